@@ -1,0 +1,35 @@
+# Helpers that give every module the same shape: a static library with its own precompiled header
+# and include scope, and one GoogleTest executable registered with CTest.
+
+set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
+
+# hx_module(<target> SOURCES ... [PUBLIC ...] [PRIVATE ...])
+#   The module's folder is its include root: other modules include "core/data/currency.h" through
+#   the src/ root that the module exports only to those that link it.
+function(hx_module target)
+  cmake_parse_arguments(M "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  add_library(${target} STATIC ${M_SOURCES})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${HX_SOURCE_ROOT}/src>)
+  target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
+  target_precompile_headers(${target} PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+endfunction()
+
+# hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])
+#   One test executable per module. DATABASE marks tests that need the throw-away PostgreSQL cluster;
+#   CTest then starts it once for the run (fixture hx_pg) unless ./test.sh already did.
+function(hx_module_tests module)
+  if(NOT HX_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  set(exe ${module}_tests)
+  add_executable(${exe} ${T_SOURCES})
+  target_link_libraries(${exe} PRIVATE ${module} ${T_LIBS} hx_testing hx_testing_main GTest::gtest GTest::gmock)
+  target_precompile_headers(${exe} REUSE_FROM hx_testing_main)
+  # The test main sets the offscreen platform and a private registry file per process.
+  set(props "")
+  if(T_DATABASE)
+    set(props PROPERTIES FIXTURES_REQUIRED hx_pg)
+  endif()
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
+endfunction()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The throw-away PostgreSQL cluster of one test run, with the template database that suites clone.
+#   pg-test-cluster.sh start STATEFILE [TEMPLATE_TOOL]   prints the socket folder, also written to STATEFILE
+#   pg-test-cluster.sh stop STATEFILE
+# When HX_TEST_PGHOST is set, a cluster of an outer run (./test.sh) is in use and nothing is done.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cmd=${1:-}; state=${2:-}
+[ -n "$cmd" ] && [ -n "$state" ] || { echo "usage: $0 start|stop STATEFILE [TEMPLATE_TOOL]" >&2; exit 2; }
+
+if [ -n "${HX_TEST_PGHOST:-}" ]; then
+  [ "$cmd" = start ] && echo "$HX_TEST_PGHOST"
+  exit 0
+fi
+
+case "$cmd" in
+  start)
+    tool=${3:-}
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/hx-pgtest.XXXXXX")
+    # Test data need not survive a crash of the machine.
+    sock=$(HX_PG_FSYNC=off "$here/db-cluster.sh" start "$dir")
+    psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c "create database hx_template" >/dev/null
+    if [ -n "$tool" ]; then
+      "$tool" --host "$sock" --database hx_template
+    fi
+    psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 \
+      -c "update pg_database set datistemplate = true where datname = 'hx_template'" >/dev/null
+    mkdir -p "$(dirname "$state")"
+    printf '%s\n%s\n' "$sock" "$dir" >"$state"
+    echo "$sock"
+    ;;
+  stop)
+    [ -f "$state" ] || exit 0
+    dir=$(sed -n 2p "$state")
+    if [ -n "$dir" ] && [ -d "$dir" ]; then
+      "$here/db-cluster.sh" stop "$dir" || true
+      rm -rf "$dir"
+    fi
+    rm -f "$state"
+    ;;
+  *) echo "usage: $0 start|stop STATEFILE [TEMPLATE_TOOL]" >&2; exit 2 ;;
+esac

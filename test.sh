@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throw-away PostgreSQL cluster and runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh"
+build=${HX_BUILD_DIR:-$top/build}
+
+state=$(mktemp -d "${TMPDIR:-/tmp}/hx-test.XXXXXX")/pgtest.state
+tool=""
+[ -x "$build/hx-dbinit" ] && tool="$build/hx-dbinit"
+unset HX_TEST_PGHOST
+HX_TEST_PGHOST=$("$top/scripts/pg-test-cluster.sh" start "$state" $tool)
+export HX_TEST_PGHOST
+trap '"$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state")"' EXIT
+
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "${HX_TEST_JOBS:-$(nproc)}" "$@"
