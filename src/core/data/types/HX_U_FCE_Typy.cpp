@@ -1,5 +1,5 @@
 // Display names of the value enumerations of the common data layer.
-#include "core/data/HX_U_FCE.h"
+#include "core/data/types/HX_U_FCE_Typy.h"
 
 #include <array>
 

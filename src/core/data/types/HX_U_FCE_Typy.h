@@ -1,8 +1,8 @@
 // Value types and enumerations of the common data layer, used by every module.
 #pragma once
 
-#include "core/data/currency.h"
-#include "core/data/datetime.h"
+#include "core/data/types/currency.h"
+#include "core/data/types/datetime.h"
 
 #include <QtCore/QFlags>
 #include <QtCore/QString>

@@ -1,5 +1,5 @@
 // Currency: exact parsing and formatting, rounding modes, arithmetic without drift.
-#include "core/data/currency.h"
+#include "core/data/types/currency.h"
 
 #include <gtest/gtest.h>
 

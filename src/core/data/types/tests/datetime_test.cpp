@@ -1,5 +1,5 @@
 // TDateTime: the day number, its zero and open end, and exact conversions to Qt's types.
-#include "core/data/datetime.h"
+#include "core/data/types/datetime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Conversions of the day-number date to Qt's calendar types.
-#include "core/data/datetime.h"
+#include "core/data/types/datetime.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The value records copy by value and the enumerations keep their stored ordinals.
-#include "core/data/HX_U_FCE.h"
+#include "core/data/types/HX_U_FCE_Typy.h"
 
 #include <gtest/gtest.h>
 

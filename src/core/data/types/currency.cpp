@@ -1,5 +1,5 @@
 // Currency parsing, formatting and rounded arithmetic on 128-bit intermediates.
-#include "core/data/currency.h"
+#include "core/data/types/currency.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,108 @@
+// Row records described once: their members, their column names and the generic row filler.
+#pragma once
+
+#include "core/data/types/HX_U_FCE_Typy.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <QtCore/QVariant>
+
+#include <cstddef>
+#include <iterator>
+
+class QSqlRecord;
+
+namespace hx::data {
+
+enum class FieldType { Bool, Int8, Int16, Int32, Int64, UInt8, UInt16, UInt32, Double, Currency, DateTime, String, Bytes, Guid };
+
+template <class T> struct FieldTypeOf;
+template <> struct FieldTypeOf<bool> { static constexpr FieldType value = FieldType::Bool; };
+template <> struct FieldTypeOf<qint8> { static constexpr FieldType value = FieldType::Int8; };
+template <> struct FieldTypeOf<qint16> { static constexpr FieldType value = FieldType::Int16; };
+template <> struct FieldTypeOf<qint32> { static constexpr FieldType value = FieldType::Int32; };
+template <> struct FieldTypeOf<qint64> { static constexpr FieldType value = FieldType::Int64; };
+template <> struct FieldTypeOf<quint8> { static constexpr FieldType value = FieldType::UInt8; };
+template <> struct FieldTypeOf<quint16> { static constexpr FieldType value = FieldType::UInt16; };
+template <> struct FieldTypeOf<quint32> { static constexpr FieldType value = FieldType::UInt32; };
+template <> struct FieldTypeOf<double> { static constexpr FieldType value = FieldType::Double; };
+template <> struct FieldTypeOf<Currency> { static constexpr FieldType value = FieldType::Currency; };
+template <> struct FieldTypeOf<TDateTime> { static constexpr FieldType value = FieldType::DateTime; };
+template <> struct FieldTypeOf<QString> { static constexpr FieldType value = FieldType::String; };
+template <> struct FieldTypeOf<QByteArray> { static constexpr FieldType value = FieldType::Bytes; };
+template <> struct FieldTypeOf<QUuid> { static constexpr FieldType value = FieldType::Guid; };
+
+/// Converts a column value to a member; a NULL gives the member's empty value. False when the value
+/// cannot be converted (a text in an integer column, an out-of-range number).
+bool assignField(FieldType type, void *member, const QVariant &value);
+/// The member as a value to bind into a statement; an unset date (0) and an empty GUID bind as NULL.
+QVariant fieldValue(FieldType type, const void *member);
+
+struct FieldInfo {
+  const char *name;
+  FieldType type;
+  bool column; ///< false for members computed by the loader, with no column of their own
+  void *(*member)(void *record);
+  const void *(*constMember)(const void *record);
+};
+
+struct RecordInfo {
+  const char *recordName;
+  const char *tableName; ///< the table the record mirrors; empty for records of a query or a view
+  const FieldInfo *fields;
+  std::size_t count;
+
+  const FieldInfo *begin() const { return fields; }
+  const FieldInfo *end() const { return fields + count; }
+  /// Column names in declaration order, as written in the record (the database folds them to lower case).
+  QStringList columnNames() const;
+};
+
+template <class Rec, class T, T Rec::*M>
+constexpr FieldInfo makeField(const char *name, bool column) {
+  return FieldInfo{name, FieldTypeOf<T>::value, column,
+                   [](void *r) -> void * { return &(static_cast<Rec *>(r)->*M); },
+                   [](const void *r) -> const void * { return &(static_cast<const Rec *>(r)->*M); }};
+}
+
+/// Copies the current row into the record, matching column names without regard to letter case;
+/// with a prefix, column "<prefix><name>" fills member <name> (joins that read two tables at once).
+/// Members without a column keep their value. False when a column is missing or a value does not
+/// convert; the record may then be partly filled, so loaders fill a local record and copy it on success.
+bool fillRecord(const QSqlRecord &row, void *record, const RecordInfo &info, const QString &prefix = {});
+
+template <class Rec> bool NaplnRec(const QSqlRecord &row, Rec &rec, const QString &prefix = {}) {
+  return fillRecord(row, &rec, Rec::recordInfo(), prefix);
+}
+
+} // namespace hx::data
+
+// A record is declared through a list macro that names each field once:
+//
+//   #define TRec_CisLekari_FIELDS(F, C)
+//     F(qint32, id)
+//     F(QString, kod)
+//     C(QString, nazevOdbornosti)   // filled by the loader from another table
+//   HX_RECORD(TRec_CisLekari, TRec_CisLekari_FIELDS)                 (header)
+//   HX_RECORD_INFO(TRec_CisLekari, "CisLekari", TRec_CisLekari_FIELDS) (source)
+//
+// F marks a member with a column of the same name, C a member without one.
+#define HX_RECORD_MEMBER(type, name) type name{};
+#define HX_RECORD_COLUMN(type, name) ::hx::data::makeField<Self, type, &Self::name>(#name, true),
+#define HX_RECORD_COMPUTED(type, name) ::hx::data::makeField<Self, type, &Self::name>(#name, false),
+
+#define HX_RECORD(Rec, FIELDS)                                                                           \
+  struct Rec {                                                                                           \
+    FIELDS(HX_RECORD_MEMBER, HX_RECORD_MEMBER)                                                           \
+    static const ::hx::data::RecordInfo &recordInfo();                                                   \
+  };
+
+#define HX_RECORD_INFO(Rec, table, FIELDS)                                                               \
+  const ::hx::data::RecordInfo &Rec::recordInfo() {                                                      \
+    using Self = Rec;                                                                                    \
+    static const ::hx::data::FieldInfo fields[] = {FIELDS(HX_RECORD_COLUMN, HX_RECORD_COMPUTED)};        \
+    static const ::hx::data::RecordInfo info{#Rec, table, fields, std::size(fields)};                    \
+    return info;                                                                                         \
+  }
