@@ -81,28 +81,39 @@ template <class Rec> bool NaplnRec(const QSqlRecord &row, Rec &rec, const QStrin
 
 // A record is declared through a list macro that names each field once:
 //
-//   #define TRec_CisLekari_FIELDS(F, C)
+//   #define TRec_CisLekari_FIELDS(F, C, N)
 //     F(qint32, id)
 //     F(QString, kod)
-//     C(QString, nazevOdbornosti)   // filled by the loader from another table
-//   HX_RECORD(TRec_CisLekari, TRec_CisLekari_FIELDS)                 (header)
-//   HX_RECORD_INFO(TRec_CisLekari, "CisLekari", TRec_CisLekari_FIELDS) (source)
+//     N(QString, delete_, "delete")   // a member whose column name is a C++ keyword
+//     C(QString, nazevOdbornosti)     // filled by the loader, no column of its own
+//   HX_RECORD(CisLekari, TRec_CisLekari_FIELDS)                  (header)
+//   HX_RECORD_INFO(CisLekari, "CisLekari", TRec_CisLekari_FIELDS) (source)
 //
-// F marks a member with a column of the same name, C a member without one.
+// HX_RECORD declares the struct TRec_CisLekari, the generic filler NaplnRec_CisLekari and the empty
+// record VratPrazdnyRec_CisLekari. HX_RECORD_STRUCT declares the struct alone, for records whose
+// filler does more than copy the columns (the filler is then written by hand).
 #define HX_RECORD_MEMBER(type, name) type name{};
+#define HX_RECORD_MEMBER_N(type, name, column) type name{};
 #define HX_RECORD_COLUMN(type, name) ::hx::data::makeField<Self, type, &Self::name>(#name, true),
+#define HX_RECORD_COLUMN_N(type, name, column) ::hx::data::makeField<Self, type, &Self::name>(column, true),
 #define HX_RECORD_COMPUTED(type, name) ::hx::data::makeField<Self, type, &Self::name>(#name, false),
 
-#define HX_RECORD(Rec, FIELDS)                                                                           \
-  struct Rec {                                                                                           \
-    FIELDS(HX_RECORD_MEMBER, HX_RECORD_MEMBER)                                                           \
+#define HX_RECORD_STRUCT(X, FIELDS)                                                                     \
+  struct TRec_##X {                                                                                      \
+    FIELDS(HX_RECORD_MEMBER, HX_RECORD_MEMBER, HX_RECORD_MEMBER_N)                                       \
     static const ::hx::data::RecordInfo &recordInfo();                                                   \
-  };
+  };                                                                                                     \
+  inline TRec_##X VratPrazdnyRec_##X() { return TRec_##X{}; }
 
-#define HX_RECORD_INFO(Rec, table, FIELDS)                                                               \
-  const ::hx::data::RecordInfo &Rec::recordInfo() {                                                      \
-    using Self = Rec;                                                                                    \
-    static const ::hx::data::FieldInfo fields[] = {FIELDS(HX_RECORD_COLUMN, HX_RECORD_COMPUTED)};        \
-    static const ::hx::data::RecordInfo info{#Rec, table, fields, std::size(fields)};                    \
+#define HX_RECORD(X, FIELDS)                                                                            \
+  HX_RECORD_STRUCT(X, FIELDS)                                                                            \
+  inline bool NaplnRec_##X(const QSqlRecord &row, TRec_##X &rec) { return ::hx::data::NaplnRec(row, rec); }
+
+#define HX_RECORD_INFO(X, table, FIELDS)                                                                \
+  const ::hx::data::RecordInfo &TRec_##X::recordInfo() {                                                 \
+    using Self = TRec_##X;                                                                               \
+    static const ::hx::data::FieldInfo fields[] = {                                                      \
+        FIELDS(HX_RECORD_COLUMN, HX_RECORD_COMPUTED, HX_RECORD_COLUMN_N)};                               \
+    static const ::hx::data::RecordInfo info{"TRec_" #X, table, fields, std::size(fields)};              \
     return info;                                                                                         \
   }
