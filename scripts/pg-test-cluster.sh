@@ -22,6 +22,14 @@ case "$cmd" in
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c "create database hx_template" >/dev/null
     if [ -n "$tool" ]; then
       "$tool" --host "$sock" --database hx_template
+    else
+      # Without the program's own upgrade runner, the base schema files are loaded as they stand.
+      psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c \
+        "do \$\$ begin if not exists (select from pg_roles where rolname = 'hx_user') then create role hx_user nologin; end if; end \$\$" >/dev/null
+      for f in "$here"/../db/schema/*.sql; do
+        [ -f "$f" ] || continue
+        psql -h "$sock" -d hx_template -q -v ON_ERROR_STOP=1 -1 -f "$f" >/dev/null
+      done
     fi
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 \
       -c "update pg_database set datistemplate = true where datname = 'hx_template'" >/dev/null

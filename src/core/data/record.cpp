@@ -2,6 +2,7 @@
 #include "core/data/record.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 
@@ -182,23 +183,21 @@ QStringList RecordInfo::columnNames() const {
 }
 
 bool fillRecord(const QSqlRecord &row, void *record, const RecordInfo &info, const QString &prefix) {
+  // Every member starts empty, so that a row that lacks a column leaves nothing of an earlier row.
+  for (const FieldInfo &f : info)
+    assignField(f.type, f.member(record), QVariant());
+  QHash<QString, int> columns;
+  columns.reserve(row.count());
+  for (int k = 0; k < row.count(); ++k)
+    columns.insert(row.fieldName(k).toLower(), k);
   for (const FieldInfo &f : info) {
     if (!f.column)
       continue;
-    const QString name = prefix + QString::fromLatin1(f.name);
-    int i = row.indexOf(name);
-    if (i < 0) {
-      // indexOf matches exactly first; the server folds unquoted names to lower case.
-      const QString lower = name.toLower();
-      for (int k = 0; k < row.count(); ++k)
-        if (row.fieldName(k).toLower() == lower) {
-          i = k;
-          break;
-        }
-    }
-    if (i < 0)
-      return false;
-    if (!assignField(f.type, f.member(record), row.value(i)))
+    // The server folds unquoted names to lower case, so names match without regard to case.
+    const auto it = columns.constFind((prefix + QString::fromLatin1(f.name)).toLower());
+    if (it == columns.cend())
+      continue;
+    if (!assignField(f.type, f.member(record), row.value(*it)))
       return false;
   }
   return true;

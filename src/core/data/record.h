@@ -67,10 +67,10 @@ constexpr FieldInfo makeField(const char *name, bool column) {
                    [](const void *r) -> const void * { return &(static_cast<const Rec *>(r)->*M); }};
 }
 
-/// Copies the current row into the record, matching column names without regard to letter case;
-/// with a prefix, column "<prefix><name>" fills member <name> (joins that read two tables at once).
-/// Members without a column keep their value. False when a column is missing or a value does not
-/// convert; the record may then be partly filled, so loaders fill a local record and copy it on success.
+/// Empties the record, then copies the current row into it, matching column names without regard to
+/// letter case; with a prefix, column "<prefix><name>" fills member <name> (joins that read two tables
+/// at once). A column the row does not deliver leaves its member empty. False when a value does not
+/// convert; the record is then partly filled, so loaders fill a local record and copy it on success.
 bool fillRecord(const QSqlRecord &row, void *record, const RecordInfo &info, const QString &prefix = {});
 
 template <class Rec> bool NaplnRec(const QSqlRecord &row, Rec &rec, const QString &prefix = {}) {

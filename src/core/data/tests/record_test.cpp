@@ -47,7 +47,7 @@ protected:
 
 TEST_F(RecordFill, ReadsEveryTypeFromFoldedColumnNames) {
   TRec_Probe r;
-  r.odvozeny = "zůstane";
+  r.odvozeny = "předchozí řádek";
   ASSERT_TRUE(NaplnRec_Probe(row("select * from Probe where id = 1"), r));
   EXPECT_EQ(r.id, 1);
   EXPECT_EQ(r.default_, "ano");
@@ -59,7 +59,7 @@ TEST_F(RecordFill, ReadsEveryTypeFromFoldedColumnNames) {
   EXPECT_EQ(r.pocet, -3);
   EXPECT_EQ(r.guid, QUuid("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"));
   EXPECT_EQ(r.obrazek, QByteArray("\x00\xff\x10", 3));
-  EXPECT_EQ(r.odvozeny, "zůstane");
+  EXPECT_TRUE(r.odvozeny.isEmpty());
 }
 
 TEST_F(RecordFill, NullsGiveEmptyValues) {
@@ -85,9 +85,16 @@ TEST_F(RecordFill, PrefixSelectsTheColumnsOfOneTable) {
   EXPECT_EQ(r.Prijmeni, "Nováková");
 }
 
-TEST_F(RecordFill, MissingColumnOrBadValueFails) {
+TEST_F(RecordFill, MissingColumnsStayEmpty) {
   TRec_Probe r;
-  EXPECT_FALSE(hx::data::NaplnRec(row("select id, Prijmeni from Probe where id = 1"), r));
+  r.cena = Currency(7);
+  ASSERT_TRUE(hx::data::NaplnRec(row("select id, Prijmeni from Probe where id = 1"), r));
+  EXPECT_EQ(r.Prijmeni, "Nováková");
+  EXPECT_TRUE(r.cena.isZero());
+}
+
+TEST_F(RecordFill, BadValueFails) {
+  TRec_Probe r;
   EXPECT_FALSE(hx::data::NaplnRec(row("select 'x' as id, Prijmeni, neplatny, cena, datz, body, pocet, guid, "
                                       "obrazek, vychozi from Probe where id = 1"),
                                   r));

@@ -1,0 +1,239 @@
+// Connections, transactions and row locks of the data module.
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QThread>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlRecord>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+
+THX_F_DM *HX_F_DM = nullptr;
+
+namespace {
+
+const QString kHlavniSpojeni = QStringLiteral("hx_session");
+
+QAtomicInt g_citacSpojeni;
+
+} // namespace
+
+EHX_Databaze::EHX_Databaze(const QString &zprava, const QString &sqlState, const QString &prikaz)
+    : std::runtime_error(zprava.toStdString()), m_zprava(zprava), m_sqlState(sqlState), m_prikaz(prikaz) {}
+
+EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz) {
+  QString text = chyba.databaseText().trimmed();
+  if (text.isEmpty())
+    text = chyba.text().trimmed();
+  return EHX_Databaze(text, chyba.nativeErrorCode(), prikaz);
+}
+
+THX_Spojeni::THX_Spojeni(const QString &ucel)
+    : m_nazev(QStringLiteral("hx_%1_%2").arg(ucel).arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {}
+
+THX_Spojeni::~THX_Spojeni() {
+  if (QSqlDatabase::contains(m_nazev)) {
+    QSqlDatabase::database(m_nazev, false).close();
+    QSqlDatabase::removeDatabase(m_nazev);
+  }
+}
+
+QSqlDatabase THX_Spojeni::db() const { return QSqlDatabase::database(m_nazev, false); }
+
+bool THX_Spojeni::jePripojeno() const { return QSqlDatabase::contains(m_nazev) && db().isOpen(); }
+
+THX_F_DM::THX_F_DM(QObject *parent) : QObject(parent) {
+  setObjectName(QStringLiteral("HX_F_DM"));
+  if (!HX_F_DM)
+    HX_F_DM = this;
+}
+
+THX_F_DM::~THX_F_DM() {
+  UkonciSpojeni();
+  if (HX_F_DM == this)
+    HX_F_DM = nullptr;
+}
+
+QString THX_F_DM::SestavConnectionString(const QString &userName, const QString &) const {
+  QStringList parts;
+  if (!DataSource.isEmpty())
+    parts << QStringLiteral("host=") + DataSource;
+  if (!DatabaseName.isEmpty())
+    parts << QStringLiteral("dbname=") + DatabaseName;
+  if ((LoginType == 0 || LoginType == 1) && !userName.isEmpty())
+    parts << QStringLiteral("user=") + userName;
+  return parts.join(QLatin1Char(' '));
+}
+
+QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, const QString &password) {
+  if (QSqlDatabase::contains(nazev)) {
+    QSqlDatabase::database(nazev, false).close();
+    QSqlDatabase::removeDatabase(nazev);
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
+  db.setHostName(DataSource);
+  db.setDatabaseName(DatabaseName);
+  // The integrated login signs in as the operating-system account through the server's peer check.
+  if (LoginType == 0 || LoginType == 1) {
+    db.setUserName(userName);
+    db.setPassword(password);
+  }
+  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nazev);
+    throw EHX_Databaze::zChyby(e);
+  }
+  return db;
+}
+
+bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
+  UkonciSpojeni();
+  return otevri(kHlavniSpojeni, userName, password).isOpen();
+}
+
+void THX_F_DM::UkonciSpojeni() {
+  if (QSqlDatabase::contains(kHlavniSpojeni)) {
+    QSqlDatabase::database(kHlavniSpojeni, false).close();
+    QSqlDatabase::removeDatabase(kHlavniSpojeni);
+  }
+}
+
+QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(kHlavniSpojeni, false); }
+
+bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(kHlavniSpojeni) && ADO_Spojeni().isOpen(); }
+
+bool THX_F_DM::NastavSpojeniForm(THX_Spojeni &spojeni, bool) {
+  UkonciSpojeniForm(spojeni);
+  if (!jePripojeno())
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
+  QSqlDatabase db = QSqlDatabase::cloneDatabase(kHlavniSpojeni, spojeni.nazev());
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(spojeni.nazev());
+    throw EHX_Databaze::zChyby(e);
+  }
+  return db.isOpen();
+}
+
+void THX_F_DM::UkonciSpojeniForm(THX_Spojeni &spojeni) {
+  if (QSqlDatabase::contains(spojeni.nazev())) {
+    QSqlDatabase::database(spojeni.nazev(), false).close();
+    QSqlDatabase::removeDatabase(spojeni.nazev());
+  }
+}
+
+namespace {
+
+// Commit and rollback act only on a connection that is inside a transaction block, as libpq tells.
+bool vTransakci(const QSqlDatabase &db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  auto *conn = h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+  if (!conn)
+    return false;
+  const PGTransactionStatusType st = PQtransactionStatus(conn);
+  return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
+}
+
+void begin(QSqlDatabase db) {
+  if (!db.isOpen())
+    return;
+  if (!db.transaction())
+    throw EHX_Databaze::zChyby(db.lastError());
+}
+
+void commit(QSqlDatabase db) {
+  if (!db.isOpen() || !vTransakci(db))
+    return;
+  if (!db.commit())
+    throw EHX_Databaze::zChyby(db.lastError());
+}
+
+void rollback(QSqlDatabase db) {
+  if (!db.isOpen() || !vTransakci(db))
+    return;
+  db.rollback();
+}
+
+} // namespace
+
+void THX_F_DM::TransakceBegin() { begin(ADO_Spojeni()); }
+void THX_F_DM::TransakceCommit() { commit(ADO_Spojeni()); }
+void THX_F_DM::TransakceRollback() { rollback(ADO_Spojeni()); }
+void THX_F_DM::TransakceBeginForm(THX_Spojeni &spojeni) { begin(spojeni.db()); }
+void THX_F_DM::TransakceCommitForm(THX_Spojeni &spojeni) { commit(spojeni.db()); }
+void THX_F_DM::TransakceRollbackForm(THX_Spojeni &spojeni) { rollback(spojeni.db()); }
+
+void THX_F_DM::ZobrazInfZamceno() {
+  const QString titulek = QStringLiteral("Uzamčený záznam");
+  const QString text = QStringLiteral("Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
+  if (zobrazInformaci)
+    zobrazInformaci(titulek, text);
+  else
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titulek), qPrintable(text));
+}
+
+namespace hx::data {
+
+QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = false;
+  if (hodnoty.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    ok = q.prepare(sql);
+    if (ok) {
+      for (const QVariant &v : hodnoty)
+        q.addBindValue(v);
+      ok = q.exec();
+    }
+  }
+  if (!ok)
+    throw EHX_Databaze::zChyby(q.lastError(), sql);
+  return q;
+}
+
+bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, QSqlRecord &radek) {
+  QSqlQuery q = spust(db, sql, hodnoty);
+  if (!q.next())
+    return false;
+  radek = q.record();
+  return true;
+}
+
+bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
+                 QSqlRecord &radek) {
+  return prvniRadek(db,
+                    QStringLiteral("select * from %1 where %2 = ? limit 1 for update nowait").arg(tabulka, sloupec),
+                    {klic}, radek);
+}
+
+Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {
+  if (!m_db.transaction())
+    throw EHX_Databaze::zChyby(m_db.lastError());
+  m_aktivni = true;
+}
+
+Transakce::~Transakce() {
+  if (m_aktivni)
+    m_db.rollback();
+}
+
+void Transakce::commit() {
+  if (!m_aktivni)
+    return;
+  m_aktivni = false;
+  if (!m_db.commit()) {
+    const QSqlError e = m_db.lastError();
+    m_db.rollback();
+    throw EHX_Databaze::zChyby(e);
+  }
+}
+
+} // namespace hx::data

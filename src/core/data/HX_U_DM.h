@@ -1,0 +1,136 @@
+// The data module: the session's connections, the windows' own connections, transactions and row locks.
+#pragma once
+
+#include "core/data/types/HX_U_FCE_Typy.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <functional>
+#include <stdexcept>
+
+/// A server error, carrying the server's message and SQLSTATE; what loaders and writers throw.
+class EHX_Databaze : public std::runtime_error {
+public:
+  EHX_Databaze(const QString &zprava, const QString &sqlState = {}, const QString &prikaz = {});
+  /// From a failed statement or connection; `prikaz` is kept for the log, never shown to users.
+  static EHX_Databaze zChyby(const QSqlError &chyba, const QString &prikaz = {});
+
+  QString zprava() const { return m_zprava; }
+  QString sqlState() const { return m_sqlState; }
+  QString prikaz() const { return m_prikaz; }
+  /// The row is locked by another session (lock_not_available).
+  bool jeZamceno() const { return m_sqlState == QLatin1String("55P03"); }
+
+private:
+  QString m_zprava;
+  QString m_sqlState;
+  QString m_prikaz;
+};
+
+/// A window's own connection to the practice database. It holds a named Qt connection that is
+/// closed and removed with the object; the login is the session's, copied from the main connection
+/// so that the password never leaves the driver's own settings.
+class THX_Spojeni {
+public:
+  explicit THX_Spojeni(const QString &ucel = QStringLiteral("spojeni"));
+  ~THX_Spojeni();
+  THX_Spojeni(const THX_Spojeni &) = delete;
+  THX_Spojeni &operator=(const THX_Spojeni &) = delete;
+
+  QString nazev() const { return m_nazev; }
+  QSqlDatabase db() const;
+  bool jePripojeno() const;
+
+private:
+  QString m_nazev;
+};
+
+class THX_F_DM : public QObject {
+  Q_OBJECT
+public:
+  explicit THX_F_DM(QObject *parent = nullptr);
+  ~THX_F_DM() override;
+
+  // Connection settings, filled by the shell from the registry before login.
+  QString DataProvider;
+  QString DataSource;   ///< server host name, or the folder of its Unix socket
+  QString DatabaseName;
+  QString DatabaseVersion;
+  qint64 DatabaseVersionInt = 0;
+  qint32 LoginType = 0; ///< 0 login dialog, 1 stored credentials, 2 operating-system account
+  QString Domena;
+  bool NezobrazovatSQLWait = false;
+  bool AktualizaceAut = false;
+  QString AktualizaceURL;
+
+  /// The user option that once switched transactions off. It is kept and shown, but a save of several
+  /// statements always runs in one transaction, so it can no longer leave half a save behind.
+  bool TransakcniZpracovani = true;
+
+  /// A description of the session's connection ("host=… dbname=… user=…"); it never holds the password.
+  QString SestavConnectionString(const QString &userName, const QString &password) const;
+
+  /// Opens the session's main connection with the given login; server errors are thrown.
+  bool NastavSpojeni(const QString &userName, const QString &password);
+  void UkonciSpojeni();
+  /// The session's main connection (used by the loaders and the settings document).
+  QSqlDatabase ADO_Spojeni() const;
+  bool jePripojeno() const;
+
+  /// (Re)opens a window's connection with the session's login; server errors are thrown.
+  bool NastavSpojeniForm(THX_Spojeni &spojeni, bool nezobrazovatSQLWait = false);
+  void UkonciSpojeniForm(THX_Spojeni &spojeni);
+
+  void TransakceBegin();
+  void TransakceCommit();
+  void TransakceRollback();
+  void TransakceBeginForm(THX_Spojeni &spojeni);
+  void TransakceCommitForm(THX_Spojeni &spojeni);
+  void TransakceRollbackForm(THX_Spojeni &spojeni);
+
+  /// The locked-row message. Windows install `zobrazInformaci` to show it as a message box.
+  void ZobrazInfZamceno();
+  std::function<void(const QString &titulek, const QString &text)> zobrazInformaci;
+
+private:
+  QSqlDatabase otevri(const QString &nazev, const QString &userName, const QString &password);
+};
+
+/// The one instance, created first at start and living until the program ends.
+extern THX_F_DM *HX_F_DM;
+
+namespace hx::data {
+
+/// Runs a statement with bound values (`?` placeholders) and returns the active query; a server error
+/// is thrown as EHX_Databaze.
+QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});
+
+/// The first row of a statement into `radek`; false when there is none. Server errors are thrown.
+bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, QSqlRecord &radek);
+
+/// Locks one row of a table for the transaction that is open on `db`, without waiting: true with the
+/// row when locked, false when the row does not exist; a row held by another session throws
+/// EHX_Databaze with `jeZamceno()`. The table and column names come from the program.
+bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
+                 QSqlRecord &radek);
+
+/// A transaction on one connection that rolls back when it goes out of scope uncommitted.
+class Transakce {
+public:
+  explicit Transakce(const QSqlDatabase &db);
+  ~Transakce();
+  Transakce(const Transakce &) = delete;
+  Transakce &operator=(const Transakce &) = delete;
+  void commit();
+
+private:
+  QSqlDatabase m_db;
+  bool m_aktivni = false;
+};
+
+} // namespace hx::data

@@ -1,0 +1,115 @@
+// The data module: session and window connections, transactions that roll back, the locked-row path.
+#include "core/data/HX_U_DM.h"
+
+#include "testing/pgtest.h"
+
+#include <QtSql/QSqlRecord>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataModule : public hx::testing::DatabaseSuite {
+protected:
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    dm.DataSource = database().host();
+    dm.DatabaseName = database().name();
+    dm.LoginType = 2;
+    ASSERT_TRUE(dm.NastavSpojeni(QString(), QString()));
+    hx::data::spust(dm.ADO_Spojeni(), "create table if not exists DmProbe (id integer primary key, naz varchar(20))");
+    hx::data::spust(dm.ADO_Spojeni(), "delete from DmProbe");
+    hx::data::spust(dm.ADO_Spojeni(), "insert into DmProbe values (1, 'první'), (2, 'druhý')");
+  }
+  THX_F_DM dm;
+};
+
+int count(const QSqlDatabase &db) {
+  QSqlQuery q = hx::data::spust(db, "select count(*) from DmProbe");
+  q.next();
+  return q.value(0).toInt();
+}
+
+TEST_F(DataModule, ConnectionStringNeverHoldsThePassword) {
+  dm.LoginType = 0;
+  EXPECT_EQ(dm.SestavConnectionString("novak", "tajne"),
+            "host=" + dm.DataSource + " dbname=" + dm.DatabaseName + " user=novak");
+  dm.LoginType = 2;
+  EXPECT_FALSE(dm.SestavConnectionString("novak", "tajne").contains("novak"));
+  EXPECT_FALSE(dm.SestavConnectionString("novak", "tajne").contains("tajne"));
+}
+
+TEST_F(DataModule, WindowConnectionsAreSessionsOfTheirOwn) {
+  THX_Spojeni a("a"), b("b");
+  ASSERT_TRUE(dm.NastavSpojeniForm(a));
+  ASSERT_TRUE(dm.NastavSpojeniForm(b));
+  EXPECT_NE(a.nazev(), b.nazev());
+  QSqlQuery pa = hx::data::spust(a.db(), "select pg_backend_pid()");
+  QSqlQuery pb = hx::data::spust(b.db(), "select pg_backend_pid()");
+  pa.next();
+  pb.next();
+  EXPECT_NE(pa.value(0), pb.value(0));
+  dm.UkonciSpojeniForm(a);
+  EXPECT_FALSE(a.jePripojeno());
+  THX_Spojeni never("n");
+  dm.UkonciSpojeniForm(never); // closing a connection never opened does nothing
+}
+
+TEST_F(DataModule, RollbackUndoesAndStrayCommitsDoNothing) {
+  THX_Spojeni s;
+  dm.NastavSpojeniForm(s);
+  dm.TransakceBeginForm(s);
+  hx::data::spust(s.db(), "insert into DmProbe values (3, 'třetí')");
+  dm.TransakceRollbackForm(s);
+  EXPECT_EQ(count(s.db()), 2);
+  dm.TransakceCommitForm(s);   // no transaction open: nothing happens
+  dm.TransakceRollbackForm(s);
+  {
+    hx::data::Transakce t(s.db());
+    hx::data::spust(s.db(), "insert into DmProbe values (4, 'čtvrtý')");
+  } // not committed: rolled back
+  EXPECT_EQ(count(s.db()), 2);
+  {
+    hx::data::Transakce t(s.db());
+    hx::data::spust(s.db(), "insert into DmProbe values (5, 'pátý')");
+    t.commit();
+  }
+  EXPECT_EQ(count(s.db()), 3);
+}
+
+TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
+  THX_Spojeni prvni("prvni"), druhy("druhy");
+  dm.NastavSpojeniForm(prvni);
+  dm.NastavSpojeniForm(druhy);
+  hx::data::Transakce t1(prvni.db());
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 1, r));
+  EXPECT_EQ(r.value("naz").toString(), "první");
+
+  hx::data::Transakce t2(druhy.db());
+  try {
+    hx::data::zamkniRadek(druhy.db(), "DmProbe", "id", 1, r);
+    FAIL() << "the row should be locked";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+  }
+  QString shown;
+  dm.zobrazInformaci = [&](const QString &titulek, const QString &text) { shown = titulek + "|" + text; };
+  dm.ZobrazInfZamceno();
+  EXPECT_EQ(shown, "Uzamčený záznam|Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
+  EXPECT_FALSE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 99, r));
+}
+
+TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
+  try {
+    hx::data::spust(dm.ADO_Spojeni(), "select * from NoSuchTable");
+    FAIL();
+  } catch (const EHX_Databaze &e) {
+    EXPECT_EQ(e.sqlState(), "42P01");
+    EXPECT_FALSE(e.zprava().isEmpty());
+  }
+  dm.DatabaseName = "no_such_database";
+  EXPECT_THROW(dm.NastavSpojeni(QString(), QString()), EHX_Databaze);
+}
+
+} // namespace
