@@ -15,8 +15,6 @@ THX_F_DM *HX_F_DM = nullptr;
 
 namespace {
 
-const QString kHlavniSpojeni = QStringLiteral("hx_session");
-
 QAtomicInt g_citacSpojeni;
 
 } // namespace
@@ -45,7 +43,8 @@ QSqlDatabase THX_Spojeni::db() const { return QSqlDatabase::database(m_nazev, fa
 
 bool THX_Spojeni::jePripojeno() const { return QSqlDatabase::contains(m_nazev) && db().isOpen(); }
 
-THX_F_DM::THX_F_DM(QObject *parent) : QObject(parent) {
+THX_F_DM::THX_F_DM(QObject *parent)
+    : QObject(parent), m_nazevSpojeni(QStringLiteral("hx_session_%1").arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {
   setObjectName(QStringLiteral("HX_F_DM"));
   if (!HX_F_DM)
     HX_F_DM = this;
@@ -93,25 +92,25 @@ QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, con
 
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
   UkonciSpojeni();
-  return otevri(kHlavniSpojeni, userName, password).isOpen();
+  return otevri(m_nazevSpojeni, userName, password).isOpen();
 }
 
 void THX_F_DM::UkonciSpojeni() {
-  if (QSqlDatabase::contains(kHlavniSpojeni)) {
-    QSqlDatabase::database(kHlavniSpojeni, false).close();
-    QSqlDatabase::removeDatabase(kHlavniSpojeni);
+  if (QSqlDatabase::contains(m_nazevSpojeni)) {
+    QSqlDatabase::database(m_nazevSpojeni, false).close();
+    QSqlDatabase::removeDatabase(m_nazevSpojeni);
   }
 }
 
-QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(kHlavniSpojeni, false); }
+QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(m_nazevSpojeni, false); }
 
-bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(kHlavniSpojeni) && ADO_Spojeni().isOpen(); }
+bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(m_nazevSpojeni) && ADO_Spojeni().isOpen(); }
 
 bool THX_F_DM::NastavSpojeniForm(THX_Spojeni &spojeni, bool) {
   UkonciSpojeniForm(spojeni);
   if (!jePripojeno())
     throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-  QSqlDatabase db = QSqlDatabase::cloneDatabase(kHlavniSpojeni, spojeni.nazev());
+  QSqlDatabase db = QSqlDatabase::cloneDatabase(m_nazevSpojeni, spojeni.nazev());
   if (!db.open()) {
     const QSqlError e = db.lastError();
     db = QSqlDatabase();

@@ -99,6 +99,8 @@ public:
 
 private:
   QSqlDatabase otevri(const QString &nazev, const QString &userName, const QString &password);
+
+  QString m_nazevSpojeni; ///< the Qt name of this module's main connection
 };
 
 /// The one instance, created first at start and living until the program ends.

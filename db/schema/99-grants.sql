@@ -1,0 +1,13 @@
+-- The application's users reach the practice data through the role hx_user; rights inside the
+-- program are the program's own.
+do $$
+begin
+  if not exists (select from pg_roles where rolname = 'hx_user') then
+    create role hx_user nologin;
+  end if;
+end
+$$;
+grant usage on schema public to hx_user;
+grant select, insert, update, delete on all tables in schema public to hx_user;
+grant usage, select, update on all sequences in schema public to hx_user;
+grant execute on all functions in schema public to hx_user;

@@ -1,0 +1,533 @@
+// The database upgrade: choosing the steps of the built-in script and running them one transaction each.
+#include "core/session/HX_U_DB01.h"
+
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QShowEvent>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+#include <QtXml/QDomDocument>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Aktualizace databázové struktury");
+
+PGconn *nativniSpojeni(const QSqlDatabase &db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  return h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+}
+
+} // namespace
+
+bool VerzeNaCislo(const QString &verze, qint64 &cislo) {
+  const QStringList casti = verze.trimmed().split(QLatin1Char('.'));
+  qint64 c[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4 && i < casti.size(); ++i) {
+    if (casti[i].isEmpty() && casti.size() == 1)
+      break;
+    bool ok = false;
+    c[i] = casti[i].toLongLong(&ok);
+    if (!ok || c[i] < 0)
+      return false;
+  }
+  cislo = VerzeNaCislo(c[0], c[1], c[2], c[3]);
+  return true;
+}
+
+qint64 VerzeNaCislo(const QString &verze) {
+  qint64 c = 0;
+  return VerzeNaCislo(verze, c) ? c : 0;
+}
+
+qint64 VerzeNaCislo(qint64 major, qint64 minor, qint64 release, qint64 build) {
+  // Four digits each, joined: parts above 9999 widen their own slot, exactly as the joined text does.
+  const QString text = QStringLiteral("%1%2%3%4")
+                           .arg(major, 4, 10, QLatin1Char('0'))
+                           .arg(minor, 4, 10, QLatin1Char('0'))
+                           .arg(release, 4, 10, QLatin1Char('0'))
+                           .arg(build, 4, 10, QLatin1Char('0'));
+  return text.toLongLong();
+}
+
+bool NactiSkriptUpgradeDB(QList<TRec_VerzeDB> &kroky, QString *chyba, const QString &soubor) {
+  kroky.clear();
+  QFile f(soubor.isEmpty() ? QStringLiteral(":/db/VERZEDB.xml") : soubor);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (chyba)
+      *chyba = f.errorString();
+    return false;
+  }
+  QDomDocument doc;
+  QString zprava;
+  int radek = 0;
+  if (!doc.setContent(&f, &zprava, &radek)) {
+    if (chyba)
+      *chyba = QStringLiteral("%1 (řádek %2)").arg(zprava).arg(radek);
+    return false;
+  }
+  const QDomElement root = doc.documentElement();
+  if (root.tagName() != QLatin1String("verzeDB")) {
+    if (chyba)
+      *chyba = QStringLiteral("Kořenový element není verzeDB.");
+    return false;
+  }
+  for (QDomElement v = root.firstChildElement(QStringLiteral("verze")); !v.isNull();
+       v = v.nextSiblingElement(QStringLiteral("verze"))) {
+    TRec_VerzeDB k;
+    k.verzeTxt = v.attribute(QStringLiteral("id"));
+    k.verze = VerzeNaCislo(k.verzeTxt);
+    k.predchoziVerze = VerzeNaCislo(v.attribute(QStringLiteral("predchoziVerze")));
+    k.datum = TDateTime::fromDate(QDate::fromString(v.attribute(QStringLiteral("datum")), QStringLiteral("d.M.yyyy")));
+    for (QDomElement o = v.firstChildElement(QStringLiteral("obsah")); !o.isNull();
+         o = o.nextSiblingElement(QStringLiteral("obsah")))
+      for (QDomElement s = o.firstChildElement(); !s.isNull(); s = s.nextSiblingElement())
+        if (s.tagName() == QLatin1String("SQL")) // compared with case: other elements are notes
+          k.sql << s.text();
+    kroky << k;
+  }
+  return true;
+}
+
+QList<TRec_VerzeDB> VyberKroky(QList<TRec_VerzeDB> kroky, qint64 aktualni, qint64 pozadovana) {
+  std::stable_sort(kroky.begin(), kroky.end(),
+                   [](const TRec_VerzeDB &a, const TRec_VerzeDB &b) { return a.verze < b.verze; });
+  while (!kroky.isEmpty() && kroky.first().predchoziVerze < aktualni)
+    kroky.removeFirst();
+  while (!kroky.isEmpty() && kroky.last().verze > pozadovana)
+    kroky.removeLast();
+  return kroky;
+}
+
+namespace {
+
+// Replaces one kind of marker; false when a marker's content cannot be read.
+bool nahrad(QString &text, const QString &zacatek, const QString &konec,
+            const std::function<std::optional<QString>(const QString &)> &prevod) {
+  const qsizetype i = text.indexOf(zacatek);
+  if (i < 0)
+    return true;
+  const qsizetype j = text.indexOf(konec, i + zacatek.size());
+  if (j < 0)
+    return false;
+  const auto literal = prevod(text.mid(i + zacatek.size(), j - i - zacatek.size()));
+  if (!literal)
+    return false;
+  text.replace(i, j + konec.size() - i, *literal);
+  return true;
+}
+
+} // namespace
+
+QString NahradZastupneZnaky(const QString &sql) {
+  static const QString dateBegin = QStringLiteral("#DATE_BEGIN#"), dateEnd = QStringLiteral("#DATE_END#");
+  static const QString floatBegin = QStringLiteral("#FLOAT_BEGIN#"), floatEnd = QStringLiteral("#FLOAT_END#");
+  const auto datum = [](const QString &s) -> std::optional<QString> {
+    const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!d.isValid())
+      return std::nullopt;
+    return QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+  };
+  const auto cislo = [](const QString &s) -> std::optional<QString> {
+    const auto c = Currency::parse(s, QLatin1Char(','));
+    if (!c)
+      return std::nullopt;
+    return c->toString(2, QLatin1Char('.'));
+  };
+  QString text = sql;
+  while (text.contains(dateBegin) || text.contains(floatBegin)) {
+    const bool ok = text.contains(dateBegin) ? nahrad(text, dateBegin, dateEnd, datum)
+                                             : nahrad(text, floatBegin, floatEnd, cislo);
+    if (!ok)
+      return sql;
+  }
+  return text;
+}
+
+qint64 AktualniVerzeDB(const QSqlDatabase &db, QString *verzeTxt) {
+  if (verzeTxt)
+    verzeTxt->clear();
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, QStringLiteral("select to_regclass('versions') is not null"), {}, r) ||
+      !r.value(0).toBool())
+    return 0;
+  if (!hx::data::prvniRadek(db,
+                            QStringLiteral("select versNr from Versions order by versNrMajor desc, versNrMinor desc, "
+                                           "versNrRelease desc, versNrBuild desc limit 1"),
+                            {}, r))
+    return 0;
+  if (verzeTxt)
+    *verzeTxt = r.value(0).toString();
+  return VerzeNaCislo(r.value(0).toString());
+}
+
+bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
+  QList<TRec_VerzeDB> kroky;
+  if (!NactiSkriptUpgradeDB(kroky))
+    return false;
+  const bool odAktualni = std::any_of(kroky.cbegin(), kroky.cend(),
+                                      [&](const TRec_VerzeDB &k) { return k.predchoziVerze == aktualni; });
+  const bool kPozadovane =
+      std::any_of(kroky.cbegin(), kroky.cend(), [&](const TRec_VerzeDB &k) { return k.verze == pozadovana; });
+  return odAktualni && kPozadovane;
+}
+
+namespace hx::session {
+
+void UpgradeDB::zapis(const QString &radek) const {
+  if (log)
+    log(radek);
+}
+
+bool UpgradeDB::VyberPotrebneUpravy(const QSqlDatabase &db, const QString &skript) {
+  kroky.clear();
+  const qint64 pozadovana = VerzeNaCislo(QString::fromLatin1(PozadovanaVerzeDB));
+  qint64 aktualni = 0;
+  QList<TRec_VerzeDB> vse;
+  QString duvod;
+  bool ok = true;
+  try {
+    aktualni = AktualniVerzeDB(db);
+    ok = NactiSkriptUpgradeDB(vse, &duvod, skript);
+  } catch (const EHX_Databaze &e) {
+    duvod = e.zprava();
+    ok = false;
+  }
+  if (ok)
+    kroky = VyberKroky(vse, aktualni, pozadovana);
+  if (!ok || kroky.isEmpty()) {
+    if (!duvod.isEmpty())
+      zapis(duvod);
+    if (chyba)
+      chyba(QStringLiteral("Výběr potřebných úprav databázové struktury"),
+            QStringLiteral("Pozor, během výběru potřebných úprav databázové struktury došlo k chybě!\n\n"
+                           "V tuto chvíli nelze provést žádnou aktualizaci databázové struktury!"));
+    return false;
+  }
+  return true;
+}
+
+bool UpgradeDB::kontrolaVyhradnosti(const QSqlDatabase &db) {
+  zapis(QStringLiteral("Kontrola možnosti výhradního režimu..."));
+  try {
+    for (int pokus = 0;; ++pokus) {
+      QSqlRecord r;
+      hx::data::prvniRadek(db,
+                           QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                          "and pid <> pg_backend_pid() and backend_type = 'client backend'"),
+                           {}, r);
+      // One other session is tolerated, as the check always has been.
+      if (r.value(0).toInt() <= 1) {
+        zapis(QStringLiteral("OK"));
+        zapis(QString());
+        return true;
+      }
+      if (pokus >= pocetCekani)
+        break;
+      QElapsedTimer t;
+      t.start();
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      while (t.elapsed() < qint64(cekaniSekund) * 1000) {
+        if (cekani)
+          cekani();
+        QThread::msleep(50);
+      }
+      QApplication::restoreOverrideCursor();
+    }
+  } catch (const EHX_Databaze &e) {
+    zapis(QString());
+    zapis(QStringLiteral("Chyba při kontrole možnosti výhradního režimu!"));
+    if (chyba)
+      chyba(kCaption, QStringLiteral("Během procesu kontroly možnosti výhradního režimu došlo k chybě!\n\n") + e.zprava());
+    return false;
+  }
+  const QString v1 = QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!");
+  const QString v2 = QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní uživatelé!");
+  const QString v3 = QStringLiteral("Aktualizace databázové struktury nelze provést!");
+  zapis(v1);
+  zapis(v2);
+  zapis(v3);
+  zapis(QString());
+  if (chyba)
+    chyba(kCaption, v1 + QStringLiteral("\n\n") + v2 + QStringLiteral("\n\n") + v3);
+  return false;
+}
+
+bool UpgradeDB::ProvedUpravy(const QSqlDatabase &db) {
+  if (!bezKontrolyVyhradnosti && !kontrolaVyhradnosti(db))
+    return false;
+  PGconn *conn = nativniSpojeni(db);
+  if (!conn)
+    return false;
+  for (TRec_VerzeDB &k : kroky) {
+    zapis(QStringLiteral("Aktualizace databázové struktury - verze ") + k.verzeTxt);
+    zapis(QString());
+    // Each step in one transaction: a failed step leaves the structure and Versions as they were.
+    QString serverChyba;
+    PGresult *res = PQexec(conn, "begin");
+    PQclear(res);
+    for (const QString &item : std::as_const(k.sql)) {
+      const QString text = NahradZastupneZnaky(item);
+      zapis(text);
+      res = PQexec(conn, text.toUtf8().constData());
+      const ExecStatusType st = PQresultStatus(res);
+      if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+        serverChyba = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+        PQclear(res);
+        break;
+      }
+      const QString radky = QString::fromLatin1(PQcmdTuples(res));
+      PQclear(res);
+      if (!radky.isEmpty())
+        zapis(radky + QStringLiteral(" záznamů"));
+      zapis(QStringLiteral("OK"));
+      zapis(QString());
+      if (cekani)
+        cekani();
+    }
+    if (serverChyba.isEmpty()) {
+      // A new database gets the register of applied steps with its first step.
+      res = PQexec(conn, "create table if not exists Versions (versNr varchar(20), versNrMajor smallint, "
+                         "versNrMinor smallint, versNrRelease smallint, versNrBuild smallint, versDate timestamp(3))");
+      PQclear(res);
+      const QStringList casti = k.verzeTxt.split(QLatin1Char('.'));
+      const QByteArray sqlVerze =
+          "insert into Versions (versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild, versDate) "
+          "values ($1, $2, $3, $4, $5, localtimestamp)";
+      QByteArray hodnoty[5] = {k.verzeTxt.toUtf8(), casti.value(0).toUtf8(), casti.value(1, QStringLiteral("0")).toUtf8(),
+                               casti.value(2, QStringLiteral("0")).toUtf8(), casti.value(3, QStringLiteral("0")).toUtf8()};
+      const char *param[5];
+      for (int i = 0; i < 5; ++i)
+        param[i] = hodnoty[i].constData();
+      res = PQexecParams(conn, sqlVerze.constData(), 5, nullptr, param, nullptr, nullptr, 0);
+      if (PQresultStatus(res) != PGRES_COMMAND_OK)
+        serverChyba = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+      PQclear(res);
+    }
+    if (serverChyba.isEmpty()) {
+      res = PQexec(conn, "commit");
+      if (PQresultStatus(res) != PGRES_COMMAND_OK)
+        serverChyba = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+      PQclear(res);
+    }
+    if (!serverChyba.isEmpty()) {
+      PQclear(PQexec(conn, "rollback"));
+      zapis(QString());
+      zapis(QStringLiteral("Chyba při procesu aktualizace databázové struktury!"));
+      k.provedeno = false;
+      if (chyba)
+        chyba(kCaption, QStringLiteral("Během procesu aktualizace databázové struktury došlo k chybě!\n\n") + serverChyba);
+      return false;
+    }
+    zapis(QStringLiteral("Aktualizace databázové struktury - verze ") + k.verzeTxt);
+    zapis(QStringLiteral("OK"));
+    zapis(QString());
+    k.provedeno = true;
+  }
+  return true;
+}
+
+} // namespace hx::session
+
+class THX_F_DB01::Model : public QAbstractTableModel {
+public:
+  explicit Model(const QList<TRec_VerzeDB> *kroky, QObject *parent) : QAbstractTableModel(parent), m_kroky(kroky) {}
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_kroky->size()); }
+  int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (!index.isValid() || index.row() >= m_kroky->size())
+      return {};
+    const TRec_VerzeDB &k = m_kroky->at(index.row());
+    if (role == Qt::DisplayRole) {
+      if (index.column() == 0)
+        return k.verzeTxt;
+      if (index.column() == 1)
+        return k.datum.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    if (role == Qt::CheckStateRole && index.column() == 2 && k.provedeno)
+      return *k.provedeno ? Qt::Checked : Qt::Unchecked;
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+      return {};
+    static const char *const titles[] = {"Verze", "Datum", "Provedeno"};
+    return section >= 0 && section < 3 ? QString::fromUtf8(titles[section]) : QVariant();
+  }
+  void obnov() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  const QList<TRec_VerzeDB> *m_kroky;
+};
+
+THX_F_DB01::THX_F_DB01(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("HX_F_DB01"));
+  setWindowTitle(kCaption);
+  auto *hlavni = new QVBoxLayout(this);
+  auto *obsah = new QHBoxLayout;
+  hlavni->addLayout(obsah);
+
+  auto *vlevo = new QVBoxLayout;
+  vlevo->addWidget(new QLabel(QStringLiteral("Přehled aktualizací"), this));
+  G_VerzeDB = new QTableView(this);
+  G_VerzeDB->setObjectName(QStringLiteral("G_VerzeDB"));
+  m_model = new Model(&m_upgrade.kroky, this);
+  G_VerzeDB->setModel(m_model);
+  G_VerzeDB->setSelectionBehavior(QAbstractItemView::SelectRows);
+  G_VerzeDB->verticalHeader()->hide();
+  vlevo->addWidget(G_VerzeDB);
+  obsah->addLayout(vlevo, 1);
+
+  auto *vpravo = new QVBoxLayout;
+  vpravo->addWidget(new QLabel(QStringLiteral("Průběh aktualizace databázové struktury"), this));
+  E_Prubeh = new QPlainTextEdit(this);
+  E_Prubeh->setObjectName(QStringLiteral("E_Prubeh"));
+  E_Prubeh->setReadOnly(true);
+  E_Prubeh->setLineWrapMode(QPlainTextEdit::NoWrap);
+  vpravo->addWidget(E_Prubeh);
+  obsah->addLayout(vpravo, 2);
+
+  Act_Konec = new QAction(QStringLiteral("Konec"), this);
+  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
+  Act_Konec->setShortcut(Qt::Key_Escape);
+  addAction(Act_Konec);
+  connect(Act_Konec, &QAction::triggered, this, &QDialog::accept);
+  auto *tlacitko = new QPushButton(QStringLiteral("Konec"), this);
+  tlacitko->setObjectName(QStringLiteral("B_Konec"));
+  connect(tlacitko, &QPushButton::clicked, Act_Konec, &QAction::trigger);
+  B_Konec = tlacitko;
+  auto *dole = new QHBoxLayout;
+  dole->addStretch();
+  dole->addWidget(tlacitko);
+  hlavni->addLayout(dole);
+  resize(900, 520);
+
+  m_upgrade.log = [this](const QString &r) { zapisLog(r); };
+  m_upgrade.cekani = [] { QCoreApplication::processEvents(); };
+  m_upgrade.chyba = [this](const QString &caption, const QString &text) {
+    if (zprava)
+      zprava(1, caption, text);
+    else
+      QMessageBox::critical(this, caption, text);
+  };
+}
+
+THX_F_DB01::~THX_F_DB01() = default;
+
+bool THX_F_DB01::SpustUpgradeDB(const QString &userName, const QString &password, bool &nabidnoutObnovuDB) {
+  UserName = userName;
+  Password = password;
+  VysledekUpgradeDB = false;
+  NabidnoutObnovuDB = false;
+  nastavStav(ZadaniUpgradeDB);
+  m_spusteno = false;
+  exec();
+  nabidnoutObnovuDB = NabidnoutObnovuDB;
+  return VysledekUpgradeDB;
+}
+
+void THX_F_DB01::showEvent(QShowEvent *e) {
+  QDialog::showEvent(e);
+  // The run starts once the window is visible, so that its log can be followed.
+  if (!m_spusteno) {
+    m_spusteno = true;
+    QTimer::singleShot(1, this, &THX_F_DB01::spust);
+  }
+}
+
+void THX_F_DB01::reject() {
+  if (TypOperaceUpgradeDB == PrubehUpgradeDB)
+    return;
+  QDialog::reject();
+}
+
+void THX_F_DB01::zapisLog(const QString &radek) {
+  E_Prubeh->appendPlainText(radek);
+  E_Prubeh->verticalScrollBar()->setValue(E_Prubeh->verticalScrollBar()->maximum());
+}
+
+void THX_F_DB01::nastavStav(TTypOperaceUpgradeDB stav) {
+  TypOperaceUpgradeDB = stav;
+  Act_Konec->setEnabled(stav == ZadaniUpgradeDB);
+  B_Konec->setEnabled(stav == ZadaniUpgradeDB);
+}
+
+void THX_F_DB01::obnovSeznam() { m_model->obnov(); }
+
+void THX_F_DB01::spust() {
+  const auto informace = [this](const QString &caption, const QString &text) {
+    if (zprava)
+      zprava(0, caption, text);
+    else
+      QMessageBox::information(this, caption, text);
+  };
+  // The upgrade runs on a connection of its own with the administrator's login.
+  THX_F_DM dm;
+  if (HX_F_DM) {
+    dm.DataSource = HX_F_DM->DataSource;
+    dm.DatabaseName = HX_F_DM->DatabaseName;
+    dm.LoginType = HX_F_DM->LoginType;
+  }
+  QString chybaSpojeni;
+  try {
+    dm.NastavSpojeni(UserName, Password);
+  } catch (const EHX_Databaze &e) {
+    chybaSpojeni = e.zprava();
+  }
+  if (!chybaSpojeni.isEmpty()) {
+    zapisLog(chybaSpojeni);
+    m_upgrade.chyba(QStringLiteral("Výběr potřebných úprav databázové struktury"),
+                    QStringLiteral("Pozor, během výběru potřebných úprav databázové struktury došlo k chybě!\n\n"
+                                   "V tuto chvíli nelze provést žádnou aktualizaci databázové struktury!"));
+    B_Konec->setFocus();
+    return;
+  }
+  const bool vybrano = m_upgrade.VyberPotrebneUpravy(dm.ADO_Spojeni());
+  obnovSeznam();
+  if (vybrano) {
+    nastavStav(PrubehUpgradeDB);
+    E_Prubeh->clear();
+    const bool ok = m_upgrade.ProvedUpravy(dm.ADO_Spojeni());
+    obnovSeznam();
+    nastavStav(ZadaniUpgradeDB);
+    if (ok) {
+      zapisLog(QString());
+      zapisLog(QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena."));
+      informace(kCaption, QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena."));
+      VysledekUpgradeDB = true;
+    } else {
+      NabidnoutObnovuDB = true;
+      zapisLog(QString());
+      zapisLog(QStringLiteral("Během aktualizace databázové struktury došlo k chybě!"));
+      zapisLog(QStringLiteral("Aktualizace databázové struktury nebyla provedena!"));
+      m_upgrade.chyba(kCaption, QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!\n\n"
+                                               "Aktualizace databázové struktury nebyla provedena!"));
+    }
+  }
+  dm.UkonciSpojeni();
+  B_Konec->setFocus();
+}
