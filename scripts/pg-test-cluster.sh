@@ -20,7 +20,7 @@ case "$cmd" in
     # Test data need not survive a crash of the machine.
     sock=$(HX_PG_FSYNC=off "$here/db-cluster.sh" start "$dir")
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c "create database hx_template" >/dev/null
-    if [ -n "$tool" ]; then
+    if [ -n "$tool" ] && [ -x "$tool" ]; then
       "$tool" --host "$sock" --database hx_template
     else
       # Without the program's own upgrade runner, the base schema files are loaded as they stand.
