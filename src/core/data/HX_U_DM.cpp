@@ -2,6 +2,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QAtomicInt>
+#include <QtCore/QFile>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDriver>
@@ -96,6 +97,7 @@ bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
 }
 
 void THX_F_DM::UkonciSpojeni() {
+  Q_UsersLock.uvolni();
   if (QSqlDatabase::contains(m_nazevSpojeni)) {
     QSqlDatabase::database(m_nazevSpojeni, false).close();
     QSqlDatabase::removeDatabase(m_nazevSpojeni);
@@ -167,6 +169,80 @@ void THX_F_DM::TransakceRollback() { rollback(ADO_Spojeni()); }
 void THX_F_DM::TransakceBeginForm(THX_Spojeni &spojeni) { begin(spojeni.db()); }
 void THX_F_DM::TransakceCommitForm(THX_Spojeni &spojeni) { commit(spojeni.db()); }
 void THX_F_DM::TransakceRollbackForm(THX_Spojeni &spojeni) { rollback(spojeni.db()); }
+
+std::unique_ptr<THX_Spojeni> THX_F_DM::VytvorADOConnection() {
+  auto spojeni = std::make_unique<THX_Spojeni>();
+  try {
+    if (NastavSpojeniForm(*spojeni))
+      return spojeni;
+  } catch (const EHX_Databaze &) {
+  }
+  return nullptr;
+}
+
+std::unique_ptr<THX_Spojeni> THX_F_DM::VytvorADOConnectionUpdate() { return VytvorADOConnection(); }
+
+QSqlQuery THX_F_DM::VytvorADOQuery(const THX_Spojeni *spojeni) {
+  QSqlQuery q = spojeni ? QSqlQuery(spojeni->db()) : QSqlQuery();
+  q.setForwardOnly(true);
+  return q;
+}
+
+QSqlQuery THX_F_DM::VytvorADOQueryUpdate(const THX_Spojeni *spojeni) { return VytvorADOQuery(spojeni); }
+
+bool THX_F_DM::NastavZamekUsersLock(const QString &userName) { return Q_UsersLock.zamkni(ADO_Spojeni(), userName); }
+
+void THX_F_DM::UvolniZamekUsersLock() { Q_UsersLock.uvolni(); }
+
+bool THX_F_DM::NactiSouborSestav() {
+  SestavyStream.reset();
+  QFile f(SouborSestav);
+  if (SouborSestav.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly))
+    return false;
+  SestavyStream = f.readAll();
+  return true;
+}
+
+namespace {
+
+// The lock key: one class of advisory locks for the login guard, and the user name folded to lower
+// case, as user names are compared without regard to case.
+const char *const kZamekSql = "select pg_try_advisory_lock(18520, hashtext(lower(?)))";
+const char *const kUvolniSql = "select pg_advisory_unlock(18520, hashtext(lower(?)))";
+
+} // namespace
+
+bool THX_ZamekUzivatele::zamkni(const QSqlDatabase &db, const QString &userName) {
+  uvolni();
+  if (!db.isOpen() || userName.isEmpty())
+    return false;
+  try {
+    QSqlRecord r;
+    if (!hx::data::prvniRadek(db, QString::fromLatin1(kZamekSql), {userName}, r) || !r.value(0).toBool())
+      return false;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+  m_spojeni = db.connectionName();
+  m_uzivatel = userName;
+  return true;
+}
+
+void THX_ZamekUzivatele::uvolni() {
+  if (m_uzivatel.isEmpty())
+    return;
+  if (QSqlDatabase::contains(m_spojeni)) {
+    QSqlDatabase db = QSqlDatabase::database(m_spojeni, false);
+    if (db.isOpen()) {
+      QSqlQuery q(db);
+      q.prepare(QString::fromLatin1(kUvolniSql));
+      q.addBindValue(m_uzivatel);
+      q.exec();
+    }
+  }
+  m_spojeni.clear();
+  m_uzivatel.clear();
+}
 
 void THX_F_DM::ZobrazInfZamceno() {
   const QString titulek = QStringLiteral("Uzamčený záznam");

@@ -11,6 +11,8 @@
 #include <QtSql/QSqlQuery>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 /// A server error, carrying the server's message and SQLSTATE; what loaders and writers throw.
@@ -49,6 +51,24 @@ public:
 private:
   QString m_nazev;
 };
+
+/// The single-login guard: a session-level advisory lock keyed by the user name, so that a second
+/// copy of the program cannot sign the same user in while the first one runs. It holds one user at a
+/// time; locking another user releases the previous one.
+class THX_ZamekUzivatele {
+public:
+  /// False when another session holds the user, or on any error.
+  bool zamkni(const QSqlDatabase &db, const QString &userName);
+  void uvolni();
+  bool jeAktivni() const { return !m_uzivatel.isEmpty(); }
+  QString uzivatel() const { return m_uzivatel; }
+
+private:
+  QString m_spojeni;
+  QString m_uzivatel;
+};
+
+class QAbstractItemModel;
 
 class THX_F_DM : public QObject {
   Q_OBJECT
@@ -92,6 +112,29 @@ public:
   void TransakceBeginForm(THX_Spojeni &spojeni);
   void TransakceCommitForm(THX_Spojeni &spojeni);
   void TransakceRollbackForm(THX_Spojeni &spojeni);
+
+  /// Factories of a window's connection (opened with the session's login) and of its queries; they
+  /// return nothing instead of throwing. Reading and updating connections are alike on PostgreSQL,
+  /// which reads committed rows only.
+  std::unique_ptr<THX_Spojeni> VytvorADOConnection();
+  std::unique_ptr<THX_Spojeni> VytvorADOConnectionUpdate();
+  static QSqlQuery VytvorADOQuery(const THX_Spojeni *spojeni);
+  static QSqlQuery VytvorADOQueryUpdate(const THX_Spojeni *spojeni);
+
+  /// The single-login guard of the signed-in user (and the user editor's check of a user).
+  bool NastavZamekUsersLock(const QString &userName);
+  void UvolniZamekUsersLock();
+  THX_ZamekUzivatele Q_UsersLock;
+
+  /// The report project of the older reports, read at start from `SouborSestav`.
+  QString SouborSestav;
+  std::optional<QByteArray> SestavyStream;
+  bool NactiSouborSestav();
+
+  /// Writes the rows of a model into an XLSX workbook of one sheet: a header row of the column
+  /// titles, whole numbers with 0 decimals, fractional and money values with 2, everything else as its
+  /// display text. False when the model has no rows or the file cannot be written.
+  static bool ExportDataSetToExcelFile(const QAbstractItemModel &data, const QString &sheetName, const QString &fileName);
 
   /// The locked-row message. Windows install `zobrazInformaci` to show it as a message box.
   void ZobrazInfZamceno();

@@ -3,6 +3,8 @@
 
 #include "testing/pgtest.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,58 @@ TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
   }
   dm.DatabaseName = "no_such_database";
   EXPECT_THROW(dm.NastavSpojeni(QString(), QString()), EHX_Databaze);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataModule, SecondLoginOfTheSameUserIsRefused) {
+  ASSERT_TRUE(dm.NastavZamekUsersLock("Novak"));
+  THX_F_DM other;
+  other.DataSource = dm.DataSource;
+  other.DatabaseName = dm.DatabaseName;
+  other.LoginType = 2;
+  other.NastavSpojeni({}, {});
+  EXPECT_FALSE(other.NastavZamekUsersLock("novak")); // names compare without regard to case
+  EXPECT_TRUE(other.NastavZamekUsersLock("svoboda"));
+  dm.UkonciSpojeni(); // logout releases the guard
+  EXPECT_TRUE(other.NastavZamekUsersLock("NOVAK"));
+  EXPECT_EQ(other.Q_UsersLock.uzivatel(), "NOVAK");
+}
+
+TEST(DataModuleExport, WritesAWorkbookOrRefusesAnEmptyModel) {
+  QTemporaryDir dir;
+  QStandardItemModel empty(0, 2);
+  EXPECT_FALSE(THX_F_DM::ExportDataSetToExcelFile(empty, "Seznam", dir.filePath("empty.xlsx")));
+
+  QStandardItemModel m(2, 3);
+  m.setHorizontalHeaderLabels({"Počet", "Cena", "Příjmení"});
+  m.setData(m.index(0, 0), 12);
+  m.setData(m.index(0, 1), 12.3456);
+  m.setData(m.index(0, 2), "Nováková");
+  m.setData(m.index(1, 0), 3);
+  const QString file = dir.filePath("seznam.xlsx");
+  ASSERT_TRUE(THX_F_DM::ExportDataSetToExcelFile(m, "Seznam", file));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(2) == "PK");
+  EXPECT_FALSE(THX_F_DM::ExportDataSetToExcelFile(m, "Seznam", dir.filePath("no/such/folder/x.xlsx")));
+}
+
+TEST(DataModuleReports, MissingProjectFileLeavesNoStream) {
+  THX_F_DM dm;
+  dm.SouborSestav = "/nonexistent/sestavy.rav";
+  EXPECT_FALSE(dm.NactiSouborSestav());
+  EXPECT_FALSE(dm.SestavyStream.has_value());
+  QTemporaryDir dir;
+  QFile f(dir.filePath("sestavy.rav"));
+  f.open(QIODevice::WriteOnly);
+  f.write("RAV");
+  f.close();
+  dm.SouborSestav = f.fileName();
+  EXPECT_TRUE(dm.NactiSouborSestav());
+  EXPECT_EQ(*dm.SestavyStream, QByteArray("RAV"));
 }
 
 } // namespace
