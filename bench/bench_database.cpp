@@ -1,0 +1,60 @@
+// Creating a practice database from nothing with the upgrade script, and cloning the template.
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_U_DB01.h"
+#include "testing/pgtest.h"
+
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+int g_n = 0;
+
+QString newName() { return QStringLiteral("hx_bench_%1_%2").arg(::getpid()).arg(++g_n); }
+
+void BM_CreatePracticeDatabase(benchmark::State &state) {
+  for (auto _ : state) {
+    const QString name = newName();
+    hx::testing::adminExec("create database " + name + " template template0");
+    {
+      THX_F_DM dm;
+      dm.DataSource = hx::testing::pgHost();
+      dm.DatabaseName = name;
+      dm.LoginType = 2;
+      dm.NastavSpojeni({}, {});
+      hx::session::UpgradeDB up;
+      up.bezKontrolyVyhradnosti = true;
+      if (!up.VyberPotrebneUpravy(dm.ADO_Spojeni()) || !up.ProvedUpravy(dm.ADO_Spojeni()))
+        state.SkipWithError("upgrade failed");
+    }
+    state.PauseTiming();
+    hx::testing::adminExec("drop database " + name + " with (force)");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CreatePracticeDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CloneTemplate(benchmark::State &state) {
+  for (auto _ : state) {
+    const QString name = newName();
+    hx::testing::adminExec("create database " + name + " template hx_template");
+    state.PauseTiming();
+    hx::testing::adminExec("drop database " + name + " with (force)");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CloneTemplate)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
