@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
@@ -135,6 +137,18 @@ public:
   /// titles, whole numbers with 0 decimals, fractional and money values with 2, everything else as its
   /// display text. False when the model has no rows or the file cannot be written.
   static bool ExportDataSetToExcelFile(const QAbstractItemModel &data, const QString &sheetName, const QString &fileName);
+
+  /// The signed-in user's settings document (window state, options, windows to reopen) and its three
+  /// main nodes; valid from one `NactiNastaveni` until the next.
+  QDomDocument XML_Settings;
+  QDomElement SettingsNode;
+  QDomElement FormsNode;
+  QDomElement ParamsNode;
+  /// Loads the settings document of a user (an empty one when the user has none yet); server and
+  /// parser errors are thrown.
+  void NactiNastaveniDokument(qint32 userId);
+  /// Stores the document for a user, replacing the row the user had; server errors are thrown.
+  void UlozNastaveniDokument(qint32 userId);
 
   /// The locked-row message. Windows install `zobrazInformaci` to show it as a message box.
   void ZobrazInfZamceno();
