@@ -1,0 +1,155 @@
+// Keyed and validity-dated loads, the overlap condition, the gap-free test and the existence checks.
+#include "core/data/HX_U_FCE_Platnost.h"
+
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <QtSql/QSqlQuery>
+
+namespace hx::data {
+
+namespace {
+
+// Days are bound as ISO text: the server reads them as timestamps without a zone, whatever the zone of
+// the workstation or of the session. The first moment of a day bounds from below, the last from above, so
+// that a stored time of day still counts as that day.
+QString zacatekDne(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000")); }
+QString konecDne(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 23:59:59.999")); }
+
+void overIdentifikator(const QString &nazev) {
+  if (!jeIdentifikator(nazev))
+    throw EHX_Databaze(QStringLiteral("Neplatný název tabulky nebo sloupce: %1").arg(nazev));
+}
+
+QString sestavWhere(const Podminky &podminky, QVariantList &hodnoty) {
+  QStringList casti;
+  for (const Podminka &p : podminky) {
+    casti << QLatin1Char('(') + p.sql + QLatin1Char(')');
+    hodnoty << p.hodnoty;
+  }
+  return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+Podminka Podminka::rovno(const QString &sloupec, const QVariant &hodnota) {
+  overIdentifikator(sloupec);
+  return {sloupec + QStringLiteral(" = ?"), {hodnota}};
+}
+
+Podminka Podminka::prazdne(const QString &sloupec) {
+  overIdentifikator(sloupec);
+  return {QStringLiteral("coalesce(%1, '') = ''").arg(sloupec), {}};
+}
+
+Podminka Podminka::platnaKeDni(TDateTime den, const QString &sloupecOd, const QString &sloupecDo) {
+  overIdentifikator(sloupecOd);
+  overIdentifikator(sloupecDo);
+  return {QStringLiteral("%1 <= ? and %2 >= ?").arg(sloupecOd, sloupecDo), {konecDne(den), zacatekDne(den)}};
+}
+
+Podminka Podminka::prekryv(TDateTime d1, TDateTime d2, const QString &sloupecOd, const QString &sloupecDo) {
+  overIdentifikator(sloupecOd);
+  overIdentifikator(sloupecDo);
+  const QString od = zacatekDne(d1);
+  const QString po = konecDne(d2);
+  return {QStringLiteral("not (%1 < ? and %2 < ?) and not (%1 > ? and %2 > ?)").arg(sloupecOd, sloupecDo),
+          {od, od, po, po}};
+}
+
+QSqlDatabase spojeniNacitani() {
+  if (!HX_F_DM || !HX_F_DM->jePripojeno())
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
+  return HX_F_DM->ADO_Spojeni();
+}
+
+bool jeIdentifikator(const QString &nazev) {
+  static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+  return re.match(nazev).hasMatch();
+}
+
+bool prvniRadekTabulky(const QSqlDatabase &db, const QString &tabulka, const Podminky &podminky, QSqlRecord &radek,
+                       const QString &poradi) {
+  overIdentifikator(tabulka);
+  QVariantList hodnoty;
+  QString sql = QStringLiteral("select * from ") + tabulka + sestavWhere(podminky, hodnoty);
+  if (!poradi.isEmpty())
+    sql += QStringLiteral(" order by ") + poradi;
+  sql += QStringLiteral(" limit 1");
+  return prvniRadek(db, sql, hodnoty, radek);
+}
+
+bool jeIntervalovyRezim(TDateTime datz, TDateTime datu) { return datu.days() > 0 && datu >= datz; }
+
+bool jeSouvislaPlatnost(const QList<TRec_Platnost> &platnosti, TDateTime d1, TDateTime d2) {
+  if (platnosti.isEmpty())
+    return false;
+  return platnosti.first().datz <= d1 && KontrolaNavaznostiPlatnosti(platnosti, int(platnosti.size()) - 1) &&
+         platnosti.last().datu >= d2;
+}
+
+QList<TRec_Platnost> platnostiVIntervalu(const QSqlDatabase &db, const QString &tabulka, const Podminky &klic,
+                                         TDateTime d1, TDateTime d2, const QString &sloupecOd,
+                                         const QString &sloupecDo) {
+  overIdentifikator(tabulka);
+  Podminky podminky = klic;
+  podminky << Podminka::prekryv(d1, d2, sloupecOd, sloupecDo);
+  QVariantList hodnoty;
+  const QString sql = QStringLiteral("select %1, %2 from %3").arg(sloupecOd, sloupecDo, tabulka) +
+                      sestavWhere(podminky, hodnoty) + QStringLiteral(" order by ") + sloupecOd;
+  QSqlQuery q = spust(db, sql, hodnoty);
+  QList<TRec_Platnost> vysledek;
+  while (q.next()) {
+    TRec_Platnost p;
+    if (!assignField(FieldType::DateTime, &p.datz, q.value(0)) || !assignField(FieldType::DateTime, &p.datu, q.value(1)))
+      throw EHX_Databaze(QStringLiteral("Platnost záznamu tabulky %1 nelze přečíst.").arg(tabulka));
+    vysledek << p;
+  }
+  return vysledek;
+}
+
+bool existujeZaznam(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &hodnota) {
+  overIdentifikator(tabulka);
+  overIdentifikator(sloupec);
+  QSqlRecord radek;
+  return prvniRadek(db, QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(tabulka, sloupec), {hodnota},
+                    radek);
+}
+
+} // namespace hx::data
+
+bool KontrolaNavaznostiPlatnosti(const QList<TRec_Platnost> &platnosti, int posledni) {
+  if (platnosti.isEmpty() || posledni < 0 || posledni >= platnosti.size())
+    return false;
+  // The comparison is exact: a day missing between two rows, or a day they share, breaks the chain, and so
+  // does a last day that carries a time of day.
+  for (int i = 1; i <= posledni; ++i)
+    if (!(platnosti.at(i).datz == platnosti.at(i - 1).datu.addDays(1)))
+      return false;
+  return true;
+}
+
+void SestavPodminkuPrekryvuPlatnosti(const QString &sloupecOd, const QString &sloupecDo, TDateTime d1, TDateTime d2,
+                                     QString &podminka) {
+  if (!hx::data::jeIdentifikator(sloupecOd) || !hx::data::jeIdentifikator(sloupecDo))
+    throw EHX_Databaze(QStringLiteral("Neplatný název sloupce platnosti."));
+  const QString od = QLatin1Char('\'') + d1.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+  const QString po =
+      QLatin1Char('\'') + d2.toDate().toString(QStringLiteral("yyyy-MM-dd 23:59:59.999")) + QLatin1Char('\'');
+  podminka = QStringLiteral("(not ((%1 < %3) and (%2 < %3))) and (not ((%1 > %4) and (%2 > %4)))")
+                 .arg(sloupecOd, sloupecDo, od, po);
+}
+
+bool ExistujeZaznam(const QString &sloupec, const QString &hodnota, const QString &tabulka) {
+  return hx::data::existujeZaznam(hx::data::spojeniNacitani(), tabulka, sloupec, hodnota);
+}
+
+bool ExistujeZaznamCislo(const QString &sloupec, qint64 hodnota, const QString &tabulka) {
+  return hx::data::existujeZaznam(hx::data::spojeniNacitani(), tabulka, sloupec, hodnota);
+}
+
+bool ExistujeZaznamGuid(const QString &sloupec, const QUuid &hodnota, const QString &tabulka) {
+  return hx::data::existujeZaznam(hx::data::spojeniNacitani(), tabulka, sloupec,
+                                  hodnota.toString(QUuid::WithoutBraces));
+}
