@@ -123,6 +123,20 @@ public:
   static QSqlQuery VytvorADOQuery(const THX_Spojeni *spojeni);
   static QSqlQuery VytvorADOQueryUpdate(const THX_Spojeni *spojeni);
 
+  /// Server roles of the users (administrator, backup operator, role manager) and server questions.
+  /// Look-ups answer false on any error; the changes ignore errors of the server, as they always have.
+  bool IsUserSysAdmin(const QString &userName);
+  void SetUserSysAdmin(const QString &userName);
+  void DropUserSysAdmin(const QString &userName);
+  bool IsUserDBBackupOperator(const QString &userName);
+  void SetUserDBBackupOperator(const QString &userName);
+  void DropUserDBBackupOperator(const QString &userName);
+  bool IsUserSecurityAdmin(const QString &userName);
+  bool IsSQLServerOnLocal();
+  bool GetSQLServerVersion(qint16 &version);
+  /// The login name of a user: with a domain set, domain + "\" + user name.
+  QString jmenoLoginu(const QString &userName) const;
+
   /// The single-login guard of the signed-in user (and the user editor's check of a user).
   bool NastavZamekUsersLock(const QString &userName);
   void UvolniZamekUsersLock();
