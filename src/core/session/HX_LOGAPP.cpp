@@ -1,0 +1,140 @@
+// Writing application events to the table or, before login, to the text file.
+#include "core/session/HX_LOGAPP.h"
+
+#include "core/data/HX_U_DM.h"
+#include "platform/system.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QThread>
+#include <QtCore/QThreadStorage>
+#include <QtSql/QSqlQuery>
+
+THX_LOGAPP *HX_LOGAPP = nullptr;
+bool HX_LogovatInformace = false;
+std::function<QUuid()> HX_AktualniUzivatelGuid;
+QString HX_SouborLogu = QStringLiteral("HXLog.txt");
+
+namespace {
+
+QMutex g_souborMutex;
+
+// A worker thread's own connection; Qt connections may only be used by the thread that opened them.
+struct VlaknoveSpojeni {
+  QString nazev;
+  ~VlaknoveSpojeni() {
+    if (!nazev.isEmpty() && QSqlDatabase::contains(nazev)) {
+      QSqlDatabase::database(nazev, false).close();
+      QSqlDatabase::removeDatabase(nazev);
+    }
+  }
+};
+QThreadStorage<VlaknoveSpojeni *> g_vlaknoveSpojeni;
+
+QVariant textNeboNull(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+
+} // namespace
+
+THX_LOGAPP::THX_LOGAPP(QObject *owner) : QObject(owner) { setObjectName(QStringLiteral("HX_LOGAPP")); }
+
+THX_LOGAPP::~THX_LOGAPP() {
+  if (HX_LOGAPP == this)
+    HX_LOGAPP = nullptr;
+}
+
+bool THX_LOGAPP::PripojDB() {
+  if (!HX_F_DM)
+    return false;
+  try {
+    auto s = std::make_unique<THX_Spojeni>(QStringLiteral("log"));
+    if (!HX_F_DM->NastavSpojeniForm(*s))
+      return false;
+    hx::data::spust(s->db(), QStringLiteral("select 1 from AplikacniLog limit 1"));
+    m_vzor = s->nazev();
+    m_spojeni = std::move(s);
+    return true;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+}
+
+bool THX_LOGAPP::jePripojeno() const { return m_spojeni && m_spojeni->jePripojeno(); }
+
+bool THX_LOGAPP::ZaznamUdalosti(const TRec_AplikacniLog &z) {
+  QVariant typ;
+  switch (z.typUdalosti) {
+  case Log_Info: typ = 1; break;
+  case Log_Warning: typ = 2; break;
+  case Log_Error: typ = 3; break;
+  default: typ = QVariant(QMetaType(QMetaType::Int)); break;
+  }
+  const QVariantList hodnoty{QUuid::createUuid().toString(QUuid::WithoutBraces),
+                             z.dobaUdalosti.toDateTime(),
+                             typ,
+                             textNeboNull(z.stanice),
+                             z.userId.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(z.userId.toString(QUuid::WithoutBraces)),
+                             textNeboNull(z.modul),
+                             textNeboNull(z.udalost)};
+  const QString sql = QStringLiteral("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, stanice, userId, modul, udalost) "
+                                     "values (?, ?, ?, ?, ?, ?, ?)");
+  if (QThread::currentThread() == thread()) {
+    QMutexLocker lock(&m_mutex);
+    hx::data::spust(m_spojeni->db(), sql, hodnoty);
+    return true;
+  }
+  if (!g_vlaknoveSpojeni.hasLocalData()) {
+    auto *v = new VlaknoveSpojeni;
+    v->nazev = QStringLiteral("hx_log_%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
+    g_vlaknoveSpojeni.setLocalData(v);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(m_vzor, v->nazev);
+    if (!db.open())
+      throw EHX_Databaze::zChyby(db.lastError());
+  }
+  hx::data::spust(QSqlDatabase::database(g_vlaknoveSpojeni.localData()->nazev, false), sql, hodnoty);
+  return true;
+}
+
+QString RadekLogu(const TRec_AplikacniLog &z, const QDateTime &cas) {
+  QStringList pole;
+  pole << cas.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"));
+  switch (z.typUdalosti) {
+  case Log_Info: pole << QStringLiteral("Informace"); break;
+  case Log_Warning: pole << QStringLiteral("Upozornění"); break;
+  case Log_Error: pole << QStringLiteral("Chyba"); break;
+  }
+  if (!z.stanice.isEmpty())
+    pole << QStringLiteral("Stanice: ") + z.stanice;
+  if (!z.userId.isNull())
+    pole << QStringLiteral("Uživatel: ") + z.userId.toString(QUuid::WithBraces).toUpper();
+  if (!z.modul.isEmpty())
+    pole << QStringLiteral("Modul: ") + z.modul;
+  if (!z.udalost.isEmpty())
+    pole << QStringLiteral("Událost: ") + z.udalost;
+  return pole.join(QLatin1Char('\t'));
+}
+
+bool ZapisZaznamAplikacnihoLogu(TRec_AplikacniLog z) {
+  if (z.typUdalosti == Log_Info && !HX_LogovatInformace)
+    return true;
+  if (z.dobaUdalosti.isNull())
+    z.dobaUdalosti = TDateTime::now();
+  if (z.stanice.isEmpty())
+    z.stanice = hx::platform::computerName();
+  if (z.userId.isNull() && HX_AktualniUzivatelGuid)
+    z.userId = HX_AktualniUzivatelGuid();
+  if (HX_LOGAPP && HX_LOGAPP->jePripojeno())
+    return HX_LOGAPP->ZaznamUdalosti(z);
+  QMutexLocker lock(&g_souborMutex);
+  QFile f(HX_SouborLogu);
+  if (!f.open(QIODevice::Append | QIODevice::Text))
+    throw std::runtime_error(QStringLiteral("Soubor %1 nelze otevřít pro zápis: %2").arg(HX_SouborLogu, f.errorString()).toStdString());
+  f.write((RadekLogu(z, QDateTime::currentDateTime()) + QLatin1Char('\n')).toUtf8());
+  return false;
+}
+
+bool ZapisUdalostAplikace(TTypUdalosti typ, const QString &modul, const QString &udalost) {
+  TRec_AplikacniLog z;
+  z.typUdalosti = typ;
+  z.modul = modul;
+  z.udalost = udalost;
+  return ZapisZaznamAplikacnihoLogu(z);
+}
