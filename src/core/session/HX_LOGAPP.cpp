@@ -6,7 +6,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QThread>
-#include <QtCore/QThreadStorage>
 #include <QtSql/QSqlQuery>
 
 THX_LOGAPP *HX_LOGAPP = nullptr;
@@ -18,19 +17,15 @@ namespace {
 
 QMutex g_souborMutex;
 
-// A worker thread's own connection; Qt connections may only be used by the thread that opened them.
-struct VlaknoveSpojeni {
-  QString nazev;
-  ~VlaknoveSpojeni() {
-    if (!nazev.isEmpty() && QSqlDatabase::contains(nazev)) {
-      QSqlDatabase::database(nazev, false).close();
-      QSqlDatabase::removeDatabase(nazev);
-    }
-  }
-};
-QThreadStorage<VlaknoveSpojeni *> g_vlaknoveSpojeni;
-
 QVariant textNeboNull(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+
+void zapisDoSouboru(const TRec_AplikacniLog &z) {
+  QMutexLocker lock(&g_souborMutex);
+  QFile f(HX_SouborLogu);
+  if (!f.open(QIODevice::Append | QIODevice::Text))
+    throw std::runtime_error(QStringLiteral("Soubor %1 nelze otevřít pro zápis: %2").arg(HX_SouborLogu, f.errorString()).toStdString());
+  f.write((RadekLogu(z, QDateTime::currentDateTime()) + QLatin1Char('\n')).toUtf8());
+}
 
 } // namespace
 
@@ -39,6 +34,7 @@ THX_LOGAPP::THX_LOGAPP(QObject *owner) : QObject(owner) { setObjectName(QStringL
 THX_LOGAPP::~THX_LOGAPP() {
   if (HX_LOGAPP == this)
     HX_LOGAPP = nullptr;
+  vyprazdniFrontu();
 }
 
 bool THX_LOGAPP::PripojDB() {
@@ -49,17 +45,15 @@ bool THX_LOGAPP::PripojDB() {
     if (!HX_F_DM->NastavSpojeniForm(*s))
       return false;
     hx::data::spust(s->db(), QStringLiteral("select 1 from AplikacniLog limit 1"));
-    m_vzor = s->nazev();
     m_spojeni = std::move(s);
+    m_pripojeno = true;
     return true;
   } catch (const EHX_Databaze &) {
     return false;
   }
 }
 
-bool THX_LOGAPP::jePripojeno() const { return m_spojeni && m_spojeni->jePripojeno(); }
-
-bool THX_LOGAPP::ZaznamUdalosti(const TRec_AplikacniLog &z) {
+void THX_LOGAPP::zapis(const TRec_AplikacniLog &z) {
   QVariant typ;
   switch (z.typUdalosti) {
   case Log_Info: typ = 1; break;
@@ -67,30 +61,50 @@ bool THX_LOGAPP::ZaznamUdalosti(const TRec_AplikacniLog &z) {
   case Log_Error: typ = 3; break;
   default: typ = QVariant(QMetaType(QMetaType::Int)); break;
   }
-  const QVariantList hodnoty{QUuid::createUuid().toString(QUuid::WithoutBraces),
-                             z.dobaUdalosti.toDateTime(),
-                             typ,
-                             textNeboNull(z.stanice),
-                             z.userId.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(z.userId.toString(QUuid::WithoutBraces)),
-                             textNeboNull(z.modul),
-                             textNeboNull(z.udalost)};
-  const QString sql = QStringLiteral("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, stanice, userId, modul, udalost) "
-                                     "values (?, ?, ?, ?, ?, ?, ?)");
+  const QVariant nullGuid(QMetaType(QMetaType::QString));
+  hx::data::spust(m_spojeni->db(),
+                  QStringLiteral("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, stanice, userId, modul, udalost) "
+                                 "values (?, ?, ?, ?, ?, ?, ?)"),
+                  {QUuid::createUuid().toString(QUuid::WithoutBraces), z.dobaUdalosti.toDateTime(), typ,
+                   textNeboNull(z.stanice), z.userId.isNull() ? nullGuid : QVariant(z.userId.toString(QUuid::WithoutBraces)),
+                   textNeboNull(z.modul), textNeboNull(z.udalost)});
+}
+
+bool THX_LOGAPP::ZaznamUdalosti(const TRec_AplikacniLog &z) {
   if (QThread::currentThread() == thread()) {
-    QMutexLocker lock(&m_mutex);
-    hx::data::spust(m_spojeni->db(), sql, hodnoty);
+    zapis(z);
     return true;
   }
-  if (!g_vlaknoveSpojeni.hasLocalData()) {
-    auto *v = new VlaknoveSpojeni;
-    v->nazev = QStringLiteral("hx_log_%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
-    g_vlaknoveSpojeni.setLocalData(v);
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(m_vzor, v->nazev);
-    if (!db.open())
-      throw EHX_Databaze::zChyby(db.lastError());
+  QMutexLocker lock(&m_mutex);
+  m_fronta << z;
+  if (!m_naplanovano) {
+    m_naplanovano = true;
+    QMetaObject::invokeMethod(this, &THX_LOGAPP::vyprazdniFrontu, Qt::QueuedConnection);
   }
-  hx::data::spust(QSqlDatabase::database(g_vlaknoveSpojeni.localData()->nazev, false), sql, hodnoty);
   return true;
+}
+
+void THX_LOGAPP::vyprazdniFrontu() {
+  QList<TRec_AplikacniLog> fronta;
+  {
+    QMutexLocker lock(&m_mutex);
+    fronta.swap(m_fronta);
+    m_naplanovano = false;
+  }
+  for (const TRec_AplikacniLog &z : std::as_const(fronta)) {
+    try {
+      if (jePripojeno()) {
+        zapis(z);
+        continue;
+      }
+    } catch (const EHX_Databaze &) {
+    }
+    // Nothing a worker reported is lost when the table refuses it.
+    try {
+      zapisDoSouboru(z);
+    } catch (const std::exception &) {
+    }
+  }
 }
 
 QString RadekLogu(const TRec_AplikacniLog &z, const QDateTime &cas) {
@@ -123,11 +137,7 @@ bool ZapisZaznamAplikacnihoLogu(TRec_AplikacniLog z) {
     z.userId = HX_AktualniUzivatelGuid();
   if (HX_LOGAPP && HX_LOGAPP->jePripojeno())
     return HX_LOGAPP->ZaznamUdalosti(z);
-  QMutexLocker lock(&g_souborMutex);
-  QFile f(HX_SouborLogu);
-  if (!f.open(QIODevice::Append | QIODevice::Text))
-    throw std::runtime_error(QStringLiteral("Soubor %1 nelze otevřít pro zápis: %2").arg(HX_SouborLogu, f.errorString()).toStdString());
-  f.write((RadekLogu(z, QDateTime::currentDateTime()) + QLatin1Char('\n')).toUtf8());
+  zapisDoSouboru(z);
   return false;
 }
 

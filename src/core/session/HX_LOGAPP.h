@@ -3,11 +3,13 @@
 
 #include "core/data/types/HX_U_FCE_Typy.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -24,8 +26,9 @@ struct TRec_AplikacniLog {
   QString udalost;
 };
 
-/// The log's writer into the table. Safe to call from worker threads: each thread writes through a
-/// connection of its own, cloned from the session's.
+/// The log's writer into the table. Safe to call from worker threads: their events are queued and
+/// written by the component's own thread, which owns the connection (Qt connections belong to the
+/// thread that opened them); an event that the table refuses then goes to the text file.
 class THX_LOGAPP : public QObject {
   Q_OBJECT
 public:
@@ -34,14 +37,22 @@ public:
 
   /// Opens the writer's connection; false on any error.
   bool PripojDB();
-  bool jePripojeno() const;
-  /// Appends one row; server errors are thrown as EHX_Databaze.
+  /// Safe from any thread: it does not touch the connection.
+  bool jePripojeno() const { return m_pripojeno.load(); }
+  /// Appends one row (on the component's thread; server errors are thrown as EHX_Databaze), or queues
+  /// it when called from another thread.
   bool ZaznamUdalosti(const TRec_AplikacniLog &zaznam);
+  /// Writes what worker threads have queued.
+  void vyprazdniFrontu();
 
 private:
-  QString m_vzor; ///< the connection that worker threads clone
+  void zapis(const TRec_AplikacniLog &zaznam);
+
   std::unique_ptr<THX_Spojeni> m_spojeni;
   QMutex m_mutex;
+  QList<TRec_AplikacniLog> m_fronta;
+  bool m_naplanovano = false;
+  std::atomic<bool> m_pripojeno{false};
 };
 
 /// The shell's log component once a user is signed in and its connection is open; null otherwise.

@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -110,6 +111,7 @@ TEST_F(EventLog, SeveralThreadsLoseNothing) {
     ZapisUdalostAplikace(Log_Error, "HX", QStringLiteral("okno %1").arg(i));
   for (auto &t : threads)
     t->wait();
+  QCoreApplication::processEvents(); // the window thread writes what the workers queued
   EXPECT_EQ(failures.load(), 0);
   EXPECT_EQ(rows(), (kThreads + 1) * kEach);
 }
