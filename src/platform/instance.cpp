@@ -1,0 +1,79 @@
+// Lock file and local socket of the single-instance guard.
+#include "platform/instance.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QLockFile>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+#include <unistd.h>
+
+namespace hx::platform {
+
+namespace {
+
+// Session names may hold any characters; the file and socket names hold a digest of them.
+QString safeName(const QString &name) {
+  const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QStringLiteral("hx-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+}
+
+} // namespace
+
+InstanceGuard::InstanceGuard(const QString &name, QObject *parent) : QObject(parent), m_serverName(safeName(name)) {}
+
+InstanceGuard::~InstanceGuard() {
+  if (m_server)
+    m_server->close();
+  if (m_lock)
+    m_lock->unlock();
+}
+
+bool InstanceGuard::acquire() {
+  if (m_held)
+    return true;
+  const QString folder = QDir::tempPath();
+  m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+  m_lock->setStaleLockTime(0); // a copy that died leaves a stale file, which its process id gives away
+  if (!m_lock->tryLock(0)) {
+    m_lock.reset();
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (socket.waitForConnected(1000)) {
+      QDataStream out(&socket);
+      out << HandOverWord << HandOverWord;
+      socket.waitForBytesWritten(1000);
+      socket.disconnectFromServer();
+    }
+    return false;
+  }
+  m_held = true;
+  QLocalServer::removeServer(m_serverName);
+  m_server = new QLocalServer(this);
+  m_server->setSocketOptions(QLocalServer::UserAccessOption);
+  connect(m_server, &QLocalServer::newConnection, this, &InstanceGuard::onNewConnection);
+  // Without the socket later copies cannot hand over, but this copy still runs as the first one.
+  m_server->listen(m_serverName);
+  return true;
+}
+
+void InstanceGuard::onNewConnection() {
+  while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+      if (socket->bytesAvailable() < qint64(2 * sizeof(quint32)))
+        return;
+      QDataStream in(socket);
+      quint32 w = 0, l = 0;
+      in >> w >> l;
+      if (w == HandOverWord && l == HandOverWord)
+        Q_EMIT activationRequested();
+      socket->disconnectFromServer();
+    });
+  }
+}
+
+} // namespace hx::platform

@@ -1,0 +1,45 @@
+// The single-instance guard: one running copy per session name, and the hand-over to it.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace hx::platform {
+
+/// In place of a named mutex and a posted window message: a lock file names the running copy, and a
+/// local socket of the same name carries the hand-over from a later copy. Both are private to the
+/// operating-system account.
+class InstanceGuard : public QObject {
+  Q_OBJECT
+public:
+  explicit InstanceGuard(const QString &name, QObject *parent = nullptr);
+  ~InstanceGuard() override;
+
+  /// True when this process is the first copy for the name; it then listens for later copies.
+  /// False when another copy holds the name: that copy has been told to come to the front.
+  bool acquire();
+  bool isHeld() const { return m_held; }
+  QString serverName() const { return m_serverName; }
+
+  /// The hand-over message; anything else a later copy might send is ignored.
+  static constexpr quint32 HandOverWord = 777378;
+
+Q_SIGNALS:
+  /// A later copy for the same name was started: restore the main window and bring it forward.
+  void activationRequested();
+
+private:
+  void onNewConnection();
+
+  QString m_serverName;
+  std::unique_ptr<QLockFile> m_lock;
+  QLocalServer *m_server = nullptr;
+  bool m_held = false;
+};
+
+} // namespace hx::platform
