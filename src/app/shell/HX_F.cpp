@@ -15,3 +15,10 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   statusBar()->setObjectName(QStringLiteral("StatusBar"));
   resize(1024, 720);
 }
+
+void THX_F::ZpracujZpravu() {
+  if (isMinimized())
+    showNormal();
+  raise();
+  activateWindow();
+}

@@ -12,6 +12,10 @@ public:
 
   QMdiArea *mdiArea() const { return m_mdi; }
 
+  /// A later copy of the program for this session asked to be replaced by this one: restore the
+  /// window and bring it to the front.
+  void ZpracujZpravu();
+
 private:
   QMdiArea *m_mdi = nullptr;
 };
