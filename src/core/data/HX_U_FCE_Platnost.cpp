@@ -11,12 +11,6 @@ namespace hx::data {
 
 namespace {
 
-// Days are bound as ISO text: the server reads them as timestamps without a zone, whatever the zone of
-// the workstation or of the session. The first moment of a day bounds from below, the last from above, so
-// that a stored time of day still counts as that day.
-QString zacatekDne(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000")); }
-QString konecDne(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 23:59:59.999")); }
-
 void overIdentifikator(const QString &nazev) {
   if (!jeIdentifikator(nazev))
     throw EHX_Databaze(QStringLiteral("Neplatný název tabulky nebo sloupce: %1").arg(nazev));
@@ -33,6 +27,11 @@ QString sestavWhere(const Podminky &podminky, QVariantList &hodnoty) {
 
 } // namespace
 
+// Days are bound as ISO text: the server reads them as timestamps without a zone, whatever the zone of
+// the workstation or of the session.
+QString zacatekDneSql(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000")); }
+QString konecDneSql(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 23:59:59.999")); }
+
 Podminka Podminka::rovno(const QString &sloupec, const QVariant &hodnota) {
   overIdentifikator(sloupec);
   return {sloupec + QStringLiteral(" = ?"), {hodnota}};
@@ -46,14 +45,14 @@ Podminka Podminka::prazdne(const QString &sloupec) {
 Podminka Podminka::platnaKeDni(TDateTime den, const QString &sloupecOd, const QString &sloupecDo) {
   overIdentifikator(sloupecOd);
   overIdentifikator(sloupecDo);
-  return {QStringLiteral("%1 <= ? and %2 >= ?").arg(sloupecOd, sloupecDo), {konecDne(den), zacatekDne(den)}};
+  return {QStringLiteral("%1 <= ? and %2 >= ?").arg(sloupecOd, sloupecDo), {konecDneSql(den), zacatekDneSql(den)}};
 }
 
 Podminka Podminka::prekryv(TDateTime d1, TDateTime d2, const QString &sloupecOd, const QString &sloupecDo) {
   overIdentifikator(sloupecOd);
   overIdentifikator(sloupecDo);
-  const QString od = zacatekDne(d1);
-  const QString po = konecDne(d2);
+  const QString od = zacatekDneSql(d1);
+  const QString po = konecDneSql(d2);
   return {QStringLiteral("not (%1 < ? and %2 < ?) and not (%1 > ? and %2 > ?)").arg(sloupecOd, sloupecDo),
           {od, od, po, po}};
 }

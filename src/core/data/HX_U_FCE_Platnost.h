@@ -54,6 +54,11 @@ using Podminky = QList<Podminka>;
 /// session is not connected.
 QSqlDatabase spojeniNacitani();
 
+/// A day as a bound value: its first and its last moment, as ISO text that the server reads as a timestamp
+/// without a zone. Bounding a day by both keeps a stored time of day inside its day.
+QString zacatekDneSql(TDateTime den);
+QString konecDneSql(TDateTime den);
+
 /// True for a plain SQL identifier (letters, digits, underscore, optionally one "schema." prefix); the
 /// loaders refuse any other table or column name, so that no text can reach SQL as a name.
 bool jeIdentifikator(const QString &nazev);
