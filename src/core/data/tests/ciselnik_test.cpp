@@ -1,0 +1,199 @@
+// The codebook cache: loading from tables and queries, defaults, and the controls it fills and reads.
+#include "core/data/HX_F_Ciselnik.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/radiogroup.h"
+#include "testing/pgtest.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ciselnik : public hx::testing::DatabaseSuite {
+protected:
+  static void SetUpTestSuite() {
+    DatabaseSuite::SetUpTestSuite();
+    QSqlQuery q(db());
+    q.exec("create table CisProbe (kod varchar(10), hodnota varchar(50), vychozi smallint)");
+    q.exec("insert into CisProbe values ('B', 'Druhý', 1), ('A', 'Akutni', 1), ('C', 'Třetí', 0)");
+    q.exec("create table CisBezVychozi (kod varchar(10), hodnota varchar(50))");
+    q.exec("insert into CisBezVychozi values ('X', 'Iks')");
+    q.exec("create table CisPrazdny (kod varchar(10), hodnota varchar(50))");
+    q.exec("create table CisSlozeny (kod varchar(10), kod2 varchar(10), naz varchar(20), pozn varchar(10))");
+    q.exec("insert into CisSlozeny values ('1', 'K2', 'Název', 'x'), ('2', null, 'Jen název', 'y'), ('3', '', '', 'z')");
+  }
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    dm.DataSource = database().host();
+    dm.DatabaseName = database().name();
+    dm.LoginType = 2;
+    ASSERT_TRUE(dm.NastavSpojeni({}, {}));
+  }
+  THX_F_DM dm;
+};
+
+TEST(CiselnikPameti, ItemsDefaultsAndLookups) {
+  THX_F_Ciselnik c;
+  c.Add("A", "Akutni", true);
+  c.Add("B", "Běžný", true);
+  c.Add("A", "Druhé A");
+  EXPECT_EQ(c.VychoziKod, "B"); // a later default replaces an earlier one
+  EXPECT_EQ(c.PolozkyCiselniku.value(0), "A - Akutni");
+  EXPECT_EQ(c.PocetPolozek(), 3);
+  EXPECT_EQ(c.ZjistiHodnotu_Kod("A"), "Akutni"); // the first item of the code
+  EXPECT_TRUE(c.KontrolaKod("A"));
+  EXPECT_FALSE(c.KontrolaKod("a"));
+  EXPECT_EQ(c.ZjistiHodnotu_Kod("Z"), "");
+  QString kod = "před", hodnota = "před";
+  EXPECT_FALSE(c.Get(3, kod, hodnota));
+  EXPECT_EQ(kod, "před");
+  EXPECT_EQ(c.ZjistiKod_Index(3), "");
+  EXPECT_EQ(c.ZjistiKod_Index(-1), "");
+  ASSERT_TRUE(c.Get(1, kod, hodnota));
+  EXPECT_EQ(kod, "B");
+  EXPECT_EQ(hodnota, "Běžný");
+  c.Clear();
+  EXPECT_TRUE(c.IsEmpty());
+  EXPECT_TRUE(c.VychoziKod.isEmpty());
+}
+
+TEST_F(Ciselnik, TableLoadOrdersByCodeAndTakesTheFirstDefault) {
+  THX_F_Ciselnik c;
+  ASSERT_TRUE(c.NactiCiselnik("CisProbe", "kod", "hodnota"));
+  EXPECT_EQ(c.Kody, QStringList({"A", "B", "C"}));
+  EXPECT_EQ(c.VychoziKod, "A");
+  ASSERT_TRUE(c.NactiCiselnik("CisBezVychozi", "kod", "hodnota"));
+  EXPECT_EQ(c.Kody, QStringList{"X"});
+  EXPECT_TRUE(c.VychoziKod.isEmpty());
+  EXPECT_FALSE(c.NactiCiselnik("CisPrazdny", "kod", "hodnota"));
+  EXPECT_TRUE(c.IsEmpty());
+  EXPECT_THROW(c.NactiCiselnik("CisProbe", "kod", "neni"), EHX_Databaze);
+  EXPECT_THROW(c.NactiCiselnik("CisProbe; drop table CisProbe", "kod", "hodnota"), EHX_Databaze);
+  EXPECT_THROW(c.NactiCiselnik("CisProbe", "kod desc, (select 1)", "hodnota"), EHX_Databaze);
+}
+
+TEST_F(Ciselnik, ComposedValuesFollowTheTablesColumnOrder) {
+  THX_F_Ciselnik c;
+  ASSERT_TRUE(c.NactiCiselnikHodnoty("CisSlozeny", "kod", {"naz", "kod2"}));
+  EXPECT_EQ(c.Hodnoty, QStringList({"K2 Název", "Jen název", ""}));
+  EXPECT_EQ(c.PolozkyCiselniku.value(0), "1 - K2 Název");
+}
+
+TEST_F(Ciselnik, QueryLoadsAndTheDescendants) {
+  QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select kod, hodnota, vychozi from CisProbe order by hodnota");
+  THX_F_Ciselnik c;
+  ASSERT_TRUE(c.NactiCiselnikDataSet(q, "kod", "hodnota"));
+  EXPECT_EQ(c.Kody, QStringList({"A", "B", "C"}));
+  EXPECT_EQ(c.VychoziKod, "A");
+  QSqlQuery prazdny = hx::data::spust(dm.ADO_Spojeni(), "select kod, hodnota from CisPrazdny");
+  EXPECT_FALSE(c.NactiCiselnikDataSet(prazdny, "kod", "hodnota"));
+  QSqlQuery neaktivni;
+  EXPECT_FALSE(c.NactiCiselnikDataSet(neaktivni, "kod", "hodnota"));
+
+  hx::data::spust(dm.ADO_Spojeni(), "insert into CisNahrady (kod, kodNah, hodnota) values ('N1', '7', 'Náhrada')");
+  THX_F_CisNahrady n;
+  ASSERT_TRUE(n.NactiCiselnik("CisNahrady", "kod", "hodnota", "kodNah"));
+  EXPECT_EQ(n.KodyNah, QStringList{"7"});
+  EXPECT_EQ(n.Hodnoty, QStringList{"Náhrada"});
+  // Through the base, the three-argument loader runs and leaves the replacement codes alone.
+  THX_F_Ciselnik &zaklad = n;
+  ASSERT_TRUE(zaklad.NactiCiselnik("CisProbe", "kod", "hodnota"));
+  EXPECT_EQ(n.Kody.size(), 3);
+  EXPECT_EQ(n.KodyNah, QStringList{"7"});
+
+  THX_F_CisNalezyUkony u;
+  u.VychoziKod = "zůstane";
+  QSqlQuery uk = hx::data::spust(dm.ADO_Spojeni(), "select kod, hodnota, vychozi from CisProbe order by kod");
+  ASSERT_TRUE(u.NactiCiselnikDataSet(uk, "kod", "hodnota", "vychozi"));
+  EXPECT_EQ(u.VychoziUkony, QStringList({"True", "True", "False"}));
+  EXPECT_EQ(u.VychoziKod, "zůstane");
+}
+
+TEST(CiselnikOvladace, ComboBoxes) {
+  THX_F_Ciselnik c;
+  c.Add("A", "Akutní");
+  c.Add("B", "Běžný");
+  c.Add("C", "Chronický");
+  QComboBox box;
+  c.Napln_ComboBox(&box);
+  ASSERT_EQ(box.count(), 3);
+  EXPECT_EQ(box.itemText(1), "B - Běžný");
+  c.NastavKod_ComboBox(&box, "C");
+  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "C");
+  c.NastavKod_ComboBox(&box, "X");
+  EXPECT_EQ(box.currentIndex(), -1);
+  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "");
+  c.NaplnHodnota_ComboBox(&box);
+  EXPECT_EQ(box.itemText(0), "Akutní");
+  c.NaplnVyber_ComboBox(&box, {"C", "A"});
+  EXPECT_EQ(box.count(), 2);
+  EXPECT_EQ(box.itemText(0), "C - Chronický");
+  c.NaplnVyberHodnota_ComboBox(&box, {"B"});
+  EXPECT_EQ(box.itemText(0), "Běžný");
+  c.NaplnVyber_ComboBox(&box, {});
+  EXPECT_EQ(box.count(), 0);
+  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "");
+}
+
+TEST(CiselnikOvladace, RadioGroups) {
+  THX_F_Ciselnik c;
+  c.Add("P", "Původní", true);
+  c.Add("O", "Opravný");
+  hx::data::RadioGroup group;
+  c.Napln_RadioGroup(&group);
+  EXPECT_EQ(group.items(), QStringList({"Původní", "Opravný"}));
+  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "");
+  c.NastavKod_RadioGroup(&group, "O");
+  EXPECT_EQ(group.itemIndex(), 1);
+  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "O");
+  c.NastavKod_RadioGroup(&group, "X");
+  EXPECT_EQ(group.itemIndex(), -1);
+  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "");
+}
+
+TEST(CiselnikOvladace, ListViews) {
+  THX_F_Ciselnik c;
+  c.Add("A", "Akutní");
+  c.Add("B", "Běžný");
+  c.Add("C", "Chronický");
+  QTreeWidget view;
+  view.setColumnCount(3);
+  c.NaplnVyber_CheckListView(&view, {"A", "X", "B"});
+  ASSERT_EQ(view.topLevelItemCount(), 2);
+  EXPECT_EQ(view.topLevelItem(0)->text(1), "A");
+  EXPECT_EQ(view.topLevelItem(1)->text(1), "B");
+  EXPECT_EQ(view.topLevelItem(1)->text(2), "Běžný");
+
+  c.Napln_CheckListView(&view);
+  ASSERT_EQ(view.topLevelItemCount(), 3);
+  EXPECT_TRUE(view.topLevelItem(0)->text(0).isEmpty());
+  c.NastavKody_CheckListView(&view, {"C", "A", "X"});
+  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList({"A", "C"}));
+  EXPECT_EQ(c.ZjistiKod_CheckListView(&view), "A");
+  c.NastavKod_CheckListView(&view, "B");
+  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList{"B"});
+  c.NastavDoplnKod_CheckListView(&view, "C");
+  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList({"B", "C"}));
+
+  c.Napln_CheckListView_Hodnoty(&view);
+  EXPECT_EQ(view.topLevelItem(2)->text(1), "Chronický");
+  EXPECT_EQ(c.ZjistiKod_CheckListView(&view), "");
+
+  c.Napln_ListView(&view);
+  EXPECT_FALSE(view.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+  EXPECT_EQ(c.ZjistiKod_ListView(&view), "");
+  c.NastavKod_ListView(&view, "B");
+  EXPECT_EQ(c.ZjistiKod_ListView(&view), "B");
+  EXPECT_EQ(view.currentItem(), view.topLevelItem(1));
+  c.NastavKod_ListView(&view, "X");
+  EXPECT_EQ(c.ZjistiKod_ListView(&view), "");
+  view.setProperty("checkBoxes", true);
+  c.Napln_ListView(&view);
+  EXPECT_TRUE(view.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+}
+
+} // namespace
