@@ -36,6 +36,34 @@ protected:
   THX_F_DM dm;
 };
 
+TEST_F(Ciselnik, SessionCodebooksOfTheSchema) {
+  THX_F_Ciselnik stavy;
+  ASSERT_TRUE(stavy.NactiCiselnik("CisStavReg", "kod", "hodnota"));
+  EXPECT_EQ(stavy.Kody, QStringList({"0", "1", "2", "3"}));
+  EXPECT_EQ(stavy.VychoziKod, "0");
+  THX_F_Ciselnik uhrady;
+  ASSERT_TRUE(uhrady.NactiCiselnik("CisDruhUhrady", "druhUhrady", "nazDruhUhrady"));
+  EXPECT_EQ(uhrady.ZjistiHodnotu_Kod("2"), "Kapitace");
+  THX_F_Ciselnik meny;
+  ASSERT_TRUE(meny.NactiCiselnik("CisMeny", "kodMeny", "nazMeny"));
+  EXPECT_EQ(meny.VychoziKod, "CZK");
+
+  // The user's workplaces: left join, so that a workplace missing from the codebook is listed with no name.
+  hx::data::spust(dm.ADO_Spojeni(), "insert into CisPracoviste (kod, naz) values ('AMB', 'Ambulance')");
+  hx::data::spust(dm.ADO_Spojeni(), "insert into UsersNastaveni (UserName, typPar, par, vychozi) values "
+                                    "('novak', 'PRC', 'AMB', 1), ('novak', 'PRC', 'ZRUSENE', 0), ('svoboda', 'PRC', 'AMB', 0)");
+  QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(),
+                                "select UsersNastaveni.par as kod, CisPracoviste.naz as hodnota, UsersNastaveni.vychozi "
+                                "from UsersNastaveni left join CisPracoviste on UsersNastaveni.par = CisPracoviste.kod "
+                                "where UsersNastaveni.typPar = 'PRC' and UsersNastaveni.UserName = ? order by kod",
+                                {"novak"});
+  THX_F_Ciselnik pracoviste;
+  ASSERT_TRUE(pracoviste.NactiCiselnikDataSet(q, "kod", "hodnota"));
+  EXPECT_EQ(pracoviste.Kody, QStringList({"AMB", "ZRUSENE"}));
+  EXPECT_EQ(pracoviste.Hodnoty, QStringList({"Ambulance", ""}));
+  EXPECT_EQ(pracoviste.VychoziKod, "AMB");
+}
+
 TEST(CiselnikPameti, ItemsDefaultsAndLookups) {
   THX_F_Ciselnik c;
   c.Add("A", "Akutni", true);
