@@ -210,4 +210,60 @@ TEST_F(PacientiNecitelnyRadek, LoadersReportARowThatCannotBeReadAndKeepTheRecord
   EXPECT_TRUE(poj.kodPoj.isEmpty());
 }
 
+class ZavislostiPacienta : public hx::testing::ZaznamySuite {
+protected:
+  // A row of the table for the patient, whatever else the table requires.
+  void radekPro(const QString &tabulka, qint32 pacId) {
+    QStringList nazvy{"pacid"};
+    QStringList hodnoty{QString::number(pacId)};
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(),
+                                  "select column_name, data_type from information_schema.columns where table_name = "
+                                  "lower(?) and is_nullable = 'NO' and column_default is null and is_identity = 'NO' "
+                                  "and column_name <> 'pacid'",
+                                  {tabulka});
+    while (q.next()) {
+      const QString typ = q.value(1).toString();
+      nazvy << q.value(0).toString();
+      hodnoty << (typ == "uuid"                 ? "gen_random_uuid()"
+                  : typ.startsWith("timestamp") ? "localtimestamp"
+                  : typ.contains("char") || typ == "text" ? "'1'"
+                  : typ == "bytea"              ? "'\\x00'::bytea"
+                                                : "1");
+    }
+    sql(QStringLiteral("insert into %1 (%2) values (%3)").arg(tabulka, nazvy.join(", "), hodnoty.join(", ")));
+  }
+};
+
+TEST_F(ZavislostiPacienta, NamesEveryDependentTableInTheOrderOfTheCheck) {
+  const qint32 ucty = pacient("Účetní");
+  radekPro("Ockovani", ucty);
+  radekPro("Ucty", ucty);
+  QStringList seznam{"předchozí"};
+  TRec_Kartoteka rec;
+  rec.id = ucty;
+  EXPECT_TRUE(KontrolaZavislostiPacienta(rec, seznam));
+  EXPECT_EQ(seznam, QStringList({"předchozí", "Cenové plány/účty za ošetření pacientů", "Evidence očkování"}));
+
+  const qint32 cisty = pacient("Bez záznamů");
+  sql("insert into KartotekaEvidence (pacId, pracoviste) values (?, 'PRAK')", {cisty});
+  sql("insert into KartotekaPojisteni (pacId, datz, datu) values (?, '2020-01-01', '9999-12-31')", {cisty});
+  QStringList prazdny;
+  rec.id = cisty;
+  EXPECT_FALSE(KontrolaZavislostiPacienta(rec, prazdny)) << "the patient's own histories do not count";
+  EXPECT_TRUE(prazdny.isEmpty());
+
+  const qint32 vsude = pacient("Všude");
+  for (const QString &tabulka : hx::data::tabulkyZavislostiPacienta())
+    radekPro(tabulka, vsude);
+  QStringList vse;
+  rec.id = vsude;
+  EXPECT_TRUE(KontrolaZavislostiPacienta(rec, vse));
+  EXPECT_EQ(vse, QStringList({"Lékařské zprávy, nálezy", "Dekursy", "Anamnézy", "Recepty", "Žádanky",
+                              "Pojišťovna - doklady", "Elektronická komunikace (odchozí zprávy)",
+                              "Dispenzarizace pacienta", "Multimediální dokumentace (obrázky, video)",
+                              "Zpráva z laboratoře - hlavička", "Cenové plány/účty za ošetření pacientů",
+                              "Konziliární zprávy", "Protetické štítky pacienta", "Neschopenky pacientů",
+                              "Objednávky pacientů", "Evidence očkování", "Periodické prohlídky"}));
+}
+
 } // namespace
