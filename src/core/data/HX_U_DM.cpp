@@ -1,6 +1,8 @@
 // Connections, transactions and row locks of the data module.
 #include "core/data/HX_U_DM.h"
 
+#include "core/data/IZipKlice.h"
+
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
@@ -47,6 +49,7 @@ bool THX_Spojeni::jePripojeno() const { return QSqlDatabase::contains(m_nazev) &
 THX_F_DM::THX_F_DM(QObject *parent)
     : QObject(parent), m_nazevSpojeni(QStringLiteral("hx_session_%1").arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {
   setObjectName(QStringLiteral("HX_F_DM"));
+  Akt_Parametry = new TParametry(this);
   if (!HX_F_DM)
     HX_F_DM = this;
 }
@@ -94,6 +97,27 @@ QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, con
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
   UkonciSpojeni();
   return otevri(m_nazevSpojeni, userName, password).isOpen();
+}
+
+bool THX_F_DM::NactiUParametry() { return Akt_Parametry->NactiParametry(); }
+
+void THX_F_DM::AktivujIZipKlice() {
+  DeaktivujIZipKlice();
+  if (!Rec_Akt_Uzivatel.iZip.iZip)
+    return;
+  IZipKliceDekurs = new TIZipKlice(this);
+  IZipKliceDekurs->NastavIZipKlice(TypKlicuIZipDekurs, Rec_Akt_Uzivatel.UserName);
+  IZipKliceDekurs->NactiKlice();
+  IZipKliceNalez = new TIZipKlice(this);
+  IZipKliceNalez->NastavIZipKlice(TypKlicuIZipNalez, Rec_Akt_Uzivatel.UserName);
+  IZipKliceNalez->NactiKlice();
+}
+
+void THX_F_DM::DeaktivujIZipKlice() {
+  delete IZipKliceDekurs;
+  IZipKliceDekurs = nullptr;
+  delete IZipKliceNalez;
+  IZipKliceNalez = nullptr;
 }
 
 void THX_F_DM::UkonciSpojeni() {

@@ -1,6 +1,9 @@
 // The data module: the session's connections, the windows' own connections, transactions and row locks.
 #pragma once
 
+#include "core/data/HX_U_DM_Param.h"
+#include "core/data/Parametry.h"
+#include "core/data/records_practice.h"
 #include "core/data/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
@@ -71,6 +74,7 @@ private:
 };
 
 class QAbstractItemModel;
+class TIZipKlice;
 
 class THX_F_DM : public QObject {
   Q_OBJECT
@@ -89,6 +93,38 @@ public:
   bool NezobrazovatSQLWait = false;
   bool AktualizaceAut = false;
   QString AktualizaceURL;
+
+  // The session: filled by the login and the shell's set-up after it, read by the modules.
+  TParametry *Akt_Parametry = nullptr;      ///< the practice parameters, owned
+  TRec_CisUzi Rec_Akt_Uzivatel;             ///< the signed-in user
+  TRec_CisPrac Rec_Akt_Pracoviste;          ///< the current workplace
+  TRec_Obdobi Rec_Akt_Obdobi;               ///< the current billing period
+  TRec_Implementace Rec_Akt_Implementace;   ///< device programs of this computer
+  TRec_CisRada Rec_CisRada_Doklady;
+  TRec_CisRada Rec_CisRada_Davky;
+  TRec_CisRada Rec_CisRada_Ucty;
+  TRec_Param_HodnoceniLabVys Rec_Param_HodnoceniLabVys;
+  TRec_Param_HodnoceniObjednavek Rec_Param_HodnoceniObjednavek;
+  TRec_Param_HodnoceniProhlidek Rec_Param_HodnoceniProhlidek;
+  TRec_Param_HodnoceniOckovani Rec_Param_HodnoceniOckovani;
+  TRec_ProvozniParam Rec_ProvozniParam;
+  TRec_CasoveTolerance Rec_CasoveTolerance;
+  TRec_Param_DokPoj Rec_Param_DokPoj;
+  TRec_Param_Ucty Rec_Param_Ucty;
+  TRec_Param_Dekursy Rec_Param_Dekursy;
+  TRec_Param_VykazyJizd Rec_Param_VykazyJizd;
+  TRec_Param_Kontroly Rec_Param_Kontroly;
+  TRec_Param_DigitalniPodpis Rec_Param_DigitalniPodpis;
+  TRec_Param_eRecept Rec_Param_eRecept;
+  /// The user's key sets of the health-record export, while the user uses the gateway.
+  TIZipKlice *IZipKliceDekurs = nullptr;
+  TIZipKlice *IZipKliceNalez = nullptr;
+
+  /// Reads the practice parameters into `Akt_Parametry`.
+  bool NactiUParametry();
+  /// Creates and loads the user's gateway key sets when the user uses the gateway; frees them again.
+  void AktivujIZipKlice();
+  void DeaktivujIZipKlice();
 
   /// The user option that once switched transactions off. It is kept and shown, but a save of several
   /// statements always runs in one transaction, so it can no longer leave half a save behind.
