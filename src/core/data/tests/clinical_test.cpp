@@ -100,6 +100,22 @@ TEST_F(TextoveVzory, TemplateWithoutRichTextGivesItsPlainText) {
   EXPECT_TRUE(rec.textVzorRTF.isEmpty());
 }
 
+// A template whose row cannot be read used to be reported as found, half filled. A column widened in
+// this suite's own database holds such a row.
+class NecitelnyVzor : public hx::testing::ZaznamySuite {};
+
+TEST_F(NecitelnyVzor, UnreadableTemplateIsNotFoundAndDoesNotFallBackToALowerLevel) {
+  sql("alter table TextoveVzory alter column id type bigint");
+  sql("insert into TextoveVzory (id, platnost, UserName, nazev, klavesa) values (5000000000, 2, 'novak', 'vadný', 'F9')");
+  sql("insert into TextoveVzory (platnost, nazev, klavesa) values (0, 'globální', 'F9')");
+  TRec_Vzory rec;
+  rec.nazev = "předchozí";
+  EXPECT_FALSE(hx::data::nactiVzorKlavesa("F9", RozsahVzoru{"novak", "PRAK"}, rec));
+  EXPECT_TRUE(rec.nazev.isEmpty());
+  ASSERT_TRUE(hx::data::nactiVzorKlavesa("F9", RozsahVzoru{"jiny", "PRAK"}, rec));
+  EXPECT_EQ(rec.nazev, "globální");
+}
+
 class KlinickeZaznamy : public hx::testing::ZaznamySuite {};
 
 TEST_F(KlinickeZaznamy, FindingThroughAJoinKeepsItsRichTextAndAnEmptySignature) {

@@ -84,6 +84,52 @@ TEST_F(Doklady, Layout14WithoutItsIndicationLineGivesEmptyGroupFields) {
   EXPECT_EQ(rec.dokl, 3002);
 }
 
+TEST_F(Doklady, LayoutsReadTheHeaderAndTheirExtension) {
+  const QUuid d12 = doklad(4012, "12"), d34 = doklad(4034, "34"), d36 = doklad(4036, "36");
+  diagnoza(4034, "H", {}, "S72");
+  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), ?, "
+      "'2024-05-06', 'R', 'Z', 'V')",
+      {guid(d12)});
+  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, odkudObec, odkudUlice, kamObec, kamPsc, "
+      "doprovod, imobilniPacient) values (gen_random_uuid(), ?, '1AB2345', '2024-05-07', '2024-05-07 06:30', "
+      "'2024-05-07 07:05', 'Kolín', 'Husova 5', 'Praha', '12808', 1, null)",
+      {guid(d34)});
+  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), ?, 'DS')", {guid(d36)});
+  const auto dotaz = [](const char *ext, const char *sloupce) {
+    return QStringLiteral("select dok.*, %2, dia.dia from PojDoklady dok left join %1 ext on ext.dokId = dok.id "
+                          "left join PojDiagnozy dia on dia.rok = dok.rok and dia.dokl = dok.dokl and dia.typ = 'H' "
+                          "where dok.id = ?")
+        .arg(QLatin1String(ext), QLatin1String(sloupce));
+  };
+  TRec_PojDoklady12 a;
+  ASSERT_TRUE(NaplnRec_PojDoklady12(radek(dotaz("PojDoklady12", "ext.datVyd, ext.rodPris, ext.uhrada, ext.zvlPol"),
+                                          {guid(d12)}),
+                                    a));
+  EXPECT_EQ(a.id, d12);
+  EXPECT_EQ(a.datVyd, den(6, 5, 2024));
+  EXPECT_EQ(a.zvlPol, "V");
+  EXPECT_EQ(a.porDav, 3);
+
+  TRec_PojDoklady34 b;
+  ASSERT_TRUE(NaplnRec_PojDoklady34(
+      radek(dotaz("PojDoklady34", "ext.spz, ext.datTrans, ext.odjezd, ext.prijezd, ext.odkudObec, ext.odkudUlice, "
+                                  "ext.kamObec, ext.kamPsc, ext.doprovod, ext.imobilniPacient"),
+            {guid(d34)}),
+      b));
+  EXPECT_EQ(b.dia, "S72");
+  EXPECT_EQ(b.spz, "1AB2345");
+  EXPECT_EQ(b.prijezd, TDateTime::fromDateTime(QDate(2024, 5, 7), QTime(7, 5)));
+  EXPECT_EQ(b.odkudUlice, "Husova 5");
+  EXPECT_TRUE(b.doprovod);
+  EXPECT_FALSE(b.imobilniPacient);
+
+  TRec_PojDoklady36 c;
+  ASSERT_TRUE(NaplnRec_PojDoklady36(radek(dotaz("PojDoklady36", "ext.kodDop"), {guid(d36)}), c));
+  EXPECT_EQ(c.kodDop, "DS");
+  EXPECT_EQ(c.typdok, "36");
+  EXPECT_TRUE(c.dia.isEmpty());
+}
+
 TEST(PrevodDokladu, HeaderFieldsSurviveAndLayoutFieldsAreDropped) {
   TRec_PojDoklady hlava;
   hlava.id = QUuid::createUuid();
