@@ -129,16 +129,9 @@ create view V_PojOsetreni as
   union all
   select d.rok, d.mesic, d.typdok, d.druhPojisteni, d.kodpoj, d.pracoviste, d.ordinace, d.stred,
          d.psymbol, d.icp, d.odb, d.pacId, l.cisPojist, d.neplatny, v.datVyk, v.neplatny
-    from PojVykony05 l
-    join PojVykony v on v.id = l.idVyk
-    join PojDoklady d on d.rok = v.rok and d.dokl = v.dokl
-   where coalesce(d.pacId, 0) = 0
-     and btrim(coalesce(l.cisPojist, '')) <> ''
-     and l.cisPojist <> coalesce(d.cispojist, '')
-  union all
-  select d.rok, d.mesic, d.typdok, d.druhPojisteni, d.kodpoj, d.pracoviste, d.ordinace, d.stred,
-         d.psymbol, d.icp, d.odb, d.pacId, l.cisPojist, d.neplatny, v.datVyk, v.neplatny
-    from PojVykony36 l
+    from (select idVyk, cisPojist from PojVykony05
+          union all
+          select idVyk, cisPojist from PojVykony36) l
     join PojVykony v on v.id = l.idVyk
     join PojDoklady d on d.rok = v.rok and d.dokl = v.dokl
    where coalesce(d.pacId, 0) = 0
