@@ -51,6 +51,23 @@ Podminka klic(const QString &sloupec, const QString &hodnota, bool shoda) {
 
 QString guid(const QUuid &id) { return id.toString(QUuid::WithoutBraces); }
 
+enum class Krok { Nalezen, Nic, Chyba };
+
+/// One step of a chain: the first row of the table that meets the conditions, filled into a fresh record
+/// that replaces `rec` only when every value converted. A value that does not convert ends the chain.
+template <class Rec>
+Krok nactiKrok(const QString &tabulka, const Podminky &podminky, Rec &rec,
+               bool (*naplnit)(const QSqlRecord &, Rec &)) {
+  QSqlRecord radek;
+  if (!hx::data::prvniRadekTabulky(hx::data::spojeniNacitani(), tabulka, podminky, radek))
+    return Krok::Nic;
+  Rec novy;
+  if (!naplnit(radek, novy))
+    return Krok::Chyba;
+  rec = novy;
+  return Krok::Nalezen;
+}
+
 } // namespace
 
 bool NaplnRec_CisSvatky(const QSqlRecord &row, TRec_CisSvatky &rec) {
@@ -61,7 +78,6 @@ bool NaplnRec_CisSvatky(const QSqlRecord &row, TRec_CisSvatky &rec) {
 }
 
 bool NactiRec_CisSmluvniKody(TRec_CisSmluvniKody &rec) {
-  const QSqlDatabase db = hx::data::spojeniNacitani();
   const Podminky spolecne{rovnoNeboPrazdne(QStringLiteral("kodPoj"), rec.kodPoj),
                           Podminka::rovno(QStringLiteral("typkod"), rec.typKod),
                           Podminka::rovno(QStringLiteral("kod"), rec.kod)};
@@ -73,12 +89,12 @@ bool NactiRec_CisSmluvniKody(TRec_CisSmluvniKody &rec) {
   };
   if (hx::data::jeIntervalovyRezim(rec.datz, rec.datu)) {
     // The first combination with any row decides, even when its rows leave a gap that a more general
-    // combination would cover: a doctor's own contract is not patched up by the general one.
+    // combination would cover.
     static constexpr bool kroky[4][3] = {{true, true, true}, {false, true, true}, {false, true, false},
                                          {false, false, false}};
     for (const auto &k : kroky) {
-      const QList<TRec_Platnost> platnosti =
-          hx::data::platnostiVIntervalu(db, QStringLiteral("CisSmluvniKody"), krok(k[0], k[1], k[2]), rec.datz, rec.datu);
+      const QList<TRec_Platnost> platnosti = hx::data::platnostiVIntervalu(
+          hx::data::spojeniNacitani(), QStringLiteral("CisSmluvniKody"), krok(k[0], k[1], k[2]), rec.datz, rec.datu);
       if (!platnosti.isEmpty())
         return hx::data::jeSouvislaPlatnost(platnosti, rec.datz, rec.datu);
     }
@@ -90,22 +106,17 @@ bool NactiRec_CisSmluvniKody(TRec_CisSmluvniKody &rec) {
   for (const auto &k : kroky) {
     Podminky p = krok(k[0], k[1], k[2]);
     p << Podminka::platnaKeDni(rec.datz);
-    QSqlRecord radek;
-    if (!hx::data::prvniRadekTabulky(db, QStringLiteral("CisSmluvniKody"), p, radek))
-      continue;
-    TRec_CisSmluvniKody novy;
-    if (!NaplnRec_CisSmluvniKody(radek, novy))
-      return false;
-    rec = novy;
-    return true;
+    const Krok vysledek = nactiKrok(QStringLiteral("CisSmluvniKody"), p, rec, &NaplnRec_CisSmluvniKody);
+    if (vysledek != Krok::Nic)
+      return vysledek == Krok::Nalezen;
   }
   return false;
 }
 
 bool NactiRec_CisSmluvniVykony(TRec_CisSmluvniVykony &rec) {
-  const Podminka pojistovna = rec.kodPoj.isEmpty() ? Podminka::prazdne(QStringLiteral("kodPoj"))
-                                                   : rovnoNeboPrazdne(QStringLiteral("kodPoj"), rec.kodPoj);
-  return hx::data::nactiRecPlatnost(rec, {Podminka::rovno(QStringLiteral("kod"), rec.kod), pojistovna});
+  // Without an insurer only the rows for all insurers qualify.
+  return hx::data::nactiRecPlatnost(
+      rec, {Podminka::rovno(QStringLiteral("kod"), rec.kod), rovnoNeboPrazdne(QStringLiteral("kodPoj"), rec.kodPoj)});
 }
 
 bool NactiRec_CisZastupciKodu_Id(TRec_CisZastupciKodu &rec) {
@@ -114,16 +125,9 @@ bool NactiRec_CisZastupciKodu_Id(TRec_CisZastupciKodu &rec) {
 
 bool NactiRec_CisSvatky(TRec_CisSvatky &rec) {
   // A day is found whatever time of day was stored with it.
-  QSqlRecord radek;
-  if (!hx::data::prvniRadekTabulky(hx::data::spojeniNacitani(), QStringLiteral("CisSvatky"),
-                                   {Podminka::platnaKeDni(rec.datum, QStringLiteral("datum"), QStringLiteral("datum"))},
-                                   radek))
-    return false;
-  TRec_CisSvatky novy;
-  if (!NaplnRec_CisSvatky(radek, novy))
-    return false;
-  rec = novy;
-  return true;
+  return nactiKrok(QStringLiteral("CisSvatky"),
+                   {Podminka::platnaKeDni(rec.datum, QStringLiteral("datum"), QStringLiteral("datum"))}, rec,
+                   &NaplnRec_CisSvatky) == Krok::Nalezen;
 }
 
 bool NactiRec_CisSazbyDOP(TRec_CisSazbyDOP &rec) {
@@ -132,14 +136,9 @@ bool NactiRec_CisSazbyDOP(TRec_CisSazbyDOP &rec) {
     const Podminky p{Podminka::rovno(QStringLiteral("kodDop"), rec.kodDop),
                      rovnoNeboPrazdne(QStringLiteral("kodPoj"), rec.kodPoj), klic(QStringLiteral("icp"), rec.icp, k[0]),
                      klic(QStringLiteral("stred"), rec.stred, k[1]), Podminka::platnaKeDni(rec.datz)};
-    QSqlRecord radek;
-    if (!hx::data::prvniRadekTabulky(hx::data::spojeniNacitani(), QStringLiteral("CisSazbyDop"), p, radek))
-      continue;
-    TRec_CisSazbyDOP novy;
-    if (!NaplnRec_CisSazbyDOP(radek, novy))
-      return false;
-    rec = novy;
-    return true;
+    const Krok vysledek = nactiKrok(QStringLiteral("CisSazbyDop"), p, rec, &NaplnRec_CisSazbyDOP);
+    if (vysledek != Krok::Nic)
+      return vysledek == Krok::Nalezen;
   }
   return false;
 }

@@ -37,9 +37,11 @@ protected:
   static QVariant d(int day, int month, int year) { return den(day, month, year).toDateTime(); }
 
   /// Writes a row with every column of the record set to a value of its own, reads it back with the
-  /// generic filler and compares every member: the record and its table agree on names and types. A record
+  /// record's filler and compares every member: the record and its table agree on names and types. A record
   /// of several tables names the table and the columns that only some of them have.
-  template <class Rec> void roundTrip(const QString &jinaTabulka = {}, const QStringList &vynechat = {}) {
+  template <class Rec>
+  void roundTrip(bool (*naplnit)(const QSqlRecord &, Rec &), const QString &jinaTabulka = {},
+                 const QStringList &vynechat = {}) {
     const hx::data::RecordInfo &info = Rec::recordInfo();
     const QString tabulka = jinaTabulka.isEmpty() ? QString::fromLatin1(info.tableName) : jinaTabulka;
     SCOPED_TRACE(std::string(info.recordName) + " " + tabulka.toStdString());
@@ -80,7 +82,7 @@ protected:
             .arg(tabulka, sloupce.join(QLatin1Char(',')), otazniky.join(QLatin1Char(','))),
         hodnoty);
     const QSqlRecord r = radek(QStringLiteral("select * from %1").arg(tabulka));
-    ASSERT_TRUE(hx::data::fillRecord(r, &cteni, info));
+    ASSERT_TRUE(naplnit(r, cteni));
     for (const hx::data::FieldInfo &f : info) {
       if (!f.column || vynechat.contains(QLatin1String(f.name)))
         continue;

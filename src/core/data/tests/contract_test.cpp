@@ -43,20 +43,20 @@ protected:
 };
 
 TEST_F(Contract, RecordsAgreeWithTheirTables) {
-  roundTrip<TRec_CisSmluvniKody>();
-  roundTrip<TRec_CisSmluvniVykony>();
-  roundTrip<TRec_CisVykonyVazby>();
-  roundTrip<TRec_CisZastupciKodu>();
-  roundTrip<TRec_CisZastupciKoduPolozky>();
-  roundTrip<TRec_CisSvatky>();
-  roundTrip<TRec_CisSazbyDOP>();
-  roundTrip<TRec_CisOmezeniFrekvence>();
-  roundTrip<TRec_CisMaterial>();
-  roundTrip<TRec_Kalkulace>();
-  roundTrip<TRec_KPolozky>();
+  roundTrip<TRec_CisSmluvniKody>(&NaplnRec_CisSmluvniKody);
+  roundTrip<TRec_CisSmluvniVykony>(&NaplnRec_CisSmluvniVykony);
+  roundTrip<TRec_CisVykonyVazby>(&NaplnRec_CisVykonyVazby);
+  roundTrip<TRec_CisZastupciKodu>(&NaplnRec_CisZastupciKodu);
+  roundTrip<TRec_CisZastupciKoduPolozky>(&NaplnRec_CisZastupciKoduPolozky);
+  roundTrip<TRec_CisSvatky>(&NaplnRec_CisSvatky);
+  roundTrip<TRec_CisSazbyDOP>(&NaplnRec_CisSazbyDOP);
+  roundTrip<TRec_CisOmezeniFrekvence>(&NaplnRec_CisOmezeniFrekvence);
+  roundTrip<TRec_CisMaterial>(&NaplnRec_CisMaterial);
+  roundTrip<TRec_Kalkulace>(&NaplnRec_Kalkulace);
+  roundTrip<TRec_KPolozky>(&NaplnRec_KPolozky);
   sql("delete from CenikZarazeniPolozek");
-  roundTrip<TRec_Cenik>();
-  roundTrip<TRec_CenikoveSkupiny>();
+  roundTrip<TRec_Cenik>(&NaplnRec_Cenik);
+  roundTrip<TRec_CenikoveSkupiny>(&NaplnRec_CenikoveSkupiny);
   EXPECT_EQ(hx::data::recordsContract().size(), 14);
 }
 

@@ -14,17 +14,19 @@ protected:
 };
 
 TEST_F(Flow, RecordsAgreeWithTheirTables) {
-  roundTrip<TRec_Neschopenky>();
-  roundTrip<TRec_NeschopenkyUdalosti>();
-  roundTrip<TRec_LogEET>();
-  roundTrip<TRec_Objednavky>();
-  roundTrip<TRec_Ockovani>();
-  roundTrip<TRec_Prohlidky>();
-  roundTrip<TRec_Statistika>();
-  roundTrip<TRec_CisProhlidky>();
-  roundTrip<TRec_CisObce>();
+  // The generic filler: the certificate's own keeps only the times of the outing windows (tested below).
+  roundTrip<TRec_Neschopenky>([](const QSqlRecord &r, TRec_Neschopenky &rec) { return hx::data::NaplnRec(r, rec); });
+  roundTrip<TRec_NeschopenkyUdalosti>(&NaplnRec_NeschopenkyUdalosti);
+  roundTrip<TRec_LogEET>(&NaplnRec_LogEET);
+  roundTrip<TRec_Objednavky>(&NaplnRec_Objednavky);
+  roundTrip<TRec_Ockovani>(&NaplnRec_Ockovani);
+  roundTrip<TRec_Prohlidky>(&NaplnRec_Prohlidky);
+  roundTrip<TRec_Statistika>(&NaplnRec_Statistika);
+  roundTrip<TRec_CisProhlidky>(&NaplnRec_CisProhlidky);
+  roundTrip<TRec_CisObce>(&NaplnRec_CisObce);
   sql("delete from CisOckoTerm");
-  roundTrip<TRec_CisOckoDef>();
+  roundTrip<TRec_CisOckoDef>(
+      [](const QSqlRecord &r, TRec_CisOckoDef &rec) { return NaplnRec_CisOckoDef(r, rec); });
   EXPECT_EQ(hx::data::recordsFlow().size(), 14);
 }
 
@@ -153,8 +155,8 @@ TEST_F(FlowSeed, AgeIndexesOfANewDatabase) {
     EXPECT_EQ(rec.datz, den(1, 1, 2011));
     EXPECT_TRUE(rec.datu.isOpenEnd());
   }
-  roundTrip<TRec_CisVekoveIndexy>();
-  roundTrip<TRec_CisDegresniKoeficienty>();
+  roundTrip<TRec_CisVekoveIndexy>(&NaplnRec_CisVekoveIndexy);
+  roundTrip<TRec_CisDegresniKoeficienty>(&NaplnRec_CisDegresniKoeficienty);
 }
 
 } // namespace

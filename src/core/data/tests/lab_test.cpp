@@ -4,6 +4,8 @@
 
 #include "codebook_fixture.h"
 
+#include <QtSql/QSqlField>
+
 namespace {
 
 using hx::testing::den;
@@ -14,18 +16,18 @@ protected:
 };
 
 TEST_F(Lab, RecordsAgreeWithTheirTables) {
-  roundTrip<TRec_LabHlav>();
-  roundTrip<TRec_LabVysl>();
-  roundTrip<TRec_LabVyslNum>();
-  roundTrip<TRec_LabVyslForm>();
-  roundTrip<TRec_LabVyslText>();
-  roundTrip<TRec_LabVyslMbio>();
-  roundTrip<TRec_LabVyslMbioA>();
-  roundTrip<TRec_LabVyslMbioV>();
-  roundTrip<TRec_CisLabBloky>();
-  roundTrip<TRec_KonzZpravy>();
-  roundTrip<TRec_ProtetickeStitky>();
-  roundTrip<TRec_ProtetickeStitkyProtetika>();
+  roundTrip<TRec_LabHlav>(&NaplnRec_LabHlav);
+  roundTrip<TRec_LabVysl>(&NaplnRec_LabVysl);
+  roundTrip<TRec_LabVyslNum>(&NaplnRec_LabVyslNum);
+  roundTrip<TRec_LabVyslForm>(&NaplnRec_LabVyslForm);
+  roundTrip<TRec_LabVyslText>(&NaplnRec_LabVyslText);
+  roundTrip<TRec_LabVyslMbio>(&NaplnRec_LabVyslMbio);
+  roundTrip<TRec_LabVyslMbioA>(&NaplnRec_LabVyslMbioA);
+  roundTrip<TRec_LabVyslMbioV>(&NaplnRec_LabVyslMbioV);
+  roundTrip<TRec_CisLabBloky>(&NaplnRec_CisLabBloky);
+  roundTrip<TRec_KonzZpravy>(&NaplnRec_KonzZpravy);
+  roundTrip<TRec_ProtetickeStitky>(&NaplnRec_ProtetickeStitky);
+  roundTrip<TRec_ProtetickeStitkyProtetika>(&NaplnRec_ProtetickeStitkyProtetika);
   EXPECT_EQ(hx::data::recordsLab().size(), 13);
 }
 
@@ -97,6 +99,26 @@ TEST_F(Lab, ConsultReportAndOverviewLine) {
   EXPECT_EQ(zpet.pracoviste, "PRAC1");
   EXPECT_TRUE(zpet.nazevZpravy.isEmpty());
   EXPECT_TRUE(zpet.textZpravy.isEmpty());
+}
+
+TEST(LabOverview, LineOfTheInMemoryList) {
+  QSqlRecord radek;
+  const std::pair<const char *, QVariant> pole[] = {
+      {"typVysledku", QStringLiteral("KonzZpravy")}, {"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+      {"pacId", 9}, {"datVysledku", QDateTime(QDate(2024, 5, 6), QTime(10, 0))}, {"icpZad", QStringLiteral("22222222")}};
+  for (const auto &[nazev, hodnota] : pole) {
+    QSqlField f(QString::fromLatin1(nazev), hodnota.metaType());
+    f.setValue(hodnota);
+    radek.append(f);
+  }
+  TRec_Vysledky rec;
+  rec.pracoviste = "z dřívějška";
+  ASSERT_TRUE(NaplnRec_Vysledky(radek, rec));
+  EXPECT_EQ(rec.typVysledku, "KonzZpravy");
+  EXPECT_EQ(rec.pacId, 9);
+  EXPECT_EQ(rec.datVysledku, TDateTime::fromDateTime(QDate(2024, 5, 6), QTime(10, 0)));
+  EXPECT_EQ(rec.icpZad, "22222222");
+  EXPECT_TRUE(rec.pracoviste.isEmpty());
 }
 
 TEST_F(Lab, LabHeaderThroughTheOverviewKeepsOnlyTheSharedFields) {

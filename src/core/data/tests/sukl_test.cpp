@@ -25,9 +25,9 @@ protected:
 
 TEST_F(Sukl, RecordsAgreeWithTheirTables) {
   // The record is that of the view, whose list tag the two tables do not have.
-  roundTrip<TRec_CisSLP>("CisSUKL_HrazeneLP", {"typCisLec"});
-  roundTrip<TRec_CisSLP>("CisSUKL_NehrazeneLP", {"typCisLec"});
-  roundTrip<TRec_CisSIPLP>();
+  roundTrip<TRec_CisSLP>(&NaplnRec_CisSLP, "CisSUKL_HrazeneLP", {"typCisLec"});
+  roundTrip<TRec_CisSLP>(&NaplnRec_CisSLP, "CisSUKL_NehrazeneLP", {"typCisLec"});
+  roundTrip<TRec_CisSIPLP>(&NaplnRec_CisSIPLP);
   EXPECT_EQ(TRec_CisSLP::recordInfo().count, 99u);
   EXPECT_EQ(hx::data::recordsSukl().size(), 2);
 }

@@ -26,19 +26,19 @@ template <class Rec> std::function<bool(QString &)> nactiK1(bool (*nacti)(Rec &)
 }
 
 TEST_F(Vzp, RecordsAgreeWithTheirTables) {
-  roundTrip<TRec_CisVYK>();
-  roundTrip<TRec_CisSVY>();
-  roundTrip<TRec_CisDOP>();
-  roundTrip<TRec_CisODB>();
-  roundTrip<TRec_CisMKN>();
-  roundTrip<TRec_CisHVL>();
-  roundTrip<TRec_CisNLEKY>();
-  roundTrip<TRec_CisIVL>();
-  roundTrip<TRec_CisPZT>();
-  roundTrip<TRec_CisSTO>();
-  roundTrip<TRec_CisFON>();
-  roundTrip<TRec_CisDPECE>();
-  roundTrip<TRec_CisAMBULEKY>();
+  roundTrip<TRec_CisVYK>(&NaplnRec_CisVYK);
+  roundTrip<TRec_CisSVY>(&NaplnRec_CisSVY);
+  roundTrip<TRec_CisDOP>(&NaplnRec_CisDOP);
+  roundTrip<TRec_CisODB>(&NaplnRec_CisODB);
+  roundTrip<TRec_CisMKN>(&NaplnRec_CisMKN);
+  roundTrip<TRec_CisHVL>(&NaplnRec_CisHVL);
+  roundTrip<TRec_CisNLEKY>(&NaplnRec_CisNLEKY);
+  roundTrip<TRec_CisIVL>(&NaplnRec_CisIVL);
+  roundTrip<TRec_CisPZT>(&NaplnRec_CisPZT);
+  roundTrip<TRec_CisSTO>(&NaplnRec_CisSTO);
+  roundTrip<TRec_CisFON>(&NaplnRec_CisFON);
+  roundTrip<TRec_CisDPECE>(&NaplnRec_CisDPECE);
+  roundTrip<TRec_CisAMBULEKY>(&NaplnRec_CisAMBULEKY);
   EXPECT_EQ(hx::data::recordsVzp().size(), 13);
 }
 
