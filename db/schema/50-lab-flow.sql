@@ -22,7 +22,7 @@ create index IX_LabHlav_pacId on LabHlav (pacId, datOdberu);
 -- One result item; the DASTA element of each column is in the row record.
 create table LabVysl (
   idz uuid primary key,
-  idHlav uuid not null,
+  idHlav uuid,
   klicNCLP varchar(5),
   nazLCLP varchar(100),
   typVety varchar(4),
@@ -90,7 +90,7 @@ create table LabVyslNum (
 
 create table LabVyslForm (
   idf uuid primary key,
-  idz uuid not null,
+  idz uuid,
   hodnotaKod varchar(8),
   hodnotaText varchar(255),
   SHodnKo varchar(2),
@@ -133,7 +133,7 @@ create table LabVyslMbio (
 
 create table LabVyslMbioA (
   ida uuid primary key,
-  idz uuid not null,
+  idz uuid,
   agensKod varchar(20),
   agensText varchar(255),
   dalsiVys varchar(10),
@@ -151,7 +151,7 @@ create index IX_LabVyslMbioA_idz on LabVyslMbioA (idz);
 
 create table LabVyslMbioV (
   idv uuid primary key,
-  ida uuid not null,
+  ida uuid,
   vlKod varchar(20),
   vlText varchar(255),
   pritomnost varchar(10),
