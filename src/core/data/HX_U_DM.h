@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM_Param.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
+#include "core/data/records_requestforms.h"
 #include "core/data/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
@@ -75,6 +76,7 @@ private:
 
 class QAbstractItemModel;
 class TIZipKlice;
+class TUzivatelParametry;
 
 class THX_F_DM : public QObject {
   Q_OBJECT
@@ -103,6 +105,7 @@ public:
   TRec_CisRada Rec_CisRada_Doklady;
   TRec_CisRada Rec_CisRada_Davky;
   TRec_CisRada Rec_CisRada_Ucty;
+  TRec_Param_TiskDokum Rec_Param_TiskDokum;
   TRec_Param_HodnoceniLabVys Rec_Param_HodnoceniLabVys;
   TRec_Param_HodnoceniObjednavek Rec_Param_HodnoceniObjednavek;
   TRec_Param_HodnoceniProhlidek Rec_Param_HodnoceniProhlidek;
@@ -194,6 +197,18 @@ public:
   QDomElement SettingsNode;
   QDomElement FormsNode;
   QDomElement ParamsNode;
+  /// The signed-in user's options, owned by the main window; `NactiNastaveni` fills them from the
+  /// "Parameters" node, `UlozNastaveni` writes them back.
+  TUzivatelParametry *UzivatelParametry = nullptr;
+  /// The settings document of the signed-in user: read after login, its options applied; written at logout.
+  void NactiNastaveni();
+  void UlozNastaveni();
+  /// The font a new grid shows its titles in, the default of the special fonts; installed by the forms
+  /// infrastructure.
+  std::function<TFontRecord()> vychoziPismoMrizky;
+  /// Hands the options to the control set's global settings after they were read.
+  std::function<void(const TUzivatelParametry &)> poNacteniNastaveni;
+
   /// Loads the settings document of a user (an empty one when the user has none yet); server and
   /// parser errors are thrown.
   void NactiNastaveniDokument(qint32 userId);

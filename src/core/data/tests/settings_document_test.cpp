@@ -63,3 +63,70 @@ TEST_F(SettingsDocument, BrokenDocumentIsReportedNotReplaced) {
 }
 
 } // namespace
+
+#include "core/data/UzivatelParametry.h"
+
+namespace {
+
+class UserOptions : public SettingsDocument {};
+
+TEST_F(UserOptions, NewUserGetsTheDefaults) {
+  TUzivatelParametry u;
+  u.EnterAsTab = false;
+  u.IODisk = "X";
+  dm.UzivatelParametry = &u;
+  dm.Rec_Akt_Uzivatel.UserID = 500;
+  bool pushed = false;
+  dm.poNacteniNastaveni = [&](const TUzivatelParametry &) { pushed = true; };
+  dm.NactiNastaveni();
+  EXPECT_TRUE(u.EnterAsTab);
+  EXPECT_TRUE(u.TransakcniZpracovani);
+  EXPECT_TRUE(u.StorageForms && u.StorageGrids && u.StoragePageControls);
+  EXPECT_FALSE(u.SpecialGridsFont);
+  EXPECT_FALSE(u.SpecialTextsFont);
+  EXPECT_EQ(u.SpecialGridsRowsColor, "clNone");
+  EXPECT_EQ(u.SpecialGridsRowsAlternateColor, "clNone");
+  EXPECT_TRUE(u.EmphasisingObjects);
+  EXPECT_EQ(u.EmphasisingObjectsColor, "clInfoBk");
+  EXPECT_EQ(u.IODisk, "A");
+  EXPECT_EQ(u.PoradiJmenoPrijmeni, 1);
+  EXPECT_EQ(u.PoradiAdresa, 1);
+  EXPECT_TRUE(pushed);
+}
+
+TEST_F(UserOptions, FontBlocksApplyOnlyWhenComplete) {
+  hx::data::spust(dm.ADO_Spojeni(), "insert into Settings (UserID, xmlSettings) values (501, ?)",
+                  {"<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?><Settings><Parameters>"
+                   "<SpecialGridsFont On=\"True\">"
+                   "<SpecialGridsFontHeader><FontName>Arial</FontName><FontSize>12</FontSize><FontColor>255</FontColor></SpecialGridsFontHeader>"
+                   "<SpecialGridsFontData><FontName>Verdana</FontName><FontSize>9</FontSize><FontColor>-16777208</FontColor>"
+                   "<FontCharset>238</FontCharset><FontStyles Bold=\"True\" Underline=\"True\"/></SpecialGridsFontData>"
+                   "</SpecialGridsFont><SpecialGridsRowsColor></SpecialGridsRowsColor><Transakce>False</Transakce>"
+                   "<EnterAsTab>0</EnterAsTab><PoradiAdresa>2</PoradiAdresa></Parameters></Settings>"});
+  TUzivatelParametry u;
+  u.SpecialGridsRowsColor = "clYellow";
+  dm.UzivatelParametry = &u;
+  dm.Rec_Akt_Uzivatel.UserID = 501;
+  dm.NactiNastaveni();
+  EXPECT_TRUE(u.SpecialGridsFont);
+  EXPECT_NE(u.SpecialGridsFontHeader_Data.Name, "Arial"); // lacks FontCharset: keeps its default
+  EXPECT_EQ(u.SpecialGridsFontData_Data.Name, "Verdana");
+  EXPECT_EQ(u.SpecialGridsFontData_Data.Charset, 238);
+  EXPECT_EQ(u.SpecialGridsFontData_Data.Style, fsBold | fsUnderline);
+  EXPECT_EQ(u.SpecialGridsRowsColor, "clYellow"); // present but empty: unchanged
+  EXPECT_FALSE(u.TransakcniZpracovani);
+  EXPECT_FALSE(u.EnterAsTab);
+  EXPECT_EQ(u.PoradiAdresa, 2);
+
+  u.SpecialTextsFont = false;
+  u.SpecialGridsFont = false;
+  dm.UlozNastaveni();
+  dm.NactiNastaveniDokument(501);
+  const QDomElement texty = dm.ParamsNode.firstChildElement("SpecialTextsFont");
+  EXPECT_EQ(texty.attribute("On"), "False");
+  EXPECT_FALSE(texty.hasChildNodes());
+  EXPECT_EQ(dm.ParamsNode.firstChildElement("Transakce").text(), "False");
+  EXPECT_EQ(dm.ParamsNode.firstChildElement("PoradiAdresa").text(), "2");
+}
+
+} // namespace
