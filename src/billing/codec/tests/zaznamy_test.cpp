@@ -1,0 +1,185 @@
+// Every record kind and layout: the written line against a line composed by hand from the interface
+// positions, the line read back into the same record, and the layout tables against the text records.
+#include "billing/codec/cp1250.h"
+#include "billing/codec/kdav_01.h"
+#include "billing/codec/kdav_03.h"
+#include "billing/codec/kdav_05_06.h"
+#include "billing/codec/kdav_12_14.h"
+#include "billing/codec/kdav_34_36.h"
+#include "billing/codec/kdav_80.h"
+#include "billing/codec/kdav_davka.h"
+#include "billing/codec/rozlozeni.h"
+#include "billing/codec/tests/zaznamy_vzory.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace hx::billing::kdav::test;
+
+class KdavZaznam : public ::testing::TestWithParam<Vzor> {};
+
+TEST_P(KdavZaznam, WritesTheLineOfTheLayoutByteForByte) {
+  const Vzor &v = GetParam();
+  const QByteArray radek = v.zapis();
+  EXPECT_EQ(radek.size(), v.delka);
+  EXPECT_EQ(radek, v.ocekavano) << "written:  [" << radek.constData() << "]\nexpected: [" << v.ocekavano.constData()
+                                << "]";
+}
+
+TEST_P(KdavZaznam, ReadsTheLineBackIntoTheSameRecord) {
+  const Vzor &v = GetParam();
+  if (!v.zpet)
+    GTEST_SKIP() << "written only";
+  v.zpet(v.ocekavano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KdavZaznam, ::testing::ValuesIn(vzory()),
+                         [](const ::testing::TestParamInfo<Vzor> &i) { return std::string(i.param.rozlozeni); });
+
+TEST(KdavRozlozeni, TablesCoverTheirTextRecordsInDeclaredOrder) {
+  std::set<std::string> nazvy;
+  for (const hx::billing::kdav::Rozlozeni *r : hx::billing::kdav::vsechnaRozlozeni()) {
+    SCOPED_TRACE(r->nazev);
+    EXPECT_TRUE(nazvy.insert(r->nazev).second) << "layout listed twice";
+    std::size_t posun = 0;
+    for (const hx::billing::kdav::Pole &p : r->pole) {
+      EXPECT_EQ(p.posun, posun) << p.nazev;
+      posun += std::size_t(p.sirka) + 1;
+    }
+    EXPECT_EQ(posun, r->velikostTextu);
+  }
+  // Every layout has its sample in the table of written lines, and the lengths agree.
+  for (const Vzor &v : vzory()) {
+    EXPECT_TRUE(nazvy.count(v.rozlozeni)) << v.rozlozeni;
+    nazvy.erase(v.rozlozeni);
+  }
+  EXPECT_TRUE(nazvy.empty()) << "layout without a sample: " << *nazvy.begin();
+  for (const hx::billing::kdav::Rozlozeni *r : hx::billing::kdav::vsechnaRozlozeni()) {
+    for (const Vzor &v : vzory()) {
+      if (v.rozlozeni == std::string(r->nazev)) {
+        EXPECT_EQ(r->delka, v.delka) << r->nazev;
+      }
+    }
+  }
+}
+
+// Every reader of the import, over its own valid line spoiled in each number, date, time and flag
+// field: letters there, a line cut inside the field, an impossible day. Each is refused naming the field.
+TEST(KdavCteni, MalformedLinesAreRefusedNamingTheField) {
+  using hx::billing::kdav::Cteni;
+  int pripadu = 0;
+  for (const Vzor &v : vzory()) {
+    if (!v.cti)
+      continue;
+    const hx::billing::kdav::Rozlozeni *r = nullptr;
+    for (const auto *x : hx::billing::kdav::vsechnaRozlozeni())
+      r = std::string(x->nazev) == v.rozlozeni ? x : r;
+    ASSERT_NE(r, nullptr) << v.rozlozeni;
+    auto odmitne = [&](const QByteArray &radek, const hx::billing::kdav::Pole &p, int pozice, const char *jak) {
+      ++pripadu;
+      try {
+        v.cti(radek);
+        ADD_FAILURE() << v.rozlozeni << "." << p.nazev << " " << jak << " was read: [" << radek.constData() << "]";
+      } catch (const EKDAV_Chyba &e) {
+        EXPECT_EQ(e.pole(), QLatin1String(p.nazev)) << v.rozlozeni << " " << jak;
+        EXPECT_EQ(e.pozice(), pozice) << v.rozlozeni << " " << jak;
+        EXPECT_EQ(e.zaznam(), QLatin1String(v.rozlozeni));
+      }
+    };
+    int pozice = 1;
+    for (const hx::billing::kdav::Pole &p : r->pole) {
+      const bool hodnota = p.cteni == Cteni::Cislo || p.cteni == Cteni::Desetinne || p.cteni == Cteni::Datum ||
+                           p.cteni == Cteni::Cas;
+      if (hodnota) {
+        QByteArray pismena = v.ocekavano;
+        pismena.replace(pozice - 1, p.sirka, QByteArray(p.sirka, 'x'));
+        odmitne(pismena, p, pozice, "with letters");
+        odmitne(v.ocekavano.left(pozice - 1 + p.sirka - 1), p, pozice, "cut short");
+      }
+      if (p.cteni == Cteni::Datum) {
+        QByteArray den = v.ocekavano;
+        den.replace(pozice - 1, 8, "31022024");
+        odmitne(den, p, pozice, "on 31 February");
+      }
+      pozice += p.sirka;
+    }
+  }
+  EXPECT_GT(pripadu, 100);
+}
+
+TEST(KdavZaznamy, BatchHeaderInTheCommonShape) {
+  const auto kratka = PrevedKDAVNaCommDavka_Davka(
+      PrevedKDAVTXTNaKDAV_Davka(RozlozVetuKDAVTXT_Davka(najdi("Davka").ocekavano)));
+  EXPECT_EQ(kratka.dtyp, QStringLiteral("98"));
+  EXPECT_EQ(kratka.dcid, 42);
+  EXPECT_TRUE(kratka.dvdr1.isEmpty());
+  EXPECT_TRUE(kratka.dvdr2.isEmpty());
+  const auto dlouha = PrevedKDAVNaCommDavka_Davka_DR62_012012(
+      PrevedKDAVTXTNaKDAV_Davka_DR62_012012(RozlozVetuKDAVTXT_Davka_DR62_012012(najdi("Davka_DR62_012012").ocekavano)));
+  EXPECT_EQ(dlouha.dvdr1, QStringLiteral("01s:6.2.46   "));
+  EXPECT_EQ(dlouha.ddtyp, QStringLiteral("Z")); // from position 88, not from the first character of dvdr1
+  EXPECT_EQ(dlouha.dfin, Currency::fromUnits(1234567, 8000));
+}
+
+TEST(KdavZaznamy, DatesNotSetAreBlankWhereTheFieldIsOptional) {
+  TRec_KDAV_Doklad_06 e = PrevedKDAVTXTNaKDAV_Doklad_06(RozlozVetuKDAVTXT_Doklad_06(najdi("Doklad_06").ocekavano));
+  e.edat = TDateTime();
+  const QByteArray radek = SestavVetuKDAVTXT_Doklad_06(PrevedKDAVNaKDAVTXT_Doklad_06(e)).veta;
+  EXPECT_EQ(radek.mid(65, 8), QByteArray(8, ' '));
+  EXPECT_EQ(PrevedKDAVTXTNaKDAV_Doklad_06(RozlozVetuKDAVTXT_Doklad_06(radek)).edat, TDateTime());
+
+  TRec_KDAV_Doklad_12 b;
+  b.bdat = TDateTime::fromDate(2024, 3, 1);
+  EXPECT_EQ(SestavVetuKDAVTXT_Doklad_12(PrevedKDAVNaKDAVTXT_Doklad_12(b)).veta.mid(39), QByteArray(8, ' '));
+  TRec_KDAV_Doklad_14_DR62_092021 f;
+  f.fdat = f.fvyd = TDateTime::fromDate(2024, 3, 1);
+  EXPECT_EQ(SestavVetuKDAVTXT_Doklad_14_DR62_092021(PrevedKDAVNaKDAVTXT_Doklad_14_DR62_092021(f)).veta.mid(45, 8),
+            QByteArray(8, ' '));
+  // Where the date is the substance of the line, a missing one is refused.
+  f.fvyd = TDateTime();
+  try {
+    PrevedKDAVNaKDAVTXT_Doklad_14_DR62_092021(f);
+    FAIL();
+  } catch (const EKDAV_Chyba &ch) {
+    EXPECT_EQ(ch.pole(), QStringLiteral("fvyd"));
+  }
+}
+
+TEST(KdavZaznamy, DrugCodesByLayout) {
+  TRec_KDAV_Lecivo_03 l;
+  l.ldat = TDateTime::fromDate(2024, 3, 1);
+  auto kod5 = [&](const char *kod) {
+    l.lkod = QString::fromLatin1(kod);
+    return PrevedKDAVNaKDAVTXT_Lecivo_03_DR6(l).lkod.toByteArray();
+  };
+  auto kod7 = [&](const char *kod) {
+    l.lkod = QString::fromLatin1(kod);
+    return PrevedKDAVNaKDAVTXT_Lecivo_03_DR6_072006(l).lkod.toByteArray();
+  };
+  EXPECT_EQ(kod5("0012345"), "12345");
+  EXPECT_EQ(kod5("12345"), "12345");
+  EXPECT_EQ(kod5("123"), "00123");
+  EXPECT_EQ(kod5("000012345"), "12345");
+  EXPECT_EQ(kod7("12345"), "0012345");
+  EXPECT_EQ(kod7("0012345"), "0012345");
+  EXPECT_EQ(kod7("12345  "), "0012345");
+  EXPECT_THROW(kod7("001234567"), EKDAV_Chyba);
+  EXPECT_THROW(kod5("1234567"), EKDAV_Chyba);
+}
+
+TEST(KdavZaznamy, AddressTypesOfTheTransportHeader) {
+  TRec_KDAV_Doklad_34_DR62_072009 t;
+  t.tdut = TDateTime::fromDate(2024, 3, 1);
+  t.otypadr = QStringLiteral(" 3");
+  const QByteArray radek = SestavVetuKDAVTXT_Doklad_34_DR62_072009(PrevedKDAVNaKDAVTXT_Doklad_34_DR62_072009(t)).veta;
+  EXPECT_EQ(radek.at(113), '3');
+  EXPECT_EQ(radek.at(187), '0');
+  const auto zpet = PrevedKDAVTXTNaKDAV_Doklad_34_DR62_072009(PrevedKDAVNaKDAVTXT_Doklad_34_DR62_072009(t));
+  EXPECT_EQ(zpet.otypadr, QStringLiteral("3"));
+  EXPECT_EQ(zpet.ttypadr, QString());
+}
+
+} // namespace
