@@ -2,6 +2,7 @@
 #include "core/data/HX_F_VysledekKontroly.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/IZipKlice.h"
+#include "core/data/Obj_Anamneza.h"
 #include "core/data/ParametryImpXML.h"
 #include "core/data/UzivatelParametry.h"
 #include "testing/pgtest.h"
@@ -118,6 +119,16 @@ TEST(VysledekKontroly, TextsAndTheCombinedStyle) {
     EXPECT_EQ(v.SestavTextChyby(), "");
     EXPECT_EQ(v.GetFlagChyby(), 0);
   }
+}
+
+TEST(ObjAnamneza, ClearEmptiesTheRowAndItsDiagnoses) {
+  TObj_Anamneza a;
+  EXPECT_TRUE(a.Rec_AnamnezyDiagnozy.isEmpty());
+  a.Rec_Anamnezy.id = 5;
+  a.Rec_AnamnezyDiagnozy.append(VratPrazdnyRec_AnamnezyDiagnozy());
+  a.Clear();
+  EXPECT_EQ(a.Rec_Anamnezy.id, 0);
+  EXPECT_TRUE(a.Rec_AnamnezyDiagnozy.isEmpty());
 }
 
 QDomElement koren(QDomDocument &doc, const QString &xml) {
