@@ -1,13 +1,13 @@
 // The conversion error and the field formatters of the batch records.
 #include "billing/codec/kdav.h"
 
-#include "billing/codec/cp1250.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 
 EKDAV_Chyba::EKDAV_Chyba(QString zaznam, QString pole, int pozice, int sirka, QString popis)
-    : std::runtime_error(std::string()), m_zaznam(std::move(zaznam)), m_pole(std::move(pole)), m_pozice(pozice),
+    : EHX_Konverze(popis), m_zaznam(std::move(zaznam)), m_pole(std::move(pole)), m_pozice(pozice),
       m_sirka(sirka), m_popis(std::move(popis)) {
   m_what = zprava().toStdString();
 }
@@ -32,33 +32,28 @@ QString EKDAV_Chyba::zprava() const {
 
 const char *EKDAV_Chyba::what() const noexcept { return m_what.c_str(); }
 
+namespace {
+
+QByteArray win1250(const QString &text) { return hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250); }
+
+} // namespace
+
 QByteArray FormatujDatumKDAV(TDateTime datum) {
   const QDate d = datum.toDate();
   if (!d.isValid())
     return QByteArray(8, ' ');
-  return QByteArray::number(d.day()).rightJustified(2, '0') + QByteArray::number(d.month()).rightJustified(2, '0') +
-         QByteArray::number(d.year()).rightJustified(4, '0');
+  return d.toString(QStringLiteral("ddMMyyyy")).toLatin1();
 }
 
-QByteArray FormatujCasKDAV(TDateTime cas) {
-  const QTime t = cas.toTime();
-  return QByteArray::number(t.hour()).rightJustified(2, '0') + QByteArray::number(t.minute()).rightJustified(2, '0');
-}
+QByteArray FormatujCasKDAV(TDateTime cas) { return cas.toTime().toString(QStringLiteral("HHmm")).toLatin1(); }
 
-QByteArray DoplnZprava(const QString &text, int n) {
-  return hx::billing::kdav::naWin1250(QStringView(text)).leftJustified(n, ' ', true);
-}
+QByteArray DoplnZprava(const QString &text, int n) { return DoplnMezerami(win1250(text), n, QStringLiteral("L")); }
 
-QByteArray DoplnZleva(const QString &text, int n) {
-  const QByteArray t = hx::billing::kdav::naWin1250(QStringView(text));
-  return t.size() >= n ? t.left(n) : t.rightJustified(n, ' ');
-}
+QByteArray DoplnZleva(const QString &text, int n) { return DoplnMezerami(win1250(text), n, QStringLiteral("R")); }
 
-QByteArray DoplnCisloZleva(const QString &text, int n) {
-  return hx::billing::kdav::naWin1250(QStringView(text)).rightJustified(n, ' ');
-}
+QByteArray DoplnCisloZleva(const QString &text, int n) { return win1250(text).rightJustified(n, ' '); }
 
 QByteArray OrizniZleva(const QString &text, int n) {
-  const QByteArray t = hx::billing::kdav::naWin1250(QStringView(text));
+  const QByteArray t = win1250(text);
   return t.size() > n ? t.right(n) : t;
 }

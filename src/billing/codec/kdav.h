@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -44,7 +45,8 @@ struct TRec_KDAVTXT {
 /// A record that cannot be converted: a value that does not fit its field, a required date that is not
 /// set, or a line whose field does not hold what the field's kind needs. Names the record kind and the
 /// field; the caller adds the document and line (`pridejKontext`), so that the user learns where.
-class EKDAV_Chyba : public std::runtime_error {
+/// It is the conversion error of the common helpers, so that one handler serves every file reader.
+class EKDAV_Chyba : public EHX_Konverze {
 public:
   EKDAV_Chyba(QString zaznam, QString pole, int pozice, int sirka, QString popis);
 

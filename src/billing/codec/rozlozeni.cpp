@@ -1,18 +1,21 @@
 // The layout engine: every conversion of every record kind runs through these four loops.
 #include "billing/codec/rozlozeni.h"
 
-#include "billing/codec/cp1250.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace hx::billing::kdav {
 
 namespace {
+
+QByteArray naWin1250(const QString &text) { return hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250); }
+QString zWin1250(QByteArrayView text) { return hx::text::dekoduj(text, hx::text::KodovaStranka::Win1250); }
 
 // The text field of a text record: its length byte followed by its characters.
 struct Cil {
@@ -62,29 +65,29 @@ bool uloz(Cil c, QByteArrayView hodnota, bool vpravo) {
 // fit carry nothing and are dropped; anything else that does not fit refuses the value unless the
 // field is free text that may be shortened.
 bool ulozText(Cil c, const QString &text, bool vpravo, bool zkratit) {
-  char buf[256];
-  int n = 0;
-  bool presah = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char16_t z = text[i].unicode();
-    if (QChar::isHighSurrogate(z) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-      ++i;
-      z = u'?';
+  // Codes and numbers are plain ASCII that fits: they need no detour through the code page.
+  if (text.size() <= c.sirka && std::all_of(text.cbegin(), text.cend(), [](QChar z) { return z.unicode() < 0x80; })) {
+    char ascii[256];
+    qsizetype n = 0;
+    for (QChar z : text)
+      ascii[n++] = char(z.unicode());
+    if (vpravo) {
+      while (n > 0 && ascii[n - 1] == ' ')
+        --n;
     }
-    if (n < c.sirka) {
-      buf[n++] = naWin1250(z);
-    } else if (z != u' ') {
-      presah = true;
-      break;
-    }
+    return uloz(c, QByteArrayView(ascii, n), vpravo);
   }
-  if (presah && !zkratit)
-    return false;
+  QByteArray b = naWin1250(text);
+  if (b.size() > c.sirka) {
+    if (!zkratit && !std::all_of(b.cbegin() + c.sirka, b.cend(), [](char z) { return z == ' '; }))
+      return false;
+    b.truncate(c.sirka);
+  }
   if (vpravo) {
-    while (n > 0 && buf[n - 1] == ' ')
-      --n;
+    while (!b.isEmpty() && b.back() == ' ')
+      b.chop(1);
   }
-  return uloz(c, QByteArrayView(buf, n), vpravo);
+  return uloz(c, b, vpravo);
 }
 
 // Digits of a whole number, zero-filled to at least minCislic, a minus sign before a negative one.
@@ -101,44 +104,6 @@ QByteArrayView cislo(qint64 v, int minCislic, char (&buf)[32]) {
     buf[n++] = '0';
   std::memcpy(buf + n, cislice, size_t(pocet));
   return QByteArrayView(buf, n + pocet);
-}
-
-QByteArrayView castka(Currency c, int desetin, char (&buf)[32]) {
-  const qint64 jednotka = desetin == 2 ? 100 : 10;
-  const qint64 raw = c.rounded(desetin).raw() / jednotka;
-  const qint64 delitel = desetin == 2 ? 100 : 1000;
-  const quint64 mag = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
-  char cislice[24];
-  int n = 0;
-  if (raw < 0)
-    buf[n++] = '-';
-  auto [konec, ec] = std::to_chars(cislice, cislice + sizeof(cislice), mag / quint64(delitel));
-  Q_UNUSED(ec);
-  std::memcpy(buf + n, cislice, size_t(konec - cislice));
-  n += int(konec - cislice);
-  buf[n++] = '.';
-  quint64 zlomek = mag % quint64(delitel);
-  for (int i = desetin - 1; i >= 0; --i) {
-    buf[n + i] = char('0' + zlomek % 10);
-    zlomek /= 10;
-  }
-  return QByteArrayView(buf, n + desetin);
-}
-
-bool realne(double v, int desetin, char (&buf)[32], QByteArrayView &vysledek) {
-  if (!std::isfinite(v) || std::fabs(v) >= 1e18)
-    return false;
-  auto [konec, ec] = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::fixed, desetin);
-  if (ec != std::errc())
-    return false;
-  int n = int(konec - buf);
-  // A value that rounds to zero is written without its sign.
-  if (buf[0] == '-' && std::all_of(buf + 1, konec, [](char z) { return z == '0' || z == '.'; })) {
-    std::memmove(buf, buf + 1, size_t(n - 1));
-    --n;
-  }
-  vysledek = QByteArrayView(buf, n);
-  return true;
 }
 
 qint64 celeHodnota(TypHodnoty typ, const void *h) {
@@ -273,38 +238,19 @@ std::optional<double> naRealne(const Desetinne &d) {
   return d.zaporne ? -v : v;
 }
 
-std::optional<int> dvojcisli(QByteArrayView t, qsizetype od) {
-  const char a = t[od];
-  const char b = t[od + 1];
-  if (a < '0' || a > '9' || b < '0' || b > '9')
-    return std::nullopt;
-  return (a - '0') * 10 + (b - '0');
-}
-
 std::optional<TDateTime> ctiDatum(QByteArrayView t) {
-  if (t.size() != 8)
-    return std::nullopt;
-  const auto den = dvojcisli(t, 0);
-  const auto mesic = dvojcisli(t, 2);
-  const auto stoleti = dvojcisli(t, 4);
-  const auto rok = dvojcisli(t, 6);
-  if (!den || !mesic || !stoleti || !rok)
-    return std::nullopt;
+  TDateTime d;
   // The day numbers of the data layer reach from the year 100 to 9999.
-  const QDate d(*stoleti * 100 + *rok, *mesic, *den);
-  if (!d.isValid() || d.year() < 100)
+  if (!PrevedDDMMRRRRNaDatum(QString::fromLatin1(t), d) || !d.toDate().isValid())
     return std::nullopt;
-  return TDateTime::fromDate(d);
+  return d;
 }
 
 std::optional<TDateTime> ctiCas(QByteArrayView t) {
-  if (t.size() != 4)
+  TDateTime c;
+  if (!PrevedHHMMNaCas(QString::fromLatin1(t), c))
     return std::nullopt;
-  const auto h = dvojcisli(t, 0);
-  const auto m = dvojcisli(t, 2);
-  if (!h || !m || *h > 23 || *m > 59)
-    return std::nullopt;
-  return TDateTime::fromTime(QTime(*h, *m));
+  return c;
 }
 
 // Reading may meet the end of a short line only where the missing characters are blanks that were
@@ -380,15 +326,14 @@ void preved(const Rozlozeni &r, const void *interni, void *txt) {
     case Zapis::Desetinne2:
     case Zapis::Desetinne3: {
       const int desetin = p.zapis == Zapis::Desetinne2 ? 2 : 3;
-      QByteArrayView v;
-      if (p.typ == TypHodnoty::Castka) {
-        v = castka(*static_cast<const Currency *>(h), desetin, buf);
-      } else if (!realne(*static_cast<const double *>(h), desetin, buf, v)) {
+      const QString v = p.typ == TypHodnoty::Castka
+                            ? static_cast<const Currency *>(h)->toString(desetin, FormatCisel.desetinnyOddelovac)
+                            : FormatujCislo(*static_cast<const double *>(h), desetin, FormatCisel);
+      if (v.isEmpty())
         chyba(r, p, pozice, QStringLiteral("hodnotu nelze zapsat jako číslo"));
-      }
-      vejde = uloz(c, v, true);
+      vejde = uloz(c, v.toLatin1(), true);
       if (!vejde)
-        hodnota = QString::fromLatin1(v);
+        hodnota = v;
       break;
     }
     case Zapis::Datum:
@@ -444,7 +389,7 @@ void preved(const Rozlozeni &r, const void *interni, void *txt) {
     case Zapis::KodPosledni5:
     case Zapis::KodNulami7: {
       const QString &t = *static_cast<const QString *>(h);
-      QByteArray kod = naWin1250(QStringView(t));
+      QByteArray kod = naWin1250(t);
       while (!kod.isEmpty() && kod.back() == ' ')
         kod.chop(1);
       const int n = p.zapis == Zapis::KodPosledni5 ? 5 : 7;

@@ -1,8 +1,8 @@
 // The field formatters, the write and read rules of every field kind, and the code page of the lines.
-#include "billing/codec/cp1250.h"
 #include "billing/codec/kdav.h"
 #include "billing/codec/kdav_01.h"
 #include "billing/codec/kdav_03.h"
+#include "billing/codec/kdav_05_06.h"
 #include "billing/codec/kdav_34_36.h"
 #include "billing/codec/kdav_80.h"
 #include "billing/codec/kdav_davka.h"
@@ -36,13 +36,19 @@ TEST(KdavFormatovani, CzechLettersAreWindows1250) {
   EXPECT_EQ(DoplnZprava(QStringLiteral("Žluťoučký kůň"), 13), QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"));
   // A character the code page lacks becomes '?', a surrogate pair one '?'.
   EXPECT_EQ(DoplnZprava(QStringLiteral("€ł→😀"), 4), QByteArray("\x80\xB3??"));
-  using hx::billing::kdav::zWin1250;
-  EXPECT_EQ(zWin1250("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"), QStringLiteral("Žluťoučký kůň"));
-  // Every byte reads and writes back unchanged, the five undefined ones included.
-  QByteArray vsechny;
-  for (int b = 0; b < 256; ++b)
-    vsechny.append(char(b));
-  EXPECT_EQ(hx::billing::kdav::naWin1250(zWin1250(vsechny)), vsechny);
+  // Every byte of a text field reads and writes back unchanged, the five the code page leaves
+  // undefined included.
+  for (int od = 0x20; od < 0x100; od += 10) {
+    QByteArray bajty;
+    for (int b = od; b < od + 10; ++b)
+      bajty.append(char(b < 0x100 ? b : ' '));
+    const QByteArray radek = QByteArray("V" "01032024") + bajty + "09513" "J069 " " ";
+    const auto v = PrevedKDAVTXTNaKDAV_Vykon_05(RozlozVetuKDAVTXT_Vykon_05(radek));
+    EXPECT_EQ(SestavVetuKDAVTXT_Vykon_05(PrevedKDAVNaKDAVTXT_Vykon_05(v)).veta, radek) << od;
+  }
+  const auto v = PrevedKDAVTXTNaKDAV_Vykon_05(
+      RozlozVetuKDAVTXT_Vykon_05(QByteArray("V" "01032024") + DoplnZprava(QStringLiteral("Žluťoučký"), 10) + "09513" "J069 " " "));
+  EXPECT_EQ(v.vrod, QStringLiteral("Žluťoučký "));
 }
 
 // The write rules through one record that has a field of each kind.
@@ -237,7 +243,7 @@ TEST(KdavFormatovani, TrailingBlanksAndFreeTextMayBeShortened) {
   o.ijme = QStringLiteral("Bartoloměj-Maxmiliánekxyz");
   o.ipri = QString(35, QLatin1Char('N'));
   const auto t = PrevedKDAVNaKDAVTXT_Vykon_80(o);
-  EXPECT_EQ(t.ijme.view(), hx::billing::kdav::naWin1250(o.ijme.left(24)));
+  EXPECT_EQ(t.ijme.view(), DoplnZprava(o.ijme, 24));
   EXPECT_EQ(t.ipri.view(), QByteArray(30, 'N'));
 }
 

@@ -1,6 +1,5 @@
 // Every record kind and layout: the written line against a line composed by hand from the interface
 // positions, the line read back into the same record, and the layout tables against the text records.
-#include "billing/codec/cp1250.h"
 #include "billing/codec/kdav_01.h"
 #include "billing/codec/kdav_03.h"
 #include "billing/codec/kdav_05_06.h"
@@ -146,6 +145,40 @@ TEST(KdavZaznamy, DatesNotSetAreBlankWhereTheFieldIsOptional) {
   } catch (const EKDAV_Chyba &ch) {
     EXPECT_EQ(ch.pole(), QStringLiteral("fvyd"));
   }
+}
+
+TEST(KdavZaznamy, ReferralHeaderLinesAsTheImportMeetsThem) {
+  QByteArray radek = najdi("Doklad_06").ocekavano;
+  // The final blank lost: read without error, `dtyp` empty.
+  const auto bezKonce = PrevedKDAVTXTNaKDAV_Doklad_06(RozlozVetuKDAVTXT_Doklad_06(radek.left(99)));
+  EXPECT_EQ(bezKonce.dtyp, QString());
+  EXPECT_EQ(bezKonce.ecid, 1234570);
+  // Blanks around the centre: trimmed in `evarz`, kept in `evar`.
+  radek.replace(25, 6, " 1234 ");
+  radek.replace(93, 6, " 4321 ");
+  const auto e = PrevedKDAVTXTNaKDAV_Doklad_06(RozlozVetuKDAVTXT_Doklad_06(radek));
+  EXPECT_EQ(e.evar, QStringLiteral(" 1234 "));
+  EXPECT_EQ(e.evarz, QStringLiteral("4321"));
+}
+
+TEST(KdavZaznamy, AidPricesThatDoNotFitAreRefused) {
+  TRec_KDAV_Pomucka_14 m;
+  m.mfi1 = Currency::fromUnits(123456, 7800);
+  EXPECT_THROW(PrevedKDAVNaKDAVTXT_Pomucka_14(m), EKDAV_Chyba);
+  EXPECT_EQ(PrevedKDAVNaKDAVTXT_Pomucka_14_DR62_012015(m).mfi1.view(), " 123456.78");
+  m.mfi1 = Currency::fromUnits(99999, 9900);
+  EXPECT_EQ(PrevedKDAVNaKDAVTXT_Pomucka_14(m).mfi1.view(), "99999.99");
+  TRec_KDAV_Pomucka_12 b;
+  b.mfi1 = Currency::fromUnits(12345, 6700);
+  try {
+    PrevedKDAVNaKDAVTXT_Pomucka_12(b);
+    FAIL();
+  } catch (const EKDAV_Chyba &e) {
+    EXPECT_EQ(e.pole(), QStringLiteral("mfi1"));
+    EXPECT_EQ(e.pozice(), 9);
+  }
+  b.mfi1 = Currency::fromUnits(9999, 9900);
+  EXPECT_EQ(PrevedKDAVNaKDAVTXT_Pomucka_12(b).mfi1.view(), "9999.99");
 }
 
 TEST(KdavZaznamy, DrugCodesByLayout) {

@@ -1,7 +1,6 @@
 // The samples: a record of each layout with every field set, and its line written out position by position.
 #include "billing/codec/tests/zaznamy_vzory.h"
 
-#include "billing/codec/cp1250.h"
 #include "billing/codec/kdav_01.h"
 #include "billing/codec/kdav_03.h"
 #include "billing/codec/kdav_05_06.h"
@@ -10,6 +9,7 @@
 #include "billing/codec/kdav_80.h"
 #include "billing/codec/kdav_davka.h"
 #include "billing/codec/tests/radek.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ Currency kc(qint64 cele, qint64 desetitisiciny = 0) { return Currency::fromUnits
 QString u(const char *t) { return QString::fromUtf8(t); }
 /// A text as the import reads it back from a field of n characters: padded with blanks.
 QString pln(const char *t, int n) { return QString::fromUtf8(t).leftJustified(n, QLatin1Char(' ')); }
-QByteArray cp(const char *t) { return naWin1250(QString::fromUtf8(t)); }
+QByteArray cp(const char *t) { return hx::text::zakoduj(QString::fromUtf8(t), hx::text::KodovaStranka::Win1250); }
 
 template <class I, class T>
 Vzor pise(const char *nazev, int delka, I rec, T (*format)(const I &), TRec_KDAVTXT (*sestav)(const T &),
