@@ -28,14 +28,21 @@ TEST_P(KdavZaznam, WritesTheLineOfTheLayoutByteForByte) {
                                 << "]";
 }
 
-TEST_P(KdavZaznam, ReadsTheLineBackIntoTheSameRecord) {
-  const Vzor &v = GetParam();
-  if (!v.zpet)
-    GTEST_SKIP() << "written only";
-  v.zpet(v.ocekavano);
+INSTANTIATE_TEST_SUITE_P(Layouts, KdavZaznam, ::testing::ValuesIn(vzory()),
+                         [](const ::testing::TestParamInfo<Vzor> &i) { return std::string(i.param.rozlozeni); });
+
+// The layouts that have a text-to-internal conversion.
+class KdavZaznamZpet : public ::testing::TestWithParam<Vzor> {};
+
+TEST_P(KdavZaznamZpet, ReadsTheLineBackIntoTheSameRecord) { GetParam().zpet(GetParam().ocekavano); }
+
+std::vector<Vzor> ctene() {
+  std::vector<Vzor> v;
+  std::copy_if(vzory().begin(), vzory().end(), std::back_inserter(v), [](const Vzor &x) { return bool(x.zpet); });
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, KdavZaznam, ::testing::ValuesIn(vzory()),
+INSTANTIATE_TEST_SUITE_P(Layouts, KdavZaznamZpet, ::testing::ValuesIn(ctene()),
                          [](const ::testing::TestParamInfo<Vzor> &i) { return std::string(i.param.rozlozeni); });
 
 TEST(KdavRozlozeni, TablesCoverTheirTextRecordsInDeclaredOrder) {
