@@ -3,6 +3,8 @@
 
 #include <QtCore/QDate>
 
+#include <ctime>
+
 namespace {
 
 // Dates of birth in ten-digit numbers whose first nine digits leave 10 modulo 11 end in 0: allowed
@@ -10,27 +12,41 @@ namespace {
 constexpr int PosledniRokVyjimkyModulo = 1984;
 constexpr int NejvyssiVekBezVarovani = 100;
 
+// Today's date for the age warning. Asking the local time zone costs more than the whole check, so
+// the answer is kept for the rest of the second; a warning about ages above 100 years does not
+// mind the one second after midnight.
+QDate dnes() {
+  thread_local std::time_t sekunda = -1;
+  thread_local QDate datum;
+  const std::time_t ted = std::time(nullptr);
+  if (ted != sekunda) {
+    sekunda = ted;
+    datum = QDate::currentDate();
+  }
+  return datum;
+}
+
 struct Datum {
   int rok = 0;
   int mesic = 0;
   int den = 0;
 };
 
-int dvojice(const QString &text, int od) {
+int dvojice(QStringView text, int od) {
   const QChar a = text[od], b = text[od + 1];
   if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9')
     return -1;
   return (a.unicode() - '0') * 10 + (b.unicode() - '0');
 }
 
-QString orizniVpravo(const QString &text) {
+QStringView orizniVpravo(QStringView text) {
   qsizetype n = text.size();
   while (n > 0 && text[n - 1] == QLatin1Char(' '))
     --n;
   return text.left(n);
 }
 
-bool jeDesetimistne(const QString &oriznute) { return oriznute.size() >= 10; }
+bool jeDesetimistne(QStringView oriznute) { return oriznute.size() >= 10; }
 
 // The month of a month pair; the offsets + 20 and + 70 belong to ten-digit numbers only.
 int mesicZDvojice(int mm, bool desetimistne) {
@@ -43,8 +59,8 @@ int mesicZDvojice(int mm, bool desetimistne) {
 
 // The six leading digits as a calendar date; false when they are no digits or no date. `rok` is
 // filled whenever the year pair is digits, for the check-digit exception.
-bool dekoduj(const QString &rodneCislo, Datum &d) {
-  const QString text = rodneCislo.trimmed();
+bool dekoduj(QStringView rodneCislo, Datum &d) {
+  const QStringView text = rodneCislo.trimmed();
   if (text.size() < 6)
     return false;
   const int yy = dvojice(text, 0), mm = dvojice(text, 2), dd = dvojice(text, 4);
@@ -74,7 +90,7 @@ bool platnaTretiCislice(QChar c, bool desetimistne) {
   }
 }
 
-bool jenCislice(const QString &text) {
+bool jenCislice(QStringView text) {
   for (QChar c : text)
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
       return false;
@@ -83,17 +99,19 @@ bool jenCislice(const QString &text) {
 
 // The first ten digits are a multiple of 11, or, for numbers issued before 1985, the first nine
 // leave 10 and the check digit is 0.
-bool kontrolaModulo11(const QString &cislo, const Datum &d) {
-  const qint64 deset = cislo.left(10).toLongLong();
-  if (deset % 11 == 0)
+bool kontrolaModulo11(QStringView cislo, const Datum &d) {
+  qint64 devet = 0;
+  for (int i = 0; i < 9; ++i)
+    devet = devet * 10 + (cislo[i].unicode() - '0');
+  const int kontrolni = cislo[9].unicode() - '0';
+  if ((devet * 10 + kontrolni) % 11 == 0)
     return true;
-  const qint64 devet = cislo.left(9).toLongLong();
-  return devet % 11 == 10 && cislo[9] == QLatin1Char('0') && d.rok != 0 && d.rok <= PosledniRokVyjimkyModulo;
+  return devet % 11 == 10 && kontrolni == 0 && d.rok != 0 && d.rok <= PosledniRokVyjimkyModulo;
 }
 
 // The checks that a birth number and an insured number of a citizen share: the date, the check
 // digit and the age. Adds the findings and returns false when there is one.
-bool kontrolaTvaruRodnehoCisla(const QString &cislo, const QString &chybnyText, const QString &textVarovani,
+bool kontrolaTvaruRodnehoCisla(QStringView cislo, const QString &chybnyText, const QString &textVarovani,
                                QStringList &zpravy) {
   bool ok = true;
   Datum d;
@@ -107,7 +125,7 @@ bool kontrolaTvaruRodnehoCisla(const QString &cislo, const QString &chybnyText, 
     ok = false;
   }
   if (datum) {
-    const qint32 vek = SpocitejVek(TDateTime::fromDate(d.rok, d.mesic, d.den), TDateTime::today());
+    const qint32 vek = SpocitejVek(TDateTime::fromDate(d.rok, d.mesic, d.den), TDateTime::fromDate(dnes()));
     if (vek > NejvyssiVekBezVarovani) {
       zpravy.append(QStringLiteral("Pozor, vypočtené stáří pacienta k dnešnímu dni - %1 let! %2").arg(vek).arg(textVarovani));
       ok = false;
@@ -218,7 +236,7 @@ QString SestavTextVeku(TDateTime datumNarozeni, TDateTime kDatu) {
 
 bool ZkontrolujRodneCislo(const QString &rodneCislo, QStringList &zpravy) {
   zpravy.clear();
-  const QString rc = orizniVpravo(rodneCislo);
+  const QStringView rc = orizniVpravo(rodneCislo);
   const QString chybne = QStringLiteral("Chybné rodné číslo");
   if (!jenCislice(rc) || rc.size() < 3 || !platnaTretiCislice(rc[2], jeDesetimistne(rc))) {
     zpravy.append(chybne);
@@ -229,7 +247,7 @@ bool ZkontrolujRodneCislo(const QString &rodneCislo, QStringList &zpravy) {
 
 bool ZkontrolujCisloPojistence(const QString &cisloPojistence, const QString &rodneCislo, QStringList &zpravy) {
   zpravy.clear();
-  const QString cp = orizniVpravo(cisloPojistence);
+  const QStringView cp = orizniVpravo(cisloPojistence);
   const QString chybne = QStringLiteral("Chybné číslo pojištěnce");
   if (!jenCislice(cp)) {
     zpravy.append(chybne);

@@ -197,22 +197,22 @@ QString dekoduj(QByteArrayView bajty, KodovaStranka kod) {
 
 QByteArray zakoduj(QStringView text, KodovaStranka kod) {
   const Stranka &s = stranka(kod);
-  QByteArray vysledek;
-  vysledek.reserve(text.size());
+  QByteArray vysledek(text.size(), Qt::Uninitialized);
+  char *na = vysledek.data();
+  qsizetype n = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t u = text[i].unicode();
     if (u < 0x80) {
-      vysledek.append(char(u));
+      na[n++] = char(u);
       continue;
     }
-    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-      vysledek.append('?');
+    // A pair of surrogates is one character the code page lacks.
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
       ++i;
-      continue;
-    }
     const unsigned char b = u < HraniceZnaku ? s.zUnicode[u] : 0;
-    vysledek.append(b != 0 ? char(b) : '?');
+    na[n++] = b != 0 ? char(b) : '?';
   }
+  vysledek.truncate(n);
   return vysledek;
 }
 
