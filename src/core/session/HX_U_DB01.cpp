@@ -280,6 +280,19 @@ bool UpgradeDB::ProvedUpravy(const QSqlDatabase &db) {
   PGconn *conn = nativniSpojeni(db);
   if (!conn)
     return false;
+  // The server's notices ("already exists, skipping") belong in the run's log, not on the console. The
+  // processors libpq and Qt install take no argument of their own, so the previous one is restored with none.
+  struct Oznameni {
+    PGconn *conn;
+    PQnoticeProcessor puvodni;
+    ~Oznameni() { PQsetNoticeProcessor(conn, puvodni, nullptr); }
+  };
+  const Oznameni obnova{conn, PQsetNoticeProcessor(
+                                  conn,
+                                  [](void *self, const char *text) {
+                                    static_cast<UpgradeDB *>(self)->zapis(QString::fromUtf8(text).trimmed());
+                                  },
+                                  this)};
   for (TRec_VerzeDB &k : kroky) {
     zapis(QStringLiteral("Aktualizace databázové struktury - verze ") + k.verzeTxt);
     zapis(QString());
