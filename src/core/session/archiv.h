@@ -1,0 +1,125 @@
+// The database archive and its restore without their dialogs: pg_dump into a dated ZIP, pg_restore from it.
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QSqlDatabase;
+
+/// The settings of the archive dialog, kept per user as window parameters.
+struct TRec_Archivace {
+  bool kontrolaDatabaze = false;
+  bool komprimaceDatabaze = false;
+  QString cilArchivu;
+  bool odstranitStareSoubory = false;
+  qint32 dobaPocet = 1;
+  qint32 dobaTyp = -1; ///< 0 days, 1 weeks, 2 months, -1 none chosen
+};
+
+enum TTypOperaceArchivace { ZadaniArchivace, PrubehArchivace };
+
+/// The settings of the restore dialog.
+struct TRec_Obnova {
+  QString zdrojObnovy;
+  bool kontrolaDatabaze = true;
+  bool obnovaUzivatelu = true;
+};
+
+enum TTypOperaceObnova { ZadaniObnova, PrubehObnova };
+
+namespace hx::session {
+
+/// The archive file of a database made at a moment: DB + "_D" + yyyymmdd + "T" + hhmmss + ".ZIP".
+QString NazevArchivu(const QString &databaze, const QDateTime &cas);
+/// The mask of a database's archives in a folder.
+QString MaskaArchivu(const QString &databaze);
+/// The one entry of an archive: the database name upper-cased + ".BAK".
+QString NazevZalohy(const QString &databaze);
+
+/// A PostgreSQL client program (pg_dump, pg_restore): from `HX_PGBIN`, next to the server binaries of
+/// the server's major version (or the newest installed), else on PATH. Empty when none is found.
+QString NajdiProgramPostgreSQL(const QString &program, qint32 verzeServeru = 0);
+
+/// A failed check of the dialog's settings: the message and the object name of the field to focus.
+struct ChybaZadani {
+  QString text;
+  QString pole;
+  bool ok() const { return text.isEmpty(); }
+};
+
+ChybaZadani KontrolaZadaniArchivace(const TRec_Archivace &zadani);
+ChybaZadani KontrolaZadaniObnovy(const TRec_Obnova &zadani);
+
+/// What a run tells its dialog: log lines (an empty string is an empty line), boxes, and a call between
+/// steps and while a program runs, so that the dialog can show progress.
+struct Prubeh {
+  std::function<void(const QString &radek)> log;
+  std::function<void(const QString &titulek, const QString &text)> chyba;
+  std::function<void(const QString &titulek, const QString &text)> informace;
+  std::function<void(const QString &titulek, const QString &text)> varovani;
+  std::function<void()> cekani;
+};
+
+/// Checks a practice database: the indexes and tables through amcheck inside a transaction that is
+/// rolled back (so the extension never stays behind), where the extension can be had; then ANALYZE and
+/// the structure version. Problems are thrown (EHX_Databaze or std::runtime_error with the reason).
+void ZkontrolujDatabazi(const QSqlDatabase &db, const std::function<void(const QString &)> &log);
+
+/// Deletes the database's archives in the folder older than `pocet` days, weeks or months before
+/// `reference`, except `novyArchiv`. A name whose date cannot be read throws std::runtime_error; a file
+/// that cannot be deleted is reported through `chyba` and the rest go on.
+void OdstranStareArchivy(const QString &adresar, const QString &databaze, const QDateTime &reference, qint32 pocet,
+                         qint32 typ, const QString &novyArchiv, const Prubeh &prubeh);
+
+/// The archive run. The database and its login are those of `db` (the dialog's own connection); the
+/// dump is written into a private temporary folder that is removed whatever the outcome.
+class Archivace {
+public:
+  Prubeh prubeh;
+  /// Parent folder of the private working folder; empty for the system's temporary folder.
+  QString pracovniZaklad;
+  /// The clock of the archive name and the age of old archives; the local time when empty.
+  std::function<QDateTime()> ted;
+
+  /// Runs the steps and reports the outcome in the log and a box; true when the archive was written.
+  bool ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &zadani);
+  /// The archive written by the last successful run.
+  QString archiv;
+
+private:
+  bool krok(const QString &chybaRadek, const QString &chybaText, const std::function<void()> &prace);
+  void zapis(const QString &radek) const;
+};
+
+/// The restore run. It works on a connection to the server's maintenance database (`postgres`) and
+/// replaces the practice database only once the archive has been restored whole into a new database,
+/// so a bad archive or a failed restore leaves the practice database as it was.
+class Obnova {
+public:
+  Prubeh prubeh;
+  QString pracovniZaklad;
+  /// Seconds between two checks of exclusive use, and the number of checks.
+  int cekaniSekund = 10;
+  int pocetKontrol = 21;
+
+  /// Runs the steps on the practice database `databaze` of the server `master` is connected to, with
+  /// master's login; true when the database was replaced by the archive's state.
+  bool ProvedObnovu(const QSqlDatabase &master, const QString &databaze, const TRec_Obnova &zadani);
+
+  /// How the last run's user step ended: the users whose roles were created without a password, and
+  /// the failure of the step (empty when it did not fail or did not run).
+  QStringList uzivateleBezHesla;
+  QString chybaUzivatelu;
+
+  /// The number of other sessions on the database, as the exclusive-use check counts them.
+  static qint32 PocetJinychSpojeni(const QSqlDatabase &master, const QString &databaze);
+
+private:
+  bool vyhradniRezim(const QSqlDatabase &master, const QString &databaze);
+  void zapis(const QString &radek) const;
+};
+
+} // namespace hx::session

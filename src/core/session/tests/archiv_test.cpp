@@ -1,0 +1,462 @@
+// The database archive and restore: the round trip, refused archives, exclusive use, old archives, the users' roles.
+#include "core/session/archiv.h"
+
+#include "core/data/HX_U_FCE_Loginy.h"
+#include "core/session/tests/praxe_fixture.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+using hx::testing::PraxeDB;
+
+// What the run told its dialog.
+struct Zaznam {
+  QStringList log;
+  QStringList chyby;
+  QStringList informace;
+  QStringList varovani;
+
+  hx::session::Prubeh prubeh() {
+    hx::session::Prubeh p;
+    p.log = [this](const QString &r) { log << r; };
+    p.chyba = [this](const QString &t, const QString &x) { chyby << t + QStringLiteral(" | ") + x; };
+    p.informace = [this](const QString &t, const QString &x) { informace << t + QStringLiteral(" | ") + x; };
+    p.varovani = [this](const QString &t, const QString &x) { varovani << t + QStringLiteral(" | ") + x; };
+    return p;
+  }
+};
+
+QStringList polozkyZip(const QString &soubor) {
+  QStringList out;
+  int kod = 0;
+  zip_t *z = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &kod);
+  if (!z)
+    return out;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+    out << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0));
+  zip_discard(z);
+  return out;
+}
+
+void napisZip(const QString &soubor, const QList<std::pair<QString, QByteArray>> &polozky) {
+  int kod = 0;
+  zip_t *z = zip_open(QFile::encodeName(soubor).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
+  ASSERT_NE(z, nullptr);
+  for (const auto &[nazev, data] : polozky) {
+    auto *kopie = static_cast<char *>(malloc(size_t(data.size()) + 1));
+    memcpy(kopie, data.constData(), size_t(data.size()));
+    zip_source_t *s = zip_source_buffer(z, kopie, zip_uint64_t(data.size()), 1);
+    ASSERT_GE(zip_file_add(z, nazev.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+QStringList docasneDatabaze() {
+  QStringList out;
+  QSqlQuery q = hx::data::spust(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
+                                QStringLiteral("select datname from pg_database where datname like '%\\_obnova\\_%' "
+                                               "or datname like '%\\_puvodni\\_%'"));
+  while (q.next())
+    out << q.value(0).toString();
+  return out;
+}
+
+bool maLoginARoli(const QString &jmeno) {
+  QString sid;
+  return ZjistiSIDUzivateleDB(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), jmeno, sid);
+}
+
+void zrusRoli(const QString &jmeno) {
+  hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(jmeno));
+}
+
+// One practice database archived once for the suite; each restore test works on a database of its own.
+class ArchivObnova : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    s_scratch = std::make_unique<QTemporaryDir>();
+    s_praxe = std::make_unique<PraxeDB>(QStringLiteral("zdroj"));
+    s_praxe->naplnPacienty(300);
+    s_uzivatel = QStringLiteral("hxu_%1_lekar").arg(::getpid());
+    s_praxe->pridejUzivatele(s_uzivatel, QStringLiteral("Novák"));
+    s_praxe->sql(QStringLiteral("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', '01')"), {s_uzivatel});
+    QDir(s_scratch->path()).mkpath(QStringLiteral("cil"));
+    QDir(s_scratch->path()).mkpath(QStringLiteral("prace"));
+    Zaznam z;
+    TRec_Archivace zadani;
+    zadani.kontrolaDatabaze = true;
+    zadani.komprimaceDatabaze = true;
+    s_archiv = archivuj(s_praxe->db(), z, zadani);
+    s_archivOk = !s_archiv.isEmpty();
+    s_log = z.log;
+    s_informace = z.informace;
+    s_otisk = s_praxe->otisk();
+  }
+  static void TearDownTestSuite() {
+    s_praxe.reset();
+    zrusRoli(s_uzivatel);
+    s_scratch.reset();
+  }
+  void SetUp() override { ASSERT_TRUE(s_archivOk) << s_log.join(QLatin1Char('\n')).toStdString(); }
+
+  static QString prace() { return s_scratch->filePath(QStringLiteral("prace")); }
+  static bool pracovniPrazdne() { return QDir(prace()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }
+
+  /// Archives `db` into the suite's target folder; the archive's path, or empty when the run failed.
+  static QString archivuj(const QSqlDatabase &db, Zaznam &z, TRec_Archivace zadani = {}) {
+    hx::session::Archivace a;
+    a.prubeh = z.prubeh();
+    a.pracovniZaklad = prace();
+    zadani.cilArchivu = s_scratch->filePath(QStringLiteral("cil"));
+    return a.ProvedArchivaci(db, zadani) ? a.archiv : QString();
+  }
+
+  bool obnov(PraxeDB &cil, const QString &archiv, Zaznam &z, hx::session::Obnova *obnova = nullptr) {
+    hx::session::Obnova vlastni;
+    hx::session::Obnova &o = obnova ? *obnova : vlastni;
+    o.prubeh = z.prubeh();
+    o.pracovniZaklad = prace();
+    o.cekaniSekund = 0;
+    cil.zavri();
+    TRec_Obnova zadani;
+    zadani.zdrojObnovy = archiv;
+    return o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), cil.nazev(), zadani);
+  }
+
+  static std::unique_ptr<QTemporaryDir> s_scratch;
+  static std::unique_ptr<PraxeDB> s_praxe;
+  static QString s_uzivatel;
+  static bool s_archivOk;
+  static QString s_archiv;
+  static QStringList s_log;
+  static QStringList s_informace;
+  static QMap<QString, QString> s_otisk;
+};
+
+std::unique_ptr<QTemporaryDir> ArchivObnova::s_scratch;
+std::unique_ptr<PraxeDB> ArchivObnova::s_praxe;
+QString ArchivObnova::s_uzivatel;
+bool ArchivObnova::s_archivOk = false;
+QString ArchivObnova::s_archiv;
+QStringList ArchivObnova::s_log;
+QStringList ArchivObnova::s_informace;
+QMap<QString, QString> ArchivObnova::s_otisk;
+
+TEST_F(ArchivObnova, ArchiveIsOneNamedEntryAndLeavesNoWorkingFiles) {
+  const QString jmeno = QFileInfo(s_archiv).fileName();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + s_praxe->nazev() + QStringLiteral("_D\\d{8}T\\d{6}\\.ZIP$"))
+                  .match(jmeno)
+                  .hasMatch())
+      << jmeno.toStdString();
+  EXPECT_EQ(polozkyZip(s_archiv), QStringList{s_praxe->nazev().toUpper() + QStringLiteral(".BAK")});
+  EXPECT_TRUE(pracovniPrazdne());
+  for (const char *radek : {"Kontrola databáze...", "Komprimace databáze...", "Pracovní kopie databáze na disku...",
+                            "Komprese pracovní kopie databáze...", "Kopie archivu databáze do cílového prostoru...",
+                            "Vytvoření archivu databáze bylo úspěšně dokončeno."})
+    EXPECT_TRUE(s_log.contains(QString::fromUtf8(radek))) << radek;
+  EXPECT_EQ(s_informace, QStringList{"Vytvoření archivu databáze | Archiv databáze byl úspěšně vytvořen."});
+  // The login's password never reaches a command line that the log shows.
+  EXPECT_FALSE(s_log.join(QLatin1Char('\n')).contains(QLatin1String("password"), Qt::CaseInsensitive));
+}
+
+TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
+  PraxeDB &cil = *s_praxe;
+  // Changes of every kind after the archive: deleted, changed and new rows, a new table, a gone user.
+  cil.sql(QStringLiteral("delete from Nalezy where pacId % 7 = 0"));
+  cil.sql(QStringLiteral("delete from Dekursy where pacId % 5 = 0"));
+  cil.sql(QStringLiteral("update Kartoteka set prijmeni = 'Změněný' where id % 3 = 0"));
+  cil.sql(QStringLiteral("insert into Kartoteka (prijmeni, jmeno) values ('Nový', 'Pacient')"));
+  cil.sql(QStringLiteral("delete from Users"));
+  cil.sql(QStringLiteral("create table Pozdejsi (id integer)"));
+  ASSERT_NE(cil.otisk(), s_otisk);
+  zrusRoli(s_uzivatel);
+  // Who may connect is a property of the database the archive replaces, and stays.
+  hx::testing::adminExec(QStringLiteral("revoke connect on database %1 from public").arg(cil.nazev()));
+  hx::testing::adminExec(QStringLiteral("grant connect on database %1 to hx_user").arg(cil.nazev()));
+  auto pravaDb = [&] {
+    QSqlQuery q = hx::data::spust(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
+                                  QStringLiteral("select string_agg(a::text, ',' order by a::text) from pg_database, "
+                                                 "unnest(datacl) a where datname = ?"),
+                                  {cil.nazev()});
+    q.next();
+    return q.value(0).toString();
+  };
+  const QString prava = pravaDb();
+  ASSERT_TRUE(prava.contains(QLatin1String("hx_user=c/")));
+
+  Zaznam z;
+  ASSERT_TRUE(obnov(cil, s_archiv, z)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(cil.otisk(), s_otisk);
+  EXPECT_EQ(pravaDb(), prava);
+  EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(docasneDatabaze().isEmpty());
+  EXPECT_TRUE(pracovniPrazdne());
+
+  // The user's role is back, without a password, and the run says so.
+  EXPECT_TRUE(maLoginARoli(s_uzivatel));
+  ASSERT_EQ(z.informace.size(), 1);
+  EXPECT_TRUE(z.informace[0].startsWith(QStringLiteral("Obnova databáze z archivu | Databáze byla úspěšně obnovena z archivu.")));
+  EXPECT_TRUE(z.informace[0].contains(s_uzivatel + QStringLiteral(" byly vytvořeny bez hesla")));
+  EXPECT_TRUE(z.log.contains(s_uzivatel + QStringLiteral(" - MUDr. Jan Novák... OK (login bez hesla)")));
+  EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
+
+  // The restored database keeps the Czech collation of the one it replaced.
+  QSqlQuery q = hx::data::spust(cil.db(), QStringLiteral("select 'Chrudim' > 'Hradec'"));
+  q.next();
+  EXPECT_TRUE(q.value(0).toBool());
+}
+
+TEST_F(ArchivObnova, ArchiveOfAnotherDatabaseIsRefusedAndNothingIsTouched) {
+  PraxeDB jina(QStringLiteral("jina"));
+  jina.pridejUzivatele(QStringLiteral("nekdo"), QStringLiteral("Jiný"));
+  const auto pred = jina.otisk();
+  Zaznam z;
+  EXPECT_FALSE(obnov(jina, s_archiv, z));
+  const QString text = QStringLiteral("Určený soubor ('") + s_archiv + QStringLiteral("') neobsahuje požadovaný archiv ('") +
+                       jina.nazev().toUpper() + QStringLiteral("')!");
+  EXPECT_TRUE(z.log.contains(text));
+  EXPECT_EQ(z.chyby.value(0), QStringLiteral("Obnova databáze z archivu | ") + text);
+  EXPECT_EQ(z.chyby.value(1), QStringLiteral("Obnova databáze z archivu | Během pokusu o obnovu databáze z archivu došlo k "
+                                             "chybě!\n\nObnova databáze z archivu nebyla provedena!"));
+  EXPECT_EQ(jina.otisk(), pred);
+  EXPECT_TRUE(pracovniPrazdne());
+}
+
+TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
+  PraxeDB &cil = *s_praxe;
+  const auto pred = s_otisk;
+  const QString polozka = cil.nazev().toUpper() + QStringLiteral(".BAK");
+  QFile f(s_archiv);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray puvodni = f.readAll();
+
+  struct Pripad {
+    const char *nazev;
+    std::function<void(const QString &)> vyrob;
+  };
+  const QList<Pripad> pripady{
+      {"truncated", [&](const QString &s) {
+         QFile o(s);
+         o.open(QIODevice::WriteOnly);
+         o.write(puvodni.left(puvodni.size() / 2));
+       }},
+      {"bytes changed inside the entry", [&](const QString &s) {
+         // The entry is stored, so its data start right after the local header and the name.
+         QByteArray b = puvodni;
+         for (qsizetype i = b.size() / 3; i < b.size() / 3 + 64; ++i)
+           b[i] = char(b[i] ^ 0x5a);
+         QFile o(s);
+         o.open(QIODevice::WriteOnly);
+         o.write(b);
+       }},
+      {"not a zip", [&](const QString &s) {
+         QFile o(s);
+         o.open(QIODevice::WriteOnly);
+         o.write("PGDMP this is no archive");
+       }},
+      {"entry with a parent path", [&](const QString &s) { napisZip(s, {{"../" + polozka, "x"}, {polozka, "x"}}); }},
+      {"entry with an absolute path", [&](const QString &s) { napisZip(s, {{"/tmp/" + polozka, "x"}, {polozka, "x"}}); }},
+      {"entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, "PGDMP, but not really"}}); }},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    const QString soubor = s_scratch->filePath(QStringLiteral("poskozeny.ZIP"));
+    p.vyrob(soubor);
+    Zaznam z;
+    EXPECT_FALSE(obnov(cil, soubor, z));
+    EXPECT_EQ(z.chyby.size(), 2) << z.chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu nebyla provedena!")));
+    EXPECT_EQ(cil.otisk(), pred);
+    EXPECT_TRUE(docasneDatabaze().isEmpty());
+    EXPECT_TRUE(pracovniPrazdne());
+  }
+}
+
+TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
+  PraxeDB &cil = *s_praxe;
+  const auto pred = s_otisk;
+  QStringList spojeni;
+  auto otevriJine = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const QString jmeno = QStringLiteral("hx_jiny_%1").arg(spojeni.size());
+      QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), jmeno);
+      d.setHostName(cil.host());
+      d.setDatabaseName(cil.nazev());
+      ASSERT_TRUE(d.open());
+      spojeni << jmeno;
+    }
+  };
+  auto zavriJine = [&] {
+    for (const QString &s : std::as_const(spojeni)) {
+      QSqlDatabase::database(s, false).close();
+      QSqlDatabase::removeDatabase(s);
+    }
+    spojeni.clear();
+  };
+
+  // Two other sessions: every check fails, then the run stops with the texts of exclusive use.
+  otevriJine(2);
+  {
+    Zaznam z;
+    hx::session::Obnova o;
+    o.pocetKontrol = 3;
+    EXPECT_FALSE(obnov(cil, s_archiv, z, &o));
+    EXPECT_EQ(z.chyby.value(0), QStringLiteral("Obnova databáze z archivu | Chyba, databáze nelze přepnout do výhradního režimu!\n\n"
+                                               "Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni "
+                                               "jiní uživatelé!\n\nObnovu databáze z archivu nelze provést!"));
+    EXPECT_FALSE(z.log.contains(QStringLiteral("Dekomprese pracovní kopie databáze...")));
+  }
+  // One other session passes the check, as it always has; the replacement then fails with the
+  // server's message while it stays, and the database is as it was.
+  zavriJine();
+  otevriJine(1);
+  {
+    Zaznam z;
+    EXPECT_FALSE(obnov(cil, s_archiv, z));
+    EXPECT_TRUE(z.log.contains(QStringLiteral("Chyba při obnově databáze!")));
+    EXPECT_TRUE(z.chyby.value(0).startsWith(QStringLiteral("Obnova databáze z archivu | Během procesu obnovy databáze došlo k chybě!\n\n")));
+    EXPECT_TRUE(docasneDatabaze().isEmpty());
+  }
+  zavriJine();
+  EXPECT_EQ(cil.otisk(), pred);
+}
+
+TEST_F(ArchivObnova, FailedUserStepIsReportedNotCalledASuccess) {
+  PraxeDB zdroj(QStringLiteral("uzivatele"));
+  // A role of that name exists without the right to log in: the login cannot be created.
+  const QString blokovany = QStringLiteral("hxu_%1_nologin").arg(::getpid());
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" nologin").arg(blokovany));
+  zdroj.pridejUzivatele(blokovany, QStringLiteral("Blokovaný"));
+  Zaznam za;
+  const QString archiv = archivuj(zdroj.db(), za);
+  ASSERT_FALSE(archiv.isEmpty());
+
+  Zaznam z;
+  hx::session::Obnova o;
+  EXPECT_TRUE(obnov(zdroj, archiv, z, &o));
+  EXPECT_FALSE(o.chybaUzivatelu.isEmpty());
+  EXPECT_TRUE(z.informace.isEmpty());
+  EXPECT_EQ(z.chyby.size(), 1);
+  EXPECT_TRUE(z.chyby.value(0).startsWith(QStringLiteral("Obnova databáze z archivu | Během procesu obnovy uživatelů databáze "
+                                                         "došlo k chybě!\n\n")));
+  ASSERT_EQ(z.varovani.size(), 1);
+  EXPECT_TRUE(z.varovani[0].contains(QStringLiteral("obnova uživatelů databáze však nebyla dokončena")));
+  EXPECT_FALSE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
+  QFile::remove(archiv);
+  zrusRoli(blokovany);
+}
+
+TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {
+  QSqlDatabase nikam = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_nikam"));
+  nikam.setHostName(hx::testing::pgHost());
+  nikam.setDatabaseName(QStringLiteral("hx_neexistuje_%1").arg(::getpid()));
+  Zaznam z;
+  EXPECT_TRUE(archivuj(nikam, z).isEmpty());
+  ASSERT_EQ(z.chyby.size(), 2);
+  EXPECT_TRUE(z.chyby[0].startsWith(QStringLiteral("Vytvoření archivu databáze | Během procesu vytváření pracovní kopie "
+                                                   "databáze na disku došlo k chybě!\n\nSoubor: ")));
+  EXPECT_EQ(z.chyby[1], QStringLiteral("Vytvoření archivu databáze | Během pokusu o vytvoření archivu databáze došlo k chybě!"
+                                       "\n\nArchiv databáze nebyl vytvořen!"));
+  EXPECT_EQ(z.log.mid(z.log.size() - 3),
+            QStringList({"", "Během pokusu o vytvoření archivu databáze došlo k chybě!", "Archiv nebyl vytvořen!"}));
+  EXPECT_TRUE(pracovniPrazdne());
+  nikam = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hx_nikam"));
+}
+
+TEST(ArchivNastaveni, ValidationMessagesAndFields) {
+  QTemporaryDir dir;
+  struct Pripad {
+    TRec_Archivace zadani;
+    const char *text;
+    const char *pole;
+  };
+  auto z = [&](const QString &cil, bool odstranit, int pocet, int typ) {
+    TRec_Archivace r;
+    r.cilArchivu = cil;
+    r.odstranitStareSoubory = odstranit;
+    r.dobaPocet = pocet;
+    r.dobaTyp = typ;
+    return r;
+  };
+  const Pripad pripady[] = {
+      {z("", false, 1, -1), "Cílový adresář pro export archivu musí být zadaný!", "E_CilArchivu"},
+      {z(dir.filePath("chybi"), false, 1, -1), "Cílový adresář pro export archivu neexistuje!", "E_CilArchivu"},
+      {z(dir.path(), true, 0, 1), "Stáří souborů k odstranění musí být vyplněné!", "E_DobaPocet"},
+      {z(dir.path(), true, 2, -1), "Stáří souborů k odstranění musí být vyplněné!", "CB_DobaTyp"},
+      {z(dir.path(), true, 2, 3), "Stáří souborů k odstranění musí být vyplněné!", "CB_DobaTyp"},
+      {z(dir.path(), false, 0, -1), "", ""},
+      {z(dir.path(), true, 2, 1), "", ""},
+  };
+  for (const Pripad &p : pripady) {
+    const auto c = hx::session::KontrolaZadaniArchivace(p.zadani);
+    EXPECT_EQ(c.text, QString::fromUtf8(p.text)) << p.zadani.cilArchivu.toStdString();
+    EXPECT_EQ(c.pole, QString::fromUtf8(p.pole));
+  }
+  TRec_Obnova o;
+  o.zdrojObnovy = dir.filePath("chybi.ZIP");
+  EXPECT_EQ(hx::session::KontrolaZadaniObnovy(o).text, QStringLiteral("Zadaný zdroj archivu databáze neexistuje!"));
+  o.zdrojObnovy = dir.path();
+  EXPECT_FALSE(hx::session::KontrolaZadaniObnovy(o).ok());
+}
+
+TEST(ArchivNazvy, NameMaskAndEntry) {
+  const QDateTime t(QDate(2024, 3, 5), QTime(7, 8, 9));
+  EXPECT_EQ(hx::session::NazevArchivu("Praxe", t), "Praxe_D20240305T070809.ZIP");
+  EXPECT_EQ(hx::session::NazevArchivu("Praxe", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58))), "Praxe_D20241231T235958.ZIP");
+  EXPECT_EQ(hx::session::MaskaArchivu("Praxe"), "Praxe_D????????T??????.ZIP");
+  EXPECT_EQ(hx::session::NazevZalohy("Praxe"), "PRAXE.BAK");
+}
+
+TEST(ArchivStare, OnlyOlderArchivesOfTheDatabaseGo) {
+  QTemporaryDir dir;
+  const QDateTime ref(QDate(2024, 3, 20), QTime(10, 0, 0));
+  auto soubor = [&](const QString &nazev) {
+    QFile f(dir.filePath(nazev));
+    f.open(QIODevice::WriteOnly);
+    return f.fileName();
+  };
+  auto jmeno = [](const QDateTime &t) { return hx::session::NazevArchivu("Praxe", t); };
+  const QString novy = soubor(jmeno(ref));
+  const QString stary = soubor(jmeno(ref.addDays(-14).addSecs(-1)));
+  const QString mladsi = soubor(jmeno(ref.addDays(-13)));
+  const QString presne = soubor(jmeno(ref.addDays(-14)));
+  const QString jiny = soubor(hx::session::NazevArchivu("Jina", ref.addYears(-3)));
+  const QString velmiStary = soubor(jmeno(ref.addYears(-2)));
+  QStringList log;
+  hx::session::Prubeh p;
+  p.log = [&](const QString &r) { log << r; };
+  hx::session::OdstranStareArchivy(dir.path(), "Praxe", ref, 2, 1, novy, p);
+  EXPECT_TRUE(QFile::exists(novy));
+  EXPECT_FALSE(QFile::exists(stary));
+  EXPECT_FALSE(QFile::exists(velmiStary));
+  EXPECT_TRUE(QFile::exists(mladsi));
+  EXPECT_TRUE(QFile::exists(presne));
+  EXPECT_TRUE(QFile::exists(jiny));
+  EXPECT_EQ(log.size(), 2);
+
+  // Months are calendar months; days are days.
+  hx::session::OdstranStareArchivy(dir.path(), "Praxe", ref, 13, 0, novy, p);
+  EXPECT_FALSE(QFile::exists(presne));
+  EXPECT_TRUE(QFile::exists(mladsi));
+  const QString mesic = soubor(jmeno(QDateTime(QDate(2024, 2, 19), QTime(10, 0, 0))));
+  const QString mesicMladsi = soubor(jmeno(QDateTime(QDate(2024, 2, 21), QTime(10, 0, 0))));
+  hx::session::OdstranStareArchivy(dir.path(), "Praxe", ref, 1, 2, novy, p);
+  EXPECT_FALSE(QFile::exists(mesic));
+  EXPECT_TRUE(QFile::exists(mesicMladsi));
+
+  // A name of the mask whose digits are letters stops the deletion with an error.
+  soubor("Praxe_D2024XX01T000000.ZIP");
+  EXPECT_THROW(hx::session::OdstranStareArchivy(dir.path(), "Praxe", ref, 1, 0, novy, p), std::runtime_error);
+}
+
+} // namespace
