@@ -1,0 +1,93 @@
+// The password change dialog.
+#include "core/session/HX_F_Heslo.h"
+
+#include "core/data/records_practice.h"
+#include "core/session/HX_F_Prihlaseni.h"
+
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("HX_F_Heslo"));
+  setWindowTitle(QStringLiteral("Změna hesla"));
+  const auto heslo = [this](const char *jmeno) {
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    e->setEchoMode(QLineEdit::Password);
+    return e;
+  };
+  E_OldPassword = heslo("E_OldPassword");
+  E_NewPassword = heslo("E_NewPassword");
+  E_NewPassword1 = heslo("E_NewPassword1");
+  B_OK = new QPushButton(QStringLiteral("OK"), this);
+  B_OK->setObjectName(QStringLiteral("B_OK"));
+  B_OK->setDefault(true);
+  B_Zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+  B_Zavrit->setObjectName(QStringLiteral("B_Zavrit"));
+  B_Zavrit->setAutoDefault(false);
+
+  auto *form = new QFormLayout;
+  form->addRow(QStringLiteral("Původní heslo:"), E_OldPassword);
+  form->addRow(QStringLiteral("Nové heslo:"), E_NewPassword);
+  form->addRow(QStringLiteral("Nové heslo pro kontrolu:"), E_NewPassword1);
+  auto *tlacitka = new QDialogButtonBox(this);
+  tlacitka->addButton(B_OK, QDialogButtonBox::AcceptRole);
+  tlacitka->addButton(B_Zavrit, QDialogButtonBox::RejectRole);
+  auto *l = new QVBoxLayout(this);
+  l->addLayout(form);
+  l->addWidget(tlacitka);
+
+  overHeslo = &hx::session::OverPrihlaseni;
+  connect(B_OK, &QPushButton::clicked, this, &THX_F_Heslo::stiskOk);
+  connect(B_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+THX_F_Heslo::~THX_F_Heslo() = default;
+
+bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
+  m_userName = rec.UserName;
+  m_noveHeslo.clear();
+  VysledekZmenaHesla = false;
+  exec();
+  if (VysledekZmenaHesla)
+    rec.Password = m_noveHeslo;
+  m_noveHeslo.fill(QLatin1Char(' '));
+  m_noveHeslo.clear();
+  return VysledekZmenaHesla;
+}
+
+void THX_F_Heslo::showEvent(QShowEvent *e) {
+  QDialog::showEvent(e);
+  E_OldPassword->clear();
+  E_NewPassword->clear();
+  E_NewPassword1->clear();
+  E_OldPassword->setFocus();
+}
+
+void THX_F_Heslo::stiskOk() {
+  const auto chyba = [this](const QString &text) {
+    const QString titulek = QStringLiteral("Chyba zadaných údajů");
+    if (zobrazChybu)
+      zobrazChybu(titulek, text);
+    else
+      QMessageBox::critical(this, titulek, text);
+  };
+  // The old password is proved by the server itself, not by a copy kept in memory.
+  if (!overHeslo || !overHeslo(m_userName, E_OldPassword->text())) {
+    chyba(QStringLiteral("Chybně zadané původní heslo!"));
+    E_OldPassword->setFocus();
+    return;
+  }
+  if (E_NewPassword->text() != E_NewPassword1->text()) {
+    chyba(QStringLiteral("Chybně zadané nové heslo pro kontrolu!"));
+    E_NewPassword->setFocus();
+    return;
+  }
+  m_noveHeslo = E_NewPassword->text();
+  VysledekZmenaHesla = true;
+  accept();
+}
