@@ -1,0 +1,85 @@
+// Data grid of the own control set.
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QHeaderView>
+
+TVkDBGrid::TVkDBGrid(QWidget *parent) : VkOvladani(parent) {
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  horizontalHeader()->setSectionsMovable(true);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setVisible(false);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void TVkDBGrid::setModel(QAbstractItemModel *model) {
+  m_sirkaSkrytych.clear();
+  VkOvladani::setModel(model);
+}
+
+int TVkDBGrid::PocetSloupcu() const { return model() ? model()->columnCount() : 0; }
+
+int TVkDBGrid::SloupecNaPozici(int pozice) const { return horizontalHeader()->logicalIndex(pozice); }
+
+int TVkDBGrid::PoziceSloupce(int sloupec) const { return horizontalHeader()->visualIndex(sloupec); }
+
+QString TVkDBGrid::FieldName(int sloupec) const {
+  if (!model())
+    return {};
+  const QVariant pole = model()->headerData(sloupec, Qt::Horizontal, hx::ui::RoleNazevPole);
+  if (pole.isValid())
+    return pole.toString();
+  if (const auto *dotaz = qobject_cast<const QSqlQueryModel *>(model()))
+    return dotaz->record().fieldName(sloupec);
+  return TitleCaption(sloupec);
+}
+
+QString TVkDBGrid::TitleCaption(int sloupec) const {
+  return model() ? model()->headerData(sloupec, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+}
+
+int TVkDBGrid::SirkaSloupce(int sloupec) const {
+  if (horizontalHeader()->isSectionHidden(sloupec))
+    return m_sirkaSkrytych.value(sloupec, horizontalHeader()->defaultSectionSize());
+  return horizontalHeader()->sectionSize(sloupec);
+}
+
+bool TVkDBGrid::JeSloupecViditelny(int sloupec) const { return !horizontalHeader()->isSectionHidden(sloupec); }
+
+void TVkDBGrid::NastavSirkuSloupce(int sloupec, int sirka) {
+  if (horizontalHeader()->isSectionHidden(sloupec))
+    m_sirkaSkrytych.insert(sloupec, sirka);
+  else
+    horizontalHeader()->resizeSection(sloupec, sirka);
+}
+
+void TVkDBGrid::NastavViditelnostSloupce(int sloupec, bool viditelny) {
+  QHeaderView *h = horizontalHeader();
+  if (viditelny == !h->isSectionHidden(sloupec))
+    return;
+  if (!viditelny) {
+    m_sirkaSkrytych.insert(sloupec, h->sectionSize(sloupec));
+    h->hideSection(sloupec);
+    return;
+  }
+  const int sirka = m_sirkaSkrytych.take(sloupec);
+  h->showSection(sloupec);
+  if (sirka > 0)
+    h->resizeSection(sloupec, sirka);
+}
+
+void TVkDBGrid::PresunSloupec(int sloupec, int pozice) {
+  QHeaderView *h = horizontalHeader();
+  const int z = h->visualIndex(sloupec);
+  if (z >= 0 && pozice >= 0 && pozice < h->count() && z != pozice)
+    h->moveSection(z, pozice);
+}
+
+// The grid is painted anew when it loses the focus, so that no row keeps the focused look.
+void TVkDBGrid::focusOutEvent(QFocusEvent *event) {
+  VkOvladani::focusOutEvent(event);
+  viewport()->update();
+}

@@ -1,0 +1,41 @@
+// Data grid of the own control set: a table view whose columns are bound to fields by name and
+// keep their width while hidden, as the stored column layouts expect.
+#pragma once
+
+#include "ui/infra/vkovladani.h"
+
+#include <QtCore/QHash>
+#include <QtWidgets/QTableView>
+
+namespace hx::ui {
+/// Header data role (horizontal) naming the field a model column shows; models of records set it.
+/// Without it a query model's field name is used, else the column's title.
+inline constexpr int RoleNazevPole = Qt::UserRole + 0x4858;
+} // namespace hx::ui
+
+class TVkDBGrid : public hx::ui::VkOvladani<QTableView, false> {
+  Q_OBJECT
+public:
+  explicit TVkDBGrid(QWidget *parent = nullptr);
+
+  void setModel(QAbstractItemModel *model) override;
+
+  // Columns are addressed by their model column (logical index); positions are display positions.
+  int PocetSloupcu() const;
+  /// The model column shown at a display position.
+  int SloupecNaPozici(int pozice) const;
+  int PoziceSloupce(int sloupec) const;
+  QString FieldName(int sloupec) const;
+  QString TitleCaption(int sloupec) const;
+  int SirkaSloupce(int sloupec) const;
+  bool JeSloupecViditelny(int sloupec) const;
+  void NastavSirkuSloupce(int sloupec, int sirka);
+  void NastavViditelnostSloupce(int sloupec, bool viditelny);
+  void PresunSloupec(int sloupec, int pozice);
+
+protected:
+  void focusOutEvent(QFocusEvent *event) override;
+
+private:
+  QHash<int, int> m_sirkaSkrytych; ///< width each hidden column shows again with
+};

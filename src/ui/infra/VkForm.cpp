@@ -1,0 +1,360 @@
+// The base form of every module window: Enter as Tab, the editing-mode caption and the hosts.
+#include "ui/infra/VkForm.h"
+
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/VkNastaveni.h"
+#include "ui/infra/sluzby.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace hx::ui {
+
+/// The dialog that holds a form while it is shown modally. Every way of closing it (Esc, the title
+/// bar's close button, the form's own buttons) goes through the form's close query.
+class ModalniOkno : public QDialog {
+public:
+  ModalniOkno(TVkForm *form, QWidget *rodic) : QDialog(rodic), m_form(form) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setObjectName(form->objectName() + QStringLiteral("_Dialog"));
+    setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    if (form->BorderStyle() != TVkForm::bsSizeable || !form->MaMinMaxIkony())
+      setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    else
+      setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  }
+
+  void reject() override { m_form->Zavri(); }
+  void ukonci(int vysledek) { QDialog::done(vysledek); }
+
+protected:
+  void closeEvent(QCloseEvent *event) override {
+    event->ignore();
+    if (isVisible())
+      m_form->Zavri();
+  }
+
+private:
+  TVkForm *m_form;
+};
+
+} // namespace hx::ui
+
+namespace {
+
+Qt::WindowState jedenStav(Qt::WindowStates stavy) {
+  if (stavy & Qt::WindowMinimized)
+    return Qt::WindowMinimized;
+  if (stavy & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    return Qt::WindowMaximized;
+  return Qt::WindowNoState;
+}
+
+} // namespace
+
+TVkForm::TVkForm(QWidget *parent) : QWidget(parent) {
+  installEventFilter(this);
+}
+
+TVkForm::~TVkForm() {
+  // Deleted directly while in the MDI area: the empty sub-window goes too. While the sub-window is
+  // the one deleting its children it no longer casts to QMdiSubWindow, and nothing is done.
+  if (auto *sub = mdiSubWindow())
+    sub->deleteLater();
+}
+
+bool TVkForm::JeTlacitko(QWidget *control) const { return qobject_cast<QPushButton *>(control) != nullptr; }
+
+void TVkForm::setFormStyle(TFormStyle styl) {
+  m_formStyle = styl;
+  QMdiSubWindow *sub = mdiSubWindow();
+  if (styl != fsNormal || !sub)
+    return;
+  const QRect r = NormalniObdelnik();
+  const Qt::WindowState stav = StavOkna();
+  hide();
+  sub->removeEventFilter(this);
+  sub->setWidget(nullptr);
+  if (parentWidget())
+    setParent(nullptr);
+  if (QMdiArea *area = sub->mdiArea())
+    area->removeSubWindow(sub);
+  sub->deleteLater();
+  m_poloha = r.topLeft();
+  m_velikost = r.size();
+  m_polohaZnama = m_velikostZnama = true;
+  m_stav = stav;
+  move(r.topLeft());
+  resize(r.size());
+}
+
+void TVkForm::setFormCaption(const QString &caption) {
+  m_caption = caption;
+  obnovTitulek();
+}
+
+void TVkForm::NastavRezimEditace(bool editace) {
+  m_editace = editace;
+  obnovTitulek();
+}
+
+void TVkForm::obnovTitulek() { setWindowTitle(m_editace ? m_caption + QStringLiteral(" *") : m_caption); }
+
+QMdiSubWindow *TVkForm::mdiSubWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+
+QWidget *TVkForm::Okno() const {
+  if (auto *sub = mdiSubWindow())
+    return sub;
+  if (m_dialog)
+    return m_dialog;
+  return const_cast<TVkForm *>(this);
+}
+
+QMdiArea *TVkForm::MdiArea() const {
+  if (auto *sub = mdiSubWindow())
+    if (QMdiArea *area = sub->mdiArea())
+      return area;
+  const auto &slot = hx::ui::sluzbyShellu().mdiArea;
+  return slot ? slot() : nullptr;
+}
+
+QRect TVkForm::NormalniObdelnik() const {
+  const QWidget *o = Okno();
+  const bool normalni = jedenStav(o->windowState()) == Qt::WindowNoState;
+  const QPoint poloha = (normalni && o != this) || !m_polohaZnama ? o->pos() : m_poloha;
+  const QSize velikost = (normalni && o != this) || !m_velikostZnama ? o->size() : m_velikost;
+  return {poloha, velikost};
+}
+
+Qt::WindowState TVkForm::StavOkna() const {
+  const QWidget *o = Okno();
+  return o == this ? m_stav : jedenStav(o->windowState());
+}
+
+void TVkForm::NastavPozici(const QPoint &levyHorni) {
+  m_poloha = levyHorni;
+  m_polohaZnama = true;
+  QWidget *o = Okno();
+  // An MDI child that is not in the MDI area yet keeps its own geometry for the sub-window to come.
+  if (o != this || (isWindow() && !JeMDIChild()))
+    o->move(levyHorni);
+}
+
+void TVkForm::NastavVelikost(const QSize &velikost) {
+  m_velikost = velikost;
+  m_velikostZnama = true;
+  QWidget *o = Okno();
+  if (o != this || (isWindow() && !JeMDIChild()))
+    o->resize(velikost);
+}
+
+void TVkForm::NastavStavOkna(Qt::WindowState stav) {
+  const QRect r = NormalniObdelnik();
+  m_poloha = r.topLeft();
+  m_velikost = r.size();
+  m_stav = stav;
+  QWidget *o = Okno();
+  // The other flags (the active sub-window) stay; setting the state it already has would make an MDI
+  // sub-window fall back to its smallest size.
+  if ((o != this || (isWindow() && !JeMDIChild())) && jedenStav(o->windowState()) != stav)
+    o->setWindowState((o->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) | stav);
+}
+
+void TVkForm::sledujOkno(QWidget *okno) {
+  if (okno != this)
+    okno->installEventFilter(this);
+}
+
+bool TVkForm::eventFilter(QObject *watched, QEvent *event) {
+  QWidget *o = Okno();
+  if (watched == o) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (jedenStav(o->windowState()) == Qt::WindowNoState) {
+        m_poloha = o->pos();
+        m_velikost = o->size();
+        m_polohaZnama = m_velikostZnama = true;
+      }
+      break;
+    case QEvent::WindowStateChange:
+      m_stav = jedenStav(o->windowState());
+      break;
+    default:
+      break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TVkForm::vycentrujPriZobrazeni() {
+  if (m_position == poScreenCenter)
+    VycentrujFormular(this);
+}
+
+void TVkForm::ZobrazMDI(QMdiArea *area) {
+  m_formStyle = fsMDIChild;
+  if (!area)
+    area = MdiArea();
+  if (!area) {
+    show();
+    return;
+  }
+  QMdiSubWindow *sub = mdiSubWindow();
+  if (!sub) {
+    const QPoint poloha = m_poloha;
+    const bool polohaZnama = m_polohaZnama;
+    const QSize velikost = m_velikost;
+    const bool velikostZnama = m_velikostZnama;
+    const Qt::WindowState stav = m_stav;
+    sub = area->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(objectName() + QStringLiteral("_MDI"));
+    sledujOkno(sub);
+    if (velikostZnama)
+      sub->resize(velikost);
+    else
+      sub->resize(sub->sizeHint().expandedTo(size() + (sub->sizeHint() - sizeHint())));
+    if (polohaZnama)
+      sub->move(poloha);
+    else
+      vycentrujPriZobrazeni();
+    m_stav = stav;
+    show();
+    if (stav != Qt::WindowNoState)
+      sub->setWindowState(stav);
+  }
+  sub->show();
+  area->setActiveSubWindow(sub);
+}
+
+int TVkForm::ShowModal() {
+  Q_ASSERT_X(!mdiSubWindow(), "TVkForm::ShowModal", "an MDI child is switched to a normal window first");
+  QWidget *rodic = nullptr;
+  if (QMdiArea *area = MdiArea())
+    rodic = area->window();
+  if (!rodic)
+    rodic = QApplication::activeWindow();
+  const QRect r = NormalniObdelnik();
+  const Qt::WindowState stav = StavOkna();
+
+  hx::ui::ModalniOkno dialog(this, rodic);
+  m_modalResult = mrNone;
+  m_dialog = &dialog;
+  sledujOkno(&dialog);
+  dialog.layout()->addWidget(this);
+  show();
+  dialog.resize(r.size());
+  if (!JeSizeable())
+    dialog.setFixedSize(r.size());
+  dialog.move(r.topLeft());
+  if (m_position == poScreenCenter)
+    VycentrujFormular(this);
+  if (stav != Qt::WindowNoState)
+    dialog.setWindowState(stav);
+  dialog.exec();
+
+  // The form leaves the dialog as a hidden window that keeps the dialog's placement.
+  const QRect konec = NormalniObdelnik();
+  const Qt::WindowState konecStav = jedenStav(dialog.windowState());
+  dialog.removeEventFilter(this);
+  m_dialog = nullptr;
+  hide();
+  setParent(nullptr);
+  m_poloha = konec.topLeft();
+  m_velikost = konec.size();
+  m_polohaZnama = m_velikostZnama = true;
+  m_stav = konecStav;
+  move(konec.topLeft());
+  resize(konec.size());
+  return m_modalResult;
+}
+
+void TVkForm::setModalResult(int vysledek) {
+  m_modalResult = vysledek;
+  if (vysledek != mrNone && m_dialog)
+    Zavri();
+}
+
+bool TVkForm::Zavri() {
+  if (QMdiSubWindow *sub = mdiSubWindow())
+    return sub->close();
+  if (m_dialog) {
+    if (!FormCloseQuery())
+      return false;
+    FormClose();
+    m_dialog->ukonci(m_modalResult == mrNone ? mrCancel : m_modalResult);
+    return true;
+  }
+  return close();
+}
+
+bool TVkForm::FormCloseQuery() { return true; }
+
+void TVkForm::FormClose() {}
+
+// Reached from the form's own close(), and from the MDI sub-window, which closes its widget first.
+void TVkForm::closeEvent(QCloseEvent *event) {
+  if (m_dialog) {
+    event->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+bool TVkForm::stiskniVychoziTlacitko() {
+  const auto tlacitka = findChildren<QPushButton *>();
+  for (QPushButton *b : tlacitka)
+    if (b->isDefault() && b->isEnabled() && b->isVisible()) {
+      b->click();
+      return true;
+    }
+  return false;
+}
+
+void TVkForm::keyPressEvent(QKeyEvent *event) {
+  const int klavesa = event->key();
+  const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+  QWidget *fokus = QApplication::focusWidget();
+  if (fokus && !isAncestorOf(fokus))
+    fokus = nullptr;
+
+  if (enter && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+    if (VkOvladaniNastaveni && EnterAsTab && VkOvladaniNastaveni->EnterAsTab && !JeTlacitko(fokus)) {
+      focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+      event->accept();
+      return;
+    }
+    // What the platform did with Enter: a focused push button is pressed; elsewhere the window's
+    // default button. Inside the modal dialog the dialog does both itself.
+    if (auto *tlacitko = qobject_cast<QPushButton *>(fokus)) {
+      tlacitko->click();
+      event->accept();
+      return;
+    }
+    if (!m_dialog && stiskniVychoziTlacitko()) {
+      event->accept();
+      return;
+    }
+  }
+  if (klavesa == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && TlacitkoZrusit && TlacitkoZrusit->isEnabled()) {
+    TlacitkoZrusit->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,120 @@
+// The base form of every module window: Enter as Tab, the editing-mode caption and the hosts
+// (MDI child of the main window, modal dialog, ordinary window) with the window's placement.
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtWidgets/QWidget>
+
+class QDialog;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+namespace hx::ui {
+class ModalniOkno;
+}
+
+class TVkForm : public QWidget {
+  Q_OBJECT
+public:
+  enum TFormStyle { fsNormal, fsMDIChild };
+  enum TBorderStyle { bsSizeable, bsSingle, bsDialog };
+  enum TPosition { poDesigned, poScreenCenter };
+  enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+  explicit TVkForm(QWidget *parent = nullptr);
+  ~TVkForm() override;
+
+  /// This window takes part in Enter as Tab; a window may switch it off.
+  bool EnterAsTab = true;
+
+  /// True for a push button; null and any other control give false.
+  virtual bool JeTlacitko(QWidget *control) const;
+
+  TFormStyle FormStyle() const { return m_formStyle; }
+  /// An MDI child set to fsNormal leaves the MDI area as a hidden ordinary window; fsMDIChild takes
+  /// effect with `ZobrazMDI`.
+  void setFormStyle(TFormStyle styl);
+  TBorderStyle BorderStyle() const { return m_borderStyle; }
+  void setBorderStyle(TBorderStyle styl) { m_borderStyle = styl; }
+  /// Whether the title bar offers minimise and maximise; a fixed dialog offers neither.
+  bool MaMinMaxIkony() const { return m_minMax; }
+  void setMinMaxIkony(bool ano) { m_minMax = ano; }
+  /// Sizeable border with a minimise or maximise icon: the windows whose size is remembered.
+  bool JeSizeable() const { return m_borderStyle == bsSizeable && m_minMax; }
+  TPosition Position() const { return m_position; }
+  void setPosition(TPosition p) { m_position = p; }
+
+  /// The caption without the editing mark; the window title adds " *" in editing mode.
+  QString FormCaption() const { return m_caption; }
+  void setFormCaption(const QString &caption);
+  bool RezimEditace() const { return m_editace; }
+  void NastavRezimEditace(bool editace);
+
+  /// The button that Esc presses (the window's Cancel button), or null.
+  QPointer<QPushButton> TlacitkoZrusit;
+
+  /// The frame the user sees: the MDI sub-window, the modal dialog, or the form itself.
+  QWidget *Okno() const;
+  QMdiSubWindow *mdiSubWindow() const;
+  /// The MDI area the form is in, else the main window's.
+  QMdiArea *MdiArea() const;
+  bool JeMDIChild() const { return m_formStyle == fsMDIChild; }
+  /// Shown as a modal dialog right now.
+  bool JeModalni() const { return m_dialog != nullptr; }
+
+  /// Shows the form as an MDI child of the given (or the main window's) MDI area, at its placement;
+  /// without an MDI area it opens as an ordinary window.
+  void ZobrazMDI(QMdiArea *area = nullptr);
+  /// Shows the form inside a modal dialog and returns the modal result once it closes. The form
+  /// must not be an MDI child (see `PrepniNaModalni`).
+  int ShowModal();
+  int ModalResult() const { return m_modalResult; }
+  /// Sets the modal result; while the form is modal a result other than mrNone closes it.
+  void setModalResult(int vysledek);
+  /// Closes the window as its close button would: asks `FormCloseQuery`, then runs `FormClose`.
+  bool Zavri();
+
+  /// The normal-state rectangle of the frame (a maximised window gives its restored rectangle).
+  QRect NormalniObdelnik() const;
+  /// Normal, minimised or maximised.
+  Qt::WindowState StavOkna() const;
+  void NastavPozici(const QPoint &levyHorni);
+  void NastavVelikost(const QSize &velikost);
+  void NastavStavOkna(Qt::WindowState stav);
+
+protected:
+  /// May the window close now (unsaved changes)? True by default.
+  virtual bool FormCloseQuery();
+  /// The window is closing.
+  virtual void FormClose();
+
+  void keyPressEvent(QKeyEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void obnovTitulek();
+  void sledujOkno(QWidget *okno);
+  bool stiskniVychoziTlacitko();
+  void vycentrujPriZobrazeni();
+
+  TFormStyle m_formStyle = fsNormal;
+  TBorderStyle m_borderStyle = bsSizeable;
+  bool m_minMax = true;
+  TPosition m_position = poDesigned;
+  QString m_caption;
+  bool m_editace = false;
+  int m_modalResult = mrNone;
+  hx::ui::ModalniOkno *m_dialog = nullptr;
+
+  // The frame's placement, kept by the form so that it outlives the frame and can be set before the
+  // frame exists (the window state is read in the constructor, before the form is shown).
+  QPoint m_poloha;
+  bool m_polohaZnama = false;
+  QSize m_velikost;
+  bool m_velikostZnama = false;
+  Qt::WindowState m_stav = Qt::WindowNoState;
+};

@@ -1,0 +1,62 @@
+// What the forms infrastructure asks of the application shell.
+#include "ui/infra/sluzby.h"
+
+#include "core/data/UzivatelParametry.h"
+
+#include <exception>
+
+namespace hx::ui {
+
+SluzbyShellu &sluzbyShellu() {
+  static SluzbyShellu sluzby;
+  return sluzby;
+}
+
+const TUzivatelParametry &UzivatelParametry() {
+  const auto &slot = sluzbyShellu().uzivatelParametry;
+  if (TUzivatelParametry *p = slot ? slot() : nullptr)
+    return *p;
+  static const TUzivatelParametry vychozi;
+  return vychozi;
+}
+
+} // namespace hx::ui
+
+using hx::ui::sluzbyShellu;
+
+bool JeOtevrenyFormular(const QString &nazev) {
+  try {
+    const auto &f = sluzbyShellu().jeOtevreny;
+    return f && f(nazev);
+  } catch (const std::exception &) {
+    return false;
+  }
+}
+
+void PridejOtevrenyFormular(const QString &nazev, bool znovuOtevrit) {
+  if (const auto &f = sluzbyShellu().pridejOtevreny)
+    f(nazev, znovuOtevrit);
+}
+
+void OdeberOtevrenyFormular(const QString &nazev) {
+  if (const auto &f = sluzbyShellu().odeberOtevreny)
+    f(nazev);
+}
+
+namespace {
+
+void pujcTlacitko(const std::function<void(QAction *)> &slot, QAction *akce) {
+  if (slot)
+    slot(akce);
+}
+
+} // namespace
+
+void NastavButton_NastaveniPrehledu(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, akce); }
+void NastavButton_ChangeItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, akce); }
+void NastavButton_NewItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, akce); }
+void NastavButton_DeleteItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, akce); }
+void ZrusButton_NastaveniPrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, nullptr); }
+void ZrusButton_ChangeItem() { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, nullptr); }
+void ZrusButton_NewItem() { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, nullptr); }
+void ZrusButton_DeleteItem() { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, nullptr); }

@@ -1,0 +1,60 @@
+// What the forms infrastructure asks of the application shell: the register of open windows, the
+// MDI area, the user's look options and the lent toolbar buttons. The shell installs the slots at
+// start-up; until then every service answers as if nobody were logged in.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QWidget;
+class TUzivatelParametry;
+
+namespace hx::ui {
+
+struct SluzbyShellu {
+  /// The register of open windows; `znovuOtevrit` marks windows reopened after the next login.
+  std::function<bool(const QString &nazev)> jeOtevreny;
+  std::function<void(const QString &nazev, bool znovuOtevrit)> pridejOtevreny;
+  std::function<void(const QString &nazev)> odeberOtevreny;
+
+  /// The main window's MDI area, or null before the main window exists.
+  std::function<QMdiArea *()> mdiArea;
+
+  /// The main window's user options (`THX_F.UzivatelParametry`); without it the options of a new user.
+  std::function<TUzivatelParametry *()> uzivatelParametry;
+
+  /// The main toolbar's buttons lent to the active list window: `action` null takes the button back.
+  std::function<void(QAction *action)> nastavButtonNastaveniPrehledu;
+  std::function<void(QAction *action)> nastavButtonChangeItem;
+  std::function<void(QAction *action)> nastavButtonNewItem;
+  std::function<void(QAction *action)> nastavButtonDeleteItem;
+};
+
+/// The process's one set of shell services.
+SluzbyShellu &sluzbyShellu();
+
+/// The user options to apply now: the main window's, else those of a new user.
+const TUzivatelParametry &UzivatelParametry();
+
+} // namespace hx::ui
+
+/// True when a user is logged in and the window name is in the register of open windows; false
+/// otherwise, also on any error.
+bool JeOtevrenyFormular(const QString &nazev);
+/// Enters a window in the register while a user is logged in.
+void PridejOtevrenyFormular(const QString &nazev, bool znovuOtevrit);
+/// Removes the window from the register while a user is logged in.
+void OdeberOtevrenyFormular(const QString &nazev);
+
+/// Lend the main toolbar's button to a module window's action, or take it back.
+void NastavButton_NastaveniPrehledu(QAction *akce);
+void NastavButton_ChangeItem(QAction *akce);
+void NastavButton_NewItem(QAction *akce);
+void NastavButton_DeleteItem(QAction *akce);
+void ZrusButton_NastaveniPrehledu();
+void ZrusButton_ChangeItem();
+void ZrusButton_NewItem();
+void ZrusButton_DeleteItem();

@@ -1,0 +1,391 @@
+// The own controls and the base form: emphasis colour, read-only, Enter as Tab, password reveal.
+#include "ui/infra/VkCheckListBox.h"
+#include "ui/infra/VkColorComboBox.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDBLookupEdit.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkDateTimePicker.h"
+#include "ui/infra/VkDirectoryEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkFilenameEdit.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/VkListView.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/VkMemo.h"
+#include "ui/infra/VkRichEdit.h"
+#include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/VkValidateEdit.h"
+#include "ui/infra/barvy.h"
+
+#include "ui_fixture.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+using hx::ui::testing::VolbyOvladani;
+using hx::ui::testing::zobrazAktivni;
+
+QColor zaklad(const QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor infoBk() { return QApplication::palette().color(QPalette::ToolTipBase); }
+
+/// A window with two edits around the control under test, so that focus can come and go.
+struct Okno {
+  TVkForm form;
+  TVkEdit *pred = new TVkEdit(&form);
+  QWidget *control;
+  TVkEdit *za = new TVkEdit(&form);
+  explicit Okno(QWidget *c) : control(c) {
+    control->setParent(&form);
+    auto *l = new QVBoxLayout(&form);
+    l->addWidget(pred);
+    l->addWidget(control);
+    l->addWidget(za);
+    zobrazAktivni(&form);
+  }
+  void fokus(QWidget *w) {
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+};
+
+struct Druh {
+  const char *nazev;
+  std::function<QWidget *()> vytvor;
+  /// Makes the control read-only; null for the classes whose colour ignores read-only.
+  std::function<void(QWidget *, bool)> jenCteni;
+};
+
+template <class T> std::function<void(QWidget *, bool)> cteni() {
+  return [](QWidget *w, bool b) { static_cast<T *>(w)->setReadOnly(b); };
+}
+
+const Druh kDruhy[] = {
+    {"TVkEdit", [] { return new TVkEdit; }, cteni<TVkEdit>()},
+    {"TVkMaskEdit", [] { return new TVkMaskEdit; }, cteni<TVkMaskEdit>()},
+    {"TVkSpinEdit", [] { return new TVkSpinEdit; }, cteni<TVkSpinEdit>()},
+    {"TVkComboEdit", [] { return new TVkComboEdit; }, cteni<TVkComboEdit>()},
+    {"TVkValidateEdit", [] { return new TVkValidateEdit; }, cteni<TVkValidateEdit>()},
+    {"TVkDateEdit", [] { return new TVkDateEdit; }, cteni<TVkDateEdit>()},
+    {"TVkFilenameEdit", [] { return new TVkFilenameEdit; }, cteni<TVkFilenameEdit>()},
+    {"TVkDirectoryEdit", [] { return new TVkDirectoryEdit; }, cteni<TVkDirectoryEdit>()},
+    {"TVkDBLookupEdit", [] { return new TVkDBLookupEdit; }, cteni<TVkDBLookupEdit>()},
+    {"TVkMemo", [] { return new TVkMemo; }, cteni<TVkMemo>()},
+    {"TVkRichEdit", [] { return new TVkRichEdit; }, cteni<TVkRichEdit>()},
+    {"TVkComboBox", [] { return new TVkComboBox; }, cteni<TVkComboBox>()},
+    {"TVkColorComboBox", [] { return new TVkColorComboBox; }, cteni<TVkColorComboBox>()},
+    {"TVkDBGrid", [] { return new TVkDBGrid; }, nullptr},
+    {"TVkListView", [] { return new TVkListView; }, nullptr},
+    {"TVkCheckListBox", [] { return new TVkCheckListBox; }, nullptr},
+    {"TVkDateTimePicker", [] { return new TVkDateTimePicker; }, nullptr},
+};
+
+class KazdyOvladac : public ::testing::TestWithParam<Druh> {};
+
+TEST_P(KazdyOvladac, FocusedEditableControlIsEmphasisedAndReturnsToItsInitialColour) {
+  VolbyOvladani volby(true, false);
+  Okno o(GetParam().vytvor());
+  const QColor puvodni = zaklad(o.control);
+  o.fokus(o.control);
+  ASSERT_TRUE(o.control->hasFocus());
+  EXPECT_EQ(zaklad(o.control), infoBk());
+  o.fokus(o.za);
+  EXPECT_EQ(zaklad(o.control), puvodni);
+
+  // Read-only while focused: the classes that test read-only go back to their colour at once; the
+  // others (grid, lists, picker) stay emphasised whether their data are editable or not.
+  o.fokus(o.control);
+  if (const auto &jenCteni = GetParam().jenCteni) {
+    jenCteni(o.control, true);
+    EXPECT_EQ(zaklad(o.control), puvodni);
+    jenCteni(o.control, false);
+    EXPECT_EQ(zaklad(o.control), infoBk());
+    jenCteni(o.control, true);
+    o.fokus(o.za);
+    o.fokus(o.control);
+    EXPECT_EQ(zaklad(o.control), puvodni) << "a read-only control that gets the focus keeps its colour";
+  } else {
+    EXPECT_EQ(zaklad(o.control), infoBk());
+  }
+}
+
+TEST_P(KazdyOvladac, ColourChangingOffTouchesNothing) {
+  VolbyOvladani volby(false, false);
+  Okno o(GetParam().vytvor());
+  const QColor puvodni = zaklad(o.control);
+  o.fokus(o.control);
+  EXPECT_EQ(zaklad(o.control), puvodni);
+  if (const auto &jenCteni = GetParam().jenCteni)
+    jenCteni(o.control, true);
+  o.control->setEnabled(false);
+  o.control->setEnabled(true);
+  o.fokus(o.za);
+  EXPECT_EQ(zaklad(o.control), puvodni);
+  EXPECT_FALSE(o.control->testAttribute(Qt::WA_SetPalette));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vk, KazdyOvladac, ::testing::ValuesIn(kDruhy),
+                         [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST(Zvyrazneni, ColourTextIsReadAtEveryUse) {
+  VolbyOvladani volby(true, false, QStringLiteral("clYellow"));
+  Okno o(new TVkEdit);
+  o.fokus(o.control);
+  EXPECT_EQ(zaklad(o.control), QColor(255, 255, 0));
+  volby.barvy.barvaZvyraznenehoObjektu = QStringLiteral("255"); // a number in the Windows encoding: red
+  o.fokus(o.za);
+  o.fokus(o.control);
+  EXPECT_EQ(zaklad(o.control), QColor(255, 0, 0));
+  VkBarvyNastaveni = nullptr; // the options gone: no colour is touched any more
+  o.fokus(o.za);
+  EXPECT_EQ(zaklad(o.control), QColor(255, 0, 0));
+}
+
+TEST(Zvyrazneni, CteniOnAFocusedMemoRestoresItsColourAtOnce) {
+  VolbyOvladani volby(true, false);
+  auto *memo = new TVkMemo;
+  Okno o(memo);
+  const QColor puvodni = zaklad(memo);
+  o.fokus(memo);
+  EXPECT_EQ(zaklad(memo), infoBk());
+  memo->setCteni(true);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(memo->Cteni());
+  EXPECT_EQ(zaklad(memo), puvodni);
+  memo->setProperty("Cteni", false);
+  EXPECT_EQ(zaklad(memo), infoBk());
+}
+
+TEST(Zvyrazneni, ColourNamesAndNumbers) {
+  struct Radek {
+    const char *text;
+    std::optional<hx::ui::TColor> barva;
+  } radky[] = {
+      {"clInfoBk", hx::ui::clInfoBk}, {"clinfobk", hx::ui::clInfoBk},   {"clRed", 0x0000FF},
+      {"$00FF0000", 0xFF0000},       {"-16777208", hx::ui::clWindowText}, {"clNone", hx::ui::clNone},
+      {"žlutá", std::nullopt},       {"", std::nullopt},
+  };
+  for (const Radek &r : radky)
+    EXPECT_EQ(hx::ui::barvaZTextu(QString::fromUtf8(r.text)), r.barva) << r.text;
+  EXPECT_EQ(hx::ui::textBarvy(hx::ui::clInfoBk), "clInfoBk");
+  EXPECT_EQ(hx::ui::textBarvy(0x123456), "$00123456");
+  EXPECT_EQ(hx::ui::qtBarva(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(hx::ui::tBarva(QColor(0, 0, 255)), 0xFF0000);
+  EXPECT_FALSE(hx::ui::qtBarva(hx::ui::clNone).isValid());
+}
+
+// --- Enter as Tab ------------------------------------------------------------------------------
+
+struct FormularEnter {
+  TVkForm form;
+  TVkEdit *E_Prvni = new TVkEdit(&form);
+  TVkEdit *E_Druhy = new TVkEdit(&form);
+  TVkMemo *M_Poznamka = new TVkMemo(&form);
+  QPushButton *B_Ulozit = new QPushButton(QStringLiteral("Uložit"), &form);
+  QPushButton *B_OK = new QPushButton(QStringLiteral("OK"), &form);
+  int ulozeno = 0;
+  int ok = 0;
+  FormularEnter() {
+    auto *l = new QVBoxLayout(&form);
+    for (QWidget *w : {static_cast<QWidget *>(E_Prvni), static_cast<QWidget *>(E_Druhy), static_cast<QWidget *>(M_Poznamka),
+                       static_cast<QWidget *>(B_Ulozit), static_cast<QWidget *>(B_OK)})
+      l->addWidget(w);
+    B_OK->setDefault(true);
+    QObject::connect(B_Ulozit, &QPushButton::clicked, [this] { ++ulozeno; });
+    QObject::connect(B_OK, &QPushButton::clicked, [this] { ++ok; });
+    zobrazAktivni(&form);
+  }
+};
+
+TEST(EnterAsTab, EnterMovesToTheNextControlAndShiftEnterBack) {
+  VolbyOvladani volby(false, true);
+  FormularEnter f;
+  f.E_Prvni->setFocus();
+  QTest::keyClick(f.E_Prvni, Qt::Key_Return);
+  EXPECT_TRUE(f.E_Druhy->hasFocus());
+  QTest::keyClick(f.E_Druhy, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(f.E_Prvni->hasFocus());
+  QTest::keyClick(f.E_Prvni, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(f.E_Druhy->hasFocus());
+  EXPECT_EQ(f.ok, 0);
+}
+
+TEST(EnterAsTab, AMultiLineEditorKeepsEnterForALineBreak) {
+  VolbyOvladani volby(false, true);
+  FormularEnter f;
+  f.M_Poznamka->setFocus();
+  QTest::keyClicks(f.M_Poznamka, QStringLiteral("a"));
+  QTest::keyClick(f.M_Poznamka, Qt::Key_Return);
+  QTest::keyClicks(f.M_Poznamka, QStringLiteral("b"));
+  EXPECT_EQ(f.M_Poznamka->toPlainText(), "a\nb");
+  EXPECT_TRUE(f.M_Poznamka->hasFocus());
+}
+
+TEST(EnterAsTab, EnterOnAPushButtonPressesIt) {
+  VolbyOvladani volby(false, true);
+  FormularEnter f;
+  f.B_Ulozit->setFocus();
+  QTest::keyClick(f.B_Ulozit, Qt::Key_Return);
+  EXPECT_EQ(f.ulozeno, 1);
+  EXPECT_EQ(f.ok, 0);
+  EXPECT_TRUE(f.B_Ulozit->hasFocus());
+}
+
+TEST(EnterAsTab, OptionOffOrWindowOptedOutRunsTheDefaultButton) {
+  {
+    VolbyOvladani volby(false, false);
+    FormularEnter f;
+    f.E_Prvni->setFocus();
+    QTest::keyClick(f.E_Prvni, Qt::Key_Return);
+    EXPECT_TRUE(f.E_Prvni->hasFocus());
+    EXPECT_EQ(f.ok, 1);
+  }
+  {
+    VolbyOvladani volby(false, true);
+    FormularEnter f;
+    f.form.EnterAsTab = false;
+    f.E_Prvni->setFocus();
+    QTest::keyClick(f.E_Prvni, Qt::Key_Return);
+    EXPECT_TRUE(f.E_Prvni->hasFocus());
+    EXPECT_EQ(f.ok, 1);
+  }
+  {
+    FormularEnter f; // before login the option objects exist with the behaviour off; here not at all
+    f.E_Prvni->setFocus();
+    QTest::keyClick(f.E_Prvni, Qt::Key_Return);
+    EXPECT_EQ(f.ok, 1);
+  }
+}
+
+TEST(EnterAsTab, JeTlacitkoKnowsOnlyPushButtons) {
+  TVkForm form;
+  QPushButton tlacitko;
+  QCheckBox zaskrtnuti;
+  QToolButton nastroj;
+  TVkEdit edit;
+  EXPECT_TRUE(form.JeTlacitko(&tlacitko));
+  EXPECT_FALSE(form.JeTlacitko(&zaskrtnuti));
+  EXPECT_FALSE(form.JeTlacitko(&nastroj));
+  EXPECT_FALSE(form.JeTlacitko(&edit));
+  EXPECT_FALSE(form.JeTlacitko(nullptr));
+  EXPECT_TRUE(form.EnterAsTab);
+}
+
+// --- the rest of the form and the controls ----------------------------------------------------------
+
+TEST(VkForm, EditingModeMarksTheCaption) {
+  TVkForm form;
+  form.setFormCaption(QStringLiteral("Kartotéka pacientů"));
+  EXPECT_EQ(form.windowTitle(), "Kartotéka pacientů");
+  form.NastavRezimEditace(true);
+  EXPECT_EQ(form.windowTitle(), "Kartotéka pacientů *");
+  form.setFormCaption(QStringLiteral("Pacient"));
+  EXPECT_EQ(form.windowTitle(), "Pacient *");
+  form.NastavRezimEditace(false);
+  EXPECT_EQ(form.windowTitle(), "Pacient");
+}
+
+TEST(VkEdit, ShiftCtrlClickShowsThePasswordUntilReleaseOrLeave) {
+  TVkForm form;
+  auto *heslo = new TVkEdit(&form);
+  auto *jmeno = new TVkEdit(&form);
+  heslo->setEchoMode(QLineEdit::Password);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(heslo);
+  l->addWidget(jmeno);
+  zobrazAktivni(&form);
+  const Qt::KeyboardModifiers obe = Qt::ShiftModifier | Qt::ControlModifier;
+
+  QTest::mousePress(heslo, Qt::LeftButton, obe);
+  EXPECT_EQ(heslo->echoMode(), QLineEdit::Normal);
+  QTest::mousePress(heslo, Qt::LeftButton, obe); // a second reveal while shown changes nothing
+  QTest::mouseRelease(heslo, Qt::LeftButton, obe);
+  EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
+
+  QTest::mousePress(heslo, Qt::LeftButton, obe);
+  QEvent odchod(QEvent::Leave);
+  QApplication::sendEvent(heslo, &odchod);
+  EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
+
+  QTest::mousePress(heslo, Qt::LeftButton, Qt::ShiftModifier); // Shift alone reveals nothing
+  EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
+  QTest::mouseRelease(heslo, Qt::LeftButton);
+
+  QTest::mousePress(jmeno, Qt::LeftButton, obe); // an edit without masking stays as it is
+  EXPECT_EQ(jmeno->echoMode(), QLineEdit::Normal);
+  QTest::mouseRelease(jmeno, Qt::LeftButton, obe);
+  EXPECT_EQ(jmeno->echoMode(), QLineEdit::Normal);
+}
+
+TEST(VkComboBox, ReadOnlyComboShowsItsChoiceButCannotChangeIt) {
+  TVkForm form;
+  auto *combo = new TVkComboBox(&form);
+  combo->addItems({QStringLiteral("VZP"), QStringLiteral("VoZP"), QStringLiteral("ČPZP")});
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(combo);
+  zobrazAktivni(&form);
+  combo->setFocus();
+  combo->setCteni(true);
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClicks(combo, QStringLiteral("V"));
+  combo->showPopup();
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_FALSE(combo->view()->isVisible());
+  combo->setCteni(false);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST(VkControls, ValuesOfTheSpecialEdits) {
+  TVkDateEdit datum;
+  EXPECT_TRUE(datum.Datum().isNull());
+  EXPECT_TRUE(datum.JePrazdne());
+  datum.setDatum(TDateTime::fromDate(2024, 2, 29));
+  EXPECT_EQ(datum.Datum().toDate(), QDate(2024, 2, 29));
+  EXPECT_EQ(datum.text(), "29.2.2024");
+  datum.Vyprazdni();
+  EXPECT_TRUE(datum.Datum().isNull());
+
+  TVkValidateEdit castka;
+  castka.setDisplayFormat(TVkValidateEdit::dfCurrency);
+  QTest::keyClicks(&castka, QStringLiteral("12a3,456"));
+  EXPECT_EQ(castka.text(), "123,45");
+  EXPECT_EQ(castka.AsCurrency(), Currency::fromUnits(123, 4500));
+  castka.setValue(7.5);
+  EXPECT_EQ(castka.text(), "7,50");
+
+  TVkFilenameEdit soubor;
+  soubor.vyberSoubor = [](const QString &) { return QStringLiteral("/tmp/davka.txt"); };
+  soubor.StiskniTlacitko();
+  EXPECT_EQ(soubor.text(), "/tmp/davka.txt");
+  soubor.setReadOnly(true);
+  soubor.vyberSoubor = [](const QString &) { return QStringLiteral("/tmp/jina.txt"); };
+  soubor.StiskniTlacitko();
+  EXPECT_EQ(soubor.text(), "/tmp/davka.txt") << "a read-only pick edit offers no pick";
+
+  QStandardItemModel radky(0, 2);
+  radky.appendRow({new QStandardItem(QStringLiteral("111")), new QStandardItem(QStringLiteral("Všeobecná"))});
+  radky.appendRow({new QStandardItem(QStringLiteral("211")), new QStandardItem(QStringLiteral("Vojenská"))});
+  TVkDBLookupEdit lookup;
+  lookup.NastavLookup(&radky, 1, 0);
+  lookup.setKeyValue(QStringLiteral("211"));
+  EXPECT_EQ(lookup.text(), "Vojenská");
+  lookup.setText(QStringLiteral("Všeobecná"));
+  EXPECT_EQ(lookup.KeyValue().toString(), "111");
+
+  TVkColorComboBox barvy;
+  barvy.setColorValue(hx::ui::clInfoBk);
+  EXPECT_EQ(barvy.ColorValue(), hx::ui::clInfoBk);
+  barvy.setColorValue(0x123456);
+  EXPECT_EQ(barvy.currentText(), "$00123456");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// The emphasis colour rule shared by the own controls.
+#include "ui/infra/vkovladani.h"
+
+#include "ui/infra/VkNastaveni.h"
+#include "ui/infra/barvy.h"
+
+namespace hx::ui {
+
+namespace {
+constexpr std::array<QPalette::ColorGroup, 3> kSkupinyPalety{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+}
+
+Zvyrazneni::Zvyrazneni(QWidget *widget, std::initializer_list<QPalette::ColorRole> role) : m_widget(widget) {
+  std::size_t i = 0;
+  for (QPalette::ColorRole r : role)
+    if (i < m_role.size())
+      m_role[i++] = r;
+  const QPalette paleta = widget->palette();
+  for (std::size_t r = 0; r < m_role.size(); ++r)
+    for (std::size_t g = 0; g < kSkupinyPalety.size(); ++g)
+      if (m_role[r] != QPalette::NoRole)
+        m_puvodniBarva[r][g] = paleta.color(kSkupinyPalety[g], m_role[r]);
+}
+
+QColor Zvyrazneni::barvaZvyrazneni(const QPalette &paleta) {
+  const QString text = VkBarvyNastaveni ? VkBarvyNastaveni->barvaZvyraznenehoObjektu : QString();
+  const std::optional<TColor> barva = text.trimmed().isEmpty() ? std::optional<TColor>(clInfoBk) : barvaZTextu(text);
+  QColor c = qtBarva(barva.value_or(clInfoBk), paleta);
+  return c.isValid() ? c : qtBarva(clInfoBk, paleta);
+}
+
+void Zvyrazneni::nastavBarvu(bool aktivni) {
+  if (!VkBarvyNastaveni || !VkBarvyNastaveni->menitBarvy)
+    return;
+  QPalette paleta = m_widget->palette();
+  const QColor zvyrazneni = aktivni ? barvaZvyrazneni(paleta) : QColor();
+  for (std::size_t r = 0; r < m_role.size(); ++r) {
+    if (m_role[r] == QPalette::NoRole)
+      continue;
+    for (std::size_t g = 0; g < kSkupinyPalety.size(); ++g)
+      paleta.setColor(kSkupinyPalety[g], m_role[r], aktivni ? zvyrazneni : m_puvodniBarva[r][g]);
+  }
+  m_widget->setPalette(paleta);
+}
+
+} // namespace hx::ui
