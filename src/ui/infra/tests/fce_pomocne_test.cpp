@@ -117,12 +117,14 @@ TEST(Ovladace, VykresliZaskrtnuti) {
 class Soubory : public ::testing::Test {
 protected:
   void SetUp() override {
+    puvodni = hx::ui::odpovedZpravy();
     hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
       zpravy.push_back(z);
       return QMessageBox::Ok;
     };
   }
-  void TearDown() override { hx::ui::odpovedZpravy() = nullptr; }
+  void TearDown() override { hx::ui::odpovedZpravy() = puvodni; }
+  std::function<QMessageBox::StandardButton(const hx::ui::Zprava &)> puvodni;
   void vytvor(const QString &nazev) {
     QFile f(adresar.filePath(nazev));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -222,9 +224,11 @@ TEST_F(Tiskarny, NastavTiskarnuADuplex) {
 class Pacienti : public ::testing::Test {
 protected:
   void SetUp() override {
+    puvodni = hx::ui::sluzbyShellu().uzivatelParametry;
     hx::ui::sluzbyShellu().uzivatelParametry = [this] { return &volby; };
   }
-  void TearDown() override { hx::ui::sluzbyShellu().uzivatelParametry = nullptr; }
+  void TearDown() override { hx::ui::sluzbyShellu().uzivatelParametry = puvodni; }
+  std::function<TUzivatelParametry *()> puvodni;
   TUzivatelParametry volby;
 };
 
