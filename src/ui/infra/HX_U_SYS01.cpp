@@ -8,7 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
-HX_OKNO_DEFINICE(THX_F_SYS01, HX_F_SYS01, false)
+HX_FORMULAR(THX_F_SYS01, HX_F_SYS01)
 
 THX_F_SYS01::THX_F_SYS01(QWidget *parent)
     : VkDialogPoradi(QStringLiteral("HX_F_SYS01"), QStringLiteral("Nastavení vzhledu přehledu"),

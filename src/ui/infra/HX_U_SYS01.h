@@ -1,7 +1,7 @@
 // The grid-columns dialog "Nastavení vzhledu přehledu": column order, visibility and width.
 #pragma once
 
-#include "ui/infra/okna.h"
+#include "core/session/katalog_oken.h"
 #include "ui/infra/vkdialogporadi.h"
 
 #include <QtCore/QFlags>
@@ -62,4 +62,4 @@ private:
   void prevezmiSirku();
 };
 
-HX_OKNO_DEKLARACE(THX_F_SYS01, HX_F_SYS01)
+HX_FORMULAR_DEKLARACE(THX_F_SYS01, HX_F_SYS01)

@@ -5,7 +5,7 @@
 
 #include <QtWidgets/QTabBar>
 
-HX_OKNO_DEFINICE(THX_F_SYS05, HX_F_SYS05, false)
+HX_FORMULAR(THX_F_SYS05, HX_F_SYS05)
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The page-tabs dialog "Nastavení vzhledu stránek": tab order and visibility of a tab bar.
 #pragma once
 
-#include "ui/infra/okna.h"
+#include "core/session/katalog_oken.h"
 #include "ui/infra/vkdialogporadi.h"
 
 #include <QtCore/QList>
@@ -43,4 +43,4 @@ protected:
   void vyprazdni() override;
 };
 
-HX_OKNO_DEKLARACE(THX_F_SYS05, HX_F_SYS05)
+HX_FORMULAR_DEKLARACE(THX_F_SYS05, HX_F_SYS05)

@@ -3,8 +3,6 @@
 
 #include "core/data/UzivatelParametry.h"
 
-#include <exception>
-
 namespace hx::ui {
 
 SluzbyShellu &sluzbyShellu() {
@@ -23,25 +21,6 @@ const TUzivatelParametry &UzivatelParametry() {
 } // namespace hx::ui
 
 using hx::ui::sluzbyShellu;
-
-bool JeOtevrenyFormular(const QString &nazev) {
-  try {
-    const auto &f = sluzbyShellu().jeOtevreny;
-    return f && f(nazev);
-  } catch (const std::exception &) {
-    return false;
-  }
-}
-
-void PridejOtevrenyFormular(const QString &nazev, bool znovuOtevrit) {
-  if (const auto &f = sluzbyShellu().pridejOtevreny)
-    f(nazev, znovuOtevrit);
-}
-
-void OdeberOtevrenyFormular(const QString &nazev) {
-  if (const auto &f = sluzbyShellu().odeberOtevreny)
-    f(nazev);
-}
 
 namespace {
 

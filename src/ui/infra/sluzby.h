@@ -1,6 +1,6 @@
-// What the forms infrastructure asks of the application shell: the register of open windows, the
-// MDI area, the user's look options and the lent toolbar buttons. The shell installs the slots at
-// start-up; until then every service answers as if nobody were logged in.
+// What the forms infrastructure asks of the application shell: the MDI area, the user's look options
+// and the lent toolbar buttons. The shell installs the slots at start-up; until then every service
+// answers as if nobody were logged in. The register of open windows is the session module's.
 #pragma once
 
 #include <QtCore/QString>
@@ -15,11 +15,6 @@ class TUzivatelParametry;
 namespace hx::ui {
 
 struct SluzbyShellu {
-  /// The register of open windows; `znovuOtevrit` marks windows reopened after the next login.
-  std::function<bool(const QString &nazev)> jeOtevreny;
-  std::function<void(const QString &nazev, bool znovuOtevrit)> pridejOtevreny;
-  std::function<void(const QString &nazev)> odeberOtevreny;
-
   /// The main window's MDI area, or null before the main window exists.
   std::function<QMdiArea *()> mdiArea;
 
@@ -40,14 +35,6 @@ SluzbyShellu &sluzbyShellu();
 const TUzivatelParametry &UzivatelParametry();
 
 } // namespace hx::ui
-
-/// True when a user is logged in and the window name is in the register of open windows; false
-/// otherwise, also on any error.
-bool JeOtevrenyFormular(const QString &nazev);
-/// Enters a window in the register while a user is logged in.
-void PridejOtevrenyFormular(const QString &nazev, bool znovuOtevrit);
-/// Removes the window from the register while a user is logged in.
-void OdeberOtevrenyFormular(const QString &nazev);
 
 /// Lend the main toolbar's button to a module window's action, or take it back.
 void NastavButton_NastaveniPrehledu(QAction *akce);

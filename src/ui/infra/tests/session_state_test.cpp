@@ -74,6 +74,7 @@ public:
 
 TEST_F(Relace, WindowsRememberPlacementColumnsAndTabsAcrossLogoutAndLogin) {
   Shell shell(true);
+  hx::session::RegistrOken::instance().aktivuj();
   Odpovedi odpovedi;
   {
     auto *okno = new THX_F_TEST01;
@@ -91,6 +92,8 @@ TEST_F(Relace, WindowsRememberPlacementColumnsAndTabsAcrossLogoutAndLogin) {
     });
     HX_F_SYS01->ZmenaNastaveniPrehledu(okno->G_Kartoteka, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
     Uvolni_HX_F_SYS01();
+    EXPECT_EQ(HX_F_SYS01, nullptr);
+    hx::session::RegistrOken::instance().deaktivuj();
     okno->TB_Stranky->moveTab(2, 0);
     okno->TB_Stranky->setCurrentIndex(1);
     EXPECT_TRUE(okno->Zavri());

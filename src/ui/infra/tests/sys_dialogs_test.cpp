@@ -42,12 +42,14 @@ QStringList radky(const TVkCheckListBox *seznam) {
 class Dialogy : public ::testing::Test {
 protected:
   void SetUp() override {
+    hx::session::RegistrOken::instance().aktivuj(); // a user is signed in
     model = modelSloupcu({"rc", "prijmeni", "jmeno", "pojistovna"});
     grid.setModel(model.get());
   }
   void TearDown() override {
     Uvolni_HX_F_SYS01();
     Uvolni_HX_F_SYS05();
+    hx::session::RegistrOken::instance().deaktivuj();
   }
   std::unique_ptr<QStandardItemModel> model;
   TVkDBGrid grid;
@@ -181,24 +183,19 @@ TEST_F(Dialogy, TwoColumnsOfOneTitleKeepTheirOwnSettings) {
   EXPECT_EQ(poradiSloupcu(grid), QStringList({"rc", "[pojistovna]", "prijmeni", "jmeno"}));
 }
 
-TEST_F(Dialogy, TheCreatePairRegistersTheDialogOnce) {
-  QStringList otevrene;
-  hx::ui::sluzbyShellu().pridejOtevreny = [&](const QString &n, bool znovu) {
-    EXPECT_FALSE(znovu);
-    otevrene << n;
-  };
-  hx::ui::sluzbyShellu().odeberOtevreny = [&](const QString &n) { otevrene.removeAll(n); };
+TEST_F(Dialogy, TheCreatePairRegistersTheDialogOnceWithoutReopening) {
+  const hx::session::RegistrOken &registr = hx::session::RegistrOken::instance();
   Vytvor_HX_F_SYS01();
   THX_F_SYS01 *prvni = HX_F_SYS01;
   Vytvor_HX_F_SYS01();
   EXPECT_EQ(HX_F_SYS01, prvni);
-  EXPECT_EQ(otevrene, QStringList({"HX_F_SYS01"}));
+  ASSERT_EQ(registr.pocet(), 1);
+  EXPECT_EQ(registr.polozky().front().nazev, "HX_F_SYS01");
+  EXPECT_FALSE(registr.polozky().front().znovuOtevrit);
   Uvolni_HX_F_SYS01();
   EXPECT_EQ(HX_F_SYS01, nullptr);
-  EXPECT_TRUE(otevrene.isEmpty());
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_SYS01")));
   Uvolni_HX_F_SYS01();
-  hx::ui::sluzbyShellu().pridejOtevreny = nullptr;
-  hx::ui::sluzbyShellu().odeberOtevreny = nullptr;
 }
 
 TEST_F(Dialogy, TabsDialogShowsCaptionsWithoutMarksAndAppliesOnOk) {
