@@ -2,6 +2,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/data/IZipKlice.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
@@ -50,8 +51,11 @@ THX_F_DM::THX_F_DM(QObject *parent)
     : QObject(parent), m_nazevSpojeni(QStringLiteral("hx_session_%1").arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {
   setObjectName(QStringLiteral("HX_F_DM"));
   Akt_Parametry = new TParametry(this);
-  if (!HX_F_DM)
+  if (!HX_F_DM) {
     HX_F_DM = this;
+    // Modules that gate on a structure step ask the version this session read at login.
+    ZdrojVerzeDatabaze() = [] { return HX_F_DM ? HX_F_DM->DatabaseVersion : QString(); };
+  }
 }
 
 THX_F_DM::~THX_F_DM() {

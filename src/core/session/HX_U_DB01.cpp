@@ -2,6 +2,7 @@
 #include "core/session/HX_U_DB01.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QCoreApplication>
@@ -42,17 +43,15 @@ PGconn *nativniSpojeni(const QSqlDatabase &db) {
 } // namespace
 
 bool VerzeNaCislo(const QString &verze, qint64 &cislo) {
-  const QStringList casti = verze.trimmed().split(QLatin1Char('.'));
-  qint64 c[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 4 && i < casti.size(); ++i) {
-    if (casti[i].isEmpty() && casti.size() == 1)
-      break;
-    bool ok = false;
-    c[i] = casti[i].toLongLong(&ok);
-    if (!ok || c[i] < 0)
-      return false;
+  qint32 a = 0, b = 0, c = 0, d = 0;
+  try {
+    RozdelCisloVerze(verze, a, b, c, d);
+  } catch (const EHX_Konverze &) {
+    return false;
   }
-  cislo = VerzeNaCislo(c[0], c[1], c[2], c[3]);
+  if (a < 0 || b < 0 || c < 0 || d < 0)
+    return false;
+  cislo = VerzeNaCislo(a, b, c, d);
   return true;
 }
 

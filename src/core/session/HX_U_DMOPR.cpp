@@ -2,9 +2,8 @@
 #include "core/session/HX_U_DMOPR.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/common/HX_U_FCE_SQL.h"
 
-#include <QtSql/QSqlDriver>
-#include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QMessageBox>
 
@@ -283,18 +282,12 @@ QStringList THX_F_DMOPR::OpravneniDataList(const QString &userName, const QStrin
 
 QString THX_F_DMOPR::OpravneniDataListSQLPodminka(const QString &userName, const QString &kod, TTypOpravneni typ,
                                                   const QString &sloupec) {
-  const QStringList seznam = OpravneniDataList(userName, kod, typ);
-  // Values become literals exactly as the driver writes them; the column name comes from the program.
-  QSqlField pole(QString(), QMetaType(QMetaType::QString));
-  QStringList rovnosti;
-  for (const QString &h : seznam) {
-    pole.setValue(h);
-    rovnosti << sloupec + QStringLiteral(" = ") + m_spojeni->db().driver()->formatValue(pole);
-  }
+  const QString c1 = SestavPodminkuSeznamuSL(OpravneniDataList(userName, kod, typ), sloupec);
+  // Rows with an empty column stay visible to everybody.
   const QString nulovy = QStringLiteral("(coalesce(%1, '') = '')").arg(sloupec);
-  if (rovnosti.isEmpty())
+  if (c1.isEmpty())
     return nulovy;
-  return QStringLiteral("((") + rovnosti.join(QStringLiteral(" or ")) + QStringLiteral(") or ") + nulovy + QLatin1Char(')');
+  return SpojPodminky({c1, nulovy}, 1);
 }
 
 QString THX_F_DMOPR::OpravneniDataListPrehled(const QString &userName, const QString &kod, TTypOpravneni typ) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-const qint64 kJulianDay0 = QDate(1899, 12, 30).toJulianDay();
+// A constant, not a computed value: TDateTime values of other files may be built during static
+// initialisation, before a computed constant would be.
+constexpr qint64 kJulianDay0 = 2415019; // QDate(1899, 12, 30).toJulianDay()
 
 } // namespace
 
