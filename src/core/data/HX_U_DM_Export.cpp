@@ -13,8 +13,8 @@ namespace {
 
 enum class Druh { Cele, Desetinne, Text };
 
-Druh druhHodnoty(const QVariant &v) {
-  switch (v.typeId()) {
+Druh druhTypu(int typ) {
+  switch (typ) {
   case QMetaType::Int:
   case QMetaType::Short:
   case QMetaType::UShort:
@@ -28,30 +28,15 @@ Druh druhHodnoty(const QVariant &v) {
   case QMetaType::Float:
     return Druh::Desetinne;
   default:
-    break;
+    return Druh::Text;
   }
-  return Druh::Text;
 }
 
 // Money columns of a query arrive as text with a decimal point; the column type tells them apart.
 Druh druhSloupce(const QAbstractItemModel &data, int column, const QVariant &v) {
-  if (const auto *sql = qobject_cast<const QSqlQueryModel *>(&data)) {
-    const QMetaType t = sql->record().field(column).metaType();
-    switch (t.id()) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-      return Druh::Cele;
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return Druh::Desetinne;
-    default:
-      return Druh::Text;
-    }
-  }
-  return druhHodnoty(v);
+  if (const auto *sql = qobject_cast<const QSqlQueryModel *>(&data))
+    return druhTypu(sql->record().field(column).metaType().id());
+  return druhTypu(v.typeId());
 }
 
 } // namespace
