@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DB01.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -616,14 +617,6 @@ bool Obnova::vyhradniRezim(const QSqlDatabase &master, const QString &databaze) 
 
 namespace {
 
-QString spojNeprazdne(const QStringList &casti, const QString &oddelovac) {
-  QStringList s;
-  for (const QString &c : casti)
-    if (!c.isEmpty())
-      s << c;
-  return s.join(oddelovac);
-}
-
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {
   QSqlRecord r;
   return hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_database where datname = ?"), {nazev}, r);
@@ -830,8 +823,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         uzivatele << u;
       }
       for (const TRec_CisUzi &u : std::as_const(uzivatele)) {
-        const QString popis = spojNeprazdne({u.UserName, spojNeprazdne({u.titul, u.jmeno, u.prijmeni}, QStringLiteral(" "))},
-                                            QStringLiteral(" - "));
+        const QString popis =
+            SpojTexty({u.UserName, SpojTexty({u.titul, u.jmeno, u.prijmeni}, QStringLiteral(" "))}, QStringLiteral(" - "));
         if (popis.isEmpty() || u.UserName.isEmpty())
           continue;
         QString sid;

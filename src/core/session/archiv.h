@@ -1,6 +1,8 @@
 // The database archive and its restore without their dialogs: pg_dump into a dated ZIP, pg_restore from it.
 #pragma once
 
+#include "core/session/kontrola.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -42,13 +44,6 @@ QString NazevZalohy(const QString &databaze);
 /// A PostgreSQL client program (pg_dump, pg_restore): from `HX_PGBIN`, next to the server binaries of
 /// the server's major version (or the newest installed), else on PATH. Empty when none is found.
 QString NajdiProgramPostgreSQL(const QString &program, qint32 verzeServeru = 0);
-
-/// A failed check of the dialog's settings: the message and the object name of the field to focus.
-struct ChybaZadani {
-  QString text;
-  QString pole;
-  bool ok() const { return text.isEmpty(); }
-};
 
 ChybaZadani KontrolaZadaniArchivace(const TRec_Archivace &zadani);
 ChybaZadani KontrolaZadaniObnovy(const TRec_Obnova &zadani);

@@ -1,0 +1,457 @@
+// The users codebook's database work: the list, logins, deletion in one transaction, the detail's load and save.
+#include "core/session/uzivatele.h"
+
+#include "core/data/HX_U_DM.h"
+#include "testing/pgtest.h"
+#include "ui/infra/common/HX_U_FCE_Sifra.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace hx::session;
+
+QString role(const char *nazev) { return QStringLiteral("hxu_%1_%2").arg(::getpid()).arg(QString::fromLatin1(nazev)); }
+
+class Uzivatele : public hx::testing::DatabaseSuite {
+protected:
+  static void SetUpTestSuite() {
+    DatabaseSuite::SetUpTestSuite();
+    QSqlQuery q(db());
+    q.exec("insert into CisPracoviste (kod, naz) values ('01', 'Ambulance'), ('02', 'Poradna'), ('03', 'Ambulance')");
+    q.exec("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
+  }
+  static void TearDownTestSuite() {
+    for (const char *r : {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor"})
+      hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(role(r)));
+    DatabaseSuite::TearDownTestSuite();
+  }
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    dm.DataSource = database().host();
+    dm.DatabaseName = database().name();
+    dm.LoginType = 2;
+    dm.NastavSpojeni({}, {});
+    HX_F_DM = &dm;
+  }
+  void TearDown() override { HX_F_DM = nullptr; }
+
+  void sql(const QString &s, const QVariantList &h = {}) { hx::data::spust(db(), s, h); }
+  int pocet(const QString &s, const QVariantList &h = {}) {
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), s, h, r);
+    return r.value(0).toInt();
+  }
+  qint32 pridej(const QString &userName, const QString &prijmeni, const QString &jmeno = QStringLiteral("Jan")) {
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), "insert into Users (UserName, prijmeni, jmeno) values (?, ?, ?) returning UserID",
+                         {userName, prijmeni, jmeno}, r);
+    return r.value(0).toInt();
+  }
+  // A second connection of the window, as the editor and the list open their own.
+  QSqlDatabase okno(const char *nazev) { return database().open(QString::fromLatin1(nazev)); }
+
+  THX_F_DM dm;
+};
+
+TEST_F(Uzivatele, ListSortsNarrowsAndTellsTheLogins) {
+  sql("delete from Users");
+  pridej("novakj", "Novák", "Jan");
+  pridej("novakovae", "Nováková", "Eva");
+  pridej("adamek", "Adámek", "Petr");
+  pridej(role("login"), "Černý");
+  pridej(role("bezclenstvi"), "Bílý");
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login; grant hx_user to \"%1\"").arg(role("login")));
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login").arg(role("bezclenstvi")));
+
+  auto jmena = [](const QList<RadekUzivatele> &s) {
+    QStringList out;
+    for (const auto &r : s)
+      out << r.rec.prijmeni;
+    return out;
+  };
+  const auto vse = NactiSeznamUzivatelu(db(), TrideniPrijmeni, {}, true);
+  EXPECT_EQ(jmena(vse), QStringList({"Adámek", "Bílý", "Černý", "Novák", "Nováková"}));
+  EXPECT_EQ(jmena(NactiSeznamUzivatelu(db(), TrideniPrijmeni, "no", true)), QStringList({"Novák", "Nováková"}));
+  EXPECT_EQ(jmena(NactiSeznamUzivatelu(db(), TrideniPrijmeni, "NOVÁKO", true)), QStringList({"Nováková"}));
+  EXPECT_TRUE(NactiSeznamUzivatelu(db(), TrideniPrijmeni, "x", true).isEmpty());
+  const auto podleJmena = NactiSeznamUzivatelu(db(), TrideniUserName, "nov", true);
+  ASSERT_EQ(podleJmena.size(), 2);
+  EXPECT_EQ(podleJmena[0].rec.UserName, "novakj");
+
+  for (const auto &r : vse)
+    EXPECT_EQ(r.hasLogin, r.rec.UserName == role("login")) << r.rec.UserName.toStdString();
+  for (const auto &r : NactiSeznamUzivatelu(db(), TrideniPrijmeni, {}, false))
+    EXPECT_FALSE(r.hasLogin);
+  EXPECT_TRUE(MaLoginUzivatele(db(), role("login")));
+  EXPECT_FALSE(MaLoginUzivatele(db(), role("bezclenstvi")));
+}
+
+TEST_F(Uzivatele, LoginIsCreatedWithoutPasswordAndDropped) {
+  const QString jmeno = role("vytvor");
+  EXPECT_TRUE(VytvorLoginUzivatele(db(), jmeno, database().name()));
+  EXPECT_TRUE(MaLoginUzivatele(db(), jmeno));
+  EXPECT_EQ(pocet("select count(*) from pg_authid where rolname = ? and rolpassword is null", {jmeno}), 1);
+  // A second call finds both and creates nothing.
+  EXPECT_FALSE(VytvorLoginUzivatele(db(), jmeno, database().name()));
+  ZrusLoginUzivatele(db(), jmeno);
+  EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {jmeno}), 0);
+  EXPECT_NO_THROW(ZrusLoginUzivatele(db(), jmeno));
+}
+
+TEST_F(Uzivatele, DependentRowsAreNamedInOrder) {
+  sql("insert into Dekursy (pacId, UserName) values (1, 'pisar')");
+  sql("insert into TextoveVzory (UserName) values ('pisar')");
+  sql("insert into Objednavky (id, knihaId, zacatekOsetreni, dobaOsetreni, UserName) "
+      "values (gen_random_uuid(), gen_random_uuid(), localtimestamp, 15, 'pisar')");
+  EXPECT_EQ(ZavislostiUzivatele("pisar"), QStringList({"Textové vzory", "Dekursy", "Objednávky pacientů"}));
+  EXPECT_TRUE(ZavislostiUzivatele("nikdo").isEmpty());
+}
+
+TEST_F(Uzivatele, DeletionTakesRowSettingsRightsAndLoginTogether) {
+  const QString jmeno = role("zrus");
+  const qint32 id = pridej(jmeno, "Zrušený");
+  sql("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', '01')", {jmeno});
+  sql("insert into UsersParametry (UserName, typPar, parName, parValue) values (?, 'strediska_ICP', '01', '12345678')", {jmeno});
+  sql("insert into UsersOpravneni (UserName, skupina) values (?, 'LEKARI')", {jmeno});
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login; grant hx_user to \"%1\"").arg(jmeno));
+  auto zbyva = [&] {
+    return pocet("select count(*) from Users where UserID = ?", {id}) +
+           pocet("select count(*) from UsersNastaveni where UserName = ?", {jmeno}) +
+           pocet("select count(*) from UsersParametry where UserName = ?", {jmeno}) +
+           pocet("select count(*) from UsersOpravneni where UserName = ?", {jmeno});
+  };
+
+  // A login that cannot be dropped (it holds a grant of its own) takes the whole deletion back.
+  sql(QStringLiteral("grant select on Kartoteka to \"%1\"").arg(jmeno));
+  {
+    QSqlDatabase w = okno("hx_zruseni_1");
+    ZruseniUzivatele z(w, id);
+    ASSERT_TRUE(z.zamkni());
+    EXPECT_TRUE(z.maUzivateleDB(jmeno));
+    EXPECT_THROW(z.proved(jmeno, true, false), EHX_Databaze);
+  }
+  EXPECT_EQ(zbyva(), 4);
+  EXPECT_TRUE(MaLoginUzivatele(db(), jmeno));
+
+  // A row held by another session is not deleted.
+  {
+    hx::data::Transakce t(db());
+    QSqlRecord r;
+    ASSERT_TRUE(hx::data::zamkniRadek(db(), "Users", "UserID", id, r));
+    ZruseniUzivatele z(okno("hx_zruseni_2"), id);
+    EXPECT_FALSE(z.zamkni());
+  }
+
+  // Membership only: the login stays, the rest goes.
+  sql(QStringLiteral("revoke select on Kartoteka from \"%1\"").arg(jmeno));
+  {
+    ZruseniUzivatele z(okno("hx_zruseni_3"), id);
+    ASSERT_TRUE(z.zamkni());
+    z.proved(jmeno, false, true);
+  }
+  EXPECT_EQ(zbyva(), 0);
+  EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {jmeno}), 1);
+  EXPECT_FALSE(MaLoginUzivatele(db(), jmeno));
+
+  // And with the login.
+  const qint32 id2 = pridej(jmeno, "Zrušený");
+  {
+    ZruseniUzivatele z(okno("hx_zruseni_4"), id2);
+    ASSERT_TRUE(z.zamkni());
+    z.proved(jmeno, true, false);
+  }
+  EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {jmeno}), 0);
+}
+
+DetailUzivatele plnyDetail(const QString &jmeno) {
+  DetailUzivatele d = NovyDetailUzivatele();
+  TRec_CisUzi &u = d.rec;
+  u.titul = "MUDr.";
+  u.jmeno = "Eva";
+  u.prijmeni = "Plná";
+  u.titulZa = "Ph.D.";
+  u.podpis = "MUDr. Eva Plná";
+  u.UserName = jmeno;
+  u.tel = "603 111 222";
+  u.email = "eva@ordinace.cz";
+  u.elKom = true;
+  u.komEmail = "posta@ordinace.cz";
+  u.komUserName = "posta";
+  u.komPassword = "tajné heslo č. 1";
+  u.komPOP3 = "pop3.ordinace.cz";
+  u.komSMTP = "smtp.ordinace.cz";
+  u.iZip.iZip = true;
+  u.iZip.idcZp = "IDC123";
+  u.iZip.pristHeslo = "přístup";
+  u.iZip.osobniHeslo = "osobní";
+  u.duplicitniLogin = true;
+  u.zablokovany = true;
+  u.kontrolaOpravneni = true;
+  d.obdobiZData = false;
+  d.toleranceVpred = 3;
+  d.toleranceVzad = 30;
+  d.pracoviste = {"01", "02", "ZRUSENE"};
+  d.vychoziPracoviste = "02";
+  d.cekarny = {"C1"};
+  d.knihy = {"K1", "K2"};
+  d.vychoziKniha = "K2";
+  d.icp = {{"01", "12345678"}, {"ZRUSENE", "87654321"}};
+  d.strediska = {{"02", "000123"}};
+  d.ordinace = {{"01", "ORD1"}};
+  d.psymboly = {{"01", "000001"}};
+  d.skupiny = {"LEKARI", "SESTRY"};
+  MoznostiUzivatele &m = d.moznosti;
+  m.PojKonRegVyk = true;
+  m.UctDoklPridAut = false;
+  m.AnamTiskZobNah = true;
+  m.DekTiskVykonu = false;
+  m.ZprTiskPokZprav = true;
+  m.DigPodAutPodepisovat = true;
+  m.DigPodSerioveCislo = "01AB";
+  m.DigPodICAPKCS11 = true;
+  m.CertPortalZPVZP = "02CD";
+  m.CertPortalZPOstZP = "03EF";
+  m.ErpReceptyAut = true;
+  m.ErpUcetLekare = "lekar.ldap";
+  m.ErpHesloLekare = "eRecept heslo";
+  m.ErpTelefonLekare = "777 000 111";
+  return d;
+}
+
+void ocekavejStejne(const DetailUzivatele &a, const DetailUzivatele &b) {
+  const TRec_CisUzi &x = a.rec;
+  const TRec_CisUzi &y = b.rec;
+  for (const auto &[p, q] : QList<std::pair<QString, QString>>{{x.titul, y.titul}, {x.jmeno, y.jmeno}, {x.prijmeni, y.prijmeni},
+                                                               {x.titulZa, y.titulZa}, {x.podpis, y.podpis}, {x.UserName, y.UserName},
+                                                               {x.tel, y.tel}, {x.email, y.email}, {x.komEmail, y.komEmail},
+                                                               {x.komUserName, y.komUserName}, {x.komPassword, y.komPassword},
+                                                               {x.komPOP3, y.komPOP3}, {x.komSMTP, y.komSMTP},
+                                                               {x.iZip.idcZp, y.iZip.idcZp}, {x.iZip.pristHeslo, y.iZip.pristHeslo},
+                                                               {x.iZip.osobniHeslo, y.iZip.osobniHeslo}})
+    EXPECT_EQ(p, q);
+  EXPECT_EQ(x.elKom, y.elKom);
+  EXPECT_EQ(x.iZip.iZip, y.iZip.iZip);
+  EXPECT_EQ(x.duplicitniLogin, y.duplicitniLogin);
+  EXPECT_EQ(x.zablokovany, y.zablokovany);
+  EXPECT_EQ(x.kontrolaOpravneni, y.kontrolaOpravneni);
+  EXPECT_EQ(a.obdobiZData, b.obdobiZData);
+  EXPECT_EQ(a.toleranceVpred, b.toleranceVpred);
+  EXPECT_EQ(a.toleranceVzad, b.toleranceVzad);
+  EXPECT_EQ(a.pracoviste, b.pracoviste);
+  EXPECT_EQ(a.vychoziPracoviste, b.vychoziPracoviste);
+  EXPECT_EQ(a.cekarny, b.cekarny);
+  EXPECT_EQ(a.knihy, b.knihy);
+  EXPECT_EQ(a.vychoziKniha, b.vychoziKniha);
+  EXPECT_EQ(a.icp, b.icp);
+  EXPECT_EQ(a.strediska, b.strediska);
+  EXPECT_EQ(a.ordinace, b.ordinace);
+  EXPECT_EQ(a.psymboly, b.psymboly);
+  EXPECT_EQ(a.skupiny, b.skupiny);
+  EXPECT_TRUE(a.moznosti == b.moznosti);
+}
+
+TEST_F(Uzivatele, DetailSavesAndReloadsEveryValue) {
+  QSqlDatabase w = okno("hx_detail_1");
+  ZamekUzivatele zamek(w);
+  DetailUzivatele d = plnyDetail("plna");
+  UlozDetailUzivatele(w, d, true, zamek);
+  ASSERT_GT(d.rec.UserID, 0);
+  EXPECT_FALSE(d.rec.UserIDGuid.isNull());
+  DetailUzivatele nacteny;
+  ASSERT_TRUE(NactiDetailUzivatele(w, d.rec.UserID, nacteny));
+  ocekavejStejne(d, nacteny);
+
+  // The secrets are scrambled in the row, the database password is nowhere.
+  QSqlRecord r;
+  hx::data::prvniRadek(db(), "select * from Users where UserID = ?", {d.rec.UserID}, r);
+  EXPECT_TRUE(r.value("Password").isNull());
+  EXPECT_NE(r.value("komPassword").toString(), d.rec.komPassword);
+  EXPECT_FALSE(r.value("komPassword").toString().isEmpty());
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'ErpHesloLekare' "
+                  "and par is null and parHex is not null"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'DigPodICAPKCS11' and par = '-1'"), 1);
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'PojKonRegVyk' and par = 'True'"), 1);
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'PRC' and vychozi = 1"), 1);
+
+  // A correction of changed values, saved twice, leaves exactly one row per key.
+  ASSERT_TRUE(zamek.zamkni(d.rec.UserID));
+  nacteny.rec.prijmeni = "Opravená";
+  nacteny.pracoviste = {"01"};
+  nacteny.vychoziPracoviste = "01";
+  nacteny.icp = {{"01", "11111111"}};
+  nacteny.strediska.clear();
+  nacteny.moznosti.ErpHesloLekare = "jiné";
+  nacteny.toleranceVpred.reset();
+  UlozDetailUzivatele(w, nacteny, false, zamek);
+  EXPECT_FALSE(zamek.aktivni());
+  ASSERT_TRUE(zamek.zamkni(d.rec.UserID));
+  UlozDetailUzivatele(w, nacteny, false, zamek);
+  DetailUzivatele znovu;
+  ASSERT_TRUE(NactiDetailUzivatele(w, d.rec.UserID, znovu));
+  // An emptied tolerance writes no row and reads as the default again.
+  nacteny.toleranceVpred = 10;
+  ocekavejStejne(nacteny, znovu);
+  EXPECT_EQ(pocet("select count(*) from (select typPar from UsersNastaveni where UserName = 'plna' "
+                  "and typPar not in ('PRC', 'CEK', 'OBJKNIHY') group by typPar having count(*) > 1) x"),
+            0);
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'PojKonVyk'"), 1);
+}
+
+TEST_F(Uzivatele, MissingRowsShowTheirDefaults) {
+  const qint32 id = pridej("holy", "Holý");
+  DetailUzivatele d;
+  ASSERT_TRUE(NactiDetailUzivatele(db(), id, d));
+  EXPECT_TRUE(d.obdobiZData);
+  EXPECT_EQ(d.toleranceVpred, 10);
+  EXPECT_EQ(d.toleranceVzad, 10);
+  EXPECT_TRUE(d.moznosti == MoznostiUzivatele{});
+  EXPECT_TRUE(d.moznosti.UctDoklPridAut);
+  EXPECT_TRUE(d.moznosti.UctAutZakRegPopl);
+  EXPECT_FALSE(d.moznosti.DekTiskPodpisu);
+  EXPECT_TRUE(d.pracoviste.isEmpty());
+  // The presets of a new user differ in the print options.
+  const DetailUzivatele n = NovyDetailUzivatele();
+  EXPECT_TRUE(n.moznosti.DekTiskPodpisu);
+  EXPECT_FALSE(n.moznosti.DekTiskZobNah);
+  EXPECT_FALSE(n.toleranceVpred);
+
+  // An older e-prescription row holds the scrambled password in `par` only; -1/0 and True/False are
+  // both read as Booleans.
+  sql("insert into UsersNastaveni (UserName, typPar, par) values ('holy', 'ErpHesloLekare', ?), "
+      "('holy', 'ErpReceptyAut', '-1'), ('holy', 'DigPodICAPKCS11', 'True'), ('holy', 'ObdZpracSystem', '0'), "
+      "('holy', 'CasovaToleranceVzad', '5')",
+      {QString::fromLatin1(ZakodujText(QByteArray("staré"))) });
+  ASSERT_TRUE(NactiDetailUzivatele(db(), id, d));
+  EXPECT_EQ(d.moznosti.ErpHesloLekare, QString::fromUtf8("staré"));
+  EXPECT_TRUE(d.moznosti.ErpReceptyAut);
+  EXPECT_TRUE(d.moznosti.DigPodICAPKCS11);
+  EXPECT_FALSE(d.obdobiZData);
+  EXPECT_EQ(d.toleranceVzad, 5);
+  EXPECT_EQ(d.toleranceVpred, 10);
+}
+
+TEST_F(Uzivatele, RightsGroupsFollowTheCheckOfRights) {
+  QSqlDatabase w = okno("hx_prava");
+  ZamekUzivatele zamek(w);
+  DetailUzivatele d = NovyDetailUzivatele();
+  d.rec.UserName = "pravo";
+  d.rec.prijmeni = "Právo";
+  d.skupiny = {"LEKARI"};
+  // A new user gets the groups even without the check of rights.
+  UlozDetailUzivatele(w, d, true, zamek);
+  EXPECT_EQ(pocet("select count(*) from UsersOpravneni where UserName = 'pravo'"), 1);
+  // A correction without it deletes them.
+  ASSERT_TRUE(zamek.zamkni(d.rec.UserID));
+  UlozDetailUzivatele(w, d, false, zamek);
+  EXPECT_EQ(pocet("select count(*) from UsersOpravneni where UserName = 'pravo'"), 0);
+}
+
+bool vTransakci(const QSqlDatabase &db) {
+  auto *c = *static_cast<PGconn *const *>(db.driver()->handle().constData());
+  return PQtransactionStatus(c) != PQTRANS_IDLE;
+}
+
+TEST_F(Uzivatele, FailedSaveRollsBackAndReleasesTheRow) {
+  const qint32 id = pridej("selhani", "Původní");
+  QSqlDatabase w = okno("hx_selhani");
+  ZamekUzivatele zamek(w);
+  DetailUzivatele d;
+  ASSERT_TRUE(NactiDetailUzivatele(w, id, d));
+  ASSERT_TRUE(zamek.zamkni(id));
+  EXPECT_TRUE(vTransakci(w));
+  d.rec.prijmeni = "Změněné";
+  d.pracoviste = {"01"};
+  d.icp = {{"01", QString(300, QLatin1Char('9'))}}; // longer than the column
+  EXPECT_THROW(UlozDetailUzivatele(w, d, false, zamek), EHX_Databaze);
+  EXPECT_FALSE(zamek.aktivni());
+  EXPECT_FALSE(vTransakci(w));
+  EXPECT_EQ(pocet("select count(*) from Users where UserID = ? and prijmeni = 'Původní'", {id}), 1);
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'selhani'"), 0);
+  // Another session can take the row now, and the editor again after it.
+  {
+    hx::data::Transakce t(db());
+    QSqlRecord r;
+    EXPECT_TRUE(hx::data::zamkniRadek(db(), "Users", "UserID", id, r));
+    EXPECT_FALSE(zamek.zamkni(id));
+  }
+  EXPECT_TRUE(zamek.zamkni(id));
+  zamek.uvolni();
+  EXPECT_FALSE(vTransakci(w));
+}
+
+TEST_F(Uzivatele, ChecksInTheirOrder) {
+  pridej("Obsazene", "Obsazený");
+  struct Pripad {
+    std::function<void(DetailUzivatele &)> uprav;
+    bool novy;
+    const char *text;
+    const char *pole;
+  };
+  const Pripad pripady[] = {
+      {[](DetailUzivatele &d) { d.rec.prijmeni.clear(); }, true, "Příjmení musí být vyplněné!", "E_Prijmeni"},
+      {[](DetailUzivatele &d) { d.rec.UserName.clear(); }, true, "Uživatelské jméno musí být vyplněné!", "E_UserName"},
+      {[](DetailUzivatele &d) { d.rec.UserName = "obsazene"; }, true, "Uživatel se zadaným uživatelským jménem již existuje!",
+       "E_UserName"},
+      {[](DetailUzivatele &d) { d.rec.elKom = true; }, true, "E-mail pro elektronickou komunikaci musí být vyplněn!", "E_KomEmail"},
+      {[](DetailUzivatele &d) {
+         d.rec.elKom = true;
+         d.rec.komEmail = "a@b.cz";
+       },
+       true, "Uzivatelské jméno pro elektronickou komunikaci musí být vyplněné!", "E_KomUserName"},
+      {[](DetailUzivatele &d) {
+         d.rec.elKom = true;
+         d.rec.komEmail = "a@b.cz";
+         d.rec.komUserName = "a";
+       },
+       true, "Server pro příchozí poštu (POP3) musí být vyplněn!", "E_KomPOP3"},
+      {[](DetailUzivatele &d) {
+         d.rec.elKom = true;
+         d.rec.komEmail = "a@b.cz";
+         d.rec.komUserName = "a";
+         d.rec.komPOP3 = "pop";
+       },
+       true, "Server pro odchozí poštu (SMTP) musí být vyplněn!", "E_KomSMTP"},
+      // Mail fields are not asked for while electronic communication is off.
+      {[](DetailUzivatele &d) { d.rec.komEmail.clear(); }, true, "", ""},
+  };
+  for (const Pripad &p : pripady) {
+    DetailUzivatele d = NovyDetailUzivatele();
+    d.rec.UserName = "volne";
+    d.rec.prijmeni = "Volný";
+    p.uprav(d);
+    const ChybaZadani c = KontrolaUdajuUzivatele(db(), d, p.novy);
+    EXPECT_EQ(c.text, QString::fromUtf8(p.text));
+    EXPECT_EQ(c.pole, QString::fromUtf8(p.pole));
+  }
+  // The user's own name is no clash in a correction.
+  QSqlRecord r;
+  hx::data::prvniRadek(db(), "select UserID from Users where UserName = 'Obsazene'", {}, r);
+  DetailUzivatele d = NovyDetailUzivatele();
+  d.rec.UserID = r.value(0).toInt();
+  d.rec.UserName = "OBSAZENE";
+  d.rec.prijmeni = "Obsazený";
+  EXPECT_TRUE(KontrolaUdajuUzivatele(db(), d, false).ok());
+  EXPECT_FALSE(KontrolaUdajuUzivatele(db(), d, true).ok());
+}
+
+TEST(UzivateleHesla, StoredFormIsHexAndReadsTheOlderForm) {
+  for (const QString &heslo : {QStringLiteral("a"), QStringLiteral("Žluťoučký kůň"), QString(200, QLatin1Char('x'))}) {
+    const QString ulozeno = ZakodujHesloUzivatele(heslo);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]+$").match(ulozeno).hasMatch()) << ulozeno.toStdString();
+    EXPECT_EQ(DekodujHesloUzivatele(ulozeno), heslo);
+  }
+  EXPECT_TRUE(ZakodujHesloUzivatele({}).isEmpty());
+  EXPECT_TRUE(DekodujHesloUzivatele({}).isEmpty());
+}
+
+} // namespace
