@@ -220,10 +220,11 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(objectName() + QStringLiteral("_MDI"));
     sledujOkno(sub);
+    // A stored size is the frame's; a designed one is the form's, and the frame adds its border.
     if (velikostZnama)
       sub->resize(velikost);
     else
-      sub->resize(sub->sizeHint().expandedTo(size() + (sub->sizeHint() - sizeHint())));
+      sub->resize(size() + (sub->sizeHint() - sizeHint()));
     if (polohaZnama)
       sub->move(poloha);
     else
