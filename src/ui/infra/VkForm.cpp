@@ -213,24 +213,23 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
   if (!sub) {
     const QPoint poloha = m_poloha;
     const bool polohaZnama = m_polohaZnama;
-    const QSize velikost = m_velikost;
+    const QSize velikost = m_velikostZnama ? m_velikost : size();
     const bool velikostZnama = m_velikostZnama;
     const Qt::WindowState stav = m_stav;
     sub = area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(objectName() + QStringLiteral("_MDI"));
     sledujOkno(sub);
-    // A stored size is the frame's; a designed one is the form's, and the frame adds its border.
-    if (velikostZnama)
-      sub->resize(velikost);
-    else
-      sub->resize(size() + (sub->sizeHint() - sizeHint()));
+    sub->resize(velikost);
     if (polohaZnama)
       sub->move(poloha);
-    else
-      vycentrujPriZobrazeni();
-    m_stav = stav;
     show();
+    sub->show();
+    // A stored size is the frame's; a designed one is the form's, and the frame adds its border.
+    if (!velikostZnama)
+      sub->resize(velikost + (sub->size() - size()));
+    if (!polohaZnama)
+      vycentrujPriZobrazeni();
     if (stav != Qt::WindowNoState)
       sub->setWindowState(stav);
   }

@@ -290,6 +290,21 @@ TEST_F(StavOken, AnMdiChildIsMaximisedOnlyWhenItIsTheOnlyOne) {
   EXPECT_EQ(druhy->mdiSubWindow()->geometry(), QRect(15, 12, 320, 240));
 }
 
+TEST_F(StavOken, AnMdiChildWithoutStoredPlacementOpensCentredAtItsDesignedSize) {
+  Shell shell(true);
+  auto *s = new Seznam;
+  s->setFormStyle(TVkForm::fsMDIChild);
+  EXPECT_FALSE(NactiPoziciOkna(s, false));
+  s->ZobrazMDI();
+  QApplication::processEvents();
+  EXPECT_EQ(s->size(), QSize(400, 300));
+  const QSize klient = shell.mdi->viewport()->size();
+  const QPoint poloha = s->mdiSubWindow()->pos();
+  EXPECT_EQ(poloha, QPoint(int(std::nearbyint((klient.width() - 400) / 2.0)), int(std::nearbyint((klient.height() - 300) / 2.0))));
+  delete s;
+  QApplication::processEvents();
+}
+
 TEST_F(StavOken, SwitchingBetweenMdiChildAndModalDialogKeepsTwoPlacements) {
   Shell shell(true);
   auto *s = new Seznam("HX_F_CIS01");
