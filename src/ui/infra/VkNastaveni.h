@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 
+class TUzivatelParametry;
+
 /// The colour options of the own controls.
 class TVkBarvyNastaveni {
 public:
@@ -23,3 +25,8 @@ public:
 /// while they do not exist, which switches both behaviours off. Controls read them at every use.
 extern TVkBarvyNastaveni *VkBarvyNastaveni;
 extern TVkOvladaniNastaveni *VkOvladaniNastaveni;
+
+/// Copies the user's options into the two objects, where they exist: `EmphasisingObjects` and
+/// `EmphasisingObjectsColor` into the colours, `EnterAsTab` into the behaviour. The login calls it after
+/// reading the settings document, the options dialog after saving the options.
+void PrevezmiVolbyOvladani(const TUzivatelParametry &volby);

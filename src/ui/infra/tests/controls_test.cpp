@@ -1,4 +1,5 @@
 // The own controls and the base form: emphasis colour, read-only, Enter as Tab, password reveal.
+#include "core/data/UzivatelParametry.h"
 #include "ui/infra/VkCheckListBox.h"
 #include "ui/infra/VkColorComboBox.h"
 #include "ui/infra/VkComboBox.h"
@@ -147,6 +148,19 @@ TEST(Zvyrazneni, ColourTextIsReadAtEveryUse) {
   VkBarvyNastaveni = nullptr; // the options gone: no colour is touched any more
   o.fokus(o.za);
   EXPECT_EQ(zaklad(o.control), QColor(255, 0, 0));
+}
+
+TEST(Zvyrazneni, TheUsersOptionsReachTheTwoObjects) {
+  TUzivatelParametry uzivatel;
+  uzivatel.EmphasisingObjects = true;
+  uzivatel.EmphasisingObjectsColor = QStringLiteral("clAqua");
+  uzivatel.EnterAsTab = true;
+  PrevezmiVolbyOvladani(uzivatel); // before the objects exist: nothing happens
+  VolbyOvladani volby(false, false);
+  PrevezmiVolbyOvladani(uzivatel);
+  EXPECT_TRUE(volby.barvy.menitBarvy);
+  EXPECT_EQ(volby.barvy.barvaZvyraznenehoObjektu, "clAqua");
+  EXPECT_TRUE(volby.ovladani.EnterAsTab);
 }
 
 TEST(Zvyrazneni, CteniOnAFocusedMemoRestoresItsColourAtOnce) {
