@@ -238,7 +238,9 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
 }
 
 int TVkForm::ShowModal() {
-  Q_ASSERT_X(!mdiSubWindow(), "TVkForm::ShowModal", "an MDI child is switched to a normal window first");
+  // An MDI child leaves the MDI area first (callers that keep two placements use PrepniNaModalni).
+  if (mdiSubWindow())
+    setFormStyle(fsNormal);
   QWidget *rodic = nullptr;
   if (QMdiArea *area = MdiArea())
     rodic = area->window();

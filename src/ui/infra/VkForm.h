@@ -68,8 +68,8 @@ public:
   /// Shows the form as an MDI child of the given (or the main window's) MDI area, at its placement;
   /// without an MDI area it opens as an ordinary window.
   void ZobrazMDI(QMdiArea *area = nullptr);
-  /// Shows the form inside a modal dialog and returns the modal result once it closes. The form
-  /// must not be an MDI child (see `PrepniNaModalni`).
+  /// Shows the form inside a modal dialog and returns the modal result once it closes; an MDI child
+  /// leaves the MDI area for it (`PrepniNaModalni` also keeps its MDI placement).
   int ShowModal();
   int ModalResult() const { return m_modalResult; }
   /// Sets the modal result; while the form is modal a result other than mrNone closes it.
