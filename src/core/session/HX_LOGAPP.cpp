@@ -61,7 +61,7 @@ void THX_LOGAPP::zapis(const TRec_AplikacniLog &z) {
   case Log_Error: typ = 3; break;
   default: typ = QVariant(QMetaType(QMetaType::Int)); break;
   }
-  const QVariant nullGuid(QMetaType(QMetaType::QString));
+  const QVariant nullGuid{QMetaType(QMetaType::QString)};
   hx::data::spust(m_spojeni->db(),
                   QStringLiteral("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, stanice, userId, modul, udalost) "
                                  "values (?, ?, ?, ?, ?, ?, ?)"),
