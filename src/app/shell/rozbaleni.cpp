@@ -1,0 +1,139 @@
+// Unpacking of the update's ZIP packages, refusing entries that would land outside the target folder.
+#include "app/shell/rozbaleni.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace hx::shell {
+
+namespace {
+
+struct Polozka {
+  zip_uint64_t index = 0;
+  QString nazev;
+  bool adresar = false;
+  quint32 mod = 0; ///< Unix mode bits when the archive carries them, else 0
+};
+
+QString chybaZip(zip_t *z) { return QString::fromUtf8(zip_strerror(z)); }
+
+} // namespace
+
+bool JeBezpecnyNazevPolozky(const QString &nazev) {
+  if (nazev.isEmpty() || nazev.startsWith(QLatin1Char('/')) || nazev.contains(QLatin1Char('\\')))
+    return false;
+  if (nazev.size() >= 2 && nazev.at(1) == QLatin1Char(':'))
+    return false;
+  for (const QChar ch : nazev)
+    if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+      return false;
+  const QStringList casti = nazev.split(QLatin1Char('/'));
+  for (qsizetype i = 0; i < casti.size(); ++i) {
+    const QString &c = casti.at(i);
+    if (c == QLatin1String("..") || c == QLatin1String("."))
+      return false;
+    // Only a directory entry ends with "/", which leaves one empty last part.
+    if (c.isEmpty() && i != casti.size() - 1)
+      return false;
+  }
+  return true;
+}
+
+bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QStringList *soubory) {
+  auto neuspech = [chyba](const QString &proc) {
+    if (chyba)
+      *chyba = proc;
+    return false;
+  };
+  int kod = 0;
+  std::unique_ptr<zip_t, decltype(&zip_discard)> z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY, &kod),
+                                                  &zip_discard);
+  if (!z) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, kod);
+    const QString text = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return neuspech(QStringLiteral("Archiv %1 nelze otevřít: %2").arg(archiv, text));
+  }
+  const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
+  QList<Polozka> polozky;
+  for (zip_int64_t i = 0; i < pocet; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0)
+      return neuspech(chybaZip(z.get()));
+    Polozka p;
+    p.index = zip_uint64_t(i);
+    p.nazev = QString::fromUtf8(st.name);
+    if (!JeBezpecnyNazevPolozky(p.nazev))
+      return neuspech(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
+    p.adresar = p.nazev.endsWith(QLatin1Char('/'));
+    zip_uint8_t os = 0;
+    zip_uint32_t atributy = 0;
+    if (zip_file_get_external_attributes(z.get(), p.index, 0, &os, &atributy) == 0 && os == ZIP_OPSYS_UNIX) {
+      const quint32 mod = atributy >> 16;
+      if (S_ISLNK(mod))
+        return neuspech(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(p.nazev));
+      p.mod = mod & 0777;
+    }
+    polozky.append(p);
+  }
+  if (!QDir().mkpath(cil))
+    return neuspech(QStringLiteral("Složku %1 nelze vytvořit.").arg(cil));
+  const QDir koren(cil);
+  const QString kanonickyKoren = QFileInfo(cil).canonicalFilePath();
+  // A folder already standing in the target may be a link that leads elsewhere.
+  auto uvnitr = [&kanonickyKoren](const QString &slozka) {
+    const QString c = QFileInfo(slozka).canonicalFilePath();
+    return c == kanonickyKoren || c.startsWith(kanonickyKoren + QLatin1Char('/'));
+  };
+  for (const Polozka &p : polozky) {
+    const QString cesta = koren.filePath(p.nazev);
+    const QString slozka = p.adresar ? cesta : QFileInfo(cesta).absolutePath();
+    if (!QDir().mkpath(slozka))
+      return neuspech(QStringLiteral("Složku %1 nelze vytvořit.").arg(slozka));
+    if (!uvnitr(slozka))
+      return neuspech(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
+    if (p.adresar)
+      continue;
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> vstup(zip_fopen_index(z.get(), p.index, 0), &zip_fclose);
+    if (!vstup)
+      return neuspech(QStringLiteral("%1: %2").arg(p.nazev, chybaZip(z.get())));
+    QFile vystup(cesta);
+    // A file left there earlier might be a link planted to redirect the write.
+    if (QFileInfo(cesta).isSymLink())
+      QFile::remove(cesta);
+    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
+    char buf[64 * 1024];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(vstup.get(), buf, sizeof buf)) > 0)
+      if (vystup.write(buf, n) != n)
+        return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
+    if (n < 0)
+      return neuspech(QStringLiteral("%1: %2").arg(p.nazev, QString::fromUtf8(zip_file_strerror(vstup.get()))));
+    vystup.close();
+    // Execute bits come with the archive; write access stays the owner's alone.
+    const quint32 mod = p.mod ? (p.mod & 0755) | 0600 : 0644;
+    QFile::Permissions prava;
+    if (mod & 0400) prava |= QFile::ReadOwner | QFile::ReadUser;
+    if (mod & 0200) prava |= QFile::WriteOwner | QFile::WriteUser;
+    if (mod & 0100) prava |= QFile::ExeOwner | QFile::ExeUser;
+    if (mod & 0040) prava |= QFile::ReadGroup;
+    if (mod & 0010) prava |= QFile::ExeGroup;
+    if (mod & 0004) prava |= QFile::ReadOther;
+    if (mod & 0001) prava |= QFile::ExeOther;
+    QFile::setPermissions(cesta, prava);
+    if (soubory)
+      soubory->append(p.nazev);
+  }
+  return true;
+}
+
+} // namespace hx::shell
