@@ -263,4 +263,49 @@ struct ZaznamZprav {
   }
 };
 
+struct Spusteni {
+  QString program;
+  QStringList argumenty;
+  QString slozka;
+};
+
+/// The update context of one test: the program in a temporary installation folder, the test's own
+/// signing key, no pauses, program starts recorded instead of run; the process's context comes back after.
+class KontextAktualizaceTestu {
+public:
+  explicit KontextAktualizaceTestu(const QString &instalace, const QString &verze) : inst(instalace) {
+    klic.nastavJakoKlicAktualizace();
+    ulozeny = hx::shell::KontextAktualizace();
+    auto &k = hx::shell::KontextAktualizace();
+    k.programSoubor = inst + QStringLiteral("hx");
+    k.verzeProgramu = verze;
+    k.argumenty = {QStringLiteral("/session:Ordinace")};
+    k.prodlevaMs = 0;
+    k.spustProgram = [this](const QString &p, const QStringList &a, const QString &s) {
+      spusteni.append({p, a, s});
+      return true;
+    };
+    k.maPravoAktualizace = [this](const QString &pravo) { return !bezPrava.contains(pravo); };
+    k.jeSpravceDatabaze = [] { return true; };
+  }
+  ~KontextAktualizaceTestu() {
+    hx::shell::KontextAktualizace() = ulozeny;
+    hx::platform::Registry().deleteValue(QStringLiteral("SOFTWARE\\Tarvin\\HX"),
+                                         QString::fromLatin1(hx::shell::NazevHodnotyKliceAktualizace));
+  }
+  KontextAktualizaceTestu(const KontextAktualizaceTestu &) = delete;
+  KontextAktualizaceTestu &operator=(const KontextAktualizaceTestu &) = delete;
+
+  QString slozkaAktualizace() const { return inst + QStringLiteral("update.tmp/"); }
+
+  QString inst;
+  PodpisovyKlic klic;
+  QList<Spusteni> spusteni;
+  /// Right codes whose update right the user lacks.
+  QStringList bezPrava;
+
+private:
+  hx::shell::TKontextAktualizace ulozeny;
+};
+
 } // namespace hx::testing

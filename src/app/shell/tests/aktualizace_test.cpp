@@ -26,39 +26,16 @@ struct Vydani {
   QString nazevZip = QStringLiteral("HX_1_93_0_1.zip");
 };
 
-struct Spusteni {
-  QString program;
-  QStringList argumenty;
-  QString slozka;
-};
-
 class Aktualizace : public ::testing::Test {
 protected:
   void SetUp() override {
-    klic.nastavJakoKlicAktualizace();
-    inst = tmp.path() + QStringLiteral("/inst/");
     ASSERT_TRUE(zapis(inst + "hx", programSVerzi(kStaraVerze, "stary program")));
     ASSERT_TRUE(zapis(inst + "libhx.so", "stara knihovna"));
-    ulozeny = KontextAktualizace();
-    auto &k = KontextAktualizace();
-    k.programSoubor = inst + "hx";
-    k.verzeProgramu = kStaraVerze;
-    k.argumenty = {QStringLiteral("/session:Ordinace")};
-    k.prodlevaMs = 0;
-    k.spustProgram = [this](const QString &p, const QStringList &a, const QString &s) {
-      spusteni.append({p, a, s});
-      return true;
-    };
-    k.maPravoAktualizace = [](const QString &) { return false; };
-    k.jeSpravceDatabaze = [] { return true; };
-  }
-  void TearDown() override {
-    KontextAktualizace() = ulozeny;
-    hx::platform::Registry().deleteValue(QStringLiteral("SOFTWARE\\Tarvin\\HX"),
-                                         QString::fromLatin1(hx::shell::NazevHodnotyKliceAktualizace));
+    // The program part alone: the codebook part has tests of its own.
+    kontext.bezPrava = {QStringLiteral("AKTCISVZP")};
   }
 
-  QString slozkaAktualizace() const { return inst + QStringLiteral("update.tmp/"); }
+  QString slozkaAktualizace() const { return kontext.slozkaAktualizace(); }
 
   /// A release of the new program and library, its manifest listing `obsah` with their hashes.
   Vydani vydani(const QStringList &obsah = {QStringLiteral("hx"), QStringLiteral("libhx.so")}) {
@@ -114,10 +91,10 @@ protected:
   }
 
   QTemporaryDir tmp;
-  QString inst;
-  PodpisovyKlic klic;
-  hx::shell::TKontextAktualizace ulozeny;
-  QList<Spusteni> spusteni;
+  KontextAktualizaceTestu kontext{tmp.path() + QStringLiteral("/inst/"), kStaraVerze};
+  const QString inst = kontext.inst;
+  const PodpisovyKlic &klic = kontext.klic;
+  QList<Spusteni> &spusteni = kontext.spusteni;
   THX_AktualizaceAplikace akt;
   ZaznamZprav zpravy;
 };

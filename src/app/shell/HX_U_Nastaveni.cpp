@@ -1,0 +1,576 @@
+// The application settings: the registry table of the connection block, the main window's reader of it
+// and the dialog "Nastavení parametrů aplikace", which also edits the user's look-and-behaviour options.
+#include "app/shell/HX_U_Nastaveni.h"
+
+#include "app/shell/startup.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/UzivatelParametry.h"
+#include "core/data/radiogroup.h"
+#include "core/session/ulozene_udaje.h"
+#include "platform/registry.h"
+#include "ui/infra/VkColorComboBox.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkNastaveni.h"
+#include "ui/infra/barvy.h"
+#include "ui/infra/sluzby.h"
+#include "ui/infra/zprava.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFontDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_Nastaveni, HX_F_Nastaveni)
+
+using hx::platform::Registry;
+
+namespace {
+
+const QString kZakladniKlic = QStringLiteral("SOFTWARE\\Tarvin\\HX");
+
+QString precteneJmeno(const Registry &r, const QString &klic, const char *nazev) {
+  return NazevHodnotyRegistru(r, klic, QLatin1String(nazev));
+}
+
+QString text(const Registry &r, const QString &klic, const char *nazev) {
+  const QString jmeno = precteneJmeno(r, klic, nazev);
+  if (r.valueKind(klic, jmeno) == Registry::Kind::Binary)
+    throw ERegistr(QStringLiteral("Hodnota %1 v registru není text.").arg(jmeno).toStdString());
+  return r.readString(klic, jmeno);
+}
+
+qint32 cislo(const Registry &r, const QString &klic, const char *nazev) {
+  const QString jmeno = precteneJmeno(r, klic, nazev);
+  const Registry::Kind druh = r.valueKind(klic, jmeno);
+  bool ok = druh == Registry::Kind::Integer;
+  if (druh == Registry::Kind::String)
+    r.readString(klic, jmeno).trimmed().toInt(&ok);
+  if (!ok)
+    throw ERegistr(QStringLiteral("Hodnota %1 v registru není číslo.").arg(jmeno).toStdString());
+  return r.readInteger(klic, jmeno);
+}
+
+bool existuje(const Registry &r, const QString &klic, const char *nazev) {
+  return r.valueExists(klic, precteneJmeno(r, klic, nazev));
+}
+
+TUzivatelParametry *uzivatelskeVolby() {
+  if (HX_F_DM && HX_F_DM->UzivatelParametry)
+    return HX_F_DM->UzivatelParametry;
+  const auto &sluzba = hx::ui::sluzbyShellu().uzivatelParametry;
+  return sluzba ? sluzba() : nullptr;
+}
+
+hx::ui::TColor barva(const QString &nazev) { return hx::ui::barvaZTextu(nazev).value_or(hx::ui::clNone); }
+
+QWidget *stranka(QTabWidget *tabs, const char *nazev, const QString &titulek) {
+  auto *w = new QWidget(tabs);
+  w->setObjectName(QLatin1String(nazev));
+  tabs->addTab(w, titulek);
+  return w;
+}
+
+template <class T> T *prvek(QWidget *rodic, const char *nazev, T *w) {
+  w->setObjectName(QLatin1String(nazev));
+  (void)rodic;
+  return w;
+}
+
+} // namespace
+
+QString KlicPripojeni() {
+  const QString klic = StartupState().KlicRegistru;
+  return klic.isEmpty() ? kZakladniKlic : klic;
+}
+
+QString NazevHodnotyRegistru(const Registry &registr, const QString &klic, const QString &nazev) {
+  for (const QString &n : registr.valueNames(klic))
+    if (n.compare(nazev, Qt::CaseInsensitive) == 0)
+      return n;
+  return nazev;
+}
+
+TNastaveniPripojeni NactiNastaveniPripojeni(const Registry &r, const QString &klic) {
+  TNastaveniPripojeni n;
+  if (!r.keyExists(klic) || !existuje(r, klic, "LoginType"))
+    return n;
+  n.maLoginType = true;
+  n.DataProvider = text(r, klic, "DataProvider");
+  n.DataSource = text(r, klic, "DataSource");
+  n.DatabaseName = text(r, klic, "DatabaseName");
+  n.LoginType = cislo(r, klic, "LoginType");
+  n.UserName = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "UserName"));
+  n.Password = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "Password"));
+  n.Domena = text(r, klic, "Domena");
+  n.NezobrazovatSQLWait = !existuje(r, klic, "NezobrazovatSQLWait") || cislo(r, klic, "NezobrazovatSQLWait") != 0;
+  if ((n.maAktualizaceAut = existuje(r, klic, "AktualizaceAut")))
+    n.AktualizaceAut = cislo(r, klic, "AktualizaceAut") != 0;
+  if ((n.maAktualizaceURL = existuje(r, klic, "AktualizaceURL")))
+    n.AktualizaceURL = text(r, klic, "AktualizaceURL");
+  if ((n.maMultiinstanceMode = existuje(r, klic, "MultiinstanceMode")))
+    n.MultiinstanceMode = cislo(r, klic, "MultiinstanceMode") != 0;
+  return n;
+}
+
+bool UlozNastaveniPripojeni(Registry &r, const QString &klic, const TNastaveniPripojeni &n) {
+  bool ok = true;
+  // The file keeps names as written; a differently spelt old value would shadow the new one.
+  auto jmeno = [&](const char *nazev) {
+    const QString ulozene = precteneJmeno(r, klic, nazev);
+    if (ulozene != QLatin1String(nazev))
+      ok = r.deleteValue(klic, ulozene) && ok;
+    return QString::fromLatin1(nazev);
+  };
+  auto smaz = [&](const QString &nazev) {
+    if (r.valueExists(klic, nazev))
+      ok = r.deleteValue(klic, nazev) && ok;
+  };
+  auto textovy = [&](const char *nazev, const QString &hodnota) {
+    const QString j = jmeno(nazev);
+    if (hodnota.isEmpty())
+      smaz(j);
+    else
+      ok = r.writeString(klic, j, hodnota) && ok;
+  };
+  auto udaj = [&](const char *nazev, const QString &hodnota) {
+    const QString j = jmeno(nazev);
+    if (hodnota.isEmpty())
+      smaz(j);
+    else
+      ok = r.writeBinary(klic, j, hx::session::zakodujUdaj(r, hodnota)) && ok;
+  };
+  textovy("DataProvider", n.DataProvider);
+  textovy("DataSource", n.DataSource);
+  textovy("DatabaseName", n.DatabaseName);
+  ok = r.writeInteger(klic, jmeno("LoginType"), n.LoginType) && ok;
+  udaj("UserName", n.UserName);
+  udaj("Password", n.Password);
+  textovy("Domena", n.Domena);
+  ok = r.writeBool(klic, jmeno("NezobrazovatSQLWait"), n.NezobrazovatSQLWait) && ok;
+  ok = r.writeBool(klic, jmeno("AktualizaceAut"), n.AktualizaceAut) && ok;
+  textovy("AktualizaceURL", n.AktualizaceURL);
+  // The start-up reads this spelling; the file, unlike the Windows registry, tells cases apart.
+  ok = r.writeBool(klic, jmeno("MultiinstanceMode"), n.MultiinstanceMode) && ok;
+  return ok;
+}
+
+QList<std::pair<QString, QString>> &MigraceAdresyAktualizace() {
+  static QList<std::pair<QString, QString>> pary;
+  return pary;
+}
+
+bool NactiAktNastaveni(THX_F_DM &dm, bool uzivatelPrihlasen, Registry &registr, const QString &klic) {
+  const TNastaveniPripojeni n = NactiNastaveniPripojeni(registr, klic);
+  if (!n.maLoginType) {
+    const TNastaveniPripojeni vychozi;
+    dm.DataProvider = vychozi.DataProvider;
+    dm.DataSource = vychozi.DataSource;
+    dm.DatabaseName = vychozi.DatabaseName;
+    dm.LoginType = vychozi.LoginType;
+    if (!uzivatelPrihlasen) {
+      dm.Rec_Akt_Uzivatel.UserName.clear();
+      dm.Rec_Akt_Uzivatel.Password.clear();
+    }
+    dm.Domena = vychozi.Domena;
+    dm.NezobrazovatSQLWait = vychozi.NezobrazovatSQLWait;
+    dm.AktualizaceAut = vychozi.AktualizaceAut;
+    dm.AktualizaceURL = vychozi.AktualizaceURL;
+    return false;
+  }
+  dm.DataProvider = n.DataProvider;
+  dm.DataSource = n.DataSource;
+  dm.DatabaseName = n.DatabaseName;
+  dm.LoginType = n.LoginType;
+  if (!uzivatelPrihlasen) {
+    dm.Rec_Akt_Uzivatel.UserName = n.UserName;
+    dm.Rec_Akt_Uzivatel.Password = n.Password;
+  }
+  dm.Domena = n.Domena;
+  dm.NezobrazovatSQLWait = n.NezobrazovatSQLWait;
+  if (n.maAktualizaceAut)
+    dm.AktualizaceAut = n.AktualizaceAut;
+  if (n.maAktualizaceURL) {
+    const QString jmeno = NazevHodnotyRegistru(registr, klic, QStringLiteral("AktualizaceURL"));
+    for (const auto &[stara, nova] : MigraceAdresyAktualizace()) {
+      QString adresa = registr.readString(klic, jmeno);
+      if (stara.isEmpty() || !adresa.contains(stara, Qt::CaseInsensitive))
+        continue;
+      adresa.replace(stara, nova, Qt::CaseInsensitive);
+      // A key the user may not write keeps its old address; the replacement is tried at every start.
+      registr.writeString(klic, jmeno, adresa);
+    }
+    QString adresa = registr.readString(klic, jmeno);
+    if (!adresa.isEmpty() && !adresa.endsWith(QLatin1Char('/')))
+      adresa += QLatin1Char('/');
+    dm.AktualizaceURL = adresa;
+  }
+  return true;
+}
+
+bool NactiAktNastaveni(bool uzivatelPrihlasen) {
+  if (!HX_F_DM)
+    return false;
+  Registry registr;
+  return NactiAktNastaveni(*HX_F_DM, uzivatelPrihlasen, registr, KlicPripojeni());
+}
+
+THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
+  setObjectName(QStringLiteral("HX_F_Nastaveni"));
+  setFormCaption(QStringLiteral("Nastavení parametrů aplikace"));
+  setBorderStyle(bsDialog);
+  setMinMaxIkony(false);
+  setPosition(poScreenCenter);
+  SouborRegistru = Registry::defaultFilePath();
+  KlicRegistru = KlicPripojeni();
+
+  PC_Nastaveni = prvek(this, "PC_Nastaveni", new QTabWidget(this));
+  TS_Data = stranka(PC_Nastaveni, "TS_Data", QStringLiteral("Data - přípojení"));
+  TS_Aktualizace = stranka(PC_Nastaveni, "TS_Aktualizace", QStringLiteral("Aktualizace"));
+  TS_Instance = stranka(PC_Nastaveni, "TS_Instance", QStringLiteral("Instance"));
+  TS_Ovladani = stranka(PC_Nastaveni, "TS_Ovladani", QStringLiteral("Ovládání"));
+  TS_Transakce = stranka(PC_Nastaveni, "TS_Transakce", QStringLiteral("Transakce"));
+  TS_Zobrazeni = stranka(PC_Nastaveni, "TS_Zobrazeni", QStringLiteral("Zobrazení"));
+  TS_ProvozniParametry = stranka(PC_Nastaveni, "TS_ProvozniParametry", QStringLiteral("Provozní parametry"));
+  TS_DalsiParametry = stranka(PC_Nastaveni, "TS_DalsiParametry", QStringLiteral("Další parametry"));
+
+  // Data - přípojení
+  CB_DataProvider = prvek(this, "CB_DataProvider", new QComboBox(TS_Data));
+  CB_DataProvider->setEditable(true);
+  CB_DataProvider->addItems({QStringLiteral("SQLOLEDB"), QStringLiteral("SQLNCLI"), QStringLiteral("SQLNCLI10")});
+  E_DataSource = prvek(this, "E_DataSource", new TVkEdit(TS_Data));
+  E_DatabaseName = prvek(this, "E_DatabaseName", new TVkEdit(TS_Data));
+  RG_LoginType = prvek(this, "RG_LoginType", new hx::data::RadioGroup(TS_Data));
+  RG_LoginType->setTitle(QStringLiteral("Způsob přihlášení"));
+  RG_LoginType->setItems({QStringLiteral("Individuální přihlášení při spuštění aplikace"),
+                          QStringLiteral("Pevné uživatelské jméno a heslo"),
+                          QStringLiteral("Uživatelské jméno a heslo převzato ze systému")});
+  auto *identifikace = new QGroupBox(QStringLiteral("Identifikační údaje"), TS_Data);
+  E_UserName = prvek(this, "E_UserName", new TVkEdit(identifikace));
+  E_Password = prvek(this, "E_Password", new TVkEdit(identifikace));
+  E_Password->setEchoMode(QLineEdit::Password);
+  auto *fi = new QFormLayout(identifikace);
+  fi->addRow(QStringLiteral("Uživatelské jméno:"), E_UserName);
+  fi->addRow(QStringLiteral("Heslo:"), E_Password);
+  E_Domena = prvek(this, "E_Domena", new TVkEdit(TS_Data));
+  ChB_NezobrazovatSQLWait = prvek(this, "ChB_NezobrazovatSQLWait",
+                                  new QCheckBox(QStringLiteral("Nezobrazovat indikátor SQL Wait (Urychluje dotazy do DB)"), TS_Data));
+  auto *fd = new QFormLayout(TS_Data);
+  fd->addRow(QStringLiteral("Zprostředkovatel:"), CB_DataProvider);
+  fd->addRow(QStringLiteral("Zdroj:"), E_DataSource);
+  fd->addRow(QStringLiteral("Databáze:"), E_DatabaseName);
+  fd->addRow(RG_LoginType);
+  fd->addRow(identifikace);
+  fd->addRow(QStringLiteral("Zkrácený název domény:"), E_Domena);
+  fd->addRow(ChB_NezobrazovatSQLWait);
+
+  // Aktualizace
+  ChB_AktualizaceAut = prvek(this, "ChB_AktualizaceAut",
+                             new QCheckBox(QStringLiteral("Aktualizaci provádět při spuštění aplikace"), TS_Aktualizace));
+  E_AktualizaceURL = prvek(this, "E_AktualizaceURL", new TVkEdit(TS_Aktualizace));
+  auto *fa = new QFormLayout(TS_Aktualizace);
+  fa->addRow(ChB_AktualizaceAut);
+  fa->addRow(QStringLiteral("URL umístění aktualizace:"), E_AktualizaceURL);
+
+  // Instance
+  ChB_MultiinstanceMode = prvek(this, "ChB_MultiinstanceMode",
+                                new QCheckBox(QStringLiteral("Možnost běhu aplikace současně ve více instancích"), TS_Instance));
+  auto *vysvetleni = new QLabel(QStringLiteral("Aplikace lze standardně spustit pouze v jedné instanci. Parametr povoluje "
+                                               "běh více instancí pro jednoho přihlášeného uživatele."),
+                                TS_Instance);
+  vysvetleni->setWordWrap(true);
+  auto *fin = new QVBoxLayout(TS_Instance);
+  fin->addWidget(ChB_MultiinstanceMode);
+  fin->addWidget(vysvetleni);
+  fin->addStretch();
+
+  // Ovládání
+  RG_Ovladani = prvek(this, "RG_Ovladani", new hx::data::RadioGroup(TS_Ovladani));
+  RG_Ovladani->setTitle(QStringLiteral("Nastavení ovládání aplikace"));
+  RG_Ovladani->setItems({QStringLiteral("Standardní ovládání"), QStringLiteral("Enter jako tabulátor")});
+  ChB_StorageForms = prvek(this, "ChB_StorageForms", new QCheckBox(QStringLiteral("Pozice a velikosti formulářů"), TS_Ovladani));
+  ChB_StorageGrids = prvek(this, "ChB_StorageGrids",
+                           new QCheckBox(QStringLiteral("Tabulky (velikosti a pořadí, viditelnost sloupců)"), TS_Ovladani));
+  ChB_StoragePageControls = prvek(this, "ChB_StoragePageControls",
+                                  new QCheckBox(QStringLiteral("Stránky (pořadí, viditelnost)"), TS_Ovladani));
+  auto *fo = new QVBoxLayout(TS_Ovladani);
+  fo->addWidget(RG_Ovladani);
+  fo->addWidget(ChB_StorageForms);
+  fo->addWidget(ChB_StorageGrids);
+  fo->addWidget(ChB_StoragePageControls);
+  fo->addStretch();
+
+  // Transakce
+  RG_Transakce = prvek(this, "RG_Transakce", new hx::data::RadioGroup(TS_Transakce));
+  RG_Transakce->setTitle(QStringLiteral("Transakční zpracování"));
+  RG_Transakce->setItems({QStringLiteral("Zapnout transakce"), QStringLiteral("Vypnout transakce")});
+  auto *ft = new QVBoxLayout(TS_Transakce);
+  ft->addWidget(RG_Transakce);
+  ft->addStretch();
+
+  // Zobrazení
+  RB_GridsFontVychozi = prvek(this, "RB_GridsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písma"), TS_Zobrazeni));
+  RB_GridsFontVlastni = prvek(this, "RB_GridsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
+  B_GridsFontHeader = prvek(this, "B_GridsFontHeader", new QPushButton(QStringLiteral("Volba písma záhlaví"), TS_Zobrazeni));
+  B_GridsFontData = prvek(this, "B_GridsFontData", new QPushButton(QStringLiteral("Volba písma dat"), TS_Zobrazeni));
+  CB_GridsRowsColor = prvek(this, "CB_GridsRowsColor", new TVkColorComboBox(TS_Zobrazeni));
+  CB_GridsRowsAlternateColor = prvek(this, "CB_GridsRowsAlternateColor", new TVkColorComboBox(TS_Zobrazeni));
+  RB_TextsFontVychozi = prvek(this, "RB_TextsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písmo"), TS_Zobrazeni));
+  RB_TextsFontVlastni = prvek(this, "RB_TextsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
+  B_TextsFont = prvek(this, "B_TextsFont", new QPushButton(QStringLiteral("Volba písma"), TS_Zobrazeni));
+  ChB_EmphasisingObjects = prvek(this, "ChB_EmphasisingObjects",
+                                 new QCheckBox(QStringLiteral("Zvýrazňovat zobrazovací a editační objekty"), TS_Zobrazeni));
+  CB_EmphasisingObjectsColor = prvek(this, "CB_EmphasisingObjectsColor", new TVkColorComboBox(TS_Zobrazeni));
+  auto *gridy = new QGroupBox(QStringLiteral("Tabulky"), TS_Zobrazeni);
+  auto *fg = new QFormLayout(gridy);
+  auto *gridyVolba = new QHBoxLayout;
+  gridyVolba->addWidget(RB_GridsFontVychozi);
+  gridyVolba->addWidget(RB_GridsFontVlastni);
+  fg->addRow(gridyVolba);
+  fg->addRow(B_GridsFontHeader, B_GridsFontData);
+  fg->addRow(QStringLiteral("Barva řádků"), CB_GridsRowsColor);
+  fg->addRow(QStringLiteral("Alternativní barva řádků"), CB_GridsRowsAlternateColor);
+  auto *texty = new QGroupBox(QStringLiteral("Texty"), TS_Zobrazeni);
+  auto *fx = new QHBoxLayout(texty);
+  fx->addWidget(RB_TextsFontVychozi);
+  fx->addWidget(RB_TextsFontVlastni);
+  fx->addWidget(B_TextsFont);
+  auto *fz = new QVBoxLayout(TS_Zobrazeni);
+  fz->addWidget(gridy);
+  fz->addWidget(texty);
+  fz->addWidget(ChB_EmphasisingObjects);
+  fz->addWidget(CB_EmphasisingObjectsColor);
+  fz->addStretch();
+
+  // Provozní parametry
+  CB_IODisk = prvek(this, "CB_IODisk", new QComboBox(TS_ProvozniParametry));
+  for (char c = 'A'; c <= 'Z'; ++c)
+    CB_IODisk->addItem(QString(QLatin1Char(c)));
+  auto *fp = new QFormLayout(TS_ProvozniParametry);
+  fp->addRow(QStringLiteral("Disková mechanika pro vstup/výstup:"), CB_IODisk);
+
+  // Další parametry
+  RG_PoradiJmenoPrijmeni = prvek(this, "RG_PoradiJmenoPrijmeni", new hx::data::RadioGroup(TS_DalsiParametry));
+  RG_PoradiJmenoPrijmeni->setTitle(QStringLiteral("Pořadí údajů příjmení, jméno, titul"));
+  RG_PoradiJmenoPrijmeni->setItems({QStringLiteral("Titul před, příjmení, jméno, titul za"),
+                                    QStringLiteral("Titul před, jméno, příjmení, titul za")});
+  RG_PoradiAdresa = prvek(this, "RG_PoradiAdresa", new hx::data::RadioGroup(TS_DalsiParametry));
+  RG_PoradiAdresa->setTitle(QStringLiteral("Pořadí údajů ulice, obec, psč"));
+  RG_PoradiAdresa->setItems({QStringLiteral("Ulice, psč, obec"), QStringLiteral("Ulice, obec, psč")});
+  auto *fdp = new QVBoxLayout(TS_DalsiParametry);
+  fdp->addWidget(RG_PoradiJmenoPrijmeni);
+  fdp->addWidget(RG_PoradiAdresa);
+  fdp->addStretch();
+
+  B_OK = prvek(this, "B_OK", new QPushButton(QStringLiteral("OK"), this));
+  B_OK->setDefault(true);
+  B_Zavrit = prvek(this, "B_Zavrit", new QPushButton(QStringLiteral("Zavřít"), this));
+  TlacitkoZrusit = B_Zavrit;
+  auto *tlacitka = new QHBoxLayout;
+  tlacitka->addStretch();
+  tlacitka->addWidget(B_OK);
+  tlacitka->addWidget(B_Zavrit);
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->addWidget(PC_Nastaveni);
+  hlavni->addLayout(tlacitka);
+  resize(560, 480);
+
+  connect(RG_LoginType, &hx::data::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);
+  for (QRadioButton *rb : {RB_GridsFontVychozi, RB_GridsFontVlastni, RB_TextsFontVychozi, RB_TextsFontVlastni})
+    connect(rb, &QRadioButton::toggled, this, &THX_F_Nastaveni::povolPisma);
+  connect(B_GridsFontHeader, &QPushButton::clicked, this, [this] { vyberPismo(SpecialGridsFontHeader); });
+  connect(B_GridsFontData, &QPushButton::clicked, this, [this] { vyberPismo(SpecialGridsFontData); });
+  connect(B_TextsFont, &QPushButton::clicked, this, [this] { vyberPismo(SpecialTextsFont); });
+  connect(CB_GridsRowsColor, &QComboBox::currentIndexChanged, this,
+          [this] { SpecialGridsRowsColor = hx::ui::textBarvy(CB_GridsRowsColor->ColorValue()); });
+  connect(CB_GridsRowsAlternateColor, &QComboBox::currentIndexChanged, this,
+          [this] { SpecialGridsRowsAlternateColor = hx::ui::textBarvy(CB_GridsRowsAlternateColor->ColorValue()); });
+  connect(CB_EmphasisingObjectsColor, &QComboBox::currentIndexChanged, this,
+          [this] { EmphasisingObjectsColor = hx::ui::textBarvy(CB_EmphasisingObjectsColor->ColorValue()); });
+  connect(ChB_EmphasisingObjects, &QCheckBox::toggled, this, &THX_F_Nastaveni::NastavZvyrazneni);
+  connect(B_OK, &QPushButton::clicked, this, &THX_F_Nastaveni::potvrd);
+  connect(B_Zavrit, &QPushButton::clicked, this, [this] {
+    VysledekNastaveni = false;
+    setModalResult(mrCancel);
+  });
+}
+
+bool THX_F_Nastaveni::Nastaveni(bool prihlasen, bool &restart) {
+  UzivatelPrihlasen = prihlasen;
+  QMdiArea *mdi = hx::ui::sluzbyShellu().mdiArea ? hx::ui::sluzbyShellu().mdiArea() : nullptr;
+  const bool zadneOkno = !mdi || mdi->subWindowList().isEmpty();
+  for (QWidget *s : {TS_Ovladani, TS_Transakce, TS_ProvozniParametry, TS_DalsiParametry})
+    PC_Nastaveni->setTabVisible(PC_Nastaveni->indexOf(s), prihlasen);
+  PC_Nastaveni->setTabVisible(PC_Nastaveni->indexOf(TS_Zobrazeni), prihlasen && zadneOkno);
+  PC_Nastaveni->setCurrentIndex(0);
+  VysledekNastaveni = false;
+  RestartAplikace = false;
+  NactiRegistr();
+  ZobrazNastaveni();
+  ShowModal();
+  restart = RestartAplikace;
+  return VysledekNastaveni;
+}
+
+void THX_F_Nastaveni::NactiRegistr() {
+  const Registry registr(SouborRegistru);
+  Hodnoty = NactiNastaveniPripojeni(registr, KlicRegistru);
+  Puvodni = Hodnoty;
+}
+
+void THX_F_Nastaveni::ZobrazNastaveni() {
+  CB_DataProvider->setCurrentText(Hodnoty.DataProvider);
+  E_DataSource->setText(Hodnoty.DataSource);
+  E_DatabaseName->setText(Hodnoty.DatabaseName);
+  RG_LoginType->setItemIndex(Hodnoty.LoginType);
+  const bool pevne = Hodnoty.LoginType == 1;
+  E_UserName->setText(pevne ? Hodnoty.UserName : QString());
+  E_Password->setText(pevne ? Hodnoty.Password : QString());
+  povolPrihlaseni();
+  E_Domena->setText(Hodnoty.Domena);
+  ChB_NezobrazovatSQLWait->setChecked(Hodnoty.NezobrazovatSQLWait);
+  ChB_AktualizaceAut->setChecked(Hodnoty.AktualizaceAut);
+  E_AktualizaceURL->setText(Hodnoty.AktualizaceURL);
+  ChB_MultiinstanceMode->setChecked(Hodnoty.MultiinstanceMode);
+  const TUzivatelParametry *u = UzivatelPrihlasen ? uzivatelskeVolby() : nullptr;
+  if (u) {
+    RG_Ovladani->setItemIndex(u->EnterAsTab ? 1 : 0);
+    ChB_StorageForms->setChecked(u->StorageForms);
+    ChB_StorageGrids->setChecked(u->StorageGrids);
+    ChB_StoragePageControls->setChecked(u->StoragePageControls);
+    RG_Transakce->setItemIndex(u->TransakcniZpracovani ? 0 : 1);
+    // The dialog's fonts start from the stored ones, so that switching to own fonts never sets empty ones.
+    SpecialGridsFontHeader = u->SpecialGridsFontHeader_Data;
+    SpecialGridsFontData = u->SpecialGridsFontData_Data;
+    SpecialTextsFont = u->SpecialTextsFont_Data;
+    (u->SpecialGridsFont ? RB_GridsFontVlastni : RB_GridsFontVychozi)->setChecked(true);
+    (u->SpecialTextsFont ? RB_TextsFontVlastni : RB_TextsFontVychozi)->setChecked(true);
+    CB_GridsRowsColor->setColorValue(barva(u->SpecialGridsRowsColor));
+    CB_GridsRowsAlternateColor->setColorValue(barva(u->SpecialGridsRowsAlternateColor));
+    CB_EmphasisingObjectsColor->setColorValue(barva(u->EmphasisingObjectsColor));
+    SpecialGridsRowsColor = u->SpecialGridsRowsColor;
+    SpecialGridsRowsAlternateColor = u->SpecialGridsRowsAlternateColor;
+    EmphasisingObjectsColor = u->EmphasisingObjectsColor;
+    ChB_EmphasisingObjects->setChecked(u->EmphasisingObjects);
+    const int disk = CB_IODisk->findText(u->IODisk.toUpper(), Qt::MatchExactly);
+    CB_IODisk->setCurrentIndex(u->IODisk.size() == 1 && disk >= 0 ? disk : 0);
+    if (u->PoradiJmenoPrijmeni == 1 || u->PoradiJmenoPrijmeni == 2)
+      RG_PoradiJmenoPrijmeni->setItemIndex(u->PoradiJmenoPrijmeni - 1);
+    if (u->PoradiAdresa == 1 || u->PoradiAdresa == 2)
+      RG_PoradiAdresa->setItemIndex(u->PoradiAdresa - 1);
+  }
+  povolPisma();
+  NastavZvyrazneni();
+}
+
+void THX_F_Nastaveni::povolPrihlaseni() {
+  const bool pevne = RG_LoginType->itemIndex() == 1;
+  E_UserName->setEnabled(pevne);
+  E_Password->setEnabled(pevne);
+}
+
+void THX_F_Nastaveni::povolPisma() {
+  B_GridsFontHeader->setEnabled(RB_GridsFontVlastni->isChecked());
+  B_GridsFontData->setEnabled(RB_GridsFontVlastni->isChecked());
+  B_TextsFont->setEnabled(RB_TextsFontVlastni->isChecked());
+}
+
+void THX_F_Nastaveni::NastavZvyrazneni() {
+  const bool zvyraznit = ChB_EmphasisingObjects->isChecked();
+  CB_EmphasisingObjectsColor->setEnabled(zvyraznit);
+  CB_GridsRowsColor->setEnabled(!zvyraznit);
+  CB_GridsRowsAlternateColor->setEnabled(!zvyraznit);
+}
+
+void THX_F_Nastaveni::vyberPismo(TFontRecord &pismo) {
+  if (vyberPisma) {
+    if (const std::optional<TFontRecord> nove = vyberPisma(pismo))
+      pismo = *nove;
+    return;
+  }
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, hx::ui::qtPismo(pismo), this);
+  if (ok)
+    pismo = hx::ui::pismoZQt(f, pismo.Color);
+}
+
+void THX_F_Nastaveni::PrevezmiNastaveni() {
+  Hodnoty.DataProvider = CB_DataProvider->currentText().trimmed();
+  Hodnoty.DataSource = E_DataSource->text().trimmed();
+  Hodnoty.DatabaseName = E_DatabaseName->text().trimmed();
+  Hodnoty.LoginType = std::max(0, RG_LoginType->itemIndex());
+  Hodnoty.UserName = E_UserName->text();
+  Hodnoty.Password = E_Password->text();
+  Hodnoty.Domena = E_Domena->text().trimmed();
+  Hodnoty.NezobrazovatSQLWait = ChB_NezobrazovatSQLWait->isChecked();
+  Hodnoty.AktualizaceAut = ChB_AktualizaceAut->isChecked();
+  Hodnoty.AktualizaceURL = E_AktualizaceURL->text().trimmed();
+  Hodnoty.MultiinstanceMode = ChB_MultiinstanceMode->isChecked();
+  RestartAplikace = Hodnoty.DataProvider != Puvodni.DataProvider || Hodnoty.DataSource != Puvodni.DataSource ||
+                    Hodnoty.DatabaseName != Puvodni.DatabaseName || Hodnoty.LoginType != Puvodni.LoginType ||
+                    Hodnoty.UserName != Puvodni.UserName || Hodnoty.Password != Puvodni.Password ||
+                    Hodnoty.Domena != Puvodni.Domena || Hodnoty.NezobrazovatSQLWait != Puvodni.NezobrazovatSQLWait;
+  if (Hodnoty.LoginType != 1) {
+    Hodnoty.UserName.clear();
+    Hodnoty.Password.clear();
+  }
+  if (!Hodnoty.AktualizaceURL.isEmpty() && !Hodnoty.AktualizaceURL.endsWith(QLatin1Char('/')))
+    Hodnoty.AktualizaceURL += QLatin1Char('/');
+}
+
+bool THX_F_Nastaveni::UlozRegistr() {
+  Registry registr(SouborRegistru);
+  return UlozNastaveniPripojeni(registr, KlicRegistru, Hodnoty);
+}
+
+void THX_F_Nastaveni::potvrd() {
+  PrevezmiNastaveni();
+  // Nothing is taken over in memory unless the settings file holds it too.
+  if (!UlozRegistr()) {
+    RestartAplikace = false;
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Nastavení parametrů aplikace"),
+                                QStringLiteral("Nastavení se nepodařilo zapsat.\n\nSoubor: ") + SouborRegistru +
+                                    QStringLiteral("\n\nZměny nebyly použity.")});
+    return;
+  }
+  TUzivatelParametry *u = UzivatelPrihlasen ? uzivatelskeVolby() : nullptr;
+  if (u) {
+    u->EnterAsTab = RG_Ovladani->itemIndex() == 1;
+    u->StorageForms = ChB_StorageForms->isChecked();
+    u->StorageGrids = ChB_StorageGrids->isChecked();
+    u->StoragePageControls = ChB_StoragePageControls->isChecked();
+    u->TransakcniZpracovani = RG_Transakce->itemIndex() != 1;
+    u->SpecialGridsFont = RB_GridsFontVlastni->isChecked();
+    if (u->SpecialGridsFont) {
+      u->SpecialGridsFontHeader_Data = SpecialGridsFontHeader;
+      u->SpecialGridsFontData_Data = SpecialGridsFontData;
+    }
+    u->SpecialTextsFont = RB_TextsFontVlastni->isChecked();
+    if (u->SpecialTextsFont)
+      u->SpecialTextsFont_Data = SpecialTextsFont;
+    u->SpecialGridsRowsColor = SpecialGridsRowsColor;
+    u->SpecialGridsRowsAlternateColor = SpecialGridsRowsAlternateColor;
+    u->EmphasisingObjects = ChB_EmphasisingObjects->isChecked();
+    u->EmphasisingObjectsColor = EmphasisingObjectsColor;
+    u->IODisk = CB_IODisk->currentText();
+    if (RG_PoradiJmenoPrijmeni->itemIndex() >= 0)
+      u->PoradiJmenoPrijmeni = RG_PoradiJmenoPrijmeni->itemIndex() + 1;
+    if (RG_PoradiAdresa->itemIndex() >= 0)
+      u->PoradiAdresa = RG_PoradiAdresa->itemIndex() + 1;
+    if (VkOvladaniNastaveni)
+      VkOvladaniNastaveni->EnterAsTab = u->EnterAsTab;
+    if (VkBarvyNastaveni) {
+      VkBarvyNastaveni->menitBarvy = u->EmphasisingObjects;
+      VkBarvyNastaveni->barvaZvyraznenehoObjektu = u->EmphasisingObjectsColor;
+    }
+  }
+  VysledekNastaveni = true;
+  setModalResult(mrOk);
+}
