@@ -60,11 +60,15 @@ void napisZip(const QString &soubor, const QList<std::pair<QString, QByteArray>>
   ASSERT_EQ(zip_close(z), 0);
 }
 
-QStringList docasneDatabaze() {
+// The restore's working databases of one practice database; other suites run restores of their own at
+// the same time.
+QStringList docasneDatabaze(const QString &databaze) {
   QStringList out;
+  const QString zaklad = databaze.left(40);
   QSqlQuery q = hx::data::spust(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
-                                QStringLiteral("select datname from pg_database where datname like '%\\_obnova\\_%' "
-                                               "or datname like '%\\_puvodni\\_%'"));
+                                QStringLiteral("select datname from pg_database where left(datname, length(?)) = ? "
+                                               "and (datname like '%\\_obnova\\_%' or datname like '%\\_puvodni\\_%')"),
+                                {zaklad, zaklad});
   while (q.next())
     out << q.value(0).toString();
   return out;
@@ -198,7 +202,7 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   EXPECT_EQ(cil.otisk(), s_otisk);
   EXPECT_EQ(pravaDb(), prava);
   EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(docasneDatabaze().isEmpty());
+  EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
   EXPECT_TRUE(pracovniPrazdne());
 
   // The user's role is back, without a password, and the run says so.
@@ -276,7 +280,7 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
     EXPECT_EQ(z.chyby.size(), 2) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu nebyla provedena!")));
     EXPECT_EQ(cil.otisk(), pred);
-    EXPECT_TRUE(docasneDatabaze().isEmpty());
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
   }
 }
@@ -324,7 +328,7 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
     EXPECT_FALSE(obnov(cil, s_archiv, z));
     EXPECT_TRUE(z.log.contains(QStringLiteral("Chyba při obnově databáze!")));
     EXPECT_TRUE(z.chyby.value(0).startsWith(QStringLiteral("Obnova databáze z archivu | Během procesu obnovy databáze došlo k chybě!\n\n")));
-    EXPECT_TRUE(docasneDatabaze().isEmpty());
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
   }
   zavriJine();
   EXPECT_EQ(cil.otisk(), pred);
