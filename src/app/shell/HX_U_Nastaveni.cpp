@@ -40,28 +40,6 @@ QString precteneJmeno(const Registry &r, const QString &klic, const char *nazev)
   return NazevHodnotyRegistru(r, klic, QLatin1String(nazev));
 }
 
-QString text(const Registry &r, const QString &klic, const char *nazev) {
-  const QString jmeno = precteneJmeno(r, klic, nazev);
-  if (r.valueKind(klic, jmeno) == Registry::Kind::Binary)
-    throw ERegistr(QStringLiteral("Hodnota %1 v registru není text.").arg(jmeno).toStdString());
-  return r.readString(klic, jmeno);
-}
-
-qint32 cislo(const Registry &r, const QString &klic, const char *nazev) {
-  const QString jmeno = precteneJmeno(r, klic, nazev);
-  const Registry::Kind druh = r.valueKind(klic, jmeno);
-  bool ok = druh == Registry::Kind::Integer;
-  if (druh == Registry::Kind::String)
-    r.readString(klic, jmeno).trimmed().toInt(&ok);
-  if (!ok)
-    throw ERegistr(QStringLiteral("Hodnota %1 v registru není číslo.").arg(jmeno).toStdString());
-  return r.readInteger(klic, jmeno);
-}
-
-bool existuje(const Registry &r, const QString &klic, const char *nazev) {
-  return r.valueExists(klic, precteneJmeno(r, klic, nazev));
-}
-
 TUzivatelParametry *uzivatelskeVolby() {
   if (HX_F_DM && HX_F_DM->UzivatelParametry)
     return HX_F_DM->UzivatelParametry;
@@ -91,6 +69,28 @@ QString KlicPripojeni() {
   return klic.isEmpty() ? kZakladniKlic : klic;
 }
 
+QString CtiTextRegistru(const Registry &r, const QString &klic, const char *nazev) {
+  const QString jmeno = precteneJmeno(r, klic, nazev);
+  if (r.valueKind(klic, jmeno) == Registry::Kind::Binary)
+    throw ERegistr(QStringLiteral("Hodnota %1 v registru není text.").arg(jmeno).toStdString());
+  return r.readString(klic, jmeno);
+}
+
+qint32 CtiCisloRegistru(const Registry &r, const QString &klic, const char *nazev) {
+  const QString jmeno = precteneJmeno(r, klic, nazev);
+  const Registry::Kind druh = r.valueKind(klic, jmeno);
+  bool ok = druh == Registry::Kind::Integer;
+  if (druh == Registry::Kind::String)
+    r.readString(klic, jmeno).trimmed().toInt(&ok);
+  if (!ok)
+    throw ERegistr(QStringLiteral("Hodnota %1 v registru není číslo.").arg(jmeno).toStdString());
+  return r.readInteger(klic, jmeno);
+}
+
+bool JeHodnotaRegistru(const Registry &r, const QString &klic, const char *nazev) {
+  return r.valueExists(klic, precteneJmeno(r, klic, nazev));
+}
+
 QString NazevHodnotyRegistru(const Registry &registr, const QString &klic, const QString &nazev) {
   for (const QString &n : registr.valueNames(klic))
     if (n.compare(nazev, Qt::CaseInsensitive) == 0)
@@ -100,23 +100,23 @@ QString NazevHodnotyRegistru(const Registry &registr, const QString &klic, const
 
 TNastaveniPripojeni NactiNastaveniPripojeni(const Registry &r, const QString &klic) {
   TNastaveniPripojeni n;
-  if (!r.keyExists(klic) || !existuje(r, klic, "LoginType"))
+  if (!r.keyExists(klic) || !JeHodnotaRegistru(r, klic, "LoginType"))
     return n;
   n.maLoginType = true;
-  n.DataProvider = text(r, klic, "DataProvider");
-  n.DataSource = text(r, klic, "DataSource");
-  n.DatabaseName = text(r, klic, "DatabaseName");
-  n.LoginType = cislo(r, klic, "LoginType");
+  n.DataProvider = CtiTextRegistru(r, klic, "DataProvider");
+  n.DataSource = CtiTextRegistru(r, klic, "DataSource");
+  n.DatabaseName = CtiTextRegistru(r, klic, "DatabaseName");
+  n.LoginType = CtiCisloRegistru(r, klic, "LoginType");
   n.UserName = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "UserName"));
   n.Password = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "Password"));
-  n.Domena = text(r, klic, "Domena");
-  n.NezobrazovatSQLWait = !existuje(r, klic, "NezobrazovatSQLWait") || cislo(r, klic, "NezobrazovatSQLWait") != 0;
-  if ((n.maAktualizaceAut = existuje(r, klic, "AktualizaceAut")))
-    n.AktualizaceAut = cislo(r, klic, "AktualizaceAut") != 0;
-  if ((n.maAktualizaceURL = existuje(r, klic, "AktualizaceURL")))
-    n.AktualizaceURL = text(r, klic, "AktualizaceURL");
-  if ((n.maMultiinstanceMode = existuje(r, klic, "MultiinstanceMode")))
-    n.MultiinstanceMode = cislo(r, klic, "MultiinstanceMode") != 0;
+  n.Domena = CtiTextRegistru(r, klic, "Domena");
+  n.NezobrazovatSQLWait = !JeHodnotaRegistru(r, klic, "NezobrazovatSQLWait") || CtiCisloRegistru(r, klic, "NezobrazovatSQLWait") != 0;
+  if ((n.maAktualizaceAut = JeHodnotaRegistru(r, klic, "AktualizaceAut")))
+    n.AktualizaceAut = CtiCisloRegistru(r, klic, "AktualizaceAut") != 0;
+  if ((n.maAktualizaceURL = JeHodnotaRegistru(r, klic, "AktualizaceURL")))
+    n.AktualizaceURL = CtiTextRegistru(r, klic, "AktualizaceURL");
+  if ((n.maMultiinstanceMode = JeHodnotaRegistru(r, klic, "MultiinstanceMode")))
+    n.MultiinstanceMode = CtiCisloRegistru(r, klic, "MultiinstanceMode") != 0;
   return n;
 }
 

@@ -61,6 +61,12 @@ QString KlicPripojeni();
 /// The stored name of a value of the key that matches without regard to case; the name itself when none.
 QString NazevHodnotyRegistru(const hx::platform::Registry &registr, const QString &klic, const QString &nazev);
 
+/// Typed reads of a value found without regard to case: a text, or a number (also stored as text);
+/// another type throws ERegistr.
+QString CtiTextRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
+qint32 CtiCisloRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
+bool JeHodnotaRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
+
 /// Reads the connection block. Without the key or without `LoginType` every value is its default, also
 /// those present. A value stored with an unexpected type throws ERegistr.
 TNastaveniPripojeni NactiNastaveniPripojeni(const hx::platform::Registry &registr, const QString &klic);
