@@ -3,6 +3,7 @@
 #include "app/shell/HX_U_Implementace.h"
 
 #include "app/shell/HX_U_Nastaveni.h"
+#include "app/shell/dialogy.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/radiogroup.h"
@@ -134,11 +135,7 @@ void NactiAktImplementace() {
 }
 
 THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_Implementace"));
-  setFormCaption(QStringLiteral("Nastavení implementace aplikace"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Implementace"), QStringLiteral("Nastavení implementace aplikace"));
   SouborRegistru = Registry::defaultFilePath();
 
   PC_Implementace = new QTabWidget(this);
@@ -272,13 +269,7 @@ void THX_F_Implementace::ZobrazImplementaci() {
   RG_TypRust->setItemIndex(int(r.TypImplementaceRust));
   FE_ProgramRust->setText(r.ProgramRust);
   DE_PKCS11->setText(r.Cesta_PKCS11_ICA);
-  const TTypImplementaceRVG typ = r.TypImplementaceRVG;
-  L_ProgramRVG->setVisible(!bezProgramu(typ));
-  FE_ProgramRVG->setVisible(!bezProgramu(typ));
-  L_MailslotRVG->setVisible(typ == ImplementaceRVG_Sidexis);
-  FE_MailslotRVG->setVisible(typ == ImplementaceRVG_Sidexis);
-  L_DataRVG->setVisible(sDatovouSlozkou(typ));
-  DE_DataRVG->setVisible(sDatovouSlozkou(typ));
+  ukazPoleRVG(r.TypImplementaceRVG);
   PovolEKG();
   PovolRVG();
   PovolRust();
@@ -294,6 +285,10 @@ void THX_F_Implementace::NastavTypRVG() {
     FE_MailslotRVG->setText(kVychoziMailslot);
   if (sDatovouSlozkou(typ))
     DE_DataRVG->setText(vychoziDataRVG(typ));
+  ukazPoleRVG(typ);
+}
+
+void THX_F_Implementace::ukazPoleRVG(TTypImplementaceRVG typ) {
   L_ProgramRVG->setVisible(!bezProgramu(typ));
   FE_ProgramRVG->setVisible(!bezProgramu(typ));
   L_MailslotRVG->setVisible(typ == ImplementaceRVG_Sidexis);

@@ -77,6 +77,8 @@ public:
 private:
   void potvrd();
   TTypImplementaceRVG typRVG() const;
+  /// Which of the program, mailslot and data fields the type shows.
+  void ukazPoleRVG(TTypImplementaceRVG typ);
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_Implementace, HX_F_Implementace)

@@ -1,6 +1,7 @@
 // The about box "Informace o aplikaci": program, database and interface versions, the system and the maker.
 #include "app/shell/HX_U_Informace.h"
 
+#include "app/shell/dialogy.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
 #include "platform/system.h"
@@ -23,12 +24,6 @@ TUdajeVyrobce &UdajeVyrobce() {
 
 namespace {
 
-QLabel *hodnota(QWidget *rodic, const char *nazev) {
-  auto *l = new QLabel(rodic);
-  l->setObjectName(QLatin1String(nazev));
-  return l;
-}
-
 QLabel *odkaz(QWidget *rodic, const QString &adresa, const QString &text) {
   auto *l = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(), text.toHtmlEscaped()), rodic);
   l->setOpenExternalLinks(true);
@@ -39,11 +34,7 @@ QLabel *odkaz(QWidget *rodic, const QString &adresa, const QString &text) {
 } // namespace
 
 THX_F_Informace::THX_F_Informace(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_Informace"));
-  setFormCaption(QStringLiteral("Informace o aplikaci"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Informace"), QStringLiteral("Informace o aplikaci"));
   setFont(QFont(QStringLiteral("Tahoma")));
 
   auto *hlavni = new QVBoxLayout(this);
@@ -63,16 +54,16 @@ THX_F_Informace::THX_F_Informace(QWidget *parent) : TVkForm(parent) {
   if (!v.web.isEmpty())
     hlavni->addWidget(odkaz(this, v.web, v.web));
 
-  L_Verze = hodnota(this, "L_Verze");
-  L_Date = hodnota(this, "L_Date");
-  L_VerzeDB = hodnota(this, "L_VerzeDB");
-  L_MetodaZip = hodnota(this, "L_MetodaZip");
-  L_MetodaInternet = hodnota(this, "L_MetodaInternet");
-  L_VerzeOS = hodnota(this, "L_VerzeOS");
-  L_Kompilator = hodnota(this, "L_Kompilator");
-  L_VerzeRozhraniEReceptu = hodnota(this, "L_VerzeRozhraniEReceptu");
-  L_ComputerName = hodnota(this, "L_ComputerName");
-  L_Copyright = hodnota(this, "L_Copyright");
+  L_Verze = hx::shell::VytvorPopisek(this, "L_Verze");
+  L_Date = hx::shell::VytvorPopisek(this, "L_Date");
+  L_VerzeDB = hx::shell::VytvorPopisek(this, "L_VerzeDB");
+  L_MetodaZip = hx::shell::VytvorPopisek(this, "L_MetodaZip");
+  L_MetodaInternet = hx::shell::VytvorPopisek(this, "L_MetodaInternet");
+  L_VerzeOS = hx::shell::VytvorPopisek(this, "L_VerzeOS");
+  L_Kompilator = hx::shell::VytvorPopisek(this, "L_Kompilator");
+  L_VerzeRozhraniEReceptu = hx::shell::VytvorPopisek(this, "L_VerzeRozhraniEReceptu");
+  L_ComputerName = hx::shell::VytvorPopisek(this, "L_ComputerName");
+  L_Copyright = hx::shell::VytvorPopisek(this, "L_Copyright");
   Label_VerzeDB = new QLabel(QStringLiteral("Verze DB:"), this);
   Label_VerzeDB->setObjectName(QStringLiteral("Label_VerzeDB"));
   Label_MetodaZip = new QLabel(QStringLiteral("Komponenty Zip:"), this);

@@ -2,6 +2,7 @@
 // and the dialog "Nastavení parametrů aplikace", which also edits the user's look-and-behaviour options.
 #include "app/shell/HX_U_Nastaveni.h"
 
+#include "app/shell/dialogy.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
@@ -223,11 +224,7 @@ bool NactiAktNastaveni(bool uzivatelPrihlasen) {
 }
 
 THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_Nastaveni"));
-  setFormCaption(QStringLiteral("Nastavení parametrů aplikace"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Nastaveni"), QStringLiteral("Nastavení parametrů aplikace"));
   SouborRegistru = Registry::defaultFilePath();
   KlicRegistru = KlicPripojeni();
 

@@ -2,6 +2,7 @@
 // fetched from the update server into the update folder.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 
+#include "app/shell/dialogy.h"
 #include "app/shell/http.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
@@ -45,12 +46,6 @@ TTextyOknaAktualizace textyStazeni() {
   return t;
 }
 
-QLabel *hodnota(QWidget *rodic, const char *nazev) {
-  auto *l = new QLabel(rodic);
-  l->setObjectName(QLatin1String(nazev));
-  return l;
-}
-
 // Thousands in groups of three separated by blanks, as "### ### ##0" writes them.
 QString skupiny(qint64 cele) {
   QString text = QString::number(cele);
@@ -81,13 +76,13 @@ QString orizni(const QString &text) {
 
 THX_F_StazeniAktualizace::THX_F_StazeniAktualizace(QWidget *parent)
     : TOknoAktualizace(QStringLiteral("HX_F_StazeniAktualizace"), textyStazeni(), parent) {
-  L_URL = hodnota(this, "L_URL");
-  L_Status = hodnota(this, "L_Status");
-  L_Velikost = hodnota(this, "L_Velikost");
-  L_Prijato = hodnota(this, "L_Prijato");
-  L_Rychlost = hodnota(this, "L_Rychlost");
-  L_CasStraveny = hodnota(this, "L_CasStraveny");
-  L_CasZbyvajici = hodnota(this, "L_CasZbyvajici");
+  L_URL = VytvorPopisek(this, "L_URL");
+  L_Status = VytvorPopisek(this, "L_Status");
+  L_Velikost = VytvorPopisek(this, "L_Velikost");
+  L_Prijato = VytvorPopisek(this, "L_Prijato");
+  L_Rychlost = VytvorPopisek(this, "L_Rychlost");
+  L_CasStraveny = VytvorPopisek(this, "L_CasStraveny");
+  L_CasZbyvajici = VytvorPopisek(this, "L_CasZbyvajici");
   PB_Stahovani = new QProgressBar(this);
   PB_Stahovani->setObjectName(QStringLiteral("PB_Stahovani"));
   PB_Stahovani->setValue(0);

@@ -1,0 +1,17 @@
+// Small pieces the shell's own dialogs share when they build their controls.
+#pragma once
+
+#include <QtCore/QString>
+
+class QLabel;
+class QWidget;
+class TVkForm;
+
+namespace hx::shell {
+
+/// A fixed-size dialog centred on the screen, named and captioned.
+void NastavPevnyDialog(TVkForm *form, const QString &nazev, const QString &titulek);
+/// An empty value label with its control name.
+QLabel *VytvorPopisek(QWidget *rodic, const char *nazev);
+
+} // namespace hx::shell
