@@ -1,19 +1,309 @@
-// The main window's frame; its menus and start sequence are built on this.
+// The main window's frame: creation, the status bar and information labels, menu states, the real
+// start run by the start timer, the first-run set-up and the two-pass close.
 #include "app/shell/HX_F.h"
 
+#include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "core/data/UzivatelParametry.h"
+#include "core/session/HX_LOGAPP.h"
+#include "core/session/HX_U_DB01.h"
+#include "core/session/katalog_oken.h"
+#include "platform/registry.h"
+#include "platform/system.h"
+#include "ui/infra/VkNastaveni.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "ui/infra/sluzby.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSysInfo>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+THX_F *HX_F = nullptr;
+
+namespace {
+
+/// The e-prescription interface version the program implements.
+const char *const kVerzeRozhraniEReceptu = "202501A";
+
+// The toggle keys as the program saw them pressed; the platform offers no portable query of them.
+struct StavKlavesnice {
+  bool insert = true;
+  bool caps = false;
+  bool num = false;
+};
+
+StavKlavesnice &stavKlavesnice() {
+  static StavKlavesnice s;
+  return s;
+}
+
+} // namespace
 
 THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("HX_F"));
-  setWindowTitle(TitulekHlavnihoOkna(StartupState()));
+  if (!HX_F)
+    HX_F = this;
+  const TStartupState &start = StartupState();
+
   m_mdi = new QMdiArea(this);
   m_mdi->setObjectName(QStringLiteral("MDIArea"));
+  m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_mdi);
-  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+
+  vytvorStavovyRadek();
+  NastavFormatCZ();
+  setWindowTitle(TitulekHlavnihoOkna(start));
+  QApplication::setApplicationDisplayName(windowTitle());
+  vytvorInformace();
+
+  CompInfo.ComputerName = hx::platform::computerName();
+  CompInfo.UserName = hx::platform::osUserName();
+  CompInfo.OSVersion = QSysInfo::prettyProductName();
+
+  QApplication::setStartDragDistance(5);
+  UzivatelParametry = new TUzivatelParametry(this);
+  m_barvy = std::make_unique<TVkBarvyNastaveni>();
+  m_ovladani = std::make_unique<TVkOvladaniNastaveni>();
+  VkBarvyNastaveni = m_barvy.get();
+  VkOvladaniNastaveni = m_ovladani.get();
+  PrevezmiVolbyOvladani(*UzivatelParametry);
+  if (HX_F_DM) {
+    HX_F_DM->UzivatelParametry = UzivatelParametry;
+    HX_F_DM->poNacteniNastaveni = &PrevezmiVolbyOvladani;
+    HX_F_DM->zobrazInformaci = [this](const QString &titulek, const QString &text) {
+      Zprava(QMessageBox::Information, titulek, text);
+    };
+    if (!start.RezimAktualizace) {
+      const QString slozka = QCoreApplication::applicationDirPath();
+      HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
+                                               : QDir(slozka).filePath(QStringLiteral("sestavy.rav"));
+    }
+  }
+  HX_LogovatInformace = start.Ladeni;
+
+  TimerZacatek = new QTimer(this);
+  TimerZacatek->setObjectName(QStringLiteral("TimerZacatek"));
+  TimerZacatek->setInterval(100);
+  TimerZacatek->setSingleShot(true);
+  connect(TimerZacatek, &QTimer::timeout, this,
+          [this] { chranene(QStringLiteral("Chyba během startu aplikace"), [this] { TimerZacatekTimer(); }); });
+  TimerKonec = new QTimer(this);
+  TimerKonec->setObjectName(QStringLiteral("TimerKonec"));
+  TimerKonec->setInterval(100);
+  TimerKonec->setSingleShot(true);
+  connect(TimerKonec, &QTimer::timeout, this, &THX_F::TimerKonecTimer);
+  TimerAktualizace = new QTimer(this);
+  TimerAktualizace->setObjectName(QStringLiteral("TimerAktualizace"));
+  TimerAktualizace->setInterval(2000);
+  TimerAktualizace->setSingleShot(true);
+  connect(TimerAktualizace, &QTimer::timeout, this, [this] {
+    TimerAktualizace->stop();
+    if (const auto &f = hx::shell::SluzbyShellu().AktualizaceAplikace)
+      f();
+  });
+
+  vytvorAkce();
+  vytvorNastrojoveListy();
+  nastavSluzbyModulu();
+  if (HX_F == this) {
+    // What the forms infrastructure asks of the main window.
+    hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
+    ui.mdiArea = [this] { return m_mdi; };
+    ui.uzivatelParametry = [this] { return UzivatelParametry; };
+    ui.nastavButtonNastaveniPrehledu = [this](QAction *a) { pujcTlacitko(B_NastaveniPrehledu, a); };
+    ui.nastavButtonChangeItem = [this](QAction *a) { pujcTlacitko(B_ChangeItem, a); };
+    ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };
+    ui.nastavButtonDeleteItem = [this](QAction *a) { pujcTlacitko(B_DeleteItem, a); };
+  }
+  qApp->installEventFilter(this);
+  KonecPrvniPruchod = true;
   resize(1024, 720);
+}
+
+THX_F::~THX_F() {
+  qApp->removeEventFilter(this);
+  hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
+  if (HX_F == this)
+    ui = hx::ui::SluzbyShellu{};
+  if (VkBarvyNastaveni == m_barvy.get())
+    VkBarvyNastaveni = nullptr;
+  if (VkOvladaniNastaveni == m_ovladani.get())
+    VkOvladaniNastaveni = nullptr;
+  if (HX_F_DM && HX_F_DM->UzivatelParametry == UzivatelParametry)
+    HX_F_DM->UzivatelParametry = nullptr;
+  if (HX_F == this)
+    HX_F = nullptr;
+}
+
+void THX_F::vytvorStavovyRadek() {
+  QStatusBar *sb = statusBar();
+  sb->setObjectName(QStringLiteral("SB_HX"));
+  sb->setSizeGripEnabled(false);
+  struct Panel {
+    QLabel **pole;
+    const char *jmeno;
+    int sirka;
+    const char *text;
+  };
+  const Panel panely[] = {
+      {&StBar_Panel_Main, "StBar_Panel_Main", 240, ""},
+      {&StBar_Panel_Uzivatel, "StBar_Panel_Uzivatel", 130, "Uživatel:"},
+      {&StBar_Panel_Obdobi, "StBar_Panel_Obdobi", 100, "Období:"},
+      {&StBar_Panel_Pracoviste, "StBar_Panel_Pracoviste", 190, "Pracoviště:"},
+      {&StBar_Panel_ICP, "StBar_Panel_ICP", 85, "IČP:"},
+      {&StBar_Panel_InsOvr, "StBar_Panel_InsOvr", 35, ""},
+      {&StBar_Panel_Cap, "StBar_Panel_Cap", 35, ""},
+      {&StBar_Panel_Num, "StBar_Panel_Num", 35, ""},
+  };
+  for (const Panel &p : panely) {
+    auto *l = new QLabel(QString::fromUtf8(p.text), sb);
+    l->setObjectName(QString::fromLatin1(p.jmeno));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    // The designed width; a text the font makes wider widens the panel rather than being cut.
+    l->setMinimumWidth(p.sirka);
+    sb->addWidget(l);
+    *p.pole = l;
+  }
+  sb->installEventFilter(this);
+}
+
+void THX_F::SB_HXResize() {
+  const int ostatni = StBar_Panel_Uzivatel->width() + StBar_Panel_Obdobi->width() + StBar_Panel_Pracoviste->width() +
+                      StBar_Panel_ICP->width() + StBar_Panel_InsOvr->width() + StBar_Panel_Cap->width() +
+                      StBar_Panel_Num->width();
+  const int sirka = std::max(1, statusBar()->width() - ostatni);
+  StBar_Panel_Main->setMinimumWidth(sirka);
+  StBar_Panel_Main->setMaximumWidth(sirka);
+}
+
+void THX_F::vytvorInformace() {
+  // The labels lie on the MDI area's background, below any module window.
+  m_informace = new QWidget(m_mdi->viewport());
+  m_informace->setObjectName(QStringLiteral("P_Informace"));
+  m_informace->setAttribute(Qt::WA_TransparentForMouseEvents);
+  const auto stitek = [this](QLabel *&pole, const char *jmeno, const QString &text) {
+    pole = new QLabel(text, m_informace);
+    pole->setObjectName(QString::fromLatin1(jmeno));
+  };
+  stitek(L_Copyright, "L_Copyright", QStringLiteral("© Tarvin"));
+  stitek(L_FirmaWeb, "L_FirmaWeb", QString());
+  stitek(L_VerzeNadpis, "L_VerzeNadpis", QStringLiteral("Verze:"));
+  stitek(L_Verze, "L_Verze", QString::fromLatin1(PozadovanaVerzeDB));
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  stitek(L_Date, "L_Date", program.lastModified().date().toString(QStringLiteral("d.M.yyyy")));
+  stitek(L_VerzeDBNadpis, "L_VerzeDBNadpis", QStringLiteral("Verze DB:"));
+  stitek(L_VerzeDB, "L_VerzeDB", QString());
+  stitek(L_VerzeRozhraniEReceptuNadpis, "L_VerzeRozhraniEReceptuNadpis", QStringLiteral("Verze rozhraní eReceptu:"));
+  stitek(L_VerzeRozhraniEReceptu, "L_VerzeRozhraniEReceptu", QString::fromLatin1(kVerzeRozhraniEReceptu));
+  L_VerzeDBNadpis->hide();
+  L_VerzeDB->hide();
+  m_mdi->viewport()->installEventFilter(this);
+  rozmistiInformace();
+}
+
+void THX_F::rozmistiInformace() {
+  if (!m_informace)
+    return;
+  const QWidget *plocha = m_mdi->viewport();
+  m_informace->setGeometry(plocha->rect());
+  m_informace->lower();
+  // Each label's top edge lies a fixed distance above the bottom of the client area.
+  struct Radek {
+    QLabel *nadpis;
+    QLabel *hodnota;
+    int odspodu;
+  };
+  const Radek radky[] = {{L_Copyright, nullptr, 142}, {L_FirmaWeb, nullptr, 125}, {L_VerzeNadpis, L_Verze, 108},
+                         {L_Date, nullptr, 91},       {L_VerzeDBNadpis, L_VerzeDB, 74},
+                         {L_VerzeRozhraniEReceptuNadpis, L_VerzeRozhraniEReceptu, 57}};
+  const int vpravo = plocha->width() - 16;
+  for (const Radek &r : radky) {
+    const int y = plocha->height() - r.odspodu;
+    if (r.hodnota) {
+      r.hodnota->adjustSize();
+      r.hodnota->move(vpravo - r.hodnota->width(), y);
+      r.nadpis->adjustSize();
+      r.nadpis->move(vpravo - r.hodnota->width() - 6 - r.nadpis->width(), y);
+    } else {
+      r.nadpis->adjustSize();
+      r.nadpis->move(vpravo - r.nadpis->width(), y);
+    }
+  }
+}
+
+bool THX_F::eventFilter(QObject *o, QEvent *e) {
+  if (o == m_mdi->viewport() && e->type() == QEvent::Resize)
+    rozmistiInformace();
+  else if (o == statusBar() && e->type() == QEvent::Resize)
+    SB_HXResize();
+  else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+    const auto *k = static_cast<QKeyEvent *>(e);
+    if (!k->isAutoRepeat()) {
+      StavKlavesnice &s = stavKlavesnice();
+      bool zmena = true;
+      switch (k->key()) {
+      case Qt::Key_Insert:
+        s.insert = !s.insert;
+        break;
+      case Qt::Key_CapsLock:
+        s.caps = !s.caps;
+        break;
+      case Qt::Key_NumLock:
+        s.num = !s.num;
+        break;
+      default:
+        zmena = false;
+      }
+      if (zmena)
+        AktualizujStavKlavesnice();
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void THX_F::AktualizujStavKlavesnice() {
+  const StavKlavesnice &s = stavKlavesnice();
+  StBar_Panel_InsOvr->setText(s.insert ? QStringLiteral("INS") : QStringLiteral("OVR"));
+  StBar_Panel_Cap->setText(s.caps ? QStringLiteral("CAP") : QString());
+  StBar_Panel_Num->setText(s.num ? QStringLiteral("NUM") : QString());
+}
+
+QMessageBox::StandardButton THX_F::Zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
+                                          QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi) {
+  if (zprava)
+    return zprava(ikona, titulek, text, tlacitka, vychozi);
+  QMessageBox box(ikona, titulek, text, tlacitka, this);
+  if (vychozi != QMessageBox::NoButton)
+    box.setDefaultButton(vychozi);
+  return QMessageBox::StandardButton(box.exec());
+}
+
+void THX_F::chranene(const QString &titulek, const std::function<void()> &krok) {
+  try {
+    krok();
+  } catch (const EHX_Databaze &e) {
+    ZapisUdalostAplikace(Log_Error, titulek, e.zprava().left(200));
+    Zprava(QMessageBox::Critical, titulek, e.zprava());
+  } catch (const std::exception &e) {
+    ZapisUdalostAplikace(Log_Error, titulek, QString::fromUtf8(e.what()).left(200));
+    Zprava(QMessageBox::Critical, titulek, QString::fromUtf8(e.what()));
+  }
 }
 
 void THX_F::ZpracujZpravu() {
@@ -21,4 +311,225 @@ void THX_F::ZpracujZpravu() {
     showNormal();
   raise();
   activateWindow();
+}
+
+void THX_F::showEvent(QShowEvent *e) {
+  QMainWindow::showEvent(e);
+  if (m_zobrazeno)
+    return;
+  m_zobrazeno = true;
+  AktualizujStavKlavesnice();
+  NastavMenuOdhlasen();
+  TimerZacatek->start();
+}
+
+void THX_F::KontrolaDokumentace() {
+  if (QAction *a = akce(QStringLiteral("Act_HelpDokumentace")))
+    a->setEnabled(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HX.pdf"))));
+}
+
+bool THX_F::JeZastaralyOS(int build) { return build < 7601 || build == 9200; }
+
+void THX_F::KontrolaVerzeOS() {
+  // The support limit concerns Windows builds; other systems have no build number to compare.
+  if (QSysInfo::productType() != QLatin1String("windows"))
+    return;
+  const int build = QSysInfo::kernelVersion().section(QLatin1Char('.'), 2, 2).toInt();
+  if (!JeZastaralyOS(build))
+    return;
+  Zprava(QMessageBox::Warning, QStringLiteral("Operační systém"),
+         QStringLiteral("POZOR!\nVerze Vámi provozovaného operačního systému je zastaralá!\n\nOperační systém: ") +
+             CompInfo.OSVersion +
+             QStringLiteral("\n\nTato verze operačního systému není pro běh aplikace HX od 1.1.2022 podporována. "
+                            "Kontaktujte prosím autory aplikace, pro možnost prodloužení podpory tohoto operačního "
+                            "systému.\n\nTarvin"));
+}
+
+void THX_F::NastavMenuOdhlasen() {
+  nastavSluzbyModulu();
+  const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
+  for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
+    m->menuAction()->setVisible(false);
+  MI_Sestavy->menuAction()->setVisible(true);
+  const auto nastav = [this](const char *nazev, bool on) {
+    if (QAction *a = akce(QString::fromLatin1(nazev)))
+      a->setEnabled(on);
+  };
+  nastav("Act_UzivatelskeParametry", false);
+  nastav("Act_LogIn", dialog);
+  nastav("Act_LogOut", false);
+  nastav("Act_ZmenaHesla", false);
+  nastav("Act_Aktualizace", false);
+  nastav("Act_ArchivaceDat", false);
+  nastav("Act_ObnovaArchivu", false);
+  nastav("Act_VolbaPracoviste", false);
+  nastav("Act_OrdCekarna", false);
+  nastav("Act_Implementace", bool(hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_Implementace"))->otevri));
+  nastav("Act_PrevodMAGMA", false);
+  nastav("Act_OrdIZIPNastaveniDekursu", false);
+  nastav("Act_OrdIZIPNastaveniNalezu", false);
+}
+
+void THX_F::NastavMenuPrihlasen() {
+  nastavSluzbyModulu();
+  const THX_F_DM &dm = *HX_F_DM;
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
+    m->menuAction()->setVisible(true);
+  const auto nastav = [this](const char *nazev, bool on) {
+    if (QAction *a = akce(QString::fromLatin1(nazev)))
+      a->setEnabled(on);
+  };
+  const auto okno = [this](const char *nazev) {
+    const hx::session::TOknoKatalogu *r =
+        hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(QString::fromLatin1(nazev)));
+    return r && r->otevri;
+  };
+  nastav("Act_UzivatelskeParametry", bool(hx::session::vstupyOken().zmenaParametru));
+  nastav("Act_LogIn", false);
+  nastav("Act_LogOut", dm.LoginType == 0);
+  // A login the server authenticates through the operating system has no password of the program.
+  nastav("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2);
+  nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(s.VyberZdrojeAktualizace));
+  nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
+  nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
+  nastav("Act_VolbaPracoviste", CisAktPracoviste && CisAktPracoviste->PocetPolozek() >= 2);
+  nastav("Act_OrdCekarna", CisAktCekarny && CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
+  nastav("Act_Implementace", okno("Act_Implementace"));
+  nastav("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"));
+  nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
+  nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
+  nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
+
+  if (!PouzeSpravaUzivatelu)
+    return;
+  // Signed in only to set up users: the practice's work stays closed.
+  for (QMenu *m : {MI_Ordinace, MI_Pojistovna})
+    m->menuAction()->setVisible(false);
+  for (QAction *a : MI_Ciselniky->actions())
+    if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
+      a->setEnabled(false);
+  for (const char *n : {"Act_VolbaPracoviste", "Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
+    nastav(n, false);
+}
+
+void THX_F::TimerZacatekTimer() {
+  TimerZacatek->stop();
+  const TStartupState &start = StartupState();
+  hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  KontrolaDokumentace();
+  bool nastaveni = NactiAktNastaveni();
+  if (HX_F_DM->DataSource.isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST"))
+    nastaveni = PouzijVychoziDatabazi() || nastaveni;
+  if (s.NactiAktImplementace)
+    s.NactiAktImplementace();
+  // The project of the older report engine matters only where that engine is built.
+  const hx::session::TOknoKatalogu *rep01 = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
+  if (!start.RezimAktualizace && !HX_F_DM->NactiSouborSestav() && rep01 && rep01->jeZapsano())
+    Zprava(QMessageBox::Critical, QStringLiteral("Chyba během startu aplikace"),
+           QStringLiteral("Během startu aplikace došlo k chybě. \n\nSoubor sestav \"") + HX_F_DM->SouborSestav +
+               QStringLiteral("\" nebyl nalezen.\n\nKontaktujte technickou podporu."));
+
+  if (start.RezimAktualizace) {
+    QThread::msleep(1000);
+    QCoreApplication::processEvents();
+    if (s.ProvedKopiiAktualizace)
+      s.ProvedKopiiAktualizace();
+    return;
+  }
+  if (start.RezimDokonceniAktualizace) {
+    if (s.DokonciAktualizaci)
+      s.DokonciAktualizaci();
+    PrihlaseniUzivatele();
+  } else if (s.ZjistiExistenciStazeniAktualizace && s.ZjistiExistenciStazeniAktualizace()) {
+    if (s.SpustProcesAktualizaceAplikace)
+      s.SpustProcesAktualizaceAplikace();
+    return;
+  } else {
+    KontrolaVerzeOS();
+    if (!nastaveni) {
+      Zprava(QMessageBox::Warning, QStringLiteral("Nastavení aplikace"),
+             QStringLiteral("Během spuštění aplikace nebylo nalezeno základní nastavení, které je nutné pro správný "
+                            "běh aplikace.\n\nZadejte prosím základní parametry aplikace."));
+      NastaveniAplikace();
+    } else if (HX_F_DM->AktualizaceAut) {
+      if (PrihlaseniUzivatele() && s.AutomatickaAktualizace)
+        s.AutomatickaAktualizace(HX_F_DM->AktualizaceURL);
+    } else {
+      PrihlaseniUzivatele();
+    }
+  }
+  if (UzivatelPrihlasen && !PouzeSpravaUzivatelu && HX_F_DM->Akt_Parametry->Rec_Parametry.ic.isEmpty() &&
+      HX_F_DM->Akt_Parametry->Rec_Parametry.nazev.isEmpty())
+    PoinstalacniNastaveni();
+}
+
+void THX_F::NastaveniAplikace() {
+  const auto &f = hx::shell::SluzbyShellu().Nastaveni;
+  if (!f)
+    return;
+  bool restart = false;
+  if (!f(UzivatelPrihlasen, restart))
+    return;
+  if (!restart) {
+    NactiAktNastaveni();
+    return;
+  }
+  if (UzivatelPrihlasen && !OdhlaseniUzivatele(false, false))
+    return;
+  HX_F_DM->UkonciSpojeni();
+  NactiAktNastaveni();
+  PrihlaseniUzivatele();
+}
+
+void THX_F::PoinstalacniNastaveni() {
+  showMaximized();
+  Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
+         QStringLiteral("Během spuštění aplikace nebylo nalezeno základní uživatelské nastavení které je nezbytné pro "
+                        "správný běh aplikace.\n\nProveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n"
+                        "Uživatelské parametry\nČíselník ordinací\nČíselník pracovišť\nČíselník středisek\n"
+                        "Číselník lékařů\nČíselník zdravotních pojišťoven\nČíselník uživatelů"));
+  for (const char *nazev : {"HX_F_UZI01", "HX_F_POJ01", "HX_F_LEK01", "HX_F_VAR01", "HX_F_PRC01", "HX_F_ORD01"}) {
+    const QString jmeno = QString::fromLatin1(nazev);
+    const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(jmeno);
+    if (!r || !r->otevri) {
+      // Codebooks of modules not built yet are left out; the log says which.
+      ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
+                           QStringLiteral("Číselník %1 (%2) zatím není k dispozici.").arg(r ? r->titulek : jmeno, jmeno));
+      continue;
+    }
+    r->otevri(QString());
+    hx::session::zpracujUdalosti();
+  }
+  if (hx::session::vstupyOken().zmenaParametru)
+    ZmenaParametru();
+  else
+    ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
+                         QStringLiteral("Parametry organizace (HX_F_PAR01) zatím nejsou k dispozici."));
+}
+
+void THX_F::closeEvent(QCloseEvent *e) {
+  e->ignore();
+  if (KonecPrvniPruchod) {
+    // The real close runs from a fresh turn of the event loop.
+    KonecPrvniPruchod = false;
+    TimerKonec->start();
+    activateWindow();
+    return;
+  }
+  if (UzivatelPrihlasen && !OdhlaseniUzivatele(true, true)) {
+    activateWindow();
+    return;
+  }
+  e->accept();
+}
+
+void THX_F::TimerKonecTimer() {
+  TimerKonec->stop();
+  close();
+}
+
+void THX_F::VyberZdrojeAktualizace() {
+  if (const auto &f = hx::shell::SluzbyShellu().VyberZdrojeAktualizace)
+    f();
 }

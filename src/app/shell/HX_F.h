@@ -1,14 +1,45 @@
-// The main window: the MDI frame in which every module window opens.
+// The main window: the MDI frame in which every module window opens, its menus and toolbars, the
+// real start of the program, login and logout, the workplace and the session's parameters and codebooks.
 #pragma once
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMessageBox>
 
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class THX_F_Ciselnik;
+class THX_F_CisNahrady;
+class THX_Spojeni;
+class TUzivatelParametry;
+class TVkBarvyNastaveni;
+class TVkOvladaniNastaveni;
+class QSqlQuery;
+
+/// What the program knows of this computer (read by many modules).
+struct TCompInfo {
+  QString ComputerName;
+  QString UserName;  ///< the operating-system account, without a domain
+  QString OSVersion; ///< the product name of the operating system
+};
 
 class THX_F : public QMainWindow {
   Q_OBJECT
 public:
   explicit THX_F(QWidget *parent = nullptr);
+  ~THX_F() override;
 
   QMdiArea *mdiArea() const { return m_mdi; }
 
@@ -16,6 +47,239 @@ public:
   /// window and bring it to the front.
   void ZpracujZpravu();
 
+  // --- the start and the close
+  bool UzivatelPrihlasen = false;
+  bool KonecPrvniPruchod = true;
+  TCompInfo CompInfo;
+  TUzivatelParametry *UzivatelParametry = nullptr;
+  QTimer *TimerZacatek = nullptr;
+  QTimer *TimerKonec = nullptr;
+  QTimer *TimerAktualizace = nullptr;
+
+  QLabel *StBar_Panel_Main = nullptr;
+  QLabel *StBar_Panel_Uzivatel = nullptr;
+  QLabel *StBar_Panel_Obdobi = nullptr;
+  QLabel *StBar_Panel_Pracoviste = nullptr;
+  QLabel *StBar_Panel_ICP = nullptr;
+  QLabel *StBar_Panel_InsOvr = nullptr;
+  QLabel *StBar_Panel_Cap = nullptr;
+  QLabel *StBar_Panel_Num = nullptr;
+  QLabel *L_Copyright = nullptr;
+  QLabel *L_FirmaWeb = nullptr;
+  QLabel *L_VerzeNadpis = nullptr;
+  QLabel *L_Verze = nullptr;
+  QLabel *L_Date = nullptr;
+  QLabel *L_VerzeDBNadpis = nullptr;
+  QLabel *L_VerzeDB = nullptr;
+  QLabel *L_VerzeRozhraniEReceptuNadpis = nullptr;
+  QLabel *L_VerzeRozhraniEReceptu = nullptr;
+
+  void NastavMenuOdhlasen();
+  void NastavMenuPrihlasen();
+  void NastaveniAplikace();
+  void PoinstalacniNastaveni();
+  void KontrolaDokumentace();
+  void KontrolaVerzeOS();
+  /// Windows builds the program no longer supports (below 7601, and 9200).
+  static bool JeZastaralyOS(int build);
+  void AktualizujStavKlavesnice();
+  void ZrusHintTlacitka(QToolButton *tlacitko);
+  void VyberZdrojeAktualizace();
+  /// Reads the connection settings of the session's key into the data module; false when the key
+  /// holds no `LoginType` (then the data module has the defaults).
+  bool NactiAktNastaveni();
+  /// Where the settings name no database server, the private cluster of this computer: true when
+  /// the session is set to it (creating its database on first use).
+  bool PouzijVychoziDatabazi();
+
+  // --- login, logout and the session
+  bool PrihlaseniUzivatele();
+  bool AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
+                                      bool kontrolaVerze, bool bezNastaveni);
+  void ZahajeniSezeni();
+  void NastaveniSezeni(const QString &pracoviste);
+  bool OdhlaseniUzivatele(bool archivace, bool neodeslane);
+  void ZmenaHesla();
+  void ZmenaParametru();
+  void KontrolaNeodeslanychZaznamu();
+  /// The session serves only to set up users (an administrator without a `Users` row).
+  bool PouzeSpravaUzivatelu = false;
+  /// The main window's own connection.
+  THX_Spojeni *ADO_Spojeni() const { return m_spojeni.get(); }
+
+  // --- the database structure version
+  void KontrolaVerzeDB();
+  static bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana);
+  void NactiVerziDB();
+
+  // --- the workplace and the session's parameters
+  void VolbaPracoviste(const QString &Pracoviste);
+  void NactiParametryPracoviste();
+  void NactiNastaveniPracovisteUzivatele();
+  void NactiParametryUzivatele();
+  void NastavObdobiZpracovani();
+  /// The keys whose values could not be read at the last load, each with its group.
+  QStringList ChybneParametry;
+
+  // --- the session codebooks
+  void VytvorCiselniky();
+  void NactiCiselnikyPracoviste();
+  void UvolniCiselniky();
+  THX_F_Ciselnik *CisNarodnosti = nullptr;
+  THX_F_Ciselnik *CisStPrislusnosti = nullptr;
+  THX_F_Ciselnik *CisStavy = nullptr;
+  THX_F_Ciselnik *CisZamestnani = nullptr;
+  THX_F_Ciselnik *CisPohlavi = nullptr;
+  THX_F_Ciselnik *CisRegistratori = nullptr;
+  THX_F_Ciselnik *CisPece = nullptr;
+  THX_F_Ciselnik *CisStavReg = nullptr;
+  THX_F_Ciselnik *CisVychoziVzory = nullptr;
+  THX_F_Ciselnik *CisKrevSkup = nullptr;
+  THX_F_Ciselnik *CisDuchod = nullptr;
+  THX_F_Ciselnik *CisBezmocnost = nullptr;
+  THX_F_Ciselnik *CisPrukaz = nullptr;
+  THX_F_Ciselnik *CisDokladyPoj = nullptr;
+  THX_F_Ciselnik *CisTypyKodu = nullptr;
+  THX_F_CisNahrady *CisNahrady = nullptr;
+  THX_F_Ciselnik *CisMerneJednotky = nullptr;
+  THX_F_Ciselnik *CisDruhPojisteni = nullptr;
+  THX_F_Ciselnik *CisDruhUhrady = nullptr;
+  THX_F_Ciselnik *CisMeny = nullptr;
+  THX_F_Ciselnik *CisAktPracoviste = nullptr;
+  THX_F_Ciselnik *CisAktCekarny = nullptr;
+  THX_F_Ciselnik *CisAktObjednaciKnihy = nullptr;
+  THX_F_Ciselnik *CisOkresyCSSZ = nullptr;
+  THX_F_Ciselnik *CisSpravcePojisteni = nullptr;
+  THX_F_Ciselnik *CisStaty = nullptr;
+  THX_F_Ciselnik *CisZadanky = nullptr;
+  THX_F_Ciselnik *CisCharakteryDokladu = nullptr;
+  THX_F_Ciselnik *CisTypyDispenzarizace = nullptr;
+  THX_F_Ciselnik *CisTypyCenikovychPolozek = nullptr;
+  THX_F_Ciselnik *CisTypyProtetickychPolozek = nullptr;
+  THX_F_Ciselnik *CisTypyImportovanychSouboru = nullptr;
+  THX_F_Ciselnik *CisUhrada = nullptr;
+  THX_F_Ciselnik *CisTiskoveFormulare = nullptr;
+  THX_F_Ciselnik *CisTypyProhlidek = nullptr;
+  THX_F_Ciselnik *CisTypyFormularuProhlidek = nullptr;
+  THX_F_Ciselnik *CisTypyOckovani = nullptr;
+  THX_F_Ciselnik *CisErpPruvodka = nullptr;
+  THX_F_Ciselnik *CisAktRegistratori = nullptr;
+  THX_F_Ciselnik *CisAktDokladyPoj = nullptr;
+  THX_F_Ciselnik *CisAktPocDokladyPoj = nullptr;
+  THX_F_Ciselnik *CisAktNahrady = nullptr;
+  THX_F_Ciselnik *CisAktStatistickeSkupiny = nullptr;
+
+  // --- actions, menus and the lent toolbar buttons
+  /// The action of that name, null when there is none.
+  QAction *akce(const QString &nazev) const;
+  /// Every action of the window in the order of its menus.
+  QList<QAction *> vsechnyAkce() const { return m_akce; }
+  QMenu *MI_Aplikace = nullptr;
+  QMenu *MI_Ordinace = nullptr;
+  QMenu *MI_Pojistovna = nullptr;
+  QMenu *MI_Sestavy = nullptr;
+  QMenu *MI_Ciselniky = nullptr;
+  QMenu *MI_Okna = nullptr;
+  QMenu *MI_Napoveda = nullptr;
+  QToolBar *ToolBar1 = nullptr;
+  QToolBar *ToolBar2 = nullptr;
+  QToolButton *B_ChangeItem = nullptr;
+  QToolButton *B_NewItem = nullptr;
+  QToolButton *B_DeleteItem = nullptr;
+  QToolButton *B_AktualizacePrehledu = nullptr;
+  QToolButton *B_NastaveniPrehledu = nullptr;
+  QToolButton *B_NastaveniFiltru = nullptr;
+  QToolButton *B_NastaveniStranek = nullptr;
+
+  void NastavButton_ChangeItem(QAction *a);
+  void ZrusButton_ChangeItem();
+  void UmozniButton_ChangeItem();
+  void ZakazButton_ChangeItem();
+  void NastavButton_NewItem(QAction *a);
+  void ZrusButton_NewItem();
+  void UmozniButton_NewItem();
+  void ZakazButton_NewItem();
+  void NastavButton_DeleteItem(QAction *a);
+  void ZrusButton_DeleteItem();
+  void UmozniButton_DeleteItem();
+  void ZakazButton_DeleteItem();
+  void NastavButton_AktualizacePrehledu(QAction *a);
+  void ZrusButton_AktualizacePrehledu();
+  void UmozniButton_AktualizacePrehledu();
+  void ZakazButtom_AktualizacePrehledu();
+  void NastavButton_NastaveniPrehledu(QAction *a);
+  void ZrusButton_NastaveniPrehledu();
+  void UmozniButton_NastaveniPrehledu();
+  void ZakazButton_NastaveniPrehledu();
+  void NastavButton_NastaveniFiltru(QAction *a);
+  void ZrusButton_NastaveniFiltru();
+  void UmozniButton_NastaveniFiltru();
+  void ZakazButton_NastaveniFiltru();
+  void NastavButton_NastaveniStranek(QAction *a);
+  void ZrusButton_NastaveniStranek();
+  void UmozniButton_NastaveniStranek();
+  void ZakazButton_NastaveniStranek();
+
+  void SB_HXResize();
+
+  /// Message boxes of the main window; tests answer them.
+  std::function<QMessageBox::StandardButton(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
+                                            QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi)>
+      zprava;
+  QMessageBox::StandardButton Zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
+                                     QMessageBox::StandardButtons tlacitka = QMessageBox::Ok,
+                                     QMessageBox::StandardButton vychozi = QMessageBox::NoButton);
+
+  /// How long the exit window waits for the module windows to be released.
+  int CekaniNaUvolneniMs = 10000;
+
+protected:
+  void showEvent(QShowEvent *e) override;
+  void closeEvent(QCloseEvent *e) override;
+  bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+  void vytvorStavovyRadek();
+  void vytvorInformace();
+  void rozmistiInformace();
+  void vytvorAkce();
+  void vytvorNastrojoveListy();
+  void TimerZacatekTimer();
+  void TimerKonecTimer();
+  void spustAkci(const QString &nazev);
+  void provedAkci(const QString &nazev);
+  /// Runs a step of the event loop; an error that escapes it is shown and the program goes on.
+  void chranene(const QString &titulek, const std::function<void()> &krok);
+  void otevriOkno(const QString &nazevOkna, const QString &varianta = {});
+  void Act_ArchivaceDatExecute();
+  void Act_ObnovaArchivuExecute();
+  void Act_HelpDokumentaceExecute();
+  void Act_HelpOnLinePomocExecute();
+  void Act_VolbaMetodyZipExecute();
+  void Act_VolbaMetodyInternetExecute();
+  void Act_NacteniExecute(const QString &okno, const QString &zdroj);
+  void nastavSluzbyModulu();
+  void nastavRelaci();
+  void zrusRelaci();
+  bool zavriModuloveOkna();
+  void vycistiRelaci();
+  void ulozZnovuOtevreni();
+  QSqlQuery dotaz(const QString &sql, const QVariantList &hodnoty = {}) const;
+  void pujcTlacitko(QToolButton *b, QAction *a);
+  void vratTlacitko(QToolButton *b);
+  void umozniTlacitko(QToolButton *b);
+  void usporadejIkony();
+
   QMdiArea *m_mdi = nullptr;
+  bool m_zobrazeno = false;
+  QWidget *m_informace = nullptr;
+  std::unique_ptr<THX_Spojeni> m_spojeni;
+  std::unique_ptr<TVkBarvyNastaveni> m_barvy;
+  std::unique_ptr<TVkOvladaniNastaveni> m_ovladani;
+  QList<QAction *> m_akce;
+  QHash<QString, QAction *> m_akcePodleJmena;
+  QHash<QString, QString> m_oknaAkci; ///< action → catalogue window it opens
 };
+
+/// The one main window.
+extern THX_F *HX_F;

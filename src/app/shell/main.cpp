@@ -1,10 +1,18 @@
-// The entry point of hx: Czech locale, the switches, the single-instance guard, the splash window,
-// the main window and its message loop.
+// The entry point of hx: Czech locale, the switches, the single-instance guard, the splash window, the
+// long-lived windows in their order and the message loop of the main window.
 #include "app/shell/HX_F.h"
+#include "app/shell/HX_F_Konec.h"
 #include "app/shell/HX_F_Start.h"
+#include "app/shell/HX_F_VyberPracoviste.h"
+#include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_F_Heslo.h"
+#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna_relace.h"
 #include "platform/instance.h"
 #include "platform/registry.h"
+#include "ui/infra/okna_infra.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QThread>
@@ -40,7 +48,22 @@ int main(int argc, char **argv) {
     splash.StartAplikace();
   }
 
+  // Every module enters its windows in the catalogue before any window opens.
+  hx::session::RegistrujOkna();
+  hx::ui::RegistrujOkna();
+  hx::shell::RegistrujOkna();
+
+  THX_F_DM dm;
+  // The report data module of the print framework takes this place once it is built.
+  QObject reportModule;
+  reportModule.setObjectName(QStringLiteral("HX_F_DM_REP"));
   THX_F mainWindow;
+  THX_F_Konec konec(&mainWindow);
+  THX_F_Prihlaseni prihlaseni(&mainWindow);
+  prihlaseni.KlicRegistruZakladni = state.KlicRegistruZakladni;
+  THX_F_Heslo heslo(&mainWindow);
+  THX_F_VyberPracoviste vyberPracoviste(&mainWindow);
+
   if (guard)
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,
                      &THX_F::ZpracujZpravu);

@@ -11,8 +11,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+THX_F_Heslo *HX_F_Heslo = nullptr;
+
 THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HX_F_Heslo"));
+  if (!HX_F_Heslo)
+    HX_F_Heslo = this;
   setWindowTitle(QStringLiteral("Změna hesla"));
   const auto heslo = [this](const char *jmeno) {
     auto *e = new QLineEdit(this);
@@ -46,7 +50,10 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
   connect(B_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-THX_F_Heslo::~THX_F_Heslo() = default;
+THX_F_Heslo::~THX_F_Heslo() {
+  if (HX_F_Heslo == this)
+    HX_F_Heslo = nullptr;
+}
 
 bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
   m_userName = rec.UserName;

@@ -40,3 +40,6 @@ private:
   QString m_noveHeslo;
   bool VysledekZmenaHesla = false;
 };
+
+/// The one password dialog, created at start-up.
+extern THX_F_Heslo *HX_F_Heslo;

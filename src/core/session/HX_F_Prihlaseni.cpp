@@ -30,8 +30,12 @@ QAtomicInt g_overeni;
 
 } // namespace
 
+THX_F_Prihlaseni *HX_F_Prihlaseni = nullptr;
+
 THX_F_Prihlaseni::THX_F_Prihlaseni(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HX_F_Prihlaseni"));
+  if (!HX_F_Prihlaseni)
+    HX_F_Prihlaseni = this;
   setWindowTitle(QStringLiteral("Přihlášení uživatele"));
   CB_UserName = new QComboBox(this);
   CB_UserName->setObjectName(QStringLiteral("CB_UserName"));
@@ -67,7 +71,10 @@ THX_F_Prihlaseni::THX_F_Prihlaseni(QWidget *parent) : QDialog(parent) {
   connect(B_Konec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-THX_F_Prihlaseni::~THX_F_Prihlaseni() = default;
+THX_F_Prihlaseni::~THX_F_Prihlaseni() {
+  if (HX_F_Prihlaseni == this)
+    HX_F_Prihlaseni = nullptr;
+}
 
 QString THX_F_Prihlaseni::TextOdmitnuti() {
   return QStringLiteral("Při pokusu o přihlášení došlo k chybě, datový zdroj odmítl zadaného uživatele z důvodu "

@@ -69,6 +69,9 @@ private:
   bool VysledekPrihlaseni = false;
 };
 
+/// The one login dialog, created at start-up.
+extern THX_F_Prihlaseni *HX_F_Prihlaseni;
+
 namespace hx::session {
 
 /// Signs in to the data module's database with the given login on a connection of its own, closed

@@ -3,6 +3,7 @@
 
 #include "platform/registry.h"
 #include "ui/infra/common/HX_U_FCE_Sifra.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 
 namespace hx::session {
 
@@ -19,8 +20,8 @@ QString dekodujUdaj(const hx::platform::Registry &registry, const QString &key, 
   case hx::platform::Registry::Kind::None:
     return {};
   default:
-    // Older installations stored the scrambled bytes as text of a one-byte code page.
-    bajty = registry.readString(key, name).toLatin1();
+    // Older installations stored the scrambled bytes as text of the Windows code page.
+    bajty = hx::text::zakoduj(registry.readString(key, name), hx::text::KodovaStranka::Win1250);
   }
   return QString::fromLocal8Bit(DekodujText(bajty, KlicZakodovani(registry)));
 }

@@ -14,6 +14,8 @@ struct Running {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HX_REGISTRY_FILE", registry);
+    // Without connection settings and without the private cluster the start stops at its warning.
+    env.remove("HX_DEFAULT_PGHOST");
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(HX_PROGRAM), args);
     p.waitForStarted();

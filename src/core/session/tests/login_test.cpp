@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "ui/infra/common/HX_U_FCE_Sifra.h"
+#include "ui/infra/common/HX_U_FCE_Text.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QFile>
@@ -267,7 +268,8 @@ TEST_F(Login, TheLastFiveNamesMostRecentFirst) {
   // A name stored as text by an older installation is read as well.
   const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX\\LogedUsers");
   registry->deleteKey(klic);
-  registry->writeString(klic, "UserName0", QString::fromLatin1(ZakodujText("novak", KlicZakodovani(*registry))));
+  registry->writeString(klic, "UserName0",
+                        hx::text::dekoduj(ZakodujText("novak", KlicZakodovani(*registry)), hx::text::KodovaStranka::Win1250));
   EXPECT_EQ(login.PosledniUzivatele(), QStringList{"novak"});
 
   // The dialog offers them and, with more than one, selects the first.

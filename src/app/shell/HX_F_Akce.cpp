@@ -1,0 +1,668 @@
+// The main window's actions: the seven menus with captions, hints and shortcuts, the actions outside the
+// menus, the handlers that hold logic of their own, and the toolbar buttons lent to module windows.
+#include "app/shell/HX_F.h"
+
+#include "app/shell/sluzby_shellu.h"
+#include "app/shell/startup.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/Parametry.h"
+#include "core/session/HX_U_DB01.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "core/session/katalog_oken.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+// One menu item: the menu path ("Číselníky/Číselníky VZP"), the action, its caption, its hint (empty:
+// the caption; "-": none), its shortcut, and the catalogue window it opens with the entry's variant.
+// A row named "-" is a separator.
+struct RadekMenu {
+  const char *menu;
+  const char *akce;
+  const char *titulek;
+  const char *napoveda;
+  const char *zkratka;
+  const char *okno;
+  const char *varianta;
+};
+
+constexpr const char *A = "Aplikace";
+constexpr const char *AS = "Aplikace/Servis";
+constexpr const char *ASS = "Aplikace/Speciální služby";
+constexpr const char *AD = "Aplikace/Doplňky";
+constexpr const char *O = "Ordinace";
+constexpr const char *OV = "Ordinace/Výsledky vyšetření";
+constexpr const char *OI = "Ordinace/IZIP";
+constexpr const char *OS = "Ordinace/SMS";
+constexpr const char *P = "Pojišťovna";
+constexpr const char *PK = "Pojišťovna/Kapitační platba";
+constexpr const char *PKK = "Pojišťovna/Kontroly/Kartotéka pacientů";
+constexpr const char *PKD = "Pojišťovna/Kontroly/Doklady pro pojišťovny";
+constexpr const char *SP = "Sestavy/Pojišťovna";
+constexpr const char *SK = "Sestavy/Kapitační platba";
+constexpr const char *SU = "Sestavy/Účty za ošetření";
+constexpr const char *C = "Číselníky";
+constexpr const char *CV = "Číselníky/Číselníky VZP";
+constexpr const char *CS = "Číselníky/Číselníky SÚKL";
+constexpr const char *CK = "Číselníky/Kapitační platba";
+constexpr const char *W = "Okna";
+constexpr const char *N = "Nápověda";
+
+const RadekMenu kMenu[] = {
+    {A, "Act_LogIn", "Přihlášení", "Přihlášení uživatele", "", "", ""},
+    {A, "Act_LogOut", "Odhlášení", "Odhlášení uživatele", "", "", ""},
+    {A, "Act_ZmenaHesla", "Změna hesla", "", "", "", ""},
+    {A, "-", "", "", "", "", ""},
+    {A, "Act_VolbaPracoviste", "Volba pracoviště", "", "Ctrl+P", "", ""},
+    {A, "-", "", "", "", "", ""},
+    {A, "Act_Settings", "Nastavení", "Nastavení parametrů aplikace", "", "", ""},
+    {A, "Act_UzivatelskeParametry", "Uživatelské parametry", "Nastavení uživatelských parametrů", "", "", ""},
+    {A, "Act_Implementace", "Implementace aplikace", "", "", "HX_F_Implementace", ""},
+    {A, "-", "", "", "", "", ""},
+    {AS, "Act_Aktualizace", "Aktualizace aplikace, číselníků", "", "", "", ""},
+    {AS, "-", "", "", "", "", ""},
+    {AS, "Act_ArchivaceDat", "Vytvoření archivu databáze", "Vytvoření archivu databáte", "", "", ""},
+    {AS, "Act_ObnovaArchivu", "Obnovení databáze z archivu", "", "", "", ""},
+    {ASS, "Act_NacteniHXDOS", "Načtení dat z HX DOS", "", "", "HX_F_PRE01", ""},
+    {ASS, "Act_NacteniMUDrDOS", "Načtení dat z MUDr. DOS", "", "", "HX_F_PRE03", ""},
+    {ASS, "Act_NacteniDent", "Načtení dat z Dent", "", "", "HX_F_PRE04", ""},
+    {ASS, "Act_NacteniDentist", "Načtení dat z Dentist", "", "", "HX_F_PRE05", ""},
+    {ASS, "Act_NacteniJHAmbulance", "Načtení dat z J.H.Ambulance", "", "", "HX_F_PRE06", ""},
+    {ASS, "Act_NacteniAkira2", "Načtení dat z databáze Akira2", "", "", "HX_F_PRE07", ""},
+    {ASS, "ExportzpracovanchDASTApaket1", "Export zpracovaných DASTA paketů", "", "", "HX_F_ExpElKomIn01", ""},
+    {AD, "Act_PrevodMAGMA", "Převod do účt. ev. MAGMA", "Převod (export) dat do účetní evidence systém MAGMA", "",
+     "HX_F_MAGMA01", ""},
+    {A, "-", "", "", "", "", ""},
+    {A, "Act_Exit", "Ukončení aplikace", "", "Alt+F4", "", ""},
+
+    {O, "Act_OrdDesk", "Karta pacienta", "Karta pacienta - pracovní stůl", "", "HX_F_DESK01", ""},
+    {O, "Act_OrdKartoteka", "Kartotéka pacientů", "", "", "HX_F_REG01", ""},
+    {O, "Act_OrdCekarna", "Čekárna", "Přehled pacientů v čekárně", "", "HX_F_CEK11", ""},
+    {O, "Act_OrdObjednavky", "Objednávky", "Objednávky pacientů", "", "HX_F_DESK01D", ""},
+    {O, "Act_OrdUcty", "Účty, přímé úhrady", "", "", "HX_F_UCT01", ""},
+    {O, "Act_OrdPozvanky", "Pozvánky (prohlídky, očkování)", "Pozvánky (periodické prohlídky, očkování)", "",
+     "HX_F_POZVANKY01", ""},
+    {O, "Act_OrdJizdne", "Evidence jízd", "", "", "HX_F_JIZDY01", ""},
+    {O, "-", "", "", "", "", ""},
+    {OV, "Act_LabVys_Prehled", "Přehled výsledů vyšetření", "Přehled výsledků laboratorních vyšetření", "", "", ""},
+    {OV, "-", "", "", "", "", ""},
+    {OV, "Act_LabVys_Nacteni", "Import výsledků vyšetření", "Import laboratorních vyšetření", "", "HX_F_LABI01", ""},
+    {OV, "Act_LabVys_Nastaveni", "Nastavení importu", "Nastavení importu laboratorních vyšetření", "",
+     "HX_F_LABI03", ""},
+    {OV, "-", "", "", "", "", ""},
+    {OV, "Act_LabVys_CisLabNCLP", "Číselník laboratorních položek", "Národní číselník laboratorních položek", "", "",
+     ""},
+    {O, "-", "", "", "", "", ""},
+    {O, "Act_OrdVzory", "Textové vzory", "Údržba textových vzorů", "", "HX_F_DESK21", ""},
+    {O, "Act_OrdMagistr", "Magistralitér", "Magistralitér, údržba léků", "", "HX_F_DESK23", ""},
+    {O, "-", "", "", "", "", ""},
+    {OI, "Act_OrdIZIPNastaveniDekursu", "Nastavení zpracování textu dekursu", "", "", "HX_F_DESK32", "Dekurs"},
+    {OI, "Act_OrdIZIPNastaveniNalezu", "Nastavení zpracování textu nálezu", "", "", "HX_F_DESK32", "Nalez"},
+    {O, "-", "", "", "", "", ""},
+    {OS, "Act_OrdSmsParametry", "Parametry SMS komunikace", "Nastavení parametrů SMS komunikace", "",
+     "HX_F_SMSKOM01", ""},
+    {OS, "-", "", "", "", "", ""},
+    {OS, "Act_OrdSmsPrehled", "Přehledy SMS", "Přehled SMS (Fronta zrávy, odeslané zprávy)", "", "HX_F_SMS01", ""},
+
+    {P, "Act_PojVyuctovani", "Vyúčtování péče", "Sestavení dávek dokladů, vytvoření disket pro pojišťovny", "",
+     "HX_F_VYUC01", ""},
+    {P, "-", "", "", "", "", ""},
+    {P, "Act_PojDoklady", "Přehled dokladů", "", "", "HX_F_DOK01", ""},
+    {P, "Act_PojDavky", "Přehled dávek dokladů", "", "", "HX_F_DAV01", ""},
+    {P, "Act_PojExportDavek", "Přehled faktur", "Přehled vystavených faktur", "", "HX_F_FAK01", ""},
+    {P, "Act_PojPodani", "Přehled elektronických podání", "-", "", "HX_F_POD01", ""},
+    {P, "Act_PojChyby", "Přehled chyb", "", "", "HX_F_CHY01", ""},
+    {P, "-", "", "", "", "", ""},
+    {P, "Act_NacDav", "Načtení dávek", "Načtení dávek dokladů", "", "HX_F_DAVNAC01", ""},
+    {P, "Act_AktKody", "Aktualizace hodnot kódů", "", "", "HX_F_AKTKODY01", ""},
+    {P, "-", "", "", "", "", ""},
+    {PK, "Act_VypocetKapitace", "Výpočet kapitační platby", "", "", "HX_F_KAP01", ""},
+    {PK, "-", "", "", "", "", ""},
+    {PK, "Act_KontrolaRegistraci", "Kontrola registrací pacientů",
+     "Kontrola registrací pacientů (import kontrolního souboru ZP)", "", "HX_F_REG08", ""},
+    {PK, "-", "", "", "", "", ""},
+    {PK, "Act_SestaveniRegDok", "Sestavení registračních dokladů", "", "", "HX_F_KAP03", ""},
+    {PKK, "Act_PojExpRodCis", "Export rodných čísel", "Export rodných čísel pro kontrolu v VZP", "", "HX_F_REG04", ""},
+    {PKK, "Act_PojImpRodCis", "Import rodných čísel", "Import zkontrolovaných rodných čísel s průběhem pojištění", "",
+     "HX_F_REG06", ""},
+    {PKK, "-", "", "", "", "", ""},
+    {PKK, "Act_KontrolaRegistraci", "", "", "", "", ""},
+    {PKD, "Act_PojNapravaPojisteni", "Náprava inf. o pojištění dokladů",
+     "Náprava informací o pojištění dle průběhu pojištění pacientů", "", "HX_F_NAPPOJ01", ""},
+    {PKD, "-", "", "", "", "", ""},
+    {PKD, "Act_PojExpCisPojist", "Export čísel pojištěnců", "Export čísel pojištěnců pro kontrolu ve VZP", "",
+     "HX_F_DOK04", ""},
+    {PKD, "Act_PojImpCisPojist", "Import průběhů pojištění", "Import průběhů pojištění pojištěnců", "", "HX_F_DOK06",
+     ""},
+    {P, "-", "", "", "", "", ""},
+    {P, "Act_PojAnalyzaDat", "Analýza dat", "Analýza dat zdravotních pojišťoven", "", "HX_F_ANA01", ""},
+
+    {SP, "Act_PojRepDenniPrehled", "Denní přehled", "Denní přehled kódů výkonů, dopravy a ZÚM", "", "HX_F_REP59", ""},
+    {SP, "Act_PojRepVysledky", "Výsledky kódů výkonů, dopravy a ZÚM", "", "", "HX_F_REP57", ""},
+    {SP, "Act_PojRepRozuctovaniFaktur", "Rozúčtování faktur", "", "", "HX_F_REP87", ""},
+    {SP, "-", "", "", "", "", ""},
+    {SP, "Act_PojRepStatistikaOsetreni", "Statistika ošetření pacientů", "", "", "HX_F_REP67", ""},
+    {SP, "Act_PojRepStatistikaDiagnoz", "Statistika diagnóz", "", "", "HX_F_REP71", ""},
+    {SP, "Act_PojRepStatistikaKodu", "Statistika kódů", "", "", "HX_F_REP73", ""},
+    {SP, "-", "", "", "", "", ""},
+    {SP, "Act_PojRepCasyVykonu", "Přehled časů výkonů", "", "", "HX_F_REP69", ""},
+    {SP, "Act_PojRepVybraneUctovaneVykonyZUM", "Přehled vybraných účtovaných výkonů a ZÚM", "", "", "HX_F_REP75", ""},
+    {SP, "Act_PojRepPrehledStomZUM", "Přehled účtovaného stom. ZÚM", "", "", "HX_F_REP79", ""},
+    {SP, "Act_PojRepPredepsaneLeky", "Přehled předepsaných léčivých přípravků", "", "", "HX_F_REP61", ""},
+    {SP, "Act_PojRepVybranePredepsaneLeky", "Přehled vybraných předepsaných léčivých přípravků", "", "", "HX_F_REP65",
+     ""},
+    {SP, "Act_PojRepPrehledRegulacnichPoplatku", "Přehled regulačních poplatků", "", "", "HX_F_REP111", ""},
+    {SP, "-", "", "", "", "", ""},
+    {SP, "Act_PojRepProvize", "Provize z vyžádané péče", "", "", "HX_F_REP53", ""},
+    {SP, "Act_PojRepVyzadanaPece", "Objem vyžádané péče", "", "", "HX_F_REP55", ""},
+    {SP, "-", "", "", "", "", ""},
+    {SK, "Act_PojRepRegistracePac", "Přehled registrací pacientů", "", "", "HX_F_REP63", ""},
+    {SU, "Act_UctyRepDenniPrehled", "Denní přehled přímých úhrad pacientů", "", "", "HX_F_REP83", ""},
+    {SU, "Act_UctyRepVysledky", "Výsledky přímých úhrad pacientů", "", "", "HX_F_REP85", ""},
+    {SU, "Act_UctyRepPrehledUctu", "Přehled vystavených účtů za ošetření", "", "", "HX_F_REP107", ""},
+    {SU, "-", "", "", "", "", ""},
+    {SU, "Act_UctyRepVybraneUctovaneKody", "Přehled vybraných kódů přímých úhrad pacientů", "", "", "HX_F_REP97", ""},
+
+    {C, "Act_CisOpravneni", "Oprávnění", "Číselník oprávnění", "", "HX_F_CISOPR01", ""},
+    {C, "Act_CisSkupinyOpravneni", "Skupiny oprávnění", "Číselník skupin oprávnění", "", "HX_F_CISSKOPR01", ""},
+    {C, "Act_CisUzivatele", "Uživatelé", "Číselník uživatelů", "", "HX_F_UZI01", ""},
+    {C, "Act_CisCertifikaty", "Certifikáty", "Číselnák certifikátů", "", "HX_F_CISCER01", ""},
+    {C, "-", "", "", "", "", ""},
+    {C, "Act_CisOrd", "Ordinace", "Číselník ordinací", "", "HX_F_ORD01", ""},
+    {C, "Act_CisCekarny", "Čekárny", "Číselník čekáren", "", "HX_F_CEK01", ""},
+    {C, "Act_CisLab", "Laboratoře", "Číselník laboratoří", "", "HX_F_LAB01", ""},
+    {C, "Act_CisPracoviste", "Pracoviště", "Číselník pracovišť", "", "HX_F_PRC01", ""},
+    {C, "Act_CisVar", "Střediska", "Číselník středisek", "", "HX_F_VAR01", ""},
+    {C, "Act_CisPSym", "Pomocné symboly", "Číselník pomocných symbolů", "", "HX_F_PSYM01", ""},
+    {C, "Act_CisLek", "Lékaři", "Číselník lékařů", "", "HX_F_LEK01", ""},
+    {C, "Act_CisZad", "Žadatelé", "Číselník žadateků péče", "", "HX_F_ZAD01", ""},
+    {C, "Act_CisObjednaciKnihy", "Objednací knihy", "Číselník objednacích knih", "", "HX_F_OBJKNIH01", ""},
+    {C, "-", "", "", "", "", ""},
+    {C, "Act_Cenik", "Ceník", "-", "", "HX_F_CEN01", ""},
+    {C, "Act_CisMaterial", "Používaný materiál", "Číselník používaného materiálu", "", "HX_F_MAT01", ""},
+    {C, "Act_CisProvize", "Provizní skupiny", "Číselník provizních skupin", "", "HX_F_PRO01", ""},
+    {C, "Act_CisPoj", "Zdravotní pojišťovny", "Číselník zdravotních pojišťoven", "", "HX_F_POJ01", ""},
+    {C, "Act_CisSmluvniKody", "Smluvní kódy", "Číselník smluvních kódů (výkonů, léčiv)", "", "HX_F_SML01", ""},
+    {C, "Act_CisSmluvniVykony", "Smluvní zdravotní výkony", "Číselník smluvních zdravotních výkonů", "",
+     "HX_F_SMLVYK01", ""},
+    {C, "Act_CisSmluvniSazbyDop", "Smluvní sazby za dopravu", "Číselník smluvních sazeb za dopravu", "",
+     "HX_F_SAZDOP01", ""},
+    {C, "Act_CisOmezeniFrekvence", "Omezení frekvence", "Omzení frekvence kódů výkonů, ZÚM", "", "HX_F_OFR01", ""},
+    {C, "Act_CisPZL", "Pozitivní list", "Číselník pozitivních léčivých přípravků", "", "HX_F_PZL01", ""},
+    {C, "-", "", "", "", "", ""},
+    {C, "Act_CisSkupinyPac", "Skupiny pacientů", "Číselník skupin pacientů", "", "HX_F_SKU01", ""},
+    {C, "Act_CisDisSkupiny", "Dispenzární skupiny", "Číselník dispenzárních skupin", "", "HX_F_DIS01", ""},
+    {C, "Act_CisStatSkupiny", "Statistické skupiny", "Číselník statistických skupin", "", "HX_F_STATSK01", ""},
+    {C, "Act_CisProhlidky", "Periodické prohlídky", "Číselník periodických prohlídek", "", "HX_F_CISPROHL01", ""},
+    {C, "Act_CisOckovani", "Očkování", "Číselník očkování", "", "HX_F_CISOCK01", ""},
+    {C, "-", "", "", "", "", ""},
+    {CV, "Act_CisVykony", "Výkony", "Číselník zdravotních výkonů", "", "HX_F_VYK01", ""},
+    {CV, "Act_CisStomagvy", "Výkony s povinnou lokalizací zubu", "Číselník výkonů s povinnou lokalizací zubu", "",
+     "HX_F_SVY01", ""},
+    {CV, "Act_CisOdbornosti", "Smluvní odbornosti pracovišť", "Číselník smluvních odborností pracovišť", "",
+     "HX_F_ODB01", ""},
+    {CV, "Act_CisDiagnozy", "Diagnózy", "Číselník diagnóz", "", "HX_F_MKN01", ""},
+    {CV, "Act_CisDoprava", "Doprava", "Číselník kódů dopravy", "", "HX_F_DOP01", ""},
+    {CV, "Act_CisHVL", "Hromadně vyřáběné léčivé přípravky", "Číselník hromadně vyráběných léčivých přípravků", "",
+     "HX_F_HVL01", ""},
+    {CV, "Act_CisNLEKY", "Nemocniční léčivé přípravky", "Číselník nemocničních léčivých přípravků", "",
+     "HX_F_NLEKY01", ""},
+    {CV, "Act_CisAMBULEKY", "Pozitivní list VZP", "Číselník pozitivní list VZP", "", "HX_F_AMBULEKY01", ""},
+    {CV, "Act_CisIVL", "Individuálně připravované léčivé přípravky",
+     "Číselník individuálně připravovaných léčivých přípravků", "", "HX_F_IVL01", ""},
+    {CV, "Act_CisPZT", "Prostředky zdravotnické techniky", "Číselník prostředků zdravotnické techniky", "",
+     "HX_F_PZT01", ""},
+    {CV, "Act_CisSTO", "Stomatologické výrobky", "Číselník stomatologických výrobků", "", "HX_F_STO01", ""},
+    {CV, "Act_CisVydFondy", "Výdajové fondy", "Číselník výdajových fondů", "", "HX_F_FON01", ""},
+    {CV, "Act_CisDruhyPece", "Druhy péče", "Číselník druhů péče", "", "HX_F_DPECE01", ""},
+    {CV, "-", "", "", "", "", ""},
+    {CV, "Act_CisVZPNastAkt", "Nastavení aktualizace číselníků", "", "", "HX_F_NASTCISAKT01", ""},
+    {CV, "MI_CisVZPRozdilovySoubor", "Načtení rozdílového souboru", "", "", "", ""},
+    {CS, "Act_CisSHLP", "Hrazené léčivé přípravky",
+     "Číselník hrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "", "HX_F_SHLP01", ""},
+    {CS, "Act_CisSNLP", "Nehrazené léčivé přípravky",
+     "Číselník nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "", "HX_F_SNLP01", ""},
+    {CS, "Act_CisSLP", "Hrazené i nehrazené léčivé přípravky",
+     "Číselník hrazených i nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "", "HX_F_SLP01",
+     ""},
+    {CS, "Act_CisSIPLP", "Hrazené individuálně připravované léčivé přípravky",
+     "Číselník hrazených individuálně připravovaných léčivých přípavků", "", "HX_F_SIPLP01", ""},
+    {CS, "-", "", "", "", "", ""},
+    {CS, "Act_CisSUKLNastAkt", "Nastavení aktualizace číselníků", "", "", "HX_F_CISSUKLNASTAKT01", ""},
+    {CS, "MI_CisSUKLRozdilovySoubor", "Načtení rozdílového souboru", "", "", "", ""},
+    {C, "Act_CisAkt", "Aktualizace číselníků VZP, SÚKL", "", "", "HX_F_CISAKT01", ""},
+    {C, "-", "", "", "", "", ""},
+    {CK, "Act_CisKapVekInd", "Věkové indexy", "Číselník věkových indexů", "", "HX_F_VEKIND01", ""},
+    {CK, "Act_CisKapDegKoef", "Degresní koeficienty", "Číselník degresních koeficientů", "", "HX_F_DEGKOEF01", ""},
+    {C, "-", "", "", "", "", ""},
+    {C, "Act_CisObce", "Města a obce", "Číselník měst a obcí", "", "HX_F_OBCE01", ""},
+    {C, "-", "", "", "", "", ""},
+    {C, "Act_CisTiskoveSablony", "Tiskove šablony", "Číselník tiskových šablon", "", "HX_F_SABLONY01", ""},
+
+    {W, "Act_WinKaskada", "Kaskáda", "", "", "", ""},
+    {W, "Act_WinDlazdice", "Dlaždice", "", "", "", ""},
+    {W, "Act_WinUsporadat", "Uspořádat ikony", "", "", "", ""},
+
+    {N, "Act_HelpDiagnostikaErp", "eRecepty - diagnostika komunikace s CÚER", "", "", "HX_F_ERPDIAG01", ""},
+    {N, "-", "", "", "", "", ""},
+    {N, "Act_HelpDokumentace", "Dokumentace HX", "", "", "", ""},
+    {N, "-", "", "", "", "", ""},
+    {N, "Act_HelpOnLinePomoc", "Vzdálená podpora (TeamViewer)", "Vzdálená podpora prostřednictvím aplikace TeamViewer",
+     "", "", ""},
+    {N, "-", "", "", "", "", ""},
+    {N, "Act_HelpInformace", "O aplikaci HX", "Informace o aplikaci HX", "", "HX_F_Informace", ""},
+
+    // Outside the menus: the toolbar's printer set-up and the two hidden method switches.
+    {"", "Act_Nastaveni_Tisku", "Nastavení tisku", "", "", "", ""},
+    {"", "Act_VolbaMetodyZip", "Volba TZip/TZipMaster19", "", "Shift+Ctrl+Z", "", ""},
+    {"", "Act_VolbaMetodyInternet", "Volba Synapse/Indy", "", "Shift+Ctrl+I", "", ""},
+};
+
+// The menu items whose caption differs from their action's.
+struct JinyTitulek {
+  const char *akce;
+  const char *titulekMenu;
+};
+const JinyTitulek kJineTitulky[] = {{"Act_PojVyuctovani", "Vyúčtování péče, měs. uzávěrka"}};
+
+// Windows whose structure gates hold them back on older databases.
+struct BranaVerze {
+  const char *akce;
+  const char *verze;
+};
+const BranaVerze kBranyVerze[] = {{"Act_CisHVL", "1.43.1.845"},  {"Act_CisNLEKY", "1.43.1.845"},
+                                  {"Act_CisAMBULEKY", "1.43.1.845"}, {"Act_CisSHLP", "1.40.1.820"},
+                                  {"Act_CisSNLP", "1.40.1.820"}, {"Act_CisSLP", "1.40.1.820"}};
+
+// The import actions of other programs, only for administrators of the database server.
+struct Import {
+  const char *akce;
+  const char *text;
+};
+const Import kImporty[] = {
+    {"Act_NacteniHXDOS", "Import dat z aplikace HX DOS mohou provádět pouze administrátoři databáze!"},
+    {"Act_NacteniMUDrDOS", "Import dat z aplikace MUDr. DOS mohou provádět pouze administrátoři databáze!"},
+    {"Act_NacteniDent", "Import dat z aplikace Dent mohou provádět pouze administrátoři databáze!"},
+    {"Act_NacteniDentist", "Import dat z aplikace Dentist mohou provádět pouze administrátoři databáze!"},
+    {"Act_NacteniJHAmbulance", "Import dat z aplikace J.H.Ambulance mohou provádět pouze administrátoři databáze!"},
+    {"Act_NacteniAkira2", "Import dat z databáze Akira2 mohou provádět pouze administrátoři databáze!"},
+};
+
+} // namespace
+
+QAction *THX_F::akce(const QString &nazev) const { return m_akcePodleJmena.value(nazev); }
+
+void THX_F::vytvorAkce() {
+  QHash<QString, QMenu *> menu;
+  std::function<QMenu *(const QString &)> dejMenu;
+  dejMenu = [&](const QString &cesta) -> QMenu * {
+    if (cesta.isEmpty())
+      return nullptr;
+    if (QMenu *m = menu.value(cesta))
+      return m;
+    QMenu *rodic = nullptr;
+    QString titulek = cesta;
+    if (const qsizetype i = cesta.lastIndexOf(QLatin1Char('/')); i >= 0) {
+      rodic = dejMenu(cesta.left(i));
+      titulek = cesta.mid(i + 1);
+    }
+    QMenu *m = rodic ? rodic->addMenu(titulek) : menuBar()->addMenu(titulek);
+    m->setObjectName(QStringLiteral("MI_") + QString(cesta).replace(QLatin1Char('/'), QLatin1Char('_')));
+    menu.insert(cesta, m);
+    return m;
+  };
+  for (const char *hlavni : {"Aplikace", "Ordinace", "Pojišťovna", "Sestavy", "Číselníky", "Okna", "Nápověda"})
+    dejMenu(QString::fromUtf8(hlavni));
+  MI_Aplikace = menu.value(QStringLiteral("Aplikace"));
+  MI_Ordinace = menu.value(QStringLiteral("Ordinace"));
+  MI_Pojistovna = menu.value(QStringLiteral("Pojišťovna"));
+  MI_Sestavy = menu.value(QStringLiteral("Sestavy"));
+  MI_Ciselniky = menu.value(QStringLiteral("Číselníky"));
+  MI_Okna = menu.value(QStringLiteral("Okna"));
+  MI_Napoveda = menu.value(QStringLiteral("Nápověda"));
+  MI_Aplikace->setObjectName(QStringLiteral("MI_Aplikace"));
+  MI_Ordinace->setObjectName(QStringLiteral("MI_Ordinace"));
+  MI_Pojistovna->setObjectName(QStringLiteral("MI_Pojistovna"));
+  MI_Sestavy->setObjectName(QStringLiteral("MI_Sestavy"));
+  MI_Ciselniky->setObjectName(QStringLiteral("MI_Ciselniky"));
+  MI_Okna->setObjectName(QStringLiteral("MI_Okna"));
+  MI_Napoveda->setObjectName(QStringLiteral("MI_Napoveda"));
+
+  for (const RadekMenu &r : kMenu) {
+    QMenu *m = dejMenu(QString::fromUtf8(r.menu));
+    const QString nazev = QString::fromLatin1(r.akce);
+    if (nazev == QLatin1String("-")) {
+      m->addSeparator();
+      continue;
+    }
+    if (QAction *existujici = akce(nazev)) {
+      // One action in a second place of the menus.
+      m->addAction(existujici);
+      continue;
+    }
+    auto *a = new QAction(QString::fromUtf8(r.titulek), this);
+    a->setObjectName(nazev);
+    a->setIconText(a->text());
+    const QString napoveda = QString::fromUtf8(r.napoveda);
+    const QString hint = napoveda == QLatin1String("-") ? QString() : napoveda.isEmpty() ? a->text() : napoveda;
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    if (*r.zkratka)
+      a->setShortcut(QKeySequence(QString::fromLatin1(r.zkratka)));
+    if (m)
+      m->addAction(a);
+    else
+      addAction(a);
+    m_akce.append(a);
+    m_akcePodleJmena.insert(nazev, a);
+    if (*r.okno)
+      m_oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
+    connect(a, &QAction::triggered, this, [this, nazev] { spustAkci(nazev); });
+  }
+  for (const JinyTitulek &j : kJineTitulky)
+    if (QAction *a = akce(QString::fromLatin1(j.akce)))
+      a->setText(QString::fromUtf8(j.titulekMenu));
+  for (const char *skryte : {"MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
+    akce(QString::fromLatin1(skryte))->setVisible(false);
+  for (const char *vzdy : {"Act_LabVys_Prehled", "Act_LabVys_CisLabNCLP", "MI_CisVZPRozdilovySoubor",
+                           "MI_CisSUKLRozdilovySoubor"})
+    akce(QString::fromLatin1(vzdy))->setEnabled(false);
+
+  // The window list of the MDI frame below the three arrangement items.
+  MI_Okna->addSeparator();
+  connect(MI_Okna, &QMenu::aboutToShow, this, [this] {
+    for (QAction *a : MI_Okna->actions())
+      if (a->property("hx_seznam_oken").toBool())
+        delete a;
+    for (QMdiSubWindow *w : m_mdi->subWindowList()) {
+      QAction *a = MI_Okna->addAction(w->windowTitle());
+      a->setProperty("hx_seznam_oken", true);
+      a->setCheckable(true);
+      a->setChecked(w == m_mdi->activeSubWindow());
+      connect(a, &QAction::triggered, this, [this, w] { m_mdi->setActiveSubWindow(w); });
+    }
+  });
+}
+
+void THX_F::nastavSluzbyModulu() {
+  // Module actions are on exactly when their module has entered the window in the catalogue.
+  const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  for (auto i = m_oknaAkci.cbegin(); i != m_oknaAkci.cend(); ++i) {
+    const hx::session::TOknoKatalogu *r = k.najdi(i.value());
+    if (QAction *a = akce(i.key()))
+      a->setEnabled(r && r->otevri);
+  }
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  akce(QStringLiteral("Act_Settings"))->setEnabled(bool(s.Nastaveni));
+  akce(QStringLiteral("Act_Nastaveni_Tisku"))->setEnabled(bool(s.NastaveniTisku));
+}
+
+void THX_F::otevriOkno(const QString &nazevOkna, const QString &varianta) {
+  const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(nazevOkna);
+  if (!r || !r->otevri)
+    return;
+  try {
+    r->otevri(varianta);
+  } catch (const EHX_Databaze &e) {
+    Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? windowTitle() : r->titulek, e.zprava());
+  } catch (const std::exception &e) {
+    Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? windowTitle() : r->titulek, QString::fromUtf8(e.what()));
+  }
+}
+
+void THX_F::spustAkci(const QString &nazev) {
+  const QAction *a = akce(nazev);
+  chranene(a ? a->iconText() : windowTitle(), [this, nazev] { provedAkci(nazev); });
+}
+
+void THX_F::provedAkci(const QString &nazev) {
+  hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  const auto je = [&nazev](const char *n) { return nazev == QLatin1String(n); };
+  if (je("Act_LogIn"))
+    PrihlaseniUzivatele();
+  else if (je("Act_LogOut"))
+    OdhlaseniUzivatele(false, true);
+  else if (je("Act_ZmenaHesla"))
+    ZmenaHesla();
+  else if (je("Act_VolbaPracoviste"))
+    VolbaPracoviste(QString());
+  else if (je("Act_Settings"))
+    NastaveniAplikace();
+  else if (je("Act_UzivatelskeParametry"))
+    ZmenaParametru();
+  else if (je("Act_Aktualizace"))
+    VyberZdrojeAktualizace();
+  else if (je("Act_ArchivaceDat"))
+    Act_ArchivaceDatExecute();
+  else if (je("Act_ObnovaArchivu"))
+    Act_ObnovaArchivuExecute();
+  else if (je("Act_Exit"))
+    close();
+  else if (je("Act_WinKaskada"))
+    m_mdi->cascadeSubWindows();
+  else if (je("Act_WinDlazdice"))
+    m_mdi->tileSubWindows();
+  else if (je("Act_WinUsporadat"))
+    usporadejIkony();
+  else if (je("Act_HelpDokumentace"))
+    Act_HelpDokumentaceExecute();
+  else if (je("Act_HelpOnLinePomoc"))
+    Act_HelpOnLinePomocExecute();
+  else if (je("Act_VolbaMetodyZip"))
+    Act_VolbaMetodyZipExecute();
+  else if (je("Act_VolbaMetodyInternet"))
+    Act_VolbaMetodyInternetExecute();
+  else if (je("Act_Nastaveni_Tisku")) {
+    if (s.NastaveniTisku)
+      s.NastaveniTisku();
+  } else if (m_oknaAkci.contains(nazev)) {
+    for (const Import &i : kImporty)
+      if (nazev == QLatin1String(i.akce) && !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
+        const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(nazev));
+        Zprava(QMessageBox::Critical, r ? r->titulek : akce(nazev)->text(), QString::fromUtf8(i.text));
+        return;
+      }
+    for (const BranaVerze &b : kBranyVerze)
+      if (nazev == QLatin1String(b.akce) && HX_F_DM->DatabaseVersionInt < VerzeNaCislo(QString::fromLatin1(b.verze)))
+        return;
+    QString varianta;
+    for (const RadekMenu &r : kMenu)
+      if (nazev == QLatin1String(r.akce) && *r.varianta)
+        varianta = QString::fromLatin1(r.varianta);
+    otevriOkno(m_oknaAkci.value(nazev), varianta);
+  }
+}
+
+void THX_F::Act_ArchivaceDatExecute() {
+  if (!HX_F_DM->IsSQLServerOnLocal()) {
+    Zprava(QMessageBox::Critical, QStringLiteral("Vytvoření archivu databáze"),
+           QStringLiteral("Vytvoření archivu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
+    return;
+  }
+  if (const auto &f = hx::session::vstupyOken().archivaceDatabaze)
+    f();
+}
+
+void THX_F::Act_ObnovaArchivuExecute() {
+  const QString titulek = QStringLiteral("Obnova databáze z archivu");
+  THX_F_DM &dm = *HX_F_DM;
+  if (!dm.IsSQLServerOnLocal()) {
+    Zprava(QMessageBox::Critical, titulek,
+           QStringLiteral("Obnovu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
+    return;
+  }
+  if (!dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName)) {
+    Zprava(QMessageBox::Critical, titulek, QStringLiteral("Obnovu databáze mohou provádět pouze administrátoři databáze!"));
+    return;
+  }
+  if (!HX_F_DMOPR || !HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("SYS04")).a) {
+    if (HX_F_DMOPR)
+      HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
+    return;
+  }
+  if (!m_mdi->subWindowList().isEmpty() &&
+      Zprava(QMessageBox::Warning, titulek,
+             QStringLiteral("Před provedením obnovy databáze z archivu je nezbytné ukončit veškerou činnost v "
+                            "aplikaci!\n\nPřejete si pokračovat v obnově databáze z archivu?"),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  const QString userName = dm.Rec_Akt_Uzivatel.UserName;
+  // The login of the session is taken from the driver's settings, where it lives, for the re-login.
+  QString password = dm.ADO_Spojeni().password();
+  const QString pracoviste = dm.Rec_Akt_Pracoviste.kod;
+  if (!OdhlaseniUzivatele(false, false))
+    return;
+  if (const auto &f = hx::session::vstupyOken().obnovaDatabaze)
+    f(userName, password);
+  NactiAktNastaveni();
+  AutomatickePrihlaseniUzivatele(userName, password, pracoviste, true, false);
+  password.fill(QLatin1Char(' '));
+}
+
+void THX_F::Act_HelpDokumentaceExecute() {
+  const QString soubor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HX.pdf"));
+  if (QFileInfo::exists(soubor))
+    QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
+}
+
+void THX_F::Act_HelpOnLinePomocExecute() {
+  const QString soubor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TeamViewerQS_cs.exe"));
+  if (!QFileInfo::exists(soubor) || !QProcess::startDetached(soubor, {})) {
+    Zprava(QMessageBox::Warning, QStringLiteral("Vzdálená podpora (TeamViewer)"),
+           QStringLiteral("Aplikace potřebná ke zprostředkování vzdálené podpory nebyla nalezena.\n\n"
+                          "Kontaktujte technickou podporu."));
+  }
+}
+
+void THX_F::Act_VolbaMetodyZipExecute() {
+  TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
+  p.metodaZip = p.metodaZip == QLatin1String("TZip") ? QStringLiteral("TZipMaster") : QStringLiteral("TZip");
+  Zprava(QMessageBox::Information, QStringLiteral("Volba metody Zip"),
+         QStringLiteral("Aktuálně nastavená volba metody Zip je ") + p.metodaZip + QLatin1Char('.'));
+}
+
+void THX_F::Act_VolbaMetodyInternetExecute() {
+  TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
+  p.metodaInternet =
+      p.metodaInternet == QLatin1String("Synapse") ? QStringLiteral("Indy") : QStringLiteral("Synapse");
+  Zprava(QMessageBox::Information, QStringLiteral("Volba metody Internet"),
+         QStringLiteral("Aktuálně nastavená volba metody Internet je ") + p.metodaInternet + QLatin1Char('.'));
+}
+
+void THX_F::vytvorNastrojoveListy() {
+  ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
+  ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+  ToolBar2->setMovable(false);
+  ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+  const auto tlacitko = [this](QToolBar *lista, const char *jmeno, QAction *a) {
+    auto *b = new QToolButton(lista);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    if (a)
+      b->setDefaultAction(a);
+    else
+      b->setEnabled(false);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    lista->addWidget(b);
+    return b;
+  };
+  tlacitko(ToolBar2, "ToolButton1", akce(QStringLiteral("Act_Exit")));
+  ToolBar2->addSeparator();
+  B_ChangeItem = tlacitko(ToolBar2, "B_ChangeItem", nullptr);
+  B_NewItem = tlacitko(ToolBar2, "B_NewItem", nullptr);
+  B_DeleteItem = tlacitko(ToolBar2, "B_DeleteItem", nullptr);
+  ToolBar2->addSeparator();
+  tlacitko(ToolBar2, "ToolButton4", akce(QStringLiteral("Act_Nastaveni_Tisku")));
+  ToolBar2->addSeparator();
+  B_AktualizacePrehledu = tlacitko(ToolBar2, "B_AktualizacePrehledu", nullptr);
+  B_NastaveniPrehledu = tlacitko(ToolBar2, "B_NastaveniPrehledu", nullptr);
+  B_NastaveniFiltru = tlacitko(ToolBar2, "B_NastaveniFiltru", nullptr);
+  B_NastaveniStranek = tlacitko(ToolBar2, "B_NastaveniStranek", nullptr);
+  // Until a window lends its action, a lent button shows what it is for.
+  const std::pair<QToolButton *, const char *> texty[] = {
+      {B_ChangeItem, "Oprava"},          {B_NewItem, "Nový"},            {B_DeleteItem, "Zrušení"},
+      {B_AktualizacePrehledu, "Obnovit"}, {B_NastaveniPrehledu, "Přehled"}, {B_NastaveniFiltru, "Filtr"},
+      {B_NastaveniStranek, "Stránky"}};
+  for (const auto &[b, text] : texty) {
+    b->setText(QString::fromUtf8(text));
+    b->setProperty("hx_vychozi_text", b->text());
+  }
+  QToolButton *prac = tlacitko(ToolBar1, "ToolButton3", akce(QStringLiteral("Act_VolbaPracoviste")));
+  prac->setMinimumSize(86, 21);
+}
+
+void THX_F::ZrusHintTlacitka(QToolButton *tlacitko) {
+  if (tlacitko)
+    tlacitko->setToolTip(QString());
+}
+
+void THX_F::pujcTlacitko(QToolButton *b, QAction *a) {
+  if (!a) {
+    vratTlacitko(b);
+    return;
+  }
+  b->setEnabled(true);
+  b->setDefaultAction(a);
+}
+
+void THX_F::usporadejIkony() {
+  // Minimised module windows are lined up along the bottom edge of the frame.
+  int x = 0;
+  for (QMdiSubWindow *w : m_mdi->subWindowList()) {
+    if (!w->isMinimized())
+      continue;
+    w->move(x, m_mdi->viewport()->height() - w->height());
+    x += w->width();
+  }
+}
+
+void THX_F::vratTlacitko(QToolButton *b) {
+  const QString text = b->property("hx_vychozi_text").toString();
+  if (QAction *a = b->defaultAction())
+    b->removeAction(a);
+  b->setDefaultAction(nullptr);
+  b->setEnabled(false);
+  ZrusHintTlacitka(b);
+  if (!text.isEmpty())
+    b->setText(text);
+}
+
+void THX_F::umozniTlacitko(QToolButton *b) {
+  QAction *a = b->defaultAction();
+  Q_ASSERT_X(a, "THX_F::UmozniButton", "the lent button holds no action");
+  if (!a)
+    return;
+  // The action's update step decides, as the action itself would show it.
+  if (a->isEnabled())
+    b->setEnabled(true);
+}
+
+#define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
+  void THX_F::NastavButton_##Funkce(QAction *a) { pujcTlacitko(Tlacitko, a); }                                  \
+  void THX_F::ZrusButton_##Funkce() { vratTlacitko(Tlacitko); }                                                 \
+  void THX_F::UmozniButton_##Funkce() { umozniTlacitko(Tlacitko); }                                             \
+  void THX_F::Zakaz() { Tlacitko->setEnabled(false); }
+
+HX_PUJCOVANE_TLACITKO(ChangeItem, B_ChangeItem, ZakazButton_ChangeItem)
+HX_PUJCOVANE_TLACITKO(NewItem, B_NewItem, ZakazButton_NewItem)
+HX_PUJCOVANE_TLACITKO(DeleteItem, B_DeleteItem, ZakazButton_DeleteItem)
+HX_PUJCOVANE_TLACITKO(AktualizacePrehledu, B_AktualizacePrehledu, ZakazButtom_AktualizacePrehledu)
+HX_PUJCOVANE_TLACITKO(NastaveniPrehledu, B_NastaveniPrehledu, ZakazButton_NastaveniPrehledu)
+HX_PUJCOVANE_TLACITKO(NastaveniFiltru, B_NastaveniFiltru, ZakazButton_NastaveniFiltru)
+HX_PUJCOVANE_TLACITKO(NastaveniStranek, B_NastaveniStranek, ZakazButton_NastaveniStranek)

@@ -1,0 +1,358 @@
+// Login, logout and exit of the main window: the session's start and set-up, the reopening of the last
+// session's windows, the silent re-login, the password change and the practice parameters.
+#include "app/shell/HX_F.h"
+
+#include "app/shell/HX_F_AutoCreateForm.h"
+#include "app/shell/HX_F_Konec.h"
+#include "app/shell/sluzby_shellu.h"
+#include "app/shell/startup.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_Loginy.h"
+#include "core/data/records_clinical.h"
+#include "core/session/HX_F_Heslo.h"
+#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/HX_LOGAPP.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "core/session/katalog_oken.h"
+#include "core/session/okna_relace.h"
+#include "core/session/ulozene_udaje.h"
+#include "platform/registry.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "ui/infra/common/HX_U_FCE_SQL.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace {
+
+THX_F_Prihlaseni *prihlaseni() { return HX_F_Prihlaseni; }
+
+} // namespace
+
+QSqlQuery THX_F::dotaz(const QString &sql, const QVariantList &hodnoty) const {
+  return hx::data::spust(m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni(), sql, hodnoty);
+}
+
+bool THX_F::PrihlaseniUzivatele() {
+  THX_F_Prihlaseni *okno = prihlaseni();
+  if (!okno || !okno->Prihlaseni()) {
+    QCoreApplication::processEvents();
+    return false;
+  }
+  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele;
+  nastavRelaci();
+  KontrolaVerzeDB();
+  // An upgrade signs the user out and in again; a re-login that was given up ends the login here.
+  if (!UzivatelPrihlasen)
+    return false;
+  VytvorCiselniky();
+  NastaveniSezeni(QString());
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  if (!PouzeSpravaUzivatelu && s.ZjistiExistenciStazeniAktualizaceCis && s.ZjistiExistenciStazeniAktualizaceCis() &&
+      Zprava(QMessageBox::Warning, QStringLiteral("Aktualizace číselíků"),
+             QStringLiteral("V aktualizační složce jsou připraveny nové verze číselníků.\n\nPřejete si provést "
+                            "aktualizaci číselníků?"),
+             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+      s.AktualizaceCiselniku)
+    s.AktualizaceCiselniku();
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// Steps 2 to 5 of the login: the logs, the certificate store, the main window's connection, the session.
+void THX_F::nastavRelaci() {
+  THX_F_DM &dm = *HX_F_DM;
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  HX_AktualniUzivatelGuid = [] { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserIDGuid : QUuid(); };
+  auto *log = new THX_LOGAPP(this);
+  if (log->PripojDB())
+    HX_LOGAPP = log;
+  else
+    delete log;
+  if (PouzeSpravaUzivatelu)
+    prihlaseni()->ZapisPrihlaseniBezZaznamu();
+  if (s.VytvorLogySluzeb)
+    s.VytvorLogySluzeb();
+  if (s.VytvorUzivCert)
+    s.VytvorUzivCert();
+  m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
+  dm.NastavSpojeniForm(*m_spojeni, dm.NezobrazovatSQLWait);
+  ZahajeniSezeni();
+}
+
+void THX_F::ZahajeniSezeni() {
+  THX_F_DM &dm = *HX_F_DM;
+  if (isMaximized())
+    showNormal();
+  UzivatelPrihlasen = true;
+  StBar_Panel_Uzivatel->setText(QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
+  dm.NactiUParametry();
+  // A session without a user row has no settings document of its own.
+  if (!PouzeSpravaUzivatelu)
+    dm.NactiNastaveni();
+  NastavFormatSQL();
+  NastavFormatCisel();
+  hx::data::aktualniRozsahVzoru = [] {
+    return hx::data::RozsahVzoru{HX_F_DM->Rec_Akt_Uzivatel.UserName, HX_F_DM->Rec_Akt_Pracoviste.kod};
+  };
+
+  hx::session::RegistrOken::instance().aktivuj();
+  Vytvor_HX_F_DMOPR();
+  if (HX_F_DMOPR)
+    HX_F_DMOPR->zobrazChybu = [this](const QString &titulek, const QString &text) {
+      Zprava(QMessageBox::Critical, titulek, text);
+    };
+  if (!StartupState().Ladeni)
+    if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
+        r && r->vytvor)
+      r->vytvor();
+  if (!PouzeSpravaUzivatelu)
+    NactiPoziciOkna(this, false);
+}
+
+void THX_F::NastaveniSezeni(const QString &pracoviste) {
+  THX_F_DM &dm = *HX_F_DM;
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  if (s.NactiTiskoveSablony)
+    s.NactiTiskoveSablony();
+  NactiVerziDB();
+  VolbaPracoviste(pracoviste);
+  NastavMenuPrihlasen();
+  NastavObdobiZpracovani();
+  if (s.AktualizujDatoveRozhrani)
+    s.AktualizujDatoveRozhrani();
+  if (s.KontrolaDatovehoRozhrani)
+    s.KontrolaDatovehoRozhrani();
+  if (s.KontrolaCertifikatu)
+    s.KontrolaCertifikatu();
+  if (PouzeSpravaUzivatelu) {
+    // The one thing such a session is for.
+    if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01"));
+        r && r->otevri)
+      r->otevri(QString());
+    return;
+  }
+  Vytvor_HX_F_AutoCreateForm();
+  if (HX_F_AutoCreateForm)
+    HX_F_AutoCreateForm->VytvorFormulare();
+  Uvolni_HX_F_AutoCreateForm();
+  dm.AktivujIZipKlice();
+  if (s.SpustSmsKomunikaciPriStartu)
+    s.SpustSmsKomunikaciPriStartu();
+  if (s.VytvorVZP_B2B)
+    s.VytvorVZP_B2B();
+}
+
+bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
+                                           bool kontrolaVerze, bool bezNastaveni) {
+  THX_F_Prihlaseni *okno = prihlaseni();
+  if (!okno || !okno->AutomatickePrihlaseni(userName, password))
+    return false;
+  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele;
+  nastavRelaci();
+  if (kontrolaVerze)
+    KontrolaVerzeDB();
+  VytvorCiselniky();
+  if (!bezNastaveni)
+    NastaveniSezeni(pracoviste);
+  return true;
+}
+
+void THX_F::ulozZnovuOtevreni() {
+  THX_F_DM &dm = *HX_F_DM;
+  if (dm.SettingsNode.isNull())
+    return;
+  QDomElement seznam = dm.SettingsNode.firstChildElement(QStringLiteral("AutoCreateForms"));
+  if (seznam.isNull())
+    seznam = dm.SettingsNode.appendChild(dm.XML_Settings.createElement(QStringLiteral("AutoCreateForms"))).toElement();
+  while (!seznam.firstChild().isNull())
+    seznam.removeChild(seznam.firstChild());
+  for (const auto &p : hx::session::RegistrOken::instance().polozky())
+    if (p.znovuOtevrit)
+      seznam.appendChild(dm.XML_Settings.createElement(p.nazev));
+}
+
+bool THX_F::zavriModuloveOkna() {
+  while (!m_mdi->subWindowList().isEmpty()) {
+    QMdiSubWindow *aktivni = m_mdi->activeSubWindow();
+    if (!aktivni)
+      aktivni = m_mdi->subWindowList().constLast();
+    const QPointer<QMdiSubWindow> hlidane(aktivni);
+    m_mdi->setActiveSubWindow(aktivni);
+    aktivni->show();
+    hx::session::zpracujUdalosti();
+    if (hlidane)
+      hlidane->close();
+    hx::session::zpracujUdalosti();
+    // A window that refused to close stays the active one.
+    if (hlidane && !m_mdi->subWindowList().isEmpty() && m_mdi->subWindowList().contains(hlidane.data()) &&
+        (m_mdi->activeSubWindow() == hlidane.data() || !m_mdi->activeSubWindow()))
+      return false;
+  }
+  return true;
+}
+
+bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
+  if (!UzivatelPrihlasen)
+    return true;
+  THX_F_DM &dm = *HX_F_DM;
+  ulozZnovuOtevreni();
+  zavriModuloveOkna();
+  if (const auto &f = hx::session::vstupyOken().konecSmsKomunikace)
+    f();
+  hx::session::zpracujUdalosti();
+  if (!m_mdi->subWindowList().isEmpty())
+    return false;
+  if (neodeslane)
+    KontrolaNeodeslanychZaznamu();
+  dm.DatabaseVersion.clear();
+  dm.DatabaseVersionInt = 0;
+  L_VerzeDBNadpis->hide();
+  L_VerzeDB->clear();
+  L_VerzeDB->hide();
+  if (archivace && hx::session::vstupyOken().archivaceDatabaze && dm.IsSQLServerOnLocal() &&
+      (dm.IsUserDBBackupOperator(dm.Rec_Akt_Uzivatel.UserName) || dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName)) &&
+      HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("SYS03")).a)
+    hx::session::vstupyOken().archivaceDatabaze();
+  if (m_spojeni)
+    dm.UkonciSpojeniForm(*m_spojeni);
+  Uvolni_HX_F_DMOPR();
+  if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
+      r && r->uvolni)
+    r->uvolni();
+  UvolniCiselniky();
+
+  QStringList zbyva;
+  const bool prazdny = !HX_F_Konec || HX_F_Konec->Cekej(CekaniNaUvolneniMs, zbyva);
+  if (!prazdny) {
+    ZapisUdalostAplikace(Log_Warning, QStringLiteral("Odhlášení"),
+                         QStringLiteral("Při odhlášení zůstala otevřena okna: ") + zbyva.join(QStringLiteral(", ")));
+    Zprava(QMessageBox::Warning, QStringLiteral("Ukončení aplikace"),
+           QStringLiteral("Některá okna aplikace se nepodařilo včas uzavřít:\n\n") + zbyva.join(QLatin1Char('\n')));
+  }
+
+  if (!PouzeSpravaUzivatelu)
+    UlozPoziciOkna(this, false);
+  dm.DeaktivujIZipKlice();
+  if (!PouzeSpravaUzivatelu) {
+    try {
+      dm.UlozNastaveni();
+    } catch (const EHX_Databaze &e) {
+      Zprava(QMessageBox::Critical, QStringLiteral("Uložení uživatelských nastavení"), e.zprava());
+    }
+  }
+  vycistiRelaci();
+  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  if (s.UvolniVZP_B2B)
+    s.UvolniVZP_B2B();
+  if (s.UvolniLogySluzeb)
+    s.UvolniLogySluzeb();
+  if (HX_LOGAPP) {
+    delete HX_LOGAPP;
+    HX_LOGAPP = nullptr;
+  }
+  if (s.UvolniUzivCert)
+    s.UvolniUzivCert();
+  m_spojeni.reset();
+  dm.UkonciSpojeni();
+  hx::session::RegistrOken::instance().deaktivuj();
+  UzivatelPrihlasen = false;
+  PouzeSpravaUzivatelu = false;
+  StBar_Panel_Uzivatel->setText(QStringLiteral("Uživatel: "));
+  StBar_Panel_Obdobi->setText(QStringLiteral("Období: "));
+  StBar_Panel_Pracoviste->setText(QStringLiteral("Pracoviště: "));
+  StBar_Panel_ICP->setText(QStringLiteral("IČP: "));
+  NastavMenuOdhlasen();
+  return true;
+}
+
+void THX_F::vycistiRelaci() {
+  THX_F_DM &dm = *HX_F_DM;
+  dm.Rec_Akt_Uzivatel = VratPrazdnyRec_CisUzi();
+  dm.Rec_Akt_Pracoviste = TRec_CisPrac{};
+  dm.Rec_Akt_Obdobi = TRec_Obdobi{};
+  dm.Rec_CisRada_Doklady = TRec_CisRada{};
+  dm.Rec_CisRada_Davky = TRec_CisRada{};
+  dm.Rec_CisRada_Ucty = TRec_CisRada{};
+  dm.Rec_Param_DokPoj = TRec_Param_DokPoj{};
+  dm.Rec_Param_Ucty = TRec_Param_Ucty{};
+  TRec_Param_TiskDokum &t = dm.Rec_Param_TiskDokum;
+  t.AnamTiskPodpisu = t.DekTiskAnamnez = t.DekTiskZadanek = t.DekTiskReceptu = t.DekTiskVykonu = false;
+  t.DekTiskLeku = t.DekTiskPodpisu = t.ZprTiskZadanek = t.ZprTiskReceptu = t.ZprTiskLeku = false;
+  t.ZprTiskPodpisu = t.ZprTiskPokZprav = false;
+  dm.Rec_Param_HodnoceniLabVys = TRec_Param_HodnoceniLabVys{};
+  dm.Rec_Param_HodnoceniObjednavek = TRec_Param_HodnoceniObjednavek{};
+  dm.DatabaseVersion.clear();
+  dm.DatabaseVersionInt = 0;
+  hx::data::aktualniRozsahVzoru = nullptr;
+  HX_AktualniUzivatelGuid = nullptr;
+}
+
+void THX_F::KontrolaNeodeslanychZaznamu() {
+  THX_F_DM &dm = *HX_F_DM;
+  if (!dm.Rec_Akt_Uzivatel.elKom && !dm.Rec_Akt_Uzivatel.iZip.iZip)
+    return;
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(dm.ADO_Spojeni(),
+                            QStringLiteral("select 1 from ElKomOut where UserName = ? and coalesce(odeslan, 0) = 0 "
+                                           "and zdrojDat is null limit 1"),
+                            {dm.Rec_Akt_Uzivatel.UserName}, r))
+    return;
+  if (Zprava(QMessageBox::Information, QStringLiteral("Odeslání záznamů elektronické komunikace"),
+             QStringLiteral("V přehledu záznamů elektronické komunikace byly nalezeny neodeslané záznamy.\n\nPřejete "
+                            "si je odeslat nyní?"),
+             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (const auto &f = hx::session::vstupyOken().odesliNeodeslane)
+      f();
+}
+
+void THX_F::ZmenaHesla() {
+  THX_F_DM &dm = *HX_F_DM;
+  THX_F_Heslo *okno = HX_F_Heslo;
+  if (!okno || !UzivatelPrihlasen)
+    return;
+  const QString userName = dm.Rec_Akt_Uzivatel.UserName;
+  const qint32 loginType = dm.LoginType;
+  TRec_CisUzi rec = dm.Rec_Akt_Uzivatel;
+  if (!okno->ZmenaHesla(rec))
+    return;
+  QString noveHeslo = rec.Password;
+  rec.Password.fill(QLatin1Char(' '));
+  // A connection of the user with the old password outlives the sign-out and carries the change.
+  THX_Spojeni zmena(QStringLiteral("zmena_hesla"));
+  dm.NastavSpojeniForm(zmena);
+  if (!OdhlaseniUzivatele(false, false)) {
+    noveHeslo.fill(QLatin1Char(' '));
+    return;
+  }
+  try {
+    ZmenHesloLoginu(zmena.db(), userName, noveHeslo);
+    if (loginType == 1) {
+      hx::platform::Registry registry;
+      registry.writeBinary(StartupState().KlicRegistru, QStringLiteral("Password"),
+                           hx::session::zakodujUdaj(registry, noveHeslo));
+    }
+  } catch (const EHX_Databaze &e) {
+    Zprava(QMessageBox::Critical, QStringLiteral("Změna hesla"),
+           QStringLiteral("Heslo se nepodařilo změnit.\n\n") + e.zprava());
+  }
+  noveHeslo.fill(QLatin1Char(' '));
+  dm.UkonciSpojeniForm(zmena);
+  dm.UkonciSpojeni();
+  NactiAktNastaveni();
+  PrihlaseniUzivatele();
+}
+
+void THX_F::ZmenaParametru() {
+  if (const auto &f = hx::session::vstupyOken().zmenaParametru)
+    f();
+  NastavObdobiZpracovani();
+  if (const auto &f = hx::shell::SluzbyShellu().KontrolaDatovehoRozhrani)
+    f();
+}

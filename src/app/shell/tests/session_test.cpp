@@ -1,0 +1,278 @@
+// The program's start on a fresh database, the first-run walkthrough, login, logout and the reopened
+// windows, the bounded exit window, the administrator without a user row, the password change and the
+// database structure version check.
+#include "shell_fixture.h"
+
+#include "app/shell/vychozi_databaze.h"
+#include "core/data/HX_U_FCE_Loginy.h"
+#include "core/session/ulozene_udaje.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace hx::shelltest;
+
+/// Sets an environment variable for the scope.
+class Prostredi {
+public:
+  Prostredi(const char *nazev, const QByteArray &hodnota) : m_nazev(nazev), m_byla(qEnvironmentVariableIsSet(nazev)) {
+    m_puvodni = qgetenv(nazev);
+    qputenv(nazev, hodnota);
+  }
+  ~Prostredi() {
+    if (m_byla)
+      qputenv(m_nazev, m_puvodni);
+    else
+      qunsetenv(m_nazev);
+  }
+
+private:
+  const char *m_nazev;
+  bool m_byla;
+  QByteArray m_puvodni;
+};
+
+QStringList znovuOtevrit(const QSqlDatabase &db) {
+  QSqlRecord r;
+  QStringList out;
+  if (!hx::data::prvniRadek(db, "select s.xmlSettings from Settings s join Users u on u.UserID = s.UserID where u.UserName = ?",
+                            {hx::platform::osUserName()}, r))
+    return out;
+  QDomDocument d;
+  d.setContent(r.value(0).toString());
+  const QDomElement seznam = d.documentElement().firstChildElement("AutoCreateForms");
+  for (QDomElement e = seznam.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    out << e.tagName();
+  return out;
+}
+
+class Session : public ShellSuite {};
+
+TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReopenAfterLogin) {
+  static int citac = 0;
+  const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
+  Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
+  Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
+  TestovaciCiselnik ciselnik;
+
+  okno->show();
+  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && g_testCiselnik; }, 30000));
+  EXPECT_EQ(dm->DatabaseName, nazev);
+  EXPECT_EQ(dm->LoginType, 2);
+  EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
+  EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
+  ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
+  EXPECT_EQ(TTestCiselnik::s_zobrazeno, 1) << "the walkthrough opens the users codebook";
+  for (const Zprava &z : zpravy)
+    EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());
+  EXPECT_TRUE(okno->MI_Ciselniky->menuAction()->isVisible());
+
+  // The user closes the codebook and opens it from the menu.
+  g_testCiselnik->mdiSubWindow()->close();
+  ASSERT_TRUE(pockej([&] { return !g_testCiselnik; }));
+  EXPECT_FALSE(JeOtevrenyFormular("HX_F_UZI01"));
+  ASSERT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(g_testCiselnik, nullptr);
+  EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
+  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), 1);
+
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, true));
+  EXPECT_FALSE(okno->UzivatelPrihlasen);
+  EXPECT_EQ(g_testCiselnik, nullptr);
+  EXPECT_TRUE(okno->mdiArea()->subWindowList().isEmpty());
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: ");
+  {
+    QSqlDatabase kontrola = QSqlDatabase::addDatabase("QPSQL", "hx_kontrola_prvni");
+    kontrola.setHostName(database().host());
+    kontrola.setDatabaseName(nazev);
+    ASSERT_TRUE(kontrola.open());
+    EXPECT_EQ(znovuOtevrit(kontrola), QStringList{"HX_F_UZI01"});
+    kontrola.close();
+  }
+  QSqlDatabase::removeDatabase("hx_kontrola_prvni");
+
+  ASSERT_TRUE(okno->PrihlaseniUzivatele());
+  ASSERT_TRUE(pockej([&] { return g_testCiselnik != nullptr; }));
+  EXPECT_EQ(TTestCiselnik::s_znovuOtevreno, 1);
+  EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(nazev));
+}
+
+TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  // A name left in the register by a window that is gone.
+  PridejOtevrenyFormular("HX_F_VYK01", true);
+  okno->CekaniNaUvolneniMs = 300;
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  const auto z = zpravySTitulkem("Ukončení aplikace");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_TRUE(z[0].text.contains("HX_F_VYK01"));
+  EXPECT_EQ(znovuOtevrit(db()), QStringList{"HX_F_VYK01"});
+  QSqlRecord r;
+  EXPECT_TRUE(hx::data::prvniRadek(db(), "select 1 from AplikacniLog where udalost like '%HX_F_VYK01%'", {}, r));
+  EXPECT_FALSE(hx::session::RegistrOken::instance().jeAktivni());
+}
+
+TEST_F(Session, AnAdministratorWithoutAUserRowGetsOnlyTheUsersCodebookAndTheEventIsLogged) {
+  hx::data::spust(db(), "delete from Users where UserName = ?", {hx::platform::osUserName()});
+  TestovaciCiselnik ciselnik;
+  ASSERT_TRUE(prihlas());
+  EXPECT_TRUE(okno->PouzeSpravaUzivatelu);
+  EXPECT_FALSE(okno->MI_Ordinace->menuAction()->isVisible());
+  EXPECT_FALSE(okno->MI_Pojistovna->menuAction()->isVisible());
+  EXPECT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  EXPECT_NE(g_testCiselnik, nullptr) << "the session opens the users codebook";
+  QSqlRecord r;
+  EXPECT_TRUE(hx::data::prvniRadek(db(), "select 1 from AplikacniLog where typUdalosti = 2 and udalost like "
+                                         "'%pouze ke správě uživatelů%'", {}, r));
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_FALSE(okno->PouzeSpravaUzivatelu);
+}
+
+class SessionWithPassword : public ShellSuite {
+protected:
+  static void SetUpTestSuite() {
+    ShellSuite::SetUpTestSuite();
+    s_jmeno = QStringLiteral("hxt_shell_%1").arg(::getpid());
+    hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(s_jmeno));
+    VytvorLoginSQL(db(), s_jmeno, {}, {}, "Stare.1");
+    VytvorUzivateleDB(db(), s_jmeno, "hx_user");
+    hx::data::spust(db(), "insert into Users (UserName, prijmeni) values (?, 'Svoboda')", {s_jmeno});
+  }
+  void ulozPrihlaseni(const QString &heslo) {
+    const QString klic = StartupState().KlicRegistru;
+    registry->writeBinary(klic, "UserName", hx::session::zakodujUdaj(*registry, s_jmeno));
+    registry->writeBinary(klic, "Password", hx::session::zakodujUdaj(*registry, heslo));
+  }
+  static QString s_jmeno;
+};
+
+QString SessionWithPassword::s_jmeno;
+
+TEST_F(SessionWithPassword, ThePasswordChangeSignsOutChangesTheLoginAndSignsInWithTheNewOne) {
+  ulozPrihlaseni("Stare.1");
+  ASSERT_TRUE(prihlas(1));
+  EXPECT_TRUE(dm->Rec_Akt_Uzivatel.Password.isEmpty()) << "the session keeps no copy of the password";
+  ASSERT_TRUE(okno->akce("Act_ZmenaHesla")->isEnabled());
+  azSeUkaze(heslo, [this] {
+    heslo->E_OldPassword->setText("Stare.1");
+    heslo->E_NewPassword->setText("Nove.2");
+    heslo->E_NewPassword1->setText("Nove.2");
+    heslo->B_OK->click();
+  });
+  okno->akce("Act_ZmenaHesla")->trigger();
+  EXPECT_TRUE(okno->UzivatelPrihlasen);
+  EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, s_jmeno);
+  EXPECT_EQ(hx::session::dekodujUdaj(*registry, StartupState().KlicRegistru, "Password"), "Nove.2");
+  EXPECT_TRUE(hx::session::OverPrihlaseni(s_jmeno, "Nove.2"));
+  EXPECT_FALSE(hx::session::OverPrihlaseni(s_jmeno, "Stare.1"));
+  ZmenHesloLoginu(db(), s_jmeno, "Stare.1");
+}
+
+TEST_F(SessionWithPassword, AnOlderStructureTellsAUserWhoIsNoAdministrator) {
+  ulozPrihlaseni("Stare.1");
+  hx::data::spust(db(), "create temporary table ulozene_verze as select * from Versions");
+  hx::data::spust(db(), "delete from Versions");
+  const bool prihlasen = prihlas(1);
+  hx::data::spust(db(), "insert into Versions select * from ulozene_verze");
+  ASSERT_TRUE(prihlasen);
+  const auto z = zpravySTitulkem("Upozornění, nekorektní verze databázové struktury");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_TRUE(z[0].text.startsWith("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
+                                   "Aktuální verze databázové struktury: 0.0.0.0\n"
+                                   "Požadovaná verze databázové struktury: 1.92.2.1226\n\n"));
+  EXPECT_TRUE(z[0].text.endsWith("kterou může provést pouze administrátor databáze!"));
+}
+
+class VersionCheck : public ShellSuite {
+protected:
+  void SetUp() override {
+    ShellSuite::SetUp();
+    zalozSpravce();
+    ASSERT_TRUE(prihlas());
+    hx::data::spust(db(), "create temporary table if not exists ulozene_verze as select * from Versions");
+    zpravy.clear();
+  }
+  void TearDown() override {
+    hx::data::spust(db(), "delete from Versions");
+    hx::data::spust(db(), "insert into Versions select * from ulozene_verze");
+    ShellSuite::TearDown();
+  }
+  void nastavVerzi(const QString &verze) {
+    hx::data::spust(db(), "delete from Versions");
+    if (verze.isEmpty())
+      return;
+    const QStringList c = verze.split('.');
+    hx::data::spust(db(), "insert into Versions values (?, ?, ?, ?, ?, localtimestamp)",
+                    {verze, c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()});
+  }
+};
+
+TEST_F(VersionCheck, EachVersionGetsItsMessage) {
+  struct Pripad {
+    const char *verze;
+    const char *zacatek; ///< empty: no box
+    const char *konec;
+  };
+  const Pripad pripady[] = {
+      {"1.92.2.1226", "", ""},
+      {"1.92.2.1227", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
+                      "databázové struktury: 1.92.2.1226\nAktuální verze databázové struktury: 1.92.2.1227",
+       "Doporučujeme provést aktualizaci aplikace!"},
+      {"1.100.0.0", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!", "aplikace!"},
+      {"1.9.2.100", "Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\nAktuální verze "
+                    "databázové struktury: 1.9.2.100\nPožadovaná verze databázové struktury: 1.92.2.1226\n\n",
+       "Kontaktujte správce aplikace!"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.verze);
+    zpravy.clear();
+    nastavVerzi(QString::fromLatin1(p.verze));
+    okno->KontrolaVerzeDB();
+    if (!*p.zacatek) {
+      EXPECT_TRUE(zpravy.empty());
+      continue;
+    }
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].titulek, "Upozornění, nekorektní verze databázové struktury");
+    EXPECT_TRUE(zpravy[0].text.startsWith(QString::fromUtf8(p.zacatek))) << zpravy[0].text.toStdString();
+    EXPECT_TRUE(zpravy[0].text.endsWith(QString::fromUtf8(p.konec)));
+    EXPECT_TRUE(okno->UzivatelPrihlasen);
+  }
+}
+
+TEST_F(VersionCheck, TheAdministratorIsOfferedTheUpgradeAndCancelLeavesTheSessionAlone) {
+  nastavVerzi({});
+  okno->KontrolaVerzeDB();
+  ASSERT_EQ(zpravy.size(), 1u);
+  EXPECT_TRUE(zpravy[0].text.endsWith("Přejete si provést aktualizaci databázové struktury?"));
+
+  zpravy.clear();
+  odpoved = [](const QString &titulek, const QString &) {
+    if (titulek == QStringLiteral("Upozornění, nekorektní verze databázové struktury"))
+      return QMessageBox::Yes;
+    return QMessageBox::Cancel;
+  };
+  okno->KontrolaVerzeDB();
+  ASSERT_EQ(zpravy.size(), 2u);
+  EXPECT_EQ(zpravy[1].titulek, "Vytvoření archivu databáze, aktualizace databázové struktury");
+  EXPECT_TRUE(okno->UzivatelPrihlasen) << "Cancel signs nobody out";
+}
+
+} // namespace

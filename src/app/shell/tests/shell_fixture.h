@@ -1,0 +1,193 @@
+// The main window with its companions of the start sequence over a suite database, its message boxes
+// answered and recorded, and a test window in the catalogue row of the users codebook.
+#pragma once
+
+#include "app/shell/HX_F.h"
+#include "app/shell/HX_F_Konec.h"
+#include "app/shell/HX_F_VyberPracoviste.h"
+#include "app/shell/okna_shellu.h"
+#include "app/shell/startup.h"
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_F_Heslo.h"
+#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/HX_LOGAPP.h"
+#include "core/session/katalog_oken.h"
+#include "core/session/okna_relace.h"
+#include "platform/registry.h"
+#include "platform/system.h"
+#include "testing/pgtest.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/okna_infra.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace hx::shelltest {
+
+struct Zprava {
+  QMessageBox::Icon ikona;
+  QString titulek;
+  QString text;
+};
+
+/// A module window standing in for the users codebook until its module is built.
+class TTestCiselnik : public TVkForm {
+public:
+  TTestCiselnik() {
+    setObjectName(QStringLiteral("HX_F_UZI01"));
+    setFormCaption(QStringLiteral("Číselník uživatelů"));
+    resize(400, 300);
+  }
+  void ZobrazCiselnik() {
+    ++s_zobrazeno;
+    ZobrazMDI();
+  }
+  void AutoCreateForm() {
+    ++s_znovuOtevreno;
+    ZobrazCiselnik();
+  }
+  static inline int s_zobrazeno = 0;
+  static inline int s_znovuOtevreno = 0;
+};
+
+inline TTestCiselnik *g_testCiselnik = nullptr;
+
+/// Puts the test window into the row "HX_F_UZI01" and gives the row back afterwards.
+class TestovaciCiselnik {
+public:
+  TestovaciCiselnik() {
+    hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01"));
+    m_puvodni = *r;
+    hx::session::TZapisOkna z;
+    z.nazev = r->nazev;
+    z.vytvor = [] { hx::session::vytvorOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
+    z.uvolni = [] { hx::session::uvolniOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
+    z.autoCreateForm = [] { hx::session::autoCreateOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
+    z.instance = []() -> QObject * { return g_testCiselnik; };
+    hx::session::KatalogOken::instance().zapis(z, [](const QString &) {
+      hx::session::vytvorOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01");
+      g_testCiselnik->ZobrazCiselnik();
+    });
+    TTestCiselnik::s_zobrazeno = TTestCiselnik::s_znovuOtevreno = 0;
+  }
+  ~TestovaciCiselnik() {
+    delete g_testCiselnik;
+    *hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01")) = m_puvodni;
+  }
+
+private:
+  hx::session::TOknoKatalogu m_puvodni;
+};
+
+/// Waits with the event loop running until the condition holds or the time is up.
+inline bool pockej(const std::function<bool()> &podminka, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!podminka() && t.elapsed() < ms)
+    hx::session::zpracujUdalosti();
+  return podminka();
+}
+
+/// Acts on a modal dialog once it is shown (the dialog's own event loop runs the check).
+inline void azSeUkaze(QWidget *dialog, std::function<void()> akce) {
+  auto *t = new QTimer(dialog);
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, dialog, [t, dialog, akce = std::move(akce)] {
+    if (!dialog->isVisible())
+      return;
+    t->stop();
+    t->deleteLater();
+    akce();
+  });
+  t->start();
+}
+
+class ShellSuite : public hx::testing::DatabaseSuite {
+protected:
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    HX_SouborLogu = m_dir.filePath(QStringLiteral("HXLog.txt"));
+    ZjistiPrepinace({}, StartupState());
+    hx::session::RegistrujOkna();
+    hx::ui::RegistrujOkna();
+    hx::shell::RegistrujOkna();
+    registry = std::make_unique<hx::platform::Registry>();
+    registry->deleteKey(QStringLiteral("SOFTWARE"));
+    dm = std::make_unique<THX_F_DM>();
+    HX_F_DM = dm.get();
+    okno = std::make_unique<THX_F>();
+    konec = new THX_F_Konec(okno.get());
+    prihlaseni = new THX_F_Prihlaseni(okno.get());
+    heslo = new THX_F_Heslo(okno.get());
+    vyber = new THX_F_VyberPracoviste(okno.get());
+    okno->CekaniNaUvolneniMs = 2000;
+    okno->zprava = [this](QMessageBox::Icon i, const QString &t, const QString &x, QMessageBox::StandardButtons b,
+                          QMessageBox::StandardButton) {
+      zpravy.push_back({i, t, x});
+      if (odpoved)
+        if (const QMessageBox::StandardButton a = odpoved(t, x); a != QMessageBox::NoButton)
+          return a;
+      if (b & QMessageBox::No)
+        return QMessageBox::No;
+      return b & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::StandardButton(int(b) & -int(b));
+    };
+    prihlaseni->zobrazChybu = [this](const QString &t, const QString &x) {
+      zpravy.push_back({QMessageBox::Critical, t, x});
+    };
+  }
+  void TearDown() override {
+    if (okno && okno->UzivatelPrihlasen)
+      okno->OdhlaseniUzivatele(false, false);
+    okno.reset();
+    dm.reset();
+    HX_F_DM = nullptr;
+    hx::session::RegistrOken::instance().deaktivuj();
+  }
+
+  /// The suite's database as the session's, signed in through the operating-system account.
+  void nastavSpojeni(qint32 loginType = 2) {
+    const QString klic = StartupState().KlicRegistru;
+    registry->writeInteger(klic, QStringLiteral("LoginType"), loginType);
+    registry->writeString(klic, QStringLiteral("DataSource"), database().host());
+    registry->writeString(klic, QStringLiteral("DatabaseName"), database().name());
+  }
+  static void zalozSpravce() {
+    hx::data::spust(db(), QStringLiteral("delete from Users where UserName = ?"), {hx::platform::osUserName()});
+    hx::data::spust(db(), QStringLiteral("insert into Users (UserName, prijmeni, kontrolaOpravneni) values (?, 'Správce', 0)"),
+                    {hx::platform::osUserName()});
+  }
+  bool prihlas(qint32 loginType = 2) {
+    nastavSpojeni(loginType);
+    okno->NactiAktNastaveni();
+    return okno->PrihlaseniUzivatele();
+  }
+  /// The recorded boxes of that caption.
+  std::vector<Zprava> zpravySTitulkem(const QString &titulek) const {
+    std::vector<Zprava> out;
+    for (const Zprava &z : zpravy)
+      if (z.titulek == titulek)
+        out.push_back(z);
+    return out;
+  }
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<hx::platform::Registry> registry;
+  std::unique_ptr<THX_F_DM> dm;
+  std::unique_ptr<THX_F> okno;
+  THX_F_Konec *konec = nullptr;
+  THX_F_Prihlaseni *prihlaseni = nullptr;
+  THX_F_Heslo *heslo = nullptr;
+  THX_F_VyberPracoviste *vyber = nullptr;
+  std::vector<Zprava> zpravy;
+  std::function<QMessageBox::StandardButton(const QString &titulek, const QString &text)> odpoved;
+};
+
+} // namespace hx::shelltest

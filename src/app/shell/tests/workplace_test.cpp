@@ -1,0 +1,165 @@
+// The workplace of the session with its parameters, the user's bindings and personal settings, the
+// processing period, and the session codebooks of the main window.
+#include "shell_fixture.h"
+
+#include "core/data/HX_F_Ciselnik.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+using namespace hx::shelltest;
+
+class Workplace : public ShellSuite {
+protected:
+  static void SetUpTestSuite() {
+    ShellSuite::SetUpTestSuite();
+    const QString ja = hx::platform::osUserName();
+    const auto sql = [](const QString &s, const QVariantList &v = {}) { hx::data::spust(db(), s, v); };
+    sql("insert into CisPracoviste (kod, naz) values ('A', 'Ambulance'), ('B', 'Byt'), ('C', 'Centrum')");
+    sql("insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'A', 0), (?, 'PRC', 'B', 1), "
+        "(?, 'PRC', 'Z', 0)",
+        {ja, ja, ja});
+    sql("insert into CisParametry (ciselnik, kod, typPar, parName, parValue) values "
+        "('CisPracoviste', 'A', 'PORIZENI_DOKPOJ', 'ICP', '12345678'), "
+        "('CisPracoviste', 'A', 'PORIZENI_DOKPOJ', 'LIM', 'ano'), "
+        "('CisPracoviste', 'A', 'PORIZENI_DOKPOJ', 'IOVK_VYK', 'True'), "
+        "('CisPracoviste', 'A', 'CISRAD_DOKPOJ', 'DOKDO', '500'), "
+        "('CisPracoviste', 'A', 'CISRAD_DOKPOJ', 'DOKOD', 'x'), "
+        "('CisPracoviste', 'A', 'VYKAZY_KONTROLY', 'ERP_KON_UDAJU_PAC', '-1'), "
+        "('CisPracoviste', 'B', 'PORIZENI_DOKPOJ', 'EDITOVAT_STREDISKO', 'false')");
+    sql("insert into UsersParametry (UserName, typPar, parName, parValue) values (?, 'strediska_ordinace', 'B', 'O1')",
+        {ja});
+    sql("insert into CisNastaveni (ciselnik, kod, typPar, par) values ('CisPracoviste', 'C', 'DOKPOJ', '01'), "
+        "('CisPracoviste', 'A', 'STATSKUPINY', 'S1'), ('CisPracoviste', 'B', 'REG', '001')");
+    sql("insert into CisDokladyPoj (kod, hodnota) values ('01', 'Ambulantní doklad') on conflict do nothing");
+    sql("insert into CisStatistickeSkupiny (id, kod, nazev) values (gen_random_uuid(), 'S1', 'Diabetici')");
+  }
+  void SetUp() override {
+    ShellSuite::SetUp();
+    zalozSpravce();
+    hx::data::spust(db(), "delete from UsersNastaveni where typPar <> 'PRC'");
+  }
+  // Signs in; the picker of the two workplaces is answered with its preselected row.
+  bool prihlasSVyberem(QString *predvoleno = nullptr) {
+    azSeUkaze(vyber, [this, predvoleno] {
+      // The preselection is made by the picker's own timer right after it shows.
+      QTimer::singleShot(20, vyber, [this, predvoleno] {
+        if (predvoleno && vyber->LV_Pracoviste->currentItem())
+          *predvoleno = vyber->LV_Pracoviste->currentItem()->text(1);
+        vyber->B_OK->click();
+      });
+    });
+    return prihlas();
+  }
+};
+
+TEST_F(Workplace, TheUsersWorkplacesComeFromTheSettingsWithTheDefaultPreselected) {
+  QString predvoleno;
+  ASSERT_TRUE(prihlasSVyberem(&predvoleno));
+  EXPECT_EQ(predvoleno, "B");
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "B");
+  EXPECT_EQ(okno->StBar_Panel_Pracoviste->text(), "Pracoviště: Byt");
+  const THX_F_Ciselnik &p = *okno->CisAktPracoviste;
+  EXPECT_EQ(p.Kody, QStringList({"A", "B", "Z"}));
+  EXPECT_EQ(p.Hodnoty.at(2), "") << "a workplace missing in the codebook is listed with an empty name";
+  EXPECT_EQ(p.VychoziKod, "B");
+  EXPECT_TRUE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  // The user's binding of the surgery for the workplace.
+  EXPECT_EQ(dm->Rec_Param_DokPoj.Ordinace, "O1");
+  EXPECT_FALSE(dm->Rec_Param_DokPoj.EditovatStredisko);
+  EXPECT_EQ(okno->CisAktRegistratori->Kody, QStringList{"001"});
+}
+
+TEST_F(Workplace, ParametersTakeTheirDefaultsAMalformedBooleanIsReportedAndAChangeClearsTheProviderNumber) {
+  ASSERT_TRUE(prihlasSVyberem());
+  zpravy.clear();
+  okno->VolbaPracoviste("A");
+  const TRec_Param_DokPoj &d = dm->Rec_Param_DokPoj;
+  EXPECT_EQ(d.ICP, "12345678");
+  EXPECT_EQ(okno->StBar_Panel_ICP->text(), "IČP: 12345678");
+  EXPECT_EQ(dm->Rec_CisRada_Doklady.hranice_do, 500);
+  EXPECT_EQ(dm->Rec_CisRada_Doklady.hranice_od, 1) << "an integer that does not parse keeps the default";
+  EXPECT_EQ(dm->Rec_CisRada_Davky.hranice_do, 9999999);
+  EXPECT_EQ(dm->Rec_CisRada_Ucty.hranice_do, 99999999);
+  EXPECT_TRUE(d.IOVK_Vyk);
+  EXPECT_TRUE(d.IOVK_Dop);
+  EXPECT_TRUE(d.KontrolaDia5);
+  EXPECT_TRUE(d.EditovatStredisko);
+  EXPECT_TRUE(d.OdbornostLekareNastavovatVzdy);
+  // The Boolean that is no Boolean keeps its default, the rest of the group is still read.
+  EXPECT_FALSE(d.LIM);
+  EXPECT_TRUE(dm->Rec_Param_Kontroly.eReceptKontrolaUdajuPacienta);
+  EXPECT_TRUE(dm->Rec_Param_Kontroly.eReceptKontrolaTelefonuPacienta) << "defaults to the data check";
+  ASSERT_EQ(okno->ChybneParametry.size(), 1);
+  EXPECT_TRUE(okno->ChybneParametry[0].contains("PORIZENI_DOKPOJ/LIM"));
+  const auto z = zpravySTitulkem("Parametry pracoviště");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_TRUE(z[0].text.contains("LIM"));
+  EXPECT_EQ(okno->CisAktStatistickeSkupiny->Kody, QStringList{"S1"});
+  EXPECT_TRUE(dm->Rec_Param_DokPoj.Ordinace.isEmpty()) << "the surgery binding belonged to workplace B";
+
+  okno->VolbaPracoviste("B");
+  EXPECT_TRUE(dm->Rec_Param_DokPoj.ICP.isEmpty()) << "workplace B has no provider number of its own";
+  EXPECT_EQ(okno->StBar_Panel_ICP->text(), "IČP: ");
+  EXPECT_EQ(dm->Rec_Param_DokPoj.Ordinace, "O1");
+  EXPECT_TRUE(okno->CisAktStatistickeSkupiny->IsEmpty());
+
+  okno->VolbaPracoviste("NEEXISTUJE");
+  EXPECT_TRUE(dm->Rec_Akt_Pracoviste.kod.isEmpty());
+  EXPECT_EQ(okno->StBar_Panel_Pracoviste->text(), "Pracoviště: ");
+}
+
+TEST_F(Workplace, PersonalSettingsDefaultsAndThePeriodWarning) {
+  const QString ja = hx::platform::osUserName();
+  hx::data::spust(db(), "insert into UsersNastaveni (UserName, typPar, par) values (?, 'ObdZpracSystem', 'False'), "
+                        "(?, 'DekTiskLeku', '0'), (?, 'CasovaToleranceVzad', '3')",
+                  {ja, ja, ja});
+  const QDate minuly = QDate::currentDate().addMonths(-1);
+  hx::data::spust(db(), "delete from Parametry where lower(parName) in ('obdrok', 'obdmesic')");
+  hx::data::spust(db(), "insert into Parametry (parName, parValue) values ('obdRok', ?), ('obdMesic', ?)",
+                  {QString::number(minuly.year()), QString::number(minuly.month())});
+  ASSERT_TRUE(prihlasSVyberem());
+  const TRec_Param_TiskDokum &t = dm->Rec_Param_TiskDokum;
+  EXPECT_EQ(t.KonzVysTiskFormatA4A5, "A5");
+  EXPECT_EQ(t.DekTiskFormatA4A5, "A4");
+  EXPECT_FALSE(t.DekTiskLeku);
+  EXPECT_TRUE(t.DekTiskReceptu);
+  EXPECT_EQ(dm->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys_MimoHod3, "clFuchsia");
+  EXPECT_EQ(dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad, 3);
+  EXPECT_EQ(dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred, 10);
+  EXPECT_FALSE(dm->Rec_ProvozniParam.ObdZpracSystem);
+  EXPECT_EQ(dm->Rec_Akt_Obdobi.rok, minuly.year());
+  EXPECT_EQ(okno->StBar_Panel_Obdobi->text(),
+            QStringLiteral("Období: %1/%2").arg(minuly.year()).arg(minuly.month(), 2, 10, QLatin1Char('0')));
+  ASSERT_EQ(zpravySTitulkem("Období zpracování").size(), 1u);
+  hx::data::spust(db(), "delete from Parametry where lower(parName) in ('obdrok', 'obdmesic')");
+}
+
+TEST_F(Workplace, SessionCodebooksFixedListsAndTheAdministratorsFallback) {
+  ASSERT_TRUE(prihlasSVyberem());
+  EXPECT_EQ(okno->CisZadanky->PocetPolozek(), 18);
+  EXPECT_EQ(okno->CisZadanky->Kody.first(), "DESK16_OB");
+  EXPECT_EQ(okno->CisTiskoveFormulare->PocetPolozek(), 17 + 18);
+  EXPECT_EQ(okno->CisTiskoveFormulare->ZjistiHodnotu_Kod("DESK16_OP"), "Poukaz na vyšetření/ošetření ORP");
+  EXPECT_EQ(okno->CisCharakteryDokladu->VychoziKod, "P");
+  EXPECT_EQ(okno->CisUhrada->Kody, QStringList({"I", "C", "P"}));
+  EXPECT_EQ(okno->CisTypyCenikovychPolozek->Kody.first(), "");
+  // No document type is set up for the user's workplaces: an administrator gets those of any workplace.
+  EXPECT_EQ(okno->CisAktDokladyPoj->Kody, QStringList{"01"});
+  EXPECT_TRUE(okno->CisAktPocDokladyPoj->IsEmpty()) << "the type is not one that is counted";
+  EXPECT_NE(okno->CisPohlavi, nullptr);
+
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_EQ(okno->CisZadanky, nullptr);
+  EXPECT_EQ(okno->CisAktDokladyPoj, nullptr);
+  EXPECT_TRUE(dm->Rec_Akt_Pracoviste.kod.isEmpty());
+  EXPECT_TRUE(dm->Rec_Param_DokPoj.Ordinace.isEmpty());
+}
+
+} // namespace
