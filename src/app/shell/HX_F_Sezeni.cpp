@@ -15,6 +15,7 @@
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/katalog_oken.h"
+#include "core/session/log_startu.h"
 #include "core/session/okna_relace.h"
 #include "core/session/ulozene_udaje.h"
 #include "platform/registry.h"
@@ -62,6 +63,7 @@ bool THX_F::PrihlaseniUzivatele() {
       s.AktualizaceCiselniku)
     s.AktualizaceCiselniku();
   QCoreApplication::processEvents();
+  qCInfo(hxStart) << "hlavní okno připraveno";
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/log_startu.h"
 #include "core/session/ulozene_udaje.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -118,6 +119,7 @@ bool THX_F_Prihlaseni::AutomatickePrihlaseni(const QString &userName, const QStr
 
 void THX_F_Prihlaseni::showEvent(QShowEvent *e) {
   QDialog::showEvent(e);
+  qCInfo(hxStart) << "přihlašovací okno zobrazeno";
   CB_UserName->clear();
   CB_UserName->addItems(PosledniUzivatele());
   E_Password->clear();
