@@ -79,24 +79,7 @@ struct Prihlaseni {
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
     return env;
   }
-  /// A connection of its own to `databaze`, removed when the object goes.
-  QSqlDatabase otevri(const QString &nazev) const {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
-    db.setHostName(host);
-    if (port > 0)
-      db.setPort(port);
-    db.setDatabaseName(databaze);
-    db.setUserName(uzivatel);
-    db.setPassword(heslo);
-    db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
-    if (!db.open()) {
-      const QSqlError e = db.lastError();
-      db = QSqlDatabase();
-      QSqlDatabase::removeDatabase(nazev);
-      throw EHX_Databaze::zChyby(e);
-    }
-    return db;
-  }
+  QSqlDatabase otevri(const QString &nazev) const { return OtevriSpojeni(nazev, host, port, databaze, uzivatel, heslo); }
 };
 
 // A named connection that is closed and removed with the object.
@@ -295,6 +278,29 @@ void smazSoubor(const QString &cesta, const Prubeh &prubeh) {
 }
 
 } // namespace
+
+QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
+                           const QString &uzivatel, const QString &heslo) {
+  if (QSqlDatabase::contains(nazev)) {
+    QSqlDatabase::database(nazev, false).close();
+    QSqlDatabase::removeDatabase(nazev);
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
+  db.setHostName(host);
+  if (port > 0)
+    db.setPort(port);
+  db.setDatabaseName(databaze);
+  db.setUserName(uzivatel);
+  db.setPassword(heslo);
+  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nazev);
+    throw EHX_Databaze::zChyby(e);
+  }
+  return db;
+}
 
 QString NazevArchivu(const QString &databaze, const QDateTime &cas) {
   return databaze + QStringLiteral("_D") + cas.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T") +

@@ -41,6 +41,11 @@ QString MaskaArchivu(const QString &databaze);
 /// The one entry of an archive: the database name upper-cased + ".BAK".
 QString NazevZalohy(const QString &databaze);
 
+/// Opens a named connection of its own to a database of the server with the login (an empty user for the
+/// operating-system account); a failure is thrown (EHX_Databaze) and leaves no connection behind.
+QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
+                           const QString &uzivatel, const QString &heslo);
+
 /// A PostgreSQL client program (pg_dump, pg_restore): from `HX_PGBIN`, next to the server binaries of
 /// the server's major version (or the newest installed), else on PATH. Empty when none is found.
 QString NajdiProgramPostgreSQL(const QString &program, qint32 verzeServeru = 0);

@@ -1,8 +1,7 @@
 // The users codebook's database work: the list, logins, deletion in one transaction, the detail's load and save.
 #include "core/session/uzivatele.h"
 
-#include "core/data/HX_U_DM.h"
-#include "testing/pgtest.h"
+#include "core/session/tests/sezeni_fixture.h"
 #include "ui/infra/common/HX_U_FCE_Sifra.h"
 
 #include <QtCore/QRegularExpression>
@@ -19,47 +18,21 @@ namespace {
 
 using namespace hx::session;
 
-QString role(const char *nazev) { return QStringLiteral("hxu_%1_%2").arg(::getpid()).arg(QString::fromLatin1(nazev)); }
+QString role(const char *nazev) { return hx::testing::jmenoRole("hxu", nazev); }
 
-class Uzivatele : public hx::testing::DatabaseSuite {
+class Uzivatele : public hx::testing::SezeniSuite {
 protected:
   static void SetUpTestSuite() {
-    DatabaseSuite::SetUpTestSuite();
-    QSqlQuery q(db());
-    q.exec("insert into CisPracoviste (kod, naz) values ('01', 'Ambulance'), ('02', 'Poradna'), ('03', 'Ambulance')");
-    q.exec("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
+    SezeniSuite::SetUpTestSuite();
+    sql("insert into CisPracoviste (kod, naz) values ('01', 'Ambulance'), ('02', 'Poradna'), ('03', 'Ambulance')");
+    sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    for (const char *r : {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor"})
-      hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(role(r)));
-    DatabaseSuite::TearDownTestSuite();
-  }
-  void SetUp() override {
-    DatabaseSuite::SetUp();
-    dm.DataSource = database().host();
-    dm.DatabaseName = database().name();
-    dm.LoginType = 2;
-    dm.NastavSpojeni({}, {});
-    HX_F_DM = &dm;
-  }
-  void TearDown() override { HX_F_DM = nullptr; }
-
-  void sql(const QString &s, const QVariantList &h = {}) { hx::data::spust(db(), s, h); }
-  int pocet(const QString &s, const QVariantList &h = {}) {
-    QSqlRecord r;
-    hx::data::prvniRadek(db(), s, h, r);
-    return r.value(0).toInt();
-  }
-  qint32 pridej(const QString &userName, const QString &prijmeni, const QString &jmeno = QStringLiteral("Jan")) {
-    QSqlRecord r;
-    hx::data::prvniRadek(db(), "insert into Users (UserName, prijmeni, jmeno) values (?, ?, ?) returning UserID",
-                         {userName, prijmeni, jmeno}, r);
-    return r.value(0).toInt();
+    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor"});
+    SezeniSuite::TearDownTestSuite();
   }
   // A second connection of the window, as the editor and the list open their own.
   QSqlDatabase okno(const char *nazev) { return database().open(QString::fromLatin1(nazev)); }
-
-  THX_F_DM dm;
 };
 
 TEST_F(Uzivatele, ListSortsNarrowsAndTellsTheLogins) {
