@@ -1,0 +1,122 @@
+// Archiving and restoring a practice database of 50 000 patients with their records, beside plain pg_dump and pg_restore.
+#include "core/session/archiv.h"
+#include "core/session/tests/praxe_fixture.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPacientu = 50000;
+
+// One practice database and one archive of it for the whole run.
+struct Praxe {
+  std::unique_ptr<hx::testing::PraxeDB> db;
+  QTemporaryDir slozka;
+  QString archiv;
+  QString vypis;
+};
+
+Praxe &praxe() {
+  static Praxe p;
+  if (!p.db) {
+    p.db = std::make_unique<hx::testing::PraxeDB>(QStringLiteral("bench"));
+    p.db->naplnPacienty(kPacientu);
+    p.db->sql(QStringLiteral("vacuum analyze"));
+    QDir(p.slozka.path()).mkpath(QStringLiteral("cil"));
+  }
+  return p;
+}
+
+QString pg(const char *program) { return hx::session::NajdiProgramPostgreSQL(QString::fromLatin1(program), 15); }
+
+bool spust(const QString &program, const QStringList &argumenty) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PGHOST"), hx::testing::pgHost());
+  p.setProcessEnvironment(env);
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.start(program, argumenty);
+  return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void BM_Archivace(benchmark::State &state) {
+  Praxe &p = praxe();
+  for (auto _ : state) {
+    hx::session::Archivace a;
+    a.pracovniZaklad = p.slozka.path();
+    TRec_Archivace zadani;
+    zadani.cilArchivu = p.slozka.filePath(QStringLiteral("cil"));
+    if (!a.ProvedArchivaci(p.db->db(), zadani))
+      state.SkipWithError("archive failed");
+    p.archiv = a.archiv;
+  }
+  state.counters["MB"] = double(QFileInfo(p.archiv).size()) / 1e6;
+}
+BENCHMARK(BM_Archivace)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PgDump(benchmark::State &state) {
+  Praxe &p = praxe();
+  p.vypis = p.slozka.filePath(QStringLiteral("plain.dump"));
+  for (auto _ : state)
+    if (!spust(pg("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + p.vypis, p.db->nazev()}))
+      state.SkipWithError("pg_dump failed");
+  state.counters["MB"] = double(QFileInfo(p.vypis).size()) / 1e6;
+}
+BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole restore: exclusive-use check, unpacking, the new database, pg_restore, the swap, the check
+// and the users' roles.
+void BM_Obnova(benchmark::State &state) {
+  Praxe &p = praxe();
+  if (p.archiv.isEmpty()) {
+    state.SkipWithError("no archive");
+    return;
+  }
+  p.db->zavri();
+  for (auto _ : state) {
+    hx::session::Obnova o;
+    o.pracovniZaklad = p.slozka.path();
+    o.cekaniSekund = 0;
+    TRec_Obnova zadani;
+    zadani.zdrojObnovy = p.archiv;
+    if (!o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_bench_master")), p.db->nazev(), zadani))
+      state.SkipWithError("restore failed");
+  }
+}
+BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// pg_restore of the same dump into an empty database, with one job and with four.
+void BM_PgRestore(benchmark::State &state) {
+  Praxe &p = praxe();
+  const QString cil = p.db->nazev() + QStringLiteral("_plain");
+  for (auto _ : state) {
+    state.PauseTiming();
+    hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
+    hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(cil));
+    state.ResumeTiming();
+    if (!spust(pg("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--jobs=%1").arg(state.range(0)),
+                                  QStringLiteral("--dbname=") + cil, p.vypis}))
+      state.SkipWithError("pg_restore failed");
+  }
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
+}
+BENCHMARK(BM_PgRestore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  praxe().db.reset();
+  return 0;
+}
