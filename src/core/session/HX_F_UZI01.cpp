@@ -126,6 +126,7 @@ QAction *THX_F_UZI01::akce(const char *nazev, const QString &text, const QString
 
 THX_F_UZI01::THX_F_UZI01(QWidget *parent) : TVkForm(parent) {
   setObjectName(kFormular);
+  setAttribute(Qt::WA_DeleteOnClose);
   FormCaptionNavrh = QStringLiteral("Číselník uživatelů");
   setFormCaption(FormCaptionNavrh);
 

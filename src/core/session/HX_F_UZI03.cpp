@@ -921,6 +921,10 @@ bool THX_F_UZI03::nastavServer(const DetailUzivatele &d, bool novy) {
     if (novy) {
       QString sid;
       if (ZjistiSIDLoginu(db(), jmeno, sid)) {
+        // No password is kept in the row any more, so a password typed for an existing login goes to it
+        // now or is lost.
+        if (!d.noveHeslo.isEmpty())
+          ZmenHesloLoginu(db(), jmeno, d.noveHeslo);
         QString sidDB;
         if (!ZjistiSIDUzivateleDB(db(), jmeno, sidDB) &&
             zprava(QMessageBox::Warning, QStringLiteral("Nový uživatel"),

@@ -46,7 +46,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxw", {"novy", "heslo", "login", "zrus", "sam"});
+    zrusRole("hxw", {"novy", "heslo", "login", "zrus", "sam", "existujici"});
     SezeniSuite::TearDownTestSuite();
   }
   void SetUp() override {
@@ -415,6 +415,24 @@ TEST_F(OknaUzivatelu, DetailRulesOfItsFields) {
   e->Akt_KCertInfo_VZP->trigger();
   EXPECT_EQ(o.zpravy.back().titulek, "Informace o certifikátu");
   EXPECT_EQ(o.zpravy.back().text, "!!! POZOR - Certifikát SN - 99 nebyl nalezen !!!");
+}
+
+TEST_F(OknaUzivatelu, NewUserOfAnExistingLoginGivesItTheTypedPassword) {
+  const QString jmeno = role("existujici");
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login; grant hx_user to \"%1\"").arg(jmeno));
+  THX_F_UZI01 *s = seznam();
+  Odpovedi o;
+  s->Act_CisUzi_Novy->trigger();
+  THX_F_UZI03 *e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  e->E_Prijmeni->setText("Existující");
+  e->E_UserName->setText(jmeno);
+  e->E_Password->setText("Heslo-pro-login-1");
+  e->B_Ulozit->click();
+  // The login and its membership are there: no question at all.
+  EXPECT_TRUE(o.zpravy.empty()) << o.zpravy.front().text.toStdString();
+  EXPECT_EQ(pocet("select count(*) from pg_authid where rolname = ? and rolpassword like 'SCRAM-SHA-256$%'", {jmeno}), 1);
+  EXPECT_EQ(pocet("select count(*) from Users where UserName = ? and Password is null", {jmeno}), 1);
 }
 
 TEST_F(OknaUzivatelu, CorrectionChangesThePasswordAndRolesOnTheServerOnly) {
