@@ -362,6 +362,32 @@ TEST_F(OknaUzivatelu, DetailRulesOfItsFields) {
   s->Act_CisUzi_Novy->trigger();
   THX_F_UZI03 *e = HX_F_UZI03;
   ASSERT_NE(e, nullptr);
+  // The controls carry their names as object names.
+  for (const char *nazev :
+       {"E_Titul", "E_Jmeno", "E_Prijmeni", "E_TitulZa", "E_Podpis", "E_UserName", "E_Password", "E_Telefon", "E_Email",
+        "PC_Nastaveni", "B_Ulozit", "B_Zavrit", "CB_Zablokovany", "CB_DuplicitniLogin", "CB_KontrolaOpravneni",
+        "CB_Administrator", "CB_BackupOperator", "CB_ObdobiZData", "E_CasovaToleranceVpred", "E_CasovaToleranceVzad",
+        "LV_Pracoviste", "CB_VychoziPracoviste", "LV_Cekarny", "LV_ObjednaciKnihy", "CB_VychoziObjednaciKniha",
+        "VLE_Strediska", "VLE_ICP", "VLE_Ordinace", "VLE_PSymboly", "CB_DokPojKontrolovatExistenciRegulacnichVykonu",
+        "CB_DokPojKontrolovatExistenciVykonu", "CB_UctyDokladyPridelovatAutomaticky", "CB_UctyPtatSeNaUzivatele",
+        "CB_AutomatickyZakladatRegulacniPoplatky", "CB_KontrolovatExistenciRegulacnichPoplatku", "CB_AnamTiskPodpisu",
+        "CB_AnamTiskZobrazeniNahledu", "CB_DekTiskAnamnez", "CB_DekTiskZadanek", "CB_DekTiskReceptu", "CB_DekTiskVykonu",
+        "CB_DekTiskLeku", "CB_DekTiskPodpisu", "CB_DekTiskZobrazeniNahledu", "CB_ZprTiskZadanek", "CB_ZprTiskReceptu",
+        "CB_ZprTiskLeku", "CB_ZprTiskPodpisu", "CB_ZprTiskPokZprav", "CB_ZprTiskZobrazeniNahledu", "CB_ElKom", "E_KomEmail",
+        "E_KomUserName", "E_KomPassword", "E_KomPOP3", "E_KomSMTP", "CB_IZIP", "E_IZip_idc_zp", "E_IZip_prist_heslo",
+        "E_IZip_osobni_heslo", "TS_Opravneni", "LV_Opravneni", "CB_DigitalniPodpisAutomatickyPodepisovat",
+        "E_DigitalniPodpisSerioveCisloCertifikatu", "CB_DigitalniPodpis_ICA_PKSC11", "E_SerioveCisloCertifikatu_PortalZP_VZP",
+        "E_SerioveCisloCertifikatu_PortalZP_OstZP", "Act_QCertInfo", "Akt_KCertInfo_VZP", "Act_KCertInfo_OstZP", "CB_Erp",
+        "E_ErpUcet", "E_ErpHeslo", "E_ErpTelefon", "Act_Ulozit", "Act_Zavrit"})
+    EXPECT_NE(e->findChild<QObject *>(QString::fromLatin1(nazev)), nullptr) << nazev;
+  QStringList stranky;
+  for (int i = 0; i < e->PC_Nastaveni->count(); ++i)
+    stranky << e->PC_Nastaveni->tabText(i);
+  EXPECT_EQ(stranky, QStringList({"Provozní parametry", "Pracoviště", "Čekárny", "Objednací knihy", "Nastavení středisek",
+                                  "Nastavení IČP", "Nastavení ordinací", "Nastavení p.symbolů", "Požízení dok. pro poj.",
+                                  "Účty za ošetření", "Tisk záznamů", "Poštovní komunikace", "IZIP", "Oprávnění",
+                                  "Digitální podpis", "eRecept"}));
+
   // Each tolerance label names what its field edits: "vpřed" lets a record lie after today.
   auto popis = [](QWidget *pole) {
     for (QLabel *l : pole->parentWidget()->findChildren<QLabel *>())
