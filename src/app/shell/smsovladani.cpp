@@ -1,0 +1,263 @@
+// The SMS control of the main window: the status panel, the six actions and their menu, start, stop,
+// pause and a cycle now, the poll interval and the start-with-login option in the user's settings.
+#include "app/shell/smsovladani.h"
+
+#include "ui/infra/HX_U_FCE_Formulare.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+const QString kFormular = QStringLiteral("HX_F");
+
+bool jeAno(const QString &text, bool &hodnota) {
+  const QString t = text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+    hodnota = true;
+    return true;
+  }
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+    hodnota = false;
+    return true;
+  }
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (ok)
+    hodnota = n != 0;
+  return ok;
+}
+
+QAction *akce(QObject *rodic, const char *nazev, const QString &text, const QString &napoveda) {
+  auto *a = new QAction(text, rodic);
+  a->setObjectName(QLatin1String(nazev));
+  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
+  return a;
+}
+
+} // namespace
+
+THX_SmsKomunikace::THX_SmsKomunikace(QObject *parent) : QObject(parent) {
+  setObjectName(QStringLiteral("Acl_Sms"));
+  m_panel = std::make_unique<QWidget>();
+  StBar_Panel_Sms = m_panel.get();
+  StBar_Panel_Sms->setObjectName(QStringLiteral("StBar_Panel_Sms"));
+  L_StavSms = new QLabel(StBar_Panel_Sms);
+  L_StavSms->setObjectName(QStringLiteral("L_StavSms"));
+  L_StavSms->setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  auto *rozlozeni = new QHBoxLayout(StBar_Panel_Sms);
+  rozlozeni->setContentsMargins(2, 0, 2, 0);
+  rozlozeni->addWidget(L_StavSms);
+
+  Act_Sms_SpustitPriStartu = akce(this, "Act_Sms_SpustitPriStartu", QStringLiteral("Spustit při startu"),
+                                  QStringLiteral("Spustit při startu aplikace"));
+  Act_Sms_SpustitPriStartu->setCheckable(true);
+  Act_Sms_OdeslatPrijmout = akce(this, "Act_Sms_OdeslatPrijmout", QStringLiteral("Odeslat, přijmout"), {});
+  Act_Sms_Spustit = akce(this, "Act_Sms_Spustit", QStringLiteral("Spustit"), QStringLiteral("Spustit SMS komunikaci"));
+  Act_Sms_Zastavit = akce(this, "Act_Sms_Zastavit", QStringLiteral("Zastavit"), QStringLiteral("Zastavit SMS komunikaci"));
+  Act_Sms_Pokracovat =
+      akce(this, "Act_Sms_Pokracovat", QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v SMS komunikaci"));
+  Act_Sms_Pozastavit =
+      akce(this, "Act_Sms_Pozastavit", QStringLiteral("Pozastavit"), QStringLiteral("Pozastavit SMS komunikaci"));
+
+  PM_Sms = new QMenu(StBar_Panel_Sms);
+  PM_Sms->setObjectName(QStringLiteral("PM_Sms"));
+  PM_Sms->addAction(Act_Sms_SpustitPriStartu);
+  PM_Sms->addSeparator();
+  PM_Sms->addAction(Act_Sms_OdeslatPrijmout);
+  PM_Sms->addSeparator();
+  PM_Sms->addAction(Act_Sms_Spustit);
+  PM_Sms->addAction(Act_Sms_Zastavit);
+  PM_Sms->addSeparator();
+  PM_Sms->addAction(Act_Sms_Pokracovat);
+  PM_Sms->addAction(Act_Sms_Pozastavit);
+
+  connect(Act_Sms_SpustitPriStartu, &QAction::triggered, this, &THX_SmsKomunikace::VolbaSmsKomunikacePoSpusteni);
+  connect(Act_Sms_OdeslatPrijmout, &QAction::triggered, this, &THX_SmsKomunikace::ProvedIhnedSmsKomunikaci);
+  connect(Act_Sms_Spustit, &QAction::triggered, this, &THX_SmsKomunikace::SpustSmsKomunikaci);
+  connect(Act_Sms_Zastavit, &QAction::triggered, this, &THX_SmsKomunikace::ZastavSmsKomunikaci);
+  connect(Act_Sms_Pokracovat, &QAction::triggered, this, &THX_SmsKomunikace::PokracujSmsKomunikaci);
+  connect(Act_Sms_Pozastavit, &QAction::triggered, this, &THX_SmsKomunikace::PozastavSmsKomunikaci);
+  for (QWidget *w : {StBar_Panel_Sms, static_cast<QWidget *>(L_StavSms)}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &bod) { PM_Sms->popup(w->mapToGlobal(bod)); });
+    w->installEventFilter(this);
+  }
+  AktualizujStavSmsKomunikace();
+}
+
+THX_SmsKomunikace::~THX_SmsKomunikace() { UkonciSmsKomunikaci(); }
+
+void THX_SmsKomunikace::NastavAkciParametru(QAction *Act_OrdSmsParametry) {
+  if (m_parametry)
+    PM_Sms->removeAction(m_parametry);
+  m_parametry = Act_OrdSmsParametry;
+  if (!m_parametry)
+    return;
+  PM_Sms->addSeparator();
+  PM_Sms->addAction(m_parametry);
+}
+
+bool THX_SmsKomunikace::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick && m_parametry) {
+    m_parametry->trigger();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void THX_SmsKomunikace::pripoj(ISmsVlakno &vlakno) {
+  // The thread's notices come from its own thread; the control answers them on the window thread.
+  const QPointer<THX_SmsKomunikace> ja(this);
+  vlakno.zmenaStavu = [ja] {
+    QMetaObject::invokeMethod(
+        ja.data(),
+        [ja] {
+          if (!ja)
+            return;
+          ja->AktualizaceStavuSms();
+          ja->AktualizujStavSmsKomunikace();
+        },
+        Qt::QueuedConnection);
+  };
+}
+
+void THX_SmsKomunikace::SpustSmsKomunikaciPriStartu() {
+  SmsKomunikacePoSpusteni = false;
+  TRec_Params p{kFormular, QStringLiteral("SmsKomunikacePoSpusteni"), {}};
+  bool hodnota = false;
+  if (NactiParametr(p) && jeAno(p.paramValue, hodnota))
+    SmsKomunikacePoSpusteni = hodnota;
+  if (SmsKomunikacePoSpusteni)
+    SpustSmsKomunikaci();
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::VolbaSmsKomunikacePoSpusteni() {
+  SmsKomunikacePoSpusteni = !SmsKomunikacePoSpusteni;
+  UlozParametr({kFormular, QStringLiteral("SmsKomunikacePoSpusteni"),
+                SmsKomunikacePoSpusteni ? QStringLiteral("-1") : QStringLiteral("0")});
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::SpustSmsKomunikaci() {
+  if (!HX_SMS && vytvorVlakno) {
+    HX_SMS = vytvorVlakno(false);
+    if (HX_SMS)
+      pripoj(*HX_SMS);
+  }
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::cekejNaKonec() {
+  // The window keeps answering the thread's notices while it waits, but takes no input meanwhile.
+  while (HX_SMS && !HX_SMS->Skoncilo()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QThread::msleep(5);
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void THX_SmsKomunikace::ZastavSmsKomunikaci() {
+  if (HX_SMS) {
+    HX_SMS->Ukonci();
+    cekejNaKonec();
+    HX_SMS.reset();
+  }
+  AktualizaceStavuSms();
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::PozastavSmsKomunikaci() {
+  if (HX_SMS) {
+    HX_SMS->Pozastaveno = true;
+    HX_SMS->ZmenaStavu = true;
+  }
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::PokracujSmsKomunikaci() {
+  if (HX_SMS) {
+    HX_SMS->Pozastaveno = false;
+    HX_SMS->ZmenaStavu = true;
+  }
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::ProvedIhnedSmsKomunikaci() {
+  if (HX_SMS) {
+    HX_SMS->OdeslatPrijmoutIhned = true;
+  } else if (vytvorVlakno) {
+    HX_SMS = vytvorVlakno(true);
+    if (HX_SMS) {
+      pripoj(*HX_SMS);
+      HX_SMS->ProvedJednuSmsKomunikaci = true;
+      HX_SMS->Spust();
+      AktualizujStavSmsKomunikace();
+      cekejNaKonec();
+      HX_SMS.reset();
+      AktualizaceStavuSms();
+    }
+  }
+  AktualizujStavSmsKomunikace();
+}
+
+void THX_SmsKomunikace::AktualizujStavSmsKomunikace() {
+  const bool modul = bool(vytvorVlakno);
+  const bool vlakno = bool(HX_SMS);
+  const bool pozastaveno = vlakno && HX_SMS->Pozastaveno;
+  Act_Sms_Spustit->setEnabled(modul && !vlakno);
+  Act_Sms_Zastavit->setEnabled(vlakno);
+  Act_Sms_Pokracovat->setEnabled(vlakno && pozastaveno);
+  Act_Sms_Pozastavit->setEnabled(vlakno && !pozastaveno);
+  Act_Sms_OdeslatPrijmout->setEnabled(modul && !(vlakno && HX_SMS->BeziCyklus()));
+  Act_Sms_SpustitPriStartu->setChecked(SmsKomunikacePoSpusteni);
+  if (aktualizujOknoSms)
+    aktualizujOknoSms();
+}
+
+void THX_SmsKomunikace::AktualizaceStavuSms() {
+  if (!HX_SMS) {
+    L_StavSms->clear();
+    return;
+  }
+  const QString status = HX_SMS->StatusKomunikace();
+  L_StavSms->setText(status.isEmpty() ? HX_SMS->StavSms() : status);
+}
+
+void THX_SmsKomunikace::NactiParametrySmsKomunikace(TRec_ParametrySmsKomunikace &parametry) {
+  parametry = {};
+  TRec_Params p{kFormular, QStringLiteral("ParametrySmsKomunikace_Prodleva"), {}};
+  bool ok = false;
+  if (NactiParametr(p)) {
+    const qint32 prodleva = p.paramValue.trimmed().toInt(&ok);
+    if (ok) {
+      parametry.prodleva = prodleva;
+      TRec_Params j{kFormular, QStringLiteral("ParametrySmsKomunikace_ProdlevaJednotky"), {}};
+      if (NactiParametr(j))
+        parametry.prodlevaJednotky = j.paramValue;
+    }
+  }
+  const QString &u = parametry.prodlevaJednotky;
+  if (parametry.prodleva < 1 || parametry.prodleva > 9999 ||
+      (u != QStringLiteral("Vteřiny") && u != QLatin1String("Minuty") && u != QLatin1String("Hodiny")))
+    parametry = {10, QStringLiteral("Minuty")};
+}
+
+void THX_SmsKomunikace::UlozParametrySmsKomunikace(const TRec_ParametrySmsKomunikace &parametry) {
+  UlozParametr({kFormular, QStringLiteral("ParametrySmsKomunikace_Prodleva"), QString::number(parametry.prodleva)});
+  UlozParametr({kFormular, QStringLiteral("ParametrySmsKomunikace_ProdlevaJednotky"), parametry.prodlevaJednotky});
+  if (HX_SMS)
+    HX_SMS->ZmenaStavu = true;
+}
+
+void THX_SmsKomunikace::UkonciSmsKomunikaci() {
+  if (HX_SMS)
+    ZastavSmsKomunikaci();
+}
