@@ -76,26 +76,10 @@ QString THX_F_DM::SestavConnectionString(const QString &userName, const QString 
 }
 
 QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, const QString &password) {
-  if (QSqlDatabase::contains(nazev)) {
-    QSqlDatabase::database(nazev, false).close();
-    QSqlDatabase::removeDatabase(nazev);
-  }
-  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
-  db.setHostName(DataSource);
-  db.setDatabaseName(DatabaseName);
   // The integrated login signs in as the operating-system account through the server's peer check.
-  if (LoginType == 0 || LoginType == 1) {
-    db.setUserName(userName);
-    db.setPassword(password);
-  }
-  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
-  if (!db.open()) {
-    const QSqlError e = db.lastError();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nazev);
-    throw EHX_Databaze::zChyby(e);
-  }
-  return db;
+  const bool heslem = LoginType == 0 || LoginType == 1;
+  return hx::data::OtevriSpojeni(nazev, DataSource, -1, DatabaseName, heslem ? userName : QString(),
+                                 heslem ? password : QString());
 }
 
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
@@ -282,6 +266,29 @@ void THX_F_DM::ZobrazInfZamceno() {
 }
 
 namespace hx::data {
+
+QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
+                           const QString &uzivatel, const QString &heslo) {
+  if (QSqlDatabase::contains(nazev)) {
+    QSqlDatabase::database(nazev, false).close();
+    QSqlDatabase::removeDatabase(nazev);
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
+  db.setHostName(host);
+  if (port > 0)
+    db.setPort(port);
+  db.setDatabaseName(databaze);
+  db.setUserName(uzivatel);
+  db.setPassword(heslo);
+  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nazev);
+    throw EHX_Databaze::zChyby(e);
+  }
+  return db;
+}
 
 QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
   QSqlQuery q(db);

@@ -230,6 +230,11 @@ extern THX_F_DM *HX_F_DM;
 
 namespace hx::data {
 
+/// Opens a named connection of its own to a database of the server with the login (an empty user for the
+/// operating-system account); a failure is thrown (EHX_Databaze) and leaves no connection behind.
+QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
+                           const QString &uzivatel, const QString &heslo);
+
 /// Runs a statement with bound values (`?` placeholders) and returns the active query; a server error
 /// is thrown as EHX_Databaze.
 QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});

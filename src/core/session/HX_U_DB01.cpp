@@ -2,13 +2,12 @@
 #include "core/session/HX_U_DB01.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/session/vyhradni_rezim.h"
 #include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QShowEvent>
@@ -228,49 +227,15 @@ bool UpgradeDB::VyberPotrebneUpravy(const QSqlDatabase &db, const QString &skrip
 }
 
 bool UpgradeDB::kontrolaVyhradnosti(const QSqlDatabase &db) {
-  zapis(QStringLiteral("Kontrola možnosti výhradního režimu..."));
-  try {
-    for (int pokus = 0;; ++pokus) {
-      QSqlRecord r;
-      hx::data::prvniRadek(db,
-                           QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
-                                          "and pid <> pg_backend_pid() and backend_type = 'client backend'"),
-                           {}, r);
-      // One other session is tolerated, as the check always has been.
-      if (r.value(0).toInt() <= 1) {
-        zapis(QStringLiteral("OK"));
-        zapis(QString());
-        return true;
-      }
-      if (pokus >= pocetCekani)
-        break;
-      QElapsedTimer t;
-      t.start();
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      while (t.elapsed() < qint64(cekaniSekund) * 1000) {
-        if (cekani)
-          cekani();
-        QThread::msleep(50);
-      }
-      QApplication::restoreOverrideCursor();
-    }
-  } catch (const EHX_Databaze &e) {
-    zapis(QString());
-    zapis(QStringLiteral("Chyba při kontrole možnosti výhradního režimu!"));
-    if (chyba)
-      chyba(kCaption, QStringLiteral("Během procesu kontroly možnosti výhradního režimu došlo k chybě!\n\n") + e.zprava());
-    return false;
-  }
-  const QString v1 = QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!");
-  const QString v2 = QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní uživatelé!");
-  const QString v3 = QStringLiteral("Aktualizace databázové struktury nelze provést!");
-  zapis(v1);
-  zapis(v2);
-  zapis(v3);
-  zapis(QString());
-  if (chyba)
-    chyba(kCaption, v1 + QStringLiteral("\n\n") + v2 + QStringLiteral("\n\n") + v3);
-  return false;
+  KontrolaVyhradnosti k;
+  k.titulek = kCaption;
+  k.zaverecnaVeta = QStringLiteral("Aktualizace databázové struktury nelze provést!");
+  k.cekaniSekund = cekaniSekund;
+  k.pocetKontrol = pocetCekani + 1;
+  k.log = log;
+  k.chyba = chyba;
+  k.cekani = cekani;
+  return ZkontrolujVyhradnyRezim(db, db.databaseName(), k);
 }
 
 bool UpgradeDB::ProvedUpravy(const QSqlDatabase &db) {

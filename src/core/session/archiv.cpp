@@ -1,6 +1,8 @@
 // The database archive and restore: pg_dump/pg_restore as child processes, libzip for the archive file.
 #include "core/session/archiv.h"
 
+#include "core/session/vyhradni_rezim.h"
+
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DB01.h"
@@ -8,7 +10,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -279,28 +280,6 @@ void smazSoubor(const QString &cesta, const Prubeh &prubeh) {
 
 } // namespace
 
-QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
-                           const QString &uzivatel, const QString &heslo) {
-  if (QSqlDatabase::contains(nazev)) {
-    QSqlDatabase::database(nazev, false).close();
-    QSqlDatabase::removeDatabase(nazev);
-  }
-  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
-  db.setHostName(host);
-  if (port > 0)
-    db.setPort(port);
-  db.setDatabaseName(databaze);
-  db.setUserName(uzivatel);
-  db.setPassword(heslo);
-  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
-  if (!db.open()) {
-    const QSqlError e = db.lastError();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nazev);
-    throw EHX_Databaze::zChyby(e);
-  }
-  return db;
-}
 
 QString NazevArchivu(const QString &databaze, const QDateTime &cas) {
   return databaze + QStringLiteral("_D") + cas.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T") +
@@ -572,53 +551,21 @@ void Obnova::zapis(const QString &radek) const {
 }
 
 qint32 Obnova::PocetJinychSpojeni(const QSqlDatabase &master, const QString &databaze) {
-  QSqlRecord r;
-  hx::data::prvniRadek(master,
-                       QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid() "
-                                      "and backend_type = 'client backend'"),
-                       {databaze}, r);
-  return r.value(0).toInt();
+  return hx::session::PocetJinychSpojeni(master, databaze);
 }
 
 bool Obnova::vyhradniRezim(const QSqlDatabase &master, const QString &databaze) {
-  zapis(QStringLiteral("Kontrola možnosti výhradního režimu..."));
-  try {
-    for (int kontrola = 1;; ++kontrola) {
-      // One other session is tolerated, as the check always has been; the replacement itself then
-      // fails with the server's message while that session stays.
-      if (PocetJinychSpojeni(master, databaze) < 2) {
-        zapis(QStringLiteral("OK"));
-        zapis(QString());
-        return true;
-      }
-      if (kontrola >= pocetKontrol)
-        break;
-      QElapsedTimer t;
-      t.start();
-      while (t.elapsed() < qint64(cekaniSekund) * 1000) {
-        if (prubeh.cekani)
-          prubeh.cekani();
-        QThread::msleep(50);
-      }
-    }
-  } catch (const EHX_Databaze &e) {
-    zapis(QString());
-    zapis(QStringLiteral("Chyba při kontrole možnosti výhradního režimu!"));
-    if (prubeh.chyba)
-      prubeh.chyba(kTitulekObnovy,
-                   QStringLiteral("Během procesu kontroly možnosti výhradního režimu došlo k chybě!") + kDvaRadky + e.zprava());
-    return false;
-  }
-  const QString v1 = QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!");
-  const QString v2 = QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní uživatelé!");
-  const QString v3 = QStringLiteral("Obnovu databáze z archivu nelze provést!");
-  zapis(v1);
-  zapis(v2);
-  zapis(v3);
-  zapis(QString());
-  if (prubeh.chyba)
-    prubeh.chyba(kTitulekObnovy, v1 + kDvaRadky + v2 + kDvaRadky + v3);
-  return false;
+  // One other session passes, as it always has; the replacement itself then fails with the server's
+  // message while that session stays.
+  KontrolaVyhradnosti k;
+  k.titulek = kTitulekObnovy;
+  k.zaverecnaVeta = QStringLiteral("Obnovu databáze z archivu nelze provést!");
+  k.cekaniSekund = cekaniSekund;
+  k.pocetKontrol = pocetKontrol;
+  k.log = [this](const QString &r) { zapis(r); };
+  k.chyba = prubeh.chyba;
+  k.cekani = prubeh.cekani;
+  return ZkontrolujVyhradnyRezim(master, databaze, k);
 }
 
 namespace {

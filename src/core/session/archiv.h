@@ -1,6 +1,7 @@
 // The database archive and its restore without their dialogs: pg_dump into a dated ZIP, pg_restore from it.
 #pragma once
 
+#include "core/data/HX_U_DM.h"
 #include "core/session/kontrola.h"
 
 #include <QtCore/QDateTime>
@@ -41,10 +42,7 @@ QString MaskaArchivu(const QString &databaze);
 /// The one entry of an archive: the database name upper-cased + ".BAK".
 QString NazevZalohy(const QString &databaze);
 
-/// Opens a named connection of its own to a database of the server with the login (an empty user for the
-/// operating-system account); a failure is thrown (EHX_Databaze) and leaves no connection behind.
-QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
-                           const QString &uzivatel, const QString &heslo);
+using hx::data::OtevriSpojeni;
 
 /// A PostgreSQL client program (pg_dump, pg_restore): from `HX_PGBIN`, next to the server binaries of
 /// the server's major version (or the newest installed), else on PATH. Empty when none is found.
