@@ -1,6 +1,4 @@
-// The error report "%s - chyba aplikace": every exception a window does not catch, on the window thread
-// or handed over from a worker thread, with its stack, the other threads' stacks, the system, the
-// modules and the active controls; saved to a UTF-8 log or copied to the clipboard.
+// The error report "%s - chyba aplikace" for exceptions of the window thread and of worker threads, and its log.
 #include "app/shell/HX_U_Exception.h"
 
 #include "core/data/HX_U_DM.h"
@@ -60,7 +58,8 @@ void zobraz(const TInfoVyjimky &info) {
     return;
   // A second error while a report is open gets the plain box, never a second report.
   if (g_zobrazuje) {
-    hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, titulekAplikace(), info.jeChyba ? sTeckou(info.zprava) : info.trida});
+    hx::ui::zobrazZpravu(nullptr,
+                         {QMessageBox::Critical, titulekAplikace(), info.jeChyba ? sTeckou(info.zprava) : info.trida});
     return;
   }
   g_zobrazuje = true;
@@ -164,8 +163,9 @@ TExceptionDialog::TExceptionDialog(QWidget *parent) : TVkForm(parent) {
   hlavni->addWidget(Bevel1);
   hlavni->addWidget(DetailsMemo, 1);
 
-  for (QWidget *w : {static_cast<QWidget *>(TextLabel), static_cast<QWidget *>(DetailsMemo),
-                     static_cast<QWidget *>(OkBtn), static_cast<QWidget *>(SaveBtn), static_cast<QWidget *>(DetailsBtn)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(TextLabel), static_cast<QWidget *>(DetailsMemo), static_cast<QWidget *>(OkBtn),
+        static_cast<QWidget *>(SaveBtn), static_cast<QWidget *>(DetailsBtn)})
     w->installEventFilter(this);
   connect(OkBtn, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
   connect(SaveBtn, &QPushButton::clicked, this, &TExceptionDialog::SaveBtnClick);
@@ -223,7 +223,8 @@ void TExceptionDialog::NaplnZpravu(const TInfoVyjimky &info) {
   if (info.zVlakna)
     pridej(QStringLiteral("Vlákno: %1").arg(info.popisVlakna));
   else
-    pridej(QStringLiteral("Adresa výjimka: %1").arg(QStringLiteral("%1").arg(info.adresa, 16, 16, QLatin1Char('0')).toUpper()));
+    pridej(QStringLiteral("Adresa výjimka: %1")
+               .arg(QStringLiteral("%1").arg(info.adresa, 16, 16, QLatin1Char('0')).toUpper()));
   AddSeparator();
   m_detailyHotove = false;
 }
@@ -427,7 +428,8 @@ void PredejVyjimkuVlakna(std::exception_ptr vyjimka, const QString &popisVlakna,
   info.popisVlakna = popisVlakna;
   info.nazevVlakna = nazevVlakna;
   if (QCoreApplication *app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [info] { TExceptionDialog::ExceptionThreadHandler(info); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [info] { TExceptionDialog::ExceptionThreadHandler(info); }, Qt::QueuedConnection);
 }
 
 TVlaknoHX::TVlaknoHX(const QString &popis, QObject *parent) : QThread(parent), m_popis(popis) {}

@@ -1,6 +1,4 @@
-// The error report "%s - chyba aplikace": every exception a window does not catch, on the window thread
-// or handed over from a worker thread, with its stack, the other threads' stacks, the system, the
-// modules and the active controls; saved to a UTF-8 log or copied to the clipboard.
+// The error report "%s - chyba aplikace" for exceptions of the window thread and of worker threads, and its log.
 #pragma once
 
 #include "app/shell/zasobnik.h"
@@ -20,13 +18,13 @@ class QPushButton;
 
 /// An exception as the report describes it.
 struct TInfoVyjimky {
-  QString trida;        ///< the class name
-  QString zprava;       ///< the message of an error object
-  bool jeChyba = false; ///< an error object (of the std::exception family)
-  quintptr adresa = 0;  ///< the code address where it was raised
+  QString trida;                 ///< the class name
+  QString zprava;                ///< the message of an error object
+  bool jeChyba = false;          ///< an error object (of the std::exception family)
+  quintptr adresa = 0;           ///< the code address where it was raised
   hx::shell::TZasobnik zasobnik; ///< the stack captured when it was raised
-  qint64 idVlakna = 0;  ///< the thread it was raised in
-  bool zVlakna = false; ///< handed over from a worker thread
+  qint64 idVlakna = 0;           ///< the thread it was raised in
+  bool zVlakna = false;          ///< handed over from a worker thread
   QString popisVlakna;
   QString nazevVlakna;
 };

@@ -1,5 +1,4 @@
-// The integration settings of this computer: ECG, dental imaging and growth-diagnostics programs and the
-// folder of the PKCS#11 library, their registry values and the dialog "Nastavení implementace aplikace".
+// Integration settings of this computer (ECG, imaging, growth diagnostics, PKCS#11), registry and dialog.
 #include "app/shell/HX_U_Implementace.h"
 
 #include "app/shell/HX_U_Nastaveni.h"
@@ -63,19 +62,30 @@ TVkFilenameEdit *souborovePole(QWidget *rodic, const char *nazev) {
 
 QString VychoziProgramRVG(TTypImplementaceRVG typ) {
   switch (typ) {
-  case ImplementaceRVG_PlanmecaDimaxisClassic: return QStringLiteral("C:\\Program Files\\Planmeca\\Dimaxis\\Program\\pmbridge.dll");
-  case ImplementaceRVG_DrSuni: return QStringLiteral("C:\\Program Files\\DrSuni\\DrSuni.exe");
-  case ImplementaceRVG_KodakTrophy: return QStringLiteral("C:\\TW\\TW.EXE");
-  case ImplementaceRVG_Sidexis: return QStringLiteral("C:\\Sidexis\\Sidexis.exe");
-  case ImplementaceRVG_xVisionViewer: return QStringLiteral("C:\\xViewer\\xVision.exe");
-  case ImplementaceRVG_VixWin: return QStringLiteral("C:\\VixWin\\VixWin.exe");
+  case ImplementaceRVG_PlanmecaDimaxisClassic:
+    return QStringLiteral("C:\\Program Files\\Planmeca\\Dimaxis\\Program\\pmbridge.dll");
+  case ImplementaceRVG_DrSuni:
+    return QStringLiteral("C:\\Program Files\\DrSuni\\DrSuni.exe");
+  case ImplementaceRVG_KodakTrophy:
+    return QStringLiteral("C:\\TW\\TW.EXE");
+  case ImplementaceRVG_Sidexis:
+    return QStringLiteral("C:\\Sidexis\\Sidexis.exe");
+  case ImplementaceRVG_xVisionViewer:
+    return QStringLiteral("C:\\xViewer\\xVision.exe");
+  case ImplementaceRVG_VixWin:
+    return QStringLiteral("C:\\VixWin\\VixWin.exe");
   case ImplementaceRVG_CarestreamDentalImagingSoftware:
     return QStringLiteral("C:\\Program Files\\Carestream\\Dental Imaging Software\\TW.EXE");
-  case ImplementaceRVG_PlanmecaRomexis: return QStringLiteral("C:\\Program Files\\Planmeca\\Romexis\\pmbridge\\Program\\pmbridge.dll");
-  case ImplementaceRVG_SoproImaging: return QStringLiteral("C:\\Program Files (x86)\\Sopro Imaging\\SOPRO Imaging.EXE");
-  case ImplementaceRVG_ActeonImagingSuite: return QStringLiteral("C:\\AISsoftware\\AISmain\\AIS_pms.exe");
-  case ImplementaceRVG_EzDent: return QStringLiteral("C:\\Program Files\\LinkEzDent\\LinkEzDent.exe");
-  default: return {};
+  case ImplementaceRVG_PlanmecaRomexis:
+    return QStringLiteral("C:\\Program Files\\Planmeca\\Romexis\\pmbridge\\Program\\pmbridge.dll");
+  case ImplementaceRVG_SoproImaging:
+    return QStringLiteral("C:\\Program Files (x86)\\Sopro Imaging\\SOPRO Imaging.EXE");
+  case ImplementaceRVG_ActeonImagingSuite:
+    return QStringLiteral("C:\\AISsoftware\\AISmain\\AIS_pms.exe");
+  case ImplementaceRVG_EzDent:
+    return QStringLiteral("C:\\Program Files\\LinkEzDent\\LinkEzDent.exe");
+  default:
+    return {};
   }
 }
 
@@ -135,7 +145,8 @@ void NactiAktImplementace() {
 }
 
 THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
-  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Implementace"), QStringLiteral("Nastavení implementace aplikace"));
+  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Implementace"),
+                               QStringLiteral("Nastavení implementace aplikace"));
   SouborRegistru = Registry::defaultFilePath();
 
   PC_Implementace = new QTabWidget(this);
@@ -357,7 +368,8 @@ bool THX_F_Implementace::KontrolaImplementace(const TRec_Implementace &r) {
   }
   if (r.ImplementaceRVG && r.TypImplementaceRVG == ImplementaceRVG_Sidexis && r.Param1RVG.isEmpty())
     return chyba(QStringLiteral("Cesta ke komunikačnímu souboru (mailslotu) musí být zadaná!"), TS_RVG, FE_MailslotRVG);
-  if (r.ImplementaceRVG && r.TypImplementaceRVG == ImplementaceRVG_CarestreamDentalImagingSoftware && r.Param1RVG.isEmpty())
+  if (r.ImplementaceRVG && r.TypImplementaceRVG == ImplementaceRVG_CarestreamDentalImagingSoftware &&
+      r.Param1RVG.isEmpty())
     return chyba(QStringLiteral("Cesta k datům musí být zadaná!"), TS_RVG, DE_DataRVG);
   if (r.ImplementaceRVG && r.TypImplementaceRVG == ImplementaceRVG_WorklistManager && r.Param1RVG.isEmpty())
     return chyba(QStringLiteral("Cesta k datovému souboru worklistu musí být zadaná!"), TS_RVG, DE_DataRVG);

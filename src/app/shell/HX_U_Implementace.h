@@ -1,5 +1,4 @@
-// The integration settings of this computer: ECG, dental imaging and growth-diagnostics programs and the
-// folder of the PKCS#11 library, their registry values and the dialog "Nastavení implementace aplikace".
+// Integration settings of this computer (ECG, imaging, growth diagnostics, PKCS#11), registry and dialog.
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"

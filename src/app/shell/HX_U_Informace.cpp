@@ -25,7 +25,8 @@ TUdajeVyrobce &UdajeVyrobce() {
 namespace {
 
 QLabel *odkaz(QWidget *rodic, const QString &adresa, const QString &text) {
-  auto *l = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(), text.toHtmlEscaped()), rodic);
+  auto *l =
+      new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(), text.toHtmlEscaped()), rodic);
   l->setOpenExternalLinks(true);
   l->setCursor(Qt::PointingHandCursor);
   return l;
@@ -110,7 +111,8 @@ void THX_F_Informace::FormShow() {
   L_Date->setText(QFileInfo(program).lastModified().date().toString(QStringLiteral("d.M.yyyy")));
   const bool prihlasen = HX_F_DM && !HX_F_DM->Rec_Akt_Uzivatel.UserName.isEmpty();
   L_VerzeDB->setText(prihlasen ? HX_F_DM->DatabaseVersion : QString());
-  L_MetodaZip->setText(prihlasen && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.metodaZip : QString());
+  L_MetodaZip->setText(prihlasen && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.metodaZip
+                                                           : QString());
   L_MetodaInternet->setText(prihlasen && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.metodaInternet
                                                                 : QString());
   for (QWidget *w : {static_cast<QWidget *>(Label_VerzeDB), static_cast<QWidget *>(L_VerzeDB),

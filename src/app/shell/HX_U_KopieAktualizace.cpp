@@ -53,7 +53,8 @@ THX_F_KopieAktualizace::THX_F_KopieAktualizace(QWidget *parent)
   });
 }
 
-void THX_F_KopieAktualizace::KopieAktualizace(const QString &cesta, bool &neniNova, const std::function<void()> &callback) {
+void THX_F_KopieAktualizace::KopieAktualizace(const QString &cesta, bool &neniNova,
+                                              const std::function<void()> &callback) {
   m_beh = true;
   neniNova = false;
   AktualizaceCesta = cesta.endsWith(QLatin1Char('/')) ? cesta : cesta + QLatin1Char('/');
@@ -122,8 +123,9 @@ bool THX_F_KopieAktualizace::ZjistiNovouVerziAplikace(TRec_Verze &rec, bool &nov
       m_chyba = true;
     } else if (Manifest.maVerze && JeNovejsiVerze(Manifest.id, KontextAktualizace().verzeProgramu)) {
       novejsi = true;
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Nová verze aplikace"), textNabidkyAplikace(true),
-                                      QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes) {
+      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Nová verze aplikace"),
+                                      textNabidkyAplikace(true), QMessageBox::Yes | QMessageBox::No}) ==
+          QMessageBox::Yes) {
         rec = TRec_Verze{Manifest.id, Manifest.datum, Manifest.soubor, {}};
         prijato = true;
       }
@@ -145,7 +147,8 @@ bool THX_F_KopieAktualizace::NakopirujSoubor(QString &soubor, bool balicek, cons
     ok = f.copy(kopie);
     if (!ok)
       zobrazChybu(QStringLiteral("Kopie nové verze aplikace, číselníků"),
-                  QStringLiteral("Během kopírování nové verze aplikace, číselníků došlo k chybě!\n\n") + f.errorString());
+                  QStringLiteral("Během kopírování nové verze aplikace, číselníků došlo k chybě!\n\n") +
+                      f.errorString());
   }
   // The copy is checked where nobody else writes, before it goes anywhere else.
   ok = ok && overOtisk(kopie, sha256, soubor);
@@ -160,7 +163,8 @@ bool THX_F_KopieAktualizace::NakopirujSoubor(QString &soubor, bool balicek, cons
       ok = f.rename(cil) || (QFile::copy(kopie, cil) && QFile::remove(kopie));
       if (!ok)
         zobrazChybu(QStringLiteral("Kopie nové verze aplikace, číselníků"),
-                    QStringLiteral("Během kopírování nové verze aplikace, číselníků došlo k chybě!\n\n") + f.errorString());
+                    QStringLiteral("Během kopírování nové verze aplikace, číselníků došlo k chybě!\n\n") +
+                        f.errorString());
     }
   }
   if (!ok)
@@ -188,8 +192,8 @@ bool THX_F_KopieAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
     // The folder's files are used only as far as the folder's signed list names them with their hashes.
     const QString manifest = AktualizaceCesta + QString::fromLatin1(kManifestCiselniku);
     QList<TPolozkaManifestu> seznam;
-    if (!nactiPodepsanyManifestCiselniku(PrectiSoubor(manifest), PrectiSoubor(manifest + QString::fromLatin1(kPriponaPodpisu)),
-                                         manifest, seznam)) {
+    if (!nactiPodepsanyManifestCiselniku(
+            PrectiSoubor(manifest), PrectiSoubor(manifest + QString::fromLatin1(kPriponaPodpisu)), manifest, seznam)) {
       m_chyba = true;
       MD_AktSoubory.clear();
     }
@@ -204,9 +208,10 @@ bool THX_F_KopieAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
       }
     }
     if (!neovereno.isEmpty())
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Aktualizace HX"),
-                                  QStringLiteral("Tyto soubory číselníků nejsou v podepsaném seznamu složky a nebudou použity:\n\n") +
-                                      neovereno.join(QLatin1Char('\n'))});
+      hx::ui::zobrazZpravu(
+          this, {QMessageBox::Warning, QStringLiteral("Aktualizace HX"),
+                 QStringLiteral("Tyto soubory číselníků nejsou v podepsaném seznamu složky a nebudou použity:\n\n") +
+                     neovereno.join(QLatin1Char('\n'))});
     prijato = nabidniCiselniky(novejsi);
   }
   ukazPrubeh(QString());

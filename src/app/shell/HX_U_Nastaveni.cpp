@@ -1,5 +1,4 @@
-// The application settings: the registry table of the connection block, the main window's reader of it
-// and the dialog "Nastavení parametrů aplikace", which also edits the user's look-and-behaviour options.
+// Application settings: the registry connection block, its reader and the dialog with the user options.
 #include "app/shell/HX_U_Nastaveni.h"
 
 #include "app/shell/dialogy.h"
@@ -111,7 +110,8 @@ TNastaveniPripojeni NactiNastaveniPripojeni(const Registry &r, const QString &kl
   n.UserName = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "UserName"));
   n.Password = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "Password"));
   n.Domena = CtiTextRegistru(r, klic, "Domena");
-  n.NezobrazovatSQLWait = !JeHodnotaRegistru(r, klic, "NezobrazovatSQLWait") || CtiCisloRegistru(r, klic, "NezobrazovatSQLWait") != 0;
+  n.NezobrazovatSQLWait =
+      !JeHodnotaRegistru(r, klic, "NezobrazovatSQLWait") || CtiCisloRegistru(r, klic, "NezobrazovatSQLWait") != 0;
   if ((n.maAktualizaceAut = JeHodnotaRegistru(r, klic, "AktualizaceAut")))
     n.AktualizaceAut = CtiCisloRegistru(r, klic, "AktualizaceAut") != 0;
   if ((n.maAktualizaceURL = JeHodnotaRegistru(r, klic, "AktualizaceURL")))
@@ -257,8 +257,9 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fi->addRow(QStringLiteral("Uživatelské jméno:"), E_UserName);
   fi->addRow(QStringLiteral("Heslo:"), E_Password);
   E_Domena = prvek(this, "E_Domena", new TVkEdit(TS_Data));
-  ChB_NezobrazovatSQLWait = prvek(this, "ChB_NezobrazovatSQLWait",
-                                  new QCheckBox(QStringLiteral("Nezobrazovat indikátor SQL Wait (Urychluje dotazy do DB)"), TS_Data));
+  ChB_NezobrazovatSQLWait =
+      prvek(this, "ChB_NezobrazovatSQLWait",
+            new QCheckBox(QStringLiteral("Nezobrazovat indikátor SQL Wait (Urychluje dotazy do DB)"), TS_Data));
   auto *fd = new QFormLayout(TS_Data);
   fd->addRow(QStringLiteral("Zprostředkovatel:"), CB_DataProvider);
   fd->addRow(QStringLiteral("Zdroj:"), E_DataSource);
@@ -269,19 +270,22 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fd->addRow(ChB_NezobrazovatSQLWait);
 
   // Aktualizace
-  ChB_AktualizaceAut = prvek(this, "ChB_AktualizaceAut",
-                             new QCheckBox(QStringLiteral("Aktualizaci provádět při spuštění aplikace"), TS_Aktualizace));
+  ChB_AktualizaceAut =
+      prvek(this, "ChB_AktualizaceAut",
+            new QCheckBox(QStringLiteral("Aktualizaci provádět při spuštění aplikace"), TS_Aktualizace));
   E_AktualizaceURL = prvek(this, "E_AktualizaceURL", new TVkEdit(TS_Aktualizace));
   auto *fa = new QFormLayout(TS_Aktualizace);
   fa->addRow(ChB_AktualizaceAut);
   fa->addRow(QStringLiteral("URL umístění aktualizace:"), E_AktualizaceURL);
 
   // Instance
-  ChB_MultiinstanceMode = prvek(this, "ChB_MultiinstanceMode",
-                                new QCheckBox(QStringLiteral("Možnost běhu aplikace současně ve více instancích"), TS_Instance));
-  auto *vysvetleni = new QLabel(QStringLiteral("Aplikace lze standardně spustit pouze v jedné instanci. Parametr povoluje "
-                                               "běh více instancí pro jednoho přihlášeného uživatele."),
-                                TS_Instance);
+  ChB_MultiinstanceMode =
+      prvek(this, "ChB_MultiinstanceMode",
+            new QCheckBox(QStringLiteral("Možnost běhu aplikace současně ve více instancích"), TS_Instance));
+  auto *vysvetleni =
+      new QLabel(QStringLiteral("Aplikace lze standardně spustit pouze v jedné instanci. Parametr povoluje "
+                                "běh více instancí pro jednoho přihlášeného uživatele."),
+                 TS_Instance);
   vysvetleni->setWordWrap(true);
   auto *fin = new QVBoxLayout(TS_Instance);
   fin->addWidget(ChB_MultiinstanceMode);
@@ -292,9 +296,11 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   RG_Ovladani = prvek(this, "RG_Ovladani", new hx::data::RadioGroup(TS_Ovladani));
   RG_Ovladani->setTitle(QStringLiteral("Nastavení ovládání aplikace"));
   RG_Ovladani->setItems({QStringLiteral("Standardní ovládání"), QStringLiteral("Enter jako tabulátor")});
-  ChB_StorageForms = prvek(this, "ChB_StorageForms", new QCheckBox(QStringLiteral("Pozice a velikosti formulářů"), TS_Ovladani));
-  ChB_StorageGrids = prvek(this, "ChB_StorageGrids",
-                           new QCheckBox(QStringLiteral("Tabulky (velikosti a pořadí, viditelnost sloupců)"), TS_Ovladani));
+  ChB_StorageForms =
+      prvek(this, "ChB_StorageForms", new QCheckBox(QStringLiteral("Pozice a velikosti formulářů"), TS_Ovladani));
+  ChB_StorageGrids =
+      prvek(this, "ChB_StorageGrids",
+            new QCheckBox(QStringLiteral("Tabulky (velikosti a pořadí, viditelnost sloupců)"), TS_Ovladani));
   ChB_StoragePageControls = prvek(this, "ChB_StoragePageControls",
                                   new QCheckBox(QStringLiteral("Stránky (pořadí, viditelnost)"), TS_Ovladani));
   auto *fo = new QVBoxLayout(TS_Ovladani);
@@ -313,17 +319,23 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   ft->addStretch();
 
   // Zobrazení
-  RB_GridsFontVychozi = prvek(this, "RB_GridsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písma"), TS_Zobrazeni));
-  RB_GridsFontVlastni = prvek(this, "RB_GridsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
-  B_GridsFontHeader = prvek(this, "B_GridsFontHeader", new QPushButton(QStringLiteral("Volba písma záhlaví"), TS_Zobrazeni));
+  RB_GridsFontVychozi =
+      prvek(this, "RB_GridsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písma"), TS_Zobrazeni));
+  RB_GridsFontVlastni =
+      prvek(this, "RB_GridsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
+  B_GridsFontHeader =
+      prvek(this, "B_GridsFontHeader", new QPushButton(QStringLiteral("Volba písma záhlaví"), TS_Zobrazeni));
   B_GridsFontData = prvek(this, "B_GridsFontData", new QPushButton(QStringLiteral("Volba písma dat"), TS_Zobrazeni));
   CB_GridsRowsColor = prvek(this, "CB_GridsRowsColor", new TVkColorComboBox(TS_Zobrazeni));
   CB_GridsRowsAlternateColor = prvek(this, "CB_GridsRowsAlternateColor", new TVkColorComboBox(TS_Zobrazeni));
-  RB_TextsFontVychozi = prvek(this, "RB_TextsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písmo"), TS_Zobrazeni));
-  RB_TextsFontVlastni = prvek(this, "RB_TextsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
+  RB_TextsFontVychozi =
+      prvek(this, "RB_TextsFontVychozi", new QRadioButton(QStringLiteral("Výchozí písmo"), TS_Zobrazeni));
+  RB_TextsFontVlastni =
+      prvek(this, "RB_TextsFontVlastni", new QRadioButton(QStringLiteral("Vlastní nastavení"), TS_Zobrazeni));
   B_TextsFont = prvek(this, "B_TextsFont", new QPushButton(QStringLiteral("Volba písma"), TS_Zobrazeni));
-  ChB_EmphasisingObjects = prvek(this, "ChB_EmphasisingObjects",
-                                 new QCheckBox(QStringLiteral("Zvýrazňovat zobrazovací a editační objekty"), TS_Zobrazeni));
+  ChB_EmphasisingObjects =
+      prvek(this, "ChB_EmphasisingObjects",
+            new QCheckBox(QStringLiteral("Zvýrazňovat zobrazovací a editační objekty"), TS_Zobrazeni));
   CB_EmphasisingObjectsColor = prvek(this, "CB_EmphasisingObjectsColor", new TVkColorComboBox(TS_Zobrazeni));
   auto *gridy = new QGroupBox(QStringLiteral("Tabulky"), TS_Zobrazeni);
   auto *fg = new QFormLayout(gridy);

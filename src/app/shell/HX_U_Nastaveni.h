@@ -1,5 +1,4 @@
-// The application settings: the registry table of the connection block, the main window's reader of it
-// and the dialog "Nastavení parametrů aplikace", which also edits the user's look-and-behaviour options.
+// Application settings: the registry connection block, its reader and the dialog with the user options.
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"

@@ -1,5 +1,4 @@
-// The download window "Aktualizace HX": installation report, manifests, packages and codebook files
-// fetched from the update server into the update folder.
+// The download window "Aktualizace HX": report, manifests, packages and codebook files from the update server.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 
 #include "app/shell/dialogy.h"
@@ -193,7 +192,7 @@ void THX_F_StazeniAktualizace::OznamPristup() {
 }
 
 bool THX_F_StazeniAktualizace::stahniManifest(const QString &nazev, const QString &chybaKroku, QByteArray &xml,
-                                               QByteArray &podpis, bool &nalezen) {
+                                              QByteArray &podpis, bool &nalezen) {
   nalezen = false;
   HttpKlient klient;
   L_Status->setText(QStringLiteral("Spojuji se se serverem..."));
@@ -237,8 +236,9 @@ bool THX_F_StazeniAktualizace::ZjistiNovouVerziAplikace(TRec_Verze &rec, bool &n
       m_chyba = true;
     } else if (Manifest.maVerze && JeNovejsiVerze(Manifest.id, KontextAktualizace().verzeProgramu)) {
       novejsi = true;
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Nová verze aplikace"), textNabidkyAplikace(false),
-                                      QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes) {
+      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Nová verze aplikace"),
+                                      textNabidkyAplikace(false), QMessageBox::Yes | QMessageBox::No}) ==
+          QMessageBox::Yes) {
         rec = TRec_Verze{Manifest.id, Manifest.datum, Manifest.soubor, {}};
         prijato = true;
       }
@@ -279,7 +279,9 @@ bool THX_F_StazeniAktualizace::StahniSoubor(QString &soubor, const QString &sha2
   StahniSoubor_PrubehInicializovan = false;
   StahovaniSouboru = true;
   HttpKlient klient;
-  klient.prubeh = [this](qint64 prijato, qint64 celkem, long status) { return prubehStahovani(prijato, celkem, status); };
+  klient.prubeh = [this](qint64 prijato, qint64 celkem, long status) {
+    return prubehStahovani(prijato, celkem, status);
+  };
   const QString url = AktualizaceURL + soubor;
   const HttpOdpoved o = klient.get(url);
   bool ok = false;
@@ -340,14 +342,15 @@ bool THX_F_StazeniAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
     if (chybnaVerze) {
       m_chyba = true;
       MD_AktSoubory.clear();
-      zobrazChybu(QStringLiteral("Chyba"), chybaKroku + url + QStringLiteral("\n") +
-                                               QStringLiteral("Chybná verze v názvu souboru ") + p.nazev +
-                                               QStringLiteral("\n") + QStringLiteral("\nOpakujte aktualizaci později."));
+      zobrazChybu(QStringLiteral("Chyba"),
+                  chybaKroku + url + QStringLiteral("\n") + QStringLiteral("Chybná verze v názvu souboru ") + p.nazev +
+                      QStringLiteral("\n") + QStringLiteral("\nOpakujte aktualizaci později."));
       break;
     }
     if (!s)
       continue;
-    const auto druh = std::find_if(druhy.begin(), druhy.end(), [&](const TDruhCiselniku &d) { return d.typ == s->typ; });
+    const auto druh =
+        std::find_if(druhy.begin(), druhy.end(), [&](const TDruhCiselniku &d) { return d.typ == s->typ; });
     if (druh == druhy.end() || !JeZapnutaAktualizaceCiselniku(parametry, *druh))
       continue;
     if (std::any_of(MD_AktSoubory.begin(), MD_AktSoubory.end(),
@@ -376,7 +379,8 @@ bool THX_F_StazeniAktualizace::StahniSouboryCiselniku() {
       const QString cil = slozka + s.soubor;
       QDir().mkpath(slozka);
       if (!SmazSoubor(cil) || !(QFile::rename(soubor, cil) || (QFile::copy(soubor, cil) && QFile::remove(soubor)))) {
-        zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor nelze přesunout do aktualizační složky.\n\nSoubor: ") + cil);
+        zobrazChybu(QStringLiteral("Chyba"),
+                    QStringLiteral("Soubor nelze přesunout do aktualizační složky.\n\nSoubor: ") + cil);
         return false;
       }
     } else {

@@ -1,5 +1,4 @@
-// The download window "Aktualizace HX": installation report, manifests, packages and codebook files
-// fetched from the update server into the update folder.
+// The download window "Aktualizace HX": report, manifests, packages and codebook files from the update server.
 #pragma once
 
 #include "app/shell/oknoaktualizace.h"
@@ -61,7 +60,8 @@ public:
 private:
   bool prubehStahovani(qint64 prijato, qint64 celkem, long status);
   /// A manifest: 200 with its signature, 404 silently nothing, anything else the step's message.
-  bool stahniManifest(const QString &nazev, const QString &chybaKroku, QByteArray &xml, QByteArray &podpis, bool &nalezen);
+  bool stahniManifest(const QString &nazev, const QString &chybaKroku, QByteArray &xml, QByteArray &podpis,
+                      bool &nalezen);
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_StazeniAktualizace, HX_F_StazeniAktualizace)

@@ -1,5 +1,4 @@
-// Codebook update files: their kinds, the file-name grammar, the folder search, the recognition of
-// manifest entries, the check against the codebook register and the rights hint of the offer.
+// Codebook update files: kinds, file-name grammar, folder search, manifest entries, register check and rights hint.
 #include "app/shell/aktsoubory.h"
 
 #include "app/shell/rozbaleni.h"
@@ -65,10 +64,9 @@ bool JeZapnutaAktualizaceCiselniku(const TRec_Parametry &parametry, const TDruhC
   const TRec_Parametry_AktCisVZP &v = parametry.aktCisVZP;
   const TRec_Parametry_AktCisSUKL &s = parametry.aktCisSUKL;
   const std::pair<const char *, bool> prepinace[] = {
-      {"VYK", v.VYK},     {"SVY", v.SVY},           {"DOP", v.DOP},           {"ODB", v.ODB},
-      {"MKN", v.MKN},     {"HVL", v.HVL},           {"IVL", v.IVL},           {"PZT", v.PZT},
-      {"STO", v.STO},     {"FON", v.FON},           {"DPECE", v.DPECE},       {"NLEKY", v.NLEKY},
-      {"AMBULEKY", v.AMBULEKY}, {"VYKFROM", v.VYKFROM}, {"OMEODB", v.OMEODB},
+      {"VYK", v.VYK},     {"SVY", v.SVY},     {"DOP", v.DOP},           {"ODB", v.ODB},         {"MKN", v.MKN},
+      {"HVL", v.HVL},     {"IVL", v.IVL},     {"PZT", v.PZT},           {"STO", v.STO},         {"FON", v.FON},
+      {"DPECE", v.DPECE}, {"NLEKY", v.NLEKY}, {"AMBULEKY", v.AMBULEKY}, {"VYKFROM", v.VYKFROM}, {"OMEODB", v.OMEODB},
   };
   if (druh.skupina == kSUKL) {
     if (druh.typ == QLatin1String("HrazeneLP"))
@@ -109,7 +107,8 @@ void NajdiSouboryCiselniku(const QString &slozka, const TDruhCiselniku &druh, QL
       textVerze = nazev.mid(predpona.size(), 8);
     } else {
       const qsizetype tecka = nazev.lastIndexOf(QLatin1Char('.'));
-      textVerze = tecka > predpona.size() ? nazev.mid(predpona.size(), tecka - predpona.size()) : nazev.mid(predpona.size());
+      textVerze =
+          tecka > predpona.size() ? nazev.mid(predpona.size(), tecka - predpona.size()) : nazev.mid(predpona.size());
     }
     qint32 verze = 0;
     // Also keeps STO (CisVZP_STOMAG) from taking the files of SVY (CisVZP_STOMAGVY).
@@ -192,8 +191,8 @@ void ProverRegistrCiselniku(QList<TRec_AktSoubor> &seznam, THX_Spojeni &spojeni)
         {s.typ, s.verze, s.typ, s.verze}, radek);
     bool nacteno = false;
     if (!starsi)
-      nacteno = hx::data::prvniRadek(spojeni.db(), QStringLiteral("select 1 from %1 where typ = ? limit 1").arg(tabulka),
-                                     {s.typ}, radek);
+      nacteno = hx::data::prvniRadek(
+          spojeni.db(), QStringLiteral("select 1 from %1 where typ = ? limit 1").arg(tabulka), {s.typ}, radek);
     HX_F_DM->TransakceCommitForm(spojeni);
     if (nacteno)
       seznam.removeAt(i);

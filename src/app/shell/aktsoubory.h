@@ -1,5 +1,4 @@
-// Codebook update files: their kinds, the file-name grammar, the folder search, the recognition of
-// manifest entries, the check against the codebook register and the rights hint of the offer.
+// Codebook update files: kinds, file-name grammar, folder search, manifest entries, register check and rights hint.
 #pragma once
 
 #include <QtCore/QList>
@@ -23,8 +22,8 @@ struct TRec_AktSoubor {
 
 /// One codebook kind as the update uses it.
 struct TDruhCiselniku {
-  QString skupina;   ///< "VZP" or "SUKL"
-  int poradi = 0;    ///< 1-based, in registry order within the group
+  QString skupina; ///< "VZP" or "SUKL"
+  int poradi = 0;  ///< 1-based, in registry order within the group
   QString typ;
   QString transFile; ///< the difference-file base name; "#VERZE#" marks the version of drug-agency kinds
   QString pravo;     ///< the right code whose update right the import needs

@@ -1,5 +1,4 @@
-// The main window's half of the program update: the prepared update found at start, the three starts
-// that apply it (/update, /finishUpdate) and the prepared codebook files offered after login.
+// The main window's half of the program update: offer at start, the /update and /finishUpdate steps, codebooks.
 #include "app/shell/aktualizace.h"
 
 #include "app/shell/aktsoubory.h"
@@ -26,7 +25,9 @@ const QString kNova = QStringLiteral(".hxnew");
 const QString kStara = QStringLiteral(".hxold");
 const QString kStavNakopirovano = QStringLiteral("stav=nakopirovano");
 
-void chyba(const QString &text) { hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, QStringLiteral("Chyba"), text}); }
+void chyba(const QString &text) {
+  hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, QStringLiteral("Chyba"), text});
+}
 
 QString sDuvodem(const QString &text, const QString &duvod) {
   return duvod.isEmpty() ? text : text + QStringLiteral("\n\n") + duvod;

@@ -1,5 +1,4 @@
-// The main window's half of the program update: the prepared update found at start, the three starts
-// that apply it (/update, /finishUpdate) and the prepared codebook files offered after login.
+// The main window's half of the program update: offer at start, the /update and /finishUpdate steps, codebooks.
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"

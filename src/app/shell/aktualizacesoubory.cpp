@@ -1,5 +1,4 @@
-// What the three update windows and the main window's update steps share: the update folder, the
-// signed manifests and their files, and the services they call.
+// What the update windows and steps share: the update folder, signed manifests, their files and services.
 #include "app/shell/aktualizacesoubory.h"
 
 #include "app/shell/podpis.h"

@@ -1,5 +1,4 @@
-// What the three update windows and the main window's update steps share: the update folder, the
-// signed manifests and their files, and the services they call.
+// What the update windows and steps share: the update folder, signed manifests, their files and services.
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"
@@ -32,8 +31,8 @@ struct TManifestAplikace {
   QString datumText;
   TDateTime datum;
   QString verzeDB;
-  QString soubor;       ///< the package
-  QString souborSha256; ///< the package's hash
+  QString soubor;                 ///< the package
+  QString souborSha256;           ///< the package's hash
   QList<TPolozkaManifestu> obsah; ///< the files copied into the installation folder, in document order
 };
 
@@ -48,7 +47,8 @@ bool OverPodpisManifestu(const QByteArray &manifest, const QByteArray &podpis, Q
 /// The signed manifest of an update folder: `verze.xml` and its signature, checked, read and, with
 /// `soubory`, every listed file present with its hash; every listed name must be a bare file name with
 /// a hash. False with the reason.
-bool OverAktualizaciVeSlozce(const QString &slozka, TManifestAplikace &manifest, bool soubory, QString *chyba = nullptr);
+bool OverAktualizaciVeSlozce(const QString &slozka, TManifestAplikace &manifest, bool soubory,
+                             QString *chyba = nullptr);
 /// Every file the manifest lists lies in the folder with the hash it gives.
 bool OverSouboryManifestu(const QString &slozka, const TManifestAplikace &manifest, QString *chyba = nullptr);
 

@@ -1,5 +1,4 @@
-// The insurers' data-interface release of the practice: the automatic switch after login and the
-// warning when the release set does not fit the day.
+// The insurers' data-interface release: the automatic switch after login and the validity warning.
 #pragma once
 
 #include <QtCore/QDate>

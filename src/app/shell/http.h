@@ -33,7 +33,7 @@ public:
 
   /// Only HTTPS, for the request and its redirects (what carries the practice's data).
   bool jenHttps = false;
-  long casovyLimitSpojeni = 30; ///< seconds to connect
+  long casovyLimitSpojeni = 30;    ///< seconds to connect
   long casovyLimitNecinnosti = 60; ///< seconds a transfer may stall before it fails
 
 private:

@@ -1,5 +1,4 @@
-// The common part of the download window and the copy window: steps shown, the package check and
-// unpacking into the update folder, the codebook offer and the closing question.
+// Common part of the download and copy windows: package checks, unpacking, codebook offer, closing question.
 #include "app/shell/oknoaktualizace.h"
 
 #include "app/shell/podpis.h"
@@ -93,7 +92,8 @@ QString TOknoAktualizace::textNabidkyAplikace(bool varovatPrazdnouVerziDB) const
   const QString verzeDB = HX_F_DM ? HX_F_DM->DatabaseVersion : QString();
   const bool varovat = (varovatPrazdnouVerziDB || !Manifest.verzeDB.isEmpty()) && Manifest.verzeDB != verzeDB;
   if (varovat) {
-    const QString upozorneni = QStringLiteral("Po instalaci této verze bude aplikace vyžadovat aktualizaci databázové struktury!");
+    const QString upozorneni =
+        QStringLiteral("Po instalaci této verze bude aplikace vyžadovat aktualizaci databázové struktury!");
     const auto &jeSpravce = KontextAktualizace().jeSpravceDatabaze;
     if (jeSpravce && jeSpravce())
       text += upozorneni + QStringLiteral("\n\n");
@@ -126,16 +126,18 @@ bool TOknoAktualizace::overManifestAplikace(const QString &zdroj) {
   if (ok)
     return true;
   Manifest = TManifestAplikace{};
-  zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Podpis aktualizace nebyl ověřen.\n\n") + zdroj + QStringLiteral("\n") +
-                                           proc + QStringLiteral("\n\nAktualizace nebude provedena."));
+  zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Podpis aktualizace nebyl ověřen.\n\n") + zdroj +
+                                           QStringLiteral("\n") + proc +
+                                           QStringLiteral("\n\nAktualizace nebude provedena."));
   return false;
 }
 
 bool TOknoAktualizace::overOtisk(const QString &soubor, const QString &sha256, const QString &nazev) {
   if (!sha256.isEmpty() && Sha256Souboru(soubor) == sha256)
     return true;
-  zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\nSoubor: ") +
-                                           nazev + QStringLiteral("\n\nSoubor nebude použit."));
+  zobrazChybu(QStringLiteral("Chyba"),
+              QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\nSoubor: ") + nazev +
+                  QStringLiteral("\n\nSoubor nebude použit."));
   return false;
 }
 
@@ -166,7 +168,8 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace) 
   if (ok && aplikace) {
     const QDir dir(slozka);
     const QString nazev = QString::fromLatin1(kManifestAplikace);
-    for (const auto &[soubor, obsah] : {std::pair{nazev, &verze_Stream}, std::pair{nazev + QString::fromLatin1(kPriponaPodpisu), &verze_Podpis}}) {
+    for (const auto &[soubor, obsah] :
+         {std::pair{nazev, &verze_Stream}, std::pair{nazev + QString::fromLatin1(kPriponaPodpisu), &verze_Podpis}}) {
       QSaveFile f(dir.filePath(soubor));
       ok = ok && f.open(QIODevice::WriteOnly) && f.write(*obsah) == obsah->size() && f.commit();
     }
@@ -174,11 +177,12 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace) 
   if (!ok) {
     SmazSouboryMaska(slozka, QStringLiteral("*"));
     if (podpis)
-      zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\n") + proc +
-                                               QStringLiteral("\n\nPrůběh aktualizace bude přerušen."));
+      zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\n") +
+                                               proc + QStringLiteral("\n\nPrůběh aktualizace bude přerušen."));
     else
       zobrazChybu(QStringLiteral("Chyba"),
-                  QStringLiteral("Při dekomprimaci aktualizačního souboru došlo k chybě.\n\nPrůběh aktualizace bude přerušen."));
+                  QStringLiteral(
+                      "Při dekomprimaci aktualizačního souboru došlo k chybě.\n\nPrůběh aktualizace bude přerušen."));
   }
   SmazSoubor(balicek);
   ukazPrubeh(QString());

@@ -1,5 +1,4 @@
-// The common part of the download window and the copy window: steps shown, the package check and
-// unpacking into the update folder, the codebook offer and the closing question.
+// Common part of the download and copy windows: package checks, unpacking, codebook offer, closing question.
 #pragma once
 
 #include "app/shell/aktsoubory.h"

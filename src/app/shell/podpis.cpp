@@ -61,7 +61,7 @@ bool OverPodpis(const QByteArray &data, const QByteArray &podpis, const QByteArr
   if (!bio)
     return neuspech(chybaOpenSsl("nelze načíst veřejný klíč"));
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> klic(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr),
-                                                          &EVP_PKEY_free);
+                                                           &EVP_PKEY_free);
   if (!klic)
     return neuspech(chybaOpenSsl("neplatný veřejný klíč"));
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);

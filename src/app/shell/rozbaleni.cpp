@@ -54,7 +54,7 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
   };
   int kod = 0;
   std::unique_ptr<zip_t, decltype(&zip_discard)> z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY, &kod),
-                                                  &zip_discard);
+                                                   &zip_discard);
   if (!z) {
     zip_error_t e;
     zip_error_init_with_code(&e, kod);
@@ -122,13 +122,20 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
     // Execute bits come with the archive; write access stays the owner's alone.
     const quint32 mod = p.mod ? (p.mod & 0755) | 0600 : 0644;
     QFile::Permissions prava;
-    if (mod & 0400) prava |= QFile::ReadOwner | QFile::ReadUser;
-    if (mod & 0200) prava |= QFile::WriteOwner | QFile::WriteUser;
-    if (mod & 0100) prava |= QFile::ExeOwner | QFile::ExeUser;
-    if (mod & 0040) prava |= QFile::ReadGroup;
-    if (mod & 0010) prava |= QFile::ExeGroup;
-    if (mod & 0004) prava |= QFile::ReadOther;
-    if (mod & 0001) prava |= QFile::ExeOther;
+    if (mod & 0400)
+      prava |= QFile::ReadOwner | QFile::ReadUser;
+    if (mod & 0200)
+      prava |= QFile::WriteOwner | QFile::WriteUser;
+    if (mod & 0100)
+      prava |= QFile::ExeOwner | QFile::ExeUser;
+    if (mod & 0040)
+      prava |= QFile::ReadGroup;
+    if (mod & 0010)
+      prava |= QFile::ExeGroup;
+    if (mod & 0004)
+      prava |= QFile::ReadOther;
+    if (mod & 0001)
+      prava |= QFile::ExeOther;
     QFile::setPermissions(cesta, prava);
     if (soubory)
       soubory->append(p.nazev);

@@ -1,5 +1,4 @@
-// The SMS control of the main window: the status panel, the six actions and their menu, start, stop,
-// pause and a cycle now, the poll interval and the start-with-login option in the user's settings.
+// The main window's SMS control: status panel, actions, start/stop/pause/now, interval and start option.
 #include "app/shell/smsovladani.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -60,7 +59,8 @@ THX_SmsKomunikace::THX_SmsKomunikace(QObject *parent) : QObject(parent) {
   Act_Sms_SpustitPriStartu->setCheckable(true);
   Act_Sms_OdeslatPrijmout = akce(this, "Act_Sms_OdeslatPrijmout", QStringLiteral("Odeslat, přijmout"), {});
   Act_Sms_Spustit = akce(this, "Act_Sms_Spustit", QStringLiteral("Spustit"), QStringLiteral("Spustit SMS komunikaci"));
-  Act_Sms_Zastavit = akce(this, "Act_Sms_Zastavit", QStringLiteral("Zastavit"), QStringLiteral("Zastavit SMS komunikaci"));
+  Act_Sms_Zastavit =
+      akce(this, "Act_Sms_Zastavit", QStringLiteral("Zastavit"), QStringLiteral("Zastavit SMS komunikaci"));
   Act_Sms_Pokracovat =
       akce(this, "Act_Sms_Pokracovat", QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v SMS komunikaci"));
   Act_Sms_Pozastavit =
@@ -86,7 +86,8 @@ THX_SmsKomunikace::THX_SmsKomunikace(QObject *parent) : QObject(parent) {
   connect(Act_Sms_Pozastavit, &QAction::triggered, this, &THX_SmsKomunikace::PozastavSmsKomunikaci);
   for (QWidget *w : {StBar_Panel_Sms, static_cast<QWidget *>(L_StavSms)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &bod) { PM_Sms->popup(w->mapToGlobal(bod)); });
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint &bod) { PM_Sms->popup(w->mapToGlobal(bod)); });
     w->installEventFilter(this);
   }
   AktualizujStavSmsKomunikace();

@@ -1,5 +1,4 @@
-// The SMS control of the main window: the status panel, the six actions and their menu, start, stop,
-// pause and a cycle now, the poll interval and the start-with-login option in the user's settings.
+// The main window's SMS control: status panel, actions, start/stop/pause/now, interval and start option.
 #pragma once
 
 #include <QtCore/QObject>

@@ -1,6 +1,4 @@
-// Stack traces for the error report: the stack of each raised exception, the current stacks of the
-// main thread and of the tracked worker threads, their readable lines, the loaded modules and the
-// facts about the computer that the report lists.
+// Stack traces, thread tracking, module list and system facts for the error report.
 #include "app/shell/zasobnik.h"
 
 #include "app/shell/verzeprogramu.h"
@@ -216,7 +214,8 @@ QStringList RadkyZasobniku(const TZasobnik &zasobnik) {
     const void *volani = reinterpret_cast<const void *>(a > 0 ? a - 1 : a);
     Dl_info info = {};
     const bool znamo = dladdr(volani, &info) != 0;
-    const QString modul = znamo && info.dli_fname ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName() : QStringLiteral("?");
+    const QString modul =
+        znamo && info.dli_fname ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName() : QStringLiteral("?");
     const quintptr zaklad = znamo ? reinterpret_cast<quintptr>(info.dli_fbase) : 0;
     const boost::stacktrace::frame ramec(volani);
     QString procedura = QString::fromStdString(ramec.name());
@@ -227,7 +226,8 @@ QStringList RadkyZasobniku(const TZasobnik &zasobnik) {
       procedura = CitelnyNazevTypu(info.dli_sname);
     QString zdroj;
     if (const std::size_t radek = ramec.source_line(); radek > 0)
-      zdroj = QStringLiteral(" [%1:%2]").arg(QFileInfo(QString::fromStdString(ramec.source_file())).fileName()).arg(radek);
+      zdroj =
+          QStringLiteral(" [%1:%2]").arg(QFileInfo(QString::fromStdString(ramec.source_file())).fileName()).arg(radek);
     radky.append(QStringLiteral("(%1) %2 %3%4%5 VA %6")
                      .arg(hex(a, 16), modul, procedura.isEmpty() ? QStringLiteral("?") : procedura, posun, zdroj,
                           hex(a - zaklad)));
@@ -259,9 +259,9 @@ QString RadekProcesoru() {
   if (cpuinfo("fdiv_bug") == QLatin1String("yes"))
     radek += QStringLiteral(" [FDIV Bug]");
   const std::pair<const char *, const char *> vlastnosti[] = {
-      {"mmxext", "MMXex"}, {"mmx", "MMX"},     {"sse", "SSE"},           {"sse2", "SSE2"},       {"pni", "SSE3"},
-      {"ssse3", "SSSE3"},  {"sse4_1", "SSE41"}, {"sse4_2", "SSE42"},     {"sse4a", "SSE4A"},     {"sse5", "SSE5"},
-      {"3dnowext", "3DNow!ex"}, {"3dnow", "3DNow!"}, {"lm", "64 bits"}, {"nx", "DEP"}};
+      {"mmxext", "MMXex"},      {"mmx", "MMX"},      {"sse", "SSE"},      {"sse2", "SSE2"},   {"pni", "SSE3"},
+      {"ssse3", "SSSE3"},       {"sse4_1", "SSE41"}, {"sse4_2", "SSE42"}, {"sse4a", "SSE4A"}, {"sse5", "SSE5"},
+      {"3dnowext", "3DNow!ex"}, {"3dnow", "3DNow!"}, {"lm", "64 bits"},   {"nx", "DEP"}};
   for (const auto &[priznak, text] : vlastnosti)
     if (priznaky.contains(QLatin1String(priznak)))
       radek += QLatin1Char(' ') + QLatin1String(text);
@@ -316,8 +316,9 @@ QStringList SeznamModulu() {
   for (const Modul &m : moduly) {
     radky.append(QStringLiteral("[%1] %2").arg(hex(m.adresa), m.soubor));
     const QString verze = verzeModulu(m.soubor);
-    radky.append((m.jinde ? QStringLiteral("<%1> ").arg(hex(m.preferovana)) : odsazeni) +
-                 (verze.isEmpty() ? QStringLiteral("(informace o verzi modulu chybí)") : verze + QStringLiteral(" - ") + verze));
+    radky.append(
+        (m.jinde ? QStringLiteral("<%1> ").arg(hex(m.preferovana)) : odsazeni) +
+        (verze.isEmpty() ? QStringLiteral("(informace o verzi modulu chybí)") : verze + QStringLiteral(" - ") + verze));
   }
   return radky;
 }

@@ -1,6 +1,4 @@
-// Stack traces for the error report: the stack of each raised exception, the current stacks of the
-// main thread and of the tracked worker threads, their readable lines, the loaded modules and the
-// facts about the computer that the report lists.
+// Stack traces, thread tracking, module list and system facts for the error report.
 #pragma once
 
 #include <QtCore/QDateTime>

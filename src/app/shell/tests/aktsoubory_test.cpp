@@ -1,10 +1,9 @@
-// Codebook update files: names, folder search, manifest entries, the register check on a real database,
-// the rights hint, and codebooks prepared from the update server, from a folder and after login.
+// Codebook update files: names, folder search, manifest entries, register check, server, folder and login.
+#include "aktualizace_fixture.h"
 #include "app/shell/HX_U_KopieAktualizace.h"
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/aktsoubory.h"
 #include "app/shell/aktualizace.h"
-#include "aktualizace_fixture.h"
 #include "databaze_fixture.h"
 
 #include <QtCore/QDateTime>
@@ -40,9 +39,9 @@ TEST(SouboryCiselniku, FolderSearchTakesKindAndVersionFromTheName) {
   QTemporaryDir tmp;
   const QString s = tmp.path() + "/";
   const QDateTime t = QDateTime::currentDateTime().addSecs(-100);
-  for (const char *nazev : {"CisVZP_STOMAGVY17.zip", "CisVZP_STOMAG4.xml", "CisSUKL_SCAU20240201.zip",
-                            "CisSUKL_SCAU_BEZ_UHRAD20240201.zip", "CisSUKL_SCAU2024020A.zip", "CisVZP_VYKONY.zip",
-                            ".CisVZP_VYKONY3.zip"})
+  for (const char *nazev :
+       {"CisVZP_STOMAGVY17.zip", "CisVZP_STOMAG4.xml", "CisSUKL_SCAU20240201.zip", "CisSUKL_SCAU_BEZ_UHRAD20240201.zip",
+        "CisSUKL_SCAU2024020A.zip", "CisVZP_VYKONY.zip", ".CisVZP_VYKONY3.zip"})
     zapisSCasem(s + nazev, "x", t);
   zapisSCasem(s + "CisVZP_VYKONY17.zip", "starsi", t);
   zapisSCasem(s + "CisVZP_VYKONY17.xml", "novejsi", t.addSecs(50));
@@ -51,9 +50,10 @@ TEST(SouboryCiselniku, FolderSearchTakesKindAndVersionFromTheName) {
   QList<TRec_AktSoubor> seznam;
   for (const char *typ : {"SVY", "STO", "VYK", "HrazeneLP", "NehrazeneLP"})
     NajdiSouboryCiselniku(s, druh(QLatin1String(typ)), seznam);
-  EXPECT_EQ(popis(seznam), QStringList({"VZP SVY 17 CisVZP_STOMAGVY17.zip", "VZP STO 4 CisVZP_STOMAG4.xml",
-                                        "VZP VYK 17 CisVZP_VYKONY17.xml", "SUKL HrazeneLP 20240201 CisSUKL_SCAU20240201.zip",
-                                        "SUKL NehrazeneLP 20240201 CisSUKL_SCAU_BEZ_UHRAD20240201.zip"}));
+  EXPECT_EQ(popis(seznam),
+            QStringList({"VZP SVY 17 CisVZP_STOMAGVY17.zip", "VZP STO 4 CisVZP_STOMAG4.xml",
+                         "VZP VYK 17 CisVZP_VYKONY17.xml", "SUKL HrazeneLP 20240201 CisSUKL_SCAU20240201.zip",
+                         "SUKL NehrazeneLP 20240201 CisSUKL_SCAU_BEZ_UHRAD20240201.zip"}));
 }
 
 TEST(SouboryCiselniku, ManifestEntriesAreRecognisedByTheirOwnKind) {
@@ -123,8 +123,8 @@ TEST_F(RegistrCiselniku, KeepsOnlyVersionsTheRegisterHasNotReached) {
   THX_Spojeni spojeni;
   ASSERT_TRUE(dm.NastavSpojeniForm(spojeni));
   ProverRegistrCiselniku(seznam, spojeni);
-  EXPECT_EQ(popis(seznam), QStringList({"SUKL HrazeneLP 20250101 CisSUKL_SCAU20250101.zip", "VZP IVL 3 CisVZP_IVLP3.zip",
-                                        "VZP VYK 17 CisVZP_VYKONY17.zip"}));
+  EXPECT_EQ(popis(seznam), QStringList({"SUKL HrazeneLP 20250101 CisSUKL_SCAU20250101.zip",
+                                        "VZP IVL 3 CisVZP_IVLP3.zip", "VZP VYK 17 CisVZP_VYKONY17.zip"}));
 }
 
 TEST_F(RegistrCiselniku, PreparedFilesAreOfferedAfterLoginWhenNewerAndSwitchedOn) {
@@ -232,7 +232,8 @@ TEST_F(RegistrCiselniku, FolderCodebooksNeedTheFoldersSignedList) {
   HX_F_KopieAktualizace->KopieAktualizace(zdroj, nicNoveho, {});
   Uvolni_HX_F_KopieAktualizace();
   EXPECT_TRUE(nicNoveho);
-  EXPECT_EQ(zpravy.zpravy.last().text, "V určené složce pro aktualizaci není k dispozici nová verze aplikace, číselníků.");
+  EXPECT_EQ(zpravy.zpravy.last().text,
+            "V určené složce pro aktualizaci není k dispozici nová verze aplikace, číselníků.");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-// Fixtures of the update tests: a signing key of the test's own, a local update server on 127.0.0.1
-// (HTTPS with a certificate made for the run), ZIP packages, fake program files and scripted answers.
+// Update test fixtures: signing key, local HTTPS update server, ZIP packages, program files, answers.
 #pragma once
 
 #include "app/shell/aktualizacesoubory.h"
@@ -44,7 +43,8 @@ public:
     EVP_MD_CTX *ctx = EVP_MD_CTX_new();
     size_t delka = 0;
     EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_klic);
-    EVP_DigestSign(ctx, nullptr, &delka, reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
+    EVP_DigestSign(ctx, nullptr, &delka, reinterpret_cast<const unsigned char *>(data.constData()),
+                   size_t(data.size()));
     QByteArray podpis(qsizetype(delka), '\0');
     EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(podpis.data()), &delka,
                    reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
@@ -63,7 +63,8 @@ public:
   /// Makes this key the installation's update key (the registry value under the base key).
   void nastavJakoKlicAktualizace() const {
     hx::platform::Registry registr;
-    registr.writeString(QStringLiteral("SOFTWARE\\Tarvin\\HX"), QString::fromLatin1(hx::shell::NazevHodnotyKliceAktualizace),
+    registr.writeString(QStringLiteral("SOFTWARE\\Tarvin\\HX"),
+                        QString::fromLatin1(hx::shell::NazevHodnotyKliceAktualizace),
                         QString::fromLatin1(verejnyPem()));
   }
 
@@ -90,12 +91,14 @@ struct CertifikatServeru {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600 * 24);
     X509_set_pubkey(cert, klic);
     X509_NAME *jmeno = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(jmeno, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(jmeno, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, jmeno);
     X509V3_CTX v3;
     X509V3_set_ctx_nodb(&v3);
     X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
-    for (const auto &[nid, hodnota] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto &[nid, hodnota] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
       X509_EXTENSION *ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, hodnota);
       X509_add_ext(cert, ext, -1);
       X509_EXTENSION_free(ext);
@@ -137,7 +140,9 @@ public:
     m_vlakno = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    m_url = QStringLiteral("%1://127.0.0.1:%2/hx/").arg(https ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+    m_url = QStringLiteral("%1://127.0.0.1:%2/hx/")
+                .arg(https ? QStringLiteral("https") : QStringLiteral("http"))
+                .arg(m_port);
   }
   ~AktualizacniServer() {
     m_server->stop();

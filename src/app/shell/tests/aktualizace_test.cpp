@@ -1,5 +1,4 @@
-// The program update end to end against a local update server: offered, downloaded, checked, copied in
-// three starts and finished; tampered packages, manifests and folders refused with the installation kept.
+// The program update end to end against a local server, and tampered packages, manifests and folders refused.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/aktualizace.h"
 #include "app/shell/rozbaleni.h"
@@ -79,7 +78,8 @@ protected:
     bool nicNoveho = false;
     Vytvor_HX_F_StazeniAktualizace();
     EXPECT_NE(HX_F_StazeniAktualizace, nullptr);
-    HX_F_StazeniAktualizace->StazeniAktualizace(automat, url, nicNoveho, [this] { akt.SpustProcesAktualizaceAplikace(); });
+    HX_F_StazeniAktualizace->StazeniAktualizace(automat, url, nicNoveho,
+                                                [this] { akt.SpustProcesAktualizaceAplikace(); });
     Uvolni_HX_F_StazeniAktualizace();
     return nicNoveho;
   }
@@ -199,7 +199,8 @@ TEST_F(Aktualizace, NothingOnTheServerTellsSoOnlyWhenAskedByTheUser) {
   // A server error is a failure, not "nothing new".
   zpravy.zpravy.clear();
   EXPECT_FALSE(stahni(QStringLiteral("http://127.0.0.1:1/hx")));
-  EXPECT_TRUE(zpravy.obsahuje("Při zjišťování existence nové verze aplikace došlo k chybě.\n\nhttp://127.0.0.1:1/hx/verze.xml\n"));
+  EXPECT_TRUE(zpravy.obsahuje(
+      "Při zjišťování existence nové verze aplikace došlo k chybě.\n\nhttp://127.0.0.1:1/hx/verze.xml\n"));
 }
 
 TEST_F(Aktualizace, DeclinedOfferLeavesTheFolderEmptyAndAsksNothingMore) {
@@ -261,7 +262,8 @@ TEST_F(Aktualizace, ProgramOfAnotherVersionThanTheManifestIsIncompatible) {
 TEST_F(Aktualizace, SetWithoutItsProgramRunsTheCopyStepAsTheInstalledProgram) {
   priprav(vydani({QStringLiteral("libhx.so")}));
   ASSERT_TRUE(akt.AktualizaceAplikace());
-  EXPECT_EQ(precti(slozkaAktualizace() + "hx"), precti(inst + "hx")) << "the unlisted program of the package is not run";
+  EXPECT_EQ(precti(slozkaAktualizace() + "hx"), precti(inst + "hx"))
+      << "the unlisted program of the package is not run";
   KontextAktualizace().programSoubor = slozkaAktualizace() + "hx";
   EXPECT_EQ(akt.ProvedKopiiAktualizace(), THX_AktualizaceAplikace::TVysledekKopie::Nakopirovano);
   EXPECT_EQ(precti(inst + "hx"), programSVerzi(kStaraVerze, "stary program"));

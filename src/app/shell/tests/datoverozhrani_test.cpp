@@ -1,5 +1,4 @@
-// The data-interface release after login: the automatic switch, kept choices, the stored value and the
-// validity warning, on the practice parameters of a real database.
+// The data-interface release after login: switch, kept choices, stored value and warning, on a real database.
 #include "app/shell/datoverozhrani.h"
 
 #include "core/data/Parametry.h"

@@ -1,5 +1,4 @@
-// The integration settings: the registry reading rules, the dialog's type rules and path checks, and
-// values taken over only once written.
+// Integration settings: registry reading rules, imaging type rules, path checks, values taken once written.
 #include "app/shell/HX_U_Implementace.h"
 
 #include "core/data/HX_U_DM.h"
@@ -155,8 +154,7 @@ TEST_F(Implementace, PathChecksComeInOrderAndQuotesAreDropped) {
          d.DE_DataRVG->clear();
        },
        "Cesta k datům musí být zadaná!", "TS_RVG"},
-      {"PKCS#11 folder",
-       [&chybi](THX_F_Implementace &d) { d.DE_PKCS11->setText(chybi); },
+      {"PKCS#11 folder", [&chybi](THX_F_Implementace &d) { d.DE_PKCS11->setText(chybi); },
        "Zadaná cesta ke knihovně je neplatná!", "TS_Certifikaty"},
   };
   for (const Pripad &p : pripady) {

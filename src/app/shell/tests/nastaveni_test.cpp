@@ -1,5 +1,4 @@
-// The application settings: every registry value written by the dialog and read back, the reader's
-// rules, the restart rule, the user options, the pages shown, and a write that fails.
+// Settings dialog: every registry value written and read back, reader rules, restart, options, failed write.
 #include "app/shell/HX_U_Nastaveni.h"
 
 #include "core/data/HX_U_DM.h"
@@ -201,10 +200,13 @@ TEST_F(Nastaveni, OnlyValuesOfTheSessionAskForARestart) {
       r.writeString(kKlic, "Domena", "DOMENA");
     }
     bool restart = !p.restart;
-    EXPECT_TRUE(otevri(false, [&p](THX_F_Nastaveni &d) {
-      p.zmena(d);
-      ok(d);
-    }, &restart));
+    EXPECT_TRUE(otevri(
+        false,
+        [&p](THX_F_Nastaveni &d) {
+          p.zmena(d);
+          ok(d);
+        },
+        &restart));
     EXPECT_EQ(restart, p.restart) << p.nazev;
   }
   // An empty address deletes the value.

@@ -1,5 +1,4 @@
-// The SMS control: the states of its actions, start, stop, pause and a cycle now against a thread of
-// the test, the start option and the poll interval in the user's settings.
+// The SMS control: action states, start, stop, pause and a cycle now, start option and interval.
 #include "app/shell/smsovladani.h"
 
 #include "core/data/HX_U_DM.h"
@@ -146,9 +145,9 @@ TEST_F(Sms, IntervalOutsideItsRangeOrWithAnUnknownUnitReadsAsTenMinutes) {
     qint32 ocekavana;
     const char *ocekavaneJednotky;
   };
-  const Pripad pripady[] = {{"0", "Minuty", 10, "Minuty"},     {"10000", "Vteřiny", 10, "Minuty"},
-                            {"5", "minuty", 10, "Minuty"},     {"x", "Hodiny", 10, "Minuty"},
-                            {"5", "Hodiny", 5, "Hodiny"},      {"9999", "Vteřiny", 9999, "Vteřiny"}};
+  const Pripad pripady[] = {{"0", "Minuty", 10, "Minuty"}, {"10000", "Vteřiny", 10, "Minuty"},
+                            {"5", "minuty", 10, "Minuty"}, {"x", "Hodiny", 10, "Minuty"},
+                            {"5", "Hodiny", 5, "Hodiny"},  {"9999", "Vteřiny", 9999, "Vteřiny"}};
   for (const Pripad &p : pripady) {
     ulozeno("ParametrySmsKomunikace_Prodleva", p.prodleva);
     ulozeno("ParametrySmsKomunikace_ProdlevaJednotky", QString::fromUtf8(p.jednotky));

@@ -1,5 +1,4 @@
-// The error report: an exception of a worker thread shown on the window thread with its stack, the
-// saved log in its format, the message rules, copying, the details switch and the nested and silent cases.
+// The error report: worker exception with its stack, the log format, message rules, copy, details, nesting.
 #include "app/shell/HX_U_Exception.h"
 
 #include "ui/infra/zprava.h"
@@ -102,7 +101,8 @@ TEST_F(Vyjimky, WorkerExceptionReachesTheReportWithItsStackAndIsSavedAsTheLogFor
   const QString rovnitka(78, '=');
   ASSERT_GE(radky.size(), 4);
   EXPECT_EQ(radky[0], rovnitka);
-  EXPECT_TRUE(QRegularExpression("^= \\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d{2}:\\d{2} +=$").match(radky[1]).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression("^= \\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d{2}:\\d{2} +=$").match(radky[1]).hasMatch())
       << radky[1].toStdString();
   EXPECT_EQ(radky[1].size(), 78);
   EXPECT_EQ(radky[2], rovnitka);
@@ -131,7 +131,8 @@ TEST_F(Vyjimky, MessageGetsItsFullStopAndCtrlCCopiesWhatIsBuiltSoFar) {
   pole.setObjectName("E_Prijmeni");
   d.FLastActiveControl = &pole;
   d.BuildDetails();
-  EXPECT_TRUE(d.DetailsMemo->toPlainText().contains("Hierarchie aktivních ovládacích prvků:\nQLineEdit \"E_Prijmeni\""));
+  EXPECT_TRUE(
+      d.DetailsMemo->toPlainText().contains("Hierarchie aktivních ovládacích prvků:\nQLineEdit \"E_Prijmeni\""));
 
   TExceptionDialog jina;
   jina.NaplnZpravu(PopisVyjimky(std::make_exception_ptr(42)));
