@@ -6,7 +6,6 @@
 #include "ui/infra/filtry.h"
 
 #include "form_state_fixture.h"
-#include "ui/infra/common/tests/tisk.h"
 
 #include <QtCore/QStringList>
 
