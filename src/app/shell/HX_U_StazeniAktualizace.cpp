@@ -268,7 +268,8 @@ bool THX_F_StazeniAktualizace::prubehStahovani(qint64 prijato, qint64 celkem, lo
     PB_Stahovani->setValue(int(std::min<qint64>(prijato, PB_Stahovani->maximum())));
   }
   QCoreApplication::processEvents();
-  return !StahniSoubor_Preruseno;
+  // Closing the window during the run asks the transfer to stop as the "Konec" button does.
+  return !(StahniSoubor_Preruseno || m_preruseno);
 }
 
 bool THX_F_StazeniAktualizace::StahniSoubor(QString &soubor, const QString &sha256) {
@@ -285,7 +286,7 @@ bool THX_F_StazeniAktualizace::StahniSoubor(QString &soubor, const QString &sha2
   const QString url = AktualizaceURL + soubor;
   const HttpOdpoved o = klient.get(url);
   bool ok = false;
-  if (StahniSoubor_Preruseno) {
+  if (StahniSoubor_Preruseno || m_preruseno) {
     zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Stahování aktualizačního souboru přerušené uživatelem."));
   } else if (!o.provedeno || o.status != 200) {
     zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Během stahování souboru došlo k chybě.\n\n") + url +

@@ -134,6 +134,18 @@ public:
         res.status = 404;
         return;
       }
+      if (m_pomalu.count(req.path)) {
+        // Sent in pieces with a pause between them, so that a transfer can be watched and stopped.
+        const std::string data = it->second;
+        const int pauza = m_pomalu[req.path];
+        res.set_content_provider(data.size(), "application/octet-stream",
+                                 [data, pauza](size_t od, size_t delka, httplib::DataSink &sink) {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(pauza));
+                                   sink.write(data.data() + od, std::min<size_t>(delka, 16384));
+                                   return true;
+                                 });
+        return;
+      }
       res.set_content(it->second, "application/octet-stream");
     });
     m_port = m_server->bind_to_any_port("127.0.0.1");
@@ -154,6 +166,12 @@ public:
   void nastav(const QString &nazev, const QByteArray &obsah) {
     std::lock_guard<std::mutex> z(m_zamek);
     m_soubory["/hx/" + nazev.toStdString()] = obsah.toStdString();
+  }
+  /// Serves the file in pieces of 16 KiB with a pause of `ms` between them.
+  void nastavPomalu(const QString &nazev, const QByteArray &obsah, int ms) {
+    nastav(nazev, obsah);
+    std::lock_guard<std::mutex> z(m_zamek);
+    m_pomalu["/hx/" + nazev.toStdString()] = ms;
   }
   std::vector<std::string> pozadavky() {
     std::lock_guard<std::mutex> z(m_zamek);
@@ -190,6 +208,7 @@ private:
   QString m_url;
   std::mutex m_zamek;
   std::map<std::string, std::string> m_soubory;
+  std::map<std::string, int> m_pomalu;
   std::vector<std::string> m_pozadavky;
   std::vector<std::string> m_surove;
 };

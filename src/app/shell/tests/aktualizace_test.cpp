@@ -8,7 +8,11 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 
 namespace {
 
@@ -210,6 +214,40 @@ TEST_F(Aktualizace, DeclinedOfferLeavesTheFolderEmptyAndAsksNothingMore) {
   EXPECT_FALSE(stahni(server.url()));
   EXPECT_EQ(zpravy.titulky(), QStringList({"Nová verze aplikace"}));
   EXPECT_FALSE(server.bylPozadavek("/hx/HX_1_93_0_1.zip"));
+}
+
+TEST_F(Aktualizace, DownloadShowsItsProgressAndStopsOnKonec) {
+  AktualizacniServer server(false, tmp.path());
+  Vydani v = vydani();
+  // A package big enough to be watched: the signed hash still names it.
+  QByteArray sum(512 * 1024, '\0');
+  QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(sum.data()), sum.size() / 4);
+  v.zip = vytvorZip({{QStringLiteral("hx"), programSVerzi(kNovaVerze, sum)}});
+  v.manifest = QByteArray(v.manifest)
+                   .replace(v.manifest.mid(v.manifest.indexOf("<soubor sha256=\"") + 16, 64),
+                            hx::shell::Sha256(v.zip).toLatin1());
+  v.podpis = klic.podepis(v.manifest);
+  zverejni(server, v);
+  server.nastavPomalu(v.nazevZip, v.zip, 20);
+  QString velikost;
+  int rozsah = 0;
+  QTimer zastav;
+  QObject::connect(&zastav, &QTimer::timeout, [&] {
+    if (HX_F_StazeniAktualizace && HX_F_StazeniAktualizace->StahovaniSouboru &&
+        HX_F_StazeniAktualizace->StahniSoubor_Nacteno > 0) {
+      velikost = HX_F_StazeniAktualizace->L_Velikost->text();
+      rozsah = HX_F_StazeniAktualizace->PB_Stahovani->maximum();
+      HX_F_StazeniAktualizace->Act_Konec->trigger();
+      zastav.stop();
+    }
+  });
+  zastav.start(5);
+  EXPECT_FALSE(stahni(server.url()));
+  EXPECT_FALSE(velikost.isEmpty());
+  EXPECT_EQ(rozsah, v.zip.size());
+  EXPECT_TRUE(zpravy.obsahuje("Stahování aktualizačního souboru přerušené uživatelem."));
+  EXPECT_FALSE(QFileInfo::exists(slozkaAktualizace() + "verze.xml"));
+  ocekavejPuvodniInstalaci();
 }
 
 TEST_F(Aktualizace, PreparedUpdateIsOfferedAtStartOnlyWhenNewerAndSigned) {
