@@ -217,19 +217,7 @@ THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
   auto *fc = new QFormLayout(TS_Certifikaty);
   fc->addRow(QStringLiteral("Cesta ke knihovně PKCS11 certifikátů ICA"), DE_PKCS11);
 
-  B_OK = new QPushButton(QStringLiteral("OK"), this);
-  B_OK->setObjectName(QStringLiteral("B_OK"));
-  B_OK->setDefault(true);
-  B_Zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-  B_Zavrit->setObjectName(QStringLiteral("B_Zavrit"));
-  TlacitkoZrusit = B_Zavrit;
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(B_OK);
-  tlacitka->addWidget(B_Zavrit);
-  auto *hlavni = new QVBoxLayout(this);
-  hlavni->addWidget(PC_Implementace);
-  hlavni->addLayout(tlacitka);
+  hx::shell::PridejTlacitkaOkZavrit(this, PC_Implementace, B_OK, B_Zavrit);
   resize(560, 420);
 
   connect(ChB_ImplementaceEKG, &QCheckBox::toggled, this, &THX_F_Implementace::PovolEKG);

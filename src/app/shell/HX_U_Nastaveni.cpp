@@ -378,17 +378,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fdp->addWidget(RG_PoradiAdresa);
   fdp->addStretch();
 
-  B_OK = prvek(this, "B_OK", new QPushButton(QStringLiteral("OK"), this));
-  B_OK->setDefault(true);
-  B_Zavrit = prvek(this, "B_Zavrit", new QPushButton(QStringLiteral("Zavřít"), this));
-  TlacitkoZrusit = B_Zavrit;
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(B_OK);
-  tlacitka->addWidget(B_Zavrit);
-  auto *hlavni = new QVBoxLayout(this);
-  hlavni->addWidget(PC_Nastaveni);
-  hlavni->addLayout(tlacitka);
+  hx::shell::PridejTlacitkaOkZavrit(this, PC_Nastaveni, B_OK, B_Zavrit);
   resize(560, 480);
 
   connect(RG_LoginType, &hx::data::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);
