@@ -2,6 +2,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/data/UzivatelParametry.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtSql/QSqlRecord>
 
@@ -69,20 +70,11 @@ const QString kFalse = QStringLiteral("False");
 
 bool cteniBool(const QDomElement &rodic, const QString &nazev, bool vychozi) {
   const QDomElement e = rodic.firstChildElement(nazev);
-  if (e.isNull())
-    return vychozi;
-  const QString t = e.text().trimmed();
-  // Values written as -1/0 by older programs are read as well.
-  if (t.compare(kTrue, Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") || t == QLatin1String("1"))
-    return true;
-  if (t.compare(kFalse, Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
-    return false;
-  return vychozi;
+  return e.isNull() ? vychozi : PrevedTextNaLogickou(e.text()).value_or(vychozi);
 }
 
 bool atributBool(const QDomElement &e, const QString &nazev) {
-  const QString t = e.attribute(nazev).trimmed();
-  return t.compare(kTrue, Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") || t == QLatin1String("1");
+  return PrevedTextNaLogickou(e.attribute(nazev)).value_or(false);
 }
 
 qint32 cteniInt(const QDomElement &rodic, const QString &nazev, qint32 vychozi) {

@@ -35,16 +35,7 @@ QVariant textNeboNull(const QString &text) { return text.isEmpty() ? QVariant(QM
 
 // "True"/"False" as written by this editor, -1/0 as written by the older keys; anything else keeps
 // the value shown without a row.
-bool cteniLogicke(const QString &text, bool chybi) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const int n = t.toInt(&ok);
-  return ok ? n != 0 : chybi;
-}
+bool cteniLogicke(const QString &text, bool chybi) { return PrevedTextNaLogickou(text).value_or(chybi); }
 
 } // namespace
 

@@ -28,21 +28,7 @@ QString kodPracoviste() { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QSt
 
 qint16 rokObdobi() { return HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi.rok : qint16(0); }
 
-std::optional<bool> textNaBool(const QString &text) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-    return false;
-  // Any number: 0 is False, every other value True.
-  bool ok = false;
-  double cislo = t.toDouble(&ok);
-  if (!ok)
-    cislo = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-  if (!ok)
-    return std::nullopt;
-  return cislo != 0.0;
-}
+std::optional<bool> textNaBool(const QString &text) { return PrevedTextNaLogickou(text); }
 
 std::optional<qint32> textNaCislo(const QString &text) {
   const QString t = text.trimmed();

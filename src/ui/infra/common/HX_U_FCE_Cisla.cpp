@@ -569,3 +569,18 @@ bool JeVerzeDatabazeAlespon(const QString &verze) {
     return true;
   return JeVerzeDatabazeAlespon(verze, zdroj());
 }
+
+std::optional<bool> PrevedTextNaLogickou(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    return true;
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    return false;
+  bool ok = false;
+  double cislo = t.toDouble(&ok);
+  if (!ok)
+    cislo = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  if (!ok)
+    return std::nullopt;
+  return cislo != 0.0;
+}

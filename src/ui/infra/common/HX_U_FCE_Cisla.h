@@ -7,6 +7,7 @@
 #include <QtCore/QStringView>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 /// A text that should have been a number, a date or a version and is none; the message is Czech.
@@ -73,6 +74,9 @@ TBcd PrevedTextSTeckouNaBcd(const QString &text, const TFormatNastaveni &format 
 bool JeCiselnyText(QStringView text);
 /// An optional sign and digits within the 32-bit range.
 bool JeCeleCislo(QStringView text);
+/// A stored Boolean: "True"/"False" in any letter case, or a number where 0 is false (older writers stored
+/// -1 and 0); nothing for any other text.
+std::optional<bool> PrevedTextNaLogickou(const QString &text);
 /// The text without blanks when that leaves digits only and some blank went; else the text itself.
 QString OdstranMezeryCisla(const QString &text);
 /// Round(x × 100) / 100 with halves to even, as the processor rounded.

@@ -179,3 +179,13 @@ TEST(Verze, Porovnani) {
 }
 
 } // namespace
+
+TEST(LogickeHodnoty, TextyObouZapisu) {
+  const struct {
+    const char *text;
+    std::optional<bool> hodnota;
+  } pripady[] = {{"True", true}, {"true", true}, {" FALSE ", false}, {"-1", true}, {"0", false}, {"1", true},
+                 {"0,0", false}, {"2.5", true}, {"", std::nullopt}, {"ano", std::nullopt}};
+  for (const auto &p : pripady)
+    EXPECT_EQ(PrevedTextNaLogickou(QString::fromUtf8(p.text)), p.hodnota) << p.text;
+}
