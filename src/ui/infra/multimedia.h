@@ -1,0 +1,38 @@
+// Shared helpers of the multimedia windows: their stored parameters, the texts they keep them as, and
+// their actions and device menus.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QKeySequence>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace hx::ui {
+
+/// The platform's text-to-Boolean reading: a number (non-zero is true) or the words True and False
+/// in any case; nothing for any other text.
+std::optional<bool> textNaBool(const QString &text);
+
+/// A parameter of a window in the user's settings document; nothing when it is not stored.
+std::optional<QString> nactiParametrOkna(const QString &okno, const QString &parametr);
+void ulozParametrOkna(const QString &okno, const QString &parametr, const QString &hodnota);
+
+/// An action of the window, named for tests and menus, with its shortcut.
+QAction *vytvorAkci(QWidget *okno, const char *nazev, const QString &titulek, const QKeySequence &klavesa = {});
+
+/// The device choices of a submenu whose first item is "Aktualizovat": the old choices go, then a
+/// separator and one checkable action per device (its index as data, `predpona` + index as name) that
+/// calls `vyber` with its index. The actions belong to `okno`.
+void naplnNabidkuZarizeni(QMenu *nabidka, QList<QAction *> &akce, const QStringList &nazvy, QWidget *okno,
+                          const QString &predpona, const std::function<void(qint32)> &vyber);
+/// Checks the choice with that index and unchecks the others.
+void zaskrtniZarizeni(const QList<QAction *> &akce, qint32 index);
+
+} // namespace hx::ui
