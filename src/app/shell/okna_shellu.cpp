@@ -1,10 +1,81 @@
-// The shell's windows entered in the window catalogue.
+// The shell's windows entered in the window catalogue, and the main window's steps that the shell's
+// update, settings, integration and about windows provide.
 #include "app/shell/okna_shellu.h"
 
+#include "app/shell/HX_F.h"
 #include "app/shell/HX_F_AutoCreateForm.h"
+#include "app/shell/HX_U_Aktualizace.h"
+#include "app/shell/HX_U_Implementace.h"
+#include "app/shell/HX_U_Informace.h"
+#include "app/shell/HX_U_Nastaveni.h"
+#include "app/shell/HX_U_StazeniAktualizace.h"
+#include "app/shell/aktualizace.h"
+#include "app/shell/sluzby_shellu.h"
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 
 namespace hx::shell {
 
-void RegistrujOkna() { hx::session::KatalogOken::instance().zapis(Zapis_HX_F_AutoCreateForm()); }
+namespace {
+
+// The update's half that lives with the main window; created once for the process.
+THX_AktualizaceAplikace &aktualizace() {
+  static QPointer<THX_AktualizaceAplikace> a;
+  if (!a) {
+    a = new THX_AktualizaceAplikace(QCoreApplication::instance());
+    a->uzivatelPrihlasen = [] { return HX_F && HX_F->UzivatelPrihlasen; };
+    a->odhlaseniUzivatele = [] { return !HX_F || HX_F->OdhlaseniUzivatele(false, false); };
+    a->uvolniSpojeni = [] {
+      if (HX_F_DM)
+        HX_F_DM->UkonciSpojeni();
+    };
+    a->zavriHlavniOkno = [] {
+      if (HX_F)
+        HX_F->close();
+    };
+  }
+  return *a;
+}
+
+} // namespace
+
+void RegistrujOkna() {
+  hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_AutoCreateForm());
+  k.zapis(Zapis_HX_F_Informace(), [](const QString &) { ZobrazInformaceOAplikaci(); });
+  k.zapis(Zapis_HX_F_Implementace(), [](const QString &) { NastaveniImplementaceAplikace(); });
+  k.zapis(Zapis_HX_F_Aktualizace());
+  k.zapis(Zapis_HX_F_StazeniAktualizace());
+
+  TSluzbyShellu &s = SluzbyShellu();
+  s.NactiAktImplementace = [] { NactiAktImplementace(); };
+  // The settings window is made once and kept, as the start sequence has it.
+  s.Nastaveni = [](bool prihlasen, bool &restart) {
+    if (!HX_F_Nastaveni)
+      Vytvor_HX_F_Nastaveni();
+    return HX_F_Nastaveni && HX_F_Nastaveni->Nastaveni(prihlasen, restart);
+  };
+  s.ProvedKopiiAktualizace = [] { aktualizace().ProvedKopiiAktualizace(); };
+  s.DokonciAktualizaci = [] { aktualizace().DokonciAktualizaci(); };
+  s.ZjistiExistenciStazeniAktualizace = [] {
+    TRec_Verze verze;
+    return aktualizace().ZjistiExistenciStazeniAktualizace(verze);
+  };
+  s.SpustProcesAktualizaceAplikace = [] { aktualizace().SpustProcesAktualizaceAplikace(); };
+  s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace([] { aktualizace().SpustProcesAktualizaceAplikace(); }); };
+  s.AutomatickaAktualizace = [](const QString &url) {
+    Vytvor_HX_F_StazeniAktualizace();
+    bool nicNoveho = false;
+    if (HX_F_StazeniAktualizace)
+      HX_F_StazeniAktualizace->StazeniAktualizace(true, url, nicNoveho,
+                                                  [] { aktualizace().SpustProcesAktualizaceAplikace(); });
+    Uvolni_HX_F_StazeniAktualizace();
+  };
+  s.ZjistiExistenciStazeniAktualizaceCis = [] { return aktualizace().ZjistiExistenciStazeniAktualizaceCis(); };
+  s.AktualizaceCiselniku = [] { aktualizace().AktualizaceCiselniku(); };
+  s.AktualizaceAplikace = [] { aktualizace().AktualizaceAplikace(); };
+}
 
 } // namespace hx::shell

@@ -227,13 +227,13 @@ const Pravo kPrava[] = {
 
 QStringList kody(const char *text) { return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
-// The widgets given to the application: deleted when the program ends, unless gone before.
+// The widgets given to the application: deleted when its event loop ends, unless gone before. Widgets
+// must not outlive that moment into the application object's own destruction.
 class VlastnikOken : public QObject {
 public:
   explicit VlastnikOken(QObject *parent) : QObject(parent) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VlastnikOken::uklid);
   }
-  ~VlastnikOken() override { uklid(); }
   void pridej(QWidget *w) { m_okna.append(QPointer<QWidget>(w)); }
   void uklid() {
     const QList<QPointer<QWidget>> okna = std::exchange(m_okna, {});

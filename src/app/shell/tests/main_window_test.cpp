@@ -2,10 +2,13 @@
 // signed-out state, the status bar, the lent toolbar buttons and the two-pass close.
 #include "shell_fixture.h"
 
+#include "app/shell/HX_U_Nastaveni.h"
+
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 
@@ -283,8 +286,20 @@ TEST_F(MainWindow, ClosingSignedOutNeedsTwoPassesAndShowsNothing) {
 TEST_F(MainWindow, WithoutConnectionSettingsTheStartWarnsAndNobodySignsIn) {
   const QByteArray host = qgetenv("HX_DEFAULT_PGHOST");
   qunsetenv("HX_DEFAULT_PGHOST");
+  // After the warning the settings dialog opens; it is left with "Zavřít".
+  bool nastaveni = false;
+  QTimer hlidac;
+  hlidac.setInterval(10);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (HX_F_Nastaveni && HX_F_Nastaveni->Okno() && HX_F_Nastaveni->Okno()->isVisible()) {
+      nastaveni = true;
+      HX_F_Nastaveni->B_Zavrit->click();
+    }
+  });
+  hlidac.start();
   okno->show();
-  ASSERT_TRUE(pockej([&] { return !zpravy.empty(); }, 3000));
+  ASSERT_TRUE(pockej([&] { return nastaveni && !HX_F_Nastaveni->Okno()->isVisible(); }, 5000));
+  ASSERT_FALSE(zpravy.empty());
   EXPECT_EQ(zpravy[0].titulek, "Nastavení aplikace");
   EXPECT_EQ(zpravy[0].ikona, QMessageBox::Warning);
   EXPECT_FALSE(okno->UzivatelPrihlasen);
