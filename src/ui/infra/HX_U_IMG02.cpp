@@ -5,6 +5,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/common/HX_U_FCE_System.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/multimedia.h"
 #include "ui/infra/video.h"
 #include "ui/infra/zprava.h"
@@ -106,14 +107,10 @@ THX_F_IMG02::THX_F_IMG02(QWidget *parent) : TVkForm(parent) {
   AktualizovatZarizeni();
   RezimSekvencnihoSnimkovaniAktivni = true;
   if (const std::optional<QString> ulozeno = hx::ui::nactiParametrOkna(kOkno, QStringLiteral("RezimSekvencnihoSnimkovani")))
-    RezimSekvencnihoSnimkovaniAktivni = hx::ui::textNaBool(*ulozeno).value_or(true);
+    RezimSekvencnihoSnimkovaniAktivni = PrevedTextNaLogickou(*ulozeno).value_or(true);
   NastavRezim();
-  if (const std::optional<QString> zarizeni = hx::ui::nactiParametrOkna(kOkno, QStringLiteral("ZvoleneVideoZarizeni")))
-    for (QAction *a : std::as_const(ACL_Devices))
-      if (a->text() == *zarizeni) {
-        VyberZarizeni(a->data().toInt());
-        break;
-      }
+  if (const qint32 ulozene = hx::ui::ulozeneZarizeni(ACL_Devices, kOkno, QStringLiteral("ZvoleneVideoZarizeni")); ulozene >= 0)
+    VyberZarizeni(ulozene);
   NastavAkce();
 }
 

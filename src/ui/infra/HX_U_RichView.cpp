@@ -3,6 +3,7 @@
 
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/VkTextoveVzory.h"
 #include "ui/infra/rtf/rtfcodepage.h"
 #include "ui/infra/rtf/rtfformat.h"
 #include "ui/infra/rtf/rtfwriter.h"
@@ -580,6 +581,8 @@ void THX_F_RichView::vytvorOvladani() {
 
 void THX_F_RichView::FrameCreate(QWidget *Form) {
   ParentForm = Form;
+  // Every clinical text expands its keywords and template hot keys as the user types.
+  hx::ui::PripojTextoveVzory(RichViewEdit);
   RV_Style = hx::ui::sadaStyluHlavnihoOkna();
   for (TextovyStyl &s : RV_Style.texty)
     s.standardni = true;

@@ -1,4 +1,4 @@
-// Shared helpers of the multimedia windows: their stored parameters and the texts they keep them as.
+// Shared helpers of the multimedia windows: their stored parameters, their actions and device menus.
 #include "ui/infra/multimedia.h"
 
 #include "core/data/types/HX_U_FCE_Typy.h"
@@ -9,19 +9,6 @@
 #include <QtWidgets/QWidget>
 
 namespace hx::ui {
-
-std::optional<bool> textNaBool(const QString &text) {
-  const QString t = text.trimmed();
-  bool cislo = false;
-  const double hodnota = t.toDouble(&cislo);
-  if (cislo)
-    return hodnota != 0;
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-    return false;
-  return std::nullopt;
-}
 
 std::optional<QString> nactiParametrOkna(const QString &okno, const QString &parametr) {
   TRec_Params p{okno, parametr, {}};
@@ -65,6 +52,16 @@ void naplnNabidkuZarizeni(QMenu *nabidka, QList<QAction *> &akce, const QStringL
     nabidka->addSeparator();
     nabidka->addActions(akce);
   }
+}
+
+qint32 ulozeneZarizeni(const QList<QAction *> &akce, const QString &okno, const QString &parametr) {
+  const std::optional<QString> nazev = nactiParametrOkna(okno, parametr);
+  if (!nazev)
+    return -1;
+  for (const QAction *a : akce)
+    if (a->text() == *nazev)
+      return a->data().toInt();
+  return -1;
 }
 
 void zaskrtniZarizeni(const QList<QAction *> &akce, qint32 index) {

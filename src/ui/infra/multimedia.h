@@ -1,5 +1,4 @@
-// Shared helpers of the multimedia windows: their stored parameters, the texts they keep them as, and
-// their actions and device menus.
+// Shared helpers of the multimedia windows: their stored parameters, their actions and device menus.
 #pragma once
 
 #include <QtCore/QList>
@@ -16,10 +15,6 @@ class QWidget;
 
 namespace hx::ui {
 
-/// The platform's text-to-Boolean reading: a number (non-zero is true) or the words True and False
-/// in any case; nothing for any other text.
-std::optional<bool> textNaBool(const QString &text);
-
 /// A parameter of a window in the user's settings document; nothing when it is not stored.
 std::optional<QString> nactiParametrOkna(const QString &okno, const QString &parametr);
 void ulozParametrOkna(const QString &okno, const QString &parametr, const QString &hodnota);
@@ -32,6 +27,9 @@ QAction *vytvorAkci(QWidget *okno, const char *nazev, const QString &titulek, co
 /// calls `vyber` with its index. The actions belong to `okno`.
 void naplnNabidkuZarizeni(QMenu *nabidka, QList<QAction *> &akce, const QStringList &nazvy, QWidget *okno,
                           const QString &predpona, const std::function<void(qint32)> &vyber);
+/// The index of the device choice remembered under the window's parameter, -1 when nothing is stored
+/// or the device is gone.
+qint32 ulozeneZarizeni(const QList<QAction *> &akce, const QString &okno, const QString &parametr);
 /// Checks the choice with that index and unchecks the others.
 void zaskrtniZarizeni(const QList<QAction *> &akce, qint32 index);
 
