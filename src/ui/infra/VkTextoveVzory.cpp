@@ -14,6 +14,11 @@
 
 TVkGlobTextoveVzory *VkGlobTextoveVzory = nullptr;
 
+TVkGlobTextoveVzory::TVkGlobTextoveVzory(QObject *Owner) : QObject(Owner) {
+  if (!VkGlobTextoveVzory)
+    VkGlobTextoveVzory = this;
+}
+
 TVkGlobTextoveVzory::~TVkGlobTextoveVzory() {
   if (VkGlobTextoveVzory == this)
     VkGlobTextoveVzory = nullptr;

@@ -21,7 +21,8 @@ using TFceNacti_Rec_VkGlobVzory_KlicoveSlovo = bool (*)(const QString &KlicoveSl
 class TVkGlobTextoveVzory : public QObject {
   Q_OBJECT
 public:
-  using QObject::QObject;
+  /// The first instance becomes the process's `VkGlobTextoveVzory`.
+  explicit TVkGlobTextoveVzory(QObject *Owner = nullptr);
   ~TVkGlobTextoveVzory() override;
 
   /// Stores the lookup; null allowed.
@@ -36,7 +37,8 @@ private:
   TFceNacti_Rec_VkGlobVzory_KlicoveSlovo Nacti_Rec_VkGlobVzory_KlicoveSlovo = nullptr;
 };
 
-/// The process's one instance: the main window creates it at its creation and frees it at the end.
+/// The process's one instance: the main window creates it at its creation (the data module as owner),
+/// gives it `NactiRec_VkGlobVzory_KlicoveSlovo` and frees it at the end.
 extern TVkGlobTextoveVzory *VkGlobTextoveVzory;
 
 namespace hx::ui {

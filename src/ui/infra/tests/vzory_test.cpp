@@ -38,7 +38,7 @@ protected:
     sql("delete from TextoveVzory");
     hx::data::aktualniRozsahVzoru = [] { return RozsahVzoru{"novak", "PRAK"}; };
     vzory = std::make_unique<TVkGlobTextoveVzory>();
-    VkGlobTextoveVzory = vzory.get();
+    ASSERT_EQ(VkGlobTextoveVzory, vzory.get());
     vzory->SetFunction_Nacti_Rec_VkGlobVzory_KlicoveSlovo(nactiZeSlovniku);
     slovnik().clear();
     slovnik().insert("ra", {QStringLiteral("Rodinná anamnéza bez pozoruhodností."), {}});
@@ -186,6 +186,7 @@ TEST(KlicovaKlavesa, CtrlAndSpaceWhateverElseIsHeld) {
   EXPECT_FALSE(TVkGlobTextoveVzory::JeKlavesaKlicovouKlavesou(Qt::Key_Space, Qt::ShiftModifier));
   EXPECT_FALSE(TVkGlobTextoveVzory::JeKlavesaKlicovouKlavesou(Qt::Key_Enter, Qt::ControlModifier));
   EXPECT_TRUE(TVkGlobTextoveVzory().JePripraveno());
+  EXPECT_EQ(VkGlobTextoveVzory, nullptr) << "a freed instance leaves no dangling pointer";
 }
 
 } // namespace
