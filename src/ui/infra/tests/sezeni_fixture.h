@@ -11,6 +11,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlError>
@@ -51,11 +52,11 @@ template <class Dialog> void poOtevreniDialogu(std::function<void(Dialog *)> kro
 /// variable up once. Each test writes the backends and the test backend's settings it needs; SANE
 /// reads them when the first picture window of the test opens it.
 inline void nastavSane(const QStringList &backendy, const QString &nastaveniTestu = {}) {
+  // Removed when the test process ends.
+  static QTemporaryDir docasna(QDir::temp().filePath(QStringLiteral("hx-sane-XXXXXX")));
   static const QString slozka = [] {
-    const QString s = QDir::temp().filePath(QStringLiteral("hx-sane-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(s);
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(s));
-    return s;
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(docasna.path()));
+    return docasna.path();
   }();
   QFile dll(QDir(slozka).filePath(QStringLiteral("dll.conf")));
   dll.open(QIODevice::WriteOnly | QIODevice::Truncate);
