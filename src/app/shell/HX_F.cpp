@@ -175,8 +175,8 @@ void THX_F::vytvorStavovyRadek() {
     l->setObjectName(QString::fromLatin1(p.jmeno));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    // The designed width; a text the font makes wider widens the panel rather than being cut.
     l->setMinimumWidth(p.sirka);
+    l->setProperty("hx_sirka", p.sirka);
     sb->addWidget(l);
     *p.pole = l;
   }
@@ -184,12 +184,21 @@ void THX_F::vytvorStavovyRadek() {
 }
 
 void THX_F::SB_HXResize() {
-  const int ostatni = StBar_Panel_Uzivatel->width() + StBar_Panel_Obdobi->width() + StBar_Panel_Pracoviste->width() +
-                      StBar_Panel_ICP->width() + StBar_Panel_InsOvr->width() + StBar_Panel_Cap->width() +
-                      StBar_Panel_Num->width();
+  int ostatni = 0;
+  for (const QLabel *l : {StBar_Panel_Uzivatel, StBar_Panel_Obdobi, StBar_Panel_Pracoviste, StBar_Panel_ICP,
+                          StBar_Panel_InsOvr, StBar_Panel_Cap, StBar_Panel_Num})
+    ostatni += l->minimumWidth();
   const int sirka = std::max(1, statusBar()->width() - ostatni);
   StBar_Panel_Main->setMinimumWidth(sirka);
   StBar_Panel_Main->setMaximumWidth(sirka);
+}
+
+void THX_F::nastavPanel(QLabel *panel, const QString &text) {
+  panel->setText(text);
+  // The designed width; a text the font makes wider widens the panel rather than being cut.
+  const int navrh = panel->property("hx_sirka").toInt();
+  panel->setMinimumWidth(std::max(navrh, panel->sizeHint().width()));
+  SB_HXResize();
 }
 
 void THX_F::vytvorInformace() {
@@ -279,9 +288,9 @@ bool THX_F::eventFilter(QObject *o, QEvent *e) {
 
 void THX_F::AktualizujStavKlavesnice() {
   const StavKlavesnice &s = stavKlavesnice();
-  StBar_Panel_InsOvr->setText(s.insert ? QStringLiteral("INS") : QStringLiteral("OVR"));
-  StBar_Panel_Cap->setText(s.caps ? QStringLiteral("CAP") : QString());
-  StBar_Panel_Num->setText(s.num ? QStringLiteral("NUM") : QString());
+  nastavPanel(StBar_Panel_InsOvr, s.insert ? QStringLiteral("INS") : QStringLiteral("OVR"));
+  nastavPanel(StBar_Panel_Cap, s.caps ? QStringLiteral("CAP") : QString());
+  nastavPanel(StBar_Panel_Num, s.num ? QStringLiteral("NUM") : QString());
 }
 
 QMessageBox::StandardButton THX_F::Zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text,

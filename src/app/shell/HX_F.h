@@ -221,6 +221,8 @@ public:
   void ZakazButton_NastaveniStranek();
 
   void SB_HXResize();
+  /// Sets a status-bar panel's text; the panel widens when the text needs it.
+  void nastavPanel(QLabel *panel, const QString &text);
 
   /// Message boxes of the main window; tests answer them.
   std::function<QMessageBox::StandardButton(QMessageBox::Icon ikona, const QString &titulek, const QString &text,

@@ -111,8 +111,8 @@ void THX_F::VolbaPracoviste(const QString &Pracoviste) {
   dm.Rec_Param_DokPoj.Stredisko.clear();
   dm.Rec_Param_DokPoj.Ordinace.clear();
   dm.Rec_Param_DokPoj.PSymbol.clear();
-  StBar_Panel_ICP->setText(QStringLiteral("IČP: "));
-  StBar_Panel_Pracoviste->setText(QStringLiteral("Pracoviště: "));
+  nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: "));
+  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
   ChybneParametry.clear();
   if (!kod.isEmpty()) {
     dm.Rec_Akt_Pracoviste.kod = kod;
@@ -161,7 +161,7 @@ void THX_F::NactiParametryPracoviste() {
     NaplnRec_CisPrac(r, dm.Rec_Akt_Pracoviste);
   else
     dm.Rec_Akt_Pracoviste = TRec_CisPrac{};
-  StBar_Panel_Pracoviste->setText(QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
+  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
 
   const auto skupina = [&](const char *typPar) {
     Skupina out;
@@ -189,7 +189,7 @@ void THX_F::NactiParametryPracoviste() {
   Nacitani p = skupina("PORIZENI_DOKPOJ");
   if (const auto icp = p.hodnota("ICP")) {
     d.ICP = *icp;
-    StBar_Panel_ICP->setText(QStringLiteral("IČP: ") + d.ICP);
+    nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: ") + d.ICP);
   }
   p.logicka("IOVK_VYK", d.IOVK_Vyk, false);
   d.IOVK_Dop = d.IOVK_Vyk;
@@ -253,7 +253,7 @@ void THX_F::NactiNastaveniPracovisteUzivatele() {
   };
   TRec_Param_DokPoj &d = dm.Rec_Param_DokPoj;
   if (vazba("strediska_ICP", d.ICP))
-    StBar_Panel_ICP->setText(QStringLiteral("IČP: ") + d.ICP);
+    nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: ") + d.ICP);
   vazba("strediska_stredisko", d.Stredisko);
   vazba("strediska_ordinace", d.Ordinace);
   vazba("stredisky_psymbol", d.PSymbol);
@@ -440,7 +440,7 @@ void THX_F::NastavObdobiZpracovani() {
     dm.Rec_Akt_Obdobi.rok = qint16(dm.Akt_Parametry->Rec_Parametry.obdobi.rok);
     dm.Rec_Akt_Obdobi.mesic = qint8(dm.Akt_Parametry->Rec_Parametry.obdobi.mesic);
   }
-  StBar_Panel_Obdobi->setText(QStringLiteral("Období: %1/%2")
+  nastavPanel(StBar_Panel_Obdobi, QStringLiteral("Období: %1/%2")
                                   .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
                                   .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
   if (dm.Rec_Akt_Obdobi.rok != dnes.year() || dm.Rec_Akt_Obdobi.mesic != dnes.month())

@@ -93,7 +93,7 @@ void THX_F::ZahajeniSezeni() {
   if (isMaximized())
     showNormal();
   UzivatelPrihlasen = true;
-  StBar_Panel_Uzivatel->setText(QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
+  nastavPanel(StBar_Panel_Uzivatel, QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
   dm.NactiUParametry();
   // A session without a user row has no settings document of its own.
   if (!PouzeSpravaUzivatelu)
@@ -266,10 +266,10 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   hx::session::RegistrOken::instance().deaktivuj();
   UzivatelPrihlasen = false;
   PouzeSpravaUzivatelu = false;
-  StBar_Panel_Uzivatel->setText(QStringLiteral("Uživatel: "));
-  StBar_Panel_Obdobi->setText(QStringLiteral("Období: "));
-  StBar_Panel_Pracoviste->setText(QStringLiteral("Pracoviště: "));
-  StBar_Panel_ICP->setText(QStringLiteral("IČP: "));
+  nastavPanel(StBar_Panel_Uzivatel, QStringLiteral("Uživatel: "));
+  nastavPanel(StBar_Panel_Obdobi, QStringLiteral("Období: "));
+  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
+  nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: "));
   NastavMenuOdhlasen();
   return true;
 }

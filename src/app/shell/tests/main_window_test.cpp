@@ -307,6 +307,19 @@ TEST_F(MainWindow, WithoutConnectionSettingsTheStartWarnsAndNobodySignsIn) {
     qputenv("HX_DEFAULT_PGHOST", host);
 }
 
+TEST_F(MainWindow, TheSessionSwitchIsReadOnceForGuardKeyAndCaption) {
+  ZjistiPrepinace({"/session: A ", "/session:B"}, StartupState());
+  THX_F druhe;
+  EXPECT_EQ(druhe.windowTitle(), "HX (A)");
+  EXPECT_EQ(StartupState().NazevMutexu, "HX A");
+  registry->writeInteger("SOFTWARE\\Tarvin\\HX\\A", "LoginType", 1);
+  registry->writeString("SOFTWARE\\Tarvin\\HX\\A", "DatabaseName", "Ambulance");
+  EXPECT_TRUE(druhe.NactiAktNastaveni());
+  EXPECT_EQ(dm->DatabaseName, "Ambulance");
+  EXPECT_EQ(dm->LoginType, 1);
+  ZjistiPrepinace({}, StartupState());
+}
+
 TEST(MainWindowStatic, OutdatedWindowsBuilds) {
   EXPECT_TRUE(THX_F::JeZastaralyOS(7600));
   EXPECT_TRUE(THX_F::JeZastaralyOS(9200));
