@@ -15,6 +15,7 @@
 #include "ui/infra/VkNastaveni.h"
 #include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -297,10 +298,13 @@ QMessageBox::StandardButton THX_F::Zprava(QMessageBox::Icon ikona, const QString
                                           QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi) {
   if (zprava)
     return zprava(ikona, titulek, text, tlacitka, vychozi);
-  QMessageBox box(ikona, titulek, text, tlacitka, this);
-  if (vychozi != QMessageBox::NoButton)
-    box.setDefaultButton(vychozi);
-  return QMessageBox::StandardButton(box.exec());
+  hx::ui::Zprava z;
+  z.ikona = ikona;
+  z.titulek = titulek;
+  z.text = text;
+  z.tlacitka = tlacitka;
+  z.vychozi = vychozi;
+  return hx::ui::zobrazZpravu(this, z);
 }
 
 void THX_F::chranene(const QString &titulek, const std::function<void()> &krok) {

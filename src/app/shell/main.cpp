@@ -10,6 +10,7 @@
 #include "core/session/HX_F_Heslo.h"
 #include "core/session/HX_F_Prihlaseni.h"
 #include "core/session/okna_relace.h"
+#include "core/session/okna_spravy.h"
 #include "platform/instance.h"
 #include "platform/registry.h"
 #include "ui/infra/okna_infra.h"
@@ -50,6 +51,7 @@ int main(int argc, char **argv) {
 
   // Every module enters its windows in the catalogue before any window opens.
   hx::session::RegistrujOkna();
+  hx::session::RegistrujOknaSpravy();
   hx::ui::RegistrujOkna();
   hx::shell::RegistrujOkna();
 

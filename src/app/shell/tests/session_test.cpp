@@ -5,6 +5,7 @@
 
 #include "app/shell/vychozi_databaze.h"
 #include "core/data/HX_U_FCE_Loginy.h"
+#include "core/session/HX_F_UZI01.h"
 #include "core/session/ulozene_udaje.h"
 
 #include <QtCore/QTimer>
@@ -64,34 +65,33 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
   Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
   Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
-  TestovaciCiselnik ciselnik;
-
   okno->show();
-  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && g_testCiselnik; }, 30000));
+  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01; }, 30000));
   EXPECT_EQ(dm->DatabaseName, nazev);
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
   EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
   ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
-  EXPECT_EQ(TTestCiselnik::s_zobrazeno, 1) << "the walkthrough opens the users codebook";
+  EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01")) << "the walkthrough opens the users codebook";
+  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), 1);
   for (const Zprava &z : zpravy)
     EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());
   EXPECT_TRUE(okno->MI_Ciselniky->menuAction()->isVisible());
 
   // The user closes the codebook and opens it from the menu.
-  g_testCiselnik->mdiSubWindow()->close();
-  ASSERT_TRUE(pockej([&] { return !g_testCiselnik; }));
+  HX_F_UZI01->mdiSubWindow()->close();
+  ASSERT_TRUE(pockej([&] { return !HX_F_UZI01; }));
   EXPECT_FALSE(JeOtevrenyFormular("HX_F_UZI01"));
   ASSERT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
   okno->akce("Act_CisUzivatele")->trigger();
-  ASSERT_NE(g_testCiselnik, nullptr);
+  ASSERT_NE(HX_F_UZI01, nullptr);
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
   EXPECT_EQ(okno->mdiArea()->subWindowList().size(), 1);
 
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, true));
   EXPECT_FALSE(okno->UzivatelPrihlasen);
-  EXPECT_EQ(g_testCiselnik, nullptr);
+  EXPECT_EQ(HX_F_UZI01, nullptr);
   EXPECT_TRUE(okno->mdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: ");
   {
@@ -105,9 +105,9 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   QSqlDatabase::removeDatabase("hx_kontrola_prvni");
 
   ASSERT_TRUE(okno->PrihlaseniUzivatele());
-  ASSERT_TRUE(pockej([&] { return g_testCiselnik != nullptr; }));
-  EXPECT_EQ(TTestCiselnik::s_znovuOtevreno, 1);
+  ASSERT_TRUE(pockej([&] { return HX_F_UZI01 != nullptr; }));
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
+  EXPECT_TRUE(HX_F_UZI01->isVisible());
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(nazev));
 }
@@ -130,14 +130,13 @@ TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
 
 TEST_F(Session, AnAdministratorWithoutAUserRowGetsOnlyTheUsersCodebookAndTheEventIsLogged) {
   hx::data::spust(db(), "delete from Users where UserName = ?", {hx::platform::osUserName()});
-  TestovaciCiselnik ciselnik;
   ASSERT_TRUE(prihlas());
   EXPECT_TRUE(okno->PouzeSpravaUzivatelu);
   EXPECT_FALSE(okno->MI_Ordinace->menuAction()->isVisible());
   EXPECT_FALSE(okno->MI_Pojistovna->menuAction()->isVisible());
   EXPECT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
   EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled());
-  EXPECT_NE(g_testCiselnik, nullptr) << "the session opens the users codebook";
+  EXPECT_NE(HX_F_UZI01, nullptr) << "the session opens the users codebook";
   QSqlRecord r;
   EXPECT_TRUE(hx::data::prvniRadek(db(), "select 1 from AplikacniLog where typUdalosti = 2 and udalost like "
                                          "'%pouze ke správě uživatelů%'", {}, r));

@@ -1,5 +1,5 @@
 // The main window with its companions of the start sequence over a suite database, its message boxes
-// answered and recorded, and a test window in the catalogue row of the users codebook.
+// answered and recorded.
 #pragma once
 
 #include "app/shell/HX_F.h"
@@ -13,11 +13,12 @@
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/katalog_oken.h"
 #include "core/session/okna_relace.h"
+#include "core/session/okna_spravy.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
-#include "ui/infra/VkForm.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -36,55 +37,6 @@ struct Zprava {
   QMessageBox::Icon ikona;
   QString titulek;
   QString text;
-};
-
-/// A module window standing in for the users codebook until its module is built.
-class TTestCiselnik : public TVkForm {
-public:
-  TTestCiselnik() {
-    setObjectName(QStringLiteral("HX_F_UZI01"));
-    setFormCaption(QStringLiteral("Číselník uživatelů"));
-    resize(400, 300);
-  }
-  void ZobrazCiselnik() {
-    ++s_zobrazeno;
-    ZobrazMDI();
-  }
-  void AutoCreateForm() {
-    ++s_znovuOtevreno;
-    ZobrazCiselnik();
-  }
-  static inline int s_zobrazeno = 0;
-  static inline int s_znovuOtevreno = 0;
-};
-
-inline TTestCiselnik *g_testCiselnik = nullptr;
-
-/// Puts the test window into the row "HX_F_UZI01" and gives the row back afterwards.
-class TestovaciCiselnik {
-public:
-  TestovaciCiselnik() {
-    hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01"));
-    m_puvodni = *r;
-    hx::session::TZapisOkna z;
-    z.nazev = r->nazev;
-    z.vytvor = [] { hx::session::vytvorOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
-    z.uvolni = [] { hx::session::uvolniOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
-    z.autoCreateForm = [] { hx::session::autoCreateOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01"); };
-    z.instance = []() -> QObject * { return g_testCiselnik; };
-    hx::session::KatalogOken::instance().zapis(z, [](const QString &) {
-      hx::session::vytvorOkno<TTestCiselnik>(g_testCiselnik, "HX_F_UZI01");
-      g_testCiselnik->ZobrazCiselnik();
-    });
-    TTestCiselnik::s_zobrazeno = TTestCiselnik::s_znovuOtevreno = 0;
-  }
-  ~TestovaciCiselnik() {
-    delete g_testCiselnik;
-    *hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01")) = m_puvodni;
-  }
-
-private:
-  hx::session::TOknoKatalogu m_puvodni;
 };
 
 /// Waits with the event loop running until the condition holds or the time is up.
@@ -117,6 +69,7 @@ protected:
     HX_SouborLogu = m_dir.filePath(QStringLiteral("HXLog.txt"));
     ZjistiPrepinace({}, StartupState());
     hx::session::RegistrujOkna();
+    hx::session::RegistrujOknaSpravy();
     hx::ui::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
@@ -129,12 +82,13 @@ protected:
     heslo = new THX_F_Heslo(okno.get());
     vyber = new THX_F_VyberPracoviste(okno.get());
     okno->CekaniNaUvolneniMs = 2000;
-    okno->zprava = [this](QMessageBox::Icon i, const QString &t, const QString &x, QMessageBox::StandardButtons b,
-                          QMessageBox::StandardButton) {
-      zpravy.push_back({i, t, x});
+    // The boxes of the main window and of the module windows are recorded and answered alike.
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy.push_back({z.ikona, z.titulek, z.text});
       if (odpoved)
-        if (const QMessageBox::StandardButton a = odpoved(t, x); a != QMessageBox::NoButton)
+        if (const QMessageBox::StandardButton a = odpoved(z.titulek, z.text); a != QMessageBox::NoButton)
           return a;
+      const QMessageBox::StandardButtons b = z.tlacitka;
       if (b & QMessageBox::No)
         return QMessageBox::No;
       return b & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::StandardButton(int(b) & -int(b));
@@ -148,6 +102,7 @@ protected:
       okno->OdhlaseniUzivatele(false, false);
     okno.reset();
     dm.reset();
+    hx::ui::odpovedZpravy() = nullptr;
     HX_F_DM = nullptr;
     hx::session::RegistrOken::instance().deaktivuj();
   }
