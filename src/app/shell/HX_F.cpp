@@ -7,12 +7,14 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/UzivatelParametry.h"
+#include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/VkTextoveVzory.h"
 #include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -83,6 +85,12 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   VkBarvyNastaveni = m_barvy.get();
   VkOvladaniNastaveni = m_ovladani.get();
   PrevezmiVolbyOvladani(*UzivatelParametry);
+  // The keyword expander of the own edit controls: the user's template first, then the workplace's,
+  // then the global one.
+  if (HX_F_DM && !VkGlobTextoveVzory) {
+    m_vzory = new TVkGlobTextoveVzory(HX_F_DM);
+    m_vzory->SetFunction_Nacti_Rec_VkGlobVzory_KlicoveSlovo(&NactiRec_VkGlobVzory_KlicoveSlovo);
+  }
   if (HX_F_DM) {
     HX_F_DM->UzivatelParametry = UzivatelParametry;
     HX_F_DM->poNacteniNastaveni = &PrevezmiVolbyOvladani;
@@ -141,6 +149,7 @@ THX_F::~THX_F() {
   hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
   if (HX_F == this)
     ui = hx::ui::SluzbyShellu{};
+  delete m_vzory.data();
   if (VkBarvyNastaveni == m_barvy.get())
     VkBarvyNastaveni = nullptr;
   if (VkOvladaniNastaveni == m_ovladani.get())

@@ -26,6 +26,7 @@ class THX_Spojeni;
 class TUzivatelParametry;
 class TVkBarvyNastaveni;
 class TVkOvladaniNastaveni;
+class TVkGlobTextoveVzory;
 class QSqlQuery;
 
 /// What the program knows of this computer (read by many modules).
@@ -278,6 +279,7 @@ private:
   std::unique_ptr<THX_Spojeni> m_spojeni;
   std::unique_ptr<TVkBarvyNastaveni> m_barvy;
   std::unique_ptr<TVkOvladaniNastaveni> m_ovladani;
+  QPointer<TVkGlobTextoveVzory> m_vzory;
   QList<QAction *> m_akce;
   QHash<QString, QAction *> m_akcePodleJmena;
   QHash<QString, QString> m_oknaAkci; ///< action → catalogue window it opens
