@@ -10,6 +10,7 @@
 #include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/aktualizace.h"
+#include "app/shell/datoverozhrani.h"
 #include "app/shell/sluzby_shellu.h"
 #include "core/data/HX_U_DM.h"
 
@@ -51,6 +52,14 @@ void RegistrujOkna() {
 
   TSluzbyShellu &s = SluzbyShellu();
   s.NactiAktImplementace = [] { NactiAktImplementace(); };
+  s.AktualizujDatoveRozhrani = [] {
+    if (HX_F_DM)
+      AktualizujDatoveRozhrani(*HX_F_DM->Akt_Parametry);
+  };
+  s.KontrolaDatovehoRozhrani = [] {
+    if (HX_F_DM)
+      KontrolaDatovehoRozhrani(*HX_F_DM->Akt_Parametry);
+  };
   // The settings window is made once and kept, as the start sequence has it.
   s.Nastaveni = [](bool prihlasen, bool &restart) {
     if (!HX_F_Nastaveni)
