@@ -6,8 +6,8 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_F_Heslo.h"
-#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna/HX_F_Heslo.h"
+#include "core/session/okna/HX_F_Prihlaseni.h"
 #include "core/session/okna_relace.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -97,8 +97,8 @@ void BM_LoginToReadyMainWindow(benchmark::State &state) {
   THX_F_DM dm;
   THX_F okno;
   THX_F_Konec konec(&okno);
-  THX_F_Prihlaseni prihlaseni(&okno);
-  THX_F_Heslo heslo(&okno);
+  THX_F_Prihlaseni prihlaseni;
+  THX_F_Heslo heslo;
   THX_F_VyberPracoviste vyber(&okno);
   okno.zprava = [](QMessageBox::Icon, const QString &, const QString &, QMessageBox::StandardButtons,
                    QMessageBox::StandardButton) { return QMessageBox::Ok; };

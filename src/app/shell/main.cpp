@@ -4,25 +4,27 @@
 #include "app/shell/HX_F_Konec.h"
 #include "app/shell/HX_F_Start.h"
 #include "app/shell/HX_F_VyberPracoviste.h"
+#include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_F_Heslo.h"
-#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna/HX_F_Heslo.h"
+#include "core/session/okna/HX_F_Prihlaseni.h"
 #include "core/session/okna_relace.h"
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 #include "platform/instance.h"
 #include "platform/registry.h"
 #include "ui/infra/okna_infra.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QThread>
-#include <QtWidgets/QApplication>
 
 #include <memory>
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  // An exception that leaves an event handler reaches the error report, from the first event on.
+  THX_Aplikace app(argc, argv);
+  InstallHandler();
   QApplication::setApplicationName(QStringLiteral("HX"));
   QApplication::setApplicationDisplayName(QStringLiteral("HX"));
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
@@ -42,8 +44,10 @@ int main(int argc, char **argv) {
     // The switch does not lift the guard; it puts it back where the registry value lifted it.
     if (!multiinstance || state.PrepinacMultiinstance) {
       guard = std::make_unique<hx::platform::InstanceGuard>(state.NazevMutexu);
-      if (!guard->acquire())
+      if (!guard->acquire()) {
+        UninstallHandler();
         return 0;
+      }
     }
     THX_F_Start splash;
     splash.StartAplikace();
@@ -61,14 +65,17 @@ int main(int argc, char **argv) {
   reportModule.setObjectName(QStringLiteral("HX_F_DM_REP"));
   THX_F mainWindow;
   THX_F_Konec konec(&mainWindow);
-  THX_F_Prihlaseni prihlaseni(&mainWindow);
+  // The login and password forms are dialogs of their own; they go before the main window.
+  THX_F_Prihlaseni prihlaseni;
   prihlaseni.KlicRegistruZakladni = state.KlicRegistruZakladni;
-  THX_F_Heslo heslo(&mainWindow);
+  THX_F_Heslo heslo;
   THX_F_VyberPracoviste vyberPracoviste(&mainWindow);
 
   if (guard)
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,
                      &THX_F::ZpracujZpravu);
   mainWindow.show();
-  return QApplication::exec();
+  const int vysledek = QApplication::exec();
+  UninstallHandler();
+  return vysledek;
 }

@@ -1,21 +1,15 @@
-// The database upgrade: structure versions, the built-in upgrade script and the upgrade window.
+// The database upgrade without its window: structure versions, the built-in upgrade script and the run of its steps.
 #pragma once
 
 #include "core/data/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtWidgets/QDialog>
 
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
-class QLabel;
-class QPlainTextEdit;
 class QSqlDatabase;
-class QTableView;
-class QAction;
 
 /// The structure version this program build works with; the id of the script's last step.
 inline constexpr const char *PozadovanaVerzeDB = "1.92.2.1226";
@@ -89,49 +83,3 @@ private:
 };
 
 } // namespace hx::session
-
-/// The upgrade window.
-class THX_F_DB01 : public QDialog {
-  Q_OBJECT
-public:
-  enum TTypOperaceUpgradeDB { ZadaniUpgradeDB, PrubehUpgradeDB };
-
-  explicit THX_F_DB01(QWidget *parent = nullptr);
-  ~THX_F_DB01() override;
-
-  /// Shows the window modally and runs the upgrade as the given administrator; the result tells
-  /// whether all steps ran and were recorded, `nabidnoutObnovuDB` whether a step failed after the
-  /// run had begun.
-  bool SpustUpgradeDB(const QString &userName, const QString &password, bool &nabidnoutObnovuDB);
-
-  QString UserName;
-  QString Password;
-  TTypOperaceUpgradeDB TypOperaceUpgradeDB = ZadaniUpgradeDB;
-  bool VysledekUpgradeDB = false;
-  bool NabidnoutObnovuDB = false;
-
-  /// Waiting between the exclusive-use checks, for tests.
-  hx::session::UpgradeDB &upgrade() { return m_upgrade; }
-  /// The message boxes, replaceable by tests: kind 0 information, 1 error.
-  std::function<void(int kind, const QString &caption, const QString &text)> zprava;
-
-  QTableView *G_VerzeDB = nullptr;
-  QPlainTextEdit *E_Prubeh = nullptr;
-  QAction *Act_Konec = nullptr;
-  QAbstractButton *B_Konec = nullptr;
-
-protected:
-  void showEvent(QShowEvent *e) override;
-  void reject() override;
-
-private:
-  void spust();
-  void zapisLog(const QString &radek);
-  void nastavStav(TTypOperaceUpgradeDB stav);
-  void obnovSeznam();
-
-  hx::session::UpgradeDB m_upgrade;
-  bool m_spusteno = false;
-  class Model;
-  Model *m_model = nullptr;
-};

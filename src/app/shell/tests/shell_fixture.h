@@ -8,12 +8,12 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_F_Heslo.h"
-#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna/HX_F_Heslo.h"
+#include "core/session/okna/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/katalog_oken.h"
 #include "core/session/okna_relace.h"
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
@@ -78,8 +78,11 @@ protected:
     HX_F_DM = dm.get();
     okno = std::make_unique<THX_F>();
     konec = new THX_F_Konec(okno.get());
-    prihlaseni = new THX_F_Prihlaseni(okno.get());
-    heslo = new THX_F_Heslo(okno.get());
+    // The login and password forms open as dialogs of their own, not inside the main window.
+    m_prihlaseni = std::make_unique<THX_F_Prihlaseni>();
+    m_heslo = std::make_unique<THX_F_Heslo>();
+    prihlaseni = m_prihlaseni.get();
+    heslo = m_heslo.get();
     vyber = new THX_F_VyberPracoviste(okno.get());
     okno->CekaniNaUvolneniMs = 2000;
     // The boxes of the main window and of the module windows are recorded and answered alike.
@@ -101,6 +104,8 @@ protected:
     if (okno && okno->UzivatelPrihlasen)
       okno->OdhlaseniUzivatele(false, false);
     okno.reset();
+    m_heslo.reset();
+    m_prihlaseni.reset();
     dm.reset();
     hx::ui::odpovedZpravy() = nullptr;
     HX_F_DM = nullptr;
@@ -138,6 +143,8 @@ protected:
   std::unique_ptr<THX_F_DM> dm;
   std::unique_ptr<THX_F> okno;
   THX_F_Konec *konec = nullptr;
+  std::unique_ptr<THX_F_Prihlaseni> m_prihlaseni;
+  std::unique_ptr<THX_F_Heslo> m_heslo;
   THX_F_Prihlaseni *prihlaseni = nullptr;
   THX_F_Heslo *heslo = nullptr;
   THX_F_VyberPracoviste *vyber = nullptr;

@@ -5,11 +5,7 @@
 #include "testing/pgtest.h"
 
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
-#include <QtGui/QAction>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -189,27 +185,6 @@ TEST_F(EmptyDatabase, OtherSessionsBlockTheUpgrade) {
   error.clear();
   EXPECT_TRUE(up.ProvedUpravy(dm.ADO_Spojeni())) << error.toStdString();
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo(PozadovanaVerzeDB));
-}
-
-TEST_F(EmptyDatabase, WindowRunsTheUpgradeAndReportsIt) {
-  THX_F_DM *saved = HX_F_DM;
-  HX_F_DM = &dm;
-  THX_F_DB01 w;
-  QStringList boxes;
-  w.zprava = [&](int kind, const QString &caption, const QString &text) {
-    boxes << QString::number(kind) + "|" + caption + "|" + text;
-    QTimer::singleShot(0, &w, &QDialog::accept);
-  };
-  bool offerRestore = true;
-  const bool ok = w.SpustUpgradeDB({}, {}, offerRestore);
-  HX_F_DM = saved;
-  EXPECT_TRUE(ok);
-  EXPECT_FALSE(offerRestore);
-  EXPECT_EQ(boxes, QStringList{"0|Aktualizace databázové struktury|Aktualizace databázové struktury byla úspěšně dokončena."});
-  EXPECT_TRUE(w.E_Prubeh->toPlainText().contains("Kontrola možnosti výhradního režimu..."));
-  EXPECT_EQ(w.G_VerzeDB->model()->rowCount(), 1);
-  EXPECT_EQ(w.G_VerzeDB->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-  EXPECT_TRUE(w.Act_Konec->isEnabled());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Signing in: the dialog, stored credentials and the operating-system account; the refusals of the user
 // check; the names of the last users; the password change proved by a fresh sign-in.
-#include "core/session/HX_F_Heslo.h"
-#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna/HX_F_Heslo.h"
+#include "core/session/okna/HX_F_Prihlaseni.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
@@ -11,6 +11,9 @@
 #include "platform/system.h"
 #include "ui/infra/common/HX_U_FCE_Sifra.h"
 #include "ui/infra/common/HX_U_FCE_Text.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QFile>
@@ -18,6 +21,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -102,6 +106,32 @@ TEST_F(Login, TheDialogSignsInKeepsNoPasswordAndRemembersTheName) {
   EXPECT_NE(registry->readBinary(klic, "UserName0"), s_jmeno.toUtf8());
 }
 
+TEST_F(Login, EnterMovesFromTheNameToThePasswordWhereItSignsIn) {
+  const hx::ui::testing::VolbyOvladani volby(false, true);
+  QWidget *poEnteru = nullptr;
+  bool enterAsTabVHesle = true;
+  QTimer::singleShot(0, &login, [&] {
+    // Focus changes are real only in the active window.
+    QApplication::setActiveWindow(login.Okno());
+    if (!QTest::qWaitForWindowActive(login.Okno()))
+      ADD_FAILURE() << "the login dialog did not become active";
+    login.CB_UserName->setFocus();
+    login.CB_UserName->setEditText(s_jmeno);
+    QTest::keyClick(login.CB_UserName, Qt::Key_Return);
+    poEnteru = login.Okno()->focusWidget();
+    enterAsTabVHesle = login.EnterAsTab;
+    login.E_Password->setText("Heslo.1");
+    QTest::keyClick(login.E_Password, Qt::Key_Return);
+    if (login.isVisible())
+      login.B_Konec->click();
+  });
+  EXPECT_TRUE(login.Prihlaseni());
+  EXPECT_EQ(poEnteru, login.E_Password);
+  EXPECT_FALSE(enterAsTabVHesle) << "the password field gives Enter to the default button";
+  EXPECT_TRUE(login.EnterAsTab) << "leaving the password switches Enter as Tab back on";
+  EXPECT_EQ(dm.Rec_Akt_Uzivatel.UserName, s_jmeno);
+}
+
 TEST_F(Login, WrongPasswordShowsTheServerErrorAndKeepsTheDialogOpen) {
   bool otevreno = false;
   QTimer::singleShot(0, &login, [&] {
@@ -151,7 +181,7 @@ TEST_F(Login, RefusalsOfTheUserCheckGiveThePartsMessage) {
     EXPECT_FALSE(prihlasDialogem(s_jmeno, "Heslo.1"));
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].titulek, "Chyba při přihlášení");
-    EXPECT_EQ(zpravy[0].text, THX_F_Prihlaseni::TextOdmitnuti());
+    EXPECT_EQ(zpravy[0].text, hx::session::TextOdmitnuti());
     EXPECT_EQ(login.DuvodOdmitnuti, p.duvod);
     EXPECT_FALSE(dm.jePripojeno());
   }
@@ -244,7 +274,7 @@ TEST_F(Login, AnAdministratorWithoutARowComesInOnlyToSetUpUsersAndIsLogged) {
   EXPECT_EQ(login.DuvodOdmitnuti, TDuvodOdmitnuti::Neexistuje);
   EXPECT_FALSE(login.BezZaznamuUzivatele);
   ASSERT_FALSE(zpravy.empty());
-  EXPECT_EQ(zpravy.back().text, THX_F_Prihlaseni::TextOdmitnuti());
+  EXPECT_EQ(zpravy.back().text, hx::session::TextOdmitnuti());
   hx::data::spust(db(), QStringLiteral("insert into Users (UserName, prijmeni) values (?, 'Novák')"), {s_jinde});
 }
 

@@ -1,16 +1,17 @@
-// The password change dialog: the old password proved by a fresh sign-in, the new one typed twice.
+// The password change dialog "Změna hesla": the old password proved by a fresh sign-in, the new one typed twice.
 #pragma once
 
+#include "ui/infra/VkForm.h"
+
 #include <QtCore/QString>
-#include <QtWidgets/QDialog>
 
 #include <functional>
 
-class QLineEdit;
 class QPushButton;
+class TVkEdit;
 struct TRec_CisUzi;
 
-class THX_F_Heslo : public QDialog {
+class THX_F_Heslo : public TVkForm {
   Q_OBJECT
 public:
   explicit THX_F_Heslo(QWidget *parent = nullptr);
@@ -20,9 +21,9 @@ public:
   /// then carries in `Password`. The old password is proved by signing in with it afresh.
   bool ZmenaHesla(TRec_CisUzi &rec);
 
-  QLineEdit *E_OldPassword = nullptr;
-  QLineEdit *E_NewPassword = nullptr;
-  QLineEdit *E_NewPassword1 = nullptr;
+  TVkEdit *E_OldPassword = nullptr;
+  TVkEdit *E_NewPassword = nullptr;
+  TVkEdit *E_NewPassword1 = nullptr;
   QPushButton *B_OK = nullptr;
   QPushButton *B_Zavrit = nullptr;
 

@@ -1,8 +1,8 @@
 // The base of the archive and restore dialogs.
-#include "core/session/okno_prubehu.h"
+#include "core/session/okna/okno_prubehu.h"
 
 #include "core/session/archiv.h"
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 #include "ui/infra/VkMemo.h"
 
 #include <QtGui/QAction>
@@ -47,15 +47,24 @@ QPushButton *OknoPrubehu::vytvorTlacitka(QBoxLayout *layout, QAction *&akce, con
                                          const QString &text) {
   QPushButton *b = tlacitko(akce, nazevAkce, nazevTlacitka, text, text);
   b->setDefault(true);
+  radekTlacitek(layout)->insertWidget(1, b);
+  return b;
+}
+
+void OknoPrubehu::vytvorTlacitkoKonec(QBoxLayout *layout) {
+  radekTlacitek(layout);
+  B_Konec->setDefault(true);
+}
+
+QHBoxLayout *OknoPrubehu::radekTlacitek(QBoxLayout *layout) {
   B_Konec = tlacitko(Act_Konec, "Act_Konec", "B_Konec", QStringLiteral("Konec"), {});
   TlacitkoZrusit = B_Konec;
   connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
   auto *radek = new QHBoxLayout;
   radek->addStretch();
-  radek->addWidget(b);
   radek->addWidget(B_Konec);
   layout->addLayout(radek);
-  return b;
+  return radek;
 }
 
 void OknoPrubehu::napojPrubeh(Prubeh &prubeh) {

@@ -1,11 +1,12 @@
 // The administration windows in the window catalogue, the rights check and the message boxes they share.
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_F_SYS03.h"
-#include "core/session/HX_F_SYS04.h"
-#include "core/session/HX_F_UZI01.h"
-#include "core/session/HX_F_UZI03.h"
+#include "core/session/okna/HX_F_DB01.h"
+#include "core/session/okna/HX_F_SYS03.h"
+#include "core/session/okna/HX_F_SYS04.h"
+#include "core/session/okna/HX_F_UZI01.h"
+#include "core/session/okna/HX_F_UZI03.h"
 #include "ui/infra/zprava.h"
 
 #include <QtWidgets/QTabWidget>
@@ -33,6 +34,16 @@ void RegistrujOknaSpravy() {
     if (HX_F_SYS04)
       HX_F_SYS04->ObnovaDatabaze(userName, password);
     Uvolni_HX_F_SYS04();
+  };
+  k.zapis(Zapis_HX_F_DB01());
+  vstupyOken().upgradeDB = [](const QString &userName, const QString &password, bool &nabidnoutObnovu) {
+    Vytvor_HX_F_DB01();
+    bool ok = false;
+    nabidnoutObnovu = false;
+    if (HX_F_DB01)
+      ok = HX_F_DB01->SpustUpgradeDB(userName, password, nabidnoutObnovu);
+    Uvolni_HX_F_DB01();
+    return ok;
   };
 }
 

@@ -1,10 +1,10 @@
 // The user detail editor: its pages, the load into them, the checks, the save and the server side after it.
-#include "core/session/HX_F_UZI03.h"
+#include "core/session/okna/HX_F_UZI03.h"
 
 #include "core/data/HX_U_FCE_Loginy.h"
-#include "core/session/HX_F_UZI01.h"
-#include "core/session/okna_spravy.h"
-#include "core/session/vybery.h"
+#include "core/session/okna/HX_F_UZI01.h"
+#include "core/session/okna/okna_spravy.h"
+#include "core/session/okna/vybery.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"

@@ -1,25 +1,28 @@
 // The password change dialog.
-#include "core/session/HX_F_Heslo.h"
+#include "core/session/okna/HX_F_Heslo.h"
 
 #include "core/data/records_practice.h"
-#include "core/session/HX_F_Prihlaseni.h"
+#include "core/session/okna/okna_spravy.h"
+#include "core/session/prihlaseni.h"
+#include "ui/infra/VkEdit.h"
 
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 THX_F_Heslo *HX_F_Heslo = nullptr;
 
-THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
+THX_F_Heslo::THX_F_Heslo(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_Heslo"));
   if (!HX_F_Heslo)
     HX_F_Heslo = this;
-  setWindowTitle(QStringLiteral("Změna hesla"));
+  setFormCaption(QStringLiteral("Změna hesla"));
+  setBorderStyle(bsDialog);
+  setMinMaxIkony(false);
+  setPosition(poScreenCenter);
   const auto heslo = [this](const char *jmeno) {
-    auto *e = new QLineEdit(this);
+    auto *e = new TVkEdit(this);
     e->setObjectName(QString::fromLatin1(jmeno));
     e->setEchoMode(QLineEdit::Password);
     return e;
@@ -33,6 +36,7 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
   B_Zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
   B_Zavrit->setObjectName(QStringLiteral("B_Zavrit"));
   B_Zavrit->setAutoDefault(false);
+  TlacitkoZrusit = B_Zavrit;
 
   auto *form = new QFormLayout;
   form->addRow(QStringLiteral("Původní heslo:"), E_OldPassword);
@@ -44,10 +48,12 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : QDialog(parent) {
   auto *l = new QVBoxLayout(this);
   l->addLayout(form);
   l->addWidget(tlacitka);
+  // A fixed dialog keeps the size it has when it first shows.
+  resize(sizeHint().expandedTo(QSize(380, 0)));
 
   overHeslo = &hx::session::OverPrihlaseni;
   connect(B_OK, &QPushButton::clicked, this, &THX_F_Heslo::stiskOk);
-  connect(B_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(B_Zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 }
 
 THX_F_Heslo::~THX_F_Heslo() {
@@ -59,7 +65,7 @@ bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
   m_userName = rec.UserName;
   m_noveHeslo.clear();
   VysledekZmenaHesla = false;
-  exec();
+  ShowModal();
   if (VysledekZmenaHesla)
     rec.Password = m_noveHeslo;
   m_noveHeslo.fill(QLatin1Char(' '));
@@ -68,7 +74,7 @@ bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
 }
 
 void THX_F_Heslo::showEvent(QShowEvent *e) {
-  QDialog::showEvent(e);
+  TVkForm::showEvent(e);
   E_OldPassword->clear();
   E_NewPassword->clear();
   E_NewPassword1->clear();
@@ -81,7 +87,7 @@ void THX_F_Heslo::stiskOk() {
     if (zobrazChybu)
       zobrazChybu(titulek, text);
     else
-      QMessageBox::critical(this, titulek, text);
+      hx::session::Zprava(this, QMessageBox::Critical, titulek, text);
   };
   // The old password is proved by the server itself, not by a copy kept in memory.
   if (!overHeslo || !overHeslo(m_userName, E_OldPassword->text())) {
@@ -96,5 +102,5 @@ void THX_F_Heslo::stiskOk() {
   }
   m_noveHeslo = E_NewPassword->text();
   VysledekZmenaHesla = true;
-  accept();
+  setModalResult(mrOk);
 }

@@ -1,10 +1,10 @@
 // The users list and the user detail driven by their control names: search, sorts, deletion, logins, every page saved and read back.
-#include "core/session/HX_F_UZI01.h"
-#include "core/session/HX_F_UZI03.h"
+#include "core/session/okna/HX_F_UZI01.h"
+#include "core/session/okna/HX_F_UZI03.h"
 
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "core/session/vybery.h"
+#include "core/session/okna/vybery.h"
 #include "core/session/tests/sezeni_fixture.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"

@@ -1,7 +1,7 @@
 // The database archive dialog: its settings per user, the checks, and the run with its log.
-#include "core/session/HX_F_SYS03.h"
+#include "core/session/okna/HX_F_SYS03.h"
 
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDirectoryEdit.h"

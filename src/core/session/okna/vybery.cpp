@@ -1,5 +1,5 @@
 // The process's one set of pickers of other subsystems.
-#include "core/session/vybery.h"
+#include "core/session/okna/vybery.h"
 
 namespace hx::session {
 

@@ -4,7 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/archiv.h"
 #include "core/session/katalog_oken.h"
-#include "core/session/okno_prubehu.h"
+#include "core/session/okna/okno_prubehu.h"
 
 class QAction;
 class QCheckBox;

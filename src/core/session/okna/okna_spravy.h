@@ -1,4 +1,4 @@
-// The administration windows of the session module (users, archive, restore): the catalogue entries,
+// The administration windows of the session (users, archive, restore, upgrade): the catalogue entries,
 // and what their handlers share.
 #pragma once
 
@@ -12,8 +12,8 @@ class QWidget;
 
 namespace hx::session {
 
-/// Enters the users list and detail, the archive and the restore dialogs in the window catalogue and
-/// installs the archive and restore entries the shell calls; called once from the program's start.
+/// Enters the users list and detail, the archive, restore and upgrade dialogs in the window catalogue and
+/// installs the archive, restore and upgrade entries the shell calls; called once from the program's start.
 void RegistrujOknaSpravy();
 
 /// The signed-in user's right of the kind on the code; without it the rights error with the window's

@@ -1,8 +1,8 @@
 // The database restore dialog: the archive to restore, the confirmation, and the run with its log.
-#include "core/session/HX_F_SYS04.h"
+#include "core/session/okna/HX_F_SYS04.h"
 
 #include "core/session/archiv.h"
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/okna_spravy.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/VkMemo.h"
 #include "ui/infra/common/HX_U_FCE_Text.h"

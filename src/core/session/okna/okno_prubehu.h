@@ -7,6 +7,7 @@
 
 class QAction;
 class QBoxLayout;
+class QHBoxLayout;
 class QPushButton;
 class TVkMemo;
 
@@ -30,10 +31,14 @@ protected:
   /// buttons; each button follows its action's enabled state.
   QPushButton *vytvorTlacitka(QBoxLayout *layout, QAction *&akce, const char *nazevAkce, const char *nazevTlacitka,
                               const QString &text);
+  /// Only "Konec" (Esc) in the row of buttons, for a dialog whose run starts by itself.
+  void vytvorTlacitkoKonec(QBoxLayout *layout);
   /// Log lines and boxes of a run go to this dialog; the dialog stays responsive between them.
   void napojPrubeh(Prubeh &prubeh);
   /// A box; during a run the normal cursor shows for it and the run's hourglass comes back after.
   void zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text);
+  /// One line at the end of the log, scrolled into view.
+  void zapisLog(const QString &radek);
   /// Shows the hourglass while the run goes.
   template <class F> void behem(F &&prace) {
     zacniCekani();
@@ -44,7 +49,7 @@ protected:
 private:
   QPushButton *tlacitko(QAction *&akce, const char *nazevAkce, const char *nazevTlacitka, const QString &text,
                         const QString &napoveda);
-  void zapisLog(const QString &radek);
+  QHBoxLayout *radekTlacitek(QBoxLayout *layout);
   void zacniCekani();
   void skonciCekani();
 };

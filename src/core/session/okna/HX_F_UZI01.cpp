@@ -1,8 +1,8 @@
 // The users codebook window: the list over its model, type-ahead search, sorts, deletion and logins.
-#include "core/session/HX_F_UZI01.h"
+#include "core/session/okna/HX_F_UZI01.h"
 
-#include "core/session/HX_F_UZI03.h"
-#include "core/session/okna_spravy.h"
+#include "core/session/okna/HX_F_UZI03.h"
+#include "core/session/okna/okna_spravy.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"

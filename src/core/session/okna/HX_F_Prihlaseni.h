@@ -1,21 +1,20 @@
-// The login: the dialog of user name and password, the stored and the integrated login, the check of the
-// application user and the names of the last users who signed in on this computer.
+// The login dialog "Přihlášení uživatele": user name and password, the stored and the integrated login,
+// and the names of the last users who signed in on this computer.
 #pragma once
+
+#include "core/session/prihlaseni.h"
+#include "ui/infra/VkForm.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtWidgets/QDialog>
 
 #include <functional>
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
+class TVkComboBox;
+class TVkEdit;
 
-/// Why the check of the application user refused a login.
-enum class TDuvodOdmitnuti { Zadny, Neexistuje, Zablokovan, PrihlasenJinde, ChybaServeru, Zruseno };
-
-class THX_F_Prihlaseni : public QDialog {
+class THX_F_Prihlaseni : public TVkForm {
   Q_OBJECT
 public:
   explicit THX_F_Prihlaseni(QWidget *parent = nullptr);
@@ -27,8 +26,8 @@ public:
   /// Signs in with the given credentials without the dialog; when that fails, runs `Prihlaseni`.
   bool AutomatickePrihlaseni(const QString &userName, const QString &password);
 
-  QComboBox *CB_UserName = nullptr;
-  QLineEdit *E_Password = nullptr;
+  TVkComboBox *CB_UserName = nullptr;
+  TVkEdit *E_Password = nullptr;
   QPushButton *B_Ok = nullptr;
   QPushButton *B_Konec = nullptr;
 
@@ -53,16 +52,12 @@ public:
   /// connected.
   void ZapisPrihlaseniBezZaznamu() const;
 
-  /// The refusal text of the user check.
-  static QString TextOdmitnuti();
-
 protected:
   void showEvent(QShowEvent *e) override;
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
   bool PrihlasUzivatele(const QString &userName, const QString &password, bool zDialogu);
-  bool OverUzivatele(const QString &userName);
   void stiskOk();
   void chyba(const QString &titulek, const QString &text);
 
@@ -71,11 +66,3 @@ private:
 
 /// The one login dialog, created at start-up.
 extern THX_F_Prihlaseni *HX_F_Prihlaseni;
-
-namespace hx::session {
-
-/// Signs in to the data module's database with the given login on a connection of its own, closed
-/// again at once: true when the server accepted the password.
-bool OverPrihlaseni(const QString &userName, const QString &password);
-
-} // namespace hx::session

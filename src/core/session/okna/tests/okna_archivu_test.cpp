@@ -1,6 +1,6 @@
 // The archive and restore dialogs driven by their control names while they are shown modally.
-#include "core/session/HX_F_SYS03.h"
-#include "core/session/HX_F_SYS04.h"
+#include "core/session/okna/HX_F_SYS03.h"
+#include "core/session/okna/HX_F_SYS04.h"
 
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/tests/praxe_fixture.h"
