@@ -2,14 +2,16 @@
 // start run by the start timer, the first-run set-up and the two-pass close.
 #include "app/shell/HX_F.h"
 
+#include "app/shell/aktualizace.h"
 #include "app/shell/sluzby_shellu.h"
+#include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
+#include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
-#include "core/session/HX_U_DB01.h"
 #include "core/session/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -39,8 +41,8 @@ THX_F *HX_F = nullptr;
 
 namespace {
 
-/// The e-prescription interface version the program implements.
-const char *const kVerzeRozhraniEReceptu = "202501A";
+/// The SMS state panel; its label shows texts such as "Čeká se 10 minut".
+constexpr int kSirkaPaneluSms = 170;
 
 // The toggle keys as the program saw them pressed; the platform offers no portable query of them.
 struct StavKlavesnice {
@@ -94,9 +96,11 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   if (HX_F_DM) {
     HX_F_DM->UzivatelParametry = UzivatelParametry;
     HX_F_DM->poNacteniNastaveni = &PrevezmiVolbyOvladani;
-    HX_F_DM->zobrazInformaci = [this](const QString &titulek, const QString &text) {
-      Zprava(QMessageBox::Information, titulek, text);
-    };
+    // The data module's locked-row notice as a box of the one main window.
+    if (HX_F == this)
+      HX_F_DM->zobrazInformaci = [this](const QString &titulek, const QString &text) {
+        Zprava(QMessageBox::Information, titulek, text);
+      };
     if (!start.RezimAktualizace) {
       const QString slozka = QCoreApplication::applicationDirPath();
       HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
@@ -116,18 +120,11 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   TimerKonec->setInterval(100);
   TimerKonec->setSingleShot(true);
   connect(TimerKonec, &QTimer::timeout, this, &THX_F::TimerKonecTimer);
-  TimerAktualizace = new QTimer(this);
-  TimerAktualizace->setObjectName(QStringLiteral("TimerAktualizace"));
-  TimerAktualizace->setInterval(2000);
-  TimerAktualizace->setSingleShot(true);
-  connect(TimerAktualizace, &QTimer::timeout, this, [this] {
-    TimerAktualizace->stop();
-    if (const auto &f = hx::shell::SluzbyShellu().AktualizaceAplikace)
-      f();
-  });
+  vytvorAktualizaci();
 
   vytvorAkce();
   vytvorNastrojoveListy();
+  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
   nastavSluzbyModulu();
   if (HX_F == this) {
     // What the forms infrastructure asks of the main window.
@@ -156,8 +153,11 @@ THX_F::~THX_F() {
     VkOvladaniNastaveni = nullptr;
   if (HX_F_DM && HX_F_DM->UzivatelParametry == UzivatelParametry)
     HX_F_DM->UzivatelParametry = nullptr;
-  if (HX_F == this)
+  if (HX_F == this) {
+    if (HX_F_DM)
+      HX_F_DM->zobrazInformaci = nullptr;
     HX_F = nullptr;
+  }
 }
 
 void THX_F::vytvorStavovyRadek() {
@@ -190,11 +190,44 @@ void THX_F::vytvorStavovyRadek() {
     sb->addWidget(l);
     *p.pole = l;
   }
+  // The SMS state at the right end, beside the eight panels.
+  m_sms = std::make_unique<THX_SmsKomunikace>();
+  m_sms->StBar_Panel_Sms->setFixedWidth(kSirkaPaneluSms);
+  sb->addPermanentWidget(m_sms->StBar_Panel_Sms);
   sb->installEventFilter(this);
 }
 
+void THX_F::vytvorAktualizaci() {
+  Aktualizace = new THX_AktualizaceAplikace(this);
+  TimerAktualizace = Aktualizace->TimerAktualizace;
+  Aktualizace->uzivatelPrihlasen = [this] { return UzivatelPrihlasen; };
+  Aktualizace->odhlaseniUzivatele = [this] { return OdhlaseniUzivatele(false, false); };
+  Aktualizace->uvolniSpojeni = [this] { UvolniSpojeni(); };
+  Aktualizace->zavriHlavniOkno = [this] { close(); };
+  // The codebook update belongs to the codebook import; until it is built the slot stays empty.
+  Aktualizace->aktualizujCiselniky = [](const QString &slozka) {
+    if (const auto &f = hx::session::vstupyOken().aktualizujCiselniky)
+      f(slozka);
+  };
+  // An update that did not start leaves the program running; whoever was signed out signs in again.
+  Aktualizace->neprovedeno = [this] {
+    if (!UzivatelPrihlasen)
+      PrihlaseniUzivatele();
+  };
+}
+
+void THX_F::UvolniSpojeni() {
+  if (const auto &f = hx::shell::SluzbyShellu().UvolniLogySluzeb)
+    f();
+  delete HX_LOGAPP;
+  HX_LOGAPP = nullptr;
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeni();
+}
+
 void THX_F::SB_HXResize() {
-  int ostatni = 0;
+  // The SMS panel lies beside the status bar's own panels and takes its share first.
+  int ostatni = m_sms ? m_sms->StBar_Panel_Sms->width() : 0;
   for (const QLabel *l : {StBar_Panel_Uzivatel, StBar_Panel_Obdobi, StBar_Panel_Pracoviste, StBar_Panel_ICP,
                           StBar_Panel_InsOvr, StBar_Panel_Cap, StBar_Panel_Num})
     ostatni += l->minimumWidth();
@@ -223,13 +256,13 @@ void THX_F::vytvorInformace() {
   stitek(L_Copyright, "L_Copyright", QStringLiteral("© Tarvin"));
   stitek(L_FirmaWeb, "L_FirmaWeb", QString());
   stitek(L_VerzeNadpis, "L_VerzeNadpis", QStringLiteral("Verze:"));
-  stitek(L_Verze, "L_Verze", QString::fromLatin1(PozadovanaVerzeDB));
+  stitek(L_Verze, "L_Verze", hx::shell::VerzeProgramu());
   const QFileInfo program(QCoreApplication::applicationFilePath());
   stitek(L_Date, "L_Date", program.lastModified().date().toString(QStringLiteral("d.M.yyyy")));
   stitek(L_VerzeDBNadpis, "L_VerzeDBNadpis", QStringLiteral("Verze DB:"));
   stitek(L_VerzeDB, "L_VerzeDB", QString());
   stitek(L_VerzeRozhraniEReceptuNadpis, "L_VerzeRozhraniEReceptuNadpis", QStringLiteral("Verze rozhraní eReceptu:"));
-  stitek(L_VerzeRozhraniEReceptu, "L_VerzeRozhraniEReceptu", QString::fromLatin1(kVerzeRozhraniEReceptu));
+  stitek(L_VerzeRozhraniEReceptu, "L_VerzeRozhraniEReceptu", QString::fromLatin1(hx::shell::VerzeRozhraniEReceptu));
   L_VerzeDBNadpis->hide();
   L_VerzeDB->hide();
   m_mdi->viewport()->installEventFilter(this);
@@ -455,17 +488,17 @@ void THX_F::TimerZacatekTimer() {
   if (start.RezimAktualizace) {
     QThread::msleep(1000);
     QCoreApplication::processEvents();
-    if (s.ProvedKopiiAktualizace)
-      s.ProvedKopiiAktualizace();
+    // A copy that went through has started the installed program and closed this window; one that
+    // did not leaves nothing to do in a program started only for the copy.
+    if (Aktualizace->ProvedKopiiAktualizace() != THX_AktualizaceAplikace::TVysledekKopie::Nakopirovano)
+      close();
     return;
   }
   if (start.RezimDokonceniAktualizace) {
-    if (s.DokonciAktualizaci)
-      s.DokonciAktualizaci();
+    Aktualizace->DokonciAktualizaci();
     PrihlaseniUzivatele();
-  } else if (s.ZjistiExistenciStazeniAktualizace && s.ZjistiExistenciStazeniAktualizace()) {
-    if (s.SpustProcesAktualizaceAplikace)
-      s.SpustProcesAktualizaceAplikace();
+  } else if (TRec_Verze verze; Aktualizace->ZjistiExistenciStazeniAktualizace(verze)) {
+    SpustProcesAktualizaceAplikace();
     return;
   } else {
     KontrolaVerzeOS();
@@ -543,6 +576,7 @@ void THX_F::closeEvent(QCloseEvent *e) {
     activateWindow();
     return;
   }
+  m_sms->UkonciSmsKomunikaci();
   e->accept();
 }
 
@@ -555,3 +589,5 @@ void THX_F::VyberZdrojeAktualizace() {
   if (const auto &f = hx::shell::SluzbyShellu().VyberZdrojeAktualizace)
     f();
 }
+
+void THX_F::SpustProcesAktualizaceAplikace() { Aktualizace->SpustProcesAktualizaceAplikace(); }

@@ -20,8 +20,10 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class THX_AktualizaceAplikace;
 class THX_F_Ciselnik;
 class THX_F_CisNahrady;
+class THX_SmsKomunikace;
 class THX_Spojeni;
 class TUzivatelParametry;
 class TVkBarvyNastaveni;
@@ -55,7 +57,12 @@ public:
   TUzivatelParametry *UzivatelParametry = nullptr;
   QTimer *TimerZacatek = nullptr;
   QTimer *TimerKonec = nullptr;
+  /// The update's one-shot timer; it belongs to `Aktualizace`.
   QTimer *TimerAktualizace = nullptr;
+  /// The main window's half of the program update, with the window's services in its slots.
+  THX_AktualizaceAplikace *Aktualizace = nullptr;
+  /// The SMS control; its panel is the right end of the status bar.
+  THX_SmsKomunikace *SmsKomunikace() const { return m_sms.get(); }
 
   QLabel *StBar_Panel_Main = nullptr;
   QLabel *StBar_Panel_Uzivatel = nullptr;
@@ -86,8 +93,10 @@ public:
   void AktualizujStavKlavesnice();
   void ZrusHintTlacitka(QToolButton *tlacitko);
   void VyberZdrojeAktualizace();
+  /// The callback of the download and copy windows: the prepared update runs 2 s later.
+  void SpustProcesAktualizaceAplikace();
   /// Reads the connection settings of the session's key into the data module; false when the key
-  /// holds no `LoginType` (then the data module has the defaults).
+  /// holds no `LoginType` (then the data module has the defaults). The credentials stay while signed in.
   bool NactiAktNastaveni();
   /// Where the settings name no database server, the private cluster of this computer: true when
   /// the session is set to it (creating its database on first use).
@@ -103,6 +112,8 @@ public:
   void ZmenaHesla();
   void ZmenaParametru();
   void KontrolaNeodeslanychZaznamu();
+  /// Releases the event-log writers and ends the data module's session, before the program restarts.
+  void UvolniSpojeni();
   /// The session serves only to set up users (an administrator without a `Users` row).
   bool PouzeSpravaUzivatelu = false;
   /// The main window's own connection.
@@ -243,6 +254,7 @@ protected:
 
 private:
   void vytvorStavovyRadek();
+  void vytvorAktualizaci();
   void vytvorInformace();
   void rozmistiInformace();
   void vytvorAkce();
@@ -279,6 +291,8 @@ private:
   std::unique_ptr<THX_Spojeni> m_spojeni;
   std::unique_ptr<TVkBarvyNastaveni> m_barvy;
   std::unique_ptr<TVkOvladaniNastaveni> m_ovladani;
+  // Destroyed before the status bar that holds its panel; its thread ends with it.
+  std::unique_ptr<THX_SmsKomunikace> m_sms;
   QPointer<TVkGlobTextoveVzory> m_vzory;
   QList<QAction *> m_akce;
   QHash<QString, QAction *> m_akcePodleJmena;

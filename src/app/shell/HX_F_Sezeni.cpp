@@ -4,7 +4,9 @@
 
 #include "app/shell/HX_F_AutoCreateForm.h"
 #include "app/shell/HX_F_Konec.h"
+#include "app/shell/aktualizace.h"
 #include "app/shell/sluzby_shellu.h"
+#include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
@@ -20,6 +22,7 @@
 #include "core/session/ulozene_udaje.h"
 #include "platform/registry.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/filtry.h"
 #include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/common/HX_U_FCE_SQL.h"
 
@@ -54,14 +57,8 @@ bool THX_F::PrihlaseniUzivatele() {
     return false;
   VytvorCiselniky();
   NastaveniSezeni(QString());
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
-  if (!PouzeSpravaUzivatelu && s.ZjistiExistenciStazeniAktualizaceCis && s.ZjistiExistenciStazeniAktualizaceCis() &&
-      Zprava(QMessageBox::Warning, QStringLiteral("Aktualizace číselíků"),
-             QStringLiteral("V aktualizační složce jsou připraveny nové verze číselníků.\n\nPřejete si provést "
-                            "aktualizaci číselníků?"),
-             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-      s.AktualizaceCiselniku)
-    s.AktualizaceCiselniku();
+  if (!PouzeSpravaUzivatelu)
+    Aktualizace->NabidniAktualizaciCiselniku();
   QCoreApplication::processEvents();
   qCInfo(hxStart) << "hlavní okno připraveno";
   return true;
@@ -72,6 +69,10 @@ void THX_F::nastavRelaci() {
   THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   HX_AktualniUzivatelGuid = [] { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserIDGuid : QUuid(); };
+  // The list filters select by the registrations of the user's current workplaces.
+  hx::ui::filtr::kontextFiltru().kodyRegistraci = [this] {
+    return CisAktRegistratori ? CisAktRegistratori->Kody : QStringList();
+  };
   auto *log = new THX_LOGAPP(this);
   if (log->PripojDB())
     HX_LOGAPP = log;
@@ -145,8 +146,7 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
     HX_F_AutoCreateForm->VytvorFormulare();
   Uvolni_HX_F_AutoCreateForm();
   dm.AktivujIZipKlice();
-  if (s.SpustSmsKomunikaciPriStartu)
-    s.SpustSmsKomunikaciPriStartu();
+  m_sms->SpustSmsKomunikaciPriStartu();
   if (s.VytvorVZP_B2B)
     s.VytvorVZP_B2B();
 }
@@ -211,6 +211,8 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   hx::session::zpracujUdalosti();
   if (!m_mdi->subWindowList().isEmpty())
     return false;
+  // Nothing is sent or received any more for a user who signs out.
+  m_sms->UkonciSmsKomunikaci();
   if (neodeslane)
     KontrolaNeodeslanychZaznamu();
   dm.DatabaseVersion.clear();
@@ -294,6 +296,7 @@ void THX_F::vycistiRelaci() {
   dm.DatabaseVersionInt = 0;
   hx::data::aktualniRozsahVzoru = nullptr;
   HX_AktualniUzivatelGuid = nullptr;
+  hx::ui::filtr::kontextFiltru().kodyRegistraci = nullptr;
 }
 
 void THX_F::KontrolaNeodeslanychZaznamu() {

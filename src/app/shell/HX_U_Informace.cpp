@@ -119,7 +119,7 @@ void THX_F_Informace::FormShow() {
                      static_cast<QWidget *>(Label_MetodaZip), static_cast<QWidget *>(L_MetodaZip),
                      static_cast<QWidget *>(Label_MetodaInternet), static_cast<QWidget *>(L_MetodaInternet)})
     w->setVisible(prihlasen);
-  L_VerzeRozhraniEReceptu->setText(QString::fromLatin1(VerzeRozhraniEReceptu));
+  L_VerzeRozhraniEReceptu->setText(QString::fromLatin1(hx::shell::VerzeRozhraniEReceptu));
   L_VerzeOS->setText(QSysInfo::prettyProductName());
   L_Kompilator->setText(hx::shell::VerzeKompilatoru());
   L_ComputerName->setText(hx::platform::dnsHostName());

@@ -18,9 +18,6 @@ struct TUdajeVyrobce {
 };
 TUdajeVyrobce &UdajeVyrobce();
 
-/// The interface version of the e-prescription client the program speaks.
-inline constexpr char VerzeRozhraniEReceptu[] = "202501A";
-
 class THX_F_Informace : public TVkForm {
   Q_OBJECT
 public:

@@ -68,7 +68,8 @@ THX_AktualizaceAplikace::THX_AktualizaceAplikace(QObject *parent) : QObject(pare
   TimerAktualizace->setInterval(2000);
   connect(TimerAktualizace, &QTimer::timeout, this, [this] {
     TimerAktualizace->stop();
-    AktualizaceAplikace();
+    if (!AktualizaceAplikace() && neprovedeno)
+      neprovedeno();
   });
 }
 

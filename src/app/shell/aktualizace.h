@@ -26,6 +26,9 @@ public:
   std::function<void()> zavriHlavniOkno;
   /// `THX_F_CISAKT01.AktualizujCiselniky` in automatic mode over the folder (with trailing separator).
   std::function<void(const QString &slozka)> aktualizujCiselniky;
+  /// The timer's run did not start the update (nothing to start, a refused set, a failed sign-out or
+  /// start): the program goes on.
+  std::function<void()> neprovedeno;
 
   /// One-shot, 2000 ms: runs `AktualizaceAplikace` once the window that asked for it has closed.
   QTimer *TimerAktualizace = nullptr;

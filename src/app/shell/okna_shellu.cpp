@@ -7,37 +7,21 @@
 #include "app/shell/HX_U_Aktualizace.h"
 #include "app/shell/HX_U_Implementace.h"
 #include "app/shell/HX_U_Informace.h"
+#include "app/shell/HX_U_KopieAktualizace.h"
 #include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/HX_U_StazeniAktualizace.h"
-#include "app/shell/aktualizace.h"
 #include "app/shell/datoverozhrani.h"
 #include "app/shell/sluzby_shellu.h"
 #include "core/data/HX_U_DM.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 
 namespace hx::shell {
 
 namespace {
 
-// The update's half that lives with the main window; created once for the process.
-THX_AktualizaceAplikace &aktualizace() {
-  static QPointer<THX_AktualizaceAplikace> a;
-  if (!a) {
-    a = new THX_AktualizaceAplikace(QCoreApplication::instance());
-    a->uzivatelPrihlasen = [] { return HX_F && HX_F->UzivatelPrihlasen; };
-    a->odhlaseniUzivatele = [] { return !HX_F || HX_F->OdhlaseniUzivatele(false, false); };
-    a->uvolniSpojeni = [] {
-      if (HX_F_DM)
-        HX_F_DM->UkonciSpojeni();
-    };
-    a->zavriHlavniOkno = [] {
-      if (HX_F)
-        HX_F->close();
-    };
-  }
-  return *a;
+// The callback of the download and copy windows.
+void spustProcesAktualizace() {
+  if (HX_F)
+    HX_F->SpustProcesAktualizaceAplikace();
 }
 
 } // namespace
@@ -49,6 +33,7 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_Implementace(), [](const QString &) { NastaveniImplementaceAplikace(); });
   k.zapis(Zapis_HX_F_Aktualizace());
   k.zapis(Zapis_HX_F_StazeniAktualizace());
+  k.zapis(Zapis_HX_F_KopieAktualizace());
 
   TSluzbyShellu &s = SluzbyShellu();
   s.NactiAktImplementace = [] { NactiAktImplementace(); };
@@ -66,25 +51,14 @@ void RegistrujOkna() {
       Vytvor_HX_F_Nastaveni();
     return HX_F_Nastaveni && HX_F_Nastaveni->Nastaveni(prihlasen, restart);
   };
-  s.ProvedKopiiAktualizace = [] { aktualizace().ProvedKopiiAktualizace(); };
-  s.DokonciAktualizaci = [] { aktualizace().DokonciAktualizaci(); };
-  s.ZjistiExistenciStazeniAktualizace = [] {
-    TRec_Verze verze;
-    return aktualizace().ZjistiExistenciStazeniAktualizace(verze);
-  };
-  s.SpustProcesAktualizaceAplikace = [] { aktualizace().SpustProcesAktualizaceAplikace(); };
-  s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace([] { aktualizace().SpustProcesAktualizaceAplikace(); }); };
+  s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace(&spustProcesAktualizace); };
   s.AutomatickaAktualizace = [](const QString &url) {
     Vytvor_HX_F_StazeniAktualizace();
     bool nicNoveho = false;
     if (HX_F_StazeniAktualizace)
-      HX_F_StazeniAktualizace->StazeniAktualizace(true, url, nicNoveho,
-                                                  [] { aktualizace().SpustProcesAktualizaceAplikace(); });
+      HX_F_StazeniAktualizace->StazeniAktualizace(true, url, nicNoveho, &spustProcesAktualizace);
     Uvolni_HX_F_StazeniAktualizace();
   };
-  s.ZjistiExistenciStazeniAktualizaceCis = [] { return aktualizace().ZjistiExistenciStazeniAktualizaceCis(); };
-  s.AktualizaceCiselniku = [] { aktualizace().AktualizaceCiselniku(); };
-  s.AktualizaceAplikace = [] { aktualizace().AktualizaceAplikace(); };
 }
 
 } // namespace hx::shell

@@ -1,7 +1,7 @@
-// The main window's steps that other parts of the shell and later modules provide: the update, the
-// settings and integration dialogs, the about box, the SMS control, the data-interface versions, the
-// message logs of the online services, the certificate store and the print templates. A slot left
-// empty is a step whose module is not built: the step is skipped and its action stays disabled.
+// The main window's steps that other parts of the shell and later modules provide: the update windows,
+// the settings and integration dialogs, the data-interface versions, the message logs of the online services,
+// the certificate store and the print templates. A slot left empty is a step whose module is not built:
+// the step is skipped and its action stays disabled.
 #pragma once
 
 #include <QtCore/QString>
@@ -11,17 +11,10 @@
 namespace hx::shell {
 
 struct TSluzbyShellu {
-  // The program update (three starts through the update folder).
-  std::function<void()> ProvedKopiiAktualizace;             ///< the copy step of /update
-  std::function<void()> DokonciAktualizaci;                 ///< the clean-up step of /finishUpdate
-  std::function<bool()> ZjistiExistenciStazeniAktualizace;  ///< a downloaded update waits to be applied
-  std::function<void()> SpustProcesAktualizaceAplikace;     ///< starts the waiting update
+  // The windows of the program update.
   /// The automatic download after login with the data module's update address.
   std::function<void(const QString &url)> AutomatickaAktualizace;
-  std::function<void()> VyberZdrojeAktualizace;             ///< the menu's update (source dialog loop)
-  std::function<bool()> ZjistiExistenciStazeniAktualizaceCis; ///< codebook files wait in the update folder
-  std::function<void()> AktualizaceCiselniku;
-  std::function<void()> AktualizaceAplikace;                ///< the update timer's step
+  std::function<void()> VyberZdrojeAktualizace; ///< the menu's update (source dialog loop)
 
   /// The settings dialog: true when confirmed; `restart` asks for a new database session.
   std::function<bool(bool uzivatelPrihlasen, bool &restart)> Nastaveni;
@@ -30,7 +23,6 @@ struct TSluzbyShellu {
   /// The printer set-up dialog; its choice becomes the program's current printer.
   std::function<void()> NastaveniTisku;
 
-  std::function<void()> SpustSmsKomunikaciPriStartu;
   std::function<void()> AktualizujDatoveRozhrani;
   std::function<void()> KontrolaDatovehoRozhrani;
   std::function<void()> KontrolaCertifikatu;

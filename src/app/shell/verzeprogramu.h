@@ -5,6 +5,9 @@
 
 namespace hx::shell {
 
+/// The interface version of the e-prescription client the program speaks.
+inline constexpr char VerzeRozhraniEReceptu[] = "202501A";
+
 /// The running program's FileVersion ("1.92.2.1226").
 QString VerzeProgramu();
 /// The FileVersion a program file carries in its version mark; empty when the file has none or cannot

@@ -133,6 +133,8 @@ struct TVstupyOken {
   std::function<void()> zmenaParametru;
   /// `THX_F_SMSKOM01.Konec`: ends the SMS communication window.
   std::function<void()> konecSmsKomunikace;
+  /// `THX_F_CISAKT01.AktualizujCiselniky` in automatic mode over the folder (with its trailing separator).
+  std::function<void(const QString &slozka)> aktualizujCiselniky;
 };
 
 TVstupyOken &vstupyOken();

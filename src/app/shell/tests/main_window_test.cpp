@@ -1,9 +1,12 @@
 // The main window without a session: every action with its caption and shortcut in its menu, the
 // signed-out state, the status bar, the lent toolbar buttons and the two-pass close.
+#include "aktualizace_fixture.h"
 #include "shell_fixture.h"
 
 #include "app/shell/HX_U_Nastaveni.h"
+#include "app/shell/smsovladani.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -235,10 +238,16 @@ TEST_F(MainWindow, StatusBarPanelsAndTheFreePanelTakesTheRest) {
   for (int i = 1; i < jmena.size(); ++i)
     EXPECT_EQ(okno->findChild<QLabel *>(jmena[i])->width(), sirky[i - 1]) << jmena[i].toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel:");
+  // The SMS panel sits at the right end and its menu ends with the parameters of the SMS window.
+  QWidget *sms = okno->statusBar()->findChild<QWidget *>("StBar_Panel_Sms");
+  ASSERT_NE(sms, nullptr);
+  EXPECT_EQ(sms, okno->SmsKomunikace()->StBar_Panel_Sms);
+  EXPECT_EQ(okno->SmsKomunikace()->PM_Sms->actions().last(), okno->akce("Act_OrdSmsParametry"));
+  EXPECT_FALSE(okno->SmsKomunikace()->Act_Sms_Spustit->isEnabled()) << "no SMS module, no start";
   okno->resize(1200, 700);
   okno->statusBar()->resize(1200, 24);
   okno->SB_HXResize();
-  EXPECT_EQ(okno->StBar_Panel_Main->width(), 1200 - 610);
+  EXPECT_EQ(okno->StBar_Panel_Main->width(), 1200 - 610 - sms->width());
   okno->statusBar()->resize(300, 24);
   okno->SB_HXResize();
   EXPECT_EQ(okno->StBar_Panel_Main->width(), 1);
@@ -305,6 +314,40 @@ TEST_F(MainWindow, WithoutConnectionSettingsTheStartWarnsAndNobodySignsIn) {
   EXPECT_FALSE(okno->UzivatelPrihlasen);
   if (!host.isEmpty())
     qputenv("HX_DEFAULT_PGHOST", host);
+}
+
+TEST_F(MainWindow, AnUpdateStepThatCopiedNothingEndsTheProgramStartedForIt) {
+  const QByteArray host = qgetenv("HX_DEFAULT_PGHOST");
+  qunsetenv("HX_DEFAULT_PGHOST");
+  QTemporaryDir instalace;
+  // The copy step runs as the program in the update folder, which holds no manifest.
+  hx::testing::KontextAktualizaceTestu kontext(instalace.filePath("update.tmp/"), "1.92.2.1226");
+  StartupState().RezimAktualizace = true;
+  okno->show();
+  const bool zavreno = pockej([&] { return !okno->isVisible(); }, 5000);
+  StartupState().RezimAktualizace = false;
+  if (!host.isEmpty())
+    qputenv("HX_DEFAULT_PGHOST", host);
+  EXPECT_TRUE(zavreno);
+  const auto z = zpravySTitulkem("Chyba");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_TRUE(z[0].text.startsWith("Během procesu aktualizace aplikace došlo k chybě."));
+  EXPECT_TRUE(kontext.spusteni.isEmpty());
+  EXPECT_FALSE(okno->UzivatelPrihlasen);
+}
+
+TEST_F(MainWindow, AnUpdateThatDidNotStartSignsInWhoeverItSignedOut) {
+  zalozSpravce();
+  nastavSpojeni();
+  okno->NactiAktNastaveni();
+  QTemporaryDir instalace;
+  hx::testing::KontextAktualizaceTestu kontext(instalace.path() + "/", "1.92.2.1226");
+  // Nothing waits in the update folder: the timer's run starts nothing and the login follows.
+  okno->TimerAktualizace->setInterval(1);
+  okno->SpustProcesAktualizaceAplikace();
+  EXPECT_TRUE(okno->TimerAktualizace->isActive());
+  EXPECT_TRUE(pockej([&] { return okno->UzivatelPrihlasen; }, 5000));
+  EXPECT_TRUE(kontext.spusteni.isEmpty());
 }
 
 TEST_F(MainWindow, TheSessionSwitchIsReadOnceForGuardKeyAndCaption) {

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include "core/data/HX_F_Ciselnik.h"
+#include "ui/infra/filtry.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTimer>
@@ -74,6 +75,10 @@ TEST_F(Workplace, TheUsersWorkplacesComeFromTheSettingsWithTheDefaultPreselected
   EXPECT_EQ(dm->Rec_Param_DokPoj.Ordinace, "O1");
   EXPECT_FALSE(dm->Rec_Param_DokPoj.EditovatStredisko);
   EXPECT_EQ(okno->CisAktRegistratori->Kody, QStringList{"001"});
+  // The list filters select by the same registrations, and by none once the user signs out.
+  EXPECT_EQ(hx::ui::filtr::kodyRegistraci(), QStringList{"001"});
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_TRUE(hx::ui::filtr::kodyRegistraci().isEmpty());
 }
 
 TEST_F(Workplace, ParametersTakeTheirDefaultsAMalformedBooleanIsReportedAndAChangeClearsTheProviderNumber) {
