@@ -8,6 +8,7 @@
 #include "core/data/Parametry.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/katalog_oken.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
@@ -21,20 +22,6 @@
 #include <optional>
 
 namespace {
-
-/// "True"/"False" in any letter case, or a number where 0 is false.
-std::optional<bool> logickaHodnota(const QString &text) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const qlonglong n = t.toLongLong(&ok);
-  if (ok)
-    return n != 0;
-  return std::nullopt;
-}
 
 // The rows of one parameter group: key → value.
 using Skupina = QHash<QString, QString>;
@@ -57,7 +44,7 @@ public:
   void logicka(const char *klic, bool &cil, bool vychozi) {
     cil = vychozi;
     if (const auto v = hodnota(klic)) {
-      if (const auto b = logickaHodnota(*v))
+      if (const auto b = PrevedTextNaLogickou(*v))
         cil = *b;
       else
         m_chybne << m_skupina + QLatin1Char('/') + QString::fromLatin1(klic) + QStringLiteral(" = \"") + *v +

@@ -2,6 +2,7 @@
 #include "app/shell/smsovladani.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -15,23 +16,6 @@
 namespace {
 
 const QString kFormular = QStringLiteral("HX_F");
-
-bool jeAno(const QString &text, bool &hodnota) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-    hodnota = true;
-    return true;
-  }
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-    hodnota = false;
-    return true;
-  }
-  bool ok = false;
-  const int n = t.toInt(&ok);
-  if (ok)
-    hodnota = n != 0;
-  return ok;
-}
 
 QAction *akce(QObject *rodic, const char *nazev, const QString &text, const QString &napoveda) {
   auto *a = new QAction(text, rodic);
@@ -132,9 +116,8 @@ void THX_SmsKomunikace::pripoj(ISmsVlakno &vlakno) {
 void THX_SmsKomunikace::SpustSmsKomunikaciPriStartu() {
   SmsKomunikacePoSpusteni = false;
   TRec_Params p{kFormular, QStringLiteral("SmsKomunikacePoSpusteni"), {}};
-  bool hodnota = false;
-  if (NactiParametr(p) && jeAno(p.paramValue, hodnota))
-    SmsKomunikacePoSpusteni = hodnota;
+  if (NactiParametr(p))
+    SmsKomunikacePoSpusteni = PrevedTextNaLogickou(p.paramValue).value_or(false);
   if (SmsKomunikacePoSpusteni)
     SpustSmsKomunikaci();
   AktualizujStavSmsKomunikace();

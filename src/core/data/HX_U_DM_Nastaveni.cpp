@@ -34,10 +34,14 @@ void THX_F_DM::NactiNastaveniDokument(qint32 userId) {
                              .arg(radek)
                              .arg(sloupec));
   }
-  if (XML_Settings.firstChild().isNull() || !XML_Settings.firstChild().isProcessingInstruction())
-    XML_Settings.insertBefore(XML_Settings.createProcessingInstruction(
-                                  QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"")),
-                              XML_Settings.firstChild());
+  // The document is kept as Unicode text and declared so; the declaration of an older document that
+  // names another encoding is replaced, since the document is written back as Unicode.
+  const QDomProcessingInstruction deklarace = XML_Settings.createProcessingInstruction(
+      QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\""));
+  if (XML_Settings.firstChild().toProcessingInstruction().target() == QLatin1String("xml"))
+    XML_Settings.replaceChild(deklarace, XML_Settings.firstChild());
+  else
+    XML_Settings.insertBefore(deklarace, XML_Settings.firstChild());
   SettingsNode = XML_Settings.documentElement();
   if (SettingsNode.isNull() || SettingsNode.tagName() != QLatin1String("Settings")) {
     SettingsNode = XML_Settings.firstChildElement(QStringLiteral("Settings"));

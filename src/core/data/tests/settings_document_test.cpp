@@ -3,7 +3,11 @@
 
 #include "testing/pgtest.h"
 
+#include <QtSql/QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -26,7 +30,41 @@ TEST_F(SettingsDocument, NewUserStartsWithTheThreeNodes) {
   EXPECT_EQ(dm.FormsNode.tagName(), "Forms");
   EXPECT_EQ(dm.ParamsNode.tagName(), "Parameters");
   EXPECT_EQ(dm.FormsNode.parentNode(), dm.SettingsNode);
-  EXPECT_TRUE(dm.XML_Settings.toString().contains("encoding=\"Windows-1250\""));
+  EXPECT_TRUE(dm.XML_Settings.toString().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"));
+}
+
+// Qt's warnings while the block runs.
+QStringList varovaniBehem(const std::function<void()> &blok) {
+  static QStringList *zachycene = nullptr;
+  QStringList varovani;
+  zachycene = &varovani;
+  const QtMessageHandler puvodni = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &m) {
+    if (typ == QtWarningMsg && zachycene)
+      zachycene->append(m);
+  });
+  blok();
+  qInstallMessageHandler(puvodni);
+  zachycene = nullptr;
+  return varovani;
+}
+
+TEST_F(SettingsDocument, AnOlderDocumentDeclaredAsWindows1250IsReadAndWrittenBackAsUnicode) {
+  hx::data::spust(dm.ADO_Spojeni(), "insert into Settings (UserID, xmlSettings) values (9, ?)",
+                  {"<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\"?><Settings><Forms/>"
+                   "<Parameters><Poznamka>Žluťoučký kůň</Poznamka></Parameters></Settings>"});
+  const QStringList varovani = varovaniBehem([&] {
+    dm.NactiNastaveniDokument(9);
+    EXPECT_EQ(dm.ParamsNode.firstChildElement("Poznamka").text(), "Žluťoučký kůň");
+    dm.UlozNastaveniDokument(9);
+  });
+  EXPECT_TRUE(varovani.isEmpty()) << varovani.join('\n').toStdString();
+  QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select xmlSettings from Settings where UserID = 9");
+  ASSERT_TRUE(q.next());
+  const QString ulozeno = q.value(0).toString();
+  EXPECT_TRUE(ulozeno.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"));
+  EXPECT_FALSE(ulozeno.contains("Windows-1250"));
+  EXPECT_EQ(ulozeno.count("<?xml"), 1);
+  EXPECT_TRUE(ulozeno.contains("Žluťoučký kůň"));
 }
 
 TEST_F(SettingsDocument, StoredDocumentComesBackWithForeignNodes) {
