@@ -4,6 +4,7 @@
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkNastaveni.h"
 #include "ui/infra/VkTextoveVzory.h"
+#include "ui/infra/richviewpravitko.h"
 #include "ui/infra/rtf/rtfcodepage.h"
 #include "ui/infra/rtf/rtfformat.h"
 #include "ui/infra/rtf/rtfwriter.h"
@@ -443,6 +444,9 @@ void THX_F_RichView::vytvorOvladani() {
   RichViewEdit = new hx::ui::RichViewEditor(this);
   RichViewEdit->setObjectName(QStringLiteral("RichViewEdit"));
   RichViewEdit->hide();
+  Ruler = new hx::ui::RichViewPravitko(RichViewEdit, this);
+  Ruler->setObjectName(QStringLiteral("Ruler"));
+  hlavni->addWidget(Ruler);
   hlavni->addWidget(RichViewEdit, 1);
 
   PM_RichView = new QMenu(this);

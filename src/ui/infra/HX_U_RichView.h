@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace hx::ui {
 
+class RichViewPravitko;
+
 /// The editor of the frame: a QTextEdit laid out on an A4 page width at the frame's zoom, that draws
 /// the paragraph borders of the text, exchanges RTF with the clipboard and follows links with Ctrl.
 class RichViewEditor : public QTextEdit {
@@ -149,6 +151,8 @@ public:
   QToolButton *TB_Font = nullptr;
   QToolButton *B_Zoom = nullptr;
   hx::ui::RichViewEditor *RichViewEdit = nullptr;
+  /// The ruler above the editor: millimetres, the margins and the indents of the caret's paragraph.
+  hx::ui::RichViewPravitko *Ruler = nullptr;
   QMenu *PM_RichView = nullptr;
   QMenu *PM_Zoom = nullptr;
 
