@@ -3,10 +3,10 @@
 
 #include "app/shell/HX_U_KopieAktualizace.h"
 #include "app/shell/HX_U_StazeniAktualizace.h"
-#include "app/shell/dialogy.h"
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDir>
@@ -23,7 +23,7 @@
 HX_FORMULAR(THX_F_Aktualizace, HX_F_Aktualizace)
 
 THX_F_Aktualizace::THX_F_Aktualizace(QWidget *parent) : TVkForm(parent) {
-  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Aktualizace"), QStringLiteral("Aktualizace HX"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Aktualizace"), QStringLiteral("Aktualizace HX"));
 
   RB_Internet = new QRadioButton(QStringLiteral("Aktualizace aplikace, číselníků z internetu"), this);
   RB_Internet->setObjectName(QStringLiteral("RB_Internet"));

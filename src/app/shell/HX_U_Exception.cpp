@@ -2,6 +2,7 @@
 #include "app/shell/HX_U_Exception.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
@@ -108,11 +109,8 @@ std::function<QString(QWidget *)> &TExceptionDialog::vyberSouboruLogu() {
 }
 
 TExceptionDialog::TExceptionDialog(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("ExceptionDialog"));
-  setFormCaption(QStringLiteral("%1 - chyba aplikace").arg(titulekAplikace()));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("ExceptionDialog"),
+                            QStringLiteral("%1 - chyba aplikace").arg(titulekAplikace()));
   setMinimumWidth(200);
 
   Ikona = new QLabel(this);

@@ -2,7 +2,6 @@
 #include "app/shell/HX_U_Implementace.h"
 
 #include "app/shell/HX_U_Nastaveni.h"
-#include "app/shell/dialogy.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/radiogroup.h"
@@ -10,6 +9,7 @@
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/common/HX_U_FCE_Text.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QFileInfo>
@@ -145,8 +145,7 @@ void NactiAktImplementace() {
 }
 
 THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
-  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Implementace"),
-                               QStringLiteral("Nastavení implementace aplikace"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Implementace"), QStringLiteral("Nastavení implementace aplikace"));
   SouborRegistru = Registry::defaultFilePath();
 
   PC_Implementace = new QTabWidget(this);
@@ -217,7 +216,7 @@ THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
   auto *fc = new QFormLayout(TS_Certifikaty);
   fc->addRow(QStringLiteral("Cesta ke knihovně PKCS11 certifikátů ICA"), DE_PKCS11);
 
-  hx::shell::PridejTlacitkaOkZavrit(this, PC_Implementace, B_OK, B_Zavrit);
+  hx::ui::PridejTlacitkaOkZavrit(this, PC_Implementace, B_OK, B_Zavrit);
   resize(560, 420);
 
   connect(ChB_ImplementaceEKG, &QCheckBox::toggled, this, &THX_F_Implementace::PovolEKG);

@@ -1,10 +1,10 @@
 // The about box "Informace o aplikaci": program, database and interface versions, the system and the maker.
 #include "app/shell/HX_U_Informace.h"
 
-#include "app/shell/dialogy.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
 #include "platform/system.h"
+#include "ui/infra/dialogy.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -35,7 +35,7 @@ QLabel *odkaz(QWidget *rodic, const QString &adresa, const QString &text) {
 } // namespace
 
 THX_F_Informace::THX_F_Informace(QWidget *parent) : TVkForm(parent) {
-  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Informace"), QStringLiteral("Informace o aplikaci"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Informace"), QStringLiteral("Informace o aplikaci"));
   setFont(QFont(QStringLiteral("Tahoma")));
 
   auto *hlavni = new QVBoxLayout(this);
@@ -55,16 +55,16 @@ THX_F_Informace::THX_F_Informace(QWidget *parent) : TVkForm(parent) {
   if (!v.web.isEmpty())
     hlavni->addWidget(odkaz(this, v.web, v.web));
 
-  L_Verze = hx::shell::VytvorPopisek(this, "L_Verze");
-  L_Date = hx::shell::VytvorPopisek(this, "L_Date");
-  L_VerzeDB = hx::shell::VytvorPopisek(this, "L_VerzeDB");
-  L_MetodaZip = hx::shell::VytvorPopisek(this, "L_MetodaZip");
-  L_MetodaInternet = hx::shell::VytvorPopisek(this, "L_MetodaInternet");
-  L_VerzeOS = hx::shell::VytvorPopisek(this, "L_VerzeOS");
-  L_Kompilator = hx::shell::VytvorPopisek(this, "L_Kompilator");
-  L_VerzeRozhraniEReceptu = hx::shell::VytvorPopisek(this, "L_VerzeRozhraniEReceptu");
-  L_ComputerName = hx::shell::VytvorPopisek(this, "L_ComputerName");
-  L_Copyright = hx::shell::VytvorPopisek(this, "L_Copyright");
+  L_Verze = hx::ui::VytvorPopisek(this, "L_Verze");
+  L_Date = hx::ui::VytvorPopisek(this, "L_Date");
+  L_VerzeDB = hx::ui::VytvorPopisek(this, "L_VerzeDB");
+  L_MetodaZip = hx::ui::VytvorPopisek(this, "L_MetodaZip");
+  L_MetodaInternet = hx::ui::VytvorPopisek(this, "L_MetodaInternet");
+  L_VerzeOS = hx::ui::VytvorPopisek(this, "L_VerzeOS");
+  L_Kompilator = hx::ui::VytvorPopisek(this, "L_Kompilator");
+  L_VerzeRozhraniEReceptu = hx::ui::VytvorPopisek(this, "L_VerzeRozhraniEReceptu");
+  L_ComputerName = hx::ui::VytvorPopisek(this, "L_ComputerName");
+  L_Copyright = hx::ui::VytvorPopisek(this, "L_Copyright");
   Label_VerzeDB = new QLabel(QStringLiteral("Verze DB:"), this);
   Label_VerzeDB->setObjectName(QStringLiteral("Label_VerzeDB"));
   Label_MetodaZip = new QLabel(QStringLiteral("Komponenty Zip:"), this);

@@ -1,7 +1,6 @@
 // Application settings: the registry connection block, its reader and the dialog with the user options.
 #include "app/shell/HX_U_Nastaveni.h"
 
-#include "app/shell/dialogy.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
@@ -12,6 +11,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkNastaveni.h"
 #include "ui/infra/barvy.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
@@ -224,7 +224,7 @@ bool NactiAktNastaveni(bool uzivatelPrihlasen) {
 }
 
 THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
-  hx::shell::NastavPevnyDialog(this, QStringLiteral("HX_F_Nastaveni"), QStringLiteral("Nastavení parametrů aplikace"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Nastaveni"), QStringLiteral("Nastavení parametrů aplikace"));
   SouborRegistru = Registry::defaultFilePath();
   KlicRegistru = KlicPripojeni();
 
@@ -378,7 +378,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fdp->addWidget(RG_PoradiAdresa);
   fdp->addStretch();
 
-  hx::shell::PridejTlacitkaOkZavrit(this, PC_Nastaveni, B_OK, B_Zavrit);
+  hx::ui::PridejTlacitkaOkZavrit(this, PC_Nastaveni, B_OK, B_Zavrit);
   resize(560, 480);
 
   connect(RG_LoginType, &hx::data::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);

@@ -1,12 +1,12 @@
 // The download window "Aktualizace HX": report, manifests, packages and codebook files from the update server.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 
-#include "app/shell/dialogy.h"
 #include "app/shell/http.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
 #include "platform/system.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
@@ -75,13 +75,13 @@ QString orizni(const QString &text) {
 
 THX_F_StazeniAktualizace::THX_F_StazeniAktualizace(QWidget *parent)
     : TOknoAktualizace(QStringLiteral("HX_F_StazeniAktualizace"), textyStazeni(), parent) {
-  L_URL = VytvorPopisek(this, "L_URL");
-  L_Status = VytvorPopisek(this, "L_Status");
-  L_Velikost = VytvorPopisek(this, "L_Velikost");
-  L_Prijato = VytvorPopisek(this, "L_Prijato");
-  L_Rychlost = VytvorPopisek(this, "L_Rychlost");
-  L_CasStraveny = VytvorPopisek(this, "L_CasStraveny");
-  L_CasZbyvajici = VytvorPopisek(this, "L_CasZbyvajici");
+  L_URL = hx::ui::VytvorPopisek(this, "L_URL");
+  L_Status = hx::ui::VytvorPopisek(this, "L_Status");
+  L_Velikost = hx::ui::VytvorPopisek(this, "L_Velikost");
+  L_Prijato = hx::ui::VytvorPopisek(this, "L_Prijato");
+  L_Rychlost = hx::ui::VytvorPopisek(this, "L_Rychlost");
+  L_CasStraveny = hx::ui::VytvorPopisek(this, "L_CasStraveny");
+  L_CasZbyvajici = hx::ui::VytvorPopisek(this, "L_CasZbyvajici");
   PB_Stahovani = new QProgressBar(this);
   PB_Stahovani->setObjectName(QStringLiteral("PB_Stahovani"));
   PB_Stahovani->setValue(0);

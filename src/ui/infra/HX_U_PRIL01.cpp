@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/multimdok.h"
 #include "ui/infra/zprava.h"
 
@@ -19,11 +20,7 @@ const QString kCaption = QStringLiteral("Příloha - Detail");
 }
 
 THX_F_PRIL01::THX_F_PRIL01(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_PRIL01"));
-  setFormCaption(kCaption);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_PRIL01"), kCaption);
   resize(509, 180);
   L_Info = new QLabel(QStringLiteral("Probíhá uložení přílohy…"), this);
   L_Info->setObjectName(QStringLiteral("L_Info"));

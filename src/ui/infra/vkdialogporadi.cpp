@@ -2,6 +2,7 @@
 #include "ui/infra/vkdialogporadi.h"
 
 #include "ui/infra/VkCheckListBox.h"
+#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QDropEvent>
@@ -22,11 +23,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *nazev, const QString &text) {
 
 VkDialogPoradi::VkDialogPoradi(const QString &nazev, const QString &titulek, const QString &nazevSeznamu, QWidget *parent)
     : TVkForm(parent) {
-  setObjectName(nazev);
-  setFormCaption(titulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  NastavPevnyDialog(this, nazev, titulek);
 
   m_seznam = new TVkCheckListBox(this);
   m_seznam->setObjectName(nazevSeznamu);

@@ -5,22 +5,17 @@
 #include "core/session/okna/okna_spravy.h"
 #include "core/session/prihlaseni.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/dialogy.h"
 
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 THX_F_Heslo *HX_F_Heslo = nullptr;
 
 THX_F_Heslo::THX_F_Heslo(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_Heslo"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Heslo"), QStringLiteral("Změna hesla"));
   if (!HX_F_Heslo)
     HX_F_Heslo = this;
-  setFormCaption(QStringLiteral("Změna hesla"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
   const auto heslo = [this](const char *jmeno) {
     auto *e = new TVkEdit(this);
     e->setObjectName(QString::fromLatin1(jmeno));
@@ -30,24 +25,13 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : TVkForm(parent) {
   E_OldPassword = heslo("E_OldPassword");
   E_NewPassword = heslo("E_NewPassword");
   E_NewPassword1 = heslo("E_NewPassword1");
-  B_OK = new QPushButton(QStringLiteral("OK"), this);
-  B_OK->setObjectName(QStringLiteral("B_OK"));
-  B_OK->setDefault(true);
-  B_Zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-  B_Zavrit->setObjectName(QStringLiteral("B_Zavrit"));
-  B_Zavrit->setAutoDefault(false);
-  TlacitkoZrusit = B_Zavrit;
-
-  auto *form = new QFormLayout;
+  auto *udaje = new QWidget(this);
+  auto *form = new QFormLayout(udaje);
+  form->setContentsMargins(0, 0, 0, 0);
   form->addRow(QStringLiteral("Původní heslo:"), E_OldPassword);
   form->addRow(QStringLiteral("Nové heslo:"), E_NewPassword);
   form->addRow(QStringLiteral("Nové heslo pro kontrolu:"), E_NewPassword1);
-  auto *tlacitka = new QDialogButtonBox(this);
-  tlacitka->addButton(B_OK, QDialogButtonBox::AcceptRole);
-  tlacitka->addButton(B_Zavrit, QDialogButtonBox::RejectRole);
-  auto *l = new QVBoxLayout(this);
-  l->addLayout(form);
-  l->addWidget(tlacitka);
+  hx::ui::PridejTlacitkaOkZavrit(this, udaje, B_OK, B_Zavrit);
   // A fixed dialog keeps the size it has when it first shows.
   resize(sizeHint().expandedTo(QSize(380, 0)));
 

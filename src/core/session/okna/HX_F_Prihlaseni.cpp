@@ -6,23 +6,18 @@
 #include "core/session/okna/okna_spravy.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/dialogy.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 THX_F_Prihlaseni *HX_F_Prihlaseni = nullptr;
 
 THX_F_Prihlaseni::THX_F_Prihlaseni(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_Prihlaseni"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Prihlaseni"), QStringLiteral("Přihlášení uživatele"));
   if (!HX_F_Prihlaseni)
     HX_F_Prihlaseni = this;
-  setFormCaption(QStringLiteral("Přihlášení uživatele"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
   CB_UserName = new TVkComboBox(this);
   CB_UserName->setObjectName(QStringLiteral("CB_UserName"));
   CB_UserName->setEditable(true);
@@ -31,23 +26,12 @@ THX_F_Prihlaseni::THX_F_Prihlaseni(QWidget *parent) : TVkForm(parent) {
   E_Password = new TVkEdit(this);
   E_Password->setObjectName(QStringLiteral("E_Password"));
   E_Password->setEchoMode(QLineEdit::Password);
-  B_Ok = new QPushButton(QStringLiteral("OK"), this);
-  B_Ok->setObjectName(QStringLiteral("B_Ok"));
-  B_Ok->setDefault(true);
-  B_Konec = new QPushButton(QStringLiteral("Zavřít"), this);
-  B_Konec->setObjectName(QStringLiteral("B_Konec"));
-  B_Konec->setAutoDefault(false);
-  TlacitkoZrusit = B_Konec;
-
-  auto *form = new QFormLayout;
+  auto *udaje = new QWidget(this);
+  auto *form = new QFormLayout(udaje);
+  form->setContentsMargins(0, 0, 0, 0);
   form->addRow(QStringLiteral("Uživatelské jméno:"), CB_UserName);
   form->addRow(QStringLiteral("Heslo:"), E_Password);
-  auto *tlacitka = new QDialogButtonBox(this);
-  tlacitka->addButton(B_Ok, QDialogButtonBox::AcceptRole);
-  tlacitka->addButton(B_Konec, QDialogButtonBox::RejectRole);
-  auto *l = new QVBoxLayout(this);
-  l->addLayout(form);
-  l->addWidget(tlacitka);
+  hx::ui::PridejTlacitkaOkZavrit(this, udaje, B_Ok, B_Konec, "B_Ok", "B_Konec");
   setTabOrder(CB_UserName, E_Password);
   setTabOrder(E_Password, B_Ok);
   setTabOrder(B_Ok, B_Konec);

@@ -1,5 +1,5 @@
-// Small pieces the shell's own dialogs share when they build their controls.
-#include "app/shell/dialogy.h"
+// Small pieces the fixed dialogs share when they build their controls.
+#include "ui/infra/dialogy.h"
 
 #include "ui/infra/VkForm.h"
 
@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace hx::shell {
+namespace hx::ui {
 
 void NastavPevnyDialog(TVkForm *form, const QString &nazev, const QString &titulek) {
   form->setObjectName(nazev);
@@ -18,12 +18,14 @@ void NastavPevnyDialog(TVkForm *form, const QString &nazev, const QString &titul
   form->setPosition(TVkForm::poScreenCenter);
 }
 
-void PridejTlacitkaOkZavrit(TVkForm *form, QWidget *obsah, QPushButton *&ok, QPushButton *&zavrit) {
+void PridejTlacitkaOkZavrit(TVkForm *form, QWidget *obsah, QPushButton *&ok, QPushButton *&zavrit,
+                            const char *nazevOk, const char *nazevZavrit) {
   ok = new QPushButton(QStringLiteral("OK"), form);
-  ok->setObjectName(QStringLiteral("B_OK"));
+  ok->setObjectName(QLatin1String(nazevOk));
   ok->setDefault(true);
   zavrit = new QPushButton(QStringLiteral("Zavřít"), form);
-  zavrit->setObjectName(QStringLiteral("B_Zavrit"));
+  zavrit->setObjectName(QLatin1String(nazevZavrit));
+  zavrit->setAutoDefault(false);
   form->TlacitkoZrusit = zavrit;
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
@@ -40,4 +42,4 @@ QLabel *VytvorPopisek(QWidget *rodic, const char *nazev) {
   return l;
 }
 
-} // namespace hx::shell
+} // namespace hx::ui

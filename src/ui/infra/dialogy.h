@@ -1,0 +1,22 @@
+// Small pieces the fixed dialogs share when they build their controls.
+#pragma once
+
+#include <QtCore/QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class TVkForm;
+
+namespace hx::ui {
+
+/// A fixed-size dialog centred on the screen, named and captioned.
+void NastavPevnyDialog(TVkForm *form, const QString &nazev, const QString &titulek);
+/// The "OK" (default) and "Zavřít" (Esc) buttons at the bottom right, under the content `obsah`; the
+/// buttons take the window's control names.
+void PridejTlacitkaOkZavrit(TVkForm *form, QWidget *obsah, QPushButton *&ok, QPushButton *&zavrit,
+                            const char *nazevOk = "B_OK", const char *nazevZavrit = "B_Zavrit");
+/// An empty value label with its control name.
+QLabel *VytvorPopisek(QWidget *rodic, const char *nazev);
+
+} // namespace hx::ui
