@@ -1,4 +1,5 @@
 // Archiving and restoring a practice database of 50 000 patients with their records, beside plain pg_dump and pg_restore.
+#include "bench_main.h"
 #include "core/session/archiv.h"
 #include "core/session/tests/praxe_fixture.h"
 
@@ -112,11 +113,5 @@ BENCHMARK(BM_PgRestore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iteratio
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  praxe().db.reset();
-  return 0;
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, {}, [] { praxe().db.reset(); });
 }

@@ -1,4 +1,5 @@
 // Loading a large codebook through the cache and looking up validity-dated rows by code and date.
+#include "bench_main.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_vzp.h"
@@ -61,13 +62,8 @@ BENCHMARK(BM_PointLookupByCodeAndDate)->Unit(benchmark::kMicrosecond)->Iteration
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  prepare();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  g_dm.reset();
-  g_db.reset();
-  return 0;
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
+    g_dm.reset();
+    g_db.reset();
+  });
 }

@@ -1,4 +1,5 @@
 // Creating a practice database from nothing with the upgrade script, and cloning the template.
+#include "bench_main.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
 #include "testing/pgtest.h"
@@ -50,11 +51,4 @@ BENCHMARK(BM_CloneTemplate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QApplication>(argc, argv); }

@@ -1,5 +1,6 @@
 // Reading and writing a clinical text of one megabyte of RTF: paragraphs of mixed formatting, lists,
 // tables and a picture, as long progress notes grow to.
+#include "bench_main.h"
 #include "ui/infra/rtf/rtfreader.h"
 #include "ui/infra/rtf/rtfwriter.h"
 
@@ -103,12 +104,4 @@ BENCHMARK(BM_WriteRtf1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QGuiApplication>(argc, argv); }

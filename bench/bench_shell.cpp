@@ -1,5 +1,6 @@
 // The program's start: from the process start to the login dialog (the program itself, measured from
 // outside), and from the login to the ready main window (in this process, over a practice database).
+#include "bench_main.h"
 #include "app/shell/HX_F.h"
 #include "app/shell/HX_F_Konec.h"
 #include "app/shell/HX_F_VyberPracoviste.h"
@@ -117,11 +118,4 @@ BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QApplication>(argc, argv); }
