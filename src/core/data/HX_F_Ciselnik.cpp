@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/radiogroup.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
@@ -83,13 +84,8 @@ QString THX_F_Ciselnik::textSloupce(const QSqlRecord &radek, const QString &slou
 
 bool THX_F_Ciselnik::logickaHodnota(const QSqlRecord &radek, int index) {
   const QVariant v = radek.value(index);
-  if (v.isNull())
-    return false;
-  if (v.typeId() == QMetaType::Bool)
-    return v.toBool();
-  bool ok = false;
-  const qint64 n = v.toLongLong(&ok);
-  return ok ? n != 0 : v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+  // A Boolean column reads as "true"/"false", a bit column as its number.
+  return !v.isNull() && PrevedTextNaLogickou(v.toString()).value_or(false);
 }
 
 void THX_F_Ciselnik::pridejRadky(QSqlQuery &q, const QString &kodName, const QStringList &hodnotaSloupce,

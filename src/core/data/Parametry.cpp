@@ -2,6 +2,7 @@
 #include "core/data/Parametry.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -122,22 +123,12 @@ const Parametr kParametry[] = {
 #undef HX_PAR
 #undef HX_AKT
 
-// A Boolean text: a whole number (0 false, any other true), or the words True and False in any case.
+// A Boolean text: a number (0 false, any other true), or the words True and False in any case.
 bool prectiLogickou(const QString &text, bool &hodnota) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-    hodnota = true;
-    return true;
-  }
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-    hodnota = false;
-    return true;
-  }
-  bool ok = false;
-  const qint64 n = t.toLongLong(&ok);
-  if (ok)
-    hodnota = n != 0;
-  return ok;
+  const std::optional<bool> b = PrevedTextNaLogickou(text);
+  if (b)
+    hodnota = *b;
+  return b.has_value();
 }
 
 bool prectiCele(const QString &text, qint64 min, qint64 max, qint64 &hodnota) {

@@ -1,6 +1,8 @@
 // Reading and writing the lab-import node of the settings document.
 #include "core/data/ParametryImpXML.h"
 
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
+
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
@@ -9,16 +11,10 @@ namespace {
 const QString kUzel = QStringLiteral("ImpDastaXML_Parameters");
 
 bool prectiLogickou(const QString &text, bool &hodnota) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-    hodnota = t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return true;
-  }
-  bool ok = false;
-  const qint64 n = t.toLongLong(&ok);
-  if (ok)
-    hodnota = n != 0;
-  return ok;
+  const std::optional<bool> b = PrevedTextNaLogickou(text);
+  if (b)
+    hodnota = *b;
+  return b.has_value();
 }
 
 // A folder ends with the delimiter of its own kind of path: a path written with backslashes gets one,

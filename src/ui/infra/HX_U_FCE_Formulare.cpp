@@ -7,6 +7,7 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/barvy.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/sluzby.h"
 
 #include <QtGui/QScreen>
@@ -96,15 +97,6 @@ void pripojKopii(QDomElement rodic, const QDomElement &uzel, const QString &naze
 
 QString textBool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
-std::optional<bool> cteniBool(const QString &text) {
-  const QString t = text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") || t == QLatin1String("1"))
-    return true;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
-    return false;
-  return std::nullopt;
-}
-
 // A value that does not convert counts as missing: the control keeps its designed value rather than
 // the window failing to open over one bad entry.
 std::optional<int> cteniInt(const QString &text) {
@@ -123,7 +115,7 @@ std::optional<int> atributInt(const QDomElement &e, const QString &nazev) {
 }
 
 std::optional<bool> atributBool(const QDomElement &e, const QString &nazev) {
-  return e.hasAttribute(nazev) ? cteniBool(e.attribute(nazev)) : std::nullopt;
+  return e.hasAttribute(nazev) ? PrevedTextNaLogickou(e.attribute(nazev)) : std::nullopt;
 }
 
 // --- windows -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkMemo.h"
 #include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/common/HX_U_FCE_Cisla.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -27,9 +28,7 @@ bool parametrLogicky(const QString &nazev, bool chybi) {
   TRec_Params p{kFormular, nazev, {}};
   if (!NactiParametr(p))
     return chybi;
-  bool ok = false;
-  const int n = p.paramValue.trimmed().toInt(&ok);
-  return ok ? n != 0 : p.paramValue.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+  return PrevedTextNaLogickou(p.paramValue).value_or(false);
 }
 
 qint32 parametrCislo(const QString &nazev, qint32 chybi) {
