@@ -340,13 +340,7 @@ QMessageBox::StandardButton THX_F::Zprava(QMessageBox::Icon ikona, const QString
                                           QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi) {
   if (zprava)
     return zprava(ikona, titulek, text, tlacitka, vychozi);
-  hx::ui::Zprava z;
-  z.ikona = ikona;
-  z.titulek = titulek;
-  z.text = text;
-  z.tlacitka = tlacitka;
-  z.vychozi = vychozi;
-  return hx::ui::zobrazZpravu(this, z);
+  return hx::ui::zobrazZpravu(this, {ikona, titulek, text, tlacitka, vychozi});
 }
 
 void THX_F::chranene(const QString &titulek, const std::function<void()> &krok) {

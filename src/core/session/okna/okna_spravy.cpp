@@ -62,13 +62,7 @@ bool MaPravo(const QString &kod, TTypOpravneni typ, const QString &titulek) {
 
 QMessageBox::StandardButton Zprava(QWidget *okno, QMessageBox::Icon ikona, const QString &titulek, const QString &text,
                                    QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi) {
-  hx::ui::Zprava z;
-  z.ikona = ikona;
-  z.titulek = titulek;
-  z.text = text;
-  z.tlacitka = tlacitka;
-  z.vychozi = vychozi;
-  return hx::ui::zobrazZpravu(okno, z);
+  return hx::ui::zobrazZpravu(okno, {ikona, titulek, text, tlacitka, vychozi});
 }
 
 bool ZobrazChybuZadani(QWidget *okno, const ChybaZadani &chyba) {

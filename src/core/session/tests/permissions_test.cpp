@@ -1,8 +1,7 @@
 // The permission service: grants over groups, unchecked users, value masks, lists and the SQL condition.
 #include "core/session/HX_U_DMOPR.h"
 
-#include "core/data/HX_U_DM.h"
-#include "testing/pgtest.h"
+#include "core/session/tests/sezeni_fixture.h"
 
 #include <QtSql/QSqlRecord>
 
@@ -10,10 +9,10 @@
 
 namespace {
 
-class Permissions : public hx::testing::DatabaseSuite {
+class Permissions : public hx::testing::SezeniSuite {
 protected:
   static void SetUpTestSuite() {
-    DatabaseSuite::SetUpTestSuite();
+    SezeniSuite::SetUpTestSuite();
     QSqlQuery q(db());
     // Two groups grant the same code, one for all values and one for a range; a third grants nothing.
     q.exec("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
@@ -29,20 +28,10 @@ protected:
     q.exec("insert into CisStrediska (kod, naz) values ('A01', 'Ambulance'), ('B02', 'Byt'), ('C03', 'Centrum'), "
            "('D04', 'Dům')");
   }
-  void SetUp() override {
-    DatabaseSuite::SetUp();
-    dm.DataSource = database().host();
-    dm.DatabaseName = database().name();
-    dm.LoginType = 2;
-    dm.NastavSpojeni({}, {});
-    HX_F_DM = &dm;
-  }
-  void TearDown() override { HX_F_DM = nullptr; }
   std::unique_ptr<THX_F_DMOPR> service(bool checked) {
     dm.Rec_Akt_Uzivatel.kontrolaOpravneni = checked;
     return std::make_unique<THX_F_DMOPR>();
   }
-  THX_F_DM dm;
 };
 
 TEST_F(Permissions, UncheckedUserMayDoEverything) {
