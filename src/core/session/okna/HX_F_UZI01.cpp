@@ -267,8 +267,9 @@ void THX_F_UZI01::ZobrazCiselnik() {
   }
   ZobrazMDI();
   if (QMdiArea *area = MdiArea()) {
-    connect(area, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow *okno) { pujcTlacitka(okno && okno == mdiSubWindow()); }, Qt::UniqueConnection);
+    if (!m_aktivaceOkna)
+      m_aktivaceOkna = connect(area, &QMdiArea::subWindowActivated, this,
+                               [this](QMdiSubWindow *okno) { pujcTlacitka(okno && okno == mdiSubWindow()); });
     pujcTlacitka(area->activeSubWindow() && area->activeSubWindow() == mdiSubWindow());
   }
   CisUziShow(Rec_CisUzi);

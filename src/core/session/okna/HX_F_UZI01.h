@@ -84,6 +84,8 @@ private:
   THX_Spojeni ADO_Spojeni{QStringLiteral("uzivatele")};
   hx::session::ModelUzivatelu *m_model = nullptr;
   bool m_tlacitkaPujcena = false;
+  /// The main window's lent buttons follow the active MDI window; connected once.
+  QMetaObject::Connection m_aktivaceOkna;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_UZI01, HX_F_UZI01)

@@ -11,6 +11,7 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkListView.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
@@ -148,6 +151,33 @@ TEST_F(OknaUzivatelu, TypeAheadNarrowsCompletesAndSortsKeepTheUser) {
   EXPECT_EQ(s->E_VyberUserName->text(), "adamekp");
   s->Act_CisUzi_TriPrijmeni->trigger();
   EXPECT_EQ(prijmeni(s).size(), 3);
+}
+
+TEST_F(OknaUzivatelu, TheListLendsItsActionsToTheMainWindowOnlyWhileItIsTheActiveWindow) {
+  QMdiArea plocha;
+  plocha.resize(800, 600);
+  plocha.show();
+  hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
+  const hx::ui::SluzbyShellu puvodni = shell;
+  QAction *pujcena = nullptr;
+  shell.mdiArea = [&plocha] { return &plocha; };
+  shell.nastavButtonChangeItem = [&pujcena](QAction *a) { pujcena = a; };
+  THX_F_UZI01 *s = seznam();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->mdiSubWindow()->mdiArea(), &plocha);
+  EXPECT_EQ(pujcena, s->Act_CisUzi_Oprava);
+
+  QWidget jine;
+  QMdiSubWindow *druhe = plocha.addSubWindow(&jine);
+  druhe->show();
+  plocha.setActiveSubWindow(druhe);
+  EXPECT_EQ(pujcena, nullptr) << "another window took the focus: the buttons go back";
+  plocha.setActiveSubWindow(s->mdiSubWindow());
+  EXPECT_EQ(pujcena, s->Act_CisUzi_Oprava);
+  plocha.removeSubWindow(&jine);
+  Uvolni_HX_F_UZI01();
+  hx::session::zpracujUdalosti();
+  shell = puvodni;
 }
 
 TEST_F(OknaUzivatelu, DeletionIsRefusedForDependentRowsAndOtherwiseTakesTheUserWhole) {
