@@ -129,6 +129,8 @@ THX_F_UZI01::THX_F_UZI01(QWidget *parent) : TVkForm(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   FormCaptionNavrh = QStringLiteral("Číselník uživatelů");
   setFormCaption(FormCaptionNavrh);
+  // An MDI child from the start, so that its first placement is centred in the main window's area.
+  setFormStyle(fsMDIChild);
 
   Act_CisUzi_Oprava = akce("Act_CisUzi_Oprava", QStringLiteral("Oprava uživatele"), QStringLiteral("Oprava položky číselníku uživatelů"),
                            QKeySequence(Qt::Key_F3));

@@ -155,7 +155,7 @@ TEST_F(OknaUzivatelu, TypeAheadNarrowsCompletesAndSortsKeepTheUser) {
 
 TEST_F(OknaUzivatelu, TheListLendsItsActionsToTheMainWindowOnlyWhileItIsTheActiveWindow) {
   QMdiArea plocha;
-  plocha.resize(800, 600);
+  plocha.resize(1000, 700);
   plocha.show();
   hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
   const hx::ui::SluzbyShellu puvodni = shell;
@@ -166,6 +166,9 @@ TEST_F(OknaUzivatelu, TheListLendsItsActionsToTheMainWindowOnlyWhileItIsTheActiv
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->mdiSubWindow()->mdiArea(), &plocha);
   EXPECT_EQ(pujcena, s->Act_CisUzi_Oprava);
+  // Its first placement is the middle of the area, not of the screen.
+  const QPoint odchylka = s->mdiSubWindow()->geometry().center() - plocha.viewport()->rect().center();
+  EXPECT_LE(odchylka.manhattanLength(), 20) << odchylka.x() << "," << odchylka.y();
 
   QWidget jine;
   QMdiSubWindow *druhe = plocha.addSubWindow(&jine);
