@@ -363,6 +363,12 @@ TEST_F(MainWindow, TheSessionSwitchIsReadOnceForGuardKeyAndCaption) {
   ZjistiPrepinace({}, StartupState());
 }
 
+TEST_F(MainWindow, EveryWindowOfTheBuiltSubsystemsIsEnteredInTheCatalogue) {
+  for (const hx::session::TOknoKatalogu &r : hx::session::KatalogOken::instance().okna())
+    if (r.subsystem >= 2 && r.subsystem <= 4)
+      EXPECT_TRUE(r.jeZapsano()) << r.nazev.toStdString();
+}
+
 TEST(MainWindowStatic, OutdatedWindowsBuilds) {
   EXPECT_TRUE(THX_F::JeZastaralyOS(7600));
   EXPECT_TRUE(THX_F::JeZastaralyOS(9200));

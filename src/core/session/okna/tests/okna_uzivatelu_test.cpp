@@ -162,8 +162,11 @@ TEST_F(OknaUzivatelu, TheListLendsItsActionsToTheMainWindowOnlyWhileItIsTheActiv
   QAction *pujcena = nullptr;
   shell.mdiArea = [&plocha] { return &plocha; };
   shell.nastavButtonChangeItem = [&pujcena](QAction *a) { pujcena = a; };
+  sql("delete from Users");
+  pridej("novakj", "Novák", "Jan");
   THX_F_UZI01 *s = seznam();
   ASSERT_NE(s, nullptr);
+  EXPECT_EQ(prijmeni(s), QStringList{"Novák"});
   ASSERT_EQ(s->mdiSubWindow()->mdiArea(), &plocha);
   EXPECT_EQ(pujcena, s->Act_CisUzi_Oprava);
   // Its first placement is the middle of the area, not of the screen.
