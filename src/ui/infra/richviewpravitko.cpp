@@ -1,6 +1,7 @@
 // The horizontal ruler of the rich-text editor.
 #include "ui/infra/richviewpravitko.h"
 
+#include "ui/infra/HX_U_RichView.h"
 #include "ui/infra/rtf/rtfformat.h"
 
 #include <QtCore/QLocale>
@@ -14,7 +15,6 @@
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextList>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
@@ -38,12 +38,6 @@ double naMm(double px) { return px / kPixelyNaMm; }
 
 /// A document length in whole twips, as RTF keeps it.
 double vTwipech(double px) { return rtf::twipsToPx(rtf::pxToTwips(px)); }
-
-/// The layout's scale: the editor lays the text out on a device of the zoomed resolution.
-double meritko(const QTextDocument &doc) {
-  const QPaintDevice *zarizeni = doc.documentLayout()->paintDevice();
-  return zarizeni ? zarizeni->logicalDpiY() / 96.0 : 1.0;
-}
 
 /// Paragraphs of table cells have indents within their cell, which the page's ruler does not show.
 bool naStrance(const QTextBlock &b) { return QTextCursor(b).currentFrame() == b.document()->rootFrame(); }
@@ -89,7 +83,7 @@ struct RichViewPravitko::Geometrie {
   double dolni = 0;
 };
 
-RichViewPravitko::RichViewPravitko(QTextEdit *editor, QWidget *parent) : QWidget(parent), m_editor(editor) {
+RichViewPravitko::RichViewPravitko(RichViewEditor *editor, QWidget *parent) : QWidget(parent), m_editor(editor) {
   Q_ASSERT_X(editor, "RichViewPravitko", "a ruler needs its editor");
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::NoFocus);
@@ -104,6 +98,7 @@ RichViewPravitko::RichViewPravitko(QTextEdit *editor, QWidget *parent) : QWidget
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, this, obnov);
   connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, obnov);
   connect(editor->horizontalScrollBar(), &QScrollBar::rangeChanged, this, obnov);
+  connect(editor, &RichViewEditor::zoomZmenen, this, obnov);
   // The ruler goes with its editor and follows where the editor's viewport stands.
   editor->installEventFilter(this);
   editor->viewport()->installEventFilter(this);
@@ -154,24 +149,26 @@ RichViewPravitko::Geometrie RichViewPravitko::geometrie() const {
     return g;
   const QTextDocument &doc = *m_editor->document();
   const QWidget *viewport = m_editor->viewport();
-  const double s = meritko(doc);
+  const double s = m_editor->meritko();
   g.naMm = s * kPixelyNaMm;
-  const double sirkaStrany = doc.textWidth() > 0 ? doc.textWidth() : viewport->width();
-  g.xStrana = mapFromGlobal(viewport->mapToGlobal(QPoint(0, 0))).x() - m_editor->horizontalScrollBar()->value();
-  g.xKonecStrany = g.xStrana + sirkaStrany;
-  // The margins where the layout put them: it scales the page's frame margins by its own rule, so
-  // the left edge of the page's text is read from the layout and the right margin scaled alike.
+  const double sirkaStrany = doc.textWidth() > 0 ? doc.textWidth() : viewport->width() / s;
+  // The page's left edge where the editor shows the document's x = 0.
+  g.xStrana = mapFromGlobal(viewport->mapToGlobal(QPoint(0, 0))).x() + m_editor->doViewportu(QPointF(0, 0)).x();
+  g.xKonecStrany = g.xStrana + sirkaStrany * s;
+  // The margins where the layout put them: it keeps the page's frame margins in its own fixed-point
+  // units, so the left edge of the page's text is read from the layout and the right margin alike.
   const QTextFrameFormat ramec = doc.rootFrame()->frameFormat();
-  double meritkoOkraju = s;
+  double levyOkraj = ramec.leftMargin();
   for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
     if (it.currentBlock().isValid()) {
       const double x = doc.documentLayout()->blockBoundingRect(it.currentBlock()).x();
-      if (ramec.leftMargin() > 0 && x > 0)
-        meritkoOkraju = x / ramec.leftMargin();
+      if (x > 0)
+        levyOkraj = x;
       break;
     }
-  g.xLevyOkraj = g.xStrana + ramec.leftMargin() * meritkoOkraju;
-  g.xPravyOkraj = g.xKonecStrany - ramec.rightMargin() * meritkoOkraju;
+  const double pravyOkraj = ramec.leftMargin() > 0 ? ramec.rightMargin() * levyOkraj / ramec.leftMargin() : ramec.rightMargin();
+  g.xLevyOkraj = g.xStrana + levyOkraj * s;
+  g.xPravyOkraj = g.xKonecStrany - pravyOkraj * s;
   g.sirkaTextu = (g.xPravyOkraj - g.xLevyOkraj) / g.naMm;
   g.platna = g.sirkaTextu > 0;
   return g;

@@ -7,13 +7,16 @@
 #include <optional>
 
 class QTextCursor;
-class QTextEdit;
 
 namespace hx::ui {
 
-/// A ruler above a QTextEdit laid out on a page: the scale in millimetres from the left margin at the
-/// editor's zoom and horizontal scrolling, the margins, and the left, first-line and right indent of
-/// the paragraph at the caret (the first one of a selection), whose markers the mouse drags.
+class RichViewEditor;
+
+/// A ruler above the rich-text editor: the scale in millimetres from the left margin at the editor's
+/// zoom and horizontal scrolling, the margins, and the left, first-line and right indent of the
+/// paragraph at the caret (the first one of a selection), whose markers the mouse drags. It takes its
+/// geometry from the editor's mapping of the document to the viewport, so that the markers stand on
+/// the text at every zoom.
 class RichViewPravitko : public QWidget {
   Q_OBJECT
 public:
@@ -27,7 +30,7 @@ public:
     double prave = 0;
   };
 
-  explicit RichViewPravitko(QTextEdit *editor, QWidget *parent = nullptr);
+  explicit RichViewPravitko(RichViewEditor *editor, QWidget *parent = nullptr);
   ~RichViewPravitko() override;
 
   /// The indents the ruler shows; nothing when the caret stands in a table, whose cells have
@@ -62,7 +65,7 @@ private:
   void zobrazVoditko(double x);
   void ukonciTazeni();
 
-  QPointer<QTextEdit> m_editor;
+  QPointer<RichViewEditor> m_editor;
   QPointer<QWidget> m_voditko;
   Znacka m_tazena = Znacka::Zadna;
   double m_pocatekX = 0;

@@ -1,5 +1,6 @@
-// The ruler of the rich-text editor frame: markers of the caret's paragraph, dragging them with the
-// mouse at different zooms, read-only text, and the indents through the frame's RTF.
+// The ruler of the rich-text editor frame: markers of the caret's paragraph and on the text at every
+// zoom, dragging them with the mouse at different zooms, read-only text, and the indents through the
+// frame's RTF.
 #include "ui/infra/HX_U_RichView.h"
 #include "ui/infra/richviewpravitko.h"
 
@@ -7,6 +8,7 @@
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextLayout>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextList>
 #include <QtGui/QTextTable>
@@ -60,7 +62,7 @@ struct Hostitel {
   ~Hostitel() { ram->FrameDestroy(); }
 
   RichViewPravitko *pravitko() const { return ram->findChild<RichViewPravitko *>(QStringLiteral("Ruler")); }
-  QTextEdit *editor() const { return ram->RichViewEdit; }
+  hx::ui::RichViewEditor *editor() const { return ram->RichViewEdit; }
   QTextDocument *dokument() const { return ram->RichViewEdit->document(); }
   QTextBlock odstavec(int k) const { return dokument()->findBlockByNumber(k); }
   void kurzorDo(int k, int posun = 1) {
@@ -243,6 +245,50 @@ INSTANTIATE_TEST_SUITE_P(
       const char *znacka = t.znacka == Znacka::Leve ? "Left" : t.znacka == Znacka::PrvniRadek ? "FirstLine" : "Right";
       return std::to_string(radek.index) + "_" + znacka + "_At" + std::to_string(t.zoom);
     });
+
+class RichViewRulerZoom : public ::testing::TestWithParam<qint32> {};
+
+// The markers stand on the text's indent edges at every zoom, also with the page scrolled: the
+// first-line marker where the first line starts, the left one where the next lines start, the right
+// one where a right-aligned line of the same indents ends.
+TEST_P(RichViewRulerZoom, MarkersStandOnTheTextsIndentEdges) {
+  const qint32 zoom = GetParam();
+  Hostitel h;
+  QString dlouhy;
+  for (int k = 0; k < 12; ++k)
+    dlouhy += QStringLiteral("pacient udava bolest hlavy ");
+  const QByteArray text = dlouhy.trimmed().toLatin1();
+  h.ram->SetContent(rtf({{1134, 567, 1701, "", text.constData()}, {1134, 567, 1701, "\\qr", "Vpravo"}}));
+  h.ram->ParentObjectNastavZoom(zoom);
+  QApplication::processEvents();
+  RichViewPravitko *r = h.pravitko();
+  EXPECT_NEAR(r->pixeluNaMm(), zoom / 100.0 * 96 / 25.4, 1e-9);
+  const QTextBlock b = h.odstavec(0);
+  ASSERT_GE(b.layout()->lineCount(), 2);
+  const int druhyRadek = b.position() + b.layout()->lineAt(1).textStart();
+  const int konecVpravo = h.odstavec(1).position() + h.odstavec(1).length() - 1;
+  QScrollBar *posuv = h.editor()->horizontalScrollBar();
+  for (const int hodnota : {0, posuv->maximum()}) {
+    posuv->setValue(hodnota);
+    QApplication::processEvents();
+    h.kurzorDo(0);
+    const std::string kde = std::to_string(zoom) + " % scrolled by " + std::to_string(hodnota);
+    EXPECT_NEAR(r->stredZnacky(Znacka::PrvniRadek)->x(), h.xKurzoru(b.position()), 1.5) << kde;
+    EXPECT_NEAR(r->stredZnacky(Znacka::Leve)->x(), h.xKurzoru(druhyRadek), 1.5) << kde;
+    EXPECT_NEAR(r->stredZnacky(Znacka::Prave)->x(), h.xKurzoru(konecVpravo), 1.5) << kde;
+    EXPECT_NEAR(r->xPolohy(20), h.xKurzoru(druhyRadek), 1.5) << kde << ": the scale's 20 mm";
+  }
+  // A drag by the ruler's millimetres moves the text by as many on the page.
+  h.kurzorDo(0);
+  h.tahniMm(Znacka::Leve, 10);
+  EXPECT_NEAR(h.pravitko()->odsazeni()->leve, mmZTwipu(1134) + 10, 0.01);
+  EXPECT_NEAR(r->stredZnacky(Znacka::Leve)->x(), h.xKurzoru(h.odstavec(0).position() +
+                                                             h.odstavec(0).layout()->lineAt(1).textStart()), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RichViewRulerZoom, ::testing::Values(50, 100, 150, 200),
+                         [](const ::testing::TestParamInfo<qint32> &z) { return "At" + std::to_string(z.param); });
+
 
 TEST(RichViewRuler, ReadOnlyOrDisabledEditorKeepsTheIndents) {
   Hostitel h;
