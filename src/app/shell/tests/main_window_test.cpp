@@ -364,9 +364,11 @@ TEST_F(MainWindow, TheSessionSwitchIsReadOnceForGuardKeyAndCaption) {
 }
 
 TEST_F(MainWindow, EveryWindowOfTheBuiltSubsystemsIsEnteredInTheCatalogue) {
-  for (const hx::session::TOknoKatalogu &r : hx::session::KatalogOken::instance().okna())
-    if (r.subsystem >= 2 && r.subsystem <= 4)
+  for (const hx::session::TOknoKatalogu &r : hx::session::KatalogOken::instance().okna()) {
+    if (r.subsystem >= 2 && r.subsystem <= 4) {
       EXPECT_TRUE(r.jeZapsano()) << r.nazev.toStdString();
+    }
+  }
 }
 
 TEST(MainWindowStatic, OutdatedWindowsBuilds) {
