@@ -29,6 +29,14 @@ QString doplnNuly(const QString &klic, const QString &form) {
   return klic.rightJustified(form.mid(1).toInt(), QLatin1Char('0'));
 }
 
+// A user's right is the union of what the grants of all his groups allow.
+void pridejPrava(TRec_PANZ &v, const TRec_CisOpravneniSkupin &e) {
+  v.p = v.p || e.actP;
+  v.a = v.a || e.actA;
+  v.n = v.n || e.actN;
+  v.z = v.z || e.actZ;
+}
+
 bool vyhodnotPolozku(QString od, QString doH, QString hodnota, ttabcis &prac) {
   if (doH.isEmpty())
     doH = od;
@@ -125,10 +133,7 @@ TRec_PANZ THX_F_DMOPR::OpravneniFce(const QString &userName, const QString &kod)
   for (const TRec_CisOpravneniSkupin &e : std::as_const(m_tabulka)) {
     if (e.opravneni != kod)
       continue;
-    v.p = v.p || e.actP;
-    v.a = v.a || e.actA;
-    v.n = v.n || e.actN;
-    v.z = v.z || e.actZ;
+    pridejPrava(v, e);
   }
   return v;
 }
@@ -198,10 +203,7 @@ TRec_PANZ THX_F_DMOPR::OpravneniData(const QString &userName, const QString &kod
   for (const TRec_CisOpravneniSkupin &e : std::as_const(m_tabulka)) {
     if (e.opravneni != kod || !HodnotaVyhovujeMasce(hodnota, e.hodnoty, m_prac, false))
       continue;
-    v.p = v.p || e.actP;
-    v.a = v.a || e.actA;
-    v.n = v.n || e.actN;
-    v.z = v.z || e.actZ;
+    pridejPrava(v, e);
   }
   return v;
 }
