@@ -6,7 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QApplication>
+#include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -113,5 +113,5 @@ BENCHMARK(BM_PgRestore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iteratio
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, {}, [] { praxe().db.reset(); });
+  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, {}, [] { praxe().db.reset(); });
 }

@@ -5,7 +5,7 @@
 #include "core/data/records_vzp.h"
 #include "testing/pgtest.h"
 
-#include <QtWidgets/QApplication>
+#include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,7 @@ BENCHMARK(BM_PointLookupByCodeAndDate)->Unit(benchmark::kMicrosecond)->Iteration
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
+  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, &prepare, [] {
     g_dm.reset();
     g_db.reset();
   });

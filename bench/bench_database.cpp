@@ -4,7 +4,7 @@
 #include "core/session/HX_U_DB01.h"
 #include "testing/pgtest.h"
 
-#include <QtWidgets/QApplication>
+#include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -51,4 +51,4 @@ BENCHMARK(BM_CloneTemplate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QApplication>(argc, argv); }
+int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv); }

@@ -10,7 +10,7 @@
 
 namespace hx::bench {
 
-/// `Aplikace` is QApplication or QGuiApplication, whichever the benchmarks use.
+/// `Aplikace` is the application class the benchmarks need (core, GUI or widgets).
 template <class Aplikace>
 int spustBenchmarky(int argc, char **argv, const std::function<void()> &priprava = {},
                     const std::function<void()> &uklid = {}) {

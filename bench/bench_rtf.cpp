@@ -1,8 +1,8 @@
 // Reading and writing a clinical text of one megabyte of RTF: paragraphs of mixed formatting, lists,
 // tables and a picture, as long progress notes grow to.
 #include "bench_main.h"
-#include "ui/infra/rtf/rtfreader.h"
-#include "ui/infra/rtf/rtfwriter.h"
+#include "ui/richtext/rtfreader.h"
+#include "ui/richtext/rtfwriter.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>

@@ -1,6 +1,6 @@
 // Arithmetic and conversions of the money and date value types.
-#include "core/data/types/currency.h"
-#include "core/data/types/datetime.h"
+#include "core/types/currency.h"
+#include "core/types/datetime.h"
 
 #include <benchmark/benchmark.h>
 

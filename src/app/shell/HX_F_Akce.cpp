@@ -8,7 +8,7 @@
 #include "core/data/Parametry.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 // The reopen window: opens again, after login, the windows the user had open at the last logout.
 #pragma once
 
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtWidgets/QDialog>
 

@@ -1,7 +1,7 @@
 // The exit window and its bounded wait for the register of open windows to empty.
 #include "app/shell/HX_F_Konec.h"
 
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>

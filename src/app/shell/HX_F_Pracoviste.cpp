@@ -7,9 +7,9 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/session/HX_LOGAPP.h"
-#include "core/session/katalog_oken.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "ui/katalog/katalog_oken.h"
+#include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>

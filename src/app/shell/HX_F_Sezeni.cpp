@@ -12,19 +12,18 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/data/records_clinical.h"
-#include "core/session/okna/HX_F_Heslo.h"
-#include "core/session/okna/HX_F_Prihlaseni.h"
+#include "ui/session/okna_prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 #include "core/session/log_startu.h"
-#include "core/session/okna_relace.h"
+#include "ui/session/okna_relace.h"
 #include "core/session/ulozene_udaje.h"
 #include "platform/registry.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
-#include "ui/infra/filtry.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
-#include "ui/infra/common/HX_U_FCE_SQL.h"
+#include "ui/filtry/filtry.h"
+#include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtSql/QSqlQuery>
@@ -35,7 +34,7 @@
 
 namespace {
 
-THX_F_Prihlaseni *prihlaseni() { return HX_F_Prihlaseni; }
+hx::ui::sezeni::IOknaPrihlaseni *prihlaseni() { return hx::ui::sezeni::oknaPrihlaseni(); }
 
 } // namespace
 
@@ -44,12 +43,12 @@ QSqlQuery THX_F::dotaz(const QString &sql, const QVariantList &hodnoty) const {
 }
 
 bool THX_F::PrihlaseniUzivatele() {
-  THX_F_Prihlaseni *okno = prihlaseni();
+  hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->Prihlaseni()) {
     QCoreApplication::processEvents();
     return false;
   }
-  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele;
+  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   KontrolaVerzeDB();
   // An upgrade signs the user out and in again; a re-login that was given up ends the login here.
@@ -153,10 +152,10 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
 
 bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
-  THX_F_Prihlaseni *okno = prihlaseni();
+  hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->AutomatickePrihlaseni(userName, password))
     return false;
-  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele;
+  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   if (kontrolaVerze)
     KontrolaVerzeDB();
@@ -319,7 +318,7 @@ void THX_F::KontrolaNeodeslanychZaznamu() {
 
 void THX_F::ZmenaHesla() {
   THX_F_DM &dm = *HX_F_DM;
-  THX_F_Heslo *okno = HX_F_Heslo;
+  hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !UzivatelPrihlasen)
     return;
   const QString userName = dm.Rec_Akt_Uzivatel.UserName;

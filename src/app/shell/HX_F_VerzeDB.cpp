@@ -5,7 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QLabel>

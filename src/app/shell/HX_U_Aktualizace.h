@@ -1,8 +1,8 @@
 // The update-source dialog "Aktualizace HX" and the main window's update action built on it.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
-#include "core/session/katalog_oken.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/VkForm.h"
 
 #include <functional>

@@ -4,11 +4,11 @@
 #include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/data/radiogroup.h"
+#include "ui/infra/radiogroup.h"
 #include "platform/registry.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Text.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
@@ -157,7 +157,7 @@ THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
     return w;
   };
   auto skupina = [](QWidget *rodic, const char *nazev, const QStringList &polozky) {
-    auto *g = new hx::data::RadioGroup(rodic);
+    auto *g = new hx::ui::RadioGroup(rodic);
     g->setObjectName(QLatin1String(nazev));
     g->setTitle(QStringLiteral("Typ software"));
     g->setItems(polozky);
@@ -226,7 +226,7 @@ THX_F_Implementace::THX_F_Implementace(QWidget *parent) : TVkForm(parent) {
     if (zapnuto && FE_ProgramRVG->text().isEmpty())
       NastavTypRVG();
   });
-  connect(RG_TypRVG, &hx::data::RadioGroup::itemIndexChanged, this, &THX_F_Implementace::NastavTypRVG);
+  connect(RG_TypRVG, &hx::ui::RadioGroup::itemIndexChanged, this, &THX_F_Implementace::NastavTypRVG);
   connect(B_OK, &QPushButton::clicked, this, &THX_F_Implementace::potvrd);
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 }

@@ -1,8 +1,8 @@
 // Integration settings of this computer (ECG, imaging, growth diagnostics, PKCS#11), registry and dialog.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
-#include "core/session/katalog_oken.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/VkForm.h"
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QTabWidget;
 class TVkDirectoryEdit;
 class TVkFilenameEdit;
 
-namespace hx::data {
+namespace hx::ui {
 class RadioGroup;
 }
 namespace hx::platform {
@@ -56,10 +56,10 @@ public:
   QTabWidget *PC_Implementace = nullptr;
   QWidget *TS_EKG = nullptr, *TS_RVG = nullptr, *TS_Rust = nullptr, *TS_Certifikaty = nullptr;
   QCheckBox *ChB_ImplementaceEKG = nullptr;
-  hx::data::RadioGroup *RG_TypEKG = nullptr;
+  hx::ui::RadioGroup *RG_TypEKG = nullptr;
   TVkFilenameEdit *FE_ProgramEKG = nullptr;
   QCheckBox *ChB_ImplementaceRVG = nullptr;
-  hx::data::RadioGroup *RG_TypRVG = nullptr;
+  hx::ui::RadioGroup *RG_TypRVG = nullptr;
   QLabel *L_ProgramRVG = nullptr;
   TVkFilenameEdit *FE_ProgramRVG = nullptr;
   QLabel *L_MailslotRVG = nullptr;
@@ -67,7 +67,7 @@ public:
   QLabel *L_DataRVG = nullptr;
   TVkDirectoryEdit *DE_DataRVG = nullptr;
   QCheckBox *ChB_ImplementaceRust = nullptr;
-  hx::data::RadioGroup *RG_TypRust = nullptr;
+  hx::ui::RadioGroup *RG_TypRust = nullptr;
   TVkFilenameEdit *FE_ProgramRust = nullptr;
   TVkDirectoryEdit *DE_PKCS11 = nullptr;
   QPushButton *B_OK = nullptr;

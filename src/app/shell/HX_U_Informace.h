@@ -1,7 +1,7 @@
 // The about box "Informace o aplikaci": program, database and interface versions, the system and the maker.
 #pragma once
 
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/VkForm.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
-#include "core/data/radiogroup.h"
+#include "ui/infra/radiogroup.h"
 #include "core/session/ulozene_udaje.h"
 #include "platform/registry.h"
 #include "ui/infra/VkColorComboBox.h"
@@ -244,7 +244,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   CB_DataProvider->addItems({QStringLiteral("SQLOLEDB"), QStringLiteral("SQLNCLI"), QStringLiteral("SQLNCLI10")});
   E_DataSource = prvek(this, "E_DataSource", new TVkEdit(TS_Data));
   E_DatabaseName = prvek(this, "E_DatabaseName", new TVkEdit(TS_Data));
-  RG_LoginType = prvek(this, "RG_LoginType", new hx::data::RadioGroup(TS_Data));
+  RG_LoginType = prvek(this, "RG_LoginType", new hx::ui::RadioGroup(TS_Data));
   RG_LoginType->setTitle(QStringLiteral("Způsob přihlášení"));
   RG_LoginType->setItems({QStringLiteral("Individuální přihlášení při spuštění aplikace"),
                           QStringLiteral("Pevné uživatelské jméno a heslo"),
@@ -293,7 +293,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fin->addStretch();
 
   // Ovládání
-  RG_Ovladani = prvek(this, "RG_Ovladani", new hx::data::RadioGroup(TS_Ovladani));
+  RG_Ovladani = prvek(this, "RG_Ovladani", new hx::ui::RadioGroup(TS_Ovladani));
   RG_Ovladani->setTitle(QStringLiteral("Nastavení ovládání aplikace"));
   RG_Ovladani->setItems({QStringLiteral("Standardní ovládání"), QStringLiteral("Enter jako tabulátor")});
   ChB_StorageForms =
@@ -311,7 +311,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fo->addStretch();
 
   // Transakce
-  RG_Transakce = prvek(this, "RG_Transakce", new hx::data::RadioGroup(TS_Transakce));
+  RG_Transakce = prvek(this, "RG_Transakce", new hx::ui::RadioGroup(TS_Transakce));
   RG_Transakce->setTitle(QStringLiteral("Transakční zpracování"));
   RG_Transakce->setItems({QStringLiteral("Zapnout transakce"), QStringLiteral("Vypnout transakce")});
   auto *ft = new QVBoxLayout(TS_Transakce);
@@ -366,11 +366,11 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   fp->addRow(QStringLiteral("Disková mechanika pro vstup/výstup:"), CB_IODisk);
 
   // Další parametry
-  RG_PoradiJmenoPrijmeni = prvek(this, "RG_PoradiJmenoPrijmeni", new hx::data::RadioGroup(TS_DalsiParametry));
+  RG_PoradiJmenoPrijmeni = prvek(this, "RG_PoradiJmenoPrijmeni", new hx::ui::RadioGroup(TS_DalsiParametry));
   RG_PoradiJmenoPrijmeni->setTitle(QStringLiteral("Pořadí údajů příjmení, jméno, titul"));
   RG_PoradiJmenoPrijmeni->setItems({QStringLiteral("Titul před, příjmení, jméno, titul za"),
                                     QStringLiteral("Titul před, jméno, příjmení, titul za")});
-  RG_PoradiAdresa = prvek(this, "RG_PoradiAdresa", new hx::data::RadioGroup(TS_DalsiParametry));
+  RG_PoradiAdresa = prvek(this, "RG_PoradiAdresa", new hx::ui::RadioGroup(TS_DalsiParametry));
   RG_PoradiAdresa->setTitle(QStringLiteral("Pořadí údajů ulice, obec, psč"));
   RG_PoradiAdresa->setItems({QStringLiteral("Ulice, psč, obec"), QStringLiteral("Ulice, obec, psč")});
   auto *fdp = new QVBoxLayout(TS_DalsiParametry);
@@ -381,7 +381,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   hx::ui::PridejTlacitkaOkZavrit(this, PC_Nastaveni, B_OK, B_Zavrit);
   resize(560, 480);
 
-  connect(RG_LoginType, &hx::data::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);
+  connect(RG_LoginType, &hx::ui::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);
   for (QRadioButton *rb : {RB_GridsFontVychozi, RB_GridsFontVlastni, RB_TextsFontVychozi, RB_TextsFontVlastni})
     connect(rb, &QRadioButton::toggled, this, &THX_F_Nastaveni::povolPisma);
   connect(B_GridsFontHeader, &QPushButton::clicked, this, [this] { vyberPismo(SpecialGridsFontHeader); });

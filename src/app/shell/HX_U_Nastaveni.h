@@ -1,8 +1,8 @@
 // Application settings: the registry connection block, its reader and the dialog with the user options.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
-#include "core/session/katalog_oken.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/VkForm.h"
 
 #include <QtCore/QList>
@@ -22,7 +22,7 @@ class THX_F_DM;
 class TVkColorComboBox;
 class TVkEdit;
 
-namespace hx::data {
+namespace hx::ui {
 class RadioGroup;
 }
 namespace hx::platform {
@@ -124,7 +124,7 @@ public:
   QComboBox *CB_DataProvider = nullptr;
   TVkEdit *E_DataSource = nullptr;
   TVkEdit *E_DatabaseName = nullptr;
-  hx::data::RadioGroup *RG_LoginType = nullptr;
+  hx::ui::RadioGroup *RG_LoginType = nullptr;
   TVkEdit *E_UserName = nullptr;
   TVkEdit *E_Password = nullptr;
   TVkEdit *E_Domena = nullptr;
@@ -132,11 +132,11 @@ public:
   QCheckBox *ChB_AktualizaceAut = nullptr;
   TVkEdit *E_AktualizaceURL = nullptr;
   QCheckBox *ChB_MultiinstanceMode = nullptr;
-  hx::data::RadioGroup *RG_Ovladani = nullptr;
+  hx::ui::RadioGroup *RG_Ovladani = nullptr;
   QCheckBox *ChB_StorageForms = nullptr;
   QCheckBox *ChB_StorageGrids = nullptr;
   QCheckBox *ChB_StoragePageControls = nullptr;
-  hx::data::RadioGroup *RG_Transakce = nullptr;
+  hx::ui::RadioGroup *RG_Transakce = nullptr;
   QRadioButton *RB_GridsFontVychozi = nullptr;
   QRadioButton *RB_GridsFontVlastni = nullptr;
   QPushButton *B_GridsFontHeader = nullptr;
@@ -149,8 +149,8 @@ public:
   QCheckBox *ChB_EmphasisingObjects = nullptr;
   TVkColorComboBox *CB_EmphasisingObjectsColor = nullptr;
   QComboBox *CB_IODisk = nullptr;
-  hx::data::RadioGroup *RG_PoradiJmenoPrijmeni = nullptr;
-  hx::data::RadioGroup *RG_PoradiAdresa = nullptr;
+  hx::ui::RadioGroup *RG_PoradiJmenoPrijmeni = nullptr;
+  hx::ui::RadioGroup *RG_PoradiAdresa = nullptr;
   QPushButton *B_OK = nullptr;
   QPushButton *B_Zavrit = nullptr;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/shell/oknoaktualizace.h"
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QDateTime>
 

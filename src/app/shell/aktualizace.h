@@ -1,7 +1,7 @@
 // The main window's half of the program update: offer at start, the /update and /finishUpdate steps, codebooks.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
 // What the update windows and steps share: the update folder, signed manifests, their files and services.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

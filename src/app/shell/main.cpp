@@ -8,13 +8,15 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/okna/HX_F_Heslo.h"
-#include "core/session/okna/HX_F_Prihlaseni.h"
-#include "core/session/okna_relace.h"
-#include "core/session/okna/okna_spravy.h"
+#include "core/session/hooky_relace.h"
+#include "ui/session/okna_prihlaseni.h"
+#include "ui/session/okna_relace.h"
+#include "ui/session/okna_spravy.h"
 #include "platform/instance.h"
 #include "platform/registry.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/zprava.h"
+#include "ui/multimedia/okna_multimedia.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QThread>
@@ -53,10 +55,23 @@ int main(int argc, char **argv) {
     splash.StartAplikace();
   }
 
+  // The session services show their errors and wait cursor through the windows' own means.
+  hx::session::HookyRelace &hooky = hx::session::hookyRelace();
+  hooky.zobrazChybu = [](const QString &titulek, const QString &text) {
+    hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, titulek, text});
+  };
+  hooky.kurzorCekani = [](bool zapnout) {
+    if (zapnout)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  };
+
   // Every module enters its windows in the catalogue before any window opens.
   hx::session::RegistrujOkna();
   hx::session::RegistrujOknaSpravy();
   hx::ui::RegistrujOkna();
+  hx::ui::RegistrujOknaMultimedia();
   hx::shell::RegistrujOkna();
 
   THX_F_DM dm;
@@ -66,9 +81,8 @@ int main(int argc, char **argv) {
   THX_F mainWindow;
   THX_F_Konec konec(&mainWindow);
   // The login and password forms are dialogs of their own; they go before the main window.
-  THX_F_Prihlaseni prihlaseni;
-  prihlaseni.KlicRegistruZakladni = state.KlicRegistruZakladni;
-  THX_F_Heslo heslo;
+  const std::unique_ptr<hx::ui::sezeni::IOknaPrihlaseni> prihlaseni =
+      hx::ui::sezeni::VytvorOknaPrihlaseni(state.KlicRegistruZakladni);
   THX_F_VyberPracoviste vyberPracoviste(&mainWindow);
 
   if (guard)

@@ -2,7 +2,7 @@
 #include "app/shell/smsovladani.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>

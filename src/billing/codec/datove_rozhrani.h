@@ -1,7 +1,7 @@
 // Releases of the insurers' data interface: their date windows, version texts and the layouts they select.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QString>
 

@@ -1,7 +1,7 @@
 // The conversion error and the field formatters of the batch records.
 #include "billing/codec/kdav.h"
 
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>

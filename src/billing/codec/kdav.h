@@ -1,8 +1,8 @@
 // What every batch record shares: the fixed-width text field, the line, the conversion error and the formatters.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

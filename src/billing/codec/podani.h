@@ -1,7 +1,7 @@
 // Internal batch types and the checks that keep an invoice or a batch file out of a second e-submission.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QString>
 

@@ -1,8 +1,8 @@
 // The layout engine: every conversion of every record kind runs through these four loops.
 #include "billing/codec/rozlozeni.h"
 
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>

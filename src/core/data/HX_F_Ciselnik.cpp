@@ -3,42 +3,17 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
-#include "core/data/radiogroup.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
 
 namespace {
 
 QString polozka(const QString &kod, const QString &hodnota) { return kod + QStringLiteral(" - ") + hodnota; }
-
-void pridejDoListView(QTreeWidget *view, const QStringList &sloupce, bool zaskrtavaci) {
-  auto *item = new QTreeWidgetItem(view, QStringList{QString()} + sloupce);
-  if (zaskrtavaci) {
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, Qt::Unchecked);
-  }
-}
-
-bool zaskrtnuto(const QTreeWidgetItem *item) {
-  return item->data(0, Qt::CheckStateRole).isValid() && item->checkState(0) == Qt::Checked;
-}
-
-void zaskrtni(QTreeWidget *view, qint32 index, bool ano) {
-  if (QTreeWidgetItem *item = index >= 0 ? view->topLevelItem(index) : nullptr)
-    item->setCheckState(0, ano ? Qt::Checked : Qt::Unchecked);
-}
-
-void odskrtniVse(QTreeWidget *view) {
-  for (int i = 0; i < view->topLevelItemCount(); ++i)
-    view->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-}
 
 } // namespace
 
@@ -166,126 +141,6 @@ qint32 THX_F_Ciselnik::indexKodu(const QString &kod) const { return qint32(Kody.
 QString THX_F_Ciselnik::ZjistiHodnotu_Kod(const QString &Kod) const { return Hodnoty.value(indexKodu(Kod)); }
 
 bool THX_F_Ciselnik::KontrolaKod(const QString &Kod) const { return indexKodu(Kod) >= 0; }
-
-void THX_F_Ciselnik::Napln_ComboBox(QComboBox *box) const {
-  box->clear();
-  box->addItems(PolozkyCiselniku);
-}
-
-void THX_F_Ciselnik::NaplnHodnota_ComboBox(QComboBox *box) const {
-  box->clear();
-  box->addItems(Hodnoty);
-}
-
-void THX_F_Ciselnik::NaplnVyber_ComboBox(QComboBox *box, const QStringList &VyberKodu) const {
-  box->clear();
-  for (const QString &kod : VyberKodu)
-    for (int i = 0; i < Kody.size(); ++i)
-      if (Kody.at(i) == kod)
-        box->addItem(PolozkyCiselniku.at(i));
-}
-
-void THX_F_Ciselnik::NaplnVyberHodnota_ComboBox(QComboBox *box, const QStringList &VyberKodu) const {
-  box->clear();
-  for (const QString &kod : VyberKodu)
-    for (int i = 0; i < Kody.size(); ++i)
-      if (Kody.at(i) == kod)
-        box->addItem(Hodnoty.at(i));
-}
-
-void THX_F_Ciselnik::NastavKod_ComboBox(QComboBox *box, const QString &kod) const {
-  box->setCurrentIndex(indexKodu(kod));
-}
-
-QString THX_F_Ciselnik::ZjistiKod_ComboBox(const QComboBox *box) const {
-  if (box->count() == 0 || box->currentText().isEmpty() || box->currentIndex() < 0)
-    return {};
-  return Kody.value(box->currentIndex());
-}
-
-void THX_F_Ciselnik::Napln_RadioGroup(hx::data::RadioGroup *group) const { group->setItems(Hodnoty); }
-
-void THX_F_Ciselnik::NastavKod_RadioGroup(hx::data::RadioGroup *group, const QString &kod) const {
-  group->setItemIndex(indexKodu(kod));
-}
-
-QString THX_F_Ciselnik::ZjistiKod_RadioGroup(const hx::data::RadioGroup *group) const {
-  return Kody.value(group->itemIndex());
-}
-
-void THX_F_Ciselnik::Napln_ListView(QTreeWidget *view) const {
-  view->clear();
-  const bool zaskrtavaci = view->property("checkBoxes").toBool();
-  for (int i = 0; i < Kody.size(); ++i)
-    pridejDoListView(view, {Kody.at(i), Hodnoty.at(i)}, zaskrtavaci);
-}
-
-void THX_F_Ciselnik::Napln_CheckListView(QTreeWidget *view) const {
-  view->clear();
-  for (int i = 0; i < Kody.size(); ++i)
-    pridejDoListView(view, {Kody.at(i), Hodnoty.at(i)}, true);
-}
-
-void THX_F_Ciselnik::Napln_CheckListView_Hodnoty(QTreeWidget *view) const {
-  view->clear();
-  for (const QString &h : Hodnoty)
-    pridejDoListView(view, {h}, true);
-}
-
-void THX_F_Ciselnik::NaplnVyber_CheckListView(QTreeWidget *view, const QStringList &VyberKodu) const {
-  view->clear();
-  for (const QString &kod : VyberKodu) {
-    const qint32 i = indexKodu(kod);
-    if (i >= 0)
-      pridejDoListView(view, {Kody.at(i), Hodnoty.at(i)}, true);
-  }
-}
-
-void THX_F_Ciselnik::NastavKody_CheckListView(QTreeWidget *view, const QStringList &kody) const {
-  odskrtniVse(view);
-  for (const QString &kod : kody)
-    zaskrtni(view, indexKodu(kod), true);
-}
-
-void THX_F_Ciselnik::NastavKod_CheckListView(QTreeWidget *view, const QString &Kod) const {
-  odskrtniVse(view);
-  zaskrtni(view, indexKodu(Kod), true);
-}
-
-void THX_F_Ciselnik::NastavDoplnKod_CheckListView(QTreeWidget *view, const QString &Kod) const {
-  zaskrtni(view, indexKodu(Kod), true);
-}
-
-void THX_F_Ciselnik::NastavKod_ListView(QTreeWidget *view, const QString &Kod) const {
-  QTreeWidgetItem *item = view->topLevelItem(indexKodu(Kod));
-  view->clearSelection();
-  view->setCurrentItem(item);
-  if (item) {
-    item->setSelected(true);
-    view->scrollToItem(item, QAbstractItemView::EnsureVisible);
-  }
-}
-
-QStringList THX_F_Ciselnik::ZjistiKody_ListView(const QTreeWidget *view) const {
-  QStringList kody;
-  for (int i = 0; i < view->topLevelItemCount(); ++i)
-    if (zaskrtnuto(view->topLevelItem(i)))
-      kody << Kody.value(i);
-  return kody;
-}
-
-QString THX_F_Ciselnik::ZjistiKod_CheckListView(const QTreeWidget *view) const {
-  for (int i = 0; i < view->topLevelItemCount(); ++i)
-    if (zaskrtnuto(view->topLevelItem(i)))
-      return Kody.value(i);
-  return {};
-}
-
-QString THX_F_Ciselnik::ZjistiKod_ListView(const QTreeWidget *view) const {
-  const QList<QTreeWidgetItem *> vybrane = view->selectedItems();
-  const QTreeWidgetItem *item = vybrane.isEmpty() ? view->currentItem() : vybrane.first();
-  return item ? Kody.value(view->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item))) : QString();
-}
 
 THX_F_CisNahrady::THX_F_CisNahrady(QObject *owner) : THX_F_Ciselnik(owner) {}
 

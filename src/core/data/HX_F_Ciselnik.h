@@ -1,4 +1,4 @@
-// An in-memory codebook: codes, values and display texts that fill combo boxes, radio groups and list views.
+// An in-memory codebook: codes, values and display texts, loaded from a table or a query.
 #pragma once
 
 #include <QtCore/QObject>
@@ -7,14 +7,8 @@
 
 #include <functional>
 
-class QComboBox;
 class QSqlQuery;
 class QSqlRecord;
-class QTreeWidget;
-
-namespace hx::data {
-class RadioGroup;
-}
 
 /// A small codebook held as three parallel lists in loading order; item i of `Kody`, `Hodnoty` and
 /// `PolozkyCiselniku` belong together. Codes need not be unique: a search by code takes the first item, and
@@ -54,44 +48,10 @@ public:
   QString ZjistiKod_Index(qint32 ItemIndex) const;
   QString ZjistiHodnotu_Kod(const QString &Kod) const;
   bool KontrolaKod(const QString &Kod) const;
-
-  void Napln_ComboBox(QComboBox *box) const;
-  void NaplnHodnota_ComboBox(QComboBox *box) const;
-  /// The display texts of the items whose codes are listed, in the order of the list; every item of a listed
-  /// code is added.
-  void NaplnVyber_ComboBox(QComboBox *box, const QStringList &VyberKodu) const;
-  void NaplnVyberHodnota_ComboBox(QComboBox *box, const QStringList &VyberKodu) const;
-  void NastavKod_ComboBox(QComboBox *box, const QString &kod) const;
-  /// Empty when the box has no items, shows no text or has no chosen position.
-  QString ZjistiKod_ComboBox(const QComboBox *box) const;
-
-  void Napln_RadioGroup(hx::data::RadioGroup *group) const;
-  void NastavKod_RadioGroup(hx::data::RadioGroup *group, const QString &kod) const;
-  QString ZjistiKod_RadioGroup(const hx::data::RadioGroup *group) const;
-
-  /// One item per codebook item with the sub-items code and value; check boxes when the view's property
-  /// "checkBoxes" is true.
-  void Napln_ListView(QTreeWidget *view) const;
-  /// The same, with a check box on every item.
-  void Napln_CheckListView(QTreeWidget *view) const;
-  /// One checkable item per value, the value its only sub-item.
-  void Napln_CheckListView_Hodnoty(QTreeWidget *view) const;
-  /// One checkable item for the first codebook item of each listed code, in the order of the list; codes the
-  /// codebook lacks add nothing.
-  void NaplnVyber_CheckListView(QTreeWidget *view, const QStringList &VyberKodu) const;
-  void NastavKody_CheckListView(QTreeWidget *view, const QStringList &kody) const;
-  void NastavKod_CheckListView(QTreeWidget *view, const QString &Kod) const;
-  /// Checks the item of the code and leaves the other check marks as they are.
-  void NastavDoplnKod_CheckListView(QTreeWidget *view, const QString &Kod) const;
-  void NastavKod_ListView(QTreeWidget *view, const QString &Kod) const;
-  /// The codes at the positions of the checked items, in item order.
-  QStringList ZjistiKody_ListView(const QTreeWidget *view) const;
-  QString ZjistiKod_CheckListView(const QTreeWidget *view) const;
-  /// The code of the selected item, else of the current one, else empty.
-  QString ZjistiKod_ListView(const QTreeWidget *view) const;
+  /// The position of the first item of the code, -1 when there is none.
+  qint32 indexKodu(const QString &kod) const;
 
 protected:
-  qint32 indexKodu(const QString &kod) const;
   /// Runs "select * from <table> order by <kod_name>" on the data module's connection.
   static QSqlQuery dotazTabulky(const QString &tabulka, const QString &kodName);
   /// Positions an open query on its first row; false when it has none.

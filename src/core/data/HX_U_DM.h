@@ -5,7 +5,7 @@
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_requestforms.h"
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -2,7 +2,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/data/UzivatelParametry.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtSql/QSqlRecord>
 

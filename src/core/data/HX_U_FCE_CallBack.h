@@ -3,7 +3,7 @@
 
 #include <QtCore/QString>
 
-#include "core/data/types/datetime.h"
+#include "core/types/datetime.h"
 
 #include <functional>
 

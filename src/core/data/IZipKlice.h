@@ -1,7 +1,7 @@
 // The section keys with which a user's daily notes or findings are cut into sections for the health-record service.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

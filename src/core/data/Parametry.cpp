@@ -2,7 +2,7 @@
 #include "core/data/Parametry.h"
 
 #include "core/data/HX_U_DM.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

@@ -1,7 +1,7 @@
 // The practice parameters: pairs of name and value text in table Parametry, held in memory as one record.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QObject>

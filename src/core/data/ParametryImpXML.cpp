@@ -1,7 +1,7 @@
 // Reading and writing the lab-import node of the settings document.
 #include "core/data/ParametryImpXML.h"
 
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>

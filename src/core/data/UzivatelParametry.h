@@ -1,7 +1,7 @@
 // The logged-in user's look and behaviour options, held in memory and stored in the settings document.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
 // Row records described once: their members, their column names and the generic row filler.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

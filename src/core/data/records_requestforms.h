@@ -1,8 +1,8 @@
 // Contents of the paper request forms, the glasses prescription, and the print settings of the card pages.
 #pragma once
 
-#include "core/data/types/currency.h"
-#include "core/data/types/datetime.h"
+#include "core/types/currency.h"
+#include "core/types/datetime.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>

@@ -1,7 +1,7 @@
 // The application event log: events of long-running work, in AplikacniLog after login, in a text file before.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

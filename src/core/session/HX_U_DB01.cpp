@@ -3,7 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/vyhradni_rezim.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtCore/QFile>
 #include <QtSql/QSqlDriver>

@@ -1,7 +1,7 @@
 // The database upgrade without its window: structure versions, the built-in upgrade script and the run of its steps.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

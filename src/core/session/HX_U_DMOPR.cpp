@@ -2,10 +2,10 @@
 #include "core/session/HX_U_DMOPR.h"
 
 #include "core/data/HX_U_DM.h"
-#include "ui/infra/common/HX_U_FCE_SQL.h"
+#include "core/session/hooky_relace.h"
+#include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtSql/QSqlRecord>
-#include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 
@@ -302,6 +302,8 @@ void THX_F_DMOPR::ZobrazChybuOpravneni(const QString &titulek) {
   const QString text = QStringLiteral("K této operaci nemáte oprávnění.");
   if (zobrazChybu)
     zobrazChybu(titulek, text);
+  else if (hx::session::hookyRelace().zobrazChybu)
+    hx::session::hookyRelace().zobrazChybu(titulek, text);
   else
-    QMessageBox::critical(nullptr, titulek, text);
+    qCritical("%s: %s", qUtf8Printable(titulek), qUtf8Printable(text));
 }

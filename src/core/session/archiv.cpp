@@ -6,7 +6,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DB01.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -2,8 +2,8 @@
 #include "core/session/ulozene_udaje.h"
 
 #include "platform/registry.h"
-#include "ui/infra/common/HX_U_FCE_Sifra.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Sifra.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 namespace hx::session {
 

@@ -5,9 +5,9 @@
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/HX_U_FCE_Tabulky.h"
-#include "ui/infra/common/HX_U_FCE_Cisla.h"
-#include "ui/infra/common/HX_U_FCE_Sifra.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_Sifra.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>

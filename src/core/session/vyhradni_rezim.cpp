@@ -2,11 +2,11 @@
 #include "core/session/vyhradni_rezim.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/session/hooky_relace.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtSql/QSqlRecord>
-#include <QtWidgets/QApplication>
 
 namespace hx::session {
 
@@ -35,7 +35,9 @@ bool ZkontrolujVyhradnyRezim(const QSqlDatabase &db, const QString &databaze, co
       }
       if (kontrola >= k.pocetKontrol)
         break;
-      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const auto &kurzor = hookyRelace().kurzorCekani;
+      if (kurzor)
+        kurzor(true);
       QElapsedTimer t;
       t.start();
       while (t.elapsed() < qint64(k.cekaniSekund) * 1000) {
@@ -43,7 +45,8 @@ bool ZkontrolujVyhradnyRezim(const QSqlDatabase &db, const QString &databaze, co
           k.cekani();
         QThread::msleep(50);
       }
-      QApplication::restoreOverrideCursor();
+      if (kurzor)
+        kurzor(false);
     }
   } catch (const EHX_Databaze &e) {
     zapis(QString());

@@ -1,38 +1,16 @@
-// Window, grid and tab state in the user's settings document, per-window parameters, the switch of a
-// window between MDI child and modal dialog, centring, and the user's special fonts.
+// Window, grid and tab state in the user's settings document, the switch of a window between MDI child
+// and modal dialog, centring, and the user's special fonts. Per-window parameters are window-free.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/data/parametry_formularu.h"
 
 #include <QtCore/QString>
-#include <QtXml/QDomDocument>
-#include <QtXml/QDomElement>
 
 class QTabBar;
 class QTextEdit;
 class QWidget;
 class TVkDBGrid;
 class TVkForm;
-
-// Parameters under "Forms/<window>/Parameters" (or the root's "Parameters" for an empty form name)
-// and whole nodes under the root. Without a loaded settings document every reader returns false.
-
-/// True and `paramValue` filled when the parameter element exists; nothing is created.
-bool NactiParametr(TRec_Params &param);
-/// Creates the elements as needed and sets the parameter's text.
-bool UlozParametr(const TRec_Params &param);
-/// Deletes the parameter element; true when it existed (the window and its Parameters are created).
-bool SmazParametr(const TRec_Params &param);
-bool NactiParametrUzel(const QString &formName, const QString &paramName, QDomElement &uzel);
-/// Replaces the parameter element by `uzel` (renamed to the parameter name) when it has children.
-bool UlozParametrUzel(const QString &formName, const QString &paramName, const QDomElement &uzel);
-void SmazParametrUzel(const QString &formName, const QString &paramName);
-bool NactiUzelNastaveni(const QString &nazev, QDomElement &uzel);
-/// Replaces every root child of that name by `uzel` when it has children.
-bool UlozUzelNastaveni(const QString &nazev, const QDomElement &uzel);
-/// A document to build nodes in before they are stored.
-QDomDocument VytvorXMLDokument();
-void UvolniXMLDokument(QDomDocument &dokument);
 
 // Placement of a window: its element is named by the form's object name, with "_Modal" for the
 // placement it has as a modal dialog. `form` is a TVkForm or any top-level window.

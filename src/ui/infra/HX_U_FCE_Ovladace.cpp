@@ -1,7 +1,7 @@
 // Helpers of the windows: key hand-over, combo-box choice, menu copies, check-box cells, file deletion, text insertion.
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 
-#include "ui/infra/common/HX_U_FCE_System.h"
+#include "core/common/HX_U_FCE_System.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>

@@ -2,7 +2,7 @@
 #include "ui/infra/HX_U_FCE_Pacient.h"
 
 #include "core/data/UzivatelParametry.h"
-#include "ui/infra/common/HX_U_FCE_RC.h"
+#include "core/common/HX_U_FCE_RC.h"
 #include "ui/infra/sluzby.h"
 
 #include <QtCore/QStringList>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/data/records_patients.h"
-#include "ui/infra/common/HX_U_FCE_Slova.h"
+#include "core/common/HX_U_FCE_Slova.h"
 
 #include <QtCore/QString>
 

@@ -5,7 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/dialogy.h"
-#include "ui/infra/multimdok.h"
+#include "core/data/multimdok.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QTimer>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/data/records_clinical.h"
-#include "core/data/types/HX_U_FCE_Typy.h"
-#include "core/session/katalog_oken.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/VkForm.h"
 
 #include <memory>

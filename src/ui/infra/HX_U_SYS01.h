@@ -1,7 +1,7 @@
 // The grid-columns dialog "Nastavení vzhledu přehledu": column order, visibility and width.
 #pragma once
 
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/vkdialogporadi.h"
 
 #include <QtCore/QFlags>

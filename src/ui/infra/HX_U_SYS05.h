@@ -1,7 +1,7 @@
 // The page-tabs dialog "Nastavení vzhledu stránek": tab order and visibility of a tab bar.
 #pragma once
 
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/infra/vkdialogporadi.h"
 
 #include <QtCore/QList>

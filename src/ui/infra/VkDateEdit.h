@@ -1,7 +1,7 @@
 // Date edit with a calendar button of the own control set; it may also be empty (date 0).
 #pragma once
 
-#include "core/data/types/datetime.h"
+#include "core/types/datetime.h"
 #include "ui/infra/vkovladani.h"
 
 #include <QtWidgets/QDateEdit>

@@ -1,7 +1,7 @@
 // Edit of the own control set that accepts whole numbers, decimal numbers or amounts only.
 #pragma once
 
-#include "core/data/types/currency.h"
+#include "core/types/currency.h"
 #include "ui/infra/vkovladani.h"
 
 #include <QtWidgets/QLineEdit>

@@ -1,7 +1,7 @@
 // Colours as the stored settings write them: Windows colour numbers and the cl… colour names.
 #pragma once
 
-#include "core/data/types/HX_U_FCE_Typy.h"
+#include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QString>
 #include <QtGui/QColor>

@@ -3,8 +3,8 @@
 
 namespace hx::ui {
 
-/// Enters the grid-columns and page-tabs dialogs, the video capture window and the attachment dialog in
-/// the catalogue; called once from the program's start.
+/// Enters the grid-columns and page-tabs dialogs and the attachment dialog in the catalogue; called once
+/// from the program's start.
 void RegistrujOkna();
 
 } // namespace hx::ui

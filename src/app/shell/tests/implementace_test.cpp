@@ -2,7 +2,7 @@
 #include "app/shell/HX_U_Implementace.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/radiogroup.h"
+#include "ui/infra/radiogroup.h"
 #include "platform/registry.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkFilenameEdit.h"

@@ -3,7 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
-#include "core/data/radiogroup.h"
+#include "ui/infra/radiogroup.h"
 #include "platform/registry.h"
 #include "ui/infra/VkColorComboBox.h"
 #include "ui/infra/VkEdit.h"

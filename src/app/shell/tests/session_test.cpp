@@ -5,7 +5,7 @@
 
 #include "app/shell/vychozi_databaze.h"
 #include "core/data/HX_U_FCE_Loginy.h"
-#include "core/session/okna/HX_F_UZI01.h"
+#include "ui/session/HX_F_UZI01.h"
 #include "core/session/ulozene_udaje.h"
 #include "ui/infra/VkEdit.h"
 

@@ -8,16 +8,18 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/okna/HX_F_Heslo.h"
-#include "core/session/okna/HX_F_Prihlaseni.h"
+#include "ui/session/HX_F_Heslo.h"
+#include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
-#include "core/session/katalog_oken.h"
-#include "core/session/okna_relace.h"
-#include "core/session/okna/okna_spravy.h"
+#include "ui/katalog/katalog_oken.h"
+#include "ui/session/okna_relace.h"
+#include "ui/session/okna_spravy.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/multimedia/okna_multimedia.h"
+#include "ui/multimedia/okna_multimedia.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
@@ -71,6 +73,8 @@ protected:
     hx::session::RegistrujOkna();
     hx::session::RegistrujOknaSpravy();
     hx::ui::RegistrujOkna();
+    hx::ui::RegistrujOknaMultimedia();
+    hx::ui::RegistrujOknaMultimedia();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

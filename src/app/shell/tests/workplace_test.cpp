@@ -3,7 +3,7 @@
 #include "shell_fixture.h"
 
 #include "core/data/HX_F_Ciselnik.h"
-#include "ui/infra/filtry.h"
+#include "ui/filtry/filtry.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTimer>

@@ -9,7 +9,7 @@
 #include "billing/codec/kdav_80.h"
 #include "billing/codec/kdav_davka.h"
 #include "billing/codec/tests/radek.h"
-#include "ui/infra/common/HX_U_FCE_Text.h"
+#include "core/common/HX_U_FCE_Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,10 @@
-// The codebook cache: loading from tables and queries, defaults, and the controls it fills and reads.
+// The codebook cache: loading from tables and queries, and defaults.
 #include "core/data/HX_F_Ciselnik.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/radiogroup.h"
 #include "testing/pgtest.h"
 
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -139,89 +136,6 @@ TEST_F(Ciselnik, QueryLoadsAndTheDescendants) {
   ASSERT_TRUE(u.NactiCiselnikDataSet(uk, "kod", "hodnota", "vychozi"));
   EXPECT_EQ(u.VychoziUkony, QStringList({"True", "True", "False"}));
   EXPECT_EQ(u.VychoziKod, "zůstane");
-}
-
-TEST(CiselnikOvladace, ComboBoxes) {
-  THX_F_Ciselnik c;
-  c.Add("A", "Akutní");
-  c.Add("B", "Běžný");
-  c.Add("C", "Chronický");
-  QComboBox box;
-  c.Napln_ComboBox(&box);
-  ASSERT_EQ(box.count(), 3);
-  EXPECT_EQ(box.itemText(1), "B - Běžný");
-  c.NastavKod_ComboBox(&box, "C");
-  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "C");
-  c.NastavKod_ComboBox(&box, "X");
-  EXPECT_EQ(box.currentIndex(), -1);
-  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "");
-  c.NaplnHodnota_ComboBox(&box);
-  EXPECT_EQ(box.itemText(0), "Akutní");
-  c.NaplnVyber_ComboBox(&box, {"C", "A"});
-  EXPECT_EQ(box.count(), 2);
-  EXPECT_EQ(box.itemText(0), "C - Chronický");
-  c.NaplnVyberHodnota_ComboBox(&box, {"B"});
-  EXPECT_EQ(box.itemText(0), "Běžný");
-  c.NaplnVyber_ComboBox(&box, {});
-  EXPECT_EQ(box.count(), 0);
-  EXPECT_EQ(c.ZjistiKod_ComboBox(&box), "");
-}
-
-TEST(CiselnikOvladace, RadioGroups) {
-  THX_F_Ciselnik c;
-  c.Add("P", "Původní", true);
-  c.Add("O", "Opravný");
-  hx::data::RadioGroup group;
-  c.Napln_RadioGroup(&group);
-  EXPECT_EQ(group.items(), QStringList({"Původní", "Opravný"}));
-  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "");
-  c.NastavKod_RadioGroup(&group, "O");
-  EXPECT_EQ(group.itemIndex(), 1);
-  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "O");
-  c.NastavKod_RadioGroup(&group, "X");
-  EXPECT_EQ(group.itemIndex(), -1);
-  EXPECT_EQ(c.ZjistiKod_RadioGroup(&group), "");
-}
-
-TEST(CiselnikOvladace, ListViews) {
-  THX_F_Ciselnik c;
-  c.Add("A", "Akutní");
-  c.Add("B", "Běžný");
-  c.Add("C", "Chronický");
-  QTreeWidget view;
-  view.setColumnCount(3);
-  c.NaplnVyber_CheckListView(&view, {"A", "X", "B"});
-  ASSERT_EQ(view.topLevelItemCount(), 2);
-  EXPECT_EQ(view.topLevelItem(0)->text(1), "A");
-  EXPECT_EQ(view.topLevelItem(1)->text(1), "B");
-  EXPECT_EQ(view.topLevelItem(1)->text(2), "Běžný");
-
-  c.Napln_CheckListView(&view);
-  ASSERT_EQ(view.topLevelItemCount(), 3);
-  EXPECT_TRUE(view.topLevelItem(0)->text(0).isEmpty());
-  c.NastavKody_CheckListView(&view, {"C", "A", "X"});
-  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList({"A", "C"}));
-  EXPECT_EQ(c.ZjistiKod_CheckListView(&view), "A");
-  c.NastavKod_CheckListView(&view, "B");
-  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList{"B"});
-  c.NastavDoplnKod_CheckListView(&view, "C");
-  EXPECT_EQ(c.ZjistiKody_ListView(&view), QStringList({"B", "C"}));
-
-  c.Napln_CheckListView_Hodnoty(&view);
-  EXPECT_EQ(view.topLevelItem(2)->text(1), "Chronický");
-  EXPECT_EQ(c.ZjistiKod_CheckListView(&view), "");
-
-  c.Napln_ListView(&view);
-  EXPECT_FALSE(view.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
-  EXPECT_EQ(c.ZjistiKod_ListView(&view), "");
-  c.NastavKod_ListView(&view, "B");
-  EXPECT_EQ(c.ZjistiKod_ListView(&view), "B");
-  EXPECT_EQ(view.currentItem(), view.topLevelItem(1));
-  c.NastavKod_ListView(&view, "X");
-  EXPECT_EQ(c.ZjistiKod_ListView(&view), "");
-  view.setProperty("checkBoxes", true);
-  c.Napln_ListView(&view);
-  EXPECT_TRUE(view.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
 }
 
 } // namespace

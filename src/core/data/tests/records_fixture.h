@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/types/datetime.h"
+#include "core/types/datetime.h"
 #include "testing/pgtest.h"
 
 #include <QtSql/QSqlField>

@@ -2,7 +2,7 @@
 #include "core/session/uzivatele.h"
 
 #include "core/session/tests/sezeni_fixture.h"
-#include "ui/infra/common/HX_U_FCE_Sifra.h"
+#include "core/common/HX_U_FCE_Sifra.h"
 
 #include <QtCore/QRegularExpression>
 

@@ -4,14 +4,12 @@
 #include "core/session/HX_U_DB01.h"
 
 #include <QtCore/QCommandLineParser>
-#include <QtWidgets/QApplication>
+#include <QtCore/QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   QCommandLineParser p;
   p.setApplicationDescription(QStringLiteral("Vytvoří nebo aktualizuje databázovou strukturu praxe."));
   p.addHelpOption();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
-#include "core/session/katalog_oken.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include "form_state_fixture.h"
 #include "testing/pgtest.h"

@@ -1,0 +1,178 @@
+// SQL literals and WHERE-condition builders in PostgreSQL's dialect.
+#include "core/common/HX_U_FCE_SQL.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QTime>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+TFormatNastaveni obsahFormatSQL() {
+  TFormatNastaveni f;
+  f.desetinnyOddelovac = QLatin1Char('.');
+  f.oddelovacData = QLatin1Char('-');
+  f.kratkyFormatData = QStringLiteral("yyyy/mm/dd");
+  return f;
+}
+
+QString vApostrofech(const QString &text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+
+QString datum(TDateTime d) { return d.datePart().toDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString cas(TDateTime d, bool ms) {
+  return d.timePart().toTime().toString(ms ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+}
+
+bool jenCisliceSMezerami(const QString &hodnota) {
+  const QString t = hodnota.trimmed();
+  if (t.isEmpty())
+    return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return false;
+  return true;
+}
+
+QString hodnotaCisla(const QString &hodnota) {
+  return jenCisliceSMezerami(hodnota) ? hodnota.trimmed() : FormatujSQLRetezec(hodnota);
+}
+
+// One item of a range text: a range of two bounds, or a value compared whole.
+struct Polozka {
+  bool rozsah = false;
+  QString dolni; // the whole item when it is no range
+  QString horni;
+};
+
+QList<Polozka> polozkyRozsahu(const QString &rozsah) {
+  QList<Polozka> polozky;
+  for (const QString &kus : rozsah.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList casti = kus.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (casti.size() == 2)
+      polozky.append({true, casti[0], casti[1]});
+    else
+      polozky.append({false, kus, QString()});
+  }
+  return polozky;
+}
+
+QString podminkaRozsahu(const QString &rozsah, const QString &sloupec,
+                        const std::function<QString(const QString &)> &hodnota) {
+  QStringList podminky;
+  for (const Polozka &p : polozkyRozsahu(rozsah)) {
+    if (p.rozsah)
+      podminky.append(QStringLiteral("(%1 >= %2 and %1 <= %3)").arg(sloupec, hodnota(p.dolni), hodnota(p.horni)));
+    else
+      podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, hodnota(p.dolni)));
+  }
+  return SpojPodminky(podminky, 1);
+}
+
+} // namespace
+
+TFormatNastaveni FormatSQL = obsahFormatSQL();
+QString FormatDataServeru = QStringLiteral("yyyy-mm-dd");
+QString FormatDatumCasServeru = QStringLiteral("yyyy-mm-dd HH:MM:SS");
+QString FormatCasuServeru = QStringLiteral("HH:MM:SS");
+
+void NastavFormatSQL() {
+  FormatSQL = obsahFormatSQL();
+  ZjistiFormatDataServeru();
+}
+
+void ZjistiFormatDataServeru() {
+  FormatDataServeru = QStringLiteral("yyyy-mm-dd");
+  FormatDatumCasServeru = FormatDataServeru + QStringLiteral(" HH:MM:SS");
+  FormatCasuServeru = QStringLiteral("HH:MM:SS");
+}
+
+QString FormatujSQLRetezec(const QString &text) {
+  QString t = text;
+  t.remove(QChar(0));
+  t.replace(QLatin1Char('\''), QLatin1String("''"));
+  return vApostrofech(t);
+}
+
+QString FormatujSQLDatum(TDateTime d) { return vApostrofech(datum(d)); }
+
+QString FormatujSQLDatumCas(TDateTime d) { return vApostrofech(datum(d) + QLatin1Char(' ') + cas(d, false)); }
+
+QString FormatujSQLDatumCasMs(TDateTime d) { return vApostrofech(datum(d) + QLatin1Char(' ') + cas(d, true)); }
+
+QString FormatujSQLCas(TDateTime d) { return vApostrofech(cas(d, false)); }
+
+QString FormatujSQLCislo(double cislo) {
+  const QString text = FormatujCislo(cislo, 2, FormatSQL);
+  return text.isEmpty() ? QStringLiteral("NULL") : text;
+}
+
+QString FormatujSQLCastka(Currency castka) { return castka.toString(2, FormatSQL.desetinnyOddelovac); }
+
+QString FormatujSQLGuid(const TGUID &guid) { return vApostrofech(GuidNaText(guid)); }
+
+QString SestavPodminkuRozsahuText(const QString &rozsah, const QString &sloupec) {
+  return podminkaRozsahu(rozsah, sloupec, FormatujSQLRetezec);
+}
+
+QString SestavPodminkuRozsahuCislo(const QString &rozsah, const QString &sloupec) {
+  return podminkaRozsahu(rozsah, sloupec, hodnotaCisla);
+}
+
+bool ZkontrolujRozsahCisel(const QString &rozsah, QString &chyba) {
+  chyba.clear();
+  for (const QString &kus : rozsah.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList casti = kus.split(QLatin1Char('-'));
+    const bool dobre = (casti.size() == 1 || casti.size() == 2) &&
+                       std::all_of(casti.cbegin(), casti.cend(), jenCisliceSMezerami);
+    if (!dobre) {
+      chyba = QStringLiteral("Chybně zadaný rozsah „%1“: zadejte celá čísla oddělená čárkou, "
+                             "rozsah od-do spojte pomlčkou (např. 1-5,7).")
+                  .arg(kus.trimmed());
+      return false;
+    }
+  }
+  return true;
+}
+
+QString SestavPodminkuSeznamu(const QStringList &hodnoty, const QString &sloupec) {
+  QStringList podminky;
+  for (const QString &h : hodnoty)
+    podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, FormatujSQLRetezec(h)));
+  return SpojPodminky(podminky, 1);
+}
+
+QString SestavPodminkuSeznamuSL(const QStringList &seznam, const QString &sloupec) {
+  return SestavPodminkuSeznamu(seznam, sloupec);
+}
+
+QString SestavPodminkuSeznamuGuid(const QList<TGUID> &hodnoty, const QString &sloupec) {
+  QStringList podminky;
+  for (const TGUID &g : hodnoty)
+    podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, FormatujSQLGuid(g)));
+  return SpojPodminky(podminky, 1);
+}
+
+QString SpojPodminky(const QStringList &podminky, int typSpojeni) {
+  if (podminky.isEmpty())
+    return QString();
+  return QLatin1Char('(') + podminky.join(typSpojeni == 1 ? QLatin1String(" or ") : QLatin1String(" and ")) +
+         QLatin1Char(')');
+}
+
+QString PridejDoCarkovehoSeznamu(const QString &rozsah, const QString &hodnota) {
+  if (rozsah.isEmpty())
+    return hodnota;
+  if (rozsah.endsWith(QLatin1Char(',')) || rozsah.endsWith(QLatin1Char('-')))
+    return rozsah + hodnota;
+  return rozsah + QLatin1Char(',') + hodnota;
+}
+
+bool JeVRozsahu(const QString &hodnota, const QString &rozsah) {
+  for (const Polozka &p : polozkyRozsahu(rozsah)) {
+    if (p.rozsah ? (p.dolni <= hodnota && hodnota <= p.horni) : p.dolni == hodnota)
+      return true;
+  }
+  return false;
+}

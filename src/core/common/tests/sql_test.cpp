@@ -1,0 +1,185 @@
+// Tests of the SQL literals and condition builders, on their own and against a real PostgreSQL.
+#include "core/common/HX_U_FCE_SQL.h"
+
+#include "testing/pgtest.h"
+
+#include "tisk.h"
+
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A function, not a global: the day numbers of the value type are not ready during static initialisation.
+TDateTime okamzik() { return TDateTime::fromDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 45)); }
+
+TEST(SqlLiteraly, Priklady) {
+  NastavFormatSQL();
+  EXPECT_EQ(FormatujSQLRetezec(QStringLiteral("ABC")), QStringLiteral("'ABC'"));
+  EXPECT_EQ(FormatujSQLRetezec(QStringLiteral("O'Neil")), QStringLiteral("'O''Neil'"));
+  EXPECT_EQ(FormatujSQLRetezec(QString()), QStringLiteral("''"));
+  EXPECT_EQ(FormatujSQLDatum(okamzik()), QStringLiteral("'2024-03-05'"));
+  EXPECT_EQ(FormatujSQLDatum(TDateTime::fromDate(2025, 1, 1)), QStringLiteral("'2025-01-01'"));
+  EXPECT_EQ(FormatujSQLDatumCas(okamzik()), QStringLiteral("'2024-03-05 14:07:09'"));
+  EXPECT_EQ(FormatujSQLDatumCasMs(okamzik()), QStringLiteral("'2024-03-05 14:07:09.045'"));
+  EXPECT_EQ(FormatujSQLCas(okamzik()), QStringLiteral("'14:07:09'"));
+  EXPECT_EQ(FormatujSQLCislo(1234.5), QStringLiteral("1234.50"));
+  EXPECT_EQ(FormatujSQLCislo(0), QStringLiteral("0.00"));
+  EXPECT_EQ(FormatujSQLCislo(-0.5), QStringLiteral("-0.50"));
+  EXPECT_EQ(FormatujSQLCislo(1234567.891), QStringLiteral("1234567.89"));
+  EXPECT_EQ(FormatujSQLCislo(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NULL"));
+  EXPECT_EQ(FormatujSQLCastka(Currency::fromRaw(123456)), QStringLiteral("12.35"));
+  EXPECT_EQ(FormatujSQLCastka(Currency::fromRaw(-125)), QStringLiteral("-0.01"));
+  EXPECT_EQ(FormatujSQLGuid(QUuid()), QStringLiteral("'{00000000-0000-0000-0000-000000000000}'"));
+  EXPECT_EQ(FormatujSQLGuid(QUuid::fromString(QStringLiteral("a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11"))),
+            QStringLiteral("'{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}'"));
+  EXPECT_EQ(FormatDataServeru, QStringLiteral("yyyy-mm-dd"));
+  EXPECT_EQ(FormatDatumCasServeru, QStringLiteral("yyyy-mm-dd HH:MM:SS"));
+  EXPECT_EQ(FormatCasuServeru, QStringLiteral("HH:MM:SS"));
+}
+
+TEST(SqlPodminky, Rozsahy) {
+  struct Pripad {
+    const char *rozsah;
+    const char *text;  // SestavPodminkuRozsahuText on col
+    const char *cislo; // SestavPodminkuRozsahuCislo on col
+  } const pripady[] = {
+      {"2020-2022,2024", "((col >= '2020' and col <= '2022') or (col = '2024'))",
+       "((col >= 2020 and col <= 2022) or (col = 2024))"},
+      {"1-5,7", "((col >= '1' and col <= '5') or (col = '7'))", "((col >= 1 and col <= 5) or (col = 7))"},
+      {",,7,", "((col = '7'))", "((col = 7))"},
+      {"", "", ""},
+      {",,,", "", ""},
+      {"5-", "((col = '5-'))", "((col = '5-'))"},
+      {"-5", "((col = '-5'))", "((col = '-5'))"},
+      {"1-5-7", "((col = '1-5-7'))", "((col = '1-5-7'))"},
+      {"1 - 5", "((col >= '1 ' and col <= ' 5'))", "((col >= 1 and col <= 5))"},
+      {"1, 7", "((col = '1') or (col = ' 7'))", "((col = 1) or (col = 7))"},
+      {"O'N", "((col = 'O''N'))", "((col = 'O''N'))"},
+      {"1 or 1=1", "((col = '1 or 1=1'))", "((col = '1 or 1=1'))"},
+      {"%1-%2", "((col >= '%1' and col <= '%2'))", "((col >= '%1' and col <= '%2'))"},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.rozsah);
+    EXPECT_EQ(SestavPodminkuRozsahuText(QString::fromUtf8(p.rozsah), QStringLiteral("col")), QString::fromUtf8(p.text));
+    EXPECT_EQ(SestavPodminkuRozsahuCislo(QString::fromUtf8(p.rozsah), QStringLiteral("col")),
+              QString::fromUtf8(p.cislo));
+  }
+  EXPECT_EQ(SestavPodminkuRozsahuText(QStringLiteral("2020-2022,2024"), QStringLiteral("rok")),
+            QStringLiteral("((rok >= '2020' and rok <= '2022') or (rok = '2024'))"));
+  EXPECT_EQ(SestavPodminkuRozsahuCislo(QStringLiteral("1-5,7"), QStringLiteral("davka")),
+            QStringLiteral("((davka >= 1 and davka <= 5) or (davka = 7))"));
+}
+
+TEST(SqlPodminky, KontrolaRozsahuCisel) {
+  QString chyba;
+  EXPECT_TRUE(ZkontrolujRozsahCisel(QStringLiteral("1-5, 7,,"), chyba));
+  EXPECT_TRUE(chyba.isEmpty());
+  EXPECT_TRUE(ZkontrolujRozsahCisel(QString(), chyba));
+  for (const char *spatne : {"5-", "1-5-7", "x", "1;2", "1.5", "-5"}) {
+    SCOPED_TRACE(spatne);
+    EXPECT_FALSE(ZkontrolujRozsahCisel(QString::fromUtf8(spatne), chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chybně zadaný rozsah „") + QString::fromUtf8(spatne) + QStringLiteral("“")));
+  }
+}
+
+TEST(SqlPodminky, SeznamyASpojeni) {
+  EXPECT_EQ(SestavPodminkuSeznamu({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("kod")),
+            QStringLiteral("((kod = 'A') or (kod = 'B'))"));
+  EXPECT_EQ(SestavPodminkuSeznamuSL({QStringLiteral("d'Artagnan")}, QStringLiteral("jmeno")),
+            QStringLiteral("((jmeno = 'd''Artagnan'))"));
+  EXPECT_EQ(SestavPodminkuSeznamu({}, QStringLiteral("kod")), QString());
+  EXPECT_EQ(SestavPodminkuSeznamuGuid({QUuid()}, QStringLiteral("id")),
+            QStringLiteral("((id = '{00000000-0000-0000-0000-000000000000}'))"));
+  EXPECT_EQ(SpojPodminky({QStringLiteral("(rok = 1)"), QStringLiteral("(mesic = 2)")}, 0),
+            QStringLiteral("((rok = 1) and (mesic = 2))"));
+  EXPECT_EQ(SpojPodminky({QStringLiteral("(rok = 1)"), QStringLiteral("(mesic = 2)")}, 1),
+            QStringLiteral("((rok = 1) or (mesic = 2))"));
+  EXPECT_EQ(SpojPodminky({QStringLiteral("a = 1")}), QStringLiteral("(a = 1)"));
+  EXPECT_EQ(SpojPodminky({}), QString());
+}
+
+TEST(SqlPodminky, CarkovySeznamARozsah) {
+  EXPECT_EQ(PridejDoCarkovehoSeznamu(QStringLiteral("1-"), QStringLiteral("5")), QStringLiteral("1-5"));
+  EXPECT_EQ(PridejDoCarkovehoSeznamu(QStringLiteral("1,2"), QStringLiteral("3")), QStringLiteral("1,2,3"));
+  EXPECT_EQ(PridejDoCarkovehoSeznamu(QStringLiteral("1,"), QStringLiteral("3")), QStringLiteral("1,3"));
+  EXPECT_EQ(PridejDoCarkovehoSeznamu(QString(), QStringLiteral("3")), QStringLiteral("3"));
+  EXPECT_TRUE(JeVRozsahu(QStringLiteral("10"), QStringLiteral("1-5")));
+  EXPECT_FALSE(JeVRozsahu(QStringLiteral("6"), QStringLiteral("1-5")));
+  EXPECT_TRUE(JeVRozsahu(QStringLiteral("7"), QStringLiteral("1-5,7")));
+  EXPECT_FALSE(JeVRozsahu(QStringLiteral("7"), QString()));
+  EXPECT_FALSE(JeVRozsahu(QStringLiteral("a"), QStringLiteral("A-Z")));
+}
+
+// The literals as the server reads them, and as the QPSQL driver itself would write them.
+class SqlNaServeru : public hx::testing::DatabaseSuite {
+protected:
+  QVariant vyber(const QString &vyraz) {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("select ") + vyraz) || !q.next()) {
+      ADD_FAILURE() << vyraz.toStdString() << ": " << q.lastError().text().toStdString();
+      return {};
+    }
+    return q.value(0);
+  }
+};
+
+TEST_F(SqlNaServeru, TextyJakoOvladac) {
+  const QString texty[] = {QStringLiteral("O'Neil"),        QStringLiteral("a\\b"),     QStringLiteral("\\'"),
+                           QStringLiteral("'; drop table x; --"), QStringLiteral("E'\\x41'"), QStringLiteral("Žluťoučký kůň"),
+                           QStringLiteral("%1 $$ $a$ \" ''"),     QString(),                 QStringLiteral("\n\t\r")};
+  for (const QString &t : texty) {
+    SCOPED_TRACE(t.toStdString());
+    QSqlField pole(QStringLiteral("x"), QMetaType(QMetaType::QString));
+    pole.setValue(t.isNull() ? QString(QLatin1String("")) : t);
+    EXPECT_EQ(FormatujSQLRetezec(t), db().driver()->formatValue(pole));
+    EXPECT_EQ(vyber(FormatujSQLRetezec(t)).toString(), t);
+  }
+  EXPECT_EQ(vyber(FormatujSQLRetezec(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))).toString(),
+            QStringLiteral("ab"));
+}
+
+TEST_F(SqlNaServeru, DatumyCislaAGuid) {
+  EXPECT_EQ(vyber(FormatujSQLDatum(okamzik()) + QStringLiteral("::date")).toDate(), QDate(2024, 3, 5));
+  EXPECT_EQ(vyber(FormatujSQLDatumCasMs(okamzik()) + QStringLiteral("::timestamp(3)")).toDateTime(),
+            QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 45)));
+  EXPECT_EQ(vyber(FormatujSQLDatumCas(okamzik()) + QStringLiteral("::timestamp(3)")).toDateTime(),
+            QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+  EXPECT_EQ(vyber(FormatujSQLCas(okamzik()) + QStringLiteral("::time")).toTime(), QTime(14, 7, 9));
+  // The server's date order does not matter to ISO literals.
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("set DateStyle = 'SQL, DMY'")));
+  EXPECT_TRUE(vyber(FormatujSQLDatum(TDateTime::fromDate(2025, 1, 2)) + QStringLiteral("::date = make_date(2025, 1, 2)")).toBool());
+  ASSERT_TRUE(q.exec(QStringLiteral("set DateStyle = 'ISO, MDY'")));
+  EXPECT_TRUE(vyber(FormatujSQLDatum(TDateTime::fromDate(2025, 1, 2)) + QStringLiteral("::date = make_date(2025, 1, 2)")).toBool());
+  EXPECT_TRUE(vyber(FormatujSQLCislo(-1234.5) + QStringLiteral(" = -1234.50::numeric")).toBool());
+  EXPECT_TRUE(vyber(FormatujSQLCastka(Currency::fromRaw(123456)) + QStringLiteral(" = 12.35::numeric(19,4)")).toBool());
+  const QUuid g = QUuid::createUuid();
+  EXPECT_EQ(vyber(FormatujSQLGuid(g) + QStringLiteral("::uuid::text")).toString(), g.toString(QUuid::WithoutBraces));
+}
+
+TEST_F(SqlNaServeru, PodminkyVybiraji) {
+  auto pocet = [&](const QString &podminka) {
+    return vyber(QStringLiteral("count(*) from generate_series(1, 12) as t(davka) where ") + podminka).toInt();
+  };
+  EXPECT_EQ(pocet(SestavPodminkuRozsahuCislo(QStringLiteral("1-5,7"), QStringLiteral("davka"))), 6);
+  EXPECT_EQ(pocet(SestavPodminkuRozsahuCislo(QStringLiteral(" 10 - 12 "), QStringLiteral("davka"))), 3);
+  EXPECT_EQ(pocet(SpojPodminky({SestavPodminkuRozsahuCislo(QStringLiteral("1-10"), QStringLiteral("davka")),
+                                SestavPodminkuRozsahuCislo(QStringLiteral("5-12"), QStringLiteral("davka"))})),
+            6);
+  // A value that is no number stays a text literal: the server refuses it instead of running it.
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("select count(*) from generate_series(1, 3) as t(davka) where ") +
+                      SestavPodminkuRozsahuCislo(QStringLiteral("1 or 1=1"), QStringLiteral("davka"))));
+  EXPECT_EQ(vyber(QStringLiteral("count(*) from (values ('2019'), ('2020'), ('2021'), ('2024'), ('2025')) as "
+                                 "t(rok) where ") +
+                  SestavPodminkuRozsahuText(QStringLiteral("2020-2022,2024"), QStringLiteral("rok")))
+                .toInt(),
+            3);
+}
+
+} // namespace

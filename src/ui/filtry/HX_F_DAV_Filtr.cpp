@@ -1,0 +1,35 @@
+// The list filter of the billing batches overview (`PojDavky`, columns unqualified).
+#include "ui/filtry/HX_F_DAV_Filtr.h"
+
+#include "core/common/HX_U_FCE_SQL.h"
+
+using namespace hx::ui::filtr;
+
+void THX_F_DAV_Filtr::NactiParametry(const QString &FormName) {
+  const Cteni c(FormName);
+  VyberObdobi::nacti(c);
+  c.ctiCislo(QStringLiteral("Vyber_CharDav"), Charakter, 0);
+  c.ctiText(QStringLiteral("Vyber_Pojistoven"), Pojistovny, QString());
+  c.ctiText(QStringLiteral("Vyber_Zarizeni"), Zarizeni, QString());
+  nactiPocet(c, *this);
+}
+
+void THX_F_DAV_Filtr::UlozParametry(const QString &FormName) const {
+  const Zapis z(FormName);
+  VyberObdobi::uloz(z);
+  z.ulozCislo(QStringLiteral("Vyber_CharDav"), Charakter);
+  z.ulozText(QStringLiteral("Vyber_Pojistoven"), Pojistovny);
+  z.ulozText(QStringLiteral("Vyber_Zarizeni"), Zarizeni);
+  OmezeniPoctu::uloz(z);
+}
+
+QString THX_F_DAV_Filtr::SestavFiltrSQL() const {
+  QStringList prvky = podminky(QString());
+  if (Charakter == 1)
+    prvky.append(QStringLiteral("(coalesce(charakter, 'P') = 'P')"));
+  else if (Charakter == 2)
+    prvky.append(QStringLiteral("(charakter = 'O')"));
+  prvky << SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("kodPoj"))
+        << SestavPodminkuRozsahuText(Zarizeni, QStringLiteral("icz"));
+  return spojNeprazdne(prvky);
+}

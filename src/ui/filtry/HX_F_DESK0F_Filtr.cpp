@@ -1,0 +1,16 @@
+// The selection settings of the patient card's periodic checks frame; the frame builds its list itself.
+#include "ui/filtry/HX_F_DESK0F_Filtr.h"
+
+#include "ui/filtry/filtry_karty.h"
+
+using namespace hx::ui::filtr;
+
+void THX_F_DESK0F_Filtr::NactiParametry(const QString &FormName) {
+  nactiHranici(Cteni(FormName), QStringLiteral("Vyber_HraniceProhlidek"), TypHraniceProhlidek, HraniceProhlidek,
+               ZobrazovatZmeskaneProhlidky, DobaZmeskanychProhlidek);
+}
+
+void THX_F_DESK0F_Filtr::UlozParametry(const QString &FormName) const {
+  ulozHranici(Zapis(FormName), QStringLiteral("Vyber_HraniceProhlidek"), TypHraniceProhlidek, HraniceProhlidek,
+              ZobrazovatZmeskaneProhlidky, DobaZmeskanychProhlidek);
+}

@@ -1,0 +1,10 @@
+// The list filter of the patient card's prescriptions page (`Recepty`): records not older than some days, valid
+// records.
+#pragma once
+
+#include "ui/filtry/filtry_karty.h"
+
+class THX_F_DESK13_Filtr : public hx::ui::filtr::FiltrStari {
+public:
+  QString SestavFiltrSQL() const { return sestav(QStringLiteral("datRecept"), QStringLiteral("neplatny")); }
+};

@@ -1,0 +1,29 @@
+// What the billing and economics overview filters share: the accounting year, the years and months.
+#include "ui/filtry/filtry_uctovani.h"
+
+#include "core/common/HX_U_FCE_SQL.h"
+
+namespace hx::ui::filtr {
+
+void VyberObdobi::nacti(const Cteni &c) {
+  c.ctiBool(QStringLiteral("Vyber_PouzeAktualniRok"), PouzeAktualniRok, true, true);
+  c.ctiText(QStringLiteral("Vyber_Roku"), Roky, QString());
+  c.ctiText(QStringLiteral("Vyber_Mesicu"), Mesice, QString());
+}
+
+void VyberObdobi::uloz(const Zapis &z) const {
+  z.ulozBool(QStringLiteral("Vyber_PouzeAktualniRok"), PouzeAktualniRok);
+  z.ulozText(QStringLiteral("Vyber_Roku"), Roky);
+  z.ulozText(QStringLiteral("Vyber_Mesicu"), Mesice);
+}
+
+QStringList VyberObdobi::podminky(const QString &prefix) const {
+  const QString rok = prefix + QLatin1String("rok");
+  return {PouzeAktualniRok ? QStringLiteral("(%1 = %2)").arg(rok).arg(rokObdobi())
+                           : SestavPodminkuRozsahuText(Roky, rok),
+          SestavPodminkuRozsahuText(Mesice, prefix + QLatin1String("mesic"))};
+}
+
+void nactiPocet(const Cteni &c, OmezeniPoctu &omezeni) { omezeni.nacti(c, false); }
+
+} // namespace hx::ui::filtr

@@ -1,0 +1,25 @@
+// What the billing and economics overview filters share: the accounting year, the years and months.
+#pragma once
+
+#include "ui/filtry/filtry.h"
+
+namespace hx::ui::filtr {
+
+/// Rows of the current accounting period's year, or of a range list of years, and of a range list of
+/// months.
+struct VyberObdobi {
+  bool PouzeAktualniRok = false; ///< only the year of the current accounting period
+  QString Roky;                  ///< range list of years, used when the above is off
+  QString Mesice;                ///< range list of months
+
+  /// Without stored settings, and with an unreadable switch, only the current year.
+  void nacti(const Cteni &c);
+  void uloz(const Zapis &z) const;
+  /// The year and the month elements over the columns `prefix` + "rok" and `prefix` + "mesic".
+  QStringList podminky(const QString &prefix) const;
+};
+
+/// The row limit of the overviews: off without stored settings, on when unreadable, 1000 rows.
+void nactiPocet(const Cteni &c, OmezeniPoctu &omezeni);
+
+} // namespace hx::ui::filtr

@@ -1,6 +1,0 @@
-// The list filter of the patient card's prosthetic labels frame: no settings; it stores nothing and selects everything.
-#pragma once
-
-#include "ui/infra/filtry.h"
-
-class THX_F_DESK0B_Filtr : public hx::ui::filtr::PrazdnyFiltr {};

@@ -1,6 +1,0 @@
-// The list filter of the patient card's sick-leave frame: no settings; it stores nothing and selects everything.
-#pragma once
-
-#include "ui/infra/filtry.h"
-
-class THX_F_DESK0C_Filtr : public hx::ui::filtr::PrazdnyFiltr {};

@@ -1,9 +1,0 @@
-// The list filter of the patient card's findings page (`Nalezy`): records not older than some days, valid records.
-#pragma once
-
-#include "ui/infra/filtry_karty.h"
-
-class THX_F_DESK10_Filtr : public hx::ui::filtr::FiltrStari {
-public:
-  QString SestavFiltrSQL() const { return sestav(QStringLiteral("datVysetreni"), QStringLiteral("neplatna")); }
-};

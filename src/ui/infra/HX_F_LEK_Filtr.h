@@ -1,6 +1,0 @@
-// The list filter of the doctors codebook (`CisLekari`): rows valid on a day.
-#pragma once
-
-#include "ui/infra/filtry_ciselniku.h"
-
-class THX_F_LEK_Filtr : public hx::ui::filtr::FiltrCiselniku {};

@@ -1,6 +1,0 @@
-// The list filter of the auxiliary symbols codebook (`CisPomocneSymboly`): rows valid on a day.
-#pragma once
-
-#include "ui/infra/filtry_ciselniku.h"
-
-class THX_F_PSYM_Filtr : public hx::ui::filtr::FiltrCiselniku {};

@@ -1,6 +1,0 @@
-// The list filter of the insurer's dental products codebook (`CisVZP_STO`): valid rows, a row limit.
-#pragma once
-
-#include "ui/infra/filtry_ciselniku.h"
-
-class THX_F_STO_Filtr : public hx::ui::filtr::FiltrCiselnikuSPoctem {};

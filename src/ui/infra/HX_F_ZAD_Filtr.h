@@ -1,6 +1,0 @@
-// The list filter of the requesters codebook (`CisZadatele`): rows valid on a day.
-#pragma once
-
-#include "ui/infra/filtry_ciselniku.h"
-
-class THX_F_ZAD_Filtr : public hx::ui::filtr::FiltrCiselniku {};

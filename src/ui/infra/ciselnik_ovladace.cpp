@@ -1,0 +1,153 @@
+// Moving codes between the in-memory codebooks and the controls.
+#include "ui/infra/ciselnik_ovladace.h"
+
+#include "ui/infra/radiogroup.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+void pridejDoListView(QTreeWidget *view, const QStringList &sloupce, bool zaskrtavaci) {
+  auto *item = new QTreeWidgetItem(view, QStringList{QString()} + sloupce);
+  if (zaskrtavaci) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+  }
+}
+
+bool zaskrtnuto(const QTreeWidgetItem *item) {
+  return item->data(0, Qt::CheckStateRole).isValid() && item->checkState(0) == Qt::Checked;
+}
+
+void zaskrtni(QTreeWidget *view, qint32 index, bool ano) {
+  if (QTreeWidgetItem *item = index >= 0 ? view->topLevelItem(index) : nullptr)
+    item->setCheckState(0, ano ? Qt::Checked : Qt::Unchecked);
+}
+
+void odskrtniVse(QTreeWidget *view) {
+  for (int i = 0; i < view->topLevelItemCount(); ++i)
+    view->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+} // namespace
+
+void Napln_ComboBox(const THX_F_Ciselnik &cis, QComboBox *box) {
+  box->clear();
+  box->addItems(cis.PolozkyCiselniku);
+}
+
+void NaplnHodnota_ComboBox(const THX_F_Ciselnik &cis, QComboBox *box) {
+  box->clear();
+  box->addItems(cis.Hodnoty);
+}
+
+void NaplnVyber_ComboBox(const THX_F_Ciselnik &cis, QComboBox *box, const QStringList &VyberKodu) {
+  box->clear();
+  for (const QString &kod : VyberKodu)
+    for (int i = 0; i < cis.Kody.size(); ++i)
+      if (cis.Kody.at(i) == kod)
+        box->addItem(cis.PolozkyCiselniku.at(i));
+}
+
+void NaplnVyberHodnota_ComboBox(const THX_F_Ciselnik &cis, QComboBox *box, const QStringList &VyberKodu) {
+  box->clear();
+  for (const QString &kod : VyberKodu)
+    for (int i = 0; i < cis.Kody.size(); ++i)
+      if (cis.Kody.at(i) == kod)
+        box->addItem(cis.Hodnoty.at(i));
+}
+
+void NastavKod_ComboBox(const THX_F_Ciselnik &cis, QComboBox *box, const QString &kod) {
+  box->setCurrentIndex(cis.indexKodu(kod));
+}
+
+QString ZjistiKod_ComboBox(const THX_F_Ciselnik &cis, const QComboBox *box) {
+  if (box->count() == 0 || box->currentText().isEmpty() || box->currentIndex() < 0)
+    return {};
+  return cis.Kody.value(box->currentIndex());
+}
+
+void Napln_RadioGroup(const THX_F_Ciselnik &cis, hx::ui::RadioGroup *group) { group->setItems(cis.Hodnoty); }
+
+void NastavKod_RadioGroup(const THX_F_Ciselnik &cis, hx::ui::RadioGroup *group, const QString &kod) {
+  group->setItemIndex(cis.indexKodu(kod));
+}
+
+QString ZjistiKod_RadioGroup(const THX_F_Ciselnik &cis, const hx::ui::RadioGroup *group) {
+  return cis.Kody.value(group->itemIndex());
+}
+
+void Napln_ListView(const THX_F_Ciselnik &cis, QTreeWidget *view) {
+  view->clear();
+  const bool zaskrtavaci = view->property("checkBoxes").toBool();
+  for (int i = 0; i < cis.Kody.size(); ++i)
+    pridejDoListView(view, {cis.Kody.at(i), cis.Hodnoty.at(i)}, zaskrtavaci);
+}
+
+void Napln_CheckListView(const THX_F_Ciselnik &cis, QTreeWidget *view) {
+  view->clear();
+  for (int i = 0; i < cis.Kody.size(); ++i)
+    pridejDoListView(view, {cis.Kody.at(i), cis.Hodnoty.at(i)}, true);
+}
+
+void Napln_CheckListView_Hodnoty(const THX_F_Ciselnik &cis, QTreeWidget *view) {
+  view->clear();
+  for (const QString &h : cis.Hodnoty)
+    pridejDoListView(view, {h}, true);
+}
+
+void NaplnVyber_CheckListView(const THX_F_Ciselnik &cis, QTreeWidget *view, const QStringList &VyberKodu) {
+  view->clear();
+  for (const QString &kod : VyberKodu) {
+    const qint32 i = cis.indexKodu(kod);
+    if (i >= 0)
+      pridejDoListView(view, {cis.Kody.at(i), cis.Hodnoty.at(i)}, true);
+  }
+}
+
+void NastavKody_CheckListView(const THX_F_Ciselnik &cis, QTreeWidget *view, const QStringList &kody) {
+  odskrtniVse(view);
+  for (const QString &kod : kody)
+    zaskrtni(view, cis.indexKodu(kod), true);
+}
+
+void NastavKod_CheckListView(const THX_F_Ciselnik &cis, QTreeWidget *view, const QString &Kod) {
+  odskrtniVse(view);
+  zaskrtni(view, cis.indexKodu(Kod), true);
+}
+
+void NastavDoplnKod_CheckListView(const THX_F_Ciselnik &cis, QTreeWidget *view, const QString &Kod) {
+  zaskrtni(view, cis.indexKodu(Kod), true);
+}
+
+void NastavKod_ListView(const THX_F_Ciselnik &cis, QTreeWidget *view, const QString &Kod) {
+  QTreeWidgetItem *item = view->topLevelItem(cis.indexKodu(Kod));
+  view->clearSelection();
+  view->setCurrentItem(item);
+  if (item) {
+    item->setSelected(true);
+    view->scrollToItem(item, QAbstractItemView::EnsureVisible);
+  }
+}
+
+QStringList ZjistiKody_ListView(const THX_F_Ciselnik &cis, const QTreeWidget *view) {
+  QStringList kody;
+  for (int i = 0; i < view->topLevelItemCount(); ++i)
+    if (zaskrtnuto(view->topLevelItem(i)))
+      kody << cis.Kody.value(i);
+  return kody;
+}
+
+QString ZjistiKod_CheckListView(const THX_F_Ciselnik &cis, const QTreeWidget *view) {
+  for (int i = 0; i < view->topLevelItemCount(); ++i)
+    if (zaskrtnuto(view->topLevelItem(i)))
+      return cis.Kody.value(i);
+  return {};
+}
+
+QString ZjistiKod_ListView(const THX_F_Ciselnik &cis, const QTreeWidget *view) {
+  const QList<QTreeWidgetItem *> vybrane = view->selectedItems();
+  const QTreeWidgetItem *item = vybrane.isEmpty() ? view->currentItem() : vybrane.first();
+  return item ? cis.Kody.value(view->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item))) : QString();
+}
