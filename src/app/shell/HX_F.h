@@ -137,6 +137,8 @@ public:
   void VytvorCiselniky();
   void NactiCiselnikyPracoviste();
   void UvolniCiselniky();
+  /// The session codebook of that member name ("CisRegistratori"), null when there is none.
+  THX_F_Ciselnik *ciselnikDleJmena(const QString &nazev) const;
   THX_F_Ciselnik *CisNarodnosti = nullptr;
   THX_F_Ciselnik *CisStPrislusnosti = nullptr;
   THX_F_Ciselnik *CisStavy = nullptr;
