@@ -303,6 +303,63 @@ bool nastavPole(void *zaznam, const hx::data::RecordInfo &info, const QString &p
   }
 }
 
+QList<QPair<QString, QString>> NactiCisParametry(const QSqlDatabase &db, const QString &ciselnik, const QString &kod,
+                                                const QString &typPar) {
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select parName, parValue from CisParametry where ciselnik = ? and kod = ? and typPar = ?"),
+      {ciselnik, kod, typPar});
+  QList<QPair<QString, QString>> out;
+  while (q.next())
+    out << qMakePair(q.value(0).toString(), q.value(1).toString());
+  return out;
+}
+
+std::optional<QString> hodnotaParametru(const QList<QPair<QString, QString>> &parametry, const QString &nazev) {
+  for (const auto &[n, h] : parametry)
+    if (n == nazev)
+      return h;
+  return std::nullopt;
+}
+
+void UlozCisParametry(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                      const QList<QPair<QString, QString>> &hodnoty) {
+  hx::data::spust(db, QStringLiteral("delete from CisParametry where ciselnik = ? and kod = ? and typPar = ?"),
+                  {ciselnik, kod, typPar});
+  for (const auto &[n, h] : hodnoty)
+    hx::data::spust(db,
+                    QStringLiteral("insert into CisParametry (ciselnik, kod, typPar, parName, parValue) values (?, ?, ?, ?, ?)"),
+                    {ciselnik, kod, typPar, n, h});
+}
+
+QStringList NactiCisNastaveni(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                              QString *vychozi) {
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select par, vychozi from CisNastaveni where ciselnik = ? and kod = ? and typPar = ? order by par"),
+      {ciselnik, kod, typPar});
+  QStringList out;
+  while (q.next()) {
+    out << q.value(0).toString();
+    if (vychozi && q.value(1).toInt() != 0)
+      *vychozi = q.value(0).toString();
+  }
+  return out;
+}
+
+void UlozCisNastaveni(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                      const QStringList &kody, const QString &vychozi) {
+  hx::data::spust(db, QStringLiteral("delete from CisNastaveni where ciselnik = ? and kod = ? and typPar = ?"),
+                  {ciselnik, kod, typPar});
+  for (const QString &k : kody)
+    hx::data::spust(db,
+                    QStringLiteral("insert into CisNastaveni (ciselnik, kod, typPar, par, vychozi) values (?, ?, ?, ?, ?)"),
+                    {ciselnik, kod, typPar, k, qint16(!vychozi.isEmpty() && k == vychozi ? 1 : 0)});
+}
+
+void SmazNastaveniPolozky(const QSqlDatabase &db, const QString &ciselnik, const QString &kod) {
+  hx::data::spust(db, QStringLiteral("delete from CisNastaveni where ciselnik = ? and kod = ?"), {ciselnik, kod});
+  hx::data::spust(db, QStringLiteral("delete from CisParametry where ciselnik = ? and kod = ?"), {ciselnik, kod});
+}
+
 std::optional<bool> textNaBool(const QString &text) {
   const QString t = text.trimmed();
   if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)

@@ -151,6 +151,24 @@ bool nastavPole(void *zaznam, const hx::data::RecordInfo &info, const QString &p
 /// The message of a failed check; an empty one passes.
 inline ChybaZadani chyba(const QString &text, const char *pole) { return {text, QString::fromLatin1(pole)}; }
 
+/// The named settings of one item of a codebook in one group (`CisParametry`), by name in the order the rows
+/// come; the first row of a name counts.
+QList<QPair<QString, QString>> NactiCisParametry(const QSqlDatabase &db, const QString &ciselnik, const QString &kod,
+                                                const QString &typPar);
+/// The value of the name in such a list; nothing when the name has no row.
+std::optional<QString> hodnotaParametru(const QList<QPair<QString, QString>> &parametry, const QString &nazev);
+/// Replaces the item's rows of the group by these, in this order.
+void UlozCisParametry(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                      const QList<QPair<QString, QString>> &hodnoty);
+/// The code list of one item (`CisNastaveni`) and its default code.
+QStringList NactiCisNastaveni(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                              QString *vychozi = nullptr);
+/// Replaces the item's code list; the row of `vychozi` is marked the default.
+void UlozCisNastaveni(const QSqlDatabase &db, const QString &ciselnik, const QString &kod, const QString &typPar,
+                      const QStringList &kody, const QString &vychozi = {});
+/// Removes every setting of an item (both tables), in the caller's transaction.
+void SmazNastaveniPolozky(const QSqlDatabase &db, const QString &ciselnik, const QString &kod);
+
 /// The stored Boolean texts of the codebook settings: "True" / "False", read back also from "-1", "1", "0"
 /// and other letter cases; nothing for any other text.
 std::optional<bool> textNaBool(const QString &text);

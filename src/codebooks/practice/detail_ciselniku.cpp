@@ -2,7 +2,11 @@
 #include "codebooks/practice/detail_ciselniku.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/session/okna_spravy.h"
@@ -10,6 +14,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QCheckBox>
@@ -103,8 +108,9 @@ void TDetailCiselniku::pridejRadek(const QString &popis, QWidget *ovladac) {
     m_formular->addRow(popis, ovladac);
 }
 
-TVkMaskEdit *TDetailCiselniku::kodovePole(int delka, ZnakyKodu znaky, bool velka) {
-  auto *e = new TVkMaskEdit(this);
+namespace {
+
+void nastavKod(QLineEdit *e, int delka, ZnakyKodu znaky, bool velka, int navic) {
   e->setMaxLength(delka);
   QString vzor;
   switch (znaky) {
@@ -115,16 +121,49 @@ TVkMaskEdit *TDetailCiselniku::kodovePole(int delka, ZnakyKodu znaky, bool velka
   if (!vzor.isEmpty())
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
   if (velka)
-    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
       if (t != t.toUpper()) {
         const int kurzor = e->cursorPosition();
         e->setText(t.toUpper());
         e->setCursorPosition(kurzor);
       }
     });
-  const int sirka = e->fontMetrics().horizontalAdvance(QString(qMax(delka, 4), QLatin1Char('W'))) + 16;
-  e->setFixedWidth(sirka);
+  e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(qMax(delka, 4), QLatin1Char('W'))) + 16 + navic);
+}
+
+} // namespace
+
+TVkMaskEdit *TDetailCiselniku::kodovePole(int delka, ZnakyKodu znaky, bool velka) {
+  auto *e = new TVkMaskEdit(this);
+  nastavKod(e, delka, znaky, velka, 0);
   return e;
+}
+
+TVkComboEdit *TDetailCiselniku::kodovePoleSTlacitkem(int delka, ZnakyKodu znaky, std::function<void(QLineEdit *)> vyber,
+                                                     bool velka) {
+  auto *e = new TVkComboEdit(this);
+  nastavKod(e, delka, znaky, velka, 24);
+  if (vyber)
+    connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [e, vyber] { vyber(e); });
+  return e;
+}
+
+TVkComboBox *TDetailCiselniku::seznamCiselniku(const THX_F_Ciselnik &ciselnik) {
+  auto *c = new TVkComboBox(this);
+  Napln_ComboBox(ciselnik, c);
+  c->setCurrentIndex(-1);
+  c->installEventFilter(this);
+  c->setMinimumWidth(260);
+  return c;
+}
+
+bool TDetailCiselniku::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
+    if (auto *c = qobject_cast<TVkComboBox *>(watched); c && !c->isReadOnly()) {
+      c->setCurrentIndex(-1);
+      return true;
+    }
+  return TVkForm::eventFilter(watched, event);
 }
 
 TVkEdit *TDetailCiselniku::textovePole(int delka) {

@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,6 +24,10 @@ class QVBoxLayout;
 class TVkDateEdit;
 class TVkEdit;
 class TVkMaskEdit;
+class TVkComboBox;
+class TVkComboEdit;
+class QLineEdit;
+class THX_F_Ciselnik;
 
 namespace hx::ciselniky {
 
@@ -95,7 +100,12 @@ protected:
   static void pojmenuj(QWidget *w, const char *nazev);
   /// A code field of at most `delka` characters of the class, upper case unless `velka` is off.
   TVkMaskEdit *kodovePole(int delka, ZnakyKodu znaky, bool velka = true);
+  /// The same with a pick button; `vyber` runs when it is pressed (no button action when empty).
+  TVkComboEdit *kodovePoleSTlacitkem(int delka, ZnakyKodu znaky, std::function<void(QLineEdit *)> vyber,
+                                     bool velka = true);
   TVkEdit *textovePole(int delka);
+  /// A drop-down list of a codebook's items (code, " - ", value); Delete clears the choice.
+  TVkComboBox *seznamCiselniku(const THX_F_Ciselnik &ciselnik);
   TVkDateEdit *datumovePole();
 
   /// Binds a control to a field of the record: texts (trimmed when `orizni`), dates, check boxes, numbers.
@@ -117,6 +127,7 @@ protected:
   void Ulozit();
   void FormClose() override;
   void showEvent(class QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   struct Vazba {

@@ -529,6 +529,10 @@ void TSeznamCiselniku::Novy() {
 
 QStringList TSeznamCiselniku::zavislosti(const QSqlDatabase &, const QSqlRecord &) { return {}; }
 
+QString TSeznamCiselniku::zpravaPouziti(const QStringList &tabulky) const {
+  return PripojSeznamKeZprave(m_popis.pouzitoZruseni, tabulky);
+}
+
 bool TSeznamCiselniku::potvrdZruseni(const QSqlRecord &radek) {
   return hx::session::Zprava(this, QMessageBox::Warning, m_popis.titulekZruseni,
                              m_popis.otazkaZruseni + QLatin1Char('\n') + kodANazev(radek) + QLatin1Char('?'),
@@ -556,7 +560,7 @@ void TSeznamCiselniku::Zrus() {
       HX_F_DM->ZobrazInfZamceno();
       poZruseni = KlicDalsihoRadku();
     } else if (const QStringList z = zavislosti(zamek.db(), radek); !z.isEmpty()) {
-      zobrazChybu(m_popis.titulekZruseni, PripojSeznamKeZprave(m_popis.pouzitoZruseni, z));
+      zobrazChybu(m_popis.titulekZruseni, zpravaPouziti(z));
     } else if (potvrdZruseni(radek)) {
       poZruseni = KlicDalsihoRadku();
       if (stejnyKlic(poZruseni, klic))

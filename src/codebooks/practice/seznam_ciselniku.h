@@ -187,6 +187,8 @@ protected:
   /// The usage check of a deletion, on the write connection while the row is locked: the titles of the
   /// tables whose rows keep it.
   virtual QStringList zavislosti(const QSqlDatabase &db, const QSqlRecord &radek);
+  /// The box of a refused deletion: the description's text with the tables.
+  virtual QString zpravaPouziti(const QStringList &tabulky) const;
   /// The confirmation of a deletion; the default asks the description's question with code and name.
   virtual bool potvrdZruseni(const QSqlRecord &radek);
   /// The selection-settings dialog of the list's filter; true when OK changed it.

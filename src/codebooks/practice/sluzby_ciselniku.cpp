@@ -78,8 +78,12 @@ const THX_F_Ciselnik &ciselnikShellu(const QString &nazev) {
   if (const auto &slot = hx::ui::sluzbyShellu().ciselnik)
     if (THX_F_Ciselnik *c = slot(nazev))
       return *c;
+  // Read again at each call into the same object, so that a caller's earlier reference stays valid.
   static QHash<QString, std::shared_ptr<THX_F_Ciselnik>> nactene;
-  auto c = std::make_shared<THX_F_Ciselnik>();
+  std::shared_ptr<THX_F_Ciselnik> &c = nactene[nazev];
+  if (!c)
+    c = std::make_shared<THX_F_Ciselnik>();
+  c->Clear();
   const auto pevny = [&c](std::initializer_list<std::pair<const char *, const char *>> polozky) {
     for (const auto &[k, h] : polozky)
       c->Add(QString::fromUtf8(k), QString::fromUtf8(h));
@@ -103,7 +107,6 @@ const THX_F_Ciselnik &ciselnikShellu(const QString &nazev) {
   } catch (const EHX_Databaze &) {
     // A codebook that cannot be read stays empty, as the main window's would.
   }
-  nactene.insert(nazev, c);
   return *c;
 }
 
