@@ -28,7 +28,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor"});
+    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server"});
     SezeniSuite::TearDownTestSuite();
   }
   // A second connection of the window, as the editor and the list open their own.
@@ -78,6 +78,34 @@ TEST_F(Uzivatele, LoginIsCreatedWithoutPasswordAndDropped) {
   ZrusLoginUzivatele(db(), jmeno);
   EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {jmeno}), 0);
   EXPECT_NO_THROW(ZrusLoginUzivatele(db(), jmeno));
+}
+
+TEST_F(Uzivatele, TheServerSideOfANewUserAsksBeforeItCreatesAnything) {
+  DetailUzivatele d = NovyDetailUzivatele();
+  d.rec.UserName = role("server");
+  d.noveHeslo = "Heslo-1";
+  QStringList otazky;
+  bool ano = false;
+  const DotazAnoNe dotaz = [&](const QString &titulek, const QString &text) {
+    otazky << titulek + ": " + text.section('\n', 0, 0);
+    return ano;
+  };
+  // Without a login, No leaves the server alone.
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_EQ(otazky, QStringList{"Nový uživatel: V evidenci databáze dosud neexistuje login uvedeného uživatelského jména."});
+  EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {d.rec.UserName}), 0);
+  // A login without the membership: the second question, Yes, and the typed password reaches the login.
+  sql(QStringLiteral("create role \"%1\" login").arg(d.rec.UserName));
+  otazky.clear();
+  ano = true;
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_EQ(otazky, QStringList{"Nový uživatel: V evidenci databáze není uživatel oprávněn pracovat s daty."});
+  EXPECT_TRUE(MaLoginUzivatele(db(), d.rec.UserName));
+  EXPECT_EQ(pocet("select count(*) from pg_authid where rolname = ? and rolpassword like 'SCRAM-SHA-256$%'", {d.rec.UserName}), 1);
+  // With both in place nothing is asked.
+  otazky.clear();
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_TRUE(otazky.isEmpty());
 }
 
 TEST_F(Uzivatele, DependentRowsAreNamedInOrder) {
