@@ -204,6 +204,23 @@ void TCiselnikySezeni::nactiPracoviste(const QSqlDatabase &db, const QString &uz
         {pracoviste});
 }
 
+THX_F_Ciselnik *TCiselnikySezeni::ciselnikDleJmena(const QString &nazev) const {
+  const std::pair<const char *, THX_F_Ciselnik *> ciselniky[] = {
+      {"CisRegistratori", CisRegistratori},
+      {"CisDokladyPoj", CisDokladyPoj},
+      {"CisNahrady", CisNahrady},
+      {"CisMerneJednotky", CisMerneJednotky},
+      {"CisOkresyCSSZ", CisOkresyCSSZ},
+      {"CisTypyOckovani", CisTypyOckovani},
+      {"CisTypyProhlidek", CisTypyProhlidek},
+      {"CisTypyFormularuProhlidek", CisTypyFormularuProhlidek},
+  };
+  for (const auto &[jmeno, c] : ciselniky)
+    if (nazev == QLatin1String(jmeno))
+      return c;
+  return nullptr;
+}
+
 void TCiselnikySezeni::uvolni() {
   for (THX_F_Ciselnik **c :
        {&CisNarodnosti, &CisStPrislusnosti, &CisStavy, &CisZamestnani, &CisPohlavi, &CisRegistratori, &CisPece,

@@ -26,6 +26,8 @@ struct TCiselnikySezeni {
   /// administrator (`spravce`) whose workplaces have none gets those of every workplace.
   void nactiPracoviste(const QSqlDatabase &db, const QString &userName, const QString &pracoviste, bool spravce);
   void uvolni();
+  /// The codebook of that member name ("CisRegistratori") that the modules may ask for, null otherwise.
+  THX_F_Ciselnik *ciselnikDleJmena(const QString &nazev) const;
 
   THX_F_Ciselnik *CisNarodnosti = nullptr;
   THX_F_Ciselnik *CisStPrislusnosti = nullptr;
