@@ -7,6 +7,7 @@
 #include "codebooks/practice/HX_U_OBCE01.h"
 #include "codebooks/practice/HX_U_OBJKNIH01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
+#include "codebooks/practice/HX_U_PAR01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_PSYM01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
@@ -56,6 +57,14 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_STATSK03());
   k.zapis(Zapis_HX_F_OBJKNIH01(), zobraz(HX_F_OBJKNIH01, &Vytvor_HX_F_OBJKNIH01));
   k.zapis(Zapis_HX_F_OBJKNIH03());
+
+  k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
+  hx::session::vstupyOken().zmenaParametru = [] {
+    Vytvor_HX_F_PAR01();
+    if (HX_F_PAR01)
+      HX_F_PAR01->ZmenaParametru();
+    Uvolni_HX_F_PAR01();
+  };
 
   hx::session::SluzbyVyberu &v = hx::session::sluzbyVyberu();
   v.VyberCisVar = [](TRec_CisVar &r) { return VyberCisVar(r); };
