@@ -1,6 +1,8 @@
 // The practice codebooks in the window catalogue and the session's pickers.
 #include "codebooks/practice/okna_ciselniku.h"
 
+#include "codebooks/practice/HX_U_CISOPR01.h"
+#include "codebooks/practice/HX_U_CISSKOPR01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
@@ -58,6 +60,10 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_OBJKNIH01(), zobraz(HX_F_OBJKNIH01, &Vytvor_HX_F_OBJKNIH01));
   k.zapis(Zapis_HX_F_OBJKNIH03());
 
+  k.zapis(Zapis_HX_F_CISOPR01(), zobraz(HX_F_CISOPR01, &Vytvor_HX_F_CISOPR01));
+  k.zapis(Zapis_HX_F_CISOPR03());
+  k.zapis(Zapis_HX_F_CISSKOPR01(), zobraz(HX_F_CISSKOPR01, &Vytvor_HX_F_CISSKOPR01));
+  k.zapis(Zapis_HX_F_CISSKOPR03());
   k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
   hx::session::vstupyOken().zmenaParametru = [] {
     Vytvor_HX_F_PAR01();

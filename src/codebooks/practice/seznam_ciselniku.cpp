@@ -328,6 +328,11 @@ void TSeznamCiselniku::NastavTrideni(int trideni) {
   G_Ciselnik->setFocus();
 }
 
+void TSeznamCiselniku::nastavTrideniBezObnovy(int trideni) {
+  m_trideni = trideni;
+  zobrazTrideni();
+}
+
 void TSeznamCiselniku::zmenaTrideni() {
   if (!m_popis.dvePole || !P_FiltrKod)
     return;

@@ -226,6 +226,8 @@ protected:
 
   /// The pick: shown as a modal dialog until a row is chosen or the window is closed; true with the row.
   bool vyberModal(QSqlRecord &radek);
+  /// Sets the sort order and its check marks without a refresh (the next refresh follows it).
+  void nastavTrideniBezObnovy(int trideni);
   /// The view right of the list; the rights message and false without it.
   bool kontrolaPrava();
 
