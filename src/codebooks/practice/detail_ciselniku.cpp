@@ -303,12 +303,13 @@ void TDetailCiselniku::Ulozit() {
   if (!m_zamek->aktivni() || TypOperace == OperaceDetail || TypOperace == OperaceZruseni)
     return;
   ChybaZadani ch;
+  odmitnoutBezZpravy = false;
   try {
     ch = kontroluj();
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
-  if (!hx::session::ZobrazChybuZadani(this, ch))
+  if (!hx::session::ZobrazChybuZadani(this, ch) || odmitnoutBezZpravy)
     return;
   try {
     const QSqlRecord radek = zapis(dbZapisu());

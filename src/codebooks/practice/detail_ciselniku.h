@@ -121,6 +121,9 @@ protected:
   /// The controls focused after the opening: the code of a new row, the name of an edited one.
   QWidget *m_poleKodu = nullptr;
   QWidget *m_poleNazvu = nullptr;
+  /// Set by `kontroluj` when the user refused the save in a question of its own: the dialog stays open
+  /// without a further box.
+  bool odmitnoutBezZpravy = false;
   /// The code stays editable also when a row is edited.
   bool m_kodEditovatelny = false;
 

@@ -74,4 +74,13 @@ QSqlRecord UlozStatSkupinu(const QSqlDatabase &db, const TRec_CisStatSkup &rec, 
 ChybaZadani KontrolaObjednaciKnihy(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec);
 QSqlRecord UlozObjednaciKnihu(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec, bool novy);
 
+// Care requesters.
+/// The checks before the insurer's contract check, in their order (`E_Kod`, `E_Var`, `E_PlatnostOd`, `E_Naz`,
+/// `E_Odbornost`, `E_KomEmail`, `E_IcpZad`).
+ChybaZadani KontrolaZadatele(const QSqlDatabase &db, const TRec_CisZad &rec);
+/// Whether the save checks the requester's contract: the workplace asks for it, the requester does not refuse
+/// it, and today lies within its validity.
+bool KontrolovatSmlouvuZadatele(const TRec_CisZad &rec, bool nastaveniPracoviste, const QDate &dnes);
+QSqlRecord UlozZadatele(const QSqlDatabase &db, const TRec_CisZad &rec, bool novy);
+
 } // namespace hx::ciselniky

@@ -13,6 +13,7 @@
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_PSYM01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
+#include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_VAR01.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "ui/katalog/katalog_oken.h"
@@ -64,6 +65,9 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_CISOPR03());
   k.zapis(Zapis_HX_F_CISSKOPR01(), zobraz(HX_F_CISSKOPR01, &Vytvor_HX_F_CISSKOPR01));
   k.zapis(Zapis_HX_F_CISSKOPR03());
+  k.zapis(Zapis_HX_F_ZAD01(), zobraz(HX_F_ZAD01, &Vytvor_HX_F_ZAD01));
+  k.zapis(Zapis_HX_F_ZAD02());
+  k.zapis(Zapis_HX_F_ZAD03());
   k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
   hx::session::vstupyOken().zmenaParametru = [] {
     Vytvor_HX_F_PAR01();

@@ -647,12 +647,16 @@ void TSeznamCiselniku::Zrus() {
 }
 
 void TSeznamCiselniku::NastaveniVyberu() {
-  otevriNastaveniVyberu();
+  const QVariant klic = AktualniKlic();
+  const bool ok = otevriNastaveniVyberu();
   // The list comes back to the front with its lent buttons, and is refreshed after OK and Zavřít alike.
   if (QMdiSubWindow *sub = mdiSubWindow())
     if (QMdiArea *area = sub->mdiArea())
       area->setActiveSubWindow(sub);
-  KrokHledani();
+  if (!m_popis.filtrObnovaJenPoOK)
+    KrokHledani();
+  else if (ok)
+    Obnov(klic);
 }
 
 void TSeznamCiselniku::NastaveniPrehledu() {

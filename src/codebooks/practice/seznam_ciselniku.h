@@ -104,6 +104,7 @@ struct TPopisSeznamu {
   bool enterVybira = false;   ///< Enter in a search field chooses the current row
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
+  bool filtrObnovaJenPoOK = false;    ///< the selection settings refresh the list after OK only
   std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 

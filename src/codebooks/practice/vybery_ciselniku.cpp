@@ -6,6 +6,7 @@
 #include "codebooks/practice/HX_U_LAB01.h"
 #include "codebooks/practice/HX_U_OBCE01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
+#include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
@@ -38,6 +39,9 @@ bool VyberCisOrd(TRec_CisOrd &rec) { return vyber(HX_F_ORD01, &Vytvor_HX_F_ORD01
 bool VyberCisLab(TRec_CisLab &rec) { return vyber(HX_F_LAB01, &Vytvor_HX_F_LAB01, &Uvolni_HX_F_LAB01, rec); }
 bool VyberCisOpravneni(TRec_CisOpravneni &rec) {
   return vyber(HX_F_CISOPR01, &Vytvor_HX_F_CISOPR01, &Uvolni_HX_F_CISOPR01, rec);
+}
+bool VyberCisZad(TRec_CisZad &rec, const QString &textVyber) {
+  return vyber(HX_F_ZAD01, &Vytvor_HX_F_ZAD01, &Uvolni_HX_F_ZAD01, rec, textVyber);
 }
 bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
 bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }
@@ -92,6 +96,13 @@ bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit) {
 }
 bool VyberKodCisOpravneni_ComboEdit(QLineEdit *edit) {
   return kodDoPole(edit, &VyberCisOpravneni, &TRec_CisOpravneni::kod, false);
+}
+bool VyberKodCisZad_ComboEdit(QLineEdit *edit) {
+  TRec_CisZad r;
+  if (!edit || !VyberCisZad(r, edit->text().trimmed()))
+    return false;
+  VlozKod_ComboEdit(edit, r.kod_icl);
+  return true;
 }
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
 bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
