@@ -286,6 +286,59 @@ QSqlRecord UlozZadatele(const QSqlDatabase &db, const TRec_CisZad &rec, bool nov
   return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
 }
 
+ChybaZadani KontrolaMaterialu(const QSqlDatabase &db, const TRec_CisMaterial &rec) {
+  if (rec.kod.isEmpty())
+    return chyba(QStringLiteral("Kód materiálu musí být vyplněn!"), "E_Kod");
+  if (!rec.datz.isNull() && !rec.datu.isNull() &&
+      existujePrekryvPlatnosti(db, QStringLiteral("CisMaterial"), {Podminka::rovno(QStringLiteral("kod"), rec.kod)}, rec.datz,
+                               rec.datu, rec.id))
+    return chyba(QStringLiteral("Zadaný kód materiálu již existuje!"), "E_Kod");
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Název materiálu musí být vyplněn!"), "E_naz");
+  if (rec.datz.isNull())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datz");
+  if (rec.datu.isNull())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datu");
+  if (rec.datz.datePart() > rec.datu.datePart())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datz");
+  if (rec.mjd.isEmpty())
+    return chyba(QStringLiteral("Měrná jednotka musí být vyplněna!"), "CB_Mjd");
+  if (rec.cena.raw() == 0)
+    return chyba(QStringLiteral("Cena materiálu musí být vyplněna!"), "E_Cena");
+  return {};
+}
+
+QSqlRecord UlozMaterial(const QSqlDatabase &db, const TRec_CisMaterial &rec, bool novy) {
+  const HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("kod"), QStringLiteral("naz"), QStringLiteral("datz"),
+                                                QStringLiteral("datu"), QStringLiteral("mjd"), QStringLiteral("cena")});
+  const QString t = QStringLiteral("CisMaterial");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
+ChybaZadani KontrolaSkupinyPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec) {
+  if (rec.pracoviste.isEmpty())
+    return chyba(QStringLiteral("Kód pracoviště musí být vyplněn!"), "E_Pracoviste");
+  TRec_CisPrac p;
+  p.kod = rec.pracoviste;
+  if (!NactiRec_CisPrac(p))
+    return chyba(QStringLiteral("Zadaný kód pracoviště neexistuje!"), "E_Pracoviste");
+  if (rec.kod.isEmpty())
+    return chyba(QStringLiteral("Kód skupiny pacientů musí být vyplněn!"), "E_Kod");
+  if (existujeJinyRadek(db, QStringLiteral("CisSkupinyPacientu"),
+                        {Podminka::rovno(QStringLiteral("pracoviste"), rec.pracoviste), Podminka::rovno(QStringLiteral("kod"), rec.kod)},
+                        rec.id))
+    return chyba(QStringLiteral("Zadaný kód skupiny pacientů již existuje v kombinaci se zadaným pracovištěm!"), "E_Kod");
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Název skupiny pacientů musí být vyplněn!"), "E_Naz");
+  return {};
+}
+
+QSqlRecord UlozSkupinuPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec, bool novy) {
+  const HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("pracoviste"), QStringLiteral("kod"), QStringLiteral("naz")});
+  const QString t = QStringLiteral("CisSkupinyPacientu");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
 QSqlRecord UlozLekare(const QSqlDatabase &db, const TRec_CisLek &rec, bool novy) {
   HodnotySloupcu h = hodnotyZaznamu(
       rec, {QStringLiteral("kod_icl"), QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("kod_icz"),

@@ -83,4 +83,13 @@ ChybaZadani KontrolaZadatele(const QSqlDatabase &db, const TRec_CisZad &rec);
 bool KontrolovatSmlouvuZadatele(const TRec_CisZad &rec, bool nastaveniPracoviste, const QDate &dnes);
 QSqlRecord UlozZadatele(const QSqlDatabase &db, const TRec_CisZad &rec, bool novy);
 
+// Materials and patient groups.
+/// The overlap before the dates themselves, then name, dates, unit and price (`E_Kod`, `E_naz`, `E_Datz`,
+/// `E_Datu`, `CB_Mjd`, `E_Cena`).
+ChybaZadani KontrolaMaterialu(const QSqlDatabase &db, const TRec_CisMaterial &rec);
+/// Every column, the code too; a zero price as NULL.
+QSqlRecord UlozMaterial(const QSqlDatabase &db, const TRec_CisMaterial &rec, bool novy);
+ChybaZadani KontrolaSkupinyPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec);
+QSqlRecord UlozSkupinuPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec, bool novy);
+
 } // namespace hx::ciselniky

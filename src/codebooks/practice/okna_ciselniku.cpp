@@ -6,12 +6,14 @@
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/HX_U_MAT01.h"
 #include "codebooks/practice/HX_U_OBCE01.h"
 #include "codebooks/practice/HX_U_OBJKNIH01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_PSYM01.h"
+#include "codebooks/practice/HX_U_SKU01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
 #include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_VAR01.h"
@@ -68,6 +70,11 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_ZAD01(), zobraz(HX_F_ZAD01, &Vytvor_HX_F_ZAD01));
   k.zapis(Zapis_HX_F_ZAD02());
   k.zapis(Zapis_HX_F_ZAD03());
+  k.zapis(Zapis_HX_F_MAT01(), zobraz(HX_F_MAT01, &Vytvor_HX_F_MAT01));
+  k.zapis(Zapis_HX_F_MAT02());
+  k.zapis(Zapis_HX_F_MAT03());
+  k.zapis(Zapis_HX_F_SKU01(), zobraz(HX_F_SKU01, &Vytvor_HX_F_SKU01));
+  k.zapis(Zapis_HX_F_SKU03());
   k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
   hx::session::vstupyOken().zmenaParametru = [] {
     Vytvor_HX_F_PAR01();

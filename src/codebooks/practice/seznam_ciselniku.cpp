@@ -288,13 +288,13 @@ void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
   panelHledani(layout, "P_Vyber", m_popis.popisHledani, E_Vyber, QStringLiteral("E_Vyber"));
 }
 
-TVkEdit *TSeznamCiselniku::poleHledaniGridu() const {
+QLineEdit *TSeznamCiselniku::poleHledaniGridu() const {
   if (m_popis.dvePole)
     return m_trideni == TrideniKod ? E_VyberKod : E_VyberNazev;
   return E_Vyber;
 }
 
-void TSeznamCiselniku::registrujPoleHledani(TVkEdit *pole) {
+void TSeznamCiselniku::registrujPoleHledani(QLineEdit *pole) {
   m_poleHledani << pole;
   pole->installEventFilter(this);
   connect(pole, &QLineEdit::textChanged, this, [this, pole] {
@@ -496,16 +496,16 @@ void TSeznamCiselniku::Obnov(const QVariant &klic) {
 }
 
 void TSeznamCiselniku::KrokHledani() {
-  if (TVkEdit *pole = poleHledaniGridu())
+  if (QLineEdit *pole = poleHledaniGridu())
     zmenaHledani(pole);
   else
     Obnov(QVariant());
 }
 
-void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
+void TSeznamCiselniku::zmenaHledani(QLineEdit *pole) {
   if (m_popis.dvePole) {
     // Two fields: the condition follows the field edited (or, with both shown, the sort order's field).
-    TVkEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
+    QLineEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
     FiltrKod = E_VyberKod->text();
     FiltrNazev = E_VyberNazev->text();
     TypFiltr = zdroj == E_VyberKod ? TypFiltrKod : TypFiltrNazev;
@@ -529,7 +529,7 @@ void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
   obnovADopln(pole, TypFiltr == TypFiltrKod ? m_popis.sloupecKod : m_popis.sloupecNazev);
 }
 
-void TSeznamCiselniku::obnovADopln(TVkEdit *pole, const QString &sloupec) {
+void TSeznamCiselniku::obnovADopln(QLineEdit *pole, const QString &sloupec) {
   Obnov(QVariant());
   if (!RefreshCiselnik)
     return;
@@ -668,7 +668,7 @@ void TSeznamCiselniku::NastaveniPrehledu() {
 }
 
 bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
-  auto *pole = qobject_cast<TVkEdit *>(watched);
+  auto *pole = qobject_cast<QLineEdit *>(watched);
   if (pole && m_poleHledani.contains(pole)) {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -713,12 +713,13 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == G_Ciselnik && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Vyber();
+      if (m_popis.vyberEnterem)
+        Vyber();
       return true;
     }
     const QString znak = k->text();
     if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (TVkEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
+      if (QLineEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
         cil->setFocus();
         PredejZnak(cil, znak.at(0));
         return true;

@@ -4,7 +4,9 @@
 #include "codebooks/practice/HX_U_CISOPR01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
+#include "codebooks/practice/HX_U_MAT01.h"
 #include "codebooks/practice/HX_U_OBCE01.h"
+#include "codebooks/practice/HX_U_SKU01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
 #include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
@@ -42,6 +44,10 @@ bool VyberCisOpravneni(TRec_CisOpravneni &rec) {
 }
 bool VyberCisZad(TRec_CisZad &rec, const QString &textVyber) {
   return vyber(HX_F_ZAD01, &Vytvor_HX_F_ZAD01, &Uvolni_HX_F_ZAD01, rec, textVyber);
+}
+bool VyberCisMaterial(TRec_CisMaterial &rec) { return vyber(HX_F_MAT01, &Vytvor_HX_F_MAT01, &Uvolni_HX_F_MAT01, rec); }
+bool VyberCisSkupPac(TRec_CisSkupPac &rec, const QString &pracoviste) {
+  return vyber(HX_F_SKU01, &Vytvor_HX_F_SKU01, &Uvolni_HX_F_SKU01, rec, pracoviste);
 }
 bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
 bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }
@@ -102,6 +108,16 @@ bool VyberKodCisZad_ComboEdit(QLineEdit *edit) {
   if (!edit || !VyberCisZad(r, edit->text().trimmed()))
     return false;
   VlozKod_ComboEdit(edit, r.kod_icl);
+  return true;
+}
+bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit) {
+  return kodDoPole(edit, &VyberCisMaterial, &TRec_CisMaterial::kod, false);
+}
+bool VyberKodCisSkupPac_ComboEdit(QLineEdit *edit, const QString &pracoviste) {
+  TRec_CisSkupPac r;
+  if (!VyberCisSkupPac(r, pracoviste))
+    return false;
+  VlozKod_ComboEdit(edit, r.kod);
   return true;
 }
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
