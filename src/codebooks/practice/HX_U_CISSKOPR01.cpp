@@ -61,21 +61,7 @@ THX_F_CISSKOPR01::THX_F_CISSKOPR01(QWidget *parent) : TSeznamCiselniku(popisSkup
   sestav();
 }
 
-void THX_F_CISSKOPR01::naplnMenu(QMenu *menu, bool popup) {
-  menu->addAction(Act_Oprava);
-  menu->addAction(Act_Novy);
-  menu->addAction(Act_Zrus);
-  menu->addSeparator();
-  if (popup) {
-    menu->addAction(Act_Nastaveni);
-  } else {
-    QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
-    t->addAction(Act_TriKod);
-    t->addAction(Act_TriNazev);
-  }
-  menu->addSeparator();
-  menu->addAction(Act_Exit);
-}
+void THX_F_CISSKOPR01::naplnMenu(QMenu *menu, bool popup) { naplnMenuSDetailem(menu, popup, nullptr); }
 
 QString THX_F_CISSKOPR01::poradi() const {
   return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");

@@ -1,7 +1,9 @@
 // The practice codebooks in the window catalogue and the session's pickers.
 #include "codebooks/practice/okna_ciselniku.h"
 
+#include "codebooks/practice/HX_U_CISOCK01.h"
 #include "codebooks/practice/HX_U_CISOPR01.h"
+#include "codebooks/practice/HX_U_CISPROHL01.h"
 #include "codebooks/practice/HX_U_CISSKOPR01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
@@ -75,6 +77,11 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_MAT03());
   k.zapis(Zapis_HX_F_SKU01(), zobraz(HX_F_SKU01, &Vytvor_HX_F_SKU01));
   k.zapis(Zapis_HX_F_SKU03());
+  k.zapis(Zapis_HX_F_CISOCK01(), zobraz(HX_F_CISOCK01, &Vytvor_HX_F_CISOCK01));
+  k.zapis(Zapis_HX_F_CISOCK02());
+  k.zapis(Zapis_HX_F_CISOCK03());
+  k.zapis(Zapis_HX_F_CISPROHL01(), zobraz(HX_F_CISPROHL01, &Vytvor_HX_F_CISPROHL01));
+  k.zapis(Zapis_HX_F_CISPROHL03());
   k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
   hx::session::vstupyOken().zmenaParametru = [] {
     Vytvor_HX_F_PAR01();

@@ -249,6 +249,24 @@ void TSeznamCiselniku::naplnMenu(QMenu *menu, bool) {
   menu->addAction(Act_Exit);
 }
 
+void TSeznamCiselniku::naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail) {
+  if (detail)
+    menu->addAction(detail);
+  menu->addAction(Act_Oprava);
+  menu->addAction(Act_Novy);
+  menu->addAction(Act_Zrus);
+  menu->addSeparator();
+  if (popup) {
+    menu->addAction(Act_Nastaveni);
+  } else {
+    QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
+    t->addAction(Act_TriKod);
+    t->addAction(Act_TriNazev);
+  }
+  menu->addSeparator();
+  menu->addAction(Act_Exit);
+}
+
 QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                                         const QString &nazevPole) {
   auto *p = new QWidget(this);

@@ -183,6 +183,9 @@ protected:
   QAction *akce(const QString &nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   /// The entries of the main menu and the grid's popup menu, in the list's order.
   virtual void naplnMenu(QMenu *menu, bool popup);
+  /// The menus of a list without a filter: the detail (when given), edit, new, delete, then the sort
+  /// submenu in the main menu or the look settings in the popup menu, and the exit.
+  void naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail);
   /// The search panels above the grid; the default is the single field `E_Vyber` under its label.
   virtual void vytvorHledani(QVBoxLayout *layout);
   /// Registers a search field: its keys are handled as the frame's.

@@ -1,7 +1,9 @@
 // The pickers of the practice codebooks: create the list, pick modally, release it.
 #include "codebooks/practice/vybery_ciselniku.h"
 
+#include "codebooks/practice/HX_U_CISOCK01.h"
 #include "codebooks/practice/HX_U_CISOPR01.h"
+#include "codebooks/practice/HX_U_CISPROHL01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
 #include "codebooks/practice/HX_U_MAT01.h"
@@ -48,6 +50,18 @@ bool VyberCisZad(TRec_CisZad &rec, const QString &textVyber) {
 bool VyberCisMaterial(TRec_CisMaterial &rec) { return vyber(HX_F_MAT01, &Vytvor_HX_F_MAT01, &Uvolni_HX_F_MAT01, rec); }
 bool VyberCisSkupPac(TRec_CisSkupPac &rec, const QString &pracoviste) {
   return vyber(HX_F_SKU01, &Vytvor_HX_F_SKU01, &Uvolni_HX_F_SKU01, rec, pracoviste);
+}
+bool VyberCisOckoDef(TRec_CisOckoDef &rec) {
+  Vytvor_HX_F_CISOCK01();
+  const bool ok = HX_F_CISOCK01 && HX_F_CISOCK01->VyberCiselnik(rec);
+  Uvolni_HX_F_CISOCK01();
+  return ok;
+}
+bool VyberCisProhlidky(TRec_CisProhlidky &rec) {
+  Vytvor_HX_F_CISPROHL01();
+  const bool ok = HX_F_CISPROHL01 && HX_F_CISPROHL01->VyberCiselnik(rec);
+  Uvolni_HX_F_CISPROHL01();
+  return ok;
 }
 bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
 bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }

@@ -57,8 +57,9 @@ TEST_F(Opravneni, ValuesOfADataRightFollowTheirSyntax) {
     const bool ok = KontrolaHodnotOpravneni(QString::fromUtf8(p.text), p.typ, chyba, vysledek);
     EXPECT_EQ(ok, *p.chyba == 0) << p.text;
     EXPECT_EQ(chyba, QString::fromUtf8(p.chyba)) << p.text;
-    if (ok)
+    if (ok) {
       EXPECT_EQ(vysledek, QString::fromUtf8(p.vysledek)) << p.text;
+    }
   }
 }
 
