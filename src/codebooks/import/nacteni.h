@@ -95,12 +95,12 @@ struct TVysledekNacteni {
 };
 
 /// Loads the file as a new version of the kind on `db` (a connection of the calling thread). The whole
-/// file is read and checked first; a bad line refuses the file before anything changes. Then, in one
-/// transaction that holds the kind's table against other writers: the open rows of items that are not
-/// repeated unchanged end on the day before `platnostOd`, unchanged items keep their row, new and changed
-/// items get a row from `platnostOd` to `platnostDo`, and the register gains the version. True when
-/// committed; false when stopped, with everything rolled back. Any error rolls back as well and is thrown
-/// (EHX_NacteniCiselniku, EHX_Databaze).
+/// file is read first. Then, in one transaction that holds the kind's table against other writers, every
+/// line is converted and checked: the open rows of items that are not repeated unchanged end on the day
+/// before `platnostOd`, unchanged items keep their row, new and changed items get a row from `platnostOd` to
+/// `platnostDo`, and the register gains the version. A bad line refuses the file and nothing of it is kept.
+/// True when committed; false when stopped, with everything rolled back. Any error rolls back as well and is
+/// thrown (EHX_NacteniCiselniku, EHX_Databaze).
 bool NactiCiselnik(const QSqlDatabase &db, const TZadaniNacteni &zadani, TPrubehNacteni &prubeh,
                    TVysledekNacteni *vysledek = nullptr);
 

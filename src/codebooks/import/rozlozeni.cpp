@@ -4,6 +4,9 @@
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_Text.h"
 
+#include <charconv>
+#include <cstdio>
+
 #include <algorithm>
 
 namespace hx::ciselniky {
@@ -324,17 +327,61 @@ int vrstvaSUKL(const QString &typ, qint32 verze) {
   return 4;
 }
 
-QString dekoduj(QByteArrayView bajty) { return hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250); }
+QString dekoduj(QByteArrayView bajty) {
+  return bajty.isEmpty() ? QString() : hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250);
+}
 
-// Blanks and control characters at both ends go, as the publisher's own reader trimmed its fields.
-QString orizni(const QString &text) {
-  qsizetype zacatek = 0;
-  qsizetype konec = text.size();
-  while (zacatek < konec && text.at(zacatek).unicode() <= 0x20)
-    ++zacatek;
-  while (konec > zacatek && text.at(konec - 1).unicode() <= 0x20)
-    --konec;
-  return zacatek == 0 && konec == text.size() ? text : text.mid(zacatek, konec - zacatek);
+// A field's quotes at its ends and then its blanks and control characters at both ends go, as the
+// publisher's own reader trimmed its fields (a quote it turned into a blank was trimmed with the others).
+// Windows-1250 keeps the characters up to the blank at their byte values, so the bytes can be trimmed.
+QByteArrayView orizni(QByteArrayView pole) {
+  if (!pole.isEmpty() && pole.front() == '"')
+    pole = pole.sliced(1);
+  if (!pole.isEmpty() && pole.back() == '"')
+    pole.chop(1);
+  while (!pole.isEmpty() && static_cast<unsigned char>(pole.front()) <= 0x20)
+    pole = pole.sliced(1);
+  while (!pole.isEmpty() && static_cast<unsigned char>(pole.back()) <= 0x20)
+    pole.chop(1);
+  return pole;
+}
+
+// The usual plain numbers straight from their bytes: an optional minus, digits and at most four decimals
+// after the family's separator. Every other text takes the general reading, which these agree with.
+struct ProstyZapis {
+  bool minus = false;
+  qint64 cele = 0;
+  qint64 desetiny = 0; ///< in ten-thousandths
+};
+
+bool prostyZapis(QByteArrayView b, char oddelovac, ProstyZapis &z) {
+  qsizetype i = 0;
+  z.minus = i < b.size() && b[i] == '-';
+  if (z.minus)
+    ++i;
+  int cislic = 0;
+  for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) {
+    if (++cislic > 14)
+      return false;
+    z.cele = z.cele * 10 + (b[i] - '0');
+  }
+  if (cislic == 0)
+    return false;
+  if (i == b.size())
+    return true;
+  if (b[i] != oddelovac)
+    return false;
+  int desetinnych = 0;
+  for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) {
+    if (++desetinnych > 4)
+      return false;
+    z.desetiny = z.desetiny * 10 + (b[i] - '0');
+  }
+  if (desetinnych == 0 || i != b.size())
+    return false;
+  for (; desetinnych < 4; ++desetinnych)
+    z.desetiny *= 10;
+  return true;
 }
 
 bool celeCislo(const QString &text, qint64 &cislo) {
@@ -385,36 +432,55 @@ const TRozlozeni *Rozlozeni(TRodina rodina, const QString &typ, qint32 verze) {
   return rodina == TRodina::VZP ? RozlozeniVZP(typ, verze) : RozlozeniSUKL(typ, verze);
 }
 
-QStringList RozdelRadekCSV(QByteArrayView radek) {
-  QStringList pole;
+void RozdelRadek(TSyntaxe syntaxe, QByteArrayView radek, QList<QByteArrayView> &pole) {
+  pole.clear();
+  if (syntaxe != TSyntaxe::Carky) {
+    const char oddelovac = syntaxe == TSyntaxe::Stredniky ? ';' : '|';
+    qsizetype zacatek = 0;
+    for (qsizetype i = 0; i < radek.size(); ++i)
+      if (radek.at(i) == oddelovac) {
+        pole.append(radek.sliced(zacatek, i - zacatek));
+        zacatek = i + 1;
+      }
+    pole.append(radek.sliced(zacatek));
+    return;
+  }
   bool vUvozovkach = false;
   qsizetype zacatek = 0;
-  const auto pridej = [&](qsizetype konec) {
-    QByteArray bajty = radek.sliced(zacatek, konec - zacatek).toByteArray();
-    if (!bajty.isEmpty() && bajty.front() == '"')
-      bajty.front() = ' ';
-    if (!bajty.isEmpty() && bajty.back() == '"')
-      bajty.back() = ' ';
-    pole.append(orizni(dekoduj(bajty)));
-  };
   for (qsizetype i = 0; i < radek.size(); ++i) {
     const char c = radek.at(i);
     if (c == '"')
       vUvozovkach = !vUvozovkach;
     else if (c == ',' && !vUvozovkach) {
-      pridej(i);
+      pole.append(orizni(radek.sliced(zacatek, i - zacatek)));
       zacatek = i + 1;
     }
   }
-  pridej(radek.size());
-  return pole;
+  pole.append(orizni(radek.sliced(zacatek)));
 }
 
-QStringList RozdelRadekStrednik(QByteArrayView radek) {
-  return dekoduj(radek).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+TSyntaxe SyntaxeSouboru(TRodina rodina, const QString &typ) {
+  if (rodina == TRodina::SUKL)
+    return TSyntaxe::Svislice;
+  return typ == QLatin1String("AMBULEKY") ? TSyntaxe::Stredniky : TSyntaxe::Carky;
 }
 
-QStringList RozdelRadekSUKL(const QString &radek) { return radek.split(QLatin1Char('|'), Qt::KeepEmptyParts); }
+namespace {
+
+QStringList jakoText(TSyntaxe syntaxe, QByteArrayView radek) {
+  QList<QByteArrayView> pole;
+  RozdelRadek(syntaxe, radek, pole);
+  QStringList texty;
+  for (const QByteArrayView p : pole)
+    texty << dekoduj(p);
+  return texty;
+}
+
+} // namespace
+
+QStringList RozdelRadekCSV(QByteArrayView radek) { return jakoText(TSyntaxe::Carky, radek); }
+QStringList RozdelRadekStrednik(QByteArrayView radek) { return jakoText(TSyntaxe::Stredniky, radek); }
+QStringList RozdelRadekSUKL(QByteArrayView radek) { return jakoText(TSyntaxe::Svislice, radek); }
 
 bool THodnota::jePrazdna() const {
   switch (druh) {
@@ -434,54 +500,88 @@ bool THodnota::jePrazdna() const {
   return true;
 }
 
-bool PrevedPole(TRodina rodina, const TPoleRozlozeni &pole, const QString &text, THodnota &h) {
+QString THodnota::textUnicode() const { return dekoduj(text); }
+
+bool PrevedPole(TRodina rodina, const TPoleRozlozeni &pole, QByteArrayView bajty, THodnota &h) {
   h = THodnota();
   const QChar oddelovac = rodina == TRodina::VZP ? QLatin1Char('.') : QLatin1Char(',');
+  // Numbers, dates and flags are ASCII; a byte of another character leaves them unreadable in any code page.
+  const auto text = [bajty] { return bajty.isEmpty() ? QString() : QString::fromLatin1(bajty); };
   switch (pole.konverze) {
-  case TKonverze::Text:
-    h.text = pole.orez > 0 ? text.left(pole.orez) : text;
-    return true;
-  case TKonverze::Tecka:
-    h.text = text;
-    h.text.replace(QChar(7), QLatin1Char('.'));
-    return true;
-  case TKonverze::Kod7: {
-    // Cut or padded on the left to seven, and then every blank becomes a zero.
-    h.text = DoplnMezerami(text, 7, QStringLiteral("R"));
-    h.text.replace(QLatin1Char(' '), QLatin1Char('0'));
+  case TKonverze::Text: {
+    const QByteArrayView t = pole.orez > 0 && bajty.size() > pole.orez ? bajty.first(pole.orez) : bajty;
+    h.text = QByteArray::fromRawData(t.data(), t.size());
     return true;
   }
+  case TKonverze::Tecka:
+    h.text = bajty.toByteArray();
+    h.text.replace('\x07', '.');
+    return true;
+  case TKonverze::Kod7:
+    // Cut or padded on the left to seven, and then every blank becomes a zero.
+    h.text = bajty.size() >= 7 ? bajty.first(7).toByteArray() : QByteArray(7 - bajty.size(), ' ') + bajty.toByteArray();
+    h.text.replace(' ', '0');
+    return true;
   case TKonverze::Castka:
-    h.druh = THodnota::Castka;
-    h.castka = PrevedTextNaCastku(text, oddelovac);
+  case TKonverze::CastkaNaCislo: {
+    ProstyZapis z;
+    Currency c;
+    if (prostyZapis(bajty, char(oddelovac.unicode()), z)) {
+      const qint64 raw = z.cele * Currency::Scale + z.desetiny;
+      c = Currency::fromRaw(z.minus ? -raw : raw);
+    } else {
+      c = PrevedTextNaCastku(text(), oddelovac);
+    }
+    if (pole.konverze == TKonverze::Castka) {
+      h.druh = THodnota::Castka;
+      h.castka = c;
+    } else {
+      h.druh = THodnota::Cislo;
+      h.cislo = c.toDouble();
+    }
     return true;
-  case TKonverze::CastkaNaCislo:
-    h.druh = THodnota::Cislo;
-    h.cislo = PrevedTextNaCastku(text, oddelovac).toDouble();
-    return true;
+  }
   case TKonverze::Cislo:
-    h.druh = THodnota::Cislo;
-    h.cislo = PrevedTextNaCislo(text, oddelovac);
+  case TKonverze::CisloNaCastku: {
+    ProstyZapis z;
+    double v = 0.0;
+    if (prostyZapis(bajty, char(oddelovac.unicode()), z)) {
+      char zapis[40];
+      const int n = std::snprintf(zapis, sizeof zapis, "%s%lld.%04lld", z.minus ? "-" : "", z.cele, z.desetiny);
+      std::from_chars(zapis, zapis + n, v);
+    } else {
+      v = PrevedTextNaCislo(text(), oddelovac);
+    }
+    if (pole.konverze == TKonverze::Cislo) {
+      h.druh = THodnota::Cislo;
+      h.cislo = v;
+    } else {
+      h.druh = THodnota::Castka;
+      h.castka = Currency::fromDouble(v).value_or(Currency());
+    }
     return true;
-  case TKonverze::CisloNaCastku:
-    h.druh = THodnota::Castka;
-    h.castka = Currency::fromDouble(PrevedTextNaCislo(text, oddelovac)).value_or(Currency());
-    return true;
+  }
   case TKonverze::CeleStriktni:
+  case TKonverze::Cele: {
     h.druh = THodnota::Cele;
-    return celeCislo(text, h.cele);
-  case TKonverze::Cele:
-    h.druh = THodnota::Cele;
-    if (!celeCislo(text, h.cele))
+    bool ok = false;
+    if (!bajty.isEmpty() && bajty.size() <= 18 && bajty.front() != '+') {
+      const auto r = std::from_chars(bajty.data(), bajty.data() + bajty.size(), h.cele);
+      ok = r.ec == std::errc() && r.ptr == bajty.data() + bajty.size();
+    }
+    if (!ok)
+      ok = celeCislo(text(), h.cele);
+    if (!ok)
       h.cele = 0;
-    return true;
+    return ok || pole.konverze == TKonverze::Cele;
+  }
   case TKonverze::Logicka:
     h.druh = THodnota::Logicka;
-    h.logicka = PrevedTextNaLogickou(text).value_or(false);
+    h.logicka = PrevedTextNaLogickou(text()).value_or(false);
     return true;
   case TKonverze::Datum:
     h.druh = THodnota::Datum;
-    if (!PrevedDDMMRRRRNaDatum(text, h.datum))
+    if (!PrevedDDMMRRRRNaDatum(text(), h.datum))
       h.datum = TDateTime();
     return true;
   }

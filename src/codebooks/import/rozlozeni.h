@@ -54,20 +54,23 @@ const TRozlozeni *RozlozeniVZP(const QString &typ, qint32 verze);
 const TRozlozeni *RozlozeniSUKL(const QString &typ, qint32 verze);
 const TRozlozeni *Rozlozeni(TRodina rodina, const QString &typ, qint32 verze);
 
-/// A comma line of an insurer file: a double quote opens and the next closes a quoted part, commas outside
-/// quoted parts end fields; a field's first and last quote become blanks, then the field is read as
-/// Windows-1250 and trimmed of blanks and control characters at both ends.
+/// The fields of a line as ranges of its Windows-1250 bytes. A comma line of an insurer file: a double quote
+/// opens and the next closes a quoted part, commas outside quoted parts end fields, and each field loses a
+/// quote at either end and then its blanks and control characters at both ends. A semicolon line of the
+/// positive list and a "|" line of the drug agency are cut at every separator, nothing removed; empty
+/// fields are kept, also after a separator at the end.
+enum class TSyntaxe : quint8 { Carky, Stredniky, Svislice };
+void RozdelRadek(TSyntaxe syntaxe, QByteArrayView radek, QList<QByteArrayView> &pole);
+TSyntaxe SyntaxeSouboru(TRodina rodina, const QString &typ);
+/// The same fields read as Windows-1250 text.
 QStringList RozdelRadekCSV(QByteArrayView radek);
-/// A semicolon line of the positive list: read as Windows-1250 and cut at every ";", empty fields kept,
-/// nothing trimmed or unquoted.
 QStringList RozdelRadekStrednik(QByteArrayView radek);
-/// A drug-agency line: cut at every "|", empty fields kept, also after a "|" at the end.
-QStringList RozdelRadekSUKL(const QString &radek);
+QStringList RozdelRadekSUKL(QByteArrayView radek);
 
 /// One converted value.
 struct THodnota {
   enum Druh : quint8 { Text, Castka, Cislo, Cele, Logicka, Datum } druh = Text;
-  QString text;
+  QByteArray text; ///< Windows-1250 bytes
   Currency castka;
   double cislo = 0.0;
   qint64 cele = 0;
@@ -75,11 +78,12 @@ struct THodnota {
   TDateTime datum;
   /// An empty text, a zero, false or no date: what a new row leaves empty.
   bool jePrazdna() const;
+  QString textUnicode() const;
 };
 
 /// The field's value by the conversion of the family: insurer amounts and numbers are written with a
-/// decimal point, the drug agency's with a decimal comma. False only for a whole number that a strict
-/// conversion refuses.
-bool PrevedPole(TRodina rodina, const TPoleRozlozeni &pole, const QString &text, THodnota &hodnota);
+/// decimal point, the drug agency's with a decimal comma. A text value may point into the field's bytes.
+/// False only for a whole number that a strict conversion refuses.
+bool PrevedPole(TRodina rodina, const TPoleRozlozeni &pole, QByteArrayView bajty, THodnota &hodnota);
 
 } // namespace hx::ciselniky

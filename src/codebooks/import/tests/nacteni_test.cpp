@@ -222,6 +222,42 @@ TEST_F(Nacteni, VersionWithAnEndGivesTheSameEndToUnchangedAndNewItems) {
   EXPECT_EQ(registr(VZP, "DPECE"), QStringList({"1110 01.04.2024..30.06.2024", "1100 01.01.2024..31.03.2024"}));
 }
 
+// What the file leaves empty equals an empty, zero or blank stored column; numbers compare at the scale
+// their column keeps; texts with escaped characters compare as they are.
+TEST_F(Nacteni, UnchangedItemsCompareInTheirValueKinds) {
+  vymaz(SUKL, "HrazeneLP");
+  QList<QByteArray> pole = radkySouboru(fixture("SLP_E.txt")).at(0).split('|');
+  pole[1] = "PARALEN\\500\tMG";
+  pole[27] = "12,345";
+  pole[58] = "0,5";
+  pole[51] = "01011994";
+  const QByteArray radek = pole.join('|') + "\n";
+  nacti(zadani(SUKL, "HrazeneLP", 20200101, den(1, 1, 2024), soubor("v1.txt", radek)));
+  EXPECT_EQ(hodnota("CisSUKL_HrazeneLP", "0000011", "uhrproc"), "12.35");
+  hx::data::spust(db(), "update CisSUKL_HrazeneLP set det_ind1 = '', juhr1 = 0, orc = 0.0000, hl_uk_do = '1899-12-30'");
+  TVysledekNacteni v = nacti(zadani(SUKL, "HrazeneLP", 20200401, den(1, 4, 2024), soubor("v2.txt", radek)));
+  EXPECT_EQ(v.bezeZmeny, 1);
+  EXPECT_EQ(v.ukonceno, 0);
+  EXPECT_EQ(v.pridano, 0);
+
+  vymaz(VZP, "HVL");
+  QList<QByteArray> hvl = radkySouboru(fixture("HVL_1051.txt")).at(0).split(',');
+  hvl[38] = "24";
+  hvl[47] = "0.333";
+  hvl[66] = "01012024";
+  const QByteArray radekHvl = hvl.join(',') + "\n";
+  nacti(zadani(VZP, "HVL", 1100, den(1, 1, 2024), soubor("h1.txt", radekHvl)));
+  hx::data::spust(db(), "update CisVZP_HVLP set pro = '', ennv = 0, ddp = 0");
+  v = nacti(zadani(VZP, "HVL", 1110, den(1, 4, 2024), soubor("h2.txt", radekHvl)));
+  EXPECT_EQ(v.bezeZmeny, 1);
+  EXPECT_EQ(v.pridano, 0);
+  // A stored value in a column the file leaves empty is a change.
+  hx::data::spust(db(), "update CisVZP_HVLP set pro = 'X'");
+  v = nacti(zadani(VZP, "HVL", 1120, den(1, 7, 2024), soubor("h3.txt", radekHvl)));
+  EXPECT_EQ(v.ukonceno, 1);
+  EXPECT_EQ(v.pridano, 1);
+}
+
 struct PripadChyby {
   const char *nazev;
   TRodina rodina;
