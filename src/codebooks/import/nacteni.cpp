@@ -553,6 +553,43 @@ private:
   PGcancel *m_zruseni;
 };
 
+// Items on their way into the kind's table: each line gets its key (a GUID of the drug agency) and the
+// version's validity, and the lines go to the server a megabyte at a time.
+class ProudPolozek {
+public:
+  ProudPolozek(PGconn *spojeni, const QString &prikaz, bool guid, TDateTime od, TDateTime doDne)
+      : m_kopie(spojeni, prikaz), m_guid(guid) {
+    pripojDatum(m_platnost, od);
+    m_platnost += '\t';
+    pripojDatum(m_platnost, doDne);
+    m_platnost += '\t';
+    m_davka.reserve(1 << 20);
+  }
+  /// True when the lines so far went to the server.
+  bool pridej(std::string_view data) {
+    if (m_guid)
+      m_davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
+    m_davka += m_platnost;
+    m_davka += data;
+    m_davka += '\n';
+    if (m_davka.size() < (1 << 20) - 4096)
+      return false;
+    m_kopie.posli(m_davka);
+    m_davka.clear();
+    return true;
+  }
+  void dokonci() {
+    m_kopie.posli(m_davka);
+    m_kopie.dokonci();
+  }
+
+private:
+  Kopie m_kopie;
+  bool m_guid;
+  std::string m_platnost;
+  std::string m_davka;
+};
+
 class Nacteni {
 public:
   Nacteni(const QSqlDatabase &db, const TZadaniNacteni &z, TPrubehNacteni &p) : m_db(db), m_z(z), m_p(p) {}
@@ -586,9 +623,8 @@ private:
   void ctiSoubor();
   void pripravSloupce();
   int prevedRadky(const Prijemce &prijemce);
+  std::unique_ptr<ProudPolozek> proudDoTabulky();
   int posliDoTabulky();
-  QString prikazKopie() const;
-  QByteArray zacatekRadku() const;
   void porovnejOtevrene(TVysledekNacteni &vysledek);
   void posliNove();
 
@@ -731,45 +767,25 @@ int Nacteni::prevedRadky(const Prijemce &prijemce) {
   return polozek;
 }
 
-QString Nacteni::prikazKopie() const {
+std::unique_ptr<ProudPolozek> Nacteni::proudDoTabulky() {
   QStringList sloupce;
   for (const TPoleRozlozeni &p : m_rozlozeni->pole)
     sloupce << identifikator(p.sloupec.toLower());
-  return QStringLiteral("copy %1 (%2datz, datu, %3) from stdin")
-      .arg(m_tabulka, m_z.rodina == TRodina::SUKL ? QStringLiteral("id, ") : QString(), sloupce.join(u", "));
-}
-
-QByteArray Nacteni::zacatekRadku() const {
-  std::string platnost;
-  pripojDatum(platnost, m_z.platnostOd);
-  platnost += '\t';
-  pripojDatum(platnost, m_z.platnostDo);
-  platnost += '\t';
-  return QByteArray::fromStdString(platnost);
+  const bool guid = m_z.rodina == TRodina::SUKL;
+  dal();
+  return std::make_unique<ProudPolozek>(
+      nativni(m_db),
+      QStringLiteral("copy %1 (%2datz, datu, %3) from stdin")
+          .arg(m_tabulka, guid ? QStringLiteral("id, ") : QString(), sloupce.join(u", ")),
+      guid, m_z.platnostOd, m_z.platnostDo);
 }
 
 // The first version of a kind: each item goes to the server as soon as it is converted, so that the server
 // stores while the file is converted. A bad line ends the COPY and the transaction with it.
 int Nacteni::posliDoTabulky() {
-  const bool guid = m_z.rodina == TRodina::SUKL;
-  const QByteArray platnost = zacatekRadku();
-  dal();
-  Kopie kopie(nativni(m_db), prikazKopie());
-  std::string davka;
-  davka.reserve(1 << 20);
-  const int polozek = prevedRadky([&](int, const QByteArray &, std::string_view data) {
-    if (guid)
-      davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
-    davka.append(platnost.constData(), size_t(platnost.size()));
-    davka.append(data);
-    davka += '\n';
-    if (davka.size() >= (1 << 20) - 4096) {
-      kopie.posli(davka);
-      davka.clear();
-    }
-  });
-  kopie.posli(davka);
-  kopie.dokonci();
+  const std::unique_ptr<ProudPolozek> proud = proudDoTabulky();
+  const int polozek = prevedRadky([&](int, const QByteArray &, std::string_view data) { proud->pridej(data); });
+  proud->dokonci();
   return polozek;
 }
 
@@ -860,31 +876,16 @@ void Nacteni::porovnejOtevrene(TVysledekNacteni &vysledek) {
 
 // The new and changed items, in file order, with their validity.
 void Nacteni::posliNove() {
-  const bool guid = m_z.rodina == TRodina::SUKL;
-  const QByteArray platnost = zacatekRadku();
-  dal();
-  Kopie kopie(nativni(m_db), prikazKopie());
-  std::string davka;
-  davka.reserve(1 << 20);
+  const std::unique_ptr<ProudPolozek> proud = proudDoTabulky();
   int odeslano = 0;
   for (const Polozka &p : std::as_const(m_polozky)) {
     ++odeslano;
-    if (p.ponechat)
-      continue;
-    if (guid)
-      davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
-    davka.append(platnost.constData(), size_t(platnost.size()));
-    davka.append(m_data, p.od, p.delka);
-    davka += '\n';
-    if (davka.size() >= (1 << 20) - 4096) {
-      kopie.posli(davka);
-      davka.clear();
+    if (!p.ponechat && proud->pridej(std::string_view(m_data).substr(p.od, p.delka))) {
       m_p.posun({}, odeslano);
       dal();
     }
   }
-  kopie.posli(davka);
-  kopie.dokonci();
+  proud->dokonci();
 }
 
 bool Nacteni::proved(TVysledekNacteni &vysledek) {
