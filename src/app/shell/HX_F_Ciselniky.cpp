@@ -160,7 +160,7 @@ void THX_F::VytvorCiselniky() {
                                     {"{89237B42-8DD1-48C0-95E4-8CACC952543A}", "Předškolní prohlídka"},
                                     {"{B5B5447F-AA6C-4D47-B093-788C8799A771}", "Školní prohlídka"}});
   pevny(CisTypyOckovani, {{"T", "Termín"}, {"P", "Perioda"}});
-  pevny(CisErpPruvodka, {{"SMS", "Průvodka eRecepu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eRecepru - emailem"}});
+  pevny(CisErpPruvodka, {{"SMS", "Průvodka eReceptu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eReceptu - emailem"}});
 }
 
 void THX_F::NactiCiselnikyPracoviste() {

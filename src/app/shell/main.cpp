@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -72,6 +73,7 @@ int main(int argc, char **argv) {
   hx::session::RegistrujOknaSpravy();
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
+  hx::registr::RegistrujOknaRegistru();
   hx::shell::RegistrujOkna();
 
   THX_F_DM dm;
