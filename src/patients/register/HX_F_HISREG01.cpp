@@ -2,6 +2,7 @@
 #include "patients/register/HX_F_HISREG01.h"
 
 #include "patients/register/historie.h"
+#include "patients/register/sluzby_registru.h"
 
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
@@ -47,7 +48,7 @@ THX_F_HISREG01::THX_F_HISREG01(QWidget *parent)
   RozlozeniDetailu->addStretch();
   connect(E_RegICL, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] {
     QString kod = E_RegICL->text().trimmed();
-    if (hx::session::vstupyOken().vyberKodCisLek && hx::session::vstupyOken().vyberKodCisLek(kod))
+    if (hx::registr::VyberKodCisLek(kod))
       E_RegICL->setText(kod);
   });
 

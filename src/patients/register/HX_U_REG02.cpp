@@ -2,6 +2,8 @@
 // and the values stored back.
 #include "patients/register/HX_U_REG02.h"
 
+#include "patients/register/sluzby_registru.h"
+
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "ui/filtry/HX_F_REG_Filtr.h"
@@ -142,7 +144,7 @@ THX_F_REG02::THX_F_REG02(QWidget *parent) : TVkForm(parent) {
   connect(CB_OmezenyPocetVet, &QCheckBox::clicked, this, [this](bool zapnuto) { E_PocetVet->setEnabled(zapnuto); });
   connect(E_Pojistovny, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] {
     QString kody = E_Pojistovny->text();
-    if (hx::session::vstupyOken().pridejKodCisPoj && hx::session::vstupyOken().pridejKodCisPoj(kody))
+    if (hx::registr::PridejKodCisPoj(kody))
       E_Pojistovny->setText(kody);
   });
   connect(B_OK, &QPushButton::clicked, this, &THX_F_REG02::OK);

@@ -8,6 +8,8 @@
 #include "patients/register/kartoteka.h"
 #include "patients/register/sluzby_registru.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_Text.h"
@@ -514,18 +516,16 @@ void THX_F_REG03::propojChovani() {
         pole->setText(kod);
     });
   };
-  vyber(E_KodPoj, [](QString &k) { return hx::session::vstupyOken().vyberKodCisPoj && hx::session::vstupyOken().vyberKodCisPoj(k); });
-  vyber(E_RegICL, [](QString &k) { return hx::session::vstupyOken().vyberKodCisLek && hx::session::vstupyOken().vyberKodCisLek(k); });
-  vyber(E_OsLekarICL, [](QString &k) { return hx::session::vstupyOken().vyberKodCisZad && hx::session::vstupyOken().vyberKodCisZad(k); });
-  vyber(E_Dia, [](QString &k) { return hx::session::vstupyOken().vyberKodCisMKN && hx::session::vstupyOken().vyberKodCisMKN(k); });
-  vyber(E_Skupina, [](QString &k) {
-    return hx::session::vstupyOken().vyberKodCisSkupPac && hx::session::vstupyOken().vyberKodCisSkupPac(k, pracoviste());
-  });
+  vyber(E_KodPoj, [](QString &k) { return VyberKodCisPoj(k); });
+  vyber(E_RegICL, [](QString &k) { return VyberKodCisLek(k); });
+  vyber(E_OsLekarICL, [](QString &k) { return VyberKodCisZad(k); });
+  vyber(E_Dia, [](QString &k) { return VyberKodCisMKN(k); });
+  vyber(E_Skupina, [](QString &k) { return VyberKodCisSkupPac(k, pracoviste()); });
   // The municipality's picker fills both the postcode and the town of its address.
   const auto obec = [this](TVkComboEdit *psc, TVkComboEdit *mesto) {
     const auto vybrat = [psc, mesto] {
       QString kod = jenCislice(psc->text()), nazev = mesto->text().trimmed();
-      if (hx::session::vstupyOken().vyberCisObce && hx::session::vstupyOken().vyberCisObce(kod, nazev)) {
+      if (VyberCisObce(kod, nazev)) {
         psc->setText(kod);
         mesto->setText(nazev);
       }
@@ -1418,14 +1418,15 @@ bool THX_F_REG03::KontrolaUdaju(const FormularDetailu &f) {
                            QStringLiteral("IČL/IČP ošetřujícího lékaře nebylo nalezeno v číselníku žadatelů péče!\n\n"
                                           "Přejete si jej založit?"),
                            false)) {
-      m_znovuUlozit = hx::session::vstupyOken().novyZadatel && hx::session::vstupyOken().novyZadatel(icl, f.karta.osLekar);
+      m_znovuUlozit = NovyZadatel(icl, f.karta.osLekar);
       return false;
     }
-    if (HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele && !(nalezen && zad.nekontrolovat_VZP_B2B) &&
-        sluzbyRegistru().kontrolaStavuSmlouvyB2B) {
-      bool odmitnuto = false;
+    if (HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele && !(nalezen && zad.nekontrolovat_VZP_B2B)) {
+      QMessageBox::StandardButton odpoved = QMessageBox::NoButton;
       // The answer No refuses the save, and no further question is asked.
-      if (!sluzbyRegistru().kontrolaStavuSmlouvyB2B(icl, QString(), true, dnes, odmitnuto) && odmitnuto) {
+      if (!hx::ciselniky::KontrolaStavuSmlouvyB2B(icl, QString(), QMessageBox::Yes | QMessageBox::No, odpoved,
+                                                  dnes.toDate()) &&
+          odpoved == QMessageBox::No) {
         E_OsLekarICL->setFocus();
         return false;
       }

@@ -3,6 +3,7 @@
 #include "patients/register/okno_historie.h"
 
 #include "patients/register/kartoteka.h"
+#include "patients/register/sluzby_registru.h"
 
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -10,7 +11,6 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkMaskEdit.h"
-#include "ui/katalog/katalog_oken.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
@@ -170,7 +170,7 @@ void OknoHistorie::VytvorPoleDetailu(const QString &od, const QString &po) {
   PoleDetailu->addRow(QStringLiteral("Zdravotní pojišťovna:"), E_KodPoj);
   connect(E_KodPoj, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] {
     QString kod = E_KodPoj->text().trimmed();
-    if (hx::session::vstupyOken().vyberKodCisPoj && hx::session::vstupyOken().vyberKodCisPoj(kod))
+    if (VyberKodCisPoj(kod))
       E_KodPoj->setText(kod);
   });
 }

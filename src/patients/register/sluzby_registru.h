@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/data/records_patients.h"
+#include "core/data/records_practice.h"
 
 #include <QtCore/QStringList>
 
@@ -20,16 +21,31 @@ struct SluzbyRegistru {
   std::function<bool(const QString &cisPojist, const QString &kodPoj, const QString &druhPojisteni, bool sOtazkou,
                      TDateTime den, const QString &prijmeni, bool &odmitnuto)>
       kontrolaStavuPojisteniB2B;
-  /// `KontrolaStavuSmlouvyB2B`: true when the provider's contract is valid on the day; as above otherwise.
-  std::function<bool(const QString &icp, const QString &odbornost, bool sOtazkou, TDateTime den, bool &odmitnuto)>
-      kontrolaStavuSmlouvyB2B;
   /// `ZkontrolujUdajePacienta_eRp`: the findings of the e-prescription check of the patient's data, one line
   /// each; true when there is none.
   std::function<bool(const TRec_Kartoteka &pacient, QStringList &zpravy)> zkontrolujUdajePacienta_eRp;
   /// `THX_F_REG_KONB2B.KontrolaRegistraci`: the online registration check of the patient, modally.
   std::function<void(const TRec_Kartoteka &pacient)> kontrolaRegistraci;
+  /// The insurers' list as a modal picker (`VyberKodCisPoj_ComboEdit`): `kodpoj` brings the initial search,
+  /// true and the chosen row when one was chosen.
+  std::function<bool(TRec_CisPoj &rec)> vyberCisPoj;
+  /// `PridejKodCisPoj_ComboEdit`: appends an insurer chosen from the list to the comma-separated codes.
+  std::function<bool(QString &kody)> pridejKodCisPoj;
 };
 
 SluzbyRegistru &sluzbyRegistru();
+
+// The pickers the register's windows open, over the slots of the modules that build them. Each starts with `kod`
+// as its search and puts the chosen code into it; false when nothing was chosen or the picker is not built yet.
+bool VyberKodCisPoj(QString &kod);
+bool PridejKodCisPoj(QString &kody);
+bool VyberKodCisLek(QString &kod);
+bool VyberKodCisZad(QString &kod);
+bool VyberKodCisMKN(QString &kod);
+bool VyberKodCisSkupPac(QString &kod, const QString &pracoviste);
+/// The municipality's postcode and name.
+bool VyberCisObce(QString &psc, QString &nazObce);
+/// The requester creation pre-filled with the number and name, valid from today on; true when it was saved.
+bool NovyZadatel(const QString &kodIcl, const QString &naz);
 
 } // namespace hx::registr

@@ -136,24 +136,6 @@ struct TVstupyOken {
   /// `THX_F_CISAKT01.AktualizujCiselniky` in automatic mode over the folder (with its trailing separator).
   std::function<void(const QString &slozka)> aktualizujCiselniky;
 
-  // Pickers of the codebook windows, each modal over its list: `kod` brings the initial search (the edit's
-  // trimmed text) and takes the chosen code. False when nothing was chosen or the picker is not built.
-  /// `VyberKodCisPoj_ComboEdit`: an insurer (`kodpoj`).
-  std::function<bool(QString &kod)> vyberKodCisPoj;
-  /// `PridejKodCisPoj_ComboEdit`: appends a chosen insurer to the comma-separated codes.
-  std::function<bool(QString &kody)> pridejKodCisPoj;
-  /// `VyberKodCisLek_ComboEdit`: a doctor (`kod_icl`).
-  std::function<bool(QString &kod)> vyberKodCisLek;
-  /// `VyberKodCisZad_ComboEdit`: a requester of care (`kod_icl`).
-  std::function<bool(QString &kod)> vyberKodCisZad;
-  /// `VyberKodCisMKN_ComboEdit`: a diagnosis.
-  std::function<bool(QString &kod)> vyberKodCisMKN;
-  /// `VyberKodCisSkupPac_ComboEdit`: a patient group of the workplace.
-  std::function<bool(QString &kod, const QString &pracoviste)> vyberKodCisSkupPac;
-  /// `VyberCisObce`: a municipality, with its postcode and name.
-  std::function<bool(QString &psc, QString &nazObce)> vyberCisObce;
-  /// `THX_F_ZAD03.NovyZadatel`: a new requester with the number and name, valid from today; true when saved.
-  std::function<bool(const QString &kodIcl, const QString &naz)> novyZadatel;
   // Windows that act on one patient, given by his id; an empty slot does nothing.
   /// `THX_F_DESK03.KartaPacienta`: opens the patient's card on the desk.
   std::function<void(qint32 pacId)> kartaPacienta;

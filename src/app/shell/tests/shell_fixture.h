@@ -7,6 +7,7 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
@@ -76,6 +77,7 @@ protected:
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
     hx::ui::RegistrujOknaMultimedia();
+    hx::ciselniky::RegistrujOkna();
     hx::registr::RegistrujOknaRegistru();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
