@@ -10,6 +10,7 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -74,6 +75,7 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::registr::RegistrujOknaRegistru();
   hx::shell::RegistrujOkna();
 
   THX_F_DM dm;

@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
@@ -77,6 +78,7 @@ protected:
     hx::ui::RegistrujOknaMultimedia();
     hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::registr::RegistrujOknaRegistru();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
