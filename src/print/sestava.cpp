@@ -368,6 +368,11 @@ public:
       v = double(m_celkemStran);
       return true;
     }
+    if (n == u"pozicey") {
+      // Where the next band starts, in mm from the sheet's top: continued forms report it.
+      v = m_y;
+      return true;
+    }
     if (n == u"line") {
       v = double(m_radek);
       return true;
