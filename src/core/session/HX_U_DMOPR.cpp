@@ -88,10 +88,11 @@ QList<ttabcis> THX_F_DMOPR::DatoveCiselniky() {
 void THX_F_DMOPR::NactiOpravneniSkupiny(const QString &skupina) {
   QSqlQuery q = hx::data::spust(m_spojeni->db(), QStringLiteral("select * from CisOpravneniSkupin where skupina = ?"),
                                 {skupina});
+  const hx::data::MapaSloupcu mapa(TRec_CisOpravneniSkupin::recordInfo(), q);
   while (q.next()) {
     m_zadneOpravneni = false;
     TRec_CisOpravneniSkupin r;
-    NaplnRec_CisOpravneniSkupin(q.record(), r);
+    mapa.napln(q, &r);
     auto it = std::find_if(m_tabulka.begin(), m_tabulka.end(), [&](const TRec_CisOpravneniSkupin &e) {
       return e.opravneni == r.opravneni && e.hodnoty == r.hodnoty;
     });

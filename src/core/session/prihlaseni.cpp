@@ -73,9 +73,11 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
   try {
     QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), QStringLiteral("select * from Users where upper(UserName) = upper(?)"),
                                   {userName});
+    const hx::data::MapaSloupcu mapa(TRec_CisUzi::recordInfo(), q);
+    const int jmeno = q.record().indexOf(QStringLiteral("UserName"));
     while (q.next()) {
-      if (q.value(QStringLiteral("UserName")).toString().toUpper() == userName.toUpper()) {
-        NaplnRec_CisUzi(q.record(), rec);
+      if (q.value(jmeno).toString().toUpper() == userName.toUpper()) {
+        mapa.napln(q, &rec);
         nalezen = true;
         break;
       }
