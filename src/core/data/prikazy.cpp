@@ -156,6 +156,7 @@ struct PrikazySpojeni {
   int proces = 0;
   QHash<QString, Pripraveny> prikazy;
   quint64 hodiny = 0;
+  QList<QByteArray> kUvolneni; ///< statements dropped inside a failed transaction, freed when it has ended
 };
 
 // Qt connections belong to the thread that opened them, so each thread keeps the statements of its own.
@@ -327,11 +328,13 @@ struct Parametry {
   }
 };
 
-// Whether an error of a cached statement says that the server no longer has it as prepared: the
-// connection was reset, or a table it reads changed its columns.
+// Whether an error of a cached statement may come from the statement having been prepared before the
+// structure changed: the server lost it (a reset), its result has other columns now, or the types it fixed
+// for its values no longer fit a table made anew. Analysis errors (class 42) run nothing, so preparing the
+// statement anew and running it once more is safe; a statement that is wrong fails again.
 bool jeZastaraly(const PGresult *r) {
   const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-  return stav && (qstrcmp(stav, "26000") == 0 || qstrcmp(stav, "0A000") == 0);
+  return stav && (qstrcmp(stav, "26000") == 0 || qstrcmp(stav, "0A000") == 0 || qstrncmp(stav, "42", 2) == 0);
 }
 
 // The result of a statement that succeeded, or the server's error thrown.
@@ -525,8 +528,31 @@ namespace {
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
                  std::shared_ptr<const SloupceVysledku> &sloupce) {
   sloupce.reset();
-  if (hodnoty.isEmpty())
-    return overeny(c, PQexec(c, sql.toUtf8().constData()), sql);
+  // Statements given up inside a transaction are freed once it has ended.
+  if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.kUvolneni.isEmpty() &&
+                                         PQtransactionStatus(c) == PQTRANS_IDLE) {
+    QByteArray prikazy;
+    for (const QByteArray &nazev : std::as_const(it->second.kUvolneni))
+      prikazy += "DEALLOCATE " + nazev + ';';
+    PQclear(PQexec(c, prikazy.constData()));
+    it->second.kUvolneni.clear();
+  }
+  if (hodnoty.isEmpty()) {
+    PGresult *r = overeny(c, PQexec(c, sql.toUtf8().constData()), sql);
+    // A statement prepared before a table was made, changed or dropped keeps the types it read then; after a
+    // change of the structure on this connection its statements are prepared anew.
+    if (sql.contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
+        sql.contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
+        sql.contains(QLatin1String("create"), Qt::CaseInsensitive)) {
+      const auto it = t_spojeni.find(c);
+      if (it != t_spojeni.end()) {
+        for (const Pripraveny &p : std::as_const(it->second.prikazy))
+          it->second.kUvolneni << p.nazev;
+        it->second.prikazy.clear();
+      }
+    }
+    return r;
+  }
   Parametry p;
   if (!p.nastav(hodnoty, c))
     return nullptr;
@@ -564,8 +590,12 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
       // Prepared anew: outside a transaction at once, inside one (which the error has ended already)
       // by the next call.
       const bool znovu = pokus == 0 && PQtransactionStatus(c) == PQTRANS_IDLE;
-      if (znovu && qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "0A000") == 0)
-        PQclear(PQexec(c, ("DEALLOCATE " + it->nazev).constData()));
+      if (qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "26000") != 0) {
+        if (znovu)
+          PQclear(PQexec(c, ("DEALLOCATE " + it->nazev).constData()));
+        else
+          ps.kUvolneni << it->nazev;
+      }
       ps.prikazy.erase(it);
       if (znovu) {
         PQclear(r);
