@@ -91,8 +91,9 @@ THX_F_DMOPR::THX_F_DMOPR(QObject *parent) : QObject(parent), m_ciselniky(DatoveC
     HX_F_DMOPR = this;
   if (HX_F_DM) {
     nekontrolovat = !HX_F_DM->Rec_Akt_Uzivatel.kontrolaOpravneni;
+    // The rights are read on the session's own connection; the service opens none of its own.
     m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("opravneni"));
-    HX_F_DM->NastavSpojeniForm(*m_spojeni);
+    HX_F_DM->NastavSpojeniRelace(*m_spojeni);
   }
 }
 
