@@ -1,5 +1,6 @@
 // The program's start: from the process start to the login dialog (the program itself, measured from
-// outside), and from the login to the ready main window (in this process, over a practice database).
+// outside), and from the login to the ready main window (in this process, over a practice database)
+// beside the same queries asked on one bare connection.
 #include "bench_main.h"
 #include "app/shell/HX_F.h"
 #include "app/shell/HX_F_Konec.h"
@@ -22,8 +23,10 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,21 @@ void BM_StartToLoginDialog(benchmark::State &state) {
 }
 BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The practice the login benchmarks sign in to: one administrator with a workplace, entered once.
+void pripravPrihlaseni() {
+  static bool hotovo = false;
+  if (hotovo)
+    return;
+  hotovo = true;
+  QSqlDatabase db = databaze().open(QStringLiteral("bench_priprava"));
+  hx::data::spust(db, QStringLiteral("insert into Users (UserName, prijmeni, kontrolaOpravneni) values (?, 'Správce', 0)"),
+                  {hx::platform::osUserName()});
+  hx::data::spust(db, QStringLiteral("insert into CisPracoviste (kod, naz) values ('A', 'Ambulance')"));
+  hx::data::spust(db, QStringLiteral("insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'A', 1)"),
+                  {hx::platform::osUserName()});
+  hx::data::spust(db, QStringLiteral("insert into Parametry (parName, parValue) values ('ic', '12345678')"));
+}
+
 void BM_LoginToReadyMainWindow(benchmark::State &state) {
   QTemporaryDir dir;
   qputenv("HX_REGISTRY_FILE", dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
@@ -82,15 +100,7 @@ void BM_LoginToReadyMainWindow(benchmark::State &state) {
   hx::session::RegistrujOkna();
   hx::ui::RegistrujOkna();
   hx::shell::RegistrujOkna();
-  {
-    QSqlDatabase db = databaze().open(QStringLiteral("bench_priprava"));
-    hx::data::spust(db, QStringLiteral("insert into Users (UserName, prijmeni, kontrolaOpravneni) values (?, 'Správce', 0)"),
-                    {hx::platform::osUserName()});
-    hx::data::spust(db, QStringLiteral("insert into CisPracoviste (kod, naz) values ('A', 'Ambulance')"));
-    hx::data::spust(db, QStringLiteral("insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'A', 1)"),
-                    {hx::platform::osUserName()});
-    hx::data::spust(db, QStringLiteral("insert into Parametry (parName, parValue) values ('ic', '12345678')"));
-  }
+  pripravPrihlaseni();
   hx::platform::Registry r;
   r.writeInteger(StartupState().KlicRegistru, QStringLiteral("LoginType"), 2);
   r.writeString(StartupState().KlicRegistru, QStringLiteral("DataSource"), databaze().host());
@@ -114,8 +124,100 @@ void BM_LoginToReadyMainWindow(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// What the login reads, as one bare connection asks it: the user's row and the login guard, the log's
+// table, the parameters and the settings document, the structure version, the main window's codebooks,
+// the user's workplaces and their series, the role check, the workplace's registrations and books, and
+// the user's stored choices. The statements are those the program runs (the server's statement log of
+// one login), with the same values.
+void BM_LoginBareQueries(benchmark::State &state) {
+  pripravPrihlaseni();
+  const QByteArray spojeni = ("host=" + databaze().host() + " dbname=" + databaze().name()).toUtf8();
+  const QByteArray u = hx::platform::osUserName().toUtf8();
+  struct Dotaz {
+    const char *sql;
+    std::vector<QByteArray> hodnoty;
+  };
+  std::vector<Dotaz> dotazy = {
+      {"select * from Users where upper(UserName) = upper($1)", {u}},
+      {"select pg_try_advisory_lock(18520, hashtext(lower($1)))", {u}},
+      {"select 1 from AplikacniLog limit 1", {}},
+      {"select parName, parValue from Parametry", {}},
+      {"select xmlSettings from Settings where UserID = (select UserID from Users where UserName = $1) limit 1", {u}},
+      {"select to_regclass('versions') is not null", {}},
+      {"select versNr from Versions order by versNrMajor desc, versNrMinor desc, versNrRelease desc, versNrBuild desc limit 1", {}},
+  };
+  for (const char *tabulka : {"CisNarodnosti", "CisStPrislusnosti", "CisStavy", "CisZamestnani", "CisPohlavi",
+                              "CisRegistratori", "CisPece", "CisStavReg", "CisVychoziVzory", "CisKrevSkup", "CisDuchod",
+                              "CisBezmocnost", "CisPrukaz", "CisDokladyPoj", "CisTypyKodu", "CisNahrady", "CisMerneJednotky"}) {
+    static std::vector<QByteArray> texty;
+    texty.push_back(QByteArray("select * from ") + tabulka + " order by kod");
+    dotazy.push_back({texty.back().constData(), {}});
+  }
+  const std::vector<Dotaz> dalsi = {
+      {"select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join CisPracoviste p on u.par = p.kod "
+       "where u.typPar = 'PRC' and u.UserName = $1 order by u.par", {u}},
+      {"select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c on u.par = c.kod "
+       "where u.typPar = 'CEK' and u.UserName = $1 order by u.par", {u}},
+      {"select u.par as kod, o.nazev as hodnota from UsersNastaveni u left join CisObjednaciKnihy o on u.par = o.kod "
+       "where u.typPar = 'OBJKNIHY' and u.UserName = $1 order by u.par", {u}},
+      {"select kod, nazev as hodnota from CisOkresyCSSZ order by nazev", {}},
+      {"select kod, nazev as hodnota, vychozi from CisSpravcePojisteni order by poradi", {}},
+      {"select kod, plnyNazev as hodnota, vychozi from CisStaty order by plnyNazev", {}},
+      {"select * from CisDruhPojisteni order by druhPojisteni", {}},
+      {"select * from CisDruhUhrady order by druhUhrady", {}},
+      {"select * from CisMeny order by kodMeny", {}},
+      {"select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild from Versions order by versNrMajor desc, "
+       "versNrMinor desc, versNrRelease desc, versNrBuild desc limit 1", {}},
+      {"select * from CisPracoviste where kod = $1 limit 1", {"A"}},
+  };
+  dotazy.insert(dotazy.end(), dalsi.begin(), dalsi.end());
+  for (const char *typ : {"CISRAD_DOKPOJ", "CISRAD_DAVPOJ", "CISRAD_UCTY", "PORIZENI_DOKPOJ", "DEKURSY", "VYKAZY_JIZD",
+                          "VYKAZY_KONTROLY"})
+    dotazy.push_back({"select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3",
+                      {"CisPracoviste", "A", typ}});
+  dotazy.push_back({"select r.rolsuper or coalesce(pg_has_role(r.oid, g.oid, 'member'), false) from pg_roles r "
+                    "left join pg_roles g on g.rolname = 'hx_admin' where r.rolname = $1", {u}});
+  for (const char *typ : {"REG", "DOKPOJ", "NAHRADY"})
+    dotazy.push_back({"select distinct n.par as kod from CisNastaveni n where n.ciselnik = 'CisPracoviste' and n.typPar = $2 "
+                      "and n.kod in (select par from UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod",
+                      {u, typ}});
+  for (const char *typ : {"DOKPOJ", "NAHRADY"})
+    dotazy.push_back({"select distinct n.par as kod from CisNastaveni n where n.ciselnik = 'CisPracoviste' and n.typPar = $1 "
+                      "order by kod", {typ}});
+  dotazy.push_back({"select distinct n.par as kod, s.nazev as hodnota from CisNastaveni n left join CisStatistickeSkupiny s "
+                    "on n.par = s.kod where n.ciselnik = 'CisPracoviste' and n.kod = $1 and n.typPar = 'STATSKUPINY' "
+                    "order by kod", {"A"}});
+  for (const char *nazev : {"strediska_ICP", "strediska_stredisko", "strediska_ordinace", "stredisky_psymbol"})
+    dotazy.push_back({"select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1",
+                      {u, nazev, "A"}});
+  for (int i = 0; i < 11; ++i)
+    dotazy.push_back({"select typPar, par, parHex from UsersNastaveni where UserName = $1 and typPar = any ($2::varchar[])",
+                      {u, "{AnamTiskPodpisu,AnamTiskZobNah,BarHodLabVys,ObdZpracSystem}"}});
+  dotazy.push_back({"select pg_advisory_unlock(18520, hashtext(lower($1)))", {u}});
+  for (auto _ : state) {
+    PGconn *c = PQconnectdb(spojeni.constData());
+    for (const Dotaz &d : dotazy) {
+      std::vector<const char *> hodnoty;
+      for (const QByteArray &h : d.hodnoty)
+        hodnoty.push_back(h.constData());
+      PGresult *r = PQexecParams(c, d.sql, int(hodnoty.size()), nullptr, hodnoty.data(), nullptr, nullptr, 0);
+      if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        state.SkipWithError(PQresultErrorMessage(r));
+        PQclear(r);
+        break;
+      }
+      PQclear(r);
+    }
+    PQfinish(c);
+  }
+}
+BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QApplication>(argc, argv); }
+int main(int argc, char **argv) {
+  return hx::bench::spustBenchmarky<QApplication>(
+      argc, argv, {}, {}, {{"login to a ready main window", "BM_LoginToReadyMainWindow", "BM_LoginBareQueries"}});
+}
