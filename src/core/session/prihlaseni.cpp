@@ -129,7 +129,7 @@ bool OverPrihlaseni(const QString &userName, const QString &password) {
     db.setDatabaseName(HX_F_DM->DatabaseName);
     db.setUserName(userName);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+    db.setConnectOptions(hx::data::volbySpojeni());
     ok = db.open();
     db.close();
   }

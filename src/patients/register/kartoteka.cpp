@@ -90,9 +90,10 @@ QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKar
   QList<TRec_RadekKartoteky> radky;
   if (q.size() > 0)
     radky.reserve(q.size());
+  const hx::data::MapaSloupcu mapa(TRec_RadekKartoteky::recordInfo(), q);
   while (q.next()) {
     TRec_RadekKartoteky r;
-    if (!NaplnRec_RadekKartoteky(q.record(), r))
+    if (!mapa.napln(q, &r))
       throw EHX_Databaze(QStringLiteral("Řádek kartotéky pacientů nelze přečíst."));
     radky << r;
   }
