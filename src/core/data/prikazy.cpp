@@ -523,6 +523,44 @@ pg_conn *pgSpojeni(const QSqlDatabase &db) {
 
 namespace {
 
+// Prepares a statement and executes it in one round trip: both messages go out in one pipeline. The result
+// is the preparation's error, or the execution's result.
+PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &text, int n, const Oid *typy,
+                         const char *const *hodnoty) {
+  if (!PQenterPipelineMode(c)) {
+    PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
+    if (jeChyba(r))
+      return r;
+    PQclear(r);
+    return PQexecPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0);
+  }
+  PGresult *priprava = nullptr;
+  PGresult *vysledek = nullptr;
+  if (PQsendPrepare(c, nazev.constData(), text.constData(), n, typy) &&
+      PQsendQueryPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0) && PQpipelineSync(c)) {
+    priprava = PQgetResult(c);
+    while (PGresult *dalsi = PQgetResult(c))
+      PQclear(dalsi);
+    vysledek = PQgetResult(c);
+    while (PGresult *dalsi = PQgetResult(c))
+      PQclear(dalsi);
+    // The end of the pipeline.
+    while (PGresult *synchronizace = PQgetResult(c)) {
+      const bool konec = PQresultStatus(synchronizace) == PGRES_PIPELINE_SYNC;
+      PQclear(synchronizace);
+      if (konec)
+        break;
+    }
+  }
+  PQexitPipelineMode(c);
+  if (!priprava || jeChyba(priprava)) {
+    PQclear(vysledek);
+    return priprava;
+  }
+  PQclear(priprava);
+  return vysledek;
+}
+
 // Runs a statement on the libpq connection and returns its whole result, or null when the driver has to run
 // it (`ovladacem`). Server errors are thrown.
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
@@ -574,6 +612,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
     auto it = ps.prikazy.find(klic);
     if (it != ps.prikazy.end() && it->pocet != n)
       return nullptr;
+    PGresult *r = nullptr;
     if (it == ps.prikazy.end()) {
       QByteArray text;
       if (!cislovaneParametry(sql, hodnoty.size(), text))
@@ -581,11 +620,13 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
       if (ps.prikazy.size() >= kNejvicePrikazu)
         uvolniNejstarsi(c, ps);
       const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
-      PQclear(overeny(c, PQprepare(c, nazev.constData(), text.constData(), n, typy), sql));
+      r = overeny(c, pripravAProved(c, nazev, text, n, typy, p.hodnoty.data()), sql);
       it = ps.prikazy.insert(klic, Pripraveny{nazev, n, nullptr, 0});
+      it->pouzit = ++ps.hodiny;
+    } else {
+      it->pouzit = ++ps.hodiny;
+      r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
     }
-    it->pouzit = ++ps.hodiny;
-    PGresult *r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
     if (jeChyba(r) && jeZastaraly(r)) {
       // Prepared anew: outside a transaction at once, inside one (which the error has ended already)
       // by the next call.
@@ -647,7 +688,7 @@ bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantL
   const MapaSloupcu mapa(info, *sloupce);
   const QSql::NumericalPrecisionPolicy presnost = db.driver()->numericalPrecisionPolicy();
   for (std::size_t i = 0; i < info.count; ++i)
-    assignField(info.fields[i].type, info.fields[i].member(record), QVariant());
+    emptyField(info.fields[i].type, info.fields[i].member(record));
   for (std::size_t i = 0; i < info.count; ++i) {
     const int k = mapa.sloupec(int(i));
     if (k >= 0 && !prevedBunku(r, 0, k, sloupce->typy.at(k), presnost, info.fields[i].type, info.fields[i].member(record)))
@@ -671,8 +712,10 @@ void zapomenPrikazy(const QSqlDatabase &db) {
 
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
-  if (PQgetisnull(r, radek, sloupec))
-    return assignField(typ, clen, QVariant());
+  if (PQgetisnull(r, radek, sloupec)) {
+    emptyField(typ, clen);
+    return true;
+  }
   const char *s = PQgetvalue(r, radek, sloupec);
   const int delka = PQgetlength(r, radek, sloupec);
   switch (typ) {

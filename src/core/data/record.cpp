@@ -87,24 +87,28 @@ bool assignDateTime(void *member, const QVariant &v) {
 
 } // namespace
 
+void emptyField(FieldType type, void *member) {
+  switch (type) {
+  case FieldType::Bool: *static_cast<bool *>(member) = false; break;
+  case FieldType::Int8: *static_cast<qint8 *>(member) = 0; break;
+  case FieldType::Int16: *static_cast<qint16 *>(member) = 0; break;
+  case FieldType::Int32: *static_cast<qint32 *>(member) = 0; break;
+  case FieldType::Int64: *static_cast<qint64 *>(member) = 0; break;
+  case FieldType::UInt8: *static_cast<quint8 *>(member) = 0; break;
+  case FieldType::UInt16: *static_cast<quint16 *>(member) = 0; break;
+  case FieldType::UInt32: *static_cast<quint32 *>(member) = 0; break;
+  case FieldType::Double: *static_cast<double *>(member) = 0.0; break;
+  case FieldType::Currency: *static_cast<Currency *>(member) = Currency(); break;
+  case FieldType::DateTime: *static_cast<TDateTime *>(member) = TDateTime(); break;
+  case FieldType::String: static_cast<QString *>(member)->clear(); break;
+  case FieldType::Bytes: static_cast<QByteArray *>(member)->clear(); break;
+  case FieldType::Guid: *static_cast<QUuid *>(member) = QUuid(); break;
+  }
+}
+
 bool assignField(FieldType type, void *member, const QVariant &value) {
   if (value.isNull()) {
-    switch (type) {
-    case FieldType::Bool: *static_cast<bool *>(member) = false; break;
-    case FieldType::Int8: *static_cast<qint8 *>(member) = 0; break;
-    case FieldType::Int16: *static_cast<qint16 *>(member) = 0; break;
-    case FieldType::Int32: *static_cast<qint32 *>(member) = 0; break;
-    case FieldType::Int64: *static_cast<qint64 *>(member) = 0; break;
-    case FieldType::UInt8: *static_cast<quint8 *>(member) = 0; break;
-    case FieldType::UInt16: *static_cast<quint16 *>(member) = 0; break;
-    case FieldType::UInt32: *static_cast<quint32 *>(member) = 0; break;
-    case FieldType::Double: *static_cast<double *>(member) = 0.0; break;
-    case FieldType::Currency: *static_cast<Currency *>(member) = Currency(); break;
-    case FieldType::DateTime: *static_cast<TDateTime *>(member) = TDateTime(); break;
-    case FieldType::String: static_cast<QString *>(member)->clear(); break;
-    case FieldType::Bytes: static_cast<QByteArray *>(member)->clear(); break;
-    case FieldType::Guid: *static_cast<QUuid *>(member) = QUuid(); break;
-    }
+    emptyField(type, member);
     return true;
   }
   switch (type) {
@@ -209,7 +213,7 @@ QList<int> pozice(const RecordInfo &info, const QSqlRecord &sloupce, const QStri
 void vyprazdni(const RecordInfo &info, void *record) {
   // Every member starts empty, so that a row that lacks a column leaves nothing of an earlier row.
   for (const FieldInfo &f : info)
-    assignField(f.type, f.member(record), QVariant());
+    emptyField(f.type, f.member(record));
 }
 
 } // namespace

@@ -42,6 +42,8 @@ template <> struct FieldTypeOf<QUuid> { static constexpr FieldType value = Field
 /// Converts a column value to a member; a NULL gives the member's empty value. False when the value
 /// cannot be converted (a text in an integer column, an out-of-range number).
 bool assignField(FieldType type, void *member, const QVariant &value);
+/// Sets the member to its empty value (what a NULL gives).
+void emptyField(FieldType type, void *member);
 /// The member as a value to bind into a statement; an unset date (0) and an empty GUID bind as NULL.
 QVariant fieldValue(FieldType type, const void *member);
 
