@@ -156,7 +156,9 @@ struct PrikazySpojeni {
   int proces = 0;
   QHash<QString, Pripraveny> prikazy;
   quint64 hodiny = 0;
-  QList<QByteArray> kUvolneni; ///< statements dropped inside a failed transaction, freed when it has ended
+  /// Statements given up (the least used, or prepared before the structure changed), freed on the server once
+  /// no transaction is open: freeing one that the server no longer has would end the caller's transaction.
+  QList<QByteArray> kUvolneni;
 };
 
 // Qt connections belong to the thread that opened them, so each thread keeps the statements of its own.
@@ -176,16 +178,14 @@ PrikazySpojeni &prikazySpojeni(PGconn *c) {
   return p;
 }
 
-void uvolniNejstarsi(PGconn *c, PrikazySpojeni &p) {
+void uvolniNejstarsi(PrikazySpojeni &p) {
   auto nejstarsi = p.prikazy.begin();
   for (auto it = p.prikazy.begin(); it != p.prikazy.end(); ++it)
     if (it->pouzit < nejstarsi->pouzit)
       nejstarsi = it;
   if (nejstarsi == p.prikazy.end())
     return;
-  // An aborted transaction refuses every statement; the server then keeps it until the connection closes.
-  if (PQtransactionStatus(c) != PQTRANS_INERROR)
-    PQclear(PQexec(c, ("DEALLOCATE " + nejstarsi->nazev).constData()));
+  p.kUvolneni << nejstarsi->nazev;
   p.prikazy.erase(nejstarsi);
 }
 
@@ -566,7 +566,7 @@ PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &t
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
                  std::shared_ptr<const SloupceVysledku> &sloupce) {
   sloupce.reset();
-  // Statements given up inside a transaction are freed once it has ended.
+  // Statements given up are freed on the server while no transaction is open.
   if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.kUvolneni.isEmpty() &&
                                          PQtransactionStatus(c) == PQTRANS_IDLE) {
     QByteArray prikazy;
@@ -618,7 +618,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
       if (!cislovaneParametry(sql, hodnoty.size(), text))
         return nullptr;
       if (ps.prikazy.size() >= kNejvicePrikazu)
-        uvolniNejstarsi(c, ps);
+        uvolniNejstarsi(ps);
       const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
       r = overeny(c, pripravAProved(c, nazev, text, n, typy, p.hodnoty.data()), sql);
       it = ps.prikazy.insert(klic, Pripraveny{nazev, n, nullptr, 0});
