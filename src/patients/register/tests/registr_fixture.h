@@ -2,6 +2,7 @@
 // fictional patients with valid birth numbers, their insurance and registrations, and recorded messages.
 #pragma once
 
+#include "core/common/tests/tisk.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "testing/pgtest.h"
