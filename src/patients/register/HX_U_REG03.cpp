@@ -989,6 +989,7 @@ void THX_F_REG03::ZmenaRodCis() {
   TypOperace = OperaceOprava;
   RezimDetailPacienta = false;
   Akt_Rec_Kartoteka = jiny;
+  m_nacteno = false;
   QTimer::singleShot(0, this, [this] { TimerOnShow->start(); });
 }
 
@@ -1110,6 +1111,7 @@ void THX_F_REG03::Oprava() {
   if (TypOperace != OperaceDetail)
     return;
   TypOperace = OperaceOprava;
+  m_nacteno = false;
   TimerOnShow->start();
 }
 
@@ -1118,6 +1120,7 @@ void THX_F_REG03::Zpet() {
     return;
   uvolniZamek();
   TypOperace = OperaceDetail;
+  m_nacteno = false;
   TimerOnShow->start();
 }
 
@@ -1499,6 +1502,7 @@ void THX_F_REG03::Uloz() {
       HX_F_DM->ZobrazInfZamceno();
       if (RezimDetailPacienta) {
         TypOperace = OperaceDetail;
+        m_nacteno = false;
         TimerOnShow->start();
       } else {
         setModalResult(mrCancel);
@@ -1508,6 +1512,7 @@ void THX_F_REG03::Uloz() {
   }
   if (RezimDetailPacienta) {
     TypOperace = OperaceDetail;
+    m_nacteno = false;
     TimerOnShow->start();
     return;
   }

@@ -308,6 +308,42 @@ TEST_F(Detail, ACorrectionSavesWhatChangedAndKeepsACardWithoutCareCode) {
   EXPECT_EQ(pocet("select count(*) from KartotekaEvidence where pacId = ? and kontakt = 'dcera'", {id}), 1);
 }
 
+TEST_F(Detail, ABirthNumberOfAnotherPatientAsksAndAGirlTakesHerSurnameAsBirthSurname) {
+  // A girl of seventeen: her birth surname is her surname.
+  const QDate sedmnact = QDate::currentDate().addYears(-17);
+  const QString divka = rc(qPrintable(sedmnact.toString("yy") + QString::number(sedmnact.month() + 50) +
+                                      sedmnact.toString("dd")));
+  TRec_Kartoteka rec;
+  otevri(OperaceNovy, rec, [&](THX_F_REG03 *o) {
+    edit(o, "E_Prijmeni")->setText("Malá");
+    edit(o, "E_RodCis")->setText(divka);
+    QFocusEvent vstup(QEvent::FocusIn);
+    QApplication::sendEvent(pole<QWidget>(o, "E_Rozeny"), &vstup);
+    EXPECT_EQ(edit(o, "E_Rozeny")->text(), "Malá");
+
+    // No to the question leaves the input, and the save refuses the number.
+    odpovedi.odpovedi = {QMessageBox::No};
+    edit(o, "E_RodCis")->setText(cislo);
+    ASSERT_FALSE(odpovedi.zpravy.empty());
+    EXPECT_EQ(odpovedi.zpravy.back().titulek, "Duplicitní rodné číslo");
+    EXPECT_EQ(odpovedi.zpravy.back().text, "Pod uvedeným rodným číslem je v registru zapsán jiný pacient.\n\n"
+                                           "Adam Zkušební\n\n\nPřejete si upravit jeho údaje?");
+    EXPECT_EQ(odpovedi.zpravy.back().vychozi, QMessageBox::No);
+    edit(o, "E_Jmeno")->setText("Eva");
+    odpovedi.zpravy.clear();
+    pole<QPushButton>(o, "B_Uloz")->click();
+    EXPECT_EQ(texty().value(0), "Pacient se zadaným rodným číslem již existuje!");
+    // Yes turns the window to correcting the patient found.
+    odpovedi.odpovedi = {QMessageBox::Yes};
+    edit(o, "E_RodCis")->clear();
+    edit(o, "E_RodCis")->setText(cislo);
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceOprava && o->JeNacteno(); }));
+    EXPECT_EQ(o->windowTitle(), "Identifikační údaje pacienta - oprava");
+    EXPECT_EQ(edit(o, "E_Prijmeni")->text(), "Zkušební");
+    klikni(o, "B_Zavrit");
+  });
+}
+
 TEST_F(Detail, ASecondWorkstationGetsTheLockedRowMessage) {
   QSqlDatabase druha = database().open("druha_stanice");
   {
