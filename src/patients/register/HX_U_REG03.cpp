@@ -431,6 +431,7 @@ QWidget *THX_F_REG03::vytvorKartu() {
   RG_Pece = pojmenuj(new hx::ui::RadioGroup(r), "RG_Pece");
   RG_Pece->setTitle(QStringLiteral("Péče"));
   RG_Pece->setColumns(3);
+  RG_Pece->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   E_ZalKar = pojmenuj(new TVkDateEdit(r), "E_ZalKar");
   E_Kontakt = edit(r, "E_Kontakt", 100);
   E_OsLekarICL = comboEdit(r, "E_OsLekarICL", 60);
