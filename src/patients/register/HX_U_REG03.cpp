@@ -634,6 +634,7 @@ void THX_F_REG03::Nacti() {
   RodCis_PredEditaci = rodneCislo();
   m_otisk = otisk(CtiFormular());
   m_nacteno = true;
+  Q_EMIT Nacteno();
 }
 
 bool THX_F_REG03::zamkni() {
