@@ -7,6 +7,7 @@
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
@@ -75,6 +76,7 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ciselniky::RegistrujOknaImportu();
   hx::registr::RegistrujOknaRegistru();
   hx::shell::RegistrujOkna();
 

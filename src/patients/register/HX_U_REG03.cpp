@@ -1110,7 +1110,8 @@ void THX_F_REG03::KontrolaRegistrace() {
 }
 
 void THX_F_REG03::Oprava() {
-  if (TypOperace != OperaceDetail)
+  // The window may have been opened with the view right alone.
+  if (TypOperace != OperaceDetail || !hx::session::MaPravo(QStringLiteral("REG"), OpravneniAktualizace, kTitulek))
     return;
   TypOperace = OperaceOprava;
   m_nacteno = false;

@@ -344,6 +344,31 @@ TEST_F(Detail, ABirthNumberOfAnotherPatientAsksAndAGirlTakesHerSurnameAsBirthSur
   });
 }
 
+TEST_F(Detail, ShowingTurnsToCorrectingAndBackAfterTheSave) {
+  TRec_Kartoteka rec;
+  rec.id = id;
+  QStringList titulky;
+  otevri(OperaceDetail, rec, [&](THX_F_REG03 *o) {
+    titulky << o->windowTitle();
+    EXPECT_TRUE(edit(o, "E_Prijmeni")->isReadOnly());
+    EXPECT_FALSE(pole<QPushButton>(o, "B_Uloz")->isVisible());
+    klikni(o, "B_Oprava");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceOprava && o->JeNacteno(); }));
+    titulky << o->windowTitle();
+    EXPECT_TRUE(pole<QPushButton>(o, "B_Zpet")->isVisible()) << "Zpět instead of Zavřít";
+    edit(o, "E_Titul")->setText("MUDr.");
+    klikni(o, "B_Uloz");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceDetail && o->JeNacteno(); }));
+    titulky << o->windowTitle();
+    EXPECT_EQ(edit(o, "E_Titul")->text(), "MUDr.");
+    klikni(o, "B_Zavrit");
+  });
+  EXPECT_EQ(titulky, QStringList({"Identifikační údaje pacienta - detail pacienta", "Identifikační údaje pacienta - oprava",
+                                  "Identifikační údaje pacienta - detail pacienta"}));
+  EXPECT_EQ(rec.titul, "MUDr.") << "the record holds the row as last saved";
+  EXPECT_EQ(hodnota("select titul from Kartoteka where id = ?", {id}).toString(), "MUDr.");
+}
+
 TEST_F(Detail, ASecondWorkstationGetsTheLockedRowMessage) {
   QSqlDatabase druha = database().open("druha_stanice");
   {
