@@ -6,6 +6,7 @@
 #include "patients/register/HX_U_REG01.h"
 #include "patients/register/HX_U_REG02.h"
 #include "patients/register/HX_U_REG03.h"
+#include "patients/register/okna_registru.h"
 
 #include "registr_fixture.h"
 
@@ -134,6 +135,26 @@ TEST_F(OknaKartoteky, PatientsAreCreatedCorrectedArchivedRestoredAndDeletedThrou
   EXPECT_EQ(pocet("select count(*) from Kartoteka where id = ?", {id}), 0);
   EXPECT_EQ(pocet("select count(*) from KartotekaPojisteni where pacId = ?", {id}), 0);
   EXPECT_EQ(prijmeni(k), QStringList{"Adámek"});
+}
+
+TEST_F(OknaKartoteky, TheMainMenuOpensTheRegisterAndAWorkplaceChangeBringsTheOtherCards) {
+  const qint32 id = pacient("Karetní", "Jan", rc("700101"));
+  sql("insert into KartotekaEvidence (pacId, pracoviste, poznamka) values (?, 'PRAK', 'tady'), (?, 'JINE', 'jinde')",
+      {id, id});
+  hx::registr::RegistrujOknaRegistru();
+  hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi("HX_F_REG01");
+  ASSERT_TRUE(r && r->otevri && r->zmenaPracoviste);
+  r->otevri({});
+  ASSERT_NE(HX_F_REG01, nullptr);
+  EXPECT_TRUE(JeOtevrenyFormular("HX_F_REG01"));
+  const int poznamka = 15;
+  EXPECT_EQ(HX_F_REG01->G_Kartoteka->model()->index(0, poznamka).data().toString(), "tady");
+  dm->Rec_Akt_Pracoviste.kod = "JINE";
+  EXPECT_FALSE(r->zmenaPracoviste());
+  EXPECT_EQ(HX_F_REG01->G_Kartoteka->model()->index(0, poznamka).data().toString(), "jinde");
+  EXPECT_EQ(HX_F_REG01->AktualniPacient().id, id);
+  for (const char *okno : {"HX_F_REG01", "HX_F_REG02", "HX_F_REG03", "HX_F_HISPOJ01", "HX_F_HISREG01"})
+    hx::session::KatalogOken::instance().vymaz(QString::fromLatin1(okno));
 }
 
 TEST_F(OknaKartoteky, TypingSearchesOnceItPausesAndCompletesOnlyAfterASearchCharacter) {
