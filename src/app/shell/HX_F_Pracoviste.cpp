@@ -272,7 +272,8 @@ void THX_F::NactiParametryUzivatele() {
     for (const char *k : klice)
       nazvy << QString::fromLatin1(k);
     Skupina out;
-    QSqlQuery q = dotaz(QStringLiteral("select typPar, par, parHex from UsersNastaveni where UserName = ? and "
+    // The user's own rows, with the secrets the practice users' role reads through the view only.
+    QSqlQuery q = dotaz(QStringLiteral("select typPar, par, parHex from V_UsersNastaveniHesla where UserName = ? and "
                                        "typPar = any (?::varchar[])"),
                         {dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("{") + nazvy.join(QLatin1Char(',')) + QLatin1Char('}')});
     QHash<QString, QString> hex;
