@@ -30,6 +30,7 @@
 #include <libpq-fe.h>
 #include <zip.h>
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <csignal>
@@ -953,6 +954,43 @@ private:
   bool m_aktivni = false;
 };
 
+// A statement the server runs while the program goes on with other work on other connections; the
+// connection is not used for anything else until `dokonci`.
+class RuseniNaPozadi {
+public:
+  RuseniNaPozadi(const QSqlDatabase &db, const QString &sql) : m_c(nativni(db)) {
+    if (!m_c || PQsendQuery(m_c, sql.toUtf8().constData()) != 1) {
+      m_chyba = m_c ? QString::fromUtf8(PQerrorMessage(m_c)).trimmed() : QStringLiteral("Spojení s databází není navázáno.");
+      m_c = nullptr;
+    }
+  }
+  ~RuseniNaPozadi() { dokonci({}); }
+  /// Waits for the statement; its error, or empty.
+  QString dokonci(const std::function<void()> &cekani) {
+    if (!m_c)
+      return m_chyba;
+    while (PQisBusy(m_c)) {
+      pollfd p{PQsocket(m_c), POLLIN, 0};
+      ::poll(&p, 1, 50);
+      if (PQconsumeInput(m_c) != 1)
+        break;
+      if (cekani)
+        cekani();
+    }
+    while (PGresult *r = PQgetResult(m_c)) {
+      if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+      PQclear(r);
+    }
+    m_c = nullptr;
+    return m_chyba;
+  }
+
+private:
+  PGconn *m_c;
+  QString m_chyba;
+};
+
 // A working database of a restore: the practice database's name (cut to leave room) and a suffix.
 QString prefixPraceDb(const QString &databaze) { return databaze.left(40); }
 
@@ -1048,6 +1086,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<PracovniAdresar> pracovni;
   std::unique_ptr<ZamekObnovy> zamek;
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
+  std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
   const QString zaloha = NazevZalohy(databaze);
   const qint32 verze = verzeServeru(master);
   const int uloh = pocetUloh > 0 ? pocetUloh : PocetUlohObnovy();
@@ -1231,20 +1270,24 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     t.commit();
     novaVytvorena = false;
     krok("zamena");
+    // The old copy is dropped while the users' roles are made on another connection.
     if (existuje) {
       zapis(QStringLiteral("drop database %1").arg(identPuvodni));
-      try {
-        hx::data::spust(master, QStringLiteral("drop database %1").arg(identPuvodni));
-      } catch (const EHX_Databaze &e) {
-        // The practice database is the restored one already; the old copy goes at the next start.
-        zapis(e.zprava());
-      }
+      rusenePuvodni = std::make_unique<RuseniNaPozadi>(master, QStringLiteral("drop database %1").arg(identPuvodni));
     }
-    krok("puvodni");
   }))
     return false;
-  zamek.reset();
   pracovni.reset();
+  auto dokonciRuseni = [&] {
+    if (!rusenePuvodni)
+      return;
+    const QString chyba = rusenePuvodni->dokonci(prubeh.cekani);
+    rusenePuvodni.reset();
+    // The practice database is the restored one already; the old copy goes at the next start.
+    if (!chyba.isEmpty())
+      zapis(chyba);
+    krok("puvodni");
+  };
 
   // 5. The users' roles. Passwords are not part of the archive: a role created here has none until
   // the administrator sets it in the user's detail; a blocked user's role cannot log in.
@@ -1295,6 +1338,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       hotovo();
     krok("uzivatele");
   }
+  dokonciRuseni();
+  zamek.reset();
 
   zapis(QString());
   if (!chybaUzivatelu.isEmpty()) {

@@ -1,6 +1,7 @@
 // The program update end to end against a local server, and tampered packages, manifests and folders refused.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/aktualizace.h"
+#include "app/shell/podpis.h"
 #include "app/shell/rozbaleni.h"
 #include "core/data/HX_U_DM.h"
 
@@ -344,6 +345,14 @@ TEST_F(Aktualizace, FinishWithoutAnyUpdateIsNoSuccessAndCodebookFilesStay) {
   KontextAktualizace().programSoubor = inst + "hx";
   EXPECT_TRUE(akt.DokonciAktualizaci());
   EXPECT_EQ(QDir(slozkaAktualizace()).entryList(QDir::Files), QStringList({"CisVZP_VYKONY17.xml", "data.bin"}));
+}
+
+TEST(PodpisAktualizace, ReasonsOfARefusalReadAsTheyAreWritten) {
+  QString chyba;
+  EXPECT_FALSE(hx::shell::OverPodpis("data", "podpis", "-----BEGIN PUBLIC KEY-----\nnení klíč\n-----END PUBLIC KEY-----\n", &chyba));
+  EXPECT_TRUE(chyba.startsWith(QStringLiteral("neplatný veřejný klíč"))) << chyba.toStdString();
+  EXPECT_FALSE(hx::shell::OverPodpis("data", {}, hx::shell::VychoziVerejnyKlicAktualizace(), &chyba));
+  EXPECT_EQ(chyba, QStringLiteral("chybí podpis"));
 }
 
 TEST(RozbaleniBaliku, RefusesEntriesThatLeaveTheFolder) {

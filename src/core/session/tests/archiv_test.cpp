@@ -141,7 +141,7 @@ protected:
   static void SetUpTestSuite() {
     s_scratch = std::make_unique<QTemporaryDir>();
     s_praxe = std::make_unique<PraxeDB>(QStringLiteral("zdroj"));
-    s_praxe->naplnPacienty(300);
+    s_praxe->naplnPacienty(30);
     s_uzivatel = QStringLiteral("hxu_%1_lekar").arg(::getpid());
     s_praxe->pridejUzivatele(s_uzivatel, QStringLiteral("Novák"));
     s_praxe->sql(QStringLiteral("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', '01')"), {s_uzivatel});

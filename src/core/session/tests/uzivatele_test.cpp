@@ -4,6 +4,10 @@
 #include "core/session/tests/sezeni_fixture.h"
 #include "core/common/HX_U_FCE_Sifra.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "core/session/ulozene_udaje.h"
+#include "platform/registry.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QRegularExpression>
 
@@ -556,6 +560,28 @@ TEST_F(Uzivatele, ThePracticeUsersRoleCannotPassTheFloorUnderTheRights) {
   EXPECT_TRUE(KlientUzivatele(database().host(), database().name(), lekar, QStringLiteral("Podlaha.1")).pripojen());
   sql("delete from Users where UserName in (?, ?)", {lekar, sestra});
   sql("delete from UsersNastaveni where UserName in (?, ?)", {lekar, sestra});
+}
+
+TEST(UlozeneUdaje, EachInstallationScramblesWithAKeyOfItsOwnAndReadsTheOlderValues) {
+  QTemporaryDir adresar;
+  hx::platform::Registry prvni(adresar.filePath(QStringLiteral("prvni.ini")));
+  hx::platform::Registry druha(adresar.filePath(QStringLiteral("druha.ini")));
+  const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX");
+  ASSERT_TRUE(prvni.writeBinary(klic, "Password", zakodujUdaj(prvni, "Heslo.1")));
+  ASSERT_TRUE(druha.writeBinary(klic, "Password", zakodujUdaj(druha, "Heslo.1")));
+  EXPECT_EQ(dekodujUdaj(prvni, klic, "Password"), "Heslo.1");
+  EXPECT_EQ(dekodujUdaj(druha, klic, "Password"), "Heslo.1");
+  EXPECT_NE(prvni.readBinary(klic, "Password"), druha.readBinary(klic, "Password"));
+  EXPECT_EQ(KlicInstalace(prvni).size(), 32);
+  EXPECT_NE(KlicInstalace(prvni), KlicInstalace(druha));
+  // The key is made once: a second value is scrambled with the same one.
+  const QByteArray k = KlicInstalace(prvni);
+  zakodujUdaj(prvni, "jiné");
+  EXPECT_EQ(KlicInstalace(prvni), k);
+
+  // A value an older installation stored with the built-in key still reads.
+  ASSERT_TRUE(prvni.writeBinary(klic, "UserName", ZakodujText(QByteArrayLiteral("novak"), VychoziKlicZakodovani())));
+  EXPECT_EQ(dekodujUdaj(prvni, klic, "UserName"), "novak");
 }
 
 } // namespace
