@@ -5,6 +5,8 @@ top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
 build=${HX_BUILD_DIR:-$top/build}
+# No source includes a header of a library its target does not link, nor one of a later module.
+python3 "$top/scripts/check-includes.py" "$build"
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/hx-test.XXXXXX")/pgtest.state
 tool=""
@@ -16,4 +18,5 @@ trap '"$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "${HX_TEST_JOBS:-$(nproc)}" "$@"
+# A pattern that matches no module fails instead of passing on no tests at all.
+ctest --output-on-failure --no-tests=error -j "${HX_TEST_JOBS:-$(nproc)}" "$@"

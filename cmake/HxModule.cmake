@@ -1,5 +1,5 @@
 # Helpers that give every module the same shape: a static library with its own precompiled header
-# and include scope, and one GoogleTest executable registered with CTest.
+# and include scope, and one GoogleTest executable registered with CTest as one entry.
 
 set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
@@ -15,8 +15,11 @@ function(hx_module target)
 endfunction()
 
 # hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])
-#   One test executable per module. DATABASE marks tests that need the throw-away PostgreSQL cluster;
-#   CTest then starts it once for the run (fixture hx_pg) unless ./test.sh already did.
+#   One test executable per module and one CTest entry for it: the module's suites share the process
+#   (each database suite its own clone of the template), in an order shuffled on every run. The seed
+#   is the first line of the output; GTEST_RANDOM_SEED=<seed> repeats an order, GTEST_FILTER='Suite.*'
+#   runs one suite (./test.sh -R <module>_tests). DATABASE marks tests that need the throw-away
+#   PostgreSQL cluster; CTest then starts it once for the run (fixture hx_pg) unless ./test.sh did.
 function(hx_module_tests module)
   if(NOT HX_BUILD_TESTS)
     return()
@@ -27,13 +30,48 @@ function(hx_module_tests module)
   target_link_libraries(${exe} PRIVATE ${module} ${T_LIBS} hx_testing hx_testing_main GTest::gtest GTest::gmock)
   target_precompile_headers(${exe} REUSE_FROM hx_testing_main)
   # The test main sets the offscreen platform and a private registry file per process.
-  set(props "")
+  add_test(NAME ${exe} COMMAND ${exe} --gtest_shuffle)
   if(T_DATABASE)
-    set(props PROPERTIES FIXTURES_REQUIRED hx_pg)
+    set_tests_properties(${exe} PROPERTIES FIXTURES_REQUIRED hx_pg)
     # The cluster fixture builds the template database with the upgrade runner.
     if(HX_TEMPLATE_TOOL)
       add_dependencies(${exe} ${HX_TEMPLATE_TOOL})
     endif()
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
+endfunction()
+
+# hx_write_target_graph(<file> <module folders...>)
+#   Every target's folder, sources and links as the configure step left them, one tab-separated line
+#   each, and the module order: ./test.sh checks the includes of the sources against it.
+function(hx_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subdirs)
+    hx_collect_targets(${s} sub)
+    list(APPEND targets ${sub})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(hx_write_target_graph file)
+  hx_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  list(JOIN ARGN "|" modules)
+  set(text "#source\t${CMAKE_SOURCE_DIR}\n#modules\t${modules}\n")
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    set(row "${t}\t${type}")
+    foreach(p SOURCE_DIR SOURCES LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(v ${t} ${p})
+      if(NOT v)
+        set(v "")
+      endif()
+      list(JOIN v "|" v)
+      string(APPEND row "\t${v}")
+    endforeach()
+    string(APPEND text "${row}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
 endfunction()

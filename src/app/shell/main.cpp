@@ -7,8 +7,11 @@
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
+#include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -72,6 +75,9 @@ int main(int argc, char **argv) {
   hx::session::RegistrujOknaSpravy();
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
+  hx::ciselniky::RegistrujOkna();
+  hx::ciselniky::RegistrujOknaImportu();
+  hx::registr::RegistrujOknaRegistru();
   hx::shell::RegistrujOkna();
 
   THX_F_DM dm;

@@ -179,7 +179,8 @@ bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
 namespace {
 
 // The database and every table, view, sequence and function of its public schema owned by hx_owner,
-// which the step creates when missing. Sequences of identity and serial columns follow their table.
+// which the step creates when missing. Sequences of identity and serial columns follow their table,
+// what an extension made stays the extension's.
 const char *const kVlastnikSql = R"(do $$
 declare
   r record;
@@ -195,7 +196,7 @@ begin
     where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'p', 'v', 'm', 'S')
       and c.relowner <> 'hx_owner'::regrole
       and not exists (select from pg_depend d where d.classid = 'pg_class'::regclass and d.objid = c.oid
-                        and d.refclassid = 'pg_class'::regclass and d.deptype in ('a', 'i'))
+                        and (d.refclassid = 'pg_class'::regclass and d.deptype in ('a', 'i') or d.deptype = 'e'))
   loop
     execute format('alter %s %s owner to hx_owner',
                    case r.relkind when 'S' then 'sequence' when 'v' then 'view' when 'm' then 'materialized view'
@@ -204,6 +205,8 @@ begin
   for r in
     select p.oid::regprocedure::text as nazev, p.prokind from pg_proc p
     where p.pronamespace = 'public'::regnamespace and p.proowner <> 'hx_owner'::regrole
+      and not exists (select from pg_depend d where d.classid = 'pg_proc'::regclass and d.objid = p.oid
+                        and d.deptype = 'e')
   loop
     execute format('alter %s %s owner to hx_owner', case r.prokind when 'p' then 'procedure' else 'function' end, r.nazev);
   end loop;

@@ -714,8 +714,9 @@ void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::func
   QSet<QString> tabulky;
   QStringList odmitnute;
   for (const QString &r : QString::fromUtf8(vypis).split(QLatin1Char('\n'))) {
-    const QString radek = r.trimmed();
-    if (radek.isEmpty() || radek.startsWith(QLatin1Char(';')))
+    // Not trimmed: an object without an owner (an extension) ends with the blank before its empty owner.
+    const QString radek = r.endsWith(QLatin1Char('\r')) ? r.chopped(1) : r;
+    if (radek.trimmed().isEmpty() || radek.startsWith(QLatin1Char(';')))
       continue;
     const QRegularExpressionMatch m = radekObsahu.match(radek);
     QString druh;
@@ -767,9 +768,12 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
                                                    "'information_schema') and nspname !~ '^pg_' order by 1"));
   while (q.next())
     nalezy << QStringLiteral("schéma ") + q.value(0).toString();
+  // The functions of an allowed extension are the extension's, checked with it.
   q = hx::data::spust(db, QStringLiteral("select p.proname, p.prosrc, l.lanname, p.oid::regprocedure::text from pg_proc p "
                                          "join pg_language l on l.oid = p.prolang "
-                                         "where p.pronamespace = 'public'::regnamespace order by 4"));
+                                         "where p.pronamespace = 'public'::regnamespace and not exists (select from "
+                                         "pg_depend d where d.classid = 'pg_proc'::regclass and d.objid = p.oid and "
+                                         "d.deptype = 'e') order by 4"));
   while (q.next()) {
     const QString nazev = q.value(0).toString().toLower();
     const QString jazyk = q.value(2).toString();

@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include "app/shell/vychozi_databaze.h"
+#include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "ui/session/HX_F_UZI01.h"
 #include "core/session/ulozene_udaje.h"
@@ -66,15 +67,38 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
   Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
   Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
+  // The walk ends in the organisation parameters, a modal dialog the user closes.
+  bool parametry = false;
+  QTimer zavriParametry;
+  zavriParametry.setInterval(20);
+  QObject::connect(&zavriParametry, &QTimer::timeout, [&] {
+    if (HX_F_PAR01 && HX_F_PAR01->isVisible()) {
+      parametry = true;
+      HX_F_PAR01->Act_Zavrit->trigger();
+    }
+  });
+  zavriParametry.start();
   okno->show();
-  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01; }, 30000));
+  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01 && parametry; }, 30000));
+  zavriParametry.stop();
   EXPECT_EQ(dm->DatabaseName, nazev);
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
   EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
   ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01")) << "the walkthrough opens the users codebook";
-  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), 1);
+  // Then every codebook of the walk that the program has, one after another, as windows of their own.
+  QStringList otevrene;
+  for (const char *n : {"HX_F_UZI01", "HX_F_POJ01", "HX_F_LEK01", "HX_F_VAR01", "HX_F_PRC01", "HX_F_ORD01"})
+    if (hx::session::KatalogOken::instance().najdi(n)->otevri) {
+      EXPECT_TRUE(JeOtevrenyFormular(n)) << n;
+      otevrene << n;
+    }
+  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), otevrene.size());
+  for (QMdiSubWindow *w : okno->mdiArea()->subWindowList())
+    if (w->widget() != HX_F_UZI01)
+      w->close();
+  ASSERT_TRUE(pockej([&] { return okno->mdiArea()->subWindowList().size() == 1; }));
   for (const Zprava &z : zpravy)
     EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());
