@@ -144,6 +144,9 @@ protected:
     s_praxe->naplnPacienty(30);
     s_uzivatel = QStringLiteral("hxu_%1_lekar").arg(::getpid());
     s_praxe->pridejUzivatele(s_uzivatel, QStringLiteral("Novák"));
+    s_blokovany = QStringLiteral("hxu_%1_blokovany").arg(::getpid());
+    s_praxe->pridejUzivatele(s_blokovany, QStringLiteral("Blokovaný"));
+    s_praxe->sql(QStringLiteral("update Users set zablokovany = 1 where UserName = ?"), {s_blokovany});
     s_praxe->sql(QStringLiteral("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', '01')"), {s_uzivatel});
     QDir(s_scratch->path()).mkpath(QStringLiteral("cil"));
     QDir(s_scratch->path()).mkpath(QStringLiteral("prace"));
@@ -160,6 +163,7 @@ protected:
   static void TearDownTestSuite() {
     s_praxe.reset();
     zrusRoli(s_uzivatel);
+    zrusRoli(s_blokovany);
     s_scratch.reset();
   }
   void SetUp() override { ASSERT_TRUE(s_archivOk) << s_log.join(QLatin1Char('\n')).toStdString(); }
@@ -191,6 +195,7 @@ protected:
   static std::unique_ptr<QTemporaryDir> s_scratch;
   static std::unique_ptr<PraxeDB> s_praxe;
   static QString s_uzivatel;
+  static QString s_blokovany;
   static bool s_archivOk;
   static QString s_archiv;
   static QStringList s_log;
@@ -201,6 +206,7 @@ protected:
 std::unique_ptr<QTemporaryDir> ArchivObnova::s_scratch;
 std::unique_ptr<PraxeDB> ArchivObnova::s_praxe;
 QString ArchivObnova::s_uzivatel;
+QString ArchivObnova::s_blokovany;
 bool ArchivObnova::s_archivOk = false;
 QString ArchivObnova::s_archiv;
 QStringList ArchivObnova::s_log;
@@ -237,6 +243,7 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   cil.sql(QStringLiteral("create table Pozdejsi (id integer)"));
   ASSERT_NE(cil.otisk(), s_otisk);
   zrusRoli(s_uzivatel);
+  zrusRoli(s_blokovany);
   // Who may connect is a property of the database the archive replaces, and stays.
   hx::testing::adminExec(QStringLiteral("revoke connect on database %1 from public").arg(cil.nazev()));
   hx::testing::adminExec(QStringLiteral("grant connect on database %1 to hx_user").arg(cil.nazev()));
@@ -262,11 +269,16 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
   EXPECT_TRUE(pracovniPrazdne());
 
-  // The user's role is back, without a password, and the run says so.
+  // The user's role is back, without a password, and the run says so; a blocked user's cannot log in.
   EXPECT_TRUE(maLoginARoli(s_uzivatel));
+  EXPECT_TRUE(maLoginARoli(s_blokovany));
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
+                                   QStringLiteral("select rolcanlogin from pg_roles where rolname = ?"), {s_blokovany}, r));
+  EXPECT_FALSE(r.value(0).toBool());
   ASSERT_EQ(z.informace.size(), 1);
   EXPECT_TRUE(z.informace[0].startsWith(QStringLiteral("Obnova databáze z archivu | Databáze byla úspěšně obnovena z archivu.")));
-  EXPECT_TRUE(z.informace[0].contains(s_uzivatel + QStringLiteral(" byly vytvořeny bez hesla")));
+  EXPECT_TRUE(z.informace[0].contains(s_uzivatel + QStringLiteral(", ") + s_blokovany + QStringLiteral(" byly vytvořeny bez hesla")));
   EXPECT_TRUE(z.log.contains(s_uzivatel + QStringLiteral(" - MUDr. Jan Novák... OK (login bez hesla)")));
   EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
 
