@@ -53,9 +53,11 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
 
+  /// Print and export of the pages; the older reports' preview hands them to their print window.
+  virtual void tisk();
+  virtual void export_(bool pdf);
+
 private:
-  void tisk();
-  void export_(bool pdf);
   void obnov();
   void posun(int dy);
 

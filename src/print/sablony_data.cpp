@@ -36,15 +36,57 @@ bool UlozTiskovouSablonu(const QSqlDatabase &db, TTypOperace typ, QUuid &id, con
   return true;
 }
 
-bool ZrusTiskovouSablonu(const QSqlDatabase &db, const QUuid &id) {
-  hx::data::Transakce t(db);
+bool ZamkniTiskovouSablonu(const QSqlDatabase &db, const QUuid &id) {
   QSqlRecord r;
-  if (!hx::data::zamkniRadek(db, QStringLiteral("TiskoveSablony"), QStringLiteral("id"), guid(id), r))
-    return false;
+  return hx::data::zamkniRadek(db, QStringLiteral("TiskoveSablony"), QStringLiteral("id"), guid(id), r);
+}
+
+void SmazTiskovouSablonu(const QSqlDatabase &db, const QUuid &id) {
   hx::data::spust(db, QStringLiteral("delete from TiskoveSablonyNastaveni where sablonaId = ?"), {guid(id)});
   hx::data::spust(db, QStringLiteral("delete from TiskoveSablony where id = ?"), {guid(id)});
+}
+
+bool ZrusTiskovouSablonu(const QSqlDatabase &db, const QUuid &id) {
+  hx::data::Transakce t(db);
+  if (!ZamkniTiskovouSablonu(db, id))
+    return false;
+  SmazTiskovouSablonu(db, id);
   t.commit();
   return true;
+}
+
+bool NactiDataSablony(const QSqlDatabase &db, const QUuid &id, QByteArray &sablona) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, QStringLiteral("select tiskovaSablona from TiskoveSablony where id = ?"), {guid(id)}, r))
+    return false;
+  sablona = r.value(0).toByteArray();
+  return true;
+}
+
+bool JeFiltrKodu(const QString &hledani) {
+  return std::all_of(hledani.cbegin(), hledani.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+QList<TRadekSeznamuSablon> NactiSeznamSablon(const QSqlDatabase &db, const QString &hledani, int trideni) {
+  QString sql = QStringLiteral("select id, formular, jmeno, autor, datum from TiskoveSablony");
+  QVariantList h;
+  if (!hledani.isEmpty()) {
+    if (JeFiltrKodu(hledani)) {
+      // Printout keys are a module's letters and number ("DESK12_…"): the digits match that number.
+      sql += QStringLiteral(" where substring(formular from '^[A-Za-z]+([0-9]+)') like ? || '%'");
+      h << hledani;
+    } else {
+      sql += QStringLiteral(" where lower(left(jmeno, char_length(?))) = lower(?)");
+      h << hledani << hledani;
+    }
+  }
+  sql += trideni == 0 ? QStringLiteral(" order by formular, jmeno, datum") : QStringLiteral(" order by jmeno, datum");
+  QSqlQuery q = hx::data::spust(db, sql, h);
+  QList<TRadekSeznamuSablon> out;
+  while (q.next())
+    out << TRadekSeznamuSablon{q.value(0).toUuid(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                               q.value(4).toDate()};
+  return out;
 }
 
 QList<TNastaveniSablony> NactiSablonyFormulare(const QSqlDatabase &db, const QString &formular) {

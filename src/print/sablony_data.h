@@ -21,6 +21,25 @@ bool UlozTiskovouSablonu(const QSqlDatabase &db, TTypOperace typ, QUuid &id, con
 /// Deletes the template and every user's settings rows of it in one transaction; false when it is gone.
 bool ZrusTiskovouSablonu(const QSqlDatabase &db, const QUuid &id);
 
+/// One row of the template codebook's list (the template's bytes not read).
+struct TRadekSeznamuSablon {
+  QUuid id;
+  QString formular, jmeno, autor;
+  QDate datum;
+};
+/// The user templates for the codebook window. `hledani` of digits only keeps the templates whose printout
+/// key carries that number ("12" finds DESK12_…), other text those whose name starts with it (case-insensitive);
+/// `trideni` 0 orders by key, 1 by name.
+QList<TRadekSeznamuSablon> NactiSeznamSablon(const QSqlDatabase &db, const QString &hledani, int trideni);
+/// Whether a search text is a code filter (digits only, or empty).
+bool JeFiltrKodu(const QString &hledani);
+/// Locks the template's row for the transaction open on `db`; false when it is gone.
+bool ZamkniTiskovouSablonu(const QSqlDatabase &db, const QUuid &id);
+/// Deletes the locked template and every user's settings rows of it, in the open transaction.
+void SmazTiskovouSablonu(const QSqlDatabase &db, const QUuid &id);
+/// The stored bytes of a user template; false when it is gone.
+bool NactiDataSablony(const QSqlDatabase &db, const QUuid &id, QByteArray &sablona);
+
 /// One template of a key in the template manager, with its general and its computer settings.
 struct TNastaveniSablony {
   QUuid id;

@@ -16,6 +16,7 @@
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
 #include "platform/registry.h"
+#include "print/okna_tisku.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
@@ -77,6 +78,7 @@ protected:
     hx::ui::RegistrujOknaMultimedia();
     hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::tisk::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
