@@ -289,7 +289,7 @@ void TNahledSestavy::keyPressEvent(QKeyEvent *e) {
 }
 
 bool TNahledSestavy::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == m_oblast->viewport() && event->type() == QEvent::Wheel) {
+  if (m_oblast && watched == m_oblast->viewport() && event->type() == QEvent::Wheel) {
     const auto *w = static_cast<QWheelEvent *>(event);
     posun(w->angleDelta().y() > 0 ? -m_oblast->verticalScrollBar()->singleStep() * 3
                                   : m_oblast->verticalScrollBar()->singleStep() * 3);
