@@ -421,9 +421,11 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   TW_Vlastnosti->setObjectName(QStringLiteral("TW_Vlastnosti"));
   TW_Vlastnosti->setHorizontalHeaderLabels({QStringLiteral("Vlastnost"), QStringLiteral("Hodnota")});
   TW_Vlastnosti->horizontalHeader()->setStretchLastSection(true);
+  TW_Vlastnosti->setColumnWidth(0, 150);
+  TW_Vlastnosti->setWordWrap(false);
   TW_Vlastnosti->verticalHeader()->hide();
   delic->setStretchFactor(1, 1);
-  delic->setSizes({220, 700, 300});
+  delic->setSizes({220, 760, 340});
   lay->addWidget(delic, 1);
   connect(TV_Struktura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
     if (m_plneni || !i)

@@ -275,6 +275,8 @@ bool TNastaveniTiskuDokladu::ZadejObecne(THX_F_REP82_Nastaveni &vysledek) {
   E_PocetKopii->setValue(std::clamp(Rec_NastaveniTisku.PocetKopii, 1, 10));
   CB_VychoziVolby->setChecked(false);
   NastavPovoleni();
+  m_misto->setVisible(m_misto->layout()->count() > 0);
+  adjustSize();
   ShowModal();
   if (!TiskNastaven)
     return false;
