@@ -18,4 +18,5 @@ trap '"$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "${HX_TEST_JOBS:-$(nproc)}" "$@"
+# A pattern that matches no module fails instead of passing on no tests at all.
+ctest --output-on-failure --no-tests=error -j "${HX_TEST_JOBS:-$(nproc)}" "$@"

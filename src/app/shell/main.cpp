@@ -8,9 +8,11 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -76,6 +78,8 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ciselniky::RegistrujOknaImportu();
+  hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;

@@ -175,6 +175,71 @@ QSqlRecord UlozOrdinaci(const QSqlDatabase &db, const TRec_CisOrd &rec, const TU
   return r;
 }
 
+ChybaZadani KontrolaObce(const TRec_CisObce &rec) {
+  if (rec.nazObce.isEmpty())
+    return chyba(QStringLiteral("Název obce musí být vyplněn!"), "E_NazObce");
+  if (rec.psc.isEmpty())
+    return chyba(QStringLiteral("Kód PSČ musí být vyplněn!"), "E_PSC");
+  return {};
+}
+
+QSqlRecord UlozObec(const QSqlDatabase &db, const TRec_CisObce &rec, bool novy) {
+  const HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("nazObce"), QStringLiteral("psc"), QStringLiteral("nazPost"),
+                                                QStringLiteral("kodOkresu"), QStringLiteral("nazOkresu")});
+  return novy ? vlozRadek(db, QStringLiteral("CisObce"), h) : upravRadek(db, QStringLiteral("CisObce"), rec.id, h);
+}
+
+ChybaZadani KontrolaDispSkupiny(const QSqlDatabase &db, const TRec_CisDispSkup &rec) {
+  return KontrolaKoduANazvu(db, QStringLiteral("CisDispenzarniSkupiny"), rec.kod, rec.naz, rec.id,
+                            {QStringLiteral("Kód dispenzární skupiny musí být vyplněn!"),
+                             QStringLiteral("Zadaný kód dispenzární skupiny již existuje!"),
+                             QStringLiteral("Název dispenzární skupiny musí být vyplněn!")});
+}
+
+QSqlRecord UlozDispSkupinu(const QSqlDatabase &db, const TRec_CisDispSkup &rec, bool novy) {
+  HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("kod"), QStringLiteral("naz"), QStringLiteral("dia"),
+                                          QStringLiteral("perioda"), QStringLiteral("poznamka")});
+  if (rec.perioda == 0)
+    h[3].second = QVariant(QMetaType(QMetaType::Int));
+  const QString t = QStringLiteral("CisDispenzarniSkupiny");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
+ChybaZadani KontrolaStatSkupiny(const QSqlDatabase &db, const TRec_CisStatSkup &rec) {
+  return KontrolaKoduANazvu(db, QStringLiteral("CisStatistickeSkupiny"), rec.kod, rec.nazev, rec.id,
+                            {QStringLiteral("Kód statistické skupiny musí být vyplněn!"),
+                             QStringLiteral("Zadaný kód statistické skupiny již existuje!"),
+                             QStringLiteral("Název statistické skupiny musí být vyplněn!")},
+                            "E_Nazev");
+}
+
+QSqlRecord UlozStatSkupinu(const QSqlDatabase &db, const TRec_CisStatSkup &rec, bool novy) {
+  const QString t = QStringLiteral("CisStatistickeSkupiny");
+  const QStringList sloupce{QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("moznostDenniDuplicity")};
+  if (!novy)
+    return upravRadek(db, t, rec.id, hodnotyZaznamu(rec, sloupce));
+  TRec_CisStatSkup r = rec;
+  r.id = QUuid::createUuid();
+  return vlozRadek(db, t, hodnotyZaznamu(r, QStringList{QStringLiteral("id")} + sloupce));
+}
+
+ChybaZadani KontrolaObjednaciKnihy(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec) {
+  return KontrolaKoduANazvu(db, QStringLiteral("CisObjednaciKnihy"), rec.kod, rec.nazev, rec.id,
+                            {QStringLiteral("Kód objednací knihy musí být vyplněn!"),
+                             QStringLiteral("Zadaný kód objednací knihy již existuje!"),
+                             QStringLiteral("Název objednací knihy musí být vyplněn!")});
+}
+
+QSqlRecord UlozObjednaciKnihu(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec, bool novy) {
+  const QString t = QStringLiteral("CisObjednaciKnihy");
+  if (!novy)
+    return upravRadek(db, t, rec.id, hodnotyZaznamu(rec, {QStringLiteral("nazev"), QStringLiteral("vzorSms")}));
+  TRec_CisObjednaciKnihy r = rec;
+  r.id = QUuid::createUuid();
+  return vlozRadek(db, t,
+                   hodnotyZaznamu(r, {QStringLiteral("id"), QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("vzorSms")}));
+}
+
 QSqlRecord UlozLekare(const QSqlDatabase &db, const TRec_CisLek &rec, bool novy) {
   HodnotySloupcu h = hodnotyZaznamu(
       rec, {QStringLiteral("kod_icl"), QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("kod_icz"),

@@ -63,4 +63,15 @@ ChybaZadani KontrolaOrdinace(const QSqlDatabase &db, const TRec_CisOrd &rec, con
 /// before are replaced.
 QSqlRecord UlozOrdinaci(const QSqlDatabase &db, const TRec_CisOrd &rec, const TUctyOrdinace &ucty, bool novy);
 
+// Municipalities, dispensary groups, statistical groups, appointment books.
+ChybaZadani KontrolaObce(const TRec_CisObce &rec);
+QSqlRecord UlozObec(const QSqlDatabase &db, const TRec_CisObce &rec, bool novy);
+ChybaZadani KontrolaDispSkupiny(const QSqlDatabase &db, const TRec_CisDispSkup &rec);
+/// Every column, the code too; a period of 0 as NULL.
+QSqlRecord UlozDispSkupinu(const QSqlDatabase &db, const TRec_CisDispSkup &rec, bool novy);
+ChybaZadani KontrolaStatSkupiny(const QSqlDatabase &db, const TRec_CisStatSkup &rec);
+QSqlRecord UlozStatSkupinu(const QSqlDatabase &db, const TRec_CisStatSkup &rec, bool novy);
+ChybaZadani KontrolaObjednaciKnihy(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec);
+QSqlRecord UlozObjednaciKnihu(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec, bool novy);
+
 } // namespace hx::ciselniky

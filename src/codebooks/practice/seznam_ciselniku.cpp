@@ -249,21 +249,49 @@ void TSeznamCiselniku::naplnMenu(QMenu *menu, bool) {
   menu->addAction(Act_Exit);
 }
 
-void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
-  if (m_popis.popisHledani.isEmpty())
-    return;
+QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
+                                        const QString &nazevPole) {
   auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Vyber"));
+  p->setObjectName(QString::fromLatin1(nazev));
   auto *l = new QHBoxLayout(p);
   l->setContentsMargins(6, 4, 6, 4);
-  l->addWidget(new QLabel(m_popis.popisHledani, p));
-  E_Vyber = new TVkEdit(p);
-  E_Vyber->setObjectName(QStringLiteral("E_Vyber"));
-  E_Vyber->setMinimumWidth(260);
-  l->addWidget(E_Vyber);
+  l->addWidget(new QLabel(popis, p));
+  pole = new TVkEdit(p);
+  pole->setObjectName(nazevPole);
+  pole->setMinimumWidth(260);
+  l->addWidget(pole);
   l->addStretch();
   layout->addWidget(p);
-  registrujPoleHledani(E_Vyber);
+  registrujPoleHledani(pole);
+  return p;
+}
+
+void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
+  if (m_popis.dvePole) {
+    if (m_popis.dvePole->obeViditelna) {
+      auto *radek = new QHBoxLayout;
+      auto *sloupec = new QVBoxLayout;
+      radek->addLayout(sloupec);
+      P_FiltrKod = panelHledani(sloupec, "P_FiltrKod", m_popis.dvePole->popisKodu, E_VyberKod, QStringLiteral("E_VyberKod"));
+      P_FiltrNazev = panelHledani(sloupec, "P_FiltrNazev", m_popis.dvePole->popisNazvu, E_VyberNazev,
+                                  m_popis.dvePole->nazevPoleNazvu);
+      layout->addLayout(radek);
+    } else {
+      P_FiltrKod = panelHledani(layout, "P_FiltrKod", m_popis.dvePole->popisKodu, E_VyberKod, QStringLiteral("E_VyberKod"));
+      P_FiltrNazev = panelHledani(layout, "P_FiltrNazev", m_popis.dvePole->popisNazvu, E_VyberNazev,
+                                  m_popis.dvePole->nazevPoleNazvu);
+    }
+    return;
+  }
+  if (m_popis.popisHledani.isEmpty())
+    return;
+  panelHledani(layout, "P_Vyber", m_popis.popisHledani, E_Vyber, QStringLiteral("E_Vyber"));
+}
+
+TVkEdit *TSeznamCiselniku::poleHledaniGridu() const {
+  if (m_popis.dvePole)
+    return m_trideni == TrideniKod ? E_VyberKod : E_VyberNazev;
+  return E_Vyber;
 }
 
 void TSeznamCiselniku::registrujPoleHledani(TVkEdit *pole) {
@@ -300,7 +328,30 @@ void TSeznamCiselniku::NastavTrideni(int trideni) {
   G_Ciselnik->setFocus();
 }
 
-void TSeznamCiselniku::zmenaTrideni() {}
+void TSeznamCiselniku::zmenaTrideni() {
+  if (!m_popis.dvePole || !P_FiltrKod)
+    return;
+  if (!m_popis.dvePole->obeViditelna) {
+    P_FiltrKod->setVisible(m_trideni == TrideniKod);
+    P_FiltrNazev->setVisible(m_trideni != TrideniKod);
+  }
+  if (m_popis.dvePole->vyprazdnit) {
+    RefreshProgress = true;
+    poleHledaniGridu()->clear();
+    RefreshProgress = false;
+    if (m_trideni == TrideniKod) {
+      TypFiltr = TypFiltrKod;
+      FiltrKod.clear();
+    } else {
+      TypFiltr = TypFiltrNazev;
+      FiltrNazev.clear();
+    }
+  } else if (m_popis.dvePole->obeViditelna) {
+    TypFiltr = m_trideni == TrideniKod ? TypFiltrKod : TypFiltrNazev;
+    FiltrKod = E_VyberKod->text();
+    FiltrNazev = E_VyberNazev->text();
+  }
+}
 
 bool TSeznamCiselniku::kontrolaPrava() {
   if (m_popis.pravo.isEmpty())
@@ -447,6 +498,18 @@ void TSeznamCiselniku::KrokHledani() {
 }
 
 void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
+  if (m_popis.dvePole) {
+    // Two fields: the condition follows the field edited (or, with both shown, the sort order's field).
+    TVkEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
+    FiltrKod = E_VyberKod->text();
+    FiltrNazev = E_VyberNazev->text();
+    TypFiltr = zdroj == E_VyberKod ? TypFiltrKod : TypFiltrNazev;
+    if (m_popis.dvePole->doplnovat)
+      obnovADopln(zdroj, TypFiltr == TypFiltrKod ? m_popis.sloupecKod : m_popis.sloupecNazev);
+    else
+      Obnov(QVariant());
+    return;
+  }
   const QString text = pole->text();
   bool cislice = true;
   for (const QChar c : text)

@@ -14,6 +14,7 @@
 #include <QtCore/QVariant>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -61,6 +62,16 @@ private:
   QList<int> m_indexy; ///< the row's column of each grid column, found at each refill
 };
 
+/// Two search fields, one for the code and one for the name, in panels of their own.
+struct TDvePoleHledani {
+  QString popisKodu;  ///< "Prac.:"
+  QString popisNazvu; ///< "Název:"
+  QString nazevPoleNazvu = QStringLiteral("E_VyberNazev");
+  bool doplnovat = true;      ///< the frame's completion from the first row
+  bool vyprazdnit = false;    ///< a sort change empties the field it shows
+  bool obeViditelna = false;  ///< both panels always show; the field of the sort order searches
+};
+
 /// What a list says of itself: names, texts, columns and the variant of the frame it follows.
 struct TPopisSeznamu {
   QString nazev;      ///< registry and instance name, "HX_F_VAR01"
@@ -93,6 +104,7 @@ struct TPopisSeznamu {
   bool enterVybira = false;   ///< Enter in a search field chooses the current row
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
+  std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 
 class TSeznamCiselniku : public TVkForm {
@@ -135,6 +147,10 @@ public:
 
   TVkDBGrid *G_Ciselnik = nullptr;  ///< named "G_<slovo>"
   TVkEdit *E_Vyber = nullptr;       ///< the single search field, when the list has it
+  QWidget *P_FiltrKod = nullptr;    ///< the two fields' panels, when the list has them
+  QWidget *P_FiltrNazev = nullptr;
+  TVkEdit *E_VyberKod = nullptr;
+  TVkEdit *E_VyberNazev = nullptr;
   QMenuBar *MM_Menu = nullptr;
   QMenu *PM_Menu = nullptr;
   QToolBar *TB_Nastroje = nullptr;
@@ -169,7 +185,10 @@ protected:
   /// Registers a search field: its keys are handled as the frame's.
   void registrujPoleHledani(TVkEdit *pole);
   /// The field a search character typed in the grid goes to.
-  virtual TVkEdit *poleHledaniGridu() const { return E_Vyber; }
+  virtual TVkEdit *poleHledaniGridu() const;
+  /// A search panel of a label and a field, added to the layout.
+  QWidget *panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
+                        const QString &nazevPole);
 
   /// The conditions of the list: the filter's and the quick search's.
   virtual void podminky(Podminky &p) const;
@@ -243,5 +262,23 @@ private:
   bool m_tlacitkaPujcena = false;
   QMetaObject::Connection m_aktivaceOkna;
 };
+
+/// A detail dialog's entry around its create and release helpers: true when the dialog saved.
+template <class Detail, class Rec>
+bool spustDetail(Detail *&detail, void (*vytvor)(), void (*uvolni)(), bool (Detail::*vstup)(Rec &), Rec &rec) {
+  vytvor();
+  const bool ok = detail && (detail->*vstup)(rec);
+  uvolni();
+  return ok;
+}
+
+/// The pick of a list into its row record.
+template <class Rec> bool vyberDoZaznamu(bool vybrano, const QSqlRecord &radek, Rec &rec) {
+  Rec r{};
+  if (!vybrano || !hx::data::NaplnRec(radek, r))
+    return false;
+  rec = r;
+  return true;
+}
 
 } // namespace hx::ciselniky

@@ -1,7 +1,10 @@
 // The pickers of the practice codebooks: create the list, pick modally, release it.
 #include "codebooks/practice/vybery_ciselniku.h"
 
+#include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
+#include "codebooks/practice/HX_U_OBCE01.h"
+#include "codebooks/practice/HX_U_STATSK01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
@@ -32,6 +35,11 @@ bool VyberCisLek(TRec_CisLek &rec) { return vyber(HX_F_LEK01, &Vytvor_HX_F_LEK01
 bool VyberCisPrac(TRec_CisPrac &rec) { return vyber(HX_F_PRC01, &Vytvor_HX_F_PRC01, &Uvolni_HX_F_PRC01, rec); }
 bool VyberCisOrd(TRec_CisOrd &rec) { return vyber(HX_F_ORD01, &Vytvor_HX_F_ORD01, &Uvolni_HX_F_ORD01, rec); }
 bool VyberCisLab(TRec_CisLab &rec) { return vyber(HX_F_LAB01, &Vytvor_HX_F_LAB01, &Uvolni_HX_F_LAB01, rec); }
+bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
+bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }
+bool VyberCisStatSkup(TRec_CisStatSkup &rec) {
+  return vyber(HX_F_STATSK01, &Vytvor_HX_F_STATSK01, &Uvolni_HX_F_STATSK01, rec);
+}
 
 void VlozKod_ComboEdit(QLineEdit *edit, const QString &kod) {
   if (!lzeVlozit(edit))
@@ -75,6 +83,9 @@ bool VyberKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCi
 bool VyberKodCisPrac_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, false); }
 bool VyberKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, false); }
 bool VyberKodCisLab_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLab, &TRec_CisLab::kod, false); }
+bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit) {
+  return kodDoPole(edit, &VyberCisStatSkup, &TRec_CisStatSkup::kod, false);
+}
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
 bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, true); }

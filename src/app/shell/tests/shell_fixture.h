@@ -7,8 +7,10 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
@@ -76,8 +78,9 @@ protected:
     hx::session::RegistrujOknaSpravy();
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
-    hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::ciselniky::RegistrujOknaImportu();
+    hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();

@@ -4,7 +4,9 @@
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -180,8 +182,14 @@ TEST_F(EmptyDatabase, OtherSessionsBlockTheUpgrade) {
                    "Aktualizace databázové struktury nelze provést!");
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), 0);
 
-  // One other session is tolerated.
+  // One other session is tolerated. The server ends a closed session's process a moment after the
+  // client has closed it.
   dm.UkonciSpojeniForm(b);
+  QElapsedTimer cekani;
+  cekani.start();
+  while (count("select count(*) from pg_stat_activity where datname = current_database() and backend_type = 'client backend'") > 2 &&
+         cekani.elapsed() < 10000)
+    QThread::msleep(5);
   error.clear();
   EXPECT_TRUE(up.ProvedUpravy(dm.ADO_Spojeni())) << error.toStdString();
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo(PozadovanaVerzeDB));
