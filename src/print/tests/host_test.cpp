@@ -246,3 +246,45 @@ TEST_F(HostSuite, SignatureAreaHasTheObjectsSizeAndThePenItsStoredWidth) {
   ASSERT_TRUE(NactiParametr(par));
   EXPECT_EQ(par.paramValue, QStringLiteral("3"));
 }
+
+TEST_F(HostSuite, DatasetsGiveTheirRowsAndCalculatedFieldsToTheTemplatesByName) {
+  TDatasetSestavy *q = HX_F_DM_REP->Komponenta(QStringLiteral("REP102_Q_Objednavky"));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(HX_F_DM_REP->UzivatelskeJmeno(QStringLiteral("REP102_Q_Objednavky")), QStringLiteral("Rozpis objednávek"));
+  q->Connection = db().connectionName();
+  q->SQL = QStringLiteral("select * from (values ('Nováková', 'Jana'), ('Novák', 'Petr')) as t(prijmeni, jmeno) order by 1");
+  int vypoctu = 0;
+  q->OnCalcFields = [&vypoctu](TDatasetSestavy &d) {
+    ++vypoctu;
+    d.NastavPole(QStringLiteral("pacientTxt"), d.FieldByName(QStringLiteral("prijmeni")).toString() + QLatin1Char(' ') +
+                                                    d.FieldByName(QStringLiteral("jmeno")).toString());
+  };
+  q->Open();
+  EXPECT_EQ(vypoctu, 2);
+  TSablona t;
+  TStranka s;
+  TPas p;
+  p.dataset = QStringLiteral("Rozpis objednávek");
+  TObjekt o;
+  o.sirka = 100;
+  o.obsah = QStringLiteral("[<Rozpis objednávek.\"pacientTxt\">]");
+  p.objekty << o;
+  s.pasy << p;
+  t.stranky << s;
+  host->NastavTiskovouSablonu(ulozSablonu(t));
+  host->VytvorReport(AkceReportPrintNoAsk, 1, QString());
+  q->Close();
+  QStringList texty;
+  for (const TPolozka &x : host->FR_Report.Pripravena.strany[0].polozky)
+    texty << x.radky;
+  EXPECT_EQ(texty, (QStringList{"Novák Petr", "Nováková Jana"}));
+  EXPECT_EQ(q->pocetRadku(), 0) << "a closed query holds no rows";
+  // A memory table keeps its rows until the printout empties it.
+  TDatasetSestavy *m = HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_Vykony"));
+  m->Append({{QStringLiteral("Kod"), QStringLiteral("01021")}, {QStringLiteral("nic"), 1}});
+  m->Open();
+  m->Close();
+  EXPECT_EQ(m->pocetRadku(), 1);
+  m->presun(0);
+  EXPECT_EQ(m->FieldByName(QStringLiteral("kod")).toString(), QStringLiteral("01021"));
+}

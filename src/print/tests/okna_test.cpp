@@ -4,6 +4,7 @@
 #include "print/HX_U_REP81.h"
 #include "print/HX_U_SABLONY01.h"
 #include "print/sablony_data.h"
+#include "print/tiskove_okno.h"
 #include "tisk_fixture.h"
 
 #include "core/data/parametry_formularu.h"
@@ -392,4 +393,30 @@ TEST_F(OknaSuite, OlderReportRunsByNameIntoPreviewAndPrint) {
   EXPECT_EQ(tisky.size(), 1u);
   EXPECT_EQ(texty(QStringLiteral("Kontrola instalace tiskárny")).size(), 1);
   Uvolni_HX_F_REP01();
+}
+
+TEST_F(OknaSuite, PrintWindowClosesOnSuccessAndTellsAFailureWithItsCloseButtonAtHand) {
+  TTiskoveOkno ok(QStringLiteral("Tisk účtu za ošetření"));
+  int behu = 0;
+  EXPECT_TRUE(ok.SpustTisk([&behu] { ++behu; }));
+  EXPECT_EQ(behu, 1);
+  EXPECT_FALSE(ok.isVisible());
+
+  TTiskoveOkno chyba(QStringLiteral("Tisk účtu za ošetření"));
+  bool otevreno = false;
+  auto *t = new QTimer;
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, [&] {
+    if (!chyba.isVisible() || texty(QStringLiteral("Tisk účtu za ošetření")).isEmpty())
+      return;
+    t->stop();
+    t->deleteLater();
+    otevreno = chyba.isVisible() && chyba.B_Zavrit->isEnabled();
+    chyba.B_Zavrit->click();
+  });
+  t->start();
+  EXPECT_FALSE(chyba.SpustTisk([] { throw EHX_Databaze(QStringLiteral("relation \"Ucty\" does not exist")); }));
+  EXPECT_TRUE(otevreno) << "the window stays open until the user closes it";
+  ASSERT_EQ(texty(QStringLiteral("Tisk účtu za ošetření")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Tisk účtu za ošetření"))[0].contains(QStringLiteral("relation \"Ucty\" does not exist")));
 }
