@@ -59,7 +59,7 @@ void BM_SestavaDoPdf(benchmark::State &state) {
   const TSablona t = sablona();
   TPametovyDataset d({QStringLiteral("poj"), QStringLiteral("lekar"), QStringLiteral("kod"), QStringLiteral("nazev"),
                       QStringLiteral("body")});
-  const int radku = 4700; // about 100 pages
+  const int radku = 4950; // 100 pages
   for (int i = 0; i < radku; ++i)
     d.pridej({QString::number(111 + 100 * (i * 3 / radku)), QStringLiteral("MUDr. %1").arg(QChar(u'A' + (i / 40) % 6)),
               QStringLiteral("%1").arg(9000 + i % 900, 5, 10, QLatin1Char('0')),

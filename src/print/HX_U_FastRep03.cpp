@@ -14,6 +14,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
@@ -346,6 +347,28 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   Act_Znovu->setObjectName(QStringLiteral("Act_Znovu"));
   Act_Znovu->setShortcut(QKeySequence::Redo);
   uprava->addSeparator();
+  const auto kopiruj = [this] {
+    if (VybranyPas < 0 || VybranyObjekt < 0)
+      return false;
+    m_schranka = Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty[VybranyObjekt];
+    m_veSchrance = true;
+    return true;
+  };
+  uprava->addAction(QStringLiteral("Vyjmout"), this, [this, kopiruj] {
+    if (kopiruj())
+      Smaz();
+  })->setShortcut(QKeySequence::Cut);
+  uprava->addAction(QStringLiteral("Kopírovat"), this, [kopiruj] { kopiruj(); })->setShortcut(QKeySequence::Copy);
+  uprava->addAction(QStringLiteral("Vložit"), this, [this] {
+    if (!m_veSchrance || VybranyPas < 0)
+      return;
+    const int s = VybranaStrana, p = VybranyPas;
+    hx::tisk::TObjekt o = m_schranka;
+    o.x += 2;
+    o.y += 2;
+    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty << o; });
+    Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
+  })->setShortcut(QKeySequence::Paste);
   uprava->addAction(QStringLiteral("Smazat"), this, &THX_F_FastRep03::Smaz)->setObjectName(QStringLiteral("Act_Smazat"));
   uprava->addAction(QStringLiteral("Smazat stránku"), this, [this] {
     if (Navrh.stranky.size() <= 1)
@@ -369,7 +392,7 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     Vyber(s, p, 0);
   });
 
-  QMenu *vlozit = MainMenu->addMenu(QStringLiteral("Vložit"));
+  QMenu *vlozit = MainMenu->addMenu(QStringLiteral("Vložit objekt"));
   const struct {
     const char *text;
     TypObjektu typ;
@@ -386,15 +409,21 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     pasy->addAction(nazevTypuPasu(typ), this, [this, typ] { PridejPas(typ); });
 
   QMenu *report = MainMenu->addMenu(QStringLiteral("Report"));
-  report->addAction(QStringLiteral("Data..."), this, [this] {
-    TW_Vlastnosti->setFocus();
-    hx::ui::informace(this, QStringLiteral("Data šablony"),
-                      QStringLiteral("Šablona čte datasety: %1").arg(Navrh.datasety.isEmpty() ? QStringLiteral("žádné") : Navrh.datasety.join(QStringLiteral(", "))));
-  });
-  report->addAction(QStringLiteral("Proměnné..."), this, [this] {
-    hx::ui::informace(this, QStringLiteral("Proměnné šablony"),
-                      Navrh.promenne.isEmpty() ? QStringLiteral("Šablona nemá proměnné.") : Navrh.promenne.join(u'\n'));
-  });
+  // The datasets and variables the template declares, one name a line.
+  const auto seznam = [this](const QString &titulek, QStringList TSablona::*pole) {
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(this, titulek, QStringLiteral("Jeden název na řádek:"),
+                                                        (Navrh.*pole).join(u'\n'), &ok);
+    if (!ok)
+      return;
+    QStringList nazvy;
+    for (const QString &n : text.split(u'\n'))
+      if (!n.trimmed().isEmpty())
+        nazvy << n.trimmed();
+    Zmena([pole, nazvy](TSablona &t) { t.*pole = nazvy; });
+  };
+  report->addAction(QStringLiteral("Data..."), this, [seznam] { seznam(QStringLiteral("Data šablony"), &TSablona::datasety); });
+  report->addAction(QStringLiteral("Proměnné..."), this, [seznam] { seznam(QStringLiteral("Proměnné šablony"), &TSablona::promenne); });
   report->addAction(QStringLiteral("Volby..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
   QMenu *zobrazit = MainMenu->addMenu(QStringLiteral("Zobrazit"));
   zobrazit->addAction(QStringLiteral("Náhled stránky"), this, [this] { PC_Navrh->setCurrentIndex(1); });

@@ -69,6 +69,8 @@ private:
   void zapisVlastnost(int radek);
 
   QList<hx::tisk::TSablona> m_zpet, m_znovu;
+  hx::tisk::TObjekt m_schranka;
+  bool m_veSchrance = false;
   bool m_plneni = false;
   bool m_zmeneno = true;
 };

@@ -13,6 +13,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -287,4 +289,33 @@ TEST_F(HostSuite, DatasetsGiveTheirRowsAndCalculatedFieldsToTheTemplatesByName) 
   EXPECT_EQ(m->pocetRadku(), 1);
   m->presun(0);
   EXPECT_EQ(m->FieldByName(QStringLiteral("kod")).toString(), QStringLiteral("01021"));
+}
+
+TEST_F(HostSuite, DesignerEditsBandsObjectsAndPropertiesWithUndo) {
+  Vytvor_HX_F_FastRep03();
+  THX_F_FastRep03 *n = HX_F_FastRep03;
+  ASSERT_NE(n, nullptr);
+  n->Navrh = TSablona();
+  n->Navrh.stranky << TStranka();
+  n->Vyber(0, -1, -1);
+  n->PridejPas(TypPasu::ReportTitle);
+  n->PridejObjekt(TypObjektu::Text);
+  ASSERT_EQ(n->Navrh.stranky[0].pasy[0].objekty.size(), 1);
+  // A property typed in the table reaches the design.
+  QTableWidget *v = n->TW_Vlastnosti;
+  for (int r = 0; r < v->rowCount(); ++r)
+    if (v->item(r, 0)->text() == QStringLiteral("Obsah"))
+      v->item(r, 1)->setText(QStringLiteral("[Pacient]"));
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+  n->Zpet();
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("Text"));
+  n->Znovu();
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+  // The tree shows the page, its band and its object; deleting the band takes its objects.
+  EXPECT_EQ(n->TV_Struktura->topLevelItem(0)->child(0)->childCount(), 1);
+  n->Vyber(0, 0, -1);
+  n->Smaz();
+  EXPECT_TRUE(n->Navrh.stranky[0].pasy.isEmpty());
+  EXPECT_FALSE(n->Act_Nahled->isEnabled()) << "no preview from the designer";
+  Uvolni_HX_F_FastRep03();
 }
