@@ -57,4 +57,8 @@ std::unique_ptr<QObject> VytvorHostitelSestav() {
 
 void ObnovKatalogSablon() { NactiTiskoveSablony(); }
 
+void NastavLadeni(bool ladeni) {
+  zdrojKatalogu().ladeni = [ladeni] { return ladeni; };
+}
+
 } // namespace hx::tisk

@@ -15,5 +15,7 @@ std::unique_ptr<QObject> VytvorDatovyModulSestav();
 std::unique_ptr<QObject> VytvorHostitelSestav();
 /// Rebuilds the template catalogue (after every login).
 void ObnovKatalogSablon();
+/// The /ladeni switch: built-in templates are read from files of their names in the current folder.
+void NastavLadeni(bool ladeni);
 
 } // namespace hx::tisk

@@ -83,6 +83,7 @@ int main(int argc, char **argv) {
   hx::tisk::RegistrujOkna();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
+  hx::tisk::NastavLadeni(state.Ladeni);
 
   THX_F_DM dm;
   const std::unique_ptr<QObject> reportModule = hx::tisk::VytvorDatovyModulSestav();
