@@ -71,8 +71,10 @@ THX_F_SABLONY01::THX_F_SABLONY01(QWidget *parent) : TVkForm(parent) {
                                         QStringLiteral("Datum změny")});
   const QFontMetrics fm(font());
   const int sirky[] = {30, 40, 20, 10};
+  // Column widths in characters, never narrower than their titles.
   for (int i = 0; i < 4; ++i)
-    G_Sablony->setColumnWidth(i, fm.horizontalAdvance(u'M') * sirky[i] * 2 / 3);
+    G_Sablony->setColumnWidth(i, std::max(fm.averageCharWidth() * sirky[i] + 8,
+                                          fm.horizontalAdvance(G_Sablony->horizontalHeaderItem(i)->text()) + 24));
   G_Sablony->verticalHeader()->hide();
   G_Sablony->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Sablony->setSelectionMode(QAbstractItemView::SingleSelection);
