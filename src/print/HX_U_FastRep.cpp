@@ -212,7 +212,9 @@ void THX_F_FastRep::VytvorReport(TAkceReport akce, qint32 countOfCopies, const Q
   AkceReport = akce;
   FR_Report.Author = jmenoUzivatele();
   CountOfCopies = countOfCopies == 0 ? 1 : countOfCopies;
-  PrinterName = printerName.isEmpty() ? ZjistiVychoziTiskarnu() : printerName;
+  // The printer the program has selected (the printer set-up's choice, else the system's default).
+  const QString vybrana = hx::ui::aktualniTiskarna();
+  PrinterName = !printerName.isEmpty() ? printerName : !vybrana.isEmpty() ? vybrana : ZjistiVychoziTiskarnu();
   FR_Report.PrinterName = PrinterName;
   FR_Report.PrepareReport(ZdrojDat ? ZdrojDat : HX_F_DM_REP);
   if (akce == AkceReportPrintNoAsk || akce == AkceReportPrintAsk) {
