@@ -12,6 +12,7 @@
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/archiv.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -473,6 +474,8 @@ void THX_F::TimerZacatekTimer() {
   const TStartupState &start = StartupState();
   hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   KontrolaDokumentace();
+  // Working folders of an archive or a restore that was killed hold the patients' data.
+  hx::session::UklidPracovnichAdresaru();
   bool nastaveni = NactiAktNastaveni();
   if (HX_F_DM->DataSource.isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST"))
     nastaveni = PouzijVychoziDatabazi() || nastaveni;
