@@ -24,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -106,6 +107,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
       const QString slozka = QCoreApplication::applicationDirPath();
       HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
                                                : QDir(slozka).filePath(QStringLiteral("sestavy.rav"));
+      // The older reports' project comes with the program; a file beside the program replaces it.
+      if (!QFile::exists(HX_F_DM->SouborSestav) && QFile::exists(QStringLiteral(":/sestavy/sestavy.rav")))
+        HX_F_DM->SouborSestav = QStringLiteral(":/sestavy/sestavy.rav");
     }
   }
   HX_LogovatInformace = start.Ladeni;
