@@ -68,6 +68,47 @@ QString VstupniSouborDruhu(TRodina rodina, const QString &typ) {
   return rodina == TRodina::VZP ? ZjistiCisVZP_InputFile(typ) : ZjistiCisSUKL_InputFile(typ);
 }
 
+QList<TSloupecTabulky> SloupceTabulky(const QSqlDatabase &db, const QString &tabulka) {
+  QSqlQuery q = hx::data::spust(
+      db,
+      QStringLiteral("select a.attname::text, t.typname::text, a.atttypmod from pg_attribute a "
+                     "join pg_type t on t.oid = a.atttypid where a.attrelid = to_regclass(?) and a.attnum > 0 "
+                     "and not a.attisdropped order by a.attnum"),
+      {tabulka});
+  QList<TSloupecTabulky> sloupce;
+  while (q.next()) {
+    TSloupecTabulky s;
+    s.nazev = q.value(0).toString();
+    const QString typ = q.value(1).toString();
+    const int mod = q.value(2).toInt();
+    if (typ == QLatin1String("varchar") || typ == QLatin1String("bpchar") || typ == QLatin1String("text")) {
+      s.druh = TSloupecTabulky::Text;
+      s.delka = mod >= 4 ? mod - 4 : 0;
+    } else if (typ == QLatin1String("numeric")) {
+      s.druh = TSloupecTabulky::Numeric;
+      if (mod >= 4) {
+        s.presnost = ((mod - 4) >> 16) & 0xffff;
+        s.meritko = (mod - 4) & 0xffff;
+      }
+    } else if (typ == QLatin1String("float8") || typ == QLatin1String("float4")) {
+      s.druh = TSloupecTabulky::Float;
+    } else if (typ == QLatin1String("int2") || typ == QLatin1String("int4") || typ == QLatin1String("int8")) {
+      s.druh = TSloupecTabulky::Cele;
+      const int bitu = typ == QLatin1String("int2") ? 16 : typ == QLatin1String("int4") ? 32 : 64;
+      s.maximum = bitu == 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bitu - 1)) - 1;
+      s.minimum = -s.maximum - 1;
+    } else if (typ == QLatin1String("timestamp") || typ == QLatin1String("date")) {
+      s.druh = TSloupecTabulky::Datum;
+    } else if (typ == QLatin1String("uuid")) {
+      s.druh = TSloupecTabulky::Uuid;
+    } else if (typ == QLatin1String("bool")) {
+      s.druh = TSloupecTabulky::Bool;
+    }
+    sloupce.append(s);
+  }
+  return sloupce;
+}
+
 bool NejnovejsiVerze(const QSqlDatabase &db, TRodina rodina, const QString &typ, TVerzeRegistru &verze) {
   QSqlRecord r;
   // The register's name comes from the program, never from outside.

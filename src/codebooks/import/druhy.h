@@ -35,6 +35,22 @@ QString ZkratkaDruhu(TRodina rodina, const QString &typ);
 QString TabulkaDruhu(TRodina rodina, const QString &typ);
 QString VstupniSouborDruhu(TRodina rodina, const QString &typ);
 
+/// A column of a codebook table as the server describes it.
+struct TSloupecTabulky {
+  enum Druh : quint8 { Text, Numeric, Float, Cele, Datum, Uuid, Bool, Jiny };
+  QString nazev;
+  Druh druh = Jiny;
+  int delka = 0;    ///< characters of a varchar; 0 unlimited
+  int presnost = 0; ///< digits of a numeric; 0 unlimited
+  int meritko = 0;  ///< decimals of a numeric
+  qint64 minimum = 0; ///< the range of a whole number
+  qint64 maximum = 0;
+};
+
+/// The table's columns in their order, from the server's catalogue; empty for a table that does not exist.
+/// The table name comes from the program. Server errors are thrown.
+QList<TSloupecTabulky> SloupceTabulky(const QSqlDatabase &db, const QString &tabulka);
+
 /// One row of a version register.
 struct TVerzeRegistru {
   qint32 verze = 0;

@@ -93,59 +93,6 @@ constexpr int kDavka = 1000;
 
 struct Zastaveno {};
 
-// A column of the kind's table as the server describes it.
-struct Sloupec {
-  enum Druh : quint8 { Text, Numeric, Float, Cele, Datum, Uuid, Bool, Jiny };
-  QString nazev;
-  Druh druh = Jiny;
-  int delka = 0;    ///< characters of a varchar; 0 unlimited
-  int presnost = 0; ///< digits of a numeric; 0 unlimited
-  int meritko = 0;
-  qint64 minimum = 0;
-  qint64 maximum = 0;
-};
-
-QList<Sloupec> ctiSloupce(const QSqlDatabase &db, const QString &tabulka) {
-  QSqlQuery q = hx::data::spust(
-      db,
-      QStringLiteral("select a.attname::text, t.typname::text, a.atttypmod from pg_attribute a "
-                     "join pg_type t on t.oid = a.atttypid where a.attrelid = to_regclass(?) and a.attnum > 0 "
-                     "and not a.attisdropped order by a.attnum"),
-      {tabulka});
-  QList<Sloupec> sloupce;
-  while (q.next()) {
-    Sloupec s;
-    s.nazev = q.value(0).toString();
-    const QString typ = q.value(1).toString();
-    const int mod = q.value(2).toInt();
-    if (typ == QLatin1String("varchar") || typ == QLatin1String("bpchar") || typ == QLatin1String("text")) {
-      s.druh = Sloupec::Text;
-      s.delka = mod >= 4 ? mod - 4 : 0;
-    } else if (typ == QLatin1String("numeric")) {
-      s.druh = Sloupec::Numeric;
-      if (mod >= 4) {
-        s.presnost = ((mod - 4) >> 16) & 0xffff;
-        s.meritko = (mod - 4) & 0xffff;
-      }
-    } else if (typ == QLatin1String("float8") || typ == QLatin1String("float4")) {
-      s.druh = Sloupec::Float;
-    } else if (typ == QLatin1String("int2") || typ == QLatin1String("int4") || typ == QLatin1String("int8")) {
-      s.druh = Sloupec::Cele;
-      const int bitu = typ == QLatin1String("int2") ? 16 : typ == QLatin1String("int4") ? 32 : 64;
-      s.maximum = bitu == 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bitu - 1)) - 1;
-      s.minimum = -s.maximum - 1;
-    } else if (typ == QLatin1String("timestamp") || typ == QLatin1String("date")) {
-      s.druh = Sloupec::Datum;
-    } else if (typ == QLatin1String("uuid")) {
-      s.druh = Sloupec::Uuid;
-    } else if (typ == QLatin1String("bool")) {
-      s.druh = Sloupec::Bool;
-    }
-    sloupce.append(s);
-  }
-  return sloupce;
-}
-
 bool jeKlicovy(const QString &sloupec) {
   return sloupec == QLatin1String("id") || sloupec == QLatin1String("kod") || sloupec == QLatin1String("datz") ||
          sloupec == QLatin1String("datu");
@@ -270,7 +217,7 @@ long double mocninaDeseti(int n) {
 }
 
 // Whether the value, rounded to the column's scale, has room before its decimal point.
-bool vejdeSe(long double v, const Sloupec &s) {
+bool vejdeSe(long double v, const TSloupecTabulky &s) {
   if (s.presnost <= 0)
     return true;
   return std::fabs(std::round(v * mocninaDeseti(s.meritko))) < mocninaDeseti(s.presnost);
@@ -290,19 +237,19 @@ QString textHodnoty(const THodnota &h) {
 }
 
 // The value in COPY's text form; an empty result means it fits the column, else it says why not.
-QString zapisHodnotu(const THodnota &h, const TPoleRozlozeni &p, const Sloupec &s, std::string &out) {
+QString zapisHodnotu(const THodnota &h, const TPoleRozlozeni &p, const TSloupecTabulky &s, std::string &out) {
   if (h.jePrazdna() && !p.vzdy) {
     out += "\\N";
     return {};
   }
   const auto cislo = [&](long double v, const auto &pripoj) -> QString {
     switch (s.druh) {
-    case Sloupec::Numeric:
+    case TSloupecTabulky::Numeric:
       if (!vejdeSe(v, s))
         return QStringLiteral("hodnota %1 se do sloupce nevejde").arg(textHodnoty(h));
       pripoj();
       return {};
-    case Sloupec::Float:
+    case TSloupecTabulky::Float:
       pripojCislo(out, double(v));
       return {};
     default:
@@ -314,7 +261,7 @@ QString zapisHodnotu(const THodnota &h, const TPoleRozlozeni &p, const Sloupec &
   };
   switch (h.druh) {
   case THodnota::Text:
-    if (s.druh != Sloupec::Text)
+    if (s.druh != TSloupecTabulky::Text)
       return QStringLiteral("sloupec %1 není textový").arg(s.nazev);
     // One Windows-1250 byte is one character.
     if (s.delka > 0 && h.text.size() > s.delka)
@@ -332,7 +279,7 @@ QString zapisHodnotu(const THodnota &h, const TPoleRozlozeni &p, const Sloupec &
   case THodnota::Cele:
     if (p.maximum > p.minimum && (h.cele < p.minimum || h.cele > p.maximum))
       return rozsah(p.minimum, p.maximum);
-    if (s.druh == Sloupec::Cele) {
+    if (s.druh == TSloupecTabulky::Cele) {
       if (h.cele < s.minimum || h.cele > s.maximum)
         return rozsah(s.minimum, s.maximum);
       pripojCele(out, h.cele);
@@ -340,15 +287,15 @@ QString zapisHodnotu(const THodnota &h, const TPoleRozlozeni &p, const Sloupec &
     }
     return cislo(h.cele, [&] { pripojCele(out, h.cele); });
   case THodnota::Logicka:
-    if (s.druh == Sloupec::Bool)
+    if (s.druh == TSloupecTabulky::Bool)
       out += h.logicka ? 't' : 'f';
-    else if (s.druh == Sloupec::Cele)
+    else if (s.druh == TSloupecTabulky::Cele)
       out += h.logicka ? '1' : '0';
     else
       return QStringLiteral("sloupec %1 neodpovídá logické hodnotě").arg(s.nazev);
     return {};
   case THodnota::Datum:
-    if (s.druh != Sloupec::Datum)
+    if (s.druh != TSloupecTabulky::Datum)
       return QStringLiteral("sloupec %1 není datum").arg(s.nazev);
     pripojDatum(out, h.datum);
     return {};
@@ -435,19 +382,19 @@ std::string_view datumBezCasu(std::string_view t) {
 
 // Whether the stored value (as the server writes it) equals the new one (as the loader writes it) in the
 // column's value kind; an empty column reads as an empty text, 0 or no date.
-bool stejne(const Sloupec &s, std::string_view stary, std::string_view novy) {
+bool stejne(const TSloupecTabulky &s, std::string_view stary, std::string_view novy) {
   stary = bezNull(stary);
   novy = bezNull(novy);
   switch (s.druh) {
-  case Sloupec::Text:
+  case TSloupecTabulky::Text:
     return stary == novy;
-  case Sloupec::Numeric:
-  case Sloupec::Cele:
-  case Sloupec::Float: {
-    const int meritko = s.druh == Sloupec::Numeric && s.presnost > 0 ? s.meritko : -1;
+  case TSloupecTabulky::Numeric:
+  case TSloupecTabulky::Cele:
+  case TSloupecTabulky::Float: {
+    const int meritko = s.druh == TSloupecTabulky::Numeric && s.presnost > 0 ? s.meritko : -1;
     const auto a = kanonickeCislo(stary.empty() ? std::string_view("0") : stary, meritko);
     const auto b = kanonickeCislo(novy.empty() ? std::string_view("0") : novy, meritko);
-    if (s.druh != Sloupec::Float || !a || !b)
+    if (s.druh != TSloupecTabulky::Float || !a || !b)
       return a == b;
     // A float column keeps the nearest double of the new text.
     double x = 0, y = 0;
@@ -455,7 +402,7 @@ bool stejne(const Sloupec &s, std::string_view stary, std::string_view novy) {
     std::from_chars(novy.data(), novy.data() + novy.size(), y);
     return x == y;
   }
-  case Sloupec::Datum:
+  case TSloupecTabulky::Datum:
     return datumBezCasu(stary) == datumBezCasu(novy);
   default:
     return stary == novy;
@@ -553,6 +500,43 @@ private:
   PGcancel *m_zruseni;
 };
 
+// Items on their way into the kind's table: each line gets its key (a GUID of the drug agency) and the
+// version's validity, and the lines go to the server a megabyte at a time.
+class ProudPolozek {
+public:
+  ProudPolozek(PGconn *spojeni, const QString &prikaz, bool guid, TDateTime od, TDateTime doDne)
+      : m_kopie(spojeni, prikaz), m_guid(guid) {
+    pripojDatum(m_platnost, od);
+    m_platnost += '\t';
+    pripojDatum(m_platnost, doDne);
+    m_platnost += '\t';
+    m_davka.reserve(1 << 20);
+  }
+  /// True when the lines so far went to the server.
+  bool pridej(std::string_view data) {
+    if (m_guid)
+      m_davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
+    m_davka += m_platnost;
+    m_davka += data;
+    m_davka += '\n';
+    if (m_davka.size() < (1 << 20) - 4096)
+      return false;
+    m_kopie.posli(m_davka);
+    m_davka.clear();
+    return true;
+  }
+  void dokonci() {
+    m_kopie.posli(m_davka);
+    m_kopie.dokonci();
+  }
+
+private:
+  Kopie m_kopie;
+  bool m_guid;
+  std::string m_platnost;
+  std::string m_davka;
+};
+
 class Nacteni {
 public:
   Nacteni(const QSqlDatabase &db, const TZadaniNacteni &z, TPrubehNacteni &p) : m_db(db), m_z(z), m_p(p) {}
@@ -586,9 +570,8 @@ private:
   void ctiSoubor();
   void pripravSloupce();
   int prevedRadky(const Prijemce &prijemce);
+  std::unique_ptr<ProudPolozek> proudDoTabulky();
   int posliDoTabulky();
-  QString prikazKopie() const;
-  QByteArray zacatekRadku() const;
   void porovnejOtevrene(TVysledekNacteni &vysledek);
   void posliNove();
 
@@ -606,8 +589,8 @@ private:
   QString m_nazevSouboru;
   QByteArray m_obsah;                        ///< the whole file
   QList<QByteArrayView> m_radky;             ///< its lines, without their line ends
-  QList<Sloupec> m_sloupceTabulky;
-  QList<const Sloupec *> m_sloupceRozlozeni; ///< the column each layout field fills
+  QList<TSloupecTabulky> m_sloupceTabulky;
+  QList<const TSloupecTabulky *> m_sloupceRozlozeni; ///< the column each layout field fills
   QStringList m_porovnavaneSloupce;
 };
 
@@ -647,11 +630,11 @@ void Nacteni::ctiSoubor() {
 }
 
 void Nacteni::pripravSloupce() {
-  m_sloupceTabulky = ctiSloupce(m_db, m_tabulka);
+  m_sloupceTabulky = SloupceTabulky(m_db, m_tabulka);
   if (m_sloupceTabulky.isEmpty())
     throw EHX_NacteniCiselniku(QStringLiteral("Tabulka %1 číselníku v databázi chybí.").arg(m_tabulka));
-  QHash<QString, const Sloupec *> podleJmena;
-  for (const Sloupec &s : std::as_const(m_sloupceTabulky)) {
+  QHash<QString, const TSloupecTabulky *> podleJmena;
+  for (const TSloupecTabulky &s : std::as_const(m_sloupceTabulky)) {
     podleJmena.insert(s.nazev, &s);
     if (jeKlicovy(s.nazev))
       continue;
@@ -660,7 +643,7 @@ void Nacteni::pripravSloupce() {
       m_porovnavaneSloupce << s.nazev;
   }
   for (const TPoleRozlozeni &p : m_rozlozeni->pole) {
-    const Sloupec *s = podleJmena.value(p.sloupec.toLower());
+    const TSloupecTabulky *s = podleJmena.value(p.sloupec.toLower());
     if (!s)
       throw EHX_NacteniCiselniku(
           QStringLiteral("Tabulka %1 nemá sloupec %2, který soubor verze %3 plní.\n\nPřed načtením číselníku je "
@@ -731,45 +714,25 @@ int Nacteni::prevedRadky(const Prijemce &prijemce) {
   return polozek;
 }
 
-QString Nacteni::prikazKopie() const {
+std::unique_ptr<ProudPolozek> Nacteni::proudDoTabulky() {
   QStringList sloupce;
   for (const TPoleRozlozeni &p : m_rozlozeni->pole)
     sloupce << identifikator(p.sloupec.toLower());
-  return QStringLiteral("copy %1 (%2datz, datu, %3) from stdin")
-      .arg(m_tabulka, m_z.rodina == TRodina::SUKL ? QStringLiteral("id, ") : QString(), sloupce.join(u", "));
-}
-
-QByteArray Nacteni::zacatekRadku() const {
-  std::string platnost;
-  pripojDatum(platnost, m_z.platnostOd);
-  platnost += '\t';
-  pripojDatum(platnost, m_z.platnostDo);
-  platnost += '\t';
-  return QByteArray::fromStdString(platnost);
+  const bool guid = m_z.rodina == TRodina::SUKL;
+  dal();
+  return std::make_unique<ProudPolozek>(
+      nativni(m_db),
+      QStringLiteral("copy %1 (%2datz, datu, %3) from stdin")
+          .arg(m_tabulka, guid ? QStringLiteral("id, ") : QString(), sloupce.join(u", ")),
+      guid, m_z.platnostOd, m_z.platnostDo);
 }
 
 // The first version of a kind: each item goes to the server as soon as it is converted, so that the server
 // stores while the file is converted. A bad line ends the COPY and the transaction with it.
 int Nacteni::posliDoTabulky() {
-  const bool guid = m_z.rodina == TRodina::SUKL;
-  const QByteArray platnost = zacatekRadku();
-  dal();
-  Kopie kopie(nativni(m_db), prikazKopie());
-  std::string davka;
-  davka.reserve(1 << 20);
-  const int polozek = prevedRadky([&](int, const QByteArray &, std::string_view data) {
-    if (guid)
-      davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
-    davka.append(platnost.constData(), size_t(platnost.size()));
-    davka.append(data);
-    davka += '\n';
-    if (davka.size() >= (1 << 20) - 4096) {
-      kopie.posli(davka);
-      davka.clear();
-    }
-  });
-  kopie.posli(davka);
-  kopie.dokonci();
+  const std::unique_ptr<ProudPolozek> proud = proudDoTabulky();
+  const int polozek = prevedRadky([&](int, const QByteArray &, std::string_view data) { proud->pridej(data); });
+  proud->dokonci();
   return polozek;
 }
 
@@ -777,16 +740,16 @@ int Nacteni::posliDoTabulky() {
 // column in its value kind. A row whose item is unchanged stays open; every other row ends on the day
 // before the new start.
 void Nacteni::porovnejOtevrene(TVysledekNacteni &vysledek) {
-  QHash<QString, const Sloupec *> podleJmena;
-  for (const Sloupec &s : std::as_const(m_sloupceTabulky))
+  QHash<QString, const TSloupecTabulky *> podleJmena;
+  for (const TSloupecTabulky &s : std::as_const(m_sloupceTabulky))
     podleJmena.insert(s.nazev, &s);
   QStringList vyber{QStringLiteral("id")};
-  for (const Sloupec *s : std::as_const(m_sloupceRozlozeni))
+  for (const TSloupecTabulky *s : std::as_const(m_sloupceRozlozeni))
     vyber << identifikator(s->nazev);
   // Columns no layout field fills are empty in every item.
-  QList<const Sloupec *> prazdne;
+  QList<const TSloupecTabulky *> prazdne;
   for (const QString &nazev : std::as_const(m_porovnavaneSloupce)) {
-    const Sloupec *s = podleJmena.value(nazev);
+    const TSloupecTabulky *s = podleJmena.value(nazev);
     if (!m_sloupceRozlozeni.contains(s)) {
       prazdne << s;
       vyber << identifikator(nazev);
@@ -794,7 +757,7 @@ void Nacteni::porovnejOtevrene(TVysledekNacteni &vysledek) {
   }
   // The hospital drug list's count of reimbursements is filled by no layout and compared by none.
   QList<bool> porovnat;
-  for (const Sloupec *s : std::as_const(m_sloupceRozlozeni))
+  for (const TSloupecTabulky *s : std::as_const(m_sloupceRozlozeni))
     porovnat << m_porovnavaneSloupce.contains(s->nazev);
 
   dal();
@@ -860,31 +823,16 @@ void Nacteni::porovnejOtevrene(TVysledekNacteni &vysledek) {
 
 // The new and changed items, in file order, with their validity.
 void Nacteni::posliNove() {
-  const bool guid = m_z.rodina == TRodina::SUKL;
-  const QByteArray platnost = zacatekRadku();
-  dal();
-  Kopie kopie(nativni(m_db), prikazKopie());
-  std::string davka;
-  davka.reserve(1 << 20);
+  const std::unique_ptr<ProudPolozek> proud = proudDoTabulky();
   int odeslano = 0;
   for (const Polozka &p : std::as_const(m_polozky)) {
     ++odeslano;
-    if (p.ponechat)
-      continue;
-    if (guid)
-      davka.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces).constData(), 36).push_back('\t');
-    davka.append(platnost.constData(), size_t(platnost.size()));
-    davka.append(m_data, p.od, p.delka);
-    davka += '\n';
-    if (davka.size() >= (1 << 20) - 4096) {
-      kopie.posli(davka);
-      davka.clear();
+    if (!p.ponechat && proud->pridej(std::string_view(m_data).substr(p.od, p.delka))) {
       m_p.posun({}, odeslano);
       dal();
     }
   }
-  kopie.posli(davka);
-  kopie.dokonci();
+  proud->dokonci();
 }
 
 bool Nacteni::proved(TVysledekNacteni &vysledek) {
