@@ -1,5 +1,5 @@
 // The data layer beside bare libpq in one run: a validity-dated point lookup by code and date, and loading
-// 100 000 codebook rows into memory through the codebook cache.
+// 100 000 codebook rows into memory through the codebook cache. The ratios come from alternating rounds.
 #include "bench_main.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
@@ -41,51 +41,92 @@ void prepare() {
   hx::data::spust(g_dm->ADO_Spojeni(), "analyze CisVZP_Vykony");
   const QByteArray spojeni = ("host=" + g_db->host() + " dbname=" + g_db->name()).toUtf8();
   g_pg = PQconnectdb(spojeni.constData());
+  // The same statement the loader runs, prepared once and executed again with the same values.
+  PQclear(PQprepare(g_pg, "bare_lookup",
+                    "select * from CisVZP_Vykony where (kod = $1) and (datz <= $2 and datu >= $3) limit 1", 3, nullptr));
 }
 
 QString kod(int n) { return QString::number(n % kKodu + 1).rightJustified(5, QLatin1Char('0')); }
 
+bool vyhledej(int n) {
+  static const TDateTime dny[] = {TDateTime::fromDate(2022, 6, 30), TDateTime::fromDate(2024, 1, 1)};
+  TRec_CisVYK rec;
+  rec.kod = kod(n);
+  rec.datz = dny[n % 2];
+  return NactiRec_CisVYK(rec);
+}
+
+bool vyhledejHoly(int n) {
+  static const char *const dny[][2] = {{"2022-06-30 23:59:59.999", "2022-06-30 00:00:00.000"},
+                                       {"2024-01-01 23:59:59.999", "2024-01-01 00:00:00.000"}};
+  const std::string k = kod(n).toStdString();
+  const char *hodnoty[] = {k.c_str(), dny[n % 2][0], dny[n % 2][1]};
+  PGresult *r = PQexecPrepared(g_pg, "bare_lookup", 3, hodnoty, nullptr, nullptr, 0);
+  const bool nalezeno = PQntuples(r) == 1;
+  PQclear(r);
+  return nalezeno;
+}
+
 void BM_PointLookup(benchmark::State &state) {
   int n = 0;
-  const TDateTime dates[] = {TDateTime::fromDate(2022, 6, 30), TDateTime::fromDate(2024, 1, 1)};
-  for (auto _ : state) {
-    TRec_CisVYK rec;
-    rec.kod = kod(n);
-    rec.datz = dates[n % 2];
-    ++n;
-    if (!NactiRec_CisVYK(rec))
+  for (auto _ : state)
+    if (!vyhledej(n++))
       state.SkipWithError("not found");
-  }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The same statement the loader runs, prepared once and executed again with the same values.
 void BM_PointLookupBare(benchmark::State &state) {
-  const char *sql = "select * from CisVZP_Vykony where (kod = $1) and (datz <= $2 and datu >= $3) limit 1";
-  PQclear(PQprepare(g_pg, "bare_lookup", sql, 3, nullptr));
-  const char *dny[][2] = {{"2022-06-30 23:59:59.999", "2022-06-30 00:00:00.000"},
-                          {"2024-01-01 23:59:59.999", "2024-01-01 00:00:00.000"}};
   int n = 0;
-  for (auto _ : state) {
-    const std::string k = kod(n).toStdString();
-    const char *hodnoty[] = {k.c_str(), dny[n % 2][0], dny[n % 2][1]};
-    ++n;
-    PGresult *r = PQexecPrepared(g_pg, "bare_lookup", 3, hodnoty, nullptr, nullptr, 0);
-    if (PQntuples(r) != 1)
+  for (auto _ : state)
+    if (!vyhledejHoly(n++))
       state.SkipWithError("not found");
-    PQclear(r);
-  }
-  PQclear(PQexec(g_pg, "deallocate bare_lookup"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PointLookupBare)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PointLookupBare)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Rounds of 500 lookups each way; the counters give the median round's ratio and times.
+void BM_PointLookupRatio(benchmark::State &state) {
+  for (auto _ : state) {
+    int a = 0, b = 0;
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        41,
+                                        [&] {
+                                          for (int i = 0; i < 500; ++i)
+                                            vyhledej(a++);
+                                        },
+                                        [&] {
+                                          for (int i = 0; i < 500; ++i)
+                                            vyhledejHoly(b++);
+                                        }));
+  }
+}
+BENCHMARK(BM_PointLookupRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::unique_ptr<THX_F_Ciselnik> nactiCiselnik() {
+  auto c = std::make_unique<THX_F_Ciselnik>();
+  if (!c->NactiCiselnik("CisVZP_Vykony", "kod", "naz") || c->PocetPolozek() != 2 * kKodu)
+    return nullptr;
+  return c;
+}
+
+// The statement the cache runs, its code and name columns copied into a vector.
+std::vector<std::pair<std::string, std::string>> nactiHole() {
+  PGresult *r = PQexec(g_pg, "select * from CisVZP_Vykony order by kod");
+  const int k = PQfnumber(r, "kod"), h = PQfnumber(r, "naz");
+  std::vector<std::pair<std::string, std::string>> radky;
+  radky.reserve(std::size_t(PQntuples(r)));
+  for (int i = 0; i < PQntuples(r); ++i)
+    radky.emplace_back(PQgetvalue(r, i, k), PQgetvalue(r, i, h));
+  PQclear(r);
+  return radky;
+}
 
 // Loading is timed; freeing the loaded rows is not, here as in the bare load.
 void BM_LoadCodebook100k(benchmark::State &state) {
   for (auto _ : state) {
-    auto c = std::make_unique<THX_F_Ciselnik>();
-    if (!c->NactiCiselnik("CisVZP_Vykony", "kod", "naz") || c->PocetPolozek() != 2 * kKodu)
+    auto c = nactiCiselnik();
+    if (!c)
       state.SkipWithError("load failed");
     state.PauseTiming();
     c.reset();
@@ -93,18 +134,11 @@ void BM_LoadCodebook100k(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * kKodu);
 }
-BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The statement the cache runs, its code and name columns copied into a vector.
 void BM_LoadCodebook100kBare(benchmark::State &state) {
   for (auto _ : state) {
-    PGresult *r = PQexec(g_pg, "select * from CisVZP_Vykony order by kod");
-    const int k = PQfnumber(r, "kod"), h = PQfnumber(r, "naz");
-    std::vector<std::pair<std::string, std::string>> radky;
-    radky.reserve(std::size_t(PQntuples(r)));
-    for (int i = 0; i < PQntuples(r); ++i)
-      radky.emplace_back(PQgetvalue(r, i, k), PQgetvalue(r, i, h));
-    PQclear(r);
+    auto radky = nactiHole();
     if (radky.size() != 2 * kKodu)
       state.SkipWithError("load failed");
     state.PauseTiming();
@@ -113,18 +147,28 @@ void BM_LoadCodebook100kBare(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * kKodu);
 }
-BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_LoadCodebook100kRatio(benchmark::State &state) {
+  for (auto _ : state) {
+    std::unique_ptr<THX_F_Ciselnik> c;
+    std::vector<std::pair<std::string, std::string>> radky;
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        15, [&] { c = nactiCiselnik(); }, [&] { radky = nactiHole(); },
+                                        [&] {
+                                          c.reset();
+                                          radky = {};
+                                        }));
+  }
+}
+BENCHMARK(BM_LoadCodebook100kRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(
-      argc, argv, &prepare,
-      [] {
-        PQfinish(g_pg);
-        g_dm.reset();
-        g_db.reset();
-      },
-      {{"point lookup (NactiRec_CisVYK)", "BM_PointLookup", "BM_PointLookupBare"},
-       {"100 000-row codebook load", "BM_LoadCodebook100k", "BM_LoadCodebook100kBare"}});
+  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, &prepare, [] {
+    PQfinish(g_pg);
+    g_dm.reset();
+    g_db.reset();
+  });
 }

@@ -1,66 +1,78 @@
 // The entry of the benchmarks that need a Qt application: the offscreen platform, the application
-// object, the runs between an optional preparation and clean-up, and the ratios of operations to the bare
-// operations measured beside them in the same run.
+// object, the runs between an optional preparation and clean-up; and the alternating measurement of an
+// operation beside its bare counterpart.
 #pragma once
 
 #include <QtCore/QByteArray>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace hx::bench {
 
-/// An operation of the program and the bare operation it is measured against (benchmark function names).
-struct Pomer {
-  std::string popis;
-  std::string program;
-  std::string holy;
+/// The median of the rounds' ratios of the program's time to the bare one, and the median times (ms).
+struct Stridani {
+  double pomer = 0;
+  double programMs = 0;
+  double holyMs = 0;
 };
-
-/// The console's report, remembering the median real time of each benchmark (or its only run).
-class ReporterPomeru : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run &r : runs) {
-      if (r.error_occurred)
-        continue;
-      const std::string &jmeno = r.run_name.function_name;
-      if (r.aggregate_name == "median" || (r.run_type == Run::RT_Iteration && !m_median.count(jmeno)))
-        m_median[jmeno] = r.GetAdjustedRealTime();
+/// Times the program's operation and the bare one alternately, `kola` rounds of each: on a shared machine both
+/// meet the same load, which runs of their own, one after the other, do not. `mezi` runs untimed after each
+/// operation (freeing what it loaded, signing out).
+inline Stridani stridej(int kola, const std::function<void()> &program, const std::function<void()> &holy,
+                        const std::function<void()> &mezi = {}) {
+  std::vector<double> pomery, casyProgramu, casyHole;
+  const auto cas = [&mezi](const std::function<void()> &f) {
+    const auto zacatek = std::chrono::steady_clock::now();
+    f();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count();
+    if (mezi)
+      mezi();
+    return ms;
+  };
+  for (int i = 0; i < kola; ++i) {
+    // Which of the two goes first changes every round, so that neither meets the other's after-effects.
+    double a = 0, b = 0;
+    if (i % 2) {
+      b = cas(holy);
+      a = cas(program);
+    } else {
+      a = cas(program);
+      b = cas(holy);
     }
+    casyProgramu.push_back(a);
+    casyHole.push_back(b);
+    pomery.push_back(a / b);
   }
-  void vypis(const std::vector<Pomer> &pomery) const {
-    for (const Pomer &p : pomery) {
-      const auto a = m_median.find(p.program), b = m_median.find(p.holy);
-      if (a == m_median.end() || b == m_median.end() || b->second <= 0)
-        continue;
-      std::printf("ratio %-40s %8.3f / %8.3f = %.2fx\n", p.popis.c_str(), a->second, b->second, a->second / b->second);
-    }
-  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  return {median(pomery), median(casyProgramu), median(casyHole)};
+}
 
-private:
-  std::map<std::string, double> m_median;
-};
+/// The ratio of one alternating measurement as the benchmark's counters.
+inline void zapisStridani(benchmark::State &state, const Stridani &s) {
+  state.counters["ratio"] = s.pomer;
+  state.counters["hx_ms"] = s.programMs;
+  state.counters["bare_ms"] = s.holyMs;
+}
 
 /// `Aplikace` is the application class the benchmarks need (core, GUI or widgets).
 template <class Aplikace>
 int spustBenchmarky(int argc, char **argv, const std::function<void()> &priprava = {},
-                    const std::function<void()> &uklid = {}, const std::vector<Pomer> &pomery = {}) {
+                    const std::function<void()> &uklid = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   Aplikace app(argc, argv);
   if (priprava)
     priprava();
   benchmark::Initialize(&argc, argv);
-  ReporterPomeru reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.vypis(pomery);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (uklid)
     uklid();

@@ -78,68 +78,97 @@ void BM_StartToLoginDialog(benchmark::State &state) {
 }
 BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The practice the login benchmarks sign in to: one administrator with a workplace, entered once.
-void pripravPrihlaseni() {
-  static bool hotovo = false;
-  if (hotovo)
-    return;
-  hotovo = true;
-  QSqlDatabase db = databaze().open(QStringLiteral("bench_priprava"));
-  hx::data::spust(db, QStringLiteral("insert into Users (UserName, prijmeni, kontrolaOpravneni) values (?, 'Správce', 0)"),
-                  {hx::platform::osUserName()});
-  hx::data::spust(db, QStringLiteral("insert into CisPracoviste (kod, naz) values ('A', 'Ambulance')"));
-  hx::data::spust(db, QStringLiteral("insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'A', 1)"),
-                  {hx::platform::osUserName()});
-  hx::data::spust(db, QStringLiteral("insert into Parametry (parName, parValue) values ('ic', '12345678')"));
+// The practice the login benchmarks sign in to (one administrator with a workplace) and the main window
+// with the dialogs of the login, set up once for the run.
+struct Prihlaseni {
+  QTemporaryDir dir;
+  std::unique_ptr<THX_F_DM> dm;
+  std::unique_ptr<THX_F> okno;
+  std::unique_ptr<THX_F_Konec> konec;
+  std::unique_ptr<THX_F_Prihlaseni> prihlaseni;
+  std::unique_ptr<THX_F_Heslo> heslo;
+  std::unique_ptr<THX_F_VyberPracoviste> vyber;
+
+  Prihlaseni() {
+    qputenv("HX_REGISTRY_FILE", dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    ZjistiPrepinace({}, StartupState());
+    hx::session::RegistrujOkna();
+    hx::ui::RegistrujOkna();
+    hx::shell::RegistrujOkna();
+    {
+      QSqlDatabase db = databaze().open(QStringLiteral("bench_priprava"));
+      hx::data::spust(db, QStringLiteral("insert into Users (UserName, prijmeni, kontrolaOpravneni) values (?, 'Správce', 0)"),
+                      {hx::platform::osUserName()});
+      hx::data::spust(db, QStringLiteral("insert into CisPracoviste (kod, naz) values ('A', 'Ambulance')"));
+      hx::data::spust(db, QStringLiteral("insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'A', 1)"),
+                      {hx::platform::osUserName()});
+      hx::data::spust(db, QStringLiteral("insert into Parametry (parName, parValue) values ('ic', '12345678')"));
+    }
+    hx::platform::Registry r;
+    r.writeInteger(StartupState().KlicRegistru, QStringLiteral("LoginType"), 2);
+    r.writeString(StartupState().KlicRegistru, QStringLiteral("DataSource"), databaze().host());
+    r.writeString(StartupState().KlicRegistru, QStringLiteral("DatabaseName"), databaze().name());
+    dm = std::make_unique<THX_F_DM>();
+    okno = std::make_unique<THX_F>();
+    konec = std::make_unique<THX_F_Konec>(okno.get());
+    prihlaseni = std::make_unique<THX_F_Prihlaseni>();
+    heslo = std::make_unique<THX_F_Heslo>();
+    vyber = std::make_unique<THX_F_VyberPracoviste>(okno.get());
+    okno->zprava = [](QMessageBox::Icon, const QString &, const QString &, QMessageBox::StandardButtons,
+                      QMessageBox::StandardButton) { return QMessageBox::Ok; };
+    okno->NactiAktNastaveni();
+  }
+  bool prihlas() { return okno->PrihlaseniUzivatele(); }
+  void odhlas() {
+    if (okno->UzivatelPrihlasen)
+      okno->OdhlaseniUzivatele(false, false);
+  }
+};
+
+// Freed before the application object, which its windows need.
+std::unique_ptr<Prihlaseni> g_prihlaseni;
+
+Prihlaseni &prihlaseni() {
+  if (!g_prihlaseni)
+    g_prihlaseni = std::make_unique<Prihlaseni>();
+  return *g_prihlaseni;
 }
 
 void BM_LoginToReadyMainWindow(benchmark::State &state) {
-  QTemporaryDir dir;
-  qputenv("HX_REGISTRY_FILE", dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
-  ZjistiPrepinace({}, StartupState());
-  hx::session::RegistrujOkna();
-  hx::ui::RegistrujOkna();
-  hx::shell::RegistrujOkna();
-  pripravPrihlaseni();
-  hx::platform::Registry r;
-  r.writeInteger(StartupState().KlicRegistru, QStringLiteral("LoginType"), 2);
-  r.writeString(StartupState().KlicRegistru, QStringLiteral("DataSource"), databaze().host());
-  r.writeString(StartupState().KlicRegistru, QStringLiteral("DatabaseName"), databaze().name());
-  THX_F_DM dm;
-  THX_F okno;
-  THX_F_Konec konec(&okno);
-  THX_F_Prihlaseni prihlaseni;
-  THX_F_Heslo heslo;
-  THX_F_VyberPracoviste vyber(&okno);
-  okno.zprava = [](QMessageBox::Icon, const QString &, const QString &, QMessageBox::StandardButtons,
-                   QMessageBox::StandardButton) { return QMessageBox::Ok; };
-  okno.NactiAktNastaveni();
+  Prihlaseni &p = prihlaseni();
   for (auto _ : state) {
-    if (!okno.PrihlaseniUzivatele()) {
+    if (!p.prihlas()) {
       state.SkipWithError("login failed");
       break;
     }
     state.PauseTiming();
-    okno.OdhlaseniUzivatele(false, false);
+    p.odhlas();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // What the login reads, as one bare connection asks it: the user's row and the login guard, the log's
 // table, the parameters and the settings document, the structure version, the main window's codebooks,
 // the user's workplaces and their series, the role check, the workplace's registrations and books, and
 // the user's stored choices. The statements are those the program runs (the server's statement log of
 // one login), with the same values.
-void BM_LoginBareQueries(benchmark::State &state) {
-  pripravPrihlaseni();
-  const QByteArray spojeni = ("host=" + databaze().host() + " dbname=" + databaze().name()).toUtf8();
-  const QByteArray u = hx::platform::osUserName().toUtf8();
+struct HolePrihlaseni {
   struct Dotaz {
     const char *sql;
     std::vector<QByteArray> hodnoty;
   };
-  std::vector<Dotaz> dotazy = {
+  QByteArray spojeni;
+  std::vector<Dotaz> dotazy;
+  HolePrihlaseni();
+  bool proved() const;
+};
+
+HolePrihlaseni::HolePrihlaseni() {
+  prihlaseni();
+  spojeni = ("host=" + databaze().host() + " dbname=" + databaze().name()).toUtf8();
+  const QByteArray u = hx::platform::osUserName().toUtf8();
+  dotazy = {
       {"select * from Users where upper(UserName) = upper($1)", {u}},
       {"select pg_try_advisory_lock(18520, hashtext(lower($1)))", {u}},
       {"select 1 from AplikacniLog limit 1", {}},
@@ -196,28 +225,49 @@ void BM_LoginBareQueries(benchmark::State &state) {
     dotazy.push_back({"select typPar, par, parHex from UsersNastaveni where UserName = $1 and typPar = any ($2::varchar[])",
                       {u, "{AnamTiskPodpisu,AnamTiskZobNah,BarHodLabVys,ObdZpracSystem}"}});
   dotazy.push_back({"select pg_advisory_unlock(18520, hashtext(lower($1)))", {u}});
-  for (auto _ : state) {
-    PGconn *c = PQconnectdb(spojeni.constData());
-    for (const Dotaz &d : dotazy) {
-      std::vector<const char *> hodnoty;
-      for (const QByteArray &h : d.hodnoty)
-        hodnoty.push_back(h.constData());
-      PGresult *r = PQexecParams(c, d.sql, int(hodnoty.size()), nullptr, hodnoty.data(), nullptr, nullptr, 0);
-      if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        state.SkipWithError(PQresultErrorMessage(r));
-        PQclear(r);
-        break;
-      }
-      PQclear(r);
-    }
-    PQfinish(c);
-  }
 }
-BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
+
+bool HolePrihlaseni::proved() const {
+  PGconn *c = PQconnectdb(spojeni.constData());
+  bool ok = PQstatus(c) == CONNECTION_OK;
+  for (const Dotaz &d : dotazy) {
+    if (!ok)
+      break;
+    std::vector<const char *> hodnoty;
+    for (const QByteArray &h : d.hodnoty)
+      hodnoty.push_back(h.constData());
+    PGresult *r = PQexecParams(c, d.sql, int(hodnoty.size()), nullptr, hodnoty.data(), nullptr, nullptr, 0);
+    ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+  }
+  PQfinish(c);
+  return ok;
+}
+
+void BM_LoginBareQueries(benchmark::State &state) {
+  const HolePrihlaseni hole;
+  for (auto _ : state)
+    if (!hole.proved())
+      state.SkipWithError("a bare query failed");
+}
+BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The two alternately; the counters give the median round's ratio and times.
+void BM_LoginRatio(benchmark::State &state) {
+  Prihlaseni &p = prihlaseni();
+  const HolePrihlaseni hole;
+  int neuspechy = 0;
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        15, [&] { neuspechy += p.prihlas() ? 0 : 1; },
+                                        [&] { neuspechy += hole.proved() ? 0 : 1; }, [&] { p.odhlas(); }));
+  if (neuspechy)
+    state.SkipWithError("a login failed");
+}
+BENCHMARK(BM_LoginRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(
-      argc, argv, {}, {}, {{"login to a ready main window", "BM_LoginToReadyMainWindow", "BM_LoginBareQueries"}});
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, {}, [] { g_prihlaseni.reset(); });
 }
