@@ -20,8 +20,16 @@ struct TDruhRozdilu {
   QList<std::pair<int, QByteArray>> zmeny; ///< the first is the name, which item 14 changes and then clears
 };
 
-class RozdilySuite : public NacteniSuite {
+/// The helpers over any suite of the loads (`Zaklad` is NacteniSuite or a suite derived from it).
+template <class Zaklad> class RozdilyNad : public Zaklad {
 protected:
+  using Zaklad::db;
+  using Zaklad::nacti;
+  using Zaklad::radkySouboru;
+  using Zaklad::spoj;
+  using Zaklad::vymaz;
+  using Zaklad::zadani;
+
   /// Three versions: the fixture's items 11, 12, 13; then 11 changed, 12 gone, 13 as it was and 14 new;
   /// then 12 back and 14 changed again.
   void nactiTriVerze(const TDruhRozdilu &d) {
@@ -42,7 +50,7 @@ protected:
     const QList<QByteArray> verze[] = {radky, druha, treti};
     for (int i = 0; i < 3; ++i)
       nacti(zadani(d.rodina, QString::fromLatin1(d.typ), d.verze[i], od[i],
-                   soubor(QStringLiteral("v%1.txt").arg(i), spoj(verze[i]))));
+                   this->soubor(QStringLiteral("v%1.txt").arg(i), spoj(verze[i]))));
   }
 
   /// The export of the versions from `verze` on (or only it) into the file, the first one full when asked.
@@ -114,5 +122,7 @@ protected:
     return f.readAll();
   }
 };
+
+using RozdilySuite = RozdilyNad<NacteniSuite>;
 
 } // namespace hx::ciselniky::testing
