@@ -91,7 +91,7 @@ void Aktualizace::spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QStr
     return;
   // The lines no valid codebook row reaches keep their values; the user is told which.
   const QString bez = QStringLiteral("select l.id::text, %1, l.kod, cast(%2 as date) from %3 l %4 and not exists (select "
-                                     "1 from %5 where %6)")
+                                     "1 from %5 c where %6)")
                           .arg(s.zdroj, s.datum, s.tabulka, s.radky, s.spojeni.section(QLatin1Char(' '), 1, 1),
                                QStringLiteral("c.kod = l.kod and ") + platna(s.datum));
   QSqlQuery b = hx::data::spust(m_db, bez + QStringLiteral(" order by 3, 2"));
