@@ -318,6 +318,33 @@ TEST_F(OknaRozdilu, AutomaticUpdateAppliesInOrderAndRemovesTheApplied) {
   EXPECT_EQ(okno.MD_AktSoubory.first().soubor, "CisVZP_LEKY01140.xml");
 }
 
+// The shell's codebook update after its download and the main menu's entries reach these windows.
+TEST_F(OknaRozdilu, ShellEntriesReachTheWindows) {
+  for (const char *nazev : {"HX_F_CISAKT01", "HX_F_NASTCISAKT01", "HX_F_CISSUKLNASTAKT01", "HX_F_AKTKODY01",
+                            "HX_F_CISNAC01", "HX_F_CISINF01", "HX_F_CISROZ01", "HX_F_CISNAC03", "HX_F_CISZRU01",
+                            "HX_F_CISSMAZ01", "HX_F_CISSUKLNAC01", "HX_F_CISSUKLINF01", "HX_F_CISSUKLROZ01",
+                            "HX_F_CISSUKLNAC03", "HX_F_CISSUKLZRU01", "HX_F_CISSUKLSMAZ01"}) {
+    const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QString::fromLatin1(nazev));
+    ASSERT_TRUE(r) << nazev;
+    EXPECT_TRUE(r->otevri) << nazev;
+  }
+  triVerze(kHvl);
+  QDir slozka(m_slozka.filePath("update.tmp"));
+  ASSERT_TRUE(slozka.mkpath("."));
+  ASSERT_TRUE(exportujDo(VZP, "HVL", 1120, false, slozka.filePath("CisVZP_LEKY01120.xml"), 1));
+  ASSERT_EQ(ZrusVerziCiselniku(db(), VZP, "HVL", 1120), TRozsahRuseni::Konec);
+  dm.Akt_Parametry->Rec_Parametry.aktCisVZP.HVL = true;
+  kdyz([] { return HX_F_CISAKT01 && HX_F_CISAKT01->AktualizaceDokoncena; }, [] { HX_F_CISAKT01->B_Zavrit->click(); },
+       [] { HX_F_CISAKT01->Zavri(); });
+  ASSERT_TRUE(hx::session::vstupyOken().aktualizujCiselniky);
+  hx::session::vstupyOken().aktualizujCiselniky(slozka.path() + QLatin1Char('/'));
+  EXPECT_EQ(registr(VZP, "HVL").size(), 3);
+  EXPECT_TRUE(slozka.entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(zpravy().back().text,
+            "Aktualizace číselníků byla úspěšně dokončena.\n\nJedna, nebo více verzí číselníků byla aktualizována se "
+            "zpětnou platností. Proveďte aktualizaci hodnot kódů od 1.7.2024!");
+}
+
 TEST_F(OknaRozdilu, SettingsDialogSavesTheSwitches) {
   THX_F_NASTCISAKT01 d;
   dm.Akt_Parametry->Rec_Parametry.aktCisVZP.PZT = false;
