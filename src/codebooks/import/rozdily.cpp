@@ -132,8 +132,9 @@ bool TXmlDokument::nacti(const QString &soubor, QString &chyba) {
     chyba = QStringLiteral("Nedostatek paměti.");
     return false;
   }
-  // No network, no DTD loading, no entity substitution; blanks between elements are dropped.
-  const int volby = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_HUGE;
+  // No network, no DTD loading, no entity substitution, the parser's size limits kept; blanks between
+  // elements are dropped.
+  const int volby = XML_PARSE_NONET | XML_PARSE_NOBLANKS;
   xmlDocPtr d = xmlCtxtReadFile(ctx, QFile::encodeName(soubor).constData(), nullptr, volby);
   if (!d) {
     const xmlError *e = xmlCtxtGetLastError(ctx);

@@ -157,6 +157,20 @@ TEST_F(Rozdily, KeptFileLosesOnlyTheKindsTables) {
   EXPECT_EQ(cti(jiny), cizi);
 }
 
+// An entity of the file never reads another file nor reaches the network.
+TEST_F(Rozdily, ExternalEntitiesStayUnread) {
+  const QString tajny = soubor(QStringLiteral("tajny.txt"), "TAJNE");
+  const QString cesta = soubor(QStringLiteral("entita.xml"),
+                               "<?xml version=\"1.0\"?><!DOCTYPE CisVZP [<!ENTITY t SYSTEM \"file://" +
+                                   tajny.toUtf8() + "\">]><CisVZP><Table Type=\"HVL\"><naz>&t;</naz></Table></CisVZP>");
+  TXmlDokument d;
+  QString chyba;
+  ASSERT_TRUE(d.nacti(cesta, chyba)) << chyba.toStdString();
+  const TXmlUzel naz = d.koren().potomek(QStringLiteral("Table")).potomek(QStringLiteral("naz"));
+  ASSERT_TRUE(naz.platny());
+  EXPECT_FALSE(naz.text().contains(QStringLiteral("TAJNE")));
+}
+
 struct PripadVadnehoSouboru {
   const char *nazev;
   const char *xml;       ///< %1 stands for the next version's Table content
