@@ -137,72 +137,67 @@ Seznam otevri(int ktery) {
   return {HX_F_LEK01, HX_F_LEK01->E_Vyber, jmeno(4321).left(4)};
 }
 
-// Four keys, the field emptied between runs. With `vykreslit` each key's rows are painted before the next key
-// comes, as at a person's typing speed; without it the paint waits until after the run, untimed.
-void hledej(benchmark::State &state, bool vykreslit) {
-  Seznam s = otevri(int(state.range(0)));
-  s.pole->setFocus();
-  hx::session::zpracujUdalosti();
-  int radku = 0;
-  for (auto _ : state) {
-    for (const QChar c : std::as_const(s.slovo)) {
-      QTest::sendKeyEvent(QTest::Click, s.pole, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-      if (vykreslit)
-        hx::session::zpracujUdalosti();
-    }
-    state.PauseTiming();
-    radku = s.okno->Radky().pocet();
-    hx::session::zpracujUdalosti();
-    // Emptied without a refresh: the next key reads its rows as after an emptied field.
-    s.pole->blockSignals(true);
-    s.pole->clear();
-    s.pole->blockSignals(false);
-    state.ResumeTiming();
+// The word typed key by key into the search field. With `vykreslit` each key's rows are painted before the next
+// key comes, as at a person's typing speed.
+void pis(const Seznam &s, bool vykreslit) {
+  for (const QChar c : s.slovo) {
+    QTest::sendKeyEvent(QTest::Click, s.pole, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    if (vykreslit)
+      hx::session::zpracujUdalosti();
   }
-  state.SetLabel((state.range(0) == 0 ? "workplaces, " : "doctors, ") + std::to_string(radku) + " rows after 4 keys");
-  state.counters["per_key"] = benchmark::Counter(double(s.slovo.size()),
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// A key refreshes the list: the rows read, the grid's model refilled, the current row set, the field completed.
-void BM_HledaniVSeznamu(benchmark::State &state) { hledej(state, false); }
-BENCHMARK(BM_HledaniVSeznamu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Emptied without a refresh: the next key reads its rows as after an emptied field.
+void vyprazdni(const Seznam &s) {
+  hx::session::zpracujUdalosti();
+  s.pole->blockSignals(true);
+  s.pole->clear();
+  s.pole->blockSignals(false);
+}
 
-// The same with the grid painted after each key.
-void BM_HledaniSVykreslenim(benchmark::State &state) { hledej(state, true); }
-BENCHMARK(BM_HledaniSVykreslenim)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The statements the list read with after each key, each prepared, run and read value by value.
+qint64 spustHole(const QList<DotazSeznamu> &dotazy) {
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+  qint64 hodnot = 0;
+  for (const DotazSeznamu &d : dotazy) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(d.sql);
+    for (const QVariant &v : d.hodnoty)
+      q.addBindValue(v);
+    q.exec();
+    const int n = q.record().count();
+    while (q.next())
+      for (int i = 0; i < n; ++i)
+        hodnot += q.value(i).isValid();
+  }
+  return hodnot;
+}
 
-// The statements the list read with after each of the four keys, each prepared, run and read value by value.
-void BM_HledaniDotazem(benchmark::State &state) {
-  Seznam s = otevri(int(state.range(0)));
+// Four typed keys, each refreshing the list (rows read, the grid's model refilled, the current row set, the
+// doctors' field completed; painted with the second argument 1), against the four statements the list read with
+// run bare; alternately, the median round's ratio. Range 0: workplaces, 1: doctors.
+void BM_HledaniPomer(benchmark::State &state) {
+  const Seznam s = otevri(int(state.range(0)));
+  const bool vykreslit = state.range(1) != 0;
+  s.pole->setFocus();
   QList<DotazSeznamu> dotazy;
-  for (const QChar c : std::as_const(s.slovo)) {
+  for (const QChar c : s.slovo) {
     QTest::sendKeyEvent(QTest::Click, s.pole, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     dotazy << s.okno->Dotaz();
   }
-  s.pole->clear();
-  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+  const int radku = s.okno->Radky().pocet();
+  vyprazdni(s);
   qint64 hodnot = 0;
-  for (auto _ : state) {
-    for (const DotazSeznamu &d : std::as_const(dotazy)) {
-      QSqlQuery q(db);
-      q.setForwardOnly(true);
-      q.prepare(d.sql);
-      for (const QVariant &v : d.hodnoty)
-        q.addBindValue(v);
-      q.exec();
-      const int n = q.record().count();
-      while (q.next())
-        for (int i = 0; i < n; ++i)
-          hodnot += q.value(i).isValid();
-    }
-  }
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        41, [&] { pis(s, vykreslit); }, [&] { hodnot += spustHole(dotazy); },
+                                        [&] { vyprazdni(s); }));
   benchmark::DoNotOptimize(hodnot);
-  state.SetLabel((state.range(0) == 0 ? "workplaces: " : "doctors: ") + dotazy.value(0).sql.toStdString());
-  state.counters["per_key"] = benchmark::Counter(double(dotazy.size()),
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel(std::string(state.range(0) == 0 ? "workplaces" : "doctors") + (vykreslit ? ", painted" : "") + ", " +
+                 std::to_string(radku) + " rows after 4 keys: " + dotazy.value(0).sql.toStdString());
 }
-BENCHMARK(BM_HledaniDotazem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HledaniPomer)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

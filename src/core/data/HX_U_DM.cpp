@@ -119,7 +119,8 @@ QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, con
 
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
   UkonciSpojeni();
-  return otevri(m_nazevSpojeni, userName, password).isOpen();
+  m_hlavni = otevri(m_nazevSpojeni, userName, password);
+  return m_hlavni.isOpen();
 }
 
 bool THX_F_DM::NactiUParametry() { return Akt_Parametry->NactiParametry(); }
@@ -146,12 +147,15 @@ void THX_F_DM::DeaktivujIZipKlice() {
 void THX_F_DM::UkonciSpojeni() {
   Q_UsersLock.uvolni();
   zavriFond();
+  m_hlavni = QSqlDatabase();
   zavriSpojeni(m_nazevSpojeni);
 }
 
-QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(m_nazevSpojeni, false); }
+QSqlDatabase THX_F_DM::ADO_Spojeni() const {
+  return m_hlavni.isValid() ? m_hlavni : QSqlDatabase::database(m_nazevSpojeni, false);
+}
 
-bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(m_nazevSpojeni) && ADO_Spojeni().isOpen(); }
+bool THX_F_DM::jePripojeno() const { return m_hlavni.isValid() && m_hlavni.isOpen(); }
 
 namespace {
 
@@ -293,7 +297,21 @@ QSqlQuery THX_F_DM::VytvorADOQuery(const THX_Spojeni *spojeni) {
 
 QSqlQuery THX_F_DM::VytvorADOQueryUpdate(const THX_Spojeni *spojeni) { return VytvorADOQuery(spojeni); }
 
-bool THX_F_DM::NastavZamekUsersLock(const QString &userName) { return Q_UsersLock.zamkni(ADO_Spojeni(), userName); }
+bool THX_F_DM::NastavZamekUsersLock(qint32 userId, const QString &userName) {
+  return Q_UsersLock.zamkni(ADO_Spojeni(), userId, jmenoLoginu(userName));
+}
+
+bool THX_F_DM::NastavZamekUsersLock(const QString &userName) {
+  QSqlRecord r;
+  try {
+    if (!hx::data::prvniRadek(ADO_Spojeni(), QStringLiteral("select UserID, UserName from Users where lower(UserName) = lower(?)"),
+                              {userName}, r))
+      return false;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+  return NastavZamekUsersLock(r.value(0).toInt(), r.value(1).toString());
+}
 
 void THX_F_DM::UvolniZamekUsersLock() { Q_UsersLock.uvolni(); }
 
@@ -308,44 +326,65 @@ bool THX_F_DM::NactiSouborSestav() {
 
 namespace {
 
-// The lock key: one class of advisory locks for the login guard, and the user name folded to lower
-// case, as user names are compared without regard to case.
-const char *const kZamekSql = "select pg_try_advisory_lock(18520, hashtext(lower(?)))";
-const char *const kUvolniSql = "select pg_advisory_unlock(18520, hashtext(lower(?)))";
+// The lock key: one class of advisory locks for the login guard, and the user's row id.
+constexpr int kTridaZamkuPrihlaseni = 18520;
 
 } // namespace
 
-bool THX_ZamekUzivatele::zamkni(const QSqlDatabase &db, const QString &userName) {
+bool THX_ZamekUzivatele::zamkni(const QSqlDatabase &db, qint32 userId, const QString &role) {
   uvolni();
-  if (!db.isOpen() || userName.isEmpty())
+  if (!db.isOpen() || userId <= 0)
     return false;
   try {
     QSqlRecord r;
-    if (!hx::data::prvniRadek(db, QString::fromLatin1(kZamekSql), {userName}, r) || !r.value(0).toBool())
+    if (!hx::data::prvniRadek(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), {kTridaZamkuPrihlaseni, userId}, r))
       return false;
+    if (!r.value(0).toBool()) {
+      // Whoever holds the key: only a session of the user's own role signs the user in elsewhere.
+      QSqlQuery q = hx::data::spust(db,
+                                    QStringLiteral("select a.usename from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                                                   "where l.locktype = 'advisory' and l.granted and l.classid = ? "
+                                                   "and l.objid = ? and l.objsubid = 2 and l.database = "
+                                                   "(select oid from pg_database where datname = current_database())"),
+                                    {kTridaZamkuPrihlaseni, userId});
+      bool drziUzivatel = false;
+      bool drziNekdo = false;
+      while (q.next()) {
+        drziNekdo = true;
+        drziUzivatel = drziUzivatel || q.value(0).toString().compare(role, Qt::CaseInsensitive) == 0;
+      }
+      if (drziUzivatel)
+        return false;
+      if (drziNekdo)
+        return true;
+      // The holder is gone by now and left the key free.
+      if (!hx::data::prvniRadek(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), {kTridaZamkuPrihlaseni, userId}, r) ||
+          !r.value(0).toBool())
+        return false;
+    }
   } catch (const EHX_Databaze &) {
     return false;
   }
   m_spojeni = db.connectionName();
-  m_uzivatel = userName;
+  m_userId = userId;
   return true;
 }
 
 void THX_ZamekUzivatele::uvolni() {
-  if (m_uzivatel.isEmpty())
+  if (m_userId == 0)
     return;
   if (QSqlDatabase::contains(m_spojeni)) {
     QSqlDatabase db = QSqlDatabase::database(m_spojeni, false);
     if (db.isOpen()) {
       try {
-        hx::data::spust(db, QString::fromLatin1(kUvolniSql), {m_uzivatel});
+        hx::data::spust(db, QStringLiteral("select pg_advisory_unlock(?, ?)"), {kTridaZamkuPrihlaseni, m_userId});
       } catch (const EHX_Databaze &) {
         // The server ends the lock with the connection anyway.
       }
     }
   }
   m_spojeni.clear();
-  m_uzivatel.clear();
+  m_userId = 0;
 }
 
 void THX_F_DM::ZobrazInfZamceno() {

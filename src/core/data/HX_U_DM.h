@@ -61,20 +61,22 @@ private:
   QString m_sdilene; ///< the session connection this one stands for; empty for a connection of its own
 };
 
-/// The single-login guard: a session-level advisory lock keyed by the user name, so that a second
+/// The single-login guard: a session-level advisory lock keyed by the user's row id, so that a second
 /// copy of the program cannot sign the same user in while the first one runs. It holds one user at a
-/// time; locking another user releases the previous one.
+/// time; locking another user releases the previous one. A key held by a session of another role than
+/// the user's own does not keep the user out: any role may take any advisory lock.
 class THX_ZamekUzivatele {
 public:
-  /// False when another session holds the user, or on any error.
-  bool zamkni(const QSqlDatabase &db, const QString &userName);
+  /// False when a session of the user's role (`role`, the login name) holds the user, or on any
+  /// error. True with the key held, or true without it when a session of another role took the key.
+  bool zamkni(const QSqlDatabase &db, qint32 userId, const QString &role);
   void uvolni();
-  bool jeAktivni() const { return !m_uzivatel.isEmpty(); }
-  QString uzivatel() const { return m_uzivatel; }
+  bool jeAktivni() const { return m_userId != 0; }
+  qint32 userId() const { return m_userId; }
 
 private:
   QString m_spojeni;
-  QString m_uzivatel;
+  qint32 m_userId = 0;
 };
 
 class QAbstractItemModel;
@@ -188,7 +190,9 @@ public:
   /// The login name of a user: with a domain set, domain + "\" + user name.
   QString jmenoLoginu(const QString &userName) const;
 
-  /// The single-login guard of the signed-in user (and the user editor's check of a user).
+  /// The single-login guard of the signed-in user (and the user editor's check of a user); the name
+  /// alone is looked up in `Users` (false without a row).
+  bool NastavZamekUsersLock(qint32 userId, const QString &userName);
   bool NastavZamekUsersLock(const QString &userName);
   void UvolniZamekUsersLock();
   THX_ZamekUzivatele Q_UsersLock;
@@ -239,6 +243,7 @@ private:
   void zavriFond();
 
   QString m_nazevSpojeni; ///< the Qt name of this module's main connection
+  QSqlDatabase m_hlavni;  ///< the main connection while it is open, so that loaders need not look it up
   bool m_hlavniPujceno = false;
   QStringList m_volnaSpojeni;   ///< the pool's connections that nobody uses
   QStringList m_pujcenaSpojeni; ///< the pool's connections out on loan

@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/ulozene_udaje.h"
+#include "core/session/uzivatele.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 
@@ -71,11 +72,14 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
   bool nalezen = false;
   TRec_CisUzi rec;
   try {
-    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), QStringLiteral("select * from Users where upper(UserName) = upper(?)"),
+    // The practice users' role reads the user's own secrets only, through the view of DotazUsers.
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), DotazUsers() + QStringLiteral(" where upper(u.UserName) = upper(?)"),
                                   {userName});
+    const hx::data::MapaSloupcu mapa(TRec_CisUzi::recordInfo(), q);
+    const int jmeno = q.record().indexOf(QStringLiteral("UserName"));
     while (q.next()) {
-      if (q.value(QStringLiteral("UserName")).toString().toUpper() == userName.toUpper()) {
-        NaplnRec_CisUzi(q.record(), rec);
+      if (q.value(jmeno).toString().toUpper() == userName.toUpper()) {
+        mapa.napln(q, &rec);
         nalezen = true;
         break;
       }
@@ -91,7 +95,7 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
     // single-login rule protects the user's open records, administrators included.
     if (rec.zablokovany) {
       v.duvod = TDuvodOdmitnuti::Zablokovan;
-    } else if (!rec.duplicitniLogin && !dm.NastavZamekUsersLock(rec.UserName)) {
+    } else if (!rec.duplicitniLogin && !dm.NastavZamekUsersLock(rec.UserID, rec.UserName)) {
       v.duvod = TDuvodOdmitnuti::PrihlasenJinde;
     } else {
       rec.Password.clear();
@@ -127,7 +131,7 @@ bool OverPrihlaseni(const QString &userName, const QString &password) {
     db.setDatabaseName(HX_F_DM->DatabaseName);
     db.setUserName(userName);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+    db.setConnectOptions(hx::data::volbySpojeni());
     ok = db.open();
     db.close();
   }
