@@ -360,6 +360,12 @@ void THX_F::ZpracujZpravu() {
     showNormal();
   raise();
   activateWindow();
+  // A modal window on top (the login dialog, a question) is what the user must answer: it comes forward
+  // over the main window, not behind it.
+  if (QWidget *modalni = QApplication::activeModalWidget(); modalni && modalni != this) {
+    modalni->raise();
+    modalni->activateWindow();
+  }
 }
 
 void THX_F::showEvent(QShowEvent *e) {
@@ -405,7 +411,7 @@ void THX_F::NastavMenuOdhlasen() {
       a->setEnabled(on);
   };
   nastav("Act_UzivatelskeParametry", false);
-  nastav("Act_LogIn", dialog);
+  nastav("Act_LogIn", dialog || m_prihlaseniSelhalo);
   nastav("Act_LogOut", false);
   nastav("Act_ZmenaHesla", false);
   nastav("Act_Aktualizace", false);

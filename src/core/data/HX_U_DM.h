@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 /// A server error, carrying the server's message and SQLSTATE; what loaders and writers throw.
 class EHX_Databaze : public std::runtime_error {
@@ -28,7 +29,10 @@ public:
   /// From a failed statement or connection; `prikaz` is kept for the log, never shown to users.
   static EHX_Databaze zChyby(const QSqlError &chyba, const QString &prikaz = {});
 
+  /// What users are shown: a Czech text for the common errors, else the server's text.
   QString zprava() const { return m_zprava; }
+  /// The server's (or libpq's) own text, for the event log.
+  QString zpravaServeru() const { return m_zpravaServeru.isEmpty() ? m_zprava : m_zpravaServeru; }
   QString sqlState() const { return m_sqlState; }
   QString prikaz() const { return m_prikaz; }
   /// The row is locked by another session (lock_not_available).
@@ -36,6 +40,7 @@ public:
 
 private:
   QString m_zprava;
+  QString m_zpravaServeru;
   QString m_sqlState;
   QString m_prikaz;
 };
@@ -229,6 +234,10 @@ private:
 extern THX_F_DM *HX_F_DM;
 
 namespace hx::data {
+
+/// The server of the settings' `DataSource` as host (a name, an address or a socket folder) and port
+/// ("server:5433" or "server,5433"); -1 for the default port.
+std::pair<QString, int> RozdelZdrojDat(const QString &zdroj);
 
 /// Opens a named connection of its own to a database of the server with the login (an empty user for the
 /// operating-system account); a failure is thrown (EHX_Databaze) and leaves no connection behind.

@@ -3,11 +3,21 @@
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/rozmery.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/zprava.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -103,8 +113,124 @@ void TVkForm::setFormCaption(const QString &caption) {
 }
 
 void TVkForm::NastavRezimEditace(bool editace) {
+  // Entering the mode starts from the values as loaded; leaving it (a save or a cancel) ends them.
+  if (editace != m_editace)
+    m_zmeneno = false;
   m_editace = editace;
+  if (editace)
+    sledujZmeny();
   obnovTitulek();
+}
+
+void TVkForm::HlidejZmeny(bool hlidat) {
+  m_hlidat = hlidat;
+  m_zmeneno = false;
+  if (hlidat)
+    sledujZmeny();
+}
+
+bool TVkForm::NeulozeneZmeny() const { return (m_editace || m_hlidat) && m_zmeneno; }
+
+void TVkForm::ZapomenZmeny() { m_zmeneno = false; }
+
+// Only what the user does counts: the signals below come from the keyboard and the mouse, or, for the
+// value signals that a program's own writes also send, while the control has the focus.
+void TVkForm::sledujZmeny() {
+  const auto zmena = [this] {
+    if (m_editace || m_hlidat)
+      m_zmeneno = true;
+  };
+  const auto priFokusu = [this, zmena](QWidget *w) {
+    return [w, zmena] {
+      QWidget *f = QApplication::focusWidget();
+      if (f && (f == w || w->isAncestorOf(f)))
+        zmena();
+    };
+  };
+  const auto widgets = findChildren<QWidget *>();
+  for (QWidget *w : widgets) {
+    if (w->property("hx_sledovano").toBool())
+      continue;
+    w->setProperty("hx_sledovano", true);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+      connect(e, &QLineEdit::textEdited, this, zmena);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+      connect(c, &QComboBox::activated, this, zmena);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+      connect(b, &QAbstractButton::clicked, this, zmena);
+    else if (auto *sp = qobject_cast<QSpinBox *>(w))
+      connect(sp, &QSpinBox::valueChanged, this, priFokusu(sp));
+    else if (auto *ds = qobject_cast<QDoubleSpinBox *>(w))
+      connect(ds, &QDoubleSpinBox::valueChanged, this, priFokusu(ds));
+    else if (auto *dt = qobject_cast<QDateTimeEdit *>(w))
+      connect(dt, &QDateTimeEdit::dateTimeChanged, this, priFokusu(dt));
+    else if (auto *te = qobject_cast<QTextEdit *>(w))
+      connect(te, &QTextEdit::textChanged, this, priFokusu(te));
+    else if (auto *pe = qobject_cast<QPlainTextEdit *>(w))
+      connect(pe, &QPlainTextEdit::textChanged, this, priFokusu(pe));
+    else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model())
+      connect(v->model(), &QAbstractItemModel::dataChanged, this, priFokusu(v));
+  }
+}
+
+namespace {
+
+QObject *najdiUlozeni(TVkForm *form) {
+  if (form->AkceUlozeni)
+    return form->AkceUlozeni->isEnabled() ? form->AkceUlozeni.data() : nullptr;
+  for (QAction *a : form->findChildren<QAction *>()) {
+    const QString n = a->objectName();
+    if (a->isEnabled() && (n == QLatin1String("Act_Ulozit") || n.startsWith(QLatin1String("Act_Uloz"))))
+      return a;
+  }
+  for (QPushButton *b : form->findChildren<QPushButton *>()) {
+    const QString n = b->objectName();
+    if (b->isEnabled() && b->isVisible() && n.startsWith(QLatin1String("B_Uloz")))
+      return b;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+// The close question: "Ano" saves and closes when the save went through, "Ne" closes without saving,
+// "Zrušit" keeps the window and what was typed in it.
+bool TVkForm::smiZavritSeZmenami() {
+  if (m_ukladaniPriZavreni || !NeulozeneZmeny())
+    return true;
+  QWidget *o = Okno();
+  if (o->isMinimized())
+    o->showNormal();
+  o->raise();
+  o->activateWindow();
+  const QString nazev = m_caption.isEmpty() ? windowTitle() : m_caption;
+  QObject *ulozeni = najdiUlozeni(this);
+  if (!ulozeni) {
+    return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, nazev,
+                                       QStringLiteral("Ve formuláři jsou neuložené změny.\n\nPřejete si formulář "
+                                                      "přesto zavřít? Provedené změny nebudou uloženy."),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
+  }
+  const QMessageBox::StandardButton odpoved = hx::ui::zobrazZpravu(
+      this, {QMessageBox::Question, nazev,
+             QStringLiteral("Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?"),
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
+  if (odpoved == QMessageBox::No)
+    return true;
+  if (odpoved != QMessageBox::Yes)
+    return false;
+  // The window's own save runs; a close it asks for meanwhile is the outcome of this close.
+  const QPointer<TVkForm> zije(this);
+  m_ukladaniPriZavreni = true;
+  m_zavrenoUlozenim = false;
+  if (auto *a = qobject_cast<QAction *>(ulozeni))
+    a->trigger();
+  else if (auto *b = qobject_cast<QPushButton *>(ulozeni))
+    b->click();
+  if (!zije)
+    return false;
+  m_ukladaniPriZavreni = false;
+  return m_zavrenoUlozenim || !NeulozeneZmeny();
 }
 
 void TVkForm::obnovTitulek() { setWindowTitle(m_editace ? m_caption + QStringLiteral(" *") : m_caption); }
@@ -211,6 +337,7 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
   }
   QMdiSubWindow *sub = mdiSubWindow();
   if (!sub) {
+    upravRozmery(area);
     const QPoint poloha = m_poloha;
     const bool polohaZnama = m_polohaZnama;
     const QSize velikost = m_velikostZnama ? m_velikost : size();
@@ -246,6 +373,7 @@ int TVkForm::ShowModal() {
     rodic = area->window();
   if (!rodic)
     rodic = QApplication::activeWindow();
+  upravRozmery(nullptr);
   const QRect r = NormalniObdelnik();
   const Qt::WindowState stav = StavOkna();
 
@@ -288,10 +416,14 @@ void TVkForm::setModalResult(int vysledek) {
 }
 
 bool TVkForm::Zavri() {
+  if (m_ukladaniPriZavreni) {
+    m_zavrenoUlozenim = true;
+    return true;
+  }
   if (QMdiSubWindow *sub = mdiSubWindow())
     return sub->close();
   if (m_dialog) {
-    if (!FormCloseQuery())
+    if (!smiZavritSeZmenami() || !FormCloseQuery())
       return false;
     FormClose();
     m_dialog->ukonci(m_modalResult == mrNone ? mrCancel : m_modalResult);
@@ -310,12 +442,35 @@ void TVkForm::closeEvent(QCloseEvent *event) {
     event->accept();
     return;
   }
-  if (!FormCloseQuery()) {
+  if (!smiZavritSeZmenami() || !FormCloseQuery()) {
     event->ignore();
     return;
   }
   FormClose();
   event->accept();
+}
+
+// The size a window gets before it shows: no smaller than its contents need, no larger than the room it
+// has; a stored size (the user's) keeps to the same bounds.
+void TVkForm::upravRozmery(const QWidget *mdiArea) {
+  const QSize dostupna = hx::ui::DostupnaPlocha(this, mdiArea);
+  resize(hx::ui::UpravRozmery(this, dostupna));
+  if (m_velikostZnama && layout()) {
+    // A stored size is the frame's; the frame adds little, and the stored size may exceed the room by it.
+    const QSize ram = mdiArea ? QSize(12, 36) : QSize();
+    m_velikost = m_velikost.expandedTo(layout()->totalMinimumSize().boundedTo(dostupna)).boundedTo(dostupna + ram);
+  }
+}
+
+void TVkForm::showEvent(QShowEvent *event) {
+  // An ordinary top-level window (not an MDI child, not inside the modal dialog) gets the sizing rules here.
+  if (!m_rozmeryUpraveny && isWindow() && !m_dialog) {
+    m_rozmeryUpraveny = true;
+    upravRozmery(nullptr);
+  }
+  QWidget::showEvent(event);
+  if (m_editace || m_hlidat)
+    sledujZmeny();
 }
 
 bool TVkForm::stiskniVychoziTlacitko() {

@@ -563,6 +563,8 @@ void THX_F_UZI03::OpravaUzivatele(TRec_CisUzi &rec) {
   NastavEditaciJmenaHesla();
   NastavKod_ComboBox(CisVychoziPracoviste, CB_VychoziPracoviste, VychoziPracoviste);
   NastavKod_ComboBox(CisVychoziObjednaciKnihy, CB_VychoziObjednaciKniha, VychoziObjednaciKniha);
+  // The whole window is the editor: what is typed from now on is not dropped by a close without a word.
+  HlidejZmeny(true);
   E_Titul->setFocus();
 }
 
@@ -579,6 +581,7 @@ void THX_F_UZI03::NovyUzivatel(TRec_CisUzi &) {
   m_nacteny = detail;
   Akt_Rec_CisUzi = detail.rec;
   NastavEditaciJmenaHesla();
+  HlidejZmeny(true);
   E_Titul->setFocus();
 }
 

@@ -5,9 +5,12 @@
 
 #include "app/shell/vychozi_databaze.h"
 #include "core/data/HX_U_FCE_Loginy.h"
+#include "ui/session/HX_F_SYS04.h"
 #include "ui/session/HX_F_UZI01.h"
+#include "core/session/archiv.h"
 #include "core/session/ulozene_udaje.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/VkFilenameEdit.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -59,15 +62,35 @@ QStringList znovuOtevrit(const QSqlDatabase &db) {
   return out;
 }
 
-class Session : public ShellSuite {};
+class Session : public ShellSuite {
+protected:
+  /// Starts the program on the embedded default: the suite's cluster as the private one, a database of
+  /// its own that the start creates; true once the first run's users codebook is open.
+  bool startNaVychoziDatabazi(const char *predpona) {
+    static int citac = 0;
+    vychozi = QStringLiteral("%1_%2_%3").arg(QLatin1String(predpona)).arg(::getpid()).arg(++citac);
+    m_host = std::make_unique<Prostredi>("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
+    m_jmeno = std::make_unique<Prostredi>("HX_DEFAULT_PGDATABASE", vychozi.toLocal8Bit());
+    okno->show();
+    return pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01; }, 30000);
+  }
+  void TearDown() override {
+    ShellSuite::TearDown();
+    m_jmeno.reset();
+    m_host.reset();
+    if (!vychozi.isEmpty())
+      hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(vychozi));
+  }
+  QString vychozi;
+
+private:
+  std::unique_ptr<Prostredi> m_host;
+  std::unique_ptr<Prostredi> m_jmeno;
+};
 
 TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReopenAfterLogin) {
-  static int citac = 0;
-  const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
-  Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
-  Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
-  okno->show();
-  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01; }, 30000));
+  ASSERT_TRUE(startNaVychoziDatabazi("hx_prvni"));
+  const QString nazev = vychozi;
   EXPECT_EQ(dm->DatabaseName, nazev);
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
@@ -110,7 +133,66 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
   EXPECT_TRUE(HX_F_UZI01->isVisible());
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+}
+
+// A restore on the embedded default signs in again on the same private cluster, and a sign-in that
+// fails there leaves the login action to try again, with a Czech message.
+TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
+  ASSERT_TRUE(startNaVychoziDatabazi("hx_obnova"));
+  const QString nazev = vychozi;
+  QTemporaryDir prace;
+  QString archiv;
+  {
+    QSqlDatabase praxe = QSqlDatabase::addDatabase("QPSQL", "hx_obnova_zdroj");
+    praxe.setHostName(database().host());
+    praxe.setDatabaseName(nazev);
+    ASSERT_TRUE(praxe.open());
+    hx::session::Archivace a;
+    a.pracovniZaklad = prace.path();
+    TRec_Archivace zadani;
+    zadani.cilArchivu = prace.path();
+    ASSERT_TRUE(a.ProvedArchivaci(praxe, zadani));
+    archiv = a.archiv;
+    praxe.close();
+  }
+  QSqlDatabase::removeDatabase("hx_obnova_zdroj");
+
+  odpoved = [](const QString &titulek, const QString &) {
+    return titulek == QStringLiteral("Obnova databáze z archivu") || titulek == QStringLiteral("Obnovení databáze z archivu")
+               ? QMessageBox::Yes
+               : QMessageBox::NoButton;
+  };
+  bool obnoveno = false;
+  auto *hlidac = new QTimer(okno.get());
+  QObject::connect(hlidac, &QTimer::timeout, okno.get(), [&] {
+    if (!HX_F_SYS04 || !HX_F_SYS04->isVisible())
+      return;
+    hlidac->stop();
+    HX_F_SYS04->obnova().pracovniZaklad = prace.path();
+    HX_F_SYS04->E_ZdrojObnovy->setText(archiv);
+    HX_F_SYS04->B_Obnova->click();
+    obnoveno = !zpravy.empty() && zpravy.back().text == "Databáze byla úspěšně obnovena z archivu.";
+    HX_F_SYS04->B_Konec->click();
+  });
+  hlidac->start(10);
+  okno->akce("Act_ObnovaArchivu")->trigger();
+  EXPECT_TRUE(obnoveno);
+  EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
+  EXPECT_EQ(dm->DataSource, database().host());
+  EXPECT_EQ(dm->DatabaseName, nazev);
+  for (const Zprava &z : zpravy)
+    EXPECT_NE(z.titulek, "Chyba při přihlášení") << z.text.toStdString();
+
+  // The server refuses the next sign-in: the message is Czech and the login action stays available.
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  zpravy.clear();
   hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(nazev));
+  EXPECT_FALSE(okno->PrihlaseniUzivatele());
+  const auto chyby = zpravySTitulkem("Chyba při přihlášení");
+  ASSERT_FALSE(chyby.empty());
+  EXPECT_TRUE(chyby.front().text.contains("na databázovém serveru neexistuje")) << chyby.front().text.toStdString();
+  EXPECT_FALSE(chyby.front().text.contains("FATAL"));
+  EXPECT_TRUE(okno->akce("Act_LogIn")->isEnabled());
 }
 
 TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
