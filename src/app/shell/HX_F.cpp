@@ -12,6 +12,7 @@
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -537,26 +538,63 @@ void THX_F::NastaveniAplikace() {
   PrihlaseniUzivatele();
 }
 
+bool THX_F::MuzeOtevrit(const QString &nazev) const {
+  const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(nazev);
+  if (!r || !r->otevri)
+    return false;
+  const THX_F_DM &dm = *HX_F_DM;
+  // The users codebook is kept by administrators of the database only; its window says so itself, but
+  // the first run does not open it for anybody else.
+  if (nazev == QLatin1String("HX_F_UZI01") && !HX_F_DM->IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName))
+    return false;
+  return r->pravo.isEmpty() || (HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, r->pravo).p);
+}
+
 void THX_F::PoinstalacniNastaveni() {
   showMaximized();
-  Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
-         QStringLiteral("Během spuštění aplikace nebylo nalezeno základní uživatelské nastavení které je nezbytné pro "
-                        "správný běh aplikace.\n\nProveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n"
-                        "Uživatelské parametry\nČíselník ordinací\nČíselník pracovišť\nČíselník středisek\n"
-                        "Číselník lékařů\nČíselník zdravotních pojišťoven\nČíselník uživatelů"));
-  for (const char *nazev : {"HX_F_UZI01", "HX_F_POJ01", "HX_F_LEK01", "HX_F_VAR01", "HX_F_PRC01", "HX_F_ORD01"}) {
-    const QString jmeno = QString::fromLatin1(nazev);
-    const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(jmeno);
-    if (!r || !r->otevri) {
-      // Codebooks of modules not built yet are left out; the log says which.
+  // The codebooks to check, as the message lists them; they open in the reverse order, so that the
+  // users codebook comes first and the surgeries end on top.
+  struct Ciselnik {
+    const char *nazev;
+    const char *text;
+  };
+  static const Ciselnik ciselniky[] = {
+      {"HX_F_ORD01", "Číselník ordinací"}, {"HX_F_PRC01", "Číselník pracovišť"},
+      {"HX_F_VAR01", "Číselník středisek"}, {"HX_F_LEK01", "Číselník lékařů"},
+      {"HX_F_POJ01", "Číselník zdravotních pojišťoven"}, {"HX_F_UZI01", "Číselník uživatelů"},
+  };
+  const bool parametry = bool(hx::session::vstupyOken().zmenaParametru);
+  QStringList seznam;
+  if (parametry)
+    seznam << QStringLiteral("Uživatelské parametry");
+  QStringList otevrit;
+  for (const Ciselnik &c : ciselniky) {
+    const QString nazev = QString::fromLatin1(c.nazev);
+    if (!MuzeOtevrit(nazev)) {
+      // Codebooks of modules not built yet, or that this user may not open, are left out; the log says which.
       ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
-                           QStringLiteral("Číselník %1 (%2) zatím není k dispozici.").arg(r ? r->titulek : jmeno, jmeno));
+                           QStringLiteral("Číselník %1 (%2) nelze nyní otevřít.").arg(QString::fromUtf8(c.text), nazev));
       continue;
     }
-    r->otevri(QString());
+    seznam << QString::fromUtf8(c.text);
+    otevrit.prepend(nazev);
+  }
+  const QString uvod = QStringLiteral("Během spuštění aplikace nebylo nalezeno základní uživatelské nastavení, které je "
+                                      "nezbytné pro správný běh aplikace.\n\n");
+  if (seznam.isEmpty()) {
+    Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
+           uvod + QStringLiteral("Nastavení číselníků a parametrů provede uživatel s potřebnými oprávněními "
+                                 "(administrátor databáze)."));
+    return;
+  }
+  Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
+         uvod + QStringLiteral("Proveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n") +
+             seznam.join(QLatin1Char('\n')));
+  for (const QString &nazev : otevrit) {
+    hx::session::KatalogOken::instance().najdi(nazev)->otevri(QString());
     hx::session::zpracujUdalosti();
   }
-  if (hx::session::vstupyOken().zmenaParametru)
+  if (parametry)
     ZmenaParametru();
   else
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),

@@ -295,6 +295,8 @@ private:
   bool m_prihlaseniSelhalo = false;
   void nastavVychoziDatabazi();
   void prihlaseniSelhalo(bool selhalo);
+  /// The window of the catalogue is built and the signed-in user may open it.
+  bool MuzeOtevrit(const QString &nazev) const;
   QWidget *m_informace = nullptr;
   std::unique_ptr<THX_Spojeni> m_spojeni;
   std::unique_ptr<TVkBarvyNastaveni> m_barvy;

@@ -16,6 +16,7 @@
 #include "ui/session/okna_spravy.h"
 #include "platform/instance.h"
 #include "platform/registry.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
@@ -35,6 +36,8 @@ int main(int argc, char **argv) {
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   // The standard buttons and dialogs of the toolkit speak Czech like the program.
   hx::ui::NactiCeskePreklady();
+  // Every window, MDI children included, shows the program's icon rather than the toolkit's.
+  QApplication::setWindowIcon(hx::ui::IkonaAplikace());
 
   QStringList params = QApplication::arguments();
   params.removeFirst();

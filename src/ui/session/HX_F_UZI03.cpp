@@ -323,7 +323,7 @@ void THX_F_UZI03::vytvorStranky() {
 
   // The options of the insurer documents, accounts and printouts.
   {
-    QWidget *s = stranka(QStringLiteral("Požízení dok. pro poj."));
+    QWidget *s = stranka(QStringLiteral("Pořízení dok. pro poj."));
     auto *l = new QVBoxLayout(s);
     volby(s, l,
           {{"CB_DokPojKontrolovatExistenciRegulacnichVykonu", "Kontrolovat existenci regulačních výkonů", &M::PojKonRegVyk},

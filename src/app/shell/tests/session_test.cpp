@@ -5,8 +5,10 @@
 
 #include "app/shell/vychozi_databaze.h"
 #include "core/data/HX_U_FCE_Loginy.h"
+#include "ui/session/HX_F_SYS03.h"
 #include "ui/session/HX_F_SYS04.h"
 #include "ui/session/HX_F_UZI01.h"
+#include "ui/session/HX_F_UZI03.h"
 #include "core/session/archiv.h"
 #include "core/session/ulozene_udaje.h"
 #include "ui/infra/VkEdit.h"
@@ -15,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -195,6 +198,46 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   EXPECT_TRUE(okno->akce("Act_LogIn")->isEnabled());
 }
 
+// The exit asks each open window in turn; "Zrušit" in a window with typed values cancels the exit and
+// keeps the window with its values; "Ne" lets the program end.
+TEST_F(Session, TheExitStopsAtAWindowWhoseTypedValuesTheUserKeeps) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  okno->show();
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  HX_F_UZI01->Act_CisUzi_Novy->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  HX_F_UZI03->E_Prijmeni->setFocus();
+  QTest::sendKeyEvent(QTest::Click, HX_F_UZI03->E_Prijmeni, Qt::Key_unknown, QStringLiteral("Nová"), Qt::NoModifier);
+  QMessageBox::StandardButton volba = QMessageBox::Cancel;
+  odpoved = [&](const QString &titulek, const QString &) {
+    return titulek == QStringLiteral("Číselník uživatelů - detail") ? volba : QMessageBox::NoButton;
+  };
+  okno->close();
+  ASSERT_TRUE(pockej([&] { return !zpravySTitulkem("Číselník uživatelů - detail").empty(); }));
+  hx::session::zpracujUdalosti();
+  EXPECT_TRUE(okno->UzivatelPrihlasen) << "Zrušit cancels the exit";
+  EXPECT_TRUE(okno->isVisible());
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Nová");
+
+  // Signing out offers the archive to an administrator; its dialog is closed as it comes.
+  auto *archiv = new QTimer(okno.get());
+  QObject::connect(archiv, &QTimer::timeout, okno.get(), [] {
+    if (HX_F_SYS03 && HX_F_SYS03->isVisible())
+      HX_F_SYS03->B_Konec->click();
+  });
+  archiv->start(10);
+  volba = QMessageBox::No;
+  okno->close();
+  ASSERT_TRUE(pockej([&] { return !okno->UzivatelPrihlasen && !okno->isVisible(); }));
+  EXPECT_EQ(zpravySTitulkem("Číselník uživatelů - detail").size(), 2u);
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from Users where prijmeni = 'Nová'", {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 0);
+}
+
 TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
   zalozSpravce();
   ASSERT_TRUE(prihlas());
@@ -265,6 +308,22 @@ TEST_F(SessionWithPassword, ThePasswordChangeSignsOutChangesTheLoginAndSignsInWi
   EXPECT_TRUE(hx::session::OverPrihlaseni(s_jmeno, "Nove.2"));
   EXPECT_FALSE(hx::session::OverPrihlaseni(s_jmeno, "Stare.1"));
   ZmenHesloLoginu(db(), s_jmeno, "Stare.1");
+}
+
+// The first run offers only what the user may open: a user who is no administrator gets no users
+// codebook, and no error over the menu bar.
+TEST_F(SessionWithPassword, TheFirstRunOffersAUserWhoIsNoAdministratorOnlyWhatHeMayOpen) {
+  ulozPrihlaseni("Stare.1");
+  ASSERT_TRUE(prihlas(1));
+  zpravy.clear();
+  okno->PoinstalacniNastaveni();
+  const auto z = zpravySTitulkem("Poinstalační proces nastavení");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_FALSE(z[0].text.contains("Číselník uživatelů")) << z[0].text.toStdString();
+  EXPECT_EQ(HX_F_UZI01, nullptr);
+  EXPECT_TRUE(okno->mdiArea()->subWindowList().isEmpty());
+  for (const Zprava &m : zpravy)
+    EXPECT_NE(m.ikona, QMessageBox::Critical) << m.titulek.toStdString() << ": " << m.text.toStdString();
 }
 
 TEST_F(SessionWithPassword, AnOlderStructureTellsAUserWhoIsNoAdministrator) {

@@ -420,7 +420,7 @@ TEST_F(OknaUzivatelu, DetailRulesOfItsFields) {
   for (int i = 0; i < e->PC_Nastaveni->count(); ++i)
     stranky << e->PC_Nastaveni->tabText(i);
   EXPECT_EQ(stranky, QStringList({"Provozní parametry", "Pracoviště", "Čekárny", "Objednací knihy", "Nastavení středisek",
-                                  "Nastavení IČP", "Nastavení ordinací", "Nastavení p.symbolů", "Požízení dok. pro poj.",
+                                  "Nastavení IČP", "Nastavení ordinací", "Nastavení p.symbolů", "Pořízení dok. pro poj.",
                                   "Účty za ošetření", "Tisk záznamů", "Poštovní komunikace", "IZIP", "Oprávnění",
                                   "Digitální podpis", "eRecept"}));
 
