@@ -5,6 +5,8 @@ top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
 build=${HX_BUILD_DIR:-$top/build}
+# No source includes a header of a library its target does not link, nor one of a later module.
+python3 "$top/scripts/check-includes.py" "$build"
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/hx-test.XXXXXX")/pgtest.state
 tool=""

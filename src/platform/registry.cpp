@@ -156,6 +156,35 @@ QByteArray Registry::readBinary(const QString &key, const QString &name, const Q
   return QByteArray::fromHex(v.mid(2).toLatin1());
 }
 
+QString Registry::storedName(const QString &key, const QString &name) const {
+  for (const QString &n : valueNames(key))
+    if (n.compare(name, Qt::CaseInsensitive) == 0)
+      return n;
+  return name;
+}
+
+bool Registry::hasValue(const QString &key, const QString &name) const {
+  return valueExists(key, storedName(key, name));
+}
+
+QString Registry::readText(const QString &key, const QString &name) const {
+  const QString n = storedName(key, name);
+  if (valueKind(key, n) == Kind::Binary)
+    throw RegistryValueError(QStringLiteral("Hodnota %1 v registru není text.").arg(n).toStdString());
+  return readString(key, n);
+}
+
+qint32 Registry::readNumber(const QString &key, const QString &name) const {
+  const QString n = storedName(key, name);
+  const Kind kind = valueKind(key, n);
+  bool ok = kind == Kind::Integer;
+  if (kind == Kind::String)
+    readString(key, n).trimmed().toInt(&ok);
+  if (!ok)
+    throw RegistryValueError(QStringLiteral("Hodnota %1 v registru není číslo.").arg(n).toStdString());
+  return readInteger(key, n);
+}
+
 bool Registry::write(const QString &key, const QString &name, const QString &value) {
   m_settings->setValue(fullName(key, name), value);
   return flush();

@@ -6,10 +6,17 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <stdexcept>
 
 class QSettings;
 
 namespace hx::platform {
+
+/// A value stored with another kind than its strict reader expects.
+class RegistryValueError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 /// A key is a backslash path such as `SOFTWARE\Tarvin\HX\Ambulance`; a value has a name and one of
 /// three kinds. Reading a missing value gives the caller's default. The file holds connection
@@ -40,6 +47,17 @@ public:
   /// Booleans are 32-bit integers, non-zero meaning true.
   bool readBool(const QString &key, const QString &name, bool defaultValue = false) const;
   QByteArray readBinary(const QString &key, const QString &name, const QByteArray &defaultValue = {}) const;
+
+  // Strict reads, as the Windows registry answers the program: the value's name matches without regard
+  // to case (the file tells cases apart), and a value of another kind than asked is an error instead of
+  // a default.
+  /// The stored name of the key's value that equals `name` without regard to case; `name` when none does.
+  QString storedName(const QString &key, const QString &name) const;
+  bool hasValue(const QString &key, const QString &name) const;
+  /// A text or an integer as its text, empty when missing; a binary value throws RegistryValueError.
+  QString readText(const QString &key, const QString &name) const;
+  /// An integer, or a text that holds one; anything else, a missing value too, throws RegistryValueError.
+  qint32 readNumber(const QString &key, const QString &name) const;
 
   /// Writers create the key when missing and report whether the file was written.
   bool writeString(const QString &key, const QString &name, const QString &value);

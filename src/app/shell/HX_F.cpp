@@ -136,6 +136,8 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
     ui.nastavButtonChangeItem = [this](QAction *a) { pujcTlacitko(B_ChangeItem, a); };
     ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };
     ui.nastavButtonDeleteItem = [this](QAction *a) { pujcTlacitko(B_DeleteItem, a); };
+    ui.nastavButtonNastaveniFiltru = [this](QAction *a) { pujcTlacitko(B_NastaveniFiltru, a); };
+    ui.ciselnik = [this](const QString &nazev) { return ciselnikDleJmena(nazev); };
   }
   qApp->installEventFilter(this);
   KonecPrvniPruchod = true;

@@ -2,6 +2,8 @@
 // real start of the program, login and logout, the workplace and the session's parameters and codebooks.
 #pragma once
 
+#include "core/session/ciselniky_sezeni.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -21,15 +23,14 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class THX_AktualizaceAplikace;
-class THX_F_Ciselnik;
-class THX_F_CisNahrady;
 class THX_SmsKomunikace;
+class TPrinterSetupDialog;
 class THX_Spojeni;
 class TUzivatelParametry;
 class TVkBarvyNastaveni;
 class TVkOvladaniNastaveni;
 class TVkGlobTextoveVzory;
-class QSqlQuery;
+class QSqlDatabase;
 
 /// What the program knows of this computer (read by many modules).
 struct TCompInfo {
@@ -38,7 +39,7 @@ struct TCompInfo {
   QString OSVersion; ///< the product name of the operating system
 };
 
-class THX_F : public QMainWindow {
+class THX_F : public QMainWindow, public hx::session::TCiselnikySezeni {
   Q_OBJECT
 public:
   explicit THX_F(QWidget *parent = nullptr);
@@ -133,53 +134,10 @@ public:
   /// The keys whose values could not be read at the last load, each with its group.
   QStringList ChybneParametry;
 
-  // --- the session codebooks
+  // --- the session codebooks (the fields of TCiselnikySezeni)
   void VytvorCiselniky();
   void NactiCiselnikyPracoviste();
   void UvolniCiselniky();
-  THX_F_Ciselnik *CisNarodnosti = nullptr;
-  THX_F_Ciselnik *CisStPrislusnosti = nullptr;
-  THX_F_Ciselnik *CisStavy = nullptr;
-  THX_F_Ciselnik *CisZamestnani = nullptr;
-  THX_F_Ciselnik *CisPohlavi = nullptr;
-  THX_F_Ciselnik *CisRegistratori = nullptr;
-  THX_F_Ciselnik *CisPece = nullptr;
-  THX_F_Ciselnik *CisStavReg = nullptr;
-  THX_F_Ciselnik *CisVychoziVzory = nullptr;
-  THX_F_Ciselnik *CisKrevSkup = nullptr;
-  THX_F_Ciselnik *CisDuchod = nullptr;
-  THX_F_Ciselnik *CisBezmocnost = nullptr;
-  THX_F_Ciselnik *CisPrukaz = nullptr;
-  THX_F_Ciselnik *CisDokladyPoj = nullptr;
-  THX_F_Ciselnik *CisTypyKodu = nullptr;
-  THX_F_CisNahrady *CisNahrady = nullptr;
-  THX_F_Ciselnik *CisMerneJednotky = nullptr;
-  THX_F_Ciselnik *CisDruhPojisteni = nullptr;
-  THX_F_Ciselnik *CisDruhUhrady = nullptr;
-  THX_F_Ciselnik *CisMeny = nullptr;
-  THX_F_Ciselnik *CisAktPracoviste = nullptr;
-  THX_F_Ciselnik *CisAktCekarny = nullptr;
-  THX_F_Ciselnik *CisAktObjednaciKnihy = nullptr;
-  THX_F_Ciselnik *CisOkresyCSSZ = nullptr;
-  THX_F_Ciselnik *CisSpravcePojisteni = nullptr;
-  THX_F_Ciselnik *CisStaty = nullptr;
-  THX_F_Ciselnik *CisZadanky = nullptr;
-  THX_F_Ciselnik *CisCharakteryDokladu = nullptr;
-  THX_F_Ciselnik *CisTypyDispenzarizace = nullptr;
-  THX_F_Ciselnik *CisTypyCenikovychPolozek = nullptr;
-  THX_F_Ciselnik *CisTypyProtetickychPolozek = nullptr;
-  THX_F_Ciselnik *CisTypyImportovanychSouboru = nullptr;
-  THX_F_Ciselnik *CisUhrada = nullptr;
-  THX_F_Ciselnik *CisTiskoveFormulare = nullptr;
-  THX_F_Ciselnik *CisTypyProhlidek = nullptr;
-  THX_F_Ciselnik *CisTypyFormularuProhlidek = nullptr;
-  THX_F_Ciselnik *CisTypyOckovani = nullptr;
-  THX_F_Ciselnik *CisErpPruvodka = nullptr;
-  THX_F_Ciselnik *CisAktRegistratori = nullptr;
-  THX_F_Ciselnik *CisAktDokladyPoj = nullptr;
-  THX_F_Ciselnik *CisAktPocDokladyPoj = nullptr;
-  THX_F_Ciselnik *CisAktNahrady = nullptr;
-  THX_F_Ciselnik *CisAktStatistickeSkupiny = nullptr;
 
   // --- actions, menus and the lent toolbar buttons
   /// The action of that name, null when there is none.
@@ -202,6 +160,8 @@ public:
   QToolButton *B_NastaveniPrehledu = nullptr;
   QToolButton *B_NastaveniFiltru = nullptr;
   QToolButton *B_NastaveniStranek = nullptr;
+  /// `Act_Nastaveni_Tisku` shows it; its choice becomes the program's current printer.
+  TPrinterSetupDialog *PrinterSetupDialog = nullptr;
 
   void NastavButton_ChangeItem(QAction *a);
   void ZrusButton_ChangeItem();
@@ -279,7 +239,8 @@ private:
   bool zavriModuloveOkna();
   void vycistiRelaci();
   void ulozZnovuOtevreni();
-  QSqlQuery dotaz(const QString &sql, const QVariantList &hodnoty = {}) const;
+  /// The main window's own connection while it is open, else the data module's.
+  QSqlDatabase spojeni() const;
   void pujcTlacitko(QToolButton *b, QAction *a);
   void vratTlacitko(QToolButton *b);
   void umozniTlacitko(QToolButton *b);

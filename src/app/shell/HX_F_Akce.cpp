@@ -2,12 +2,14 @@
 // menus, the handlers that hold logic of their own, and the toolbar buttons lent to module windows.
 #include "app/shell/HX_F.h"
 
+#include "app/shell/obrazky.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/nastaveni_tisku.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,6 +25,8 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -301,6 +305,10 @@ const Import kImporty[] = {
     {"Act_NacteniAkira2", "Import dat z databáze Akira2 mohou provádět pouze administrátoři databáze!"},
 };
 
+// The image numbers of the actions in the main window's image list.
+const std::pair<const char *, int> kObrazkyAkci[] = {
+    {"Act_Exit", 4}, {"Act_Nastaveni_Tisku", 14}, {"Act_HelpDiagnostikaErp", 36}, {"Act_HelpOnLinePomoc", 37}};
+
 } // namespace
 
 QAction *THX_F::akce(const QString &nazev) const { return m_akcePodleJmena.value(nazev); }
@@ -372,6 +380,11 @@ void THX_F::vytvorAkce() {
       m_oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
     connect(a, &QAction::triggered, this, [this, nazev] { spustAkci(nazev); });
   }
+  for (const auto &[nazev, cislo] : kObrazkyAkci)
+    if (QAction *a = akce(QString::fromLatin1(nazev))) {
+      a->setProperty("ImageIndex", cislo);
+      a->setIcon(hx::shell::ObrazekAkce(cislo));
+    }
   for (const JinyTitulek &j : kJineTitulky)
     if (QAction *a = akce(QString::fromLatin1(j.akce)))
       a->setText(QString::fromUtf8(j.titulekMenu));
@@ -405,9 +418,7 @@ void THX_F::nastavSluzbyModulu() {
     if (QAction *a = akce(i.key()))
       a->setEnabled(r && r->otevri);
   }
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
-  akce(QStringLiteral("Act_Settings"))->setEnabled(bool(s.Nastaveni));
-  akce(QStringLiteral("Act_Nastaveni_Tisku"))->setEnabled(bool(s.NastaveniTisku));
+  akce(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
 }
 
 void THX_F::otevriOkno(const QString &nazevOkna, const QString &varianta) {
@@ -429,7 +440,6 @@ void THX_F::spustAkci(const QString &nazev) {
 }
 
 void THX_F::provedAkci(const QString &nazev) {
-  hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   const auto je = [&nazev](const char *n) { return nazev == QLatin1String(n); };
   if (je("Act_LogIn"))
     PrihlaseniUzivatele();
@@ -465,10 +475,9 @@ void THX_F::provedAkci(const QString &nazev) {
     Act_VolbaMetodyZipExecute();
   else if (je("Act_VolbaMetodyInternet"))
     Act_VolbaMetodyInternetExecute();
-  else if (je("Act_Nastaveni_Tisku")) {
-    if (s.NastaveniTisku)
-      s.NastaveniTisku();
-  } else if (m_oknaAkci.contains(nazev)) {
+  else if (je("Act_Nastaveni_Tisku"))
+    PrinterSetupDialog->Execute();
+  else if (m_oknaAkci.contains(nazev)) {
     for (const Import &i : kImporty)
       if (nazev == QLatin1String(i.akce) && !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
         const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(nazev));
@@ -563,9 +572,11 @@ void THX_F::Act_VolbaMetodyInternetExecute() {
 }
 
 void THX_F::vytvorNastrojoveListy() {
+  PrinterSetupDialog = new TPrinterSetupDialog(this);
   ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
   ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
   ToolBar2->setMovable(false);
+  ToolBar2->setIconSize(QSize(16, 16));
   ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
   ToolBar1->setMovable(false);
@@ -578,7 +589,7 @@ void THX_F::vytvorNastrojoveListy() {
       b->setDefaultAction(a);
     else
       b->setEnabled(false);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setToolButtonStyle(lista->toolButtonStyle());
     lista->addWidget(b);
     return b;
   };
@@ -594,13 +605,17 @@ void THX_F::vytvorNastrojoveListy() {
   B_NastaveniPrehledu = tlacitko(ToolBar2, "B_NastaveniPrehledu", nullptr);
   B_NastaveniFiltru = tlacitko(ToolBar2, "B_NastaveniFiltru", nullptr);
   B_NastaveniStranek = tlacitko(ToolBar2, "B_NastaveniStranek", nullptr);
-  // Until a window lends its action, a lent button shows what it is for.
-  const std::pair<QToolButton *, const char *> texty[] = {
-      {B_ChangeItem, "Oprava"},          {B_NewItem, "Nový"},            {B_DeleteItem, "Zrušení"},
-      {B_AktualizacePrehledu, "Obnovit"}, {B_NastaveniPrehledu, "Přehled"}, {B_NastaveniFiltru, "Filtr"},
-      {B_NastaveniStranek, "Stránky"}};
-  for (const auto &[b, text] : texty) {
+  // A lent button shows its own picture, and its function's name where the picture is missing, until a
+  // window lends its action.
+  const std::tuple<QToolButton *, int, const char *> vlastni[] = {
+      {B_ChangeItem, 2, "Oprava"},          {B_NewItem, 1, "Nový"},
+      {B_DeleteItem, 3, "Zrušení"},         {B_AktualizacePrehledu, 22, "Obnovit"},
+      {B_NastaveniPrehledu, 5, "Přehled"},   {B_NastaveniFiltru, 10, "Filtr"},
+      {B_NastaveniStranek, 12, "Stránky"}};
+  for (const auto &[b, cislo, text] : vlastni) {
+    b->setProperty("ImageIndex", cislo);
     b->setText(QString::fromUtf8(text));
+    b->setIcon(hx::shell::ObrazekAkce(cislo));
     b->setProperty("hx_vychozi_text", b->text());
   }
   QToolButton *prac = tlacitko(ToolBar1, "ToolButton3", akce(QStringLiteral("Act_VolbaPracoviste")));
@@ -617,6 +632,9 @@ void THX_F::pujcTlacitko(QToolButton *b, QAction *a) {
     vratTlacitko(b);
     return;
   }
+  // A lent action without a picture of its own shows the button's, the picture of its function.
+  if (a->icon().isNull())
+    a->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
   b->setEnabled(true);
   b->setDefaultAction(a);
 }
@@ -641,6 +659,7 @@ void THX_F::vratTlacitko(QToolButton *b) {
   ZrusHintTlacitka(b);
   if (!text.isEmpty())
     b->setText(text);
+  b->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
 }
 
 void THX_F::umozniTlacitko(QToolButton *b) {

@@ -38,8 +38,8 @@ hx::ui::sezeni::IOknaPrihlaseni *prihlaseni() { return hx::ui::sezeni::oknaPrihl
 
 } // namespace
 
-QSqlQuery THX_F::dotaz(const QString &sql, const QVariantList &hodnoty) const {
-  return hx::data::spust(m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni(), sql, hodnoty);
+QSqlDatabase THX_F::spojeni() const {
+  return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
 }
 
 void THX_F::prihlaseniSelhalo(bool selhalo) {

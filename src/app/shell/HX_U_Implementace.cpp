@@ -93,29 +93,29 @@ void NactiAktImplementace(const Registry &r, TRec_Implementace &rec) {
   const QString klic = zakladniKlic();
   if (!r.keyExists(klic))
     return;
-  if (JeHodnotaRegistru(r, klic, "EKGImplementace")) {
-    rec.ImplementaceEKG = CtiCisloRegistru(r, klic, "EKGImplementace") != 0;
-    if (CtiCisloRegistru(r, klic, "EKGTyp") == 1)
+  if (r.hasValue(klic, QStringLiteral("EKGImplementace"))) {
+    rec.ImplementaceEKG = r.readNumber(klic, QStringLiteral("EKGImplementace")) != 0;
+    if (r.readNumber(klic, QStringLiteral("EKGTyp")) == 1)
       rec.TypImplementaceEKG = ImplementaceEKG_BTL08;
-    rec.ProgramEKG = CtiTextRegistru(r, klic, "EKGProgram");
+    rec.ProgramEKG = r.readText(klic, QStringLiteral("EKGProgram"));
   }
-  if (JeHodnotaRegistru(r, klic, "RVGImplementace")) {
-    rec.ImplementaceRVG = CtiCisloRegistru(r, klic, "RVGImplementace") != 0;
-    const qint32 typ = CtiCisloRegistru(r, klic, "RVGTyp");
+  if (r.hasValue(klic, QStringLiteral("RVGImplementace"))) {
+    rec.ImplementaceRVG = r.readNumber(klic, QStringLiteral("RVGImplementace")) != 0;
+    const qint32 typ = r.readNumber(klic, QStringLiteral("RVGTyp"));
     if (typ >= 1 && typ <= TTypImplementaceRVG_Count)
       rec.TypImplementaceRVG = TTypImplementaceRVG(typ - 1);
-    rec.ProgramRVG = CtiTextRegistru(r, klic, "RVGProgram");
-    if (JeHodnotaRegistru(r, klic, "RVGParam1"))
-      rec.Param1RVG = CtiTextRegistru(r, klic, "RVGParam1");
+    rec.ProgramRVG = r.readText(klic, QStringLiteral("RVGProgram"));
+    if (r.hasValue(klic, QStringLiteral("RVGParam1")))
+      rec.Param1RVG = r.readText(klic, QStringLiteral("RVGParam1"));
   }
-  if (JeHodnotaRegistru(r, klic, "RustImplementace")) {
-    rec.ImplementaceRust = CtiCisloRegistru(r, klic, "RustImplementace") != 0;
-    if (CtiCisloRegistru(r, klic, "RustTyp") == 1)
+  if (r.hasValue(klic, QStringLiteral("RustImplementace"))) {
+    rec.ImplementaceRust = r.readNumber(klic, QStringLiteral("RustImplementace")) != 0;
+    if (r.readNumber(klic, QStringLiteral("RustTyp")) == 1)
       rec.TypImplementaceRust = ImplementaceRust_KPA2005;
-    rec.ProgramRust = CtiTextRegistru(r, klic, "RustProgram");
+    rec.ProgramRust = r.readText(klic, QStringLiteral("RustProgram"));
   }
-  if (JeHodnotaRegistru(r, klic, "Cesta_PKCS11_ICA"))
-    rec.Cesta_PKCS11_ICA = CtiTextRegistru(r, klic, "Cesta_PKCS11_ICA");
+  if (r.hasValue(klic, QStringLiteral("Cesta_PKCS11_ICA")))
+    rec.Cesta_PKCS11_ICA = r.readText(klic, QStringLiteral("Cesta_PKCS11_ICA"));
 }
 
 bool ZapisAktImplementace(Registry &r, const TRec_Implementace &rec) {

@@ -20,7 +20,7 @@ class Registry;
 }
 
 /// `THX_F.NactiAktImplementace`: the values under the base key into the record, by the reading rules; a
-/// value of an unexpected type throws ERegistr.
+/// value of an unexpected type throws hx::platform::RegistryValueError.
 void NactiAktImplementace(const hx::platform::Registry &registr, TRec_Implementace &rec);
 /// `THX_F.ZapisAktImplementace`: every value under the base key; false when anything was not written.
 bool ZapisAktImplementace(hx::platform::Registry &registr, const TRec_Implementace &rec);

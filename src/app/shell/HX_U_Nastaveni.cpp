@@ -39,10 +39,6 @@ namespace {
 
 const QString kZakladniKlic = QStringLiteral("SOFTWARE\\Tarvin\\HX");
 
-QString precteneJmeno(const Registry &r, const QString &klic, const char *nazev) {
-  return NazevHodnotyRegistru(r, klic, QLatin1String(nazev));
-}
-
 TUzivatelParametry *uzivatelskeVolby() {
   if (HX_F_DM && HX_F_DM->UzivatelParametry)
     return HX_F_DM->UzivatelParametry;
@@ -72,55 +68,26 @@ QString KlicPripojeni() {
   return klic.isEmpty() ? kZakladniKlic : klic;
 }
 
-QString CtiTextRegistru(const Registry &r, const QString &klic, const char *nazev) {
-  const QString jmeno = precteneJmeno(r, klic, nazev);
-  if (r.valueKind(klic, jmeno) == Registry::Kind::Binary)
-    throw ERegistr(QStringLiteral("Hodnota %1 v registru není text.").arg(jmeno).toStdString());
-  return r.readString(klic, jmeno);
-}
-
-qint32 CtiCisloRegistru(const Registry &r, const QString &klic, const char *nazev) {
-  const QString jmeno = precteneJmeno(r, klic, nazev);
-  const Registry::Kind druh = r.valueKind(klic, jmeno);
-  bool ok = druh == Registry::Kind::Integer;
-  if (druh == Registry::Kind::String)
-    r.readString(klic, jmeno).trimmed().toInt(&ok);
-  if (!ok)
-    throw ERegistr(QStringLiteral("Hodnota %1 v registru není číslo.").arg(jmeno).toStdString());
-  return r.readInteger(klic, jmeno);
-}
-
-bool JeHodnotaRegistru(const Registry &r, const QString &klic, const char *nazev) {
-  return r.valueExists(klic, precteneJmeno(r, klic, nazev));
-}
-
-QString NazevHodnotyRegistru(const Registry &registr, const QString &klic, const QString &nazev) {
-  for (const QString &n : registr.valueNames(klic))
-    if (n.compare(nazev, Qt::CaseInsensitive) == 0)
-      return n;
-  return nazev;
-}
-
 TNastaveniPripojeni NactiNastaveniPripojeni(const Registry &r, const QString &klic) {
   TNastaveniPripojeni n;
-  if (!r.keyExists(klic) || !JeHodnotaRegistru(r, klic, "LoginType"))
+  if (!r.keyExists(klic) || !r.hasValue(klic, QStringLiteral("LoginType")))
     return n;
   n.maLoginType = true;
-  n.DataProvider = CtiTextRegistru(r, klic, "DataProvider");
-  n.DataSource = CtiTextRegistru(r, klic, "DataSource");
-  n.DatabaseName = CtiTextRegistru(r, klic, "DatabaseName");
-  n.LoginType = CtiCisloRegistru(r, klic, "LoginType");
-  n.UserName = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "UserName"));
-  n.Password = hx::session::dekodujUdaj(r, klic, precteneJmeno(r, klic, "Password"));
-  n.Domena = CtiTextRegistru(r, klic, "Domena");
+  n.DataProvider = r.readText(klic, QStringLiteral("DataProvider"));
+  n.DataSource = r.readText(klic, QStringLiteral("DataSource"));
+  n.DatabaseName = r.readText(klic, QStringLiteral("DatabaseName"));
+  n.LoginType = r.readNumber(klic, QStringLiteral("LoginType"));
+  n.UserName = hx::session::dekodujUdaj(r, klic, r.storedName(klic, "UserName"));
+  n.Password = hx::session::dekodujUdaj(r, klic, r.storedName(klic, "Password"));
+  n.Domena = r.readText(klic, QStringLiteral("Domena"));
   n.NezobrazovatSQLWait =
-      !JeHodnotaRegistru(r, klic, "NezobrazovatSQLWait") || CtiCisloRegistru(r, klic, "NezobrazovatSQLWait") != 0;
-  if ((n.maAktualizaceAut = JeHodnotaRegistru(r, klic, "AktualizaceAut")))
-    n.AktualizaceAut = CtiCisloRegistru(r, klic, "AktualizaceAut") != 0;
-  if ((n.maAktualizaceURL = JeHodnotaRegistru(r, klic, "AktualizaceURL")))
-    n.AktualizaceURL = CtiTextRegistru(r, klic, "AktualizaceURL");
-  if ((n.maMultiinstanceMode = JeHodnotaRegistru(r, klic, "MultiinstanceMode")))
-    n.MultiinstanceMode = CtiCisloRegistru(r, klic, "MultiinstanceMode") != 0;
+      !r.hasValue(klic, QStringLiteral("NezobrazovatSQLWait")) || r.readNumber(klic, QStringLiteral("NezobrazovatSQLWait")) != 0;
+  if ((n.maAktualizaceAut = r.hasValue(klic, QStringLiteral("AktualizaceAut"))))
+    n.AktualizaceAut = r.readNumber(klic, QStringLiteral("AktualizaceAut")) != 0;
+  if ((n.maAktualizaceURL = r.hasValue(klic, QStringLiteral("AktualizaceURL"))))
+    n.AktualizaceURL = r.readText(klic, QStringLiteral("AktualizaceURL"));
+  if ((n.maMultiinstanceMode = r.hasValue(klic, QStringLiteral("MultiinstanceMode"))))
+    n.MultiinstanceMode = r.readNumber(klic, QStringLiteral("MultiinstanceMode")) != 0;
   return n;
 }
 
@@ -128,7 +95,7 @@ bool UlozNastaveniPripojeni(Registry &r, const QString &klic, const TNastaveniPr
   bool ok = true;
   // The file keeps names as written; a differently spelt old value would shadow the new one.
   auto jmeno = [&](const char *nazev) {
-    const QString ulozene = precteneJmeno(r, klic, nazev);
+    const QString ulozene = r.storedName(klic, nazev);
     if (ulozene != QLatin1String(nazev))
       ok = r.deleteValue(klic, ulozene) && ok;
     return QString::fromLatin1(nazev);
@@ -202,7 +169,7 @@ bool NactiAktNastaveni(THX_F_DM &dm, bool uzivatelPrihlasen, Registry &registr, 
   if (n.maAktualizaceAut)
     dm.AktualizaceAut = n.AktualizaceAut;
   if (n.maAktualizaceURL) {
-    const QString jmeno = NazevHodnotyRegistru(registr, klic, QStringLiteral("AktualizaceURL"));
+    const QString jmeno = registr.storedName(klic, QStringLiteral("AktualizaceURL"));
     for (const auto &[stara, nova] : MigraceAdresyAktualizace()) {
       QString adresa = registr.readString(klic, jmeno);
       if (stara.isEmpty() || !adresa.contains(stara, Qt::CaseInsensitive))

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 class QCheckBox;
 class QComboBox;
@@ -28,12 +27,6 @@ class RadioGroup;
 namespace hx::platform {
 class Registry;
 }
-
-/// A registry value stored with a type its reader does not expect.
-class ERegistr : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 /// The values of the connection key.
 struct TNastaveniPripojeni {
@@ -57,17 +50,9 @@ struct TNastaveniPripojeni {
 
 /// The connection key of this start: the base key, or its subkey of the /session: name.
 QString KlicPripojeni();
-/// The stored name of a value of the key that matches without regard to case; the name itself when none.
-QString NazevHodnotyRegistru(const hx::platform::Registry &registr, const QString &klic, const QString &nazev);
-
-/// Typed reads of a value found without regard to case: a text, or a number (also stored as text);
-/// another type throws ERegistr.
-QString CtiTextRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
-qint32 CtiCisloRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
-bool JeHodnotaRegistru(const hx::platform::Registry &registr, const QString &klic, const char *nazev);
-
 /// Reads the connection block. Without the key or without `LoginType` every value is its default, also
-/// those present. A value stored with an unexpected type throws ERegistr.
+/// those present. A value stored with an unexpected type throws
+/// hx::platform::RegistryValueError.
 TNastaveniPripojeni NactiNastaveniPripojeni(const hx::platform::Registry &registr, const QString &klic);
 /// Writes the block: empty texts are deleted, `LoginType` and the three booleans always written, the
 /// credentials scrambled as binary values. False when anything could not be written.

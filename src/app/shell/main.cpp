@@ -7,6 +7,7 @@
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv) {
   hx::session::RegistrujOknaSpravy();
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
+  hx::ciselniky::RegistrujOkna();
   hx::shell::RegistrujOkna();
 
   THX_F_DM dm;

@@ -20,8 +20,6 @@ struct TSluzbyShellu {
   std::function<bool(bool uzivatelPrihlasen, bool &restart)> Nastaveni;
   /// The integration settings of this computer into the data module.
   std::function<void()> NactiAktImplementace;
-  /// The printer set-up dialog; its choice becomes the program's current printer.
-  std::function<void()> NastaveniTisku;
 
   std::function<void()> AktualizujDatoveRozhrani;
   std::function<void()> KontrolaDatovehoRozhrani;

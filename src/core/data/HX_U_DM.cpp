@@ -379,4 +379,37 @@ void Transakce::commit() {
   }
 }
 
+ZamekRadku::ZamekRadku(const QSqlDatabase &db) : m_db(db) {}
+
+ZamekRadku::~ZamekRadku() = default;
+
+bool ZamekRadku::zamkni(const std::function<bool()> &zamceni) {
+  zahaj();
+  try {
+    if (zamceni())
+      return true;
+  } catch (const EHX_Databaze &e) {
+    m_transakce.reset();
+    if (e.jeZamceno())
+      return false;
+    throw;
+  }
+  m_transakce.reset();
+  return false;
+}
+
+void ZamekRadku::zahaj() {
+  m_transakce.reset();
+  m_transakce = std::make_unique<Transakce>(m_db);
+}
+
+void ZamekRadku::uvolni() { m_transakce.reset(); }
+
+void ZamekRadku::potvrd() {
+  if (!m_transakce)
+    return;
+  std::unique_ptr<Transakce> t = std::move(m_transakce);
+  t->commit();
+}
+
 } // namespace hx::data

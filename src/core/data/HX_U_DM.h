@@ -271,4 +271,29 @@ private:
   bool m_aktivni = false;
 };
 
+/// A row held for an edit: the lock lives in a transaction of the edit's connection, in which the
+/// edit's writes then run, and ends committed (`potvrd`) or rolled back (`uvolni`, the destructor).
+class ZamekRadku {
+public:
+  explicit ZamekRadku(const QSqlDatabase &db);
+  ~ZamekRadku();
+  ZamekRadku(const ZamekRadku &) = delete;
+  ZamekRadku &operator=(const ZamekRadku &) = delete;
+
+  /// Ends a lock held before, opens the transaction and runs `zamceni` in it, which locks the row (for
+  /// example with zamkniRadek) and tells whether the row exists. False, with nothing held, when the row
+  /// is gone or another session holds it; other server errors end the lock and are thrown.
+  bool zamkni(const std::function<bool()> &zamceni);
+  /// Opens the transaction for a row that does not exist yet (a new record).
+  void zahaj();
+  void uvolni();
+  bool aktivni() const { return m_transakce != nullptr; }
+  /// Commits what was written under the lock; the lock ends. A failed commit is thrown.
+  void potvrd();
+
+private:
+  QSqlDatabase m_db;
+  std::unique_ptr<Transakce> m_transakce;
+};
+
 } // namespace hx::data

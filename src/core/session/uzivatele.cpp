@@ -156,60 +156,6 @@ void ZruseniUzivatele::proved(const QString &userName, bool zrusitLogin, bool zr
 
 namespace {
 
-enum class Druh { Logicka, LogickaMinusJedna, Text, TextOrez, Heslo };
-
-struct Klic {
-  const char *klic;
-  Druh druh;
-  bool MoznostiUzivatele::*logicka = nullptr;
-  QString MoznostiUzivatele::*text = nullptr;
-};
-
-using M = MoznostiUzivatele;
-
-// The key groups in the order they are saved; each is read with one query and written after one delete.
-const QList<QList<Klic>> &skupinyKlicu() {
-  static const QList<QList<Klic>> skupiny{
-      {{"AnamTiskPodpisu", Druh::Logicka, &M::AnamTiskPodpisu},
-       {"AnamTiskZobNah", Druh::Logicka, &M::AnamTiskZobNah},
-       {"DekTiskAnamnez", Druh::Logicka, &M::DekTiskAnamnez},
-       {"DekTiskZadanek", Druh::Logicka, &M::DekTiskZadanek},
-       {"DekTiskReceptu", Druh::Logicka, &M::DekTiskReceptu},
-       {"DekTiskVykonu", Druh::Logicka, &M::DekTiskVykonu},
-       {"DekTiskLeku", Druh::Logicka, &M::DekTiskLeku},
-       {"DekTiskPodpisu", Druh::Logicka, &M::DekTiskPodpisu},
-       {"DekTiskZobNah", Druh::Logicka, &M::DekTiskZobNah},
-       {"ZprTiskZadanek", Druh::Logicka, &M::ZprTiskZadanek},
-       {"ZprTiskReceptu", Druh::Logicka, &M::ZprTiskReceptu},
-       {"ZprTiskLeku", Druh::Logicka, &M::ZprTiskLeku},
-       {"ZprTiskPodpisu", Druh::Logicka, &M::ZprTiskPodpisu},
-       {"ZprTiskPokZprav", Druh::Logicka, &M::ZprTiskPokZprav},
-       {"ZprTiskZobNah", Druh::Logicka, &M::ZprTiskZobNah}},
-      {{"UctDoklPridAut", Druh::Logicka, &M::UctDoklPridAut},
-       {"UctPtatSeNaUzivatele", Druh::Logicka, &M::UctPtatSeNaUzivatele},
-       {"UctAutZakRegPopl", Druh::Logicka, &M::UctAutZakRegPopl},
-       {"UctKonRegPopl", Druh::Logicka, &M::UctKonRegPopl}},
-      {{"PojKonRegVyk", Druh::Logicka, &M::PojKonRegVyk}, {"PojKonVyk", Druh::Logicka, &M::PojKonVyk}},
-      {{"DigPodAutPodepisovat", Druh::Logicka, &M::DigPodAutPodepisovat},
-       {"DigPodSerioveCislo", Druh::TextOrez, nullptr, &M::DigPodSerioveCislo},
-       {"DigPodICAPKCS11", Druh::LogickaMinusJedna, &M::DigPodICAPKCS11},
-       {"CertPortalZPVZP", Druh::TextOrez, nullptr, &M::CertPortalZPVZP},
-       {"CertPortalZPOstZP", Druh::TextOrez, nullptr, &M::CertPortalZPOstZP}},
-      {{"ErpReceptyAut", Druh::Logicka, &M::ErpReceptyAut},
-       {"ErpUcetLekare", Druh::Text, nullptr, &M::ErpUcetLekare},
-       {"ErpHesloLekare", Druh::Heslo, nullptr, &M::ErpHesloLekare},
-       {"ErpTelefonLekare", Druh::Text, nullptr, &M::ErpTelefonLekare}},
-  };
-  return skupiny;
-}
-
-QStringList klice(const QList<Klic> &skupina) {
-  QStringList out;
-  for (const Klic &k : skupina)
-    out << QString::fromLatin1(k.klic);
-  return out;
-}
-
 // One statement for a group of keys: `typPar = any(?)` with the keys as one array literal of the
 // server, bound as text.
 QString poleKlicu(const QStringList &k) {
@@ -261,33 +207,35 @@ QMap<QString, QString> nactiParametry(const QSqlDatabase &db, const QString &use
 }
 
 void nactiMoznosti(const QSqlDatabase &db, const QString &userName, MoznostiUzivatele &m) {
-  for (const QList<Klic> &skupina : skupinyKlicu()) {
-    const auto radky = nactiNastaveni(db, userName, klice(skupina));
-    for (const Klic &k : skupina) {
-      const auto it = radky.constFind(QString::fromLatin1(k.klic));
-      if (it == radky.cend())
+  for (const QList<KlicNastaveni> &skupina : SkupinyNastaveniUzivatele()) {
+    const QStringList nazvy = NazvyKlicu(skupina, true);
+    if (nazvy.isEmpty())
+      continue;
+    const auto radky = nactiNastaveni(db, userName, nazvy);
+    for (const KlicNastaveni &k : skupina) {
+      const auto it = radky.constFind(k.nazev());
+      if (!k.upravujeDetail() || it == radky.cend())
         continue;
       switch (k.druh) {
-      case Druh::Logicka:
-      case Druh::LogickaMinusJedna:
-        m.*k.logicka = cteniLogicke(it->par, m.*k.logicka);
+      case DruhNastaveni::Logicka:
+      case DruhNastaveni::LogickaMinusJedna:
+        m.*k.volbaLogicka = cteniLogicke(it->par, m.*k.volbaLogicka);
         break;
-      case Druh::Text:
-        m.*k.text = it->par;
+      case DruhNastaveni::Text:
+      case DruhNastaveni::Cislo:
+        m.*k.volbaText = it->par;
         break;
-      case Druh::TextOrez:
-        m.*k.text = it->par.trimmed();
+      case DruhNastaveni::TextOrez:
+        m.*k.volbaText = it->par.trimmed();
         break;
-      case Druh::Heslo:
+      case DruhNastaveni::Heslo:
         // Rows written before the hexadecimal column held the scrambled text in `par`.
-        m.*k.text = DekodujHesloUzivatele(it->parHex.isEmpty() ? it->par : it->parHex);
+        m.*k.volbaText = DekodujHesloUzivatele(it->parHex.isEmpty() ? it->par : it->parHex);
         break;
       }
     }
   }
 }
-
-const char *const kParametry[] = {"strediska_ICP", "strediska_stredisko", "strediska_ordinace", "stredisky_psymbol"};
 
 QMap<QString, QString> &parametry(DetailUzivatele &d, int i) {
   switch (i) {
@@ -303,15 +251,6 @@ QMap<QString, QString> &parametry(DetailUzivatele &d, int i) {
 }
 
 } // namespace
-
-MoznostiUzivatele MoznostiUzivatele::proNovehoUzivatele() {
-  MoznostiUzivatele m;
-  for (bool M::*b : {&M::AnamTiskPodpisu, &M::DekTiskAnamnez, &M::DekTiskZadanek, &M::DekTiskReceptu, &M::DekTiskVykonu,
-                     &M::DekTiskLeku, &M::DekTiskPodpisu, &M::ZprTiskZadanek, &M::ZprTiskReceptu, &M::ZprTiskLeku,
-                     &M::ZprTiskPodpisu})
-    m.*b = true;
-  return m;
-}
 
 DetailUzivatele NovyDetailUzivatele() {
   DetailUzivatele d;
@@ -338,16 +277,16 @@ bool NactiDetailUzivatele(const QSqlDatabase &db, qint32 userId, DetailUzivatele
   }
   d.pracoviste = nactiSeznam(db, jmeno, QStringLiteral("PRC"), &d.vychoziPracoviste);
   for (int i = 0; i < 4; ++i)
-    parametry(d, i) = nactiParametry(db, jmeno, QString::fromLatin1(kParametry[i]));
+    parametry(d, i) = nactiParametry(db, jmeno, QString::fromLatin1(kVazbyPracoviste[i]));
   d.cekarny = nactiSeznam(db, jmeno, QStringLiteral("CEK"), nullptr);
   d.knihy = nactiSeznam(db, jmeno, QStringLiteral("OBJKNIHY"), &d.vychoziKniha);
   nactiMoznosti(db, jmeno, d.moznosti);
   QSqlQuery q = hx::data::spust(db, QStringLiteral("select skupina from UsersOpravneni where UserName = ?"), {jmeno});
   while (q.next())
     d.skupiny << q.value(0).toString();
-  const auto provoz = nactiNastaveni(db, jmeno, {QStringLiteral("ObdZpracSystem"), QStringLiteral("CasovaToleranceVpred"),
-                                                 QStringLiteral("CasovaToleranceVzad")});
-  const auto obdobi = provoz.constFind(QStringLiteral("ObdZpracSystem"));
+  const auto provoz = nactiNastaveni(db, jmeno, {QString::fromLatin1(kObdobiZData), QString::fromLatin1(kToleranceVpred),
+                                                 QString::fromLatin1(kToleranceVzad)});
+  const auto obdobi = provoz.constFind(QString::fromLatin1(kObdobiZData));
   d.obdobiZData = obdobi == provoz.cend() || cteniLogicke(obdobi->par, true);
   auto tolerance = [&](const QString &klic) {
     bool ok = false;
@@ -355,8 +294,8 @@ bool NactiDetailUzivatele(const QSqlDatabase &db, qint32 userId, DetailUzivatele
     const qint32 n = it == provoz.cend() ? 10 : it->par.trimmed().toInt(&ok);
     return ok || it == provoz.cend() ? n : 10;
   };
-  d.toleranceVpred = tolerance(QStringLiteral("CasovaToleranceVpred"));
-  d.toleranceVzad = tolerance(QStringLiteral("CasovaToleranceVzad"));
+  d.toleranceVpred = tolerance(QString::fromLatin1(kToleranceVpred));
+  d.toleranceVzad = tolerance(QString::fromLatin1(kToleranceVzad));
   detail = d;
   return true;
 }
@@ -388,40 +327,29 @@ ChybaZadani KontrolaUdajuUzivatele(const QSqlDatabase &db, const DetailUzivatele
   return {};
 }
 
-ZamekUzivatele::ZamekUzivatele(const QSqlDatabase &db) : m_db(db) {}
+ZamekUzivatele::ZamekUzivatele(const QSqlDatabase &db) : m_db(db), m_zamek(std::make_unique<hx::data::ZamekRadku>(db)) {}
 
 ZamekUzivatele::~ZamekUzivatele() = default;
 
 bool ZamekUzivatele::zamkni(qint32 userId) {
   uvolni();
-  m_transakce = std::make_unique<hx::data::Transakce>(m_db);
-  try {
-    QSqlRecord r;
-    if (hx::data::zamkniRadek(m_db, QStringLiteral("Users"), QStringLiteral("UserID"), userId, r)) {
-      m_userId = userId;
-      return true;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_transakce.reset();
-    if (e.jeZamceno())
-      return false;
-    throw;
-  }
-  m_transakce.reset();
-  return false;
+  QSqlRecord r;
+  if (!m_zamek->zamkni([&] { return hx::data::zamkniRadek(m_db, QStringLiteral("Users"), QStringLiteral("UserID"), userId, r); }))
+    return false;
+  m_userId = userId;
+  return true;
 }
 
 void ZamekUzivatele::uvolni() {
-  m_transakce.reset();
+  m_zamek->uvolni();
   m_userId = 0;
 }
 
+bool ZamekUzivatele::aktivni() const { return m_zamek->aktivni(); }
+
 void ZamekUzivatele::potvrd() {
-  if (!m_transakce)
-    return;
-  std::unique_ptr<hx::data::Transakce> t = std::move(m_transakce);
   m_userId = 0;
-  t->commit();
+  m_zamek->potvrd();
 }
 
 namespace {
@@ -500,26 +428,32 @@ void zapisRadek(const QSqlDatabase &db, TRec_CisUzi &u, bool novy) {
 }
 
 void zapisMoznosti(const QSqlDatabase &db, const QString &jmeno, const MoznostiUzivatele &m) {
-  for (const QList<Klic> &skupina : skupinyKlicu()) {
-    smazNastaveni(db, jmeno, klice(skupina));
-    for (const Klic &k : skupina) {
-      const QString klic = QString::fromLatin1(k.klic);
+  for (const QList<KlicNastaveni> &skupina : SkupinyNastaveniUzivatele()) {
+    const QStringList nazvy = NazvyKlicu(skupina, true);
+    if (nazvy.isEmpty())
+      continue;
+    smazNastaveni(db, jmeno, nazvy);
+    for (const KlicNastaveni &k : skupina) {
+      if (!k.upravujeDetail())
+        continue;
+      const QString klic = k.nazev();
       switch (k.druh) {
-      case Druh::Logicka:
-        pridejNastaveni(db, jmeno, klic, m.*k.logicka ? QStringLiteral("True") : QStringLiteral("False"));
+      case DruhNastaveni::Logicka:
+        pridejNastaveni(db, jmeno, klic, m.*k.volbaLogicka ? QStringLiteral("True") : QStringLiteral("False"));
         break;
-      case Druh::LogickaMinusJedna:
-        pridejNastaveni(db, jmeno, klic, m.*k.logicka ? QStringLiteral("-1") : QStringLiteral("0"));
+      case DruhNastaveni::LogickaMinusJedna:
+        pridejNastaveni(db, jmeno, klic, m.*k.volbaLogicka ? QStringLiteral("-1") : QStringLiteral("0"));
         break;
-      case Druh::Text:
-        pridejNastaveni(db, jmeno, klic, m.*k.text);
+      case DruhNastaveni::Text:
+      case DruhNastaveni::Cislo:
+        pridejNastaveni(db, jmeno, klic, m.*k.volbaText);
         break;
-      case Druh::TextOrez:
-        pridejNastaveni(db, jmeno, klic, (m.*k.text).trimmed());
+      case DruhNastaveni::TextOrez:
+        pridejNastaveni(db, jmeno, klic, (m.*k.volbaText).trimmed());
         break;
-      case Druh::Heslo:
+      case DruhNastaveni::Heslo:
         pridejNastaveni(db, jmeno, klic, QVariant(QMetaType(QMetaType::QString)), false,
-                        textNeboNull(ZakodujHesloUzivatele(m.*k.text)));
+                        textNeboNull(ZakodujHesloUzivatele(m.*k.volbaText)));
         break;
       }
     }
@@ -533,7 +467,7 @@ void zapisDetail(const QSqlDatabase &db, DetailUzivatele &d, bool novy) {
   // name left behind would otherwise be inherited or collide with the new ones.
   ulozSeznam(db, jmeno, QStringLiteral("PRC"), d.pracoviste, d.vychoziPracoviste);
   for (int i = 0; i < 4; ++i) {
-    const QString typ = QString::fromLatin1(kParametry[i]);
+    const QString typ = QString::fromLatin1(kVazbyPracoviste[i]);
     hx::data::spust(db, QStringLiteral("delete from UsersParametry where UserName = ? and typPar = ?"), {jmeno, typ});
     const QMap<QString, QString> &hodnoty = parametry(d, i);
     for (auto it = hodnoty.cbegin(); it != hodnoty.cend(); ++it)
@@ -553,14 +487,14 @@ void zapisDetail(const QSqlDatabase &db, DetailUzivatele &d, bool novy) {
         zapsane << s;
       }
   }
-  smazNastaveni(db, jmeno, {QStringLiteral("ObdZpracSystem")});
-  pridejNastaveni(db, jmeno, QStringLiteral("ObdZpracSystem"), d.obdobiZData ? QStringLiteral("-1") : QStringLiteral("0"));
-  smazNastaveni(db, jmeno, {QStringLiteral("CasovaToleranceVpred"), QStringLiteral("CasovaToleranceVzad")});
+  smazNastaveni(db, jmeno, {QString::fromLatin1(kObdobiZData)});
+  pridejNastaveni(db, jmeno, QString::fromLatin1(kObdobiZData), d.obdobiZData ? QStringLiteral("-1") : QStringLiteral("0"));
+  smazNastaveni(db, jmeno, {QString::fromLatin1(kToleranceVpred), QString::fromLatin1(kToleranceVzad)});
   // An empty field writes no row, so the default applies, as it does for a user who never had one.
   if (d.toleranceVpred)
-    pridejNastaveni(db, jmeno, QStringLiteral("CasovaToleranceVpred"), QString::number(*d.toleranceVpred));
+    pridejNastaveni(db, jmeno, QString::fromLatin1(kToleranceVpred), QString::number(*d.toleranceVpred));
   if (d.toleranceVzad)
-    pridejNastaveni(db, jmeno, QStringLiteral("CasovaToleranceVzad"), QString::number(*d.toleranceVzad));
+    pridejNastaveni(db, jmeno, QString::fromLatin1(kToleranceVzad), QString::number(*d.toleranceVzad));
 }
 
 } // namespace
@@ -584,6 +518,42 @@ void UlozDetailUzivatele(const QSqlDatabase &db, DetailUzivatele &detail, bool n
     throw;
   }
   detail = d;
+}
+
+void NastavServerUzivatele(const QSqlDatabase &db, THX_F_DM *dm, const DetailUzivatele &d, bool novy,
+                           const DotazAnoNe &dotaz) {
+  const QString jmeno = d.rec.UserName;
+  if (novy) {
+    QString sid;
+    if (ZjistiSIDLoginu(db, jmeno, sid)) {
+      // No password is kept in the row any more, so a password typed for an existing login goes to it
+      // now or is lost.
+      if (!d.noveHeslo.isEmpty())
+        ZmenHesloLoginu(db, jmeno, d.noveHeslo);
+      QString sidDB;
+      if (!ZjistiSIDUzivateleDB(db, jmeno, sidDB) &&
+          dotaz(QStringLiteral("Nový uživatel"), QStringLiteral("V evidenci databáze není uživatel oprávněn pracovat s daty.") +
+                                                    QStringLiteral("\n\n") + QStringLiteral("Přejete si nastavit oprávnění?")))
+        VytvorUzivateleDB(db, jmeno, QStringLiteral("hx_user"));
+    } else if (dotaz(QStringLiteral("Nový uživatel"),
+                     QStringLiteral("V evidenci databáze dosud neexistuje login uvedeného uživatelského jména.") +
+                         QStringLiteral("\n\n") +
+                         QStringLiteral("Přejete si vložit login do databáze a nastavit oprávnění pracovat s daty?"))) {
+      VytvorLoginSQL(db, jmeno, QStringLiteral("čeština"), dm ? dm->DatabaseName : QString(), d.noveHeslo);
+      VytvorUzivateleDB(db, jmeno, QStringLiteral("hx_user"));
+    }
+    if (dm && d.administrator)
+      dm->SetUserSysAdmin(jmeno);
+    if (dm && d.backupOperator)
+      dm->SetUserDBBackupOperator(jmeno);
+    return;
+  }
+  if (!d.noveHeslo.isEmpty())
+    ZmenHesloLoginu(db, jmeno, d.noveHeslo);
+  if (dm) {
+    d.administrator ? dm->SetUserSysAdmin(jmeno) : dm->DropUserSysAdmin(jmeno);
+    d.backupOperator ? dm->SetUserDBBackupOperator(jmeno) : dm->DropUserDBBackupOperator(jmeno);
+  }
 }
 
 } // namespace hx::session

@@ -4,6 +4,7 @@
 
 #include "core/data/records_practice.h"
 #include "core/session/kontrola.h"
+#include "core/session/nastaveni_uzivatele.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -11,14 +12,17 @@
 #include <QtCore/QStringList>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 /// The order of the users list; it also chooses which search text applies.
 enum TTrideni { TrideniPrijmeni, TrideniUserName };
 
+class THX_F_DM;
+
 namespace hx::data {
-class Transakce;
+class ZamekRadku;
 }
 
 namespace hx::session {
@@ -67,7 +71,7 @@ public:
   /// False when another session holds the row or it is gone; other server errors are thrown.
   bool zamkni(qint32 userId);
   void uvolni();
-  bool aktivni() const { return m_transakce != nullptr; }
+  bool aktivni() const;
   qint32 userId() const { return m_userId; }
   /// Commits what was written in the lock's transaction; the lock ends.
   void potvrd();
@@ -75,7 +79,7 @@ public:
 private:
   QSqlDatabase m_db;
   qint32 m_userId = 0;
-  std::unique_ptr<hx::data::Transakce> m_transakce;
+  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
 
 /// Deleting one user: the row is locked first, the questions are asked while it is held, and the row,
@@ -102,45 +106,6 @@ private:
 };
 
 // The detail.
-
-/// The options of the detail's pages, under the names of their keys; the initial values are those
-/// shown when the user has no row of the key.
-struct MoznostiUzivatele {
-  bool PojKonRegVyk = false;
-  bool PojKonVyk = false;
-  bool UctDoklPridAut = true;
-  bool UctPtatSeNaUzivatele = false;
-  bool UctAutZakRegPopl = true;
-  bool UctKonRegPopl = false;
-  bool AnamTiskPodpisu = false;
-  bool AnamTiskZobNah = false;
-  bool DekTiskAnamnez = false;
-  bool DekTiskZadanek = false;
-  bool DekTiskReceptu = false;
-  bool DekTiskVykonu = false;
-  bool DekTiskLeku = false;
-  bool DekTiskPodpisu = false;
-  bool DekTiskZobNah = false;
-  bool ZprTiskZadanek = false;
-  bool ZprTiskReceptu = false;
-  bool ZprTiskLeku = false;
-  bool ZprTiskPodpisu = false;
-  bool ZprTiskPokZprav = false;
-  bool ZprTiskZobNah = false;
-  bool DigPodAutPodepisovat = false;
-  QString DigPodSerioveCislo;
-  bool DigPodICAPKCS11 = false;
-  QString CertPortalZPVZP;
-  QString CertPortalZPOstZP;
-  bool ErpReceptyAut = false;
-  QString ErpUcetLekare;
-  QString ErpHesloLekare; ///< in plain text while in memory
-  QString ErpTelefonLekare;
-
-  /// The presets of a new user.
-  static MoznostiUzivatele proNovehoUzivatele();
-  bool operator==(const MoznostiUzivatele &) const = default;
-};
 
 /// Everything the detail shows of one user. Passwords are in plain text while in memory.
 struct DetailUzivatele {
@@ -176,6 +141,15 @@ bool NactiDetailUzivatele(const QSqlDatabase &db, qint32 userId, DetailUzivatele
 bool ExistujeJinyUzivatel(const QSqlDatabase &db, const QString &userName, qint32 krome);
 /// The detail's checks in their order; `novy` for a new user.
 ChybaZadani KontrolaUdajuUzivatele(const QSqlDatabase &db, const DetailUzivatele &detail, bool novy);
+
+/// A question to the user with a Yes/No answer; true for Yes.
+using DotazAnoNe = std::function<bool(const QString &titulek, const QString &text)>;
+
+/// The server side of a saved detail, run after the commit: the login's new password and the two
+/// roles; for a new user first its login and membership in hx_user, each created only when `dotaz`
+/// agrees. Without a data module (`dm`) the roles stay as they are. A refusal of the server is thrown.
+void NastavServerUzivatele(const QSqlDatabase &db, THX_F_DM *dm, const DetailUzivatele &detail, bool novy,
+                           const DotazAnoNe &dotaz);
 
 /// Writes the user's row and all values of the detail in one transaction: a correction in the lock's
 /// transaction (which ends with it, committed or rolled back), a new user in one of its own. The

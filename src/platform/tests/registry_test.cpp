@@ -50,6 +50,27 @@ TEST_F(RegistryTest, TypedValuesSurviveAnotherInstance) {
   EXPECT_TRUE(reg.readBinary(kKey, "DataSource").isEmpty());
 }
 
+TEST_F(RegistryTest, StrictReadsFindTheNameInAnyCaseAndRefuseTheWrongKind) {
+  Registry reg(path());
+  reg.writeString(kKey, "datasource", "server");
+  reg.writeString(kKey, "LOGINTYPE", " 2 ");
+  reg.writeInteger(kKey, "AktualizaceAut", 1);
+  reg.writeBinary(kKey, "Password", "x");
+  reg.writeString(kKey, "EKGTyp", "jeden");
+  EXPECT_EQ(reg.storedName(kKey, "DataSource"), "datasource");
+  EXPECT_EQ(reg.storedName(kKey, "Domena"), "Domena");
+  EXPECT_TRUE(reg.hasValue(kKey, "LoginType"));
+  EXPECT_FALSE(reg.hasValue(kKey, "Domena"));
+  EXPECT_EQ(reg.readText(kKey, "DataSource"), "server");
+  EXPECT_EQ(reg.readText(kKey, "AktualizaceAut"), "1");
+  EXPECT_EQ(reg.readText(kKey, "Domena"), "") << "a missing text is empty";
+  EXPECT_EQ(reg.readNumber(kKey, "LoginType"), 2);
+  EXPECT_EQ(reg.readNumber(kKey, "aktualizaceaut"), 1);
+  EXPECT_THROW(reg.readText(kKey, "password"), hx::platform::RegistryValueError);
+  for (const char *cislo : {"EKGTyp", "Password", "Domena"})
+    EXPECT_THROW(reg.readNumber(kKey, cislo), hx::platform::RegistryValueError) << cislo;
+}
+
 TEST_F(RegistryTest, SessionSubkeysAreSeparate) {
   Registry reg(path());
   reg.writeString(kKey, "DatabaseName", "HX");

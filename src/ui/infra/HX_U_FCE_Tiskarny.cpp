@@ -16,12 +16,31 @@ ZdrojTiskaren tiskovySystem() {
     return rezimy.contains(QPrinter::DuplexAuto) || rezimy.contains(QPrinter::DuplexLongSide) ||
            rezimy.contains(QPrinter::DuplexShortSide);
   };
+  z.vlastnosti = [](const QString &nazev) {
+    const QPrinterInfo i = QPrinterInfo::printerInfo(nazev);
+    VlastnostiTiskarny v;
+    switch (i.state()) {
+    case QPrinter::Idle:
+      v.stav = QStringLiteral("Připravena");
+      break;
+    case QPrinter::Active:
+      v.stav = QStringLiteral("Tiskne");
+      break;
+    case QPrinter::Aborted:
+      v.stav = QStringLiteral("Tisk přerušen");
+      break;
+    case QPrinter::Error:
+      v.stav = QStringLiteral("Chyba");
+      break;
+    }
+    v.typ = i.makeAndModel();
+    v.umisteni = i.location();
+    v.komentar = i.description();
+    v.papiry = i.supportedPageSizes();
+    v.vychoziPapir = i.defaultPageSize();
+    return v;
+  };
   return z;
-}
-
-QString &aktualni() {
-  static QString nazev;
-  return nazev;
 }
 
 } // namespace
@@ -31,7 +50,12 @@ ZdrojTiskaren &zdrojTiskaren() {
   return zdroj;
 }
 
-QString aktualniTiskarna() { return aktualni(); }
+NastaveniTisku &nastaveniTisku() {
+  static NastaveniTisku n;
+  return n;
+}
+
+QString aktualniTiskarna() { return nastaveniTisku().tiskarna; }
 
 } // namespace hx::ui
 
@@ -61,7 +85,7 @@ bool NastavTiskarnu(bool vychozi, const QString &nazevTiskarny, bool &duplex) {
   const QString nazev = vychozi ? ZjistiVychoziTiskarnu() : nazevTiskarny;
   if (nazev.isEmpty() || NajdiTiskarnu(nazev) < 0)
     return false;
-  hx::ui::aktualni() = nazev;
+  hx::ui::nastaveniTisku().tiskarna = nazev;
   if (nazev.contains(QLatin1String("Duplex"), Qt::CaseInsensitive) && hx::ui::zdrojTiskaren().duplex(nazev))
     duplex = true;
   return true;

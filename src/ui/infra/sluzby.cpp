@@ -35,7 +35,9 @@ void NastavButton_NastaveniPrehledu(QAction *akce) { pujcTlacitko(sluzbyShellu()
 void NastavButton_ChangeItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, akce); }
 void NastavButton_NewItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, akce); }
 void NastavButton_DeleteItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, akce); }
+void NastavButton_NastaveniFiltru(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, akce); }
 void ZrusButton_NastaveniPrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, nullptr); }
 void ZrusButton_ChangeItem() { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, nullptr); }
 void ZrusButton_NewItem() { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, nullptr); }
 void ZrusButton_DeleteItem() { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, nullptr); }
+void ZrusButton_NastaveniFiltru() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, nullptr); }

@@ -10,6 +10,7 @@
 class QAction;
 class QMdiArea;
 class QWidget;
+class THX_F_Ciselnik;
 class TUzivatelParametry;
 
 namespace hx::ui {
@@ -26,6 +27,10 @@ struct SluzbyShellu {
   std::function<void(QAction *action)> nastavButtonChangeItem;
   std::function<void(QAction *action)> nastavButtonNewItem;
   std::function<void(QAction *action)> nastavButtonDeleteItem;
+  std::function<void(QAction *action)> nastavButtonNastaveniFiltru;
+
+  /// The main window's in-memory codebook of that name ("CisRegistratori"), null when it has none.
+  std::function<THX_F_Ciselnik *(const QString &nazev)> ciselnik;
 };
 
 /// The process's one set of shell services.
@@ -41,7 +46,9 @@ void NastavButton_NastaveniPrehledu(QAction *akce);
 void NastavButton_ChangeItem(QAction *akce);
 void NastavButton_NewItem(QAction *akce);
 void NastavButton_DeleteItem(QAction *akce);
+void NastavButton_NastaveniFiltru(QAction *akce);
 void ZrusButton_NastaveniPrehledu();
 void ZrusButton_ChangeItem();
 void ZrusButton_NewItem();
 void ZrusButton_DeleteItem();
+void ZrusButton_NastaveniFiltru();

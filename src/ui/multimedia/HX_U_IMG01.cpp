@@ -193,12 +193,9 @@ THX_F_IMG01::~THX_F_IMG01() {
   UlozVelikostOkna(this, kOkno, false);
   if (Splitter && m_vyskaTopPouzita)
     hx::ui::ulozParametrOkna(kOkno, QStringLiteral("Top_Height"), QString::number(Splitter->sizes().value(0)));
+  // An edit left unsaved ends with its lock, rolled back, before its connection closes.
+  m_zamek.reset();
   if (HX_F_DM) {
-    try {
-      HX_F_DM->TransakceCommitForm(*ADO_Spojeni);
-    } catch (const EHX_Databaze &) {
-    }
-    // An edit left unsaved ends with its transaction: closing the connection rolls it back.
     HX_F_DM->UkonciSpojeniForm(*ADO_Spojeni);
     HX_F_DM->UkonciSpojeniForm(*ADO_SpojeniUpdate);
   }
@@ -472,26 +469,18 @@ void THX_F_IMG01::NactiObrazek() {
   proved(QStringLiteral("Načtení obrázku"), [this] {
     if (!ADO_Spojeni->jePripojeno())
       throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-    HX_F_DM->TransakceCommitForm(*ADO_Spojeni);
-    HX_F_DM->TransakceBeginForm(*ADO_Spojeni);
+    hx::data::Transakce cteni(ADO_Spojeni->db());
     TRec_MultimDok rec;
     const QUuid id = Akt_Rec_MultimDok.id;
     if (hx::ui::nactiMultimDok(ADO_Spojeni->db(), id, rec)) {
       Akt_Rec_MultimDok = rec;
       NaplnPole();
-      QImage obrazek;
-      try {
-        obrazek = hx::ui::dekodujJpeg(rec.objekt);
-      } catch (...) {
-        HX_F_DM->TransakceCommitForm(*ADO_Spojeni);
-        throw;
-      }
-      InBmp = obrazek;
+      InBmp = hx::ui::dekodujJpeg(rec.objekt);
       JeObrazek = true;
     } else {
       VycistiObrazek();
     }
-    HX_F_DM->TransakceCommitForm(*ADO_Spojeni);
+    cteni.commit();
   });
   ZobrazObrazek();
   NastavTitulek();
@@ -506,24 +495,11 @@ bool THX_F_IMG01::ZahajUpravu() {
   proved(QStringLiteral("Zahájení úprav obrázku"), [this, &zamceno, &povoleno] {
     if (!ADO_SpojeniUpdate->jePripojeno())
       throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-    HX_F_DM->TransakceCommitForm(*ADO_SpojeniUpdate);
-    HX_F_DM->TransakceBeginForm(*ADO_SpojeniUpdate);
-    if (!Akt_Rec_MultimDok.id.isNull()) {
-      TRec_MultimDok zamceny;
-      bool nalezeno = false;
-      try {
-        nalezeno = hx::ui::zamkniMultimDok(ADO_SpojeniUpdate->db(), Akt_Rec_MultimDok.id, zamceny);
-      } catch (const EHX_Databaze &e) {
-        HX_F_DM->TransakceRollbackForm(*ADO_SpojeniUpdate);
-        if (!e.jeZamceno())
-          throw;
-      }
-      // A row deleted meanwhile or held by another user: the edit is not started.
-      if (!nalezeno) {
-        HX_F_DM->TransakceRollbackForm(*ADO_SpojeniUpdate);
-        zamceno = true;
-        return;
-      }
+    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate->db());
+    // A row deleted meanwhile or held by another user: the edit is not started.
+    if (!zamkniObrazek()) {
+      zamceno = true;
+      return;
     }
     povoleno = true;
   });
@@ -536,6 +512,18 @@ bool THX_F_IMG01::ZahajUpravu() {
   NastavTitulek();
   NastavAkce();
   return true;
+}
+
+bool THX_F_IMG01::zamkniObrazek() {
+  // A picture not stored yet has no row to hold; its insert runs in the lock's transaction alone.
+  if (TypOperace == OperaceNovy || Akt_Rec_MultimDok.id.isNull()) {
+    m_zamek->zahaj();
+    return true;
+  }
+  const QSqlDatabase db = ADO_SpojeniUpdate->db();
+  const QUuid id = Akt_Rec_MultimDok.id;
+  TRec_MultimDok zamceny;
+  return m_zamek->zamkni([&] { return hx::ui::zamkniMultimDok(db, id, zamceny); });
 }
 
 void THX_F_IMG01::ZmenaData() {
@@ -706,6 +694,10 @@ void THX_F_IMG01::UlozitObrazek() {
       throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
     TRec_MultimDok rec = SestavRec_MultimDok();
     const QSqlDatabase db = ADO_SpojeniUpdate->db();
+    if (!m_zamek)
+      m_zamek = std::make_unique<hx::data::ZamekRadku>(db);
+    if (!m_zamek->aktivni())
+      m_zamek->zahaj();
     try {
       if (TypOperace == OperaceOprava) {
         if (!hx::ui::opravObrazekMultimDok(db, rec))
@@ -719,19 +711,16 @@ void THX_F_IMG01::UlozitObrazek() {
       TRec_MultimDok ulozeny;
       if (!hx::ui::nactiMultimDok(db, rec.id, ulozeny))
         throw EHX_Databaze(QStringLiteral("Uložený obrázek nelze znovu načíst."));
-      HX_F_DM->TransakceCommitForm(*ADO_SpojeniUpdate);
+      m_zamek->potvrd();
       Akt_Rec_MultimDok = ulozeny;
       ulozeno = true;
     } catch (...) {
-      // The failed save is undone whole; the edit goes on in a new transaction that holds the row again.
-      HX_F_DM->TransakceRollbackForm(*ADO_SpojeniUpdate);
+      // The failed save is undone whole; the edit goes on under a new lock that holds the row again.
+      m_zamek->uvolni();
       try {
-        HX_F_DM->TransakceBeginForm(*ADO_SpojeniUpdate);
-        TRec_MultimDok zamceny;
-        if (TypOperace == OperaceOprava)
-          hx::ui::zamkniMultimDok(db, Akt_Rec_MultimDok.id, zamceny);
+        zamkniObrazek();
       } catch (const EHX_Databaze &) {
-        HX_F_DM->TransakceRollbackForm(*ADO_SpojeniUpdate);
+        m_zamek->uvolni();
       }
       throw;
     }

@@ -29,6 +29,10 @@ class THX_F_RichView;
 class THX_Spojeni;
 class TVkDateEdit;
 
+namespace hx::data {
+class ZamekRadku;
+}
+
 namespace hx::ui {
 
 /// The picture view: the picture drawn at a scale without smoothing, inside a scroll area.
@@ -198,6 +202,9 @@ private:
   void NovyObrazekZiskan(const QImage &obrazek);
   void RozdelObrazkyTwain();
   void ZmenaData();
+  /// The edit's lock over the picture's row (a new picture only opens its transaction); false when the
+  /// row is gone or another user holds it.
+  bool zamkniObrazek();
   /// Runs an action's work and shows what it throws with the operation's caption.
   void proved(const QString &operace, const std::function<void()> &prace);
   /// The picture edits share the lock and the redraw.
@@ -210,6 +217,8 @@ private:
 
   std::unique_ptr<THX_Spojeni> ADO_Spojeni;
   std::unique_ptr<THX_Spojeni> ADO_SpojeniUpdate;
+  /// Held from the start of an edit until its save or the close, in the update connection.
+  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QTimer *TimerExtNacteni = nullptr;
   TDateTime m_posledniDatum;
   struct ZdrojTwain {

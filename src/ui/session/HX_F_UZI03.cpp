@@ -3,7 +3,6 @@
 
 #include "ui/infra/ciselnik_ovladace.h"
 
-#include "core/data/HX_U_FCE_Loginy.h"
 #include "ui/session/HX_F_UZI01.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
@@ -918,45 +917,13 @@ void THX_F_UZI03::UlozUzivatele() {
   Zavri();
 }
 
-// The server side after the commit: the login's password, the roles and, for a new user, the login.
-// The rows are saved whatever happens here; a refusal of the server is shown and named as such.
+// The server side after the commit; the rows are saved whatever happens there.
 bool THX_F_UZI03::nastavServer(const DetailUzivatele &d, bool novy) {
-  const QString jmeno = d.rec.UserName;
+  const auto dotaz = [this](const QString &titulek, const QString &text) {
+    return zprava(QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
   try {
-    if (novy) {
-      QString sid;
-      if (ZjistiSIDLoginu(db(), jmeno, sid)) {
-        // No password is kept in the row any more, so a password typed for an existing login goes to it
-        // now or is lost.
-        if (!d.noveHeslo.isEmpty())
-          ZmenHesloLoginu(db(), jmeno, d.noveHeslo);
-        QString sidDB;
-        if (!ZjistiSIDUzivateleDB(db(), jmeno, sidDB) &&
-            zprava(QMessageBox::Warning, QStringLiteral("Nový uživatel"),
-                   QStringLiteral("V evidenci databáze není uživatel oprávněn pracovat s daty.") + QStringLiteral("\n\n") +
-                       QStringLiteral("Přejete si nastavit oprávnění?"),
-                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-          VytvorUzivateleDB(db(), jmeno, QStringLiteral("hx_user"));
-      } else if (zprava(QMessageBox::Warning, QStringLiteral("Nový uživatel"),
-                        QStringLiteral("V evidenci databáze dosud neexistuje login uvedeného uživatelského jména.") +
-                            QStringLiteral("\n\n") +
-                            QStringLiteral("Přejete si vložit login do databáze a nastavit oprávnění pracovat s daty?"),
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        VytvorLoginSQL(db(), jmeno, QStringLiteral("čeština"), HX_F_DM ? HX_F_DM->DatabaseName : QString(), d.noveHeslo);
-        VytvorUzivateleDB(db(), jmeno, QStringLiteral("hx_user"));
-      }
-      if (HX_F_DM && d.administrator)
-        HX_F_DM->SetUserSysAdmin(jmeno);
-      if (HX_F_DM && d.backupOperator)
-        HX_F_DM->SetUserDBBackupOperator(jmeno);
-      return true;
-    }
-    if (!d.noveHeslo.isEmpty())
-      ZmenHesloLoginu(db(), jmeno, d.noveHeslo);
-    if (HX_F_DM) {
-      d.administrator ? HX_F_DM->SetUserSysAdmin(jmeno) : HX_F_DM->DropUserSysAdmin(jmeno);
-      d.backupOperator ? HX_F_DM->SetUserDBBackupOperator(jmeno) : HX_F_DM->DropUserDBBackupOperator(jmeno);
-    }
+    hx::session::NastavServerUzivatele(db(), HX_F_DM, d, novy, dotaz);
   } catch (const EHX_Databaze &e) {
     zprava(QMessageBox::Critical, QStringLiteral("Uložení uživatele"),
            QStringLiteral("Údaje uživatele byly uloženy, nastavení loginu v databázi se však nezdařilo.") + QStringLiteral("\n\n") +

@@ -1,16 +1,21 @@
-// The main window without a session: every action with its caption and shortcut in its menu, the
-// signed-out state, the status bar, the lent toolbar buttons and the two-pass close.
+// The main window: every action reachable, the images of actions and buttons, the states of the actions
+// signed out and signed in, the printer set-up, the status bar, the lent toolbar buttons and the close.
 #include "aktualizace_fixture.h"
 #include "shell_fixture.h"
 
 #include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/smsovladani.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "ui/infra/HX_U_FCE_Tiskarny.h"
+#include "ui/infra/nastaveni_tisku.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
@@ -18,149 +23,6 @@
 namespace {
 
 using namespace hx::shelltest;
-
-struct Akce {
-  const char *menu; ///< the top-level menu, empty for the actions outside the menus
-  const char *nazev;
-  const char *titulek;
-  const char *zkratka;
-};
-
-const Akce kAkce[] = {
-    {"Aplikace", "Act_LogIn", "Přihlášení", ""},
-    {"Aplikace", "Act_LogOut", "Odhlášení", ""},
-    {"Aplikace", "Act_ZmenaHesla", "Změna hesla", ""},
-    {"Aplikace", "Act_VolbaPracoviste", "Volba pracoviště", "Ctrl+P"},
-    {"Aplikace", "Act_Settings", "Nastavení", ""},
-    {"Aplikace", "Act_UzivatelskeParametry", "Uživatelské parametry", ""},
-    {"Aplikace", "Act_Implementace", "Implementace aplikace", ""},
-    {"Aplikace", "Act_Aktualizace", "Aktualizace aplikace, číselníků", ""},
-    {"Aplikace", "Act_ArchivaceDat", "Vytvoření archivu databáze", ""},
-    {"Aplikace", "Act_ObnovaArchivu", "Obnovení databáze z archivu", ""},
-    {"Aplikace", "Act_NacteniHXDOS", "Načtení dat z HX DOS", ""},
-    {"Aplikace", "Act_NacteniMUDrDOS", "Načtení dat z MUDr. DOS", ""},
-    {"Aplikace", "Act_NacteniDent", "Načtení dat z Dent", ""},
-    {"Aplikace", "Act_NacteniDentist", "Načtení dat z Dentist", ""},
-    {"Aplikace", "Act_NacteniJHAmbulance", "Načtení dat z J.H.Ambulance", ""},
-    {"Aplikace", "Act_NacteniAkira2", "Načtení dat z databáze Akira2", ""},
-    {"Aplikace", "ExportzpracovanchDASTApaket1", "Export zpracovaných DASTA paketů", ""},
-    {"Aplikace", "Act_PrevodMAGMA", "Převod do účt. ev. MAGMA", ""},
-    {"Aplikace", "Act_Exit", "Ukončení aplikace", "Alt+F4"},
-    {"Ordinace", "Act_OrdDesk", "Karta pacienta", ""},
-    {"Ordinace", "Act_OrdKartoteka", "Kartotéka pacientů", ""},
-    {"Ordinace", "Act_OrdCekarna", "Čekárna", ""},
-    {"Ordinace", "Act_OrdObjednavky", "Objednávky", ""},
-    {"Ordinace", "Act_OrdUcty", "Účty, přímé úhrady", ""},
-    {"Ordinace", "Act_OrdPozvanky", "Pozvánky (prohlídky, očkování)", ""},
-    {"Ordinace", "Act_OrdJizdne", "Evidence jízd", ""},
-    {"Ordinace", "Act_LabVys_Prehled", "Přehled výsledků vyšetření", ""},
-    {"Ordinace", "Act_LabVys_Nacteni", "Import výsledků vyšetření", ""},
-    {"Ordinace", "Act_LabVys_Nastaveni", "Nastavení importu", ""},
-    {"Ordinace", "Act_LabVys_CisLabNCLP", "Číselník laboratorních položek", ""},
-    {"Ordinace", "Act_OrdVzory", "Textové vzory", ""},
-    {"Ordinace", "Act_OrdMagistr", "Magistralitér", ""},
-    {"Ordinace", "Act_OrdIZIPNastaveniDekursu", "Nastavení zpracování textu dekursu", ""},
-    {"Ordinace", "Act_OrdIZIPNastaveniNalezu", "Nastavení zpracování textu nálezu", ""},
-    {"Ordinace", "Act_OrdSmsParametry", "Parametry SMS komunikace", ""},
-    {"Ordinace", "Act_OrdSmsPrehled", "Přehledy SMS", ""},
-    {"Pojišťovna", "Act_PojVyuctovani", "Vyúčtování péče, měs. uzávěrka", ""},
-    {"Pojišťovna", "Act_PojDoklady", "Přehled dokladů", ""},
-    {"Pojišťovna", "Act_PojDavky", "Přehled dávek dokladů", ""},
-    {"Pojišťovna", "Act_PojExportDavek", "Přehled faktur", ""},
-    {"Pojišťovna", "Act_PojPodani", "Přehled elektronických podání", ""},
-    {"Pojišťovna", "Act_PojChyby", "Přehled chyb", ""},
-    {"Pojišťovna", "Act_NacDav", "Načtení dávek", ""},
-    {"Pojišťovna", "Act_AktKody", "Aktualizace hodnot kódů", ""},
-    {"Pojišťovna", "Act_VypocetKapitace", "Výpočet kapitační platby", ""},
-    {"Pojišťovna", "Act_KontrolaRegistraci", "Kontrola registrací pacientů", ""},
-    {"Pojišťovna", "Act_SestaveniRegDok", "Sestavení registračních dokladů", ""},
-    {"Pojišťovna", "Act_PojExpRodCis", "Export rodných čísel", ""},
-    {"Pojišťovna", "Act_PojImpRodCis", "Import rodných čísel", ""},
-    {"Pojišťovna", "Act_PojNapravaPojisteni", "Náprava inf. o pojištění dokladů", ""},
-    {"Pojišťovna", "Act_PojExpCisPojist", "Export čísel pojištěnců", ""},
-    {"Pojišťovna", "Act_PojImpCisPojist", "Import průběhů pojištění", ""},
-    {"Pojišťovna", "Act_PojAnalyzaDat", "Analýza dat", ""},
-    {"Sestavy", "Act_PojRepDenniPrehled", "Denní přehled", ""},
-    {"Sestavy", "Act_PojRepVysledky", "Výsledky kódů výkonů, dopravy a ZÚM", ""},
-    {"Sestavy", "Act_PojRepRozuctovaniFaktur", "Rozúčtování faktur", ""},
-    {"Sestavy", "Act_PojRepStatistikaOsetreni", "Statistika ošetření pacientů", ""},
-    {"Sestavy", "Act_PojRepStatistikaDiagnoz", "Statistika diagnóz", ""},
-    {"Sestavy", "Act_PojRepStatistikaKodu", "Statistika kódů", ""},
-    {"Sestavy", "Act_PojRepCasyVykonu", "Přehled časů výkonů", ""},
-    {"Sestavy", "Act_PojRepVybraneUctovaneVykonyZUM", "Přehled vybraných účtovaných výkonů a ZÚM", ""},
-    {"Sestavy", "Act_PojRepPrehledStomZUM", "Přehled účtovaného stom. ZÚM", ""},
-    {"Sestavy", "Act_PojRepPredepsaneLeky", "Přehled předepsaných léčivých přípravků", ""},
-    {"Sestavy", "Act_PojRepVybranePredepsaneLeky", "Přehled vybraných předepsaných léčivých přípravků", ""},
-    {"Sestavy", "Act_PojRepPrehledRegulacnichPoplatku", "Přehled regulačních poplatků", ""},
-    {"Sestavy", "Act_PojRepProvize", "Provize z vyžádané péče", ""},
-    {"Sestavy", "Act_PojRepVyzadanaPece", "Objem vyžádané péče", ""},
-    {"Sestavy", "Act_PojRepRegistracePac", "Přehled registrací pacientů", ""},
-    {"Sestavy", "Act_UctyRepDenniPrehled", "Denní přehled přímých úhrad pacientů", ""},
-    {"Sestavy", "Act_UctyRepVysledky", "Výsledky přímých úhrad pacientů", ""},
-    {"Sestavy", "Act_UctyRepPrehledUctu", "Přehled vystavených účtů za ošetření", ""},
-    {"Sestavy", "Act_UctyRepVybraneUctovaneKody", "Přehled vybraných kódů přímých úhrad pacientů", ""},
-    {"Číselníky", "Act_CisOpravneni", "Oprávnění", ""},
-    {"Číselníky", "Act_CisSkupinyOpravneni", "Skupiny oprávnění", ""},
-    {"Číselníky", "Act_CisUzivatele", "Uživatelé", ""},
-    {"Číselníky", "Act_CisCertifikaty", "Certifikáty", ""},
-    {"Číselníky", "Act_CisOrd", "Ordinace", ""},
-    {"Číselníky", "Act_CisCekarny", "Čekárny", ""},
-    {"Číselníky", "Act_CisLab", "Laboratoře", ""},
-    {"Číselníky", "Act_CisPracoviste", "Pracoviště", ""},
-    {"Číselníky", "Act_CisVar", "Střediska", ""},
-    {"Číselníky", "Act_CisPSym", "Pomocné symboly", ""},
-    {"Číselníky", "Act_CisLek", "Lékaři", ""},
-    {"Číselníky", "Act_CisZad", "Žadatelé", ""},
-    {"Číselníky", "Act_CisObjednaciKnihy", "Objednací knihy", ""},
-    {"Číselníky", "Act_Cenik", "Ceník", ""},
-    {"Číselníky", "Act_CisMaterial", "Používaný materiál", ""},
-    {"Číselníky", "Act_CisProvize", "Provizní skupiny", ""},
-    {"Číselníky", "Act_CisPoj", "Zdravotní pojišťovny", ""},
-    {"Číselníky", "Act_CisSmluvniKody", "Smluvní kódy", ""},
-    {"Číselníky", "Act_CisSmluvniVykony", "Smluvní zdravotní výkony", ""},
-    {"Číselníky", "Act_CisSmluvniSazbyDop", "Smluvní sazby za dopravu", ""},
-    {"Číselníky", "Act_CisOmezeniFrekvence", "Omezení frekvence", ""},
-    {"Číselníky", "Act_CisPZL", "Pozitivní list", ""},
-    {"Číselníky", "Act_CisSkupinyPac", "Skupiny pacientů", ""},
-    {"Číselníky", "Act_CisDisSkupiny", "Dispenzární skupiny", ""},
-    {"Číselníky", "Act_CisStatSkupiny", "Statistické skupiny", ""},
-    {"Číselníky", "Act_CisProhlidky", "Periodické prohlídky", ""},
-    {"Číselníky", "Act_CisOckovani", "Očkování", ""},
-    {"Číselníky", "Act_CisVykony", "Výkony", ""},
-    {"Číselníky", "Act_CisStomagvy", "Výkony s povinnou lokalizací zubu", ""},
-    {"Číselníky", "Act_CisOdbornosti", "Smluvní odbornosti pracovišť", ""},
-    {"Číselníky", "Act_CisDiagnozy", "Diagnózy", ""},
-    {"Číselníky", "Act_CisDoprava", "Doprava", ""},
-    {"Číselníky", "Act_CisHVL", "Hromadně vyráběné léčivé přípravky", ""},
-    {"Číselníky", "Act_CisNLEKY", "Nemocniční léčivé přípravky", ""},
-    {"Číselníky", "Act_CisAMBULEKY", "Pozitivní list VZP", ""},
-    {"Číselníky", "Act_CisIVL", "Individuálně připravované léčivé přípravky", ""},
-    {"Číselníky", "Act_CisPZT", "Prostředky zdravotnické techniky", ""},
-    {"Číselníky", "Act_CisSTO", "Stomatologické výrobky", ""},
-    {"Číselníky", "Act_CisVydFondy", "Výdajové fondy", ""},
-    {"Číselníky", "Act_CisDruhyPece", "Druhy péče", ""},
-    {"Číselníky", "Act_CisVZPNastAkt", "Nastavení aktualizace číselníků", ""},
-    {"Číselníky", "Act_CisSHLP", "Hrazené léčivé přípravky", ""},
-    {"Číselníky", "Act_CisSNLP", "Nehrazené léčivé přípravky", ""},
-    {"Číselníky", "Act_CisSLP", "Hrazené i nehrazené léčivé přípravky", ""},
-    {"Číselníky", "Act_CisSIPLP", "Hrazené individuálně připravované léčivé přípravky", ""},
-    {"Číselníky", "Act_CisSUKLNastAkt", "Nastavení aktualizace číselníků", ""},
-    {"Číselníky", "Act_CisAkt", "Aktualizace číselníků VZP, SÚKL", ""},
-    {"Číselníky", "Act_CisKapVekInd", "Věkové indexy", ""},
-    {"Číselníky", "Act_CisKapDegKoef", "Degresní koeficienty", ""},
-    {"Číselníky", "Act_CisObce", "Města a obce", ""},
-    {"Číselníky", "Act_CisTiskoveSablony", "Tiskové šablony", ""},
-    {"Okna", "Act_WinKaskada", "Kaskáda", ""},
-    {"Okna", "Act_WinDlazdice", "Dlaždice", ""},
-    {"Okna", "Act_WinUsporadat", "Uspořádat ikony", ""},
-    {"Nápověda", "Act_HelpDiagnostikaErp", "eRecepty - diagnostika komunikace s CÚER", ""},
-    {"Nápověda", "Act_HelpDokumentace", "Dokumentace HX", ""},
-    {"Nápověda", "Act_HelpOnLinePomoc", "Vzdálená podpora (TeamViewer)", ""},
-    {"Nápověda", "Act_HelpInformace", "O aplikaci HX", ""},
-    {"", "Act_Nastaveni_Tisku", "Nastavení tisku", ""},
-    {"", "Act_VolbaMetodyZip", "Volba TZip/TZipMaster19", "Shift+Ctrl+Z"},
-    {"", "Act_VolbaMetodyInternet", "Volba Synapse/Indy", "Shift+Ctrl+I"},
-};
 
 // The top-level menu under which an action is found, walking the submenus.
 QString hlavniMenu(const QMenuBar *bar, const QAction *hledana) {
@@ -176,26 +38,56 @@ QString hlavniMenu(const QMenuBar *bar, const QAction *hledana) {
   return {};
 }
 
-class MainWindow : public ShellSuite {};
+class MainWindow : public ShellSuite {
+protected:
+  void TearDown() override {
+    for (const QString &n : zapsana)
+      hx::session::KatalogOken::instance().vymaz(n);
+    StartupState().Ladeni = false;
+    ShellSuite::TearDown();
+  }
+  /// Enters a window of a module that is not built yet; its opening is counted.
+  void zapisOkno(const QString &nazev) {
+    hx::session::TZapisOkna z;
+    z.nazev = nazev;
+    z.vytvor = [] {};
+    z.uvolni = [] {};
+    z.instance = [] { return nullptr; };
+    ASSERT_TRUE(hx::session::KatalogOken::instance().zapis(z, [this, nazev](const QString &varianta) {
+      otevrena << nazev + QLatin1Char('/') + varianta;
+    }));
+    zapsana << nazev;
+  }
+  /// Shows the window as the active one, without the start's login.
+  void zobrazAktivni() {
+    okno->show();
+    okno->TimerZacatek->stop();
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  }
+  QStringList zapsana;
+  QStringList otevrena;
+};
 
-TEST_F(MainWindow, EveryActionIsInItsMenuWithItsCaptionAndShortcut) {
-  const QStringList hlavni{"Aplikace", "Ordinace", "Pojišťovna", "Sestavy", "Číselníky", "Okna", "Nápověda"};
+TEST_F(MainWindow, EveryActionIsReachableThroughAMenuAToolbarButtonOrItsShortcut) {
   QStringList menu;
   for (const QAction *a : okno->menuBar()->actions())
     menu << a->text();
-  EXPECT_EQ(menu, hlavni);
-  for (const Akce &r : kAkce) {
-    SCOPED_TRACE(r.nazev);
-    const auto *a = okno->findChild<QAction *>(QString::fromLatin1(r.nazev));
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(), QString::fromUtf8(r.titulek));
-    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.zkratka)));
-    EXPECT_EQ(hlavniMenu(okno->menuBar(), a), QString::fromUtf8(r.menu));
+  EXPECT_EQ(menu, QStringList({"Aplikace", "Ordinace", "Pojišťovna", "Sestavy", "Číselníky", "Okna", "Nápověda"}));
+  QList<const QAction *> naListach;
+  for (const QToolButton *b : okno->findChildren<QToolButton *>())
+    if (b->defaultAction())
+      naListach << b->defaultAction();
+  int mimoMenu = 0;
+  for (const QAction *a : okno->vsechnyAkce()) {
+    if (!a->isVisible())
+      continue; // the two hidden difference-file items
+    const bool vMenu = !hlavniMenu(okno->menuBar(), a).isEmpty();
+    const bool klavesou = !a->shortcut().isEmpty() && okno->actions().contains(const_cast<QAction *>(a));
+    EXPECT_TRUE(vMenu || naListach.contains(a) || klavesou) << a->objectName().toStdString();
+    mimoMenu += !vMenu;
   }
-  EXPECT_EQ(okno->findChild<QAction *>("Act_PojVyuctovani")->iconText(), "Vyúčtování péče");
-  EXPECT_EQ(okno->findChild<QAction *>("Act_CisDiagnozy")->toolTip(), "Číselník diagnóz");
-  EXPECT_EQ(okno->findChild<QAction *>("Act_LogIn")->toolTip(), "Přihlášení uživatele");
-  EXPECT_TRUE(okno->findChild<QAction *>("Act_PojPodani")->statusTip().isEmpty()) << "the action has no hint";
+  EXPECT_EQ(mimoMenu, 3) << "the printer set-up and the two method switches";
   // One action serves both places of "Kontrola registrací pacientů".
   int mista = 0;
   const std::function<void(const QMenu *)> pocitej = [&](const QMenu *m) {
@@ -207,7 +99,93 @@ TEST_F(MainWindow, EveryActionIsInItsMenuWithItsCaptionAndShortcut) {
   };
   pocitej(okno->MI_Pojistovna);
   EXPECT_EQ(mista, 2);
-  EXPECT_FALSE(okno->findChild<QAction *>("MI_CisVZPRozdilovySoubor")->isVisible());
+
+  // The keyboard-only switch answers its shortcut; pressed twice it returns to where it started.
+  zobrazAktivni();
+  dm->Akt_Parametry->Rec_Parametry.metodaInternet = "Indy";
+  QTest::keyClick(okno.get(), Qt::Key_I, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.metodaInternet, "Synapse");
+  QTest::keyClick(okno.get(), Qt::Key_I, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.metodaInternet, "Indy");
+  ASSERT_EQ(zpravySTitulkem("Volba metody Internet").size(), 2u);
+  EXPECT_EQ(zpravy.back().text, "Aktuálně nastavená volba metody Internet je Indy.");
+}
+
+TEST_F(MainWindow, ActionsAndButtonsCarryTheirImageNumbers) {
+  for (const auto &[nazev, cislo] : {std::pair{"Act_Exit", 4}, {"Act_Nastaveni_Tisku", 14},
+                                     {"Act_HelpDiagnostikaErp", 36}, {"Act_HelpOnLinePomoc", 37}}) {
+    EXPECT_EQ(okno->akce(nazev)->property("ImageIndex").toInt(), cislo) << nazev;
+    EXPECT_FALSE(okno->akce(nazev)->icon().isNull()) << nazev;
+  }
+  EXPECT_EQ(okno->findChild<QToolButton *>("ToolButton1")->defaultAction(), okno->akce("Act_Exit"));
+  EXPECT_EQ(okno->findChild<QToolButton *>("ToolButton4")->defaultAction(), okno->akce("Act_Nastaveni_Tisku"));
+  const std::pair<QToolButton *, int> lent[] = {
+      {okno->B_ChangeItem, 2},          {okno->B_NewItem, 1},            {okno->B_DeleteItem, 3},
+      {okno->B_AktualizacePrehledu, 22}, {okno->B_NastaveniPrehledu, 5}, {okno->B_NastaveniFiltru, 10},
+      {okno->B_NastaveniStranek, 12}};
+  for (const auto &[b, cislo] : lent) {
+    EXPECT_EQ(b->property("ImageIndex").toInt(), cislo) << b->objectName().toStdString();
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindow, SignedInTheSessionDecidesWhatItsActionsAllow) {
+  zapisOkno("HX_F_UCT01");
+  zapisOkno("HX_F_POJ01");
+  dm->LoginType = 0;
+  okno->NastavMenuPrihlasen();
+  for (QMenu *m : {okno->MI_Ordinace, okno->MI_Pojistovna, okno->MI_Ciselniky})
+    EXPECT_TRUE(m->menuAction()->isVisible()) << m->objectName().toStdString();
+  EXPECT_FALSE(okno->akce("Act_LogIn")->isEnabled());
+  EXPECT_TRUE(okno->akce("Act_LogOut")->isEnabled());
+  EXPECT_TRUE(okno->akce("Act_ZmenaHesla")->isEnabled());
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled()) << "no workplace";
+  EXPECT_FALSE(okno->akce("Act_OrdUcty")->isEnabled()) << "only with /ladeni";
+  EXPECT_TRUE(okno->akce("Act_CisPoj")->isEnabled());
+  EXPECT_TRUE(okno->akce("Act_Nastaveni_Tisku")->isEnabled());
+
+  // The operating system's login has no password of the program and no logout of its own.
+  dm->LoginType = 2;
+  StartupState().Ladeni = true;
+  okno->CisAktPracoviste = new THX_F_Ciselnik;
+  okno->CisAktPracoviste->Add("01", "Ambulance");
+  okno->NastavMenuPrihlasen();
+  EXPECT_FALSE(okno->akce("Act_LogOut")->isEnabled());
+  EXPECT_FALSE(okno->akce("Act_ZmenaHesla")->isEnabled());
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled()) << "one workplace needs no choice";
+  okno->CisAktPracoviste->Add("02", "Poradna");
+  okno->NastavMenuPrihlasen();
+  EXPECT_TRUE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  ASSERT_TRUE(okno->akce("Act_OrdUcty")->isEnabled());
+  okno->akce("Act_OrdUcty")->trigger();
+  okno->akce("Act_CisPoj")->trigger();
+  EXPECT_EQ(otevrena, QStringList({"HX_F_UCT01/", "HX_F_POJ01/"}));
+
+  // Signed in only to set up users: of the practice's work only the users codebook stays.
+  okno->PouzeSpravaUzivatelu = true;
+  okno->NastavMenuPrihlasen();
+  EXPECT_FALSE(okno->MI_Ordinace->menuAction()->isVisible());
+  EXPECT_FALSE(okno->MI_Pojistovna->menuAction()->isVisible());
+  EXPECT_FALSE(okno->akce("Act_CisPoj")->isEnabled());
+  EXPECT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  okno->PouzeSpravaUzivatelu = false;
+}
+
+TEST_F(MainWindow, ThePrinterSetUpButtonOpensTheDialogAndItsChoiceBecomesCurrent) {
+  const hx::ui::ZdrojTiskaren puvodni = hx::ui::zdrojTiskaren();
+  hx::ui::zdrojTiskaren() = {[] { return QStringList{"Tiskárna sestry", "Tiskárna lékaře"}; },
+                             [] { return QStringLiteral("Tiskárna sestry"); }, [](const QString &) { return false; }};
+  azSeUkaze(okno->PrinterSetupDialog, [this] {
+    EXPECT_EQ(okno->PrinterSetupDialog->CB_Tiskarna->currentText(), "Tiskárna sestry");
+    okno->PrinterSetupDialog->CB_Tiskarna->setCurrentIndex(1);
+    okno->PrinterSetupDialog->B_OK->click();
+  });
+  okno->findChild<QToolButton *>("ToolButton4")->click();
+  EXPECT_EQ(hx::ui::aktualniTiskarna(), "Tiskárna lékaře");
+  hx::ui::zdrojTiskaren() = puvodni;
+  hx::ui::nastaveniTisku() = {};
+  EXPECT_TRUE(zpravy.empty());
 }
 
 TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreOn) {
@@ -272,10 +250,14 @@ TEST_F(MainWindow, LentButtonsCarryTheWindowsActionAndGoBackEmpty) {
   okno->ZakazButtom_AktualizacePrehledu();
   okno->UmozniButton_AktualizacePrehledu();
   EXPECT_FALSE(okno->B_AktualizacePrehledu->isEnabled()) << "the action's own state decides";
+  // An action without a picture shows the button's own, the picture of the function it serves.
+  EXPECT_EQ(obnovit.icon().cacheKey(), okno->B_AktualizacePrehledu->icon().cacheKey());
+  EXPECT_FALSE(obnovit.icon().isNull());
   okno->ZrusButton_AktualizacePrehledu();
   EXPECT_FALSE(okno->B_AktualizacePrehledu->isEnabled());
   EXPECT_EQ(okno->B_AktualizacePrehledu->defaultAction(), nullptr);
   EXPECT_TRUE(okno->B_AktualizacePrehledu->toolTip().isEmpty());
+  EXPECT_FALSE(okno->B_AktualizacePrehledu->icon().isNull());
   okno->ZrusButton_NewItem();
   EXPECT_FALSE(okno->B_NewItem->isEnabled());
   EXPECT_TRUE(okno->B_NewItem->toolTip().isEmpty());

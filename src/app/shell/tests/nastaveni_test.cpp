@@ -345,7 +345,7 @@ TEST_F(Nastaveni, ReaderMovesARetiredUpdateHostAndRefusesValuesOfTheWrongType) {
   EXPECT_EQ(rw.readString(kKlic, "AktualizaceURL"), "https://novy.example/hx");
 
   rw.writeString(kKlic, "LoginType", "dva");
-  EXPECT_THROW(NactiAktNastaveni(dm, false, rw, kKlic), ERegistr);
+  EXPECT_THROW(NactiAktNastaveni(dm, false, rw, kKlic), hx::platform::RegistryValueError);
 }
 
 } // namespace

@@ -100,7 +100,18 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
   ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01")) << "the walkthrough opens the users codebook";
-  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), 1);
+  // Then every codebook of the walk that the program has, one after another, as windows of their own.
+  QStringList otevrene;
+  for (const char *n : {"HX_F_UZI01", "HX_F_POJ01", "HX_F_LEK01", "HX_F_VAR01", "HX_F_PRC01", "HX_F_ORD01"})
+    if (hx::session::KatalogOken::instance().najdi(n)->otevri) {
+      EXPECT_TRUE(JeOtevrenyFormular(n)) << n;
+      otevrene << n;
+    }
+  EXPECT_EQ(okno->mdiArea()->subWindowList().size(), otevrene.size());
+  for (QMdiSubWindow *w : okno->mdiArea()->subWindowList())
+    if (w->widget() != HX_F_UZI01)
+      w->close();
+  ASSERT_TRUE(pockej([&] { return okno->mdiArea()->subWindowList().size() == 1; }));
   for (const Zprava &z : zpravy)
     EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());

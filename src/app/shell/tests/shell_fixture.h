@@ -7,6 +7,7 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
@@ -75,6 +76,7 @@ protected:
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
     hx::ui::RegistrujOknaMultimedia();
+    hx::ciselniky::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

@@ -106,6 +106,39 @@ TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
   EXPECT_FALSE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 99, r));
 }
 
+TEST_F(DataModule, ARowLockRefusesASecondHolderAndKeepsItsWritesUntilConfirmed) {
+  THX_Spojeni prvni("prvni"), druhy("druhy");
+  dm.NastavSpojeniForm(prvni);
+  dm.NastavSpojeniForm(druhy);
+  QSqlRecord r;
+  const auto radek = [&r](const QSqlDatabase &db, int id) {
+    return [&r, db, id] { return hx::data::zamkniRadek(db, "DmProbe", "id", id, r); };
+  };
+  hx::data::ZamekRadku a(prvni.db()), b(druhy.db());
+  ASSERT_TRUE(a.zamkni(radek(prvni.db(), 1)));
+  EXPECT_FALSE(b.zamkni(radek(druhy.db(), 1))) << "held by the other session";
+  EXPECT_FALSE(b.aktivni());
+  EXPECT_FALSE(b.zamkni(radek(druhy.db(), 99))) << "no such row";
+  hx::data::spust(prvni.db(), "update DmProbe set naz = 'změněný' where id = 1");
+  a.uvolni();
+  EXPECT_EQ(count(druhy.db()), 2);
+  ASSERT_TRUE(b.zamkni(radek(druhy.db(), 1))) << "free again once released";
+  QSqlRecord naz;
+  hx::data::prvniRadek(druhy.db(), "select naz from DmProbe where id = 1", {}, naz);
+  EXPECT_EQ(naz.value(0).toString(), "první") << "the released edit was rolled back";
+  hx::data::spust(druhy.db(), "update DmProbe set naz = 'potvrzený' where id = 1");
+  b.potvrd();
+  EXPECT_FALSE(b.aktivni());
+  hx::data::prvniRadek(prvni.db(), "select naz from DmProbe where id = 1", {}, naz);
+  EXPECT_EQ(naz.value(0).toString(), "potvrzený");
+  {
+    hx::data::ZamekRadku novy(prvni.db());
+    novy.zahaj();
+    hx::data::spust(prvni.db(), "insert into DmProbe values (7, 'sedmý')");
+  } // never confirmed
+  EXPECT_EQ(count(druhy.db()), 2);
+}
+
 TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
   try {
     hx::data::spust(dm.ADO_Spojeni(), "select * from NoSuchTable");

@@ -1,6 +1,8 @@
 // The users codebook's database work: the list, logins, deletion in one transaction, the detail's load and save.
 #include "core/session/uzivatele.h"
 
+#include "core/session/parametry_sezeni.h"
+
 #include "core/session/tests/sezeni_fixture.h"
 #include "core/common/HX_U_FCE_Sifra.h"
 
@@ -28,7 +30,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor"});
+    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server"});
     SezeniSuite::TearDownTestSuite();
   }
   // A second connection of the window, as the editor and the list open their own.
@@ -78,6 +80,34 @@ TEST_F(Uzivatele, LoginIsCreatedWithoutPasswordAndDropped) {
   ZrusLoginUzivatele(db(), jmeno);
   EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {jmeno}), 0);
   EXPECT_NO_THROW(ZrusLoginUzivatele(db(), jmeno));
+}
+
+TEST_F(Uzivatele, TheServerSideOfANewUserAsksBeforeItCreatesAnything) {
+  DetailUzivatele d = NovyDetailUzivatele();
+  d.rec.UserName = role("server");
+  d.noveHeslo = "Heslo-1";
+  QStringList otazky;
+  bool ano = false;
+  const DotazAnoNe dotaz = [&](const QString &titulek, const QString &text) {
+    otazky << titulek + ": " + text.section('\n', 0, 0);
+    return ano;
+  };
+  // Without a login, No leaves the server alone.
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_EQ(otazky, QStringList{"Nový uživatel: V evidenci databáze dosud neexistuje login uvedeného uživatelského jména."});
+  EXPECT_EQ(pocet("select count(*) from pg_roles where rolname = ?", {d.rec.UserName}), 0);
+  // A login without the membership: the second question, Yes, and the typed password reaches the login.
+  sql(QStringLiteral("create role \"%1\" login").arg(d.rec.UserName));
+  otazky.clear();
+  ano = true;
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_EQ(otazky, QStringList{"Nový uživatel: V evidenci databáze není uživatel oprávněn pracovat s daty."});
+  EXPECT_TRUE(MaLoginUzivatele(db(), d.rec.UserName));
+  EXPECT_EQ(pocet("select count(*) from pg_authid where rolname = ? and rolpassword like 'SCRAM-SHA-256$%'", {d.rec.UserName}), 1);
+  // With both in place nothing is asked.
+  otazky.clear();
+  NastavServerUzivatele(db(), nullptr, d, true, dotaz);
+  EXPECT_TRUE(otazky.isEmpty());
 }
 
 TEST_F(Uzivatele, DependentRowsAreNamedInOrder) {
@@ -278,6 +308,77 @@ TEST_F(Uzivatele, DetailSavesAndReloadsEveryValue) {
                   "and typPar not in ('PRC', 'CEK', 'OBJKNIHY') group by typPar having count(*) > 1) x"),
             0);
   EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = 'plna' and typPar = 'PojKonVyk'"), 1);
+}
+
+TEST_F(Uzivatele, WhatTheDetailSavesTheSessionReadsIntoTheRightFields) {
+  using M = MoznostiUzivatele;
+  const std::pair<bool M::*, bool &(*)(THX_F_DM &)> logicke[] = {
+      {&M::AnamTiskPodpisu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.AnamTiskPodpisu; }},
+      {&M::AnamTiskZobNah, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.AnamTiskZobrazeniNahledu; }},
+      {&M::DekTiskAnamnez, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskAnamnez; }},
+      {&M::DekTiskZadanek, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskZadanek; }},
+      {&M::DekTiskReceptu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskReceptu; }},
+      {&M::DekTiskVykonu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskVykonu; }},
+      {&M::DekTiskLeku, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskLeku; }},
+      {&M::DekTiskPodpisu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskPodpisu; }},
+      {&M::DekTiskZobNah, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.DekTiskZobrazeniNahledu; }},
+      {&M::ZprTiskZadanek, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskZadanek; }},
+      {&M::ZprTiskReceptu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskReceptu; }},
+      {&M::ZprTiskLeku, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskLeku; }},
+      {&M::ZprTiskPodpisu, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskPodpisu; }},
+      {&M::ZprTiskPokZprav, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskPokZprav; }},
+      {&M::ZprTiskZobNah, [](THX_F_DM &d) -> bool & { return d.Rec_Param_TiskDokum.ZprTiskZobrazeniNahledu; }},
+      {&M::UctDoklPridAut, [](THX_F_DM &d) -> bool & { return d.Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu; }},
+      {&M::UctPtatSeNaUzivatele, [](THX_F_DM &d) -> bool & { return d.Rec_Param_Ucty.UctyPtatSeNaUzivatele; }},
+      {&M::UctAutZakRegPopl, [](THX_F_DM &d) -> bool & { return d.Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky; }},
+      {&M::UctKonRegPopl, [](THX_F_DM &d) -> bool & { return d.Rec_Param_Ucty.KontrolovatExistenciRegulacnichPoplatku; }},
+      {&M::PojKonRegVyk, [](THX_F_DM &d) -> bool & { return d.Rec_Param_DokPoj.KontrolovatExistenciRegulacnichVykonu; }},
+      {&M::PojKonVyk, [](THX_F_DM &d) -> bool & { return d.Rec_Param_DokPoj.KontrolovatExistenciVykonu; }},
+      {&M::DigPodAutPodepisovat, [](THX_F_DM &d) -> bool & { return d.Rec_Param_DigitalniPodpis.AutomatickyPodepisovat; }},
+      {&M::DigPodICAPKCS11, [](THX_F_DM &d) -> bool & { return d.Rec_Param_DigitalniPodpis.Certifikat_ICA_PKSC11; }},
+      {&M::ErpReceptyAut, [](THX_F_DM &d) -> bool & { return d.Rec_Param_eRecept.ErpReceptyAut; }},
+  };
+  QSqlDatabase w = okno("hx_detail_relace");
+  ZamekUzivatele zamek(w);
+  DetailUzivatele d = NovyDetailUzivatele();
+  d.rec.UserName = "relace";
+  d.rec.prijmeni = "Relační";
+  d.moznosti.DigPodSerioveCislo = " 0A1B ";
+  d.moznosti.CertPortalZPVZP = "2C3D";
+  d.moznosti.CertPortalZPOstZP = "4E5F";
+  d.moznosti.ErpUcetLekare = "lekar.ldap";
+  d.moznosti.ErpTelefonLekare = "777 000 111";
+  d.obdobiZData = false;
+  d.toleranceVpred = 5;
+  d.toleranceVzad = 7;
+  // Each option takes bit `kolo` of its position, so that two options swapped or sharing a field differ
+  // in at least one round.
+  for (int kolo = 0; kolo < 5; ++kolo) {
+    SCOPED_TRACE(kolo);
+    for (size_t i = 0; i < std::size(logicke); ++i)
+      d.moznosti.*logicke[i].first = ((i >> kolo) & 1) != 0;
+    if (kolo > 0)
+      ASSERT_TRUE(zamek.zamkni(d.rec.UserID));
+    UlozDetailUzivatele(w, d, kolo == 0, zamek);
+    THX_F_DM relace;
+    relace.Rec_Akt_Uzivatel.UserName = "relace";
+    QStringList chybne;
+    NactiParametryUzivatele(w, relace, chybne);
+    EXPECT_TRUE(chybne.isEmpty()) << chybne.join(", ").toStdString();
+    for (size_t i = 0; i < std::size(logicke); ++i)
+      EXPECT_EQ(logicke[i].second(relace), d.moznosti.*logicke[i].first) << "option " << i;
+    EXPECT_EQ(relace.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu, "0A1B");
+    EXPECT_EQ(relace.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu_PortalZP_VZP, "2C3D");
+    EXPECT_EQ(relace.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu_PortalZP_OstZP, "4E5F");
+    EXPECT_EQ(relace.Rec_Param_eRecept.ErpUcetLekare, "lekar.ldap");
+    EXPECT_EQ(relace.Rec_Param_eRecept.ErpTelefonLekare, "777 000 111");
+    EXPECT_FALSE(relace.Rec_ProvozniParam.ObdZpracSystem);
+    EXPECT_EQ(relace.Rec_CasoveTolerance.CasovaToleranceZaznamuVpred, 5);
+    EXPECT_EQ(relace.Rec_CasoveTolerance.CasovaToleranceZaznamuVzad, 7);
+    // Keys only other windows write take the session's defaults.
+    EXPECT_EQ(relace.Rec_Param_TiskDokum.KonzVysTiskFormatA4A5, "A5");
+    EXPECT_TRUE(relace.Rec_Param_TiskDokum.MUDrTiskNaVychoziTiskarnu);
+  }
 }
 
 TEST_F(Uzivatele, MissingRowsShowTheirDefaults) {

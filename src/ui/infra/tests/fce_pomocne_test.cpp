@@ -2,23 +2,31 @@
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
+#include "ui/infra/nastaveni_tisku.h"
 
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
+#include "ui_fixture.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -185,7 +193,10 @@ protected:
         [](const QString &n) { return n != QLatin1String("HP LaserJet"); },
     };
   }
-  void TearDown() override { hx::ui::zdrojTiskaren() = puvodni; }
+  void TearDown() override {
+    hx::ui::zdrojTiskaren() = puvodni;
+    hx::ui::nastaveniTisku() = {};
+  }
   hx::ui::ZdrojTiskaren puvodni;
   QStringList nazvy{QStringLiteral("HP LaserJet"), QStringLiteral("Kyocera duplex"), QStringLiteral("Brother")};
   QString vychozi = QStringLiteral("HP LaserJet");
@@ -219,6 +230,62 @@ TEST_F(Tiskarny, NastavTiskarnuADuplex) {
   EXPECT_EQ(hx::ui::aktualniTiskarna(), QStringLiteral("HP LaserJet"));
   EXPECT_FALSE(NastavTiskarnu(false, QStringLiteral("Není"), duplex));
   EXPECT_EQ(hx::ui::aktualniTiskarna(), QStringLiteral("HP LaserJet"));
+}
+
+TEST_F(Tiskarny, SetUpDialogOpensOnTheCurrentPrinterAndMakesItsChoiceCurrent) {
+  hx::ui::zdrojTiskaren().vlastnosti = [](const QString &n) {
+    hx::ui::VlastnostiTiskarny v;
+    v.typ = n + QStringLiteral(" 1000");
+    if (n == QLatin1String("Kyocera duplex")) {
+      v.papiry = {QPageSize(QPageSize::A3), QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)};
+      v.vychoziPapir = QPageSize(QPageSize::A3);
+    }
+    return v;
+  };
+  TPrinterSetupDialog d;
+  const auto pak = [](std::function<void()> kroky) { QTimer::singleShot(0, std::move(kroky)); };
+  // Nothing current yet: the default printer, which tells no paper sizes and cannot print on both sides.
+  pak([&] {
+    EXPECT_EQ(d.CB_Tiskarna->currentText(), "HP LaserJet");
+    EXPECT_EQ(d.L_Typ->text(), "HP LaserJet 1000");
+    EXPECT_EQ(d.CB_Papir->count(), 2);
+    EXPECT_EQ(d.CB_Papir->currentText(), QPageSize(QPageSize::A4).name());
+    EXPECT_FALSE(d.CHB_Oboustranne->isEnabled());
+    EXPECT_TRUE(d.RB_NaVysku->isChecked());
+    // Another printer keeps the chosen paper where it offers it.
+    d.CB_Tiskarna->setCurrentIndex(1);
+    EXPECT_EQ(d.CB_Papir->count(), 3);
+    EXPECT_EQ(d.CB_Papir->currentText(), QPageSize(QPageSize::A4).name());
+    EXPECT_TRUE(d.CHB_Oboustranne->isEnabled());
+    d.CHB_Oboustranne->setChecked(true);
+    d.RB_NaSirku->setChecked(true);
+    d.B_OK->click();
+  });
+  ASSERT_TRUE(d.Execute());
+  EXPECT_EQ(hx::ui::aktualniTiskarna(), "Kyocera duplex");
+  EXPECT_TRUE(hx::ui::nastaveniTisku().papir.isEquivalentTo(QPageSize(QPageSize::A4)));
+  EXPECT_EQ(hx::ui::nastaveniTisku().orientace, QPageLayout::Landscape);
+  EXPECT_TRUE(hx::ui::nastaveniTisku().oboustranne);
+
+  // It opens again on what was chosen; a change left with "Zavřít" changes nothing.
+  pak([&] {
+    EXPECT_EQ(d.CB_Tiskarna->currentText(), "Kyocera duplex");
+    EXPECT_TRUE(d.CHB_Oboustranne->isChecked());
+    EXPECT_TRUE(d.RB_NaSirku->isChecked());
+    d.CB_Tiskarna->setCurrentIndex(0);
+    EXPECT_FALSE(d.CHB_Oboustranne->isEnabled());
+    EXPECT_FALSE(d.CHB_Oboustranne->isChecked()) << "a printer without two-sided printing";
+    d.B_Zavrit->click();
+  });
+  EXPECT_FALSE(d.Execute());
+  EXPECT_EQ(hx::ui::aktualniTiskarna(), "Kyocera duplex");
+
+  // Without printers the dialog does not open.
+  hx::ui::testing::Odpovedi odpovedi;
+  nazvy.clear();
+  EXPECT_FALSE(d.Execute());
+  ASSERT_EQ(odpovedi.zpravy.size(), 1u);
+  EXPECT_EQ(odpovedi.zpravy[0].titulek, "Nastavení tisku");
 }
 
 class Pacienti : public ::testing::Test {

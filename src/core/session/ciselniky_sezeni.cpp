@@ -1,11 +1,13 @@
-// The session codebooks of the main window: loaded from tables, from queries over the user's and the
-// workplace's assignments, and fixed lists.
-#include "app/shell/HX_F.h"
+// The session codebooks: loaded from tables, from queries over the user's and the workplace's
+// assignments, and fixed lists.
+#include "core/session/ciselniky_sezeni.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 
 #include <QtSql/QSqlQuery>
+
+namespace hx::session {
 
 namespace {
 
@@ -72,11 +74,12 @@ void napln(THX_F_Ciselnik &c, std::initializer_list<Polozka> polozky) {
 
 } // namespace
 
-void THX_F::VytvorCiselniky() {
-  UvolniCiselniky();
-  THX_F_DM &dm = *HX_F_DM;
-  const auto tabulka = [this](THX_F_Ciselnik *&pole, const char *tabulka, const char *kod, const char *hodnota) {
-    pole = new THX_F_Ciselnik(this);
+TCiselnikySezeni::~TCiselnikySezeni() { uvolni(); }
+
+void TCiselnikySezeni::vytvor(const QSqlDatabase &db, const QString &uzivatel) {
+  uvolni();
+  const auto tabulka = [](THX_F_Ciselnik *&pole, const char *tabulka, const char *kod, const char *hodnota) {
+    pole = new THX_F_Ciselnik;
     pole->NactiCiselnik(QString::fromLatin1(tabulka), QString::fromLatin1(kod), QString::fromLatin1(hodnota));
   };
   tabulka(CisNarodnosti, "CisNarodnosti", "kod", "hodnota");
@@ -94,15 +97,15 @@ void THX_F::VytvorCiselniky() {
   tabulka(CisPrukaz, "CisPrukaz", "kod", "hodnota");
   tabulka(CisDokladyPoj, "CisDokladyPoj", "kod", "hodnota");
   tabulka(CisTypyKodu, "CisTypyKodu", "kod", "hodnota");
-  CisNahrady = new THX_F_CisNahrady(this);
+  CisNahrady = new THX_F_CisNahrady;
   CisNahrady->NactiCiselnik(QStringLiteral("CisNahrady"), QStringLiteral("kod"), QStringLiteral("hodnota"),
                             QStringLiteral("kodNah"));
   tabulka(CisMerneJednotky, "CisMerneJednotky", "kod", "hodnota");
 
-  const auto dotazem = [this](THX_F_Ciselnik *&pole, const QString &sql, const QVariantList &hodnoty, bool tolerovat) {
-    pole = new THX_F_Ciselnik(this);
+  const auto dotazem = [&db](THX_F_Ciselnik *&pole, const QString &sql, const QVariantList &hodnoty, bool tolerovat) {
+    pole = new THX_F_Ciselnik;
     try {
-      QSqlQuery q = dotaz(sql, hodnoty);
+      QSqlQuery q = hx::data::spust(db, sql, hodnoty);
       pole->NactiCiselnikDataSet(q, QStringLiteral("kod"), QStringLiteral("hodnota"));
     } catch (const EHX_Databaze &) {
       // These two codebooks may be missing in a database; they stay empty.
@@ -110,7 +113,6 @@ void THX_F::VytvorCiselniky() {
         throw;
     }
   };
-  const QString uzivatel = dm.Rec_Akt_Uzivatel.UserName;
   dotazem(CisAktPracoviste,
           QStringLiteral("select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join CisPracoviste p "
                          "on u.par = p.kod where u.typPar = 'PRC' and u.UserName = ? order by u.par"),
@@ -129,11 +131,11 @@ void THX_F::VytvorCiselniky() {
   dotazem(CisStaty, QStringLiteral("select kod, plnyNazev as hodnota, vychozi from CisStaty order by plnyNazev"), {},
           false);
 
-  const auto pevny = [this](THX_F_Ciselnik *&pole, std::initializer_list<Polozka> polozky) {
-    pole = new THX_F_Ciselnik(this);
+  const auto pevny = [](THX_F_Ciselnik *&pole, std::initializer_list<Polozka> polozky) {
+    pole = new THX_F_Ciselnik;
     napln(*pole, polozky);
   };
-  CisZadanky = new THX_F_Ciselnik(this);
+  CisZadanky = new THX_F_Ciselnik;
   for (const Polozka &p : kZadanky)
     CisZadanky->Add(QString::fromLatin1(p.kod), QString::fromUtf8(p.hodnota));
   pevny(CisCharakteryDokladu, {{"P", "Původní", true}, {"O", "Opravný"}});
@@ -145,7 +147,7 @@ void THX_F::VytvorCiselniky() {
   pevny(CisTypyImportovanychSouboru, {{"1", "*.XML - DASTA MZCR", true}, {"2", "*.TXT - RTG Medipont s.r.o."}});
   pevny(CisUhrada, {{"I", "Hradí pojišťovna", true}, {"C", "Spoluúčast pacienta"}, {"P", "Hradí pacient"}});
   tabulka(CisMeny, "CisMeny", "kodMeny", "nazMeny");
-  CisTiskoveFormulare = new THX_F_Ciselnik(this);
+  CisTiskoveFormulare = new THX_F_Ciselnik;
   for (const Polozka &p : kTiskoveFormulare)
     CisTiskoveFormulare->Add(QString::fromLatin1(p.kod), QString::fromUtf8(p.hodnota));
   for (const Polozka &p : kZadanky) {
@@ -163,15 +165,14 @@ void THX_F::VytvorCiselniky() {
   pevny(CisErpPruvodka, {{"SMS", "Průvodka eRecepu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eRecepru - emailem"}});
 }
 
-void THX_F::NactiCiselnikyPracoviste() {
-  THX_F_DM &dm = *HX_F_DM;
+void TCiselnikySezeni::nactiPracoviste(const QSqlDatabase &db, const QString &uzivatel, const QString &pracoviste,
+                                       bool spravce) {
   for (THX_F_Ciselnik **c : {&CisAktRegistratori, &CisAktDokladyPoj, &CisAktPocDokladyPoj, &CisAktNahrady,
                              &CisAktStatistickeSkupiny})
     if (!*c)
-      *c = new THX_F_Ciselnik(this);
-  const QString uzivatel = dm.Rec_Akt_Uzivatel.UserName;
-  const auto napln = [this](THX_F_Ciselnik *c, const QString &sql, const QVariantList &hodnoty) {
-    QSqlQuery q = dotaz(sql, hodnoty);
+      *c = new THX_F_Ciselnik;
+  const auto napln = [&db](THX_F_Ciselnik *c, const QString &sql, const QVariantList &hodnoty) {
+    QSqlQuery q = hx::data::spust(db, sql, hodnoty);
     c->Clear();
     return c->NactiCiselnikDataSet(q, QStringLiteral("kod"), QStringLiteral("hodnota"));
   };
@@ -188,7 +189,6 @@ void THX_F::NactiCiselnikyPracoviste() {
     }
     return napln(c, sql + QStringLiteral(" order by kod"), hodnoty);
   };
-  const bool spravce = dm.IsUserSysAdmin(uzivatel);
   prirazene(CisAktRegistratori, "CisRegistratori", "REG", "", false);
   if (!prirazene(CisAktDokladyPoj, "CisDokladyPoj", "DOKPOJ", "", false) && spravce)
     prirazene(CisAktDokladyPoj, "CisDokladyPoj", "DOKPOJ", "", true);
@@ -201,10 +201,27 @@ void THX_F::NactiCiselnikyPracoviste() {
         QStringLiteral("select distinct n.par as kod, s.nazev as hodnota from CisNastaveni n left join "
                        "CisStatistickeSkupiny s on n.par = s.kod where n.ciselnik = 'CisPracoviste' and n.kod = ? and "
                        "n.typPar = 'STATSKUPINY' order by kod"),
-        {dm.Rec_Akt_Pracoviste.kod});
+        {pracoviste});
 }
 
-void THX_F::UvolniCiselniky() {
+THX_F_Ciselnik *TCiselnikySezeni::ciselnikDleJmena(const QString &nazev) const {
+  const std::pair<const char *, THX_F_Ciselnik *> ciselniky[] = {
+      {"CisRegistratori", CisRegistratori},
+      {"CisDokladyPoj", CisDokladyPoj},
+      {"CisNahrady", CisNahrady},
+      {"CisMerneJednotky", CisMerneJednotky},
+      {"CisOkresyCSSZ", CisOkresyCSSZ},
+      {"CisTypyOckovani", CisTypyOckovani},
+      {"CisTypyProhlidek", CisTypyProhlidek},
+      {"CisTypyFormularuProhlidek", CisTypyFormularuProhlidek},
+  };
+  for (const auto &[jmeno, c] : ciselniky)
+    if (nazev == QLatin1String(jmeno))
+      return c;
+  return nullptr;
+}
+
+void TCiselnikySezeni::uvolni() {
   for (THX_F_Ciselnik **c :
        {&CisNarodnosti, &CisStPrislusnosti, &CisStavy, &CisZamestnani, &CisPohlavi, &CisRegistratori, &CisPece,
         &CisStavReg, &CisVychoziVzory, &CisKrevSkup, &CisDuchod, &CisBezmocnost, &CisPrukaz, &CisDokladyPoj,
@@ -220,3 +237,5 @@ void THX_F::UvolniCiselniky() {
   delete CisNahrady;
   CisNahrady = nullptr;
 }
+
+} // namespace hx::session

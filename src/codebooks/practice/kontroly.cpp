@@ -1,0 +1,192 @@
+// The checks and writes of the codebook details, window-free.
+#include "codebooks/practice/kontroly.h"
+
+#include "core/data/records_vzp.h"
+
+#include <QtCore/QUuid>
+
+namespace hx::ciselniky {
+
+ChybaZadani KontrolaKoduSPlatnosti(const QSqlDatabase &db, const QString &tabulka, const QString &sloupecKod,
+                                   const QString &kod, TDateTime datz, TDateTime datu, const QString &naz,
+                                   const QVariant &krome, const TextyPlatnosti &texty) {
+  if (kod.isEmpty())
+    return chyba(texty.prazdnyKod, "E_Kod");
+  if (datz.isNull() || datu.isNull() || datu.datePart() < datz.datePart())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_PlatnostOd");
+  if (existujePrekryvPlatnosti(db, tabulka, {Podminka::rovno(sloupecKod, kod)}, datz, datu, krome))
+    return chyba(texty.existuje, "E_Kod");
+  if (!texty.prazdnyNazev.isEmpty() && naz.isEmpty())
+    return chyba(texty.prazdnyNazev, "E_Naz");
+  return {};
+}
+
+ChybaZadani KontrolaStrediska(const QSqlDatabase &db, const TRec_CisVar &rec) {
+  return KontrolaKoduSPlatnosti(db, QStringLiteral("CisStrediska"), QStringLiteral("kod"), rec.kod, rec.datz, rec.datu,
+                                rec.naz, rec.id,
+                                {QStringLiteral("Kód střediska musí být vyplněn!"),
+                                 QStringLiteral("Zadaný kód střediska již existuje!"),
+                                 QStringLiteral("Název střediska musí být vyplněn!")});
+}
+
+ChybaZadani KontrolaPomocnehoSymbolu(const QSqlDatabase &db, const TRec_CisPSym &rec) {
+  return KontrolaKoduSPlatnosti(db, QStringLiteral("CisPomocneSymboly"), QStringLiteral("kod"), rec.kod, rec.datz,
+                                rec.datu, rec.naz, rec.id,
+                                {QStringLiteral("Kód pomocného symbolu musí být vyplněn!"),
+                                 QStringLiteral("Zadaný kód pomocného symbolu již existuje!"),
+                                 QStringLiteral("Název pomocného symbolu musí být vyplněn!")});
+}
+
+QSqlRecord UlozStredisko(const QSqlDatabase &db, const QString &tabulka, const TRec_CisVar &rec, bool novy) {
+  if (novy)
+    return vlozRadek(db, tabulka, hodnotyZaznamu(rec, {QStringLiteral("kod"), QStringLiteral("datz"), QStringLiteral("datu"),
+                                                       QStringLiteral("naz")}));
+  return upravRadek(db, tabulka, rec.id,
+                    hodnotyZaznamu(rec, {QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("naz")}));
+}
+
+namespace {
+
+/// The code's rows cover `datz`..`datu` without a gap (a loader in interval mode).
+template <class Rec> bool pokryva(const QString &kod, TDateTime datz, TDateTime datu, bool (*nacti)(Rec &), QString Rec::*pole) {
+  Rec r{};
+  r.*pole = kod;
+  r.datz = datz;
+  r.datu = datu;
+  return nacti(r);
+}
+
+} // namespace
+
+ChybaZadani KontrolaLekare(const QSqlDatabase &db, const TRec_CisLek &rec) {
+  if (rec.kod_icl.isEmpty())
+    return chyba(QStringLiteral("Kód lékaře/pracoviště musí být vyplněn!"), "E_Kod");
+  if (rec.kod_icl.size() != 8)
+    return chyba(QStringLiteral("Chybně vyplněný kód lékaře/pracoviště!"), "E_Kod");
+  if (rec.datz.isNull() || rec.datu.isNull() || rec.datu.datePart() < rec.datz.datePart())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_PlatnostOd");
+  if (existujePrekryvPlatnosti(db, QStringLiteral("CisLekari"), {Podminka::rovno(QStringLiteral("kod_icl"), rec.kod_icl)},
+                               rec.datz, rec.datu, rec.id))
+    return chyba(QStringLiteral("Zadaný kód IČL/IČP již existuje!"), "E_Kod");
+  if (rec.kod_icz.isEmpty())
+    return chyba(QStringLiteral("Kód IČZ musí být vyplněn!"), "E_ICZ");
+  const bool pracoviste = rec.kod_icz != rec.kod_icl;
+  if (pracoviste) {
+    TRec_CisLek icz;
+    icz.kod_icz = rec.kod_icz;
+    icz.datz = rec.datz;
+    icz.datu = rec.datu;
+    if (!NactiRec_CisLek_ICZ(icz))
+      return chyba(QStringLiteral("Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_ICZ");
+  }
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Jméno lékaře/název pracoviště musí být vyplněn!"), "E_Naz");
+  if (pracoviste && rec.kod_var.isEmpty())
+    return chyba(QStringLiteral("Kód střediska musí vyplněn!"), "E_Stredisko");
+  if (!rec.kod_var.isEmpty() && !pokryva<TRec_CisVar>(rec.kod_var, rec.datz, rec.datu, &NactiRec_CisVar, &TRec_CisVar::kod))
+    return chyba(QStringLiteral("Zadaný kód střediska neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_Stredisko");
+  if (pracoviste && rec.kod_odb.isEmpty())
+    return chyba(QStringLiteral("Kód odbornosti musí být vyplněn!"), "E_Odbornost");
+  if (!rec.kod_odb.isEmpty() && !pokryva<TRec_CisODB>(rec.kod_odb, rec.datz, rec.datu, &NactiRec_CisODB, &TRec_CisODB::kod))
+    return chyba(QStringLiteral("Zadaný kód odbornosti neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_Odbornost");
+  if (!rec.pracoviste.isEmpty()) {
+    TRec_CisPrac p;
+    p.kod = rec.pracoviste;
+    if (!NactiRec_CisPrac(p))
+      return chyba(QStringLiteral("Zadaný kód pracoviště neexistuje!"), "E_Pracoviste");
+  }
+  if (!rec.ordinace.isEmpty()) {
+    TRec_CisOrd o;
+    o.kod = rec.ordinace;
+    if (!NactiRec_CisOrd(o))
+      return chyba(QStringLiteral("Zadaný kód ordinace neexistuje!"), "E_Ordinace");
+  }
+  if (!rec.psymbol.isEmpty() &&
+      !pokryva<TRec_CisPSym>(rec.psymbol, rec.datz, rec.datu, &NactiRec_CisPSym, &TRec_CisPSym::kod))
+    return chyba(QStringLiteral("Zadaný kód pomocného symbolu neexistuje!"), "E_PSymbol");
+  if (rec.kapitace && rec.uvazek == 0.0)
+    return chyba(QStringLiteral("Úvazek musí být vyplněn!"), "E_Uvazek");
+  if (!rec.vychoziKodDop.isEmpty() &&
+      !pokryva<TRec_CisDOP>(rec.vychoziKodDop, rec.datz, rec.datu, &NactiRec_CisDOP, &TRec_CisDOP::kod))
+    return chyba(QStringLiteral("Zadaný kód dopravy neexistuje, nebo nepokrývá rozsah zadané platnosti!"),
+                 "E_VychoziKodDop");
+  return {};
+}
+
+ChybaZadani KontrolaKoduANazvu(const QSqlDatabase &db, const QString &tabulka, const QString &kod, const QString &nazev,
+                               const QVariant &krome, const TextyKodu &texty, const char *poleNazvu) {
+  if (kod.isEmpty())
+    return chyba(texty.prazdnyKod, "E_Kod");
+  if (existujeJinyRadek(db, tabulka, {Podminka::rovno(QStringLiteral("kod"), kod)}, krome))
+    return chyba(texty.existuje, "E_Kod");
+  if (nazev.isEmpty())
+    return chyba(texty.prazdnyNazev, poleNazvu);
+  return {};
+}
+
+QSqlRecord UlozKodNazevPopis(const QSqlDatabase &db, const QString &tabulka, const TRec_CisOrd &rec, bool novy) {
+  if (!novy)
+    return upravRadek(db, tabulka, rec.id, hodnotyZaznamu(rec, {QStringLiteral("nazev"), QStringLiteral("popis")}));
+  TRec_CisOrd r = rec;
+  if (r.id.isNull())
+    r.id = QUuid::createUuid();
+  return vlozRadek(db, tabulka,
+                   hodnotyZaznamu(r, {QStringLiteral("id"), QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("popis")}));
+}
+
+TUctyOrdinace NactiUctyOrdinace(const QSqlDatabase &db, const QString &kod) {
+  const auto p = NactiCisParametry(db, QStringLiteral("CisOrdinace"), kod, QStringLiteral("CISRAD_UCTY"));
+  TUctyOrdinace u;
+  const auto logicka = [&p](const char *nazev) {
+    const std::optional<QString> h = hodnotaParametru(p, QString::fromLatin1(nazev));
+    return h ? textNaBool(*h).value_or(true) : false;
+  };
+  const auto cislo = [&p](const char *nazev, qint32 vychozi) {
+    bool ok = false;
+    const qint32 n = hodnotaParametru(p, QString::fromLatin1(nazev)).value_or(QString()).toInt(&ok);
+    return ok ? n : vychozi;
+  };
+  u.samostatnaRada = logicka("SAMOSTATNA_RADA_UCTU");
+  u.od = cislo("UCETOD", 1);
+  u.do_ = cislo("UCETDO", 9999999);
+  u.bezhotovostni = logicka("BEZHOTOVOSTNI_DOKL");
+  return u;
+}
+
+ChybaZadani KontrolaOrdinace(const QSqlDatabase &db, const TRec_CisOrd &rec, const TUctyOrdinace &ucty) {
+  if (ChybaZadani c = KontrolaKoduANazvu(db, QStringLiteral("CisOrdinace"), rec.kod, rec.nazev, rec.id,
+                                         {QStringLiteral("Kód ordinace musí být vyplněn!"),
+                                          QStringLiteral("Zadaný kód ordinace již existuje!"),
+                                          QStringLiteral("Název ordinace musí být vyplněn!")});
+      !c.ok())
+    return c;
+  if (ucty.od > ucty.do_)
+    return chyba(QStringLiteral("Horní hranice číselné řady účtů za ošetření musí být větší než dolní hranice!"), "E_Ucty_Do");
+  return {};
+}
+
+QSqlRecord UlozOrdinaci(const QSqlDatabase &db, const TRec_CisOrd &rec, const TUctyOrdinace &ucty, bool novy) {
+  const QSqlRecord r = UlozKodNazevPopis(db, QStringLiteral("CisOrdinace"), rec, novy);
+  UlozCisParametry(db, QStringLiteral("CisOrdinace"), rec.kod, QStringLiteral("CISRAD_UCTY"),
+                   {{QStringLiteral("SAMOSTATNA_RADA_UCTU"), boolNaText(ucty.samostatnaRada)},
+                    {QStringLiteral("UCETOD"), QString::number(ucty.od)},
+                    {QStringLiteral("UCETDO"), QString::number(ucty.do_)},
+                    {QStringLiteral("BEZHOTOVOSTNI_DOKL"), boolNaText(ucty.bezhotovostni)}});
+  return r;
+}
+
+QSqlRecord UlozLekare(const QSqlDatabase &db, const TRec_CisLek &rec, bool novy) {
+  HodnotySloupcu h = hodnotyZaznamu(
+      rec, {QStringLiteral("kod_icl"), QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("kod_icz"),
+            QStringLiteral("naz"), QStringLiteral("kod_odb"), QStringLiteral("kod_var"), QStringLiteral("registrator"),
+            QStringLiteral("kapitace"), QStringLiteral("uvazek"), QStringLiteral("vychoziKodDop"),
+            QStringLiteral("pracoviste"), QStringLiteral("ordinace"), QStringLiteral("psymbol"),
+            QStringLiteral("eRpPrijmeni"), QStringLiteral("eRpJmena"), QStringLiteral("eRpTitulPred"),
+            QStringLiteral("eRpTitulZa"), QStringLiteral("eRpTelefon"), QStringLiteral("specPreOme")});
+  for (auto &[sloupec, hodnota] : h)
+    if (sloupec == QLatin1String("uvazek") && !(rec.kapitace && rec.uvazek > 0))
+      hodnota = QVariant(QMetaType(QMetaType::Double));
+  return novy ? vlozRadek(db, QStringLiteral("CisLekari"), h) : upravRadek(db, QStringLiteral("CisLekari"), rec.id, h);
+}
+
+} // namespace hx::ciselniky

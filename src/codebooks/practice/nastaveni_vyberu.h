@@ -1,0 +1,40 @@
+// The selection-settings dialog of the codebook lists with validity: all validities, or the rows valid on
+// today or on a chosen day. Each codebook's dialog is this one under its own name and captions.
+#pragma once
+
+#include "ui/filtry/filtry_ciselniku.h"
+#include "ui/infra/VkForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TVkDateEdit;
+
+namespace hx::ciselniky {
+
+class TNastaveniVyberu : public TVkForm {
+  Q_OBJECT
+public:
+  /// Loads the controls from the filter and shows the dialog; true when OK changed the filter.
+  bool FiltrCiselnik(hx::ui::filtr::FiltrCiselniku &Filtr);
+
+  bool vysledekNastaveniFiltru = false;
+  QGroupBox *GB_Platnost = nullptr;
+  QRadioButton *RB_Platnosti1 = nullptr;
+  QRadioButton *RB_Platnosti2 = nullptr;
+  QCheckBox *CB_Dnes = nullptr;
+  TVkDateEdit *E_Platnost = nullptr;
+  QPushButton *B_OK = nullptr;
+  QPushButton *B_Zavrit = nullptr;
+
+protected:
+  TNastaveniVyberu(const QString &nazev, const QString &titulek, const QString &skupina, QWidget *parent = nullptr);
+
+private:
+  void nastavPovoleni();
+
+  hx::ui::filtr::FiltrCiselniku *m_filtr = nullptr;
+};
+
+} // namespace hx::ciselniky

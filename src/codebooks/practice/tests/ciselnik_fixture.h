@@ -1,0 +1,120 @@
+// The codebook windows' suite: a signed-in session on the suite's database with the rights service, the
+// register of open windows, an MDI area, and every message box recorded and answered.
+#pragma once
+
+#include "codebooks/practice/okna_ciselniku.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "core/session/tests/sezeni_fixture.h"
+#include "ui/infra/tests/form_state_fixture.h"
+#include "ui/infra/zprava.h"
+#include "ui/katalog/katalog_oken.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace hx::ciselniky::testing {
+
+struct Zprava {
+  QString titulek;
+  QString text;
+};
+
+/// Waits with the event loop running until the condition holds or the time is up.
+inline bool pockej(const std::function<bool()> &podminka, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!podminka() && t.elapsed() < ms)
+    hx::session::zpracujUdalosti();
+  return podminka();
+}
+
+/// Runs `krok` once the window is shown modally and its opening step is done, inside its event loop.
+template <class Okno> void poOtevreni(Okno *&okno, std::function<void(Okno *)> krok) {
+  auto *t = new QTimer;
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, [t, &okno, krok] {
+    if (!okno || !okno->isVisible())
+      return;
+    if (auto *c = okno->template findChild<QTimer *>(); c && c->isActive())
+      return;
+    t->stop();
+    t->deleteLater();
+    krok(okno);
+  });
+  t->start();
+}
+
+class CiselnikSuite : public hx::testing::SezeniSuite {
+protected:
+  static void SetUpTestSuite() {
+    SezeniSuite::SetUpTestSuite();
+    static bool zapsano = false;
+    if (!zapsano) {
+      hx::ciselniky::RegistrujOkna();
+      zapsano = true;
+    }
+  }
+  void SetUp() override {
+    SezeniSuite::SetUp();
+    hx::ui::testing::prazdnyDokument(dm);
+    QSqlRecord r;
+    hx::data::prvniRadek(dm.ADO_Spojeni(), "select current_user", {}, r);
+    dm.Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+    dm.Rec_Akt_Uzivatel.kontrolaOpravneni = false;
+    dm.Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
+    dm.zobrazInformaci = [this](const QString &t, const QString &x) { zpravy.push_back({t, x}); };
+    dmopr = std::make_unique<THX_F_DMOPR>();
+    HX_F_DMOPR = dmopr.get();
+    dmopr->zobrazChybu = [this](const QString &t, const QString &x) { zpravy.push_back({t, x}); };
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy.push_back({z.titulek, z.text});
+      if (!odpovedi.empty()) {
+        const QMessageBox::StandardButton o = odpovedi.front();
+        odpovedi.erase(odpovedi.begin());
+        return o;
+      }
+      return z.tlacitka & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    };
+    hx::session::RegistrOken::instance().aktivuj();
+  }
+  void TearDown() override {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+        d->reject();
+    shell.reset();
+    hx::session::zpracujUdalosti();
+    hx::session::RegistrOken::instance().deaktivuj();
+    hx::ui::odpovedZpravy() = nullptr;
+    HX_F_DMOPR = nullptr;
+    dmopr.reset();
+    SezeniSuite::TearDown();
+  }
+
+  /// The texts of the recorded boxes with that caption.
+  QStringList texty(const QString &titulek) const {
+    QStringList out;
+    for (const Zprava &z : zpravy)
+      if (z.titulek == titulek)
+        out << z.text;
+    return out;
+  }
+  static QVariant hodnota(const QString &s, const QVariantList &h = {}) {
+    QSqlRecord r;
+    if (!hx::data::prvniRadek(db(), s, h, r))
+      return {};
+    return r.value(0);
+  }
+
+  std::unique_ptr<hx::ui::testing::Shell> shell = std::make_unique<hx::ui::testing::Shell>(true);
+  std::unique_ptr<THX_F_DMOPR> dmopr;
+  std::vector<Zprava> zpravy;
+  std::vector<QMessageBox::StandardButton> odpovedi;
+};
+
+} // namespace hx::ciselniky::testing

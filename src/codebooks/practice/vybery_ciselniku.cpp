@@ -1,0 +1,83 @@
+// The pickers of the practice codebooks: create the list, pick modally, release it.
+#include "codebooks/practice/vybery_ciselniku.h"
+
+#include "codebooks/practice/HX_U_LAB01.h"
+#include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/HX_U_ORD01.h"
+#include "codebooks/practice/HX_U_PRC01.h"
+#include "codebooks/practice/HX_U_PSYM01.h"
+#include "codebooks/practice/HX_U_VAR01.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace hx::ciselniky {
+
+namespace {
+
+template <class Okno, class Rec, class... Args>
+bool vyber(Okno *&okno, void (*vytvor)(), void (*uvolni)(), Rec &rec, Args &&...args) {
+  vytvor();
+  const bool ok = okno && okno->VyberCiselnikModal(rec, std::forward<Args>(args)...);
+  uvolni();
+  return ok;
+}
+
+bool lzeVlozit(const QLineEdit *edit) { return edit && edit->isEnabled() && !edit->isReadOnly(); }
+
+} // namespace
+
+bool VyberCisVar(TRec_CisVar &rec) { return vyber(HX_F_VAR01, &Vytvor_HX_F_VAR01, &Uvolni_HX_F_VAR01, rec); }
+bool VyberCisPSym(TRec_CisPSym &rec) { return vyber(HX_F_PSYM01, &Vytvor_HX_F_PSYM01, &Uvolni_HX_F_PSYM01, rec); }
+bool VyberCisLek(TRec_CisLek &rec) { return vyber(HX_F_LEK01, &Vytvor_HX_F_LEK01, &Uvolni_HX_F_LEK01, rec); }
+bool VyberCisPrac(TRec_CisPrac &rec) { return vyber(HX_F_PRC01, &Vytvor_HX_F_PRC01, &Uvolni_HX_F_PRC01, rec); }
+bool VyberCisOrd(TRec_CisOrd &rec) { return vyber(HX_F_ORD01, &Vytvor_HX_F_ORD01, &Uvolni_HX_F_ORD01, rec); }
+bool VyberCisLab(TRec_CisLab &rec) { return vyber(HX_F_LAB01, &Vytvor_HX_F_LAB01, &Uvolni_HX_F_LAB01, rec); }
+
+void VlozKod_ComboEdit(QLineEdit *edit, const QString &kod) {
+  if (!lzeVlozit(edit))
+    return;
+  edit->clear();
+  edit->setText(kod);
+  edit->selectAll();
+  edit->setFocus();
+}
+
+void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod) {
+  if (!lzeVlozit(edit))
+    return;
+  QString t = edit->text();
+  if (!t.isEmpty() && !t.endsWith(QLatin1Char(',')) && !t.endsWith(QLatin1Char('-')))
+    t += QLatin1Char(',');
+  edit->setText(t + kod);
+  edit->setCursorPosition(int(edit->text().size()));
+  edit->setFocus();
+}
+
+namespace {
+
+/// Picks a row and writes (or appends) its code into the edit.
+template <class Rec> bool kodDoPole(QLineEdit *edit, bool (*vyber)(Rec &), QString Rec::*kod, bool pridat) {
+  Rec r{};
+  if (!vyber(r))
+    return false;
+  if (pridat)
+    PridejKod_ComboEdit(edit, r.*kod);
+  else
+    VlozKod_ComboEdit(edit, r.*kod);
+  return true;
+}
+
+} // namespace
+
+bool VyberKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, false); }
+bool VyberKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, false); }
+bool VyberKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, false); }
+bool VyberKodCisPrac_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, false); }
+bool VyberKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, false); }
+bool VyberKodCisLab_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLab, &TRec_CisLab::kod, false); }
+bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
+bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
+bool PridejKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, true); }
+bool PridejKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, true); }
+
+} // namespace hx::ciselniky
