@@ -2,9 +2,12 @@
 #include "core/session/HX_U_DB01.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/session/vyhradni_rezim.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -180,8 +183,13 @@ TEST_F(EmptyDatabase, OtherSessionsBlockTheUpgrade) {
                    "Aktualizace databázové struktury nelze provést!");
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), 0);
 
-  // One other session is tolerated.
+  // One other session is tolerated. The server lets a closed session's backend go a moment after the
+  // client has left; the upgrade is tried once it is gone.
   dm.UkonciSpojeniForm(b);
+  QElapsedTimer cas;
+  cas.start();
+  while (hx::session::PocetJinychSpojeni(dm.ADO_Spojeni(), dm.DatabaseName) >= 2 && cas.elapsed() < 30000)
+    QThread::msleep(10);
   error.clear();
   EXPECT_TRUE(up.ProvedUpravy(dm.ADO_Spojeni())) << error.toStdString();
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo(PozadovanaVerzeDB));
