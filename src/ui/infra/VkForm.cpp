@@ -9,6 +9,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -60,6 +61,21 @@ private:
 } // namespace hx::ui
 
 namespace {
+
+// The names the windows give their save: "Act_Ulozit", "Act_Ulozeni", "Act_Uloz", "B_Ulozit" and kin.
+bool jeUlozeni(const QString &n) { return n.startsWith(QLatin1String("Act_Uloz")) || n.startsWith(QLatin1String("B_Uloz")); }
+
+QObject *najdiUlozeni(const TVkForm *form) {
+  if (form->AkceUlozeni)
+    return form->AkceUlozeni->isEnabled() ? form->AkceUlozeni.data() : nullptr;
+  for (QAction *a : form->findChildren<QAction *>())
+    if (a->isEnabled() && a->objectName().startsWith(QLatin1String("Act_Uloz")))
+      return a;
+  for (QPushButton *b : form->findChildren<QPushButton *>())
+    if (b->isEnabled() && b->isVisibleTo(form) && b->objectName().startsWith(QLatin1String("B_Uloz")))
+      return b;
+  return nullptr;
+}
 
 Qt::WindowState jedenStav(Qt::WindowStates stavy) {
   if (stavy & Qt::WindowMinimized)
@@ -129,7 +145,11 @@ void TVkForm::HlidejZmeny(bool hlidat) {
     sledujZmeny();
 }
 
-bool TVkForm::NeulozeneZmeny() const { return (m_editace || m_hlidat) && m_zmeneno; }
+bool TVkForm::NeulozeneZmeny() const { return m_zmeneno && hlida(); }
+
+// A window guards what is typed in its editing mode, when it asked to, and whenever it offers a save
+// (a detail that is an editor without modes of its own).
+bool TVkForm::hlida() const { return m_editace || m_hlidat || najdiUlozeni(this); }
 
 void TVkForm::ZapomenZmeny() { m_zmeneno = false; }
 
@@ -137,8 +157,14 @@ void TVkForm::ZapomenZmeny() { m_zmeneno = false; }
 // value signals that a program's own writes also send, while the control has the focus.
 void TVkForm::sledujZmeny() {
   const auto zmena = [this] {
-    if (m_editace || m_hlidat)
+    if (hlida())
       m_zmeneno = true;
+  };
+  // Without a mode to leave, a save the user ran ends the changes; this runs after the window's own
+  // handler of the save.
+  const auto ulozeno = [this] {
+    if (!m_editace && !m_hlidat && !m_ukladaniPriZavreni)
+      m_zmeneno = false;
   };
   const auto priFokusu = [this, zmena](QWidget *w) {
     return [w, zmena] {
@@ -152,6 +178,9 @@ void TVkForm::sledujZmeny() {
     if (w->property("hx_sledovano").toBool())
       continue;
     w->setProperty("hx_sledovano", true);
+    if (jeUlozeni(w->objectName()))
+      if (auto *b = qobject_cast<QPushButton *>(w))
+        connect(b, &QPushButton::clicked, this, ulozeno);
     if (auto *e = qobject_cast<QLineEdit *>(w))
       connect(e, &QLineEdit::textEdited, this, zmena);
     else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -171,32 +200,24 @@ void TVkForm::sledujZmeny() {
     else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model())
       connect(v->model(), &QAbstractItemModel::dataChanged, this, priFokusu(v));
   }
+  for (QAction *a : findChildren<QAction *>()) {
+    if (a->property("hx_sledovano").toBool() || (a != AkceUlozeni && !jeUlozeni(a->objectName())))
+      continue;
+    a->setProperty("hx_sledovano", true);
+    connect(a, &QAction::triggered, this, ulozeno);
+  }
 }
 
-namespace {
-
-QObject *najdiUlozeni(TVkForm *form) {
-  if (form->AkceUlozeni)
-    return form->AkceUlozeni->isEnabled() ? form->AkceUlozeni.data() : nullptr;
-  for (QAction *a : form->findChildren<QAction *>()) {
-    const QString n = a->objectName();
-    if (a->isEnabled() && (n == QLatin1String("Act_Ulozit") || n.startsWith(QLatin1String("Act_Uloz"))))
-      return a;
-  }
-  for (QPushButton *b : form->findChildren<QPushButton *>()) {
-    const QString n = b->objectName();
-    if (b->isEnabled() && b->isVisible() && n.startsWith(QLatin1String("B_Uloz")))
-      return b;
-  }
-  return nullptr;
-}
-
-} // namespace
 
 // The close question: "Ano" saves and closes when the save went through, "Ne" closes without saving,
 // "Zrušit" keeps the window and what was typed in it.
 bool TVkForm::smiZavritSeZmenami() {
   if (m_ukladaniPriZavreni || !NeulozeneZmeny())
+    return true;
+  // The window's own save closes it (the handler of its save action or button asks for the close): the
+  // values are stored, nothing is asked.
+  if (const QObject *odesilatel = sender();
+      odesilatel && (odesilatel == AkceUlozeni.data() || jeUlozeni(odesilatel->objectName())))
     return true;
   QWidget *o = Okno();
   if (o->isMinimized())
@@ -359,6 +380,8 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       vycentrujPriZobrazeni();
     if (stav != Qt::WindowNoState)
       sub->setWindowState(stav);
+    else
+      hx::ui::VlozDoPlochy(sub, area->viewport()->rect());
   }
   sub->show();
   area->setActiveSubWindow(sub);
@@ -391,6 +414,8 @@ int TVkForm::ShowModal() {
     VycentrujFormular(this);
   if (stav != Qt::WindowNoState)
     dialog.setWindowState(stav);
+  else if (const QScreen *obrazovka = dialog.screen())
+    hx::ui::VlozDoPlochy(&dialog, obrazovka->availableGeometry());
   dialog.exec();
 
   // The form leaves the dialog as a hidden window that keeps the dialog's placement.
@@ -469,8 +494,7 @@ void TVkForm::showEvent(QShowEvent *event) {
     upravRozmery(nullptr);
   }
   QWidget::showEvent(event);
-  if (m_editace || m_hlidat)
-    sledujZmeny();
+  sledujZmeny();
 }
 
 bool TVkForm::stiskniVychoziTlacitko() {

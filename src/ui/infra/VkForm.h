@@ -64,9 +64,10 @@ public:
   /// changes made so far are forgotten.
   void HlidejZmeny(bool hlidat);
   bool HlidaZmeny() const { return m_hlidat; }
-  /// The user changed a value (typed, picked, ticked) while the window was in editing mode or guarded.
-  /// Closing such a window asks whether to save, discard or stay. A window tells a successful save by
-  /// leaving the editing mode, by closing itself through `Zavri`, or by `ZapomenZmeny`.
+  /// The user changed a value (typed, picked, ticked) while the window was in editing mode, guarded, or
+  /// offering a save. Closing such a window asks whether to save, discard or stay. A window tells a
+  /// successful save by leaving the editing mode, by closing itself through `Zavri`, or by `ZapomenZmeny`;
+  /// a window without modes ends the changes with every save the user runs.
   virtual bool NeulozeneZmeny() const;
   /// The values shown are the stored ones again (after a load or a save).
   void ZapomenZmeny();
@@ -114,6 +115,7 @@ protected:
 private:
   void obnovTitulek();
   void sledujZmeny();
+  bool hlida() const;
   bool smiZavritSeZmenami();
   void upravRozmery(const QWidget *mdiArea);
   void sledujOkno(QWidget *okno);

@@ -8,10 +8,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+
+#include <algorithm>
 
 namespace hx::ui {
 
@@ -54,6 +58,94 @@ QLayoutItem *radekTlacitek(QBoxLayout *hlavni) {
     tlacitko = true;
   }
   return tlacitko ? posledni : nullptr;
+}
+
+// Side tabs that cannot all stand whole beside the pages (sixteen pages of a detail on a 768-pixel
+// screen) become a list of the pages' captions, read across, scrollable; the pages stay those of the
+// tab widget, which the program and the tests keep using.
+class SeznamStranek : public QListWidget {
+public:
+  explicit SeznamStranek(QTabWidget *stranky) : QListWidget(stranky->parentWidget()), m_stranky(stranky) {
+    setObjectName(stranky->objectName() + QStringLiteral("_Seznam"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSpacing(3);
+    for (int i = 0; i < stranky->count(); ++i)
+      addItem(stranky->tabText(i));
+    int sirka = 0;
+    for (int i = 0; i < count(); ++i)
+      sirka = std::max(sirka, fontMetrics().horizontalAdvance(item(i)->text()));
+    setFixedWidth(sirka + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    stranky->installEventFilter(this);
+    connect(this, &QListWidget::currentRowChanged, stranky, [this](int radek) {
+      if (radek >= 0 && radek != m_stranky->currentIndex())
+        m_stranky->setCurrentIndex(radek);
+    });
+    connect(stranky, &QTabWidget::currentChanged, this, [this] { sladit(); });
+    sladit();
+  }
+
+protected:
+  // Pages shown, hidden, renamed or enabled by the program reach the list with the tab widget's relayout.
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (o == m_stranky && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show))
+      sladit();
+    return QListWidget::eventFilter(o, e);
+  }
+
+private:
+  void sladit() {
+    const QSignalBlocker blok(this);
+    for (int i = 0; i < count() && i < m_stranky->count(); ++i) {
+      QListWidgetItem *p = item(i);
+      if (p->text() != m_stranky->tabText(i))
+        p->setText(m_stranky->tabText(i));
+      setRowHidden(i, !m_stranky->isTabVisible(i));
+      const Qt::ItemFlags f = m_stranky->isTabEnabled(i) ? (p->flags() | Qt::ItemIsEnabled) : (p->flags() & ~Qt::ItemIsEnabled);
+      if (f != p->flags())
+        p->setFlags(f);
+    }
+    if (currentRow() != m_stranky->currentIndex())
+      setCurrentRow(m_stranky->currentIndex());
+  }
+
+  QTabWidget *m_stranky;
+};
+
+void bocniZalozkyDoSeznamu(QTabWidget *stranky, int vyska) {
+  const QTabWidget::TabPosition poloha = stranky->tabPosition();
+  if ((poloha != QTabWidget::West && poloha != QTabWidget::East) || !stranky->parentWidget() ||
+      !stranky->parentWidget()->layout())
+    return;
+  int potreba = 0;
+  for (int i = 0; i < stranky->count(); ++i)
+    if (stranky->isTabVisible(i))
+      // A side tab is as tall as its caption is long, with the style's padding.
+      potreba += stranky->tabBar()->fontMetrics().horizontalAdvance(stranky->tabText(i)) +
+                 2 * stranky->tabBar()->fontMetrics().height();
+  if (potreba <= vyska)
+    return;
+  QWidget *rodic = stranky->parentWidget();
+  auto *obal = new QWidget(rodic);
+  obal->setObjectName(stranky->objectName() + QStringLiteral("_Obal"));
+  QLayoutItem *puvodni = rodic->layout()->replaceWidget(stranky, obal, Qt::FindChildrenRecursively);
+  if (!puvodni) {
+    delete obal;
+    return;
+  }
+  delete puvodni;
+  auto *l = new QHBoxLayout(obal);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto *seznam = new SeznamStranek(stranky);
+  seznam->setParent(obal);
+  stranky->setParent(obal);
+  if (poloha == QTabWidget::West)
+    l->addWidget(seznam);
+  l->addWidget(stranky, 1);
+  if (poloha == QTabWidget::East)
+    l->addWidget(seznam);
+  stranky->tabBar()->hide();
+  stranky->show();
 }
 
 void doPosuvneOblasti(QWidget *form) {
@@ -127,13 +219,35 @@ QSize DostupnaPlocha(const QWidget *form, const QWidget *mdiArea) {
   return plocha - QSize(16, 40);
 }
 
+void VlozDoPlochy(QWidget *okno, const QRect &plocha) {
+  if (plocha.isEmpty())
+    return;
+  // The frame's rectangle: a top-level window's title bar lies above its position.
+  const QRect r = okno->isWindow() ? okno->frameGeometry() : okno->geometry();
+  const QPoint posun = okno->pos() - r.topLeft();
+  const int x = std::max(plocha.left(), std::min(r.left(), plocha.right() + 1 - r.width()));
+  const int y = std::max(plocha.top(), std::min(r.top(), plocha.bottom() + 1 - r.height()));
+  if (x != r.left() || y != r.top())
+    okno->move(QPoint(x, y) + posun);
+}
+
 QSize UpravRozmery(QWidget *form, QSize dostupna) {
   if (!form->property("hx_rozmery").toBool()) {
     form->setProperty("hx_rozmery", true);
+    for (QTabWidget *t : form->findChildren<QTabWidget *>())
+      bocniZalozkyDoSeznamu(t, dostupna.height() - 120);
     for (QTabBar *t : form->findChildren<QTabBar *>()) {
       t->setElideMode(Qt::ElideNone);
-      t->setUsesScrollButtons(true);
       t->setExpanding(false);
+      // Tabs that fit the room all stand in the bar, and the window grows to them; more tabs than that
+      // scroll, each still whole.
+      const bool vodorovne = t->shape() == QTabBar::RoundedNorth || t->shape() == QTabBar::RoundedSouth ||
+                             t->shape() == QTabBar::TriangularNorth || t->shape() == QTabBar::TriangularSouth;
+      int potreba = 0;
+      for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+          potreba += t->fontMetrics().horizontalAdvance(t->tabText(i)) + 2 * t->fontMetrics().height();
+      t->setUsesScrollButtons(potreba > (vodorovne ? dostupna.width() : dostupna.height()) - 60);
     }
     for (QHeaderView *h : form->findChildren<QHeaderView *>())
       if (h->orientation() == Qt::Horizontal)

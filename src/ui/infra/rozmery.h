@@ -2,6 +2,7 @@
 // than its contents ask, and one that fits the screen, scrollable inside when its contents cannot.
 #pragma once
 
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 
 class QHeaderView;
@@ -16,6 +17,10 @@ void HlidejZahlavi(QHeaderView *zahlavi);
 /// The room a window's contents may take: inside the MDI area (when it is shown) for a child of it,
 /// else the screen's work area, less the window's frame.
 QSize DostupnaPlocha(const QWidget *form, const QWidget *mdiArea = nullptr);
+
+/// Moves the window so that it lies inside the area where it can (a placement that runs off the MDI
+/// area or the screen); a window larger than the area keeps its top left corner in it.
+void VlozDoPlochy(QWidget *okno, const QRect &plocha);
 
 /// Applies the rules to a window before it is shown: tab captions and headers whole; the size at least
 /// what its layout needs, at most `dostupna`; contents that do not fit go into a scroll area (the row of

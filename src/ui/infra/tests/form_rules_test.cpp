@@ -15,6 +15,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabBar>
@@ -104,6 +105,38 @@ TEST(ZavreniSeZmenami, AModalEditorAsksSavesWhenTheSaveWentThroughAndStaysOnRefu
   EXPECT_EQ(o.zpravy[0].text, "Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?");
 }
 
+TEST(ZavreniSeZmenami, ADetailWithoutModesIsGuardedWhileItOffersASave) {
+  Odpovedi o;
+  TVkForm f;
+  f.setFormCaption("Ordinace - detail");
+  auto *e = new TVkEdit(&f);
+  auto *B_Ulozit = new QPushButton("Uložit", &f);
+  B_Ulozit->setObjectName("B_Ulozit");
+  auto *l = new QVBoxLayout(&f);
+  l->addWidget(e);
+  l->addWidget(B_Ulozit);
+  int ulozeni = 0;
+  QObject::connect(B_Ulozit, &QPushButton::clicked, [&] { ++ulozeni; });
+  hx::ui::testing::zobrazAktivni(&f);
+  hx::ui::testing::napis(e, "Ordinace Praha");
+  o.odpovedi = {QMessageBox::Cancel};
+  EXPECT_FALSE(f.Zavri());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+  // The user saves and the window stays open: closing it now asks nothing and saves nothing twice.
+  B_Ulozit->click();
+  EXPECT_TRUE(f.Zavri());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+  EXPECT_EQ(ulozeni, 1);
+
+  // A save that closes the window itself closes it without a question.
+  hx::ui::testing::zobrazAktivni(&f);
+  hx::ui::testing::napis(e, " 2");
+  QObject::connect(B_Ulozit, &QPushButton::clicked, &f, [&f] { f.Zavri(); });
+  B_Ulozit->click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+}
+
 TEST(ZavreniSeZmenami, WithoutASaveTheQuestionIsCloseOrStay) {
   Odpovedi o;
   TVkForm f;
@@ -165,7 +198,35 @@ TEST(Rozmery, HeadersAndTabCaptionsAreWhole) {
   EXPECT_GE(h->sectionSize(1), h->fontMetrics().horizontalAdvance("Uživatelské jméno"));
   QTabBar *tabs = stranky->tabBar();
   EXPECT_EQ(tabs->elideMode(), Qt::ElideNone);
-  EXPECT_TRUE(tabs->usesScrollButtons());
+  // Three tabs fit the screen: all stand in the bar, which the window is tall enough for.
+  EXPECT_FALSE(tabs->usesScrollButtons());
+  EXPECT_GE(stranky->height(), tabs->sizeHint().height());
+}
+
+TEST(Rozmery, SideTabsThatCannotStandWholeBecomeAListOfThePages) {
+  TVkForm f;
+  auto *l = new QHBoxLayout(&f);
+  auto *stranky = new QTabWidget(&f);
+  stranky->setObjectName("PC_Nastaveni");
+  stranky->setTabPosition(QTabWidget::West);
+  for (int i = 0; i < 16; ++i)
+    stranky->addTab(new QWidget, QString("Nastavení stránky %1").arg(i + 1));
+  l->addWidget(stranky);
+  f.resize(500, 300);
+  f.show();
+  auto *seznam = f.findChild<QListWidget *>("PC_Nastaveni_Seznam");
+  ASSERT_NE(seznam, nullptr);
+  EXPECT_FALSE(stranky->tabBar()->isVisible());
+  EXPECT_GE(seznam->width(), seznam->fontMetrics().horizontalAdvance("Nastavení stránky 16"));
+  seznam->setCurrentRow(5);
+  EXPECT_EQ(stranky->currentIndex(), 5);
+  stranky->setCurrentIndex(9);
+  EXPECT_EQ(seznam->currentRow(), 9);
+  // A page the program hides leaves the list with the tab widget's next layout.
+  stranky->setTabVisible(3, false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seznam->isRowHidden(3); }, 10000));
+  stranky->setTabVisible(3, true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !seznam->isRowHidden(3); }, 10000));
 }
 
 TEST(Rozmery, AWindowLargerThanTheScreenScrollsInsideAndKeepsItsButtonsInSight) {
