@@ -20,4 +20,5 @@ export HX_TEST_PGHOST
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "${HX_TEST_JOBS:-$(nproc)}" "$@"
+# A pattern that matches no module fails instead of passing on no tests at all.
+ctest --output-on-failure --no-tests=error -j "${HX_TEST_JOBS:-$(nproc)}" "$@"

@@ -1,8 +1,12 @@
-// The batch codec on a million procedure lines: writing (format and join) and reading (split and parse).
+// The batch codec on a million procedure lines: writing (format and join) and reading (split and parse),
+// each beside the bare operation it is held against: a copy of the finished line into a line of its own
+// for writing, and fgets over the file's bytes for reading.
 #include "billing/codec/kdav_01.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +33,13 @@ std::vector<TRec_KDAV_Vykon_01> vykony() {
   return v;
 }
 
+std::vector<QByteArray> radky() {
+  std::vector<QByteArray> r;
+  for (const auto &v : vykony())
+    r.push_back(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v)).veta);
+  return r;
+}
+
 void BM_MilionVykonuZapis(benchmark::State &state) {
   const auto v = vykony();
   for (auto _ : state) {
@@ -41,18 +52,52 @@ void BM_MilionVykonuZapis(benchmark::State &state) {
 }
 BENCHMARK(BM_MilionVykonuZapis)->Unit(benchmark::kMillisecond);
 
+// The least a writer does per line: the line's bytes copied into a line of its own.
+void BM_MilionRadkuKopie(benchmark::State &state) {
+  const auto r = radky();
+  for (auto _ : state) {
+    qsizetype bajtu = 0;
+    for (int i = 0; i < kRadku; ++i) {
+      const QByteArray &zdroj = r[size_t(i % 1000)];
+      bajtu += QByteArray(zdroj.constData(), zdroj.size()).size();
+    }
+    benchmark::DoNotOptimize(bajtu);
+  }
+  state.SetItemsProcessed(state.iterations() * kRadku);
+}
+BENCHMARK(BM_MilionRadkuKopie)->Unit(benchmark::kMillisecond);
+
 void BM_MilionVykonuCteni(benchmark::State &state) {
-  std::vector<QByteArray> radky;
-  for (const auto &r : vykony())
-    radky.push_back(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(r)).veta);
+  const auto radky_ = radky();
   for (auto _ : state) {
     qint64 body = 0;
     for (int i = 0; i < kRadku; ++i)
-      body += PrevedKDAVTXTNaKDAV_Vykon_01(RozlozVetuKDAVTXT_Vykon_01(radky[size_t(i % 1000)])).vbod;
+      body += PrevedKDAVTXTNaKDAV_Vykon_01(RozlozVetuKDAVTXT_Vykon_01(radky_[size_t(i % 1000)])).vbod;
     benchmark::DoNotOptimize(body);
   }
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 BENCHMARK(BM_MilionVykonuCteni)->Unit(benchmark::kMillisecond);
+
+// The least a reader does per line: fgets over the file's bytes.
+void BM_MilionRadkuFgets(benchmark::State &state) {
+  std::string soubor;
+  const auto r = radky();
+  for (int i = 0; i < kRadku; ++i) {
+    soubor.append(r[size_t(i % 1000)].constData(), size_t(r[size_t(i % 1000)].size()));
+    soubor.push_back('\n');
+  }
+  for (auto _ : state) {
+    FILE *f = fmemopen(soubor.data(), soubor.size(), "r");
+    char radek[256];
+    qint64 bajtu = 0;
+    while (std::fgets(radek, sizeof radek, f))
+      bajtu += radek[0];
+    std::fclose(f);
+    benchmark::DoNotOptimize(bajtu);
+  }
+  state.SetItemsProcessed(state.iterations() * kRadku);
+}
+BENCHMARK(BM_MilionRadkuFgets)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 # Helpers that give every module the same shape: a static library with its own precompiled header
-# and include scope, and one GoogleTest executable registered with CTest.
+# and include scope, and one GoogleTest executable registered with CTest as one entry.
 
 set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
@@ -15,8 +15,11 @@ function(hx_module target)
 endfunction()
 
 # hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])
-#   One test executable per module. DATABASE marks tests that need the throw-away PostgreSQL cluster;
-#   CTest then starts it once for the run (fixture hx_pg) unless ./test.sh already did.
+#   One test executable per module and one CTest entry for it: the module's suites share the process
+#   (each database suite its own clone of the template), in an order shuffled on every run. The seed
+#   is the first line of the output; GTEST_RANDOM_SEED=<seed> repeats an order, GTEST_FILTER='Suite.*'
+#   runs one suite (./test.sh -R <module>_tests). DATABASE marks tests that need the throw-away
+#   PostgreSQL cluster; CTest then starts it once for the run (fixture hx_pg) unless ./test.sh did.
 function(hx_module_tests module)
   if(NOT HX_BUILD_TESTS)
     return()
@@ -27,15 +30,14 @@ function(hx_module_tests module)
   target_link_libraries(${exe} PRIVATE ${module} ${T_LIBS} hx_testing hx_testing_main GTest::gtest GTest::gmock)
   target_precompile_headers(${exe} REUSE_FROM hx_testing_main)
   # The test main sets the offscreen platform and a private registry file per process.
-  set(props "")
+  add_test(NAME ${exe} COMMAND ${exe} --gtest_shuffle)
   if(T_DATABASE)
-    set(props PROPERTIES FIXTURES_REQUIRED hx_pg)
+    set_tests_properties(${exe} PROPERTIES FIXTURES_REQUIRED hx_pg)
     # The cluster fixture builds the template database with the upgrade runner.
     if(HX_TEMPLATE_TOOL)
       add_dependencies(${exe} ${HX_TEMPLATE_TOOL})
     endif()
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${props})
 endfunction()
 
 # hx_write_target_graph(<file> <module folders...>)

@@ -1,11 +1,12 @@
 // Lock file and local socket of the single-instance guard.
 #include "platform/instance.h"
 
+#include "platform/system.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QLockFile>
-#include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -15,10 +16,13 @@ namespace hx::platform {
 
 namespace {
 
-// Session names may hold any characters; the file and socket names hold a digest of them.
+// Session names may hold any characters; the file and socket names hold a digest of them. Both lie in
+// the account's private runtime folder, where no other account can put a file of the name first.
 QString safeName(const QString &name) {
   const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QStringLiteral("hx-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString base = QStringLiteral("hx-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString folder = runtimeFolder();
+  return folder.isEmpty() ? base : folder + QLatin1Char('/') + base;
 }
 
 } // namespace
@@ -35,8 +39,12 @@ InstanceGuard::~InstanceGuard() {
 bool InstanceGuard::acquire() {
   if (m_held)
     return true;
-  const QString folder = QDir::tempPath();
-  m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+  // Without a private folder the guard cannot be kept safely; the copy then runs as the first one.
+  if (!m_serverName.contains(QLatin1Char('/'))) {
+    m_held = true;
+    return true;
+  }
+  m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
   m_lock->setStaleLockTime(0); // a copy that died leaves a stale file, which its process id gives away
   if (!m_lock->tryLock(0)) {
     m_lock.reset();

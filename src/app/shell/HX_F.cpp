@@ -12,6 +12,7 @@
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/archiv.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -106,6 +108,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
       const QString slozka = QCoreApplication::applicationDirPath();
       HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
                                                : QDir(slozka).filePath(QStringLiteral("sestavy.rav"));
+      // The older reports' project comes with the program; a file beside the program replaces it.
+      if (!QFile::exists(HX_F_DM->SouborSestav) && QFile::exists(QStringLiteral(":/sestavy/sestavy.rav")))
+        HX_F_DM->SouborSestav = QStringLiteral(":/sestavy/sestavy.rav");
     }
   }
   HX_LogovatInformace = start.Ladeni;
@@ -476,6 +481,8 @@ void THX_F::TimerZacatekTimer() {
   const TStartupState &start = StartupState();
   hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   KontrolaDokumentace();
+  // Working folders of an archive or a restore that was killed hold the patients' data.
+  hx::session::UklidPracovnichAdresaru();
   bool nastaveni = NactiAktNastaveni();
   if (HX_F_DM->DataSource.isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST"))
     nastaveni = PouzijVychoziDatabazi() || nastaveni;
@@ -565,7 +572,9 @@ void THX_F::PoinstalacniNastaveni() {
       {"HX_F_VAR01", "Číselník středisek"}, {"HX_F_LEK01", "Číselník lékařů"},
       {"HX_F_POJ01", "Číselník zdravotních pojišťoven"}, {"HX_F_UZI01", "Číselník uživatelů"},
   };
-  const bool parametry = bool(hx::session::vstupyOken().zmenaParametru);
+  // The practice parameters are changed with the update right of "PARAMETRY", as their dialog checks.
+  const bool parametry = bool(hx::session::vstupyOken().zmenaParametru) && HX_F_DMOPR &&
+                         HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("PARAMETRY")).a;
   QStringList seznam;
   if (parametry)
     seznam << QStringLiteral("Uživatelské parametry");
@@ -600,7 +609,7 @@ void THX_F::PoinstalacniNastaveni() {
     ZmenaParametru();
   else
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
-                         QStringLiteral("Parametry organizace (HX_F_PAR01) zatím nejsou k dispozici."));
+                         QStringLiteral("Parametry organizace (HX_F_PAR01) nelze nyní otevřít."));
 }
 
 void THX_F::closeEvent(QCloseEvent *e) {

@@ -23,7 +23,7 @@ TEST_F(FirstSuite, WritesIntoItsOwnDatabase) {
   g_firstSuiteDatabase = currentDatabase(db());
   EXPECT_EQ(g_firstSuiteDatabase, database().name());
   QSqlQuery q(db());
-  ASSERT_TRUE(q.exec("create table harness_probe (n integer)"));
+  ASSERT_TRUE(q.exec("create table if not exists harness_probe (n integer)"));
   ASSERT_TRUE(q.exec("insert into harness_probe values (1)"));
 }
 

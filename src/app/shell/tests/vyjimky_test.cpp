@@ -160,7 +160,9 @@ TEST_F(Vyjimky, DetailsShownAndHiddenTwiceKeepTheirHeights) {
 
 TEST_F(Vyjimky, SilentAbortShowsNothing) {
   bool zobrazeno = false;
-  QTimer::singleShot(100, [&zobrazeno] {
+  // A report would be modal: the timer closes it from inside and goes with the test.
+  QObject kontext;
+  QTimer::singleShot(100, &kontext, [&zobrazeno] {
     if (TExceptionDialog *d = TExceptionDialog::Aktualni()) {
       zobrazeno = true;
       d->OkBtn->click();

@@ -36,15 +36,29 @@ TEST(KdavFormatovani, CzechLettersAreWindows1250) {
   EXPECT_EQ(DoplnZprava(QStringLiteral("Žluťoučký kůň"), 13), QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"));
   // A character the code page lacks becomes '?', a surrogate pair one '?'.
   EXPECT_EQ(DoplnZprava(QStringLiteral("€ł→😀"), 4), QByteArray("\x80\xB3??"));
-  // Every byte of a text field reads and writes back unchanged, the five the code page leaves
-  // undefined included.
-  for (int od = 0x20; od < 0x100; od += 10) {
+  // Every byte but NUL of a free-text field reads and writes back unchanged, the five the code page
+  // leaves undefined included.
+  TRec_KDAV_Vykon_36_DR6 cesta;
+  cesta.typ = QStringLiteral("T");
+  cesta.vdat = TDateTime::fromDate(2024, 3, 1);
+  cesta.vtyp = QStringLiteral(" ");
+  for (int od = 0x01; od < 0x100; od += 20) {
     QByteArray bajty;
-    for (int b = od; b < od + 10; ++b)
+    for (int b = od; b < od + 20; ++b)
       bajty.append(char(b < 0x100 ? b : ' '));
-    const QByteArray radek = QByteArray("V" "01032024") + bajty + "09513" "J069 " " ";
-    const auto v = PrevedKDAVTXTNaKDAV_Vykon_05(RozlozVetuKDAVTXT_Vykon_05(radek));
-    EXPECT_EQ(SestavVetuKDAVTXT_Vykon_05(PrevedKDAVNaKDAVTXT_Vykon_05(v)).veta, radek) << od;
+    TRec_KDAVTXT_Vykon_36_DR6 t = PrevedKDAVNaKDAVTXT_Vykon_36_DR6(cesta);
+    t.vcil = TKdavText<20>::z(bajty);
+    EXPECT_EQ(PrevedKDAVNaKDAVTXT_Vykon_36_DR6(PrevedKDAVTXTNaKDAV_Vykon_36_DR6(t)).vcil.view(), bajty) << od;
+  }
+  // A NUL no column can store.
+  TRec_KDAVTXT_Vykon_36_DR6 t = PrevedKDAVNaKDAVTXT_Vykon_36_DR6(cesta);
+  t.vcil = TKdavText<20>::z(QByteArray("Brno\0", 5));
+  try {
+    PrevedKDAVTXTNaKDAV_Vykon_36_DR6(t);
+    ADD_FAILURE() << "a NUL in free text was read";
+  } catch (const EKDAV_Chyba &e) {
+    EXPECT_EQ(e.pole(), "vcil");
+    EXPECT_FALSE(e.zprava().contains(QChar(0))) << e.zprava().toStdString();
   }
   const auto v = PrevedKDAVTXTNaKDAV_Vykon_05(
       RozlozVetuKDAVTXT_Vykon_05(QByteArray("V" "01032024") + DoplnZprava(QStringLiteral("Žluťoučký"), 10) + "09513" "J069 " " "));

@@ -72,6 +72,32 @@ TEST(KdavRozlozeni, TablesCoverTheirTextRecordsInDeclaredOrder) {
   }
 }
 
+const hx::billing::kdav::Rozlozeni &rozlozeniVzoru(const Vzor &v) {
+  const hx::billing::kdav::Rozlozeni *r = nullptr;
+  for (const auto *x : hx::billing::kdav::vsechnaRozlozeni())
+    r = std::string(x->nazev) == v.rozlozeni ? x : r;
+  if (!r)
+    throw std::logic_error(v.rozlozeni);
+  return *r;
+}
+
+// Reads a spoiled line of the sample and expects it refused, naming the layout, the field and its
+// position, with a message that shows no control character.
+void odmitne(const Vzor &v, const QByteArray &radek, const char *pole, int pozice, const char *jak) {
+  try {
+    v.cti(radek);
+    ADD_FAILURE() << v.rozlozeni << "." << pole << " " << jak << " was read: [" << radek.toPercentEncoding().constData()
+                  << "]";
+  } catch (const EKDAV_Chyba &e) {
+    EXPECT_EQ(e.pole(), QLatin1String(pole)) << v.rozlozeni << " " << jak;
+    EXPECT_EQ(e.pozice(), pozice) << v.rozlozeni << " " << jak;
+    EXPECT_EQ(e.zaznam(), QLatin1String(v.rozlozeni));
+    const QString zprava = e.zprava();
+    EXPECT_FALSE(std::any_of(zprava.begin(), zprava.end(), [](QChar z) { return z.category() == QChar::Other_Control; }))
+        << v.rozlozeni << "." << pole << " " << jak << ": " << zprava.toStdString();
+  }
+}
+
 // Every reader of the import, over its own valid line spoiled in each number, date, time and flag
 // field: letters there, a line cut inside the field, an impossible day. Each is refused naming the field.
 TEST(KdavCteni, MalformedLinesAreRefusedNamingTheField) {
@@ -80,40 +106,79 @@ TEST(KdavCteni, MalformedLinesAreRefusedNamingTheField) {
   for (const Vzor &v : vzory()) {
     if (!v.cti)
       continue;
-    const hx::billing::kdav::Rozlozeni *r = nullptr;
-    for (const auto *x : hx::billing::kdav::vsechnaRozlozeni())
-      r = std::string(x->nazev) == v.rozlozeni ? x : r;
-    ASSERT_NE(r, nullptr) << v.rozlozeni;
-    auto odmitne = [&](const QByteArray &radek, const hx::billing::kdav::Pole &p, int pozice, const char *jak) {
-      ++pripadu;
-      try {
-        v.cti(radek);
-        ADD_FAILURE() << v.rozlozeni << "." << p.nazev << " " << jak << " was read: [" << radek.constData() << "]";
-      } catch (const EKDAV_Chyba &e) {
-        EXPECT_EQ(e.pole(), QLatin1String(p.nazev)) << v.rozlozeni << " " << jak;
-        EXPECT_EQ(e.pozice(), pozice) << v.rozlozeni << " " << jak;
-        EXPECT_EQ(e.zaznam(), QLatin1String(v.rozlozeni));
-      }
-    };
     int pozice = 1;
-    for (const hx::billing::kdav::Pole &p : r->pole) {
+    for (const hx::billing::kdav::Pole &p : rozlozeniVzoru(v).pole) {
       const bool hodnota = p.cteni == Cteni::Cislo || p.cteni == Cteni::Desetinne || p.cteni == Cteni::Datum ||
                            p.cteni == Cteni::Cas;
       if (hodnota) {
         QByteArray pismena = v.ocekavano;
         pismena.replace(pozice - 1, p.sirka, QByteArray(p.sirka, 'x'));
-        odmitne(pismena, p, pozice, "with letters");
-        odmitne(v.ocekavano.left(pozice - 1 + p.sirka - 1), p, pozice, "cut short");
+        odmitne(v, pismena, p.nazev, pozice, "with letters");
+        odmitne(v, v.ocekavano.left(pozice - 1 + p.sirka - 1), p.nazev, pozice, "cut short");
+        pripadu += 2;
       }
       if (p.cteni == Cteni::Datum) {
         QByteArray den = v.ocekavano;
         den.replace(pozice - 1, 8, "31022024");
-        odmitne(den, p, pozice, "on 31 February");
+        odmitne(v, den, p.nazev, pozice, "on 31 February");
+        ++pripadu;
       }
       pozice += p.sirka;
     }
   }
   EXPECT_GT(pripadu, 100);
+}
+
+// Every text field of every reader, with a control character at its end: a code takes none, free
+// text (names, addresses, destinations) keeps a tab but no NUL. Numbers with a NUL are refused
+// without the NUL in the message.
+TEST(KdavCteni, ControlCharactersInCodesAndNulEverywhereAreRefused) {
+  using hx::billing::kdav::Cteni;
+  using hx::billing::kdav::Zapis;
+  const struct {
+    char bajt;
+    const char *nazev;
+    bool vTextu; ///< refused in free text too
+  } znaky[] = {{'\0', "NUL", true}, {'\t', "TAB", false}, {'\x1b', "ESC", false}, {'\x7f', "DEL", false},
+               {'\x81', "a byte the code page leaves undefined", false}};
+  int pripadu = 0;
+  for (const Vzor &v : vzory()) {
+    if (!v.cti)
+      continue;
+    int pozice = 1;
+    for (const hx::billing::kdav::Pole &p : rozlozeniVzoru(v).pole) {
+      const bool text = p.cteni == Cteni::JakJe || p.cteni == Cteni::Orizni || p.cteni == Cteni::TypAdresy;
+      const bool volny = p.zapis == Zapis::VlevoZkratit;
+      for (const auto &z : znaky) {
+        QByteArray radek = v.ocekavano;
+        radek[pozice - 1 + p.sirka - 1] = z.bajt;
+        if (text && (z.vTextu || !volny)) {
+          odmitne(v, radek, p.nazev, pozice, z.nazev);
+          ++pripadu;
+        } else if (text) {
+          EXPECT_NO_THROW(v.cti(radek)) << v.rozlozeni << "." << p.nazev << " " << z.nazev;
+        } else if (p.cteni == Cteni::Cislo && z.bajt == '\0') {
+          odmitne(v, radek, p.nazev, pozice, z.nazev);
+        }
+      }
+      pozice += p.sirka;
+    }
+  }
+  EXPECT_GT(pripadu, 500);
+}
+
+// A few characters beyond the layout are a later release's fields and are not read; a line of more
+// than twice the layout is not a line of that kind.
+TEST(KdavCteni, LinesFarLongerThanTheirLayoutAreRefused) {
+  for (const Vzor &v : vzory()) {
+    if (!v.cti)
+      continue;
+    const hx::billing::kdav::Rozlozeni &r = rozlozeniVzoru(v);
+    EXPECT_NO_THROW(v.cti(v.ocekavano + QByteArray(v.delka, 'x'))) << v.rozlozeni;
+    const int posledni = r.delka - r.pole.back().sirka + 1;
+    odmitne(v, v.ocekavano + QByteArray(v.delka + 1, 'x'), r.pole.back().nazev, posledni, "far too long");
+    odmitne(v, v.ocekavano + QByteArray(100000, '\0'), r.pole.back().nazev, posledni, "with a megabyte of NULs");
+  }
 }
 
 TEST(KdavZaznamy, BatchHeaderInTheCommonShape) {

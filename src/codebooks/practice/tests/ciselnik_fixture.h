@@ -12,6 +12,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <functional>
@@ -32,6 +33,12 @@ inline bool pockej(const std::function<bool()> &podminka, int ms = 10000) {
   while (!podminka() && t.elapsed() < ms)
     hx::session::zpracujUdalosti();
   return podminka();
+}
+
+/// Types the text key by key, Czech letters included.
+inline void pis(QWidget *w, const QString &text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 /// Runs `krok` once the window is shown modally and its opening step is done, inside its event loop.

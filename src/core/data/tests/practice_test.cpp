@@ -52,7 +52,7 @@ TEST_F(Praxe, KeyedLoadersReadTheirRow) {
   sql("insert into CisCekarny (kod, naz, hlidatOdchod) values ('C1', 'Čekárna', 1)");
   sql("insert into CisDispenzarniSkupiny (kod, naz, dia, perioda, poznamka) values ('DIA', 'Diabetici', 'E11', 6, 'pozn.')");
   sql("insert into CisStatistickeSkupiny (id, kod, nazev, moznostDenniDuplicity) values (gen_random_uuid(), 'S1', 'Skupina', 1)");
-  sql("insert into CisOpravneni (kod, nazev, typOpr) values ('TEST_OPR', 'Zkušební', 3)");
+  sql("delete from CisPojistovny"); // the suite's other tests keep insurers of their own
   sql("insert into CisPojistovny (kodpoj, nazev, b_dnysp, cisloAdresy, iczico) values ('111', 'VZP ČR', 14, 12345678, 1)");
 
   TRec_CisDruhPojisteni druh;
@@ -96,8 +96,8 @@ TEST_F(Praxe, KeyedLoadersReadTheirRow) {
   stat.kod = "S1";
   ASSERT_TRUE(NactiRec_CisStatSkup(stat));
   EXPECT_TRUE(stat.moznostDenniDuplicity);
-  TRec_CisOpravneni opr;
-  opr.kod = "TEST_OPR";
+  TRec_CisOpravneni opr; // the rights are fixed data of a new database
+  opr.kod = "OPRODB";
   ASSERT_TRUE(NactiRec_CisOpravneni(opr));
   EXPECT_EQ(opr.typOpr, 3);
   opr.kod = "OPRORD";
@@ -159,6 +159,7 @@ TEST_F(Praxe, ValidityDatedCodebooks) {
 TEST_F(Praxe, DoctorsByProviderAndByFacility) {
   // The facility 11111111 has its own row; the doctor 22222222 belongs to it; 33333333 is a doctor of the
   // facility 44444444, which has no row of its own.
+  sql("delete from CisLekari");
   sql("insert into CisLekari (kod_icl, datz, datu, kod_icz, naz, kod_var, uvazek, eRpPrijmeni, eRpTitulPred) values "
       "('11111111', '2020-01-01', '9999-12-31', '11111111', 'Zařízení', '100', null, null, null), "
       "('22222222', '2024-01-01', '9999-12-31', '11111111', 'MUDr. Lékař', '100', 0.5, 'Lékař', 'MUDr.'), "
@@ -238,6 +239,7 @@ TEST_F(Praxe, RateFallsBackFromTheDoctorsSpecialtyToTheInsurersRate) {
 }
 
 TEST_F(Praxe, DefaultInsurerAndPatientGroups) {
+  sql("delete from CisPojistovny"); // the suite's other tests keep insurers of their own
   TRec_CisPoj poj;
   EXPECT_FALSE(NactiRec_CisPoj_Vychozi(poj));
   sql("insert into CisPojistovny (kodpoj, nazev, vychoziPojistovna) values ('211', 'ZPMV', 1), ('111', 'VZP', 1), "

@@ -96,8 +96,8 @@ TEST_F(SettingsDocument, StoredDocumentComesBackWithForeignNodes) {
 }
 
 TEST_F(SettingsDocument, BrokenDocumentIsReportedNotReplaced) {
-  hx::data::spust(dm.ADO_Spojeni(), "insert into Settings (UserID, xmlSettings) values (9, '<Settings><Forms>')");
-  EXPECT_THROW(dm.NactiNastaveniDokument(9), EHX_Databaze);
+  hx::data::spust(dm.ADO_Spojeni(), "insert into Settings (UserID, xmlSettings) values (19, '<Settings><Forms>')");
+  EXPECT_THROW(dm.NactiNastaveniDokument(19), EHX_Databaze);
 }
 
 } // namespace

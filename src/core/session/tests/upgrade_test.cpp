@@ -2,7 +2,6 @@
 #include "core/session/HX_U_DB01.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/session/vyhradni_rezim.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QElapsedTimer>
@@ -183,13 +182,14 @@ TEST_F(EmptyDatabase, OtherSessionsBlockTheUpgrade) {
                    "Aktualizace databázové struktury nelze provést!");
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), 0);
 
-  // One other session is tolerated. The server lets a closed session's backend go a moment after the
-  // client has left; the upgrade is tried once it is gone.
+  // One other session is tolerated. The server ends a closed session's process a moment after the
+  // client has closed it.
   dm.UkonciSpojeniForm(b);
-  QElapsedTimer cas;
-  cas.start();
-  while (hx::session::PocetJinychSpojeni(dm.ADO_Spojeni(), dm.DatabaseName) >= 2 && cas.elapsed() < 30000)
-    QThread::msleep(10);
+  QElapsedTimer cekani;
+  cekani.start();
+  while (count("select count(*) from pg_stat_activity where datname = current_database() and backend_type = 'client backend'") > 2 &&
+         cekani.elapsed() < 10000)
+    QThread::msleep(5);
   error.clear();
   EXPECT_TRUE(up.ProvedUpravy(dm.ADO_Spojeni())) << error.toStdString();
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo(PozadovanaVerzeDB));
