@@ -153,7 +153,7 @@ void THX_F_PAR01::vytvor() {
   CB_DatoveRozhrani->addItems(TextyDatovychRozhrani());
   f->addRow(QStringLiteral("Datové rozhraní"), CB_DatoveRozhrani);
   prepinac("kdavkyVcetneCenovychAtributu", QStringLiteral("KDAVKY obsahují ve větách dokladů bodové a cenové atributy"));
-  prepinac("objednavkyPouzivatNovyRozvrh", QStringLiteral("Objednavky - Používat nový rozvrh"));
+  prepinac("objednavkyPouzivatNovyRozvrh", QStringLiteral("Objednávky - Používat nový rozvrh"));
   Q_UNUSED(v);
 
   // Organizace, uživatel
