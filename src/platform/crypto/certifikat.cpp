@@ -328,8 +328,10 @@ TNacteniCertifikatu NactiPKCS12(const QByteArray &data, const QByteArray &heslo)
 QByteArray UlozPKCS12(const TCertifikat &cert, const QByteArray &heslo) {
   if (cert.jePrazdny())
     throw ECertifikat(QStringLiteral("Není zadán certifikát pro uložení."));
+  // The issuer chain when one was built, else what came with the certificate.
   STACK_OF(X509) *ca = sk_X509_new_null();
-  for (const TCertifikat &c : cert.pripojene())
+  const QList<TCertifikat> retezec = cert.retezec().isEmpty() ? cert.pripojene() : cert.retezec().mid(1);
+  for (const TCertifikat &c : retezec)
     sk_X509_push(ca, c.x509());
   const QByteArray jmeno = cert.nazevSubjektu().toUtf8();
   PKCS12 *p12 = PKCS12_create(heslo.constData(), jmeno.constData(), cert.klic(), cert.x509(), ca, 0, 0, 0, 0, 0);

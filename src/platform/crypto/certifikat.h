@@ -119,8 +119,8 @@ TNacteniCertifikatu NactiDER(const QByteArray &data);
 TNacteniCertifikatu NactiPEM(const QByteArray &data, const QByteArray &heslo);
 TNacteniCertifikatu NactiPKCS12(const QByteArray &data, const QByteArray &heslo);
 
-/// The certificate with its private key and the certificates that came with it as PKCS#12 protected by
-/// the password. A key kept on a token does not leave it. Throws ECertifikat.
+/// The certificate with its private key and its issuer chain (else the certificates that came with it)
+/// as PKCS#12 protected by the password. A key kept on a token does not leave it. Throws ECertifikat.
 QByteArray UlozPKCS12(const TCertifikat &cert, const QByteArray &heslo);
 
 /// The local date and time as the descriptions write them: short date, then the long time, no time at
