@@ -11,6 +11,7 @@
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "desk/okna_desky.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
@@ -81,6 +82,7 @@ int main(int argc, char **argv) {
   hx::ciselniky::RegistrujOknaImportu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
+  hx::desk::RegistrujOknaDesky();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);
