@@ -322,6 +322,30 @@ TEST_F(Certifikaty, DeletionAsksWithTheSerialAndNameAndRemovesOnlyThatRow) {
   EXPECT_EQ(hodnota("select format from CisCertifikaty").toString(), "CER");
 }
 
+TEST_F(Certifikaty, LoginCheckFindsTheUsersCertificatesInTheTableAndNamesWhatNeedsAttention) {
+  const QDateTime ted = QDateTime::currentDateTime();
+  TCertifikat konci = vytvorCertifikat({QStringLiteral("MUDr. Brzy Končí"), &pki->mezi, 2, {}, ted.addDays(-100),
+                                        ted.addDays(10).addSecs(3600)});
+  ImportujCertifikat(db(), konci, QStringLiteral("x"));
+  dm.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu = konci.serioveCislo();
+  dm.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu_PortalZP_VZP = QStringLiteral("DEAD");
+  KontrolaCertifikatuPrihlaseni();
+  const QStringList t = texty("Kontrola certifikátů");
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t.first().startsWith("Kvalifikovaný certifikát pro elektronický podpis\nCertifikát SN: " + konci.serioveCislo() +
+                                   " - blíží se konec platnosti certifikátu (10 dnů)."))
+      << t.first().toStdString();
+  EXPECT_TRUE(t.first().contains("\n\n\n\nKomerční certifikát pro přístup k VZP Point\nCertifikát SN: DEAD - nepodařilo se "
+                                 "načíst certifikát"))
+      << t.first().toStdString();
+
+  // Nothing configured: no box.
+  zpravy.clear();
+  dm.Rec_Param_DigitalniPodpis = {};
+  KontrolaCertifikatuPrihlaseni();
+  EXPECT_TRUE(zpravy.empty());
+}
+
 TEST_F(Certifikaty, PickListsValidCertificatesByOwnerAndKeepsTheCurrentRowAcrossTheFilter) {
   slozky->pridej("osobni", "lekar.pem", pki->lekar, true);
   slozky->pridej("osobni", "prosly.pem", pki->proslyLekar, true);
