@@ -11,6 +11,7 @@
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlError>
@@ -35,6 +36,12 @@ inline QString rc(const char *datum6, int poradi = 100) {
         return QString::number(devet * 10 + c).rightJustified(10, QLatin1Char('0'));
   }
   return {};
+}
+
+/// A file of the tests' fixtures, as its bytes.
+inline QByteArray fixture(const char *nazev) {
+  QFile f(QStringLiteral(HX_REGISTR_FIXTURES "/") + QLatin1String(nazev));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class RegistrSuite : public hx::testing::DatabaseSuite {
