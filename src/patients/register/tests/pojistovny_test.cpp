@@ -17,7 +17,9 @@ protected:
   void SetUp() override {
     RegistrSuite::SetUp();
     sql("delete from CisSazby");
-    sql("delete from CisPojistovny where kodpoj not in ('111', '207', '211')");
+    sql("delete from CisPojistovny");
+    sql("insert into CisPojistovny (kodpoj, nazev, vychoziPojistovna) values ('111', 'Všeobecná zdravotní pojišťovna', 1), "
+        "('207', 'Oborová zdravotní pojišťovna', 0), ('211', 'Zdravotní pojišťovna MV', 0)");
     sql("delete from CisVZP_Doprava");
     sql("delete from CisVZP_Odbornosti");
     sql("insert into CisVZP_Doprava (kod, datz, datu, naz) values ('01', '2000-01-01', '9999-12-31', 'Sanitní vůz')");
