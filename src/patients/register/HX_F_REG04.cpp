@@ -112,6 +112,8 @@ bool THX_F_REG05::krok() {
                           QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(Nastaveni.soubor));
       return false;
     }
+  if (PoKroku)
+    PoKroku(m_radka);
   return m_radka < m_rodnaCisla.size();
 }
 

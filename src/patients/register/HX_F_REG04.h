@@ -41,6 +41,8 @@ public:
   bool ExportPozastaven() const { return m_vlakno && m_vlakno->Pozastaveno(); }
   /// Birth numbers written into the file per step of the worker.
   int RadkuNaKrok = 200;
+  /// Called on the window's thread after each step that wrote lines, with the count written so far.
+  std::function<void(int radku)> PoKroku;
 
 protected:
   bool FormCloseQuery() override;
