@@ -6,7 +6,6 @@
 #include "patients/register/HX_U_KAP02.h"
 #include "patients/register/HX_U_NAPPOJ01.h"
 #include "patients/register/HX_U_REG_KONB2B.h"
-#include "patients/register/okna_registru.h"
 #include "patients/register/sluzby_registru.h"
 
 #include "registr_fixture.h"
@@ -25,23 +24,18 @@
 namespace {
 
 using hx::registr::testing::den;
+using hx::registr::testing::edit;
+using hx::registr::testing::pole;
+using hx::registr::testing::spust;
 using hx::registr::testing::rc;
 using hx::registr::testing::vModalnimOkne;
 
 const TDateTime Konec = TDateTime::openEnd();
 
-class OknaKapitace : public hx::registr::testing::RegistrSuite {
+class OknaKapitace : public hx::registr::testing::OknaRegistruSuite {
 protected:
-  static void SetUpTestSuite() {
-    RegistrSuite::SetUpTestSuite();
-    static bool zapsano = false;
-    if (!zapsano) {
-      hx::registr::RegistrujOknaRegistru();
-      zapsano = true;
-    }
-  }
   void SetUp() override {
-    RegistrSuite::SetUp();
+    OknaRegistruSuite::SetUp();
     for (const char *s : {"delete from CisSazby", "delete from PojVykony80", "delete from PojVykony", "delete from PojDoklady",
                           "update CisLekari set uvazek = 1, kod_icz = '12345000' where kod_icl = '12345678'"})
       sql(QString::fromLatin1(s));
@@ -53,14 +47,7 @@ protected:
     hx::registr::sluzbyRegistru().registracePojistenceB2B = nullptr;
     Uvolni_HX_F_KAP01();
     Uvolni_HX_F_KAP03();
-    RegistrSuite::TearDown();
-  }
-  QStringList texty(const QString &titulek) const {
-    QStringList out;
-    for (const hx::ui::Zprava &z : odpovedi.zpravy)
-      if (z.titulek == titulek)
-        out << z.text;
-    return out;
+    OknaRegistruSuite::TearDown();
   }
   /// Two patients of 111 and one of 207, registered with the doctor from 1.1.2024, born 1980.
   void registrovani() {

@@ -5,7 +5,6 @@
 #include "patients/register/HX_U_POJ02.h"
 #include "patients/register/HX_U_POJ03.h"
 #include "patients/register/HX_U_POJ04.h"
-#include "patients/register/okna_registru.h"
 #include "patients/register/sluzby_registru.h"
 
 #include "registr_fixture.h"
@@ -26,31 +25,18 @@
 namespace {
 
 using hx::registr::testing::den;
+using hx::registr::testing::edit;
+using hx::registr::testing::pole;
+using hx::registr::testing::spust;
 using hx::registr::testing::rc;
 using hx::registr::testing::vModalnimOkne;
 
 const TDateTime Konec = TDateTime::openEnd();
 
-template <class T> T *pole(QObject *okno, const char *nazev) {
-  T *w = okno->findChild<T *>(QString::fromLatin1(nazev));
-  EXPECT_NE(w, nullptr) << nazev;
-  return w;
-}
-QLineEdit *edit(QObject *o, const char *nazev) { return pole<QLineEdit>(o, nazev); }
-void spust(QObject *o, const char *akce) { pole<QAction>(o, akce)->trigger(); }
-
-class OknaPojistoven : public hx::registr::testing::RegistrSuite {
+class OknaPojistoven : public hx::registr::testing::OknaRegistruSuite {
 protected:
-  static void SetUpTestSuite() {
-    RegistrSuite::SetUpTestSuite();
-    static bool zapsano = false;
-    if (!zapsano) {
-      hx::registr::RegistrujOknaRegistru();
-      zapsano = true;
-    }
-  }
   void SetUp() override {
-    RegistrSuite::SetUp();
+    OknaRegistruSuite::SetUp();
     sql("delete from CisSazby");
     sql("delete from CisPojistovny");
     sql("insert into CisPojistovny (kodpoj, nazev, adr1, ulice, psc, mesto) values ('111', 'Všeobecná zdravotní "
@@ -61,7 +47,7 @@ protected:
   void TearDown() override {
     Uvolni_HX_F_POJ03();
     Uvolni_HX_F_POJ01();
-    RegistrSuite::TearDown();
+    OknaRegistruSuite::TearDown();
   }
   THX_F_POJ01 *seznam() {
     Vytvor_HX_F_POJ01();

@@ -4,7 +4,6 @@
 #include "patients/register/HX_F_REG04.h"
 #include "patients/register/HX_F_REG06.h"
 #include "patients/register/HX_F_REG08.h"
-#include "patients/register/okna_registru.h"
 
 #include "registr_fixture.h"
 
@@ -22,6 +21,9 @@
 namespace {
 
 using hx::registr::testing::den;
+using hx::registr::testing::edit;
+using hx::registr::testing::pole;
+using hx::registr::testing::spust;
 using hx::registr::testing::fixture;
 using hx::registr::testing::rc;
 using hx::registr::testing::vModalnimOkne;
@@ -33,18 +35,10 @@ QByteArray obsah(const QString &soubor) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class OknaSouboru : public hx::registr::testing::RegistrSuite {
+class OknaSouboru : public hx::registr::testing::OknaRegistruSuite {
 protected:
-  static void SetUpTestSuite() {
-    RegistrSuite::SetUpTestSuite();
-    static bool zapsano = false;
-    if (!zapsano) {
-      hx::registr::RegistrujOknaRegistru();
-      zapsano = true;
-    }
-  }
   void SetUp() override {
-    RegistrSuite::SetUp();
+    OknaRegistruSuite::SetUp();
     ASSERT_TRUE(adresar.isValid());
   }
   QString soubor(const char *nazev) const { return adresar.filePath(QString::fromLatin1(nazev)); }
@@ -60,13 +54,6 @@ protected:
       d->E_Soubor->setText(cesta);
       d->template findChild<QAction *>(a)->trigger();
     });
-  }
-  QStringList texty(const QString &titulek) const {
-    QStringList out;
-    for (const hx::ui::Zprava &z : odpovedi.zpravy)
-      if (z.titulek == titulek)
-        out << z.text;
-    return out;
   }
   QTemporaryDir adresar;
 };
