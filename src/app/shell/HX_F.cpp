@@ -211,7 +211,7 @@ void THX_F::vytvorAktualizaci() {
   Aktualizace->odhlaseniUzivatele = [this] { return OdhlaseniUzivatele(false, false); };
   Aktualizace->uvolniSpojeni = [this] { UvolniSpojeni(); };
   Aktualizace->zavriHlavniOkno = [this] { close(); };
-  // The codebook update belongs to the codebook import; until it is built the slot stays empty.
+  // The codebook import installs the update over the folder when it registers its windows.
   Aktualizace->aktualizujCiselniky = [](const QString &slozka) {
     if (const auto &f = hx::session::vstupyOken().aktualizujCiselniky)
       f(slozka);
