@@ -1,6 +1,7 @@
 // The organisation parameters dialog: its pages, the masks, the service actions, the save of the parameters.
 #include "codebooks/practice/HX_U_PAR01.h"
 
+#include "codebooks/practice/detail_ciselniku.h"
 #include "codebooks/practice/parametry_organizace.h"
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -397,6 +398,7 @@ void THX_F_PAR01::ZmenaParametru() {
   if (!HX_F_DM || !HX_F_DM->Akt_Parametry)
     return;
   napln(HX_F_DM->Akt_Parametry->Rec_Parametry);
+  VelikostPodleObsahu(this);
   ShowModal();
 }
 

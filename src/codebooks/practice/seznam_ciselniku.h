@@ -126,6 +126,8 @@ public:
   void AutoCreateForm() { ZobrazCiselnik(); }
   /// Rebuilds the list and stands on the row of the key (the first row when it is not there).
   void Obnov(const QVariant &klic);
+  /// The statement a refresh reads the list with now: the conditions of the filter and the search, the order.
+  DotazSeznamu Dotaz() const;
   /// The quick-search step of the current search field: the list filtered by the typed text, completed.
   void KrokHledani();
 

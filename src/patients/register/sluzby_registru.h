@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace hx::registr {
 
 /// One registration of an insured person as the general insurer's registration service gives it.
@@ -89,5 +91,9 @@ bool VyberKodCisSkupPac(QString &kod, const QString &pracoviste);
 bool VyberCisObce(QString &psc, QString &nazObce);
 /// The requester creation pre-filled with the number and name, valid from today on; true when it was saved.
 bool NovyZadatel(const QString &kodIcl, const QString &naz);
+
+/// The insurer's online check of the patient's insurance valid today, with its boxes under the caption
+/// "VZP B2B - Kontrola stavu pojištění"; the register, the desk and its search run it alike.
+void KontrolaPojisteniPacienta(QWidget *okno, const TRec_Kartoteka &p);
 
 } // namespace hx::registr
