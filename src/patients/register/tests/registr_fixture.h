@@ -41,11 +41,14 @@ inline QString rc(const char *datum6, int poradi = 100) {
   return {};
 }
 
-/// A file of the tests' fixtures, as its bytes.
+#ifdef HX_REGISTR_FIXTURES
+/// A file of the tests' fixtures, as its bytes (the register's own tests; other modules' suites use the fixture
+/// without its files).
 inline QByteArray fixture(const char *nazev) {
   QFile f(QStringLiteral(HX_REGISTR_FIXTURES "/") + QLatin1String(nazev));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+#endif
 
 class RegistrSuite : public hx::testing::DatabaseSuite {
 protected:
