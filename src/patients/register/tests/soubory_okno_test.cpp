@@ -208,6 +208,23 @@ TEST_F(OknaSouboru, RegistrationDifferencesArePrintedGroupedByKind) {
   vDialogu<THX_F_REG08>(HX_F_REG08, soubor("prazdny.txt"), "Act_Kontrola");
   hx::registr::KontrolaRegistraciPacientu();
   EXPECT_EQ(texty("Import seznamu pojištěnců"), QStringList{"Nebyla naimportována žádná položka seznamu"});
+
+  // A malformed list names its line and ends the check without a print or the closing information.
+  odpovedi.zpravy.clear();
+  vytisteno.clear();
+  HX_F_DM_REP = &dmRep;
+  HX_F_FastRep = &host;
+  vystupSestavy().nahled = [&](THX_F_FastRep &) { vytisteno << "tisk"; };
+  zapis("chybny.txt", fixture("seznam_chybny.txt"));
+  vDialogu<THX_F_REG08>(HX_F_REG08, soubor("chybny.txt"), "Act_Kontrola");
+  hx::registr::KontrolaRegistraciPacientu();
+  vystupSestavy() = puvodni;
+  HX_F_FastRep = nullptr;
+  HX_F_DM_REP = nullptr;
+  ASSERT_EQ(odpovedi.zpravy.size(), 1u);
+  EXPECT_TRUE(odpovedi.zpravy.front().text.contains("Řádek ")) << odpovedi.zpravy.front().text.toStdString();
+  EXPECT_TRUE(odpovedi.zpravy.front().text.endsWith("Kontrola nebyla provedena."));
+  EXPECT_TRUE(vytisteno.isEmpty());
 }
 
 } // namespace
