@@ -11,6 +11,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -121,8 +122,11 @@ void THX_F_PAR01::vytvor() {
     connect(b, &QPushButton::clicked, this, [e] {
       if (e->text().isEmpty())
         return;
-      if (const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu)
-        z(e->text());
+      const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu;
+      if (z && !z(e->text()))
+        hx::ui::zobrazZpravu(e->window(), {QMessageBox::Warning, QStringLiteral("Informace o certifikátu"),
+                                           QStringLiteral("!!! POZOR - Certifikát SN - ") + e->text() +
+                                               QStringLiteral(" nebyl nalezen !!!")});
     });
     auto *radek = new QHBoxLayout;
     radek->addWidget(e);

@@ -455,16 +455,20 @@ void TSeznamCiselniku::pujcTlacitka(bool pujcit) {
     NastavButton_NastaveniPrehledu(Act_Nastaveni);
     if (Act_Filtr)
       NastavButton_NastaveniFiltru(Act_Filtr);
-    NastavButton_ChangeItem(Act_Oprava);
-    NastavButton_NewItem(Act_Novy);
-    NastavButton_DeleteItem(Act_Zrus);
+    if (m_popis.pujcitPolozky) {
+      NastavButton_ChangeItem(Act_Oprava);
+      NastavButton_NewItem(Act_Novy);
+      NastavButton_DeleteItem(Act_Zrus);
+    }
   } else {
     ZrusButton_NastaveniPrehledu();
     if (Act_Filtr)
       ZrusButton_NastaveniFiltru();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    if (m_popis.pujcitPolozky) {
+      ZrusButton_ChangeItem();
+      ZrusButton_NewItem();
+      ZrusButton_DeleteItem();
+    }
   }
 }
 

@@ -107,6 +107,7 @@ struct TPopisSeznamu {
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
   bool filtrObnovaJenPoOK = false;    ///< the selection settings refresh the list after OK only
+  bool pujcitPolozky = true;          ///< the main toolbar's edit, new and delete buttons serve the list
   std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 
