@@ -2,6 +2,8 @@
 // without the frame so that the editor and its tests read the same rules.
 #pragma once
 
+#include "desk/sluzby_desky.h"
+
 #include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QSet>
@@ -9,13 +11,13 @@
 
 namespace hx::doklady {
 
-enum TAktRezim : qint32 {
-  RezimProhlizeniDokladu = 0,
-  RezimUpravaZahlaviDokladu = 1,
-  RezimUpravaRadkyVykonu = 2,
-  RezimUpravaRadkyLeciva = 3,
-  RezimUpravaRadkyPomucky = 4,
-};
+// The modes are the ones the desk reads of its hosted editor.
+using TAktRezim = hx::desk::TRezimEditoruDokladu;
+using hx::desk::RezimProhlizeniDokladu;
+using hx::desk::RezimUpravaRadkyLeciva;
+using hx::desk::RezimUpravaRadkyPomucky;
+using hx::desk::RezimUpravaRadkyVykonu;
+using hx::desk::RezimUpravaZahlaviDokladu;
 
 enum TAktFunkcnost : qint32 { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnyDoklad };
 
