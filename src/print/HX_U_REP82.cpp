@@ -50,12 +50,6 @@ const char *const kPolozkySql =
     "select p.*, dp.cenaDphPol, dp.cenaCelkemPol from UctyPolozky p left join UctyDokladyPolozky dp on dp.polozkaId = p.id "
     "where p.ucetId = ?";
 
-Currency castka(const QVariant &v) {
-  if (v.isNull())
-    return {};
-  return Currency::fromDouble(v.toDouble()).value_or(Currency());
-}
-
 QString symbolMeny(const QString &kodMeny) {
   TRec_CisMeny m;
   m.kodMeny = kodMeny;
@@ -107,7 +101,7 @@ QString NactiUcetTisku(TDruhTiskuUctu druh, const QUuid &ucetId, TSpojeniTisku &
     QSqlQuery q = hx::data::spust(db, QLatin1String(kPolozkySql), {d.FieldByName(QStringLiteral("id"))});
     while (q.next()) {
       poplatek = poplatek || q.value(QStringLiteral("regPopl")).toInt() != 0;
-      celkem += castka(q.value(QStringLiteral("cenaCelkemPol")));
+      celkem += Castka(q.value(QStringLiteral("cenaCelkemPol")));
     }
     d.NastavPole(QStringLiteral("tiskCispojist"), poplatek);
     d.NastavPole(QStringLiteral("cenaCelkem"), celkem.toDouble());
@@ -123,8 +117,8 @@ QString NactiUcetTisku(TDruhTiskuUctu druh, const QUuid &ucetId, TSpojeniTisku &
     QList<TPolozkaDph> radky;
     for (int i = 0; i < polozky.pocetRadku(); ++i) {
       polozky.presun(i);
-      radky << TPolozkaDph{polozky.FieldByName(QStringLiteral("dphPol")).toDouble(), castka(polozky.FieldByName(QStringLiteral("cenaPol"))),
-                           castka(polozky.FieldByName(QStringLiteral("cenaDphPol")))};
+      radky << TPolozkaDph{polozky.FieldByName(QStringLiteral("dphPol")).toDouble(), Castka(polozky.FieldByName(QStringLiteral("cenaPol"))),
+                           Castka(polozky.FieldByName(QStringLiteral("cenaDphPol")))};
     }
     dph.EmptyTable();
     dph.Open();

@@ -103,6 +103,18 @@ void SpustReport(bool nahled, bool naVychozi, const QString &zvolena, qint32 kop
     HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, kopie, naVychozi ? ZjistiVychoziTiskarnu() : zvolena);
 }
 
+Currency Castka(const QVariant &v) {
+  if (v.isNull())
+    return {};
+  // Numeric columns arrive as their exact text.
+  if (v.typeId() == QMetaType::QString)
+    if (const auto c = Currency::parse(v.toString(), QLatin1Char('.')))
+      return *c;
+  return Currency::fromDouble(v.toDouble()).value_or(Currency());
+}
+
+TDateTime Datum(const QVariant &v) { return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime()); }
+
 QString Text(const TDatasetSestavy &d, const char *pole) { return d.FieldByName(QLatin1String(pole)).toString(); }
 
 QString Spoj(const TDatasetSestavy &d, std::initializer_list<const char *> pole, const QString &oddelovac) {

@@ -2,6 +2,8 @@
 // chosen template into the report host with the user's offsets, and running it as the settings ask.
 #pragma once
 
+#include "core/types/currency.h"
+#include "core/types/datetime.h"
 #include "print/HX_U_DM_REP.h"
 
 #include <QtCore/QString>
@@ -50,6 +52,11 @@ void PridejOkraje(TStranka &strana, qint32 levy, qint32 horni);
 /// Runs the prepared report: the preview, or a print without a dialog of `kopie` copies on the default
 /// printer (`naVychozi`) or on `zvolena`.
 void SpustReport(bool nahled, bool naVychozi, const QString &zvolena, qint32 kopie);
+
+/// A database amount; null as zero.
+Currency Castka(const QVariant &v);
+/// A database date and time; null as zero.
+TDateTime Datum(const QVariant &v);
 
 /// Text helpers of the printouts' calculated fields.
 QString Text(const TDatasetSestavy &d, const char *pole);
