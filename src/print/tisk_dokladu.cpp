@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/Parametry.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
@@ -101,6 +102,17 @@ void SpustReport(bool nahled, bool naVychozi, const QString &zvolena, qint32 kop
     HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
   else
     HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, kopie, naVychozi ? ZjistiVychoziTiskarnu() : zvolena);
+}
+
+void NastavPoskytovatele() {
+  const TRec_Parametry *p = HX_F_DM && HX_F_DM->Akt_Parametry ? &HX_F_DM->Akt_Parametry->Rec_Parametry : nullptr;
+  QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
+  v.insert(QStringLiteral("PoskytNaz1"), p ? p->nazev : QString());
+  v.insert(QStringLiteral("PoskytNaz2"), p ? p->doplnujiciNazev : QString());
+  v.insert(QStringLiteral("PoskytUlice"), p ? p->ulice : QString());
+  v.insert(QStringLiteral("PoskytObec"), p ? p->obec : QString());
+  v.insert(QStringLiteral("PoskytPsc"), p ? p->psc : QString());
+  v.insert(QStringLiteral("PoskytStat"), p ? p->stat : QString());
 }
 
 Currency Castka(const QVariant &v) {

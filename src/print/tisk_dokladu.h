@@ -53,6 +53,10 @@ void PridejOkraje(TStranka &strana, qint32 levy, qint32 horni);
 /// printer (`naVychozi`) or on `zvolena`.
 void SpustReport(bool nahled, bool naVychozi, const QString &zvolena, qint32 kopie);
 
+/// Sets the report variables of the practice as provider: PoskytNaz1, PoskytNaz2, PoskytUlice,
+/// PoskytObec, PoskytPsc, PoskytStat.
+void NastavPoskytovatele();
+
 /// A database amount; null as zero.
 Currency Castka(const QVariant &v);
 /// A database date and time; null as zero.
