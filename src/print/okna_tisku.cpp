@@ -8,6 +8,7 @@
 #include "print/HX_U_FastRep03.h"
 #include "print/HX_U_FastRep04.h"
 #include "print/HX_U_REP01.h"
+#include "print/HX_U_REP119.h"
 #include "print/HX_U_REP81.h"
 #include "print/HX_U_SABLONY01.h"
 #include "print/katalog_sablon.h"
@@ -35,6 +36,7 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_REP105());
   k.zapis(Zapis_HX_F_REP109());
   k.zapis(Zapis_HX_F_REP117());
+  k.zapis(Zapis_HX_F_REP119());
   k.zapis(Zapis_HX_F_REP121());
   k.zapis(Zapis_HX_F_SABLONY01(), [](const QString &) {
     Vytvor_HX_F_SABLONY01();
