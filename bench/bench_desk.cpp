@@ -121,13 +121,18 @@ void BM_DeskSearchKeystrokeAgainstBareQuery(benchmark::State &state) {
           o->HledaniPacienta();
         },
         [&] {
+          // The same rows in the same order and number as the window lists them, from the table by its index.
           const bool rc = text.at(0).isDigit();
+          const QString poradi = o->Trideni == hx::registr::TrideniRC ? QStringLiteral(" order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
+                                                                       : QStringLiteral(" order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id");
+          const QString limit = o->HX_F_DESK02_Filtr.OmezenyPocetVet
+                                    ? QStringLiteral(" limit %1").arg(o->HX_F_DESK02_Filtr.PocetVet)
+                                    : QString();
           QSqlQuery q = hx::data::spust(
               g_dm->ADO_Spojeni(),
-              rc ? QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.rodCis like ? "
-                                  "order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
-                 : QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.hledani like ? "
-                                  "order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id"),
+              (rc ? QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.rodCis like ?")
+                  : QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.hledani like ?")) +
+                  poradi + limit,
               {rc ? text + QLatin1Char('%') : QLatin1Char('%') + text.toLower() + QLatin1Char('%')});
           while (q.next()) {
           }
