@@ -26,6 +26,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -148,6 +149,7 @@ TOknoTextu::TOknoTextu(const TPopisOknaTextu &popis, QWidget *parent)
   G_Prehled->setModel(m_model);
   for (int i = 0; i < popis.sloupce.size(); ++i)
     G_Prehled->NastavViditelnostSloupce(i, popis.sloupce.at(i).viditelny);
+  G_Prehled->horizontalHeader()->setStretchLastSection(true);
   G_Prehled->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(G_Prehled, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &p) { PM_Prehled->popup(G_Prehled->viewport()->mapToGlobal(p)); });
@@ -177,8 +179,11 @@ TOknoTextu::TOknoTextu(const TPopisOknaTextu &popis, QWidget *parent)
   CB_Pracoviste->setObjectName(QStringLiteral("CB_Pracoviste"));
   CB_Uzivatel = new QComboBox(pravy);
   CB_Uzivatel->setObjectName(QStringLiteral("CB_Uzivatel"));
+  for (QComboBox *c : {CB_Pracoviste, CB_Uzivatel})
+    c->setMinimumWidth(260);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 3);
+  split->setSizes({380, 620});
 
   TB_Uprava = new QToolBar(this);
   TB_Uprava->setObjectName(QStringLiteral("TB_Uprava"));
