@@ -185,7 +185,7 @@ const RadekMenu kMenu[] = {
     {C, "Act_CisOpravneni", "Oprávnění", "Číselník oprávnění", "", "HX_F_CISOPR01", ""},
     {C, "Act_CisSkupinyOpravneni", "Skupiny oprávnění", "Číselník skupin oprávnění", "", "HX_F_CISSKOPR01", ""},
     {C, "Act_CisUzivatele", "Uživatelé", "Číselník uživatelů", "", "HX_F_UZI01", ""},
-    {C, "Act_CisCertifikaty", "Certifikáty", "Číselnák certifikátů", "", "HX_F_CISCER01", ""},
+    {C, "Act_CisCertifikaty", "Certifikáty", "Číselník certifikátů", "", "HX_F_CISCER01", ""},
     {C, "-", "", "", "", "", ""},
     {C, "Act_CisOrd", "Ordinace", "Číselník ordinací", "", "HX_F_ORD01", ""},
     {C, "Act_CisCekarny", "Čekárny", "Číselník čekáren", "", "HX_F_CEK01", ""},

@@ -1,6 +1,7 @@
 // The organisation parameters dialog: its pages, the masks, the service actions, the save of the parameters.
 #include "codebooks/practice/HX_U_PAR01.h"
 
+#include "codebooks/practice/detail_ciselniku.h"
 #include "codebooks/practice/parametry_organizace.h"
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -10,6 +11,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -120,8 +122,11 @@ void THX_F_PAR01::vytvor() {
     connect(b, &QPushButton::clicked, this, [e] {
       if (e->text().isEmpty())
         return;
-      if (const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu)
-        z(e->text());
+      const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu;
+      if (z && !z(e->text()))
+        hx::ui::zobrazZpravu(e->window(), {QMessageBox::Warning, QStringLiteral("Informace o certifikátu"),
+                                           QStringLiteral("!!! POZOR - Certifikát SN - ") + e->text() +
+                                               QStringLiteral(" nebyl nalezen !!!")});
     });
     auto *radek = new QHBoxLayout;
     radek->addWidget(e);
@@ -397,6 +402,7 @@ void THX_F_PAR01::ZmenaParametru() {
   if (!HX_F_DM || !HX_F_DM->Akt_Parametry)
     return;
   napln(HX_F_DM->Akt_Parametry->Rec_Parametry);
+  VelikostPodleObsahu(this);
   ShowModal();
 }
 

@@ -224,6 +224,11 @@ void TDetailCiselniku::nastavRezim() {
     e->setReadOnly(jeOprava() && !m_kodEditovatelny);
 }
 
+void VelikostPodleObsahu(QWidget *okno) {
+  if (!okno->testAttribute(Qt::WA_Resized))
+    okno->resize(okno->sizeHint());
+}
+
 bool TDetailCiselniku::otevri(TTypOperace operace, const QVariant &klic) {
   const TTypOpravneni pravo = operace == OperaceOprava    ? OpravneniAktualizace
                               : operace == OperaceNovy    ? OpravneniNovy
@@ -235,6 +240,7 @@ bool TDetailCiselniku::otevri(TTypOperace operace, const QVariant &klic) {
   m_klic = klic;
   VysledekFormular = false;
   nastavRezim();
+  VelikostPodleObsahu(this);
   ShowModal();
   return VysledekFormular;
 }

@@ -31,6 +31,9 @@ class THX_F_Ciselnik;
 
 namespace hx::ciselniky {
 
+/// A dialog the user never sized opens at the size its content asks for.
+void VelikostPodleObsahu(QWidget *okno);
+
 /// What a detail says of itself.
 struct TPopisDetailu {
   QString nazev;          ///< "HX_F_VAR03"

@@ -114,6 +114,7 @@ TEST_F(Lekari, NewDoctorStartsAsACopyAndTheRegistratorAndWorkloadAreStored) {
   ASSERT_EQ(s->Radky().pocet(), 1);
   bool kopie = false;
   poOtevreni<THX_F_LEK03>(HX_F_LEK03, [&kopie](THX_F_LEK03 *d) {
+    EXPECT_GE(d->height(), d->sizeHint().height()) << "a dialog never sized opens at its content's size";
     kopie = d->E_Kod->text() == "11111111" && d->E_Naz->text() == "Zařízení" && d->E_PlatnostOd->Datum() == TDateTime::today() &&
             d->E_PlatnostDo->Datum().isOpenEnd();
     d->Act_Ulozit->trigger();
