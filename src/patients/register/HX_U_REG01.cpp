@@ -398,36 +398,8 @@ void THX_F_REG01::doplneni() {
 }
 
 bool THX_F_REG01::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == E_Vyber && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    const int klavesa = k->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
-      if (m_model->rowCount() > 0) {
-        G_Kartoteka->setFocus();
-        PredejKlavesu(G_Kartoteka, klavesa);
-      }
-      return true;
-    }
-    if (klavesa == Qt::Key_Escape) {
-      G_Kartoteka->setFocus();
-      return true;
-    }
-    // Only a typed search character asks for completion; deleting never does.
-    const QString znak = k->text();
-    RefreshKartoteka = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
-  } else if (watched == G_Kartoteka && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Act_Kartoteka_Karta->trigger();
-      return true;
-    }
-    const QString znak = k->text();
-    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      E_Vyber->setFocus();
-      PredejZnak(E_Vyber, znak.at(0));
-      return true;
-    }
-  }
+  if (event->type() == QEvent::KeyPress && m_seznam.klavesa(watched, static_cast<QKeyEvent *>(event), Act_Kartoteka_Karta, RefreshKartoteka))
+    return true;
   return TVkForm::eventFilter(watched, event);
 }
 

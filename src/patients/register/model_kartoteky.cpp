@@ -2,9 +2,13 @@
 #include "patients/register/model_kartoteky.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/common/HX_U_FCE_System.h"
+#include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/session/okna_spravy.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <QtWidgets/QHBoxLayout>
@@ -102,6 +106,40 @@ void SeznamKartoteky::dopln(bool rodneCislo) const {
     E_Vyber->setText(kandidat);
     E_Vyber->setSelection(int(text.size()), int(kandidat.size() - text.size()));
   }
+}
+
+bool SeznamKartoteky::klavesa(QObject *watched, QKeyEvent *k, QAction *volba, bool &doplnit) const {
+  if (watched == E_Vyber) {
+    const int klavesa = k->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
+      if (model->rowCount() > 0) {
+        G_Kartoteka->setFocus();
+        PredejKlavesu(G_Kartoteka, klavesa);
+      }
+      return true;
+    }
+    if (klavesa == Qt::Key_Escape) {
+      G_Kartoteka->setFocus();
+      return true;
+    }
+    // Only a typed search character asks for completion; deleting never does.
+    const QString znak = k->text();
+    doplnit = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
+    return false;
+  }
+  if (watched != G_Kartoteka)
+    return false;
+  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    volba->trigger();
+    return true;
+  }
+  const QString znak = k->text();
+  if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    E_Vyber->setFocus();
+    PredejZnak(E_Vyber, znak.at(0));
+    return true;
+  }
+  return false;
 }
 
 TRec_Kartoteka PacientZRadku(const TRec_RadekKartoteky &r) {

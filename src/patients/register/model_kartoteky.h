@@ -9,6 +9,8 @@
 
 #include <QtCore/QAbstractTableModel>
 
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QVBoxLayout;
@@ -108,6 +110,10 @@ struct SeznamKartoteky {
   /// Completes the typed text in the box from the current row (the birth number, or surname and first name) with
   /// the added part selected; an empty list beeps.
   void dopln(bool rodneCislo) const;
+  /// The keys of the box and the grid: Enter, Up and Down in the box go on to a grid with rows, Esc in the box goes
+  /// to the grid; Enter in the grid runs `volba`; a search character typed in the grid goes on to the box. True when
+  /// the key was taken; a key typed in the box sets `doplnit` to whether it asks for completion.
+  bool klavesa(QObject *watched, QKeyEvent *k, QAction *volba, bool &doplnit) const;
 };
 /// Adds the panel "Zadejte příjmení a jméno nebo rodné číslo:" with its search box and row count, and the grid
 /// over a new model with the columns shown by default, to the window's layout; the window filters the events of
