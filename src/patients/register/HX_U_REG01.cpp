@@ -48,30 +48,6 @@ namespace {
 const QString kFormular = QStringLiteral("HX_F_REG01");
 const QString kTitulek = QStringLiteral("Kartotéka pacientů");
 
-bool jenCislice(const QString &text) {
-  for (QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-      return false;
-  return true;
-}
-
-bool ctiBool(const QString &nazev) {
-  TRec_Params p{kFormular, nazev, {}};
-  if (!NactiParametr(p))
-    return false;
-  const QString t = p.paramValue.trimmed();
-  bool cislo = false;
-  const int n = t.toInt(&cislo);
-  if (cislo)
-    return n != 0;
-  return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-void ulozBool(const QString &nazev, bool hodnota) {
-  UlozParametr(TRec_Params{kFormular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
-}
-
-
 } // namespace
 
 QAction *THX_F_REG01::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
@@ -212,10 +188,7 @@ THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
   NactiPoziciOkna(this, false);
   NactiNastaveniGridu(this, G_Kartoteka);
   opravPoradiSloupcu();
-  TRec_Params p{kFormular, QStringLiteral("trideni"), {}};
-  Trideni = !NactiParametr(p) ? TrideniPriJm : p.paramValue == QLatin1String("2") ? TrideniPriJm : TrideniRC;
-  HledatDleOsLekare = ctiBool(QStringLiteral("hledatDleOsLekare"));
-  HledatDleTelefonu = ctiBool(QStringLiteral("hledatDleTelefonu"));
+  NactiParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   Act_Kartoteka_HledatDleOsLekare->setChecked(HledatDleOsLekare);
   Act_Kartoteka_HledatDleTelefonu->setChecked(HledatDleTelefonu);
   ZobrazTrideni();
@@ -225,9 +198,7 @@ THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
 THX_F_REG01::~THX_F_REG01() {
   UlozPoziciOkna(this, false);
   UlozNastaveniGridu(this, G_Kartoteka);
-  UlozParametr(TRec_Params{kFormular, QStringLiteral("trideni"), Trideni == TrideniRC ? QStringLiteral("1") : QStringLiteral("2")});
-  ulozBool(QStringLiteral("hledatDleOsLekare"), HledatDleOsLekare);
-  ulozBool(QStringLiteral("hledatDleTelefonu"), HledatDleTelefonu);
+  UlozParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   HX_F_REG01_Filtr.UlozParametry(kFormular);
   pujcTlacitka(false);
   if (HX_F_DM) {
@@ -376,14 +347,7 @@ void THX_F_REG01::NastavTrideni(TTrideni trideni) {
 }
 
 void THX_F_REG01::Hledej() {
-  const QString text = E_Vyber->text();
-  if (jenCislice(text)) {
-    TypFiltr = TypFiltrRC;
-    FiltrRC = text;
-  } else {
-    TypFiltr = TypFiltrPriJm;
-    FiltrPriJm = text;
-  }
+  UrciHledani(E_Vyber->text(), TypFiltr, FiltrRC, FiltrPriJm);
   KartotekaShow(0);
   doplneni();
 }

@@ -2,12 +2,15 @@
 #include "patients/register/model_kartoteky.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/parametry_formularu.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
+
+#include <algorithm>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
@@ -140,6 +143,43 @@ bool SeznamKartoteky::klavesa(QObject *watched, QKeyEvent *k, QAction *volba, bo
     return true;
   }
   return false;
+}
+
+namespace {
+
+bool ctiBool(const QString &formular, const QString &nazev) {
+  TRec_Params p{formular, nazev, {}};
+  if (!NactiParametr(p))
+    return false;
+  const QString t = p.paramValue.trimmed();
+  bool cislo = false;
+  const int n = t.toInt(&cislo);
+  return cislo ? n != 0 : t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+void ulozBool(const QString &formular, const QString &nazev, bool hodnota) {
+  UlozParametr(TRec_Params{formular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
+}
+
+} // namespace
+
+void UrciHledani(const QString &text, TTypFiltr &typ, QString &filtrRC, QString &filtrPriJm) {
+  const bool cislice = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+  typ = cislice ? TypFiltrRC : TypFiltrPriJm;
+  (cislice ? filtrRC : filtrPriJm) = text;
+}
+
+void NactiParametryKartoteky(const QString &formular, TTrideni &trideni, bool &dleOsLekare, bool &dleTelefonu) {
+  TRec_Params p{formular, QStringLiteral("trideni"), {}};
+  trideni = !NactiParametr(p) ? TrideniPriJm : p.paramValue == QLatin1String("2") ? TrideniPriJm : TrideniRC;
+  dleOsLekare = ctiBool(formular, QStringLiteral("hledatDleOsLekare"));
+  dleTelefonu = ctiBool(formular, QStringLiteral("hledatDleTelefonu"));
+}
+
+void UlozParametryKartoteky(const QString &formular, TTrideni trideni, bool dleOsLekare, bool dleTelefonu) {
+  UlozParametr(TRec_Params{formular, QStringLiteral("trideni"), trideni == TrideniRC ? QStringLiteral("1") : QStringLiteral("2")});
+  ulozBool(formular, QStringLiteral("hledatDleOsLekare"), dleOsLekare);
+  ulozBool(formular, QStringLiteral("hledatDleTelefonu"), dleTelefonu);
 }
 
 TRec_Kartoteka PacientZRadku(const TRec_RadekKartoteky &r) {

@@ -120,6 +120,15 @@ struct SeznamKartoteky {
 /// the box and the grid and opens the popup menu.
 SeznamKartoteky VytvorSeznamKartoteky(QWidget *okno, QVBoxLayout *layout, QMenu *popup);
 
+/// The kind of a typed search text: digits only (or nothing) search birth numbers, anything else names; the text
+/// becomes that kind's last text.
+void UrciHledani(const QString &text, TTypFiltr &typ, QString &filtrRC, QString &filtrPriJm);
+
+/// The list's order and its two search switches, kept per user under the window's name ("trideni": "1" birth-number
+/// order, "2" name order, missing: name order; the switches as Boolean texts, missing: off).
+void NactiParametryKartoteky(const QString &formular, TTrideni &trideni, bool &dleOsLekare, bool &dleTelefonu);
+void UlozParametryKartoteky(const QString &formular, TTrideni trideni, bool dleOsLekare, bool dleTelefonu);
+
 /// The patient of a list row: the columns the list carries, the rest empty.
 TRec_Kartoteka PacientZRadku(const TRec_RadekKartoteky &r);
 
