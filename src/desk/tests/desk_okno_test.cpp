@@ -1,6 +1,6 @@
 // The desk driven by its controls: a patient opened from the search, pages switched, a close vetoed by a page with
-// typed work and then done, the menu of the current page, pages not built, what closing does to the patient, and the workplace
-// change under an open patient.
+// typed work and then done, the menu of the current page, pages not built, what closing does to the patient, and
+// the workplace change under an open patient.
 #include "desk_fixture.h"
 
 #include "desk/HX_U_DESK01G.h"
