@@ -20,7 +20,7 @@ TSpojeniTisku::TSpojeniTisku(const QStringList &komponenty) : m_komponenty(kompo
   if (!m_spojeni)
     throw EHX_Databaze(QStringLiteral("Spojení s databází pro tisk nelze otevřít."));
   for (const QString &k : m_komponenty)
-    (*this)[k].Connection = m_spojeni->nazev();
+    (*this)[k].Connection = m_spojeni->db().connectionName();
   HX_F_DM->TransakceBeginForm(*m_spojeni);
   m_transakce = true;
 }
