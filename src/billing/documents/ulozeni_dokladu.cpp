@@ -150,7 +150,36 @@ bool DalsiVolneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rad
   return registr::DalsiCisloDokladu(db, rok, rada, cislo);
 }
 
-VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada) {
+namespace {
+
+/// The save inside the transaction of a held header lock: a failed save goes back to where it began and the lock
+/// stays for the user's next attempt.
+class BodUlozeni {
+public:
+  explicit BodUlozeni(const QSqlDatabase &db) : m_db(db) { spust(m_db, QStringLiteral("savepoint ulozeni_dokladu")); }
+  ~BodUlozeni() {
+    if (!m_aktivni)
+      return;
+    try {
+      spust(m_db, QStringLiteral("rollback to savepoint ulozeni_dokladu"));
+    } catch (const EHX_Databaze &) {
+      // The connection is gone; the transaction with it.
+    }
+  }
+  void potvrd() {
+    spust(m_db, QStringLiteral("release savepoint ulozeni_dokladu"));
+    m_aktivni = false;
+  }
+
+private:
+  QSqlDatabase m_db;
+  bool m_aktivni = true;
+};
+
+} // namespace
+
+VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada,
+                           hx::data::ZamekRadku *zamek) {
   VysledekUlozeni v;
   TRec_PojDoklady &h = d.hlavicka;
   const QString t = h.typdok;
@@ -183,7 +212,13 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     h.mesic = qint8(max.toDate().month());
   }
   try {
-    hx::data::Transakce tx(db);
+    const bool podZamkem = zamek && zamek->aktivni();
+    std::optional<hx::data::Transakce> tx;
+    std::optional<BodUlozeni> bod;
+    if (podZamkem)
+      bod.emplace(db);
+    else
+      tx.emplace(db);
     if (!p.novy)
       smazPodHlavickou(db, ulozena);
     if (p.novy || h.rok != ulozena.rok) {
@@ -346,7 +381,12 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     if (p.preuctovaniDokladu)
       spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
             {p.puvodni.rok, p.puvodni.ldoklpo});
-    tx.commit();
+    if (podZamkem) {
+      bod->potvrd();
+      zamek->potvrd();
+    } else {
+      tx->commit();
+    }
   } catch (const EHX_Databaze &e) {
     h = ulozena;
     v.chyba = ChybaUlozeni::Databaze;
@@ -366,7 +406,13 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
   return v;
 }
 
-void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &h) {
+void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku *zamek) {
+  if (zamek && zamek->aktivni()) {
+    smazPodHlavickou(db, h);
+    spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});
+    zamek->potvrd();
+    return;
+  }
   hx::data::Transakce tx(db);
   smazPodHlavickou(db, h);
   spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});

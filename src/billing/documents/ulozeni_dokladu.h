@@ -5,6 +5,7 @@
 
 #include "billing/documents/model_dokladu.h"
 
+#include "core/data/HX_U_DM.h"
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
 
@@ -39,8 +40,10 @@ QString textCiselneRady();
 /// drug lines form one drug document per `dokl`, each numbered the same way. Everything runs in one transaction
 /// on `db` (which holds the header's row lock of the change, if any); on failure nothing is written and the
 /// document keeps its lines. On success the header records hold what was written (new `id`, number, dates).
+/// With the header's row lock held in `zamek` (on `db`), the save runs in the lock's transaction and commits it;
+/// a failed save leaves the lock held.
 VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &doklad, const PriznakyUlozeni &priznaky,
-                           const TRec_CisRada &rada);
+                           const TRec_CisRada &rada, hx::data::ZamekRadku *zamek = nullptr);
 
 /// The stored document of (`rok`, `dokl`) with its extension, diagnoses, compensation codes and lines into the
 /// document (whose tables are bound by `tabulky`); false when there is no such header. With `kopie` every line
@@ -48,8 +51,9 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &doklad, const
 bool NactiDoklad(const QSqlDatabase &db, qint16 rok, qint32 dokl, const TTabulkyEditoru &tabulky, TDokladEditoru &doklad,
                  bool kopie = false);
 
-/// Deletes a stored document with all its rows (inside the transaction open on `db`, or one of its own).
-void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka);
+/// Deletes a stored document with all its rows, in the transaction of the held lock (committed) or in one of its
+/// own; server errors are thrown.
+void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, hx::data::ZamekRadku *zamek = nullptr);
 
 /// The patient's insurance on that day; false when he has none.
 bool PojisteniPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime den, TRec_KartotekaPojisteni &pojisteni);
