@@ -582,39 +582,6 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ
   return r;
 }
 
-bool THX_F_DOKPOJ01::zahajZmenu() {
-  if (m_zmena)
-    return true;
-  const TRec_PojDoklady &h = m_doklad.hlavicka;
-  if (h.davka != 0) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna uzavřeného dokladu"),
-                                QStringLiteral("Doklad je již uzavřen, nelze provádět žádné jeho změny!")});
-    return false;
-  }
-  if (h.neplatny) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna neplatného dokladu"),
-                                QStringLiteral("Doklad je neplatný, nelze provádět žádné jeho změny!")});
-    return false;
-  }
-  try {
-    QSqlRecord r;
-    const QSqlDatabase db = ADO_SpojeniUpdate.db();
-    const QString id = h.id.toString(QUuid::WithoutBraces);
-    if (!Q_Doklady_Update->zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); })) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna dokladu"),
-                                  QStringLiteral("Doklad právě upravuje jiný uživatel nebo byl mezitím smazán, "
-                                                 "nelze provádět jeho změny!")});
-      return false;
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Změna dokladu"), e.zprava()});
-    return false;
-  }
-  Pre_Rec_PojDoklady = h;
-  m_zmena = true;
-  return true;
-}
-
 void THX_F_DOKPOJ01::ukonciZmenu() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();

@@ -63,6 +63,8 @@ public:
   /// A re-billing copy of the billed document; false with the refusal shown.
   bool PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady);
   bool PreuctovaniRadku();
+  /// Cancels the stored document shown: the delete right of the documents, the edit guard, the question.
+  bool ZruseniDokladu();
   /// Header edit of the document shown.
   bool OpravaZahlavi();
   void ZpetZahlavi();
