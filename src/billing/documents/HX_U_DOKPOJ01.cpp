@@ -18,15 +18,9 @@
 
 using namespace hx::doklady;
 
-namespace {
+using Pole = THX_F_DOKPOJ01::Pole;
 
-/// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
-struct Pole {
-  const char *prefix;
-  const char *popisek;
-  const char *pole;
-  QStringList typy; ///< empty: every type
-};
+namespace {
 
 const QList<Pole> &poleZahlavi() {
   static const QList<Pole> p = {
@@ -290,34 +284,40 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   hlavni->addWidget(PC_Radky, 1);
 }
 
-QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  auto *g = new QGridLayout(p);
+int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
+  auto *g = new QGridLayout(panel);
   g->setContentsMargins(4, 2, 4, 2);
   int n = 0;
-  for (const Pole &d : poleZahlavi()) {
+  for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
-    auto *e = new TVkEdit(p);
+    auto *e = new TVkEdit(panel);
     e->setObjectName(QString::fromLatin1(d.prefix) + t);
     e->setCteni(true);
-    auto *l = new QLabel(QString::fromUtf8(d.popisek), p);
+    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
     l->setBuddy(e);
-    g->addWidget(l, n / 6, (n % 6) * 2);
-    g->addWidget(e, n / 6, (n % 6) * 2 + 1);
+    g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
+    g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
     m_pole.insert(e->objectName(), e);
     ++n;
   }
+  m_panely.insert(panel->objectName(), panel);
+  return n / sloupcu + 1;
+}
+
+QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
+  auto *p = new QWidget(this);
+  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
+  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
   auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, n / 6 + 1, 10);
-  g->addWidget(zpet, n / 6 + 1, 11);
-  m_panely.insert(p->objectName(), p);
+  g->addWidget(ulozit, radek, 10);
+  g->addWidget(zpet, radek, 11);
   return p;
 }
 
@@ -326,21 +326,7 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
   const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
   p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
                                                                        : QStringLiteral("P_VykonyPolozka")) + t);
-  auto *g = new QGridLayout(p);
-  g->setContentsMargins(2, 2, 2, 2);
-  int n = 0;
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, t))
-      continue;
-    auto *e = new TVkEdit(p);
-    e->setObjectName(QString::fromLatin1(d.prefix) + t);
-    e->setCteni(true);
-    g->addWidget(new QLabel(QString::fromUtf8(d.popisek), p), n / 8, (n % 8) * 2);
-    g->addWidget(e, n / 8, (n % 8) * 2 + 1);
-    m_pole.insert(e->objectName(), e);
-    ++n;
-  }
-  m_panely.insert(p->objectName(), p);
+  pridejPole(p, poleRadku(), t, 8);
   return p;
 }
 

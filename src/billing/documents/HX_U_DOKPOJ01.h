@@ -106,8 +106,18 @@ public:
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
 
+  /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
+  struct Pole {
+    const char *prefix;
+    const char *popisek;
+    const char *pole;
+    QStringList typy; ///< empty: every type
+  };
+
 private:
   void vytvorPanely();
+  /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
+  int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
   TVkEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
