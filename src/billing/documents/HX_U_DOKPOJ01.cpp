@@ -1,6 +1,7 @@
 // The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
+#include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
@@ -1009,8 +1010,16 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
   NastavDostupnostFunkci();
 }
 
+bool THX_F_DOKPOJ01::smiPreuctovat() {
+  if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK_Preuctovani")).a)
+    return true;
+  const QString okno = m_parentForm ? m_parentForm->windowTitle() : QString();
+  HX_F_DMOPR->ZobrazChybuOpravneni(okno + QStringLiteral(" - přeúčtování dokladu"));
+  return false;
+}
+
 bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
-  if (m_zmena || Rec_PojDoklady.id.isNull())
+  if (m_zmena || Rec_PojDoklady.id.isNull() || !smiPreuctovat())
     return false;
   if (m_typ != Rec_PojDoklady.typdok)
     SkryjPanelyTypu();
@@ -1048,7 +1057,7 @@ bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
 }
 
 bool THX_F_DOKPOJ01::PreuctovaniRadku() {
-  if (m_zmena || m_doklad.hlavicka.id.isNull())
+  if (m_zmena || m_doklad.hlavicka.id.isNull() || !smiPreuctovat())
     return false;
   PriznakyUlozeni p;
   ChybaPreuctovani c = ChybaPreuctovani::Zadna;

@@ -131,6 +131,8 @@ private:
   void prectiZahlavi();
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
+  /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
+  bool smiPreuctovat();
   /// Ends the change: flags cleared, browse mode, the header row released.
   void ukonciZmenu();
   /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.

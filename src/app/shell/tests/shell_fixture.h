@@ -10,6 +10,7 @@
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
@@ -84,6 +85,7 @@ protected:
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
+    hx::doklady::RegistrujOknaDokladu();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
