@@ -298,6 +298,8 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
     }
   }
   m_model->nastav(radky);
+  // Every column as wide as its caption or its widest value, so that the list shows them all in its panel.
+  G_Doklady->resizeColumnsToContents();
   int radek = -1;
   for (int i = 0; i < radky.size() && !doklad.id.isNull(); ++i)
     if (radky.at(i).id == doklad.id)
