@@ -1,7 +1,11 @@
 // The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
+#include "billing/documents/HX_U_DESK142.h"
+
+#include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
@@ -232,6 +236,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        [this] { UlozeniDokladu(); });
   akce(Act_Pojistovna_ZpetDok, "Act_Pojistovna_ZpetDok", QStringLiteral("Zpět doklad"), QKeySequence(Qt::CTRL | Qt::Key_Z),
        [this] { ZpetDoklad(); });
+  akce(Act_Pojistovna_Nahrady, "Act_Pojistovna_Nahrady", QStringLiteral("Náhrady"), {}, [this] { NastavNahrady(); });
   akce(Act_Pojistovna_PreuctovaniDok, "Act_Pojistovna_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"), {},
        [this] { PreuctovaniDoklad(m_doklad.hlavicka); });
   akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
@@ -479,6 +484,8 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
   Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
   Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
+  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
+                                     typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
@@ -1008,6 +1015,19 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
   m_doklad = {};
   SkryjPanelyTypu();
   NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::NastavNahrady() {
+  if (m_rezim != RezimUpravaZahlaviDokladu)
+    return;
+  const THX_F_Ciselnik *c =
+      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
+  THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
+  QStringList nahrady = m_doklad.nahrady;
+  if (okno.NastavNahrady(5, nahrady)) {
+    m_doklad.nahrady = nahrady;
+    nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
+  }
 }
 
 bool THX_F_DOKPOJ01::smiPreuctovat() {

@@ -65,6 +65,8 @@ public:
   bool PreuctovaniRadku();
   /// Header edit of the document shown.
   bool OpravaZahlavi();
+  /// The document's compensation codes through the picker (header edit).
+  void NastavNahrady();
   void ZpetZahlavi();
   void NovyVykon_(bool prevzit);
   bool OpravaVykonu();
@@ -93,6 +95,7 @@ public:
   QAction *Act_Pojistovna_OpravaZahlavi = nullptr;
   QAction *Act_Pojistovna_UlozeniDok = nullptr;
   QAction *Act_Pojistovna_ZpetDok = nullptr;
+  QAction *Act_Pojistovna_Nahrady = nullptr;
   QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
   QAction *Act_Pojistovna_PreuctovaniRad = nullptr;
   QAction *Act_Pojistovna_Prepnout_VykonyLeciva = nullptr;
