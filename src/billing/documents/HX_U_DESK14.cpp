@@ -1,7 +1,11 @@
 // The desk's insurer documents page: the list of the patient's document chains and the hosted editor.
 #include "billing/documents/HX_U_DESK14.h"
 
+#include "billing/documents/presun_dokladu.h"
+
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK02.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -180,6 +184,26 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
       akce(QStringLiteral("Act_Pojistovna_ZneplatneniDok"), QStringLiteral("Zneplatnění dokladu"), [this] { ZneplatneniDokladu(); });
   Act_Pojistovna_PreuctovaniDok =
       akce(QStringLiteral("Act_Pojistovna_PreuctovaniDok"), QStringLiteral("Přeúčtování dokladu"), [this] { PreuctovaniDokladu(); });
+  Act_Pojistovna_PresunDok_Pac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Pac"), QStringLiteral("Jinému pacientovi"), [this] {
+    TRec_Kartoteka cil{};
+    bool dotaz = true;
+    hx::ui::informace(this, QStringLiteral("Výběr pacienta"),
+                      QStringLiteral("V přehledu pacientů vyhledejte pacienta kterému má být doklad přesunut."));
+    Vytvor_HX_F_DESK02();
+    const bool vybrano = HX_F_DESK02 && HX_F_DESK02->VyhledaniKartotekaModal(cil, dotaz);
+    Uvolni_HX_F_DESK02();
+    if (vybrano)
+      PresunDokladPac(cil);
+  });
+  Act_Pojistovna_PresunDok_Prac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Prac"), QStringLiteral("Na jiné pracoviště"), [this] {
+    hx::ui::informace(this, QStringLiteral("Výběr pracoviště"),
+                      QStringLiteral("V přehledu pracovišť vyhledejte pracoviště na které má být doklad přesunut."));
+    TRec_CisPrac prac{};
+    if (hx::ciselniky::VyberCisPrac(prac))
+      PresunDokladPrac(prac);
+  });
+  Act_Pojistovna_AktualizacePoj =
+      akce(QStringLiteral("Act_Pojistovna_AktualizacePoj"), QStringLiteral("Aktualizace pojištění"), [this] { AktualizacePojisteniDokladu(); });
   TB_NovyDoklad = new QToolButton(lista);
   TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
   TB_NovyDoklad->setText(QStringLiteral("Nový doklad"));
@@ -194,6 +218,10 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   PABar_Pojistovna->addAction(Act_Pojistovna_NovyDok);
   PABar_Pojistovna->addSeparator();
   PABar_Pojistovna->addAction(Act_Pojistovna_PreuctovaniDok);
+  PABar_Pojistovna->addAction(Act_Pojistovna_AktualizacePoj);
+  QMenu *presun = PABar_Pojistovna->addMenu(QStringLiteral("Přesun dokladu"));
+  presun->addAction(Act_Pojistovna_PresunDok_Pac);
+  presun->addAction(Act_Pojistovna_PresunDok_Prac);
   PABar_Pojistovna->addSeparator();
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_UlozeniDok);
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_ZpetDok);
@@ -352,6 +380,8 @@ void THX_F_DESK14::UmozniZakazFunkce() {
     a->setEnabled(druhy);
   Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
   Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
+  for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj})
+    a->setEnabled(pacient && radek && !zmena);
   NastavAktRezim();
 }
 
@@ -390,5 +420,67 @@ void THX_F_DESK14::ZneplatneniDokladu() {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
     }
   }
+  ZobrazDoklady(d);
+}
+
+namespace {
+
+/// A refused or failed move: the operation's box; true when the chain was changed.
+bool provedPresun(QWidget *okno, const QString &titulek, const QString &textChyby, const QString &neprovedeno,
+                  const std::function<ChybaPresunu()> &presun) {
+  try {
+    const ChybaPresunu c = presun();
+    if (c == ChybaPresunu::Zadna)
+      return true;
+    hx::ui::zobrazZpravu(okno, {QMessageBox::Warning, titulek, textChybyPresunu(c)});
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, titulek, textChyby + e.zprava() + QStringLiteral("\n\n") + neprovedeno});
+  }
+  return false;
+}
+
+} // namespace
+
+void THX_F_DESK14::PresunDokladPac(const TRec_Kartoteka &cil) {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  QString pacient = QStringList{cil.jmeno, cil.prijmeni}.join(QLatin1Char(' ')).trimmed();
+  if (!cil.rodCis.isEmpty())
+    pacient += QStringLiteral(" (Rod. čís.: ") + cil.rodCis + QLatin1Char(')');
+  const QString titulek = QStringLiteral("Přesun dokladu jinému pacientovi");
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                  QStringLiteral("Opravdu si přejete přesunout vybraný doklad vybranému pacientovi?") +
+                                      (pacient.isEmpty() ? QString() : QStringLiteral("\n\nPacient: ") + pacient),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return;
+  if (provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu jinému pacientovi došlo k chybě!\n"),
+                   QStringLiteral("Doklad nebyl přesunut!"),
+                   [&] { return PresunDokladuPacientovi(ADO_Spojeni.db(), d, cil.id); }))
+    ZobrazDoklady({});
+}
+
+void THX_F_DESK14::PresunDokladPrac(const TRec_CisPrac &prac) {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  const QString titulek = QStringLiteral("Přesun dokladu na jiné pracoviště");
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                  QStringLiteral("Opravdu si přejete přesunout vybraný doklad na vybrané pracoviště?\n\nPracoviště: ") +
+                                      prac.naz,
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return;
+  provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu na jiné pracoviště došlo k chybě!\n"),
+               QStringLiteral("Doklad nebyl přesunut!"), [&] { return PresunDokladuNaPracoviste(ADO_Spojeni.db(), d, prac.kod); });
+  ZobrazDoklady(d);
+}
+
+void THX_F_DESK14::AktualizacePojisteniDokladu() {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  provedPresun(this, QStringLiteral("Aktualizace údajů o pojištění v dokladu"),
+               QStringLiteral("Při pokusu o aktualizaci údajů o pojištění v dokladu došlo k chybě!\n"),
+               QStringLiteral("Údaje o pojištění nebyly aktualizovány!"), [&] { return AktualizujPojisteniDokladu(ADO_Spojeni.db(), d); });
   ZobrazDoklady(d);
 }

@@ -6,6 +6,8 @@
 
 #include "desk/strany.h"
 
+#include "core/data/records_practice.h"
+
 #include <QtCore/QAbstractTableModel>
 
 class QLabel;
@@ -63,6 +65,10 @@ public:
   void NovyDoklad(const QString &typdok);
   void PreuctovaniDokladu();
   void ZneplatneniDokladu();
+  /// The current chain to the chosen patient, or workplace, after the user's confirmation.
+  void PresunDokladPac(const TRec_Kartoteka &cil);
+  void PresunDokladPrac(const TRec_CisPrac &prac);
+  void AktualizacePojisteniDokladu();
 
   THX_F_DOKPOJ01 *HX_FR_DOKPOJ01 = nullptr;
   TRec_PojDoklady Akt_Rec_PojDokladyVyk{};
@@ -74,6 +80,9 @@ public:
   QAction *Act_Pojistovna_NovyDok = nullptr;
   QAction *Act_Pojistovna_ZneplatneniDok = nullptr;
   QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
+  QAction *Act_Pojistovna_PresunDok_Pac = nullptr;
+  QAction *Act_Pojistovna_PresunDok_Prac = nullptr;
+  QAction *Act_Pojistovna_AktualizacePoj = nullptr;
   QHash<QString, QAction *> Act_Pojistovna_NovyDokTypu; ///< "01" -> `Act_Pojistovna_NovyDok01` ...
 
 private:

@@ -166,3 +166,24 @@ TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
   EXPECT_EQ(pocet("select count(*) from PojDoklady where dokl = 1001 and neplatny = 1"), 1);
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2) << "the list shows the copy";
 }
+
+TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
+  retezec("01", 1001, 2);
+  const qint32 cil = pacient(QStringLiteral("Malá"), QStringLiteral("Iva"), hx::registr::testing::rc("795802"), QStringLiteral("111"));
+  strana->AktualizaceKarty();
+  TRec_Kartoteka k{};
+  k.id = cil;
+  k.prijmeni = QStringLiteral("Malá");
+  k.jmeno = QStringLiteral("Iva");
+  strana->PresunDokladPac(k);
+  ASSERT_EQ(zpravy.size(), 2);
+  EXPECT_TRUE(zpravy.at(0).endsWith(QStringLiteral("Pacient: Iva Malá")));
+  EXPECT_EQ(zpravy.at(1), QStringLiteral("Pacient nemá nastavené pojištění pro dané období!"));
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ?", {pacId}), 1);
+
+  sql("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni) values (?, '2000-01-01', '7958021234', '207', '1')", {cil});
+  zpravy.clear();
+  strana->PresunDokladPac(k);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ? and kodpoj = '207'", {cil}), 1);
+  EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 0) << "the moved document leaves the list";
+}
