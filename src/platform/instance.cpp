@@ -4,11 +4,13 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
-#include <QtCore/QLockFile>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace hx::platform {
@@ -28,18 +30,22 @@ InstanceGuard::InstanceGuard(const QString &name, QObject *parent) : QObject(par
 InstanceGuard::~InstanceGuard() {
   if (m_server)
     m_server->close();
-  if (m_lock)
-    m_lock->unlock();
+  if (m_zamek >= 0)
+    ::close(m_zamek);
 }
 
 bool InstanceGuard::acquire() {
   if (m_held)
     return true;
   const QString folder = QDir::tempPath();
-  m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
-  m_lock->setStaleLockTime(0); // a copy that died leaves a stale file, which its process id gives away
-  if (!m_lock->tryLock(0)) {
-    m_lock.reset();
+  // A lock, not the file's content, marks the copy: nothing stale stays after a crash, and taking it
+  // writes nothing to the disk.
+  const QByteArray soubor = QFile::encodeName(folder + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+  m_zamek = ::open(soubor.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (m_zamek < 0 || ::flock(m_zamek, LOCK_EX | LOCK_NB) != 0) {
+    if (m_zamek >= 0)
+      ::close(m_zamek);
+    m_zamek = -1;
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (socket.waitForConnected(1000)) {

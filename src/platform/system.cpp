@@ -5,6 +5,7 @@
 #include <QtCore/QSysInfo>
 
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace hx::platform {
@@ -35,6 +36,12 @@ QString tempFolder() {
   while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
     path.chop(1);
   return path;
+}
+
+void nastavCasovePasmo() {
+  if (!qEnvironmentVariableIsSet("TZ"))
+    qputenv("TZ", ":/etc/localtime");
+  tzset();
 }
 
 } // namespace hx::platform

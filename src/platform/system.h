@@ -13,5 +13,9 @@ QString dnsHostName();
 QString osUserName();
 /// The folder for temporary files, without a trailing separator.
 QString tempFolder();
+/// Fixes the process's time zone once, at start. Without TZ the C library looks at the zone file
+/// again on every conversion of a local time; TZ naming that same file has it read once. A TZ that
+/// the user set stays as it is.
+void nastavCasovePasmo();
 
 } // namespace hx::platform

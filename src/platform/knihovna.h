@@ -1,0 +1,23 @@
+// Shared libraries that only some windows need, opened on their first use rather than with the program.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <initializer_list>
+
+namespace hx::platform {
+
+/// A symbol of a library and the function pointer it goes into.
+struct Symbol {
+  const char *nazev;
+  void **cil;
+};
+
+template <class F> Symbol symbol(const char *nazev, F &funkce) { return {nazev, reinterpret_cast<void **>(&funkce)}; }
+
+/// Opens the library of that name and major version and points every slot at its symbol, all of them
+/// or none; the library then stays for the life of the process. False, with the loader's reason in
+/// `chyba`, when the library or one of its symbols is missing.
+bool otevriKnihovnu(const QString &nazev, int verze, std::initializer_list<Symbol> symboly, QString *chyba = nullptr);
+
+} // namespace hx::platform
