@@ -72,8 +72,9 @@ void BM_PgDump(benchmark::State &state) {
 }
 BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole restore: exclusive-use check, unpacking, the new database, pg_restore, the swap, the check
-// and the users' roles.
+// The whole restore: exclusive-use check, unpacking, the check of the archive's contents, the new
+// database, pg_restore under the owner role with the machine's jobs, the check and parallel analysis of
+// the restored database, the swap and the users' roles.
 void BM_Obnova(benchmark::State &state) {
   Praxe &p = praxe();
   if (p.archiv.isEmpty()) {
@@ -93,7 +94,7 @@ void BM_Obnova(benchmark::State &state) {
 }
 BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// pg_restore of the same dump into an empty database, with one job and with four.
+// pg_restore of the same dump into an empty database, with one job and with as many as the restore uses.
 void BM_PgRestore(benchmark::State &state) {
   Praxe &p = praxe();
   const QString cil = p.db->nazev() + QStringLiteral("_plain");
@@ -108,7 +109,7 @@ void BM_PgRestore(benchmark::State &state) {
   }
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
 }
-BENCHMARK(BM_PgRestore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PgRestore)->Arg(1)->Arg(hx::session::PocetUlohObnovy())->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

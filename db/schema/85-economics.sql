@@ -7,9 +7,9 @@ create table Faktury (
   vydFond varchar(3),
   druhPece varchar(2),
   druhPojisteni varchar(1),
-  rok smallint,
+  rok smallint not null,
   mesic smallint,
-  cisFak bigint,
+  cisFak bigint not null,
   poskytIcz varchar(8),
   poskytIc varchar(8),
   poskytPobocka varchar(2),
@@ -50,7 +50,7 @@ create table Faktury (
   UserName varchar(30),
   vystavil varchar(50)
 );
--- An invoice number is given once per year.
+-- An invoice number is given once per year; both parts are required, so no row escapes the index.
 create unique index IX_Faktury on Faktury (rok, cisFak);
 
 create table FakturyPolozky (

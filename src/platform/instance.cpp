@@ -1,11 +1,12 @@
-// Lock file and local socket of the single-instance guard.
+// Lock and local socket of the single-instance guard.
 #include "platform/instance.h"
+
+#include "platform/system.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -17,10 +18,13 @@ namespace hx::platform {
 
 namespace {
 
-// Session names may hold any characters; the file and socket names hold a digest of them.
+// Session names may hold any characters; the file and socket names hold a digest of them. Both lie in
+// the account's private runtime folder, where no other account can put a file of the name first.
 QString safeName(const QString &name) {
   const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QStringLiteral("hx-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString base = QStringLiteral("hx-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+  const QString folder = runtimeFolder();
+  return folder.isEmpty() ? base : folder + QLatin1Char('/') + base;
 }
 
 } // namespace
@@ -37,11 +41,14 @@ InstanceGuard::~InstanceGuard() {
 bool InstanceGuard::acquire() {
   if (m_held)
     return true;
-  const QString folder = QDir::tempPath();
+  // Without a private folder the guard cannot be kept safely; the copy then runs as the first one.
+  if (!m_serverName.contains(QLatin1Char('/'))) {
+    m_held = true;
+    return true;
+  }
   // A lock, not the file's content, marks the copy: nothing stale stays after a crash, and taking it
   // writes nothing to the disk.
-  const QByteArray soubor = QFile::encodeName(folder + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
-  m_zamek = ::open(soubor.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  m_zamek = ::open(QFile::encodeName(m_serverName + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (m_zamek < 0 || ::flock(m_zamek, LOCK_EX | LOCK_NB) != 0) {
     if (m_zamek >= 0)
       ::close(m_zamek);

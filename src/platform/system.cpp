@@ -2,6 +2,8 @@
 #include "platform/system.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
 #include <pwd.h>
@@ -29,6 +31,49 @@ QString osUserName() {
   if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
     return QString::fromLocal8Bit(pw->pw_name);
   return qEnvironmentVariable("USER");
+}
+
+namespace {
+
+// The folder exists, is no link, belongs to this account and is for it alone (made so when it was
+// just created).
+QString soukromaSlozka(const QString &cesta) {
+  if (cesta.isEmpty())
+    return {};
+  const bool nova = !QFileInfo::exists(cesta);
+  if (nova && !QDir().mkpath(cesta))
+    return {};
+  const QFileInfo fi(cesta);
+  if (fi.isSymLink() || !fi.isDir() || fi.ownerId() != ::geteuid())
+    return {};
+  const QFileDevice::Permissions jenVlastnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+  if (nova || (fi.permissions() & ~jenVlastnik))
+    QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return QDir::cleanPath(fi.absoluteFilePath());
+}
+
+} // namespace
+
+QString dataFolder() {
+  QString cesta = qEnvironmentVariable("HX_DATA_DIR");
+  if (cesta.isEmpty()) {
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    cesta = (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg) + QStringLiteral("/hx");
+  }
+  return soukromaSlozka(cesta);
+}
+
+QString runtimeFolder() {
+  // Qt checks the session's folder: it answers nothing for one of another account.
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) {
+    const QString hx = soukromaSlozka(runtime + QStringLiteral("/hx"));
+    if (!hx.isEmpty())
+      return hx;
+  }
+  const QString data = dataFolder();
+  return data.isEmpty() ? QString() : soukromaSlozka(data + QStringLiteral("/run"));
 }
 
 QString tempFolder() {

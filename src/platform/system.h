@@ -13,6 +13,13 @@ QString dnsHostName();
 QString osUserName();
 /// The folder for temporary files, without a trailing separator.
 QString tempFolder();
+/// The account's data folder of the program (`HX_DATA_DIR`, else the XDG data folder + "/hx", as
+/// ./run.sh uses it), created for the account alone (0700) when missing; empty when it cannot be had.
+QString dataFolder();
+/// A folder for files of the running program that only this account may enter: the session's runtime
+/// folder when the system gives one that is the account's and private, else "run" in the data folder
+/// (0700). Never the shared temporary folder, where another account could put a file first.
+QString runtimeFolder();
 /// Fixes the process's time zone once, at start. Without TZ the C library looks at the zone file
 /// again on every conversion of a local time; TZ naming that same file has it read once. A TZ that
 /// the user set stays as it is.

@@ -12,6 +12,7 @@
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/archiv.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -23,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -105,6 +107,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
       const QString slozka = QCoreApplication::applicationDirPath();
       HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
                                                : QDir(slozka).filePath(QStringLiteral("sestavy.rav"));
+      // The older reports' project comes with the program; a file beside the program replaces it.
+      if (!QFile::exists(HX_F_DM->SouborSestav) && QFile::exists(QStringLiteral(":/sestavy/sestavy.rav")))
+        HX_F_DM->SouborSestav = QStringLiteral(":/sestavy/sestavy.rav");
     }
   }
   HX_LogovatInformace = start.Ladeni;
@@ -471,6 +476,8 @@ void THX_F::TimerZacatekTimer() {
   const TStartupState &start = StartupState();
   hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   KontrolaDokumentace();
+  // Working folders of an archive or a restore that was killed hold the patients' data.
+  hx::session::UklidPracovnichAdresaru();
   bool nastaveni = NactiAktNastaveni();
   if (HX_F_DM->DataSource.isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST"))
     nastaveni = PouzijVychoziDatabazi() || nastaveni;

@@ -73,7 +73,7 @@ void THX_F_KopieAktualizace::KopieAktualizace(const QString &cesta, bool &neniNo
     TRec_Verze verze;
     if (ZjistiNovouVerziAplikace(verze, novaAplikace)) {
       QString soubor = verze.soubor;
-      if (NakopirujSoubor(soubor, true, Manifest.souborSha256) && DekomprimujSoubor(soubor, true))
+      if (NakopirujSoubor(soubor, true, Manifest.souborSha256) && DekomprimujSoubor(soubor, true, Manifest.souborVelikost))
         aplikaceHotovo = true;
       else
         m_chyba = true;
@@ -199,7 +199,9 @@ bool THX_F_KopieAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
     }
     QStringList neovereno;
     for (qsizetype i = 0; i < MD_AktSoubory.size();) {
-      MD_AktSoubory[i].sha256 = OtiskZeSeznamu(seznam, MD_AktSoubory.at(i).soubor);
+      const TPolozkaManifestu p = PolozkaSeznamu(seznam, MD_AktSoubory.at(i).soubor);
+      MD_AktSoubory[i].sha256 = p.sha256;
+      MD_AktSoubory[i].velikost = p.velikost;
       if (MD_AktSoubory.at(i).sha256.isEmpty()) {
         neovereno.append(MD_AktSoubory.at(i).soubor);
         MD_AktSoubory.removeAt(i);
@@ -223,7 +225,7 @@ bool THX_F_KopieAktualizace::NakopirujSouboryCiselniku() {
     const QString pripona = QFileInfo(s.soubor).suffix().toLower();
     QString soubor = s.soubor;
     if (pripona == QLatin1String("zip")) {
-      if (!NakopirujSoubor(soubor, true, s.sha256) || !DekomprimujSoubor(soubor, false))
+      if (!NakopirujSoubor(soubor, true, s.sha256) || !DekomprimujSoubor(soubor, false, s.velikost))
         return false;
     } else if (pripona == QLatin1String("xml")) {
       if (!NakopirujSoubor(soubor, false, s.sha256))

@@ -124,7 +124,7 @@ void THX_F_StazeniAktualizace::StazeniAktualizace(bool Automat, const QString &u
   TRec_Verze verze;
   if (ZjistiNovouVerziAplikace(verze, novaAplikace)) {
     QString soubor = verze.soubor;
-    if (StahniSoubor(soubor, Manifest.souborSha256) && DekomprimujSoubor(soubor, true))
+    if (StahniSoubor(soubor, Manifest.souborSha256) && DekomprimujSoubor(soubor, true, Manifest.souborVelikost))
       aplikaceHotovo = true;
     else
       m_chyba = true;
@@ -358,6 +358,7 @@ bool THX_F_StazeniAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
                     [&](const TRec_AktSoubor &a) { return a.typ == s->typ && a.verze == s->verze; }))
       continue;
     s->sha256 = p.sha256;
+    s->velikost = p.velikost;
     MD_AktSoubory.append(*s);
   }
   if (!chybnaVerze && !MD_AktSoubory.isEmpty())
@@ -372,7 +373,7 @@ bool THX_F_StazeniAktualizace::StahniSouboryCiselniku() {
     const QString pripona = QFileInfo(s.soubor).suffix().toLower();
     QString soubor = s.soubor;
     if (pripona == QLatin1String("zip")) {
-      if (!StahniSoubor(soubor, s.sha256) || !DekomprimujSoubor(soubor, false))
+      if (!StahniSoubor(soubor, s.sha256) || !DekomprimujSoubor(soubor, false, s.velikost))
         return false;
     } else if (pripona == QLatin1String("xml")) {
       if (!StahniSoubor(soubor, s.sha256))

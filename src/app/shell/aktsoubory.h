@@ -18,6 +18,7 @@ struct TRec_AktSoubor {
   qint64 time = 0;  ///< last-write time of the file, in folder searches only
   QString soubor;   ///< the file name (folder search) or the entry as written (manifest)
   QString sha256;   ///< the hash the signed codebook manifest gives for it; empty when it gives none
+  qint64 velikost = -1; ///< what a package unpacks to, as the signed manifest gives it; -1 when not given
 };
 
 /// One codebook kind as the update uses it.

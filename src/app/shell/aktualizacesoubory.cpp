@@ -37,7 +37,9 @@ bool korenVerze(const QByteArray &xml, QDomDocument &doc, QDomElement &verze, QS
 }
 
 TPolozkaManifestu polozka(const QDomElement &e) {
-  return {e.text().trimmed(), e.attribute(QStringLiteral("sha256")).trimmed().toLower()};
+  bool ok = false;
+  const qint64 velikost = e.attribute(QStringLiteral("velikost")).trimmed().toLongLong(&ok);
+  return {e.text().trimmed(), e.attribute(QStringLiteral("sha256")).trimmed().toLower(), ok && velikost >= 0 ? velikost : -1};
 }
 
 bool jeHash(const QString &text) {
@@ -68,6 +70,7 @@ bool NactiManifestAplikace(const QByteArray &xml, TManifestAplikace &m, QString 
   const TPolozkaManifestu balicek = polozka(prvniPotomek(verze, QStringLiteral("soubor")));
   m.soubor = balicek.nazev;
   m.souborSha256 = balicek.sha256;
+  m.souborVelikost = balicek.velikost;
   const QDomElement obsah = prvniPotomek(verze, QStringLiteral("obsah"));
   m.maObsah = !obsah.isNull();
   for (QDomElement e = obsah.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())

@@ -17,10 +17,12 @@ inline constexpr char kManifestCiselniku[] = "verzeCis.xml";
 /// A manifest's detached signature lies beside it under its name and this extension.
 inline constexpr char kPriponaPodpisu[] = ".sig";
 
-/// A file the manifest lists, with the SHA-256 its `sha256` attribute gives.
+/// A file the manifest lists, with the SHA-256 its `sha256` attribute gives and the size in bytes its
+/// `velikost` attribute gives: of a ZIP package, the size of everything it unpacks to.
 struct TPolozkaManifestu {
   QString nazev;
   QString sha256;
+  qint64 velikost = -1; ///< -1 when the manifest gives none
 };
 
 /// The application manifest `verze.xml`.
@@ -33,6 +35,7 @@ struct TManifestAplikace {
   QString verzeDB;
   QString soubor;                 ///< the package
   QString souborSha256;           ///< the package's hash
+  qint64 souborVelikost = -1;     ///< what the package unpacks to, in bytes; -1 when not given
   QList<TPolozkaManifestu> obsah; ///< the files copied into the installation folder, in document order
 };
 

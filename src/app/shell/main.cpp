@@ -6,14 +6,18 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
+#include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/hooky_relace.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
 #include "platform/instance.h"
+#include "print/okna_tisku.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "ui/infra/okna_infra.h"
@@ -78,18 +82,22 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ciselniky::RegistrujOknaImportu();
+  hx::registr::RegistrujOknaRegistru();
+  hx::tisk::RegistrujOkna();
   hx::shell::RegistrujOkna();
+  hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
+  hx::tisk::NastavLadeni(state.Ladeni);
 
   THX_F_DM dm;
-  // The report data module of the print framework takes this place once it is built.
-  QObject reportModule;
-  reportModule.setObjectName(QStringLiteral("HX_F_DM_REP"));
+  const std::unique_ptr<QObject> reportModule = hx::tisk::VytvorDatovyModulSestav();
   THX_F mainWindow;
   THX_F_Konec konec(&mainWindow);
   // The login and password forms are dialogs of their own; they go before the main window.
   const std::unique_ptr<hx::ui::sezeni::IOknaPrihlaseni> prihlaseni =
       hx::ui::sezeni::VytvorOknaPrihlaseni(state.KlicRegistruZakladni);
   THX_F_VyberPracoviste vyberPracoviste(&mainWindow);
+  const std::unique_ptr<QObject> reportHost = hx::tisk::VytvorHostitelSestav();
 
   if (guard)
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,

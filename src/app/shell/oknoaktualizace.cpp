@@ -153,14 +153,19 @@ bool TOknoAktualizace::nactiPodepsanyManifestCiselniku(const QByteArray &xml, co
   return false;
 }
 
-bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace) {
+bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace, qint64 velikost) {
   ukazPrubeh(QStringLiteral("Dekomprimuji aktualizační soubor..."));
   const QString slozka = KontextAktualizace().slozkaAktualizace();
   bool ok = QDir().mkpath(slozka);
   QString proc;
-  bool podpis = false;
+  // What a package unpacks to is capped by the size the signed list gives for it.
+  bool podpis = velikost < 0;
+  if (podpis) {
+    ok = false;
+    proc = QStringLiteral("Balíček %1 nemá v podepsaném seznamu uvedenou velikost.").arg(QFileInfo(balicek).fileName());
+  }
   if (ok)
-    ok = RozbalArchiv(balicek, slozka, &proc);
+    ok = RozbalArchiv(balicek, slozka, &proc, nullptr, velikost);
   if (ok && aplikace) {
     podpis = !OverSouboryManifestu(slozka, Manifest, &proc);
     ok = !podpis;
@@ -176,6 +181,9 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace) 
   }
   if (!ok) {
     SmazSouboryMaska(slozka, QStringLiteral("*"));
+    // The package's folders go too, whatever they hold.
+    for (const QFileInfo &d : QDir(slozka).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+      d.isSymLink() ? QFile::remove(d.filePath()) : QDir(d.filePath()).removeRecursively();
     if (podpis)
       zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\n") +
                                                proc + QStringLiteral("\n\nPrůběh aktualizace bude přerušen."));
@@ -260,10 +268,10 @@ bool TOknoAktualizace::FormCloseQuery() {
 
 void TOknoAktualizace::FormClose() { deleteLater(); }
 
-QString OtiskZeSeznamu(const QList<TPolozkaManifestu> &seznam, const QString &nazev) {
+TPolozkaManifestu PolozkaSeznamu(const QList<TPolozkaManifestu> &seznam, const QString &nazev) {
   for (const TPolozkaManifestu &p : seznam)
     if (p.nazev.compare(nazev, Qt::CaseInsensitive) == 0)
-      return p.sha256;
+      return p;
   return {};
 }
 

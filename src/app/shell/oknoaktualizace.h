@@ -50,7 +50,7 @@ public:
 
   /// Unpacks a package into the update folder: the application package with its manifest, whose listed
   /// files must then be there with their hashes. The package is deleted in every case.
-  bool DekomprimujSoubor(const QString &balicek, bool aplikace);
+  bool DekomprimujSoubor(const QString &balicek, bool aplikace, qint64 velikost);
 
 protected:
   QVBoxLayout *obsah() const { return m_obsah; }
@@ -91,6 +91,6 @@ private:
 };
 
 /// The hash a signed codebook list gives for a file name (compared without case); empty when none.
-QString OtiskZeSeznamu(const QList<TPolozkaManifestu> &seznam, const QString &nazev);
+TPolozkaManifestu PolozkaSeznamu(const QList<TPolozkaManifestu> &seznam, const QString &nazev);
 
 } // namespace hx::shell

@@ -29,10 +29,10 @@ QString chybaOpenSsl(const char *co) {
   const unsigned long e = ERR_get_error();
   ERR_clear_error();
   if (e == 0)
-    return QString::fromLatin1(co);
+    return QString::fromUtf8(co);
   char text[256];
   ERR_error_string_n(e, text, sizeof text);
-  return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(co), QString::fromLatin1(text));
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(co), QString::fromUtf8(text));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 
 #include <zip.h>
 
@@ -20,6 +21,7 @@ struct Polozka {
   QString nazev;
   bool adresar = false;
   quint32 mod = 0; ///< Unix mode bits when the archive carries them, else 0
+  qint64 velikost = 0; ///< the unpacked size the archive gives
 };
 
 QString chybaZip(zip_t *z) { return QString::fromUtf8(zip_strerror(z)); }
@@ -46,8 +48,17 @@ bool JeBezpecnyNazevPolozky(const QString &nazev) {
   return true;
 }
 
-bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QStringList *soubory) {
-  auto neuspech = [chyba](const QString &proc) {
+bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QStringList *soubory, qint64 limit) {
+  // What this run made, so that a failure takes all of it back, however deep.
+  QStringList vytvoreneSoubory;
+  QStringList vytvoreneSlozky;
+  auto neuspech = [&](const QString &proc) {
+    for (const QString &f : std::as_const(vytvoreneSoubory))
+      QFile::remove(f);
+    for (auto it = vytvoreneSlozky.crbegin(); it != vytvoreneSlozky.crend(); ++it)
+      QDir().rmdir(*it);
+    if (soubory)
+      soubory->clear();
     if (chyba)
       *chyba = proc;
     return false;
@@ -64,6 +75,8 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
   }
   const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
   QList<Polozka> polozky;
+  QSet<QString> nazvy;
+  qint64 celkem = 0;
   for (zip_int64_t i = 0; i < pocet; ++i) {
     zip_stat_t st;
     if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0)
@@ -74,6 +87,12 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
     if (!JeBezpecnyNazevPolozky(p.nazev))
       return neuspech(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
     p.adresar = p.nazev.endsWith(QLatin1Char('/'));
+    // Two entries of one name would leave whichever came last; file names are compared as the
+    // installation's file system of the original compared them, without regard to case.
+    const QString klic = (p.adresar ? p.nazev.chopped(1) : p.nazev).toLower();
+    if (nazvy.contains(klic))
+      return neuspech(QStringLiteral("Archiv obsahuje název dvakrát: %1").arg(p.nazev));
+    nazvy.insert(klic);
     zip_uint8_t os = 0;
     zip_uint32_t atributy = 0;
     if (zip_file_get_external_attributes(z.get(), p.index, 0, &os, &atributy) == 0 && os == ZIP_OPSYS_UNIX) {
@@ -82,40 +101,66 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
         return neuspech(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(p.nazev));
       p.mod = mod & 0777;
     }
+    p.velikost = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+    celkem += p.velikost;
     polozky.append(p);
   }
+  if (limit >= 0 && celkem > limit)
+    return neuspech(QStringLiteral("Rozbalený obsah archivu (%1 B) je větší, než uvádí podepsaný seznam (%2 B).")
+                        .arg(celkem)
+                        .arg(limit));
   if (!QDir().mkpath(cil))
     return neuspech(QStringLiteral("Složku %1 nelze vytvořit.").arg(cil));
   const QDir koren(cil);
-  const QString kanonickyKoren = QFileInfo(cil).canonicalFilePath();
-  // A folder already standing in the target may be a link that leads elsewhere.
-  auto uvnitr = [&kanonickyKoren](const QString &slozka) {
-    const QString c = QFileInfo(slozka).canonicalFilePath();
-    return c == kanonickyKoren || c.startsWith(kanonickyKoren + QLatin1Char('/'));
+  // Each folder on an entry's path is checked before anything is made in it: one standing there
+  // already may be a link that leads elsewhere.
+  auto pripravSlozky = [&](const QString &nazev, bool adresar) {
+    QStringList casti = nazev.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!adresar)
+      casti.removeLast();
+    QString cesta = koren.path();
+    for (const QString &c : std::as_const(casti)) {
+      cesta += QLatin1Char('/') + c;
+      const QFileInfo fi(cesta);
+      if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        return false;
+      if (!fi.exists()) {
+        if (!QDir().mkdir(cesta))
+          return false;
+        vytvoreneSlozky.append(cesta);
+      }
+    }
+    return true;
   };
+  qint64 zapsano = 0;
   for (const Polozka &p : polozky) {
     const QString cesta = koren.filePath(p.nazev);
-    const QString slozka = p.adresar ? cesta : QFileInfo(cesta).absolutePath();
-    if (!QDir().mkpath(slozka))
-      return neuspech(QStringLiteral("Složku %1 nelze vytvořit.").arg(slozka));
-    if (!uvnitr(slozka))
+    if (!pripravSlozky(p.nazev, p.adresar))
       return neuspech(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
     if (p.adresar)
       continue;
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> vstup(zip_fopen_index(z.get(), p.index, 0), &zip_fclose);
     if (!vstup)
       return neuspech(QStringLiteral("%1: %2").arg(p.nazev, chybaZip(z.get())));
-    QFile vystup(cesta);
     // A file left there earlier might be a link planted to redirect the write.
     if (QFileInfo(cesta).isSymLink())
       QFile::remove(cesta);
-    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QFile vystup(cesta);
+    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
       return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
+    vytvoreneSoubory.append(cesta);
     char buf[64 * 1024];
     zip_int64_t n = 0;
-    while ((n = zip_fread(vstup.get(), buf, sizeof buf)) > 0)
+    qint64 polozkaZapsano = 0;
+    while ((n = zip_fread(vstup.get(), buf, sizeof buf)) > 0) {
+      polozkaZapsano += n;
+      zapsano += n;
+      // An entry that gives more than its header says, or more than the signed list allows, stops here.
+      if (polozkaZapsano > p.velikost || (limit >= 0 && zapsano > limit))
+        return neuspech(QStringLiteral("%1: obsah je větší, než uvádí archiv nebo podepsaný seznam.").arg(p.nazev));
       if (vystup.write(buf, n) != n)
         return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
+    }
     if (n < 0)
       return neuspech(QStringLiteral("%1: %2").arg(p.nazev, QString::fromUtf8(zip_file_strerror(vstup.get()))));
     vystup.close();

@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
+#include "core/session/archiv.h"
 #include "platform/system.h"
 
 #include <QtCore/QAtomicInt>
@@ -58,6 +59,17 @@ bool pripravVychoziDatabazi(const QString &host, const QString &databaze, QStrin
       Spojeni sluzebni(host, QStringLiteral("postgres"));
       if (!sluzebni.ok())
         return selhani(sluzebni.chyba());
+      // A swap of an older restore that was cut off may have left the practice database under another
+      // name; an empty new database must not take its place.
+      const QString prejmenovana = hx::session::PrejmenovanaDatabazePraxe(sluzebni.db(), databaze);
+      if (!prejmenovana.isEmpty())
+        return selhani(QStringLiteral("Databáze %1 na serveru není, data praxe jsou však v databázi %2, kterou zanechala "
+                                      "přerušená obnova z archivu. Nová prázdná databáze proto nebude vytvořena.\n\n"
+                                      "Přejmenujte databázi zpět příkazem ALTER DATABASE \"%2\" RENAME TO \"%1\" "
+                                      "(nebo ji obnovte z archivu) a spusťte aplikaci znovu.")
+                           .arg(databaze, prejmenovana));
+      // What a restore killed on its way left behind.
+      hx::session::UklidPoObnove(sluzebni.db(), databaze);
       QSqlRecord r;
       if (!hx::data::prvniRadek(sluzebni.db(), QStringLiteral("select 1 from pg_database where datname = ?"), {databaze}, r)) {
         // The name is the program's own setting; it is written as a quoted identifier.

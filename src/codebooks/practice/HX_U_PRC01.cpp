@@ -41,7 +41,7 @@ TPopisSeznamu popisPracovist() {
   p.slovo = QStringLiteral("CisPrac");
   p.menu = QStringLiteral("&Pracoviště");
   p.genitiv = QStringLiteral("pracovišť");
-  p.popisHledani.clear();
+  p.dvePole = TDvePoleHledani{QStringLiteral("Prac.:"), QStringLiteral("Název:"), QStringLiteral("E_VyberNazev"), false};
   p.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), 90},
                {QStringLiteral("naz"), QStringLiteral("Název pracoviště"), 260},
                {QStringLiteral("popis"), QStringLiteral("Popis pracoviště"), 300}};
@@ -73,47 +73,6 @@ void THX_F_PRC01::naplnMenu(QMenu *menu, bool) {
   menu->addAction(Act_Nastaveni);
   menu->addSeparator();
   menu->addAction(Act_Exit);
-}
-
-void THX_F_PRC01::vytvorHledani(QVBoxLayout *layout) {
-  const auto panel = [this, layout](const char *nazev, const QString &popis, TVkEdit *&pole, const char *nazevPole) {
-    auto *p = new QWidget(this);
-    p->setObjectName(QString::fromLatin1(nazev));
-    auto *l = new QHBoxLayout(p);
-    l->setContentsMargins(6, 4, 6, 4);
-    l->addWidget(new QLabel(popis, p));
-    pole = new TVkEdit(p);
-    pole->setObjectName(QString::fromLatin1(nazevPole));
-    pole->setFixedWidth(220);
-    l->addWidget(pole);
-    l->addStretch();
-    layout->addWidget(p);
-    registrujPoleHledani(pole);
-    return p;
-  };
-  P_FiltrKod = panel("P_FiltrKod", QStringLiteral("Prac.:"), E_VyberKod, "E_VyberKod");
-  P_FiltrNazev = panel("P_FiltrNazev", QStringLiteral("Název:"), E_VyberNazev, "E_VyberNazev");
-}
-
-TVkEdit *THX_F_PRC01::poleHledaniGridu() const { return Trideni() == TrideniKod ? E_VyberKod : E_VyberNazev; }
-
-void THX_F_PRC01::zmenaTrideni() {
-  if (!P_FiltrKod)
-    return;
-  P_FiltrKod->setVisible(Trideni() == TrideniKod);
-  P_FiltrNazev->setVisible(Trideni() != TrideniKod);
-}
-
-void THX_F_PRC01::zmenaHledani(TVkEdit *pole) {
-  // The condition follows the field last edited, whatever the sort order has become since.
-  if (pole == E_VyberKod) {
-    TypFiltr = TypFiltrKod;
-    FiltrKod = pole->text();
-  } else {
-    TypFiltr = TypFiltrNazev;
-    FiltrNazev = pole->text();
-  }
-  Obnov(QVariant());
 }
 
 QString THX_F_PRC01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("kod") : QStringLiteral("naz, kod"); }

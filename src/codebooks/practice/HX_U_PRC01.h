@@ -30,17 +30,9 @@ public:
   void CisPracShow(const TRec_CisPrac &rec) { Obnov(rec.id); }
 
   TRec_CisPrac Rec_CisPrac;
-  QWidget *P_FiltrKod = nullptr;
-  QWidget *P_FiltrNazev = nullptr;
-  TVkEdit *E_VyberKod = nullptr;
-  TVkEdit *E_VyberNazev = nullptr;
 
 protected:
   void naplnMenu(QMenu *menu, bool popup) override;
-  void vytvorHledani(QVBoxLayout *layout) override;
-  TVkEdit *poleHledaniGridu() const override;
-  void zmenaHledani(TVkEdit *pole) override;
-  void zmenaTrideni() override;
   QString poradi() const override;
   void prvniNaplneni(bool modalni) override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;

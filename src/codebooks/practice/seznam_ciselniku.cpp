@@ -249,24 +249,70 @@ void TSeznamCiselniku::naplnMenu(QMenu *menu, bool) {
   menu->addAction(Act_Exit);
 }
 
-void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
-  if (m_popis.popisHledani.isEmpty())
-    return;
-  auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Vyber"));
-  auto *l = new QHBoxLayout(p);
-  l->setContentsMargins(6, 4, 6, 4);
-  l->addWidget(new QLabel(m_popis.popisHledani, p));
-  E_Vyber = new TVkEdit(p);
-  E_Vyber->setObjectName(QStringLiteral("E_Vyber"));
-  E_Vyber->setMinimumWidth(260);
-  l->addWidget(E_Vyber);
-  l->addStretch();
-  layout->addWidget(p);
-  registrujPoleHledani(E_Vyber);
+void TSeznamCiselniku::naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail) {
+  if (detail)
+    menu->addAction(detail);
+  menu->addAction(Act_Oprava);
+  menu->addAction(Act_Novy);
+  menu->addAction(Act_Zrus);
+  menu->addSeparator();
+  if (popup) {
+    menu->addAction(Act_Nastaveni);
+  } else {
+    QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
+    t->addAction(Act_TriKod);
+    t->addAction(Act_TriNazev);
+  }
+  menu->addSeparator();
+  menu->addAction(Act_Exit);
 }
 
-void TSeznamCiselniku::registrujPoleHledani(TVkEdit *pole) {
+QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
+                                        const QString &nazevPole) {
+  auto *p = new QWidget(this);
+  p->setObjectName(QString::fromLatin1(nazev));
+  auto *l = new QHBoxLayout(p);
+  l->setContentsMargins(6, 4, 6, 4);
+  l->addWidget(new QLabel(popis, p));
+  pole = new TVkEdit(p);
+  pole->setObjectName(nazevPole);
+  pole->setMinimumWidth(260);
+  l->addWidget(pole);
+  l->addStretch();
+  layout->addWidget(p);
+  registrujPoleHledani(pole);
+  return p;
+}
+
+void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
+  if (m_popis.dvePole) {
+    if (m_popis.dvePole->obeViditelna) {
+      auto *radek = new QHBoxLayout;
+      auto *sloupec = new QVBoxLayout;
+      radek->addLayout(sloupec);
+      P_FiltrKod = panelHledani(sloupec, "P_FiltrKod", m_popis.dvePole->popisKodu, E_VyberKod, QStringLiteral("E_VyberKod"));
+      P_FiltrNazev = panelHledani(sloupec, "P_FiltrNazev", m_popis.dvePole->popisNazvu, E_VyberNazev,
+                                  m_popis.dvePole->nazevPoleNazvu);
+      layout->addLayout(radek);
+    } else {
+      P_FiltrKod = panelHledani(layout, "P_FiltrKod", m_popis.dvePole->popisKodu, E_VyberKod, QStringLiteral("E_VyberKod"));
+      P_FiltrNazev = panelHledani(layout, "P_FiltrNazev", m_popis.dvePole->popisNazvu, E_VyberNazev,
+                                  m_popis.dvePole->nazevPoleNazvu);
+    }
+    return;
+  }
+  if (m_popis.popisHledani.isEmpty())
+    return;
+  panelHledani(layout, "P_Vyber", m_popis.popisHledani, E_Vyber, QStringLiteral("E_Vyber"));
+}
+
+QLineEdit *TSeznamCiselniku::poleHledaniGridu() const {
+  if (m_popis.dvePole)
+    return m_trideni == TrideniKod ? E_VyberKod : E_VyberNazev;
+  return E_Vyber;
+}
+
+void TSeznamCiselniku::registrujPoleHledani(QLineEdit *pole) {
   m_poleHledani << pole;
   pole->installEventFilter(this);
   connect(pole, &QLineEdit::textChanged, this, [this, pole] {
@@ -300,7 +346,35 @@ void TSeznamCiselniku::NastavTrideni(int trideni) {
   G_Ciselnik->setFocus();
 }
 
-void TSeznamCiselniku::zmenaTrideni() {}
+void TSeznamCiselniku::nastavTrideniBezObnovy(int trideni) {
+  m_trideni = trideni;
+  zobrazTrideni();
+}
+
+void TSeznamCiselniku::zmenaTrideni() {
+  if (!m_popis.dvePole || !P_FiltrKod)
+    return;
+  if (!m_popis.dvePole->obeViditelna) {
+    P_FiltrKod->setVisible(m_trideni == TrideniKod);
+    P_FiltrNazev->setVisible(m_trideni != TrideniKod);
+  }
+  if (m_popis.dvePole->vyprazdnit) {
+    RefreshProgress = true;
+    poleHledaniGridu()->clear();
+    RefreshProgress = false;
+    if (m_trideni == TrideniKod) {
+      TypFiltr = TypFiltrKod;
+      FiltrKod.clear();
+    } else {
+      TypFiltr = TypFiltrNazev;
+      FiltrNazev.clear();
+    }
+  } else if (m_popis.dvePole->obeViditelna) {
+    TypFiltr = m_trideni == TrideniKod ? TypFiltrKod : TypFiltrNazev;
+    FiltrKod = E_VyberKod->text();
+    FiltrNazev = E_VyberNazev->text();
+  }
+}
 
 bool TSeznamCiselniku::kontrolaPrava() {
   if (m_popis.pravo.isEmpty())
@@ -440,13 +514,25 @@ void TSeznamCiselniku::Obnov(const QVariant &klic) {
 }
 
 void TSeznamCiselniku::KrokHledani() {
-  if (TVkEdit *pole = poleHledaniGridu())
+  if (QLineEdit *pole = poleHledaniGridu())
     zmenaHledani(pole);
   else
     Obnov(QVariant());
 }
 
-void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
+void TSeznamCiselniku::zmenaHledani(QLineEdit *pole) {
+  if (m_popis.dvePole) {
+    // Two fields: the condition follows the field edited (or, with both shown, the sort order's field).
+    QLineEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
+    FiltrKod = E_VyberKod->text();
+    FiltrNazev = E_VyberNazev->text();
+    TypFiltr = zdroj == E_VyberKod ? TypFiltrKod : TypFiltrNazev;
+    if (m_popis.dvePole->doplnovat)
+      obnovADopln(zdroj, TypFiltr == TypFiltrKod ? m_popis.sloupecKod : m_popis.sloupecNazev);
+    else
+      Obnov(QVariant());
+    return;
+  }
   const QString text = pole->text();
   bool cislice = true;
   for (const QChar c : text)
@@ -461,7 +547,7 @@ void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
   obnovADopln(pole, TypFiltr == TypFiltrKod ? m_popis.sloupecKod : m_popis.sloupecNazev);
 }
 
-void TSeznamCiselniku::obnovADopln(TVkEdit *pole, const QString &sloupec) {
+void TSeznamCiselniku::obnovADopln(QLineEdit *pole, const QString &sloupec) {
   Obnov(QVariant());
   if (!RefreshCiselnik)
     return;
@@ -579,12 +665,16 @@ void TSeznamCiselniku::Zrus() {
 }
 
 void TSeznamCiselniku::NastaveniVyberu() {
-  otevriNastaveniVyberu();
+  const QVariant klic = AktualniKlic();
+  const bool ok = otevriNastaveniVyberu();
   // The list comes back to the front with its lent buttons, and is refreshed after OK and Zavřít alike.
   if (QMdiSubWindow *sub = mdiSubWindow())
     if (QMdiArea *area = sub->mdiArea())
       area->setActiveSubWindow(sub);
-  KrokHledani();
+  if (!m_popis.filtrObnovaJenPoOK)
+    KrokHledani();
+  else if (ok)
+    Obnov(klic);
 }
 
 void TSeznamCiselniku::NastaveniPrehledu() {
@@ -596,7 +686,7 @@ void TSeznamCiselniku::NastaveniPrehledu() {
 }
 
 bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
-  auto *pole = qobject_cast<TVkEdit *>(watched);
+  auto *pole = qobject_cast<QLineEdit *>(watched);
   if (pole && m_poleHledani.contains(pole)) {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -641,12 +731,13 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == G_Ciselnik && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Vyber();
+      if (m_popis.vyberEnterem)
+        Vyber();
       return true;
     }
     const QString znak = k->text();
     if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (TVkEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
+      if (QLineEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
         cil->setFocus();
         PredejZnak(cil, znak.at(0));
         return true;

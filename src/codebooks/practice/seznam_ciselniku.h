@@ -14,8 +14,10 @@
 #include <QtCore/QVariant>
 
 #include <functional>
+#include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -61,6 +63,16 @@ private:
   QList<int> m_indexy; ///< the row's column of each grid column, found at each refill
 };
 
+/// Two search fields, one for the code and one for the name, in panels of their own.
+struct TDvePoleHledani {
+  QString popisKodu;  ///< "Prac.:"
+  QString popisNazvu; ///< "Název:"
+  QString nazevPoleNazvu = QStringLiteral("E_VyberNazev");
+  bool doplnovat = true;      ///< the frame's completion from the first row
+  bool vyprazdnit = false;    ///< a sort change empties the field it shows
+  bool obeViditelna = false;  ///< both panels always show; the field of the sort order searches
+};
+
 /// What a list says of itself: names, texts, columns and the variant of the frame it follows.
 struct TPopisSeznamu {
   QString nazev;      ///< registry and instance name, "HX_F_VAR01"
@@ -91,8 +103,11 @@ struct TPopisSeznamu {
   int vychoziTrideni = 1;     ///< TrideniNazev
   bool vyberVMDI = false;     ///< Enter and double-click choose (and close) also in the MDI list
   bool enterVybira = false;   ///< Enter in a search field chooses the current row
+  bool vyberEnterem = true;   ///< Enter in the grid chooses (else only a double-click and the menu)
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
+  bool filtrObnovaJenPoOK = false;    ///< the selection settings refresh the list after OK only
+  std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 
 class TSeznamCiselniku : public TVkForm {
@@ -135,6 +150,10 @@ public:
 
   TVkDBGrid *G_Ciselnik = nullptr;  ///< named "G_<slovo>"
   TVkEdit *E_Vyber = nullptr;       ///< the single search field, when the list has it
+  QWidget *P_FiltrKod = nullptr;    ///< the two fields' panels, when the list has them
+  QWidget *P_FiltrNazev = nullptr;
+  TVkEdit *E_VyberKod = nullptr;
+  TVkEdit *E_VyberNazev = nullptr;
   QMenuBar *MM_Menu = nullptr;
   QMenu *PM_Menu = nullptr;
   QToolBar *TB_Nastroje = nullptr;
@@ -164,20 +183,26 @@ protected:
   QAction *akce(const QString &nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   /// The entries of the main menu and the grid's popup menu, in the list's order.
   virtual void naplnMenu(QMenu *menu, bool popup);
+  /// The menus of a list without a filter: the detail (when given), edit, new, delete, then the sort
+  /// submenu in the main menu or the look settings in the popup menu, and the exit.
+  void naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail);
   /// The search panels above the grid; the default is the single field `E_Vyber` under its label.
   virtual void vytvorHledani(QVBoxLayout *layout);
   /// Registers a search field: its keys are handled as the frame's.
-  void registrujPoleHledani(TVkEdit *pole);
+  void registrujPoleHledani(QLineEdit *pole);
   /// The field a search character typed in the grid goes to.
-  virtual TVkEdit *poleHledaniGridu() const { return E_Vyber; }
+  virtual QLineEdit *poleHledaniGridu() const;
+  /// A search panel of a label and a field, added to the layout.
+  QWidget *panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
+                        const QString &nazevPole);
 
   /// The conditions of the list: the filter's and the quick search's.
   virtual void podminky(Podminky &p) const;
   virtual QString poradi() const;
   /// The quick-search step after a change of the field (the frame's digit rule by default).
-  virtual void zmenaHledani(TVkEdit *pole);
+  virtual void zmenaHledani(QLineEdit *pole);
   /// Refreshes unpositioned and, after a typed search character, completes the field from the first row.
-  void obnovADopln(TVkEdit *pole, const QString &sloupec);
+  void obnovADopln(QLineEdit *pole, const QString &sloupec);
   /// After a sort change (the matching panels); then the list refreshes positioned on the current row.
   virtual void zmenaTrideni();
 
@@ -207,6 +232,8 @@ protected:
 
   /// The pick: shown as a modal dialog until a row is chosen or the window is closed; true with the row.
   bool vyberModal(QSqlRecord &radek);
+  /// Sets the sort order and its check marks without a refresh (the next refresh follows it).
+  void nastavTrideniBezObnovy(int trideni);
   /// The view right of the list; the rights message and false without it.
   bool kontrolaPrava();
 
@@ -237,11 +264,29 @@ private:
   TPopisSeznamu m_popis;
   ModelSeznamu *m_model = nullptr;
   hx::ui::filtr::FiltrCiselniku *m_filtr = nullptr;
-  QList<TVkEdit *> m_poleHledani;
+  QList<QLineEdit *> m_poleHledani;
   QSqlRecord m_vybrany; ///< the row chosen in the pick, kept when the window closes
   int m_trideni = TrideniNazev;
   bool m_tlacitkaPujcena = false;
   QMetaObject::Connection m_aktivaceOkna;
 };
+
+/// A detail dialog's entry around its create and release helpers: true when the dialog saved.
+template <class Detail, class Rec>
+bool spustDetail(Detail *&detail, void (*vytvor)(), void (*uvolni)(), bool (Detail::*vstup)(Rec &), Rec &rec) {
+  vytvor();
+  const bool ok = detail && (detail->*vstup)(rec);
+  uvolni();
+  return ok;
+}
+
+/// The pick of a list into its row record.
+template <class Rec> bool vyberDoZaznamu(bool vybrano, const QSqlRecord &radek, Rec &rec) {
+  Rec r{};
+  if (!vybrano || !hx::data::NaplnRec(radek, r))
+    return false;
+  rec = r;
+  return true;
+}
 
 } // namespace hx::ciselniky

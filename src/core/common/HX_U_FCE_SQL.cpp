@@ -88,7 +88,14 @@ void ZjistiFormatDataServeru() {
   FormatCasuServeru = QStringLiteral("HH:MM:SS");
 }
 
+std::function<void()> &KontrolaLiteralu() {
+  static std::function<void()> kontrola;
+  return kontrola;
+}
+
 QString FormatujSQLRetezec(const QString &text) {
+  if (const auto &kontrola = KontrolaLiteralu())
+    kontrola();
   QString t = text;
   t.remove(QChar(0));
   t.replace(QLatin1Char('\''), QLatin1String("''"));

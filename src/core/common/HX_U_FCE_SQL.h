@@ -8,9 +8,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 // Every value written into SQL text goes through these functions. Texts are escaped as the QPSQL
 // driver escapes them on a server with standard_conforming_strings on (only the apostrophe is
 // special); dates are ISO literals, so neither the server's date order nor its language matter.
+// Every connection of the program sets standard_conforming_strings on; where a session says otherwise,
+// a backslash would end the literal, so no text literal is built (see `KontrolaLiteralu`).
 
 /// The literal formats: `FormatSQL` for numbers ('.' decimals), and the date, date-time and time
 /// patterns of the server ("yyyy-mm-dd", "yyyy-mm-dd HH:MM:SS", "HH:MM:SS").
@@ -26,7 +30,11 @@ void NastavFormatSQL();
 void ZjistiFormatDataServeru();
 
 /// 'text' with every apostrophe doubled; NUL characters, which PostgreSQL texts cannot hold, are dropped.
+/// Throws what `KontrolaLiteralu` throws when the session does not read the literal as written.
 QString FormatujSQLRetezec(const QString &text);
+/// The check that the session reads text literals as written (standard_conforming_strings on); it throws
+/// to refuse the literal. The data module installs it; without one, literals are built.
+std::function<void()> &KontrolaLiteralu();
 /// '2024-03-05': the date part only.
 QString FormatujSQLDatum(TDateTime datum);
 /// '2024-03-05 14:07:09': without milliseconds.

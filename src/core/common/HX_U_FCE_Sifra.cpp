@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 
 #include <QtCore/QMessageAuthenticationCode>
+#include <QtCore/QRandomGenerator>
 
 namespace {
 
@@ -82,4 +83,20 @@ QByteArray KlicZakodovani(const hx::platform::Registry &registr) {
 QByteArray KlicZakodovani() {
   const hx::platform::Registry registr;
   return KlicZakodovani(registr);
+}
+
+QByteArray KlicInstalace(const hx::platform::Registry &registr) {
+  return registr.readBinary(ZakladniKlic, QString::fromLatin1(NazevHodnotyKliceInstalace));
+}
+
+QByteArray ZajistiKlicInstalace(hx::platform::Registry &registr) {
+  QByteArray klic = KlicInstalace(registr);
+  if (klic.isEmpty()) {
+    klic.resize(32);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(klic.data()),
+                                         reinterpret_cast<quint32 *>(klic.data() + klic.size()));
+    if (!registr.writeBinary(ZakladniKlic, QString::fromLatin1(NazevHodnotyKliceInstalace), klic))
+      klic.clear();
+  }
+  return klic;
 }

@@ -18,11 +18,21 @@ QByteArray DekodujText(const QByteArray &zakodovano, const QByteArray &klic);
 QByteArray ZakodujText(const QByteArray &text);
 QByteArray DekodujText(const QByteArray &zakodovano);
 
-/// The registry value (under the base key, binary or text) that holds the installation's key.
+/// The registry value (under the base key, binary or text) that holds the key older installations
+/// scrambled with.
 inline constexpr char NazevHodnotyKlice[] = "KlicZakodovani";
-/// The installation's key: the registry value when set, else the built-in key.
+/// The key of the values older installations stored: the registry value when set, else the built-in
+/// key. Nothing new is scrambled with it.
 QByteArray KlicZakodovani(const hx::platform::Registry &registr);
 /// The same from the program's registry file.
 QByteArray KlicZakodovani();
 /// The key of an installation that set none.
 QByteArray VychoziKlicZakodovani();
+
+/// The registry value (under the base key, binary) of the installation's own key, made at random when
+/// the installation stores its first secret.
+inline constexpr char NazevHodnotyKliceInstalace[] = "KlicInstalace";
+/// The installation's own key; empty when it has none yet.
+QByteArray KlicInstalace(const hx::platform::Registry &registr);
+/// The installation's own key, made and stored when there is none yet.
+QByteArray ZajistiKlicInstalace(hx::platform::Registry &registr);

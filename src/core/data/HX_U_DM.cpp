@@ -2,7 +2,9 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/data/IZipKlice.h"
+#include "core/data/prikazy.h"
 #include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
@@ -21,6 +23,39 @@ namespace {
 
 QAtomicInt g_citacSpojeni;
 
+// Commit and rollback act only on a connection that is inside a transaction block, as libpq tells.
+bool vTransakci(const QSqlDatabase &db) {
+  pg_conn *conn = hx::data::pgSpojeni(db);
+  if (!conn)
+    return false;
+  const PGTransactionStatusType st = PQtransactionStatus(conn);
+  return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
+}
+
+// Closes and removes a named Qt connection, forgetting the statements prepared on it.
+void zavriSpojeni(const QString &nazev) {
+  if (!QSqlDatabase::contains(nazev))
+    return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(nazev, false);
+    hx::data::zapomenPrikazy(db);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nazev);
+}
+
+// The session's reading of text literals: a backslash ends a literal of a session that does not read
+// them as written, and the literal helper refuses to write one there.
+void kontrolaLiteralu() {
+  if (!HX_F_DM || !HX_F_DM->jePripojeno())
+    return;
+  pg_conn *c = hx::data::pgSpojeni(HX_F_DM->ADO_Spojeni());
+  const char *hodnota = c ? PQparameterStatus(c, "standard_conforming_strings") : nullptr;
+  if (hodnota && qstrcmp(hodnota, "on") != 0)
+    throw EHX_Databaze(QStringLiteral("Text nelze bezpečně zapsat do příkazu: spojení s databází nečte texty "
+                                      "doslova (standard_conforming_strings je vypnuto)."));
+}
+
 } // namespace
 
 EHX_Databaze::EHX_Databaze(const QString &zprava, const QString &sqlState, const QString &prikaz)
@@ -36,16 +71,13 @@ EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz)
 THX_Spojeni::THX_Spojeni(const QString &ucel)
     : m_nazev(QStringLiteral("hx_%1_%2").arg(ucel).arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {}
 
-THX_Spojeni::~THX_Spojeni() {
-  if (QSqlDatabase::contains(m_nazev)) {
-    QSqlDatabase::database(m_nazev, false).close();
-    QSqlDatabase::removeDatabase(m_nazev);
-  }
+THX_Spojeni::~THX_Spojeni() { zavriSpojeni(m_nazev); }
+
+QSqlDatabase THX_Spojeni::db() const { return QSqlDatabase::database(m_sdilene.isEmpty() ? m_nazev : m_sdilene, false); }
+
+bool THX_Spojeni::jePripojeno() const {
+  return QSqlDatabase::contains(m_sdilene.isEmpty() ? m_nazev : m_sdilene) && db().isOpen();
 }
-
-QSqlDatabase THX_Spojeni::db() const { return QSqlDatabase::database(m_nazev, false); }
-
-bool THX_Spojeni::jePripojeno() const { return QSqlDatabase::contains(m_nazev) && db().isOpen(); }
 
 THX_F_DM::THX_F_DM(QObject *parent)
     : QObject(parent), m_nazevSpojeni(QStringLiteral("hx_session_%1").arg(g_citacSpojeni.fetchAndAddRelaxed(1))) {
@@ -55,13 +87,16 @@ THX_F_DM::THX_F_DM(QObject *parent)
     HX_F_DM = this;
     // Modules that gate on a structure step ask the version this session read at login.
     ZdrojVerzeDatabaze() = [] { return HX_F_DM ? HX_F_DM->DatabaseVersion : QString(); };
+    KontrolaLiteralu() = &kontrolaLiteralu;
   }
 }
 
 THX_F_DM::~THX_F_DM() {
   UkonciSpojeni();
-  if (HX_F_DM == this)
+  if (HX_F_DM == this) {
     HX_F_DM = nullptr;
+    KontrolaLiteralu() = nullptr;
+  }
 }
 
 QString THX_F_DM::SestavConnectionString(const QString &userName, const QString &) const {
@@ -110,48 +145,104 @@ void THX_F_DM::DeaktivujIZipKlice() {
 
 void THX_F_DM::UkonciSpojeni() {
   Q_UsersLock.uvolni();
-  if (QSqlDatabase::contains(m_nazevSpojeni)) {
-    QSqlDatabase::database(m_nazevSpojeni, false).close();
-    QSqlDatabase::removeDatabase(m_nazevSpojeni);
-  }
+  zavriFond();
+  zavriSpojeni(m_nazevSpojeni);
 }
 
 QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(m_nazevSpojeni, false); }
 
 bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(m_nazevSpojeni) && ADO_Spojeni().isOpen(); }
 
+namespace {
+
+// A connection of the session's login under a new name; a window's waits for rows are bounded.
+void otevriKopii(const QString &zdroj, const QString &nazev, qint32 casZamkuMs) {
+  QSqlDatabase db = QSqlDatabase::cloneDatabase(zdroj, nazev);
+  db.setConnectOptions(hx::data::volbySpojeni(casZamkuMs));
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nazev);
+    throw EHX_Databaze::zChyby(e);
+  }
+}
+
+} // namespace
+
 bool THX_F_DM::NastavSpojeniForm(THX_Spojeni &spojeni, bool) {
   UkonciSpojeniForm(spojeni);
   if (!jePripojeno())
     throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-  QSqlDatabase db = QSqlDatabase::cloneDatabase(m_nazevSpojeni, spojeni.nazev());
-  if (!db.open()) {
-    const QSqlError e = db.lastError();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(spojeni.nazev());
-    throw EHX_Databaze::zChyby(e);
-  }
-  return db.isOpen();
+  otevriKopii(m_nazevSpojeni, spojeni.nazev(), CasZamkuMs);
+  return spojeni.jePripojeno();
 }
 
 void THX_F_DM::UkonciSpojeniForm(THX_Spojeni &spojeni) {
-  if (QSqlDatabase::contains(spojeni.nazev())) {
-    QSqlDatabase::database(spojeni.nazev(), false).close();
-    QSqlDatabase::removeDatabase(spojeni.nazev());
+  spojeni.m_sdilene.clear();
+  zavriSpojeni(spojeni.nazev());
+}
+
+bool THX_F_DM::NastavSpojeniRelace(THX_Spojeni &spojeni) {
+  UkonciSpojeniForm(spojeni);
+  if (!jePripojeno())
+    return false;
+  spojeni.m_sdilene = m_nazevSpojeni;
+  return true;
+}
+
+QString THX_F_DM::pujcSpojeni() {
+  if (!jePripojeno())
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
+  // The main connection serves when it is free: nothing else on this thread is inside a statement or a
+  // transaction on it.
+  pg_conn *hlavni = hx::data::pgSpojeni(ADO_Spojeni());
+  if (!m_hlavniPujceno && hlavni && PQtransactionStatus(hlavni) == PQTRANS_IDLE) {
+    m_hlavniPujceno = true;
+    return m_nazevSpojeni;
   }
+  while (!m_volnaSpojeni.isEmpty()) {
+    const QString nazev = m_volnaSpojeni.takeLast();
+    pg_conn *c = hx::data::pgSpojeni(QSqlDatabase::database(nazev, false));
+    if (c && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE) {
+      m_pujcenaSpojeni << nazev;
+      return nazev;
+    }
+    zavriSpojeni(nazev);
+  }
+  const QString nazev = QStringLiteral("%1_fond_%2").arg(m_nazevSpojeni).arg(g_citacSpojeni.fetchAndAddRelaxed(1));
+  otevriKopii(m_nazevSpojeni, nazev, CasZamkuMs);
+  m_pujcenaSpojeni << nazev;
+  return nazev;
+}
+
+void THX_F_DM::vratSpojeni(const QString &nazev) {
+  if (nazev == m_nazevSpojeni) {
+    m_hlavniPujceno = false;
+  } else if (m_pujcenaSpojeni.removeOne(nazev)) {
+    // The pool keeps two connections for the next loans; more were opened only for loans inside loans.
+    if (m_volnaSpojeni.size() < 2)
+      m_volnaSpojeni << nazev;
+    else
+      zavriSpojeni(nazev);
+  } else {
+    return;
+  }
+  const QSqlDatabase db = QSqlDatabase::database(nazev, false);
+  if (db.isOpen() && vTransakci(db))
+    QSqlDatabase(db).rollback();
+}
+
+void THX_F_DM::zavriFond() {
+  for (const QString &nazev : std::as_const(m_volnaSpojeni))
+    zavriSpojeni(nazev);
+  for (const QString &nazev : std::as_const(m_pujcenaSpojeni))
+    zavriSpojeni(nazev);
+  m_volnaSpojeni.clear();
+  m_pujcenaSpojeni.clear();
+  m_hlavniPujceno = false;
 }
 
 namespace {
-
-// Commit and rollback act only on a connection that is inside a transaction block, as libpq tells.
-bool vTransakci(const QSqlDatabase &db) {
-  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-  auto *conn = h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
-  if (!conn)
-    return false;
-  const PGTransactionStatusType st = PQtransactionStatus(conn);
-  return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
-}
 
 void begin(QSqlDatabase db) {
   if (!db.isOpen())
@@ -202,7 +293,21 @@ QSqlQuery THX_F_DM::VytvorADOQuery(const THX_Spojeni *spojeni) {
 
 QSqlQuery THX_F_DM::VytvorADOQueryUpdate(const THX_Spojeni *spojeni) { return VytvorADOQuery(spojeni); }
 
-bool THX_F_DM::NastavZamekUsersLock(const QString &userName) { return Q_UsersLock.zamkni(ADO_Spojeni(), userName); }
+bool THX_F_DM::NastavZamekUsersLock(qint32 userId, const QString &userName) {
+  return Q_UsersLock.zamkni(ADO_Spojeni(), userId, jmenoLoginu(userName));
+}
+
+bool THX_F_DM::NastavZamekUsersLock(const QString &userName) {
+  QSqlRecord r;
+  try {
+    if (!hx::data::prvniRadek(ADO_Spojeni(), QStringLiteral("select UserID, UserName from Users where lower(UserName) = lower(?)"),
+                              {userName}, r))
+      return false;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+  return NastavZamekUsersLock(r.value(0).toInt(), r.value(1).toString());
+}
 
 void THX_F_DM::UvolniZamekUsersLock() { Q_UsersLock.uvolni(); }
 
@@ -217,43 +322,65 @@ bool THX_F_DM::NactiSouborSestav() {
 
 namespace {
 
-// The lock key: one class of advisory locks for the login guard, and the user name folded to lower
-// case, as user names are compared without regard to case.
-const char *const kZamekSql = "select pg_try_advisory_lock(18520, hashtext(lower(?)))";
-const char *const kUvolniSql = "select pg_advisory_unlock(18520, hashtext(lower(?)))";
+// The lock key: one class of advisory locks for the login guard, and the user's row id.
+constexpr int kTridaZamkuPrihlaseni = 18520;
 
 } // namespace
 
-bool THX_ZamekUzivatele::zamkni(const QSqlDatabase &db, const QString &userName) {
+bool THX_ZamekUzivatele::zamkni(const QSqlDatabase &db, qint32 userId, const QString &role) {
   uvolni();
-  if (!db.isOpen() || userName.isEmpty())
+  if (!db.isOpen() || userId <= 0)
     return false;
   try {
     QSqlRecord r;
-    if (!hx::data::prvniRadek(db, QString::fromLatin1(kZamekSql), {userName}, r) || !r.value(0).toBool())
+    if (!hx::data::prvniRadek(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), {kTridaZamkuPrihlaseni, userId}, r))
       return false;
+    if (!r.value(0).toBool()) {
+      // Whoever holds the key: only a session of the user's own role signs the user in elsewhere.
+      QSqlQuery q = hx::data::spust(db,
+                                    QStringLiteral("select a.usename from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                                                   "where l.locktype = 'advisory' and l.granted and l.classid = ? "
+                                                   "and l.objid = ? and l.objsubid = 2 and l.database = "
+                                                   "(select oid from pg_database where datname = current_database())"),
+                                    {kTridaZamkuPrihlaseni, userId});
+      bool drziUzivatel = false;
+      bool drziNekdo = false;
+      while (q.next()) {
+        drziNekdo = true;
+        drziUzivatel = drziUzivatel || q.value(0).toString().compare(role, Qt::CaseInsensitive) == 0;
+      }
+      if (drziUzivatel)
+        return false;
+      if (drziNekdo)
+        return true;
+      // The holder is gone by now and left the key free.
+      if (!hx::data::prvniRadek(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), {kTridaZamkuPrihlaseni, userId}, r) ||
+          !r.value(0).toBool())
+        return false;
+    }
   } catch (const EHX_Databaze &) {
     return false;
   }
   m_spojeni = db.connectionName();
-  m_uzivatel = userName;
+  m_userId = userId;
   return true;
 }
 
 void THX_ZamekUzivatele::uvolni() {
-  if (m_uzivatel.isEmpty())
+  if (m_userId == 0)
     return;
   if (QSqlDatabase::contains(m_spojeni)) {
     QSqlDatabase db = QSqlDatabase::database(m_spojeni, false);
     if (db.isOpen()) {
-      QSqlQuery q(db);
-      q.prepare(QString::fromLatin1(kUvolniSql));
-      q.addBindValue(m_uzivatel);
-      q.exec();
+      try {
+        hx::data::spust(db, QStringLiteral("select pg_advisory_unlock(?, ?)"), {kTridaZamkuPrihlaseni, m_userId});
+      } catch (const EHX_Databaze &) {
+        // The server ends the lock with the connection anyway.
+      }
     }
   }
   m_spojeni.clear();
-  m_uzivatel.clear();
+  m_userId = 0;
 }
 
 void THX_F_DM::ZobrazInfZamceno() {
@@ -267,12 +394,16 @@ void THX_F_DM::ZobrazInfZamceno() {
 
 namespace hx::data {
 
+QString volbySpojeni(qint32 casZamkuMs) {
+  QString moznosti = QStringLiteral("-c standard_conforming_strings=on");
+  if (casZamkuMs > 0)
+    moznosti += QStringLiteral(" -c lock_timeout=%1").arg(casZamkuMs);
+  return QStringLiteral("application_name=hx;connect_timeout=15;options='%1'").arg(moznosti);
+}
+
 QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
                            const QString &uzivatel, const QString &heslo) {
-  if (QSqlDatabase::contains(nazev)) {
-    QSqlDatabase::database(nazev, false).close();
-    QSqlDatabase::removeDatabase(nazev);
-  }
+  zavriSpojeni(nazev);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
   db.setHostName(host);
   if (port > 0)
@@ -280,7 +411,7 @@ QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, 
   db.setDatabaseName(databaze);
   db.setUserName(uzivatel);
   db.setPassword(heslo);
-  db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+  db.setConnectOptions(volbySpojeni());
   if (!db.open()) {
     const QSqlError e = db.lastError();
     db = QSqlDatabase();
@@ -290,23 +421,32 @@ QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, 
   return db;
 }
 
-QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  bool ok = false;
-  if (hodnoty.isEmpty()) {
-    ok = q.exec(sql);
-  } else {
-    ok = q.prepare(sql);
-    if (ok) {
-      for (const QVariant &v : hodnoty)
-        q.addBindValue(v);
-      ok = q.exec();
-    }
+VypujceneSpojeni::VypujceneSpojeni() {
+  if (!HX_F_DM)
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
+  if (QThread::currentThread() == HX_F_DM->thread()) {
+    m_nazev = HX_F_DM->pujcSpojeni();
+    return;
   }
-  if (!ok)
-    throw EHX_Databaze::zChyby(q.lastError(), sql);
-  return q;
+  // Connections live on the thread that opened them: a worker's loan is a connection of its own.
+  if (!HX_F_DM->jePripojeno())
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
+  m_nazev = QStringLiteral("hx_vypujcka_%1").arg(g_citacSpojeni.fetchAndAddRelaxed(1));
+  m_vlastni = true;
+  otevriKopii(HX_F_DM->m_nazevSpojeni, m_nazev, HX_F_DM->CasZamkuMs);
+}
+
+VypujceneSpojeni::~VypujceneSpojeni() {
+  if (m_vlastni)
+    zavriSpojeni(m_nazev);
+  else if (HX_F_DM)
+    HX_F_DM->vratSpojeni(m_nazev);
+}
+
+QSqlDatabase VypujceneSpojeni::db() const { return QSqlDatabase::database(m_nazev, false); }
+
+QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  return spustPrikaz(db, sql, hodnoty);
 }
 
 bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, QSqlRecord &radek) {
@@ -319,9 +459,14 @@ bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &
 
 bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
                  QSqlRecord &radek) {
-  return prvniRadek(db,
-                    QStringLiteral("select * from %1 where %2 = ? limit 1 for update nowait").arg(tabulka, sloupec),
-                    {klic}, radek);
+  // A refused lock is frequent; the statement runs unnamed, so refusals leave nothing on the server.
+  QSqlQuery q = spustPrikaz(
+      db, QStringLiteral("select * from %1 where %2 = ? limit 1 for update nowait").arg(tabulka, sloupec), {klic},
+      false);
+  if (!q.next())
+    return false;
+  radek = q.record();
+  return true;
 }
 
 Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {

@@ -42,7 +42,8 @@ private:
 
 /// A window's own connection to the practice database. It holds a named Qt connection that is
 /// closed and removed with the object; the login is the session's, copied from the main connection
-/// so that the password never leaves the driver's own settings.
+/// so that the password never leaves the driver's own settings. A connection of the session's own
+/// services may instead stand for the session's main connection (`THX_F_DM::NastavSpojeniRelace`).
 class THX_Spojeni {
 public:
   explicit THX_Spojeni(const QString &ucel = QStringLiteral("spojeni"));
@@ -55,28 +56,35 @@ public:
   bool jePripojeno() const;
 
 private:
+  friend class THX_F_DM;
   QString m_nazev;
+  QString m_sdilene; ///< the session connection this one stands for; empty for a connection of its own
 };
 
-/// The single-login guard: a session-level advisory lock keyed by the user name, so that a second
+/// The single-login guard: a session-level advisory lock keyed by the user's row id, so that a second
 /// copy of the program cannot sign the same user in while the first one runs. It holds one user at a
-/// time; locking another user releases the previous one.
+/// time; locking another user releases the previous one. A key held by a session of another role than
+/// the user's own does not keep the user out: any role may take any advisory lock.
 class THX_ZamekUzivatele {
 public:
-  /// False when another session holds the user, or on any error.
-  bool zamkni(const QSqlDatabase &db, const QString &userName);
+  /// False when a session of the user's role (`role`, the login name) holds the user, or on any
+  /// error. True with the key held, or true without it when a session of another role took the key.
+  bool zamkni(const QSqlDatabase &db, qint32 userId, const QString &role);
   void uvolni();
-  bool jeAktivni() const { return !m_uzivatel.isEmpty(); }
-  QString uzivatel() const { return m_uzivatel; }
+  bool jeAktivni() const { return m_userId != 0; }
+  qint32 userId() const { return m_userId; }
 
 private:
   QString m_spojeni;
-  QString m_uzivatel;
+  qint32 m_userId = 0;
 };
 
 class QAbstractItemModel;
 class TIZipKlice;
 class TUzivatelParametry;
+namespace hx::data {
+class VypujceneSpojeni;
+}
 
 class THX_F_DM : public QObject {
   Q_OBJECT
@@ -143,9 +151,15 @@ public:
   QSqlDatabase ADO_Spojeni() const;
   bool jePripojeno() const;
 
-  /// (Re)opens a window's connection with the session's login; server errors are thrown.
+  /// (Re)opens a window's connection with the session's login; server errors are thrown. A window
+  /// connection waits at most `CasZamkuMs` for a row another session holds, then the statement ends
+  /// with the locked-row error (`EHX_Databaze::jeZamceno`).
   bool NastavSpojeniForm(THX_Spojeni &spojeni, bool nezobrazovatSQLWait = false);
   void UkonciSpojeniForm(THX_Spojeni &spojeni);
+  qint32 CasZamkuMs = 5000;
+  /// Lets a service of the session itself (the main window's reads, the permission service) use the
+  /// session's main connection instead of opening one of its own; false when the session is not connected.
+  bool NastavSpojeniRelace(THX_Spojeni &spojeni);
 
   void TransakceBegin();
   void TransakceCommit();
@@ -176,7 +190,9 @@ public:
   /// The login name of a user: with a domain set, domain + "\" + user name.
   QString jmenoLoginu(const QString &userName) const;
 
-  /// The single-login guard of the signed-in user (and the user editor's check of a user).
+  /// The single-login guard of the signed-in user (and the user editor's check of a user); the name
+  /// alone is looked up in `Users` (false without a row).
+  bool NastavZamekUsersLock(qint32 userId, const QString &userName);
   bool NastavZamekUsersLock(const QString &userName);
   void UvolniZamekUsersLock();
   THX_ZamekUzivatele Q_UsersLock;
@@ -220,9 +236,16 @@ public:
   std::function<void(const QString &titulek, const QString &text)> zobrazInformaci;
 
 private:
+  friend class hx::data::VypujceneSpojeni;
   QSqlDatabase otevri(const QString &nazev, const QString &userName, const QString &password);
+  QString pujcSpojeni();
+  void vratSpojeni(const QString &nazev);
+  void zavriFond();
 
   QString m_nazevSpojeni; ///< the Qt name of this module's main connection
+  bool m_hlavniPujceno = false;
+  QStringList m_volnaSpojeni;   ///< the pool's connections that nobody uses
+  QStringList m_pujcenaSpojeni; ///< the pool's connections out on loan
 };
 
 /// The one instance, created first at start and living until the program ends.
@@ -230,13 +253,38 @@ extern THX_F_DM *HX_F_DM;
 
 namespace hx::data {
 
+/// The connect options of every connection the program opens: its name in the server's lists, a connect
+/// timeout, text literals read as written (standard_conforming_strings on) and, when `casZamkuMs` is set,
+/// the longest wait of a statement for a row another session holds (lock_timeout).
+QString volbySpojeni(qint32 casZamkuMs = 0);
+
+/// A connection for the session's own short work (the practice parameters, a user's row, an event of the
+/// log): the session's main connection while nobody else uses it and no transaction is open on it, else one
+/// of a small pool opened with the session's login, kept for the next loan. Any transaction left open is
+/// rolled back when the loan ends. On another thread than the data module's, a connection of its own that
+/// closes with the object. Throws EHX_Databaze when the session is not connected.
+class VypujceneSpojeni {
+public:
+  VypujceneSpojeni();
+  ~VypujceneSpojeni();
+  VypujceneSpojeni(const VypujceneSpojeni &) = delete;
+  VypujceneSpojeni &operator=(const VypujceneSpojeni &) = delete;
+  QSqlDatabase db() const;
+
+private:
+  QString m_nazev;
+  bool m_vlastni = false;
+};
+
 /// Opens a named connection of its own to a database of the server with the login (an empty user for the
 /// operating-system account); a failure is thrown (EHX_Databaze) and leaves no connection behind.
 QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
                            const QString &uzivatel, const QString &heslo);
 
 /// Runs a statement with bound values (`?` placeholders) and returns the active query; a server error
-/// is thrown as EHX_Databaze.
+/// is thrown as EHX_Databaze. A statement with values is prepared once per connection and then only
+/// executed (one round trip); the query holds its whole result, readable in any order and while other
+/// statements run on the connection.
 QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});
 
 /// The first row of a statement into `radek`; false when there is none. Server errors are thrown.
@@ -244,7 +292,8 @@ bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &
 
 /// Locks one row of a table for the transaction that is open on `db`, without waiting: true with the
 /// row when locked, false when the row does not exist; a row held by another session throws
-/// EHX_Databaze with `jeZamceno()`. The table and column names come from the program.
+/// EHX_Databaze with `jeZamceno()` and leaves no prepared statement behind. The table and column names
+/// come from the program.
 bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
                  QSqlRecord &radek);
 

@@ -85,7 +85,12 @@ bool ZjistiVerziSQLServeru(const QSqlDatabase &db, qint32 &verze) {
 bool ZjistiSIDLoginu(const QSqlDatabase &db, const QString &userName, QString &sid) {
   try {
     QSqlRecord r;
-    if (!hx::data::prvniRadek(db, QStringLiteral("select oid from pg_roles where rolname = ? and rolcanlogin"), {userName}, r))
+    // A blocked user's role keeps its place among the users while it may not log in.
+    if (!hx::data::prvniRadek(db,
+                              QStringLiteral("select oid from pg_roles where rolname = ? and (rolcanlogin or "
+                                             "(pg_has_role(oid, 'hx_user', 'member') and rolname not in "
+                                             "('hx_user', 'hx_admin', 'hx_backup', 'hx_owner')))"),
+                              {userName}, r))
       return false;
     sid = r.value(0).toString();
     return true;
@@ -117,6 +122,17 @@ void VytvorUzivateleDB(const QSqlDatabase &db, const QString &userName, const QS
                     .arg(hx::data::identifikatorRole(db, role.toLower()), hx::data::identifikatorRole(db, userName)));
   } catch (const EHX_Databaze &) {
   }
+}
+
+void NastavPovoleniLoginu(const QSqlDatabase &db, const QString &userName, bool povolen) {
+  QSqlRecord r;
+  // A superuser is above the floor anyway, and the only one of the embedded cluster must never lock
+  // everybody out.
+  if (!hx::data::prvniRadek(db, QStringLiteral("select rolcanlogin from pg_roles where rolname = ? and not rolsuper"), {userName}, r) ||
+      r.value(0).toBool() == povolen)
+    return;
+  hx::data::spust(db, QStringLiteral("alter role %1 %2")
+                          .arg(hx::data::identifikatorRole(db, userName), povolen ? QStringLiteral("login") : QStringLiteral("nologin")));
 }
 
 void ZmenHesloLoginu(const QSqlDatabase &db, const QString &userName, const QString &password) {

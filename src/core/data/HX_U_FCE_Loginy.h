@@ -12,7 +12,8 @@ class QSqlDatabase;
 
 /// The server's major version; false when it cannot be read.
 bool ZjistiVerziSQLServeru(const QSqlDatabase &db, qint32 &verze);
-/// True with the role's identifier when a login role of that name exists.
+/// True with the role's identifier when a login role of that name exists (or the role of a blocked
+/// user, which is a member of hx_user without the right to log in).
 bool ZjistiSIDLoginu(const QSqlDatabase &db, const QString &userName, QString &sid);
 /// Creates the login role with the password. The password travels only as a salted verifier computed
 /// on this side, never as clear text in a statement. Server errors are thrown (EHX_Databaze).
@@ -22,6 +23,9 @@ void VytvorLoginSQL(const QSqlDatabase &db, const QString &userName, const QStri
 bool ZjistiSIDUzivateleDB(const QSqlDatabase &db, const QString &userName, QString &sid);
 /// Makes the role a member of `role` (the callers pass "hx_user"); errors are ignored, as before.
 void VytvorUzivateleDB(const QSqlDatabase &db, const QString &userName, const QString &role);
+/// Lets the role log in or not, as the user is blocked in the program or not (a superuser's role is
+/// left as it is); nothing when the role does not exist. Server errors are thrown.
+void NastavPovoleniLoginu(const QSqlDatabase &db, const QString &userName, bool povolen);
 /// Sets the login's password; server errors are thrown.
 void ZmenHesloLoginu(const QSqlDatabase &db, const QString &userName, const QString &password);
 /// Drops the login role; server errors are thrown.

@@ -156,6 +156,7 @@ const Titulek kTitulky[] = {
     {"CisStatistickeSkupiny", "Číselník statistických skupin"},
     {"CisStatSkupinPrirazeni", "Číselník přiřazení statistických skupin pracovištím"},
     {"Statistika", "Statistika"},
+    {"Cekarna", "Čekárna"},
     {"Poznamky", "Poznámky"},
     {"SMSKomunikace", "SMS Komunikace"},
     {"V_SMSKomunikace", "SMS Komunikace"},

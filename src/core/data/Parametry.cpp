@@ -280,10 +280,11 @@ bool TParametry::NactiParametry() {
   pripojLomitko(Rec_Parametry.eNeschop.eNeschopURL);
   if (Rec_Parametry.izip.IZipURL.isEmpty())
     Rec_Parametry.izip.IZipURL = IZipVychoziAdresa;
+  // A shorter time-out than 5 seconds may be stored; it takes effect as 5.
   for (const char *nazev : {"eRpTimeout", "VZPB2BTimeout", "eNeschopTimeout", "eetTimeout"}) {
     const Parametr *p = najdi(QString::fromLatin1(nazev));
-    if (!nactene.contains(p))
-      *static_cast<qint32 *>(p->pole(Rec_Parametry)) = 5;
+    qint32 &timeout = *static_cast<qint32 *>(p->pole(Rec_Parametry));
+    timeout = nactene.contains(p) ? qMax(timeout, 5) : 5;
   }
   return ok;
 }

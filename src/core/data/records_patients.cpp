@@ -56,7 +56,11 @@ const QStringList &tabulkyZavislostiPacienta() {
       QStringLiteral("ElKomOut"),       QStringLiteral("Dispenzarizace"),   QStringLiteral("MultimDok"),
       QStringLiteral("LabHlav"),        QStringLiteral("Ucty"),             QStringLiteral("KonzZpravy"),
       QStringLiteral("ProtetickeStitky"), QStringLiteral("Neschopenky"),    QStringLiteral("Objednavky"),
-      QStringLiteral("Ockovani"),       QStringLiteral("Prohlidky")};
+      QStringLiteral("Ockovani"),       QStringLiteral("Prohlidky"),
+      // The tables below hold the patient's key as well; deleting him past them would leave their rows
+      // pointing at no one.
+      QStringLiteral("Cekarna"),        QStringLiteral("SMSKomunikace"),    QStringLiteral("Statistika"),
+      QStringLiteral("Poznamky"),       QStringLiteral("ElZadanky"),        QStringLiteral("VykazyJizdJizdy")};
   return tabulky;
 }
 

@@ -11,7 +11,7 @@
 THX_LOGAPP *HX_LOGAPP = nullptr;
 bool HX_LogovatInformace = false;
 std::function<QUuid()> HX_AktualniUzivatelGuid;
-QString HX_SouborLogu = QStringLiteral("HXLog.txt");
+QString HX_SouborLogu;
 
 namespace {
 
@@ -21,9 +21,15 @@ QVariant textNeboNull(const QString &s) { return s.isEmpty() ? QVariant(QMetaTyp
 
 void zapisDoSouboru(const TRec_AplikacniLog &z) {
   QMutexLocker lock(&g_souborMutex);
-  QFile f(HX_SouborLogu);
-  if (!f.open(QIODevice::Append | QIODevice::Text))
-    throw std::runtime_error(QStringLiteral("Soubor %1 nelze otevřít pro zápis: %2").arg(HX_SouborLogu, f.errorString()).toStdString());
+  // The events name users and patients: never a file of the current folder for anyone to read.
+  const QString slozka = HX_SouborLogu.isEmpty() ? hx::platform::dataFolder() : QString();
+  if (HX_SouborLogu.isEmpty() && slozka.isEmpty())
+    throw std::runtime_error("Datovou složku uživatele nelze vytvořit pro soubor HXLog.txt.");
+  const QString soubor = HX_SouborLogu.isEmpty() ? slozka + QStringLiteral("/HXLog.txt") : HX_SouborLogu;
+  QFile f(soubor);
+  if (!f.open(QIODevice::Append | QIODevice::Text, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw std::runtime_error(QStringLiteral("Soubor %1 nelze otevřít pro zápis: %2").arg(soubor, f.errorString()).toStdString());
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   f.write((RadekLogu(z, QDateTime::currentDateTime()) + QLatin1Char('\n')).toUtf8());
 }
 

@@ -61,7 +61,8 @@ extern THX_LOGAPP *HX_LOGAPP;
 extern bool HX_LogovatInformace;
 /// The signed-in user's GUID for events that name no user; the shell installs it.
 extern std::function<QUuid()> HX_AktualniUzivatelGuid;
-/// The text file of events before login, "HXLog.txt" in the current folder unless changed (tests).
+/// The text file of events before login; empty for "HXLog.txt" in the account's data folder (tests
+/// set their own). It is written for the account alone (0600).
 extern QString HX_SouborLogu;
 
 bool ZapisUdalostAplikace(TTypUdalosti typ, const QString &modul, const QString &udalost);

@@ -176,6 +176,45 @@ bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
   return odAktualni && kPozadovane;
 }
 
+namespace {
+
+// The database and every table, view, sequence and function of its public schema owned by hx_owner,
+// which the step creates when missing. Sequences of identity and serial columns follow their table,
+// what an extension made stays the extension's.
+const char *const kVlastnikSql = R"(do $$
+declare
+  r record;
+begin
+  if not exists (select from pg_roles where rolname = 'hx_owner') then
+    create role hx_owner nologin;
+  end if;
+  if (select datdba from pg_database where datname = current_database()) <> 'hx_owner'::regrole then
+    execute format('alter database %I owner to hx_owner', current_database());
+  end if;
+  for r in
+    select c.oid::regclass::text as nazev, c.relkind from pg_class c
+    where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'p', 'v', 'm', 'S')
+      and c.relowner <> 'hx_owner'::regrole
+      and not exists (select from pg_depend d where d.classid = 'pg_class'::regclass and d.objid = c.oid
+                        and (d.refclassid = 'pg_class'::regclass and d.deptype in ('a', 'i') or d.deptype = 'e'))
+  loop
+    execute format('alter %s %s owner to hx_owner',
+                   case r.relkind when 'S' then 'sequence' when 'v' then 'view' when 'm' then 'materialized view'
+                   else 'table' end, r.nazev);
+  end loop;
+  for r in
+    select p.oid::regprocedure::text as nazev, p.prokind from pg_proc p
+    where p.pronamespace = 'public'::regnamespace and p.proowner <> 'hx_owner'::regrole
+      and not exists (select from pg_depend d where d.classid = 'pg_proc'::regclass and d.objid = p.oid
+                        and d.deptype = 'e')
+  loop
+    execute format('alter %s %s owner to hx_owner', case r.prokind when 'p' then 'procedure' else 'function' end, r.nazev);
+  end loop;
+end
+$$)";
+
+} // namespace
+
 namespace hx::session {
 
 void UpgradeDB::zapis(const QString &radek) const {
@@ -267,6 +306,14 @@ bool UpgradeDB::ProvedUpravy(const QSqlDatabase &db) {
       zapis(QString());
       if (cekani)
         cekani();
+    }
+    if (serverChyba.isEmpty()) {
+      // What the step made belongs to the owner role of the practice databases, as everything a
+      // restore makes does.
+      res = PQexec(conn, kVlastnikSql);
+      if (PQresultStatus(res) != PGRES_COMMAND_OK)
+        serverChyba = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+      PQclear(res);
     }
     if (serverChyba.isEmpty()) {
       // A new database gets the register of applied steps with its first step.

@@ -37,6 +37,30 @@ void pridejPrava(TRec_PANZ &v, const TRec_CisOpravneniSkupin &e) {
   v.z = v.z || e.actZ;
 }
 
+bool jeCislo(const QString &t) {
+  if (t.isEmpty())
+    return false;
+  for (const QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return false;
+  return true;
+}
+
+/// Values and range ends of digits compare as numbers (5 lies below 10), any other as text.
+int porovnej(const QString &a, const QString &b) {
+  if (jeCislo(a) && jeCislo(b)) {
+    QString x = a, y = b;
+    while (x.size() > 1 && x.startsWith(QLatin1Char('0')))
+      x.remove(0, 1);
+    while (y.size() > 1 && y.startsWith(QLatin1Char('0')))
+      y.remove(0, 1);
+    if (x.size() != y.size())
+      return x.size() < y.size() ? -1 : 1;
+    return QString::compare(x, y);
+  }
+  return QString::compare(a, b);
+}
+
 bool vyhodnotPolozku(QString od, QString doH, QString hodnota, ttabcis &prac) {
   if (doH.isEmpty())
     doH = od;
@@ -44,12 +68,19 @@ bool vyhodnotPolozku(QString od, QString doH, QString hodnota, ttabcis &prac) {
   doH = doplnNuly(doH, prac.formKlice);
   hodnota = doplnNuly(hodnota, prac.formKlice);
   if (prac.maxKlic != QLatin1String("*")) {
-    if (prac.minKlic.isEmpty() || od < prac.minKlic)
-      prac.minKlic = od;
-    if (doH > prac.maxKlic)
-      prac.maxKlic = doH;
+    // The server compares the key column as text; a range of numbers of unequal length is no text range,
+    // so the keys are then all read and each is tested here.
+    if ((jeCislo(od) || jeCislo(doH)) && od.size() != doH.size() && !prac.formKlice.startsWith(QLatin1Char('N'))) {
+      prac.minKlic = QStringLiteral("*");
+      prac.maxKlic = QStringLiteral("*");
+    } else {
+      if (prac.minKlic.isEmpty() || od < prac.minKlic)
+        prac.minKlic = od;
+      if (doH > prac.maxKlic)
+        prac.maxKlic = doH;
+    }
   }
-  return od <= hodnota && hodnota <= doH;
+  return porovnej(od, hodnota) <= 0 && porovnej(hodnota, doH) <= 0;
 }
 
 } // namespace

@@ -10,11 +10,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -23,7 +27,14 @@
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 
+#include <libpq-fe.h>
 #include <zip.h>
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <csignal>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -36,6 +47,14 @@ namespace {
 const QString kTitulekArchivace = QStringLiteral("Vytvoření archivu databáze");
 const QString kTitulekObnovy = QStringLiteral("Obnova databáze z archivu");
 const QString kDvaRadky = QStringLiteral("\n\n");
+// The role that owns the practice databases; the restore signs in as it.
+const QString kVlastnik = QStringLiteral("hx_owner");
+// Advisory lock of the restores of one server (on its maintenance database): the owner role's login
+// and the working databases belong to one restore at a time.
+constexpr int kTridaZamku = 18521;
+// The working folders of the archive and the restore, and the lock file a running one holds in its own.
+const QString kVzorPracovnihoAdresare = QStringLiteral("hx-archiv-");
+const QString kZamekAdresare = QStringLiteral(".hx-zamek");
 
 // A failed step: the reason, shown after the step's own text.
 struct ChybaKroku : std::runtime_error {
@@ -51,21 +70,24 @@ QString zpravaVyjimky(const std::exception &e) {
   return QString::fromUtf8(e.what());
 }
 
-// The login of the child programs. The password goes only into the child's environment, never onto
-// its command line, where every user of the computer could read it.
+// The login of the child programs. The password goes only into the child's environment or a password
+// file of the private working folder, never onto its command line, where every user of the computer
+// could read it.
 struct Prihlaseni {
   QString host;
   int port = -1;
   QString databaze;
   QString uzivatel;
   QString heslo;
+  QString souborHesel; ///< a password file (0600) in place of `heslo`
 
   static Prihlaseni z(const QSqlDatabase &db) {
-    return {db.hostName(), db.port(), db.databaseName(), db.userName(), db.password()};
+    return {db.hostName(), db.port(), db.databaseName(), db.userName(), db.password(), {}};
   }
   QProcessEnvironment prostredi() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *v : {"PGHOST", "PGHOSTADDR", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE", "PGOPTIONS"})
+    for (const char *v : {"PGHOST", "PGHOSTADDR", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGPASSFILE", "PGSERVICE",
+                          "PGSERVICEFILE", "PGOPTIONS"})
       env.remove(QString::fromLatin1(v));
     if (!host.isEmpty())
       env.insert(QStringLiteral("PGHOST"), host);
@@ -74,7 +96,9 @@ struct Prihlaseni {
     env.insert(QStringLiteral("PGDATABASE"), databaze);
     if (!uzivatel.isEmpty())
       env.insert(QStringLiteral("PGUSER"), uzivatel);
-    if (!heslo.isEmpty())
+    if (!souborHesel.isEmpty())
+      env.insert(QStringLiteral("PGPASSFILE"), souborHesel);
+    else if (!heslo.isEmpty())
       env.insert(QStringLiteral("PGPASSWORD"), heslo);
     env.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("hx"));
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
@@ -90,13 +114,14 @@ public:
       : m_nazev(QStringLiteral("hx_%1_%2").arg(ucel, QUuid::createUuid().toString(QUuid::Id128))) {
     p.otevri(m_nazev);
   }
-  ~VlastniSpojeni() {
+  ~VlastniSpojeni() { zavri(); }
+  QSqlDatabase db() const { return QSqlDatabase::database(m_nazev, false); }
+  void zavri() {
     if (QSqlDatabase::contains(m_nazev)) {
       QSqlDatabase::database(m_nazev, false).close();
       QSqlDatabase::removeDatabase(m_nazev);
     }
   }
-  QSqlDatabase db() const { return QSqlDatabase::database(m_nazev, false); }
 
 private:
   QString m_nazev;
@@ -110,23 +135,37 @@ qint32 verzeServeru(const QSqlDatabase &db) {
 }
 
 // Runs a client program to its end, letting the dialog breathe meanwhile; a failure to start or an
-// exit code other than 0 is thrown with what the program wrote to its error output.
+// exit code other than 0 is thrown with what the program wrote to its error output. The child writes
+// its files for this account alone and dies with the program, so that a program killed on its way
+// leaves no pg_restore running against the server.
 void spustProgram(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze,
-                  const std::function<void()> &cekani) {
+                  const std::function<void()> &cekani, QByteArray *vystup = nullptr) {
   const QString program = NajdiProgramPostgreSQL(nazev, verze);
   if (program.isEmpty())
     throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
   QProcess proc;
   proc.setProcessEnvironment(p.prostredi());
-  proc.setStandardOutputFile(QProcess::nullDevice());
+  if (!vystup)
+    proc.setStandardOutputFile(QProcess::nullDevice());
+  const pid_t rodic = ::getpid();
+  proc.setChildProcessModifier([rodic] {
+    ::umask(077);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != rodic)
+      ::_exit(127);
+  });
   proc.start(program, argumenty);
   if (!proc.waitForStarted(30000))
     throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, proc.errorString()));
   while (proc.state() != QProcess::NotRunning) {
     proc.waitForFinished(50);
+    if (vystup)
+      *vystup += proc.readAllStandardOutput();
     if (cekani)
       cekani();
   }
+  if (vystup)
+    *vystup += proc.readAllStandardOutput();
   QString chyby = QString::fromLocal8Bit(proc.readAllStandardError()).trimmed();
   if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
     if (chyby.size() > 4000)
@@ -142,6 +181,13 @@ QString literal(const QSqlDatabase &db, const QString &text) {
   f.setValue(text);
   return db.driver()->formatValue(f);
 }
+
+PGconn *nativni(const QSqlDatabase &db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  return h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+}
+
+void jenProVlastnika(const QString &soubor) { QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
 
 // ZIP archives of one entry. The dump inside is compressed already, so the entry is stored as it is.
 class Zip {
@@ -191,6 +237,8 @@ void zabal(const QString &soubor, const QString &archiv, const QString &polozka,
   if (zip_close(z.get()) != 0)
     throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
   z.uvolni();
+  // libzip gives a new file the mode the umask allows; the archive is for this account alone.
+  jenProVlastnika(archiv);
 }
 
 // An entry name that could lead out of the extraction folder.
@@ -230,7 +278,7 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
     throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
   std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> soubor(f, zip_fclose);
   QFile out(cil);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
     throw ChybaKroku(out.errorString());
   QByteArray buf(1 << 20, Qt::Uninitialized);
   zip_uint64_t celkem = 0;
@@ -258,15 +306,33 @@ QDateTime stenaHodin(const QDateTime &t) {
   return QDateTime(t.date(), t.time(), Qt::UTC);
 }
 
-// A working folder only this account can enter, removed with the object on every way out.
-std::unique_ptr<QTemporaryDir> pracovniAdresar(const QString &zaklad) {
-  const QString vzor = QDir(zaklad.isEmpty() ? QDir::tempPath() : zaklad).filePath(QStringLiteral("hx-archiv-XXXXXX"));
-  auto dir = std::make_unique<QTemporaryDir>(vzor);
-  if (!dir->isValid())
-    throw ChybaKroku(QStringLiteral("Pracovní adresář nelze vytvořit: ") + dir->errorString());
-  QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  return dir;
-}
+QString zakladPracovnich(const QString &zaklad) { return zaklad.isEmpty() ? QDir::tempPath() : zaklad; }
+
+// A working folder only this account can enter, removed with the object on every way out. The lock
+// file inside tells a later start that the run owning it is still alive.
+class PracovniAdresar {
+public:
+  explicit PracovniAdresar(const QString &zaklad)
+      : m_dir(QDir(zakladPracovnich(zaklad)).filePath(kVzorPracovnihoAdresare + QStringLiteral("XXXXXX"))) {
+    if (!m_dir.isValid())
+      throw ChybaKroku(QStringLiteral("Pracovní adresář nelze vytvořit: ") + m_dir.errorString());
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_zamek = std::make_unique<QLockFile>(QDir(m_dir.path()).filePath(kZamekAdresare));
+    m_zamek->setStaleLockTime(0);
+    if (!m_zamek->tryLock(0))
+      throw ChybaKroku(QStringLiteral("Pracovní adresář nelze uzamknout."));
+  }
+  ~PracovniAdresar() {
+    m_zamek->unlock();
+    m_zamek.reset();
+  }
+  QString path() const { return m_dir.path(); }
+  QString soubor(const QString &nazev) const { return QDir(m_dir.path()).filePath(nazev); }
+
+private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<QLockFile> m_zamek;
+};
 
 void smazSoubor(const QString &cesta, const Prubeh &prubeh) {
   QFile f(cesta);
@@ -278,8 +344,37 @@ void smazSoubor(const QString &cesta, const Prubeh &prubeh) {
                                                         f.errorString());
 }
 
-} // namespace
+// amcheck over every index and table inside a transaction that is rolled back, so the extension never
+// stays behind; a server without the extension, or a login that may not create it, skips this.
+void overStrankyDatabaze(const QSqlDatabase &db, const std::function<void(const QString &)> &zapis) {
+  bool amcheck = false;
+  QString poskozeni;
+  try {
+    hx::data::Transakce t(db);
+    hx::data::spust(db, QStringLiteral("create extension if not exists amcheck"));
+    amcheck = true;
+    zapis(QStringLiteral("amcheck: bt_index_check, verify_heapam"));
+    QSqlRecord r;
+    hx::data::prvniRadek(db,
+                         QStringLiteral("select count(bt_index_check(c.oid)) from pg_index i join pg_class c on c.oid = "
+                                        "i.indexrelid join pg_am a on a.oid = c.relam where a.amname = 'btree' and "
+                                        "c.relnamespace = 'public'::regnamespace and c.relpersistence <> 't'"),
+                         {}, r);
+    if (hx::data::prvniRadek(db,
+                             QStringLiteral("select c.relname, v.msg from pg_class c cross join lateral verify_heapam(c.oid) v "
+                                            "where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'm') "
+                                            "limit 1"),
+                             {}, r))
+      poskozeni = r.value(0).toString() + QStringLiteral(": ") + r.value(1).toString();
+  } catch (const EHX_Databaze &) {
+    if (amcheck)
+      throw;
+  }
+  if (!poskozeni.isEmpty())
+    throw ChybaKroku(QStringLiteral("Poškozená tabulka ") + poskozeni);
+}
 
+} // namespace
 
 QString NazevArchivu(const QString &databaze, const QDateTime &cas) {
   return databaze + QStringLiteral("_D") + cas.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T") +
@@ -337,35 +432,7 @@ void ZkontrolujDatabazi(const QSqlDatabase &db, const std::function<void(const Q
     if (log)
       log(r);
   };
-  // The extension is created inside the transaction and vanishes with its rollback; a server without
-  // it, or a login that may not create it, gets the lighter check.
-  bool amcheck = false;
-  {
-    QString poskozeni;
-    try {
-      hx::data::Transakce t(db);
-      hx::data::spust(db, QStringLiteral("create extension if not exists amcheck"));
-      amcheck = true;
-      zapis(QStringLiteral("amcheck: bt_index_check, verify_heapam"));
-      QSqlRecord r;
-      hx::data::prvniRadek(db,
-                           QStringLiteral("select count(bt_index_check(c.oid)) from pg_index i join pg_class c on c.oid = "
-                                          "i.indexrelid join pg_am a on a.oid = c.relam where a.amname = 'btree' and "
-                                          "c.relnamespace = 'public'::regnamespace and c.relpersistence <> 't'"),
-                           {}, r);
-      if (hx::data::prvniRadek(db,
-                               QStringLiteral("select c.relname, v.msg from pg_class c cross join lateral verify_heapam(c.oid) v "
-                                              "where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'm') "
-                                              "limit 1"),
-                               {}, r))
-        poskozeni = r.value(0).toString() + QStringLiteral(": ") + r.value(1).toString();
-    } catch (const EHX_Databaze &e) {
-      if (amcheck)
-        throw;
-    }
-    if (!poskozeni.isEmpty())
-      throw ChybaKroku(QStringLiteral("Poškozená tabulka ") + poskozeni);
-  }
+  overStrankyDatabaze(db, zapis);
   zapis(QStringLiteral("ANALYZE"));
   hx::data::spust(db, QStringLiteral("analyze"));
   QString verze;
@@ -439,7 +506,7 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
   archiv.clear();
   const Prihlaseni prihlaseni = Prihlaseni::z(db);
   const QString databaze = prihlaseni.databaze;
-  std::unique_ptr<QTemporaryDir> pracovni;
+  std::unique_ptr<PracovniAdresar> pracovni;
   QString zaloha;
   QString zip;
   QString cil;
@@ -465,9 +532,9 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
   if (ok) {
     zapis(QStringLiteral("Pracovní kopie databáze na disku..."));
     try {
-      pracovni = pracovniAdresar(pracovniZaklad);
-      zaloha = QDir(pracovni->path()).filePath(NazevZalohy(databaze));
-      zip = QDir(pracovni->path()).filePath((databaze + QStringLiteral(".zip")).toUpper());
+      pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
+      zaloha = pracovni->soubor(NazevZalohy(databaze));
+      zip = pracovni->soubor((databaze + QStringLiteral(".zip")).toUpper());
     } catch (const ChybaKroku &) {
     }
     ok = krok(QStringLiteral("Chyba při vytváření pracovní kopie databáze na disku!"),
@@ -475,7 +542,7 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
                   QStringLiteral("Soubor: ") + zaloha + kDvaRadky,
               [&] {
                 if (!pracovni)
-                  pracovni = pracovniAdresar(pracovniZaklad);
+                  pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
                 const QStringList argumenty{QStringLiteral("--format=custom"), QStringLiteral("--file=") + zaloha};
                 zapis(QStringLiteral("pg_dump ") + argumenty.join(QLatin1Char(' ')) + QLatin1Char(' ') + databaze);
                 spustProgram(QStringLiteral("pg_dump"), argumenty, prihlaseni, verzeServeru(db), prubeh.cekani);
@@ -504,6 +571,8 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
                 QSaveFile out(cil);
                 if (!out.open(QIODevice::WriteOnly))
                   throw ChybaKroku(out.errorString());
+                // The archive holds the patients' data: for this account alone, wherever it lies.
+                out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 QByteArray buf(1 << 20, Qt::Uninitialized);
                 for (qint64 n; (n = in.read(buf.data(), buf.size())) > 0;) {
                   if (out.write(buf.constData(), n) != n)
@@ -568,15 +637,185 @@ bool Obnova::vyhradniRezim(const QSqlDatabase &master, const QString &databaze) 
   return ZkontrolujVyhradnyRezim(master, databaze, k);
 }
 
+int PocetUlohObnovy() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
 namespace {
+
+// The tables without which no version of the program can work with a database.
+const char *const kTabulkyPraxe[] = {"Versions",  "Users",    "UsersOpravneni", "CisOpravneni", "CisSkupinyOpravneni",
+                                     "CisOpravneniSkupin", "Settings", "UsersNastaveni", "Parametry", "Kartoteka",
+                                     "AplikacniLog"};
+
+// What a practice database may hold of server code: the functions of the program's upgrade script,
+// in any of its steps, each with a body as one of the steps wrote it, and the extensions it creates.
+struct KodPraxe {
+  QMultiHash<QString, QString> funkce; ///< lower-case name -> body
+  QSet<QString> rozsireni;
+};
+
+const KodPraxe &kodPraxe() {
+  static const KodPraxe kod = [] {
+    KodPraxe k;
+    k.rozsireni << QStringLiteral("plpgsql");
+    QList<TRec_VerzeDB> kroky;
+    NactiSkriptUpgradeDB(kroky);
+    static const QRegularExpression zacatek(
+        QStringLiteral("\\bcreate\\s+(?:or\\s+replace\\s+)?function\\s+(?:public\\.)?\"?(\\w+)\"?\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression telo(QStringLiteral("\\bas\\s+(\\$\\w*\\$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rozsireni(
+        QStringLiteral("\\bcreate\\s+extension\\s+(?:if\\s+not\\s+exists\\s+)?\"?(\\w+)\"?"), QRegularExpression::CaseInsensitiveOption);
+    for (const TRec_VerzeDB &krok : std::as_const(kroky))
+      for (const QString &polozka : krok.sql) {
+        const QString sql = NahradZastupneZnaky(polozka);
+        for (auto it = zacatek.globalMatch(sql); it.hasNext();) {
+          const QRegularExpressionMatch m = it.next();
+          const QRegularExpressionMatch t = telo.match(sql, m.capturedEnd());
+          if (!t.hasMatch())
+            continue;
+          const qsizetype od = t.capturedEnd();
+          const qsizetype konec = sql.indexOf(t.captured(1), od);
+          if (konec > od)
+            k.funkce.insert(m.captured(1).toLower(), sql.mid(od, konec - od));
+        }
+        for (auto it = rozsireni.globalMatch(sql); it.hasNext();)
+          k.rozsireni << it.next().captured(1).toLower();
+      }
+    return k;
+  }();
+  return kod;
+}
+
+// Refuses a database (or its table of contents) without the tables of a practice database; `tabulky`
+// holds its table names in lower case.
+void zkontrolujTabulkyPraxe(const QSet<QString> &tabulky) {
+  QStringList chybi;
+  for (const char *t : kTabulkyPraxe)
+    if (!tabulky.contains(QString::fromLatin1(t).toLower()))
+      chybi << QString::fromLatin1(t);
+  if (!chybi.isEmpty())
+    throw ChybaKroku(QStringLiteral("Archiv neobsahuje databázi praxe (chybí tabulky %1).").arg(chybi.join(QStringLiteral(", "))));
+}
+
+// What a table of contents of a practice database's dump holds; everything else is refused. Longer
+// kinds first, as a kind may begin with a shorter one.
+const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK CONSTRAINT", "SEQUENCE SET", "TABLE DATA",
+                                    "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT", "DEFAULT",
+                                    "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
+
+// Reads the archive's table of contents (pg_restore --list) and refuses it when it is no practice
+// database's or holds objects that none has: other schemas, functions the program does not know,
+// event triggers, languages, extensions beyond those the structure uses.
+void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::function<void()> &cekani) {
+  QByteArray vypis;
+  spustProgram(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, cekani, &vypis);
+  static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
+  const KodPraxe &kod = kodPraxe();
+  QSet<QString> tabulky;
+  QStringList odmitnute;
+  for (const QString &r : QString::fromUtf8(vypis).split(QLatin1Char('\n'))) {
+    // Not trimmed: an object without an owner (an extension) ends with the blank before its empty owner.
+    const QString radek = r.endsWith(QLatin1Char('\r')) ? r.chopped(1) : r;
+    if (radek.trimmed().isEmpty() || radek.startsWith(QLatin1Char(';')))
+      continue;
+    const QRegularExpressionMatch m = radekObsahu.match(radek);
+    QString druh;
+    QString zbytek = m.captured(1);
+    for (const char *d : kDruhyObsahu)
+      if (zbytek.startsWith(QString::fromLatin1(d) + QLatin1Char(' '))) {
+        druh = QString::fromLatin1(d);
+        zbytek = zbytek.mid(druh.size() + 1);
+        break;
+      }
+    // The rest is the schema, the object's name and the owner; the name may hold blanks.
+    const QString schema = zbytek.section(QLatin1Char(' '), 0, 0);
+    const QString nazev = zbytek.section(QLatin1Char(' '), 1, -2);
+    bool ok = m.hasMatch() && !druh.isEmpty();
+    if (ok && (druh == QLatin1String("COMMENT") || druh == QLatin1String("ACL")))
+      ok = schema == QLatin1String("public") ||
+           (schema == QLatin1String("-") &&
+            (nazev == QLatin1String("SCHEMA public") ||
+             (nazev.startsWith(QLatin1String("EXTENSION ")) && kod.rozsireni.contains(nazev.mid(10).toLower()))));
+    else if (ok && druh == QLatin1String("SCHEMA"))
+      ok = schema == QLatin1String("-") && nazev == QLatin1String("public");
+    else if (ok && druh == QLatin1String("EXTENSION"))
+      ok = schema == QLatin1String("-") && kod.rozsireni.contains(nazev.toLower());
+    else if (ok)
+      ok = schema == QLatin1String("public");
+    if (ok && druh == QLatin1String("FUNCTION"))
+      ok = kod.funkce.contains(nazev.section(QLatin1Char('('), 0, 0).toLower());
+    if (ok && druh == QLatin1String("TABLE"))
+      tabulky << nazev.toLower();
+    if (!ok)
+      odmitnute << radek;
+  }
+  if (!odmitnute.isEmpty()) {
+    const qsizetype pocet = odmitnute.size();
+    if (pocet > 5)
+      odmitnute = odmitnute.mid(0, 5) << QStringLiteral("…");
+    throw ChybaKroku(QStringLiteral("Archiv obsahuje objekty, které databáze praxe nemá (%1), a nebude obnoven:\n").arg(pocet) +
+                     odmitnute.join(QLatin1Char('\n')));
+  }
+  zkontrolujTabulkyPraxe(tabulky);
+}
+
+// The same rules on the restored database's catalog, which holds what the archive's statements really
+// made, whatever its table of contents said; and the structure version of a practice database.
+void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<void(const QString &)> &zapis) {
+  const KodPraxe &kod = kodPraxe();
+  QStringList nalezy;
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select nspname from pg_namespace where nspname not in ('public', "
+                                                   "'information_schema') and nspname !~ '^pg_' order by 1"));
+  while (q.next())
+    nalezy << QStringLiteral("schéma ") + q.value(0).toString();
+  // The functions of an allowed extension are the extension's, checked with it.
+  q = hx::data::spust(db, QStringLiteral("select p.proname, p.prosrc, l.lanname, p.oid::regprocedure::text from pg_proc p "
+                                         "join pg_language l on l.oid = p.prolang "
+                                         "where p.pronamespace = 'public'::regnamespace and not exists (select from "
+                                         "pg_depend d where d.classid = 'pg_proc'::regclass and d.objid = p.oid and "
+                                         "d.deptype = 'e') order by 4"));
+  while (q.next()) {
+    const QString nazev = q.value(0).toString().toLower();
+    const QString jazyk = q.value(2).toString();
+    const bool znama = (jazyk == QLatin1String("sql") || jazyk == QLatin1String("plpgsql")) &&
+                       kod.funkce.values(nazev).contains(q.value(1).toString());
+    if (!znama)
+      nalezy << QStringLiteral("funkce ") + q.value(3).toString();
+  }
+  q = hx::data::spust(db, QStringLiteral("select evtname from pg_event_trigger order by 1"));
+  while (q.next())
+    nalezy << QStringLiteral("spouštěč událostí ") + q.value(0).toString();
+  q = hx::data::spust(db, QStringLiteral("select extname from pg_extension order by 1"));
+  while (q.next())
+    if (!kod.rozsireni.contains(q.value(0).toString().toLower()))
+      nalezy << QStringLiteral("rozšíření ") + q.value(0).toString();
+  q = hx::data::spust(db, QStringLiteral("select lanname from pg_language where lanname not in ('internal', 'c', 'sql', "
+                                         "'plpgsql') order by 1"));
+  while (q.next())
+    nalezy << QStringLiteral("jazyk ") + q.value(0).toString();
+  if (!nalezy.isEmpty())
+    throw ChybaKroku(QStringLiteral("Obnovená databáze obsahuje objekty, které databáze praxe nemá:\n") +
+                     nalezy.mid(0, 5).join(QLatin1Char('\n')));
+
+  QSet<QString> tabulky;
+  q = hx::data::spust(db, QStringLiteral("select relname from pg_class where relnamespace = 'public'::regnamespace "
+                                         "and relkind in ('r', 'p')"));
+  while (q.next())
+    tabulky << q.value(0).toString().toLower();
+  zkontrolujTabulkyPraxe(tabulky);
+  QString verze;
+  if (AktualniVerzeDB(db, &verze) <= 0)
+    throw ChybaKroku(QStringLiteral("Archiv neobsahuje databázi praxe (chybí verze databázové struktury)."));
+  zapis(QStringLiteral("Verze databázové struktury: ") + verze);
+}
 
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {
   QSqlRecord r;
   return hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_database where datname = ?"), {nazev}, r);
 }
 
-// The new database gets the encoding, collation, owner and connection rights of the one it replaces,
-// so that lists sort and logins connect as before.
+// The new database gets the encoding, collation and connection rights of the one it replaces, so that
+// lists sort and logins connect as before; its owner is the owner role of the practice databases.
 void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const QString &vzor) {
   const QString ident = hx::data::identifikatorRole(master, nova);
   QSqlRecord r;
@@ -584,22 +823,20 @@ void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const Q
   if (!hx::data::prvniRadek(master,
                             QStringLiteral("select pg_encoding_to_char(d.encoding), d.datcollate, d.datctype, "
                                            "d.datlocprovider::text, coalesce(to_jsonb(d) ->> 'daticulocale', "
-                                           "to_jsonb(d) ->> 'datlocale'), pg_get_userbyid(d.datdba), d.datacl is null "
+                                           "to_jsonb(d) ->> 'datlocale'), d.datacl is null "
                                            "from pg_database d where d.datname = ?"),
                             {vzor}, r)) {
-    hx::data::spust(master, QStringLiteral("create database %1 template template0 encoding 'UTF8'").arg(ident));
+    hx::data::spust(master, QStringLiteral("create database %1 owner %2 template template0 encoding 'UTF8'").arg(ident, kVlastnik));
     return;
   }
-  QString sql = QStringLiteral("create database %1 template template0 encoding %2 lc_collate %3 lc_ctype %4")
-                    .arg(ident, literal(master, r.value(0).toString()), literal(master, r.value(1).toString()),
+  QString sql = QStringLiteral("create database %1 owner %2 template template0 encoding %3 lc_collate %4 lc_ctype %5")
+                    .arg(ident, kVlastnik, literal(master, r.value(0).toString()), literal(master, r.value(1).toString()),
                          literal(master, r.value(2).toString()));
   const QString icu = r.value(4).toString();
   if (r.value(3).toString() == QLatin1String("i") && !icu.isEmpty())
     sql += QStringLiteral(" locale_provider icu icu_locale %1").arg(literal(master, icu));
   hx::data::spust(master, sql);
-  hx::data::spust(master, QStringLiteral("alter database %1 owner to %2")
-                              .arg(ident, hx::data::identifikatorRole(master, r.value(5).toString())));
-  if (!r.value(6).toBool()) {
+  if (!r.value(5).toBool()) {
     hx::data::spust(master, QStringLiteral("revoke all on database %1 from public").arg(ident));
     QSqlQuery q = hx::data::spust(
         master, QStringLiteral("select case when a.grantee = 0 then 'public' else quote_ident(pg_get_userbyid(a.grantee)) end, "
@@ -624,21 +861,252 @@ void zajistiRole(const QSqlDatabase &master) {
                               "grant hx_user to hx_admin; end if; "
                               "if not exists (select from pg_roles where rolname = 'hx_backup') then create role hx_backup nologin; "
                               "grant hx_user to hx_backup; grant pg_read_all_data to hx_backup; end if; "
+                              "if not exists (select from pg_roles where rolname = 'hx_owner') then create role hx_owner nologin; "
+                              "grant hx_owner to hx_admin; end if; "
                               "end $$"));
 }
 
+// The owner role back to what it is between restores: no login, no password, no settings of its own,
+// and no members but the administrators' role. What an archive's statements may have added to it is
+// returned, so that the run can refuse the archive.
+QStringList zavriVlastnika(const QSqlDatabase &master) {
+  QStringList clenove;
+  QSqlQuery q = hx::data::spust(master, QStringLiteral("select quote_ident(m.member::regrole::text) from pg_auth_members m "
+                                                       "where m.roleid = 'hx_owner'::regrole "
+                                                       "and m.member <> 'hx_admin'::regrole"));
+  while (q.next())
+    clenove << q.value(0).toString();
+  for (const QString &c : std::as_const(clenove))
+    hx::data::spust(master, QStringLiteral("revoke hx_owner from %1").arg(c));
+  hx::data::spust(master, QStringLiteral("alter role hx_owner nologin password null valid until 'infinity'"));
+  hx::data::spust(master, QStringLiteral("alter role hx_owner reset all"));
+  return clenove;
+}
+
+// The restores of one server, one at a time: a session lock of the maintenance connection, so it ends
+// with the program however the program ends.
+class ZamekObnovy {
+public:
+  explicit ZamekObnovy(const QSqlDatabase &master) : m_master(master) {}
+  ~ZamekObnovy() { uvolni(); }
+  bool zkus() {
+    QSqlRecord r;
+    m_drzen = hx::data::prvniRadek(m_master, QStringLiteral("select pg_try_advisory_lock(?, 0)"), {kTridaZamku}, r) &&
+              r.value(0).toBool();
+    return m_drzen;
+  }
+  void uvolni() {
+    if (!m_drzen)
+      return;
+    m_drzen = false;
+    try {
+      hx::data::spust(m_master, QStringLiteral("select pg_advisory_unlock(?, 0)"), {kTridaZamku});
+    } catch (const EHX_Databaze &) {
+    }
+  }
+
+private:
+  QSqlDatabase m_master;
+  bool m_drzen = false;
+};
+
+// The owner role signs in for the time of one restore with a password made for it and given to the
+// child programs in the working folder's password file.
+class PrihlaseniVlastnika {
+public:
+  PrihlaseniVlastnika(const QSqlDatabase &master, const PracovniAdresar &pracovni) : m_master(master) {
+    QByteArray nahodne(24, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(nahodne.data()),
+                                         reinterpret_cast<quint32 *>(nahodne.data() + nahodne.size()));
+    const QByteArray heslo = nahodne.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    PGconn *c = nativni(master);
+    char *overovac = c ? PQencryptPasswordConn(c, heslo.constData(), kVlastnik.toUtf8().constData(), "scram-sha-256") : nullptr;
+    if (!overovac)
+      throw ChybaKroku(QStringLiteral("Heslo role %1 nelze připravit.").arg(kVlastnik));
+    const QString sql = QStringLiteral("alter role hx_owner login password '%1' valid until %2")
+                            .arg(QString::fromLatin1(overovac),
+                                 literal(master, QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate)));
+    PQfreemem(overovac);
+    m_soubor = pracovni.soubor(QStringLiteral(".pgpass"));
+    QFile f(m_soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write("*:*:*:" + kVlastnik.toUtf8() + ':' + heslo + '\n') < 0)
+      throw ChybaKroku(QStringLiteral("Soubor hesla nelze zapsat: ") + f.errorString());
+    f.close();
+    hx::data::spust(master, sql);
+    m_aktivni = true;
+  }
+  ~PrihlaseniVlastnika() {
+    try {
+      ukonci();
+    } catch (const std::exception &) {
+    }
+  }
+  QString soubor() const { return m_soubor; }
+  /// Ends the login; what the archive added to the role's memberships is returned (and revoked).
+  QStringList ukonci() {
+    QFile::remove(m_soubor);
+    if (!m_aktivni)
+      return {};
+    m_aktivni = false;
+    return zavriVlastnika(m_master);
+  }
+
+private:
+  QSqlDatabase m_master;
+  QString m_soubor;
+  bool m_aktivni = false;
+};
+
+// A statement the server runs while the program goes on with other work on other connections; the
+// connection is not used for anything else until `dokonci`.
+class RuseniNaPozadi {
+public:
+  RuseniNaPozadi(const QSqlDatabase &db, const QString &sql) : m_c(nativni(db)) {
+    if (!m_c || PQsendQuery(m_c, sql.toUtf8().constData()) != 1) {
+      m_chyba = m_c ? QString::fromUtf8(PQerrorMessage(m_c)).trimmed() : QStringLiteral("Spojení s databází není navázáno.");
+      m_c = nullptr;
+    }
+  }
+  ~RuseniNaPozadi() { dokonci({}); }
+  /// Waits for the statement; its error, or empty.
+  QString dokonci(const std::function<void()> &cekani) {
+    if (!m_c)
+      return m_chyba;
+    while (PQisBusy(m_c)) {
+      pollfd p{PQsocket(m_c), POLLIN, 0};
+      ::poll(&p, 1, 50);
+      if (PQconsumeInput(m_c) != 1)
+        break;
+      if (cekani)
+        cekani();
+    }
+    while (PGresult *r = PQgetResult(m_c)) {
+      if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+      PQclear(r);
+    }
+    m_c = nullptr;
+    return m_chyba;
+  }
+
+private:
+  PGconn *m_c;
+  QString m_chyba;
+};
+
+// A working database of a restore: the practice database's name (cut to leave room) and a suffix.
+QString prefixPraceDb(const QString &databaze) { return databaze.left(40); }
+
+QStringList pracovniDatabaze(const QSqlDatabase &master, const QString &databaze, const QString &druh) {
+  const QString prefix = prefixPraceDb(databaze);
+  QStringList out;
+  QSqlQuery q = hx::data::spust(master,
+                                QStringLiteral("select datname from pg_database where left(datname, length(?)) = ? "
+                                               "and substr(datname, length(?) + 1) ~ ? order by datname"),
+                                {prefix, prefix, prefix, QStringLiteral("^_%1_[0-9]+$").arg(druh)});
+  while (q.next())
+    out << q.value(0).toString();
+  return out;
+}
+
+// What a killed restore of the practice database left on the server; only with the restore lock held.
+QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
+  QStringList uklizeno;
+  // While the practice database is missing, its renamed copy is all that holds the practice's data.
+  if (!existujeDatabaze(master, databaze))
+    return uklizeno;
+  for (const QString &druh : {QStringLiteral("obnova"), QStringLiteral("puvodni")})
+    for (const QString &d : pracovniDatabaze(master, databaze, druh)) {
+      hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, d)));
+      uklizeno << d;
+    }
+  QSqlRecord r;
+  if (hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_roles where rolname = 'hx_owner' and rolcanlogin"), {}, r)) {
+    zavriVlastnika(master);
+    uklizeno << kVlastnik;
+  }
+  return uklizeno;
+}
+
 } // namespace
+
+QStringList UklidPracovnichAdresaru(const QString &pracovniZaklad) {
+  QStringList uklizeno;
+  const QDir zaklad(zakladPracovnich(pracovniZaklad));
+  const QFileInfoList adresare =
+      zaklad.entryInfoList({kVzorPracovnihoAdresare + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QFileInfo &fi : adresare) {
+    if (fi.isSymLink() || fi.ownerId() != ::getuid())
+      continue;
+    const QString zamek = QDir(fi.absoluteFilePath()).filePath(kZamekAdresare);
+    if (QFileInfo::exists(zamek)) {
+      // A lock whose process is gone is stale and taken over; a live one means the run goes on.
+      QLockFile l(zamek);
+      l.setStaleLockTime(0);
+      if (!l.tryLock(0))
+        continue;
+      l.unlock();
+    } else if (fi.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {
+      // Between the folder and its lock a run is only starting.
+      continue;
+    }
+    if (QDir(fi.absoluteFilePath()).removeRecursively())
+      uklizeno << fi.absoluteFilePath();
+  }
+  return uklizeno;
+}
+
+QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, const QString &pracovniZaklad) {
+  QStringList uklizeno = UklidPracovnichAdresaru(pracovniZaklad);
+  if (!master.isOpen() || databaze.isEmpty())
+    return uklizeno;
+  try {
+    ZamekObnovy zamek(master);
+    if (zamek.zkus())
+      uklizeno += uklidDatabazi(master, databaze);
+  } catch (const EHX_Databaze &) {
+    // A login that may not drop databases leaves them to an administrator's start.
+  }
+  return uklizeno;
+}
+
+QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &databaze) {
+  if (existujeDatabaze(master, databaze))
+    return {};
+  for (const QString &druh : {QStringLiteral("puvodni"), QStringLiteral("obnova")}) {
+    const QStringList d = pracovniDatabaze(master, databaze, druh);
+    if (!d.isEmpty())
+      return d.last();
+  }
+  return {};
+}
 
 bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, const TRec_Obnova &zadani) {
   uzivateleBezHesla.clear();
   chybaUzivatelu.clear();
   Prihlaseni prihlaseni = Prihlaseni::z(master);
   prihlaseni.databaze = databaze;
-  std::unique_ptr<QTemporaryDir> pracovni;
+  std::unique_ptr<PracovniAdresar> pracovni;
+  std::unique_ptr<ZamekObnovy> zamek;
+  std::unique_ptr<PrihlaseniVlastnika> vlastnik;
+  std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
   const QString zaloha = NazevZalohy(databaze);
+  const qint32 verze = verzeServeru(master);
+  const int uloh = pocetUloh > 0 ? pocetUloh : PocetUlohObnovy();
   QString soubor;
+  auto krok = [this](const char *nazev) {
+    if (poKroku)
+      poKroku(QString::fromLatin1(nazev));
+  };
+  auto hotovo = [this] {
+    zapis(QStringLiteral("OK"));
+    zapis(QString());
+  };
 
   auto selhani = [&] {
+    vlastnik.reset();
+    zamek.reset();
     pracovni.reset();
     zapis(QString());
     zapis(QStringLiteral("Během pokusu o obnovu databáze z archivu došlo k chybě!"));
@@ -658,13 +1126,15 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   // 1. Nobody else works with the database.
   if (!vyhradniRezim(master, databaze))
     return selhani();
+  krok("vyhradnost");
 
-  // 2. The backup out of the archive, into a private folder.
+  // 2. The backup out of the archive, into a private folder; its table of contents must be a practice
+  // database's before anything is made of it.
   zapis(QStringLiteral("Dekomprese pracovní kopie databáze..."));
   const QString chybaRozbaleni = QStringLiteral("Chyba při dekompresi pracovní kopie databáze!");
   try {
-    pracovni = pracovniAdresar(pracovniZaklad);
-    soubor = QDir(pracovni->path()).filePath(zaloha);
+    pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
+    soubor = pracovni->soubor(zaloha);
     zapis(zadani.zdrojObnovy + QStringLiteral(" -> ") + pracovni->path());
     if (rozbal(zadani.zdrojObnovy, zaloha, soubor, prubeh.cekani) == Rozbaleni::Nenalezeno) {
       const QString text = QStringLiteral("Určený soubor ('") + zadani.zdrojObnovy + QStringLiteral("') neobsahuje požadovaný archiv ('") +
@@ -680,93 +1150,156 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     chybaKroku(chybaRozbaleni, QStringLiteral("Během dekomprese pracovní kopie databáze došlo k chybě!") + kDvaRadky + zpravaVyjimky(e));
     return selhani();
   }
-  zapis(QStringLiteral("OK"));
-  zapis(QString());
+  hotovo();
+  krok("rozbaleni");
 
-  // 3. The archive into a new database, which then takes the practice database's place.
-  zapis(QStringLiteral("Obnova databáze..."));
-  const QString nova = databaze.left(40) + QStringLiteral("_obnova_") + QString::number(QDateTime::currentSecsSinceEpoch());
-  const QString puvodni = databaze.left(40) + QStringLiteral("_puvodni_") + QString::number(QDateTime::currentSecsSinceEpoch());
+  // 3. The archive into a new database, restored under the owner role.
+  const QString cas = QString::number(QDateTime::currentSecsSinceEpoch());
+  const QString nova = prefixPraceDb(databaze) + QStringLiteral("_obnova_") + cas;
+  const QString puvodni = prefixPraceDb(databaze) + QStringLiteral("_puvodni_") + cas;
   bool novaVytvorena = false;
-  try {
-    const bool existuje = existujeDatabaze(master, databaze);
+  auto zrusNovou = [&] {
+    if (!novaVytvorena)
+      return;
+    try {
+      hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, nova)));
+    } catch (const EHX_Databaze &) {
+    }
+  };
+  // A step up to the swap; when it fails, the new database goes and the practice database stays as
+  // it was.
+  auto krokObnovy = [&](const QString &uvod, const QString &radek, const QString &text, const std::function<void()> &prace) {
+    zapis(uvod);
+    try {
+      prace();
+    } catch (const std::exception &e) {
+      const QString zprava = zpravaVyjimky(e);
+      vlastnik.reset();
+      zrusNovou();
+      chybaKroku(radek, text + kDvaRadky + zprava);
+      return selhani();
+    }
+    hotovo();
+    return true;
+  };
+  const QString chybaObnovy = QStringLiteral("Chyba při obnově databáze!");
+  const QString textObnovy = QStringLiteral("Během procesu obnovy databáze došlo k chybě!");
+  // A client program on the new database, signed in as the owner role; the target is given as a
+  // connection string, so that no database name is ever read as one, and host, login and password
+  // come from the environment and the password file.
+  auto spustJakoVlastnik = [&](const QString &program, QStringList argumenty) {
+    QString cilovaDb = nova;
+    cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    argumenty.prepend(QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb));
+    if (uloh > 1)
+      argumenty.prepend(QStringLiteral("--jobs=%1").arg(uloh));
+    zapis(program + QLatin1Char(' ') + argumenty.mid(0, 4).join(QLatin1Char(' ')) + (argumenty.size() > 4 ? QStringLiteral(" …") : QString()));
+    const Prihlaseni jakoVlastnik{prihlaseni.host, prihlaseni.port, nova, kVlastnik, {}, vlastnik->soubor()};
+    spustProgram(program, argumenty, jakoVlastnik, verze, prubeh.cekani);
+  };
+  if (!krokObnovy(QStringLiteral("Obnova databáze..."), chybaObnovy, textObnovy, [&] {
+    zkontrolujObsahArchivu(soubor, verze, prubeh.cekani);
+    krok("obsah");
+    zamek = std::make_unique<ZamekObnovy>(master);
+    QElapsedTimer cekani;
+    cekani.start();
+    while (!zamek->zkus()) {
+      // Another restore on the same server; it ends in its own time.
+      if (cekani.elapsed() > 600000)
+        throw ChybaKroku(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu."));
+      if (prubeh.cekani)
+        prubeh.cekani();
+      QThread::msleep(50);
+    }
+    uklidDatabazi(master, databaze);
     zajistiRole(master);
     zapis(QStringLiteral("create database ") + nova);
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
-    QSqlRecord r;
-    hx::data::prvniRadek(master, QStringLiteral("select pg_get_userbyid(datdba) from pg_database where datname = ?"), {nova}, r);
-    // Every object is created as the database's owner, whoever restores it.
-    // The target as a connection string, so that no database name is ever read as one; host, login
-    // and password come from the environment.
-    QString cilovaDb = nova;
-    cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    QStringList argumenty{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
-                          QStringLiteral("--role=") + r.value(0).toString(), QStringLiteral("--exit-on-error")};
-    const int jadra = std::clamp(QThread::idealThreadCount(), 1, 4);
-    if (jadra > 1)
-      argumenty << QStringLiteral("--jobs=%1").arg(jadra);
-    argumenty << soubor;
-    zapis(QStringLiteral("pg_restore ") + argumenty.join(QLatin1Char(' ')));
+    krok("databaze");
+    vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
+    spustJakoVlastnik(QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), soubor});
+    QFile::remove(soubor);
+    // What the archive's statements may have set for the database goes; its own settings it has none.
+    hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
+    krok("obnova");
+  }))
+    return false;
+
+  // 4. The restored database is a sound practice database, analysed, before it takes the place of the
+  // practice database.
+  if (!krokObnovy(QStringLiteral("Kontrola databáze..."), QStringLiteral("Chyba při kontrole databáze!"),
+                  QStringLiteral("Během procesu kontroly databáze došlo k chybě!"), [&] {
     Prihlaseni doNove = prihlaseni;
     doNove.databaze = nova;
-    spustProgram(QStringLiteral("pg_restore"), argumenty, doNove, verzeServeru(master), prubeh.cekani);
+    {
+      VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
+      zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
+      if (zadani.uplnaKontrola)
+        overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
+      QStringList tabulky;
+      QSqlQuery q = hx::data::spust(spojeni.db(), QStringLiteral("select 'public.' || quote_ident(relname) from pg_class where "
+                                                                 "relnamespace = 'public'::regnamespace and relkind in ('r', 'm') "
+                                                                 "order by pg_relation_size(oid) desc"));
+      while (q.next())
+        tabulky << QStringLiteral("--table=") + q.value(0).toString();
+      // Every table on the parallel connections of vacuumdb, the largest first.
+      if (!tabulky.isEmpty())
+        spustJakoVlastnik(QStringLiteral("vacuumdb"), QStringList{QStringLiteral("--analyze-only"), QStringLiteral("--quiet")} + tabulky);
+    }
+    const QStringList clenove = vlastnik->ukonci();
+    if (!clenove.isEmpty())
+      throw ChybaKroku(QStringLiteral("Archiv přidal roli %1 členy (%2); byli odebráni.").arg(kVlastnik, clenove.join(QStringLiteral(", "))));
+    krok("kontrola");
+  }))
+    return false;
+
+  // The swap: both renames in one transaction, so the practice database's name always stands for the
+  // old database or for the restored one.
+  if (!krokObnovy(QStringLiteral("Nahrazení databáze obnovenou databází..."), chybaObnovy, textObnovy, [&] {
     const QString identDb = hx::data::identifikatorRole(master, databaze);
     const QString identNova = hx::data::identifikatorRole(master, nova);
     const QString identPuvodni = hx::data::identifikatorRole(master, puvodni);
+    const bool existuje = existujeDatabaze(master, databaze);
+    // The server would wait for the session to go before it refused the rename.
+    if (existuje && PocetJinychSpojeni(master, databaze) > 0)
+      throw ChybaKroku(QStringLiteral("S databází %1 pracuje jiné spojení, obnovenou databází ji nyní nelze nahradit.").arg(databaze));
+    hx::data::Transakce t(master);
     if (existuje) {
       zapis(QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
       hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
     }
-    try {
-      zapis(QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
-      hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
-    } catch (const EHX_Databaze &) {
-      if (existuje)
-        hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identPuvodni, identDb));
-      throw;
-    }
+    zapis(QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
+    hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
+    t.commit();
     novaVytvorena = false;
+    krok("zamena");
+    // The old copy is dropped while the users' roles are made on another connection.
     if (existuje) {
       zapis(QStringLiteral("drop database %1").arg(identPuvodni));
-      hx::data::spust(master, QStringLiteral("drop database %1").arg(identPuvodni));
+      rusenePuvodni = std::make_unique<RuseniNaPozadi>(master, QStringLiteral("drop database %1").arg(identPuvodni));
     }
-  } catch (const std::exception &e) {
-    const QString zprava = zpravaVyjimky(e);
-    if (novaVytvorena) {
-      try {
-        hx::data::spust(master, QStringLiteral("drop database if exists %1").arg(hx::data::identifikatorRole(master, nova)));
-      } catch (const EHX_Databaze &) {
-      }
-    }
-    chybaKroku(QStringLiteral("Chyba při obnově databáze!"),
-               QStringLiteral("Během procesu obnovy databáze došlo k chybě!") + kDvaRadky + zprava);
-    return selhani();
-  }
+  }))
+    return false;
   pracovni.reset();
-  zapis(QStringLiteral("OK"));
-  zapis(QString());
-
-  // 4. The restored database is sound and is a practice database.
-  std::unique_ptr<VlastniSpojeni> spojeni;
-  zapis(QStringLiteral("Kontrola databáze..."));
-  try {
-    spojeni = std::make_unique<VlastniSpojeni>(prihlaseni, QStringLiteral("obnova"));
-    ZkontrolujDatabazi(spojeni->db(), [&](const QString &r) { zapis(r); });
-  } catch (const std::exception &e) {
-    chybaKroku(QStringLiteral("Chyba při kontrole databáze!"),
-               QStringLiteral("Během procesu kontroly databáze došlo k chybě!") + kDvaRadky + zpravaVyjimky(e));
-    return selhani();
-  }
-  zapis(QStringLiteral("OK"));
-  zapis(QString());
+  auto dokonciRuseni = [&] {
+    if (!rusenePuvodni)
+      return;
+    const QString chyba = rusenePuvodni->dokonci(prubeh.cekani);
+    rusenePuvodni.reset();
+    // The practice database is the restored one already; the old copy goes at the next start.
+    if (!chyba.isEmpty())
+      zapis(chyba);
+    krok("puvodni");
+  };
 
   // 5. The users' roles. Passwords are not part of the archive: a role created here has none until
-  // the administrator sets it in the user's detail.
+  // the administrator sets it in the user's detail; a blocked user's role cannot log in.
   if (zadani.obnovaUzivatelu) {
     zapis(QStringLiteral("Obnova uživatelů..."));
     try {
-      const QSqlDatabase db = spojeni->db();
+      VlastniSpojeni spojeni(prihlaseni, QStringLiteral("obnova"));
+      const QSqlDatabase db = spojeni.db();
       // Read whole first: the role statements below run on the same connection.
       QList<TRec_CisUzi> uzivatele;
       QSqlQuery q = hx::data::spust(db, QStringLiteral("select * from Users order by UserID"));
@@ -792,6 +1325,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
           if (!ZjistiSIDUzivateleDB(db, u.UserName, sidDB))
             throw ChybaKroku(QStringLiteral("Uživatele %1 nelze zařadit do role hx_user.").arg(u.UserName));
         }
+        NastavPovoleniLoginu(db, u.UserName, !u.zablokovany);
         if (bezHesla) {
           uzivateleBezHesla << u.UserName;
           zapis(popis + QStringLiteral("... OK (login bez hesla)"));
@@ -804,12 +1338,12 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       chybaKroku(QStringLiteral("Chyba při obnově uživatelů databáze!"),
                  QStringLiteral("Během procesu obnovy uživatelů databáze došlo k chybě!") + kDvaRadky + chybaUzivatelu);
     }
-    if (chybaUzivatelu.isEmpty()) {
-      zapis(QStringLiteral("OK"));
-      zapis(QString());
-    }
+    if (chybaUzivatelu.isEmpty())
+      hotovo();
+    krok("uzivatele");
   }
-  spojeni.reset();
+  dokonciRuseni();
+  zamek.reset();
 
   zapis(QString());
   if (!chybaUzivatelu.isEmpty()) {

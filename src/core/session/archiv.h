@@ -29,6 +29,9 @@ struct TRec_Obnova {
   QString zdrojObnovy;
   bool kontrolaDatabaze = true;
   bool obnovaUzivatelu = true;
+  /// The check after the restore verifies every table's and index's pages too (amcheck), which takes
+  /// about as long as the restore itself; without it the structure is checked and the tables analysed.
+  bool uplnaKontrola = false;
 };
 
 enum TTypOperaceObnova { ZadaniObnova, PrubehObnova };
@@ -66,6 +69,21 @@ struct Prubeh {
 /// the structure version. Problems are thrown (EHX_Databaze or std::runtime_error with the reason).
 void ZkontrolujDatabazi(const QSqlDatabase &db, const std::function<void(const QString &)> &log);
 
+/// The parallel jobs of a restore and its analysis: as many as the machine has cores, at most eight.
+int PocetUlohObnovy();
+
+/// Removes what a restore killed on its way left behind: working folders of this account that no
+/// running restore holds (under `pracovniZaklad`, else the temporary folder) and, when `master` is open
+/// and no restore runs on its server, the practice database's half-restored copy, the replaced copy
+/// the swap kept, and the owner role's temporary login. Returns what was removed, for the log.
+QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, const QString &pracovniZaklad = {});
+/// Only the working folders, for a start that has no connection yet.
+QStringList UklidPracovnichAdresaru(const QString &pracovniZaklad = {});
+
+/// The database left renamed by an interrupted swap of the practice database `databaze` (with the
+/// database itself missing), or empty. A start must not create a new database over it.
+QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &databaze);
+
 /// Deletes the database's archives in the folder older than `pocet` days, weeks or months before
 /// `reference`, except `novyArchiv`. A name whose date cannot be read throws std::runtime_error; a file
 /// that cannot be deleted is reported through `chyba` and the rest go on.
@@ -93,8 +111,12 @@ private:
 };
 
 /// The restore run. It works on a connection to the server's maintenance database (`postgres`) and
-/// replaces the practice database only once the archive has been restored whole into a new database,
-/// so a bad archive or a failed restore leaves the practice database as it was.
+/// replaces the practice database only once the archive has been restored whole into a new database
+/// and that database was found to be a sound practice database, in one transaction of two renames, so
+/// a bad archive, a failed restore or a run killed at any point leaves the practice database as it was
+/// or as the archive holds it. The archive's statements run as the owner role of the practice
+/// databases, never with superuser rights, and an archive holding what no practice database holds
+/// (foreign functions, other schemas, event triggers, extensions) is refused.
 class Obnova {
 public:
   Prubeh prubeh;
@@ -102,6 +124,11 @@ public:
   /// Seconds between two checks of exclusive use, and the number of checks.
   int cekaniSekund = 10;
   int pocetKontrol = 21;
+  /// Parallel jobs of pg_restore and of the analysis; 0 for PocetUlohObnovy().
+  int pocetUloh = 0;
+  /// Called after each step with its name ("vyhradnost", "rozbaleni", "obsah", "databaze", "obnova",
+  /// "kontrola", "zamena", "puvodni", "uzivatele"); tests stop the run there.
+  std::function<void(const QString &krok)> poKroku;
 
   /// Runs the steps on the practice database `databaze` of the server `master` is connected to, with
   /// master's login; true when the database was replaced by the archive's state.

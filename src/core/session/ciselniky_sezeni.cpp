@@ -162,7 +162,7 @@ void TCiselnikySezeni::vytvor(const QSqlDatabase &db, const QString &uzivatel) {
                                     {"{89237B42-8DD1-48C0-95E4-8CACC952543A}", "Předškolní prohlídka"},
                                     {"{B5B5447F-AA6C-4D47-B093-788C8799A771}", "Školní prohlídka"}});
   pevny(CisTypyOckovani, {{"T", "Termín"}, {"P", "Perioda"}});
-  pevny(CisErpPruvodka, {{"SMS", "Průvodka eRecepu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eRecepru - emailem"}});
+  pevny(CisErpPruvodka, {{"SMS", "Průvodka eReceptu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eReceptu - emailem"}});
 }
 
 void TCiselnikySezeni::nactiPracoviste(const QSqlDatabase &db, const QString &uzivatel, const QString &pracoviste,
@@ -214,6 +214,18 @@ THX_F_Ciselnik *TCiselnikySezeni::ciselnikDleJmena(const QString &nazev) const {
       {"CisTypyOckovani", CisTypyOckovani},
       {"CisTypyProhlidek", CisTypyProhlidek},
       {"CisTypyFormularuProhlidek", CisTypyFormularuProhlidek},
+      // The patient register's lists.
+      {"CisNarodnosti", CisNarodnosti},
+      {"CisStPrislusnosti", CisStPrislusnosti},
+      {"CisStavy", CisStavy},
+      {"CisZamestnani", CisZamestnani},
+      {"CisPohlavi", CisPohlavi},
+      {"CisPece", CisPece},
+      {"CisStavReg", CisStavReg},
+      {"CisDruhPojisteni", CisDruhPojisteni},
+      {"CisErpPruvodka", CisErpPruvodka},
+      {"CisAktRegistratori", CisAktRegistratori},
+      {"CisAktCekarny", CisAktCekarny},
   };
   for (const auto &[jmeno, c] : ciselniky)
     if (nazev == QLatin1String(jmeno))

@@ -196,8 +196,9 @@ void NactiParametryUzivatele(const QSqlDatabase &db, THX_F_DM &dm, QStringList &
   for (const QList<KlicNastaveni> &skupina : SkupinyNastaveniUzivatele()) {
     Skupina hodnoty;
     QHash<QString, QString> hex;
+    // The user's own rows, with the secrets the practice users' role reads through the view only.
     QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select typPar, par, parHex from UsersNastaveni where UserName = ? and "
+                                  QStringLiteral("select typPar, par, parHex from V_UsersNastaveniHesla where UserName = ? and "
                                                  "typPar = any (?::varchar[])"),
                                   {dm.Rec_Akt_Uzivatel.UserName, poleTextu(NazvyKlicu(skupina))});
     while (q.next()) {

@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/ulozene_udaje.h"
+#include "core/session/uzivatele.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 
@@ -71,7 +72,8 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
   bool nalezen = false;
   TRec_CisUzi rec;
   try {
-    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), QStringLiteral("select * from Users where upper(UserName) = upper(?)"),
+    // The practice users' role reads the user's own secrets only, through the view of DotazUsers.
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), DotazUsers() + QStringLiteral(" where upper(u.UserName) = upper(?)"),
                                   {userName});
     while (q.next()) {
       if (q.value(QStringLiteral("UserName")).toString().toUpper() == userName.toUpper()) {
@@ -91,7 +93,7 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
     // single-login rule protects the user's open records, administrators included.
     if (rec.zablokovany) {
       v.duvod = TDuvodOdmitnuti::Zablokovan;
-    } else if (!rec.duplicitniLogin && !dm.NastavZamekUsersLock(rec.UserName)) {
+    } else if (!rec.duplicitniLogin && !dm.NastavZamekUsersLock(rec.UserID, rec.UserName)) {
       v.duvod = TDuvodOdmitnuti::PrihlasenJinde;
     } else {
       rec.Password.clear();

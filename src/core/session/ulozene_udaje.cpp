@@ -7,8 +7,15 @@
 
 namespace hx::session {
 
-QByteArray zakodujUdaj(const hx::platform::Registry &registry, const QString &text) {
-  return ZakodujText(text.toLocal8Bit(), KlicZakodovani(registry));
+namespace {
+
+// The mark of a value scrambled with the installation's own key; no older value begins with it.
+QByteArray znacka() { return QByteArray("\0HXK2", 5); }
+
+} // namespace
+
+QByteArray zakodujUdaj(hx::platform::Registry &registry, const QString &text) {
+  return znacka() + ZakodujText(text.toLocal8Bit(), ZajistiKlicInstalace(registry));
 }
 
 QString dekodujUdaj(const hx::platform::Registry &registry, const QString &key, const QString &name) {
@@ -22,6 +29,10 @@ QString dekodujUdaj(const hx::platform::Registry &registry, const QString &key, 
   default:
     // Older installations stored the scrambled bytes as text of the Windows code page.
     bajty = hx::text::zakoduj(registry.readString(key, name), hx::text::KodovaStranka::Win1250);
+  }
+  if (bajty.startsWith(znacka())) {
+    const QByteArray klic = KlicInstalace(registry);
+    return klic.isEmpty() ? QString() : QString::fromLocal8Bit(DekodujText(bajty.mid(znacka().size()), klic));
   }
   return QString::fromLocal8Bit(DekodujText(bajty, KlicZakodovani(registry)));
 }

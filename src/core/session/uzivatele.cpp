@@ -10,23 +10,61 @@
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 namespace hx::session {
 
-QString ZakodujHesloUzivatele(const QString &heslo) {
-  if (heslo.isEmpty())
-    return {};
-  return PrevedRetezecNaHex(ZakodujText(heslo.toUtf8()));
+namespace {
+
+// A secret scrambled with the database's own key carries this mark; older rows hold the hexadecimal
+// text of bytes scrambled with the installation's key.
+const QString kZnackaKliceDatabaze = QStringLiteral("K:");
+
+QByteArray klicDatabaze(const QSqlDatabase &db) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, QStringLiteral("select klic from KlicZakodovani"), {}, r) || r.value(0).toByteArray().isEmpty())
+    throw EHX_Databaze(QStringLiteral("Databáze nemá klíč uložených hesel (tabulka KlicZakodovani)."));
+  return r.value(0).toByteArray();
 }
 
-QString DekodujHesloUzivatele(const QString &ulozeno) {
+} // namespace
+
+QString ZakodujHesloUzivatele(const QSqlDatabase &db, const QString &heslo) {
+  if (heslo.isEmpty())
+    return {};
+  return kZnackaKliceDatabaze + PrevedRetezecNaHex(ZakodujText(heslo.toUtf8(), klicDatabaze(db)));
+}
+
+QString DekodujHesloUzivatele(const QSqlDatabase &db, const QString &ulozeno) {
   if (ulozeno.isEmpty())
     return {};
+  if (ulozeno.startsWith(kZnackaKliceDatabaze))
+    return QString::fromUtf8(DekodujText(PrevedHexNaRetezec(ulozeno.mid(kZnackaKliceDatabaze.size())), klicDatabaze(db)));
   static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
   const QByteArray bajty = hex.match(ulozeno).hasMatch() ? PrevedHexNaRetezec(ulozeno) : ulozeno.toLatin1();
   return QString::fromUtf8(DekodujText(bajty));
+}
+
+QString DotazUsers() {
+  return QStringLiteral("select u.UserID, u.UserIdGuid, u.prijmeni, u.jmeno, u.titul, u.titulZa, u.UserName, u.tel, u.email, "
+                        "u.podpis, u.elKom, u.komEmail, u.komUserName, u.komPOP3, u.komSMTP, u.iZip, u.iZipIdcZp, "
+                        "u.okruh_MUDR, u.duplicitniLogin, u.zablokovany, u.kontrolaOpravneni, h.komPassword, "
+                        "h.iZipPristHeslo, h.iZipOsobniHeslo from Users u left join V_UsersHesla h on h.UserID = u.UserID");
+}
+
+QString VzorZacatku(const QString &text) {
+  QString vzor;
+  vzor.reserve(text.size() + 1);
+  for (const QChar c : text) {
+    if (c == QChar(0))
+      continue;
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+      vzor += QLatin1Char('\\');
+    vzor += c;
+  }
+  return vzor + QLatin1Char('%');
 }
 
 namespace {
@@ -43,14 +81,20 @@ QList<RadekUzivatele> NactiSeznamUzivatelu(const QSqlDatabase &db, TTrideni trid
   const bool prijmeni = trideni == TrideniPrijmeni;
   const QString sloupec = prijmeni ? QStringLiteral("prijmeni") : QStringLiteral("UserName");
   // The membership is asked of the server once for the whole list, not twice per row.
-  QString sql = sLoginy ? QStringLiteral("select u.*, exists (select 1 from pg_roles r where r.rolname = u.UserName and "
-                                         "r.rolcanlogin and pg_has_role(r.oid, 'hx_user', 'member')) as hx_haslogin "
-                                         "from Users u")
-                        : QStringLiteral("select u.*, false as hx_haslogin from Users u");
+  // The list needs no secrets. The membership is asked of the server once for the whole list, not
+  // twice per row; a blocked user's role keeps its membership without the right to log in.
+  QString sql = QStringLiteral("select u.UserID, u.UserIdGuid, u.prijmeni, u.jmeno, u.titul, u.titulZa, u.UserName, u.tel, "
+                               "u.email, u.podpis, u.elKom, u.komEmail, u.komUserName, u.komPOP3, u.komSMTP, u.iZip, "
+                               "u.iZipIdcZp, u.okruh_MUDR, u.duplicitniLogin, u.zablokovany, u.kontrolaOpravneni, ") +
+                (sLoginy ? QStringLiteral("exists (select 1 from pg_roles r where r.rolname = u.UserName and "
+                                          "pg_has_role(r.oid, 'hx_user', 'member')) as hx_haslogin ")
+                         : QStringLiteral("false as hx_haslogin ")) +
+                QStringLiteral("from Users u");
   QVariantList hodnoty;
-  if (!filtr.isEmpty()) {
+  const QString vzor = VzorZacatku(filtr);
+  if (vzor.size() > 1) {
     sql += QStringLiteral(" where (u.%1 ilike ?)").arg(sloupec);
-    hodnoty << filtr + QLatin1Char('%');
+    hodnoty << vzor;
   }
   sql += QStringLiteral(" order by u.%1, u.UserID").arg(sloupec);
   QList<RadekUzivatele> out;
@@ -81,6 +125,10 @@ bool VytvorLoginUzivatele(const QSqlDatabase &db, const QString &userName, const
   if (!ZjistiSIDUzivateleDB(db, userName, sidDB))
     VytvorUzivateleDB(db, userName, QStringLiteral("hx_user"));
   SparujUzivateleDB(db, userName);
+  QSqlRecord r;
+  if (vytvoren && hx::data::prvniRadek(db, QStringLiteral("select zablokovany from Users where lower(UserName) = lower(?)"),
+                                       {userName}, r))
+    NastavPovoleniLoginu(db, userName, r.value(0).toInt() == 0);
   return vytvoren;
 }
 
@@ -175,12 +223,26 @@ struct RadekNastaveni {
 QMap<QString, RadekNastaveni> nactiNastaveni(const QSqlDatabase &db, const QString &userName, const QStringList &k) {
   QMap<QString, RadekNastaveni> out;
   QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select typPar, par, parHex, vychozi from UsersNastaveni where UserName = ? "
+                                QStringLiteral("select typPar, par, vychozi from UsersNastaveni where UserName = ? "
                                                "and typPar = any(?::text[])"),
                                 {userName, poleKlicu(k)});
   while (q.next())
     if (!out.contains(q.value(0).toString()))
-      out.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toInt() != 0});
+      out.insert(q.value(0).toString(), {q.value(1).toString(), QString(), q.value(2).toInt() != 0});
+  // The secrets as far as the session may read them.
+  q = hx::data::spust(db,
+                      QStringLiteral("select typPar, parHex from V_UsersNastaveniHesla where UserName = ? "
+                                     "and typPar = any(?::text[]) and parHex is not null"),
+                      {userName, poleKlicu(k)});
+  QSet<QString> precteno;
+  while (q.next()) {
+    const QString typ = q.value(0).toString();
+    auto it = out.find(typ);
+    if (it != out.end() && !precteno.contains(typ)) {
+      it->parHex = q.value(1).toString();
+      precteno << typ;
+    }
+  }
   return out;
 }
 
@@ -230,7 +292,7 @@ void nactiMoznosti(const QSqlDatabase &db, const QString &userName, MoznostiUziv
         break;
       case DruhNastaveni::Heslo:
         // Rows written before the hexadecimal column held the scrambled text in `par`.
-        m.*k.volbaText = DekodujHesloUzivatele(it->parHex.isEmpty() ? it->par : it->parHex);
+        m.*k.volbaText = DekodujHesloUzivatele(db, it->parHex.isEmpty() ? it->par : it->parHex);
         break;
       }
     }
@@ -261,16 +323,14 @@ DetailUzivatele NovyDetailUzivatele() {
 
 bool NactiDetailUzivatele(const QSqlDatabase &db, qint32 userId, DetailUzivatele &detail) {
   QSqlRecord r;
-  if (!hx::data::prvniRadek(db, QStringLiteral("select * from Users where UserID = ?"), {userId}, r))
+  if (!hx::data::prvniRadek(db, DotazUsers() + QStringLiteral(" where u.UserID = ?"), {userId}, r))
     return false;
   DetailUzivatele d;
   NaplnRec_CisUzi(r, d.rec);
   const QString jmeno = d.rec.UserName;
-  // No database password is kept in the row; whatever an older row holds is not shown.
-  d.rec.Password.clear();
-  d.rec.komPassword = DekodujHesloUzivatele(d.rec.komPassword);
-  d.rec.iZip.pristHeslo = DekodujHesloUzivatele(d.rec.iZip.pristHeslo);
-  d.rec.iZip.osobniHeslo = DekodujHesloUzivatele(d.rec.iZip.osobniHeslo);
+  d.rec.komPassword = DekodujHesloUzivatele(db, d.rec.komPassword);
+  d.rec.iZip.pristHeslo = DekodujHesloUzivatele(db, d.rec.iZip.pristHeslo);
+  d.rec.iZip.osobniHeslo = DekodujHesloUzivatele(db, d.rec.iZip.osobniHeslo);
   if (HX_F_DM) {
     d.administrator = HX_F_DM->IsUserSysAdmin(jmeno);
     d.backupOperator = HX_F_DM->IsUserDBBackupOperator(jmeno);
@@ -384,12 +444,12 @@ void zapisRadek(const QSqlDatabase &db, TRec_CisUzi &u, bool novy) {
                              textNeboNull(u.email),
                              textNeboNull(u.komEmail),
                              textNeboNull(u.komUserName),
-                             textNeboNull(ZakodujHesloUzivatele(u.komPassword)),
+                             textNeboNull(ZakodujHesloUzivatele(db, u.komPassword)),
                              textNeboNull(u.komPOP3),
                              textNeboNull(u.komSMTP),
                              textNeboNull(u.iZip.idcZp),
-                             textNeboNull(ZakodujHesloUzivatele(u.iZip.pristHeslo)),
-                             textNeboNull(ZakodujHesloUzivatele(u.iZip.osobniHeslo)),
+                             textNeboNull(ZakodujHesloUzivatele(db, u.iZip.pristHeslo)),
+                             textNeboNull(ZakodujHesloUzivatele(db, u.iZip.osobniHeslo)),
                              u.duplicitniLogin ? 1 : 0,
                              u.zablokovany ? 1 : 0,
                              u.kontrolaOpravneni ? 1 : 0,
@@ -453,7 +513,7 @@ void zapisMoznosti(const QSqlDatabase &db, const QString &jmeno, const MoznostiU
         break;
       case DruhNastaveni::Heslo:
         pridejNastaveni(db, jmeno, klic, QVariant(QMetaType(QMetaType::QString)), false,
-                        textNeboNull(ZakodujHesloUzivatele(m.*k.volbaText)));
+                        textNeboNull(ZakodujHesloUzivatele(db, m.*k.volbaText)));
         break;
       }
     }
@@ -463,6 +523,8 @@ void zapisMoznosti(const QSqlDatabase &db, const QString &jmeno, const MoznostiU
 void zapisDetail(const QSqlDatabase &db, DetailUzivatele &d, bool novy) {
   zapisRadek(db, d.rec, novy);
   const QString jmeno = d.rec.UserName;
+  // A blocked user's role cannot log in, with the row's block or not at all; roles are transactional.
+  NastavPovoleniLoginu(db, jmeno, !d.rec.zablokovany);
   // A new user is written after the same deletes as a correction: rows an earlier user of the same
   // name left behind would otherwise be inherited or collide with the new ones.
   ulozSeznam(db, jmeno, QStringLiteral("PRC"), d.pracoviste, d.vychoziPracoviste);
@@ -541,6 +603,8 @@ void NastavServerUzivatele(const QSqlDatabase &db, THX_F_DM *dm, const DetailUzi
                          QStringLiteral("Přejete si vložit login do databáze a nastavit oprávnění pracovat s daty?"))) {
       VytvorLoginSQL(db, jmeno, QStringLiteral("čeština"), dm ? dm->DatabaseName : QString(), d.noveHeslo);
       VytvorUzivateleDB(db, jmeno, QStringLiteral("hx_user"));
+      // A user saved as blocked gets a login that cannot log in.
+      NastavPovoleniLoginu(db, jmeno, !d.rec.zablokovany);
     }
     if (dm && d.administrator)
       dm->SetUserSysAdmin(jmeno);

@@ -27,13 +27,23 @@ class ZamekRadku;
 
 namespace hx::session {
 
-/// A user's secret (mailbox, gateway, e-prescription password) as it is stored: the hexadecimal text of
-/// its scrambled bytes. Scrambled bytes may be 0, which no text column holds, so they never go into a
-/// column as characters. Empty stays empty.
-QString ZakodujHesloUzivatele(const QString &heslo);
-/// The stored form back; a value that is not hexadecimal is read as scrambled bytes written as 8-bit
-/// text, the form of older rows.
-QString DekodujHesloUzivatele(const QString &ulozeno);
+/// A user's secret (mailbox, gateway, e-prescription password) as it is stored: the mark "K:" and the
+/// hexadecimal text of its bytes scrambled with the database's own key (scrambled bytes may be 0, which
+/// no text column holds). Empty stays empty; a database without its key is thrown (EHX_Databaze).
+QString ZakodujHesloUzivatele(const QSqlDatabase &db, const QString &heslo);
+/// The stored form back; a value without the mark is the hexadecimal text of bytes scrambled with the
+/// installation's key, and a value that is not hexadecimal either is read as such bytes written as
+/// 8-bit text, the forms of older rows.
+QString DekodujHesloUzivatele(const QSqlDatabase &db, const QString &ulozeno);
+
+/// The rows of `Users` as the session may read them: every column of the record, the stored secrets
+/// only of the rows the session may read them of (its own; every row for an administrator), else
+/// NULL. Conditions on the table go after it, naming it `u`.
+QString DotazUsers();
+
+/// A LIKE pattern of the rows that begin with the text: the pattern characters and the escape
+/// character of the text stand for themselves, and NUL characters, which no column holds, are dropped.
+QString VzorZacatku(const QString &text);
 
 // The list.
 

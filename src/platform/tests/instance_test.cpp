@@ -2,12 +2,18 @@
 #include "platform/instance.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QUuid>
 #include <QtNetwork/QLocalSocket>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using hx::platform::InstanceGuard;
 
@@ -55,6 +61,37 @@ TEST(InstanceGuard, OtherMessagesAreIgnoredAndTheNameIsFreedAtTheEnd) {
   EXPECT_EQ(activations, 0);
   InstanceGuard again(name);
   EXPECT_TRUE(again.acquire());
+}
+
+TEST(InstanceGuard, KeepsItsFilesInTheAccountsPrivateRuntimeFolder) {
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QByteArray puvodni = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const QString name = "HX " + QUuid::createUuid().toString();
+  // Another account could plant a file of the name the guard once used in the shared folder.
+  const QString digest =
+      QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+  const QString stary = QDir::tempPath() + QStringLiteral("/hx-%1-%2.lock").arg(::getuid()).arg(digest);
+  {
+    QFile podvrh(stary);
+    ASSERT_TRUE(podvrh.open(QIODevice::WriteOnly));
+    podvrh.write("1\nhx\njiny-pocitac\n");
+  }
+  {
+    InstanceGuard guard(name);
+    EXPECT_TRUE(guard.acquire());
+    EXPECT_TRUE(guard.serverName().startsWith(runtime.path() + "/hx/")) << guard.serverName().toStdString();
+    EXPECT_TRUE(QFile::exists(guard.serverName() + ".lock"));
+    EXPECT_EQ(QFile(runtime.path() + "/hx").permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    InstanceGuard second(name);
+    EXPECT_FALSE(second.acquire());
+  }
+  QFile::remove(stary);
+  if (puvodni.isEmpty())
+    qunsetenv("XDG_RUNTIME_DIR");
+  else
+    qputenv("XDG_RUNTIME_DIR", puvodni);
 }
 
 } // namespace

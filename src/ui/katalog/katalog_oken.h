@@ -135,6 +135,16 @@ struct TVstupyOken {
   std::function<void()> konecSmsKomunikace;
   /// `THX_F_CISAKT01.AktualizujCiselniky` in automatic mode over the folder (with its trailing separator).
   std::function<void(const QString &slozka)> aktualizujCiselniky;
+
+  // Windows that act on one patient, given by his id; an empty slot does nothing.
+  /// `THX_F_DESK03.KartaPacienta`: opens the patient's card on the desk.
+  std::function<void(qint32 pacId)> kartaPacienta;
+  /// `THX_F_CEK13.PridejPacienta`: puts the patient into one of the user's waiting rooms.
+  std::function<void(qint32 pacId)> pridejDoCekarny;
+  /// `THX_F_SMS03.NovaSMS`: a new SMS to the patient.
+  std::function<void(qint32 pacId)> novaSMS;
+  /// `THX_F_REP103.ZadejParametry`, then `THX_F_REP104.TiskRegistracnihoListu`: the registration sheet.
+  std::function<void(qint32 pacId)> tiskRegistracnihoListu;
 };
 
 TVstupyOken &vstupyOken();

@@ -55,7 +55,12 @@ THX_F_SYS04::THX_F_SYS04(QWidget *parent) : OknoPrubehu(parent) {
   CB_KontrolaDatabaze->setEnabled(false);
   CB_ObnovaUzivatelu = new QCheckBox(QStringLiteral("Obnova uživatelů"), GB_Kroky);
   CB_ObnovaUzivatelu->setObjectName(QStringLiteral("CB_ObnovaUzivatelu"));
+  CB_UplnaKontrola = new QCheckBox(QStringLiteral("Úplná kontrola databáze"), GB_Kroky);
+  CB_UplnaKontrola->setObjectName(QStringLiteral("CB_UplnaKontrola"));
+  CB_UplnaKontrola->setToolTip(
+      QStringLiteral("Ověří i všechny stránky tabulek a indexů obnovené databáze; trvá přibližně stejně dlouho jako obnova."));
   kroky->addWidget(CB_KontrolaDatabaze);
+  kroky->addWidget(CB_UplnaKontrola);
   kroky->addWidget(CB_ObnovaUzivatelu);
   hlavni->addWidget(GB_Kroky);
 
@@ -83,6 +88,7 @@ void THX_F_SYS04::ObnovaDatabaze(const QString &userName, const QString &passwor
     return;
   Rec_Obnova.kontrolaDatabaze = true;
   Rec_Obnova.obnovaUzivatelu = true;
+  Rec_Obnova.uplnaKontrola = false;
   ZobrazZadaniObnovy();
   NastavStavObnovy(ZadaniObnova);
   ShowModal();
@@ -92,12 +98,14 @@ void THX_F_SYS04::ZobrazZadaniObnovy() {
   E_ZdrojObnovy->setText(Rec_Obnova.zdrojObnovy);
   CB_KontrolaDatabaze->setChecked(true);
   CB_ObnovaUzivatelu->setChecked(Rec_Obnova.obnovaUzivatelu);
+  CB_UplnaKontrola->setChecked(Rec_Obnova.uplnaKontrola);
 }
 
 void THX_F_SYS04::NactiZadaniObnovy() {
   Rec_Obnova.zdrojObnovy = OrizniZnak(E_ZdrojObnovy->text().trimmed(), QLatin1Char('"'));
   Rec_Obnova.kontrolaDatabaze = true;
   Rec_Obnova.obnovaUzivatelu = CB_ObnovaUzivatelu->isChecked();
+  Rec_Obnova.uplnaKontrola = CB_UplnaKontrola->isChecked();
 }
 
 bool THX_F_SYS04::KontrolaZadaniObnovy() { return hx::session::ZobrazChybuZadani(this, hx::session::KontrolaZadaniObnovy(Rec_Obnova)); }

@@ -33,6 +33,8 @@ public:
   QGroupBox *GB_Kroky = nullptr;
   QCheckBox *CB_KontrolaDatabaze = nullptr;
   QCheckBox *CB_ObnovaUzivatelu = nullptr;
+  /// The check of every table's and index's pages, asked for by the user; off when the dialog opens.
+  QCheckBox *CB_UplnaKontrola = nullptr;
   QAction *Act_Obnova = nullptr;
   QPushButton *B_Obnova = nullptr;
 

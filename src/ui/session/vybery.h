@@ -2,6 +2,7 @@
 // modules sit above this one and install the slots at start; an empty slot answers "nothing chosen".
 #pragma once
 
+#include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
 
 #include <QtCore/QString>
@@ -16,6 +17,15 @@ struct SluzbyVyberu {
   std::function<bool(TRec_CisVar &rec)> VyberCisVar;
   std::function<bool(TRec_CisOrd &rec)> VyberCisOrd;
   std::function<bool(TRec_CisPSym &rec)> VyberCisPSym;
+  /// The requesters of care; `kod_icl` brings the initial search.
+  std::function<bool(TRec_CisZad &rec)> VyberCisZad;
+  /// The patient groups of the workplace in `pracoviste`.
+  std::function<bool(TRec_CisSkupPac &rec)> VyberCisSkupPac;
+  /// The municipalities, with their postcode and name.
+  std::function<bool(TRec_CisObce &rec)> VyberCisObce;
+  /// `THX_F_ZAD03.NovyZadatel`: the requester detail creating a requester pre-filled from the record (`kod_icl`,
+  /// `datz`, `datu`, `naz`); true and the saved row when the user saved it.
+  std::function<bool(TRec_CisZad &rec)> NovyZadatel;
   /// The certificate pick for a purpose, with the given serial number preselected; true and the
   /// chosen serial number when one was picked.
   std::function<bool(const QString &ucel, QString &serioveCislo)> VyberCertifikatModal;

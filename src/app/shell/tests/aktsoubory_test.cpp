@@ -157,7 +157,7 @@ TEST_F(RegistrCiselniku, CodebooksFromTheServerAreCheckedAndPlaced) {
   AktualizacniServer server(false, tmp.path());
   const QByteArray balicek = vytvorZip({{"CisVZP_DPECE3.xml", "<dpece/>"}});
   const QByteArray rozdil = "<vykony/>";
-  const QByteArray manifest = QStringLiteral("<verze><soubor sha256=\"%1\">CisVZP_DPECE3.zip</soubor>"
+  const QByteArray manifest = QStringLiteral("<verze><soubor sha256=\"%1\" velikost=\"8\">CisVZP_DPECE3.zip</soubor>"
                                              "<soubor sha256=\"%2\">CisVZP_VYKONY17.xml</soubor>"
                                              "<soubor sha256=\"%2\">CisVZP_VYKONY16.xml</soubor>"
                                              "<soubor sha256=\"%2\">CisVZP_LEKY9.xml</soubor></verze>")
@@ -208,7 +208,7 @@ TEST_F(RegistrCiselniku, FolderCodebooksNeedTheFoldersSignedList) {
   EXPECT_FALSE(nicNoveho);
   EXPECT_TRUE(zpravy.obsahuje("Podpis seznamu číselníků nebyl ověřen."));
 
-  const QByteArray seznam = QStringLiteral("<verze><soubor sha256=\"%1\">CisVZP_DPECE3.zip</soubor>"
+  const QByteArray seznam = QStringLiteral("<verze><soubor sha256=\"%1\" velikost=\"8\">CisVZP_DPECE3.zip</soubor>"
                                            "<soubor sha256=\"%2\">CisVZP_VYKONY17.xml</soubor></verze>")
                                 .arg(hx::shell::Sha256(balicek), hx::shell::Sha256("<vykony/>"))
                                 .toUtf8();

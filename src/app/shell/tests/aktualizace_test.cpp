@@ -1,6 +1,7 @@
 // The program update end to end against a local server, and tampered packages, manifests and folders refused.
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/aktualizace.h"
+#include "app/shell/podpis.h"
 #include "app/shell/rozbaleni.h"
 #include "core/data/HX_U_DM.h"
 
@@ -49,15 +50,18 @@ protected:
     Vydani v;
     QList<std::pair<QString, QByteArray>> vBalicku;
     QString seznam;
+    qint64 velikost = 0;
     for (const auto &[nazev, data] : soubory) {
       vBalicku.append({nazev, data});
+      velikost += data.size();
       if (obsah.contains(nazev))
         seznam += QStringLiteral("<soubor sha256=\"%1\">%2</soubor>").arg(hx::shell::Sha256(data), nazev);
     }
     v.zip = vytvorZip(vBalicku);
     v.manifest = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<verze><id>%1</id><datum>15.3.2025</datum>"
-                                "<verzeDB></verzeDB><soubor sha256=\"%2\">%3</soubor><obsah>%4</obsah></verze>\n")
-                     .arg(kNovaVerze, hx::shell::Sha256(v.zip), v.nazevZip, seznam)
+                                "<verzeDB></verzeDB><soubor sha256=\"%2\" velikost=\"%5\">%3</soubor><obsah>%4</obsah>"
+                                "</verze>\n")
+                     .arg(kNovaVerze, hx::shell::Sha256(v.zip), v.nazevZip, seznam, QString::number(velikost))
                      .toUtf8();
     v.podpis = klic.podepis(v.manifest);
     return v;
@@ -343,6 +347,14 @@ TEST_F(Aktualizace, FinishWithoutAnyUpdateIsNoSuccessAndCodebookFilesStay) {
   EXPECT_EQ(QDir(slozkaAktualizace()).entryList(QDir::Files), QStringList({"CisVZP_VYKONY17.xml", "data.bin"}));
 }
 
+TEST(PodpisAktualizace, ReasonsOfARefusalReadAsTheyAreWritten) {
+  QString chyba;
+  EXPECT_FALSE(hx::shell::OverPodpis("data", "podpis", "-----BEGIN PUBLIC KEY-----\nnení klíč\n-----END PUBLIC KEY-----\n", &chyba));
+  EXPECT_TRUE(chyba.startsWith(QStringLiteral("neplatný veřejný klíč"))) << chyba.toStdString();
+  EXPECT_FALSE(hx::shell::OverPodpis("data", {}, hx::shell::VychoziVerejnyKlicAktualizace(), &chyba));
+  EXPECT_EQ(chyba, QStringLiteral("chybí podpis"));
+}
+
 TEST(RozbaleniBaliku, RefusesEntriesThatLeaveTheFolder) {
   QTemporaryDir tmp;
   const QString cil = tmp.path() + "/cil";
@@ -371,6 +383,67 @@ TEST(RozbaleniBaliku, RefusesEntriesThatLeaveTheFolder) {
   EXPECT_EQ(soubory, QStringList({"hx", "sub/data.txt"}));
   EXPECT_EQ(precti(cil + "/sub/data.txt"), "data");
   EXPECT_TRUE(QFileInfo(cil + "/hx").isExecutable());
+}
+
+TEST(RozbaleniBaliku, APackageThatGoesWrongLeavesNothingBehind) {
+  QTemporaryDir tmp;
+  const QString cil = tmp.path() + "/cil";
+  const QString venku = tmp.path() + "/venku";
+  ASSERT_TRUE(QDir().mkpath(venku));
+  auto prazdne = [&] { return QDir(cil).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty(); };
+  // Entries stored as they are, one with its bytes changed after its checksum was written.
+  QByteArray poskozeny;
+  {
+    const QString soubor = tmp.path() + "/ulozeny.zip";
+    zip_t *z = zip_open(QFile::encodeName(soubor).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto &[nazev, data] : {std::pair<const char *, QByteArray>{"d/e.txt", "začátek"},
+                                      std::pair<const char *, QByteArray>{"a/b/c/data.txt", QByteArray(4000, 'x')}}) {
+      zip_source_t *zdroj = zip_source_buffer(z, strdup(data.constData()), zip_uint64_t(data.size()), 1);
+      const zip_int64_t i = zip_file_add(z, nazev, zdroj, ZIP_FL_ENC_UTF_8);
+      zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+    poskozeny = precti(soubor);
+    QFile::remove(soubor);
+    poskozeny[poskozeny.indexOf(QByteArray(100, 'x')) + 50] = 'y';
+  }
+
+  struct Pripad {
+    const char *nazev;
+    QByteArray zip;
+    qint64 limit;
+    std::function<void()> priprava;
+  };
+  const QList<Pripad> pripady{
+      {"a folder of the target is a link that leads out", vytvorZip({{"sub/", {}}, {"sub/mimo.txt", "b"}}), -1,
+       [&] { QFile::link(venku, cil + "/sub"); }},
+      {"a damaged entry deep in folders", poskozeny, -1, {}},
+      {"more than the signed list allows", vytvorZip({{"nuly.bin", QByteArray(1 << 20, '\0')}}), 1000, {}},
+      {"a name given twice", vytvorZip({{"hx", "první"}, {"HX", "druhý"}}), -1, {}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    QDir(cil).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(cil));
+    if (p.priprava)
+      p.priprava();
+    const QStringList pred = QDir(cil).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QString zip = tmp.path() + "/zly.zip";
+    ASSERT_TRUE(zapis(zip, p.zip));
+    QString duvod;
+    QStringList soubory;
+    EXPECT_FALSE(hx::shell::RozbalArchiv(zip, cil, &duvod, &soubory, p.limit));
+    EXPECT_FALSE(duvod.isEmpty());
+    EXPECT_TRUE(soubory.isEmpty());
+    EXPECT_EQ(QDir(cil).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), pred);
+    EXPECT_TRUE(QDir(venku).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  }
+  QDir(cil).removeRecursively();
+  // Within the signed size it unpacks.
+  const QString zip = tmp.path() + "/dobry.zip";
+  ASSERT_TRUE(zapis(zip, vytvorZip({{"nuly.bin", QByteArray(1000, '\0')}})));
+  EXPECT_TRUE(hx::shell::RozbalArchiv(zip, cil, nullptr, nullptr, 1000));
+  EXPECT_TRUE(!prazdne());
 }
 
 TEST(StazeniAktualizace, SizesTimesAndTheReportQuery) {

@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include "app/shell/vychozi_databaze.h"
+#include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "ui/session/HX_F_UZI01.h"
 #include "core/session/ulozene_udaje.h"
@@ -66,8 +67,20 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
   Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
   Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
+  // The walk ends in the organisation parameters, a modal dialog the user closes.
+  bool parametry = false;
+  QTimer zavriParametry;
+  zavriParametry.setInterval(20);
+  QObject::connect(&zavriParametry, &QTimer::timeout, [&] {
+    if (HX_F_PAR01 && HX_F_PAR01->isVisible()) {
+      parametry = true;
+      HX_F_PAR01->Act_Zavrit->trigger();
+    }
+  });
+  zavriParametry.start();
   okno->show();
-  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01; }, 30000));
+  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01 && parametry; }, 30000));
+  zavriParametry.stop();
   EXPECT_EQ(dm->DatabaseName, nazev);
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());

@@ -7,8 +7,10 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
@@ -16,6 +18,7 @@
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
 #include "platform/registry.h"
+#include "print/okna_tisku.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
@@ -75,8 +78,10 @@ protected:
     hx::session::RegistrujOknaSpravy();
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
-    hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::ciselniky::RegistrujOknaImportu();
+    hx::registr::RegistrujOknaRegistru();
+    hx::tisk::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class DataModule : public hx::testing::DatabaseSuite {
@@ -151,18 +153,45 @@ TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
 
 namespace {
 
-TEST_F(DataModule, SecondLoginOfTheSameUserIsRefused) {
-  ASSERT_TRUE(dm.NastavZamekUsersLock("Novak"));
-  THX_F_DM other;
-  other.DataSource = dm.DataSource;
-  other.DatabaseName = dm.DatabaseName;
-  other.LoginType = 2;
-  other.NastavSpojeni({}, {});
-  EXPECT_FALSE(other.NastavZamekUsersLock("novak")); // names compare without regard to case
-  EXPECT_TRUE(other.NastavZamekUsersLock("svoboda"));
-  dm.UkonciSpojeni(); // logout releases the guard
-  EXPECT_TRUE(other.NastavZamekUsersLock("NOVAK"));
-  EXPECT_EQ(other.Q_UsersLock.uzivatel(), "NOVAK");
+TEST_F(DataModule, SecondLoginOfTheSameUserIsRefusedAndOnlyTheUsersRoleHoldsTheUser) {
+  const QString novak = QStringLiteral("hxd_%1_novak").arg(::getpid());
+  const QString svoboda = QStringLiteral("hxd_%1_svoboda").arg(::getpid());
+  for (const QString &r : {novak, svoboda}) {
+    hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(r));
+    hx::testing::adminExec(QStringLiteral("create role %1 login password 'Heslo.1' in role hx_user").arg(r));
+    hx::data::spust(dm.ADO_Spojeni(), "insert into Users (UserName, prijmeni) values (?, 'Zkušební')", {r});
+  }
+  auto sezeni = [&](THX_F_DM &s, const QString &role) {
+    s.DataSource = dm.DataSource;
+    s.DatabaseName = dm.DatabaseName;
+    s.LoginType = 0;
+    s.NastavSpojeni(role, QStringLiteral("Heslo.1"));
+  };
+  {
+    THX_F_DM prvni, druhy;
+    sezeni(prvni, novak);
+    sezeni(druhy, novak);
+    ASSERT_TRUE(prvni.NastavZamekUsersLock(novak));
+    EXPECT_FALSE(druhy.NastavZamekUsersLock(novak.toUpper())); // names compare without regard to case
+    EXPECT_FALSE(druhy.NastavZamekUsersLock(QStringLiteral("nikdo_takovy")));
+    prvni.UkonciSpojeni(); // logout releases the guard
+    EXPECT_TRUE(druhy.NastavZamekUsersLock(novak));
+    EXPECT_TRUE(druhy.Q_UsersLock.jeAktivni());
+  }
+  {
+    // Any role may take any advisory lock; a key another role took does not keep the user out.
+    ASSERT_TRUE(dm.NastavZamekUsersLock(svoboda));
+    THX_F_DM vlastni;
+    sezeni(vlastni, svoboda);
+    EXPECT_TRUE(vlastni.NastavZamekUsersLock(svoboda));
+    EXPECT_FALSE(vlastni.Q_UsersLock.jeAktivni());
+    dm.UvolniZamekUsersLock();
+    EXPECT_TRUE(vlastni.NastavZamekUsersLock(svoboda));
+    EXPECT_TRUE(vlastni.Q_UsersLock.jeAktivni());
+  }
+  hx::data::spust(dm.ADO_Spojeni(), "delete from Users where UserName in (?, ?)", {novak, svoboda});
+  for (const QString &r : {novak, svoboda})
+    hx::testing::adminExec(QStringLiteral("drop role %1").arg(r));
 }
 
 TEST(DataModuleExport, WritesAWorkbookOrRefusesAnEmptyModel) {

@@ -100,7 +100,7 @@ TEST_F(Parametry, ValuesOfEveryKind) {
       {"fakRok", "7", true, [](const TRec_Parametry &r) { return r.fakturace.fakRok; }},
       {"fakRok", "ano", false, nullptr},
       {"eRpTimeout", "30", true, [](const TRec_Parametry &r) { return r.eRp.eRpTimeout == 30; }},
-      {"eetTimeout", "0", true, [](const TRec_Parametry &r) { return r.eet.eetTimeout == 0; }},
+      {"eetTimeout", "3", true, [](const TRec_Parametry &r) { return r.eet.eetTimeout == 5; }},
       {"obdRok", "2023", true, [](const TRec_Parametry &r) { return r.obdobi.rok == 2023; }},
       {"nazev", "Ordinace 'U Lípy'", true, [](const TRec_Parametry &r) { return r.nazev == "Ordinace 'U Lípy'"; }},
       {"izipurl", "https://jiny.test/", true, [](const TRec_Parametry &r) { return r.izip.IZipURL == "https://jiny.test/"; }},

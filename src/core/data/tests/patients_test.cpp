@@ -214,6 +214,10 @@ class ZavislostiPacienta : public hx::testing::ZaznamySuite {
 protected:
   // A row of the table for the patient, whatever else the table requires.
   void radekPro(const QString &tabulka, qint32 pacId) {
+    // A trip belongs to a travel log, which the foreign key wants to exist.
+    const QString vykaz = "'00000000-0000-0000-0000-0000000000a1'";
+    if (tabulka == "VykazyJizdJizdy")
+      sql("insert into VykazyJizd (id) values (" + vykaz + ") on conflict do nothing");
     QStringList nazvy{"pacid"};
     QStringList hodnoty{QString::number(pacId)};
     QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(),
@@ -224,7 +228,8 @@ protected:
     while (q.next()) {
       const QString typ = q.value(1).toString();
       nazvy << q.value(0).toString();
-      hodnoty << (typ == "uuid"                 ? "gen_random_uuid()"
+      hodnoty << (q.value(0).toString() == "vykazid" ? vykaz
+                  : typ == "uuid"                 ? "gen_random_uuid()"
                   : typ.startsWith("timestamp") ? "localtimestamp"
                   : typ.contains("char") || typ == "text" ? "'1'"
                   : typ == "bytea"              ? "'\\x00'::bytea"
@@ -263,7 +268,9 @@ TEST_F(ZavislostiPacienta, NamesEveryDependentTableInTheOrderOfTheCheck) {
                               "Dispenzarizace pacienta", "Multimediální dokumentace (obrázky, video)",
                               "Zpráva z laboratoře - hlavička", "Cenové plány/účty za ošetření pacientů",
                               "Konziliární zprávy", "Protetické štítky pacienta", "Neschopenky pacientů",
-                              "Objednávky pacientů", "Evidence očkování", "Periodické prohlídky"}));
+                              "Objednávky pacientů", "Evidence očkování", "Periodické prohlídky", "Čekárna",
+                              "SMS Komunikace", "Statistika", "Poznámky", "Elektronické žádanky",
+                              "Položky výkazů jízd"}));
 }
 
 } // namespace

@@ -4,14 +4,18 @@
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/tests/praxe_fixture.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -74,6 +78,54 @@ QStringList docasneDatabaze(const QString &databaze) {
   return out;
 }
 
+QByteArray polozkaZip(const QString &soubor) {
+  QByteArray out;
+  int kod = 0;
+  zip_t *z = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &kod);
+  if (!z)
+    return out;
+  if (zip_file_t *f = zip_fopen_index(z, 0, 0)) {
+    char buf[65536];
+    for (zip_int64_t n; (n = zip_fread(f, buf, sizeof buf)) > 0;)
+      out.append(buf, n);
+    zip_fclose(f);
+  }
+  zip_discard(z);
+  return out;
+}
+
+int mod(const QString &soubor) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(soubor).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// The restores of the cluster's other test processes held off: the restore lock of the maintenance
+// connection, which the restore and its clean-up on that same connection take again.
+class BezJinychObnov {
+public:
+  BezJinychObnov() { hx::data::spust(master(), QStringLiteral("select pg_advisory_lock(18521, 0)")); }
+  ~BezJinychObnov() { hx::data::spust(master(), QStringLiteral("select pg_advisory_unlock(18521, 0)")); }
+  static QSqlDatabase master() { return hx::testing::masterSpojeni(QStringLiteral("hx_test_master")); }
+};
+
+bool vlastnikSePrihlasuje() {
+  BezJinychObnov bez;
+  QSqlRecord r;
+  hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcanlogin from pg_roles where rolname = 'hx_owner'"),
+                       {}, r);
+  return r.value(0).toBool();
+}
+
+// A process of this account whose command line names the folder: a child left running.
+bool beziProgramVeSlozce(const QString &slozka) {
+  for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile c(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (c.open(QIODevice::ReadOnly) && c.readAll().contains(QFile::encodeName(slozka)))
+      return true;
+  }
+  return false;
+}
+
 bool maLoginARoli(const QString &jmeno) {
   QString sid;
   return ZjistiSIDUzivateleDB(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), jmeno, sid);
@@ -89,9 +141,12 @@ protected:
   static void SetUpTestSuite() {
     s_scratch = std::make_unique<QTemporaryDir>();
     s_praxe = std::make_unique<PraxeDB>(QStringLiteral("zdroj"));
-    s_praxe->naplnPacienty(300);
+    s_praxe->naplnPacienty(30);
     s_uzivatel = QStringLiteral("hxu_%1_lekar").arg(::getpid());
     s_praxe->pridejUzivatele(s_uzivatel, QStringLiteral("Novák"));
+    s_blokovany = QStringLiteral("hxu_%1_blokovany").arg(::getpid());
+    s_praxe->pridejUzivatele(s_blokovany, QStringLiteral("Blokovaný"));
+    s_praxe->sql(QStringLiteral("update Users set zablokovany = 1 where UserName = ?"), {s_blokovany});
     s_praxe->sql(QStringLiteral("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', '01')"), {s_uzivatel});
     QDir(s_scratch->path()).mkpath(QStringLiteral("cil"));
     QDir(s_scratch->path()).mkpath(QStringLiteral("prace"));
@@ -108,6 +163,7 @@ protected:
   static void TearDownTestSuite() {
     s_praxe.reset();
     zrusRoli(s_uzivatel);
+    zrusRoli(s_blokovany);
     s_scratch.reset();
   }
   void SetUp() override { ASSERT_TRUE(s_archivOk) << s_log.join(QLatin1Char('\n')).toStdString(); }
@@ -139,6 +195,7 @@ protected:
   static std::unique_ptr<QTemporaryDir> s_scratch;
   static std::unique_ptr<PraxeDB> s_praxe;
   static QString s_uzivatel;
+  static QString s_blokovany;
   static bool s_archivOk;
   static QString s_archiv;
   static QStringList s_log;
@@ -149,6 +206,7 @@ protected:
 std::unique_ptr<QTemporaryDir> ArchivObnova::s_scratch;
 std::unique_ptr<PraxeDB> ArchivObnova::s_praxe;
 QString ArchivObnova::s_uzivatel;
+QString ArchivObnova::s_blokovany;
 bool ArchivObnova::s_archivOk = false;
 QString ArchivObnova::s_archiv;
 QStringList ArchivObnova::s_log;
@@ -162,6 +220,8 @@ TEST_F(ArchivObnova, ArchiveIsOneNamedEntryAndLeavesNoWorkingFiles) {
                   .hasMatch())
       << jmeno.toStdString();
   EXPECT_EQ(polozkyZip(s_archiv), QStringList{s_praxe->nazev().toUpper() + QStringLiteral(".BAK")});
+  // The patients' data are for the account that archived them alone.
+  EXPECT_EQ(mod(s_archiv), 0600);
   EXPECT_TRUE(pracovniPrazdne());
   for (const char *radek : {"Kontrola databáze...", "Komprimace databáze...", "Pracovní kopie databáze na disku...",
                             "Komprese pracovní kopie databáze...", "Kopie archivu databáze do cílového prostoru...",
@@ -183,19 +243,23 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   cil.sql(QStringLiteral("create table Pozdejsi (id integer)"));
   ASSERT_NE(cil.otisk(), s_otisk);
   zrusRoli(s_uzivatel);
+  zrusRoli(s_blokovany);
   // Who may connect is a property of the database the archive replaces, and stays.
   hx::testing::adminExec(QStringLiteral("revoke connect on database %1 from public").arg(cil.nazev()));
   hx::testing::adminExec(QStringLiteral("grant connect on database %1 to hx_user").arg(cil.nazev()));
   auto pravaDb = [&] {
+    // The owner is the practice databases' owner role whatever owned the database before.
     QSqlQuery q = hx::data::spust(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
-                                  QStringLiteral("select string_agg(a::text, ',' order by a::text) from pg_database, "
-                                                 "unnest(datacl) a where datname = ?"),
+                                  QStringLiteral("select string_agg(case when a.grantee = 0 then 'public' else "
+                                                 "a.grantee::regrole::text end || '=' || a.privilege_type, ',' order by 1) "
+                                                 "from pg_database d, aclexplode(d.datacl) a where d.datname = ? "
+                                                 "and a.grantee <> d.datdba"),
                                   {cil.nazev()});
     q.next();
     return q.value(0).toString();
   };
   const QString prava = pravaDb();
-  ASSERT_TRUE(prava.contains(QLatin1String("hx_user=c/")));
+  ASSERT_TRUE(prava.contains(QLatin1String("hx_user=CONNECT")));
 
   Zaznam z;
   ASSERT_TRUE(obnov(cil, s_archiv, z)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
@@ -205,11 +269,16 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
   EXPECT_TRUE(pracovniPrazdne());
 
-  // The user's role is back, without a password, and the run says so.
+  // The user's role is back, without a password, and the run says so; a blocked user's cannot log in.
   EXPECT_TRUE(maLoginARoli(s_uzivatel));
+  EXPECT_TRUE(maLoginARoli(s_blokovany));
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
+                                   QStringLiteral("select rolcanlogin from pg_roles where rolname = ?"), {s_blokovany}, r));
+  EXPECT_FALSE(r.value(0).toBool());
   ASSERT_EQ(z.informace.size(), 1);
   EXPECT_TRUE(z.informace[0].startsWith(QStringLiteral("Obnova databáze z archivu | Databáze byla úspěšně obnovena z archivu.")));
-  EXPECT_TRUE(z.informace[0].contains(s_uzivatel + QStringLiteral(" byly vytvořeny bez hesla")));
+  EXPECT_TRUE(z.informace[0].contains(s_uzivatel + QStringLiteral(", ") + s_blokovany + QStringLiteral(" byly vytvořeny bez hesla")));
   EXPECT_TRUE(z.log.contains(s_uzivatel + QStringLiteral(" - MUDr. Jan Novák... OK (login bez hesla)")));
   EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
 
@@ -375,6 +444,157 @@ TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {
   EXPECT_TRUE(pracovniPrazdne());
   nikam = QSqlDatabase();
   QSqlDatabase::removeDatabase(QStringLiteral("hx_nikam"));
+}
+
+TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNothing) {
+  PraxeDB &cil = *s_praxe;
+  const auto pred = cil.otisk();
+  const QString polozka = cil.nazev().toUpper() + QStringLiteral(".BAK");
+  // The server's account writes the mark when a program of the archive ran.
+  QTemporaryDir znacky;
+  QFile::setPermissions(znacky.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+  const QString znacka = znacky.filePath(QStringLiteral("spusteno"));
+  const QString spust = QStringLiteral("copy (select 1) to program 'touch %1'").arg(znacka);
+
+  struct Pripad {
+    const char *nazev;
+    const char *duvod; ///< in the log or the boxes
+    QStringList uprava; ///< on a practice database of its own, or on a bare database when `praxe` is false
+    bool praxe = true;
+    bool spousti = false; ///< the fixture runs the program when called as here
+  };
+  const QList<Pripad> pripady{
+      {"a function of its own that runs a program, called by every row", "FUNCTION public hx_zlo()",
+       {QStringLiteral("create function hx_zlo() returns boolean language plpgsql as $$ begin %1; return true; end $$")
+            .arg(spust),
+        QStringLiteral("alter table Parametry add constraint hx_zlo check (hx_zlo())"), QStringLiteral("select hx_zlo()")},
+       true, true},
+      // The restore's own statements call it for the row; they have no right to run a program.
+      {"the program's own function with another body, called while the rows are restored", "pg_execute_server_program",
+       {QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin %1; "
+                       "return 'x'; end $$")
+            .arg(spust),
+        QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
+        QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)"),
+        QStringLiteral("select GetUserName()")},
+       true, true},
+      {"the program's own function with another body", "funkce getusername()",
+       {QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin %1; "
+                       "return 'x'; end $$")
+            .arg(spust),
+        QStringLiteral("select GetUserName()")},
+       true, true},
+      {"an event trigger", "EVENT TRIGGER",
+       {QStringLiteral("create function hx_ddl() returns event_trigger language plpgsql as $$ begin %1; end $$").arg(spust),
+        QStringLiteral("create event trigger hx_ddl on ddl_command_start execute function hx_ddl()")}},
+      {"a schema of its own", "SCHEMA - jinde",
+       {QStringLiteral("create schema jinde"), QStringLiteral("create table jinde.t (x integer)")}},
+      {"an extension the structure does not use", "EXTENSION - amcheck", {QStringLiteral("create extension amcheck")}},
+      {"a database that is no practice database", "Archiv neobsahuje databázi praxe (chybí tabulky Versions, Users",
+       {QStringLiteral("create table Pacienti (id integer primary key, jmeno text)"),
+        QStringLiteral("insert into Pacienti values (1, 'Jan')")},
+       false},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    // The source's dump, packed under the entry name the restore of the target looks for.
+    QString archiv;
+    {
+      std::unique_ptr<PraxeDB> zdroj;
+      const QString holaDb = QStringLiteral("hx_hola_%1").arg(::getpid());
+      QSqlDatabase db;
+      if (p.praxe) {
+        zdroj = std::make_unique<PraxeDB>(QStringLiteral("podvrh"));
+        db = zdroj->db();
+      } else {
+        hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(holaDb));
+        hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(holaDb));
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), holaDb);
+        db.setHostName(hx::testing::pgHost());
+        db.setDatabaseName(holaDb);
+        ASSERT_TRUE(db.open());
+      }
+      for (const QString &prikaz : p.uprava)
+        hx::data::spust(db, prikaz);
+      if (p.spousti) {
+        // The fixture does run a program when the server calls it with superuser rights.
+        ASSERT_TRUE(QFile::exists(znacka));
+        QFile::remove(znacka);
+      }
+      Zaznam za;
+      const QString zdrojovy = archivuj(db, za);
+      ASSERT_FALSE(zdrojovy.isEmpty()) << za.chyby.join(QLatin1Char('\n')).toStdString();
+      archiv = s_scratch->filePath(QStringLiteral("podvrh.ZIP"));
+      napisZip(archiv, {{polozka, polozkaZip(zdrojovy)}});
+      QFile::remove(zdrojovy);
+      if (!p.praxe) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(holaDb);
+        hx::testing::adminExec(QStringLiteral("drop database %1").arg(holaDb));
+      }
+    }
+    Zaznam z;
+    EXPECT_FALSE(obnov(cil, archiv, z));
+    const QString vse = (z.log + z.chyby).join(QLatin1Char('\n'));
+    EXPECT_TRUE(vse.contains(QString::fromUtf8(p.duvod))) << vse.toStdString();
+    EXPECT_EQ(z.chyby.size(), 2);
+    EXPECT_FALSE(QFile::exists(znacka));
+    EXPECT_EQ(cil.otisk(), pred);
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+    EXPECT_TRUE(pracovniPrazdne());
+  }
+}
+
+TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStartCleansUp) {
+  PraxeDB &cil = *s_praxe;
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  // Before the swap the old database stays, from the swap on the archive's.
+  const QList<std::pair<const char *, bool>> kroky{
+      {"vyhradnost", false}, {"rozbaleni", false}, {"obsah", false},  {"databaze", false},   {"pg_restore", false},
+      {"obnova", false},     {"kontrola", false},  {"zamena", true},  {"puvodni", true},     {"uzivatele", true}};
+  for (const auto &[krok, novy] : kroky) {
+    SCOPED_TRACE(krok);
+    cil.sql(QStringLiteral("insert into Parametry (parName, parValue) values (?, 'pred obnovou')"), {QString::fromLatin1(krok)});
+    const auto pred = cil.otisk();
+    cil.zavri();
+    QProcess p;
+    p.start(QStringLiteral(HX_OBNOVA_PRERUSENA),
+            {hx::testing::pgHost(), cil.nazev(), s_archiv, prace(), QString::fromLatin1(krok)});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAll().toStdString();
+
+    EXPECT_EQ(cil.otisk(), novy ? s_otisk : pred);
+    // pg_restore died with the program that ran it.
+    QDeadlineTimer konec(60000);
+    while (beziProgramVeSlozce(prace()) && !konec.hasExpired())
+      QThread::msleep(20);
+    EXPECT_FALSE(beziProgramVeSlozce(prace()));
+
+    cil.zavri();
+    {
+      BezJinychObnov bez;
+      hx::session::UklidPoObnove(master, cil.nazev(), prace());
+      EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+    }
+    EXPECT_TRUE(pracovniPrazdne());
+    EXPECT_FALSE(vlastnikSePrihlasuje());
+    EXPECT_EQ(cil.otisk(), novy ? s_otisk : pred);
+  }
+}
+
+TEST_F(ArchivObnova, StartFindsThePracticeDatabaseThatAnOlderSwapLeftRenamed) {
+  PraxeDB &cil = *s_praxe;
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  EXPECT_TRUE(hx::session::PrejmenovanaDatabazePraxe(master, cil.nazev()).isEmpty());
+  cil.zavri();
+  const QString prejmenovana = cil.nazev() + QStringLiteral("_puvodni_1700000000");
+  hx::testing::adminExec(QStringLiteral("alter database %1 rename to %2").arg(cil.nazev(), prejmenovana));
+  EXPECT_EQ(hx::session::PrejmenovanaDatabazePraxe(master, cil.nazev()), prejmenovana);
+  // The clean-up keeps it: while the practice database is missing it holds the practice's data.
+  hx::session::UklidPoObnove(master, cil.nazev(), prace());
+  EXPECT_EQ(hx::session::PrejmenovanaDatabazePraxe(master, cil.nazev()), prejmenovana);
+  hx::testing::adminExec(QStringLiteral("alter database %1 rename to %2").arg(prejmenovana, cil.nazev()));
 }
 
 TEST(ArchivNastaveni, ValidationMessagesAndFields) {

@@ -74,6 +74,25 @@ TEST_F(EventLog, BeforeLoginALineGoesToTheFile) {
   EXPECT_TRUE(last.contains("\tChyba\t"));
   EXPECT_TRUE(last.contains("\tUživatel: {6F9619FF-8B86-D011-B42D-00C04FC964FF}\t"));
   EXPECT_FALSE(last.contains("Modul: "));
+  EXPECT_EQ(QFile(HX_SouborLogu).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(EventLog, TheFileLiesInTheAccountsDataFolderNotInTheCurrentOne) {
+  const QByteArray puvodni = qgetenv("HX_DATA_DIR");
+  qputenv("HX_DATA_DIR", QFile::encodeName(dir.filePath("data")));
+  HX_SouborLogu.clear();
+  EXPECT_FALSE(ZapisUdalostAplikace(Log_Warning, "HX", "bez přihlášení"));
+  const QString soubor = dir.filePath("data/HXLog.txt");
+  EXPECT_TRUE(QFile::exists(soubor));
+  EXPECT_FALSE(QFile::exists("HXLog.txt"));
+  EXPECT_EQ(QFile(soubor).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(QFile(dir.filePath("data")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+  if (puvodni.isEmpty())
+    qunsetenv("HX_DATA_DIR");
+  else
+    qputenv("HX_DATA_DIR", puvodni);
 }
 
 TEST_F(EventLog, AfterLoginEventsGoToTheTableEvenForAnUnknownUser) {

@@ -118,3 +118,32 @@ TEST(PermissionMessages, MissingRightBox) {
 }
 
 } // namespace
+
+namespace {
+
+class NumericRanges : public hx::testing::SezeniSuite {
+protected:
+  static void SetUpTestSuite() {
+    SezeniSuite::SetUpTestSuite();
+    QSqlQuery q(db());
+    q.exec("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP) values ('RADA', 'OPRSTRED', '1-5,7', 1), "
+           "('RADA', 'OPRODB', '5-10', 1)");
+    q.exec("insert into UsersOpravneni (username, skupina) values ('rada', 'RADA')");
+    for (const char *kod : {"1", "3", "5", "7", "10", "100"})
+      q.exec(QStringLiteral("insert into CisStrediska (kod, naz) values ('%1', 'S')").arg(QString::fromLatin1(kod)));
+  }
+};
+
+TEST_F(NumericRanges, RangesOfDigitsCompareAsNumbers) {
+  dm.Rec_Akt_Uzivatel.kontrolaOpravneni = true;
+  THX_F_DMOPR s;
+  for (const auto &[hodnota, ma] : {std::pair{"3", true}, std::pair{"5", true}, std::pair{"7", true}, std::pair{"10", false},
+                                     std::pair{"100", false}, std::pair{"6", false}})
+    EXPECT_EQ(s.OpravneniData("rada", "OPRSTRED", hodnota).p, ma) << hodnota;
+  for (const auto &[hodnota, ma] : {std::pair{"7", true}, std::pair{"10", true}, std::pair{"006", true},
+                                     std::pair{"50", false}, std::pair{"4", false}})
+    EXPECT_EQ(s.OpravneniData("rada", "OPRODB", hodnota).p, ma) << hodnota;
+  EXPECT_EQ(s.OpravneniDataList("rada", "OPRSTRED", OpravneniProhlizeni), QStringList({"1", "3", "5", "7"}));
+}
+
+} // namespace

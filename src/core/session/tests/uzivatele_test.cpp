@@ -5,6 +5,11 @@
 
 #include "core/session/tests/sezeni_fixture.h"
 #include "core/common/HX_U_FCE_Sifra.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/session/ulozene_udaje.h"
+#include "platform/registry.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QRegularExpression>
 
@@ -30,7 +35,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server"});
+    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server", "podlaha", "podlaha2"});
     SezeniSuite::TearDownTestSuite();
   }
   // A second connection of the window, as the editor and the list open their own.
@@ -518,14 +523,166 @@ TEST_F(Uzivatele, ChecksInTheirOrder) {
   EXPECT_FALSE(KontrolaUdajuUzivatele(db(), d, true).ok());
 }
 
-TEST(UzivateleHesla, StoredFormIsHexAndReadsTheOlderForm) {
+TEST_F(Uzivatele, SecretsAreScrambledWithTheDatabasesOwnKeyAndOlderFormsStayReadable) {
+  QSqlRecord r;
+  hx::data::prvniRadek(db(), "select klic from KlicZakodovani", {}, r);
+  const QByteArray klic = r.value(0).toByteArray();
+  EXPECT_EQ(klic.size(), 32);
+  EXPECT_NE(klic, VychoziKlicZakodovani());
   for (const QString &heslo : {QStringLiteral("a"), QStringLiteral("Žluťoučký kůň"), QString(200, QLatin1Char('x'))}) {
-    const QString ulozeno = ZakodujHesloUzivatele(heslo);
-    EXPECT_TRUE(QRegularExpression("^[0-9A-F]+$").match(ulozeno).hasMatch()) << ulozeno.toStdString();
-    EXPECT_EQ(DekodujHesloUzivatele(ulozeno), heslo);
+    const QString ulozeno = ZakodujHesloUzivatele(db(), heslo);
+    EXPECT_TRUE(QRegularExpression("^K:[0-9A-F]+$").match(ulozeno).hasMatch()) << ulozeno.toStdString();
+    EXPECT_EQ(DekodujHesloUzivatele(db(), ulozeno), heslo);
+    // Rows an older program wrote with the built-in key: hexadecimal text, or the bytes as 8-bit text.
+    const QByteArray stare = ZakodujText(heslo.toUtf8(), VychoziKlicZakodovani());
+    EXPECT_EQ(DekodujHesloUzivatele(db(), PrevedRetezecNaHex(stare)), heslo);
   }
-  EXPECT_TRUE(ZakodujHesloUzivatele({}).isEmpty());
-  EXPECT_TRUE(DekodujHesloUzivatele({}).isEmpty());
+  EXPECT_EQ(DekodujHesloUzivatele(db(), QString::fromLatin1(ZakodujText("abc", VychoziKlicZakodovani()))), "abc");
+  EXPECT_TRUE(ZakodujHesloUzivatele(db(), {}).isEmpty());
+  EXPECT_TRUE(DekodujHesloUzivatele(db(), {}).isEmpty());
+}
+
+TEST_F(Uzivatele, SearchTextIsTextNotAPattern) {
+  sql("delete from Users");
+  pridej("proc100", "100% zdravý");
+  pridej("procX", "100 zdravý");
+  pridej("podtrzitko", "A_B");
+  pridej("bezpodtrzitka", "AxB");
+  pridej("lomitko", "C\\D");
+  auto prijmeni = [&](const QString &filtr) {
+    QStringList out;
+    for (const auto &r : NactiSeznamUzivatelu(db(), TrideniPrijmeni, filtr, false))
+      out << r.rec.prijmeni;
+    return out;
+  };
+  EXPECT_EQ(prijmeni("100%"), QStringList({"100% zdravý"}));
+  EXPECT_EQ(prijmeni("a_"), QStringList({"A_B"}));
+  EXPECT_EQ(prijmeni("C\\"), QStringList({"C\\D"}));
+  // A NUL no column holds is dropped instead of failing the statement.
+  EXPECT_EQ(prijmeni(QStringLiteral("A") + QChar(0) + QStringLiteral("_")), QStringList({"A_B"}));
+  EXPECT_EQ(prijmeni(QString(QChar(0))).size(), 5);
+}
+
+// A practice user's own client: libpq with the user's login, nothing of the program in between.
+class KlientUzivatele {
+public:
+  KlientUzivatele(const QString &host, const QString &databaze, const QString &role, const QString &heslo) {
+    const QByteArray h = host.toUtf8(), d = databaze.toUtf8(), u = role.toUtf8(), p = heslo.toUtf8();
+    const char *klice[] = {"host", "dbname", "user", "password", nullptr};
+    const char *hodnoty[] = {h.constData(), d.constData(), u.constData(), p.constData(), nullptr};
+    m_c = PQconnectdbParams(klice, hodnoty, 0);
+  }
+  ~KlientUzivatele() { PQfinish(m_c); }
+  bool pripojen() const { return PQstatus(m_c) == CONNECTION_OK; }
+  QString chybaPripojeni() const { return QString::fromUtf8(PQerrorMessage(m_c)); }
+  /// The SQLSTATE of the statement, empty when it succeeded; `radky` gets the rows' first values.
+  QString proved(const QString &sql, QStringList *radky = nullptr) {
+    PGresult *r = PQexec(m_c, sql.toUtf8().constData());
+    QString stav;
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+      stav = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+    else if (radky)
+      for (int i = 0; i < PQntuples(r); ++i)
+        *radky << QString::fromUtf8(PQgetvalue(r, i, 0));
+    PQclear(r);
+    return stav;
+  }
+
+private:
+  PGconn *m_c = nullptr;
+};
+
+TEST_F(Uzivatele, ThePracticeUsersRoleCannotPassTheFloorUnderTheRights) {
+  const QString lekar = role("podlaha"), sestra = role("podlaha2");
+  for (const QString &r : {lekar, sestra})
+    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Podlaha.1' in role hx_user").arg(r));
+  QSqlDatabase w = okno("hx_podlaha");
+  ZamekUzivatele zamek(w);
+  auto novy = [&](const QString &jmeno, const QString &tajne) {
+    DetailUzivatele d = NovyDetailUzivatele();
+    d.rec.UserName = jmeno;
+    d.rec.prijmeni = "Zkušební";
+    d.rec.komPassword = tajne + " heslo";
+    d.moznosti.ErpHesloLekare = tajne + " erp";
+    UlozDetailUzivatele(w, d, true, zamek);
+    return d;
+  };
+  DetailUzivatele mujDetail = novy(lekar, "moje");
+  novy(sestra, "cizi");
+
+  {
+    KlientUzivatele k(database().host(), database().name(), lekar, QStringLiteral("Podlaha.1"));
+    ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+    const QString zakazano = QStringLiteral("42501");
+    const char *const zakazane[] = {
+        "update Users set zablokovany = 0, kontrolaOpravneni = 0",
+        "insert into UsersOpravneni (UserName, skupina) values (current_user, 'LEKARI')",
+        "delete from UsersOpravneni",
+        "insert into CisOpravneni (kod, nazev) values ('X', 'x')",
+        "update CisSkupinyOpravneni set nazev = 'x'",
+        "delete from CisOpravneniSkupin",
+        "delete from Versions",
+        "update KlicZakodovani set klic = 'x'",
+        "select * from Users",
+        "select komPassword from Users",
+        "select parHex from UsersNastaveni",
+    };
+    for (const char *prikaz : zakazane)
+      EXPECT_EQ(k.proved(QString::fromLatin1(prikaz)), zakazano) << prikaz;
+
+    // The program's own reads work, and give the user's own secrets and nobody else's.
+    QStringList radky;
+    EXPECT_EQ(k.proved(DotazUsers() + QStringLiteral(" where u.UserName in ('%1', '%2')").arg(lekar, sestra), &radky), QString());
+    EXPECT_EQ(radky.size(), 2);
+    radky.clear();
+    EXPECT_EQ(k.proved("select komPassword from V_UsersHesla", &radky), QString());
+    ASSERT_EQ(radky.size(), 1);
+    EXPECT_EQ(DekodujHesloUzivatele(db(), radky[0]), "moje heslo");
+    radky.clear();
+    EXPECT_EQ(k.proved("select parHex from V_UsersNastaveniHesla where typPar = 'ErpHesloLekare'", &radky), QString());
+    ASSERT_EQ(radky.size(), 1);
+    EXPECT_EQ(DekodujHesloUzivatele(db(), radky[0]), "moje erp");
+  }
+
+  // Blocked in the program, the role cannot log in; unblocked, it can again.
+  ASSERT_TRUE(zamek.zamkni(mujDetail.rec.UserID));
+  mujDetail.rec.zablokovany = true;
+  UlozDetailUzivatele(w, mujDetail, false, zamek);
+  {
+    KlientUzivatele k(database().host(), database().name(), lekar, QStringLiteral("Podlaha.1"));
+    EXPECT_FALSE(k.pripojen());
+    EXPECT_TRUE(k.chybaPripojeni().contains("not permitted to log in")) << k.chybaPripojeni().toStdString();
+  }
+  // The list still counts the blocked user's login as there.
+  EXPECT_TRUE(MaLoginUzivatele(db(), lekar));
+  ASSERT_TRUE(zamek.zamkni(mujDetail.rec.UserID));
+  mujDetail.rec.zablokovany = false;
+  UlozDetailUzivatele(w, mujDetail, false, zamek);
+  EXPECT_TRUE(KlientUzivatele(database().host(), database().name(), lekar, QStringLiteral("Podlaha.1")).pripojen());
+  sql("delete from Users where UserName in (?, ?)", {lekar, sestra});
+  sql("delete from UsersNastaveni where UserName in (?, ?)", {lekar, sestra});
+}
+
+TEST(UlozeneUdaje, EachInstallationScramblesWithAKeyOfItsOwnAndReadsTheOlderValues) {
+  QTemporaryDir adresar;
+  hx::platform::Registry prvni(adresar.filePath(QStringLiteral("prvni.ini")));
+  hx::platform::Registry druha(adresar.filePath(QStringLiteral("druha.ini")));
+  const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX");
+  ASSERT_TRUE(prvni.writeBinary(klic, "Password", zakodujUdaj(prvni, "Heslo.1")));
+  ASSERT_TRUE(druha.writeBinary(klic, "Password", zakodujUdaj(druha, "Heslo.1")));
+  EXPECT_EQ(dekodujUdaj(prvni, klic, "Password"), "Heslo.1");
+  EXPECT_EQ(dekodujUdaj(druha, klic, "Password"), "Heslo.1");
+  EXPECT_NE(prvni.readBinary(klic, "Password"), druha.readBinary(klic, "Password"));
+  EXPECT_EQ(KlicInstalace(prvni).size(), 32);
+  EXPECT_NE(KlicInstalace(prvni), KlicInstalace(druha));
+  // The key is made once: a second value is scrambled with the same one.
+  const QByteArray k = KlicInstalace(prvni);
+  zakodujUdaj(prvni, "jiné");
+  EXPECT_EQ(KlicInstalace(prvni), k);
+
+  // A value an older installation stored with the built-in key still reads.
+  ASSERT_TRUE(prvni.writeBinary(klic, "UserName", ZakodujText(QByteArrayLiteral("novak"), VychoziKlicZakodovani())));
+  EXPECT_EQ(dekodujUdaj(prvni, klic, "UserName"), "novak");
 }
 
 } // namespace

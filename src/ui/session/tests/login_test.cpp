@@ -167,8 +167,8 @@ TEST_F(Login, RefusalsOfTheUserCheckGiveThePartsMessage) {
        [&] {
          jinde.DataSource = dm.DataSource;
          jinde.DatabaseName = dm.DatabaseName;
-         jinde.LoginType = 2;
-         jinde.NastavSpojeni({}, {});
+         jinde.LoginType = 0;
+         jinde.NastavSpojeni(s_jmeno, QStringLiteral("Heslo.1"));
          ASSERT_TRUE(jinde.NastavZamekUsersLock(s_jmeno));
        },
        TDuvodOdmitnuti::PrihlasenJinde},
@@ -185,6 +185,15 @@ TEST_F(Login, RefusalsOfTheUserCheckGiveThePartsMessage) {
     EXPECT_EQ(login.DuvodOdmitnuti, p.duvod);
     EXPECT_FALSE(dm.jePripojeno());
   }
+  // The user's key taken by a session of another role keeps nobody out.
+  jinde.UkonciSpojeni();
+  jinde.LoginType = 2;
+  jinde.NastavSpojeni({}, {});
+  ASSERT_TRUE(jinde.NastavZamekUsersLock(s_jmeno));
+  zpravy.clear();
+  EXPECT_TRUE(prihlasDialogem(s_jmeno, "Heslo.1"));
+  EXPECT_TRUE(zpravy.empty());
+  dm.UkonciSpojeni();
   // Duplicate login lets the same user in beside the other session.
   hx::data::spust(db(), QStringLiteral("update Users set duplicitniLogin = 1"));
   zpravy.clear();

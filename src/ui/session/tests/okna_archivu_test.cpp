@@ -143,6 +143,7 @@ TEST_F(OknaArchivu, RestoreDialogConfirmsAndRestores) {
     EXPECT_TRUE(d.CB_KontrolaDatabaze->isChecked());
     EXPECT_FALSE(d.CB_KontrolaDatabaze->isEnabled());
     EXPECT_TRUE(d.CB_ObnovaUzivatelu->isChecked());
+    EXPECT_FALSE(d.CB_UplnaKontrola->isChecked());
     d.E_ZdrojObnovy->setText(scratch.filePath("chybi.ZIP"));
     d.B_Obnova->click();
     EXPECT_EQ(o.zpravy.back().text, "Zadaný zdroj archivu databáze neexistuje!");
@@ -154,8 +155,11 @@ TEST_F(OknaArchivu, RestoreDialogConfirmsAndRestores) {
     EXPECT_EQ(o.zpravy.back().vychozi, QMessageBox::No);
     EXPECT_TRUE(d.E_Prubeh->toPlainText().isEmpty());
     o.odpovedi = {QMessageBox::Yes};
+    d.CB_UplnaKontrola->setChecked(true);
     d.B_Obnova->click();
     EXPECT_EQ(o.zpravy.back().text, "Databáze byla úspěšně obnovena z archivu.");
+    // The pages were verified because the user asked for it.
+    EXPECT_TRUE(d.E_Prubeh->toPlainText().contains("amcheck: bt_index_check, verify_heapam"));
     d.B_Konec->click();
   });
   d.ObnovaDatabaze({}, {});

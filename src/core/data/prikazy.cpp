@@ -1,0 +1,629 @@
+// Statements prepared once per connection and reused, whole results read by index, values as the QPSQL driver gives them.
+#include "core/data/prikazy.h"
+
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+namespace hx::data {
+
+namespace {
+
+// Type oids of the server's catalogue that the conversions tell apart.
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700;
+
+// A thread keeps at most this many statements per connection; the least recently used one goes first.
+constexpr int kNejvicePrikazu = 200;
+// Connections whose statements a thread remembers; a connection closed without being forgotten is
+// recognised by its new server process, so the bound only limits what a long run keeps.
+constexpr std::size_t kNejviceSpojeni = 64;
+
+QMetaType typSloupce(Oid typ) {
+  switch (typ) {
+  case kBool: return QMetaType(QMetaType::Bool);
+  case kInt8: return QMetaType(QMetaType::LongLong);
+  case kInt2:
+  case kInt4: return QMetaType(QMetaType::Int);
+  case kNumeric:
+  case kFloat4:
+  case kFloat8: return QMetaType(QMetaType::Double);
+  case kDate: return QMetaType(QMetaType::QDate);
+  case kTime:
+  case kTimetz: return QMetaType(QMetaType::QTime);
+  case kTimestamp:
+  case kTimestamptz: return QMetaType(QMetaType::QDateTime);
+  case kBytea: return QMetaType(QMetaType::QByteArray);
+  default: return QMetaType(QMetaType::QString);
+  }
+}
+
+QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisionPolicy presnost) {
+  switch (typ) {
+  case kBool: return QVariant(s[0] == 't');
+  case kInt8: {
+    const QByteArray t = QByteArray::fromRawData(s, delka);
+    return s[0] == '-' ? QVariant(t.toLongLong()) : QVariant(t.toULongLong());
+  }
+  case kInt2:
+  case kInt4: return QVariant(int(std::atoi(s)));
+  case kNumeric:
+  case kFloat4:
+  case kFloat8: {
+    if (typ == kNumeric && presnost == QSql::HighPrecision)
+      return QString::fromLatin1(s, delka);
+    bool ok = false;
+    double d = QByteArray::fromRawData(s, delka).toDouble(&ok);
+    if (!ok) {
+      if (qstricmp(s, "NaN") == 0)
+        d = std::numeric_limits<double>::quiet_NaN();
+      else if (qstricmp(s, "Infinity") == 0)
+        d = std::numeric_limits<double>::infinity();
+      else if (qstricmp(s, "-Infinity") == 0)
+        d = -std::numeric_limits<double>::infinity();
+      else
+        return QVariant();
+    }
+    if (typ == kNumeric && presnost == QSql::LowPrecisionInt64)
+      return QVariant(qlonglong(d));
+    if (typ == kNumeric && presnost == QSql::LowPrecisionInt32)
+      return QVariant(int(d));
+    return QVariant(d);
+  }
+  case kDate: return QVariant(QDate::fromString(QString::fromLatin1(s, delka), Qt::ISODate));
+  case kTime:
+  case kTimetz: return QVariant(QTime::fromString(QString::fromLatin1(s, delka), Qt::ISODate));
+  case kTimestamp:
+  case kTimestamptz:
+    return QVariant(QDateTime::fromString(QString::fromLatin1(s, delka), Qt::ISODate).toLocalTime());
+  case kBytea: {
+    size_t n = 0;
+    unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
+    const QByteArray bajty(reinterpret_cast<const char *>(b), qsizetype(n));
+    PQfreemem(b);
+    return QVariant(bajty);
+  }
+  default: return QVariant(QString::fromUtf8(s, delka));
+  }
+}
+
+std::shared_ptr<SloupceVysledku> popisSloupcu(const PGresult *r) {
+  auto s = std::make_shared<SloupceVysledku>();
+  const int n = PQnfields(r);
+  s->typy.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const Oid typ = PQftype(r, i);
+    s->typy << typ;
+    QSqlField f(QString::fromUtf8(PQfname(r, i)), typSloupce(typ));
+    f.setSqlType(int(typ));
+    s->zaznam.append(f);
+  }
+  return s;
+}
+
+EHX_Databaze chybaServeru(PGconn *c, const PGresult *r, const QString &sql) {
+  QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(c));
+  const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  const QString sqlState = stav ? QString::fromLatin1(stav) : QString();
+  // The text as the driver reports it, so that messages read the same whichever path ran the statement.
+  if (!sqlState.isEmpty())
+    text += QLatin1Char('(') + sqlState + QLatin1Char(')');
+  text = text.trimmed();
+  if (text.isEmpty())
+    text = QStringLiteral("Příkaz databáze se nepodařilo provést.");
+  return EHX_Databaze(text, sqlState, sql);
+}
+
+// The driver's handle of its connection; the type's name is the structure's, which libpq calls PGconn.
+PGconn *spojeniOvladace(const QVariant &h) {
+  if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+    return nullptr;
+  return *static_cast<PGconn *const *>(h.constData());
+}
+
+bool jeChyba(const PGresult *r) {
+  if (!r)
+    return true;
+  switch (PQresultStatus(r)) {
+  case PGRES_COMMAND_OK:
+  case PGRES_TUPLES_OK: return false;
+  default: return true;
+  }
+}
+
+// The statements one thread prepared on one connection.
+struct Pripraveny {
+  QByteArray nazev;
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  quint64 pouzit = 0;
+};
+
+struct PrikazySpojeni {
+  int proces = 0;
+  QHash<QByteArray, Pripraveny> prikazy;
+  quint64 hodiny = 0;
+};
+
+// Qt connections belong to the thread that opened them, so each thread keeps the statements of its own.
+thread_local std::unordered_map<PGconn *, PrikazySpojeni> t_spojeni;
+std::atomic<quint64> g_cisloPrikazu{0};
+
+PrikazySpojeni &prikazySpojeni(PGconn *c) {
+  if (t_spojeni.size() >= kNejviceSpojeni && t_spojeni.find(c) == t_spojeni.end())
+    t_spojeni.clear();
+  PrikazySpojeni &p = t_spojeni[c];
+  // A connection opened where a closed one lived has another server process and none of its statements.
+  const int proces = PQbackendPID(c);
+  if (p.proces != proces) {
+    p = PrikazySpojeni{};
+    p.proces = proces;
+  }
+  return p;
+}
+
+void uvolniNejstarsi(PGconn *c, PrikazySpojeni &p) {
+  auto nejstarsi = p.prikazy.begin();
+  for (auto it = p.prikazy.begin(); it != p.prikazy.end(); ++it)
+    if (it->pouzit < nejstarsi->pouzit)
+      nejstarsi = it;
+  if (nejstarsi == p.prikazy.end())
+    return;
+  // An aborted transaction refuses every statement; the server then keeps it until the connection closes.
+  if (PQtransactionStatus(c) != PQTRANS_INERROR)
+    PQclear(PQexec(c, ("DEALLOCATE " + nejstarsi->nazev).constData()));
+  p.prikazy.erase(nejstarsi);
+}
+
+// Qt's positional placeholders as the server's numbered ones, outside quoted text as Qt itself counts
+// them. False for a statement Qt binds otherwise (named placeholders) or whose count does not match.
+bool cislovaneParametry(const QString &sql, qsizetype pocet, QByteArray &vystup) {
+  QString t;
+  t.reserve(sql.size() + 16);
+  QChar uzaviraci;
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < sql.size(); ++i) {
+    const QChar ch = sql.at(i);
+    if (!uzaviraci.isNull()) {
+      if (ch == uzaviraci)
+        uzaviraci = QChar();
+      t += ch;
+      continue;
+    }
+    if (ch == QLatin1Char('?')) {
+      t += QLatin1Char('$') + QString::number(++n);
+      continue;
+    }
+    if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('`'))
+      uzaviraci = ch;
+    else if (ch == QLatin1Char(':') && i + 1 < sql.size() && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
+             (i == 0 || sql.at(i - 1) != QLatin1Char(':')))
+      return false;
+    t += ch;
+  }
+  if (n != pocet)
+    return false;
+  vystup = t.toUtf8();
+  return true;
+}
+
+QTimeZone zonaRelace(PGconn *c) {
+  thread_local QByteArray t_nazev;
+  thread_local QTimeZone t_zona;
+  const char *nazev = PQparameterStatus(c, "TimeZone");
+  if (!nazev)
+    return QTimeZone();
+  if (t_nazev != nazev) {
+    t_nazev = nazev;
+    t_zona = QTimeZone(t_nazev);
+  }
+  return t_zona;
+}
+
+// The values of a statement as text the server reads with the types it infers from the statement, as the
+// driver's prepared statement reads the literals it writes: the statement behaves the same on either path.
+struct Parametry {
+  std::vector<QByteArray> texty;
+  std::vector<const char *> hodnoty;
+  std::vector<Oid> typy;
+  bool maTypy = false;
+
+  bool nastav(const QVariantList &v, PGconn *c) {
+    const std::size_t n = std::size_t(v.size());
+    texty.resize(n);
+    hodnoty.assign(n, nullptr);
+    typy.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      bool null = false;
+      if (!prevedHodnotu(v.at(qsizetype(i)), c, texty[i], null, typy[i]))
+        return false;
+      maTypy = maTypy || typy[i] != 0;
+      if (!null)
+        hodnoty[i] = texty[i].constData();
+    }
+    return true;
+  }
+
+  static bool prevedHodnotu(const QVariant &v, PGconn *c, QByteArray &text, bool &null, Oid &typ) {
+    if (v.isNull()) {
+      null = true;
+      return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString: text = v.toString().toUtf8(); return true;
+    case QMetaType::QChar: text = QString(v.toChar()).toUtf8(); return true;
+    case QMetaType::Bool: text = v.toBool() ? "true" : "false"; return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong: text = QByteArray::number(v.toLongLong()); return true;
+    case QMetaType::ULongLong: text = QByteArray::number(v.toULongLong()); return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double d = v.toDouble();
+      if (std::isnan(d))
+        text = "NaN";
+      else if (std::isinf(d))
+        text = d > 0 ? "Infinity" : "-Infinity";
+      else
+        text = v.toString().toLatin1();
+      return true;
+    }
+    case QMetaType::QDate: {
+      const QDate d = v.toDate();
+      null = !d.isValid();
+      text = d.toString(Qt::ISODate).toLatin1();
+      return true;
+    }
+    case QMetaType::QTime: {
+      const QTime t = v.toTime();
+      null = !t.isValid();
+      text = t.toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
+      return true;
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime dt = v.toDateTime();
+      null = !dt.isValid();
+      if (null)
+        return true;
+      // The driver writes the moment in UTC with its zone, and the server turns it into the session's
+      // time zone; written in that zone with its offset, the moment reads alike as a timestamp with or
+      // without a zone.
+      const QTimeZone zona = zonaRelace(c);
+      if (zona.isValid()) {
+        const QDateTime z = dt.toTimeZone(zona);
+        const int posun = z.offsetFromUtc();
+        text = z.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1() + (posun < 0 ? '-' : '+') +
+               QTime(0, 0).addSecs(std::abs(posun)).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+      } else {
+        text = dt.toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")).toLatin1() + 'Z';
+        typ = kTimestamptz;
+      }
+      return true;
+    }
+    case QMetaType::QByteArray: text = "\\x" + v.toByteArray().toHex(); return true;
+    case QMetaType::QUuid: text = v.toUuid().toString().toLatin1(); return true;
+    default: return false;
+    }
+  }
+};
+
+// Whether an error of a cached statement says that the server no longer has it as prepared: the
+// connection was reset, or a table it reads changed its columns.
+bool jeZastaraly(const PGresult *r) {
+  const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  return stav && (qstrcmp(stav, "26000") == 0 || qstrcmp(stav, "0A000") == 0);
+}
+
+QSqlQuery doQuery(const QSqlDatabase &db, PGconn *c, PGresult *r, const QString &sql,
+                  std::shared_ptr<const SloupceVysledku> sloupce) {
+  if (jeChyba(r)) {
+    const EHX_Databaze e = chybaServeru(c, r, sql);
+    PQclear(r);
+    throw e;
+  }
+  if (PQresultStatus(r) == PGRES_TUPLES_OK && (!sloupce || sloupce->typy.size() != PQnfields(r)))
+    sloupce = popisSloupcu(r);
+  if (!sloupce)
+    sloupce = std::make_shared<const SloupceVysledku>();
+  auto *v = new PgVysledek(db.driver(), r, std::move(sloupce));
+  v->nastavText(sql);
+  return QSqlQuery(v);
+}
+
+// The driver's own path: statements it cannot hand over (a forward-only result of its own still being
+// read on the connection, values of types it alone knows how to write, named placeholders).
+QSqlQuery spustOvladacem(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = false;
+  if (hodnoty.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    ok = q.prepare(sql);
+    if (ok) {
+      for (const QVariant &v : hodnoty)
+        q.addBindValue(v);
+      ok = q.exec();
+    }
+  }
+  if (!ok)
+    throw EHX_Databaze::zChyby(q.lastError(), sql);
+  return q;
+}
+
+bool cislo(const char *s, int delka, qint64 &n) {
+  const auto [konec, chyba] = std::from_chars(s, s + delka, n);
+  return chyba == std::errc() && konec == s + delka;
+}
+
+bool dvojice(const char *s, int &n) {
+  if (s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9')
+    return false;
+  n = (s[0] - '0') * 10 + (s[1] - '0');
+  return true;
+}
+
+// "yyyy-mm-dd" and "yyyy-mm-dd hh:mm:ss[.ffffff]" as the server writes them in the ISO style, without a
+// zone; anything else (a zone, years past 9999, BC, infinity) is left to the driver's conversion.
+bool datumCas(const char *s, int delka, TDateTime &vysledek) {
+  if (delka < 10 || s[4] != '-' || s[7] != '-')
+    return false;
+  qint64 rok = 0;
+  int mesic = 0, den = 0;
+  if (!cislo(s, 4, rok) || !dvojice(s + 5, mesic) || !dvojice(s + 8, den))
+    return false;
+  const QDate datum(int(rok), mesic, den);
+  if (!datum.isValid())
+    return false;
+  if (delka == 10) {
+    vysledek = TDateTime::fromDate(datum);
+    return true;
+  }
+  int h = 0, m = 0, sek = 0;
+  if (delka < 19 || s[10] != ' ' || s[13] != ':' || s[16] != ':' || !dvojice(s + 11, h) || !dvojice(s + 14, m) ||
+      !dvojice(s + 17, sek) || h > 23 || m > 59 || sek > 59)
+    return false;
+  qint64 mikro = 0;
+  if (delka > 19) {
+    if (s[19] != '.' || delka > 26 || delka == 20)
+      return false;
+    for (int i = 20; i < 26; ++i) {
+      const char z = i < delka ? s[i] : '0';
+      if (z < '0' || z > '9')
+        return false;
+      mikro = mikro * 10 + (z - '0');
+    }
+  }
+  // Milliseconds rounded as Qt rounds them when it reads the same text.
+  const qint64 ms = (qint64(h) * 3600 + m * 60 + sek) * 1000 + (mikro + 500) / 1000;
+  vysledek = TDateTime::fromDate(datum).addMsecs(ms);
+  return true;
+}
+
+} // namespace
+
+PgVysledek::PgVysledek(const QSqlDriver *driver, pg_result *vysledek, std::shared_ptr<const SloupceVysledku> sloupce)
+    : QSqlResult(driver) {
+  prevezmi(vysledek, std::move(sloupce));
+}
+
+PgVysledek::~PgVysledek() { PQclear(m_vysledek); }
+
+void PgVysledek::prevezmi(pg_result *vysledek, std::shared_ptr<const SloupceVysledku> sloupce) {
+  PQclear(m_vysledek);
+  m_vysledek = vysledek;
+  m_sloupce = std::move(sloupce);
+  const bool radky = PQresultStatus(m_vysledek) == PGRES_TUPLES_OK;
+  m_radku = radky ? PQntuples(m_vysledek) : 0;
+  setSelect(radky);
+  setActive(true);
+  setAt(QSql::BeforeFirstRow);
+}
+
+const char *PgVysledek::text(int sloupec) const {
+  const int r = at();
+  if (r < 0 || r >= m_radku || sloupec < 0 || sloupec >= m_sloupce->typy.size() ||
+      PQgetisnull(m_vysledek, r, sloupec))
+    return nullptr;
+  return PQgetvalue(m_vysledek, r, sloupec);
+}
+
+int PgVysledek::delka(int sloupec) const { return PQgetlength(m_vysledek, at(), sloupec); }
+
+QVariant PgVysledek::hodnota(int sloupec) const {
+  if (sloupec < 0 || sloupec >= m_sloupce->typy.size())
+    return QVariant();
+  const Oid typ = m_sloupce->typy.at(sloupec);
+  const char *s = text(sloupec);
+  if (!s)
+    return QVariant(typSloupce(typ));
+  return hodnotaTextu(s, delka(sloupec), typ, numericalPrecisionPolicy());
+}
+
+QVariant PgVysledek::data(int i) { return hodnota(i); }
+
+bool PgVysledek::isNull(int i) { return text(i) == nullptr; }
+
+bool PgVysledek::reset(const QString &sql) {
+  // A query of the program run again with a new text: the text runs whole, on the same connection.
+  PGconn *c = driver() && driver()->isOpen() ? spojeniOvladace(driver()->handle()) : nullptr;
+  if (!c)
+    return false;
+  PGresult *r = PQexec(c, sql.toUtf8().constData());
+  if (jeChyba(r)) {
+    const EHX_Databaze e = chybaServeru(c, r, sql);
+    PQclear(r);
+    setLastError(QSqlError(QStringLiteral("QPSQL: Unable to create query"), e.zprava(), QSqlError::StatementError,
+                           e.sqlState()));
+    return false;
+  }
+  prevezmi(r, popisSloupcu(r));
+  return true;
+}
+
+bool PgVysledek::fetch(int i) {
+  if (!isActive() || i < 0 || i >= m_radku)
+    return false;
+  setAt(i);
+  return true;
+}
+
+bool PgVysledek::fetchFirst() { return fetch(0); }
+
+bool PgVysledek::fetchLast() { return fetch(m_radku - 1); }
+
+int PgVysledek::size() { return isSelect() ? m_radku : -1; }
+
+int PgVysledek::numRowsAffected() { return QByteArray(PQcmdTuples(m_vysledek)).toInt(); }
+
+QSqlRecord PgVysledek::record() const { return isActive() && isSelect() ? m_sloupce->zaznam : QSqlRecord(); }
+
+QVariant PgVysledek::handle() const { return QVariant::fromValue(static_cast<void *>(m_vysledek)); }
+
+pg_conn *pgSpojeni(const QSqlDatabase &db) {
+  const QSqlDriver *d = db.driver();
+  if (!d || !d->isOpen() || d->dbmsType() != QSqlDriver::PostgreSQL)
+    return nullptr;
+  return spojeniOvladace(d->handle());
+}
+
+QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+  PGconn *c = pgSpojeni(db);
+  // A forward-only query of the driver's own still reads its rows on the connection: the driver decides.
+  if (!c || PQtransactionStatus(c) == PQTRANS_ACTIVE)
+    return spustOvladacem(db, sql, hodnoty);
+  if (hodnoty.isEmpty())
+    return doQuery(db, c, PQexec(c, sql.toUtf8().constData()), sql, nullptr);
+  QByteArray text;
+  Parametry p;
+  if (!cislovaneParametry(sql, hodnoty.size(), text) || !p.nastav(hodnoty, c))
+    return spustOvladacem(db, sql, hodnoty);
+  const int n = int(p.hodnoty.size());
+  const Oid *typy = p.maTypy ? p.typy.data() : nullptr;
+  if (!pripravit)
+    return doQuery(db, c, PQexecParams(c, text.constData(), n, typy, p.hodnoty.data(), nullptr, nullptr, 0), sql,
+                   nullptr);
+
+  PrikazySpojeni &ps = prikazySpojeni(c);
+  QByteArray klic = text;
+  if (typy)
+    klic.append('\0').append(reinterpret_cast<const char *>(typy), qsizetype(sizeof(Oid)) * n);
+  for (int pokus = 0;; ++pokus) {
+    auto it = ps.prikazy.find(klic);
+    if (it == ps.prikazy.end()) {
+      if (ps.prikazy.size() >= kNejvicePrikazu)
+        uvolniNejstarsi(c, ps);
+      const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
+      PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
+      if (jeChyba(r)) {
+        const EHX_Databaze e = chybaServeru(c, r, sql);
+        PQclear(r);
+        throw e;
+      }
+      PQclear(r);
+      it = ps.prikazy.insert(klic, Pripraveny{nazev, nullptr, 0});
+    }
+    it->pouzit = ++ps.hodiny;
+    PGresult *r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
+    std::shared_ptr<const SloupceVysledku> sloupce = it->sloupce;
+    if (jeChyba(r)) {
+      if (jeZastaraly(r)) {
+        // Prepared anew: outside a transaction at once, inside one (which the error has ended already)
+        // by the next call.
+        const bool znovu = pokus == 0 && PQtransactionStatus(c) == PQTRANS_IDLE;
+        if (znovu && qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "0A000") == 0)
+          PQclear(PQexec(c, ("DEALLOCATE " + it->nazev).constData()));
+        ps.prikazy.erase(it);
+        if (znovu) {
+          PQclear(r);
+          continue;
+        }
+      }
+    } else if (PQresultStatus(r) == PGRES_TUPLES_OK && !sloupce) {
+      sloupce = popisSloupcu(r);
+      it->sloupce = sloupce;
+    }
+    return doQuery(db, c, r, sql, sloupce);
+  }
+}
+
+int pocetPripravenychPrikazu(const QSqlDatabase &db) {
+  PGconn *c = pgSpojeni(db);
+  if (!c)
+    return 0;
+  const auto it = t_spojeni.find(c);
+  return it != t_spojeni.end() && it->second.proces == PQbackendPID(c) ? int(it->second.prikazy.size()) : 0;
+}
+
+void zapomenPrikazy(const QSqlDatabase &db) {
+  if (PGconn *c = pgSpojeni(db))
+    t_spojeni.erase(c);
+}
+
+bool prevedBunku(const PgVysledek &v, int sloupec, FieldType typ, void *clen) {
+  const char *s = v.text(sloupec);
+  if (!s)
+    return assignField(typ, clen, QVariant());
+  const Oid oid = v.sloupce().typy.at(sloupec);
+  const int delka = v.delka(sloupec);
+  switch (typ) {
+  case FieldType::String:
+    // Every type the driver gives as text is its UTF-8 text unchanged.
+    if (typSloupce(oid).id() == QMetaType::QString) {
+      *static_cast<QString *>(clen) = QString::fromUtf8(s, delka);
+      return true;
+    }
+    break;
+  case FieldType::Bool:
+  case FieldType::Int8:
+  case FieldType::Int16:
+  case FieldType::Int32:
+  case FieldType::Int64:
+  case FieldType::UInt8:
+  case FieldType::UInt16:
+  case FieldType::UInt32:
+    if (oid == kInt2 || oid == kInt4 || oid == kInt8) {
+      qint64 n = 0;
+      if (!cislo(s, delka, n))
+        return false;
+      if (typ == FieldType::Bool) {
+        *static_cast<bool *>(clen) = n != 0;
+        return true;
+      }
+      return assignField(typ, clen, QVariant(n));
+    }
+    if (typ == FieldType::Bool && oid == kBool) {
+      *static_cast<bool *>(clen) = s[0] == 't';
+      return true;
+    }
+    break;
+  case FieldType::DateTime:
+    // Read as the wall-clock time it is, also in the hour a change to summer time skips.
+    if ((oid == kTimestamp || oid == kDate) && datumCas(s, delka, *static_cast<TDateTime *>(clen)))
+      return true;
+    break;
+  default: break;
+  }
+  return assignField(typ, clen, v.hodnota(sloupec));
+}
+
+} // namespace hx::data

@@ -1,0 +1,85 @@
+// Statements on the libpq connection under a Qt connection: prepared once per connection, results read by index.
+#pragma once
+
+#include "core/data/record.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtSql/QSqlResult>
+
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace hx::data {
+
+/// The columns of a result: names, types and the record Qt callers ask for. A prepared statement always
+/// returns the same columns, so its results share one description, and a record's column positions are
+/// resolved against it once.
+struct SloupceVysledku {
+  QList<unsigned int> typy; ///< type oids
+  QSqlRecord zaznam;        ///< names and types, without values
+  /// Column positions per record description (fills without a prefix), filled on first use.
+  mutable QHash<const RecordInfo *, QList<int>> mapy;
+};
+
+/// A whole result of the server as Qt's query result: every row is held, so it can be read in any order
+/// and while other statements run on the same connection. Values convert as the QPSQL driver converts them.
+class PgVysledek final : public QSqlResult {
+public:
+  PgVysledek(const QSqlDriver *driver, pg_result *vysledek, std::shared_ptr<const SloupceVysledku> sloupce);
+  ~PgVysledek() override;
+
+  const SloupceVysledku &sloupce() const { return *m_sloupce; }
+  /// The cell of the current row as the server wrote it; null for SQL NULL or no such cell.
+  const char *text(int sloupec) const;
+  int delka(int sloupec) const;
+  /// The cell of the current row as the QPSQL driver would give it.
+  QVariant hodnota(int sloupec) const;
+  /// The statement text the result came from, as the driver's own results keep it.
+  void nastavText(const QString &sql) { setQuery(sql); }
+  QVariant handle() const override;
+
+protected:
+  QVariant data(int i) override;
+  bool isNull(int i) override;
+  bool reset(const QString &sql) override;
+  bool fetch(int i) override;
+  bool fetchFirst() override;
+  bool fetchLast() override;
+  int size() override;
+  int numRowsAffected() override;
+  QSqlRecord record() const override;
+
+private:
+  void prevezmi(pg_result *vysledek, std::shared_ptr<const SloupceVysledku> sloupce);
+
+  pg_result *m_vysledek = nullptr;
+  std::shared_ptr<const SloupceVysledku> m_sloupce;
+  int m_radku = 0;
+};
+
+/// The libpq connection under an open QPSQL connection; null for any other.
+pg_conn *pgSpojeni(const QSqlDatabase &db);
+
+/// Runs a statement as `spust` does. `pripravit` false runs a statement with values as one unnamed round
+/// trip that leaves nothing prepared behind (row locks, which the server refuses often).
+QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit = true);
+
+/// Statements this thread has prepared on the connection and still holds.
+int pocetPripravenychPrikazu(const QSqlDatabase &db);
+/// Forgets the statements prepared on a connection that is about to close.
+void zapomenPrikazy(const QSqlDatabase &db);
+
+/// The current row's column into a record member, straight from the server's text where the types allow
+/// it, else as `assignField` converts the driver's value; false when the value does not convert.
+bool prevedBunku(const PgVysledek &vysledek, int sloupec, FieldType typ, void *clen);
+
+} // namespace hx::data

@@ -1,0 +1,842 @@
+// The patient register: the list over its model, the type-ahead search with completion, the menus, and the
+// operations on the chosen patient (detail, correction, archive, restore, deletion, histories, checks).
+#include "patients/register/HX_U_REG01.h"
+
+#include "patients/register/HX_F_HISPOJ01.h"
+#include "patients/register/HX_F_HISREG01.h"
+#include "patients/register/HX_U_REG02.h"
+#include "patients/register/HX_U_REG03.h"
+#include "patients/register/sluzby_registru.h"
+
+#include "core/common/HX_U_FCE_RC.h"
+#include "core/common/HX_U_FCE_System.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_FCE_Ovladace.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/HX_U_SYS01.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/sluzby.h"
+#include "ui/session/okna_spravy.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_REG01, HX_F_REG01)
+
+using namespace hx::registr;
+
+namespace hx::registr {
+
+/// The list's rows with the grid's columns, each under its field name.
+class ModelKartoteky : public QAbstractTableModel {
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  struct Sloupec {
+    const char *pole;
+    const char *titulek;
+    bool viditelny;
+  };
+  static constexpr Sloupec kSloupce[] = {
+      {"archiv", "Archiv", false},         {"titul", "Titul před", true},
+      {"prijmeni", "Příjmení", true},      {"jmeno", "Jméno", true},
+      {"titulZa", "Titul za", true},       {"pacient", "Pacient", false},
+      {"rodCis", "Rodné číslo", true},     {"kodPoj", "Pojišťovna", true},
+      {"tUlice", "Bydliště - ulice", true}, {"tObec", "Bydliště - obec", true},
+      {"tPSC", "Bydliště - psč", false},   {"tTelefon", "Telefon", true},
+      {"tMobTelefon", "Mobilní telefon", true}, {"tEmail", "Email", true},
+      {"kontakt", "Kontakt", false},       {"poznamka", "Poznámka", true},
+      {"osLekar", "Oš. lékař", true},      {"skupina", "Skupina", true},
+      {"kontrolaPoj", "Kon. poj.", false}, {"import", "Import", false},
+  };
+
+  void nastav(QList<TRec_RadekKartoteky> radky) {
+    beginResetModel();
+    m_radky = std::move(radky);
+    endResetModel();
+  }
+  const QList<TRec_RadekKartoteky> &radky() const { return m_radky; }
+
+  int rowCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(m_radky.size()); }
+  int columnCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(std::size(kSloupce)); }
+
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (!index.isValid() || index.row() >= m_radky.size())
+      return {};
+    const TRec_RadekKartoteky &r = m_radky.at(index.row());
+    const QLatin1String pole(kSloupce[index.column()].pole);
+    // The two flags are drawn as check marks in the middle of their cells.
+    if (pole == QLatin1String("archiv") || pole == QLatin1String("kontrolaPoj") || pole == QLatin1String("import")) {
+      const bool hodnota = pole == QLatin1String("archiv") ? r.archiv : pole == QLatin1String("import") ? r.import_ : r.kontrolaPoj;
+      if (role == Qt::CheckStateRole)
+        return hodnota ? Qt::Checked : Qt::Unchecked;
+      if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+      return {};
+    }
+    if (role != Qt::DisplayRole)
+      return {};
+    if (pole == QLatin1String("pacient"))
+      return SestavJmeno(r.titul, r.prijmeni, r.jmeno, r.titulZa);
+    if (pole == QLatin1String("rodCis"))
+      return r.rodCis.size() > 6 ? r.rodCis.left(6) + QLatin1Char('-') + r.rodCis.mid(6) : r.rodCis;
+    for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
+      if (pole == QLatin1String(f.name) && f.type == hx::data::FieldType::String)
+        return *static_cast<const QString *>(f.constMember(&r));
+    return {};
+  }
+
+  QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || sekce < 0 || sekce >= columnCount())
+      return {};
+    if (role == Qt::DisplayRole)
+      return QString::fromUtf8(kSloupce[sekce].titulek);
+    if (role == hx::ui::RoleNazevPole)
+      return QString::fromLatin1(kSloupce[sekce].pole);
+    return {};
+  }
+
+private:
+  QList<TRec_RadekKartoteky> m_radky;
+};
+
+} // namespace hx::registr
+
+namespace {
+
+const QString kFormular = QStringLiteral("HX_F_REG01");
+const QString kTitulek = QStringLiteral("Kartotéka pacientů");
+
+bool jenCislice(const QString &text) {
+  for (QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return false;
+  return true;
+}
+
+bool ctiBool(const QString &nazev) {
+  TRec_Params p{kFormular, nazev, {}};
+  if (!NactiParametr(p))
+    return false;
+  const QString t = p.paramValue.trimmed();
+  bool cislo = false;
+  const int n = t.toInt(&cislo);
+  if (cislo)
+    return n != 0;
+  return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+void ulozBool(const QString &nazev, bool hodnota) {
+  UlozParametr(TRec_Params{kFormular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
+}
+
+TRec_Kartoteka pacientZRadku(const TRec_RadekKartoteky &r) {
+  TRec_Kartoteka p;
+  p.id = r.id;
+  p.archiv = r.archiv;
+  p.titul = r.titul;
+  p.prijmeni = r.prijmeni;
+  p.jmeno = r.jmeno;
+  p.titulZa = r.titulZa;
+  p.rodCis = r.rodCis;
+  p.kodPoj = r.kodPoj;
+  p.tUlice = r.tUlice;
+  p.tObec = r.tObec;
+  p.tPSC = r.tPSC;
+  p.tTelefon = r.tTelefon;
+  p.tMobTelefon = r.tMobTelefon;
+  p.tEmail = r.tEmail;
+  p.kontrolaPoj = r.kontrolaPoj;
+  return p;
+}
+
+} // namespace
+
+QAction *THX_F_REG01::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
+  auto *a = new QAction(text, this);
+  a->setObjectName(QString::fromLatin1(nazev));
+  a->setToolTip(text);
+  a->setStatusTip(text);
+  if (!klavesa.isEmpty()) {
+    a->setShortcut(klavesa);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+  addAction(a);
+  return a;
+}
+
+THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
+  setObjectName(kFormular);
+  setAttribute(Qt::WA_DeleteOnClose);
+  FormCaptionNavrh = kTitulek;
+  setFormCaption(FormCaptionNavrh);
+  setFormStyle(fsMDIChild);
+
+  Act_Kartoteka_Karta = akce("Act_Kartoteka_Karta", QStringLiteral("Karta pacienta"));
+  Act_Kartoteka_Detail = akce("Act_Kartoteka_Detail", QStringLiteral("Detail pacienta"));
+  Act_Kartoteka_Oprava = akce("Act_Kartoteka_Oprava", QStringLiteral("Oprava pacienta"), QKeySequence(Qt::Key_F3));
+  Act_Kartoteka_Novy = akce("Act_Kartoteka_Novy", QStringLiteral("Nový pacient"), QKeySequence(Qt::Key_F4));
+  Act_Kartoteka_Zrus = akce("Act_Kartoteka_Zrus", QStringLiteral("Zrušení pacienta"), QKeySequence(Qt::Key_F5));
+  Act_Kartoteka_Odstran = akce("Act_Kartoteka_Odstran", QStringLiteral("Odstranění pacienta"));
+  Act_Kartoteka_Obnova = akce("Act_Kartoteka_Obnova", QStringLiteral("Obnova pacienta z archivu"));
+  Act_Kartoteka_TiskRegistracnihoListu = akce("Act_Kartoteka_TiskRegistracnihoListu", QStringLiteral("Tisk registračního listu"));
+  Act_Kartoteka_PoslatSMS = akce("Act_Kartoteka_PoslatSMS", QStringLiteral("Odeslat SMS"));
+  Act_Kartoteka_PridatDoCekarny = akce("Act_Kartoteka_PridatDoCekarny", QStringLiteral("Zařadit do čekárny"), QKeySequence(Qt::Key_F8));
+  Act_Kartoteka_HisPoj = akce("Act_Kartoteka_HisPoj", QStringLiteral("Historie pojištění"), QKeySequence(Qt::ALT | Qt::Key_P));
+  Act_Kartoteka_HisReg = akce("Act_Kartoteka_HisReg", QStringLiteral("Historie registrací"), QKeySequence(Qt::ALT | Qt::Key_R));
+  Act_Kartoteka_KontrolaPojisteni = akce("Act_Kartoteka_KontrolaPojisteni", QStringLiteral("Kontrola pojištění pacienta"));
+  Act_Kartoteka_KontrolaRegistrace = akce("Act_Kartoteka_KontrolaRegistrace", QStringLiteral("Kontrola registrace pacienta"));
+  Act_Kartoteka_TriPriJm = akce("Act_Kartoteka_TriPriJm", QStringLiteral("Příjmení, jméno"));
+  Act_Kartoteka_TriRC = akce("Act_Kartoteka_TriRC", QStringLiteral("Rodné číslo"));
+  Act_Kartoteka_Filtr = akce("Act_Kartoteka_Filtr", QStringLiteral("Nastavení výběru"));
+  Act_Kartoteka_Nastaveni = akce("Act_Kartoteka_Nastaveni", QStringLiteral("Nastavení přehledu"));
+  Act_Kartoteka_HledatDleOsLekare = akce("Act_Kartoteka_HledatDleOsLekare", QStringLiteral("Prohledávat dle oš.lékaře"));
+  Act_Kartoteka_HledatDleTelefonu = akce("Act_Kartoteka_HledatDleTelefonu", QStringLiteral("Prohledávat dle telefonu"));
+  Act_Kartoteka_ExportRC = akce("Act_Kartoteka_ExportRC", QStringLiteral("Export rodných čísel"));
+  Act_Kartoteka_ImportRC = akce("Act_Kartoteka_ImportRC", QStringLiteral("Import rodných čísel"));
+  for (QAction *a : {Act_Kartoteka_TriPriJm, Act_Kartoteka_TriRC, Act_Kartoteka_HledatDleOsLekare, Act_Kartoteka_HledatDleTelefonu})
+    a->setCheckable(true);
+
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(0, 0, 0, 0);
+  MM_Kartoteka = new QMenuBar(this);
+  MM_Kartoteka->setObjectName(QStringLiteral("MM_Kartoteka"));
+  naplnMenu(MM_Kartoteka->addMenu(QStringLiteral("&Kartotéka pacientů")), false);
+  hlavni->setMenuBar(MM_Kartoteka);
+  TB_Kartoteka = new QToolBar(this);
+  TB_Kartoteka->setObjectName(QStringLiteral("TB_Kartoteka"));
+  TB_Kartoteka->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (QAction *a : {Act_Kartoteka_Oprava, Act_Kartoteka_Novy, Act_Kartoteka_Zrus, Act_Kartoteka_Filtr,
+                     Act_Kartoteka_PridatDoCekarny})
+    TB_Kartoteka->addAction(a);
+  hlavni->addWidget(TB_Kartoteka);
+
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("P_Vyber"));
+  auto *l = new QHBoxLayout(panel);
+  l->setContentsMargins(6, 4, 10, 4);
+  l->addWidget(new QLabel(QStringLiteral("Zadejte příjmení a jméno nebo rodné číslo:"), panel));
+  E_Vyber = new TVkEdit(panel);
+  E_Vyber->setObjectName(QStringLiteral("E_Vyber"));
+  E_Vyber->setFixedWidth(260);
+  E_Vyber->installEventFilter(this);
+  l->addWidget(E_Vyber);
+  l->addStretch();
+  L_PocetZaznamu = new QLabel(panel);
+  L_PocetZaznamu->setObjectName(QStringLiteral("L_PocetZaznamu"));
+  L_PocetZaznamu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->addWidget(L_PocetZaznamu);
+  hlavni->addWidget(panel);
+
+  G_Kartoteka = new TVkDBGrid(this);
+  G_Kartoteka->setObjectName(QStringLiteral("G_Kartoteka"));
+  G_Kartoteka->setSelectionBehavior(QAbstractItemView::SelectRows);
+  G_Kartoteka->setSelectionMode(QAbstractItemView::SingleSelection);
+  G_Kartoteka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_model = new ModelKartoteky(this);
+  G_Kartoteka->setModel(m_model);
+  for (int i = 0; i < int(std::size(ModelKartoteky::kSloupce)); ++i)
+    G_Kartoteka->NastavViditelnostSloupce(i, ModelKartoteky::kSloupce[i].viditelny);
+  G_Kartoteka->setContextMenuPolicy(Qt::CustomContextMenu);
+  G_Kartoteka->installEventFilter(this);
+  PM_Kartoteka = new QMenu(this);
+  PM_Kartoteka->setObjectName(QStringLiteral("PM_Kartoteka"));
+  naplnMenu(PM_Kartoteka, true);
+  connect(G_Kartoteka, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { PM_Kartoteka->popup(G_Kartoteka->viewport()->mapToGlobal(p)); });
+  connect(G_Kartoteka, &QAbstractItemView::doubleClicked, Act_Kartoteka_Karta, &QAction::trigger);
+  connect(G_Kartoteka->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    Rec_Kartoteka = AktualniPacient();
+    NastavAkce();
+  });
+  hlavni->addWidget(G_Kartoteka, 1);
+  resize(1000, 560);
+
+  T_Hledani = new QTimer(this);
+  T_Hledani->setObjectName(QStringLiteral("T_Hledani"));
+  T_Hledani->setSingleShot(true);
+  T_Hledani->setInterval(400);
+  connect(T_Hledani, &QTimer::timeout, this, [this] {
+    T_Hledani->stop();
+    if (!KartotekaRefreshProgress)
+      Hledej();
+  });
+  connect(E_Vyber, &QLineEdit::textChanged, this, [this] {
+    if (!KartotekaRefreshProgress)
+      T_Hledani->start();
+  });
+
+  connect(Act_Kartoteka_Detail, &QAction::triggered, this, &THX_F_REG01::Detail);
+  connect(Act_Kartoteka_Oprava, &QAction::triggered, this, &THX_F_REG01::Oprava);
+  connect(Act_Kartoteka_Novy, &QAction::triggered, this, &THX_F_REG01::Novy);
+  connect(Act_Kartoteka_Zrus, &QAction::triggered, this, &THX_F_REG01::Zrus);
+  connect(Act_Kartoteka_Odstran, &QAction::triggered, this, &THX_F_REG01::Odstran);
+  connect(Act_Kartoteka_Obnova, &QAction::triggered, this, &THX_F_REG01::Obnova);
+  const auto proPacienta = [this](QAction *a, std::function<void(qint32)> hx::session::TVstupyOken::*slot) {
+    connect(a, &QAction::triggered, this, [this, slot] {
+      const TRec_Kartoteka p = AktualniPacient();
+      const auto &vstup = hx::session::vstupyOken().*slot;
+      if (p.id != 0 && vstup)
+        vstup(p.id);
+    });
+  };
+  proPacienta(Act_Kartoteka_Karta, &hx::session::TVstupyOken::kartaPacienta);
+  proPacienta(Act_Kartoteka_TiskRegistracnihoListu, &hx::session::TVstupyOken::tiskRegistracnihoListu);
+  proPacienta(Act_Kartoteka_PoslatSMS, &hx::session::TVstupyOken::novaSMS);
+  proPacienta(Act_Kartoteka_PridatDoCekarny, &hx::session::TVstupyOken::pridejDoCekarny);
+  connect(Act_Kartoteka_HisPoj, &QAction::triggered, this, &THX_F_REG01::HistoriePojisteni);
+  connect(Act_Kartoteka_HisReg, &QAction::triggered, this, &THX_F_REG01::HistorieRegistraci);
+  connect(Act_Kartoteka_KontrolaPojisteni, &QAction::triggered, this, &THX_F_REG01::KontrolaPojisteni);
+  connect(Act_Kartoteka_KontrolaRegistrace, &QAction::triggered, this, [this] {
+    const TRec_Kartoteka p = AktualniPacient();
+    if (p.id != 0 && sluzbyRegistru().kontrolaRegistraci)
+      sluzbyRegistru().kontrolaRegistraci(p);
+  });
+  connect(Act_Kartoteka_TriPriJm, &QAction::triggered, this, [this] { NastavTrideni(TrideniPriJm); });
+  connect(Act_Kartoteka_TriRC, &QAction::triggered, this, [this] { NastavTrideni(TrideniRC); });
+  connect(Act_Kartoteka_Filtr, &QAction::triggered, this, &THX_F_REG01::Filtr);
+  connect(Act_Kartoteka_Nastaveni, &QAction::triggered, this, &THX_F_REG01::NastaveniPrehledu);
+  connect(Act_Kartoteka_HledatDleOsLekare, &QAction::toggled, this, [this](bool z) { HledatDleOsLekare = z; });
+  connect(Act_Kartoteka_HledatDleTelefonu, &QAction::toggled, this, [this](bool z) { HledatDleTelefonu = z; });
+  connect(Act_Kartoteka_ExportRC, &QAction::triggered, this, [this] { Navazujici("HX_F_REG04"); });
+  connect(Act_Kartoteka_ImportRC, &QAction::triggered, this, [this] { Navazujici("HX_F_REG06"); });
+
+  NastavVzhledMenu(this);
+  if (HX_F_DM) {
+    try {
+      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+      Ciselniky.nacti();
+    } catch (const EHX_Databaze &) {
+      // The list then stays empty; the reload tells why.
+    }
+  }
+  NactiPoziciOkna(this, false);
+  NactiNastaveniGridu(this, G_Kartoteka);
+  opravPoradiSloupcu();
+  TRec_Params p{kFormular, QStringLiteral("trideni"), {}};
+  Trideni = !NactiParametr(p) ? TrideniPriJm : p.paramValue == QLatin1String("2") ? TrideniPriJm : TrideniRC;
+  HledatDleOsLekare = ctiBool(QStringLiteral("hledatDleOsLekare"));
+  HledatDleTelefonu = ctiBool(QStringLiteral("hledatDleTelefonu"));
+  Act_Kartoteka_HledatDleOsLekare->setChecked(HledatDleOsLekare);
+  Act_Kartoteka_HledatDleTelefonu->setChecked(HledatDleTelefonu);
+  ZobrazTrideni();
+  HX_F_REG01_Filtr.NactiParametry(kFormular);
+}
+
+THX_F_REG01::~THX_F_REG01() {
+  UlozPoziciOkna(this, false);
+  UlozNastaveniGridu(this, G_Kartoteka);
+  UlozParametr(TRec_Params{kFormular, QStringLiteral("trideni"), Trideni == TrideniRC ? QStringLiteral("1") : QStringLiteral("2")});
+  ulozBool(QStringLiteral("hledatDleOsLekare"), HledatDleOsLekare);
+  ulozBool(QStringLiteral("hledatDleTelefonu"), HledatDleTelefonu);
+  HX_F_REG01_Filtr.UlozParametry(kFormular);
+  pujcTlacitka(false);
+  if (HX_F_DM) {
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  }
+}
+
+void THX_F_REG01::naplnMenu(QMenu *menu, bool kontextove) {
+  if (kontextove) {
+    menu->addAction(Act_Kartoteka_Karta);
+    menu->addAction(Act_Kartoteka_PridatDoCekarny);
+    menu->addSeparator();
+    for (QAction *a : {Act_Kartoteka_Detail, Act_Kartoteka_Oprava, Act_Kartoteka_Novy, Act_Kartoteka_Zrus,
+                       Act_Kartoteka_Odstran, Act_Kartoteka_Obnova})
+      menu->addAction(a);
+  } else {
+    menu->addAction(Act_Kartoteka_Karta);
+    menu->addSeparator();
+    for (QAction *a : {Act_Kartoteka_Detail, Act_Kartoteka_Oprava, Act_Kartoteka_Novy, Act_Kartoteka_Zrus})
+      menu->addAction(a);
+  }
+  menu->addSeparator();
+  menu->addAction(Act_Kartoteka_TiskRegistracnihoListu);
+  menu->addAction(Act_Kartoteka_PoslatSMS);
+  QMenu *trideni = menu->addMenu(kontextove ? QStringLiteral("Výběr třídění") : QStringLiteral("&Volba třídění"));
+  trideni->addAction(Act_Kartoteka_TriPriJm);
+  trideni->addAction(Act_Kartoteka_TriRC);
+  menu->addSeparator();
+  menu->addAction(Act_Kartoteka_HisPoj);
+  menu->addAction(Act_Kartoteka_HisReg);
+  menu->addSeparator();
+  menu->addAction(Act_Kartoteka_KontrolaPojisteni);
+  menu->addAction(Act_Kartoteka_KontrolaRegistrace);
+  menu->addSeparator();
+  menu->addAction(Act_Kartoteka_Nastaveni);
+  menu->addAction(Act_Kartoteka_Filtr);
+  if (kontextove)
+    return;
+  QMenu *hledani = menu->addMenu(QStringLiteral("Prohledávání k&artotéky pacientů"));
+  hledani->addAction(Act_Kartoteka_HledatDleTelefonu);
+  hledani->addAction(Act_Kartoteka_HledatDleOsLekare);
+  menu->addSeparator();
+  menu->addAction(Act_Kartoteka_ExportRC);
+  menu->addAction(Act_Kartoteka_ImportRC);
+}
+
+void THX_F_REG01::opravPoradiSloupcu() {
+  // Layouts stored before the mobile and e-mail columns existed end with them: they go behind the telephone.
+  const int posledni = G_Kartoteka->SloupecNaPozici(G_Kartoteka->PocetSloupcu() - 1);
+  const QString pole = G_Kartoteka->FieldName(posledni);
+  if (pole != QLatin1String("tMobTelefon") && pole != QLatin1String("tEmail"))
+    return;
+  const int tel = NajdiSloupecGridu(G_Kartoteka, QStringLiteral("tTelefon"));
+  const int mob = NajdiSloupecGridu(G_Kartoteka, QStringLiteral("tMobTelefon"));
+  const int mail = NajdiSloupecGridu(G_Kartoteka, QStringLiteral("tEmail"));
+  if (tel < 0 || mob < 0 || mail < 0)
+    return;
+  G_Kartoteka->PresunSloupec(mob, G_Kartoteka->PoziceSloupce(tel) + 1);
+  G_Kartoteka->PresunSloupec(mail, G_Kartoteka->PoziceSloupce(mob) + 1);
+}
+
+void THX_F_REG01::ZobrazKartoteku() {
+  if (!hx::session::MaPravo(QStringLiteral("REG"), OpravneniProhlizeni, FormCaption())) {
+    Zavri();
+    return;
+  }
+  // The telephone search would tell a user without the address right whose number it is.
+  m_adresy = HX_F_DMOPR && HX_F_DM && HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("REG_Bydliste")).p;
+  Act_Kartoteka_HledatDleTelefonu->setEnabled(m_adresy);
+  ZobrazMDI();
+  if (QMdiArea *area = MdiArea()) {
+    if (!m_aktivaceOkna)
+      m_aktivaceOkna = connect(area, &QMdiArea::subWindowActivated, this,
+                               [this](QMdiSubWindow *okno) { pujcTlacitka(okno && okno == mdiSubWindow()); });
+    pujcTlacitka(area->activeSubWindow() && area->activeSubWindow() == mdiSubWindow());
+  }
+  KartotekaShow(Rec_Kartoteka.id);
+}
+
+bool THX_F_REG01::ZmenaPracoviste() {
+  ZobrazMDI();
+  Rec_Kartoteka = AktualniPacient();
+  KartotekaShow(Rec_Kartoteka.id);
+  return false;
+}
+
+void THX_F_REG01::pujcTlacitka(bool pujcit) {
+  if (pujcit == m_tlacitkaPujcena)
+    return;
+  m_tlacitkaPujcena = pujcit;
+  if (pujcit) {
+    NastavButton_NastaveniPrehledu(Act_Kartoteka_Nastaveni);
+    NastavButton_ChangeItem(Act_Kartoteka_Oprava);
+    NastavButton_NewItem(Act_Kartoteka_Novy);
+    NastavButton_DeleteItem(Act_Kartoteka_Zrus);
+  } else {
+    ZrusButton_NastaveniPrehledu();
+    ZrusButton_ChangeItem();
+    ZrusButton_NewItem();
+    ZrusButton_DeleteItem();
+  }
+}
+
+void THX_F_REG01::KartotekaShow(qint32 pacId) {
+  VyberKartoteky v;
+  v.podminkaFiltru = HX_F_REG01_Filtr.SestavFiltrSQL();
+  v.omezenyPocetVet = HX_F_REG01_Filtr.OmezenyPocetVet;
+  v.pocetVet = HX_F_REG01_Filtr.PocetVet;
+  v.typFiltr = TypFiltr;
+  v.text = TypFiltr == TypFiltrRC ? FiltrRC : FiltrPriJm;
+  v.hledatDleOsLekare = HledatDleOsLekare;
+  v.hledatDleTelefonu = HledatDleTelefonu;
+  v.trideni = Trideni;
+  v.adresy = m_adresy;
+  v.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
+  QList<TRec_RadekKartoteky> radky;
+  try {
+    radky = NactiKartoteku(ADO_Spojeni.db(), v);
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
+                        QStringLiteral("Při pokusu o výběr dat došlo k chybě!\n") + e.zprava() +
+                            QStringLiteral("\n\nZkontrolujte výběrová kritéria a pokuste se o nový výběr!"));
+  }
+  m_model->nastav(radky);
+  int radek = radky.isEmpty() ? -1 : 0;
+  if (pacId != 0)
+    for (int i = 0; i < radky.size(); ++i)
+      if (radky.at(i).id == pacId) {
+        radek = i;
+        break;
+      }
+  if (radek >= 0)
+    G_Kartoteka->setCurrentIndex(m_model->index(radek, G_Kartoteka->SloupecNaPozici(0)));
+  Rec_Kartoteka = AktualniPacient();
+  const bool vyber = !v.podminkaFiltru.isEmpty() || !v.text.isEmpty() || v.omezenyPocetVet;
+  setFormCaption(vyber ? FormCaptionNavrh + QStringLiteral(" (výběr)") : FormCaptionNavrh);
+  L_PocetZaznamu->setText(QString::number(radky.size()) + QStringLiteral(" řádků"));
+  NastavAkce();
+}
+
+void THX_F_REG01::NastavAkce() {
+  const bool radek = AktualniPacient().id != 0;
+  for (QAction *a : {Act_Kartoteka_Oprava, Act_Kartoteka_Zrus, Act_Kartoteka_Detail, Act_Kartoteka_HisPoj,
+                     Act_Kartoteka_HisReg, Act_Kartoteka_Karta})
+    a->setEnabled(radek);
+  Act_Kartoteka_PridatDoCekarny->setEnabled(radek && !Ciselniky.CisAktCekarny.IsEmpty());
+}
+
+TRec_Kartoteka THX_F_REG01::AktualniPacient() const {
+  const QModelIndex i = G_Kartoteka->currentIndex();
+  if (!i.isValid() || i.row() >= m_model->radky().size())
+    return TRec_Kartoteka{};
+  return pacientZRadku(m_model->radky().at(i.row()));
+}
+
+int THX_F_REG01::PocetRadku() const { return m_model->rowCount(); }
+
+qint32 THX_F_REG01::DalsiPacient() const {
+  const QModelIndex i = G_Kartoteka->currentIndex();
+  if (!i.isValid())
+    return 0;
+  const int dalsi = i.row() + 1 < m_model->rowCount() ? i.row() + 1 : i.row();
+  return m_model->radky().at(dalsi).id;
+}
+
+void THX_F_REG01::ZobrazTrideni() {
+  Act_Kartoteka_TriRC->setChecked(Trideni == TrideniRC);
+  Act_Kartoteka_TriPriJm->setChecked(Trideni == TrideniPriJm);
+}
+
+void THX_F_REG01::NastavTrideni(TTrideni trideni) {
+  Trideni = trideni;
+  ZobrazTrideni();
+  KartotekaShow(AktualniPacient().id);
+}
+
+void THX_F_REG01::Hledej() {
+  const QString text = E_Vyber->text();
+  if (jenCislice(text)) {
+    TypFiltr = TypFiltrRC;
+    FiltrRC = text;
+  } else {
+    TypFiltr = TypFiltrPriJm;
+    FiltrPriJm = text;
+  }
+  KartotekaShow(0);
+  doplneni();
+}
+
+void THX_F_REG01::doplneni() {
+  if (!RefreshKartoteka)
+    return;
+  RefreshKartoteka = false;
+  KartotekaRefreshProgress = true;
+  const TRec_Kartoteka p = AktualniPacient();
+  if (p.id != 0) {
+    const QString kandidat = TypFiltr == TypFiltrRC ? p.rodCis : p.prijmeni + QLatin1Char(' ') + p.jmeno;
+    const QString text = E_Vyber->text();
+    if (!text.isEmpty() && text.toUpper() == kandidat.left(text.size()).toUpper()) {
+      E_Vyber->setText(kandidat);
+      E_Vyber->setSelection(int(text.size()), int(kandidat.size() - text.size()));
+    }
+  } else if (m_model->rowCount() == 0) {
+    QApplication::beep();
+  }
+  KartotekaRefreshProgress = false;
+}
+
+bool THX_F_REG01::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == E_Vyber && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const int klavesa = k->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
+      if (m_model->rowCount() > 0) {
+        G_Kartoteka->setFocus();
+        PredejKlavesu(G_Kartoteka, klavesa);
+      }
+      return true;
+    }
+    if (klavesa == Qt::Key_Escape) {
+      G_Kartoteka->setFocus();
+      return true;
+    }
+    // Only a typed search character asks for completion; deleting never does.
+    const QString znak = k->text();
+    RefreshKartoteka = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
+  } else if (watched == G_Kartoteka && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      Act_Kartoteka_Karta->trigger();
+      return true;
+    }
+    const QString znak = k->text();
+    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      E_Vyber->setFocus();
+      PredejZnak(E_Vyber, znak.at(0));
+      return true;
+    }
+  }
+  return TVkForm::eventFilter(watched, event);
+}
+
+bool THX_F_REG01::pravo(TTypOpravneni typ) { return hx::session::MaPravo(QStringLiteral("REG"), typ, FormCaption()); }
+
+void THX_F_REG01::Detail() {
+  TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0) {
+    hx::session::Zprava(this, QMessageBox::Information, QStringLiteral("Detail identifikačních údajů pacienta"),
+                        QStringLiteral("Není vybrán pacient."));
+    return;
+  }
+  if (!pravo(OpravneniProhlizeni))
+    return;
+  Vytvor_HX_F_REG03();
+  if (HX_F_REG03)
+    HX_F_REG03->DetailPacienta(p);
+  Uvolni_HX_F_REG03();
+  KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Oprava() {
+  TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0) {
+    hx::session::Zprava(this, QMessageBox::Information, QStringLiteral("Oprava identifikačních údajů pacienta"),
+                        QStringLiteral("Není vybrán pacient."));
+    return;
+  }
+  if (!pravo(OpravneniAktualizace))
+    return;
+  Vytvor_HX_F_REG03();
+  const bool ulozeno = HX_F_REG03 && HX_F_REG03->OpravaPacienta(p);
+  Uvolni_HX_F_REG03();
+  if (ulozeno)
+    KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Novy() {
+  if (!pravo(OpravneniNovy))
+    return;
+  TRec_Kartoteka p;
+  Vytvor_HX_F_REG03();
+  const bool ulozeno = HX_F_REG03 && HX_F_REG03->NovyPacient(p);
+  Uvolni_HX_F_REG03();
+  if (ulozeno)
+    KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Zrus() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0)
+    return;
+  if (p.archiv)
+    Smaz(p);
+  else
+    Archivuj(p);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Odstran() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0)
+    return;
+  Smaz(p);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Archivuj(const TRec_Kartoteka &pacient) {
+  if (!pravo(OpravneniAktualizace))
+    return;
+  const QString titulek = QStringLiteral("Přesunutí pacienta do archivu");
+  try {
+    hx::data::Transakce t(db());
+    TRec_Kartoteka rec;
+    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
+    if (!zamceno) {
+      HX_F_DM->ZobrazInfZamceno();
+      KartotekaShow(DalsiPacient());
+      return;
+    }
+    if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
+                            QStringLiteral("Opravdu si přejete přesunout do archivu pacienta:\r") + JmenoDoOtazky(rec) +
+                                QLatin1Char('?'),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+      NastavArchiv(db(), pacient.id, true);
+    t.commit();
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
+  }
+  KartotekaShow(pacient.id);
+}
+
+void THX_F_REG01::Obnova() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0 || !p.archiv || !pravo(OpravneniAktualizace))
+    return;
+  const QString titulek = QStringLiteral("Obnova pacienta z archivu");
+  if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
+                          QStringLiteral("Opravdu si přejete obnovit z archivu pacienta:\r") + JmenoDoOtazky(p) + QLatin1Char('?'),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    return;
+  // The row is locked inside a transaction, so that nobody changes it between the lock and the write.
+  try {
+    hx::data::Transakce t(db());
+    TRec_Kartoteka rec;
+    const bool zamceno = ZiskejZamekPacienta(db(), p.id, rec);
+    if (!zamceno) {
+      HX_F_DM->ZobrazInfZamceno();
+    } else {
+      NastavArchiv(db(), p.id, false);
+      t.commit();
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
+  }
+  KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::Smaz(const TRec_Kartoteka &pacient) {
+  if (!pravo(OpravneniZruseni))
+    return;
+  const QString titulek = QStringLiteral("Zrušení pacienta");
+  qint32 naKoho = pacient.id;
+  try {
+    hx::data::Transakce t(db());
+    TRec_Kartoteka rec;
+    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
+    if (!zamceno) {
+      HX_F_DM->ZobrazInfZamceno();
+      KartotekaShow(DalsiPacient());
+      return;
+    }
+    QStringList tabulky;
+    if (KontrolaZavislostiPacienta(rec, tabulky)) {
+      hx::session::Zprava(this, QMessageBox::Critical, titulek,
+                          PripojSeznamKeZprave(QStringLiteral("Vybraný pacient nelze zrušit z důvodu závislosti dalších záznamů!"),
+                                               tabulky));
+    } else if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
+                                   QStringLiteral("Opravdu si přejete zrušit pacienta:\r") + JmenoDoOtazky(rec) + QLatin1Char('?'),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+      naKoho = DalsiPacient() == pacient.id ? 0 : DalsiPacient();
+      SmazPacienta(db(), pacient.id);
+    }
+    t.commit();
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
+    naKoho = pacient.id;
+  }
+  KartotekaShow(naKoho);
+}
+
+namespace {
+
+// A history window of the current patient, not locked by the register; the list then stands on him again.
+template <class Okno>
+bool otevriHistorii(const TRec_Kartoteka &p, QWidget *rodic, Okno *&okno, void (*vytvor)(), void (*uvolni)(),
+                    void (Okno::*vstup)(const TRec_Kartoteka &, bool), const QString &titulek) {
+  if (p.id == 0) {
+    hx::session::Zprava(rodic, QMessageBox::Information, titulek, QStringLiteral("Kartotéka pacientů je prázdná."));
+    return false;
+  }
+  vytvor();
+  if (okno)
+    (okno->*vstup)(p, false);
+  uvolni();
+  return true;
+}
+
+} // namespace
+
+void THX_F_REG01::HistoriePojisteni() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (!otevriHistorii(p, this, HX_F_HISPOJ01, &Vytvor_HX_F_HISPOJ01, &Uvolni_HX_F_HISPOJ01,
+                      &THX_F_HISPOJ01::HistoriePojisteni, QStringLiteral("Historie pojištění pacienta")))
+    return;
+  KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::HistorieRegistraci() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (!otevriHistorii(p, this, HX_F_HISREG01, &Vytvor_HX_F_HISREG01, &Uvolni_HX_F_HISREG01,
+                      &THX_F_HISREG01::HistorieRegistraci, QStringLiteral("Historie registrací pacienta")))
+    return;
+  KartotekaShow(p.id);
+  G_Kartoteka->setFocus();
+}
+
+void THX_F_REG01::KontrolaPojisteni() {
+  const TRec_Kartoteka p = AktualniPacient();
+  if (p.id == 0)
+    return;
+  const QString titulek = QStringLiteral("VZP B2B - Kontrola stavu pojištění");
+  TRec_KartotekaPojisteni poj;
+  poj.pacId = p.id;
+  poj.datz = TDateTime::today();
+  bool nalezeno = false;
+  try {
+    nalezeno = NactiRec_KartotekaPojisteni(poj);
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
+    return;
+  }
+  if (!nalezeno) {
+    hx::session::Zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Chybí údaje o pojištění pacienta."));
+    return;
+  }
+  const SluzbyRegistru &s = sluzbyRegistru();
+  if (!s.kontrolaStavuPojisteniB2B) {
+    hx::session::Zprava(this, QMessageBox::Information, titulek,
+                        QStringLiteral("Online kontrola stavu pojištění není v této instalaci k dispozici."));
+    return;
+  }
+  bool odmitnuto = false;
+  if (s.kontrolaStavuPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, false, TDateTime::today(), p.prijmeni,
+                                  odmitnuto))
+    hx::session::Zprava(this, QMessageBox::Information, titulek, QStringLiteral("Kontrola stavu pojištění pacienta - OK."));
+}
+
+void THX_F_REG01::Filtr() {
+  Vytvor_HX_F_REG02();
+  if (HX_F_REG02)
+    HX_F_REG02->FiltrKartoteka(HX_F_REG01_Filtr);
+  Uvolni_HX_F_REG02();
+  if (QMdiSubWindow *sub = mdiSubWindow(); sub && sub->mdiArea())
+    sub->mdiArea()->setActiveSubWindow(sub);
+  KartotekaShow(AktualniPacient().id);
+}
+
+void THX_F_REG01::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Kartoteka, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
+}
+
+void THX_F_REG01::Navazujici(const char *okno) {
+  // The birth-number files: the same dialog and worker the main menu runs.
+  if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QString::fromLatin1(okno));
+      r && r->otevri)
+    r->otevri({});
+  ZobrazKartoteku();
+}
+
+void THX_F_REG01::FormClose() {
+  pujcTlacitka(false);
+  m_model->nastav({});
+  Uvolni_HX_F_REG03();
+  Uvolni_HX_F_HISPOJ01();
+  Uvolni_HX_F_HISREG01();
+}

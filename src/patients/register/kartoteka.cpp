@@ -1,0 +1,194 @@
+// The patient register's list: its statement with the filter and the type-ahead search, its rows, and the
+// changes the register makes to a patient (archive, restore, delete).
+#include "patients/register/kartoteka.h"
+
+#include "core/common/HX_U_FCE_SQL.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_practice.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace hx::registr {
+
+HX_RECORD_INFO(RadekKartoteky, "", TRec_RadekKartoteky_FIELDS)
+
+namespace {
+
+// The address and contact columns; a user without the right gets empty texts under their names.
+const char *const kAdresy[] = {"tUlice", "tObec", "tPSC", "tTelefon", "tMobTelefon", "tEmail"};
+
+// The patient's columns of the list; a user without the right gets empty texts under the address names.
+QString sloupcePacienta(bool adresy, const QString &tabulka) {
+  QStringList s;
+  for (const char *c : {"id", "archiv", "titul", "prijmeni", "jmeno", "titulZa", "rodCis", "kodPoj"})
+    s << tabulka + QLatin1String(c);
+  for (const char *a : kAdresy)
+    s << (adresy ? tabulka + QLatin1String(a) : QStringLiteral("''::text as ") + QLatin1String(a));
+  s << tabulka + QStringLiteral("kontrolaPoj") << tabulka + QStringLiteral("import");
+  return s.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty) {
+  if (vyber.text.isEmpty())
+    return {};
+  QStringList casti;
+  const QString obsahuje = QLatin1Char('%') + vyber.text + QLatin1Char('%');
+  if (vyber.typFiltr == TypFiltrPriJm) {
+    // The stored search text holds both orders of the names in lower case (see the table's definition).
+    casti << QStringLiteral("Kar.hledani like ?");
+    hodnoty << obsahuje.toLower();
+    if (vyber.hledatDleOsLekare) {
+      casti << QStringLiteral("rtrim(KarEvi.osLekar) ilike ?");
+      hodnoty << obsahuje;
+    }
+  } else {
+    casti << QStringLiteral("Kar.rodCis like ?");
+    hodnoty << vyber.text + QLatin1Char('%');
+    // Searching the numbers would tell a user without the address right whose number it is.
+    if (vyber.hledatDleTelefonu && vyber.adresy) {
+      casti << QStringLiteral("Kar.tTelefon like ?") << QStringLiteral("Kar.tMobTelefon like ?");
+      hodnoty << obsahuje << obsahuje;
+    }
+  }
+  return QLatin1Char('(') + casti.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+QString SestavDotazKartoteky(const VyberKartoteky &vyber, QVariantList &hodnoty) {
+  hodnoty.clear();
+  hodnoty << vyber.pracoviste;
+  // The card is looked up for each listed patient by its index, after the patients were chosen and limited:
+  // joining every card of the workplace first would cost more than the whole search. Filter conditions on the
+  // card (`KarEvi.…`) still apply.
+  QString sql = QStringLiteral("select ") + sloupcePacienta(vyber.adresy, QStringLiteral("Kar.")) +
+                QStringLiteral(", KarEvi.kontakt, KarEvi.poznamka, KarEvi.osLekar, KarEvi.skupina from Kartoteka as Kar "
+                               "left join lateral (select kontakt, poznamka, osLekar, skupina, pracoviste from "
+                               "KartotekaEvidence where pacId = Kar.id and pracoviste = ? limit 1) as KarEvi on true");
+  QStringList podminky;
+  if (!vyber.podminkaFiltru.isEmpty())
+    podminky << vyber.podminkaFiltru;
+  const QString hledani = SestavPodminkuHledani(vyber, hodnoty);
+  if (!hledani.isEmpty())
+    podminky << hledani;
+  if (!podminky.isEmpty())
+    sql += QStringLiteral(" where ") + SpojPodminky(podminky);
+  sql += vyber.trideni == TrideniRC ? QStringLiteral(" order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
+                                    : QStringLiteral(" order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id");
+  if (vyber.omezenyPocetVet) {
+    sql += QStringLiteral(" limit ?");
+    hodnoty << vyber.pocetVet;
+  }
+  return sql;
+}
+
+QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKartoteky &vyber) {
+  QVariantList hodnoty;
+  const QString sql = SestavDotazKartoteky(vyber, hodnoty);
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  QList<TRec_RadekKartoteky> radky;
+  if (q.size() > 0)
+    radky.reserve(q.size());
+  // The columns are found once for the whole result, not again for each row.
+  const QSqlRecord sloupce = q.record();
+  QList<std::pair<const hx::data::FieldInfo *, int>> mapa;
+  for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
+    if (const int i = sloupce.indexOf(QString::fromLatin1(f.name)); i >= 0)
+      mapa.append({&f, i});
+  while (q.next()) {
+    TRec_RadekKartoteky r;
+    for (const auto &[f, i] : mapa)
+      if (!hx::data::assignField(f->type, f->member(&r), q.value(i)))
+        throw EHX_Databaze(QStringLiteral("Řádek kartotéky pacientů nelze přečíst."));
+    radky << r;
+  }
+  return radky;
+}
+
+bool ZamkniPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec) {
+  QSqlRecord r;
+  if (!hx::data::zamkniRadek(db, QStringLiteral("Kartoteka"), QStringLiteral("id"), id, r))
+    return false;
+  TRec_Kartoteka p;
+  if (!NaplnRec_Kartoteka(r, p))
+    throw EHX_Databaze(QStringLiteral("Údaje pacienta nelze přečíst."));
+  rec = p;
+  return true;
+}
+
+bool ZiskejZamekPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec) {
+  try {
+    return ZamkniPacienta(db, id, rec);
+  } catch (const EHX_Databaze &e) {
+    if (!e.jeZamceno())
+      throw;
+    return false;
+  }
+}
+
+bool ZamkniPacientaVNoveTransakci(THX_Spojeni &spojeni, qint32 id, TRec_Kartoteka &rec) {
+  try {
+    HX_F_DM->TransakceCommitForm(spojeni);
+    HX_F_DM->TransakceBeginForm(spojeni);
+    if (ZiskejZamekPacienta(spojeni.db(), id, rec))
+      return true;
+  } catch (const EHX_Databaze &) {
+    HX_F_DM->TransakceRollbackForm(spojeni);
+    throw;
+  }
+  HX_F_DM->TransakceRollbackForm(spojeni);
+  return false;
+}
+
+void NastavArchiv(const QSqlDatabase &db, qint32 id, bool archiv) {
+  hx::data::spust(db, QStringLiteral("update Kartoteka set archiv = ? where id = ?"), {archiv ? 1 : 0, id});
+}
+
+void SmazPacienta(const QSqlDatabase &db, qint32 id) {
+  for (const char *tabulka : {"KartotekaEvidence", "KartotekaRegistrace", "KartotekaPojisteni"})
+    hx::data::spust(db, QStringLiteral("delete from %1 where pacId = ?").arg(QLatin1String(tabulka)), {id});
+  hx::data::spust(db, QStringLiteral("delete from Kartoteka where id = ?"), {id});
+}
+
+bool NactiPacientaRC(const QSqlDatabase &db, const QString &rodCis, TRec_Kartoteka &rec) {
+  QSqlRecord r;
+  TRec_Kartoteka p;
+  if (rodCis.isEmpty() ||
+      !hx::data::prvniRadek(db, QStringLiteral("select * from Kartoteka where rodCis = ? order by id limit 1"), {rodCis}, r) ||
+      !NaplnRec_Kartoteka(r, p))
+    return false;
+  rec = p;
+  return true;
+}
+
+QStringList ZadateleDleNazvu(const QSqlDatabase &db, const QString &zacatek) {
+  // The typed text is a prefix: its own wildcards are taken literally.
+  QString vzor = zacatek;
+  vzor.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select distinct kod_icl from CisZadatele where naz ilike ? order by kod_icl limit 2"),
+                                {vzor + QLatin1Char('%')});
+  QStringList kody;
+  while (q.next())
+    kody << q.value(0).toString();
+  return kody;
+}
+
+QString JmenoOsetrujicihoLekare(const QString &kodIcl, TDateTime den) {
+  TRec_CisZad zad;
+  zad.kod_icl = kodIcl;
+  zad.datz = den;
+  if (NactiRec_CisZad(zad))
+    return zad.naz;
+  TRec_CisLek lek;
+  lek.kod_icl = kodIcl;
+  lek.datz = den;
+  return NactiRec_CisLek(lek) ? lek.naz : QString();
+}
+
+QString JmenoDoOtazky(const TRec_Kartoteka &p) {
+  return SpojTexty({p.titul, p.jmeno, p.prijmeni}, QStringLiteral(" "));
+}
+
+} // namespace hx::registr

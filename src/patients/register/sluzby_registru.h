@@ -1,0 +1,51 @@
+// What the register's windows take from subsystems built after them: the insurer's online checks, the
+// e-prescription check of a patient's data, and windows of the register not built yet. Those modules install
+// the slots when they register their windows; an empty slot is a service that does not exist yet, and the
+// register goes on without it.
+#pragma once
+
+#include "core/data/records_patients.h"
+#include "core/data/records_practice.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace hx::registr {
+
+struct SluzbyRegistru {
+  /// `JeKontrolaB2BPovolenaNaPC`: this computer may ask the insurer's online services.
+  std::function<bool()> jeKontrolaB2BPovolenaNaPC;
+  /// `KontrolaStavuPojisteniB2B`: true when the insurer confirms the insurance on the day. Otherwise the
+  /// service has told the user why; with `sOtazkou` it asked "Pokračovat?" and `odmitnuto` is true for No.
+  std::function<bool(const QString &cisPojist, const QString &kodPoj, const QString &druhPojisteni, bool sOtazkou,
+                     TDateTime den, const QString &prijmeni, bool &odmitnuto)>
+      kontrolaStavuPojisteniB2B;
+  /// `ZkontrolujUdajePacienta_eRp`: the findings of the e-prescription check of the patient's data, one line
+  /// each; true when there is none.
+  std::function<bool(const TRec_Kartoteka &pacient, QStringList &zpravy)> zkontrolujUdajePacienta_eRp;
+  /// `THX_F_REG_KONB2B.KontrolaRegistraci`: the online registration check of the patient, modally.
+  std::function<void(const TRec_Kartoteka &pacient)> kontrolaRegistraci;
+  /// The insurers' list as a modal picker (`VyberKodCisPoj_ComboEdit`): `kodpoj` brings the initial search,
+  /// true and the chosen row when one was chosen.
+  std::function<bool(TRec_CisPoj &rec)> vyberCisPoj;
+  /// `PridejKodCisPoj_ComboEdit`: appends an insurer chosen from the list to the comma-separated codes.
+  std::function<bool(QString &kody)> pridejKodCisPoj;
+};
+
+SluzbyRegistru &sluzbyRegistru();
+
+// The pickers the register's windows open, over the slots of the modules that build them. Each starts with `kod`
+// as its search and puts the chosen code into it; false when nothing was chosen or the picker is not built yet.
+bool VyberKodCisPoj(QString &kod);
+bool PridejKodCisPoj(QString &kody);
+bool VyberKodCisLek(QString &kod);
+bool VyberKodCisZad(QString &kod);
+bool VyberKodCisMKN(QString &kod);
+bool VyberKodCisSkupPac(QString &kod, const QString &pracoviste);
+/// The municipality's postcode and name.
+bool VyberCisObce(QString &psc, QString &nazObce);
+/// The requester creation pre-filled with the number and name, valid from today on; true when it was saved.
+bool NovyZadatel(const QString &kodIcl, const QString &naz);
+
+} // namespace hx::registr

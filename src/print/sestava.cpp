@@ -1,0 +1,1001 @@
+// The report engine's layout: bands into pages with groups, details, totals, stretching and splits.
+#include "print/sestava.h"
+
+#include "ui/richtext/rtfreader.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDataStream>
+#include <QtCore/QTime>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+
+#include <qrencode.h>
+
+#include <cmath>
+
+namespace hx::tisk {
+
+QVariant TPametovyDataset::hodnotaRadku(int radek, const QString &pole) const {
+  if (radek < 0 || radek >= m_radky.size())
+    return {};
+  for (qsizetype i = 0; i < m_pole.size(); ++i)
+    if (m_pole[i].compare(pole, Qt::CaseInsensitive) == 0)
+      return i < m_radky[radek].size() ? m_radky[radek][i] : QVariant();
+  return {};
+}
+
+void TPametovyDataset::presun(int radek) {
+  m_aktualni = radek;
+  if (poPresunu)
+    poPresunu(radek);
+}
+
+bool TPametovyDataset::hodnota(const QString &pole, QVariant &v) const {
+  for (qsizetype i = 0; i < m_pole.size(); ++i)
+    if (m_pole[i].compare(pole, Qt::CaseInsensitive) == 0) {
+      v = (m_aktualni >= 0 && m_aktualni < m_radky.size() && i < m_radky[m_aktualni].size()) ? m_radky[m_aktualni][i]
+                                                                                                : QVariant();
+      return true;
+    }
+  return false;
+}
+
+QPaintDevice *merneZarizeni() {
+  static QImage img = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(int(std::lround(kJednotekNaMm * 1000)));
+    i.setDotsPerMeterY(int(std::lround(kJednotekNaMm * 1000)));
+    return i;
+  }();
+  return &img;
+}
+
+bool TPripravenaSestava::duplex() const {
+  return std::any_of(strany.cbegin(), strany.cend(), [](const TPripravenaStrana &s) { return s.duplex; });
+}
+
+QFont pismoObjektu(const QString &rodina, double body, bool tucne, bool kurziva, bool podtrzene) {
+  QFont f(rodina);
+  f.setPixelSize(std::max(1, int(std::lround(body * 1200.0 / 72.0))));
+  f.setBold(tucne);
+  f.setItalic(kurziva);
+  f.setUnderline(podtrzene);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(false);
+  f.setStyleStrategy(QFont::ForceOutline);
+  return f;
+}
+
+namespace {
+
+constexpr double kNaMm = 1.0 / kJednotekNaMm;
+
+/// Lines of a text object laid out into its width; heights in mm.
+struct Radky {
+  QStringList texty;
+  QList<QPointF> pozice; ///< left offset, baseline
+  QList<double> vrsky;   ///< top of each line
+  double vyska = 0;      ///< of all lines
+};
+
+Radky rozlozText(const QString &text, const TObjekt &o) {
+  Radky out;
+  const QFont f = pismoObjektu(o.pismo, o.velikost, o.tucne, o.kurziva, o.podtrzene);
+  const QFontMetricsF fm(f);
+  const double okraj = 0.5; // mm inside the frame, as the forms leave it
+  const double sirka = std::max(1.0, (o.sirka - 2 * okraj) * kJednotekNaMm);
+  const double vyskaRadku = fm.height();
+  double y = 0;
+  const QStringList odstavce = text.split(u'\n');
+  for (const QString &odst : odstavce) {
+    QString o2 = odst;
+    o2.remove(u'\r');
+    if (o2.isEmpty()) {
+      out.texty << QString();
+      out.pozice << QPointF(okraj, (y + fm.ascent()) * kNaMm + okraj);
+      out.vrsky << y * kNaMm + okraj;
+      y += vyskaRadku;
+      continue;
+    }
+    QTextLayout layout(o2, f);
+    QTextOption opt;
+    opt.setWrapMode(o.zalamovat ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (;;) {
+      QTextLine l = layout.createLine();
+      if (!l.isValid())
+        break;
+      l.setLineWidth(sirka);
+      const QString kus = o2.mid(l.textStart(), l.textLength());
+      const QString orez = kus.endsWith(u' ') ? kus.trimmed() : kus;
+      const double w = fm.horizontalAdvance(orez);
+      double x = 0;
+      if (o.zarovnani & Qt::AlignRight)
+        x = sirka - w;
+      else if (o.zarovnani & Qt::AlignHCenter)
+        x = (sirka - w) / 2;
+      out.texty << orez;
+      out.pozice << QPointF(okraj + x * kNaMm, (y + fm.ascent()) * kNaMm + okraj);
+      out.vrsky << y * kNaMm + okraj;
+      y += vyskaRadku;
+    }
+    layout.endLayout();
+  }
+  out.vyska = y * kNaMm + 2 * okraj;
+  return out;
+}
+
+
+/// A rich-text object's document at its width: RTF, else HTML, else plain text.
+std::unique_ptr<QTextDocument> dokument(const QString &obsah, const TObjekt &o) {
+  auto d = std::make_unique<QTextDocument>();
+  d->documentLayout()->setPaintDevice(merneZarizeni());
+  QFont f(o.pismo);
+  f.setPointSizeF(o.velikost);
+  d->setDefaultFont(f);
+  d->setDocumentMargin(0.5 * kJednotekNaMm);
+  const QString t = obsah.trimmed();
+  if (t.startsWith(QLatin1String("{\\rtf")))
+    hx::rtf::readRtf(t.toLatin1(), *d);
+  else if (t.startsWith(u'<'))
+    d->setHtml(t);
+  else
+    d->setPlainText(obsah);
+  d->setTextWidth(o.sirka * kJednotekNaMm);
+  return d;
+}
+
+/// The tops of a document's lines in mm (page-break candidates) and its height.
+QList<double> hraniceRadku(QTextDocument &d, double &vyska) {
+  QList<double> out;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    const QRectF br = d.documentLayout()->blockBoundingRect(b);
+    QTextLayout *l = b.layout();
+    for (int i = 0; i < l->lineCount(); ++i)
+      out << (br.top() + l->lineAt(i).y()) * kNaMm;
+  }
+  vyska = d.size().height() * kNaMm;
+  return out;
+}
+
+// Code 39: nine elements per character, wide ones marked 1; narrow 1 module, wide 3.
+const char kZnaky39[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*";
+const char *const kVzory39[] = {
+    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101",
+    "100100100", "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000",
+    "000001101", "100001100", "001001100", "000011100", "100000011", "001000011", "101000010", "000010011",
+    "100010010", "001010010", "000000111", "100000110", "001000110", "000010110", "110000001", "011000001",
+    "111000000", "010010001", "110010000", "011010000", "010000101", "110000100", "011000100", "010101000",
+    "010100010", "010001010", "000101010", "010010100"};
+
+// Code 128 element widths of the 107 symbols (bar, space, ...), the stop symbol with its final bar.
+const char *const kVzory128[] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213", "221312",
+    "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132", "221231", "213212",
+    "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321", "232121",
+    "111323", "131123", "131321", "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331",
+    "132131", "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131", "311123",
+    "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111", "111224", "111422", "121124",
+    "121421", "141122", "141221", "112214", "112412", "122114", "122411", "142112", "142211", "241211", "221114",
+    "413111", "241112", "134111", "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112",
+    "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
+    "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
+
+} // namespace
+
+QList<quint8> pruhyCode39(const QString &data) {
+  QList<quint8> out;
+  const QString s = QLatin1Char('*') + data.toUpper() + QLatin1Char('*');
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char c = s[i].toLatin1();
+    const char *p = c ? std::strchr(kZnaky39, c) : nullptr;
+    if (!p || (c == '*' && i != 0 && i != s.size() - 1))
+      return {};
+    const char *vzor = kVzory39[p - kZnaky39];
+    for (int j = 0; j < 9; ++j)
+      out << quint8(vzor[j] == '1' ? 3 : 1);
+    if (i + 1 < s.size())
+      out << 1; // the gap between characters
+  }
+  return out;
+}
+
+QList<quint8> pruhyCode128(const QString &data) {
+  QList<int> kody;
+  bool jenCislice = data.size() >= 2 && data.size() % 2 == 0;
+  for (const QChar c : data) {
+    if (c.unicode() < 32 || c.unicode() > 126)
+      return {};
+    if (!c.isDigit())
+      jenCislice = false;
+  }
+  if (data.isEmpty())
+    return {};
+  if (jenCislice) {
+    kody << 105; // start C: digits in pairs
+    for (qsizetype i = 0; i < data.size(); i += 2)
+      kody << data.mid(i, 2).toInt();
+  } else {
+    kody << 104; // start B
+    for (const QChar c : data)
+      kody << (c.unicode() - 32);
+  }
+  int suma = kody[0];
+  for (qsizetype i = 1; i < kody.size(); ++i)
+    suma += kody[i] * int(i);
+  kody << suma % 103 << 106;
+  QList<quint8> out;
+  for (const int k : kody)
+    for (const char *p = kVzory128[k]; *p; ++p)
+      out << quint8(*p - '0');
+  return out;
+}
+
+QList<bool> modulyQR(const QString &data, int &strana) {
+  strana = 0;
+  const QByteArray utf8 = data.toUtf8();
+  QRcode *qr = QRcode_encodeData(int(utf8.size()), reinterpret_cast<const unsigned char *>(utf8.constData()), 0,
+                                 QR_ECLEVEL_M);
+  if (!qr)
+    return {};
+  QList<bool> out;
+  out.reserve(qr->width * qr->width);
+  for (int i = 0; i < qr->width * qr->width; ++i)
+    out << bool(qr->data[i] & 1);
+  strana = qr->width;
+  QRcode_free(qr);
+  return out;
+}
+
+QDataStream &operator<<(QDataStream &s, const TPripravenaSestava &r) {
+  s << quint32(0x48585031) << r.nazev << qint32(r.kopie) << qint32(r.strany.size());
+  for (const TPripravenaStrana &st : r.strany) {
+    s << st.sirka << st.vyska << st.duplex << qint32(st.polozky.size());
+    for (const TPolozka &p : st.polozky)
+      s << quint8(p.druh) << p.r << p.radky << p.poziceRadku << p.rodinaPisma << p.velikost << p.tucne << p.kurziva
+        << p.podtrzene << p.barva << p.pozadi << p.ramecek << p.tloustkaRamecku << p.obrazek << p.zachovatPomer
+        << p.tvar << p.tloustka << p.vyplnit << p.pruhy << p.moduly << qint32(p.stranaQR) << p.textKodu << p.html
+        << p.posun;
+  }
+  return s;
+}
+
+QDataStream &operator>>(QDataStream &s, TPripravenaSestava &r) {
+  quint32 znacka = 0;
+  qint32 kopie = 0, n = 0;
+  s >> znacka;
+  if (znacka != 0x48585031) {
+    s.setStatus(QDataStream::ReadCorruptData);
+    return s;
+  }
+  s >> r.nazev >> kopie >> n;
+  r.kopie = kopie;
+  r.strany.clear();
+  for (qint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+    TPripravenaStrana st;
+    qint32 m = 0;
+    s >> st.sirka >> st.vyska >> st.duplex >> m;
+    for (qint32 j = 0; j < m && s.status() == QDataStream::Ok; ++j) {
+      TPolozka p;
+      quint8 druh = 0;
+      qint32 strana = 0;
+      s >> druh >> p.r >> p.radky >> p.poziceRadku >> p.rodinaPisma >> p.velikost >> p.tucne >> p.kurziva >>
+          p.podtrzene >> p.barva >> p.pozadi >> p.ramecek >> p.tloustkaRamecku >> p.obrazek >> p.zachovatPomer >>
+          p.tvar >> p.tloustka >> p.vyplnit >> p.pruhy >> p.moduly >> strana >> p.textKodu >> p.html >> p.posun;
+      p.druh = TPolozka::Druh(druh);
+      p.stranaQR = strana;
+      st.polozky << p;
+    }
+    r.strany << st;
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+struct Akumulator {
+  double suma = 0;
+  int pocet = 0;
+  QVariant min, max;
+};
+using Akumulatory = QHash<QString, Akumulator>; // by function-less key: the argument's text
+
+/// A band with the child bands that print after it.
+struct PasSDetmi {
+  const TPas *pas = nullptr;
+  QList<const TPas *> deti;
+};
+
+/// A master band with its groups, details and footers, as the band order of a page gives them.
+struct Sekce {
+  QList<PasSDetmi> hlavicky; ///< outermost first
+  PasSDetmi master;
+  QList<PasSDetmi> detaily;
+  QList<PasSDetmi> paticky; ///< innermost first
+};
+
+/// A band's items before they are placed, with y relative to the band's top.
+struct Obsah {
+  QList<TPolozka> polozky;
+  QList<QList<double>> hranice; ///< per item: page-break candidates (line tops) for split items
+  QList<double> vyskyDokumentu;   ///< rich text: the document's full height
+  double vyska = 0;
+};
+
+} // namespace
+
+class TSestavovac::Beh : public KontextVyrazu {
+public:
+  Beh(const TSablona &s, IZdrojDat *data, const QMap<QString, QVariant> &promenne)
+      : m_s(s), m_data(data) {
+    for (auto it = s.vychoziHodnoty.cbegin(); it != s.vychoziHodnoty.cend(); ++it)
+      m_promenne.insert(it.key().toLower(), it.value());
+    for (auto it = promenne.cbegin(); it != promenne.cend(); ++it)
+      m_promenne.insert(it.key().toLower(), it.value());
+  }
+
+  int m_celkemStran = 0;
+
+  TPripravenaSestava spust() {
+    TPripravenaSestava out;
+    out.nazev = m_s.nazev;
+    out.kopie = m_s.kopie;
+    m_vystup = &out;
+    m_cisloStrany = 0;
+    for (const TStranka &st : m_s.stranky) {
+      if (!st.viditelna)
+        continue;
+      sestavStranku(st);
+    }
+    m_vystup = nullptr;
+    return out;
+  }
+
+  // KontextVyrazu.
+  bool promenna(const QString &nazev, QVariant &v) const override {
+    const QString n = nazev.toLower();
+    if (n == u"page") {
+      v = double(m_cisloStrany);
+      return true;
+    }
+    if (n == u"totalpages") {
+      v = double(m_celkemStran);
+      return true;
+    }
+    if (n == u"pozicey") {
+      // Where the next band starts, in mm from the sheet's top: continued forms report it.
+      v = m_y;
+      return true;
+    }
+    if (n == u"line") {
+      v = double(m_radek);
+      return true;
+    }
+    if (n == u"date") {
+      v = QDate::currentDate();
+      return true;
+    }
+    if (n == u"time") {
+      v = QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
+      return true;
+    }
+    const auto it = m_promenne.constFind(n);
+    if (it == m_promenne.constEnd())
+      return false;
+    v = *it;
+    return true;
+  }
+  bool pole(const QString &dataset, const QString &pole, QVariant &v) const override {
+    IDatasetSestavy *d = m_data ? m_data->dataset(dataset) : nullptr;
+    if (!d)
+      throw ChybaVyrazu(QStringLiteral("Dataset „%1“ není k dispozici.").arg(dataset));
+    return d->hodnota(pole, v);
+  }
+  bool agregat(const QString &funkce, const QString &argument, QVariant &v) const override {
+    if (!m_rozsah)
+      return false;
+    const Akumulator a = m_rozsah->value(argument);
+    if (funkce == u"SUM")
+      v = a.suma;
+    else if (funkce == u"COUNT")
+      v = double(a.pocet);
+    else if (funkce == u"AVG")
+      v = a.pocet ? a.suma / a.pocet : 0.0;
+    else if (funkce == u"MIN")
+      v = a.min;
+    else
+      v = a.max;
+    return true;
+  }
+
+private:
+  // --- structure --------------------------------------------------------------------------------
+  static QList<Sekce> sekce(const TStranka &st, const TPas *&titul, const TPas *&hlavicka, const TPas *&paticka,
+                            const TPas *&souhrn, QList<const TPas *> &detiTitulu, QList<const TPas *> &detiSouhrnu) {
+    QList<Sekce> out;
+    QList<PasSDetmi> cekajiciHlavicky;
+    QList<const TPas *> *posledniDeti = nullptr;
+    for (const TPas &p : st.pasy) {
+      switch (p.typ) {
+      case TypPasu::ReportTitle:
+        titul = &p;
+        posledniDeti = &detiTitulu;
+        break;
+      case TypPasu::PageHeader:
+        hlavicka = &p;
+        posledniDeti = nullptr;
+        break;
+      case TypPasu::PageFooter:
+        paticka = &p;
+        posledniDeti = nullptr;
+        break;
+      case TypPasu::ReportSummary:
+        souhrn = &p;
+        posledniDeti = &detiSouhrnu;
+        break;
+      case TypPasu::GroupHeader:
+        cekajiciHlavicky << PasSDetmi{&p, {}};
+        posledniDeti = &cekajiciHlavicky.last().deti;
+        break;
+      case TypPasu::MasterData: {
+        Sekce s;
+        s.hlavicky = cekajiciHlavicky;
+        cekajiciHlavicky.clear();
+        s.master.pas = &p;
+        out << s;
+        posledniDeti = &out.last().master.deti;
+        break;
+      }
+      case TypPasu::DetailData:
+        if (out.isEmpty())
+          throw ChybaSablony(QStringLiteral("Pás %1 je detail bez nadřazeného pásu dat.").arg(p.nazev));
+        out.last().detaily << PasSDetmi{&p, {}};
+        posledniDeti = &out.last().detaily.last().deti;
+        break;
+      case TypPasu::GroupFooter:
+        if (out.isEmpty())
+          throw ChybaSablony(QStringLiteral("Pás %1 je patička skupiny bez pásu dat.").arg(p.nazev));
+        out.last().paticky << PasSDetmi{&p, {}};
+        posledniDeti = &out.last().paticky.last().deti;
+        break;
+      case TypPasu::Child:
+        if (posledniDeti)
+          *posledniDeti << &p;
+        break;
+      }
+    }
+    return out;
+  }
+
+  // --- pages ------------------------------------------------------------------------------------
+  void novaStrana(const TStranka &st) {
+    TPripravenaStrana s;
+    s.sirka = st.sirka;
+    s.vyska = st.vyska;
+    s.duplex = st.duplex;
+    m_vystup->strany << s;
+    ++m_cisloStrany;
+    m_stranka.clear();
+    m_y = st.horni;
+    if (m_prvniStranaListu) {
+      m_prvniStranaListu = false;
+      if (!st.pocatek.isEmpty())
+        m_y += std::max(0.0, jakoCislo(vyhodnot(st.pocatek, *this)));
+    }
+    m_hlavickaStrany = true;
+    // The report title comes before the page header on the first page.
+    if (m_titul) {
+      const PasSDetmi titul = *m_titul;
+      m_titul = nullptr;
+      tiskniPasSDetmi(titul, false);
+    }
+    if (m_hlavicka)
+      tiskniPas(*m_hlavicka, false);
+    for (const PasSDetmi *h : std::as_const(m_opakovaneHlavicky))
+      tiskniPasSDetmi(*h, true);
+    m_naZacatku = true;
+    m_hlavickaStrany = false;
+  }
+
+  void konecStrany(const TStranka &st) {
+    if (m_paticka) {
+      Akumulatory *predtim = m_rozsah;
+      m_rozsah = &m_stranka;
+      const Obsah o = obsah(*m_paticka);
+      umisti(o, st.vyska - st.dolni - o.vyska);
+      m_rozsah = predtim;
+    }
+  }
+
+  double spodniHranice(const TStranka &st) const {
+    return st.vyska - st.dolni - (m_paticka ? m_paticka->vyska : 0);
+  }
+
+  void sestavStranku(const TStranka &st) {
+    const TPas *titul = nullptr, *souhrn = nullptr;
+    QList<const TPas *> detiTitulu, detiSouhrnu;
+    m_hlavicka = m_paticka = nullptr;
+    const QList<Sekce> s = sekce(st, titul, m_hlavicka, m_paticka, souhrn, detiTitulu, detiSouhrnu);
+    m_st = &st;
+    m_prvniStranaListu = true;
+    m_opakovaneHlavicky.clear();
+    m_celkem.clear();
+    m_rozsah = &m_celkem;
+    const PasSDetmi pasTitulu{titul, detiTitulu};
+    m_titul = titul ? &pasTitulu : nullptr;
+    novaStrana(st);
+    for (const Sekce &sk : s)
+      tiskniSekci(sk);
+    m_rozsah = &m_celkem;
+    if (souhrn)
+      tiskniPasSDetmi(PasSDetmi{souhrn, detiSouhrnu}, false);
+    konecStrany(st);
+  }
+
+  // --- data -------------------------------------------------------------------------------------
+  IDatasetSestavy *datasetPasu(const TPas &p) const {
+    if (p.dataset.isEmpty())
+      return nullptr;
+    IDatasetSestavy *d = m_data ? m_data->dataset(p.dataset) : nullptr;
+    if (!d)
+      throw ChybaSablony(QStringLiteral("Pás %1 čte dataset „%2“, který není k dispozici.").arg(p.nazev, p.dataset));
+    return d;
+  }
+
+  /// Which aggregates a band's rows feed: those whose argument reads its dataset, and for a master
+  /// band also those that read no dataset at all (COUNT()).
+  QStringList agregatyPasu(const TPas &p) {
+    const auto it = m_agregatyPasu.constFind(&p);
+    if (it != m_agregatyPasu.constEnd())
+      return *it;
+    QStringList out;
+    for (const Agregat &a : vsechnyAgregaty()) {
+      const QString ds = QStringLiteral("<%1.").arg(p.dataset);
+      const bool ctePole = a.argument.contains(u'<') && a.argument.contains(u'.');
+      if ((!p.dataset.isEmpty() && a.argument.contains(ds, Qt::CaseInsensitive)) ||
+          (!ctePole && p.typ == TypPasu::MasterData))
+        if (!out.contains(a.argument))
+          out << a.argument;
+    }
+    m_agregatyPasu.insert(&p, out);
+    return out;
+  }
+
+  const QList<Agregat> &vsechnyAgregaty() {
+    if (!m_agregatyNacteny) {
+      m_agregatyNacteny = true;
+      for (const TStranka &st : m_s.stranky)
+        for (const TPas &p : st.pasy) {
+          for (const TObjekt &o : p.objekty)
+            for (const Agregat &a : agregaty(o.obsah, o.typ != TypObjektu::Obrazek))
+              if (!m_agregaty.contains(a))
+                m_agregaty << a;
+          for (const Agregat &a : agregaty(p.viditelnost, false))
+            if (!m_agregaty.contains(a))
+              m_agregaty << a;
+        }
+    }
+    return m_agregaty;
+  }
+
+  void akumuluj(const TPas &p) {
+    const QStringList a = agregatyPasu(p);
+    if (a.isEmpty())
+      return;
+    for (const QString &arg : a) {
+      const QVariant v = arg.trimmed().isEmpty() ? QVariant(1.0) : vyhodnot(arg, *this);
+      const auto pridej = [&](Akumulatory &acc) {
+        Akumulator &x = acc[arg];
+        x.suma += jakoCislo(v);
+        ++x.pocet;
+        if (!x.min.isValid() || jakoCislo(v) < jakoCislo(x.min))
+          x.min = v;
+        if (!x.max.isValid() || jakoCislo(v) > jakoCislo(x.max))
+          x.max = v;
+      };
+      pridej(m_celkem);
+      pridej(m_stranka);
+      for (Akumulatory &s : m_skupiny)
+        pridej(s);
+    }
+  }
+
+  QList<int> radkyDetailu(const TPas &p, IDatasetSestavy *d, IDatasetSestavy *master) {
+    QList<int> out;
+    const int n = d->pocetRadku();
+    QString poleD, poleM;
+    if (!p.vazba.isEmpty()) {
+      const QStringList v = p.vazba.split(u'=');
+      if (v.size() == 2) {
+        poleD = v[0].trimmed();
+        poleM = v[1].trimmed();
+      }
+    }
+    QVariant klic;
+    if (!poleM.isEmpty() && master)
+      master->hodnota(poleM, klic);
+    for (int i = 0; i < n; ++i) {
+      if (!poleD.isEmpty()) {
+        d->presun(i);
+        QVariant v;
+        d->hodnota(poleD, v);
+        if (jakoText(v) != jakoText(klic))
+          continue;
+      }
+      out << i;
+    }
+    return out;
+  }
+
+  void tiskniSekci(const Sekce &sk) {
+    const TPas &m = *sk.master.pas;
+    IDatasetSestavy *d = datasetPasu(m);
+    const int n = d ? d->pocetRadku() : std::max(1, m.pocetRadku);
+    const qsizetype urovni = sk.hlavicky.size();
+    QList<QString> hodnoty(urovni);
+    m_skupiny = QList<Akumulatory>(urovni);
+    for (int r = 0; r < n; ++r) {
+      if (d)
+        d->presun(r);
+      m_radek = r + 1;
+      // The first level whose condition changed opens new groups from there inwards.
+      qsizetype zmena = r == 0 ? 0 : urovni;
+      QList<QString> nove(urovni);
+      for (qsizetype i = 0; i < urovni; ++i) {
+        nove[i] = jakoText(vyhodnot(sk.hlavicky[i].pas->podminka, *this));
+        if (r > 0 && zmena == urovni && nove[i] != hodnoty[i])
+          zmena = i;
+      }
+      if (r > 0 && zmena < urovni) {
+        if (d)
+          d->presun(r - 1);
+        zavriSkupiny(sk, zmena);
+        if (d)
+          d->presun(r);
+      }
+      for (qsizetype i = zmena; i < urovni; ++i) {
+        m_skupiny[i].clear();
+        m_rozsah = &m_skupiny[i];
+        tiskniPasSDetmi(sk.hlavicky[i], false);
+        if (sk.hlavicky[i].pas->naKazdeStrane)
+          m_opakovaneHlavicky << &sk.hlavicky[i];
+      }
+      hodnoty = nove;
+      akumuluj(m);
+      m_rozsah = &m_celkem;
+      m_radek = r + 1;
+      tiskniPasSDetmi(sk.master, false);
+      for (const PasSDetmi &det : sk.detaily) {
+        IDatasetSestavy *dd = datasetPasu(*det.pas);
+        if (!dd) {
+          tiskniPasSDetmi(det, false);
+          continue;
+        }
+        const QList<int> radky = radkyDetailu(*det.pas, dd, d);
+        int cislo = 0;
+        for (const int i : radky) {
+          dd->presun(i);
+          m_radek = ++cislo;
+          akumuluj(*det.pas);
+          tiskniPasSDetmi(det, false);
+        }
+      }
+    }
+    if (n > 0)
+      zavriSkupiny(sk, 0);
+    m_skupiny.clear();
+    m_rozsah = &m_celkem;
+  }
+
+  /// Prints the footers from the innermost level out to `od` and ends those groups.
+  void zavriSkupiny(const Sekce &sk, qsizetype od) {
+    const qsizetype urovni = sk.hlavicky.size();
+    for (qsizetype i = urovni - 1; i >= od; --i) {
+      m_opakovaneHlavicky.removeAll(&sk.hlavicky[i]);
+      const qsizetype f = urovni - 1 - i;
+      m_rozsah = &m_skupiny[i];
+      if (f < sk.paticky.size())
+        tiskniPasSDetmi(sk.paticky[f], false);
+    }
+    // Footers without a header of their own (a data band's footer) print once at the very end.
+    if (od == 0)
+      for (qsizetype f = urovni; f < sk.paticky.size(); ++f) {
+        m_rozsah = &m_celkem;
+        tiskniPasSDetmi(sk.paticky[f], false);
+      }
+    m_rozsah = &m_celkem;
+  }
+
+  // --- bands ------------------------------------------------------------------------------------
+  bool viditelny(const QString &vyraz) { return vyraz.trimmed().isEmpty() || jePravda(vyhodnot(vyraz, *this)); }
+
+  void tiskniPasSDetmi(const PasSDetmi &p, bool opakovani) {
+    if (!tiskniPas(*p.pas, opakovani))
+      return;
+    for (const TPas *d : p.deti)
+      tiskniPas(*d, opakovani);
+  }
+
+  Obsah obsah(const TPas &p) {
+    Obsah o;
+    o.vyska = p.vyska;
+    for (const TObjekt &ob : p.objekty) {
+      if (!viditelny(ob.viditelnost))
+        continue;
+      TPolozka x;
+      x.r = QRectF(ob.x, ob.y, ob.sirka, ob.vyska);
+      QList<double> hranice;
+      double vyskaDok = 0;
+      switch (ob.typ) {
+      case TypObjektu::Text: {
+        x.druh = TPolozka::Text;
+        const Radky r = rozlozText(dosad(ob.obsah, *this), ob);
+        x.radky = r.texty;
+        x.poziceRadku = r.pozice;
+        x.rodinaPisma = ob.pismo;
+        x.velikost = ob.velikost;
+        x.tucne = ob.tucne;
+        x.kurziva = ob.kurziva;
+        x.podtrzene = ob.podtrzene;
+        x.barva = ob.barva;
+        x.pozadi = ob.pozadi;
+        x.ramecek = ob.ramecek;
+        x.tloustkaRamecku = ob.tloustkaRamecku;
+        if (ob.roztahovat && (p.roztahovat || true))
+          x.r.setHeight(std::max(ob.vyska, r.vyska));
+        if (!ob.roztahovat) {
+          // Lines below the object's bottom are not shown.
+          while (!x.radky.isEmpty() && x.poziceRadku.last().y() > ob.vyska + 0.01 && x.radky.size() > 1) {
+            x.radky.removeLast();
+            x.poziceRadku.removeLast();
+          }
+        }
+        hranice = r.vrsky;
+        vyskaDok = x.r.height();
+        break;
+      }
+      case TypObjektu::RichText: {
+        x.druh = TPolozka::RichText;
+        const QString t = dosad(ob.obsah, *this);
+        auto d = dokument(t, ob);
+        x.html = d->toHtml();
+        hranice = hraniceRadku(*d, vyskaDok);
+        if (ob.roztahovat)
+          x.r.setHeight(std::max(ob.vyska, vyskaDok));
+        x.ramecek = ob.ramecek;
+        x.tloustkaRamecku = ob.tloustkaRamecku;
+        x.rodinaPisma = ob.pismo;
+        x.velikost = ob.velikost;
+        break;
+      }
+      case TypObjektu::Obrazek: {
+        x.druh = TPolozka::Obrazek;
+        QByteArray data = ob.obrazek;
+        if (!ob.obsah.trimmed().isEmpty()) {
+          const QVariant v = vyhodnot(ob.obsah, *this);
+          data = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : QByteArray::fromBase64(v.toString().toLatin1());
+        }
+        x.obrazek.loadFromData(data);
+        x.zachovatPomer = ob.zachovatPomer;
+        break;
+      }
+      case TypObjektu::Cara:
+        x.druh = TPolozka::Cara;
+        x.tloustka = ob.tloustka;
+        x.barva = ob.barva;
+        break;
+      case TypObjektu::Tvar:
+        x.druh = TPolozka::Tvar;
+        x.tvar = ob.tvar;
+        x.tloustka = ob.tloustka;
+        x.vyplnit = ob.vyplnit;
+        x.barva = ob.barva;
+        break;
+      case TypObjektu::CarovyKod: {
+        const QString data = dosad(ob.obsah, *this);
+        x.textKodu = ob.zobrazitText ? data : QString();
+        x.rodinaPisma = ob.pismo;
+        x.velikost = ob.velikost;
+        if (ob.kod.compare(u"qr", Qt::CaseInsensitive) == 0) {
+          x.druh = TPolozka::KodQR;
+          x.moduly = modulyQR(data, x.stranaQR);
+        } else {
+          x.druh = TPolozka::Kod1D;
+          x.pruhy = ob.kod.compare(u"code39", Qt::CaseInsensitive) == 0 ? pruhyCode39(data) : pruhyCode128(data);
+        }
+        break;
+      }
+      }
+      o.vyska = std::max(o.vyska, (p.roztahovat || ob.roztahovat) ? x.r.bottom() : 0.0);
+      o.polozky << x;
+      o.hranice << hranice;
+      o.vyskyDokumentu << vyskaDok;
+    }
+    return o;
+  }
+
+  void umisti(const Obsah &o, double y) {
+    TPripravenaStrana &s = m_vystup->strany.last();
+    for (TPolozka p : o.polozky) {
+      p.r.translate(m_st->levy, y);
+      s.polozky << p;
+    }
+  }
+
+  /// Prints a band at the current position, moving to a new page or splitting it where it does not
+  /// fit; false when the band is hidden.
+  bool tiskniPas(const TPas &p, bool opakovani) {
+    if (!viditelny(p.viditelnost))
+      return false;
+    const TStranka &st = *m_st;
+    const bool strankovy = p.typ == TypPasu::PageHeader || opakovani || m_hlavickaStrany;
+    if (p.novaStrana && !m_naZacatku && !strankovy) {
+      konecStrany(st);
+      novaStrana(st);
+    }
+    Obsah o = obsah(p);
+    const double dole = spodniHranice(st);
+    if (!strankovy && m_y + o.vyska > dole + 1e-6) {
+      const double celaStrana = dole - (st.horni + (m_hlavicka ? m_hlavicka->vyska : 0));
+      if (!p.lzeRozdelit && !(o.vyska > celaStrana) && !m_naZacatku) {
+        konecStrany(st);
+        novaStrana(st);
+      } else {
+        rozdel(o, p);
+        return true;
+      }
+    }
+    umisti(o, m_y);
+    m_y += o.vyska;
+    if (!strankovy)
+      m_naZacatku = false;
+    return true;
+  }
+
+  /// Places as much of the band as fits and continues it on the following pages.
+  void rozdel(Obsah o, const TPas &p) {
+    const TStranka &st = *m_st;
+    for (int ochrana = 0; ochrana < 10000; ++ochrana) {
+      const double volno = spodniHranice(st) - m_y;
+      if (o.vyska <= volno + 1e-6) {
+        umisti(o, m_y);
+        m_y += o.vyska;
+        m_naZacatku = false;
+        return;
+      }
+      Obsah tady, zbytek;
+      for (qsizetype i = 0; i < o.polozky.size(); ++i) {
+        TPolozka x = o.polozky[i];
+        const QList<double> &hr = o.hranice[i];
+        if (x.r.bottom() <= volno + 1e-6) {
+          tady.polozky << x;
+          continue;
+        }
+        if (x.r.top() >= volno - 1e-6) {
+          x.r.moveTop(x.r.top() - volno);
+          zbytek.polozky << x;
+          zbytek.hranice << hr;
+          zbytek.vyskyDokumentu << o.vyskyDokumentu[i];
+          continue;
+        }
+        if (hr.isEmpty()) {
+          // Cannot be split: on the next page; taller than any page, it is cut off here.
+          if (x.r.height() > spodniHranice(st) - st.horni) {
+            x.r.setHeight(volno - x.r.top());
+            tady.polozky << x;
+          } else {
+            x.r.moveTop(0);
+            zbytek.polozky << x;
+            zbytek.hranice << hr;
+            zbytek.vyskyDokumentu << o.vyskyDokumentu[i];
+          }
+          continue;
+        }
+        // A text or rich text crossing the cut: the lines that end above it stay here.
+        const double doCary = volno - x.r.top();
+        qsizetype k = 0;
+        while (k + 1 < hr.size() && hr[k + 1] <= doCary + 1e-6)
+          ++k;
+        double rez = k + 1 < hr.size() ? hr[k + 1] : x.r.height();
+        if (rez > doCary + 1e-6)
+          rez = hr[k];
+        if (rez <= 1e-6 && m_naZacatku)
+          rez = k + 1 < hr.size() ? hr[k + 1] : doCary; // a line taller than a page is cut anyway
+        TPolozka horni = x, spodni = x;
+        horni.r.setHeight(rez);
+        spodni.r.moveTop(0);
+        spodni.r.setHeight(x.r.height() - rez);
+        QList<double> hrZbytek;
+        if (x.druh == TPolozka::Text) {
+          horni.radky.clear();
+          horni.poziceRadku.clear();
+          spodni.radky.clear();
+          spodni.poziceRadku.clear();
+          for (qsizetype j = 0; j < x.radky.size(); ++j) {
+            if (j < hr.size() && hr[j] < rez - 1e-6) {
+              horni.radky << x.radky[j];
+              horni.poziceRadku << x.poziceRadku[j];
+            } else {
+              spodni.radky << x.radky[j];
+              spodni.poziceRadku << QPointF(x.poziceRadku[j].x(), x.poziceRadku[j].y() - rez);
+            }
+          }
+          horni.ramecek.remove(u'B');
+          spodni.ramecek.remove(u'T');
+        } else {
+          spodni.posun = x.posun + rez;
+        }
+        for (const double h : hr)
+          if (h >= rez - 1e-6)
+            hrZbytek << h - rez;
+        if (rez > 1e-6)
+          tady.polozky << horni;
+        zbytek.polozky << spodni;
+        zbytek.hranice << hrZbytek;
+        zbytek.vyskyDokumentu << o.vyskyDokumentu[i] - rez;
+      }
+      umisti(tady, m_y);
+      konecStrany(st);
+      novaStrana(st);
+      zbytek.vyska = 0;
+      for (const TPolozka &x : zbytek.polozky)
+        zbytek.vyska = std::max(zbytek.vyska, x.r.bottom());
+      zbytek.hranice.resize(zbytek.polozky.size());
+      o = zbytek;
+      if (o.polozky.isEmpty())
+        return;
+    }
+    Q_UNUSED(p);
+  }
+
+  const TSablona &m_s;
+  IZdrojDat *m_data;
+  QHash<QString, QVariant> m_promenne;
+  TPripravenaSestava *m_vystup = nullptr;
+  const TStranka *m_st = nullptr;
+  const TPas *m_hlavicka = nullptr;
+  const TPas *m_paticka = nullptr;
+  const PasSDetmi *m_titul = nullptr;
+  QList<const PasSDetmi *> m_opakovaneHlavicky;
+  int m_cisloStrany = 0;
+  int m_radek = 0;
+  double m_y = 0;
+  bool m_naZacatku = true;
+  bool m_hlavickaStrany = false;
+  bool m_prvniStranaListu = true;
+  Akumulatory m_celkem, m_stranka;
+  QList<Akumulatory> m_skupiny;
+  Akumulatory *m_rozsah = nullptr;
+  QList<Agregat> m_agregaty;
+  bool m_agregatyNacteny = false;
+  QHash<const TPas *, QStringList> m_agregatyPasu;
+};
+
+TSestavovac::TSestavovac(const TSablona &sablona, IZdrojDat *data, QMap<QString, QVariant> promenne)
+    : m_sablona(sablona), m_data(data), m_promenne(std::move(promenne)) {}
+
+TPripravenaSestava TSestavovac::priprav() {
+  Beh prvni(m_sablona, m_data, m_promenne);
+  TPripravenaSestava r = prvni.spust();
+  // The second pass knows the page count; it runs only where a text asks for it.
+  bool celkem = false;
+  for (const TStranka &st : m_sablona.stranky)
+    for (const TPas &p : st.pasy)
+      for (const TObjekt &o : p.objekty)
+        if (o.obsah.contains(QLatin1String("TotalPages"), Qt::CaseInsensitive) ||
+            o.viditelnost.contains(QLatin1String("TotalPages"), Qt::CaseInsensitive))
+          celkem = true;
+  if (!celkem)
+    return r;
+  Beh druhy(m_sablona, m_data, m_promenne);
+  druhy.m_celkemStran = int(r.strany.size());
+  return druhy.spust();
+}
+
+} // namespace hx::tisk
