@@ -455,7 +455,9 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
   QFile::setPermissions(znacky.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
   const QString znacka = znacky.filePath(QStringLiteral("spusteno"));
-  const QString spust = QStringLiteral("copy (select 1) to program 'touch %1'").arg(znacka);
+  // The program reads what the copy writes before it marks: one that ended first would break the
+  // server's pipe, and the statement would fail for that instead.
+  const QString spust = QStringLiteral("copy (select 1) to program 'cat > /dev/null; touch %1'").arg(znacka);
 
   struct Pripad {
     const char *nazev;
