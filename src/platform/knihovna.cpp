@@ -1,6 +1,8 @@
 // Opening a shared library on first use and resolving its symbols all at once.
 #include "platform/knihovna.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QLibrary>
 
 #include <vector>
@@ -29,6 +31,21 @@ bool otevriKnihovnu(const QString &nazev, int verze, std::initializer_list<Symbo
   for (const Symbol &s : symboly)
     *s.cil = *a++;
   return true;
+}
+
+void *funkceModulu(const QString &nazev, const char *funkce, QString *chyba) {
+  QStringList slozky{QCoreApplication::applicationDirPath()};
+#ifdef HX_MODULE_DIR
+  slozky << QStringLiteral(HX_MODULE_DIR);
+#endif
+  for (const QString &slozka : std::as_const(slozky)) {
+    QLibrary knihovna(QDir(slozka).filePath(nazev));
+    if (void *f = reinterpret_cast<void *>(knihovna.resolve(funkce)))
+      return f;
+    if (chyba)
+      *chyba = knihovna.errorString();
+  }
+  return nullptr;
 }
 
 } // namespace hx::platform

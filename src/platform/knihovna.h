@@ -20,4 +20,9 @@ template <class F> Symbol symbol(const char *nazev, F &funkce) { return {nazev, 
 /// `chyba`, when the library or one of its symbols is missing.
 bool otevriKnihovnu(const QString &nazev, int verze, std::initializer_list<Symbol> symboly, QString *chyba = nullptr);
 
+/// A function of one of the program's own libraries (built beside the program, as `nazev`.so): looked
+/// for beside the program, then where the build put it; the library stays once opened. Null, with the
+/// reason in `chyba`, when neither place has it.
+void *funkceModulu(const QString &nazev, const char *funkce, QString *chyba = nullptr);
+
 } // namespace hx::platform

@@ -2,11 +2,9 @@
 // the first window that asks for them.
 #include "ui/multimedia/video.h"
 
+#include "platform/knihovna.h"
 #include "ui/multimedia/video_qt.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QLibrary>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -21,22 +19,14 @@ Q_LOGGING_CATEGORY(hxVideo, "hx.video")
 
 using Vytvor = VideoQt *(*)();
 
-// The library beside the program, else where the build put it; loaded once and kept.
+// Loaded once and kept.
 Vytvor vytvoreniVidea() {
   static const Vytvor vytvor = [] {
-    QStringList slozky{QCoreApplication::applicationDirPath()};
-#ifdef HX_MODULE_DIR
-    slozky << QStringLiteral(HX_MODULE_DIR);
-#endif
     QString chyba;
-    for (const QString &slozka : std::as_const(slozky)) {
-      QLibrary knihovna(QDir(slozka).filePath(QStringLiteral("hx_video_qt")));
-      if (const auto f = reinterpret_cast<Vytvor>(knihovna.resolve("hx_video_qt_vytvor")))
-        return f;
-      chyba = knihovna.errorString();
-    }
-    qCWarning(hxVideo) << "Knihovnu videa nelze načíst:" << chyba;
-    return Vytvor(nullptr);
+    const auto f = reinterpret_cast<Vytvor>(hx::platform::funkceModulu(QStringLiteral("hx_video_qt"), "hx_video_qt_vytvor", &chyba));
+    if (!f)
+      qCWarning(hxVideo) << "Knihovnu videa nelze načíst:" << chyba;
+    return f;
   }();
   return vytvor;
 }
