@@ -8,18 +8,19 @@ set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 # header (hx_testing_main's) is made with the same option.
 set(HX_TEST_COMPILE_OPTIONS -O0)
 
-# Precompiled headers shared by the modules: one for the window-free ones, one for those that link
-# the widgets, each compiled once. They are made where the first module is, with the flags every
-# module has, which a shared header needs.
+# Precompiled headers shared by the modules, each compiled once (a copy per module would take over a
+# hundred megabytes each): hx_pch for the window-free ones, hx_pch_widgets for those that link the
+# widgets. They are made where the first module is, with the flags every module has, which a shared
+# header needs.
 function(hx_shared_pch)
-  if(TARGET hx_pch_core)
+  if(TARGET hx_pch)
     return()
   endif()
   set(src ${CMAKE_BINARY_DIR}/hx_pch/pch.cpp)
   file(CONFIGURE OUTPUT ${src} CONTENT "// The translation unit of the shared precompiled headers.\n")
-  add_library(hx_pch_core OBJECT ${src})
-  target_link_libraries(hx_pch_core PRIVATE Qt6::Core)
-  target_precompile_headers(hx_pch_core PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+  add_library(hx_pch OBJECT ${src})
+  target_link_libraries(hx_pch PRIVATE Qt6::Core)
+  target_precompile_headers(hx_pch PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
   add_library(hx_pch_widgets OBJECT ${src})
   target_link_libraries(hx_pch_widgets PRIVATE Qt6::Widgets)
   hx_pch_sql_xml(hx_pch_widgets)
@@ -69,7 +70,7 @@ function(hx_module target)
   if(widgets)
     target_precompile_headers(${target} REUSE_FROM hx_pch_widgets)
   else()
-    target_precompile_headers(${target} REUSE_FROM hx_pch_core)
+    target_precompile_headers(${target} REUSE_FROM hx_pch)
   endif()
 endfunction()
 

@@ -36,6 +36,7 @@ HX_PQ(PGconn *, PQconnectdbParams, (const char *const *klice, const char *const 
 HX_PQ(int, PQconsumeInput, (PGconn *c), (c))
 HX_PQ(char *, PQencryptPasswordConn, (PGconn *c, const char *heslo, const char *uzivatel, const char *algoritmus),
       (c, heslo, uzivatel, algoritmus))
+HX_PQ(int, PQenterPipelineMode, (PGconn *c), (c))
 HX_PQ(char *, PQerrorMessage, (const PGconn *c), (c))
 HX_PQ(char *, PQescapeIdentifier, (PGconn *c, const char *text, size_t delka), (c, text, delka))
 HX_PQ(PGresult *, PQexec, (PGconn *c, const char *dotaz), (c, dotaz))
@@ -47,6 +48,7 @@ HX_PQ(PGresult *, PQexecPrepared,
       (PGconn *c, const char *nazev, int n, const char *const *hodnoty, const int *delky, const int *formaty,
        int format),
       (c, nazev, n, hodnoty, delky, formaty, format))
+HX_PQ(int, PQexitPipelineMode, (PGconn *c), (c))
 HX_PQ(void, PQfinish, (PGconn *c), (c))
 HX_PQ(char *, PQfname, (const PGresult *r, int pole), (r, pole))
 HX_PQ(void, PQfreeCancel, (PGcancel *z), (z))
@@ -62,6 +64,7 @@ HX_PQ(int, PQisBusy, (PGconn *c), (c))
 HX_PQ(int, PQnfields, (const PGresult *r), (r))
 HX_PQ(int, PQntuples, (const PGresult *r), (r))
 HX_PQ(const char *, PQparameterStatus, (const PGconn *c, const char *nazev), (c, nazev))
+HX_PQ(int, PQpipelineSync, (PGconn *c), (c))
 HX_PQ(PGresult *, PQprepare, (PGconn *c, const char *nazev, const char *dotaz, int n, const Oid *typy),
       (c, nazev, dotaz, n, typy))
 HX_PQ(int, PQputCopyData, (PGconn *c, const char *buffer, int n), (c, buffer, n))
@@ -69,7 +72,13 @@ HX_PQ(int, PQputCopyEnd, (PGconn *c, const char *chyba), (c, chyba))
 HX_PQ(char *, PQresultErrorField, (const PGresult *r, int kod), (r, kod))
 HX_PQ(char *, PQresultErrorMessage, (const PGresult *r), (r))
 HX_PQ(ExecStatusType, PQresultStatus, (const PGresult *r), (r))
+HX_PQ(int, PQsendPrepare, (PGconn *c, const char *nazev, const char *dotaz, int n, const Oid *typy),
+      (c, nazev, dotaz, n, typy))
 HX_PQ(int, PQsendQuery, (PGconn *c, const char *dotaz), (c, dotaz))
+HX_PQ(int, PQsendQueryPrepared,
+      (PGconn *c, const char *nazev, int n, const char *const *hodnoty, const int *delky, const int *formaty,
+       int format),
+      (c, nazev, n, hodnoty, delky, formaty, format))
 HX_PQ(PQnoticeProcessor, PQsetNoticeProcessor, (PGconn *c, PQnoticeProcessor zpracovani, void *arg),
       (c, zpracovani, arg))
 HX_PQ(int, PQsocket, (const PGconn *c), (c))

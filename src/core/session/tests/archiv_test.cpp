@@ -455,9 +455,8 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
   QFile::setPermissions(znacky.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
   const QString znacka = znacky.filePath(QStringLiteral("spusteno"));
-  // The program reads what the copy writes before it marks: one that ended first would break the
-  // server's pipe, and the statement would fail for that instead.
-  const QString spust = QStringLiteral("copy (select 1) to program 'cat > /dev/null; touch %1'").arg(znacka);
+  // The program reads the row it is sent: one that exits first breaks the server's pipe on a busy machine.
+  const QString spust = QStringLiteral("copy (select 1) to program 'cat >/dev/null; touch %1'").arg(znacka);
 
   struct Pripad {
     const char *nazev;
