@@ -25,6 +25,7 @@ function(hx_shared_pch)
   target_link_libraries(hx_pch_widgets PRIVATE Qt6::Widgets)
   hx_pch_sql_xml(hx_pch_widgets)
   target_precompile_headers(hx_pch_widgets PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch_widgets.h)
+  set_target_properties(hx_pch hx_pch_widgets PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # The SQL and XML headers of a shared precompiled header without the definitions that linking their
@@ -74,7 +75,7 @@ function(hx_module target)
   endif()
 endfunction()
 
-# hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])
+# hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE] [UNITY])
 #   One test executable per module and one CTest entry for it: the module's suites share the process
 #   (each database suite its own clone of the template), in an order shuffled on every run. The seed
 #   is the first line of the output; GTEST_RANDOM_SEED=<seed> repeats an order, GTEST_FILTER='Suite.*'
@@ -84,12 +85,18 @@ function(hx_module_tests module)
   if(NOT HX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;UNITY" "" "SOURCES;LIBS" ${ARGN})
   set(exe ${module}_tests)
   add_executable(${exe} ${T_SOURCES})
   target_link_libraries(${exe} PRIVATE ${module} ${T_LIBS} hx_testing hx_testing_main GTest::gtest GTest::gmock)
   target_precompile_headers(${exe} REUSE_FROM hx_testing_main)
   target_compile_options(${exe} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
+  # UNITY: the test sources compile in batches, each as one unit. The test macros' templates are then
+  # instantiated once a batch instead of once a file, which halves the tests' compile time; the helpers
+  # of one test file need names that no other test file of the module uses.
+  if(T_UNITY)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON)
+  endif()
   # The test main sets the offscreen platform and a private registry file per process.
   add_test(NAME ${exe} COMMAND ${exe} --gtest_shuffle)
   if(T_DATABASE)
