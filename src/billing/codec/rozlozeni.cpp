@@ -175,7 +175,7 @@ void dlouhyRadek(const Rozlozeni &r, qsizetype delka) {
 // Encodes a text into the field, left- or right-aligned. Blanks at the end of the text that do not
 // fit carry nothing and are dropped; anything else that does not fit refuses the value unless the
 // field is free text that may be shortened.
-bool ulozTextPresKodovani(Cil c, const QString &text, bool vpravo, bool zkratit) {
+bool ulozTextPresKodovani(const Cil &c, const QString &text, bool vpravo, bool zkratit) {
   QByteArray b = naWin1250(text);
   if (b.size() > c.sirka) {
     if (!zkratit && !std::all_of(b.cbegin() + c.sirka, b.cend(), [](char z) { return z == ' '; }))
@@ -189,7 +189,7 @@ bool ulozTextPresKodovani(Cil c, const QString &text, bool vpravo, bool zkratit)
   return uloz(c, b, vpravo);
 }
 
-void zapisDesetinne(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const void *h, int desetin) {
+void zapisDesetinne(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const void *h, int desetin) {
   const QChar oddelovac = FormatCisel.desetinnyOddelovac;
   if (p.typ == TypHodnoty::Castka && oddelovac.unicode() < 0x80) {
     char buf[32];
@@ -206,7 +206,7 @@ void zapisDesetinne(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const 
     nevejdeSe(r, p, pozice, v);
 }
 
-void zapisCas(Cil c, const void *h) {
+void zapisCas(const Cil &c, const void *h) {
   const QTime t = static_cast<const TDateTime *>(h)->toTime();
   char buf[4];
   dvojcisli(buf, t.hour());
@@ -214,7 +214,7 @@ void zapisCas(Cil c, const void *h) {
   uloz(c, QByteArrayView(buf, 4), false);
 }
 
-void zapisTypAdresy(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const QString &t) {
+void zapisTypAdresy(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const QString &t) {
   if (t.isEmpty()) {
     uloz(c, "0", true);
     return;
@@ -227,7 +227,7 @@ void zapisTypAdresy(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const 
     nevejdeSe(r, p, pozice, t);
 }
 
-void zapisKod(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const QString &t) {
+void zapisKod(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const QString &t) {
   QByteArray kod = naWin1250(t);
   while (!kod.isEmpty() && kod.back() == ' ')
     kod.chop(1);
@@ -343,13 +343,13 @@ ZasobaTextu &zasobaVlakna() {
 
 } // namespace
 
-QString textZeZasoby(QByteArrayView t, quint32 otisk, const char16_t *znaky) {
+const char16_t *textZeZasoby(QByteArrayView t, quint32 otisk, const char16_t *znaky) {
   if (t.size() <= ZasobaTextu::kNejdelsi) {
     ZasobaTextu &z = zasobaVlakna();
     for (quint32 i = otisk, pokus = 0; pokus < 8; ++i, ++pokus) {
       ZasobaTextu::Misto &m = z.mista[i & (ZasobaTextu::kMist - 1)];
       if (m.delka == t.size() && m.otisk == otisk && stejne(z.bajty + m.od, t.data(), t.size()))
-        return QString::fromRawData(reinterpret_cast<const QChar *>(z.znaky + m.od), t.size());
+        return z.znaky + m.od;
       if (m.delka != 0)
         continue;
       if (z.textu >= ZasobaTextu::kMist / 2 || z.pouzito + t.size() > ZasobaTextu::kZnaku)
@@ -361,9 +361,13 @@ QString textZeZasoby(QByteArrayView t, quint32 otisk, const char16_t *znaky) {
       }
       z.pouzito += int(t.size());
       ++z.textu;
-      return QString::fromRawData(reinterpret_cast<const QChar *>(z.znaky + m.od), t.size());
+      return z.znaky + m.od;
     }
   }
+  return nullptr;
+}
+
+QString novyText(QByteArrayView t, const char16_t *znaky) {
   QString s(t.size(), Qt::Uninitialized);
   char16_t *na = reinterpret_cast<char16_t *>(s.data());
   for (qsizetype i = 0; i < t.size(); ++i)

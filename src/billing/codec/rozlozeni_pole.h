@@ -17,16 +17,19 @@ namespace hx::billing::kdav::detail {
 
 #define HX_KDAV_INLINE inline __attribute__((always_inline))
 
-// The text field of a text record: its length byte followed by its characters.
+// The text field of a text record: its length byte followed by its characters. Two words, so that
+// it travels in registers: a wider one was put together on the stack and read back in one load,
+// which the processor cannot forward from the two stores, at every field.
 struct Cil {
-  quint8 *delka;
-  char *znaky;
+  char *pocatek;
   int sirka;
+  quint8 *delka() const { return reinterpret_cast<quint8 *>(pocatek); }
+  char *znaky() const { return pocatek + 1; }
 };
 
 HX_KDAV_INLINE Cil cilPole(void *txt, const Pole &p) {
   char *b = static_cast<char *>(txt) + p.posun;
-  return Cil{reinterpret_cast<quint8 *>(b), b + 1, p.sirka};
+  return Cil{b, p.sirka};
 }
 
 HX_KDAV_INLINE QByteArrayView zdrojPole(const void *txt, const Pole &p) {
@@ -55,11 +58,11 @@ enum class Duvod : quint8 {
 [[noreturn]] void dlouhyRadek(const Rozlozeni &r, qsizetype delka);
 
 // The paths of texts outside ASCII and of the rarer field kinds.
-bool ulozTextPresKodovani(Cil c, const QString &text, bool vpravo, bool zkratit);
-void zapisDesetinne(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const void *h, int desetin);
-void zapisCas(Cil c, const void *h);
-void zapisTypAdresy(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const QString &t);
-void zapisKod(const Rozlozeni &r, const Pole &p, int pozice, Cil c, const QString &t);
+bool ulozTextPresKodovani(const Cil &c, const QString &text, bool vpravo, bool zkratit);
+void zapisDesetinne(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const void *h, int desetin);
+void zapisCas(const Cil &c, const void *h);
+void zapisTypAdresy(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const QString &t);
+void zapisKod(const Rozlozeni &r, const Pole &p, int pozice, const Cil &c, const QString &t);
 void ctiDesetinne(const Rozlozeni &r, const Pole &p, int pozice, QByteArrayView t, void *h);
 void ctiCas(const Rozlozeni &r, const Pole &p, int pozice, QByteArrayView t, void *h);
 
@@ -71,8 +74,16 @@ struct Tabulky {
   std::array<quint8, 256> zakazane{};
 };
 const Tabulky &tabulky();
-/// A text of the thread's store of short texts, or a new one when it is long or the store full.
-QString textZeZasoby(QByteArrayView t, quint32 otisk, const char16_t *znaky);
+/// The characters of a text in the thread's store of short texts; null when it is long or the store
+/// full, and novyText makes it.
+const char16_t *textZeZasoby(QByteArrayView t, quint32 otisk, const char16_t *znaky);
+QString novyText(QByteArrayView t, const char16_t *znaky);
+
+// A text over characters that stay (the code page's, the thread's store), built in place: through a
+// call it would come back in memory and be read back in a wider load than it was written with.
+HX_KDAV_INLINE QString surovyText(const char16_t *z, qsizetype n) {
+  return QString(QStringPrivate(nullptr, const_cast<char16_t *>(z), n));
+}
 
 // A few bytes copied: fixed-size moves cost less than a call for the widths of the interface.
 HX_KDAV_INLINE void kopiruj(char *na, const char *z, qsizetype n) {
@@ -102,10 +113,10 @@ HX_KDAV_INLINE bool uloz(Cil c, QByteArrayView hodnota, bool vpravo) {
   const int n = int(hodnota.size());
   const int od = vpravo ? c.sirka - n : 0;
   if (vpravo)
-    mezery(c.znaky, od);
-  kopiruj(c.znaky + od, hodnota.data(), n);
-  mezery(c.znaky + od + n, c.sirka - od - n);
-  *c.delka = quint8(c.sirka);
+    mezery(c.znaky(), od);
+  kopiruj(c.znaky() + od, hodnota.data(), n);
+  mezery(c.znaky() + od + n, c.sirka - od - n);
+  *c.delka() = quint8(c.sirka);
   return true;
 }
 
@@ -120,7 +131,7 @@ HX_KDAV_INLINE bool ulozAscii(Cil c, QStringView text, bool vpravo) {
   }
   if (n > c.sirka)
     return false;
-  char *na = c.znaky + (vpravo ? c.sirka - n : 0);
+  char *na = c.znaky() + (vpravo ? c.sirka - n : 0);
   if (n >= 4 && n <= 8) {
     // Four characters a load, the two loads overlapping: ASCII when no high bit is set.
     quint64 a, b;
@@ -141,8 +152,8 @@ HX_KDAV_INLINE bool ulozAscii(Cil c, QStringView text, bool vpravo) {
       na[i] = char(z[i]);
     }
   }
-  mezery(vpravo ? c.znaky : c.znaky + n, c.sirka - n);
-  *c.delka = quint8(c.sirka);
+  mezery(vpravo ? c.znaky() : c.znaky() + n, c.sirka - n);
+  *c.delka() = quint8(c.sirka);
   return true;
 }
 
@@ -165,6 +176,35 @@ HX_KDAV_INLINE QByteArrayView cislo(qint64 v, int minCislic, char (&buf)[32]) {
   if (v < 0)
     buf[--od] = '-';
   return QByteArrayView(buf + od, 32 - od);
+}
+
+// A whole number straight into its right-aligned field, as cislo() writes it; false when it does not
+// fit. Digits put into a buffer first would be read back in wider loads than they were stored with,
+// which the processor cannot forward.
+HX_KDAV_INLINE bool ulozCislo(Cil c, qint64 v, int minCislic) {
+  const bool zaporne = v < 0;
+  quint64 mag = zaporne ? quint64(0) - quint64(v) : quint64(v);
+  char *konec = c.znaky() + c.sirka;
+  int n = 0;
+  do {
+    if (n == c.sirka)
+      return false;
+    konec[-++n] = char('0' + mag % 10);
+    mag /= 10;
+  } while (mag != 0);
+  while (n < minCislic) {
+    if (n == c.sirka)
+      return false;
+    konec[-++n] = '0';
+  }
+  if (zaporne) {
+    if (n == c.sirka)
+      return false;
+    konec[-++n] = '-';
+  }
+  mezery(c.znaky(), c.sirka - n);
+  *c.delka() = quint8(c.sirka);
+  return true;
 }
 
 HX_KDAV_INLINE qint64 celeHodnota(TypHodnoty typ, const void *h) {
@@ -296,21 +336,24 @@ HX_KDAV_INLINE std::optional<qint64> ctiCele(QByteArrayView t) {
 
 // "ddmmyyyy": eight digits and one check that the day exists; the day numbers of the data layer
 // reach from the year 100 to 9999.
-HX_KDAV_INLINE std::optional<TDateTime> ctiDatum(QByteArrayView t) {
+// False, with the value left alone, where the text is no date. (An optional came back on the stack,
+// its flag written as one byte and read back with the value in one load that no store forwards.)
+HX_KDAV_INLINE bool ctiDatum(QByteArrayView t, TDateTime &hodnota) {
   if (t.size() != 8)
-    return std::nullopt;
+    return false;
   int c[8];
   for (int i = 0; i < 8; ++i) {
     if (t[i] < '0' || t[i] > '9')
-      return std::nullopt;
+      return false;
     c[i] = t[i] - '0';
   }
   const int den = c[0] * 10 + c[1];
   const int mesic = c[2] * 10 + c[3];
   const int rok = c[4] * 1000 + c[5] * 100 + c[6] * 10 + c[7];
   if (rok < 100 || mesic < 1 || mesic > 12 || den < 1 || den > dnuVMesici(rok, mesic))
-    return std::nullopt;
-  return TDateTime(double(denZData(rok, mesic, den)));
+    return false;
+  hodnota = TDateTime(double(denZData(rok, mesic, den)));
+  return true;
 }
 
 // Up to sixteen bytes in two overlapping loads: the words cover every byte. `n` from 4.
@@ -376,8 +419,10 @@ HX_KDAV_INLINE QString ctiText(const Tabulky &tab, const Rozlozeni &r, const Pol
   if (orizn)
     t = orizni(t);
   if (t.size() <= 1)
-    return t.isEmpty() ? QString() : QString::fromRawData(reinterpret_cast<const QChar *>(&tab.znaky[uchar(t[0])]), 1);
-  return textZeZasoby(t, otiskTextu(t), tab.znaky.data());
+    return t.isEmpty() ? QString() : surovyText(&tab.znaky[uchar(t[0])], 1);
+  if (const char16_t *z = textZeZasoby(t, otiskTextu(t), tab.znaky.data()))
+    return surovyText(z, t.size());
+  return novyText(t, tab.znaky.data());
 }
 
 // Reading may meet the end of a short line only where the missing characters are blanks that were
@@ -393,15 +438,15 @@ constexpr bool smiChybet(Cteni c) {
 HX_KDAV_INLINE void rozlozPole(const Rozlozeni &r, const Pole &p, qsizetype od, QByteArrayView veta, void *txt) {
   const Cil c = cilPole(txt, p);
   if (veta.size() >= od + p.sirka) {
-    *c.delka = p.sirka;
-    kopiruj(c.znaky, veta.data() + od, p.sirka);
+    *c.delka() = p.sirka;
+    kopiruj(c.znaky(), veta.data() + od, p.sirka);
     return;
   }
   const qsizetype k = std::max<qsizetype>(veta.size() - od, 0);
   if (!smiChybet(p.cteni))
     kratkyRadek(r, p, int(od) + 1, veta.size());
-  *c.delka = quint8(k);
-  kopiruj(c.znaky, veta.data() + od, k);
+  *c.delka() = quint8(k);
+  kopiruj(c.znaky(), veta.data() + od, k);
 }
 
 HX_KDAV_INLINE void sestavPole(const Pole &p, const void *txt, char *&na) {
@@ -436,9 +481,9 @@ HX_KDAV_INLINE void prevedPole(const Rozlozeni &r, const Pole &p, int pozice, co
   case Zapis::Cislo2:
   case Zapis::Cislo4: {
     const int min = p.zapis == Zapis::Cislo2 ? 2 : p.zapis == Zapis::Cislo4 ? 4 : 1;
-    const QByteArrayView v = cislo(celeHodnota(p.typ, h), min, buf);
-    if (!uloz(c, v, true))
-      nevejdeSe(r, p, pozice, v);
+    const qint64 v = celeHodnota(p.typ, h);
+    if (!ulozCislo(c, v, min))
+      nevejdeSe(r, p, pozice, cislo(v, min, buf));
     return;
   }
   case Zapis::Desetinne2:
@@ -457,11 +502,11 @@ HX_KDAV_INLINE void prevedPole(const Rozlozeni &r, const Pole &p, int pozice, co
     const Den den = dataZDne(cislo);
     if (den.rok < 100 || den.rok > 9999)
       odmitni(r, p, pozice, Duvod::DatumMimoRozsah);
-    dvojcisli(c.znaky, den.den);
-    dvojcisli(c.znaky + 2, den.mesic);
-    dvojcisli(c.znaky + 4, den.rok / 100);
-    dvojcisli(c.znaky + 6, den.rok % 100);
-    *c.delka = 8;
+    dvojcisli(c.znaky(), den.den);
+    dvojcisli(c.znaky() + 2, den.mesic);
+    dvojcisli(c.znaky() + 4, den.rok / 100);
+    dvojcisli(c.znaky() + 6, den.rok % 100);
+    *c.delka() = 8;
     return;
   }
   case Zapis::Cas:
@@ -511,10 +556,8 @@ HX_KDAV_INLINE void prevedZpetPole(const Tabulky &tab, const Rozlozeni &r, const
   case Cteni::Datum: {
     if (jePrazdne(t))
       return;
-    const auto v = ctiDatum(t);
-    if (!v)
+    if (!ctiDatum(t, *static_cast<TDateTime *>(h)))
       odmitni(r, p, pozice, Duvod::NeniDatum, t);
-    *static_cast<TDateTime *>(h) = *v;
     return;
   }
   case Cteni::Cas:
