@@ -6,7 +6,9 @@
 #include "patients/register/HX_F_HISREG01.h"
 #include "patients/register/HX_U_REG02.h"
 #include "patients/register/HX_U_REG03.h"
+#include "patients/register/model_kartoteky.h"
 #include "patients/register/sluzby_registru.h"
+#include "patients/register/zmeny_pacienta.h"
 
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -40,82 +42,6 @@ HX_FORMULAR(THX_F_REG01, HX_F_REG01)
 
 using namespace hx::registr;
 
-namespace hx::registr {
-
-/// The list's rows with the grid's columns, each under its field name.
-class ModelKartoteky : public QAbstractTableModel {
-public:
-  using QAbstractTableModel::QAbstractTableModel;
-
-  struct Sloupec {
-    const char *pole;
-    const char *titulek;
-    bool viditelny;
-  };
-  static constexpr Sloupec kSloupce[] = {
-      {"archiv", "Archiv", false},         {"titul", "Titul před", true},
-      {"prijmeni", "Příjmení", true},      {"jmeno", "Jméno", true},
-      {"titulZa", "Titul za", true},       {"pacient", "Pacient", false},
-      {"rodCis", "Rodné číslo", true},     {"kodPoj", "Pojišťovna", true},
-      {"tUlice", "Bydliště - ulice", true}, {"tObec", "Bydliště - obec", true},
-      {"tPSC", "Bydliště - psč", false},   {"tTelefon", "Telefon", true},
-      {"tMobTelefon", "Mobilní telefon", true}, {"tEmail", "Email", true},
-      {"kontakt", "Kontakt", false},       {"poznamka", "Poznámka", true},
-      {"osLekar", "Oš. lékař", true},      {"skupina", "Skupina", true},
-      {"kontrolaPoj", "Kon. poj.", false}, {"import", "Import", false},
-  };
-
-  void nastav(QList<TRec_RadekKartoteky> radky) {
-    beginResetModel();
-    m_radky = std::move(radky);
-    endResetModel();
-  }
-  const QList<TRec_RadekKartoteky> &radky() const { return m_radky; }
-
-  int rowCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(m_radky.size()); }
-  int columnCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(std::size(kSloupce)); }
-
-  QVariant data(const QModelIndex &index, int role) const override {
-    if (!index.isValid() || index.row() >= m_radky.size())
-      return {};
-    const TRec_RadekKartoteky &r = m_radky.at(index.row());
-    const QLatin1String pole(kSloupce[index.column()].pole);
-    // The two flags are drawn as check marks in the middle of their cells.
-    if (pole == QLatin1String("archiv") || pole == QLatin1String("kontrolaPoj") || pole == QLatin1String("import")) {
-      const bool hodnota = pole == QLatin1String("archiv") ? r.archiv : pole == QLatin1String("import") ? r.import_ : r.kontrolaPoj;
-      if (role == Qt::CheckStateRole)
-        return hodnota ? Qt::Checked : Qt::Unchecked;
-      if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-      return {};
-    }
-    if (role != Qt::DisplayRole)
-      return {};
-    if (pole == QLatin1String("pacient"))
-      return SestavJmeno(r.titul, r.prijmeni, r.jmeno, r.titulZa);
-    if (pole == QLatin1String("rodCis"))
-      return r.rodCis.size() > 6 ? r.rodCis.left(6) + QLatin1Char('-') + r.rodCis.mid(6) : r.rodCis;
-    for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
-      if (pole == QLatin1String(f.name) && f.type == hx::data::FieldType::String)
-        return *static_cast<const QString *>(f.constMember(&r));
-    return {};
-  }
-
-  QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || sekce < 0 || sekce >= columnCount())
-      return {};
-    if (role == Qt::DisplayRole)
-      return QString::fromUtf8(kSloupce[sekce].titulek);
-    if (role == hx::ui::RoleNazevPole)
-      return QString::fromLatin1(kSloupce[sekce].pole);
-    return {};
-  }
-
-private:
-  QList<TRec_RadekKartoteky> m_radky;
-};
-
-} // namespace hx::registr
 
 namespace {
 
@@ -145,25 +71,6 @@ void ulozBool(const QString &nazev, bool hodnota) {
   UlozParametr(TRec_Params{kFormular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
 }
 
-TRec_Kartoteka pacientZRadku(const TRec_RadekKartoteky &r) {
-  TRec_Kartoteka p;
-  p.id = r.id;
-  p.archiv = r.archiv;
-  p.titul = r.titul;
-  p.prijmeni = r.prijmeni;
-  p.jmeno = r.jmeno;
-  p.titulZa = r.titulZa;
-  p.rodCis = r.rodCis;
-  p.kodPoj = r.kodPoj;
-  p.tUlice = r.tUlice;
-  p.tObec = r.tObec;
-  p.tPSC = r.tPSC;
-  p.tTelefon = r.tTelefon;
-  p.tMobTelefon = r.tMobTelefon;
-  p.tEmail = r.tEmail;
-  p.kontrolaPoj = r.kontrolaPoj;
-  return p;
-}
 
 } // namespace
 
@@ -498,7 +405,7 @@ TRec_Kartoteka THX_F_REG01::AktualniPacient() const {
   const QModelIndex i = G_Kartoteka->currentIndex();
   if (!i.isValid() || i.row() >= m_model->radky().size())
     return TRec_Kartoteka{};
-  return pacientZRadku(m_model->radky().at(i.row()));
+  return PacientZRadku(m_model->radky().at(i.row()));
 }
 
 int THX_F_REG01::PocetRadku() const { return m_model->rowCount(); }
@@ -656,88 +563,32 @@ void THX_F_REG01::Odstran() {
 }
 
 void THX_F_REG01::Archivuj(const TRec_Kartoteka &pacient) {
-  if (!pravo(OpravneniAktualizace))
-    return;
-  const QString titulek = QStringLiteral("Přesunutí pacienta do archivu");
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-      KartotekaShow(DalsiPacient());
-      return;
-    }
-    if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                            QStringLiteral("Opravdu si přejete přesunout do archivu pacienta:\r") + JmenoDoOtazky(rec) +
-                                QLatin1Char('?'),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-      NastavArchiv(db(), pacient.id, true);
-    t.commit();
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-  }
-  KartotekaShow(pacient.id);
+  const VysledekZmeny v = ArchivujPacienta(this, FormCaption(), db(), pacient);
+  KartotekaShow(v == VysledekZmeny::Zamceno ? DalsiPacient() : pacient.id);
 }
 
 void THX_F_REG01::Obnova() {
   const TRec_Kartoteka p = AktualniPacient();
-  if (p.id == 0 || !p.archiv || !pravo(OpravneniAktualizace))
+  if (p.id == 0 || !p.archiv)
     return;
-  const QString titulek = QStringLiteral("Obnova pacienta z archivu");
-  if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                          QStringLiteral("Opravdu si přejete obnovit z archivu pacienta:\r") + JmenoDoOtazky(p) + QLatin1Char('?'),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+  if (ObnovPacienta(this, FormCaption(), db(), p) == VysledekZmeny::Nic)
     return;
-  // The row is locked inside a transaction, so that nobody changes it between the lock and the write.
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), p.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else {
-      NastavArchiv(db(), p.id, false);
-      t.commit();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-  }
   KartotekaShow(p.id);
   G_Kartoteka->setFocus();
 }
 
 void THX_F_REG01::Smaz(const TRec_Kartoteka &pacient) {
-  if (!pravo(OpravneniZruseni))
-    return;
-  const QString titulek = QStringLiteral("Zrušení pacienta");
-  qint32 naKoho = pacient.id;
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-      KartotekaShow(DalsiPacient());
-      return;
-    }
-    QStringList tabulky;
-    if (KontrolaZavislostiPacienta(rec, tabulky)) {
-      hx::session::Zprava(this, QMessageBox::Critical, titulek,
-                          PripojSeznamKeZprave(QStringLiteral("Vybraný pacient nelze zrušit z důvodu závislosti dalších záznamů!"),
-                                               tabulky));
-    } else if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                                   QStringLiteral("Opravdu si přejete zrušit pacienta:\r") + JmenoDoOtazky(rec) + QLatin1Char('?'),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-      naKoho = DalsiPacient() == pacient.id ? 0 : DalsiPacient();
-      SmazPacienta(db(), pacient.id);
-    }
-    t.commit();
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-    naKoho = pacient.id;
+  const qint32 dalsi = DalsiPacient() == pacient.id ? 0 : DalsiPacient();
+  switch (OdstranPacienta(this, FormCaption(), db(), pacient)) {
+  case VysledekZmeny::Zamceno:
+    KartotekaShow(DalsiPacient());
+    break;
+  case VysledekZmeny::Provedeno:
+    KartotekaShow(dalsi);
+    break;
+  default:
+    KartotekaShow(pacient.id);
   }
-  KartotekaShow(naKoho);
 }
 
 namespace {
@@ -779,33 +630,8 @@ void THX_F_REG01::HistorieRegistraci() {
 
 void THX_F_REG01::KontrolaPojisteni() {
   const TRec_Kartoteka p = AktualniPacient();
-  if (p.id == 0)
-    return;
-  const QString titulek = QStringLiteral("VZP B2B - Kontrola stavu pojištění");
-  TRec_KartotekaPojisteni poj;
-  poj.pacId = p.id;
-  poj.datz = TDateTime::today();
-  bool nalezeno = false;
-  try {
-    nalezeno = NactiRec_KartotekaPojisteni(poj);
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-    return;
-  }
-  if (!nalezeno) {
-    hx::session::Zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Chybí údaje o pojištění pacienta."));
-    return;
-  }
-  const SluzbyRegistru &s = sluzbyRegistru();
-  if (!s.kontrolaStavuPojisteniB2B) {
-    hx::session::Zprava(this, QMessageBox::Information, titulek,
-                        QStringLiteral("Online kontrola stavu pojištění není v této instalaci k dispozici."));
-    return;
-  }
-  bool odmitnuto = false;
-  if (s.kontrolaStavuPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, false, TDateTime::today(), p.prijmeni,
-                                  odmitnuto))
-    hx::session::Zprava(this, QMessageBox::Information, titulek, QStringLiteral("Kontrola stavu pojištění pacienta - OK."));
+  if (p.id != 0)
+    KontrolaPojisteniPacienta(this, p);
 }
 
 void THX_F_REG01::Filtr() {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace hx::registr {
 
 struct SluzbyRegistru {
@@ -47,5 +49,9 @@ bool VyberKodCisSkupPac(QString &kod, const QString &pracoviste);
 bool VyberCisObce(QString &psc, QString &nazObce);
 /// The requester creation pre-filled with the number and name, valid from today on; true when it was saved.
 bool NovyZadatel(const QString &kodIcl, const QString &naz);
+
+/// The insurer's online check of the patient's insurance valid today, with its boxes under the caption
+/// "VZP B2B - Kontrola stavu pojištění"; the register, the desk and its search run it alike.
+void KontrolaPojisteniPacienta(QWidget *okno, const TRec_Kartoteka &p);
 
 } // namespace hx::registr
