@@ -486,16 +486,20 @@ QString TSeznamCiselniku::poradi() const {
   return m_trideni == TrideniKod ? k + QStringLiteral(", datz") : m_popis.sloupecNazev + QStringLiteral(", ") + k + QStringLiteral(", datz");
 }
 
+DotazSeznamu TSeznamCiselniku::dotazSeznamu(const Podminky &p) const {
+  return sestavDotazSeznamu(m_popis.tabulka, p, poradi());
+}
+
 void TSeznamCiselniku::Obnov(const QVariant &klic) {
   Podminky p;
   podminky(p);
-  bool vyber = false;
+  bool vyber = omezeno();
   for (const Podminka &c : std::as_const(p))
     vyber = vyber || !c.sql.isEmpty();
   RadkySeznamu &r = m_model->radky();
   try {
     if (ADO_Spojeni.jePripojeno())
-      nactiSeznam(db(), sestavDotazSeznamu(m_popis.tabulka, p, poradi()), r);
+      nactiSeznam(db(), dotazSeznamu(p), r);
     else
       r.vyprazdni();
   } catch (const EHX_Databaze &e) {

@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
@@ -79,6 +80,7 @@ protected:
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::ceny::RegistrujOkna();
     hx::ciselniky::RegistrujOknaImportu();
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
