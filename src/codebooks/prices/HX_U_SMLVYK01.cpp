@@ -76,7 +76,8 @@ void naplnPevny(THX_F_Ciselnik &c, std::initializer_list<std::pair<const char *,
 
 // --- the list --------------------------------------------------------------------------------------
 
-THX_F_SMLVYK01::THX_F_SMLVYK01(QWidget *parent) : TSeznamCiselniku(popisSmluvnichVykonu(), parent) {
+THX_F_SMLVYK01::THX_F_SMLVYK01(QWidget *parent) : TSeznamSmluv(popisSmluvnichVykonu(),
+      QStringLiteral("Opravdu si přejete zrušit vybraný smluvní zdravotní výkon?"), parent) {
   sestav();
   HX_F_SMLVYK01_Filtr = new THX_F_SMLVYK_Filtr;
   HX_F_SMLVYK01_Filtr->NactiParametry(Popis().nazev);
@@ -121,12 +122,6 @@ bool THX_F_SMLVYK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     Rec_CisSmluvniVykony = rec;
   klic = rec.id;
   return ok;
-}
-
-bool THX_F_SMLVYK01::potvrdZruseni(const QSqlRecord &) {
-  return hx::session::Zprava(this, QMessageBox::Warning, Popis().titulekZruseni,
-                             QStringLiteral("Opravdu si přejete zrušit vybraný smluvní zdravotní výkon?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool THX_F_SMLVYK01::otevriNastaveniVyberu() {

@@ -4,7 +4,7 @@
 
 #include "codebooks/practice/detail_ciselniku.h"
 #include "codebooks/practice/nastaveni_vyberu.h"
-#include "codebooks/practice/seznam_ciselniku.h"
+#include "codebooks/prices/ovladace_cen.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/records_contract.h"
 #include "ui/filtry/HX_F_SMLVYK_Filtr.h"
@@ -18,7 +18,7 @@ class TVkDateEdit;
 class TVkEdit;
 class TVkMaskEdit;
 
-class THX_F_SMLVYK01 : public hx::ciselniky::TSeznamCiselniku {
+class THX_F_SMLVYK01 : public hx::ceny::TSeznamSmluv {
   Q_OBJECT
 public:
   explicit THX_F_SMLVYK01(QWidget *parent = nullptr);
@@ -32,7 +32,6 @@ protected:
   QString poradi() const override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;
-  bool potvrdZruseni(const QSqlRecord &radek) override;
   bool otevriNastaveniVyberu() override;
 };
 

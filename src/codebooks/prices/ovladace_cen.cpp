@@ -3,14 +3,37 @@
 
 #include "codebooks/prices/sluzby_cen.h"
 #include "ui/infra/VkComboEdit.h"
+#include "ui/session/okna_spravy.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace hx::ceny {
+
+bool TSeznamSmluv::potvrdZruseni(const QSqlRecord &) {
+  return hx::session::Zprava(this, QMessageBox::Warning, Popis().titulekZruseni, m_otazkaZruseni,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TSeznamSmluv::hledejKodNeboNazev(QLineEdit *pole, const QString &sloupecKodu) {
+  const QString text = pole->text();
+  const bool cislice = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+  if (cislice) {
+    TypFiltr = TypFiltrKod;
+    FiltrKod = text;
+    obnovADopln(pole, sloupecKodu);
+    return;
+  }
+  TypFiltr = TypFiltrNazev;
+  FiltrNazev = text;
+  Obnov(QVariant());
+}
 
 hx::ciselniky::TSloupecSeznamu sloupecCisla(const QString &pole, const QString &titulek, int sirka, int desetin,
                                            bool skryty) {

@@ -1,5 +1,6 @@
-// What the windows of the price and contract codebooks build alike: number columns of the lists, number
-// fields of the details, the groups of range texts in the selection settings.
+// What the windows of the price and contract codebooks build alike: the lists' deletion question and quick
+// search, number columns of the lists, number fields of the details, the groups of range texts in the
+// selection settings.
 #pragma once
 
 #include "codebooks/practice/seznam_ciselniku.h"
@@ -13,6 +14,22 @@ class QWidget;
 class TVkComboEdit;
 
 namespace hx::ceny {
+
+/// A list of the contract codebooks: the deletion asks one question without the row's code, and the quick
+/// search of a list that completes only codes.
+class TSeznamSmluv : public hx::ciselniky::TSeznamCiselniku {
+  Q_OBJECT
+protected:
+  TSeznamSmluv(hx::ciselniky::TPopisSeznamu popis, QString otazkaZruseni, QWidget *parent)
+      : TSeznamCiselniku(std::move(popis), parent), m_otazkaZruseni(std::move(otazkaZruseni)) {}
+  bool potvrdZruseni(const QSqlRecord &radek) override;
+  /// Digits search the code and complete it from the first row's `sloupecKodu`; any other text searches
+  /// the name without completing it.
+  void hledejKodNeboNazev(QLineEdit *pole, const QString &sloupecKodu);
+
+private:
+  QString m_otazkaZruseni;
+};
 
 /// A list column of a number with the decimals, in thousands (",#0.00").
 hx::ciselniky::TSloupecSeznamu sloupecCisla(const QString &pole, const QString &titulek, int sirka, int desetin,
