@@ -2,6 +2,7 @@
 #include "codebooks/prices/okna_cen.h"
 
 #include "codebooks/prices/HX_U_OFR01.h"
+#include "codebooks/prices/HX_U_PRO01.h"
 #include "codebooks/prices/HX_U_SAZDOP01.h"
 #include "codebooks/prices/HX_U_SML01.h"
 #include "codebooks/prices/HX_U_SMLVYK01.h"
@@ -25,6 +26,10 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_OFR01(), hx::ciselniky::vstupSeznamu(HX_F_OFR01, &Vytvor_HX_F_OFR01));
   k.zapis(Zapis_HX_F_OFR02());
   k.zapis(Zapis_HX_F_OFR03());
+  k.zapis(Zapis_HX_F_PRO01(), hx::ciselniky::vstupSeznamu(HX_F_PRO01, &Vytvor_HX_F_PRO01));
+  k.zapis(Zapis_HX_F_PRO02());
+  k.zapis(Zapis_HX_F_PRO03());
+  k.zapis(Zapis_HX_F_PRO04());
 }
 
 } // namespace hx::ceny
