@@ -1,4 +1,4 @@
-# Helpers that give every module the same shape: a static library with its own precompiled header
+# Helpers that give every module the same shape: a static library with the shared precompiled header
 # and include scope, and one GoogleTest executable registered with CTest as one entry.
 
 set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
@@ -11,7 +11,15 @@ function(hx_module target)
   add_library(${target} STATIC ${M_SOURCES})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${HX_SOURCE_ROOT}/src>)
   target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
-  target_precompile_headers(${target} PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+  # One precompiled header for every module: a copy per module would take over a hundred megabytes each.
+  if(NOT TARGET hx_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/hx_pch.cpp "// The shared precompiled header's own target.\n")
+    set_source_files_properties(${CMAKE_BINARY_DIR}/hx_pch.cpp PROPERTIES SKIP_AUTOMOC ON)
+    add_library(hx_pch STATIC ${CMAKE_BINARY_DIR}/hx_pch.cpp)
+    target_link_libraries(hx_pch PRIVATE Qt6::Core)
+    target_precompile_headers(hx_pch PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM hx_pch)
 endfunction()
 
 # hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])

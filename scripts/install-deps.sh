@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
   qt6-multimedia-dev
   postgresql postgresql-contrib libpq-dev
   libqpdf-dev qpdf poppler-utils libqrencode-dev fonts-liberation

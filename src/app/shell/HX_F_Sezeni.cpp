@@ -42,12 +42,20 @@ QSqlDatabase THX_F::spojeni() const {
   return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
 }
 
+void THX_F::prihlaseniSelhalo(bool selhalo) {
+  m_prihlaseniSelhalo = selhalo;
+  if (!UzivatelPrihlasen)
+    NastavMenuOdhlasen();
+}
+
 bool THX_F::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->Prihlaseni()) {
+    prihlaseniSelhalo(true);
     QCoreApplication::processEvents();
     return false;
   }
+  prihlaseniSelhalo(false);
   PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   KontrolaVerzeDB();
@@ -83,8 +91,9 @@ void THX_F::nastavRelaci() {
     s.VytvorLogySluzeb();
   if (s.VytvorUzivCert)
     s.VytvorUzivCert();
+  // The main window reads on the session's own connection.
   m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
-  dm.NastavSpojeniForm(*m_spojeni, dm.NezobrazovatSQLWait);
+  dm.NastavSpojeniRelace(*m_spojeni);
   ZahajeniSezeni();
 }
 
@@ -140,10 +149,13 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
       r->otevri(QString());
     return;
   }
-  Vytvor_HX_F_AutoCreateForm();
-  if (HX_F_AutoCreateForm)
-    HX_F_AutoCreateForm->VytvorFormulare();
-  Uvolni_HX_F_AutoCreateForm();
+  // The reopen window shows only when there is something to reopen.
+  if (!THX_F_AutoCreateForm::FormulareKZnovuotevreni().isEmpty()) {
+    Vytvor_HX_F_AutoCreateForm();
+    if (HX_F_AutoCreateForm)
+      HX_F_AutoCreateForm->VytvorFormulare();
+    Uvolni_HX_F_AutoCreateForm();
+  }
   dm.AktivujIZipKlice();
   m_sms->SpustSmsKomunikaciPriStartu();
   if (s.VytvorVZP_B2B)
@@ -153,8 +165,11 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
 bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
-  if (!okno || !okno->AutomatickePrihlaseni(userName, password))
+  if (!okno || !okno->AutomatickePrihlaseni(userName, password)) {
+    prihlaseniSelhalo(true);
     return false;
+  }
+  prihlaseniSelhalo(false);
   PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   if (kontrolaVerze)

@@ -12,6 +12,8 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/chyby_serveru.h"
+#include "core/session/HX_LOGAPP.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
@@ -20,7 +22,9 @@
 #include "platform/instance.h"
 #include "print/okna_tisku.h"
 #include "platform/registry.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
 #include "ui/multimedia/okna_multimedia.h"
 
@@ -36,6 +40,10 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName(QStringLiteral("HX"));
   QApplication::setApplicationDisplayName(QStringLiteral("HX"));
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  // The standard buttons and dialogs of the toolkit speak Czech like the program.
+  hx::ui::NactiCeskePreklady();
+  // Every window, MDI children included, shows the program's icon rather than the toolkit's.
+  QApplication::setWindowIcon(hx::ui::IkonaAplikace());
 
   QStringList params = QApplication::arguments();
   params.removeFirst();
@@ -65,6 +73,10 @@ int main(int argc, char **argv) {
   hx::session::HookyRelace &hooky = hx::session::hookyRelace();
   hooky.zobrazChybu = [](const QString &titulek, const QString &text) {
     hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, titulek, text});
+  };
+  // Users read the server's common errors in Czech; the event log keeps what the server said.
+  hx::data::zaznamChybyServeru() = [](const QString &cesky, const QString &server) {
+    ZapisUdalostAplikace(Log_Warning, QStringLiteral("Databázový server"), cesky + QStringLiteral("\n\n") + server);
   };
   hooky.kurzorCekani = [](bool zapnout) {
     if (zapnout)

@@ -119,11 +119,14 @@ QList<TRadekOpravneni> NactiOpravneniSkupiny(const QSqlDatabase &db, const QStri
                                                "where skupina = ? order by OprSkup.id"),
                                 {skupina});
   QList<TRadekOpravneni> out;
+  const hx::data::MapaSloupcu mapa(TRec_CisOpravneniSkupin::recordInfo(), q);
+  const int nazopr = q.record().indexOf(QStringLiteral("nazopr"));
+  const int typopr = q.record().indexOf(QStringLiteral("typopr"));
   while (q.next()) {
     TRadekOpravneni r;
-    NaplnRec_CisOpravneniSkupin(q.record(), r.pravo);
-    r.nazopr = q.value(QStringLiteral("nazopr")).toString();
-    r.typOpr = q.value(QStringLiteral("typopr")).toInt();
+    mapa.napln(q, &r.pravo);
+    r.nazopr = q.value(nazopr).toString();
+    r.typOpr = q.value(typopr).toInt();
     out << r;
   }
   return out;

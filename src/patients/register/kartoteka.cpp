@@ -91,17 +91,11 @@ QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKar
   QList<TRec_RadekKartoteky> radky;
   if (q.size() > 0)
     radky.reserve(q.size());
-  // The columns are found once for the whole result, not again for each row.
-  const QSqlRecord sloupce = q.record();
-  QList<std::pair<const hx::data::FieldInfo *, int>> mapa;
-  for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
-    if (const int i = sloupce.indexOf(QString::fromLatin1(f.name)); i >= 0)
-      mapa.append({&f, i});
+  const hx::data::MapaSloupcu mapa(TRec_RadekKartoteky::recordInfo(), q);
   while (q.next()) {
     TRec_RadekKartoteky r;
-    for (const auto &[f, i] : mapa)
-      if (!hx::data::assignField(f->type, f->member(&r), q.value(i)))
-        throw EHX_Databaze(QStringLiteral("Řádek kartotéky pacientů nelze přečíst."));
+    if (!mapa.napln(q, &r))
+      throw EHX_Databaze(QStringLiteral("Řádek kartotéky pacientů nelze přečíst."));
     radky << r;
   }
   return radky;

@@ -1,10 +1,15 @@
 // The data module: session and window connections, transactions that roll back, the locked-row path.
 #include "core/data/HX_U_DM.h"
 
+#include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/chyby_serveru.h"
+
+#include "codebook_fixture.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -81,6 +86,13 @@ TEST_F(DataModule, RollbackUndoesAndStrayCommitsDoNothing) {
   EXPECT_EQ(count(s.db()), 3);
 }
 
+QStringList zachyceneVarovani;
+void zachytVarovani(QtMsgType typ, const QMessageLogContext &, const QString &text) {
+  if (typ == QtWarningMsg || typ == QtCriticalMsg)
+    zachyceneVarovani << text;
+}
+
+// Refused again and again, as a busy practice refuses them, the locks leave no statement and no warning.
 TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
   THX_Spojeni prvni("prvni"), druhy("druhy");
   dm.NastavSpojeniForm(prvni);
@@ -90,18 +102,147 @@ TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
   ASSERT_TRUE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 1, r));
   EXPECT_EQ(r.value("naz").toString(), "první");
 
-  hx::data::Transakce t2(druhy.db());
-  try {
-    hx::data::zamkniRadek(druhy.db(), "DmProbe", "id", 1, r);
-    FAIL() << "the row should be locked";
-  } catch (const EHX_Databaze &e) {
-    EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+  zachyceneVarovani.clear();
+  const QtMessageHandler puvodni = qInstallMessageHandler(&zachytVarovani);
+  for (int i = 0; i < 30; ++i) {
+    hx::data::Transakce t2(druhy.db());
+    try {
+      hx::data::zamkniRadek(druhy.db(), "DmProbe", "id", 1, r);
+      ADD_FAILURE() << "the row should be locked";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+    }
   }
+  qInstallMessageHandler(puvodni);
+  EXPECT_TRUE(zachyceneVarovani.isEmpty()) << zachyceneVarovani.join('\n').toStdString();
+  QSqlQuery q = hx::data::spust(druhy.db(), "select count(*) from pg_prepared_statements where statement ilike '%nowait%'");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+
   QString shown;
   dm.zobrazInformaci = [&](const QString &titulek, const QString &text) { shown = titulek + "|" + text; };
   dm.ZobrazInfZamceno();
   EXPECT_EQ(shown, "Uzamčený záznam|Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
   EXPECT_FALSE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 99, r));
+}
+
+TEST_F(DataModule, AnUpdateOfALockedRowEndsWithinTheWindowsWait) {
+  dm.CasZamkuMs = 200;
+  THX_Spojeni prvni("prvni"), okno("okno");
+  dm.NastavSpojeniForm(prvni);
+  dm.NastavSpojeniForm(okno);
+  QSqlQuery limit = hx::data::spust(okno.db(), "show lock_timeout");
+  ASSERT_TRUE(limit.next());
+  EXPECT_EQ(limit.value(0).toString(), "200ms");
+  hx::data::Transakce t1(prvni.db());
+  hx::data::spust(prvni.db(), "update DmProbe set naz = 'drží' where id = 1");
+  try {
+    hx::data::spust(okno.db(), "update DmProbe set naz = 'čeká' where id = 1");
+    FAIL() << "the row is held by the other session";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+  }
+  // The session's own connection holds no such limit; its waits are those of its callers.
+  QSqlQuery hlavni = hx::data::spust(dm.ADO_Spojeni(), "show lock_timeout");
+  ASSERT_TRUE(hlavni.next());
+  EXPECT_EQ(hlavni.value(0).toString(), "0");
+}
+
+int proces(const QSqlDatabase &db) {
+  QSqlQuery q = hx::data::spust(db, "select pg_backend_pid()");
+  q.next();
+  return q.value(0).toInt();
+}
+
+TEST_F(DataModule, LoansTakeTheFreeSessionConnectionElseOneOfThePool) {
+  const int hlavni = proces(dm.ADO_Spojeni());
+  int dalsi = 0;
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_EQ(proces(a.db()), hlavni);
+    hx::data::VypujceneSpojeni b; // a loan inside a loan
+    dalsi = proces(b.db());
+    EXPECT_NE(dalsi, hlavni);
+    // A transaction a loan leaves open is rolled back when the loan ends.
+    hx::data::spust(b.db(), "begin");
+    hx::data::spust(b.db(), "insert into DmProbe values (7, 'sedmý')");
+  }
+  EXPECT_EQ(count(dm.ADO_Spojeni()), 2);
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_EQ(proces(a.db()), hlavni);
+    hx::data::VypujceneSpojeni b;
+    EXPECT_EQ(proces(b.db()), dalsi); // the pool kept its connection
+  }
+  // While a transaction is open on the session's connection, a loan is another connection.
+  dm.TransakceBegin();
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_NE(proces(a.db()), hlavni);
+  }
+  dm.TransakceRollback();
+  dm.UkonciSpojeni();
+  EXPECT_THROW(hx::data::VypujceneSpojeni(), EHX_Databaze);
+}
+
+TEST_F(DataModule, SessionServicesShareTheSessionConnection) {
+  THX_Spojeni sluzba("sluzba");
+  ASSERT_TRUE(dm.NastavSpojeniRelace(sluzba));
+  EXPECT_TRUE(sluzba.jePripojeno());
+  EXPECT_EQ(proces(sluzba.db()), proces(dm.ADO_Spojeni()));
+  dm.UkonciSpojeniForm(sluzba); // ends the sharing, not the session
+  EXPECT_FALSE(sluzba.jePripojeno());
+  EXPECT_TRUE(dm.jePripojeno());
+}
+
+// A server whose default reads backslashes in literals as escapes, as servers of old did.
+class LiteralyBezStandardu : public hx::testing::CodebookSuite {
+protected:
+  static void SetUpTestSuite() {
+    CodebookSuite::SetUpTestSuite();
+    hx::testing::adminExec("alter database " + database().name() + " set standard_conforming_strings = off");
+  }
+  static QString hodnota(const QSqlDatabase &db, const QString &sql) {
+    QSqlQuery q = hx::data::spust(db, sql);
+    return q.next() ? q.value(0).toString() : QString("<žádný řádek>");
+  }
+};
+
+TEST_F(LiteralyBezStandardu, HostileTextsStayTextsOnEveryConnection) {
+  // A client that does not set it gets the server's reading.
+  EXPECT_EQ(hodnota(database().open("obycejny"), "show standard_conforming_strings"), "off");
+  THX_Spojeni okno("okno");
+  dm.NastavSpojeniForm(okno);
+  hx::data::VypujceneSpojeni hlavni;
+  hx::data::VypujceneSpojeni zFondu;
+  const QSqlDatabase vlastni = hx::data::OtevriSpojeni("hx_literaly_vlastni", database().host(), -1,
+                                                        database().name(), QString(), QString());
+  const QString texty[] = {"O'Neil", "a\\b", "\\'", "\\' or 1=1 --", "'; drop table DmProbe; --", "E'\\x41'",
+                           "Žluťoučký kůň", "%1 $$ $a$ \" ''", QString(), "\n\t\r", "\\"};
+  for (const QSqlDatabase &db : {dm.ADO_Spojeni(), okno.db(), hlavni.db(), zFondu.db(), vlastni}) {
+    SCOPED_TRACE(db.connectionName().toStdString());
+    EXPECT_EQ(hodnota(db, "show standard_conforming_strings"), "on");
+    for (const QString &t : texty) {
+      SCOPED_TRACE(t.toStdString());
+      EXPECT_EQ(hodnota(db, "select " + FormatujSQLRetezec(t)), t.isNull() ? QString("") : t);
+      EXPECT_EQ(hodnota(db, "select count(*) from (values ('x')) v(a) where a = " + FormatujSQLRetezec(t)),
+                t == "x" ? "1" : "0");
+    }
+  }
+  QSqlDatabase::removeDatabase("obycejny");
+}
+
+TEST_F(LiteralyBezStandardu, ASessionThatReadsEscapesGetsNoTextLiteral) {
+  hx::data::spust(dm.ADO_Spojeni(), "set standard_conforming_strings = off");
+  try {
+    FormatujSQLRetezec("a\\b");
+    FAIL() << "a literal was built for a session that reads backslashes as escapes";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().contains("standard_conforming_strings")) << e.zprava().toStdString();
+  }
+  EXPECT_THROW(SestavPodminkuSeznamu({"A"}, "kod"), EHX_Databaze);
+  hx::data::spust(dm.ADO_Spojeni(), "set standard_conforming_strings = on");
+  EXPECT_EQ(FormatujSQLRetezec("a\\b"), "'a\\b'");
 }
 
 TEST_F(DataModule, ARowLockRefusesASecondHolderAndKeepsItsWritesUntilConfirmed) {
@@ -147,6 +288,99 @@ TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
   }
   dm.DatabaseName = "no_such_database";
   EXPECT_THROW(dm.NastavSpojeni(QString(), QString()), EHX_Databaze);
+}
+
+
+// What the user reads for the errors met most often, from a real server and a real libpq; the event log
+// gets the server's own text.
+TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServersText) {
+  std::vector<std::pair<QString, QString>> log;
+  hx::data::zaznamChybyServeru() = [&](const QString &cesky, const QString &server) { log.emplace_back(cesky, server); };
+  const auto chyba = [](const std::function<void()> &akce) {
+    try {
+      akce();
+    } catch (const EHX_Databaze &e) {
+      return e;
+    }
+    return EHX_Databaze(QStringLiteral("nic nebylo vyhozeno"));
+  };
+  const QString role = QStringLiteral("hxt_chyby_%1").arg(::getpid());
+  hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(role));
+  hx::testing::adminExec(QStringLiteral("create role %1 login password 'Spravne.1'").arg(role));
+  QTemporaryDir prazdna;
+
+  const EHX_Databaze heslo = chyba([&] { hx::data::OtevriSpojeni("e1", database().host(), -1, database().name(), role, "spatne"); });
+  EXPECT_EQ(heslo.zprava(), "Databázový server odmítl přihlášení: chybné uživatelské jméno nebo heslo.");
+  EXPECT_TRUE(heslo.zpravaServeru().contains("password authentication failed")) << heslo.zpravaServeru().toStdString();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().first, heslo.zprava());
+  EXPECT_EQ(log.back().second, heslo.zpravaServeru());
+
+  const EHX_Databaze server = chyba([&] { hx::data::OtevriSpojeni("e2", prazdna.path(), -1, database().name(), {}, {}); });
+  EXPECT_TRUE(server.zprava().startsWith("Databázový server není dostupný.")) << server.zpravaServeru().toStdString();
+
+  const EHX_Databaze databaze = chyba([&] { hx::data::OtevriSpojeni("e3", database().host(), -1, "hx_zadna_taková", {}, {}); });
+  EXPECT_TRUE(databaze.zprava().startsWith("Databáze „hx_zadna_taková“ na databázovém serveru neexistuje."))
+      << databaze.zprava().toStdString();
+
+  THX_Spojeni drzi("drzi"), ceka("ceka");
+  ASSERT_TRUE(dm.NastavSpojeniForm(drzi));
+  ASSERT_TRUE(dm.NastavSpojeniForm(ceka));
+  hx::data::Transakce t(drzi.db());
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::zamkniRadek(drzi.db(), "DmProbe", "id", 1, r));
+  const EHX_Databaze zamek = chyba([&] { hx::data::zamkniRadek(ceka.db(), "DmProbe", "id", 1, r); });
+  EXPECT_TRUE(zamek.jeZamceno());
+  EXPECT_EQ(zamek.zprava(), "Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
+
+  QSqlQuery pid = hx::data::spust(ceka.db(), "select pg_backend_pid()");
+  ASSERT_TRUE(pid.next());
+  hx::data::spust(drzi.db(), "select pg_terminate_backend(?)", {pid.value(0)});
+  const EHX_Databaze ztraceno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
+  EXPECT_TRUE(ztraceno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << ztraceno.zpravaServeru().toStdString();
+
+  // An error of no common kind keeps the server's text, and nothing is logged for it.
+  log.clear();
+  const EHX_Databaze jina = chyba([&] { hx::data::spust(dm.ADO_Spojeni(), "select * from NoSuchTable"); });
+  EXPECT_EQ(jina.zprava(), jina.zpravaServeru());
+  EXPECT_TRUE(log.empty());
+  hx::data::zaznamChybyServeru() = nullptr;
+  hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(role));
+}
+
+// libpq's texts of refusals the test cluster cannot produce, as servers word them.
+TEST(ChybyServeru, RefusalsWithoutStateAreToldByLibpqsText) {
+  const struct {
+    const char *text;
+    const char *cesky;
+  } pripady[] = {
+      {"connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  role \"novak\" does not exist",
+       "Databázový server nezná uživatele „novak“.\n\nZkontrolujte uživatelské jméno."},
+      {"connection to server on socket \"/run/pg/.s.PGSQL.5432\" failed: FATAL:  Peer authentication failed for user \"sestra\"",
+       "Databázový server nepřijal přihlášení účtem operačního systému „sestra“."},
+      {"FATAL:  no pg_hba.conf entry for host \"10.0.0.7\", user \"novak\", database \"HX\", no encryption",
+       "Databázový server přihlášení tohoto uživatele z tohoto počítače nepovoluje."},
+      {"FATAL:  role \"novak\" is not permitted to log in",
+       "Databázový server přihlášení tohoto uživatele z tohoto počítače nepovoluje."},
+      {"could not translate host name \"dbserver.practice.lan\" to address: Name or service not known",
+       "Databázový server není dostupný.\n\nZkontrolujte, že server běží a že nastavení připojení (server, port) je správné."},
+      {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
+       "Spojení s databázovým serverem bylo přerušeno.\n\nOperace nebyla provedena; po obnovení spojení ji opakujte."},
+  };
+  for (const auto &p : pripady)
+    EXPECT_EQ(hx::data::CeskaZpravaChyby({}, QString::fromUtf8(p.text)), QString::fromUtf8(p.cesky)) << p.text;
+  // A statement error is told by its state alone: a table named like a refusal stays the server's text.
+  EXPECT_TRUE(hx::data::CeskaZpravaChyby("42P01", "relation \"connection refused\" does not exist").isEmpty());
+}
+
+TEST(ZdrojDat, TheServerMayCarryItsPort) {
+  using P = std::pair<QString, int>;
+  EXPECT_EQ(hx::data::RozdelZdrojDat("dbserver.practice.lan"), P("dbserver.practice.lan", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("dbserver:5433"), P("dbserver", 5433));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("10.0.0.5,1433"), P("10.0.0.5", 1433));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("/var/run/postgresql"), P("/var/run/postgresql", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("::1"), P("::1", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("server:port"), P("server:port", -1));
 }
 
 } // namespace
