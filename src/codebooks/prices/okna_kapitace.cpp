@@ -122,6 +122,7 @@ TDialogSkupinyKapitace::TDialogSkupinyKapitace(const QString &nazev, const QStri
   tlacitkaDialogu(this, f, hintZavrit, Act_Ulozit, Act_Zavrit, B_Ulozit, B_Zavrit);
   connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
+  adjustSize();
 }
 
 TDialogSkupinyKapitace::~TDialogSkupinyKapitace() = default;
@@ -194,6 +195,7 @@ void TDialogPolozkyKapitace::rozvrzeni(QWidget *obsah) {
   tlacitkaDialogu(this, l, property("hintZavrit").toString(), Act_Ulozit, Act_Zavrit, B_Ulozit, B_Zavrit);
   connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
+  adjustSize();
 }
 
 bool TDialogPolozkyKapitace::spust(const QString &pripona) {
@@ -328,7 +330,13 @@ void TSeznamKapitace::vytvor(const QList<TSloupec> &sloupce) {
   for (int i = 0; i < sloupce.size(); ++i)
     hlavicka(MD_Polozky, i, sloupce[i].pole, sloupce[i].titulek);
   G_Polozky->setModel(MD_Polozky);
-  G_Polozky->setMinimumWidth(300);
+  int sirka = 0;
+  for (int i = 0; i < sloupce.size(); ++i) {
+    G_Polozky->setColumnWidth(i, 80);
+    sirka += 80;
+  }
+  G_Polozky->setMinimumWidth(sirka + 40);
+  resize(720, 560);
 
   connect(CB_Registratori, &QComboBox::activated, this, [this](int) { zmenaRegistratora(); });
   connect(G_Skupiny->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
