@@ -270,6 +270,62 @@ TEST_F(Cenik, TheItemDialogFillsAProcedureAndKeepsItsEntriesWhenTheSaveFails) {
   EXPECT_EQ(pocet("select count(*) from Cenik where kod = '01021' and kodVar = 'B' and trvani = 40"), 1);
 }
 
+TEST_F(Cenik, TheItemDialogEditsItsListsInPlaceAndKeepsEverythingWhenTheDatabaseRefusesTheSave) {
+  sql(QStringLiteral("insert into CenikVyr (id, cenId, kodLab, cena) values (gen_random_uuid(), '%1', 'LAB1', 650)").arg(kA));
+  // A database that refuses any new laboratory price: the save fails after the item row is written.
+  sql("create or replace function odmitni() returns trigger language plpgsql as $$ begin raise exception 'disk je plný'; end $$");
+  sql("create trigger odmitni before insert on CenikVyr for each row execute function odmitni()");
+  THX_F_CEN01 *s = otevri();
+  ASSERT_NE(s, nullptr);
+  s->Obnov(QUuid::fromString(QString::fromLatin1(kA)));
+  poOtevreni<THX_F_CEN03>(HX_F_CEN03, [this](THX_F_CEN03 *d) {
+    ASSERT_EQ(d->MD_Vyr.size(), 1);
+    EXPECT_EQ(d->MD_Vyr[0].nazLab, "Dentlab");
+    odpovedi = {QMessageBox::Yes};
+    d->Act_Vyr_Zrus->trigger();
+    EXPECT_TRUE(d->MD_Vyr.isEmpty()) << "gone from the list only";
+    d->Act_Vyr_Novy->trigger();
+    d->E_KodLab->setText("LAB1");
+    d->Act_Vyr_Uloz->trigger();
+    EXPECT_EQ(texty("Chyba zadaných údajů"), QStringList({"Cena výrobku musí být vyplněna!"}));
+    d->E_CenaLab->setValue(700);
+    d->Act_Vyr_Uloz->trigger();
+    ASSERT_EQ(d->MD_Vyr.size(), 1);
+    d->E_Naz->setText("Konzultace rozšířená");
+    d->Act_Uloz->trigger();
+    EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+    ASSERT_EQ(texty("Uložení ceníkové položky").size(), 1);
+    EXPECT_TRUE(texty("Uložení ceníkové položky")[0].contains("disk je plný"));
+    EXPECT_EQ(d->E_Naz->text(), "Konzultace rozšířená");
+    EXPECT_EQ(d->MD_Vyr.value(0).cena.toDouble(), 700);
+    EXPECT_EQ(hodnota(QStringLiteral("select naz from Cenik where id = '%1'").arg(kA)).toString(), "Konzultace")
+        << "the item row rolled back with the rest";
+    EXPECT_EQ(pocet("select count(*) from CenikVyr where cena = 650"), 1);
+    sql("drop trigger odmitni on CenikVyr; drop function odmitni()");
+    d->Act_Uloz->trigger();
+  });
+  s->Act_Oprava->trigger();
+  EXPECT_EQ(hodnota(QStringLiteral("select naz from Cenik where id = '%1'").arg(kA)).toString(), "Konzultace rozšířená");
+  EXPECT_EQ(pocet("select count(*) from CenikVyr where cena = 700"), 1);
+  EXPECT_EQ(pocet("select count(*) from CenikVyr"), 1);
+}
+
+TEST_F(Cenik, PriceGroupsNeedANameThatNeedNotBeUnique) {
+  THX_F_CEN01 *s = otevri();
+  ASSERT_NE(s, nullptr);
+  s->Act_Cenik_CenikoveSkupiny->trigger();
+  THX_F_CENSKUP01 *g = HX_F_CENSKUP01;
+  ASSERT_NE(g, nullptr);
+  poOtevreni<THX_F_CENSKUP03>(HX_F_CENSKUP03, [this](THX_F_CENSKUP03 *d) {
+    d->B_Ulozit->click();
+    EXPECT_EQ(texty("Chyba zadaných údajů"), QStringList({"Název ceníkové skupiny musí být vyplněn!"}));
+    d->E_Nazev->setText("Alfa");
+    d->B_Ulozit->click();
+  });
+  g->Act_Novy->trigger();
+  EXPECT_EQ(pocet("select count(*) from CenikoveSkupiny where nazev = 'Alfa'"), 2);
+}
+
 TEST_F(Cenik, ThePrintoutListsTheItemsValidOnItsDay) {
   sql("insert into Cenik (id, kod, datz, datu, naz, kodMeny) values "
       "(gen_random_uuid(), '090', '2010-01-01', '2019-12-31', 'Stará', 'CZK')");
