@@ -9,6 +9,7 @@
 #include "print/HX_U_FastRep04.h"
 #include "print/HX_U_REP01.h"
 #include "print/HX_U_REP81.h"
+#include "print/HX_U_REP96.h"
 #include "print/HX_U_SABLONY01.h"
 #include "print/katalog_sablon.h"
 #include "ui/katalog/katalog_oken.h"
@@ -30,6 +31,8 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_REP91());
   k.zapis(Zapis_HX_F_REP93());
   k.zapis(Zapis_HX_F_REP95());
+  k.zapis(Zapis_HX_F_REP96());
+  hx::session::vstupyOken().tiskCeniku = [] { hx::tisk::TiskCeniku(); };
   k.zapis(Zapis_HX_F_REP101());
   k.zapis(Zapis_HX_F_REP103());
   k.zapis(Zapis_HX_F_REP105());

@@ -277,20 +277,3 @@ QString TextUrceniCeny(qint32 trvani, Currency cena) {
 }
 
 } // namespace hx::ceny
-
-namespace hx::ceny {
-
-QList<QSqlRecord> PolozkyCenikuKeDni(const QSqlDatabase &db, TDateTime den, qint32 trideni) {
-  QSqlQuery q = hx::data::spust(
-      db,
-      QStringLiteral("select Cenik.*, CisMeny.symbol as symbolMeny from Cenik as Cenik left join CisMeny as CisMeny "
-                     "on Cenik.kodMeny = CisMeny.kodMeny where Cenik.datz <= ? and Cenik.datu >= ? order by %1")
-          .arg(trideni == 1 ? QStringLiteral("Cenik.naz, Cenik.kod") : QStringLiteral("Cenik.kod, Cenik.kodVar")),
-      {hx::data::zacatekDneSql(den.datePart()), hx::data::zacatekDneSql(den.datePart())});
-  QList<QSqlRecord> out;
-  while (q.next())
-    out << q.record();
-  return out;
-}
-
-} // namespace hx::ceny

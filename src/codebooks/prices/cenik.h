@@ -85,10 +85,6 @@ struct TKodPojistovny {
 /// types and lengths.
 TKodPojistovny NajdiKodPojistovny(const QString &typ, const QString &kod, TDateTime den);
 
-/// The rows of the price-list printout: every item valid on the day with its currency symbol (`symbolMeny`),
-/// by code (`trideni` 0) or by name (1); the list window's search, groups and validity take no part.
-QList<QSqlRecord> PolozkyCenikuKeDni(const QSqlDatabase &db, TDateTime den, qint32 trideni);
-
 /// The note on what sets the item's price.
 QString TextUrceniCeny(qint32 trvani, Currency cena);
 

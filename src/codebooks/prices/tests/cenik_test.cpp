@@ -1,6 +1,6 @@
 // The price list: an item's checks (a code meets every type, a variant only its own, an interval wholly
 // around another overlaps it), its save with laboratory prices and materials, the side panel that selects
-// items by their groups, the assignment to groups, deletions with their dependent rows, and the printout's rows.
+// items by their groups, the assignment to groups, and deletions with their dependent rows.
 #include "codebooks/prices/HX_U_CEN01.h"
 #include "codebooks/prices/HX_U_CEN03.h"
 #include "codebooks/prices/HX_U_CEN04.h"
@@ -324,20 +324,6 @@ TEST_F(Cenik, PriceGroupsNeedANameThatNeedNotBeUnique) {
   });
   g->Act_Novy->trigger();
   EXPECT_EQ(pocet("select count(*) from CenikoveSkupiny where nazev = 'Alfa'"), 2);
-}
-
-TEST_F(Cenik, ThePrintoutListsTheItemsValidOnItsDay) {
-  sql("insert into Cenik (id, kod, datz, datu, naz, kodMeny) values "
-      "(gen_random_uuid(), '090', '2010-01-01', '2019-12-31', 'Stará', 'CZK')");
-  const auto kody = [](const QList<QSqlRecord> &r) {
-    QStringList out;
-    for (const QSqlRecord &x : r)
-      out << x.value("kod").toString() + ":" + x.value("symbolMeny").toString();
-    return out;
-  };
-  EXPECT_EQ(kody(PolozkyCenikuKeDni(db(), den(1, 6, 2015), 0)), QStringList({"090:Kč"}));
-  const QStringList dnes = kody(PolozkyCenikuKeDni(db(), TDateTime::today(), 1));
-  EXPECT_EQ(dnes, QStringList({"100:Kč", "300:", "01021:Kč"})) << "by name";
 }
 
 } // namespace
