@@ -142,7 +142,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
     ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };
     ui.nastavButtonDeleteItem = [this](QAction *a) { pujcTlacitko(B_DeleteItem, a); };
     ui.nastavButtonNastaveniFiltru = [this](QAction *a) { pujcTlacitko(B_NastaveniFiltru, a); };
+    ui.nastavButtonNastaveniStranek = [this](QAction *a) { pujcTlacitko(B_NastaveniStranek, a); };
     ui.ciselnik = [this](const QString &nazev) { return ciselnikDleJmena(nazev); };
+    ui.volbaPracoviste = [this] { VolbaPracoviste({}); };
   }
   qApp->installEventFilter(this);
   KonecPrvniPruchod = true;

@@ -1,6 +1,8 @@
 // The selection-settings dialog of the codebook lists: validity type, today or a day, OK and Zavřít.
 #include "codebooks/practice/nastaveni_vyberu.h"
 
+#include "codebooks/practice/detail_ciselniku.h"
+
 #include "ui/filtry/filtry.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/dialogy.h"
@@ -76,6 +78,7 @@ bool TNastaveniVyberu::FiltrCiselnik(hx::ui::filtr::Platnost &Filtr) {
   const TDateTime dnes = hx::ui::filtr::dnes();
   E_Platnost->setDatum(Filtr.PlatnostDnes || Filtr.PlatnostDne.days() <= 0 ? dnes : Filtr.PlatnostDne);
   nastavPovoleni();
+  VelikostPodleObsahu(this);
   ShowModal();
   m_filtr = nullptr;
   return vysledekNastaveniFiltru;

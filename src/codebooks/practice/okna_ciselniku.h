@@ -20,5 +20,9 @@ template <class Okno> std::function<void(const QString &)> vstupSeznamu(Okno *&o
 /// Enters every list, selection-settings dialog and detail of the practice codebooks in the window
 /// catalogue (the main menu's entries open the lists) and installs the pickers; called once at start.
 void RegistrujOkna();
+/// The certificates codebook and dialogs in the catalogue, and the certificate store's services of the
+/// session: the table behind the stores, the user's settings, the pick and PIN dialogs, the message boxes
+/// and the pickers of the user detail. Part of RegistrujOkna.
+void RegistrujCertifikaty();
 
 } // namespace hx::ciselniky

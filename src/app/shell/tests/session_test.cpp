@@ -12,6 +12,7 @@
 #include "ui/session/HX_F_UZI03.h"
 #include "core/session/archiv.h"
 #include "core/session/ulozene_udaje.h"
+#include "platform/crypto/HX_U_FCE_CERT.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
 
@@ -294,7 +295,11 @@ TEST_F(Session, LoginOpensOneConnectionAndNoReopenWindowWhenNothingIsToBeReopene
   EXPECT_TRUE(ZapisUdalostAplikace(Log_Warning, QStringLiteral("Test"), QStringLiteral("zápis po přihlášení")));
   ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from AplikacniLog where udalost = 'zápis po přihlášení'", {}, r));
   EXPECT_EQ(r.value(0).toInt(), 1);
+  // The user's certificate store lives with the session, owned by the main window.
+  ASSERT_NE(hx::crypto::HX_UzivCert, nullptr);
+  EXPECT_EQ(hx::crypto::HX_UzivCert->parent(), okno.get());
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_EQ(hx::crypto::HX_UzivCert, nullptr);
 }
 
 TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
