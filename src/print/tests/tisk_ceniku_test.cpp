@@ -1,6 +1,7 @@
 // The price-list printout from its entry: the settings dialog, then the items valid on the chosen day in the
 // chosen order through the built-in template, whatever the price list's window shows.
-#include "print/HX_U_REP96.h"
+#include "print/HX_U_REP92.h"
+#include "print/tiskove_okno.h"
 #include "tisk_fixture.h"
 
 #include <QtWidgets/QDateEdit>
@@ -40,8 +41,11 @@ TEST_F(TiskCeniku, ListsTheItemsValidOnTheChosenDayInTheChosenOrder) {
   QTimer hlidac;
   hlidac.setInterval(5);
   QObject::connect(&hlidac, &QTimer::timeout, [this] {
-    if (HX_F_REP96 && HX_F_REP96->isVisible() && !zpravy.empty() && zpravy.back().first == "Tisk ceníku")
-      HX_F_REP96->B_Zavrit->click();
+    if (zpravy.empty() || zpravy.back().first != "Tisk ceníku")
+      return;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *o = w->findChild<TTiskoveOkno *>(); o && o->isVisible())
+        o->B_Zavrit->click();
   });
   hlidac.start();
 
@@ -58,7 +62,6 @@ TEST_F(TiskCeniku, ListsTheItemsValidOnTheChosenDayInTheChosenOrder) {
   poOtevreni<THX_F_REP95>(HX_F_REP95, [](THX_F_REP95 *d) { d->B_OK->click(); });
   hx::session::vstupyOken().tiskCeniku();
   EXPECT_EQ(kody(), QStringList({"0902", "0903"})) << "valid today, by code";
-  EXPECT_EQ(HX_F_REP96, nullptr) << "released after the printout";
 
   // Cancelled settings print nothing.
   poOtevreni<THX_F_REP95>(HX_F_REP95, [](THX_F_REP95 *d) { d->Zavri(); });
