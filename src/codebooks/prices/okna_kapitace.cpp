@@ -114,6 +114,8 @@ TDialogSkupinyKapitace::TDialogSkupinyKapitace(const QString &nazev, const QStri
   E_PlatnostOd->setObjectName(QStringLiteral("E_PlatnostOd"));
   E_PlatnostDo = new TVkDateEdit(this);
   E_PlatnostDo->setObjectName(QStringLiteral("E_PlatnostDo"));
+  for (TVkDateEdit *e : {E_PlatnostOd, E_PlatnostDo})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("31.12.99999")) + 40);
   auto *radek = new QHBoxLayout;
   radek->addWidget(E_PlatnostOd);
   radek->addWidget(new QLabel(QStringLiteral("do:"), this));
