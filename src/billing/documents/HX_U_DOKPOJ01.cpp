@@ -1,6 +1,11 @@
 // The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
+#include "billing/documents/HX_U_DESK142.h"
+
+#include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
@@ -18,15 +23,9 @@
 
 using namespace hx::doklady;
 
-namespace {
+using Pole = THX_F_DOKPOJ01::Pole;
 
-/// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
-struct Pole {
-  const char *prefix;
-  const char *popisek;
-  const char *pole;
-  QStringList typy; ///< empty: every type
-};
+namespace {
 
 const QList<Pole> &poleZahlavi() {
   static const QList<Pole> p = {
@@ -237,6 +236,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        [this] { UlozeniDokladu(); });
   akce(Act_Pojistovna_ZpetDok, "Act_Pojistovna_ZpetDok", QStringLiteral("Zpět doklad"), QKeySequence(Qt::CTRL | Qt::Key_Z),
        [this] { ZpetDoklad(); });
+  akce(Act_Pojistovna_Nahrady, "Act_Pojistovna_Nahrady", QStringLiteral("Náhrady"), {}, [this] { NastavNahrady(); });
   akce(Act_Pojistovna_PreuctovaniDok, "Act_Pojistovna_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"), {},
        [this] { PreuctovaniDoklad(m_doklad.hlavicka); });
   akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
@@ -290,34 +290,40 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   hlavni->addWidget(PC_Radky, 1);
 }
 
-QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  auto *g = new QGridLayout(p);
+int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
+  auto *g = new QGridLayout(panel);
   g->setContentsMargins(4, 2, 4, 2);
   int n = 0;
-  for (const Pole &d : poleZahlavi()) {
+  for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
-    auto *e = new TVkEdit(p);
+    auto *e = new TVkEdit(panel);
     e->setObjectName(QString::fromLatin1(d.prefix) + t);
     e->setCteni(true);
-    auto *l = new QLabel(QString::fromUtf8(d.popisek), p);
+    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
     l->setBuddy(e);
-    g->addWidget(l, n / 6, (n % 6) * 2);
-    g->addWidget(e, n / 6, (n % 6) * 2 + 1);
+    g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
+    g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
     m_pole.insert(e->objectName(), e);
     ++n;
   }
+  m_panely.insert(panel->objectName(), panel);
+  return n / sloupcu + 1;
+}
+
+QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
+  auto *p = new QWidget(this);
+  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
+  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
   auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, n / 6 + 1, 10);
-  g->addWidget(zpet, n / 6 + 1, 11);
-  m_panely.insert(p->objectName(), p);
+  g->addWidget(ulozit, radek, 10);
+  g->addWidget(zpet, radek, 11);
   return p;
 }
 
@@ -326,21 +332,7 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
   const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
   p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
                                                                        : QStringLiteral("P_VykonyPolozka")) + t);
-  auto *g = new QGridLayout(p);
-  g->setContentsMargins(2, 2, 2, 2);
-  int n = 0;
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, t))
-      continue;
-    auto *e = new TVkEdit(p);
-    e->setObjectName(QString::fromLatin1(d.prefix) + t);
-    e->setCteni(true);
-    g->addWidget(new QLabel(QString::fromUtf8(d.popisek), p), n / 8, (n % 8) * 2);
-    g->addWidget(e, n / 8, (n % 8) * 2 + 1);
-    m_pole.insert(e->objectName(), e);
-    ++n;
-  }
-  m_panely.insert(p->objectName(), p);
+  pridejPole(p, poleRadku(), t, 8);
   return p;
 }
 
@@ -492,6 +484,8 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
   Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
   Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
+  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
+                                     typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
@@ -990,8 +984,29 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
   NastavDostupnostFunkci();
 }
 
+void THX_F_DOKPOJ01::NastavNahrady() {
+  if (m_rezim != RezimUpravaZahlaviDokladu)
+    return;
+  const THX_F_Ciselnik *c =
+      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
+  THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
+  QStringList nahrady = m_doklad.nahrady;
+  if (okno.NastavNahrady(5, nahrady)) {
+    m_doklad.nahrady = nahrady;
+    nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
+  }
+}
+
+bool THX_F_DOKPOJ01::smiPreuctovat() {
+  if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK_Preuctovani")).a)
+    return true;
+  const QString okno = m_parentForm ? m_parentForm->windowTitle() : QString();
+  HX_F_DMOPR->ZobrazChybuOpravneni(okno + QStringLiteral(" - přeúčtování dokladu"));
+  return false;
+}
+
 bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
-  if (m_zmena || Rec_PojDoklady.id.isNull())
+  if (m_zmena || Rec_PojDoklady.id.isNull() || !smiPreuctovat())
     return false;
   if (m_typ != Rec_PojDoklady.typdok)
     SkryjPanelyTypu();
@@ -1029,7 +1044,7 @@ bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
 }
 
 bool THX_F_DOKPOJ01::PreuctovaniRadku() {
-  if (m_zmena || m_doklad.hlavicka.id.isNull())
+  if (m_zmena || m_doklad.hlavicka.id.isNull() || !smiPreuctovat())
     return false;
   PriznakyUlozeni p;
   ChybaPreuctovani c = ChybaPreuctovani::Zadna;

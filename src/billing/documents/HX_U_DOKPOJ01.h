@@ -67,6 +67,8 @@ public:
   bool ZruseniDokladu();
   /// Header edit of the document shown.
   bool OpravaZahlavi();
+  /// The document's compensation codes through the picker (header edit).
+  void NastavNahrady();
   void ZpetZahlavi();
   void NovyVykon_(bool prevzit);
   bool OpravaVykonu();
@@ -95,6 +97,7 @@ public:
   QAction *Act_Pojistovna_OpravaZahlavi = nullptr;
   QAction *Act_Pojistovna_UlozeniDok = nullptr;
   QAction *Act_Pojistovna_ZpetDok = nullptr;
+  QAction *Act_Pojistovna_Nahrady = nullptr;
   QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
   QAction *Act_Pojistovna_PreuctovaniRad = nullptr;
   QAction *Act_Pojistovna_Prepnout_VykonyLeciva = nullptr;
@@ -108,8 +111,18 @@ public:
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
 
+  /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
+  struct Pole {
+    const char *prefix;
+    const char *popisek;
+    const char *pole;
+    QStringList typy; ///< empty: every type
+  };
+
 private:
   void vytvorPanely();
+  /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
+  int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
   TVkEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
@@ -123,6 +136,8 @@ private:
   void prectiZahlavi();
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
+  /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
+  bool smiPreuctovat();
   /// Ends the change: flags cleared, browse mode, the header row released.
   void ukonciZmenu();
   /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.

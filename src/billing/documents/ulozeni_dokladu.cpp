@@ -425,6 +425,21 @@ const char *kHlavickaSql =
     "select d.*, (select dia from PojDiagnozy g where g.rok = d.rok and g.dokl = d.dokl and g.typ = 'H' and g.idVyk is null "
     "limit 1) as dia from PojDoklady d where d.rok = ? and d.dokl = ?";
 
+/// A stored line as a row of the in-memory table: its columns, the localisation, not new and not marked.
+QSqlRecord radekTabulky(const TPametovaTabulka *tab, const QSqlRecord &z) {
+  QSqlRecord r = tab->prazdnyRadek();
+  for (int i = 0; i < r.count(); ++i) {
+    const int j = z.indexOf(r.fieldName(i));
+    if (j >= 0)
+      r.setValue(i, z.value(j));
+  }
+  r.setValue(QStringLiteral("neplatny"), !jePlatny(z.value(QStringLiteral("neplatny"))));
+  r.setValue(QStringLiteral("lok"), z.value(QStringLiteral("kva")).toString() + z.value(QStringLiteral("zub")).toString());
+  r.setValue(QStringLiteral("new"), false);
+  r.setValue(QStringLiteral("ozn"), false);
+  return r;
+}
+
 void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool kopie) {
   const QString t = h.typdok;
   QString sql = QStringLiteral(
@@ -446,17 +461,8 @@ void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametov
   QSqlQuery q = spust(db, sql.arg(sloupce, spojeni, kopie ? QStringLiteral(" and coalesce(v.neplatny, 0) <> 1") : QString()),
                       {h.rok, h.dokl});
   while (q.next()) {
-    QSqlRecord r = tab->prazdnyRadek();
     const QSqlRecord z = q.record();
-    for (int i = 0; i < r.count(); ++i) {
-      const int j = z.indexOf(r.fieldName(i));
-      if (j >= 0)
-        r.setValue(i, z.value(j));
-    }
-    r.setValue(QStringLiteral("neplatny"), !jePlatny(z.value(QStringLiteral("neplatny"))));
-    r.setValue(QStringLiteral("lok"), z.value(QStringLiteral("kva")).toString() + z.value(QStringLiteral("zub")).toString());
-    r.setValue(QStringLiteral("new"), false);
-    r.setValue(QStringLiteral("ozn"), false);
+    QSqlRecord r = radekTabulky(tab, z);
     if (kopie) {
       r.setValue(QStringLiteral("id"), novyGuid());
       r.setValue(QStringLiteral("neplatny"), false);
@@ -478,17 +484,8 @@ void nactiRadkyLeciv(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametova
                       {h.rok, h.dokl});
   QMap<qint32, qint32> cisla;
   while (q.next()) {
-    QSqlRecord r = tab->prazdnyRadek();
     const QSqlRecord z = q.record();
-    for (int i = 0; i < r.count(); ++i) {
-      const int j = z.indexOf(r.fieldName(i));
-      if (j >= 0)
-        r.setValue(i, z.value(j));
-    }
-    r.setValue(QStringLiteral("neplatny"), !jePlatny(z.value(QStringLiteral("neplatny"))));
-    r.setValue(QStringLiteral("lok"), z.value(QStringLiteral("kva")).toString() + z.value(QStringLiteral("zub")).toString());
-    r.setValue(QStringLiteral("new"), false);
-    r.setValue(QStringLiteral("ozn"), false);
+    QSqlRecord r = radekTabulky(tab, z);
     if (kopie) {
       // Each drug document of the copy stands apart under a number of its own, drawn when the copy is saved.
       const qint32 d = z.value(QStringLiteral("dokl")).toInt();
