@@ -40,6 +40,14 @@ void nastavStrediskoPSymbol(const KontextZalozeni &k, TRec_PojDoklady &h) {
     h.stred = l->kod_var;
 }
 
+/// The voucher columns a copy of 12 and 14 takes.
+template <class H> void kopirujPoukaz(const H &z, H &h) {
+  h.datVyd = z.datVyd;
+  h.rodPris = z.rodPris;
+  h.uhrada = z.uhrada;
+  h.zvlPol = z.zvlPol;
+}
+
 } // namespace
 
 QString typZalozeni(const QString &typdok, const TRec_KartotekaEvidence &evidence) {
@@ -117,17 +125,10 @@ TDokladEditoru ZalozHlavicku(const QString &t, qint32 funkce, const TDokladEdito
       h.datZad = z.datZad;
     if (t == QLatin1String("36"))
       d.hlavicka36.kodDop = zdroj.hlavicka36.kodDop;
-    if (t == QLatin1String("12")) {
-      d.hlavicka12.datVyd = zdroj.hlavicka12.datVyd;
-      d.hlavicka12.rodPris = zdroj.hlavicka12.rodPris;
-      d.hlavicka12.uhrada = zdroj.hlavicka12.uhrada;
-      d.hlavicka12.zvlPol = zdroj.hlavicka12.zvlPol;
-    }
+    if (t == QLatin1String("12"))
+      kopirujPoukaz(zdroj.hlavicka12, d.hlavicka12);
     if (t == QLatin1String("14")) {
-      d.hlavicka14.datVyd = zdroj.hlavicka14.datVyd;
-      d.hlavicka14.rodPris = zdroj.hlavicka14.rodPris;
-      d.hlavicka14.uhrada = zdroj.hlavicka14.uhrada;
-      d.hlavicka14.zvlPol = zdroj.hlavicka14.zvlPol;
+      kopirujPoukaz(zdroj.hlavicka14, d.hlavicka14);
       d.hlavicka14.indSkupina = zdroj.hlavicka14.indSkupina;
       d.hlavicka14.indSkupinaCena = zdroj.hlavicka14.indSkupinaCena;
     }
