@@ -1,7 +1,8 @@
 // The daily notes page of the desk.
 #include "desk/records/HX_U_DESK12.h"
-#include "desk/records/strany_zaznamu.h"
+#include "desk/records/ovladani_zaznamu.h"
 
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "desk/HX_U_DESK01.h"
 #include "core/data/Obj_Anamneza.h"
@@ -61,18 +62,8 @@ THX_F_DESK12::THX_F_DESK12(QWidget *parent) : TStranaDesky(parent) {
 
 THX_F_DESK12::~THX_F_DESK12() = default;
 
-static QAction *vytvorAkci(QWidget *vlastnik, QAction *&akce, const char *jmeno, const QString &titulek, const QString &napoveda,
-                    const QKeySequence &klavesa = {}) {
-  akce = new QAction(titulek, vlastnik);
-  akce->setObjectName(QString::fromLatin1(jmeno));
-  akce->setToolTip(napoveda);
-  akce->setShortcut(klavesa);
-  akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  vlastnik->addAction(akce);
-  return akce;
-}
-
 void THX_F_DESK12::vytvorOvladani() {
+  using zaznamy::vytvorAkci;
   vytvorAkci(this, Act_Dekursy_Oprava, "Act_Dekursy_Oprava", QStringLiteral("Oprava záznamu"),
              QStringLiteral("Oprava denního záznamu"), Qt::Key_F3);
   vytvorAkci(this, Act_Dekursy_Novy, "Act_Dekursy_Novy", QStringLiteral("Nový záznam"), QStringLiteral("Nový denní záznam"),
@@ -229,6 +220,7 @@ void THX_F_DESK12::vytvorOvladani() {
   deleni->setStretchFactor(1, 1);
   deleni->setSizes({260, 900});
 
+  connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
   nastavCasPriOdchodu(E_CasDekurs);
   nastavCasPriOdchodu(E_CasDekursDo);
   connect(E_DatDekurs, &QAbstractSpinBox::editingFinished, this, [this] {
@@ -907,11 +899,3 @@ bool THX_F_DESK12::NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) {
     return false;
   }
 }
-
-namespace hx::desk::records {
-
-void RegistrujStranyZaznamu() {
-  tovarnyStran().insert(QStringLiteral("THX_F_DESK12"), [](QWidget *vlastnik) { return new THX_F_DESK12(vlastnik); });
-}
-
-} // namespace hx::desk::records

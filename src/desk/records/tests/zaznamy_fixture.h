@@ -52,7 +52,7 @@ protected:
     THX_F_DESK01 *d = desk();
     TRec_Kartoteka k;
     k.id = pacId;
-    d->NactiPacienta(k, false);
+    d->PacientVyhledan(k, false);
     EXPECT_TRUE(d->PacientOtevren);
     d->TB_Karta->setCurrentIndex(zalozka(d, stranka));
     EXPECT_EQ(d->VybranaStrana(), QString::fromUtf8(stranka));
