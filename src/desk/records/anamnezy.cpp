@@ -1,6 +1,7 @@
 // The anamneses' database work.
 #include "desk/records/anamnezy.h"
 
+#include "core/data/records_vzp.h"
 #include "ui/infra/zprava.h"
 
 #include <QtSql/QSqlQuery>
@@ -24,6 +25,30 @@ QVariant blob(const QString &s) {
 const QString kTitulekPodpisu = QStringLiteral("Digitální podpis anamnézy");
 
 } // namespace
+
+zaznamy::TChybaZaznamu KontrolaAnamnezy(const TRec_Anamnezy &rec, const QStringList &sloty, qint32 toleranceVpred,
+                                        TDateTime dnes) {
+  zaznamy::TChybaZaznamu chyba = zaznamy::KontrolaLekareADne(rec.icp, rec.datAnamneza, toleranceVpred,
+                                                             QStringLiteral("E_ICP"), QStringLiteral("E_DatAnamneza"), dnes);
+  if (chyba.pravidlo == 4)
+    chyba.zprava = QStringLiteral("Datum úpravy anamnézy musí být vyplněn!");
+  else if (chyba.pravidlo == 5)
+    chyba.zprava = QStringLiteral("Příliš vysoké datum anamnézy!");
+  if (!chyba.ok())
+    return chyba;
+  for (int i = 0; i < sloty.size(); ++i) {
+    if (sloty.at(i).trimmed().isEmpty())
+      continue;
+    TRec_CisMKN mkn;
+    mkn.kod = sloty.at(i).trimmed();
+    mkn.datz = rec.datAnamneza.datePart();
+    if (!NactiRec_CisMKN(mkn))
+      return {6, QStringLiteral("Chybně zadaná diagnóza!"), QStringLiteral("E_Dia%1").arg(i + 1)};
+  }
+  return {};
+}
+
+QString KostraAnamnezy() { return QStringLiteral("RA:\t\r\nOA:\t\r\nLA:\t\r\nAA:\t\r\nPA:\t\r\nSA:\t\r\n"); }
 
 bool OpravitNaMiste(const TRec_Anamnezy &rec, TDateTime dnes) {
   return rec.id != 0 && rec.datAnamneza.datePart() == dnes.datePart() && rec.sign.trimmed().isEmpty();

@@ -17,6 +17,14 @@ namespace hx::desk::anamnezy {
 /// history keeps what was signed or written on another day.
 bool OpravitNaMiste(const TRec_Anamnezy &rec, TDateTime dnes = TDateTime::today());
 
+/// The rules of an anamnesis before it is stored: the doctor, the date and the ten diagnosis fields (empty ones
+/// skipped), whose first wrong one gets the focus.
+zaznamy::TChybaZaznamu KontrolaAnamnezy(const TRec_Anamnezy &rec, const QStringList &sloty, qint32 toleranceVpred,
+                                        TDateTime dnes = TDateTime::today());
+
+/// The skeleton of the first anamnesis without a default template.
+QString KostraAnamnezy();
+
 /// Writes the anamnesis and its diagnoses (the non-empty ones, numbered 1, 2, 3 … in order) in the open transaction
 /// of `db`: a new row when `id` is 0 (the `id` is then set), else the row of its `id` with its diagnoses replaced.
 void ZapisAnamnezu(const QSqlDatabase &db, TRec_Anamnezy &rec, const QStringList &diagnozy, qint32 pacId,
