@@ -347,6 +347,7 @@ void THX_F_DESK10::Aktivace() {
   if (AktRezim == RezimUpravaNalezu) {
     ZobrazZahlavi(Akt_TypNalez);
   } else {
+    NastavRezimPrvku();
     ZobrazNalezy(Akt_Nalez.rec.id);
   }
   ObnovAktivniPrvek();

@@ -277,6 +277,7 @@ QString THX_F_DESK11::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pra
 
 void THX_F_DESK11::Aktivace() {
   HX_FR_RichView->AktivaceRichView();
+  NastavRezimPrvku();
   if (AktRezim != RezimUpravaAnamnezy)
     ZobrazAnamnezy(Akt_Rec_Anamnezy.id);
   ObnovAktivniPrvek();

@@ -15,6 +15,7 @@
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/zprava.h"
 #include "ui/richtext/HX_U_RichView.h"
+#include "ui/richtext/richviewpravitko.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
@@ -144,7 +145,11 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(G_Dekursy, 1);
   levy->setMinimumWidth(1);
 
-  S_Main = new QSplitter(Qt::Vertical, deleni);
+  auto *pravy = new QWidget(deleni);
+  auto *pravyLayout = new QVBoxLayout(pravy);
+  pravyLayout->setContentsMargins(0, 0, 0, 0);
+  S_Main = new QSplitter(Qt::Vertical, pravy);
+  pravyLayout->addWidget(S_Main, 1);
   S_Main->setObjectName(QStringLiteral("P_Main"));
   auto *predchozi = new QWidget(S_Main);
   auto *pl = new QVBoxLayout(predchozi);
@@ -169,7 +174,7 @@ void THX_F_DESK12::vytvorOvladani() {
   E_ICP = new TVkComboEdit(P_MainBottom);
   E_ICP->setObjectName(QStringLiteral("E_ICP"));
   E_ICP->setInputMask(QStringLiteral("99999999;_"));
-  E_ICP->setMinimumWidth(100);
+  E_ICP->setMinimumWidth(125);
   hlava->addWidget(E_ICP, 0, 1);
   popisek(QStringLiteral("Vyšetření dne:"), 2);
   E_DatDekurs = new TVkDateEdit(P_MainBottom);
@@ -194,7 +199,7 @@ void THX_F_DESK12::vytvorOvladani() {
   E_Dia2->setObjectName(QStringLiteral("E_Dia2"));
   for (TVkComboEdit *e : {E_Dia1, E_Dia2}) {
     e->setMaxLength(5);
-    e->setMinimumWidth(70);
+    e->setMinimumWidth(80);
     connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
       const int k = e->cursorPosition();
       e->setText(t.toUpper());
@@ -208,7 +213,7 @@ void THX_F_DESK12::vytvorOvladani() {
   HX_FR_RichView = new THX_F_RichView(P_MainBottom);
   HX_FR_RichView->setObjectName(QStringLiteral("HX_F_DESK12_HX_FR_RichView"));
   bl->addWidget(HX_FR_RichView, 1);
-  auto *dolni = new QToolBar(P_MainBottom);
+  auto *dolni = new QToolBar(pravy);
   dolni->setObjectName(QStringLiteral("TB_DekursyDole"));
   dolni->setToolButtonStyle(Qt::ToolButtonTextOnly);
   dolni->addActions({Act_Dekursy_Zpet, Act_Dekursy_Ulozeni});
@@ -216,9 +221,11 @@ void THX_F_DESK12::vytvorOvladani() {
   dolni->addAction(Act_Dekursy_DigitalnePodepsat);
   dolni->addSeparator();
   dolni->addActions({Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header});
-  bl->addWidget(dolni);
+  pravyLayout->addWidget(dolni);
   deleni->setStretchFactor(1, 1);
   deleni->setSizes({260, 900});
+  S_Main->setStretchFactor(0, 3);
+  S_Main->setStretchFactor(1, 2);
 
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
   nastavCasPriOdchodu(E_CasDekurs);
@@ -254,6 +261,8 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
       [this](qint32 z) { HX_FR_RichView->ParentObjectNastavZoom(z); });
   HX_FR_RichView->FrameResize();
   HX_FR_RichViewPredchozi->FrameResize();
+  // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
+  HX_FR_RichViewPredchozi->Ruler->setFixedHeight(0);
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
   NastavRezimPrvku();
@@ -280,6 +289,7 @@ void THX_F_DESK12::AktivaceDekurs() {
     NastavRezimPrvku();
   } else {
     AktRezim = RezimProhlizeniDekursu;
+    NastavRezimPrvku();
     ZobrazDekursy(Akt_Rec_Dekursy.id);
   }
   ObnovAktivniPrvek();
@@ -510,6 +520,12 @@ void THX_F_DESK12::NastavRezimPrvku() {
   E_CasDekursDo->setEnabled(uprava);
   HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
   P_MainBottom->setVisible(uprava);
+  if (uprava) {
+    // The editor takes its share of the main panel, never less than a few lines.
+    const int celkem = S_Main->height();
+    const int dole = qMax(130, int(celkem * Dekurs_HeightProc / 100.0));
+    S_Main->setSizes({qMax(0, celkem - dole), dole});
+  }
 }
 
 void THX_F_DESK12::VycistiDekurs() {

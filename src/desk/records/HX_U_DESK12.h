@@ -126,6 +126,7 @@ private:
   TAktRezimDekursu AktRezim = RezimProhlizeniDekursu;
   bool m_novy = false;
   bool ProcesNacteniDekursu = false;
+  double Dekurs_HeightProc = 40;
   QString L_PrehledDekursuCaption;
   THX_F_DESK12_Filtr HX_F_DESK12_Filtr;
 };
