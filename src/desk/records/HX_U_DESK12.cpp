@@ -1,6 +1,7 @@
 // The daily notes page of the desk.
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/ovladani_zaznamu.h"
+#include "desk/records/tisk_dekursu.h"
 
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
@@ -102,6 +103,8 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Ulozeni, &QAction::triggered, this, [this] { UlozeniDekursu(); });
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
+  connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
+  connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -500,9 +503,6 @@ void THX_F_DESK12::NastavAkce() {
   for (QAction *a : {Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor, Act_Dekursy_UlozitFrazi, Act_Dekursy_UlozitVzor,
                      Act_Dekursy_UlozitVychozi})
     a->setEnabled(false);
-  // Printing is the print run's; until it is there the two actions stay off.
-  Act_Dekursy_Tisk_NoHeader->setEnabled(false);
-  Act_Dekursy_Tisk_Header->setEnabled(false);
 }
 
 void THX_F_DESK12::NastavRezimPrvku() {
@@ -802,6 +802,25 @@ bool THX_F_DESK12::PodpisDekursu() {
   ZobrazDekursy(Akt_Rec_Dekursy.id);
   G_Dekursy->setFocus();
   return podepsano;
+}
+
+bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
+  const int radek = aktualniRadek();
+  if (radek < 0 || !HX_F_DM)
+    return false;
+  hx::desk::tisk::TTiskDekursu t = hx::desk::tisk::VychoziTiskDekursu();
+  t.dekursy = {m_radky.at(radek).rec.id};
+  t.hlavicka = hlavicka;
+  QString chyba;
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+  const TAkceReport akce =
+      HX_F_DM->Rec_Param_TiskDokum.DekTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
+  if (hx::desk::tisk::TiskniDekursy(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), t, akce, chyba))
+    return true;
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk dekursu"),
+                              QStringLiteral("Při pokusu o tisk dekursu došlo k chybě!\n") + chyba +
+                                  QStringLiteral("\n\nDekurs nebyl vytištěn!")});
+  return false;
 }
 
 void THX_F_DESK12::NastavCasyDleVykazuJizd() {

@@ -60,6 +60,8 @@ public:
   bool UlozeniDekursu();
   bool ZpetDekurs();
   bool PodpisDekursu();
+  /// Prints the current note with the user's print defaults; false, with the box, when it fails.
+  bool TiskDekursu(bool hlavicka);
 
   /// The list's rows as shown, oldest first.
   const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }
