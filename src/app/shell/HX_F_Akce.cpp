@@ -194,7 +194,7 @@ const RadekMenu kMenu[] = {
     {C, "Act_CisVar", "Střediska", "Číselník středisek", "", "HX_F_VAR01", ""},
     {C, "Act_CisPSym", "Pomocné symboly", "Číselník pomocných symbolů", "", "HX_F_PSYM01", ""},
     {C, "Act_CisLek", "Lékaři", "Číselník lékařů", "", "HX_F_LEK01", ""},
-    {C, "Act_CisZad", "Žadatelé", "Číselník žadateků péče", "", "HX_F_ZAD01", ""},
+    {C, "Act_CisZad", "Žadatelé", "Číselník žadatelů péče", "", "HX_F_ZAD01", ""},
     {C, "Act_CisObjednaciKnihy", "Objednací knihy", "Číselník objednacích knih", "", "HX_F_OBJKNIH01", ""},
     {C, "-", "", "", "", "", ""},
     {C, "Act_Cenik", "Ceník", "-", "", "HX_F_CEN01", ""},

@@ -309,8 +309,10 @@ THX_F_CISOCK02::THX_F_CISOCK02(QWidget *parent)
   G_Terminy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Terminy->setEditTriggers(QAbstractItemView::NoEditTriggers);
   G_Terminy->verticalHeader()->hide();
+  G_Terminy->horizontalHeader()->setDefaultSectionSize(60);
   G_Terminy->horizontalHeader()->resizeSection(0, 220);
-  G_Terminy->setMinimumSize(600, 200);
+  SirkaPodleSloupcu(G_Terminy);
+  G_Terminy->setMinimumHeight(200);
   G_Terminy->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Terminy->addActions({Act_OpravaTerminu, Act_NovyTermin, Act_ZruseniTerminu});
   lt->addWidget(G_Terminy);

@@ -20,10 +20,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace hx::ciselniky {
@@ -222,6 +225,15 @@ void TDetailCiselniku::ctiOvladace(void *zaznam, const hx::data::RecordInfo &inf
 void TDetailCiselniku::nastavRezim() {
   if (auto *e = qobject_cast<QLineEdit *>(m_poleKodu))
     e->setReadOnly(jeOprava() && !m_kodEditovatelny);
+}
+
+void SirkaPodleSloupcu(QTableWidget *grid) {
+  QHeaderView *h = grid->horizontalHeader();
+  for (int i = 0; i < h->count(); ++i)
+    if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+      h->resizeSection(i, h->sectionSizeHint(i));
+  grid->setMinimumWidth(h->length() + 2 * grid->frameWidth() +
+                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
 }
 
 void VelikostPodleObsahu(QWidget *okno) {

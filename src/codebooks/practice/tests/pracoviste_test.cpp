@@ -3,6 +3,7 @@
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/pracoviste.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 
 #include "ciselnik_fixture.h"
 #include "ui/infra/VkComboBox.h"
@@ -203,6 +204,29 @@ TEST_F(Pracoviste, SearchFollowsTheFieldLastEdited) {
   EXPECT_EQ(s->Radky().pocet(), 2) << "the code search still holds in the name order";
   QTest::keyClicks(s->E_VyberNazev, "Z");
   EXPECT_EQ(s->Radky().pocet(), 1);
+}
+
+// The append pickers write a code list: a comma only between codes, none after a comma or a range's dash; a
+// read-only edit is left alone.
+TEST_F(Pracoviste, AppendPickersExtendTheCodeList) {
+  sql("insert into CisPracoviste (kod, naz) values ('P7', 'Poradna')");
+  const struct {
+    const char *pred;
+    const char *po;
+  } pripady[] = {{"", "P7"}, {"P1", "P1,P7"}, {"P1,", "P1,P7"}, {"P1-", "P1-P7"}};
+  for (const auto &p : pripady) {
+    TVkComboEdit edit;
+    edit.setText(QString::fromUtf8(p.pred));
+    poOtevreni<THX_F_PRC01>(HX_F_PRC01, [](THX_F_PRC01 *v) { QTest::keyClick(v->G_Ciselnik, Qt::Key_Return); });
+    EXPECT_TRUE(PridejKodCisPrac_ComboEdit(&edit)) << p.pred;
+    EXPECT_EQ(edit.text(), QString::fromUtf8(p.po)) << p.pred;
+    EXPECT_EQ(edit.cursorPosition(), edit.text().size()) << p.pred;
+  }
+  TVkComboEdit pevne;
+  pevne.setText("P1");
+  pevne.setReadOnly(true);
+  PridejKod_ComboEdit(&pevne, "P7");
+  EXPECT_EQ(pevne.text(), "P1");
 }
 
 // Each typed key searches thousands of rows: the statements both large lists read with are served by an index.

@@ -321,6 +321,22 @@ TEST_F(Ramec, RightsGovernOpeningAndChanging) {
   EXPECT_EQ(texty("Číselník středisek - detail").size(), 2);
   EXPECT_EQ(texty("Číselník středisek (výběr)").size(), 1) << "the delete right is asked with the list's caption";
   EXPECT_EQ(hodnota("select count(*) from CisStrediska").toInt(), 1);
+
+  // The group gains the update right: a correction is saved, a new row is still refused.
+  sql("update CisOpravneniSkupin set actA = 1 where skupina = 'CTENI'");
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+  dmopr->zobrazChybu = [this](const QString &t, const QString &x) { zpravy.push_back({t, x}); };
+  zpravy.clear();
+  poOtevreni<THX_F_VAR03>(HX_F_VAR03, [](THX_F_VAR03 *d) {
+    d->E_Naz->setText("Alfa opravená");
+    d->Act_Ulozit->trigger();
+  });
+  l->Act_Oprava->trigger();
+  EXPECT_EQ(hodnota("select naz from CisStrediska").toString(), "Alfa opravená");
+  l->Act_Novy->trigger();
+  EXPECT_EQ(texty("Číselník středisek - detail"), QStringList({"K této operaci nemáte oprávnění."}));
+  EXPECT_EQ(hodnota("select count(*) from CisStrediska").toInt(), 1);
   sql("delete from UsersOpravneni where username = ?", {ja});
 }
 
