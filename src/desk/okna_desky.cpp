@@ -7,6 +7,7 @@
 #include "desk/HX_U_DESK03.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/HX_U_DESK18.h"
 #include "desk/most_pristroju.h"
 
 #include "core/data/HX_U_DM.h"
@@ -31,6 +32,7 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK05());
   k.zapis(Zapis_HX_F_DESK07());
   RegistrujMostPristroju();
+  RegistrujStranuDispenzarizace();
   // The register's "Karta pacienta" goes through the opening splash.
   hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
     TRec_Kartoteka p;
