@@ -7,6 +7,7 @@
 #include "desk/HX_U_DESK03.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/HX_U_DESK15.h"
 #include "desk/HX_U_DESK18.h"
 #include "desk/most_pristroju.h"
 
@@ -33,6 +34,7 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK07());
   RegistrujMostPristroju();
   RegistrujStranuDispenzarizace();
+  RegistrujStranuStatistiky();
   // The register's "Karta pacienta" goes through the opening splash.
   hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
     TRec_Kartoteka p;
