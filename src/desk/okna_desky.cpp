@@ -8,6 +8,7 @@
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
 #include "desk/HX_U_DESK15.h"
+#include "desk/HX_U_DESK17.h"
 #include "desk/HX_U_DESK18.h"
 #include "desk/most_pristroju.h"
 
@@ -35,6 +36,7 @@ void RegistrujOknaDesky() {
   RegistrujMostPristroju();
   RegistrujStranuDispenzarizace();
   RegistrujStranuStatistiky();
+  RegistrujStranuZpravyLekare();
   // The register's "Karta pacienta" goes through the opening splash.
   hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
     TRec_Kartoteka p;
