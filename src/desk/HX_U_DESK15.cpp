@@ -115,14 +115,18 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   kod(E_ICP, "E_ICP", QStringLiteral("IČL/IČP:"), 8);
   kod(E_Stred, "E_Stred", QStringLiteral("Stred.:"), 6);
   kod(E_PSymbol, "E_PSymbol", QStringLiteral("P.symbol:"), 6);
+  for (QWidget *w : std::initializer_list<QWidget *>{E_Pracoviste, E_Ordinace, E_ICP, E_Stred, E_PSymbol})
+    w->setMaximumWidth(150);
   E_ICP->setValidator(cislice(8, E_ICP));
   E_Stred->setValidator(cislice(6, E_Stred));
   E_PSymbol->setValidator(cislice(6, E_PSymbol));
   E_DatStat = new TVkDateEdit(detail);
   E_DatStat->setObjectName(QStringLiteral("E_DatStat"));
+  E_DatStat->setMaximumWidth(150);
   form->addRow(QStringLiteral("Datum:"), E_DatStat);
   kod(E_StatSkup, "E_StatSkup", QStringLiteral("Stat. záznam:"), 10);
   kod(E_PopisStatSkup, "E_PopisStatSkup", QString(), 50);
+  E_StatSkup->setMaximumWidth(150);
   auto *dolni = new QToolBar(detail);
   dolni->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   dolni->addActions({Act_Statistika_Ulozeni, Act_Statistika_Zpet});

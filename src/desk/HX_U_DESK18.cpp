@@ -150,6 +150,8 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   E_Datu->setObjectName(QStringLiteral("E_Datu"));
   E_Poznamka = new QPlainTextEdit(detail);
   E_Poznamka->setObjectName(QStringLiteral("E_Poznamka"));
+  for (QWidget *w : std::initializer_list<QWidget *>{E_DisSkup, E_Dia, E_Datz, E_Datu})
+    w->setMaximumWidth(150);
   form->addRow(QStringLiteral("Dis. skup.:"), E_DisSkup);
   form->addRow(QStringLiteral("Diagnóza:"), E_Dia);
   form->addRow(QStringLiteral("Název dis.:"), E_Naz);
