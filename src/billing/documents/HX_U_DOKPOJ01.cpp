@@ -646,26 +646,29 @@ void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
   ZalozDoklad(0, h);
 }
 
-void THX_F_DOKPOJ01::ZalozDoklad(qint32, const TRec_PojDoklady &Rec_PojDoklady) {
+void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) {
   if (m_zmena)
     return;
-  if (m_typ != Rec_PojDoklady.typdok) {
+  TDokladEditoru novy;
+  if (!pripravZalozeni(funkce, Rec_PojDoklady, novy)) {
+    m_rezim = RezimProhlizeniDokladu;
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
+    return;
+  }
+  const TRec_PojDoklady h = novy.hlavicka;
+  if (m_typ != h.typdok) {
     Pre_Rec_PojDoklady = m_doklad.hlavicka;
     m_doklad = {};
-    ZobrazPanelyTypu(Rec_PojDoklady.typdok);
+    ZobrazPanelyTypu(h.typdok);
   }
-  TRec_PojDoklady h = Rec_PojDoklady;
-  if (h.rok == 0) {
-    h.rok = qint16(QDate::currentDate().year());
-    h.mesic = qint8(QDate::currentDate().month());
-  }
-  if (h.pacId == 0)
-    h.pacId = Akt_Rec_Kartoteka.id;
   m_doklad.hlavicka = h;
-  m_doklad.hlavicka12 = {};
-  m_doklad.hlavicka14 = {};
-  m_doklad.hlavicka34 = {};
-  m_doklad.hlavicka36 = {};
+  m_doklad.hlavicka12 = novy.hlavicka12;
+  m_doklad.hlavicka14 = novy.hlavicka14;
+  m_doklad.hlavicka34 = novy.hlavicka34;
+  m_doklad.hlavicka36 = novy.hlavicka36;
+  m_doklad.ostatniDiagnozy = novy.ostatniDiagnozy;
+  m_doklad.nahrady = novy.nahrady;
   m_tabulky->priradTypu(m_doklad, h.typdok);
   for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
     if (t)
@@ -678,6 +681,8 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32, const TRec_PojDoklady &Rec_PojDoklady) 
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
+  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu)
+    UlozeniZahlavi();
 }
 
 bool THX_F_DOKPOJ01::OpravaZahlavi() {

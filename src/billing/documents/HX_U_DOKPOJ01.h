@@ -142,6 +142,8 @@ private:
   void ukonciZmenu();
   /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.
   bool zahajZmenu();
+  /// The new document's header of the creation mode; false, with the box shown, without insurance or a number.
+  bool pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, hx::doklady::TDokladEditoru &novy);
   hx::doklady::ParametryRezimu parametry() const;
   TRec_CisRada rada() const;
   static void zavolej(const std::function<void()> &f);

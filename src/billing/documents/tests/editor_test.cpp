@@ -270,3 +270,30 @@ TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
+  sql(QStringLiteral("update KartotekaPojisteni set datu = '2001-01-01'"));
+  editor->NovyDoklad(QStringLiteral("01"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Pojištění pacienta")});
+  EXPECT_FALSE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu);
+
+  sql(QStringLiteral("update KartotekaPojisteni set datu = null"));
+  dm->Rec_CisRada_Doklady = {10, 9};
+  zpravy.clear();
+  editor->NovyDoklad(QStringLiteral("01"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přidělení čísla dokladu")});
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+
+  // With both, the header carries the insurance and the first number of the series.
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  editor->NovyDoklad(QStringLiteral("01"));
+  ASSERT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->Doklad().hlavicka.dokl, 1000);
+  EXPECT_EQ(editor->Doklad().hlavicka.kodpoj, "111");
+  EXPECT_EQ(editor->Doklad().hlavicka.druhPojisteni, "1");
+}
+
+} // namespace
