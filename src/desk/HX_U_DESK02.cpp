@@ -43,27 +43,6 @@ namespace {
 const QString kFormular = QStringLiteral("HX_F_DESK02");
 const QString kTitulek = QStringLiteral("Registr pacientů");
 
-bool jenCislice(const QString &text) {
-  for (QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-      return false;
-  return true;
-}
-
-bool ctiBool(const QString &nazev) {
-  TRec_Params p{kFormular, nazev, {}};
-  if (!NactiParametr(p))
-    return false;
-  const QString t = p.paramValue.trimmed();
-  bool cislo = false;
-  const int n = t.toInt(&cislo);
-  return cislo ? n != 0 : t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-void ulozBool(const QString &nazev, bool hodnota) {
-  UlozParametr(TRec_Params{kFormular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
-}
-
 } // namespace
 
 QAction *THX_F_DESK02::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
@@ -139,42 +118,18 @@ THX_F_DESK02::THX_F_DESK02(QWidget *parent) : TVkForm(parent) {
   }
   hlavni->addWidget(TB_Kartoteka);
 
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("P_Vyber"));
-  auto *l = new QHBoxLayout(panel);
-  l->setContentsMargins(6, 4, 10, 4);
-  l->addWidget(new QLabel(QStringLiteral("Zadejte příjmení a jméno nebo rodné číslo:"), panel));
-  E_Vyber = new TVkEdit(panel);
-  E_Vyber->setObjectName(QStringLiteral("E_Vyber"));
-  E_Vyber->setFixedWidth(260);
-  E_Vyber->installEventFilter(this);
-  l->addWidget(E_Vyber);
-  l->addStretch();
-  L_PocetZaznamu = new QLabel(panel);
-  L_PocetZaznamu->setObjectName(QStringLiteral("L_PocetZaznamu"));
-  L_PocetZaznamu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->addWidget(L_PocetZaznamu);
-  hlavni->addWidget(panel);
-
-  G_Kartoteka = new TVkDBGrid(this);
-  G_Kartoteka->setObjectName(QStringLiteral("G_Kartoteka"));
-  G_Kartoteka->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Kartoteka->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Kartoteka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new ModelKartoteky(this);
-  G_Kartoteka->setModel(m_model);
-  for (int i = 0; i < int(std::size(ModelKartoteky::kSloupce)); ++i)
-    G_Kartoteka->NastavViditelnostSloupce(i, ModelKartoteky::kSloupce[i].viditelny);
-  G_Kartoteka->setContextMenuPolicy(Qt::CustomContextMenu);
-  G_Kartoteka->installEventFilter(this);
   PM_Kartoteka = new QMenu(this);
   PM_Kartoteka->setObjectName(QStringLiteral("PM_Kartoteka"));
   naplnMenu(PM_Kartoteka, true);
-  connect(G_Kartoteka, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &p) { PM_Kartoteka->popup(G_Kartoteka->viewport()->mapToGlobal(p)); });
+  {
+    m_seznam = VytvorSeznamKartoteky(this, hlavni, PM_Kartoteka);
+    E_Vyber = m_seznam.E_Vyber;
+    L_PocetZaznamu = m_seznam.L_PocetZaznamu;
+    G_Kartoteka = m_seznam.G_Kartoteka;
+    m_model = m_seznam.model;
+  }
   connect(G_Kartoteka, &QAbstractItemView::doubleClicked, Act_Kartoteka_Vyber, &QAction::trigger);
   connect(G_Kartoteka->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { NastavAkce(); });
-  hlavni->addWidget(G_Kartoteka, 1);
   resize(1000, 560);
 
   T_Hledani = new QTimer(this);
@@ -260,10 +215,7 @@ THX_F_DESK02::THX_F_DESK02(QWidget *parent) : TVkForm(parent) {
   NactiPoziciOkna(this, true);
   NactiNastaveniGridu(this, G_Kartoteka);
   opravPoradiSloupcu();
-  TRec_Params p{kFormular, QStringLiteral("trideni"), {}};
-  Trideni = !NactiParametr(p) ? TrideniPriJm : p.paramValue == QLatin1String("2") ? TrideniPriJm : TrideniRC;
-  HledatDleOsLekare = ctiBool(QStringLiteral("hledatDleOsLekare"));
-  HledatDleTelefonu = ctiBool(QStringLiteral("hledatDleTelefonu"));
+  NactiParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   Act_Kartoteka_HledatDleOsLekare->setChecked(HledatDleOsLekare);
   Act_Kartoteka_HledatDleTelefonu->setChecked(HledatDleTelefonu);
   ZobrazTrideni();
@@ -273,9 +225,7 @@ THX_F_DESK02::THX_F_DESK02(QWidget *parent) : TVkForm(parent) {
 THX_F_DESK02::~THX_F_DESK02() {
   UlozPoziciOkna(this, true);
   UlozNastaveniGridu(this, G_Kartoteka);
-  UlozParametr(TRec_Params{kFormular, QStringLiteral("trideni"), Trideni == TrideniRC ? QStringLiteral("1") : QStringLiteral("2")});
-  ulozBool(QStringLiteral("hledatDleOsLekare"), HledatDleOsLekare);
-  ulozBool(QStringLiteral("hledatDleTelefonu"), HledatDleTelefonu);
+  UlozParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   HX_F_DESK02_Filtr.UlozParametry(kFormular);
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -376,27 +326,8 @@ void THX_F_DESK02::ZobrazSeznamPacientu(qint32 pacId) {
   v.trideni = Trideni;
   v.adresy = m_adresy;
   v.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
-  QList<TRec_RadekKartoteky> radky;
-  try {
-    radky = NactiKartoteku(ADO_Spojeni.db(), v);
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Při pokusu o výběr dat došlo k chybě!\n") + e.zprava() +
-                            QStringLiteral("\n\nZkontrolujte výběrová kritéria a pokuste se o nový výběr!"));
-  }
-  m_model->nastav(radky);
-  int radek = radky.isEmpty() ? -1 : 0;
-  if (pacId != 0)
-    for (int i = 0; i < radky.size(); ++i)
-      if (radky.at(i).id == pacId) {
-        radek = i;
-        break;
-      }
-  if (radek >= 0)
-    G_Kartoteka->setCurrentIndex(m_model->index(radek, G_Kartoteka->SloupecNaPozici(0)));
-  const bool omezeno = !v.podminkaFiltru.isEmpty() || !v.text.isEmpty() || v.omezenyPocetVet;
-  setFormCaption(omezeno ? m_navrhTitulku + QStringLiteral(" (výběr)") : m_navrhTitulku);
-  L_PocetZaznamu->setText(QString::number(radky.size()) + QStringLiteral(" řádků"));
+  const bool jenVyber = m_seznam.nacti(this, kTitulek, ADO_Spojeni.db(), v, pacId);
+  setFormCaption(jenVyber ? m_navrhTitulku + QStringLiteral(" (výběr)") : m_navrhTitulku);
   NastavAkce();
 }
 
@@ -408,22 +339,11 @@ void THX_F_DESK02::NastavAkce() {
   Act_Kartoteka_PridatDoCekarny->setEnabled(radek && !Ciselniky.CisAktCekarny.IsEmpty());
 }
 
-TRec_Kartoteka THX_F_DESK02::AktualniPacient() const {
-  const QModelIndex i = G_Kartoteka->currentIndex();
-  if (!i.isValid() || i.row() >= m_model->radky().size())
-    return TRec_Kartoteka{};
-  return PacientZRadku(m_model->radky().at(i.row()));
-}
+TRec_Kartoteka THX_F_DESK02::AktualniPacient() const { return m_seznam.aktualni(); }
 
 int THX_F_DESK02::PocetRadku() const { return m_model->rowCount(); }
 
-qint32 THX_F_DESK02::DalsiPacient() const {
-  const QModelIndex i = G_Kartoteka->currentIndex();
-  if (!i.isValid())
-    return 0;
-  const int dalsi = i.row() + 1 < m_model->rowCount() ? i.row() + 1 : i.row();
-  return m_model->radky().at(dalsi).id;
-}
+qint32 THX_F_DESK02::DalsiPacient() const { return m_seznam.dalsi(); }
 
 void THX_F_DESK02::ZobrazTrideni() {
   Act_Kartoteka_TriRC->setChecked(Trideni == TrideniRC);
@@ -431,14 +351,7 @@ void THX_F_DESK02::ZobrazTrideni() {
 }
 
 void THX_F_DESK02::HledaniPacienta() {
-  const QString text = E_Vyber->text();
-  if (jenCislice(text)) {
-    TypFiltr = TypFiltrRC;
-    FiltrRC = text;
-  } else {
-    TypFiltr = TypFiltrPriJm;
-    FiltrPriJm = text;
-  }
+  UrciHledani(E_Vyber->text(), TypFiltr, FiltrRC, FiltrPriJm);
   ZobrazSeznamPacientu(0);
   doplneni();
 }
@@ -448,17 +361,7 @@ void THX_F_DESK02::doplneni() {
     return;
   RefreshKartoteka = false;
   KartotekaRefreshProgress = true;
-  const TRec_Kartoteka p = AktualniPacient();
-  if (p.id != 0) {
-    const QString kandidat = TypFiltr == TypFiltrRC ? p.rodCis : p.prijmeni + QLatin1Char(' ') + p.jmeno;
-    const QString text = E_Vyber->text();
-    if (!text.isEmpty() && text.toUpper() == kandidat.left(text.size()).toUpper()) {
-      E_Vyber->setText(kandidat);
-      E_Vyber->setSelection(int(text.size()), int(kandidat.size() - text.size()));
-    }
-  } else if (m_model->rowCount() == 0) {
-    QApplication::beep();
-  }
+  m_seznam.dopln(TypFiltr == TypFiltrRC);
   KartotekaRefreshProgress = false;
 }
 
@@ -467,40 +370,13 @@ bool THX_F_DESK02::eventFilter(QObject *watched, QEvent *event) {
     Act_Kartoteka_Zavrit->setEnabled(false);
   else if (event->type() == QEvent::FocusOut && watched == E_Vyber)
     Act_Kartoteka_Zavrit->setEnabled(true);
-  if (watched == E_Vyber && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    const int klavesa = k->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
-      if (m_model->rowCount() > 0) {
-        G_Kartoteka->setFocus();
-        PredejKlavesu(G_Kartoteka, klavesa);
-      }
-      return true;
-    }
-    if (klavesa == Qt::Key_Escape) {
-      G_Kartoteka->setFocus();
-      return true;
-    }
-    // Only a typed search character asks for completion; deleting never does.
-    const QString znak = k->text();
-    RefreshKartoteka = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
-  } else if (watched == G_Kartoteka && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Act_Kartoteka_Vyber->trigger();
-      return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-      Act_Kartoteka_Zavrit->trigger();
-      return true;
-    }
-    const QString znak = k->text();
-    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      E_Vyber->setFocus();
-      PredejZnak(E_Vyber, znak.at(0));
-      return true;
-    }
+  if (event->type() == QEvent::KeyPress && watched == G_Kartoteka &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    Act_Kartoteka_Zavrit->trigger();
+    return true;
   }
+  if (event->type() == QEvent::KeyPress && m_seznam.klavesa(watched, static_cast<QKeyEvent *>(event), Act_Kartoteka_Vyber, RefreshKartoteka))
+    return true;
   return TVkForm::eventFilter(watched, event);
 }
 

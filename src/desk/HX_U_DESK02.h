@@ -5,6 +5,7 @@
 
 #include "patients/register/ciselniky_registru.h"
 #include "patients/register/kartoteka.h"
+#include "patients/register/model_kartoteky.h"
 
 #include "core/data/HX_U_DM.h"
 #include "ui/filtry/HX_F_REG_Filtr.h"
@@ -19,10 +20,6 @@ class QTimer;
 class QToolBar;
 class TVkDBGrid;
 class TVkEdit;
-
-namespace hx::registr {
-class ModelKartoteky;
-}
 
 class THX_F_DESK02 : public TVkForm {
   Q_OBJECT
@@ -117,6 +114,7 @@ private:
   THX_Spojeni ADO_Spojeni{QStringLiteral("vyhledani_pacienta")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("vyhledani_pacienta_zmeny")};
   hx::registr::ModelKartoteky *m_model = nullptr;
+  hx::registr::SeznamKartoteky m_seznam;
   bool m_adresy = true;
   QString m_navrhTitulku;
 };

@@ -7,8 +7,11 @@
 #include "desk/HX_U_DESK03.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/HX_U_DESK21.h"
+#include "desk/HX_U_DESK23.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/multimedia/HX_U_IMG01.h"
 
 namespace hx::desk {
 
@@ -29,6 +32,22 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK03());
   k.zapis(Zapis_HX_F_DESK05());
   k.zapis(Zapis_HX_F_DESK07());
+  k.zapis(Zapis_HX_F_DESK21(), [](const QString &) {
+    Vytvor_HX_F_DESK21();
+    if (HX_F_DESK21)
+      HX_F_DESK21->PrehledVzoru(TRec_Vzory{});
+  });
+  k.zapis(Zapis_HX_F_DESK23(), [](const QString &) {
+    Vytvor_HX_F_DESK23();
+    if (HX_F_DESK23)
+      HX_F_DESK23->PrehledMagistr(TRec_Magistr{});
+  });
+  // The record editors' template pick: the window is created by the caller, which releases it after the pick.
+  hx::ui::vyberVzoru() = [](std::function<void(TRec_Vzory &)> vybran) {
+    Vytvor_HX_F_DESK21();
+    if (HX_F_DESK21)
+      HX_F_DESK21->VyberVzor(std::move(vybran));
+  };
   // The register's "Karta pacienta" goes through the opening splash.
   hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
     TRec_Kartoteka p;

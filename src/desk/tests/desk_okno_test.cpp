@@ -1,5 +1,6 @@
 // The desk driven by its controls: a patient opened from the search, pages switched, a close vetoed by a page with
-// typed work and then done, the menu of the current page, pages not built, and what closing does to the patient.
+// typed work and then done, the menu of the current page, pages not built, what closing does to the patient, and
+// the workplace change under an open patient.
 #include "desk_fixture.h"
 
 #include "desk/HX_U_DESK01G.h"
@@ -242,6 +243,48 @@ TEST_F(OknoDesky, TheNotesWindowFollowsThePatientSavesOnCloseAndAsksWhenItselfCl
   HX_F_DESK01G->E_Poznamka->clear();
   HX_F_DESK01G->Act_Poznamky_Ulozeni->trigger();
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from Poznamky where pacId = ?"), {id}), 0) << "an empty note deletes the row";
+}
+
+} // namespace
+
+namespace {
+
+using namespace hx::desk::testing;
+
+class ZmenaPracovisteDesky : public DeskSuite {};
+
+TEST_F(ZmenaPracovisteDesky, APageVetoKeepsTheWorkplaceAndACardMissingThereIsAskedForEvenAfterASearchThatSkippedIt) {
+  const qint32 id = pacientSKartou(QStringLiteral("Veselá"), QStringLiteral("Jana"), "865430");
+  THX_F_DESK01 *d = desk();
+  ASSERT_NE(d, nullptr);
+  d->PacientVyhledan(TRec_Kartoteka{.id = id}, false);
+  ASSERT_TRUE(d->PacientOtevren);
+  ZkusebniStrana *nalezy = strana(d, "Zprávy, nálezy");
+  nalezy->rozepsano = true;
+  odpovedi.odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(d->Priprava_ZmenaPracoviste()) << "the page keeps its typed work, so the workplace stays";
+  EXPECT_TRUE(d->PacientOtevren);
+
+  nalezy->rozepsano = false;
+  ASSERT_TRUE(d->Priprava_ZmenaPracoviste());
+  EXPECT_FALSE(d->PacientOtevren);
+  EXPECT_EQ(d->Akt_Rec_Kartoteka.id, id) << "the patient waits for the new workplace";
+  dm->Rec_Akt_Pracoviste.kod = QStringLiteral("DRUHE");
+  odpovedi.zpravy.clear();
+  odpovedi.odpovedi = {QMessageBox::No};
+  EXPECT_TRUE(d->ZmenaPracoviste()) << "the desk asked and keeps the focus";
+  EXPECT_TRUE(d->PacientOtevren);
+  EXPECT_EQ(d->Akt_Rec_KartotekaEvidence.id, 0);
+  ASSERT_EQ(odpovedi.zpravy.size(), 1u);
+  EXPECT_EQ(odpovedi.zpravy.front().text,
+            "Vybraný pacient nemá založenou kartu.\n\nPřejete si upravit identifikační údaje pacienta?");
+
+  dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
+  ASSERT_TRUE(d->Priprava_ZmenaPracoviste());
+  odpovedi.zpravy.clear();
+  EXPECT_FALSE(d->ZmenaPracoviste()) << "with a card there nothing is asked";
+  EXPECT_TRUE(odpovedi.zpravy.empty());
+  EXPECT_EQ(d->Akt_Rec_KartotekaEvidence.kontakt, "karta PRAK");
 }
 
 } // namespace

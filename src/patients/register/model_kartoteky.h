@@ -9,6 +9,13 @@
 
 #include <QtCore/QAbstractTableModel>
 
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QVBoxLayout;
+class TVkEdit;
+
 namespace hx::registr {
 
 /// The list's rows with the grid's columns, each under its field name.
@@ -84,6 +91,43 @@ private:
   QList<TRec_RadekKartoteky> m_radky;
 };
 
+
+/// The search panel and the grid of a patient list, as both lists lay them out.
+struct SeznamKartoteky {
+  TVkEdit *E_Vyber = nullptr;
+  QLabel *L_PocetZaznamu = nullptr;
+  TVkDBGrid *G_Kartoteka = nullptr;
+  ModelKartoteky *model = nullptr;
+
+  /// Reads the list (a server error shown with the window's caption and the list emptied) and stands on the patient
+  /// of the id when he is listed, else on the first row; the row count beside the box. True when the rows are a
+  /// selection (a filter, a search text or a row limit applies).
+  bool nacti(QWidget *okno, const QString &titulek, const QSqlDatabase &db, const VyberKartoteky &v, qint32 pacId) const;
+  /// The patient of the current row, id 0 without one.
+  TRec_Kartoteka aktualni() const;
+  /// The id of the row after the current one (the last row's own), 0 without a current row.
+  qint32 dalsi() const;
+  /// Completes the typed text in the box from the current row (the birth number, or surname and first name) with
+  /// the added part selected; an empty list beeps.
+  void dopln(bool rodneCislo) const;
+  /// The keys of the box and the grid: Enter, Up and Down in the box go on to a grid with rows, Esc in the box goes
+  /// to the grid; Enter in the grid runs `volba`; a search character typed in the grid goes on to the box. True when
+  /// the key was taken; a key typed in the box sets `doplnit` to whether it asks for completion.
+  bool klavesa(QObject *watched, QKeyEvent *k, QAction *volba, bool &doplnit) const;
+};
+/// Adds the panel "Zadejte příjmení a jméno nebo rodné číslo:" with its search box and row count, and the grid
+/// over a new model with the columns shown by default, to the window's layout; the window filters the events of
+/// the box and the grid and opens the popup menu.
+SeznamKartoteky VytvorSeznamKartoteky(QWidget *okno, QVBoxLayout *layout, QMenu *popup);
+
+/// The kind of a typed search text: digits only (or nothing) search birth numbers, anything else names; the text
+/// becomes that kind's last text.
+void UrciHledani(const QString &text, TTypFiltr &typ, QString &filtrRC, QString &filtrPriJm);
+
+/// The list's order and its two search switches, kept per user under the window's name ("trideni": "1" birth-number
+/// order, "2" name order, missing: name order; the switches as Boolean texts, missing: off).
+void NactiParametryKartoteky(const QString &formular, TTrideni &trideni, bool &dleOsLekare, bool &dleTelefonu);
+void UlozParametryKartoteky(const QString &formular, TTrideni trideni, bool dleOsLekare, bool dleTelefonu);
 
 /// The patient of a list row: the columns the list carries, the rest empty.
 TRec_Kartoteka PacientZRadku(const TRec_RadekKartoteky &r);
