@@ -14,6 +14,7 @@
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
@@ -99,6 +100,7 @@ int main(int argc, char **argv) {
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
+  hx::billing::RegistrujOknaVymeny();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

@@ -1,0 +1,16 @@
+// The insurer data exchange windows in the window catalogue.
+#include "billing/run/okna_vymeny.h"
+
+#include "billing/run/HX_F_DOK04.h"
+
+namespace hx::billing {
+
+void RegistrujOknaVymeny() {
+  hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_DOK04(), [](const QString &) { ExportCiselPojistencu(); });
+  k.zapis(Zapis_HX_F_DOK05());
+  k.zapis(Zapis_HX_F_DOK06(), [](const QString &) { ImportPrubehuPojisteni(); });
+  k.zapis(Zapis_HX_F_DOK07());
+}
+
+} // namespace hx::billing
