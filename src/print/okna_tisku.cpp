@@ -11,6 +11,7 @@
 #include "print/HX_U_REP104.h"
 #include "print/HX_U_REP119.h"
 #include "print/HX_U_REP81.h"
+#include "print/HX_U_REP92.h"
 #include "print/HX_U_SABLONY01.h"
 #include "print/katalog_sablon.h"
 #include "ui/katalog/katalog_oken.h"
@@ -32,6 +33,15 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_REP91());
   k.zapis(Zapis_HX_F_REP93());
   k.zapis(Zapis_HX_F_REP95());
+  // The price list's printout: its settings dialog, then the print.
+  hx::session::vstupyOken().tiskCeniku = [] {
+    THX_F_REP96_Nastaveni n;
+    Vytvor_HX_F_REP95();
+    const bool ok = HX_F_REP95 && HX_F_REP95->ZadejParametry(n);
+    Uvolni_HX_F_REP95();
+    if (ok)
+      TiskCeniku(n);
+  };
   k.zapis(Zapis_HX_F_REP101());
   k.zapis(Zapis_HX_F_REP103());
   k.zapis(Zapis_HX_F_REP105());

@@ -10,6 +10,7 @@
 #include "app/shell/startup.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
@@ -96,6 +97,7 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ceny::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
