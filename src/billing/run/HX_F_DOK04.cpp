@@ -11,6 +11,7 @@
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QVBoxLayout>
 
 HX_FORMULAR(THX_F_DOK04, HX_F_DOK04)
 HX_FORMULAR(THX_F_DOK05, HX_F_DOK05)
@@ -36,8 +37,9 @@ THX_F_DOK04::THX_F_DOK04(QWidget *parent)
                           this);
   pozn->setObjectName(QStringLiteral("L_Pozn"));
   pozn->setWordWrap(true);
-  if (layout())
-    layout()->addWidget(pozn);
+  // Between the file field and the buttons.
+  if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+    v->insertWidget(v->count() - 1, pozn);
 }
 
 bool THX_F_DOK04::ZadaniExport(THX_F_DOK05_Nastaveni &n) {
