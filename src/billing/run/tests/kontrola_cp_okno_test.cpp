@@ -1,9 +1,8 @@
 // The insured-number check files through their windows: the export file of the year's documents and the import
 // that corrects them and offers the report of unconfirmed numbers; a malformed answer changes nothing.
 #include "billing/run/HX_F_DOK04.h"
-#include "billing/run/okna_vymeny.h"
 
-#include "patients/register/tests/registr_fixture.h"
+#include "vymena_fixture.h"
 #include "ui/infra/VkFilenameEdit.h"
 
 #include <QtCore/QTemporaryDir>
@@ -13,18 +12,10 @@ namespace {
 
 using hx::registr::testing::vModalnimOkne;
 
-class OknaKontrolyCP : public hx::registr::testing::OknaRegistruSuite {
+class OknaKontrolyCP : public hx::billing::testing::OknaVymenySuite {
 protected:
-  static void SetUpTestSuite() {
-    OknaRegistruSuite::SetUpTestSuite();
-    static bool zapsano = false;
-    if (!zapsano) {
-      hx::billing::RegistrujOknaVymeny();
-      zapsano = true;
-    }
-  }
   void SetUp() override {
-    OknaRegistruSuite::SetUp();
+    OknaVymenySuite::SetUp();
     dm->Rec_Akt_Obdobi.rok = 2026;
     sql("delete from PojDoklady");
   }
