@@ -16,6 +16,7 @@
 #include "core/session/HX_LOGAPP.h"
 #include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
@@ -105,6 +106,7 @@ int main(int argc, char **argv) {
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
   hx::doklady::RegistrujOknaDokladu();
+  hx::billing::RegistrujOknaVymeny();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

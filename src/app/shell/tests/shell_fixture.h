@@ -13,6 +13,7 @@
 #include "core/data/HX_U_DM.h"
 #include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
@@ -90,6 +91,7 @@ protected:
     hx::desk::RegistrujOknaDesky();
     hx::desk::records::RegistrujStranyZaznamu();
     hx::doklady::RegistrujOknaDokladu();
+    hx::billing::RegistrujOknaVymeny();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
