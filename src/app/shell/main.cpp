@@ -14,7 +14,10 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
+#include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
@@ -101,6 +104,9 @@ int main(int argc, char **argv) {
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
+  hx::desk::records::RegistrujStranyZaznamu();
+  hx::doklady::RegistrujOknaDokladu();
+  hx::billing::RegistrujOknaVymeny();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

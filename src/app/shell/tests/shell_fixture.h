@@ -11,7 +11,10 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
+#include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
@@ -86,6 +89,9 @@ protected:
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
+    hx::desk::records::RegistrujStranyZaznamu();
+    hx::doklady::RegistrujOknaDokladu();
+    hx::billing::RegistrujOknaVymeny();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
