@@ -7,6 +7,7 @@
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
@@ -77,6 +78,7 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
+  hx::prohlizece::RegistrujOknaProhlizecu();
   hx::registr::RegistrujOknaRegistru();
   hx::shell::RegistrujOkna();
 
