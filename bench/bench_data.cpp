@@ -1,4 +1,5 @@
-// Loading a large codebook through the cache and looking up validity-dated rows by code and date.
+// The data layer beside bare libpq in one run: a validity-dated point lookup by code and date, and loading
+// 100 000 codebook rows into memory through the codebook cache. The ratios come from alternating rounds.
 #include "bench_main.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
@@ -8,13 +9,20 @@
 #include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 std::unique_ptr<hx::testing::TestDatabase> g_db;
 std::unique_ptr<THX_F_DM> g_dm;
+PGconn *g_pg = nullptr;
+
+constexpr int kKodu = 50000;
 
 // 50 000 procedure codes, each with two successive validity rows: 100 000 rows.
 void prepare() {
@@ -31,38 +39,135 @@ void prepare() {
                   "select lpad(n::text, 5, '0'), timestamp '2024-01-01', timestamp '9999-12-31', 'Výkon ' || n || ' nový' "
                   "from generate_series(1, 50000) n");
   hx::data::spust(g_dm->ADO_Spojeni(), "analyze CisVZP_Vykony");
+  const QByteArray spojeni = ("host=" + g_db->host() + " dbname=" + g_db->name()).toUtf8();
+  g_pg = PQconnectdb(spojeni.constData());
+  // The same statement the loader runs, prepared once and executed again with the same values.
+  PQclear(PQprepare(g_pg, "bare_lookup",
+                    "select * from CisVZP_Vykony where (kod = $1) and (datz <= $2 and datu >= $3) limit 1", 3, nullptr));
 }
 
-void BM_LoadCodebook100k(benchmark::State &state) {
-  for (auto _ : state) {
-    THX_F_Ciselnik c;
-    if (!c.NactiCiselnik("CisVZP_Vykony", "kod", "naz"))
-      state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(c.IsEmpty());
-  }
-  state.SetItemsProcessed(state.iterations() * 100000);
-}
-BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+QString kod(int n) { return QString::number(n % kKodu + 1).rightJustified(5, QLatin1Char('0')); }
 
-void BM_PointLookupByCodeAndDate(benchmark::State &state) {
+bool vyhledej(int n) {
+  static const TDateTime dny[] = {TDateTime::fromDate(2022, 6, 30), TDateTime::fromDate(2024, 1, 1)};
+  TRec_CisVYK rec;
+  rec.kod = kod(n);
+  rec.datz = dny[n % 2];
+  return NactiRec_CisVYK(rec);
+}
+
+bool vyhledejHoly(int n) {
+  static const char *const dny[][2] = {{"2022-06-30 23:59:59.999", "2022-06-30 00:00:00.000"},
+                                       {"2024-01-01 23:59:59.999", "2024-01-01 00:00:00.000"}};
+  const std::string k = kod(n).toStdString();
+  const char *hodnoty[] = {k.c_str(), dny[n % 2][0], dny[n % 2][1]};
+  PGresult *r = PQexecPrepared(g_pg, "bare_lookup", 3, hodnoty, nullptr, nullptr, 0);
+  const bool nalezeno = PQntuples(r) == 1;
+  PQclear(r);
+  return nalezeno;
+}
+
+void BM_PointLookup(benchmark::State &state) {
   int n = 0;
-  const TDateTime dates[] = {TDateTime::fromDate(2022, 6, 30), TDateTime::fromDate(2024, 1, 1)};
-  for (auto _ : state) {
-    TRec_CisVYK rec;
-    rec.kod = QString::number(n % 50000 + 1).rightJustified(5, '0');
-    rec.datz = dates[n % 2];
-    ++n;
-    if (!NactiRec_CisVYK(rec))
+  for (auto _ : state)
+    if (!vyhledej(n++))
       state.SkipWithError("not found");
-  }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PointLookupByCodeAndDate)->Unit(benchmark::kMicrosecond)->Iterations(1000000);
+BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_PointLookupBare(benchmark::State &state) {
+  int n = 0;
+  for (auto _ : state)
+    if (!vyhledejHoly(n++))
+      state.SkipWithError("not found");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PointLookupBare)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Rounds of 500 lookups each way; the counters give the median round's ratio and times.
+void BM_PointLookupRatio(benchmark::State &state) {
+  for (auto _ : state) {
+    int a = 0, b = 0;
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        41,
+                                        [&] {
+                                          for (int i = 0; i < 500; ++i)
+                                            vyhledej(a++);
+                                        },
+                                        [&] {
+                                          for (int i = 0; i < 500; ++i)
+                                            vyhledejHoly(b++);
+                                        }));
+  }
+}
+BENCHMARK(BM_PointLookupRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::unique_ptr<THX_F_Ciselnik> nactiCiselnik() {
+  auto c = std::make_unique<THX_F_Ciselnik>();
+  if (!c->NactiCiselnik("CisVZP_Vykony", "kod", "naz") || c->PocetPolozek() != 2 * kKodu)
+    return nullptr;
+  return c;
+}
+
+// The statement the cache runs, its code and name columns copied into a vector.
+std::vector<std::pair<std::string, std::string>> nactiHole() {
+  PGresult *r = PQexec(g_pg, "select * from CisVZP_Vykony order by kod");
+  const int k = PQfnumber(r, "kod"), h = PQfnumber(r, "naz");
+  std::vector<std::pair<std::string, std::string>> radky;
+  radky.reserve(std::size_t(PQntuples(r)));
+  for (int i = 0; i < PQntuples(r); ++i)
+    radky.emplace_back(PQgetvalue(r, i, k), PQgetvalue(r, i, h));
+  PQclear(r);
+  return radky;
+}
+
+// Loading is timed; freeing the loaded rows is not, here as in the bare load.
+void BM_LoadCodebook100k(benchmark::State &state) {
+  for (auto _ : state) {
+    auto c = nactiCiselnik();
+    if (!c)
+      state.SkipWithError("load failed");
+    state.PauseTiming();
+    c.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kKodu);
+}
+BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_LoadCodebook100kBare(benchmark::State &state) {
+  for (auto _ : state) {
+    auto radky = nactiHole();
+    if (radky.size() != 2 * kKodu)
+      state.SkipWithError("load failed");
+    state.PauseTiming();
+    radky = {};
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kKodu);
+}
+BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_LoadCodebook100kRatio(benchmark::State &state) {
+  for (auto _ : state) {
+    std::unique_ptr<THX_F_Ciselnik> c;
+    std::vector<std::pair<std::string, std::string>> radky;
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        15, [&] { c = nactiCiselnik(); }, [&] { radky = nactiHole(); },
+                                        [&] {
+                                          c.reset();
+                                          radky = {};
+                                        }));
+  }
+}
+BENCHMARK(BM_LoadCodebook100kRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv) {
   return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, &prepare, [] {
+    PQfinish(g_pg);
     g_dm.reset();
     g_db.reset();
   });

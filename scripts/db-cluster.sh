@@ -51,6 +51,7 @@ unix_socket_permissions = 0777
 password_encryption = 'scram-sha-256'
 fsync = ${HX_PG_FSYNC:-on}
 max_connections = 200
+shared_preload_libraries = '${HX_PG_PRELOAD:-}'
 CONF
   # The server's account and the account that created the cluster sign in as themselves (integrated
   # login); every other role proves its password.

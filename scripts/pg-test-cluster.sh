@@ -17,8 +17,8 @@ case "$cmd" in
   start)
     tool=${3:-}
     dir=$(mktemp -d "${TMPDIR:-/tmp}/hx-pgtest.XXXXXX")
-    # Test data need not survive a crash of the machine.
-    sock=$(HX_PG_FSYNC=off "$here/db-cluster.sh" start "$dir")
+    # Test data need not survive a crash of the machine; tests count the statements the server ran.
+    sock=$(HX_PG_FSYNC=off HX_PG_PRELOAD=pg_stat_statements "$here/db-cluster.sh" start "$dir")
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c "create database hx_template" >/dev/null
     if [ -n "$tool" ] && [ -x "$tool" ]; then
       "$tool" --host "$sock" --database hx_template

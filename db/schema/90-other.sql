@@ -81,11 +81,12 @@ create table CenikVyr (
 );
 create index IX_CenikVyr_cenId on CenikVyr (cenId);
 
--- Material a price-list item consumes; its price comes from the materials codebook when shown.
+-- Material a price-list item consumes; its price comes from the materials codebook when shown. The
+-- quantity keeps the three decimals it is entered with.
 create table CenikMat (
   id uuid primary key,
   cenId uuid not null,
   kodMat varchar(3),
-  mnoz integer
+  mnoz numeric(19,3)
 );
 create index IX_CenikMat_cenId on CenikMat (cenId);

@@ -48,6 +48,8 @@ void text(QPainter &p, const TPolozka &x) {
 
 void richText(QPainter &p, const TPolozka &x) {
   QTextDocument d;
+  // Laid out and drawn at the engine's unit, as the layout measured it.
+  d.documentLayout()->setPaintDevice(merneZarizeni());
   d.setHtml(x.html);
   d.setDocumentMargin(0.5 * kJednotekNaMm);
   d.setTextWidth(x.r.width() * kJednotekNaMm);

@@ -43,6 +43,16 @@ bool TPametovyDataset::hodnota(const QString &pole, QVariant &v) const {
   return false;
 }
 
+QPaintDevice *merneZarizeni() {
+  static QImage img = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(int(std::lround(kJednotekNaMm * 1000)));
+    i.setDotsPerMeterY(int(std::lround(kJednotekNaMm * 1000)));
+    return i;
+  }();
+  return &img;
+}
+
 bool TPripravenaSestava::duplex() const {
   return std::any_of(strany.cbegin(), strany.cend(), [](const TPripravenaStrana &s) { return s.duplex; });
 }
@@ -119,21 +129,11 @@ Radky rozlozText(const QString &text, const TObjekt &o) {
   return out;
 }
 
-/// The measuring device of rich text: the engine's unit as its pixel.
-QImage &merneZarizeni() {
-  static QImage img = [] {
-    QImage i(1, 1, QImage::Format_RGB32);
-    i.setDotsPerMeterX(int(std::lround(kJednotekNaMm * 1000)));
-    i.setDotsPerMeterY(int(std::lround(kJednotekNaMm * 1000)));
-    return i;
-  }();
-  return img;
-}
 
 /// A rich-text object's document at its width: RTF, else HTML, else plain text.
 std::unique_ptr<QTextDocument> dokument(const QString &obsah, const TObjekt &o) {
   auto d = std::make_unique<QTextDocument>();
-  d->documentLayout()->setPaintDevice(&merneZarizeni());
+  d->documentLayout()->setPaintDevice(merneZarizeni());
   QFont f(o.pismo);
   f.setPointSizeF(o.velikost);
   d->setDefaultFont(f);
@@ -489,6 +489,12 @@ private:
         m_y += std::max(0.0, jakoCislo(vyhodnot(st.pocatek, *this)));
     }
     m_hlavickaStrany = true;
+    // The report title comes before the page header on the first page.
+    if (m_titul) {
+      const PasSDetmi titul = *m_titul;
+      m_titul = nullptr;
+      tiskniPasSDetmi(titul, false);
+    }
     if (m_hlavicka)
       tiskniPas(*m_hlavicka, false);
     for (const PasSDetmi *h : std::as_const(m_opakovaneHlavicky))
@@ -521,9 +527,9 @@ private:
     m_opakovaneHlavicky.clear();
     m_celkem.clear();
     m_rozsah = &m_celkem;
+    const PasSDetmi pasTitulu{titul, detiTitulu};
+    m_titul = titul ? &pasTitulu : nullptr;
     novaStrana(st);
-    if (titul)
-      tiskniPasSDetmi(PasSDetmi{titul, detiTitulu}, false);
     for (const Sekce &sk : s)
       tiskniSekci(sk);
     m_rozsah = &m_celkem;
@@ -955,6 +961,7 @@ private:
   const TStranka *m_st = nullptr;
   const TPas *m_hlavicka = nullptr;
   const TPas *m_paticka = nullptr;
+  const PasSDetmi *m_titul = nullptr;
   QList<const PasSDetmi *> m_opakovaneHlavicky;
   int m_cisloStrany = 0;
   int m_radek = 0;

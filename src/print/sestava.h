@@ -18,6 +18,7 @@
 #include <functional>
 
 class QDataStream;
+class QPaintDevice;
 
 namespace hx::tisk {
 
@@ -76,6 +77,8 @@ private:
 /// The engine's unit of length: 1200 per inch, in which text is measured and laid out, so that preview,
 /// printer, PDF and label bitmaps break lines and pages alike.
 inline constexpr double kJednotekNaMm = 1200.0 / 25.4;
+/// The device rich text is laid out and drawn on: the engine's unit as its pixel.
+QPaintDevice *merneZarizeni();
 /// The font of a text object at the engine's unit (pixel size, no hinting).
 QFont pismoObjektu(const QString &rodina, double body, bool tucne, bool kurziva, bool podtrzene);
 

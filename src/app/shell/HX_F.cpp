@@ -24,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -106,6 +107,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
       const QString slozka = QCoreApplication::applicationDirPath();
       HX_F_DM->SouborSestav = slozka.isEmpty() ? QStringLiteral("sestavy.rav")
                                                : QDir(slozka).filePath(QStringLiteral("sestavy.rav"));
+      // The older reports' project comes with the program; a file beside the program replaces it.
+      if (!QFile::exists(HX_F_DM->SouborSestav) && QFile::exists(QStringLiteral(":/sestavy/sestavy.rav")))
+        HX_F_DM->SouborSestav = QStringLiteral(":/sestavy/sestavy.rav");
     }
   }
   HX_LogovatInformace = start.Ladeni;
@@ -208,7 +212,7 @@ void THX_F::vytvorAktualizaci() {
   Aktualizace->odhlaseniUzivatele = [this] { return OdhlaseniUzivatele(false, false); };
   Aktualizace->uvolniSpojeni = [this] { UvolniSpojeni(); };
   Aktualizace->zavriHlavniOkno = [this] { close(); };
-  // The codebook update belongs to the codebook import; until it is built the slot stays empty.
+  // The codebook import installs the update over the folder when it registers its windows.
   Aktualizace->aktualizujCiselniky = [](const QString &slozka) {
     if (const auto &f = hx::session::vstupyOken().aktualizujCiselniky)
       f(slozka);

@@ -61,6 +61,8 @@ constexpr const char *SU = "Sestavy/Účty za ošetření";
 constexpr const char *C = "Číselníky";
 constexpr const char *CV = "Číselníky/Číselníky VZP";
 constexpr const char *CS = "Číselníky/Číselníky SÚKL";
+constexpr const char *CVU = "Číselníky/Číselníky VZP/Údržba číselníku";
+constexpr const char *CSU = "Číselníky/Číselníky SÚKL/Údržba číselníku";
 constexpr const char *CK = "Číselníky/Kapitační platba";
 constexpr const char *W = "Okna";
 constexpr const char *N = "Nápověda";
@@ -234,6 +236,14 @@ const RadekMenu kMenu[] = {
     {CV, "Act_CisDruhyPece", "Druhy péče", "Číselník druhů péče", "", "HX_F_DPECE01", ""},
     {CV, "-", "", "", "", "", ""},
     {CV, "Act_CisVZPNastAkt", "Nastavení aktualizace číselníků", "", "", "HX_F_NASTCISAKT01", ""},
+    // The maintenance of one codebook, until the codebook windows offer it for their own kind.
+    {CVU, "Act_CisVZPNacteni", "Načtení číselníku", "Načtení nové verze číselníku VZP", "", "HX_F_CISNAC01", ""},
+    {CVU, "Act_CisVZPInformace", "Informace o verzích číselníku", "", "", "HX_F_CISINF01", ""},
+    {CVU, "Act_CisVZPExportRozdilu", "Export rozdílů", "Export rozdílového souboru číselníku VZP", "", "HX_F_CISROZ01", ""},
+    {CVU, "Act_CisVZPImportRozdilu", "Import rozdílů", "Import rozdílového souboru číselníku VZP", "", "HX_F_CISNAC03", ""},
+    {CVU, "Act_CisVZPRuseni", "Rušení číselníku", "Rušení nejstarší nebo nejnovější verze číselníku VZP", "",
+     "HX_F_CISZRU01", ""},
+    {CVU, "Act_CisVZPVymaz", "Výmaz obsahu číselníku", "", "", "HX_F_CISSMAZ01", ""},
     {CV, "MI_CisVZPRozdilovySoubor", "Načtení rozdílového souboru", "", "", "", ""},
     {CS, "Act_CisSHLP", "Hrazené léčivé přípravky",
      "Číselník hrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "", "HX_F_SHLP01", ""},
@@ -246,6 +256,15 @@ const RadekMenu kMenu[] = {
      "Číselník hrazených individuálně připravovaných léčivých přípavků", "", "HX_F_SIPLP01", ""},
     {CS, "-", "", "", "", "", ""},
     {CS, "Act_CisSUKLNastAkt", "Nastavení aktualizace číselníků", "", "", "HX_F_CISSUKLNASTAKT01", ""},
+    {CSU, "Act_CisSUKLNacteni", "Načtení číselníku", "Načtení nové verze číselníku SÚKL", "", "HX_F_CISSUKLNAC01", ""},
+    {CSU, "Act_CisSUKLInformace", "Informace o verzích číselníku", "", "", "HX_F_CISSUKLINF01", ""},
+    {CSU, "Act_CisSUKLExportRozdilu", "Export rozdílů", "Export rozdílového souboru číselníku SÚKL", "",
+     "HX_F_CISSUKLROZ01", ""},
+    {CSU, "Act_CisSUKLImportRozdilu", "Import rozdílů", "Import rozdílového souboru číselníku SÚKL", "",
+     "HX_F_CISSUKLNAC03", ""},
+    {CSU, "Act_CisSUKLRuseni", "Rušení číselníku", "Rušení nejstarší nebo nejnovější verze číselníku SÚKL", "",
+     "HX_F_CISSUKLZRU01", ""},
+    {CSU, "Act_CisSUKLVymaz", "Výmaz obsahu číselníku", "", "", "HX_F_CISSUKLSMAZ01", ""},
     {CS, "MI_CisSUKLRozdilovySoubor", "Načtení rozdílového souboru", "", "", "", ""},
     {C, "Act_CisAkt", "Aktualizace číselníků VZP, SÚKL", "", "", "HX_F_CISAKT01", ""},
     {C, "-", "", "", "", "", ""},

@@ -29,7 +29,20 @@ THX_F_AutoCreateForm::THX_F_AutoCreateForm(QWidget *parent)
   connect(Timer1, &QTimer::timeout, this, &THX_F_AutoCreateForm::Timer1Timer);
 }
 
-void THX_F_AutoCreateForm::VytvorFormulare() { exec(); }
+void THX_F_AutoCreateForm::VytvorFormulare() {
+  if (!FormulareKZnovuotevreni().isEmpty())
+    exec();
+}
+
+QStringList THX_F_AutoCreateForm::FormulareKZnovuotevreni() {
+  QStringList nazvy;
+  if (HX_F_DM) {
+    const QDomElement seznam = HX_F_DM->SettingsNode.firstChildElement(QStringLiteral("AutoCreateForms"));
+    for (QDomElement e = seznam.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+      nazvy << e.tagName();
+  }
+  return nazvy;
+}
 
 void THX_F_AutoCreateForm::showEvent(QShowEvent *e) {
   QDialog::showEvent(e);
@@ -38,12 +51,7 @@ void THX_F_AutoCreateForm::showEvent(QShowEvent *e) {
 
 void THX_F_AutoCreateForm::Timer1Timer() {
   Timer1->stop();
-  QStringList nazvy;
-  if (HX_F_DM) {
-    const QDomElement seznam = HX_F_DM->SettingsNode.firstChildElement(QStringLiteral("AutoCreateForms"));
-    for (QDomElement e = seznam.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-      nazvy << e.tagName();
-  }
+  const QStringList nazvy = FormulareKZnovuotevreni();
   PB_AutoCreate->setRange(0, int(nazvy.size()));
   PB_AutoCreate->setValue(0);
   for (const QString &nazev : nazvy) {

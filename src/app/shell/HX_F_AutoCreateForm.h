@@ -3,6 +3,7 @@
 
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
 class QLabel;
@@ -15,8 +16,10 @@ public:
   explicit THX_F_AutoCreateForm(QWidget *parent = nullptr);
 
   /// Shows the window modally; it reopens the windows of the list "AutoCreateForms" of the user's
-  /// settings document in their order and closes itself.
+  /// settings document in their order and closes itself. With nothing to reopen it does not show.
   void VytvorFormulare();
+  /// The registry names of the windows to reopen, in their order.
+  static QStringList FormulareKZnovuotevreni();
 
   QLabel *Label1 = nullptr;
   QProgressBar *PB_AutoCreate = nullptr;

@@ -83,8 +83,9 @@ void THX_F::nastavRelaci() {
     s.VytvorLogySluzeb();
   if (s.VytvorUzivCert)
     s.VytvorUzivCert();
+  // The main window reads on the session's own connection.
   m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
-  dm.NastavSpojeniForm(*m_spojeni, dm.NezobrazovatSQLWait);
+  dm.NastavSpojeniRelace(*m_spojeni);
   ZahajeniSezeni();
 }
 
@@ -140,10 +141,13 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
       r->otevri(QString());
     return;
   }
-  Vytvor_HX_F_AutoCreateForm();
-  if (HX_F_AutoCreateForm)
-    HX_F_AutoCreateForm->VytvorFormulare();
-  Uvolni_HX_F_AutoCreateForm();
+  // The reopen window shows only when there is something to reopen.
+  if (!THX_F_AutoCreateForm::FormulareKZnovuotevreni().isEmpty()) {
+    Vytvor_HX_F_AutoCreateForm();
+    if (HX_F_AutoCreateForm)
+      HX_F_AutoCreateForm->VytvorFormulare();
+    Uvolni_HX_F_AutoCreateForm();
+  }
   dm.AktivujIZipKlice();
   m_sms->SpustSmsKomunikaciPriStartu();
   if (s.VytvorVZP_B2B)

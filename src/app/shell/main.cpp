@@ -6,6 +6,7 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/HX_U_Exception.h"
 #include "app/shell/okna_shellu.h"
+#include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
@@ -17,6 +18,7 @@
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
 #include "platform/instance.h"
+#include "print/okna_tisku.h"
 #include "platform/registry.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/zprava.h"
@@ -80,18 +82,20 @@ int main(int argc, char **argv) {
   hx::ciselniky::RegistrujOknaImportu();
   hx::prohlizece::RegistrujOknaProhlizecu();
   hx::registr::RegistrujOknaRegistru();
+  hx::tisk::RegistrujOkna();
   hx::shell::RegistrujOkna();
+  hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
+  hx::tisk::NastavLadeni(state.Ladeni);
 
   THX_F_DM dm;
-  // The report data module of the print framework takes this place once it is built.
-  QObject reportModule;
-  reportModule.setObjectName(QStringLiteral("HX_F_DM_REP"));
+  const std::unique_ptr<QObject> reportModule = hx::tisk::VytvorDatovyModulSestav();
   THX_F mainWindow;
   THX_F_Konec konec(&mainWindow);
   // The login and password forms are dialogs of their own; they go before the main window.
   const std::unique_ptr<hx::ui::sezeni::IOknaPrihlaseni> prihlaseni =
       hx::ui::sezeni::VytvorOknaPrihlaseni(state.KlicRegistruZakladni);
   THX_F_VyberPracoviste vyberPracoviste(&mainWindow);
+  const std::unique_ptr<QObject> reportHost = hx::tisk::VytvorHostitelSestav();
 
   if (guard)
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,

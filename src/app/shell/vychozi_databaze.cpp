@@ -24,7 +24,7 @@ public:
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nazev);
     db.setHostName(host);
     db.setDatabaseName(databaze);
-    db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+    db.setConnectOptions(hx::data::volbySpojeni());
     if (!db.open())
       m_chyba = db.lastError().databaseText().trimmed().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
   }

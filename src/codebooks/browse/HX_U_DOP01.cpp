@@ -25,6 +25,7 @@ TPopisProhlizece popisDOP() {
   p.trideniNaGrid = false;
   p.opis = TOpis::Tisk;
   p.reportOpisu = QStringLiteral("R_CisDOP");
+  p.datasetOpisu = QStringLiteral("Q_CisDOP_Rep");
   p.nadpisOpisu = QStringLiteral("Číselník kódů dopravy");
   p.sloupce = {{"kod", "Kód", 40},
                {"datz", "Platnost od", 0, true, D},

@@ -26,6 +26,7 @@ TPopisProhlizece popisFON() {
   p.trideniNaGrid = false;
   p.opis = TOpis::Tisk;
   p.reportOpisu = QStringLiteral("R_CisFON");
+  p.datasetOpisu = QStringLiteral("Q_CisFON_Rep");
   p.nadpisOpisu = QStringLiteral("Číselník výdajových fondů");
   p.sloupce = {{"kod", "Kód VF"},
                {"datz", "Platnost od", 0, true, D},

@@ -886,7 +886,9 @@ void TProhlizecCiselniku::opis() {
   const auto &tisk = sluzbyProhlizecu().opisCiselniku;
   if (m_popis.opis != TOpis::Tisk || !tisk)
     return;
-  tisk(this, db(), OpisCiselniku(m_popis.reportOpisu, m_popis.nadpisOpisu, m_popis.tabulka, m_filtrSQL ? m_filtrSQL() : QString()));
+  tisk(this, db(),
+       OpisCiselniku(m_popis.reportOpisu, m_popis.datasetOpisu, m_popis.nadpisOpisu, m_popis.tabulka,
+                     m_filtrSQL ? m_filtrSQL() : QString()));
 }
 
 // --- drawing ---------------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ struct TPopisProhlizece {
   TRozvrzeni rozvrzeni = TRozvrzeni::VZP;
   TOpis opis = TOpis::Zadny;
   QString reportOpisu;    ///< "R_CisDOP"
+  QString datasetOpisu;   ///< the rows' name in the report, "Q_CisDOP_Rep"
   QString nadpisOpisu;    ///< "Číselník kódů dopravy"
   QString minimalniVerze; ///< the structure the MDI entry needs, empty: no gate
   bool branaVyberu = false; ///< the picker checks the structure too

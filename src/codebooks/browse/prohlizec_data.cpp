@@ -281,10 +281,11 @@ QString formatujHodnotu(const QVariant &hodnota, const QString &format) {
   return hodnota.toString();
 }
 
-TOpisCiselniku OpisCiselniku(const QString &report, const QString &nadpis, const QString &tabulka,
-                             const QString &filtrSQL) {
+TOpisCiselniku OpisCiselniku(const QString &report, const QString &dataset, const QString &nadpis,
+                             const QString &tabulka, const QString &filtrSQL) {
   TOpisCiselniku o;
   o.report = report;
+  o.dataset = dataset;
   o.nadpis = filtrSQL.isEmpty() ? nadpis : nadpis + QStringLiteral(" (výběr)");
   o.sql = QStringLiteral("select * from ") + tabulka;
   if (!filtrSQL.isEmpty())

@@ -133,10 +133,11 @@ QString formatujHodnotu(const QVariant &hodnota, const QString &format);
 /// code and validity, whatever the search or the row limit.
 struct TOpisCiselniku {
   QString report;  ///< the report's name, "R_CisDOP"
+  QString dataset; ///< the user name of the rows in the report, "Q_CisDOP_Rep"
   QString nadpis;  ///< the title parameter "NadpisSestavy"
   QString sql;
 };
-TOpisCiselniku OpisCiselniku(const QString &report, const QString &nadpis, const QString &tabulka,
-                             const QString &filtrSQL);
+TOpisCiselniku OpisCiselniku(const QString &report, const QString &dataset, const QString &nadpis,
+                             const QString &tabulka, const QString &filtrSQL);
 
 } // namespace hx::prohlizece

@@ -7,6 +7,9 @@
 #include "core/data/records_contract.h"
 #include "core/data/records_practice.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QMap>
+
 #include <functional>
 
 class QWidget;
@@ -25,5 +28,9 @@ struct SluzbyProhlizecu {
 };
 
 SluzbyProhlizecu &sluzbyProhlizecu();
+
+/// The named reports of the codebook prints ("R_CisDOP", "R_CisFON") in the print template format, which the
+/// print framework carries among its older reports.
+QMap<QString, QByteArray> SestavyCiselniku();
 
 } // namespace hx::prohlizece

@@ -5,7 +5,7 @@
 
 namespace hx::prohlizece {
 
-bool jeUdrzbaDostupna(TUdrzba operace) { return operace == TUdrzba::Verze || operace == TUdrzba::Nacteni; }
+bool jeUdrzbaDostupna(TUdrzba) { return true; }
 
 bool SpustUdrzbu(TUdrzba operace, hx::ciselniky::TRodina rodina, const QString &typ) {
   switch (operace) {
@@ -15,9 +15,20 @@ bool SpustUdrzbu(TUdrzba operace, hx::ciselniky::TRodina rodina, const QString &
   case TUdrzba::Nacteni:
     hx::ciselniky::NacteniCiselniku(rodina, typ);
     return true;
-  default:
-    return false;
+  case TUdrzba::Ruseni:
+    hx::ciselniky::RuseniCiselniku(rodina, typ);
+    return true;
+  case TUdrzba::RozdilyExport:
+    hx::ciselniky::ExportRozdilu(rodina, typ);
+    return true;
+  case TUdrzba::RozdilyImport:
+    hx::ciselniky::ImportRozdilu(rodina, typ);
+    return true;
+  case TUdrzba::Vymaz:
+    hx::ciselniky::VymazObsahuCiselniku(rodina, typ);
+    return true;
   }
+  return false;
 }
 
 } // namespace hx::prohlizece

@@ -68,6 +68,20 @@ QString VstupniSouborDruhu(TRodina rodina, const QString &typ) {
   return rodina == TRodina::VZP ? ZjistiCisVZP_InputFile(typ) : ZjistiCisSUKL_InputFile(typ);
 }
 
+QString PrenosovySouborDruhu(TRodina rodina, const QString &typ) {
+  naplnRegistry();
+  return rodina == TRodina::VZP ? ZjistiCisVZP_TransFile(typ) : ZjistiCisSUKL_TransFile(typ);
+}
+
+bool JeDruhVymazu(TRodina rodina, const QString &typ) {
+  if (!NajdiDruhNacteni(rodina, typ))
+    return false;
+  return rodina == TRodina::SUKL ||
+         QStringList{QStringLiteral("VYK"), QStringLiteral("HVL"), QStringLiteral("IVL"), QStringLiteral("PZT"),
+                     QStringLiteral("AMBULEKY")}
+             .contains(typ);
+}
+
 QList<TSloupecTabulky> SloupceTabulky(const QSqlDatabase &db, const QString &tabulka) {
   QSqlQuery q = hx::data::spust(
       db,

@@ -34,6 +34,10 @@ QString NazevRegistru(TRodina rodina);
 QString ZkratkaDruhu(TRodina rodina, const QString &typ);
 QString TabulkaDruhu(TRodina rodina, const QString &typ);
 QString VstupniSouborDruhu(TRodina rodina, const QString &typ);
+/// The kind's difference-file base (the drug agency's with "#VERZE#" where the version goes).
+QString PrenosovySouborDruhu(TRodina rodina, const QString &typ);
+/// The kinds whose codebook windows offer wiping: VYK, HVL, IVL, PZT, AMBULEKY and the drug agency's.
+bool JeDruhVymazu(TRodina rodina, const QString &typ);
 
 /// A column of a codebook table as the server describes it.
 struct TSloupecTabulky {

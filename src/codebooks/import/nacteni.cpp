@@ -91,8 +91,6 @@ namespace {
 // Lines handled between two looks at the pause and stop requests.
 constexpr int kDavka = 1000;
 
-struct Zastaveno {};
-
 bool jeKlicovy(const QString &sloupec) {
   return sloupec == QLatin1String("id") || sloupec == QLatin1String("kod") || sloupec == QLatin1String("datz") ||
          sloupec == QLatin1String("datu");
@@ -552,7 +550,7 @@ private:
   }
   void dal() {
     if (!m_p.pokracovat())
-      throw Zastaveno{};
+      throw TZastaveno{};
   }
   QSqlQuery spust(const QString &prikaz, const QVariantList &hodnoty = {}) {
     dal();
@@ -925,13 +923,10 @@ bool Nacteni::proved(TVysledekNacteni &vysledek) {
 
 } // namespace
 
-bool NactiCiselnik(const QSqlDatabase &db, const TZadaniNacteni &zadani, TPrubehNacteni &prubeh,
-                   TVysledekNacteni *vysledek) {
-  TVysledekNacteni v;
+bool ProvedZastavitelne(TPrubehNacteni &prubeh, const std::function<void()> &prace) {
   try {
-    Nacteni n(db, zadani, prubeh);
-    n.proved(v);
-  } catch (const Zastaveno &) {
+    prace();
+  } catch (const TZastaveno &) {
     prubeh.ukonciFazi();
     return false;
   } catch (const EHX_Databaze &) {
@@ -944,6 +939,18 @@ bool NactiCiselnik(const QSqlDatabase &db, const TZadaniNacteni &zadani, TPrubeh
     prubeh.ukonciFazi();
     throw;
   }
+  prubeh.ukonciFazi();
+  return true;
+}
+
+bool NactiCiselnik(const QSqlDatabase &db, const TZadaniNacteni &zadani, TPrubehNacteni &prubeh,
+                   TVysledekNacteni *vysledek) {
+  TVysledekNacteni v;
+  if (!ProvedZastavitelne(prubeh, [&] {
+        Nacteni n(db, zadani, prubeh);
+        n.proved(v);
+      }))
+    return false;
   if (vysledek)
     *vysledek = v;
   return true;

@@ -37,7 +37,7 @@ struct TZadaniNacteni {
   QString kodovani;
 };
 
-enum class TFazeNacteni : quint8 { Zadna, CteniSouboru, UkonceniPlatnosti, NacteniPolozek };
+enum class TFazeNacteni : quint8 { Zadna, CteniSouboru, KontrolaSouboru, UkonceniPlatnosti, NacteniPolozek };
 
 /// The progress of a load and the requests to pause or stop it, shared by the loading thread and the
 /// window. Every member may be used from either thread.
@@ -85,6 +85,14 @@ private:
   std::atomic<bool> m_zastaveno{false};
   std::atomic<bool> m_ceka{false};
 };
+
+/// Thrown by a step of a job once the job is stopped.
+struct TZastaveno {};
+
+/// Runs a job that may be stopped through `prubeh`: false when it was (at a pause, or by a statement the
+/// stop cancelled), true when it ran to its end; any other failure is passed on. The phase is ended in
+/// every case.
+bool ProvedZastavitelne(TPrubehNacteni &prubeh, const std::function<void()> &prace);
 
 /// What a finished load did to the kind's table.
 struct TVysledekNacteni {

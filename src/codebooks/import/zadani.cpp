@@ -194,7 +194,7 @@ int OcekavanyPocetSloupcu(TRodina rodina, const QString &typ, qint32 v) {
   return 0;
 }
 
-QString KontrolaStruktury(TRodina rodina, const QString &typ, qint32 verze, qint64 struktura) {
+QString KontrolaStruktury(TRodina rodina, const QString &typ, qint32 verze, qint64 struktura, bool importRozdilu) {
   const auto pravidla = rodina == TRodina::VZP ? QList<PravidloStruktury>(std::begin(kPravidlaVZP), std::end(kPravidlaVZP))
                                                : QList<PravidloStruktury>(std::begin(kPravidlaSUKL), std::end(kPravidlaSUKL));
   for (const PravidloStruktury &p : pravidla) {
@@ -203,9 +203,12 @@ QString KontrolaStruktury(TRodina rodina, const QString &typ, qint32 verze, qint
     const QString potreba = QString::fromLatin1(p.struktura);
     if (struktura >= VerzeNaCislo(potreba))
       continue;
+    QString predmet = QString::fromUtf8(p.predmet);
+    if (importRozdilu && predmet == QStringLiteral("číselník HVL, IVL v. 650"))
+      predmet = QStringLiteral("číselníky HVL, IVL v. 650");
     return QStringLiteral("Minimální požadovaná verze databázové struktury pro %1 je %2.\n\nPřed načtením číselníku je "
                           "nezbytné provést aktualizaci databázové struktury!")
-        .arg(QString::fromUtf8(p.predmet), potreba);
+        .arg(predmet, potreba);
   }
   return {};
 }

@@ -43,8 +43,10 @@ int ZjistiPocetSloupcuSUKL(QByteArrayView radek);
 int OcekavanyPocetSloupcu(TRodina rodina, const QString &typ, qint32 verze);
 
 /// The first structure rule that a database of structure `struktura` (a.b.c.d as a×10^12 + b×10^8 +
-/// c×10^4 + d) fails for the kind and version; empty when it passes them all.
-QString KontrolaStruktury(TRodina rodina, const QString &typ, qint32 verze, qint64 struktura);
+/// c×10^4 + d) fails for the kind and version; empty when it passes them all. The difference import
+/// names the first rule's subject for both of its kinds alike.
+QString KontrolaStruktury(TRodina rodina, const QString &typ, qint32 verze, qint64 struktura,
+                          bool importRozdilu = false);
 
 /// The values a load dialog is confirmed with.
 struct TZadaniDialogu {

@@ -225,7 +225,10 @@ void TDetailCiselniku::nastavRezim() {
 }
 
 bool TDetailCiselniku::otevri(TTypOperace operace, const QVariant &klic) {
-  const TTypOpravneni pravo = operace == OperaceOprava ? OpravneniAktualizace : OpravneniNovy;
+  const TTypOpravneni pravo = operace == OperaceOprava    ? OpravneniAktualizace
+                              : operace == OperaceNovy    ? OpravneniNovy
+                              : operace == OperaceZruseni ? OpravneniZruseni
+                                                          : OpravneniProhlizeni;
   if (!m_popis.pravo.isEmpty() && !hx::session::MaPravo(m_popis.pravo, pravo, FormCaption()))
     return false;
   TypOperace = operace;
@@ -245,7 +248,26 @@ void TDetailCiselniku::showEvent(QShowEvent *event) {
 void TDetailCiselniku::timerOnShow() {
   TimerOnShow->stop();
   VysledekFormular = false;
-  if (jeOprava()) {
+  if (TypOperace == OperaceDetail) {
+    // Shown only: the row as stored, no lock and nothing to save.
+    QSqlRecord radek;
+    bool nalezeno = false;
+    try {
+      nalezeno = ADO_Spojeni.jePripojeno() &&
+                 hx::data::prvniRadek(dbCteni(), QStringLiteral("select * from %1 where id = ? limit 1").arg(m_popis.tabulka),
+                                      {hodnotaKlice(m_klic)}, radek);
+    } catch (const EHX_Databaze &) {
+    }
+    if (!nalezeno) {
+      if (HX_F_DM)
+        HX_F_DM->ZobrazInfZamceno();
+      Zavri();
+      return;
+    }
+    naplnZeZaznamu(radek);
+    Act_Ulozit->setEnabled(false);
+    B_Zavrit->setFocus();
+  } else if (jeOprava() || TypOperace == OperaceZruseni) {
     // The row is locked first and shown as the lock read it, so that the dialog never edits values
     // that another workstation changed after the list was read.
     B_Zavrit->setFocus();
@@ -278,15 +300,16 @@ void TDetailCiselniku::timerOnShow() {
 }
 
 void TDetailCiselniku::Ulozit() {
-  if (!m_zamek->aktivni())
+  if (!m_zamek->aktivni() || TypOperace == OperaceDetail || TypOperace == OperaceZruseni)
     return;
   ChybaZadani ch;
+  odmitnoutBezZpravy = false;
   try {
     ch = kontroluj();
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
-  if (!hx::session::ZobrazChybuZadani(this, ch))
+  if (!hx::session::ZobrazChybuZadani(this, ch) || odmitnoutBezZpravy)
     return;
   try {
     const QSqlRecord radek = zapis(dbZapisu());

@@ -63,8 +63,9 @@ protected:
   explicit TDetailCiselniku(TPopisDetailu popis, QWidget *parent = nullptr);
   ~TDetailCiselniku() override;
 
-  /// The right, then the dialog shown modally for the row of the key (edit) or a new row; the result
-  /// is `VysledekFormular`.
+  /// The right of the operation (view, update, new, delete), then the dialog shown modally for the row of
+  /// the key or a new row; the result is `VysledekFormular`. A detail shows the row without a lock; a
+  /// deletion locks it as an edit does and leaves the rest to `poOtevreni`.
   bool otevri(TTypOperace operace, const QVariant &klic);
 
   /// The row as the lock read it (edit): the dialog's record and its controls.
@@ -82,6 +83,8 @@ protected:
   /// Work after the row was locked or the new row's transaction begun (a contract check's panel…).
   virtual void poOtevreni() {}
 
+  /// The lock of the row (edit, delete) or the transaction of a new row.
+  ZamekRadku &zamek() { return *m_zamek; }
   /// The checks' database: the dialog's write connection, inside its transaction.
   QSqlDatabase dbZapisu() const { return ADO_SpojeniUpdate.db(); }
   QSqlDatabase dbCteni() const { return ADO_Spojeni.db(); }
@@ -118,6 +121,9 @@ protected:
   /// The controls focused after the opening: the code of a new row, the name of an edited one.
   QWidget *m_poleKodu = nullptr;
   QWidget *m_poleNazvu = nullptr;
+  /// Set by `kontroluj` when the user refused the save in a question of its own: the dialog stays open
+  /// without a further box.
+  bool odmitnoutBezZpravy = false;
   /// The code stays editable also when a row is edited.
   bool m_kodEditovatelny = false;
 

@@ -240,6 +240,105 @@ QSqlRecord UlozObjednaciKnihu(const QSqlDatabase &db, const TRec_CisObjednaciKni
                    hodnotyZaznamu(r, {QStringLiteral("id"), QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("vzorSms")}));
 }
 
+ChybaZadani KontrolaZadatele(const QSqlDatabase &db, const TRec_CisZad &rec) {
+  if (rec.kod_icl.isEmpty() && rec.kod_var.isEmpty())
+    return chyba(QStringLiteral("IČL/IČP nebo Var. sym. žadatele péče musí být vyplněn!"), "E_Kod");
+  if (!rec.kod_icl.isEmpty() && rec.kod_icl.size() != 8)
+    return chyba(QStringLiteral("Chybně vyplněné IČL/IČP žadatele péče!"), "E_Kod");
+  if (rec.datz.isNull() || rec.datu.isNull() || rec.datu.datePart() < rec.datz.datePart())
+    return chyba(QStringLiteral("Chybně vyplněné období platnosti!"), "E_PlatnostOd");
+  const QString t = QStringLiteral("CisZadatele");
+  if (!rec.kod_icl.isEmpty() &&
+      existujePrekryvPlatnosti(db, t, {Podminka::rovno(QStringLiteral("kod_icl"), rec.kod_icl)}, rec.datz, rec.datu, rec.id))
+    return chyba(QStringLiteral("Zadaný kód IČL/IČP žadatele péče již existuje!"), "E_Kod");
+  if (!rec.kod_var.isEmpty() && rec.kod_icl.isEmpty() &&
+      existujePrekryvPlatnosti(db, t, {Podminka::rovno(QStringLiteral("kod_var"), rec.kod_var), Podminka::prazdne(QStringLiteral("kod_icl"))},
+                               rec.datz, rec.datu, rec.id))
+    return chyba(QStringLiteral("Zadaný var. sym. žadatele péče již existuje!"), "E_Var");
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Jméno lékaře/název pracoviště žadatele péče musí být vyplněn!"), "E_Naz");
+  if (!rec.kod_odb.isEmpty() && !pokryva<TRec_CisODB>(rec.kod_odb, rec.datz, rec.datu, &NactiRec_CisODB, &TRec_CisODB::kod))
+    return chyba(QStringLiteral("Zadaný kód odbornosti neexistuje!"), "E_Odbornost");
+  if (rec.elKom && rec.komEmail.isEmpty())
+    return chyba(QStringLiteral("E-mail pro elektronickou komunikaci musí být vyplněn!"), "E_KomEmail");
+  if (!rec.icpZad.isEmpty() && rec.icpZad.size() != 8)
+    return chyba(QStringLiteral("Chybně vyplněné IČP oprávněného žadatele péče!"), "E_IcpZad");
+  return {};
+}
+
+bool KontrolovatSmlouvuZadatele(const TRec_CisZad &rec, bool nastaveniPracoviste, const QDate &dnes) {
+  const TDateTime d = TDateTime::fromDate(dnes);
+  return nastaveniPracoviste && !rec.nekontrolovat_VZP_B2B && rec.datz.datePart() <= d && d <= rec.datu.datePart();
+}
+
+QSqlRecord UlozZadatele(const QSqlDatabase &db, const TRec_CisZad &rec, bool novy) {
+  HodnotySloupcu h = hodnotyZaznamu(
+      rec, {QStringLiteral("kod_icl"), QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("naz"),
+            QStringLiteral("kod_icz"), QStringLiteral("kod_odb"), QStringLiteral("kod_var"), QStringLiteral("provize"),
+            QStringLiteral("pro_tab"), QStringLiteral("b_ucet"), QStringLiteral("elKom"), QStringLiteral("komEmail"),
+            QStringLiteral("komRozhrani"), QStringLiteral("telefon"), QStringLiteral("poznamka"), QStringLiteral("icpZad"),
+            QStringLiteral("provizePrikUh"), QStringLiteral("nekontrolovat_VZP_B2B")});
+  // The contact texts are kept as typed, empty ones too.
+  for (auto &[s, v] : h)
+    if (v.isNull() && (s == QLatin1String("telefon") || s == QLatin1String("poznamka") || s == QLatin1String("icpZad")))
+      v = QString(QLatin1String(""));
+  const QString t = QStringLiteral("CisZadatele");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
+ChybaZadani KontrolaMaterialu(const QSqlDatabase &db, const TRec_CisMaterial &rec) {
+  if (rec.kod.isEmpty())
+    return chyba(QStringLiteral("Kód materiálu musí být vyplněn!"), "E_Kod");
+  if (!rec.datz.isNull() && !rec.datu.isNull() &&
+      existujePrekryvPlatnosti(db, QStringLiteral("CisMaterial"), {Podminka::rovno(QStringLiteral("kod"), rec.kod)}, rec.datz,
+                               rec.datu, rec.id))
+    return chyba(QStringLiteral("Zadaný kód materiálu již existuje!"), "E_Kod");
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Název materiálu musí být vyplněn!"), "E_naz");
+  if (rec.datz.isNull())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datz");
+  if (rec.datu.isNull())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datu");
+  if (rec.datz.datePart() > rec.datu.datePart())
+    return chyba(QStringLiteral("Chybně zadané období platnosti!"), "E_Datz");
+  if (rec.mjd.isEmpty())
+    return chyba(QStringLiteral("Měrná jednotka musí být vyplněna!"), "CB_Mjd");
+  if (rec.cena.raw() == 0)
+    return chyba(QStringLiteral("Cena materiálu musí být vyplněna!"), "E_Cena");
+  return {};
+}
+
+QSqlRecord UlozMaterial(const QSqlDatabase &db, const TRec_CisMaterial &rec, bool novy) {
+  const HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("kod"), QStringLiteral("naz"), QStringLiteral("datz"),
+                                                QStringLiteral("datu"), QStringLiteral("mjd"), QStringLiteral("cena")});
+  const QString t = QStringLiteral("CisMaterial");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
+ChybaZadani KontrolaSkupinyPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec) {
+  if (rec.pracoviste.isEmpty())
+    return chyba(QStringLiteral("Kód pracoviště musí být vyplněn!"), "E_Pracoviste");
+  TRec_CisPrac p;
+  p.kod = rec.pracoviste;
+  if (!NactiRec_CisPrac(p))
+    return chyba(QStringLiteral("Zadaný kód pracoviště neexistuje!"), "E_Pracoviste");
+  if (rec.kod.isEmpty())
+    return chyba(QStringLiteral("Kód skupiny pacientů musí být vyplněn!"), "E_Kod");
+  if (existujeJinyRadek(db, QStringLiteral("CisSkupinyPacientu"),
+                        {Podminka::rovno(QStringLiteral("pracoviste"), rec.pracoviste), Podminka::rovno(QStringLiteral("kod"), rec.kod)},
+                        rec.id))
+    return chyba(QStringLiteral("Zadaný kód skupiny pacientů již existuje v kombinaci se zadaným pracovištěm!"), "E_Kod");
+  if (rec.naz.isEmpty())
+    return chyba(QStringLiteral("Název skupiny pacientů musí být vyplněn!"), "E_Naz");
+  return {};
+}
+
+QSqlRecord UlozSkupinuPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec, bool novy) {
+  const HodnotySloupcu h = hodnotyZaznamu(rec, {QStringLiteral("pracoviste"), QStringLiteral("kod"), QStringLiteral("naz")});
+  const QString t = QStringLiteral("CisSkupinyPacientu");
+  return novy ? vlozRadek(db, t, h) : upravRadek(db, t, rec.id, h);
+}
+
 QSqlRecord UlozLekare(const QSqlDatabase &db, const TRec_CisLek &rec, bool novy) {
   HodnotySloupcu h = hodnotyZaznamu(
       rec, {QStringLiteral("kod_icl"), QStringLiteral("datz"), QStringLiteral("datu"), QStringLiteral("kod_icz"),

@@ -74,4 +74,22 @@ QSqlRecord UlozStatSkupinu(const QSqlDatabase &db, const TRec_CisStatSkup &rec, 
 ChybaZadani KontrolaObjednaciKnihy(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec);
 QSqlRecord UlozObjednaciKnihu(const QSqlDatabase &db, const TRec_CisObjednaciKnihy &rec, bool novy);
 
+// Care requesters.
+/// The checks before the insurer's contract check, in their order (`E_Kod`, `E_Var`, `E_PlatnostOd`, `E_Naz`,
+/// `E_Odbornost`, `E_KomEmail`, `E_IcpZad`).
+ChybaZadani KontrolaZadatele(const QSqlDatabase &db, const TRec_CisZad &rec);
+/// Whether the save checks the requester's contract: the workplace asks for it, the requester does not refuse
+/// it, and today lies within its validity.
+bool KontrolovatSmlouvuZadatele(const TRec_CisZad &rec, bool nastaveniPracoviste, const QDate &dnes);
+QSqlRecord UlozZadatele(const QSqlDatabase &db, const TRec_CisZad &rec, bool novy);
+
+// Materials and patient groups.
+/// The overlap before the dates themselves, then name, dates, unit and price (`E_Kod`, `E_naz`, `E_Datz`,
+/// `E_Datu`, `CB_Mjd`, `E_Cena`).
+ChybaZadani KontrolaMaterialu(const QSqlDatabase &db, const TRec_CisMaterial &rec);
+/// Every column, the code too; a zero price as NULL.
+QSqlRecord UlozMaterial(const QSqlDatabase &db, const TRec_CisMaterial &rec, bool novy);
+ChybaZadani KontrolaSkupinyPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec);
+QSqlRecord UlozSkupinuPacientu(const QSqlDatabase &db, const TRec_CisSkupPac &rec, bool novy);
+
 } // namespace hx::ciselniky

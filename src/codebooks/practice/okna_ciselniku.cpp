@@ -1,16 +1,23 @@
 // The practice codebooks in the window catalogue and the session's pickers.
 #include "codebooks/practice/okna_ciselniku.h"
 
+#include "codebooks/practice/HX_U_CISOCK01.h"
+#include "codebooks/practice/HX_U_CISOPR01.h"
+#include "codebooks/practice/HX_U_CISPROHL01.h"
+#include "codebooks/practice/HX_U_CISSKOPR01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/HX_U_MAT01.h"
 #include "codebooks/practice/HX_U_OBCE01.h"
 #include "codebooks/practice/HX_U_OBJKNIH01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_PSYM01.h"
+#include "codebooks/practice/HX_U_SKU01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
+#include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_VAR01.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "ui/katalog/katalog_oken.h"
@@ -58,6 +65,23 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_OBJKNIH01(), zobraz(HX_F_OBJKNIH01, &Vytvor_HX_F_OBJKNIH01));
   k.zapis(Zapis_HX_F_OBJKNIH03());
 
+  k.zapis(Zapis_HX_F_CISOPR01(), zobraz(HX_F_CISOPR01, &Vytvor_HX_F_CISOPR01));
+  k.zapis(Zapis_HX_F_CISOPR03());
+  k.zapis(Zapis_HX_F_CISSKOPR01(), zobraz(HX_F_CISSKOPR01, &Vytvor_HX_F_CISSKOPR01));
+  k.zapis(Zapis_HX_F_CISSKOPR03());
+  k.zapis(Zapis_HX_F_ZAD01(), zobraz(HX_F_ZAD01, &Vytvor_HX_F_ZAD01));
+  k.zapis(Zapis_HX_F_ZAD02());
+  k.zapis(Zapis_HX_F_ZAD03());
+  k.zapis(Zapis_HX_F_MAT01(), zobraz(HX_F_MAT01, &Vytvor_HX_F_MAT01));
+  k.zapis(Zapis_HX_F_MAT02());
+  k.zapis(Zapis_HX_F_MAT03());
+  k.zapis(Zapis_HX_F_SKU01(), zobraz(HX_F_SKU01, &Vytvor_HX_F_SKU01));
+  k.zapis(Zapis_HX_F_SKU03());
+  k.zapis(Zapis_HX_F_CISOCK01(), zobraz(HX_F_CISOCK01, &Vytvor_HX_F_CISOCK01));
+  k.zapis(Zapis_HX_F_CISOCK02());
+  k.zapis(Zapis_HX_F_CISOCK03());
+  k.zapis(Zapis_HX_F_CISPROHL01(), zobraz(HX_F_CISPROHL01, &Vytvor_HX_F_CISPROHL01));
+  k.zapis(Zapis_HX_F_CISPROHL03());
   k.zapis(Zapis_HX_F_PAR01(), [](const QString &) { hx::session::vstupyOken().zmenaParametru(); });
   hx::session::vstupyOken().zmenaParametru = [] {
     Vytvor_HX_F_PAR01();

@@ -249,6 +249,24 @@ void TSeznamCiselniku::naplnMenu(QMenu *menu, bool) {
   menu->addAction(Act_Exit);
 }
 
+void TSeznamCiselniku::naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail) {
+  if (detail)
+    menu->addAction(detail);
+  menu->addAction(Act_Oprava);
+  menu->addAction(Act_Novy);
+  menu->addAction(Act_Zrus);
+  menu->addSeparator();
+  if (popup) {
+    menu->addAction(Act_Nastaveni);
+  } else {
+    QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
+    t->addAction(Act_TriKod);
+    t->addAction(Act_TriNazev);
+  }
+  menu->addSeparator();
+  menu->addAction(Act_Exit);
+}
+
 QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                                         const QString &nazevPole) {
   auto *p = new QWidget(this);
@@ -288,13 +306,13 @@ void TSeznamCiselniku::vytvorHledani(QVBoxLayout *layout) {
   panelHledani(layout, "P_Vyber", m_popis.popisHledani, E_Vyber, QStringLiteral("E_Vyber"));
 }
 
-TVkEdit *TSeznamCiselniku::poleHledaniGridu() const {
+QLineEdit *TSeznamCiselniku::poleHledaniGridu() const {
   if (m_popis.dvePole)
     return m_trideni == TrideniKod ? E_VyberKod : E_VyberNazev;
   return E_Vyber;
 }
 
-void TSeznamCiselniku::registrujPoleHledani(TVkEdit *pole) {
+void TSeznamCiselniku::registrujPoleHledani(QLineEdit *pole) {
   m_poleHledani << pole;
   pole->installEventFilter(this);
   connect(pole, &QLineEdit::textChanged, this, [this, pole] {
@@ -326,6 +344,11 @@ void TSeznamCiselniku::NastavTrideni(int trideni) {
   zobrazTrideni();
   Obnov(AktualniKlic());
   G_Ciselnik->setFocus();
+}
+
+void TSeznamCiselniku::nastavTrideniBezObnovy(int trideni) {
+  m_trideni = trideni;
+  zobrazTrideni();
 }
 
 void TSeznamCiselniku::zmenaTrideni() {
@@ -491,16 +514,16 @@ void TSeznamCiselniku::Obnov(const QVariant &klic) {
 }
 
 void TSeznamCiselniku::KrokHledani() {
-  if (TVkEdit *pole = poleHledaniGridu())
+  if (QLineEdit *pole = poleHledaniGridu())
     zmenaHledani(pole);
   else
     Obnov(QVariant());
 }
 
-void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
+void TSeznamCiselniku::zmenaHledani(QLineEdit *pole) {
   if (m_popis.dvePole) {
     // Two fields: the condition follows the field edited (or, with both shown, the sort order's field).
-    TVkEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
+    QLineEdit *zdroj = m_popis.dvePole->obeViditelna ? poleHledaniGridu() : pole;
     FiltrKod = E_VyberKod->text();
     FiltrNazev = E_VyberNazev->text();
     TypFiltr = zdroj == E_VyberKod ? TypFiltrKod : TypFiltrNazev;
@@ -524,7 +547,7 @@ void TSeznamCiselniku::zmenaHledani(TVkEdit *pole) {
   obnovADopln(pole, TypFiltr == TypFiltrKod ? m_popis.sloupecKod : m_popis.sloupecNazev);
 }
 
-void TSeznamCiselniku::obnovADopln(TVkEdit *pole, const QString &sloupec) {
+void TSeznamCiselniku::obnovADopln(QLineEdit *pole, const QString &sloupec) {
   Obnov(QVariant());
   if (!RefreshCiselnik)
     return;
@@ -642,12 +665,16 @@ void TSeznamCiselniku::Zrus() {
 }
 
 void TSeznamCiselniku::NastaveniVyberu() {
-  otevriNastaveniVyberu();
+  const QVariant klic = AktualniKlic();
+  const bool ok = otevriNastaveniVyberu();
   // The list comes back to the front with its lent buttons, and is refreshed after OK and Zavřít alike.
   if (QMdiSubWindow *sub = mdiSubWindow())
     if (QMdiArea *area = sub->mdiArea())
       area->setActiveSubWindow(sub);
-  KrokHledani();
+  if (!m_popis.filtrObnovaJenPoOK)
+    KrokHledani();
+  else if (ok)
+    Obnov(klic);
 }
 
 void TSeznamCiselniku::NastaveniPrehledu() {
@@ -659,7 +686,7 @@ void TSeznamCiselniku::NastaveniPrehledu() {
 }
 
 bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
-  auto *pole = qobject_cast<TVkEdit *>(watched);
+  auto *pole = qobject_cast<QLineEdit *>(watched);
   if (pole && m_poleHledani.contains(pole)) {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -704,12 +731,13 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == G_Ciselnik && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Vyber();
+      if (m_popis.vyberEnterem)
+        Vyber();
       return true;
     }
     const QString znak = k->text();
     if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (TVkEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
+      if (QLineEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
         cil->setFocus();
         PredejZnak(cil, znak.at(0));
         return true;

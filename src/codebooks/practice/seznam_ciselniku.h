@@ -17,6 +17,7 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -102,8 +103,10 @@ struct TPopisSeznamu {
   int vychoziTrideni = 1;     ///< TrideniNazev
   bool vyberVMDI = false;     ///< Enter and double-click choose (and close) also in the MDI list
   bool enterVybira = false;   ///< Enter in a search field chooses the current row
+  bool vyberEnterem = true;   ///< Enter in the grid chooses (else only a double-click and the menu)
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
+  bool filtrObnovaJenPoOK = false;    ///< the selection settings refresh the list after OK only
   std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 
@@ -180,12 +183,15 @@ protected:
   QAction *akce(const QString &nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   /// The entries of the main menu and the grid's popup menu, in the list's order.
   virtual void naplnMenu(QMenu *menu, bool popup);
+  /// The menus of a list without a filter: the detail (when given), edit, new, delete, then the sort
+  /// submenu in the main menu or the look settings in the popup menu, and the exit.
+  void naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail);
   /// The search panels above the grid; the default is the single field `E_Vyber` under its label.
   virtual void vytvorHledani(QVBoxLayout *layout);
   /// Registers a search field: its keys are handled as the frame's.
-  void registrujPoleHledani(TVkEdit *pole);
+  void registrujPoleHledani(QLineEdit *pole);
   /// The field a search character typed in the grid goes to.
-  virtual TVkEdit *poleHledaniGridu() const;
+  virtual QLineEdit *poleHledaniGridu() const;
   /// A search panel of a label and a field, added to the layout.
   QWidget *panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                         const QString &nazevPole);
@@ -194,9 +200,9 @@ protected:
   virtual void podminky(Podminky &p) const;
   virtual QString poradi() const;
   /// The quick-search step after a change of the field (the frame's digit rule by default).
-  virtual void zmenaHledani(TVkEdit *pole);
+  virtual void zmenaHledani(QLineEdit *pole);
   /// Refreshes unpositioned and, after a typed search character, completes the field from the first row.
-  void obnovADopln(TVkEdit *pole, const QString &sloupec);
+  void obnovADopln(QLineEdit *pole, const QString &sloupec);
   /// After a sort change (the matching panels); then the list refreshes positioned on the current row.
   virtual void zmenaTrideni();
 
@@ -226,6 +232,8 @@ protected:
 
   /// The pick: shown as a modal dialog until a row is chosen or the window is closed; true with the row.
   bool vyberModal(QSqlRecord &radek);
+  /// Sets the sort order and its check marks without a refresh (the next refresh follows it).
+  void nastavTrideniBezObnovy(int trideni);
   /// The view right of the list; the rights message and false without it.
   bool kontrolaPrava();
 
@@ -256,7 +264,7 @@ private:
   TPopisSeznamu m_popis;
   ModelSeznamu *m_model = nullptr;
   hx::ui::filtr::FiltrCiselniku *m_filtr = nullptr;
-  QList<TVkEdit *> m_poleHledani;
+  QList<QLineEdit *> m_poleHledani;
   QSqlRecord m_vybrany; ///< the row chosen in the pick, kept when the window closes
   int m_trideni = TrideniNazev;
   bool m_tlacitkaPujcena = false;

@@ -1,10 +1,16 @@
 // The pickers of the practice codebooks: create the list, pick modally, release it.
 #include "codebooks/practice/vybery_ciselniku.h"
 
+#include "codebooks/practice/HX_U_CISOCK01.h"
+#include "codebooks/practice/HX_U_CISOPR01.h"
+#include "codebooks/practice/HX_U_CISPROHL01.h"
 #include "codebooks/practice/HX_U_DIS01.h"
 #include "codebooks/practice/HX_U_LAB01.h"
+#include "codebooks/practice/HX_U_MAT01.h"
 #include "codebooks/practice/HX_U_OBCE01.h"
+#include "codebooks/practice/HX_U_SKU01.h"
 #include "codebooks/practice/HX_U_STATSK01.h"
+#include "codebooks/practice/HX_U_ZAD01.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_ORD01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
@@ -35,6 +41,28 @@ bool VyberCisLek(TRec_CisLek &rec) { return vyber(HX_F_LEK01, &Vytvor_HX_F_LEK01
 bool VyberCisPrac(TRec_CisPrac &rec) { return vyber(HX_F_PRC01, &Vytvor_HX_F_PRC01, &Uvolni_HX_F_PRC01, rec); }
 bool VyberCisOrd(TRec_CisOrd &rec) { return vyber(HX_F_ORD01, &Vytvor_HX_F_ORD01, &Uvolni_HX_F_ORD01, rec); }
 bool VyberCisLab(TRec_CisLab &rec) { return vyber(HX_F_LAB01, &Vytvor_HX_F_LAB01, &Uvolni_HX_F_LAB01, rec); }
+bool VyberCisOpravneni(TRec_CisOpravneni &rec) {
+  return vyber(HX_F_CISOPR01, &Vytvor_HX_F_CISOPR01, &Uvolni_HX_F_CISOPR01, rec);
+}
+bool VyberCisZad(TRec_CisZad &rec, const QString &textVyber) {
+  return vyber(HX_F_ZAD01, &Vytvor_HX_F_ZAD01, &Uvolni_HX_F_ZAD01, rec, textVyber);
+}
+bool VyberCisMaterial(TRec_CisMaterial &rec) { return vyber(HX_F_MAT01, &Vytvor_HX_F_MAT01, &Uvolni_HX_F_MAT01, rec); }
+bool VyberCisSkupPac(TRec_CisSkupPac &rec, const QString &pracoviste) {
+  return vyber(HX_F_SKU01, &Vytvor_HX_F_SKU01, &Uvolni_HX_F_SKU01, rec, pracoviste);
+}
+bool VyberCisOckoDef(TRec_CisOckoDef &rec) {
+  Vytvor_HX_F_CISOCK01();
+  const bool ok = HX_F_CISOCK01 && HX_F_CISOCK01->VyberCiselnik(rec);
+  Uvolni_HX_F_CISOCK01();
+  return ok;
+}
+bool VyberCisProhlidky(TRec_CisProhlidky &rec) {
+  Vytvor_HX_F_CISPROHL01();
+  const bool ok = HX_F_CISPROHL01 && HX_F_CISPROHL01->VyberCiselnik(rec);
+  Uvolni_HX_F_CISPROHL01();
+  return ok;
+}
 bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
 bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }
 bool VyberCisStatSkup(TRec_CisStatSkup &rec) {
@@ -88,6 +116,26 @@ bool VyberKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCi
 bool VyberKodCisLab_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLab, &TRec_CisLab::kod, false); }
 bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit) {
   return kodDoPole(edit, &VyberCisStatSkup, &TRec_CisStatSkup::kod, false);
+}
+bool VyberKodCisOpravneni_ComboEdit(QLineEdit *edit) {
+  return kodDoPole(edit, &VyberCisOpravneni, &TRec_CisOpravneni::kod, false);
+}
+bool VyberKodCisZad_ComboEdit(QLineEdit *edit) {
+  TRec_CisZad r;
+  if (!edit || !VyberCisZad(r, edit->text().trimmed()))
+    return false;
+  VlozKod_ComboEdit(edit, r.kod_icl);
+  return true;
+}
+bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit) {
+  return kodDoPole(edit, &VyberCisMaterial, &TRec_CisMaterial::kod, false);
+}
+bool VyberKodCisSkupPac_ComboEdit(QLineEdit *edit, const QString &pracoviste) {
+  TRec_CisSkupPac r;
+  if (!VyberCisSkupPac(r, pracoviste))
+    return false;
+  VlozKod_ComboEdit(edit, r.kod);
+  return true;
 }
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
 bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }

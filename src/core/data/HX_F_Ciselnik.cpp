@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/prikazy.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 
 #include <QtSql/QSqlField>
@@ -13,7 +14,12 @@
 
 namespace {
 
-QString polozka(const QString &kod, const QString &hodnota) { return kod + QStringLiteral(" - ") + hodnota; }
+QString polozka(const QString &kod, const QString &hodnota) {
+  QString t;
+  t.reserve(kod.size() + 3 + hodnota.size());
+  t.append(kod).append(QLatin1String(" - ")).append(hodnota);
+  return t;
+}
 
 } // namespace
 
@@ -50,50 +56,71 @@ bool THX_F_Ciselnik::naPrvniRadek(QSqlQuery &q) {
   return q.at() == QSql::BeforeFirstRow ? q.next() : q.isValid();
 }
 
-QString THX_F_Ciselnik::textSloupce(const QSqlRecord &radek, const QString &sloupec) {
-  const int i = radek.indexOf(sloupec);
+int THX_F_Ciselnik::indexSloupce(const QSqlQuery &q, const QString &sloupec) {
+  const int i = q.record().indexOf(sloupec);
   if (i < 0)
     throw EHX_Databaze(QStringLiteral("Číselník nemá sloupec %1.").arg(sloupec));
-  return radek.isNull(i) ? QString() : radek.value(i).toString();
+  return i;
 }
 
-bool THX_F_Ciselnik::logickaHodnota(const QSqlRecord &radek, int index) {
-  const QVariant v = radek.value(index);
+QString THX_F_Ciselnik::textBunky(const QSqlQuery &q, int index) {
+  if (const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result()))
+    return v->textBunky(index);
+  return q.isNull(index) ? QString() : q.value(index).toString();
+}
+
+bool THX_F_Ciselnik::logickaHodnota(const QSqlQuery &q, int index) {
   // A Boolean column reads as "true"/"false", a bit column as its number.
-  return !v.isNull() && PrevedTextNaLogickou(v.toString()).value_or(false);
+  return !q.isNull(index) && PrevedTextNaLogickou(q.value(index).toString()).value_or(false);
 }
 
 void THX_F_Ciselnik::pridejRadky(QSqlQuery &q, const QString &kodName, const QStringList &hodnotaSloupce,
                                  bool slozenaHodnota, bool vychoziSloupec,
-                                 const std::function<void(const QSqlRecord &)> &navic) {
+                                 const std::function<void(const QSqlQuery &)> &navic) {
   // The server folds column names to lower case, so names are matched without regard to case.
-  const int vychozi = vychoziSloupec ? q.record().indexOf(QStringLiteral("vychozi")) : -1;
+  const QSqlRecord sloupce = q.record();
+  const int vychozi = vychoziSloupec ? sloupce.indexOf(QStringLiteral("vychozi")) : -1;
+  const int kod = indexSloupce(q, kodName);
+  // A composed value takes the named columns in the order the table has them.
+  QList<int> casti;
+  if (slozenaHodnota) {
+    for (int i = 0; i < sloupce.count(); ++i)
+      if (std::any_of(hodnotaSloupce.cbegin(), hodnotaSloupce.cend(),
+                      [&](const QString &s) { return s.compare(sloupce.fieldName(i), Qt::CaseInsensitive) == 0; }))
+        casti << i;
+  } else {
+    casti << indexSloupce(q, hodnotaSloupce.value(0));
+  }
+  // A result of the data layer is read straight from the server's text.
+  const auto *vysledek = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  const auto text = [&](int i) { return vysledek ? vysledek->textBunky(i) : textBunky(q, i); };
+  if (const int radku = q.size(); radku > 0) {
+    Kody.reserve(Kody.size() + radku);
+    Hodnoty.reserve(Hodnoty.size() + radku);
+    PolozkyCiselniku.reserve(PolozkyCiselniku.size() + radku);
+  }
   do {
-    const QSqlRecord radek = q.record();
-    const QString kod = textSloupce(radek, kodName);
+    const QString k = text(kod);
     QString hodnota;
     if (slozenaHodnota) {
-      QStringList casti;
-      for (int i = 0; i < radek.count(); ++i) {
-        const bool vybrany = std::any_of(hodnotaSloupce.cbegin(), hodnotaSloupce.cend(), [&](const QString &s) {
-          return s.compare(radek.fieldName(i), Qt::CaseInsensitive) == 0;
-        });
-        const QString text = radek.isNull(i) ? QString() : radek.value(i).toString();
-        if (vybrany && !text.isEmpty())
-          casti << text;
+      QStringList texty;
+      for (const int i : std::as_const(casti)) {
+        const QString t = text(i);
+        if (!t.isEmpty())
+          texty << t;
       }
-      hodnota = casti.join(QLatin1Char(' '));
+      hodnota = texty.join(QLatin1Char(' '));
     } else {
-      hodnota = textSloupce(radek, hodnotaSloupce.value(0));
+      hodnota = text(casti.constFirst());
     }
     if (navic)
-      navic(radek);
-    Kody << kod;
+      navic(q);
+    Kody << k;
     Hodnoty << hodnota;
-    PolozkyCiselniku << polozka(kod, hodnota);
+    PolozkyCiselniku << polozka(k, hodnota);
     // The first default row gives the default code.
-    if (vychozi >= 0 && VychoziKod.isEmpty() && logickaHodnota(radek, vychozi))
-      VychoziKod = kod;
+    if (vychozi >= 0 && VychoziKod.isEmpty() && logickaHodnota(q, vychozi))
+      VychoziKod = k;
   } while (q.next());
 }
 
@@ -151,8 +178,9 @@ bool THX_F_CisNahrady::NactiCiselnik(const QString &Ciselnik_TableName, const QS
   QSqlQuery q = dotazTabulky(Ciselnik_TableName, kod_name);
   if (!q.next())
     return false;
+  const int nahrada = indexSloupce(q, kodNah_name);
   pridejRadky(q, kod_name, {hodnota_name}, false, true,
-              [&](const QSqlRecord &radek) { KodyNah << textSloupce(radek, kodNah_name); });
+              [&](const QSqlQuery &radek) { KodyNah << textBunky(radek, nahrada); });
   return true;
 }
 
@@ -166,11 +194,9 @@ bool THX_F_CisNalezyUkony::NactiCiselnikDataSet(QSqlQuery &DS_Ciselnik, const QS
   VychoziUkony.clear();
   if (!naPrvniRadek(DS_Ciselnik))
     return false;
-  pridejRadky(DS_Ciselnik, kod_name, {hodnota_name}, false, false, [&](const QSqlRecord &radek) {
-    const int i = radek.indexOf(vychozi_name);
-    if (i < 0)
-      throw EHX_Databaze(QStringLiteral("Číselník nemá sloupec %1.").arg(vychozi_name));
-    VychoziUkony << (logickaHodnota(radek, i) ? QStringLiteral("True") : QStringLiteral("False"));
+  const int vychozi = indexSloupce(DS_Ciselnik, vychozi_name);
+  pridejRadky(DS_Ciselnik, kod_name, {hodnota_name}, false, false, [&](const QSqlQuery &radek) {
+    VychoziUkony << (logickaHodnota(radek, vychozi) ? QStringLiteral("True") : QStringLiteral("False"));
   });
   return true;
 }

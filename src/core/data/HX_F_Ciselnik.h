@@ -56,13 +56,17 @@ protected:
   static QSqlQuery dotazTabulky(const QString &tabulka, const QString &kodName);
   /// Positions an open query on its first row; false when it has none.
   static bool naPrvniRadek(QSqlQuery &q);
-  /// The column's text, or EHX_Databaze when the row has no such column.
-  static QString textSloupce(const QSqlRecord &radek, const QString &sloupec);
-  static bool logickaHodnota(const QSqlRecord &radek, int index);
+  /// The position of a column of the query (names compared without regard to case), or EHX_Databaze when
+  /// the query has no such column.
+  static int indexSloupce(const QSqlQuery &q, const QString &sloupec);
+  /// The current row's column as text; empty for NULL.
+  static QString textBunky(const QSqlQuery &q, int index);
+  static bool logickaHodnota(const QSqlQuery &q, int index);
   /// Adds the rows from the current one to the end; `vychoziSloupec` true takes the default from "vychozi".
-  /// `navic` is called for every added row, for the lists of the descendants.
+  /// `navic` is called for every added row, for the lists of the descendants. Column positions are found
+  /// once, before the first row.
   void pridejRadky(QSqlQuery &q, const QString &kodName, const QStringList &hodnotaSloupce, bool slozenaHodnota,
-                   bool vychoziSloupec, const std::function<void(const QSqlRecord &)> &navic = {});
+                   bool vychoziSloupec, const std::function<void(const QSqlQuery &)> &navic = {});
 };
 
 /// A codebook with a replacement code per item (the code the insurers' files use for it).

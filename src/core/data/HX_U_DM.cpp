@@ -119,7 +119,8 @@ QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, con
 
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
   UkonciSpojeni();
-  return otevri(m_nazevSpojeni, userName, password).isOpen();
+  m_hlavni = otevri(m_nazevSpojeni, userName, password);
+  return m_hlavni.isOpen();
 }
 
 bool THX_F_DM::NactiUParametry() { return Akt_Parametry->NactiParametry(); }
@@ -146,12 +147,15 @@ void THX_F_DM::DeaktivujIZipKlice() {
 void THX_F_DM::UkonciSpojeni() {
   Q_UsersLock.uvolni();
   zavriFond();
+  m_hlavni = QSqlDatabase();
   zavriSpojeni(m_nazevSpojeni);
 }
 
-QSqlDatabase THX_F_DM::ADO_Spojeni() const { return QSqlDatabase::database(m_nazevSpojeni, false); }
+QSqlDatabase THX_F_DM::ADO_Spojeni() const {
+  return m_hlavni.isValid() ? m_hlavni : QSqlDatabase::database(m_nazevSpojeni, false);
+}
 
-bool THX_F_DM::jePripojeno() const { return QSqlDatabase::contains(m_nazevSpojeni) && ADO_Spojeni().isOpen(); }
+bool THX_F_DM::jePripojeno() const { return m_hlavni.isValid() && m_hlavni.isOpen(); }
 
 namespace {
 

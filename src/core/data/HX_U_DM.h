@@ -243,6 +243,7 @@ private:
   void zavriFond();
 
   QString m_nazevSpojeni; ///< the Qt name of this module's main connection
+  QSqlDatabase m_hlavni;  ///< the main connection while it is open, so that loaders need not look it up
   bool m_hlavniPujceno = false;
   QStringList m_volnaSpojeni;   ///< the pool's connections that nobody uses
   QStringList m_pujcenaSpojeni; ///< the pool's connections out on loan

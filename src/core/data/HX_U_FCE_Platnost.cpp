@@ -3,7 +3,6 @@
 
 #include "core/data/HX_U_DM.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtSql/QSqlQuery>
 
@@ -16,21 +15,50 @@ void overIdentifikator(const QString &nazev) {
     throw EHX_Databaze(QStringLiteral("Neplatný název tabulky nebo sloupce: %1").arg(nazev));
 }
 
-QString sestavWhere(const Podminky &podminky, QVariantList &hodnoty) {
-  QStringList casti;
-  for (const Podminka &p : podminky) {
-    casti << QLatin1Char('(') + p.sql + QLatin1Char(')');
-    hodnoty << p.hodnoty;
+void sestavWhere(QString &sql, const Podminky &podminky, QVariantList &hodnoty) {
+  for (qsizetype i = 0; i < podminky.size(); ++i) {
+    sql.append(i == 0 ? QLatin1String(" where (") : QLatin1String(" and (")).append(podminky.at(i).sql).append(QLatin1Char(')'));
+    hodnoty << podminky.at(i).hodnoty;
   }
-  return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
+}
+
+QString sestavWhere(const Podminky &podminky, QVariantList &hodnoty) {
+  QString sql;
+  sestavWhere(sql, podminky, hodnoty);
+  return sql;
 }
 
 } // namespace
 
 // Days are bound as ISO text: the server reads them as timestamps without a zone, whatever the zone of
 // the workstation or of the session.
-QString zacatekDneSql(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000")); }
-QString konecDneSql(TDateTime den) { return den.toDate().toString(QStringLiteral("yyyy-MM-dd 23:59:59.999")); }
+namespace {
+
+QString denSql(TDateTime den, QLatin1String cas) {
+  const QDate d = den.toDate();
+  if (!d.isValid() || d.year() < 0 || d.year() > 9999)
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd ")) + cas : QString();
+  const auto cislice = [](int n, int delka, QChar *kam) {
+    for (int i = delka - 1; i >= 0; --i, n /= 10)
+      kam[i] = QLatin1Char(char('0' + n % 10));
+  };
+  QString text(11 + cas.size(), Qt::Uninitialized);
+  QChar *z = text.data();
+  cislice(d.year(), 4, z);
+  z[4] = QLatin1Char('-');
+  cislice(d.month(), 2, z + 5);
+  z[7] = QLatin1Char('-');
+  cislice(d.day(), 2, z + 8);
+  z[10] = QLatin1Char(' ');
+  for (qsizetype i = 0; i < cas.size(); ++i)
+    z[11 + i] = QLatin1Char(cas.at(i));
+  return text;
+}
+
+} // namespace
+
+QString zacatekDneSql(TDateTime den) { return denSql(den, QLatin1String("00:00:00.000")); }
+QString konecDneSql(TDateTime den) { return denSql(den, QLatin1String("23:59:59.999")); }
 
 Podminka Podminka::rovno(const QString &sloupec, const QVariant &hodnota) {
   overIdentifikator(sloupec);
@@ -45,7 +73,7 @@ Podminka Podminka::prazdne(const QString &sloupec) {
 Podminka Podminka::platnaKeDni(TDateTime den, const QString &sloupecOd, const QString &sloupecDo) {
   overIdentifikator(sloupecOd);
   overIdentifikator(sloupecDo);
-  return {QStringLiteral("%1 <= ? and %2 >= ?").arg(sloupecOd, sloupecDo), {konecDneSql(den), zacatekDneSql(den)}};
+  return {sloupecOd + QLatin1String(" <= ? and ") + sloupecDo + QLatin1String(" >= ?"), {konecDneSql(den), zacatekDneSql(den)}};
 }
 
 Podminka Podminka::prekryv(TDateTime d1, TDateTime d2, const QString &sloupecOd, const QString &sloupecDo) {
@@ -64,19 +92,55 @@ QSqlDatabase spojeniNacitani() {
 }
 
 bool jeIdentifikator(const QString &nazev) {
-  static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
-  return re.match(nazev).hasMatch();
+  // [A-Za-z_][A-Za-z0-9_]*, optionally twice joined by one dot.
+  int casti = 1;
+  bool zacatek = true;
+  for (const QChar c : nazev) {
+    const char16_t u = c.unicode();
+    const bool pismeno = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
+    if (zacatek) {
+      if (!pismeno)
+        return false;
+      zacatek = false;
+    } else if (u == u'.') {
+      if (++casti > 2)
+        return false;
+      zacatek = true;
+    } else if (!pismeno && !(u >= u'0' && u <= u'9')) {
+      return false;
+    }
+  }
+  return !zacatek;
 }
+
+namespace {
+
+QString sqlPrvnihoRadku(const QString &tabulka, const Podminky &podminky, const QString &poradi, QVariantList &hodnoty) {
+  overIdentifikator(tabulka);
+  QString sql;
+  sql.reserve(160);
+  sql.append(QLatin1String("select * from ")).append(tabulka);
+  sestavWhere(sql, podminky, hodnoty);
+  if (!poradi.isEmpty())
+    sql.append(QLatin1String(" order by ")).append(poradi);
+  sql.append(QLatin1String(" limit 1"));
+  return sql;
+}
+
+} // namespace
 
 bool prvniRadekTabulky(const QSqlDatabase &db, const QString &tabulka, const Podminky &podminky, QSqlRecord &radek,
                        const QString &poradi) {
-  overIdentifikator(tabulka);
   QVariantList hodnoty;
-  QString sql = QStringLiteral("select * from ") + tabulka + sestavWhere(podminky, hodnoty);
-  if (!poradi.isEmpty())
-    sql += QStringLiteral(" order by ") + poradi;
-  sql += QStringLiteral(" limit 1");
+  const QString sql = sqlPrvnihoRadku(tabulka, podminky, poradi, hodnoty);
   return prvniRadek(db, sql, hodnoty, radek);
+}
+
+bool nactiPrvniRadekTabulky(const QSqlDatabase &db, const QString &tabulka, const Podminky &podminky,
+                            const QString &poradi, const RecordInfo &info, void *record) {
+  QVariantList hodnoty;
+  const QString sql = sqlPrvnihoRadku(tabulka, podminky, poradi, hodnoty);
+  return nactiPrvniRadek(db, sql, hodnoty, info, record);
 }
 
 bool jeIntervalovyRezim(TDateTime datz, TDateTime datu) { return datu.days() > 0 && datu >= datz; }

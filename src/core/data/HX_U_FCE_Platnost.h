@@ -86,15 +86,17 @@ bool existujeZaznam(const QSqlDatabase &db, const QString &tabulka, const QStrin
 /// Keyed load: the first row of the record's table that meets the conditions is filled into a fresh record,
 /// which is copied over `rec` only when every value converted. False, with `rec` unchanged, when there is no
 /// row or a value does not convert.
+/// The first row of "select * from <tabulka> where ..." (as `prvniRadekTabulky` selects it) into a record
+/// by column index; false when no row came back or a value does not convert.
+bool nactiPrvniRadekTabulky(const QSqlDatabase &db, const QString &tabulka, const Podminky &podminky,
+                            const QString &poradi, const RecordInfo &info, void *record);
+
 template <class Rec>
 bool nactiRec(const QSqlDatabase &db, Rec &rec, const Podminky &podminky, const QString &poradi = {},
               const QString &tabulka = {}) {
-  QSqlRecord radek;
   const QString t = tabulka.isEmpty() ? QString::fromLatin1(Rec::recordInfo().tableName) : tabulka;
-  if (!prvniRadekTabulky(db, t, podminky, radek, poradi))
-    return false;
   Rec novy{};
-  if (!NaplnRec(radek, novy))
+  if (!nactiPrvniRadekTabulky(db, t, podminky, poradi, Rec::recordInfo(), &novy))
     return false;
   rec = novy;
   return true;

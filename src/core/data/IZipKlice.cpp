@@ -37,8 +37,7 @@ bool TIZipKlice::NactiKlice() {
   if (!HX_F_DM)
     return false;
   try {
-    THX_Spojeni spojeni(QStringLiteral("izipklice"));
-    HX_F_DM->NastavSpojeniForm(spojeni, true);
+    const hx::data::VypujceneSpojeni spojeni;
     QSqlQuery q = hx::data::spust(spojeni.db(),
                                   QStringLiteral("select text, hodnota, vychozi from UsersIZipKlice "
                                                  "where UserName = ? and typ = ? order by poradi"),
@@ -59,8 +58,7 @@ bool TIZipKlice::UlozKlice() {
   if (!HX_F_DM)
     return false;
   try {
-    THX_Spojeni spojeni(QStringLiteral("izipklice"));
-    HX_F_DM->NastavSpojeniForm(spojeni, true);
+    const hx::data::VypujceneSpojeni spojeni;
     hx::data::Transakce t(spojeni.db());
     hx::data::spust(spojeni.db(), QStringLiteral("delete from UsersIZipKlice where UserName = ? and typ = ?"),
                     {UserName, TypKlicuIZipTxt});

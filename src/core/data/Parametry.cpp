@@ -211,8 +211,7 @@ bool zapisVTransakci(const QList<const Parametr *> &parametry, TRec_Parametry &r
   if (!HX_F_DM)
     return false;
   try {
-    THX_Spojeni spojeni(QStringLiteral("parametry"));
-    HX_F_DM->NastavSpojeniForm(spojeni, true);
+    const hx::data::VypujceneSpojeni spojeni;
     hx::data::Transakce t(spojeni.db());
     for (const Parametr *p : parametry)
       zapis(spojeni.db(), QString::fromLatin1(p->nazev), text(*p, rec));
@@ -249,8 +248,7 @@ bool TParametry::NactiParametry() {
   bool ok = HX_F_DM != nullptr;
   if (ok) {
     try {
-      THX_Spojeni spojeni(QStringLiteral("parametry"));
-      HX_F_DM->NastavSpojeniForm(spojeni, true);
+      const hx::data::VypujceneSpojeni spojeni;
       QSqlQuery q = hx::data::spust(spojeni.db(), QStringLiteral("select parName, parValue from Parametry"));
       // A value that does not convert ends the reading at its row; what was read before stays.
       while (ok && q.next()) {

@@ -147,14 +147,18 @@ bool jeChyba(const PGresult *r) {
 // The statements one thread prepared on one connection.
 struct Pripraveny {
   QByteArray nazev;
+  int pocet = 0; ///< values the statement takes
   std::shared_ptr<const SloupceVysledku> sloupce;
   quint64 pouzit = 0;
 };
 
 struct PrikazySpojeni {
   int proces = 0;
-  QHash<QByteArray, Pripraveny> prikazy;
+  QHash<QString, Pripraveny> prikazy;
   quint64 hodiny = 0;
+  /// Statements given up (the least used, or prepared before the structure changed), freed on the server once
+  /// no transaction is open: freeing one that the server no longer has would end the caller's transaction.
+  QList<QByteArray> kUvolneni;
 };
 
 // Qt connections belong to the thread that opened them, so each thread keeps the statements of its own.
@@ -174,16 +178,14 @@ PrikazySpojeni &prikazySpojeni(PGconn *c) {
   return p;
 }
 
-void uvolniNejstarsi(PGconn *c, PrikazySpojeni &p) {
+void uvolniNejstarsi(PrikazySpojeni &p) {
   auto nejstarsi = p.prikazy.begin();
   for (auto it = p.prikazy.begin(); it != p.prikazy.end(); ++it)
     if (it->pouzit < nejstarsi->pouzit)
       nejstarsi = it;
   if (nejstarsi == p.prikazy.end())
     return;
-  // An aborted transaction refuses every statement; the server then keeps it until the connection closes.
-  if (PQtransactionStatus(c) != PQTRANS_INERROR)
-    PQclear(PQexec(c, ("DEALLOCATE " + nejstarsi->nazev).constData()));
+  p.kUvolneni << nejstarsi->nazev;
   p.prikazy.erase(nejstarsi);
 }
 
@@ -326,27 +328,31 @@ struct Parametry {
   }
 };
 
-// Whether an error of a cached statement says that the server no longer has it as prepared: the
-// connection was reset, or a table it reads changed its columns.
+// Whether an error of a cached statement may come from the statement having been prepared before the
+// structure changed: the server lost it (a reset), its result has other columns now, or the types it fixed
+// for its values no longer fit a table made anew. Analysis errors (class 42) run nothing, so preparing the
+// statement anew and running it once more is safe; a statement that is wrong fails again.
 bool jeZastaraly(const PGresult *r) {
   const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-  return stav && (qstrcmp(stav, "26000") == 0 || qstrcmp(stav, "0A000") == 0);
+  return stav && (qstrcmp(stav, "26000") == 0 || qstrcmp(stav, "0A000") == 0 || qstrncmp(stav, "42", 2) == 0);
 }
 
-QSqlQuery doQuery(const QSqlDatabase &db, PGconn *c, PGresult *r, const QString &sql,
-                  std::shared_ptr<const SloupceVysledku> sloupce) {
+// The result of a statement that succeeded, or the server's error thrown.
+PGresult *overeny(PGconn *c, PGresult *r, const QString &sql) {
   if (jeChyba(r)) {
     const EHX_Databaze e = chybaServeru(c, r, sql);
     PQclear(r);
     throw e;
   }
+  return r;
+}
+
+std::shared_ptr<const SloupceVysledku> popisVysledku(const PGresult *r, std::shared_ptr<const SloupceVysledku> sloupce) {
   if (PQresultStatus(r) == PGRES_TUPLES_OK && (!sloupce || sloupce->typy.size() != PQnfields(r)))
-    sloupce = popisSloupcu(r);
+    return popisSloupcu(r);
   if (!sloupce)
-    sloupce = std::make_shared<const SloupceVysledku>();
-  auto *v = new PgVysledek(db.driver(), r, std::move(sloupce));
-  v->nastavText(sql);
-  return QSqlQuery(v);
+    return std::make_shared<const SloupceVysledku>();
+  return sloupce;
 }
 
 // The driver's own path: statements it cannot hand over (a forward-only result of its own still being
@@ -459,6 +465,15 @@ QVariant PgVysledek::hodnota(int sloupec) const {
   return hodnotaTextu(s, delka(sloupec), typ, numericalPrecisionPolicy());
 }
 
+QString PgVysledek::textBunky(int sloupec) const {
+  const char *s = text(sloupec);
+  if (!s)
+    return QString();
+  if (typSloupce(m_sloupce->typy.at(sloupec)).id() == QMetaType::QString)
+    return QString::fromUtf8(s, delka(sloupec));
+  return hodnota(sloupec).toString();
+}
+
 QVariant PgVysledek::data(int i) { return hodnota(i); }
 
 bool PgVysledek::isNull(int i) { return text(i) == nullptr; }
@@ -506,64 +521,180 @@ pg_conn *pgSpojeni(const QSqlDatabase &db) {
   return spojeniOvladace(d->handle());
 }
 
-QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
-  PGconn *c = pgSpojeni(db);
-  // A forward-only query of the driver's own still reads its rows on the connection: the driver decides.
-  if (!c || PQtransactionStatus(c) == PQTRANS_ACTIVE)
-    return spustOvladacem(db, sql, hodnoty);
-  if (hodnoty.isEmpty())
-    return doQuery(db, c, PQexec(c, sql.toUtf8().constData()), sql, nullptr);
-  QByteArray text;
+namespace {
+
+// Prepares a statement and executes it in one round trip: both messages go out in one pipeline. The result
+// is the preparation's error, or the execution's result.
+PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &text, int n, const Oid *typy,
+                         const char *const *hodnoty) {
+  if (!PQenterPipelineMode(c)) {
+    PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
+    if (jeChyba(r))
+      return r;
+    PQclear(r);
+    return PQexecPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0);
+  }
+  PGresult *priprava = nullptr;
+  PGresult *vysledek = nullptr;
+  if (PQsendPrepare(c, nazev.constData(), text.constData(), n, typy) &&
+      PQsendQueryPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0) && PQpipelineSync(c)) {
+    priprava = PQgetResult(c);
+    while (PGresult *dalsi = PQgetResult(c))
+      PQclear(dalsi);
+    vysledek = PQgetResult(c);
+    while (PGresult *dalsi = PQgetResult(c))
+      PQclear(dalsi);
+    // The end of the pipeline.
+    while (PGresult *synchronizace = PQgetResult(c)) {
+      const bool konec = PQresultStatus(synchronizace) == PGRES_PIPELINE_SYNC;
+      PQclear(synchronizace);
+      if (konec)
+        break;
+    }
+  }
+  PQexitPipelineMode(c);
+  if (!priprava || jeChyba(priprava)) {
+    PQclear(vysledek);
+    return priprava;
+  }
+  PQclear(priprava);
+  return vysledek;
+}
+
+// Runs a statement on the libpq connection and returns its whole result, or null when the driver has to run
+// it (`ovladacem`). Server errors are thrown.
+PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
+                 std::shared_ptr<const SloupceVysledku> &sloupce) {
+  sloupce.reset();
+  // Statements given up are freed on the server while no transaction is open.
+  if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.kUvolneni.isEmpty() &&
+                                         PQtransactionStatus(c) == PQTRANS_IDLE) {
+    QByteArray prikazy;
+    for (const QByteArray &nazev : std::as_const(it->second.kUvolneni))
+      prikazy += "DEALLOCATE " + nazev + ';';
+    PQclear(PQexec(c, prikazy.constData()));
+    it->second.kUvolneni.clear();
+  }
+  if (hodnoty.isEmpty()) {
+    PGresult *r = overeny(c, PQexec(c, sql.toUtf8().constData()), sql);
+    // A statement prepared before a table was made, changed or dropped keeps the types it read then; after a
+    // change of the structure on this connection its statements are prepared anew.
+    if (sql.contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
+        sql.contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
+        sql.contains(QLatin1String("create"), Qt::CaseInsensitive)) {
+      const auto it = t_spojeni.find(c);
+      if (it != t_spojeni.end()) {
+        for (const Pripraveny &p : std::as_const(it->second.prikazy))
+          it->second.kUvolneni << p.nazev;
+        it->second.prikazy.clear();
+      }
+    }
+    return r;
+  }
   Parametry p;
-  if (!cislovaneParametry(sql, hodnoty.size(), text) || !p.nastav(hodnoty, c))
-    return spustOvladacem(db, sql, hodnoty);
+  if (!p.nastav(hodnoty, c))
+    return nullptr;
   const int n = int(p.hodnoty.size());
   const Oid *typy = p.maTypy ? p.typy.data() : nullptr;
-  if (!pripravit)
-    return doQuery(db, c, PQexecParams(c, text.constData(), n, typy, p.hodnoty.data(), nullptr, nullptr, 0), sql,
-                   nullptr);
+  if (!pripravit) {
+    QByteArray text;
+    if (!cislovaneParametry(sql, hodnoty.size(), text))
+      return nullptr;
+    return overeny(c, PQexecParams(c, text.constData(), n, typy, p.hodnoty.data(), nullptr, nullptr, 0), sql);
+  }
 
+  // The statement is known by the program's own text, so a repeated one is neither rewritten nor encoded.
   PrikazySpojeni &ps = prikazySpojeni(c);
-  QByteArray klic = text;
+  QString klic = sql;
   if (typy)
-    klic.append('\0').append(reinterpret_cast<const char *>(typy), qsizetype(sizeof(Oid)) * n);
+    klic.append(QChar(0)).append(QString::fromLatin1(reinterpret_cast<const char *>(typy), qsizetype(sizeof(Oid)) * n));
   for (int pokus = 0;; ++pokus) {
     auto it = ps.prikazy.find(klic);
+    if (it != ps.prikazy.end() && it->pocet != n)
+      return nullptr;
+    PGresult *r = nullptr;
     if (it == ps.prikazy.end()) {
+      QByteArray text;
+      if (!cislovaneParametry(sql, hodnoty.size(), text))
+        return nullptr;
       if (ps.prikazy.size() >= kNejvicePrikazu)
-        uvolniNejstarsi(c, ps);
+        uvolniNejstarsi(ps);
       const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
-      PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
-      if (jeChyba(r)) {
-        const EHX_Databaze e = chybaServeru(c, r, sql);
-        PQclear(r);
-        throw e;
-      }
-      PQclear(r);
-      it = ps.prikazy.insert(klic, Pripraveny{nazev, nullptr, 0});
+      r = overeny(c, pripravAProved(c, nazev, text, n, typy, p.hodnoty.data()), sql);
+      it = ps.prikazy.insert(klic, Pripraveny{nazev, n, nullptr, 0});
+      it->pouzit = ++ps.hodiny;
+    } else {
+      it->pouzit = ++ps.hodiny;
+      r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
     }
-    it->pouzit = ++ps.hodiny;
-    PGresult *r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
-    std::shared_ptr<const SloupceVysledku> sloupce = it->sloupce;
-    if (jeChyba(r)) {
-      if (jeZastaraly(r)) {
-        // Prepared anew: outside a transaction at once, inside one (which the error has ended already)
-        // by the next call.
-        const bool znovu = pokus == 0 && PQtransactionStatus(c) == PQTRANS_IDLE;
-        if (znovu && qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "0A000") == 0)
+    if (jeChyba(r) && jeZastaraly(r)) {
+      // Prepared anew: outside a transaction at once, inside one (which the error has ended already)
+      // by the next call.
+      const bool znovu = pokus == 0 && PQtransactionStatus(c) == PQTRANS_IDLE;
+      if (qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "26000") != 0) {
+        if (znovu)
           PQclear(PQexec(c, ("DEALLOCATE " + it->nazev).constData()));
-        ps.prikazy.erase(it);
-        if (znovu) {
-          PQclear(r);
-          continue;
-        }
+        else
+          ps.kUvolneni << it->nazev;
       }
-    } else if (PQresultStatus(r) == PGRES_TUPLES_OK && !sloupce) {
-      sloupce = popisSloupcu(r);
-      it->sloupce = sloupce;
+      ps.prikazy.erase(it);
+      if (znovu) {
+        PQclear(r);
+        continue;
+      }
+      return overeny(c, r, sql);
     }
-    return doQuery(db, c, r, sql, sloupce);
+    overeny(c, r, sql);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && !it->sloupce)
+      it->sloupce = popisSloupcu(r);
+    sloupce = it->sloupce;
+    return r;
   }
+}
+
+// A connection this path may use: the driver's own forward-only result still being read on it leaves
+// the statement to the driver.
+PGconn *volneSpojeni(const QSqlDatabase &db) {
+  PGconn *c = pgSpojeni(db);
+  return c && PQtransactionStatus(c) != PQTRANS_ACTIVE ? c : nullptr;
+}
+
+} // namespace
+
+QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+  PGconn *c = volneSpojeni(db);
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  PGresult *r = c ? proved(c, sql, hodnoty, pripravit, sloupce) : nullptr;
+  if (!r)
+    return spustOvladacem(db, sql, hodnoty);
+  auto *v = new PgVysledek(db.driver(), r, popisVysledku(r, std::move(sloupce)));
+  v->nastavText(sql);
+  return QSqlQuery(v);
+}
+
+bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
+                     void *record) {
+  PGconn *c = volneSpojeni(db);
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  PGresult *r = c ? proved(c, sql, hodnoty, true, sloupce) : nullptr;
+  if (!r) {
+    QSqlQuery q = spustOvladacem(db, sql, hodnoty);
+    return q.next() && MapaSloupcu(info, q).napln(q, record);
+  }
+  const std::unique_ptr<PGresult, void (*)(PGresult *)> vlastnik(r, &PQclear);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) < 1)
+    return false;
+  sloupce = popisVysledku(r, std::move(sloupce));
+  const MapaSloupcu mapa(info, *sloupce);
+  const QSql::NumericalPrecisionPolicy presnost = db.driver()->numericalPrecisionPolicy();
+  for (std::size_t i = 0; i < info.count; ++i)
+    emptyField(info.fields[i].type, info.fields[i].member(record));
+  for (std::size_t i = 0; i < info.count; ++i) {
+    const int k = mapa.sloupec(int(i));
+    if (k >= 0 && !prevedBunku(r, 0, k, sloupce->typy.at(k), presnost, info.fields[i].type, info.fields[i].member(record)))
+      return false;
+  }
+  return true;
 }
 
 int pocetPripravenychPrikazu(const QSqlDatabase &db) {
@@ -579,12 +710,14 @@ void zapomenPrikazy(const QSqlDatabase &db) {
     t_spojeni.erase(c);
 }
 
-bool prevedBunku(const PgVysledek &v, int sloupec, FieldType typ, void *clen) {
-  const char *s = v.text(sloupec);
-  if (!s)
-    return assignField(typ, clen, QVariant());
-  const Oid oid = v.sloupce().typy.at(sloupec);
-  const int delka = v.delka(sloupec);
+bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
+                 FieldType typ, void *clen) {
+  if (PQgetisnull(r, radek, sloupec)) {
+    emptyField(typ, clen);
+    return true;
+  }
+  const char *s = PQgetvalue(r, radek, sloupec);
+  const int delka = PQgetlength(r, radek, sloupec);
   switch (typ) {
   case FieldType::String:
     // Every type the driver gives as text is its UTF-8 text unchanged.
@@ -623,7 +756,13 @@ bool prevedBunku(const PgVysledek &v, int sloupec, FieldType typ, void *clen) {
     break;
   default: break;
   }
-  return assignField(typ, clen, v.hodnota(sloupec));
+  return assignField(typ, clen, hodnotaTextu(s, delka, oid, presnost));
+}
+
+bool prevedBunku(const PgVysledek &v, int sloupec, FieldType typ, void *clen) {
+  if (!v.jeNaRadku() || sloupec < 0 || sloupec >= v.sloupce().typy.size())
+    return assignField(typ, clen, QVariant());
+  return prevedBunku(v.pgVysledek(), v.radek(), sloupec, v.sloupce().typy.at(sloupec), v.presnost(), typ, clen);
 }
 
 } // namespace hx::data

@@ -38,11 +38,17 @@ public:
   ~PgVysledek() override;
 
   const SloupceVysledku &sloupce() const { return *m_sloupce; }
+  pg_result *pgVysledek() const { return m_vysledek; }
+  int radek() const { return at(); }
+  bool jeNaRadku() const { return at() >= 0 && at() < m_radku; }
+  QSql::NumericalPrecisionPolicy presnost() const { return numericalPrecisionPolicy(); }
   /// The cell of the current row as the server wrote it; null for SQL NULL or no such cell.
   const char *text(int sloupec) const;
   int delka(int sloupec) const;
   /// The cell of the current row as the QPSQL driver would give it.
   QVariant hodnota(int sloupec) const;
+  /// The cell as the text of that value (`QVariant::toString`); empty for NULL.
+  QString textBunky(int sloupec) const;
   /// The statement text the result came from, as the driver's own results keep it.
   void nastavText(const QString &sql) { setQuery(sql); }
   QVariant handle() const override;
@@ -78,8 +84,11 @@ int pocetPripravenychPrikazu(const QSqlDatabase &db);
 /// Forgets the statements prepared on a connection that is about to close.
 void zapomenPrikazy(const QSqlDatabase &db);
 
-/// The current row's column into a record member, straight from the server's text where the types allow
-/// it, else as `assignField` converts the driver's value; false when the value does not convert.
+/// A cell into a record member, straight from the server's text where the types allow it, else as
+/// `assignField` converts the driver's value; false when the value does not convert.
+bool prevedBunku(const pg_result *vysledek, int radek, int sloupec, unsigned int typSloupce,
+                 QSql::NumericalPrecisionPolicy presnost, FieldType typ, void *clen);
+/// The same for the current row of a result.
 bool prevedBunku(const PgVysledek &vysledek, int sloupec, FieldType typ, void *clen);
 
 } // namespace hx::data

@@ -1,9 +1,13 @@
 // Conversions between column values and record members.
 #include "core/data/record.h"
 
+#include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <cmath>
@@ -83,24 +87,28 @@ bool assignDateTime(void *member, const QVariant &v) {
 
 } // namespace
 
+void emptyField(FieldType type, void *member) {
+  switch (type) {
+  case FieldType::Bool: *static_cast<bool *>(member) = false; break;
+  case FieldType::Int8: *static_cast<qint8 *>(member) = 0; break;
+  case FieldType::Int16: *static_cast<qint16 *>(member) = 0; break;
+  case FieldType::Int32: *static_cast<qint32 *>(member) = 0; break;
+  case FieldType::Int64: *static_cast<qint64 *>(member) = 0; break;
+  case FieldType::UInt8: *static_cast<quint8 *>(member) = 0; break;
+  case FieldType::UInt16: *static_cast<quint16 *>(member) = 0; break;
+  case FieldType::UInt32: *static_cast<quint32 *>(member) = 0; break;
+  case FieldType::Double: *static_cast<double *>(member) = 0.0; break;
+  case FieldType::Currency: *static_cast<Currency *>(member) = Currency(); break;
+  case FieldType::DateTime: *static_cast<TDateTime *>(member) = TDateTime(); break;
+  case FieldType::String: static_cast<QString *>(member)->clear(); break;
+  case FieldType::Bytes: static_cast<QByteArray *>(member)->clear(); break;
+  case FieldType::Guid: *static_cast<QUuid *>(member) = QUuid(); break;
+  }
+}
+
 bool assignField(FieldType type, void *member, const QVariant &value) {
   if (value.isNull()) {
-    switch (type) {
-    case FieldType::Bool: *static_cast<bool *>(member) = false; break;
-    case FieldType::Int8: *static_cast<qint8 *>(member) = 0; break;
-    case FieldType::Int16: *static_cast<qint16 *>(member) = 0; break;
-    case FieldType::Int32: *static_cast<qint32 *>(member) = 0; break;
-    case FieldType::Int64: *static_cast<qint64 *>(member) = 0; break;
-    case FieldType::UInt8: *static_cast<quint8 *>(member) = 0; break;
-    case FieldType::UInt16: *static_cast<quint16 *>(member) = 0; break;
-    case FieldType::UInt32: *static_cast<quint32 *>(member) = 0; break;
-    case FieldType::Double: *static_cast<double *>(member) = 0.0; break;
-    case FieldType::Currency: *static_cast<Currency *>(member) = Currency(); break;
-    case FieldType::DateTime: *static_cast<TDateTime *>(member) = TDateTime(); break;
-    case FieldType::String: static_cast<QString *>(member)->clear(); break;
-    case FieldType::Bytes: static_cast<QByteArray *>(member)->clear(); break;
-    case FieldType::Guid: *static_cast<QUuid *>(member) = QUuid(); break;
-    }
+    emptyField(type, member);
     return true;
   }
   switch (type) {
@@ -183,21 +191,75 @@ QStringList RecordInfo::columnNames() const {
 }
 
 bool fillRecord(const QSqlRecord &row, void *record, const RecordInfo &info, const QString &prefix) {
+  return MapaSloupcu(info, row, prefix).napln(row, record);
+}
+
+namespace {
+
+// The server folds unquoted names to lower case, so names match without regard to case.
+QList<int> pozice(const RecordInfo &info, const QSqlRecord &sloupce, const QString &prefix) {
+  QHash<QString, int> podleJmena;
+  podleJmena.reserve(sloupce.count());
+  // Of two columns of one name (a join of two tables), the later one fills the member.
+  for (int k = 0; k < sloupce.count(); ++k)
+    podleJmena.insert(sloupce.fieldName(k).toLower(), k);
+  QList<int> vysledek;
+  vysledek.reserve(qsizetype(info.count));
+  for (const FieldInfo &f : info)
+    vysledek << (f.column ? podleJmena.value((prefix + QString::fromLatin1(f.name)).toLower(), -1) : -1);
+  return vysledek;
+}
+
+void vyprazdni(const RecordInfo &info, void *record) {
   // Every member starts empty, so that a row that lacks a column leaves nothing of an earlier row.
   for (const FieldInfo &f : info)
-    assignField(f.type, f.member(record), QVariant());
-  QHash<QString, int> columns;
-  columns.reserve(row.count());
-  for (int k = 0; k < row.count(); ++k)
-    columns.insert(row.fieldName(k).toLower(), k);
-  for (const FieldInfo &f : info) {
-    if (!f.column)
+    emptyField(f.type, f.member(record));
+}
+
+} // namespace
+
+MapaSloupcu::MapaSloupcu(const RecordInfo &info, const QSqlRecord &sloupce, const QString &prefix)
+    : m_info(&info), m_sloupce(pozice(info, sloupce, prefix)) {}
+
+MapaSloupcu::MapaSloupcu(const RecordInfo &info, const QSqlQuery &q, const QString &prefix) : m_info(&info) {
+  const auto *v = dynamic_cast<const PgVysledek *>(q.result());
+  if (!v || !prefix.isEmpty()) {
+    m_sloupce = pozice(info, q.record(), prefix);
+    return;
+  }
+  *this = MapaSloupcu(info, v->sloupce());
+}
+
+MapaSloupcu::MapaSloupcu(const RecordInfo &info, const SloupceVysledku &sloupce) : m_info(&info) {
+  auto it = sloupce.mapy.constFind(&info);
+  if (it == sloupce.mapy.cend())
+    it = sloupce.mapy.insert(&info, pozice(info, sloupce.zaznam, {}));
+  m_sloupce = *it;
+}
+
+bool MapaSloupcu::napln(const QSqlQuery &q, void *record) const {
+  if (!m_info)
+    return false;
+  vyprazdni(*m_info, record);
+  const auto *v = dynamic_cast<const PgVysledek *>(q.result());
+  for (qsizetype i = 0; i < m_sloupce.size(); ++i) {
+    const int k = m_sloupce.at(i);
+    if (k < 0)
       continue;
-    // The server folds unquoted names to lower case, so names match without regard to case.
-    const auto it = columns.constFind((prefix + QString::fromLatin1(f.name)).toLower());
-    if (it == columns.cend())
-      continue;
-    if (!assignField(f.type, f.member(record), row.value(*it)))
+    const FieldInfo &f = m_info->fields[i];
+    if (!(v ? prevedBunku(*v, k, f.type, f.member(record)) : assignField(f.type, f.member(record), q.value(k))))
+      return false;
+  }
+  return true;
+}
+
+bool MapaSloupcu::napln(const QSqlRecord &row, void *record) const {
+  if (!m_info)
+    return false;
+  vyprazdni(*m_info, record);
+  for (qsizetype i = 0; i < m_sloupce.size(); ++i) {
+    const int k = m_sloupce.at(i);
+    if (k >= 0 && !assignField(m_info->fields[i].type, m_info->fields[i].member(record), row.value(k)))
       return false;
   }
   return true;

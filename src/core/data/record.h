@@ -7,7 +7,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
+#include <QtCore/QList>
 #include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 
 #include <cstddef>
 #include <iterator>
@@ -15,6 +18,8 @@
 class QSqlRecord;
 
 namespace hx::data {
+
+struct SloupceVysledku;
 
 enum class FieldType { Bool, Int8, Int16, Int32, Int64, UInt8, UInt16, UInt32, Double, Currency, DateTime, String, Bytes, Guid };
 
@@ -37,6 +42,8 @@ template <> struct FieldTypeOf<QUuid> { static constexpr FieldType value = Field
 /// Converts a column value to a member; a NULL gives the member's empty value. False when the value
 /// cannot be converted (a text in an integer column, an out-of-range number).
 bool assignField(FieldType type, void *member, const QVariant &value);
+/// Sets the member to its empty value (what a NULL gives).
+void emptyField(FieldType type, void *member);
 /// The member as a value to bind into a statement; an unset date (0) and an empty GUID bind as NULL.
 QVariant fieldValue(FieldType type, const void *member);
 
@@ -75,6 +82,56 @@ bool fillRecord(const QSqlRecord &row, void *record, const RecordInfo &info, con
 
 template <class Rec> bool NaplnRec(const QSqlRecord &row, Rec &rec, const QString &prefix = {}) {
   return fillRecord(row, &rec, Rec::recordInfo(), prefix);
+}
+
+/// The positions of a record's columns in a result, resolved once: the rows are then filled by column
+/// index, as `fillRecord` fills them, without a record of names and values per row.
+///
+///   const MapaSloupcu mapa(TRec_CisUzi::recordInfo(), q);
+///   while (q.next()) { TRec_CisUzi r; if (mapa.napln(q, &r)) ... }
+class MapaSloupcu {
+public:
+  MapaSloupcu() = default;
+  /// The record's columns among the columns of `sloupce`, matched without regard to letter case; with a
+  /// prefix, column "<prefix><name>" fills member <name>.
+  MapaSloupcu(const RecordInfo &info, const QSqlRecord &sloupce, const QString &prefix = {});
+  /// The same for the columns of a query; without a prefix, the positions in the results of one prepared
+  /// statement are resolved once for all of them.
+  MapaSloupcu(const RecordInfo &info, const QSqlQuery &q, const QString &prefix = {});
+  /// The positions in the results of one statement, resolved once for all of them.
+  MapaSloupcu(const RecordInfo &info, const SloupceVysledku &sloupce);
+
+  /// Empties the record, then fills it from the query's current row; false when a value does not convert.
+  bool napln(const QSqlQuery &q, void *record) const;
+  bool napln(const QSqlRecord &row, void *record) const;
+  /// The result column of the record's field number `pole`; -1 when the result has none.
+  int sloupec(int pole) const { return pole >= 0 && pole < m_sloupce.size() ? m_sloupce.at(pole) : -1; }
+
+private:
+  const RecordInfo *m_info = nullptr;
+  QList<int> m_sloupce;
+};
+
+/// The first row of a statement into the record (as `MapaSloupcu` fills it): false when there is no row
+/// or a value does not convert. Server errors are thrown.
+bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
+                     void *record);
+
+/// Every row of the query from its first into a list of records; rows whose values do not convert are
+/// left out when `preskocitChybne`, else the reading stops at such a row and the list holds the rows before it.
+template <class Rec> QList<Rec> nactiRadky(QSqlQuery &q, bool preskocitChybne = false) {
+  QList<Rec> radky;
+  const MapaSloupcu mapa(Rec::recordInfo(), q);
+  while (q.next()) {
+    Rec r{};
+    if (!mapa.napln(q, &r)) {
+      if (preskocitChybne)
+        continue;
+      break;
+    }
+    radky << r;
+  }
+  return radky;
 }
 
 } // namespace hx::data

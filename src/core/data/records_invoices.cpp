@@ -25,9 +25,7 @@ bool NactiRec_Podani_Id(const QUuid &id, TRec_Podani &rec) {
   if (!HX_F_DM)
     return false;
   try {
-    THX_Spojeni spojeni(QStringLiteral("podani"));
-    if (!HX_F_DM->NastavSpojeniForm(spojeni, true))
-      return false;
+    const hx::data::VypujceneSpojeni spojeni;
     QSqlRecord radek;
     bool nalezeno = false;
     {

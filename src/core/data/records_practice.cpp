@@ -101,15 +101,11 @@ bool NactiRec_CisOpravneni(TRec_CisOpravneni &rec) {
 bool NactiRec_CisUzi(TRec_CisUzi &rec) {
   if (!HX_F_DM)
     throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-  THX_Spojeni spojeni(QStringLiteral("uzivatel"));
-  HX_F_DM->NastavSpojeniForm(spojeni, true);
-  bool nalezeno = false;
-  {
-    hx::data::Transakce t(spojeni.db());
-    nalezeno = hx::data::nactiRec(spojeni.db(), rec, {Podminka::rovno(QStringLiteral("UserName"), rec.UserName)});
-    t.commit();
-  }
-  HX_F_DM->UkonciSpojeniForm(spojeni);
+  const hx::data::VypujceneSpojeni spojeni;
+  hx::data::Transakce t(spojeni.db());
+  const bool nalezeno =
+      hx::data::nactiRec(spojeni.db(), rec, {Podminka::rovno(QStringLiteral("UserName"), rec.UserName)});
+  t.commit();
   return nalezeno;
 }
 

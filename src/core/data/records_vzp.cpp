@@ -85,8 +85,7 @@ bool zjistiVerziRegistru(const QString &registr, const QString &typ, qint32 &ver
   datz = TDateTime();
   if (!HX_F_DM)
     throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-  THX_Spojeni spojeni(QStringLiteral("verze_") + registr);
-  HX_F_DM->NastavSpojeniForm(spojeni);
+  const VypujceneSpojeni spojeni;
   Transakce transakce(spojeni.db());
   QSqlRecord radek;
   if (!prvniRadekTabulky(spojeni.db(), registr, {Podminka::rovno(QStringLiteral("typ"), typ)}, radek,

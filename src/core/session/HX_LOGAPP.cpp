@@ -47,11 +47,10 @@ bool THX_LOGAPP::PripojDB() {
   if (!HX_F_DM)
     return false;
   try {
-    auto s = std::make_unique<THX_Spojeni>(QStringLiteral("log"));
-    if (!HX_F_DM->NastavSpojeniForm(*s))
-      return false;
-    hx::data::spust(s->db(), QStringLiteral("select 1 from AplikacniLog limit 1"));
-    m_spojeni = std::move(s);
+    // Events are written on a connection of the session's own, lent for each event: the session's
+    // connection while nobody uses it, so that the log opens no connection of its own.
+    const hx::data::VypujceneSpojeni s;
+    hx::data::spust(s.db(), QStringLiteral("select 1 from AplikacniLog limit 1"));
     m_pripojeno = true;
     return true;
   } catch (const EHX_Databaze &) {
@@ -68,7 +67,8 @@ void THX_LOGAPP::zapis(const TRec_AplikacniLog &z) {
   default: typ = QVariant(QMetaType(QMetaType::Int)); break;
   }
   const QVariant nullGuid{QMetaType(QMetaType::QString)};
-  hx::data::spust(m_spojeni->db(),
+  const hx::data::VypujceneSpojeni spojeni;
+  hx::data::spust(spojeni.db(),
                   QStringLiteral("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, stanice, userId, modul, udalost) "
                                  "values (?, ?, ?, ?, ?, ?, ?)"),
                   {QUuid::createUuid().toString(QUuid::WithoutBraces), z.dobaUdalosti.toDateTime(), typ,

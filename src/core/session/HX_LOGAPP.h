@@ -11,9 +11,6 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
-
-class THX_Spojeni;
 
 /// One event.
 struct TRec_AplikacniLog {
@@ -27,8 +24,8 @@ struct TRec_AplikacniLog {
 };
 
 /// The log's writer into the table. Safe to call from worker threads: their events are queued and
-/// written by the component's own thread, which owns the connection (Qt connections belong to the
-/// thread that opened them); an event that the table refuses then goes to the text file.
+/// written by the component's own thread on a connection the session lends it (Qt connections belong
+/// to the thread that opened them); an event that the table refuses then goes to the text file.
 class THX_LOGAPP : public QObject {
   Q_OBJECT
 public:
@@ -48,7 +45,6 @@ public:
 private:
   void zapis(const TRec_AplikacniLog &zaznam);
 
-  std::unique_ptr<THX_Spojeni> m_spojeni;
   QMutex m_mutex;
   QList<TRec_AplikacniLog> m_fronta;
   bool m_naplanovano = false;

@@ -91,8 +91,9 @@ THX_F_DMOPR::THX_F_DMOPR(QObject *parent) : QObject(parent), m_ciselniky(DatoveC
     HX_F_DMOPR = this;
   if (HX_F_DM) {
     nekontrolovat = !HX_F_DM->Rec_Akt_Uzivatel.kontrolaOpravneni;
+    // The rights are read on the session's own connection; the service opens none of its own.
     m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("opravneni"));
-    HX_F_DM->NastavSpojeniForm(*m_spojeni);
+    HX_F_DM->NastavSpojeniRelace(*m_spojeni);
   }
 }
 
@@ -119,10 +120,11 @@ QList<ttabcis> THX_F_DMOPR::DatoveCiselniky() {
 void THX_F_DMOPR::NactiOpravneniSkupiny(const QString &skupina) {
   QSqlQuery q = hx::data::spust(m_spojeni->db(), QStringLiteral("select * from CisOpravneniSkupin where skupina = ?"),
                                 {skupina});
+  const hx::data::MapaSloupcu mapa(TRec_CisOpravneniSkupin::recordInfo(), q);
   while (q.next()) {
     m_zadneOpravneni = false;
     TRec_CisOpravneniSkupin r;
-    NaplnRec_CisOpravneniSkupin(q.record(), r);
+    mapa.napln(q, &r);
     auto it = std::find_if(m_tabulka.begin(), m_tabulka.end(), [&](const TRec_CisOpravneniSkupin &e) {
       return e.opravneni == r.opravneni && e.hodnoty == r.hodnoty;
     });

@@ -75,9 +75,11 @@ TVysledekPrihlaseni OverUzivatele(THX_F_DM &dm, const QString &userName) {
     // The practice users' role reads the user's own secrets only, through the view of DotazUsers.
     QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), DotazUsers() + QStringLiteral(" where upper(u.UserName) = upper(?)"),
                                   {userName});
+    const hx::data::MapaSloupcu mapa(TRec_CisUzi::recordInfo(), q);
+    const int jmeno = q.record().indexOf(QStringLiteral("UserName"));
     while (q.next()) {
-      if (q.value(QStringLiteral("UserName")).toString().toUpper() == userName.toUpper()) {
-        NaplnRec_CisUzi(q.record(), rec);
+      if (q.value(jmeno).toString().toUpper() == userName.toUpper()) {
+        mapa.napln(q, &rec);
         nalezen = true;
         break;
       }
@@ -129,7 +131,7 @@ bool OverPrihlaseni(const QString &userName, const QString &password) {
     db.setDatabaseName(HX_F_DM->DatabaseName);
     db.setUserName(userName);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("application_name=hx;connect_timeout=15"));
+    db.setConnectOptions(hx::data::volbySpojeni());
     ok = db.open();
     db.close();
   }

@@ -99,10 +99,12 @@ QList<RadekUzivatele> NactiSeznamUzivatelu(const QSqlDatabase &db, TTrideni trid
   sql += QStringLiteral(" order by u.%1, u.UserID").arg(sloupec);
   QList<RadekUzivatele> out;
   QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  const hx::data::MapaSloupcu mapa(TRec_CisUzi::recordInfo(), q);
+  const int hasLogin = q.record().indexOf(QStringLiteral("hx_haslogin"));
   while (q.next()) {
     RadekUzivatele r;
-    NaplnRec_CisUzi(q.record(), r.rec);
-    r.hasLogin = q.value(QStringLiteral("hx_haslogin")).toBool();
+    mapa.napln(q, &r.rec);
+    r.hasLogin = q.value(hasLogin).toBool();
     out << r;
   }
   return out;

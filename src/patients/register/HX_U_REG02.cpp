@@ -127,6 +127,10 @@ THX_F_REG02::THX_F_REG02(QWidget *parent) : TVkForm(parent) {
   vpravo->addStretch();
   vlevo->addStretch();
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_OK, B_Zavrit);
+  for (TVkDateEdit *d : {E_OsetreniPacDne, E_OsetreniPacObdobiOd, E_OsetreniPacObdobiDo})
+    d->setMinimumWidth(115);
+  // The fixed dialog takes the size its contents ask for, so that no caption is cut.
+  adjustSize();
 
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{CB_OsetreniPac, CB_OsetreniNevykazaniPac,
                                                                        RB_OsetreniPacDen, RB_OsetreniPacObdobi,

@@ -431,6 +431,7 @@ QWidget *THX_F_REG03::vytvorKartu() {
   RG_Pece = pojmenuj(new hx::ui::RadioGroup(r), "RG_Pece");
   RG_Pece->setTitle(QStringLiteral("Péče"));
   RG_Pece->setColumns(3);
+  RG_Pece->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   E_ZalKar = pojmenuj(new TVkDateEdit(r), "E_ZalKar");
   E_Kontakt = edit(r, "E_Kontakt", 100);
   E_OsLekarICL = comboEdit(r, "E_OsLekarICL", 60);
@@ -633,6 +634,7 @@ void THX_F_REG03::Nacti() {
   RodCis_PredEditaci = rodneCislo();
   m_otisk = otisk(CtiFormular());
   m_nacteno = true;
+  Q_EMIT Nacteno();
 }
 
 bool THX_F_REG03::zamkni() {
@@ -989,6 +991,7 @@ void THX_F_REG03::ZmenaRodCis() {
   TypOperace = OperaceOprava;
   RezimDetailPacienta = false;
   Akt_Rec_Kartoteka = jiny;
+  m_nacteno = false;
   QTimer::singleShot(0, this, [this] { TimerOnShow->start(); });
 }
 
@@ -1107,9 +1110,11 @@ void THX_F_REG03::KontrolaRegistrace() {
 }
 
 void THX_F_REG03::Oprava() {
-  if (TypOperace != OperaceDetail)
+  // The window may have been opened with the view right alone.
+  if (TypOperace != OperaceDetail || !hx::session::MaPravo(QStringLiteral("REG"), OpravneniAktualizace, kTitulek))
     return;
   TypOperace = OperaceOprava;
+  m_nacteno = false;
   TimerOnShow->start();
 }
 
@@ -1118,6 +1123,7 @@ void THX_F_REG03::Zpet() {
     return;
   uvolniZamek();
   TypOperace = OperaceDetail;
+  m_nacteno = false;
   TimerOnShow->start();
 }
 
@@ -1499,6 +1505,7 @@ void THX_F_REG03::Uloz() {
       HX_F_DM->ZobrazInfZamceno();
       if (RezimDetailPacienta) {
         TypOperace = OperaceDetail;
+        m_nacteno = false;
         TimerOnShow->start();
       } else {
         setModalResult(mrCancel);
@@ -1508,6 +1515,7 @@ void THX_F_REG03::Uloz() {
   }
   if (RezimDetailPacienta) {
     TypOperace = OperaceDetail;
+    m_nacteno = false;
     TimerOnShow->start();
     return;
   }

@@ -50,6 +50,11 @@ public:
   /// The load that the show started has finished (tests wait for it).
   bool JeNacteno() const { return m_nacteno; }
 
+Q_SIGNALS:
+  /// A load of the window's mode has finished.
+  void Nacteno();
+
+public:
   TTypOperace TypOperace = OperaceDetail;
   bool RezimDetailPacienta = false;
   bool VysledekFormular = false;

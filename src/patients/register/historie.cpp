@@ -16,9 +16,10 @@ namespace {
 template <class Rec> QList<Rec> nactiRadky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
   QSqlQuery q = hx::data::spust(db, sql, hodnoty);
   QList<Rec> radky;
+  const hx::data::MapaSloupcu mapa(Rec::recordInfo(), q);
   while (q.next()) {
     Rec r;
-    if (!hx::data::NaplnRec(q.record(), r))
+    if (!mapa.napln(q, &r))
       throw EHX_Databaze(QStringLiteral("Řádek tabulky %1 nelze přečíst.").arg(QLatin1String(Rec::recordInfo().tableName)));
     radky << r;
   }

@@ -19,18 +19,14 @@ namespace {
 // The address and contact columns; a user without the right gets empty texts under their names.
 const char *const kAdresy[] = {"tUlice", "tObec", "tPSC", "tTelefon", "tMobTelefon", "tEmail"};
 
-// The name texts the search looks in; the same expressions are indexed for it.
-const char *const kPrijmeniJmeno = "(coalesce(rtrim(Kar.prijmeni), '') || ' ' || coalesce(rtrim(Kar.jmeno), ''))";
-const char *const kJmenoPrijmeni = "(coalesce(rtrim(Kar.jmeno), '') || ' ' || coalesce(rtrim(Kar.prijmeni), ''))";
-
-QString seznamSloupcu(bool adresy) {
-  QStringList s{QStringLiteral("Kar.id"), QStringLiteral("Kar.archiv"), QStringLiteral("Kar.titul"),
-                QStringLiteral("Kar.prijmeni"), QStringLiteral("Kar.jmeno"), QStringLiteral("Kar.titulZa"),
-                QStringLiteral("Kar.rodCis"), QStringLiteral("Kar.kodPoj")};
+// The patient's columns of the list; a user without the right gets empty texts under the address names.
+QString sloupcePacienta(bool adresy, const QString &tabulka) {
+  QStringList s;
+  for (const char *c : {"id", "archiv", "titul", "prijmeni", "jmeno", "titulZa", "rodCis", "kodPoj"})
+    s << tabulka + QLatin1String(c);
   for (const char *a : kAdresy)
-    s << (adresy ? QStringLiteral("Kar.") + QLatin1String(a) : QStringLiteral("''::text as ") + QLatin1String(a));
-  s << QStringLiteral("Kar.kontrolaPoj") << QStringLiteral("Kar.import") << QStringLiteral("KarEvi.kontakt")
-    << QStringLiteral("KarEvi.poznamka") << QStringLiteral("KarEvi.osLekar") << QStringLiteral("KarEvi.skupina");
+    s << (adresy ? tabulka + QLatin1String(a) : QStringLiteral("''::text as ") + QLatin1String(a));
+  s << tabulka + QStringLiteral("kontrolaPoj") << tabulka + QStringLiteral("import");
   return s.join(QStringLiteral(", "));
 }
 
@@ -42,8 +38,9 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
   QStringList casti;
   const QString obsahuje = QLatin1Char('%') + vyber.text + QLatin1Char('%');
   if (vyber.typFiltr == TypFiltrPriJm) {
-    casti << QLatin1String(kPrijmeniJmeno) + QStringLiteral(" ilike ?") << QLatin1String(kJmenoPrijmeni) + QStringLiteral(" ilike ?");
-    hodnoty << obsahuje << obsahuje;
+    // The stored search text holds both orders of the names in lower case (see the table's definition).
+    casti << QStringLiteral("Kar.hledani like ?");
+    hodnoty << obsahuje.toLower();
     if (vyber.hledatDleOsLekare) {
       casti << QStringLiteral("rtrim(KarEvi.osLekar) ilike ?");
       hodnoty << obsahuje;
@@ -63,9 +60,13 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
 QString SestavDotazKartoteky(const VyberKartoteky &vyber, QVariantList &hodnoty) {
   hodnoty.clear();
   hodnoty << vyber.pracoviste;
-  QString sql = QStringLiteral("select ") + seznamSloupcu(vyber.adresy) +
-                QStringLiteral(" from Kartoteka as Kar left join KartotekaEvidence as KarEvi on Kar.id = KarEvi.pacId and "
-                               "KarEvi.pracoviste = ?");
+  // The card is looked up for each listed patient by its index, after the patients were chosen and limited:
+  // joining every card of the workplace first would cost more than the whole search. Filter conditions on the
+  // card (`KarEvi.…`) still apply.
+  QString sql = QStringLiteral("select ") + sloupcePacienta(vyber.adresy, QStringLiteral("Kar.")) +
+                QStringLiteral(", KarEvi.kontakt, KarEvi.poznamka, KarEvi.osLekar, KarEvi.skupina from Kartoteka as Kar "
+                               "left join lateral (select kontakt, poznamka, osLekar, skupina, pracoviste from "
+                               "KartotekaEvidence where pacId = Kar.id and pracoviste = ? limit 1) as KarEvi on true");
   QStringList podminky;
   if (!vyber.podminkaFiltru.isEmpty())
     podminky << vyber.podminkaFiltru;
@@ -90,9 +91,10 @@ QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKar
   QList<TRec_RadekKartoteky> radky;
   if (q.size() > 0)
     radky.reserve(q.size());
+  const hx::data::MapaSloupcu mapa(TRec_RadekKartoteky::recordInfo(), q);
   while (q.next()) {
     TRec_RadekKartoteky r;
-    if (!NaplnRec_RadekKartoteky(q.record(), r))
+    if (!mapa.napln(q, &r))
       throw EHX_Databaze(QStringLiteral("Řádek kartotéky pacientů nelze přečíst."));
     radky << r;
   }

@@ -302,14 +302,21 @@ TEST(Pdf, TextStandsWhereThePreviewHasIt) {
         EXPECT_NEAR(strany[i][w].second.y(), nahled.y(), 3.0) << "baseline and descent apart";
       }
     EXPECT_TRUE(nalezeno) << i;
-    // Each row's code: the first on the page stands where the preview put it.
+    // The same rows on the same page, each where the preview put it.
+    const QRegularExpression kod(QStringLiteral("^09\\d{3}$"));
+    QStringList vPdf, vNahledu;
+    for (const auto &slovo : strany[i])
+      if (kod.match(slovo.first).hasMatch())
+        vPdf << slovo.first;
     for (const TPolozka &p : r.strany[i].polozky)
-      if (p.druh == TPolozka::Text && QRegularExpression(QStringLiteral("^09\\d{3}$")).match(p.radky.value(0)).hasMatch()) {
+      if (p.druh == TPolozka::Text && kod.match(p.radky.value(0)).hasMatch()) {
+        vNahledu << p.radky[0];
         const auto it = std::find_if(strany[i].cbegin(), strany[i].cend(), [&p](const auto &s) { return s.first == p.radky[0]; });
         ASSERT_NE(it, strany[i].cend()) << p.radky[0].toStdString();
         EXPECT_NEAR(it->second.x(), (p.r.left() + p.poziceRadku[0].x()) * ptNaMm, 1.0);
-        break;
+        EXPECT_NEAR(it->second.y(), (p.r.top() + p.poziceRadku[0].y()) * ptNaMm, 3.0);
       }
+    EXPECT_EQ(vPdf, vNahledu) << "page " << i + 1;
   }
 }
 

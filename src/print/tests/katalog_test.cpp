@@ -1,5 +1,6 @@
 // The template catalogue: the built-in templates and their index, the precedence of the user's and the
 // computer's choices, the lookups and the load errors.
+#include "print/HX_U_DM_REP.h"
 #include "print/katalog_sablon.h"
 #include "print/sablona.h"
 #include "print/sestava.h"
@@ -46,6 +47,11 @@ QUuid idSablony(const QString &soubor) {
 TEST(VestaveneSablony, EveryIndexRowHasATemplateThatPreparesWithItsVariables) {
   const QList<TSablonaIndexu> index = NactiIndexSablon();
   ASSERT_EQ(index.size(), 121);
+  const THX_F_DM_REP modul;
+  const QStringList datasetyModulu = modul.UzivatelskaJmena();
+  EXPECT_EQ(datasetyModulu.size(), 62);
+  EXPECT_EQ(modul.PocetKomponent(TDatasetSestavy::Dotaz), 50);
+  EXPECT_EQ(modul.PocetKomponent(TDatasetSestavy::Pametova), 30);
   QSet<QString> klice;
   QSet<QUuid> ids;
   QMap<QString, int> vychozich;
@@ -61,8 +67,19 @@ TEST(VestaveneSablony, EveryIndexRowHasATemplateThatPreparesWithItsVariables) {
       promenne.insert(p, QString());
     PrazdnyZdroj zdroj;
     EXPECT_NO_THROW(TSestavovac(t, &zdroj, promenne).priprav());
+    // The datasets a template reads are the module's, by the names of the contract.
+    QStringList datasety = t.datasety;
+    for (const TStranka &st : t.stranky)
+      for (const TPas &p : st.pasy)
+        if (!p.dataset.isEmpty())
+          datasety << p.dataset;
+    for (const QString &d : datasety)
+      EXPECT_TRUE(datasetyModulu.contains(d)) << d.toStdString();
   }
   EXPECT_EQ(klice.size(), 52);
+  // Every key a user template can be saved under is one a printout looks its templates up by.
+  for (const TTiskovyFormular &k : CisTiskoveFormulare())
+    EXPECT_TRUE(klice.contains(k.kod)) << k.kod.toStdString();
   EXPECT_EQ(ids.size(), 121) << "every id once";
   for (auto it = vychozich.cbegin(); it != vychozich.cend(); ++it)
     EXPECT_LE(it.value(), 1) << it.key().toStdString();

@@ -8,8 +8,18 @@
 
 namespace hx::ui {
 
+namespace {
+
+// One icon for every pick button: a window with a dozen of them would otherwise decode the picture a dozen times.
+const QIcon &ikonaVyberu() {
+  static const QIcon ikona = QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView);
+  return ikona;
+}
+
+} // namespace
+
 VkEditSTlacitkem::VkEditSTlacitkem(QWidget *parent) : QLineEdit(parent) {
-  m_tlacitko = addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+  m_tlacitko = addAction(ikonaVyberu(), QLineEdit::TrailingPosition);
   m_tlacitko->setObjectName(QStringLiteral("Tlacitko"));
   connect(m_tlacitko, &QAction::triggered, this, &VkEditSTlacitkem::ButtonClick);
 }

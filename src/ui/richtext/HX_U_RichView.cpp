@@ -106,7 +106,10 @@ RichViewEditor::RichViewEditor(QWidget *parent)
   setZoom(100);
 }
 
-RichViewEditor::~RichViewEditor() { document()->documentLayout()->setPaintDevice(nullptr); }
+RichViewEditor::~RichViewEditor() {
+  Q_EMIT zanika();
+  document()->documentLayout()->setPaintDevice(nullptr);
+}
 
 void RichViewEditor::pripojOvladani() {
   QObject *ovladac = textovyOvladac(this);

@@ -83,6 +83,8 @@ Q_SIGNALS:
   void fokusZiskan();
   void fokusZtracen();
   void zoomZmenen(qint32 percent);
+  /// Emitted first in the destructor, while the editor is still whole, for those who watch its events.
+  void zanika();
 
 protected:
   bool event(QEvent *e) override;

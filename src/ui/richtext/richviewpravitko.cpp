@@ -99,9 +99,15 @@ RichViewPravitko::RichViewPravitko(RichViewEditor *editor, QWidget *parent) : QW
   connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, obnov);
   connect(editor->horizontalScrollBar(), &QScrollBar::rangeChanged, this, obnov);
   connect(editor, &RichViewEditor::zoomZmenen, this, obnov);
-  // The ruler goes with its editor and follows where the editor's viewport stands.
+  // The ruler goes with its editor and follows where the editor's viewport stands. The editor's base
+  // classes still send events while it is destroyed, when it is an editor no more: the ruler lets go first.
   editor->installEventFilter(this);
   editor->viewport()->installEventFilter(this);
+  connect(editor, &RichViewEditor::zanika, this, [this, editor] {
+    editor->removeEventFilter(this);
+    editor->viewport()->removeEventFilter(this);
+    m_editor = nullptr;
+  });
   if (editor->isHidden())
     hide();
 }

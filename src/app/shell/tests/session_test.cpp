@@ -137,6 +137,42 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(nazev));
 }
 
+// Records whether a widget of a name was ever shown.
+class SledovaniZobrazeni : public QObject {
+public:
+  explicit SledovaniZobrazeni(const QString &nazev) : m_nazev(nazev) { qApp->installEventFilter(this); }
+  ~SledovaniZobrazeni() override { qApp->removeEventFilter(this); }
+  bool zobrazeno = false;
+
+protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Show && o->objectName() == m_nazev)
+      zobrazeno = true;
+    return false;
+  }
+
+private:
+  QString m_nazev;
+};
+
+TEST_F(Session, LoginOpensOneConnectionAndNoReopenWindowWhenNothingIsToBeReopened) {
+  zalozSpravce();
+  SledovaniZobrazeni znovuotevreni(QStringLiteral("HX_F_AutoCreateForm"));
+  ASSERT_TRUE(prihlas());
+  EXPECT_FALSE(znovuotevreni.zobrazeno);
+  // The session's own needs (the main window, the log, the rights, the parameters) share one connection.
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(db(),
+                                   "select count(*) from pg_stat_activity where datname = current_database() and "
+                                   "application_name = 'hx'",
+                                   {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 1);
+  EXPECT_TRUE(ZapisUdalostAplikace(Log_Warning, QStringLiteral("Test"), QStringLiteral("zápis po přihlášení")));
+  ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from AplikacniLog where udalost = 'zápis po přihlášení'", {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 1);
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+}
+
 TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
   zalozSpravce();
   ASSERT_TRUE(prihlas());

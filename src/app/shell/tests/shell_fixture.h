@@ -19,6 +19,7 @@
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
 #include "platform/registry.h"
+#include "print/okna_tisku.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
@@ -82,6 +83,7 @@ protected:
     hx::ciselniky::RegistrujOknaImportu();
     hx::prohlizece::RegistrujOknaProhlizecu();
     hx::registr::RegistrujOknaRegistru();
+    hx::tisk::RegistrujOkna();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

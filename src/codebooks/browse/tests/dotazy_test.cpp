@@ -81,10 +81,10 @@ TEST(Dotazy, VersionsStructureGatesAndTheRatingDay) {
 }
 
 TEST(Dotazy, TheCodebookPrintTakesTheValidityAloneAndSaysWhenItSelects) {
-  const TOpisCiselniku vse = OpisCiselniku("R_CisDOP", "Číselník kódů dopravy", "CisVZP_Doprava", {});
+  const TOpisCiselniku vse = OpisCiselniku("R_CisDOP", "Q_CisDOP_Rep", "Číselník kódů dopravy", "CisVZP_Doprava", {});
   EXPECT_EQ(vse.nadpis, "Číselník kódů dopravy");
   EXPECT_EQ(vse.sql, "select * from CisVZP_Doprava order by kod, datz");
-  const TOpisCiselniku vyber = OpisCiselniku("R_CisFON", "Číselník výdajových fondů", "CisVZP_VydFondy", "(x)");
+  const TOpisCiselniku vyber = OpisCiselniku("R_CisFON", "Q_CisFON_Rep", "Číselník výdajových fondů", "CisVZP_VydFondy", "(x)");
   EXPECT_EQ(vyber.nadpis, "Číselník výdajových fondů (výběr)");
   EXPECT_EQ(vyber.sql, "select * from CisVZP_VydFondy where (x) order by kod, datz");
 }

@@ -1,6 +1,6 @@
 // The load dialogs, the loader windows and the version information driven by their control names while
 // they are shown modally; the loads run on their own threads against the suite's database.
-#include "nacteni_fixture.h"
+#include "okna_fixture.h"
 
 #include "codebooks/import/HX_F_CISNAC02.h"
 #include "codebooks/import/HX_U_CISINF01.h"
@@ -37,78 +37,6 @@ using hx::ui::testing::Odpovedi;
 
 constexpr TRodina VZP = TRodina::VZP;
 constexpr TRodina SUKL = TRodina::SUKL;
-
-// Runs the step once the condition holds, checked as the modal window's event loop turns; a condition that
-// never comes fails the test and lets the window close.
-void kdyz(std::function<bool()> podminka, std::function<void()> krok, std::function<void()> nouze) {
-  auto *t = new QTimer;
-  auto *hodiny = new QElapsedTimer;
-  hodiny->start();
-  t->setInterval(5);
-  QObject::connect(t, &QTimer::timeout, [t, hodiny, podminka, krok, nouze] {
-    const bool splneno = podminka();
-    if (!splneno && hodiny->elapsed() < 30000)
-      return;
-    t->stop();
-    t->deleteLater();
-    delete hodiny;
-    if (splneno)
-      krok();
-    else {
-      ADD_FAILURE() << "the awaited state never came";
-      nouze();
-    }
-  });
-  t->start();
-}
-
-class Okna : public NacteniSuite {
-protected:
-  void SetUp() override {
-    NacteniSuite::SetUp();
-    if (HasFatalFailure())
-      return;
-    dm.DataSource = database().host();
-    dm.DatabaseName = database().name();
-    dm.LoginType = 2;
-    QSqlRecord r;
-    hx::data::prvniRadek(db(), QStringLiteral("select current_user"), {}, r);
-    dm.Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-    dm.Rec_Akt_Uzivatel.kontrolaOpravneni = false;
-    dm.DatabaseVersionInt = VerzeNaCislo("9.0.0.0");
-    HX_F_DM = &dm;
-    dm.NastavSpojeni({}, {});
-    hx::ui::testing::prazdnyDokument(dm);
-    volby.IODisk = QStringLiteral("D");
-    dm.UzivatelParametry = &volby;
-    dmopr = std::make_unique<THX_F_DMOPR>();
-    dmopr->zobrazChybu = [this](const QString &titulek, const QString &text) { chybyPrav << titulek + ": " + text; };
-    HX_F_DMOPR = dmopr.get();
-    hx::session::RegistrOken::instance().aktivuj();
-    RegistrujOknaImportu();
-  }
-  void TearDown() override {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    hx::session::RegistrOken::instance().deaktivuj();
-    HX_F_DMOPR = nullptr;
-    dmopr.reset();
-    dm.UzivatelParametry = nullptr;
-    dm.UkonciSpojeni();
-    HX_F_DM = nullptr;
-  }
-
-  // Loads a fixture on the suite's connection, as an earlier version.
-  void predchozi(TRodina rodina, const QString &typ, qint32 verze, const QString &soubor) {
-    vymaz(rodina, typ);
-    nacti(zadani(rodina, typ, verze, den(1, 1, 2024), fixture(soubor)));
-  }
-
-  THX_F_DM dm;
-  TUzivatelParametry volby;
-  std::unique_ptr<THX_F_DMOPR> dmopr;
-  QStringList chybyPrav;
-  Odpovedi odpovedi;
-};
 
 TEST_F(Okna, InsurerDialogProposesChecksAndConfirms) {
   predchozi(VZP, "DOP", 690, "DOP_699.txt");

@@ -10,6 +10,7 @@
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
@@ -41,8 +42,9 @@ inline void pis(QWidget *w, const QString &text) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
-/// Runs `krok` once the window is shown modally and its opening step is done, inside its event loop.
-template <class Okno> void poOtevreni(Okno *&okno, std::function<void(Okno *)> krok) {
+/// Runs `krok` once the window is shown modally and its opening step is done, inside its event loop. A
+/// window that never opens leaves the watch running: the caller stops it through the returned pointer.
+template <class Okno> QPointer<QTimer> poOtevreni(Okno *&okno, std::function<void(Okno *)> krok) {
   auto *t = new QTimer;
   t->setInterval(5);
   QObject::connect(t, &QTimer::timeout, [t, &okno, krok] {
@@ -55,6 +57,7 @@ template <class Okno> void poOtevreni(Okno *&okno, std::function<void(Okno *)> k
     krok(okno);
   });
   t->start();
+  return t;
 }
 
 class CiselnikSuite : public hx::testing::SezeniSuite {

@@ -50,8 +50,9 @@ TEST_F(Parametry, AnEmptyTableShowsTheDefaults) {
     EXPECT_EQ(d->Cisla["obdRok"]->value(), dnes.year());
     EXPECT_EQ(d->Cisla["obdMesic"]->value(), dnes.month());
     EXPECT_EQ(d->CB_DatoveRozhrani->count(), 30);
-    if (dnes > QDate(2024, 12, 31))
+    if (dnes > QDate(2024, 12, 31)) {
       EXPECT_EQ(d->CB_DatoveRozhrani->currentText(), "DR 6.2 01/2025 (DR 6.2.46) 1.1.2025");
+    }
     for (const char *n : {"fakRozsah", "recRozsah", "zadRozsah"})
       EXPECT_EQ(d->Cisla[n]->value(), 6) << n;
     for (const char *n : {"eRpTimeout", "eNeschopTimeout", "eetTimeout", "VZPB2BTimeout"})

@@ -171,8 +171,10 @@ TEST_F(Ramec, RowHeldByAnotherWorkstationGivesTheLockedRowMessage) {
     QSqlRecord r;
     ASSERT_TRUE(hx::data::zamkniRadek(jina, "CisStrediska", "id", id, r));
     bool otevreno = false;
-    poOtevreni<THX_F_VAR03>(HX_F_VAR03, [&otevreno](THX_F_VAR03 *) { otevreno = true; });
+    const QPointer<QTimer> hlidka = poOtevreni<THX_F_VAR03>(HX_F_VAR03, [&otevreno](THX_F_VAR03 *) { otevreno = true; });
     s->Act_Oprava->trigger();
+    EXPECT_FALSE(otevreno) << "a locked row opens no detail";
+    delete hlidka.data();
     EXPECT_EQ(texty("Uzamčený záznam"),
               QStringList({"Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel."}));
     s->Act_Zrus->trigger();

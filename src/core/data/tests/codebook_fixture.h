@@ -83,12 +83,20 @@ protected:
         hodnoty);
     const QSqlRecord r = radek(QStringLiteral("select * from %1").arg(tabulka));
     ASSERT_TRUE(naplnit(r, cteni));
+    // The same row read by column index straight from the server's text.
+    Rec podleIndexu{};
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), QStringLiteral("select * from %1").arg(tabulka));
+    ASSERT_TRUE(q.next());
+    ASSERT_TRUE(hx::data::MapaSloupcu(info, q).napln(q, &podleIndexu));
     for (const hx::data::FieldInfo &f : info) {
       if (!f.column || vynechat.contains(QLatin1String(f.name)))
         continue;
       EXPECT_EQ(hx::data::fieldValue(f.type, f.constMember(&cteni)),
                 hx::data::fieldValue(f.type, f.constMember(&zdroj)))
           << f.name;
+      EXPECT_EQ(hx::data::fieldValue(f.type, f.constMember(&podleIndexu)),
+                hx::data::fieldValue(f.type, f.constMember(&zdroj)))
+          << f.name << " (by index)";
     }
     sql(QStringLiteral("delete from %1").arg(tabulka));
   }

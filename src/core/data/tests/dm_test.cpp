@@ -1,10 +1,14 @@
 // The data module: session and window connections, transactions that roll back, the locked-row path.
 #include "core/data/HX_U_DM.h"
 
+#include "core/common/HX_U_FCE_SQL.h"
+
+#include "codebook_fixture.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -81,6 +85,13 @@ TEST_F(DataModule, RollbackUndoesAndStrayCommitsDoNothing) {
   EXPECT_EQ(count(s.db()), 3);
 }
 
+QStringList zachyceneVarovani;
+void zachytVarovani(QtMsgType typ, const QMessageLogContext &, const QString &text) {
+  if (typ == QtWarningMsg || typ == QtCriticalMsg)
+    zachyceneVarovani << text;
+}
+
+// Refused again and again, as a busy practice refuses them, the locks leave no statement and no warning.
 TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
   THX_Spojeni prvni("prvni"), druhy("druhy");
   dm.NastavSpojeniForm(prvni);
@@ -90,18 +101,147 @@ TEST_F(DataModule, SecondSessionGetsTheLockedRowAtOnce) {
   ASSERT_TRUE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 1, r));
   EXPECT_EQ(r.value("naz").toString(), "první");
 
-  hx::data::Transakce t2(druhy.db());
-  try {
-    hx::data::zamkniRadek(druhy.db(), "DmProbe", "id", 1, r);
-    FAIL() << "the row should be locked";
-  } catch (const EHX_Databaze &e) {
-    EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+  zachyceneVarovani.clear();
+  const QtMessageHandler puvodni = qInstallMessageHandler(&zachytVarovani);
+  for (int i = 0; i < 30; ++i) {
+    hx::data::Transakce t2(druhy.db());
+    try {
+      hx::data::zamkniRadek(druhy.db(), "DmProbe", "id", 1, r);
+      ADD_FAILURE() << "the row should be locked";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+    }
   }
+  qInstallMessageHandler(puvodni);
+  EXPECT_TRUE(zachyceneVarovani.isEmpty()) << zachyceneVarovani.join('\n').toStdString();
+  QSqlQuery q = hx::data::spust(druhy.db(), "select count(*) from pg_prepared_statements where statement ilike '%nowait%'");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+
   QString shown;
   dm.zobrazInformaci = [&](const QString &titulek, const QString &text) { shown = titulek + "|" + text; };
   dm.ZobrazInfZamceno();
   EXPECT_EQ(shown, "Uzamčený záznam|Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
   EXPECT_FALSE(hx::data::zamkniRadek(prvni.db(), "DmProbe", "id", 99, r));
+}
+
+TEST_F(DataModule, AnUpdateOfALockedRowEndsWithinTheWindowsWait) {
+  dm.CasZamkuMs = 200;
+  THX_Spojeni prvni("prvni"), okno("okno");
+  dm.NastavSpojeniForm(prvni);
+  dm.NastavSpojeniForm(okno);
+  QSqlQuery limit = hx::data::spust(okno.db(), "show lock_timeout");
+  ASSERT_TRUE(limit.next());
+  EXPECT_EQ(limit.value(0).toString(), "200ms");
+  hx::data::Transakce t1(prvni.db());
+  hx::data::spust(prvni.db(), "update DmProbe set naz = 'drží' where id = 1");
+  try {
+    hx::data::spust(okno.db(), "update DmProbe set naz = 'čeká' where id = 1");
+    FAIL() << "the row is held by the other session";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+  }
+  // The session's own connection holds no such limit; its waits are those of its callers.
+  QSqlQuery hlavni = hx::data::spust(dm.ADO_Spojeni(), "show lock_timeout");
+  ASSERT_TRUE(hlavni.next());
+  EXPECT_EQ(hlavni.value(0).toString(), "0");
+}
+
+int proces(const QSqlDatabase &db) {
+  QSqlQuery q = hx::data::spust(db, "select pg_backend_pid()");
+  q.next();
+  return q.value(0).toInt();
+}
+
+TEST_F(DataModule, LoansTakeTheFreeSessionConnectionElseOneOfThePool) {
+  const int hlavni = proces(dm.ADO_Spojeni());
+  int dalsi = 0;
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_EQ(proces(a.db()), hlavni);
+    hx::data::VypujceneSpojeni b; // a loan inside a loan
+    dalsi = proces(b.db());
+    EXPECT_NE(dalsi, hlavni);
+    // A transaction a loan leaves open is rolled back when the loan ends.
+    hx::data::spust(b.db(), "begin");
+    hx::data::spust(b.db(), "insert into DmProbe values (7, 'sedmý')");
+  }
+  EXPECT_EQ(count(dm.ADO_Spojeni()), 2);
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_EQ(proces(a.db()), hlavni);
+    hx::data::VypujceneSpojeni b;
+    EXPECT_EQ(proces(b.db()), dalsi); // the pool kept its connection
+  }
+  // While a transaction is open on the session's connection, a loan is another connection.
+  dm.TransakceBegin();
+  {
+    hx::data::VypujceneSpojeni a;
+    EXPECT_NE(proces(a.db()), hlavni);
+  }
+  dm.TransakceRollback();
+  dm.UkonciSpojeni();
+  EXPECT_THROW(hx::data::VypujceneSpojeni(), EHX_Databaze);
+}
+
+TEST_F(DataModule, SessionServicesShareTheSessionConnection) {
+  THX_Spojeni sluzba("sluzba");
+  ASSERT_TRUE(dm.NastavSpojeniRelace(sluzba));
+  EXPECT_TRUE(sluzba.jePripojeno());
+  EXPECT_EQ(proces(sluzba.db()), proces(dm.ADO_Spojeni()));
+  dm.UkonciSpojeniForm(sluzba); // ends the sharing, not the session
+  EXPECT_FALSE(sluzba.jePripojeno());
+  EXPECT_TRUE(dm.jePripojeno());
+}
+
+// A server whose default reads backslashes in literals as escapes, as servers of old did.
+class LiteralyBezStandardu : public hx::testing::CodebookSuite {
+protected:
+  static void SetUpTestSuite() {
+    CodebookSuite::SetUpTestSuite();
+    hx::testing::adminExec("alter database " + database().name() + " set standard_conforming_strings = off");
+  }
+  static QString hodnota(const QSqlDatabase &db, const QString &sql) {
+    QSqlQuery q = hx::data::spust(db, sql);
+    return q.next() ? q.value(0).toString() : QString("<žádný řádek>");
+  }
+};
+
+TEST_F(LiteralyBezStandardu, HostileTextsStayTextsOnEveryConnection) {
+  // A client that does not set it gets the server's reading.
+  EXPECT_EQ(hodnota(database().open("obycejny"), "show standard_conforming_strings"), "off");
+  THX_Spojeni okno("okno");
+  dm.NastavSpojeniForm(okno);
+  hx::data::VypujceneSpojeni hlavni;
+  hx::data::VypujceneSpojeni zFondu;
+  const QSqlDatabase vlastni = hx::data::OtevriSpojeni("hx_literaly_vlastni", database().host(), -1,
+                                                        database().name(), QString(), QString());
+  const QString texty[] = {"O'Neil", "a\\b", "\\'", "\\' or 1=1 --", "'; drop table DmProbe; --", "E'\\x41'",
+                           "Žluťoučký kůň", "%1 $$ $a$ \" ''", QString(), "\n\t\r", "\\"};
+  for (const QSqlDatabase &db : {dm.ADO_Spojeni(), okno.db(), hlavni.db(), zFondu.db(), vlastni}) {
+    SCOPED_TRACE(db.connectionName().toStdString());
+    EXPECT_EQ(hodnota(db, "show standard_conforming_strings"), "on");
+    for (const QString &t : texty) {
+      SCOPED_TRACE(t.toStdString());
+      EXPECT_EQ(hodnota(db, "select " + FormatujSQLRetezec(t)), t.isNull() ? QString("") : t);
+      EXPECT_EQ(hodnota(db, "select count(*) from (values ('x')) v(a) where a = " + FormatujSQLRetezec(t)),
+                t == "x" ? "1" : "0");
+    }
+  }
+  QSqlDatabase::removeDatabase("obycejny");
+}
+
+TEST_F(LiteralyBezStandardu, ASessionThatReadsEscapesGetsNoTextLiteral) {
+  hx::data::spust(dm.ADO_Spojeni(), "set standard_conforming_strings = off");
+  try {
+    FormatujSQLRetezec("a\\b");
+    FAIL() << "a literal was built for a session that reads backslashes as escapes";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().contains("standard_conforming_strings")) << e.zprava().toStdString();
+  }
+  EXPECT_THROW(SestavPodminkuSeznamu({"A"}, "kod"), EHX_Databaze);
+  hx::data::spust(dm.ADO_Spojeni(), "set standard_conforming_strings = on");
+  EXPECT_EQ(FormatujSQLRetezec("a\\b"), "'a\\b'");
 }
 
 TEST_F(DataModule, ARowLockRefusesASecondHolderAndKeepsItsWritesUntilConfirmed) {

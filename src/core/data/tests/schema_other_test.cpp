@@ -58,7 +58,7 @@ TEST_F(SchemaOther, TablesHaveTheirColumnsAndTypes) {
       {"cislabblokynclp", {{"id", "uuid"}, {"kodnclp", "varchar"}, {"blokid", "uuid"}}},
       {"tzprava", {{"id", "int4"}, {"rodcis", "varchar"}, {"okruh_mudr", "varchar"}, {"ttt", "text"}}},
       {"cenikvyr", {{"id", "uuid"}, {"cenid", "uuid"}, {"kodlab", "varchar"}, {"cena", "numeric"}}},
-      {"cenikmat", {{"id", "uuid"}, {"cenid", "uuid"}, {"kodmat", "varchar"}, {"mnoz", "int4"}}},
+      {"cenikmat", {{"id", "uuid"}, {"cenid", "uuid"}, {"kodmat", "varchar"}, {"mnoz", "numeric"}}},
   };
   for (const auto &[tabulka, sloupce] : tabulky) {
     SCOPED_TRACE(tabulka.toStdString());

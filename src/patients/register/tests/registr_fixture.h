@@ -2,6 +2,7 @@
 // fictional patients with valid birth numbers, their insurance and registrations, and recorded messages.
 #pragma once
 
+#include "core/common/tests/tisk.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "testing/pgtest.h"
@@ -10,6 +11,7 @@
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -187,18 +189,30 @@ protected:
 };
 
 /// Runs `krok` inside the modal loop of the window once it is shown and has loaded (`jeNacteno`), then lets the
-/// loop go on; the window's own timers have run by then.
-/// The polling timer belongs to `vlastnik`, so that a window that never opens leaves nothing behind the test.
+/// loop go on; the window's own timers have run by then. The first window the reference shows is the one waited
+/// for: when it goes without having loaded, the wait ends. The polling timer belongs to `vlastnik`, so that a
+/// window that never opens leaves nothing behind the test.
 template <class Okno>
 void vModalnimOkne(QObject *vlastnik, Okno *&okno, std::function<bool(Okno *)> jeNacteno, std::function<void(Okno *)> krok) {
   auto *casovac = new QTimer(vlastnik);
   casovac->setInterval(5);
-  QObject::connect(casovac, &QTimer::timeout, [casovac, &okno, jeNacteno, krok] {
-    if (!okno || !okno->isVisible() || !jeNacteno(okno))
+  auto cil = std::make_shared<QPointer<Okno>>();
+  auto videno = std::make_shared<bool>(false);
+  QObject::connect(casovac, &QTimer::timeout, [casovac, &okno, cil, videno, jeNacteno, krok] {
+    if (!*videno && okno) {
+      *cil = okno;
+      *videno = true;
+    }
+    if (*videno && cil->isNull()) {
+      casovac->stop();
+      casovac->deleteLater();
+      return;
+    }
+    if (!*videno || !(*cil)->isVisible() || !jeNacteno(*cil))
       return;
     casovac->stop();
     casovac->deleteLater();
-    krok(okno);
+    krok(*cil);
   });
   casovac->start();
 }

@@ -1,0 +1,159 @@
+// The patient register over 100 000 fictional patients: the type-ahead by surname and by birth number against
+// the bare indexed query, and opening the detail of a patient with ten insurance and ten registration rows.
+#include "bench_main.h"
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "patients/register/HX_U_REG03.h"
+#include "patients/register/kartoteka.h"
+#include "testing/pgtest.h"
+#include "ui/katalog/katalog_oken.h"
+
+#include <QtGui/QAction>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<hx::testing::TestDatabase> g_db;
+std::unique_ptr<THX_F_DM> g_dm;
+std::unique_ptr<THX_F_DMOPR> g_dmopr;
+qint32 g_pacient = 0;
+
+// 100 000 patients: a thousand surnames made of forty stems and twenty-five endings (one stem in forty, as with
+// Novák and his kin among Czech names), sixteen first names, birth dates spread over 80 years, valid ten-digit birth
+// numbers (the check digit by the remainder of eleven), every third one with a card at the workplace.
+void prepare() {
+  g_db = std::make_unique<hx::testing::TestDatabase>();
+  g_dm = std::make_unique<THX_F_DM>();
+  g_dm->DataSource = g_db->host();
+  g_dm->DatabaseName = g_db->name();
+  g_dm->LoginType = 2;
+  g_dm->NastavSpojeni({}, {});
+  HX_F_DM = g_dm.get();
+  QSqlRecord r;
+  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
+  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
+  g_dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = g_dmopr.get();
+  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  hx::data::spust(db, R"(
+    insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, tUlice, tObec, tPSC, tTelefon, archiv)
+    select p.prijmeni, p.jmeno, p.devet || ((p.devet::bigint % 11) % 10)::text, '111', 'Ulice ' || p.n, 'Praha', '11000',
+           '603' || lpad(p.n::text, 6, '0'), 0
+    from (
+      select n,
+             (array['Nov','Dvoř','Svob','Čern','Proch','Kuč','Ves','Hor','Něm','Pok','Mar','Posp','Háj','Jel','Král',
+                    'Růž','Ben','Fial','Sedl','Dol','Zem','Kol','Navr','Čerm','Van','Urb','Blaž','Kříž','Kov','Krat',
+                    'Bart','Vlč','Pol','Mus','Kop','Šim','Kon','Mal','Hol','Vít'])[1 + n % 40]
+               || (array['ák','ek','ík','ec','an','ar','áček','ota','ina','ovský','íček','out','en','il','ánek',
+                         'eš','ař','ínek','oun','ák','ura','ička','ouš','ál','ér'])[1 + (n / 40) % 25]
+               || case when n % 2 = 1 then 'ová' else '' end as prijmeni,
+             (array['Jan','Petr','Josef','Pavel','Martin','Tomáš','Jaroslav','Miroslav','Eva','Jana','Marie',
+                    'Hana','Anna','Lenka','Kateřina','Lucie'])[1 + (n / 1000) % 16] as jmeno,
+             to_char(date '1940-01-01' + (n % 29000), 'YY') ||
+               lpad((extract(month from date '1940-01-01' + (n % 29000))::int + case when n % 2 = 1 then 50 else 0 end)::text, 2, '0') ||
+               to_char(date '1940-01-01' + (n % 29000), 'DD') || lpad((n / 29000)::text, 3, '0') as devet
+      from generate_series(1, 100000) n) p)");
+  hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece, osLekar) select id, 'PRAK', 'A', 'MUDr. Lékař' "
+                      "from Kartoteka where id % 3 = 0");
+  hx::data::prvniRadek(db, "select id from Kartoteka order by id limit 1", {}, r);
+  g_pacient = r.value(0).toInt();
+  for (int i = 0; i < 10; ++i) {
+    const QString od = QStringLiteral("%1-01-01").arg(2000 + 2 * i), po = QStringLiteral("%1-12-31").arg(2001 + 2 * i);
+    hx::data::spust(db, "insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni) "
+                        "values (?, ?, ?, '8001011007', '111', '1')",
+                    {g_pacient, od, i == 9 ? QStringLiteral("9999-12-31") : po});
+    hx::data::spust(db, "insert into KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) "
+                        "values (?, '001', ?, ?, '8001011007', '111', '12345678', '2')",
+                    {g_pacient, od, i == 9 ? QStringLiteral("9999-12-31") : po});
+  }
+  hx::data::spust(db, "analyze");
+  hx::session::RegistrOken::instance().aktivuj();
+}
+
+hx::registr::VyberKartoteky hledani(hx::registr::TTypFiltr typ, const QString &text) {
+  hx::registr::VyberKartoteky v;
+  v.typFiltr = typ;
+  v.text = text;
+  v.pracoviste = QStringLiteral("PRAK");
+  return v;
+}
+
+void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
+  const hx::registr::VyberKartoteky v = hledani(typ, text);
+  qint64 radky = 0;
+  for (auto _ : state)
+    radky += hx::registr::NactiKartoteku(g_dm->ADO_Spojeni(), v).size();
+  state.counters["rows"] = double(radky) / double(state.iterations());
+}
+
+void bare(benchmark::State &state, const char *sql, const QString &hodnota) {
+  qint64 radky = 0;
+  for (auto _ : state) {
+    QSqlQuery q = hx::data::spust(g_dm->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
+    while (q.next())
+      ++radky;
+  }
+  state.counters["rows"] = double(radky) / double(state.iterations());
+}
+
+// The register's statement as the list loads it (the card joined, the columns of the grid, the order and the
+// limit of 1000 rows) for a typed surname beginning and a typed birth-number beginning.
+void BM_RegisterTypeAheadSurname(benchmark::State &state) { typeAhead(state, hx::registr::TypFiltrPriJm, "Nov"); }
+void BM_RegisterTypeAheadBirthNumber(benchmark::State &state) { typeAhead(state, hx::registr::TypFiltrRC, "7501"); }
+// The same rows in the same order, straight from the table by its index: the least any list of them costs.
+void BM_BareIndexedSurname(benchmark::State &state) {
+  bare(state, "select id, prijmeni, jmeno from Kartoteka as Kar where Kar.hledani like ? "
+              "order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id limit 1000",
+       "%nov%");
+}
+void BM_BareIndexedBirthNumber(benchmark::State &state) {
+  bare(state, "select id, prijmeni, jmeno from Kartoteka as Kar where Kar.rodCis like ? "
+              "order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id limit 1000",
+       "7501%");
+}
+// The index alone, unordered: the first thousand ids it gives.
+void BM_IndexOnlySurname(benchmark::State &state) {
+  bare(state, "select id from Kartoteka where hledani like ? limit 1000", "%nov%");
+}
+BENCHMARK(BM_RegisterTypeAheadSurname)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareIndexedSurname)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexOnlySurname)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterTypeAheadBirthNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareIndexedBirthNumber)->Unit(benchmark::kMillisecond);
+
+// The detail from its creation to its loaded form (two windows' worth of connection, codebooks, the patient, his
+// card, insurance and registration), closed again.
+void BM_OpenDetailTenHistoryRows(benchmark::State &state) {
+  for (auto _ : state) {
+    Vytvor_HX_F_REG03();
+    THX_F_REG03 *o = HX_F_REG03;
+    QObject::connect(o, &THX_F_REG03::Nacteno, o, [o] { o->Act_Zavrit->trigger(); });
+    TRec_Kartoteka rec;
+    rec.id = g_pacient;
+    o->DetailPacienta(rec);
+    if (rec.id != g_pacient)
+      state.SkipWithError("detail not loaded");
+    Uvolni_HX_F_REG03();
+  }
+}
+BENCHMARK(BM_OpenDetailTenHistoryRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
+    hx::session::RegistrOken::instance().deaktivuj();
+    HX_F_DMOPR = nullptr;
+    g_dmopr.reset();
+    HX_F_DM = nullptr;
+    g_dm.reset();
+    g_db.reset();
+  });
+}

@@ -1,0 +1,14 @@
+// The insurer difference export window, one pass per version.
+#pragma once
+
+#include "codebooks/import/okna_rozdilu.h"
+#include "ui/katalog/katalog_oken.h"
+
+class THX_F_CISROZ02 : public hx::ciselniky::OknoExportu {
+  Q_OBJECT
+public:
+  explicit THX_F_CISROZ02(QWidget *parent = nullptr)
+      : OknoExportu(hx::ciselniky::TRodina::VZP, QStringLiteral("HX_F_CISROZ02"), parent) {}
+};
+
+HX_FORMULAR_DEKLARACE(THX_F_CISROZ02, HX_F_CISROZ02)

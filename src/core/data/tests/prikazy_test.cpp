@@ -1,0 +1,271 @@
+// Statements of the data layer: values as the driver reads and writes them, statements prepared once and
+// executed once per call, whole results, a table that changes under a prepared statement.
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/prikazy.h"
+#include "core/data/records_vzp.h"
+#include "codebook_fixture.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class Prikazy : public hx::testing::CodebookSuite {
+protected:
+  QSqlDatabase db() const { return dm.ADO_Spojeni(); }
+  QVariant jedna(const QString &sql, const QVariantList &hodnoty = {}) {
+    QSqlQuery q = hx::data::spust(db(), sql, hodnoty);
+    return q.next() ? q.value(0) : QVariant();
+  }
+  /// The same statement run by the driver itself.
+  QSqlQuery ovladacem(const QString &sql, const QVariantList &hodnoty = {}) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+    for (const QVariant &v : hodnoty)
+      q.addBindValue(v);
+    EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return q;
+  }
+};
+
+bool stejne(const QVariant &a, const QVariant &b) {
+  if (a.typeId() != b.typeId() || a.isNull() != b.isNull())
+    return false;
+  if (a.typeId() == QMetaType::Double && std::isnan(a.toDouble()))
+    return std::isnan(b.toDouble());
+  return a == b;
+}
+
+TEST_F(Prikazy, ValuesReadAsTheDriverReadsThem) {
+  const char *const vyrazy[] = {
+      "true", "false", "(-7)::smallint", "2147483647", "(-5)::bigint", "9223372036854775807::bigint",
+      "1.25::numeric", "123.4567::numeric(19,4)", "12345678901234.5::numeric", "'NaN'::numeric",
+      "'-Infinity'::numeric", "2.5::float4", "1e300::float8", "'Infinity'::float8", "'Žluťoučký kůň'::varchar",
+      "E'a\\\\b''c'::text", "'z'::char(3)", "'ab'::\"char\"", "'foo'::name", "5::oid",
+      "timestamp '2024-03-05 14:07:09.045'", "timestamp '2024-03-05 14:07:09.123456'",
+      "timestamp '2024-03-05 14:07:09.9996'", "timestamp '0044-03-15 00:00:00'", "timestamp '9999-12-31 23:59:59.999'",
+      "timestamp 'infinity'", "timestamp '2000-01-01' - interval '3000 years'", "timestamptz '2024-07-01 12:00:00+02'",
+      "date '2024-03-05'", "date 'infinity'", "time '14:07:09.045'", "time '24:00:00'", "timetz '12:00:00+02'",
+      "'\\x00ff41'::bytea", "''::bytea", "'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'::uuid", "'{\"a\": 1}'::json",
+      "'1 day'::interval", "'{1,2}'::int[]", "null::int", "null::text", "null::timestamp", "null::bytea",
+      "null::bool", "null::numeric"};
+  for (const char *zona : {"UTC", "Europe/Prague", "Asia/Kolkata"}) {
+    hx::data::spust(db(), QStringLiteral("set timezone = '%1'").arg(QLatin1String(zona)));
+    for (const char *vyraz : vyrazy) {
+      SCOPED_TRACE(std::string(zona) + " " + vyraz);
+      const QString sql = QStringLiteral("select %1 as hodnota").arg(QLatin1String(vyraz));
+      QSqlQuery a = ovladacem(sql);
+      QSqlQuery b = hx::data::spust(db(), sql);
+      ASSERT_TRUE(a.next());
+      ASSERT_TRUE(b.next());
+      EXPECT_TRUE(stejne(a.value(0), b.value(0))) << a.value(0).toString().toStdString() << " / "
+                                                  << b.value(0).toString().toStdString() << " "
+                                                  << a.value(0).typeName() << " / " << b.value(0).typeName();
+      EXPECT_EQ(a.isNull(0), b.isNull(0));
+      EXPECT_EQ(a.record().fieldName(0), b.record().fieldName(0));
+      EXPECT_EQ(a.record().field(0).metaType(), b.record().field(0).metaType());
+    }
+  }
+}
+
+TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
+  struct Pripad {
+    const char *typ;
+    QVariant hodnota;
+  };
+  const QDateTime okamzik(QDate(2024, 7, 1), QTime(12, 30, 5, 250));
+  const Pripad pripady[] = {
+      {"varchar(40)", QStringLiteral("O'Neil \\ Žluť")},
+      {"varchar(40)", QString()},
+      {"varchar(40)", 42},
+      {"text", QStringLiteral("'; drop table x; --")},
+      {"smallint", 7},
+      {"integer", -2147483647},
+      {"bigint", qlonglong(9000000000LL)},
+      {"numeric(19,4)", 12.3456},
+      {"numeric(19,4)", 5},
+      {"double precision", 0.1},
+      {"double precision", std::nan("")},
+      {"boolean", true},
+      {"boolean", false},
+      {"bytea", QByteArray("\x00\xff" "A'\\", 5)},
+      {"date", QDate(2024, 3, 5)},
+      {"timestamp(3)", QDate(2024, 3, 5)},
+      {"time(3)", QTime(14, 7, 9, 45)},
+      {"timestamp(3)", okamzik},
+      {"timestamp(3)", QDateTime(QDate(2024, 1, 15), QTime(23, 59, 59, 999))},
+      {"timestamptz", okamzik},
+      {"date", okamzik},
+      {"uuid", QUuid::fromString(QStringLiteral("a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11"))},
+      {"uuid", QStringLiteral("a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11")},
+      {"integer", QVariant(QMetaType(QMetaType::Int))},
+      {"varchar(40)", QVariant(QMetaType(QMetaType::QString))},
+      {"timestamp(3)", QVariant(QMetaType(QMetaType::QDateTime))},
+      {"timestamp(3)", QDateTime()},
+  };
+  for (const char *zona : {"UTC", "Europe/Prague"}) {
+    hx::data::spust(db(), QStringLiteral("set timezone = '%1'").arg(QLatin1String(zona)));
+    for (const Pripad &p : pripady) {
+      SCOPED_TRACE(std::string(zona) + " " + p.typ + " " + p.hodnota.toString().toStdString());
+      hx::data::spust(db(), QStringLiteral("drop table if exists Vazba"));
+      hx::data::spust(db(), QStringLiteral("create table Vazba (k integer, v %1)").arg(QLatin1String(p.typ)));
+      ovladacem(QStringLiteral("insert into Vazba (k, v) values (1, ?)"), {p.hodnota});
+      hx::data::spust(db(), QStringLiteral("insert into Vazba (k, v) values (2, ?)"), {p.hodnota});
+      const QString text = QStringLiteral("select v::text from Vazba where k = ?");
+      EXPECT_EQ(jedna(text, {1}), jedna(text, {2}));
+      // A condition on the column reads the value the same way.
+      const QString hledej = QStringLiteral("select count(*) from Vazba where v is not distinct from ?");
+      QSqlQuery o = ovladacem(hledej, {p.hodnota});
+      ASSERT_TRUE(o.next());
+      EXPECT_EQ(jedna(hledej, {p.hodnota}).toInt(), o.value(0).toInt());
+    }
+  }
+}
+
+TEST_F(Prikazy, ARepeatedLookupIsPreparedOncePerConnectionAndExecutedOncePerCall) {
+  hx::data::spust(db(), QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz) values "
+                                       "('09513', '2020-01-01', '2023-12-31', 'Starý'), "
+                                       "('09513', '2024-01-01', '9999-12-31', 'Nový'), "
+                                       "('09543', '2020-01-01', '9999-12-31', 'Jiný')"));
+  ASSERT_NO_THROW(hx::data::spust(db(), QStringLiteral("create extension if not exists pg_stat_statements")));
+  const QVariant nacteno = jedna(QStringLiteral("select count(*) > 0 from pg_settings where name = 'shared_preload_libraries' "
+                                                "and setting like '%pg_stat_statements%'"));
+  ASSERT_TRUE(nacteno.toBool()) << "the test cluster loads pg_stat_statements";
+  const auto vyhledej = [](const char *kod, int d, int m, int r) {
+    TRec_CisVYK rec;
+    rec.kod = QLatin1String(kod);
+    rec.datz = TDateTime::fromDate(r, m, d);
+    EXPECT_TRUE(NactiRec_CisVYK(rec)) << kod;
+    return rec.naz;
+  };
+  const QString pripravene = QStringLiteral("select prepare_time, generic_plans + custom_plans from pg_prepared_statements "
+                                            "where statement like '%CisVZP_Vykony%'");
+  EXPECT_EQ(vyhledej("09513", 30, 6, 2022), QStringLiteral("Starý"));
+  QSqlQuery prvni = hx::data::spust(db(), pripravene);
+  ASSERT_TRUE(prvni.next());
+  const QVariant pripravenoPoprve = prvni.value(0);
+
+  hx::data::spust(db(), QStringLiteral("select pg_stat_statements_reset()"));
+  constexpr int kVolani = 6;
+  for (int i = 0; i < kVolani; ++i)
+    EXPECT_EQ(vyhledej(i % 2 ? "09543" : "09513", 1, 1 + i, 2024), i % 2 ? QStringLiteral("Jiný") : QStringLiteral("Nový"));
+
+  // The server saw one execution per lookup and nothing else: no preparing, no freeing, no other statement.
+  QSqlQuery videne = hx::data::spust(
+      db(), QStringLiteral("select query, calls from pg_stat_statements where dbid = (select oid from pg_database "
+                           "where datname = current_database()) and query not like '%pg_stat_statements%'"));
+  int radku = 0;
+  while (videne.next()) {
+    ++radku;
+    EXPECT_TRUE(videne.value(0).toString().contains(QLatin1String("CisVZP_Vykony"))) << videne.value(0).toString().toStdString();
+    EXPECT_EQ(videne.value(1).toInt(), kVolani);
+  }
+  EXPECT_EQ(radku, 1);
+  // Prepared once, at the first lookup, and executed at each.
+  QSqlQuery potom = hx::data::spust(db(), pripravene);
+  ASSERT_TRUE(potom.next());
+  EXPECT_EQ(potom.value(0), pripravenoPoprve);
+  EXPECT_EQ(potom.value(1).toInt(), kVolani + 1);
+  EXPECT_FALSE(potom.next());
+
+  // Another connection prepares the statement for itself.
+  THX_Spojeni okno;
+  dm.NastavSpojeniForm(okno);
+  TRec_CisVYK rec;
+  rec.kod = QStringLiteral("09543");
+  rec.datz = TDateTime::fromDate(2024, 1, 1);
+  EXPECT_TRUE(hx::data::nactiRecPlatnost(okno.db(), rec, {hx::data::Podminka::rovno(QStringLiteral("kod"), rec.kod)}));
+  QSqlQuery okna = hx::data::spust(okno.db(), QStringLiteral("select count(*) from pg_prepared_statements where "
+                                                             "statement like '%CisVZP_Vykony%'"));
+  ASSERT_TRUE(okna.next());
+  EXPECT_EQ(okna.value(0).toInt(), 1);
+}
+
+TEST_F(Prikazy, ResultsAreWholeAndReadWhileOtherStatementsRun) {
+  QSqlQuery vnejsi = hx::data::spust(db(), QStringLiteral("select n from generate_series(1, ?) n"), {3});
+  EXPECT_EQ(vnejsi.size(), 3);
+  QList<int> vysledky;
+  while (vnejsi.next())
+    vysledky << jedna(QStringLiteral("select ?::int * 10"), {vnejsi.value(0)}).toInt();
+  EXPECT_EQ(vysledky, (QList<int>{10, 20, 30}));
+  ASSERT_TRUE(vnejsi.first());
+  EXPECT_EQ(vnejsi.value(0).toInt(), 1);
+  // While a forward-only query of the driver itself still reads on the connection, the driver runs the
+  // statement, as it always did.
+  QSqlQuery ovladace(db());
+  ovladace.setForwardOnly(true);
+  ASSERT_TRUE(ovladace.exec(QStringLiteral("select generate_series(1, 1000)")));
+  ASSERT_TRUE(ovladace.next());
+  EXPECT_EQ(jedna(QStringLiteral("select ?::int + 1"), {41}).toInt(), 42);
+  // Named placeholders are the driver's to bind.
+  EXPECT_EQ(jedna(QStringLiteral("select :a::int * 2"), {21}).toInt(), 42);
+}
+
+TEST_F(Prikazy, AStatementOutlivesAChangeOfItsTable) {
+  THX_Spojeni jine;
+  dm.NastavSpojeniForm(jine);
+  hx::data::spust(db(), QStringLiteral("create table Menena (id integer primary key, a varchar(10))"));
+  hx::data::spust(db(), QStringLiteral("insert into Menena values (1, 'x')"));
+  const QString sql = QStringLiteral("select * from Menena where id = ?");
+  EXPECT_EQ(hx::data::spust(db(), sql, {1}).record().count(), 2);
+  // Changed by another connection: the statement is prepared anew at once.
+  hx::data::spust(jine.db(), QStringLiteral("alter table Menena add column b integer"));
+  QSqlQuery q = hx::data::spust(db(), sql, {1});
+  EXPECT_EQ(q.record().count(), 3);
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(QStringLiteral("a")).toString(), QStringLiteral("x"));
+  // Inside a transaction the change ends the transaction; the next call prepares the statement anew.
+  hx::data::spust(jine.db(), QStringLiteral("alter table Menena add column c integer"));
+  {
+    hx::data::Transakce t(db());
+    EXPECT_THROW(hx::data::spust(db(), sql, {1}), EHX_Databaze);
+  }
+  EXPECT_EQ(hx::data::spust(db(), sql, {1}).record().count(), 4);
+  // A table made anew with other types, on the same connection inside a transaction.
+  {
+    hx::data::Transakce t(db());
+    hx::data::spust(db(), QStringLiteral("drop table Menena"));
+    hx::data::spust(db(), QStringLiteral("create table Menena (id varchar(5), a integer)"));
+    hx::data::spust(db(), QStringLiteral("insert into Menena values ('A7', 7)"));
+    QSqlQuery nova = hx::data::spust(db(), sql, {QStringLiteral("A7")});
+    ASSERT_TRUE(nova.next());
+    EXPECT_EQ(nova.value(1).toInt(), 7);
+    t.commit();
+  }
+  // The statements given up are freed on the server, not left behind.
+  EXPECT_EQ(jedna(QStringLiteral("select count(*) from pg_prepared_statements where statement like '%Menena%'")).toInt(),
+            1);
+}
+
+TEST_F(Prikazy, AConnectionKeepsABoundedNumberOfStatements) {
+  for (int i = 0; i < 210; ++i)
+    jedna(QStringLiteral("select ?::int + %1").arg(i), {i});
+  EXPECT_EQ(hx::data::pocetPripravenychPrikazu(db()), 200);
+  EXPECT_EQ(jedna(QStringLiteral("select count(*) from pg_prepared_statements")).toInt(), 200);
+  // The newest ones are kept.
+  EXPECT_EQ(jedna(QStringLiteral("select ?::int + 209"), {1}).toInt(), 210);
+  EXPECT_EQ(hx::data::pocetPripravenychPrikazu(db()), 200);
+}
+
+TEST_F(Prikazy, ServerErrorsCarryTheirStateAndTheStatement) {
+  try {
+    hx::data::spust(db(), QStringLiteral("select * from Neexistuje where id = ?"), {1});
+    FAIL() << "no error";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_EQ(e.sqlState(), QStringLiteral("42P01"));
+    EXPECT_TRUE(e.zprava().contains(QLatin1String("neexistuje")));
+    EXPECT_EQ(e.prikaz(), QStringLiteral("select * from Neexistuje where id = ?"));
+  }
+  EXPECT_THROW(hx::data::spust(db(), QStringLiteral("select 1/0")), EHX_Databaze);
+  // The connection goes on after an error.
+  EXPECT_EQ(jedna(QStringLiteral("select ?::int"), {3}).toInt(), 3);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The register's list without its window: what the search finds, what a user without the address right sees and
+// may search, and how the filter, the order and the row limit shape the rows.
+#include "patients/register/kartoteka.h"
+
+#include "registr_fixture.h"
+
+#include "ui/filtry/HX_F_REG_Filtr.h"
+
+namespace {
+
+using hx::registr::TRec_RadekKartoteky;
+using hx::registr::TrideniPriJm;
+using hx::registr::TrideniRC;
+using hx::registr::TypFiltrPriJm;
+using hx::registr::TypFiltrRC;
+using hx::registr::VyberKartoteky;
+using hx::registr::testing::rc;
+
+class Kartoteka : public hx::registr::testing::RegistrSuite {
+protected:
+  void SetUp() override {
+    RegistrSuite::SetUp();
+    novak = pacient("Novák", "Jan", "7501011234");
+    novakova = pacient("Nováková", "Eva", rc("755101"));
+    sql("update Kartoteka set tTelefon = '603750100', archiv = 1 where id = ?", {novakova});
+    dvorak = pacient("Dvořák", "Novomír", rc("800101"));
+    sql("update Kartoteka set tMobTelefon = '777750101', tUlice = 'Dlouhá 5' where id = ?", {dvorak});
+    sql("insert into KartotekaEvidence (pacId, pracoviste, osLekar) values (?, 'PRAK', 'MUDr. Novotný')", {dvorak});
+    sql("insert into KartotekaEvidence (pacId, pracoviste, osLekar, poznamka) values (?, 'JINE', 'MUDr. Novotný', "
+        "'jinde')",
+        {novak});
+  }
+  QStringList prijmeni(const VyberKartoteky &v) {
+    QStringList out;
+    for (const TRec_RadekKartoteky &r : hx::registr::NactiKartoteku(db(), v))
+      out << r.prijmeni;
+    return out;
+  }
+  static VyberKartoteky hledani(hx::registr::TTypFiltr typ, const QString &text) {
+    VyberKartoteky v;
+    v.typFiltr = typ;
+    v.text = text;
+    v.pracoviste = QStringLiteral("PRAK");
+    return v;
+  }
+  qint32 novak = 0, novakova = 0, dvorak = 0;
+};
+
+TEST_F(Kartoteka, TheSearchFindsNamesAnywhereInEitherOrderAndBirthNumbersByTheirBeginning) {
+  struct Pripad {
+    VyberKartoteky v;
+    QStringList prijmeni;
+    const char *proc;
+  };
+  VyberKartoteky lekar = hledani(TypFiltrPriJm, "novot");
+  lekar.hledatDleOsLekare = true;
+  VyberKartoteky telefon = hledani(TypFiltrRC, "7501");
+  telefon.hledatDleTelefonu = true;
+  const Pripad pripady[] = {
+      {hledani(TypFiltrPriJm, "nov"), {"Dvořák", "Novák", "Nováková"}, "surname or first name, any letter case"},
+      {hledani(TypFiltrPriJm, "jan no"), {"Novák"}, "first name and surname"},
+      {hledani(TypFiltrPriJm, "ák j"), {"Novák"}, "surname and first name"},
+      {hledani(TypFiltrPriJm, "nov_k"), {"Novák", "Nováková"}, "the user's wildcard keeps its meaning"},
+      {hledani(TypFiltrPriJm, "novot"), {}, "the doctor only when asked"},
+      {lekar, {"Dvořák"}, "the doctor of this workplace's card, not another's"},
+      {hledani(TypFiltrRC, "7501"), {"Novák"}, "a birth number by its beginning"},
+      {telefon, {"Dvořák", "Novák", "Nováková"}, "the phone and the mobile contain it"},
+      {hledani(TypFiltrRC, ""), {"Dvořák", "Novák", "Nováková"}, "no text, no search"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.proc);
+    EXPECT_EQ(prijmeni(p.v), p.prijmeni);
+  }
+}
+
+TEST_F(Kartoteka, WithoutTheAddressRightTheContactsStayEmptyAndThePhonesAreNotSearched) {
+  VyberKartoteky v = hledani(TypFiltrRC, "7501");
+  v.hledatDleTelefonu = true;
+  v.adresy = false;
+  EXPECT_EQ(prijmeni(v), QStringList{"Novák"}) << "a phone number would tell whose it is";
+  v.text.clear();
+  for (const TRec_RadekKartoteky &r : hx::registr::NactiKartoteku(db(), v)) {
+    EXPECT_TRUE(r.tUlice.isEmpty());
+    EXPECT_TRUE(r.tTelefon.isEmpty());
+    EXPECT_TRUE(r.tMobTelefon.isEmpty());
+  }
+  // The confidential fields never leave the detail.
+  QVariantList hodnoty;
+  const QString prikaz = hx::registr::SestavDotazKartoteky(hledani(TypFiltrRC, {}), hodnoty);
+  EXPECT_FALSE(prikaz.contains("komHeslo", Qt::CaseInsensitive));
+  EXPECT_FALSE(prikaz.contains("interniPoznamka", Qt::CaseInsensitive));
+}
+
+TEST_F(Kartoteka, FilterOrderAndLimitShapeTheRows) {
+  THX_F_REG_Filtr filtr;
+  filtr.Platnost = "1";
+  VyberKartoteky v = hledani(TypFiltrRC, {});
+  v.podminkaFiltru = filtr.SestavFiltrSQL();
+  v.trideni = TrideniPriJm;
+  EXPECT_EQ(prijmeni(v), QStringList({"Dvořák", "Novák"})) << "current patients only";
+  v.trideni = TrideniRC;
+  EXPECT_EQ(prijmeni(v), QStringList({"Novák", "Dvořák"}));
+  v.podminkaFiltru.clear();
+  v.omezenyPocetVet = true;
+  v.pocetVet = 2;
+  EXPECT_EQ(prijmeni(v).size(), 2);
+  const QList<TRec_RadekKartoteky> radky = hx::registr::NactiKartoteku(db(), hledani(TypFiltrRC, "8001"));
+  ASSERT_EQ(radky.size(), 1);
+  EXPECT_EQ(radky.first().osLekar, "MUDr. Novotný") << "the card of the current workplace";
+  EXPECT_EQ(radky.first().tMobTelefon, "777750101");
+}
+
+} // namespace

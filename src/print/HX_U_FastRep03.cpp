@@ -1,0 +1,676 @@
+// The designer window of print templates.
+#include "print/HX_U_FastRep03.h"
+
+#include "print/HX_U_FastRep.h"
+#include "print/HX_U_FastRep02.h"
+#include "print/katalog_sablon.h"
+#include "print/nahled_sestavy.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+HX_FORMULAR(THX_F_FastRep03, HX_F_FastRep03)
+
+using namespace hx::tisk;
+
+namespace {
+
+constexpr double kPxNaMm = 3.0;
+constexpr double kHlavickaPasu = 5; // mm of the band's caption strip above it
+
+/// One editable property: its name, its value as text, and how a typed text sets it.
+struct Vlastnost {
+  QString nazev;
+  std::function<QString(const TSablona &)> cti;
+  std::function<void(TSablona &, const QString &)> pis;
+};
+
+QString cislo(double d) { return QString::number(d, 'g', 10); }
+double naCislo(const QString &s, double puvodni) {
+  bool ok = false;
+  const double d = QString(s).replace(u',', u'.').toDouble(&ok);
+  return ok ? d : puvodni;
+}
+bool naBool(const QString &s) { return s == u"1" || s.compare(u"ano", Qt::CaseInsensitive) == 0 || s.compare(u"true", Qt::CaseInsensitive) == 0; }
+QString zBool(bool b) { return b ? QStringLiteral("ano") : QStringLiteral("ne"); }
+
+} // namespace
+
+namespace hx::tisk {
+
+/// The page as designed: bands stacked under their captions, objects drawn with their raw content.
+class PlatnoNavrhu : public QWidget {
+public:
+  explicit PlatnoNavrhu(THX_F_FastRep03 *navrhar) : QWidget(navrhar), m_n(navrhar) {
+    setObjectName(QStringLiteral("Platno"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+  }
+  void obnov() {
+    const TStranka *s = stranka();
+    double vyska = s ? s->horni : 0;
+    if (s)
+      for (const TPas &p : s->pasy)
+        vyska += kHlavickaPasu + p.vyska;
+    setFixedSize(int(((s ? s->sirka : 210) + 2) * kPxNaMm), int((vyska + 20) * kPxNaMm));
+    update();
+  }
+  /// The top of a band's content in mm from the page's top.
+  double vrchPasu(int i) const {
+    const TStranka *s = stranka();
+    double y = s->horni;
+    for (int j = 0; j <= i && j < s->pasy.size(); ++j) {
+      y += kHlavickaPasu;
+      if (j < i)
+        y += s->pasy[j].vyska;
+    }
+    return y;
+  }
+
+protected:
+  const TStranka *stranka() const {
+    const TSablona &t = m_n->Navrh;
+    return m_n->VybranaStrana < t.stranky.size() ? &t.stranky[m_n->VybranaStrana] : nullptr;
+  }
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xf0, 0xf0, 0xf0));
+    const TStranka *s = stranka();
+    if (!s)
+      return;
+    p.scale(kPxNaMm, kPxNaMm);
+    p.fillRect(QRectF(0, 0, s->sirka, height() / kPxNaMm), Qt::white);
+    p.setPen(QPen(Qt::lightGray, 0));
+    p.drawLine(QPointF(s->levy, 0), QPointF(s->levy, height() / kPxNaMm));
+    p.drawLine(QPointF(s->sirka - s->pravy, 0), QPointF(s->sirka - s->pravy, height() / kPxNaMm));
+    QFont f(QStringLiteral("Arial"));
+    for (int i = 0; i < s->pasy.size(); ++i) {
+      const TPas &pas = s->pasy[i];
+      const double y = vrchPasu(i);
+      const QRectF hlavicka(0, y - kHlavickaPasu, s->sirka, kHlavickaPasu);
+      p.fillRect(hlavicka, i == m_n->VybranyPas && m_n->VybranyObjekt < 0 ? QColor(0xff, 0xe0, 0x90) : QColor(0xdd, 0xe4, 0xee));
+      f.setPixelSize(3);
+      p.setFont(f);
+      p.setPen(Qt::black);
+      p.drawText(hlavicka.adjusted(1, 0, 0, 0), Qt::AlignVCenter,
+                 nazevTypuPasu(pas.typ) + (pas.nazev.isEmpty() ? QString() : QStringLiteral(": ") + pas.nazev) +
+                     (pas.dataset.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(pas.dataset)));
+      p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
+      p.drawRect(QRectF(s->levy, y, s->sirka - s->levy - s->pravy, pas.vyska));
+      for (int j = 0; j < pas.objekty.size(); ++j) {
+        const TObjekt &o = pas.objekty[j];
+        const QRectF r(s->levy + o.x, y + o.y, o.sirka, o.vyska);
+        const bool vybrany = i == m_n->VybranyPas && j == m_n->VybranyObjekt;
+        p.setPen(QPen(vybrany ? Qt::blue : QColor(0xa0, 0xa0, 0xa0), vybrany ? 0.4 : 0));
+        switch (o.typ) {
+        case TypObjektu::Cara:
+          p.setPen(QPen(vybrany ? Qt::blue : Qt::black, std::max(0.2, o.tloustka)));
+          p.drawLine(r.topLeft(), r.bottomRight());
+          break;
+        case TypObjektu::Tvar:
+          p.setBrush(o.vyplnit ? QBrush(o.barva) : Qt::NoBrush);
+          if (o.tvar == u"elipsa")
+            p.drawEllipse(r);
+          else
+            p.drawRect(r);
+          p.setBrush(Qt::NoBrush);
+          break;
+        case TypObjektu::Obrazek: {
+          QImage img;
+          if (img.loadFromData(o.obrazek))
+            p.drawImage(r, img);
+          p.drawRect(r);
+          if (img.isNull())
+            p.drawText(r, Qt::AlignCenter, o.obsah.isEmpty() ? QStringLiteral("obrázek") : o.obsah);
+          break;
+        }
+        default: {
+          p.drawRect(r);
+          QFont fo(o.pismo);
+          fo.setPixelSize(std::max(1, int(std::lround(o.velikost * 25.4 / 72.0))));
+          fo.setBold(o.tucne);
+          fo.setItalic(o.kurziva);
+          p.setFont(fo);
+          p.setPen(o.barva);
+          const QString t = o.typ == TypObjektu::CarovyKod ? QStringLiteral("▮▯▮ %1").arg(o.obsah) : o.obsah;
+          p.drawText(r.adjusted(0.5, 0, -0.5, 0), int(o.zarovnani) | Qt::TextWordWrap, t);
+        }
+        }
+      }
+    }
+  }
+  void mousePressEvent(QMouseEvent *e) override {
+    setFocus();
+    const TStranka *s = stranka();
+    if (!s)
+      return;
+    const QPointF mm = e->position() / kPxNaMm;
+    for (int i = 0; i < s->pasy.size(); ++i) {
+      const double y = vrchPasu(i);
+      if (mm.y() >= y - kHlavickaPasu && mm.y() < y) {
+        m_n->Vyber(m_n->VybranaStrana, i, -1);
+        return;
+      }
+      if (mm.y() < y || mm.y() >= y + s->pasy[i].vyska)
+        continue;
+      for (int j = int(s->pasy[i].objekty.size()) - 1; j >= 0; --j) {
+        const TObjekt &o = s->pasy[i].objekty[j];
+        if (QRectF(s->levy + o.x - 0.5, y + o.y - 0.5, o.sirka + 1, o.vyska + 1).contains(mm)) {
+          m_n->Vyber(m_n->VybranaStrana, i, j);
+          m_tazeni = true;
+          m_start = mm;
+          return;
+        }
+      }
+      m_n->Vyber(m_n->VybranaStrana, i, -1);
+      return;
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (!m_tazeni)
+      return;
+    m_tazeni = false;
+    const QPointF d = e->position() / kPxNaMm - m_start;
+    const double dx = std::round(d.x() * 2) / 2, dy = std::round(d.y() * 2) / 2;
+    if (dx == 0 && dy == 0)
+      return;
+    const int s = m_n->VybranaStrana, pa = m_n->VybranyPas, o = m_n->VybranyObjekt;
+    m_n->Zmena([=](TSablona &t) {
+      TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
+      ob.x = std::max(0.0, ob.x + dx);
+      ob.y = std::max(0.0, ob.y + dy);
+    });
+  }
+  void keyPressEvent(QKeyEvent *e) override {
+    const int s = m_n->VybranaStrana, pa = m_n->VybranyPas, o = m_n->VybranyObjekt;
+    double dx = 0, dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left: dx = -0.5; break;
+    case Qt::Key_Right: dx = 0.5; break;
+    case Qt::Key_Up: dy = -0.5; break;
+    case Qt::Key_Down: dy = 0.5; break;
+    case Qt::Key_Delete: m_n->Smaz(); return;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    if (pa < 0 || o < 0)
+      return;
+    m_n->Zmena([=](TSablona &t) {
+      TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
+      ob.x = std::max(0.0, ob.x + dx);
+      ob.y = std::max(0.0, ob.y + dy);
+    });
+  }
+
+private:
+  THX_F_FastRep03 *m_n;
+  bool m_tazeni = false;
+  QPointF m_start;
+};
+
+} // namespace hx::tisk
+
+namespace {
+
+QList<Vlastnost> vlastnosti(const THX_F_FastRep03 &n) {
+  const int s = n.VybranaStrana, pa = n.VybranyPas, ob = n.VybranyObjekt;
+  QList<Vlastnost> v;
+  const auto text = [&v](const QString &nazev, std::function<QString &(TSablona &)> pole) {
+    v << Vlastnost{nazev, [pole](const TSablona &t) { return pole(const_cast<TSablona &>(t)); },
+                   [pole](TSablona &t, const QString &x) { pole(t) = x; }};
+  };
+  const auto mm = [&v](const QString &nazev, std::function<double &(TSablona &)> pole) {
+    v << Vlastnost{nazev, [pole](const TSablona &t) { return cislo(pole(const_cast<TSablona &>(t))); },
+                   [pole](TSablona &t, const QString &x) { pole(t) = naCislo(x, pole(t)); }};
+  };
+  const auto ano = [&v](const QString &nazev, std::function<bool &(TSablona &)> pole) {
+    v << Vlastnost{nazev, [pole](const TSablona &t) { return zBool(pole(const_cast<TSablona &>(t))); },
+                   [pole](TSablona &t, const QString &x) { pole(t) = naBool(x); }};
+  };
+  if (pa < 0) {
+    text(QStringLiteral("Název šablony"), [](TSablona &t) -> QString & { return t.nazev; });
+    text(QStringLiteral("Před přípravou"), [](TSablona &t) -> QString & { return t.predPripravou; });
+    text(QStringLiteral("Po přípravě"), [](TSablona &t) -> QString & { return t.poPripraveni; });
+    if (s < n.Navrh.stranky.size()) {
+      mm(QStringLiteral("Šířka stránky (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].sirka; });
+      mm(QStringLiteral("Výška stránky (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].vyska; });
+      mm(QStringLiteral("Levý okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].levy; });
+      mm(QStringLiteral("Horní okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].horni; });
+      mm(QStringLiteral("Pravý okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].pravy; });
+      mm(QStringLiteral("Dolní okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].dolni; });
+      ano(QStringLiteral("Oboustranný tisk"), [s](TSablona &t) -> bool & { return t.stranky[s].duplex; });
+      text(QStringLiteral("Začátek tisku (mm)"), [s](TSablona &t) -> QString & { return t.stranky[s].pocatek; });
+    }
+    return v;
+  }
+  if (ob < 0) {
+    text(QStringLiteral("Název"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].nazev; });
+    mm(QStringLiteral("Výška (mm)"), [s, pa](TSablona &t) -> double & { return t.stranky[s].pasy[pa].vyska; });
+    text(QStringLiteral("Dataset"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].dataset; });
+    text(QStringLiteral("Vazba na nadřízený"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].vazba; });
+    text(QStringLiteral("Podmínka skupiny"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].podminka; });
+    text(QStringLiteral("Viditelnost"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].viditelnost; });
+    ano(QStringLiteral("Roztahovat"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].roztahovat; });
+    ano(QStringLiteral("Lze rozdělit"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].lzeRozdelit; });
+    ano(QStringLiteral("Nová stránka"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].novaStrana; });
+    ano(QStringLiteral("Na každé stránce"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].naKazdeStrane; });
+    return v;
+  }
+  const auto o = [s, pa, ob](TSablona &t) -> TObjekt & { return t.stranky[s].pasy[pa].objekty[ob]; };
+  text(QStringLiteral("Název"), [o](TSablona &t) -> QString & { return o(t).nazev; });
+  mm(QStringLiteral("X (mm)"), [o](TSablona &t) -> double & { return o(t).x; });
+  mm(QStringLiteral("Y (mm)"), [o](TSablona &t) -> double & { return o(t).y; });
+  mm(QStringLiteral("Šířka (mm)"), [o](TSablona &t) -> double & { return o(t).sirka; });
+  mm(QStringLiteral("Výška (mm)"), [o](TSablona &t) -> double & { return o(t).vyska; });
+  text(QStringLiteral("Obsah"), [o](TSablona &t) -> QString & { return o(t).obsah; });
+  text(QStringLiteral("Viditelnost"), [o](TSablona &t) -> QString & { return o(t).viditelnost; });
+  text(QStringLiteral("Písmo"), [o](TSablona &t) -> QString & { return o(t).pismo; });
+  mm(QStringLiteral("Velikost (b)"), [o](TSablona &t) -> double & { return o(t).velikost; });
+  ano(QStringLiteral("Tučně"), [o](TSablona &t) -> bool & { return o(t).tucne; });
+  ano(QStringLiteral("Kurzíva"), [o](TSablona &t) -> bool & { return o(t).kurziva; });
+  ano(QStringLiteral("Roztahovat"), [o](TSablona &t) -> bool & { return o(t).roztahovat; });
+  text(QStringLiteral("Rámeček (LTRB)"), [o](TSablona &t) -> QString & { return o(t).ramecek; });
+  text(QStringLiteral("Tvar"), [o](TSablona &t) -> QString & { return o(t).tvar; });
+  mm(QStringLiteral("Tloušťka čáry (mm)"), [o](TSablona &t) -> double & { return o(t).tloustka; });
+  ano(QStringLiteral("Vyplnit"), [o](TSablona &t) -> bool & { return o(t).vyplnit; });
+  text(QStringLiteral("Čárový kód"), [o](TSablona &t) -> QString & { return o(t).kod; });
+  return v;
+}
+
+} // namespace
+
+THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
+  setObjectName(QStringLiteral("HX_F_FastRep03"));
+  setFormCaption(QStringLiteral("Tisková šablona"));
+  EnterAsTab = false;
+  auto *lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  lay->setMenuBar(MainMenu);
+
+  QMenu *sablona = MainMenu->addMenu(QStringLiteral("Šablona"));
+  Act_NovaSablona = sablona->addAction(QStringLiteral("Nová šablona"));
+  Act_NovaSablona->setObjectName(QStringLiteral("Act_NovaSablona"));
+  Act_NovaSablona->setEnabled(false); // the host's restriction: no new report
+  QAction *novaStrana = sablona->addAction(QStringLiteral("Nová stránka"), this, [this] {
+    Zmena([](TSablona &t) { t.stranky << TStranka(); });
+    Vyber(int(Navrh.stranky.size()) - 1, -1, -1);
+  });
+  novaStrana->setObjectName(QStringLiteral("Act_NovaStranka"));
+  sablona->addAction(QStringLiteral("Otevřít..."), this, [this] {
+    const QString soubor = QFileDialog::getOpenFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                        QStringLiteral("Tiskové šablony HX (*.hxs);;Všechny soubory (*.*)"));
+    if (soubor.isEmpty())
+      return;
+    QFile f(soubor);
+    try {
+      if (!f.open(QIODevice::ReadOnly))
+        throw ChybaSablony(QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(soubor, f.errorString()));
+      const TSablona t = nactiSablonu(f.readAll());
+      Zmena([&t](TSablona &n) { n = t; });
+      Vyber(0, -1, -1);
+    } catch (const ChybaSablony &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Otevření tiskové šablony"), e.zprava()});
+    }
+  })->setObjectName(QStringLiteral("Act_Otevrit"));
+  Act_Ulozit = sablona->addAction(QStringLiteral("Uložit"), this, [this] { FR_DesignerSaveReport(false); });
+  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
+  Act_Ulozit->setShortcut(QKeySequence::Save);
+  Act_UlozitJako = sablona->addAction(QStringLiteral("Uložit jako..."), this, [this] { FR_DesignerSaveReport(true); });
+  Act_UlozitJako->setObjectName(QStringLiteral("Act_UlozitJako"));
+  Act_Nahled = sablona->addAction(QStringLiteral("Náhled"));
+  Act_Nahled->setObjectName(QStringLiteral("Act_Nahled"));
+  Act_Nahled->setEnabled(false); // the host's restriction: no preview from the designer
+  sablona->addAction(QStringLiteral("Nastavení stránky..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
+
+  QMenu *uprava = MainMenu->addMenu(QStringLiteral("Úprava"));
+  Act_Zpet = uprava->addAction(QStringLiteral("Zpět"), this, &THX_F_FastRep03::Zpet);
+  Act_Zpet->setObjectName(QStringLiteral("Act_Zpet"));
+  Act_Zpet->setShortcut(QKeySequence::Undo);
+  Act_Znovu = uprava->addAction(QStringLiteral("Znovu"), this, &THX_F_FastRep03::Znovu);
+  Act_Znovu->setObjectName(QStringLiteral("Act_Znovu"));
+  Act_Znovu->setShortcut(QKeySequence::Redo);
+  uprava->addSeparator();
+  const auto kopiruj = [this] {
+    if (VybranyPas < 0 || VybranyObjekt < 0)
+      return false;
+    m_schranka = Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty[VybranyObjekt];
+    m_veSchrance = true;
+    return true;
+  };
+  uprava->addAction(QStringLiteral("Vyjmout"), this, [this, kopiruj] {
+    if (kopiruj())
+      Smaz();
+  })->setShortcut(QKeySequence::Cut);
+  uprava->addAction(QStringLiteral("Kopírovat"), this, [kopiruj] { kopiruj(); })->setShortcut(QKeySequence::Copy);
+  uprava->addAction(QStringLiteral("Vložit"), this, [this] {
+    if (!m_veSchrance || VybranyPas < 0)
+      return;
+    const int s = VybranaStrana, p = VybranyPas;
+    hx::tisk::TObjekt o = m_schranka;
+    o.x += 2;
+    o.y += 2;
+    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty << o; });
+    Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
+  })->setShortcut(QKeySequence::Paste);
+  uprava->addAction(QStringLiteral("Smazat"), this, &THX_F_FastRep03::Smaz)->setObjectName(QStringLiteral("Act_Smazat"));
+  uprava->addAction(QStringLiteral("Smazat stránku"), this, [this] {
+    if (Navrh.stranky.size() <= 1)
+      return;
+    const int s = VybranaStrana;
+    Zmena([s](TSablona &t) { t.stranky.removeAt(s); });
+    Vyber(0, -1, -1);
+  })->setObjectName(QStringLiteral("Act_SmazatStranku"));
+  uprava->addAction(QStringLiteral("Do popředí"), this, [this] {
+    const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
+    if (p < 0 || o < 0)
+      return;
+    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.move(o, t.stranky[s].pasy[p].objekty.size() - 1); });
+    Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
+  });
+  uprava->addAction(QStringLiteral("Do pozadí"), this, [this] {
+    const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
+    if (p < 0 || o < 0)
+      return;
+    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.move(o, 0); });
+    Vyber(s, p, 0);
+  });
+
+  QMenu *vlozit = MainMenu->addMenu(QStringLiteral("Vložit objekt"));
+  const struct {
+    const char *text;
+    TypObjektu typ;
+  } objekty[] = {{"Text", TypObjektu::Text},     {"Formátovaný text", TypObjektu::RichText}, {"Obrázek", TypObjektu::Obrazek},
+                 {"Čára", TypObjektu::Cara},     {"Tvar", TypObjektu::Tvar},                 {"Čárový kód", TypObjektu::CarovyKod}};
+  for (const auto &o : objekty) {
+    const TypObjektu typ = o.typ;
+    vlozit->addAction(QString::fromUtf8(o.text), this, [this, typ] { PridejObjekt(typ); });
+  }
+  vlozit->addSeparator();
+  QMenu *pasy = vlozit->addMenu(QStringLiteral("Pás"));
+  for (const TypPasu typ : {TypPasu::ReportTitle, TypPasu::PageHeader, TypPasu::PageFooter, TypPasu::MasterData, TypPasu::DetailData,
+                            TypPasu::GroupHeader, TypPasu::GroupFooter, TypPasu::Child, TypPasu::ReportSummary})
+    pasy->addAction(nazevTypuPasu(typ), this, [this, typ] { PridejPas(typ); });
+
+  QMenu *report = MainMenu->addMenu(QStringLiteral("Report"));
+  // The datasets and variables the template declares, one name a line.
+  const auto seznam = [this](const QString &titulek, QStringList TSablona::*pole) {
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(this, titulek, QStringLiteral("Jeden název na řádek:"),
+                                                        (Navrh.*pole).join(u'\n'), &ok);
+    if (!ok)
+      return;
+    QStringList nazvy;
+    for (const QString &n : text.split(u'\n'))
+      if (!n.trimmed().isEmpty())
+        nazvy << n.trimmed();
+    Zmena([pole, nazvy](TSablona &t) { t.*pole = nazvy; });
+  };
+  report->addAction(QStringLiteral("Data..."), this, [seznam] { seznam(QStringLiteral("Data šablony"), &TSablona::datasety); });
+  report->addAction(QStringLiteral("Proměnné..."), this, [seznam] { seznam(QStringLiteral("Proměnné šablony"), &TSablona::promenne); });
+  report->addAction(QStringLiteral("Volby..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
+  QMenu *zobrazit = MainMenu->addMenu(QStringLiteral("Zobrazit"));
+  zobrazit->addAction(QStringLiteral("Náhled stránky"), this, [this] { PC_Navrh->setCurrentIndex(1); });
+  zobrazit->addAction(QStringLiteral("Návrh"), this, [this] { PC_Navrh->setCurrentIndex(0); });
+
+  auto *delic = new QSplitter(this);
+  TV_Struktura = new QTreeWidget(delic);
+  TV_Struktura->setObjectName(QStringLiteral("TV_Struktura"));
+  TV_Struktura->setHeaderLabel(QStringLiteral("Šablona"));
+  PC_Navrh = new QTabWidget(delic);
+  PC_Navrh->setObjectName(QStringLiteral("PC_Navrh"));
+  auto *oblast = new QScrollArea(PC_Navrh);
+  Platno = new PlatnoNavrhu(this);
+  oblast->setWidget(Platno);
+  PC_Navrh->addTab(oblast, QStringLiteral("Návrh"));
+  Nahled = new TNahledSestavy(PC_Navrh);
+  Nahled->setWindowFlags(Qt::Widget);
+  PC_Navrh->addTab(Nahled, QStringLiteral("Náhled"));
+  connect(PC_Navrh, &QTabWidget::currentChanged, this, [this](int i) {
+    if (i == 1)
+      obnovNahled();
+  });
+  TW_Vlastnosti = new QTableWidget(0, 2, delic);
+  TW_Vlastnosti->setObjectName(QStringLiteral("TW_Vlastnosti"));
+  TW_Vlastnosti->setHorizontalHeaderLabels({QStringLiteral("Vlastnost"), QStringLiteral("Hodnota")});
+  TW_Vlastnosti->horizontalHeader()->setStretchLastSection(true);
+  TW_Vlastnosti->setColumnWidth(0, 150);
+  TW_Vlastnosti->setWordWrap(false);
+  TW_Vlastnosti->verticalHeader()->hide();
+  delic->setStretchFactor(1, 1);
+  delic->setSizes({220, 760, 340});
+  lay->addWidget(delic, 1);
+  connect(TV_Struktura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
+    if (m_plneni || !i)
+      return;
+    const QList<QVariant> v = i->data(0, Qt::UserRole).toList();
+    if (v.size() == 3)
+      Vyber(v[0].toInt(), v[1].toInt(), v[2].toInt());
+  });
+  connect(TW_Vlastnosti, &QTableWidget::cellChanged, this, [this](int r, int c) {
+    if (!m_plneni && c == 1)
+      zapisVlastnost(r);
+  });
+  resize(1280, 720);
+  NactiPoziciOkna(this, true);
+}
+
+THX_F_FastRep03::~THX_F_FastRep03() { UlozPoziciOkna(this, true); }
+
+void THX_F_FastRep03::DesignReport() {
+  THX_F_FastRep *host = HX_F_FastRep;
+  Navrh = host ? host->FR_Report.Sablona : TSablona();
+  if (Navrh.stranky.isEmpty())
+    Navrh.stranky << TStranka();
+  const bool oprava = host && host->DR_TypOperace == OperaceOprava;
+  setFormCaption(oprava ? QStringLiteral("Úprava tiskové šablony - ") + JmenoTiskoveSablony(host->DR_SablonaId) : QStringLiteral("Nová tisková šablona"));
+  m_zpet.clear();
+  m_znovu.clear();
+  m_zmeneno = true; // Save is offered at once
+  Vyber(0, -1, -1);
+  ShowModal();
+}
+
+void THX_F_FastRep03::Vyber(int strana, int pas, int objekt) {
+  VybranaStrana = std::clamp(strana, 0, std::max(0, int(Navrh.stranky.size()) - 1));
+  const int pasu = VybranaStrana < Navrh.stranky.size() ? int(Navrh.stranky[VybranaStrana].pasy.size()) : 0;
+  VybranyPas = pas < pasu ? pas : -1;
+  const int objektu = VybranyPas >= 0 ? int(Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty.size()) : 0;
+  VybranyObjekt = objekt < objektu ? objekt : -1;
+  obnovStrom();
+  obnovVlastnosti();
+  Platno->obnov();
+  if (PC_Navrh->currentIndex() == 1)
+    obnovNahled();
+}
+
+void THX_F_FastRep03::Zmena(const std::function<void(TSablona &)> &zmena) {
+  m_zpet << Navrh;
+  m_znovu.clear();
+  zmena(Navrh);
+  m_zmeneno = true;
+  Vyber(VybranaStrana, VybranyPas, VybranyObjekt);
+}
+
+void THX_F_FastRep03::Zpet() {
+  if (m_zpet.isEmpty())
+    return;
+  m_znovu << Navrh;
+  Navrh = m_zpet.takeLast();
+  Vyber(VybranaStrana, VybranyPas, VybranyObjekt);
+}
+
+void THX_F_FastRep03::Znovu() {
+  if (m_znovu.isEmpty())
+    return;
+  m_zpet << Navrh;
+  Navrh = m_znovu.takeLast();
+  Vyber(VybranaStrana, VybranyPas, VybranyObjekt);
+}
+
+void THX_F_FastRep03::PridejObjekt(TypObjektu typ) {
+  const int s = VybranaStrana;
+  int p = VybranyPas;
+  if (Navrh.stranky[s].pasy.isEmpty())
+    PridejPas(TypPasu::ReportTitle);
+  if (p < 0)
+    p = 0;
+  TObjekt o;
+  o.typ = typ;
+  o.sirka = typ == TypObjektu::Cara ? 50 : 40;
+  o.vyska = typ == TypObjektu::Cara ? 0 : 6;
+  o.obsah = typ == TypObjektu::Text ? QStringLiteral("Text") : QString();
+  o.nazev = QStringLiteral("%1%2").arg(nazevTypuObjektu(typ)).arg(Navrh.stranky[s].pasy[p].objekty.size() + 1);
+  Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty << o; });
+  Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
+}
+
+void THX_F_FastRep03::PridejPas(TypPasu typ) {
+  const int s = VybranaStrana;
+  TPas p;
+  p.typ = typ;
+  p.nazev = nazevTypuPasu(typ) + QString::number(Navrh.stranky[s].pasy.size() + 1);
+  const int kam = VybranyPas < 0 ? int(Navrh.stranky[s].pasy.size()) : VybranyPas + 1;
+  Zmena([=](TSablona &t) { t.stranky[s].pasy.insert(kam, p); });
+  Vyber(s, kam, -1);
+}
+
+void THX_F_FastRep03::Smaz() {
+  const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
+  if (p < 0)
+    return;
+  if (o >= 0)
+    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.removeAt(o); });
+  else
+    Zmena([=](TSablona &t) { t.stranky[s].pasy.removeAt(p); });
+  Vyber(s, o >= 0 ? p : -1, -1);
+}
+
+void THX_F_FastRep03::obnovStrom() {
+  m_plneni = true;
+  TV_Struktura->clear();
+  QTreeWidgetItem *aktualni = nullptr;
+  for (int s = 0; s < Navrh.stranky.size(); ++s) {
+    auto *st = new QTreeWidgetItem(TV_Struktura, {QStringLiteral("Stránka %1").arg(s + 1)});
+    st->setData(0, Qt::UserRole, QVariantList{s, -1, -1});
+    if (s == VybranaStrana && VybranyPas < 0)
+      aktualni = st;
+    for (int p = 0; p < Navrh.stranky[s].pasy.size(); ++p) {
+      const TPas &pas = Navrh.stranky[s].pasy[p];
+      auto *pi = new QTreeWidgetItem(st, {nazevTypuPasu(pas.typ) + (pas.nazev.isEmpty() ? QString() : QStringLiteral(" ") + pas.nazev)});
+      pi->setData(0, Qt::UserRole, QVariantList{s, p, -1});
+      if (s == VybranaStrana && p == VybranyPas && VybranyObjekt < 0)
+        aktualni = pi;
+      for (int o = 0; o < pas.objekty.size(); ++o) {
+        const TObjekt &ob = pas.objekty[o];
+        auto *oi = new QTreeWidgetItem(pi, {ob.nazev.isEmpty() ? nazevTypuObjektu(ob.typ) : ob.nazev});
+        oi->setData(0, Qt::UserRole, QVariantList{s, p, o});
+        if (s == VybranaStrana && p == VybranyPas && o == VybranyObjekt)
+          aktualni = oi;
+      }
+    }
+  }
+  TV_Struktura->expandAll();
+  if (aktualni)
+    TV_Struktura->setCurrentItem(aktualni);
+  m_plneni = false;
+}
+
+void THX_F_FastRep03::obnovVlastnosti() {
+  m_plneni = true;
+  const QList<Vlastnost> v = vlastnosti(*this);
+  TW_Vlastnosti->setRowCount(int(v.size()));
+  for (int i = 0; i < v.size(); ++i) {
+    auto *n = new QTableWidgetItem(v[i].nazev);
+    n->setFlags(n->flags() & ~Qt::ItemIsEditable);
+    TW_Vlastnosti->setItem(i, 0, n);
+    TW_Vlastnosti->setItem(i, 1, new QTableWidgetItem(v[i].cti(Navrh)));
+  }
+  m_plneni = false;
+}
+
+void THX_F_FastRep03::zapisVlastnost(int radek) {
+  const QList<Vlastnost> v = vlastnosti(*this);
+  if (radek >= v.size())
+    return;
+  const QString hodnota = TW_Vlastnosti->item(radek, 1)->text();
+  const Vlastnost vl = v[radek];
+  Zmena([&vl, &hodnota](TSablona &t) { vl.pis(t, hodnota); });
+}
+
+void THX_F_FastRep03::obnovNahled() {
+  // The design over empty data: the variables show their names.
+  class Prazdny : public IZdrojDat, public IDatasetSestavy {
+  public:
+    IDatasetSestavy *dataset(const QString &) override { return this; }
+    int pocetRadku() const override { return 1; }
+    void presun(int) override {}
+    bool hodnota(const QString &pole, QVariant &v) const override {
+      v = pole;
+      return true;
+    }
+  } prazdny;
+  QMap<QString, QVariant> promenne;
+  for (const QString &p : Navrh.promenne)
+    promenne.insert(p, p);
+  for (const char *p : {"Organizace_Nazev", "Organizace_IC", "TextCopyright"})
+    promenne.insert(QLatin1String(p), QLatin1String(p));
+  try {
+    TSablona t = Navrh;
+    t.predPripravou.clear();
+    t.poPripraveni.clear();
+    Nahled->NastavSestavu(TSestavovac(t, &prazdny, promenne).priprav());
+  } catch (const std::exception &) {
+    // A design with an unfinished expression shows no preview until it is finished.
+    Nahled->NastavSestavu(TPripravenaSestava());
+  }
+}
+
+bool THX_F_FastRep03::FR_DesignerSaveReport(bool ulozitJako) {
+  THX_F_FastRep *host = HX_F_FastRep;
+  if (!host)
+    return false;
+  const QByteArray sablona = ulozSablonu(Navrh);
+  Vytvor_HX_F_FastRep02();
+  if (!HX_F_FastRep02)
+    return false;
+  QUuid id = host->DR_SablonaId;
+  bool ulozeno = false;
+  if (host->DR_TypOperace == OperaceNovy || ulozitJako)
+    ulozeno = HX_F_FastRep02->UlozNovouTiskovouSablonu(id, sablona, host->DR_MoznostUrceniFormulare, host->DR_Formular);
+  else
+    ulozeno = HX_F_FastRep02->UlozZmenenouTiskovouSablonu(id, sablona, host->DR_MoznostUrceniFormulare);
+  Uvolni_HX_F_FastRep02();
+  if (ulozeno) {
+    host->DR_SablonaId = id;
+    host->FR_Report.Sablona = Navrh;
+    host->VysledekUlozeniTiskoveSablony = true;
+    m_zmeneno = false;
+    setModalResult(mrOk);
+  }
+  return ulozeno;
+}
+
+bool THX_F_FastRep03::FormCloseQuery() {
+  // Closing without saving stores nothing; changes made in this run are not dropped unasked.
+  if (!m_zmeneno || m_zpet.isEmpty() || ModalResult() == mrOk)
+    return true;
+  return hx::ui::dotaz(this, QStringLiteral("Tisková šablona"),
+                       QStringLiteral("Změny tiskové šablony nebyly uloženy.\n\nOpravdu ukončit úpravu tiskové šablony?"), true);
+}

@@ -1,0 +1,321 @@
+// The report host: the actions and what reaches the printer, label jobs, the practice's variables, the
+// PDF/A attachment, designer runs with Save and Save as, and the signature window.
+#include "print/HX_U_FastRep02.h"
+#include "print/HX_U_FastRep03.h"
+#include "print/HX_U_FastRep04.h"
+#include "print/pdf.h"
+#include "print/sablony_data.h"
+#include "tisk_fixture.h"
+
+#include "core/data/Parametry.h"
+#include "core/data/parametry_formularu.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace hx::tisk;
+using namespace hx::tisk::testing;
+
+namespace {
+
+QByteArray sablona(int stran = 1, const QString &poPripraveni = {}) {
+  TSablona t;
+  t.nazev = QStringLiteral("Zkouška");
+  t.kopie = 2;
+  t.poPripraveni = poPripraveni;
+  t.promenne << QStringLiteral("Organizace_Nazev") << QStringLiteral("Organizace_IC");
+  for (int i = 0; i < stran; ++i) {
+    TStranka s;
+    TPas p;
+    p.typ = TypPasu::ReportTitle;
+    p.vyska = 20;
+    TObjekt o;
+    o.sirka = 100;
+    o.vyska = 6;
+    o.obsah = QStringLiteral("[Organizace_Nazev], IČ [Organizace_IC]");
+    p.objekty << o;
+    s.pasy << p;
+    t.stranky << s;
+  }
+  return ulozSablonu(t);
+}
+
+} // namespace
+
+class HostSuite : public TiskSuite {};
+
+TEST_F(HostSuite, ActionsReachThePrinterAsTheCallerAsked) {
+  struct Pripad {
+    TAkceReport akce;
+    int kopie;
+    const char *tiskarna;
+    int nahledu;
+    std::vector<Tisk> tisky;
+  };
+  const Pripad pripady[] = {
+      // No copies and no printer: the template's own copy count on the default printer, no dialog.
+      {AkceReportPrintNoAsk, 0, "", 0, {{"Kancelář", 2, false, 1}}},
+      {AkceReportPrintNoAsk, 3, "Zebra", 0, {{"Zebra", 3, false, 1}}},
+      // With the dialog the copies are the dialog's: not forced.
+      {AkceReportPrintAsk, 3, "Zebra", 0, {{"Zebra", 2, true, 1}}},
+      {AkceReportShow, 0, "", 1, {}},
+      // The preview, and a tenth of a second later the printer dialog over it.
+      {AkceReportShowPrintAsk, 0, "", 1, {{"Kancelář", 2, true, 1}}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(int(p.akce));
+    tisky.clear();
+    nahledu = 0;
+    host->NastavTiskovouSablonu(sablona());
+    host->VytvorReport(p.akce, p.kopie, QString::fromUtf8(p.tiskarna));
+    ASSERT_TRUE(pockej([&] { return tisky.size() >= p.tisky.size() && !host->TimerShowReport->isActive(); }));
+    EXPECT_EQ(nahledu, p.nahledu);
+    ASSERT_EQ(tisky.size(), p.tisky.size());
+    for (size_t i = 0; i < tisky.size(); ++i) {
+      EXPECT_EQ(tisky[i].tiskarna, p.tisky[i].tiskarna);
+      EXPECT_EQ(tisky[i].kopie, p.tisky[i].kopie);
+      EXPECT_EQ(tisky[i].dialog, p.tisky[i].dialog);
+    }
+  }
+  EXPECT_EQ(host->FR_Report.Author, QStringLiteral("Nováková Jana"));
+}
+
+TEST_F(HostSuite, PracticeVariablesAndTheBindingBelongToTheLoadedTemplate) {
+  TParametry par;
+  par.Rec_Parametry.nazev = QStringLiteral("Ordinace praktického lékaře");
+  par.Rec_Parametry.ic = QStringLiteral("12345678");
+  dm.Akt_Parametry = &par;
+  host->NastavTiskovouSablonu(sablona());
+  host->NastavVazbuReportu(QStringLiteral("PRAK"), 42, QUuid::createUuid(), 7, QStringLiteral("DEK"));
+  host->DoplnUdajeOrganizace();
+  EXPECT_EQ(host->FR_Report.Variables.size(), 9);
+  host->VytvorReport(AkceReportPrintNoAsk, 1, QString());
+  EXPECT_EQ(host->FR_Report.Pripravena.strany[0].polozky[0].radky[0], QStringLiteral("Ordinace praktického lékaře, IČ 12345678"));
+  // Any load clears the binding.
+  host->NastavTiskovouSablonu(sablona());
+  EXPECT_EQ(host->Vazba_pacId, 0);
+  EXPECT_TRUE(host->Vazba_pracoviste.isEmpty());
+  EXPECT_TRUE(host->Vazba_idVazbyGuid.isNull());
+  dm.Akt_Parametry = nullptr;
+}
+
+TEST_F(HostSuite, LabelsGoAsOneRawJobOfZpl) {
+  TSablona t;
+  TStranka s;
+  s.sirka = 58;
+  s.vyska = 25;
+  s.levy = s.horni = s.pravy = s.dolni = 0;
+  TPas m;
+  m.dataset = QStringLiteral("Štítky");
+  m.vyska = 25;
+  m.novaStrana = true;
+  TObjekt o;
+  o.sirka = 50;
+  o.vyska = 5;
+  o.obsah = QStringLiteral("[<Štítky.\"priJmTit\">]");
+  m.objekty << o;
+  s.pasy << m;
+  t.stranky << s;
+  TDatasetSestavy *stitky = HX_F_DM_REP->Komponenta(QStringLiteral("DESK04_MD_Stitky"));
+  stitky->EmptyTable();
+  stitky->Append({{QStringLiteral("priJmTit"), QStringLiteral("Nováková Jana")}});
+  stitky->Append({{QStringLiteral("priJmTit"), QStringLiteral("Novák Petr")}});
+  stitky->Open();
+  host->NastavTiskovouSablonu(ulozSablonu(t));
+  host->VytvorReportZPL(QStringLiteral("Zebra"));
+  stitky->Close();
+  ASSERT_EQ(raw.size(), 1u);
+  EXPECT_EQ(std::get<0>(raw[0]), QStringLiteral("Zebra"));
+  EXPECT_EQ(std::get<1>(raw[0]), QStringLiteral("Spooler Document Name"));
+  const QByteArray &zpl = std::get<2>(raw[0]);
+  EXPECT_EQ(zpl.count("^XA^PW464^LS0"), 2);
+  EXPECT_EQ(zpl.count("^XZ"), 2);
+  EXPECT_TRUE(zpl.startsWith("^XA^PW464^LS0"));
+  EXPECT_EQ(zpl, exportujZpl(host->FR_Report.Pripravena));
+}
+
+TEST_F(HostSuite, SavePdfFromTheTemplateOffersOneAttachmentOfTheBoundPatient) {
+  host->NastavTiskovouSablonu(sablona(2, QStringLiteral("UlozPDF(); UlozPDF()")));
+  host->FR_Report.Name = QStringLiteral("Dekurs");
+  host->NastavVazbuReportu(QStringLiteral("PRAK"), 42, QUuid(), 0, QString());
+  host->VytvorReport(AkceReportShow, 0, QString());
+  ASSERT_TRUE(pockej([this] { return !prilohy.empty() && !host->Timer_UlozReport_MultimDok->isActive(); }));
+  ASSERT_EQ(prilohy.size(), 1u) << "two calls within the delay save once";
+  const TRec_MultimDok &p = prilohy[0];
+  EXPECT_EQ(p.pacId, 42);
+  EXPECT_EQ(p.pracoviste, QStringLiteral("PRAK"));
+  EXPECT_TRUE(p.typVazby.isEmpty());
+  EXPECT_TRUE(p.idVazbyGuid.isNull());
+  EXPECT_EQ(p.typObjektu, QStringLiteral("PDF"));
+  EXPECT_EQ(p.poznamka, QStringLiteral("Dekurs"));
+  EXPECT_TRUE(p.objekt.startsWith("%PDF-1.7"));
+  EXPECT_TRUE(p.objekt.contains("pdfaid:part>3<"));
+  EXPECT_EQ(p.datum.toDate(), QDate::currentDate());
+}
+
+TEST_F(HostSuite, DesignerSaveOverwritesInPlaceAndSaveAsMakesANewTemplate) {
+  QUuid puvodni;
+  ASSERT_TRUE(UlozTiskovouSablonu(db(), OperaceNovy, puvodni, QStringLiteral("DESK12_TiskDekursu"), QStringLiteral("Můj dekurs"),
+                                  QStringLiteral("novakova"), QDate(2026, 1, 1), sablona()));
+  NactiTiskoveSablony();
+  // One designer run per command: the designer's save opens the save dialog, which stores on "Uložit".
+  const auto beh = [this](TTypOperace typ, QUuid id, bool jako, const QString &jmeno) {
+    vystupSestavy().navrhar = vystup.navrhar;
+    poOtevreni<THX_F_FastRep03>(HX_F_FastRep03, [jako, jmeno](THX_F_FastRep03 *n) {
+      n->Zmena([](TSablona &t) { t.nazev = QStringLiteral("změněno"); });
+      poOtevreni<THX_F_FastRep02>(HX_F_FastRep02, [jmeno](THX_F_FastRep02 *d) {
+        if (!jmeno.isEmpty())
+          d->E_Jmeno->setText(jmeno);
+        d->B_Ulozit->click();
+      });
+      n->FR_DesignerSaveReport(jako);
+    });
+    const bool ok = host->DesignReport(typ, false, id);
+    return std::make_pair(ok, id);
+  };
+  const auto [ok1, id1] = beh(OperaceOprava, puvodni, false, QString());
+  EXPECT_TRUE(ok1);
+  EXPECT_EQ(id1, puvodni);
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 1);
+  EXPECT_EQ(nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray()).nazev, QStringLiteral("změněno"));
+  EXPECT_EQ(hodnota("select jmeno from TiskoveSablony").toString(), QStringLiteral("Můj dekurs"));
+
+  const auto [ok2, id2] = beh(OperaceOprava, puvodni, true, QStringLiteral("Kopie dekursu"));
+  EXPECT_TRUE(ok2);
+  EXPECT_NE(id2, puvodni);
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 2);
+  EXPECT_EQ(hodnota("select formular from TiskoveSablony where id = ?", {id2.toString(QUuid::WithoutBraces)}).toString(),
+            QStringLiteral("DESK12_TiskDekursu")) << "the key of the template the design started from";
+  EXPECT_FALSE(host->OmezeniNavrhare) << "the restrictions end with the run";
+
+  // "Zavřít" in the save dialog returns to the designer; closing it then stores nothing.
+  vystupSestavy().navrhar = vystup.navrhar;
+  poOtevreni<THX_F_FastRep03>(HX_F_FastRep03, [](THX_F_FastRep03 *n) {
+    poOtevreni<THX_F_FastRep02>(HX_F_FastRep02, [](THX_F_FastRep02 *d) { d->B_Zavrit->click(); });
+    EXPECT_FALSE(n->FR_DesignerSaveReport(false));
+    n->Zavri();
+  });
+  QUuid nic;
+  EXPECT_FALSE(host->DesignReport(OperaceNovy, true, nic));
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 2);
+}
+
+TEST_F(HostSuite, SignatureAreaHasTheObjectsSizeAndThePenItsStoredWidth) {
+  for (const char *ulozena : {"0", "9", "5"}) {
+    UlozParametr({QStringLiteral("HX_F_FastRep04"), QStringLiteral("silaTuzky"), QString::fromLatin1(ulozena)});
+    Vytvor_HX_F_FastRep04();
+    ASSERT_NE(HX_F_FastRep04, nullptr);
+    EXPECT_EQ(HX_F_FastRep04->silaTuzky, QByteArray(ulozena) == "5" ? 5 : 3) << ulozena;
+    Uvolni_HX_F_FastRep04();
+  }
+  // A template asks for a signature into its picture of 200 × 80 report pixels.
+  TSablona t;
+  TStranka s;
+  TPas p;
+  p.typ = TypPasu::ReportTitle;
+  p.vyska = 30;
+  TObjekt obr;
+  obr.typ = TypObjektu::Obrazek;
+  obr.nazev = QStringLiteral("Podpis");
+  obr.sirka = 200 * 25.4 / 96 + 0.001;
+  obr.vyska = 80 * 25.4 / 96 + 0.001;
+  p.objekty << obr;
+  s.pasy << p;
+  t.stranky << s;
+  t.predPripravou = QStringLiteral("ZachyceniMalovanehoPodpisu('Podpis')");
+  poOtevreni<THX_F_FastRep04>(HX_F_FastRep04, [](THX_F_FastRep04 *w) {
+    EXPECT_EQ(w->SignCapture->size(), QSize(200, 80));
+    // The third line of the picker: width 3.
+    QTest::mouseClick(w->PB_SilaTuzky, Qt::LeftButton, {}, QPoint(50, 27));
+    EXPECT_EQ(w->silaTuzky, 3);
+    QTest::mousePress(w->SignCapture, Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::mouseMove(w->SignCapture, QPoint(150, 45));
+    QTest::mouseRelease(w->SignCapture, Qt::LeftButton, {}, QPoint(150, 45));
+    w->B_Ok->click();
+  });
+  host->NastavTiskovouSablonu(ulozSablonu(t));
+  host->VytvorReport(AkceReportPrintNoAsk, 1, QString());
+  const QImage img = host->FR_Report.Pripravena.strany[0].polozky[0].obrazek;
+  ASSERT_EQ(img.size(), QSize(200, 80));
+  EXPECT_NE(img.pixelColor(85, 42), QColor(Qt::white)) << "the stroke is in the picture";
+  EXPECT_EQ(img.pixelColor(5, 75), QColor(Qt::white));
+  TRec_Params par{QStringLiteral("HX_F_FastRep04"), QStringLiteral("silaTuzky"), {}};
+  ASSERT_TRUE(NactiParametr(par));
+  EXPECT_EQ(par.paramValue, QStringLiteral("3"));
+}
+
+TEST_F(HostSuite, DatasetsGiveTheirRowsAndCalculatedFieldsToTheTemplatesByName) {
+  TDatasetSestavy *q = HX_F_DM_REP->Komponenta(QStringLiteral("REP102_Q_Objednavky"));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(HX_F_DM_REP->UzivatelskeJmeno(QStringLiteral("REP102_Q_Objednavky")), QStringLiteral("Rozpis objednávek"));
+  q->Connection = db().connectionName();
+  q->SQL = QStringLiteral("select * from (values ('Nováková', 'Jana'), ('Novák', 'Petr')) as t(prijmeni, jmeno) order by 1");
+  int vypoctu = 0;
+  q->OnCalcFields = [&vypoctu](TDatasetSestavy &d) {
+    ++vypoctu;
+    d.NastavPole(QStringLiteral("pacientTxt"), d.FieldByName(QStringLiteral("prijmeni")).toString() + QLatin1Char(' ') +
+                                                    d.FieldByName(QStringLiteral("jmeno")).toString());
+  };
+  q->Open();
+  EXPECT_EQ(vypoctu, 2);
+  TSablona t;
+  TStranka s;
+  TPas p;
+  p.dataset = QStringLiteral("Rozpis objednávek");
+  TObjekt o;
+  o.sirka = 100;
+  o.obsah = QStringLiteral("[<Rozpis objednávek.\"pacientTxt\">]");
+  p.objekty << o;
+  s.pasy << p;
+  t.stranky << s;
+  host->NastavTiskovouSablonu(ulozSablonu(t));
+  host->VytvorReport(AkceReportPrintNoAsk, 1, QString());
+  q->Close();
+  QStringList texty;
+  for (const TPolozka &x : host->FR_Report.Pripravena.strany[0].polozky)
+    texty << x.radky;
+  EXPECT_EQ(texty, (QStringList{"Novák Petr", "Nováková Jana"}));
+  EXPECT_EQ(q->pocetRadku(), 0) << "a closed query holds no rows";
+  // A memory table keeps its rows until the printout empties it.
+  TDatasetSestavy *m = HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_Vykony"));
+  m->Append({{QStringLiteral("Kod"), QStringLiteral("01021")}, {QStringLiteral("nic"), 1}});
+  m->Open();
+  m->Close();
+  EXPECT_EQ(m->pocetRadku(), 1);
+  m->presun(0);
+  EXPECT_EQ(m->FieldByName(QStringLiteral("kod")).toString(), QStringLiteral("01021"));
+}
+
+TEST_F(HostSuite, DesignerEditsBandsObjectsAndPropertiesWithUndo) {
+  Vytvor_HX_F_FastRep03();
+  THX_F_FastRep03 *n = HX_F_FastRep03;
+  ASSERT_NE(n, nullptr);
+  n->Navrh = TSablona();
+  n->Navrh.stranky << TStranka();
+  n->Vyber(0, -1, -1);
+  n->PridejPas(TypPasu::ReportTitle);
+  n->PridejObjekt(TypObjektu::Text);
+  ASSERT_EQ(n->Navrh.stranky[0].pasy[0].objekty.size(), 1);
+  // A property typed in the table reaches the design.
+  QTableWidget *v = n->TW_Vlastnosti;
+  for (int r = 0; r < v->rowCount(); ++r)
+    if (v->item(r, 0)->text() == QStringLiteral("Obsah"))
+      v->item(r, 1)->setText(QStringLiteral("[Pacient]"));
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+  n->Zpet();
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("Text"));
+  n->Znovu();
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+  // The tree shows the page, its band and its object; deleting the band takes its objects.
+  EXPECT_EQ(n->TV_Struktura->topLevelItem(0)->child(0)->childCount(), 1);
+  n->Vyber(0, 0, -1);
+  n->Smaz();
+  EXPECT_TRUE(n->Navrh.stranky[0].pasy.isEmpty());
+  EXPECT_FALSE(n->Act_Nahled->isEnabled()) << "no preview from the designer";
+  Uvolni_HX_F_FastRep03();
+}
