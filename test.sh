@@ -12,9 +12,11 @@ state=$(mktemp -d "${TMPDIR:-/tmp}/hx-test.XXXXXX")/pgtest.state
 tool=""
 [ -x "$build/hx-dbinit" ] && tool="$build/hx-dbinit"
 unset HX_TEST_PGHOST
+# The clean-up runs without the variable that tells the cluster script a cluster is reused, or it would
+# leave this run's cluster running.
+trap 'env -u HX_TEST_PGHOST "$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state")"' EXIT
 HX_TEST_PGHOST=$("$top/scripts/pg-test-cluster.sh" start "$state" $tool)
 export HX_TEST_PGHOST
-trap '"$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state")"' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"

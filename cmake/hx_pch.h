@@ -1,4 +1,4 @@
-// Headers every module compiles against; precompiled once per module.
+// Headers every module compiles against; precompiled once for all of them.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore/QByteArray>

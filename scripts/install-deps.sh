@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
   qt6-multimedia-dev
   postgresql postgresql-contrib libpq-dev
   libqpdf-dev qpdf poppler-utils libqrencode-dev fonts-liberation
-  libssl-dev libxml2-dev libxmlsec1-dev libcurl4-openssl-dev
+  libssl-dev openssl libxml2-dev libxmlsec1-dev libcurl4-openssl-dev
   libp11-dev softhsm2
   libzip-dev zlib1g-dev
   libjpeg62-turbo-dev

@@ -17,6 +17,9 @@ case "$cmd" in
   start)
     tool=${3:-}
     dir=$(mktemp -d "${TMPDIR:-/tmp}/hx-pgtest.XXXXXX")
+    # The folder is known to the clean-up before anything can fail.
+    mkdir -p "$(dirname "$state")"
+    printf '\n%s\n' "$dir" >"$state"
     # Test data need not survive a crash of the machine; tests count the statements the server ran.
     sock=$(HX_PG_FSYNC=off HX_PG_PRELOAD=pg_stat_statements "$here/db-cluster.sh" start "$dir")
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 -c "create database hx_template" >/dev/null
@@ -33,7 +36,6 @@ case "$cmd" in
     fi
     psql -h "$sock" -d postgres -qAt -v ON_ERROR_STOP=1 \
       -c "update pg_database set datistemplate = true where datname = 'hx_template'" >/dev/null
-    mkdir -p "$(dirname "$state")"
     printf '%s\n%s\n' "$sock" "$dir" >"$state"
     echo "$sock"
     ;;

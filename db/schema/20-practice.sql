@@ -75,6 +75,9 @@ create table CisPracoviste (
   popis varchar(100)
 );
 create unique index CisPracoviste_kod on CisPracoviste (kod);
+-- The lists search by the start of a code or name whatever its case.
+create index CisPracoviste_kod_hledani on CisPracoviste (lower(kod) text_pattern_ops);
+create index CisPracoviste_naz_hledani on CisPracoviste (lower(naz) text_pattern_ops);
 
 create table CisOrdinace (
   id uuid primary key,
@@ -164,6 +167,8 @@ create table CisLekari (
 create index CisLekari_kod_icl on CisLekari (kod_icl, datz);
 create index CisLekari_kod_icz on CisLekari (kod_icz, datz);
 create index CisLekari_kod_var on CisLekari (kod_var);
+create index CisLekari_kod_icl_hledani on CisLekari (lower(kod_icl) text_pattern_ops);
+create index CisLekari_naz_hledani on CisLekari (lower(naz) text_pattern_ops);
 
 -- Requesters of care who send patients; kod_icl may be empty when kod_var is set.
 create table CisZadatele (

@@ -106,7 +106,7 @@ create table KartotekaRegistrace (
   stavReg varchar(1),
   datGen timestamp(3),
   rokDok integer,
-  cisDok smallint
+  cisDok integer
 );
 create index IX_KartotekaRegistrace on KartotekaRegistrace (pacId, kodReg, datz);
 

@@ -13,6 +13,7 @@
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/archiv.h"
+#include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -114,9 +115,11 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   }
   HX_LogovatInformace = start.Ladeni;
 
+  // The real start runs in the first turn of the message loop after the window is shown: a delay
+  // would only keep the user waiting.
   TimerZacatek = new QTimer(this);
   TimerZacatek->setObjectName(QStringLiteral("TimerZacatek"));
-  TimerZacatek->setInterval(100);
+  TimerZacatek->setInterval(0);
   TimerZacatek->setSingleShot(true);
   connect(TimerZacatek, &QTimer::timeout, this,
           [this] { chranene(QStringLiteral("Chyba během startu aplikace"), [this] { TimerZacatekTimer(); }); });
@@ -142,7 +145,9 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
     ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };
     ui.nastavButtonDeleteItem = [this](QAction *a) { pujcTlacitko(B_DeleteItem, a); };
     ui.nastavButtonNastaveniFiltru = [this](QAction *a) { pujcTlacitko(B_NastaveniFiltru, a); };
+    ui.nastavButtonNastaveniStranek = [this](QAction *a) { pujcTlacitko(B_NastaveniStranek, a); };
     ui.ciselnik = [this](const QString &nazev) { return ciselnikDleJmena(nazev); };
+    ui.volbaPracoviste = [this] { VolbaPracoviste({}); };
   }
   qApp->installEventFilter(this);
   KonecPrvniPruchod = true;
@@ -368,6 +373,12 @@ void THX_F::ZpracujZpravu() {
     showNormal();
   raise();
   activateWindow();
+  // A modal window on top (the login dialog, a question) is what the user must answer: it comes forward
+  // over the main window, not behind it.
+  if (QWidget *modalni = QApplication::activeModalWidget(); modalni && modalni != this) {
+    modalni->raise();
+    modalni->activateWindow();
+  }
 }
 
 void THX_F::showEvent(QShowEvent *e) {
@@ -376,6 +387,9 @@ void THX_F::showEvent(QShowEvent *e) {
     return;
   m_zobrazeno = true;
   AktualizujStavKlavesnice();
+  // A session signed in before the window first showed has its start behind it.
+  if (UzivatelPrihlasen)
+    return;
   NastavMenuOdhlasen();
   TimerZacatek->start();
 }
@@ -413,7 +427,7 @@ void THX_F::NastavMenuOdhlasen() {
       a->setEnabled(on);
   };
   nastav("Act_UzivatelskeParametry", false);
-  nastav("Act_LogIn", dialog);
+  nastav("Act_LogIn", dialog || m_prihlaseniSelhalo);
   nastav("Act_LogOut", false);
   nastav("Act_ZmenaHesla", false);
   nastav("Act_Aktualizace", false);
@@ -541,30 +555,69 @@ void THX_F::NastaveniAplikace() {
   PrihlaseniUzivatele();
 }
 
+bool THX_F::MuzeOtevrit(const QString &nazev) const {
+  const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(nazev);
+  if (!r || !r->otevri)
+    return false;
+  const THX_F_DM &dm = *HX_F_DM;
+  // The users codebook is kept by administrators of the database only; its window says so itself, but
+  // the first run does not open it for anybody else.
+  if (nazev == QLatin1String("HX_F_UZI01") && !HX_F_DM->IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName))
+    return false;
+  return r->pravo.isEmpty() || (HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, r->pravo).p);
+}
+
 void THX_F::PoinstalacniNastaveni() {
   showMaximized();
-  Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
-         QStringLiteral("Během spuštění aplikace nebylo nalezeno základní uživatelské nastavení které je nezbytné pro "
-                        "správný běh aplikace.\n\nProveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n"
-                        "Uživatelské parametry\nČíselník ordinací\nČíselník pracovišť\nČíselník středisek\n"
-                        "Číselník lékařů\nČíselník zdravotních pojišťoven\nČíselník uživatelů"));
-  for (const char *nazev : {"HX_F_UZI01", "HX_F_POJ01", "HX_F_LEK01", "HX_F_VAR01", "HX_F_PRC01", "HX_F_ORD01"}) {
-    const QString jmeno = QString::fromLatin1(nazev);
-    const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(jmeno);
-    if (!r || !r->otevri) {
-      // Codebooks of modules not built yet are left out; the log says which.
+  // The codebooks to check, as the message lists them; they open in the reverse order, so that the
+  // users codebook comes first and the surgeries end on top.
+  struct Ciselnik {
+    const char *nazev;
+    const char *text;
+  };
+  static const Ciselnik ciselniky[] = {
+      {"HX_F_ORD01", "Číselník ordinací"}, {"HX_F_PRC01", "Číselník pracovišť"},
+      {"HX_F_VAR01", "Číselník středisek"}, {"HX_F_LEK01", "Číselník lékařů"},
+      {"HX_F_POJ01", "Číselník zdravotních pojišťoven"}, {"HX_F_UZI01", "Číselník uživatelů"},
+  };
+  // The practice parameters are changed with the update right of "PARAMETRY", as their dialog checks.
+  const bool parametry = bool(hx::session::vstupyOken().zmenaParametru) && HX_F_DMOPR &&
+                         HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("PARAMETRY")).a;
+  QStringList seznam;
+  if (parametry)
+    seznam << QStringLiteral("Uživatelské parametry");
+  QStringList otevrit;
+  for (const Ciselnik &c : ciselniky) {
+    const QString nazev = QString::fromLatin1(c.nazev);
+    if (!MuzeOtevrit(nazev)) {
+      // Codebooks of modules not built yet, or that this user may not open, are left out; the log says which.
       ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
-                           QStringLiteral("Číselník %1 (%2) zatím není k dispozici.").arg(r ? r->titulek : jmeno, jmeno));
+                           QStringLiteral("Číselník %1 (%2) nelze nyní otevřít.").arg(QString::fromUtf8(c.text), nazev));
       continue;
     }
-    r->otevri(QString());
+    seznam << QString::fromUtf8(c.text);
+    otevrit.prepend(nazev);
+  }
+  const QString uvod = QStringLiteral("Během spuštění aplikace nebylo nalezeno základní uživatelské nastavení, které je "
+                                      "nezbytné pro správný běh aplikace.\n\n");
+  if (seznam.isEmpty()) {
+    Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
+           uvod + QStringLiteral("Nastavení číselníků a parametrů provede uživatel s potřebnými oprávněními "
+                                 "(administrátor databáze)."));
+    return;
+  }
+  Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
+         uvod + QStringLiteral("Proveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n") +
+             seznam.join(QLatin1Char('\n')));
+  for (const QString &nazev : otevrit) {
+    hx::session::KatalogOken::instance().najdi(nazev)->otevri(QString());
     hx::session::zpracujUdalosti();
   }
-  if (hx::session::vstupyOken().zmenaParametru)
+  if (parametry)
     ZmenaParametru();
   else
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
-                         QStringLiteral("Parametry organizace (HX_F_PAR01) zatím nejsou k dispozici."));
+                         QStringLiteral("Parametry organizace (HX_F_PAR01) nelze nyní otevřít."));
 }
 
 void THX_F::closeEvent(QCloseEvent *e) {

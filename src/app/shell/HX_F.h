@@ -248,6 +248,16 @@ private:
 
   QMdiArea *m_mdi = nullptr;
   bool m_zobrazeno = false;
+  // The private cluster the session was set to at start; every later read of the settings keeps it.
+  QString m_vychoziServer;
+  QString m_vychoziDatabaze;
+  // The last sign-in failed: the login action stays available whatever the login type, so that the user
+  // can try again without a restart.
+  bool m_prihlaseniSelhalo = false;
+  void nastavVychoziDatabazi();
+  void prihlaseniSelhalo(bool selhalo);
+  /// The window of the catalogue is built and the signed-in user may open it.
+  bool MuzeOtevrit(const QString &nazev) const;
   QWidget *m_informace = nullptr;
   std::unique_ptr<THX_Spojeni> m_spojeni;
   std::unique_ptr<TVkBarvyNastaveni> m_barvy;

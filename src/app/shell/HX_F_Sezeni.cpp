@@ -42,12 +42,20 @@ QSqlDatabase THX_F::spojeni() const {
   return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
 }
 
+void THX_F::prihlaseniSelhalo(bool selhalo) {
+  m_prihlaseniSelhalo = selhalo;
+  if (!UzivatelPrihlasen)
+    NastavMenuOdhlasen();
+}
+
 bool THX_F::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->Prihlaseni()) {
+    prihlaseniSelhalo(true);
     QCoreApplication::processEvents();
     return false;
   }
+  prihlaseniSelhalo(false);
   PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   KontrolaVerzeDB();
@@ -157,8 +165,11 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
 bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
-  if (!okno || !okno->AutomatickePrihlaseni(userName, password))
+  if (!okno || !okno->AutomatickePrihlaseni(userName, password)) {
+    prihlaseniSelhalo(true);
     return false;
+  }
+  prihlaseniSelhalo(false);
   PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   if (kontrolaVerze)

@@ -1,6 +1,8 @@
 // Application settings: the registry connection block, its reader and the dialog with the user options.
 #include "app/shell/HX_U_Nastaveni.h"
 
+#include "app/shell/vychozi_databaze.h"
+
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
@@ -21,6 +23,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtGui/QIntValidator>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
@@ -206,11 +209,22 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   TS_DalsiParametry = stranka(PC_Nastaveni, "TS_DalsiParametry", QStringLiteral("Další parametry"));
 
   // Data - přípojení
+  // The program connects to PostgreSQL only; a provider stored by an older installation is shown as it is.
   CB_DataProvider = prvek(this, "CB_DataProvider", new QComboBox(TS_Data));
   CB_DataProvider->setEditable(true);
-  CB_DataProvider->addItems({QStringLiteral("SQLOLEDB"), QStringLiteral("SQLNCLI"), QStringLiteral("SQLNCLI10")});
+  CB_DataProvider->addItems({QStringLiteral("PostgreSQL")});
   E_DataSource = prvek(this, "E_DataSource", new TVkEdit(TS_Data));
+  E_DataSource->setMaxLength(255);
+  E_DataSource->setToolTip(QStringLiteral("Název nebo adresa databázového serveru, nebo složka, v níž je soket "
+                                          "serveru na tomto počítači"));
+  E_Port = prvek(this, "E_Port", new TVkEdit(TS_Data));
+  E_Port->setMaxLength(5);
+  E_Port->setValidator(new QIntValidator(1, 65535, E_Port));
+  E_Port->setPlaceholderText(QStringLiteral("5432"));
   E_DatabaseName = prvek(this, "E_DatabaseName", new TVkEdit(TS_Data));
+  E_DatabaseName->setMaxLength(63);
+  L_VychoziDatabaze = prvek(this, "L_VychoziDatabaze", new QLabel(TS_Data));
+  L_VychoziDatabaze->setWordWrap(true);
   RG_LoginType = prvek(this, "RG_LoginType", new hx::ui::RadioGroup(TS_Data));
   RG_LoginType->setTitle(QStringLiteral("Způsob přihlášení"));
   RG_LoginType->setItems({QStringLiteral("Individuální přihlášení při spuštění aplikace"),
@@ -229,12 +243,16 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
             new QCheckBox(QStringLiteral("Nezobrazovat indikátor SQL Wait (Urychluje dotazy do DB)"), TS_Data));
   auto *fd = new QFormLayout(TS_Data);
   fd->addRow(QStringLiteral("Zprostředkovatel:"), CB_DataProvider);
-  fd->addRow(QStringLiteral("Zdroj:"), E_DataSource);
+  fd->addRow(QStringLiteral("Server nebo složka soketu:"), E_DataSource);
+  fd->addRow(QStringLiteral("Port:"), E_Port);
   fd->addRow(QStringLiteral("Databáze:"), E_DatabaseName);
+  fd->addRow(L_VychoziDatabaze);
   fd->addRow(RG_LoginType);
   fd->addRow(identifikace);
-  fd->addRow(QStringLiteral("Zkrácený název domény:"), E_Domena);
-  fd->addRow(ChB_NezobrazovatSQLWait);
+  // A Windows domain and the SQL Server wait cursor mean nothing to this program's connections: their
+  // stored values are kept as they are, unseen.
+  E_Domena->hide();
+  ChB_NezobrazovatSQLWait->hide();
 
   // Aktualizace
   ChB_AktualizaceAut =
@@ -392,9 +410,22 @@ void THX_F_Nastaveni::NactiRegistr() {
 }
 
 void THX_F_Nastaveni::ZobrazNastaveni() {
-  CB_DataProvider->setCurrentText(Hodnoty.DataProvider);
-  E_DataSource->setText(Hodnoty.DataSource);
+  CB_DataProvider->setCurrentText(Hodnoty.DataProvider.isEmpty() ? QStringLiteral("PostgreSQL") : Hodnoty.DataProvider);
+  const auto [server, port] = hx::data::RozdelZdrojDat(Hodnoty.DataSource);
+  E_DataSource->setText(server);
+  E_Port->setText(port > 0 ? QString::number(port) : QString());
   E_DatabaseName->setText(Hodnoty.DatabaseName);
+  // Without a server the program uses the private cluster of this computer that ./run.sh starts.
+  const QString vychozi = qEnvironmentVariable("HX_DEFAULT_PGHOST");
+  const bool vlastni = Hodnoty.DataSource.isEmpty() && !vychozi.isEmpty();
+  E_DataSource->setPlaceholderText(vlastni ? vychozi : QString());
+  E_DatabaseName->setPlaceholderText(vlastni ? hx::shell::nazevVychoziDatabaze() : QString());
+  L_VychoziDatabaze->setText(
+      vlastni ? QStringLiteral("Server není zadán: aplikace pracuje s vlastní databází tohoto počítače (databáze %1 "
+                               "v soukromém clusteru ve složce %2) a přihlašuje se účtem operačního systému.")
+                    .arg(hx::shell::nazevVychoziDatabaze(), vychozi)
+              : QString());
+  L_VychoziDatabaze->setVisible(vlastni);
   RG_LoginType->setItemIndex(Hodnoty.LoginType);
   const bool pevne = Hodnoty.LoginType == 1;
   E_UserName->setText(pevne ? Hodnoty.UserName : QString());
@@ -468,8 +499,13 @@ void THX_F_Nastaveni::vyberPismo(TFontRecord &pismo) {
 }
 
 void THX_F_Nastaveni::PrevezmiNastaveni() {
+  // A provider left at what the dialog offers is not written over an empty stored value.
   Hodnoty.DataProvider = CB_DataProvider->currentText().trimmed();
+  if (Puvodni.DataProvider.isEmpty() && Hodnoty.DataProvider == QLatin1String("PostgreSQL"))
+    Hodnoty.DataProvider.clear();
   Hodnoty.DataSource = E_DataSource->text().trimmed();
+  if (!Hodnoty.DataSource.isEmpty() && !E_Port->text().trimmed().isEmpty())
+    Hodnoty.DataSource += QLatin1Char(':') + E_Port->text().trimmed();
   Hodnoty.DatabaseName = E_DatabaseName->text().trimmed();
   Hodnoty.LoginType = std::max(0, RG_LoginType->itemIndex());
   Hodnoty.UserName = E_UserName->text();

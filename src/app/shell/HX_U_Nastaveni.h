@@ -108,7 +108,11 @@ public:
           *TS_DalsiParametry = nullptr;
   QComboBox *CB_DataProvider = nullptr;
   TVkEdit *E_DataSource = nullptr;
+  /// The server's port, kept in `DataSource` as "server:port"; empty for the default port.
+  TVkEdit *E_Port = nullptr;
   TVkEdit *E_DatabaseName = nullptr;
+  /// Tells that no server is set and the program works with the private database of this computer.
+  QLabel *L_VychoziDatabaze = nullptr;
   hx::ui::RadioGroup *RG_LoginType = nullptr;
   TVkEdit *E_UserName = nullptr;
   TVkEdit *E_Password = nullptr;

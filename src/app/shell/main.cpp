@@ -11,7 +11,11 @@
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/chyby_serveru.h"
+#include "core/session/HX_LOGAPP.h"
+#include "desk/okna_desky.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/okna_prihlaseni.h"
@@ -20,7 +24,10 @@
 #include "platform/instance.h"
 #include "print/okna_tisku.h"
 #include "platform/registry.h"
+#include "platform/system.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
 #include "ui/multimedia/okna_multimedia.h"
 
@@ -30,12 +37,17 @@
 #include <memory>
 
 int main(int argc, char **argv) {
+  hx::platform::nastavCasovePasmo();
   // An exception that leaves an event handler reaches the error report, from the first event on.
   THX_Aplikace app(argc, argv);
   InstallHandler();
   QApplication::setApplicationName(QStringLiteral("HX"));
   QApplication::setApplicationDisplayName(QStringLiteral("HX"));
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  // The standard buttons and dialogs of the toolkit speak Czech like the program.
+  hx::ui::NactiCeskePreklady();
+  // Every window, MDI children included, shows the program's icon rather than the toolkit's.
+  QApplication::setWindowIcon(hx::ui::IkonaAplikace());
 
   QStringList params = QApplication::arguments();
   params.removeFirst();
@@ -43,6 +55,7 @@ int main(int argc, char **argv) {
   ZjistiPrepinace(params, state);
 
   std::unique_ptr<hx::platform::InstanceGuard> guard;
+  std::unique_ptr<THX_F_Start> splash;
   if (state.RezimAktualizace || state.RezimDokonceniAktualizace) {
     // The update steps start after the copy that launched them has ended, without guard or splash.
     QThread::msleep(2000);
@@ -57,14 +70,19 @@ int main(int argc, char **argv) {
         return 0;
       }
     }
-    THX_F_Start splash;
-    splash.StartAplikace();
+    // The splash stands while the windows are made and goes as soon as the main window does.
+    splash = std::make_unique<THX_F_Start>();
+    splash->StartAplikace();
   }
 
   // The session services show their errors and wait cursor through the windows' own means.
   hx::session::HookyRelace &hooky = hx::session::hookyRelace();
   hooky.zobrazChybu = [](const QString &titulek, const QString &text) {
     hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, titulek, text});
+  };
+  // Users read the server's common errors in Czech; the event log keeps what the server said.
+  hx::data::zaznamChybyServeru() = [](const QString &cesky, const QString &server) {
+    ZapisUdalostAplikace(Log_Warning, QStringLiteral("Databázový server"), cesky + QStringLiteral("\n\n") + server);
   };
   hooky.kurzorCekani = [](bool zapnout) {
     if (zapnout)
@@ -79,10 +97,12 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ceny::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
   hx::prohlizece::RegistrujOknaProhlizecu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
+  hx::desk::RegistrujOknaDesky();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);
@@ -101,6 +121,7 @@ int main(int argc, char **argv) {
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,
                      &THX_F::ZpracujZpravu);
   mainWindow.show();
+  splash.reset();
   const int vysledek = QApplication::exec();
   UninstallHandler();
   return vysledek;

@@ -1,5 +1,5 @@
 // The shell's windows entered in the window catalogue, and the main window's steps that the shell's
-// update, settings, integration and about windows provide.
+// update, settings, integration and about windows provide, and the user's certificate store of the session.
 #include "app/shell/okna_shellu.h"
 
 #include "app/shell/HX_F.h"
@@ -12,6 +12,7 @@
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/datoverozhrani.h"
 #include "app/shell/sluzby_shellu.h"
+#include "codebooks/practice/certifikaty.h"
 #include "core/data/HX_U_DM.h"
 
 namespace hx::shell {
@@ -51,6 +52,10 @@ void RegistrujOkna() {
       Vytvor_HX_F_Nastaveni();
     return HX_F_Nastaveni && HX_F_Nastaveni->Nastaveni(prihlasen, restart);
   };
+  // The user's certificate store lives from login to logout, owned by the main window.
+  s.VytvorUzivCert = [] { hx::ciselniky::VytvorUzivCert(HX_F); };
+  s.UvolniUzivCert = [] { hx::ciselniky::UvolniUzivCert(); };
+  s.KontrolaCertifikatu = [] { hx::ciselniky::KontrolaCertifikatuPrihlaseni(); };
   s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace(&spustProcesAktualizace); };
   s.AutomatickaAktualizace = [](const QString &url) {
     Vytvor_HX_F_StazeniAktualizace();

@@ -19,6 +19,7 @@
 #include "codebooks/browse/HX_U_VYK01.h"
 #include "codebooks/browse/obrazky.h"
 #include "codebooks/browse/sluzby_prohlizecu.h"
+#include "codebooks/prices/okna_cen.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 
 #include <QtCore/QPointer>
@@ -96,7 +97,7 @@ bool VyberPozitivniList(const QString &typCisLec, const QString &atc, TRec_Pozit
 }
 
 bool VyberCisPoj(TRec_CisPoj &Rec) { return vyberSlotem(hx::prohlizece::sluzbyProhlizecu().vyberCisPoj, Rec); }
-bool VyberCenik(TRec_Cenik &Rec) { return vyberSlotem(hx::prohlizece::sluzbyProhlizecu().vyberCenik, Rec); }
+bool VyberCenik(TRec_Cenik &Rec) { return hx::ceny::VyberCenik(Rec); }
 
 bool VyberKodCisVYK_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisVYK, &TRec_CisVYK::kod, false); }
 bool VyberKodCisDOP_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisDOP, &TRec_CisDOP::kod, false); }
@@ -133,7 +134,6 @@ bool PridejKodCisIVL_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberC
 bool PridejKodCisPZT_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPZT, &TRec_CisPZT::kod, true); }
 bool PridejKodCisSTO_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisSTO, &TRec_CisSTO::kod, true); }
 bool PridejKodCisPoj_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPoj, &TRec_CisPoj::kodpoj, true); }
-bool PridejKodCisPrac_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPrac, &TRec_CisPrac::kod, true); }
 bool PridejKodCenik_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCenik, &TRec_Cenik::kod, true); }
 
 void VykresliHodnoceniPL_VZP(QPainter *painter, const QStyleOptionViewItem &option, const QVariant &hodnota) {

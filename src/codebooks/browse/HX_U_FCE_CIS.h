@@ -41,8 +41,9 @@ bool VyberCisAMBULEKY(TRec_CisAMBULEKY &Rec);
 /// The practice's positive list, of one ATC group when `atc` is given, named from the drug agency's lists
 /// for `typCisLec` "SUKL" and from the insurer's mass-produced drugs otherwise.
 bool VyberPozitivniList(const QString &typCisLec, const QString &atc, TRec_PozitivniListy &Rec);
-/// The insurers and the price list, whose lists their own modules install; false while they are not built.
+/// The insurers, whose list the register installs; false while it is not there.
 bool VyberCisPoj(TRec_CisPoj &Rec);
+/// The price list's picker.
 bool VyberCenik(TRec_Cenik &Rec);
 
 // A pick whose code goes into the field (`VlozKod_ComboEdit`); true when a row was chosen, also when the
@@ -70,7 +71,6 @@ bool PridejKodCisIVL_ComboEdit(QLineEdit *Edit);
 bool PridejKodCisPZT_ComboEdit(QLineEdit *Edit);
 bool PridejKodCisSTO_ComboEdit(QLineEdit *Edit);
 bool PridejKodCisPoj_ComboEdit(QLineEdit *Edit);
-bool PridejKodCisPrac_ComboEdit(QLineEdit *Edit);
 bool PridejKodCenik_ComboEdit(QLineEdit *Edit);
 
 /// Paints a cell of the insurer's rating column: white, with the image of the rating 1 to 4 (image 0 to 3

@@ -21,10 +21,8 @@ struct SluzbyProhlizecu {
   /// on the window's connection, with the report parameter "NadpisSestavy" set to `opis.nadpis`; a missing
   /// report shows nothing.
   std::function<void(QWidget *okno, const QSqlDatabase &db, const TOpisCiselniku &opis)> opisCiselniku;
-  /// `THX_F_POJ01.VyberCiselnikModal`: the insurers' list as a modal picker.
+  /// `THX_F_POJ01.VyberCiselnikModal`: the insurers' list as a modal picker, which the register installs.
   std::function<bool(TRec_CisPoj &rec)> vyberCisPoj;
-  /// `THX_F_CEN01.VyberCenikModal`: the price list as a modal picker.
-  std::function<bool(TRec_Cenik &rec)> vyberCenik;
 };
 
 SluzbyProhlizecu &sluzbyProhlizecu();

@@ -309,8 +309,10 @@ THX_F_CISOCK02::THX_F_CISOCK02(QWidget *parent)
   G_Terminy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Terminy->setEditTriggers(QAbstractItemView::NoEditTriggers);
   G_Terminy->verticalHeader()->hide();
+  G_Terminy->horizontalHeader()->setDefaultSectionSize(60);
   G_Terminy->horizontalHeader()->resizeSection(0, 220);
-  G_Terminy->setMinimumSize(600, 200);
+  SirkaPodleSloupcu(G_Terminy);
+  G_Terminy->setMinimumHeight(200);
   G_Terminy->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Terminy->addActions({Act_OpravaTerminu, Act_NovyTermin, Act_ZruseniTerminu});
   lt->addWidget(G_Terminy);
@@ -332,6 +334,8 @@ THX_F_CISOCK02::THX_F_CISOCK02(QWidget *parent)
   connect(CB_Def_Typ, &QComboBox::currentIndexChanged, this, [this] { nastavPanely(); });
   for (QCheckBox *c : {CB_Def_Dobrovolne, CB_Def_Neplatne})
     connect(c, &QCheckBox::toggled, this, [this] { nastavPriznaky(); });
+  // Sized for both panels before either is hidden: the type chosen later shows one of them.
+  resize(sizeHint());
 }
 
 bool THX_F_CISOCK02::spust(TTypOperace operace, const QString &pripona, TRec_CisOckoDef &Rec) {
@@ -549,6 +553,7 @@ bool THX_F_CISOCK03::spust(TTypOperace operace, TTypOpravneni pravo, const TRec_
   VysledekFormular = false;
   Pole.napln(Akt_Rec_CisOckoterm);
   Pole.nazev->setFocus();
+  VelikostPodleObsahu(this);
   ShowModal();
   if (VysledekFormular)
     Term = Akt_Rec_CisOckoterm;

@@ -155,9 +155,12 @@ THX_F_CISSKOPR03::THX_F_CISSKOPR03(QWidget *parent)
   G_CisOprSkup->setSelectionMode(QAbstractItemView::SingleSelection);
   G_CisOprSkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
   G_CisOprSkup->verticalHeader()->hide();
+  G_CisOprSkup->horizontalHeader()->setDefaultSectionSize(60);
+  G_CisOprSkup->horizontalHeader()->resizeSection(0, 100);
   G_CisOprSkup->horizontalHeader()->resizeSection(1, 260);
   G_CisOprSkup->horizontalHeader()->resizeSection(2, 140);
-  G_CisOprSkup->setMinimumSize(760, 240);
+  SirkaPodleSloupcu(G_CisOprSkup);
+  G_CisOprSkup->setMinimumHeight(240);
   obsah()->addWidget(G_CisOprSkup, 1);
   connect(G_CisOprSkup, &QTableWidget::currentCellChanged, this, [this] { zobrazRadek(); });
 

@@ -1,6 +1,7 @@
 // The organisation parameters dialog: its pages, the masks, the service actions, the save of the parameters.
 #include "codebooks/practice/HX_U_PAR01.h"
 
+#include "codebooks/practice/detail_ciselniku.h"
 #include "codebooks/practice/parametry_organizace.h"
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -10,6 +11,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -105,7 +107,8 @@ void THX_F_PAR01::vytvor() {
     f->addRow(popis, c);
     return c;
   };
-  const auto certifikat = [&](const char *nazev, const QString &popis, const QString &ucel, const char *info) {
+  const auto certifikat = [&](const char *nazev, const QString &popis, const QString &ucel, const char *info,
+                              const char *akce, const QString &napoveda) {
     auto *e = new TVkComboEdit(stranka);
     e->setObjectName(QStringLiteral("E_") + QString::fromLatin1(nazev));
     e->setMinimumWidth(300);
@@ -115,14 +118,22 @@ void THX_F_PAR01::vytvor() {
       if (const auto &v = hx::session::sluzbyVyberu().VyberCertifikatModal; v && v(ucel, sn))
         e->setText(sn);
     });
-    auto *b = new QPushButton(QStringLiteral("Info"), stranka);
-    b->setObjectName(QString::fromLatin1(info));
-    connect(b, &QPushButton::clicked, this, [e] {
+    auto *a = new QAction(QStringLiteral("Info"), this);
+    a->setObjectName(QString::fromLatin1(akce));
+    a->setToolTip(napoveda);
+    connect(a, &QAction::triggered, this, [e] {
       if (e->text().isEmpty())
         return;
-      if (const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu)
-        z(e->text());
+      const auto &z = hx::session::sluzbyVyberu().ZobrazInformaceOCertifikatu;
+      if (z && !z(e->text()))
+        hx::ui::zobrazZpravu(e->window(), {QMessageBox::Warning, QStringLiteral("Informace o certifikátu"),
+                                           QStringLiteral("!!! POZOR - Certifikát SN - ") + e->text() +
+                                               QStringLiteral(" nebyl nalezen !!!")});
     });
+    auto *b = new QPushButton(a->text(), stranka);
+    b->setObjectName(QString::fromLatin1(info));
+    b->setToolTip(napoveda);
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
     auto *radek = new QHBoxLayout;
     radek->addWidget(e);
     radek->addWidget(b);
@@ -152,7 +163,7 @@ void THX_F_PAR01::vytvor() {
   CB_DatoveRozhrani->addItems(TextyDatovychRozhrani());
   f->addRow(QStringLiteral("Datové rozhraní"), CB_DatoveRozhrani);
   prepinac("kdavkyVcetneCenovychAtributu", QStringLiteral("KDAVKY obsahují ve větách dokladů bodové a cenové atributy"));
-  prepinac("objednavkyPouzivatNovyRozvrh", QStringLiteral("Objednavky - Používat nový rozvrh"));
+  prepinac("objednavkyPouzivatNovyRozvrh", QStringLiteral("Objednávky - Používat nový rozvrh"));
   Q_UNUSED(v);
 
   // Organizace, uživatel
@@ -262,7 +273,8 @@ void THX_F_PAR01::vytvor() {
   skupina(QStringLiteral("Údaje ZZ pro přístup do centrálního úložiště el.receptů"));
   text("eRpKodAmbulantnihoPracoviste", QStringLiteral("Účet (LDAP UID):"));
   certifikat("eRpSslCertifikatSN", QStringLiteral("Sériové číslo SSL certifikátu:"),
-             QStringLiteral("SSL certifikát (šifrovaná komunikace s CÚER)"), "B_eRpSSLCertInfo");
+             QStringLiteral("SSL certifikát (šifrovaná komunikace s CÚER)"), "B_eRpSSLCertInfo", "Act_eRpSSLCertInfo",
+             QStringLiteral("Informace o SÚKL SSL certifikátu"));
   prepinac("eRpNeprovadetAutKontroluDostupnostiPortalu", QStringLiteral("Neprovádět aut. kontrolu dostupnosti portálu"));
 
   // eNeschopenka
@@ -279,7 +291,8 @@ void THX_F_PAR01::vytvor() {
   CB_eNeschopKodSSZ->installEventFilter(this);
   f->addRow(QStringLiteral("Kód SSZ:"), CB_eNeschopKodSSZ);
   certifikat("eNeschopSslCertifikatSN", QStringLiteral("Sériové číslo SSL certifikátu:"),
-             QStringLiteral("SSL certifikát (šifrovaná komunikace s portálem ČSSZ)"), "B_eNeschopSSLCertInfo");
+             QStringLiteral("SSL certifikát (šifrovaná komunikace s portálem ČSSZ)"), "B_eNeschopSSLCertInfo", "Act_eNeschopSSLCertInfo",
+             QStringLiteral("Informace o certifikátu pro komunikaci s ČSSZ"));
   prepinac("eNeschopPodaniElektronickyPodepisovat", QStringLiteral("Podání DPN elektronicky podepisovat "));
   f = fNeschop;
   Act_eNeschopTestService = new QAction(QStringLiteral("Test služby ČSSZ"), this);
@@ -315,7 +328,8 @@ void THX_F_PAR01::vytvor() {
   TVkEdit *provozovna = text("eetProvozovna", QStringLiteral("Provozovna:"), 6, 90);
   provozovna->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), provozovna));
   certifikat("eetPodpisCertifikatSN", QStringLiteral("Sériové číslo podpisového certifikátu:"),
-             QStringLiteral("SSL certifikát (šifrovaná komunikace s daňovým portálem)"), "B_EetPodpisCertInfo");
+             QStringLiteral("SSL certifikát (šifrovaná komunikace s daňovým portálem)"), "B_EetPodpisCertInfo", "Act_EetPodpisCertInfo",
+             QStringLiteral("Informace o podpisovém certifikátu EET"));
   f = fEet;
   stranka = eet;
   cislo("eetTimeout", QStringLiteral("Časový limit trvání operace:"), 1, 120)->setEnabled(false);
@@ -326,7 +340,8 @@ void THX_F_PAR01::vytvor() {
   novaStranka(QStringLiteral("VZP B2B"));
   adresa("VZPB2BURL", QStringLiteral("Primární přístupový bod VZP B2B (URL):"));
   certifikat("VZPB2BSerioveCisloCertifikatu", QStringLiteral("Sériové číslo kvalifikovaného certifikátu:"),
-             QStringLiteral("komerční certifikát (přístup k B2B VZP)"), "B_VZPB2BCertInfo");
+             QStringLiteral("komerční certifikát (přístup k B2B VZP)"), "B_VZPB2BCertInfo", "Act_VZPB2BCertInfo",
+             QStringLiteral("Informace o certifikátu pro komunikaci s VZP B2B"));
   cislo("VZPB2BTimeout", QStringLiteral("Časový limit trvání operace:"), 1, 120);
   PC_Parametry->setCurrentIndex(0);
 
@@ -397,6 +412,7 @@ void THX_F_PAR01::ZmenaParametru() {
   if (!HX_F_DM || !HX_F_DM->Akt_Parametry)
     return;
   napln(HX_F_DM->Akt_Parametry->Rec_Parametry);
+  VelikostPodleObsahu(this);
   ShowModal();
 }
 

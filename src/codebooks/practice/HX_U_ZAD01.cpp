@@ -217,7 +217,7 @@ THX_F_ZAD03::THX_F_ZAD03(QWidget *parent)
   E_BUcet->setMaxLength(30);
   E_BUcet->setMinimumWidth(220);
   fp->addRow(QStringLiteral("Bankovní spojení:"), E_BUcet);
-  CB_ProvizePrikUh = new QCheckBox(QStringLiteral("Provizi zahrnou do tvorby příkazu k úhradě"), provize);
+  CB_ProvizePrikUh = new QCheckBox(QStringLiteral("Provizi zahrnout do tvorby příkazu k úhradě"), provize);
   pojmenuj(CB_ProvizePrikUh, "CB_ProvizePrikUh");
   fp->addRow(CB_ProvizePrikUh);
 

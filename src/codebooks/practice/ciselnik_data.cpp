@@ -86,7 +86,9 @@ Podminka textPodminky(const QString &sql) { return {sql, {}}; }
 DotazSeznamu sestavDotazSeznamu(const QString &tabulka, const Podminky &podminky, const QString &poradi) {
   overNazev(tabulka);
   DotazSeznamu d;
-  d.sql = QStringLiteral("select * from ") + tabulka + where(podminky, d.hodnoty);
+  const QString w = where(podminky, d.hodnoty);
+  d.sql = QStringLiteral("select * from ") + tabulka + w;
+  d.vyber = !w.isEmpty();
   if (!poradi.isEmpty())
     d.sql += QStringLiteral(" order by ") + poradi;
   return d;

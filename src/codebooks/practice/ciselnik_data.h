@@ -50,6 +50,7 @@ Podminka textPodminky(const QString &sql);
 struct DotazSeznamu {
   QString sql;
   QVariantList hodnoty;
+  bool vyber = false; ///< conditions narrow the rows
 };
 DotazSeznamu sestavDotazSeznamu(const QString &tabulka, const Podminky &podminky, const QString &poradi);
 

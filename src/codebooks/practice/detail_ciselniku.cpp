@@ -20,10 +20,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace hx::ciselniky {
@@ -224,6 +227,20 @@ void TDetailCiselniku::nastavRezim() {
     e->setReadOnly(jeOprava() && !m_kodEditovatelny);
 }
 
+void SirkaPodleSloupcu(QTableWidget *grid) {
+  QHeaderView *h = grid->horizontalHeader();
+  for (int i = 0; i < h->count(); ++i)
+    if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+      h->resizeSection(i, h->sectionSizeHint(i));
+  grid->setMinimumWidth(h->length() + 2 * grid->frameWidth() +
+                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
+}
+
+void VelikostPodleObsahu(QWidget *okno) {
+  if (!okno->testAttribute(Qt::WA_Resized))
+    okno->resize(okno->sizeHint());
+}
+
 bool TDetailCiselniku::otevri(TTypOperace operace, const QVariant &klic) {
   const TTypOpravneni pravo = operace == OperaceOprava    ? OpravneniAktualizace
                               : operace == OperaceNovy    ? OpravneniNovy
@@ -235,6 +252,7 @@ bool TDetailCiselniku::otevri(TTypOperace operace, const QVariant &klic) {
   m_klic = klic;
   VysledekFormular = false;
   nastavRezim();
+  VelikostPodleObsahu(this);
   ShowModal();
   return VysledekFormular;
 }

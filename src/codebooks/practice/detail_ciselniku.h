@@ -29,7 +29,16 @@ class TVkComboEdit;
 class QLineEdit;
 class THX_F_Ciselnik;
 
+class QTableWidget;
+
 namespace hx::ciselniky {
+
+/// A dialog the user never sized opens at the size its content asks for.
+void VelikostPodleObsahu(QWidget *okno);
+
+/// A grid of a detail as wide as all its columns, each at least as wide as its caption, so that the
+/// dialog shows every column without scrolling.
+void SirkaPodleSloupcu(QTableWidget *grid);
 
 /// What a detail says of itself.
 struct TPopisDetailu {

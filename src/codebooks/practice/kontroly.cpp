@@ -82,7 +82,7 @@ ChybaZadani KontrolaLekare(const QSqlDatabase &db, const TRec_CisLek &rec) {
   if (rec.naz.isEmpty())
     return chyba(QStringLiteral("Jméno lékaře/název pracoviště musí být vyplněn!"), "E_Naz");
   if (pracoviste && rec.kod_var.isEmpty())
-    return chyba(QStringLiteral("Kód střediska musí vyplněn!"), "E_Stredisko");
+    return chyba(QStringLiteral("Kód střediska musí být vyplněn!"), "E_Stredisko");
   if (!rec.kod_var.isEmpty() && !pokryva<TRec_CisVar>(rec.kod_var, rec.datz, rec.datu, &NactiRec_CisVar, &TRec_CisVar::kod))
     return chyba(QStringLiteral("Zadaný kód střediska neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_Stredisko");
   if (pracoviste && rec.kod_odb.isEmpty())

@@ -46,26 +46,28 @@ int ModelSeznamu::columnCount(const QModelIndex &rodic) const { return rodic.isV
 QVariant ModelSeznamu::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.column() >= m_sloupce.size())
     return {};
+  // The grid asks for many roles of each cell at each paint: the value is read only for the roles shown.
+  if (role != Qt::DisplayRole && role != Qt::CheckStateRole && role != Qt::TextAlignmentRole)
+    return {};
   const TSloupecSeznamu &s = m_sloupce.at(index.column());
-  const QVariant v = m_radky.hodnota(index.row(), m_indexy.value(index.column(), -1));
   const bool zaskrtnuti = s.druh == TSloupecSeznamu::Zaskrtnuti || s.druh == TSloupecSeznamu::Neplatnost;
-  if (zaskrtnuti) {
-    if (role == Qt::CheckStateRole)
-      return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::TextAlignmentRole)
+  if (role == Qt::TextAlignmentRole) {
+    if (zaskrtnuti)
       return int(Qt::AlignCenter);
+    if (s.druh == TSloupecSeznamu::Cislo3 || s.druh == TSloupecSeznamu::Castka)
+      return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
   }
-  if (role == Qt::TextAlignmentRole &&
-      (s.druh == TSloupecSeznamu::Cislo3 || s.druh == TSloupecSeznamu::Castka))
-    return int(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole)
+  if (zaskrtnuti != (role == Qt::CheckStateRole))
     return {};
+  const QVariant v = m_radky.hodnota(index.row(), m_indexy.value(index.column(), -1));
+  if (zaskrtnuti)
+    return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
   if (s.vypocet)
     return s.vypocet(m_radky, index.row());
   if (v.isNull())
     return QString();
-  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+  static const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
   switch (s.druh) {
   case TSloupecSeznamu::Datum: return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("d.M.yyyy")) : QString();
   case TSloupecSeznamu::Cislo3: return cz.toString(v.toDouble(), 'f', 3);
@@ -453,16 +455,20 @@ void TSeznamCiselniku::pujcTlacitka(bool pujcit) {
     NastavButton_NastaveniPrehledu(Act_Nastaveni);
     if (Act_Filtr)
       NastavButton_NastaveniFiltru(Act_Filtr);
-    NastavButton_ChangeItem(Act_Oprava);
-    NastavButton_NewItem(Act_Novy);
-    NastavButton_DeleteItem(Act_Zrus);
+    if (m_popis.pujcitPolozky) {
+      NastavButton_ChangeItem(Act_Oprava);
+      NastavButton_NewItem(Act_Novy);
+      NastavButton_DeleteItem(Act_Zrus);
+    }
   } else {
     ZrusButton_NastaveniPrehledu();
     if (Act_Filtr)
       ZrusButton_NastaveniFiltru();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    if (m_popis.pujcitPolozky) {
+      ZrusButton_ChangeItem();
+      ZrusButton_NewItem();
+      ZrusButton_DeleteItem();
+    }
   }
 }
 
@@ -486,16 +492,26 @@ QString TSeznamCiselniku::poradi() const {
   return m_trideni == TrideniKod ? k + QStringLiteral(", datz") : m_popis.sloupecNazev + QStringLiteral(", ") + k + QStringLiteral(", datz");
 }
 
-void TSeznamCiselniku::Obnov(const QVariant &klic) {
+DotazSeznamu TSeznamCiselniku::dotazSeznamu(const Podminky &p) const {
+  return sestavDotazSeznamu(m_popis.tabulka, p, poradi());
+}
+
+DotazSeznamu TSeznamCiselniku::Dotaz() const {
   Podminky p;
   podminky(p);
-  bool vyber = false;
+  DotazSeznamu d = dotazSeznamu(p);
+  d.vyber = d.vyber || omezeno();
   for (const Podminka &c : std::as_const(p))
-    vyber = vyber || !c.sql.isEmpty();
+    d.vyber = d.vyber || !c.sql.isEmpty();
+  return d;
+}
+
+void TSeznamCiselniku::Obnov(const QVariant &klic) {
+  const DotazSeznamu dotaz = Dotaz();
   RadkySeznamu &r = m_model->radky();
   try {
     if (ADO_Spojeni.jePripojeno())
-      nactiSeznam(db(), sestavDotazSeznamu(m_popis.tabulka, p, poradi()), r);
+      nactiSeznam(db(), dotaz, r);
     else
       r.vyprazdni();
   } catch (const EHX_Databaze &e) {
@@ -510,7 +526,7 @@ void TSeznamCiselniku::Obnov(const QVariant &klic) {
     G_Ciselnik->setCurrentIndex(m_model->index(radek, 0));
     G_Ciselnik->scrollTo(m_model->index(radek, 0));
   }
-  setFormCaption(vyber ? m_popis.titulek + QStringLiteral(" (výběr)") : m_popis.titulek);
+  setFormCaption(dotaz.vyber ? m_popis.titulek + QStringLiteral(" (výběr)") : m_popis.titulek);
 }
 
 void TSeznamCiselniku::KrokHledani() {

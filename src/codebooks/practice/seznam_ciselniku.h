@@ -107,6 +107,7 @@ struct TPopisSeznamu {
   bool escZavira = false;     ///< Esc in a search field closes the window
   bool zavritBezPravaZruseni = false; ///< a missing delete right closes the list
   bool filtrObnovaJenPoOK = false;    ///< the selection settings refresh the list after OK only
+  bool pujcitPolozky = true;          ///< the main toolbar's edit, new and delete buttons serve the list
   std::optional<TDvePoleHledani> dvePole; ///< in place of the single field
 };
 
@@ -126,6 +127,8 @@ public:
   void AutoCreateForm() { ZobrazCiselnik(); }
   /// Rebuilds the list and stands on the row of the key (the first row when it is not there).
   void Obnov(const QVariant &klic);
+  /// The statement a refresh reads the list with now: the conditions of the filter and the search, the order.
+  DotazSeznamu Dotaz() const;
   /// The quick-search step of the current search field: the list filtered by the typed text, completed.
   void KrokHledani();
 
@@ -199,6 +202,11 @@ protected:
   /// The conditions of the list: the filter's and the quick search's.
   virtual void podminky(Podminky &p) const;
   virtual QString poradi() const;
+  /// The list's statement from its conditions: "select * from" the table by default; a list over a view or a
+  /// join writes its own.
+  virtual DotazSeznamu dotazSeznamu(const Podminky &p) const;
+  /// The list shows fewer rows than its conditions select (a row limit): the caption says " (výběr)".
+  virtual bool omezeno() const { return false; }
   /// The quick-search step after a change of the field (the frame's digit rule by default).
   virtual void zmenaHledani(QLineEdit *pole);
   /// Refreshes unpositioned and, after a typed search character, completes the field from the first row.

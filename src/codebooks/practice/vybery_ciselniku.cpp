@@ -141,5 +141,6 @@ bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberC
 bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, true); }
 bool PridejKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, true); }
+bool PridejKodCisPrac_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, true); }
 
 } // namespace hx::ciselniky

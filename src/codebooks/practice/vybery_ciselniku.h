@@ -56,6 +56,7 @@ void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod);
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit);
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit);
 bool PridejKodCisOrd_ComboEdit(QLineEdit *edit);
+bool PridejKodCisPrac_ComboEdit(QLineEdit *edit);
 bool PridejKodCisPSym_ComboEdit(QLineEdit *edit);
 
 } // namespace hx::ciselniky

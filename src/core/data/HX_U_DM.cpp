@@ -2,11 +2,13 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/data/IZipKlice.h"
+#include "core/data/chyby_serveru.h"
 #include "core/data/prikazy.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtCore/QAtomicInt>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
@@ -65,7 +67,25 @@ EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz)
   QString text = chyba.databaseText().trimmed();
   if (text.isEmpty())
     text = chyba.text().trimmed();
-  return EHX_Databaze(text, chyba.nativeErrorCode(), prikaz);
+  return zeServeru(text, chyba.nativeErrorCode(), prikaz);
+}
+
+EHX_Databaze EHX_Databaze::zeServeru(const QString &text, const QString &sqlState, const QString &prikaz) {
+  const QString cesky = hx::data::CeskaZpravaChyby(sqlState, text);
+  if (cesky.isEmpty())
+    return EHX_Databaze(text, sqlState, prikaz);
+  EHX_Databaze e(cesky, sqlState, prikaz);
+  e.m_zpravaServeru = text;
+  // The user reads the Czech text; the event log keeps what the server said. Writing the log may fail
+  // with an error of its own, which is not logged again.
+  static bool zapisuje = false;
+  if (const auto &zaznam = hx::data::zaznamChybyServeru();
+      zaznam && !zapisuje && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    zapisuje = true;
+    zaznam(cesky, text);
+    zapisuje = false;
+  }
+  return e;
 }
 
 THX_Spojeni::THX_Spojeni(const QString &ucel)
@@ -101,8 +121,11 @@ THX_F_DM::~THX_F_DM() {
 
 QString THX_F_DM::SestavConnectionString(const QString &userName, const QString &) const {
   QStringList parts;
-  if (!DataSource.isEmpty())
-    parts << QStringLiteral("host=") + DataSource;
+  const auto [host, port] = hx::data::RozdelZdrojDat(DataSource);
+  if (!host.isEmpty())
+    parts << QStringLiteral("host=") + host;
+  if (port > 0)
+    parts << QStringLiteral("port=%1").arg(port);
   if (!DatabaseName.isEmpty())
     parts << QStringLiteral("dbname=") + DatabaseName;
   if ((LoginType == 0 || LoginType == 1) && !userName.isEmpty())
@@ -113,7 +136,8 @@ QString THX_F_DM::SestavConnectionString(const QString &userName, const QString 
 QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, const QString &password) {
   // The integrated login signs in as the operating-system account through the server's peer check.
   const bool heslem = LoginType == 0 || LoginType == 1;
-  return hx::data::OtevriSpojeni(nazev, DataSource, -1, DatabaseName, heslem ? userName : QString(),
+  const auto [host, port] = hx::data::RozdelZdrojDat(DataSource);
+  return hx::data::OtevriSpojeni(nazev, host, port, DatabaseName, heslem ? userName : QString(),
                                  heslem ? password : QString());
 }
 
@@ -397,6 +421,19 @@ void THX_F_DM::ZobrazInfZamceno() {
 }
 
 namespace hx::data {
+
+std::pair<QString, int> RozdelZdrojDat(const QString &zdroj) {
+  const QString z = zdroj.trimmed();
+  // "server:5433", or "server,5433" as SQL Server writes it; a bare IPv6 address has colons of its own.
+  const qsizetype i = std::max(z.lastIndexOf(QLatin1Char(':')), z.lastIndexOf(QLatin1Char(',')));
+  if (i <= 0 || z.count(QLatin1Char(':')) > 1)
+    return {z, -1};
+  bool ok = false;
+  const int port = z.mid(i + 1).toInt(&ok);
+  if (!ok || port <= 0 || port > 65535)
+    return {z, -1};
+  return {z.left(i), port};
+}
 
 QString volbySpojeni(qint32 casZamkuMs) {
   QString moznosti = QStringLiteral("-c standard_conforming_strings=on");

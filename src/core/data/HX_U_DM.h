@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 /// A server error, carrying the server's message and SQLSTATE; what loaders and writers throw.
 class EHX_Databaze : public std::runtime_error {
@@ -27,8 +28,14 @@ public:
   EHX_Databaze(const QString &zprava, const QString &sqlState = {}, const QString &prikaz = {});
   /// From a failed statement or connection; `prikaz` is kept for the log, never shown to users.
   static EHX_Databaze zChyby(const QSqlError &chyba, const QString &prikaz = {});
+  /// From the server's (or libpq's) text and SQLSTATE: the common errors get their Czech text, and the
+  /// server's own text goes to the event log.
+  static EHX_Databaze zeServeru(const QString &text, const QString &sqlState, const QString &prikaz = {});
 
+  /// What users are shown: a Czech text for the common errors, else the server's text.
   QString zprava() const { return m_zprava; }
+  /// The server's (or libpq's) own text, for the event log.
+  QString zpravaServeru() const { return m_zpravaServeru.isEmpty() ? m_zprava : m_zpravaServeru; }
   QString sqlState() const { return m_sqlState; }
   QString prikaz() const { return m_prikaz; }
   /// The row is locked by another session (lock_not_available).
@@ -36,6 +43,7 @@ public:
 
 private:
   QString m_zprava;
+  QString m_zpravaServeru;
   QString m_sqlState;
   QString m_prikaz;
 };
@@ -253,6 +261,10 @@ private:
 extern THX_F_DM *HX_F_DM;
 
 namespace hx::data {
+
+/// The server of the settings' `DataSource` as host (a name, an address or a socket folder) and port
+/// ("server:5433" or "server,5433"); -1 for the default port.
+std::pair<QString, int> RozdelZdrojDat(const QString &zdroj);
 
 /// The connect options of every connection the program opens: its name in the server's lists, a connect
 /// timeout, text literals read as written (standard_conforming_strings on) and, when `casZamkuMs` is set,

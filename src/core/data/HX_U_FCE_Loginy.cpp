@@ -231,7 +231,7 @@ bool THX_F_DM::IsUserSecurityAdmin(const QString &userName) {
 bool THX_F_DM::IsSQLServerOnLocal() {
   // A Unix socket is always on this computer; a host name or address is local when it names this
   // computer or a loopback address.
-  const QString host = DataSource.trimmed();
+  const QString host = hx::data::RozdelZdrojDat(DataSource).first;
   if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
     return true;
   const QHostAddress adresa(host);

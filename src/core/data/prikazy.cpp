@@ -124,7 +124,7 @@ EHX_Databaze chybaServeru(PGconn *c, const PGresult *r, const QString &sql) {
   text = text.trimmed();
   if (text.isEmpty())
     text = QStringLiteral("Příkaz databáze se nepodařilo provést.");
-  return EHX_Databaze(text, sqlState, sql);
+  return EHX_Databaze::zeServeru(text, sqlState, sql);
 }
 
 // The driver's handle of its connection; the type's name is the structure's, which libpq calls PGconn.

@@ -55,7 +55,8 @@ bool nactiVzor(const Podminka &podminka, const RozsahVzoru &rozsah, TRec_Vzory &
 } // namespace
 
 bool nactiVzorKlavesa(const QString &klavesa, const RozsahVzoru &rozsah, TRec_Vzory &rec) {
-  return nactiVzor(Podminka::rovno(QStringLiteral("klavesa"), klavesa), rozsah, rec);
+  // Stored hot keys of the function keys end with a blank; the editor's key text has none.
+  return nactiVzor(Podminka{QStringLiteral("rtrim(klavesa) = rtrim(?)"), {klavesa}}, rozsah, rec);
 }
 
 bool nactiVzorKlicoveSlovo(const QString &klicoveSlovo, const RozsahVzoru &rozsah, TRec_Vzory &rec) {

@@ -78,8 +78,18 @@ void THX_LOGAPP::zapis(const TRec_AplikacniLog &z) {
 
 bool THX_LOGAPP::ZaznamUdalosti(const TRec_AplikacniLog &z) {
   if (QThread::currentThread() == thread()) {
-    zapis(z);
-    return true;
+    // A log entry that the database refuses (a connection lost mid-session) goes to the file: reporting
+    // an error must never raise another one.
+    try {
+      zapis(z);
+      return true;
+    } catch (const EHX_Databaze &) {
+    }
+    try {
+      zapisDoSouboru(z);
+    } catch (const std::exception &) {
+    }
+    return false;
   }
   QMutexLocker lock(&m_mutex);
   m_fronta << z;

@@ -127,7 +127,10 @@ bool OverPrihlaseni(const QString &userName, const QString &password) {
   bool ok = false;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazev);
-    db.setHostName(HX_F_DM->DataSource);
+    const auto [host, port] = hx::data::RozdelZdrojDat(HX_F_DM->DataSource);
+    db.setHostName(host);
+    if (port > 0)
+      db.setPort(port);
     db.setDatabaseName(HX_F_DM->DatabaseName);
     db.setUserName(userName);
     db.setPassword(password);

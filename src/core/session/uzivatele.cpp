@@ -380,7 +380,7 @@ ChybaZadani KontrolaUdajuUzivatele(const QSqlDatabase &db, const DetailUzivatele
     if (u.komEmail.isEmpty())
       return {QStringLiteral("E-mail pro elektronickou komunikaci musí být vyplněn!"), QStringLiteral("E_KomEmail")};
     if (u.komUserName.isEmpty())
-      return {QStringLiteral("Uzivatelské jméno pro elektronickou komunikaci musí být vyplněné!"), QStringLiteral("E_KomUserName")};
+      return {QStringLiteral("Uživatelské jméno pro elektronickou komunikaci musí být vyplněné!"), QStringLiteral("E_KomUserName")};
     if (u.komPOP3.isEmpty())
       return {QStringLiteral("Server pro příchozí poštu (POP3) musí být vyplněn!"), QStringLiteral("E_KomPOP3")};
     if (u.komSMTP.isEmpty())

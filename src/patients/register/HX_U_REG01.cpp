@@ -6,7 +6,9 @@
 #include "patients/register/HX_F_HISREG01.h"
 #include "patients/register/HX_U_REG02.h"
 #include "patients/register/HX_U_REG03.h"
+#include "patients/register/model_kartoteky.h"
 #include "patients/register/sluzby_registru.h"
+#include "patients/register/zmeny_pacienta.h"
 
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -40,130 +42,11 @@ HX_FORMULAR(THX_F_REG01, HX_F_REG01)
 
 using namespace hx::registr;
 
-namespace hx::registr {
-
-/// The list's rows with the grid's columns, each under its field name.
-class ModelKartoteky : public QAbstractTableModel {
-public:
-  using QAbstractTableModel::QAbstractTableModel;
-
-  struct Sloupec {
-    const char *pole;
-    const char *titulek;
-    bool viditelny;
-  };
-  static constexpr Sloupec kSloupce[] = {
-      {"archiv", "Archiv", false},         {"titul", "Titul před", true},
-      {"prijmeni", "Příjmení", true},      {"jmeno", "Jméno", true},
-      {"titulZa", "Titul za", true},       {"pacient", "Pacient", false},
-      {"rodCis", "Rodné číslo", true},     {"kodPoj", "Pojišťovna", true},
-      {"tUlice", "Bydliště - ulice", true}, {"tObec", "Bydliště - obec", true},
-      {"tPSC", "Bydliště - psč", false},   {"tTelefon", "Telefon", true},
-      {"tMobTelefon", "Mobilní telefon", true}, {"tEmail", "Email", true},
-      {"kontakt", "Kontakt", false},       {"poznamka", "Poznámka", true},
-      {"osLekar", "Oš. lékař", true},      {"skupina", "Skupina", true},
-      {"kontrolaPoj", "Kon. poj.", false}, {"import", "Import", false},
-  };
-
-  void nastav(QList<TRec_RadekKartoteky> radky) {
-    beginResetModel();
-    m_radky = std::move(radky);
-    endResetModel();
-  }
-  const QList<TRec_RadekKartoteky> &radky() const { return m_radky; }
-
-  int rowCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(m_radky.size()); }
-  int columnCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(std::size(kSloupce)); }
-
-  QVariant data(const QModelIndex &index, int role) const override {
-    if (!index.isValid() || index.row() >= m_radky.size())
-      return {};
-    const TRec_RadekKartoteky &r = m_radky.at(index.row());
-    const QLatin1String pole(kSloupce[index.column()].pole);
-    // The two flags are drawn as check marks in the middle of their cells.
-    if (pole == QLatin1String("archiv") || pole == QLatin1String("kontrolaPoj") || pole == QLatin1String("import")) {
-      const bool hodnota = pole == QLatin1String("archiv") ? r.archiv : pole == QLatin1String("import") ? r.import_ : r.kontrolaPoj;
-      if (role == Qt::CheckStateRole)
-        return hodnota ? Qt::Checked : Qt::Unchecked;
-      if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-      return {};
-    }
-    if (role != Qt::DisplayRole)
-      return {};
-    if (pole == QLatin1String("pacient"))
-      return SestavJmeno(r.titul, r.prijmeni, r.jmeno, r.titulZa);
-    if (pole == QLatin1String("rodCis"))
-      return r.rodCis.size() > 6 ? r.rodCis.left(6) + QLatin1Char('-') + r.rodCis.mid(6) : r.rodCis;
-    for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
-      if (pole == QLatin1String(f.name) && f.type == hx::data::FieldType::String)
-        return *static_cast<const QString *>(f.constMember(&r));
-    return {};
-  }
-
-  QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || sekce < 0 || sekce >= columnCount())
-      return {};
-    if (role == Qt::DisplayRole)
-      return QString::fromUtf8(kSloupce[sekce].titulek);
-    if (role == hx::ui::RoleNazevPole)
-      return QString::fromLatin1(kSloupce[sekce].pole);
-    return {};
-  }
-
-private:
-  QList<TRec_RadekKartoteky> m_radky;
-};
-
-} // namespace hx::registr
 
 namespace {
 
 const QString kFormular = QStringLiteral("HX_F_REG01");
 const QString kTitulek = QStringLiteral("Kartotéka pacientů");
-
-bool jenCislice(const QString &text) {
-  for (QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-      return false;
-  return true;
-}
-
-bool ctiBool(const QString &nazev) {
-  TRec_Params p{kFormular, nazev, {}};
-  if (!NactiParametr(p))
-    return false;
-  const QString t = p.paramValue.trimmed();
-  bool cislo = false;
-  const int n = t.toInt(&cislo);
-  if (cislo)
-    return n != 0;
-  return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-void ulozBool(const QString &nazev, bool hodnota) {
-  UlozParametr(TRec_Params{kFormular, nazev, hodnota ? QStringLiteral("-1") : QStringLiteral("0")});
-}
-
-TRec_Kartoteka pacientZRadku(const TRec_RadekKartoteky &r) {
-  TRec_Kartoteka p;
-  p.id = r.id;
-  p.archiv = r.archiv;
-  p.titul = r.titul;
-  p.prijmeni = r.prijmeni;
-  p.jmeno = r.jmeno;
-  p.titulZa = r.titulZa;
-  p.rodCis = r.rodCis;
-  p.kodPoj = r.kodPoj;
-  p.tUlice = r.tUlice;
-  p.tObec = r.tObec;
-  p.tPSC = r.tPSC;
-  p.tTelefon = r.tTelefon;
-  p.tMobTelefon = r.tMobTelefon;
-  p.tEmail = r.tEmail;
-  p.kontrolaPoj = r.kontrolaPoj;
-  return p;
-}
 
 } // namespace
 
@@ -226,45 +109,21 @@ THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
     TB_Kartoteka->addAction(a);
   hlavni->addWidget(TB_Kartoteka);
 
-  auto *panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("P_Vyber"));
-  auto *l = new QHBoxLayout(panel);
-  l->setContentsMargins(6, 4, 10, 4);
-  l->addWidget(new QLabel(QStringLiteral("Zadejte příjmení a jméno nebo rodné číslo:"), panel));
-  E_Vyber = new TVkEdit(panel);
-  E_Vyber->setObjectName(QStringLiteral("E_Vyber"));
-  E_Vyber->setFixedWidth(260);
-  E_Vyber->installEventFilter(this);
-  l->addWidget(E_Vyber);
-  l->addStretch();
-  L_PocetZaznamu = new QLabel(panel);
-  L_PocetZaznamu->setObjectName(QStringLiteral("L_PocetZaznamu"));
-  L_PocetZaznamu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->addWidget(L_PocetZaznamu);
-  hlavni->addWidget(panel);
-
-  G_Kartoteka = new TVkDBGrid(this);
-  G_Kartoteka->setObjectName(QStringLiteral("G_Kartoteka"));
-  G_Kartoteka->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Kartoteka->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Kartoteka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new ModelKartoteky(this);
-  G_Kartoteka->setModel(m_model);
-  for (int i = 0; i < int(std::size(ModelKartoteky::kSloupce)); ++i)
-    G_Kartoteka->NastavViditelnostSloupce(i, ModelKartoteky::kSloupce[i].viditelny);
-  G_Kartoteka->setContextMenuPolicy(Qt::CustomContextMenu);
-  G_Kartoteka->installEventFilter(this);
   PM_Kartoteka = new QMenu(this);
   PM_Kartoteka->setObjectName(QStringLiteral("PM_Kartoteka"));
   naplnMenu(PM_Kartoteka, true);
-  connect(G_Kartoteka, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &p) { PM_Kartoteka->popup(G_Kartoteka->viewport()->mapToGlobal(p)); });
+  {
+    m_seznam = VytvorSeznamKartoteky(this, hlavni, PM_Kartoteka);
+    E_Vyber = m_seznam.E_Vyber;
+    L_PocetZaznamu = m_seznam.L_PocetZaznamu;
+    G_Kartoteka = m_seznam.G_Kartoteka;
+    m_model = m_seznam.model;
+  }
   connect(G_Kartoteka, &QAbstractItemView::doubleClicked, Act_Kartoteka_Karta, &QAction::trigger);
   connect(G_Kartoteka->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     Rec_Kartoteka = AktualniPacient();
     NastavAkce();
   });
-  hlavni->addWidget(G_Kartoteka, 1);
   resize(1000, 560);
 
   T_Hledani = new QTimer(this);
@@ -329,10 +188,7 @@ THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
   NactiPoziciOkna(this, false);
   NactiNastaveniGridu(this, G_Kartoteka);
   opravPoradiSloupcu();
-  TRec_Params p{kFormular, QStringLiteral("trideni"), {}};
-  Trideni = !NactiParametr(p) ? TrideniPriJm : p.paramValue == QLatin1String("2") ? TrideniPriJm : TrideniRC;
-  HledatDleOsLekare = ctiBool(QStringLiteral("hledatDleOsLekare"));
-  HledatDleTelefonu = ctiBool(QStringLiteral("hledatDleTelefonu"));
+  NactiParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   Act_Kartoteka_HledatDleOsLekare->setChecked(HledatDleOsLekare);
   Act_Kartoteka_HledatDleTelefonu->setChecked(HledatDleTelefonu);
   ZobrazTrideni();
@@ -342,9 +198,7 @@ THX_F_REG01::THX_F_REG01(QWidget *parent) : TVkForm(parent) {
 THX_F_REG01::~THX_F_REG01() {
   UlozPoziciOkna(this, false);
   UlozNastaveniGridu(this, G_Kartoteka);
-  UlozParametr(TRec_Params{kFormular, QStringLiteral("trideni"), Trideni == TrideniRC ? QStringLiteral("1") : QStringLiteral("2")});
-  ulozBool(QStringLiteral("hledatDleOsLekare"), HledatDleOsLekare);
-  ulozBool(QStringLiteral("hledatDleTelefonu"), HledatDleTelefonu);
+  UlozParametryKartoteky(kFormular, Trideni, HledatDleOsLekare, HledatDleTelefonu);
   HX_F_REG01_Filtr.UlozParametry(kFormular);
   pujcTlacitka(false);
   if (HX_F_DM) {
@@ -461,28 +315,9 @@ void THX_F_REG01::KartotekaShow(qint32 pacId) {
   v.trideni = Trideni;
   v.adresy = m_adresy;
   v.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
-  QList<TRec_RadekKartoteky> radky;
-  try {
-    radky = NactiKartoteku(ADO_Spojeni.db(), v);
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Při pokusu o výběr dat došlo k chybě!\n") + e.zprava() +
-                            QStringLiteral("\n\nZkontrolujte výběrová kritéria a pokuste se o nový výběr!"));
-  }
-  m_model->nastav(radky);
-  int radek = radky.isEmpty() ? -1 : 0;
-  if (pacId != 0)
-    for (int i = 0; i < radky.size(); ++i)
-      if (radky.at(i).id == pacId) {
-        radek = i;
-        break;
-      }
-  if (radek >= 0)
-    G_Kartoteka->setCurrentIndex(m_model->index(radek, G_Kartoteka->SloupecNaPozici(0)));
+  const bool jenVyber = m_seznam.nacti(this, kTitulek, ADO_Spojeni.db(), v, pacId);
   Rec_Kartoteka = AktualniPacient();
-  const bool vyber = !v.podminkaFiltru.isEmpty() || !v.text.isEmpty() || v.omezenyPocetVet;
-  setFormCaption(vyber ? FormCaptionNavrh + QStringLiteral(" (výběr)") : FormCaptionNavrh);
-  L_PocetZaznamu->setText(QString::number(radky.size()) + QStringLiteral(" řádků"));
+  setFormCaption(jenVyber ? FormCaptionNavrh + QStringLiteral(" (výběr)") : FormCaptionNavrh);
   NastavAkce();
 }
 
@@ -494,22 +329,11 @@ void THX_F_REG01::NastavAkce() {
   Act_Kartoteka_PridatDoCekarny->setEnabled(radek && !Ciselniky.CisAktCekarny.IsEmpty());
 }
 
-TRec_Kartoteka THX_F_REG01::AktualniPacient() const {
-  const QModelIndex i = G_Kartoteka->currentIndex();
-  if (!i.isValid() || i.row() >= m_model->radky().size())
-    return TRec_Kartoteka{};
-  return pacientZRadku(m_model->radky().at(i.row()));
-}
+TRec_Kartoteka THX_F_REG01::AktualniPacient() const { return m_seznam.aktualni(); }
 
 int THX_F_REG01::PocetRadku() const { return m_model->rowCount(); }
 
-qint32 THX_F_REG01::DalsiPacient() const {
-  const QModelIndex i = G_Kartoteka->currentIndex();
-  if (!i.isValid())
-    return 0;
-  const int dalsi = i.row() + 1 < m_model->rowCount() ? i.row() + 1 : i.row();
-  return m_model->radky().at(dalsi).id;
-}
+qint32 THX_F_REG01::DalsiPacient() const { return m_seznam.dalsi(); }
 
 void THX_F_REG01::ZobrazTrideni() {
   Act_Kartoteka_TriRC->setChecked(Trideni == TrideniRC);
@@ -523,14 +347,7 @@ void THX_F_REG01::NastavTrideni(TTrideni trideni) {
 }
 
 void THX_F_REG01::Hledej() {
-  const QString text = E_Vyber->text();
-  if (jenCislice(text)) {
-    TypFiltr = TypFiltrRC;
-    FiltrRC = text;
-  } else {
-    TypFiltr = TypFiltrPriJm;
-    FiltrPriJm = text;
-  }
+  UrciHledani(E_Vyber->text(), TypFiltr, FiltrRC, FiltrPriJm);
   KartotekaShow(0);
   doplneni();
 }
@@ -540,51 +357,13 @@ void THX_F_REG01::doplneni() {
     return;
   RefreshKartoteka = false;
   KartotekaRefreshProgress = true;
-  const TRec_Kartoteka p = AktualniPacient();
-  if (p.id != 0) {
-    const QString kandidat = TypFiltr == TypFiltrRC ? p.rodCis : p.prijmeni + QLatin1Char(' ') + p.jmeno;
-    const QString text = E_Vyber->text();
-    if (!text.isEmpty() && text.toUpper() == kandidat.left(text.size()).toUpper()) {
-      E_Vyber->setText(kandidat);
-      E_Vyber->setSelection(int(text.size()), int(kandidat.size() - text.size()));
-    }
-  } else if (m_model->rowCount() == 0) {
-    QApplication::beep();
-  }
+  m_seznam.dopln(TypFiltr == TypFiltrRC);
   KartotekaRefreshProgress = false;
 }
 
 bool THX_F_REG01::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == E_Vyber && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    const int klavesa = k->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
-      if (m_model->rowCount() > 0) {
-        G_Kartoteka->setFocus();
-        PredejKlavesu(G_Kartoteka, klavesa);
-      }
-      return true;
-    }
-    if (klavesa == Qt::Key_Escape) {
-      G_Kartoteka->setFocus();
-      return true;
-    }
-    // Only a typed search character asks for completion; deleting never does.
-    const QString znak = k->text();
-    RefreshKartoteka = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
-  } else if (watched == G_Kartoteka && event->type() == QEvent::KeyPress) {
-    auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Act_Kartoteka_Karta->trigger();
-      return true;
-    }
-    const QString znak = k->text();
-    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      E_Vyber->setFocus();
-      PredejZnak(E_Vyber, znak.at(0));
-      return true;
-    }
-  }
+  if (event->type() == QEvent::KeyPress && m_seznam.klavesa(watched, static_cast<QKeyEvent *>(event), Act_Kartoteka_Karta, RefreshKartoteka))
+    return true;
   return TVkForm::eventFilter(watched, event);
 }
 
@@ -656,88 +435,32 @@ void THX_F_REG01::Odstran() {
 }
 
 void THX_F_REG01::Archivuj(const TRec_Kartoteka &pacient) {
-  if (!pravo(OpravneniAktualizace))
-    return;
-  const QString titulek = QStringLiteral("Přesunutí pacienta do archivu");
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-      KartotekaShow(DalsiPacient());
-      return;
-    }
-    if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                            QStringLiteral("Opravdu si přejete přesunout do archivu pacienta:\r") + JmenoDoOtazky(rec) +
-                                QLatin1Char('?'),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-      NastavArchiv(db(), pacient.id, true);
-    t.commit();
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-  }
-  KartotekaShow(pacient.id);
+  const VysledekZmeny v = ArchivujPacienta(this, FormCaption(), db(), pacient);
+  KartotekaShow(v == VysledekZmeny::Zamceno ? DalsiPacient() : pacient.id);
 }
 
 void THX_F_REG01::Obnova() {
   const TRec_Kartoteka p = AktualniPacient();
-  if (p.id == 0 || !p.archiv || !pravo(OpravneniAktualizace))
+  if (p.id == 0 || !p.archiv)
     return;
-  const QString titulek = QStringLiteral("Obnova pacienta z archivu");
-  if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                          QStringLiteral("Opravdu si přejete obnovit z archivu pacienta:\r") + JmenoDoOtazky(p) + QLatin1Char('?'),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+  if (ObnovPacienta(this, FormCaption(), db(), p) == VysledekZmeny::Nic)
     return;
-  // The row is locked inside a transaction, so that nobody changes it between the lock and the write.
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), p.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else {
-      NastavArchiv(db(), p.id, false);
-      t.commit();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-  }
   KartotekaShow(p.id);
   G_Kartoteka->setFocus();
 }
 
 void THX_F_REG01::Smaz(const TRec_Kartoteka &pacient) {
-  if (!pravo(OpravneniZruseni))
-    return;
-  const QString titulek = QStringLiteral("Zrušení pacienta");
-  qint32 naKoho = pacient.id;
-  try {
-    hx::data::Transakce t(db());
-    TRec_Kartoteka rec;
-    const bool zamceno = ZiskejZamekPacienta(db(), pacient.id, rec);
-    if (!zamceno) {
-      HX_F_DM->ZobrazInfZamceno();
-      KartotekaShow(DalsiPacient());
-      return;
-    }
-    QStringList tabulky;
-    if (KontrolaZavislostiPacienta(rec, tabulky)) {
-      hx::session::Zprava(this, QMessageBox::Critical, titulek,
-                          PripojSeznamKeZprave(QStringLiteral("Vybraný pacient nelze zrušit z důvodu závislosti dalších záznamů!"),
-                                               tabulky));
-    } else if (hx::session::Zprava(this, QMessageBox::Warning, titulek,
-                                   QStringLiteral("Opravdu si přejete zrušit pacienta:\r") + JmenoDoOtazky(rec) + QLatin1Char('?'),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-      naKoho = DalsiPacient() == pacient.id ? 0 : DalsiPacient();
-      SmazPacienta(db(), pacient.id);
-    }
-    t.commit();
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-    naKoho = pacient.id;
+  const qint32 dalsi = DalsiPacient() == pacient.id ? 0 : DalsiPacient();
+  switch (OdstranPacienta(this, FormCaption(), db(), pacient)) {
+  case VysledekZmeny::Zamceno:
+    KartotekaShow(DalsiPacient());
+    break;
+  case VysledekZmeny::Provedeno:
+    KartotekaShow(dalsi);
+    break;
+  default:
+    KartotekaShow(pacient.id);
   }
-  KartotekaShow(naKoho);
 }
 
 namespace {
@@ -779,33 +502,8 @@ void THX_F_REG01::HistorieRegistraci() {
 
 void THX_F_REG01::KontrolaPojisteni() {
   const TRec_Kartoteka p = AktualniPacient();
-  if (p.id == 0)
-    return;
-  const QString titulek = QStringLiteral("VZP B2B - Kontrola stavu pojištění");
-  TRec_KartotekaPojisteni poj;
-  poj.pacId = p.id;
-  poj.datz = TDateTime::today();
-  bool nalezeno = false;
-  try {
-    nalezeno = NactiRec_KartotekaPojisteni(poj);
-  } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, titulek, e.zprava());
-    return;
-  }
-  if (!nalezeno) {
-    hx::session::Zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Chybí údaje o pojištění pacienta."));
-    return;
-  }
-  const SluzbyRegistru &s = sluzbyRegistru();
-  if (!s.kontrolaStavuPojisteniB2B) {
-    hx::session::Zprava(this, QMessageBox::Information, titulek,
-                        QStringLiteral("Online kontrola stavu pojištění není v této instalaci k dispozici."));
-    return;
-  }
-  bool odmitnuto = false;
-  if (s.kontrolaStavuPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, false, TDateTime::today(), p.prijmeni,
-                                  odmitnuto))
-    hx::session::Zprava(this, QMessageBox::Information, titulek, QStringLiteral("Kontrola stavu pojištění pacienta - OK."));
+  if (p.id != 0)
+    KontrolaPojisteniPacienta(this, p);
 }
 
 void THX_F_REG01::Filtr() {

@@ -4,6 +4,7 @@
 
 #include "patients/register/ciselniky_registru.h"
 #include "patients/register/kartoteka.h"
+#include "patients/register/model_kartoteky.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -21,10 +22,6 @@ class QTimer;
 class QToolBar;
 class TVkDBGrid;
 class TVkEdit;
-
-namespace hx::registr {
-class ModelKartoteky;
-}
 
 class THX_F_REG01 : public TVkForm {
   Q_OBJECT
@@ -128,6 +125,7 @@ private:
   THX_Spojeni ADO_Spojeni{QStringLiteral("kartoteka")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("kartoteka_zmeny")};
   hx::registr::ModelKartoteky *m_model = nullptr;
+  hx::registr::SeznamKartoteky m_seznam;
   bool m_adresy = true;
   bool m_tlacitkaPujcena = false;
   QMetaObject::Connection m_aktivaceOkna;

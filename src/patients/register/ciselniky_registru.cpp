@@ -69,6 +69,11 @@ void CiselnikyRegistru::nactiRegistrace() {
           "where typPar = 'PRC' and UserName = ?) order by kod");
 }
 
+void CiselnikyRegistru::nactiSazby() {
+  tabulka(CisRegistratori, "CisRegistratori");
+  tabulka(CisDruhUhrady, "CisDruhUhrady", "druhUhrady", "nazDruhUhrady");
+}
+
 QString CiselnikyRegistru::vychoziNeboPrvni(const THX_F_Ciselnik &cis) {
   return cis.VychoziKod.isEmpty() ? cis.ZjistiKod_Index(0) : cis.VychoziKod;
 }

@@ -21,11 +21,16 @@ struct CiselnikyRegistru {
   THX_F_Ciselnik CisAktRegistratori;
   /// The user's waiting rooms.
   THX_F_Ciselnik CisAktCekarny;
+  /// All registrator codes and the kinds of payment, which the rates and the capitation choose from.
+  THX_F_Ciselnik CisRegistratori;
+  THX_F_Ciselnik CisDruhUhrady;
 
   /// Reads them all on the data module's connection; server errors are thrown.
   void nacti();
   /// Only the registrar functions and the registration states, which the registration history needs.
   void nactiRegistrace();
+  /// Only the registrators and the kinds of payment.
+  void nactiSazby();
   /// The default code, else the first one, else empty.
   static QString vychoziNeboPrvni(const THX_F_Ciselnik &cis);
 };

@@ -3,8 +3,11 @@
 
 namespace hx::registr {
 
-/// Enters the register, its filter, the patient detail and the two histories in the window catalogue, with the
-/// main menu's entry and the workplace change of the register; called once from the program's start.
+/// Enters the register, its filter, the patient detail, the histories, the insurers and their rates, the birth-number
+/// and registration check files, the online registration check, capitation, registration documents and the
+/// insurance repair in the window catalogue with the main menu's entries, fills the register's pickers and online
+/// check for the other modules, and gives the report of wrong birth numbers to the older reports' host; called once
+/// from the program's start.
 void RegistrujOknaRegistru();
 
 } // namespace hx::registr

@@ -2,6 +2,8 @@
 #include "patients/register/sluzby_registru.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
+#include "core/data/HX_U_DM.h"
+#include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
 namespace hx::registr {
@@ -86,6 +88,34 @@ bool NovyZadatel(const QString &kodIcl, const QString &naz) {
   r.datz = TDateTime::today();
   r.datu = TDateTime::openEnd();
   return vyber(hx::session::sluzbyVyberu().NovyZadatel, r);
+}
+
+void KontrolaPojisteniPacienta(QWidget *okno, const TRec_Kartoteka &p) {
+  const QString titulek = QStringLiteral("VZP B2B - Kontrola stavu pojištění");
+  TRec_KartotekaPojisteni poj;
+  poj.pacId = p.id;
+  poj.datz = TDateTime::today();
+  bool nalezeno = false;
+  try {
+    nalezeno = NactiRec_KartotekaPojisteni(poj);
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(okno, QMessageBox::Critical, titulek, e.zprava());
+    return;
+  }
+  if (!nalezeno) {
+    hx::session::Zprava(okno, QMessageBox::Warning, titulek, QStringLiteral("Chybí údaje o pojištění pacienta."));
+    return;
+  }
+  const SluzbyRegistru &s = sluzbyRegistru();
+  if (!s.kontrolaStavuPojisteniB2B) {
+    hx::session::Zprava(okno, QMessageBox::Information, titulek,
+                        QStringLiteral("Online kontrola stavu pojištění není v této instalaci k dispozici."));
+    return;
+  }
+  bool odmitnuto = false;
+  if (s.kontrolaStavuPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, false, TDateTime::today(), p.prijmeni,
+                                  odmitnuto))
+    hx::session::Zprava(okno, QMessageBox::Information, titulek, QStringLiteral("Kontrola stavu pojištění pacienta - OK."));
 }
 
 } // namespace hx::registr

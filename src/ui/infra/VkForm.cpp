@@ -3,11 +3,22 @@
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/rozmery.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/zprava.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -50,6 +61,21 @@ private:
 } // namespace hx::ui
 
 namespace {
+
+// The names the windows give their save: "Act_Ulozit", "Act_Ulozeni", "Act_Uloz", "B_Ulozit" and kin.
+bool jeUlozeni(const QString &n) { return n.startsWith(QLatin1String("Act_Uloz")) || n.startsWith(QLatin1String("B_Uloz")); }
+
+QObject *najdiUlozeni(const TVkForm *form) {
+  if (form->AkceUlozeni)
+    return form->AkceUlozeni->isEnabled() ? form->AkceUlozeni.data() : nullptr;
+  for (QAction *a : form->findChildren<QAction *>())
+    if (a->isEnabled() && a->objectName().startsWith(QLatin1String("Act_Uloz")))
+      return a;
+  for (QPushButton *b : form->findChildren<QPushButton *>())
+    if (b->isEnabled() && b->isVisibleTo(form) && b->objectName().startsWith(QLatin1String("B_Uloz")))
+      return b;
+  return nullptr;
+}
 
 Qt::WindowState jedenStav(Qt::WindowStates stavy) {
   if (stavy & Qt::WindowMinimized)
@@ -103,8 +129,129 @@ void TVkForm::setFormCaption(const QString &caption) {
 }
 
 void TVkForm::NastavRezimEditace(bool editace) {
+  // Entering the mode starts from the values as loaded; leaving it (a save or a cancel) ends them.
+  if (editace != m_editace)
+    m_zmeneno = false;
   m_editace = editace;
+  if (editace)
+    sledujZmeny();
   obnovTitulek();
+}
+
+void TVkForm::HlidejZmeny(bool hlidat) {
+  m_hlidat = hlidat;
+  m_zmeneno = false;
+  if (hlidat)
+    sledujZmeny();
+}
+
+bool TVkForm::NeulozeneZmeny() const { return m_zmeneno && hlida(); }
+
+// A window guards what is typed in its editing mode, when it asked to, and whenever it offers a save
+// (a detail that is an editor without modes of its own).
+bool TVkForm::hlida() const { return m_editace || m_hlidat || najdiUlozeni(this); }
+
+void TVkForm::ZapomenZmeny() { m_zmeneno = false; }
+
+// Only what the user does counts: the signals below come from the keyboard and the mouse, or, for the
+// value signals that a program's own writes also send, while the control has the focus.
+void TVkForm::sledujZmeny() {
+  const auto zmena = [this] {
+    if (hlida())
+      m_zmeneno = true;
+  };
+  // Without a mode to leave, a save the user ran ends the changes; this runs after the window's own
+  // handler of the save.
+  const auto ulozeno = [this] {
+    if (!m_editace && !m_hlidat && !m_ukladaniPriZavreni)
+      m_zmeneno = false;
+  };
+  const auto priFokusu = [this, zmena](QWidget *w) {
+    return [w, zmena] {
+      QWidget *f = QApplication::focusWidget();
+      if (f && (f == w || w->isAncestorOf(f)))
+        zmena();
+    };
+  };
+  const auto widgets = findChildren<QWidget *>();
+  for (QWidget *w : widgets) {
+    if (w->property("hx_sledovano").toBool())
+      continue;
+    w->setProperty("hx_sledovano", true);
+    if (jeUlozeni(w->objectName()))
+      if (auto *b = qobject_cast<QPushButton *>(w))
+        connect(b, &QPushButton::clicked, this, ulozeno);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+      connect(e, &QLineEdit::textEdited, this, zmena);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+      connect(c, &QComboBox::activated, this, zmena);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+      connect(b, &QAbstractButton::clicked, this, zmena);
+    else if (auto *sp = qobject_cast<QSpinBox *>(w))
+      connect(sp, &QSpinBox::valueChanged, this, priFokusu(sp));
+    else if (auto *ds = qobject_cast<QDoubleSpinBox *>(w))
+      connect(ds, &QDoubleSpinBox::valueChanged, this, priFokusu(ds));
+    else if (auto *dt = qobject_cast<QDateTimeEdit *>(w))
+      connect(dt, &QDateTimeEdit::dateTimeChanged, this, priFokusu(dt));
+    else if (auto *te = qobject_cast<QTextEdit *>(w))
+      connect(te, &QTextEdit::textChanged, this, priFokusu(te));
+    else if (auto *pe = qobject_cast<QPlainTextEdit *>(w))
+      connect(pe, &QPlainTextEdit::textChanged, this, priFokusu(pe));
+    else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model())
+      connect(v->model(), &QAbstractItemModel::dataChanged, this, priFokusu(v));
+  }
+  for (QAction *a : findChildren<QAction *>()) {
+    if (a->property("hx_sledovano").toBool() || (a != AkceUlozeni && !jeUlozeni(a->objectName())))
+      continue;
+    a->setProperty("hx_sledovano", true);
+    connect(a, &QAction::triggered, this, ulozeno);
+  }
+}
+
+
+// The close question: "Ano" saves and closes when the save went through, "Ne" closes without saving,
+// "Zrušit" keeps the window and what was typed in it.
+bool TVkForm::smiZavritSeZmenami() {
+  if (m_ukladaniPriZavreni || !NeulozeneZmeny())
+    return true;
+  // The window's own save closes it (the handler of its save action or button asks for the close): the
+  // values are stored, nothing is asked.
+  if (const QObject *odesilatel = sender();
+      odesilatel && (odesilatel == AkceUlozeni.data() || jeUlozeni(odesilatel->objectName())))
+    return true;
+  QWidget *o = Okno();
+  if (o->isMinimized())
+    o->showNormal();
+  o->raise();
+  o->activateWindow();
+  const QString nazev = m_caption.isEmpty() ? windowTitle() : m_caption;
+  QObject *ulozeni = najdiUlozeni(this);
+  if (!ulozeni) {
+    return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, nazev,
+                                       QStringLiteral("Ve formuláři jsou neuložené změny.\n\nPřejete si formulář "
+                                                      "přesto zavřít? Provedené změny nebudou uloženy."),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
+  }
+  const QMessageBox::StandardButton odpoved = hx::ui::zobrazZpravu(
+      this, {QMessageBox::Question, nazev,
+             QStringLiteral("Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?"),
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
+  if (odpoved == QMessageBox::No)
+    return true;
+  if (odpoved != QMessageBox::Yes)
+    return false;
+  // The window's own save runs; a close it asks for meanwhile is the outcome of this close.
+  const QPointer<TVkForm> zije(this);
+  m_ukladaniPriZavreni = true;
+  m_zavrenoUlozenim = false;
+  if (auto *a = qobject_cast<QAction *>(ulozeni))
+    a->trigger();
+  else if (auto *b = qobject_cast<QPushButton *>(ulozeni))
+    b->click();
+  if (!zije)
+    return false;
+  m_ukladaniPriZavreni = false;
+  return m_zavrenoUlozenim || !NeulozeneZmeny();
 }
 
 void TVkForm::obnovTitulek() { setWindowTitle(m_editace ? m_caption + QStringLiteral(" *") : m_caption); }
@@ -211,6 +358,7 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
   }
   QMdiSubWindow *sub = mdiSubWindow();
   if (!sub) {
+    upravRozmery(area);
     const QPoint poloha = m_poloha;
     const bool polohaZnama = m_polohaZnama;
     const QSize velikost = m_velikostZnama ? m_velikost : size();
@@ -232,6 +380,8 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       vycentrujPriZobrazeni();
     if (stav != Qt::WindowNoState)
       sub->setWindowState(stav);
+    else
+      hx::ui::VlozDoPlochy(sub, area->viewport()->rect());
   }
   sub->show();
   area->setActiveSubWindow(sub);
@@ -246,6 +396,7 @@ int TVkForm::ShowModal() {
     rodic = area->window();
   if (!rodic)
     rodic = QApplication::activeWindow();
+  upravRozmery(nullptr);
   const QRect r = NormalniObdelnik();
   const Qt::WindowState stav = StavOkna();
 
@@ -263,6 +414,8 @@ int TVkForm::ShowModal() {
     VycentrujFormular(this);
   if (stav != Qt::WindowNoState)
     dialog.setWindowState(stav);
+  else if (const QScreen *obrazovka = dialog.screen())
+    hx::ui::VlozDoPlochy(&dialog, obrazovka->availableGeometry());
   dialog.exec();
 
   // The form leaves the dialog as a hidden window that keeps the dialog's placement.
@@ -288,10 +441,14 @@ void TVkForm::setModalResult(int vysledek) {
 }
 
 bool TVkForm::Zavri() {
+  if (m_ukladaniPriZavreni) {
+    m_zavrenoUlozenim = true;
+    return true;
+  }
   if (QMdiSubWindow *sub = mdiSubWindow())
     return sub->close();
   if (m_dialog) {
-    if (!FormCloseQuery())
+    if (!smiZavritSeZmenami() || !FormCloseQuery())
       return false;
     FormClose();
     m_dialog->ukonci(m_modalResult == mrNone ? mrCancel : m_modalResult);
@@ -310,12 +467,34 @@ void TVkForm::closeEvent(QCloseEvent *event) {
     event->accept();
     return;
   }
-  if (!FormCloseQuery()) {
+  if (!smiZavritSeZmenami() || !FormCloseQuery()) {
     event->ignore();
     return;
   }
   FormClose();
   event->accept();
+}
+
+// The size a window gets before it shows: no smaller than its contents need, no larger than the room it
+// has; a stored size (the user's) keeps to the same bounds.
+void TVkForm::upravRozmery(const QWidget *mdiArea) {
+  const QSize dostupna = hx::ui::DostupnaPlocha(this, mdiArea);
+  resize(hx::ui::UpravRozmery(this, dostupna));
+  if (m_velikostZnama && layout()) {
+    // A stored size is the frame's; the frame adds little, and the stored size may exceed the room by it.
+    const QSize ram = mdiArea ? QSize(12, 36) : QSize();
+    m_velikost = m_velikost.expandedTo(layout()->totalMinimumSize().boundedTo(dostupna)).boundedTo(dostupna + ram);
+  }
+}
+
+void TVkForm::showEvent(QShowEvent *event) {
+  // An ordinary top-level window (not an MDI child, not inside the modal dialog) gets the sizing rules here.
+  if (!m_rozmeryUpraveny && isWindow() && !m_dialog) {
+    m_rozmeryUpraveny = true;
+    upravRozmery(nullptr);
+  }
+  QWidget::showEvent(event);
+  sledujZmeny();
 }
 
 bool TVkForm::stiskniVychoziTlacitko() {

@@ -7,6 +7,7 @@
 #include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
+class QAction;
 class QDialog;
 class QMdiArea;
 class QMdiSubWindow;
@@ -56,6 +57,21 @@ public:
   /// The button that Esc presses (the window's Cancel button), or null.
   QPointer<QPushButton> TlacitkoZrusit;
 
+  /// The save that the close question's "Ano" runs; when not set, the window's enabled action or button
+  /// named Act_Ulozit, Act_Uloz…, B_Ulozit or B_Uloz… is used.
+  QPointer<QAction> AkceUlozeni;
+  /// Guards typed values also outside the editing mode, for a window that is an editor as a whole; the
+  /// changes made so far are forgotten.
+  void HlidejZmeny(bool hlidat);
+  bool HlidaZmeny() const { return m_hlidat; }
+  /// The user changed a value (typed, picked, ticked) while the window was in editing mode, guarded, or
+  /// offering a save. Closing such a window asks whether to save, discard or stay. A window tells a
+  /// successful save by leaving the editing mode, by closing itself through `Zavri`, or by `ZapomenZmeny`;
+  /// a window without modes ends the changes with every save the user runs.
+  virtual bool NeulozeneZmeny() const;
+  /// The values shown are the stored ones again (after a load or a save).
+  void ZapomenZmeny();
+
   /// The frame the user sees: the MDI sub-window, the modal dialog, or the form itself.
   QWidget *Okno() const;
   QMdiSubWindow *mdiSubWindow() const;
@@ -93,10 +109,15 @@ protected:
 
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void obnovTitulek();
+  void sledujZmeny();
+  bool hlida() const;
+  bool smiZavritSeZmenami();
+  void upravRozmery(const QWidget *mdiArea);
   void sledujOkno(QWidget *okno);
   bool stiskniVychoziTlacitko();
   void vycentrujPriZobrazeni();
@@ -109,6 +130,11 @@ private:
   bool m_editace = false;
   int m_modalResult = mrNone;
   hx::ui::ModalniOkno *m_dialog = nullptr;
+  bool m_hlidat = false;
+  bool m_zmeneno = false;
+  bool m_ukladaniPriZavreni = false;
+  bool m_zavrenoUlozenim = false;
+  bool m_rozmeryUpraveny = false;
 
   // The frame's placement, kept by the form so that it outlives the frame and can be set before the
   // frame exists (the window state is read in the constructor, before the form is shown).

@@ -39,9 +39,11 @@ void NastavButton_ChangeItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastav
 void NastavButton_NewItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, akce); }
 void NastavButton_DeleteItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, akce); }
 void NastavButton_NastaveniFiltru(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, akce); }
+void NastavButton_NastaveniStranek(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniStranek, akce); }
 void ZrusButton_AktualizacePrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonAktualizacePrehledu, nullptr); }
 void ZrusButton_NastaveniPrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, nullptr); }
 void ZrusButton_ChangeItem() { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, nullptr); }
 void ZrusButton_NewItem() { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, nullptr); }
 void ZrusButton_DeleteItem() { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, nullptr); }
 void ZrusButton_NastaveniFiltru() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, nullptr); }
+void ZrusButton_NastaveniStranek() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniStranek, nullptr); }

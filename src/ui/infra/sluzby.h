@@ -29,6 +29,10 @@ struct SluzbyShellu {
   std::function<void(QAction *action)> nastavButtonNewItem;
   std::function<void(QAction *action)> nastavButtonDeleteItem;
   std::function<void(QAction *action)> nastavButtonNastaveniFiltru;
+  std::function<void(QAction *action)> nastavButtonNastaveniStranek;
+
+  /// `THX_F.VolbaPracoviste` with no code: the user chooses the workplace.
+  std::function<void()> volbaPracoviste;
 
   /// The main window's in-memory codebook of that name ("CisRegistratori"), null when it has none.
   std::function<THX_F_Ciselnik *(const QString &nazev)> ciselnik;
@@ -49,9 +53,11 @@ void NastavButton_ChangeItem(QAction *akce);
 void NastavButton_NewItem(QAction *akce);
 void NastavButton_DeleteItem(QAction *akce);
 void NastavButton_NastaveniFiltru(QAction *akce);
+void NastavButton_NastaveniStranek(QAction *akce);
 void ZrusButton_AktualizacePrehledu();
 void ZrusButton_NastaveniPrehledu();
 void ZrusButton_ChangeItem();
 void ZrusButton_NewItem();
 void ZrusButton_DeleteItem();
 void ZrusButton_NastaveniFiltru();
+void ZrusButton_NastaveniStranek();

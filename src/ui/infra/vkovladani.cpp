@@ -7,6 +7,35 @@
 namespace hx::ui {
 
 namespace {
+
+// Characters of the field beyond which an edit grows no wider (an address of 100 characters keeps to
+// the screen), and the width an edit without a length gets.
+constexpr int kNejvicZnaku = 60;
+constexpr int kNejvicZnakuMinimum = 40;
+constexpr int kZnakuBezDelky = 12;
+
+} // namespace
+
+QSize SirkaEditu(const QLineEdit *edit, QSize zaklad, bool nejmensi) {
+  int znaku = edit->maxLength() < 32767 ? edit->maxLength() : 0;
+  if (znaku == 0 && !edit->inputMask().isEmpty())
+    znaku = int(edit->displayText().size());
+  if (znaku <= 0) {
+    if (!nejmensi)
+      return zaklad;
+    znaku = kZnakuBezDelky;
+  }
+  znaku = std::min(znaku, nejmensi ? kNejvicZnakuMinimum : kNejvicZnaku);
+  const QFontMetrics fm = edit->fontMetrics();
+  // What the line edit adds around its text (frame, margins, a button inside): its own hint is made of
+  // 17 characters x and that.
+  const int okraj = std::max(0, edit->QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+  // One character more than the field, so that the caret never pushes the first one out of sight.
+  const int sirka = okraj + (znaku + 1) * fm.averageCharWidth();
+  return {nejmensi ? std::max(zaklad.width(), sirka) : sirka, zaklad.height()};
+}
+
+namespace {
 constexpr std::array<QPalette::ColorGroup, 3> kSkupinyPalety{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 }
 

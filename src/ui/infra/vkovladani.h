@@ -6,12 +6,20 @@
 #include <QtGui/QColor>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPalette>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <initializer_list>
+#include <type_traits>
 
 namespace hx::ui {
+
+/// The width rule of the single-line edits: an edit is as wide as its field's length (the maximum length,
+/// else the input mask) in average characters of its font, within bounds that keep long fields on the
+/// screen; an edit without a length is wide enough for a name. `nejmensi` gives the width below which a
+/// layout may not squeeze it.
+QSize SirkaEditu(const QLineEdit *edit, QSize zaklad, bool nejmensi);
 
 /// The colour rule shared by all own controls, over the palette roles that paint the control's face.
 class Zvyrazneni {
@@ -38,6 +46,17 @@ template <class Base, bool TestCteni> class VkOvladani : public Base {
 public:
   explicit VkOvladani(QWidget *parent = nullptr, std::initializer_list<QPalette::ColorRole> role = {QPalette::Base})
       : Base(parent), m_zvyrazneni(this, role) {}
+
+  QSize sizeHint() const override {
+    if constexpr (std::is_base_of_v<QLineEdit, Base>)
+      return SirkaEditu(this, Base::sizeHint(), false);
+    return Base::sizeHint();
+  }
+  QSize minimumSizeHint() const override {
+    if constexpr (std::is_base_of_v<QLineEdit, Base>)
+      return SirkaEditu(this, Base::minimumSizeHint(), true);
+    return Base::minimumSizeHint();
+  }
 
   /// Re-applies the colour rule (the class's `NastavBarvu`).
   void NastavBarvu() {

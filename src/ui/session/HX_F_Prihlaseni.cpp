@@ -110,6 +110,13 @@ bool THX_F_Prihlaseni::eventFilter(QObject *o, QEvent *e) {
 }
 
 void THX_F_Prihlaseni::stiskOk() {
+  // Without a name the server's refusal would say nothing useful: the dialog asks for the name.
+  if (CB_UserName->currentText().trimmed().isEmpty()) {
+    DuvodOdmitnuti = TDuvodOdmitnuti::Zadny;
+    chyba(QStringLiteral("Chyba zadaných údajů"), QStringLiteral("Uživatelské jméno musí být vyplněné!"));
+    CB_UserName->setFocus();
+    return;
+  }
   if (PrihlasUzivatele(CB_UserName->currentText(), E_Password->text(), true)) {
     VysledekPrihlaseni = true;
     setModalResult(mrOk);

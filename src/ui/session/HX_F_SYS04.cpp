@@ -77,7 +77,8 @@ THX_F_SYS04::~THX_F_SYS04() = default;
 bool THX_F_SYS04::PripojSpojeniMaster(const QString &password) {
   // The restore replaces the practice database, so it works from the server's maintenance database.
   const bool heslem = HX_F_DM && (HX_F_DM->LoginType == 0 || HX_F_DM->LoginType == 1);
-  return hx::session::OtevriSpojeni(ADO_Spojeni.nazev(), HX_F_DM ? HX_F_DM->DataSource : QString(), -1,
+  const auto [host, port] = hx::data::RozdelZdrojDat(HX_F_DM ? HX_F_DM->DataSource : QString());
+  return hx::session::OtevriSpojeni(ADO_Spojeni.nazev(), host, port,
                                     QStringLiteral("postgres"), heslem ? UserName : QString(), heslem ? password : QString())
       .isOpen();
 }

@@ -322,7 +322,7 @@ void THX_F_UZI03::vytvorStranky() {
 
   // The options of the insurer documents, accounts and printouts.
   {
-    QWidget *s = stranka(QStringLiteral("Požízení dok. pro poj."));
+    QWidget *s = stranka(QStringLiteral("Pořízení dok. pro poj."));
     auto *l = new QVBoxLayout(s);
     volby(s, l,
           {{"CB_DokPojKontrolovatExistenciRegulacnichVykonu", "Kontrolovat existenci regulačních výkonů", &M::PojKonRegVyk},
@@ -562,6 +562,8 @@ void THX_F_UZI03::OpravaUzivatele(TRec_CisUzi &rec) {
   NastavEditaciJmenaHesla();
   NastavKod_ComboBox(CisVychoziPracoviste, CB_VychoziPracoviste, VychoziPracoviste);
   NastavKod_ComboBox(CisVychoziObjednaciKnihy, CB_VychoziObjednaciKniha, VychoziObjednaciKniha);
+  // The whole window is the editor: what is typed from now on is not dropped by a close without a word.
+  HlidejZmeny(true);
   E_Titul->setFocus();
 }
 
@@ -578,6 +580,7 @@ void THX_F_UZI03::NovyUzivatel(TRec_CisUzi &) {
   m_nacteny = detail;
   Akt_Rec_CisUzi = detail.rec;
   NastavEditaciJmenaHesla();
+  HlidejZmeny(true);
   E_Titul->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -125,6 +126,43 @@ TEST_F(Nastaveni, EveryRegistryValueIsWrittenAndReadBack) {
   dm.Rec_Akt_Uzivatel.UserName = "prihlaseny";
   EXPECT_TRUE(NactiAktNastaveni(dm, true, rw, kKlic));
   EXPECT_EQ(dm.Rec_Akt_Uzivatel.UserName, "prihlaseny") << "a signed-in session keeps its credentials";
+}
+
+// The connection page offers what the program connects with: a server or socket folder, a port, the
+// database and the login type; without a server it says that the private database is in use.
+TEST_F(Nastaveni, TheConnectionPageOffersThisProgramsConnectionAndTellsTheEmbeddedDefault) {
+  const QByteArray puvodni = qgetenv("HX_DEFAULT_PGHOST");
+  qputenv("HX_DEFAULT_PGHOST", "/home/sestra/.local/share/hx/cluster/socket");
+  otevri(false, [](THX_F_Nastaveni &d) {
+    QStringList nabidka;
+    for (int i = 0; i < d.CB_DataProvider->count(); ++i)
+      nabidka << d.CB_DataProvider->itemText(i);
+    EXPECT_EQ(nabidka, QStringList{"PostgreSQL"});
+    EXPECT_TRUE(d.E_DataSource->text().isEmpty());
+    EXPECT_EQ(d.E_DataSource->placeholderText(), "/home/sestra/.local/share/hx/cluster/socket");
+    EXPECT_TRUE(d.L_VychoziDatabaze->isVisible());
+    EXPECT_TRUE(d.L_VychoziDatabaze->text().contains("vlastní databází tohoto počítače"));
+    EXPECT_FALSE(d.ChB_NezobrazovatSQLWait->isVisible());
+    EXPECT_FALSE(d.E_Domena->isVisible());
+    d.E_DataSource->setText("server.ordinace");
+    d.E_Port->setText("5433");
+    d.E_DatabaseName->setText("HX");
+    d.RG_LoginType->setItemIndex(0);
+    d.B_OK->click();
+  });
+  if (puvodni.isEmpty())
+    qunsetenv("HX_DEFAULT_PGHOST");
+  else
+    qputenv("HX_DEFAULT_PGHOST", puvodni);
+  const TNastaveniPripojeni n = precti();
+  EXPECT_EQ(n.DataSource, "server.ordinace:5433");
+  EXPECT_TRUE(n.DataProvider.isEmpty()) << "the offered provider is not written where none was stored";
+  otevri(false, [](THX_F_Nastaveni &d) {
+    EXPECT_EQ(d.E_DataSource->text(), "server.ordinace");
+    EXPECT_EQ(d.E_Port->text(), "5433");
+    EXPECT_FALSE(d.L_VychoziDatabaze->isVisible());
+    d.B_Zavrit->click();
+  });
 }
 
 TEST_F(Nastaveni, WithoutLoginTypeEveryValueTakesItsDefault) {

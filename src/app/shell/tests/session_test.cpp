@@ -6,13 +6,20 @@
 #include "app/shell/vychozi_databaze.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
+#include "ui/session/HX_F_SYS03.h"
+#include "ui/session/HX_F_SYS04.h"
 #include "ui/session/HX_F_UZI01.h"
+#include "ui/session/HX_F_UZI03.h"
+#include "core/session/archiv.h"
 #include "core/session/ulozene_udaje.h"
+#include "platform/crypto/HX_U_FCE_CERT.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/VkFilenameEdit.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -60,27 +67,48 @@ QStringList znovuOtevrit(const QSqlDatabase &db) {
   return out;
 }
 
-class Session : public ShellSuite {};
+class Session : public ShellSuite {
+protected:
+  /// Starts the program on the embedded default: the suite's cluster as the private one, a database of
+  /// its own that the start creates; true once the first run's users codebook is open.
+  bool startNaVychoziDatabazi(const char *predpona) {
+    static int citac = 0;
+    vychozi = QStringLiteral("%1_%2_%3").arg(QLatin1String(predpona)).arg(::getpid()).arg(++citac);
+    m_host = std::make_unique<Prostredi>("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
+    m_jmeno = std::make_unique<Prostredi>("HX_DEFAULT_PGDATABASE", vychozi.toLocal8Bit());
+    // The walk ends in the organisation parameters, a modal dialog the user closes.
+    m_zavriParametry.setInterval(20);
+    QObject::connect(&m_zavriParametry, &QTimer::timeout, [this] {
+      if (HX_F_PAR01 && HX_F_PAR01->isVisible()) {
+        m_parametry = true;
+        HX_F_PAR01->Act_Zavrit->trigger();
+      }
+    });
+    m_zavriParametry.start();
+    okno->show();
+    const bool ok = pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01 && m_parametry; }, 30000);
+    m_zavriParametry.stop();
+    return ok;
+  }
+  void TearDown() override {
+    ShellSuite::TearDown();
+    m_jmeno.reset();
+    m_host.reset();
+    if (!vychozi.isEmpty())
+      hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(vychozi));
+  }
+  QString vychozi;
+
+private:
+  std::unique_ptr<Prostredi> m_host;
+  std::unique_ptr<Prostredi> m_jmeno;
+  QTimer m_zavriParametry;
+  bool m_parametry = false;
+};
 
 TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReopenAfterLogin) {
-  static int citac = 0;
-  const QString nazev = QStringLiteral("hx_prvni_%1_%2").arg(::getpid()).arg(++citac);
-  Prostredi host("HX_DEFAULT_PGHOST", database().host().toLocal8Bit());
-  Prostredi jmeno("HX_DEFAULT_PGDATABASE", nazev.toLocal8Bit());
-  // The walk ends in the organisation parameters, a modal dialog the user closes.
-  bool parametry = false;
-  QTimer zavriParametry;
-  zavriParametry.setInterval(20);
-  QObject::connect(&zavriParametry, &QTimer::timeout, [&] {
-    if (HX_F_PAR01 && HX_F_PAR01->isVisible()) {
-      parametry = true;
-      HX_F_PAR01->Act_Zavrit->trigger();
-    }
-  });
-  zavriParametry.start();
-  okno->show();
-  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && HX_F_UZI01 && parametry; }, 30000));
-  zavriParametry.stop();
+  ASSERT_TRUE(startNaVychoziDatabazi("hx_prvni"));
+  const QString nazev = vychozi;
   EXPECT_EQ(dm->DatabaseName, nazev);
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
@@ -134,7 +162,104 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01"));
   EXPECT_TRUE(HX_F_UZI01->isVisible());
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+}
+
+// A restore on the embedded default signs in again on the same private cluster, and a sign-in that
+// fails there leaves the login action to try again, with a Czech message.
+TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
+  ASSERT_TRUE(startNaVychoziDatabazi("hx_obnova"));
+  const QString nazev = vychozi;
+  QTemporaryDir prace;
+  QString archiv;
+  {
+    QSqlDatabase praxe = QSqlDatabase::addDatabase("QPSQL", "hx_obnova_zdroj");
+    praxe.setHostName(database().host());
+    praxe.setDatabaseName(nazev);
+    ASSERT_TRUE(praxe.open());
+    hx::session::Archivace a;
+    a.pracovniZaklad = prace.path();
+    TRec_Archivace zadani;
+    zadani.cilArchivu = prace.path();
+    ASSERT_TRUE(a.ProvedArchivaci(praxe, zadani));
+    archiv = a.archiv;
+    praxe.close();
+  }
+  QSqlDatabase::removeDatabase("hx_obnova_zdroj");
+
+  odpoved = [](const QString &titulek, const QString &) {
+    return titulek == QStringLiteral("Obnova databáze z archivu") || titulek == QStringLiteral("Obnovení databáze z archivu")
+               ? QMessageBox::Yes
+               : QMessageBox::NoButton;
+  };
+  bool obnoveno = false;
+  auto *hlidac = new QTimer(okno.get());
+  QObject::connect(hlidac, &QTimer::timeout, okno.get(), [&] {
+    if (!HX_F_SYS04 || !HX_F_SYS04->isVisible())
+      return;
+    hlidac->stop();
+    HX_F_SYS04->obnova().pracovniZaklad = prace.path();
+    HX_F_SYS04->E_ZdrojObnovy->setText(archiv);
+    HX_F_SYS04->B_Obnova->click();
+    obnoveno = !zpravy.empty() && zpravy.back().text == "Databáze byla úspěšně obnovena z archivu.";
+    HX_F_SYS04->B_Konec->click();
+  });
+  hlidac->start(10);
+  okno->akce("Act_ObnovaArchivu")->trigger();
+  EXPECT_TRUE(obnoveno);
+  EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
+  EXPECT_EQ(dm->DataSource, database().host());
+  EXPECT_EQ(dm->DatabaseName, nazev);
+  for (const Zprava &z : zpravy)
+    EXPECT_NE(z.titulek, "Chyba při přihlášení") << z.text.toStdString();
+
+  // The server refuses the next sign-in: the message is Czech and the login action stays available.
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  zpravy.clear();
   hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(nazev));
+  EXPECT_FALSE(okno->PrihlaseniUzivatele());
+  const auto chyby = zpravySTitulkem("Chyba při přihlášení");
+  ASSERT_FALSE(chyby.empty());
+  EXPECT_TRUE(chyby.front().text.contains("na databázovém serveru neexistuje")) << chyby.front().text.toStdString();
+  EXPECT_FALSE(chyby.front().text.contains("FATAL"));
+  EXPECT_TRUE(okno->akce("Act_LogIn")->isEnabled());
+}
+
+// The exit asks each open window in turn; "Zrušit" in a window with typed values cancels the exit and
+// keeps the window with its values; "Ne" lets the program end.
+TEST_F(Session, TheExitStopsAtAWindowWhoseTypedValuesTheUserKeeps) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  HX_F_UZI01->Act_CisUzi_Novy->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  HX_F_UZI03->E_Prijmeni->setFocus();
+  QTest::sendKeyEvent(QTest::Click, HX_F_UZI03->E_Prijmeni, Qt::Key_unknown, QStringLiteral("Nová"), Qt::NoModifier);
+  QMessageBox::StandardButton volba = QMessageBox::Cancel;
+  odpoved = [&](const QString &titulek, const QString &) {
+    return titulek == QStringLiteral("Číselník uživatelů - detail") ? volba : QMessageBox::NoButton;
+  };
+  // Signing out offers the archive to an administrator; its dialog is closed as it comes.
+  auto *archiv = new QTimer(okno.get());
+  QObject::connect(archiv, &QTimer::timeout, okno.get(), [] {
+    if (HX_F_SYS03 && HX_F_SYS03->isVisible())
+      HX_F_SYS03->B_Konec->click();
+  });
+  archiv->start(10);
+  okno->close();
+  ASSERT_TRUE(pockej([&] { return !zpravySTitulkem("Číselník uživatelů - detail").empty(); }));
+  hx::session::zpracujUdalosti();
+  EXPECT_TRUE(okno->UzivatelPrihlasen) << "Zrušit cancels the exit";
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Nová");
+
+  volba = QMessageBox::No;
+  okno->close();
+  ASSERT_TRUE(pockej([&] { return !okno->UzivatelPrihlasen; }));
+  EXPECT_EQ(zpravySTitulkem("Číselník uživatelů - detail").size(), 2u);
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from Users where prijmeni = 'Nová'", {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 0);
 }
 
 // Records whether a widget of a name was ever shown.
@@ -170,7 +295,11 @@ TEST_F(Session, LoginOpensOneConnectionAndNoReopenWindowWhenNothingIsToBeReopene
   EXPECT_TRUE(ZapisUdalostAplikace(Log_Warning, QStringLiteral("Test"), QStringLiteral("zápis po přihlášení")));
   ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from AplikacniLog where udalost = 'zápis po přihlášení'", {}, r));
   EXPECT_EQ(r.value(0).toInt(), 1);
+  // The user's certificate store lives with the session, owned by the main window.
+  ASSERT_NE(hx::crypto::HX_UzivCert, nullptr);
+  EXPECT_EQ(hx::crypto::HX_UzivCert->parent(), okno.get());
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_EQ(hx::crypto::HX_UzivCert, nullptr);
 }
 
 TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
@@ -243,6 +372,22 @@ TEST_F(SessionWithPassword, ThePasswordChangeSignsOutChangesTheLoginAndSignsInWi
   EXPECT_TRUE(hx::session::OverPrihlaseni(s_jmeno, "Nove.2"));
   EXPECT_FALSE(hx::session::OverPrihlaseni(s_jmeno, "Stare.1"));
   ZmenHesloLoginu(db(), s_jmeno, "Stare.1");
+}
+
+// The first run offers only what the user may open: a user who is no administrator gets no users
+// codebook, and no error over the menu bar.
+TEST_F(SessionWithPassword, TheFirstRunOffersAUserWhoIsNoAdministratorOnlyWhatHeMayOpen) {
+  ulozPrihlaseni("Stare.1");
+  ASSERT_TRUE(prihlas(1));
+  zpravy.clear();
+  okno->PoinstalacniNastaveni();
+  const auto z = zpravySTitulkem("Poinstalační proces nastavení");
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_FALSE(z[0].text.contains("Číselník uživatelů")) << z[0].text.toStdString();
+  EXPECT_EQ(HX_F_UZI01, nullptr);
+  EXPECT_TRUE(okno->mdiArea()->subWindowList().isEmpty());
+  for (const Zprava &m : zpravy)
+    EXPECT_NE(m.ikona, QMessageBox::Critical) << m.titulek.toStdString() << ": " << m.text.toStdString();
 }
 
 TEST_F(SessionWithPassword, AnOlderStructureTellsAUserWhoIsNoAdministrator) {

@@ -10,7 +10,9 @@
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "desk/okna_desky.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
@@ -80,10 +82,12 @@ protected:
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::ceny::RegistrujOkna();
     hx::ciselniky::RegistrujOknaImportu();
     hx::prohlizece::RegistrujOknaProhlizecu();
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
+    hx::desk::RegistrujOknaDesky();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

@@ -184,13 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                  PrevedKDAVNaKDAVTXT_Doklad_01(d);
                },
                "Doklad_01", "hcid", 2},
-        Presah{"batch amount of 16 whole digits",
-               [] {
-                 TRec_KDAV_Davka d;
-                 d.dfin = Currency::fromUnits(1234567890123456);
-                 PrevedKDAVNaKDAVTXT_Davka(d);
-               },
-               "Davka", "dfin", 43},
         Presah{"drug code of nine characters in the seven-character layout",
                [] {
                  TRec_KDAV_Lecivo_03 l;

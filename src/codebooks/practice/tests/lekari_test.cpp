@@ -67,7 +67,7 @@ TEST_F(Lekari, ChecksRunInTheirOrderWithTheirMessages) {
       {"before the facility", [](TRec_CisLek &r) { r.datz = den(31, 12, 2019); },
        "Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!", "E_ICZ"},
       {"no name", [](TRec_CisLek &r) { r.naz.clear(); }, "Jméno lékaře/název pracoviště musí být vyplněn!", "E_Naz"},
-      {"no centre", [](TRec_CisLek &r) { r.kod_var.clear(); }, "Kód střediska musí vyplněn!", "E_Stredisko"},
+      {"no centre", [](TRec_CisLek &r) { r.kod_var.clear(); }, "Kód střediska musí být vyplněn!", "E_Stredisko"},
       {"centre with a gap", [](TRec_CisLek &r) { r.kod_var = "200"; },
        "Zadaný kód střediska neexistuje, nebo nepokrývá rozsah zadané platnosti!", "E_Stredisko"},
       {"no specialty", [](TRec_CisLek &r) { r.kod_odb.clear(); }, "Kód odbornosti musí být vyplněn!", "E_Odbornost"},
@@ -114,6 +114,7 @@ TEST_F(Lekari, NewDoctorStartsAsACopyAndTheRegistratorAndWorkloadAreStored) {
   ASSERT_EQ(s->Radky().pocet(), 1);
   bool kopie = false;
   poOtevreni<THX_F_LEK03>(HX_F_LEK03, [&kopie](THX_F_LEK03 *d) {
+    EXPECT_GE(d->height(), d->sizeHint().height()) << "a dialog never sized opens at its content's size";
     kopie = d->E_Kod->text() == "11111111" && d->E_Naz->text() == "Zařízení" && d->E_PlatnostOd->Datum() == TDateTime::today() &&
             d->E_PlatnostDo->Datum().isOpenEnd();
     d->Act_Ulozit->trigger();

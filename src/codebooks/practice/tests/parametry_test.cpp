@@ -9,6 +9,7 @@
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/session/vybery.h"
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -137,6 +138,40 @@ TEST_F(Parametry, AMunicipalityFillsPostcodeAndTown) {
     d->Act_Ulozit->trigger();
   });
   EXPECT_EQ(ulozeno("psc"), "39001");
+}
+
+// A serial-number field takes the certificate picked for its purpose; its Info shows the certificate of the
+// serial in the field, and nothing for an empty field.
+TEST_F(Parametry, CertificateFieldsPickAndShowTheirCertificate) {
+  QStringList ucely, zobrazene;
+  auto &v = hx::session::sluzbyVyberu();
+  const auto puvodniVyber = v.VyberCertifikatModal;
+  const auto puvodniInfo = v.ZobrazInformaceOCertifikatu;
+  v.VyberCertifikatModal = [&ucely](const QString &ucel, QString &sn) {
+    ucely << ucel + QLatin1Char('|') + sn;
+    sn = QStringLiteral("0A1B");
+    return true;
+  };
+  v.ZobrazInformaceOCertifikatu = [&zobrazene](const QString &sn) {
+    zobrazene << sn;
+    return true;
+  };
+  otevri([](THX_F_PAR01 *d) {
+    auto *vzp = d->findChild<QAction *>(QStringLiteral("Act_VZPB2BCertInfo"));
+    ASSERT_NE(vzp, nullptr);
+    EXPECT_EQ(vzp->toolTip(), "Informace o certifikátu pro komunikaci s VZP B2B");
+    vzp->trigger();
+    d->Certifikaty["VZPB2BSerioveCisloCertifikatu"]->setText("77");
+    d->Certifikaty["VZPB2BSerioveCisloCertifikatu"]->StiskniTlacitko();
+    EXPECT_EQ(d->Certifikaty["VZPB2BSerioveCisloCertifikatu"]->text(), "0A1B");
+    d->findChild<QPushButton *>(QStringLiteral("B_VZPB2BCertInfo"))->click();
+    d->Act_Ulozit->trigger();
+  });
+  v.VyberCertifikatModal = puvodniVyber;
+  v.ZobrazInformaceOCertifikatu = puvodniInfo;
+  EXPECT_EQ(ucely, QStringList({"komerční certifikát (přístup k B2B VZP)|77"}));
+  EXPECT_EQ(zobrazene, QStringList({"0A1B"})) << "the empty field showed nothing";
+  EXPECT_EQ(ulozeno("VZPB2BSerioveCisloCertifikatu"), "0A1B");
 }
 
 TEST_F(Parametry, AFailedSaveSaysSoAndKeepsTheDialogOpen) {

@@ -1,7 +1,9 @@
 // The workplaces codebook: a new workplace's settings, the read rules of stored settings, the default
 // registrator, the series and IČP checks, and the guarded deletion with everything that goes with it.
+#include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/pracoviste.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 
 #include "ciselnik_fixture.h"
 #include "ui/infra/VkComboBox.h"
@@ -202,6 +204,63 @@ TEST_F(Pracoviste, SearchFollowsTheFieldLastEdited) {
   EXPECT_EQ(s->Radky().pocet(), 2) << "the code search still holds in the name order";
   QTest::keyClicks(s->E_VyberNazev, "Z");
   EXPECT_EQ(s->Radky().pocet(), 1);
+}
+
+// The append pickers write a code list: a comma only between codes, none after a comma or a range's dash; a
+// read-only edit is left alone.
+TEST_F(Pracoviste, AppendPickersExtendTheCodeList) {
+  sql("insert into CisPracoviste (kod, naz) values ('P7', 'Poradna')");
+  const struct {
+    const char *pred;
+    const char *po;
+  } pripady[] = {{"", "P7"}, {"P1", "P1,P7"}, {"P1,", "P1,P7"}, {"P1-", "P1-P7"}};
+  for (const auto &p : pripady) {
+    TVkComboEdit edit;
+    edit.setText(QString::fromUtf8(p.pred));
+    poOtevreni<THX_F_PRC01>(HX_F_PRC01, [](THX_F_PRC01 *v) { QTest::keyClick(v->G_Ciselnik, Qt::Key_Return); });
+    EXPECT_TRUE(PridejKodCisPrac_ComboEdit(&edit)) << p.pred;
+    EXPECT_EQ(edit.text(), QString::fromUtf8(p.po)) << p.pred;
+    EXPECT_EQ(edit.cursorPosition(), edit.text().size()) << p.pred;
+  }
+  TVkComboEdit pevne;
+  pevne.setText("P1");
+  pevne.setReadOnly(true);
+  PridejKod_ComboEdit(&pevne, "P7");
+  EXPECT_EQ(pevne.text(), "P1");
+}
+
+// Each typed key searches thousands of rows: the statements both large lists read with are served by an index.
+TEST_F(Pracoviste, QuickSearchesAreServedByAnIndex) {
+  const auto plan = [](const DotazSeznamu &d) {
+    QString text = d.sql;
+    for (const QVariant &v : d.hodnoty)
+      text.replace(text.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
+    sql("set enable_seqscan = off");
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("explain ") + text);
+    QString out;
+    while (q.next())
+      out += q.value(0).toString() + QLatin1Char('\n');
+    sql("reset enable_seqscan");
+    return out;
+  };
+  THX_F_PRC01 *s = seznam();
+  s->NastavTrideni(THX_F_PRC01::TrideniKod);
+  QTest::keyClicks(s->E_VyberKod, "b");
+  EXPECT_TRUE(plan(s->Dotaz()).contains("cispracoviste_kod_hledani")) << plan(s->Dotaz()).toStdString();
+  s->NastavTrideni(THX_F_PRC01::TrideniNazev);
+  s->E_VyberKod->clear();
+  QTest::keyClicks(s->E_VyberNazev, "Z");
+  EXPECT_TRUE(plan(s->Dotaz()).contains("cispracoviste_naz_hledani")) << plan(s->Dotaz()).toStdString();
+
+  Vytvor_HX_F_LEK01();
+  THX_F_LEK01 *l = HX_F_LEK01;
+  l->ZobrazCiselnik();
+  for (const auto &[text, index] : {std::pair{"12", "cislekari_kod_icl_hledani"}, std::pair{"No", "cislekari_naz_hledani"}}) {
+    l->E_Vyber->clear();
+    QTest::keyClicks(l->E_Vyber, text);
+    EXPECT_TRUE(plan(l->Dotaz()).contains(index)) << plan(l->Dotaz()).toStdString();
+  }
 }
 
 } // namespace

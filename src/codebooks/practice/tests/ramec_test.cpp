@@ -321,7 +321,132 @@ TEST_F(Ramec, RightsGovernOpeningAndChanging) {
   EXPECT_EQ(texty("Číselník středisek - detail").size(), 2);
   EXPECT_EQ(texty("Číselník středisek (výběr)").size(), 1) << "the delete right is asked with the list's caption";
   EXPECT_EQ(hodnota("select count(*) from CisStrediska").toInt(), 1);
+
+  // The group gains the update right: a correction is saved, a new row is still refused.
+  sql("update CisOpravneniSkupin set actA = 1 where skupina = 'CTENI'");
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+  dmopr->zobrazChybu = [this](const QString &t, const QString &x) { zpravy.push_back({t, x}); };
+  zpravy.clear();
+  poOtevreni<THX_F_VAR03>(HX_F_VAR03, [](THX_F_VAR03 *d) {
+    d->E_Naz->setText("Alfa opravená");
+    d->Act_Ulozit->trigger();
+  });
+  l->Act_Oprava->trigger();
+  EXPECT_EQ(hodnota("select naz from CisStrediska").toString(), "Alfa opravená");
+  l->Act_Novy->trigger();
+  EXPECT_EQ(texty("Číselník středisek - detail"), QStringList({"K této operaci nemáte oprávnění."}));
+  EXPECT_EQ(hodnota("select count(*) from CisStrediska").toInt(), 1);
   sql("delete from UsersOpravneni where username = ?", {ja});
+}
+
+// Chooses the row of the key in the picker once it is shown, by a click and a double-click as the user does.
+void vyberRadek(const QVariant &klic) {
+  auto *t = new QTimer;
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, [t, klic] {
+    QWidget *m = QApplication::activeModalWidget();
+    TSeznamCiselniku *s = m ? m->findChild<TSeznamCiselniku *>() : nullptr;
+    if (!s || !s->isVisible() || s->TimerFormShow->isActive())
+      return;
+    t->stop();
+    t->deleteLater();
+    s->Obnov(klic);
+    const QRect r = s->G_Ciselnik->visualRect(s->G_Ciselnik->currentIndex());
+    QTest::mouseClick(s->G_Ciselnik->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(s->G_Ciselnik->viewport(), Qt::LeftButton, {}, r.center());
+    // A picker that chose nothing is closed, so that the test fails instead of waiting.
+    if (!s->Vybrano)
+      s->Zavri();
+  });
+  t->start();
+}
+
+template <class Rec> std::function<QVariant()> vyber(bool (*vyberCis)(Rec &)) {
+  return [vyberCis] {
+    Rec r;
+    return vyberCis(r) ? QVariant(r.id) : QVariant();
+  };
+}
+
+// Every list opens from the catalogue and stands on a given row; while another workstation holds that row it
+// neither corrects nor deletes it (the locked-row message each time, the row kept); its picker returns the row
+// chosen.
+TEST_F(Ramec, EveryListMeetsARowHeldByAnotherWorkstationAndPicksARow) {
+  sql("insert into CisMerneJednotky (kod, hodnota) values ('KS', 'kus') on conflict do nothing");
+  const struct {
+    const char *okno;
+    const char *tabulka;
+    const char *vlozeni;
+    std::function<QVariant()> vyber;
+  } pripady[] = {
+      {"HX_F_VAR01", "CisStrediska", "(kod, datz, datu, naz) values ('900', '2020-01-01', '9999-12-31', 'Držené')",
+       vyber(&VyberCisVar)},
+      {"HX_F_PSYM01", "CisPomocneSymboly", "(kod, datz, datu, naz) values ('900', '2020-01-01', '9999-12-31', 'Držený')",
+       vyber(&VyberCisPSym)},
+      {"HX_F_LEK01", "CisLekari",
+       "(kod_icl, kod_icz, datz, datu, naz) values ('90000000', '90000000', '2020-01-01', '9999-12-31', 'Držený')",
+       vyber(&VyberCisLek)},
+      {"HX_F_PRC01", "CisPracoviste", "(kod, naz) values ('DRZ', 'Držené')", vyber(&VyberCisPrac)},
+      {"HX_F_ORD01", "CisOrdinace", "(id, kod, nazev) values (gen_random_uuid(), 'DRZ', 'Držená')", vyber(&VyberCisOrd)},
+      {"HX_F_LAB01", "CisLaboratore", "(id, kod, nazev) values (gen_random_uuid(), 'DRZ', 'Držená')", vyber(&VyberCisLab)},
+      {"HX_F_OBCE01", "CisObce", "(nazObce, psc) values ('Držená', '11000')", vyber(&VyberCisObce)},
+      {"HX_F_DIS01", "CisDispenzarniSkupiny", "(kod, naz) values ('DRZ', 'Držená')", vyber(&VyberCisDispSkup)},
+      {"HX_F_STATSK01", "CisStatistickeSkupiny", "(id, kod, nazev) values (gen_random_uuid(), 'DRZ', 'Držená')",
+       vyber(&VyberCisStatSkup)},
+      {"HX_F_OBJKNIH01", "CisObjednaciKnihy", "(id, kod, nazev) values (gen_random_uuid(), 'DRZ', 'Držená')", nullptr},
+      {"HX_F_CISOPR01", "CisOpravneni", "(kod, nazev) values ('DRZ', 'Držené')", vyber(&VyberCisOpravneni)},
+      {"HX_F_CISSKOPR01", "CisSkupinyOpravneni", "(kod, nazev) values ('DRZ', 'Držená')", nullptr},
+      {"HX_F_ZAD01", "CisZadatele", "(kod_icl, datz, datu, naz) values ('90000000', '2020-01-01', '9999-12-31', 'Držený')",
+       [] {
+         TRec_CisZad r;
+         return VyberCisZad(r) ? QVariant(r.id) : QVariant();
+       }},
+      {"HX_F_MAT01", "CisMaterial",
+       "(kod, datz, datu, naz, mjd, cena) values ('DRZ', '2020-01-01', '9999-12-31', 'Držený', 'KS', 1)",
+       vyber(&VyberCisMaterial)},
+      {"HX_F_SKU01", "CisSkupinyPacientu", "(pracoviste, kod, naz) values ('PRAK', 'DRZ', 'Držená')",
+       [] {
+         TRec_CisSkupPac r;
+         return VyberCisSkupPac(r, "PRAK") ? QVariant(r.id) : QVariant();
+       }},
+      {"HX_F_CISOCK01", "CisOckoDef", "(id, nazev, typ) values (gen_random_uuid(), 'Držené', 'T')", vyber(&VyberCisOckoDef)},
+      {"HX_F_CISPROHL01", "CisProhlidky",
+       "(id, typFormulareProhlidky, nazev, typ, roky) values (gen_random_uuid(), gen_random_uuid(), 'Držená', 'T', 1)",
+       vyber(&VyberCisProhlidky)},
+  };
+  QSqlDatabase jina = database().open("jina_stanice");
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.okno);
+    const QString tabulka = QString::fromLatin1(p.tabulka);
+    const QVariant id = hodnota(QStringLiteral("insert into %1 %2 returning id").arg(tabulka, QString::fromUtf8(p.vlozeni)));
+    const hx::session::TOknoKatalogu *radek = hx::session::KatalogOken::instance().najdi(QString::fromLatin1(p.okno));
+    ASSERT_TRUE(radek && radek->otevri && radek->instance);
+    radek->otevri(QString());
+    auto *s = qobject_cast<TSeznamCiselniku *>(radek->instance());
+    ASSERT_NE(s, nullptr);
+    s->Obnov(id);
+    ASSERT_TRUE(stejnyKlic(s->AktualniKlic(), id));
+    {
+      ZamekRadku drzi(jina);
+      ASSERT_TRUE(drzi.zamkni(tabulka, id));
+      const qsizetype pred = texty("Uzamčený záznam").size();
+      s->Act_Oprava->trigger();
+      EXPECT_EQ(texty("Uzamčený záznam").size(), pred + 1) << "correction";
+      s->Obnov(id);
+      s->Act_Zrus->trigger();
+      EXPECT_EQ(texty("Uzamčený záznam").size(), pred + 2) << "deletion";
+    }
+    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from %1 where id = ?").arg(tabulka), {id}).toInt(), 1);
+    s->Zavri();
+    hx::session::zpracujUdalosti();
+    if (p.vyber) {
+      vyberRadek(id);
+      EXPECT_TRUE(stejnyKlic(p.vyber(), id)) << "the picker returns the row chosen";
+    }
+    sql(QStringLiteral("delete from %1 where id = ?").arg(tabulka), {id});
+  }
+  jina.close();
 }
 
 } // namespace

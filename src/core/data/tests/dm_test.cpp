@@ -2,6 +2,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/chyby_serveru.h"
 
 #include "codebook_fixture.h"
 #include "testing/pgtest.h"
@@ -287,6 +288,99 @@ TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {
   }
   dm.DatabaseName = "no_such_database";
   EXPECT_THROW(dm.NastavSpojeni(QString(), QString()), EHX_Databaze);
+}
+
+
+// What the user reads for the errors met most often, from a real server and a real libpq; the event log
+// gets the server's own text.
+TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServersText) {
+  std::vector<std::pair<QString, QString>> log;
+  hx::data::zaznamChybyServeru() = [&](const QString &cesky, const QString &server) { log.emplace_back(cesky, server); };
+  const auto chyba = [](const std::function<void()> &akce) {
+    try {
+      akce();
+    } catch (const EHX_Databaze &e) {
+      return e;
+    }
+    return EHX_Databaze(QStringLiteral("nic nebylo vyhozeno"));
+  };
+  const QString role = QStringLiteral("hxt_chyby_%1").arg(::getpid());
+  hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(role));
+  hx::testing::adminExec(QStringLiteral("create role %1 login password 'Spravne.1'").arg(role));
+  QTemporaryDir prazdna;
+
+  const EHX_Databaze heslo = chyba([&] { hx::data::OtevriSpojeni("e1", database().host(), -1, database().name(), role, "spatne"); });
+  EXPECT_EQ(heslo.zprava(), "Databázový server odmítl přihlášení: chybné uživatelské jméno nebo heslo.");
+  EXPECT_TRUE(heslo.zpravaServeru().contains("password authentication failed")) << heslo.zpravaServeru().toStdString();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().first, heslo.zprava());
+  EXPECT_EQ(log.back().second, heslo.zpravaServeru());
+
+  const EHX_Databaze server = chyba([&] { hx::data::OtevriSpojeni("e2", prazdna.path(), -1, database().name(), {}, {}); });
+  EXPECT_TRUE(server.zprava().startsWith("Databázový server není dostupný.")) << server.zpravaServeru().toStdString();
+
+  const EHX_Databaze databaze = chyba([&] { hx::data::OtevriSpojeni("e3", database().host(), -1, "hx_zadna_taková", {}, {}); });
+  EXPECT_TRUE(databaze.zprava().startsWith("Databáze „hx_zadna_taková“ na databázovém serveru neexistuje."))
+      << databaze.zprava().toStdString();
+
+  THX_Spojeni drzi("drzi"), ceka("ceka");
+  ASSERT_TRUE(dm.NastavSpojeniForm(drzi));
+  ASSERT_TRUE(dm.NastavSpojeniForm(ceka));
+  hx::data::Transakce t(drzi.db());
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::zamkniRadek(drzi.db(), "DmProbe", "id", 1, r));
+  const EHX_Databaze zamek = chyba([&] { hx::data::zamkniRadek(ceka.db(), "DmProbe", "id", 1, r); });
+  EXPECT_TRUE(zamek.jeZamceno());
+  EXPECT_EQ(zamek.zprava(), "Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel.");
+
+  QSqlQuery pid = hx::data::spust(ceka.db(), "select pg_backend_pid()");
+  ASSERT_TRUE(pid.next());
+  hx::data::spust(drzi.db(), "select pg_terminate_backend(?)", {pid.value(0)});
+  const EHX_Databaze ztraceno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
+  EXPECT_TRUE(ztraceno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << ztraceno.zpravaServeru().toStdString();
+
+  // An error of no common kind keeps the server's text, and nothing is logged for it.
+  log.clear();
+  const EHX_Databaze jina = chyba([&] { hx::data::spust(dm.ADO_Spojeni(), "select * from NoSuchTable"); });
+  EXPECT_EQ(jina.zprava(), jina.zpravaServeru());
+  EXPECT_TRUE(log.empty());
+  hx::data::zaznamChybyServeru() = nullptr;
+  hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(role));
+}
+
+// libpq's texts of refusals the test cluster cannot produce, as servers word them.
+TEST(ChybyServeru, RefusalsWithoutStateAreToldByLibpqsText) {
+  const struct {
+    const char *text;
+    const char *cesky;
+  } pripady[] = {
+      {"connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  role \"novak\" does not exist",
+       "Databázový server nezná uživatele „novak“.\n\nZkontrolujte uživatelské jméno."},
+      {"connection to server on socket \"/run/pg/.s.PGSQL.5432\" failed: FATAL:  Peer authentication failed for user \"sestra\"",
+       "Databázový server nepřijal přihlášení účtem operačního systému „sestra“."},
+      {"FATAL:  no pg_hba.conf entry for host \"10.0.0.7\", user \"novak\", database \"HX\", no encryption",
+       "Databázový server přihlášení tohoto uživatele z tohoto počítače nepovoluje."},
+      {"FATAL:  role \"novak\" is not permitted to log in",
+       "Databázový server přihlášení tohoto uživatele z tohoto počítače nepovoluje."},
+      {"could not translate host name \"dbserver.practice.lan\" to address: Name or service not known",
+       "Databázový server není dostupný.\n\nZkontrolujte, že server běží a že nastavení připojení (server, port) je správné."},
+      {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
+       "Spojení s databázovým serverem bylo přerušeno.\n\nOperace nebyla provedena; po obnovení spojení ji opakujte."},
+  };
+  for (const auto &p : pripady)
+    EXPECT_EQ(hx::data::CeskaZpravaChyby({}, QString::fromUtf8(p.text)), QString::fromUtf8(p.cesky)) << p.text;
+  // A statement error is told by its state alone: a table named like a refusal stays the server's text.
+  EXPECT_TRUE(hx::data::CeskaZpravaChyby("42P01", "relation \"connection refused\" does not exist").isEmpty());
+}
+
+TEST(ZdrojDat, TheServerMayCarryItsPort) {
+  using P = std::pair<QString, int>;
+  EXPECT_EQ(hx::data::RozdelZdrojDat("dbserver.practice.lan"), P("dbserver.practice.lan", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("dbserver:5433"), P("dbserver", 5433));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("10.0.0.5,1433"), P("10.0.0.5", 1433));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("/var/run/postgresql"), P("/var/run/postgresql", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("::1"), P("::1", -1));
+  EXPECT_EQ(hx::data::RozdelZdrojDat("server:port"), P("server:port", -1));
 }
 
 } // namespace

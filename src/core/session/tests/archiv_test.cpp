@@ -455,7 +455,8 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
   QFile::setPermissions(znacky.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
   const QString znacka = znacky.filePath(QStringLiteral("spusteno"));
-  const QString spust = QStringLiteral("copy (select 1) to program 'touch %1'").arg(znacka);
+  // The program reads the row it is sent: one that exits first breaks the server's pipe on a busy machine.
+  const QString spust = QStringLiteral("copy (select 1) to program 'cat >/dev/null; touch %1'").arg(znacka);
 
   struct Pripad {
     const char *nazev;

@@ -486,7 +486,7 @@ TEST_F(Uzivatele, ChecksInTheirOrder) {
          d.rec.elKom = true;
          d.rec.komEmail = "a@b.cz";
        },
-       true, "Uzivatelské jméno pro elektronickou komunikaci musí být vyplněné!", "E_KomUserName"},
+       true, "Uživatelské jméno pro elektronickou komunikaci musí být vyplněné!", "E_KomUserName"},
       {[](DetailUzivatele &d) {
          d.rec.elKom = true;
          d.rec.komEmail = "a@b.cz";

@@ -41,6 +41,7 @@ class Detail : public hx::registr::testing::RegistrSuite {
 protected:
   void SetUp() override {
     RegistrSuite::SetUp();
+    sluzby = hx::registr::sluzbyRegistru();
     cislo = rc("800101", 300);
     id = pacient("Zkušební", "Adam", cislo, "111");
     pojisteni(id, den(1, 1, 2010), Konec, cislo, "111");
@@ -51,7 +52,8 @@ protected:
   }
   void TearDown() override {
     dm->Rec_Param_Kontroly = {};
-    hx::registr::sluzbyRegistru() = {};
+    // Back to the slots the suites before installed (the windows' pickers among them), not to none.
+    hx::registr::sluzbyRegistru() = sluzby;
     hx::ciselniky::sluzbyCiselniku().stavSmlouvyB2B = nullptr;
     Uvolni_HX_F_REG03();
     RegistrSuite::TearDown();
@@ -92,6 +94,7 @@ protected:
 
   QString cislo;
   qint32 id = 0;
+  hx::registr::SluzbyRegistru sluzby;
 };
 
 TEST_F(Detail, ANewPatientIsSavedFromTheFormWithHisInsuranceRegistrationAndCard) {

@@ -5,14 +5,18 @@
 #include "core/common/tests/tisk.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "patients/register/okna_registru.h"
 #include "testing/pgtest.h"
 #include "ui/filtry/filtry.h"
 #include "ui/infra/tests/form_state_fixture.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QLineEdit>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -36,6 +40,15 @@ inline QString rc(const char *datum6, int poradi = 100) {
   }
   return {};
 }
+
+#ifdef HX_REGISTR_FIXTURES
+/// A file of the tests' fixtures, as its bytes (the register's own tests; other modules' suites use the fixture
+/// without its files).
+inline QByteArray fixture(const char *nazev) {
+  QFile f(QStringLiteral(HX_REGISTR_FIXTURES "/") + QLatin1String(nazev));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+#endif
 
 class RegistrSuite : public hx::testing::DatabaseSuite {
 protected:
@@ -187,6 +200,36 @@ protected:
   hx::ui::testing::Odpovedi odpovedi;
   QStringList zamceno;
 };
+
+/// A suite of the register's windows: entered in the catalogue once, with the texts of the boxes by caption.
+class OknaRegistruSuite : public RegistrSuite {
+protected:
+  static void SetUpTestSuite() {
+    RegistrSuite::SetUpTestSuite();
+    static bool zapsano = false;
+    if (!zapsano) {
+      hx::registr::RegistrujOknaRegistru();
+      zapsano = true;
+    }
+  }
+  QStringList texty(const QString &titulek) const {
+    QStringList out;
+    for (const hx::ui::Zprava &z : odpovedi.zpravy)
+      if (z.titulek == titulek)
+        out << z.text;
+    return out;
+  }
+  using RegistrSuite::texty;
+};
+
+/// A control of the window by its name; a missing one fails the test.
+template <class T> T *pole(QObject *okno, const char *nazev) {
+  T *w = okno->findChild<T *>(QString::fromLatin1(nazev));
+  EXPECT_NE(w, nullptr) << nazev;
+  return w;
+}
+inline QLineEdit *edit(QObject *o, const char *nazev) { return pole<QLineEdit>(o, nazev); }
+inline void spust(QObject *o, const char *akce) { pole<QAction>(o, akce)->trigger(); }
 
 /// Runs `krok` inside the modal loop of the window once it is shown and has loaded (`jeNacteno`), then lets the
 /// loop go on; the window's own timers have run by then. The first window the reference shows is the one waited

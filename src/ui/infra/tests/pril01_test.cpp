@@ -17,7 +17,8 @@ protected:
     rec.id = QUuid::createUuid();
     rec.datum = TDateTime::fromDate(2024, 6, 1);
     rec.typObjektu = QStringLiteral("PDF");
-    rec.objekt = QByteArray("%PDF-1.7\n\x00\x01\xFF binary", 22);
+    static const char obsah[] = "%PDF-1.7\n\x00\x01\xFF binary";
+    rec.objekt = QByteArray(obsah, sizeof obsah - 1);
     rec.poznamka = QStringLiteral("Zpráva pro praktického lékaře");
     return rec;
   }

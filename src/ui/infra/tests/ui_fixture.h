@@ -31,6 +31,13 @@ struct VolbyOvladani {
   }
 };
 
+/// Types the text into the widget key by key, as the keyboard does (Czech letters included, which
+/// QTest::keyClicks cannot send).
+inline void napis(QWidget *w, const QString &text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 /// Shows a top-level window and waits until it is the active one, so that focus changes are real.
 inline void zobrazAktivni(QWidget *okno) {
   okno->show();

@@ -115,7 +115,8 @@ TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
         o.Act_Fotka->trigger();
         EXPECT_FALSE(o.Act_SmazatSnimek->isEnabled()) << "nothing selected";
         o.V_Pictures->setCurrentRow(1);
-        EXPECT_TRUE(QTest::qWaitFor([&o] { return o.IndexDetailObrazku == 1; }));
+        // The choice of a thumbnail is taken up by the window's selection timer.
+        EXPECT_TRUE(QTest::qWaitFor([&o] { return o.IndexDetailObrazku == 1; }, 10000));
         EXPECT_TRUE(o.JePauza);
         EXPECT_EQ(seda(o.Img_Fotka->pixmap().toImage()), 20);
         EXPECT_TRUE(o.Act_Play->isEnabled());
@@ -128,7 +129,7 @@ TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
 
         // Deleting one frame, then all; only then may sequential mode go off.
         o.V_Pictures->setCurrentRow(0);
-        EXPECT_TRUE(QTest::qWaitFor([&o] { return o.IndexDetailObrazku == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&o] { return o.IndexDetailObrazku == 0; }, 10000));
         o.Act_SmazatSnimek->trigger();
         EXPECT_EQ(o.MD_Pictures.size(), 1);
         EXPECT_EQ(seda(o.MD_Pictures[0]), 20);

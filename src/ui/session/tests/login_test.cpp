@@ -132,6 +132,46 @@ TEST_F(Login, EnterMovesFromTheNameToThePasswordWhereItSignsIn) {
   EXPECT_EQ(dm.Rec_Akt_Uzivatel.UserName, s_jmeno);
 }
 
+// Before anyone signs in the user's options are not read yet: Enter in the password signs in all the same.
+TEST_F(Login, EnterInThePasswordSignsInBeforeTheOptionsAreRead) {
+  for (const bool volby : {false, true}) {
+    SCOPED_TRACE(volby ? "options of the controls present, Enter as Tab off" : "no options yet");
+    std::unique_ptr<hx::ui::testing::VolbyOvladani> o;
+    if (volby)
+      o = std::make_unique<hx::ui::testing::VolbyOvladani>(false, false);
+    dm.UkonciSpojeni();
+    QTimer::singleShot(0, &login, [&] {
+      QApplication::setActiveWindow(login.Okno());
+      if (!QTest::qWaitForWindowActive(login.Okno()))
+        ADD_FAILURE() << "the login dialog did not become active";
+      login.CB_UserName->setEditText(s_jmeno);
+      login.E_Password->setFocus();
+      login.E_Password->setText("Heslo.1");
+      QTest::keyClick(login.E_Password, Qt::Key_Return);
+      if (login.isVisible())
+        login.B_Konec->click();
+    });
+    EXPECT_TRUE(login.Prihlaseni());
+    EXPECT_TRUE(zpravy.empty());
+  }
+}
+
+TEST_F(Login, AnEmptyNameIsAskedForBeforeTheServerIsTried) {
+  bool otevreno = false;
+  QTimer::singleShot(0, &login, [&] {
+    login.CB_UserName->setEditText("  ");
+    login.E_Password->setText("Heslo.1");
+    login.B_Ok->click();
+    otevreno = login.isVisible();
+    login.B_Konec->click();
+  });
+  EXPECT_FALSE(login.Prihlaseni());
+  EXPECT_TRUE(otevreno);
+  ASSERT_EQ(zpravy.size(), 1u);
+  EXPECT_EQ(zpravy[0].titulek, "Chyba zadaných údajů");
+  EXPECT_EQ(zpravy[0].text, "Uživatelské jméno musí být vyplněné!");
+}
+
 TEST_F(Login, WrongPasswordShowsTheServerErrorAndKeepsTheDialogOpen) {
   bool otevreno = false;
   QTimer::singleShot(0, &login, [&] {
@@ -145,7 +185,8 @@ TEST_F(Login, WrongPasswordShowsTheServerErrorAndKeepsTheDialogOpen) {
   EXPECT_TRUE(otevreno);
   ASSERT_EQ(zpravy.size(), 1u);
   EXPECT_EQ(zpravy[0].titulek, "Chyba při přihlášení");
-  EXPECT_TRUE(zpravy[0].text.startsWith("Přihlášení k databázi se nezdařilo."));
+  EXPECT_EQ(zpravy[0].text, "Přihlášení k databázi se nezdařilo.\n\nDatabázový server odmítl přihlášení: chybné "
+                            "uživatelské jméno nebo heslo.");
   EXPECT_EQ(login.DuvodOdmitnuti, TDuvodOdmitnuti::ChybaServeru);
   EXPECT_FALSE(dm.jePripojeno());
   EXPECT_TRUE(login.PosledniUzivatele().isEmpty());

@@ -49,7 +49,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxw", {"novy", "heslo", "login", "zrus", "sam", "existujici"});
+    zrusRole("hxw", {"novy", "heslo", "login", "zrus", "sam", "existujici", "zavreni"});
     SezeniSuite::TearDownTestSuite();
   }
   void SetUp() override {
@@ -420,7 +420,7 @@ TEST_F(OknaUzivatelu, DetailRulesOfItsFields) {
   for (int i = 0; i < e->PC_Nastaveni->count(); ++i)
     stranky << e->PC_Nastaveni->tabText(i);
   EXPECT_EQ(stranky, QStringList({"Provozní parametry", "Pracoviště", "Čekárny", "Objednací knihy", "Nastavení středisek",
-                                  "Nastavení IČP", "Nastavení ordinací", "Nastavení p.symbolů", "Požízení dok. pro poj.",
+                                  "Nastavení IČP", "Nastavení ordinací", "Nastavení p.symbolů", "Pořízení dok. pro poj.",
                                   "Účty za ošetření", "Tisk záznamů", "Poštovní komunikace", "IZIP", "Oprávnění",
                                   "Digitální podpis", "eRecept"}));
 
@@ -477,6 +477,60 @@ TEST_F(OknaUzivatelu, DetailRulesOfItsFields) {
   e->Akt_KCertInfo_VZP->trigger();
   EXPECT_EQ(o.zpravy.back().titulek, "Informace o certifikátu");
   EXPECT_EQ(o.zpravy.back().text, "!!! POZOR - Certifikát SN - 99 nebyl nalezen !!!");
+}
+
+// Typed values and a close: "Zrušit" keeps the window and the text, "Ne" drops them, "Ano" saves first;
+// a window merely opened and closed asks nothing.
+TEST_F(OknaUzivatelu, ClosingTheDetailWithTypedValuesAsksFirst) {
+  const QString jmeno = role("zavreni");
+  THX_F_UZI01 *s = seznam();
+  Odpovedi o;
+  s->Act_CisUzi_Novy->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  HX_F_UZI03->B_Zavrit->click();
+  EXPECT_TRUE(o.zpravy.empty()) << "nothing was typed";
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_F_UZI03 == nullptr; }, 10000));
+
+  s->Act_CisUzi_Novy->trigger();
+  THX_F_UZI03 *e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  e->E_Prijmeni->setFocus();
+  hx::ui::testing::napis(e->E_Prijmeni, "Šťastná");
+  o.odpovedi = {QMessageBox::Cancel};
+  e->B_Zavrit->click();
+  ASSERT_EQ(o.zpravy.size(), 1u);
+  EXPECT_EQ(o.zpravy[0].titulek, "Číselník uživatelů - detail");
+  EXPECT_EQ(o.zpravy[0].tlacitka, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(HX_F_UZI03, e) << "Zrušit keeps the window";
+  EXPECT_EQ(e->E_Prijmeni->text(), "Šťastná");
+
+  // Esc (the window's cancel button) asks too; "Ano" runs the save, which closes the window.
+  e->E_UserName->setFocus();
+  hx::ui::testing::napis(e->E_UserName, jmeno);
+  o.odpovedi = {QMessageBox::Yes, QMessageBox::No, QMessageBox::No};
+  QTest::keyClick(e->E_UserName, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_F_UZI03 == nullptr; }, 10000));
+  EXPECT_EQ(o.zpravy[1].titulek, "Číselník uživatelů - detail");
+  EXPECT_EQ(pocet("select count(*) from Users where UserName = ? and prijmeni = 'Šťastná'", {jmeno}), 1);
+
+  // A save that fails its checks keeps the window open; "Ne" then closes it without a row.
+  s->Act_CisUzi_Novy->trigger();
+  e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  e->E_Jmeno->setFocus();
+  hx::ui::testing::napis(e->E_Jmeno, "Jiřina");
+  o.zpravy.clear();
+  o.odpovedi = {QMessageBox::Yes, QMessageBox::Ok};
+  e->B_Zavrit->click();
+  ASSERT_EQ(o.zpravy.size(), 2u);
+  EXPECT_EQ(o.zpravy[1].text, "Příjmení musí být vyplněné!");
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(HX_F_UZI03, e);
+  o.odpovedi = {QMessageBox::No};
+  e->B_Zavrit->click();
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_F_UZI03 == nullptr; }, 10000));
+  EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Jiřina'"), 0);
 }
 
 TEST_F(OknaUzivatelu, NewUserOfAnExistingLoginGivesItTheTypedPassword) {

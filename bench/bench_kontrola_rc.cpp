@@ -1,0 +1,184 @@
+// The birth-number check files over 20 000 fictional patients: the list of birth numbers written for the insurer
+// and its answer of 20 000 lines read back with every patient's histories rewritten, each beside a bare COPY of
+// the same rows.
+#include "bench_main.h"
+#include "core/data/HX_U_DM.h"
+#include "patients/register/kontrola_rc.h"
+#include "testing/pgtest.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDriver>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPacientu = 20000;
+constexpr int kRadkuOdpovedi = 20000;
+
+std::unique_ptr<hx::testing::TestDatabase> g_db;
+QSqlDatabase g_spojeni;
+QTemporaryDir g_slozka;
+QString g_odpoved;       ///< the answer file: two periods for each of 10 000 patients
+QByteArray g_pojisteniCopy, g_registraceCopy; ///< the insurance and registration rows the rewrite writes, as COPY text
+
+PGconn *pg() { return *static_cast<PGconn *const *>(g_spojeni.driver()->handle().constData()); }
+
+void spust(const char *sql) { hx::data::spust(g_spojeni, QString::fromLatin1(sql)); }
+
+// Before each import: every patient as before the answer, marked for the check, with one open insurance row of
+// 111 from 2000 and every other one with a registration from 2010 that the answer's change of insurer in 2020
+// splits in two.
+void obnov() {
+  spust("delete from KartotekaPojisteni");
+  spust("delete from KartotekaRegistrace");
+  spust("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) "
+        "select id, date '2000-01-01', date '9999-12-31', rodCis, '111', '1', 'P' from Kartoteka");
+  spust("insert into KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) "
+        "select id, '001', date '2010-01-01', date '9999-12-31', rodCis, '111', '12345678', '2' from Kartoteka "
+        "where id % 2 = 0");
+  spust("update Kartoteka set kontrolaPoj = 1, kodPoj = '111'");
+  spust("analyze Kartoteka");
+  spust("analyze KartotekaPojisteni");
+  spust("analyze KartotekaRegistrace");
+}
+
+void priprava() {
+  g_db = std::make_unique<hx::testing::TestDatabase>();
+  g_spojeni = g_db->open(QStringLiteral("bench_kontrola_rc"));
+  // Valid ten-digit birth numbers (the check digit by the remainder of eleven) over 55 years of birth dates.
+  hx::data::spust(g_spojeni,
+                  QStringLiteral("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, kontrolaPoj) "
+                                 "select 'Novák' || n, 'Jan', d || ((d::bigint % 11) % 10)::text, '111', 0, 1 from ("
+                                 "  select n, to_char(date '1950-01-01' + n, 'YYMMDD') || lpad((n % 1000)::text, 3, '0') as d "
+                                 "  from generate_series(1, %1) n) p")
+                      .arg(kPacientu));
+  obnov();
+
+  QSqlQuery q = hx::data::spust(g_spojeni, QStringLiteral("select id, rodCis from Kartoteka order by id"));
+  QByteArray odpoved;
+  int radku = 0;
+  while (q.next() && radku < kRadkuOdpovedi) {
+    radku += 2;
+    const QByteArray rc = q.value(1).toString().toLatin1().leftJustified(10, ' ');
+    const QByteArray id = q.value(0).toByteArray();
+    odpoved += rc + "1111A10101200031122019\r\n";
+    odpoved += rc + "1211A10101202001013000\r\n";
+    g_pojisteniCopy += id + "\t2000-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t1\tP\n";
+    g_pojisteniCopy += id + "\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t1\t\\N\n";
+    if (q.value(0).toInt() % 2 == 0) {
+      g_registraceCopy += id + "\t001\t2010-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t12345678\t2\n";
+      g_registraceCopy += id + "\t001\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t12345678\t2\n";
+    }
+  }
+  g_odpoved = g_slozka.filePath(QStringLiteral("odpoved.O01"));
+  QFile f(g_odpoved);
+  f.open(QIODevice::WriteOnly);
+  f.write(odpoved);
+}
+
+void chyba(benchmark::State &state, const QString &text) { state.SkipWithError(text.toStdString().c_str()); }
+
+// As the import window does it: the file read line after line into the groups, then each patient rewritten in a
+// transaction of his own.
+void importuj(benchmark::State &state) {
+  QFile f(g_odpoved);
+  f.open(QIODevice::ReadOnly);
+  hx::registr::CteniO01 cteni;
+  while (!f.atEnd()) {
+    QByteArray radka = f.readLine();
+    while (radka.endsWith('\n') || radka.endsWith('\r'))
+      radka.chop(1);
+    QString ch;
+    if (!cteni.pridejRadku(radka, ch))
+      return chyba(state, ch);
+  }
+  try {
+    for (const hx::registr::TSkupinaRC &s : cteni.odpoved().skupiny)
+      hx::registr::PrepisPacienta(g_spojeni, s);
+  } catch (const EHX_Databaze &e) {
+    chyba(state, e.zprava());
+  }
+}
+
+void kopiruj(benchmark::State &state, const char *prikaz, const QByteArray &radky) {
+  PGresult *r = PQexec(pg(), prikaz);
+  PQclear(r);
+  PQputCopyData(pg(), radky.constData(), int(radky.size()));
+  PQputCopyEnd(pg(), nullptr);
+  while ((r = PQgetResult(pg()))) {
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+      state.SkipWithError(PQresultErrorMessage(r));
+    PQclear(r);
+  }
+}
+
+// The insurance and registration rows that the import leaves, straight into their tables.
+void kopirujHistorie(benchmark::State &state) {
+  kopiruj(state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
+          g_pojisteniCopy);
+  kopiruj(state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
+          g_registraceCopy);
+}
+
+// As the export window does it: the marked birth numbers selected and written a line each.
+void exportuj(benchmark::State &state) {
+  const QStringList rc = hx::registr::NactiRodnaCislaProKontrolu(g_spojeni);
+  QFile f(g_slozka.filePath(QStringLiteral("PRAK.I01")));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  for (const QString &c : rc)
+    if (!hx::registr::ZapisRadkuI01(f, c))
+      return chyba(state, QStringLiteral("write"));
+  if (rc.size() != kPacientu)
+    chyba(state, QStringLiteral("%1 birth numbers").arg(rc.size()));
+}
+
+// The same numbers in the same order straight out of the server into a file.
+void kopirujRodnaCisla(benchmark::State &state) {
+  QFile f(g_slozka.filePath(QStringLiteral("copy.I01")));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  PGresult *r = PQexec(pg(), "copy (select rodCis from Kartoteka where coalesce(rodCis, '') <> '' and kontrolaPoj = 1 "
+                             "order by rodCis) to stdout");
+  PQclear(r);
+  char *radek = nullptr;
+  int n = 0;
+  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    f.write(radek, n);
+    PQfreemem(radek);
+  }
+  while ((r = PQgetResult(pg()))) {
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+      state.SkipWithError(PQresultErrorMessage(r));
+    PQclear(r);
+  }
+}
+
+// Each round starts from the stored state before the answer, restored untimed after each of the two.
+void BM_ImportAnswer20000LinesBesideCopy(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        3, [&state] { importuj(state); }, [&state] { kopirujHistorie(state); }, obnov));
+}
+BENCHMARK(BM_ImportAnswer20000LinesBesideCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ExportList20000PatientsBesideCopy(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state,
+                             hx::bench::stridej(9, [&state] { exportuj(state); }, [&state] { kopirujRodnaCisla(state); }));
+}
+BENCHMARK(BM_ExportList20000PatientsBesideCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, priprava, [] {
+    g_spojeni = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_kontrola_rc"));
+    g_db.reset();
+  });
+}

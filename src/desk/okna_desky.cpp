@@ -1,0 +1,67 @@
+// The desk's windows in the window catalogue.
+#include "desk/okna_desky.h"
+
+#include "desk/HX_U_DESK01.h"
+#include "desk/HX_U_DESK01G.h"
+#include "desk/HX_U_DESK02.h"
+#include "desk/HX_U_DESK03.h"
+#include "desk/HX_U_DESK05.h"
+#include "desk/HX_U_DESK07.h"
+#include "desk/HX_U_DESK21.h"
+#include "desk/HX_U_DESK23.h"
+
+#include "core/data/HX_U_DM.h"
+#include "ui/multimedia/HX_U_IMG01.h"
+
+namespace hx::desk {
+
+void RegistrujOknaDesky() {
+  using hx::session::KatalogOken;
+  KatalogOken &k = KatalogOken::instance();
+  k.zapis(Zapis_HX_F_DESK01(), [](const QString &) {
+    Vytvor_HX_F_DESK01();
+    if (HX_F_DESK01)
+      HX_F_DESK01->ShowDesk();
+  });
+  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_DESK01"))) {
+    r->pripravaZmenaPracoviste = [] { return !HX_F_DESK01 || HX_F_DESK01->Priprava_ZmenaPracoviste(); };
+    r->zmenaPracoviste = [] { return HX_F_DESK01 && HX_F_DESK01->ZmenaPracoviste(); };
+  }
+  k.zapis(Zapis_HX_F_DESK01G());
+  k.zapis(Zapis_HX_F_DESK02());
+  k.zapis(Zapis_HX_F_DESK03());
+  k.zapis(Zapis_HX_F_DESK05());
+  k.zapis(Zapis_HX_F_DESK07());
+  k.zapis(Zapis_HX_F_DESK21(), [](const QString &) {
+    Vytvor_HX_F_DESK21();
+    if (HX_F_DESK21)
+      HX_F_DESK21->PrehledVzoru(TRec_Vzory{});
+  });
+  k.zapis(Zapis_HX_F_DESK23(), [](const QString &) {
+    Vytvor_HX_F_DESK23();
+    if (HX_F_DESK23)
+      HX_F_DESK23->PrehledMagistr(TRec_Magistr{});
+  });
+  // The record editors' template pick: the window is created by the caller, which releases it after the pick.
+  hx::ui::vyberVzoru() = [](std::function<void(TRec_Vzory &)> vybran) {
+    Vytvor_HX_F_DESK21();
+    if (HX_F_DESK21)
+      HX_F_DESK21->VyberVzor(std::move(vybran));
+  };
+  // The register's "Karta pacienta" goes through the opening splash.
+  hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
+    TRec_Kartoteka p;
+    try {
+      if (!NactiRec_Kartoteka_Id(pacId, p))
+        return;
+    } catch (const EHX_Databaze &) {
+      return;
+    }
+    Vytvor_HX_F_DESK03();
+    if (HX_F_DESK03)
+      HX_F_DESK03->KartaPacienta(p);
+    Uvolni_HX_F_DESK03();
+  };
+}
+
+} // namespace hx::desk

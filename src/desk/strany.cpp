@@ -1,0 +1,157 @@
+// The desk's page protocol: the page base class with the desk's callbacks, the table of the thirteen pages,
+// the factories of the built pages and the stand-in of a page not built.
+#include "desk/strany.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+TStranaDesky::TStranaDesky(QWidget *parent) : QWidget(parent) {}
+
+TStranaDesky::~TStranaDesky() = default;
+
+void TStranaDesky::FrameCreate(QWidget *Form) {
+  ParentForm = Form;
+  ParentObject = hx::data::StranaDesky{};
+  ParentObject_GetAkt_Rec_Kartoteka = nullptr;
+  ParentObject_GetAkt_Rec_Kartoteka_Refresh = nullptr;
+  ParentObject_GetAkt_Rec_KartotekaEvidence = nullptr;
+}
+
+void TStranaDesky::FrameDestroy() {
+  ParentObject = hx::data::StranaDesky{};
+  ParentObject_GetAkt_Rec_Kartoteka = nullptr;
+  ParentObject_GetAkt_Rec_Kartoteka_Refresh = nullptr;
+  ParentObject_GetAkt_Rec_KartotekaEvidence = nullptr;
+}
+
+void TStranaDesky::SetFunction_ParentObject_GetPacientOtevren(TParentObject_GetPacientOtevren procProm) {
+  ParentObject.GetPacientOtevren = std::move(procProm);
+}
+
+void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm) {
+  ParentObject_GetAkt_Rec_Kartoteka = std::move(procProm);
+}
+
+void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh(TParentObject_GetAkt_Rec_Kartoteka_Refresh procProm) {
+  ParentObject_GetAkt_Rec_Kartoteka_Refresh = std::move(procProm);
+}
+
+void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence(TParentObject_GetAkt_Rec_KartotekaEvidence procProm) {
+  ParentObject_GetAkt_Rec_KartotekaEvidence = std::move(procProm);
+}
+
+void TStranaDesky::SetFunction_ParentObject_DeaktivaceAktualniStrany(TParentObject_DeaktivaceAktualniStrany procProm) {
+  ParentObject.DeaktivaceAktualniStrany = std::move(procProm);
+}
+
+void TStranaDesky::SetProcedure_ParentObject_SkrytiAktualniStrany(TParentObject_SkrytiAktualniStrany procProm) {
+  ParentObject.SkrytiAktualniStrany = std::move(procProm);
+}
+
+void TStranaDesky::SetProcedure_ParentObject_ZobrazeniStrany(TParentObject_ZobrazeniStrany procProm) {
+  ParentObject.ZobrazeniStrany = std::move(procProm);
+}
+
+void TStranaDesky::SetProcedure_ParentObject_AktivaceStrany(TParentObject_AktivaceStrany procProm) {
+  ParentObject.AktivaceStrany = std::move(procProm);
+}
+
+bool TStranaDesky::PacientOtevren() const { return ParentObject.pacientOtevren(); }
+
+namespace {
+
+template <class Rec> Rec zavolej(const std::function<Rec()> &f) {
+  try {
+    return f ? f() : Rec{};
+  } catch (...) {
+    return Rec{};
+  }
+}
+
+} // namespace
+
+TRec_Kartoteka TStranaDesky::Akt_Rec_Kartoteka() const { return zavolej(ParentObject_GetAkt_Rec_Kartoteka); }
+
+TRec_Kartoteka TStranaDesky::Akt_Rec_Kartoteka_Refresh() const {
+  return zavolej(ParentObject_GetAkt_Rec_Kartoteka_Refresh);
+}
+
+TRec_KartotekaEvidence TStranaDesky::Akt_Rec_KartotekaEvidence() const {
+  return zavolej(ParentObject_GetAkt_Rec_KartotekaEvidence);
+}
+
+void TStranaDesky::PrenesDopredu() const {
+  if (isVisible())
+    return;
+  ParentObject.prenesDopredu(m_titulek);
+}
+
+void TStranaDesky::ZapamatujAktivniPrvek() {
+  if (ParentForm)
+    if (QWidget *w = ParentForm->focusWidget(); w && isAncestorOf(w))
+      AktivniPrvek = w;
+}
+
+void TStranaDesky::ObnovAktivniPrvek() {
+  if (AktivniPrvek && AktivniPrvek->isVisible() && AktivniPrvek->isEnabled())
+    AktivniPrvek->setFocus();
+}
+
+namespace hx::desk {
+
+const QList<PopisStrany> &popisyStran() {
+  static const QList<PopisStrany> strany = {
+      {1, QStringLiteral("Zprávy, nálezy"), QStringLiteral("THX_F_DESK10"), QStringLiteral("HX_FR_DESK10"),
+       QStringLiteral("&Zprávy, nálezy")},
+      {2, QStringLiteral("Anamnéza"), QStringLiteral("THX_F_DESK11"), QStringLiteral("HX_FR_DESK11"), QStringLiteral("Ana&mnéza")},
+      {3, QStringLiteral("Dekurs"), QStringLiteral("THX_F_DESK12"), QStringLiteral("HX_FR_DESK12"), QStringLiteral("&Dekurs")},
+      {4, QStringLiteral("Recepty"), QStringLiteral("THX_F_DESK13"), QStringLiteral("HX_FR_DESK13"), QStringLiteral("&Recepty")},
+      {5, QStringLiteral("Pojišťovna"), QStringLiteral("THX_F_DESK14"), QStringLiteral("HX_FR_DESK14"),
+       QStringLiteral("&Pojišťovna")},
+      {6, QStringLiteral("Žádanky"), QStringLiteral("THX_F_DESK16"), QStringLiteral("HX_FR_DESK16"), QStringLiteral("Žádank&y")},
+      {7, QStringLiteral("Laboratorní vyšetření"), QStringLiteral("THX_F_DESK19"), QStringLiteral("HX_FR_DESK19"),
+       QStringLiteral("&Laboratorní vyšetření")},
+      {8, QStringLiteral("Multimediální dokum."), QStringLiteral("THX_F_DESK20"), QStringLiteral("HX_FR_DESK20"), {}},
+      {9, QStringLiteral("Dispenzarizace"), QStringLiteral("THX_F_DESK18"), QStringLiteral("HX_FR_DESK18"),
+       QStringLiteral("Disp&enzarizace")},
+      {10, QStringLiteral("Statistika"), QStringLiteral("THX_F_DESK15"), QStringLiteral("HX_FR_DESK15"), {}},
+      {11, QStringLiteral("MUDr."), QStringLiteral("THX_F_DESK17"), QStringLiteral("HX_FR_DESK17"), QStringLiteral("MUDr.")},
+      {12, QStringLiteral("Účty, cenové plány"), QStringLiteral("THX_F_DESK0A"), QStringLiteral("HX_FR_DESK0A"),
+       QStringLiteral("Úč&ty, cenové plány")},
+      {13, QStringLiteral("Neschopenky"), QStringLiteral("THX_F_DESK0C"), QStringLiteral("HX_FR_DESK0C"), {}},
+  };
+  return strany;
+}
+
+const QStringList &poradiVytvareniStran() {
+  static const QStringList poradi = {
+      QStringLiteral("THX_F_DESK10"), QStringLiteral("THX_F_DESK11"), QStringLiteral("THX_F_DESK12"),
+      QStringLiteral("THX_F_DESK13"), QStringLiteral("THX_F_DESK14"), QStringLiteral("THX_F_DESK15"),
+      QStringLiteral("THX_F_DESK16"), QStringLiteral("THX_F_DESK17"), QStringLiteral("THX_F_DESK18"),
+      QStringLiteral("THX_F_DESK19"), QStringLiteral("THX_F_DESK20"), QStringLiteral("THX_F_DESK0A"),
+      QStringLiteral("THX_F_DESK0C")};
+  return poradi;
+}
+
+const PopisStrany *najdiStranu(const QString &titulek) {
+  for (const PopisStrany &s : popisyStran())
+    if (s.Titulek == titulek)
+      return &s;
+  return nullptr;
+}
+
+QHash<QString, TovarnaStrany> &tovarnyStran() {
+  static QHash<QString, TovarnaStrany> tovarny;
+  return tovarny;
+}
+
+TStranaNedostupna::TStranaNedostupna(QWidget *parent) : TStranaDesky(parent) {
+  auto *l = new QVBoxLayout(this);
+  auto *text = new QLabel(QStringLiteral("Tato stránka karty pacienta zatím není k dispozici."), this);
+  text->setObjectName(QStringLiteral("L_Nedostupna"));
+  text->setAlignment(Qt::AlignCenter);
+  l->addWidget(text);
+}
+
+} // namespace hx::desk

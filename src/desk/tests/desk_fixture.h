@@ -1,0 +1,111 @@
+// Fixtures of the desk's tests: the register's signed-in session, patients with cards at the workplace, pages that
+// stand in for the record pages of later modules (one of them holding typed work), and waiting for a modal window.
+#pragma once
+
+#include "desk/HX_U_DESK01.h"
+#include "desk/okna_desky.h"
+#include "desk/strany.h"
+
+#include "patients/register/okna_registru.h"
+#include "patients/register/tests/registr_fixture.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+
+namespace hx::desk::testing {
+
+using hx::registr::testing::den;
+using hx::registr::testing::rc;
+using hx::registr::testing::vModalnimOkne;
+
+/// A record page as the pages of later modules behave: it logs the protocol's calls, may hold typed work (then it
+/// comes to the front and asks before the patient closes) and may refuse to be left.
+class ZkusebniStrana : public TStranaDesky {
+public:
+  using TStranaDesky::TStranaDesky;
+  void Aktivace() override {
+    udalosti() << Titulek() + QStringLiteral(": aktivace ") + QString::number(Akt_Rec_Kartoteka().id);
+  }
+  bool Deaktivace() override {
+    udalosti() << Titulek() + QStringLiteral(": deaktivace");
+    return !odmitnoutOdchod;
+  }
+  bool UzavreniPacienta() override {
+    udalosti() << Titulek() + QStringLiteral(": uzavreni");
+    if (!rozepsano)
+      return true;
+    PrenesDopredu();
+    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané zprávy pacienta"),
+                                    QStringLiteral("Opravdu si přejete uzavřít rozepsanou zprávu bez uložení?"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+      return false;
+    rozepsano = false;
+    return true;
+  }
+  void AktualizaceKarty() override { udalosti() << Titulek() + QStringLiteral(": aktualizace"); }
+
+  bool rozepsano = false;
+  bool odmitnoutOdchod = false;
+
+  static QStringList &udalosti() {
+    static QStringList u;
+    return u;
+  }
+};
+
+class DeskSuite : public hx::registr::testing::RegistrSuite {
+protected:
+  void SetUp() override {
+    RegistrSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    hx::registr::RegistrujOknaRegistru();
+    RegistrujOknaDesky();
+    ZkusebniStrana::udalosti().clear();
+    for (const char *t : {"THX_F_DESK10", "THX_F_DESK11"})
+      tovarnyStran().insert(QString::fromLatin1(t), [](QWidget *p) { return new ZkusebniStrana(p); });
+    for (const char *t : {"Poznamky", "Cekarna", "Objednavky", "PojVykony", "PojDoklady"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+  }
+  void TearDown() override {
+    if (HX_F_DESK01) {
+      HX_F_DESK01->PacientOtevren = false;
+      Uvolni_HX_F_DESK01();
+    }
+    tovarnyStran().clear();
+    RegistrSuite::TearDown();
+  }
+
+  /// A statement with a function body or one changing the structure: run unprepared, since the driver would
+  /// read its dollar quotes as placeholders.
+  static void ddl(const QString &prikaz) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(prikaz)) << prikaz.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+
+  /// A patient with a card at the workplace.
+  static qint32 pacientSKartou(const QString &prijmeni, const QString &jmeno, const char *datum6, int poradi = 100) {
+    const qint32 id = pacient(prijmeni, jmeno, rc(datum6, poradi), QStringLiteral("111"));
+    sql(QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste, kontakt) values (?, 'PRAK', 'karta PRAK')"), {id});
+    return id;
+  }
+
+  /// The desk shown, as the main menu's action opens it.
+  THX_F_DESK01 *desk() {
+    Vytvor_HX_F_DESK01();
+    EXPECT_TRUE(HX_F_DESK01 && HX_F_DESK01->ShowDesk());
+    return HX_F_DESK01;
+  }
+
+  static ZkusebniStrana *strana(THX_F_DESK01 *d, const char *titulek) {
+    return dynamic_cast<ZkusebniStrana *>(d->Strana(QString::fromUtf8(titulek)));
+  }
+  static int zalozka(THX_F_DESK01 *d, const char *titulek) {
+    for (int i = 0; i < d->TB_Karta->count(); ++i)
+      if (d->TB_Karta->tabText(i) == QString::fromUtf8(titulek))
+        return i;
+    return -1;
+  }
+};
+
+} // namespace hx::desk::testing

@@ -1,0 +1,210 @@
+// The register's file dialog and the pacing worker of its progress windows.
+#include "patients/register/okna_souboru.h"
+
+#include "core/data/UzivatelParametry.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/VkFilenameEdit.h"
+#include "ui/session/okna_spravy.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSemaphore>
+#include <QtGui/QAction>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace hx::registr {
+
+QString KorenIODisku() {
+  const QString disk = HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
+  return disk + QLatin1Char(':') + QDir::separator();
+}
+
+QString NavrhSouboruIcp(const QString &pripona) {
+  const QString icp = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString();
+  return KorenIODisku() + (icp.isEmpty() ? QStringLiteral("*") : icp) + pripona;
+}
+
+TDialogSouboru::TDialogSouboru(const QString &nazev, const QString &titulek, Rezim rezim, const QString &textAkce,
+                               const char *nazevAkce, const QString &napovedaAkce, QWidget *parent)
+    : TVkForm(parent) {
+  setObjectName(nazev);
+  setFormCaption(titulek);
+  setBorderStyle(bsDialog);
+  setMinMaxIkony(false);
+  setPosition(poScreenCenter);
+  auto *hlavni = new QVBoxLayout(this);
+  auto *radek = new QHBoxLayout;
+  radek->addWidget(new QLabel(QStringLiteral("Soubor:"), this));
+  E_Soubor = new TVkFilenameEdit(this);
+  E_Soubor->setObjectName(QStringLiteral("E_Soubor"));
+  E_Soubor->setMinimumWidth(380);
+  E_Soubor->Filter = QStringLiteral("Všechny soubory (*.*)");
+  E_Soubor->DialogTitle = titulek;
+  if (rezim == Ulozit)
+    E_Soubor->vyberSoubor = [this](const QString &aktualni) {
+      return QFileDialog::getSaveFileName(this, E_Soubor->DialogTitle, aktualni, E_Soubor->Filter, nullptr,
+                                          QFileDialog::DontConfirmOverwrite);
+    };
+  radek->addWidget(E_Soubor, 1);
+  hlavni->addLayout(radek);
+
+  Act_Akce = new QAction(textAkce, this);
+  Act_Akce->setObjectName(QString::fromLatin1(nazevAkce));
+  Act_Akce->setToolTip(napovedaAkce);
+  addAction(Act_Akce);
+  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
+  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
+  addAction(Act_Zavrit);
+  connect(Act_Akce, &QAction::triggered, this, [this] { potvrd(); });
+  connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
+  auto *tlacitka = new QHBoxLayout;
+  tlacitka->addStretch();
+  B_Akce = new QPushButton(textAkce, this);
+  B_Akce->setObjectName(QStringLiteral("B_") + QString::fromLatin1(nazevAkce).mid(4));
+  B_Akce->setDefault(true);
+  B_Akce->setToolTip(napovedaAkce);
+  B_Zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+  B_Zavrit->setObjectName(QStringLiteral("B_Zavrit"));
+  connect(B_Akce, &QPushButton::clicked, Act_Akce, &QAction::trigger);
+  connect(B_Zavrit, &QPushButton::clicked, Act_Zavrit, &QAction::trigger);
+  tlacitka->addWidget(B_Akce);
+  tlacitka->addWidget(B_Zavrit);
+  hlavni->addLayout(tlacitka);
+  TlacitkoZrusit = B_Zavrit;
+  NactiPoziciOkna(this, false);
+}
+
+bool TDialogSouboru::zadej(const QString &pravo, const QString &navrh, QString &soubor) {
+  if (!hx::session::MaPravo(pravo, OpravneniAktualizace, FormCaption()))
+    return false;
+  soubor = navrh;
+  return Zadani(soubor);
+}
+
+bool TDialogSouboru::existujeSoubor(const QString &soubor) {
+  if (QFileInfo(soubor).isFile())
+    return true;
+  hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaného souboru"),
+                      QStringLiteral("Zadaný soubor neexistuje!"));
+  return false;
+}
+
+bool TDialogSouboru::Zadani(QString &soubor) {
+  Potvrzeno = false;
+  m_navrh = soubor;
+  ShowModal();
+  if (Potvrzeno)
+    soubor = E_Soubor->text();
+  UlozPoziciOkna(this, false);
+  return Potvrzeno;
+}
+
+void TDialogSouboru::showEvent(QShowEvent *event) {
+  TVkForm::showEvent(event);
+  E_Soubor->setText(m_navrh);
+  E_Soubor->setFocus();
+}
+
+void TDialogSouboru::potvrd() {
+  if (!KontrolaSouboru(E_Soubor->text())) {
+    E_Soubor->setFocus();
+    return;
+  }
+  Potvrzeno = true;
+  Zavri();
+}
+
+TOknoPrubehu::TOknoPrubehu(const QString &nazev, const QString &titulek, QWidget *parent)
+    : TVkForm(parent), ADO_Spojeni(nazev) {
+  setObjectName(nazev);
+  setFormCaption(titulek);
+  setBorderStyle(bsDialog);
+  setMinMaxIkony(false);
+  setPosition(poScreenCenter);
+  m_rozvrzeni = new QVBoxLayout(this);
+  L_Stav = new QLabel(this);
+  L_Stav->setObjectName(QStringLiteral("L_Stav"));
+  L_Stav->setMinimumWidth(440);
+  m_rozvrzeni->addWidget(L_Stav);
+  PB_Strpeni = new QProgressBar(this);
+  PB_Strpeni->setObjectName(QStringLiteral("PB_Strpeni"));
+  m_rozvrzeni->addWidget(PB_Strpeni);
+  if (HX_F_DM) {
+    try {
+      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+    } catch (const EHX_Databaze &) {
+      // The job's first read then fails and says why.
+    }
+  }
+}
+
+TOknoPrubehu::~TOknoPrubehu() {
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+}
+
+void TOknoPrubehu::pridejKonec(const QString &napoveda) {
+  Act_Konec = new QAction(QStringLiteral("Konec"), this);
+  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
+  Act_Konec->setToolTip(napoveda);
+  addAction(Act_Konec);
+  B_Konec = new QPushButton(QStringLiteral("Konec"), this);
+  B_Konec->setObjectName(QStringLiteral("B_Konec"));
+  B_Konec->setToolTip(napoveda);
+  m_rozvrzeni->addWidget(B_Konec, 0, Qt::AlignHCenter);
+  TlacitkoZrusit = B_Konec;
+  connect(B_Konec, &QPushButton::clicked, Act_Konec, &QAction::trigger);
+  connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
+}
+
+TVlaknoKroku::TVlaknoKroku(QObject *okno, std::function<bool()> krok, std::function<void()> konec)
+    : m_okno(okno), m_krok(std::move(krok)), m_konec(std::move(konec)) {}
+
+TVlaknoKroku::~TVlaknoKroku() { Zastav(); }
+
+void TVlaknoKroku::Zastav() {
+  m_stav->zastavit = true;
+  wait();
+}
+
+void TVlaknoKroku::run() {
+  const std::shared_ptr<Stav> stav = m_stav;
+  while (!stav->zastavit) {
+    if (stav->pozastaveno) {
+      msleep(500);
+      continue;
+    }
+    // The step runs on the window's thread; a pause or stop that came meanwhile (the end question) skips it.
+    auto hotovo = std::make_shared<QSemaphore>();
+    auto dalsi = std::make_shared<std::atomic<bool>>(true);
+    QMetaObject::invokeMethod(
+        m_okno,
+        [stav, hotovo, dalsi, krok = m_krok] {
+          if (!stav->zastavit && !stav->pozastaveno)
+            *dalsi = krok();
+          hotovo->release();
+        },
+        Qt::QueuedConnection);
+    while (!hotovo->tryAcquire(1, 50))
+      if (stav->zastavit)
+        return;
+    if (!*dalsi)
+      break;
+  }
+  if (!stav->zastavit)
+    QMetaObject::invokeMethod(
+        m_okno,
+        [stav, konec = m_konec] {
+          if (!stav->zastavit)
+            konec();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace hx::registr

@@ -1,0 +1,272 @@
+// What every window gets from the base form: the question before typed values are dropped, the sizing
+// rules (edits as wide as their fields, whole headers and tabs, a window that fits), the Czech toolkit.
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/VkListView.h"
+#include "ui/infra/preklady.h"
+#include "ui/infra/zprava.h"
+
+#include "ui_fixture.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+using hx::ui::testing::Odpovedi;
+
+/// A record editor as the module windows build it: browsing until "Oprava", a save that leaves the
+/// editing mode unless the check refuses an empty name.
+class Editor : public TVkForm {
+public:
+  Editor() {
+    setObjectName("HX_F_TEST01");
+    setFormCaption("Zkušební číselník");
+    E_Nazev = new TVkEdit(this);
+    E_Nazev->setObjectName("E_Nazev");
+    E_Nazev->setMaxLength(30);
+    CB_Platny = new QCheckBox("Platný", this);
+    CB_Platny->setObjectName("CB_Platny");
+    Act_Ulozit = new QAction("Uložit", this);
+    Act_Ulozit->setObjectName("Act_Ulozit");
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(E_Nazev);
+    l->addWidget(CB_Platny);
+    connect(Act_Ulozit, &QAction::triggered, this, [this] {
+      ++ulozeni;
+      if (!E_Nazev->text().isEmpty())
+        NastavRezimEditace(false);
+    });
+  }
+  TVkEdit *E_Nazev;
+  QCheckBox *CB_Platny;
+  QAction *Act_Ulozit;
+  int ulozeni = 0;
+};
+
+TEST(ZavreniSeZmenami, OnlyWhatTheUserChangedInTheEditingModeIsGuarded) {
+  Odpovedi o;
+  Editor f;
+  hx::ui::testing::zobrazAktivni(&f);
+  // Typing outside the editing mode (a search field) and the program's own writes ask nothing.
+  hx::ui::testing::napis(f.E_Nazev, "hledám");
+  f.NastavRezimEditace(true);
+  f.E_Nazev->setText("Načteno");
+  f.CB_Platny->setChecked(true);
+  EXPECT_FALSE(f.NeulozeneZmeny());
+  QTest::mouseClick(f.CB_Platny, Qt::LeftButton, {}, QPoint(5, f.CB_Platny->height() / 2));
+  EXPECT_TRUE(f.NeulozeneZmeny()) << "a tick is a change";
+  f.NastavRezimEditace(false);
+  EXPECT_FALSE(f.NeulozeneZmeny()) << "leaving the mode ends the changes";
+  EXPECT_TRUE(f.Zavri());
+  EXPECT_TRUE(o.zpravy.empty());
+}
+
+TEST(ZavreniSeZmenami, AModalEditorAsksSavesWhenTheSaveWentThroughAndStaysOnRefusal) {
+  Odpovedi o;
+  Editor f;
+  int vysledek = -1;
+  bool otevreno = false;
+  QTimer::singleShot(0, &f, [&] {
+    f.NastavRezimEditace(true);
+    f.E_Nazev->setFocus();
+    f.E_Nazev->clear();
+    QTest::keyClicks(f.E_Nazev, "x");
+    QTest::keyClick(f.E_Nazev, Qt::Key_Backspace);
+    // "Ano" with an empty name: the save refuses, the window stays in its mode.
+    o.odpovedi = {QMessageBox::Yes};
+    EXPECT_FALSE(f.Zavri());
+    EXPECT_EQ(f.ulozeni, 1);
+    // "Zrušit" keeps it; then a name is typed and "Ano" saves and closes.
+    o.odpovedi = {QMessageBox::Cancel};
+    EXPECT_FALSE(f.Zavri());
+    QTest::keyClicks(f.E_Nazev, "Ambulance");
+    otevreno = f.isVisible();
+    o.odpovedi = {QMessageBox::Yes};
+    f.setModalResult(TVkForm::mrOk);
+  });
+  vysledek = f.ShowModal();
+  EXPECT_TRUE(otevreno);
+  EXPECT_EQ(f.ulozeni, 2);
+  EXPECT_EQ(vysledek, TVkForm::mrOk);
+  ASSERT_EQ(o.zpravy.size(), 3u);
+  EXPECT_EQ(o.zpravy[0].titulek, "Zkušební číselník");
+  EXPECT_EQ(o.zpravy[0].text, "Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?");
+}
+
+TEST(ZavreniSeZmenami, ADetailWithoutModesIsGuardedWhileItOffersASave) {
+  Odpovedi o;
+  TVkForm f;
+  f.setFormCaption("Ordinace - detail");
+  auto *e = new TVkEdit(&f);
+  auto *B_Ulozit = new QPushButton("Uložit", &f);
+  B_Ulozit->setObjectName("B_Ulozit");
+  auto *l = new QVBoxLayout(&f);
+  l->addWidget(e);
+  l->addWidget(B_Ulozit);
+  int ulozeni = 0;
+  QObject::connect(B_Ulozit, &QPushButton::clicked, [&] { ++ulozeni; });
+  hx::ui::testing::zobrazAktivni(&f);
+  hx::ui::testing::napis(e, "Ordinace Praha");
+  o.odpovedi = {QMessageBox::Cancel};
+  EXPECT_FALSE(f.Zavri());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+  // The user saves and the window stays open: closing it now asks nothing and saves nothing twice.
+  B_Ulozit->click();
+  EXPECT_TRUE(f.Zavri());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+  EXPECT_EQ(ulozeni, 1);
+
+  // A save that closes the window itself closes it without a question.
+  hx::ui::testing::zobrazAktivni(&f);
+  hx::ui::testing::napis(e, " 2");
+  QObject::connect(B_Ulozit, &QPushButton::clicked, &f, [&f] { f.Zavri(); });
+  B_Ulozit->click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(o.zpravy.size(), 1u);
+}
+
+TEST(ZavreniSeZmenami, WithoutASaveTheQuestionIsCloseOrStay) {
+  Odpovedi o;
+  TVkForm f;
+  f.setFormCaption("Poznámka");
+  auto *e = new TVkEdit(&f);
+  (new QVBoxLayout(&f))->addWidget(e);
+  hx::ui::testing::zobrazAktivni(&f);
+  f.HlidejZmeny(true);
+  QTest::keyClicks(e, "text");
+  o.odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(f.Zavri());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(o.zpravy.back().tlacitka, QMessageBox::Yes | QMessageBox::No);
+  o.odpovedi = {QMessageBox::Yes};
+  EXPECT_TRUE(f.Zavri());
+}
+
+TEST(Rozmery, AnEditIsAsWideAsItsFieldAndALayoutCannotSqueezeIt) {
+  TVkForm f;
+  auto *kratke = new TVkEdit(&f);
+  kratke->setMaxLength(3);
+  auto *jmeno = new TVkEdit(&f);
+  jmeno->setMaxLength(30);
+  auto *bezDelky = new TVkEdit(&f);
+  auto *form = new QFormLayout(&f);
+  form->addRow("Kód:", kratke);
+  form->addRow("Jméno:", jmeno);
+  form->addRow("Titul:", bezDelky);
+  const QFontMetrics fm = jmeno->fontMetrics();
+  EXPECT_GE(jmeno->minimumSizeHint().width(), 30 * fm.averageCharWidth());
+  EXPECT_LT(kratke->sizeHint().width(), jmeno->sizeHint().width());
+  EXPECT_GE(bezDelky->minimumSizeHint().width(), 12 * fm.averageCharWidth());
+  // The window was designed too small: it grows to what its fields need when it shows.
+  f.resize(60, 40);
+  f.show();
+  EXPECT_GE(jmeno->width(), fm.horizontalAdvance("Jiřina Šťastná"));
+  EXPECT_GE(f.width(), form->totalMinimumSize().width());
+}
+
+TEST(Rozmery, HeadersAndTabCaptionsAreWhole) {
+  TVkForm f;
+  auto *l = new QVBoxLayout(&f);
+  auto *seznam = new TVkListView(&f);
+  seznam->setHeaderLabels({"", "Uživatelské jméno", "Příjmení"});
+  // A width as a designer gave it, too narrow for its caption.
+  seznam->setColumnWidth(1, 40);
+  l->addWidget(seznam);
+  auto *stranky = new QTabWidget(&f);
+  stranky->setTabPosition(QTabWidget::West);
+  for (const char *t : {"Provozní parametry", "Objednací knihy", "Nastavení p.symbolů"})
+    stranky->addTab(new QWidget, t);
+  l->addWidget(stranky);
+  f.resize(300, 200);
+  f.show();
+  QHeaderView *h = seznam->header();
+  EXPECT_GE(h->sectionSize(1), h->fontMetrics().horizontalAdvance("Uživatelské jméno"));
+  // The program sets the widths again later (stored widths of the grid): the caption still fits.
+  seznam->setColumnWidth(1, 30);
+  EXPECT_GE(h->sectionSize(1), h->fontMetrics().horizontalAdvance("Uživatelské jméno"));
+  QTabBar *tabs = stranky->tabBar();
+  EXPECT_EQ(tabs->elideMode(), Qt::ElideNone);
+  // Three tabs fit the screen: all stand in the bar, which the window is tall enough for.
+  EXPECT_FALSE(tabs->usesScrollButtons());
+  EXPECT_GE(stranky->height(), tabs->sizeHint().height());
+}
+
+TEST(Rozmery, SideTabsThatCannotStandWholeBecomeAListOfThePages) {
+  TVkForm f;
+  auto *l = new QHBoxLayout(&f);
+  auto *stranky = new QTabWidget(&f);
+  stranky->setObjectName("PC_Nastaveni");
+  stranky->setTabPosition(QTabWidget::West);
+  for (int i = 0; i < 16; ++i)
+    stranky->addTab(new QWidget, QString("Nastavení stránky %1").arg(i + 1));
+  l->addWidget(stranky);
+  f.resize(500, 300);
+  f.show();
+  auto *seznam = f.findChild<QListWidget *>("PC_Nastaveni_Seznam");
+  ASSERT_NE(seznam, nullptr);
+  EXPECT_FALSE(stranky->tabBar()->isVisible());
+  EXPECT_GE(seznam->width(), seznam->fontMetrics().horizontalAdvance("Nastavení stránky 16"));
+  seznam->setCurrentRow(5);
+  EXPECT_EQ(stranky->currentIndex(), 5);
+  stranky->setCurrentIndex(9);
+  EXPECT_EQ(seznam->currentRow(), 9);
+  // A page the program hides leaves the list with the tab widget's next layout.
+  stranky->setTabVisible(3, false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seznam->isRowHidden(3); }, 10000));
+  stranky->setTabVisible(3, true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !seznam->isRowHidden(3); }, 10000));
+}
+
+TEST(Rozmery, AWindowLargerThanTheScreenScrollsInsideAndKeepsItsButtonsInSight) {
+  TVkForm f;
+  f.setObjectName("HX_F_VELKY");
+  auto *l = new QVBoxLayout(&f);
+  auto *obsah = new QWidget(&f);
+  obsah->setMinimumSize(3000, 3000);
+  l->addWidget(obsah);
+  auto *radek = new QHBoxLayout;
+  auto *B_Ulozit = new QPushButton("Uložit", &f);
+  B_Ulozit->setObjectName("B_Ulozit");
+  radek->addStretch();
+  radek->addWidget(B_Ulozit);
+  l->addLayout(radek);
+  f.resize(3000, 3000);
+  f.show();
+  const QSize obrazovka = f.screen()->availableGeometry().size();
+  EXPECT_LE(f.width(), obrazovka.width());
+  EXPECT_LE(f.height(), obrazovka.height());
+  auto *oblast = f.findChild<QScrollArea *>("SB_Obsah");
+  ASSERT_NE(oblast, nullptr);
+  EXPECT_TRUE(oblast->isAncestorOf(obsah));
+  EXPECT_FALSE(oblast->isAncestorOf(B_Ulozit)) << "the buttons stay in sight below the scrolled contents";
+  EXPECT_TRUE(B_Ulozit->isVisible());
+  EXPECT_EQ(f.findChild<QPushButton *>("B_Ulozit"), B_Ulozit);
+}
+
+TEST(Preklady, TheToolkitsOwnButtonsAndTheFileDialogAreCzech) {
+  ASSERT_TRUE(hx::ui::NactiCeskePreklady()) << "Qt's Czech translations are missing (qt6-translations-l10n)";
+  QMessageBox box(QMessageBox::Question, "Otázka", "Pokračovat?", QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ano");
+  EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Ne");
+  QFileDialog d(nullptr, "Otevřít soubor");
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  QDialogButtonBox *tlacitka = d.findChild<QDialogButtonBox *>();
+  ASSERT_NE(tlacitka, nullptr);
+  EXPECT_EQ(tlacitka->button(QDialogButtonBox::Open)->text().remove('&'), "Otevřít");
+  EXPECT_EQ(tlacitka->button(QDialogButtonBox::Cancel)->text().remove('&'), "Zrušit");
+}
+
+} // namespace
