@@ -13,6 +13,7 @@
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
+#include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
@@ -88,6 +89,7 @@ protected:
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
+    hx::desk::records::RegistrujStranyZaznamu();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
