@@ -37,7 +37,8 @@ QString pripona(int uhrada) {
 QList<TSloupec> SloupceLekuVZP(bool hromadne) {
   QList<TSloupec> s;
   s.append(TSloupec("hodnoceniPL_VZP", "PL VZP", 40, false, {}, true));
-  s.append(TSloupec("kod", "Kód", 50));
+  // Wide enough for the seven digits of a drug code.
+  s.append(TSloupec("kod", "Kód", 60));
   s.append(TSloupec("datz", "Platnost od", 0, true, D));
   s.append(TSloupec("datu", "Platnost do", 0, true, D));
   s.append(TSloupec("naz", "Název", 350));
