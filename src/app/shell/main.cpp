@@ -15,6 +15,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
@@ -105,6 +106,7 @@ int main(int argc, char **argv) {
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
+  hx::doklady::RegistrujOknaDokladu();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

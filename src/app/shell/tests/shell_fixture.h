@@ -12,6 +12,7 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
 #include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
@@ -90,6 +91,7 @@ protected:
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
     hx::desk::records::RegistrujStranyZaznamu();
+    hx::doklady::RegistrujOknaDokladu();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
