@@ -8,6 +8,7 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
@@ -16,6 +17,7 @@
 #include "core/session/HX_LOGAPP.h"
 #include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
@@ -100,11 +102,13 @@ int main(int argc, char **argv) {
   hx::ciselniky::RegistrujOkna();
   hx::ceny::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
+  hx::prohlizece::RegistrujOknaProhlizecu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
   hx::doklady::RegistrujOknaDokladu();
+  hx::billing::RegistrujOknaVymeny();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

@@ -7,12 +7,14 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
 #include "ui/session/HX_F_Heslo.h"
@@ -85,11 +87,13 @@ protected:
     hx::ciselniky::RegistrujOkna();
     hx::ceny::RegistrujOkna();
     hx::ciselniky::RegistrujOknaImportu();
+    hx::prohlizece::RegistrujOknaProhlizecu();
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
     hx::desk::records::RegistrujStranyZaznamu();
     hx::doklady::RegistrujOknaDokladu();
+    hx::billing::RegistrujOknaVymeny();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
