@@ -182,6 +182,8 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   Act_Pojistovna_NovyDok->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   Act_Pojistovna_ZneplatneniDok =
       akce(QStringLiteral("Act_Pojistovna_ZneplatneniDok"), QStringLiteral("Zneplatnění dokladu"), [this] { ZneplatneniDokladu(); });
+  Act_Pojistovna_ZruseniDok = akce(QStringLiteral("Act_Pojistovna_ZruseniDok"), QStringLiteral("Zrušení dokladu"),
+                                   [this] { HX_FR_DOKPOJ01->ZruseniDokladu(); });
   Act_Pojistovna_PreuctovaniDok =
       akce(QStringLiteral("Act_Pojistovna_PreuctovaniDok"), QStringLiteral("Přeúčtování dokladu"), [this] { PreuctovaniDokladu(); });
   Act_Pojistovna_PresunDok_Pac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Pac"), QStringLiteral("Jinému pacientovi"), [this] {
@@ -210,6 +212,7 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   TB_NovyDoklad->setToolButtonStyle(Qt::ToolButtonTextOnly);
   lista->addWidget(TB_NovyDoklad);
   lista->addSeparator();
+  lista->addAction(Act_Pojistovna_ZruseniDok);
   lista->addAction(Act_Pojistovna_ZneplatneniDok);
   lista->addAction(Act_Pojistovna_PreuctovaniDok);
   PM_NoveDokladyPoj = new QMenu(this);
@@ -379,6 +382,7 @@ void THX_F_DESK14::UmozniZakazFunkce() {
   for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
     a->setEnabled(druhy);
   Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
+  Act_Pojistovna_ZruseniDok->setEnabled(pacient && radek && !zmena && HX_FR_DOKPOJ01->AktRezim() == RezimProhlizeniDokladu);
   Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
   for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj})
     a->setEnabled(pacient && radek && !zmena);

@@ -79,6 +79,7 @@ public:
   QMenu *PABar_Pojistovna = nullptr;
   QAction *Act_Pojistovna_NovyDok = nullptr;
   QAction *Act_Pojistovna_ZneplatneniDok = nullptr;
+  QAction *Act_Pojistovna_ZruseniDok = nullptr;
   QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
   QAction *Act_Pojistovna_PresunDok_Pac = nullptr;
   QAction *Act_Pojistovna_PresunDok_Prac = nullptr;

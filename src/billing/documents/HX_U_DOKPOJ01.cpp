@@ -576,39 +576,6 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ
   return r;
 }
 
-bool THX_F_DOKPOJ01::zahajZmenu() {
-  if (m_zmena)
-    return true;
-  const TRec_PojDoklady &h = m_doklad.hlavicka;
-  if (h.davka != 0) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna uzavřeného dokladu"),
-                                QStringLiteral("Doklad je již uzavřen, nelze provádět žádné jeho změny!")});
-    return false;
-  }
-  if (h.neplatny) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna neplatného dokladu"),
-                                QStringLiteral("Doklad je neplatný, nelze provádět žádné jeho změny!")});
-    return false;
-  }
-  try {
-    QSqlRecord r;
-    const QSqlDatabase db = ADO_SpojeniUpdate.db();
-    const QString id = h.id.toString(QUuid::WithoutBraces);
-    if (!Q_Doklady_Update->zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); })) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna dokladu"),
-                                  QStringLiteral("Doklad právě upravuje jiný uživatel nebo byl mezitím smazán, "
-                                                 "nelze provádět jeho změny!")});
-      return false;
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Změna dokladu"), e.zprava()});
-    return false;
-  }
-  Pre_Rec_PojDoklady = h;
-  m_zmena = true;
-  return true;
-}
-
 void THX_F_DOKPOJ01::ukonciZmenu() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
@@ -679,26 +646,29 @@ void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
   ZalozDoklad(0, h);
 }
 
-void THX_F_DOKPOJ01::ZalozDoklad(qint32, const TRec_PojDoklady &Rec_PojDoklady) {
+void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) {
   if (m_zmena)
     return;
-  if (m_typ != Rec_PojDoklady.typdok) {
+  TDokladEditoru novy;
+  if (!pripravZalozeni(funkce, Rec_PojDoklady, novy)) {
+    m_rezim = RezimProhlizeniDokladu;
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
+    return;
+  }
+  const TRec_PojDoklady h = novy.hlavicka;
+  if (m_typ != h.typdok) {
     Pre_Rec_PojDoklady = m_doklad.hlavicka;
     m_doklad = {};
-    ZobrazPanelyTypu(Rec_PojDoklady.typdok);
+    ZobrazPanelyTypu(h.typdok);
   }
-  TRec_PojDoklady h = Rec_PojDoklady;
-  if (h.rok == 0) {
-    h.rok = qint16(QDate::currentDate().year());
-    h.mesic = qint8(QDate::currentDate().month());
-  }
-  if (h.pacId == 0)
-    h.pacId = Akt_Rec_Kartoteka.id;
   m_doklad.hlavicka = h;
-  m_doklad.hlavicka12 = {};
-  m_doklad.hlavicka14 = {};
-  m_doklad.hlavicka34 = {};
-  m_doklad.hlavicka36 = {};
+  m_doklad.hlavicka12 = novy.hlavicka12;
+  m_doklad.hlavicka14 = novy.hlavicka14;
+  m_doklad.hlavicka34 = novy.hlavicka34;
+  m_doklad.hlavicka36 = novy.hlavicka36;
+  m_doklad.ostatniDiagnozy = novy.ostatniDiagnozy;
+  m_doklad.nahrady = novy.nahrady;
   m_tabulky->priradTypu(m_doklad, h.typdok);
   for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
     if (t)
@@ -711,6 +681,8 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32, const TRec_PojDoklady &Rec_PojDoklady) 
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
+  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu)
+    UlozeniZahlavi();
 }
 
 bool THX_F_DOKPOJ01::OpravaZahlavi() {

@@ -63,6 +63,8 @@ public:
   /// A re-billing copy of the billed document; false with the refusal shown.
   bool PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady);
   bool PreuctovaniRadku();
+  /// Cancels the stored document shown: the delete right of the documents, the edit guard, the question.
+  bool ZruseniDokladu();
   /// Header edit of the document shown.
   bool OpravaZahlavi();
   /// The document's compensation codes through the picker (header edit).
@@ -140,6 +142,8 @@ private:
   void ukonciZmenu();
   /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.
   bool zahajZmenu();
+  /// The new document's header of the creation mode; false, with the box shown, without insurance or a number.
+  bool pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, hx::doklady::TDokladEditoru &novy);
   hx::doklady::ParametryRezimu parametry() const;
   TRec_CisRada rada() const;
   static void zavolej(const std::function<void()> &f);

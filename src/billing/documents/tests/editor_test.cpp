@@ -225,3 +225,75 @@ TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
   jina = {};
   QSqlDatabase::removeDatabase(QStringLiteral("jina-stanice"));
 }
+
+namespace {
+
+TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("12345678"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const auto pocet = [](const char *tabulka) {
+    QSqlQuery q = sql(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka)));
+    q.next();
+    return q.value(0).toInt();
+  };
+  const auto dokladu = [&] { return pocet("PojDoklady"); };
+  ASSERT_EQ(dokladu(), 1);
+  QStringList chyby;
+  dmopr->zobrazChybu = [&](const QString &titulek, const QString &) { chyby << titulek; };
+
+  dmopr->nekontrolovat = false; // the test user holds no rights
+  zpravy.clear();
+  EXPECT_FALSE(editor->ZruseniDokladu());
+  EXPECT_EQ(chyby, QStringList{QStringLiteral("Zrušení dokladu pro pojišťovnu")});
+  EXPECT_TRUE(zpravy.isEmpty()); // refused before the question
+  EXPECT_EQ(dokladu(), 1);
+
+  dmopr->nekontrolovat = true;
+  odpoved = QMessageBox::No;
+  EXPECT_FALSE(editor->ZruseniDokladu());
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Zrušení dokladu pro pojišťovnu")});
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+  EXPECT_EQ(dokladu(), 1);
+
+  TRec_PojDoklady zobrazeny{};
+  editor->ParentObject_ZobrazDoklady = [&](const TRec_PojDoklady &h) { zobrazeny = h; };
+  odpoved = QMessageBox::Yes;
+  const QUuid id = editor->Doklad().hlavicka.id;
+  EXPECT_TRUE(editor->ZruseniDokladu());
+  EXPECT_EQ(zobrazeny.id, id);
+  EXPECT_EQ(dokladu(), 0);
+  EXPECT_EQ(pocet("PojVykony"), 0);
+  EXPECT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
+  sql(QStringLiteral("update KartotekaPojisteni set datu = '2001-01-01'"));
+  editor->NovyDoklad(QStringLiteral("01"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Pojištění pacienta")});
+  EXPECT_FALSE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu);
+
+  sql(QStringLiteral("update KartotekaPojisteni set datu = null"));
+  dm->Rec_CisRada_Doklady = {10, 9};
+  zpravy.clear();
+  editor->NovyDoklad(QStringLiteral("01"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přidělení čísla dokladu")});
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+
+  // With both, the header carries the insurance and the first number of the series.
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  editor->NovyDoklad(QStringLiteral("01"));
+  ASSERT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->Doklad().hlavicka.dokl, 1000);
+  EXPECT_EQ(editor->Doklad().hlavicka.kodpoj, "111");
+  EXPECT_EQ(editor->Doklad().hlavicka.druhPojisteni, "1");
+}
+
+} // namespace
