@@ -11,6 +11,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <limits>
 
 namespace hx::billing {
 
@@ -231,14 +232,19 @@ qint32 pocetRadku(const QSqlDatabase &db, const char *sql, const TRec_PojDoklady
   return r.value(0).toInt();
 }
 
-qint32 diagnozyO(const QSqlDatabase &db, const TRec_PojDoklady &dok) {
-  return pocetRadku(db, "select count(*) from PojDiagnozy where rok = ? and dokl = ? and typ = 'O'", dok);
+// The other diagnoses and compensations the batch file carries: at most `max` of them, and a compensation only
+// when its code has a batch code, so that the size is that of the file and never below it.
+qint32 diagnozyO(const QSqlDatabase &db, const TRec_PojDoklady &dok, int max) {
+  return std::min(max, pocetRadku(db, "select count(*) from PojDiagnozy where rok = ? and dokl = ? and typ = 'O'", dok));
 }
-qint32 nahrady(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool jenV) {
-  return pocetRadku(db,
-                    jenV ? "select count(*) from PojNahrady where rok = ? and dokl = ? and typ = 'V'"
-                         : "select count(*) from PojNahrady where rok = ? and dokl = ?",
-                    dok);
+qint32 nahrady(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool radkove, int max) {
+  return std::min(max, pocetRadku(db,
+                                  radkove ? "select count(distinct n.idVyk) from PojNahrady n join CisNahrady c on c.kod = "
+                                            "n.nah where n.rok = ? and n.dokl = ? and n.typ = 'V' and "
+                                            "coalesce(c.kodNah, '') <> ''"
+                                          : "select count(*) from PojNahrady n join CisNahrady c on c.kod = n.nah where "
+                                            "n.rok = ? and n.dokl = ? and n.typ = 'H' and coalesce(c.kodNah, '') <> ''",
+                                  dok));
 }
 
 } // namespace
@@ -261,17 +267,17 @@ TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &do
   if (typ == QLatin1String("01") || typ == QLatin1String("01s")) {
     const bool zubni = typ == QLatin1String("01s");
     vykony(95, (zubni ? 35 : 31) + (r >= 19 ? 2 : 0));
-    p.velikost += 9 * diagnozyO(db, dok) + 5 * nahrady(db, dok, false);
+    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
   } else if (typ == QLatin1String("03")) {
     leciva(69, r == 0 ? 40 : r <= 5 ? 42 : 47);
   } else if (typ == QLatin1String("03s")) {
     leciva(69, r == 0 ? 44 : 46);
   } else if (typ == QLatin1String("05")) {
     vykony(51, 32);
-    p.velikost += 15 * nahrady(db, dok, true);
+    p.velikost += 15 * nahrady(db, dok, true, std::numeric_limits<int>::max());
   } else if (typ == QLatin1String("06")) {
     vykony(102, 18);
-    p.velikost += 9 * diagnozyO(db, dok) + 5 * nahrady(db, dok, false);
+    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
   } else if (typ == QLatin1String("12")) {
     leciva(47, 16);
   } else if (typ == QLatin1String("14")) {
@@ -300,7 +306,7 @@ TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &do
     }
   } else if (typ == QLatin1String("34")) {
     vykony(r <= 2 ? 151 : 255, 18);
-    p.velikost += 9 * diagnozyO(db, dok) + 5 * nahrady(db, dok, true);
+    p.velikost += 9 * diagnozyO(db, dok, 2) + 5 * nahrady(db, dok, false, 2);
   } else if (typ == QLatin1String("36")) {
     vykony(r <= 1 ? 53 : 59, r <= 2 ? 70 : r == 3 ? 122 : r <= 27 ? 177 : 176);
   } else if (typ == QLatin1String("80")) {
