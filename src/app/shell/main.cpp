@@ -16,6 +16,7 @@
 #include "desk/okna_desky.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
+#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv) {
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
+  hx::billing::RegistrujOknaVyuctovani();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

@@ -463,3 +463,74 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
 }
 
 } // namespace hx::billing
+
+namespace hx::billing {
+
+bool JeNovySouborDavek(const QList<TRec_PojDavky> &pole, const TRec_PojDavky &nova, TTypDeleniSouboru typ) {
+  if (pole.isEmpty())
+    return false;
+  const TRec_PojDavky &p = pole.last();
+  const bool stejny = nova.rok == p.rok && !ZmenaObdobi(typ, nova.mesic, p.mesic) && nova.kodpoj == p.kodpoj &&
+                      nova.icz == p.icz && nova.druhpoj == p.druhpoj && nova.charakter == p.charakter &&
+                      nova.vydFond == p.vydFond && nova.druhPece == p.druhPece && nova.druhUhrady == p.druhUhrady &&
+                      nova.pobocka == p.pobocka && nova.typSaz == p.typSaz && nova.pozn == p.pozn &&
+                      ZjistiVnitrniTypDavky(nova.typ) == ZjistiVnitrniTypDavky(p.typ);
+  return !stejny;
+}
+
+THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi akt, bool obdobiZData,
+                                                  const QStringList &typyDokladu, const QStringList &druhyPojisteni,
+                                                  const QString &ioDisk) {
+  THX_F_VYUC01_Nastaveni n;
+  n.obdZprac = akt;
+  const QDate d = dnes.toDateTime().date();
+  if (obdobiZData && d.day() <= 15) {
+    const QDate predtim = QDate(d.year(), d.month(), 1).addDays(-1);
+    n.obdZprac = {qint16(predtim.year()), qint8(predtim.month())};
+  }
+  n.rok = n.obdZprac.rok;
+  n.mesicOd = 1;
+  n.mesicDo = n.obdZprac.mesic;
+  n.dokladyPoj = typyDokladu;
+  n.druhyPojisteni = druhyPojisteni;
+  n.charDokPuvodni = n.charDokOpravne = true;
+  n.typDeleniDavek = TypDeleniDavekMesice;
+  n.automatickyExportovat = true;
+  n.cilDavek = ioDisk + QStringLiteral(":\\");
+  n.typDeleniSouboru = TypDeleniSouboruRoky;
+  n.automatickyFakturovat = true;
+  n.automatickyFakturovatKapitaci = false;
+  n.pripocitavatKapitaci = true;
+  n.automatickyCislovat = false;
+  n.zpracRegDok = n.zpracCestDok = true;
+  n.datVyuct = dnes;
+  return n;
+}
+
+QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral(
+              "select distinct s.*, x.druhPoj as druhPojDokladu from (select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, "
+              "coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj from PojDoklady dok left join PojDoklady "
+              "dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where ") +
+              PodminkaDokladuVyuctovani(n) +
+              QStringLiteral(
+                  ") x cross join lateral (select * from CisSazby c where c.kod_poj = x.kodpoj and c.datz <= x.maxDat "
+                  "and (c.datu is null or x.maxDat <= c.datu) and ((c.kod_icl = x.icp and c.kod_odb = x.odb) or "
+                  "(c.kod_icl = x.icp and coalesce(c.kod_odb, '') = '') or (coalesce(c.kod_icl, '') = '' and c.kod_odb = "
+                  "x.odb) or (coalesce(c.kod_icl, '') = '' and coalesce(c.kod_odb, '') = '')) order by case when "
+                  "c.kod_icl = x.icp and c.kod_odb = x.odb then 1 when c.kod_icl = x.icp then 2 when c.kod_odb = x.odb "
+                  "then 3 else 4 end, c.datz, c.id limit 1) s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, "
+                  "druhPojDokladu, s.datz"));
+  QList<TRec_Sazby> t;
+  while (q.next()) {
+    TRec_Sazby s;
+    NaplnRec_CisSaz(q.record(), s.Rec_CisSazby);
+    s.druhPoj = q.value(QStringLiteral("druhPojDokladu")).toString();
+    s.stav = true;
+    t << s;
+  }
+  return t;
+}
+
+} // namespace hx::billing

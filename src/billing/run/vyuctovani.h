@@ -186,3 +186,20 @@ private:
 };
 
 } // namespace hx::billing
+
+namespace hx::billing {
+
+/// True when the batch just started does not belong to the file of the batches collected for export: another
+/// year, file period, insurer, practice, kind of insurance, character, rate keys or internal batch type.
+bool JeNovySouborDavek(const QList<TRec_PojDavky> &poleProExport, const TRec_PojDavky &nova, TTypDeleniSouboru typ);
+
+/// The defaults of the wizard: the processing period (with `obdobiZData` the month before today until the
+/// 15th), all document types and kinds of insurance, export to the exchange drive's root.
+THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi aktObdobi, bool obdobiZData,
+                                                  const QStringList &typyDokladu, const QStringList &druhyPojisteni,
+                                                  const QString &ioDisk);
+/// The rate rows the selected documents use, each with the kind of insurance of its documents, ticked, in
+/// the wizard's order.
+QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
+
+} // namespace hx::billing

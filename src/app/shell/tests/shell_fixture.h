@@ -12,6 +12,7 @@
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
 #include "patients/register/okna_registru.h"
+#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
@@ -84,6 +85,7 @@ protected:
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
+    hx::billing::RegistrujOknaVyuctovani();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
