@@ -35,6 +35,34 @@ hx::testing::TestDatabase &databaze() {
   return db;
 }
 
+// Starts the program and times it until its output holds the line; false when it never came.
+bool casDoRadku(benchmark::State &state, const QString &program, const QStringList &argumenty,
+                const QProcessEnvironment &env, const QByteArray &radek) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  QElapsedTimer t;
+  t.start();
+  p.start(program, argumenty);
+  QByteArray vystup;
+  bool zobrazeno = false;
+  while (!zobrazeno && t.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
+    p.waitForReadyRead(50);
+    vystup += p.readAll();
+    zobrazeno = vystup.contains(radek);
+  }
+  state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  p.kill();
+  p.waitForFinished();
+  return zobrazeno;
+}
+
+QProcessEnvironment prostredi() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return env;
+}
+
 void BM_StartToLoginDialog(benchmark::State &state) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
@@ -49,34 +77,29 @@ void BM_StartToLoginDialog(benchmark::State &state) {
       r.writeString(klic, QStringLiteral("DataSource"), databaze().host());
       r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
     }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = prostredi();
     env.insert(QStringLiteral("HX_REGISTRY_FILE"), registr);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hx.start.info=true"));
     env.remove(QStringLiteral("HX_DEFAULT_PGHOST"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session});
-    QByteArray vystup;
-    bool zobrazeno = false;
-    while (!zobrazeno && t.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
-      p.waitForReadyRead(50);
-      vystup += p.readAll();
-      zobrazeno = vystup.contains("přihlašovací okno zobrazeno");
-    }
-    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-    p.kill();
-    p.waitForFinished();
-    if (!zobrazeno) {
+    if (!casDoRadku(state, QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session}, env,
+                    "přihlašovací okno zobrazeno")) {
       state.SkipWithError("the login dialog did not show");
       break;
     }
   }
 }
-BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The bare operation beside it: a program of one dialog and nothing else.
+void BM_StartToMinimalDialog(benchmark::State &state) {
+  for (auto _ : state) {
+    if (!casDoRadku(state, QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno")) {
+      state.SkipWithError("the dialog did not show");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_StartToMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The practice the login benchmarks sign in to (one administrator with a workplace) and the main window
 // with the dialogs of the login, set up once for the run.

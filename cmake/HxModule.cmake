@@ -1,7 +1,62 @@
-# Helpers that give every module the same shape: a static library with the shared precompiled header
-# and include scope, and one GoogleTest executable registered with CTest as one entry.
+# Helpers that give every module the same shape: a static library with a shared precompiled header
+# and its own include scope, and one GoogleTest executable registered with CTest as one entry.
 
 set(HX_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
+
+# Test code is compiled without optimisation: it runs the modules' optimised code, and the assertion
+# macros of hundreds of tests cost three times as much to optimise as to compile. Its precompiled
+# header (hx_testing_main's) is made with the same option.
+set(HX_TEST_COMPILE_OPTIONS -O0)
+
+# Precompiled headers shared by the modules, each compiled once (a copy per module would take over a
+# hundred megabytes each): hx_pch for the window-free ones, hx_pch_widgets for those that link the
+# widgets. They are made where the first module is, with the flags every module has, which a shared
+# header needs.
+function(hx_shared_pch)
+  if(TARGET hx_pch)
+    return()
+  endif()
+  set(src ${CMAKE_BINARY_DIR}/hx_pch/pch.cpp)
+  file(CONFIGURE OUTPUT ${src} CONTENT "// The translation unit of the shared precompiled headers.\n")
+  add_library(hx_pch OBJECT ${src})
+  target_link_libraries(hx_pch PRIVATE Qt6::Core)
+  target_precompile_headers(hx_pch PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+  add_library(hx_pch_widgets OBJECT ${src})
+  target_link_libraries(hx_pch_widgets PRIVATE Qt6::Widgets)
+  hx_pch_sql_xml(hx_pch_widgets)
+  target_precompile_headers(hx_pch_widgets PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch_widgets.h)
+  set_target_properties(hx_pch hx_pch_widgets PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# The SQL and XML headers of a shared precompiled header without the definitions that linking their
+# libraries brings: a header made with a definition is refused where it is missing, and not every
+# module with windows links both.
+function(hx_pch_sql_xml target)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Sql,INTERFACE_INCLUDE_DIRECTORIES>
+                             $<TARGET_PROPERTY:Qt6::Xml,INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+
+# Whether the target links Qt's widgets, itself or through what it links.
+function(hx_links_widgets out)
+  set(result FALSE)
+  foreach(lib IN LISTS ARGN)
+    if(lib STREQUAL "Qt6::Widgets")
+      set(result TRUE)
+    elseif(TARGET ${lib} AND lib MATCHES "^hx_")
+      get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        hx_links_widgets(sub ${deps})
+        if(sub)
+          set(result TRUE)
+        endif()
+      endif()
+    endif()
+    if(result)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
 
 # hx_module(<target> SOURCES ... [PUBLIC ...] [PRIVATE ...])
 #   The module's folder is its include root: other modules include "core/data/currency.h" through
@@ -11,18 +66,16 @@ function(hx_module target)
   add_library(${target} STATIC ${M_SOURCES})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${HX_SOURCE_ROOT}/src>)
   target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
-  # One precompiled header for every module: a copy per module would take over a hundred megabytes each.
-  if(NOT TARGET hx_pch)
-    file(WRITE ${CMAKE_BINARY_DIR}/hx_pch.cpp "// The shared precompiled header's own target.\n")
-    set_source_files_properties(${CMAKE_BINARY_DIR}/hx_pch.cpp PROPERTIES SKIP_AUTOMOC ON)
-    add_library(hx_pch STATIC ${CMAKE_BINARY_DIR}/hx_pch.cpp)
-    target_link_libraries(hx_pch PRIVATE Qt6::Core)
-    target_precompile_headers(hx_pch PRIVATE ${HX_SOURCE_ROOT}/cmake/hx_pch.h)
+  hx_shared_pch()
+  hx_links_widgets(widgets ${M_PUBLIC} ${M_PRIVATE})
+  if(widgets)
+    target_precompile_headers(${target} REUSE_FROM hx_pch_widgets)
+  else()
+    target_precompile_headers(${target} REUSE_FROM hx_pch)
   endif()
-  target_precompile_headers(${target} REUSE_FROM hx_pch)
 endfunction()
 
-# hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE])
+# hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE] [UNITY])
 #   One test executable per module and one CTest entry for it: the module's suites share the process
 #   (each database suite its own clone of the template), in an order shuffled on every run. The seed
 #   is the first line of the output; GTEST_RANDOM_SEED=<seed> repeats an order, GTEST_FILTER='Suite.*'
@@ -32,11 +85,18 @@ function(hx_module_tests module)
   if(NOT HX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;UNITY" "" "SOURCES;LIBS" ${ARGN})
   set(exe ${module}_tests)
   add_executable(${exe} ${T_SOURCES})
   target_link_libraries(${exe} PRIVATE ${module} ${T_LIBS} hx_testing hx_testing_main GTest::gtest GTest::gmock)
   target_precompile_headers(${exe} REUSE_FROM hx_testing_main)
+  target_compile_options(${exe} PRIVATE ${HX_TEST_COMPILE_OPTIONS})
+  # UNITY: the test sources compile in batches, each as one unit. The test macros' templates are then
+  # instantiated once a batch instead of once a file, which halves the tests' compile time; the helpers
+  # of one test file need names that no other test file of the module uses.
+  if(T_UNITY)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON)
+  endif()
   # The test main sets the offscreen platform and a private registry file per process.
   add_test(NAME ${exe} COMMAND ${exe} --gtest_shuffle)
   if(T_DATABASE)

@@ -1,4 +1,4 @@
-// Lock file and local socket of the single-instance guard.
+// Lock and local socket of the single-instance guard.
 #include "platform/instance.h"
 
 #include "platform/system.h"
@@ -6,10 +6,12 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
-#include <QtCore/QLockFile>
+#include <QtCore/QFile>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace hx::platform {
@@ -32,8 +34,8 @@ InstanceGuard::InstanceGuard(const QString &name, QObject *parent) : QObject(par
 InstanceGuard::~InstanceGuard() {
   if (m_server)
     m_server->close();
-  if (m_lock)
-    m_lock->unlock();
+  if (m_zamek >= 0)
+    ::close(m_zamek);
 }
 
 bool InstanceGuard::acquire() {
@@ -44,10 +46,13 @@ bool InstanceGuard::acquire() {
     m_held = true;
     return true;
   }
-  m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
-  m_lock->setStaleLockTime(0); // a copy that died leaves a stale file, which its process id gives away
-  if (!m_lock->tryLock(0)) {
-    m_lock.reset();
+  // A lock, not the file's content, marks the copy: nothing stale stays after a crash, and taking it
+  // writes nothing to the disk.
+  m_zamek = ::open(QFile::encodeName(m_serverName + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (m_zamek < 0 || ::flock(m_zamek, LOCK_EX | LOCK_NB) != 0) {
+    if (m_zamek >= 0)
+      ::close(m_zamek);
+    m_zamek = -1;
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (socket.waitForConnected(1000)) {

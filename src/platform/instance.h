@@ -7,12 +7,12 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 namespace hx::platform {
 
-/// In place of a named mutex and a posted window message: a lock file names the running copy, and a
-/// local socket of the same name carries the hand-over from a later copy. Both are private to the
+/// In place of a named mutex and a posted window message: a lock on a file of the session's name
+/// marks the running copy (the system drops it with the process, however it ends), and a local socket
+/// of the same name carries the hand-over from a later copy. Both are private to the
 /// operating-system account.
 class InstanceGuard : public QObject {
   Q_OBJECT
@@ -37,7 +37,7 @@ private:
   void onNewConnection();
 
   QString m_serverName;
-  std::unique_ptr<QLockFile> m_lock;
+  int m_zamek = -1; ///< the locked file, open for as long as the copy runs
   QLocalServer *m_server = nullptr;
   bool m_held = false;
 };

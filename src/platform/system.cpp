@@ -7,6 +7,7 @@
 #include <QtCore/QSysInfo>
 
 #include <pwd.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace hx::platform {
@@ -80,6 +81,12 @@ QString tempFolder() {
   while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
     path.chop(1);
   return path;
+}
+
+void nastavCasovePasmo() {
+  if (!qEnvironmentVariableIsSet("TZ"))
+    qputenv("TZ", ":/etc/localtime");
+  tzset();
 }
 
 } // namespace hx::platform

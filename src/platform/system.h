@@ -20,5 +20,9 @@ QString dataFolder();
 /// folder when the system gives one that is the account's and private, else "run" in the data folder
 /// (0700). Never the shared temporary folder, where another account could put a file first.
 QString runtimeFolder();
+/// Fixes the process's time zone once, at start. Without TZ the C library looks at the zone file
+/// again on every conversion of a local time; TZ naming that same file has it read once. A TZ that
+/// the user set stays as it is.
+void nastavCasovePasmo();
 
 } // namespace hx::platform

@@ -129,7 +129,9 @@ const char *const kSouhrnPoj = "kodPoj vekOd vekDo vekIndex pocPac pocJednic";
 const Popis kPopisy[] = {
     {"Q_ProtStitky", Q, "Protetické štítky", "icp_text pracoviste_text ordinace_text laborator_text priJmTit bydliste"},
     {"Q_ProtStitkyProtetika", Q, "Položky na protetických štítcích", ""},
-    {"Q_Neschopenky", Q, "Potvrzení pracovní neschopnosti", ""},
+    {"Q_Neschopenky", Q, "Potvrzení pracovní neschopnosti",
+     "pacient adresa diagnoza neschopenOd vystavenoDne vychazkyOdDne zamestnavatel zamestnanJako urazPracovni urazJiny urazZavineny "
+     "urazPovolani urazAlkohol urazDrogy rodCis_01 rodCis_02 rodCis_03 rodCis_04 rodCis_05 rodCis_06 rodCis_07 rodCis_08 rodCis_09 rodCis_10"},
     {"REP122_Q_NeschopenkyUdalosti", Q, "Neschopenky - Události", ""},
     {"Q_Cenik", Q, "Ceník", ""},
     {"REG09_MD_PacientiTisk", M, "Rozdíly v registracích", "por vs prijmeni jmeno rodcis duod kodpoj kodIcl dats chyba"},

@@ -8,7 +8,10 @@
 #include "print/HX_U_FastRep03.h"
 #include "print/HX_U_FastRep04.h"
 #include "print/HX_U_REP01.h"
+#include "print/HX_U_REP104.h"
+#include "print/HX_U_REP119.h"
 #include "print/HX_U_REP81.h"
+#include "print/HX_U_REP92.h"
 #include "print/HX_U_SABLONY01.h"
 #include "print/katalog_sablon.h"
 #include "ui/katalog/katalog_oken.h"
@@ -30,12 +33,33 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_REP91());
   k.zapis(Zapis_HX_F_REP93());
   k.zapis(Zapis_HX_F_REP95());
+  // The price list's printout: its settings dialog, then the print.
+  hx::session::vstupyOken().tiskCeniku = [] {
+    THX_F_REP96_Nastaveni n;
+    Vytvor_HX_F_REP95();
+    const bool ok = HX_F_REP95 && HX_F_REP95->ZadejParametry(n);
+    Uvolni_HX_F_REP95();
+    if (ok)
+      TiskCeniku(n);
+  };
   k.zapis(Zapis_HX_F_REP101());
   k.zapis(Zapis_HX_F_REP103());
   k.zapis(Zapis_HX_F_REP105());
   k.zapis(Zapis_HX_F_REP109());
   k.zapis(Zapis_HX_F_REP117());
+  k.zapis(Zapis_HX_F_REP119());
   k.zapis(Zapis_HX_F_REP121());
+  // The registration sheet of the desk and the register: its settings dialog, then the print.
+  hx::session::vstupyOken().tiskRegistracnihoListu = [](qint32 pacId) {
+    THX_F_REP104_Nastaveni n;
+    Vytvor_HX_F_REP103();
+    const bool ok = HX_F_REP103 && HX_F_REP103->ZadejParametry(n);
+    Uvolni_HX_F_REP103();
+    if (!ok)
+      return;
+    n.Rec_Kartoteka.id = pacId;
+    TiskRegistracnihoListu(n);
+  };
   k.zapis(Zapis_HX_F_SABLONY01(), [](const QString &) {
     Vytvor_HX_F_SABLONY01();
     if (HX_F_SABLONY01)

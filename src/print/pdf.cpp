@@ -1,21 +1,17 @@
 // PDF through QPdfWriter, PDF/A-3b finished with qpdf (version, metadata, embedded files), and ZPL.
 #include "print/pdf.h"
 
+#include "platform/knihovna.h"
 #include "print/kresleni.h"
+#include "print/pdf_qpdf.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTimeZone>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFEFStreamObjectHelper.hh>
-#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
-#include <qpdf/QPDFFileSpecObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <cmath>
-#include <exception>
+#include <string>
 
 namespace hx::tisk {
 
@@ -109,46 +105,28 @@ QByteArray exportujPdf(const TPripravenaSestava &r, const MetadataPdf &m, bool p
   const QByteArray qt = pdfQt(r, m, pdfa, kdy);
   if (!pdfa && prilohy.isEmpty())
     return qt;
-  try {
-    QPDF pdf;
-    pdf.processMemoryFile("report", qt.constData(), size_t(qt.size()));
-    // The document information says what the metadata says; PDF/A checks that they agree.
-    QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
-    info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(m.title.toStdString()));
-    info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(m.author.toStdString()));
-    info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(m.subject.toStdString()));
-    info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(m.creator.toStdString()));
-    info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(m.producer.toStdString()));
-    info.replaceKey("/CreationDate", QPDFObjectHandle::newString(datumPdf(kdy)));
-    info.replaceKey("/ModDate", QPDFObjectHandle::newString(datumPdf(kdy)));
-    pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
-    if (!prilohy.isEmpty()) {
-      QPDFEmbeddedFileDocumentHelper soubory(pdf);
-      QPDFObjectHandle af = QPDFObjectHandle::newArray();
-      for (const PrilohaPdf &p : prilohy) {
-        QPDFEFStreamObjectHelper stream =
-            QPDFEFStreamObjectHelper::createEFStream(pdf, std::string(p.data.constData(), size_t(p.data.size())));
-        stream.setSubtype(p.mime.toStdString());
-        stream.setModDate(datumPdf(kdy));
-        stream.setCreationDate(datumPdf(kdy));
-        QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, p.nazev.toStdString(), stream);
-        spec.setDescription(p.popis.toStdString());
-        QPDFObjectHandle o = spec.getObjectHandle();
-        o.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Data"));
-        soubory.replaceEmbeddedFile(p.nazev.toStdString(), spec);
-        af.appendItem(o);
-      }
-      pdf.getRoot().replaceKey("/AF", af);
-    }
-    QPDFWriter w(pdf);
-    w.setOutputMemory();
-    w.setMinimumPDFVersion(pdfa ? "1.7" : "1.4");
-    w.write();
-    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(b->getBuffer()), qsizetype(b->getSize()));
-  } catch (const std::exception &e) {
-    throw ChybaPdf(QStringLiteral("Dokument PDF/A nelze dokončit: %1").arg(QString::fromUtf8(e.what())));
-  }
+  hx::tisk::DokonceniPdf v;
+  v.pdf.assign(qt.constData(), size_t(qt.size()));
+  v.title = m.title.toStdString();
+  v.author = m.author.toStdString();
+  v.subject = m.subject.toStdString();
+  v.creator = m.creator.toStdString();
+  v.producer = m.producer.toStdString();
+  v.datum = datumPdf(kdy);
+  v.pdfa = pdfa;
+  for (const PrilohaPdf &p : prilohy)
+    v.prilohy.push_back({p.nazev.toStdString(), std::string(p.data.constData(), size_t(p.data.size())),
+                         p.mime.toStdString(), p.popis.toStdString()});
+  using Dokonci = bool (*)(const DokonceniPdf *, std::string *, std::string *);
+  static QString duvod;
+  static const auto dokonci =
+      reinterpret_cast<Dokonci>(hx::platform::funkceModulu(QStringLiteral("hx_pdf_qpdf"), "hx_pdf_dokonci", &duvod));
+  if (!dokonci)
+    throw ChybaPdf(QStringLiteral("Dokument PDF/A nelze dokončit: %1").arg(duvod));
+  std::string vysledek, chyba;
+  if (!dokonci(&v, &vysledek, &chyba))
+    throw ChybaPdf(QStringLiteral("Dokument PDF/A nelze dokončit: %1").arg(QString::fromStdString(chyba)));
+  return QByteArray(vysledek.data(), qsizetype(vysledek.size()));
 }
 
 QByteArray zplStitku(const QByteArray &bitmapa, int bajtuRadku) {

@@ -1,6 +1,7 @@
 // The report engine's layout: bands into pages with groups, details, totals, stretching and splits.
 #include "print/sestava.h"
 
+#include "platform/knihovna.h"
 #include "ui/richtext/rtfreader.h"
 
 #include <QtCore/QBuffer>
@@ -235,11 +236,31 @@ QList<quint8> pruhyCode128(const QString &data) {
   return out;
 }
 
+// libqrencode loads with the first QR code, not with the program.
+struct Qrencode {
+  decltype(&::QRcode_encodeData) encodeData = nullptr;
+  decltype(&::QRcode_free) free = nullptr;
+};
+
+const Qrencode *qrencode() {
+  static const Qrencode *const q = [] {
+    static Qrencode n;
+    using hx::platform::symbol;
+    return hx::platform::otevriKnihovnu(QStringLiteral("qrencode"), 4,
+                                        {symbol("QRcode_encodeData", n.encodeData), symbol("QRcode_free", n.free)})
+               ? &n
+               : nullptr;
+  }();
+  return q;
+}
+
 QList<bool> modulyQR(const QString &data, int &strana) {
   strana = 0;
+  const Qrencode *q = qrencode();
+  if (!q)
+    return {};
   const QByteArray utf8 = data.toUtf8();
-  QRcode *qr = QRcode_encodeData(int(utf8.size()), reinterpret_cast<const unsigned char *>(utf8.constData()), 0,
-                                 QR_ECLEVEL_M);
+  QRcode *qr = q->encodeData(int(utf8.size()), reinterpret_cast<const unsigned char *>(utf8.constData()), 0, QR_ECLEVEL_M);
   if (!qr)
     return {};
   QList<bool> out;
@@ -247,7 +268,7 @@ QList<bool> modulyQR(const QString &data, int &strana) {
   for (int i = 0; i < qr->width * qr->width; ++i)
     out << bool(qr->data[i] & 1);
   strana = qr->width;
-  QRcode_free(qr);
+  q->free(qr);
   return out;
 }
 

@@ -115,9 +115,11 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   }
   HX_LogovatInformace = start.Ladeni;
 
+  // The real start runs in the first turn of the message loop after the window is shown: a delay
+  // would only keep the user waiting.
   TimerZacatek = new QTimer(this);
   TimerZacatek->setObjectName(QStringLiteral("TimerZacatek"));
-  TimerZacatek->setInterval(100);
+  TimerZacatek->setInterval(0);
   TimerZacatek->setSingleShot(true);
   connect(TimerZacatek, &QTimer::timeout, this,
           [this] { chranene(QStringLiteral("Chyba během startu aplikace"), [this] { TimerZacatekTimer(); }); });

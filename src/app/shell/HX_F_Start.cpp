@@ -1,7 +1,6 @@
 // The splash window: a borderless panel with "Start aplikace..." in the middle of the screen.
 #include "app/shell/HX_F_Start.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -27,6 +26,7 @@ THX_F_Start::THX_F_Start(QWidget *parent) : QDialog(parent, Qt::FramelessWindowH
 void THX_F_Start::StartAplikace() {
   if (const QScreen *s = screen())
     move(s->availableGeometry().center() - rect().center());
-  QTimer::singleShot(1000, this, &QDialog::accept);
-  exec();
+  show();
+  // Painted now: the message loop runs only once the long-lived windows exist.
+  repaint();
 }

@@ -1,4 +1,4 @@
-// The splash window shown for a second while the program starts.
+// The splash window shown while the program creates its windows.
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -7,6 +7,6 @@ class THX_F_Start : public QDialog {
   Q_OBJECT
 public:
   explicit THX_F_Start(QWidget *parent = nullptr);
-  /// Shows the window modally; it closes itself after one second.
+  /// Shows the window at once, centred; it stays until it is released, when the main window stands.
   void StartAplikace();
 };

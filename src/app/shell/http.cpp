@@ -1,12 +1,11 @@
 // HTTP(S) requests of the update download, over libcurl with the peer's certificate checked.
 #include "app/shell/http.h"
 
+#include "platform/curl.h"
+
 #include <QtCore/QFile>
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace hx::shell {
 
@@ -15,6 +14,7 @@ namespace {
 struct Prenos {
   QByteArray data;
   HttpKlient *klient = nullptr;
+  const hx::platform::Curl *api = nullptr;
   CURL *curl = nullptr;
   bool preruseno = false;
 };
@@ -30,17 +30,12 @@ int prubehPrenosu(void *userdata, curl_off_t dltotal, curl_off_t dlnow, curl_off
   if (!p->klient->prubeh)
     return 0;
   long status = 0;
-  curl_easy_getinfo(p->curl, CURLINFO_RESPONSE_CODE, &status);
+  p->api->easy_getinfo(p->curl, CURLINFO_RESPONSE_CODE, &status);
   if (!p->klient->prubeh(qint64(dlnow), dltotal > 0 ? qint64(dltotal) : -1, status)) {
     p->preruseno = true;
     return 1;
   }
   return 0;
-}
-
-void inicializuj() {
-  static std::once_flag jednou;
-  std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 } // namespace
@@ -55,49 +50,52 @@ HttpOdpoved HttpKlient::get(const QString &url) { return proved(url, false); }
 HttpOdpoved HttpKlient::head(const QString &url) { return proved(url, true); }
 
 HttpOdpoved HttpKlient::proved(const QString &url, bool jenHlavicka) {
-  inicializuj();
   HttpOdpoved odpoved;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  const hx::platform::Curl *api = hx::platform::curl(&odpoved.chyba);
+  if (!api)
+    return odpoved;
+  std::unique_ptr<CURL, decltype(api->easy_cleanup)> curl(api->easy_init(), api->easy_cleanup);
   if (!curl) {
     odpoved.chyba = QStringLiteral("Nelze vytvořit spojení.");
     return odpoved;
   }
   Prenos prenos;
   prenos.klient = this;
+  prenos.api = api;
   prenos.curl = curl.get();
   char chyba[CURL_ERROR_SIZE] = {};
   const QByteArray adresa = url.toUtf8();
   const QByteArray ca = QFile::encodeName(certifikatyCA());
   CURL *c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, adresa.constData());
+  api->easy_setopt(c, CURLOPT_URL, adresa.constData());
   const char *protokoly = jenHttps ? "https" : "http,https";
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokoly);
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protokoly);
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokoly);
+  api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protokoly);
+  api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!ca.isEmpty())
-    curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, casovyLimitSpojeni);
+    api->easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, casovyLimitSpojeni);
   // A stalled transfer fails instead of hanging the window: below 1 byte/s for the limit.
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, casovyLimitNecinnosti);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, chyba);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "HX");
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &zapis);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &prenos);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &prubehPrenosu);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &prenos);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  api->easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  api->easy_setopt(c, CURLOPT_LOW_SPEED_TIME, casovyLimitNecinnosti);
+  api->easy_setopt(c, CURLOPT_ERRORBUFFER, chyba);
+  api->easy_setopt(c, CURLOPT_USERAGENT, "HX");
+  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &zapis);
+  api->easy_setopt(c, CURLOPT_WRITEDATA, &prenos);
+  api->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &prubehPrenosu);
+  api->easy_setopt(c, CURLOPT_XFERINFODATA, &prenos);
+  api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   if (jenHlavicka)
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-  const CURLcode rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &odpoved.status);
+    api->easy_setopt(c, CURLOPT_NOBODY, 1L);
+  const CURLcode rc = api->easy_perform(c);
+  api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &odpoved.status);
   odpoved.preruseno = prenos.preruseno;
   if (rc != CURLE_OK) {
-    odpoved.chyba = chyba[0] ? QString::fromUtf8(chyba) : QString::fromUtf8(curl_easy_strerror(rc));
+    odpoved.chyba = chyba[0] ? QString::fromUtf8(chyba) : QString::fromUtf8(api->easy_strerror(rc));
     return odpoved;
   }
   odpoved.provedeno = true;

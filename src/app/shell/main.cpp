@@ -10,6 +10,7 @@
 #include "app/shell/startup.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
@@ -23,6 +24,7 @@
 #include "platform/instance.h"
 #include "print/okna_tisku.h"
 #include "platform/registry.h"
+#include "platform/system.h"
 #include "ui/infra/ikona.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/preklady.h"
@@ -35,6 +37,7 @@
 #include <memory>
 
 int main(int argc, char **argv) {
+  hx::platform::nastavCasovePasmo();
   // An exception that leaves an event handler reaches the error report, from the first event on.
   THX_Aplikace app(argc, argv);
   InstallHandler();
@@ -52,6 +55,7 @@ int main(int argc, char **argv) {
   ZjistiPrepinace(params, state);
 
   std::unique_ptr<hx::platform::InstanceGuard> guard;
+  std::unique_ptr<THX_F_Start> splash;
   if (state.RezimAktualizace || state.RezimDokonceniAktualizace) {
     // The update steps start after the copy that launched them has ended, without guard or splash.
     QThread::msleep(2000);
@@ -66,8 +70,9 @@ int main(int argc, char **argv) {
         return 0;
       }
     }
-    THX_F_Start splash;
-    splash.StartAplikace();
+    // The splash stands while the windows are made and goes as soon as the main window does.
+    splash = std::make_unique<THX_F_Start>();
+    splash->StartAplikace();
   }
 
   // The session services show their errors and wait cursor through the windows' own means.
@@ -92,6 +97,7 @@ int main(int argc, char **argv) {
   hx::ui::RegistrujOkna();
   hx::ui::RegistrujOknaMultimedia();
   hx::ciselniky::RegistrujOkna();
+  hx::ceny::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
@@ -115,6 +121,7 @@ int main(int argc, char **argv) {
     QObject::connect(guard.get(), &hx::platform::InstanceGuard::activationRequested, &mainWindow,
                      &THX_F::ZpracujZpravu);
   mainWindow.show();
+  splash.reset();
   const int vysledek = QApplication::exec();
   UninstallHandler();
   return vysledek;

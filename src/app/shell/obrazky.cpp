@@ -34,9 +34,11 @@ QIcon ObrazekAkce(int cislo) {
   for (const Obrazek &o : kObrazky) {
     if (o.cislo != cislo)
       continue;
+    // With their sizes given the pictures are read when first drawn, not when the actions are made.
     QIcon ikona;
-    for (const char *velikost : {"16x16", "32x32"})
-      ikona.addFile(QStringLiteral(":/ikony/%1/%2.symbolic.png").arg(QLatin1String(velikost), QLatin1String(o.ikona)));
+    for (const int velikost : {16, 32})
+      ikona.addFile(QStringLiteral(":/ikony/%1x%1/%2.symbolic.png").arg(velikost).arg(QLatin1String(o.ikona)),
+                    QSize(velikost, velikost));
     return ikona;
   }
   return {};

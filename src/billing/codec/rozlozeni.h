@@ -192,41 +192,47 @@ std::span<const Rozlozeni *const> rozlozeni80();
 
 // One layout X over the internal record TRec_KDAV_<Interni>, its fields in line order:
 //   HX_ROZLOZENI(Vykon_06, Vykon_06, HX_POLE(typ, Vlevo, JakJe), HX_POLE(vdat, Datum, Datum), ...)
-// defines rozlozeni_X(), the table the conversions of X run on.
+// defines the table hx_tabulka_X::pole, which the conversions of X are compiled over, and
+// rozlozeni_X(), the same table for the messages and the tests.
 #define HX_ROZLOZENI(X, Interni, ...)                                                                   \
+  namespace hx_tabulka_##X {                                                                             \
+  using I = TRec_KDAV_##Interni;                                                                         \
+  using T = TRec_KDAVTXT_##X;                                                                            \
+  constexpr ::hx::billing::kdav::Pole pole[] = {__VA_ARGS__};                                            \
+  }                                                                                                      \
   const ::hx::billing::kdav::Rozlozeni &rozlozeni_##X() {                                               \
-    using I = TRec_KDAV_##Interni;                                                                       \
-    using T = TRec_KDAVTXT_##X;                                                                          \
-    static const ::hx::billing::kdav::Pole pole[] = {__VA_ARGS__};                                      \
-    static const ::hx::billing::kdav::Rozlozeni r = ::hx::billing::kdav::rozlozeni<T>(#X, pole);        \
+    static const ::hx::billing::kdav::Rozlozeni r =                                                      \
+        ::hx::billing::kdav::rozlozeni<TRec_KDAVTXT_##X>(#X, hx_tabulka_##X::pole);                      \
     return r;                                                                                            \
   }
 
-// Definitions of the four conversions of layout X with internal record I over the layout function
-// rozlozeni_X(); used in the sources next to the tables.
+// Definitions of the four conversions of layout X with internal record I over its table; used in the
+// sources next to the tables.
 #define HX_KDAV_DEF_ROZLOZ(X)                                                                           \
   TRec_KDAVTXT_##X RozlozVetuKDAVTXT_##X(QByteArrayView veta) {                                         \
     TRec_KDAVTXT_##X t;                                                                                  \
-    ::hx::billing::kdav::rozloz(rozlozeni_##X(), veta, &t);                                            \
+    ::hx::billing::kdav::detail::rozlozT<hx_tabulka_##X::pole>(rozlozeni_##X(), veta, &t);              \
     return t;                                                                                            \
   }
 #define HX_KDAV_DEF_SESTAV(X)                                                                           \
   TRec_KDAVTXT SestavVetuKDAVTXT_##X(const TRec_KDAVTXT_##X &txt) {                                     \
-    return TRec_KDAVTXT{::hx::billing::kdav::sestav(rozlozeni_##X(), &txt)};                           \
+    return TRec_KDAVTXT{::hx::billing::kdav::detail::sestavT<hx_tabulka_##X::pole>(&txt)};              \
   }
 #define HX_KDAV_DEF_FORMAT(X, I)                                                                        \
   TRec_KDAVTXT_##X PrevedKDAVNaKDAVTXT_##X(const TRec_KDAV_##I &rec) {                                  \
     TRec_KDAVTXT_##X t;                                                                                  \
-    ::hx::billing::kdav::preved(rozlozeni_##X(), &rec, &t);                                            \
+    ::hx::billing::kdav::detail::prevedT<hx_tabulka_##X::pole>(rozlozeni_##X(), &rec, &t);              \
     return t;                                                                                            \
   }
 #define HX_KDAV_DEF_PARSE(X, I)                                                                         \
   TRec_KDAV_##I PrevedKDAVTXTNaKDAV_##X(const TRec_KDAVTXT_##X &txt) {                                  \
     TRec_KDAV_##I rec;                                                                                   \
-    ::hx::billing::kdav::prevedZpet(rozlozeni_##X(), &txt, &rec);                                      \
+    ::hx::billing::kdav::detail::prevedZpetT<hx_tabulka_##X::pole>(rozlozeni_##X(), &txt, &rec);        \
     return rec;                                                                                          \
   }
 #define HX_KDAV_DEF_CTE_I_PISE(X, I)                                                                    \
   HX_KDAV_DEF_ROZLOZ(X) HX_KDAV_DEF_SESTAV(X) HX_KDAV_DEF_FORMAT(X, I) HX_KDAV_DEF_PARSE(X, I)
 #define HX_KDAV_DEF_PISE_A_PREVADI(X, I) HX_KDAV_DEF_SESTAV(X) HX_KDAV_DEF_FORMAT(X, I) HX_KDAV_DEF_PARSE(X, I)
 #define HX_KDAV_DEF_PISE(X, I) HX_KDAV_DEF_SESTAV(X) HX_KDAV_DEF_FORMAT(X, I)
+
+#include "billing/codec/rozlozeni_pole.h"

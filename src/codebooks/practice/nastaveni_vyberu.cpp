@@ -46,6 +46,8 @@ TNastaveniVyberu::TNastaveniVyberu(const QString &nazev, const QString &titulek,
   connect(RB_Platnosti2, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
   connect(CB_Dnes, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
   connect(B_OK, &QPushButton::clicked, this, [this] {
+    if (!prijmiVyber())
+      return;
     m_filtr->TypPlatnosti = RB_Platnosti1->isChecked() ? 1 : 2;
     m_filtr->PlatnostDnes = CB_Dnes->isChecked();
     m_filtr->PlatnostDne = E_Platnost->Datum();
@@ -61,7 +63,12 @@ void TNastaveniVyberu::nastavPovoleni() {
   E_Platnost->setEnabled(den && !CB_Dnes->isChecked());
 }
 
-bool TNastaveniVyberu::FiltrCiselnik(hx::ui::filtr::FiltrCiselniku &Filtr) {
+void TNastaveniVyberu::pridejSkupinu(QWidget *skupina) {
+  if (auto *l = qobject_cast<QVBoxLayout *>(layout()))
+    l->insertWidget(l->count() - 1, skupina);
+}
+
+bool TNastaveniVyberu::FiltrCiselnik(hx::ui::filtr::Platnost &Filtr) {
   m_filtr = &Filtr;
   vysledekNastaveniFiltru = false;
   const bool den = Filtr.TypPlatnosti == 2;

@@ -16,8 +16,8 @@ namespace hx::ciselniky {
 class TNastaveniVyberu : public TVkForm {
   Q_OBJECT
 public:
-  /// Loads the controls from the filter and shows the dialog; true when OK changed the filter.
-  bool FiltrCiselnik(hx::ui::filtr::FiltrCiselniku &Filtr);
+  /// Loads the controls from the filter's validity and shows the dialog; true when OK changed the filter.
+  bool FiltrCiselnik(hx::ui::filtr::Platnost &Filtr);
 
   bool vysledekNastaveniFiltru = false;
   QGroupBox *GB_Platnost = nullptr;
@@ -31,10 +31,16 @@ public:
 protected:
   TNastaveniVyberu(const QString &nazev, const QString &titulek, const QString &skupina, QWidget *parent = nullptr);
 
+  /// OK of a dialog with controls of its own: checks and takes them; false keeps the dialog open and the
+  /// filter as it was.
+  virtual bool prijmiVyber() { return true; }
+  /// Puts a group of the dialog's own controls under the validity group, above the buttons.
+  void pridejSkupinu(QWidget *skupina);
+
 private:
   void nastavPovoleni();
 
-  hx::ui::filtr::FiltrCiselniku *m_filtr = nullptr;
+  hx::ui::filtr::Platnost *m_filtr = nullptr;
 };
 
 } // namespace hx::ciselniky

@@ -492,10 +492,18 @@ QString TSeznamCiselniku::poradi() const {
   return m_trideni == TrideniKod ? k + QStringLiteral(", datz") : m_popis.sloupecNazev + QStringLiteral(", ") + k + QStringLiteral(", datz");
 }
 
+DotazSeznamu TSeznamCiselniku::dotazSeznamu(const Podminky &p) const {
+  return sestavDotazSeznamu(m_popis.tabulka, p, poradi());
+}
+
 DotazSeznamu TSeznamCiselniku::Dotaz() const {
   Podminky p;
   podminky(p);
-  return sestavDotazSeznamu(m_popis.tabulka, p, poradi());
+  DotazSeznamu d = dotazSeznamu(p);
+  d.vyber = d.vyber || omezeno();
+  for (const Podminka &c : std::as_const(p))
+    d.vyber = d.vyber || !c.sql.isEmpty();
+  return d;
 }
 
 void TSeznamCiselniku::Obnov(const QVariant &klic) {

@@ -202,6 +202,11 @@ protected:
   /// The conditions of the list: the filter's and the quick search's.
   virtual void podminky(Podminky &p) const;
   virtual QString poradi() const;
+  /// The list's statement from its conditions: "select * from" the table by default; a list over a view or a
+  /// join writes its own.
+  virtual DotazSeznamu dotazSeznamu(const Podminky &p) const;
+  /// The list shows fewer rows than its conditions select (a row limit): the caption says " (výběr)".
+  virtual bool omezeno() const { return false; }
   /// The quick-search step after a change of the field (the frame's digit rule by default).
   virtual void zmenaHledani(QLineEdit *pole);
   /// Refreshes unpositioned and, after a typed search character, completes the field from the first row.

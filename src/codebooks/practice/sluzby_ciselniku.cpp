@@ -95,6 +95,11 @@ const THX_F_Ciselnik &ciselnikShellu(const QString &nazev) {
       pevny({{"{292EC19F-9E17-4DD3-8266-47FABE73AA92}", "Obecný formulář"},
              {"{89237B42-8DD1-48C0-95E4-8CACC952543A}", "Předškolní prohlídka"},
              {"{B5B5447F-AA6C-4D47-B093-788C8799A771}", "Školní prohlídka"}});
+    } else if (nazev == QLatin1String("CisTypyCenikovychPolozek")) {
+      pevny({{"", "Vlastní ceníková položka"}, {"V", "Zdravotní výkon"}, {"4", "Stomatologický výrobek"}});
+    } else if (nazev == QLatin1String("CisMeny")) {
+      if (HX_F_DM && HX_F_DM->jePripojeno())
+        c->NactiCiselnik(nazev, QStringLiteral("kodMeny"), QStringLiteral("nazMeny"));
     } else if (nazev == QLatin1String("CisOkresyCSSZ")) {
       if (HX_F_DM && HX_F_DM->jePripojeno()) {
         QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),

@@ -10,13 +10,6 @@ namespace {
 
 const QString kUzel = QStringLiteral("ImpDastaXML_Parameters");
 
-bool prectiLogickou(const QString &text, bool &hodnota) {
-  const std::optional<bool> b = PrevedTextNaLogickou(text);
-  if (b)
-    hodnota = *b;
-  return b.has_value();
-}
-
 // A folder ends with the delimiter of its own kind of path: a path written with backslashes gets one,
 // any other a slash.
 QString sOddelovacem(const QString &slozka) {
@@ -56,8 +49,10 @@ bool TParametryImpXML::NactiParametry(const QDomElement &nastaveni) {
     // An element that is missing or has no text leaves its field alone.
     if (e.isNull() || e.text().isEmpty())
       continue;
-    if (!prectiLogickou(e.text(), *l.pole))
+    const std::optional<bool> b = PrevedTextNaLogickou(e.text());
+    if (!b)
       return false;
+    *l.pole = *b;
   }
   struct Text {
     const char *nazev;

@@ -1,9 +1,12 @@
 // System facts answer with something usable on any machine.
 #include "platform/system.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 
 #include <gtest/gtest.h>
+
+#include <time.h>
 
 TEST(System, AnswersAreNotEmpty) {
   EXPECT_FALSE(hx::platform::computerName().isEmpty());
@@ -12,4 +15,25 @@ TEST(System, AnswersAreNotEmpty) {
   EXPECT_FALSE(hx::platform::osUserName().isEmpty());
   EXPECT_TRUE(QDir(hx::platform::tempFolder()).exists());
   EXPECT_FALSE(hx::platform::tempFolder().endsWith('/'));
+}
+
+// The zone is fixed without changing what local times mean, and a zone the user chose stays.
+TEST(System, TimeZoneIsFixedOnceAndKeepsTheLocalTimes) {
+  const QByteArray puvodni = qgetenv("TZ");
+  const bool bylo = qEnvironmentVariableIsSet("TZ");
+  const auto posun = [] { return QDateTime(QDate(2024, 7, 1), QTime(12, 0)).offsetFromUtc(); };
+  qunsetenv("TZ");
+  const int predtim = posun();
+  hx::platform::nastavCasovePasmo();
+  EXPECT_EQ(qgetenv("TZ"), ":/etc/localtime");
+  EXPECT_EQ(posun(), predtim);
+  qputenv("TZ", "Europe/Prague");
+  hx::platform::nastavCasovePasmo();
+  EXPECT_EQ(qgetenv("TZ"), "Europe/Prague");
+  EXPECT_EQ(posun(), 7200);
+  if (bylo)
+    qputenv("TZ", puvodni);
+  else
+    qunsetenv("TZ");
+  tzset();
 }

@@ -135,6 +135,8 @@ struct TVstupyOken {
   std::function<void()> konecSmsKomunikace;
   /// `THX_F_CISAKT01.AktualizujCiselniky` in automatic mode over the folder (with its trailing separator).
   std::function<void(const QString &slozka)> aktualizujCiselniky;
+  /// `THX_F_REP95.ZadejParametry`, then `THX_F_REP96.TiskCeniku`: the printout of the price list valid on a day.
+  std::function<void()> tiskCeniku;
 
   // Windows that act on one patient, given by his id; an empty slot does nothing.
   /// `THX_F_DESK03.KartaPacienta`: opens the patient's card on the desk.

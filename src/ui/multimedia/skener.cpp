@@ -2,6 +2,8 @@
 // one sheet or of a whole feeder, and the source's dialog in which the user starts the scan.
 #include "ui/multimedia/skener.h"
 
+#include "platform/knihovna.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QHash>
@@ -23,6 +25,48 @@
 namespace hx::ui {
 
 namespace {
+
+// libsane and its backends load with the first scanner window, not with the program. Until then,
+// and where the library is missing, every call answers as a scanner that is not there would.
+struct Sane {
+  decltype(&::sane_init) init = [](SANE_Int *, SANE_Auth_Callback) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_exit) exit = [] {};
+  decltype(&::sane_get_devices) get_devices = [](const SANE_Device ***, SANE_Bool) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_open) open = [](SANE_String_Const, SANE_Handle *) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_close) close = [](SANE_Handle) {};
+  decltype(&::sane_get_option_descriptor) get_option_descriptor = [](SANE_Handle, SANE_Int) {
+    return static_cast<const SANE_Option_Descriptor *>(nullptr);
+  };
+  decltype(&::sane_control_option) control_option = [](SANE_Handle, SANE_Int, SANE_Action, void *, SANE_Int *) {
+    return SANE_STATUS_UNSUPPORTED;
+  };
+  decltype(&::sane_get_parameters) get_parameters = [](SANE_Handle, SANE_Parameters *) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_start) start = [](SANE_Handle) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_read) read = [](SANE_Handle, SANE_Byte *, SANE_Int, SANE_Int *) { return SANE_STATUS_UNSUPPORTED; };
+  decltype(&::sane_cancel) cancel = [](SANE_Handle) {};
+  decltype(&::sane_strstatus) strstatus = [](SANE_Status) { return static_cast<SANE_String_Const>(""); };
+};
+
+const Sane &sane() {
+  static const Sane s = [] {
+    Sane s;
+    using hx::platform::symbol;
+    Sane nactena;
+    if (hx::platform::otevriKnihovnu(
+            QStringLiteral("sane"), 1,
+            {symbol("sane_init", nactena.init), symbol("sane_exit", nactena.exit),
+             symbol("sane_get_devices", nactena.get_devices), symbol("sane_open", nactena.open),
+             symbol("sane_close", nactena.close), symbol("sane_get_option_descriptor", nactena.get_option_descriptor),
+             symbol("sane_control_option", nactena.control_option),
+             symbol("sane_get_parameters", nactena.get_parameters), symbol("sane_start", nactena.start),
+             symbol("sane_read", nactena.read), symbol("sane_cancel", nactena.cancel),
+             symbol("sane_strstatus", nactena.strstatus)}))
+      s = nactena;
+    return s;
+  }();
+  return s;
+}
+
 
 SANE_Handle handle(void *h) { return static_cast<SANE_Handle>(h); }
 
@@ -123,23 +167,23 @@ QString textStavuSkeneru(int stav) {
   case SANE_STATUS_NO_MEM: return QStringLiteral("Pro skenování není dost paměti.");
   case SANE_STATUS_ACCESS_DENIED: return QStringLiteral("Přístup ke skeneru byl odepřen.");
   }
-  return QStringLiteral("Chyba skeneru: %1").arg(textSane(sane_strstatus(SANE_Status(stav))));
+  return QStringLiteral("Chyba skeneru: %1").arg(textSane(sane().strstatus(SANE_Status(stav))));
 }
 
 SpravceSkeneru::SpravceSkeneru() {
   SANE_Int verze = 0;
-  m_otevreny = sane_init(&verze, nullptr) == SANE_STATUS_GOOD;
+  m_otevreny = sane().init(&verze, nullptr) == SANE_STATUS_GOOD;
 }
 
 SpravceSkeneru::~SpravceSkeneru() {
   if (m_otevreny)
-    sane_exit();
+    sane().exit();
 }
 
 QList<ZdrojSkeneru> SpravceSkeneru::zdroje() const {
   QList<ZdrojSkeneru> seznam;
   const SANE_Device **zarizeni = nullptr;
-  if (!m_otevreny || sane_get_devices(&zarizeni, SANE_FALSE) != SANE_STATUS_GOOD || !zarizeni)
+  if (!m_otevreny || sane().get_devices(&zarizeni, SANE_FALSE) != SANE_STATUS_GOOD || !zarizeni)
     return seznam;
   for (const SANE_Device **d = zarizeni; *d; ++d) {
     ZdrojSkeneru z;
@@ -160,7 +204,7 @@ QList<ZdrojSkeneru> SpravceSkeneru::zdroje() const {
 
 std::unique_ptr<ZarizeniSkeneru> ZarizeniSkeneru::otevri(const QByteArray &nazev, QString *chyba) {
   SANE_Handle h = nullptr;
-  const SANE_Status stav = sane_open(nazev.constData(), &h);
+  const SANE_Status stav = sane().open(nazev.constData(), &h);
   if (stav != SANE_STATUS_GOOD || !h) {
     if (chyba)
       *chyba = textStavuSkeneru(stav);
@@ -169,11 +213,11 @@ std::unique_ptr<ZarizeniSkeneru> ZarizeniSkeneru::otevri(const QByteArray &nazev
   return std::unique_ptr<ZarizeniSkeneru>(new ZarizeniSkeneru(h));
 }
 
-ZarizeniSkeneru::~ZarizeniSkeneru() { sane_close(handle(m_handle)); }
+ZarizeniSkeneru::~ZarizeniSkeneru() { sane().close(handle(m_handle)); }
 
 int ZarizeniSkeneru::indexVolby(const QByteArray &volba) const {
   for (SANE_Int i = 1;; ++i) {
-    const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+    const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
     if (!d)
       return -1;
     if (d->name && volba == d->name && SANE_OPTION_IS_ACTIVE(d->cap))
@@ -186,7 +230,7 @@ QStringList ZarizeniSkeneru::hodnotyVolby(const QByteArray &volba) const {
   const int i = indexVolby(volba);
   if (i < 0)
     return hodnoty;
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   if (d->type != SANE_TYPE_STRING || d->constraint_type != SANE_CONSTRAINT_STRING_LIST)
     return hodnoty;
   for (const SANE_String_Const *s = d->constraint.string_list; *s; ++s)
@@ -198,11 +242,11 @@ QString ZarizeniSkeneru::volba(const QByteArray &volba) const {
   const int i = indexVolby(volba);
   if (i < 0)
     return {};
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   if (d->type != SANE_TYPE_STRING || d->size <= 0)
     return {};
   std::vector<char> buf(size_t(d->size) + 1, '\0');
-  if (sane_control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, buf.data(), nullptr) != SANE_STATUS_GOOD)
+  if (sane().control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, buf.data(), nullptr) != SANE_STATUS_GOOD)
     return {};
   return QString::fromLocal8Bit(buf.data());
 }
@@ -211,7 +255,7 @@ bool ZarizeniSkeneru::nastavVolbu(const QByteArray &volba, const QString &hodnot
   const int i = indexVolby(volba);
   if (i < 0)
     return false;
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   if (d->type != SANE_TYPE_STRING || !SANE_OPTION_IS_SETTABLE(d->cap))
     return false;
   const QByteArray text = hodnota.toLocal8Bit();
@@ -219,7 +263,7 @@ bool ZarizeniSkeneru::nastavVolbu(const QByteArray &volba, const QString &hodnot
     return false;
   std::vector<char> buf(size_t(d->size), '\0');
   std::memcpy(buf.data(), text.constData(), size_t(text.size()));
-  return sane_control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, buf.data(), nullptr) == SANE_STATUS_GOOD;
+  return sane().control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, buf.data(), nullptr) == SANE_STATUS_GOOD;
 }
 
 QList<int> ZarizeniSkeneru::rozliseni() const {
@@ -227,7 +271,7 @@ QList<int> ZarizeniSkeneru::rozliseni() const {
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return seznam;
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   auto naCislo = [d](SANE_Word w) { return d->type == SANE_TYPE_FIXED ? int(SANE_UNFIX(w) + 0.5) : int(w); };
   if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
     for (SANE_Int k = 1; k <= d->constraint.word_list[0]; ++k)
@@ -250,11 +294,11 @@ int ZarizeniSkeneru::aktualniRozliseni() const {
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return 0;
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   if ((d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) || d->size != sizeof(SANE_Word))
     return 0;
   SANE_Word w = 0;
-  if (sane_control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, &w, nullptr) != SANE_STATUS_GOOD)
+  if (sane().control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, &w, nullptr) != SANE_STATUS_GOOD)
     return 0;
   return d->type == SANE_TYPE_FIXED ? int(SANE_UNFIX(w) + 0.5) : int(w);
 }
@@ -263,12 +307,12 @@ bool ZarizeniSkeneru::nastavRozliseni(int dpi) {
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return false;
-  const SANE_Option_Descriptor *d = sane_get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
   if ((d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) || d->size != sizeof(SANE_Word) ||
       !SANE_OPTION_IS_SETTABLE(d->cap))
     return false;
   SANE_Word w = d->type == SANE_TYPE_FIXED ? SANE_FIX(double(dpi)) : SANE_Word(dpi);
-  return sane_control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, &w, nullptr) == SANE_STATUS_GOOD;
+  return sane().control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, &w, nullptr) == SANE_STATUS_GOOD;
 }
 
 bool ZarizeniSkeneru::jePodavac() const {
@@ -279,7 +323,7 @@ bool ZarizeniSkeneru::jePodavac() const {
 
 void ZarizeniSkeneru::zrus() {
   m_zruseno = true;
-  sane_cancel(handle(m_handle));
+  sane().cancel(handle(m_handle));
 }
 
 KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &strana, QString *chyba) {
@@ -287,7 +331,7 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
   SANE_Handle h = handle(m_handle);
   const bool podavac = jePodavac();
   auto konec = [&](KonecSkenu k, const QString &duvod = {}) {
-    sane_cancel(h);
+    sane().cancel(h);
     if (chyba && k == KonecSkenu::Chyba)
       *chyba = duvod;
     return k;
@@ -299,7 +343,7 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
     bool posledniSnimek = false;
     bool prvniSnimek = true;
     while (!posledniSnimek) {
-      SANE_Status stav = sane_start(h);
+      SANE_Status stav = sane().start(h);
       // An emptied feeder ends a feeder scan that has pages.
       if (stav == SANE_STATUS_NO_DOCS && podavac && prvniSnimek && stran > 0)
         return konec(KonecSkenu::Dokonceno);
@@ -309,7 +353,7 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
         return konec(KonecSkenu::Chyba, textStavuSkeneru(stav));
       prvniSnimek = false;
       SANE_Parameters p;
-      stav = sane_get_parameters(h, &p);
+      stav = sane().get_parameters(h, &p);
       if (stav != SANE_STATUS_GOOD)
         return konec(KonecSkenu::Chyba, textStavuSkeneru(stav));
       QByteArray data;
@@ -317,7 +361,7 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
         data.reserve(qsizetype(p.lines) * p.bytes_per_line);
       for (;;) {
         SANE_Int delka = 0;
-        stav = sane_read(h, buf.data(), SANE_Int(buf.size()), &delka);
+        stav = sane().read(h, buf.data(), SANE_Int(buf.size()), &delka);
         if (stav == SANE_STATUS_EOF)
           break;
         if (m_zruseno || stav == SANE_STATUS_CANCELLED)

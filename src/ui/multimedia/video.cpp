@@ -1,15 +1,13 @@
-// Video input devices for the capture window: the devices the system sees, the live picture of one of
-// them and its current frame, over Qt Multimedia's camera.
+// Video input devices for the capture window: Qt Multimedia's, from the video library that loads with
+// the first window that asks for them.
 #include "ui/multimedia/video.h"
 
+#include "platform/knihovna.h"
+#include "ui/multimedia/video_qt.h"
+
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
-#include <QtMultimedia/QCamera>
-#include <QtMultimedia/QCameraDevice>
-#include <QtMultimedia/QMediaCaptureSession>
-#include <QtMultimedia/QMediaDevices>
-#include <QtMultimedia/QVideoFrame>
-#include <QtMultimedia/QVideoSink>
-#include <QtMultimediaWidgets/QVideoWidget>
+#include <QtWidgets/QWidget>
 
 namespace hx::ui {
 
@@ -17,68 +15,51 @@ ZdrojVidea::~ZdrojVidea() = default;
 
 namespace {
 
+Q_LOGGING_CATEGORY(hxVideo, "hx.video")
+
+using Vytvor = VideoQt *(*)();
+
+// Loaded once and kept.
+Vytvor vytvoreniVidea() {
+  static const Vytvor vytvor = [] {
+    QString chyba;
+    const auto f = reinterpret_cast<Vytvor>(hx::platform::funkceModulu(QStringLiteral("hx_video_qt"), "hx_video_qt_vytvor", &chyba));
+    if (!f)
+      qCWarning(hxVideo) << "Knihovnu videa nelze načíst:" << chyba;
+    return f;
+  }();
+  return vytvor;
+}
+
+// Without the library the window sees no devices and says so.
 class ZdrojVideaQt : public ZdrojVidea {
 public:
-  QStringList zarizeni() override {
-    m_zarizeni = QMediaDevices::videoInputs();
-    QStringList nazvy;
-    for (const QCameraDevice &d : std::as_const(m_zarizeni))
-      nazvy << d.description();
-    return nazvy;
+  ZdrojVideaQt() {
+    if (const Vytvor vytvor = vytvoreniVidea())
+      m_video.reset(vytvor());
+    if (!m_video)
+      return;
+    m_video->velikostVidea = [this](const QSize &v) { Q_EMIT velikostVidea(v); };
+    m_video->chybaZarizeni = [this](const QString &z) { Q_EMIT chybaZarizeni(z); };
   }
-
+  QStringList zarizeni() override { return m_video ? m_video->zarizeni() : QStringList(); }
   QWidget *vytvorZobrazeni(QWidget *rodic) override {
-    if (m_zobrazeni)
-      return m_zobrazeni;
-    m_zobrazeni = new QVideoWidget(rodic);
-    m_zobrazeni->setAspectRatioMode(Qt::KeepAspectRatio);
-    m_relace.setVideoOutput(m_zobrazeni.data());
-    // The frames pass on to the view; the newest one is kept for a capture.
-    connect(m_zobrazeni->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &snimek) {
-      m_posledni = snimek;
-      if (snimek.isValid() && snimek.size() != m_velikost) {
-        m_velikost = snimek.size();
-        Q_EMIT velikostVidea(m_velikost);
-      }
-    });
-    return m_zobrazeni;
+    if (m_video)
+      return m_video->vytvorZobrazeni(rodic);
+    if (!m_prazdne)
+      m_prazdne = new QWidget(rodic);
+    return m_prazdne;
   }
-
-  bool spust(int index) override {
-    zastav();
-    if (index < 0 || index >= m_zarizeni.size())
-      return false;
-    m_kamera = std::make_unique<QCamera>(m_zarizeni.at(index));
-    connect(m_kamera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error chyba, const QString &text) {
-      if (chyba != QCamera::NoError)
-        Q_EMIT chybaZarizeni(text);
-    });
-    m_relace.setCamera(m_kamera.get());
-    m_kamera->start();
-    return m_kamera->error() == QCamera::NoError;
-  }
-
+  bool spust(int index) override { return m_video && m_video->spust(index); }
   void zastav() override {
-    if (m_kamera) {
-      m_kamera->stop();
-      m_relace.setCamera(nullptr);
-      m_kamera.reset();
-    }
-    m_posledni = QVideoFrame();
-    m_velikost = QSize();
+    if (m_video)
+      m_video->zastav();
   }
-
-  QImage snimek() const override { return m_posledni.isValid() ? m_posledni.toImage() : QImage(); }
-
-  ~ZdrojVideaQt() override { zastav(); }
+  QImage snimek() const override { return m_video ? m_video->snimek() : QImage(); }
 
 private:
-  QList<QCameraDevice> m_zarizeni;
-  QMediaCaptureSession m_relace;
-  std::unique_ptr<QCamera> m_kamera;
-  QPointer<QVideoWidget> m_zobrazeni;
-  QVideoFrame m_posledni;
-  QSize m_velikost;
+  std::unique_ptr<VideoQt> m_video;
+  QPointer<QWidget> m_prazdne;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
 #include "patients/register/okna_registru.h"
@@ -81,6 +82,7 @@ protected:
     hx::ui::RegistrujOkna();
     hx::ui::RegistrujOknaMultimedia();
     hx::ciselniky::RegistrujOkna();
+    hx::ceny::RegistrujOkna();
     hx::ciselniky::RegistrujOknaImportu();
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();

@@ -98,6 +98,23 @@ void odmitne(const Vzor &v, const QByteArray &radek, const char *pole, int pozic
   }
 }
 
+// The run-time engine over a bare table (the fuzz harness's) splits and joins as each layout's own
+// conversions do: the sample line comes back whole, and a line cut short loses only what it lacks.
+TEST(KdavRozlozeni, TheTableAloneSplitsAndJoinsEveryLayoutsLine) {
+  for (const Vzor &v : vzory()) {
+    const hx::billing::kdav::Rozlozeni &r = rozlozeniVzoru(v);
+    std::vector<char> txt(r.velikostTextu);
+    hx::billing::kdav::rozloz(r, v.ocekavano, txt.data());
+    EXPECT_EQ(hx::billing::kdav::sestav(r, txt.data()), v.ocekavano) << v.rozlozeni;
+    const hx::billing::kdav::Pole &posledni = r.pole.back();
+    if (posledni.cteni == hx::billing::kdav::Cteni::JakJe && posledni.sirka > 1) {
+      const QByteArray kratsi = v.ocekavano.left(v.ocekavano.size() - 1);
+      hx::billing::kdav::rozloz(r, kratsi, txt.data());
+      EXPECT_EQ(hx::billing::kdav::sestav(r, txt.data()), kratsi) << v.rozlozeni;
+    }
+  }
+}
+
 // Every reader of the import, over its own valid line spoiled in each number, date, time and flag
 // field: letters there, a line cut inside the field, an impossible day. Each is refused naming the field.
 TEST(KdavCteni, MalformedLinesAreRefusedNamingTheField) {

@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/record.h"
+#include "core/data/tests/records_fixture.h"
 #include "testing/pgtest.h"
 
 #include <QtSql/QSqlQuery>
@@ -13,7 +14,6 @@
 
 namespace hx::testing {
 
-inline TDateTime den(int day, int month, int year) { return TDateTime::fromDate(year, month, day); }
 inline const TDateTime kOtevreno = TDateTime::openEnd();
 
 class CodebookSuite : public DatabaseSuite {

@@ -7,9 +7,9 @@
 namespace {
 
 using hx::testing::den;
+using hx::testing::guid;
 using hx::testing::radekEditoru;
 
-QString guid(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 
 class Doklady : public hx::testing::ZaznamySuite {
 protected:

@@ -12,7 +12,7 @@
 
 namespace {
 
-TDateTime d(int day, int month, int year) { return TDateTime::fromDate(year, month, day); }
+TDateTime datumPraxe(int day, int month, int year) { return TDateTime::fromDate(year, month, day); }
 
 class Praxe : public hx::testing::DatabaseSuite {
 protected:
@@ -125,33 +125,33 @@ TEST_F(Praxe, ValidityDatedCodebooks) {
       "('12345678', '2020-01-01', '9999-12-31', 'MUDr. Žadatel', 1, 1)");
   TRec_CisVar var;
   var.kod = "100";
-  var.datz = d(30, 6, 2024);
+  var.datz = datumPraxe(30, 6, 2024);
   ASSERT_TRUE(NactiRec_CisVar(var));
   EXPECT_EQ(var.naz, "Staré");
   TRec_CisVar interval;
   interval.kod = "100";
-  interval.datz = d(1, 1, 2024);
+  interval.datz = datumPraxe(1, 1, 2024);
   interval.datu = TDateTime::openEnd();
   EXPECT_TRUE(NactiRec_CisVar(interval));
-  interval.datz = d(31, 12, 2023);
+  interval.datz = datumPraxe(31, 12, 2023);
   EXPECT_FALSE(NactiRec_CisVar(interval));
   TRec_CisPSym psym;
   psym.kod = "7";
-  psym.datz = d(1, 1, 2025);
+  psym.datz = datumPraxe(1, 1, 2025);
   ASSERT_TRUE(NactiRec_CisPSym(psym));
   EXPECT_EQ(psym.naz, "Symbol");
 
   TRec_CisZad zad;
   zad.kod_icl = "12345678";
-  zad.datz = d(1, 1, 2025);
+  zad.datz = datumPraxe(1, 1, 2025);
   ASSERT_TRUE(NactiRec_CisZad(zad));
   EXPECT_EQ(zad.komRozhrani, 1);
   EXPECT_TRUE(zad.provize);
   // The requesters' loader knows no interval mode: such a record is refused without a query.
   TRec_CisZad zadInterval;
   zadInterval.kod_icl = "12345678";
-  zadInterval.datz = d(1, 1, 2025);
-  zadInterval.datu = d(31, 1, 2025);
+  zadInterval.datz = datumPraxe(1, 1, 2025);
+  zadInterval.datu = datumPraxe(31, 1, 2025);
   EXPECT_FALSE(NactiRec_CisZad(zadInterval));
   EXPECT_TRUE(zadInterval.naz.isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_F(Praxe, DoctorsByProviderAndByFacility) {
       "('33333333', '2020-01-01', '9999-12-31', '44444444', 'MUDr. Jiný', '200', null, null, null)");
   TRec_CisLek lek;
   lek.kod_icl = "22222222";
-  lek.datz = d(1, 2, 2024);
+  lek.datz = datumPraxe(1, 2, 2024);
   ASSERT_TRUE(NactiRec_CisLek(lek));
   EXPECT_EQ(lek.naz, "MUDr. Lékař");
   EXPECT_DOUBLE_EQ(lek.uvazek, 0.5);
@@ -175,17 +175,17 @@ TEST_F(Praxe, DoctorsByProviderAndByFacility) {
 
   TRec_CisLek icz;
   icz.kod_icz = "44444444";
-  icz.datz = d(1, 2, 2024);
+  icz.datz = datumPraxe(1, 2, 2024);
   ASSERT_TRUE(NactiRec_CisLek_ICZ(icz)); // point mode: any row of the facility number
   EXPECT_EQ(icz.kod_icl, "33333333");
   icz = {};
   icz.kod_icz = "44444444";
-  icz.datz = d(1, 2, 2024);
-  icz.datu = d(1, 3, 2024);
+  icz.datz = datumPraxe(1, 2, 2024);
+  icz.datu = datumPraxe(1, 3, 2024);
   EXPECT_FALSE(NactiRec_CisLek_ICZ(icz)); // interval mode needs the facility's own row
   icz.kod_icz = "11111111";
   EXPECT_TRUE(NactiRec_CisLek_ICZ(icz));
-  icz.datz = d(1, 1, 2019);
+  icz.datz = datumPraxe(1, 1, 2019);
   EXPECT_FALSE(NactiRec_CisLek_ICZ(icz));
 }
 
@@ -222,8 +222,8 @@ TEST_F(Praxe, RateFallsBackFromTheDoctorsSpecialtyToTheInsurersRate) {
     saz.kod_poj = "111";
     saz.kod_icl = p.icl;
     saz.kod_odb = p.odb;
-    saz.datz = d(1, 6, 2024);
-    saz.datu = d(1, 1, 2024); // plays no part
+    saz.datz = datumPraxe(1, 6, 2024);
+    saz.datu = datumPraxe(1, 1, 2024); // plays no part
     saz.pozn = "nenalezeno";
     EXPECT_EQ(NactiRec_CisSaz(saz), p.ocekavano != nullptr) << p.nazev;
     EXPECT_EQ(saz.pozn, p.ocekavano ? p.ocekavano : "nenalezeno") << p.nazev;
@@ -234,7 +234,7 @@ TEST_F(Praxe, RateFallsBackFromTheDoctorsSpecialtyToTheInsurersRate) {
   // Outside the validity the insurer has no rate.
   TRec_CisSaz saz;
   saz.kod_poj = "111";
-  saz.datz = d(31, 12, 2023);
+  saz.datz = datumPraxe(31, 12, 2023);
   EXPECT_FALSE(NactiRec_CisSaz(saz));
 }
 
@@ -266,12 +266,12 @@ TEST_F(Praxe, CentreInUseOnlyWhenADoctorCoversItsWholeValidity) {
       "('22222222', '2024-01-01', '2024-12-31', '11111111', 'MUDr. Lékař', '100')");
   TRec_CisVar var;
   var.kod = "100";
-  var.datz = d(1, 1, 2024);
+  var.datz = datumPraxe(1, 1, 2024);
   var.datu = TDateTime::openEnd();
   QStringList tabulky{"Předchozí"};
   EXPECT_FALSE(KontrolaPouzitiStrediska(var, tabulky));
   EXPECT_EQ(tabulky, QStringList{"Předchozí"});
-  var.datu = d(30, 6, 2024);
+  var.datu = datumPraxe(30, 6, 2024);
   EXPECT_TRUE(KontrolaPouzitiStrediska(var, tabulky));
   EXPECT_EQ(tabulky, QStringList({"Předchozí", "Číselník lékařů"}));
   var.kod = "999";

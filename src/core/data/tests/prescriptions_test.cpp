@@ -8,8 +8,8 @@
 namespace {
 
 using hx::testing::den;
+using hx::testing::guid;
 
-QString guid(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 
 class PozitivniListy : public hx::testing::ZaznamySuite {
 protected:

@@ -14,6 +14,7 @@
 namespace hx::testing {
 
 inline TDateTime den(int day, int month, int year) { return TDateTime::fromDate(year, month, day); }
+inline QString guid(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 
 /// A row of an editor's in-memory table: the named columns with their values.
 inline QSqlRecord radekEditoru(const QList<std::pair<QString, QVariant>> &sloupce) {

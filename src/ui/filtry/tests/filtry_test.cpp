@@ -46,7 +46,7 @@ namespace {
 using namespace hx::ui::testing;
 using namespace hx::ui::filtr;
 
-const QString kOkno = QStringLiteral("HX_F_TEST01");
+const QString kOknoFiltru = QStringLiteral("HX_F_TEST01");
 const QString kKopie = QStringLiteral("HX_F_TEST02");
 
 TDateTime den(int d, int m, int r = 2024) { return TDateTime::fromDate(r, m, d); }
@@ -59,12 +59,12 @@ protected:
   /// windows must hold the same parameters. Returns their names in the order stored.
   template <typename F> QStringList obeh(const F &vzor) {
     prazdnyDokument(s.dm);
-    vzor.UlozParametry(kOkno);
+    vzor.UlozParametry(kOknoFiltru);
     F kopie;
-    kopie.NactiParametry(kOkno);
+    kopie.NactiParametry(kOknoFiltru);
     kopie.UlozParametry(kKopie);
-    EXPECT_EQ(s.parametry(kOkno), s.parametry(kKopie));
-    return nazvy(s.parametry(kOkno));
+    EXPECT_EQ(s.parametry(kOknoFiltru), s.parametry(kKopie));
+    return nazvy(s.parametry(kOknoFiltru));
   }
 };
 
@@ -98,8 +98,8 @@ TEST_F(Filtry, UlozeneNazvyAPoradiParametru) {
     f.TypPlatnosti = 2;
     f.PlatnostDne = den(1, 1, 2025);
     EXPECT_EQ(obeh(f), QStringList({"Vyber_TypPlatnosti", "Vyber_PlatnostDnes", "Vyber_PlatnostDne"}));
-    EXPECT_TRUE(s.parametry(kOkno).contains("Vyber_PlatnostDne=1.1.2025"));
-    EXPECT_TRUE(s.parametry(kOkno).contains("Vyber_PlatnostDnes=0"));
+    EXPECT_TRUE(s.parametry(kOknoFiltru).contains("Vyber_PlatnostDne=1.1.2025"));
+    EXPECT_TRUE(s.parametry(kOknoFiltru).contains("Vyber_PlatnostDnes=0"));
   }
   {
     THX_F_AMBULEKY_Filtr f;
@@ -238,7 +238,7 @@ TEST_F(Filtry, UlozeneParametryUctovani) {
     EXPECT_EQ(obeh(f), QStringList({"Vyber_PouzeAktualniRok", "Vyber_Roku", "Vyber_Mesicu", "Vyber_Pojistoven",
                                     "OmezenyPocetVet", "PocetVet"}));
     THX_F_FAK_Filtr znovu; // the insurers come back at the next opening
-    znovu.NactiParametry(kOkno);
+    znovu.NactiParametry(kOknoFiltru);
     EXPECT_EQ(znovu.Pojistovny, "111,211");
   }
   {
@@ -253,7 +253,7 @@ TEST_F(Filtry, UlozeneParametryUctovani) {
                            "Vyber_PodaniDleVznikuObdobiDo", "Vyber_Pojistoven", "Vyber_Zarizeni", "Stav_Podani",
                            "OmezenyPocetVet", "PocetVet"}));
     THX_F_POD_Filtr znovu; // "all states" is an empty text, kept as stored
-    znovu.NactiParametry(kOkno);
+    znovu.NactiParametry(kOknoFiltru);
     EXPECT_EQ(znovu.Stav, QString());
     EXPECT_EQ(znovu.PodaniDleVznikuObdobiDo, den(31, 3));
   }
@@ -280,7 +280,7 @@ TEST_F(Filtry, UlozeneParametryUctovani) {
 
 TEST_F(Filtry, CiselnikBezUlozenehoNastaveni) {
   THX_F_AMBULEKY_Filtr f;
-  f.NactiParametry(kOkno);
+  f.NactiParametry(kOknoFiltru);
   EXPECT_EQ(f.TypPlatnosti, 2);
   EXPECT_TRUE(f.PlatnostDnes);
   EXPECT_FALSE(f.OmezenyPocetVet);
@@ -296,9 +296,9 @@ TEST_F(Filtry, CiselnikOmezeniPoctuZeZapisu) {
   for (const auto &p : pripady) {
     prazdnyDokument(s.dm);
     if (p.ulozeno)
-      s.uloz(kOkno, QStringLiteral("OmezenyPocetVet"), QString::fromUtf8(p.ulozeno));
+      s.uloz(kOknoFiltru, QStringLiteral("OmezenyPocetVet"), QString::fromUtf8(p.ulozeno));
     THX_F_AMBULEKY_Filtr f;
-    f.NactiParametry(kOkno);
+    f.NactiParametry(kOknoFiltru);
     EXPECT_EQ(f.OmezenyPocetVet, p.omezeno) << (p.ulozeno ? p.ulozeno : "absent");
   }
 }
@@ -315,9 +315,9 @@ TEST_F(Filtry, CiselnikPlatnostKDni) {
     EXPECT_EQ(f.SestavFiltrSQL(), QString()) << typ;
   }
   // A stored kind of validity without its day keeps the day as it was.
-  s.uloz(kOkno, QStringLiteral("Vyber_TypPlatnosti"), QStringLiteral("1"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_TypPlatnosti"), QStringLiteral("1"));
   THX_F_LEK_Filtr nacteny;
-  nacteny.NactiParametry(kOkno);
+  nacteny.NactiParametry(kOknoFiltru);
   EXPECT_EQ(nacteny.TypPlatnosti, 1);
   EXPECT_FALSE(nacteny.PlatnostDnes);
 }
@@ -359,7 +359,7 @@ TEST_F(Filtry, SmluvniKodyADruhyKodu) {
   EXPECT_EQ(f.SestavFiltrSQL({}), "((((datz <= '2024-03-15') and (datu >= '2024-03-15'))) and ((stred = 'S1')))");
 
   THX_F_SML_Filtr novy; // without stored settings every kind is listed
-  novy.NactiParametry(kOkno);
+  novy.NactiParametry(kOknoFiltru);
   EXPECT_TRUE(novy.VYK && novy.DOP && novy.HVL && novy.IVL && novy.PZT && novy.STO);
 
   THX_F_OFR_Filtr ofr;
@@ -373,27 +373,27 @@ TEST_F(Filtry, CenikoveSkupinyVUzlu) {
   const QString g2 = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
   THX_F_CEN_Filtr f;
   f.CenikoveSkupiny = {g1, g2};
-  f.UlozParametry(kOkno);
-  EXPECT_EQ(nazvy(s.parametry(kOkno)), QStringList({"Vyber_TypPlatnosti", "Vyber_PlatnostDnes", "Vyber_PlatnostDne",
+  f.UlozParametry(kOknoFiltru);
+  EXPECT_EQ(nazvy(s.parametry(kOknoFiltru)), QStringList({"Vyber_TypPlatnosti", "Vyber_PlatnostDnes", "Vyber_PlatnostDne",
                                                     "Vyber_VsechnyCenikovePolozky", "VybraneCenikoveSkupiny"}));
   THX_F_CEN_Filtr nacteny;
-  nacteny.NactiParametry(kOkno);
+  nacteny.NactiParametry(kOknoFiltru);
   EXPECT_EQ(nacteny.CenikoveSkupiny, QStringList({g1, g2}));
   EXPECT_FALSE(nacteny.VyberVsechCenikovychPolozek);
 
   // Children of other names are skipped.
-  QDomElement uzel = s.dm.FormsNode.firstChildElement(kOkno)
+  QDomElement uzel = s.dm.FormsNode.firstChildElement(kOknoFiltru)
                          .firstChildElement("Parameters")
                          .firstChildElement("VybraneCenikoveSkupiny");
   uzel.insertBefore(s.dm.XML_Settings.createElement("Jiny"), uzel.firstChild());
-  nacteny.NactiParametry(kOkno);
+  nacteny.NactiParametry(kOknoFiltru);
   EXPECT_EQ(nacteny.CenikoveSkupiny, QStringList({g1, g2}));
 
   // An empty list leaves no node behind, and loads as an empty list.
   f.CenikoveSkupiny.clear();
-  f.UlozParametry(kOkno);
-  EXPECT_FALSE(nazvy(s.parametry(kOkno)).contains("VybraneCenikoveSkupiny"));
-  nacteny.NactiParametry(kOkno);
+  f.UlozParametry(kOknoFiltru);
+  EXPECT_FALSE(nazvy(s.parametry(kOknoFiltru)).contains("VybraneCenikoveSkupiny"));
+  nacteny.NactiParametry(kOknoFiltru);
   EXPECT_TRUE(nacteny.CenikoveSkupiny.isEmpty());
 
   THX_F_CEN_Filtr novy;
@@ -425,7 +425,7 @@ TEST_F(Filtry, DveOknaJednohoFiltruSiNastaveniNepletou) {
 
 TEST_F(Filtry, KartotekaBezUlozenehoNastaveni) {
   THX_F_REG_Filtr f;
-  f.NactiParametry(kOkno);
+  f.NactiParametry(kOknoFiltru);
   EXPECT_EQ(f.SestavFiltrSQL(), QString());
   EXPECT_TRUE(f.OmezenyPocetVet);
   EXPECT_EQ(f.PocetVet, 1000);
@@ -436,11 +436,11 @@ TEST_F(Filtry, KartotekaBezUlozenehoNastaveni) {
   EXPECT_EQ(f.OsetreniPacObdobiDo, dnesTestu());
 
   // A stored switch with neither mode puts the day mode on; an unreadable limit turns the limit on.
-  s.uloz(kOkno, QStringLiteral("Vyber_Osetreni"), QStringLiteral("-1"));
-  s.uloz(kOkno, QStringLiteral("PocetVet"), QStringLiteral("x"));
-  s.uloz(kOkno, QStringLiteral("OmezenyPocetVet"), QStringLiteral("0"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_Osetreni"), QStringLiteral("-1"));
+  s.uloz(kOknoFiltru, QStringLiteral("PocetVet"), QStringLiteral("x"));
+  s.uloz(kOknoFiltru, QStringLiteral("OmezenyPocetVet"), QStringLiteral("0"));
   THX_F_REG_Filtr g;
-  g.NactiParametry(kOkno);
+  g.NactiParametry(kOknoFiltru);
   EXPECT_TRUE(g.OsetreniPac);
   EXPECT_TRUE(g.OsetreniPacDen);
   EXPECT_FALSE(g.OsetreniPacObdobi);
@@ -448,9 +448,9 @@ TEST_F(Filtry, KartotekaBezUlozenehoNastaveni) {
   EXPECT_FALSE(g.OmezenyPocetVet);
   EXPECT_EQ(g.PocetVet, 1000);
 
-  s.uloz(kOkno, QStringLiteral("Vyber_OsetreniDen"), QStringLiteral("0"));
-  s.uloz(kOkno, QStringLiteral("Vyber_OsetreniObdobi"), QStringLiteral("x"));
-  g.NactiParametry(kOkno);
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_OsetreniDen"), QStringLiteral("0"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_OsetreniObdobi"), QStringLiteral("x"));
+  g.NactiParametry(kOknoFiltru);
   EXPECT_TRUE(g.OsetreniPacDen) << "an unreadable period choice is off, so the day mode comes back";
   EXPECT_FALSE(g.OsetreniPacObdobi);
 }
@@ -508,20 +508,20 @@ TEST_F(Filtry, KartotekaPojistovnyAPohlavi) {
 
 TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
   THX_F_DESK10_Filtr nalezy;
-  nalezy.NactiParametry(kOkno);
+  nalezy.NactiParametry(kOknoFiltru);
   EXPECT_EQ(nalezy.TypStari, 1);
   EXPECT_EQ(nalezy.StariDni, 365);
   EXPECT_EQ(nalezy.SestavFiltrSQL(), QString());
   THX_F_DESK13_Filtr recepty;
-  recepty.NactiParametry(kOkno);
+  recepty.NactiParametry(kOknoFiltru);
   EXPECT_EQ(recepty.SestavFiltrSQL(), QString());
 
   THX_F_DESK14_Filtr doklady;
-  doklady.NactiParametry(kOkno);
+  doklady.NactiParametry(kOknoFiltru);
   EXPECT_EQ(doklady.SestavFiltrSQL(),
             "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and (Doklady.pracoviste = 'AMB1'))");
   THX_F_DESK0A_Filtr ucty;
-  ucty.NactiParametry(kOkno);
+  ucty.NactiParametry(kOknoFiltru);
   EXPECT_EQ(ucty.SestavFiltrSQL(),
             "((Ucty.rok = 2024) and ((Ucty.neplatny = 0) or (Ucty.neplatny is null)) and (Ucty.pracoviste = 'AMB1'))");
 
@@ -529,28 +529,28 @@ TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
   s.dm.Rec_Akt_Pracoviste.kod.clear();
   EXPECT_EQ(doklady.SestavFiltrSQL(), "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)))");
   THX_F_DESK19_Filtr lab;
-  lab.NactiParametry(kOkno);
+  lab.NactiParametry(kOknoFiltru);
   EXPECT_FALSE(lab.PouzeAktualniPracoviste);
   EXPECT_TRUE(lab.NerozlisovatCas);
   lab.PouzeAktualniPracoviste = true;
   EXPECT_EQ(lab.SestavFiltrSQL(QStringLiteral("lab")), QString());
 
   THX_F_DESK18_Filtr disp;
-  disp.NactiParametry(kOkno);
+  disp.NactiParametry(kOknoFiltru);
   EXPECT_EQ(disp.TypPlatnosti, 1);
   EXPECT_TRUE(disp.PlatnostDnes);
 
   THX_F_CEK11_Filtr cekarna;
-  cekarna.NactiParametry(kOkno);
+  cekarna.NactiParametry(kOknoFiltru);
   EXPECT_EQ(cekarna.SestavFiltrSQL(), "((odchod is null) and (prichod >= '2024-03-15' and prichod < '2024-03-16'))");
   EXPECT_TRUE(cekarna.OmezenyPocetVet);
 }
 
 TEST_F(Filtry, DekursyNejnovejsiZaznamy) {
-  s.uloz(kOkno, QStringLiteral("Vyber_Stari"), QStringLiteral("3"));
-  s.uloz(kOkno, QStringLiteral("Stari_Pocet"), QStringLiteral("10"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_Stari"), QStringLiteral("3"));
+  s.uloz(kOknoFiltru, QStringLiteral("Stari_Pocet"), QStringLiteral("10"));
   THX_F_DESK12_Filtr f;
-  f.NactiParametry(kOkno);
+  f.NactiParametry(kOknoFiltru);
   EXPECT_EQ(f.StariPocet, 30);
   f.StariPocet = 50;
   f.Platnost = 2;
@@ -579,10 +579,10 @@ TEST_F(Filtry, VzoryARecepturyRozsahPlatnosti) {
 }
 
 TEST_F(Filtry, HraniceOckovaniAProhlidek) {
-  s.uloz(kOkno, QStringLiteral("Vyber_TypHranice"), QStringLiteral("x"));
-  s.uloz(kOkno, QStringLiteral("Vyber_ZobrazovatZmeskane"), QStringLiteral("0"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_TypHranice"), QStringLiteral("x"));
+  s.uloz(kOknoFiltru, QStringLiteral("Vyber_ZobrazovatZmeskane"), QStringLiteral("0"));
   THX_F_DESK0E_Filtr ock;
-  ock.NactiParametry(kOkno);
+  ock.NactiParametry(kOknoFiltru);
   EXPECT_EQ(ock.TypHraniceOckovani, 1);
   EXPECT_EQ(ock.HraniceOckovani, dnesTestu());
   EXPECT_FALSE(ock.ZobrazovatZmeskanaOckovani);
@@ -599,12 +599,12 @@ TEST_F(Filtry, FiltrySNicemNecoNeukladaji) {
   THX_F_DESK0C_Filtr n;
   THX_F_LOGERP_Filtr e;
   THX_F_LOGENESCHOP_Filtr ne;
-  z.UlozParametry(kOkno);
-  l.UlozParametry(kOkno);
-  n.UlozParametry(kOkno);
-  e.UlozParametry(kOkno);
-  ne.UlozParametry(kOkno);
-  EXPECT_TRUE(s.dm.FormsNode.firstChildElement(kOkno).isNull());
+  z.UlozParametry(kOknoFiltru);
+  l.UlozParametry(kOknoFiltru);
+  n.UlozParametry(kOknoFiltru);
+  e.UlozParametry(kOknoFiltru);
+  ne.UlozParametry(kOknoFiltru);
+  EXPECT_TRUE(s.dm.FormsNode.firstChildElement(kOknoFiltru).isNull());
   for (const QString &sql :
        {z.SestavFiltrSQL(), l.SestavFiltrSQL(), n.SestavFiltrSQL(), e.SestavFiltrSQL(), ne.SestavFiltrSQL()})
     EXPECT_EQ(sql, QString());
@@ -614,26 +614,26 @@ TEST_F(Filtry, FiltrySNicemNecoNeukladaji) {
 
 TEST_F(Filtry, UctovaniBezUlozenehoNastaveni) {
   THX_F_DOK_Filtr dok;
-  dok.NactiParametry(kOkno);
+  dok.NactiParametry(kOknoFiltru);
   EXPECT_EQ(dok.SestavFiltrSQL(), "((Doklady.rok = 2024))");
   EXPECT_FALSE(dok.OmezenyPocetVet);
   EXPECT_EQ(dok.PocetVet, 1000);
   THX_F_DAV_Filtr dav;
-  dav.NactiParametry(kOkno);
+  dav.NactiParametry(kOknoFiltru);
   EXPECT_EQ(dav.SestavFiltrSQL(), "((rok = 2024))");
   THX_F_FAK_Filtr fak;
-  fak.NactiParametry(kOkno);
+  fak.NactiParametry(kOknoFiltru);
   EXPECT_EQ(fak.SestavFiltrSQL(), "((Faktury.rok = 2024))");
   THX_F_UCT_Filtr uct;
-  uct.NactiParametry(kOkno);
+  uct.NactiParametry(kOknoFiltru);
   EXPECT_EQ(uct.SestavFiltrSQL(), "((Ucty.rok = 2024))");
   THX_F_POD_Filtr pod;
-  pod.NactiParametry(kOkno);
+  pod.NactiParametry(kOknoFiltru);
   EXPECT_EQ(pod.SestavFiltrSQL(), "((Podani.datCasPodani is null))");
   EXPECT_TRUE(pod.PodaniDleVznikuDen && pod.PodaniDleVznikuDnes);
   EXPECT_EQ(pod.PodaniDleVznikuDne, dnesTestu());
   THX_F_JIZDY_Filtr jizdy;
-  jizdy.NactiParametry(kOkno);
+  jizdy.NactiParametry(kOknoFiltru);
   EXPECT_EQ(jizdy.SestavFiltrSQL(), "((VykazyJizd.rok = 2024) and (VykazyJizd.datCasZpracovani is null))");
   EXPECT_EQ(jizdy.DatumOd, dnesTestu());
 

@@ -47,11 +47,11 @@ QString rtf(std::initializer_list<Odstavec> odstavce) {
   return s + QLatin1Char('}');
 }
 
-struct Hostitel {
+struct HostitelPravitka {
   QWidget okno;
   THX_F_RichView *ram = new THX_F_RichView(&okno);
 
-  Hostitel() {
+  HostitelPravitka() {
     auto *l = new QVBoxLayout(&okno);
     l->addWidget(ram);
     ram->FrameCreate(&okno);
@@ -59,7 +59,7 @@ struct Hostitel {
     zobrazAktivni(&okno);
     ram->FrameResize();
   }
-  ~Hostitel() { ram->FrameDestroy(); }
+  ~HostitelPravitka() { ram->FrameDestroy(); }
 
   RichViewPravitko *pravitko() const { return ram->findChild<RichViewPravitko *>(QStringLiteral("Ruler")); }
   hx::ui::RichViewEditor *editor() const { return ram->RichViewEdit; }
@@ -104,7 +104,7 @@ void ocekavejOdsazeni(const std::optional<RichViewPravitko::Odsazeni> &o, double
 }
 
 TEST(RichViewRuler, MarkersFollowTheCaretsParagraph) {
-  Hostitel h;
+  HostitelPravitka h;
   RichViewPravitko *r = h.pravitko();
   ASSERT_TRUE(r);
   EXPECT_EQ(h.ram->Ruler, r);
@@ -177,7 +177,7 @@ class RichViewRulerDrag : public ::testing::TestWithParam<Tazeni> {};
 // are selected.
 TEST_P(RichViewRulerDrag, ChangesTheSelectedParagraphsByTheDraggedMillimetres) {
   const Tazeni &t = GetParam();
-  Hostitel h;
+  HostitelPravitka h;
   h.ram->SetContent(rtf({{567, 283, 567, "", "Prvni odstavec"},
                          {567, 283, 567, "", "Druhy odstavec"},
                          {567, 283, 567, "", "Treti odstavec"}}));
@@ -253,7 +253,7 @@ class RichViewRulerZoom : public ::testing::TestWithParam<qint32> {};
 // one where a right-aligned line of the same indents ends.
 TEST_P(RichViewRulerZoom, MarkersStandOnTheTextsIndentEdges) {
   const qint32 zoom = GetParam();
-  Hostitel h;
+  HostitelPravitka h;
   QString dlouhy;
   for (int k = 0; k < 12; ++k)
     dlouhy += QStringLiteral("pacient udava bolest hlavy ");
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Zooms, RichViewRulerZoom, ::testing::Values(50, 100, 15
 
 
 TEST(RichViewRuler, ReadOnlyOrDisabledEditorKeepsTheIndents) {
-  Hostitel h;
+  HostitelPravitka h;
   h.ram->SetContent(rtf({{567, 283, 567, "", "Nalez"}}));
   h.kurzorDo(0);
   const int kroky = h.dokument()->availableUndoSteps();
@@ -317,7 +317,7 @@ TEST(RichViewRuler, ReadOnlyOrDisabledEditorKeepsTheIndents) {
 }
 
 TEST(RichViewRuler, DraggedIndentsSurviveTheFramesRtf) {
-  Hostitel h;
+  HostitelPravitka h;
   h.ram->SetContent(rtf({{0, 0, 0, "", "Anamneza"}, {0, 0, 0, "", "Objektivne"}}));
   h.ram->ParentObjectNastavZoom(150);
   h.vyber(0, h.odstavec(1).position() + 1);
@@ -342,7 +342,7 @@ TEST(RichViewRuler, DraggedIndentsSurviveTheFramesRtf) {
   EXPECT_NEAR(h.pravitko()->odsazeni()->leve, seznam + 5, 0.01);
 
   const QString obsah = h.ram->GetContent();
-  Hostitel druhy;
+  HostitelPravitka druhy;
   druhy.ram->SetContent(obsah);
   for (int k = 0; k < 3; ++k) {
     const QTextBlockFormat a = h.odstavec(k).blockFormat();

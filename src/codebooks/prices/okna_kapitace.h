@@ -1,0 +1,185 @@
+// The windows the two capitation codebooks share: the list of a registering doctor's groups with the items
+// of the chosen group, held in memory and saved as a whole, and the group and item dialogs that change it.
+#pragma once
+
+#include "codebooks/prices/kapitace.h"
+#include "core/data/HX_U_DM.h"
+#include "core/types/HX_U_FCE_Typy.h"
+#include "ui/infra/VkForm.h"
+
+#include <QtCore/QUuid>
+
+class QPushButton;
+class QStandardItemModel;
+class TVkComboBox;
+class TVkDBGrid;
+class TVkDateEdit;
+
+namespace hx::ceny {
+
+/// The texts and names in which the age indexes and the degressive coefficients differ.
+struct TTextyKapitace {
+  QString nazev;              ///< "HX_F_VEKIND01"
+  QString titulek;            ///< "Číselník věkových indexů"
+  QString druhPolozek;        ///< "Ind" / "Koef": the item actions are `Act_<druh>Oprava` …
+  QString gridPolozek;        ///< "G_Indexy" / "G_Koeficienty"
+  QStringList hintySkupin;    ///< edit, new, delete of a group; empty texts for none
+  QStringList hintyPolozek;   ///< edit, new, delete of an item
+  QString hintUlozit;         ///< the list's "Uložit"; empty for none
+  QString dotazZruseniSkupiny; ///< the question's start, before the first day
+  QString titulekZruseniSkupiny;
+  QString titulekZruseniPolozky;
+  QString chybaZapisu;        ///< the first line of the save's error box
+  QString uspech;             ///< the save's information box
+  QString titulekUspechu;
+  QString zmeny;              ///< the first line of the close question
+  QString titulekZmen;
+  QString obsazeno;           ///< the word for the codebook in the message of the held lock
+};
+
+class TSeznamKapitace;
+
+/// The validity of one group of the list window's table.
+class TDialogSkupinyKapitace : public TVkForm {
+  Q_OBJECT
+public:
+  /// Edits the group's days; true when the table changed.
+  bool OpravaSkupiny(const QUuid &skupinaId);
+  /// A new group of the doctor, held by a placeholder row until it gets an item; true and its id when made.
+  bool NovaSkupina(const QString &registrator, QUuid &skupinaId);
+
+  /// The list window whose table the dialog changes.
+  TSeznamKapitace *Seznam = nullptr;
+  TTypOperace TypOperace = OperaceNovy;
+  bool vysledekZmen = false;
+  QString registrator;
+  QUuid skupinaId;
+  TVkDateEdit *E_PlatnostOd = nullptr;
+  TVkDateEdit *E_PlatnostDo = nullptr;
+  QAction *Act_Ulozit = nullptr;
+  QAction *Act_Zavrit = nullptr;
+  QPushButton *B_Ulozit = nullptr;
+  QPushButton *B_Zavrit = nullptr;
+
+protected:
+  TDialogSkupinyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
+  ~TDialogSkupinyKapitace() override;
+
+private:
+  void Ulozit();
+  bool spust(const QString &pripona);
+  QString m_nazev;
+  QString m_titulek;
+};
+
+/// One item of a group: an age band or a coefficient.
+class TDialogPolozkyKapitace : public TVkForm {
+  Q_OBJECT
+public:
+  TSeznamKapitace *Seznam = nullptr;
+  TTypOperace TypOperace = OperaceNovy;
+  bool vysledekZmen = false;
+  QString registrator;
+  QUuid skupinaId;
+  QUuid polozkaId;
+  QAction *Act_Ulozit = nullptr;
+  QAction *Act_Zavrit = nullptr;
+  QPushButton *B_Ulozit = nullptr;
+  QPushButton *B_Zavrit = nullptr;
+
+protected:
+  TDialogPolozkyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
+  ~TDialogPolozkyKapitace() override;
+
+  bool oprava(const QUuid &id);
+  bool novy(const QString &reg, const QUuid &skupina, QUuid &id);
+  /// The form's fields laid out above the buttons.
+  void rozvrzeni(QWidget *obsah);
+
+  virtual void napln(qint32 od, qint32 do_, double hodnota) = 0;
+  virtual void cti(qint32 &od, qint32 &do_, double &hodnota) const = 0;
+  virtual ChybaZadani KontrolaUdaju(qint32 od, qint32 do_, double hodnota) const = 0;
+  virtual QWidget *prvniPole() const = 0;
+
+private:
+  void Ulozit();
+  bool spust(const QString &pripona);
+  QString m_nazev;
+  QString m_titulek;
+};
+
+/// The list window: the registering doctors, the chosen one's groups and the chosen group's items. All
+/// edits change the table in memory; "Uložit" replaces the stored table by it in one transaction. Editing
+/// takes the table's lock, so that a second workstation is told instead of overwriting the first one.
+class TSeznamKapitace : public TVkForm {
+  Q_OBJECT
+public:
+  void AutoCreateForm() { ZobrazCiselnik(); }
+  /// Reads the table (asking first when edits are unsaved), shows the window and the chosen doctor's groups.
+  void ZobrazCiselnik();
+  void NactiZDatabaze();
+  void NaplnSkupiny(const QString &reg);
+  void NaplnPolozky(const QUuid &skupinaId);
+  void NastavAkce();
+  /// Writes the table; true when it is stored.
+  bool UlozDoDatabaze();
+
+  TCiselnikKapitace MD;
+  QString AktRegistrator;
+  bool skupiny_udrzbaSeznamu = false;
+  /// The group and the item under the cursor; null when there is none.
+  QUuid AktualniSkupina() const;
+  QUuid AktualniPolozka() const;
+
+  TVkComboBox *CB_Registratori = nullptr;
+  TVkDBGrid *G_Skupiny = nullptr;
+  TVkDBGrid *G_Polozky = nullptr;
+  QStandardItemModel *MD_Skupiny = nullptr;
+  QStandardItemModel *MD_Polozky = nullptr;
+  QAction *Act_SkupOprava = nullptr;
+  QAction *Act_SkupNovy = nullptr;
+  QAction *Act_SkupZrus = nullptr;
+  QAction *Act_PolOprava = nullptr;
+  QAction *Act_PolNovy = nullptr;
+  QAction *Act_PolZrus = nullptr;
+  QAction *Act_Ulozit = nullptr;
+  QAction *Act_Zavrit = nullptr;
+
+protected:
+  TSeznamKapitace(const TPopisKapitace &popis, const TTextyKapitace &texty, QWidget *parent);
+  ~TSeznamKapitace() override;
+
+  /// The item grid's columns after the id: field, title, format of the number ("#0", "#0.000", "#0 %").
+  struct TSloupec {
+    QString pole;
+    QString titulek;
+    int desetin = 0;
+    QString pripona;
+  };
+  void vytvor(const QList<TSloupec> &sloupce);
+
+  virtual bool otevriSkupinu(TTypOperace operace, QUuid &skupinaId) = 0;
+  virtual bool otevriPolozku(TTypOperace operace, const QUuid &skupinaId, QUuid &polozkaId) = 0;
+  virtual QString dotazZruseniPolozky(const TRadekKapitace &r) const = 0;
+  virtual QList<QVariant> hodnotyPolozky(const TRadekKapitace &r) const = 0;
+
+  bool FormCloseQuery() override;
+  void FormClose() override;
+
+private:
+  void zmenaRegistratora();
+  void poZmene(const QUuid &skupina, const QUuid &polozka, QWidget *grid);
+  bool zamkni();
+  void SkupOprava();
+  void SkupNovy();
+  void SkupZrus();
+  void PolOprava();
+  void PolNovy();
+  void PolZrus();
+  QList<TSloupec> m_sloupce;
+  TTextyKapitace m_texty;
+  TZamekKapitace m_zamek;
+  THX_Spojeni ADO_Spojeni;
+};
+
+} // namespace hx::ceny
