@@ -15,6 +15,7 @@
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -411,7 +412,10 @@ void THX_F_VYUC01::SpustVyuctovani() {
   Nastaveni.automatickyFakturovatKapitaci = Nastaveni.pripocitavatKapitaci = false;
   Nastaveni.automatickyVytvaretPodani = Nastaveni.podaniAutomatickyOdesilat = false;
   Nastaveni.datVyuct = E_DatVyuct->Datum();
-  if (Nastaveni.automatickyExportovat && !QDir(Nastaveni.cilDavek).exists()) {
+  // A drive root passes untested: the diskette may not be in the drive yet.
+  const bool korenDisku = QRegularExpression(QStringLiteral("^[A-Za-z]:\\\\?$")).match(Nastaveni.cilDavek).hasMatch() ||
+                          QDir(Nastaveni.cilDavek).isRoot();
+  if (Nastaveni.automatickyExportovat && !korenDisku && !QDir(Nastaveni.cilDavek).exists()) {
     chyba(this, QStringLiteral("Cílový adresář pro export neexistuje!"), E_CilDavek);
     return;
   }
