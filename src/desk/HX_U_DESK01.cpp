@@ -606,6 +606,10 @@ void THX_F_DESK01::aktivaceDesky(bool aktivni) {
       Act_DeskVysetreni_EKG->setText(sluzbyDesky().titulekEKG());
     if (sluzbyDesky().titulekRVG)
       Act_DeskVysetreni_RVG->setText(sluzbyDesky().titulekRVG());
+    if (sluzbyDesky().napovedaEKG)
+      Act_DeskVysetreni_EKG->setToolTip(sluzbyDesky().napovedaEKG());
+    if (sluzbyDesky().napovedaRVG)
+      Act_DeskVysetreni_RVG->setToolTip(sluzbyDesky().napovedaRVG());
     AktivaceStrany(VybranaStrana());
   } else {
     ZrusButton_NastaveniStranek();
@@ -1096,6 +1100,8 @@ void THX_F_DESK01::FormClose() {
     if (const hx::session::TOknoKatalogu *r = radekKatalogu(nazev); r && r->uvolni && JeOtevrenyFormular(QString::fromLatin1(nazev)))
       r->uvolni();
   Uvolni_HX_F_DESK01G();
+  if (sluzbyDesky().ukonciVysetreni)
+    sluzbyDesky().ukonciVysetreni();
   UlozNastaveniZalozek(this, TB_Karta);
 }
 

@@ -7,6 +7,10 @@
 #include "desk/HX_U_DESK03.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/HX_U_DESK15.h"
+#include "desk/HX_U_DESK17.h"
+#include "desk/HX_U_DESK18.h"
+#include "desk/most_pristroju.h"
 #include "desk/HX_U_DESK21.h"
 #include "desk/HX_U_DESK23.h"
 
@@ -32,6 +36,10 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK03());
   k.zapis(Zapis_HX_F_DESK05());
   k.zapis(Zapis_HX_F_DESK07());
+  RegistrujMostPristroju();
+  RegistrujStranuDispenzarizace();
+  RegistrujStranuStatistiky();
+  RegistrujStranuZpravyLekare();
   k.zapis(Zapis_HX_F_DESK21(), [](const QString &) {
     Vytvor_HX_F_DESK21();
     if (HX_F_DESK21)

@@ -129,6 +129,10 @@ struct SluzbyDesky {
   std::function<void(const TRec_Kartoteka &rec)> vysetreniRVG;
   std::function<QString()> titulekEKG;
   std::function<QString()> titulekRVG;
+  std::function<QString()> napovedaEKG;
+  std::function<QString()> napovedaRVG;
+  /// The desk window closes: the bridge libraries it loaded are ended and unloaded.
+  std::function<void()> ukonciVysetreni;
   /// `ZjistiStavPojisteniB2B`: the insurer's online insurance check without any box; false with the text.
   std::function<bool(const QString &cisPojist, const QString &kodPoj, const QString &druhPojisteni, QString &zprava,
                      TDateTime den, const QString &prijmeni)>

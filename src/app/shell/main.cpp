@@ -15,6 +15,7 @@
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
 #include "desk/okna_desky.h"
+#include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
 #include "billing/run/okna_vyuctovani.h"
@@ -102,6 +103,7 @@ int main(int argc, char **argv) {
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
+  hx::desk::records::RegistrujStranyZaznamu();
   hx::billing::RegistrujOknaVyuctovani();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;

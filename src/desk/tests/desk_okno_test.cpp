@@ -173,7 +173,7 @@ TEST_F(OknoDesky, PagesNotBuiltAreDisabledTabsAndOnlyTheSelectedPagesSubmenuShow
   EXPECT_EQ(viditelne(), QStringList{"&Zprávy, nálezy"});
   d->TB_Karta->setCurrentIndex(zalozka(d, "Anamnéza"));
   EXPECT_EQ(viditelne(), QStringList{"Ana&mnéza"});
-  d->ZobrazeniStrany(QStringLiteral("Statistika"));
+  d->ZobrazeniStrany(QStringLiteral("Účty, cenové plány"));
   EXPECT_EQ(d->VybranaStrana(), "Anamnéza") << "a disabled tab cannot be selected";
 }
 

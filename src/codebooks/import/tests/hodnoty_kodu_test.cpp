@@ -163,8 +163,9 @@ TEST_F(HodnotyKodu, DialogChecksInOrder) {
            d.B_Aktualizovat->click();
            EXPECT_EQ(odpovedi.zpravy.back().titulek, "Chyba zadaných údajů");
            EXPECT_EQ(odpovedi.zpravy.back().text, k.text);
-           // A date edit's own line edit takes the focus.
-           QWidget *f = QApplication::focusWidget();
+           // A date edit's own line edit takes the focus. The dialog's focus child, not the application's:
+           // on a busy machine the dialog may not be the active window yet.
+           QWidget *f = d.focusWidget();
            while (f && f->objectName() != QLatin1String(k.pole) && f != &d)
              f = f->parentWidget();
            EXPECT_TRUE(f && f != &d) << k.pole;

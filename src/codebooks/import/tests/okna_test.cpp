@@ -63,7 +63,7 @@ TEST_F(Okna, InsurerDialogProposesChecksAndConfirms) {
          d.B_Nacteni->click();
          EXPECT_EQ(odpovedi.zpravy.back().titulek, "Chyba zadaných údajů");
          EXPECT_EQ(odpovedi.zpravy.back().text, "Zadaný vstupní soubor neodpovídá popisu!");
-         EXPECT_EQ(QApplication::focusWidget(), d.E_Soubor);
+         EXPECT_EQ(d.focusWidget(), d.E_Soubor);
          d.E_Verze->setText("00699");
          d.E_PlatnostOd->setDatum(den(1, 4, 2024));
          d.E_Kodovani->setCurrentText("CP1250");

@@ -47,10 +47,16 @@ inline void pis(QWidget *w, const QString &text) {
 template <class Okno> QPointer<QTimer> poOtevreni(Okno *&okno, std::function<void(Okno *)> krok) {
   auto *t = new QTimer;
   t->setInterval(5);
-  QObject::connect(t, &QTimer::timeout, [t, &okno, krok] {
+  auto hodiny = std::make_shared<QElapsedTimer>();
+  QObject::connect(t, &QTimer::timeout, [t, &okno, krok, hodiny] {
     if (!okno || !okno->isVisible())
       return;
     if (auto *c = okno->template findChild<QTimer *>(); c && c->isActive())
+      return;
+    // Focus answers only in the active window, which a busy machine activates a few turns after it shows.
+    if (!hodiny->isValid())
+      hodiny->start();
+    if (!okno->isActiveWindow() && hodiny->elapsed() < 10000)
       return;
     t->stop();
     t->deleteLater();

@@ -56,7 +56,8 @@ TEST_F(SchemaOther, TablesHaveTheirColumnsAndTypes) {
        {{"id", "int4"}, {"klic", "varchar"}, {"nazev", "varchar"}, {"njedn", "varchar"}, {"formrm", "varchar"},
         {"formh", "varchar"}}},
       {"cislabblokynclp", {{"id", "uuid"}, {"kodnclp", "varchar"}, {"blokid", "uuid"}}},
-      {"tzprava", {{"id", "int4"}, {"rodcis", "varchar"}, {"okruh_mudr", "varchar"}, {"ttt", "text"}}},
+      {"tzprava",
+       {{"id", "int4"}, {"rodcis", "varchar"}, {"okruh_mudr", "varchar"}, {"pacid", "int4"}, {"ttt", "text"}}},
       {"cenikvyr", {{"id", "uuid"}, {"cenid", "uuid"}, {"kodlab", "varchar"}, {"cena", "numeric"}}},
       {"cenikmat", {{"id", "uuid"}, {"cenid", "uuid"}, {"kodmat", "varchar"}, {"mnoz", "numeric"}}},
   };

@@ -1,0 +1,230 @@
+// The desk's page "MUDr.".
+#include "desk/HX_U_DESK17.h"
+
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
+  setObjectName(QStringLiteral("HX_FR_DESK17"));
+  NastavTitulek(QStringLiteral("MUDr."));
+  const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &k) {
+    auto *a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(nazev));
+    a->setToolTip(napoveda);
+    a->setShortcut(k);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    return a;
+  };
+  Act_Nalez_Ulozeni = akce("Act_Nalez_Ulozeni", QStringLiteral("Uložení"), QStringLiteral("Uložení nálezu"), Qt::Key_F2);
+  Act_Nalez_Zpet = akce("Act_Nalez_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět bez uložení nálezu"), Qt::Key_Escape);
+  Act_Nalez_TextZpet = akce("Act_Nalez_TextZpet", QStringLiteral("Zpět"), QStringLiteral("Zpět úpravy textu"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Act_Nalez_TextVpred = akce("Act_Nalez_TextVpred", QStringLiteral("Obnovit \"Zpět\""),
+                             QStringLiteral("Obnovit úpravy textu (zrušit \"Zpět\")"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  connect(Act_Nalez_Ulozeni, &QAction::triggered, this, &THX_F_DESK17::UlozeniNalezu);
+  connect(Act_Nalez_Zpet, &QAction::triggered, this, &THX_F_DESK17::ZpetNalez);
+  PABar_MUDR = new QMenu(QStringLiteral("MUDr."), this);
+  PABar_MUDR->setObjectName(QStringLiteral("PABar_MUDR"));
+  PABar_MUDR->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet});
+
+  auto *l = new QVBoxLayout(this);
+  auto *lista = new QToolBar(this);
+  lista->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  lista->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet, Act_Nalez_TextZpet, Act_Nalez_TextVpred});
+  l->addWidget(lista);
+  E_TextNalez = new QPlainTextEdit(this);
+  E_TextNalez->setObjectName(QStringLiteral("E_TextNalez"));
+  E_TextNalez->setTabChangesFocus(false);
+  l->addWidget(E_TextNalez, 1);
+  connect(E_TextNalez, &QPlainTextEdit::textChanged, this, &THX_F_DESK17::zmenaTextu);
+  connect(Act_Nalez_TextZpet, &QAction::triggered, E_TextNalez, &QPlainTextEdit::undo);
+  connect(Act_Nalez_TextVpred, &QAction::triggered, E_TextNalez, &QPlainTextEdit::redo);
+  connect(E_TextNalez, &QPlainTextEdit::undoAvailable, Act_Nalez_TextZpet, &QAction::setEnabled);
+  connect(E_TextNalez, &QPlainTextEdit::redoAvailable, Act_Nalez_TextVpred, &QAction::setEnabled);
+  Act_Nalez_TextZpet->setEnabled(false);
+  Act_Nalez_TextVpred->setEnabled(false);
+}
+
+THX_F_DESK17::~THX_F_DESK17() = default;
+
+void THX_F_DESK17::FrameCreate(QWidget *Form) {
+  TStranaDesky::FrameCreate(Form);
+  if (HX_F_DM)
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  E_TextNalez->setEnabled(false);
+  NastavStavAkci();
+}
+
+void THX_F_DESK17::FrameDestroy() {
+  m_zamek.reset();
+  if (HX_F_DM) {
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  }
+  TStranaDesky::FrameDestroy();
+}
+
+QString THX_F_DESK17::okruh() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.okruh_MUDR.trimmed() : QString(); }
+
+void THX_F_DESK17::NactiNalez() {
+  if (!JeNalez) {
+    PlneniNalezu = true;
+    if (PacientOtevren() && ADO_Spojeni.jePripojeno()) {
+      NastavitPozici = true;
+      const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+      JeNalez = hx::desk::NactiZpravuLekare(ADO_Spojeni.db(), p.id, p.rodCis, okruh(), m_zprava);
+    } else {
+      m_zprava = {};
+      JeNalez = false;
+    }
+    E_TextNalez->setPlainText(m_zprava.ttt);
+    PlneniNalezu = false;
+  }
+  E_TextNalez->setEnabled(PacientOtevren());
+  if (E_TextNalez->isEnabled() && NastavitPozici) {
+    E_TextNalez->moveCursor(QTextCursor::End);
+    E_TextNalez->ensureCursorVisible();
+    E_TextNalez->setFocus();
+    AktivniPrvek = E_TextNalez;
+    NastavitPozici = false;
+  }
+  NastavStavAkci();
+}
+
+void THX_F_DESK17::zmenaTextu() {
+  if (PlneniNalezu || !PacientOtevren() || !JeAktivniStrana || AktRezim == 1 || !HX_F_DM)
+    return;
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  bool zamceno = true;
+  if (m_zprava.id) {
+    const qint32 id = m_zprava.id;
+    zamceno = m_zamek->zamkni([&] { return hx::desk::ZamkniZpravuLekare(ADO_SpojeniUpdate.db(), id); });
+  } else {
+    m_zamek->zahaj();
+  }
+  if (!zamceno) {
+    m_zamek.reset();
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->ZobrazInfZamceno();
+    PlneniNalezu = true;
+    E_TextNalez->undo();
+    PlneniNalezu = false;
+    return;
+  }
+  AktRezim = 1;
+  NalezZmenen = true;
+  NastavStavAkci();
+}
+
+void THX_F_DESK17::NastavStavAkci() {
+  const bool pacient = PacientOtevren();
+  Act_Nalez_Ulozeni->setEnabled(pacient && NalezZmenen);
+  Act_Nalez_Zpet->setEnabled(pacient && NalezZmenen);
+}
+
+void THX_F_DESK17::ukonciZmenu() {
+  m_zamek.reset();
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  AktRezim = 0;
+  NalezZmenen = false;
+}
+
+bool THX_F_DESK17::UlozeniNalezu() {
+  if (AktRezim != 1 || !m_zamek)
+    return false;
+  const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+  hx::desk::TZpravaLekare z = m_zprava;
+  try {
+    hx::desk::ZapisZpravuLekare(ADO_SpojeniUpdate.db(), z, p.id, p.rodCis, okruh(), E_TextNalez->toPlainText());
+    m_zamek->potvrd();
+  } catch (const std::exception &e) {
+    m_zamek->uvolni();
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení nálezu"),
+                                QStringLiteral("Při pokusu o uložení nálezu došlo k chybě!\n") +
+                                    QString::fromUtf8(e.what()) + QStringLiteral("\n\nNález nebyl uložen!")});
+    // The change goes on under the lock taken again.
+    if (m_zprava.id) {
+      const qint32 id = m_zprava.id;
+      if (!m_zamek->zamkni([&] { return hx::desk::ZamkniZpravuLekare(ADO_SpojeniUpdate.db(), id); }))
+        m_zamek->zahaj();
+    } else {
+      m_zamek->zahaj();
+    }
+    return false;
+  }
+  m_zprava = z;
+  ukonciZmenu();
+  JeNalez = false;
+  NactiNalez();
+  return true;
+}
+
+bool THX_F_DESK17::ZpetNalez() {
+  if (AktRezim != 1)
+    return true;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření změněného nálezu"),
+                                  QStringLiteral("Opravdu si přejete uzavřít změněný nález bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  ukonciZmenu();
+  JeNalez = false;
+  NactiNalez();
+  return true;
+}
+
+void THX_F_DESK17::Aktivace() {
+  JeAktivniStrana = true;
+  if (AktRezim != 1)
+    NactiNalez();
+  E_TextNalez->setEnabled(PacientOtevren());
+  ObnovAktivniPrvek();
+  NastavStavAkci();
+}
+
+bool THX_F_DESK17::Deaktivace() {
+  ZapamatujAktivniPrvek();
+  JeAktivniStrana = false;
+  return true;
+}
+
+bool THX_F_DESK17::UzavreniPacienta() {
+  if (AktRezim != 1) {
+    JeNalez = false;
+    return true;
+  }
+  PrenesDopredu();
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření změněného nálezu"),
+                                  QStringLiteral("Opravdu si přejete uzavřít změněný nález bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  ukonciZmenu();
+  PlneniNalezu = true;
+  E_TextNalez->clear();
+  PlneniNalezu = false;
+  m_zprava = {};
+  JeNalez = false;
+  NastavitPozici = true;
+  return true;
+}
+
+void THX_F_DESK17::AktualizaceKarty() {
+  NactiNalez();
+  E_TextNalez->setEnabled(PacientOtevren());
+  NastavStavAkci();
+}
+
+namespace hx::desk {
+
+void RegistrujStranuZpravyLekare() {
+  tovarnyStran().insert(QStringLiteral("THX_F_DESK17"), [](QWidget *p) { return new THX_F_DESK17(p); });
+}
+
+} // namespace hx::desk

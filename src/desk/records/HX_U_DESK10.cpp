@@ -1,0 +1,856 @@
+// The findings page of the desk.
+#include "desk/records/HX_U_DESK10.h"
+
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/Obj_Anamneza.h"
+#include "core/data/records_practice.h"
+#include "desk/HX_U_DESK01.h"
+#include "desk/records/ovladani_zaznamu.h"
+#include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/zprava.h"
+#include "ui/richtext/HX_U_RichView.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QActionGroup>
+#include <QtGui/QKeyEvent>
+#include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace hx::desk;
+using namespace hx::desk::nalezy;
+using hx::desk::zaznamy::vytvorAkci;
+
+namespace {
+
+const QString kTitulekPodpisu = QStringLiteral("Digitální podpis lékařské zprávy, nálezu");
+const QString kOtazkaPodpisu =
+    QStringLiteral("Obsah lékařské zprávy, nálezu bude podepsán následujícím digitálním podpisem...\n\n\n");
+
+TDateTime casZPole(const QString &text) {
+  const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
+  return t.isValid() ? TDateTime::fromTime(t) : TDateTime();
+}
+
+/// Enter on a requester's name that is not a code: the one requester of that name, else the pick.
+class FiltrZadatele : public QObject {
+public:
+  FiltrZadatele(QObject *rodic, std::function<void()> hledej) : QObject(rodic), m_hledej(std::move(hledej)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress) {
+      auto *k = static_cast<QKeyEvent *>(e);
+      auto *edit = qobject_cast<QLineEdit *>(o);
+      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && edit && !edit->isReadOnly()) {
+        const QString t = edit->text().trimmed();
+        bool cislice = !t.isEmpty();
+        for (const QChar c : t)
+          cislice = cislice && c.isDigit();
+        if (!t.isEmpty() && !cislice) {
+          m_hledej();
+          return true;
+        }
+      }
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void()> m_hledej;
+};
+
+} // namespace
+
+THX_F_DESK10::THX_F_DESK10(QWidget *parent) : TStranaDesky(parent) {
+  setObjectName(QStringLiteral("HX_F_DESK10"));
+  vytvorOvladani();
+}
+
+THX_F_DESK10::~THX_F_DESK10() = default;
+
+THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
+  THlavickaNalezu h;
+  const QString p = os ? QStringLiteral("E_OsDokum_") : QStringLiteral("E_Nalez_");
+  h.panel = new QWidget(this);
+  h.panel->setObjectName(os ? QStringLiteral("P_ZahlaviNalez_OsDokum") : QStringLiteral("P_ZahlaviNalez_Nalez"));
+  auto *g = new QGridLayout(h.panel);
+  g->setContentsMargins(2, 2, 2, 2);
+  auto *nadpis = new QLabel(os ? QStringLiteral("Ošetřovatelská zpráva, nález ošetřujícímu lékaři")
+                               : QStringLiteral("Lékařská zpráva, nález ošetřujícímu lékaři"),
+                            h.panel);
+  QFont f = nadpis->font();
+  f.setBold(true);
+  nadpis->setFont(f);
+  g->addWidget(nadpis, 0, 0, 1, 8);
+  auto pole = [&](auto *w, const QString &jmeno, const QString &popisek, int r, int s, int sirka = 1) {
+    w->setObjectName(p + jmeno);
+    g->addWidget(new QLabel(popisek, h.panel), r, s);
+    g->addWidget(w, r, s + 1, 1, sirka);
+    return w;
+  };
+  h.OsLekarICL = pole(new TVkComboEdit(h.panel), QStringLiteral("OsLekarICL"), QStringLiteral("Oš. lékař - IČL:"), 1, 0);
+  h.OsLekar = pole(new TVkEdit(h.panel), QStringLiteral("OsLekar"), QStringLiteral("Jméno:"), 1, 2, 3);
+  h.OsLekar->setMaxLength(60);
+  h.ICP = pole(new TVkComboEdit(h.panel), QStringLiteral("ICP"), QStringLiteral("IČL/IČP:"), 2, 0);
+  h.ICP->setInputMask(QStringLiteral("99999999;_"));
+  h.DatVysetreni = pole(new TVkDateEdit(h.panel), QStringLiteral("DatVysetreni"), QStringLiteral("Dne:"), 2, 2);
+  h.CasVysetreni = pole(new TVkMaskEdit(h.panel), QStringLiteral("CasVysetreni"), QStringLiteral("Čas:"), 2, 4);
+  h.CasVysetreni->setInputMask(QStringLiteral("99:99;_"));
+  h.CasVysetreni->setMaximumWidth(60);
+  if (!os) {
+    h.Diagnoza = pole(new TVkEdit(h.panel), QStringLiteral("Diagnoza"), QStringLiteral("Diagnóza:"), 3, 0, 5);
+    h.Diagnoza->setMaxLength(80);
+    h.Vysetreni = pole(new TVkEdit(h.panel), QStringLiteral("Vysetreni"), QStringLiteral("Vyšetření:"), 4, 0, 5);
+    h.Vysetreni->setMaxLength(80);
+  } else {
+    h.DatIndikace = pole(new TVkDateEdit(h.panel), QStringLiteral("DatIndikace"), QStringLiteral("Datum indikace:"), 3, 0);
+    h.CasovyRozvrhPece =
+        pole(new TVkEdit(h.panel), QStringLiteral("CasovyRozvrhPece"), QStringLiteral("Časový rozvrh:"), 4, 0, 5);
+    h.CasovyRozvrhPece->setMaxLength(100);
+    h.OsetrovatelskyPlan =
+        pole(new TVkEdit(h.panel), QStringLiteral("OsetrovatelskyPlan"), QStringLiteral("Ošetřov. plán:"), 5, 0, 5);
+    h.OsetrovatelskyPlan->setMaxLength(100);
+    g->addWidget(new QLabel(QStringLiteral("Diagnózy:"), h.panel), 6, 0);
+    auto *radek = new QHBoxLayout;
+    for (int i = 1; i <= 8; ++i) {
+      auto *e = new TVkComboEdit(h.panel);
+      e->setObjectName(p + QStringLiteral("Dia%1").arg(i, 2, 10, QLatin1Char('0')));
+      e->setMaxLength(5);
+      e->setMinimumWidth(60);
+      connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const int k = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(k);
+      });
+      radek->addWidget(e);
+      h.Dia << e;
+    }
+    g->addLayout(radek, 6, 1, 1, 7);
+  }
+  g->setColumnStretch(7, 1);
+  h.OsLekarICL->setMinimumWidth(100);
+  h.ICP->setMinimumWidth(100);
+  connect(h.OsLekarICL, &hx::ui::VkEditSTlacitkem::ButtonClick, this,
+          [e = h.OsLekarICL] { hx::ciselniky::VyberKodCisZad_ComboEdit(e); });
+  connect(h.ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this,
+          [e = h.ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
+  h.OsLekarICL->installEventFilter(new FiltrZadatele(h.OsLekarICL, [this, e = h.OsLekarICL] { hledejZadatele(e); }));
+  return h;
+}
+
+void THX_F_DESK10::vytvorOvladani() {
+  vytvorAkci(this, Act_Nalezy_Oprava, "Act_Nalezy_Oprava", QStringLiteral("Oprava zprávy"),
+             QStringLiteral("Oprava zprávy, nálezu"), Qt::Key_F3);
+  vytvorAkci(this, Act_Nalezy_Novy, "Act_Nalezy_Novy", QStringLiteral("Nová zpráva"), QStringLiteral("Nová zpráva, nález"),
+             Qt::Key_F4);
+  vytvorAkci(this, Act_Nalezy_Zrus, "Act_Nalezy_Zrus", QStringLiteral("Zrušení zprávy"),
+             QStringLiteral("Zrušení zprávy, nálezu"), Qt::Key_F5);
+  vytvorAkci(this, Act_Nalezy_Ulozeni, "Act_Nalezy_Ulozeni", QStringLiteral("Uložení zprávy"),
+             QStringLiteral("Uložení zprávy, nálezu"), Qt::Key_F2);
+  vytvorAkci(this, Act_Nalezy_Zpet, "Act_Nalezy_Zpet", QStringLiteral("Zpět"),
+             QStringLiteral("Zpět bez uložení zprávy, nálezu"), Qt::Key_Escape);
+  vytvorAkci(this, Act_Nalezy_DigitalnePodepsat, "Act_Nalezy_DigitalnePodepsat", QStringLiteral("Digitální podpis"),
+             QStringLiteral("Digitální podpis zprávy, nálezu"));
+  vytvorAkci(this, Act_Nalezy_Tisk, "Act_Nalezy_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk zprávy, nálezu"),
+             Qt::Key_F9);
+  vytvorAkci(this, Act_Nalezy_TiskHeader, "Act_Nalezy_TiskHeader", QStringLiteral("Tisk s hlavičkou"),
+             QStringLiteral("Tisk zprávy nálezu s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
+  vytvorAkci(this, Act_Nalezy_Odeslat, "Act_Nalezy_Odeslat", QStringLiteral("Odeslat"),
+             QStringLiteral("Odeslat zprávu žadateli"));
+  vytvorAkci(this, Act_Nalezy_NacistFrazi, "Act_Nalezy_NacistFrazi", QStringLiteral("Načíst frázi"),
+             QStringLiteral("Načíst textovou frázi"));
+  vytvorAkci(this, Act_Nalezy_UlozitFrazi, "Act_Nalezy_UlozitFrazi", QStringLiteral("Uložit frázi"),
+             QStringLiteral("Uložit textovou frázi"));
+  vytvorAkci(this, Act_Nalezy_NacistVzor, "Act_Nalezy_NacistVzor", QStringLiteral("Načíst vzor"),
+             QStringLiteral("Načíst textový vzor"));
+  vytvorAkci(this, Act_Nalezy_UlozitVzor, "Act_Nalezy_UlozitVzor", QStringLiteral("Uložit vzor"),
+             QStringLiteral("Uložit text jako vzor"));
+  vytvorAkci(this, Act_Nalezy_UlozitVychozi, "Act_Nalezy_UlozitVychozi", QStringLiteral("Uložit jako výchozí vzor"),
+             QStringLiteral("Uložit jako výchozí vzor zprávy"));
+  vytvorAkci(this, Act_Nalezy_NacistAnamnezu, "Act_Nalezy_NacistAnamnezu", QStringLiteral("Načíst anamnézu"),
+             QStringLiteral("Načíst anamnézu"));
+  vytvorAkci(this, Act_Nalezy_NacistDekurs, "Act_Nalezy_NacistDekurs", QStringLiteral("Načíst dekurs"),
+             QStringLiteral("Načíst dekurs"));
+  vytvorAkci(this, Act_Nalezy_Nastaveni, "Act_Nalezy_Nastaveni", QStringLiteral("Nastavení přehledu"),
+             QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
+  vytvorAkci(this, Act_Nalezy_Filtr, "Act_Nalezy_Filtr", QStringLiteral("Nastavení výběru"),
+             QStringLiteral("Nastavení výběru"));
+  vytvorAkci(this, Act_Nalezy_Typ_Nalez, "Act_Nalezy_Typ_Nalez", QStringLiteral("Lékařská zpráva, nález"), {});
+  vytvorAkci(this, Act_Nalezy_Typ_OsDokum, "Act_Nalezy_Typ_OsDokum", QStringLiteral("Ošetřovatelská dokumentace"), {});
+  auto *typy = new QActionGroup(this);
+  for (QAction *a : {Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum}) {
+    a->setCheckable(true);
+    typy->addAction(a);
+  }
+  Act_Nalezy_Typ_Nalez->setChecked(true);
+  connect(Act_Nalezy_Typ_Nalez, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypNalez; });
+  connect(Act_Nalezy_Typ_OsDokum, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypOsDokum; });
+
+  connect(Act_Nalezy_Oprava, &QAction::triggered, this, &THX_F_DESK10::OpravaNalezu);
+  connect(Act_Nalezy_Novy, &QAction::triggered, this, &THX_F_DESK10::NovyNalez);
+  connect(Act_Nalezy_Zrus, &QAction::triggered, this, &THX_F_DESK10::ZruseniNalezu);
+  connect(Act_Nalezy_Ulozeni, &QAction::triggered, this, [this] { UlozeniNalezu(); });
+  connect(Act_Nalezy_Zpet, &QAction::triggered, this, [this] { ZpetNalez(); });
+  connect(Act_Nalezy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisNalezu(); });
+  connect(Act_Nalezy_NacistDekurs, &QAction::triggered, this, &THX_F_DESK10::NactiDekurs);
+  connect(Act_Nalezy_NacistAnamnezu, &QAction::triggered, this, &THX_F_DESK10::NactiAnamnezu);
+
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(0, 0, 0, 0);
+  auto *horni = new QToolBar(this);
+  horni->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  horni->addActions({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus});
+  horni->addSeparator();
+  horni->addActions({Act_Nalezy_NacistFrazi, Act_Nalezy_NacistVzor});
+  horni->addSeparator();
+  horni->addActions({Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs});
+  hlavni->addWidget(horni);
+  auto *deleni = new QSplitter(Qt::Horizontal, this);
+  hlavni->addWidget(deleni, 1);
+  auto *levy = new QWidget(deleni);
+  levy->setMinimumWidth(100);
+  auto *ll = new QVBoxLayout(levy);
+  ll->setContentsMargins(2, 2, 2, 2);
+  L_PrehledNalezu = new QLabel(QStringLiteral("Přehled zpráv, nálezů"), levy);
+  L_PrehledNalezu->setObjectName(QStringLiteral("L_PrehledNalezu"));
+  ll->addWidget(L_PrehledNalezu);
+  G_Nalezy = new TVkDBGrid(levy);
+  G_Nalezy->setObjectName(QStringLiteral("G_Nalezy"));
+  M_Nalezy = new QStandardItemModel(0, 7, this);
+  M_Nalezy->setHorizontalHeaderLabels({QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
+                                       QStringLiteral("Vyšetření"), QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"),
+                                       QStringLiteral("Oš. lékař - jméno")});
+  G_Nalezy->setModel(M_Nalezy);
+  G_Nalezy->setSelectionBehavior(QAbstractItemView::SelectRows);
+  G_Nalezy->setSelectionMode(QAbstractItemView::SingleSelection);
+  G_Nalezy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  G_Nalezy->verticalHeader()->hide();
+  G_Nalezy->setColumnWidth(0, 30);
+  G_Nalezy->setColumnWidth(1, 30);
+  G_Nalezy->setColumnWidth(2, 80);
+  G_Nalezy->setColumnWidth(3, 140);
+  for (int s = 4; s < 7; ++s)
+    G_Nalezy->setColumnHidden(s, true);
+  G_Nalezy->setContextMenuPolicy(Qt::ActionsContextMenu);
+  G_Nalezy->addActions({Act_Nalezy_Filtr, Act_Nalezy_Nastaveni});
+  connect(G_Nalezy->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &i) { ZobrazAktNalez(i.row()); });
+  ll->addWidget(G_Nalezy, 1);
+
+  auto *pravy = new QWidget(deleni);
+  auto *pl = new QVBoxLayout(pravy);
+  pl->setContentsMargins(2, 2, 2, 2);
+  Nalez = vytvorHlavicku(false);
+  OsDokum = vytvorHlavicku(true);
+  Nalez.panel->setParent(pravy);
+  OsDokum.panel->setParent(pravy);
+  pl->addWidget(Nalez.panel);
+  pl->addWidget(OsDokum.panel);
+  OsDokum.panel->hide();
+  auto *text = new QSplitter(Qt::Horizontal, pravy);
+  HX_FR_RichView = new THX_F_RichView(text);
+  HX_FR_RichView->setObjectName(QStringLiteral("HX_F_DESK10_HX_FR_RichView"));
+  P_Ukony = new QWidget(text);
+  P_Ukony->setObjectName(QStringLiteral("P_Ukony"));
+  auto *ul = new QVBoxLayout(P_Ukony);
+  ul->setContentsMargins(0, 0, 0, 0);
+  ul->addWidget(new QLabel(QStringLiteral("Aktivita"), P_Ukony));
+  LV_OsDokum_Ukony = new QListWidget(P_Ukony);
+  LV_OsDokum_Ukony->setObjectName(QStringLiteral("LV_OsDokum_Ukony"));
+  ul->addWidget(LV_OsDokum_Ukony, 1);
+  P_Ukony->hide();
+  text->setStretchFactor(0, 1);
+  pl->addWidget(text, 1);
+  PanelyPodpisu = new zaznamy::TPanelyPodpisu(pravy);
+  pl->addWidget(PanelyPodpisu);
+  auto *dolni = new QToolBar(pravy);
+  dolni->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  dolni->addActions({Act_Nalezy_Zpet, Act_Nalezy_Ulozeni});
+  dolni->addSeparator();
+  dolni->addAction(Act_Nalezy_DigitalnePodepsat);
+  dolni->addSeparator();
+  dolni->addActions({Act_Nalezy_Tisk, Act_Nalezy_TiskHeader, Act_Nalezy_Odeslat});
+  pl->addWidget(dolni);
+  deleni->setStretchFactor(1, 1);
+  deleni->setSizes({300, 900});
+
+  PABar_Nalezy = new QMenu(QStringLiteral("Zprávy, nálezy"), this);
+  PABar_Nalezy->setObjectName(QStringLiteral("PABar_Nalezy"));
+  PABar_Nalezy->addActions({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus});
+  PABar_Nalezy->addSeparator();
+  PABar_Nalezy->addActions({Act_Nalezy_Ulozeni, Act_Nalezy_Zpet});
+  PABar_Nalezy->addSeparator();
+  PABar_Nalezy->addActions({Act_Nalezy_Tisk, Act_Nalezy_Odeslat});
+  PABar_Nalezy->addSeparator();
+  PABar_Nalezy->addActions({Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitVzor,
+                            Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVychozi});
+  PABar_Nalezy->addSeparator();
+  PABar_Nalezy->addActions({Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs});
+  PABar_Nalezy->addSeparator();
+  PABar_Nalezy->addActions({Act_Nalezy_Nastaveni, Act_Nalezy_Filtr});
+  PABar_Nalezy->addSeparator();
+  QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
+  typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});
+}
+
+void THX_F_DESK10::FrameCreate(QWidget *Form) {
+  TStranaDesky::FrameCreate(Form);
+  if (HX_F_DM)
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  HX_FR_RichView->FrameCreate(Form);
+  HX_FR_RichView->FrameResize();
+  HX_F_DESK10_Filtr.NactiParametry(objectName());
+  try {
+    m_ukony = NactiUkony(ADO_Spojeni.db());
+  } catch (const EHX_Databaze &) {
+    m_ukony.clear();
+  }
+  LV_OsDokum_Ukony->clear();
+  for (const TUkon &u : std::as_const(m_ukony)) {
+    auto *i = new QListWidgetItem(u.nazev, LV_OsDokum_Ukony);
+    i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+    i->setCheckState(Qt::Unchecked);
+    i->setData(Qt::UserRole, u.id);
+  }
+  NastavRezimPrvku();
+  NastavAkce();
+}
+
+void THX_F_DESK10::FrameDestroy() {
+  HX_F_DESK10_Filtr.UlozParametry(objectName());
+  m_zamek.reset();
+  if (HX_F_DM) {
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  }
+  HX_FR_RichView->FrameDestroy();
+  TStranaDesky::FrameDestroy();
+}
+
+QString THX_F_DESK10::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
+
+void THX_F_DESK10::Aktivace() {
+  HX_FR_RichView->AktivaceRichView();
+  if (AktRezim == RezimUpravaNalezu) {
+    ZobrazZahlavi(Akt_TypNalez);
+  } else {
+    NastavRezimPrvku();
+    ZobrazNalezy(Akt_Nalez.rec.id);
+  }
+  ObnovAktivniPrvek();
+  NastavAkce();
+}
+
+bool THX_F_DESK10::Deaktivace() {
+  ZapamatujAktivniPrvek();
+  HX_FR_RichView->DeaktivaceRichView();
+  return true;
+}
+
+bool THX_F_DESK10::UzavreniPacienta() {
+  if (AktRezim != RezimUpravaNalezu)
+    return true;
+  PrenesDopredu();
+  if (!ZpetNalez())
+    return false;
+  VycistiNalez();
+  return true;
+}
+
+void THX_F_DESK10::AktualizaceKarty() {
+  NastavRezimPrvku();
+  ZobrazNalezy(Akt_Nalez.rec.id);
+}
+
+int THX_F_DESK10::aktualniRadek() const {
+  const int r = G_Nalezy->currentIndex().row();
+  return r >= 0 && r < m_radky.size() ? r : -1;
+}
+
+void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
+  m_radky.clear();
+  bool filtrovano = false;
+  if (PacientOtevren() && HX_F_DM) {
+    const QString filtr = HX_F_DESK10_Filtr.SestavFiltrSQL();
+    filtrovano = !filtr.isEmpty();
+    QStringList podminky;
+    if (filtrovano)
+      podminky << filtr;
+    podminky << PodminkaPacienta(Akt_Rec_Kartoteka().id, pracoviste());
+    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky));
+  }
+  ProcesNacteni = true;
+  M_Nalezy->setRowCount(0);
+  for (const TRadekNalezu &r : std::as_const(m_radky)) {
+    auto *dp = new QStandardItem;
+    dp->setData(r.signVerified, Qt::UserRole);
+    if (r.signVerified == 1)
+      dp->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    else if (r.signVerified == 0)
+      dp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    M_Nalezy->appendRow({dp, new QStandardItem(r.rec.neplatna ? QStringLiteral("✓") : QString()),
+                         new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                         new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
+                         new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
+  }
+  ProcesNacteni = false;
+  if (!m_radky.isEmpty()) {
+    int radek = int(m_radky.size()) - 1;
+    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
+      if (m_radky.at(i).rec.id == idNaKterem)
+        radek = i;
+    G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
+    ZobrazAktNalez(radek);
+  } else {
+    VycistiNalez();
+  }
+  L_PrehledNalezu->setText(filtrovano ? QStringLiteral("Přehled zpráv, nálezů (výběr)")
+                                      : QStringLiteral("Přehled zpráv, nálezů"));
+  NastavAkce();
+}
+
+void THX_F_DESK10::ZobrazAktNalez(int radek) {
+  if (ProcesNacteni || !PacientOtevren() || AktRezim == RezimUpravaNalezu || radek < 0 || radek >= m_radky.size())
+    return;
+  Akt_Nalez = TNalez{m_radky.at(radek).rec, {}, {}};
+  NactiPodrizene(ADO_Spojeni.db(), Akt_Nalez);
+  NaplnEditor(Akt_Nalez);
+  PanelyPodpisu->Zobraz(Akt_Nalez.rec.textNalezRTF, Akt_Nalez.rec.sign, m_radky.at(radek).podpis,
+                        QStringLiteral("Obsah lékařské zprávy, nálezu se nepodařilo ověřit!"));
+  NastavRezimPrvku();
+}
+
+void THX_F_DESK10::ZobrazZahlavi(const QString &typ) {
+  if (typ != kTypNalez && typ != kTypOsDokum && !typ.isEmpty())
+    return;
+  Akt_TypNalez = typ == kTypOsDokum ? kTypOsDokum : kTypNalez;
+  const bool os = Akt_TypNalez == kTypOsDokum;
+  Nalez.panel->setVisible(!os);
+  OsDokum.panel->setVisible(os);
+  P_Ukony->setVisible(os);
+}
+
+const THlavickaNalezu &THX_F_DESK10::hlavicka() const { return Akt_TypNalez == kTypOsDokum ? OsDokum : Nalez; }
+
+void THX_F_DESK10::NaplnEditor(const TNalez &n) {
+  ZobrazZahlavi(n.rec.typNalez);
+  const THlavickaNalezu &h = hlavicka();
+  h.OsLekarICL->setText(n.rec.osLekarICL);
+  h.OsLekar->setText(n.rec.osLekar);
+  h.ICP->setText(n.rec.icp);
+  h.DatVysetreni->setDatum(n.rec.datVysetreni.datePart());
+  h.CasVysetreni->setText(n.rec.datVysetreni.toTime().toString(QStringLiteral("hh:mm")));
+  if (h.Diagnoza) {
+    h.Diagnoza->setText(n.rec.diagnoza);
+    h.Vysetreni->setText(n.rec.vysetreni);
+  } else {
+    h.DatIndikace->setDatum(n.rec.datIndikace.datePart());
+    h.CasovyRozvrhPece->setText(n.rec.casovyRozvrhPece);
+    h.OsetrovatelskyPlan->setText(n.rec.osetrovatelskyPlan);
+    for (int i = 0; i < h.Dia.size(); ++i)
+      h.Dia.at(i)->setText(n.diagnozy.value(i));
+    for (int i = 0; i < LV_OsDokum_Ukony->count(); ++i) {
+      QListWidgetItem *it = LV_OsDokum_Ukony->item(i);
+      it->setCheckState(n.ukony.contains(it->data(Qt::UserRole).toUuid()) ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  if (!n.rec.textNalezRTF.isEmpty())
+    HX_FR_RichView->SetContent(n.rec.textNalezRTF);
+  else
+    HX_FR_RichView->SetContentPlainText(n.rec.textNalez);
+}
+
+TNalez THX_F_DESK10::PrevezmiEditor() const {
+  TNalez n;
+  const THlavickaNalezu &h = hlavicka();
+  n.rec.id = m_novy ? 0 : Akt_Nalez.rec.id;
+  n.rec.typNalez = Akt_TypNalez;
+  n.rec.osLekarICL = h.OsLekarICL->text().trimmed();
+  n.rec.osLekar = h.OsLekar->text().trimmed();
+  n.rec.icp = h.ICP->text().trimmed();
+  const TDateTime den = h.DatVysetreni->Datum().datePart();
+  n.rec.datVysetreni = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(h.CasVysetreni->text()).days());
+  if (h.Diagnoza) {
+    n.rec.diagnoza = h.Diagnoza->text().trimmed();
+    n.rec.vysetreni = h.Vysetreni->text().trimmed();
+  } else {
+    n.rec.datIndikace = h.DatIndikace->Datum().datePart();
+    n.rec.casovyRozvrhPece = h.CasovyRozvrhPece->text().trimmed();
+    n.rec.osetrovatelskyPlan = h.OsetrovatelskyPlan->text().trimmed();
+    for (TVkComboEdit *e : h.Dia)
+      if (!e->text().trimmed().isEmpty())
+        n.diagnozy << e->text().trimmed();
+    for (int i = 0; i < LV_OsDokum_Ukony->count(); ++i)
+      if (LV_OsDokum_Ukony->item(i)->checkState() == Qt::Checked)
+        n.ukony << LV_OsDokum_Ukony->item(i)->data(Qt::UserRole).toUuid();
+  }
+  n.rec.textNalezRTF = HX_FR_RichView->GetContent();
+  return n;
+}
+
+void THX_F_DESK10::NastavAkce() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = AktRezim == RezimUpravaNalezu;
+  const bool radek = aktualniRadek() >= 0;
+  Act_Nalezy_Nastaveni->setEnabled(!uprava);
+  Act_Nalezy_Filtr->setEnabled(!uprava);
+  Act_Nalezy_Novy->setEnabled(pacient && !uprava);
+  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat})
+    a->setEnabled(pacient && !uprava && radek);
+  Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
+  Act_Nalezy_Zpet->setEnabled(pacient && uprava);
+  Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
+  Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
+  // Printing, sending and the template window belong to modules not built yet.
+  for (QAction *a : {Act_Nalezy_Tisk, Act_Nalezy_TiskHeader, Act_Nalezy_Odeslat, Act_Nalezy_NacistFrazi,
+                     Act_Nalezy_NacistVzor, Act_Nalezy_UlozitFrazi, Act_Nalezy_UlozitVzor, Act_Nalezy_UlozitVychozi})
+    a->setEnabled(false);
+}
+
+void THX_F_DESK10::NastavRezimPrvku() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaNalezu;
+  G_Nalezy->setEnabled(!uprava);
+  for (const THlavickaNalezu *h : {&Nalez, &OsDokum}) {
+    h->panel->setEnabled(pacient);
+    for (QLineEdit *e : h->panel->findChildren<QLineEdit *>())
+      e->setReadOnly(!uprava);
+    for (QAbstractSpinBox *e : h->panel->findChildren<QAbstractSpinBox *>())
+      e->setReadOnly(!uprava);
+    h->CasVysetreni->setEnabled(uprava);
+  }
+  LV_OsDokum_Ukony->setEnabled(uprava);
+  HX_FR_RichView->setEnabled(pacient);
+  HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
+}
+
+void THX_F_DESK10::VycistiNalez() {
+  Akt_Nalez = TNalez{};
+  NaplnEditor(Akt_Nalez);
+  PanelyPodpisu->Skryj();
+}
+
+void THX_F_DESK10::NovyNalez() {
+  if (!PacientOtevren() || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+    return;
+  m_zamek.reset();
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  m_zamek->zahaj();
+  AktRezim = RezimUpravaNalezu;
+  m_novy = true;
+  TNalez n;
+  n.rec.typNalez = Akt_TypDokumentace;
+  const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
+  n.rec.osLekarICL = karta.osLekarICL;
+  n.rec.osLekar = karta.osLekar;
+  n.rec.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
+  if (n.rec.typNalez == kTypOsDokum) {
+    TNalez posledni;
+    if (NactiPosledniNalez(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste(), kTypOsDokum, posledni)) {
+      if (n.rec.osLekarICL.isEmpty() && n.rec.osLekar.isEmpty()) {
+        n.rec.osLekarICL = posledni.rec.osLekarICL;
+        n.rec.osLekar = posledni.rec.osLekar;
+      }
+      n.rec.datIndikace = posledni.rec.datIndikace;
+      n.rec.casovyRozvrhPece = posledni.rec.casovyRozvrhPece;
+      n.rec.osetrovatelskyPlan = posledni.rec.osetrovatelskyPlan;
+      n.rec.textNalez = posledni.rec.textNalez;
+      n.rec.textNalezRTF = posledni.rec.textNalezRTF;
+      n.diagnozy = posledni.diagnozy;
+      n.ukony = posledni.ukony;
+    }
+    n.rec.datVysetreni = PosledniDenObdobi(HX_F_DM->Rec_Akt_Obdobi.rok, HX_F_DM->Rec_Akt_Obdobi.mesic);
+  } else {
+    n.rec.datVysetreni = TDateTime::now();
+  }
+  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty()) {
+    TRec_Vzory vzor;
+    if (NactiRec_Vzory_Vychozi(QStringLiteral("zprava"), vzor)) {
+      n.rec.vysetreni = vzor.nazev;
+      if (!vzor.textVzorRTF.isEmpty())
+        n.rec.textNalezRTF = vzor.textVzorRTF;
+      else
+        n.rec.textNalez = vzor.textVzor;
+    } else {
+      n.rec.textNalez = QStringLiteral("Závěr:\t\r\n");
+    }
+  }
+  if (n.ukony.isEmpty())
+    for (const TUkon &u : std::as_const(m_ukony))
+      if (u.vychozi)
+        n.ukony << u.id;
+  ZobrazZahlavi(n.rec.typNalez);
+  NastavRezimPrvku();
+  NastavAkce();
+  NaplnEditor(n);
+  PanelyPodpisu->Skryj();
+  hlavicka().OsLekarICL->setFocus();
+}
+
+void THX_F_DESK10::OpravaNalezu() {
+  const int radek = aktualniRadek();
+  if (radek < 0 || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+    return;
+  const TRec_Nalezy rec = m_radky.at(radek).rec;
+  const QString titulek = QStringLiteral("Oprava lékařské zprávy, nálezu");
+  if (!rec.sign.trimmed().isEmpty()) {
+    hx::ui::informace(this, titulek,
+                      QStringLiteral("Lékařská zpráva, nález je opatřena digitálním podpisem, nelze již opravovat!"));
+    return;
+  }
+  if (zaznamy::JePredToleranciVzad(rec.datVysetreni, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
+    hx::ui::informace(this, titulek, QStringLiteral("Lékařská zpráva, nález z jiných dnů nelze opravovat!"));
+    return;
+  }
+  m_zamek.reset();
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  TNalez n;
+  if (!ZamkniNalez(*m_zamek, ADO_SpojeniUpdate.db(), rec.id, n.rec)) {
+    m_zamek.reset();
+    HX_F_DM->ZobrazInfZamceno();
+    ZobrazNalezy(rec.id);
+    G_Nalezy->setFocus();
+    return;
+  }
+  NactiPodrizene(ADO_SpojeniUpdate.db(), n);
+  Akt_Nalez = n;
+  AktRezim = RezimUpravaNalezu;
+  m_novy = false;
+  NastavRezimPrvku();
+  NastavAkce();
+  NaplnEditor(n);
+  HX_FR_RichView->RichViewEdit->setFocus();
+}
+
+void THX_F_DESK10::ZruseniNalezu() {
+  const int radek = aktualniRadek();
+  if (radek < 0 || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+    return;
+  const qint32 id = m_radky.at(radek).rec.id;
+  qint32 naKterem = id;
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  const QString titulek = QStringLiteral("Zrušení lékařské zprávy, nálezu");
+  const QString oznacit = QStringLiteral("\r\rPřejete si vybranou zprávu, nález označit za neplatnou?");
+  // The lock's transaction ends on every path: a database error rolls it back and releases the row.
+  try {
+    hx::data::ZamekRadku zamek(db);
+    TRec_Nalezy rec;
+    if (!ZamkniNalez(zamek, db, id, rec)) {
+      HX_F_DM->ZobrazInfZamceno();
+    } else {
+      Akt_Nalez = TNalez{rec, {}, {}};
+      const TZruseni z = ZpusobZruseni(rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad);
+      if (z == TZruseni::Smazat) {
+        if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                        QStringLiteral("Opravdu si přejete zrušit vybranou lékařskou zprávu, nález?"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+          SmazNalez(db, id);
+          naKterem = radek + 1 < m_radky.size() ? m_radky.at(radek + 1).rec.id : 0;
+          Akt_Nalez = TNalez{};
+        }
+      } else {
+        const QString text =
+            (z == TZruseni::NeplatnyStary
+                 ? QStringLiteral("Lékařská zpráva, nález z předcházejícího období nelze zrušit!")
+                 : QStringLiteral("Lékařská zpráva, nález je opatřena digitálním podpisem, nelze zrušit!")) +
+            oznacit;
+        if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No}) == QMessageBox::Yes)
+          OznacNeplatny(db, id);
+      }
+      zamek.potvrd();
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek,
+                                QStringLiteral("Při pokusu o zrušení lékařské zprávy, nálezu došlo k chybě!\n") +
+                                    e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl zrušen!")});
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  ZobrazNalezy(naKterem);
+  G_Nalezy->setFocus();
+}
+
+void THX_F_DESK10::ukonciUpravu() {
+  m_zamek.reset();
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  AktRezim = RezimProhlizeniNalezu;
+  m_novy = false;
+  NastavRezimPrvku();
+}
+
+bool THX_F_DESK10::UlozeniNalezu() {
+  if (AktRezim != RezimUpravaNalezu || !HX_F_DM || !m_zamek)
+    return false;
+  TNalez n = PrevezmiEditor();
+  const zaznamy::TChybaZaznamu chyba = KontrolaNalezu(n.rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred);
+  if (!chyba.ok()) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba.zprava});
+    if (auto *w = findChild<QWidget *>(chyba.pole))
+      w->setFocus();
+    return false;
+  }
+  QString podpis;
+  if (HX_F_DM->Rec_Param_DigitalniPodpis.AutomatickyPodepisovat) {
+    const zaznamy::TPodpisTextu p = zaznamy::PodepisText(this, n.rec.textNalezRTF, kTitulekPodpisu, kOtazkaPodpisu,
+                                                         kTitulekPodpisu, zaznamy::TDotazPodpisu::AnoNeZrusit);
+    if (p.podpis.isEmpty() && p.zruseno)
+      return false;
+    podpis = p.podpis;
+  }
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  try {
+    ZapisNalez(db, n, Akt_Rec_Kartoteka(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+    m_zamek->potvrd();
+  } catch (const EHX_Databaze &e) {
+    m_zamek->uvolni();
+    if (m_novy) {
+      m_zamek->zahaj();
+    } else {
+      try {
+        TRec_Nalezy zamceny;
+        ZamkniNalez(*m_zamek, db, Akt_Nalez.rec.id, zamceny);
+      } catch (const EHX_Databaze &) {
+      }
+    }
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení lékařské zprávy, nálezu"),
+                                QStringLiteral("Při pokusu o uložení lékařské zprávy, nálezu došlo k chybě!\n") +
+                                    e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl uložen!")});
+    return false;
+  }
+  Akt_Nalez = n;
+  ukonciUpravu();
+  ZobrazNalezy(Akt_Nalez.rec.id);
+  G_Nalezy->setFocus();
+  return true;
+}
+
+bool THX_F_DESK10::ZpetNalez() {
+  if (AktRezim != RezimUpravaNalezu)
+    return true;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané zprávy pacienta"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsanou zprávu bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  ukonciUpravu();
+  ZobrazNalezy(Akt_Nalez.rec.id);
+  G_Nalezy->setFocus();
+  return true;
+}
+
+bool THX_F_DESK10::PodpisNalezu() {
+  if (!hx::crypto::ZjistiDostupnostCAPICOM(true) || !HX_F_DM)
+    return false;
+  const int radek = aktualniRadek();
+  if (radek < 0)
+    return false;
+  const TRec_Nalezy aktualni = m_radky.at(radek).rec;
+  if (!zaznamy::SmiPodepsat(aktualni.UserName)) {
+    zaznamy::ZobrazZakazPodpisu(this, kTitulekPodpisu);
+    return false;
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  bool podepsano = false;
+  try {
+    hx::data::ZamekRadku zamek(db);
+    TRec_Nalezy rec;
+    if (!ZamkniNalez(zamek, db, aktualni.id, rec)) {
+      HX_F_DM->ZobrazInfZamceno();
+    } else if (rec.textNalezRTF.isEmpty() && !rec.textNalez.isEmpty()) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
+                                  QStringLiteral("Zvolená lékařská zpráva, nález je uložena ve starém formátu (prostý "
+                                                 "text). Takto uložené lékařské zprávy není možné digitálně podepsat!")});
+    } else if (rec.sign.trimmed().isEmpty() ||
+               hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
+                                           QStringLiteral("Pozor, zvolená lékařská zpráva je již digitálně podepsaná.\n\n"
+                                                          "Skutečně si přejete vytvořit nový digitální podpis?"),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+      const zaznamy::TPodpisTextu p = zaznamy::PodepisText(this, rec.textNalezRTF, kTitulekPodpisu, kOtazkaPodpisu,
+                                                           kTitulekPodpisu, zaznamy::TDotazPodpisu::OkZrusit);
+      if (!p.podpis.isEmpty()) {
+        UlozPodpis(db, rec.id, p.podpis);
+        zamek.potvrd();
+        podepsano = true;
+      }
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulekPodpisu,
+                                QStringLiteral("Při pokusu o digitální podpis lékařské zprávy, nálezu došlo k chybě!\n") +
+                                    e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl digitálně podepsán!")});
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  ZobrazNalezy(aktualni.id);
+  G_Nalezy->setFocus();
+  return podepsano;
+}
+
+void THX_F_DESK10::hledejZadatele(TVkComboEdit *e) {
+  // The typed text is a bound parameter of the search, never part of the statement.
+  QList<QString> kody;
+  try {
+    QSqlQuery q = hx::data::spust(ADO_Spojeni.db(),
+                                  QStringLiteral("select distinct kod_icl from CisZadatele where naz ilike ? || '%' "
+                                                 "limit 2"),
+                                  {e->text().trimmed()});
+    while (q.next())
+      kody << q.value(0).toString();
+  } catch (const EHX_Databaze &) {
+    kody.clear();
+  }
+  if (kody.size() == 1) {
+    e->setText(kody.first());
+    return;
+  }
+  QTimer::singleShot(1, e, [e] { hx::ciselniky::VyberKodCisZad_ComboEdit(e); });
+}
+
+void THX_F_DESK10::NactiDekurs() {
+  auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
+  QString text;
+  bool plain = false;
+  if (!desk || !desk->NactiTextDekursu(hlavicka().DatVysetreni->Datum(), text, plain))
+    return;
+  if (plain) {
+    QTextCursor c(HX_FR_RichView->RichViewEdit->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(text);
+  } else {
+    VlozRTFDoEditoru(text, HX_FR_RichView->RichViewEdit, true);
+  }
+}
+
+void THX_F_DESK10::NactiAnamnezu() {
+  auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
+  QString text;
+  bool plain = false;
+  if (!desk || !desk->NactiTextAnamnezy(hlavicka().DatVysetreni->Datum(), text, plain))
+    return;
+  if (plain) {
+    QTextCursor c(HX_FR_RichView->RichViewEdit->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(text);
+  } else {
+    VlozRTFDoEditoru(text, HX_FR_RichView->RichViewEdit, true);
+  }
+}

@@ -1,0 +1,936 @@
+// The daily notes page of the desk.
+#include "desk/records/HX_U_DESK12.h"
+#include "desk/records/ovladani_zaznamu.h"
+#include "desk/records/tisk_dekursu.h"
+
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/common/HX_U_FCE_SQL.h"
+#include "desk/HX_U_DESK01.h"
+#include "core/data/Obj_Anamneza.h"
+#include "core/data/records_flow.h"
+#include "core/data/records_practice.h"
+#include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/zprava.h"
+#include "ui/richtext/HX_U_RichView.h"
+#include "ui/richtext/richviewpravitko.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QStandardItemModel>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace hx::desk;
+using hx::desk::zaznamy::TChybaZaznamu;
+
+namespace {
+
+const QString kTitulekPodpisu = QStringLiteral("Digitální podpis záznamu dekursu");
+const QString kOtazkaPodpisu = QStringLiteral("Obsah záznamu dekursu bude podepsán následujícím digitálním podpisem...\n\n\n");
+
+TDateTime casZPole(const QString &text) {
+  const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
+  return t.isValid() ? TDateTime::fromTime(t) : TDateTime();
+}
+
+QString textCasu(TDateTime d) { return d.toTime().toString(QStringLiteral("hh:mm")); }
+
+void nastavCasPriOdchodu(TVkMaskEdit *e) {
+  QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+    if (!QTime::fromString(e->text(), QStringLiteral("hh:mm")).isValid())
+      e->setText(QStringLiteral("00:00"));
+  });
+}
+
+} // namespace
+
+THX_F_DESK12::THX_F_DESK12(QWidget *parent) : TStranaDesky(parent) {
+  setObjectName(QStringLiteral("HX_F_DESK12"));
+  vytvorOvladani();
+}
+
+THX_F_DESK12::~THX_F_DESK12() = default;
+
+void THX_F_DESK12::vytvorOvladani() {
+  using zaznamy::vytvorAkci;
+  vytvorAkci(this, Act_Dekursy_Oprava, "Act_Dekursy_Oprava", QStringLiteral("Oprava záznamu"),
+             QStringLiteral("Oprava denního záznamu"), Qt::Key_F3);
+  vytvorAkci(this, Act_Dekursy_Novy, "Act_Dekursy_Novy", QStringLiteral("Nový záznam"), QStringLiteral("Nový denní záznam"),
+             Qt::Key_F4);
+  vytvorAkci(this, Act_Dekursy_Zrus, "Act_Dekursy_Zrus", QStringLiteral("Zrušení záznamu"),
+             QStringLiteral("Zrušení denního záznamu"), Qt::Key_F5);
+  vytvorAkci(this, Act_Dekursy_Ulozeni, "Act_Dekursy_Ulozeni", QStringLiteral("Uložení záznamu"),
+             QStringLiteral("Uložení denního záznamu"), Qt::Key_F2);
+  vytvorAkci(this, Act_Dekursy_Zpet, "Act_Dekursy_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět bez uložení záznamu"),
+             Qt::Key_Escape);
+  vytvorAkci(this, Act_Dekursy_DigitalnePodepsat, "Act_Dekursy_DigitalnePodepsat", QStringLiteral("Digitální podpis"),
+             QStringLiteral("Digitální podpis dekursu"));
+  vytvorAkci(this, Act_Dekursy_Tisk_NoHeader, "Act_Dekursy_Tisk_NoHeader", QStringLiteral("Tisk"),
+             QStringLiteral("Tisk denního záznamu"), Qt::Key_F9);
+  vytvorAkci(this, Act_Dekursy_Tisk_Header, "Act_Dekursy_Tisk_Header", QStringLiteral("Tisk s hlavičkou"),
+             QStringLiteral("Tisk denního záznamu s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
+  vytvorAkci(this, Act_Dekursy_NacistFrazi, "Act_Dekursy_NacistFrazi", QStringLiteral("Načíst frázi"),
+             QStringLiteral("Načíst textovou frázi"));
+  vytvorAkci(this, Act_Dekursy_UlozitFrazi, "Act_Dekursy_UlozitFrazi", QStringLiteral("Uložit frázi"),
+             QStringLiteral("Uložit textovou frázi"));
+  vytvorAkci(this, Act_Dekursy_NacistVzor, "Act_Dekursy_NacistVzor", QStringLiteral("Načíst vzor"),
+             QStringLiteral("Načíst textový vzor"));
+  vytvorAkci(this, Act_Dekursy_UlozitVzor, "Act_Dekursy_UlozitVzor", QStringLiteral("Uložit vzor"),
+             QStringLiteral("Uložit text jako vzor"));
+  vytvorAkci(this, Act_Dekursy_UlozitVychozi, "Act_Dekursy_UlozitVychozi", QStringLiteral("Uložit jako výchozí vzor"),
+             QStringLiteral("Uložit jako výchozí vzor zprávy"));
+  vytvorAkci(this, Act_Dekursy_Nastaveni, "Act_Dekursy_Nastaveni", QStringLiteral("Nastavení přehledu"),
+             QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
+  vytvorAkci(this, Act_Dekursy_Filtr, "Act_Dekursy_Filtr", QStringLiteral("Nastavení výběru"),
+             QStringLiteral("Nastavení výběru"));
+
+  connect(Act_Dekursy_Oprava, &QAction::triggered, this, &THX_F_DESK12::OpravaDekursu);
+  connect(Act_Dekursy_Novy, &QAction::triggered, this, &THX_F_DESK12::NovyDekurs);
+  connect(Act_Dekursy_Zrus, &QAction::triggered, this, &THX_F_DESK12::ZruseniDekursu);
+  connect(Act_Dekursy_Ulozeni, &QAction::triggered, this, [this] { UlozeniDekursu(); });
+  connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
+  connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
+  connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
+  connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
+
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(0, 0, 0, 0);
+  auto *horni = new QToolBar(this);
+  horni->setObjectName(QStringLiteral("TB_Dekursy"));
+  horni->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  horni->addActions({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus});
+  horni->addSeparator();
+  horni->addActions({Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor});
+  hlavni->addWidget(horni);
+
+  auto *deleni = new QSplitter(Qt::Horizontal, this);
+  hlavni->addWidget(deleni, 1);
+  auto *levy = new QWidget(deleni);
+  levy->setObjectName(QStringLiteral("P_Prehled"));
+  auto *ll = new QVBoxLayout(levy);
+  ll->setContentsMargins(2, 2, 2, 2);
+  L_PrehledDekursu = new QLabel(QStringLiteral("Přehled vyšetření"), levy);
+  L_PrehledDekursu->setObjectName(QStringLiteral("L_PrehledDekursu"));
+  L_PrehledDekursuCaption = L_PrehledDekursu->text();
+  ll->addWidget(L_PrehledDekursu);
+  G_Dekursy = new TVkDBGrid(levy);
+  G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
+  M_Dekursy = new QStandardItemModel(0, 5, this);
+  M_Dekursy->setHorizontalHeaderLabels(
+      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")});
+  G_Dekursy->setModel(M_Dekursy);
+  G_Dekursy->setSelectionBehavior(QAbstractItemView::SelectRows);
+  G_Dekursy->setSelectionMode(QAbstractItemView::SingleSelection);
+  G_Dekursy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  G_Dekursy->verticalHeader()->hide();
+  G_Dekursy->setColumnWidth(0, 30);
+  G_Dekursy->setColumnWidth(1, 30);
+  G_Dekursy->setColumnWidth(2, 80);
+  G_Dekursy->setColumnWidth(3, 55);
+  G_Dekursy->setColumnWidth(4, 55);
+  G_Dekursy->setContextMenuPolicy(Qt::ActionsContextMenu);
+  G_Dekursy->addActions({Act_Dekursy_Filtr, Act_Dekursy_Nastaveni});
+  connect(G_Dekursy->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &i) { zobrazRadek(i.row()); });
+  ll->addWidget(G_Dekursy, 1);
+  levy->setMinimumWidth(1);
+
+  auto *pravy = new QWidget(deleni);
+  auto *pravyLayout = new QVBoxLayout(pravy);
+  pravyLayout->setContentsMargins(0, 0, 0, 0);
+  S_Main = new QSplitter(Qt::Vertical, pravy);
+  pravyLayout->addWidget(S_Main, 1);
+  S_Main->setObjectName(QStringLiteral("P_Main"));
+  auto *predchozi = new QWidget(S_Main);
+  auto *pl = new QVBoxLayout(predchozi);
+  pl->setContentsMargins(2, 2, 2, 2);
+  L_PredchoziVysetreni = new QLabel(QStringLiteral("Předchozí vyšetření"), predchozi);
+  pl->addWidget(L_PredchoziVysetreni);
+  HX_FR_RichViewPredchozi = new THX_F_RichView(predchozi);
+  HX_FR_RichViewPredchozi->setObjectName(QStringLiteral("HX_F_DESK12_HX_FR_RichViewPredchozi"));
+  pl->addWidget(HX_FR_RichViewPredchozi, 1);
+
+  P_MainBottom = new QWidget(S_Main);
+  P_MainBottom->setObjectName(QStringLiteral("P_MainBottom"));
+  auto *bl = new QVBoxLayout(P_MainBottom);
+  bl->setContentsMargins(2, 2, 2, 2);
+  auto *hlava = new QGridLayout;
+  auto popisek = [&](const QString &t, int sloupec) {
+    auto *l = new QLabel(t, P_MainBottom);
+    hlava->addWidget(l, 0, sloupec);
+    return l;
+  };
+  popisek(QStringLiteral("IČL/IČP:"), 0);
+  E_ICP = new TVkComboEdit(P_MainBottom);
+  E_ICP->setObjectName(QStringLiteral("E_ICP"));
+  E_ICP->setInputMask(QStringLiteral("99999999;_"));
+  E_ICP->setMinimumWidth(125);
+  hlava->addWidget(E_ICP, 0, 1);
+  popisek(QStringLiteral("Vyšetření dne:"), 2);
+  E_DatDekurs = new TVkDateEdit(P_MainBottom);
+  E_DatDekurs->setObjectName(QStringLiteral("E_DatDekurs"));
+  hlava->addWidget(E_DatDekurs, 0, 3);
+  popisek(QStringLiteral("Čas:"), 4);
+  E_CasDekurs = new TVkMaskEdit(P_MainBottom);
+  E_CasDekurs->setObjectName(QStringLiteral("E_CasDekurs"));
+  E_CasDekurs->setInputMask(QStringLiteral("99:99;_"));
+  E_CasDekurs->setMaximumWidth(60);
+  hlava->addWidget(E_CasDekurs, 0, 5);
+  L_CasDekursDo = popisek(QStringLiteral("Čas do:"), 6);
+  E_CasDekursDo = new TVkMaskEdit(P_MainBottom);
+  E_CasDekursDo->setObjectName(QStringLiteral("E_CasDekursDo"));
+  E_CasDekursDo->setInputMask(QStringLiteral("99:99;_"));
+  E_CasDekursDo->setMaximumWidth(60);
+  hlava->addWidget(E_CasDekursDo, 0, 7);
+  popisek(QStringLiteral("Diagnózy:"), 8);
+  E_Dia1 = new TVkComboEdit(P_MainBottom);
+  E_Dia1->setObjectName(QStringLiteral("E_Dia1"));
+  E_Dia2 = new TVkComboEdit(P_MainBottom);
+  E_Dia2->setObjectName(QStringLiteral("E_Dia2"));
+  for (TVkComboEdit *e : {E_Dia1, E_Dia2}) {
+    e->setMaxLength(5);
+    e->setMinimumWidth(80);
+    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+      const int k = e->cursorPosition();
+      e->setText(t.toUpper());
+      e->setCursorPosition(k);
+    });
+  }
+  hlava->addWidget(E_Dia1, 0, 9);
+  hlava->addWidget(E_Dia2, 0, 10);
+  hlava->setColumnStretch(11, 1);
+  bl->addLayout(hlava);
+  HX_FR_RichView = new THX_F_RichView(P_MainBottom);
+  HX_FR_RichView->setObjectName(QStringLiteral("HX_F_DESK12_HX_FR_RichView"));
+  bl->addWidget(HX_FR_RichView, 1);
+  auto *dolni = new QToolBar(pravy);
+  dolni->setObjectName(QStringLiteral("TB_DekursyDole"));
+  dolni->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  dolni->addActions({Act_Dekursy_Zpet, Act_Dekursy_Ulozeni});
+  dolni->addSeparator();
+  dolni->addAction(Act_Dekursy_DigitalnePodepsat);
+  dolni->addSeparator();
+  dolni->addActions({Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header});
+  pravyLayout->addWidget(dolni);
+  deleni->setStretchFactor(1, 1);
+  deleni->setSizes({260, 900});
+  S_Main->setStretchFactor(0, 3);
+  S_Main->setStretchFactor(1, 2);
+
+  connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
+  nastavCasPriOdchodu(E_CasDekurs);
+  nastavCasPriOdchodu(E_CasDekursDo);
+  connect(E_DatDekurs, &QAbstractSpinBox::editingFinished, this, [this] {
+    if (AktRezim == RezimUpravaDekursu)
+      NastavCasyDleVykazuJizd();
+  });
+
+  PABar_Dekursy = new QMenu(QStringLiteral("Dekurs"), this);
+  PABar_Dekursy->setObjectName(QStringLiteral("PABar_Dekursy"));
+  PABar_Dekursy->addActions({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader,
+                             Act_Dekursy_Tisk_Header});
+  PABar_Dekursy->addSeparator();
+  PABar_Dekursy->addActions({Act_Dekursy_Ulozeni, Act_Dekursy_Zpet});
+  PABar_Dekursy->addSeparator();
+  PABar_Dekursy->addActions({Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitVzor,
+                             Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVychozi});
+  PABar_Dekursy->addSeparator();
+  PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
+}
+
+void THX_F_DESK12::FrameCreate(QWidget *Form) {
+  TStranaDesky::FrameCreate(Form);
+  if (HX_F_DM)
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  HX_FR_RichView->FrameCreate(Form);
+  HX_FR_RichViewPredchozi->FrameCreate(Form);
+  HX_FR_RichViewPredchozi->CB_Ovladani->hide();
+  HX_FR_RichView->SetProcedure_ParentObject_RichViewEditZoomChange(
+      [this](qint32 z) { HX_FR_RichViewPredchozi->ParentObjectNastavZoom(z); });
+  HX_FR_RichViewPredchozi->SetProcedure_ParentObject_RichViewEditZoomChange(
+      [this](qint32 z) { HX_FR_RichView->ParentObjectNastavZoom(z); });
+  HX_FR_RichView->FrameResize();
+  HX_FR_RichViewPredchozi->FrameResize();
+  // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
+  HX_FR_RichViewPredchozi->Ruler->setFixedHeight(0);
+  HX_F_DESK12_Filtr.NactiParametry(objectName());
+  NastavCasDo();
+  NastavRezimPrvku();
+  NastavAkce();
+}
+
+void THX_F_DESK12::FrameDestroy() {
+  HX_F_DESK12_Filtr.UlozParametry(objectName());
+  m_zamek.reset();
+  if (HX_F_DM) {
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  }
+  HX_FR_RichView->FrameDestroy();
+  HX_FR_RichViewPredchozi->FrameDestroy();
+  TStranaDesky::FrameDestroy();
+}
+
+QString THX_F_DESK12::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
+
+void THX_F_DESK12::AktivaceDekurs() {
+  HX_FR_RichView->AktivaceRichView();
+  if (AktRezim == RezimUpravaDekursu) {
+    NastavRezimPrvku();
+  } else {
+    AktRezim = RezimProhlizeniDekursu;
+    NastavRezimPrvku();
+    ZobrazDekursy(Akt_Rec_Dekursy.id);
+  }
+  ObnovAktivniPrvek();
+  NastavAkce();
+}
+
+bool THX_F_DESK12::DeaktivaceDekurs() {
+  ZapamatujAktivniPrvek();
+  HX_FR_RichView->DeaktivaceRichView();
+  return true;
+}
+
+bool THX_F_DESK12::UzavreniPacienta() {
+  if (AktRezim != RezimUpravaDekursu)
+    return true;
+  PrenesDopredu();
+  if (!ZpetDekurs())
+    return false;
+  VycistiDekurs();
+  return true;
+}
+
+void THX_F_DESK12::AktualizaceKarty() {
+  NastavRezimPrvku();
+  ZobrazDekursy(0);
+}
+
+void THX_F_DESK12::ZmenaPracoviste() { NastavCasDo(); }
+
+void THX_F_DESK12::NastavCasDo() {
+  const bool zobrazit = HX_F_DM && HX_F_DM->Rec_Param_Dekursy.EditovatCasDo;
+  L_CasDekursDo->setVisible(zobrazit);
+  E_CasDekursDo->setVisible(zobrazit);
+}
+
+int THX_F_DESK12::aktualniRadek() const {
+  const int r = G_Dekursy->currentIndex().row();
+  return r >= 0 && r < m_radky.size() ? r : -1;
+}
+
+void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
+  m_radky.clear();
+  bool filtrovano = false;
+  if (PacientOtevren() && HX_F_DM) {
+    const QString pac = dekursy::PodminkaPacienta(pacId(), pracoviste());
+    const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
+    filtrovano = !filtr.isEmpty();
+    QStringList podminky;
+    if (filtrovano)
+      podminky << filtr;
+    podminky << pac;
+    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), SpojPodminky(podminky));
+  }
+  ProcesNacteniDekursu = true;
+  M_Dekursy->setRowCount(0);
+  const QStyle *s = style();
+  for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
+    auto *dp = new QStandardItem;
+    dp->setData(r.signVerified, Qt::UserRole);
+    if (r.signVerified == 1)
+      dp->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+    else if (r.signVerified == 0)
+      dp->setIcon(s->standardIcon(QStyle::SP_MessageBoxCritical));
+    dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
+                   : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
+                                         : QStringLiteral("Nepodepsáno"));
+    auto *z = new QStandardItem(r.rec.neplatny ? QStringLiteral("✓") : QString());
+    auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
+  }
+  sestavPredchozi();
+  ProcesNacteniDekursu = false;
+  if (!m_radky.isEmpty()) {
+    int radek = int(m_radky.size()) - 1;
+    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
+      if (m_radky.at(i).rec.id == idNaKterem)
+        radek = i;
+    G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
+    zobrazRadek(radek);
+  } else {
+    VycistiDekurs();
+  }
+  L_PrehledDekursu->setText(filtrovano ? L_PrehledDekursuCaption + QStringLiteral(" (výběr)") : L_PrehledDekursuCaption);
+  NastavAkce();
+}
+
+void THX_F_DESK12::zobrazRadek(int radek) {
+  if (ProcesNacteniDekursu || !PacientOtevren() || AktRezim == RezimUpravaDekursu || radek < 0 ||
+      radek >= m_radky.size())
+    return;
+  Akt_Rec_Dekursy = m_radky.at(radek).rec;
+  NaplnEditor(Akt_Rec_Dekursy);
+  // Scroll the view to the note's heading.
+  QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  const QTextBlock b = v->document()->findBlockByNumber(v->property("zacatky").toList().value(radek).toInt());
+  if (b.isValid()) {
+    QTextCursor c(b);
+    v->setTextCursor(c);
+    v->ensureCursorVisible();
+  }
+}
+
+void THX_F_DESK12::sestavPredchozi() {
+  QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  v->setReadOnly(false);
+  v->clear();
+  QVariantList zacatky;
+  QTextCursor c(v->document());
+  QTextCharFormat tucne;
+  tucne.setFontWeight(QFont::Bold);
+  QTextCharFormat normalni;
+  QTextCharFormat chyba;
+  chyba.setForeground(Qt::red);
+  chyba.setFontWeight(QFont::Bold);
+  bool prvni = true;
+  for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
+    c.movePosition(QTextCursor::End);
+    if (!prvni)
+      c.insertBlock();
+    prvni = false;
+    zacatky << c.block().blockNumber();
+    QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
+    if (!r.rec.icp.isEmpty())
+      nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
+    QStringList dia;
+    for (const QString &d : {r.rec.dia1, r.rec.dia2})
+      if (!d.trimmed().isEmpty())
+        dia << d.trimmed();
+    if (!dia.isEmpty())
+      nadpis += QStringLiteral(" Diagnózy: ") + dia.join(QStringLiteral(", "));
+    c.insertText(nadpis, tucne);
+    c.insertBlock();
+    c.setCharFormat(normalni);
+    if (!r.rec.textDekursRTF.isEmpty()) {
+      v->setTextCursor(c);
+      VlozRTFDoEditoru(r.rec.textDekursRTF, v, true);
+      c.movePosition(QTextCursor::End);
+    } else {
+      c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
+    }
+    c.movePosition(QTextCursor::End);
+    c.insertBlock();
+    if (!r.rec.sign.trimmed().isEmpty()) {
+      QString cas;
+      hx::crypto::TCertifikat cert;
+      if (r.signVerified == 1 &&
+          hx::crypto::OverPodpisCAPICOM(r.rec.textDekursRTF, r.rec.sign, false, cas, cert))
+        c.insertText(QStringLiteral("Podepsáno: ") + cert.nazevSubjektu() + QLatin1Char(' ') + cas +
+                         QStringLiteral(", SN = ") + cert.serioveCislo() + QStringLiteral(", Vydavatel - ") +
+                         cert.nazevVydavatele(),
+                     normalni);
+      else
+        c.insertText(QStringLiteral("Obsah záznamu dekursu se nepodařilo ověřit!"), chyba);
+    } else if (!r.podpis.isEmpty()) {
+      c.insertText(r.podpis, normalni);
+    }
+  }
+  v->setProperty("zacatky", zacatky);
+  v->setReadOnly(true);
+}
+
+void THX_F_DESK12::NaplnEditor(const TRec_Dekursy &rec) {
+  E_ICP->setText(rec.icp);
+  E_DatDekurs->setDatum(rec.datDekurs.datePart());
+  E_CasDekurs->setText(textCasu(rec.datDekurs));
+  const bool casDo = HX_F_DM && HX_F_DM->Rec_Param_Dekursy.EditovatCasDo;
+  if (casDo || !rec.casDekursDo.isNull())
+    E_CasDekursDo->setText(textCasu(rec.casDekursDo));
+  else
+    E_CasDekursDo->setText(textCasu(rec.datDekurs));
+  E_Dia1->setText(rec.dia1);
+  E_Dia2->setText(rec.dia2);
+  if (!rec.textDekursRTF.isEmpty())
+    HX_FR_RichView->SetContent(rec.textDekursRTF);
+  else
+    HX_FR_RichView->SetContentPlainText(rec.textDekurs);
+}
+
+TRec_Dekursy THX_F_DESK12::PrevezmiEditor() const {
+  TRec_Dekursy r = Akt_Rec_Dekursy;
+  if (m_novy)
+    r = TRec_Dekursy{};
+  r.icp = E_ICP->text().trimmed();
+  const TDateTime den = E_DatDekurs->Datum().datePart();
+  r.datDekurs = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(E_CasDekurs->text()).days());
+  const bool casDo = HX_F_DM && HX_F_DM->Rec_Param_Dekursy.EditovatCasDo;
+  r.casDekursDo = casDo && !den.isNull() ? TDateTime(den.days() + casZPole(E_CasDekursDo->text()).days()) : r.datDekurs;
+  r.dia1 = E_Dia1->text().trimmed();
+  r.dia2 = E_Dia2->text().trimmed();
+  r.textDekurs.clear();
+  r.textDekursRTF = HX_FR_RichView->GetContent();
+  return r;
+}
+
+void THX_F_DESK12::NastavAkce() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = AktRezim == RezimUpravaDekursu;
+  const bool radky = !m_radky.isEmpty();
+  Act_Dekursy_Nastaveni->setEnabled(!uprava);
+  Act_Dekursy_Filtr->setEnabled(!uprava);
+  Act_Dekursy_Novy->setEnabled(pacient && !uprava);
+  for (QAction *a : {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
+                     Act_Dekursy_DigitalnePodepsat})
+    a->setEnabled(pacient && !uprava && radky);
+  Act_Dekursy_Ulozeni->setEnabled(pacient && uprava);
+  Act_Dekursy_Zpet->setEnabled(pacient && uprava);
+  // The template window is another module's; its actions stay off until it is there.
+  for (QAction *a : {Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor, Act_Dekursy_UlozitFrazi, Act_Dekursy_UlozitVzor,
+                     Act_Dekursy_UlozitVychozi})
+    a->setEnabled(false);
+}
+
+void THX_F_DESK12::NastavRezimPrvku() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaDekursu;
+  G_Dekursy->setEnabled(!uprava);
+  for (QWidget *w : std::initializer_list<QWidget *>{HX_FR_RichView, HX_FR_RichViewPredchozi, E_ICP, E_DatDekurs,
+                                                     E_CasDekurs, E_CasDekursDo, E_Dia1, E_Dia2})
+    w->setEnabled(pacient);
+  E_ICP->setCteni(!uprava);
+  E_Dia1->setCteni(!uprava);
+  E_Dia2->setCteni(!uprava);
+  E_DatDekurs->setEnabled(uprava);
+  E_CasDekurs->setEnabled(uprava);
+  E_CasDekursDo->setEnabled(uprava);
+  HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
+  P_MainBottom->setVisible(uprava);
+  if (uprava) {
+    // The editor takes its share of the main panel, never less than a few lines.
+    const int celkem = S_Main->height();
+    const int dole = qMax(130, int(celkem * Dekurs_HeightProc / 100.0));
+    S_Main->setSizes({qMax(0, celkem - dole), dole});
+  }
+}
+
+void THX_F_DESK12::VycistiDekurs() {
+  Akt_Rec_Dekursy = TRec_Dekursy{};
+  NaplnEditor(Akt_Rec_Dekursy);
+  HX_FR_RichViewPredchozi->RichViewEdit->clear();
+}
+
+QWidget *THX_F_DESK12::pole(const QString &jmeno) const { return findChild<QWidget *>(jmeno); }
+
+void THX_F_DESK12::NovyDekurs() {
+  if (!PacientOtevren() || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+    return;
+  m_zamek.reset();
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  m_zamek->zahaj();
+  AktRezim = RezimUpravaDekursu;
+  m_novy = true;
+  NastavRezimPrvku();
+  NastavAkce();
+  TRec_Dekursy r;
+  r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
+  r.datDekurs = TDateTime::now();
+  TRec_Vzory vzor;
+  if (NactiRec_Vzory_Vychozi(QStringLiteral("dekurs"), vzor)) {
+    if (!vzor.textVzorRTF.isEmpty())
+      r.textDekursRTF = vzor.textVzorRTF;
+    else
+      r.textDekurs = vzor.textVzor;
+  } else {
+    r.textDekurs = dekursy::KostraDekursu();
+  }
+  TObj_Anamneza anamneza;
+  bool dia = false;
+  if (auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
+      desk && desk->NactiPosledniAnamnezu(&anamneza) && !anamneza.Rec_AnamnezyDiagnozy.isEmpty()) {
+    r.dia1 = anamneza.Rec_AnamnezyDiagnozy.at(0).dia;
+    if (anamneza.Rec_AnamnezyDiagnozy.size() > 1)
+      r.dia2 = anamneza.Rec_AnamnezyDiagnozy.at(1).dia;
+    dia = true;
+  }
+  if (!dia)
+    r.dia1 = Akt_Rec_KartotekaEvidence().dia;
+  NaplnEditor(r);
+  TRec_CisLek lekar;
+  lekar.kod_icl = r.icp;
+  lekar.datz = r.datDekurs.datePart();
+  const bool lekarOk = !r.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty();
+  if (lekarOk && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
+    E_DatDekurs->setFocus();
+  else
+    E_ICP->setFocus();
+}
+
+void THX_F_DESK12::OpravaDekursu() {
+  const int radek = aktualniRadek();
+  if (radek < 0 || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+    return;
+  Akt_Rec_Dekursy = m_radky.at(radek).rec;
+  if (Akt_Rec_Dekursy.id == 0)
+    return;
+  m_zamek.reset();
+  if (!Akt_Rec_Dekursy.sign.trimmed().isEmpty()) {
+    hx::ui::informace(this, QStringLiteral("Oprava záznamu dekursu"),
+                      QStringLiteral("Obsah dekursu je opatřen digitálním podpisem, nelze již opravovat!"));
+    return;
+  }
+  if (zaznamy::JePredToleranciVzad(Akt_Rec_Dekursy.datDekurs, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
+    hx::ui::informace(this, QStringLiteral("Oprava dekursu"), QStringLiteral("Dekurs z jiných dnů nelze opravovat!"));
+    return;
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  TRec_Dekursy zamceny;
+  if (!dekursy::ZamkniDekurs(*m_zamek, ADO_SpojeniUpdate.db(), Akt_Rec_Dekursy.id, zamceny)) {
+    m_zamek.reset();
+    HX_F_DM->ZobrazInfZamceno();
+    return;
+  }
+  Akt_Rec_Dekursy = zamceny;
+  AktRezim = RezimUpravaDekursu;
+  m_novy = false;
+  NastavRezimPrvku();
+  NastavAkce();
+  NaplnEditor(Akt_Rec_Dekursy);
+  HX_FR_RichView->RichViewEdit->setFocus();
+}
+
+void THX_F_DESK12::ZruseniDekursu() {
+  const int radek = aktualniRadek();
+  if (radek < 0 || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+    return;
+  const qint32 id = m_radky.at(radek).rec.id;
+  if (id == 0)
+    return;
+  qint32 naKterem = id;
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  hx::data::ZamekRadku zamek(db);
+  TRec_Dekursy zamceny;
+  if (!dekursy::ZamkniDekurs(zamek, db, id, zamceny)) {
+    HX_F_DM->ZobrazInfZamceno();
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    ZobrazDekursy(radek + 1 < m_radky.size() ? m_radky.at(radek + 1).rec.id : id);
+    G_Dekursy->setFocus();
+    return;
+  }
+  Akt_Rec_Dekursy = zamceny;
+  const QString titulek = QStringLiteral("Zrušení dekursu");
+  const QString oznacit = QStringLiteral("\r\rPřejete si vybraný dekurs označit za neplatný?");
+  try {
+    switch (dekursy::ZpusobZruseni(zamceny, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
+    case dekursy::TZruseni::NeplatnyStary:
+    case dekursy::TZruseni::NeplatnyPodepsany: {
+      const bool stary = dekursy::ZpusobZruseni(zamceny, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad) ==
+                         dekursy::TZruseni::NeplatnyStary;
+      const QString text = (stary ? QStringLiteral("Dekurs z předcházejícího období nelze zrušit!")
+                                  : QStringLiteral("Obsah dekursu je opatřen digitálním podpisem, nelze zrušit!")) +
+                           oznacit;
+      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::No}) == QMessageBox::Yes)
+        dekursy::OznacNeplatny(db, id);
+      break;
+    }
+    case dekursy::TZruseni::Smazat:
+      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                      QStringLiteral("Opravdu si přejete zrušit vybraný dekurs?"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+        naKterem = radek + 1 < m_radky.size() ? m_radky.at(radek + 1).rec.id
+                   : radek > 0                ? m_radky.at(radek - 1).rec.id
+                                              : 0;
+        dekursy::SmazDekurs(db, id);
+      }
+      break;
+    }
+    zamek.potvrd();
+  } catch (const EHX_Databaze &e) {
+    zamek.uvolni();
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek,
+                                QStringLiteral("Při pokusu o zrušení dekursu došlo k chybě!\n") + e.zprava() +
+                                    QStringLiteral("\n\nDekurs nebyl zrušen!")});
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  ZobrazDekursy(naKterem);
+  G_Dekursy->setFocus();
+}
+
+void THX_F_DESK12::ukonciUpravu() {
+  m_zamek.reset();
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  AktRezim = RezimProhlizeniDekursu;
+  m_novy = false;
+  NastavRezimPrvku();
+}
+
+bool THX_F_DESK12::UlozeniDekursu() {
+  if (AktRezim != RezimUpravaDekursu || !HX_F_DM || !m_zamek)
+    return false;
+  TRec_Dekursy rec = PrevezmiEditor();
+  const TChybaZaznamu chyba = dekursy::KontrolaDekursu(rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred);
+  if (!chyba.ok()) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba.zprava});
+    if (QWidget *w = pole(chyba.pole))
+      w->setFocus();
+    return false;
+  }
+  QString podpis;
+  if (HX_F_DM->Rec_Param_DigitalniPodpis.AutomatickyPodepisovat) {
+    const zaznamy::TPodpisTextu p =
+        zaznamy::PodepisText(this, rec.textDekursRTF, kTitulekPodpisu, kOtazkaPodpisu,
+                             QStringLiteral("Digitální podpis dekurzu"), zaznamy::TDotazPodpisu::AnoNeZrusit);
+    if (p.podpis.isEmpty() && p.zruseno)
+      return false;
+    podpis = p.podpis;
+  }
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  try {
+    dekursy::ZapisDekurs(db, rec, pacId(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+    m_zamek->potvrd();
+  } catch (const EHX_Databaze &e) {
+    // The typed note stays; the edit keeps its lock, taken again after the rollback.
+    m_zamek->uvolni();
+    if (m_novy) {
+      m_zamek->zahaj();
+    } else {
+      TRec_Dekursy zamceny;
+      try {
+        dekursy::ZamkniDekurs(*m_zamek, db, Akt_Rec_Dekursy.id, zamceny);
+      } catch (const EHX_Databaze &) {
+      }
+    }
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dekursu nálezu"),
+                                QStringLiteral("Při pokusu o uložení dekursu došlo k chybě!\n") + e.zprava() +
+                                    QStringLiteral("\n\nDekurs nebyl uložen!")});
+    return false;
+  }
+  Akt_Rec_Dekursy = rec;
+  ukonciUpravu();
+  ZobrazDekursy(Akt_Rec_Dekursy.id);
+  G_Dekursy->setFocus();
+  return true;
+}
+
+bool THX_F_DESK12::ZpetDekurs() {
+  if (AktRezim != RezimUpravaDekursu)
+    return true;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dekursu pacienta"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný dekurs bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  ukonciUpravu();
+  ZobrazDekursy(Akt_Rec_Dekursy.id);
+  G_Dekursy->setFocus();
+  return true;
+}
+
+bool THX_F_DESK12::PodpisDekursu() {
+  if (!hx::crypto::ZjistiDostupnostCAPICOM(true) || !HX_F_DM)
+    return false;
+  const int radek = aktualniRadek();
+  if (radek < 0 || m_radky.at(radek).rec.id == 0)
+    return false;
+  Akt_Rec_Dekursy = m_radky.at(radek).rec;
+  if (!zaznamy::SmiPodepsat(Akt_Rec_Dekursy.UserName)) {
+    zaznamy::ZobrazZakazPodpisu(this, kTitulekPodpisu);
+    return false;
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  bool podepsano = false;
+  try {
+    hx::data::ZamekRadku zamek(db);
+    TRec_Dekursy zamceny;
+    if (!dekursy::ZamkniDekurs(zamek, db, Akt_Rec_Dekursy.id, zamceny)) {
+      HX_F_DM->ZobrazInfZamceno();
+    } else {
+      Akt_Rec_Dekursy = zamceny;
+      bool pokracovat = true;
+      if (zamceny.textDekursRTF.isEmpty() && !zamceny.textDekurs.isEmpty()) {
+        hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
+                                    QStringLiteral("Zvolený záznam dekursu je uložen ve starém formátu (prostý text). "
+                                                   "Takto uložené záznamy dekursu není možné digitálně podepsat!")});
+        pokracovat = false;
+      } else if (!zamceny.sign.trimmed().isEmpty()) {
+        pokracovat = hx::ui::zobrazZpravu(
+                         this, {QMessageBox::Warning, kTitulekPodpisu,
+                                QStringLiteral("Pozor, zvolený záznam dekursu je již digitálně podepsán.\n\nSkutečně si "
+                                               "přejete vytvořit nový digitální podpis?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
+      }
+      if (pokracovat) {
+        const zaznamy::TPodpisTextu p =
+            zaznamy::PodepisText(this, zamceny.textDekursRTF, kTitulekPodpisu, kOtazkaPodpisu,
+                                 QStringLiteral("Digitální podpis dekurzu"), zaznamy::TDotazPodpisu::OkZrusit);
+        if (!p.podpis.isEmpty()) {
+          dekursy::UlozPodpis(db, zamceny.id, p.podpis);
+          zamek.potvrd();
+          podepsano = true;
+        }
+      }
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulekPodpisu,
+                                QStringLiteral("Při pokusu o digitální podpis záznamu dekursu došlo k chybě!\n") +
+                                    e.zprava() + QStringLiteral("\n\nZáznam dekursu nebyl digitálně podepsán!")});
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  ZobrazDekursy(Akt_Rec_Dekursy.id);
+  G_Dekursy->setFocus();
+  return podepsano;
+}
+
+bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
+  const int radek = aktualniRadek();
+  if (radek < 0 || !HX_F_DM)
+    return false;
+  hx::desk::tisk::TTiskDekursu t = hx::desk::tisk::VychoziTiskDekursu();
+  t.dekursy = {m_radky.at(radek).rec.id};
+  t.hlavicka = hlavicka;
+  QString chyba;
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+  const TAkceReport akce =
+      HX_F_DM->Rec_Param_TiskDokum.DekTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
+  if (hx::desk::tisk::TiskniDekursy(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), t, akce, chyba))
+    return true;
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk dekursu"),
+                              QStringLiteral("Při pokusu o tisk dekursu došlo k chybě!\n") + chyba +
+                                  QStringLiteral("\n\nDekurs nebyl vytištěn!")});
+  return false;
+}
+
+void THX_F_DESK12::NastavCasyDleVykazuJizd() {
+  if (!PacientOtevren() || !HX_F_DM)
+    return;
+  TDateTime od, doKdy;
+  bool nalezeno = false;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    nalezeno = dekursy::NactiJizdu(ADO_SpojeniNacteni.db(), pacId(), pracoviste(), E_DatDekurs->Datum(), od, doKdy);
+  } catch (const EHX_Databaze &) {
+    nalezeno = false;
+  }
+  if (nalezeno && !od.timePart().isNull() && !doKdy.timePart().isNull()) {
+    E_CasDekurs->setText(textCasu(od));
+    if (HX_F_DM->Rec_Param_Dekursy.EditovatCasDo)
+      E_CasDekursDo->setText(textCasu(doKdy));
+  }
+}
+
+void THX_F_DESK12::prepisDoDekursu(const QString &nadpis, const QString &radek) {
+  QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  QTextCursor c(e->document());
+  c.movePosition(QTextCursor::End);
+  if (!c.block().text().isEmpty())
+    c.insertBlock();
+  QTextCharFormat podtrzeny;
+  podtrzeny.setFontUnderline(true);
+  c.insertText(nadpis, podtrzeny);
+  c.insertBlock();
+  c.insertText(radek, QTextCharFormat());
+  e->setTextCursor(c);
+}
+
+bool THX_F_DESK12::PrepisOckovaniDoDekursu(const TRec_Ockovani &o) {
+  if (AktRezim != RezimUpravaDekursu)
+    return false;
+  QString radek = o.nazev;
+  if (o.typ == QLatin1String("T")) {
+    TRec_CisOckoTerm term;
+    term.id = o.cisTermId;
+    if (NactiRec_CisOckoTerm_Id(term) && !term.nazev.isEmpty())
+      radek += QStringLiteral(", ") + term.nazev;
+  }
+  if (!o.davka.isEmpty())
+    radek += QStringLiteral(", dávka: ") + o.davka;
+  if (!o.kodOL.isEmpty())
+    radek += QStringLiteral(", ") + o.kodOL + QStringLiteral(" - ") + o.nazOL;
+  if (!o.sarze.isEmpty())
+    radek += QStringLiteral(", šarže: ") + o.sarze;
+  prepisDoDekursu(QStringLiteral("Očkování:"), radek);
+  return true;
+}
+
+bool THX_F_DESK12::PrepisProhlidkyDoDekursu(const TRec_Prohlidky &p) {
+  if (AktRezim != RezimUpravaDekursu)
+    return false;
+  prepisDoDekursu(QStringLiteral("Periodická (preventivní) prohlídka:"), p.nazev);
+  return true;
+}
+
+void THX_F_DESK12::VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
+  VlozRTFDoEditoru(Text, HX_FR_RichView->RichViewEdit, VlozitNaKonec);
+}
+
+void THX_F_DESK12::VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
+  QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  QTextCursor c = e->textCursor();
+  if (VlozitNaKonec)
+    c.movePosition(QTextCursor::End);
+  c.insertText(Text);
+  e->setTextCursor(c);
+}
+
+bool THX_F_DESK12::NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText) {
+  if (AktRezim == RezimUpravaDekursu) {
+    const TRec_Dekursy r = PrevezmiEditor();
+    if (r.datDekurs.datePart() == DenDekursu.datePart() && !HX_FR_RichView->GetContentPlainText().trimmed().isEmpty()) {
+      TextDekursu = r.textDekursRTF;
+      PlainText = false;
+      return true;
+    }
+  }
+  if (!PacientOtevren() || !HX_F_DM)
+    return false;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    hx::data::Transakce t(ADO_SpojeniNacteni.db());
+    return dekursy::NactiTextDekursuDne(ADO_SpojeniNacteni.db(), pacId(), pracoviste(), DenDekursu, TextDekursu,
+                                        PlainText);
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+}
+
+bool THX_F_DESK12::NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) {
+  if (AktRezim == RezimUpravaDekursu) {
+    const TRec_Dekursy r = PrevezmiEditor();
+    const QString d = (r.dia1.isEmpty() ? r.dia2 : r.dia1).trimmed();
+    if (r.datDekurs.datePart() == DenDekursu.datePart() && !d.isEmpty()) {
+      DiaDekursu = d;
+      return true;
+    }
+  }
+  if (!PacientOtevren() || !HX_F_DM)
+    return false;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    return dekursy::NactiDiaDekursuDne(ADO_SpojeniNacteni.db(), pacId(), pracoviste(), DenDekursu, DiaDekursu);
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+}

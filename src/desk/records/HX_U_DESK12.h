@@ -1,0 +1,134 @@
+// The desk's page "Dekurs": the patient's daily notes at the workplace, the view of the previous notes, the editor
+// of one note with its times, doctor and diagnoses, and the note's digital signature.
+#pragma once
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_clinical.h"
+#include "desk/records/dekursy.h"
+#include "desk/sluzby_desky.h"
+#include "desk/strany.h"
+#include "ui/filtry/HX_F_DESK12_Filtr.h"
+
+#include <QtCore/QList>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QStandardItemModel;
+class QToolBar;
+class THX_F_RichView;
+class TVkComboEdit;
+class TVkDateEdit;
+class TVkDBGrid;
+class TVkMaskEdit;
+
+enum TAktRezimDekursu { RezimProhlizeniDekursu, RezimUpravaDekursu };
+
+class THX_F_DESK12 : public TStranaDesky, public hx::desk::IStranaDekursu {
+  Q_OBJECT
+public:
+  explicit THX_F_DESK12(QWidget *parent = nullptr);
+  ~THX_F_DESK12() override;
+
+  void FrameCreate(QWidget *Form) override;
+  void FrameDestroy() override;
+  void Aktivace() override { AktivaceDekurs(); }
+  bool Deaktivace() override { return DeaktivaceDekurs(); }
+  bool UzavreniPacienta() override;
+  void AktualizaceKarty() override;
+  void ZmenaPracoviste() override;
+  QMenu *MenuStrany() const override { return PABar_Dekursy; }
+
+  void AktivaceDekurs();
+  bool DeaktivaceDekurs();
+
+  // The services the desk forwards.
+  bool JeRozepsanyDekurs() override { return AktRezim == RezimUpravaDekursu; }
+  bool PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani) override;
+  bool PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky) override;
+  void VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec) override;
+  void VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec) override;
+  bool NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText) override;
+  bool NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) override;
+
+  // The operations of the actions.
+  void NovyDekurs();
+  void OpravaDekursu();
+  void ZruseniDekursu();
+  bool UlozeniDekursu();
+  bool ZpetDekurs();
+  bool PodpisDekursu();
+  /// Prints the current note with the user's print defaults; false, with the box, when it fails.
+  bool TiskDekursu(bool hlavicka);
+
+  /// The list's rows as shown, oldest first.
+  const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }
+  TAktRezimDekursu Rezim() const { return AktRezim; }
+
+  QAction *Act_Dekursy_Oprava = nullptr;
+  QAction *Act_Dekursy_Novy = nullptr;
+  QAction *Act_Dekursy_Zrus = nullptr;
+  QAction *Act_Dekursy_Ulozeni = nullptr;
+  QAction *Act_Dekursy_Zpet = nullptr;
+  QAction *Act_Dekursy_DigitalnePodepsat = nullptr;
+  QAction *Act_Dekursy_Tisk_NoHeader = nullptr;
+  QAction *Act_Dekursy_Tisk_Header = nullptr;
+  QAction *Act_Dekursy_NacistFrazi = nullptr;
+  QAction *Act_Dekursy_UlozitFrazi = nullptr;
+  QAction *Act_Dekursy_NacistVzor = nullptr;
+  QAction *Act_Dekursy_UlozitVzor = nullptr;
+  QAction *Act_Dekursy_UlozitVychozi = nullptr;
+  QAction *Act_Dekursy_Nastaveni = nullptr;
+  QAction *Act_Dekursy_Filtr = nullptr;
+
+  QLabel *L_PrehledDekursu = nullptr;
+  TVkDBGrid *G_Dekursy = nullptr;
+  QLabel *L_PredchoziVysetreni = nullptr;
+  QWidget *P_MainBottom = nullptr;
+  TVkComboEdit *E_ICP = nullptr;
+  TVkDateEdit *E_DatDekurs = nullptr;
+  TVkMaskEdit *E_CasDekurs = nullptr;
+  QLabel *L_CasDekursDo = nullptr;
+  TVkMaskEdit *E_CasDekursDo = nullptr;
+  TVkComboEdit *E_Dia1 = nullptr;
+  TVkComboEdit *E_Dia2 = nullptr;
+  THX_F_RichView *HX_FR_RichView = nullptr;
+  THX_F_RichView *HX_FR_RichViewPredchozi = nullptr;
+  QMenu *PABar_Dekursy = nullptr;
+
+private:
+  void vytvorOvladani();
+  void ZobrazDekursy(qint32 idNaKterem);
+  void zobrazRadek(int radek);
+  void sestavPredchozi();
+  void NaplnEditor(const TRec_Dekursy &rec);
+  TRec_Dekursy PrevezmiEditor() const;
+  void NastavAkce();
+  void NastavRezimPrvku();
+  void VycistiDekurs();
+  void NastavCasDo();
+  void NastavCasyDleVykazuJizd();
+  void ukonciUpravu();
+  void prepisDoDekursu(const QString &nadpis, const QString &radek);
+  int aktualniRadek() const;
+  QWidget *pole(const QString &jmeno) const;
+  qint32 pacId() const { return Akt_Rec_Kartoteka().id; }
+  QString pracoviste() const;
+
+  THX_Spojeni ADO_Spojeni{QStringLiteral("dekursy")};
+  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("dekursy_zmeny")};
+  THX_Spojeni ADO_SpojeniNacteni{QStringLiteral("dekursy_nacteni")};
+  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
+  QStandardItemModel *M_Dekursy = nullptr;
+  QSplitter *S_Main = nullptr;
+  QList<hx::desk::dekursy::TRadekDekursu> m_radky;
+  TRec_Dekursy Akt_Rec_Dekursy;
+  TAktRezimDekursu AktRezim = RezimProhlizeniDekursu;
+  bool m_novy = false;
+  bool ProcesNacteniDekursu = false;
+  double Dekurs_HeightProc = 40;
+  QString L_PrehledDekursuCaption;
+  THX_F_DESK12_Filtr HX_F_DESK12_Filtr;
+};

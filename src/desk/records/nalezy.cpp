@@ -1,0 +1,175 @@
+// The findings' database work.
+#include "desk/records/nalezy.h"
+
+#include "core/common/HX_U_FCE_SQL.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace hx::desk::nalezy {
+
+namespace {
+
+QVariant textNeboNull(const QString &s) {
+  return s.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.trimmed());
+}
+QVariant text(const QString &s) { return s.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
+QVariant blob(const QString &s) {
+  return s.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(s.toUtf8());
+}
+QVariant datumCas(TDateTime d) { return QVariant(d.toDateTime()); }
+
+void zapisPodrizene(const QSqlDatabase &db, const TNalez &n) {
+  if (!JeOsDokum(n.rec))
+    return;
+  qint32 por = 0;
+  for (const QString &d : n.diagnozy)
+    if (!d.trimmed().isEmpty())
+      hx::data::spust(db, QStringLiteral("insert into NalezyDiagnozy (nalezId, porDia, dia) values (?, ?, ?)"),
+                      {n.rec.id, ++por, d.trimmed()});
+  for (const QUuid &u : n.ukony)
+    hx::data::spust(db, QStringLiteral("insert into NalezyUkony (nalezId, ukonId) values (?, ?)"),
+                    {n.rec.id, u.toString(QUuid::WithoutBraces)});
+}
+
+void smazPodrizene(const QSqlDatabase &db, qint32 id) {
+  hx::data::spust(db, QStringLiteral("delete from NalezyDiagnozy where nalezId = ?"), {id});
+  hx::data::spust(db, QStringLiteral("delete from NalezyUkony where nalezId = ?"), {id});
+}
+
+} // namespace
+
+bool JeOsDokum(const TRec_Nalezy &rec) { return rec.typNalez == kTypOsDokum; }
+
+QString PodminkaPacienta(qint32 pacId, const QString &pracoviste) {
+  return QStringLiteral("((Nalezy.pacId = %1) and (Nalezy.pracoviste = %2))").arg(pacId).arg(FormatujSQLRetezec(pracoviste));
+}
+
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky) {
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users "
+                                                   "as Users on Nalezy.UserName = Users.UserName where ") +
+                                        podminky + QStringLiteral(" order by datVysetreni, Nalezy.id"));
+  QList<TRadekNalezu> radky;
+  const hx::data::MapaSloupcu mapa(TRec_Nalezy::recordInfo(), q);
+  const int sloupec = q.record().indexOf(QStringLiteral("podpis"));
+  while (q.next()) {
+    TRadekNalezu r;
+    mapa.napln(q, &r.rec);
+    r.podpis = q.value(sloupec).toString();
+    r.signVerified = StavPodpisu(r.rec.textNalezRTF, r.rec.sign);
+    radky << r;
+  }
+  return radky;
+}
+
+void NactiPodrizene(const QSqlDatabase &db, TNalez &n) {
+  n.diagnozy.clear();
+  n.ukony.clear();
+  QSqlQuery d = hx::data::spust(db, QStringLiteral("select dia from NalezyDiagnozy where nalezId = ? order by porDia"),
+                                {n.rec.id});
+  while (d.next())
+    n.diagnozy << d.value(0).toString();
+  QSqlQuery u = hx::data::spust(db, QStringLiteral("select ukonId from NalezyUkony where nalezId = ?"), {n.rec.id});
+  while (u.next())
+    n.ukony << QUuid(u.value(0).toString());
+}
+
+bool NactiPosledniNalez(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, const QString &typ,
+                        TNalez &n) {
+  n = TNalez{};
+  if (!hx::data::nactiPrvniRadek(db,
+                                 QStringLiteral("select * from Nalezy where pacId = ? and pracoviste = ? and typNalez = ? "
+                                                "order by datVysetreni desc, id desc limit 1"),
+                                 {pacId, pracoviste, typ}, TRec_Nalezy::recordInfo(), &n.rec))
+    return false;
+  NactiPodrizene(db, n);
+  return true;
+}
+
+QList<TUkon> NactiUkony(const QSqlDatabase &db) {
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select id, nazev, vychozi from CisNalezyUkony where "
+                                                   "coalesce(neaktivni, 0) = 0 order by poradi, nazev"));
+  QList<TUkon> u;
+  while (q.next())
+    u << TUkon{QUuid(q.value(0).toString()), q.value(1).toString(), q.value(2).toInt() != 0};
+  return u;
+}
+
+TDateTime PosledniDenObdobi(qint32 rok, qint32 mesic) {
+  const QDate prvni(rok, mesic, 1);
+  return prvni.isValid() ? TDateTime::fromDate(prvni.addMonths(1).addDays(-1)) : TDateTime();
+}
+
+TChybaZaznamu KontrolaNalezu(const TRec_Nalezy &rec, qint32 toleranceVpred, TDateTime dnes) {
+  const bool os = JeOsDokum(rec);
+  return KontrolaLekareADne(rec.icp, rec.datVysetreni, toleranceVpred,
+                            os ? QStringLiteral("E_OsDokum_ICP") : QStringLiteral("E_Nalez_ICP"),
+                            os ? QStringLiteral("E_OsDokum_DatVysetreni") : QStringLiteral("E_Nalez_DatVysetreni"), dnes);
+}
+
+bool ZamkniNalez(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, TRec_Nalezy &rec) {
+  QSqlRecord radek;
+  if (!zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("Nalezy"), QStringLiteral("id"), id, radek); }))
+    return false;
+  rec = TRec_Nalezy{};
+  hx::data::NaplnRec(radek, rec);
+  return true;
+}
+
+void ZapisNalez(const QSqlDatabase &db, TNalez &n, const TRec_Kartoteka &p, const QString &pracoviste,
+                const QString &userName, const QString &podpis) {
+  const TRec_Nalezy &r = n.rec;
+  QVariantList h{r.typNalez, p.id, pracoviste, textNeboNull(r.icp), text(p.rodCis), text(p.kodPoj),
+                 text(p.prijmeni), text(p.jmeno), text(p.titul), text(p.titulZa), text(p.tUlice), text(p.tObec),
+                 text(p.tPSC), text(r.osLekarICL), text(r.osLekar), datumCas(r.datIndikace), text(r.casovyRozvrhPece),
+                 text(r.osetrovatelskyPlan), datumCas(r.datVysetreni), text(r.diagnoza), text(r.vysetreni),
+                 blob(r.textNalezRTF), userName, blob(podpis)};
+  if (n.rec.id == 0) {
+    QSqlQuery q = hx::data::spust(
+        db,
+        QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, stred, rodCis, kodPoj, prijmeni, jmeno, "
+                       "titul, titulZa, ulice, obec, psc, osLekarICL, osLekar, datIndikace, casovyRozvrhPece, "
+                       "osetrovatelskyPlan, datVysetreni, diagnoza, vysetreni, textNalez, textNalezRTF, UserName, sign) "
+                       "values (?, ?, ?, ?, null, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null, ?, ?, ?) "
+                       "returning id"),
+        h);
+    q.next();
+    n.rec.id = q.value(0).toInt();
+  } else {
+    smazPodrizene(db, n.rec.id);
+    h << n.rec.id;
+    hx::data::spust(db,
+                    QStringLiteral("update Nalezy set typNalez = ?, pacId = ?, pracoviste = ?, icp = ?, stred = null, "
+                                   "rodCis = ?, kodPoj = ?, prijmeni = ?, jmeno = ?, titul = ?, titulZa = ?, ulice = ?, "
+                                   "obec = ?, psc = ?, osLekarICL = ?, osLekar = ?, datIndikace = ?, casovyRozvrhPece = ?, "
+                                   "osetrovatelskyPlan = ?, datVysetreni = ?, diagnoza = ?, vysetreni = ?, textNalez = "
+                                   "null, textNalezRTF = ?, UserName = ?, sign = ? where id = ?"),
+                    h);
+  }
+  zapisPodrizene(db, n);
+  hx::data::nactiPrvniRadek(db, QStringLiteral("select * from Nalezy where id = ?"), {n.rec.id},
+                            TRec_Nalezy::recordInfo(), &n.rec);
+}
+
+TZruseni ZpusobZruseni(const TRec_Nalezy &rec, qint32 toleranceVzad, TDateTime dnes) {
+  if (JePredToleranciVzad(rec.datVysetreni, toleranceVzad, dnes))
+    return TZruseni::NeplatnyStary;
+  if (!rec.sign.trimmed().isEmpty())
+    return TZruseni::NeplatnyPodepsany;
+  return TZruseni::Smazat;
+}
+
+void OznacNeplatny(const QSqlDatabase &db, qint32 id) {
+  hx::data::spust(db, QStringLiteral("update Nalezy set neplatna = 1 where id = ?"), {id});
+}
+
+void SmazNalez(const QSqlDatabase &db, qint32 id) {
+  smazPodrizene(db, id);
+  hx::data::spust(db, QStringLiteral("delete from Nalezy where id = ?"), {id});
+}
+
+void UlozPodpis(const QSqlDatabase &db, qint32 id, const QString &podpis) {
+  hx::data::spust(db, QStringLiteral("update Nalezy set sign = ? where id = ?"), {blob(podpis), id});
+}
+
+} // namespace hx::desk::nalezy

@@ -1,0 +1,74 @@
+// The findings' database work: the list of both kinds of documents, their rules, the nursing prefill and the
+// last day of the accounting month, storing with diagnoses and activities, and cancelling with them.
+#pragma once
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_clinical.h"
+#include "core/data/records_patients.h"
+#include "desk/records/zaznamy.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDatabase>
+
+namespace hx::desk::nalezy {
+
+using namespace hx::desk::zaznamy;
+
+inline const QString kTypNalez = QStringLiteral("001");
+inline const QString kTypOsDokum = QStringLiteral("002");
+
+/// A row of the list: the document, the saving user's signature line and its signature state (-1, 0, 1).
+struct TRadekNalezu {
+  TRec_Nalezy rec;
+  QString podpis;
+  qint32 signVerified = -1;
+};
+
+/// A document with its nursing diagnoses (in order) and activities.
+struct TNalez {
+  TRec_Nalezy rec;
+  QStringList diagnozy;
+  QList<QUuid> ukony;
+};
+
+/// An activity of the codebook.
+struct TUkon {
+  QUuid id;
+  QString nazev;
+  bool vychozi = false;
+};
+
+bool JeOsDokum(const TRec_Nalezy &rec);
+
+QString PodminkaPacienta(qint32 pacId, const QString &pracoviste);
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky);
+/// The document's diagnoses and activities.
+void NactiPodrizene(const QSqlDatabase &db, TNalez &nalez);
+/// The patient's latest document of the type at the workplace, with its child rows.
+bool NactiPosledniNalez(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, const QString &typ,
+                        TNalez &nalez);
+/// The active activities by their order.
+QList<TUkon> NactiUkony(const QSqlDatabase &db);
+
+/// The last day of the accounting month, 00:00.
+TDateTime PosledniDenObdobi(qint32 rok, qint32 mesic);
+
+/// The five rules of a document; the fields are those of the document's header.
+TChybaZaznamu KontrolaNalezu(const TRec_Nalezy &rec, qint32 toleranceVpred, TDateTime dnes = TDateTime::today());
+
+bool ZamkniNalez(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, TRec_Nalezy &rec);
+/// Writes the document with the patient's identity as it is now, in the open transaction of `db`: a new row when
+/// `id` is 0, else the row with its child rows replaced. A finding keeps no child rows.
+void ZapisNalez(const QSqlDatabase &db, TNalez &nalez, const TRec_Kartoteka &pacient, const QString &pracoviste,
+                const QString &userName, const QString &podpis);
+
+enum class TZruseni { Smazat, NeplatnyStary, NeplatnyPodepsany };
+TZruseni ZpusobZruseni(const TRec_Nalezy &rec, qint32 toleranceVzad, TDateTime dnes = TDateTime::today());
+void OznacNeplatny(const QSqlDatabase &db, qint32 id);
+/// Deletes the document with its own diagnoses and activities.
+void SmazNalez(const QSqlDatabase &db, qint32 id);
+void UlozPodpis(const QSqlDatabase &db, qint32 id, const QString &podpis);
+
+} // namespace hx::desk::nalezy

@@ -1,0 +1,86 @@
+// Controls the record pages share.
+#include "desk/records/ovladani_zaznamu.h"
+
+#include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/VkEdit.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+
+namespace hx::desk::zaznamy {
+
+QAction *vytvorAkci(QWidget *vlastnik, QAction *&akce, const char *jmeno, const QString &titulek,
+                    const QString &napoveda, const QKeySequence &klavesa) {
+  akce = new QAction(titulek, vlastnik);
+  akce->setObjectName(QString::fromLatin1(jmeno));
+  akce->setToolTip(napoveda);
+  akce->setShortcut(klavesa);
+  akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  vlastnik->addAction(akce);
+  return akce;
+}
+
+TPanelyPodpisu::TPanelyPodpisu(QWidget *parent) : QWidget(parent) {
+  auto *l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  P_DigitalniPodpis = new QWidget(this);
+  P_DigitalniPodpis->setObjectName(QStringLiteral("P_DigitalniPodpis"));
+  auto *dl = new QHBoxLayout(P_DigitalniPodpis);
+  dl->setContentsMargins(2, 2, 2, 2);
+  dl->addWidget(new QLabel(QStringLiteral("Digitální podpis:"), P_DigitalniPodpis));
+  I_DigitalniPodpis = new QLabel(P_DigitalniPodpis);
+  I_DigitalniPodpis->setObjectName(QStringLiteral("I_DigitalniPodpis"));
+  dl->addWidget(I_DigitalniPodpis);
+  E_DigitalniPodpis = new TVkEdit(P_DigitalniPodpis);
+  E_DigitalniPodpis->setObjectName(QStringLiteral("E_DigitalniPodpis"));
+  E_DigitalniPodpis->setReadOnly(true);
+  dl->addWidget(E_DigitalniPodpis, 1);
+  P_Podpis = new QWidget(this);
+  P_Podpis->setObjectName(QStringLiteral("P_Podpis"));
+  auto *pl = new QHBoxLayout(P_Podpis);
+  pl->setContentsMargins(2, 2, 2, 2);
+  pl->addWidget(new QLabel(QStringLiteral("Podpis:"), P_Podpis));
+  E_Podpis = new TVkEdit(P_Podpis);
+  E_Podpis->setObjectName(QStringLiteral("E_Podpis"));
+  E_Podpis->setReadOnly(true);
+  pl->addWidget(E_Podpis, 1);
+  l->addWidget(P_DigitalniPodpis);
+  l->addWidget(P_Podpis);
+  Skryj();
+}
+
+void TPanelyPodpisu::Skryj() {
+  P_DigitalniPodpis->hide();
+  P_Podpis->hide();
+  E_DigitalniPodpis->clear();
+  E_DigitalniPodpis->setStyleSheet({});
+  E_Podpis->clear();
+  I_DigitalniPodpis->clear();
+}
+
+void TPanelyPodpisu::Zobraz(const QString &text, const QString &podpis, const QString &podpisUzivatele,
+                            const QString &neovereno) {
+  Skryj();
+  if (podpis.trimmed().isEmpty()) {
+    P_Podpis->show();
+    E_Podpis->setText(podpisUzivatele);
+    return;
+  }
+  P_DigitalniPodpis->show();
+  QString cas;
+  hx::crypto::TCertifikat cert;
+  const int velikost = 24;
+  if (hx::crypto::OverPodpisCAPICOM(text, podpis, false, cas, cert)) {
+    E_DigitalniPodpis->setText(cert.nazevSubjektu() + QLatin1Char(' ') + cas + QStringLiteral(", SN = ") +
+                               cert.serioveCislo() + QStringLiteral(", Vydavatel - ") + cert.nazevVydavatele());
+    I_DigitalniPodpis->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(velikost));
+  } else {
+    E_DigitalniPodpis->setText(neovereno);
+    E_DigitalniPodpis->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    I_DigitalniPodpis->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(velikost));
+  }
+}
+
+} // namespace hx::desk::zaznamy

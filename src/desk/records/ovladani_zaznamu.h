@@ -1,0 +1,35 @@
+// Controls the record pages share: their actions and the two signature panels under a record's text.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QKeySequence>
+#include <QtWidgets/QWidget>
+
+class QAction;
+class QLabel;
+class TVkEdit;
+
+namespace hx::desk::zaznamy {
+
+/// An action of a page, named for tests and the shortcut kept within the page.
+QAction *vytvorAkci(QWidget *vlastnik, QAction *&akce, const char *jmeno, const QString &titulek,
+                    const QString &napoveda, const QKeySequence &klavesa = {});
+
+/// The panels "Digitální podpis:" and "Podpis:" under a record's text: the verified signer, the failure, or the
+/// saving user's signature line.
+class TPanelyPodpisu : public QWidget {
+  Q_OBJECT
+public:
+  explicit TPanelyPodpisu(QWidget *parent = nullptr);
+  /// Shows the state of a stored record; `neovereno` is the failure text of the record's kind.
+  void Zobraz(const QString &text, const QString &podpis, const QString &podpisUzivatele, const QString &neovereno);
+  void Skryj();
+
+  QWidget *P_DigitalniPodpis = nullptr;
+  QLabel *I_DigitalniPodpis = nullptr;
+  TVkEdit *E_DigitalniPodpis = nullptr;
+  QWidget *P_Podpis = nullptr;
+  TVkEdit *E_Podpis = nullptr;
+};
+
+} // namespace hx::desk::zaznamy

@@ -1,0 +1,184 @@
+// The daily notes page driven by its controls: a note written, held by another workstation, corrected, signed,
+// and changed in the table behind the signature.
+#include "zaznamy_fixture.h"
+
+#include "desk/records/HX_U_DESK12.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/richtext/HX_U_RichView.h"
+
+#include <QtGui/QAction>
+#include <QtSql/QSqlRecord>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace hx::desk::records::testing;
+using namespace hx::crypto;
+using namespace hx::crypto::testing;
+
+class DekursOkno : public ZaznamySuite {
+protected:
+  static void SetUpTestSuite() {
+    ZaznamySuite::SetUpTestSuite();
+    pki = new TTestovaciPKI;
+  }
+  static void TearDownTestSuite() {
+    delete pki;
+    pki = nullptr;
+    ZaznamySuite::TearDownTestSuite();
+  }
+  void SetUp() override {
+    ZaznamySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    slozky = std::make_unique<SlozkyUlozist>();
+    slozky->pridej(QStringLiteral("duveryhodne"), QStringLiteral("koren.pem"), pki->koren);
+    slozky->pridej(QStringLiteral("mezilehle"), QStringLiteral("mezi.pem"), pki->mezi);
+    slozky->pridej(QStringLiteral("osobni"), QStringLiteral("lekar.pem"), pki->lekar, true);
+    SluzbyCertifikatu().zprava = [this](TSluzbyCertifikatu::Ikona, const QString &t, const QString &x) {
+      zpravy << t + QStringLiteral(": ") + x;
+    };
+    dm->Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu = pki->lekar.serioveCislo();
+  }
+  void TearDown() override {
+    SluzbyCertifikatu() = {};
+    slozky.reset();
+    ZaznamySuite::TearDown();
+  }
+
+  static THX_F_DESK12 *stranaDekursu(THX_F_DESK01 *d) { return dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs")); }
+  template <class T> static T *prvek(QWidget *w, const char *jmeno) {
+    T *p = w->findChild<T *>(QString::fromLatin1(jmeno));
+    EXPECT_NE(p, nullptr) << jmeno;
+    return p;
+  }
+  static QAction *akce(QWidget *w, const char *jmeno) { return prvek<QAction>(w, jmeno); }
+  static QSqlRecord radek(qint32 id) {
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), QStringLiteral("select * from Dekursy where id = ?"), {id}, r);
+    return r;
+  }
+
+  static inline const TTestovaciPKI *pki = nullptr;
+  std::unique_ptr<SlozkyUlozist> slozky;
+};
+
+TEST_F(DekursOkno, ADoctorWritesCorrectsAndSignsANoteAnotherWorkstationIsRefusedAndATableChangeShowsAsTampered) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Horáková"), QStringLiteral("Marie"), "665101");
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  ASSERT_NE(d, nullptr);
+  THX_F_DESK12 *s = stranaDekursu(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->JeDostupna());
+  ASSERT_TRUE(akce(s, "Act_Dekursy_Novy")->isEnabled());
+  EXPECT_FALSE(akce(s, "Act_Dekursy_Oprava")->isEnabled()) << "an empty list has nothing to correct";
+
+  akce(s, "Act_Dekursy_Novy")->trigger();
+  ASSERT_TRUE(s->JeRozepsanyDekurs());
+  EXPECT_EQ(prvek<TVkComboEdit>(s, "E_ICP")->text(), "11223344") << "the workplace's default doctor";
+  EXPECT_TRUE(s->HX_FR_RichView->GetContentPlainText().startsWith("Subjektivně:")) << "the skeleton without a template";
+  EXPECT_TRUE(akce(s, "Act_Dekursy_Ulozeni")->isEnabled());
+  EXPECT_FALSE(akce(s, "Act_Dekursy_Novy")->isEnabled());
+
+  prvek<TVkComboEdit>(s, "E_Dia1")->setText(QStringLiteral("X99"));
+  s->HX_FR_RichView->SetContentPlainText(QStringLiteral("Subjektivně: kašel tři dny"));
+  akce(s, "Act_Dekursy_Ulozeni")->trigger();
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy.takeFirst(), "Chyba zadaných údajů: Chybně zadaná diagnóza!");
+  EXPECT_TRUE(s->JeRozepsanyDekurs()) << "a broken rule keeps the note in the editor";
+
+  prvek<TVkComboEdit>(s, "E_Dia1")->setText(QStringLiteral("J06"));
+  prvek<TVkMaskEdit>(s, "E_CasDekurs")->setText(QStringLiteral("08:30"));
+  akce(s, "Act_Dekursy_Ulozeni")->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_FALSE(s->JeRozepsanyDekurs());
+  ASSERT_EQ(s->Radky().size(), 1);
+  const qint32 id = s->Radky().first().rec.id;
+  QSqlRecord r = radek(id);
+  EXPECT_EQ(r.value("pacId").toInt(), pac);
+  EXPECT_EQ(r.value("pracoviste").toString(), "PRAK");
+  EXPECT_EQ(r.value("dia1").toString(), "J06");
+  EXPECT_TRUE(r.value("dia2").isNull());
+  EXPECT_TRUE(r.value("textDekurs").isNull());
+  EXPECT_EQ(r.value("datDekurs").toDateTime().time().toString("hh:mm"), "08:30");
+  EXPECT_TRUE(QString::fromUtf8(r.value("textDekursRTF").toByteArray()).startsWith("{\\rtf"));
+  EXPECT_TRUE(r.value("sign").isNull());
+  EXPECT_EQ(s->Radky().first().signVerified, -1);
+
+  // Another workstation holds the row: the correction is refused with the locked-row message.
+  {
+    QSqlDatabase druha = QSqlDatabase::cloneDatabase(db(), QStringLiteral("druha_stanice"));
+    ASSERT_TRUE(druha.open());
+    {
+      hx::data::Transakce t(druha);
+      QSqlRecord zamceny;
+      ASSERT_TRUE(hx::data::zamkniRadek(druha, QStringLiteral("Dekursy"), QStringLiteral("id"), id, zamceny));
+      akce(s, "Act_Dekursy_Oprava")->trigger();
+      ASSERT_EQ(zpravy.size(), 1);
+      EXPECT_EQ(zpravy.takeFirst(), "Uzamčený záznam: Nelze provést požadovanou operaci! Zvolený záznam má "
+                                    "pravděpodobně uzamčen jiný uživatel.");
+      EXPECT_FALSE(s->JeRozepsanyDekurs());
+    }
+    druha.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("druha_stanice"));
+
+  akce(s, "Act_Dekursy_Oprava")->trigger();
+  ASSERT_TRUE(s->JeRozepsanyDekurs());
+  s->HX_FR_RichView->SetContentPlainText(QStringLiteral("Subjektivně: kašel týden, teplota"));
+  akce(s, "Act_Dekursy_Ulozeni")->trigger();
+  ASSERT_FALSE(s->JeRozepsanyDekurs());
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(s->Radky().first().rec.id, id) << "a correction keeps the row";
+  EXPECT_TRUE(s->Radky().first().rec.textDekursRTF.contains("teplota"));
+
+  // Signing: the certificate of the user's serial, confirmed with OK.
+  odpovedi << QMessageBox::Ok;
+  akce(s, "Act_Dekursy_DigitalnePodepsat")->trigger();
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.takeFirst().startsWith("Digitální podpis záznamu dekursu: Obsah záznamu dekursu bude podepsán"));
+  ASSERT_FALSE(radek(id).value("sign").isNull());
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(s->Radky().first().signVerified, 1);
+  EXPECT_EQ(s->G_Dekursy->model()->index(0, 0).data(Qt::UserRole).toInt(), 1);
+
+  akce(s, "Act_Dekursy_Oprava")->trigger();
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy.takeFirst(),
+            "Oprava záznamu dekursu: Obsah dekursu je opatřen digitálním podpisem, nelze již opravovat!");
+  EXPECT_FALSE(s->JeRozepsanyDekurs());
+
+  // Someone changes the text in the table behind the signature.
+  hx::data::spust(db(), QStringLiteral("update Dekursy set textDekursRTF = convert_to(replace(convert_from("
+                                       "textDekursRTF, 'UTF8'), 'teplota', 'bez teploty'), 'UTF8') where id = ?"),
+                  {id});
+  s->AktualizaceKarty();
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(s->Radky().first().signVerified, 0);
+  EXPECT_TRUE(s->HX_FR_RichViewPredchozi->GetContentPlainText().contains("Obsah záznamu dekursu se nepodařilo ověřit!"));
+}
+
+TEST_F(DekursOkno, OnlyTheAuthorSignsANote) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Cizí"), QStringLiteral("Jana"), "705101");
+  hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekursRTF, UserName) "
+                                       "values (?, 'PRAK', now(), '11223344', ?, 'jiny_lekar')"),
+                  {pac, QByteArray("{\\rtf1 cizi zaznam}")});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  THX_F_DESK12 *s = stranaDekursu(d);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 1);
+  dmopr->nekontrolovat = false; // a user whose rights are checked, without the right to sign others' records
+  dmopr->prvni_spusteni = true;
+  EXPECT_FALSE(s->PodpisDekursu());
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().contains("jen jeho autor")) << zpravy.first().toStdString();
+  QSqlRecord r;
+  hx::data::prvniRadek(db(), QStringLiteral("select sign from Dekursy where pacId = ?"), {pac}, r);
+  EXPECT_TRUE(r.value(0).isNull());
+}
+
+} // namespace

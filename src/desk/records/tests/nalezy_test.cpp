@@ -1,0 +1,162 @@
+// The findings: the five rules of both kinds, the last day of the accounting month, the nursing document's
+// prefill and child rows, and cancelling that ends its transaction also when the database fails.
+#include "zaznamy_fixture.h"
+
+#include "desk/records/HX_U_DESK10.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/richtext/HX_U_RichView.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace hx::desk::records::testing;
+using namespace hx::desk::nalezy;
+
+class Nalezy : public ZaznamySuite {
+protected:
+  void SetUp() override {
+    ZaznamySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *t : {"NalezyDiagnozy", "NalezyUkony", "Nalezy", "CisNalezyUkony"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    sql(QStringLiteral("insert into CisNalezyUkony (id, nazev, poradi, neaktivni, vychozi) values "
+                       "('00000000-0000-0000-0000-00000000000b', 'Převaz', 2, 0, 1), "
+                       "('00000000-0000-0000-0000-00000000000a', 'Aplikace inzulínu', 1, 0, 0), "
+                       "('00000000-0000-0000-0000-00000000000c', 'Zrušená', 3, 1, 1)"));
+  }
+  static qint32 pocet(const QString &sqlText, const QVariantList &h = {}) {
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), sqlText, h, r);
+    return r.value(0).toInt();
+  }
+  static THX_F_DESK10 *strana(THX_F_DESK01 *d) { return dynamic_cast<THX_F_DESK10 *>(d->Strana("Zprávy, nálezy")); }
+};
+
+TEST_F(Nalezy, TheFiveRulesOfBothKindsFocusTheFieldsOfTheShownHeader) {
+  const TDateTime dnes = den(16, 12, 2026);
+  struct Pripad {
+    const char *typ;
+    const char *icp;
+    TDateTime datum;
+    int pravidlo;
+    const char *zprava;
+    const char *pole;
+  };
+  const Pripad pripady[] = {
+      {"001", "", dnes, 1, "IČL/IČP provádějícího vyšetření musí být vyplněné!", "E_Nalez_ICP"},
+      {"002", "", dnes, 1, "IČL/IČP provádějícího vyšetření musí být vyplněné!", "E_OsDokum_ICP"},
+      {"001", "99999999", dnes, 2, "Zadané IČL/IČP provádějícího vyšetření neexistuje!", "E_Nalez_ICP"},
+      {"002", "55667788", dnes, 3, "Chybně zadané IČL/IČP provádějícího vyšetření!", "E_OsDokum_ICP"},
+      {"001", "22334455", TDateTime(), 4, "Datum provedení vyšetření musí být vyplněn!", "E_Nalez_DatVysetreni"},
+      {"002", "11223344", dnes.addDays(11), 5, "Příliš vysoké datum provedení vyšetření!", "E_OsDokum_DatVysetreni"},
+      {"001", "11223344", dnes.addDays(10), 0, "", ""},
+  };
+  for (const Pripad &p : pripady) {
+    TRec_Nalezy r;
+    r.typNalez = QString::fromLatin1(p.typ);
+    r.icp = QString::fromLatin1(p.icp);
+    r.datVysetreni = p.datum;
+    const auto chyba = KontrolaNalezu(r, 10, dnes);
+    EXPECT_EQ(chyba.pravidlo, p.pravidlo) << p.typ << " " << p.icp;
+    EXPECT_EQ(chyba.zprava, QString::fromUtf8(p.zprava));
+    EXPECT_EQ(chyba.pole, QString::fromLatin1(p.pole));
+  }
+}
+
+TEST(PosledniDen, TheLastDayOfTheAccountingMonth) {
+  EXPECT_EQ(PosledniDenObdobi(2024, 2).toDate(), QDate(2024, 2, 29));
+  EXPECT_EQ(PosledniDenObdobi(2026, 2).toDate(), QDate(2026, 2, 28));
+  EXPECT_EQ(PosledniDenObdobi(2026, 12).toDate(), QDate(2026, 12, 31));
+  EXPECT_TRUE(PosledniDenObdobi(2026, 12).timePart().isNull());
+  EXPECT_TRUE(PosledniDenObdobi(2026, 0).isNull());
+}
+
+TEST_F(Nalezy, ANursingDocumentStartsFromTheLatestOneAndIsStoredWithItsChildRows) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Pečovaná"), QStringLiteral("Anna"), "455101");
+  dm->Rec_Akt_Obdobi.rok = 2026;
+  dm->Rec_Akt_Obdobi.mesic = 11;
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->LV_OsDokum_Ukony->count(), 2) << "withdrawn activities are not offered";
+  EXPECT_EQ(s->LV_OsDokum_Ukony->item(0)->text(), "Aplikace inzulínu");
+
+  s->findChild<QAction *>("Act_Nalezy_Typ_OsDokum")->trigger();
+  s->findChild<QAction *>("Act_Nalezy_Novy")->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  EXPECT_TRUE(s->OsDokum.panel->isVisibleTo(s));
+  EXPECT_FALSE(s->Nalez.panel->isVisibleTo(s));
+  EXPECT_EQ(s->OsDokum.DatVysetreni->Datum().toDate(), QDate(2026, 11, 30));
+  EXPECT_EQ(s->LV_OsDokum_Ukony->item(1)->checkState(), Qt::Checked) << "the default activity";
+  EXPECT_EQ(s->LV_OsDokum_Ukony->item(0)->checkState(), Qt::Unchecked);
+  s->OsDokum.DatVysetreni->setDatum(TDateTime::today());
+  s->OsDokum.CasovyRozvrhPece->setText(QStringLiteral("denně ráno"));
+  s->OsDokum.Dia.at(0)->setText(QStringLiteral("I10"));
+  s->OsDokum.Dia.at(2)->setText(QStringLiteral("J06"));
+  s->LV_OsDokum_Ukony->item(0)->setCheckState(Qt::Checked);
+  ASSERT_TRUE(s->UlozeniNalezu()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(s->Radky().size(), 1);
+  const qint32 prvni = s->Radky().first().rec.id;
+  EXPECT_EQ(s->Radky().first().rec.typNalez, "002");
+  EXPECT_EQ(s->Radky().first().rec.prijmeni, "Pečovaná") << "the patient's identity is copied";
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from NalezyDiagnozy where nalezId = ?"), {prvni}), 2);
+  EXPECT_EQ(pocet(QStringLiteral("select max(porDia) from NalezyDiagnozy where nalezId = ?"), {prvni}), 2);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from NalezyUkony where nalezId = ?"), {prvni}), 2);
+
+  s->findChild<QAction *>("Act_Nalezy_Novy")->trigger();
+  EXPECT_EQ(s->OsDokum.CasovyRozvrhPece->text(), "denně ráno") << "prefilled from the latest";
+  EXPECT_EQ(s->OsDokum.Dia.at(1)->text(), "J06");
+  EXPECT_EQ(s->LV_OsDokum_Ukony->item(0)->checkState(), Qt::Checked);
+  s->OsDokum.DatVysetreni->setDatum(TDateTime::today());
+  ASSERT_TRUE(s->UlozeniNalezu());
+  ASSERT_EQ(s->Radky().size(), 2);
+
+  // Deleting the first takes its own child rows and leaves the other's.
+  s->G_Nalezy->setCurrentIndex(s->G_Nalezy->model()->index(0, 2));
+  odpovedi << QMessageBox::Yes;
+  s->ZruseniNalezu();
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from NalezyDiagnozy where nalezId = ?"), {prvni}), 0);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from NalezyUkony")), 2);
+}
+
+TEST_F(Nalezy, ADatabaseErrorWhileCancellingEndsTheTransactionAndReleasesTheRow) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Chybová"), QStringLiteral("Eva"), "555101");
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, "
+                                                     "textNalezRTF) values ('001', ?, 'PRAK', '11223344', now(), ?) "
+                                                     "returning id"),
+                                {pac, QByteArray("{\\rtf1 zprava}")});
+  q.next();
+  const qint32 id = q.value(0).toInt();
+  ddl(QStringLiteral("create function zakaz_mazani() returns trigger language plpgsql as $$ begin raise exception "
+                     "'mazání odmítnuto'; end $$"));
+  ddl(QStringLiteral("create trigger zakaz before delete on Nalezy for each row execute function zakaz_mazani()"));
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 1);
+  odpovedi << QMessageBox::Yes;
+  s->ZruseniNalezu();
+  ASSERT_EQ(zpravy.size(), 2) << zpravy.join('\n').toStdString();
+  EXPECT_TRUE(zpravy.at(1).startsWith("Zrušení lékařské zprávy, nálezu: Při pokusu o zrušení"));
+  EXPECT_TRUE(zpravy.at(1).contains("mazání odmítnuto"));
+  ddl(QStringLiteral("drop trigger zakaz on Nalezy"));
+  ddl(QStringLiteral("drop function zakaz_mazani()"));
+  {
+    hx::data::Transakce t(db());
+    QSqlRecord r;
+    EXPECT_TRUE(hx::data::zamkniRadek(db(), QStringLiteral("Nalezy"), QStringLiteral("id"), id, r))
+        << "the row is free for another workstation";
+  }
+  EXPECT_EQ(s->Radky().size(), 1) << zpravy.join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The printout of a daily note on the report host: the note's own template, the note and its day summary on the
+// prepared page, and the header variable of the two actions.
+#include "zaznamy_fixture.h"
+
+#include "desk/records/HX_U_DESK12.h"
+#include "print/HX_U_DM_REP.h"
+#include "print/HX_U_FastRep.h"
+#include "print/katalog_sablon.h"
+#include "print/okna_tisku.h"
+
+#include <QtGui/QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace hx::desk::records::testing;
+using hx::tisk::ZdrojKatalogu;
+using hx::tisk::zdrojKatalogu;
+
+class TiskDekursu : public ZaznamySuite {
+protected:
+  void SetUp() override {
+    ZaznamySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    datovyModul = hx::tisk::VytvorDatovyModulSestav();
+    hostitel = hx::tisk::VytvorHostitelSestav();
+    puvodniKatalog = zdrojKatalogu();
+    zdrojKatalogu().uzivatel = [] { return QStringLiteral("lekar"); };
+    zdrojKatalogu().pocitac = [] { return QStringLiteral("AMBULANCE1"); };
+    zdrojKatalogu().ladeni = [] { return false; };
+    hx::tisk::ObnovKatalogSablon();
+    puvodniVystup = vystupSestavy();
+    vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
+      vytisteno << r;
+    };
+    for (const char *t : {"ReceptyLeky", "Recepty", "Anamnezy"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+  }
+  void TearDown() override {
+    vystupSestavy() = puvodniVystup;
+    zdrojKatalogu() = puvodniKatalog;
+    hostitel.reset();
+    datovyModul.reset();
+    ZaznamySuite::TearDown();
+  }
+  static QString text(const hx::tisk::TPripravenaSestava &r) {
+    QStringList t;
+    for (const auto &s : r.strany)
+      for (const auto &p : s.polozky)
+        t << p.radky;
+    return t.join(QLatin1Char('\n'));
+  }
+
+  std::unique_ptr<QObject> datovyModul, hostitel;
+  ZdrojKatalogu puvodniKatalog;
+  TVystupSestavy puvodniVystup;
+  QList<hx::tisk::TPripravenaSestava> vytisteno;
+};
+
+TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsked) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Tisková"), QStringLiteral("Dana"), "605101");
+  sql(QStringLiteral("insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekurs, UserName) values "
+                     "(?, 'PRAK', '11223344', now(), 'J06', 'Kašel tři dny, bez teplot.', 'x')"),
+      {pac});
+  sql(QStringLiteral("insert into Recepty (id, pacId, pracoviste, icp, datRecept, neplatny) values "
+                     "('00000000-0000-0000-0000-0000000000c1', ?, 'PRAK', '11223344', current_date, 0)"),
+      {pac});
+  sql(QStringLiteral("insert into ReceptyLeky (id, recId, poradi, poc, naz, dop, ds) values (gen_random_uuid(), "
+                     "'00000000-0000-0000-0000-0000000000c1', 1, 1, 'PARALEN', '500MG', '1-1-1')"));
+  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza) values "
+                     "(?, 'PRAK', '11223344', now(), 'Alergie na penicilin.')"),
+      {pac});
+  dm->Rec_Param_TiskDokum.DekTiskReceptu = true;
+  dm->Rec_Param_TiskDokum.DekTiskAnamnez = true;
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  auto *s = dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Act_Dekursy_Tisk_NoHeader->isEnabled());
+
+  s->Act_Dekursy_Tisk_NoHeader->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString bezHlavicky = text(vytisteno.first());
+  EXPECT_TRUE(bezHlavicky.contains("Kašel tři dny")) << bezHlavicky.toStdString();
+  EXPECT_TRUE(bezHlavicky.contains("PARALEN")) << "the day's prescription is in the summary";
+  EXPECT_TRUE(bezHlavicky.contains("Alergie na penicilin.")) << "and the day's anamnesis";
+  EXPECT_FALSE(bezHlavicky.contains("Tisková Dana"));
+
+  s->Act_Dekursy_Tisk_Header->trigger();
+  ASSERT_EQ(vytisteno.size(), 2);
+  EXPECT_TRUE(text(vytisteno.last()).contains("Tisková Dana")) << "the header names the patient";
+  EXPECT_EQ(HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_RecLeky"))->pocetRadku(), 0)
+      << "the summary tables are emptied after the run";
+}
+
+} // namespace

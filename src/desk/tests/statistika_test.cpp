@@ -1,0 +1,249 @@
+// Tests of the statistics page: the checks before a save, the automatic record with the same-day duplicate rule,
+// corrections and cancellation within the time tolerance, and the veto of a close during an edit.
+#include "desk/HX_U_DESK15.h"
+#include "desk/statistika.h"
+
+#include "desk/tests/desk_fixture.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace hx::desk::testing {
+namespace {
+
+using hx::ui::testing::Odpovedi;
+
+class StatistikaSuite : public DeskSuite {
+protected:
+  void SetUp() override {
+    DeskSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *t : {"Statistika", "CisStatistickeSkupiny", "CisOrdinace", "CisStrediska", "CisPomocneSymboly"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    sql(QStringLiteral("delete from CisNastaveni where typPar = 'STATSKUPINY'"));
+    sql(QStringLiteral("insert into CisPracoviste (kod, naz) select 'PRAK', 'Praktik' where not exists "
+                       "(select 1 from CisPracoviste where kod = 'PRAK')"));
+    sql(QStringLiteral("insert into CisOrdinace (id, kod, nazev) values (gen_random_uuid(), 'ORD1', 'Ordinace 1'), "
+                       "(gen_random_uuid(), 'ORD2', 'Ordinace 2')"));
+    sql(QStringLiteral("insert into CisStrediska (kod, datz, datu) values ('100', '2000-01-01', '9999-12-31'), "
+                       "('101', '2000-01-01', '9999-12-31')"));
+    sql(QStringLiteral("insert into CisPomocneSymboly (kod, datz, datu) values ('200', '2000-01-01', '9999-12-31')"));
+    sql(QStringLiteral("update CisLekari set ordinace = 'ORD1', kod_var = '100' where kod_icl = '12345678'"));
+    sql(QStringLiteral("insert into CisStatistickeSkupiny (id, kod, nazev, moznostDenniDuplicity) values "
+                       "(gen_random_uuid(), 'PREV', 'Preventivní prohlídka', 0), "
+                       "(gen_random_uuid(), 'KONZ', 'Konzultace', 1), (gen_random_uuid(), 'JINA', 'Jinde', 0)"));
+    sql(QStringLiteral("insert into CisNastaveni (ciselnik, kod, typPar, par) values "
+                       "('CisPracoviste', 'PRAK', 'STATSKUPINY', 'PREV'), ('CisPracoviste', 'PRAK', 'STATSKUPINY', 'KONZ')"));
+    dm->Rec_Param_DokPoj.PSymbol = QStringLiteral("200");
+    dm->Rec_CasoveTolerance = {};
+    pacId = pacientSKartou(QStringLiteral("Veselý"), QStringLiteral("Tomáš"), "800101");
+  }
+
+  THX_F_DESK15 *strana() {
+    auto *s = new THX_F_DESK15;
+    s->FrameCreate(nullptr);
+    s->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
+    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
+      TRec_Kartoteka p;
+      p.id = otevren ? pacId : 0;
+      return p;
+    });
+    s->resize(1100, 650);
+    s->show();
+    s->Aktivace();
+    return s;
+  }
+
+  QUuid ulozena(const char *skup, TDateTime den) {
+    const QUuid id = QUuid::createUuid();
+    sql(QStringLiteral("insert into Statistika (id, pacId, pracoviste, ordinace, icp, stred, psymbol, datStat, statSkup, "
+                       "popisStatSkup) values (?, ?, 'PRAK', 'ORD1', '12345678', '100', '200', ?, ?, 'popis')"),
+        {id.toString(QUuid::WithoutBraces), pacId, den.toDateTime(), QString::fromLatin1(skup)});
+    return id;
+  }
+
+  static int pocet(const QByteArray &kde = "true") {
+    QSqlQuery q = sql(QStringLiteral("select count(*) from Statistika where %1").arg(QString::fromUtf8(kde)));
+    return q.next() ? q.value(0).toInt() : -1;
+  }
+
+  static void dvojklik(THX_F_DESK15 *s, const char *kod) {
+    const QList<QTreeWidgetItem *> p = s->LV_StatSkupiny->findItems(QString::fromLatin1(kod), Qt::MatchExactly, 0);
+    ASSERT_EQ(p.size(), 1);
+    s->LV_StatSkupiny->setCurrentItem(p.first());
+    Q_EMIT s->LV_StatSkupiny->itemDoubleClicked(p.first(), 0);
+  }
+
+  qint32 pacId = 0;
+  bool otevren = true;
+};
+
+TEST_F(StatistikaSuite, ChecksInTheirOrderWithTheDuplicateRuleAndTheDateTolerance) {
+  ulozena("PREV", TDateTime::today());
+  dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 1;
+  dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred = 2;
+  const TRec_Statistika plny = [this] {
+    TRec_Statistika r = VychoziStatistika(pacId);
+    r.statSkup = QStringLiteral("JINA");
+    r.popisStatSkup = QStringLiteral("Jinde");
+    return r;
+  }();
+  EXPECT_EQ(plny.ordinace, QStringLiteral("ORD1"));
+  EXPECT_EQ(plny.stred, QStringLiteral("100"));
+  struct Pripad {
+    std::function<void(TRec_Statistika &)> zmena;
+    QString text;
+    QString pole;
+  };
+  const QList<Pripad> pripady = {
+      {[](TRec_Statistika &) {}, {}, {}},
+      {[](TRec_Statistika &r) { r.pracoviste.clear(); }, u"Pracoviště musí být vyplněné!"_qs, u"E_Pracoviste"_qs},
+      {[](TRec_Statistika &r) { r.pracoviste = u"XXX"_qs; }, u"Zadané pracoviště neexistuje"_qs, u"E_Pracoviste"_qs},
+      {[](TRec_Statistika &r) { r.ordinace.clear(); }, u"Ordinace musí být vyplněná!"_qs, u"E_Ordinace"_qs},
+      {[](TRec_Statistika &r) { r.ordinace = u"ORD9"_qs; }, u"Zadaná ordinace neexistuje"_qs, u"E_Ordinace"_qs},
+      {[](TRec_Statistika &r) { r.icp.clear(); }, u"Lékař musí být vyplněný!"_qs, u"E_ICP"_qs},
+      {[](TRec_Statistika &r) { r.icp = u"99999999"_qs; }, u"Zadaný lékař neexistuje!"_qs, u"E_ICP"_qs},
+      {[](TRec_Statistika &r) { r.stred.clear(); }, u"Středisko musí být vyplněné!"_qs, u"E_Stred"_qs},
+      {[](TRec_Statistika &r) { r.stred = u"999"_qs; }, u"Zadané středisko neexistuje!"_qs, u"E_Stred"_qs},
+      {[](TRec_Statistika &r) { r.psymbol.clear(); }, {}, {}},
+      {[](TRec_Statistika &r) { r.psymbol = u"999"_qs; }, u"Zadaný pomocný symbol neexistuje!"_qs, u"E_PSymbol"_qs},
+      {[](TRec_Statistika &r) { r.statSkup.clear(); }, u"Kód statistické skupiny musí být vyplněný!"_qs, u"E_StatSkup"_qs},
+      {[](TRec_Statistika &r) { r.statSkup = u"NIC"_qs; }, u"Zadaná statistická skupina neexistuje!"_qs, u"E_StatSkup"_qs},
+      {[](TRec_Statistika &r) { r.popisStatSkup.clear(); }, u"Popis statistického záznamu musí být vyplněný"_qs,
+       u"E_PopisStatSkup"_qs},
+      {[](TRec_Statistika &r) { r.statSkup = u"PREV"_qs; }, u"Duplicitní statistický záznam v rámci jednoho dne!"_qs,
+       u"E_StatSkup"_qs},
+      // Another surgery or cost centre is no duplicate; another day neither.
+      {[](TRec_Statistika &r) { r.statSkup = u"PREV"_qs; r.ordinace = u"ORD2"_qs; }, {}, {}},
+      {[](TRec_Statistika &r) { r.statSkup = u"PREV"_qs; r.stred = u"101"_qs; }, {}, {}},
+      {[](TRec_Statistika &r) { r.statSkup = u"PREV"_qs; r.datStat = TDateTime::today().addDays(1); }, {}, {}},
+      // The date within the tolerance: one day back, two ahead.
+      {[](TRec_Statistika &r) { r.datStat = TDateTime::today().addDays(-1); }, {}, {}},
+      {[](TRec_Statistika &r) { r.datStat = TDateTime::today().addDays(-2); },
+       u"Datum statistického záznamu je mimo povolenou časovou toleranci!"_qs, u"E_DatStat"_qs},
+      {[](TRec_Statistika &r) { r.datStat = TDateTime::today().addDays(3); },
+       u"Datum statistického záznamu je mimo povolenou časovou toleranci!"_qs, u"E_DatStat"_qs},
+      {[](TRec_Statistika &r) { r.datStat = {}; }, u"Datum statistického záznamu musí být vyplněné!"_qs, u"E_DatStat"_qs},
+  };
+  for (int i = 0; i < pripady.size(); ++i) {
+    TRec_Statistika r = plny;
+    pripady[i].zmena(r);
+    const ChybaUdaju ch = KontrolaStatistiky(db(), r, {});
+    EXPECT_EQ(ch.text, pripady[i].text) << "case " << i;
+    EXPECT_EQ(ch.pole, pripady[i].pole) << "case " << i;
+  }
+  dm->Rec_Param_DokPoj.PovinneVyplneniPSymbolu = true;
+  TRec_Statistika bez = plny;
+  bez.psymbol.clear();
+  EXPECT_EQ(KontrolaStatistiky(db(), bez, {}).text, u"Pomocný symbol musí být vyplněný!"_qs);
+}
+
+TEST_F(StatistikaSuite, AutomaticRecordIsWrittenAtOnceAndTheSameDayDuplicateIsRefused) {
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(s->LV_StatSkupiny->topLevelItemCount(), 2);
+  Odpovedi odpovedi;
+  dvojklik(s.get(), "PREV");
+  EXPECT_EQ(pocet("statSkup = 'PREV' and popisStatSkup = 'Preventivní prohlídka' and ordinace = 'ORD1' and "
+                  "stred = '100' and psymbol = '200' and datStat = '" + QDate::currentDate().toString(Qt::ISODate).toLatin1() +
+                  "'"),
+            1);
+  EXPECT_EQ(s->AktRezim, RezimProhlizeniStatistiky);
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 1);
+  dvojklik(s.get(), "PREV");
+  ASSERT_EQ(odpovedi.zpravy.size(), 1u);
+  EXPECT_EQ(odpovedi.zpravy[0].text,
+            u"Zvolený statistický záznam nelze zapsat - duplicitní záznam v rámci jednoho dne!"_qs);
+  EXPECT_EQ(pocet(), 1);
+  // A group that allows them is written twice.
+  dvojklik(s.get(), "KONZ");
+  dvojklik(s.get(), "KONZ");
+  EXPECT_EQ(pocet("statSkup = 'KONZ'"), 2);
+
+  // A manual record of the refused kind stops at the duplicate check with the focus on the group.
+  s->Act_Statistika_Novy->trigger();
+  QTest::keyClicks(s->E_StatSkup, u"PREV"_qs);
+  EXPECT_EQ(s->E_PopisStatSkup->text(), u"Preventivní prohlídka"_qs);
+  EXPECT_FALSE(s->UlozeniStatistiky());
+  EXPECT_EQ(odpovedi.zpravy.back().text, u"Duplicitní statistický záznam v rámci jednoho dne!"_qs);
+  EXPECT_EQ(s->focusWidget(), s->E_StatSkup);
+  EXPECT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, IncompleteAutomaticRecordWaitsInTheFirstEmptyField) {
+  dm->Rec_Param_DokPoj.PSymbol.clear();
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  dvojklik(s.get(), "PREV");
+  EXPECT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  EXPECT_EQ(s->focusWidget(), s->E_PSymbol);
+  EXPECT_EQ(pocet(), 0);
+  Odpovedi odpovedi;
+  EXPECT_TRUE(s->UlozeniStatistiky());
+  EXPECT_EQ(pocet("psymbol is null and statSkup = 'PREV'"), 1);
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalidated) {
+  ulozena("PREV", TDateTime::today().addDays(-1));
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  Odpovedi odpovedi;
+  s->OpravaStatistiky();
+  EXPECT_EQ(s->AktRezim, RezimProhlizeniStatistiky);
+  ASSERT_EQ(odpovedi.zpravy.size(), 1u);
+  EXPECT_EQ(odpovedi.zpravy[0].text, u"Statistické záznamy z jiných dnů nelze opravovat!"_qs);
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  s->ZruseniStatistiky();
+  ASSERT_EQ(odpovedi.zpravy.size(), 2u);
+  EXPECT_TRUE(odpovedi.zpravy[1].text.startsWith(u"Statistický záznam z předcházejícího období nelze zrušit!"_qs));
+  EXPECT_EQ(pocet("neplatny = 1"), 1);
+  EXPECT_EQ(s->G_Statistika->model()->index(0, 0).data().toString(), u"✓"_qs);
+
+  // With a tolerance of a day it is corrected; changing only its description saves it.
+  dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 1;
+  s->OpravaStatistiky();
+  ASSERT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  s->E_PopisStatSkup->setText(u"opraveno"_qs);
+  EXPECT_TRUE(s->UlozeniStatistiky());
+  EXPECT_EQ(pocet("popisStatSkup = 'opraveno' and neplatny = 1"), 1);
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, TodaysRecordIsDeletedAndAnEditIsNotDroppedWithoutAgreement) {
+  ulozena("PREV", TDateTime::today());
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  Odpovedi odpovedi;
+  s->OpravaStatistiky();
+  ASSERT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  odpovedi.odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(s->UzavreniPacienta());
+  EXPECT_EQ(odpovedi.zpravy.back().text, u"Opravdu si přejete uzavřít rozepsaný statistický záznam bez uložení?"_qs);
+  EXPECT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  EXPECT_TRUE(s->UzavreniPacienta());
+  EXPECT_EQ(s->AktRezim, RezimProhlizeniStatistiky);
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  s->ZpetStatistika();
+  s->ZobrazStatistiku({});
+  s->ZruseniStatistiky();
+  EXPECT_EQ(odpovedi.zpravy.back().text, u"Opravdu si přejete zrušit vybraný statistický záznam?"_qs);
+  EXPECT_EQ(pocet(), 0);
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 0);
+
+  // Without a patient nothing but the settings is offered.
+  otevren = false;
+  s->AktualizaceKarty();
+  EXPECT_FALSE(s->Act_Statistika_Novy->isEnabled());
+  EXPECT_FALSE(s->LV_StatSkupiny->isEnabled());
+  s->FrameDestroy();
+}
+
+} // namespace
+} // namespace hx::desk::testing
