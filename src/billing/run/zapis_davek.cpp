@@ -483,7 +483,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       chyba(n.TypVystupuSouboru == VystupSouboruStream ? QStringLiteral("Vytvoření souboru dávek")
                                                        : QStringLiteral("Zápis souboru dávek"),
             n.TypVystupuSouboru == VystupSouboruStream
-                ? QStringLiteral("Sobor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek)
+                ? QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek)
                 : QStringLiteral("Na cílovém zařízení není dostatek volného místa!"));
     return false;
   }
