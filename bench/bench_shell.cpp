@@ -35,9 +35,9 @@ hx::testing::TestDatabase &databaze() {
   return db;
 }
 
-// Starts the program and times it until its output holds the line; false when it never came.
-bool casDoRadku(benchmark::State &state, const QString &program, const QStringList &argumenty,
-                const QProcessEnvironment &env, const QByteArray &radek) {
+// Starts the program and waits until its output holds the line; false when it never came.
+bool spustDoRadku(const QString &program, const QStringList &argumenty, const QProcessEnvironment &env,
+                  const QByteArray &radek, qint64 *ns = nullptr) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -51,9 +51,19 @@ bool casDoRadku(benchmark::State &state, const QString &program, const QStringLi
     vystup += p.readAll();
     zobrazeno = vystup.contains(radek);
   }
-  state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  if (ns)
+    *ns = t.nsecsElapsed();
   p.kill();
   p.waitForFinished();
+  return zobrazeno;
+}
+
+// The same, timed as the benchmark's iteration.
+bool casDoRadku(benchmark::State &state, const QString &program, const QStringList &argumenty,
+                const QProcessEnvironment &env, const QByteArray &radek) {
+  qint64 ns = 0;
+  const bool zobrazeno = spustDoRadku(program, argumenty, env, radek, &ns);
+  state.SetIterationTime(double(ns) / 1e9);
   return zobrazeno;
 }
 
@@ -63,26 +73,34 @@ QProcessEnvironment prostredi() {
   return env;
 }
 
+// One start of the program to its login dialog, under a session of its own, so that no copy is still
+// holding the name.
+bool startDoPrihlaseni(const QString &registr, int n, qint64 *ns = nullptr) {
+  const QString session = QStringLiteral("Bench%1").arg(n);
+  {
+    hx::platform::Registry r(registr);
+    const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX\\") + session;
+    r.writeInteger(klic, QStringLiteral("LoginType"), 0);
+    r.writeString(klic, QStringLiteral("DataSource"), databaze().host());
+    r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
+  }
+  QProcessEnvironment env = prostredi();
+  env.insert(QStringLiteral("HX_REGISTRY_FILE"), registr);
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hx.start.info=true"));
+  env.remove(QStringLiteral("HX_DEFAULT_PGHOST"));
+  return spustDoRadku(QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session}, env,
+                      "přihlašovací okno zobrazeno", ns);
+}
+
 void BM_StartToLoginDialog(benchmark::State &state) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
   int n = 0;
   for (auto _ : state) {
-    // A session of its own per run, so that no copy is still holding the name.
-    const QString session = QStringLiteral("Bench%1").arg(++n);
-    {
-      hx::platform::Registry r(registr);
-      const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX\\") + session;
-      r.writeInteger(klic, QStringLiteral("LoginType"), 0);
-      r.writeString(klic, QStringLiteral("DataSource"), databaze().host());
-      r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
-    }
-    QProcessEnvironment env = prostredi();
-    env.insert(QStringLiteral("HX_REGISTRY_FILE"), registr);
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hx.start.info=true"));
-    env.remove(QStringLiteral("HX_DEFAULT_PGHOST"));
-    if (!casDoRadku(state, QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session}, env,
-                    "přihlašovací okno zobrazeno")) {
+    qint64 ns = 0;
+    const bool zobrazeno = startDoPrihlaseni(registr, ++n, &ns);
+    state.SetIterationTime(double(ns) / 1e9);
+    if (!zobrazeno) {
       state.SkipWithError("the login dialog did not show");
       break;
     }
@@ -100,6 +118,23 @@ void BM_StartToMinimalDialog(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_StartToMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The start's ratio from rounds that alternate the program and the one-dialog program, so that both meet
+// the same load of a shared machine.
+void BM_StartRatio(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString registr = dir.filePath(QStringLiteral("registry.ini"));
+  int n = 1000;
+  bool zobrazeno = true;
+  for (auto _ : state)
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(
+                   11, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
+                   [&] { zobrazeno = spustDoRadku(QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
+  if (!zobrazeno)
+    state.SkipWithError("a dialog did not show");
+}
+BENCHMARK(BM_StartRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The practice the login benchmarks sign in to (one administrator with a workplace) and the main window
 // with the dialogs of the login, set up once for the run.

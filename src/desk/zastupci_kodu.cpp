@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 TZastupciKoduParser::TZastupciKoduParser(QObject *owner) : QObject(owner) {}
@@ -27,8 +28,9 @@ bool TZastupciKoduParser::ZpracujZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastu
 namespace hx::desk {
 
 qint16 PocetZMnozstvi(double mnozstvi) {
-  // The default rounding mode of the floating-point environment sends a half to the even neighbour.
-  return qint16(std::nearbyint(mnozstvi));
+  // The default rounding mode of the floating-point environment sends a half to the even neighbour. An item
+  // without a quantity (or one below a half) still stands for one procedure: a line of count 0 bills nothing.
+  return qint16(std::max(1.0, std::nearbyint(mnozstvi)));
 }
 
 bool ZpracujPolozkuZastupce(IEditorDokladu &editor, const TRec_CisZastupciKodu &zastupce,

@@ -4,14 +4,19 @@
 #include "platform/system.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QtEndian>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace hx::platform {
@@ -27,13 +32,45 @@ QString safeName(const QString &name) {
   return folder.isEmpty() ? base : folder + QLatin1Char('/') + base;
 }
 
+// The socket's address; false when the path is longer than an address holds.
+bool adresa(const QString &cesta, sockaddr_un &a) {
+  const QByteArray c = QFile::encodeName(cesta);
+  std::memset(&a, 0, sizeof a);
+  a.sun_family = AF_UNIX;
+  if (size_t(c.size()) >= sizeof a.sun_path)
+    return false;
+  std::memcpy(a.sun_path, c.constData(), size_t(c.size()));
+  return true;
+}
+
+// The hand-over as the first copy reads it: the word twice, in network order.
+void predej(const QString &cesta) {
+  sockaddr_un a;
+  if (!adresa(cesta, a))
+    return;
+  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0)
+    return;
+  if (::connect(s, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0) {
+    const quint32 slovo = qToBigEndian(InstanceGuard::HandOverWord);
+    const quint32 zprava[2] = {slovo, slovo};
+    [[maybe_unused]] const ssize_t n = ::send(s, zprava, sizeof zprava, MSG_NOSIGNAL);
+  }
+  ::close(s);
+}
+
 } // namespace
 
 InstanceGuard::InstanceGuard(const QString &name, QObject *parent) : QObject(parent), m_serverName(safeName(name)) {}
 
 InstanceGuard::~InstanceGuard() {
-  if (m_server)
-    m_server->close();
+  while (!m_spojeni.empty())
+    zavriSpojeni(m_spojeni.begin()->first);
+  if (m_server >= 0) {
+    delete m_serverNotifier;
+    ::close(m_server);
+    ::unlink(QFile::encodeName(m_serverName).constData());
+  }
   if (m_zamek >= 0)
     ::close(m_zamek);
 }
@@ -53,40 +90,74 @@ bool InstanceGuard::acquire() {
     if (m_zamek >= 0)
       ::close(m_zamek);
     m_zamek = -1;
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(1000)) {
-      QDataStream out(&socket);
-      out << HandOverWord << HandOverWord;
-      socket.waitForBytesWritten(1000);
-      socket.disconnectFromServer();
-    }
+    predej(m_serverName);
     return false;
   }
   m_held = true;
-  QLocalServer::removeServer(m_serverName);
-  m_server = new QLocalServer(this);
-  m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(m_server, &QLocalServer::newConnection, this, &InstanceGuard::onNewConnection);
-  // Without the socket later copies cannot hand over, but this copy still runs as the first one.
-  m_server->listen(m_serverName);
+  // Without the socket later copies cannot hand over, but this copy still runs as the first one. The
+  // lock is held, so a socket of the name is a crashed copy's.
+  sockaddr_un a;
+  if (!adresa(m_serverName, a))
+    return true;
+  ::unlink(a.sun_path);
+  m_server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (m_server < 0)
+    return true;
+  // Only the account reaches the socket, whatever the folder's rights.
+  const mode_t maska = ::umask(077);
+  const bool pripraveno = ::bind(m_server, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0 &&
+                          ::listen(m_server, 8) == 0;
+  ::umask(maska);
+  if (!pripraveno) {
+    ::close(m_server);
+    m_server = -1;
+    return true;
+  }
+  m_serverNotifier = new QSocketNotifier(m_server, QSocketNotifier::Read, this);
+  connect(m_serverNotifier, &QSocketNotifier::activated, this, &InstanceGuard::onNewConnection);
   return true;
 }
 
 void InstanceGuard::onNewConnection() {
-  while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (socket->bytesAvailable() < qint64(2 * sizeof(quint32)))
-        return;
-      QDataStream in(socket);
-      quint32 w = 0, l = 0;
-      in >> w >> l;
-      if (w == HandOverWord && l == HandOverWord)
-        Q_EMIT activationRequested();
-      socket->disconnectFromServer();
-    });
+  for (;;) {
+    const int spojeni = ::accept4(m_server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (spojeni < 0)
+      return;
+    auto *n = new QSocketNotifier(spojeni, QSocketNotifier::Read, this);
+    m_spojeni[spojeni] = {n, {}};
+    connect(n, &QSocketNotifier::activated, this, [this, spojeni] { onReadable(spojeni); });
   }
+}
+
+void InstanceGuard::onReadable(int spojeni) {
+  Spojeni &s = m_spojeni.at(spojeni);
+  char buf[64];
+  const ssize_t n = ::recv(spojeni, buf, sizeof buf, 0);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR))
+    return;
+  if (n > 0)
+    s.prijato.append(buf, n);
+  // One message a connection: the hand-over or anything else, which is ignored; then it is closed.
+  if (n > 0 && s.prijato.size() < qsizetype(2 * sizeof(quint32)))
+    return;
+  bool predano = false;
+  if (s.prijato.size() >= qsizetype(2 * sizeof(quint32))) {
+    const uchar *d = reinterpret_cast<const uchar *>(s.prijato.constData());
+    predano = qFromBigEndian<quint32>(d) == HandOverWord && qFromBigEndian<quint32>(d + 4) == HandOverWord;
+  }
+  zavriSpojeni(spojeni);
+  if (predano)
+    Q_EMIT activationRequested();
+}
+
+void InstanceGuard::zavriSpojeni(int spojeni) {
+  const auto it = m_spojeni.find(spojeni);
+  if (it == m_spojeni.end())
+    return;
+  it->second.notifier->setEnabled(false);
+  it->second.notifier->deleteLater();
+  ::close(spojeni);
+  m_spojeni.erase(it);
 }
 
 } // namespace hx::platform

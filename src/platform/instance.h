@@ -4,16 +4,20 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <QtCore/QByteArray>
+
+#include <map>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace hx::platform {
 
 /// In place of a named mutex and a posted window message: a lock on a file of the session's name
 /// marks the running copy (the system drops it with the process, however it ends), and a local socket
 /// of the same name carries the hand-over from a later copy. Both are private to the
-/// operating-system account.
+/// operating-system account. The socket is a plain one of the system's, watched by the event loop, so
+/// that the start does not load the toolkit's network library and the libraries under it.
 class InstanceGuard : public QObject {
   Q_OBJECT
 public:
@@ -35,10 +39,18 @@ Q_SIGNALS:
 
 private:
   void onNewConnection();
+  void onReadable(int spojeni);
+  void zavriSpojeni(int spojeni);
 
   QString m_serverName;
-  int m_zamek = -1; ///< the locked file, open for as long as the copy runs
-  QLocalServer *m_server = nullptr;
+  int m_zamek = -1;  ///< the locked file, open for as long as the copy runs
+  int m_server = -1; ///< the listening socket
+  QSocketNotifier *m_serverNotifier = nullptr;
+  struct Spojeni {
+    QSocketNotifier *notifier;
+    QByteArray prijato;
+  };
+  std::map<int, Spojeni> m_spojeni; ///< later copies' connections by their sockets
   bool m_held = false;
 };
 

@@ -14,7 +14,9 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
@@ -104,6 +106,8 @@ int main(int argc, char **argv) {
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
+  hx::doklady::RegistrujOknaDokladu();
+  hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;

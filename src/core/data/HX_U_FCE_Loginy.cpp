@@ -3,12 +3,14 @@
 
 #include "core/data/HX_U_DM.h"
 
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QHostInfo>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlRecord>
 
 #include <libpq-fe.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,11 +236,19 @@ bool THX_F_DM::IsSQLServerOnLocal() {
   const QString host = hx::data::RozdelZdrojDat(DataSource).first;
   if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
     return true;
-  const QHostAddress adresa(host);
-  if (!adresa.isNull())
-    return adresa.isLoopback();
+  // Parsed here rather than by the toolkit's network library, which the program would then load at start.
+  const QByteArray h = host.toLatin1();
+  in_addr v4;
+  in6_addr v6;
+  if (::inet_pton(AF_INET, h.constData(), &v4) == 1)
+    return (ntohl(v4.s_addr) >> 24) == 127;
+  if (::inet_pton(AF_INET6, h.constData(), &v6) == 1)
+    return IN6_IS_ADDR_LOOPBACK(&v6) ||
+           (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
   const QString upper = host.toUpper();
-  const QString local = QHostInfo::localHostName().toUpper();
+  char jmeno[256] = {};
+  ::gethostname(jmeno, sizeof jmeno - 1);
+  const QString local = QString::fromLocal8Bit(jmeno).toUpper();
   return upper == QLatin1String("LOCALHOST") || upper == local || upper.startsWith(local + QLatin1Char('.'));
 }
 

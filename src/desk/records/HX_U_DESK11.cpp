@@ -5,6 +5,7 @@
 #include "core/data/records_practice.h"
 #include "desk/records/anamnezy.h"
 #include "desk/records/ovladani_zaznamu.h"
+#include "desk/records/tisk_dekursu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
@@ -90,6 +91,8 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(Act_Anamneza_Ulozeni, &QAction::triggered, this, [this] { UlozeniAnamnezy(); });
   connect(Act_Anamneza_Zpet, &QAction::triggered, this, [this] { ZpetAnamneza(); });
   connect(Act_Anamneza_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisAnamnezy(); });
+  connect(Act_Anamneza_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskAnamnezy(false); });
+  connect(Act_Anamneza_Tisk_Header, &QAction::triggered, this, [this] { TiskAnamnezy(true); });
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -431,7 +434,9 @@ void THX_F_DESK11::NastavAkce() {
   Act_Anamneza_DigitalnePodepsat->setEnabled(pacient && !uprava && radek);
   Act_Anamneza_Ulozeni->setEnabled(pacient && uprava);
   Act_Anamneza_Zpet->setEnabled(pacient && uprava);
-  for (QAction *a : {Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header, Act_Anamneza_NacistFrazi,
+  Act_Anamneza_Tisk_NoHeader->setEnabled(pacient && !uprava && radek);
+  Act_Anamneza_Tisk_Header->setEnabled(pacient && !uprava && radek);
+  for (QAction *a : {Act_Anamneza_NacistFrazi,
                      Act_Anamneza_NacistVzor, Act_Anamneza_UlozitFrazi, Act_Anamneza_UlozitVzor,
                      Act_Anamneza_UlozitVychozi})
     a->setEnabled(false);
@@ -678,6 +683,22 @@ bool THX_F_DESK11::PodpisAnamnezy() {
   HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
   ZobrazAnamnezy(id);
   return podepsano;
+}
+
+bool THX_F_DESK11::TiskAnamnezy(bool hlavicka) {
+  if (m_radek < 0 || !HX_F_DM)
+    return false;
+  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+  QString chyba;
+  const TAkceReport akce =
+      HX_F_DM->Rec_Param_TiskDokum.AnamTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
+  if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, hlavicka,
+                                     akce, chyba))
+    return true;
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk anamnézy"),
+                              QStringLiteral("Při pokusu o tisk anamnézy došlo k chybě!\n") + chyba +
+                                  QStringLiteral("\n\nAnamnéza nebyla vytištěna!")});
+  return false;
 }
 
 bool THX_F_DESK11::NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) {

@@ -47,6 +47,8 @@ public:
   bool UlozeniAnamnezy();
   bool ZpetAnamneza();
   bool PodpisAnamnezy();
+  /// Prints the shown anamnesis with the user's defaults; false, with the box, when it fails.
+  bool TiskAnamnezy(bool hlavicka);
 
   bool JeRozepsano() const { return AktRezim == RezimUpravaAnamnezy; }
   const QList<TRec_Anamnezy> &Radky() const { return m_radky; }

@@ -1,5 +1,6 @@
 // The daily notes page of the desk.
 #include "desk/records/HX_U_DESK12.h"
+#include "desk/records/HX_U_DESK121.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 
@@ -103,6 +104,7 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Ulozeni, &QAction::triggered, this, [this] { UlozeniDekursu(); });
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
+  connect(Act_Dekursy_Filtr, &QAction::triggered, this, &THX_F_DESK12::NastaveniVyberu);
   connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
   connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
 
@@ -802,6 +804,14 @@ bool THX_F_DESK12::PodpisDekursu() {
   ZobrazDekursy(Akt_Rec_Dekursy.id);
   G_Dekursy->setFocus();
   return podepsano;
+}
+
+void THX_F_DESK12::NastaveniVyberu() {
+  auto *dialog = new THX_F_DESK121(this);
+  const bool ok = dialog->NastaveniFiltru(HX_F_DESK12_Filtr);
+  dialog->deleteLater();
+  if (ok && AktRezim != RezimUpravaDekursu)
+    ZobrazDekursy(Akt_Rec_Dekursy.id);
 }
 
 bool THX_F_DESK12::TiskDekursu(bool hlavicka) {

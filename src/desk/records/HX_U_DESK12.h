@@ -62,6 +62,8 @@ public:
   bool PodpisDekursu();
   /// Prints the current note with the user's print defaults; false, with the box, when it fails.
   bool TiskDekursu(bool hlavicka);
+  /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
+  void NastaveniVyberu();
 
   /// The list's rows as shown, oldest first.
   const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }

@@ -12,13 +12,11 @@ namespace hx::desk::tisk {
 
 namespace {
 
-const QString kFormular = QStringLiteral("DESK12_TiskDekursu");
-
-/// The template of the notes in the asked format: the one whose name says it, else the default.
-bool sablona(bool A5, QByteArray &bajty) {
+/// The template of a printout key in the asked format: the one whose name says it, else the default.
+bool sablona(const QString &formular, bool A5, QByteArray &bajty) {
   QStringList ids, jmena;
   QUuid vychozi;
-  ::SeznamTiskovychSablon(kFormular, ids, jmena, vychozi);
+  ::SeznamTiskovychSablon(formular, ids, jmena, vychozi);
   QUuid id = vychozi;
   const QString format = A5 ? QStringLiteral("A5") : QStringLiteral("A4");
   for (int i = 0; i < ids.size(); ++i)
@@ -32,6 +30,25 @@ bool sablona(bool A5, QByteArray &bajty) {
 }
 
 QString rodneCislo(const QString &rc) { return rc.size() > 6 ? rc.left(6) + QLatin1Char('/') + rc.mid(6) : rc; }
+
+/// The variables of the patient's header and of the run the record templates share.
+void promennePacienta(const TRec_Kartoteka &pacient, bool hlavicka, bool podpis, qint32 pozice) {
+  QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
+  v.insert(QStringLiteral("TiskHlavicky"), hlavicka);
+  v.insert(QStringLiteral("PoziceTisku"), qBound(1, pozice, 29));
+  v.insert(QStringLiteral("TiskPodpisu"), podpis);
+  v.insert(QStringLiteral("Pacient"),
+           QStringList{pacient.prijmeni, pacient.jmeno, pacient.titul}.join(QLatin1Char(' ')).simplified());
+  v.insert(QStringLiteral("Bydliste"),
+           (pacient.tUlice + QStringLiteral(", ") + pacient.tPSC + QLatin1Char(' ') + pacient.tObec).simplified());
+  v.insert(QStringLiteral("RodCis"), pacient.rodCis);
+  v.insert(QStringLiteral("RodCisTxt"), rodneCislo(pacient.rodCis));
+  v.insert(QStringLiteral("RodCisBC"), pacient.rodCis);
+  v.insert(QStringLiteral("KodPoj"), pacient.kodPoj);
+  for (const char *prazdna : {"Tel", "Telefon", "MobTelefon", "PreTelefon", "ZamTelefon", "Diagnozy", "TextCopyright"})
+    if (!v.contains(QString::fromLatin1(prazdna)))
+      v.insert(QString::fromLatin1(prazdna), QString());
+}
 
 } // namespace
 
@@ -57,7 +74,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     return false;
   }
   QByteArray bajty;
-  if (!sablona(tisk.A5, bajty)) {
+  if (!sablona(QStringLiteral("DESK12_TiskDekursu"), tisk.A5, bajty)) {
     chyba = QStringLiteral("Tisková šablona dekursu nebyla nalezena.");
     return false;
   }
@@ -144,26 +161,53 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     HX_F_FastRep->NastavVazbuReportu(HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), pacient.id, {},
                                      tisk.dekursy.first(), QStringLiteral("DEKURS"));
     HX_F_FastRep->DoplnUdajeOrganizace();
+    promennePacienta(pacient, tisk.hlavicka, tisk.podpis, tisk.poziceTisku);
     QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
-    v.insert(QStringLiteral("TiskHlavicky"), tisk.hlavicka);
-    v.insert(QStringLiteral("PoziceTisku"), qBound(1, tisk.poziceTisku, 29));
-    v.insert(QStringLiteral("TiskPodpisu"), tisk.podpis);
-    v.insert(QStringLiteral("Pacient"), QStringList{pacient.prijmeni, pacient.jmeno, pacient.titul}.join(QLatin1Char(' ')).simplified());
-    v.insert(QStringLiteral("Bydliste"),
-             (pacient.tUlice + QStringLiteral(", ") + pacient.tPSC + QLatin1Char(' ') + pacient.tObec).simplified());
-    v.insert(QStringLiteral("RodCis"), pacient.rodCis);
-    v.insert(QStringLiteral("RodCisTxt"), rodneCislo(pacient.rodCis));
-    v.insert(QStringLiteral("RodCisBC"), pacient.rodCis);
-    v.insert(QStringLiteral("KodPoj"), pacient.kodPoj);
-    for (const char *prazdna : {"Tel", "Telefon", "MobTelefon", "PreTelefon", "ZamTelefon", "Diagnozy", "TextCopyright"})
-      if (!v.contains(QString::fromLatin1(prazdna)))
-        v.insert(QString::fromLatin1(prazdna), QString());
     v.insert(QStringLiteral("DuplexniTisk"), false);
     v.insert(QStringLiteral("ZacatekNaDruheStraneListu"), false);
     for (TDatasetSestavy *m : pametove)
       m->Open();
     hlavni->Open();
     HX_F_FastRep->VytvorReport(akce, 1, HX_F_DM ? HX_F_DM->Rec_Param_TiskDokum.DekTiskZvolenaTiskarna : QString());
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
+    return false;
+  }
+  return true;
+}
+
+bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy, bool hlavicka,
+                    TAkceReport akce, QString &chyba) {
+  if (!HX_F_FastRep || !HX_F_DM_REP || !HX_F_DM) {
+    chyba = QStringLiteral("Tisk není k dispozici.");
+    return false;
+  }
+  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+  QByteArray bajty;
+  if (!sablona(QStringLiteral("DESK11_TiskAnamnezy"), p.AnamTiskFormatA4A5 == QLatin1String("A5"), bajty)) {
+    chyba = QStringLiteral("Tisková šablona anamnézy nebyla nalezena.");
+    return false;
+  }
+  TDatasetSestavy *a = HX_F_DM_REP->Komponenta(QStringLiteral("DESK11_Q_Anamnezy_Tisk"));
+  const auto uklid = qScopeGuard([a] {
+    a->Close();
+    a->OnCalcFields = nullptr;
+  });
+  a->Connection = db.connectionName();
+  a->SQL = QStringLiteral("select Anamnezy.*, Users.podpis from Anamnezy as Anamnezy left join Users as Users on "
+                          "Anamnezy.UserName = Users.UserName where Anamnezy.id = ?");
+  a->Parametry = {idAnamnezy};
+  a->OnCalcFields = [](TDatasetSestavy &d) {
+    d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textAnamnezaRTF")).toByteArray().isEmpty());
+  };
+  try {
+    HX_F_FastRep->NastavTiskovouSablonu(bajty);
+    HX_F_FastRep->NastavVazbuReportu(HX_F_DM->Rec_Akt_Pracoviste.kod, pacient.id, {}, idAnamnezy,
+                                     QStringLiteral("ANAMNEZA"));
+    HX_F_FastRep->DoplnUdajeOrganizace();
+    promennePacienta(pacient, hlavicka, p.AnamTiskPodpisu, 1);
+    a->Open();
+    HX_F_FastRep->VytvorReport(akce, 1, p.AnamTiskNaVychoziTiskarnu ? QString() : p.AnamTiskZvolenaTiskarna);
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;

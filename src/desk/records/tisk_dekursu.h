@@ -1,4 +1,4 @@
-// The printout of daily notes on the report host: the template of the user's paper format, the notes with the day
+// The printouts of daily notes and anamneses on the report host: the template of the user's paper format, the notes with the day
 // summary under each, the patient's header and the print defaults of the user.
 #pragma once
 
@@ -28,5 +28,9 @@ TTiskDekursu VychoziTiskDekursu();
 /// template of the notes can be had or the run fails.
 bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const TTiskDekursu &tisk, TAkceReport akce,
                    QString &chyba);
+
+/// The printout of one anamnesis with the user's defaults of the anamnesis printout ("AnamTisk…").
+bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy, bool hlavicka,
+                    TAkceReport akce, QString &chyba);
 
 } // namespace hx::desk::tisk

@@ -231,8 +231,8 @@ TEST(ZastupciKodu, TwoProcedureItemsMakeOneDocumentWithTwoLinesAndAReferralTakes
   EXPECT_TRUE(odmitnuty.radky.isEmpty()) << "an unsaved header stops the item";
 }
 
-TEST(ZastupciKodu, AQuantityRoundsToTheNearestCountAHalfToTheEvenOne) {
-  for (const auto &[mnozstvi, pocet] : {std::pair{2.5, 2}, {3.5, 4}, {1.2, 1}, {0.5, 0}, {1.5, 2}})
+TEST(ZastupciKodu, AQuantityRoundsToTheNearestCountAHalfToTheEvenOneAndNoneCountsOne) {
+  for (const auto &[mnozstvi, pocet] : {std::pair{2.5, 2}, {3.5, 4}, {1.2, 1}, {0.5, 1}, {0.0, 1}, {1.5, 2}})
     EXPECT_EQ(hx::desk::PocetZMnozstvi(mnozstvi), pocet) << mnozstvi;
 }
 

@@ -35,19 +35,7 @@ bool THX_F_REG04::ZadaniExport(THX_F_REG04_Nastaveni &n) {
 }
 
 bool THX_F_REG04::KontrolaSouboru(const QString &soubor) {
-  if (QFileInfo::exists(soubor))
-    return hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Existence zadaného souboru"),
-                               QStringLiteral("Pozor, zadaný soubor existuje. Přejete si jej přepsat?"),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  QFile zkouska(soubor);
-  if (soubor.trimmed().isEmpty() || !zkouska.open(QIODevice::WriteOnly)) {
-    hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"),
-                        QStringLiteral("Chybně zadaný výstupní soubor!"));
-    return false;
-  }
-  zkouska.close();
-  SmazSoubor(soubor);
-  return true;
+  return lzeZapsatSoubor(soubor);
 }
 
 THX_F_REG05::THX_F_REG05(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_REG05"), kTitulek, parent) {

@@ -78,18 +78,25 @@ bool ZapisRadkuI01(QIODevice &soubor, const QString &rodCis) {
   return soubor.write(radka) == radka.size();
 }
 
-bool RozlozRadkuO01(const QByteArray &bajty, TRec_Pojisteni &rec, TDruhRadkyO01 &druh, QString &chyba) {
+void RozdelPoleO01(const QByteArray &bajty, TRec_Pojisteni &rec, QString &od, QString &po) {
   const QString radka = hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250);
   rec = TRec_Pojisteni{};
-  if (radka.trimmed().isEmpty()) {
-    druh = TDruhRadkyO01::Prazdny;
-    return true;
-  }
   rec.rodCis = pole(radka, 1, 10);
   rec.pojisten = pole(radka, 11, 1);
   rec.kodPoj = pole(radka, 12, 3);
   rec.pojisteniAN = pole(radka, 15, 1);
   rec.druhPojisteni = pole(radka, 16, 1);
+  od = pole(radka, 17, 8);
+  po = pole(radka, 25, 8);
+}
+
+bool RozlozRadkuO01(const QByteArray &bajty, TRec_Pojisteni &rec, TDruhRadkyO01 &druh, QString &chyba) {
+  QString od, po;
+  RozdelPoleO01(bajty, rec, od, po);
+  if (hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250).trimmed().isEmpty()) {
+    druh = TDruhRadkyO01::Prazdny;
+    return true;
+  }
   // A blank or "0" (anything not above "0" in text order) is a number the insurer does not know.
   if (rec.kodPoj == QLatin1String("110") || rec.kodPoj == QLatin1String("990") ||
       rec.pojisten.isEmpty() || rec.pojisten.compare(QLatin1String("0")) <= 0) {
@@ -101,7 +108,6 @@ bool RozlozRadkuO01(const QByteArray &bajty, TRec_Pojisteni &rec, TDruhRadkyO01 
     return true;
   }
   druh = TDruhRadkyO01::Obdobi;
-  const QString od = pole(radka, 17, 8), po = pole(radka, 25, 8);
   if (!PrevedDDMMRRRRNaDatum(od, rec.platnostOd)) {
     chyba = QStringLiteral("Chybné datum počátku pojištění \"%1\".").arg(od);
     return false;

@@ -38,6 +38,10 @@ struct TRec_Pojisteni {
   TDateTime platnostDo;  ///< 25-32; a year from 3000 on is the open end
 };
 
+/// Cuts the line (without its line end) into the fields before the dates and gives the two date fields as
+/// they stand; shared by every reader of this answer layout, which then applies its own rules.
+void RozdelPoleO01(const QByteArray &radka, TRec_Pojisteni &rec, QString &od, QString &po);
+
 /// What a line of the answer is.
 enum class TDruhRadkyO01 { Prazdny, ChybneCislo, Obdobi, Jiny };
 

@@ -3,6 +3,7 @@
 
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/session/okna_spravy.h"
 
@@ -93,6 +94,22 @@ bool TDialogSouboru::existujeSoubor(const QString &soubor) {
   hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaného souboru"),
                       QStringLiteral("Zadaný soubor neexistuje!"));
   return false;
+}
+
+bool TDialogSouboru::lzeZapsatSoubor(const QString &soubor) {
+  if (QFileInfo::exists(soubor))
+    return hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Existence zadaného souboru"),
+                               QStringLiteral("Pozor, zadaný soubor existuje. Přejete si jej přepsat?"),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  QFile zkouska(soubor);
+  if (soubor.trimmed().isEmpty() || !zkouska.open(QIODevice::WriteOnly)) {
+    hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"),
+                        QStringLiteral("Chybně zadaný výstupní soubor!"));
+    return false;
+  }
+  zkouska.close();
+  SmazSoubor(soubor);
+  return true;
 }
 
 bool TDialogSouboru::Zadani(QString &soubor) {

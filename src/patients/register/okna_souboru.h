@@ -47,6 +47,8 @@ protected:
   bool zadej(const QString &pravo, const QString &navrh, QString &soubor);
   /// The check of the imports: the file exists, else "Zadaný soubor neexistuje!".
   bool existujeSoubor(const QString &soubor);
+  /// The check of the exports: an existing file after the overwrite question, else one that can be created.
+  bool lzeZapsatSoubor(const QString &soubor);
   void showEvent(QShowEvent *event) override;
 
 private:

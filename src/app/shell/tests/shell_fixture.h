@@ -11,7 +11,9 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "billing/documents/okna_dokladu.h"
 #include "desk/okna_desky.h"
+#include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
 #include "billing/run/okna_vyuctovani.h"
@@ -89,6 +91,8 @@ protected:
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();
     hx::desk::records::RegistrujStranyZaznamu();
+    hx::doklady::RegistrujOknaDokladu();
+    hx::billing::RegistrujOknaVymeny();
     hx::billing::RegistrujOknaVyuctovani();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();

@@ -99,12 +99,16 @@ TEST_F(Logins, ServerQuestions) {
   ASSERT_TRUE(dm.GetSQLServerVersion(v));
   EXPECT_GE(v, 15);
   EXPECT_TRUE(dm.IsSQLServerOnLocal()); // a Unix socket
-  dm.DataSource = "127.0.0.1";
-  EXPECT_TRUE(dm.IsSQLServerOnLocal());
-  dm.DataSource = "192.0.2.10";
-  EXPECT_FALSE(dm.IsSQLServerOnLocal());
-  dm.DataSource = "dbserver.example.org";
-  EXPECT_FALSE(dm.IsSQLServerOnLocal());
+  char jmeno[256] = {};
+  ::gethostname(jmeno, sizeof jmeno - 1);
+  const std::pair<QString, bool> zdroje[] = {
+      {"127.0.0.1", true},          {"127.5.6.7", true},  {"LocalHost", true},
+      {QString::fromLocal8Bit(jmeno), true}, {QString::fromLocal8Bit(jmeno) + ".domena.cz", true},
+      {"192.0.2.10", false},        {"128.0.0.1", false}, {"dbserver.example.org", false}};
+  for (const auto &[zdroj, mistni] : zdroje) {
+    dm.DataSource = zdroj;
+    EXPECT_EQ(dm.IsSQLServerOnLocal(), mistni) << zdroj.toStdString();
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // prepared page, and the header variable of the two actions.
 #include "zaznamy_fixture.h"
 
+#include "desk/records/HX_U_DESK11.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
@@ -9,6 +10,7 @@
 #include "print/okna_tisku.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -48,8 +50,14 @@ protected:
   static QString text(const hx::tisk::TPripravenaSestava &r) {
     QStringList t;
     for (const auto &s : r.strany)
-      for (const auto &p : s.polozky)
+      for (const auto &p : s.polozky) {
         t << p.radky;
+        if (p.druh == hx::tisk::TPolozka::RichText) {
+          QTextDocument d;
+          d.setHtml(p.html);
+          t << d.toPlainText();
+        }
+      }
     return t.join(QLatin1Char('\n'));
   }
 
@@ -93,6 +101,25 @@ TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsk
   EXPECT_TRUE(text(vytisteno.last()).contains("Tisková Dana")) << "the header names the patient";
   EXPECT_EQ(HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_RecLeky"))->pocetRadku(), 0)
       << "the summary tables are emptied after the run";
+}
+
+TEST_F(TiskDekursu, TheShownAnamnesisPrintsItsTextAndTheSignatureLineWhenAsked) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Anamnézová"), QStringLiteral("Iva"), "655101");
+  sql(QStringLiteral("update Users set podpis = 'MUDr. Petr Lékař' where UserName = current_user"));
+  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza, UserName) values "
+                     "(?, 'PRAK', '11223344', now(), 'OA: hypertenze od 2010.', current_user)"),
+      {pac});
+  dm->Rec_Param_TiskDokum.AnamTiskPodpisu = true;
+  THX_F_DESK01 *d = deskSPacientem(pac, "Anamnéza");
+  auto *s = dynamic_cast<THX_F_DESK11 *>(d->Strana("Anamnéza"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Act_Anamneza_Tisk_Header->isEnabled());
+  s->Act_Anamneza_Tisk_Header->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString t = text(vytisteno.first());
+  EXPECT_TRUE(t.contains("OA: hypertenze od 2010.")) << t.toStdString();
+  EXPECT_TRUE(t.contains("Anamnézová Iva"));
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+// Insurer documents: a document of 99 procedure lines loaded into the editor's tables and saved again, and the
+// desk's documents page opened for a patient with 500 documents of three lines each.
+#include "bench_main.h"
+#include "billing/documents/HX_U_DESK14.h"
+#include "billing/documents/ulozeni_dokladu.h"
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "testing/pgtest.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<hx::testing::TestDatabase> g_db;
+std::unique_ptr<THX_F_DM> g_dm;
+std::unique_ptr<THX_F_DMOPR> g_dmopr;
+constexpr qint32 kPacient = 7, kDlouhy = 9000;
+
+void prepare() {
+  g_db = std::make_unique<hx::testing::TestDatabase>();
+  g_dm = std::make_unique<THX_F_DM>();
+  g_dm->DataSource = g_db->host();
+  g_dm->DatabaseName = g_db->name();
+  g_dm->LoginType = 2;
+  g_dm->NastavSpojeni({}, {});
+  HX_F_DM = g_dm.get();
+  QSqlRecord r;
+  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
+  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+  g_dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
+  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
+  g_dm->Rec_CisRada_Doklady = {1, 9999999};
+  g_dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = g_dmopr.get();
+  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  // 500 documents of one patient with three procedures and a main diagnosis each, among 20 000 of others.
+  hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, icp, davka) select "
+                      "gen_random_uuid(), case when n <= 500 then ? else 1000 + n end, 'PRAK', 2016 + n % 10, 1 + n % 12, n, n, "
+                      "'01', '12345678', 1 from generate_series(1, 20000) n",
+                  {kPacient});
+  hx::data::spust(db, "insert into PojVykony (id, rok, dokl, datVyk, kod, pocet) select gen_random_uuid(), d.rok, d.dokl, "
+                      "make_date(d.rok, d.mesic, 1), k, 1 from PojDoklady d, unnest(array['01021','09543','71111']) k");
+  hx::data::spust(db, "insert into PojDiagnozy (id, rok, dokl, typ, dia) select gen_random_uuid(), rok, dokl, 'H', 'J06' from "
+                      "PojDoklady");
+  // The long document: 99 procedures with a diagnosis each.
+  hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, icp) values "
+                      "(gen_random_uuid(), ?, 'PRAK', 2026, 3, ?, ?, '01', '12345678')",
+                  {kPacient + 1, kDlouhy, kDlouhy});
+  hx::data::spust(db, "insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body) select gen_random_uuid(), 2026, ?, "
+                      "date '2026-03-01' + n % 28, lpad((1000 + n)::text, 5, '0'), 1, 100 from generate_series(1, 99) n",
+                  {kDlouhy});
+  hx::data::spust(db, "insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) select gen_random_uuid(), 2026, ?, 'V', id, 'J20' "
+                      "from PojVykony where dokl = ?",
+                  {kDlouhy, kDlouhy});
+  hx::data::spust(db, "analyze");
+}
+
+void BM_Doklad99RadkuNacteniAUlozeni(benchmark::State &state) {
+  hx::doklady::TTabulkyEditoru tabulky(nullptr);
+  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  for (auto _ : state) {
+    hx::doklady::TDokladEditoru d;
+    if (!hx::doklady::NactiDoklad(db, 2026, kDlouhy, tabulky, d) || d.vykony->pocet() != 99) {
+      state.SkipWithError("document not loaded");
+      break;
+    }
+    if (!hx::doklady::UlozDoklad(db, d, {false}, g_dm->Rec_CisRada_Doklady).ok()) {
+      state.SkipWithError("document not saved");
+      break;
+    }
+  }
+  for (auto *t : tabulky.vsechny())
+    delete t;
+}
+BENCHMARK(BM_Doklad99RadkuNacteniAUlozeni)->Unit(benchmark::kMillisecond);
+
+// The page shown for the patient: the list of his 500 documents read and the last one loaded into the editor.
+void BM_StranaDokladuPacientaS500Doklady(benchmark::State &state) {
+  THX_F_DESK14 strana;
+  strana.FrameCreate(nullptr);
+  strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
+  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
+    TRec_Kartoteka k{};
+    k.id = kPacient;
+    return k;
+  });
+  for (auto _ : state) {
+    strana.AktualizaceKarty();
+    strana.Aktivace();
+    if (strana.G_Doklady->model()->rowCount() != 500)
+      state.SkipWithError("list not read");
+  }
+  strana.FrameDestroy();
+}
+BENCHMARK(BM_StranaDokladuPacientaS500Doklady)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
+    HX_F_DMOPR = nullptr;
+    g_dmopr.reset();
+    HX_F_DM = nullptr;
+    g_dm.reset();
+    g_db.reset();
+  });
+}

@@ -1,0 +1,486 @@
+// The desk's insurer documents page: the list of the patient's document chains and the hosted editor.
+#include "billing/documents/HX_U_DESK14.h"
+
+#include "billing/documents/presun_dokladu.h"
+
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK02.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/sluzby.h"
+#include "ui/infra/zprava.h"
+
+#include "core/data/HX_F_Ciselnik.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace hx::doklady {
+
+namespace {
+
+const char *kDokladySql = "select Doklady.*, (select dia from PojDiagnozy g where g.rok = Doklady.rok and g.dokl = Doklady.dokl "
+                          "and g.typ = 'H' and g.idVyk is null limit 1) as dia from PojDoklady as Doklady";
+
+struct Sloupec {
+  const char *titulek;
+  QVariant (*hodnota)(const TRec_PojDoklady &);
+};
+
+const QList<Sloupec> &sloupce() {
+  static const QList<Sloupec> s = {
+      {"Nepl.", [](const TRec_PojDoklady &d) { return QVariant(d.neplatny ? QStringLiteral("✓") : QString()); }},
+      {"Rok", [](const TRec_PojDoklady &d) { return QVariant(d.rok); }},
+      {"Dok. výk.", [](const TRec_PojDoklady &d) { return d.dokl == d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
+      {"Dok. léč.", [](const TRec_PojDoklady &d) { return d.dokl != d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
+      {"Měs.", [](const TRec_PojDoklady &d) { return QVariant(d.mesic); }},
+      {"Typ", [](const TRec_PojDoklady &d) { return QVariant(d.typdok); }},
+      {"IČL/IČP", [](const TRec_PojDoklady &d) { return QVariant(d.icp); }},
+      {"Odb.", [](const TRec_PojDoklady &d) { return QVariant(d.odb); }},
+      {"Středisko", [](const TRec_PojDoklady &d) { return QVariant(d.stred); }},
+      {"Dávka", [](const TRec_PojDoklady &d) { return d.davka ? QVariant(d.davka) : QVariant(); }},
+      {"Poř. v dáv.", [](const TRec_PojDoklady &d) { return d.porDav ? QVariant(d.porDav) : QVariant(); }},
+  };
+  return s;
+}
+
+} // namespace
+
+QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky) {
+  QStringList p = podminky;
+  p << QStringLiteral("Doklady.pacId = ?");
+  QSqlQuery q = hx::data::spust(db,
+                                QString::fromLatin1(kDokladySql) + QStringLiteral(" where ") + p.join(QStringLiteral(" and ")) +
+                                    QStringLiteral(" order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl"),
+                                {pacId});
+  QList<TRec_PojDoklady> r;
+  const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);
+  const int dia = q.record().indexOf(QStringLiteral("dia"));
+  while (q.next()) {
+    TRec_PojDoklady d{};
+    mapa.napln(q, &d);
+    d.dia = q.value(dia).toString();
+    r << d;
+  }
+  return r;
+}
+
+ChybaZneplatneni ZneplatniDoklad(const QSqlDatabase &db, const TRec_PojDoklady &doklad) {
+  hx::data::Transakce tx(db);
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db,
+                            QStringLiteral("select davka, neplatny from PojDoklady where rok = ? and dokl = ? and ldoklpo = ? "
+                                           "for update"),
+                            {doklad.rok, doklad.ldoklpo, doklad.ldoklpo}, r))
+    return ChybaZneplatneni::Nenalezen;
+  if (r.value(0).toInt() == 0)
+    return ChybaZneplatneni::Nevyuctovan;
+  if (!jePlatny(r.value(1)))
+    return ChybaZneplatneni::Neplatny;
+  hx::data::spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"), {doklad.rok, doklad.ldoklpo});
+  tx.commit();
+  return ChybaZneplatneni::Zadna;
+}
+
+void TModelDokladu::nastav(const QList<TRec_PojDoklady> &radky) {
+  beginResetModel();
+  m_radky = radky;
+  endResetModel();
+}
+int TModelDokladu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
+int TModelDokladu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(sloupce().size()); }
+QVariant TModelDokladu::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole)
+    return {};
+  return sloupce().at(index.column()).hodnota(m_radky.at(index.row()));
+}
+QVariant TModelDokladu::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= sloupce().size())
+    return {};
+  return QString::fromUtf8(sloupce().at(section).titulek);
+}
+
+} // namespace hx::doklady
+
+using namespace hx::doklady;
+
+THX_F_DESK14::THX_F_DESK14(QWidget *parent) : TStranaDesky(parent) { setObjectName(QStringLiteral("HX_FR_DESK14")); }
+
+THX_F_DESK14::~THX_F_DESK14() = default;
+
+void THX_F_DESK14::FrameCreate(QWidget *Form) {
+  TStranaDesky::FrameCreate(Form);
+  if (HX_F_DM)
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(0, 0, 0, 0);
+  auto *lista = new QToolBar(this);
+  lista->setObjectName(QStringLiteral("TB_Pojistovna"));
+  hlavni->addWidget(lista);
+  PABar_Pojistovna = new QMenu(QStringLiteral("Pojišťovna"), this);
+  PABar_Pojistovna->setObjectName(QStringLiteral("PABar_Pojistovna"));
+
+  auto *splitter = new QSplitter(this);
+  auto *levy = new QWidget(splitter);
+  levy->setObjectName(QStringLiteral("P_Left"));
+  levy->setMinimumWidth(30);
+  auto *ll = new QVBoxLayout(levy);
+  ll->setContentsMargins(0, 0, 0, 0);
+  L_PrehledDokladu = new QLabel(QStringLiteral("Přehled dokladů"), levy);
+  L_PrehledDokladu->setObjectName(QStringLiteral("L_PrehledDokladu"));
+  G_Doklady = new TVkDBGrid(levy);
+  G_Doklady->setObjectName(QStringLiteral("G_Doklady"));
+  G_Doklady->setSelectionBehavior(QAbstractItemView::SelectRows);
+  G_Doklady->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_model = new TModelDokladu(this);
+  G_Doklady->setModel(m_model);
+  ll->addWidget(L_PrehledDokladu);
+  ll->addWidget(G_Doklady, 1);
+  auto *pravy = new QWidget(splitter);
+  pravy->setObjectName(QStringLiteral("P_Main"));
+  auto *pl = new QVBoxLayout(pravy);
+  pl->setContentsMargins(0, 0, 0, 0);
+  HX_FR_DOKPOJ01 = new THX_F_DOKPOJ01(pravy);
+  HX_FR_DOKPOJ01->FrameCreate(Form);
+  HX_FR_DOKPOJ01->SetFunkcnostKarta();
+  HX_FR_DOKPOJ01->ParentObject_NastavAktRezim = [this] { NastavAktRezim(); };
+  HX_FR_DOKPOJ01->ParentObject_UmozniZakazFunkce = [this] { UmozniZakazFunkce(); };
+  HX_FR_DOKPOJ01->ParentObject_ZobrazDoklady = [this](const TRec_PojDoklady &d) { ZobrazDoklady(d); };
+  HX_FR_DOKPOJ01->ParentObject_MaRadekPrehledu = [this] { return G_Doklady->currentIndex().isValid(); };
+  pl->addWidget(HX_FR_DOKPOJ01);
+  splitter->addWidget(levy);
+  splitter->addWidget(pravy);
+  splitter->setSizes({380, 900});
+  hlavni->addWidget(splitter, 1);
+  connect(G_Doklady->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!NacitaniPrehleduDokladu && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
+      ZobrazAktDoklad();
+  });
+
+  const auto akce = [this](const QString &nazev, const QString &text, std::function<void()> f) {
+    auto *a = new QAction(text, this);
+    a->setObjectName(nazev);
+    addAction(a);
+    connect(a, &QAction::triggered, this, [f] { f(); });
+    return a;
+  };
+  for (const QString &t : typyEditoru())
+    Act_Pojistovna_NovyDokTypu.insert(t, akce(QStringLiteral("Act_Pojistovna_NovyDok") + t, nazevTypuDokladu(t), [this, t] { NovyDoklad(t); }));
+  Act_Pojistovna_NovyDok = akce(QStringLiteral("Act_Pojistovna_NovyDok"), QStringLiteral("Nový doklad"), [this] {
+    if (TB_NovyDoklad->defaultAction())
+      TB_NovyDoklad->defaultAction()->trigger();
+    else if (TB_NovyDoklad->menu())
+      TB_NovyDoklad->showMenu();
+  });
+  Act_Pojistovna_NovyDok->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  Act_Pojistovna_NovyDok->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  Act_Pojistovna_ZneplatneniDok =
+      akce(QStringLiteral("Act_Pojistovna_ZneplatneniDok"), QStringLiteral("Zneplatnění dokladu"), [this] { ZneplatneniDokladu(); });
+  Act_Pojistovna_PreuctovaniDok =
+      akce(QStringLiteral("Act_Pojistovna_PreuctovaniDok"), QStringLiteral("Přeúčtování dokladu"), [this] { PreuctovaniDokladu(); });
+  Act_Pojistovna_PresunDok_Pac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Pac"), QStringLiteral("Jinému pacientovi"), [this] {
+    TRec_Kartoteka cil{};
+    bool dotaz = true;
+    hx::ui::informace(this, QStringLiteral("Výběr pacienta"),
+                      QStringLiteral("V přehledu pacientů vyhledejte pacienta kterému má být doklad přesunut."));
+    Vytvor_HX_F_DESK02();
+    const bool vybrano = HX_F_DESK02 && HX_F_DESK02->VyhledaniKartotekaModal(cil, dotaz);
+    Uvolni_HX_F_DESK02();
+    if (vybrano)
+      PresunDokladPac(cil);
+  });
+  Act_Pojistovna_PresunDok_Prac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Prac"), QStringLiteral("Na jiné pracoviště"), [this] {
+    hx::ui::informace(this, QStringLiteral("Výběr pracoviště"),
+                      QStringLiteral("V přehledu pracovišť vyhledejte pracoviště na které má být doklad přesunut."));
+    TRec_CisPrac prac{};
+    if (hx::ciselniky::VyberCisPrac(prac))
+      PresunDokladPrac(prac);
+  });
+  Act_Pojistovna_AktualizacePoj =
+      akce(QStringLiteral("Act_Pojistovna_AktualizacePoj"), QStringLiteral("Aktualizace pojištění"), [this] { AktualizacePojisteniDokladu(); });
+  TB_NovyDoklad = new QToolButton(lista);
+  TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
+  TB_NovyDoklad->setText(QStringLiteral("Nový doklad"));
+  TB_NovyDoklad->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  lista->addWidget(TB_NovyDoklad);
+  lista->addSeparator();
+  lista->addAction(Act_Pojistovna_ZneplatneniDok);
+  lista->addAction(Act_Pojistovna_PreuctovaniDok);
+  PM_NoveDokladyPoj = new QMenu(this);
+  PM_NoveDokladyPoj->setObjectName(QStringLiteral("PM_NoveDokladyPoj"));
+  PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_OpravaZahlavi);
+  PABar_Pojistovna->addAction(Act_Pojistovna_NovyDok);
+  PABar_Pojistovna->addSeparator();
+  PABar_Pojistovna->addAction(Act_Pojistovna_PreuctovaniDok);
+  PABar_Pojistovna->addAction(Act_Pojistovna_AktualizacePoj);
+  QMenu *presun = PABar_Pojistovna->addMenu(QStringLiteral("Přesun dokladu"));
+  presun->addAction(Act_Pojistovna_PresunDok_Pac);
+  presun->addAction(Act_Pojistovna_PresunDok_Prac);
+  PABar_Pojistovna->addSeparator();
+  PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_UlozeniDok);
+  PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_ZpetDok);
+  PABar_Pojistovna->addSeparator();
+  PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_Prepnout_VykonyLeciva);
+  const THX_F_Ciselnik *druhy =
+      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktDokladyPoj")) : nullptr;
+  NastavNovyDoklad(druhy ? druhy->Kody : typyEditoru());
+}
+
+void THX_F_DESK14::FrameDestroy() {
+  if (HX_FR_DOKPOJ01) {
+    HX_FR_DOKPOJ01->FrameDestroy();
+    delete HX_FR_DOKPOJ01;
+    HX_FR_DOKPOJ01 = nullptr;
+  }
+  TStranaDesky::FrameDestroy();
+}
+
+void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
+  PM_NoveDokladyPoj->clear();
+  TB_NovyDoklad->setMenu(nullptr);
+  if (TB_NovyDoklad->defaultAction())
+    TB_NovyDoklad->removeAction(TB_NovyDoklad->defaultAction());
+  for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
+    a->setShortcut({});
+  TB_NovyDoklad->setEnabled(!druhy.isEmpty());
+  if (druhy.size() == 1) {
+    if (QAction *a = Act_Pojistovna_NovyDokTypu.value(druhy.first())) {
+      TB_NovyDoklad->setDefaultAction(a);
+      a->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+      Act_Pojistovna_NovyDok->setShortcut({});
+    }
+    TB_NovyDoklad->setText(QStringLiteral("Nový doklad"));
+    return;
+  }
+  Act_Pojistovna_NovyDok->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  for (const QString &k : druhy) {
+    if (QAction *a = Act_Pojistovna_NovyDokTypu.value(k))
+      PM_NoveDokladyPoj->addAction(a);
+    else
+      PM_NoveDokladyPoj->addAction(QString());
+  }
+  if (!druhy.isEmpty()) {
+    TB_NovyDoklad->setMenu(PM_NoveDokladyPoj);
+    TB_NovyDoklad->setPopupMode(QToolButton::InstantPopup);
+    TB_NovyDoklad->setToolTip(QStringLiteral("Nový doklad (Shift+F4)"));
+  }
+}
+
+void THX_F_DESK14::Aktivace() {
+  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
+  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(Akt_Rec_KartotekaEvidence());
+  HX_FR_DOKPOJ01->AktivaceDOKPOJ();
+  ObnovAktivniPrvek();
+  UmozniZakazFunkce();
+}
+
+bool THX_F_DESK14::Deaktivace() {
+  ZapamatujAktivniPrvek();
+  return HX_FR_DOKPOJ01->DeaktivaceDOKPOJ();
+}
+
+bool THX_F_DESK14::UzavreniPacienta() {
+  if (!HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
+    return true;
+  PrenesDopredu();
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  HX_FR_DOKPOJ01->UzavreniDokladu();
+  return true;
+}
+
+void THX_F_DESK14::AktualizaceKarty() {
+  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
+  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  ZobrazDoklady(PacientOtevren() ? Akt_Rec_PojDokladyVyk : TRec_PojDoklady{});
+  NastavAktRezim();
+}
+
+void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
+  NacitaniPrehleduDokladu = true;
+  QList<TRec_PojDoklady> radky;
+  if (PacientOtevren()) {
+    QStringList podminky;
+    if (HX_F_DMOPR && HX_F_DM) {
+      const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
+      const QList<QPair<const char *, const char *>> prava = {{"OPRICP", "Doklady.icp"}, {"OPRSTRED", "Doklady.stred"},
+                                                              {"OPRPSYM", "Doklady.psymbol"}, {"OPRODB", "Doklady.odb"},
+                                                              {"OPRPRAC", "Doklady.pracoviste"}, {"OPRORD", "Doklady.ordinace"}};
+      for (const auto &[kod, sloupec] : prava)
+        if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni))
+          podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
+    }
+    try {
+      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky);
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
+    }
+  }
+  m_model->nastav(radky);
+  // Every column as wide as its caption or its widest value, so that the list shows them all in its panel.
+  G_Doklady->resizeColumnsToContents();
+  int radek = -1;
+  for (int i = 0; i < radky.size() && !doklad.id.isNull(); ++i)
+    if (radky.at(i).id == doklad.id)
+      radek = i;
+  if (radek < 0 && !radky.isEmpty()) {
+    // The last main document; a patient with drug documents only stands on the first row.
+    radek = int(radky.size()) - 1;
+    while (radek > 0 && !typyEditoru().contains(radky.at(radek).typdok))
+      --radek;
+  }
+  if (radek >= 0)
+    G_Doklady->setCurrentIndex(m_model->index(radek, 0));
+  L_PrehledDokladu->setText(QStringLiteral("Přehled dokladů"));
+  NacitaniPrehleduDokladu = false;
+  if (radek >= 0) {
+    ZobrazAktDoklad();
+  } else {
+    Akt_Rec_PojDokladyVyk = {};
+    HX_FR_DOKPOJ01->UzavreniDokladu();
+  }
+  UmozniZakazFunkce();
+}
+
+TRec_PojDoklady THX_F_DESK14::aktualniRadek() const {
+  const int i = G_Doklady->currentIndex().row();
+  return i >= 0 && i < m_model->radky().size() ? m_model->radky().at(i) : TRec_PojDoklady{};
+}
+
+void THX_F_DESK14::ZobrazAktDoklad() {
+  const TRec_PojDoklady r = aktualniRadek();
+  Akt_Rec_PojDokladyVyk = {};
+  for (const TRec_PojDoklady &d : m_model->radky())
+    if (d.rok == r.rok && d.dokl == r.ldoklpo && d.ldoklpo == r.ldoklpo)
+      Akt_Rec_PojDokladyVyk = d;
+  HX_FR_DOKPOJ01->DetailDoklad(r);
+}
+
+void THX_F_DESK14::NastavAktRezim() {
+  if (!PacientOtevren())
+    return;
+  G_Doklady->setEnabled(HX_FR_DOKPOJ01->AktRezim() == RezimProhlizeniDokladu && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress());
+}
+
+void THX_F_DESK14::UmozniZakazFunkce() {
+  const bool pacient = PacientOtevren();
+  const bool radek = G_Doklady->currentIndex().isValid();
+  const bool zmena = HX_FR_DOKPOJ01->ZmenaDokladu_InProgress();
+  const bool druhy = pacient && !zmena && (radek || !HX_FR_DOKPOJ01->NovyDoklad_InProgress());
+  for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
+    a->setEnabled(druhy);
+  Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
+  Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
+  for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj})
+    a->setEnabled(pacient && radek && !zmena);
+  NastavAktRezim();
+}
+
+void THX_F_DESK14::NovyDoklad(const QString &typdok) {
+  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
+  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  HX_FR_DOKPOJ01->NovyDoklad(typdok);
+}
+
+void THX_F_DESK14::PreuctovaniDokladu() {
+  // The right is checked by the editor, which every re-billing passes through.
+  if (Akt_Rec_PojDokladyVyk.id.isNull())
+    return;
+  HX_FR_DOKPOJ01->PreuctovaniDoklad(Akt_Rec_PojDokladyVyk);
+}
+
+void THX_F_DESK14::ZneplatneniDokladu() {
+  if (HX_F_DMOPR && HX_F_DM && !HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK_Zneplatneni")).a) {
+    HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Zneplatnění dokladu"));
+    return;
+  }
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  const QString titulek = QStringLiteral("Zneplatnění individuálního dokladu");
+  if (d.davka == 0) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
+  } else if (d.neplatny) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný!")});
+  } else if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                         QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo %1?").arg(d.dokl),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+    try {
+      ZneplatniDoklad(ADO_Spojeni.db(), d);
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
+    }
+  }
+  ZobrazDoklady(d);
+}
+
+namespace {
+
+/// A refused or failed move: the operation's box; true when the chain was changed.
+bool provedPresun(QWidget *okno, const QString &titulek, const QString &textChyby, const QString &neprovedeno,
+                  const std::function<ChybaPresunu()> &presun) {
+  try {
+    const ChybaPresunu c = presun();
+    if (c == ChybaPresunu::Zadna)
+      return true;
+    hx::ui::zobrazZpravu(okno, {QMessageBox::Warning, titulek, textChybyPresunu(c)});
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, titulek, textChyby + e.zprava() + QStringLiteral("\n\n") + neprovedeno});
+  }
+  return false;
+}
+
+} // namespace
+
+void THX_F_DESK14::PresunDokladPac(const TRec_Kartoteka &cil) {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  QString pacient = QStringList{cil.jmeno, cil.prijmeni}.join(QLatin1Char(' ')).trimmed();
+  if (!cil.rodCis.isEmpty())
+    pacient += QStringLiteral(" (Rod. čís.: ") + cil.rodCis + QLatin1Char(')');
+  const QString titulek = QStringLiteral("Přesun dokladu jinému pacientovi");
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                  QStringLiteral("Opravdu si přejete přesunout vybraný doklad vybranému pacientovi?") +
+                                      (pacient.isEmpty() ? QString() : QStringLiteral("\n\nPacient: ") + pacient),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return;
+  if (provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu jinému pacientovi došlo k chybě!\n"),
+                   QStringLiteral("Doklad nebyl přesunut!"),
+                   [&] { return PresunDokladuPacientovi(ADO_Spojeni.db(), d, cil.id); }))
+    ZobrazDoklady({});
+}
+
+void THX_F_DESK14::PresunDokladPrac(const TRec_CisPrac &prac) {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  const QString titulek = QStringLiteral("Přesun dokladu na jiné pracoviště");
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                  QStringLiteral("Opravdu si přejete přesunout vybraný doklad na vybrané pracoviště?\n\nPracoviště: ") +
+                                      prac.naz,
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return;
+  provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu na jiné pracoviště došlo k chybě!\n"),
+               QStringLiteral("Doklad nebyl přesunut!"), [&] { return PresunDokladuNaPracoviste(ADO_Spojeni.db(), d, prac.kod); });
+  ZobrazDoklady(d);
+}
+
+void THX_F_DESK14::AktualizacePojisteniDokladu() {
+  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  if (d.id.isNull())
+    return;
+  provedPresun(this, QStringLiteral("Aktualizace údajů o pojištění v dokladu"),
+               QStringLiteral("Při pokusu o aktualizaci údajů o pojištění v dokladu došlo k chybě!\n"),
+               QStringLiteral("Údaje o pojištění nebyly aktualizovány!"), [&] { return AktualizujPojisteniDokladu(ADO_Spojeni.db(), d); });
+  ZobrazDoklady(d);
+}

@@ -1,0 +1,1106 @@
+// The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
+#include "billing/documents/HX_U_DOKPOJ01.h"
+
+#include "billing/documents/HX_U_DESK142.h"
+
+#include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/sluzby.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+#include <QtSql/QSqlField>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace hx::doklady;
+
+using Pole = THX_F_DOKPOJ01::Pole;
+
+namespace {
+
+const QList<Pole> &poleZahlavi() {
+  static const QList<Pole> p = {
+      {"E_Dokl", "Doklad:", "dokl", {}},
+      {"CB_CharDok", "Charakter:", "charDok", {}},
+      {"E_Pracoviste", "Prac.:", "pracoviste", {}},
+      {"E_CisPojist", "Č. pojišt.:", "cispojist", {}},
+      {"E_KodPoj", "Kód poj.:", "kodpoj", {}},
+      {"CB_DruhPojisteni", "Druh poj.:", "druhPojisteni", {}},
+      {"E_ICP", "IČP/IČL:", "icp", {}},
+      {"E_Stred", "Stred.:", "stred", {}},
+      {"E_PSym", "P.symbol:", "psymbol", {}},
+      {"E_Odb", "Odb.:", "odb", {"01", "01s", "05", "06", "36", "80"}},
+      {"E_Dia", "Z. dia.:", "dia", {"01", "01s", "06", "34", "12", "14"}},
+      {"E_ODia1", "O. dia.:", "", {"01", "01s", "06", "34"}},
+      {"E_ODia2", "O. dia.:", "", {"01", "01s", "06", "34"}},
+      {"E_ODia3", "O. dia.:", "", {"01", "01s", "06"}},
+      {"E_ODia4", "O. dia.:", "", {"01", "01s", "06"}},
+      {"E_Nahrady", "Náhrady:", "", {"01", "01s", "06", "34"}},
+      {"E_ICPZad", "IČP:", "icpZad", {"06", "12", "14", "34", "36"}},
+      {"E_OdbZad", "Odb.:", "odbZad", {"06", "34"}},
+      {"E_StredZad", "V. symbol:", "stredZad", {"06", "34"}},
+      {"E_DatZad", "Datum:", "datZad", {"06", "12", "14"}},
+      {"CB_Uhrada", "Hradí:", "uhrada", {"12", "14"}},
+      {"E_ZvlPol", "Zv.pol.:", "zvlPol", {"12", "14"}},
+      {"E_RodPris", "Rod. přís.:", "rodPris", {"12", "14"}},
+      {"E_DatVyd", "Datum:", "datVyd", {"12", "14"}},
+      {"E_IndSkupina", "Indikační skupina:", "indSkupina", {"14"}},
+      {"E_IndSkupinaCena", "Cena:", "indSkupinaCena", {"14"}},
+      {"E_Spz", "SPZ:", "spz", {"34"}},
+      {"E_DatTrans", "Datum:", "datTrans", {"34"}},
+      {"E_OdkudUlice", "Odkud - ulice:", "odkudUlice", {"34"}},
+      {"E_OdkudObec", "Obec:", "odkudObec", {"34"}},
+      {"E_OdkudPsc", "PSČ:", "odkudPsc", {"34"}},
+      {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
+      {"E_KamObec", "Obec:", "kamObec", {"34"}},
+      {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
+      {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
+  };
+  return p;
+}
+
+const QList<Pole> &poleRadku() {
+  static const QList<Pole> p = {
+      {"E_RDat", "Datum:", "datVyk", {"01", "01s", "05", "06", "34", "36", "80"}},
+      {"E_RDat", "Datum:", "datLec", {"03", "03s", "12", "14"}},
+      {"E_RCisPojist", "Č. pojišt.:", "cisPojist", {"05", "36", "80"}},
+      {"E_RPrijmeni", "Příjmení:", "prijmeni", {"80"}},
+      {"E_RJmeno", "Jméno:", "jmeno", {"80"}},
+      {"E_RTyp", "Typ:", "typKod", {"03", "03s", "12", "14"}},
+      {"E_RKod", "Kód:", "kod", {"01", "01s", "05", "06", "34", "36", "03", "03s", "12", "14"}},
+      {"E_RLok", "Lok.:", "lok", {"01s", "03s"}},
+      {"E_RPocet", "Počet:", "pocet", {"01", "01s", "05", "06", "34", "36"}},
+      {"E_ROdb", "Odb.:", "odb", {"01", "01s"}},
+      {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
+      {"E_RNah", "KN", "nah", {"05", "36"}},
+      {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
+      {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
+      {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
+      {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
+      {"E_RCilUlice", "Kam:", "cilUlice", {"36"}},
+      {"E_RCilObec", "Obec:", "cilObec", {"36"}},
+      {"E_RCilPsc", "PSČ:", "cilPsc", {"36"}},
+      {"E_RPma", "Kč:", "pma", {"36"}},
+      {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
+      {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
+      {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
+  };
+  return p;
+}
+
+bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
+
+QString textHodnoty(const QVariant &v) {
+  if (v.isNull())
+    return {};
+  if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+  }
+  if (v.metaType().id() == QMetaType::Double)
+    return QString::number(v.toDouble(), 'f', -1);
+  if (v.metaType().id() == QMetaType::Bool)
+    return v.toBool() ? QStringLiteral("1") : QString();
+  return v.toString();
+}
+
+QVariant hodnotaTextu(const QString &text, QMetaType::Type typ) {
+  const QString t = text.trimmed();
+  switch (typ) {
+  case QMetaType::QDateTime: {
+    const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant(QMetaType(QMetaType::QDateTime));
+  }
+  case QMetaType::Short:
+  case QMetaType::Int:
+    return t.isEmpty() ? QVariant(0) : QVariant(t.toInt());
+  case QMetaType::Double:
+    return t.isEmpty() ? QVariant(0.0) : QVariant(QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+  default:
+    return t;
+  }
+}
+
+/// A field of a record as text, and back.
+const hx::data::FieldInfo *pole(const hx::data::RecordInfo &info, const char *nazev) {
+  for (const hx::data::FieldInfo &f : info)
+    if (qstrcmp(f.name, nazev) == 0)
+      return &f;
+  return nullptr;
+}
+
+QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *nazev) {
+  const hx::data::FieldInfo *f = pole(info, nazev);
+  if (!f)
+    return {};
+  if (f->type == hx::data::FieldType::Int32 || f->type == hx::data::FieldType::Int16) {
+    const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
+    return v.toInt() == 0 ? QString() : v.toString();
+  }
+  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
+}
+
+void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
+  const hx::data::FieldInfo *f = pole(info, nazev);
+  if (!f || qstrcmp(nazev, "dokl") == 0)
+    return;
+  QVariant v;
+  switch (f->type) {
+  case hx::data::FieldType::DateTime:
+    v = hodnotaTextu(text, QMetaType::QDateTime);
+    break;
+  case hx::data::FieldType::Currency:
+  case hx::data::FieldType::Double:
+    v = hodnotaTextu(text, QMetaType::Double);
+    break;
+  default:
+    v = text.trimmed();
+  }
+  hx::data::assignField(f->type, f->member(rec), v);
+}
+
+} // namespace
+
+THX_F_DOKPOJ01::THX_F_DOKPOJ01(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("HX_FR_DOKPOJ01")); }
+
+THX_F_DOKPOJ01::~THX_F_DOKPOJ01() = default;
+
+void THX_F_DOKPOJ01::zavolej(const std::function<void()> &f) {
+  if (!f)
+    return;
+  try {
+    f();
+  } catch (...) {
+    // A host's failure never stops the editor.
+  }
+}
+
+void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
+  m_parentForm = ParentForm;
+  m_funkcnost = FunkcnostNone;
+  if (HX_F_DM) {
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate, true);
+  }
+  Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+  m_tabulky = std::make_unique<TTabulkyEditoru>(this);
+  vytvorPanely();
+  SkryjPanelyTypu();
+}
+
+void THX_F_DOKPOJ01::FrameDestroy() {
+  if (Q_Doklady_Update)
+    Q_Doklady_Update->uvolni();
+  ParentObject_NastavAktRezim = nullptr;
+  ParentObject_UmozniZakazFunkce = nullptr;
+  ParentObject_ZobrazDoklady = nullptr;
+  ParentObject_ZpetDoklad = nullptr;
+  ParentObject_UlozeniDokladu = nullptr;
+  ParentObject_MaRadekPrehledu = nullptr;
+}
+
+void THX_F_DOKPOJ01::vytvorPanely() {
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(0, 0, 0, 0);
+  auto *top = new QWidget(this);
+  top->setObjectName(QStringLiteral("P_MainDokPojTop"));
+  auto *topLayout = new QVBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  for (const QString &t : typyEditoru())
+    topLayout->addWidget(panelZahlavi(t));
+  hlavni->addWidget(top);
+
+  const auto akce = [this](QAction *&a, const char *nazev, const QString &text, const QKeySequence &klavesa,
+                           std::function<void()> obsluha) {
+    a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(nazev));
+    if (!klavesa.isEmpty()) {
+      a->setShortcut(klavesa);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    addAction(a);
+    connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
+  };
+  akce(Act_Pojistovna_OpravaZahlavi, "Act_Pojistovna_OpravaZahlavi", QStringLiteral("Úprava záhlaví"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+       [this] { OpravaZahlavi(); });
+  akce(Act_Pojistovna_UlozeniDok, "Act_Pojistovna_UlozeniDok", QStringLiteral("Uložení dokladu"), QKeySequence(Qt::Key_F2),
+       [this] { UlozeniDokladu(); });
+  akce(Act_Pojistovna_ZpetDok, "Act_Pojistovna_ZpetDok", QStringLiteral("Zpět doklad"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+       [this] { ZpetDoklad(); });
+  akce(Act_Pojistovna_Nahrady, "Act_Pojistovna_Nahrady", QStringLiteral("Náhrady"), {}, [this] { NastavNahrady(); });
+  akce(Act_Pojistovna_PreuctovaniDok, "Act_Pojistovna_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"), {},
+       [this] { PreuctovaniDoklad(m_doklad.hlavicka); });
+  akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
+       [this] { PreuctovaniRadku(); });
+  akce(Act_Pojistovna_Prepnout_VykonyLeciva, "Act_Pojistovna_Prepnout_VykonyLeciva", QStringLiteral("Přepnout výkony/léčiva"),
+       QKeySequence(Qt::Key_F7), [this] {
+         PC_Radky->setCurrentWidget(PC_Radky->currentWidget() == TS_Vykony ? TS_Leciva : TS_Vykony);
+       });
+  akce(Act_Pojistovna_UlozeniZahlavi, "Act_Pojistovna_UlozeniZahlavi", QStringLiteral("Uložení"), {}, [this] { UlozeniZahlavi(); });
+  akce(Act_Pojistovna_ZpetZahlavi, "Act_Pojistovna_ZpetZahlavi", QStringLiteral("Zpět"), {}, [this] { ZpetZahlavi(); });
+  akce(Act_Pojistovna_NovyRadekV, "Act_Pojistovna_NovyRadekV", QStringLiteral("Nový"), QKeySequence(Qt::Key_F4),
+       [this] { NovyVykon_(true); });
+  akce(Act_Pojistovna_OpravaRadkuV, "Act_Pojistovna_OpravaRadkuV", QStringLiteral("Oprava"), QKeySequence(Qt::Key_F3),
+       [this] { OpravaVykonu(); });
+  akce(Act_Pojistovna_ZruseniRadkuV, "Act_Pojistovna_ZruseniRadkuV", QStringLiteral("Zruš"), QKeySequence(Qt::Key_F5),
+       [this] { ZruseniVykonu(); });
+  akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
+  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
+  akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
+  akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(); });
+  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
+  akce(Act_Pojistovna_OznaceniRadkuV, "Act_Pojistovna_OznaceniRadkuV", QStringLiteral("Označení"), QKeySequence(Qt::CTRL | Qt::Key_Space),
+       [this] {
+         const int i = G_Vykony->currentIndex().row();
+         if (m_doklad.vykony && i >= 0) {
+           m_doklad.vykony->nastav(i, QStringLiteral("ozn"), !m_doklad.vykony->radek(i).value(QStringLiteral("ozn")).toBool());
+           NastavDostupnostFunkci();
+         }
+       });
+
+  PC_Radky = new QTabWidget(this);
+  PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
+  const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
+                              const QStringList &typy) {
+    ts = new QWidget(PC_Radky);
+    ts->setObjectName(QString::fromLatin1(nazev));
+    auto *l = new QVBoxLayout(ts);
+    for (const QString &t : typy)
+      l->addWidget(panelRadku(t, ts));
+    grid = new TVkDBGrid(ts);
+    grid->setObjectName(QString::fromLatin1(gridNazev));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->addWidget(grid, 1);
+    PC_Radky->addTab(ts, titulek);
+  };
+  zalozka(TS_Vykony, "TS_Vykony", QStringLiteral("&Výkony"), G_Vykony, "G_Vykony", {"01", "01s", "05", "06", "34", "36", "80"});
+  zalozka(TS_Leciva, "TS_Leciva", QStringLiteral("&Léčiva"), G_Leciva, "G_Leciva", {"03", "03s"});
+  zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
+  connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
+  hlavni->addWidget(PC_Radky, 1);
+}
+
+int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
+  auto *g = new QGridLayout(panel);
+  g->setContentsMargins(4, 2, 4, 2);
+  int n = 0;
+  for (const Pole &d : popisy) {
+    if (!proTyp(d, t))
+      continue;
+    auto *e = new TVkEdit(panel);
+    e->setObjectName(QString::fromLatin1(d.prefix) + t);
+    e->setCteni(true);
+    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
+    l->setBuddy(e);
+    g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
+    g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
+    m_pole.insert(e->objectName(), e);
+    ++n;
+  }
+  m_panely.insert(panel->objectName(), panel);
+  return n / sloupcu + 1;
+}
+
+QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
+  auto *p = new QWidget(this);
+  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
+  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  auto *g = static_cast<QGridLayout *>(p->layout());
+  auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
+  ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
+  auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
+  zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
+  connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
+  connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
+  g->addWidget(ulozit, radek, 10);
+  g->addWidget(zpet, radek, 11);
+  return p;
+}
+
+QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
+  auto *p = new QWidget(rodic);
+  const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
+  p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
+                                                                       : QStringLiteral("P_VykonyPolozka")) + t);
+  pridejPole(p, poleRadku(), t, 8);
+  return p;
+}
+
+QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
+  const TVkEdit *e = pole(nazev);
+  return e ? e->text() : QString();
+}
+
+void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
+  if (TVkEdit *e = pole(nazev))
+    e->setText(text);
+}
+
+void THX_F_DOKPOJ01::SetFunkcnostKarta() { m_funkcnost = FunkcnostKartaPacienta; }
+void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() { m_funkcnost = FunkcnostSamostatnyDoklad; }
+
+void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
+  if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
+    SkryjPanelyTypu();
+  for (auto it = m_panely.cbegin(); it != m_panely.cend(); ++it) {
+    const QString &n = it.key();
+    const bool vykony = n == QStringLiteral("P_VykonyPolozka") + typdok;
+    const QString lec = typDokladu(typdok) ? typDokladu(typdok)->typLeciv : QString();
+    it.value()->setVisible(n == QStringLiteral("P_Zahlavi") + typdok || vykony ||
+                           (!lec.isEmpty() && n == QStringLiteral("P_LecivaPolozka") + lec) ||
+                           n == QStringLiteral("P_PomuckyPolozka") + typdok);
+  }
+  m_tabulky->priradTypu(m_doklad, typdok);
+  G_Vykony->setModel(m_doklad.vykony);
+  G_Leciva->setModel(m_doklad.leciva);
+  G_Pomucky->setModel(m_doklad.pomucky);
+  PC_Radky->setVisible(true);
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Pomucky), m_doklad.pomucky != nullptr);
+  PC_Radky->setCurrentWidget(m_doklad.pomucky ? TS_Pomucky : TS_Vykony);
+  m_typ = typdok;
+}
+
+void THX_F_DOKPOJ01::SkryjPanelyTypu() {
+  for (QWidget *p : std::as_const(m_panely))
+    p->setVisible(false);
+  TDokladEditoru zobrazeny;
+  if (m_tabulky)
+    m_tabulky->priradTypu(zobrazeny, m_typ);
+  for (TPametovaTabulka *t : {zobrazeny.vykony, zobrazeny.leciva, zobrazeny.pomucky})
+    if (t)
+      t->vyprazdni();
+  if (G_Vykony) {
+    G_Vykony->setModel(nullptr);
+    G_Leciva->setModel(nullptr);
+    G_Pomucky->setModel(nullptr);
+  }
+  if (PC_Radky)
+    PC_Radky->setVisible(false);
+  m_typ.clear();
+}
+
+ParametryRezimu THX_F_DOKPOJ01::parametry() const {
+  ParametryRezimu p;
+  if (HX_F_DM) {
+    const TRec_Param_DokPoj &d = HX_F_DM->Rec_Param_DokPoj;
+    p.editovatStredisko = d.EditovatStredisko;
+    p.editovatPSymbol = d.EditovatPSymbol;
+    p.editovatZvl = d.EditovatZvl;
+    p.vlastniCenyLeciv = d.VlastniCenyLeciv;
+    p.porizeniRadkoveOdbornosti = d.PorizeniRadkoveOdbornosti;
+    if (HX_F_DM->Akt_Parametry)
+      p.datoveRozhrani = HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani;
+  }
+  p.hlavickaMaCisPojist = !m_doklad.hlavicka.cispojist.isEmpty();
+  return p;
+}
+
+TRec_CisRada THX_F_DOKPOJ01::rada() const { return HX_F_DM ? HX_F_DM->Rec_CisRada_Doklady : TRec_CisRada{1, 9999999}; }
+
+void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
+  if (m_funkcnost == FunkcnostKartaPacienta && !PacientOtevren)
+    return;
+  const ParametryRezimu p = parametry();
+  QSet<QString> editovatelne;
+  if (m_rezim == RezimUpravaZahlaviDokladu)
+    editovatelne = editovatelnaPoleZahlavi(m_typ, m_funkcnost, p);
+  else if (m_rezim == RezimUpravaRadkyVykonu)
+    editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
+  else if (m_rezim == RezimUpravaRadkyLeciva && typDokladu(m_typ))
+    editovatelne = editovatelnaPoleRadku(typDokladu(m_typ)->typLeciv, m_funkcnost, p);
+  else if (m_rezim == RezimUpravaRadkyPomucky)
+    editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
+  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+    const bool e = editovatelne.contains(it.key());
+    it.value()->setCteni(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
+  if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
+    top->setEnabled(!radek);
+  G_Vykony->setEnabled(m_rezim != RezimUpravaRadkyVykonu && m_rezim != RezimUpravaZahlaviDokladu);
+  G_Leciva->setEnabled(m_rezim != RezimUpravaRadkyLeciva && m_rezim != RezimUpravaZahlaviDokladu);
+  G_Pomucky->setEnabled(m_rezim != RezimUpravaRadkyPomucky && m_rezim != RezimUpravaZahlaviDokladu);
+  for (int i = 0; i < PC_Radky->count(); ++i) {
+    QWidget *w = PC_Radky->widget(i);
+    const bool drzena = (m_rezim == RezimUpravaRadkyVykonu && w == TS_Vykony) ||
+                        (m_rezim == RezimUpravaRadkyLeciva && w == TS_Leciva) ||
+                        (m_rezim == RezimUpravaRadkyPomucky && w == TS_Pomucky);
+    PC_Radky->setTabEnabled(i, !radek || drzena);
+  }
+  zavolej(ParentObject_NastavAktRezim);
+}
+
+void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
+  StavEditoru s;
+  s.typdok = m_typ;
+  s.rezim = m_rezim;
+  s.funkcnost = m_funkcnost == FunkcnostNone ? FunkcnostKartaPacienta : m_funkcnost;
+  s.typOperace = m_typOperace;
+  s.pacientOtevren = PacientOtevren;
+  s.zmena = m_zmena;
+  s.novy = m_priznaky.novy;
+  s.radekPrehledu = m_typ.isEmpty() ? false : (ParentObject_MaRadekPrehledu ? ParentObject_MaRadekPrehledu() : !m_doklad.hlavicka.id.isNull());
+  s.vyuctovan = m_doklad.hlavicka.davka != 0 && !m_doklad.hlavicka.neplatny;
+  s.maVykony = m_doklad.vykony && !m_doklad.vykony->prazdna();
+  s.maLeciva = m_doklad.leciva && !m_doklad.leciva->prazdna();
+  s.maPomucky = m_doklad.pomucky && !m_doklad.pomucky->prazdna();
+  for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
+    for (int i = 0; t && i < t->pocet(); ++i)
+      s.oznacenRadek = s.oznacenRadek || t->radek(i).value(QStringLiteral("ozn")).toBool();
+  QWidget *predni = PC_Radky->isVisible() || !m_typ.isEmpty() ? PC_Radky->currentWidget() : nullptr;
+  s.zalozka = predni == TS_Vykony ? ZalozkaRadku::Vykony : predni == TS_Leciva ? ZalozkaRadku::Leciva
+              : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
+  m_dostupnost = dostupnostAkci(s);
+  const DostupnostAkci &a = m_dostupnost;
+  Act_Pojistovna_OpravaZahlavi->setEnabled(a.opravaZahlavi);
+  Act_Pojistovna_UlozeniZahlavi->setEnabled(a.ulozeniZahlavi);
+  Act_Pojistovna_ZpetZahlavi->setEnabled(a.zpetZahlavi);
+  Act_Pojistovna_UlozeniDok->setEnabled(a.ulozeniDokladu);
+  Act_Pojistovna_ZpetDok->setEnabled(a.zpetDokladu);
+  Act_Pojistovna_PreuctovaniDok->setEnabled(a.preuctovaniDokladu);
+  Act_Pojistovna_PreuctovaniRad->setEnabled(a.preuctovaniRadku);
+  Act_Pojistovna_OznaceniRadkuV->setEnabled(a.oznaceni);
+  // The aid documents drive their aid lines through the same actions.
+  const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
+  Act_Pojistovna_NovyRadekV->setEnabled(v.novy);
+  Act_Pojistovna_OpravaRadkuV->setEnabled(v.oprava);
+  Act_Pojistovna_ZruseniRadkuV->setEnabled(v.zruseni);
+  Act_Pojistovna_UlozeniRadkuV->setEnabled(v.ulozeni);
+  Act_Pojistovna_ZpetRadekV->setEnabled(v.zpet);
+  Act_Pojistovna_NovyRadekL->setEnabled(a.leciva.novy);
+  Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
+  Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
+  Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
+  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
+                                     typDokladu(m_typ)->nahradyDokladu);
+  zavolej(ParentObject_UmozniZakazFunkce);
+}
+
+void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
+  if (!m_zmena) {
+    if (ParentObject_ZobrazDoklady) {
+      const TRec_PojDoklady h = m_doklad.hlavicka;
+      zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+    }
+    m_rezim = RezimProhlizeniDokladu;
+  }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() { return true; }
+
+void THX_F_DOKPOJ01::zobrazZahlavi() {
+  const QString &t = m_typ;
+  for (const Pole &d : poleZahlavi()) {
+    if (!proTyp(d, t) || !*d.pole)
+      continue;
+    QString text;
+    if (t == QLatin1String("12"))
+      text = textPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole);
+    else if (t == QLatin1String("14"))
+      text = textPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole);
+    else if (t == QLatin1String("34"))
+      text = textPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole);
+    else if (t == QLatin1String("36"))
+      text = textPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole);
+    if (text.isEmpty())
+      text = textPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole);
+    nastav(QString::fromLatin1(d.prefix) + t, text);
+  }
+  for (int i = 0; i < 4; ++i)
+    nastav(QStringLiteral("E_ODia%1").arg(i + 1) + t, m_doklad.ostatniDiagnozy.value(i));
+  nastav(QStringLiteral("E_Nahrady") + t, m_doklad.nahrady.join(QLatin1Char(',')));
+  nastav(QStringLiteral("E_Dokl") + t, m_doklad.hlavicka.dokl ? QString::number(m_doklad.hlavicka.dokl) : QString());
+}
+
+void THX_F_DOKPOJ01::prectiZahlavi() {
+  const QString &t = m_typ;
+  for (const Pole &d : poleZahlavi()) {
+    if (!proTyp(d, t) || !*d.pole)
+      continue;
+    const QString text = hodnota(QString::fromLatin1(d.prefix) + t);
+    nastavPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole, text);
+    nastavPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole, text);
+    nastavPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole, text);
+    nastavPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole, text);
+    nastavPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole, text);
+  }
+  QStringList o;
+  for (int i = 0; i < 4; ++i) {
+    const QString dia = hodnota(QStringLiteral("E_ODia%1").arg(i + 1) + t).trimmed().toUpper();
+    if (!dia.isEmpty())
+      o << dia;
+  }
+  if (typDokladu(t) && typDokladu(t)->ostatnichDiagnoz > 0)
+    m_doklad.ostatniDiagnozy = o;
+}
+
+void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
+  const int i = grid && tab ? grid->currentIndex().row() : -1;
+  const QSqlRecord r = i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord());
+  for (const Pole &d : poleRadku())
+    if (proTyp(d, typ))
+      nastav(QString::fromLatin1(d.prefix) + typ, textHodnoty(r.value(QString::fromLatin1(d.pole))));
+}
+
+QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
+  for (const Pole &d : poleRadku()) {
+    if (!proTyp(d, typ))
+      continue;
+    const QString nazev = QString::fromLatin1(d.pole);
+    const QString text = hodnota(QString::fromLatin1(d.prefix) + typ);
+    const int k = r.indexOf(nazev);
+    if (k < 0)
+      continue;
+    r.setValue(k, hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
+    if (nazev == QLatin1String("lok")) {
+      r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
+      r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
+    }
+  }
+  Q_UNUSED(tab);
+  return r;
+}
+
+bool THX_F_DOKPOJ01::zahajZmenu() {
+  if (m_zmena)
+    return true;
+  const TRec_PojDoklady &h = m_doklad.hlavicka;
+  if (h.davka != 0) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna uzavřeného dokladu"),
+                                QStringLiteral("Doklad je již uzavřen, nelze provádět žádné jeho změny!")});
+    return false;
+  }
+  if (h.neplatny) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna neplatného dokladu"),
+                                QStringLiteral("Doklad je neplatný, nelze provádět žádné jeho změny!")});
+    return false;
+  }
+  try {
+    QSqlRecord r;
+    const QSqlDatabase db = ADO_SpojeniUpdate.db();
+    const QString id = h.id.toString(QUuid::WithoutBraces);
+    if (!Q_Doklady_Update->zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); })) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Změna dokladu"),
+                                  QStringLiteral("Doklad právě upravuje jiný uživatel nebo byl mezitím smazán, "
+                                                 "nelze provádět jeho změny!")});
+      return false;
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Změna dokladu"), e.zprava()});
+    return false;
+  }
+  Pre_Rec_PojDoklady = h;
+  m_zmena = true;
+  return true;
+}
+
+void THX_F_DOKPOJ01::ukonciZmenu() {
+  if (Q_Doklady_Update)
+    Q_Doklady_Update->uvolni();
+  m_zmena = false;
+  m_priznaky = {};
+  m_rezim = RezimProhlizeniDokladu;
+  m_radek = -1;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
+  if (m_zmena)
+    return false;
+  if (m_typ != Rec_PojDoklady.typdok)
+    SkryjPanelyTypu();
+  TDokladEditoru d;
+  bool nalezen = false;
+  try {
+    nalezen = NactiDoklad(ADO_Spojeni.db(), Rec_PojDoklady.rok,
+                          Rec_PojDoklady.ldoklpo ? Rec_PojDoklady.ldoklpo : Rec_PojDoklady.dokl, *m_tabulky, d);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Načtení dokladu"), e.zprava()});
+  }
+  if (!nalezen) {
+    m_doklad = {};
+    SkryjPanelyTypu();
+    NastavDostupnostFunkci();
+    return false;
+  }
+  m_doklad = d;
+  ZobrazPanelyTypu(d.hlavicka.typdok);
+  m_doklad = d; // the panels bound the same tables
+  zobrazZahlavi();
+  if (m_doklad.vykony && !m_doklad.vykony->prazdna())
+    G_Vykony->setCurrentIndex(m_doklad.vykony->index(0, 0));
+  if (m_doklad.pomucky && !m_doklad.pomucky->prazdna())
+    G_Pomucky->setCurrentIndex(m_doklad.pomucky->index(0, 0));
+  zobrazRadek(m_doklad.pomucky ? G_Pomucky : G_Vykony, m_doklad.pomucky ? m_doklad.pomucky : m_doklad.vykony, m_typ);
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
+  if (m_zmena || !typDokladu(typdok) || jeDokladLeciv(typdok))
+    return;
+  Pre_Rec_PojDoklady = m_doklad.hlavicka;
+  m_doklad = {};
+  ZobrazPanelyTypu(typdok);
+  TRec_PojDoklady &h = m_doklad.hlavicka;
+  h.typdok = typdok;
+  h.pacId = Akt_Rec_Kartoteka.id;
+  h.kodpoj = Akt_Rec_Kartoteka.kodPoj;
+  h.cispojist = QString(Akt_Rec_Kartoteka.rodCis).remove(QLatin1Char('/'));
+  const QDate dnes = QDate::currentDate();
+  h.rok = qint16(dnes.year());
+  h.mesic = qint8(dnes.month());
+  h.charDok = QStringLiteral("1");
+  if (HX_F_DM) {
+    h.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
+    h.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
+    h.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
+    h.psymbol = HX_F_DM->Rec_Param_DokPoj.PSymbol;
+    h.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
+  }
+  ZalozDoklad(0, h);
+}
+
+void THX_F_DOKPOJ01::ZalozDoklad(qint32, const TRec_PojDoklady &Rec_PojDoklady) {
+  if (m_zmena)
+    return;
+  if (m_typ != Rec_PojDoklady.typdok) {
+    Pre_Rec_PojDoklady = m_doklad.hlavicka;
+    m_doklad = {};
+    ZobrazPanelyTypu(Rec_PojDoklady.typdok);
+  }
+  TRec_PojDoklady h = Rec_PojDoklady;
+  if (h.rok == 0) {
+    h.rok = qint16(QDate::currentDate().year());
+    h.mesic = qint8(QDate::currentDate().month());
+  }
+  if (h.pacId == 0)
+    h.pacId = Akt_Rec_Kartoteka.id;
+  m_doklad.hlavicka = h;
+  m_doklad.hlavicka12 = {};
+  m_doklad.hlavicka14 = {};
+  m_doklad.hlavicka34 = {};
+  m_doklad.hlavicka36 = {};
+  m_tabulky->priradTypu(m_doklad, h.typdok);
+  for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
+    if (t)
+      t->vyprazdni();
+  m_zmena = true;
+  m_priznaky = {};
+  m_priznaky.novy = true;
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaZahlaviDokladu;
+  zobrazZahlavi();
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::OpravaZahlavi() {
+  if (m_typ.isEmpty() || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  m_typOperace = OperaceOprava;
+  m_rezim = RezimUpravaZahlaviDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+bool THX_F_DOKPOJ01::UlozeniZahlavi() {
+  if (m_rezim != RezimUpravaZahlaviDokladu)
+    return false;
+  prectiZahlavi();
+  m_rezim = RezimProhlizeniDokladu;
+  zobrazZahlavi();
+  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
+  if (m_priznaky.novy && bezRadku) {
+    // A new document goes on to its first line.
+    NastavOvladaniRezimu();
+    if (m_doklad.vykony)
+      NovyVykon_(false);
+    else if (m_doklad.pomucky)
+      NovyVykon_(false);
+    return true;
+  }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::ZpetZahlavi() {
+  if (m_rezim != RezimUpravaZahlaviDokladu)
+    return;
+  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
+  if (m_priznaky.novy && bezRadku) {
+    m_doklad = {};
+    SkryjPanelyTypu();
+    ukonciZmenu();
+    if (ParentObject_ZobrazDoklady) {
+      const TRec_PojDoklady p = Pre_Rec_PojDoklady;
+      zavolej([this, p] { ParentObject_ZobrazDoklady(p); });
+    }
+    if (m_funkcnost == FunkcnostSamostatnyDoklad)
+      zavolej(ParentObject_ZpetDoklad);
+    return;
+  }
+  zobrazZahlavi();
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
+  NovyVykon_(false);
+  if (m_rezim != RezimUpravaRadkyVykonu)
+    return;
+  if (!AutRad) {
+    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    nastav(QStringLiteral("E_RKod") + m_typ, Rec_PojVykony.kod);
+    nastav(QStringLiteral("E_RPocet") + m_typ, QString::number(std::max<qint16>(Rec_PojVykony.pocet, 1)));
+  }
+}
+
+void THX_F_DOKPOJ01::NovyVykon_(bool prevzit) {
+  if (m_doklad.pomucky && m_rezim == RezimProhlizeniDokladu && zahajZmenu()) {
+    PC_Radky->setCurrentWidget(TS_Pomucky);
+    zobrazRadek(nullptr, m_doklad.pomucky, m_typ);
+    const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
+    nastav(QStringLiteral("E_RDat") + m_typ,
+           (vydano.isNull() ? QDate::currentDate() : vydano.toDate()).toString(QStringLiteral("dd.MM.yyyy")));
+    nastav(QStringLiteral("E_RTyp") + m_typ, QStringLiteral("3"));
+    nastav(QStringLiteral("E_RMno") + m_typ, QStringLiteral("1"));
+    m_typOperace = OperaceNovy;
+    m_rezim = RezimUpravaRadkyPomucky;
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
+    return;
+  }
+  if (!m_doklad.vykony || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return;
+  PC_Radky->setCurrentWidget(TS_Vykony);
+  if (!prevzit || m_doklad.vykony->prazdna())
+    zobrazRadek(nullptr, m_doklad.vykony, m_typ);
+  if (m_typ == QLatin1String("36"))
+    nastav(QStringLiteral("E_RKod36"), m_doklad.hlavicka36.kodDop);
+  if (m_typ == QLatin1String("34") && !m_doklad.hlavicka34.datTrans.isNull())
+    nastav(QStringLiteral("E_RDat34"), m_doklad.hlavicka34.datTrans.toDate().toString(QStringLiteral("dd.MM.yyyy")));
+  if (hodnota(QStringLiteral("E_RDat") + m_typ).isEmpty())
+    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  if (hodnota(QStringLiteral("E_RPocet") + m_typ).isEmpty())
+    nastav(QStringLiteral("E_RPocet") + m_typ, QStringLiteral("1"));
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaRadkyVykonu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::OpravaVykonu() {
+  const int i = G_Vykony->currentIndex().row();
+  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  m_radek = i;
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  m_typOperace = OperaceOprava;
+  m_rezim = RezimUpravaRadkyVykonu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::UlozeniVykonu(bool) {
+  if (m_rezim != RezimUpravaRadkyVykonu && m_rezim != RezimUpravaRadkyPomucky)
+    return;
+  TPametovaTabulka *t = m_rezim == RezimUpravaRadkyVykonu ? m_doklad.vykony : m_doklad.pomucky;
+  TVkDBGrid *g = m_rezim == RezimUpravaRadkyVykonu ? G_Vykony : G_Pomucky;
+  if (m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < t->pocet()) {
+    t->nahrad(m_radek, prectiRadek(t, m_typ, t->radek(m_radek)));
+  } else {
+    QSqlRecord r = prectiRadek(t, m_typ, t->prazdnyRadek());
+    r.setValue(QStringLiteral("new"), true);
+    r.setValue(QStringLiteral("id"), QUuid::createUuid());
+    r.setValue(QStringLiteral("neplatny"), false);
+    r.setValue(QStringLiteral("ozn"), false);
+    r.setValue(QStringLiteral("dokl"), m_doklad.hlavicka.dokl);
+    m_radek = t->pridej(r);
+  }
+  g->setCurrentIndex(t->index(m_radek, 0));
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::ZpetVykon() {
+  if (m_rezim != RezimUpravaRadkyVykonu)
+    return;
+  m_radek = -1;
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::ZruseniVykonu() {
+  // The aid documents cancel their aid lines the same way.
+  TPametovaTabulka *t = m_doklad.vykony ? m_doklad.vykony : m_doklad.pomucky;
+  TVkDBGrid *g = m_doklad.vykony ? G_Vykony : G_Pomucky;
+  const int i = g->currentIndex().row();
+  if (!t || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  t->odeber(i);
+  if (!t->prazdna())
+    g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
+  zobrazRadek(g, t, m_typ);
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::NoveLecivo() {
+  if (!m_doklad.leciva || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return;
+  PC_Radky->setCurrentWidget(TS_Leciva);
+  const QString t = typDokladu(m_typ)->typLeciv;
+  zobrazRadek(nullptr, m_doklad.leciva, t);
+  nastav(QStringLiteral("E_RDat") + t, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  nastav(QStringLiteral("E_RTyp") + t, QStringLiteral("1"));
+  nastav(QStringLiteral("E_RMno") + t, QStringLiteral("1"));
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaRadkyLeciva;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::UlozeniLeciva() {
+  if (m_rezim != RezimUpravaRadkyLeciva)
+    return false;
+  const QString t = typDokladu(m_typ)->typLeciv;
+  QSqlRecord r = prectiRadek(m_doklad.leciva, t, m_doklad.leciva->prazdnyRadek());
+  r.setValue(QStringLiteral("new"), true);
+  r.setValue(QStringLiteral("id"), QUuid::createUuid());
+  r.setValue(QStringLiteral("neplatny"), false);
+  r.setValue(QStringLiteral("ozn"), false);
+  // The drug lines typed in the editor belong to the drug document of the lines before them, or to a new one.
+  r.setValue(QStringLiteral("dokl"),
+             m_doklad.leciva->prazdna() ? -1 : m_doklad.leciva->radek(m_doklad.leciva->pocet() - 1).value(QStringLiteral("dokl")));
+  const int i = m_doklad.leciva->pridej(r);
+  G_Leciva->setCurrentIndex(m_doklad.leciva->index(i, 0));
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::ZpetLecivo() {
+  if (m_rezim != RezimUpravaRadkyLeciva)
+    return;
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::UlozeniDokladu() {
+  if (!m_zmena)
+    return false;
+  // The line being typed is kept: it is saved into its table before the document.
+  if (m_rezim == RezimUpravaRadkyVykonu || m_rezim == RezimUpravaRadkyPomucky)
+    UlozeniVykonu(false);
+  else if (m_rezim == RezimUpravaRadkyLeciva)
+    UlozeniLeciva();
+  else if (m_rezim == RezimUpravaZahlaviDokladu)
+    UlozeniZahlavi();
+  if (m_rezim != RezimProhlizeniDokladu) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení dokladu"),
+                                QStringLiteral("Rozepsaný řádek dokladu nelze uložit, doklad nebyl uložen!")});
+    return false;
+  }
+  const bool vykony = m_doklad.vykony && !m_doklad.vykony->prazdna();
+  const bool leciva = m_doklad.leciva && !m_doklad.leciva->prazdna();
+  const bool pomucky = m_doklad.pomucky && !m_doklad.pomucky->prazdna();
+  if (!vykony && leciva) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Prázdný doklad výkonů"),
+                                QStringLiteral("Chybí výkony!\n\nDoklad léčiv musí vždy navazovat na doklad výkonů!")});
+    return false;
+  }
+  if (!vykony && !pomucky) {
+    if (m_priznaky.novy) {
+      m_doklad = {};
+      SkryjPanelyTypu();
+      ukonciZmenu();
+      return true;
+    }
+    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Prázdný doklad"),
+                                    QStringLiteral("Doklad neobsahuje žádné výkony, léčiva.\n\nPřejete si jej smazat?"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+      return false;
+    try {
+      SmazDoklad(ADO_SpojeniUpdate.db(), m_doklad.hlavicka, Q_Doklady_Update.get());
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dokladu"), e.zprava()});
+      return false;
+    }
+    const TRec_PojDoklady h = m_doklad.hlavicka;
+    m_doklad = {};
+    SkryjPanelyTypu();
+    ukonciZmenu();
+    if (ParentObject_ZobrazDoklady)
+      zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+    return true;
+  }
+  const VysledekUlozeni v = UlozDoklad(ADO_SpojeniUpdate.db(), m_doklad, m_priznaky, rada(), Q_Doklady_Update.get());
+  if (v.chyba == ChybaUlozeni::CiselnaRada) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()});
+    return false;
+  }
+  if (!v.ok()) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dokladu"),
+                                QStringLiteral("Při pokusu o uložení dokladu došlo k chybě!\n") + v.zprava +
+                                    QStringLiteral("\n\nDoklad nebyl uložen!")});
+    return false;
+  }
+  ukonciZmenu();
+  zobrazZahlavi();
+  const TRec_PojDoklady h = m_doklad.hlavicka;
+  if (m_funkcnost == FunkcnostSamostatnyDoklad) {
+    if (ParentObject_UlozeniDokladu)
+      zavolej([this, h] { ParentObject_UlozeniDokladu(h); });
+  } else if (ParentObject_ZobrazDoklady) {
+    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  }
+  return true;
+}
+
+bool THX_F_DOKPOJ01::ZpetDoklad() {
+  if (!m_zmena)
+    return true;
+  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.leciva || m_doklad.leciva->prazdna()) &&
+                        (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
+  if (!(m_priznaky.novy && bezRadku) &&
+      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  ukonciZmenu();
+  const TRec_PojDoklady pred = Pre_Rec_PojDoklady;
+  m_doklad = {};
+  SkryjPanelyTypu();
+  if (!pred.id.isNull())
+    DetailDoklad(pred);
+  NastavDostupnostFunkci();
+  if (ParentObject_ZobrazDoklady)
+    zavolej([this, pred] { ParentObject_ZobrazDoklady(pred); });
+  if (m_funkcnost == FunkcnostSamostatnyDoklad)
+    zavolej(ParentObject_ZpetDoklad);
+  return true;
+}
+
+void THX_F_DOKPOJ01::UzavreniDokladu() {
+  ukonciZmenu();
+  m_doklad = {};
+  SkryjPanelyTypu();
+  NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::NastavNahrady() {
+  if (m_rezim != RezimUpravaZahlaviDokladu)
+    return;
+  const THX_F_Ciselnik *c =
+      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
+  THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
+  QStringList nahrady = m_doklad.nahrady;
+  if (okno.NastavNahrady(5, nahrady)) {
+    m_doklad.nahrady = nahrady;
+    nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
+  }
+}
+
+bool THX_F_DOKPOJ01::smiPreuctovat() {
+  if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK_Preuctovani")).a)
+    return true;
+  const QString okno = m_parentForm ? m_parentForm->windowTitle() : QString();
+  HX_F_DMOPR->ZobrazChybuOpravneni(okno + QStringLiteral(" - přeúčtování dokladu"));
+  return false;
+}
+
+bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
+  if (m_zmena || Rec_PojDoklady.id.isNull() || !smiPreuctovat())
+    return false;
+  if (m_typ != Rec_PojDoklady.typdok)
+    SkryjPanelyTypu();
+  TDokladEditoru kopie;
+  PriznakyUlozeni p;
+  ChybaPreuctovani c = ChybaPreuctovani::Zadna;
+  try {
+    c = PripravPreuctovaniDokladu(ADO_Spojeni.db(), Rec_PojDoklady, *m_tabulky, rada(), kopie, p);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přeúčtování individuálního dokladu"), e.zprava()});
+    return false;
+  }
+  if (c != ChybaPreuctovani::Zadna) {
+    const auto [titulek, text] = textPreuctovani(c);
+    hx::ui::zobrazZpravu(this, {c == ChybaPreuctovani::BezPojisteni || c == ChybaPreuctovani::CiselnaRada ? QMessageBox::Critical
+                                                                                                          : QMessageBox::Warning,
+                                titulek, text});
+    DetailDoklad(Rec_PojDoklady); // the copy's loading took the shown document's tables
+    if (c == ChybaPreuctovani::CiselnaRada && m_funkcnost == FunkcnostSamostatnyDoklad)
+      zavolej(ParentObject_ZpetDoklad);
+    return false;
+  }
+  Pre_Rec_PojDoklady = Rec_PojDoklady;
+  m_doklad = kopie;
+  ZobrazPanelyTypu(kopie.hlavicka.typdok);
+  m_doklad = kopie;
+  m_priznaky = p;
+  m_zmena = true;
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimProhlizeniDokladu;
+  zobrazZahlavi();
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+bool THX_F_DOKPOJ01::PreuctovaniRadku() {
+  if (m_zmena || m_doklad.hlavicka.id.isNull() || !smiPreuctovat())
+    return false;
+  PriznakyUlozeni p;
+  ChybaPreuctovani c = ChybaPreuctovani::Zadna;
+  const TRec_PojDoklady pred = m_doklad.hlavicka;
+  try {
+    c = PripravPreuctovaniRadku(ADO_Spojeni.db(), m_doklad, rada(), p);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přeúčtování individuálního dokladu"), e.zprava()});
+    return false;
+  }
+  if (c != ChybaPreuctovani::Zadna) {
+    const auto [titulek, text] = textPreuctovani(c);
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, text});
+    DetailDoklad(pred);
+    return false;
+  }
+  Pre_Rec_PojDoklady = pred;
+  m_priznaky = p;
+  m_zmena = true;
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimProhlizeniDokladu;
+  zobrazZahlavi();
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}

@@ -1,0 +1,168 @@
+// The insurer document editor frame: one document at a time, its header panel per type, its line tables, the mode
+// machine with the action refresh, and saving or dropping the whole document.
+#pragma once
+
+#include "billing/documents/model_dokladu.h"
+#include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/ulozeni_dokladu.h"
+
+#include "desk/sluzby_desky.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_patients.h"
+
+#include <QtCore/QHash>
+#include <QtSql/QSqlDatabase>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QTabWidget;
+class TVkDBGrid;
+class TVkEdit;
+
+/// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
+/// standalone document window. The hosts read its public state and get told through the callbacks.
+class THX_F_DOKPOJ01 : public QWidget, public hx::desk::IEditorDokladu {
+  Q_OBJECT
+public:
+  explicit THX_F_DOKPOJ01(QWidget *parent = nullptr);
+  ~THX_F_DOKPOJ01() override;
+
+  /// Builds the frame with its connections to the practice database.
+  void FrameCreate(QWidget *ParentForm);
+  void FrameDestroy();
+
+  // Host callbacks; an unset one is skipped and an exception of one is swallowed.
+  std::function<void()> ParentObject_NastavAktRezim;
+  std::function<void()> ParentObject_UmozniZakazFunkce;
+  std::function<void(const TRec_PojDoklady &)> ParentObject_ZobrazDoklady;
+  std::function<void()> ParentObject_ZpetDoklad;
+  std::function<void(const TRec_PojDoklady &)> ParentObject_UlozeniDokladu;
+  /// Whether the host's overview has a current row (patient-card mode).
+  std::function<bool()> ParentObject_MaRadekPrehledu;
+
+  void SetFunkcnostKarta();
+  void SetFunkcnostSamostatnyDoklad();
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
+  void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
+  void AktivaceDOKPOJ();
+  bool DeaktivaceDOKPOJ();
+  /// The host closes the patient and the user agreed to drop the change.
+  void UzavreniDokladu();
+  bool UlozeniDokladu();
+  /// Leaves the document without saving; false when the user kept it.
+  bool ZpetDoklad();
+
+  /// Shows the stored document (browse mode); false when it is gone.
+  bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  /// A new document of a type ("01" ...) with the patient's header defaults, in header edit.
+  void NovyDoklad(const QString &typdok);
+  /// A re-billing copy of the billed document; false with the refusal shown.
+  bool PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  bool PreuctovaniRadku();
+  /// Header edit of the document shown.
+  bool OpravaZahlavi();
+  /// The document's compensation codes through the picker (header edit).
+  void NastavNahrady();
+  void ZpetZahlavi();
+  void NovyVykon_(bool prevzit);
+  bool OpravaVykonu();
+  void ZpetVykon();
+  bool ZruseniVykonu();
+  void NoveLecivo();
+  bool UlozeniLeciva();
+  void ZpetLecivo();
+
+  // IEditorDokladu.
+  bool ZmenaDokladu_InProgress() const override { return m_zmena; }
+  qint32 AktRezim() const override { return m_rezim; }
+  TTypOperace TypOperace() const override { return m_typOperace; }
+  void ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) override;
+  bool UlozeniZahlavi() override;
+  void NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) override;
+  void UlozeniVykonu(bool RezimAutomat) override;
+
+  bool NovyDoklad_InProgress() const { return m_priznaky.novy; }
+  hx::doklady::TAktFunkcnost AktFunkcnost() const { return m_funkcnost; }
+  QString Akt_TypDok() const { return m_typ; }
+  const hx::doklady::TDokladEditoru &Doklad() const { return m_doklad; }
+  const hx::doklady::DostupnostAkci &Dostupnost() const { return m_dostupnost; }
+  bool PacientOtevren = false;
+
+  QAction *Act_Pojistovna_OpravaZahlavi = nullptr;
+  QAction *Act_Pojistovna_UlozeniDok = nullptr;
+  QAction *Act_Pojistovna_ZpetDok = nullptr;
+  QAction *Act_Pojistovna_Nahrady = nullptr;
+  QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
+  QAction *Act_Pojistovna_PreuctovaniRad = nullptr;
+  QAction *Act_Pojistovna_Prepnout_VykonyLeciva = nullptr;
+  QAction *Act_Pojistovna_UlozeniZahlavi = nullptr;
+  QAction *Act_Pojistovna_ZpetZahlavi = nullptr;
+  QAction *Act_Pojistovna_NovyRadekV = nullptr, *Act_Pojistovna_OpravaRadkuV = nullptr, *Act_Pojistovna_ZruseniRadkuV = nullptr,
+          *Act_Pojistovna_UlozeniRadkuV = nullptr, *Act_Pojistovna_ZpetRadekV = nullptr;
+  QAction *Act_Pojistovna_NovyRadekL = nullptr, *Act_Pojistovna_UlozeniRadkuL = nullptr, *Act_Pojistovna_ZpetRadekL = nullptr;
+  QAction *Act_Pojistovna_OznaceniRadkuV = nullptr;
+  QTabWidget *PC_Radky = nullptr;
+  QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
+  TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
+
+  /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
+  struct Pole {
+    const char *prefix;
+    const char *popisek;
+    const char *pole;
+    QStringList typy; ///< empty: every type
+  };
+
+private:
+  void vytvorPanely();
+  /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
+  int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
+  QWidget *panelZahlavi(const QString &t);
+  QWidget *panelRadku(const QString &t, QWidget *rodic);
+  TVkEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
+  QString hodnota(const QString &nazev) const;
+  void nastav(const QString &nazev, const QString &text);
+  void ZobrazPanelyTypu(const QString &typdok);
+  void SkryjPanelyTypu();
+  void NastavOvladaniRezimu();
+  void NastavDostupnostFunkci();
+  void zobrazZahlavi();
+  void prectiZahlavi();
+  void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
+  QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
+  /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
+  bool smiPreuctovat();
+  /// Ends the change: flags cleared, browse mode, the header row released.
+  void ukonciZmenu();
+  /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.
+  bool zahajZmenu();
+  hx::doklady::ParametryRezimu parametry() const;
+  TRec_CisRada rada() const;
+  static void zavolej(const std::function<void()> &f);
+
+  THX_Spojeni ADO_Spojeni{QStringLiteral("dokpoj")};
+  /// Carries the change's write transaction and the lock of the stored header.
+  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("dokpoj-update")};
+  std::unique_ptr<hx::data::ZamekRadku> Q_Doklady_Update;
+  QWidget *m_parentForm = nullptr;
+  std::unique_ptr<hx::doklady::TTabulkyEditoru> m_tabulky;
+  hx::doklady::TDokladEditoru m_doklad;
+  hx::doklady::PriznakyUlozeni m_priznaky;
+  hx::doklady::DostupnostAkci m_dostupnost;
+  TRec_PojDoklady Pre_Rec_PojDoklady{};
+  TRec_Kartoteka Akt_Rec_Kartoteka{};
+  TRec_KartotekaEvidence Akt_Rec_KartotekaEvidence{};
+  hx::doklady::TAktRezim m_rezim = hx::doklady::RezimProhlizeniDokladu;
+  hx::doklady::TAktFunkcnost m_funkcnost = hx::doklady::FunkcnostNone;
+  TTypOperace m_typOperace = OperaceNovy;
+  bool m_zmena = false;
+  bool m_zamceno = false;
+  QString m_typ;
+  int m_radek = -1; ///< the line being corrected
+  QHash<QString, QWidget *> m_panely;
+  QHash<QString, TVkEdit *> m_pole;
+};

@@ -1,0 +1,7 @@
+// The entry through which the program enters the insurer documents' windows and the desk's documents page.
+#pragma once
+
+namespace hx::doklady {
+/// Enters the documents page into the desk's page factories.
+void RegistrujOknaDokladu();
+} // namespace hx::doklady

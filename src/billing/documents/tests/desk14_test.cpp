@@ -1,0 +1,189 @@
+// The desk's documents page on its own: the chain list and its position, the new-document button by the enabled
+// kinds, invalidation and re-billing with their refusals and rights, the list held while a document is changed.
+#include "billing/documents/HX_U_DESK14.h"
+
+#include "patients/register/tests/registr_fixture.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace hx::doklady;
+
+namespace {
+
+class StranaSuite : public hx::registr::testing::RegistrSuite {
+protected:
+  void SetUp() override {
+    RegistrSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *t : {"PojDoklady", "PojVykony", "PojLeciva", "PojDiagnozy", "PojNahrady"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    dm->Rec_CisRada_Doklady = {1000, 9999999};
+    pacId = pacient(QStringLiteral("Horáková"), QStringLiteral("Eva"), hx::registr::testing::rc("715403"), QStringLiteral("111"));
+    sql("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni) values (?, '2000-01-01', '7154031234', '111', '1')",
+        {pacId});
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy << z.text;
+      return QMessageBox::Yes;
+    };
+    strana = std::make_unique<THX_F_DESK14>();
+    strana->FrameCreate(nullptr);
+    strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
+    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
+      TRec_Kartoteka k{};
+      k.id = pacId;
+      k.kodPoj = QStringLiteral("111");
+      return k;
+    });
+    strana->resize(1360, 700);
+    strana->show();
+  }
+  void TearDown() override {
+    hx::ui::odpovedZpravy() = nullptr;
+    if (strana)
+      strana->FrameDestroy();
+    strana.reset();
+    RegistrSuite::TearDown();
+  }
+
+  /// A stored chain: the main document and, when asked, one drug document of it.
+  void retezec(const char *typ, int dokl, int mesic, int lek = 0, int davka = 0) {
+    sql("insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, icp, kodpoj, cispojist, davka) "
+        "values (gen_random_uuid(), ?, 'PRAK', 2026, ?, ?, ?, ?, '12345678', '111', '7154031234', ?)",
+        {pacId, mesic, dokl, dokl, QString::fromLatin1(typ), davka});
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet) values (gen_random_uuid(), 2026, ?, ?, '01021', 1)",
+        {dokl, QDateTime(QDate(2026, mesic, 3), QTime())});
+    if (lek)
+      sql("insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, davka) values (gen_random_uuid(), ?, "
+          "'PRAK', 2026, ?, ?, ?, '03', ?)",
+          {pacId, mesic, lek, dokl, davka});
+  }
+
+  std::unique_ptr<THX_F_DESK14> strana;
+  qint32 pacId = 0;
+  bool otevren = true;
+  QStringList zpravy;
+};
+
+} // namespace
+
+TEST_F(StranaSuite, SeznamStojiNaPoslednimHlavnimDokladuARadekLecivVedeNaHlavni) {
+  retezec("01", 1001, 2, 1002);
+  retezec("06", 1003, 1);
+  retezec("01", 1004, 3, 1005);
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->G_Doklady->model()->rowCount(), 5);
+  const QModelIndex akt = strana->G_Doklady->currentIndex();
+  EXPECT_EQ(akt.row(), 3) << "the drug document after the last main one is passed over";
+  EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1004);
+  EXPECT_EQ(strana->HX_FR_DOKPOJ01->Doklad().hlavicka.dokl, 1004) << "the editor shows it";
+  strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(4, 0));
+  EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1004) << "a drug row makes its main document current";
+  strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(0, 0));
+  EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1003);
+
+  // While the editor changes a document the list and the page's actions are held.
+  ASSERT_TRUE(strana->HX_FR_DOKPOJ01->OpravaZahlavi());
+  EXPECT_FALSE(strana->G_Doklady->isEnabled());
+  EXPECT_FALSE(strana->Act_Pojistovna_ZneplatneniDok->isEnabled());
+  EXPECT_FALSE(strana->Act_Pojistovna_NovyDokTypu.value("01")->isEnabled());
+  strana->HX_FR_DOKPOJ01->ZpetZahlavi();
+  EXPECT_TRUE(strana->HX_FR_DOKPOJ01->ZpetDoklad());
+  EXPECT_TRUE(strana->G_Doklady->isEnabled());
+}
+
+TEST_F(StranaSuite, PacientJenSDokladyLecivStojiNaPrvnimRadku) {
+  sql("insert into PojDoklady (id, pacId, rok, mesic, dokl, ldoklpo, typdok) values (gen_random_uuid(), ?, 2026, 1, 2001, 2000, "
+      "'03'), (gen_random_uuid(), ?, 2026, 2, 2002, 2000, '03')",
+      {pacId, pacId});
+  strana->AktualizaceKarty();
+  EXPECT_EQ(strana->G_Doklady->currentIndex().row(), 0);
+}
+
+TEST_F(StranaSuite, TlacitkoNovehoDokladuPodlePovolenychDruhu) {
+  strana->NastavNovyDoklad({});
+  EXPECT_FALSE(strana->TB_NovyDoklad->isEnabled());
+
+  strana->NastavNovyDoklad({QStringLiteral("06")});
+  EXPECT_TRUE(strana->TB_NovyDoklad->isEnabled());
+  EXPECT_EQ(strana->TB_NovyDoklad->menu(), nullptr);
+  EXPECT_EQ(strana->TB_NovyDoklad->defaultAction(), strana->Act_Pojistovna_NovyDokTypu.value("06"));
+  EXPECT_EQ(strana->Act_Pojistovna_NovyDokTypu.value("06")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  strana->AktualizaceKarty();
+  strana->Act_Pojistovna_NovyDok->trigger();
+  EXPECT_EQ(strana->HX_FR_DOKPOJ01->Akt_TypDok(), QStringLiteral("06"));
+  EXPECT_EQ(strana->HX_FR_DOKPOJ01->AktRezim(), RezimUpravaZahlaviDokladu);
+  EXPECT_TRUE(strana->HX_FR_DOKPOJ01->ZpetDoklad());
+
+  strana->NastavNovyDoklad({QStringLiteral("01"), QStringLiteral("34")});
+  ASSERT_NE(strana->TB_NovyDoklad->menu(), nullptr);
+  const QList<QAction *> polozky = strana->TB_NovyDoklad->menu()->actions();
+  ASSERT_EQ(polozky.size(), 2);
+  EXPECT_EQ(polozky.at(0)->objectName(), QStringLiteral("Act_Pojistovna_NovyDok01"));
+  EXPECT_EQ(polozky.at(1)->objectName(), QStringLiteral("Act_Pojistovna_NovyDok34"));
+}
+
+TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
+  retezec("01", 1001, 2, 1002);
+  strana->AktualizaceKarty();
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
+
+  sql("update PojDoklady set davka = 3");
+  strana->AktualizaceKarty();
+  zpravy.clear();
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?")});
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1 and ldoklpo = 1001"), 2);
+  zpravy.clear();
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad je neplatný!")});
+}
+
+TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
+  retezec("01", 1001, 2, 0, 4);
+  strana->AktualizaceKarty();
+  QStringList chyby;
+  dmopr->zobrazChybu = [&chyby](const QString &titulek, const QString &) { chyby << titulek; };
+  dmopr->nekontrolovat = false; // a user without rights
+  strana->Act_Pojistovna_PreuctovaniDok->trigger();
+  EXPECT_EQ(chyby.size(), 1) << "re-billing without its right";
+  EXPECT_FALSE(strana->HX_FR_DOKPOJ01->ZmenaDokladu_InProgress());
+  // The editor's own action asks for the same right.
+  strana->HX_FR_DOKPOJ01->Act_Pojistovna_PreuctovaniDok->trigger();
+  EXPECT_EQ(chyby.size(), 2);
+  EXPECT_FALSE(strana->HX_FR_DOKPOJ01->ZmenaDokladu_InProgress());
+
+  dmopr->nekontrolovat = true;
+  strana->Act_Pojistovna_PreuctovaniDok->trigger();
+  ASSERT_TRUE(strana->HX_FR_DOKPOJ01->NovyDoklad_InProgress());
+  ASSERT_TRUE(strana->HX_FR_DOKPOJ01->UlozeniDokladu());
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where dokl = 1001 and neplatny = 1"), 1);
+  EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2) << "the list shows the copy";
+}
+
+TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
+  retezec("01", 1001, 2);
+  const qint32 cil = pacient(QStringLiteral("Malá"), QStringLiteral("Iva"), hx::registr::testing::rc("795802"), QStringLiteral("111"));
+  strana->AktualizaceKarty();
+  TRec_Kartoteka k{};
+  k.id = cil;
+  k.prijmeni = QStringLiteral("Malá");
+  k.jmeno = QStringLiteral("Iva");
+  strana->PresunDokladPac(k);
+  ASSERT_EQ(zpravy.size(), 2);
+  EXPECT_TRUE(zpravy.at(0).endsWith(QStringLiteral("Pacient: Iva Malá")));
+  EXPECT_EQ(zpravy.at(1), QStringLiteral("Pacient nemá nastavené pojištění pro dané období!"));
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ?", {pacId}), 1);
+
+  sql("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni) values (?, '2000-01-01', '7958021234', '207', '1')", {cil});
+  zpravy.clear();
+  strana->PresunDokladPac(k);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ? and kodpoj = '207'", {cil}), 1);
+  EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 0) << "the moved document leaves the list";
+}

@@ -1,0 +1,227 @@
+// The document editor driven by its control names: every type created, saved, reloaded, corrected, re-billed and
+// cancelled; the line being typed kept by the document's save; the refusals of a billed document.
+#include "billing/documents/HX_U_DOKPOJ01.h"
+
+#include "patients/register/tests/registr_fixture.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkEdit.h"
+
+#include <gtest/gtest.h>
+
+using namespace hx::doklady;
+
+namespace {
+
+class EditorSuite : public hx::registr::testing::RegistrSuite {
+protected:
+  void SetUp() override {
+    RegistrSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *t : {"PojDoklady", "PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36", "PojVykony",
+                          "PojVykony05", "PojVykony36", "PojVykony80", "PojLeciva", "PojDiagnozy", "PojNahrady"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    dm->Rec_CisRada_Doklady = {1000, 9999999};
+    pacId = pacient(QStringLiteral("Dvořáková"), QStringLiteral("Jana"), hx::registr::testing::rc("805512"), QStringLiteral("111"));
+    sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
+                       "(?, '2000-01-01', ?, '111', '1', '1')"),
+        {pacId, hx::registr::testing::rc("805512")});
+    zpravy.clear();
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy << z.titulek;
+      return odpoved;
+    };
+    editor = std::make_unique<THX_F_DOKPOJ01>();
+    editor->FrameCreate(nullptr);
+    editor->SetFunkcnostKarta();
+    TRec_Kartoteka k{};
+    k.id = pacId;
+    k.kodPoj = QStringLiteral("111");
+    k.rodCis = hx::registr::testing::rc("805512");
+    editor->SetAkt_Rec_Kartoteka(k);
+    editor->PacientOtevren = true;
+    editor->resize(1300, 700);
+    editor->show();
+  }
+  void TearDown() override {
+    hx::ui::odpovedZpravy() = nullptr;
+    if (editor)
+      editor->FrameDestroy();
+    editor.reset();
+    RegistrSuite::TearDown();
+  }
+
+  TVkEdit *box(const QString &nazev) {
+    auto *e = editor->findChild<TVkEdit *>(nazev);
+    EXPECT_TRUE(e) << nazev.toStdString();
+    return e;
+  }
+  /// Types into a box that the mode must have made editable.
+  void napis(const QString &nazev, const QString &text) {
+    TVkEdit *e = box(nazev);
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->isReadOnly()) << nazev.toStdString() << " is read-only";
+    e->setText(text);
+  }
+  bool akce(const char *nazev) {
+    auto *a = editor->findChild<QAction *>(QString::fromLatin1(nazev));
+    EXPECT_TRUE(a) << nazev;
+    if (!a || !a->isEnabled())
+      return false;
+    a->trigger();
+    return true;
+  }
+
+  std::unique_ptr<THX_F_DOKPOJ01> editor;
+  qint32 pacId = 0;
+  QStringList zpravy;
+  QMessageBox::StandardButton odpoved = QMessageBox::Yes;
+};
+
+QString kodProTyp(const QString &t) {
+  if (t == "34" || t == "36")
+    return QStringLiteral("31");
+  if (t == "12" || t == "14")
+    return QStringLiteral("0012345");
+  return QStringLiteral("01021");
+}
+
+} // namespace
+
+TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
+  for (const QString &t : typyEditoru()) {
+    SCOPED_TRACE(t.toStdString());
+    editor->NovyDoklad(t);
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+    EXPECT_TRUE(box("E_Dokl" + t)->isReadOnly());
+    napis("E_ICP" + t, QStringLiteral("12345678"));
+    if (typDokladu(t)->hlavniDiagnoza)
+      napis("E_Dia" + t, QStringLiteral("J06"));
+    // The lines of a transport order take the transport date, the aid lines the date of issue.
+    const bool datumZeZahlavi = t == "34" || t == "12" || t == "14";
+    if (t == "34")
+      napis("E_DatTrans34", QStringLiteral("02.03.2026"));
+    if (t == "36") // the trips take the header's transport code
+      napis("E_KodDop36", QStringLiteral("31"));
+    if (t == "12" || t == "14")
+      napis("E_DatVyd" + t, QStringLiteral("02.03.2026"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    // The saved header of a new document goes straight on to its first line.
+    ASSERT_GE(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    EXPECT_FALSE(editor->Dostupnost().ulozeniDokladu) << "the first line of a new document";
+    if (t == "36")
+      EXPECT_EQ(box("E_RKod36")->text(), QStringLiteral("31"));
+    else if (t != "80")
+      napis("E_RKod" + t, kodProTyp(t));
+    if (datumZeZahlavi)
+      EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
+    else
+      napis("E_RDat" + t, QStringLiteral("02.03.2026"));
+    // Saving the document keeps the line being typed.
+    editor->UlozeniDokladu();
+    ASSERT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    ASSERT_FALSE(editor->ZmenaDokladu_InProgress());
+    const TRec_PojDoklady h = editor->Doklad().hlavicka;
+    EXPECT_GE(h.dokl, 1000);
+    EXPECT_EQ(pocet("select count(*) from PojDoklady where rok = 2026 and dokl = ? and typdok = ?", {h.dokl, t}), 1);
+    EXPECT_EQ(h.mesic, 3);
+    const QString radky = t == "12" || t == "14" ? QStringLiteral("select count(*) from PojLeciva where rok = 2026 and dokl = ? "
+                                                                  "and datLec = '2026-03-02' and id not in (select "
+                                                                  "indSkupinaLecId from PojDoklady14)")
+                                                 : QStringLiteral("select count(*) from PojVykony where rok = 2026 and dokl = ? "
+                                                                  "and datVyk = '2026-03-02'");
+    EXPECT_EQ(pocet(radky, {h.dokl}), 1);
+
+    // Reloaded, it shows what was typed.
+    ASSERT_TRUE(editor->DetailDoklad(h));
+    EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(box("E_Dokl" + t)->text(), QString::number(h.dokl));
+    if (typDokladu(t)->hlavniDiagnoza)
+      EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J06"));
+    if (t != "80")
+      EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
+
+    // Corrected: header edit, another doctor, saved.
+    ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
+    napis("E_ICP" + t, QStringLiteral("87654321"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
+    EXPECT_EQ(hodnota("select icp from PojDoklady where id = ?", {h.id.toString(QUuid::WithoutBraces)}).toString(),
+              QStringLiteral("87654321"));
+
+    // Billed: changes are refused, re-billing makes a new document that invalidates the billed one.
+    sql("update PojDoklady set davka = 1 where id = ?", {h.id.toString(QUuid::WithoutBraces)});
+    ASSERT_TRUE(editor->DetailDoklad(h));
+    zpravy.clear();
+    akce("Act_Pojistovna_OpravaZahlavi");
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Změna uzavřeného dokladu")});
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    ASSERT_TRUE(akce("Act_Pojistovna_PreuctovaniDok"));
+    ASSERT_TRUE(editor->NovyDoklad_InProgress());
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
+    const TRec_PojDoklady kopie = editor->Doklad().hlavicka;
+    EXPECT_NE(kopie.dokl, h.dokl);
+    EXPECT_EQ(pocet("select count(*) from PojDoklady where id = ? and neplatny = 1", {h.id.toString(QUuid::WithoutBraces)}), 1);
+
+    // Cancelled: the copy loses its lines and is deleted.
+    ASSERT_TRUE(editor->DetailDoklad(kopie));
+    for (int k = 0; k < 3 && (editor->Dostupnost().vykony.zruseni || editor->Dostupnost().pomucky.zruseni); ++k)
+      ASSERT_TRUE(akce("Act_Pojistovna_ZruseniRadkuV"));
+    ASSERT_FALSE(editor->Dostupnost().vykony.zruseni || editor->Dostupnost().pomucky.zruseni);
+    zpravy.clear();
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Prázdný doklad")});
+    EXPECT_EQ(pocet("select count(*) from PojDoklady where id = ?", {kopie.id.toString(QUuid::WithoutBraces)}), 0);
+    EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+  }
+}
+
+TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("12345678"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  napis("E_RKod03", QStringLiteral("0000123"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
+  zpravy.clear();
+  EXPECT_FALSE(editor->UlozeniDokladu());
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Prázdný doklad výkonů")});
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 0);
+  EXPECT_TRUE(editor->ZmenaDokladu_InProgress()) << "the document stays open with its drug line";
+
+  // Going back asks; No keeps the document, Yes drops it.
+  odpoved = QMessageBox::No;
+  EXPECT_FALSE(editor->ZpetDoklad());
+  EXPECT_TRUE(editor->ZmenaDokladu_InProgress());
+  odpoved = QMessageBox::Yes;
+  EXPECT_TRUE(editor->ZpetDoklad());
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+}
+
+TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
+  editor->NovyDoklad(QStringLiteral("06"));
+  napis("E_ICP06", QStringLiteral("12345678"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod06", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const TRec_PojDoklady h = editor->Doklad().hlavicka;
+  ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
+  // Another workstation cannot take the header while it is changed here.
+  QSqlDatabase jina = database().open(QStringLiteral("jina-stanice"));
+  {
+    hx::data::Transakce tx(jina);
+    QSqlRecord r;
+    EXPECT_THROW(hx::data::zamkniRadek(jina, "PojDoklady", "id", h.id.toString(QUuid::WithoutBraces), r), EHX_Databaze);
+  }
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetZahlavi"));
+  ASSERT_TRUE(editor->ZpetDoklad());
+  {
+    hx::data::Transakce tx(jina);
+    QSqlRecord r;
+    EXPECT_TRUE(hx::data::zamkniRadek(jina, "PojDoklady", "id", h.id.toString(QUuid::WithoutBraces), r));
+  }
+  jina.close();
+  jina = {};
+  QSqlDatabase::removeDatabase(QStringLiteral("jina-stanice"));
+}

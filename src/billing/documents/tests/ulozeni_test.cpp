@@ -1,0 +1,311 @@
+// Saving and loading insurer documents of every type, numbers under concurrent saves, and re-billing.
+#include "billing/documents/ulozeni_dokladu.h"
+
+#include "core/data/HX_U_DM.h"
+#include "testing/pgtest.h"
+
+#include <QtCore/QThread>
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace hx::doklady;
+
+namespace {
+
+class UlozeniSuite : public hx::testing::DatabaseSuite {
+protected:
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    for (const char *t : {"PojDoklady", "PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36", "PojVykony",
+                          "PojVykony05", "PojVykony36", "PojVykony80", "PojLeciva", "PojDiagnozy", "PojNahrady",
+                          "KartotekaPojisteni"})
+      hx::data::spust(db(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    tabulky = std::make_unique<TTabulkyEditoru>(nullptr);
+    rada.hranice_od = 1000;
+    rada.hranice_do = 9999999;
+  }
+  void TearDown() override {
+    for (TPametovaTabulka *t : tabulky->vsechny())
+      delete t;
+  }
+
+  static QVariant hodnota(const QString &sql, const QVariantList &h = {}) {
+    QSqlQuery q = hx::data::spust(db(), sql, h);
+    return q.next() ? q.value(0) : QVariant();
+  }
+
+  /// A new document of the type with one line of each kind it has.
+  TDokladEditoru novy(const QString &typ, int radku = 1) {
+    TDokladEditoru d;
+    d.hlavicka.typdok = typ;
+    d.hlavicka.pacId = 7;
+    d.hlavicka.pracoviste = QStringLiteral("PRAK");
+    d.hlavicka.rok = 2026;
+    d.hlavicka.icp = QStringLiteral("12345678");
+    d.hlavicka.kodpoj = QStringLiteral("111");
+    d.hlavicka.cispojist = QStringLiteral("8001011234");
+    d.hlavicka.odb = QStringLiteral("001");
+    d.hlavicka.charDok = QStringLiteral("1");
+    const TypDokladu *t = typDokladu(typ);
+    if (t->hlavniDiagnoza)
+      d.hlavicka.dia = QStringLiteral("J06");
+    if (t->ostatnichDiagnoz)
+      d.ostatniDiagnozy = {QStringLiteral("I10"), QStringLiteral("E11")};
+    if (t->nahradyDokladu)
+      d.nahrady = {QStringLiteral("KN")};
+    d.hlavicka36.kodDop = QStringLiteral("31");
+    d.hlavicka34.spz = QStringLiteral("1A23456");
+    d.hlavicka34.doprovod = true;
+    d.hlavicka14.indSkupina = QStringLiteral("0012345");
+    d.hlavicka14.indSkupinaCena = *Currency::fromDouble(150.5);
+    d.hlavicka14.datVyd = TDateTime::fromDate(2026, 3, 2);
+    d.hlavicka12.uhrada = QStringLiteral("1");
+    tabulky->priradTypu(d, typ);
+    for (TPametovaTabulka *tab : {d.vykony, d.leciva, d.pomucky})
+      if (tab)
+        tab->vyprazdni();
+    for (int i = 0; i < radku; ++i) {
+      if (d.vykony) {
+        QSqlRecord r = d.vykony->prazdnyRadek();
+        r.setValue("new", true);
+        r.setValue("id", QUuid::createUuid());
+        r.setValue("datVyk", QDateTime(QDate(2026, 3, 1 + i % 28), QTime()));
+        r.setValue("kod", QStringLiteral("0%1").arg(1021 + i));
+        r.setValue("pocet", 1);
+        r.setValue("body", 100.0);
+        r.setValue("cisPojist", QStringLiteral("8001011234"));
+        r.setValue("prijmeni", QStringLiteral("Nováková"));
+        if (t->diagnozaRadku)
+          r.setValue("dia", QStringLiteral("J20"));
+        if (t->nahradaRadku)
+          r.setValue("nah", QStringLiteral("K1"));
+        d.vykony->pridej(r);
+      }
+      for (TPametovaTabulka *tab : {d.leciva, d.pomucky})
+        if (tab) {
+          QSqlRecord r = tab->prazdnyRadek();
+          r.setValue("new", true);
+          r.setValue("id", QUuid::createUuid());
+          r.setValue("dokl", 0);
+          r.setValue("datLec", QDateTime(QDate(2026, 3, 1), QTime()));
+          r.setValue("typKod", QStringLiteral("1"));
+          r.setValue("kod", QStringLiteral("00001%1").arg(23 + i));
+          r.setValue("mno", 2.0);
+          r.setValue("cena", 45.0);
+          tab->pridej(r);
+        }
+    }
+    return d;
+  }
+
+  std::unique_ptr<TTabulkyEditoru> tabulky;
+  TRec_CisRada rada{};
+};
+
+QList<QUuid> idRadku(const TPametovaTabulka *t) {
+  QList<QUuid> ids;
+  for (int i = 0; t && i < t->pocet(); ++i)
+    ids << t->radek(i).value("id").toUuid();
+  return ids;
+}
+
+} // namespace
+
+TEST_F(UlozeniSuite, KazdyTypSeUloziANactePodobe) {
+  for (const QString &typ : typyEditoru()) {
+    SCOPED_TRACE(typ.toStdString());
+    TDokladEditoru d = novy(typ, 2);
+    ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());
+    EXPECT_GE(d.hlavicka.dokl, 1000);
+    EXPECT_EQ(d.hlavicka.ldoklpo, d.hlavicka.dokl);
+    EXPECT_FALSE(d.hlavicka.id.isNull());
+    EXPECT_EQ(d.hlavicka.maxDat.toDate(), QDate(2026, 3, 2).addDays(typDokladu(typ)->tabulkaVykonu.isEmpty() ? -1 : 0));
+    const QList<QUuid> vykony = idRadku(d.vykony), leciva = idRadku(d.leciva ? d.leciva : d.pomucky);
+
+    TDokladEditoru n;
+    ASSERT_TRUE(NactiDoklad(db(), d.hlavicka.rok, d.hlavicka.dokl, *tabulky, n));
+    EXPECT_EQ(n.hlavicka.id, d.hlavicka.id);
+    EXPECT_EQ(n.hlavicka.typdok, typ);
+    EXPECT_EQ(n.hlavicka.dia, d.hlavicka.dia);
+    EXPECT_EQ(n.ostatniDiagnozy, d.ostatniDiagnozy);
+    EXPECT_EQ(n.nahrady, d.nahrady);
+    EXPECT_EQ(idRadku(n.vykony), vykony);
+    EXPECT_EQ(idRadku(n.leciva ? n.leciva : n.pomucky), leciva);
+    if (n.vykony) {
+      const QSqlRecord r = n.vykony->radek(1);
+      if (typ != "80") // the line of an insured person is only its date and the person
+        EXPECT_EQ(r.value("kod").toString(), QStringLiteral("01022"));
+      EXPECT_EQ(r.value("porCis").toInt(), 2);
+      if (typDokladu(typ)->diagnozaRadku)
+        EXPECT_EQ(r.value("dia").toString(), QStringLiteral("J20"));
+      if (typ == "05" || typ == "36" || typ == "80")
+        EXPECT_EQ(r.value("cisPojist").toString(), QStringLiteral("8001011234"));
+    }
+    if (typ == "14") {
+      EXPECT_EQ(n.hlavicka14.indSkupina, QStringLiteral("0012345")) << "indication group read back into the header";
+      EXPECT_EQ(n.pomucky->pocet(), 2) << "and left out of the aid lines";
+      EXPECT_EQ(hodnota("select l.mno from PojLeciva l join PojDoklady14 e on e.indSkupinaLecId = l.id").toDouble(), 1.0);
+    }
+    if (typ == "34") {
+      EXPECT_EQ(n.hlavicka34.spz, QStringLiteral("1A23456"));
+      EXPECT_TRUE(n.hlavicka34.doprovod);
+    }
+    if (typ == "36")
+      EXPECT_EQ(n.hlavicka36.kodDop, QStringLiteral("31"));
+
+    // Saved again as a stored document: header and lines keep their keys, nothing is doubled.
+    const qint64 radkuPred = hodnota("select count(*) from PojVykony").toLongLong() + hodnota("select count(*) from PojLeciva").toLongLong();
+    ASSERT_TRUE(UlozDoklad(db(), n, {false}, rada).ok());
+    TDokladEditoru z;
+    ASSERT_TRUE(NactiDoklad(db(), n.hlavicka.rok, n.hlavicka.dokl, *tabulky, z));
+    EXPECT_EQ(z.hlavicka.id, d.hlavicka.id);
+    EXPECT_EQ(idRadku(z.vykony), vykony);
+    EXPECT_EQ(hodnota("select count(*) from PojVykony").toLongLong() + hodnota("select count(*) from PojLeciva").toLongLong(),
+              radkuPred);
+    EXPECT_EQ(hodnota("select count(*) from PojDiagnozy where rok = ? and dokl = ? and typ = 'O'", {z.hlavicka.rok, z.hlavicka.dokl}).toInt(),
+              d.ostatniDiagnozy.size());
+  }
+}
+
+TEST_F(UlozeniSuite, DokladyLecivTvoriSkupinuPodHlavnimDokladem) {
+  TDokladEditoru d = novy(QStringLiteral("01"));
+  // Two drug documents: the lines carry two different (still unnumbered) documents.
+  d.leciva->nastav(0, "dokl", -1);
+  QSqlRecord r = d.leciva->radek(0);
+  r.setValue("id", QUuid::createUuid());
+  r.setValue("dokl", -2);
+  r.setValue("datLec", QDateTime(QDate(2026, 4, 2), QTime()));
+  r.setValue("dia", QStringLiteral("K29"));
+  d.leciva->pridej(r);
+  ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());
+  const qint32 hlavni = d.hlavicka.dokl;
+  EXPECT_EQ(d.hlavicka.mesic, 4) << "drug lines take part in the latest date";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady where rok = 2026 and ldoklpo = ?", {hlavni}).toInt(), 3);
+  EXPECT_EQ(hodnota("select count(distinct dokl) from PojDoklady where typdok = '03' and ldoklpo = ?", {hlavni}).toInt(), 2);
+  EXPECT_EQ(hodnota("select count(*) from PojLeciva where ldoklpo = ?", {hlavni}).toInt(), 2);
+  EXPECT_EQ(hodnota("select count(*) from PojDiagnozy where typ = 'L'").toInt(), 1);
+  EXPECT_EQ(hodnota("select maxDat from PojDoklady where typdok = '03' and dokl = (select dokl from PojLeciva where "
+                    "datLec = '2026-04-02')").toDate(),
+            QDate(2026, 4, 2));
+
+  // Saved again: the drug documents keep their numbers and are not doubled.
+  const QVariant cisla = hodnota("select string_agg(dokl::text, ',' order by dokl) from PojDoklady where typdok = '03'");
+  ASSERT_TRUE(UlozDoklad(db(), d, {false}, rada).ok());
+  EXPECT_EQ(hodnota("select string_agg(dokl::text, ',' order by dokl) from PojDoklady where typdok = '03'"), cisla);
+}
+
+TEST_F(UlozeniSuite, VycerpanaRadaNicNezapise) {
+  rada.hranice_od = rada.hranice_do = 1000;
+  TDokladEditoru a = novy(QStringLiteral("05"));
+  ASSERT_TRUE(UlozDoklad(db(), a, {true}, rada).ok());
+  TDokladEditoru b = novy(QStringLiteral("80"));
+  EXPECT_EQ(UlozDoklad(db(), b, {true}, rada).chyba, ChybaUlozeni::CiselnaRada);
+  EXPECT_EQ(b.vykony->pocet(), 1) << "the lines stay in the editor";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), 1);
+  EXPECT_EQ(hodnota("select count(*) from PojVykony").toInt(), 1);
+}
+
+TEST_F(UlozeniSuite, OsmStanicDostaneRuznaCisla) {
+  constexpr int kStanic = 8, kDokladu = 5;
+  std::atomic<int> chyb{0};
+  QList<QThread *> vlakna;
+  for (int s = 0; s < kStanic; ++s)
+    vlakna << QThread::create([this, s, &chyb] {
+      const QString nazev = QStringLiteral("stanice%1").arg(s);
+      {
+        QSqlDatabase spojeni = database().open(nazev);
+        TTabulkyEditoru vlastni(nullptr);
+        for (int i = 0; i < kDokladu; ++i) {
+          TDokladEditoru d;
+          d.hlavicka.typdok = QStringLiteral("01");
+          d.hlavicka.rok = 2026;
+          d.hlavicka.dokl = 1000; // every workstation starts from the number it saw free
+          vlastni.priradTypu(d, d.hlavicka.typdok);
+          d.vykony->vyprazdni();
+          QSqlRecord r = d.vykony->prazdnyRadek();
+          r.setValue("id", QUuid::createUuid());
+          r.setValue("datVyk", QDateTime(QDate(2026, 5, 1), QTime()));
+          r.setValue("kod", QStringLiteral("01021"));
+          d.vykony->pridej(r);
+          if (!UlozDoklad(spojeni, d, {true}, rada).ok())
+            ++chyb;
+        }
+        for (TPametovaTabulka *t : vlastni.vsechny())
+          delete t;
+        spojeni.close();
+      }
+      QSqlDatabase::removeDatabase(nazev);
+    });
+  for (QThread *v : vlakna)
+    v->start();
+  for (QThread *v : vlakna) {
+    v->wait();
+    delete v;
+  }
+  EXPECT_EQ(chyb.load(), 0);
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), kStanic * kDokladu);
+  EXPECT_EQ(hodnota("select count(distinct dokl) from PojDoklady").toInt(), kStanic * kDokladu);
+}
+
+TEST_F(UlozeniSuite, PreuctovaniDokladuVynechaNeplatneRadkyAZneplatniSkupinu) {
+  TDokladEditoru d = novy(QStringLiteral("01"), 3);
+  ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());
+  const QUuid neplatny = d.vykony->radek(1).value("id").toUuid();
+  const QUuid platny = d.vykony->radek(0).value("id").toUuid();
+  hx::data::spust(db(), "update PojVykony set neplatny = 1 where id = ?", {neplatny.toString(QUuid::WithoutBraces)});
+  hx::data::spust(db(), "insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni) values (7, '2020-01-01', "
+                        "'8001011234', '111', '1')");
+
+  TDokladEditoru kopie;
+  PriznakyUlozeni p;
+  EXPECT_EQ(PripravPreuctovaniDokladu(db(), d.hlavicka, *tabulky, rada, kopie, p), ChybaPreuctovani::Nevyuctovan);
+  hx::data::spust(db(), "update PojDoklady set davka = 5");
+  ASSERT_EQ(PripravPreuctovaniDokladu(db(), d.hlavicka, *tabulky, rada, kopie, p), ChybaPreuctovani::Zadna);
+  EXPECT_EQ(kopie.hlavicka.charDok, QStringLiteral("2")) << "same insurer and insured number";
+  EXPECT_EQ(kopie.hlavicka.druhPojisteni, QStringLiteral("1"));
+  EXPECT_EQ(kopie.vykony->pocet(), 2) << "the invalid line is not billed again";
+  EXPECT_EQ(kopie.leciva->pocet(), 3);
+  EXPECT_FALSE(idRadku(kopie.vykony).contains(platny)) << "the copy's lines have ids of their own";
+  ASSERT_TRUE(UlozDoklad(db(), kopie, p, rada).ok());
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady where neplatny = 1").toInt(), 2) << "main and drug header of the group";
+  EXPECT_EQ(hodnota("select count(*) from PojVykony where neplatny = 1").toInt(), 1) << "billed lines keep their own flag";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady where coalesce(neplatny, 0) <> 1").toInt(), 2);
+  EXPECT_EQ(PripravPreuctovaniDokladu(db(), d.hlavicka, *tabulky, rada, kopie, p), ChybaPreuctovani::Neplatny);
+
+  // A change of insurer gives the character "1"; a patient without insurance in the month is refused.
+  hx::data::spust(db(), "update PojDoklady set davka = 6 where coalesce(neplatny, 0) <> 1");
+  hx::data::spust(db(), "update KartotekaPojisteni set kodPoj = '201'");
+  TDokladEditoru dalsi;
+  ASSERT_EQ(PripravPreuctovaniDokladu(db(), kopie.hlavicka, *tabulky, rada, dalsi, p), ChybaPreuctovani::Zadna);
+  EXPECT_EQ(dalsi.hlavicka.charDok, QStringLiteral("1"));
+  EXPECT_EQ(dalsi.hlavicka.kodpoj, QStringLiteral("201"));
+  hx::data::spust(db(), "update KartotekaPojisteni set datu = '2025-12-31'");
+  EXPECT_EQ(PripravPreuctovaniDokladu(db(), kopie.hlavicka, *tabulky, rada, dalsi, p), ChybaPreuctovani::BezPojisteni);
+}
+
+TEST_F(UlozeniSuite, PreuctovaniRadkuZneplatniPraveOznaceneRadky) {
+  TDokladEditoru d = novy(QStringLiteral("01"), 2);
+  ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());
+  hx::data::spust(db(), "update PojDoklady set davka = 5");
+  hx::data::spust(db(), "insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj) values (7, '2020-01-01', '8001011234', '111')");
+  TDokladEditoru b;
+  ASSERT_TRUE(NactiDoklad(db(), 2026, d.hlavicka.dokl, *tabulky, b));
+  // Only drug lines marked: a procedure line "99999" dated like the first drug line carries them.
+  const QUuid oznacene = b.leciva->radek(1).value("id").toUuid();
+  b.leciva->nastav(1, "ozn", true);
+  PriznakyUlozeni p;
+  ASSERT_EQ(PripravPreuctovaniRadku(db(), b, rada, p), ChybaPreuctovani::Zadna);
+  ASSERT_EQ(b.vykony->pocet(), 1);
+  EXPECT_EQ(b.vykony->radek(0).value("kod").toString(), QStringLiteral("99999"));
+  EXPECT_EQ(b.vykony->radek(0).value("datVyk").toDateTime().date(), QDate(2026, 3, 1));
+  ASSERT_EQ(b.leciva->pocet(), 1);
+  EXPECT_EQ(b.leciva->radek(0).value("puvId").toUuid(), oznacene);
+  ASSERT_TRUE(UlozDoklad(db(), b, p, rada).ok());
+  EXPECT_EQ(hodnota("select string_agg(id::text, ',') from PojLeciva where neplatny = 1").toString(),
+            oznacene.toString(QUuid::WithoutBraces));
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady where neplatny = 1").toInt(), 0) << "the billed document stays valid";
+}

@@ -1,0 +1,747 @@
+// Loading, saving, deleting and re-billing insurer documents.
+#include "billing/documents/ulozeni_dokladu.h"
+
+#include "core/common/HX_U_FCE_Cisla.h"
+#include "core/data/HX_U_DM.h"
+#include "patients/register/registracni_doklady.h"
+
+#include <QtCore/QMap>
+#include <QtSql/QSqlRecord>
+
+#include <optional>
+
+namespace hx::doklady {
+
+namespace {
+
+using hx::data::spust;
+
+QVariant text(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+QVariant datum(TDateTime d) {
+  return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime());
+}
+QVariant guid(const QUuid &u) { return u.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(u.toString(QUuid::WithoutBraces)); }
+QVariant bit(bool b) { return b ? QVariant(1) : QVariant(QMetaType(QMetaType::Int)); }
+QVariant penize(const Currency &c) { return hx::data::fieldValue(hx::data::FieldType::Currency, &c); }
+QUuid novyGuid() { return QUuid::createUuid(); }
+
+QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
+
+bool cisloVolne(const QSqlDatabase &db, qint16 rok, qint32 dokl) {
+  QSqlRecord r;
+  return dokl > 0 && !hx::data::prvniRadek(db, QStringLiteral("select 1 from PojDoklady where rok = ? and dokl = ?"), {rok, dokl}, r);
+}
+
+/// The number of a new header: the one it has when still free, else the next of the series; the year's lock is
+/// taken first and held until the commit.
+bool prideleneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
+  qint32 dalsi = 0;
+  const bool ok = registr::DalsiCisloDokladu(db, rok, rada, dalsi); // takes the lock of the year
+  if (dokl >= rada.hranice_od && dokl <= rada.hranice_do && cisloVolne(db, rok, dokl))
+    return true;
+  if (!ok)
+    return false;
+  dokl = dalsi;
+  return true;
+}
+
+void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
+  h.id = novyGuid();
+  spust(db,
+        QStringLiteral("insert into PojDoklady (id, pacId, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, charDok, "
+                       "icp, odb, stred, psymbol, kodpoj, cispojist, kodPojisteni, icpZad, odbZad, stredZad, datZad, minDat, "
+                       "maxDat, druhPojisteni) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {guid(h.id), h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, h.dokl, h.ldoklpo, h.typdok,
+         text(h.charDok), text(h.icp), text(h.odb), text(h.stred), text(h.psymbol), text(h.kodpoj), text(h.cispojist),
+         text(h.kodPojisteni), text(h.icpZad), text(h.odbZad), text(h.stredZad), datum(h.datZad), datum(h.minDat),
+         datum(h.maxDat), text(h.druhPojisteni)});
+}
+
+void prepisHlavicku(const QSqlDatabase &db, const TRec_PojDoklady &h) {
+  spust(db,
+        QStringLiteral("update PojDoklady set pacId = ?, pracoviste = ?, ordinace = ?, rok = ?, mesic = ?, dokl = ?, ldoklpo = ?, "
+                       "typdok = ?, charDok = ?, icp = ?, odb = ?, stred = ?, psymbol = ?, kodpoj = ?, cispojist = ?, "
+                       "kodPojisteni = ?, icpZad = ?, odbZad = ?, stredZad = ?, datZad = ?, minDat = ?, maxDat = ?, "
+                       "druhPojisteni = ? where id = ?"),
+        {h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, h.dokl, h.ldoklpo, h.typdok, text(h.charDok),
+         text(h.icp), text(h.odb), text(h.stred), text(h.psymbol), text(h.kodpoj), text(h.cispojist), text(h.kodPojisteni),
+         text(h.icpZad), text(h.odbZad), text(h.stredZad), datum(h.datZad), datum(h.minDat), datum(h.maxDat),
+         text(h.druhPojisteni), guid(h.id)});
+}
+
+void vlozDiagnozu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &dia) {
+  spust(db, QStringLiteral("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (?, ?, ?, ?, ?, ?)"),
+        {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), dia});
+}
+void vlozNahradu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &nah) {
+  spust(db, QStringLiteral("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (?, ?, ?, ?, ?, ?)"),
+        {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), nah});
+}
+
+/// Every row below the stored header of (R, D): diagnoses and compensation codes, lines with their extensions,
+/// the drug documents of the group and the header's extension row.
+void smazPodHlavickou(const QSqlDatabase &db, const TRec_PojDoklady &h) {
+  const QVariantList rd = {h.rok, h.dokl};
+  spust(db, QStringLiteral("delete from PojNahrady where rok = ? and dokl = ?"), rd);
+  spust(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl = ?"), rd);
+  spust(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl in (select dokl from PojDoklady where rok = ? "
+                           "and ldoklpo = ? and dokl <> ldoklpo)"),
+        {h.rok, h.rok, h.dokl});
+  for (const char *t : {"PojVykony05", "PojVykony36", "PojVykony80", "PojVykony"})
+    spust(db, QStringLiteral("delete from %1 where rok = ? and dokl = ?").arg(QLatin1String(t)), rd);
+  spust(db, QStringLiteral("delete from PojLeciva where rok = ? and (ldoklpo = ? or dokl = ?)"), {h.rok, h.dokl, h.dokl});
+  spust(db, QStringLiteral("delete from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo"), rd);
+  for (const char *t : {"PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36"})
+    spust(db, QStringLiteral("delete from %1 where dokId = ?").arg(QLatin1String(t)), {guid(h.id)});
+}
+
+void meze(TDateTime d, TDateTime &min, TDateTime &max) {
+  if (d.isNull())
+    return;
+  if (min.isNull() || d < min)
+    min = d;
+  if (max.isNull() || d > max)
+    max = d;
+}
+
+void vlozVykon(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojVykony &v, bool odb, bool zub) {
+  spust(db,
+        QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, kva, zub, pocet, odb, body, bodyCiste, pma) values "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {guid(v.id), h.rok, h.dokl, datum(v.datVyk), v.kod, zub ? text(v.kva) : text({}), zub ? text(v.zub) : text({}),
+         v.pocet, odb ? text(v.odb) : text({}), v.body, v.bodyCiste, penize(v.pma)});
+}
+
+void vlozLecivo(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojLeciva &l, bool zub, bool ctrnactka) {
+  spust(db,
+        QStringLiteral("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, kva, zub, zvl, mno, cena, vlastniCena, "
+                       "konecnaCena, neuctovat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {guid(l.id), h.rok, h.dokl, h.ldoklpo, datum(l.datLec), l.typKod, l.kod, zub ? text(l.kva) : text({}),
+         zub ? text(l.zub) : text({}), text(l.zvl), l.mno, penize(l.cena), l.vlastniCena ? 1 : 0,
+         ctrnactka ? penize(l.konecnaCena) : QVariant(QMetaType(QMetaType::Double)),
+         ctrnactka ? bit(l.neuctovat) : QVariant(QMetaType(QMetaType::Int))});
+}
+
+void zneplatni(const QSqlDatabase &db, const char *tabulka, const QUuid &puvId) {
+  if (!puvId.isNull())
+    spust(db, QStringLiteral("update %1 set neplatny = 1 where id = ?").arg(QLatin1String(tabulka)), {guid(puvId)});
+}
+
+/// The typed header of the types with an extension, with its common part from the common header.
+template <class Rec> void spojHlavicku(const TRec_PojDoklady &h, Rec &typova) {
+  const hx::data::RecordInfo &iz = TRec_PojDoklady::recordInfo();
+  const hx::data::RecordInfo &ic = Rec::recordInfo();
+  for (const hx::data::FieldInfo &fz : iz)
+    for (const hx::data::FieldInfo &fc : ic)
+      if (qstrcmp(fz.name, fc.name) == 0) {
+        hx::data::assignField(fc.type, fc.member(&typova), hx::data::fieldValue(fz.type, fz.constMember(&h)));
+        break;
+      }
+}
+
+} // namespace
+
+QString textCiselneRady() {
+  return QStringLiteral("Není možně přidělit číslo dokladu.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
+                        "dokladů!");
+}
+
+bool DalsiVolneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo) {
+  return registr::DalsiCisloDokladu(db, rok, rada, cislo);
+}
+
+namespace {
+
+/// The save inside the transaction of a held header lock: a failed save goes back to where it began and the lock
+/// stays for the user's next attempt.
+class BodUlozeni {
+public:
+  explicit BodUlozeni(const QSqlDatabase &db) : m_db(db) { spust(m_db, QStringLiteral("savepoint ulozeni_dokladu")); }
+  ~BodUlozeni() {
+    if (!m_aktivni)
+      return;
+    try {
+      spust(m_db, QStringLiteral("rollback to savepoint ulozeni_dokladu"));
+    } catch (const EHX_Databaze &) {
+      // The connection is gone; the transaction with it.
+    }
+  }
+  void potvrd() {
+    spust(m_db, QStringLiteral("release savepoint ulozeni_dokladu"));
+    m_aktivni = false;
+  }
+
+private:
+  QSqlDatabase m_db;
+  bool m_aktivni = true;
+};
+
+} // namespace
+
+VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada,
+                           hx::data::ZamekRadku *zamek) {
+  VysledekUlozeni v;
+  TRec_PojDoklady &h = d.hlavicka;
+  const QString t = h.typdok;
+  const TypDokladu *typ = typDokladu(t);
+  if (!typ) {
+    v.chyba = ChybaUlozeni::Databaze;
+    return v;
+  }
+  const TRec_PojDoklady ulozena = h;
+  TDateTime min, max;
+  QList<TRec_PojVykony> vykony;
+  QList<QSqlRecord> radkyVykonu;
+  if (d.vykony)
+    for (int i = 0; i < d.vykony->pocet(); ++i) {
+      radkyVykonu << d.vykony->radek(i);
+      vykony << zRadku<TRec_PojVykony>(radkyVykonu.last());
+      meze(vykony.last().datVyk, min, max);
+    }
+  TPametovaTabulka *lecTab = d.leciva ? d.leciva : d.pomucky;
+  QList<TRec_PojLeciva> leciva;
+  if (lecTab)
+    for (int i = 0; i < lecTab->pocet(); ++i) {
+      leciva << zRadku<TRec_PojLeciva>(lecTab->radek(i));
+      meze(leciva.last().datLec, min, max);
+    }
+  h.minDat = min;
+  h.maxDat = max;
+  if (!max.isNull()) {
+    h.rok = qint16(max.toDate().year());
+    h.mesic = qint8(max.toDate().month());
+  }
+  try {
+    const bool podZamkem = zamek && zamek->aktivni();
+    std::optional<hx::data::Transakce> tx;
+    std::optional<BodUlozeni> bod;
+    if (podZamkem)
+      bod.emplace(db);
+    else
+      tx.emplace(db);
+    if (!p.novy)
+      smazPodHlavickou(db, ulozena);
+    if (p.novy || h.rok != ulozena.rok) {
+      if (!prideleneCislo(db, h.rok, rada, h.dokl)) {
+        v.chyba = ChybaUlozeni::CiselnaRada;
+        h = ulozena;
+        return v;
+      }
+    }
+    h.ldoklpo = h.dokl;
+    if (p.novy)
+      vlozHlavicku(db, h);
+    else
+      prepisHlavicku(db, h);
+
+    // The header extension.
+    if (t == QLatin1String("12") || t == QLatin1String("14")) {
+      TRec_PojDoklady12 e = d.hlavicka12;
+      if (t == QLatin1String("14")) {
+        const TRec_PojDoklady14 &c = d.hlavicka14;
+        e.datVyd = c.datVyd;
+        e.rodPris = c.rodPris;
+        e.uhrada = c.uhrada;
+        e.zvlPol = c.zvlPol;
+      }
+      if (t == QLatin1String("12")) {
+        spust(db, QStringLiteral("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (?, ?, ?, ?, ?, ?)"),
+              {guid(novyGuid()), guid(h.id), datum(e.datVyd), text(e.rodPris.toUpper()), text(e.uhrada), text(e.zvlPol.toUpper())});
+      } else {
+        const TRec_PojDoklady14 &c = d.hlavicka14;
+        const QUuid skupina = novyGuid();
+        spust(db, QStringLiteral("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+                                 "(?, ?, ?, ?, ?, ?, ?)"),
+              {guid(novyGuid()), guid(h.id), datum(c.datVyd), text(c.rodPris.toUpper()), text(c.uhrada),
+               text(c.zvlPol.toUpper()), guid(skupina)});
+        TRec_PojLeciva s{};
+        s.id = skupina;
+        s.datLec = c.datVyd;
+        s.typKod = QStringLiteral("3");
+        s.kod = c.indSkupina;
+        s.zvl = c.zvlPol;
+        s.mno = 1;
+        s.cena = c.indSkupinaCena;
+        s.vlastniCena = c.indSkupinaVlastniCena;
+        s.konecnaCena = c.indSkupinaKonecnaCena;
+        s.neuctovat = c.indSkupinaNeuctovat;
+        vlozLecivo(db, h, s, false, true);
+      }
+    } else if (t == QLatin1String("34")) {
+      const TRec_PojDoklady34 &e = d.hlavicka34;
+      spust(db,
+            QStringLiteral("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, odkudIdAdr, odkudTypAdr, "
+                           "odkudObec, odkudUlice, odkudPsc, kamIdAdr, kamTypAdr, kamObec, kamUlice, kamPsc, doprovod, "
+                           "imobilniPacient) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {guid(novyGuid()), guid(h.id), text(e.spz.toUpper()), datum(e.datTrans), datum(e.odjezd), datum(e.prijezd),
+             text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudObec), text(e.odkudUlice), text(e.odkudPsc),
+             text(e.kamIdAdr), text(e.kamTypAdr), text(e.kamObec), text(e.kamUlice), text(e.kamPsc), e.doprovod ? 1 : 0,
+             e.imobilniPacient ? 1 : 0});
+    } else if (t == QLatin1String("36")) {
+      spust(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
+            {guid(novyGuid()), guid(h.id), text(d.hlavicka36.kodDop)});
+    }
+
+    // Diagnoses and compensation codes of the document.
+    if (typ->hlavniDiagnoza)
+      vlozDiagnozu(db, h.rok, h.dokl, "H", {}, h.dia);
+    if (typ->ostatnichDiagnoz > 0)
+      for (const QString &o : d.ostatniDiagnozy)
+        if (!o.isEmpty())
+          vlozDiagnozu(db, h.rok, h.dokl, "O", {}, o);
+    if (typ->nahradyDokladu)
+      for (const QString &n : d.nahrady)
+        vlozNahradu(db, h.rok, h.dokl, "H", {}, n);
+
+    // Procedure lines with their extensions.
+    const bool sOdb = t == QLatin1String("01") || t == QLatin1String("01s");
+    for (int i = 0; i < vykony.size(); ++i) {
+      const TRec_PojVykony &r = vykony.at(i);
+      const QSqlRecord &row = radkyVykonu.at(i);
+      if (t == QLatin1String("80")) {
+        spust(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
+              {guid(r.id), h.rok, h.dokl, datum(r.datVyk)});
+        const TRec_PojVykony80 e = zRadku<TRec_PojVykony80>(row);
+        spust(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
+              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)), text(e.jmeno.left(24))});
+      } else {
+        vlozVykon(db, h, r, sOdb, t == QLatin1String("01s"));
+        if (t == QLatin1String("05")) {
+          spust(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
+                {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
+        } else if (t == QLatin1String("36")) {
+          const TRec_PojVykony36 e = zRadku<TRec_PojVykony36>(row);
+          spust(db,
+                QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, odkudIdAdr, "
+                               "odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, cilObec, cilPsc) "
+                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.kodPoj), datum(e.odjezd),
+                 datum(e.prijezd), text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudUlice), text(e.odkudObec),
+                 text(e.odkudPsc), text(e.cilIdAdr), text(e.cilTypAdr), text(e.cilUlice), text(e.cilObec), text(e.cilPsc)});
+        }
+        if (typ->diagnozaRadku && !r.dia.isEmpty())
+          vlozDiagnozu(db, h.rok, h.dokl, "V", r.id, r.dia);
+        if (typ->nahradaRadku && !r.nah.isEmpty())
+          vlozNahradu(db, h.rok, h.dokl, "V", r.id, r.nah);
+      }
+      if (p.preuctovaniRadku)
+        zneplatni(db, "PojVykony", r.puvId);
+    }
+
+    // Aid lines of the document itself, or the drug documents of the group (one per `dokl` of the lines).
+    if (d.pomucky) {
+      for (const TRec_PojLeciva &l : leciva) {
+        vlozLecivo(db, h, l, false, t == QLatin1String("14"));
+        if (p.preuctovaniRadku)
+          zneplatni(db, "PojLeciva", l.puvId);
+      }
+    } else if (!leciva.isEmpty()) {
+      QMap<qint32, qint32> cisla; // the lines' number -> the drug document's number as stored
+      std::optional<TRec_PojDoklady> lec;
+      qint32 aktualni = 0;
+      for (int i = 0; i < leciva.size(); ++i) {
+        TRec_PojLeciva l = leciva.at(i);
+        if (!lec || l.dokl != aktualni) {
+          aktualni = l.dokl;
+          if (lec)
+            prepisHlavicku(db, *lec);
+          lec = h;
+          lec->typdok = typ->typLeciv;
+          lec->dia.clear();
+          lec->dokl = cisla.value(l.dokl, l.dokl);
+          // Another document of the year may hold the number by now; the main document holds its own.
+          if (lec->dokl == h.dokl)
+            lec->dokl = 0;
+          lec->ldoklpo = h.dokl;
+          lec->minDat = lec->maxDat = TDateTime();
+          if (!prideleneCislo(db, h.rok, rada, lec->dokl)) {
+            v.chyba = ChybaUlozeni::CiselnaRada;
+            h = ulozena;
+            return v;
+          }
+          cisla.insert(l.dokl, lec->dokl);
+          vlozHlavicku(db, *lec);
+        }
+        meze(l.datLec, lec->minDat, lec->maxDat);
+        vlozLecivo(db, *lec, l, t == QLatin1String("01s"), false);
+        if (!l.dia.isEmpty())
+          vlozDiagnozu(db, lec->rok, lec->dokl, "L", l.id, l.dia);
+        if (p.preuctovaniRadku)
+          zneplatni(db, "PojLeciva", l.puvId);
+      }
+      if (lec)
+        prepisHlavicku(db, *lec);
+      // The lines show the numbers their drug documents got.
+      for (int i = 0; i < d.leciva->pocet(); ++i) {
+        const qint32 c = d.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
+        if (cisla.contains(c))
+          d.leciva->nastav(i, QStringLiteral("dokl"), cisla.value(c));
+      }
+    }
+    if (p.preuctovaniDokladu)
+      spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
+            {p.puvodni.rok, p.puvodni.ldoklpo});
+    if (podZamkem) {
+      bod->potvrd();
+      zamek->potvrd();
+    } else {
+      tx->commit();
+    }
+  } catch (const EHX_Databaze &e) {
+    h = ulozena;
+    v.chyba = ChybaUlozeni::Databaze;
+    v.zprava = e.zprava();
+    return v;
+  }
+  if (d.vykony)
+    for (int i = 0; i < d.vykony->pocet(); ++i)
+      d.vykony->nastav(i, QStringLiteral("new"), false);
+  if (lecTab)
+    for (int i = 0; i < lecTab->pocet(); ++i)
+      lecTab->nastav(i, QStringLiteral("new"), false);
+  spojHlavicku(h, d.hlavicka12);
+  spojHlavicku(h, d.hlavicka14);
+  spojHlavicku(h, d.hlavicka34);
+  spojHlavicku(h, d.hlavicka36);
+  return v;
+}
+
+void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku *zamek) {
+  if (zamek && zamek->aktivni()) {
+    smazPodHlavickou(db, h);
+    spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});
+    zamek->potvrd();
+    return;
+  }
+  hx::data::Transakce tx(db);
+  smazPodHlavickou(db, h);
+  spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});
+  tx.commit();
+}
+
+namespace {
+
+const char *kHlavickaSql =
+    "select d.*, (select dia from PojDiagnozy g where g.rok = d.rok and g.dokl = d.dokl and g.typ = 'H' and g.idVyk is null "
+    "limit 1) as dia from PojDoklady d where d.rok = ? and d.dokl = ?";
+
+/// A stored line as a row of the in-memory table: its columns, the localisation, not new and not marked.
+QSqlRecord radekTabulky(const TPametovaTabulka *tab, const QSqlRecord &z) {
+  QSqlRecord r = tab->prazdnyRadek();
+  for (int i = 0; i < r.count(); ++i) {
+    const int j = z.indexOf(r.fieldName(i));
+    if (j >= 0)
+      r.setValue(i, z.value(j));
+  }
+  r.setValue(QStringLiteral("neplatny"), !jePlatny(z.value(QStringLiteral("neplatny"))));
+  r.setValue(QStringLiteral("lok"), z.value(QStringLiteral("kva")).toString() + z.value(QStringLiteral("zub")).toString());
+  r.setValue(QStringLiteral("new"), false);
+  r.setValue(QStringLiteral("ozn"), false);
+  return r;
+}
+
+void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool kopie) {
+  const QString t = h.typdok;
+  QString sql = QStringLiteral(
+      "select v.*, (select dia from PojDiagnozy g where g.idVyk = v.id and g.typ = 'V' limit 1) as dia, "
+      "(select nah from PojNahrady n where n.idVyk = v.id and n.typ = 'V' limit 1) as nah%1 from PojVykony v %2 "
+      "where v.rok = ? and v.dokl = ?%3 order by coalesce(v.porCis, 32767), v.datVyk, v.kod, v.id");
+  QString sloupce, spojeni;
+  if (t == QLatin1String("05")) {
+    sloupce = QStringLiteral(", e.cisPojist");
+    spojeni = QStringLiteral("left join PojVykony05 e on e.idVyk = v.id");
+  } else if (t == QLatin1String("36")) {
+    sloupce = QStringLiteral(", e.cisPojist, e.kodPoj, e.odjezd, e.prijezd, e.odkudIdAdr, e.odkudTypAdr, e.odkudUlice, "
+                             "e.odkudObec, e.odkudPsc, e.cilIdAdr, e.cilTypAdr, e.cilUlice, e.cilObec, e.cilPsc");
+    spojeni = QStringLiteral("left join PojVykony36 e on e.idVyk = v.id");
+  } else if (t == QLatin1String("80")) {
+    sloupce = QStringLiteral(", e.cisPojist, e.prijmeni, e.jmeno");
+    spojeni = QStringLiteral("left join PojVykony80 e on e.idVyk = v.id");
+  }
+  QSqlQuery q = spust(db, sql.arg(sloupce, spojeni, kopie ? QStringLiteral(" and coalesce(v.neplatny, 0) <> 1") : QString()),
+                      {h.rok, h.dokl});
+  while (q.next()) {
+    const QSqlRecord z = q.record();
+    QSqlRecord r = radekTabulky(tab, z);
+    if (kopie) {
+      r.setValue(QStringLiteral("id"), novyGuid());
+      r.setValue(QStringLiteral("neplatny"), false);
+      r.setValue(QStringLiteral("new"), true);
+    }
+    tab->pridej(r);
+  }
+}
+
+void nactiRadkyLeciv(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool pomucky, bool kopie) {
+  const QString podminka = pomucky ? QStringLiteral("l.rok = ? and l.dokl = ? and l.id not in (select indSkupinaLecId from "
+                                                    "PojDoklady14)")
+                                   : QStringLiteral("l.rok = ? and l.ldoklpo = ? and l.dokl <> l.ldoklpo");
+  QSqlQuery q = spust(db,
+                      QStringLiteral("select l.*, (select dia from PojDiagnozy g where g.idVyk = l.id and g.typ = 'L' limit 1) "
+                                     "as dia from PojLeciva l where %1%2 order by l.dokl, coalesce(l.porCis, 32767), l.datLec, "
+                                     "l.kod, l.id")
+                          .arg(podminka, kopie ? QStringLiteral(" and coalesce(l.neplatny, 0) <> 1") : QString()),
+                      {h.rok, h.dokl});
+  QMap<qint32, qint32> cisla;
+  while (q.next()) {
+    const QSqlRecord z = q.record();
+    QSqlRecord r = radekTabulky(tab, z);
+    if (kopie) {
+      // Each drug document of the copy stands apart under a number of its own, drawn when the copy is saved.
+      const qint32 d = z.value(QStringLiteral("dokl")).toInt();
+      if (!cisla.contains(d))
+        cisla.insert(d, -qint32(cisla.size()) - 1);
+      r.setValue(QStringLiteral("dokl"), pomucky ? 0 : cisla.value(d));
+      r.setValue(QStringLiteral("id"), novyGuid());
+      r.setValue(QStringLiteral("neplatny"), false);
+      r.setValue(QStringLiteral("new"), true);
+    }
+    tab->pridej(r);
+  }
+}
+
+} // namespace
+
+bool NactiDoklad(const QSqlDatabase &db, qint16 rok, qint32 dokl, const TTabulkyEditoru &tabulky, TDokladEditoru &d,
+                 bool kopie) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, QString::fromLatin1(kHlavickaSql), {rok, dokl}, r))
+    return false;
+  TDokladEditoru n;
+  NaplnRec_PojDoklady(r, n.hlavicka);
+  const TRec_PojDoklady &h = n.hlavicka;
+  const QString t = h.typdok;
+  n.hlavicka12 = {};
+  spojHlavicku(h, n.hlavicka12);
+  spojHlavicku(h, n.hlavicka14);
+  spojHlavicku(h, n.hlavicka34);
+  spojHlavicku(h, n.hlavicka36);
+  QSqlRecord e;
+  if (t == QLatin1String("12") &&
+      hx::data::prvniRadek(db, QStringLiteral("select datVyd, rodPris, uhrada, zvlPol from PojDoklady12 where dokId = ?"),
+                           {guid(h.id)}, e)) {
+    hx::data::naplnVcetneOdvozenych(e, n.hlavicka12);
+    spojHlavicku(h, n.hlavicka12);
+  } else if (t == QLatin1String("14") &&
+             hx::data::prvniRadek(db,
+                                  QStringLiteral("select e.datVyd, e.rodPris, e.uhrada, e.zvlPol, l.kod as indSkupina, l.cena as "
+                                                 "indSkupinaCena, l.vlastniCena as indSkupinaVlastniCena, l.konecnaCena as "
+                                                 "indSkupinaKonecnaCena, l.neuctovat as indSkupinaNeuctovat from PojDoklady14 e "
+                                                 "left join PojLeciva l on l.id = e.indSkupinaLecId where e.dokId = ?"),
+                                  {guid(h.id)}, e)) {
+    hx::data::naplnVcetneOdvozenych(e, n.hlavicka14);
+    spojHlavicku(h, n.hlavicka14);
+  } else if (t == QLatin1String("34") &&
+             hx::data::prvniRadek(db, QStringLiteral("select * from PojDoklady34 where dokId = ?"), {guid(h.id)}, e)) {
+    e.remove(e.indexOf(QStringLiteral("id")));
+    hx::data::naplnVcetneOdvozenych(e, n.hlavicka34);
+    spojHlavicku(h, n.hlavicka34);
+  } else if (t == QLatin1String("36") &&
+             hx::data::prvniRadek(db, QStringLiteral("select kodDop from PojDoklady36 where dokId = ?"), {guid(h.id)}, e)) {
+    hx::data::naplnVcetneOdvozenych(e, n.hlavicka36);
+    spojHlavicku(h, n.hlavicka36);
+  }
+  QSqlQuery q = spust(db, QStringLiteral("select dia from PojDiagnozy where rok = ? and dokl = ? and typ = 'O' and idVyk is null "
+                                         "order by ctid"),
+                      {rok, dokl});
+  while (q.next())
+    n.ostatniDiagnozy << q.value(0).toString();
+  q = spust(db, QStringLiteral("select nah from PojNahrady where rok = ? and dokl = ? and typ = 'H' and idVyk is null order by ctid"),
+            {rok, dokl});
+  while (q.next())
+    n.nahrady << q.value(0).toString();
+  tabulky.priradTypu(n, t);
+  for (TPametovaTabulka *tab : {n.vykony, n.leciva, n.pomucky})
+    if (tab)
+      tab->vyprazdni();
+  if (n.vykony)
+    nactiRadkyVykonu(db, h, n.vykony, kopie);
+  if (n.leciva)
+    nactiRadkyLeciv(db, h, n.leciva, false, kopie);
+  if (n.pomucky)
+    nactiRadkyLeciv(db, h, n.pomucky, true, kopie);
+  d = n;
+  return true;
+}
+
+bool PojisteniPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime den, TRec_KartotekaPojisteni &pojisteni) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db,
+                            QStringLiteral("select * from KartotekaPojisteni where pacId = ? and (datz is null or datz <= ?) and "
+                                           "(datu is null or datu >= ?) order by datz desc nulls last limit 1"),
+                            {pacId, den.toDateTime(), den.datePart().toDateTime()}, r))
+    return false;
+  return NaplnRec_KartotekaPojisteni(r, pojisteni);
+}
+
+QPair<QString, QString> textPreuctovani(ChybaPreuctovani chyba) {
+  switch (chyba) {
+  case ChybaPreuctovani::Neplatny:
+    return {QStringLiteral("Přeúčtování individuálního dokladu"), QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")};
+  case ChybaPreuctovani::Nevyuctovan:
+    return {QStringLiteral("Přeúčtování individuálního dokladu"),
+            QStringLiteral("Doklad nebyl ještě vyúčtován, nelze jej přeúčtovat!")};
+  case ChybaPreuctovani::BezPojisteni:
+    return {QStringLiteral("Pojištění pacienta"), QStringLiteral("Pacient nemá nastavené pojištění pro dané období!")};
+  case ChybaPreuctovani::CiselnaRada:
+    return {QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()};
+  case ChybaPreuctovani::Zadna:
+    break;
+  }
+  return {};
+}
+
+namespace {
+
+/// The copy's header from the billed one: a new number, the insurance of the billed month, the character by
+/// whether the insurer or the insured number changed.
+ChybaPreuctovani hlavickaKopie(const QSqlDatabase &db, const TRec_PojDoklady &b, const TRec_CisRada &rada,
+                               TRec_PojDoklady &k) {
+  TRec_KartotekaPojisteni poj{};
+  QString kodpoj = b.kodpoj, cispojist = b.cispojist, kodPojisteni = b.kodPojisteni, druh = b.druhPojisteni;
+  if (b.pacId != 0) {
+    if (!PojisteniPacienta(db, b.pacId, ZjistiPosledniDenMesice(b.rok, b.mesic), poj))
+      return ChybaPreuctovani::BezPojisteni;
+    kodpoj = poj.kodPoj;
+    cispojist = poj.cisPojist;
+    kodPojisteni = poj.pojisteni;
+    druh = poj.druhPojisteni;
+  }
+  qint32 cislo = 0;
+  if (!DalsiVolneCislo(db, b.rok, rada, cislo))
+    return ChybaPreuctovani::CiselnaRada;
+  const QString t = b.typdok;
+  k = b;
+  k.id = {};
+  k.dokl = k.ldoklpo = cislo;
+  k.davka = 0;
+  k.porDav = 0;
+  k.neplatny = false;
+  k.kodpoj = kodpoj;
+  k.cispojist = cispojist;
+  k.kodPojisteni = kodPojisteni;
+  k.druhPojisteni = druh.isEmpty() ? QStringLiteral("1") : druh;
+  const bool vzdyDvojka = t == QLatin1String("12") || t == QLatin1String("14") || t == QLatin1String("34") || t == QLatin1String("36");
+  k.charDok = vzdyDvojka || (kodpoj == b.kodpoj && cispojist == b.cispojist) ? QStringLiteral("2") : QStringLiteral("1");
+  if (t == QLatin1String("05") || t == QLatin1String("80") || t == QLatin1String("36"))
+    k.dia.clear();
+  return ChybaPreuctovani::Zadna;
+}
+
+ChybaPreuctovani overVyuctovani(const TRec_PojDoklady &b) {
+  if (b.neplatny)
+    return ChybaPreuctovani::Neplatny;
+  if (b.davka == 0)
+    return ChybaPreuctovani::Nevyuctovan;
+  return ChybaPreuctovani::Zadna;
+}
+
+/// A new insured number of the copy goes onto the lines of the types that carry one per line.
+void cisloPojistenceNaRadky(TDokladEditoru &k, const QString &puvodni) {
+  const QString t = k.hlavicka.typdok;
+  if (!k.vykony || k.hlavicka.cispojist.isEmpty() || k.hlavicka.cispojist == puvodni ||
+      !(t == QLatin1String("05") || t == QLatin1String("80") || t == QLatin1String("36")))
+    return;
+  for (int i = 0; i < k.vykony->pocet(); ++i)
+    k.vykony->nastav(i, QStringLiteral("cisPojist"), k.hlavicka.cispojist);
+}
+
+} // namespace
+
+ChybaPreuctovani PripravPreuctovaniDokladu(const QSqlDatabase &db, const TRec_PojDoklady &vyuctovany,
+                                           const TTabulkyEditoru &tabulky, const TRec_CisRada &rada, TDokladEditoru &kopie,
+                                           PriznakyUlozeni &priznaky) {
+  TDokladEditoru puvodni;
+  if (!NactiDoklad(db, vyuctovany.rok, vyuctovany.ldoklpo ? vyuctovany.ldoklpo : vyuctovany.dokl, tabulky, puvodni, true))
+    return ChybaPreuctovani::Nevyuctovan;
+  if (const ChybaPreuctovani c = overVyuctovani(puvodni.hlavicka); c != ChybaPreuctovani::Zadna)
+    return c;
+  TRec_PojDoklady k{};
+  if (const ChybaPreuctovani c = hlavickaKopie(db, puvodni.hlavicka, rada, k); c != ChybaPreuctovani::Zadna)
+    return c;
+  const QString t = k.typdok;
+  kopie = puvodni;
+  kopie.hlavicka = k;
+  if (t == QLatin1String("05") || t == QLatin1String("80") || t == QLatin1String("36") || t == QLatin1String("12") ||
+      t == QLatin1String("14")) {
+    kopie.ostatniDiagnozy.clear();
+    kopie.nahrady.clear();
+  }
+  spojHlavicku(k, kopie.hlavicka12);
+  spojHlavicku(k, kopie.hlavicka14);
+  spojHlavicku(k, kopie.hlavicka34);
+  spojHlavicku(k, kopie.hlavicka36);
+  for (TPametovaTabulka *tab : {kopie.vykony, kopie.leciva, kopie.pomucky})
+    if (tab)
+      for (int i = 0; i < tab->pocet(); ++i)
+        if (tab != kopie.leciva)
+          tab->nastav(i, QStringLiteral("dokl"), k.dokl);
+  cisloPojistenceNaRadky(kopie, puvodni.hlavicka.cispojist);
+  priznaky = {};
+  priznaky.novy = true;
+  priznaky.preuctovaniDokladu = true;
+  priznaky.puvodni = puvodni.hlavicka;
+  return ChybaPreuctovani::Zadna;
+}
+
+ChybaPreuctovani PripravPreuctovaniRadku(const QSqlDatabase &db, TDokladEditoru &d, const TRec_CisRada &rada,
+                                         PriznakyUlozeni &priznaky) {
+  if (const ChybaPreuctovani c = overVyuctovani(d.hlavicka); c != ChybaPreuctovani::Zadna)
+    return c;
+  TRec_PojDoklady k{};
+  if (const ChybaPreuctovani c = hlavickaKopie(db, d.hlavicka, rada, k); c != ChybaPreuctovani::Zadna)
+    return c;
+  const TRec_PojDoklady puvodni = d.hlavicka;
+  const QString t = k.typdok;
+  for (TPametovaTabulka *tab : {d.vykony, d.leciva, d.pomucky}) {
+    if (!tab)
+      continue;
+    for (int i = tab->pocet() - 1; i >= 0; --i) {
+      const QSqlRecord &r = tab->radek(i);
+      // An invalid line was replaced already: copying it again would bill it twice.
+      if (!r.value(QStringLiteral("ozn")).toBool() || r.value(QStringLiteral("neplatny")).toBool()) {
+        tab->odeber(i);
+        continue;
+      }
+      tab->nastav(i, QStringLiteral("puvId"), r.value(QStringLiteral("id")));
+      tab->nastav(i, QStringLiteral("id"), novyGuid());
+      tab->nastav(i, QStringLiteral("new"), true);
+      tab->nastav(i, QStringLiteral("neplatny"), false);
+      tab->nastav(i, QStringLiteral("ozn"), false);
+      // All marked drug lines form one new drug document, numbered when the copy is saved.
+      tab->nastav(i, QStringLiteral("dokl"), tab == d.leciva ? -1 : k.dokl);
+    }
+  }
+  if (d.leciva && !d.leciva->prazdna() && d.vykony && d.vykony->prazdna()) {
+    QSqlRecord r = d.vykony->prazdnyRadek();
+    r.setValue(QStringLiteral("new"), true);
+    r.setValue(QStringLiteral("id"), novyGuid());
+    r.setValue(QStringLiteral("datVyk"), d.leciva->radek(0).value(QStringLiteral("datLec")));
+    r.setValue(QStringLiteral("kod"), QStringLiteral("99999"));
+    r.setValue(QStringLiteral("pocet"), 1);
+    r.setValue(QStringLiteral("neplatny"), false);
+    r.setValue(QStringLiteral("ozn"), false);
+    d.vykony->pridej(r);
+  }
+  if (t == QLatin1String("12") || t == QLatin1String("14")) {
+    k.icpZad.clear();
+    k.stredZad.clear();
+  } else if (t == QLatin1String("34")) {
+    k.icpZad.clear();
+    k.odbZad.clear();
+    k.stredZad.clear();
+    d.hlavicka34.spz.clear();
+  }
+  d.hlavicka = k;
+  spojHlavicku(k, d.hlavicka12);
+  spojHlavicku(k, d.hlavicka14);
+  spojHlavicku(k, d.hlavicka34);
+  spojHlavicku(k, d.hlavicka36);
+  priznaky = {};
+  priznaky.novy = true;
+  priznaky.preuctovaniRadku = true;
+  priznaky.puvodni = puvodni;
+  return ChybaPreuctovani::Zadna;
+}
+
+} // namespace hx::doklady

@@ -1,0 +1,23 @@
+// The insurer data exchange windows in the window catalogue.
+#include "billing/run/okna_vymeny.h"
+
+#include "billing/run/HX_F_CHY01.h"
+#include "billing/run/HX_F_DOK04.h"
+
+namespace hx::billing {
+
+void RegistrujOknaVymeny() {
+  hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_CHY01(), [](const QString &) {
+    Vytvor_HX_F_CHY01();
+    if (HX_F_CHY01)
+      HX_F_CHY01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_CHY02());
+  k.zapis(Zapis_HX_F_DOK04(), [](const QString &) { ExportCiselPojistencu(); });
+  k.zapis(Zapis_HX_F_DOK05());
+  k.zapis(Zapis_HX_F_DOK06(), [](const QString &) { ImportPrubehuPojisteni(); });
+  k.zapis(Zapis_HX_F_DOK07());
+}
+
+} // namespace hx::billing
