@@ -1,9 +1,14 @@
 // The desk's page "MUDr.".
 #include "desk/HX_U_DESK17.h"
 
+#include "desk/HX_U_DESK172.h"
+
+#include "core/data/records_patients.h"
+#include "print/HX_U_REP01.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
@@ -27,16 +32,25 @@ THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
   Act_Nalez_TextVpred = akce("Act_Nalez_TextVpred", QStringLiteral("Obnovit \"Zpět\""),
                              QStringLiteral("Obnovit úpravy textu (zrušit \"Zpět\")"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  Act_Nalez_Tisk_Header = akce("Act_Nalez_Tisk_Header", QStringLiteral("Tisk s hlavičkou"),
+                               QStringLiteral("Tisk nálezu s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
+  Act_Nalez_Tisk_NoHeader = akce("Act_Nalez_Tisk_NoHeader", QStringLiteral("Tisk"), QStringLiteral("Tisk nálezu"),
+                                 Qt::Key_F9);
+  connect(Act_Nalez_Tisk_Header, &QAction::triggered, this, [this] { TiskNalezu(true); });
+  connect(Act_Nalez_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskNalezu(false); });
   connect(Act_Nalez_Ulozeni, &QAction::triggered, this, &THX_F_DESK17::UlozeniNalezu);
   connect(Act_Nalez_Zpet, &QAction::triggered, this, &THX_F_DESK17::ZpetNalez);
   PABar_MUDR = new QMenu(QStringLiteral("MUDr."), this);
   PABar_MUDR->setObjectName(QStringLiteral("PABar_MUDR"));
   PABar_MUDR->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet});
+  PABar_MUDR->addSeparator();
+  PABar_MUDR->addActions({Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader});
 
   auto *l = new QVBoxLayout(this);
   auto *lista = new QToolBar(this);
   lista->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  lista->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet, Act_Nalez_TextZpet, Act_Nalez_TextVpred});
+  lista->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet, Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader,
+                     Act_Nalez_TextZpet, Act_Nalez_TextVpred});
   l->addWidget(lista);
   E_TextNalez = new QPlainTextEdit(this);
   E_TextNalez->setObjectName(QStringLiteral("E_TextNalez"));
@@ -127,6 +141,48 @@ void THX_F_DESK17::NastavStavAkci() {
   const bool pacient = PacientOtevren();
   Act_Nalez_Ulozeni->setEnabled(pacient && NalezZmenen);
   Act_Nalez_Zpet->setEnabled(pacient && NalezZmenen);
+  Act_Nalez_Tisk_Header->setEnabled(pacient);
+  Act_Nalez_Tisk_NoHeader->setEnabled(pacient);
+}
+
+QString THX_F_DESK17::TextKTisku() const {
+  const QTextCursor c = E_TextNalez->textCursor();
+  if (c.hasSelection())
+    return c.selection().toPlainText();
+  return E_TextNalez->toPlainText().mid(c.position());
+}
+
+void THX_F_DESK17::TiskNalezu(bool hlavicka) {
+  if (!PacientOtevren() || !HX_F_DM)
+    return;
+  const TRec_Param_TiskDokum &v = HX_F_DM->Rec_Param_TiskDokum;
+  TRec_DESK172 nastaveni;
+  nastaveni.Format = v.MUDrTiskFormatA4A5 == QStringLiteral("A5") ? 2 : 1;
+  nastaveni.Hlavicka = hlavicka;
+  nastaveni.ZobrazeniNahledu = v.MUDrTiskZobrazeniNahledu;
+  nastaveni.TiskNaVychoziTiskarnu = v.MUDrTiskNaVychoziTiskarnu;
+  nastaveni.ZvolenaTiskarna = v.MUDrTiskZvolenaTiskarna;
+  {
+    THX_F_DESK172 dialog(this);
+    if (!dialog.ZadejPozici(nastaveni))
+      return;
+  }
+  THX_F_REP01 sestava(this);
+  if (!sestava.VyberSestavu(hx::desk::NazevSestavyZpravy(nastaveni.Format, nastaveni.Hlavicka)))
+    return;
+  const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+  TRec_KartotekaPojisteni pojisteni;
+  pojisteni.pacId = p.id;
+  pojisteni.datz = TDateTime::today();
+  const QString kodPoj = NactiRec_KartotekaPojisteni(pojisteni) ? pojisteni.kodPoj : QString();
+  const auto parametry = hx::desk::ParametryTiskuZpravy(p, nastaveni.Pozice, kodPoj, TextKTisku());
+  for (auto i = parametry.begin(); i != parametry.end(); ++i)
+    sestava.Parametry.insert(i.key(), i.value());
+  if (nastaveni.ZobrazeniNahledu)
+    sestava.VytvorSestavu(AkceSestavaProhlizeni, true, QString(), 1, false);
+  else
+    sestava.VytvorSestavu(AkceSestavaTisk, false, nastaveni.TiskNaVychoziTiskarnu ? QString() : nastaveni.ZvolenaTiskarna,
+                          1, true);
 }
 
 void THX_F_DESK17::ukonciZmenu() {

@@ -30,6 +30,11 @@ public:
   bool UlozeniNalezu();
   /// Drops the change after the user agreed; true when dropped.
   bool ZpetNalez();
+  /// The print settings, then the named report of the chosen format with the selected text, or the text from the
+  /// caret to the end.
+  void TiskNalezu(bool hlavicka);
+  /// The text the printout carries.
+  QString TextKTisku() const;
 
   /// 1 while a change is being made.
   qint32 AktRezim = 0;
@@ -38,6 +43,8 @@ public:
   QPlainTextEdit *E_TextNalez = nullptr;
   QAction *Act_Nalez_Ulozeni = nullptr;
   QAction *Act_Nalez_Zpet = nullptr;
+  QAction *Act_Nalez_Tisk_Header = nullptr;
+  QAction *Act_Nalez_Tisk_NoHeader = nullptr;
   QAction *Act_Nalez_TextZpet = nullptr;
   QAction *Act_Nalez_TextVpred = nullptr;
   QMenu *PABar_MUDR = nullptr;

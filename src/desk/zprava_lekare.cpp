@@ -1,7 +1,9 @@
 // The doctor's plain-text report of a patient.
 #include "desk/zprava_lekare.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
 
 #include <QtSql/QSqlRecord>
 
@@ -53,6 +55,24 @@ void ZapisZpravuLekare(const QSqlDatabase &db, TZpravaLekare &zprava, qint32 pac
         {pacId, rodCis.trimmed(), okruhSQL, text});
     zprava = {q.next() ? q.value(0).toInt() : 0, text};
   }
+}
+
+QString NazevSestavyZpravy(qint32 format, bool hlavicka) {
+  return QStringLiteral("DESK17_MUDR_") + (hlavicka ? QStringLiteral("Header") : QStringLiteral("NoHeader")) +
+         (format == 2 ? QStringLiteral("_A5") : QStringLiteral("_A4"));
+}
+
+QMap<QString, QVariant> ParametryTiskuZpravy(const TRec_Kartoteka &p, qint32 pozice, const QString &kodPoj,
+                                             const QString &text) {
+  const TPoradiUdaju poradi = hx::ui::poradiUdaju();
+  const bool pobyt = !p.pUlice.trimmed().isEmpty();
+  return {{QStringLiteral("PoziceTisku"), pozice - 1},
+          {QStringLiteral("Pacient"), SestavJmeno(p.titul, p.prijmeni, p.jmeno, p.titulZa, poradi)},
+          {QStringLiteral("Bydliste"), pobyt ? SestavAdresu(p.pUlice, p.pObec, p.pPSC, poradi)
+                                             : SestavAdresu(p.tUlice, p.tObec, p.tPSC, poradi)},
+          {QStringLiteral("RodCis"), p.rodCis.left(6) + QLatin1Char('-') + p.rodCis.mid(6)},
+          {QStringLiteral("KodPoj"), kodPoj},
+          {QStringLiteral("TextMUDR"), text}};
 }
 
 } // namespace hx::desk

@@ -1,7 +1,11 @@
 // The doctor's plain-text report of a patient, one per report circle: reading, locking and saving it.
 #pragma once
 
+#include "core/data/records_patients.h"
+
+#include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::desk {
@@ -21,5 +25,12 @@ bool ZamkniZpravuLekare(const QSqlDatabase &db, qint32 id);
 /// Runs in the transaction the caller holds.
 void ZapisZpravuLekare(const QSqlDatabase &db, TZpravaLekare &zprava, qint32 pacId, const QString &rodCis,
                        const QString &okruh, const QString &text);
+
+/// The named report of the printout by paper format (1 A4, 2 A5) and header.
+QString NazevSestavyZpravy(qint32 format, bool hlavicka);
+/// The printout's parameters: the start position (centimetres to skip), the patient's name, address, birth number
+/// and insurer, and the text to print.
+QMap<QString, QVariant> ParametryTiskuZpravy(const TRec_Kartoteka &p, qint32 pozice, const QString &kodPoj,
+                                             const QString &text);
 
 } // namespace hx::desk

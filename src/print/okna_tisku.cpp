@@ -1,6 +1,8 @@
 // The print framework's windows in the window catalogue and its long-lived modules.
 #include "print/okna_tisku.h"
 
+#include "codebooks/browse/sluzby_prohlizecu.h"
+#include "core/data/HX_U_DM.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/HX_U_FastRep01.h"
@@ -16,7 +18,44 @@
 #include "print/katalog_sablon.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
 namespace hx::tisk {
+
+namespace {
+
+/// "Opis číselníku" of a codebook browser: its rows into the named report's dataset, the report previewed.
+/// A report the project lacks shows nothing.
+void opisCiselniku(QWidget *, const QSqlDatabase &db, const hx::prohlizece::TOpisCiselniku &opis) {
+  QSqlQuery q = hx::data::spust(db, opis.sql);
+  const QSqlRecord r = q.record();
+  QStringList pole;
+  for (int i = 0; i < r.count(); ++i)
+    pole << r.fieldName(i);
+  TPametovyDataset radky(pole);
+  while (q.next()) {
+    QVariantList v;
+    for (int i = 0; i < r.count(); ++i)
+      v << q.value(i);
+    radky.pridej(v);
+  }
+  TZdrojDat zdroj;
+  zdroj.pridej(opis.dataset, &radky);
+  Vytvor_HX_F_REP01();
+  if (HX_F_REP01 && HX_F_REP01->VyberSestavu(opis.report)) {
+    HX_F_REP01->Parametry.insert(QStringLiteral("NadpisSestavy"), opis.nadpis);
+    HX_F_REP01->ZdrojDat = &zdroj;
+    HX_F_REP01->VytvorSestavu(AkceSestavaProhlizeni, false, QString(), 0, false);
+    if (HX_F_REP01) {
+      HX_F_REP01->ZdrojDat = nullptr;
+      HX_F_REP01->Parametry.clear();
+    }
+  }
+  Uvolni_HX_F_REP01();
+}
+
+} // namespace
 
 void RegistrujOkna() {
   using hx::session::KatalogOken;
@@ -65,6 +104,11 @@ void RegistrujOkna() {
     if (HX_F_SABLONY01)
       HX_F_SABLONY01->ZobrazCiselnik();
   });
+
+  // The codebook browsers print their codebooks as named reports of the older engine.
+  for (const auto &[nazev, sablona] : hx::prohlizece::SestavyCiselniku().asKeyValueRange())
+    ZapisSestavu(nazev, sablona);
+  hx::prohlizece::sluzbyProhlizecu().opisCiselniku = &opisCiselniku;
 }
 
 std::unique_ptr<QObject> VytvorDatovyModulSestav() {

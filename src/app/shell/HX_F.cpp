@@ -139,6 +139,7 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
     hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
     ui.mdiArea = [this] { return m_mdi; };
     ui.uzivatelParametry = [this] { return UzivatelParametry; };
+    ui.nastavButtonAktualizacePrehledu = [this](QAction *a) { pujcTlacitko(B_AktualizacePrehledu, a); };
     ui.nastavButtonNastaveniPrehledu = [this](QAction *a) { pujcTlacitko(B_NastaveniPrehledu, a); };
     ui.nastavButtonChangeItem = [this](QAction *a) { pujcTlacitko(B_ChangeItem, a); };
     ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };

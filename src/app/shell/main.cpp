@@ -8,6 +8,7 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
@@ -102,6 +103,7 @@ int main(int argc, char **argv) {
   hx::ciselniky::RegistrujOkna();
   hx::ceny::RegistrujOkna();
   hx::ciselniky::RegistrujOknaImportu();
+  hx::prohlizece::RegistrujOknaProhlizecu();
   hx::registr::RegistrujOknaRegistru();
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();

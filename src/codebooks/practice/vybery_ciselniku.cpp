@@ -79,12 +79,15 @@ void VlozKod_ComboEdit(QLineEdit *edit, const QString &kod) {
 }
 
 void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod) {
-  if (!lzeVlozit(edit))
+  if (!edit)
     return;
+  // The list takes the code in any case; only a field the user may edit gets the caret and the focus.
   QString t = edit->text();
   if (!t.isEmpty() && !t.endsWith(QLatin1Char(',')) && !t.endsWith(QLatin1Char('-')))
     t += QLatin1Char(',');
   edit->setText(t + kod);
+  if (!lzeVlozit(edit))
+    return;
   edit->setCursorPosition(int(edit->text().size()));
   edit->setFocus();
 }

@@ -50,7 +50,8 @@ bool VyberKodCisLab_ComboEdit(QLineEdit *edit);
 bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit);
 
 /// Appends a picked code to the comma-separated list of the edit (a "," first unless the text is empty or
-/// ends with "," or "-"), the caret at the end.
+/// ends with "," or "-"), also of a read-only or disabled one; an editable one gets the caret at the end and
+/// the focus.
 void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod);
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit);
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit);

@@ -1,6 +1,7 @@
 // Tests of the doctor's report page: reports per patient and circle, the lock taken at the first keystroke,
 // saving, removing by an empty text, and the veto of a close with an unsaved change.
 #include "desk/HX_U_DESK17.h"
+#include "desk/HX_U_DESK172.h"
 #include "desk/zprava_lekare.h"
 
 #include "desk/tests/desk_fixture.h"
@@ -145,6 +146,65 @@ TEST_F(ZpravaLekareSuite, ReportHeldElsewhereUndoesTheKeystroke) {
   EXPECT_EQ(s->E_TextNalez->toPlainText(), QStringLiteral("text"));
   jiny.uvolni();
   s->FrameDestroy();
+}
+
+TEST(TiskZpravyLekare, ReportNameAndParameters) {
+  EXPECT_EQ(NazevSestavyZpravy(1, true), QStringLiteral("DESK17_MUDR_Header_A4"));
+  EXPECT_EQ(NazevSestavyZpravy(1, false), QStringLiteral("DESK17_MUDR_NoHeader_A4"));
+  EXPECT_EQ(NazevSestavyZpravy(2, true), QStringLiteral("DESK17_MUDR_Header_A5"));
+  EXPECT_EQ(NazevSestavyZpravy(2, false), QStringLiteral("DESK17_MUDR_NoHeader_A5"));
+  TRec_Kartoteka p;
+  p.titul = QStringLiteral("Ing.");
+  p.prijmeni = QStringLiteral("Malá");
+  p.jmeno = QStringLiteral("Ema");
+  p.rodCis = QStringLiteral("555315123");
+  p.tUlice = QStringLiteral("Dlouhá 5");
+  p.tObec = QStringLiteral("Brno");
+  p.tPSC = QStringLiteral("60200");
+  p.pUlice = QStringLiteral("  ");
+  auto par = ParametryTiskuZpravy(p, 1, QStringLiteral("111"), QStringLiteral("text"));
+  EXPECT_EQ(par.value(QStringLiteral("PoziceTisku")).toInt(), 0);
+  EXPECT_EQ(par.value(QStringLiteral("RodCis")).toString(), QStringLiteral("555315-123"));
+  EXPECT_EQ(par.value(QStringLiteral("Pacient")).toString(), QStringLiteral("Ing. Ema Malá"));
+  EXPECT_TRUE(par.value(QStringLiteral("Bydliste")).toString().startsWith(QStringLiteral("Dlouhá 5")));
+  EXPECT_EQ(par.value(QStringLiteral("KodPoj")).toString(), QStringLiteral("111"));
+  p.pUlice = QStringLiteral("Krátká 1");
+  p.pObec = QStringLiteral("Zlín");
+  par = ParametryTiskuZpravy(p, 12, {}, {});
+  EXPECT_EQ(par.value(QStringLiteral("PoziceTisku")).toInt(), 11);
+  EXPECT_TRUE(par.value(QStringLiteral("Bydliste")).toString().startsWith(QStringLiteral("Krátká 1")));
+}
+
+TEST_F(ZpravaLekareSuite, PrintTakesTheSelectionOrTheTextFromTheCaret) {
+  uloz(pacient1, rc1, {}, QStringLiteral("první řádek\ndruhý řádek"));
+  std::unique_ptr<THX_F_DESK17> s(strana());
+  QTextCursor c = s->E_TextNalez->textCursor();
+  c.setPosition(12);
+  s->E_TextNalez->setTextCursor(c);
+  EXPECT_EQ(s->TextKTisku(), QStringLiteral("druhý řádek"));
+  c.setPosition(0);
+  c.setPosition(5, QTextCursor::KeepAnchor);
+  s->E_TextNalez->setTextCursor(c);
+  EXPECT_EQ(s->TextKTisku(), QStringLiteral("první"));
+  s->FrameDestroy();
+}
+
+TEST_F(ZpravaLekareSuite, PrintDefaultsReplaceTheUsersEarlierOnes) {
+  TRec_DESK172 rec;
+  rec.Format = 2;
+  rec.TiskNaVychoziTiskarnu = true;
+  UlozVychoziTiskZpravy(db(), dm->Rec_Akt_Uzivatel.UserName, rec);
+  rec.Format = 1;
+  rec.ZvolenaTiskarna = QStringLiteral("Štítky");
+  UlozVychoziTiskZpravy(db(), dm->Rec_Akt_Uzivatel.UserName, rec);
+  QSqlQuery q = sql(QStringLiteral("select typPar, par from UsersNastaveni where UserName = ? and typPar like 'MUDr%' "
+                                   "order by typPar"),
+                    {dm->Rec_Akt_Uzivatel.UserName});
+  QStringList radky;
+  while (q.next())
+    radky << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+  EXPECT_EQ(radky, (QStringList{QStringLiteral("MUDrTiskFormA4/A5=A4"), QStringLiteral("MUDrTiskVychTis=True"),
+                                QStringLiteral("MUDrTiskZobNah=False"), QStringLiteral("MUDrTiskZvolTis=Štítky")}));
 }
 
 } // namespace

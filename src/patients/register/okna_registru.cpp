@@ -1,6 +1,7 @@
 // The patient register's windows in the window catalogue, with the slots the register fills for other modules.
 #include "patients/register/okna_registru.h"
 
+#include "codebooks/browse/sluzby_prohlizecu.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "patients/register/HX_F_HISPOJ01.h"
 #include "patients/register/HX_F_HISREG01.h"
@@ -91,6 +92,8 @@ void RegistrujOknaRegistru() {
 
   SluzbyRegistru &s = sluzbyRegistru();
   s.vyberCisPoj = vyberPojistovny;
+  // The codebook pick helpers choose insurers through the same list.
+  hx::prohlizece::sluzbyProhlizecu().vyberCisPoj = vyberPojistovny;
   s.pridejKodCisPoj = [](QString &kody) {
     TRec_CisPoj r;
     if (!vyberPojistovny(r))

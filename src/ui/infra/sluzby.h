@@ -23,6 +23,7 @@ struct SluzbyShellu {
   std::function<TUzivatelParametry *()> uzivatelParametry;
 
   /// The main toolbar's buttons lent to the active list window: `action` null takes the button back.
+  std::function<void(QAction *action)> nastavButtonAktualizacePrehledu;
   std::function<void(QAction *action)> nastavButtonNastaveniPrehledu;
   std::function<void(QAction *action)> nastavButtonChangeItem;
   std::function<void(QAction *action)> nastavButtonNewItem;
@@ -46,12 +47,14 @@ const TUzivatelParametry &UzivatelParametry();
 } // namespace hx::ui
 
 /// Lend the main toolbar's button to a module window's action, or take it back.
+void NastavButton_AktualizacePrehledu(QAction *akce);
 void NastavButton_NastaveniPrehledu(QAction *akce);
 void NastavButton_ChangeItem(QAction *akce);
 void NastavButton_NewItem(QAction *akce);
 void NastavButton_DeleteItem(QAction *akce);
 void NastavButton_NastaveniFiltru(QAction *akce);
 void NastavButton_NastaveniStranek(QAction *akce);
+void ZrusButton_AktualizacePrehledu();
 void ZrusButton_NastaveniPrehledu();
 void ZrusButton_ChangeItem();
 void ZrusButton_NewItem();

@@ -7,6 +7,7 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
+#include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
@@ -87,6 +88,7 @@ protected:
     hx::ciselniky::RegistrujOkna();
     hx::ceny::RegistrujOkna();
     hx::ciselniky::RegistrujOknaImportu();
+    hx::prohlizece::RegistrujOknaProhlizecu();
     hx::registr::RegistrujOknaRegistru();
     hx::tisk::RegistrujOkna();
     hx::desk::RegistrujOknaDesky();

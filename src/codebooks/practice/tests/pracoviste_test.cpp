@@ -207,7 +207,7 @@ TEST_F(Pracoviste, SearchFollowsTheFieldLastEdited) {
 }
 
 // The append pickers write a code list: a comma only between codes, none after a comma or a range's dash; a
-// read-only edit is left alone.
+// read-only edit takes the code but not the focus.
 TEST_F(Pracoviste, AppendPickersExtendTheCodeList) {
   sql("insert into CisPracoviste (kod, naz) values ('P7', 'Poradna')");
   const struct {
@@ -226,7 +226,8 @@ TEST_F(Pracoviste, AppendPickersExtendTheCodeList) {
   pevne.setText("P1");
   pevne.setReadOnly(true);
   PridejKod_ComboEdit(&pevne, "P7");
-  EXPECT_EQ(pevne.text(), "P1");
+  EXPECT_EQ(pevne.text(), "P1,P7");
+  EXPECT_FALSE(pevne.hasFocus());
 }
 
 // Each typed key searches thousands of rows: the statements both large lists read with are served by an index.

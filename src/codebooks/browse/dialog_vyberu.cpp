@@ -1,0 +1,182 @@
+// The browsers' selection-settings dialog: validity, specialties or ATC groups, row limit, OK and Zavřít.
+#include "codebooks/browse/dialog_vyberu.h"
+
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/browse/prohlizec_data.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/dialogy.h"
+#include "ui/session/okna_spravy.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace hx::prohlizece {
+
+namespace {
+
+const QString kNapovedaKodu = QStringLiteral("Zadejte kódy nebo rozsah kódů oddělené čárkou.");
+
+QGroupBox *skupinaSeznamu(QWidget *rodic, const char *nazev, const QString &titulek, const QString &priklad,
+                          QWidget *pole) {
+  auto *g = new QGroupBox(titulek, rodic);
+  g->setObjectName(QString::fromLatin1(nazev));
+  auto *l = new QVBoxLayout(g);
+  l->addWidget(new QLabel(kNapovedaKodu, g));
+  l->addWidget(new QLabel(priklad, g));
+  pole->setParent(g);
+  l->addWidget(pole);
+  return g;
+}
+
+} // namespace
+
+TDialogVyberu::TDialogVyberu(const TPopisDialogu &popis, QWidget *parent) : TVkForm(parent) {
+  hx::ui::NastavPevnyDialog(this, popis.nazev, popis.titulek);
+  auto *obsah = new QWidget(this);
+  auto *sloupec = new QVBoxLayout(obsah);
+  sloupec->setContentsMargins(0, 0, 0, 0);
+
+  GB_Platnost = new QGroupBox(popis.skupinaPlatnosti, obsah);
+  GB_Platnost->setObjectName(QStringLiteral("GB_Platnost"));
+  RB_Platnosti1 = new QRadioButton(QStringLiteral("Všechny platnosti"), GB_Platnost);
+  RB_Platnosti1->setObjectName(QStringLiteral("RB_Platnosti1"));
+  RB_Platnosti2 = new QRadioButton(QStringLiteral("Platnost k zadanému dni"), GB_Platnost);
+  RB_Platnosti2->setObjectName(QStringLiteral("RB_Platnosti2"));
+  CB_Dnes = new QCheckBox(QStringLiteral("Dnes"), GB_Platnost);
+  CB_Dnes->setObjectName(QStringLiteral("CB_Dnes"));
+  E_Platnost = new TVkDateEdit(GB_Platnost);
+  E_Platnost->setObjectName(QStringLiteral("E_Platnost"));
+  auto *lp = new QVBoxLayout(GB_Platnost);
+  lp->addWidget(RB_Platnosti1);
+  lp->addWidget(RB_Platnosti2);
+  auto *den = new QHBoxLayout;
+  den->addSpacing(20);
+  den->addWidget(new QLabel(QStringLiteral("Platnost ke dni:"), GB_Platnost));
+  den->addWidget(CB_Dnes);
+  den->addWidget(E_Platnost);
+  den->addStretch();
+  lp->addLayout(den);
+  sloupec->addWidget(GB_Platnost);
+
+  if (popis.odbornosti) {
+    E_Odbornosti = new TVkComboEdit;
+    E_Odbornosti->setObjectName(QStringLiteral("E_Odbornosti"));
+    GB_Odbornosti = skupinaSeznamu(obsah, "GB_Odbornosti", QStringLiteral("Výběr odborností výkonů"),
+                                   QStringLiteral("Například 001,002-101,501"), E_Odbornosti);
+    sloupec->addWidget(GB_Odbornosti);
+    connect(E_Odbornosti, &TVkComboEdit::ButtonClick, this, [this] { vyberOdbornost(); });
+  }
+  if (popis.atc) {
+    E_ATC = new TVkEdit;
+    E_ATC->setObjectName(QStringLiteral("E_ATC"));
+    GB_ATC = skupinaSeznamu(obsah, "GB_ATC", QStringLiteral("Výběr anatomicko-terapeuticko-chemických skupin (ATC)"),
+                            QStringLiteral("Například A01AA01,A01AD-A01AF,A02AF"), E_ATC);
+    sloupec->addWidget(GB_ATC);
+    E_ATC3 = new TVkEdit;
+    E_ATC3->setObjectName(QStringLiteral("E_ATC3"));
+    GB_ATC3 = skupinaSeznamu(obsah, "GB_ATC3", QStringLiteral("Výběr anatomicko-terapeutických skupin (ATC3)"),
+                             QStringLiteral("Například A01,B01-B05,C01"), E_ATC3);
+    sloupec->addWidget(GB_ATC3);
+  }
+
+  GB_PocetVet = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), obsah);
+  GB_PocetVet->setObjectName(QStringLiteral("GB_PocetVet"));
+  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), GB_PocetVet);
+  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
+  E_PocetVet = new TVkSpinEdit(GB_PocetVet);
+  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
+  E_PocetVet->setRange(1, 999999);
+  auto *lv = new QHBoxLayout(GB_PocetVet);
+  lv->addWidget(CB_OmezenyPocetVet);
+  lv->addSpacing(16);
+  lv->addWidget(new QLabel(QStringLiteral("Počet:"), GB_PocetVet));
+  lv->addWidget(E_PocetVet);
+  lv->addStretch();
+  sloupec->addWidget(GB_PocetVet);
+  if (E_Odbornosti || E_ATC)
+    obsah->setMinimumWidth(440);
+
+  hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_OK, B_Zavrit);
+  connect(RB_Platnosti1, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
+  connect(RB_Platnosti2, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
+  connect(CB_Dnes, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
+  connect(CB_OmezenyPocetVet, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
+  connect(B_OK, &QPushButton::clicked, this, [this] { potvrd(); });
+  connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
+}
+
+void TDialogVyberu::nastavPovoleni() {
+  const bool den = RB_Platnosti2->isChecked();
+  CB_Dnes->setEnabled(den);
+  E_Platnost->setEnabled(den && !CB_Dnes->isChecked());
+  E_PocetVet->setEnabled(CB_OmezenyPocetVet->isChecked());
+}
+
+void TDialogVyberu::vyberOdbornost() {
+  if (hx::ciselniky::PridejKodCisODB_ComboEdit(E_Odbornosti))
+    E_Odbornosti->setFocus();
+}
+
+void TDialogVyberu::potvrd() {
+  if (E_Odbornosti) {
+    const QString text = E_Odbornosti->text();
+    const TChybaOdbornosti c = ZkontrolujOdbornosti(text);
+    if (c.chyba) {
+      hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"),
+                          QStringLiteral("Chyba v zadaném výběru odborností!"));
+      E_Odbornosti->setFocus();
+      if (c.pozice >= 0)
+        E_Odbornosti->setSelection(c.pozice, 1);
+      return;
+    }
+  }
+  m_filtr->TypPlatnosti = RB_Platnosti1->isChecked() ? 1 : 2;
+  m_filtr->PlatnostDnes = CB_Dnes->isChecked();
+  m_filtr->PlatnostDne = E_Platnost->Datum();
+  if (m_odbornosti)
+    *m_odbornosti = E_Odbornosti->text();
+  if (m_atc)
+    *m_atc = E_ATC->text();
+  if (m_atc3)
+    *m_atc3 = E_ATC3->text();
+  m_filtr->OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
+  m_filtr->PocetVet = E_PocetVet->value();
+  vysledekNastaveniFiltru = true;
+  Zavri();
+}
+
+bool TDialogVyberu::filtrCiselnik(hx::ui::filtr::FiltrCiselnikuSPoctem &filtr, QString *odbornosti, QString *atc,
+                                  QString *atc3) {
+  m_filtr = &filtr;
+  m_odbornosti = E_Odbornosti ? odbornosti : nullptr;
+  m_atc = E_ATC ? atc : nullptr;
+  m_atc3 = E_ATC3 ? atc3 : nullptr;
+  vysledekNastaveniFiltru = false;
+  const bool den = filtr.TypPlatnosti == 2;
+  RB_Platnosti2->setChecked(den);
+  RB_Platnosti1->setChecked(!den);
+  CB_Dnes->setChecked(filtr.PlatnostDnes);
+  E_Platnost->setDatum(filtr.PlatnostDnes || filtr.PlatnostDne.days() <= 0 ? hx::ui::filtr::dnes() : filtr.PlatnostDne);
+  if (m_odbornosti)
+    E_Odbornosti->setText(*m_odbornosti);
+  if (m_atc)
+    E_ATC->setText(*m_atc);
+  if (m_atc3)
+    E_ATC3->setText(*m_atc3);
+  CB_OmezenyPocetVet->setChecked(filtr.OmezenyPocetVet);
+  E_PocetVet->setValue(filtr.PocetVet);
+  nastavPovoleni();
+  ShowModal();
+  m_filtr = nullptr;
+  return vysledekNastaveniFiltru;
+}
+
+} // namespace hx::prohlizece
