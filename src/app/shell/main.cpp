@@ -21,6 +21,7 @@
 #include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
 #include "patients/register/okna_registru.h"
+#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/okna_prihlaseni.h"
 #include "ui/session/okna_relace.h"
 #include "ui/session/okna_spravy.h"
@@ -109,6 +110,7 @@ int main(int argc, char **argv) {
   hx::desk::records::RegistrujStranyZaznamu();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
+  hx::billing::RegistrujOknaVyuctovani();
   hx::shell::RegistrujOkna();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);

@@ -17,6 +17,7 @@
 #include "billing/run/okna_vymeny.h"
 #include "desk/records/strany_zaznamu.h"
 #include "patients/register/okna_registru.h"
+#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
@@ -94,6 +95,7 @@ protected:
     hx::desk::records::RegistrujStranyZaznamu();
     hx::doklady::RegistrujOknaDokladu();
     hx::billing::RegistrujOknaVymeny();
+    hx::billing::RegistrujOknaVyuctovani();
     hx::shell::RegistrujOkna();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));

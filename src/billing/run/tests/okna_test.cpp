@@ -1,0 +1,106 @@
+// The billing wizard and run window under the offscreen platform: the steps and their checks, the rate rows of
+// the chosen documents, and a run from the button to the stored batch and its file.
+#include "billing/run/okna_vyuctovani.h"
+
+#include "patients/register/tests/registr_fixture.h"
+
+#include "ui/infra/VkSpinEdit.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+using hx::registr::testing::pole;
+
+class OknaVyuctovani : public hx::registr::testing::OknaRegistruSuite {
+protected:
+  static void SetUpTestSuite() {
+    OknaRegistruSuite::SetUpTestSuite();
+    hx::billing::RegistrujOknaVyuctovani();
+  }
+  void SetUp() override {
+    OknaRegistruSuite::SetUp();
+    for (const char *s : {"delete from PojDavky", "delete from PojVykony", "delete from PojDoklady", "delete from CisSazby",
+                          "delete from CisDokladyPoj", "delete from CisDruhPojisteni",
+                          "insert into CisDokladyPoj (kod, hodnota) values ('01', 'Ambulantní péče'), ('03', 'Léčiva')",
+                          "insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values ('1', 'Veřejné')",
+                          "insert into CisSazby (kod_poj, datz, datu, sazBod, sazBodDoprava, typSaz, icz, pozn) values "
+                          "('111', '2000-01-01', '9999-12-31', 1.1, 2, 1, '12345000', 'Obecná')",
+                          "insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, "
+                          "maxDat, druhPojisteni) values (gen_random_uuid(), 2024, 3, 51, 51, '01', '12345678', '001', "
+                          "'111', '7103150005', '2024-03-12', '1')",
+                          "insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+                          "(gen_random_uuid(), 2024, 51, '2024-03-12', '09513', 1, '001', 50, 0, 1)"})
+      sql(QString::fromUtf8(s));
+    dm->Rec_Akt_Obdobi = {2024, 3};
+    dm->Rec_CisRada_Davky = {100, 999};
+  }
+  void TearDown() override {
+    Uvolni_HX_F_VYUC01();
+    OknaRegistruSuite::TearDown();
+  }
+  THX_F_VYUC01 *otevri() {
+    Vytvor_HX_F_VYUC01();
+    HX_F_VYUC01->PodminkyVyuctovani();
+    pole<QCheckBox>(HX_F_VYUC01, "CB_ZpracRegDok")->setChecked(false);
+    pole<TVkSpinEdit>(HX_F_VYUC01, "E_Rok")->setValue(2024);
+    return HX_F_VYUC01;
+  }
+};
+
+TEST_F(OknaVyuctovani, StepsCheckTheirInputAndOfferTheRatesOfTheChosenDocuments) {
+  THX_F_VYUC01 *o = otevri();
+  auto *dalsi = pole<QPushButton>(o, "B_Dalsi");
+  auto *typy = pole<QTreeWidget>(o, "LV_DokladyPoj");
+  EXPECT_FALSE(pole<QPushButton>(o, "B_Vyuctovani")->isEnabled());
+  for (int i = 0; i < typy->topLevelItemCount(); ++i)
+    typy->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+  dalsi->click();
+  EXPECT_EQ(o->AktZadani, 1);
+  EXPECT_EQ(texty("Chyba zadaných údajů"), QStringList{"Alespoň jeden typ dokladu musí být vybraný!"});
+  typy->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  auto *sazby = pole<QTreeWidget>(o, "LV_Sazby");
+  ASSERT_EQ(sazby->topLevelItemCount(), 1);
+  EXPECT_EQ(sazby->topLevelItem(0)->text(1), "111");
+  EXPECT_EQ(sazby->topLevelItem(0)->text(2), "DP 1");
+  EXPECT_EQ(sazby->topLevelItem(0)->text(6), QString::fromUtf8("1,10 Kč"));
+  sazby->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  dalsi->click();
+  EXPECT_EQ(o->AktZadani, 2) << "no rate ticked";
+  EXPECT_TRUE(texty("Chyba zadaných údajů").contains(QString::fromUtf8("Alespoň jedna sazba pro vyúčtování musí být vybrána!")));
+  pole<QPushButton>(o, "B_Predchozi")->click();
+  EXPECT_EQ(o->AktZadani, 1);
+  auto *mesic = pole<TVkSpinEdit>(o, "E_ObdZpracMesic");
+  mesic->setValue(2);
+  EXPECT_EQ(pole<TVkSpinEdit>(o, "E_MesicDo")->value(), 2) << "the last month follows a lower processing month";
+}
+
+TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
+  QTemporaryDir cil;
+  THX_F_VYUC01 *o = otevri();
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  ASSERT_EQ(o->AktZadani, 3);
+  pole<QLineEdit>(o, "E_CilDavek")->setText(cil.path() + QStringLiteral("/chybi"));
+  pole<QPushButton>(o, "B_Vyuctovani")->click();
+  EXPECT_TRUE(texty("Chyba zadaných údajů").contains(QString::fromUtf8("Cílový adresář pro export neexistuje!")));
+  pole<QLineEdit>(o, "E_CilDavek")->setText(cil.path());
+  pole<QPushButton>(o, "B_Vyuctovani")->click();
+  EXPECT_EQ(texty("Sestavení dávek dokladů"), QStringList{QString::fromUtf8("Sestavení dávek dokladů bylo dokončeno")});
+  EXPECT_EQ(o->AktZadani, 1) << "the wizard returns to its first step";
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select davka, pocet, soubor is not null from PojDavky"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 100);
+  EXPECT_EQ(q.value(1).toInt(), 1);
+  EXPECT_TRUE(q.value(2).toBool()) << "the batch names its file";
+  EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111")));
+}
+
+} // namespace

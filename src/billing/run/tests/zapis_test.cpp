@@ -1,0 +1,190 @@
+// Batch files from billed documents, byte for byte against lines composed from the layouts under two releases:
+// the batch header, each document's records and their order, CP852, CR LF, the file per insurer and the stream.
+#include "billing/run/vyuctovani.h"
+#include "billing/run/zapis_davek.h"
+
+#include "core/data/HX_U_DM.h"
+#include "testing/pgtest.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
+
+using namespace hx::billing;
+
+namespace {
+
+QByteArray L(const char *s, int w) { return QByteArray(s).leftJustified(w, ' ', true); }
+QByteArray R(const char *s, int w) { return QByteArray(s).rightJustified(w, ' ', true); }
+
+class ZapisDavek : public hx::testing::DatabaseSuite {
+protected:
+  static void sql(const char *prikaz, const QVariantList &hodnoty = {}) {
+    hx::data::spust(db(), QString::fromUtf8(prikaz), hodnoty);
+  }
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    for (const char *s : {"delete from PojDavky", "delete from PojDoklady", "delete from PojVykony", "delete from PojLeciva",
+                          "delete from PojDiagnozy", "delete from PojNahrady", "delete from PojVykony80",
+                          "delete from CisPojistovny where kodpoj in ('111', '211')",
+                          "delete from CisNahrady where kod in ('K1', 'K2')"})
+      sql(s);
+    sql("insert into CisPojistovny (kodpoj, nazev, iczico) values ('111', 'Pojišťovna', 0), ('211', 'Jiná', 1)");
+    sql("insert into CisNahrady (kod, kodNah) values ('K1', 'A'), ('K2', '')");
+    // Ambulatory care with a line diagnosis, an other diagnosis and two compensations, one without a batch code.
+    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, maxDat, "
+        "druhPojisteni) values ('00000000-0000-0000-0000-000000000001', 2024, 3, 1234, 1234, '01', '12345678', '001', "
+        "'123456', '111', '7103150005', '2024-03-15', '1')");
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+        "('00000000-0000-0000-0000-000000000011', 2024, 1234, '2024-03-15', '09513', 2, '001', 123.7, 0, 1)");
+    sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 1234, 'H', null, "
+        "'J069'), (gen_random_uuid(), 2024, 1234, 'V', '00000000-0000-0000-0000-000000000011', 'J069'), "
+        "(gen_random_uuid(), 2024, 1234, 'O', null, 'I10')");
+    sql("insert into PojNahrady (id, rok, dokl, typ, nah) values (gen_random_uuid(), 2024, 1234, 'H', 'K1'), "
+        "(gen_random_uuid(), 2024, 1234, 'H', 'K2')");
+    // Its drugs.
+    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, maxDat, "
+        "druhPojisteni) values (gen_random_uuid(), 2024, 3, 1235, 1234, '03', '12345678', '001', '123456', '111', "
+        "'7103150005', '2024-03-15', '1')");
+    sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, zvl, mno, cena, porCis) values "
+        "(gen_random_uuid(), 2024, 1235, 1234, '2024-03-15', '1', '0012345', 'A', 1.5, 123.4, 1)");
+    // A registration document of another insurer, whose files carry the practice's number.
+    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, maxDat, druhPojisteni) values "
+        "(gen_random_uuid(), 2024, 3, 1300, 1300, '80', '12345678', '001', '211', '2024-03-01', '1')");
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, porCis) values "
+        "('00000000-0000-0000-0000-000000000021', 2024, 1300, '2024-03-01', '01', 1, 1)");
+    sql("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (gen_random_uuid(), 2024, "
+        "1300, '00000000-0000-0000-0000-000000000021', '8055121234', 'Nováková', 'Jana')");
+  }
+
+  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr) {
+    THX_F_VYUC01_Nastaveni n;
+    n.rok = 2024;
+    n.dokladyPoj = QStringList{"01", "03", "80"};
+    n.druhyPojisteni = QStringList{"1"};
+    n.datVyuct = TDateTime::fromDate(2024, 4, 2);
+    for (const char *poj : {"111", "211"}) {
+      TRec_Sazby s;
+      s.Rec_CisSazby.kod_poj = QString::fromLatin1(poj);
+      s.Rec_CisSazby.datz = TDateTime::fromDate(2000, 1, 1);
+      s.Rec_CisSazby.sazBod = Currency(1);
+      s.Rec_CisSazby.icz = "12345000";
+      s.druhPoj = "1";
+      s.stav = true;
+      n.TabSazby << s;
+    }
+    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n);
+    SetridDoklady(d, n.typDeleniDavek);
+    TSestaveniDavek s(db(), n, dr, {100, 999});
+    EXPECT_TRUE(s.SestavDavky(d, {}));
+    return s.PoleSestavenychDavek;
+  }
+  static TKontextZaznamu kontext() {
+    TKontextZaznamu k;
+    k.ic = "87654321";
+    k.kdavkyVcetneCenovychAtributu = true;
+    k.Kody = QStringList{"K1", "K2"};
+    k.KodyNah = QStringList{"A", ""};
+    return k;
+  }
+
+  /// The expected files of the two insurers under the release.
+  static std::pair<QByteArray, QByteArray> ocekavane(bool nove) {
+    const QByteArray crlf = "\r\n";
+    const QByteArray verze1 = nove ? L("01:6.2.46", 13) + L("03:6.2.46", 13) : QByteArray();
+    const QByteArray a = "D" "P" "98" "12345000" "1200" "2024" "03" + R("100", 6) + R("2", 3) + R("124", 11) +
+                         R("247.10", 18) + "1" + verze1 + " " + crlf +
+                         "A" + R("1234", 7) + "0" "0" + R("1", 3) + "111" "1" "12345678" "123456" "001" "7103150005" +
+                         L("J069", 5) + " " + L("", 8) + R("0", 7) + L("", 10) + R("0.00", 10) + R("123", 7) + " " + crlf +
+                         "V" "15032024" "09513" "2" "001" + L("J069", 5) + R("123", nove ? 7 : 5) + " " + crlf +
+                         "NA " + crlf + "G" + L("I10", 5) + " " + crlf +
+                         "Z" + R("1235", 7) + "0" "0" + R("2", 3) + "12345678" "123456" "001" "7103150005" + L("", 5) +
+                         L("", 10) + R("123.40", 11) + " " + crlf +
+                         "L" "15032024" "1" "A" "0012345" + R("1.500", 11) + R("123.40", 10) + (nove ? L("", 5) : "") +
+                         " " + crlf;
+    // Insurer 211 has `iczico`: the practice's number in the batch header and the provider field.
+    const QByteArray b = "D" "P" "80" "87654321" "8700" "2024" "03" + R("101", 6) + R("1", 3) + R("0", 11) +
+                         R("0.00", 18) + "1" + (nove ? L("80:6.2.46", 13) + L("", 13) : QByteArray()) + " " + crlf +
+                         "H" "211" "87654321" + R("1300", 7) + "2024" "03" "001" " " + crlf +
+                         "I" + R("1", 4) + L("Nov\xa0" "kov\xa0", 30) + L("Jana", 24) + "8055121234" "01032024" " " + crlf;
+    return {a, b};
+  }
+};
+
+TEST_F(ZapisDavek, FilesAreByteExactUnderTwoReleasesAndTheirSizesAreTheBatchSizes) {
+  for (bool nove : {false, true}) {
+    SetUp();
+    const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
+    const QList<TRec_PojDavky> davky = vyuctuj(dr);
+    ASSERT_EQ(davky.size(), 2);
+    QTemporaryDir cil;
+    THX_F_VYUC04_Nastaveni n;
+    n.ExportovaneDavky = davky;
+    n.CilDavek = cil.path();
+    TZapisDavek z(db(), kontext(), dr);
+    ASSERT_TRUE(z.ExportDavek(n, nullptr));
+    EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
+    EXPECT_EQ(n.CisloExportu, 2);
+    ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 2);
+    EXPECT_NE(z.PoleVyexportovanychSouboru[0], z.PoleVyexportovanychSouboru[1]);
+
+    QFile f1(QDir(cil.path()).filePath("KDAVKA.111")), f2(QDir(cil.path()).filePath("KDAVKA.211"));
+    ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    const auto [a, b] = ocekavane(nove);
+    const QByteArray s1 = f1.readAll(), s2 = f2.readAll();
+    EXPECT_EQ(s1, a) << "release " << int(dr);
+    EXPECT_EQ(s2, b) << "release " << int(dr);
+    EXPECT_EQ(s1.size(), davky[0].deldav) << "the run counts what the writer writes";
+    EXPECT_EQ(s2.size(), davky[1].deldav);
+
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from PojDavky where soubor is null"));
+    q.next();
+    EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
+    EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
+  }
+}
+
+TEST_F(ZapisDavek, AStreamTakesEveryFileInOrderAndAnExistingFileIsAsked) {
+  const QList<TRec_PojDavky> davky = vyuctuj(DatoveRozhrani_DR62_012025);
+  THX_F_VYUC04_Nastaveni n;
+  n.ExportovaneDavky = davky;
+  n.TypVystupuSouboru = VystupSouboruStream;
+  QBuffer stream;
+  stream.open(QIODevice::WriteOnly);
+  TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
+  ASSERT_TRUE(z.ExportDavek(n, &stream));
+  const auto [a, b] = ocekavane(true);
+  EXPECT_EQ(stream.data(), a + b);
+
+  // A repeated export keeps each batch's file; the second write of the same name asks, and Interrupt skips it.
+  QTemporaryDir cil;
+  n.TypVystupuSouboru = VystupSouboruNone;
+  n.CilDavek = cil.path();
+  QFile stary(QDir(cil.path()).filePath("KDAVKA.111"));
+  ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+  stary.write("old");
+  stary.close();
+  QStringList dotazy;
+  z.existujiciSoubor = [&](const QString &kodPoj, QString &) {
+    dotazy << kodPoj;
+    return AkcePrerusit;
+  };
+  EXPECT_FALSE(z.ExportDavek(n, nullptr));
+  EXPECT_EQ(dotazy, QStringList{"111"});
+  ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 1);
+  EXPECT_EQ(z.PoleVyexportovanychSouboru[0], davky.size() ? n.ExportovaneDavky[1].soubor : QUuid());
+  ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
+  EXPECT_EQ(stary.readAll(), "old");
+
+  // Numbered files on a disk: the counter goes on from the settings.
+  n.AutomatickyCislovat = true;
+  n.CisloExportu = 11;
+  EXPECT_TRUE(z.ExportDavek(n, nullptr));
+  EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA00012.111")));
+  EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA00013.211")));
+}
+
+} // namespace

@@ -1,0 +1,536 @@
+// The billing run without its window: selection, rates, sort keys, sizes and the batch assembly.
+#include "billing/run/vyuctovani.h"
+
+#include "billing/codec/datove_rozhrani.h"
+#include "billing/codec/podani.h"
+#include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_documents.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <algorithm>
+#include <limits>
+
+namespace hx::billing {
+
+namespace {
+
+int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+
+QString t(const QSqlRecord &r, const char *pole) { return r.value(QLatin1String(pole)).toString(); }
+
+} // namespace
+
+bool ZmenaObdobi(int typDeleni, int a, int b) {
+  switch (typDeleni) {
+  case 0: return a != b;
+  case 1: return ceilDiv(a, 3) != ceilDiv(b, 3);
+  case 2: return ceilDiv(a, 6) != ceilDiv(b, 6);
+  default: return false;
+  }
+}
+
+QString TypDavkyDokladu(const QString &typ) {
+  if (typ == QLatin1String("01"))
+    return QStringLiteral("98");
+  if (typ == QLatin1String("01s"))
+    return QStringLiteral("81");
+  if (typ == QLatin1String("05"))
+    return QStringLiteral("05");
+  if (typ == QLatin1String("06"))
+    return QStringLiteral("90");
+  for (const char *s : {"12", "14", "34", "36", "80"})
+    if (typ == QLatin1String(s))
+      return typ;
+  return {};
+}
+
+bool JeUctovanyTypDokladu(const QString &typ) {
+  for (const char *s : {"01", "01s", "03", "03s", "05", "06", "12", "14", "34", "36", "80"})
+    if (typ == QLatin1String(s))
+      return true;
+  return false;
+}
+
+const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QString &kodPoj, const QString &odb,
+                                    const QString &icp, const QString &druhPoj, TDateTime maxDat) {
+  // A superseded row of the same keys must not price the document: only rows valid on its last date.
+  auto platna = [&](const TRec_CisSaz &s) {
+    return s.datz <= maxDat && (s.datu.isNull() || maxDat <= s.datu);
+  };
+  const struct {
+    bool sIcp, sOdb;
+  } pruchody[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto &p : pruchody)
+    for (const TRec_Sazby &s : sazby) {
+      const TRec_CisSaz &c = s.Rec_CisSazby;
+      if (c.kod_poj != kodPoj || s.druhPoj != druhPoj || !platna(c))
+        continue;
+      if ((p.sIcp ? c.kod_icl == icp : c.kod_icl.isEmpty()) && (p.sOdb ? c.kod_odb == odb : c.kod_odb.isEmpty()))
+        return &s;
+    }
+  return nullptr;
+}
+
+QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
+  QStringList c;
+  c << QStringLiteral("(dok.neplatny is null or dok.neplatny <> 1)");
+  c << QStringLiteral("(dok.davka is null or dok.davka = 0)");
+  c << QStringLiteral("(%1 or %2)")
+           .arg(SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok")).isEmpty()
+                    ? QStringLiteral("false")
+                    : SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok")),
+                SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok")).isEmpty()
+                    ? QStringLiteral("false")
+                    : SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok")));
+  if (n.charDokPuvodni != n.charDokOpravne)
+    c << (n.charDokPuvodni ? QStringLiteral("(dok.charDok is null or trim(dok.charDok) = '' or dok.charDok = '1')")
+                           : QStringLiteral("(dok.charDok = '2')"));
+  const QString druh = SestavPodminkuSeznamu(n.druhyPojisteni,
+                                             QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')"));
+  c << (druh.isEmpty() ? QStringLiteral("false") : druh);
+  if (!n.pojistovny.trimmed().isEmpty())
+    c << SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj"));
+  if (!n.lekari.trimmed().isEmpty())
+    c << SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp"));
+  c << QStringLiteral("dok.rok = %1 and dok.mesic between %2 and %3")
+           .arg(int(n.rok))
+           .arg(int(n.mesicOd))
+           .arg(int(n.mesicDo));
+  return QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")");
+}
+
+QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
+                         "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
+                         "dok1.typdok as typDokVed, (select lek.kod_icz from CisLekari lek where lek.kod_icl = dok.icp "
+                         "and lek.datz <= dok.maxDat and (lek.datu is null or lek.datu >= dok.maxDat) order by lek.datz "
+                         "desc limit 1) as icz from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and "
+                         "dok1.dokl = dok.ldoklpo where ") +
+              PodminkaDokladuVyuctovani(n));
+  QList<TRec_MD_Doklad> vysledek;
+  while (q.next()) {
+    const QSqlRecord r = q.record();
+    TRec_MD_Doklad d;
+    d.kodPoj = t(r, "kodpoj");
+    d.druhPoj = t(r, "druhPoj");
+    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(r, "odb"), t(r, "icp"), d.druhPoj,
+                                            TDateTime::fromDateTime(r.value(QStringLiteral("maxDat")).toDateTime()));
+    if (!s || !s->stav)
+      continue;
+    d.typDok = t(r, "typdok");
+    d.typDav = TypDavkyDokladu(t(r, "typDokVed"));
+    // A document of a kind the batch file cannot carry, or hanging on no billable lead, stays unbilled
+    // rather than being counted in a batch it is never written into.
+    if (d.typDav.isEmpty() || !JeUctovanyTypDokladu(d.typDok))
+      continue;
+    const TRec_CisSaz &c = s->Rec_CisSazby;
+    d.charDav = t(r, "charDok").trimmed();
+    if (d.charDav.isEmpty())
+      d.charDav = QStringLiteral("1");
+    d.dokl = r.value(QStringLiteral("dokl")).toInt();
+    d.ldoklpo = r.value(QStringLiteral("ldoklpo")).toInt();
+    d.rok = qint16(r.value(QStringLiteral("rok")).toInt());
+    d.mesic = qint16(r.value(QStringLiteral("mesic")).toInt());
+    d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
+    d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
+    d.pololeti = qint16(ceilDiv(d.mesic, 6));
+    d.icz = c.icz.isEmpty() ? t(r, "icz") : c.icz;
+    d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
+    d.vydFond = c.vydFond;
+    d.druhPece = c.druhPece;
+    d.pobocka = c.pobocka;
+    d.poradiZprac = c.poradiZprac;
+    d.typSaz = c.typSaz;
+    d.sazOdb = c.kod_odb;
+    d.sazIcp = c.kod_icl;
+    d.sazPozn = c.pozn;
+    d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
+                                                                                          : c.druhUhrady;
+    d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
+    vysledek << d;
+  }
+  return vysledek;
+}
+
+void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
+  auto klic = [typDeleni](const TRec_MD_Doklad &d) {
+    switch (typDeleni) {
+    case TypDeleniDavekMesice: return int(d.mesic);
+    case TypDeleniDavekCtvrtleti: return int(d.ctvrtleti);
+    case TypDeleniDavekPololeti: return int(d.pololeti);
+    default: return 0;
+    }
+  };
+  auto cmp = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive); };
+  std::stable_sort(doklady.begin(), doklady.end(), [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
+    if (a.rok != b.rok) return a.rok < b.rok;
+    if (int c = cmp(a.kodPoj, b.kodPoj)) return c < 0;
+    if (a.poradiZprac != b.poradiZprac) return a.poradiZprac < b.poradiZprac;
+    for (auto p : {&TRec_MD_Doklad::icz, &TRec_MD_Doklad::druhPoj, &TRec_MD_Doklad::vydFond, &TRec_MD_Doklad::druhPece,
+                   &TRec_MD_Doklad::druhUhrady, &TRec_MD_Doklad::pobocka})
+      if (int c = cmp(a.*p, b.*p)) return c < 0;
+    if (a.typSaz != b.typSaz) return a.typSaz < b.typSaz;
+    for (auto p : {&TRec_MD_Doklad::sazOdb, &TRec_MD_Doklad::sazIcp, &TRec_MD_Doklad::charDav,
+                   &TRec_MD_Doklad::vnitrniTypDav})
+      if (int c = cmp(a.*p, b.*p)) return c < 0;
+    if (klic(a) != klic(b)) return klic(a) < klic(b);
+    if (int c = cmp(a.typDav, b.typDav)) return c < 0;
+    if (a.ldoklpo != b.ldoklpo) return a.ldoklpo < b.ldoklpo;
+    if (a.dokVykLec != b.dokVykLec) return a.dokVykLec < b.dokVykLec;
+    return a.dokl < b.dokl;
+  });
+}
+
+qint32 VelikostHlavickyDavky(const TRec_PojDavky &davka) {
+  return hx::billing::kdav::hlavickaSVerzemi(davka.datRoz1, davka.datRoz2) ? 90 : 64;
+}
+
+void NastavVerzeDavky(TRec_PojDavky &davka, TDatoveRozhrani dr) {
+  const auto v = hx::billing::kdav::verzeDavky(davka.typ, dr);
+  davka.datRoz1 = v.first;
+  davka.datRoz2 = v.second;
+}
+
+namespace {
+
+struct TSouhrnRadku {
+  qint32 pocet = 0;
+  double body = 0;
+  Currency pma;
+  Currency cena;
+};
+
+TSouhrnRadku souhrnVykonu(const QSqlDatabase &db, const TRec_PojDoklady &dok) {
+  QSqlRecord r;
+  hx::data::prvniRadek(db, QStringLiteral("select count(*), coalesce(sum(body), 0), coalesce(sum(pma), 0) from PojVykony "
+                                          "where rok = ? and dokl = ?"),
+                       {dok.rok, dok.dokl}, r);
+  TSouhrnRadku s;
+  s.pocet = r.value(0).toInt();
+  s.body = r.value(1).toDouble();
+  s.pma = Currency::parse(r.value(2).toString(), QLatin1Char('.')).value_or(Currency());
+  return s;
+}
+
+TSouhrnRadku souhrnLeciv(const QSqlDatabase &db, const TRec_PojDoklady &dok) {
+  QSqlRecord r;
+  hx::data::prvniRadek(db, QStringLiteral("select count(*), coalesce(sum(cena), 0) from PojLeciva where rok = ? and dokl = ?"),
+                       {dok.rok, dok.dokl}, r);
+  TSouhrnRadku s;
+  s.pocet = r.value(0).toInt();
+  s.cena = Currency::parse(r.value(1).toString(), QLatin1Char('.')).value_or(Currency());
+  return s;
+}
+
+qint32 pocetRadku(const QSqlDatabase &db, const char *sql, const TRec_PojDoklady &dok) {
+  QSqlRecord r;
+  hx::data::prvniRadek(db, QString::fromLatin1(sql), {dok.rok, dok.dokl}, r);
+  return r.value(0).toInt();
+}
+
+// The other diagnoses and compensations the batch file carries: at most `max` of them, and a compensation only
+// when its code has a batch code, so that the size is that of the file and never below it.
+qint32 diagnozyO(const QSqlDatabase &db, const TRec_PojDoklady &dok, int max) {
+  return std::min(max, pocetRadku(db, "select count(*) from PojDiagnozy where rok = ? and dokl = ? and typ = 'O'", dok));
+}
+qint32 nahrady(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool radkove, int max) {
+  return std::min(max, pocetRadku(db,
+                                  radkove ? "select count(distinct n.idVyk) from PojNahrady n join CisNahrady c on c.kod = "
+                                            "n.nah where n.rok = ? and n.dokl = ? and n.typ = 'V' and "
+                                            "coalesce(c.kodNah, '') <> ''"
+                                          : "select count(*) from PojNahrady n join CisNahrady c on c.kod = n.nah where "
+                                            "n.rok = ? and n.dokl = ? and n.typ = 'H' and coalesce(c.kodNah, '') <> ''",
+                                  dok));
+}
+
+} // namespace
+
+TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &dok, TDatoveRozhrani dr) {
+  const int r = int(dr);
+  TPrispevekDokladu p;
+  const QString &typ = dok.typdok;
+  auto vykony = [&](qint32 hlavicka, qint32 radek) {
+    const TSouhrnRadku s = souhrnVykonu(db, dok);
+    p.velikost += hlavicka + s.pocet * radek;
+    p.body += s.body;
+    p.pma += s.pma;
+  };
+  auto leciva = [&](qint32 hlavicka, qint32 radek) {
+    const TSouhrnRadku s = souhrnLeciv(db, dok);
+    p.velikost += hlavicka + s.pocet * radek;
+    p.zum += s.cena;
+  };
+  if (typ == QLatin1String("01") || typ == QLatin1String("01s")) {
+    const bool zubni = typ == QLatin1String("01s");
+    vykony(95, (zubni ? 35 : 31) + (r >= 19 ? 2 : 0));
+    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
+  } else if (typ == QLatin1String("03")) {
+    leciva(69, r == 0 ? 40 : r <= 5 ? 42 : 47);
+  } else if (typ == QLatin1String("03s")) {
+    leciva(69, r == 0 ? 44 : 46);
+  } else if (typ == QLatin1String("05")) {
+    vykony(51, 32);
+    p.velikost += 15 * nahrady(db, dok, true, std::numeric_limits<int>::max());
+  } else if (typ == QLatin1String("06")) {
+    vykony(102, 18);
+    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
+  } else if (typ == QLatin1String("12")) {
+    leciva(47, 16);
+  } else if (typ == QLatin1String("14")) {
+    p.velikost += r <= 7 ? 46 : r <= 24 ? 54 : 134;
+    const qint32 radek = r < 12 ? 17 : r <= 20 ? 19 : 20;
+    // The indication group is carried by the header only; its price counts unless not to be billed.
+    QSqlQuery q = hx::data::spust(
+        db, QStringLiteral("select l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, exists (select 1 from "
+                           "PojDoklady14 s where s.indSkupinaLecId = l.id) as skupina, l.id = (select s.indSkupinaLecId "
+                           "from PojDoklady14 s join PojDoklady h on h.id = s.dokId where h.rok = ? and h.dokl = ? and "
+                           "h.ldoklpo = ?) as vlastniSkupina from PojLeciva l where l.rok = ? and l.dokl = ?"),
+        {dok.rok, dok.ldoklpo, dok.ldoklpo, dok.rok, dok.dokl});
+    while (q.next()) {
+      TRec_PojLeciva l;
+      l.cena = Currency::parse(q.value(0).toString(), QLatin1Char('.')).value_or(Currency());
+      l.konecnaCena = Currency::parse(q.value(1).toString(), QLatin1Char('.')).value_or(Currency());
+      l.neuctovat = q.value(2).toInt() == 1;
+      if (q.value(4).toBool()) {
+        if (!l.neuctovat)
+          p.zum += l.cena;
+      } else if (!q.value(3).toBool()) {
+        p.velikost += radek;
+        if (!l.neuctovat)
+          p.zum += !l.cena.isZero() ? l.cena : l.konecnaCena;
+      }
+    }
+  } else if (typ == QLatin1String("34")) {
+    vykony(r <= 2 ? 151 : 255, 18);
+    p.velikost += 9 * diagnozyO(db, dok, 2) + 5 * nahrady(db, dok, false, 2);
+  } else if (typ == QLatin1String("36")) {
+    vykony(r <= 1 ? 53 : 59, r <= 2 ? 70 : r == 3 ? 122 : r <= 27 ? 177 : 176);
+  } else if (typ == QLatin1String("80")) {
+    p.velikost += 31 + 80 * pocetRadku(db, "select count(*) from PojVykony where rok = ? and dokl = ?", dok);
+  }
+  return p;
+}
+
+TSestaveniDavek::TSestaveniDavek(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &nastaveni, TDatoveRozhrani dr,
+                                 TRec_CisRada rada)
+    : m_db(db), m_n(nastaveni), m_dr(dr), m_rada(rada) {}
+
+TSestaveniDavek::~TSestaveniDavek() = default;
+
+bool TSestaveniDavek::PokracujeDavka(const TRec_MD_Doklad &d, const TRec_PojDavky &b, TTypDeleniDavek typ) {
+  const bool znak = (d.charDav == QLatin1String("1") && b.charakter == QLatin1String("P")) ||
+                    (d.charDav == QLatin1String("2") && b.charakter == QLatin1String("O"));
+  return d.kodPoj == b.kodpoj && d.druhPoj == b.druhpoj && znak && d.vydFond == b.vydFond &&
+         d.druhPece == b.druhPece && d.druhUhrady == b.druhUhrady && d.pobocka == b.pobocka && d.typSaz == b.typSaz &&
+         d.sazPozn == b.pozn && d.sazBod == b.sazbod && (d.sazIcp.isEmpty() || d.sazIcp == b.sazicp) &&
+         (d.sazOdb.isEmpty() || d.sazOdb == b.sazodb) && d.typDav == b.typ && d.rok == b.rok &&
+         !ZmenaObdobi(typ, d.mesic, b.mesic) && d.icz == b.icz;
+}
+
+TRec_PojDavky TSestaveniDavek::ZalozDavku(const TRec_MD_Doklad &d) const {
+  TRec_PojDavky b;
+  b.rok = d.rok;
+  b.mesic = qint8(d.mesic);
+  b.kodpoj = d.kodPoj;
+  b.druhpoj = d.druhPoj;
+  b.charakter = d.charDav == QLatin1String("2") ? QStringLiteral("O") : QStringLiteral("P");
+  b.vydFond = d.vydFond;
+  b.druhPece = d.druhPece;
+  b.druhUhrady = d.druhUhrady;
+  b.pobocka = d.pobocka;
+  b.typSaz = d.typSaz;
+  b.sazicp = d.sazIcp;
+  b.sazodb = d.sazOdb;
+  b.sazbod = d.sazBod;
+  b.pozn = d.sazPozn;
+  b.typ = d.typDav;
+  b.icz = d.icz;
+  b.datvyt = m_n.datVyuct;
+  NastavVerzeDavky(b, m_dr);
+  // The header written is 88 characters whenever the batch carries version texts.
+  b.deldav = VelikostHlavickyDavky(b);
+  return b;
+}
+
+qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
+  QSqlRecord r;
+  hx::data::prvniRadek(m_db, QStringLiteral("select max(davka) from PojDavky where rok = ? and davka between ? and ?"),
+                       {rok, m_rada.hranice_od, m_rada.hranice_do}, r);
+  const qint32 cislo = r.value(0).isNull() ? m_rada.hranice_od : r.value(0).toInt() + 1;
+  if (cislo < m_rada.hranice_od || cislo > m_rada.hranice_do || m_rada.hranice_do <= 0)
+    throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: číselná řada dávek pracoviště (%1 - %2) je vyčerpána, "
+                                      "další dávku nelze očíslovat.")
+                           .arg(m_rada.hranice_od)
+                           .arg(m_rada.hranice_do));
+  return cislo;
+}
+
+void TSestaveniDavek::zahajDavku(TRec_PojDavky &davka) {
+  m_transakce = std::make_unique<hx::data::Transakce>(m_db);
+  // Two runs at once draw their numbers one after the other: the lock lasts until the batch is committed.
+  hx::data::spust(m_db, QStringLiteral("select pg_advisory_xact_lock(hashtext('PojDavky'), ?)"), {int(davka.rok)});
+  davka.davka = ZjistiCisloDavky(davka.rok);
+}
+
+void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
+  if (kroky.predUlozenim)
+    kroky.predUlozenim(b);
+  QSqlQuery q = hx::data::spust(
+      m_db,
+      QStringLiteral("insert into PojDavky (rok, mesic, davka, charakter, typ, kodpoj, druhpoj, icz, pocet, pozn, body, "
+                     "katb, pma, zum, pau, vydFond, druhPece, druhUhrady, pobocka, typSaz, sazicp, sazodb, sazdop, sazbod, "
+                     "datvyt, deldav, datRoz1, datRoz2, stav, soubor) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?::numeric, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?, 0, ?::numeric, ?, ?, ?, ?, null, null) "
+                     "returning id"),
+      {b.rok, b.mesic, b.davka, b.charakter, b.typ, b.kodpoj, b.druhpoj, b.icz, b.pocet, b.pozn, b.body, b.katb,
+       b.pma.toString(4, QLatin1Char('.')), b.zum.toString(4, QLatin1Char('.')), b.pau.toString(4, QLatin1Char('.')),
+       b.vydFond, b.druhPece, b.druhUhrady, b.pobocka, b.typSaz, b.sazicp, b.sazodb,
+       b.sazbod.toString(4, QLatin1Char('.')), b.datvyt.toDateTime(), b.deldav, b.datRoz1, b.datRoz2});
+  if (q.next())
+    b.id = q.value(0).toInt();
+  m_transakce->commit();
+  m_transakce.reset();
+  PoleSestavenychDavek << b;
+  PoleDavekProExport << b;
+}
+
+bool TSestaveniDavek::pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &b) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(m_db, QStringLiteral("select * from PojDoklady where rok = ? and dokl = ?"), {d.rok, d.dokl},
+                            r))
+    return false;
+  TRec_PojDoklady dok;
+  NaplnRec_PojDoklady(r, dok);
+  const TPrispevekDokladu p = SpoctiDoklad(m_db, dok, m_dr);
+  ++b.pocet;
+  b.deldav += p.velikost;
+  b.body += p.body;
+  b.pma += p.pma;
+  b.zum += p.zum;
+  if (d.mesic > b.mesic)
+    b.mesic = qint8(d.mesic);
+  hx::data::spust(m_db, QStringLiteral("update PojDoklady set davka = ?, porDav = ? where rok = ? and dokl = ?"),
+                  {b.davka, b.pocet, d.rok, d.dokl});
+  return true;
+}
+
+bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky) {
+  PoleSestavenychDavek.clear();
+  PoleDavekProExport.clear();
+  if (doklady.isEmpty())
+    return true;
+  TRec_PojDavky davka;
+  try {
+    for (qsizetype i = 0; i < doklady.size(); ++i) {
+      const TRec_MD_Doklad &d = doklady[i];
+      if (i == 0) {
+        davka = ZalozDavku(d);
+        if (kroky.zobrazDavku)
+          kroky.zobrazDavku(davka);
+        if (kroky.prvniDavka && !kroky.prvniDavka(davka))
+          return false;
+        zahajDavku(davka);
+      } else {
+        // A full batch takes no further chain; the new batch then meets the file-boundary test like any other,
+        // so that batches of another insurer or rate never land in the file and invoice being collected.
+        const bool plna = (davka.deldav >= MaxVelikostDavky || davka.pocet >= MaxPocetDokladu) && d.dokVykLec == 1;
+        if (plna || !PokracujeDavka(d, davka, m_n.typDeleniDavek)) {
+          ulozDavku(davka, kroky);
+          davka = ZalozDavku(d);
+          if (kroky.hraniceSouboru && !kroky.hraniceSouboru(davka))
+            return false;
+          if (kroky.zobrazDavku)
+            kroky.zobrazDavku(davka);
+          zahajDavku(davka);
+        }
+      }
+      pridejDoklad(d, davka);
+      if (kroky.krok)
+        kroky.krok(int(i + 1));
+    }
+    ulozDavku(davka, kroky);
+  } catch (...) {
+    m_transakce.reset();
+    throw;
+  }
+  if (kroky.konecBehu)
+    kroky.konecBehu();
+  return true;
+}
+
+} // namespace hx::billing
+
+namespace hx::billing {
+
+bool JeNovySouborDavek(const QList<TRec_PojDavky> &pole, const TRec_PojDavky &nova, TTypDeleniSouboru typ) {
+  if (pole.isEmpty())
+    return false;
+  const TRec_PojDavky &p = pole.last();
+  const bool stejny = nova.rok == p.rok && !ZmenaObdobi(typ, nova.mesic, p.mesic) && nova.kodpoj == p.kodpoj &&
+                      nova.icz == p.icz && nova.druhpoj == p.druhpoj && nova.charakter == p.charakter &&
+                      nova.vydFond == p.vydFond && nova.druhPece == p.druhPece && nova.druhUhrady == p.druhUhrady &&
+                      nova.pobocka == p.pobocka && nova.typSaz == p.typSaz && nova.pozn == p.pozn &&
+                      ZjistiVnitrniTypDavky(nova.typ) == ZjistiVnitrniTypDavky(p.typ);
+  return !stejny;
+}
+
+THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi akt, bool obdobiZData,
+                                                  const QStringList &typyDokladu, const QStringList &druhyPojisteni,
+                                                  const QString &ioDisk) {
+  THX_F_VYUC01_Nastaveni n;
+  n.obdZprac = akt;
+  const QDate d = dnes.toDateTime().date();
+  if (obdobiZData && d.day() <= 15) {
+    const QDate predtim = QDate(d.year(), d.month(), 1).addDays(-1);
+    n.obdZprac = {qint16(predtim.year()), qint8(predtim.month())};
+  }
+  n.rok = n.obdZprac.rok;
+  n.mesicOd = 1;
+  n.mesicDo = n.obdZprac.mesic;
+  n.dokladyPoj = typyDokladu;
+  n.druhyPojisteni = druhyPojisteni;
+  n.charDokPuvodni = n.charDokOpravne = true;
+  n.typDeleniDavek = TypDeleniDavekMesice;
+  n.automatickyExportovat = true;
+  n.cilDavek = ioDisk + QStringLiteral(":\\");
+  n.typDeleniSouboru = TypDeleniSouboruRoky;
+  n.automatickyFakturovat = true;
+  n.automatickyFakturovatKapitaci = false;
+  n.pripocitavatKapitaci = true;
+  n.automatickyCislovat = false;
+  n.zpracRegDok = n.zpracCestDok = true;
+  n.datVyuct = dnes;
+  return n;
+}
+
+QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral(
+              "select distinct s.*, x.druhPoj as druhPojDokladu from (select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, "
+              "coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj from PojDoklady dok left join PojDoklady "
+              "dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where ") +
+              PodminkaDokladuVyuctovani(n) +
+              QStringLiteral(
+                  ") x cross join lateral (select * from CisSazby c where c.kod_poj = x.kodpoj and c.datz <= x.maxDat "
+                  "and (c.datu is null or x.maxDat <= c.datu) and ((c.kod_icl = x.icp and c.kod_odb = x.odb) or "
+                  "(c.kod_icl = x.icp and coalesce(c.kod_odb, '') = '') or (coalesce(c.kod_icl, '') = '' and c.kod_odb = "
+                  "x.odb) or (coalesce(c.kod_icl, '') = '' and coalesce(c.kod_odb, '') = '')) order by case when "
+                  "c.kod_icl = x.icp and c.kod_odb = x.odb then 1 when c.kod_icl = x.icp then 2 when c.kod_odb = x.odb "
+                  "then 3 else 4 end, c.datz, c.id limit 1) s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, "
+                  "druhPojDokladu, s.datz"));
+  QList<TRec_Sazby> t;
+  while (q.next()) {
+    TRec_Sazby s;
+    NaplnRec_CisSaz(q.record(), s.Rec_CisSazby);
+    s.druhPoj = q.value(QStringLiteral("druhPojDokladu")).toString();
+    s.stav = true;
+    t << s;
+  }
+  return t;
+}
+
+} // namespace hx::billing

@@ -1,0 +1,578 @@
+// Batch files: the batch header, each document's records by kind and release, passes, files and streams.
+#include "billing/run/zapis_davek.h"
+
+#include "billing/codec/datove_rozhrani.h"
+#include "billing/codec/kdav_davka.h"
+#include "core/common/HX_U_FCE_System.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+#include <QtCore/QStorageInfo>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <cmath>
+
+namespace hx::billing {
+
+using namespace hx::billing::kdav;
+
+QByteArray RadekSouboru(const TRec_KDAVTXT &veta) {
+  QByteArray r = TextWin1250NaLatin2(veta.veta);
+  r += "\r\n";
+  return r;
+}
+
+QString NazevSouboru(const QString &zaklad, const QString &expKodPoj, bool sCislem, qint32 cislo) {
+  return zaklad + (sCislem ? QString::number(cislo).rightJustified(5, QLatin1Char('0')) : QString()) + QLatin1Char('.') +
+         expKodPoj;
+}
+
+QString ExportniKodPojistovny(const TRec_CisPoj &poj) {
+  return poj.exportKodpoj.trimmed().isEmpty() ? poj.kodpoj : poj.exportKodpoj.trimmed();
+}
+
+TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj) {
+  TRec_CisPoj p;
+  QSqlRecord r;
+  if (hx::data::prvniRadek(db, QStringLiteral("select * from CisPojistovny where kodpoj = ?"), {kodPoj}, r))
+    NaplnRec_CisPoj(r, p);
+  p.kodpoj = kodPoj;
+  return p;
+}
+
+TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &b, const TRec_CisPoj &poj, const QString &ic) {
+  TRec_KDAV_Davka_DR62_012012 d;
+  d.typ = QStringLiteral("D");
+  d.char_ = b.charakter;
+  d.dtyp = b.typ;
+  d.dico = poj.iczico ? ic : b.icz;
+  d.dpob = d.dico.left(2) + QStringLiteral("00");
+  d.drok = b.rok;
+  d.dmes = b.mesic;
+  d.dcid = b.davka;
+  d.dpoc = b.pocet;
+  d.dbody = qint32(std::nearbyint(b.body));
+  d.dfin = Currency::fromDouble(b.body + b.katb).value_or(Currency()) * b.sazbod + b.pma + b.zum + b.pau;
+  d.ddpp = b.druhpoj;
+  d.dvdr1 = b.datRoz1;
+  d.dvdr2 = b.datRoz2;
+  if (hlavickaSVerzemi(b.datRoz1, b.datRoz2))
+    return SestavVetuKDAVTXT_Davka_DR62_012012(PrevedKDAVNaKDAVTXT_Davka_DR62_012012(d));
+  return SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d));
+}
+
+TZapisDavek::TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext, TDatoveRozhrani dr)
+    : m_db(db), m_k(kontext), m_dr(dr) {}
+
+namespace {
+
+const QString kDiaRadku = QStringLiteral("(select d.dia from PojDiagnozy d where d.idVyk = v.id order by d.dia limit 1)");
+const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where n.idVyk = v.id order by n.nah limit 1)");
+const QString kDiaDokladu = QStringLiteral(
+    "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
+
+template <class R, class F> QList<R> nactiRadky(const QSqlDatabase &db, const QString &sql, const TRec_PojDoklady &dok,
+                                                F naplnit) {
+  QSqlQuery q = hx::data::spust(db, sql, {dok.rok, dok.dokl});
+  QList<R> radky;
+  while (q.next()) {
+    R r;
+    naplnit(q.record(), r);
+    radky << r;
+  }
+  return radky;
+}
+
+QList<TRec_PojVykony> vykony(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool sDiagnozou) {
+  return nactiRadky<TRec_PojVykony>(
+      db,
+      QStringLiteral("select v.*, %1 as dia from PojVykony v where v.rok = ? and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
+          .arg(sDiagnozou ? kDiaRadku : QStringLiteral("null::varchar")),
+      dok, [](const QSqlRecord &r, TRec_PojVykony &v) { NaplnRec_PojVykony(r, v); });
+}
+
+QList<TRec_PojLeciva> leciva(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool bezSkupin) {
+  return nactiRadky<TRec_PojLeciva>(
+      db,
+      QStringLiteral("select v.*, %1 as dia from PojLeciva v where v.rok = ? and v.dokl = ? %2 order by v.porCis, "
+                     "v.datLec, v.kod")
+          .arg(kDiaRadku, bezSkupin ? QStringLiteral("and not exists (select 1 from PojDoklady14 s where "
+                                                     "s.indSkupinaLecId = v.id)")
+                                    : QString()),
+      dok, [](const QSqlRecord &r, TRec_PojLeciva &v) { NaplnRec_PojLeciva(r, v); });
+}
+
+template <class D> void seznamy(const QSqlDatabase &db, const TRec_PojDoklady &dok, D &d) {
+  for (const TRec_PojDiagnozy &g : nactiRadky<TRec_PojDiagnozy>(
+           db, QStringLiteral("select * from PojDiagnozy where rok = ? and dokl = ? and typ = 'O' order by dia, id"), dok,
+           [](const QSqlRecord &r, TRec_PojDiagnozy &x) { NaplnRec_PojDiagnozy(r, x); }))
+    d.ODiagnozy.AddODiagnoza(g);
+  for (const TRec_PojNahrady &n : nactiRadky<TRec_PojNahrady>(
+           db, QStringLiteral("select * from PojNahrady where rok = ? and dokl = ? and typ = 'H' order by nah, id"), dok,
+           [](const QSqlRecord &r, TRec_PojNahrady &x) { NaplnRec_PojNahrady(r, x); }))
+    d.Nahrady.AddNahrada(n);
+}
+
+/// The first two compensations and the first `maxDiagnoz` other diagnoses.
+template <class D> void pripojSeznamy(const D &d, int maxDiagnoz, const TKontextZaznamu &k, QList<TRec_KDAVTXT> &vety) {
+  for (qint32 i = 0; i < std::min<qint32>(2, d.Nahrady.Pocet); ++i) {
+    TRec_KDAVTXT_Nahrada n;
+    if (GetNahrada_KDAVTXT(d.Nahrady, i, k, n))
+      vety << SestavVetuKDAVTXT_Nahrada(n);
+  }
+  for (qint32 i = 0; i < std::min<qint32>(maxDiagnoz, d.ODiagnozy.Pocet); ++i)
+    vety << SestavVetuKDAVTXT_ODiagnoza(GetODiagnoza_KDAVTXT(d.ODiagnozy, i));
+}
+
+/// The head document's row joined with its layout table; the document's own row when the join finds none.
+bool radekHlavy(const QSqlDatabase &db, const QString &sloupce, const QString &spojeni, const TRec_PojDoklady &dok,
+                QSqlRecord &r) {
+  return hx::data::prvniRadek(db,
+                              QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where dok.rok = ? and "
+                                             "dok.dokl = ? and dok.dokl = dok.ldoklpo")
+                                  .arg(sloupce, kDiaDokladu, spojeni),
+                              {dok.rok, dok.dokl}, r);
+}
+
+} // namespace
+
+void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety) {
+  const TRec_PojDoklady &dok = vstup;
+  const QString &typ = dok.typdok;
+  if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06")) {
+    TDokladPoj_01 d; // 01, 01s and 06 hold the same fields
+    d.SetZahlavi(dok);
+    seznamy(m_db, dok, d);
+    for (const TRec_PojVykony &v : vykony(m_db, dok, true))
+      d.AddVykon(v);
+    if (typ == QLatin1String("06")) {
+      vety << SestavVetuKDAVTXT_Doklad_06(GetZahlavi_KDAVTXT(static_cast<const TDokladPoj_06 &>(
+                                                                 static_cast<const TDokladPoj_Vyk &>(d)),
+                                                             porDok, iczico, m_k));
+      for (qint32 i = 0; i < d.VykonyPocet; ++i)
+        vety << SestavVetuKDAVTXT_Vykon_06(
+            GetVykon_KDAVTXT(static_cast<const TDokladPoj_06 &>(static_cast<const TDokladPoj_Vyk &>(d)), i));
+    } else {
+      const bool zubni = typ == QLatin1String("01s");
+      const bool nove = verzeVykonu01(m_dr) == VerzeVykonu01::DR62_072018;
+      vety << (zubni ? SestavVetuKDAVTXT_Doklad_01s(GetZahlavi_KDAVTXT(
+                           static_cast<const TDokladPoj_01s &>(static_cast<const TDokladPoj_Vyk &>(d)), porDok, iczico, m_k))
+                     : SestavVetuKDAVTXT_Doklad_01(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k)));
+      for (qint32 i = 0; i < d.VykonyPocet; ++i) {
+        const TRec_KDAV_Vykon_01s v = VykonDokladu01(d, i, zubni);
+        if (zubni)
+          vety << (nove ? SestavVetuKDAVTXT_Vykon_01s_DR62_072018(
+                              PrevedKDAVNaKDAVTXT_Vykon_01s_DR62_072018(TRec_KDAV_Vykon_01s_DR62_072018{v}))
+                        : SestavVetuKDAVTXT_Vykon_01s(PrevedKDAVNaKDAVTXT_Vykon_01s(v)));
+        else
+          vety << (nove ? SestavVetuKDAVTXT_Vykon_01_DR62_072018(PrevedKDAVNaKDAVTXT_Vykon_01_DR62_072018(
+                              TRec_KDAV_Vykon_01_DR62_072018{static_cast<const TRec_KDAV_Vykon_01 &>(v)}))
+                        : SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v)));
+      }
+    }
+    pripojSeznamy(d, 4, m_k, vety);
+  } else if (typ == QLatin1String("03") || typ == QLatin1String("03s")) {
+    TDokladPoj_03 d;
+    d.SetZahlavi(dok);
+    for (const TRec_PojLeciva &l : leciva(m_db, dok, false))
+      d.AddLecivo(l);
+    if (typ == QLatin1String("03")) {
+      vety << SestavVetuKDAVTXT_Doklad_03(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k));
+      const VerzeLeciva03 v = verzeLeciva03(m_dr);
+      for (qint32 i = 0; i < d.LecivaPocet; ++i) {
+        const TRec_KDAV_Lecivo_03_DR62_042012 l =
+            LecivoDokladu03(d, i, v == VerzeLeciva03::DR62_072009 || v == VerzeLeciva03::DR62_042012);
+        switch (v) {
+        case VerzeLeciva03::DR6: vety << SestavVetuKDAVTXT_Lecivo_03_DR6(PrevedKDAVNaKDAVTXT_Lecivo_03_DR6(l)); break;
+        case VerzeLeciva03::DR6_072006:
+          vety << SestavVetuKDAVTXT_Lecivo_03_DR6_072006(PrevedKDAVNaKDAVTXT_Lecivo_03_DR6_072006(l));
+          break;
+        case VerzeLeciva03::DR62_072009:
+          vety << SestavVetuKDAVTXT_Lecivo_03_DR62_072009(PrevedKDAVNaKDAVTXT_Lecivo_03_DR6_072006(l));
+          break;
+        case VerzeLeciva03::DR62_042012:
+          vety << SestavVetuKDAVTXT_Lecivo_03_DR62_042012(PrevedKDAVNaKDAVTXT_Lecivo_03_DR62_042012(l));
+          break;
+        }
+      }
+    } else {
+      const TDokladPoj_03s &ds = static_cast<const TDokladPoj_03s &>(static_cast<const TDokladPoj_Lec &>(d));
+      vety << SestavVetuKDAVTXT_Doklad_03s(GetZahlavi_KDAVTXT(ds, porDok, iczico, m_k));
+      for (qint32 i = 0; i < d.LecivaPocet; ++i) {
+        const TRec_KDAV_Lecivo_03s l = LecivoDokladu03s(d, i);
+        vety << (verzeLeciva03s(m_dr) == VerzeLeciva03s::DR6
+                     ? SestavVetuKDAVTXT_Lecivo_03s_DR6(PrevedKDAVNaKDAVTXT_Lecivo_03s_DR6(l))
+                     : SestavVetuKDAVTXT_Lecivo_03s_DR6_072006(PrevedKDAVNaKDAVTXT_Lecivo_03s_DR6_072006(l)));
+      }
+    }
+  } else if (typ == QLatin1String("05")) {
+    TDokladPoj_05 d;
+    d.SetZahlavi(dok);
+    for (const TRec_PojVykony05 &v : nactiRadky<TRec_PojVykony05>(
+             m_db,
+             QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as dia, %2 as nah, "
+                            "v.body, v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on "
+                            "p.idVyk = v.id where v.rok = ? and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
+                 .arg(kDiaRadku, kNahRadku),
+             dok, [](const QSqlRecord &r, TRec_PojVykony05 &x) { NaplnRec_PojVykony05(r, x); }))
+      d.AddVykon(v);
+    vety << SestavVetuKDAVTXT_Doklad_05(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k));
+    for (qint32 i = 0; i < d.VykonyPocet; ++i)
+      vety << SestavVetuKDAVTXT_Vykon_05(GetVykon_KDAVTXT(d, i));
+    for (qint32 i = 0; i < d.VykonyPocet; ++i) {
+      TRec_KDAVTXT_Nahrada_05 n;
+      if (GetNahrada_KDAVTXT(d, i, m_k, n))
+        vety << SestavVetuKDAVTXT_Nahrada_05(n);
+    }
+  } else if (typ == QLatin1String("12")) {
+    TDokladPoj_12 d;
+    TRec_PojDoklady12 h;
+    QSqlRecord r;
+    if (radekHlavy(m_db, QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol"),
+                   QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id"), dok, r))
+      NaplnRec_PojDoklady12(r, h);
+    else
+      PrevedRec_PojDokladyNaPojDoklady12(dok, h);
+    h.kodpoj = dok.kodpoj;
+    d.SetZahlavi(h);
+    for (const TRec_PojLeciva &l : leciva(m_db, dok, false))
+      d.AddPomucka(l);
+    vety << SestavVetuKDAVTXT_Doklad_12(GetZahlavi_KDAVTXT(d, porDok));
+    for (qint32 i = 0; i < d.PomuckyPocet; ++i)
+      vety << SestavVetuKDAVTXT_Pomucka_12(GetPomucka_KDAVTXT(d, i));
+  } else if (typ == QLatin1String("14")) {
+    TDokladPoj_14 d;
+    TRec_PojDoklady14 h;
+    QSqlRecord r;
+    if (radekHlavy(m_db,
+                   QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, "
+                                  "l.vlastniCena as indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, "
+                                  "l.neuctovat as indSkupinaNeuctovat"),
+                   QStringLiteral("left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = "
+                                  "p.indSkupinaLecId"),
+                   dok, r))
+      NaplnRec_PojDoklady14(r, h);
+    else
+      PrevedRec_PojDokladyNaPojDoklady14(dok, h);
+    h.kodpoj = dok.kodpoj;
+    d.SetZahlavi(h);
+    for (const TRec_PojLeciva &l : leciva(m_db, dok, true))
+      d.AddPomucka(l);
+    const TRec_KDAV_Doklad_14_DR62_092021 z = ZahlaviDokladu14(d, porDok);
+    switch (verzeDokladu14(m_dr)) {
+    case VerzeDokladu14::Zakladni:
+      vety << SestavVetuKDAVTXT_Doklad_14(PrevedKDAVNaKDAVTXT_Doklad_14(z));
+      break;
+    case VerzeDokladu14::DR62_062013:
+      vety << SestavVetuKDAVTXT_Doklad_14_DR62_062013(PrevedKDAVNaKDAVTXT_Doklad_14_DR62_062013(z));
+      break;
+    case VerzeDokladu14::DR62_012017: {
+      TRec_KDAV_Doklad_14_DR62_012017 y{z};
+      y.fhra.clear();
+      vety << SestavVetuKDAVTXT_Doklad_14_DR62_012017(PrevedKDAVNaKDAVTXT_Doklad_14_DR62_012017(y));
+      break;
+    }
+    case VerzeDokladu14::DR62_092021: {
+      TRec_KDAV_Doklad_14_DR62_092021 y = z;
+      y.fhra.clear();
+      vety << SestavVetuKDAVTXT_Doklad_14_DR62_092021(PrevedKDAVNaKDAVTXT_Doklad_14_DR62_092021(y));
+      break;
+    }
+    }
+    for (qint32 i = 0; i < d.PomuckyPocet; ++i) {
+      TRec_KDAV_Pomucka_14 p = PomuckaDokladu14(d, i);
+      switch (verzePomucky14(m_dr)) {
+      case VerzePomucky14::Zakladni:
+        p.rpzu1.clear();
+        vety << SestavVetuKDAVTXT_Pomucka_14(PrevedKDAVNaKDAVTXT_Pomucka_14(p));
+        break;
+      case VerzePomucky14::DR62_012015:
+        p.rpzu1.clear();
+        vety << SestavVetuKDAVTXT_Pomucka_14_DR62_012015(PrevedKDAVNaKDAVTXT_Pomucka_14_DR62_012015(p));
+        break;
+      case VerzePomucky14::DR62_102019:
+        vety << SestavVetuKDAVTXT_Pomucka_14_DR62_102019(PrevedKDAVNaKDAVTXT_Pomucka_14_DR62_102019(p));
+        break;
+      }
+    }
+  } else if (typ == QLatin1String("34")) {
+    TDokladPoj_34 d;
+    TRec_PojDoklady34 h;
+    QSqlRecord r;
+    if (radekHlavy(m_db,
+                   QStringLiteral("p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, "
+                                  "p.kamTypAdr, p.kamUlice, p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, "
+                                  "p.prijezd, p.imobilniPacient"),
+                   QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id"), dok, r))
+      NaplnRec_PojDoklady34(r, h);
+    else
+      PrevedRec_PojDokladyNaPojDoklady34(dok, h);
+    h.kodpoj = dok.kodpoj;
+    d.SetZahlavi(h);
+    seznamy(m_db, dok, d);
+    for (const TRec_PojVykony &v : vykony(m_db, dok, false))
+      d.AddVykon(v);
+    const TRec_KDAV_Doklad_34_DR62_042018 z = hx::billing::ZahlaviDokladu34(d, porDok, iczico, m_k);
+    switch (verzeDokladu34(m_dr)) {
+    case VerzeDokladu34::DR6: {
+      TRec_KDAV_Doklad_34_DR6 y;
+      static_cast<kdav::ZahlaviDokladu34 &>(y) = z;
+      y.todk = h.odkudUlice;
+      y.tkam = h.kamUlice;
+      y.tdopr = h.doprovod;
+      vety << SestavVetuKDAVTXT_Doklad_34_DR6(PrevedKDAVNaKDAVTXT_Doklad_34_DR6(y));
+      break;
+    }
+    case VerzeDokladu34::DR62_072009: {
+      TRec_KDAV_Doklad_34_DR62_072009 y;
+      static_cast<kdav::ZahlaviDokladu34 &>(y) = z;
+      static_cast<kdav::AdresyDokladu34 &>(y) = z;
+      vety << SestavVetuKDAVTXT_Doklad_34_DR62_072009(PrevedKDAVNaKDAVTXT_Doklad_34_DR62_072009(y));
+      break;
+    }
+    case VerzeDokladu34::DR62_042018:
+      vety << SestavVetuKDAVTXT_Doklad_34_DR62_042018(PrevedKDAVNaKDAVTXT_Doklad_34_DR62_042018(z));
+      break;
+    }
+    for (qint32 i = 0; i < d.VykonyPocet; ++i)
+      vety << SestavVetuKDAVTXT_Vykon_34(GetVykon_KDAVTXT(d, i));
+    pripojSeznamy(d, 2, m_k, vety);
+  } else if (typ == QLatin1String("36")) {
+    TDokladPoj_36 d;
+    TRec_PojDoklady36 h;
+    QSqlRecord r;
+    if (radekHlavy(m_db, QStringLiteral("p.kodDop"), QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id"), dok, r))
+      NaplnRec_PojDoklady36(r, h);
+    else
+      PrevedRec_PojDokladyNaPojDoklady36(dok, h);
+    h.kodpoj = dok.kodpoj;
+    d.SetZahlavi(h);
+    QSqlQuery q = hx::data::spust(
+        m_db,
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as dia, %2 as nah, "
+                       "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
+                       "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
+                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = ? and t.datz <= "
+                       "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
+                       "CisVZP_Doprava t where t.kod = ? and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
+                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id where v.rok = ? "
+                       "and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
+            .arg(kDiaRadku, kNahRadku),
+        {h.kodDop, h.kodDop, dok.rok, dok.dokl});
+    while (q.next()) {
+      TRec_PojVykony36 v;
+      NaplnRec_PojVykony36(q.record(), v);
+      if (q.value(QStringLiteral("pvkm")).toString() == QLatin1String("Z"))
+        v.pocet = 0;
+      if (q.value(QStringLiteral("pvkc")).toString() == QLatin1String("Z"))
+        v.pma = {};
+      d.AddVykon(v);
+    }
+    const TRec_KDAV_Doklad_36_DR62_012010 z = ZahlaviDokladu36(d, porDok, iczico, m_k);
+    switch (verzeDokladu36(m_dr)) {
+    case VerzeDokladu36::DR6:
+      vety << SestavVetuKDAVTXT_Doklad_36_DR6(PrevedKDAVNaKDAVTXT_Doklad_36_DR6(z));
+      break;
+    case VerzeDokladu36::DR62:
+      vety << SestavVetuKDAVTXT_Doklad_36_DR62(PrevedKDAVNaKDAVTXT_Doklad_36_DR62(z));
+      break;
+    case VerzeDokladu36::DR62_012010: {
+      TRec_KDAV_Doklad_36_DR62_012010 y = z;
+      y.vkc = {};
+      vety << SestavVetuKDAVTXT_Doklad_36_DR62_012010(PrevedKDAVNaKDAVTXT_Doklad_36_DR62_012010(y));
+      break;
+    }
+    }
+    for (qint32 i = 0; i < d.VykonyPocet; ++i) {
+      switch (verzeVykonu36(m_dr)) {
+      case VerzeVykonu36::DR6:
+        vety << SestavVetuKDAVTXT_Vykon_36_DR6(PrevedKDAVNaKDAVTXT_Vykon_36_DR6(VykonDokladu36(d, i)));
+        break;
+      case VerzeVykonu36::DR62_072009: {
+        TRec_KDAV_Vykon_36_DR62_072009 v = VykonDokladu36(d, i);
+        v.vcil = d.Vykony[size_t(i)].cilObec;
+        vety << SestavVetuKDAVTXT_Vykon_36_DR62_072009(PrevedKDAVNaKDAVTXT_Vykon_36_DR62_072009(v));
+        break;
+      }
+      case VerzeVykonu36::DR62_012010:
+        vety << SestavVetuKDAVTXT_Vykon_36_DR62_012010(PrevedKDAVNaKDAVTXT_Vykon_36_DR62_012010(VykonDokladu36_DR62_012010(d, i)));
+        break;
+      case VerzeVykonu36::DR62_072024:
+        vety << SestavVetuKDAVTXT_Vykon_36_DR62_072024(
+            PrevedKDAVNaKDAVTXT_Vykon_36_DR62_072024(TRec_KDAV_Vykon_36_DR62_072024{VykonDokladu36_DR62_012010(d, i)}));
+        break;
+      }
+    }
+  } else if (typ == QLatin1String("80")) {
+    TDokladPoj_80 d;
+    d.SetZahlavi(dok);
+    for (const TRec_PojVykony80 &v : nactiRadky<TRec_PojVykony80>(
+             m_db,
+             QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis "
+                            "from PojVykony v left join PojVykony80 p on p.idVyk = v.id where v.rok = ? and v.dokl = ? "
+                            "order by v.porCis, v.datVyk"),
+             dok, [](const QSqlRecord &r, TRec_PojVykony80 &x) { NaplnRec_PojVykony80(r, x); }))
+      d.AddVykon(v);
+    vety << SestavVetuKDAVTXT_Doklad_80(GetZahlavi_KDAVTXT(d, iczico, m_k));
+    for (qint32 i = 0; i < d.VykonyPocet; ++i)
+      vety << SestavVetuKDAVTXT_Vykon_80(GetVykon_KDAVTXT(d, i));
+  }
+}
+
+bool TZapisDavek::ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const QByteArray &obsah,
+                             const QString &expKodPoj, const QUuid &guid) {
+  ++n.CisloExportu;
+  if (n.TypVystupuSouboru == VystupSouboruStream) {
+    if (!stream || stream->write(obsah) != obsah.size()) {
+      if (chyba)
+        chyba(QStringLiteral("Chyba při exportu dávek"),
+              QStringLiteral("Během exportu souboru dávek došlo k chybě.\n\nSoubor dávek nebyl vyexportován!"));
+      return false;
+    }
+    PoleVyexportovanychSouboru << guid;
+    return true;
+  }
+  QString cesta = QDir(n.CilDavek).filePath(NazevSouboru(
+      QStringLiteral("KDAVKA"), expKodPoj, n.AutomatickyCislovat && n.TypVystupuSouboru == VystupSouboruNaDisk,
+      n.CisloExportu));
+  while (QFile::exists(cesta)) {
+    const THX_F_VYUC08_Akce a = existujiciSoubor ? existujiciSoubor(expKodPoj, cesta) : AkcePrerusit;
+    if (a == AkcePrepsat)
+      break;
+    if (a == AkcePrerusit)
+      return false;
+  }
+  QSaveFile f(cesta);
+  if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit()) {
+    if (chyba)
+      chyba(QStringLiteral("Chyba při zápisu souboru dávek"),
+            QStringLiteral("Během zápisu souboru dávek došlo k chybě.\n\nSoubor dávek nebyl zapsán!"));
+    return false;
+  }
+  PoleVyexportovanychSouboru << guid;
+  return true;
+}
+
+bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat) {
+  pokracovat = false;
+  // The capacity of the medium, and the batches of this pass under it and the file limit.
+  qint64 kapacita = MaxVelikostSouboruDavek;
+  if (n.TypVystupuSouboru != VystupSouboruStream)
+    kapacita = volneMisto ? volneMisto(n.CilDavek) : QStorageInfo(n.CilDavek).bytesAvailable();
+  QList<int> vybrane;
+  qint64 celkem = 0;
+  for (int i = 0; i < n.ExportovaneDavky.size(); ++i) {
+    if (zapsane.contains(i))
+      continue;
+    const TRec_PojDavky &b = n.ExportovaneDavky[i];
+    if (celkem + b.deldav + RezervaSouboruDavek >= MaxVelikostSouboruDavek || celkem + b.deldav + RezervaSouboruDavek >= kapacita) {
+      if (!b.soubor.isNull())
+        vybrane.clear(); // a repeated export keeps its file whole or not at all
+      break;
+    }
+    celkem += b.deldav;
+    vybrane << i;
+  }
+  if (vybrane.isEmpty() || celkem <= 0) {
+    if (chyba)
+      chyba(n.TypVystupuSouboru == VystupSouboruStream ? QStringLiteral("Vytvoření souboru dávek")
+                                                       : QStringLiteral("Zápis souboru dávek"),
+            n.TypVystupuSouboru == VystupSouboruStream
+                ? QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek)
+                : QStringLiteral("Na cílovém zařízení není dostatek volného místa!"));
+    return false;
+  }
+  // The query order of the batches: insurer, practice, period and rate keys.
+  std::stable_sort(vybrane.begin(), vybrane.end(), [&](int a, int b) {
+    const TRec_PojDavky &x = n.ExportovaneDavky[a], &y = n.ExportovaneDavky[b];
+    return std::tie(x.rok, x.kodpoj, x.icz, x.mesic, x.druhpoj, x.vydFond, x.druhPece, x.typSaz, x.sazodb, x.sazicp,
+                    x.typ, x.charakter) < std::tie(y.rok, y.kodpoj, y.icz, y.mesic, y.druhpoj, y.vydFond, y.druhPece,
+                                                   y.typSaz, y.sazodb, y.sazicp, y.typ, y.charakter);
+  });
+  int hotovo = 0;
+  int vsech = 0;
+  for (int i : vybrane)
+    vsech += n.ExportovaneDavky[i].pocet;
+
+  hx::data::Transakce tx(m_db);
+  bool vysledek = true;
+  QByteArray obsah;
+  QString kodPoj, expKodPoj;
+  QUuid guid;
+  auto dokonci = [&] {
+    if (!obsah.isNull() && !ulozSoubor(n, stream, obsah, expKodPoj, guid))
+      vysledek = false;
+    obsah = QByteArray();
+  };
+  for (int i : vybrane) {
+    TRec_PojDavky &b = n.ExportovaneDavky[i];
+    if (obsah.isNull() || b.kodpoj != kodPoj) {
+      dokonci();
+      obsah = QByteArray("");
+      kodPoj = b.kodpoj;
+      guid = b.soubor.isNull() ? QUuid::createUuid() : b.soubor;
+    }
+    const TRec_CisPoj poj = NactiPojistovnu(m_db, b.kodpoj);
+    expKodPoj = ExportniKodPojistovny(poj);
+    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
+    QSqlQuery q = hx::data::spust(m_db,
+                                  QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
+                                                 "dok.davka = ? order by dok.porDav, dok.ldoklpo, dok.dokl")
+                                      .arg(kDiaDokladu),
+                                  {b.rok, b.davka});
+    bool prvni = true, poradim = false;
+    qint16 poradi = 0;
+    while (q.next()) {
+      TRec_PojDoklady dok;
+      NaplnRec_PojDoklady(q.record(), dok);
+      if (prvni)
+        poradim = dok.porDav == 0;
+      prvni = false;
+      ++poradi;
+      dok.kodpoj = expKodPoj;
+      QList<TRec_KDAVTXT> vety;
+      ZapisDoklad(dok, poradim ? poradi : dok.porDav, poj.iczico, vety);
+      for (const TRec_KDAVTXT &v : vety)
+        obsah += RadekSouboru(v);
+      if (prubeh)
+        prubeh(++hotovo, vsech);
+    }
+    if (b.soubor != guid) {
+      hx::data::spust(m_db, QStringLiteral("update PojDavky set soubor = ? where rok = ? and davka = ?"),
+                      {guid.toString(QUuid::WithoutBraces), b.rok, b.davka});
+      b.soubor = guid;
+    }
+    zapsane.insert(i);
+  }
+  dokonci();
+  tx.commit();
+  for (int i = 0; i < n.ExportovaneDavky.size(); ++i)
+    if (!zapsane.contains(i))
+      pokracovat = true;
+  return vysledek;
+}
+
+bool TZapisDavek::ExportDavek(THX_F_VYUC04_Nastaveni &n, QIODevice *stream) {
+  PoleVyexportovanychSouboru.clear();
+  if (n.TypVystupuSouboru != VystupSouboruStream) {
+    qint32 typ = 1;
+    ZjistiTypMedia(n.CilDavek, typ);
+    n.TypVystupuSouboru = typ == 2 ? VystupSouboruNaDisketu : VystupSouboruNaDisk;
+  }
+  QSet<int> zapsane;
+  bool vysledek = true, dalsi = true;
+  while (dalsi) {
+    if (!jedenPruchod(n, stream, zapsane, dalsi))
+      vysledek = false;
+    if (zapsane.isEmpty())
+      return false;
+  }
+  return vysledek;
+}
+
+} // namespace hx::billing

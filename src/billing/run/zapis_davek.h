@@ -1,0 +1,80 @@
+// Batch files KDAVKA.<code> without their window: the batch header record, each document's records in the
+// layout of the release, the passes under the size limit, one file per insurer, CP852 lines with CR LF,
+// to a folder or into a stream.
+#pragma once
+
+#include "billing/run/zaznamy_dokladu.h"
+#include "core/data/records_practice.h"
+
+#include <QtCore/QIODevice>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDatabase>
+
+#include <functional>
+
+namespace hx::billing {
+
+/// The settings of one export, handed back with the counter, the medium and each batch's file.
+struct THX_F_VYUC04_Nastaveni {
+  QList<TRec_PojDavky> ExportovaneDavky;
+  QString CilDavek;
+  TTypVystupuSouboru TypVystupuSouboru = VystupSouboruNone;
+  qint32 CisloExportu = 0;
+  bool AutomatickyCislovat = false;
+  bool moznostExportuFaktury = false;
+  bool NetisknoutPruvodniList = false;
+};
+
+/// What the user answers when the file to write exists already.
+enum THX_F_VYUC08_Akce : qint8 { AkcePrepsat, AkceUlozitJinam, AkcePrerusit };
+
+/// A line of a batch or invoice file: the codec's Windows-1250 bytes with the Czech letters in code page
+/// 852, then CR LF.
+QByteArray RadekSouboru(const TRec_KDAVTXT &veta);
+/// The file name: "KDAVKA.111", or "KDAVKA00007.111" with the counter.
+QString NazevSouboru(const QString &zaklad, const QString &expKodPoj, bool sCislem, qint32 cislo);
+/// The insurer code written into files and names: the export code when set, else the insurer's own.
+QString ExportniKodPojistovny(const TRec_CisPoj &poj);
+/// The insurer row of a code; an unknown insurer gives a row with only the code.
+TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj);
+
+/// The batch header record D: 62 characters, or 88 when the batch carries version texts.
+TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &davka, const TRec_CisPoj &poj, const QString &ic);
+
+/// Size limit of one batch file and the reserve kept below it.
+inline constexpr qint64 MaxVelikostSouboruDavek = 3072000;
+inline constexpr qint64 RezervaSouboruDavek = 1000;
+
+class TZapisDavek {
+public:
+  TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext, TDatoveRozhrani dr);
+
+  /// Asked when the file exists: the answer and, for "save elsewhere", the new name in `soubor`.
+  std::function<THX_F_VYUC08_Akce(const QString &kodPoj, QString &soubor)> existujiciSoubor;
+  /// Shows an error: caption and text.
+  std::function<void(const QString &titulek, const QString &text)> chyba;
+  /// Free bytes of the target; the file system's by default.
+  std::function<qint64(const QString &cil)> volneMisto;
+  /// After each document written.
+  std::function<void(int hotovo, int celkem)> prubeh;
+
+  /// Writes the batches in passes; true when every file was written. The batch rows get their file's GUID
+  /// in the transaction of their pass.
+  bool ExportDavek(THX_F_VYUC04_Nastaveni &nastaveni, QIODevice *stream);
+
+  /// The lines of one document (without line ends re-coded), by its kind.
+  void ZapisDoklad(const TRec_PojDoklady &dok, qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety);
+
+  QList<QUuid> PoleVyexportovanychSouboru;
+
+private:
+  bool jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat);
+  bool ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const QByteArray &obsah, const QString &expKodPoj,
+                  const QUuid &guid);
+
+  QSqlDatabase m_db;
+  TKontextZaznamu m_k;
+  TDatoveRozhrani m_dr;
+};
+
+} // namespace hx::billing
