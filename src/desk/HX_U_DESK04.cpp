@@ -111,6 +111,7 @@ THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
   E_PocetStitku_Kotouc->setObjectName(QStringLiteral("E_PocetStitku_Kotouc"));
   E_PocetStitku_Kotouc->setRange(1, 20);
   E_PocetStitku_Kotouc->setValue(1);
+  E_PocetStitku_Kotouc->setMaximumWidth(70);
   fk->addRow(QStringLiteral("Tisknout na tiskárnu:"), CB_Tiskarny_Kotouc);
   fk->addRow(QStringLiteral("Počet štítků:"), E_PocetStitku_Kotouc);
   PC_TypStitku->addTab(TS_Stitky_Arch, QStringLiteral("Štítky na archu"));
@@ -163,6 +164,8 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
     auto *e = new QLineEdit(skupina);
     e->setObjectName(QLatin1String(nazev) + pripona);
     e->setMinimumWidth(sirka);
+    if (sirka < 200)
+      e->setMaximumWidth(sirka);
     if (!tlacitko) {
       f->addRow(popis, e);
       return e;
@@ -178,7 +181,7 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
   };
   QToolButton *bPoj = nullptr, *bDia = nullptr;
   s.jmeno = pole("E_PriJmTit", QStringLiteral("Pacient:"), 320);
-  s.rodCis = pole("E_RodCis", QStringLiteral("Rodné číslo:"), 110);
+  s.rodCis = pole("E_RodCis", QStringLiteral("Rodné číslo:"), 120);
   // The dash shows only in the mask; the value keeps the digits.
   s.rodCis->setInputMask(QStringLiteral("999999-9999;_"));
   s.kodPoj = pole("E_KodPoj", QStringLiteral("Zdravotní pojišťovna:"), 50, &bPoj);
@@ -207,6 +210,8 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
   sestava->setMinimumWidth(340);
   sablony = new QAction(QStringLiteral("..."), this);
   sablony->setObjectName(QStringLiteral("Act_Sablony") + pripona);
+  // A button's text drops a trailing ellipsis unless it is given as its own.
+  sablony->setIconText(QStringLiteral("..."));
   sablony->setToolTip(QStringLiteral("Údržba tiskových šablon"));
   auto *b = new QToolButton(strana);
   b->setDefaultAction(sablony);

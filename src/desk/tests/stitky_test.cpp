@@ -190,9 +190,15 @@ TEST_F(StitkySuite, SheetPageFillsAThousandRowsOfItsOwnTextsIntoThePreview) {
         EXPECT_EQ(o->PC_TypStitku->currentIndex(), 0) << "an invalid page index is ignored";
         EXPECT_EQ(o->CB_Tiskarny_Kotouc->currentIndex(), -1) << "a printer no longer installed";
         EXPECT_TRUE(o->CB_Sestava_Arch->currentText().contains(QStringLiteral("53 x 21")));
+        if (const QString cil = qEnvironmentVariable("HX_SNIMEK_STITKU"); !cil.isEmpty())
+          o->grab().save(cil);
         o->E_PriJmTit_Arch->setText(QStringLiteral("Arch Adam"));
         o->E_PriJmTit_Kotouc->setText(QStringLiteral("Kotouč Karel"));
         o->E_Pracoviste_Arch->clear();
+        o->PC_TypStitku->setCurrentIndex(1);
+        if (const QString cil = qEnvironmentVariable("HX_SNIMEK_STITKU"); !cil.isEmpty())
+          o->grab().save(cil + QStringLiteral(".kotouc.png"));
+        o->PC_TypStitku->setCurrentIndex(0);
         o->Act_Tisk->trigger();
         o->Act_Zavrit->trigger();
       });
