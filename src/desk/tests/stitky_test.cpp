@@ -181,6 +181,37 @@ TEST_F(StitkySuite, RollPageSendsItsOwnTextsAsOneZplJobAndKeepsTheSettings) {
   EXPECT_EQ(p.paramValue, QStringLiteral("7"));
 }
 
+TEST_F(StitkySuite, SheetTemplatesPlaceFourColumnsOfLabelsFromThePageTop) {
+  struct Pripad {
+    const char *soubor;
+    int stran, naStrane;
+    double horni;
+  } pripady[] = {{"DESK04_TiskStitku_53x21_A4.hxs", 18, 56, 0}, {"DESK04_TiskStitku_53x21_n12_A4.hxs", 20, 52, 12}};
+  NaplnStitky({QStringLiteral("Nováková Jana"), QStringLiteral("7856151234"), QStringLiteral("111"), {}, {}, {}}, 1000);
+  for (const Pripad &p : pripady) {
+    QUuid id;
+    for (const TRadekKatalogu &r : MD_TiskoveSablony())
+      if (r.soubor == QLatin1String(p.soubor))
+        id = r.id;
+    QByteArray sablona;
+    ASSERT_TRUE(NactiTiskovouSablonu(id, sablona)) << p.soubor;
+    HX_F_FastRep->NastavTiskovouSablonu(sablona);
+    HX_F_FastRep->FR_Report.PrepareReport(HX_F_DM_REP);
+    const auto &strany = HX_F_FastRep->FR_Report.Pripravena.strany;
+    ASSERT_EQ(strany.size(), p.stran) << p.soubor;
+    QList<QPointF> jmena;
+    for (const auto &x : strany[0].polozky)
+      if (x.radky.join(QString()).contains(QStringLiteral("Nováková")))
+        jmena << x.r.topLeft();
+    ASSERT_EQ(jmena.size(), p.naStrane) << p.soubor;
+    EXPECT_NEAR(jmena[0].x(), 4, 0.01);
+    EXPECT_NEAR(jmena[0].y(), p.horni + 2, 0.01);
+    EXPECT_NEAR(jmena[3].x(), 3 * 52.5 + 4, 0.01) << "the fourth label ends the first line";
+    EXPECT_NEAR(jmena[4].y(), p.horni + 21 + 2, 0.01);
+    EXPECT_NEAR(jmena.last().y(), p.horni + (p.naStrane / 4 - 1) * 21 + 2, 0.01);
+  }
+}
+
 TEST_F(StitkySuite, SheetPageFillsAThousandRowsOfItsOwnTextsIntoThePreview) {
   parametr("tiskarnaKotouc", "Odpojená");
   parametr("typStitku", "7");
