@@ -246,3 +246,33 @@ TEST_F(StitkySuite, SheetPageFillsAThousandRowsOfItsOwnTextsIntoThePreview) {
 
 } // namespace
 } // namespace hx::desk::testing
+
+namespace hx::desk::testing {
+namespace {
+
+TEST_F(StitkySuite, TheDesksActionOpensTheLabelsOfTheOpenPatient) {
+  THX_F_DESK01 *d = desk();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->Act_DeskTiskStitku->isEnabled());
+  d->Akt_Rec_Kartoteka.id = pacientSKartou(QStringLiteral("Nováková"), QStringLiteral("Jana"), "785615");
+  ASSERT_TRUE(NactiRec_Kartoteka_Id(d->Akt_Rec_Kartoteka.id, d->Akt_Rec_Kartoteka));
+  d->Akt_Rec_KartotekaEvidence.dia = QStringLiteral("J06");
+  d->PacientOtevren = true;
+  QStringList videno;
+  vModalnimOkne<THX_F_DESK04>(
+      qApp, HX_F_DESK04, [](THX_F_DESK04 *) { return true; },
+      [&videno](THX_F_DESK04 *o) {
+        for (QLineEdit *e : {o->E_PriJmTit_Kotouc, o->E_RodCis_Arch, o->E_KodPoj_Arch, o->E_Dia_Kotouc})
+          videno << e->text();
+        o->Act_Zavrit->trigger();
+      });
+  d->Act_DeskTiskStitku->trigger();
+  ASSERT_EQ(videno.size(), 4);
+  EXPECT_TRUE(videno[0].contains(QStringLiteral("Nováková")) && videno[0].contains(QStringLiteral("Jana"))) << videno[0].toStdString();
+  EXPECT_EQ(videno[1].remove(u'-'), d->Akt_Rec_Kartoteka.rodCis);
+  EXPECT_EQ(videno[2], QStringLiteral("111"));
+  EXPECT_EQ(videno[3], QStringLiteral("J06"));
+}
+
+} // namespace
+} // namespace hx::desk::testing
