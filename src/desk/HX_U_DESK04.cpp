@@ -234,7 +234,7 @@ THX_F_DESK04::Strana THX_F_DESK04::kotouc() const {
 }
 
 hx::desk::TUdajeStitku THX_F_DESK04::udaje(const Strana &s) {
-  return {s.jmeno->text(), s.rodCis->text(), s.kodPoj->text(), s.bydliste->text(), s.dia->text(), s.pracoviste->text()};
+  return {s.jmeno->text(), s.rodCis->text().remove(u'-').trimmed(), s.kodPoj->text(), s.bydliste->text(), s.dia->text(), s.pracoviste->text()};
 }
 
 void THX_F_DESK04::vypln(const Strana &s, const hx::desk::TUdajeStitku &u, bool jenKarta) {

@@ -155,6 +155,7 @@ TEST_F(StitkySuite, RollPageSendsItsOwnTextsAsOneZplJobAndKeepsTheSettings) {
         EXPECT_TRUE(o->CB_Sestava_Kotouc->currentText().contains(QStringLiteral("50 x 25")));
         o->E_PriJmTit_Kotouc->setText(QStringLiteral("Kotouč Karel"));
         o->E_PriJmTit_Arch->setText(QStringLiteral("Arch Adam"));
+        o->E_RodCis_Kotouc->setText(QStringLiteral("480312123"));
         o->E_PocetStitku_Kotouc->setValue(25);
         EXPECT_EQ(o->E_PocetStitku_Kotouc->value(), 20);
         o->Act_Tisk->trigger();
@@ -175,6 +176,7 @@ TEST_F(StitkySuite, RollPageSendsItsOwnTextsAsOneZplJobAndKeepsTheSettings) {
   const auto r = radky();
   ASSERT_EQ(r.size(), 20);
   EXPECT_EQ(r[0].value("priJmTit").toString(), QStringLiteral("Kotouč Karel"));
+  EXPECT_EQ(r[0].value("rodCis").toString(), QStringLiteral("48 03 12/123")) << "the mask's dash is no part of the number";
   EXPECT_EQ(r[0].value("diagnoza").toString(), QStringLiteral("Dg.: J06"));
   TRec_Params p{QStringLiteral("HX_F_DESK04"), QStringLiteral("pocetStitkuKotouc"), {}};
   ASSERT_TRUE(NactiParametr(p));
