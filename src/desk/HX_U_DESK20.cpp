@@ -4,6 +4,8 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/multimdok.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 #include "ui/multimedia/HX_U_IMG01.h"
 #include "ui/multimedia/HX_U_Images.h"
@@ -20,6 +22,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -85,6 +88,40 @@ void RegistrujStranuMultimedii() {
 } // namespace hx::desk
 
 namespace {
+
+/// Draws a thumbnail's cell: the frame tells the hot and the selected cell, the picture sits 8 pixels inside,
+/// shrunk with its ratio kept when it does not fit and never enlarged here.
+class KresleniNahledu : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const override {
+    const QRect bunka = volby.rect;
+    const QPalette &paleta = volby.palette;
+    const bool vybrana = volby.state & QStyle::State_Selected;
+    const bool horka = volby.state & QStyle::State_MouseOver;
+    p->save();
+    p->fillRect(bunka, vybrana ? paleta.highlight() : paleta.window());
+    const QColor zvyrazneni = paleta.color(QPalette::Highlight).lighter(130);
+    if (vybrana || horka)
+      p->setPen(QPen(zvyrazneni, 2));
+    else
+      p->setPen(QPen(paleta.color(QPalette::Inactive, QPalette::Mid), 1));
+    p->drawRect(bunka.adjusted(1, 1, -1, -1));
+    const QPixmap obraz = index.data(Qt::DecorationRole).value<QIcon>().pixmap(QSize(180, 180));
+    const QRect misto = bunka.adjusted(8, 8, -8, -8);
+    if (!obraz.isNull() && misto.isValid()) {
+      QSize velikost = obraz.deviceIndependentSize().toSize();
+      if (velikost.width() > misto.width() || velikost.height() > misto.height())
+        velikost = velikost.scaled(misto.size(), Qt::KeepAspectRatio);
+      QRect cil(QPoint(), velikost);
+      cil.moveCenter(misto.center());
+      p->drawPixmap(cil, obraz);
+    }
+    p->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {180, 180}; }
+};
+
 bool jeObrazek(const QString &typ) {
   const QString t = typ.trimmed().toUpper();
   return t.isEmpty() || t == QStringLiteral("IMG");
@@ -151,6 +188,7 @@ THX_F_DESK20::THX_F_DESK20(QWidget *parent) : TStranaDesky(parent) {
   V_MultimDok->setMouseTracking(true);
   V_MultimDok->setContextMenuPolicy(Qt::ActionsContextMenu);
   V_MultimDok->addActions(vsechny);
+  V_MultimDok->setItemDelegate(new KresleniNahledu(V_MultimDok));
   hlavni->addWidget(V_MultimDok, 1);
   connect(V_MultimDok, &QListWidget::itemSelectionChanged, this, &THX_F_DESK20::vyberZmenen);
   connect(V_MultimDok, &QListWidget::itemDoubleClicked, this, [this] { OtevriObjekt(); });
@@ -194,8 +232,15 @@ void THX_F_DESK20::FrameDestroy() {
   TStranaDesky::FrameDestroy();
 }
 
+bool THX_F_DESK20::jeVHlavnimOkne() const {
+  const auto *deska = qobject_cast<const TVkForm *>(ParentForm.data());
+  return deska && deska->JeMDIChild();
+}
+
 void THX_F_DESK20::Aktivace() {
   m_aktivni = true;
+  if (jeVHlavnimOkne())
+    NastavButton_DeleteItem(Act_MultimDok_Zrus);
   V_MultimDok->setEnabled(PacientOtevren());
   ZobrazGrafiku(Akt_Rec_MultimDok);
   ObnovAktivniPrvek();
@@ -204,6 +249,8 @@ void THX_F_DESK20::Aktivace() {
 
 bool THX_F_DESK20::Deaktivace() {
   ZapamatujAktivniPrvek();
+  if (jeVHlavnimOkne())
+    ZrusButton_DeleteItem();
   m_aktivni = false;
   return true;
 }
