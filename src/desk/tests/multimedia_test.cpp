@@ -75,18 +75,7 @@ protected:
 
   /// The page for the patient, as the desk hands it the callbacks.
   std::unique_ptr<THX_F_DESK20> strana() {
-    auto s = std::make_unique<THX_F_DESK20>();
-    s->FrameCreate(nullptr);
-    s->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka p;
-      p.id = otevren ? pacId : 0;
-      return p;
-    });
-    s->resize(1000, 600);
-    s->show();
-    s->Aktivace();
-    return s;
+    return std::unique_ptr<THX_F_DESK20>(stranaPacienta<THX_F_DESK20>(pacId, otevren, QSize(1000, 600)));
   }
 
   static void vyber(THX_F_DESK20 *s, int i) { s->V_MultimDok->item(i)->setSelected(true); }
