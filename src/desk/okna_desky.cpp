@@ -5,6 +5,7 @@
 #include "desk/HX_U_DESK01G.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/HX_U_DESK03.h"
+#include "desk/HX_U_DESK04.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
 #include "desk/HX_U_DESK15.h"
@@ -35,6 +36,13 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK01G());
   k.zapis(Zapis_HX_F_DESK02());
   k.zapis(Zapis_HX_F_DESK03());
+  k.zapis(Zapis_HX_F_DESK04());
+  sluzbyDesky().tiskStitku = [](const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta) {
+    Vytvor_HX_F_DESK04();
+    if (HX_F_DESK04)
+      HX_F_DESK04->TiskStitku(pacient, karta);
+    Uvolni_HX_F_DESK04();
+  };
   k.zapis(Zapis_HX_F_DESK05());
   k.zapis(Zapis_HX_F_DESK07());
   RegistrujMostPristroju();

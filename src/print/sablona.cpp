@@ -167,6 +167,8 @@ TPas ctiPas(QXmlStreamReader &r) {
   p.novaStrana = logicka(r, "novaStrana", false);
   p.naKazdeStrane = logicka(r, "naKazdeStrane", false);
   p.pocetRadku = int(cislo(r, "pocetRadku", 0));
+  p.sloupce = std::max(1, int(cislo(r, "sloupce", 1)));
+  p.sirkaSloupce = cislo(r, "sirkaSloupce", 0);
   while (r.readNextStartElement()) {
     bool objekt = false;
     for (const JmenoObjektu &t : kObjekty)
@@ -303,6 +305,10 @@ QByteArray ulozSablonu(const TSablona &t) {
       flag("naKazdeStrane", p.naKazdeStrane, false);
       if (p.pocetRadku)
         w.writeAttribute(QStringLiteral("pocetRadku"), QString::number(p.pocetRadku));
+      if (p.sloupce > 1) {
+        w.writeAttribute(QStringLiteral("sloupce"), QString::number(p.sloupce));
+        w.writeAttribute(QStringLiteral("sirkaSloupce"), QString::number(p.sirkaSloupce));
+      }
       for (const TObjekt &o : p.objekty) {
         w.writeStartElement(nazevTypuObjektu(o.typ));
         attr("nazev", o.nazev);

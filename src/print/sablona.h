@@ -82,6 +82,9 @@ struct TPas {
   bool novaStrana = false;     ///< start a new page before the band (not on the first band of a page)
   bool naKazdeStrane = false;  ///< group header repeated at the top of each page of its group
   int pocetRadku = 0;          ///< data band without dataset: prints this many times
+  /// Data bands: rows placed side by side across the page in this many columns, then the next line.
+  int sloupce = 1;
+  double sirkaSloupce = 0; ///< mm, the step from one column to the next
   QList<TObjekt> objekty;
 };
 

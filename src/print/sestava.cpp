@@ -369,6 +369,7 @@ public:
     out.kopie = m_s.kopie;
     m_vystup = &out;
     m_cisloStrany = 0;
+    m_sloupec = 0;
     for (const TStranka &st : m_s.stranky) {
       if (!st.viditelna)
         continue;
@@ -841,10 +842,10 @@ private:
     return o;
   }
 
-  void umisti(const Obsah &o, double y) {
+  void umisti(const Obsah &o, double y, double x = 0) {
     TPripravenaStrana &s = m_vystup->strany.last();
     for (TPolozka p : o.polozky) {
-      p.r.translate(m_st->levy, y);
+      p.r.translate(m_st->levy + x, y);
       s.polozky << p;
     }
   }
@@ -861,6 +862,15 @@ private:
       novaStrana(st);
     }
     Obsah o = obsah(p);
+    // A band of columns fills the line it started before it moves down the page.
+    const bool sloupcovy = p.sloupce > 1 && !strankovy && jeDatovyPas(p.typ);
+    if (sloupcovy && m_sloupec > 0 && m_pasSloupcu == &p && m_cisloStrany == m_stranaSloupcu) {
+      umisti(o, m_yRadku, m_sloupec * p.sirkaSloupce);
+      m_y = std::max(m_y, m_yRadku + o.vyska);
+      m_sloupec = (m_sloupec + 1) % p.sloupce;
+      return true;
+    }
+    m_sloupec = 0;
     const double dole = spodniHranice(st);
     if (!strankovy && m_y + o.vyska > dole + 1e-6) {
       const double celaStrana = dole - (st.horni + (m_hlavicka ? m_hlavicka->vyska : 0));
@@ -871,6 +881,12 @@ private:
         rozdel(o, p);
         return true;
       }
+    }
+    if (sloupcovy) {
+      m_sloupec = 1;
+      m_pasSloupcu = &p;
+      m_yRadku = m_y;
+      m_stranaSloupcu = m_cisloStrany;
     }
     umisti(o, m_y);
     m_y += o.vyska;
@@ -987,6 +1003,10 @@ private:
   int m_cisloStrany = 0;
   int m_radek = 0;
   double m_y = 0;
+  int m_sloupec = 0; ///< the next column of the line a band of columns started
+  const TPas *m_pasSloupcu = nullptr;
+  double m_yRadku = 0;
+  int m_stranaSloupcu = -1;
   bool m_naZacatku = true;
   bool m_hlavickaStrany = false;
   bool m_prvniStranaListu = true;

@@ -414,9 +414,13 @@ TEST(Sablona, RoundTripsAndRejectsWhatIsNotATemplate) {
   obr.nazev = QStringLiteral("Podpis");
   obr.obrazek = QByteArray("\x89PNG", 4);
   t.stranky[0].pasy[0].objekty << obr;
+  t.stranky[0].pasy[1].sloupce = 4;
+  t.stranky[0].pasy[1].sirkaSloupce = 52.5;
   const QByteArray xml = ulozSablonu(t);
   const TSablona zpet = nactiSablonu(xml);
   EXPECT_EQ(ulozSablonu(zpet), xml);
+  EXPECT_EQ(zpet.stranky[0].pasy[1].sloupce, 4);
+  EXPECT_EQ(zpet.stranky[0].pasy[1].sirkaSloupce, 52.5);
   EXPECT_EQ(zpet.stranky[0].pasy.size(), t.stranky[0].pasy.size());
   EXPECT_EQ(zpet.stranky[0].pasy[2].podminka, t.stranky[0].pasy[2].podminka);
   EXPECT_EQ(zpet.stranky[0].pasy[0].objekty[1].obrazek, obr.obrazek);
