@@ -1,6 +1,9 @@
 // The findings page of the desk.
 #include "desk/records/HX_U_DESK10.h"
 
+#include "desk/records/tisk_dekursu.h"
+#include "print/katalog_sablon.h"
+
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/Obj_Anamneza.h"
@@ -200,6 +203,8 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_Typ_OsDokum, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypOsDokum; });
 
   connect(Act_Nalezy_Oprava, &QAction::triggered, this, &THX_F_DESK10::OpravaNalezu);
+  connect(Act_Nalezy_Tisk, &QAction::triggered, this, [this] { TiskNalezu(false); });
+  connect(Act_Nalezy_TiskHeader, &QAction::triggered, this, [this] { TiskNalezu(true); });
   connect(Act_Nalezy_Novy, &QAction::triggered, this, &THX_F_DESK10::NovyNalez);
   connect(Act_Nalezy_Zrus, &QAction::triggered, this, &THX_F_DESK10::ZruseniNalezu);
   connect(Act_Nalezy_Ulozeni, &QAction::triggered, this, [this] { UlozeniNalezu(); });
@@ -508,16 +513,57 @@ void THX_F_DESK10::NastavAkce() {
   Act_Nalezy_Nastaveni->setEnabled(!uprava);
   Act_Nalezy_Filtr->setEnabled(!uprava);
   Act_Nalezy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat})
+  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
+                     Act_Nalezy_TiskHeader})
     a->setEnabled(pacient && !uprava && radek);
   Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
   Act_Nalezy_Zpet->setEnabled(pacient && uprava);
   Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
   Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  // Printing, sending and the template window belong to modules not built yet.
-  for (QAction *a : {Act_Nalezy_Tisk, Act_Nalezy_TiskHeader, Act_Nalezy_Odeslat, Act_Nalezy_NacistFrazi,
+  // Sending and the template window belong to modules not built yet.
+  for (QAction *a : {Act_Nalezy_Odeslat, Act_Nalezy_NacistFrazi,
                      Act_Nalezy_NacistVzor, Act_Nalezy_UlozitFrazi, Act_Nalezy_UlozitVzor, Act_Nalezy_UlozitVychozi})
     a->setEnabled(false);
+}
+
+bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
+  const int radek = aktualniRadek();
+  if (radek < 0 || !HX_F_DM)
+    return false;
+  const TRec_Nalezy &akt = m_radky.at(radek).rec;
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  QString chyba;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+    TRozsahTiskuNalezu rozsah;
+    if (!NavrhRozsahuTisku(ADO_Spojeni.db(), akt, rozsah))
+      return false;
+    const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+    n.TypNalez = rozsah.typNalez;
+    n.DatOd = rozsah.datOd;
+    n.DatDo = rozsah.datDo;
+    n.TiskZadanek = p.ZprTiskZadanek;
+    n.TiskReceptu = p.ZprTiskReceptu;
+    n.TiskLeku = p.ZprTiskLeku;
+    n.TiskPodpisu = p.ZprTiskPodpisu;
+    n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
+    n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
+    n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
+    n.Hlavicka = hlavicka;
+    QStringList ids, jmena;
+    ::SeznamTiskovychSablon(n.TypNalez == kTypOsDokum ? QStringLiteral("DESK10_TiskOsDokum")
+                                                      : QStringLiteral("DESK10_TiskNalezu"),
+                            ids, jmena, n.IdSablony);
+    if (n.IdSablony.isNull() && !ids.isEmpty())
+      n.IdSablony = QUuid(ids.first());
+    if (hx::desk::tisk::TiskniNalezy(ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk lékařské zprávy, nálezu"),
+                              QStringLiteral("Při pokusu o tisk lékařské zprávy, nálezu došlo k chybě!\n") + chyba});
+  return false;
 }
 
 void THX_F_DESK10::NastavRezimPrvku() {

@@ -60,6 +60,8 @@ public:
   void OpravaNalezu();
   void ZruseniNalezu();
   bool UlozeniNalezu();
+  /// Prints the shown document with the user's print defaults and the default template of its kind.
+  bool TiskNalezu(bool hlavicka);
   bool ZpetNalez();
   bool PodpisNalezu();
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.

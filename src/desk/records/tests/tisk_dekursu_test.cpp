@@ -2,6 +2,7 @@
 // prepared page, and the header variable of the two actions.
 #include "zaznamy_fixture.h"
 
+#include "desk/records/HX_U_DESK10.h"
 #include "desk/records/HX_U_DESK11.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/tisk_dekursu.h"
@@ -174,6 +175,23 @@ TEST_F(TiskDekursu, FindingsPrintTheCurrentOneOrTheDaysOfTheBatchInExaminationOr
   n.IdSablony = QUuid(QStringLiteral("{00000000-0000-0000-0000-0000000000aa}"));
   EXPECT_FALSE(hx::desk::tisk::TiskniNalezy(db(), pacient, QStringLiteral("PRAK"), prvni, n, chyba));
   EXPECT_EQ(vytisteno.size(), 2) << "a template the catalogue no longer holds prints nothing";
+}
+
+TEST_F(TiskDekursu, ThePageActionsPrintTheShownDocumentOnTheTemplateOfItsKind) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Stránková"), QStringLiteral("Ema"), "655103");
+  sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, textNalez) values "
+                     "('002', ?, 'PRAK', '11223344', now(), 'Péče o ránu.')"),
+      {pac});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  auto *s = dynamic_cast<THX_F_DESK10 *>(d->Strana("Zprávy, nálezy"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Act_Nalezy_TiskHeader->isEnabled());
+  s->Act_Nalezy_TiskHeader->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString t = text(vytisteno.first());
+  EXPECT_TRUE(t.contains("Zpráva ošetřujícímu lékaři") && !t.contains("Lékařská zpráva, nález")) << t.toStdString();
+  EXPECT_TRUE(t.contains("Péče o ránu."));
 }
 
 } // namespace
