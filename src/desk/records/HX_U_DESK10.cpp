@@ -9,6 +9,7 @@
 #include "core/data/Obj_Anamneza.h"
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/VkComboEdit.h"
@@ -22,7 +23,9 @@
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
 #include <QtGui/QKeyEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -203,6 +206,11 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_Typ_OsDokum, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypOsDokum; });
 
   connect(Act_Nalezy_Oprava, &QAction::triggered, this, &THX_F_DESK10::OpravaNalezu);
+  connect(Act_Nalezy_NacistVzor, &QAction::triggered, this, &THX_F_DESK10::NactiVzor);
+  connect(Act_Nalezy_NacistFrazi, &QAction::triggered, this, &THX_F_DESK10::NactiFrazi);
+  connect(Act_Nalezy_UlozitVzor, &QAction::triggered, this, &THX_F_DESK10::UlozVzor);
+  connect(Act_Nalezy_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK10::UlozFrazi);
+  connect(Act_Nalezy_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK10::UlozVychoziVzor);
   connect(Act_Nalezy_Tisk, &QAction::triggered, this, [this] { TiskNalezu(false); });
   connect(Act_Nalezy_TiskHeader, &QAction::triggered, this, [this] { TiskNalezu(true); });
   connect(Act_Nalezy_Novy, &QAction::triggered, this, &THX_F_DESK10::NovyNalez);
@@ -316,6 +324,9 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   HX_FR_RichView->FrameCreate(Form);
+  HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
   HX_FR_RichView->FrameResize();
   HX_F_DESK10_Filtr.NactiParametry(objectName());
   try {
@@ -520,10 +531,92 @@ void THX_F_DESK10::NastavAkce() {
   Act_Nalezy_Zpet->setEnabled(pacient && uprava);
   Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
   Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  // Sending and the template window belong to modules not built yet.
-  for (QAction *a : {Act_Nalezy_Odeslat, Act_Nalezy_NacistFrazi,
-                     Act_Nalezy_NacistVzor, Act_Nalezy_UlozitFrazi, Act_Nalezy_UlozitVzor, Act_Nalezy_UlozitVychozi})
-    a->setEnabled(false);
+  // Sending belongs to a module not built yet.
+  Act_Nalezy_Odeslat->setEnabled(false);
+  NastavAkceVzory();
+}
+
+void THX_F_DESK10::NastavAkceVzory() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaNalezu;
+  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
+  for (QAction *a : {Act_Nalezy_NacistFrazi, Act_Nalezy_NacistVzor})
+    a->setEnabled(uprava);
+  Act_Nalezy_UlozitVzor->setEnabled(text);
+  Act_Nalezy_UlozitFrazi->setEnabled(text && e->textCursor().hasSelection());
+  Act_Nalezy_UlozitVychozi->setEnabled(pacient);
+}
+
+namespace {
+
+/// Opens the text-template window for one pick; a window this page opened is released after the pick.
+void vyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran) {
+  const bool otevrel = !HX_F_DESK21;
+  Vytvor_HX_F_DESK21();
+  if (!HX_F_DESK21)
+    return;
+  auto callBack = [otevrel, vybran = std::move(vybran)](TRec_Vzory &v) {
+    vybran(v);
+    if (otevrel)
+      QTimer::singleShot(0, qApp, [] { Uvolni_HX_F_DESK21(); });
+  };
+  if (fraze)
+    HX_F_DESK21->VyberFrazi(callBack);
+  else
+    HX_F_DESK21->VyberVzor(callBack);
+}
+
+} // namespace
+
+void THX_F_DESK10::NactiVzor() {
+  const QPointer<THX_F_DESK10> strana(this);
+  vyberTextu(false, [strana](const TRec_Vzory &v) {
+    if (!strana)
+      return;
+    strana->window()->raise();
+    if (!v.textVzorRTF.isEmpty())
+      strana->HX_FR_RichView->SetContent(v.textVzorRTF);
+    else
+      strana->HX_FR_RichView->SetContentPlainText(v.textVzor);
+    if (TVkEdit *e = strana->hlavicka().Vysetreni; e->text().trimmed().isEmpty())
+      e->setText(v.nazev);
+    strana->HX_FR_RichView->RichViewEdit->setFocus();
+  });
+}
+
+void THX_F_DESK10::NactiFrazi() {
+  const QPointer<THX_F_DESK10> strana(this);
+  vyberTextu(true, [strana](const TRec_Vzory &v) {
+    if (!strana)
+      return;
+    strana->window()->raise();
+    QTextEdit *e = strana->HX_FR_RichView->RichViewEdit;
+    if (!v.textVzorRTF.isEmpty())
+      VlozRTFDoEditoru(v.textVzorRTF, e, false);
+    else
+      e->textCursor().insertText(v.textVzor);
+    e->setFocus();
+  });
+}
+
+void THX_F_DESK10::UlozVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVzor(hlavicka().Vysetreni->text().trimmed(), HX_FR_RichView->GetContent());
+}
+
+void THX_F_DESK10::UlozFrazi() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozFrazi(HX_FR_RichView->GetSelectedContent());
+}
+
+void THX_F_DESK10::UlozVychoziVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("zprava"), hlavicka().Vysetreni->text().trimmed(),
+                                 HX_FR_RichView->GetContent());
 }
 
 bool THX_F_DESK10::TiskNalezu(bool hlavicka) {

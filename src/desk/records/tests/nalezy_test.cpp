@@ -2,7 +2,9 @@
 // prefill and child rows, and cancelling that ends its transaction also when the database fails.
 #include "zaznamy_fixture.h"
 
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
+#include "desk/texty.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -217,6 +219,36 @@ TEST_F(Nalezy, ThePrintRangeGoesByExaminationTimeThenIdWhateverTheStoredOrder) {
     EXPECT_EQ(r.datOd, p.od) << r.datOd.toString().toStdString();
     EXPECT_EQ(r.datDo, p.do_) << r.datDo.toString().toStdString();
   }
+}
+
+TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExamination) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Vzorová"), QStringLiteral("Věra"), "556103");
+  TRec_Vzory v = VratPrazdnyRec_Vzory();
+  v.nazev = QStringLiteral("Kontrola tlaku");
+  v.platnost = hx::desk::PlatnostGlobalni;
+  v.textVzorRTF = QStringLiteral("{\\rtf1\\ansi TK v normě\\par}");
+  hx::desk::UlozVzorDoDb(db(), v);
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Act_Nalezy_NacistVzor->isEnabled()) << "a pick only into an edit";
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->Act_Nalezy_Novy->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  ASSERT_TRUE(s->Act_Nalezy_NacistVzor->isEnabled());
+
+  s->Act_Nalezy_NacistVzor->trigger();
+  ASSERT_TRUE(HX_F_DESK21);
+  HX_F_DESK21->G_Prehled->setFocus();
+  QTest::keyClick(HX_F_DESK21->G_Prehled, Qt::Key_Return);
+  zpracuj();
+  EXPECT_EQ(s->HX_FR_RichView->RichViewEdit->toPlainText().trimmed(), "TK v normě");
+  EXPECT_EQ(s->Nalez.Vysetreni->text(), "Kontrola tlaku");
+  EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
+  EXPECT_TRUE(s->Act_Nalezy_UlozitVzor->isEnabled());
+  EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";
+  s->HX_FR_RichView->RichViewEdit->selectAll();
+  EXPECT_TRUE(s->Act_Nalezy_UlozitFrazi->isEnabled());
 }
 
 } // namespace
