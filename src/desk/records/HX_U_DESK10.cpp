@@ -548,55 +548,23 @@ void THX_F_DESK10::NastavAkceVzory() {
   Act_Nalezy_UlozitVychozi->setEnabled(pacient);
 }
 
-namespace {
-
-/// Opens the text-template window for one pick; a window this page opened is released after the pick.
-void vyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran) {
-  const bool otevrel = !HX_F_DESK21;
-  Vytvor_HX_F_DESK21();
-  if (!HX_F_DESK21)
-    return;
-  auto callBack = [otevrel, vybran = std::move(vybran)](TRec_Vzory &v) {
-    vybran(v);
-    if (otevrel)
-      QTimer::singleShot(0, qApp, [] { Uvolni_HX_F_DESK21(); });
-  };
-  if (fraze)
-    HX_F_DESK21->VyberFrazi(callBack);
-  else
-    HX_F_DESK21->VyberVzor(callBack);
-}
-
-} // namespace
 
 void THX_F_DESK10::NactiVzor() {
   const QPointer<THX_F_DESK10> strana(this);
-  vyberTextu(false, [strana](const TRec_Vzory &v) {
+  VyberTextu(false, [strana](const TRec_Vzory &v) {
     if (!strana)
       return;
-    strana->window()->raise();
-    if (!v.textVzorRTF.isEmpty())
-      strana->HX_FR_RichView->SetContent(v.textVzorRTF);
-    else
-      strana->HX_FR_RichView->SetContentPlainText(v.textVzor);
     if (TVkEdit *e = strana->hlavicka().Vysetreni; e->text().trimmed().isEmpty())
       e->setText(v.nazev);
-    strana->HX_FR_RichView->RichViewEdit->setFocus();
+    VlozVzor(strana->HX_FR_RichView, v);
   });
 }
 
 void THX_F_DESK10::NactiFrazi() {
   const QPointer<THX_F_DESK10> strana(this);
-  vyberTextu(true, [strana](const TRec_Vzory &v) {
-    if (!strana)
-      return;
-    strana->window()->raise();
-    QTextEdit *e = strana->HX_FR_RichView->RichViewEdit;
-    if (!v.textVzorRTF.isEmpty())
-      VlozRTFDoEditoru(v.textVzorRTF, e, false);
-    else
-      e->textCursor().insertText(v.textVzor);
-    e->setFocus();
+  VyberTextu(true, [strana](const TRec_Vzory &v) {
+    if (strana)
+      VlozFrazi(strana->HX_FR_RichView, v);
   });
 }
 

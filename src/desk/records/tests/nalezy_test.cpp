@@ -4,7 +4,6 @@
 
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
-#include "desk/texty.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -223,11 +222,7 @@ TEST_F(Nalezy, ThePrintRangeGoesByExaminationTimeThenIdWhateverTheStoredOrder) {
 
 TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExamination) {
   const qint32 pac = pacientSKartou(QStringLiteral("Vzorová"), QStringLiteral("Věra"), "556103");
-  TRec_Vzory v = VratPrazdnyRec_Vzory();
-  v.nazev = QStringLiteral("Kontrola tlaku");
-  v.platnost = hx::desk::PlatnostGlobalni;
-  v.textVzorRTF = QStringLiteral("{\\rtf1\\ansi TK v normě\\par}");
-  hx::desk::UlozVzorDoDb(db(), v);
+  vzorTextu(QStringLiteral("Kontrola tlaku"), QStringLiteral("{\\rtf1\\ansi TK v normě\\par}"), true);
   THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
   THX_F_DESK10 *s = strana(d);
   ASSERT_NE(s, nullptr);
