@@ -10,6 +10,7 @@
 #include "desk/HX_U_DESK15.h"
 #include "desk/HX_U_DESK17.h"
 #include "desk/HX_U_DESK18.h"
+#include "desk/HX_U_DESK20.h"
 #include "desk/most_pristroju.h"
 #include "desk/HX_U_DESK21.h"
 #include "desk/HX_U_DESK23.h"
@@ -38,6 +39,7 @@ void RegistrujOknaDesky() {
   k.zapis(Zapis_HX_F_DESK07());
   RegistrujMostPristroju();
   RegistrujStranuDispenzarizace();
+  RegistrujStranuMultimedii();
   RegistrujStranuStatistiky();
   RegistrujStranuZpravyLekare();
   k.zapis(Zapis_HX_F_DESK21(), [](const QString &) {

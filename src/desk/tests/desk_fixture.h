@@ -97,6 +97,23 @@ protected:
     return HX_F_DESK01;
   }
 
+  /// A page of the desk for the patient `pacId` while `otevren` holds, handed the callbacks, shown and activated
+  /// as the desk does it.
+  template <class Strana> static Strana *stranaPacienta(const qint32 &pacId, const bool &otevren, QSize velikost) {
+    auto *s = new Strana;
+    s->FrameCreate(nullptr);
+    s->SetFunction_ParentObject_GetPacientOtevren([&otevren] { return otevren; });
+    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([&pacId, &otevren] {
+      TRec_Kartoteka p;
+      p.id = otevren ? pacId : 0;
+      return p;
+    });
+    s->resize(velikost);
+    s->show();
+    s->Aktivace();
+    return s;
+  }
+
   static ZkusebniStrana *strana(THX_F_DESK01 *d, const char *titulek) {
     return dynamic_cast<ZkusebniStrana *>(d->Strana(QString::fromUtf8(titulek)));
   }

@@ -61,18 +61,7 @@ protected:
   /// The page for the patient, as the desk hands it the callbacks.
   THX_F_DESK18 *strana(bool otevreno = true) {
     otevren = otevreno;
-    auto *s = new THX_F_DESK18;
-    s->FrameCreate(nullptr);
-    s->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka p;
-      p.id = otevren ? pacId : 0;
-      return p;
-    });
-    s->resize(1000, 600);
-    s->show();
-    s->Aktivace();
-    return s;
+    return stranaPacienta<THX_F_DESK18>(pacId, otevren, QSize(1000, 600));
   }
 
   static int pocet(const char *kde = "true") {

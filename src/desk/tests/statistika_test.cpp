@@ -48,18 +48,7 @@ protected:
   }
 
   THX_F_DESK15 *strana() {
-    auto *s = new THX_F_DESK15;
-    s->FrameCreate(nullptr);
-    s->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka p;
-      p.id = otevren ? pacId : 0;
-      return p;
-    });
-    s->resize(1100, 650);
-    s->show();
-    s->Aktivace();
-    return s;
+    return stranaPacienta<THX_F_DESK15>(pacId, otevren, QSize(1100, 650));
   }
 
   QUuid ulozena(const char *skup, TDateTime den) {
