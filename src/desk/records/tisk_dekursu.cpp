@@ -311,7 +311,7 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
     HX_F_FastRep->NastavTiskovouSablonu(bajty);
     if (hx::tisk::TStranka *strana = HX_F_FastRep->FR_Report.PrvniStrana())
       hx::tisk::PridejOkraje(*strana, levy, horni);
-    HX_F_FastRep->FR_Report.Name = QStringLiteral("Lékařské zpráva, nález");
+    HX_F_FastRep->FR_Report.Name = QStringLiteral("Lékařská zpráva, nález");
     HX_F_FastRep->NastavVazbuReportu(pracoviste, pacient.id, {}, ids.first(), QStringLiteral("NALEZ"));
     HX_F_FastRep->DoplnUdajeOrganizace();
     promennePacienta(pacient, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
