@@ -1,11 +1,15 @@
 // The findings page of the desk.
 #include "desk/records/HX_U_DESK10.h"
 
+#include "desk/records/tisk_dekursu.h"
+#include "print/katalog_sablon.h"
+
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/Obj_Anamneza.h"
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/VkComboEdit.h"
@@ -19,7 +23,9 @@
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
 #include <QtGui/QKeyEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -200,6 +206,13 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_Typ_OsDokum, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypOsDokum; });
 
   connect(Act_Nalezy_Oprava, &QAction::triggered, this, &THX_F_DESK10::OpravaNalezu);
+  connect(Act_Nalezy_NacistVzor, &QAction::triggered, this, &THX_F_DESK10::NactiVzor);
+  connect(Act_Nalezy_NacistFrazi, &QAction::triggered, this, &THX_F_DESK10::NactiFrazi);
+  connect(Act_Nalezy_UlozitVzor, &QAction::triggered, this, &THX_F_DESK10::UlozVzor);
+  connect(Act_Nalezy_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK10::UlozFrazi);
+  connect(Act_Nalezy_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK10::UlozVychoziVzor);
+  connect(Act_Nalezy_Tisk, &QAction::triggered, this, [this] { TiskNalezu(false); });
+  connect(Act_Nalezy_TiskHeader, &QAction::triggered, this, [this] { TiskNalezu(true); });
   connect(Act_Nalezy_Novy, &QAction::triggered, this, &THX_F_DESK10::NovyNalez);
   connect(Act_Nalezy_Zrus, &QAction::triggered, this, &THX_F_DESK10::ZruseniNalezu);
   connect(Act_Nalezy_Ulozeni, &QAction::triggered, this, [this] { UlozeniNalezu(); });
@@ -311,6 +324,9 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   HX_FR_RichView->FrameCreate(Form);
+  HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
   HX_FR_RichView->FrameResize();
   HX_F_DESK10_Filtr.NactiParametry(objectName());
   try {
@@ -508,16 +524,107 @@ void THX_F_DESK10::NastavAkce() {
   Act_Nalezy_Nastaveni->setEnabled(!uprava);
   Act_Nalezy_Filtr->setEnabled(!uprava);
   Act_Nalezy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat})
+  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
+                     Act_Nalezy_TiskHeader})
     a->setEnabled(pacient && !uprava && radek);
   Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
   Act_Nalezy_Zpet->setEnabled(pacient && uprava);
   Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
   Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  // Printing, sending and the template window belong to modules not built yet.
-  for (QAction *a : {Act_Nalezy_Tisk, Act_Nalezy_TiskHeader, Act_Nalezy_Odeslat, Act_Nalezy_NacistFrazi,
-                     Act_Nalezy_NacistVzor, Act_Nalezy_UlozitFrazi, Act_Nalezy_UlozitVzor, Act_Nalezy_UlozitVychozi})
-    a->setEnabled(false);
+  // Sending belongs to a module not built yet.
+  Act_Nalezy_Odeslat->setEnabled(false);
+  NastavAkceVzory();
+}
+
+void THX_F_DESK10::NastavAkceVzory() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaNalezu;
+  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
+  for (QAction *a : {Act_Nalezy_NacistFrazi, Act_Nalezy_NacistVzor})
+    a->setEnabled(uprava);
+  Act_Nalezy_UlozitVzor->setEnabled(text);
+  Act_Nalezy_UlozitFrazi->setEnabled(text && e->textCursor().hasSelection());
+  Act_Nalezy_UlozitVychozi->setEnabled(pacient);
+}
+
+
+void THX_F_DESK10::NactiVzor() {
+  const QPointer<THX_F_DESK10> strana(this);
+  VyberTextu(false, [strana](const TRec_Vzory &v) {
+    if (!strana)
+      return;
+    if (TVkEdit *e = strana->hlavicka().Vysetreni; e->text().trimmed().isEmpty())
+      e->setText(v.nazev);
+    VlozVzor(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK10::NactiFrazi() {
+  const QPointer<THX_F_DESK10> strana(this);
+  VyberTextu(true, [strana](const TRec_Vzory &v) {
+    if (strana)
+      VlozFrazi(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK10::UlozVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVzor(hlavicka().Vysetreni->text().trimmed(), HX_FR_RichView->GetContent());
+}
+
+void THX_F_DESK10::UlozFrazi() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozFrazi(HX_FR_RichView->GetSelectedContent());
+}
+
+void THX_F_DESK10::UlozVychoziVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("zprava"), hlavicka().Vysetreni->text().trimmed(),
+                                 HX_FR_RichView->GetContent());
+}
+
+bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
+  const int radek = aktualniRadek();
+  if (radek < 0 || !HX_F_DM)
+    return false;
+  const TRec_Nalezy &akt = m_radky.at(radek).rec;
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  QString chyba;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+    TRozsahTiskuNalezu rozsah;
+    if (!NavrhRozsahuTisku(ADO_Spojeni.db(), akt, rozsah))
+      return false;
+    const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+    n.TypNalez = rozsah.typNalez;
+    n.DatOd = rozsah.datOd;
+    n.DatDo = rozsah.datDo;
+    n.TiskZadanek = p.ZprTiskZadanek;
+    n.TiskReceptu = p.ZprTiskReceptu;
+    n.TiskLeku = p.ZprTiskLeku;
+    n.TiskPodpisu = p.ZprTiskPodpisu;
+    n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
+    n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
+    n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
+    n.Hlavicka = hlavicka;
+    QStringList ids, jmena;
+    ::SeznamTiskovychSablon(n.TypNalez == kTypOsDokum ? QStringLiteral("DESK10_TiskOsDokum")
+                                                      : QStringLiteral("DESK10_TiskNalezu"),
+                            ids, jmena, n.IdSablony);
+    if (n.IdSablony.isNull() && !ids.isEmpty())
+      n.IdSablony = QUuid(ids.first());
+    if (hx::desk::tisk::TiskniNalezy(ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk lékařské zprávy, nálezu"),
+                              QStringLiteral("Při pokusu o tisk lékařské zprávy, nálezu došlo k chybě!\n") + chyba});
+  return false;
 }
 
 void THX_F_DESK10::NastavRezimPrvku() {

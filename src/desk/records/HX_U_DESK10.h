@@ -60,6 +60,15 @@ public:
   void OpravaNalezu();
   void ZruseniNalezu();
   bool UlozeniNalezu();
+  /// Prints the shown document with the user's print defaults and the default template of its kind.
+  bool TiskNalezu(bool hlavicka);
+  /// The text templates and phrases of the text-template window.
+  void NactiVzor();
+  void NactiFrazi();
+  void UlozVzor();
+  void UlozFrazi();
+  void UlozVychoziVzor();
+  void NastavAkceVzory();
   bool ZpetNalez();
   bool PodpisNalezu();
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.

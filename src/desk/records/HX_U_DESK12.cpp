@@ -7,6 +7,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/HX_U_DESK21.h"
 #include "core/data/Obj_Anamneza.h"
 #include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
@@ -19,6 +20,7 @@
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/richtext/richviewpravitko.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextBlock>
@@ -102,6 +104,11 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Novy, &QAction::triggered, this, &THX_F_DESK12::NovyDekurs);
   connect(Act_Dekursy_Zrus, &QAction::triggered, this, &THX_F_DESK12::ZruseniDekursu);
   connect(Act_Dekursy_Ulozeni, &QAction::triggered, this, [this] { UlozeniDekursu(); });
+  connect(Act_Dekursy_NacistVzor, &QAction::triggered, this, &THX_F_DESK12::NactiVzor);
+  connect(Act_Dekursy_NacistFrazi, &QAction::triggered, this, &THX_F_DESK12::NactiFrazi);
+  connect(Act_Dekursy_UlozitVzor, &QAction::triggered, this, &THX_F_DESK12::UlozVzor);
+  connect(Act_Dekursy_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK12::UlozFrazi);
+  connect(Act_Dekursy_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK12::UlozVychoziVzor);
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
   connect(Act_Dekursy_Filtr, &QAction::triggered, this, &THX_F_DESK12::NastaveniVyberu);
@@ -264,6 +271,11 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
       [this](qint32 z) { HX_FR_RichViewPredchozi->ParentObjectNastavZoom(z); });
   HX_FR_RichViewPredchozi->SetProcedure_ParentObject_RichViewEditZoomChange(
       [this](qint32 z) { HX_FR_RichView->ParentObjectNastavZoom(z); });
+  for (THX_F_RichView *r : {HX_FR_RichView, HX_FR_RichViewPredchozi}) {
+    r->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
+    connect(r->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK12::NastavAkceVzory);
+    connect(r->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK12::NastavAkceVzory);
+  }
   HX_FR_RichView->FrameResize();
   HX_FR_RichViewPredchozi->FrameResize();
   // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
@@ -501,10 +513,56 @@ void THX_F_DESK12::NastavAkce() {
     a->setEnabled(pacient && !uprava && radky);
   Act_Dekursy_Ulozeni->setEnabled(pacient && uprava);
   Act_Dekursy_Zpet->setEnabled(pacient && uprava);
-  // The template window is another module's; its actions stay off until it is there.
-  for (QAction *a : {Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor, Act_Dekursy_UlozitFrazi, Act_Dekursy_UlozitVzor,
-                     Act_Dekursy_UlozitVychozi})
-    a->setEnabled(false);
+  NastavAkceVzory();
+}
+
+void THX_F_DESK12::NastavAkceVzory() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaDekursu;
+  for (QAction *a : {Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor})
+    a->setEnabled(uprava);
+  const QTextEdit *editor = HX_FR_RichView->RichViewEdit, *predchozi = HX_FR_RichViewPredchozi->RichViewEdit;
+  const QTextEdit *ram = editor->hasFocus() ? editor : predchozi->hasFocus() ? predchozi : nullptr;
+  const bool text = pacient && ram && !ram->toPlainText().trimmed().isEmpty();
+  Act_Dekursy_UlozitFrazi->setEnabled(text && ram->textCursor().hasSelection());
+  Act_Dekursy_UlozitVzor->setEnabled(text && ram == editor);
+  Act_Dekursy_UlozitVychozi->setEnabled(text && ram == editor);
+}
+
+void THX_F_DESK12::NactiVzor() {
+  const QPointer<THX_F_DESK12> strana(this);
+  hx::desk::zaznamy::VyberTextu(false, [strana](const TRec_Vzory &v) {
+    if (strana)
+      hx::desk::zaznamy::VlozVzor(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK12::NactiFrazi() {
+  const QPointer<THX_F_DESK12> strana(this);
+  hx::desk::zaznamy::VyberTextu(true, [strana](const TRec_Vzory &v) {
+    if (strana)
+      hx::desk::zaznamy::VlozFrazi(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK12::UlozVzor() {
+  THX_F_RichView *ram = HX_FR_RichViewPredchozi->RichViewEdit->hasFocus() ? HX_FR_RichViewPredchozi : HX_FR_RichView;
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVzor(QString(), ram->GetContent());
+}
+
+void THX_F_DESK12::UlozFrazi() {
+  THX_F_RichView *ram = HX_FR_RichViewPredchozi->RichViewEdit->hasFocus() ? HX_FR_RichViewPredchozi : HX_FR_RichView;
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozFrazi(ram->GetSelectedContent());
+}
+
+void THX_F_DESK12::UlozVychoziVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("dekurs"), QStringLiteral("Výchozí dekurs"), HX_FR_RichView->GetContent());
 }
 
 void THX_F_DESK12::NastavRezimPrvku() {

@@ -62,6 +62,13 @@ public:
   bool PodpisDekursu();
   /// Prints the current note with the user's print defaults; false, with the box, when it fails.
   bool TiskDekursu(bool hlavicka);
+  /// The text templates and phrases of the text-template window.
+  void NactiVzor();
+  void NactiFrazi();
+  void UlozVzor();
+  void UlozFrazi();
+  void UlozVychoziVzor();
+  void NastavAkceVzory();
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
 

@@ -172,4 +172,34 @@ void UlozPodpis(const QSqlDatabase &db, qint32 id, const QString &podpis) {
   hx::data::spust(db, QStringLiteral("update Nalezy set sign = ? where id = ?"), {blob(podpis), id});
 }
 
+bool NavrhRozsahuTisku(const QSqlDatabase &db, const TRec_Nalezy &akt, TRozsahTiskuNalezu &rozsah) {
+  QSqlQuery q = hx::data::spust(
+      db,
+      QStringLiteral("select typNalez, datVysetreni from Nalezy where pacId = ? and pracoviste = ? and "
+                     "coalesce(typNalez, '') = ? and datVysetreni >= ? order by datVysetreni, id"),
+      {akt.pacId, akt.pracoviste, akt.typNalez, akt.datVysetreni.datePart().toDateTime()});
+  bool prvni = true;
+  while (q.next()) {
+    const TDateTime d = TDateTime::fromDateTime(q.value(1).toDateTime());
+    if (prvni) {
+      rozsah.typNalez = q.value(0).toString().isEmpty() ? kTypNalez : q.value(0).toString();
+      rozsah.datOd = d;
+      prvni = false;
+    }
+    rozsah.datDo = d;
+  }
+  return !prvni;
+}
+
+QList<qint32> NalezyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime od, TDateTime do_) {
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select id from Nalezy where pacId = ? and pracoviste = ? and "
+                                               "datVysetreni >= ? and datVysetreni < ? order by datVysetreni, id"),
+                                {pacId, pracoviste, od.datePart().toDateTime(), do_.datePart().addDays(1).toDateTime()});
+  QList<qint32> ids;
+  while (q.next())
+    ids << q.value(0).toInt();
+  return ids;
+}
+
 } // namespace hx::desk::nalezy

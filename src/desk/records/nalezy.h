@@ -71,4 +71,16 @@ void OznacNeplatny(const QSqlDatabase &db, qint32 id);
 void SmazNalez(const QSqlDatabase &db, qint32 id);
 void UlozPodpis(const QSqlDatabase &db, qint32 id, const QString &podpis);
 
+/// The range a printout proposes for the shown document: the type and the first and last examination day of the
+/// patient's documents of that type at the workplace from the document's day on.
+struct TRozsahTiskuNalezu {
+  QString typNalez;
+  TDateTime datOd, datDo;
+};
+/// False when no document falls in the proposal. The rows are taken by examination time and id, so that the first and
+/// the last are the earliest and the latest and not whichever the server returns first.
+bool NavrhRozsahuTisku(const QSqlDatabase &db, const TRec_Nalezy &akt, TRozsahTiskuNalezu &rozsah);
+/// The patient's documents of both types at the workplace examined on a day from `od` through `do_`, in print order.
+QList<qint32> NalezyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime od, TDateTime do_);
+
 } // namespace hx::desk::nalezy

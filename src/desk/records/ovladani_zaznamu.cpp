@@ -1,10 +1,14 @@
-// Controls the record pages share.
+// Controls the record pages share, and their picks from the text-template window.
 #include "desk/records/ovladani_zaznamu.h"
 
+#include "desk/HX_U_DESK21.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/richtext/HX_U_RichView.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
@@ -81,6 +85,41 @@ void TPanelyPodpisu::Zobraz(const QString &text, const QString &podpis, const QS
     E_DigitalniPodpis->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     I_DigitalniPodpis->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(velikost));
   }
+}
+
+void VyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran) {
+  const bool otevrel = !HX_F_DESK21;
+  Vytvor_HX_F_DESK21();
+  if (!HX_F_DESK21)
+    return;
+  auto callBack = [otevrel, vybran = std::move(vybran)](TRec_Vzory &v) {
+    vybran(v);
+    if (otevrel)
+      QTimer::singleShot(0, qApp, [] { Uvolni_HX_F_DESK21(); });
+  };
+  if (fraze)
+    HX_F_DESK21->VyberFrazi(callBack);
+  else
+    HX_F_DESK21->VyberVzor(callBack);
+}
+
+void VlozVzor(THX_F_RichView *ram, const TRec_Vzory &v) {
+  ram->window()->raise();
+  if (!v.textVzorRTF.isEmpty())
+    ram->SetContent(v.textVzorRTF);
+  else
+    ram->SetContentPlainText(v.textVzor);
+  ram->RichViewEdit->setFocus();
+}
+
+void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v) {
+  ram->window()->raise();
+  QTextEdit *e = ram->RichViewEdit;
+  if (!v.textVzorRTF.isEmpty())
+    VlozRTFDoEditoru(v.textVzorRTF, e, false);
+  else
+    e->textCursor().insertText(v.textVzor);
+  e->setFocus();
 }
 
 } // namespace hx::desk::zaznamy

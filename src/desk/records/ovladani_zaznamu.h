@@ -1,13 +1,18 @@
 // Controls the record pages share: their actions and the two signature panels under a record's text.
 #pragma once
 
+#include "core/data/records_clinical.h"
+
 #include <QtCore/QString>
+
+#include <functional>
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QWidget>
 
 class QAction;
 class QLabel;
 class TVkEdit;
+class THX_F_RichView;
 
 namespace hx::desk::zaznamy {
 
@@ -31,5 +36,12 @@ public:
   QWidget *P_Podpis = nullptr;
   TVkEdit *E_Podpis = nullptr;
 };
+
+/// Opens the text-template window for one pick of a template or a phrase; a window opened here is released after
+/// the pick.
+void VyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran);
+/// The picked template in place of the whole text, or the picked phrase at the caret; RTF when it has RTF.
+void VlozVzor(THX_F_RichView *ram, const TRec_Vzory &v);
+void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v);
 
 } // namespace hx::desk::zaznamy

@@ -5,6 +5,8 @@
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
+#include "print/tisk_dokladu.h"
+#include "desk/records/nalezy.h"
 
 #include <QtCore/QScopeGuard>
 
@@ -27,6 +29,29 @@ bool sablona(const QString &formular, bool A5, QByteArray &bajty) {
   if (id.isNull() && !ids.isEmpty())
     id = QUuid(ids.first());
   return !id.isNull() && ::NactiTiskovouSablonu(id, bajty);
+}
+
+/// Detaches the print datasets from the run and empties its memory tables.
+void zavriTisk(TDatasetSestavy *hlavni, TDatasetSestavy *detail, const QList<TDatasetSestavy *> &pametove) {
+  for (TDatasetSestavy *d : {hlavni, detail}) {
+    d->Close();
+    d->OnCalcFields = nullptr;
+    d->AfterScroll = nullptr;
+  }
+  for (TDatasetSestavy *d : pametove) {
+    d->Close();
+    d->EmptyTable();
+  }
+}
+
+/// The day's drugs and requests into their memory tables.
+void pridejSouhrn(const souhrn::TSouhrnDne &s, TDatasetSestavy *leky, TDatasetSestavy *leciva, TDatasetSestavy *zadanky) {
+  for (const souhrn::TLekSouhrnu &l : s.leky)
+    leky->Append({{QStringLiteral("Rp"), l.Rp}, {QStringLiteral("Poc"), l.Poc}, {QStringLiteral("Lek"), l.Lek}});
+  for (const souhrn::TLecivoSouhrnu &l : s.leciva)
+    leciva->Append({{QStringLiteral("Mno"), l.Mno}, {QStringLiteral("Kod"), l.Kod}, {QStringLiteral("Naz"), l.Naz}});
+  for (const QString &z : s.zadanky)
+    zadanky->Append({{QStringLiteral("textZadanky"), z}});
 }
 
 QString rodneCislo(const QString &rc) { return rc.size() > 6 ? rc.left(6) + QLatin1Char('/') + rc.mid(6) : rc; }
@@ -86,17 +111,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   TDatasetSestavy *leciva = HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_Leciva"));
   TDatasetSestavy *zadanky = HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_Zadanky"));
   const QList<TDatasetSestavy *> pametove{anamnezy, leky, vykony, leciva, zadanky};
-  const auto uklid = qScopeGuard([&] {
-    for (TDatasetSestavy *d : {hlavni, detail}) {
-      d->Close();
-      d->OnCalcFields = nullptr;
-      d->AfterScroll = nullptr;
-    }
-    for (TDatasetSestavy *d : pametove) {
-      d->Close();
-      d->EmptyTable();
-    }
-  });
+  const auto uklid = qScopeGuard([&] { zavriTisk(hlavni, detail, pametove); });
 
   QStringList ids;
   for (qint32 id : tisk.dekursy)
@@ -144,14 +159,9 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
                         {QStringLiteral("textAnamneza"), a.textAnamneza},
                         {QStringLiteral("textAnamnezaRTF"), a.textAnamnezaRTF},
                         {QStringLiteral("typTextuRTF"), a.typTextuRTF}});
-    for (const souhrn::TLekSouhrnu &l : s.leky)
-      leky->Append({{QStringLiteral("Rp"), l.Rp}, {QStringLiteral("Poc"), l.Poc}, {QStringLiteral("Lek"), l.Lek}});
+    pridejSouhrn(s, leky, leciva, zadanky);
     for (const souhrn::TVykonSouhrnu &v : s.vykony)
       vykony->Append({{QStringLiteral("Poc"), v.Poc}, {QStringLiteral("Kod"), v.Kod}, {QStringLiteral("Naz"), v.Naz}});
-    for (const souhrn::TLecivoSouhrnu &l : s.leciva)
-      leciva->Append({{QStringLiteral("Mno"), l.Mno}, {QStringLiteral("Kod"), l.Kod}, {QStringLiteral("Naz"), l.Naz}});
-    for (const QString &z : s.zadanky)
-      zadanky->Append({{QStringLiteral("textZadanky"), z}});
     for (TDatasetSestavy *m : pametove)
       m->Open();
   };
@@ -208,6 +218,119 @@ bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint3
     promennePacienta(pacient, hlavicka, p.AnamTiskPodpisu, 1);
     a->Open();
     HX_F_FastRep->VytvorReport(akce, 1, p.AnamTiskNaVychoziTiskarnu ? QString() : p.AnamTiskZvolenaTiskarna);
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
+    return false;
+  }
+  return true;
+}
+
+bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QString &pracoviste, qint32 idAkt,
+                  const THX_F_DESK102_Nastaveni &n, QString &chyba) {
+  if (!HX_F_FastRep || !HX_F_DM_REP) {
+    chyba = QStringLiteral("Tisk není k dispozici.");
+    return false;
+  }
+  const QList<qint32> ids = n.TypTisk == 2 ? nalezy::NalezyKTisku(db, pacient.id, pracoviste, n.DatOd, n.DatDo)
+                                           : QList<qint32>{idAkt};
+  if (ids.isEmpty() || ids.first() <= 0) {
+    chyba = QStringLiteral("Není vybrána žádná zpráva.");
+    return false;
+  }
+  QByteArray bajty;
+  qint32 levy = 0, horni = 0;
+  if (n.IdSablony.isNull() || !::NactiTiskovouSablonuOkraje(n.IdSablony, bajty, levy, horni)) {
+    chyba = QStringLiteral("Tisková šablona zprávy nebyla nalezena.");
+    return false;
+  }
+  TDatasetSestavy *hlavni = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_Q_Nalezy_Tisk"));
+  TDatasetSestavy *detail = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_Q_Nalezy1_Tisk"));
+  TDatasetSestavy *diagnozy = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_NalezyDiagnozy"));
+  TDatasetSestavy *ukony = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_NalezyUkony"));
+  TDatasetSestavy *leky = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_RecLeky"));
+  TDatasetSestavy *leciva = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_Leciva"));
+  TDatasetSestavy *zadanky = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_Zadanky"));
+  const QList<TDatasetSestavy *> pametove{diagnozy, ukony, leky, leciva, zadanky};
+  const auto uklid = qScopeGuard([&] { zavriTisk(hlavni, detail, pametove); });
+  QStringList seznam;
+  for (qint32 id : ids)
+    seznam << QString::number(id);
+  const QString dotaz = QStringLiteral(
+      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp) as odb "
+      "from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName where ");
+  hlavni->Connection = db.connectionName();
+  hlavni->SQL = dotaz + QStringLiteral("Nalezy.id in (") + seznam.join(QLatin1Char(',')) +
+                QStringLiteral(") order by Nalezy.datVysetreni, Nalezy.id");
+  hlavni->Parametry.clear();
+  detail->Connection = db.connectionName();
+  detail->SQL = dotaz + QStringLiteral("Nalezy.id = ?");
+  const auto vypocty = [](TDatasetSestavy &d) {
+    d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textNalezRTF")).toByteArray().isEmpty());
+    const QString rc = d.FieldByName(QStringLiteral("rodCis")).toString();
+    d.NastavPole(QStringLiteral("rodCisTxt"), rodneCislo(rc));
+    d.NastavPole(QStringLiteral("rodCisBC"), rc);
+  };
+  hlavni->OnCalcFields = vypocty;
+  detail->OnCalcFields = vypocty;
+  // The details of a document are loaded once: the report host passes the same row again on its second pass.
+  int posledni = -1;
+  TDateTime zadnyDen;
+  hlavni->AfterScroll = [&](TDatasetSestavy &d) {
+    if (d.RecNo() == posledni || d.RecNo() < 0)
+      return;
+    posledni = d.RecNo();
+    TRec_Dekursy den;
+    den.id = d.FieldByName(QStringLiteral("id")).toInt();
+    den.pacId = d.FieldByName(QStringLiteral("pacId")).toInt();
+    den.pracoviste = d.FieldByName(QStringLiteral("pracoviste")).toString();
+    den.icp = d.FieldByName(QStringLiteral("icp")).toString();
+    den.datDekurs = TDateTime::fromDateTime(d.FieldByName(QStringLiteral("datVysetreni")).toDateTime());
+    detail->Parametry = {den.id};
+    detail->Open();
+    for (TDatasetSestavy *m : pametove)
+      m->EmptyTable();
+    nalezy::TNalez nalez;
+    nalez.rec.id = den.id;
+    nalezy::NactiPodrizene(db, nalez);
+    for (const QString &dia : nalez.diagnozy)
+      diagnozy->Append({{QStringLiteral("dia"), dia}});
+    QSqlQuery q = hx::data::spust(db,
+                                  QStringLiteral("select c.nazev from NalezyUkony as u join CisNalezyUkony as c on "
+                                                 "c.id = u.ukonId where u.nalezId = ? order by c.poradi"),
+                                  {den.id});
+    while (q.next())
+      ukony->Append({{QStringLiteral("nazev"), q.value(0).toString()}});
+    const souhrn::TVolbySouhrnu volby{false, n.TiskReceptu, false, n.TiskLeku, n.TiskZadanek};
+    const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, den, volby, zadnyDen);
+    pridejSouhrn(s, leky, leciva, zadanky);
+    for (TDatasetSestavy *m : pametove)
+      m->Open();
+  };
+
+  try {
+    HX_F_FastRep->NastavTiskovouSablonu(bajty);
+    if (hx::tisk::TStranka *strana = HX_F_FastRep->FR_Report.PrvniStrana())
+      hx::tisk::PridejOkraje(*strana, levy, horni);
+    HX_F_FastRep->FR_Report.Name = QStringLiteral("Lékařská zpráva, nález");
+    HX_F_FastRep->NastavVazbuReportu(pracoviste, pacient.id, {}, ids.first(), QStringLiteral("NALEZ"));
+    HX_F_FastRep->DoplnUdajeOrganizace();
+    promennePacienta(pacient, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
+    QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
+    v.insert(QStringLiteral("PoziceTisku"), qBound(1, n.PoziceTisku, 30));
+    if (HX_F_DM) {
+      QStringList p;
+      for (const QString &c : {HX_F_DM->Rec_Akt_Pracoviste.naz, HX_F_DM->Rec_Akt_Pracoviste.popis})
+        if (!c.trimmed().isEmpty())
+          p << c.trimmed();
+      v.insert(QStringLiteral("Pracoviste"), p.join(QStringLiteral(", ")));
+    }
+    for (TDatasetSestavy *m : pametove)
+      m->Open();
+    hlavni->Open();
+    if (n.ZobrazeniNahledu)
+      HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
+    else
+      HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, 1, n.TiskNaVychoziTiskarnu ? QString() : n.ZvolenaTiskarna);
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;

@@ -1,4 +1,4 @@
-// The printouts of daily notes and anamneses on the report host: the template of the user's paper format, the notes with the day
+// The printouts of daily notes, findings and anamneses on the report host: the template of the user's paper format, the notes with the day
 // summary under each, the patient's header and the print defaults of the user.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "desk/records/souhrn_dne.h"
 
 #include <QtCore/QList>
+#include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::desk::tisk {
@@ -32,5 +33,23 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
 /// The printout of one anamnesis with the user's defaults of the anamnesis printout ("AnamTisk…").
 bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy, bool hlavicka,
                     TAkceReport akce, QString &chyba);
+
+/// The choices of a findings printout.
+struct THX_F_DESK102_Nastaveni {
+  qint32 TypTisk = 1; ///< 1: the current document only; 2: all documents of the days `DatOd` through `DatDo`
+  QString TypNalez;
+  TDateTime DatOd, DatDo;
+  bool TiskReceptu = true, TiskLeku = true, TiskZadanek = true, TiskPodpisu = true;
+  QUuid IdSablony;
+  bool Hlavicka = false;
+  qint32 PoziceTisku = 1;
+  bool ZobrazeniNahledu = false, TiskNaVychoziTiskarnu = true;
+  QString ZvolenaTiskarna;
+};
+
+/// The findings printout: the current document `idAkt` or the patient's batch, with the chosen template; false with
+/// the reason in `chyba` when the template is gone or the run fails.
+bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QString &pracoviste, qint32 idAkt,
+                  const THX_F_DESK102_Nastaveni &n, QString &chyba);
 
 } // namespace hx::desk::tisk

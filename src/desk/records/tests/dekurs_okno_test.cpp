@@ -2,6 +2,7 @@
 // and changed in the table behind the signature.
 #include "zaznamy_fixture.h"
 
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -179,6 +180,33 @@ TEST_F(DekursOkno, OnlyTheAuthorSignsANote) {
   QSqlRecord r;
   hx::data::prvniRadek(db(), QStringLiteral("select sign from Dekursy where pacId = ?"), {pac}, r);
   EXPECT_TRUE(r.value(0).isNull());
+}
+
+TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollowsTheFocusedFrame) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Frázová"), QStringLiteral("Lucie"), "665103");
+  vzorTextu(QStringLiteral("Bez teplot"), QStringLiteral("afebrilní"), false);
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  THX_F_DESK12 *s = stranaDekursu(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(akce(s, "Act_Dekursy_NacistFrazi")->isEnabled()) << "a pick only into an edit";
+  akce(s, "Act_Dekursy_Novy")->trigger();
+  ASSERT_TRUE(akce(s, "Act_Dekursy_NacistFrazi")->isEnabled());
+  QTextEdit *e = s->HX_FR_RichView->RichViewEdit;
+  s->HX_FR_RichView->SetContentPlainText(QStringLiteral("Objektivně: "));
+  e->setFocus();
+  e->moveCursor(QTextCursor::End);
+  zpracuj();
+  EXPECT_TRUE(akce(s, "Act_Dekursy_UlozitVzor")->isEnabled());
+  EXPECT_FALSE(akce(s, "Act_Dekursy_UlozitFrazi")->isEnabled()) << "a phrase is the selection";
+
+  akce(s, "Act_Dekursy_NacistFrazi")->trigger();
+  ASSERT_TRUE(HX_F_DESK21);
+  ASSERT_EQ(HX_F_DESK21->PocetRadku(), 1);
+  HX_F_DESK21->G_Prehled->setFocus();
+  QTest::keyClick(HX_F_DESK21->G_Prehled, Qt::Key_Return);
+  zpracuj();
+  EXPECT_EQ(s->HX_FR_RichView->GetContentPlainText().trimmed(), "Objektivně: afebrilní");
+  EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // prefill and child rows, and cancelling that ends its transaction also when the database fails.
 #include "zaznamy_fixture.h"
 
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -157,6 +158,92 @@ TEST_F(Nalezy, ADatabaseErrorWhileCancellingEndsTheTransactionAndReleasesTheRow)
         << "the row is free for another workstation";
   }
   EXPECT_EQ(s->Radky().size(), 1) << zpravy.join('\n').toStdString();
+}
+
+TEST_F(Nalezy, ThePrintRangeGoesByExaminationTimeThenIdWhateverTheStoredOrder) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Tisková"), QStringLiteral("Marie"), "556101");
+  const qint32 jiny = pacientSKartou(QStringLiteral("Jiná"), QStringLiteral("Jana"), "556102");
+  // Stored latest first, so that rows taken in the order the server keeps them come out backwards.
+  const auto vloz = [&](qint32 p, const char *prac, const char *typ, const char *kdy) {
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni) "
+                                                       "values (?, ?, ?, '11223344', ?::timestamp) returning id"),
+                                  {typ ? QVariant(QString::fromLatin1(typ)) : QVariant(QMetaType::fromType<QString>()), p,
+                                   QString::fromLatin1(prac), QString::fromLatin1(kdy)});
+    q.next();
+    return q.value(0).toInt();
+  };
+  // An index scan would hand the rows back sorted by chance; without it they come as stored.
+  ddl(QStringLiteral("set enable_indexscan = off"));
+  vloz(pac, "PRAK", "001", "2026-05-13 00:00");
+  const qint32 konec = vloz(pac, "PRAK", "001", "2026-05-12 23:59");
+  const qint32 osDokum = vloz(pac, "PRAK", "002", "2026-05-11 10:00");
+  vloz(jiny, "PRAK", "001", "2026-05-11 09:00");
+  vloz(pac, "JINE", "001", "2026-05-11 09:00");
+  const qint32 rano1 = vloz(pac, "PRAK", "001", "2026-05-10 08:00");
+  const qint32 rano2 = vloz(pac, "PRAK", "001", "2026-05-10 08:00");
+  vloz(pac, "PRAK", "001", "2026-05-09 12:00");
+  vloz(pac, "PRAK", nullptr, "2026-05-20 07:30");
+
+  EXPECT_EQ(NalezyKTisku(db(), pac, QStringLiteral("PRAK"), den(10, 5, 2026).addMsecs(3600000), den(12, 5, 2026)),
+            (QList<qint32>{rano1, rano2, osDokum, konec}))
+      << "whole days, both types, only this patient at this workplace";
+
+  struct Pripad {
+    const char *typ;
+    TDateTime akt;
+    bool nalezen;
+    const char *typNavrhu;
+    TDateTime od, do_;
+  };
+  const Pripad pripady[] = {
+      {"001", den(10, 5, 2026).addMsecs(15 * 3600000), true, "001", TDateTime::fromDateTime(QDateTime(QDate(2026, 5, 10), QTime(8, 0))),
+       den(13, 5, 2026)},
+      {"002", den(11, 5, 2026), true, "002", TDateTime::fromDateTime(QDateTime(QDate(2026, 5, 11), QTime(10, 0))),
+       TDateTime::fromDateTime(QDateTime(QDate(2026, 5, 11), QTime(10, 0)))},
+      {"", den(20, 5, 2026), true, "001", TDateTime::fromDateTime(QDateTime(QDate(2026, 5, 20), QTime(7, 30))),
+       TDateTime::fromDateTime(QDateTime(QDate(2026, 5, 20), QTime(7, 30)))},
+      {"002", den(12, 5, 2026), false, "", TDateTime(), TDateTime()},
+  };
+  for (const Pripad &p : pripady) {
+    TRec_Nalezy akt;
+    akt.pacId = pac;
+    akt.pracoviste = QStringLiteral("PRAK");
+    akt.typNalez = QString::fromLatin1(p.typ);
+    akt.datVysetreni = p.akt;
+    TRozsahTiskuNalezu r;
+    ASSERT_EQ(NavrhRozsahuTisku(db(), akt, r), p.nalezen) << p.typ << ' ' << p.akt.toString().toStdString();
+    if (!p.nalezen)
+      continue;
+    EXPECT_EQ(r.typNalez, QString::fromLatin1(p.typNavrhu));
+    EXPECT_EQ(r.datOd, p.od) << r.datOd.toString().toStdString();
+    EXPECT_EQ(r.datDo, p.do_) << r.datDo.toString().toStdString();
+  }
+}
+
+TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExamination) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Vzorová"), QStringLiteral("Věra"), "556103");
+  vzorTextu(QStringLiteral("Kontrola tlaku"), QStringLiteral("{\\rtf1\\ansi TK v normě\\par}"), true);
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Act_Nalezy_NacistVzor->isEnabled()) << "a pick only into an edit";
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->Act_Nalezy_Novy->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  ASSERT_TRUE(s->Act_Nalezy_NacistVzor->isEnabled());
+
+  s->Act_Nalezy_NacistVzor->trigger();
+  ASSERT_TRUE(HX_F_DESK21);
+  HX_F_DESK21->G_Prehled->setFocus();
+  QTest::keyClick(HX_F_DESK21->G_Prehled, Qt::Key_Return);
+  zpracuj();
+  EXPECT_EQ(s->HX_FR_RichView->RichViewEdit->toPlainText().trimmed(), "TK v normě");
+  EXPECT_EQ(s->Nalez.Vysetreni->text(), "Kontrola tlaku");
+  EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
+  EXPECT_TRUE(s->Act_Nalezy_UlozitVzor->isEnabled());
+  EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";
+  s->HX_FR_RichView->RichViewEdit->selectAll();
+  EXPECT_TRUE(s->Act_Nalezy_UlozitFrazi->isEnabled());
 }
 
 } // namespace

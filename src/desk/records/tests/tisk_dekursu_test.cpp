@@ -2,8 +2,10 @@
 // prepared page, and the header variable of the two actions.
 #include "zaznamy_fixture.h"
 
+#include "desk/records/HX_U_DESK10.h"
 #include "desk/records/HX_U_DESK11.h"
 #include "desk/records/HX_U_DESK12.h"
+#include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
@@ -120,6 +122,76 @@ TEST_F(TiskDekursu, TheShownAnamnesisPrintsItsTextAndTheSignatureLineWhenAsked) 
   const QString t = text(vytisteno.first());
   EXPECT_TRUE(t.contains("OA: hypertenze od 2010.")) << t.toStdString();
   EXPECT_TRUE(t.contains("Anamnézová Iva"));
+}
+
+TEST_F(TiskDekursu, FindingsPrintTheCurrentOneOrTheDaysOfTheBatchInExaminationOrder) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Nálezová"), QStringLiteral("Olga"), "655102");
+  sql(QStringLiteral("insert into Recepty (id, pacId, pracoviste, icp, datRecept, neplatny) values "
+                     "('00000000-0000-0000-0000-0000000000c2', ?, 'PRAK', '11223344', '2026-05-11', 0)"),
+      {pac});
+  sql(QStringLiteral("insert into ReceptyLeky (id, recId, poradi, poc, naz, dop, ds) values (gen_random_uuid(), "
+                     "'00000000-0000-0000-0000-0000000000c2', 1, 0, 'IBALGIN', '400MG', '1-0-1')"));
+  const auto vloz = [&](const char *typ, const char *kdy, const char *textNalez) {
+    QSqlQuery q = sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, vysetreni, "
+                                     "textNalez) values (?, ?, 'PRAK', '11223344', ?::timestamp, 'Kontrola', ?) "
+                                     "returning id"),
+                      {QString::fromLatin1(typ), pac, QString::fromLatin1(kdy), QString::fromUtf8(textNalez)});
+    q.next();
+    return q.value(0).toInt();
+  };
+  vloz("001", "2026-05-13 08:00", "Mimo rozsah.");
+  vloz("001", "2026-05-12 23:59", "Třetí zpráva.");
+  vloz("002", "2026-05-11 10:00", "Druhá zpráva.");
+  const qint32 prvni = vloz("001", "2026-05-10 08:00", "První zpráva.");
+  TRec_Kartoteka pacient;
+  pacient.id = pac;
+  pacient.prijmeni = QStringLiteral("Nálezová");
+  pacient.jmeno = QStringLiteral("Olga");
+
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  n.IdSablony = QUuid(QStringLiteral("{EBC68766-22B3-4DD6-AF0A-307FD4386F28}"));
+  n.TypTisk = 2;
+  n.DatOd = den(10, 5, 2026);
+  n.DatDo = den(12, 5, 2026);
+  QString chyba;
+  ASSERT_TRUE(hx::desk::tisk::TiskniNalezy(db(), pacient, QStringLiteral("PRAK"), prvni, n, chyba))
+      << chyba.toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString davka = text(vytisteno.last());
+  const qsizetype a = davka.indexOf("První zpráva."), b = davka.indexOf("Druhá zpráva."), c = davka.indexOf("Třetí zpráva.");
+  EXPECT_TRUE(a >= 0 && a < b && b < c) << davka.toStdString();
+  EXPECT_FALSE(davka.contains("Mimo rozsah."));
+  const qsizetype lek = davka.indexOf("IBALGIN, 400MG");
+  EXPECT_TRUE(lek > b && lek < c) << "the prescription under the document of its day: " << davka.toStdString();
+
+  n.TypTisk = 1;
+  n.TiskReceptu = false;
+  ASSERT_TRUE(hx::desk::tisk::TiskniNalezy(db(), pacient, QStringLiteral("PRAK"), prvni, n, chyba));
+  ASSERT_EQ(vytisteno.size(), 2);
+  EXPECT_TRUE(text(vytisteno.last()).contains("První zpráva."));
+  EXPECT_FALSE(text(vytisteno.last()).contains("Druhá zpráva."));
+  EXPECT_EQ(HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_RecLeky"))->pocetRadku(), 0);
+
+  n.IdSablony = QUuid(QStringLiteral("{00000000-0000-0000-0000-0000000000aa}"));
+  EXPECT_FALSE(hx::desk::tisk::TiskniNalezy(db(), pacient, QStringLiteral("PRAK"), prvni, n, chyba));
+  EXPECT_EQ(vytisteno.size(), 2) << "a template the catalogue no longer holds prints nothing";
+}
+
+TEST_F(TiskDekursu, ThePageActionsPrintTheShownDocumentOnTheTemplateOfItsKind) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Stránková"), QStringLiteral("Ema"), "655103");
+  sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, textNalez) values "
+                     "('002', ?, 'PRAK', '11223344', now(), 'Péče o ránu.')"),
+      {pac});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  auto *s = dynamic_cast<THX_F_DESK10 *>(d->Strana("Zprávy, nálezy"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Act_Nalezy_TiskHeader->isEnabled());
+  s->Act_Nalezy_TiskHeader->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString t = text(vytisteno.first());
+  EXPECT_TRUE(t.contains("Zpráva ošetřujícímu lékaři") && !t.contains("Lékařská zpráva, nález")) << t.toStdString();
+  EXPECT_TRUE(t.contains("Péče o ránu."));
 }
 
 } // namespace

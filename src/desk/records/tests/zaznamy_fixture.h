@@ -4,6 +4,7 @@
 
 #include "desk/records/strany_zaznamu.h"
 #include "desk/tests/desk_fixture.h"
+#include "desk/texty.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "platform/crypto/tests/certifikaty_fixture.h"
 
@@ -15,6 +16,14 @@ using hx::desk::testing::den;
 
 class ZaznamySuite : public hx::desk::testing::DeskSuite {
 protected:
+  /// A global template of the text-template window, with RTF text when `rtf` is set.
+  static void vzorTextu(const QString &nazev, const QString &text, bool rtf) {
+    TRec_Vzory v = VratPrazdnyRec_Vzory();
+    v.nazev = nazev;
+    v.platnost = hx::desk::PlatnostGlobalni;
+    (rtf ? v.textVzorRTF : v.textVzor) = text;
+    hx::desk::UlozVzorDoDb(db(), v);
+  }
   static void SetUpTestSuite() {
     DeskSuite::SetUpTestSuite();
     for (const char *s : {
