@@ -1,0 +1,19 @@
+// Small routines the line and header edits share: the date range of the document's lines, the header period that
+// follows the latest line, and the completion of a 5-digit drug or aid code.
+#pragma once
+
+#include "billing/documents/model_dokladu.h"
+
+namespace hx::doklady {
+
+/// The earliest and latest date of the document's lines (procedures, drugs, aids), leaving out the line `Id`;
+/// false when no line has a date.
+bool ZjistiRozsahDatRadek(const TDokladEditoru &d, const QUuid &Id, TDateTime &Nejdrivejsi, TDateTime &Nejpozdejsi);
+/// The header's `rok` and `mesic` from the latest line date; unchanged without lines.
+void NastavObdobiDokladu(TDokladEditoru &d);
+/// A drug or aid code of exactly 5 characters gets two leading zeros; any other stays as typed.
+QString doplnKodNa7(const QString &kod);
+/// True when the document has no line of the kind (also for a type without that kind).
+inline bool jeBez(const TPametovaTabulka *t) { return !t || t->prazdna(); }
+
+} // namespace hx::doklady
