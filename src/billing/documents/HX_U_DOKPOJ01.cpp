@@ -242,21 +242,29 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
        [this] { PreuctovaniRadku(); });
   akce(Act_Pojistovna_Prepnout_VykonyLeciva, "Act_Pojistovna_Prepnout_VykonyLeciva", QStringLiteral("Přepnout výkony/léčiva"),
-       QKeySequence(Qt::Key_F7), [this] {
-         PC_Radky->setCurrentWidget(PC_Radky->currentWidget() == TS_Vykony ? TS_Leciva : TS_Vykony);
-       });
+       QKeySequence(Qt::Key_F7), [this] { PrepnutiVykonyLeciva(); });
   akce(Act_Pojistovna_UlozeniZahlavi, "Act_Pojistovna_UlozeniZahlavi", QStringLiteral("Uložení"), {}, [this] { UlozeniZahlavi(); });
   akce(Act_Pojistovna_ZpetZahlavi, "Act_Pojistovna_ZpetZahlavi", QStringLiteral("Zpět"), {}, [this] { ZpetZahlavi(); });
   akce(Act_Pojistovna_NovyRadekV, "Act_Pojistovna_NovyRadekV", QStringLiteral("Nový"), QKeySequence(Qt::Key_F4),
-       [this] { NovyVykon_(true); });
+       [this] {
+         if (m_doklad.pomucky)
+           NovaPomucka(true);
+         else
+           NovyVykon(true, TRec_PojVykony{});
+       });
   akce(Act_Pojistovna_OpravaRadkuV, "Act_Pojistovna_OpravaRadkuV", QStringLiteral("Oprava"), QKeySequence(Qt::Key_F3),
        [this] { OpravaVykonu(); });
   akce(Act_Pojistovna_ZruseniRadkuV, "Act_Pojistovna_ZruseniRadkuV", QStringLiteral("Zruš"), QKeySequence(Qt::Key_F5),
-       [this] { ZruseniVykonu(); });
+       [this] {
+         if (m_doklad.pomucky)
+           ZruseniPomucky();
+         else
+           ZruseniVykonu();
+       });
   akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
   akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
-  akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(); });
+  akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
   akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
   akce(Act_Pojistovna_OznaceniRadkuV, "Act_Pojistovna_OznaceniRadkuV", QStringLiteral("Označení"), QKeySequence(Qt::CTRL | Qt::Key_Space),
        [this] {
@@ -551,7 +559,10 @@ void THX_F_DOKPOJ01::prectiZahlavi() {
 
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
   const int i = grid && tab ? grid->currentIndex().row() : -1;
-  const QSqlRecord r = i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord());
+  zobrazHodnoty(i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord()), typ);
+}
+
+void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
       nastav(QString::fromLatin1(d.prefix) + typ, textHodnoty(r.value(QString::fromLatin1(d.pole))));
@@ -685,216 +696,16 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDo
     UlozeniZahlavi();
 }
 
-bool THX_F_DOKPOJ01::OpravaZahlavi() {
-  if (m_typ.isEmpty() || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaZahlaviDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-bool THX_F_DOKPOJ01::UlozeniZahlavi() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
-    return false;
-  prectiZahlavi();
-  m_rezim = RezimProhlizeniDokladu;
-  zobrazZahlavi();
-  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
-  if (m_priznaky.novy && bezRadku) {
-    // A new document goes on to its first line.
-    NastavOvladaniRezimu();
-    if (m_doklad.vykony)
-      NovyVykon_(false);
-    else if (m_doklad.pomucky)
-      NovyVykon_(false);
-    return true;
-  }
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::ZpetZahlavi() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
-    return;
-  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
-  if (m_priznaky.novy && bezRadku) {
-    m_doklad = {};
-    SkryjPanelyTypu();
-    ukonciZmenu();
-    if (ParentObject_ZobrazDoklady) {
-      const TRec_PojDoklady p = Pre_Rec_PojDoklady;
-      zavolej([this, p] { ParentObject_ZobrazDoklady(p); });
-    }
-    if (m_funkcnost == FunkcnostSamostatnyDoklad)
-      zavolej(ParentObject_ZpetDoklad);
-    return;
-  }
-  zobrazZahlavi();
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
-  NovyVykon_(false);
-  if (m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  if (!AutRad) {
-    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    nastav(QStringLiteral("E_RKod") + m_typ, Rec_PojVykony.kod);
-    nastav(QStringLiteral("E_RPocet") + m_typ, QString::number(std::max<qint16>(Rec_PojVykony.pocet, 1)));
-  }
-}
-
-void THX_F_DOKPOJ01::NovyVykon_(bool prevzit) {
-  if (m_doklad.pomucky && m_rezim == RezimProhlizeniDokladu && zahajZmenu()) {
-    PC_Radky->setCurrentWidget(TS_Pomucky);
-    zobrazRadek(nullptr, m_doklad.pomucky, m_typ);
-    const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
-    nastav(QStringLiteral("E_RDat") + m_typ,
-           (vydano.isNull() ? QDate::currentDate() : vydano.toDate()).toString(QStringLiteral("dd.MM.yyyy")));
-    nastav(QStringLiteral("E_RTyp") + m_typ, QStringLiteral("3"));
-    nastav(QStringLiteral("E_RMno") + m_typ, QStringLiteral("1"));
-    m_typOperace = OperaceNovy;
-    m_rezim = RezimUpravaRadkyPomucky;
-    NastavOvladaniRezimu();
-    NastavDostupnostFunkci();
-    return;
-  }
-  if (!m_doklad.vykony || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return;
-  PC_Radky->setCurrentWidget(TS_Vykony);
-  if (!prevzit || m_doklad.vykony->prazdna())
-    zobrazRadek(nullptr, m_doklad.vykony, m_typ);
-  if (m_typ == QLatin1String("36"))
-    nastav(QStringLiteral("E_RKod36"), m_doklad.hlavicka36.kodDop);
-  if (m_typ == QLatin1String("34") && !m_doklad.hlavicka34.datTrans.isNull())
-    nastav(QStringLiteral("E_RDat34"), m_doklad.hlavicka34.datTrans.toDate().toString(QStringLiteral("dd.MM.yyyy")));
-  if (hodnota(QStringLiteral("E_RDat") + m_typ).isEmpty())
-    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  if (hodnota(QStringLiteral("E_RPocet") + m_typ).isEmpty())
-    nastav(QStringLiteral("E_RPocet") + m_typ, QStringLiteral("1"));
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyVykonu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::OpravaVykonu() {
-  const int i = G_Vykony->currentIndex().row();
-  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  m_radek = i;
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaRadkyVykonu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::UlozeniVykonu(bool) {
-  if (m_rezim != RezimUpravaRadkyVykonu && m_rezim != RezimUpravaRadkyPomucky)
-    return;
-  TPametovaTabulka *t = m_rezim == RezimUpravaRadkyVykonu ? m_doklad.vykony : m_doklad.pomucky;
-  TVkDBGrid *g = m_rezim == RezimUpravaRadkyVykonu ? G_Vykony : G_Pomucky;
-  if (m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < t->pocet()) {
-    t->nahrad(m_radek, prectiRadek(t, m_typ, t->radek(m_radek)));
-  } else {
-    QSqlRecord r = prectiRadek(t, m_typ, t->prazdnyRadek());
-    r.setValue(QStringLiteral("new"), true);
-    r.setValue(QStringLiteral("id"), QUuid::createUuid());
-    r.setValue(QStringLiteral("neplatny"), false);
-    r.setValue(QStringLiteral("ozn"), false);
-    r.setValue(QStringLiteral("dokl"), m_doklad.hlavicka.dokl);
-    m_radek = t->pridej(r);
-  }
-  g->setCurrentIndex(t->index(m_radek, 0));
-  m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-void THX_F_DOKPOJ01::ZpetVykon() {
-  if (m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  m_radek = -1;
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::ZruseniVykonu() {
-  // The aid documents cancel their aid lines the same way.
-  TPametovaTabulka *t = m_doklad.vykony ? m_doklad.vykony : m_doklad.pomucky;
-  TVkDBGrid *g = m_doklad.vykony ? G_Vykony : G_Pomucky;
-  const int i = g->currentIndex().row();
-  if (!t || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  t->odeber(i);
-  if (!t->prazdna())
-    g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
-  zobrazRadek(g, t, m_typ);
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::NoveLecivo() {
-  if (!m_doklad.leciva || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return;
-  PC_Radky->setCurrentWidget(TS_Leciva);
-  const QString t = typDokladu(m_typ)->typLeciv;
-  zobrazRadek(nullptr, m_doklad.leciva, t);
-  nastav(QStringLiteral("E_RDat") + t, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  nastav(QStringLiteral("E_RTyp") + t, QStringLiteral("1"));
-  nastav(QStringLiteral("E_RMno") + t, QStringLiteral("1"));
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyLeciva;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::UlozeniLeciva() {
-  if (m_rezim != RezimUpravaRadkyLeciva)
-    return false;
-  const QString t = typDokladu(m_typ)->typLeciv;
-  QSqlRecord r = prectiRadek(m_doklad.leciva, t, m_doklad.leciva->prazdnyRadek());
-  r.setValue(QStringLiteral("new"), true);
-  r.setValue(QStringLiteral("id"), QUuid::createUuid());
-  r.setValue(QStringLiteral("neplatny"), false);
-  r.setValue(QStringLiteral("ozn"), false);
-  // The drug lines typed in the editor belong to the drug document of the lines before them, or to a new one.
-  r.setValue(QStringLiteral("dokl"),
-             m_doklad.leciva->prazdna() ? -1 : m_doklad.leciva->radek(m_doklad.leciva->pocet() - 1).value(QStringLiteral("dokl")));
-  const int i = m_doklad.leciva->pridej(r);
-  G_Leciva->setCurrentIndex(m_doklad.leciva->index(i, 0));
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::ZpetLecivo() {
-  if (m_rezim != RezimUpravaRadkyLeciva)
-    return;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
 bool THX_F_DOKPOJ01::UlozeniDokladu() {
   if (!m_zmena)
     return false;
   // The line being typed is kept: it is saved into its table before the document.
-  if (m_rezim == RezimUpravaRadkyVykonu || m_rezim == RezimUpravaRadkyPomucky)
-    UlozeniVykonu(false);
+  if (m_rezim == RezimUpravaRadkyVykonu)
+    UlozeniVykonu(true);
+  else if (m_rezim == RezimUpravaRadkyPomucky)
+    UlozeniPomucky(true);
   else if (m_rezim == RezimUpravaRadkyLeciva)
-    UlozeniLeciva();
+    UlozeniLeciva(true);
   else if (m_rezim == RezimUpravaZahlaviDokladu)
     UlozeniZahlavi();
   if (m_rezim != RezimProhlizeniDokladu) {
@@ -927,12 +738,7 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dokladu"), e.zprava()});
       return false;
     }
-    const TRec_PojDoklady h = m_doklad.hlavicka;
-    m_doklad = {};
-    SkryjPanelyTypu();
-    ukonciZmenu();
-    if (ParentObject_ZobrazDoklady)
-      zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+    opustDoklad();
     return true;
   }
   const VysledekUlozeni v = UlozDoklad(ADO_SpojeniUpdate.db(), m_doklad, m_priznaky, rada(), Q_Doklady_Update.get());

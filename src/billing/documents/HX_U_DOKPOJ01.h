@@ -2,8 +2,11 @@
 // machine with the action refresh, and saving or dropping the whole document.
 #pragma once
 
+#include "billing/documents/kontroly_dokladu.h"
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/radky_dokladu.h"
 #include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/sekvence_kontrol.h"
 #include "billing/documents/ulozeni_dokladu.h"
 
 #include "desk/sluzby_desky.h"
@@ -70,13 +73,34 @@ public:
   /// The document's compensation codes through the picker (header edit).
   void NastavNahrady();
   void ZpetZahlavi();
-  void NovyVykon_(bool prevzit);
   bool OpravaVykonu();
   void ZpetVykon();
   bool ZruseniVykonu();
+  /// "Nový" of the drug page: a new drug document may be started, then its line.
   void NoveLecivo();
-  bool UlozeniLeciva();
+  void NoveLecivo(bool AutRad);
+  void NastavPriznak_NovyDokladLeciv() { Priznak_NovyDokladLeciv = true; }
+  bool OpravaLeciva();
+  bool UlozeniLeciva(bool RezimAutomat = false);
   void ZpetLecivo();
+  bool ZruseniLeciva();
+  /// Aid lines of 12 and 14.
+  void NovaPomucka(bool AutRad);
+  bool UlozeniPomucky(bool RezimAutomat = false);
+  bool ZruseniPomucky();
+  void ZpetPomucka();
+  /// F7: between the procedure and the drug page, starting the first line of an empty kind.
+  void PrepnutiVykonyLeciva();
+  /// Writes a valued line (also the binding rules' callback); the written row, or -1.
+  int ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony, const QString &nazPolCis,
+                  const TRec_CisVykonyVazby &Rec_CisVykonyVazby, qint32 VazebnyKodUroven);
+  void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony);
+  /// The birth date of the document's patient; 0 when unknown.
+  TDateTime UrciDatNar() const;
+  /// The standalone window's patient by the header's insured number.
+  void DohledejPojistence();
+  /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
+  std::function<bool(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &)> ParentObject_ZaznamenejRegulacniPoplatek;
 
   // IEditorDokladu.
   bool ZmenaDokladu_InProgress() const override { return m_zmena; }
@@ -135,6 +159,24 @@ private:
   void zobrazZahlavi();
   void prectiZahlavi();
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
+  /// Shows a row of a line table in the line boxes of the type.
+  void zobrazHodnoty(const QSqlRecord &r, const QString &typ);
+  /// Gives the focus to the control of that name, when it exists.
+  void fokus(const QString &nazev);
+  hx::doklady::TZapisRadku zapisovac();
+  hx::doklady::KontextRadku kontextRadku();
+  /// Runs the header sequence of the type on the header just read; false with the focus on the failed field.
+  bool kontrolaZahlavi(const hx::doklady::TDokladEditoru &ulozeny);
+  /// The line being typed checked, valued and written into its table; false when the check refused it.
+  bool ulozRadekVykonu();
+  /// Drops the new or emptied document and shows the host's list again.
+  void opustDoklad();
+  /// Deletes the grid's current row after the question; the header period follows.
+  bool zrusRadek(hx::doklady::TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text);
+  /// The line limit reached: the line is left, the document may be saved and continued on a copy.
+  void prekrocenLimit(const QString &titulek, const QString &text);
+  /// The price decision of a drug or aid line against the codebook price.
+  void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
   /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
   bool smiPreuctovat();
@@ -167,6 +209,10 @@ private:
   bool m_zamceno = false;
   QString m_typ;
   int m_radek = -1; ///< the line being corrected
+  qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
+  bool Priznak_NovyDokladLeciv = false;
+  bool AktEditaceCisPojist = false;
+  hx::doklady::TTabulkaOFR MD_PomOFR;
   QHash<QString, QWidget *> m_panely;
   QHash<QString, TVkEdit *> m_pole;
 };

@@ -297,3 +297,65 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
+  QStringList texty;
+  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {
+    zpravy << z.titulek;
+    texty << z.text;
+    return QMessageBox::No;
+  };
+  editor->NovyDoklad(QStringLiteral("34"));
+  napis("E_ICP34", QStringLiteral("12345678"));
+  napis("E_DatTrans34", QStringLiteral("02.03.2026"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod34", QStringLiteral("31"));
+  zpravy.clear();
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu) << i;
+    // The next line starts with the saved line's values.
+    EXPECT_EQ(box("E_RKod34")->text(), QStringLiteral("31")) << i;
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  }
+  // Saving the fifth line starts a sixth, which the limit of the transport order refuses.
+  ASSERT_EQ(zpravy, QStringList{QStringLiteral("Nový výkon")});
+  EXPECT_TRUE(texty.first().contains(QStringLiteral("maximální počet výkonů (5) na dokladu.")));
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_EQ(editor->Doklad().vykony->pocet(), 5);
+  EXPECT_TRUE(editor->ZmenaDokladu_InProgress());
+  EXPECT_EQ(editor->Doklad().vykony->radek(0).value("datVyk").toDateTime().date(), QDate(2026, 3, 2));
+}
+
+TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
+  sql(QStringLiteral("delete from CisVykonyVazby"));
+  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '01021', '09543', 1)"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("12345678"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  const auto kody = [t] {
+    QStringList k;
+    for (int i = 0; i < t->pocet(); ++i)
+      k << t->radek(i).value("kod").toString() + ":" + t->radek(i).value("pocet").toString();
+    return k;
+  };
+  ASSERT_EQ(kody(), (QStringList{"01021:1", "09543:1"}));
+  // The corrected line keeps its code and day: its bound line is not added again.
+  editor->G_Vykony->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
+  napis("E_RPocet01", QStringLiteral("2"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_EQ(kody(), (QStringList{"01021:2", "09543:1"}));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  EXPECT_EQ(pocet("select count(*) from PojVykony where kod = '09543'"), 1);
+}
+
+} // namespace
