@@ -238,7 +238,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        [this] { ZpetDoklad(); });
   akce(Act_Pojistovna_Nahrady, "Act_Pojistovna_Nahrady", QStringLiteral("Náhrady"), {}, [this] { NastavNahrady(); });
   akce(Act_Pojistovna_PreuctovaniDok, "Act_Pojistovna_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"), {},
-       [this] { PreuctovaniDoklad(m_doklad.hlavicka); });
+       [this] { ZahajPreuctovaniDokladu(); });
   akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
        [this] { PreuctovaniRadku(); });
   akce(Act_Pojistovna_Prepnout_VykonyLeciva, "Act_Pojistovna_Prepnout_VykonyLeciva", QStringLiteral("Přepnout výkony/léčiva"),
@@ -266,14 +266,8 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
   akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
   akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
-  akce(Act_Pojistovna_OznaceniRadkuV, "Act_Pojistovna_OznaceniRadkuV", QStringLiteral("Označení"), QKeySequence(Qt::CTRL | Qt::Key_Space),
-       [this] {
-         const int i = G_Vykony->currentIndex().row();
-         if (m_doklad.vykony && i >= 0) {
-           m_doklad.vykony->nastav(i, QStringLiteral("ozn"), !m_doklad.vykony->radek(i).value(QStringLiteral("ozn")).toBool());
-           NastavDostupnostFunkci();
-         }
-       });
+  akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
+  akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 
   PC_Radky = new QTabWidget(this);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
@@ -296,6 +290,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
   connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
   hlavni->addWidget(PC_Radky, 1);
+  vytvorAkceOznaceni();
 }
 
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
@@ -480,7 +475,10 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   Act_Pojistovna_ZpetDok->setEnabled(a.zpetDokladu);
   Act_Pojistovna_PreuctovaniDok->setEnabled(a.preuctovaniDokladu);
   Act_Pojistovna_PreuctovaniRad->setEnabled(a.preuctovaniRadku);
-  Act_Pojistovna_OznaceniRadkuV->setEnabled(a.oznaceni);
+  for (QAction *o : m_akceOznaceni)
+    o->setEnabled(a.oznaceni);
+  Act_Pojistovna_OpravaRadkuL->setEnabled(a.leciva.oprava);
+  Act_Pojistovna_ZruseniRadkuL->setEnabled(a.leciva.zruseni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
   Act_Pojistovna_NovyRadekV->setEnabled(v.novy);

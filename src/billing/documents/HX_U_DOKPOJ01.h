@@ -97,6 +97,11 @@ public:
   void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony);
   /// The birth date of the document's patient; 0 when unknown.
   TDateTime UrciDatNar() const;
+  /// The marking and invalidation of the lines of a billed document, and the start of its re-billing.
+  void OznaceniRadku(hx::doklady::DruhRadku druh);
+  void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit);
+  void ZneplatneniRadku(hx::doklady::DruhRadku druh);
+  void ZahajPreuctovaniDokladu();
   /// The standalone window's patient by the header's insured number.
   void DohledejPojistence();
   /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
@@ -130,7 +135,7 @@ public:
   QAction *Act_Pojistovna_NovyRadekV = nullptr, *Act_Pojistovna_OpravaRadkuV = nullptr, *Act_Pojistovna_ZruseniRadkuV = nullptr,
           *Act_Pojistovna_UlozeniRadkuV = nullptr, *Act_Pojistovna_ZpetRadekV = nullptr;
   QAction *Act_Pojistovna_NovyRadekL = nullptr, *Act_Pojistovna_UlozeniRadkuL = nullptr, *Act_Pojistovna_ZpetRadekL = nullptr;
-  QAction *Act_Pojistovna_OznaceniRadkuV = nullptr;
+  QAction *Act_Pojistovna_OpravaRadkuL = nullptr, *Act_Pojistovna_ZruseniRadkuL = nullptr;
   QTabWidget *PC_Radky = nullptr;
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
@@ -169,6 +174,13 @@ private:
   bool kontrolaZahlavi(const hx::doklady::TDokladEditoru &ulozeny);
   /// The line being typed checked, valued and written into its table; false when the check refused it.
   bool ulozRadekVykonu();
+  void vytvorAkceOznaceni();
+  /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
+  bool KontrolaOpravneni(const char *pravo);
+  hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;
+  TVkDBGrid *gridDruhu(hx::doklady::DruhRadku druh) const;
+  /// The document is billed and has lines of the kind; the box of an unbilled one.
+  bool smiOznacovat(hx::doklady::DruhRadku druh);
   /// Drops the new or emptied document and shows the host's list again.
   void opustDoklad();
   /// Deletes the grid's current row after the question; the header period follows.
@@ -213,6 +225,7 @@ private:
   bool Priznak_NovyDokladLeciv = false;
   bool AktEditaceCisPojist = false;
   hx::doklady::TTabulkaOFR MD_PomOFR;
+  QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
   QHash<QString, QWidget *> m_panely;
   QHash<QString, TVkEdit *> m_pole;
 };

@@ -359,3 +359,54 @@ TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("12345678"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const TRec_PojDoklady h = editor->Doklad().hlavicka;
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  editor->G_Vykony->setCurrentIndex(editor->Doklad().vykony->index(0, 0));
+
+  // Not billed yet: the actions stay off, and the routines refuse with their boxes.
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_OznaceniRadkuV")->isEnabled());
+  zpravy.clear();
+  editor->OznaceniRadku(DruhRadku::Vykony);
+  editor->ZneplatneniRadku(DruhRadku::Vykony);
+  editor->ZahajPreuctovaniDokladu();
+  EXPECT_EQ(zpravy, (QStringList{"Označování řádků individuálního dokladu", "Zneplatnění řádek individuálního dokladu",
+                                 "Přeúčtování individuálního dokladu"}));
+  EXPECT_FALSE(editor->Doklad().vykony->radek(0).value("ozn").toBool());
+
+  sql("update PojDoklady set davka = 7 where id = ?", {h.id.toString(QUuid::WithoutBraces)});
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  editor->G_Vykony->setCurrentIndex(editor->Doklad().vykony->index(0, 0));
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+  ASSERT_TRUE(akce("Act_Pojistovna_OznaceniRadkuV"));
+  EXPECT_TRUE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZruseniOznaceniVsechRadekV"));
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+
+  // Invalidation is stored at once, and toggles back to NULL.
+  const QString id = editor->Doklad().vykony->radek(0).value("id").toUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(akce("Act_Pojistovna_ZneplatneniRadkuV"));
+  EXPECT_EQ(hodnota("select neplatny from PojVykony where id = ?", {id}).toInt(), 1);
+  EXPECT_TRUE(editor->Doklad().vykony->radek(0).value("neplatny").toBool());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZneplatneniRadkuV"));
+  EXPECT_TRUE(hodnota("select neplatny from PojVykony where id = ?", {id}).isNull());
+
+  // Without the rights the refusals name them.
+  QStringList chyby;
+  dmopr->zobrazChybu = [&](const QString &titulek, const QString &) { chyby << titulek; };
+  dmopr->nekontrolovat = false;
+  editor->OznaceniRadku(DruhRadku::Vykony);
+  editor->ZneplatneniRadku(DruhRadku::Vykony);
+  EXPECT_EQ(chyby, (QStringList{"Přeúčtování dokladů, řádek dokladů", "Zneplatňování řádek dokladů"}));
+  EXPECT_FALSE(editor->Doklad().vykony->radek(0).value("ozn").toBool());
+}
+
+} // namespace
