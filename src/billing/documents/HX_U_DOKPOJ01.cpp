@@ -2,9 +2,11 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
+#include "billing/documents/mrizky_dokladu.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
@@ -282,6 +284,13 @@ void THX_F_DOKPOJ01::vytvorPanely() {
     grid->setObjectName(QString::fromLatin1(gridNazev));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every move or resize of a column stores the grid's layout of the shown type.
+    const auto uloz = [this, grid] {
+      if (!m_obnovaMrizek && grid->model())
+        UlozNastaveniGridu(m_parentForm, grid);
+    };
+    connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, uloz);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, uloz);
     l->addWidget(grid, 1);
     PC_Radky->addTab(ts, titulek);
   };
@@ -364,9 +373,14 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
                            n == QStringLiteral("P_PomuckyPolozka") + typdok);
   }
   m_tabulky->priradTypu(m_doklad, typdok);
+  // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
+  m_obnovaMrizek = true;
   G_Vykony->setModel(m_doklad.vykony);
   G_Leciva->setModel(m_doklad.leciva);
   G_Pomucky->setModel(m_doklad.pomucky);
+  for (TVkDBGrid *g : {G_Vykony, G_Leciva, G_Pomucky})
+    nastavMrizku(g, m_parentForm);
+  m_obnovaMrizek = false;
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);

@@ -225,6 +225,7 @@ private:
   bool Priznak_NovyDokladLeciv = false;
   bool AktEditaceCisPojist = false;
   hx::doklady::TTabulkaOFR MD_PomOFR;
+  bool m_obnovaMrizek = false; ///< a grid layout is being restored, not changed by the user
   QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
   QHash<QString, QWidget *> m_panely;
   QHash<QString, TVkEdit *> m_pole;

@@ -329,14 +329,15 @@ TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
 }
 
 TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
+  // The suite's other tests run in any order on the same database: the rule binds a code only this test writes.
   sql(QStringLiteral("delete from CisVykonyVazby"));
-  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '01021', '09543', 1)"),
+  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '09513', '09543', 1)"),
       {QUuid::createUuid().toString(QUuid::WithoutBraces)});
   editor->NovyDoklad(QStringLiteral("01"));
   napis("E_ICP01", QStringLiteral("12345678"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RDat01", QStringLiteral("02.03.2026"));
-  napis("E_RKod01", QStringLiteral("01021"));
+  napis("E_RKod01", QStringLiteral("09513"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
   const TPametovaTabulka *t = editor->Doklad().vykony;
@@ -346,14 +347,14 @@ TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
       k << t->radek(i).value("kod").toString() + ":" + t->radek(i).value("pocet").toString();
     return k;
   };
-  ASSERT_EQ(kody(), (QStringList{"01021:1", "09543:1"}));
+  ASSERT_EQ(kody(), (QStringList{"09513:1", "09543:1"}));
   // The corrected line keeps its code and day: its bound line is not added again.
   editor->G_Vykony->setCurrentIndex(t->index(0, 0));
   ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
   napis("E_RPocet01", QStringLiteral("2"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
   EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
-  EXPECT_EQ(kody(), (QStringList{"01021:2", "09543:1"}));
+  EXPECT_EQ(kody(), (QStringList{"09513:2", "09543:1"}));
   ASSERT_TRUE(editor->UlozeniDokladu());
   EXPECT_EQ(pocet("select count(*) from PojVykony where kod = '09543'"), 1);
 }
