@@ -300,6 +300,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
   hlavni->addWidget(PC_Radky, 1);
   vytvorAkceOznaceni();
+  pripojUdalostiPoli();
 }
 
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {

@@ -13,6 +13,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_patients.h"
+#include "core/data/records_vzp.h"
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlDatabase>
@@ -102,6 +103,15 @@ public:
   void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit);
   void ZneplatneniRadku(hx::doklady::DruhRadku druh);
   void ZahajPreuctovaniDokladu();
+  /// The codebook price of the drug or aid line being typed into its price box.
+  void NastavCenuLeciva();
+  /// The header's specialty, cost centre and symbol from the doctor of its IČP.
+  void NastavUdajeLekare();
+  /// The requester's specialty and cost centre (types 06 and 34).
+  void NastavUdajeZadatele();
+  /// Whether the trip amount may be typed, and its default from the contracted rate (type 36).
+  void NastavEditaciPma36();
+  void DoplnPma36();
   /// The standalone window's patient by the header's insured number.
   void DohledejPojistence();
   /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
@@ -175,6 +185,10 @@ private:
   /// The line being typed checked, valued and written into its table; false when the check refused it.
   bool ulozRadekVykonu();
   void vytvorAkceOznaceni();
+  void pripojUdalostiPoli();
+  /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
+  /// 1 priced by the contracted rate.
+  int sazbaDopravy36(TRec_CisDOP &dop);
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
   bool KontrolaOpravneni(const char *pravo);
   hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;

@@ -150,6 +150,8 @@ bool THX_F_DOKPOJ01::OpravaVykonu() {
   m_rezim = RezimUpravaRadkyVykonu;
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
+  if (m_typ == QLatin1String("36"))
+    NastavEditaciPma36();
   fokus(prvniPoleVykonu(m_typ, false));
   return true;
 }
@@ -181,6 +183,8 @@ void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony)
   if (m_typ == QLatin1String("34") && !m_doklad.hlavicka34.datTrans.isNull() && m_doklad.vykony->prazdna())
     r.setValue(QStringLiteral("datVyk"), den(m_doklad.hlavicka34.datTrans));
   zobrazHodnoty(r, m_typ);
+  if (m_typ == QLatin1String("36"))
+    NastavEditaciPma36();
   const int limit = limitRadku(m_typ);
   if (m_doklad.vykony->pocet() >= limit) {
     prekrocenLimit(QStringLiteral("Nový výkon"), textLimituVykonu(limit));

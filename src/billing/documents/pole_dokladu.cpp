@@ -43,6 +43,36 @@ void NastavObdobiDokladu(TDokladEditoru &d) {
   d.hlavicka12.mesic = d.hlavicka14.mesic = d.hlavicka34.mesic = d.hlavicka36.mesic = d.hlavicka.mesic;
 }
 
+QPair<int, int> nulovyKonecICP(const QString &icp) {
+  if (icp.size() != 8)
+    return {-1, 0};
+  if (icp.mid(2) == QLatin1String("000000"))
+    return {2, 6};
+  if (icp.mid(5) == QLatin1String("000"))
+    return {5, 3};
+  return {-1, 0};
+}
+
+QString NastavCharDok(const QString &hodnota) {
+  if (hodnota == QLatin1String("1"))
+    return QStringLiteral("P");
+  if (hodnota == QLatin1String("2"))
+    return QStringLiteral("O");
+  return {};
+}
+
+QString ZjistiCharDok(const QString &vybrany) {
+  if (vybrany == QLatin1String("P"))
+    return QStringLiteral("1");
+  if (vybrany == QLatin1String("O"))
+    return QStringLiteral("2");
+  return {};
+}
+
+Currency castkaDopravy36(const QString &vakm, int pocet, Currency smCena) {
+  return vakm == QLatin1String("1") ? smCena * pocet : smCena;
+}
+
 QString doplnKodNa7(const QString &kod) { return kod.size() == 5 ? QStringLiteral("00") + kod : kod; }
 
 } // namespace hx::doklady

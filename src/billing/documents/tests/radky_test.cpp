@@ -1,5 +1,6 @@
 // Line tables without the window: the order of direct writes, new-line prefill, what the lines take over from an
 // accepted header, the indication group's price and the "Neúčtovat" rule of the phoniatric vouchers.
+#include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 #include "billing/documents/radky_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
@@ -212,6 +213,54 @@ TEST_F(RadkySuite, NeuctovatSkupiny14) {
   EXPECT_FALSE(JePacientDite(TDateTime::fromDate(2008, 3, 2), TDateTime::fromDate(2026, 3, 2)));
   EXPECT_FALSE(JePacientDite(TDateTime::fromDate(2026, 3, 2), TDateTime::fromDate(2026, 3, 2)));
   EXPECT_TRUE(JePacientDite(TDateTime::fromDate(2008, 3, 3), TDateTime::fromDate(2026, 3, 2)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RadkySuite, RozsahDatAObdobiDokladu) {
+  TDokladEditoru d = doklad("01");
+  zapisRadekPrimo(*d.vykony, radek(*d.vykony, {{"kod", "1"}, {"datVyk", QDateTime(QDate(2026, 3, 3), QTime())}}), -1);
+  zapisRadekPrimo(*d.vykony, radek(*d.vykony, {{"kod", "2"}, {"datVyk", QDateTime(QDate(2026, 3, 28), QTime())}}), -1);
+  zapisRadekPrimo(*d.leciva, radek(*d.leciva, {{"kod", "3"}, {"datLec", QDateTime(QDate(2026, 3, 10), QTime())}}), -1);
+  TDateTime od, do_;
+  ASSERT_TRUE(ZjistiRozsahDatRadek(d, {}, od, do_));
+  EXPECT_EQ(od.toDate(), QDate(2026, 3, 3));
+  EXPECT_EQ(do_.toDate(), QDate(2026, 3, 28));
+  // The corrected line is left out.
+  const int i = d.vykony->pocet() - 1;
+  ASSERT_TRUE(ZjistiRozsahDatRadek(d, d.vykony->radek(i).value("id").toUuid(), od, do_));
+  EXPECT_EQ(do_.toDate(), QDate(2026, 3, 10));
+  d.hlavicka.rok = 2025;
+  d.hlavicka.mesic = 12;
+  NastavObdobiDokladu(d);
+  EXPECT_EQ(d.hlavicka.rok, 2026);
+  EXPECT_EQ(d.hlavicka.mesic, 3);
+  // Without lines the period stays.
+  TDokladEditoru prazdny = doklad("12");
+  prazdny.hlavicka.mesic = 1;
+  NastavObdobiDokladu(prazdny);
+  EXPECT_EQ(prazdny.hlavicka.mesic, 1);
+  EXPECT_FALSE(ZjistiRozsahDatRadek(prazdny, {}, od, do_));
+}
+
+TEST(PoleDokladu, RutinyPoli) {
+  const struct {
+    const char *icp;
+    int od, delka;
+  } icp[] = {{"12000000", 2, 6}, {"12345000", 5, 3}, {"12345678", -1, 0}, {"1200000", -1, 0}};
+  for (const auto &p : icp)
+    EXPECT_EQ(nulovyKonecICP(QString::fromLatin1(p.icp)), qMakePair(p.od, p.delka)) << p.icp;
+  EXPECT_EQ(doplnKodNa7("12345"), QStringLiteral("0012345"));
+  EXPECT_EQ(doplnKodNa7("123456"), QStringLiteral("123456"));
+  EXPECT_EQ(NastavCharDok("1"), QStringLiteral("P"));
+  EXPECT_EQ(NastavCharDok("2"), QStringLiteral("O"));
+  EXPECT_EQ(NastavCharDok("3"), QString());
+  EXPECT_EQ(ZjistiCharDok("O"), QStringLiteral("2"));
+  EXPECT_EQ(ZjistiCharDok(""), QString());
+  EXPECT_EQ(castkaDopravy36("1", 3, Currency(250)), Currency(750));
+  EXPECT_EQ(castkaDopravy36("0", 3, Currency(250)), Currency(250));
 }
 
 } // namespace
