@@ -3,6 +3,7 @@
 
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
+#include "billing/documents/pacient_dokladu.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -769,6 +770,12 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   zobrazZahlavi();
   const TRec_PojDoklady h = m_doklad.hlavicka;
   if (m_funkcnost == FunkcnostSamostatnyDoklad) {
+    // The patient found by the insured number is queued for the insurer's insured-person check.
+    try {
+      NastavKontroluPojisteni(ADO_SpojeniUpdate.db(), h.pacId);
+    } catch (const EHX_Databaze &) {
+      // The queue is a convenience; the stored document stands.
+    }
     if (ParentObject_UlozeniDokladu)
       zavolej([this, h] { ParentObject_UlozeniDokladu(h); });
   } else if (ParentObject_ZobrazDoklady) {
@@ -809,8 +816,11 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
 }
 
 void THX_F_DOKPOJ01::NastavNahrady() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
+  if (!zahajZmenu()) {
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
     return;
+  }
   const THX_F_Ciselnik *c =
       hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
   THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
@@ -819,6 +829,8 @@ void THX_F_DOKPOJ01::NastavNahrady() {
     m_doklad.nahrady = nahrady;
     nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
   }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
 }
 
 bool THX_F_DOKPOJ01::smiPreuctovat() {
