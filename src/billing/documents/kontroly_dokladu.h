@@ -4,6 +4,7 @@
 
 #include "billing/documents/model_dokladu.h"
 
+#include "core/data/records_contract.h"
 #include "core/data/records_documents.h"
 #include "core/data/records_lines.h"
 #include "core/types/HX_U_FCE_Typy.h"
@@ -11,6 +12,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDatabase>
 
 #include <functional>
 
@@ -144,6 +147,25 @@ struct TRadekOFR {
 };
 /// The editor's counting table (emptied at the start of every window).
 using TTabulkaOFR = QList<TRadekOFR>;
+
+/// The windows of a limit for a line dated `den`, in the order days, months, years; `pocet` is their number.
+void SestavKontrolyOFR(const TRec_CisOmezeniFrekvence &omezeni, TDateTime den, QList<TRec_KontrolyOFR> &kontroly,
+                       int &pocet);
+/// The patient's stored lines of the code dated `od`..`den` appended to `pomOFR`. Lines and documents marked
+/// invalid do not count; the open document's stored group (`rok`, `ldoklpo` of the header, both non-zero) is
+/// left out, and with `rozlisovatLekare` only documents of the header's doctor count.
+void NactiVykonyOFR(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, TTabulkaOFR &pomOFR, TDateTime od,
+                    TDateTime den, const QString &kod, const QString &kva, const QString &zub, bool rozlisovatLekare);
+void NactiLecivaOFR(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, TTabulkaOFR &pomOFR, TDateTime od,
+                    TDateTime den, const QString &typKod, const QString &kod, const QString &kva, const QString &zub,
+                    bool rozlisovatLekare);
+/// The matching lines of the open document's table (the corrected line itself left out), marked `aktDokl`.
+void NactiVykonyDokladuOFR(const QString &typdok, TTypOperace TypOperace, const QUuid &idRadku, TTabulkaOFR &pomOFR,
+                           const TPametovaTabulka *radky, TDateTime od, TDateTime den, const QString &kod,
+                           const QString &kva, const QString &zub);
+void NactiLecivaDokladuOFR(const QString &typdok, TTypOperace TypOperace, const QUuid &idRadku, TTabulkaOFR &pomOFR,
+                           const TPametovaTabulka *radky, TDateTime od, TDateTime den, const QString &typKod,
+                           const QString &kod, const QString &kva, const QString &zub);
 
 /// A procedure or transport line against the limit of its code; true when no limit is broken or the user
 /// chose to ignore it. `radky`: the editor's procedure table of the open document (may be null).
