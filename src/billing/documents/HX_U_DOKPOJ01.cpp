@@ -60,6 +60,8 @@ const QList<Pole> &poleZahlavi() {
       {"E_IndSkupinaCena", "Cena:", "indSkupinaCena", {"14"}},
       {"E_Spz", "SPZ:", "spz", {"34"}},
       {"E_DatTrans", "Datum:", "datTrans", {"34"}},
+      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
+      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
       {"E_OdkudUlice", "Odkud - ulice:", "odkudUlice", {"34"}},
       {"E_OdkudObec", "Obec:", "odkudObec", {"34"}},
       {"E_OdkudPsc", "PSČ:", "odkudPsc", {"34"}},
@@ -133,6 +135,8 @@ QVariant hodnotaTextu(const QString &text, QMetaType::Type typ) {
   }
 }
 
+bool jeCas(const char *nazev) { return qstrcmp(nazev, "odjezd") == 0 || qstrcmp(nazev, "prijezd") == 0; }
+
 /// A field of a record as text, and back.
 const hx::data::FieldInfo *pole(const hx::data::RecordInfo &info, const char *nazev) {
   for (const hx::data::FieldInfo &f : info)
@@ -145,6 +149,10 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
   const hx::data::FieldInfo *f = pole(info, nazev);
   if (!f)
     return {};
+  if (jeCas(nazev)) {
+    const TDateTime t = *static_cast<const TDateTime *>(f->constMember(rec));
+    return t.isNull() ? QString() : t.toTime().toString(QStringLiteral("hh:mm"));
+  }
   if (f->type == hx::data::FieldType::Int32 || f->type == hx::data::FieldType::Int16) {
     const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
     return v.toInt() == 0 ? QString() : v.toString();
@@ -159,6 +167,12 @@ void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, 
   QVariant v;
   switch (f->type) {
   case hx::data::FieldType::DateTime:
+    if (jeCas(nazev)) {
+      // A time of day of a transport: "hh:mm" on the zero day.
+      const QTime cas = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
+      *static_cast<TDateTime *>(f->member(rec)) = cas.isValid() ? TDateTime::fromTime(cas) : TDateTime();
+      return;
+    }
     v = hodnotaTextu(text, QMetaType::QDateTime);
     break;
   case hx::data::FieldType::Currency:
@@ -714,6 +728,17 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   if (!m_zmena)
     return false;
   // The line being typed is kept: it is saved into its table before the document.
+  // A new line that was only started, with nothing typed into it, is left; a typed one is kept.
+  if (m_rezim >= RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && radekNezmenen()) {
+    if (m_rezim == RezimUpravaRadkyVykonu)
+      ZpetVykon();
+    else if (m_rezim == RezimUpravaRadkyLeciva)
+      ZpetLecivo();
+    else
+      ZpetPomucka();
+    if (!m_zmena)
+      return true;
+  }
   if (m_rezim == RezimUpravaRadkyVykonu)
     UlozeniVykonu(true);
   else if (m_rezim == RezimUpravaRadkyPomucky)

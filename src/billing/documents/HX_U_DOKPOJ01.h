@@ -201,6 +201,11 @@ private:
   bool zrusRadek(hx::doklady::TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text);
   /// The line limit reached: the line is left, the document may be saved and continued on a copy.
   void prekrocenLimit(const QString &titulek, const QString &text);
+  /// Remembers what a new line started with, and tells whether the user has typed into it since.
+  void zapamatujNovyRadek();
+  /// The table and line type of the line being edited; null when none.
+  std::pair<hx::doklady::TPametovaTabulka *, QString> radekVUprave() const;
+  bool radekNezmenen() const;
   /// The price decision of a drug or aid line against the codebook price.
   void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
@@ -235,6 +240,7 @@ private:
   bool m_zamceno = false;
   QString m_typ;
   int m_radek = -1; ///< the line being corrected
+  QSqlRecord m_novyRadek; ///< the values a new line started with
   qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
   bool Priznak_NovyDokladLeciv = false;
   bool AktEditaceCisPojist = false;

@@ -138,6 +138,26 @@ void THX_F_DOKPOJ01::prekrocenLimit(const QString &titulek, const QString &text)
   }
 }
 
+std::pair<TPametovaTabulka *, QString> THX_F_DOKPOJ01::radekVUprave() const {
+  if (m_rezim == RezimUpravaRadkyVykonu)
+    return {m_doklad.vykony, m_typ};
+  if (m_rezim == RezimUpravaRadkyLeciva && typDokladu(m_typ))
+    return {m_doklad.leciva, typDokladu(m_typ)->typLeciv};
+  if (m_rezim == RezimUpravaRadkyPomucky)
+    return {m_doklad.pomucky, m_typ};
+  return {nullptr, QString()};
+}
+
+void THX_F_DOKPOJ01::zapamatujNovyRadek() {
+  const auto [t, typ] = radekVUprave();
+  m_novyRadek = t ? prectiRadek(t, typ, t->prazdnyRadek()) : QSqlRecord();
+}
+
+bool THX_F_DOKPOJ01::radekNezmenen() const {
+  const auto [t, typ] = radekVUprave();
+  return t && prectiRadek(t, typ, t->prazdnyRadek()) == m_novyRadek;
+}
+
 // ---- procedure lines ----------------------------------------------------------------------------------------
 
 bool THX_F_DOKPOJ01::OpravaVykonu() {
@@ -185,6 +205,7 @@ void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony)
   zobrazHodnoty(r, m_typ);
   if (m_typ == QLatin1String("36"))
     NastavEditaciPma36();
+  zapamatujNovyRadek();
   const int limit = limitRadku(m_typ);
   if (m_doklad.vykony->pocet() >= limit) {
     prekrocenLimit(QStringLiteral("Nový výkon"), textLimituVykonu(limit));
@@ -377,6 +398,7 @@ void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
     r.setValue(QStringLiteral("typKod"), t == QLatin1String("03s") ? QStringLiteral("4") : QStringLiteral("1"));
   }
   zobrazHodnoty(r, t);
+  zapamatujNovyRadek();
   if (!prazdna && !novyDokladLeciv) {
     int naDokladu = 0;
     for (int i = 0; i < m_doklad.leciva->pocet(); ++i)
@@ -506,6 +528,7 @@ void THX_F_DOKPOJ01::NovaPomucka(bool) {
   const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
   const int aktualni = G_Pomucky->currentIndex().isValid() ? G_Pomucky->currentIndex().row() : -1;
   zobrazHodnoty(novaPomucka(*m_doklad.pomucky, aktualni, vydano.isNull() ? TDateTime::today() : vydano), m_typ);
+  zapamatujNovyRadek();
   const int limit = limitRadku(m_typ);
   if (m_doklad.pomucky->pocet() >= limit) {
     prekrocenLimit(QStringLiteral("Nová pomůcka"), textLimituPomucek(limit));

@@ -45,8 +45,17 @@ bool THX_F_DOKPOJ01::kontrolaZahlavi(const TDokladEditoru &ulozeny) {
                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
   };
   VysledekKontroly v;
+  // The typed headers carry the fields of their panel; the document's own come from the common header.
   const auto s = [this](auto h) {
-    h.id = m_doklad.hlavicka.id;
+    const TRec_PojDoklady &c = m_doklad.hlavicka;
+    h.id = c.id;
+    h.pacId = c.pacId;
+    h.pracoviste = c.pracoviste;
+    h.rok = c.rok;
+    h.mesic = c.mesic;
+    h.dokl = c.dokl;
+    h.ldoklpo = c.ldoklpo;
+    h.typdok = c.typdok;
     return h;
   };
   if (m_typ == QLatin1String("12"))

@@ -347,8 +347,11 @@ QSqlRecord novyVykon(const TPametovaTabulka &t, int aktualni, const TDokladEdito
   }
   if (typ == QLatin1String("05") || typ == QLatin1String("36"))
     r.setValue(QStringLiteral("cisPojist"), d.hlavicka.cispojist);
-  if (typ == QLatin1String("36"))
+  if (typ == QLatin1String("36")) {
+    // The trip's person is the document's: his insurer goes with his number.
+    r.setValue(QStringLiteral("kodPoj"), d.hlavicka.kodpoj);
     r.setValue(QStringLiteral("kod"), d.hlavicka36.kodDop);
+  }
   return r;
 }
 

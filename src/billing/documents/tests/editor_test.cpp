@@ -2,26 +2,30 @@
 // cancelled; the line being typed kept by the document's save; the refusals of a billed document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
-#include "patients/register/tests/registr_fixture.h"
+#include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 using namespace hx::doklady;
 
 namespace {
 
-class EditorSuite : public hx::registr::testing::RegistrSuite {
+class EditorSuite : public hx::doklady::testing::KontrolySuite {
 protected:
   void SetUp() override {
-    RegistrSuite::SetUp();
+    KontrolySuite::SetUp();
     if (HasFatalFailure())
       return;
     for (const char *t : {"PojDoklady", "PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36", "PojVykony",
                           "PojVykony05", "PojVykony36", "PojVykony80", "PojLeciva", "PojDiagnozy", "PojNahrady"})
       sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
     dm->Rec_CisRada_Doklady = {1000, 9999999};
+    // The doctor's cost centre of the workplace, which the header takes (the box is not typed into).
+    dm->Rec_Param_DokPoj.Stredisko = QStringLiteral("S1");
     pacId = pacient(QStringLiteral("Dvořáková"), QStringLiteral("Jana"), hx::registr::testing::rc("805512"), QStringLiteral("111"));
     sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
                        "(?, '2000-01-01', ?, '111', '1', '1')"),
@@ -29,13 +33,19 @@ protected:
     zpravy.clear();
     hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
       zpravy << z.titulek;
+      texty << z.text;
       return odpoved;
     };
     editor = std::make_unique<THX_F_DOKPOJ01>();
     editor->FrameCreate(nullptr);
     editor->SetFunkcnostKarta();
+    sql(QStringLiteral("delete from CisZadatele"));
+    sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, kod_odb, kod_var) values ('11112222', "
+                       "'2000-01-01', '9999-12-31', 'MUDr. Žádající', '001', 'S1')"));
     TRec_Kartoteka k{};
     k.id = pacId;
+    k.prijmeni = QStringLiteral("Dvořáková");
+    k.jmeno = QStringLiteral("Jana");
     k.kodPoj = QStringLiteral("111");
     k.rodCis = hx::registr::testing::rc("805512");
     editor->SetAkt_Rec_Kartoteka(k);
@@ -44,11 +54,13 @@ protected:
     editor->show();
   }
   void TearDown() override {
+    if (HasFailure())
+      std::cerr << "texty: " << texty.join(QStringLiteral(" | ")).toStdString() << "\n";
     hx::ui::odpovedZpravy() = nullptr;
     if (editor)
       editor->FrameDestroy();
     editor.reset();
-    RegistrSuite::TearDown();
+    KontrolySuite::TearDown();
   }
 
   TVkEdit *box(const QString &nazev) {
@@ -62,6 +74,34 @@ protected:
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->isReadOnly()) << nazev.toStdString() << " is read-only";
     e->setText(text);
+  }
+  /// Types into a box when the type has it and the mode lets it be typed into.
+  void vypln(const QString &nazev, const QString &text) {
+    if (auto *e = editor->findChild<TVkEdit *>(nazev); e && !e->isReadOnly())
+      e->setText(text);
+  }
+  /// A header of the type that passes the header checks over the suite's codebooks.
+  void vyplnZahlavi(const QString &t) {
+    vypln("E_ICP" + t, QStringLiteral("22223333"));
+    vypln("E_Odb" + t, QStringLiteral("001"));
+    vypln("E_Stred" + t, QStringLiteral("S1"));
+    vypln("E_Dia" + t, QStringLiteral("J069"));
+    if (t == "06" || t == "12" || t == "14" || t == "34") {
+      vypln("E_ICPZad" + t, QStringLiteral("11112222"));
+      vypln("E_OdbZad" + t, QStringLiteral("001"));
+      vypln("E_DatZad" + t, QStringLiteral("01.03.2026"));
+    }
+    vypln("CB_Uhrada" + t, QStringLiteral("I"));
+    vypln("E_DatVyd" + t, QStringLiteral("02.03.2026"));
+    vypln("E_IndSkupina14", QStringLiteral("0000004"));
+    const char *const pole34[][2] = {{"E_OdkudUlice34", "Dlouhá 5"}, {"E_OdkudObec34", "Brno"}, {"E_OdkudPsc34", "60200"},
+                                     {"E_KamUlice34", "Krátká 1"},  {"E_KamObec34", "Brno"},   {"E_KamPsc34", "60300"},
+                                     {"E_Spz34", "1B2 3456"},       {"E_Odjezd34", "08:00"},  {"E_Prijezd34", "08:30"},
+                                     {"E_DatTrans34", "02.03.2026"}};
+    if (t == "34")
+      for (const auto &p : pole34)
+        vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
+    vypln("E_KodDop36", QStringLiteral("31"));
   }
   bool akce(const char *nazev) {
     auto *a = editor->findChild<QAction *>(QString::fromLatin1(nazev));
@@ -78,11 +118,12 @@ protected:
   QMessageBox::StandardButton odpoved = QMessageBox::Yes;
 };
 
+
 QString kodProTyp(const QString &t) {
   if (t == "34" || t == "36")
     return QStringLiteral("31");
   if (t == "12" || t == "14")
-    return QStringLiteral("0012345");
+    return QStringLiteral("0000004");
   return QStringLiteral("01021");
 }
 
@@ -94,9 +135,10 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
     editor->NovyDoklad(t);
     ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
     EXPECT_TRUE(box("E_Dokl" + t)->isReadOnly());
-    napis("E_ICP" + t, QStringLiteral("12345678"));
+    vyplnZahlavi(t);
+    napis("E_ICP" + t, QStringLiteral("22223333"));
     if (typDokladu(t)->hlavniDiagnoza)
-      napis("E_Dia" + t, QStringLiteral("J06"));
+      napis("E_Dia" + t, QStringLiteral("J069"));
     // The lines of a transport order take the transport date, the aid lines the date of issue.
     const bool datumZeZahlavi = t == "34" || t == "12" || t == "14";
     if (t == "34")
@@ -113,6 +155,12 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
       EXPECT_EQ(box("E_RKod36")->text(), QStringLiteral("31"));
     else if (t != "80")
       napis("E_RKod" + t, kodProTyp(t));
+    vypln("E_RDia" + t, QStringLiteral("J069"));
+    const char *const adresa36[][2] = {{"E_ROdkudUlice36", "Dlouhá 5"}, {"E_ROdkudObec36", "Brno"}, {"E_ROdkudPsc36", "60200"},
+                                       {"E_RCilUlice36", "Krátká 1"},  {"E_RCilObec36", "Brno"},   {"E_RCilPsc36", "60300"}};
+    if (t == "36")
+      for (const auto &p : adresa36)
+        vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
     if (datumZeZahlavi)
       EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
     else
@@ -134,20 +182,20 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
 
     // Reloaded, it shows what was typed.
     ASSERT_TRUE(editor->DetailDoklad(h));
-    EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("22223333"));
     EXPECT_EQ(box("E_Dokl" + t)->text(), QString::number(h.dokl));
     if (typDokladu(t)->hlavniDiagnoza)
-      EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J06"));
+      EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J069"));
     if (t != "80")
       EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
 
     // Corrected: header edit, another doctor, saved.
     ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
-    napis("E_ICP" + t, QStringLiteral("87654321"));
+    napis("E_ICP" + t, QStringLiteral("44445555"));
     ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
     ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
     EXPECT_EQ(hodnota("select icp from PojDoklady where id = ?", {h.id.toString(QUuid::WithoutBraces)}).toString(),
-              QStringLiteral("87654321"));
+              QStringLiteral("44445555"));
 
     // Billed: changes are refused, re-billing makes a new document that invalidates the billed one.
     sql("update PojDoklady set davka = 1 where id = ?", {h.id.toString(QUuid::WithoutBraces)});
@@ -178,11 +226,13 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
 
 TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
   ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
-  napis("E_RKod03", QStringLiteral("0000123"));
+  napis("E_RKod03", QStringLiteral("0000001"));
+  napis("E_RMno03", QStringLiteral("1"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
   zpravy.clear();
   EXPECT_FALSE(editor->UlozeniDokladu());
@@ -201,7 +251,8 @@ TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
 
 TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
   editor->NovyDoklad(QStringLiteral("06"));
-  napis("E_ICP06", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("06"));
+  napis("E_ICP06", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod06", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
@@ -230,7 +281,8 @@ namespace {
 
 TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod01", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
@@ -301,14 +353,10 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
 namespace {
 
 TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
-  QStringList texty;
-  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {
-    zpravy << z.titulek;
-    texty << z.text;
-    return QMessageBox::No;
-  };
+  odpoved = QMessageBox::No;
   editor->NovyDoklad(QStringLiteral("34"));
-  napis("E_ICP34", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("34"));
+  napis("E_ICP34", QStringLiteral("22223333"));
   napis("E_DatTrans34", QStringLiteral("02.03.2026"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod34", QStringLiteral("31"));
@@ -331,13 +379,16 @@ TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
 TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
   // The suite's other tests run in any order on the same database: the rule binds a code only this test writes.
   sql(QStringLiteral("delete from CisVykonyVazby"));
-  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '09513', '09543', 1)"),
+  sql(QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz, bod, ubo, pma) values ('09511', '2000-01-01', "
+                     "'9999-12-31', 'Vázající výkon', 10, 0, 0) on conflict do nothing"));
+  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '09511', '09543', 1)"),
       {QUuid::createUuid().toString(QUuid::WithoutBraces)});
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RDat01", QStringLiteral("02.03.2026"));
-  napis("E_RKod01", QStringLiteral("09513"));
+  napis("E_RKod01", QStringLiteral("09511"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
   const TPametovaTabulka *t = editor->Doklad().vykony;
@@ -347,14 +398,14 @@ TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
       k << t->radek(i).value("kod").toString() + ":" + t->radek(i).value("pocet").toString();
     return k;
   };
-  ASSERT_EQ(kody(), (QStringList{"09513:1", "09543:1"}));
+  ASSERT_EQ(kody(), (QStringList{"09511:1", "09543:1"}));
   // The corrected line keeps its code and day: its bound line is not added again.
   editor->G_Vykony->setCurrentIndex(t->index(0, 0));
   ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
   napis("E_RPocet01", QStringLiteral("2"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
   EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
-  EXPECT_EQ(kody(), (QStringList{"09513:2", "09543:1"}));
+  EXPECT_EQ(kody(), (QStringList{"09511:2", "09543:1"}));
   ASSERT_TRUE(editor->UlozeniDokladu());
   EXPECT_EQ(pocet("select count(*) from PojVykony where kod = '09543'"), 1);
 }
@@ -365,7 +416,8 @@ namespace {
 
 TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod01", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
