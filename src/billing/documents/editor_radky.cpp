@@ -35,7 +35,11 @@ QVariant den(TDateTime d) { return d.isNull() ? QVariant(QMetaType(QMetaType::QD
 void THX_F_DOKPOJ01::fokus(const QString &nazev) {
   if (nazev.isEmpty())
     return;
-  if (QWidget *w = findChild<QWidget *>(nazev))
+  // The line panels name their date box E_RDat<type> for procedures and drugs alike.
+  QString n = nazev;
+  n.replace(QLatin1String("E_RDatVyk"), QLatin1String("E_RDat")).replace(QLatin1String("E_RDatLec"), QLatin1String("E_RDat"));
+  n.replace(QLatin1String("E_RCispojist"), QLatin1String("E_RCisPojist"));
+  if (QWidget *w = findChild<QWidget *>(n))
     w->setFocus();
 }
 
