@@ -4,6 +4,7 @@
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
 #include "billing/documents/pacient_dokladu.h"
+#include "billing/documents/zahlavi_dokladu.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -720,8 +721,13 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDo
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
-  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu)
+  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu) {
     UlozeniZahlavi();
+    return;
+  }
+  fokus(poleFokusuZalozeni(h.typdok, m_funkcnost == FunkcnostSamostatnyDoklad, h, parametry().datoveRozhrani,
+                           HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP,
+                           [this](const QString &n) { return pole(n) && !pole(n)->isReadOnly(); }));
 }
 
 bool THX_F_DOKPOJ01::UlozeniDokladu() {

@@ -40,6 +40,43 @@ void urciCenuIndSkupiny(TRec_PojDoklady14 &h, Currency cenik, bool vlastniCenyLe
   h.indSkupinaVlastniCena = false;
 }
 
+QString poleFokusuZalozeni(const QString &t, bool samostatny, const TRec_PojDoklady &h, TDatoveRozhrani dr,
+                           bool vzdyZastavitNaICP, const std::function<bool(const QString &)> &upravitelne) {
+  if (samostatny)
+    return QStringLiteral("E_CisPojist") + t;
+  const auto plne = [](std::initializer_list<const QString *> pole) {
+    for (const QString *p : pole)
+      if (p->trimmed().isEmpty())
+        return false;
+    return true;
+  };
+  const bool lekar = plne({&h.icp, &h.odb, &h.stred}) && !vzdyZastavitNaICP;
+  if (t == QLatin1String("01") || t == QLatin1String("01s"))
+    return (lekar ? QStringLiteral("E_Dia") : QStringLiteral("E_ICP")) + t;
+  if (t == QLatin1String("05"))
+    return lekar ? QStringLiteral("E_Stred05") : QStringLiteral("E_ICP05");
+  if (t == QLatin1String("06"))
+    return lekar && plne({&h.icpZad, &h.odbZad, &h.stredZad}) && !h.datZad.isNull() ? QStringLiteral("E_Dia06")
+                                                                                    : QStringLiteral("E_ICPZad06");
+  if (t == QLatin1String("12") || t == QLatin1String("14"))
+    return polePrvniZahlavi(t, dr);
+  if (t == QLatin1String("34"))
+    return plne({&h.icpZad, &h.odbZad, &h.stredZad, &h.icp, &h.stred}) && !vzdyZastavitNaICP ? QStringLiteral("E_Dia34")
+                                                                                             : QStringLiteral("E_ICPZad34");
+  if (t == QLatin1String("36"))
+    return QStringLiteral("E_ICPZad36");
+  if (t == QLatin1String("80")) {
+    if (!lekar)
+      return QStringLiteral("E_ICP80");
+    if (upravitelne && upravitelne(QStringLiteral("E_PSym80")))
+      return QStringLiteral("E_PSym80");
+    if (upravitelne && upravitelne(QStringLiteral("E_Stred80")))
+      return QStringLiteral("E_Stred80");
+    return {};
+  }
+  return {};
+}
+
 QString polePrvniZahlavi(const QString &typdok, TDatoveRozhrani dr) {
   if (typdok == QLatin1String("14")) {
     if (dr >= DatoveRozhrani_DR62_012010 && dr <= DatoveRozhrani_DR62_072016)

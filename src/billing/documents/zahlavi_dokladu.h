@@ -21,6 +21,10 @@ void urciCenuIndSkupiny(TRec_PojDoklady14 &h, Currency cenik, bool vlastniCenyLe
 /// The question of a different group or aid price.
 QString textVlastniCeny();
 
+/// The header field focused after a document was created; `upravitelne` tells whether a box may be typed into.
+QString poleFokusuZalozeni(const QString &typdok, bool samostatny, const TRec_PojDoklady &h, TDatoveRozhrani dr,
+                           bool vzdyZastavitNaICP, const std::function<bool(const QString &)> &upravitelne);
+
 /// The header field focused when a header is opened for correction; empty for none.
 QString polePrvniZahlavi(const QString &typdok, TDatoveRozhrani dr);
 

@@ -172,6 +172,20 @@ TEST_F(RadkySuite, CenaIndikacniSkupiny) {
   EXPECT_EQ(polePrvniZahlavi("14", DatoveRozhrani_DR62_012025), QStringLiteral("E_Dia14"));
   EXPECT_EQ(polePrvniZahlavi("14", DatoveRozhrani_DR62_072016), QStringLiteral("CB_Uhrada14"));
   EXPECT_EQ(polePrvniZahlavi("06", DatoveRozhrani_DR62_012025), QStringLiteral("E_ICPZad06"));
+
+  // After creation: the diagnosis once the doctor is complete, else the doctor; the insured number when standalone.
+  TRec_PojDoklady h{};
+  h.icp = QStringLiteral("22223333");
+  h.odb = QStringLiteral("001");
+  const auto vse = [](const QString &) { return true; };
+  EXPECT_EQ(poleFokusuZalozeni("01", false, h, DatoveRozhrani_DR62_012025, false, vse), QStringLiteral("E_ICP01"));
+  h.stred = QStringLiteral("S1");
+  EXPECT_EQ(poleFokusuZalozeni("01", false, h, DatoveRozhrani_DR62_012025, false, vse), QStringLiteral("E_Dia01"));
+  EXPECT_EQ(poleFokusuZalozeni("01", false, h, DatoveRozhrani_DR62_012025, true, vse), QStringLiteral("E_ICP01"));
+  EXPECT_EQ(poleFokusuZalozeni("06", false, h, DatoveRozhrani_DR62_012025, false, vse), QStringLiteral("E_ICPZad06"));
+  EXPECT_EQ(poleFokusuZalozeni("80", false, h, DatoveRozhrani_DR62_012025, false, [](const QString &n) { return n == "E_Stred80"; }),
+            QStringLiteral("E_Stred80"));
+  EXPECT_EQ(poleFokusuZalozeni("36", true, h, DatoveRozhrani_DR62_012025, false, vse), QStringLiteral("E_CisPojist36"));
 }
 
 TEST_F(RadkySuite, NeuctovatSkupiny14) {
