@@ -356,6 +356,9 @@ TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
   odpoved = QMessageBox::No;
   editor->NovyDoklad(QStringLiteral("34"));
   vyplnZahlavi(QStringLiteral("34"));
+  // HX_SNIMEK_EDITORU=<file>: a picture of the transport order's header, to look at its boxes.
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
+    editor->grab().save(cil);
   napis("E_ICP34", QStringLiteral("22223333"));
   napis("E_DatTrans34", QStringLiteral("02.03.2026"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
