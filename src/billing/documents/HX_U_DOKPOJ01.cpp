@@ -313,7 +313,13 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   zalozka(TS_Vykony, "TS_Vykony", QStringLiteral("&Výkony"), G_Vykony, "G_Vykony", {"01", "01s", "05", "06", "34", "36", "80"});
   zalozka(TS_Leciva, "TS_Leciva", QStringLiteral("&Léčiva"), G_Leciva, "G_Leciva", {"03", "03s"});
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
-  connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
+  connect(PC_Radky, &QTabWidget::currentChanged, this, [this] {
+    // Arriving on a page while browsing puts the focus into its grid.
+    if (m_rezim == RezimProhlizeniDokladu && PC_Radky->currentWidget())
+      if (auto *g = PC_Radky->currentWidget()->findChild<TVkDBGrid *>())
+        g->setFocus();
+    NastavDostupnostFunkci();
+  });
   hlavni->addWidget(PC_Radky, 1);
   vytvorAkceOznaceni();
   pripojUdalostiPoli();

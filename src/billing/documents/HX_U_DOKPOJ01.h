@@ -103,6 +103,13 @@ public:
   void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit);
   void ZneplatneniRadku(hx::doklady::DruhRadku druh);
   void ZahajPreuctovaniDokladu();
+  /// The column settings of the grid of the line page in front.
+  void NastaveniPrehledu();
+  /// Enter in a requester's IČP box holding a name: the one requester whose name begins so, else the picker.
+  /// True when the key was taken.
+  bool HledejZadatele(TVkEdit *e);
+  /// The codebook price of the indication group into its price box (type 14).
+  void NastavCenuIndSkupiny14();
   /// The codebook price of the drug or aid line being typed into its price box.
   void NastavCenuLeciva();
   /// The header's specialty, cost centre and symbol from the doctor of its IČP.

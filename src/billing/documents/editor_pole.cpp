@@ -9,8 +9,12 @@
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/session/vybery.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtSql/QSqlQuery>
 #include <QtGui/QFocusEvent>
 
 using namespace hx::doklady;
@@ -29,6 +33,23 @@ public:
 
 private:
   std::function<void(bool)> m_f;
+};
+
+/// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
+class TFiltrKlavesy : public QObject {
+public:
+  TFiltrKlavesy(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent *>(e)->key();
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_f())
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<bool()> m_f;
 };
 
 void priVstupu(TVkEdit *e, std::function<void()> f) {
@@ -115,12 +136,68 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
     }
     if (n == QLatin1String("E_RPma36"))
       priVstupu(e, [this] { DoplnPma36(); });
+    if (n == QLatin1String("E_IndSkupinaCena14"))
+      priVstupu(e, [this, e] {
+        NastavCenuIndSkupiny14();
+        e->selectAll();
+      });
+    if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
+      e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
     if (n == QLatin1String("E_RDat36"))
       connect(e, &QLineEdit::editingFinished, this, [this, e] {
         if (!e->isReadOnly())
           NastavEditaciPma36();
       });
   }
+}
+
+bool THX_F_DOKPOJ01::HledejZadatele(TVkEdit *e) {
+  const QString text = e->text().trimmed();
+  static const QRegularExpression cislice(QStringLiteral("^[0-9]*$"));
+  // An IČP typed as a code is no name to search by.
+  if (e->isReadOnly() || cislice.match(text).hasMatch())
+    return false;
+  QList<TRec_CisZad> nalezeni;
+  try {
+    QSqlQuery q = hx::data::spust(ADO_Spojeni.db(), QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
+                                  {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                                       .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+                                       .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
+                                   QLatin1Char('%')});
+    nalezeni = hx::data::nactiRadky<TRec_CisZad>(q);
+  } catch (const EHX_Databaze &) {
+    nalezeni.clear();
+  }
+  if (nalezeni.size() == 1) {
+    e->setText(nalezeni.first().kod_icl);
+    return true;
+  }
+  // None or several: the requester picker opens with the typed name, once this key is done.
+  QTimer::singleShot(0, e, [e, text] {
+    const auto &vyber = hx::session::sluzbyVyberu().VyberCisZad;
+    TRec_CisZad r{};
+    r.kod_icl = text;
+    e->setFocus();
+    if (vyber && vyber(r) && !e->isReadOnly()) {
+      e->setText(r.kod_icl);
+      e->selectAll();
+    }
+  });
+  return true;
+}
+
+void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
+  if (m_typ != QLatin1String("14"))
+    return;
+  TRec_PojLeciva l{};
+  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  l.datLec = vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime();
+  l.typKod = QStringLiteral("3");
+  l.kod = hodnota(QStringLiteral("E_IndSkupina14")).trimmed();
+  l.mno = 1;
+  QString naz;
+  OcenLecivo(l, naz);
+  nastav(QStringLiteral("E_IndSkupinaCena14"), QString::number(l.cena.toDouble(), 'f', 2));
 }
 
 void THX_F_DOKPOJ01::NastavCenuLeciva() {

@@ -2,10 +2,13 @@
 // cancelled; the line being typed kept by the document's save; the refusals of a billed document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
+#include "ui/session/vybery.h"
+
 #include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -463,6 +466,40 @@ TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
   editor->ZneplatneniRadku(DruhRadku::Vykony);
   EXPECT_EQ(chyby, (QStringList{"Přeúčtování dokladů, řádek dokladů", "Zneplatňování řádek dokladů"}));
   EXPECT_FALSE(editor->Doklad().vykony->radek(0).value("ozn").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, kod_odb, kod_var) values ('33334444', '2000-01-01', "
+                     "'9999-12-31', 'O''Brien Jan', '001', 'S1'), ('55556666', '2000-01-01', '9999-12-31', 'Novák Petr', "
+                     "'001', 'S1'), ('55557777', '2000-01-01', '9999-12-31', 'Novák Pavel', '001', 'S1')"));
+  QStringList hledano;
+  hx::session::sluzbyVyberu().VyberCisZad = [&](TRec_CisZad &r) {
+    hledano << r.kod_icl;
+    r.kod_icl = QStringLiteral("55557777");
+    return true;
+  };
+  editor->NovyDoklad(QStringLiteral("06"));
+  TVkEdit *e = box("E_ICPZad06");
+  // One name begins so, an apostrophe included: its IČP is written in.
+  e->setText(QStringLiteral("O'Bri"));
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(e->text(), QStringLiteral("33334444"));
+  // Two names: the picker opens with the typed name.
+  e->setText(QStringLiteral("Novák"));
+  QTest::keyClick(e, Qt::Key_Return);
+  QTRY_COMPARE(hledano, QStringList{QStringLiteral("Novák")});
+  EXPECT_EQ(e->text(), QStringLiteral("55557777"));
+  // Digits are an IČP typed as a code: no search.
+  e->setText(QStringLiteral("1111"));
+  QTest::keyClick(e, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hledano.size(), 1);
+  EXPECT_EQ(e->text(), QStringLiteral("1111"));
+  hx::session::sluzbyVyberu().VyberCisZad = nullptr;
 }
 
 } // namespace
