@@ -119,6 +119,8 @@ public:
   /// Whether the trip amount may be typed, and its default from the contracted rate (type 36).
   void NastavEditaciPma36();
   void DoplnPma36();
+  /// The diagnosis of the open patient's clinical note of today, trimmed; false without one (desk only).
+  bool NactiDiagnozuDekursu(QString &Dia);
   /// The standalone window's patient by the header's insured number.
   void DohledejPojistence();
   /// The host's way to record a regulatory fee in the patient's account (patient-card mode).

@@ -503,3 +503,25 @@ TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
+  // The document names a child; the desk's patient, an adult, is somebody else.
+  const QString dite = hx::registr::testing::rc("160315");
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  sql(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, kodpoj, cispojist) values "
+                     "(?, 2026, 3, 4321, 4321, '14', '22223333', '111', ?)"),
+      {id, dite});
+  TRec_PojDoklady h{};
+  h.id = QUuid::fromString(id);
+  h.rok = 2026;
+  h.dokl = h.ldoklpo = 4321;
+  h.typdok = QStringLiteral("14");
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  EXPECT_EQ(editor->UrciDatNar().toDate(), QDate(1980, 5, 12)) << "on the desk, the desk's patient";
+  editor->SetFunkcnostSamostatnyDoklad();
+  EXPECT_EQ(editor->UrciDatNar().toDate(), QDate(2016, 3, 15)) << "in the standalone window, the document's";
+}
+
+} // namespace
