@@ -1,6 +1,7 @@
 // The findings page of the desk.
 #include "desk/records/HX_U_DESK10.h"
 
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/katalog_sablon.h"
 
@@ -592,31 +593,22 @@ bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
   if (radek < 0 || !HX_F_DM)
     return false;
   const TRec_Nalezy &akt = m_radky.at(radek).rec;
-  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n = hx::desk::tisk::VychoziNastaveniNalezu();
   QString chyba;
   try {
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
     TRozsahTiskuNalezu rozsah;
     if (!NavrhRozsahuTisku(ADO_Spojeni.db(), akt, rozsah))
       return false;
-    const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
     n.TypNalez = rozsah.typNalez;
     n.DatOd = rozsah.datOd;
     n.DatDo = rozsah.datDo;
-    n.TiskZadanek = p.ZprTiskZadanek;
-    n.TiskReceptu = p.ZprTiskReceptu;
-    n.TiskLeku = p.ZprTiskLeku;
-    n.TiskPodpisu = p.ZprTiskPodpisu;
-    n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
-    n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
-    n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
     n.Hlavicka = hlavicka;
-    QStringList ids, jmena;
-    ::SeznamTiskovychSablon(n.TypNalez == kTypOsDokum ? QStringLiteral("DESK10_TiskOsDokum")
-                                                      : QStringLiteral("DESK10_TiskNalezu"),
-                            ids, jmena, n.IdSablony);
-    if (n.IdSablony.isNull() && !ids.isEmpty())
-      n.IdSablony = QUuid(ids.first());
+    auto *dialog = new THX_F_DESK102(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
     if (hx::desk::tisk::TiskniNalezy(ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
       return true;
   } catch (const EHX_Databaze &e) {

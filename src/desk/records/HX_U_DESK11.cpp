@@ -688,13 +688,22 @@ bool THX_F_DESK11::PodpisAnamnezy() {
 bool THX_F_DESK11::TiskAnamnezy(bool hlavicka) {
   if (m_radek < 0 || !HX_F_DM)
     return false;
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
   QString chyba;
-  const TAkceReport akce =
-      HX_F_DM->Rec_Param_TiskDokum.AnamTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
-  if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, hlavicka,
-                                     akce, chyba))
-    return true;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    THX_F_DESK112_Nastaveni n = hx::desk::tisk::VychoziNastaveniAnamnezy();
+    n.Hlavicka = hlavicka;
+    auto *dialog = new THX_F_DESK112(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
+    if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, n,
+                                       chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk anamnézy"),
                               QStringLiteral("Při pokusu o tisk anamnézy došlo k chybě!\n") + chyba +
                                   QStringLiteral("\n\nAnamnéza nebyla vytištěna!")});

@@ -1,6 +1,7 @@
 // The daily notes page of the desk.
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/HX_U_DESK121.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 
@@ -876,15 +877,32 @@ bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
   const int radek = aktualniRadek();
   if (radek < 0 || !HX_F_DM)
     return false;
-  hx::desk::tisk::TTiskDekursu t = hx::desk::tisk::VychoziTiskDekursu();
-  t.dekursy = {m_radky.at(radek).rec.id};
-  t.hlavicka = hlavicka;
+  const TRec_Dekursy akt = m_radky.at(radek).rec;
   QString chyba;
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
-  const TAkceReport akce =
-      HX_F_DM->Rec_Param_TiskDokum.DekTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
-  if (hx::desk::tisk::TiskniDekursy(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), t, akce, chyba))
-    return true;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    const QSqlDatabase db = ADO_SpojeniNacteni.db();
+    THX_F_DESK122_Nastaveni &n = Rec_NastaveniTiskuDekursu;
+    n = hx::desk::tisk::VychoziNastaveniDekursu();
+    if (!hx::desk::dekursy::NavrhRozsahuTisku(db, Akt_Rec_Kartoteka().id, pracoviste(), akt.datDekurs, n.DatOd,
+                                              n.DatDo))
+      return false;
+    n.Hlavicka = hlavicka;
+    auto *dialog = new THX_F_DESK122(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
+    const QList<qint32> ids = n.TypTisk == 2 ? hx::desk::dekursy::DekursyKTisku(db, Akt_Rec_Kartoteka().id,
+                                                                                 pracoviste(), n.DatOd, n.DatDo)
+                                             : QList<qint32>{akt.id};
+    if (ids.isEmpty())
+      return false;
+    if (hx::desk::tisk::TiskniDekursy(db, Akt_Rec_Kartoteka(), ids, n, chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk dekursu"),
                               QStringLiteral("Při pokusu o tisk dekursu došlo k chybě!\n") + chyba +
                                   QStringLiteral("\n\nDekurs nebyl vytištěn!")});

@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/sluzby_desky.h"
 #include "desk/strany.h"
 #include "ui/filtry/HX_F_DESK12_Filtr.h"
@@ -138,6 +139,8 @@ private:
   bool m_novy = false;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;
+  /// The last print run's choices, kept while the page lives.
+  THX_F_DESK122_Nastaveni Rec_NastaveniTiskuDekursu;
   QString L_PrehledDekursuCaption;
   THX_F_DESK12_Filtr HX_F_DESK12_Filtr;
 };
