@@ -135,13 +135,8 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
     for (int i = 1; i <= 8; ++i) {
       auto *e = new TVkComboEdit(h.panel);
       e->setObjectName(p + QStringLiteral("Dia%1").arg(i, 2, 10, QLatin1Char('0')));
-      e->setMaxLength(5);
+      zaznamy::NastavPoleDiagnozy(e);
       e->setMinimumWidth(60);
-      connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const int k = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(k);
-      });
       radek->addWidget(e);
       h.Dia << e;
     }

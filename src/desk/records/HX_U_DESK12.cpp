@@ -211,13 +211,8 @@ void THX_F_DESK12::vytvorOvladani() {
   E_Dia2 = new TVkComboEdit(P_MainBottom);
   E_Dia2->setObjectName(QStringLiteral("E_Dia2"));
   for (TVkComboEdit *e : {E_Dia1, E_Dia2}) {
-    e->setMaxLength(5);
+    hx::desk::zaznamy::NastavPoleDiagnozy(e);
     e->setMinimumWidth(80);
-    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-      const int k = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(k);
-    });
   }
   hlava->addWidget(E_Dia1, 0, 9);
   hlava->addWidget(E_Dia2, 0, 10);

@@ -1,8 +1,11 @@
 // Controls the record pages share, and their picks from the text-template window.
 #include "desk/records/ovladani_zaznamu.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "desk/HX_U_DESK21.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
@@ -120,6 +123,28 @@ void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v) {
   else
     e->textCursor().insertText(v.textVzor);
   e->setFocus();
+}
+
+bool VyberKodCisMKN_ComboEdit(QLineEdit *edit) {
+  const auto &vyber = hx::ciselniky::sluzbyCiselniku().vyberCisMKN;
+  if (!edit || !vyber)
+    return false;
+  TRec_CisMKN r;
+  r.kod = edit->text().trimmed();
+  if (!vyber(r))
+    return false;
+  hx::ciselniky::VlozKod_ComboEdit(edit, r.kod);
+  return true;
+}
+
+void NastavPoleDiagnozy(TVkComboEdit *e) {
+  e->setMaxLength(5);
+  QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+    const int k = e->cursorPosition();
+    e->setText(t.toUpper());
+    e->setCursorPosition(k);
+  });
+  QObject::connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, e, [e] { VyberKodCisMKN_ComboEdit(e); });
 }
 
 } // namespace hx::desk::zaznamy

@@ -11,6 +11,8 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class TVkComboEdit;
 class TVkEdit;
 class THX_F_RichView;
 
@@ -43,5 +45,11 @@ void VyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran);
 /// The picked template in place of the whole text, or the picked phrase at the caret; RTF when it has RTF.
 void VlozVzor(THX_F_RichView *ram, const TRec_Vzory &v);
 void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v);
+
+/// The diagnosis codebook's pick, searched on the field's trimmed text; the chosen code goes into the field.
+bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
+/// A diagnosis field: five characters in upper case as they are typed, the caret kept, and the codebook's pick on
+/// its button.
+void NastavPoleDiagnozy(TVkComboEdit *e);
 
 } // namespace hx::desk::zaznamy
