@@ -1,6 +1,7 @@
 // The findings page of the desk.
 #include "desk/records/HX_U_DESK10.h"
 
+#include "desk/records/HX_U_DESK101.h"
 #include "desk/records/nastaveni_tisku.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/katalog_sablon.h"
@@ -13,6 +14,8 @@
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -216,6 +219,8 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisNalezu(); });
   connect(Act_Nalezy_NacistDekurs, &QAction::triggered, this, &THX_F_DESK10::NactiDekurs);
   connect(Act_Nalezy_NacistAnamnezu, &QAction::triggered, this, &THX_F_DESK10::NactiAnamnezu);
+  connect(Act_Nalezy_Filtr, &QAction::triggered, this, &THX_F_DESK10::NastaveniVyberu);
+  connect(Act_Nalezy_Nastaveni, &QAction::triggered, this, &THX_F_DESK10::NastaveniPrehledu);
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -229,7 +234,9 @@ void THX_F_DESK10::vytvorOvladani() {
   hlavni->addWidget(horni);
   auto *deleni = new QSplitter(Qt::Horizontal, this);
   hlavni->addWidget(deleni, 1);
+  S_Prehled = deleni;
   auto *levy = new QWidget(deleni);
+  levy->setObjectName(QStringLiteral("P_Prehled"));
   levy->setMinimumWidth(100);
   auto *ll = new QVBoxLayout(levy);
   ll->setContentsMargins(2, 2, 2, 2);
@@ -324,6 +331,19 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
   HX_FR_RichView->FrameResize();
+  NactiNastaveniGridu(Form, G_Nalezy);
+  const QString typ = [this] {
+    TRec_Params p{objectName(), QStringLiteral("TypDokumentace"), {}};
+    return NactiParametr(p) ? p.paramValue : QString();
+  }();
+  if (typ.isEmpty())
+    zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), kTypNalez);
+  Akt_TypDokumentace = typ == kTypOsDokum ? kTypOsDokum : kTypNalez;
+  (Akt_TypDokumentace == kTypOsDokum ? Act_Nalezy_Typ_OsDokum : Act_Nalezy_Typ_Nalez)->setChecked(true);
+  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
+  if (sirka > 0)
+    S_Prehled->setSizes({qMax(100, sirka), qMax(100, S_Prehled->width() - sirka)});
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.NactiParametry(objectName());
   try {
     m_ukony = NactiUkony(ADO_Spojeni.db());
@@ -342,6 +362,11 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK10::FrameDestroy() {
+  if (ParentForm)
+    UlozNastaveniGridu(ParentForm, G_Nalezy);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), Akt_TypDokumentace);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.UlozParametry(objectName());
   m_zamek.reset();
   if (HX_F_DM) {
@@ -354,8 +379,13 @@ void THX_F_DESK10::FrameDestroy() {
 
 QString THX_F_DESK10::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
+zaznamy::TPujcenaTlacitka THX_F_DESK10::pujcenaTlacitka() const {
+  return {Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr};
+}
+
 void THX_F_DESK10::Aktivace() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim == RezimUpravaNalezu) {
     ZobrazZahlavi(Akt_TypNalez);
   } else {
@@ -369,6 +399,7 @@ void THX_F_DESK10::Aktivace() {
 bool THX_F_DESK10::Deaktivace() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -581,6 +612,25 @@ void THX_F_DESK10::UlozVychoziVzor() {
   if (HX_F_DESK21)
     HX_F_DESK21->UlozVychoziVzor(QStringLiteral("zprava"), hlavicka().Vysetreni->text().trimmed(),
                                  HX_FR_RichView->GetContent());
+}
+
+void THX_F_DESK10::NastaveniVyberu() {
+  if (AktRezim == RezimUpravaNalezu)
+    return;
+  auto *dialog = new THX_F_DESK101(this);
+  const bool ok = dialog->FiltrNalezy(HX_F_DESK10_Filtr);
+  dialog->deleteLater();
+  if (!ok)
+    return;
+  ZobrazNalezy(Akt_Nalez.rec.id);
+  G_Nalezy->setFocus();
+}
+
+void THX_F_DESK10::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Nalezy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
 }
 
 bool THX_F_DESK10::TiskNalezu(bool hlavicka) {

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QSplitter;
 class QStandardItemModel;
 class THX_F_RichView;
 class TVkComboEdit;
@@ -22,6 +23,7 @@ class TVkMaskEdit;
 
 namespace hx::desk::zaznamy {
 class TPanelyPodpisu;
+struct TPujcenaTlacitka;
 }
 
 enum TAktRezimNalezu { RezimProhlizeniNalezu, RezimUpravaNalezu };
@@ -74,6 +76,10 @@ public:
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.
   void NactiDekurs();
   void NactiAnamnezu();
+  /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
+  void NastaveniVyberu();
+  /// "Nastavení přehledu": the columns' order and widths.
+  void NastaveniPrehledu();
 
   bool JeRozepsano() const { return AktRezim == RezimUpravaNalezu; }
   const QList<hx::desk::nalezy::TRadekNalezu> &Radky() const { return m_radky; }
@@ -96,9 +102,11 @@ public:
   THX_F_RichView *HX_FR_RichView = nullptr;
   hx::desk::zaznamy::TPanelyPodpisu *PanelyPodpisu = nullptr;
   QMenu *PABar_Nalezy = nullptr;
+  QSplitter *S_Prehled = nullptr;
 
 private:
   void vytvorOvladani();
+  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   THlavickaNalezu vytvorHlavicku(bool osDokum);
   void ZobrazNalezy(qint32 idNaKterem);
   void ZobrazAktNalez(int radek);

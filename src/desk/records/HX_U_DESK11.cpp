@@ -239,12 +239,14 @@ void THX_F_DESK11::FrameCreate(QWidget *Form) {
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK11::NastavAkceVzoru);
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK11::NastavAkceVzoru);
   HX_FR_RichView->FrameResize();
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   NaplnCiselniky();
   NastavRezimPrvku();
   NastavAkce();
 }
 
 void THX_F_DESK11::FrameDestroy() {
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -285,6 +287,7 @@ QString THX_F_DESK11::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pra
 
 void THX_F_DESK11::Aktivace() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
   NastavRezimPrvku();
   if (AktRezim != RezimUpravaAnamnezy)
     ZobrazAnamnezy(Akt_Rec_Anamnezy.id);
@@ -295,6 +298,7 @@ void THX_F_DESK11::Aktivace() {
 bool THX_F_DESK11::Deaktivace() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
   return true;
 }
 

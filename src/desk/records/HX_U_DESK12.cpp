@@ -13,6 +13,8 @@
 #include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -113,6 +115,7 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
   connect(Act_Dekursy_Filtr, &QAction::triggered, this, &THX_F_DESK12::NastaveniVyberu);
+  connect(Act_Dekursy_Nastaveni, &QAction::triggered, this, &THX_F_DESK12::NastaveniPrehledu);
   connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
   connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
 
@@ -127,6 +130,7 @@ void THX_F_DESK12::vytvorOvladani() {
   hlavni->addWidget(horni);
 
   auto *deleni = new QSplitter(Qt::Horizontal, this);
+  S_Prehled = deleni;
   hlavni->addWidget(deleni, 1);
   auto *levy = new QWidget(deleni);
   levy->setObjectName(QStringLiteral("P_Prehled"));
@@ -234,6 +238,13 @@ void THX_F_DESK12::vytvorOvladani() {
   deleni->setSizes({260, 900});
   S_Main->setStretchFactor(0, 3);
   S_Main->setStretchFactor(1, 2);
+  // Only the user's moves are remembered: the program's own sizes do not signal a move.
+  connect(S_Main, &QSplitter::splitterMoved, this, [this] {
+    const QList<int> v = S_Main->sizes();
+    const int celkem = v.value(0) + v.value(1);
+    if (P_MainBottom->isVisible() && v.value(1) > 1 && celkem > 0)
+      Dekurs_HeightProc = 100.0 * v.value(1) / celkem;
+  });
 
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
   nastavCasPriOdchodu(E_CasDekurs);
@@ -276,6 +287,19 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
   HX_FR_RichViewPredchozi->FrameResize();
   // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
   HX_FR_RichViewPredchozi->Ruler->setFixedHeight(0);
+  NactiNastaveniGridu(Form, G_Dekursy);
+  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
+  if (sirka > 0)
+    S_Prehled->setSizes({qMax(1, sirka), qMax(1, S_Prehled->width() - sirka)});
+  {
+    TRec_Params p{objectName(), QStringLiteral("Dekurs_HeightProc"), {}};
+    bool ok = false;
+    const double proc = NactiParametr(p) ? p.paramValue.trimmed().toDouble(&ok) : 0;
+    if (ok && proc > 0 && proc < 100)
+      Dekurs_HeightProc = proc;
+  }
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
+  HX_FR_RichViewPredchozi->ParentObjectNastavZoom(HX_FR_RichView->AktualniZoom());
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
   NastavRezimPrvku();
@@ -283,6 +307,12 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK12::FrameDestroy() {
+  if (ParentForm)
+    UlozNastaveniGridu(ParentForm, G_Dekursy);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
+  // The program's fixed number format: a point, whatever the locale.
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Dekurs_HeightProc"), QString::number(Dekurs_HeightProc, 'f', 2));
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK12_Filtr.UlozParametry(objectName());
   m_zamek.reset();
   if (HX_F_DM) {
@@ -296,8 +326,13 @@ void THX_F_DESK12::FrameDestroy() {
 
 QString THX_F_DESK12::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
+zaznamy::TPujcenaTlacitka THX_F_DESK12::pujcenaTlacitka() const {
+  return {Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr};
+}
+
 void THX_F_DESK12::AktivaceDekurs() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim == RezimUpravaDekursu) {
     NastavRezimPrvku();
   } else {
@@ -312,6 +347,7 @@ void THX_F_DESK12::AktivaceDekurs() {
 bool THX_F_DESK12::DeaktivaceDekurs() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -866,6 +902,13 @@ void THX_F_DESK12::NastaveniVyberu() {
   dialog->deleteLater();
   if (ok && AktRezim != RezimUpravaDekursu)
     ZobrazDekursy(Akt_Rec_Dekursy.id);
+}
+
+void THX_F_DESK12::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Dekursy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
 }
 
 bool THX_F_DESK12::TiskDekursu(bool hlavicka) {

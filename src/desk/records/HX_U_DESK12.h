@@ -19,6 +19,10 @@ class QLabel;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
+
+namespace hx::desk::zaznamy {
+struct TPujcenaTlacitka;
+}
 class THX_F_RichView;
 class TVkComboEdit;
 class TVkDateEdit;
@@ -72,6 +76,8 @@ public:
   void NastavAkceVzory();
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
+  /// "Nastavení přehledu": the columns' order and widths.
+  void NastaveniPrehledu();
 
   /// The list's rows as shown, oldest first.
   const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }
@@ -110,6 +116,7 @@ public:
 
 private:
   void vytvorOvladani();
+  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
   void sestavPredchozi();
@@ -133,6 +140,7 @@ private:
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
+  QSplitter *S_Prehled = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   TRec_Dekursy Akt_Rec_Dekursy;
   TAktRezimDekursu AktRezim = RezimProhlizeniDekursu;

@@ -5,7 +5,10 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "desk/HX_U_DESK21.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "core/data/parametry_formularu.h"
 #include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
@@ -145,6 +148,64 @@ void NastavPoleDiagnozy(TVkComboEdit *e) {
     e->setCursorPosition(k);
   });
   QObject::connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, e, [e] { VyberKodCisMKN_ComboEdit(e); });
+}
+
+namespace {
+bool jeMDI(const QWidget *deska) {
+  const auto *f = qobject_cast<const TVkForm *>(deska);
+  return f && f->JeMDIChild();
+}
+} // namespace
+
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    NastavButton_ChangeItem(t.zmena);
+  if (t.nova)
+    NastavButton_NewItem(t.nova);
+  if (t.zruseni)
+    NastavButton_DeleteItem(t.zruseni);
+  if (t.prehled)
+    NastavButton_NastaveniPrehledu(t.prehled);
+  if (t.filtr)
+    NastavButton_NastaveniFiltru(t.filtr);
+}
+
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    ZrusButton_ChangeItem();
+  if (t.nova)
+    ZrusButton_NewItem();
+  if (t.zruseni)
+    ZrusButton_DeleteItem();
+  if (t.prehled)
+    ZrusButton_NastaveniPrehledu();
+  if (t.filtr)
+    ZrusButton_NastaveniFiltru();
+}
+
+int NactiCeleCislo(const QString &formular, const QString &parametr, int vychozi) {
+  TRec_Params p{formular, parametr, {}};
+  bool ok = false;
+  const int h = NactiParametr(p) ? p.paramValue.trimmed().toInt(&ok) : 0;
+  return ok ? h : vychozi;
+}
+
+void UlozHodnotu(const QString &formular, const QString &parametr, const QString &hodnota) {
+  UlozParametr({formular, parametr, hodnota});
+}
+
+void NactiZoom(const QString &formular, THX_F_RichView *ram) {
+  const int z = NactiCeleCislo(formular, QStringLiteral("Text_Zoom"), 100);
+  if (z >= 25 && z <= 1000)
+    ram->ParentObjectNastavZoom(z);
+}
+
+void UlozZoom(const QString &formular, const THX_F_RichView *ram) {
+  UlozHodnotu(formular, QStringLiteral("Text_Zoom"), QString::number(ram->AktualniZoom()));
 }
 
 } // namespace hx::desk::zaznamy

@@ -52,4 +52,18 @@ bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
 /// its button.
 void NastavPoleDiagnozy(TVkComboEdit *e);
 
+/// The page's actions the main toolbar's buttons are lent to while the desk is an MDI child; null leaves a button.
+struct TPujcenaTlacitka {
+  QAction *zmena = nullptr, *nova = nullptr, *zruseni = nullptr, *prehled = nullptr, *filtr = nullptr;
+};
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+
+/// A whole-number form parameter of a page; `vychozi` when it is absent or not a whole number.
+int NactiCeleCislo(const QString &formular, const QString &parametr, int vychozi);
+void UlozHodnotu(const QString &formular, const QString &parametr, const QString &hodnota);
+/// The editor's zoom kept by the page: applied when from 25 to 1000 %, stored rounded.
+void NactiZoom(const QString &formular, THX_F_RichView *ram);
+void UlozZoom(const QString &formular, const THX_F_RichView *ram);
+
 } // namespace hx::desk::zaznamy

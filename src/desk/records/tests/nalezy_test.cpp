@@ -4,6 +4,7 @@
 
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
+#include "desk/records/HX_U_DESK101.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -11,7 +12,14 @@
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +252,56 @@ TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExa
   EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";
   s->HX_FR_RichView->RichViewEdit->selectAll();
   EXPECT_TRUE(s->Act_Nalezy_UlozitFrazi->isEnabled());
+}
+
+TEST_F(Nalezy, TheFilterOfTheWindowListsTodaysValidDocumentsAndThePageKeepsItsSettings) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Filtrová"), QStringLiteral("Marie"), "556104");
+  for (const auto &[dniZpet, neplatna, text] :
+       {std::tuple{0, 0, "Dnešní."}, {0, 1, "Dnešní neplatná."}, {1, 0, "Včerejší."}, {40, 0, "Stará."}})
+    sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, vysetreni, neplatna) "
+                       "values ('001', ?, 'PRAK', '11223344', (current_date - ?::integer) + time '10:00', ?, ?)"),
+        {pac, dniZpet, QString::fromUtf8(text), neplatna});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 4);
+
+  bool dnyZakazany = false;
+  naDialog<THX_F_DESK101>([&](THX_F_DESK101 *f) {
+    dnyZakazany = !f->E_StariDni->isEnabled();
+    f->RB_StariVybrane->click();
+    f->E_StariDni->setValue(0);
+    f->RB_PlatnostPlatne->click();
+    f->Button1->click();
+  });
+  s->Act_Nalezy_Filtr->trigger();
+  EXPECT_TRUE(dnyZakazany) << "the day count only with its choice";
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(s->Radky().first().rec.vysetreni, "Dnešní.");
+  EXPECT_EQ(s->L_PrehledNalezu->text(), "Přehled zpráv, nálezů (výběr)");
+
+  naDialog<THX_F_DESK101>([](THX_F_DESK101 *f) {
+    f->RB_StariVsechny->click();
+    f->Button2->click();
+  });
+  s->Act_Nalezy_Filtr->trigger();
+  EXPECT_EQ(s->Radky().size(), 1) << "closing the dialog changes nothing";
+
+  s->Act_Nalezy_Typ_OsDokum->trigger();
+  s->S_Prehled->setSizes({240, 700});
+  s->HX_FR_RichView->ParentObjectNastavZoom(150);
+  s->FrameDestroy();
+  s->HX_FR_RichView->ParentObjectNastavZoom(100);
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->FrameCreate(d);
+  EXPECT_EQ(s->TypDokumentace(), "002");
+  EXPECT_TRUE(s->Act_Nalezy_Typ_OsDokum->isChecked());
+  EXPECT_EQ(s->HX_FR_RichView->AktualniZoom(), 150);
+  EXPECT_EQ(s->S_Prehled->sizes().value(0), 240);
+  THX_F_DESK10_Filtr filtr;
+  filtr.NactiParametry(s->objectName());
+  EXPECT_EQ(filtr.TypStari, 2);
+  EXPECT_EQ(filtr.Platnost, 2);
 }
 
 } // namespace
