@@ -220,6 +220,7 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_NacistDekurs, &QAction::triggered, this, &THX_F_DESK10::NactiDekurs);
   connect(Act_Nalezy_NacistAnamnezu, &QAction::triggered, this, &THX_F_DESK10::NactiAnamnezu);
   connect(Act_Nalezy_Filtr, &QAction::triggered, this, &THX_F_DESK10::NastaveniVyberu);
+  connect(Act_Nalezy_Odeslat, &QAction::triggered, this, &THX_F_DESK10::OdeslaniNalezu);
   connect(Act_Nalezy_Nastaveni, &QAction::triggered, this, &THX_F_DESK10::NastaveniPrehledu);
 
   auto *hlavni = new QVBoxLayout(this);
@@ -558,8 +559,8 @@ void THX_F_DESK10::NastavAkce() {
   Act_Nalezy_Zpet->setEnabled(pacient && uprava);
   Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
   Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  // Sending belongs to a module not built yet.
-  Act_Nalezy_Odeslat->setEnabled(false);
+  Act_Nalezy_Odeslat->setEnabled(pacient && !uprava && radek && HX_F_DM && HX_F_DM->Rec_Akt_Uzivatel.elKom &&
+                                  odeslaniNalezu().odeslatZpravu);
   NastavAkceVzory();
 }
 
@@ -612,6 +613,17 @@ void THX_F_DESK10::UlozVychoziVzor() {
   if (HX_F_DESK21)
     HX_F_DESK21->UlozVychoziVzor(QStringLiteral("zprava"), hlavicka().Vysetreni->text().trimmed(),
                                  HX_FR_RichView->GetContent());
+}
+
+void THX_F_DESK10::OdeslaniNalezu() {
+  const int radek = aktualniRadek();
+  if (radek >= 0 && m_radky.at(radek).rec.id != 0)
+    OdesliNalez(m_radky.at(radek).rec);
+}
+
+void THX_F_DESK10::OdesliNalez(const TRec_Nalezy &rec) {
+  if (const auto &odeslat = odeslaniNalezu().odeslatZpravu)
+    odeslat(Akt_Rec_Kartoteka(), rec);
 }
 
 void THX_F_DESK10::NastaveniVyberu() {
@@ -883,6 +895,12 @@ bool THX_F_DESK10::UlozeniNalezu() {
   }
   Akt_Nalez = n;
   ukonciUpravu();
+  if (odeslaniNalezu().odeslatZpravu && NabidnoutOdeslani(Akt_Nalez.rec, HX_F_DM->Rec_Akt_Uzivatel.elKom) &&
+      hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Elektronické odeslání lékařské zprávy, nálezu"),
+                                  QStringLiteral("Uvedený žadatel upřednostňuje elektronickou komunikaci.\n\nPřejete si "
+                                                 "elektronicky odeslat lékařskou zprávu, nález?"),
+                                  QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes)
+    OdesliNalez(Akt_Nalez.rec);
   ZobrazNalezy(Akt_Nalez.rec.id);
   G_Nalezy->setFocus();
   return true;

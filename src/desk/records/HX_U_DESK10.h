@@ -76,6 +76,9 @@ public:
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.
   void NactiDekurs();
   void NactiAnamnezu();
+  /// "Odeslat": the current document to its requester through the electronic messaging.
+  void OdeslaniNalezu();
+  void OdesliNalez(const TRec_Nalezy &rec);
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
   /// "Nastavení přehledu": the columns' order and widths.

@@ -12,6 +12,7 @@
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -302,6 +303,54 @@ TEST_F(Nalezy, TheFilterOfTheWindowListsTodaysValidDocumentsAndThePageKeepsItsSe
   filtr.NactiParametry(s->objectName());
   EXPECT_EQ(filtr.TypStari, 2);
   EXPECT_EQ(filtr.Platnost, 2);
+}
+
+TEST_F(Nalezy, ASavedFindingIsOfferedForSendingOnlyToARequesterWhoPrefersIt) {
+  sql(QStringLiteral("delete from CisZadatele"));
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, elKom) values "
+                     "('99887766', '2000-01-01', '9999-12-31', 'MUDr. Elektronický', 1), "
+                     "('88776655', '2000-01-01', '9999-12-31', 'MUDr. Papírový', 0), "
+                     "('77665544', '2000-01-01', '2010-12-31', 'MUDr. Bývalý', 1)"));
+  const qint32 pac = pacientSKartou(QStringLiteral("Odesílaná"), QStringLiteral("Zora"), "556105");
+  QList<qint32> odeslano;
+  auto &o = hx::desk::nalezy::odeslaniNalezu();
+  const auto puvodni = o;
+  const auto obnov = qScopeGuard([&] { o = puvodni; });
+  o.odeslatZpravu = [&odeslano, pac](const TRec_Kartoteka &k, const TRec_Nalezy &n) {
+    EXPECT_EQ(k.id, pac);
+    odeslano << n.id;
+  };
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  struct Pripad {
+    const char *icl;
+    bool elKomUzivatele;
+    QMessageBox::StandardButton odpoved;
+    bool nabidnuto, odeslano;
+  };
+  for (const Pripad &p : {Pripad{"99887766", true, QMessageBox::Yes, true, true},
+                          Pripad{"99887766", true, QMessageBox::No, true, false},
+                          Pripad{"99887766", false, QMessageBox::Yes, false, false},
+                          Pripad{"88776655", true, QMessageBox::Yes, false, false},
+                          Pripad{"77665544", true, QMessageBox::Yes, false, false}}) {
+    dm->Rec_Akt_Uzivatel.elKom = p.elKomUzivatele;
+    zpravy.clear();
+    odeslano.clear();
+    odpovedi = {p.odpoved};
+    s->Act_Nalezy_Typ_Nalez->trigger();
+    s->Act_Nalezy_Novy->trigger();
+    ASSERT_TRUE(s->JeRozepsano());
+    s->Nalez.OsLekarICL->setText(QString::fromLatin1(p.icl));
+    ASSERT_TRUE(s->UlozeniNalezu()) << zpravy.join('\n').toStdString();
+    const bool nabidnuto = zpravy.join('\n').contains("Uvedený žadatel upřednostňuje elektronickou komunikaci.");
+    EXPECT_EQ(nabidnuto, p.nabidnuto) << p.icl << " user " << p.elKomUzivatele;
+    EXPECT_EQ(odeslano.size(), p.odeslano ? 1 : 0) << p.icl;
+    if (!odeslano.isEmpty())
+      EXPECT_EQ(odeslano.first(), s->Radky().last().rec.id) << "the saved document is sent";
+    EXPECT_EQ(s->Act_Nalezy_Odeslat->isEnabled(), p.elKomUzivatele) << "sending by hand for a user who sends";
+  }
+  odpovedi.clear();
 }
 
 } // namespace
