@@ -153,6 +153,33 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
   connect(h.ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this,
           [e = h.ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
   h.OsLekarICL->installEventFilter(new FiltrZadatele(h.OsLekarICL, [this, e = h.OsLekarICL] { hledejZadatele(e); }));
+  zaznamy::PriVstupu(h.ICP, zaznamy::VyberNulyICP);
+  // An empty name is the requester's of the IČL on the document's day, else the doctor's of that code.
+  zaznamy::PriVstupu(h.OsLekar, [icl = h.OsLekarICL, den = h.DatVysetreni](QLineEdit *e) {
+    if (e->isReadOnly() || !e->text().trimmed().isEmpty())
+      return;
+    TRec_CisZad zadatel;
+    zadatel.kod_icl = icl->text().trimmed();
+    zadatel.datz = den->Datum().datePart();
+    TRec_CisLek lekar;
+    lekar.kod_icl = zadatel.kod_icl;
+    lekar.datz = zadatel.datz;
+    if (zadatel.kod_icl.isEmpty())
+      return;
+    if (NactiRec_CisZad(zadatel))
+      e->setText(zadatel.naz);
+    else if (NactiRec_CisLek(lekar))
+      e->setText(lekar.naz);
+    e->selectAll();
+  });
+  if (h.Diagnoza)
+    connect(h.Diagnoza, &QLineEdit::textEdited, h.Diagnoza, [d = h.Diagnoza](const QString &t) {
+      if (t.size() == 1 && t != t.toUpper()) {
+        const int k = d->cursorPosition();
+        d->setText(t.toUpper());
+        d->setCursorPosition(k);
+      }
+    });
   return h;
 }
 

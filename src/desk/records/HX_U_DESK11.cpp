@@ -219,6 +219,7 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(E_Vyska, &QLineEdit::textChanged, this, &THX_F_DESK11::prepocitejBMI);
   connect(E_Vaha, &QLineEdit::textChanged, this, &THX_F_DESK11::prepocitejBMI);
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
+  zaznamy::PriVstupu(E_ICP, zaznamy::VyberNulyICP);
 
   PABar_Anamneza = new QMenu(QStringLiteral("Anamnéza"), this);
   PABar_Anamneza->setObjectName(QStringLiteral("PABar_Anamneza"));

@@ -247,6 +247,7 @@ void THX_F_DESK12::vytvorOvladani() {
   });
 
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
+  hx::desk::zaznamy::PriVstupu(E_ICP, hx::desk::zaznamy::VyberNulyICP);
   nastavCasPriOdchodu(E_CasDekurs);
   nastavCasPriOdchodu(E_CasDekursDo);
   connect(E_DatDekurs, &QAbstractSpinBox::editingFinished, this, [this] {

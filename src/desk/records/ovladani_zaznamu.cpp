@@ -151,6 +151,41 @@ void NastavPoleDiagnozy(TVkComboEdit *e) {
 }
 
 namespace {
+
+class FiltrVstupu : public QObject {
+public:
+  FiltrVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) : QObject(e), m_akce(std::move(akce)) {}
+  bool eventFilter(QObject *o, QEvent *u) override {
+    if (u->type() == QEvent::FocusIn)
+      if (auto *e = qobject_cast<QLineEdit *>(o))
+        QTimer::singleShot(0, e, [e, a = m_akce] {
+          if (e->hasFocus())
+            a(e);
+        });
+    return QObject::eventFilter(o, u);
+  }
+
+private:
+  std::function<void(QLineEdit *)> m_akce;
+};
+
+} // namespace
+
+void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
+  e->installEventFilter(new FiltrVstupu(e, std::move(akce)));
+}
+
+void VyberNulyICP(QLineEdit *e) {
+  const QString t = e->text();
+  if (t.size() != 8)
+    return;
+  if (t.mid(2) == QLatin1String("000000"))
+    e->setSelection(2, 6);
+  else if (t.mid(5) == QLatin1String("000"))
+    e->setSelection(5, 3);
+}
+
+namespace {
 bool jeMDI(const QWidget *deska) {
   const auto *f = qobject_cast<const TVkForm *>(deska);
   return f && f->JeMDIChild();

@@ -52,6 +52,12 @@ bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
 /// its button.
 void NastavPoleDiagnozy(TVkComboEdit *e);
 
+/// Runs `akce` on the field each time it gets the focus, after the focus's own selection.
+void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce);
+/// An IČL/IČP of eight characters: its zero placeholder ("000000" from the third, else "000" from the sixth) is
+/// selected so that typing replaces it.
+void VyberNulyICP(QLineEdit *e);
+
 /// The page's actions the main toolbar's buttons are lent to while the desk is an MDI child; null leaves a button.
 struct TPujcenaTlacitka {
   QAction *zmena = nullptr, *nova = nullptr, *zruseni = nullptr, *prehled = nullptr, *filtr = nullptr;

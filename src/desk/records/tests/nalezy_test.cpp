@@ -5,6 +5,7 @@
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
 #include "desk/records/HX_U_DESK101.h"
+#include "desk/records/ovladani_zaznamu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -13,6 +14,7 @@
 
 #include <QtGui/QAction>
 #include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -351,6 +353,48 @@ TEST_F(Nalezy, ASavedFindingIsOfferedForSendingOnlyToARequesterWhoPrefersIt) {
     EXPECT_EQ(s->Act_Nalezy_Odeslat->isEnabled(), p.elKomUzivatele) << "sending by hand for a user who sends";
   }
   odpovedi.clear();
+}
+
+TEST(PoleICP, TheZeroPlaceholderOfAnEightDigitCodeIsSelected) {
+  QLineEdit e;
+  for (const auto &[text, vybrano] : {std::pair{"11000000", "000000"}, {"11223000", "000"}, {"11223344", ""},
+                                      {"1100000", ""}, {"00000000", "000000"}})
+  {
+    e.setText(QString::fromLatin1(text));
+    e.deselect();
+    hx::desk::zaznamy::VyberNulyICP(&e);
+    EXPECT_EQ(e.selectedText(), QString::fromLatin1(vybrano)) << text;
+    if (e.hasSelectedText())
+      EXPECT_EQ(e.selectionEnd(), 8) << "the placeholder is the code's end";
+  }
+}
+
+TEST_F(Nalezy, AnEmptyDoctorsNameIsTheRequestersOfTheCodeOnEntering) {
+  sql(QStringLiteral("delete from CisZadatele"));
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz) values ('99887766', '2000-01-01', "
+                     "'9999-12-31', 'MUDr. Žadatelka')"));
+  const qint32 pac = pacientSKartou(QStringLiteral("Jmenná"), QStringLiteral("Ivana"), "556106");
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->Act_Nalezy_Novy->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  d->activateWindow();
+  QApplication::setActiveWindow(d);
+  for (const auto &[icl, jmeno] : {std::pair{"99887766", "MUDr. Žadatelka"}, {"11223344", "MUDr. Anna Dvořáková"}}) {
+    s->Nalez.OsLekar->clear();
+    s->Nalez.OsLekarICL->setText(QString::fromLatin1(icl));
+    s->Nalez.OsLekarICL->setFocus();
+    s->Nalez.OsLekar->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Nalez.OsLekar->hasSelectedText(); })) << icl;
+    EXPECT_EQ(s->Nalez.OsLekar->text(), QString::fromUtf8(jmeno)) << "a requester first, else the doctor";
+  }
+  s->Nalez.OsLekar->setText(QStringLiteral("Vlastní jméno"));
+  s->Nalez.OsLekarICL->setFocus();
+  s->Nalez.OsLekar->setFocus();
+  zpracuj();
+  EXPECT_EQ(s->Nalez.OsLekar->text(), "Vlastní jméno") << "a typed name stays";
 }
 
 } // namespace
