@@ -358,6 +358,10 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
   HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
+  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitFrazi},
+                                              {Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVzor},
+                                              {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk},
+                                              {Act_Nalezy_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
   NactiNastaveniGridu(Form, G_Nalezy);
   const QString typ = [this] {

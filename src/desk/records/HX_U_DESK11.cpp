@@ -229,6 +229,10 @@ void THX_F_DESK11::vytvorOvladani() {
   PABar_Anamneza->addSeparator();
   PABar_Anamneza->addActions({Act_Anamneza_UlozitFrazi, Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitVzor,
                               Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVychozi});
+  PABar_Anamneza->addSeparator();
+  // The page has no overview or filter of its own: the items stand in the menu as on the other pages, disabled.
+  for (const QString &t : {QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení výběru")})
+    PABar_Anamneza->addAction(t)->setEnabled(false);
 }
 
 void THX_F_DESK11::FrameCreate(QWidget *Form) {
@@ -239,6 +243,11 @@ void THX_F_DESK11::FrameCreate(QWidget *Form) {
   HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzoru(); });
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK11::NastavAkceVzoru);
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK11::NastavAkceVzoru);
+  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitFrazi},
+                                              {Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVzor},
+                                              {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader,
+                                               Act_Anamneza_Tisk_Header},
+                                              {Act_Anamneza_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
   zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   NaplnCiselniky();

@@ -284,6 +284,12 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
     connect(r->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK12::NastavAkceVzory);
     connect(r->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK12::NastavAkceVzory);
   }
+  for (THX_F_RichView *r : {HX_FR_RichView, HX_FR_RichViewPredchozi})
+    zaznamy::PripojMenuEditoru(r, {{Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitFrazi},
+                                   {Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVzor},
+                                   {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader,
+                                    Act_Dekursy_Tisk_Header},
+                                   {Act_Dekursy_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
   HX_FR_RichViewPredchozi->FrameResize();
   // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.

@@ -17,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 
 namespace hx::desk::zaznamy {
@@ -170,6 +171,19 @@ private:
 };
 
 } // namespace
+
+void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny) {
+  QMenu menu;
+  bool prvni = true;
+  for (const auto &skupina : skupiny) {
+    if (!prvni)
+      menu.addSeparator();
+    prvni = false;
+    for (QAction *a : skupina)
+      menu.addAction(a);
+  }
+  ram->PripojZdedeneMenu(&menu);
+}
 
 void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
   e->installEventFilter(new FiltrVstupu(e, std::move(akce)));

@@ -52,6 +52,9 @@ bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
 /// its button.
 void NastavPoleDiagnozy(TVkComboEdit *e);
 
+/// The page's items of an editor's pop-up menu, in groups parted by separators, handed to the frame after its own.
+void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny);
+
 /// Runs `akce` on the field each time it gets the focus, after the focus's own selection.
 void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce);
 /// An IČL/IČP of eight characters: its zero placeholder ("000000" from the third, else "000" from the sixth) is
