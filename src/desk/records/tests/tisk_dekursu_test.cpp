@@ -9,6 +9,7 @@
 #include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
+#include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
 #include "print/okna_tisku.h"
 #include "desk/records/dekursy.h"
@@ -46,6 +47,8 @@ protected:
     zdrojKatalogu().uzivatel = [] { return QStringLiteral("lekar"); };
     zdrojKatalogu().pocitac = [] { return QStringLiteral("AMBULANCE1"); };
     zdrojKatalogu().ladeni = [] { return false; };
+    // A test may change the template choices; each starts from the built-in ones.
+    sql(QStringLiteral("delete from TiskoveSablonyNastaveni"));
     hx::tisk::ObnovKatalogSablon();
     puvodniVystup = vystupSestavy();
     vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
@@ -497,6 +500,38 @@ TEST_F(TiskDekursu, ThePatientsVariablesTakeTheContactAddressTheFirstPhoneAndThe
   EXPECT_EQ(v.value("KodPoj").toString(), "205");
   EXPECT_EQ(hx::desk::tisk::PromennePacienta(k, den(1, 1, 2025)).value("KodPoj").toString(), QString())
       << "no insurance period on the day";
+}
+
+TEST_F(TiskDekursu, WhenTheTemplateManagerLeavesNoTemplateTheDialogSaysSoAndRefusesOK) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Šablonová"), QStringLiteral("Sára"), "655111");
+  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza) values "
+                     "(?, 'PRAK', '11223344', now(), 'OA: bez pozoruhodností.')"),
+      {pac});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Anamnéza");
+  auto *s = dynamic_cast<THX_F_DESK11 *>(d->Strana("Anamnéza"));
+  ASSERT_NE(s, nullptr);
+  bool okPredtim = false, okPotom = true;
+  int sablonPotom = -1;
+  naDialog<THX_F_DESK112>([&](THX_F_DESK112 *f) {
+    okPredtim = f->B_OK->isEnabled() && f->CB_Sestava->count() > 0;
+    naDialog<THX_F_FastRep01>([this](THX_F_FastRep01 *m) {
+      for (int i = 0; i < m->MD_TiskoveSablony.size(); ++i)
+        if (m->MD_TiskoveSablony[i].pouziti)
+          m->PrepniPouziti(i);
+      odpovedi = {QMessageBox::Yes};
+      m->B_Zavrit->click();
+    });
+    f->B_Sablony->click();
+    okPotom = f->B_OK->isEnabled();
+    sablonPotom = f->CB_Sestava->count();
+    f->B_Zavrit->click();
+  });
+  s->Act_Anamneza_Tisk_NoHeader->trigger();
+  EXPECT_TRUE(okPredtim);
+  EXPECT_EQ(sablonPotom, 0);
+  EXPECT_FALSE(okPotom);
+  EXPECT_TRUE(zpravy.join('\n').contains("Nebylo nalezeno žádné nastavení tiskových šablon.")) << zpravy.join('\n').toStdString();
+  EXPECT_TRUE(vytisteno.isEmpty());
 }
 
 } // namespace
