@@ -19,6 +19,8 @@
 
 #include <QtCore/QScopeGuard>
 
+#include <cmath>
+
 #include <QtGui/QAction>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
@@ -311,6 +313,18 @@ TEST_F(TiskDekursu, AStartPositionBetweenTheEdgesMovesTheFirstNoteDownTheSheet) 
       if (p.radky.join(' ').contains("Zdravotní záznam"))
         y = p.r.top();
     EXPECT_NEAR(y, odShora, 3.0) << "position " << pozice;
+    // The end mark: whole centimetres from the sheet's top edge down to the end of the short note, rounded up.
+    int konec = -1;
+    double dolni = 0;
+    for (const auto &p : vytisteno.last().strany.first().polozky) {
+      bool cislo = false;
+      const int c = p.radky.join(QString()).trimmed().toInt(&cislo);
+      if (cislo && p.r.left() > 150 && p.r.top() < 250)
+        konec = c;
+      else if (p.r.top() < 250)
+        dolni = std::max(dolni, p.r.bottom());
+    }
+    EXPECT_EQ(konec, int(std::ceil(dolni / 10.0))) << "position " << pozice << ", printed down to " << dolni << " mm";
   }
 }
 
