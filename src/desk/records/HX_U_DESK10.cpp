@@ -28,6 +28,7 @@
 #include <QtGui/QActionGroup>
 #include <QtGui/QKeyEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtGui/QStandardItemModel>
@@ -683,10 +684,12 @@ bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
   const TRec_Nalezy &akt = m_radky.at(radek).rec;
   hx::desk::tisk::THX_F_DESK102_Nastaveni n = hx::desk::tisk::VychoziNastaveniNalezu();
   QString chyba;
+  const auto zavri = qScopeGuard([this] { HX_F_DM->UkonciSpojeniForm(ADO_SpojeniTisk); });
   try {
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniTisk);
+    const QSqlDatabase db = ADO_SpojeniTisk.db();
     TRozsahTiskuNalezu rozsah;
-    if (!NavrhRozsahuTisku(ADO_Spojeni.db(), akt, rozsah))
+    if (!NavrhRozsahuTisku(db, akt, rozsah))
       return false;
     n.TypNalez = rozsah.typNalez;
     n.DatOd = rozsah.datOd;
@@ -697,7 +700,7 @@ bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
     dialog->deleteLater();
     if (!potvrzeno)
       return false;
-    if (hx::desk::tisk::TiskniNalezy(ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
+    if (hx::desk::tisk::TiskniNalezy(db, Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
       return true;
   } catch (const EHX_Databaze &e) {
     chyba = e.zprava();

@@ -127,6 +127,8 @@ private:
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("nalezy")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("nalezy_zmeny")};
+  /// Open only while a printout runs.
+  THX_Spojeni ADO_SpojeniTisk{QStringLiteral("nalezy_tisk")};
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;
