@@ -338,7 +338,8 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
   for (qint32 id : ids)
     seznam << QString::number(id);
   const QString dotaz = QStringLiteral(
-      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp) as odb "
+      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp and "
+      "l.datz <= Nalezy.datVysetreni and l.datu >= date_trunc('day', Nalezy.datVysetreni)) as odb "
       "from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName where ");
   hlavni->Connection = db.connectionName();
   hlavni->SQL = dotaz + QStringLiteral("Nalezy.id in (") + seznam.join(QLatin1Char(',')) +

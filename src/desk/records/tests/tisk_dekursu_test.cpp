@@ -548,4 +548,22 @@ TEST_F(TiskDekursu, WhenTheTemplateManagerLeavesNoTemplateTheDialogSaysSoAndRefu
   EXPECT_TRUE(vytisteno.isEmpty());
 }
 
+TEST_F(TiskDekursu, AFindingShowsTheSpecialtyOfItsDoctorValidOnItsDay) {
+  sql(QStringLiteral("insert into CisLekari (kod_icl, datz, datu, naz, kod_odb) values ('44556677', '2000-01-01', "
+                     "'2015-12-31', 'MUDr. Přeškolený', '101'), ('44556677', '2016-01-01', '9999-12-31', "
+                     "'MUDr. Přeškolený', '202')"));
+  const qint32 pac = pacientSKartou(QStringLiteral("Odborná"), QStringLiteral("Olga"), "655112");
+  const qint32 id = vlozNalez(pac, "001", "2026-03-02 09:00", "Kontrola po léčbě.");
+  sql(QStringLiteral("update Nalezy set icp = '44556677' where id = ?"), {id});
+  TRec_Kartoteka pacient;
+  pacient.id = pac;
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  n.TypTisk = 1;
+  n.IdSablony = QUuid(QStringLiteral("{EBC68766-22B3-4DD6-AF0A-307FD4386F28}"));
+  QString chyba;
+  ASSERT_TRUE(hx::desk::tisk::TiskniNalezy(db(), pacient, QStringLiteral("PRAK"), id, n, chyba)) << chyba.toStdString();
+  const QString t = text(vytisteno.last());
+  EXPECT_TRUE(t.contains("202") && !t.contains("101")) << t.toStdString();
+}
+
 } // namespace
