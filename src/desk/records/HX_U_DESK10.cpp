@@ -155,6 +155,9 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
           [e = h.ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
   h.OsLekarICL->installEventFilter(new FiltrZadatele(h.OsLekarICL, [this, e = h.OsLekarICL] { hledejZadatele(e); }));
   zaznamy::PriVstupu(h.ICP, zaznamy::VyberNulyICP);
+  zaznamy::VyberDenPriVstupu(h.DatVysetreni);
+  if (h.DatIndikace)
+    zaznamy::VyberDenPriVstupu(h.DatIndikace);
   // An empty name is the requester's of the IČL on the document's day, else the doctor's of that code.
   zaznamy::PriVstupu(h.OsLekar, [icl = h.OsLekarICL, den = h.DatVysetreni](QLineEdit *e) {
     if (e->isReadOnly() || !e->text().trimmed().isEmpty())

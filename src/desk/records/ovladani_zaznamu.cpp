@@ -16,6 +16,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
@@ -155,22 +156,26 @@ namespace {
 
 class FiltrVstupu : public QObject {
 public:
-  FiltrVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) : QObject(e), m_akce(std::move(akce)) {}
+  FiltrVstupu(QWidget *w, std::function<void()> akce) : QObject(w), m_akce(std::move(akce)) {}
   bool eventFilter(QObject *o, QEvent *u) override {
     if (u->type() == QEvent::FocusIn)
-      if (auto *e = qobject_cast<QLineEdit *>(o))
-        QTimer::singleShot(0, e, [e, a = m_akce] {
-          if (e->hasFocus())
-            a(e);
+      if (auto *w = qobject_cast<QWidget *>(o))
+        QTimer::singleShot(0, w, [w, a = m_akce] {
+          if (w->hasFocus())
+            a();
         });
     return QObject::eventFilter(o, u);
   }
 
 private:
-  std::function<void(QLineEdit *)> m_akce;
+  std::function<void()> m_akce;
 };
 
 } // namespace
+
+void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
+  e->installEventFilter(new FiltrVstupu(e, [e, akce = std::move(akce)] { akce(e); }));
+}
 
 void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny) {
   QMenu menu;
@@ -185,8 +190,11 @@ void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializ
   ram->PripojZdedeneMenu(&menu);
 }
 
-void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
-  e->installEventFilter(new FiltrVstupu(e, std::move(akce)));
+void VyberDenPriVstupu(QDateTimeEdit *e) {
+  e->installEventFilter(new FiltrVstupu(e, [e] {
+    if (!e->isReadOnly())
+      e->setSelectedSection(QDateTimeEdit::DaySection);
+  }));
 }
 
 void VyberNulyICP(QLineEdit *e) {

@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 class QAction;
+class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class TVkComboEdit;
@@ -57,6 +58,8 @@ void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializ
 
 /// Runs `akce` on the field each time it gets the focus, after the focus's own selection.
 void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce);
+/// A date field whose day is selected each time it gets the focus, so that typing replaces it.
+void VyberDenPriVstupu(QDateTimeEdit *e);
 /// An IČL/IČP of eight characters: its zero placeholder ("000000" from the third, else "000" from the sixth) is
 /// selected so that typing replaces it.
 void VyberNulyICP(QLineEdit *e);

@@ -348,8 +348,9 @@ TEST_F(Nalezy, ASavedFindingIsOfferedForSendingOnlyToARequesterWhoPrefersIt) {
     const bool nabidnuto = zpravy.join('\n').contains("Uvedený žadatel upřednostňuje elektronickou komunikaci.");
     EXPECT_EQ(nabidnuto, p.nabidnuto) << p.icl << " user " << p.elKomUzivatele;
     EXPECT_EQ(odeslano.size(), p.odeslano ? 1 : 0) << p.icl;
-    if (!odeslano.isEmpty())
+    if (!odeslano.isEmpty()) {
       EXPECT_EQ(odeslano.first(), s->Radky().last().rec.id) << "the saved document is sent";
+    }
     EXPECT_EQ(s->Act_Nalezy_Odeslat->isEnabled(), p.elKomUzivatele) << "sending by hand for a user who sends";
   }
   odpovedi.clear();
@@ -364,8 +365,9 @@ TEST(PoleICP, TheZeroPlaceholderOfAnEightDigitCodeIsSelected) {
     e.deselect();
     hx::desk::zaznamy::VyberNulyICP(&e);
     EXPECT_EQ(e.selectedText(), QString::fromLatin1(vybrano)) << text;
-    if (e.hasSelectedText())
+    if (e.hasSelectedText()) {
       EXPECT_EQ(e.selectionEnd(), 8) << "the placeholder is the code's end";
+    }
   }
 }
 
