@@ -404,6 +404,7 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   for (TVkDBGrid *g : {G_Vykony, G_Leciva, G_Pomucky})
     nastavMrizku(g, m_parentForm);
   m_obnovaMrizek = false;
+  pripojPosunMrizek();
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);

@@ -194,6 +194,8 @@ private:
   /// The line being typed checked, valued and written into its table; false when the check refused it.
   bool ulozRadekVykonu();
   void vytvorAkceOznaceni();
+  /// The line panel follows the current row of a line grid while the document is browsed.
+  void pripojPosunMrizek();
   void pripojUdalostiPoli();
   /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
   /// 1 priced by the contracted rate.

@@ -162,6 +162,25 @@ bool THX_F_DOKPOJ01::radekNezmenen() const {
   return t && prectiRadek(t, typ, t->prazdnyRadek()) == m_novyRadek;
 }
 
+void THX_F_DOKPOJ01::pripojPosunMrizek() {
+  for (TVkDBGrid *g : {G_Vykony, G_Leciva, G_Pomucky}) {
+    if (!g->selectionModel())
+      continue;
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, g](const QModelIndex &i) {
+      // Moving through the lines while browsing shows the current one in the line panel.
+      auto *t = qobject_cast<TPametovaTabulka *>(g->model());
+      if (m_rezim != RezimProhlizeniDokladu || m_obnovaMrizek || !t || !i.isValid() || !typDokladu(m_typ))
+        return;
+      if (t == m_doklad.leciva) {
+        zobrazRadek(g, t, typDokladu(m_typ)->typLeciv);
+        m_doklLeciv = t->radek(i.row()).value(QStringLiteral("dokl")).toInt();
+      } else {
+        zobrazRadek(g, t, m_typ);
+      }
+    });
+  }
+}
+
 // ---- procedure lines ----------------------------------------------------------------------------------------
 
 bool THX_F_DOKPOJ01::OpravaVykonu() {

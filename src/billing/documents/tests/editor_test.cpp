@@ -525,3 +525,27 @@ TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, PosunVMrizceUkazeRadek) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  napis("E_RDat01", QStringLiteral("03.03.2026"));
+  napis("E_RKod01", QStringLiteral("09543"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  ASSERT_EQ(t->pocet(), 2);
+  editor->G_Vykony->setCurrentIndex(t->index(0, 0));
+  EXPECT_EQ(box("E_RKod01")->text(), QStringLiteral("01021"));
+  editor->G_Vykony->setCurrentIndex(t->index(1, 0));
+  EXPECT_EQ(box("E_RKod01")->text(), QStringLiteral("09543"));
+  EXPECT_EQ(box("E_RDat01")->text(), QStringLiteral("03.03.2026"));
+}
+
+} // namespace
