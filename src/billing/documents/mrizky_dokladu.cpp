@@ -4,6 +4,9 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyledItemDelegate>
+
 namespace hx::doklady {
 
 namespace {
@@ -12,7 +15,33 @@ bool posledniJe(const TVkDBGrid *g, const char *pole, bool viditelny) {
   const int s = posledni(g);
   return s >= 0 && g->FieldName(s) == QLatin1String(pole) && (!viditelny || g->JeSloupecViditelny(s));
 }
+/// The mark and the invalid flag drawn as a ticked or empty box; other cells as the grid draws them.
+class TPriznakyDelegat : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *p, const QStyleOptionViewItem &volba, const QModelIndex &i) const override {
+    const QString pole = i.model()->headerData(i.column(), Qt::Horizontal, hx::ui::RoleNazevPole).toString();
+    if (pole != QLatin1String("ozn") && pole != QLatin1String("neplatny")) {
+      QStyledItemDelegate::paint(p, volba, i);
+      return;
+    }
+    QStyleOptionViewItem o = volba;
+    initStyleOption(&o, i);
+    // A tick for a marked line, a cross for an invalid one, nothing for the opposite.
+    const bool nastaven = !i.data().toString().isEmpty();
+    o.text = nastaven ? (pole == QLatin1String("ozn") ? QStringLiteral("\u2714") : QStringLiteral("\u2718")) : QString();
+    o.displayAlignment = Qt::AlignCenter;
+    const QWidget *w = volba.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+  }
+};
+
 } // namespace
+
+void VykresliPriznakyRadku(TVkDBGrid *grid) {
+  if (!dynamic_cast<TPriznakyDelegat *>(grid->itemDelegate()))
+    grid->setItemDelegate(new TPriznakyDelegat(grid));
+}
 
 QString nazevMrizky(const QString &tabulka) { return QStringLiteral("G_") + tabulka.mid(3); }
 
@@ -41,6 +70,7 @@ void nastavMrizku(TVkDBGrid *g, QWidget *form) {
     return;
   const QString nazev = nazevMrizky(g->model()->objectName());
   g->setObjectName(nazev);
+  VykresliPriznakyRadku(g);
   if (!NactiNastaveniGridu(form, g)) {
     // The designed order: the position and the mark first, the invalid flag last.
     const int por = NajdiSloupecGridu(g, QStringLiteral("porCis")), ozn = NajdiSloupecGridu(g, QStringLiteral("ozn"));

@@ -20,6 +20,9 @@ void UpravPoradiSloupcu36(TVkDBGrid *grid);
 /// A `naz` standing last moves right after `kod`.
 void PresunSloupecNaz(TVkDBGrid *grid);
 
+/// Paints the flag columns `ozn` and `neplatny` of a line grid as check marks, centred, instead of their text.
+void VykresliPriznakyRadku(TVkDBGrid *grid);
+
 /// Names the grid after the table it shows, restores the user's stored layout under the host form, or the designed
 /// order (`porCis`, `ozn` first), and applies the fix-ups.
 void nastavMrizku(TVkDBGrid *grid, QWidget *form);

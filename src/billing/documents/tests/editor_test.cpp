@@ -447,6 +447,8 @@ TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
   EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
   ASSERT_TRUE(akce("Act_Pojistovna_OznaceniRadkuV"));
   EXPECT_TRUE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral(".oznaceni.png"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZruseniOznaceniVsechRadekV"));
   EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
 
