@@ -380,6 +380,16 @@ TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
   EXPECT_EQ(editor->Doklad().vykony->pocet(), 5);
   EXPECT_TRUE(editor->ZmenaDokladu_InProgress());
   EXPECT_EQ(editor->Doklad().vykony->radek(0).value("datVyk").toDateTime().date(), QDate(2026, 3, 2));
+
+  // Yes saves the order and goes on with a copy of it.
+  odpoved = QMessageBox::Yes;
+  const qint32 ulozeny = editor->Doklad().hlavicka.dokl;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekV"));
+  EXPECT_EQ(pocet("select count(*) from PojVykony where rok = 2026 and dokl = ?", {ulozeny}), 5);
+  EXPECT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->Akt_TypDok(), QStringLiteral("34"));
+  EXPECT_NE(editor->Doklad().hlavicka.dokl, ulozeny);
+  EXPECT_TRUE(editor->Doklad().vykony->prazdna());
 }
 
 TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
@@ -548,6 +558,40 @@ TEST_F(EditorSuite, PosunVMrizceUkazeRadek) {
   editor->G_Vykony->setCurrentIndex(t->index(1, 0));
   EXPECT_EQ(box("E_RKod01")->text(), QStringLiteral("09543"));
   EXPECT_EQ(box("E_RDat01")->text(), QStringLiteral("03.03.2026"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, RegulacniPoplatekVObdobiPoplatku) {
+  // Items of codes of their own: the price list of the template database stays as it is.
+  sql(QStringLiteral("insert into Cenik (id, typ, kod, regPopl, datz, datu, naz) values (?, 'V', 'R9001', 1, '2000-01-01', "
+                     "'9999-12-31', 'Regulační poplatek'), (?, 'V', 'R9002', 0, '2000-01-01', '9999-12-31', 'Vyšetření')"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces), QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  dm->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky = true;
+  QStringList zaznamenane;
+  editor->ParentObject_ZaznamenejRegulacniPoplatek = [&](const TRec_PojDoklady &, const TRec_PojVykony &v, const TRec_Cenik &c) {
+    zaznamenane << v.datVyk.toDate().toString(Qt::ISODate) + " " + c.kod;
+    return true;
+  };
+  const auto radek = [](const char *kod, int rok, int mesic, int den) {
+    TRec_PojVykony v{};
+    v.kod = QString::fromLatin1(kod);
+    v.datVyk = TDateTime::fromDate(rok, mesic, den);
+    return v;
+  };
+  zpravy.clear();
+  for (const TRec_PojVykony &v : {radek("R9001", 2014, 12, 31), radek("R9001", 2015, 1, 1), radek("R9001", 2007, 12, 31),
+                                  radek("R9001", 2008, 1, 1), radek("R9002", 2010, 6, 1)})
+    editor->ZpracujRegulacniVykony(TRec_PojDoklady{}, v);
+  EXPECT_EQ(zaznamenane, (QStringList{"2014-12-31 R9001", "2008-01-01 R9001"}));
+  EXPECT_EQ(zpravy, (QStringList{"Regulační poplatek", "Regulační poplatek"}));
+  // The standalone window records no fee.
+  editor->SetFunkcnostSamostatnyDoklad();
+  editor->ZpracujRegulacniVykony(TRec_PojDoklady{}, radek("R9001", 2014, 12, 31));
+  EXPECT_EQ(zaznamenane.size(), 2);
+  dm->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky = false;
 }
 
 } // namespace
