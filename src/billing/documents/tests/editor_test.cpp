@@ -595,3 +595,58 @@ TEST_F(EditorSuite, RegulacniPoplatekVObdobiPoplatku) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DokladyLecivPodNovymCislem) {
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = true;
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const auto lecivo = [&] {
+    napis("E_RDat03", QStringLiteral("02.03.2026"));
+    napis("E_RKod03", QStringLiteral("0000001"));
+    napis("E_RMno03", QStringLiteral("1"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
+    // The next line goes on without the question, on the same drug document.
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  };
+  // The first drug line takes a number above the document's own.
+  zpravy.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  EXPECT_TRUE(zpravy.isEmpty());
+  lecivo();
+  const TPametovaTabulka *t = editor->Doklad().leciva;
+  ASSERT_EQ(t->pocet(), 1);
+  const qint32 prvni = t->radek(0).value("dokl").toInt();
+  EXPECT_GT(prvni, editor->Doklad().hlavicka.dokl);
+
+  odpoved = QMessageBox::Cancel;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Nový doklad léčiv")});
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  odpoved = QMessageBox::Yes;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo();
+  odpoved = QMessageBox::No;
+  editor->G_Leciva->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo();
+  ASSERT_EQ(t->pocet(), 3);
+  QList<qint32> cisla;
+  for (int i = 0; i < t->pocet(); ++i)
+    cisla << t->radek(i).value("dokl").toInt();
+  EXPECT_EQ(cisla.count(prvni), 2);
+  EXPECT_EQ(cisla.last(), prvni + 1) << "the new drug document's lines follow the first one's";
+  // Each drug document's number shows on its first line only.
+  EXPECT_EQ(t->radek(0).value("dokLec").toInt(), prvni);
+  EXPECT_TRUE(t->radek(1).value("dokLec").isNull());
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = false;
+}
+
+} // namespace
