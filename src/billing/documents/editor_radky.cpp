@@ -78,7 +78,7 @@ int THX_F_DOKPOJ01::ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRe
   const int opravovany = VazebnyKodUroven == 0 && m_typOperace == OperaceOprava ? m_radek : -1;
   TZapisRadku z = zapisovac();
   const int i = z.ZapisVykonu(Rec_PojDoklady, Rec_PojVykony, nazPolCis, Rec_CisVykonyVazby, VazebnyKodUroven, opravovany);
-  NastavObdobiDokladu(m_doklad);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return i;
 }
 
@@ -124,7 +124,7 @@ bool THX_F_DOKPOJ01::zrusRadek(TPametovaTabulka *t, TVkDBGrid *g, const QString 
       g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
     zruseno = true;
   }
-  NastavObdobiDokladu(m_doklad);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return zruseno;
 }
 
@@ -298,7 +298,7 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
   }
   radek.setValue(QStringLiteral("naz"), naz);
   zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
-  NastavObdobiDokladu(m_doklad);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return true;
 }
 
@@ -489,7 +489,7 @@ bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
   rozhodniCenu(r, cenik.cena);
   TZapisRadku z = zapisovac();
   z.ZapisLeciva(m_doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_radek : -1);
-  NastavObdobiDokladu(m_doklad);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   m_radek = -1;
   m_rezim = RezimProhlizeniDokladu;
   NastavOvladaniRezimu();
@@ -583,7 +583,7 @@ bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
     radek.setValue(QStringLiteral("neuctovat"), false);
   const int i = zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
   G_Pomucky->setCurrentIndex(t->index(i, 0));
-  NastavObdobiDokladu(m_doklad);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   if (m_typ == QLatin1String("14"))
     UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
   m_radek = -1;

@@ -31,12 +31,13 @@ bool ZjistiRozsahDatRadek(const TDokladEditoru &d, const QUuid &Id, TDateTime &N
   return !Nejdrivejsi.isNull() && !Nejpozdejsi.isNull();
 }
 
-void NastavObdobiDokladu(TDokladEditoru &d) {
+void NastavObdobiDokladu(TDokladEditoru &d, bool ulozeny) {
   TDateTime od, do_;
   if (!ZjistiRozsahDatRadek(d, QUuid(), od, do_))
     return;
   const QDate den = do_.toDate();
-  d.hlavicka.rok = qint16(den.year());
+  if (!ulozeny)
+    d.hlavicka.rok = qint16(den.year());
   d.hlavicka.mesic = qint8(den.month());
   // The typed headers carry the same period.
   d.hlavicka12.rok = d.hlavicka14.rok = d.hlavicka34.rok = d.hlavicka36.rok = d.hlavicka.rok;

@@ -11,8 +11,9 @@ namespace hx::doklady {
 /// The earliest and latest date of the document's lines (procedures, drugs, aids), leaving out the line `Id`;
 /// false when no line has a date.
 bool ZjistiRozsahDatRadek(const TDokladEditoru &d, const QUuid &Id, TDateTime &Nejdrivejsi, TDateTime &Nejpozdejsi);
-/// The header's `rok` and `mesic` from the latest line date; unchanged without lines.
-void NastavObdobiDokladu(TDokladEditoru &d);
+/// The header's `rok` and `mesic` from the latest line date; unchanged without lines. A stored document keeps
+/// its `rok` in memory: it is the key its save replaces the stored rows under, and the save moves it itself.
+void NastavObdobiDokladu(TDokladEditoru &d, bool ulozeny = false);
 /// A drug or aid code of exactly 5 characters gets two leading zeros; any other stays as typed.
 QString doplnKodNa7(const QString &kod);
 /// The zero tail of an 8-digit IČP that typing replaces: (start, length), or (-1, 0) for none.

@@ -248,6 +248,10 @@ TEST_F(RadkySuite, RozsahDatAObdobiDokladu) {
   EXPECT_EQ(do_.toDate(), QDate(2026, 3, 10));
   d.hlavicka.rok = 2025;
   d.hlavicka.mesic = 12;
+  // A stored document keeps the year its rows are stored under; the save moves it.
+  NastavObdobiDokladu(d, true);
+  EXPECT_EQ(d.hlavicka.rok, 2025);
+  EXPECT_EQ(d.hlavicka.mesic, 3);
   NastavObdobiDokladu(d);
   EXPECT_EQ(d.hlavicka.rok, 2026);
   EXPECT_EQ(d.hlavicka.mesic, 3);
