@@ -3,8 +3,12 @@
 
 #include "desk/dispenzarizace.h"
 
+#include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -67,6 +71,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
                                  QStringLiteral("Zpět bez uložení dispenzarizace"));
   Act_Dispenzarizace_Aktualizace = akce("Act_Dispenzarizace_Aktualizace", QStringLiteral("Aktualizace"), {},
                                         QStringLiteral("Aktualizace přehledu"));
+  Act_Dispenzarizace_Nastaveni = akce("Act_Dispenzarizace_Nastaveni", QStringLiteral("Nastavení přehledu"));
   Act_Dispenzarizace_Filtr = akce("Act_Dispenzarizace_Filtr", QStringLiteral("Nastavení výběru"));
   connect(Act_Dispenzarizace_Oprava, &QAction::triggered, this, &THX_F_DESK18::OpravaDispenzarizace);
   connect(Act_Dispenzarizace_Novy, &QAction::triggered, this, &THX_F_DESK18::NovaDispenzarizace);
@@ -75,6 +80,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Dispenzarizace_Zpet, &QAction::triggered, this, &THX_F_DESK18::ZpetDispenzarizace);
   connect(Act_Dispenzarizace_Aktualizace, &QAction::triggered, this,
           &THX_F_DESK18::AktualizacePrehleduDispenzarizace);
+  connect(Act_Dispenzarizace_Nastaveni, &QAction::triggered, this, &THX_F_DESK18::NastaveniPrehledu);
   connect(Act_Dispenzarizace_Filtr, &QAction::triggered, this, &THX_F_DESK18::NastaveniVyberu);
 
   PABar_Dispenzarizace = new QMenu(QStringLiteral("Dispenzarizace"), this);
@@ -85,7 +91,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   PABar_Dispenzarizace->addSeparator();
   PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Aktualizace);
   PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Filtr);
+  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);
@@ -95,7 +101,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   auto *delic = new QSplitter(this);
   hlavni->addWidget(delic, 1);
 
-  auto *P_Left = new QWidget(delic);
+  P_Left = new QWidget(delic);
   P_Left->setObjectName(QStringLiteral("P_Left"));
   P_Left->setMinimumWidth(100);
   auto *levy = new QVBoxLayout(P_Left);
@@ -128,7 +134,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   E_DisSkup->setObjectName(QStringLiteral("E_DisSkup"));
   E_DisSkup->setMaxLength(10);
   E_DisSkup->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), E_DisSkup));
-  E_Dia = new TVkEdit(detail);
+  E_Dia = new TVkComboEdit(detail);
   E_Dia->setObjectName(QStringLiteral("E_Dia"));
   E_Dia->setMaxLength(5);
   E_Dia->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,5}")), E_Dia));
@@ -195,6 +201,10 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
       E_Perioda->setText(QString::number(s.perioda));
   });
   connect(E_Dia, &QLineEdit::textEdited, this, [this](const QString &t) { E_Dia->setText(t.toUpper()); });
+  connect(E_Dia, &TVkComboEdit::ButtonClick, this, [this] {
+    if (E_Dia->isEnabled() && !E_Dia->Cteni())
+      hx::ciselniky::VyberKodCisMKN_ComboEdit(E_Dia);
+  });
 }
 
 THX_F_DESK18::~THX_F_DESK18() = default;
@@ -203,12 +213,26 @@ void THX_F_DESK18::FrameCreate(QWidget *Form) {
   TStranaDesky::FrameCreate(Form);
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  NactiNastaveniGridu(this, G_Dispenzarizace);
+  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
+  if (NactiParametr(sirka) && sirka.paramValue.toInt() > 0)
+    nastavSirkuPrehledu(std::max(sirka.paramValue.toInt(), P_Left->minimumWidth()));
   HX_F_DESK18_Filtr.NactiParametry(objectName());
   NastavStavPoliDispenzarizace();
 }
 
+void THX_F_DESK18::nastavSirkuPrehledu(int sirka) {
+  auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
+  const QList<int> velikosti = delic->sizes();
+  const int celkem = std::max(velikosti.value(0) + velikosti.value(1), delic->width());
+  delic->setSizes({sirka, std::max(1, celkem - sirka)});
+  P_Left->resize(sirka, P_Left->height());
+}
+
 void THX_F_DESK18::FrameDestroy() {
+  UlozNastaveniGridu(this, G_Dispenzarizace);
   HX_F_DESK18_Filtr.UlozParametry(objectName());
+  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -338,9 +362,10 @@ void THX_F_DESK18::NastavStavPoliDispenzarizace() {
     w->setEnabled(pacient);
   RG_TypDispenzarizace->setEnabled(pacient && uprava);
   G_Dispenzarizace->setEnabled(!uprava);
-  for (TVkEdit *e : {E_Naz, E_Dia, E_Perioda})
+  for (TVkEdit *e : {E_Naz, E_Perioda})
     e->setCteni(!uprava);
   E_DisSkup->setCteni(!uprava);
+  E_Dia->setCteni(!uprava);
   E_Datz->setCteni(!uprava);
   E_Datu->setCteni(!uprava);
   E_Poznamka->setReadOnly(!uprava);
@@ -355,6 +380,7 @@ void THX_F_DESK18::NastavStavAkciDispenzarizace() {
   Act_Dispenzarizace_Zrus->setEnabled(pacient && !uprava && radek);
   Act_Dispenzarizace_Ulozeni->setEnabled(pacient && uprava);
   Act_Dispenzarizace_Zpet->setEnabled(pacient && uprava);
+  Act_Dispenzarizace_Nastaveni->setEnabled(!uprava || !pacient);
   Act_Dispenzarizace_Filtr->setEnabled(!uprava || !pacient);
   Act_Dispenzarizace_Aktualizace->setEnabled(true);
 }
@@ -505,6 +531,13 @@ void THX_F_DESK18::AktualizacePrehleduDispenzarizace() {
   if (!PacientOtevren() || m_radky.isEmpty() || AktRezim == RezimUpravaDispenzarizace)
     return;
   ZobrazDispenzarizace(aktualniRadek());
+}
+
+void THX_F_DESK18::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Dispenzarizace, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
 }
 
 void THX_F_DESK18::NastaveniVyberu() {

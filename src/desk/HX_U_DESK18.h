@@ -53,6 +53,8 @@ public:
   bool ZpetDispenzarizace();
   void AktualizacePrehleduDispenzarizace();
   void NastaveniVyberu();
+  /// The overview-look dialog over the list: column order and widths.
+  void NastaveniPrehledu();
   /// Fills the detail from a chosen dispensary group as the group button does.
   void PouzijDispenzarniSkupinu(const TRec_CisDispSkup &skupina);
 
@@ -65,7 +67,7 @@ public:
   QLabel *L_PrehledDispenzarizaci = nullptr;
   TVkDBGrid *G_Dispenzarizace = nullptr;
   TVkComboEdit *E_DisSkup = nullptr;
-  TVkEdit *E_Dia = nullptr;
+  TVkComboEdit *E_Dia = nullptr;
   TVkEdit *E_Naz = nullptr;
   hx::ui::RadioGroup *RG_TypDispenzarizace = nullptr;
   TVkEdit *E_Perioda = nullptr;
@@ -78,7 +80,9 @@ public:
   QAction *Act_Dispenzarizace_Ulozeni = nullptr;
   QAction *Act_Dispenzarizace_Zpet = nullptr;
   QAction *Act_Dispenzarizace_Aktualizace = nullptr;
+  QAction *Act_Dispenzarizace_Nastaveni = nullptr;
   QAction *Act_Dispenzarizace_Filtr = nullptr;
+  QWidget *P_Left = nullptr;
   QMenu *PABar_Dispenzarizace = nullptr;
 
 private:
@@ -90,6 +94,8 @@ private:
   TRec_Dispenzarizace aktualniRadek() const;
   bool rozepsano() const;
   void ukonciUpravu();
+  /// The list panel's width, the detail taking the rest.
+  void nastavSirkuPrehledu(int sirka);
   QWidget *pole(const QString &nazev) const;
 
   QList<TRec_Dispenzarizace> m_radky;
