@@ -216,17 +216,21 @@ void THX_F_DESK18::FrameCreate(QWidget *Form) {
   NactiNastaveniGridu(this, G_Dispenzarizace);
   TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
   if (NactiParametr(sirka) && sirka.paramValue.toInt() > 0)
-    nastavSirkuPrehledu(std::max(sirka.paramValue.toInt(), P_Left->minimumWidth()));
+    m_sirkaPrehledu = std::max(sirka.paramValue.toInt(), P_Left->minimumWidth());
   HX_F_DESK18_Filtr.NactiParametry(objectName());
   NastavStavPoliDispenzarizace();
 }
 
-void THX_F_DESK18::nastavSirkuPrehledu(int sirka) {
-  auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
-  const QList<int> velikosti = delic->sizes();
-  const int celkem = std::max(velikosti.value(0) + velikosti.value(1), delic->width());
-  delic->setSizes({sirka, std::max(1, celkem - sirka)});
-  P_Left->resize(sirka, P_Left->height());
+void THX_F_DESK18::showEvent(QShowEvent *e) {
+  TStranaDesky::showEvent(e);
+  // The stored width is applied once the splitter has its own.
+  if (m_sirkaPrehledu > 0) {
+    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
+    const QList<int> velikosti = delic->sizes();
+    const int celkem = velikosti.value(0) + velikosti.value(1);
+    delic->setSizes({m_sirkaPrehledu, std::max(1, celkem - m_sirkaPrehledu)});
+    m_sirkaPrehledu = 0;
+  }
 }
 
 void THX_F_DESK18::FrameDestroy() {

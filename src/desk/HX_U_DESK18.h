@@ -94,8 +94,7 @@ private:
   TRec_Dispenzarizace aktualniRadek() const;
   bool rozepsano() const;
   void ukonciUpravu();
-  /// The list panel's width, the detail taking the rest.
-  void nastavSirkuPrehledu(int sirka);
+  void showEvent(QShowEvent *e) override;
   QWidget *pole(const QString &nazev) const;
 
   QList<TRec_Dispenzarizace> m_radky;
@@ -104,6 +103,7 @@ private:
   bool PlneniPoli = false;
   bool datoveZmeny = false;
   bool m_aktivni = false;
+  int m_sirkaPrehledu = 0; ///< the stored list width, until the page is first shown
   TRec_Dispenzarizace m_puvodni;
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk18")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk18_update")};
