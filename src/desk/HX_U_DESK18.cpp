@@ -1,6 +1,8 @@
 // The desk's dispensary care page and its filter dialog.
 #include "desk/HX_U_DESK18.h"
 
+#include "desk/dialogy_desky.h"
+
 #include "desk/dispenzarizace.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
@@ -573,10 +575,7 @@ void THX_F_DESK18::PouzijDispenzarniSkupinu(const TRec_CisDispSkup &s) {
 
 THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK181"));
-  setFormCaption(QStringLiteral("Přehled dispenzarizací - výběr"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přehled dispenzarizací - výběr"));
   auto *l = new QVBoxLayout(this);
   auto *skupina = new QGroupBox(QStringLiteral("Výběr dispenzarizací dle platnosti"), this);
   auto *g = new QVBoxLayout(skupina);
@@ -596,19 +595,7 @@ THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   g->addWidget(RB_Platnosti2);
   g->addLayout(den);
   l->addWidget(skupina);
-  auto *tlacitka = new QHBoxLayout;
-  auto *ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("B_OK"));
-  ok->setDefault(true);
-  auto *zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-  zavrit->setObjectName(QStringLiteral("B_Zavrit"));
-  TlacitkoZrusit = zavrit;
-  tlacitka->addStretch();
-  tlacitka->addWidget(ok);
-  tlacitka->addWidget(zavrit);
-  l->addLayout(tlacitka);
-  connect(ok, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
-  connect(zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+  hx::desk::PridejTlacitkaOkZavrit(this, l);
   // The dependent controls follow the choice while the dialog is open.
   const auto stav = [this] {
     CB_Dnes->setEnabled(RB_Platnosti2->isChecked());
