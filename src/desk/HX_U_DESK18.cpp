@@ -603,7 +603,10 @@ THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   };
   connect(RB_Platnosti2, &QRadioButton::toggled, this, stav);
   connect(CB_Dnes, &QCheckBox::toggled, this, stav);
+  NactiPoziciOkna(this, true);
 }
+
+THX_F_DESK181::~THX_F_DESK181() { UlozPoziciOkna(this, true); }
 
 bool THX_F_DESK181::FiltrVysledky(THX_F_DESK18_Filtr &filtr) {
   (filtr.TypPlatnosti == 2 ? RB_Platnosti2 : RB_Platnosti1)->setChecked(true);

@@ -115,6 +115,7 @@ class THX_F_DESK181 : public TVkForm {
   Q_OBJECT
 public:
   explicit THX_F_DESK181(QWidget *parent = nullptr);
+  ~THX_F_DESK181() override;
   bool FiltrVysledky(THX_F_DESK18_Filtr &filtr);
 
   QRadioButton *RB_Platnosti1 = nullptr;
