@@ -43,7 +43,7 @@ protected:
     sql(QStringLiteral("insert into CisStrediska (kod, datz, datu) values ('100', '2000-01-01', '9999-12-31'), "
                        "('101', '2000-01-01', '9999-12-31')"));
     sql(QStringLiteral("insert into CisPomocneSymboly (kod, datz, datu) values ('200', '2000-01-01', '9999-12-31')"));
-    sql(QStringLiteral("update CisLekari set ordinace = 'ORD1', kod_var = '100' where kod_icl = '12345678'"));
+    sql(QStringLiteral("update CisLekari set ordinace = 'ORD1', kod_var = '100', psymbol = null where kod_icl = '12345678'"));
     sql(QStringLiteral("insert into CisStatistickeSkupiny (id, kod, nazev, moznostDenniDuplicity) values "
                        "(gen_random_uuid(), 'PREV', 'Preventivní prohlídka', 0), "
                        "(gen_random_uuid(), 'KONZ', 'Konzultace', 1), (gen_random_uuid(), 'JINA', 'Jinde', 0)"));
@@ -51,6 +51,8 @@ protected:
                        "('CisPracoviste', 'PRAK', 'STATSKUPINY', 'PREV'), ('CisPracoviste', 'PRAK', 'STATSKUPINY', 'KONZ')"));
     dm->Rec_Param_DokPoj.PSymbol = QStringLiteral("200");
     dm->Rec_CasoveTolerance = {};
+    dm->Rec_Param_DokPoj.StrediskoLekareNastavovatVzdy = false;
+    dm->Rec_Param_DokPoj.PSymbolLekareNastavovatVzdy = false;
     pacId = pacientSKartou(QStringLiteral("Veselý"), QStringLiteral("Tomáš"), "800101");
   }
 

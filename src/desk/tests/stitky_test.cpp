@@ -325,7 +325,8 @@ TEST_F(StitkySuite, TemplateManagerOpensForThePagesKeyAndTheChoiceSurvivesItsNew
 TEST_F(StitkySuite, PickersPutTheirCodeIntoTheFieldOfTheSamePage) {
   sql("delete from CisVZP_Diagnozy");
   sql("insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', '9999-12-31', 'Akutní infekce')");
-  const auto puvodni = hx::prohlizece::sluzbyProhlizecu().vyberCisPoj;
+  const std::shared_ptr<void> obnova(nullptr, [puvodni = hx::prohlizece::sluzbyProhlizecu().vyberCisPoj](void *) {
+    });
   hx::prohlizece::sluzbyProhlizecu().vyberCisPoj = [](TRec_CisPoj &r) {
     r.kodpoj = QStringLiteral("207");
     return true;
@@ -348,7 +349,6 @@ TEST_F(StitkySuite, PickersPutTheirCodeIntoTheFieldOfTheSamePage) {
   TRec_KartotekaEvidence k;
   k.dia = QStringLiteral("I10");
   sluzbyDesky().tiskStitku(TRec_Kartoteka{}, k);
-  hx::prohlizece::sluzbyProhlizecu().vyberCisPoj = puvodni;
   EXPECT_EQ(videno, (QStringList{QStringLiteral("207"), QString(), QStringLiteral("J069"), QStringLiteral("I10")}));
 }
 

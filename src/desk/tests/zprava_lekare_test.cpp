@@ -16,6 +16,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace hx::desk::testing {
@@ -281,8 +283,11 @@ TEST_F(ZpravaLekareSuite, OneUndoTakesBackAWordOrALineBreak) {
 TEST_F(ZpravaLekareSuite, PrintoutOfEachFormatCarriesTheTextFromThePositionOnTheSheet) {
   sql(QStringLiteral("update Kartoteka set titul = 'Ing.', tUlice = 'Dlouhá 5', tObec = 'Brno' where id = ?"), {pacient1});
   uloz(pacient1, rc1, {}, QStringLiteral("úvod\nDoporučuji klidový režim."));
-  const TVystupSestavy vystup = vystupSestavy();
-  const hx::ui::ZdrojTiskaren tiskarny = hx::ui::zdrojTiskaren();
+  // The print system's hooks come back however the test ends.
+  const std::shared_ptr<void> obnova(nullptr, [vystup = vystupSestavy(), tiskarny = hx::ui::zdrojTiskaren()](void *) {
+    vystupSestavy() = vystup;
+    hx::ui::zdrojTiskaren() = tiskarny;
+  });
   hx::ui::zdrojTiskaren().nazvy = [] { return QStringList{QStringLiteral("Kancelář")}; };
   hx::ui::zdrojTiskaren().vychozi = [] { return QStringLiteral("Kancelář"); };
   QList<hx::tisk::TPripravenaSestava> vytisteno;
@@ -333,8 +338,6 @@ TEST_F(ZpravaLekareSuite, PrintoutOfEachFormatCarriesTheTextFromThePositionOnThe
     EXPECT_EQ(vse.contains(QStringLiteral("Dvořáková")), p.hlavicka) << vse.toStdString();
     EXPECT_EQ(vse.contains(QStringLiteral("Dlouhá 5")), p.hlavicka);
   }
-  vystupSestavy() = vystup;
-  hx::ui::zdrojTiskaren() = tiskarny;
   s->FrameDestroy();
 }
 
