@@ -83,6 +83,8 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   horni->addActions({Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus});
   hlavni->addWidget(horni);
   auto *delic = new QSplitter(this);
+  // The list never takes the whole page: the detail keeps at least its own minimum.
+  delic->setChildrenCollapsible(false);
   hlavni->addWidget(delic, 1);
   auto *levy = P_Left = new QSplitter(Qt::Vertical, delic);
   P_Left->setObjectName(QStringLiteral("P_Left"));

@@ -101,6 +101,8 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   horni->addActions({Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus});
   hlavni->addWidget(horni);
   auto *delic = new QSplitter(this);
+  // The list never takes the whole page: the detail keeps at least its own minimum.
+  delic->setChildrenCollapsible(false);
   hlavni->addWidget(delic, 1);
 
   P_Left = new QWidget(delic);

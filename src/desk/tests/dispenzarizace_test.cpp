@@ -293,6 +293,8 @@ TEST_F(DispenzarizaceSuite, ListPanelKeepsItsWidthNotBelowItsMinimum) {
   // The width the user left is stored when the page goes.
   std::unique_ptr<THX_F_DESK18> s(strana());
   auto *delic = qobject_cast<QSplitter *>(s->P_Left->parentWidget());
+  delic->setSizes({2000, 0});
+  EXPECT_GE(delic->sizes().value(1), 20) << "the detail is never pushed off the page";
   delic->setSizes({450, 500});
   s->FrameDestroy();
   TRec_Params ulozeno{QStringLiteral("HX_FR_DESK18"), QStringLiteral("Prehled_Width"), {}};

@@ -359,6 +359,9 @@ TEST_F(StatistikaSuite, PanelsKeepTheirSizesWithinTheirLimits) {
   EXPECT_EQ(s->P_Left->width(), 200) << "not narrower than its minimum";
   EXPECT_EQ(s->P_Prehled->height(), s->P_Left->contentsRect().height() - s->P_Left->handleWidth() - 20)
       << "the group list keeps a strip";
+  auto *delic = qobject_cast<QSplitter *>(s->P_Left->parentWidget());
+  delic->setSizes({2000, 0});
+  EXPECT_GE(delic->sizes().value(1), 20) << "the detail is never pushed off the page";
   s->P_Left->setSizes({300, 200});
   s->FrameDestroy();
   TRec_Params p{QStringLiteral("HX_FR_DESK15"), QStringLiteral("Prehled_Height"), {}};
