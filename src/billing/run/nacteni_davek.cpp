@@ -4,6 +4,8 @@
 
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/Parametry.h"
 #include "core/data/record.h"
 #include "patients/register/registracni_doklady.h"
 
@@ -11,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <optional>
@@ -53,6 +56,71 @@ template <class D> void datumyDokladu(D &d, TRec_PojDoklady &h) {
 }
 
 } // namespace
+
+QString ChybaNastaveniNacteni(const QSqlDatabase &db, const THX_F_DAVNAC02_Nastaveni &n, TDateTime den, TPoleNacteni &pole) {
+  using hx::data::Podminka;
+  const auto chyba = [&pole](TPoleNacteni p, const char *text) {
+    pole = p;
+    return QString::fromUtf8(text);
+  };
+  const auto platny = [&](const char *tabulka, const QString &kod) {
+    QSqlRecord r;
+    return hx::data::prvniRadekTabulky(db, QString::fromLatin1(tabulka),
+                                       {Podminka::rovno(QStringLiteral("kod"), kod), Podminka::platnaKeDni(den)}, r);
+  };
+  pole = TPoleNacteni::Zadne;
+  if (n.dokladyPriraditPracovisti) {
+    if (n.pracoviste.trimmed().isEmpty())
+      return chyba(TPoleNacteni::Pracoviste, "Pracoviště musí být vyplněné!");
+    QSqlRecord r;
+    if (!hx::data::prvniRadek(db, QStringLiteral("select 1 from CisPracoviste where kod = ?"), {n.pracoviste.trimmed()}, r))
+      return chyba(TPoleNacteni::Pracoviste, "Zadané pracoviště neexistuje!");
+  }
+  if (n.dokladyPriraditStredisku) {
+    if (n.stredisko.trimmed().isEmpty())
+      return chyba(TPoleNacteni::Stredisko, "Středisko musí být vyplněné!");
+    if (!platny("CisStrediska", n.stredisko.trimmed()))
+      return chyba(TPoleNacteni::Stredisko, "Zadané středisko neexistuje!");
+  }
+  if (n.dokladyPriraditPSymbolu) {
+    if (n.psymbol.trimmed().isEmpty())
+      return chyba(TPoleNacteni::PSymbol, "Pomocný symbol musí být vyplněný!");
+    if (!platny("CisPomocneSymboly", n.psymbol.trimmed()))
+      return chyba(TPoleNacteni::PSymbol, "Zadaný pomocný symbol neexistuje!");
+  }
+  if (n.precislovat) {
+    if (n.precislovatOd == 0)
+      return chyba(TPoleNacteni::PrecislovatOd, "Dolní mez číselné řady pro přečíslování dokladů musí být zadaná!");
+    if (n.precislovatDo == 0)
+      return chyba(TPoleNacteni::PrecislovatDo, "Horní mez číselné řady pro přečíslování dokladů musí být zadaná!");
+    if (n.precislovatDo < n.precislovatOd)
+      return chyba(TPoleNacteni::PrecislovatOd, "Chybně zadaná číselná řada pro přečíslování dokladů!");
+  } else {
+    if (n.duplicityOd == 0)
+      return chyba(TPoleNacteni::DuplicityOd, "Dolní mez číselné řady pro přečíslování duplicitních dokladů musí být zadaná!");
+    if (n.duplicityDo == 0)
+      return chyba(TPoleNacteni::DuplicityDo, "Horní mez číselné řady pro přečíslování duplicitních dokladů musí být zadaná!");
+    if (n.duplicityDo < n.duplicityOd)
+      return chyba(TPoleNacteni::DuplicityOd, "Chybně zadaná číselná řada pro přečíslování duplicitních dokladů!");
+  }
+  if (n.soubory.isEmpty())
+    return chyba(TPoleNacteni::Soubory, "Alespoň jeden soubor musí být vybraný!");
+  return {};
+}
+
+TKontextZaznamu KontextZaznamuPraxe(const QSqlDatabase &db) {
+  TKontextZaznamu k;
+  if (HX_F_DM && HX_F_DM->Akt_Parametry) {
+    k.ic = HX_F_DM->Akt_Parametry->Rec_Parametry.ic;
+    k.kdavkyVcetneCenovychAtributu = HX_F_DM->Akt_Parametry->Rec_Parametry.kdavkyVcetneCenovychAtributu;
+  }
+  QSqlQuery q = spust(db, QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
+  while (q.next()) {
+    k.Kody << q.value(0).toString();
+    k.KodyNah << q.value(1).toString();
+  }
+  return k;
+}
 
 TNacteniDavek::TNacteniDavek(const QSqlDatabase &db, const THX_F_DAVNAC02_Nastaveni &nastaveni,
                              const TKontextZaznamu &kontext)

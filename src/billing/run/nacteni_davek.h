@@ -34,6 +34,17 @@ struct THX_F_DAVNAC02_Nastaveni {
   QStringList soubory;
 };
 
+/// The control a refused setting belongs to.
+enum class TPoleNacteni { Zadne, Pracoviste, Stredisko, PSymbol, PrecislovatOd, PrecislovatDo, DuplicityOd, DuplicityDo, Soubory };
+
+/// The checks of the settings before anything is read, in the window's order: the first message, with the control
+/// at fault, or an empty text. Centre and auxiliary symbol must be valid on `den` (the last day of the billing
+/// period's month).
+QString ChybaNastaveniNacteni(const QSqlDatabase &db, const THX_F_DAVNAC02_Nastaveni &n, TDateTime den, TPoleNacteni &pole);
+
+/// The practice's side of the records: its number, the price attributes and the compensation codebook.
+TKontextZaznamu KontextZaznamuPraxe(const QSqlDatabase &db);
+
 /// An import that cannot go on: the message names the file and, where it lies in one, the line and field.
 class EHX_NacteniDavek : public std::runtime_error {
 public:

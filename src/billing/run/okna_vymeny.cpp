@@ -2,6 +2,7 @@
 #include "billing/run/okna_vymeny.h"
 
 #include "billing/run/HX_F_CHY01.h"
+#include "billing/run/HX_F_DAVNAC01.h"
 #include "billing/run/HX_F_DOK04.h"
 
 namespace hx::billing {
@@ -18,6 +19,12 @@ void RegistrujOknaVymeny() {
   k.zapis(Zapis_HX_F_DOK05());
   k.zapis(Zapis_HX_F_DOK06(), [](const QString &) { ImportPrubehuPojisteni(); });
   k.zapis(Zapis_HX_F_DOK07());
+  k.zapis(Zapis_HX_F_DAVNAC01(), [](const QString &) {
+    Vytvor_HX_F_DAVNAC01();
+    if (HX_F_DAVNAC01)
+      HX_F_DAVNAC01->ZadaniNacteniDavek();
+  });
+  k.zapis(Zapis_HX_F_DAVNAC02());
 }
 
 } // namespace hx::billing
