@@ -4,6 +4,8 @@
 #include "billing/run/HX_F_CHY01.h"
 #include "billing/run/HX_F_DAVNAC01.h"
 #include "billing/run/HX_F_DOK04.h"
+#include "billing/run/HX_F_POD01.h"
+#include "billing/run/HX_F_ZPKOM01.h"
 
 namespace hx::billing {
 
@@ -25,6 +27,15 @@ void RegistrujOknaVymeny() {
       HX_F_DAVNAC01->ZadaniNacteniDavek();
   });
   k.zapis(Zapis_HX_F_DAVNAC02());
+  k.zapis(Zapis_HX_F_POD01(), [](const QString &) {
+    Vytvor_HX_F_POD01();
+    if (HX_F_POD01)
+      HX_F_POD01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_POD02());
+  k.zapis(Zapis_HX_F_ZPKOM01());
+  k.zapis(Zapis_HX_F_ZPKOM02());
+  k.zapis(Zapis_HX_F_ZPKOM03());
 }
 
 } // namespace hx::billing
