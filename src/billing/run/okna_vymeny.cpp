@@ -6,10 +6,12 @@
 #include "billing/run/HX_F_DOK04.h"
 #include "billing/run/HX_F_POD01.h"
 #include "billing/run/HX_F_ZPKOM01.h"
+#include "billing/run/tisky_vymeny.h"
 
 namespace hx::billing {
 
 void RegistrujOknaVymeny() {
+  RegistrujSestavyVymeny();
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
   k.zapis(Zapis_HX_F_CHY01(), [](const QString &) {
     Vytvor_HX_F_CHY01();
@@ -17,6 +19,7 @@ void RegistrujOknaVymeny() {
       HX_F_CHY01->ZobrazPrehled();
   });
   k.zapis(Zapis_HX_F_CHY02());
+  k.zapis(Zapis_HX_F_CHY03());
   k.zapis(Zapis_HX_F_DOK04(), [](const QString &) { ExportCiselPojistencu(); });
   k.zapis(Zapis_HX_F_DOK05());
   k.zapis(Zapis_HX_F_DOK06(), [](const QString &) { ImportPrubehuPojisteni(); });
