@@ -14,7 +14,7 @@ using hx::data::Podminka;
 namespace {
 
 /// The fields every header reader sets from the batch header.
-void zDavky(TRec_PojDoklady &h, const TRec_KDAV_CommDavka &davka, const char *typdok) {
+template <class H> void zDavky(H &h, const TRec_KDAV_CommDavka &davka, const char *typdok) {
   h.rok = qint16(davka.drok);
   h.mesic = qint8(davka.dmes);
   h.typdok = QString::fromLatin1(typdok);
@@ -146,6 +146,102 @@ TRec_PojLeciva &lecivo(TDokladPoj_Lec &d, const TRec_KDAV_Lecivo_03 &r, const TK
   return l;
 }
 
+template <class R> void zahlavi34(TRec_PojDoklady34 &h, const R &r, const TRec_KDAV_CommDavka &davka) {
+  zDavky(h, davka, "34");
+  h.dokl = r.tcid;
+  h.ldoklpo = r.tcid;
+  h.kodpoj = r.tcpo.trimmed();
+  h.icp = r.tico.trimmed();
+  h.stred = r.tvar.trimmed();
+  h.cispojist = r.trod.trimmed();
+  h.dia = r.tzdg.trimmed();
+  h.icpZad = r.ticz.trimmed();
+  h.odbZad = r.todb.trimmed();
+  h.spz = r.tspz.trimmed();
+  h.datTrans = r.tdut;
+}
+
+void adresy34(TRec_PojDoklady34 &h, const hx::billing::kdav::AdresyDokladu34 &r) {
+  h.doprovod = r.tdopr;
+  h.odjezd = r.todj;
+  h.prijezd = r.tpri;
+  h.odkudIdAdr = r.oidadr.trimmed();
+  h.odkudTypAdr = r.otypadr.trimmed();
+  h.odkudObec = r.odk1.trimmed();
+  h.odkudUlice = r.odk2.trimmed();
+  h.odkudPsc = r.opsc.trimmed();
+  h.kamIdAdr = r.tidadr.trimmed();
+  h.kamTypAdr = r.ttypadr.trimmed();
+  h.kamObec = r.tadr1.trimmed();
+  h.kamUlice = r.tadr2.trimmed();
+  h.kamPsc = r.tpsc.trimmed();
+}
+
+void zahlavi36(TRec_PojDoklady36 &h, const TRec_KDAV_Doklad_36_DR6 &r, const TRec_KDAV_CommDavka &davka) {
+  zDavky(h, davka, "36");
+  h.dokl = r.hcid;
+  h.ldoklpo = r.hcid;
+  h.icp = r.hico.trimmed();
+  h.odb = r.hodb.trimmed();
+  h.stred = r.hvar.trimmed();
+  h.kodpoj = r.hcpo.trimmed();
+  h.kodDop = r.hkod.trimmed();
+}
+
+/// Points and amount of a transport code from the tariff valid on the line's date; all 0 for an unknown code.
+template <class T> void ocenDopravu(T &v, const QString &kod, const TKontextCteni &k) {
+  TRec_CisDOP c;
+  if (!radekCiselniku(k, kod, v.datVyk, c)) {
+    v.body = 0;
+    v.bodyCiste = 0;
+    v.pma = {};
+    return;
+  }
+  v.body = double(v.pocet) * c.bod;
+  v.bodyCiste = 0;
+  v.pma = krat(c.cen, v.pocet);
+}
+
+/// The beginning every trip line shares; `pma` and the diagnosis only where the layout carries them.
+TRec_PojVykony36 &cesta36(TDokladPoj_36 &d, const hx::billing::kdav::ZacatekVykonu36 &r, bool sCastkou) {
+  TRec_PojVykony36 &v = novyRadek(d.Vykony, d.VykonyPocet, d.VykonyInd, d.Zahlavi.Rec_PojDoklady36);
+  v.datVyk = r.vdat;
+  v.cisPojist = r.vrod.trimmed();
+  v.pocet = qint16(r.vkm);
+  v.nah = r.vkn.trimmed();
+  if (sCastkou) {
+    v.pma = r.vkc;
+    v.dia = r.vdia.trimmed();
+  }
+  return v;
+}
+
+/// The trip's points: with re-pricing `pocet` × the tariff's points of the document's transport code, the amount
+/// of the line kept; else none.
+void body36(TDokladPoj_36 &d, TRec_PojVykony36 &v, const TKontextCteni &k) {
+  v.body = 0;
+  v.bodyCiste = 0;
+  if (!k.Aktualizovat)
+    return;
+  TRec_CisDOP c;
+  if (radekCiselniku(k, d.Zahlavi.Rec_PojDoklady36.kodDop, v.datVyk, c))
+    v.body = double(v.pocet) * c.bod;
+}
+
+template <class H> TRec_PojLeciva &pomucka(std::vector<TRec_PojLeciva> &pole, qint32 &pocet, qint32 &ind, const H &h,
+                                           const QString &kod, Currency cena, const TKontextCteni &k) {
+  TRec_PojLeciva &l = novyRadek(pole, pocet, ind, h);
+  l.datLec = h.datVyd;
+  l.typKod = QStringLiteral("3");
+  l.kod = kod.trimmed();
+  l.cena = cena;
+  if (k.Aktualizovat) {
+    TRec_CisPZT c;
+    l.cena = radekCiselniku(k, l.kod, l.datLec, c) ? krat(c.uhr1, l.mno > 0 ? l.mno : 1) : Currency();
+  }
+  return l;
+}
+
 } // namespace
 
 QString TKontextCteni::kodNahradyPraxe(const QString &kodNah) const {
@@ -268,6 +364,173 @@ void AddLecivo_KDAVTXT_DR6_072006(TDokladPoj_03s &d, const TRec_KDAVTXT_Lecivo_0
   TRec_PojLeciva &l = lecivo(d, r, k);
   l.kva = r.lkva.trimmed();
   l.zub = r.lzub.trimmed();
+}
+
+void SetZahlavi_KDAVTXT(TDokladPoj_12 &d, const TRec_KDAVTXT_Doklad_12 &txt, const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_12 r = PrevedKDAVTXTNaKDAV_Doklad_12(txt);
+  TRec_PojDoklady12 &h = d.Zahlavi.Rec_PojDoklady12;
+  zDavky(h, davka, "12");
+  h.dokl = 0;
+  h.ldoklpo = 0;
+  h.cispojist = r.brod.trimmed();
+  h.dia = r.bdg1.trimmed();
+  h.icpZad = r.blek.trimmed();
+  h.datZad = r.bdne;
+  h.datVyd = r.bdat;
+  h.rodPris = r.bpri.trimmed();
+  h.uhrada = r.bhra.trimmed();
+  h.zvlPol = r.bzvl.trimmed();
+}
+
+namespace {
+void zahlavi14(TRec_PojDoklady14 &h, const TRec_KDAV_Doklad_14 &r, const TRec_KDAV_CommDavka &davka) {
+  zDavky(h, davka, "14");
+  h.dokl = 0;
+  h.ldoklpo = 0;
+  h.cispojist = r.frod.trimmed();
+  h.dia = r.fdg1.trimmed();
+  h.icpZad = r.flek.trimmed();
+  h.datVyd = r.fdat;
+  h.rodPris = r.fpri.trimmed();
+  h.uhrada = r.fhra.trimmed();
+  h.zvlPol = r.fzvl.trimmed();
+  h.indSkupina = r.mko2.trimmed();
+}
+} // namespace
+
+void SetZahlavi_KDAVTXT(TDokladPoj_14 &d, const TRec_KDAVTXT_Doklad_14 &txt, const TRec_KDAV_CommDavka &davka) {
+  zahlavi14(d.Zahlavi.Rec_PojDoklady14, PrevedKDAVTXTNaKDAV_Doklad_14(txt), davka);
+}
+void SetZahlavi_KDAVTXT_DR62_062013(TDokladPoj_14 &d, const TRec_KDAVTXT_Doklad_14_DR62_062013 &txt,
+                                    const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_14_DR62_062013 r = PrevedKDAVTXTNaKDAV_Doklad_14_DR62_062013(txt);
+  zahlavi14(d.Zahlavi.Rec_PojDoklady14, r, davka);
+  d.Zahlavi.Rec_PojDoklady14.datZad = r.fdatvy;
+}
+
+void SetZahlavi_KDAVTXT_DR6(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR6 &txt, const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_34_DR6 r = PrevedKDAVTXTNaKDAV_Doklad_34_DR6(txt);
+  TRec_PojDoklady34 &h = d.Zahlavi.Rec_PojDoklady34;
+  zahlavi34(h, r, davka);
+  h.doprovod = r.tdopr;
+  h.odkudUlice = r.todk.trimmed();
+  h.kamUlice = r.tkam.trimmed();
+}
+void SetZahlavi_KDAVTXT_DR62_072009(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR62_072009 &txt,
+                                    const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_34_DR62_072009 r = PrevedKDAVTXTNaKDAV_Doklad_34_DR62_072009(txt);
+  zahlavi34(d.Zahlavi.Rec_PojDoklady34, r, davka);
+  adresy34(d.Zahlavi.Rec_PojDoklady34, r);
+}
+void SetZahlavi_KDAVTXT_DR62_042018(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR62_042018 &txt,
+                                    const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_34_DR62_042018 r = PrevedKDAVTXTNaKDAV_Doklad_34_DR62_042018(txt);
+  zahlavi34(d.Zahlavi.Rec_PojDoklady34, r, davka);
+  adresy34(d.Zahlavi.Rec_PojDoklady34, r);
+  d.Zahlavi.Rec_PojDoklady34.imobilniPacient = r.ipac;
+}
+
+void SetZahlavi_KDAVTXT_DR6(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR6 &txt, const TRec_KDAV_CommDavka &davka) {
+  zahlavi36(d.Zahlavi.Rec_PojDoklady36, PrevedKDAVTXTNaKDAV_Doklad_36_DR6(txt), davka);
+}
+void SetZahlavi_KDAVTXT_DR62(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR62 &txt, const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_36_DR62 r = PrevedKDAVTXTNaKDAV_Doklad_36_DR62(txt);
+  zahlavi36(d.Zahlavi.Rec_PojDoklady36, r, davka);
+  d.Zahlavi.Rec_PojDoklady36.icpZad = r.hicp.trimmed();
+}
+void SetZahlavi_KDAVTXT_DR62_012010(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR62_012010 &txt,
+                                    const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_36_DR62_012010 r = PrevedKDAVTXTNaKDAV_Doklad_36_DR62_012010(txt);
+  zahlavi36(d.Zahlavi.Rec_PojDoklady36, r, davka);
+  d.Zahlavi.Rec_PojDoklady36.icpZad = r.hicp.trimmed();
+}
+
+void SetZahlavi_KDAVTXT(TDokladPoj_80 &d, const TRec_KDAVTXT_Doklad_80 &txt, const TRec_KDAV_CommDavka &davka) {
+  const TRec_KDAV_Doklad_80 r = PrevedKDAVTXTNaKDAV_Doklad_80(txt);
+  TRec_PojDoklady &h = d.Zahlavi.Rec_PojDoklady;
+  zDavky(h, davka, "80");
+  h.dokl = r.hcid;
+  h.ldoklpo = r.hcid;
+  h.icp = r.hicp.trimmed();
+  h.odb = r.hodb.trimmed();
+  h.kodpoj = r.hcpo.trimmed();
+}
+
+void AddPomucka_KDAVTXT(TDokladPoj_12 &d, const TRec_KDAVTXT_Pomucka_12 &txt, const TKontextCteni &k) {
+  const TRec_KDAV_Pomucka_12 r = PrevedKDAVTXTNaKDAV_Pomucka_12(txt);
+  pomucka(d.Pomucky, d.PomuckyPocet, d.PomuckyInd, d.Zahlavi.Rec_PojDoklady12, r.mko1, r.mfi1, k);
+}
+void AddPomucka_KDAVTXT(TDokladPoj_14 &d, const TRec_KDAVTXT_Pomucka_14 &txt, const TKontextCteni &k) {
+  const TRec_KDAV_Pomucka_14 r = PrevedKDAVTXTNaKDAV_Pomucka_14(txt);
+  pomucka(d.Pomucky, d.PomuckyPocet, d.PomuckyInd, d.Zahlavi.Rec_PojDoklady14, r.mko1, r.mfi1, k).zvl = r.rpzu1.trimmed();
+}
+
+void AddVykon_KDAVTXT(TDokladPoj_34 &d, const TRec_KDAVTXT_Vykon_34 &txt, const TKontextCteni &k) {
+  const TRec_KDAV_Vykon_34 r = PrevedKDAVTXTNaKDAV_Vykon_34(txt);
+  TRec_PojVykony &v = novyRadek(d.Vykony, d.VykonyPocet, d.VykonyInd, d.Zahlavi.Rec_PojDoklady34);
+  v.datVyk = d.Zahlavi.Rec_PojDoklady34.datTrans;
+  v.kod = r.vkod.trimmed();
+  v.pocet = qint16(r.vpoc);
+  if (k.Aktualizovat)
+    ocenDopravu(v, v.kod, k);
+}
+
+void AddVykon_KDAVTXT_DR6(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR6 &txt, const TKontextCteni &k) {
+  const TRec_KDAV_Vykon_36_DR6 r = PrevedKDAVTXTNaKDAV_Vykon_36_DR6(txt);
+  TRec_PojVykony36 &v = cesta36(d, r, true);
+  v.odjezd = r.vodj;
+  v.prijezd = r.vpri;
+  v.cilUlice = r.vcil.trimmed();
+  body36(d, v, k);
+}
+void AddVykon_KDAVTXT_DR62_072009(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_072009 &txt, const TKontextCteni &k) {
+  const TRec_KDAV_Vykon_36_DR62_072009 r = PrevedKDAVTXTNaKDAV_Vykon_36_DR62_072009(txt);
+  TRec_PojVykony36 &v = cesta36(d, r, true);
+  v.odjezd = r.vodj;
+  v.prijezd = r.vpri;
+  v.cilIdAdr = r.idadr.trimmed();
+  v.cilTypAdr = r.typadr.trimmed();
+  v.cilObec = r.vcil.trimmed();
+  v.cilUlice = r.vadr.trimmed();
+  v.cilPsc = r.vpsc.trimmed();
+  body36(d, v, k);
+}
+
+namespace {
+void cesta36Nova(TDokladPoj_36 &d, const TRec_KDAV_Vykon_36_DR62_012010 &r, const TKontextCteni &k) {
+  TRec_PojVykony36 &v = cesta36(d, r, false);
+  v.odkudIdAdr = r.oidadr.trimmed();
+  v.odkudTypAdr = r.otypadr.trimmed();
+  v.odkudObec = r.odkud1.trimmed();
+  v.odkudUlice = r.odkud2.trimmed();
+  v.odkudPsc = r.opsc.trimmed();
+  v.cilIdAdr = r.kidadr.trimmed();
+  v.cilTypAdr = r.ktypadr.trimmed();
+  v.cilObec = r.kam1.trimmed();
+  v.cilUlice = r.kam2.trimmed();
+  v.cilPsc = r.kpsc.trimmed();
+  // The writer names the insurer of a patient of another insurer in `vcpo` and leaves the number out.
+  const QString vcpo = r.vcpo.trimmed();
+  if (!vcpo.isEmpty() && vcpo != d.Zahlavi.Rec_PojDoklady36.kodpoj)
+    v.kodPoj = vcpo;
+  body36(d, v, k);
+}
+} // namespace
+
+void AddVykon_KDAVTXT_DR62_012010(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_012010 &txt, const TKontextCteni &k) {
+  cesta36Nova(d, PrevedKDAVTXTNaKDAV_Vykon_36_DR62_012010(txt), k);
+}
+void AddVykon_KDAVTXT_DR62_072024(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_072024 &txt, const TKontextCteni &k) {
+  cesta36Nova(d, PrevedKDAVTXTNaKDAV_Vykon_36_DR62_072024(txt), k);
+}
+
+void AddVykon_KDAVTXT(TDokladPoj_80 &d, const TRec_KDAVTXT_Vykon_80 &txt) {
+  const TRec_KDAV_Vykon_80 r = PrevedKDAVTXTNaKDAV_Vykon_80(txt);
+  TRec_PojVykony80 &v = novyRadek(d.Vykony, d.VykonyPocet, d.VykonyInd, d.Zahlavi.Rec_PojDoklady);
+  v.datVyk = r.idat;
+  v.cisPojist = r.icip.trimmed();
+  v.prijmeni = r.ipri.trimmed();
+  v.jmeno = r.ijme.trimmed();
 }
 
 void AddODiagnoza_KDAVTXT(TDokladPoj_ODiagnozy &d, const TRec_KDAVTXT_ODiagnoza &txt) {

@@ -51,6 +51,35 @@ void AddLecivo_KDAVTXT_DR6(TDokladPoj_03s &d, const TRec_KDAVTXT_Lecivo_03s_DR6 
 void AddLecivo_KDAVTXT_DR6_072006(TDokladPoj_03s &d, const TRec_KDAVTXT_Lecivo_03s_DR6_072006 &txt,
                                   const TKontextCteni &k);
 
+// Vouchers, transport and registrations: their headers carry no document number of their own where the writer
+// writes none (12, 14).
+void SetZahlavi_KDAVTXT(TDokladPoj_12 &d, const TRec_KDAVTXT_Doklad_12 &txt, const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT(TDokladPoj_14 &d, const TRec_KDAVTXT_Doklad_14 &txt, const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR62_062013(TDokladPoj_14 &d, const TRec_KDAVTXT_Doklad_14_DR62_062013 &txt,
+                                    const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR6(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR6 &txt, const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR62_072009(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR62_072009 &txt,
+                                    const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR62_042018(TDokladPoj_34 &d, const TRec_KDAVTXT_Doklad_34_DR62_042018 &txt,
+                                    const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR6(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR6 &txt, const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR62(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR62 &txt, const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT_DR62_012010(TDokladPoj_36 &d, const TRec_KDAVTXT_Doklad_36_DR62_012010 &txt,
+                                    const TRec_KDAV_CommDavka &davka);
+void SetZahlavi_KDAVTXT(TDokladPoj_80 &d, const TRec_KDAVTXT_Doklad_80 &txt, const TRec_KDAV_CommDavka &davka);
+
+/// An aid of the voucher; re-priced as one piece of the aids codebook's price, the record carrying no quantity.
+void AddPomucka_KDAVTXT(TDokladPoj_12 &d, const TRec_KDAVTXT_Pomucka_12 &txt, const TKontextCteni &k);
+void AddPomucka_KDAVTXT(TDokladPoj_14 &d, const TRec_KDAVTXT_Pomucka_14 &txt, const TKontextCteni &k);
+/// A transport line, dated on the day of the transport and re-priced from the transport tariff.
+void AddVykon_KDAVTXT(TDokladPoj_34 &d, const TRec_KDAVTXT_Vykon_34 &txt, const TKontextCteni &k);
+/// A trip; re-priced from the tariff of the document's transport code, which the line does not carry.
+void AddVykon_KDAVTXT_DR6(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR6 &txt, const TKontextCteni &k);
+void AddVykon_KDAVTXT_DR62_072009(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_072009 &txt, const TKontextCteni &k);
+void AddVykon_KDAVTXT_DR62_012010(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_012010 &txt, const TKontextCteni &k);
+void AddVykon_KDAVTXT_DR62_072024(TDokladPoj_36 &d, const TRec_KDAVTXT_Vykon_36_DR62_072024 &txt, const TKontextCteni &k);
+void AddVykon_KDAVTXT(TDokladPoj_80 &d, const TRec_KDAVTXT_Vykon_80 &txt);
+
 // Other records.
 void AddODiagnoza_KDAVTXT(TDokladPoj_ODiagnozy &d, const TRec_KDAVTXT_ODiagnoza &txt);
 /// Nothing is appended when the batch code is unknown or stands for no practice code.

@@ -355,4 +355,106 @@ TEST_F(NacteniDavek, ReadersRepriceFromTheCodebookNormaliseDrugCodesAndPlaceComp
   }
 }
 
+TEST_F(NacteniDavek, TransportVoucherAndRegistrationRecordsReadBackWhatTheWritersWrote) {
+  sql("delete from CisVZP_Doprava where kod = '12'");
+  sql("delete from CisVZP_PZT where kod = '0012345'");
+  sql("insert into CisVZP_Doprava (kod, datz, datu, bod, cen) values ('12', '2024-01-01', '2024-12-31', 10, 5)");
+  sql("insert into CisVZP_PZT (kod, datz, datu, uhr1) values ('0012345', '2024-01-01', '2024-12-31', 99.5)");
+  TKontextCteni k;
+  k.Zaznamy = kontext();
+  k.Ciselniky = db();
+  k.Aktualizovat = true;
+  TRec_KDAV_CommDavka davka;
+  davka.drok = 2024;
+  davka.dmes = 3;
+  davka.char_ = "P";
+
+  // Transport: the line takes the day of the transport and the tariff's points and price.
+  TDokladPoj_34 t;
+  TRec_PojDoklady34 &h34 = t.Zahlavi.Rec_PojDoklady34;
+  h34.dokl = 55;
+  h34.kodpoj = "111";
+  h34.cispojist = "7103150005";
+  h34.datTrans = TDateTime::fromDate(2024, 3, 9);
+  h34.odkudObec = "Brno";
+  h34.kamObec = "Praha";
+  h34.imobilniPacient = true;
+  TRec_PojVykony v34;
+  v34.kod = "12";
+  v34.pocet = 2;
+  t.AddVykon(v34);
+  TDokladPoj_34 t2;
+  SetZahlavi_KDAVTXT_DR62_042018(t2, PrevedKDAVNaKDAVTXT_Doklad_34_DR62_042018(ZahlaviDokladu34(t, 1, false, kontext())), davka);
+  AddVykon_KDAVTXT(t2, GetVykon_KDAVTXT(t, 0), k);
+  EXPECT_EQ(t2.Zahlavi.Rec_PojDoklady34.dokl, 55);
+  EXPECT_EQ(t2.Zahlavi.Rec_PojDoklady34.odkudObec, "Brno");
+  EXPECT_EQ(t2.Zahlavi.Rec_PojDoklady34.kamObec, "Praha");
+  EXPECT_TRUE(t2.Zahlavi.Rec_PojDoklady34.imobilniPacient);
+  ASSERT_EQ(t2.VykonyPocet, 1);
+  EXPECT_EQ(t2.Vykony[0].datVyk, h34.datTrans);
+  EXPECT_EQ(t2.Vykony[0].body, 20);
+  EXPECT_EQ(t2.Vykony[0].pma, Currency(10));
+
+  // Trips: a patient of another insurer comes back with that insurer and without the number it was written without.
+  TDokladPoj_36 j;
+  j.Zahlavi.Rec_PojDoklady36.kodpoj = "111";
+  j.Zahlavi.Rec_PojDoklady36.kodDop = "12";
+  for (const char *poj : {"211", ""}) {
+    TRec_PojVykony36 v;
+    v.datVyk = TDateTime::fromDate(2024, 3, 10);
+    v.cisPojist = "8055121234";
+    v.kodPoj = QString::fromLatin1(poj);
+    v.pocet = 3;
+    v.cilObec = "Praha";
+    j.AddVykon(v);
+  }
+  TDokladPoj_36 j2;
+  j2.Zahlavi.Rec_PojDoklady36.kodpoj = "111";
+  j2.Zahlavi.Rec_PojDoklady36.kodDop = "12";
+  for (qint32 i = 0; i < 2; ++i)
+    AddVykon_KDAVTXT_DR62_012010(j2, PrevedKDAVNaKDAVTXT_Vykon_36_DR62_012010(VykonDokladu36_DR62_012010(j, i)), k);
+  ASSERT_EQ(j2.VykonyPocet, 2);
+  EXPECT_EQ(j2.Vykony[0].kodPoj, "211");
+  EXPECT_EQ(j2.Vykony[0].cisPojist, "");
+  EXPECT_EQ(j2.Vykony[1].kodPoj, "");
+  EXPECT_EQ(j2.Vykony[1].cisPojist, "8055121234");
+  EXPECT_EQ(j2.Vykony[1].cilObec, "Praha");
+  EXPECT_EQ(j2.Vykony[1].body, 30) << "the tariff of the document's transport code";
+
+  // Registrations and an optical aids voucher.
+  TDokladPoj_80 r;
+  r.Zahlavi.Rec_PojDoklady.dokl = 1300;
+  r.Zahlavi.Rec_PojDoklady.kodpoj = "211";
+  TRec_PojVykony80 v80;
+  v80.datVyk = TDateTime::fromDate(2024, 3, 1);
+  v80.cisPojist = "8055121234";
+  v80.prijmeni = "Nováková";
+  v80.jmeno = "Jana";
+  r.AddVykon(v80);
+  TDokladPoj_80 r2;
+  SetZahlavi_KDAVTXT(r2, GetZahlavi_KDAVTXT(r, false, kontext()), davka);
+  AddVykon_KDAVTXT(r2, GetVykon_KDAVTXT(r, 0));
+  EXPECT_EQ(r2.Zahlavi.Rec_PojDoklady.dokl, 1300);
+  EXPECT_EQ(r2.Zahlavi.Rec_PojDoklady.kodpoj, "211");
+  EXPECT_EQ(r2.Zahlavi.Rec_PojDoklady.charDok, "1");
+  ASSERT_EQ(r2.VykonyPocet, 1);
+  EXPECT_EQ(r2.Vykony[0].prijmeni, "Nováková");
+  EXPECT_EQ(r2.Vykony[0].datVyk, v80.datVyk);
+
+  TDokladPoj_12 b;
+  b.Zahlavi.Rec_PojDoklady12.datVyd = TDateTime::fromDate(2024, 3, 4);
+  b.Zahlavi.Rec_PojDoklady12.cispojist = "7103150005";
+  TRec_PojLeciva m;
+  m.kod = "0012345";
+  m.cena = Currency(50);
+  b.AddPomucka(m);
+  TDokladPoj_12 b2;
+  SetZahlavi_KDAVTXT(b2, GetZahlavi_KDAVTXT(b, 1), davka);
+  AddPomucka_KDAVTXT(b2, GetPomucka_KDAVTXT(b, 0), k);
+  EXPECT_EQ(b2.Zahlavi.Rec_PojDoklady12.cispojist, "7103150005");
+  ASSERT_EQ(b2.PomuckyPocet, 1);
+  EXPECT_EQ(b2.Pomucky[0].datLec, b.Zahlavi.Rec_PojDoklady12.datVyd);
+  EXPECT_EQ(b2.Pomucky[0].cena, Currency::fromUnits(99, 5000)) << "one piece at the codebook's price";
+}
+
 } // namespace
