@@ -1,10 +1,13 @@
 // The e-submission windows: creation, the send window with its certificate and the answer window.
 #include "billing/run/HX_F_ZPKOM01.h"
 
+#include "billing/run/dopodani.h"
+#include "billing/run/nacteni_davek.h"
 #include "billing/run/prehled_podani.h"
 #include "billing/run/zapis_davek.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM_Param.h"
+#include "core/data/Parametry.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
@@ -103,6 +106,55 @@ bool THX_F_ZPKOM02::VytvorElPodani(const TRec_PojDavky &davka, const QByteArray 
 
 bool THX_F_ZPKOM02::VytvorElPodani(const TRec_Faktury &faktura, const QByteArray &faktury, TRec_Podani &podani) {
   return vytvor(TRec_PojDavky{}, {}, faktura, faktury, false, podani);
+}
+
+bool THX_F_ZPKOM02::dopodani(const TRec_Faktury &faktura, const TRec_PojDavky &davka, TRec_Podani &podani) {
+  podani = TRec_Podani{};
+  bool vysledek = false;
+  QTimer::singleShot(0, this, [&] {
+    if (hx::session::MaPravo(QStringLiteral("POD"), OpravneniNovy, FormCaption())) {
+      try {
+        const TKontextZaznamu k = KontextZaznamuPraxe(db());
+        const TDatoveRozhrani dr = HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
+                                                                     : DatoveRozhrani_DR62_012025;
+        TSouboryDopodani s;
+        const bool sFakturou = !faktura.id.isNull();
+        const TPripravaDopodani p = sFakturou ? PripravSouboryFaktury(db(), faktura, k, dr, s)
+                                              : PripravSouborDavek(db(), davka, k, dr, s);
+        switch (p) {
+        case TPripravaDopodani::Pripraveno:
+          podani = UlozElPodani(db(), s.davka, s.davky, sFakturou ? faktura : TRec_Faktury{}, s.faktury, s.neexpAutFakObdZP);
+          vysledek = true;
+          break;
+        case TPripravaDopodani::VJinemPodani:
+          if (sFakturou)
+            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání faktury zdravotní pojišťovně"),
+                   ZpravaFakturyVPodani(faktura));
+          else
+            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání dávek zdravotní pojišťovně"),
+                   ZpravaDavkyVPodani(s.davka));
+          break;
+        case TPripravaDopodani::BezElPodani:
+          zprava(this, QMessageBox::Information, QStringLiteral("Vytvoření elektronického podání"), ZpravaBezElPodani());
+          break;
+        case TPripravaDopodani::Nenalezeno: break;
+        }
+      } catch (const EHX_Databaze &e) {
+        zprava(this, QMessageBox::Critical, QStringLiteral("Uložení elektronického podání"), ZpravaUlozeniElPodani(e.zprava()));
+      }
+    }
+    Zavri();
+  });
+  ShowModal();
+  return vysledek;
+}
+
+bool THX_F_ZPKOM02::VytvorElPodani(const TRec_Faktury &faktura, TRec_Podani &podani) {
+  return dopodani(faktura, TRec_PojDavky{}, podani);
+}
+
+bool THX_F_ZPKOM02::VytvorElPodani(const TRec_PojDavky &davka, TRec_Podani &podani) {
+  return dopodani(TRec_Faktury{}, davka, podani);
 }
 
 THX_F_ZPKOM01::THX_F_ZPKOM01(QWidget *parent) : TVkForm(parent) {

@@ -25,9 +25,15 @@ public:
   /// The billing run's invoice file alone.
   bool VytvorElPodani(const TRec_Faktury &faktura, const QByteArray &faktury, TRec_Podani &podani);
 
+  /// Later, from the stored data: an invoice with the batches it bills.
+  bool VytvorElPodani(const TRec_Faktury &faktura, TRec_Podani &podani);
+  /// Later, from the stored data: the file of a batch, without invoice.
+  bool VytvorElPodani(const TRec_PojDavky &davka, TRec_Podani &podani);
+
   QLabel *L_Info = nullptr;
 
 private:
+  bool dopodani(const TRec_Faktury &faktura, const TRec_PojDavky &davka, TRec_Podani &podani);
   bool vytvor(const TRec_PojDavky &davka, const QByteArray &davky, const TRec_Faktury &faktura, const QByteArray &faktury,
               bool neexpAutFakObdZP, TRec_Podani &podani);
 };
