@@ -3,10 +3,13 @@
 #include "billing/run/HX_F_DAVNAC01.h"
 
 #include "vymena_fixture.h"
+#include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/VkDirectoryEdit.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTreeWidget>
@@ -22,7 +25,6 @@ protected:
     for (const char *s : {"delete from PojDoklady where rok = 2024", "delete from PojVykony where rok = 2024"})
       sql(QString::fromLatin1(s));
     // A batch of one ambulatory document with one line, and a file that is no batch file.
-    TRec_KDAV_Davka d;
     d.typ = "D";
     d.char_ = "P";
     d.dtyp = "98";
@@ -33,7 +35,6 @@ protected:
     d.dcid = 1;
     d.dpoc = 1;
     d.ddpp = "1";
-    TRec_KDAV_Doklad_01 a;
     a.typ = "A";
     a.hcid = 4321;
     a.hpor = 1;
@@ -44,20 +45,13 @@ protected:
     a.hodb = "001";
     a.hrod = "7103150005";
     a.hzdg = "J069";
-    TRec_KDAV_Vykon_01 v;
     v.typ = "V";
     v.vdat = TDateTime::fromDate(2024, 3, 15);
     v.vkod = "09513";
     v.vpoc = 1;
     v.vodb = "001";
     v.vbod = 20;
-    QFile f(adresar.filePath("KDAVKA.111"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (const TRec_KDAVTXT &r : {SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)),
-                                  SestavVetuKDAVTXT_Doklad_01(PrevedKDAVNaKDAVTXT_Doklad_01(a)),
-                                  SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v))})
-      f.write(r.veta + "\r\n");
-    f.close();
+    zapis("KDAVKA.111", d, a, v, 1);
     QFile jiny(adresar.filePath("jiny.txt"));
     ASSERT_TRUE(jiny.open(QIODevice::WriteOnly));
 
@@ -71,7 +65,20 @@ protected:
       HX_F_DAVNAC01->Zavri();
     OknaVymenySuite::TearDown();
   }
+  /// A batch of `n` documents numbered from the header's number on, each with the line.
+  void zapis(const char *nazev, const TRec_KDAV_Davka &d, TRec_KDAV_Doklad_01 a, const TRec_KDAV_Vykon_01 &v, int n) {
+    QFile f(adresar.filePath(QString::fromLatin1(nazev)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)).veta + "\r\n");
+    for (int i = 0; i < n; ++i, ++a.hcid) {
+      f.write(SestavVetuKDAVTXT_Doklad_01(PrevedKDAVNaKDAVTXT_Doklad_01(a)).veta + "\r\n");
+      f.write(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v)).veta + "\r\n");
+    }
+  }
   QTemporaryDir adresar;
+  TRec_KDAV_Davka d;
+  TRec_KDAV_Doklad_01 a;
+  TRec_KDAV_Vykon_01 v;
 };
 
 TEST_F(OknaNacteniDavek, TheCheckedFileImportsThroughTheProgressWindowAndWrongSettingsAreRefused) {
@@ -99,6 +106,48 @@ TEST_F(OknaNacteniDavek, TheCheckedFileImportsThroughTheProgressWindowAndWrongSe
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where rok = 2024 and dokl = 4321 and typdok = '01'")), 1);
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojVykony where rok = 2024 and dokl = 4321 and body = 20")), 1);
   EXPECT_TRUE(o->isVisible()) << "the window stays open for further imports";
+}
+
+TEST_F(OknaNacteniDavek, KonecAsksAndANoLosesNothingWhileAYesKeepsWhatWasStored) {
+  ASSERT_TRUE(QDir(adresar.path()).mkdir("velke"));
+  a.hcid = 10000;
+  zapis("velke/KDAVKA.222", d, a, v, 300);
+  HX_F_DAVNAC01->E_Slozka->setText(adresar.filePath("velke"));
+  HX_F_DAVNAC01->E_DuplicityOd->setValue(800000);
+  HX_F_DAVNAC01->E_DuplicityDo->setValue(800999);
+  for (const QMessageBox::StandardButton odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+    SCOPED_TRACE(odpoved == QMessageBox::Yes ? "yes" : "no");
+    sql(QStringLiteral("delete from PojDoklady where rok = 2024"));
+    odpovedi.zpravy.clear();
+    odpovedi.odpovedi = {odpoved};
+    bool kliknuto = false;
+    // Konec once the documents are being stored.
+    hx::registr::testing::vModalnimOkne<THX_F_DAVNAC02>(
+        casovace.get(), HX_F_DAVNAC02, [](THX_F_DAVNAC02 *o) { return o->PB_Prubeh->value() > 0; },
+        [&](THX_F_DAVNAC02 *o) {
+          o->B_Konec->click();
+          kliknuto = true;
+        });
+    HX_F_DAVNAC01->B_VybratVse->click();
+    HX_F_DAVNAC01->B_Nacist->click();
+    EXPECT_TRUE(kliknuto);
+    EXPECT_EQ(texty("Ukončení načítání číselníku"),
+              QStringList{"Opravdu si přejete ukončit průběh načítání dávek dokladů?"});
+    const int ulozeno = pocet(QStringLiteral("select count(*) from PojDoklady where rok = 2024"));
+    if (odpoved == QMessageBox::No) {
+      EXPECT_EQ(ulozeno, 300);
+      EXPECT_EQ(texty("Načtení souborů dávek"), QStringList{"Načtení souborů dávek bylo úspěšně dokončeno."});
+    } else {
+      EXPECT_GT(ulozeno, 0);
+      EXPECT_LT(ulozeno, 300);
+      EXPECT_EQ(texty("Načtení souborů dávek"),
+                QStringList{QStringLiteral("Načítání dávek bylo přerušeno; uložených dokladů: %1.").arg(ulozeno)});
+      EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady d where rok = 2024 and not exists (select 1 from "
+                                     "PojVykony v where v.rok = d.rok and v.dokl = d.dokl)")),
+                0)
+          << "every stored document is whole";
+    }
+  }
 }
 
 } // namespace
