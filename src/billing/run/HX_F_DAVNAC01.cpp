@@ -8,6 +8,7 @@
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
+#include "ui/session/vybery.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -28,6 +29,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <tuple>
 
 HX_FORMULAR(THX_F_DAVNAC01, HX_F_DAVNAC01)
 HX_FORMULAR(THX_F_DAVNAC02, HX_F_DAVNAC02)
@@ -198,11 +201,19 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   E_PrecislovatDo = mez(g, "E_PrecislovatDo");
   E_DuplicityOd = mez(g, "E_DuplicityOd");
   E_DuplicityDo = mez(g, "E_DuplicityDo");
+  // The centre and the symbol come from their codebook pickers; the workplace is typed (its list has no picker).
+  B_Stredisko = pojmenuj(new QPushButton(QStringLiteral("..."), g), "B_Stredisko");
+  B_PSymbol = pojmenuj(new QPushButton(QStringLiteral("..."), g), "B_PSymbol");
   int r = 0;
-  for (auto [cb, e] : {std::pair<QCheckBox *, QLineEdit *>{CB_Pracoviste, E_Pracoviste}, {CB_Stredisko, E_Stredisko},
-                       {CB_PSymbol, E_PSymbol}}) {
+  for (auto [cb, e, b] : {std::tuple<QCheckBox *, QLineEdit *, QPushButton *>{CB_Pracoviste, E_Pracoviste, nullptr},
+                          {CB_Stredisko, E_Stredisko, B_Stredisko}, {CB_PSymbol, E_PSymbol, B_PSymbol}}) {
     m->addWidget(cb, r, 0);
-    m->addWidget(e, r++, 1, 1, 4);
+    m->addWidget(e, r, 1, 1, 3);
+    if (b) {
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+      m->addWidget(b, r, 4, Qt::AlignLeft);
+    }
+    ++r;
   }
   for (QCheckBox *cb : {CB_Pacienti, CB_Ecdz, CB_Aktualizovat})
     m->addWidget(cb, r++, 0, 1, 5);
@@ -251,6 +262,18 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   };
   connect(B_VybratVse, &QPushButton::clicked, this, [zaskrtni] { zaskrtni(true); });
   connect(B_ZrusitVyber, &QPushButton::clicked, this, [zaskrtni] { zaskrtni(false); });
+  connect(B_Stredisko, &QPushButton::clicked, this, [this] {
+    TRec_CisVar rec;
+    const auto &vyber = hx::session::sluzbyVyberu().VyberCisVar;
+    if (vyber && vyber(rec))
+      E_Stredisko->setText(rec.kod);
+  });
+  connect(B_PSymbol, &QPushButton::clicked, this, [this] {
+    TRec_CisPSym rec;
+    const auto &vyber = hx::session::sluzbyVyberu().VyberCisPSym;
+    if (vyber && vyber(rec))
+      E_PSymbol->setText(rec.kod);
+  });
   connect(B_Nacist, &QPushButton::clicked, this, [this] { NacistOznaceneSoubory(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
   NactiSoubory();
@@ -291,7 +314,9 @@ void THX_F_DAVNAC01::NactiSoubory() {
 void THX_F_DAVNAC01::nastavPovoleni() {
   E_Pracoviste->setEnabled(CB_Pracoviste->isChecked());
   E_Stredisko->setEnabled(CB_Stredisko->isChecked());
+  B_Stredisko->setEnabled(CB_Stredisko->isChecked());
   E_PSymbol->setEnabled(CB_PSymbol->isChecked());
+  B_PSymbol->setEnabled(CB_PSymbol->isChecked());
   const bool precislovat = CB_Precislovat->isChecked();
   E_PrecislovatOd->setEnabled(precislovat);
   E_PrecislovatDo->setEnabled(precislovat);

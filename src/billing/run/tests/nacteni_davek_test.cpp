@@ -457,4 +457,53 @@ TEST_F(NacteniDavek, TransportVoucherAndRegistrationRecordsReadBackWhatTheWriter
   EXPECT_EQ(b2.Pomucky[0].cena, Currency::fromUnits(99, 5000)) << "one piece at the codebook's price";
 }
 
+TEST_F(NacteniDavek, WrongSettingsAreRefusedInTheWindowsOrderBeforeAnythingIsRead) {
+  sql("delete from CisPracoviste where kod = 'AMB'");
+  sql("delete from CisStrediska where kod in ('100001', '100002')");
+  sql("insert into CisPracoviste (kod, naz) values ('AMB', 'Ambulance')");
+  sql("insert into CisStrediska (kod, datz, datu) values ('100001', '2024-01-01', '9999-12-31'), ('100002', '2020-01-01', '2023-12-31')");
+  const TDateTime den = TDateTime::fromDate(2024, 3, 31);
+  const auto platne = [] {
+    THX_F_DAVNAC02_Nastaveni n;
+    n.duplicityOd = 1;
+    n.duplicityDo = 10;
+    n.soubory = QStringList{"KDAVKA.111"};
+    return n;
+  };
+  struct Pripad {
+    std::function<void(THX_F_DAVNAC02_Nastaveni &)> zmen;
+    TPoleNacteni pole;
+    const char *zprava;
+  };
+  const Pripad pripady[] = {
+      {[](auto &n) { n.dokladyPriraditPracovisti = true; }, TPoleNacteni::Pracoviste, "Pracoviště musí být vyplněné!"},
+      {[](auto &n) { n.dokladyPriraditPracovisti = true; n.pracoviste = "XYZ"; }, TPoleNacteni::Pracoviste,
+       "Zadané pracoviště neexistuje!"},
+      {[](auto &n) { n.dokladyPriraditStredisku = true; n.stredisko = "100002"; }, TPoleNacteni::Stredisko,
+       "Zadané středisko neexistuje!"},
+      {[](auto &n) { n.dokladyPriraditPSymbolu = true; }, TPoleNacteni::PSymbol, "Pomocný symbol musí být vyplněný!"},
+      {[](auto &n) { n.precislovat = true; n.precislovatDo = 5; }, TPoleNacteni::PrecislovatOd,
+       "Dolní mez číselné řady pro přečíslování dokladů musí být zadaná!"},
+      {[](auto &n) { n.precislovat = true; n.precislovatOd = 9; n.precislovatDo = 5; }, TPoleNacteni::PrecislovatOd,
+       "Chybně zadaná číselná řada pro přečíslování dokladů!"},
+      {[](auto &n) { n.duplicityDo = 0; }, TPoleNacteni::DuplicityDo,
+       "Horní mez číselné řady pro přečíslování duplicitních dokladů musí být zadaná!"},
+      {[](auto &n) { n.soubory.clear(); }, TPoleNacteni::Soubory, "Alespoň jeden soubor musí být vybraný!"},
+  };
+  for (const Pripad &p : pripady) {
+    THX_F_DAVNAC02_Nastaveni n = platne();
+    p.zmen(n);
+    TPoleNacteni pole = TPoleNacteni::Zadne;
+    EXPECT_EQ(ChybaNastaveniNacteni(db(), n, den, pole), QString::fromUtf8(p.zprava));
+    EXPECT_EQ(pole, p.pole) << p.zprava;
+  }
+  THX_F_DAVNAC02_Nastaveni n = platne();
+  n.dokladyPriraditPracovisti = true;
+  n.pracoviste = "AMB";
+  n.dokladyPriraditStredisku = true;
+  n.stredisko = "100001";
+  TPoleNacteni pole;
+  EXPECT_EQ(ChybaNastaveniNacteni(db(), n, den, pole), QString()) << "a valid workplace and a centre valid on the day";
+}
+
 } // namespace
