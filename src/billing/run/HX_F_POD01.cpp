@@ -7,6 +7,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/filtry/filtry.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 
@@ -327,11 +328,23 @@ THX_F_POD01::THX_F_POD01(QWidget *parent) : TVkForm(parent) {
   });
   connect(Act_Podani_Exit, &QAction::triggered, this, [this] { Zavri(); });
   HX_F_POD01_Filtr.NactiParametry(objectName());
+  // The panels' sizes as the user left them, never below their least.
+  const hx::ui::filtr::Cteni c(objectName());
+  qint32 sirka = 0, vyska = 0;
+  c.ctiCislo(QStringLiteral("PrehledPodani_Width"), sirka);
+  c.ctiCislo(QStringLiteral("PrehledFaktur_Height"), vyska);
+  if (sirka > 0)
+    m_vodorovne->setSizes({std::max(sirka, G_Podani->minimumWidth()), 800});
+  if (vyska > 0)
+    m_svisle->setSizes({std::max(vyska, 120), 300});
   NactiPoziciOkna(this, false);
 }
 
 THX_F_POD01::~THX_F_POD01() {
   HX_F_POD01_Filtr.UlozParametry(objectName());
+  const hx::ui::filtr::Zapis z(objectName());
+  z.ulozCislo(QStringLiteral("PrehledPodani_Width"), m_vodorovne->sizes().value(0));
+  z.ulozCislo(QStringLiteral("PrehledFaktur_Height"), m_svisle->sizes().value(0));
   for (TVkDBGrid *g : {G_Podani, G_Faktury, G_Davky})
     UlozNastaveniGridu(this, g);
   UlozPoziciOkna(this, false);
