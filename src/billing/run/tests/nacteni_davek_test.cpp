@@ -506,4 +506,52 @@ TEST_F(NacteniDavek, WrongSettingsAreRefusedInTheWindowsOrderBeforeAnythingIsRea
   EXPECT_EQ(ChybaNastaveniNacteni(db(), n, den, pole), QString()) << "a valid workplace and a centre valid on the day";
 }
 
+TEST_F(NacteniDavek, ARequesterCentreComesFromTheVoucherAndDocumentsOfAnotherBatchTypeAreSkipped) {
+  TRec_KDAV_Davka d;
+  d.typ = "D";
+  d.char_ = "P";
+  d.dico = "12345000";
+  d.dpob = "1200";
+  d.drok = 2024;
+  d.dmes = 3;
+  TRec_KDAV_Doklad_06 e;
+  e.typ = "E";
+  e.ecid = 501;
+  e.ecpo = "111";
+  e.eico = "12345678";
+  e.erod = "8055121234";
+  e.ecdz = 654321;
+  TRec_KDAV_Vykon_06 v;
+  v.typ = "V";
+  v.vdat = TDateTime::fromDate(2024, 3, 12);
+  v.vkod = "81111";
+  v.vpoc = 1;
+  TRec_KDAV_Doklad_01 a;
+  a.typ = "A";
+  a.hcid = 502;
+  TRec_KDAV_Vykon_01 v01;
+  v01.typ = "V";
+  v01.vdat = TDateTime::fromDate(2024, 3, 12);
+  v01.vkod = "09513";
+  v01.vpoc = 1;
+  QTemporaryDir cil;
+  QFile f(QDir(cil.path()).filePath("KDAVKA.111"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  d.dtyp = "90";
+  f.write(SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)).veta + "\r\n");
+  f.write(SestavVetuKDAVTXT_Doklad_06(PrevedKDAVNaKDAVTXT_Doklad_06(e)).veta + "\r\n");
+  f.write(SestavVetuKDAVTXT_Vykon_06(PrevedKDAVNaKDAVTXT_Vykon_06(v)).veta + "\r\n");
+  d.dtyp = "05"; // an A record has no document in a batch of irregular care: it and its lines are passed over
+  f.write(SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)).veta + "\r\n");
+  f.write(SestavVetuKDAVTXT_Doklad_01(PrevedKDAVNaKDAVTXT_Doklad_01(a)).veta + "\r\n");
+  f.write(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v01)).veta + "\r\n");
+  f.close();
+  THX_F_DAVNAC02_Nastaveni n = nastaveni(f.fileName());
+  n.ecdz = true;
+  ASSERT_TRUE(nacti(n));
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where dokl = 501 and typdok = '06' and stredZad = '654321'"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojVykony"), 1);
+}
+
 } // namespace
