@@ -5,6 +5,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkFilenameEdit.h"
+#include "billing/run/okna_akce.h"
 #include "billing/run/tisky_vymeny.h"
 #include "print/HX_U_REP01.h"
 #include "ui/infra/zprava.h"
@@ -37,14 +38,6 @@ namespace {
 
 const QString kExport = QStringLiteral("Export čísel dokladů (chyby 12209)");
 
-QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  okno->addAction(a);
-  return a;
-}
 
 struct TSloupec {
   const char *pole;
@@ -91,8 +84,8 @@ THX_F_CHY02::THX_F_CHY02(QWidget *parent) : TVkForm(parent) {
   f->addRow(QStringLiteral("Identifikátor:"), E_Identifikator);
   f->addRow(QStringLiteral("Datum načtení:"), E_Datum);
   hlavni->addLayout(f);
-  Act_Nacteni = akce(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení chybového protokolu"));
-  Act_Zavrit = akce(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít"));
+  Act_Nacteni = hx::billing::akceOkna(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení chybového protokolu"));
+  Act_Zavrit = hx::billing::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít"));
   Act_Zavrit->setShortcut(Qt::Key_Escape);
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
@@ -234,12 +227,12 @@ THX_F_CHY01::THX_F_CHY01(QWidget *parent) : TVkForm(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFormCaption(QStringLiteral("Chybový protokol - přehled"));
   setFormStyle(fsMDIChild);
-  Act_Nacteni = akce(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení nového chybového protokolu"));
-  Act_Zruseni = akce(this, "Act_Zruseni", QStringLiteral("Zrušení"), QStringLiteral("Zrušení chybového protokolu"));
-  Act_Tisk = akce(this, "Act_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk chybového protokolu"));
-  Act_Export12209 = akce(this, "Act_Export12209", QStringLiteral("Export chyb (12209)"),
+  Act_Nacteni = hx::billing::akceOkna(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení nového chybového protokolu"));
+  Act_Zruseni = hx::billing::akceOkna(this, "Act_Zruseni", QStringLiteral("Zrušení"), QStringLiteral("Zrušení chybového protokolu"));
+  Act_Tisk = hx::billing::akceOkna(this, "Act_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk chybového protokolu"));
+  Act_Export12209 = hx::billing::akceOkna(this, "Act_Export12209", QStringLiteral("Export chyb (12209)"),
                          QStringLiteral("Export čísel dokladů (pouze chyby 12209) dle pojišťoven"));
-  Act_Nastaveni = akce(this, "Act_Nastaveni", QStringLiteral("Nastavení přehledu"),
+  Act_Nastaveni = hx::billing::akceOkna(this, "Act_Nastaveni", QStringLiteral("Nastavení přehledu"),
                        QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 // The e-submissions overview with its two sub-grids and actions, and its filter dialog.
 #include "billing/run/HX_F_POD01.h"
 
+#include "billing/run/okna_akce.h"
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/prehled_podani.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -42,13 +43,6 @@ const QString kZruseni = QStringLiteral("Zrušení elektronického podání ZP")
 
 QSqlDatabase db() { return HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(); }
 
-QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QKeySequence &klavesa = {}) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setShortcut(klavesa);
-  okno->addAction(a);
-  return a;
-}
 
 struct TSloupec {
   const char *pole;
@@ -165,8 +159,8 @@ THX_F_POD02::THX_F_POD02(QWidget *parent) : TVkForm(parent) {
   p->addStretch();
   hlavni->addWidget(gp);
 
-  Act_OK = akce(this, "Act_OK", QStringLiteral("OK"));
-  Act_Zavrit = akce(this, "Act_Zavrit", QStringLiteral("Zavřít"), Qt::Key_Escape);
+  Act_OK = hx::billing::akceOkna(this, "Act_OK", QStringLiteral("OK"));
+  Act_Zavrit = hx::billing::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape);
   auto *t = new QHBoxLayout;
   t->addStretch();
   for (QAction *a : {Act_OK, Act_Zavrit}) {
@@ -255,13 +249,13 @@ THX_F_POD01::THX_F_POD01(QWidget *parent) : TVkForm(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFormCaption(QStringLiteral("Přehled elektronických podání"));
   setFormStyle(fsMDIChild);
-  Act_Podani_Zrus = akce(this, "Act_Podani_Zrus", QStringLiteral("Zrušení elektronického podání"), Qt::Key_F5);
-  Act_Podani_ProvedeniPodani = akce(this, "Act_Podani_ProvedeniPodani", QStringLiteral("Odeslání el.podání"));
-  Act_Podani_ZobrazeniProtokolu = akce(this, "Act_Podani_ZobrazeniProtokolu", QStringLiteral("Zobrazení protokolu el.podání"));
-  Act_Podani_Aktualizovat = akce(this, "Act_Podani_Aktualizovat", QStringLiteral("Aktualizovat"));
-  Act_Podani_Nastaveni = akce(this, "Act_Podani_Nastaveni", QStringLiteral("Nastavení přehledu"));
-  Act_Podani_Filtr = akce(this, "Act_Podani_Filtr", QStringLiteral("Nastavení výběru"));
-  Act_Podani_Exit = akce(this, "Act_Podani_Exit", QStringLiteral("Konec"), Qt::Key_Escape);
+  Act_Podani_Zrus = hx::billing::akceOkna(this, "Act_Podani_Zrus", QStringLiteral("Zrušení elektronického podání"), {}, Qt::Key_F5);
+  Act_Podani_ProvedeniPodani = hx::billing::akceOkna(this, "Act_Podani_ProvedeniPodani", QStringLiteral("Odeslání el.podání"));
+  Act_Podani_ZobrazeniProtokolu = hx::billing::akceOkna(this, "Act_Podani_ZobrazeniProtokolu", QStringLiteral("Zobrazení protokolu el.podání"));
+  Act_Podani_Aktualizovat = hx::billing::akceOkna(this, "Act_Podani_Aktualizovat", QStringLiteral("Aktualizovat"));
+  Act_Podani_Nastaveni = hx::billing::akceOkna(this, "Act_Podani_Nastaveni", QStringLiteral("Nastavení přehledu"));
+  Act_Podani_Filtr = hx::billing::akceOkna(this, "Act_Podani_Filtr", QStringLiteral("Nastavení výběru"));
+  Act_Podani_Exit = hx::billing::akceOkna(this, "Act_Podani_Exit", QStringLiteral("Konec"), {}, Qt::Key_Escape);
   const QList<QAction *> vse{Act_Podani_Zrus,         Act_Podani_ProvedeniPodani, Act_Podani_ZobrazeniProtokolu,
                              Act_Podani_Aktualizovat, Act_Podani_Nastaveni,       Act_Podani_Filtr,
                              Act_Podani_Exit};

@@ -1,6 +1,7 @@
 // The e-submission windows: creation, the send window with its certificate and the answer window.
 #include "billing/run/HX_F_ZPKOM01.h"
 
+#include "billing/run/okna_akce.h"
 #include "billing/run/dopodani.h"
 #include "billing/run/nacteni_davek.h"
 #include "billing/run/prehled_podani.h"
@@ -40,14 +41,6 @@ const QString kTitulekPortalu = QStringLiteral("Elektronické podaní na portál
 
 QSqlDatabase db() { return HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(); }
 
-QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  okno->addAction(a);
-  return a;
-}
 
 QPushButton *tlacitko(QWidget *okno, QAction *a) {
   auto *b = new QPushButton(a->text(), okno);
@@ -160,11 +153,11 @@ bool THX_F_ZPKOM02::VytvorElPodani(const TRec_PojDavky &davka, TRec_Podani &poda
 THX_F_ZPKOM01::THX_F_ZPKOM01(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_ZPKOM01"));
   setFormCaption(QStringLiteral("Komunikace s portály zdravotních pojišťoven"));
-  Act_VyberCertifikatu = akce(this, "Act_VyberCertifikatu", QStringLiteral("..."), QStringLiteral("Výběr certifikátu pro podpis podání"));
+  Act_VyberCertifikatu = hx::billing::akceOkna(this, "Act_VyberCertifikatu", QStringLiteral("..."), QStringLiteral("Výběr certifikátu pro podpis podání"));
   Act_PZP_PodepsatOdeslatPozadavek =
-      akce(this, "Act_PZP_PodepsatOdeslatPozadavek", QStringLiteral("Podepsat data a odeslat do ZP"),
+      hx::billing::akceOkna(this, "Act_PZP_PodepsatOdeslatPozadavek", QStringLiteral("Podepsat data a odeslat do ZP"),
            QStringLiteral("Podepsat data a odeslat požadavek na příslušný portál ZP"));
-  Act_Zavrit = akce(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít bez odeslání"));
+  Act_Zavrit = hx::billing::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít bez odeslání"));
   Act_Zavrit->setShortcut(Qt::Key_Escape);
   Act_PZP_PodepsatOdeslatPozadavek->setEnabled(false);
 
