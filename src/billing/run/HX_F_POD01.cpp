@@ -6,6 +6,7 @@
 #include "billing/run/prehled_podani.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/filtry/filtry.h"
@@ -23,6 +24,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -335,6 +338,7 @@ THX_F_POD01::THX_F_POD01(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_POD01::~THX_F_POD01() {
+  pujcTlacitka(false);
   HX_F_POD01_Filtr.UlozParametry(objectName());
   const hx::ui::filtr::Zapis z(objectName());
   z.ulozCislo(QStringLiteral("PrehledPodani_Width"), m_vodorovne->sizes().value(0));
@@ -350,9 +354,30 @@ void THX_F_POD01::ZobrazPrehled() {
     return;
   }
   ZobrazMDI();
+  if (QMdiSubWindow *sub = mdiSubWindow())
+    if (QMdiArea *area = sub->mdiArea()) {
+      connect(area, &QMdiArea::subWindowActivated, this,
+              [this](QMdiSubWindow *okno) { pujcTlacitka(okno && okno == mdiSubWindow()); });
+      pujcTlacitka(area->activeSubWindow() == sub);
+    }
   NactiPodani();
   for (TVkDBGrid *g : {G_Podani, G_Faktury, G_Davky})
     NactiNastaveniGridu(this, g);
+}
+
+void THX_F_POD01::pujcTlacitka(bool pujcit) {
+  if (pujcit == m_tlacitkaPujcena)
+    return;
+  m_tlacitkaPujcena = pujcit;
+  if (pujcit) {
+    NastavButton_AktualizacePrehledu(Act_Podani_Aktualizovat);
+    NastavButton_DeleteItem(Act_Podani_Zrus);
+    NastavButton_NastaveniFiltru(Act_Podani_Filtr);
+  } else {
+    ZrusButton_AktualizacePrehledu();
+    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniFiltru();
+  }
 }
 
 TRec_Podani THX_F_POD01::AktualniPodani() const {

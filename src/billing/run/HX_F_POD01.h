@@ -79,6 +79,9 @@ public:
 
 private:
   void nactiObsah();
+  /// The main toolbar's refresh, delete and filter buttons run this window's actions while it is the active one.
+  void pujcTlacitka(bool pujcit);
+  bool m_tlacitkaPujcena = false;
   QSqlQueryModel *m_podani = nullptr;
   QSqlQueryModel *m_faktury = nullptr;
   QSqlQueryModel *m_davky = nullptr;
