@@ -162,4 +162,10 @@ void THX_F_DOK03::UlozeniDokladu(const TRec_PojDoklady &rec) {
     Zavri();
 }
 
-void THX_F_DOK03::FormClose() { ZrusFrameDokladu(); }
+void THX_F_DOK03::FormClose() {
+  // The frame may be inside the callback that closes the window; it goes with the window, its callbacks now.
+  if (HX_FR_DOKPOJ01) {
+    HX_FR_DOKPOJ01->ParentObject_ZpetDoklad = nullptr;
+    HX_FR_DOKPOJ01->ParentObject_UlozeniDokladu = nullptr;
+  }
+}
