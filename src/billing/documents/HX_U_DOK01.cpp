@@ -179,7 +179,7 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
   G_Doklady->verticalHeader()->setDefaultSectionSize(17);
   G_Doklady->verticalHeader()->hide();
   G_Doklady->setContextMenuPolicy(Qt::CustomContextMenu);
-  const QList<int> sirky = {30, 60, 60, 180, 75, 75, 35, 40, 40, 35, 70, 65, 35, 60, 75, 60, 65, 55, 60};
+  const QList<int> sirky = {30, 60, 60, 180, 90, 90, 35, 40, 45, 35, 75, 75, 40, 70, 85, 65, 75, 55, 70};
   for (int i = 0; i < sirky.size(); ++i)
     G_Doklady->NastavSirkuSloupce(i, sirky.at(i));
   hlavni->addWidget(G_Doklady, 1);
