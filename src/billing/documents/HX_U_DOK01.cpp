@@ -333,7 +333,7 @@ void THX_F_DOK01::vytvorPanelyHledani() {
   P_NastavRodCis = panel("P_NastavRodCis", "Rodné číslo:", "E_Rok_NastavRodCis", "E_NastavRodCis", "B_NastavRodCis",
                          E_Rok_NastavRodCis, E_NastavRodCis, B_NastavRodCis);
   for (TVkEdit *e : {E_NastavCisPojist, E_NastavRodCis})
-    e->setInputMask(QStringLiteral("999999-9999;0"));
+    e->setInputMask(QStringLiteral("999999-9999; ")); // the blank is a space: zeros are digits
 }
 
 void THX_F_DOK01::NastavNoveDoklady() {
@@ -679,6 +679,14 @@ bool THX_F_DOK01::eventFilter(QObject *watched, QEvent *event) {
     Act_DokPoj_DetailDok->setEnabled(false);
   } else if (vPanelu && event->type() == QEvent::FocusOut) {
     Act_DokPoj_DetailDok->setEnabled(true);
+  }
+  if (vPanelu && event->type() == QEvent::ShortcutOverride) {
+    // Esc and Enter belong to the panel, not to closing the window or opening the detail.
+    const int klavesa = static_cast<QKeyEvent *>(event)->key();
+    if (klavesa == Qt::Key_Escape || klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+      event->accept();
+      return true;
+    }
   }
   if (event->type() != QEvent::KeyPress)
     return TVkForm::eventFilter(watched, event);

@@ -12,6 +12,8 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/radiogroup.h"
 
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -375,4 +377,70 @@ TEST_F(PrehledSuite, SamostatneOknoDetailuVratiDokladBezZmeny) {
   EXPECT_FALSE(o->DalsiDoklad(QStringLiteral("01"), pryc));
   Uvolni_HX_F_DOK03();
   zpracuj();
+}
+
+TEST_F(PrehledSuite, RadaNovychDokladuKonciOknemBezUlozeni) {
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  dokladyPoj.Add(QStringLiteral("01"), QStringLiteral("Ambulantní péče"));
+  otevri();
+  // Each window of the series once its editor is in the new header: the first is typed and saved, the second
+  // is closed without saving.
+  int oken = 0;
+  QPointer<THX_F_DOK03> posledni;
+  QTimer hlidac;
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    THX_F_DOK03 *o = HX_F_DOK03;
+    if (!o || o == posledni || !o->JeModalni() || !o->HX_FR_DOKPOJ01 || !o->HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
+      return;
+    posledni = o;
+    ++oken;
+    THX_F_DOKPOJ01 *e = o->HX_FR_DOKPOJ01;
+    if (oken > 1) {
+      o->Zavri();
+      return;
+    }
+    const auto napis = [e](const char *pole, const QString &text) {
+      if (auto *b = e->findChild<TVkEdit *>(QString::fromLatin1(pole)))
+        b->setText(text);
+    };
+    napis("E_ICP01", QStringLiteral("22223333"));
+    napis("E_Dia01", QStringLiteral("J069"));
+    e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_UlozeniZahlavi"))->trigger();
+    napis("E_RKod01", QStringLiteral("01021"));
+    napis("E_RDat01", QStringLiteral("02.03.2026"));
+    e->UlozeniDokladu();
+  });
+  hlidac.start(10);
+  okno->NovyDoklad(QStringLiteral("01"));
+  hlidac.stop();
+  EXPECT_EQ(oken, 2);
+  ASSERT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where typdok = '01'")), 1);
+  const int ulozeny = hodnota(QStringLiteral("select dokl from PojDoklady where typdok = '01'")).toInt();
+  EXPECT_EQ(okno->AktualniRadek().dokl, ulozeny);
+}
+
+TEST_F(PrehledSuite, ZnakVSeznamuPrejdeDoHledaniEscZpet) {
+  skupiny();
+  otevri();
+  okno->ZmenaTrideni(TrideniCispojist);
+  okno->Okno()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno->Okno()));
+  okno->G_Doklady->setFocus();
+  QTest::keyClick(okno->G_Doklady, Qt::Key_8);
+  EXPECT_TRUE(okno->E_NastavCisPojist->hasFocus());
+  EXPECT_TRUE(okno->E_NastavCisPojist->text().startsWith(QLatin1Char('8')));
+  EXPECT_FALSE(okno->Act_DokPoj_DetailDok->isEnabled()) << "Enter searches while the panel holds the focus";
+  QTest::keyClick(okno->E_NastavCisPojist, Qt::Key_Escape);
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_TRUE(okno->G_Doklady->hasFocus());
+  EXPECT_TRUE(okno->Act_DokPoj_DetailDok->isEnabled());
+  // Enter in the panel finds the row instead of opening the detail.
+  stoupniNa(5020);
+  okno->E_Rok_NastavCisPojist->setValue(2026);
+  okno->E_NastavCisPojist->setFocus();
+  okno->E_NastavCisPojist->setText(hx::registr::testing::rc("855512"));
+  QTest::keyClick(okno->E_NastavCisPojist, Qt::Key_Return);
+  EXPECT_TRUE(okno->G_Doklady->hasFocus());
+  EXPECT_EQ(okno->AktualniRadek().dokl, 5001) << "the first document of the insured number in the year";
+  EXPECT_EQ(HX_F_DOK03, nullptr);
 }
