@@ -134,7 +134,6 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
   }
   Act_DokPoj_NovyDokKopie = akce("Act_DokPoj_NovyDokKopie", QStringLiteral("Nový doklad - kopie"));
   Act_DokPoj_NovyDokKopie->setToolTip(QStringLiteral("Nový doklad - kopie záhlaví"));
-  Act_DokPoj_NovyDokKopie->setEnabled(false);
   Act_DokPoj_ZrusDok = akce("Act_DokPoj_ZrusDok", QStringLiteral("Zrušení dokladu"), QKeySequence(Qt::Key_F5));
   Act_DokPoj_Opis = akce("Act_DokPoj_Opis", QStringLiteral("Opis dokladu"), QKeySequence(Qt::Key_F9));
   Act_DokPoj_PreuctovaniDok = akce("Act_DokPoj_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"));
@@ -209,6 +208,7 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
     if (m_akceTlacitka)
       m_akceTlacitka->trigger();
   });
+  connect(Act_DokPoj_NovyDokKopie, &QAction::triggered, this, &THX_F_DOK01::NovyDokladKopie);
   connect(Act_DokPoj_ZrusDok, &QAction::triggered, this, &THX_F_DOK01::ZruseniDokladu);
   connect(Act_DokPoj_Opis, &QAction::triggered, this, &THX_F_DOK01::OpisDokladu);
   connect(Act_DokPoj_PreuctovaniDok, &QAction::triggered, this, &THX_F_DOK01::PreuctovaniDokladu);
@@ -511,6 +511,22 @@ void THX_F_DOK01::NovyDoklad(const QString &typdok) {
     Uvolni_HX_F_DOK03();
   }
   ZobrazDoklady(ulozeno ? rec : TRec_PojDoklady{});
+}
+
+void THX_F_DOK01::NovyDokladKopie() {
+  TRec_PojDoklady rec{};
+  if (!hlavniDoklad(rec))
+    return;
+  // Only the types the workplace may create are copied.
+  QAction *typ = Act_DokPoj_NovyDokTypu.value(rec.typdok);
+  if (!typ || !TB_NovyDoklad->isEnabled() || (typ != m_akceTlacitka && !PM_NoveDokladyPoj->actions().contains(typ))) {
+    ZobrazDoklady(rec);
+    return;
+  }
+  Vytvor_HX_F_DOK03();
+  const bool ulozeno = HX_F_DOK03 && HX_F_DOK03->KopieDokladu(rec);
+  Uvolni_HX_F_DOK03();
+  ZobrazDoklady(ulozeno ? rec : AktualniRadek());
 }
 
 void THX_F_DOK01::DetailDokladu() {

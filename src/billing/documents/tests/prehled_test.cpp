@@ -444,3 +444,36 @@ TEST_F(PrehledSuite, ZnakVSeznamuPrejdeDoHledaniEscZpet) {
   EXPECT_EQ(okno->AktualniRadek().dokl, 5001) << "the first document of the insured number in the year";
   EXPECT_EQ(HX_F_DOK03, nullptr);
 }
+
+TEST_F(PrehledSuite, PreuctovaniAKopieZahlaviUlozeneVOkneDokladu) {
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  dokladyPoj.Add(QStringLiteral("01"), QStringLiteral("Ambulantní péče"));
+  sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
+                     "(?, '2000-01-01', ?, '111', '1', '1')"),
+      {pacId, hx::registr::testing::rc("855512")});
+  doklad(5001, "01", 0, 4);
+  otevri();
+  // Whatever the window opens, the user saves it as soon as the editor holds the new document.
+  QTimer ukladac;
+  QObject::connect(&ukladac, &QTimer::timeout, [] {
+    THX_F_DOK03 *o = HX_F_DOK03;
+    if (o && o->JeModalni() && o->HX_FR_DOKPOJ01 && o->HX_FR_DOKPOJ01->NovyDoklad_InProgress()) {
+      THX_F_DOKPOJ01 *e = o->HX_FR_DOKPOJ01;
+      if (e->AktRezim() == hx::doklady::RezimUpravaZahlaviDokladu)
+        e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_UlozeniZahlavi"))->trigger();
+      e->UlozeniDokladu();
+    }
+  });
+  ukladac.start(10);
+  stoupniNa(5001);
+  okno->PreuctovaniDokladu();
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where dokl = 5001 and neplatny = 1")), 1);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where charDok = '2'")), 1);
+  const int pred = pocetDokladu();
+  stoupniNa(5001);
+  okno->NovyDokladKopie();
+  ukladac.stop();
+  EXPECT_EQ(pocetDokladu(), pred + 1);
+  EXPECT_NE(okno->AktualniRadek().dokl, 5001);
+  EXPECT_EQ(okno->AktualniRadek().icp, QStringLiteral("22223333"));
+}
