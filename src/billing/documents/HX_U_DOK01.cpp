@@ -134,7 +134,6 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
   }
   Act_DokPoj_NovyDokKopie = akce("Act_DokPoj_NovyDokKopie", QStringLiteral("Nový doklad - kopie"));
   Act_DokPoj_NovyDokKopie->setToolTip(QStringLiteral("Nový doklad - kopie záhlaví"));
-  Act_DokPoj_NovyDokKopie->setEnabled(false);
   Act_DokPoj_ZrusDok = akce("Act_DokPoj_ZrusDok", QStringLiteral("Zrušení dokladu"), QKeySequence(Qt::Key_F5));
   Act_DokPoj_Opis = akce("Act_DokPoj_Opis", QStringLiteral("Opis dokladu"), QKeySequence(Qt::Key_F9));
   Act_DokPoj_PreuctovaniDok = akce("Act_DokPoj_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"));
@@ -179,7 +178,7 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
   G_Doklady->verticalHeader()->setDefaultSectionSize(17);
   G_Doklady->verticalHeader()->hide();
   G_Doklady->setContextMenuPolicy(Qt::CustomContextMenu);
-  const QList<int> sirky = {30, 60, 60, 180, 75, 75, 35, 40, 40, 35, 70, 65, 35, 60, 75, 60, 65, 55, 60};
+  const QList<int> sirky = {30, 60, 60, 180, 90, 90, 35, 40, 45, 35, 75, 75, 40, 70, 85, 65, 75, 55, 70};
   for (int i = 0; i < sirky.size(); ++i)
     G_Doklady->NastavSirkuSloupce(i, sirky.at(i));
   hlavni->addWidget(G_Doklady, 1);
@@ -209,6 +208,7 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
     if (m_akceTlacitka)
       m_akceTlacitka->trigger();
   });
+  connect(Act_DokPoj_NovyDokKopie, &QAction::triggered, this, &THX_F_DOK01::NovyDokladKopie);
   connect(Act_DokPoj_ZrusDok, &QAction::triggered, this, &THX_F_DOK01::ZruseniDokladu);
   connect(Act_DokPoj_Opis, &QAction::triggered, this, &THX_F_DOK01::OpisDokladu);
   connect(Act_DokPoj_PreuctovaniDok, &QAction::triggered, this, &THX_F_DOK01::PreuctovaniDokladu);
@@ -333,7 +333,7 @@ void THX_F_DOK01::vytvorPanelyHledani() {
   P_NastavRodCis = panel("P_NastavRodCis", "Rodné číslo:", "E_Rok_NastavRodCis", "E_NastavRodCis", "B_NastavRodCis",
                          E_Rok_NastavRodCis, E_NastavRodCis, B_NastavRodCis);
   for (TVkEdit *e : {E_NastavCisPojist, E_NastavRodCis})
-    e->setInputMask(QStringLiteral("999999-9999;0"));
+    e->setInputMask(QStringLiteral("999999-9999; ")); // the blank is a space: zeros are digits
 }
 
 void THX_F_DOK01::NastavNoveDoklady() {
@@ -513,6 +513,22 @@ void THX_F_DOK01::NovyDoklad(const QString &typdok) {
   ZobrazDoklady(ulozeno ? rec : TRec_PojDoklady{});
 }
 
+void THX_F_DOK01::NovyDokladKopie() {
+  TRec_PojDoklady rec{};
+  if (!hlavniDoklad(rec))
+    return;
+  // Only the types the workplace may create are copied.
+  QAction *typ = Act_DokPoj_NovyDokTypu.value(rec.typdok);
+  if (!typ || !TB_NovyDoklad->isEnabled() || (typ != m_akceTlacitka && !PM_NoveDokladyPoj->actions().contains(typ))) {
+    ZobrazDoklady(rec);
+    return;
+  }
+  Vytvor_HX_F_DOK03();
+  const bool ulozeno = HX_F_DOK03 && HX_F_DOK03->KopieDokladu(rec);
+  Uvolni_HX_F_DOK03();
+  ZobrazDoklady(ulozeno ? rec : AktualniRadek());
+}
+
 void THX_F_DOK01::DetailDokladu() {
   TRec_PojDoklady rec{};
   if (!hlavniDoklad(rec))
@@ -679,6 +695,14 @@ bool THX_F_DOK01::eventFilter(QObject *watched, QEvent *event) {
     Act_DokPoj_DetailDok->setEnabled(false);
   } else if (vPanelu && event->type() == QEvent::FocusOut) {
     Act_DokPoj_DetailDok->setEnabled(true);
+  }
+  if (vPanelu && event->type() == QEvent::ShortcutOverride) {
+    // Esc and Enter belong to the panel, not to closing the window or opening the detail.
+    const int klavesa = static_cast<QKeyEvent *>(event)->key();
+    if (klavesa == Qt::Key_Escape || klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+      event->accept();
+      return true;
+    }
   }
   if (event->type() != QEvent::KeyPress)
     return TVkForm::eventFilter(watched, event);

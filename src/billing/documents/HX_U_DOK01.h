@@ -40,6 +40,8 @@ public:
   const hx::doklady::ModelPrehleduDokladu &Model() const { return *m_model; }
 
   void NovyDoklad(const QString &typdok);
+  /// A new document of the row's group type, its header copied from the group's main document.
+  void NovyDokladKopie();
   void DetailDokladu();
   void OpisDokladu();
   void PreuctovaniDokladu();

@@ -88,6 +88,12 @@ bool THX_F_DOK03::NovyDoklad(const QString &typdok, TRec_PojDoklady &rec) {
   return VysledekNovyDoklad;
 }
 
+bool THX_F_DOK03::KopieDokladu(TRec_PojDoklady &rec) {
+  m_funkce = hx::desk::ZalozDokladKopieDokladu;
+  m_vzor = rec;
+  return NovyDoklad(rec.typdok, rec);
+}
+
 bool THX_F_DOK03::DalsiDoklad(const QString &typdok, TRec_PojDoklady &rec) {
   AktRezim = RezimDalsiNovyDoklad;
   VysledekNovyDoklad = false;
@@ -121,9 +127,12 @@ void THX_F_DOK03::spust() {
       ZpetDoklad();
     break;
   case RezimNovyDoklad: {
-    TRec_PojDoklady h{};
+    TRec_PojDoklady h = m_vzor;
     h.typdok = m_typ;
-    HX_FR_DOKPOJ01->ZalozDoklad(0, h);
+    // A copy is made of the document the editor shows.
+    if (m_funkce & hx::desk::ZalozDokladKopieDokladu)
+      HX_FR_DOKPOJ01->DetailDoklad(m_vzor);
+    HX_FR_DOKPOJ01->ZalozDoklad(m_funkce, h);
     break;
   }
   case RezimDalsiNovyDoklad: {
@@ -162,4 +171,10 @@ void THX_F_DOK03::UlozeniDokladu(const TRec_PojDoklady &rec) {
     Zavri();
 }
 
-void THX_F_DOK03::FormClose() { ZrusFrameDokladu(); }
+void THX_F_DOK03::FormClose() {
+  // The frame may be inside the callback that closes the window; it goes with the window, its callbacks now.
+  if (HX_FR_DOKPOJ01) {
+    HX_FR_DOKPOJ01->ParentObject_ZpetDoklad = nullptr;
+    HX_FR_DOKPOJ01->ParentObject_UlozeniDokladu = nullptr;
+  }
+}

@@ -26,6 +26,8 @@ public:
   bool NovyDoklad(const QString &typdok, TRec_PojDoklady &rec);
   /// A new document of the type prepared from the main document of `rec`'s group; as `NovyDoklad`.
   bool DalsiDoklad(const QString &typdok, TRec_PojDoklady &rec);
+  /// A new document of `rec`'s type whose header is a copy of `rec`'s; as `NovyDoklad`.
+  bool KopieDokladu(TRec_PojDoklady &rec);
 
   bool NovyDoklad01(TRec_PojDoklady &r) { return NovyDoklad(QStringLiteral("01"), r); }
   bool NovyDoklad01s(TRec_PojDoklady &r) { return NovyDoklad(QStringLiteral("01s"), r); }
@@ -56,6 +58,8 @@ private:
 
   THX_Spojeni ADO_SpojeniDoklad{QStringLiteral("dok03")};
   QString m_typ;
+  qint32 m_funkce = 0;          ///< the creation modes of a new document
+  TRec_PojDoklady m_vzor{};     ///< the header a copied document starts from
   bool m_spusteno = false;
 };
 

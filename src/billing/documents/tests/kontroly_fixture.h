@@ -110,6 +110,8 @@ protected:
         return &uhrada;
       if (n == QLatin1String("CisAktNahrady"))
         return &nahrady;
+      if (n == QLatin1String("CisAktDokladyPoj"))
+        return &dokladyPoj;
       return nullptr;
     };
     texty.clear();
@@ -126,7 +128,7 @@ protected:
   }
 
   TParametry *parametry = nullptr;
-  THX_F_Ciselnik uhrada, nahrady;
+  THX_F_Ciselnik uhrada, nahrady, dokladyPoj;
   QStringList texty, titulky;
   QMessageBox::StandardButton odpoved = QMessageBox::Ok;
 };
