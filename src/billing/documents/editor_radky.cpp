@@ -113,6 +113,9 @@ void THX_F_DOKPOJ01::opustDoklad() {
   ukonciZmenu();
   if (ParentObject_ZobrazDoklady)
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  // The standalone window has nothing left to show.
+  if (m_funkcnost == FunkcnostSamostatnyDoklad)
+    zavolej(ParentObject_ZpetDoklad);
 }
 
 bool THX_F_DOKPOJ01::zrusRadek(TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text) {
