@@ -32,11 +32,13 @@
 #include <libpq-fe.h>
 #include <zip.h>
 
+#include <dirent.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -1030,10 +1032,18 @@ QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
 QStringList UklidPracovnichAdresaru(const QString &pracovniZaklad) {
   QStringList uklizeno;
   const QDir zaklad(zakladPracovnich(pracovniZaklad));
-  const QFileInfoList adresare =
-      zaklad.entryInfoList({kVzorPracovnihoAdresare + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QFileInfo &fi : adresare) {
-    if (fi.isSymLink() || fi.ownerId() != ::getuid())
+  // The names are compared as they are read: the temporary folder the start looks into can hold
+  // thousands of files, of which only the working folders are looked at more closely.
+  QFileInfoList adresare;
+  if (DIR *d = ::opendir(QFile::encodeName(zaklad.path()).constData())) {
+    const QByteArray vzor = QFile::encodeName(kVzorPracovnihoAdresare);
+    while (const dirent *e = ::readdir(d))
+      if (std::strncmp(e->d_name, vzor.constData(), size_t(vzor.size())) == 0)
+        adresare << QFileInfo(zaklad.filePath(QFile::decodeName(e->d_name)));
+    ::closedir(d);
+  }
+  for (const QFileInfo &fi : std::as_const(adresare)) {
+    if (fi.isSymLink() || !fi.isDir() || fi.ownerId() != ::getuid())
       continue;
     const QString zamek = QDir(fi.absoluteFilePath()).filePath(kZamekAdresare);
     if (QFileInfo::exists(zamek)) {
