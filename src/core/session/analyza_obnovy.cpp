@@ -110,11 +110,14 @@ QStringList PolozkyTabulek::dokonci(const QStringList &tabulky) {
 }
 
 QStringList PolozkyTabulek::radek(const QByteArray &radek) {
-  static const QByteArray uvod("pg_restore: finished item ");
-  if (!radek.startsWith(uvod) || !m_uplne)
+  // The parallel jobs write to one output: the program's name before a message can come from another
+  // job, but each message comes whole, to the end of its line.
+  static const QByteArray uvod("finished item ");
+  const qsizetype od = radek.indexOf(uvod);
+  if (od < 0 || !m_uplne)
     return {};
   // "<id> <kind> <tag>"; the kind may hold a blank, the tag too.
-  const QString zbytek = QString::fromUtf8(radek.mid(uvod.size())).trimmed().section(QLatin1Char(' '), 1);
+  const QString zbytek = QString::fromUtf8(radek.mid(od + uvod.size())).trimmed().section(QLatin1Char(' '), 1);
   for (const QString &druh : {QStringLiteral("TABLE DATA"), QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
                              QStringLiteral("CONSTRAINT"), QStringLiteral("INDEX"), QStringLiteral("TRIGGER"),
                              QStringLiteral("RULE")}) {
@@ -283,6 +286,19 @@ void AnalyzaTabulek::dokonci(const std::function<void()> &cekani) {
 
 void AnalyzaTabulek::zavri() { m_spojeni.clear(); }
 
+namespace {
+
+// A progress line of pg_restore's verbose output, whatever program names the parallel jobs wrote
+// before it.
+bool jePrubeh(const QByteArray &radek) {
+  static const QRegularExpression prubeh(QStringLiteral(
+      "^(?:pg_restore:\\s*)*(?:creating|processing|launching|finished|executing|connecting|entering|restoring|setting|"
+      "disabling|enabling|dropping|implied|transferring|skipping|reducing) "));
+  return prubeh.match(QString::fromUtf8(radek)).hasMatch();
+}
+
+} // namespace
+
 void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
                     const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
                     const std::function<void()> &cekani) {
@@ -310,8 +326,7 @@ void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const 
       if (!hotove.isEmpty())
         analyza.zarad(hotove);
       // What the user is shown on a failure: pg_restore's errors without its progress.
-      if (!r.startsWith("pg_restore: ") || r.startsWith("pg_restore: error") || r.startsWith("pg_restore: warning") ||
-          r.startsWith("pg_restore: detail") || r.startsWith("pg_restore: hint"))
+      if (!jePrubeh(r))
         chyby += r + '\n';
     }
     radky.remove(0, od);

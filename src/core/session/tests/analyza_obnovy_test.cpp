@@ -35,7 +35,8 @@ TEST(PolozkyTabulekObnovy, TableIsDoneAfterItsDataIndexesConstraintsAndTheForeig
   // The last item on the patient table is its index in one order, the foreign key referring to it in
   // the other.
   const QList<QList<Krok>> poradi{
-      {{"finished item 4532 CONSTRAINT kartoteka kartoteka_pkey", {}},
+      // A job's message after another job's program name on the same line still counts.
+      {{"pg_restore:  finished item 4532 CONSTRAINT kartoteka kartoteka_pkey", {}},
        {"finished item 5076 TABLE DATA elzadanky", {}},
        {"finished item 4738 FK CONSTRAINT elzadanky elzadanky_pacid_fkey", {e}},
        {"launching item 4527 INDEX ix_kartoteka_hledani", {}},
