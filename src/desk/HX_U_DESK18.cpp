@@ -251,8 +251,14 @@ void THX_F_DESK18::FrameDestroy() {
 
 QWidget *THX_F_DESK18::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
 
+hx::desk::TPujcenaTlacitka THX_F_DESK18::pujcenaTlacitka() const {
+  return {Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus, Act_Dispenzarizace_Nastaveni,
+          Act_Dispenzarizace_Filtr};
+}
+
 void THX_F_DESK18::Aktivace() {
   m_aktivni = true;
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim != RezimUpravaDispenzarizace) {
     AktRezim = RezimProhlizeniDispenzarizace;
     ZobrazDispenzarizace(Akt_Rec_Dispenzarizace);
@@ -264,6 +270,7 @@ void THX_F_DESK18::Aktivace() {
 
 bool THX_F_DESK18::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   m_aktivni = false;
   return true;
 }
