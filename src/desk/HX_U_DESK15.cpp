@@ -109,8 +109,13 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
                                       QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"),
                                       QStringLiteral("Ordinace"), QStringLiteral("IČP"), QStringLiteral("Střed."),
                                       QStringLiteral("P.Sym.")});
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp",
+                                      "stred", "psymbol"})
+    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Statistika->setModel(m_model);
   G_Statistika->setItemDelegateForColumn(0, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Statistika));
+  G_Statistika->NastavSirkuSloupce(0, 40);
   for (int i = 4; i < 9; ++i)
     G_Statistika->NastavViditelnostSloupce(i, false);
   G_Statistika->horizontalHeader()->setStretchLastSection(true);

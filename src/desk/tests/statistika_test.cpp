@@ -397,5 +397,23 @@ TEST_F(StatistikaSuite, PanelsKeepTheirSizesWithinTheirLimits) {
   EXPECT_EQ(p.paramValue, QString::number(s->P_Prehled->height()));
 }
 
+TEST_F(StatistikaSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK15> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Statistika),
+              (QStringList{"Nepl.", "Dat. stat.", "Stat. skup.", "Popis statistické skupiny", "[Pracoviště]", "[Ordinace]",
+                           "[IČP]", "[Střed.]", "[P.Sym.]"}));
+    s->G_Statistika->PresunSloupec(3, 0);
+    s->G_Statistika->NastavViditelnostSloupce(6, true);
+    s->G_Statistika->NastavViditelnostSloupce(0, false);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Statistika),
+            (QStringList{"Popis statistické skupiny", "[Nepl.]", "Dat. stat.", "Stat. skup.", "[Pracoviště]", "[Ordinace]",
+                         "IČP", "[Střed.]", "[P.Sym.]"}));
+  s->FrameDestroy();
+}
+
 } // namespace
 } // namespace hx::desk::testing
