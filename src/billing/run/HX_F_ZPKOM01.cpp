@@ -116,16 +116,17 @@ bool THX_F_ZPKOM02::dopodani(const TRec_Faktury &faktura, const TRec_PojDavky &d
                                               : PripravSouborDavek(db(), davka, k, dr, s);
         switch (p) {
         case TPripravaDopodani::Pripraveno:
-          podani = UlozElPodani(db(), s.davka, s.davky, sFakturou ? faktura : TRec_Faktury{}, s.faktury, s.neexpAutFakObdZP);
+          podani = UlozElPodani(db(), s.davka, s.davky, s.faktura, s.faktury, s.neexpAutFakObdZP);
           vysledek = true;
           break;
         case TPripravaDopodani::VJinemPodani:
-          if (sFakturou)
-            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání faktury zdravotní pojišťovně"),
-                   ZpravaFakturyVPodani(faktura));
-          else
-            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání dávek zdravotní pojišťovně"),
-                   ZpravaDavkyVPodani(s.davka));
+          // Either answer ends the creation: a file already submitted is never submitted twice.
+          hx::ui::zobrazZpravu(
+              this, {QMessageBox::Warning,
+                     sFakturou ? QStringLiteral("Vytvoření elektronického podání faktury zdravotní pojišťovně")
+                               : QStringLiteral("Vytvoření elektronického podání dávek zdravotní pojišťovně"),
+                     sFakturou ? ZpravaFakturyVPodani(s.faktura) : ZpravaDavkyVPodani(s.davka),
+                     QMessageBox::Retry | QMessageBox::Cancel});
           break;
         case TPripravaDopodani::BezElPodani:
           zprava(this, QMessageBox::Information, QStringLiteral("Vytvoření elektronického podání"), ZpravaBezElPodani());
