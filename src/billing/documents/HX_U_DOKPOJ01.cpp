@@ -2,6 +2,8 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
+#include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -18,6 +20,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -200,6 +203,8 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
 void THX_F_DOKPOJ01::FrameDestroy() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
+  ulozGridy();
+  ulozDoplnky();
   ParentObject_NastavAktRezim = nullptr;
   ParentObject_UmozniZakazFunkce = nullptr;
   ParentObject_ZobrazDoklady = nullptr;
@@ -209,9 +214,18 @@ void THX_F_DOKPOJ01::FrameDestroy() {
 }
 
 void THX_F_DOKPOJ01::vytvorPanely() {
-  auto *hlavni = new QVBoxLayout(this);
+  auto *koren = new QVBoxLayout(this);
+  koren->setContentsMargins(0, 0, 0, 0);
+  m_splitter = new QSplitter(this);
+  m_splitter->setObjectName(QStringLiteral("P_MainPanel"));
+  m_splitter->setChildrenCollapsible(false);
+  koren->addWidget(m_splitter);
+  auto *dokPoj = new QWidget(m_splitter);
+  dokPoj->setObjectName(QStringLiteral("P_MainDokPoj"));
+  m_splitter->addWidget(dokPoj);
+  auto *hlavni = new QVBoxLayout(dokPoj);
   hlavni->setContentsMargins(0, 0, 0, 0);
-  auto *top = new QWidget(this);
+  auto *top = new QWidget(dokPoj);
   top->setObjectName(QStringLiteral("P_MainDokPojTop"));
   auto *topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
@@ -267,7 +281,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
          }
        });
 
-  PC_Radky = new QTabWidget(this);
+  PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
   const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
                               const QStringList &typy) {
@@ -288,6 +302,11 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
   connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
   hlavni->addWidget(PC_Radky, 1);
+  m_splitter->addWidget(vytvorDoplnky(m_splitter));
+  m_splitter->setStretchFactor(0, 1);
+  m_splitter->setStretchFactor(1, 0);
+  m_splitter->setSizes({4000, m_sirkaDoplnku});
+  vytvorNabidky();
 }
 
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
@@ -360,10 +379,12 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
                            (!lec.isEmpty() && n == QStringLiteral("P_LecivaPolozka") + lec) ||
                            n == QStringLiteral("P_PomuckyPolozka") + typdok);
   }
+  ulozGridy();
   m_tabulky->priradTypu(m_doklad, typdok);
   G_Vykony->setModel(m_doklad.vykony);
   G_Leciva->setModel(m_doklad.leciva);
   G_Pomucky->setModel(m_doklad.pomucky);
+  nastavGridyTypu();
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
@@ -382,6 +403,7 @@ void THX_F_DOKPOJ01::SkryjPanelyTypu() {
     if (t)
       t->vyprazdni();
   if (G_Vykony) {
+    ulozGridy();
     G_Vykony->setModel(nullptr);
     G_Leciva->setModel(nullptr);
     G_Pomucky->setModel(nullptr);
@@ -497,11 +519,17 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
     }
     m_rezim = RezimProhlizeniDokladu;
   }
+  HX_FR_HISDOKPOJ01->AktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->AktivaceDOKPOJ();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
 }
 
-bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() { return true; }
+bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
+  HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
+  return true;
+}
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
   const QString &t = m_typ;

@@ -19,7 +19,11 @@
 #include <memory>
 
 class QAction;
+class QMenu;
+class QSplitter;
 class QTabWidget;
+class THX_F_HISDOKPOJ01;
+class THX_F_ZASTUPCIDOKPOJ01;
 class TVkDBGrid;
 class TVkEdit;
 
@@ -43,10 +47,14 @@ public:
   std::function<void(const TRec_PojDoklady &)> ParentObject_UlozeniDokladu;
   /// Whether the host's overview has a current row (patient-card mode).
   std::function<bool()> ParentObject_MaRadekPrehledu;
+  /// The host's overview, focused when the editor is done with a document.
+  TVkDBGrid *ParentObject_PrehledDokladu = nullptr;
 
   void SetFunkcnostKarta();
   void SetFunkcnostSamostatnyDoklad();
-  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
+  /// The patient, passed on to both side frames.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
+  void ClearAkt_Rec_Kartoteka();
   void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
   void AktivaceDOKPOJ();
   bool DeaktivaceDOKPOJ();
@@ -58,6 +66,16 @@ public:
 
   /// Shows the stored document (browse mode); false when it is gone.
   bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  /// A row of the host's overview into the editor. Another row of the chain already shown only becomes the
+  /// current one, without reading the database, unless `RefreshDoklad` asks for it.
+  bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad);
+  /// The drug document chosen in the overview when the chosen row was one; empty otherwise.
+  const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_dokladLeciv; }
+  /// The side frames' lists: reloaded for the patient or emptied; their failures are swallowed.
+  void NactiHisDokPoj();
+  void UvolniHisDokPoj();
+  void NactiZastupciDokPoj();
+  void UvolniZastupciDokPoj();
   /// A new document of a type ("01" ...) with the patient's header defaults, in header edit.
   void NovyDoklad(const QString &typdok);
   /// A re-billing copy of the billed document; false with the refusal shown.
@@ -110,6 +128,14 @@ public:
   QTabWidget *PC_Radky = nullptr;
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
+  /// The line menus, which the desk copies into its own menu.
+  QMenu *PABar_Vykony = nullptr, *PABar_Leciva = nullptr, *PABar_Pomucky = nullptr, *PABar_VykonyLeciva = nullptr;
+  QAction *Act_Pojistovna_NastaveniPrehledu = nullptr;
+  QWidget *P_MainDoplnky = nullptr;
+  QTabWidget *PC_Doplnky = nullptr;
+  QWidget *TS_HisDokPoj = nullptr, *TS_ZastupciDokPoj = nullptr;
+  THX_F_HISDOKPOJ01 *HX_FR_HISDOKPOJ01 = nullptr;
+  THX_F_ZASTUPCIDOKPOJ01 *HX_FR_ZASTUPCIDOKPOJ01 = nullptr;
 
   /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
   struct Pole {
@@ -121,6 +147,15 @@ public:
 
 private:
   void vytvorPanely();
+  /// The side panel with the history and the representatives at its stored width.
+  QWidget *vytvorDoplnky(QSplitter *rodic);
+  void ulozDoplnky();
+  /// The line menus of the actions the editor has, in their order.
+  void vytvorNabidky();
+  /// The line grids take the names and stored layouts of the tables they show.
+  void nastavGridyTypu();
+  /// Stores the layouts of the tables the line grids show.
+  void ulozGridy();
   /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
   int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
@@ -167,6 +202,9 @@ private:
   bool m_zamceno = false;
   QString m_typ;
   int m_radek = -1; ///< the line being corrected
+  TRec_PojDoklady m_dokladLeciv{};
+  QSplitter *m_splitter = nullptr;
+  int m_sirkaDoplnku = 0;
   QHash<QString, QWidget *> m_panely;
   QHash<QString, TVkEdit *> m_pole;
 };
