@@ -8,6 +8,7 @@
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
@@ -316,14 +317,11 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
   for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
-    auto *e = new TVkEdit(panel);
-    e->setObjectName(QString::fromLatin1(d.prefix) + t);
-    e->setCteni(true);
+    QWidget *e = vytvorPole(panel, d, t);
     auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
     l->setBuddy(e);
     g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
-    m_pole.insert(e->objectName(), e);
     ++n;
   }
   m_panely.insert(panel->objectName(), panel);
@@ -356,12 +354,19 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
-  const TVkEdit *e = pole(nazev);
-  return e ? e->text() : QString();
+  if (m_vybery.contains(nazev))
+    return hodnotaVyberu(nazev);
+  const QLineEdit *e = pole(nazev);
+  if (!e)
+    return {};
+  // A masked insured number is stored without its dash.
+  return nazev.contains(QLatin1String("CisPojist")) ? QString(e->text()).remove(QLatin1Char('-')).trimmed() : e->text();
 }
 
 void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
-  if (TVkEdit *e = pole(nazev))
+  if (m_vybery.contains(nazev))
+    nastavVyber(nazev, text);
+  else if (QLineEdit *e = pole(nazev))
     e->setText(text);
 }
 
@@ -445,6 +450,11 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   else if (m_rezim == RezimUpravaRadkyPomucky)
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
   for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+    const bool e = editovatelne.contains(it.key());
+    it.value()->setReadOnly(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
     const bool e = editovatelne.contains(it.key());
     it.value()->setCteni(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);

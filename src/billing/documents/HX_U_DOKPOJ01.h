@@ -24,8 +24,10 @@ class QSplitter;
 class QTabWidget;
 class THX_F_HISDOKPOJ01;
 class THX_F_ZASTUPCIDOKPOJ01;
+class QLineEdit;
+class THX_F_Ciselnik;
+class TVkComboBox;
 class TVkDBGrid;
-class TVkEdit;
 
 /// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
 /// standalone document window. The hosts read its public state and get told through the callbacks.
@@ -146,6 +148,18 @@ public:
   };
 
 private:
+  /// The codebook a box's pick button opens.
+  enum class TVyber { Zadny, Diagnoza, Lekar, Zadatel, Odbornost, Stredisko, PSymbol, Pojistovna, Pracoviste, Vykon, Produkt,
+                      Pomucka, Doprava, Nahrada };
+  static TVyber vyberPole(const QString &prefix, const QString &typ);
+  /// The box of a panel: a codebook list, an edit with a pick button, or a plain edit, with its mask and case.
+  QWidget *vytvorPole(QWidget *panel, const Pole &d, const QString &typ);
+  /// The codebook of a list box (by its name), the main window's or, without it, the editor's own.
+  const THX_F_Ciselnik *ciselnikPole(const QString &nazev);
+  QString hodnotaVyberu(const QString &nazev) const;
+  void nastavVyber(const QString &nazev, const QString &hodnota);
+  /// The pick of the box's codebook; only into an enabled box that is not read-only.
+  void vyberKod(QLineEdit *e, TVyber v);
   void vytvorPanely();
   /// The side panel with the history and the representatives at its stored width.
   QWidget *vytvorDoplnky(QSplitter *rodic);
@@ -160,7 +174,7 @@ private:
   int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
-  TVkEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
+  QLineEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
   QString hodnota(const QString &nazev) const;
   void nastav(const QString &nazev, const QString &text);
   void ZobrazPanelyTypu(const QString &typdok);
@@ -206,5 +220,7 @@ private:
   QSplitter *m_splitter = nullptr;
   int m_sirkaDoplnku = 0;
   QHash<QString, QWidget *> m_panely;
-  QHash<QString, TVkEdit *> m_pole;
+  QHash<QString, QLineEdit *> m_pole;
+  QHash<QString, TVkComboBox *> m_vybery;
+  QHash<QString, std::shared_ptr<THX_F_Ciselnik>> m_ciselniky;
 };
