@@ -17,6 +17,8 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
+#include "billing/documents/tests/modalni.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -203,27 +205,7 @@ TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 0) << "the moved document leaves the list";
 }
 
-namespace {
-
-/// Runs `krok` on the modal dialog of the class once it is up.
-template <class Okno> void azSeUkaze(QObject *vlastnik, std::function<void(Okno *)> krok) {
-  auto *casovac = new QTimer(vlastnik);
-  casovac->setInterval(5);
-  QObject::connect(casovac, &QTimer::timeout, [casovac, krok] {
-    QWidget *modalni = QApplication::activeModalWidget();
-    auto *okno = modalni ? qobject_cast<Okno *>(modalni) : nullptr;
-    if (modalni && !okno)
-      okno = modalni->findChild<Okno *>();
-    if (!okno || !okno->isVisible())
-      return;
-    casovac->stop();
-    casovac->deleteLater();
-    krok(okno);
-  });
-  casovac->start();
-}
-
-} // namespace
+using hx::doklady::testing::azSeUkaze;
 
 TEST_F(StranaSuite, VyberDialogemZuziSeznamATitulekToRekne) {
   retezec("01", 1001, 1);

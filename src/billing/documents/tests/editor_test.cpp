@@ -17,6 +17,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "billing/documents/tests/modalni.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -311,24 +313,7 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
 
 } // namespace
 
-namespace {
-
-/// Runs `krok` on the compensation picker once it is shown modally.
-void azSeUkazeNahrady(QObject *vlastnik, std::function<void(THX_F_DESK142 *)> krok) {
-  auto *casovac = new QTimer(vlastnik);
-  casovac->setInterval(5);
-  QObject::connect(casovac, &QTimer::timeout, [casovac, krok] {
-    auto *okno = qobject_cast<THX_F_DESK142 *>(QApplication::activeModalWidget());
-    if (!okno)
-      return;
-    casovac->stop();
-    casovac->deleteLater();
-    krok(okno);
-  });
-  casovac->start();
-}
-
-} // namespace
+using hx::doklady::testing::azSeUkaze;
 
 TEST_F(EditorSuite, SeznamyMaskyAVelkaPismenaZahlavi) {
   editor->NovyDoklad(QStringLiteral("01"));
@@ -368,7 +353,7 @@ TEST_F(EditorSuite, NahradaRadkuJednouVolbouJenDoUpravovanehoPole) {
   ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
   ASSERT_FALSE(nah->isReadOnly());
   nah->setText(QStringLiteral("K1"));
-  azSeUkazeNahrady(editor.get(), [](THX_F_DESK142 *d) {
+  azSeUkaze<THX_F_DESK142>(editor.get(), [](THX_F_DESK142 *d) {
     ASSERT_EQ(d->LV_Nahrady->topLevelItem(0)->checkState(0), Qt::Checked) << "preselected with the box's code";
     d->LV_Nahrady->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(d->LV_Nahrady->topLevelItem(0)->checkState(0), Qt::Unchecked) << "a single choice";
