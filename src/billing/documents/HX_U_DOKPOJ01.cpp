@@ -331,7 +331,7 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
 QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   auto *p = new QWidget(this);
   p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  const int radek = pridejPole(p, poleZahlavi(), t, 5);
   auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
@@ -339,8 +339,8 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, radek, 10);
-  g->addWidget(zpet, radek, 11);
+  g->addWidget(ulozit, radek, 8);
+  g->addWidget(zpet, radek, 9);
   return p;
 }
 

@@ -12,6 +12,8 @@
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtCore/QHash>
+
 using namespace hx::doklady;
 
 namespace {
@@ -23,6 +25,20 @@ bool velkaPismena(const QString &p) {
   static const QStringList v = {"E_Dia",   "E_ODia1", "E_ODia2", "E_ODia3", "E_ODia4", "E_Odb",  "E_OdbZad", "E_ZvlPol",
                                 "E_RodPris", "E_Spz", "E_RDia",  "E_ROdb",  "E_RNah",  "E_RZvl", "E_Pracoviste"};
   return v.contains(p);
+}
+
+/// The length of a box's field; 0 for a free text or a date.
+int delkaPole(const QString &p, const QString &t) {
+  static const QHash<QString, int> d = {
+      {"E_Dokl", 7},    {"E_Pracoviste", 10}, {"E_KodPoj", 3},  {"E_ICP", 8},      {"E_Stred", 6},    {"E_PSym", 6},
+      {"E_Odb", 3},     {"E_Dia", 5},         {"E_ODia1", 5},   {"E_ODia2", 5},    {"E_ODia3", 5},    {"E_ODia4", 5},
+      {"E_ICPZad", 8},  {"E_OdbZad", 3},      {"E_StredZad", 6}, {"E_IndSkupina", 7}, {"E_Spz", 7},    {"E_KodDop", 2},
+      {"E_RPocet", 4},  {"E_ROdb", 3},        {"E_RDia", 5},    {"E_RNah", 2},     {"E_RKodPoj", 3},  {"E_RLok", 2},
+      {"E_RTyp", 1},
+  };
+  if (p == QLatin1String("E_RKod"))
+    return QStringList{"34", "36"}.contains(t) ? 2 : QStringList{"03", "03s", "12", "14"}.contains(t) ? 7 : 5;
+  return d.value(p);
 }
 
 } // namespace
@@ -88,6 +104,11 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
     e = te;
   }
   e->setObjectName(nazev);
+  if (const int n = delkaPole(prefix, t))
+    e->setMaxLength(n);
+  // The pick button sits inside the box: the whole code stays in sight beside it.
+  if (v != TVyber::Zadny)
+    e->setMinimumWidth(e->sizeHint().width() + e->fontMetrics().height() + 8);
   if (prefix == QLatin1String("E_CisPojist") || prefix == QLatin1String("E_RCisPojist"))
     e->setInputMask(QStringLiteral("999999-9999"));
   else if (prefix.endsWith(QLatin1String("Psc")))

@@ -225,6 +225,8 @@ TEST_F(StranaSuite, VyberDialogemZuziSeznamATitulekToRekne) {
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2);
 
   azSeUkaze<THX_F_DESK141>(strana.get(), [](THX_F_DESK141 *d) {
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
+      d->window()->grab().save(cil + QStringLiteral("-vyber.png"));
     EXPECT_EQ(d->RG_Platnost->itemIndex(), 1) << "the filter's values are shown";
     EXPECT_FALSE(d->CB_AktualniPracoviste->isChecked());
     EXPECT_TRUE(d->E_Pracoviste->isEnabled());
@@ -284,6 +286,11 @@ TEST_F(StranaSuite, RadekTehozRetezceNecteDatabaziAzNaObnoveni) {
   EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("01021")) << "nothing was read again";
   EXPECT_EQ(e->G_Leciva->currentIndex().row(), 0);
   EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1001);
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+    e->PC_Radky->setCurrentWidget(e->TS_Vykony);
+    strana->resize(1366, 700);
+    strana->grab().save(cil + QStringLiteral("-strana.png"));
+  }
 
   ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
   EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("09999"));
