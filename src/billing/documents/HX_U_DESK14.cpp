@@ -375,7 +375,10 @@ void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
 
 void THX_F_DESK14::Aktivace() {
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  if (Akt_Rec_Kartoteka().id == 0)
+    HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
+  else
+    HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
   HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(Akt_Rec_KartotekaEvidence());
   HX_FR_DOKPOJ01->AktivaceDOKPOJ();
   ObnovAktivniPrvek();

@@ -15,6 +15,7 @@
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlField>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -67,6 +68,10 @@ const QList<Pole> &poleZahlavi() {
       {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
       {"E_KamObec", "Obec:", "kamObec", {"34"}},
       {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
+      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
+      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
+      {"CB_Doprovod", "Doprovod", "doprovod", {"34"}},
+      {"CB_IndSkupinaNeuctovat", "Neúčtovat", "indSkupinaNeuctovat", {"14"}},
       {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
   };
   return p;
@@ -87,6 +92,8 @@ const QList<Pole> &poleRadku() {
       {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
       {"E_RNah", "KN", "nah", {"05", "36"}},
       {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
+      {"E_ROdjezd", "Odjezd:", "odjezd", {"36"}},
+      {"E_RPrijezd", "Příjezd:", "prijezd", {"36"}},
       {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
       {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
       {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
@@ -102,6 +109,17 @@ const QList<Pole> &poleRadku() {
 }
 
 bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
+
+/// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
+bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
+QString textCasu(const QVariant &v) {
+  const QDateTime d = v.toDateTime();
+  return v.isNull() || !d.isValid() ? QString() : d.time().toString(QStringLiteral("hh:mm"));
+}
+QVariant hodnotaCasu(const QString &text) {
+  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
+  return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
+}
 
 QString textHodnoty(const QVariant &v) {
   if (v.isNull())
@@ -150,6 +168,8 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
     const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
     return v.toInt() == 0 ? QString() : v.toString();
   }
+  if (jeCas(nazev))
+    return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
   return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
 }
 
@@ -160,7 +180,7 @@ void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, 
   QVariant v;
   switch (f->type) {
   case hx::data::FieldType::DateTime:
-    v = hodnotaTextu(text, QMetaType::QDateTime);
+    v = jeCas(nazev) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::QDateTime);
     break;
   case hx::data::FieldType::Currency:
   case hx::data::FieldType::Double:
@@ -230,6 +250,17 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   top->setObjectName(QStringLiteral("P_MainDokPojTop"));
   auto *topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
+  // The patient of a standalone document; on the desk the patient is the desk's.
+  P_MainDokPojTop_Pacient = new QWidget(top);
+  P_MainDokPojTop_Pacient->setObjectName(QStringLiteral("P_MainDokPojTop_Pacient"));
+  auto *pacient = new QHBoxLayout(P_MainDokPojTop_Pacient);
+  pacient->setContentsMargins(4, 2, 4, 2);
+  pacient->addWidget(new QLabel(QStringLiteral("PACIENT:"), P_MainDokPojTop_Pacient));
+  L_Pacient = new QLabel(P_MainDokPojTop_Pacient);
+  L_Pacient->setObjectName(QStringLiteral("L_Pacient"));
+  pacient->addWidget(L_Pacient, 1);
+  P_MainDokPojTop_Pacient->setVisible(false);
+  topLayout->addWidget(P_MainDokPojTop_Pacient);
   for (const QString &t : typyEditoru())
     topLayout->addWidget(panelZahlavi(t));
   hlavni->addWidget(top);
@@ -356,6 +387,8 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
   if (m_vybery.contains(nazev))
     return hodnotaVyberu(nazev);
+  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
+    return c->isChecked() ? QStringLiteral("1") : QString();
   const QLineEdit *e = pole(nazev);
   if (!e)
     return {};
@@ -366,12 +399,20 @@ QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
 void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
   if (m_vybery.contains(nazev))
     nastavVyber(nazev, text);
+  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
+    c->setChecked(text == QLatin1String("1"));
   else if (QLineEdit *e = pole(nazev))
     e->setText(text);
 }
 
-void THX_F_DOKPOJ01::SetFunkcnostKarta() { m_funkcnost = FunkcnostKartaPacienta; }
-void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() { m_funkcnost = FunkcnostSamostatnyDoklad; }
+void THX_F_DOKPOJ01::SetFunkcnostKarta() {
+  m_funkcnost = FunkcnostKartaPacienta;
+  P_MainDokPojTop_Pacient->setVisible(false);
+}
+void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
+  m_funkcnost = FunkcnostSamostatnyDoklad;
+  P_MainDokPojTop_Pacient->setVisible(true);
+}
 
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
@@ -459,6 +500,8 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     it.value()->setCteni(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+    it.value()->setEnabled(editovatelne.contains(it.key()));
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
@@ -592,7 +635,8 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
   const QSqlRecord r = i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord());
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ, textHodnoty(r.value(QString::fromLatin1(d.pole))));
+      nastav(QString::fromLatin1(d.prefix) + typ,
+             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
@@ -604,7 +648,7 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ
     const int k = r.indexOf(nazev);
     if (k < 0)
       continue;
-    r.setValue(k, hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
+    r.setValue(k, jeCas(d.pole) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
     if (nazev == QLatin1String("lok")) {
       r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
       r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
@@ -993,6 +1037,8 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   } else if (ParentObject_ZobrazDoklady) {
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
   }
+  if (m_funkcnost == FunkcnostKartaPacienta && ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   return true;
 }
 
@@ -1015,6 +1061,8 @@ bool THX_F_DOKPOJ01::ZpetDoklad() {
   NastavDostupnostFunkci();
   if (ParentObject_ZobrazDoklady)
     zavolej([this, pred] { ParentObject_ZobrazDoklady(pred); });
+  if (ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   if (m_funkcnost == FunkcnostSamostatnyDoklad)
     zavolej(ParentObject_ZpetDoklad);
   return true;

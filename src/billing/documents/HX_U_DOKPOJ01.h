@@ -19,6 +19,8 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QLabel;
 class QMenu;
 class QSplitter;
 class QTabWidget;
@@ -134,6 +136,8 @@ public:
   QMenu *PABar_Vykony = nullptr, *PABar_Leciva = nullptr, *PABar_Pomucky = nullptr, *PABar_VykonyLeciva = nullptr;
   QAction *Act_Pojistovna_NastaveniPrehledu = nullptr;
   QWidget *P_MainDoplnky = nullptr;
+  QWidget *P_MainDokPojTop_Pacient = nullptr;
+  QLabel *L_Pacient = nullptr;
   QTabWidget *PC_Doplnky = nullptr;
   QWidget *TS_HisDokPoj = nullptr, *TS_ZastupciDokPoj = nullptr;
   THX_F_HISDOKPOJ01 *HX_FR_HISDOKPOJ01 = nullptr;
@@ -158,6 +162,8 @@ private:
   const THX_F_Ciselnik *ciselnikPole(const QString &nazev);
   QString hodnotaVyberu(const QString &nazev) const;
   void nastavVyber(const QString &nazev, const QString &hodnota);
+  /// Leaving the main diagnosis of an injury adds the workplace's linked diagnosis to the other diagnoses.
+  void VazbaDiaS(const QString &typ);
   /// The pick of the box's codebook; only into an enabled box that is not read-only.
   void vyberKod(QLineEdit *e, TVyber v);
   void vytvorPanely();
@@ -222,5 +228,6 @@ private:
   QHash<QString, QWidget *> m_panely;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;
+  QHash<QString, QCheckBox *> m_zaskrtnuti;
   QHash<QString, std::shared_ptr<THX_F_Ciselnik>> m_ciselniky;
 };

@@ -10,6 +10,7 @@
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
@@ -151,6 +152,8 @@ void THX_F_DOKPOJ01::nastavGridyTypu() {
 
 void THX_F_DOKPOJ01::SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) {
   Akt_Rec_Kartoteka = rec;
+  if (L_Pacient)
+    L_Pacient->setText(QStringList{rec.prijmeni, rec.jmeno}.join(QLatin1Char(' ')).trimmed());
   bezChyb([this, rec] {
     if (HX_FR_HISDOKPOJ01)
       HX_FR_HISDOKPOJ01->SetAkt_Rec_Kartoteka(rec);
@@ -161,6 +164,8 @@ void THX_F_DOKPOJ01::SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) {
 
 void THX_F_DOKPOJ01::ClearAkt_Rec_Kartoteka() {
   Akt_Rec_Kartoteka = {};
+  if (L_Pacient)
+    L_Pacient->clear();
   bezChyb([this] {
     if (HX_FR_HISDOKPOJ01)
       HX_FR_HISDOKPOJ01->ClearAkt_Rec_Kartoteka();

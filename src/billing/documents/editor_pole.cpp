@@ -13,6 +13,7 @@
 #include "ui/infra/sluzby.h"
 
 #include <QtCore/QHash>
+#include <QtWidgets/QCheckBox>
 
 using namespace hx::doklady;
 
@@ -80,6 +81,13 @@ THX_F_DOKPOJ01::TVyber THX_F_DOKPOJ01::vyberPole(const QString &p, const QString
 QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString &t) {
   const QString prefix = QString::fromLatin1(d.prefix);
   const QString nazev = prefix + t;
+  if (prefix == QLatin1String("CB_Doprovod") || prefix == QLatin1String("CB_IndSkupinaNeuctovat")) {
+    auto *c = new QCheckBox(panel);
+    c->setObjectName(nazev);
+    c->setEnabled(false);
+    m_zaskrtnuti.insert(nazev, c);
+    return c;
+  }
   if (prefix.startsWith(QLatin1String("CB_"))) {
     auto *cb = new TVkComboBox(panel);
     cb->setObjectName(nazev);
@@ -113,6 +121,8 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
     e->setInputMask(QStringLiteral("999999-9999"));
   else if (prefix.endsWith(QLatin1String("Psc")))
     e->setInputMask(QStringLiteral("999 99"));
+  else if (prefix.endsWith(QLatin1String("Odjezd")) || prefix.endsWith(QLatin1String("Prijezd")))
+    e->setInputMask(QStringLiteral("99:99"));
   if (velkaPismena(prefix))
     connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
       if (text != text.toUpper()) {
@@ -121,8 +131,32 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
         e->setCursorPosition(k);
       }
     });
+  if (prefix == QLatin1String("E_Dia") && QStringList{"01", "01s", "06"}.contains(t))
+    connect(e, &QLineEdit::editingFinished, this, [this, t] { VazbaDiaS(t); });
   m_pole.insert(nazev, e);
   return e;
+}
+
+void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
+  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
+  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
+    return;
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  const QString vazba = p.VazbaDiaSDia.trimmed();
+  if (!p.VazbaDiaS || vazba.isEmpty() || !dia->text().trimmed().startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    return;
+  QList<QLineEdit *> ostatni;
+  for (int i = 1; i <= 4; ++i)
+    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
+      ostatni << o;
+  for (const QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
+      return;
+  for (QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().isEmpty()) {
+      o->setText(vazba);
+      return;
+    }
 }
 
 const THX_F_Ciselnik *THX_F_DOKPOJ01::ciselnikPole(const QString &prefix) {

@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
@@ -363,4 +364,52 @@ TEST_F(EditorSuite, NahradaRadkuJednouVolbouJenDoUpravovanehoPole) {
   EXPECT_EQ(nah->text(), QStringLiteral("K2"));
   hx::ui::sluzbyShellu().ciselnik = nullptr;
   EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
+  editor->NovyDoklad(QStringLiteral("34"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  napis("E_Odjezd34", QStringLiteral("08:15"));
+  napis("E_Prijezd34", QStringLiteral("8x"));
+  auto *doprovod = editor->findChild<QCheckBox *>(QStringLiteral("CB_Doprovod34"));
+  ASSERT_TRUE(doprovod && doprovod->isEnabled());
+  doprovod->setChecked(true);
+  napis("E_ODia134", QString());
+  napis("E_ODia234", QStringLiteral("i10"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  const TRec_PojDoklady34 &h = editor->Doklad().hlavicka34;
+  EXPECT_EQ(h.odjezd.toTime(), QTime(8, 15));
+  EXPECT_TRUE(h.prijezd.isNull()) << "a text that is no time is 0";
+  EXPECT_TRUE(h.doprovod);
+  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, QStringList{"I10"}) << "an empty box between closes up";
+  EXPECT_FALSE(doprovod->isEnabled()) << "held outside the header edit";
+  EXPECT_TRUE(editor->ZpetDoklad());
+
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ODia101", QStringLiteral("J06"));
+  napis("E_ODia301", QStringLiteral("K29"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, (QStringList{"J06", "K29"}));
+  EXPECT_EQ(box("E_ODia201")->text(), QStringLiteral("K29")) << "shown again in list order";
+  EXPECT_TRUE(box("E_ODia301")->text().isEmpty());
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, UrazovaDiagnozaPridaVazanouDiagnozuJednou) {
+  dm->Rec_Param_DokPoj.VazbaDiaS = true;
+  dm->Rec_Param_DokPoj.VazbaDiaSDia = QStringLiteral("X59");
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ODia101", QStringLiteral("J06"));
+  napis("E_Dia01", QStringLiteral("s52"));
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_EQ(box("E_ODia201")->text(), QStringLiteral("X59")) << "into the first empty box";
+  napis("E_ODia201", QStringLiteral("x59"));
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_TRUE(box("E_ODia301")->text().isEmpty()) << "a diagnosis already there is not added again";
+  napis("E_Dia01", QStringLiteral("J20"));
+  napis("E_ODia201", QString());
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_TRUE(box("E_ODia201")->text().isEmpty()) << "only an injury";
+  EXPECT_TRUE(editor->ZpetDoklad());
+  dm->Rec_Param_DokPoj = {};
 }
