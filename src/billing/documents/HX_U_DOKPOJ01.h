@@ -12,6 +12,7 @@
 #include "core/data/records_patients.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtSql/QSqlDatabase>
 #include <QtWidgets/QWidget>
 
@@ -223,6 +224,7 @@ private:
   QString m_typ;
   int m_radek = -1; ///< the line being corrected
   TRec_PojDoklady m_dokladLeciv{};
+  QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
   QSplitter *m_splitter = nullptr;
   int m_sirkaDoplnku = 0;
   QHash<QString, QWidget *> m_panely;

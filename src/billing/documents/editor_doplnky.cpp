@@ -9,6 +9,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -148,6 +149,20 @@ void THX_F_DOKPOJ01::nastavGridyTypu() {
   nastav(G_Vykony, QStringLiteral("G_Vykony"), m_doklad.vykony);
   nastav(G_Leciva, QStringLiteral("G_Leciva"), m_doklad.leciva);
   nastav(G_Pomucky, QStringLiteral("G_Pomucky"), m_doklad.pomucky);
+  // A drug line makes its drug document the current one.
+  if (m_doklad.leciva && G_Leciva->selectionModel() && G_Leciva->selectionModel() != m_vyberLeciv) {
+    m_vyberLeciv = G_Leciva->selectionModel();
+    connect(G_Leciva->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+      if (m_rezim != RezimProhlizeniDokladu || !m_doklad.leciva || i.row() < 0 || i.row() >= m_doklad.leciva->pocet())
+        return;
+      const qint32 dokl = m_doklad.leciva->radek(i.row()).value(QStringLiteral("dokl")).toInt();
+      if (dokl > 0 && dokl != m_dokladLeciv.dokl) {
+        m_dokladLeciv = m_doklad.hlavicka;
+        m_dokladLeciv.id = {};
+        m_dokladLeciv.dokl = dokl;
+      }
+    });
+  }
 }
 
 void THX_F_DOKPOJ01::SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) {

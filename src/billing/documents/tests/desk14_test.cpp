@@ -292,6 +292,13 @@ TEST_F(StranaSuite, RadekTehozRetezceNecteDatabaziAzNaObnoveni) {
     strana->grab().save(cil + QStringLiteral("-strana.png"));
   }
 
+  // Scrolling the drug table onto a line of another drug document makes that one current.
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno) values (gen_random_uuid(), 2026, 1007, 1001, "
+      "'2026-02-04', '1', '0012345', 1)");
+  ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
+  ASSERT_EQ(e->Doklad().leciva->pocet(), 2);
+  e->G_Leciva->setCurrentIndex(e->Doklad().leciva->index(1, 0));
+  EXPECT_EQ(e->Akt_Rec_PojDokladyLec().dokl, 1007);
   ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
   EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("09999"));
   EXPECT_EQ(e->Akt_Rec_PojDokladyLec().id, QUuid()) << "a main document leaves no drug document current";
