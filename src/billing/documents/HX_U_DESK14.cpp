@@ -6,6 +6,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "desk/HX_U_DESK02.h"
+#include "desk/records/ovladani_zaznamu.h"
 #include "billing/documents/HX_U_DESK141.h"
 #include "print/HX_U_REP78.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -381,12 +382,15 @@ void THX_F_DESK14::Aktivace() {
     HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
   HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(Akt_Rec_KartotekaEvidence());
   HX_FR_DOKPOJ01->AktivaceDOKPOJ();
+  // The main window's delete, overview and filter buttons serve the page while it is in front.
+  hx::desk::zaznamy::PujcTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   ObnovAktivniPrvek();
   UmozniZakazFunkce();
 }
 
 bool THX_F_DESK14::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::zaznamy::VratTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   return HX_FR_DOKPOJ01->DeaktivaceDOKPOJ();
 }
 

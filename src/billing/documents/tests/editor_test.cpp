@@ -16,6 +16,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
 
 #include "billing/documents/tests/modalni.h"
@@ -376,6 +377,12 @@ TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
   doprovod->setChecked(true);
   napis("E_ODia134", QString());
   napis("E_ODia234", QStringLiteral("i10"));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+    editor->resize(1366, 700);
+    if (auto *s = qobject_cast<QSplitter *>(editor->P_MainDoplnky->parentWidget()))
+      s->setSizes({1066, 300});
+    editor->grab().save(cil + QStringLiteral("-editor34.png"));
+  }
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   const TRec_PojDoklady34 &h = editor->Doklad().hlavicka34;
   EXPECT_EQ(h.odjezd.toTime(), QTime(8, 15));
