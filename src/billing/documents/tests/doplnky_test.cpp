@@ -4,9 +4,11 @@
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
+#include "core/data/parametry_formularu.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 
 #include <gtest/gtest.h>
@@ -155,4 +157,23 @@ TEST_F(DoplnkySuite, EditorNeseObaPostranniRamceANazvyRadku) {
   EXPECT_TRUE(nazvy.contains(QString())) << "a dental product has no codebook name";
   EXPECT_EQ(e.G_Vykony->objectName(), QStringLiteral("G_Vykony01")) << "the grid keeps the layout of its table";
   e.FrameDestroy();
+}
+
+TEST_F(DoplnkySuite, SirkaPostrannihoPaneluNejmeneJehoZalozky) {
+  for (const char *ulozeno : {"", "5", "250"}) {
+    SCOPED_TRACE(ulozeno);
+    if (*ulozeno) {
+      ASSERT_TRUE(UlozParametr({QStringLiteral("HX_FR_DOKPOJ01"), QStringLiteral("Doplnky_Width"), QString::fromLatin1(ulozeno)}));
+    }
+    THX_F_DOKPOJ01 e;
+    e.FrameCreate(nullptr);
+    e.resize(1300, 700);
+    e.show();
+    const int nejmensi = e.P_MainDoplnky->minimumWidth();
+    EXPECT_EQ(e.P_MainDoplnky->width(), qstrcmp(ulozeno, "250") == 0 ? 250 : nejmensi);
+    e.FrameDestroy();
+    TRec_Params p{QStringLiteral("HX_FR_DOKPOJ01"), QStringLiteral("Doplnky_Width"), {}};
+    ASSERT_TRUE(NactiParametr(p));
+    EXPECT_EQ(p.paramValue.toInt(), qstrcmp(ulozeno, "250") == 0 ? 250 : nejmensi) << "the width is kept";
+  }
 }
