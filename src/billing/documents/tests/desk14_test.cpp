@@ -3,7 +3,9 @@
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DESK141.h"
 
+#include "core/data/parametry_formularu.h"
 #include "patients/register/tests/registr_fixture.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QTimer>
@@ -302,4 +304,22 @@ TEST_F(StranaSuite, RadekTehozRetezceNecteDatabaziAzNaObnoveni) {
   ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
   EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("09999"));
   EXPECT_EQ(e->Akt_Rec_PojDokladyLec().id, QUuid()) << "a main document leaves no drug document current";
+}
+
+TEST_F(StranaSuite, SirkaPrehleduASloupceSkryteNaZacatku) {
+  const TVkDBGrid *g = strana->G_Doklady;
+  EXPECT_TRUE(g->JeSloupecViditelny(NajdiSloupecGridu(g, QStringLiteral("rok"))));
+  for (const char *pole : {"kodpoj", "cispojist", "icpZad", "odbZad", "stredZad", "datZad"})
+    EXPECT_FALSE(g->JeSloupecViditelny(NajdiSloupecGridu(g, QString::fromLatin1(pole)))) << pole;
+
+  for (const auto &[ulozeno, sirka] : {std::pair{"10", 30}, std::pair{"400", 400}}) {
+    SCOPED_TRACE(ulozeno);
+    ASSERT_TRUE(UlozParametr({QStringLiteral("HX_FR_DESK14"), QStringLiteral("Prehled_Width"), QString::fromLatin1(ulozeno)}));
+    THX_F_DESK14 s;
+    s.FrameCreate(nullptr);
+    s.resize(1360, 700);
+    s.show();
+    EXPECT_EQ(s.P_Left->width(), sirka) << "not below the list's least width";
+    s.FrameDestroy();
+  }
 }
