@@ -110,6 +110,22 @@ const QList<Pole> &poleRadku() {
 
 bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
 
+/// A box's label, where a type names it apart.
+QString popisekPole(const Pole &p, const QString &t) {
+  const QString prefix = QString::fromLatin1(p.prefix);
+  if (prefix == QLatin1String("E_Stred") && t == QLatin1String("34"))
+    return QStringLiteral("Střed.:");
+  if (prefix == QLatin1String("E_PSym") && QStringList{"06", "12", "14"}.contains(t))
+    return QStringLiteral("P. symbol:");
+  if (prefix == QLatin1String("E_Dia") && QStringList{"12", "14"}.contains(t))
+    return QStringLiteral("Diagnóza:");
+  if (prefix == QLatin1String("E_ICPZad") && t == QLatin1String("36"))
+    return QStringLiteral("IČP požadujícího vozidlo DZS:");
+  if (prefix == QLatin1String("E_RCisPojist") && t == QLatin1String("80"))
+    return QStringLiteral("Č. pojišť.:");
+  return QString::fromUtf8(p.popisek);
+}
+
 /// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
 bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
 QString textCasu(const QVariant &v) {
@@ -349,7 +365,7 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
     if (!proTyp(d, t))
       continue;
     QWidget *e = vytvorPole(panel, d, t);
-    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
+    auto *l = new QLabel(popisekPole(d, t), panel);
     l->setBuddy(e);
     g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
