@@ -7,7 +7,6 @@
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtGui/QAction>
-#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -43,6 +42,56 @@ QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, 
   return v;
 }
 
+namespace {
+
+struct SloupecHistorie {
+  const char *pole;
+  const char *titulek;
+};
+// The designed order; the document number is hidden until the user shows it.
+const SloupecHistorie kSloupce[] = {{"dokVykLec", "Doklad"}, {"datRad", "Datum"}, {"typKod", "Typ"}, {"kod", "Kód (výk./ZÚM)"},
+                                    {"lok", "Lok."},          {"mno_txt", "Mno."}, {"nazev", "Název (výk./ZÚM)"}};
+
+} // namespace
+
+void TModelHistorie::nastav(QList<RadekHistorie> radky) {
+  beginResetModel();
+  m_radky = std::move(radky);
+  endResetModel();
+}
+int TModelHistorie::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
+int TModelHistorie::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(std::size(kSloupce)); }
+QVariant TModelHistorie::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_radky.size())
+    return {};
+  const RadekHistorie &h = m_radky.at(index.row());
+  switch (index.column()) {
+  case 0:
+    return h.dokl;
+  case 1:
+    return h.datRad.isValid() ? h.datRad.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+  case 2:
+    return h.typKod;
+  case 3:
+    return h.kod;
+  case 4:
+    return h.lok;
+  case 5:
+    return h.mno_txt;
+  case 6:
+    return h.nazev;
+  default:
+    return {};
+  }
+}
+QVariant TModelHistorie::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= int(std::size(kSloupce)))
+    return {};
+  if (role == hx::ui::RoleNazevPole)
+    return QString::fromLatin1(kSloupce[section].pole);
+  return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(kSloupce[section].titulek)) : QVariant();
+}
+
 TVkDBGrid *vytvorGridDoplnku(QWidget *ramec, const char *nazev, QAbstractItemModel *model, QWidget *form, QAction *&nastaveni) {
   auto *l = new QVBoxLayout(ramec);
   l->setContentsMargins(0, 0, 0, 0);
@@ -71,17 +120,6 @@ TVkDBGrid *vytvorGridDoplnku(QWidget *ramec, const char *nazev, QAbstractItemMod
 
 using namespace hx::doklady;
 
-namespace {
-
-struct SloupecHistorie {
-  const char *pole;
-  const char *titulek;
-};
-// The designed order; the document number is hidden until the user shows it.
-const SloupecHistorie kSloupce[] = {{"dokVykLec", "Doklad"}, {"datRad", "Datum"}, {"typKod", "Typ"}, {"kod", "Kód (výk./ZÚM)"},
-                                    {"lok", "Lok."},          {"mno_txt", "Mno."}, {"nazev", "Název (výk./ZÚM)"}};
-
-} // namespace
 
 THX_F_HISDOKPOJ01::THX_F_HISDOKPOJ01(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("HX_FR_HISDOKPOJ01")); }
 
@@ -91,11 +129,7 @@ void THX_F_HISDOKPOJ01::FrameCreate(QWidget *ParentForm) {
   m_parentForm = ParentForm;
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
-  MD_HisDokPoj = new QStandardItemModel(0, int(std::size(kSloupce)), this);
-  for (int i = 0; i < int(std::size(kSloupce)); ++i) {
-    MD_HisDokPoj->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(kSloupce[i].titulek));
-    MD_HisDokPoj->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(kSloupce[i].pole), hx::ui::RoleNazevPole);
-  }
+  MD_HisDokPoj = new TModelHistorie(this);
   G_HisDokPoj = vytvorGridDoplnku(this, "G_HisDokPoj", MD_HisDokPoj, m_parentForm ? m_parentForm : this, Act_HisDokPoj_NastaveniPrehledu);
   G_HisDokPoj->NastavViditelnostSloupce(0, false);
   NactiNastaveniGridu(m_parentForm ? m_parentForm : this, G_HisDokPoj);
@@ -109,7 +143,7 @@ void THX_F_HISDOKPOJ01::FrameDestroy() {
 
 void THX_F_HISDOKPOJ01::UvolniHisDokPoj() {
   if (MD_HisDokPoj)
-    MD_HisDokPoj->removeRows(0, MD_HisDokPoj->rowCount());
+    MD_HisDokPoj->nastav({});
 }
 
 void THX_F_HISDOKPOJ01::NactiHisDokPoj() {
@@ -117,27 +151,9 @@ void THX_F_HISDOKPOJ01::NactiHisDokPoj() {
     UvolniHisDokPoj();
     return;
   }
-  const QList<RadekHistorie> radky =
+  QList<RadekHistorie> radky =
       NactiHistoriiDokladu(ADO_Spojeni.db(), Akt_Rec_Kartoteka.id, JeVerzeDatabazeAlespon(QStringLiteral("1.88.5.1197")));
-  UvolniHisDokPoj();
-  G_HisDokPoj->setUpdatesEnabled(false);
-  for (const RadekHistorie &h : radky) {
-    QList<QStandardItem *> r;
-    const auto polozka = [&r](const QVariant &v) {
-      auto *i = new QStandardItem;
-      i->setData(v, Qt::DisplayRole);
-      r << i;
-    };
-    polozka(h.dokl);
-    polozka(h.datRad.isValid() ? h.datRad.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    polozka(h.typKod);
-    polozka(h.kod);
-    polozka(h.lok);
-    polozka(h.mno_txt);
-    polozka(h.nazev);
-    MD_HisDokPoj->appendRow(r);
-  }
-  G_HisDokPoj->setUpdatesEnabled(true);
+  MD_HisDokPoj->nastav(std::move(radky));
   if (MD_HisDokPoj->rowCount() > 0)
     G_HisDokPoj->setCurrentIndex(MD_HisDokPoj->index(MD_HisDokPoj->rowCount() - 1, 1));
 }

@@ -5,12 +5,12 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_patients.h"
 
+#include <QtCore/QAbstractTableModel>
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
 
 class QAction;
 class QAbstractItemModel;
-class QStandardItemModel;
 class TVkDBGrid;
 
 namespace hx::doklady {
@@ -37,6 +37,21 @@ QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, 
 /// the popup action that changes and stores it.
 TVkDBGrid *vytvorGridDoplnku(QWidget *ramec, const char *nazev, QAbstractItemModel *model, QWidget *form, QAction *&nastaveni);
 
+/// The history's in-memory table: the lines as read, one row each.
+class TModelHistorie : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+  void nastav(QList<RadekHistorie> radky);
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+  QList<RadekHistorie> m_radky;
+};
+
 } // namespace hx::doklady
 
 class THX_F_HISDOKPOJ01 : public QWidget {
@@ -60,7 +75,7 @@ public:
 
 private:
   QWidget *m_parentForm = nullptr;
-  QStandardItemModel *MD_HisDokPoj = nullptr;
+  hx::doklady::TModelHistorie *MD_HisDokPoj = nullptr;
   THX_Spojeni ADO_Spojeni{QStringLiteral("hisdokpoj")};
   TRec_Kartoteka Akt_Rec_Kartoteka{};
 };
