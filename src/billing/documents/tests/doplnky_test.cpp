@@ -5,6 +5,7 @@
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/parametry_formularu.h"
+#include "desk/zastupci_kodu.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 
@@ -176,4 +177,54 @@ TEST_F(DoplnkySuite, SirkaPostrannihoPaneluNejmeneJehoZalozky) {
     ASSERT_TRUE(NactiParametr(p));
     EXPECT_EQ(p.paramValue.toInt(), qstrcmp(ulozeno, "250") == 0 ? 250 : nejmensi) << "the width is kept";
   }
+}
+
+TEST_F(DoplnkySuite, PolozkyZastupceZalozDokladAPridajiUlozeneRadky) {
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  sql("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values (?, '2000-01-01', ?, '111', "
+      "'1', '1')",
+      {pacId, hx::registr::testing::rc("715403")});
+  THX_F_DOKPOJ01 e;
+  e.FrameCreate(nullptr);
+  e.SetFunkcnostKarta();
+  e.PacientOtevren = true;
+  TRec_Kartoteka k{};
+  k.id = pacId;
+  k.kodPoj = QStringLiteral("111");
+  e.SetAkt_Rec_Kartoteka(k);
+  TRec_CisZastupciKodu z{};
+  z.typDok = QStringLiteral("01");
+  z.icp = QStringLiteral("12345678");
+  z.psymbol = QStringLiteral("999999");
+  const auto polozka = [](const char *typ, const char *kod, double mnozstvi) {
+    TRec_CisZastupciKoduPolozky p{};
+    p.typ = QString::fromLatin1(typ);
+    p.kodVykZum = QString::fromLatin1(kod);
+    p.mnozstvi = mnozstvi;
+    return p;
+  };
+  const TDateTime dnes = TDateTime::today();
+  EXPECT_FALSE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("UCT", "01021", 1), dnes)) << "an account item does nothing";
+  EXPECT_FALSE(e.ZmenaDokladu_InProgress());
+  EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "01021", 2.5), dnes));
+  EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "09513", 0), dnes));
+  ASSERT_TRUE(e.ZmenaDokladu_InProgress());
+  EXPECT_EQ(e.AktRezim(), RezimProhlizeniDokladu) << "each line is saved at once";
+  EXPECT_EQ(e.Doklad().hlavicka.icp, QStringLiteral("12345678"));
+  EXPECT_NE(e.Doklad().hlavicka.psymbol, QStringLiteral("999999")) << "the auxiliary symbol is not taken over";
+  ASSERT_EQ(e.Doklad().vykony->pocet(), 2);
+  EXPECT_EQ(e.Doklad().vykony->radek(0).value("pocet").toInt(), 2) << "2.5 rounds to the even count";
+  EXPECT_EQ(e.Doklad().vykony->radek(1).value("pocet").toInt(), 1) << "an item without quantity counts 1";
+  EXPECT_EQ(e.Doklad().vykony->radek(1).value("datVyk").toDate(), QDate::currentDate());
+
+  // Applied while the document is changed, the items add lines and create no other document.
+  EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "09513", 3.5), dnes));
+  ASSERT_EQ(e.Doklad().vykony->pocet(), 3);
+  EXPECT_EQ(e.Doklad().vykony->radek(2).value("pocet").toInt(), 4);
+  ASSERT_TRUE(e.UlozeniDokladu());
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ?", {pacId}), 1);
+  EXPECT_EQ(pocet("select count(*) from PojVykony v join PojDoklady d on d.rok = v.rok and d.dokl = v.dokl where d.pacId = ?",
+                  {pacId}),
+            3);
+  e.FrameDestroy();
 }
