@@ -53,7 +53,7 @@ TEST(ProgramInstances, SameSessionHandsOverOtherSessionRunsBeside) {
   EXPECT_EQ(first.p.state(), QProcess::Running);
 }
 
-TEST(ProgramInstances, LoginDialogStandsWithoutTheDatabaseClientLibrary) {
+TEST(ProgramInstances, LoginDialogStandsWithoutTheLibrariesOfLaterUse) {
   QTemporaryDir dir;
   const QString reg = dir.filePath("registry.ini");
   const QString session = "Knihovny" + QUuid::createUuid().toString(QUuid::Id128);
@@ -75,8 +75,10 @@ TEST(ProgramInstances, LoginDialogStandsWithoutTheDatabaseClientLibrary) {
   QFile mapy(QStringLiteral("/proc/%1/maps").arg(hx.p.processId()));
   ASSERT_TRUE(mapy.open(QIODevice::ReadOnly));
   const QByteArray nactene = mapy.readAll();
-  // libpq and the two dozen libraries under it load with the first connection.
-  EXPECT_FALSE(nactene.contains("/libpq.so"));
+  // libpq and the two dozen libraries under it load with the first connection; the archives', the
+  // signatures' and the submissions' libraries with their first use.
+  for (const char *knihovna : {"/libpq.so", "/libcrypto.so", "/libp11.so", "/libzip.so", "/libcurl.so"})
+    EXPECT_FALSE(nactene.contains(knihovna)) << knihovna;
 }
 
 } // namespace
