@@ -34,6 +34,8 @@ class TModelDokladu : public QAbstractTableModel {
   Q_OBJECT
 public:
   using QAbstractTableModel::QAbstractTableModel;
+  /// The column of the invalid flag, given as the cell's check state.
+  static constexpr int SloupecNeplatny = 0;
   void nastav(const QList<TRec_PojDoklady> &radky);
   const QList<TRec_PojDoklady> &radky() const { return m_radky; }
   int rowCount(const QModelIndex &parent = {}) const override;

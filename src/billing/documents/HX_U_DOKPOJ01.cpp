@@ -234,6 +234,8 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
   vytvorPanely();
+  // Nothing of a page not yet shown answers a key, a button or a menu.
+  PozastavAkce(true);
   SkryjPanelyTypu();
 }
 
@@ -290,6 +292,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     addAction(a);
+    m_akce << a;
     connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
   };
   akce(Act_Pojistovna_OpravaZahlavi, "Act_Pojistovna_OpravaZahlavi", QStringLiteral("Úprava záhlaví"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
@@ -556,31 +559,44 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
               : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
   m_dostupnost = dostupnostAkci(s);
   const DostupnostAkci &a = m_dostupnost;
-  Act_Pojistovna_OpravaZahlavi->setEnabled(a.opravaZahlavi);
-  Act_Pojistovna_UlozeniZahlavi->setEnabled(a.ulozeniZahlavi);
-  Act_Pojistovna_ZpetZahlavi->setEnabled(a.zpetZahlavi);
-  Act_Pojistovna_UlozeniDok->setEnabled(a.ulozeniDokladu);
-  Act_Pojistovna_ZpetDok->setEnabled(a.zpetDokladu);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(a.preuctovaniDokladu);
-  Act_Pojistovna_PreuctovaniRad->setEnabled(a.preuctovaniRadku);
-  Act_Pojistovna_OznaceniRadkuV->setEnabled(a.oznaceni);
+  povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
+  povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
+  povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
+  povol(Act_Pojistovna_UlozeniDok, a.ulozeniDokladu);
+  povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
+  povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
+  povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
+  povol(Act_Pojistovna_OznaceniRadkuV, a.oznaceni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
-  Act_Pojistovna_NovyRadekV->setEnabled(v.novy);
-  Act_Pojistovna_OpravaRadkuV->setEnabled(v.oprava);
-  Act_Pojistovna_ZruseniRadkuV->setEnabled(v.zruseni);
-  Act_Pojistovna_UlozeniRadkuV->setEnabled(v.ulozeni);
-  Act_Pojistovna_ZpetRadekV->setEnabled(v.zpet);
-  Act_Pojistovna_NovyRadekL->setEnabled(a.leciva.novy);
-  Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
-  Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
-  Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
-  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
+  povol(Act_Pojistovna_NovyRadekV, v.novy);
+  povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
+  povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
+  povol(Act_Pojistovna_UlozeniRadkuV, v.ulozeni);
+  povol(Act_Pojistovna_ZpetRadekV, v.zpet);
+  povol(Act_Pojistovna_NovyRadekL, a.leciva.novy);
+  povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
+  povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
+  povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
+  povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
                                      typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
+void THX_F_DOKPOJ01::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_akcePozastaveny); }
+
+void THX_F_DOKPOJ01::PozastavAkce(bool pozastavit) {
+  m_akcePozastaveny = pozastavit;
+  if (pozastavit)
+    for (QAction *a : std::as_const(m_akce))
+      a->setEnabled(false);
+  else
+    // The only action the refresh leaves alone; the rest follow the document and the mode.
+    Act_Pojistovna_NastaveniPrehledu->setEnabled(true);
+}
+
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
+  PozastavAkce(false);
   if (!m_zmena) {
     if (ParentObject_ZobrazDoklady) {
       const TRec_PojDoklady h = m_doklad.hlavicka;
@@ -595,6 +611,7 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
 }
 
 bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
+  PozastavAkce(true);
   HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
   HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
   return true;

@@ -61,8 +61,12 @@ public:
   void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
   void ClearAkt_Rec_Kartoteka();
   void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
+  /// The page is shown: the editor's actions answer again. Leaving it suspends them; it never vetoes.
   void AktivaceDOKPOJ();
   bool DeaktivaceDOKPOJ();
+  /// Whether the editor's actions are suspended: from creation until the first activation and after each
+  /// deactivation, each disabled whatever the document and the mode allow.
+  bool AkcePozastaveny() const { return m_akcePozastaveny; }
   /// The host closes the patient and the user agreed to drop the change.
   void UzavreniDokladu();
   bool UlozeniDokladu();
@@ -203,6 +207,9 @@ private:
   hx::doklady::ParametryRezimu parametry() const;
   TRec_CisRada rada() const;
   static void zavolej(const std::function<void()> &f);
+  void PozastavAkce(bool pozastavit);
+  /// Enables an action the refresh allows, unless the actions are suspended.
+  void povol(QAction *a, bool povoleno) const;
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("dokpoj")};
   /// Carries the change's write transaction and the lock of the stored header.
@@ -227,6 +234,9 @@ private:
   QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
   QSplitter *m_splitter = nullptr;
   int m_sirkaDoplnku = 0;
+  /// Every action of the editor's own lists (document, header, lines), suspended and resumed together.
+  QList<QAction *> m_akce;
+  bool m_akcePozastaveny = true;
   QHash<QString, QWidget *> m_panely;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;

@@ -3,17 +3,20 @@
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DESK141.h"
 
+#include "codebooks/browse/tests/zaskrtnuti.h"
 #include "core/data/parametry_formularu.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolButton>
 
 #include "ui/infra/VkComboEdit.h"
@@ -147,6 +150,7 @@ TEST_F(StranaSuite, TlacitkoNovehoDokladuPodlePovolenychDruhu) {
 }
 
 TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
+  retezec("06", 1003, 1);
   retezec("01", 1001, 2, 1002);
   strana->AktualizaceKarty();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
@@ -159,13 +163,62 @@ TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?")});
   EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1 and ldoklpo = 1001"), 2);
+  // "Nepl." shows the main window's check image and no text, on the current row and on the drug document below it.
+  using hx::prohlizece::testing::neseZaskrtnuti;
+  ASSERT_EQ(strana->G_Doklady->currentIndex().row(), 1);
+  EXPECT_TRUE(strana->G_Doklady->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 1, 0, true));
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 2, 0, false));
+  EXPECT_FALSE(neseZaskrtnuti(strana->G_Doklady, 0, 0, false)) << "a valid document";
   zpravy.clear();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad je neplatný!")});
 }
 
+TEST_F(StranaSuite, EditorOdpovidaJenNaZobrazeneStrance) {
+  retezec("01", 1001, 2);
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  const QList<QAction *> akce = e->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+  ASSERT_GT(akce.size(), 15);
+  const auto pozastaveny = [&](const char *kdy) {
+    for (const QAction *a : akce)
+      EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString() << " " << kdy;
+  };
+  strana->AktualizaceKarty();
+  ASSERT_EQ(e->Doklad().hlavicka.dokl, 1001);
+  pozastaveny("before the page is first shown");
+
+  strana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(strana.get()));
+  auto *oprava = e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_OpravaZahlavi"));
+  for (const bool zobrazena : {true, false}) {
+    SCOPED_TRACE(zobrazena ? "shown" : "left");
+    if (zobrazena)
+      strana->Aktivace();
+    else
+      ASSERT_TRUE(strana->Deaktivace());
+    EXPECT_EQ(oprava->isEnabled(), zobrazena);
+    EXPECT_EQ(e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_NastaveniPrehledu"))->isEnabled(), zobrazena);
+    e->G_Vykony->setFocus();
+    QTest::keyClick(e->G_Vykony, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(e->AktRezim(), zobrazena ? RezimUpravaZahlaviDokladu : RezimProhlizeniDokladu) << "Shift+F3";
+    if (zobrazena) {
+      e->ZpetZahlavi();
+      ASSERT_TRUE(e->ZpetDoklad());
+    }
+  }
+  oprava->trigger();
+  EXPECT_EQ(e->AktRezim(), RezimProhlizeniDokladu) << "a menu item bound to the action";
+  // A change the host starts while the page is away refreshes the actions, which stay suspended.
+  ASSERT_TRUE(e->OpravaZahlavi());
+  pozastaveny("after a refresh away");
+  e->ZpetZahlavi();
+  ASSERT_TRUE(e->ZpetDoklad());
+}
+
 TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
   retezec("01", 1001, 2, 0, 4);
+  strana->Aktivace();
   strana->AktualizaceKarty();
   QStringList chyby;
   dmopr->zobrazChybu = [&chyby](const QString &titulek, const QString &) { chyby << titulek; };
@@ -321,5 +374,17 @@ TEST_F(StranaSuite, SirkaPrehleduASloupceSkryteNaZacatku) {
     s.show();
     EXPECT_EQ(s.P_Left->width(), sirka) << "not below the list's least width";
     s.FrameDestroy();
+  }
+
+  // However wide the user left it, the list leaves the editor at least 20 pixels of a page that narrows.
+  auto *delic = qobject_cast<QSplitter *>(strana->P_Left->parentWidget());
+  ASSERT_TRUE(delic);
+  for (const int sirka : {1360, 900, 400, 120}) {
+    SCOPED_TRACE(sirka);
+    strana->resize(sirka, 700);
+    delic->setSizes({5000, 0});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->P_Left->width(), strana->width() - 20);
+    EXPECT_GE(strana->P_Left->width(), 30) << "nor narrower than its least width";
   }
 }
