@@ -334,6 +334,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
 
   PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
+  PC_Radky->setVisible(false);
   const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
                               const QStringList &typy) {
     ts = new QWidget(PC_Radky);
@@ -374,6 +375,9 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
     ++n;
   }
+  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
+  // as if all of them stood one under another.
+  panel->setVisible(false);
   m_panely.insert(panel->objectName(), panel);
   return n / sloupcu + 1;
 }

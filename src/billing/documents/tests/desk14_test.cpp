@@ -388,3 +388,18 @@ TEST_F(StranaSuite, SirkaPrehleduASloupceSkryteNaZacatku) {
     EXPECT_GE(strana->P_Left->width(), 30) << "nor narrower than its least width";
   }
 }
+
+TEST_F(StranaSuite, StrankaSeVejdeNaObrazovku) {
+  // The editor's panels of the types not shown never count: the page keeps the height it was shown with, as it must
+  // on a 1366 × 768 screen, whichever type it shows.
+  EXPECT_EQ(strana->height(), 700);
+  int dokl = 1001;
+  for (const char *t : {"01", "12", "34", "36"})
+    retezec(t, dokl++, 2);
+  strana->AktualizaceKarty();
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->minimumSizeHint().height(), 500) << strana->HX_FR_DOKPOJ01->Akt_TypDok().toStdString();
+  }
+}
