@@ -213,6 +213,7 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
     if (!napoveda.isEmpty())
       a->setToolTip(napoveda);
     addAction(a);
+    ACL_Pojistovna.pridej(a);
     connect(a, &QAction::triggered, this, [f] { f(); });
     return a;
   };
@@ -259,6 +260,8 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   Act_Pojistovna_Nastaveni = akce(QStringLiteral("Act_Pojistovna_Nastaveni"), QStringLiteral("Nastavení přehledu"), [this] { NastaveniPrehledu(); },
                                   {}, QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
   Act_Pojistovna_Filtr = akce(QStringLiteral("Act_Pojistovna_Filtr"), QStringLiteral("Nastavení výběru"), [this] { NastaveniVyberu(); });
+  // Until the desk shows the page nothing of it answers a key, a button or a menu.
+  ACL_Pojistovna.pozastav();
 
   TB_NovyDoklad = new QToolButton(lista);
   TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
@@ -383,6 +386,8 @@ void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
 }
 
 void THX_F_DESK14::Aktivace() {
+  // The refresh at the end sets the rest.
+  ACL_Pojistovna.obnov({Act_Pojistovna_NovyDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
   if (Akt_Rec_Kartoteka().id == 0)
     HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
@@ -399,6 +404,7 @@ void THX_F_DESK14::Aktivace() {
 bool THX_F_DESK14::Deaktivace() {
   ZapamatujAktivniPrvek();
   hx::desk::zaznamy::VratTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
+  ACL_Pojistovna.pozastav();
   return HX_FR_DOKPOJ01->DeaktivaceDOKPOJ();
 }
 
@@ -531,13 +537,10 @@ void THX_F_DESK14::UmozniZakazFunkce() {
   const bool zmena = HX_FR_DOKPOJ01->ZmenaDokladu_InProgress();
   const bool druhy = pacient && !zmena && (radek || !HX_FR_DOKPOJ01->NovyDoklad_InProgress());
   for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
-    a->setEnabled(druhy);
-  Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
-  Act_Pojistovna_ZrusDok->setEnabled(pacient && radek && !zmena);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
-  for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj,
-                     Act_Pojistovna_NovyDokKopie, Act_Pojistovna_OpisDokladu})
-    a->setEnabled(pacient && radek && !zmena);
+    ACL_Pojistovna.povol(a, druhy);
+  for (QAction *a : {Act_Pojistovna_ZneplatneniDok, Act_Pojistovna_ZrusDok, Act_Pojistovna_PreuctovaniDok, Act_Pojistovna_PresunDok_Pac,
+                     Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj, Act_Pojistovna_NovyDokKopie, Act_Pojistovna_OpisDokladu})
+    ACL_Pojistovna.povol(a, pacient && radek && !zmena);
   NastavAktRezim();
 }
 

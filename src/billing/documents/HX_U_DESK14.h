@@ -105,6 +105,8 @@ public:
   QAction *Act_Pojistovna_PresunDok_Prac = nullptr;
   QAction *Act_Pojistovna_AktualizacePoj = nullptr;
   QHash<QString, QAction *> Act_Pojistovna_NovyDokTypu; ///< "01" -> `Act_Pojistovna_NovyDok01` ...
+  /// Every action of the page, suspended while the page is not the desk's working page.
+  hx::doklady::TSeznamAkci ACL_Pojistovna;
   QWidget *P_Left = nullptr;
   QMenu *PM_Doklady = nullptr; ///< the list's popup menu
   THX_F_DESK14_Filtr HX_F_DESK14_Filtr;

@@ -235,7 +235,7 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
   vytvorPanely();
   // Nothing of a page not yet shown answers a key, a button or a menu.
-  PozastavAkce(true);
+  m_akce.pozastav();
   SkryjPanelyTypu();
 }
 
@@ -292,7 +292,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     addAction(a);
-    m_akce << a;
+    m_akce.pridej(a);
     connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
   };
   akce(Act_Pojistovna_OpravaZahlavi, "Act_Pojistovna_OpravaZahlavi", QStringLiteral("Úprava záhlaví"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
@@ -563,44 +563,46 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
               : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
   m_dostupnost = dostupnostAkci(s);
   const DostupnostAkci &a = m_dostupnost;
-  povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
-  povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
-  povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
-  povol(Act_Pojistovna_UlozeniDok, a.ulozeniDokladu);
-  povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
-  povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
-  povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
-  povol(Act_Pojistovna_OznaceniRadkuV, a.oznaceni);
+  m_akce.povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
+  m_akce.povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniDok, a.ulozeniDokladu);
+  m_akce.povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
+  m_akce.povol(Act_Pojistovna_OznaceniRadkuV, a.oznaceni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
-  povol(Act_Pojistovna_NovyRadekV, v.novy);
-  povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
-  povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
-  povol(Act_Pojistovna_UlozeniRadkuV, v.ulozeni);
-  povol(Act_Pojistovna_ZpetRadekV, v.zpet);
-  povol(Act_Pojistovna_NovyRadekL, a.leciva.novy);
-  povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
-  povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
-  povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
-  povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
-                                     typDokladu(m_typ)->nahradyDokladu);
+  m_akce.povol(Act_Pojistovna_NovyRadekV, v.novy);
+  m_akce.povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
+  m_akce.povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuV, v.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekV, v.zpet);
+  m_akce.povol(Act_Pojistovna_NovyRadekL, a.leciva.novy);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
+  m_akce.povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
+  m_akce.povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) && typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
-void THX_F_DOKPOJ01::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_akcePozastaveny); }
-
-void THX_F_DOKPOJ01::PozastavAkce(bool pozastavit) {
-  m_akcePozastaveny = pozastavit;
-  if (pozastavit)
-    for (QAction *a : std::as_const(m_akce))
-      a->setEnabled(false);
-  else
-    // The only action the refresh leaves alone; the rest follow the document and the mode.
-    Act_Pojistovna_NastaveniPrehledu->setEnabled(true);
+void hx::doklady::TSeznamAkci::pozastav() {
+  m_pozastaven = true;
+  for (QAction *a : std::as_const(m_akce))
+    a->setEnabled(false);
 }
 
+void hx::doklady::TSeznamAkci::obnov(std::initializer_list<QAction *> vzdy) {
+  m_pozastaven = false;
+  for (QAction *a : vzdy)
+    a->setEnabled(true);
+}
+
+void hx::doklady::TSeznamAkci::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_pozastaven); }
+
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
-  PozastavAkce(false);
+  // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
+  m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
   if (!m_zmena) {
     if (ParentObject_ZobrazDoklady) {
       const TRec_PojDoklady h = m_doklad.hlavicka;
@@ -615,7 +617,7 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
 }
 
 bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
-  PozastavAkce(true);
+  m_akce.pozastav();
   HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
   HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
   return true;

@@ -63,6 +63,8 @@ protected:
     strana->HX_F_DESK14_Filtr.Platnost = 1;
     strana->resize(1360, 700);
     strana->show();
+    // The desk's working page; until then none of its actions answers.
+    strana->Aktivace();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;
@@ -175,21 +177,28 @@ TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad je neplatný!")});
 }
 
-TEST_F(StranaSuite, EditorOdpovidaJenNaZobrazeneStrance) {
+TEST_F(StranaSuite, AkceOdpovidajiJenNaZobrazeneStrance) {
   retezec("01", 1001, 2);
-  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
-  const QList<QAction *> akce = e->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
-  ASSERT_GT(akce.size(), 15);
-  const auto pozastaveny = [&](const char *kdy) {
+  const auto vse = [](const THX_F_DESK14 &p) {
+    return p.findChildren<QAction *>(Qt::FindDirectChildrenOnly) + p.HX_FR_DOKPOJ01->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+  };
+  const auto pozastaveny = [](const QList<QAction *> &akce, const char *kdy) {
+    ASSERT_GT(akce.size(), 30);
     for (const QAction *a : akce)
       EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString() << " " << kdy;
   };
-  strana->AktualizaceKarty();
-  ASSERT_EQ(e->Doklad().hlavicka.dokl, 1001);
-  pozastaveny("before the page is first shown");
+  {
+    THX_F_DESK14 nova;
+    nova.FrameCreate(nullptr);
+    pozastaveny(vse(nova), "before the page is first shown");
+    nova.FrameDestroy();
+  }
 
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->HX_FR_DOKPOJ01->Doklad().hlavicka.dokl, 1001);
   strana->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(strana.get()));
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
   auto *oprava = e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_OpravaZahlavi"));
   for (const bool zobrazena : {true, false}) {
     SCOPED_TRACE(zobrazena ? "shown" : "left");
@@ -197,8 +206,9 @@ TEST_F(StranaSuite, EditorOdpovidaJenNaZobrazeneStrance) {
       strana->Aktivace();
     else
       ASSERT_TRUE(strana->Deaktivace());
-    EXPECT_EQ(oprava->isEnabled(), zobrazena);
-    EXPECT_EQ(e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_NastaveniPrehledu"))->isEnabled(), zobrazena);
+    for (const QAction *a : {oprava, e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_NastaveniPrehledu")),
+                             strana->Act_Pojistovna_Nastaveni, strana->Act_Pojistovna_Filtr, strana->Act_Pojistovna_ZneplatneniDok})
+      EXPECT_EQ(a->isEnabled(), zobrazena) << a->objectName().toStdString();
     e->G_Vykony->setFocus();
     QTest::keyClick(e->G_Vykony, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(e->AktRezim(), zobrazena ? RezimUpravaZahlaviDokladu : RezimProhlizeniDokladu) << "Shift+F3";
@@ -207,18 +217,23 @@ TEST_F(StranaSuite, EditorOdpovidaJenNaZobrazeneStrance) {
       ASSERT_TRUE(e->ZpetDoklad());
     }
   }
+  pozastaveny(vse(*strana), "after the page is left");
+  zpravy.clear();
+  strana->G_Doklady->setFocus();
+  QTest::keyClick(strana->G_Doklady, Qt::Key_F5, Qt::ShiftModifier);
   oprava->trigger();
   EXPECT_EQ(e->AktRezim(), RezimProhlizeniDokladu) << "a menu item bound to the action";
+  EXPECT_TRUE(zpravy.isEmpty()) << "Shift+F5 of a page not shown cancels nothing";
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1);
   // A change the host starts while the page is away refreshes the actions, which stay suspended.
   ASSERT_TRUE(e->OpravaZahlavi());
-  pozastaveny("after a refresh away");
+  pozastaveny(vse(*strana), "after a refresh away");
   e->ZpetZahlavi();
   ASSERT_TRUE(e->ZpetDoklad());
 }
 
 TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
   retezec("01", 1001, 2, 0, 4);
-  strana->Aktivace();
   strana->AktualizaceKarty();
   QStringList chyby;
   dmopr->zobrazChybu = [&chyby](const QString &titulek, const QString &) { chyby << titulek; };
