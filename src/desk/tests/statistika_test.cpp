@@ -5,6 +5,7 @@
 #include "desk/statistika.h"
 
 #include "desk/tests/desk_fixture.h"
+#include "codebooks/browse/obrazky.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/VkComboEdit.h"
@@ -189,8 +190,28 @@ TEST_F(StatistikaSuite, IncompleteAutomaticRecordWaitsInTheFirstEmptyField) {
   s->FrameDestroy();
 }
 
+/// Whether the list cell shows the main window's check image (its selected-row variant for `vybrany`) centred, pixel
+/// for pixel where the image is opaque.
+bool neseZaskrtnuti(TVkDBGrid *g, int radek, bool vybrany) {
+  const QImage obraz = g->viewport()->grab().toImage();
+  const QRect bunka = g->visualRect(g->model()->index(radek, 0));
+  const QImage znacka = hx::prohlizece::ObrazekZaskrtnuti(1, vybrany).toImage();
+  const QPoint roh = bunka.topLeft() + QPoint(std::max(0, (bunka.width() - znacka.width() + 1) / 2),
+                                              std::max(0, (bunka.height() - znacka.height() + 1) / 2));
+  int neprusvitne = 0, shodne = 0;
+  for (int y = 0; y < znacka.height(); ++y)
+    for (int x = 0; x < znacka.width(); ++x)
+      if (qAlpha(znacka.pixel(x, y)) == 255 && bunka.contains(roh + QPoint(x, y))) {
+        ++neprusvitne;
+        shodne += qRgb(qRed(znacka.pixel(x, y)), qGreen(znacka.pixel(x, y)), qBlue(znacka.pixel(x, y))) ==
+                  (obraz.pixel(roh + QPoint(x, y)) | 0xff000000u);
+      }
+  return neprusvitne > 20 && shodne == neprusvitne;
+}
+
 TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalidated) {
   ulozena("PREV", TDateTime::today().addDays(-1));
+  ulozena("KONZ", TDateTime::today().addDays(-2));
   std::unique_ptr<THX_F_DESK15> s(strana());
   Odpovedi odpovedi;
   s->OpravaStatistiky();
@@ -202,7 +223,14 @@ TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalid
   ASSERT_EQ(odpovedi.zpravy.size(), 2u);
   EXPECT_TRUE(odpovedi.zpravy[1].text.startsWith(u"Statistický záznam z předcházejícího období nelze zrušit!"_qs));
   EXPECT_EQ(pocet("neplatny = 1"), 1);
-  EXPECT_EQ(s->G_Statistika->model()->index(0, 0).data().toString(), u"✓"_qs);
+  // The invalid record's "Nepl." cell carries the check image and no text; the valid one's stays blank.
+  ASSERT_EQ(s->G_Statistika->currentIndex().row(), 1);
+  EXPECT_TRUE(s->G_Statistika->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, true)) << "on the selected row";
+  EXPECT_FALSE(neseZaskrtnuti(s->G_Statistika, 0, false));
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(0, 1));
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, false)) << "on a row not selected";
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(1, 1));
 
   // With a tolerance of a day it is corrected; changing only its description saves it.
   dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 1;
@@ -367,6 +395,24 @@ TEST_F(StatistikaSuite, PanelsKeepTheirSizesWithinTheirLimits) {
   TRec_Params p{QStringLiteral("HX_FR_DESK15"), QStringLiteral("Prehled_Height"), {}};
   ASSERT_TRUE(NactiParametr(p));
   EXPECT_EQ(p.paramValue, QString::number(s->P_Prehled->height()));
+}
+
+TEST_F(StatistikaSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK15> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Statistika),
+              (QStringList{"Nepl.", "Dat. stat.", "Stat. skup.", "Popis statistické skupiny", "[Pracoviště]", "[Ordinace]",
+                           "[IČP]", "[Střed.]", "[P.Sym.]"}));
+    s->G_Statistika->PresunSloupec(3, 0);
+    s->G_Statistika->NastavViditelnostSloupce(6, true);
+    s->G_Statistika->NastavViditelnostSloupce(0, false);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Statistika),
+            (QStringList{"Popis statistické skupiny", "[Nepl.]", "Dat. stat.", "Stat. skup.", "[Pracoviště]", "[Ordinace]",
+                         "IČP", "[Střed.]", "[P.Sym.]"}));
+  s->FrameDestroy();
 }
 
 } // namespace
