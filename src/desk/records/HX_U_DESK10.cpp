@@ -358,7 +358,12 @@ void THX_F_DESK10::vytvorOvladani() {
   QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
   typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});
   nastavAkceStrany({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
-                   {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk}, G_Nalezy);
+                   {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk}, G_Nalezy,
+                   {{Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
+                    {Act_Nalezy_Novy},
+                    {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
+                     Act_Nalezy_TiskHeader},
+                    {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs}});
 }
 
 void THX_F_DESK10::nactiNastaveni() {
@@ -529,22 +534,9 @@ TNalez THX_F_DESK10::PrevezmiEditor() const {
 }
 
 void THX_F_DESK10::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radek = aktualniRadek() >= 0;
-  Act_Nalezy_Nastaveni->setEnabled(!uprava);
-  Act_Nalezy_Filtr->setEnabled(!uprava);
-  Act_Nalezy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
-                     Act_Nalezy_TiskHeader})
-    a->setEnabled(pacient && !uprava && radek);
-  Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Nalezy_Zpet->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  Act_Nalezy_Odeslat->setEnabled(pacient && !uprava && radek && HX_F_DM && HX_F_DM->Rec_Akt_Uzivatel.elKom &&
-                                  odeslaniNalezu().odeslatZpravu);
-  NastavAkceVzory();
+  Act_Nalezy_Odeslat->setEnabled(PacientOtevren() && !m_uprava && maZaznam() && HX_F_DM &&
+                                  HX_F_DM->Rec_Akt_Uzivatel.elKom && odeslaniNalezu().odeslatZpravu);
+  TStranaZaznamu::NastavAkce();
 }
 
 QString THX_F_DESK10::nazevVzoru(bool) const { return hlavicka().Vysetreni->text().trimmed(); }

@@ -238,7 +238,12 @@ void THX_F_DESK11::vytvorOvladani() {
     PABar_Anamneza->addAction(t)->setEnabled(false);
   nastavAkceStrany({nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr},
                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
-                   nullptr);
+                   nullptr,
+                   {{},
+                    {Act_Anamneza_Uprava},
+                    {Act_Anamneza_Zrus, Act_Anamneza_DigitalnePodepsat, Act_Anamneza_Tisk_NoHeader,
+                     Act_Anamneza_Tisk_Header},
+                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet}});
 }
 
 void THX_F_DESK11::NaplnCiselniky() {
@@ -387,20 +392,6 @@ TRec_Anamnezy THX_F_DESK11::PrevezmiEditor(QStringList &sloty) const {
   for (TVkComboEdit *e : E_Dia)
     sloty << e->text().trimmed();
   return a;
-}
-
-void THX_F_DESK11::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radek = m_radek >= 0;
-  Act_Anamneza_Uprava->setEnabled(pacient && !uprava);
-  Act_Anamneza_Zrus->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_DigitalnePodepsat->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Ulozeni->setEnabled(pacient && uprava);
-  Act_Anamneza_Zpet->setEnabled(pacient && uprava);
-  Act_Anamneza_Tisk_NoHeader->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Tisk_Header->setEnabled(pacient && !uprava && radek);
-  NastavAkceVzory();
 }
 
 void THX_F_DESK11::NastavRezimPrvku() {

@@ -274,7 +274,12 @@ void THX_F_DESK12::vytvorOvladani() {
   PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
   nastavAkceStrany({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
-                   G_Dekursy);
+                   G_Dekursy,
+                   {{Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
+                    {Act_Dekursy_Novy},
+                    {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
+                     Act_Dekursy_DigitalnePodepsat},
+                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet}});
 }
 
 void THX_F_DESK12::nactiNastaveni() {
@@ -473,21 +478,6 @@ TRec_Dekursy THX_F_DESK12::PrevezmiEditor() const {
   r.textDekurs.clear();
   r.textDekursRTF = HX_FR_RichView->GetContent();
   return r;
-}
-
-void THX_F_DESK12::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radky = !m_radky.isEmpty();
-  Act_Dekursy_Nastaveni->setEnabled(!uprava);
-  Act_Dekursy_Filtr->setEnabled(!uprava);
-  Act_Dekursy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
-                     Act_Dekursy_DigitalnePodepsat})
-    a->setEnabled(pacient && !uprava && radky);
-  Act_Dekursy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Dekursy_Zpet->setEnabled(pacient && uprava);
-  NastavAkceVzory();
 }
 
 void THX_F_DESK12::NastavAkceVzory() {

@@ -22,10 +22,25 @@ TStranaZaznamu::TStranaZaznamu(QWidget *parent, TPopisStranyZaznamu popis)
 TStranaZaznamu::~TStranaZaznamu() = default;
 
 void TStranaZaznamu::nastavAkceStrany(const zaznamy::TPujcenaTlacitka &pujcena, QList<QAction *> ulozeniATisk,
-                                      TVkDBGrid *prehled) {
+                                      TVkDBGrid *prehled, TStavyAkci stavy) {
   m_pujcena = pujcena;
   m_ulozeniATisk = std::move(ulozeniATisk);
   m_prehled = prehled;
+  m_stavy = std::move(stavy);
+}
+
+void TStranaZaznamu::NastavAkce() {
+  const bool pacient = PacientOtevren();
+  const bool zaznam = maZaznam();
+  for (QAction *a : std::as_const(m_stavy.mimoUpravu))
+    a->setEnabled(!m_uprava);
+  for (QAction *a : std::as_const(m_stavy.nove))
+    a->setEnabled(pacient && !m_uprava);
+  for (QAction *a : std::as_const(m_stavy.naZaznamu))
+    a->setEnabled(pacient && !m_uprava && zaznam);
+  for (QAction *a : std::as_const(m_stavy.vUprave))
+    a->setEnabled(pacient && m_uprava);
+  NastavAkceVzory();
 }
 
 void TStranaZaznamu::vytvorAkceVzoru(const QString &predpona, QAction *&nacistFrazi, QAction *&ulozitFrazi,

@@ -62,16 +62,24 @@ public:
 protected:
   TStranaZaznamu(QWidget *parent, TPopisStranyZaznamu popis);
 
+  /// The page's actions by when they serve: outside an edit (the overview's), for a new record, on a listed
+  /// record of an open patient, and in an edit.
+  struct TStavyAkci {
+    QList<QAction *> mimoUpravu, nove, naZaznamu, vUprave;
+  };
   /// The page's actions the shared code serves: the toolbar buttons lent, the save, back and print group of the
-  /// editors' pop-up menu, and the list the layout and the focus belong to.
+  /// editors' pop-up menu, the list the layout and the focus belong to, and the actions' states.
   void nastavAkceStrany(const hx::desk::zaznamy::TPujcenaTlacitka &pujcena, QList<QAction *> ulozeniATisk,
-                        TVkDBGrid *prehled);
+                        TVkDBGrid *prehled, TStavyAkci stavy);
   /// The five template and phrase actions "Act_<predpona>_…", connected to the shared operations.
   void vytvorAkceVzoru(const QString &predpona, QAction *&nacistFrazi, QAction *&ulozitFrazi, QAction *&nacistVzor,
                        QAction *&ulozitVzor, QAction *&ulozitVychozi);
 
-  virtual void NastavAkce() = 0;
+  /// The actions' states by the patient, the mode and whether a record is listed, then the templates'.
+  virtual void NastavAkce();
   virtual void NastavRezimPrvku() = 0;
+  /// A record stands in the list.
+  virtual bool maZaznam() const = 0;
   /// Re-reads the list and stands on the record of that id (the last one when it is not there).
   virtual void zobrazSeznam(qint32 idNaKterem) = 0;
   /// The id of the record shown.
@@ -140,6 +148,7 @@ private:
   TPopisStranyZaznamu m_popis;
   hx::desk::zaznamy::TPujcenaTlacitka m_pujcena;
   QList<QAction *> m_ulozeniATisk;
+  TStavyAkci m_stavy;
   TVkDBGrid *m_prehled = nullptr;
   QAction *m_nacistFrazi = nullptr, *m_ulozitFrazi = nullptr, *m_nacistVzor = nullptr, *m_ulozitVzor = nullptr,
           *m_ulozitVychozi = nullptr;
