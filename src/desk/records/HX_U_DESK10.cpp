@@ -440,10 +440,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
   }
   ProcesNacteni = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
     ZobrazAktNalez(radek);
   } else {

@@ -318,10 +318,7 @@ void THX_F_DESK11::ZobrazAnamnezy(qint32 idNaKterem) {
                          a.datAnamneza.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
   NacteniAnamnez_InProgress = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRec_Anamnezy &r) { return r.id; });
     zobrazRadek(radek);
   } else {
     VycistiAnamnezu();

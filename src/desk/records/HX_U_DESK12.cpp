@@ -359,10 +359,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   sestavPredchozi();
   ProcesNacteniDekursu = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     zobrazRadek(radek);
   } else {

@@ -130,6 +130,14 @@ protected:
   bool podepisUlozeny(qint32 id, const QString &autor,
                       const std::function<bool(hx::data::ZamekRadku &, const QSqlDatabase &, TPodepisovany &)> &zamkni,
                       const std::function<void(const QSqlDatabase &, const QString &podpis)> &uloz);
+  /// The row of the record `id` in the list (the last that has it), else the last row; -1 without rows.
+  template <class Radky, class Id> static int radekZaznamu(const Radky &radky, qint32 id, Id idRadku) {
+    int radek = int(radky.size()) - 1;
+    for (int i = 0; id != 0 && i < radky.size(); ++i)
+      if (idRadku(radky.at(i)) == id)
+        radek = i;
+    return radek;
+  }
   /// After a change of a stored record: the edit's connection released, the list read again on `id`.
   void poZmene(qint32 id);
   /// The list read again on `id`, with the focus.
