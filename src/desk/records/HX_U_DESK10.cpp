@@ -6,6 +6,7 @@
 #include "desk/records/tisk_dekursu.h"
 #include "print/katalog_sablon.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/Obj_Anamneza.h"
@@ -286,7 +287,12 @@ void THX_F_DESK10::vytvorOvladani() {
   M_Nalezy->setHorizontalHeaderLabels({QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
                                        QStringLiteral("Vyšetření"), QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"),
                                        QStringLiteral("Oš. lékař - jméno")});
+  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"signVerified", "neplatna", "datVysetreni", "vysetreni", "diagnoza", "osLekarICL",
+                                      "osLekar"})
+    M_Nalezy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Nalezy->setModel(M_Nalezy);
+  G_Nalezy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Nalezy));
   G_Nalezy->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Nalezy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Nalezy->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -433,7 +439,9 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
       dp->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     else if (r.signVerified == 0)
       dp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
-    M_Nalezy->appendRow({dp, new QStandardItem(r.rec.neplatna ? QStringLiteral("✓") : QString()),
+    auto *z = new QStandardItem;
+    z->setData(r.rec.neplatna ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    M_Nalezy->appendRow({dp, z,
                          new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
                          new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
                          new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});

@@ -5,6 +5,7 @@
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "desk/HX_U_DESK01.h"
@@ -151,7 +152,11 @@ void THX_F_DESK12::vytvorOvladani() {
   M_Dekursy = new QStandardItemModel(0, 5, this);
   M_Dekursy->setHorizontalHeaderLabels(
       {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")});
+  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"})
+    M_Dekursy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Dekursy->setModel(M_Dekursy);
+  G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
   G_Dekursy->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Dekursy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Dekursy->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -352,7 +357,8 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
                    : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
                                          : QStringLiteral("Nepodepsáno"));
-    auto *z = new QStandardItem(r.rec.neplatny ? QStringLiteral("✓") : QString());
+    auto *z = new QStandardItem;
+    z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
