@@ -660,18 +660,8 @@ void THX_F_DESK10::NovyNalez() {
   } else {
     n.rec.datVysetreni = TDateTime::now();
   }
-  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty()) {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("zprava"), vzor)) {
-      n.rec.vysetreni = vzor.nazev;
-      if (!vzor.textVzorRTF.isEmpty())
-        n.rec.textNalezRTF = vzor.textVzorRTF;
-      else
-        n.rec.textNalez = vzor.textVzor;
-    } else {
-      n.rec.textNalez = QStringLiteral("Závěr:\t\r\n");
-    }
-  }
+  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty())
+    vychoziText(n.rec.textNalezRTF, n.rec.textNalez, QStringLiteral("Závěr:\t\r\n"), &n.rec.vysetreni);
   if (n.ukony.isEmpty())
     for (const TUkon &u : std::as_const(m_ukony))
       if (u.vychozi)

@@ -456,28 +456,14 @@ void THX_F_DESK11::NovaAnamneza() {
     a = Akt_Rec_Anamnezy;
     sloty = diagnozy(a.id);
   } else {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("anamneza"), vzor)) {
-      if (!vzor.textVzorRTF.isEmpty())
-        a.textAnamnezaRTF = vzor.textVzorRTF;
-      else
-        a.textAnamneza = vzor.textVzor;
-    } else {
-      a.textAnamneza = anamnezy::KostraAnamnezy();
-    }
+    vychoziText(a.textAnamnezaRTF, a.textAnamneza, anamnezy::KostraAnamnezy());
   }
   a.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   a.datAnamneza = TDateTime::fromDateTime(QDateTime::currentDateTime());
   NaplnEditor(a, sloty);
   L_Neplatna->hide();
   PanelyPodpisu->Skryj();
-  TRec_CisLek lekar;
-  lekar.kod_icl = a.icp;
-  lekar.datz = a.datAnamneza.datePart();
-  if (!a.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty() && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatAnamneza->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(a.icp, a.datAnamneza, E_DatAnamneza, E_ICP);
 }
 
 bool THX_F_DESK11::zamkniAnamnezu(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, QSqlRecord &radek) {

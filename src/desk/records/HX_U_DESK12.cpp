@@ -537,15 +537,7 @@ void THX_F_DESK12::NovyDekurs() {
   TRec_Dekursy r;
   r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   r.datDekurs = TDateTime::now();
-  TRec_Vzory vzor;
-  if (NactiRec_Vzory_Vychozi(QStringLiteral("dekurs"), vzor)) {
-    if (!vzor.textVzorRTF.isEmpty())
-      r.textDekursRTF = vzor.textVzorRTF;
-    else
-      r.textDekurs = vzor.textVzor;
-  } else {
-    r.textDekurs = dekursy::KostraDekursu();
-  }
+  vychoziText(r.textDekursRTF, r.textDekurs, dekursy::KostraDekursu());
   TObj_Anamneza anamneza;
   bool dia = false;
   if (auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
@@ -558,14 +550,7 @@ void THX_F_DESK12::NovyDekurs() {
   if (!dia)
     r.dia1 = Akt_Rec_KartotekaEvidence().dia;
   NaplnEditor(r);
-  TRec_CisLek lekar;
-  lekar.kod_icl = r.icp;
-  lekar.datz = r.datDekurs.datePart();
-  const bool lekarOk = !r.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty();
-  if (lekarOk && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatDekurs->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(r.icp, r.datDekurs, E_DatDekurs, E_ICP);
 }
 
 void THX_F_DESK12::OpravaDekursu() {

@@ -111,6 +111,11 @@ protected:
   void zacniUpravu();
   /// The edit ends: the lock and the edit's connection released, the controls back to viewing.
   void ukonciUpravu();
+  /// A new record's text: the page's default template (its name into `nazev` when given), else `kostra`.
+  void vychoziText(QString &textRTF, QString &text, const QString &kostra, QString *nazev = nullptr) const;
+  /// The focus on a new record: its date when the doctor of `icp` on `den` has a contract code and the practice
+  /// does not always stop at the code, else the code.
+  static void zaostriNovy(const QString &icp, TDateTime den, QWidget *poleData, QWidget *poleICP);
   /// The edit's lock is held and a save can run.
   bool lzeUlozit() const { return m_uprava && HX_F_DM && m_zamek; }
   /// Writes the edited record: the broken rule shown with its field focused, the automatic signature, `zapis`
