@@ -178,7 +178,7 @@ void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
   e->installEventFilter(new FiltrVstupu(e, [e, akce = std::move(akce)] { akce(e); }));
 }
 
-void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny) {
+void PripojMenuEditoru(THX_F_RichView *ram, const QList<QList<QAction *>> &skupiny) {
   QMenu menu;
   bool prvni = true;
   for (const auto &skupina : skupiny) {
