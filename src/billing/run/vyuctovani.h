@@ -9,6 +9,8 @@
 #include <QtCore/QStringList>
 #include <QtSql/QSqlDatabase>
 
+#include <QtCore/QHash>
+
 #include <functional>
 #include <memory>
 
@@ -128,8 +130,6 @@ struct TPrispevekDokladu {
   Currency pma;
   Currency zum;
 };
-/// Counts a stored document (its row read from `PojDoklady`) under the release.
-TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &dok, TDatoveRozhrani dr);
 
 /// The steps the assembly hands to its caller; each may be left empty.
 struct TKrokyVyuctovani {
@@ -174,15 +174,17 @@ public:
   QList<TRec_PojDavky> PoleDavekProExport;
 
 private:
-  void zahajDavku(TRec_PojDavky &davka);
   void ulozDavku(TRec_PojDavky &davka, const TKrokyVyuctovani &kroky);
-  bool pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &davka);
+  void pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &davka);
 
   QSqlDatabase m_db;
   THX_F_VYUC01_Nastaveni m_n;
   TDatoveRozhrani m_dr;
   TRec_CisRada m_rada;
   std::unique_ptr<hx::data::Transakce> m_transakce;
+  QHash<qint32, TPrispevekDokladu> m_prispevky; ///< of the selection's documents of one year
+  QList<qint32> m_dokladyDavky;
+  QList<qint32> m_poradiDavky;
 };
 
 } // namespace hx::billing

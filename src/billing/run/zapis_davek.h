@@ -14,6 +14,8 @@
 
 namespace hx::billing {
 
+struct TRadkyDokladu;
+
 /// The settings of one export, handed back with the counter, the medium and each batch's file.
 struct THX_F_VYUC04_Nastaveni {
   QList<TRec_PojDavky> ExportovaneDavky;
@@ -62,8 +64,9 @@ public:
   /// in the transaction of their pass.
   bool ExportDavek(THX_F_VYUC04_Nastaveni &nastaveni, QIODevice *stream);
 
-  /// The lines of one document (without line ends re-coded), by its kind.
-  void ZapisDoklad(const TRec_PojDoklady &dok, qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety);
+  /// The lines of one document (without line ends re-coded), by its kind, from the rows loaded for its batch.
+  void ZapisDoklad(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                   QList<TRec_KDAVTXT> &vety);
 
   QList<QUuid> PoleVyexportovanychSouboru;
 
