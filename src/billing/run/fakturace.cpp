@@ -33,6 +33,19 @@ qint64 zaokrouhliSude(qint64 raw, qint64 jednotka) {
 
 bool maFakturu(const TRec_PojDavky &b) { return b.fakRok != 0 && b.fakCisFak != 0; }
 
+/// The header of an invoice the run proposes: the processing period, the batch's insurer and keys.
+void hlavickaZDavky(TRec_Faktury &f, const TRec_PojDavky &d, const THX_F_VYUC01_Nastaveni &n) {
+  f.rok = n.obdZprac.rok;
+  f.mesic = n.obdZprac.mesic;
+  f.platceKodPoj = d.kodpoj;
+  f.vydFond = d.vydFond;
+  f.druhPece = d.druhPece;
+  f.druhPojisteni = d.druhpoj;
+  f.poskytIcz = d.icz;
+  f.poskytPobocka = d.pobocka;
+  f.datVys = n.datVyuct;
+}
+
 } // namespace
 
 QString PoznamkaFaktury() {
@@ -420,16 +433,8 @@ TNavrhFaktur NavrhniFaktury(const QSqlDatabase &db, const QList<TRec_PojDavky> &
       }
     }
   }
-  f.rok = n.obdZprac.rok;
-  f.mesic = n.obdZprac.mesic;
-  f.platceKodPoj = d.kodpoj;
-  f.vydFond = d.vydFond;
-  f.druhPece = d.druhPece;
-  f.druhPojisteni = d.druhpoj;
-  f.poskytIcz = d.icz;
-  f.poskytPobocka = d.pobocka;
+  hlavickaZDavky(f, d, n);
   f.poskytPoznamka = d.pozn;
-  f.datVys = n.datVyuct;
   v.obdobniNeexportovat = f.typFak == 2 && r.typSaz == 2 && r.neexpAutFakObdZP;
   if (n.automatickyFakturovatKapitaci && !n.pripocitavatKapitaci && kapitaceMozna)
     if (const auto k = kapitace()) {
@@ -438,15 +443,7 @@ TNavrhFaktur NavrhniFaktury(const QSqlDatabase &db, const QList<TRec_PojDavky> &
       TRec_Faktury &c = v.kapitacniFaktura;
       c.typFak = 2;
       c.celkem = k->kcBDph;
-      c.rok = n.obdZprac.rok;
-      c.mesic = n.obdZprac.mesic;
-      c.platceKodPoj = d.kodpoj;
-      c.vydFond = d.vydFond;
-      c.druhPece = d.druhPece;
-      c.druhPojisteni = d.druhpoj;
-      c.poskytIcz = d.icz;
-      c.poskytPobocka = d.pobocka;
-      c.datVys = n.datVyuct;
+      hlavickaZDavky(c, d, n);
       QStringList pozn;
       if (!r.pozn.isEmpty())
         pozn << r.pozn;
