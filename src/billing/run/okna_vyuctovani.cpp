@@ -1,6 +1,8 @@
 // The billing wizard and the run window: settings into the controls and back, checks, rate rows, the run.
 #include "billing/run/okna_vyuctovani.h"
 
+#include "billing/run/HX_F_FAK03.h"
+
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
@@ -609,6 +611,7 @@ void RegistrujOknaVyuctovani() {
       HX_F_VYUC01->PodminkyVyuctovani();
   });
   k.zapis(Zapis_HX_F_VYUC02());
+  k.zapis(Zapis_HX_F_FAK03());
 }
 
 } // namespace hx::billing
