@@ -474,68 +474,12 @@ void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool THX_F_VYUC02::overMedium(const TRec_PojDavky &d) {
-  if (!Nastaveni.automatickyExportovat)
-    return true;
-  qint32 typ = 1;
-  ZjistiTypMedia(Nastaveni.cilDavek, typ);
-  if (typ != 2)
-    return true;
-  const QString disk = Nastaveni.cilDavek.left(2).toUpper();
-  while (!JeDiskPripraven(Nastaveni.cilDavek)) {
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Příprava média pro zápis souboru dávek"),
-                                    QStringLiteral("Vložte disketu do mechaniky ") + disk +
-                                        QStringLiteral(" a pokračujte v procesu vyúčtování."),
-                                    QMessageBox::Retry | QMessageBox::Cancel}) != QMessageBox::Retry)
-      return false;
-  }
-  Q_UNUSED(d);
-  return true;
-}
-
-bool THX_F_VYUC02::exportujDavky(bool sDotazem) {
-  HX_F_VYUC04_Nastaveni.ExportovaneDavky = PoleDavekProExport;
-  HX_F_VYUC04_Nastaveni.TypVystupuSouboru = VystupSouboruNone;
-  TKontextZaznamu k;
-  if (HX_F_DM && HX_F_DM->Akt_Parametry) {
-    k.ic = HX_F_DM->Akt_Parametry->Rec_Parametry.ic;
-    k.kdavkyVcetneCenovychAtributu = HX_F_DM->Akt_Parametry->Rec_Parametry.kdavkyVcetneCenovychAtributu;
-  }
-  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
-  while (q.next()) {
-    k.Kody << q.value(0).toString();
-    k.KodyNah << q.value(1).toString();
-  }
-  TZapisDavek z(db(), k, HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
-                                                           : DatoveRozhrani_DR62_012025);
-  z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-  z.existujiciSoubor = [this](const QString &, QString &soubor) {
-    return hx::ui::dotaz(this, QStringLiteral("Uložení souboru dávek"),
-                         QStringLiteral("Pozor, exportní soubor dávek/faktur \"") + soubor +
-                             QStringLiteral("\" již existuje.\n\nPřepsat soubor?"),
-                         true)
-               ? AkcePrepsat
-               : AkcePrerusit;
-  };
-  const bool ok = z.ExportDavek(HX_F_VYUC04_Nastaveni, nullptr);
-  PoleDavekProExport.clear();
-  if (ok || !sDotazem)
-    return ok;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu souboru dávek"),
-                                  QStringLiteral("Při exportu souboru dávek došlo k chybě.\n\nPřejete si pokračovat ve "
-                                                 "vyúčtování?"),
-                                  QMessageBox::Yes | QMessageBox::No}) == QMessageBox::No) {
-    chybaPriSestaveni = true;
-    return false;
-  }
-  return true;
-}
-
 void THX_F_VYUC02::ProvedVyuctovani() {
   Timer1->stop();
-  chybaPriSestaveni = chybaPriVlozeniMedia = false;
+  chybaPriSestaveni = chybaPriFakturaci = chybaPriVlozeniMedia = false;
   PoleSestavenychDavek.clear();
   PoleDavekProExport.clear();
+  PoleDavekProFakturu.clear();
   HX_F_VYUC04_Nastaveni = {};
   HX_F_VYUC04_Nastaveni.CilDavek = Nastaveni.cilDavek;
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
@@ -568,10 +512,9 @@ void THX_F_VYUC02::ProvedVyuctovani() {
         return true;
       }
       // The batch just written is part of the file being collected; a new file starts with `nova`.
-      QList<TRec_PojDavky> predtim = PoleDavekProExport;
-      if (!JeNovySouborDavek(predtim, nova, Nastaveni.typDeleniSouboru))
+      if (!JeNovySouborDavek(PoleDavekProExport, nova, Nastaveni.typDeleniSouboru))
         return true;
-      if (!exportujDavky(true))
+      if (!zpracujSoubor(true))
         return false;
       if (!overMedium(nova)) {
         chybaPriVlozeniMedia = true;
@@ -583,15 +526,27 @@ void THX_F_VYUC02::ProvedVyuctovani() {
       PoleSestavenychDavek = s.PoleSestavenychDavek;
       PoleDavekProExport << s.PoleDavekProExport;
       s.PoleDavekProExport.clear();
-      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty() && !exportujDavky(false))
-        chybaPriSestaveni = true;
+      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty())
+        zpracujSoubor(false);
     };
     k.krok = [this](int i) { PB_Prubeh->setValue(i); };
     s.SestavDavky(doklady, k);
     PoleSestavenychDavek = s.PoleSestavenychDavek;
-    if (!chybaPriSestaveni && !chybaPriVlozeniMedia)
+    if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
       hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),
                         QStringLiteral("Sestavení dávek dokladů bylo dokončeno"));
+    // Batches still waiting for their invoice (a file whose invoice was not made at its boundary).
+    if (!PoleDavekProFakturu.isEmpty() && Nastaveni.automatickyFakturovat) {
+      TRec_Faktury f, kf;
+      QByteArray fs, ks;
+      bool obdobni = false;
+      if (vytvorFaktury(f, fs, kf, ks, obdobni) && Nastaveni.automatickyVytvaretPodani) {
+        if (!f.id.isNull() && !fs.isEmpty())
+          vytvorPodani({}, {}, f, fs, obdobni);
+        if (!kf.id.isNull() && !ks.isEmpty())
+          vytvorPodani({}, {}, kf, ks, false);
+      }
+    }
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Sestavení dávek dokladů"),
                                 QString::fromUtf8(e.what()) + QStringLiteral("\n\nRozpracovaná dávka nebyla uložena.")});
@@ -611,6 +566,7 @@ void RegistrujOknaVyuctovani() {
       HX_F_VYUC01->PodminkyVyuctovani();
   });
   k.zapis(Zapis_HX_F_VYUC02());
+  k.zapis(Zapis_HX_F_VYUC06());
   k.zapis(Zapis_HX_F_FAK03());
 }
 

@@ -2,6 +2,8 @@
 // the chosen documents, and a run from the button to the stored batch and its file.
 #include "billing/run/okna_vyuctovani.h"
 
+#include "billing/run/HX_F_FAK03.h"
+
 #include "patients/register/tests/registr_fixture.h"
 
 #include "ui/infra/VkSpinEdit.h"
@@ -101,6 +103,65 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   EXPECT_EQ(q.value(1).toInt(), 1);
   EXPECT_TRUE(q.value(2).toBool()) << "the batch names its file";
   EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111")));
+}
+
+TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmission) {
+  QTemporaryDir cil;
+  for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
+                        "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
+    sql(QString::fromUtf8(s));
+  dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
+  hx::billing::THX_F_VYUC01_Nastaveni n;
+  n.obdZprac = {2024, 3};
+  n.rok = 2024;
+  n.mesicOd = 1;
+  n.mesicDo = 3;
+  n.dokladyPoj = QStringList{"01"};
+  n.druhyPojisteni = QStringList{"1"};
+  n.datVyuct = TDateTime::fromDate(2024, 4, 2);
+  n.TabSazby = hx::billing::NactiSazby(db(), n);
+  n.automatickyExportovat = n.automatickyFakturovat = n.automatickyExportovatFaktury = true;
+  n.automatickyVytvaretPodani = true;
+  n.cilDavek = cil.path();
+  hx::registr::testing::vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                                                   [](THX_F_FAK03 *f) { f->Act_Ulozeni->trigger(); });
+  Vytvor_HX_F_VYUC02();
+  HX_F_VYUC02->ZpracujVyuctovani(n);
+  Uvolni_HX_F_VYUC02();
+  EXPECT_EQ(texty("Sestavení dávek dokladů"), QStringList{QString::fromUtf8("Sestavení dávek dokladů bylo dokončeno")});
+  EXPECT_EQ(pocet("select count(*) from Faktury where cisFak = 20240001 and typFak = 1"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDavky where fakRok = 2024 and fakCisFak = 20240001"), 1);
+  EXPECT_EQ(pocet("select count(*) from Podani where kodPoj = '111' and datCasPodani is null"), 1);
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join PojDavky d on d.soubor = i.idTyp where i.typ = 'KDAVKA' "
+                  "and i.obsah is not null"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join Faktury f on f.id = i.idTyp where i.typ = 'FDAVKA'"), 1);
+  EXPECT_FALSE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111"))) << "the file went into the submission";
+}
+
+TEST_F(OknaVyuctovani, TheDiskettePromptKeepsAskingUntilTheMediumIsReadyOrTheRunIsInterrupted) {
+  QTemporaryDir cil;
+  TRec_PojDavky d;
+  d.kodpoj = "111";
+  const auto vyzva = [&](const QString &cesta, const char *akce) {
+    hx::registr::testing::vModalnimOkne<THX_F_VYUC06>(casovace.get(), HX_F_VYUC06, [](THX_F_VYUC06 *) { return true; },
+                                                      [akce](THX_F_VYUC06 *o) {
+                                                        hx::registr::testing::spust(o, akce);
+                                                        if (o->isVisible())
+                                                          hx::registr::testing::spust(o, "Act_Prerusit");
+                                                      });
+    Vytvor_HX_F_VYUC06();
+    const bool v = HX_F_VYUC06->VyzvaVlozeniMedia(d, cesta);
+    Uvolni_HX_F_VYUC06();
+    return v;
+  };
+  EXPECT_TRUE(vyzva(cil.path(), "Act_Pokracovat"));
+  EXPECT_TRUE(texty("Příprava média pro zápis souboru dávek").isEmpty());
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  EXPECT_FALSE(vyzva(cil.filePath("A:"), "Act_Pokracovat"));
+  EXPECT_EQ(texty("Příprava média pro zápis souboru dávek").size(), 1) << "not ready: the window stayed";
+  EXPECT_EQ(texty("Přerušení procesu vyúčtování"),
+            QStringList{QString::fromUtf8("Opravdu si přejete přerušit proces vyúčtování?")});
 }
 
 } // namespace
