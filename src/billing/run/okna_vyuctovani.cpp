@@ -1,6 +1,8 @@
 // The billing wizard and the run window: settings into the controls and back, checks, rate rows, the run.
 #include "billing/run/okna_vyuctovani.h"
 
+#include "billing/run/HX_F_DAV01.h"
+#include "billing/run/HX_F_FAK01.h"
 #include "billing/run/HX_F_FAK03.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
@@ -568,6 +570,18 @@ void RegistrujOknaVyuctovani() {
   k.zapis(Zapis_HX_F_VYUC02());
   k.zapis(Zapis_HX_F_VYUC06());
   k.zapis(Zapis_HX_F_FAK03());
+  k.zapis(Zapis_HX_F_FAK01(), [](const QString &) {
+    Vytvor_HX_F_FAK01();
+    if (HX_F_FAK01)
+      HX_F_FAK01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_FAK02());
+  k.zapis(Zapis_HX_F_DAV01(), [](const QString &) {
+    Vytvor_HX_F_DAV01();
+    if (HX_F_DAV01)
+      HX_F_DAV01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_DAV02());
 }
 
 } // namespace hx::billing

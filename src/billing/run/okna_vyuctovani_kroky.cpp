@@ -4,6 +4,7 @@
 #include "billing/run/fakturace.h"
 #include "billing/run/okna_vyuctovani.h"
 #include "billing/run/portal_podani.h"
+#include "billing/run/prehled_fakturace.h"
 
 #include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -35,10 +36,6 @@ std::function<void(const TRec_Podani &)> &OdeslaniElPodani() {
 namespace {
 
 const QString kTitulekVyuctovani = QStringLiteral("Vyúčtování péče zdravotním pojišťovnám");
-
-TRec_Parametry parametryPraxe() {
-  return HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry : TRec_Parametry{};
-}
 
 bool prijimaPodani(const QSqlDatabase &db, const QString &kodPoj) {
   TSluzbyPodani s;
@@ -165,25 +162,8 @@ bool THX_F_VYUC02::exportujDavky(QByteArray &stream, QUuid &soubor) {
     return false;
   }
   HX_F_VYUC04_Nastaveni.TypVystupuSouboru = elektronicky ? VystupSouboruStream : VystupSouboruNone;
-  TKontextZaznamu k;
-  const TRec_Parametry p = parametryPraxe();
-  k.ic = p.ic;
-  k.kdavkyVcetneCenovychAtributu = p.kdavkyVcetneCenovychAtributu;
-  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
-  while (q.next()) {
-    k.Kody << q.value(0).toString();
-    k.KodyNah << q.value(1).toString();
-  }
-  TZapisDavek z(db(), k, HX_F_DM && HX_F_DM->Akt_Parametry ? p.datoveRozhrani : DatoveRozhrani_DR62_012025);
-  z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-  z.existujiciSoubor = [this](const QString &, QString &cesta) {
-    return hx::ui::dotaz(this, QStringLiteral("Uložení souboru dávek"),
-                         QStringLiteral("Pozor, exportní soubor dávek/faktur \"") + cesta +
-                             QStringLiteral("\" již existuje.\n\nPřepsat soubor?"),
-                         true)
-               ? AkcePrepsat
-               : AkcePrerusit;
-  };
+  TZapisDavek z(db(), NactiKontextZaznamu(db()), DatoveRozhraniPraxe());
+  NastavDotazyZapisu(this, z);
   QBuffer b(&stream);
   b.open(QIODevice::WriteOnly);
   bool ok = false;

@@ -45,6 +45,25 @@ TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj) {
   return p;
 }
 
+TKontextZaznamu NactiKontextZaznamu(const QSqlDatabase &db) {
+  TKontextZaznamu k;
+  if (HX_F_DM && HX_F_DM->Akt_Parametry) {
+    k.ic = HX_F_DM->Akt_Parametry->Rec_Parametry.ic;
+    k.kdavkyVcetneCenovychAtributu = HX_F_DM->Akt_Parametry->Rec_Parametry.kdavkyVcetneCenovychAtributu;
+  }
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
+  while (q.next()) {
+    k.Kody << q.value(0).toString();
+    k.KodyNah << q.value(1).toString();
+  }
+  return k;
+}
+
+TDatoveRozhrani DatoveRozhraniPraxe() {
+  return HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
+                                           : DatoveRozhrani_DR62_012025;
+}
+
 TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &b, const TRec_CisPoj &poj, const QString &ic) {
   TRec_KDAV_Davka_DR62_012012 d;
   d.typ = QStringLiteral("D");

@@ -40,6 +40,11 @@ QString ExportniKodPojistovny(const TRec_CisPoj &poj);
 /// The insurer row of a code; an unknown insurer gives a row with only the code.
 TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj);
 
+/// The codes of the compensations and the practice's company number the records carry, for the signed-in practice.
+TKontextZaznamu NactiKontextZaznamu(const QSqlDatabase &db);
+/// The interface release of the practice's parameters; the newest one without them.
+TDatoveRozhrani DatoveRozhraniPraxe();
+
 /// The batch header record D: 62 characters, or 88 when the batch carries version texts.
 TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &davka, const TRec_CisPoj &poj, const QString &ic);
 
