@@ -13,6 +13,9 @@
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/HX_F_KAP03.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/zprava.h"
@@ -25,6 +28,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -151,14 +155,19 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
     auto *l = new QVBoxLayout(g);
     l->addWidget(new QLabel(QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou."), g));
     l->addWidget(new QLabel(priklad, g));
-    auto *e = pojmenuj(new QLineEdit(g), n);
+    auto *e = pojmenuj(new TVkComboEdit(g), n);
     l->addWidget(e);
     g1->addWidget(g, radek, 0, 1, 2);
     return e;
   };
-  E_Pojistovny = kody(QStringLiteral("Výběr pojišťoven"), QStringLiteral("Například 111,207-217,222"), "E_Pojistovny", 1);
-  E_Lekari = kody(QStringLiteral("Výběr lékařů"), QStringLiteral("Například 32000001,32100001-32100999,32102002"),
-                  "E_Lekari", 2);
+  TVkComboEdit *pojistovny =
+      kody(QStringLiteral("Výběr pojišťoven"), QStringLiteral("Například 111,207-217,222"), "E_Pojistovny", 1);
+  TVkComboEdit *lekari = kody(QStringLiteral("Výběr lékařů"),
+                              QStringLiteral("Například 32000001,32100001-32100999,32102002"), "E_Lekari", 2);
+  E_Pojistovny = pojistovny;
+  E_Lekari = lekari;
+  connect(pojistovny, &TVkComboEdit::ButtonClick, this, [pojistovny] { hx::ciselniky::PridejKodCisPoj_ComboEdit(pojistovny); });
+  connect(lekari, &TVkComboEdit::ButtonClick, this, [lekari] { hx::ciselniky::PridejKodCisLek_ComboEdit(lekari); });
   QGroupBox *gd = skupina(p1, QStringLiteral("Výběr typů dokladů"));
   (new QVBoxLayout(gd))->addWidget(LV_DokladyPoj = seznam(gd, {QStringLiteral("Kód"), QStringLiteral("Popis dokladu")},
                                                           "LV_DokladyPoj"));
@@ -177,6 +186,11 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
       ->addWidget(CB_ZpracRegDok = pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvořit doklady registrací pacientů"), gr),
                                             "CB_ZpracRegDok"));
   g1->addWidget(gr, 4, 1);
+  QGroupBox *gj = skupina(p1, QStringLiteral("Zpracování výkazů jízd"));
+  (new QVBoxLayout(gj))
+      ->addWidget(CB_ZpracCestDok = pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvořit doklady vyúčtování cest"), gj),
+                                             "CB_ZpracCestDok"));
+  g1->addWidget(gj, 5, 1);
   P_Zadani->addWidget(p1);
 
   // Step 2: the rate rows.
@@ -208,13 +222,48 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
                              "CB_AutomatickyExportovat"));
   auto *lc = new QHBoxLayout;
   lc->addWidget(L_CilDavek = pojmenuj(new QLabel(QStringLiteral("Cíl:"), ge), "L_CilDavek"));
-  lc->addWidget(E_CilDavek = pojmenuj(new QLineEdit(ge), "E_CilDavek"));
+  auto *cil = pojmenuj(new TVkComboEdit(ge), "E_CilDavek");
+  E_CilDavek = cil;
+  lc->addWidget(cil);
+  connect(cil, &TVkComboEdit::ButtonClick, this, [this, cil] {
+    const QString s = QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte disk/adresář pro export souboru dávek"),
+                                                        cil->text());
+    if (!s.isEmpty())
+      cil->setText(QDir::toNativeSeparators(s));
+  });
   le->addLayout(lc);
   QGroupBox *gs = skupina(ge, QStringLiteral("Do jednoho souboru zařazovat dávky z období"));
   RG_TypDeleniSouboru = volby(gs, new QHBoxLayout(gs), obdobi, "RG_TypDeleniSouboru");
   le->addWidget(gs);
   le->addWidget(CB_AutomatickyCislovat = pojmenuj(new QCheckBox(QStringLiteral("Exportované soubory automaticky číslovat"), ge),
                                                   "CB_AutomatickyCislovat"));
+  le->addWidget(CB_AutomatickyFakturovat =
+                    pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvářet faktury"), ge), "CB_AutomatickyFakturovat"));
+  le->addWidget(CB_AutomatickyExportovatFaktury =
+                    pojmenuj(new QCheckBox(QStringLiteral("Vytvořené faktury automaticky exportovat"), ge),
+                             "CB_AutomatickyExportovatFaktury"));
+  QGroupBox *gk = skupina(ge, QStringLiteral("Fakturace kapitační platby"));
+  auto *lk = new QHBoxLayout(gk);
+  lk->addWidget(CB_AutomatickyFakturovatKapitaci =
+                    pojmenuj(new QCheckBox(QStringLiteral("Automaticky fakturovat kapitační platbu"), gk),
+                             "CB_AutomatickyFakturovatKapitaci"));
+  lk->addWidget(CB_PripocitavatKapitaci =
+                    pojmenuj(new QCheckBox(QStringLiteral("Kapitační platbu připočítávat v běžné fak."), gk),
+                             "CB_PripocitavatKapitaci"));
+  le->addWidget(gk);
+  QGroupBox *gpo = skupina(ge, QStringLiteral("Elektronické odesílání souborů dávek a faktur"));
+  auto *lpo = new QVBoxLayout(gpo);
+  lpo->addWidget(CB_AutomatickyVytvaretPodani = pojmenuj(
+                     new QCheckBox(QStringLiteral("Automaticky vytvářet elektronická podání pro ZP (u zdravotních "
+                                                  "pojišťoven s nastavenou komunikací)"),
+                                   gpo),
+                     "CB_AutomatickyVytvaretPodani"));
+  lpo->addWidget(CB_PodaniAutomatickyOdesilat = pojmenuj(
+                     new QCheckBox(QStringLiteral("Vytvořená elektronická podání automaticky odesílat na příslušné "
+                                                  "portály ZP"),
+                                   gpo),
+                     "CB_PodaniAutomatickyOdesilat"));
+  le->addWidget(gpo);
   l3->addWidget(ge);
   l3->addStretch();
   P_Zadani->addWidget(p3);
@@ -238,7 +287,14 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
   connect(B_Predchozi, &QPushButton::clicked, this, [this] { PredchoziZadani(); });
   connect(B_Vyuctovani, &QPushButton::clicked, this, [this] { SpustVyuctovani(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
-  connect(CB_AutomatickyExportovat, &QCheckBox::toggled, this, [this] { NastavPovoleni(); });
+  for (QCheckBox *c : {CB_AutomatickyExportovat, CB_AutomatickyFakturovat, CB_AutomatickyFakturovatKapitaci,
+                       CB_AutomatickyVytvaretPodani})
+    connect(c, &QCheckBox::toggled, this, [this] { NastavPovoleni(); });
+  for (TVkSpinEdit *e : {E_Rok, E_MesicOd, E_MesicDo, E_ObdZpracRok, E_ObdZpracMesic})
+    connect(e, &QSpinBox::valueChanged, this, [this] {
+      if (!PlneniPoli)
+        NastavTvorbuDokladu();
+    });
   connect(E_CilDavek, &QLineEdit::textChanged, this, [this] { NastavPovoleni(); });
   connect(E_ObdZpracMesic, &QSpinBox::valueChanged, this, [this](int m) {
     if (!PlneniPoli && E_MesicDo->value() > m)
@@ -284,23 +340,68 @@ void THX_F_VYUC01::zobrazNastaveni() {
   RG_CharDok->button(Nastaveni.charDokPuvodni && Nastaveni.charDokOpravne ? 2 : Nastaveni.charDokOpravne ? 1 : 0)
       ->setChecked(true);
   CB_ZpracRegDok->setChecked(Nastaveni.zpracRegDok);
+  CB_ZpracCestDok->setChecked(Nastaveni.zpracCestDok);
   E_DatVyuct->setDatum(Nastaveni.datVyuct);
   RG_TypDeleniDavek->button(Nastaveni.typDeleniDavek)->setChecked(true);
   CB_AutomatickyExportovat->setChecked(Nastaveni.automatickyExportovat);
   E_CilDavek->setText(Nastaveni.cilDavek);
   RG_TypDeleniSouboru->button(Nastaveni.typDeleniSouboru)->setChecked(true);
   CB_AutomatickyCislovat->setChecked(Nastaveni.automatickyCislovat);
+  CB_AutomatickyFakturovat->setChecked(Nastaveni.automatickyFakturovat);
+  CB_AutomatickyExportovatFaktury->setChecked(Nastaveni.automatickyExportovatFaktury);
+  CB_AutomatickyFakturovatKapitaci->setChecked(Nastaveni.automatickyFakturovatKapitaci);
+  CB_PripocitavatKapitaci->setChecked(Nastaveni.pripocitavatKapitaci);
+  CB_AutomatickyVytvaretPodani->setChecked(Nastaveni.automatickyVytvaretPodani);
+  CB_PodaniAutomatickyOdesilat->setChecked(Nastaveni.podaniAutomatickyOdesilat);
   PlneniPoli = false;
   NastavPovoleni();
+  NastavTvorbuDokladu();
+}
+
+void THX_F_VYUC01::NastavTvorbuDokladu() {
+  const int rok = E_Rok->value(), od = E_MesicOd->value(), po = E_MesicDo->value();
+  const TRec_Obdobi obd{qint16(E_ObdZpracRok->value()), qint8(E_ObdZpracMesic->value())};
+  try {
+    CB_ZpracRegDok->setEnabled(LzeZpracovatRegistrace(db(), rok, od, po));
+    // The travel documents are made by the travel-log module, which this build does not hold: the box shows
+    // what there would be to make, and stays off.
+    CB_ZpracCestDok->setEnabled(false);
+    CB_ZpracCestDok->setToolTip(LzeZpracovatVykazyJizd(db(), obd, rok, od, po)
+                                    ? QStringLiteral("Výkazy jízd k vyúčtování existují, doklady cest se však "
+                                                     "vytvářejí v modulu výkazů jízd.")
+                                    : QString());
+  } catch (const EHX_Databaze &) {
+    CB_ZpracRegDok->setEnabled(false);
+    CB_ZpracCestDok->setEnabled(false);
+  }
 }
 
 void THX_F_VYUC01::NastavPovoleni() {
+  if (PlneniPoli)
+    return;
   const bool exp = CB_AutomatickyExportovat->isChecked();
   E_CilDavek->setEnabled(exp);
   RG_TypDeleniSouboru->button(0)->parentWidget()->setEnabled(exp);
   qint32 typ = 1;
   ZjistiTypMedia(E_CilDavek->text(), typ);
   CB_AutomatickyCislovat->setEnabled(exp && typ == 1);
+  CB_AutomatickyFakturovat->setEnabled(exp);
+  CB_AutomatickyVytvaretPodani->setEnabled(exp);
+  const QSignalBlocker b1(CB_AutomatickyFakturovat), b2(CB_AutomatickyExportovatFaktury);
+  const bool podani = CB_AutomatickyVytvaretPodani->isChecked();
+  if (podani) {
+    // Submissions carry the invoice with the batch file.
+    CB_AutomatickyFakturovat->setChecked(true);
+    CB_AutomatickyExportovatFaktury->setChecked(true);
+  }
+  L_CilDavek->setText(podani ? QStringLiteral("Cíl (alternativní cesta pro soubory mimo el.podání):")
+                             : QStringLiteral("Cíl:"));
+  const bool fakt = CB_AutomatickyFakturovat->isEnabled() && CB_AutomatickyFakturovat->isChecked();
+  CB_AutomatickyFakturovatKapitaci->setEnabled(fakt);
+  CB_AutomatickyExportovatFaktury->setEnabled(fakt);
+  CB_PripocitavatKapitaci->setEnabled(CB_AutomatickyFakturovatKapitaci->isEnabled() &&
+                                      CB_AutomatickyFakturovatKapitaci->isChecked());
+  CB_PodaniAutomatickyOdesilat->setEnabled(CB_AutomatickyVytvaretPodani->isEnabled() && podani);
 }
 
 void THX_F_VYUC01::PodminkyVyuctovani() {
@@ -337,6 +438,7 @@ void THX_F_VYUC01::nactiZadani1() {
   Nastaveni.pojistovny = E_Pojistovny->text().trimmed();
   Nastaveni.lekari = E_Lekari->text().trimmed();
   Nastaveni.zpracRegDok = CB_ZpracRegDok->isEnabled() && CB_ZpracRegDok->isChecked();
+  Nastaveni.zpracCestDok = CB_ZpracCestDok->isEnabled() && CB_ZpracCestDok->isChecked();
 }
 
 void THX_F_VYUC01::DalsiZadani() {
@@ -407,14 +509,21 @@ void THX_F_VYUC01::SpustVyuctovani() {
     Nastaveni.cilDavek = E_CilDavek->text().trimmed();
     Nastaveni.typDeleniSouboru = TTypDeleniSouboru(RG_TypDeleniSouboru->checkedId());
     Nastaveni.automatickyCislovat = CB_AutomatickyCislovat->isEnabled() && CB_AutomatickyCislovat->isChecked();
+    const auto zapnuto = [](const QCheckBox *c) { return c->isEnabled() && c->isChecked(); };
+    Nastaveni.automatickyFakturovat = zapnuto(CB_AutomatickyFakturovat);
+    Nastaveni.automatickyFakturovatKapitaci = zapnuto(CB_AutomatickyFakturovatKapitaci);
+    Nastaveni.pripocitavatKapitaci = zapnuto(CB_PripocitavatKapitaci);
+    Nastaveni.automatickyExportovatFaktury = zapnuto(CB_AutomatickyExportovatFaktury);
+    Nastaveni.automatickyVytvaretPodani = zapnuto(CB_AutomatickyVytvaretPodani);
+    Nastaveni.podaniAutomatickyOdesilat = zapnuto(CB_PodaniAutomatickyOdesilat);
   } else {
+    // Without export the run gets no target and no invoice, capitation or submission, whatever the boxes show.
     Nastaveni.cilDavek.clear();
     Nastaveni.automatickyCislovat = false;
+    Nastaveni.automatickyFakturovat = Nastaveni.automatickyExportovatFaktury = false;
+    Nastaveni.automatickyFakturovatKapitaci = Nastaveni.pripocitavatKapitaci = false;
+    Nastaveni.automatickyVytvaretPodani = Nastaveni.podaniAutomatickyOdesilat = false;
   }
-  // Invoices and portal submissions are made by their own windows, not by this run.
-  Nastaveni.automatickyFakturovat = Nastaveni.automatickyExportovatFaktury = false;
-  Nastaveni.automatickyFakturovatKapitaci = Nastaveni.pripocitavatKapitaci = false;
-  Nastaveni.automatickyVytvaretPodani = Nastaveni.podaniAutomatickyOdesilat = false;
   Nastaveni.datVyuct = E_DatVyuct->Datum();
   // A drive root passes untested: the diskette may not be in the drive yet.
   const bool korenDisku = QRegularExpression(QStringLiteral("^[A-Za-z]:\\\\?$")).match(Nastaveni.cilDavek).hasMatch() ||

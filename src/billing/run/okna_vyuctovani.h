@@ -37,6 +37,8 @@ public:
   void SpustVyuctovani();
   /// Step 3's enabling rules.
   void NastavPovoleni();
+  /// Step 1's document-creation boxes, by what there is to create.
+  void NastavTvorbuDokladu();
 
   hx::billing::THX_F_VYUC01_Nastaveni Nastaveni;
   QList<hx::billing::TRec_Sazby> TabSazby;
@@ -56,6 +58,7 @@ public:
   QTreeWidget *LV_DruhyPojisteni = nullptr;
   QButtonGroup *RG_CharDok = nullptr;
   QCheckBox *CB_ZpracRegDok = nullptr;
+  QCheckBox *CB_ZpracCestDok = nullptr;
   QTreeWidget *LV_Sazby = nullptr;
   TVkDateEdit *E_DatVyuct = nullptr;
   QButtonGroup *RG_TypDeleniDavek = nullptr;
@@ -64,6 +67,12 @@ public:
   QLineEdit *E_CilDavek = nullptr;
   QButtonGroup *RG_TypDeleniSouboru = nullptr;
   QCheckBox *CB_AutomatickyCislovat = nullptr;
+  QCheckBox *CB_AutomatickyFakturovat = nullptr;
+  QCheckBox *CB_AutomatickyExportovatFaktury = nullptr;
+  QCheckBox *CB_AutomatickyFakturovatKapitaci = nullptr;
+  QCheckBox *CB_PripocitavatKapitaci = nullptr;
+  QCheckBox *CB_AutomatickyVytvaretPodani = nullptr;
+  QCheckBox *CB_PodaniAutomatickyOdesilat = nullptr;
   QPushButton *B_Predchozi = nullptr;
   QPushButton *B_Dalsi = nullptr;
   QPushButton *B_Vyuctovani = nullptr;

@@ -526,6 +526,42 @@ THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi ak
   return n;
 }
 
+namespace {
+
+bool platneMesice(int od, int po) { return 1 <= od && od <= po && po <= 12; }
+
+QDateTime prvniDen(int rok, int mesic) { return QDateTime(QDate(rok, mesic, 1), QTime()); }
+QDateTime konecMesice(int rok, int mesic) {
+  return QDateTime(QDate(rok, mesic, 1).addMonths(1).addDays(-1), QTime(23, 59, 59, 999));
+}
+
+} // namespace
+
+bool LzeZpracovatRegistrace(const QSqlDatabase &db, int rok, int mesicOd, int mesicDo) {
+  if (!platneMesice(mesicOd, mesicDo))
+    return false;
+  const QDateTime od = prvniDen(rok, mesicOd), po = konecMesice(rok, mesicDo), den = prvniDen(rok, mesicDo).addMonths(1).addDays(-1);
+  QSqlRecord r;
+  return hx::data::prvniRadek(
+      db,
+      QStringLiteral("select 1 where exists (select 1 from CisLekari l where l.registrator in ('001', '002', '014') and "
+                     "l.datz <= ? and (l.datu is null or l.datu >= ?)) and exists (select 1 from KartotekaRegistrace r "
+                     "join Kartoteka k on k.id = r.pacId where coalesce(k.archiv, 0) = 0 and coalesce(r.kodICL, '') <> '' "
+                     "and r.stavReg = '0' and ((r.kodReg in ('001', '002') and r.datz between ? and ?) or (r.kodReg = "
+                     "'014' and r.datz <= ?)))"),
+      {den, den, od, po, po}, r);
+}
+
+bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac, int rok, int mesicOd, int mesicDo) {
+  if (!platneMesice(mesicOd, mesicDo) || obdZprac.rok != rok || obdZprac.mesic != mesicDo)
+    return false;
+  QSqlRecord r;
+  return hx::data::prvniRadek(db,
+                              QStringLiteral("select 1 from VykazyJizd where datCasZpracovani is null and maxDat between "
+                                             "? and ? limit 1"),
+                              {prvniDen(rok, mesicOd), konecMesice(rok, mesicDo)}, r);
+}
+
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral(

@@ -200,6 +200,14 @@ bool JeNovySouborDavek(const QList<TRec_PojDavky> &poleProExport, const TRec_Poj
 THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi aktObdobi, bool obdobiZData,
                                                   const QStringList &typyDokladu, const QStringList &druhyPojisteni,
                                                   const QString &ioDisk);
+/// May the run first make the registration documents: valid months, a registering doctor (001, 002, 014) valid
+/// on the period's last day, and an unrequested registration of a patient not archived that starts in the
+/// months (001, 002) or by their end (014).
+bool LzeZpracovatRegistrace(const QSqlDatabase &db, int rok, int mesicOd, int mesicDo);
+/// May the run first make the travel documents: the processing period ends the months, which are valid, and a
+/// travel log not processed yet ends within them.
+bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac, int rok, int mesicOd, int mesicDo);
+
 /// The rate rows the selected documents use, each with the kind of insurance of its documents, ticked, in
 /// the wizard's order.
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);

@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
@@ -94,6 +95,7 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   pole<QPushButton>(o, "B_Vyuctovani")->click();
   EXPECT_TRUE(texty("Chyba zadaných údajů").contains(QString::fromUtf8("Cílový adresář pro export neexistuje!")));
   pole<QLineEdit>(o, "E_CilDavek")->setText(cil.path());
+  pole<QCheckBox>(o, "CB_AutomatickyFakturovat")->setChecked(false); // the invoice has tests of its own
   pole<QPushButton>(o, "B_Vyuctovani")->click();
   EXPECT_EQ(texty("Sestavení dávek dokladů"), QStringList{QString::fromUtf8("Sestavení dávek dokladů bylo dokončeno")});
   EXPECT_EQ(o->AktZadani, 1) << "the wizard returns to its first step";
@@ -162,6 +164,58 @@ TEST_F(OknaVyuctovani, TheDiskettePromptKeepsAskingUntilTheMediumIsReadyOrTheRun
   EXPECT_EQ(texty("Příprava média pro zápis souboru dávek").size(), 1) << "not ready: the window stayed";
   EXPECT_EQ(texty("Přerušení procesu vyúčtování"),
             QStringList{QString::fromUtf8("Opravdu si přejete přerušit proces vyúčtování?")});
+}
+
+TEST_F(OknaVyuctovani, TheStepsBoxesFollowTheirRulesAndAnUntickedExportHandsTheRunNoFlags) {
+  using hx::registr::testing::den;
+  THX_F_VYUC01 *o = otevri();
+  auto *reg = pole<QCheckBox>(o, "CB_ZpracRegDok");
+  pole<TVkSpinEdit>(o, "E_MesicOd")->setValue(1);
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(3);
+  EXPECT_FALSE(reg->isEnabled()) << "no registration to make documents of";
+  const qint32 p = pacient(QString::fromUtf8("Nováková"), "Jana", hx::registr::testing::rc("855112"));
+  registrace(p, "001", den(10, 2, 2024), den(31, 12, 9999), "8551120000", "111", "12345678", "0");
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(2);
+  EXPECT_TRUE(reg->isEnabled());
+  pole<TVkSpinEdit>(o, "E_MesicOd")->setValue(1);
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(1);
+  EXPECT_FALSE(reg->isEnabled()) << "the registration starts after the months";
+  EXPECT_FALSE(pole<QCheckBox>(o, "CB_ZpracCestDok")->isEnabled());
+
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(3);
+  reg->setChecked(false);
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  ASSERT_EQ(o->AktZadani, 3);
+  auto *exp = pole<QCheckBox>(o, "CB_AutomatickyExportovat");
+  auto *fakt = pole<QCheckBox>(o, "CB_AutomatickyFakturovat");
+  auto *fexp = pole<QCheckBox>(o, "CB_AutomatickyExportovatFaktury");
+  auto *kap = pole<QCheckBox>(o, "CB_AutomatickyFakturovatKapitaci");
+  auto *prip = pole<QCheckBox>(o, "CB_PripocitavatKapitaci");
+  auto *pod = pole<QCheckBox>(o, "CB_AutomatickyVytvaretPodani");
+  auto *ods = pole<QCheckBox>(o, "CB_PodaniAutomatickyOdesilat");
+  exp->setChecked(true);
+  fakt->setChecked(false);
+  EXPECT_FALSE(kap->isEnabled());
+  EXPECT_FALSE(fexp->isEnabled());
+  EXPECT_FALSE(ods->isEnabled());
+  pod->setChecked(true);
+  EXPECT_TRUE(fakt->isChecked() && fexp->isChecked()) << "submissions tick invoicing and invoice export";
+  EXPECT_TRUE(ods->isEnabled());
+  EXPECT_EQ(pole<QLabel>(o, "L_CilDavek")->text(), QString::fromUtf8("Cíl (alternativní cesta pro soubory mimo el.podání):"));
+  kap->setChecked(true);
+  EXPECT_TRUE(prip->isEnabled());
+  exp->setChecked(false);
+  EXPECT_FALSE(fakt->isEnabled());
+  EXPECT_FALSE(pod->isEnabled());
+  EXPECT_FALSE(prip->isEnabled());
+
+  pole<QPushButton>(o, "B_Vyuctovani")->click();
+  EXPECT_FALSE(o->Nastaveni.automatickyFakturovat || o->Nastaveni.automatickyExportovatFaktury ||
+               o->Nastaveni.automatickyFakturovatKapitaci || o->Nastaveni.automatickyVytvaretPodani ||
+               o->Nastaveni.podaniAutomatickyOdesilat);
+  EXPECT_TRUE(o->Nastaveni.cilDavek.isEmpty());
+  EXPECT_EQ(pocet("select count(*) from PojDavky"), 1) << "the run itself went";
 }
 
 } // namespace
