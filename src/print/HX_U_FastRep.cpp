@@ -217,6 +217,8 @@ void THX_F_FastRep::VytvorReport(TAkceReport akce, qint32 countOfCopies, const Q
   PrinterName = !printerName.isEmpty() ? printerName : !vybrana.isEmpty() ? vybrana : ZjistiVychoziTiskarnu();
   FR_Report.PrinterName = PrinterName;
   FR_Report.PrepareReport(ZdrojDat ? ZdrojDat : HX_F_DM_REP);
+  if (PoPripraveni)
+    PoPripraveni(FR_Report.Pripravena);
   if (akce == AkceReportPrintNoAsk || akce == AkceReportPrintAsk) {
     TiskReport();
     return;

@@ -64,6 +64,9 @@ public:
   TFR_Report FR_Report;
   /// The datasets the templates read; the report datasets module unless set.
   hx::tisk::IZdrojDat *ZdrojDat = nullptr;
+  /// Runs on the prepared pages of `VytvorReport` before they are shown or printed (a run's two-sided sheets);
+  /// the caller that sets it clears it after its run.
+  std::function<void(hx::tisk::TPripravenaSestava &)> PoPripraveni;
 
   TAkceReport AkceReport = AkceReportShow;
   qint32 CountOfCopies = 1;

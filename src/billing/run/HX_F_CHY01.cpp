@@ -5,9 +5,15 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkFilenameEdit.h"
+#include "billing/run/okna_akce.h"
+#include "billing/run/tisky_vymeny.h"
+#include "print/HX_U_REP01.h"
+#include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
@@ -16,7 +22,9 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -24,19 +32,12 @@
 
 HX_FORMULAR(THX_F_CHY01, HX_F_CHY01)
 HX_FORMULAR(THX_F_CHY02, HX_F_CHY02)
+HX_FORMULAR(THX_F_CHY03, HX_F_CHY03)
 
 namespace {
 
 const QString kExport = QStringLiteral("Export čísel dokladů (chyby 12209)");
 
-QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  okno->addAction(a);
-  return a;
-}
 
 struct TSloupec {
   const char *pole;
@@ -83,8 +84,8 @@ THX_F_CHY02::THX_F_CHY02(QWidget *parent) : TVkForm(parent) {
   f->addRow(QStringLiteral("Identifikátor:"), E_Identifikator);
   f->addRow(QStringLiteral("Datum načtení:"), E_Datum);
   hlavni->addLayout(f);
-  Act_Nacteni = akce(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení chybového protokolu"));
-  Act_Zavrit = akce(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít"));
+  Act_Nacteni = hx::billing::akceOkna(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení chybového protokolu"));
+  Act_Zavrit = hx::billing::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít"));
   Act_Zavrit->setShortcut(Qt::Key_Escape);
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
@@ -135,32 +136,120 @@ bool THX_F_CHY02::ZadaniNacteniProtokolu(hx::billing::TZahlaviProtokolu &zahlavi
   return true;
 }
 
+THX_F_CHY03::THX_F_CHY03(QWidget *parent) : TVkForm(parent) {
+  setObjectName(QStringLiteral("HX_F_CHY03"));
+  setFormCaption(QStringLiteral("Načtení chybového protokolu"));
+  auto *l = new QVBoxLayout(this);
+  L_Stav = new QLabel(this);
+  L_Stav->setObjectName(QStringLiteral("L_Stav"));
+  L_Stav->setMinimumWidth(380);
+  PB_Prubeh = new QProgressBar(this);
+  PB_Prubeh->setObjectName(QStringLiteral("PB_Prubeh"));
+  B_Konec = new QPushButton(QStringLiteral("Konec"), this);
+  B_Konec->setObjectName(QStringLiteral("B_Konec"));
+  B_Konec->setShortcut(Qt::Key_Escape);
+  l->addWidget(L_Stav);
+  l->addWidget(PB_Prubeh);
+  auto *t = new QHBoxLayout;
+  t->addStretch();
+  t->addWidget(B_Konec);
+  l->addLayout(t);
+  connect(B_Konec, &QPushButton::clicked, this, [this] { Zavri(); });
+}
+
+bool THX_F_CHY03::FormCloseQuery() {
+  if (!m_bezi)
+    return true;
+  NacteniPozastaveno = true;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Question, QStringLiteral("Ukončení načítání chybového protokolu"),
+                                  QStringLiteral("Opravdu si přejete ukončit průběh načítání chybového protokolu?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes)
+    m_zastavit = true;
+  NacteniPozastaveno = false;
+  return false;
+}
+
+void THX_F_CHY03::nacteni() {
+  m_bezi = true;
+  QString chyba;
+  const auto faze = [this](const char *text, int maximum) {
+    L_Stav->setText(QString::fromUtf8(text));
+    PB_Prubeh->setRange(0, std::max(maximum, 1));
+    PB_Prubeh->setValue(0);
+    QCoreApplication::processEvents();
+  };
+  QFile f(m_soubor);
+  faze("Načítám vstupní soubor...", int(std::min<qint64>(f.size(), std::numeric_limits<int>::max())));
+  QList<TRec_ProtChyby> chyby;
+  if (!f.open(QIODevice::ReadOnly)) {
+    chyba = QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(m_soubor);
+  } else {
+    const QByteArray obsah = f.readAll();
+    f.close();
+    faze("Načítám nový chybový protokol...", 1);
+    if (hx::billing::NactiChybovyProtokol(obsah, m_soubor, m_zahlavi, chyby, chyba)) {
+      faze("Ukládám položky chybového protokolu...", int(chyby.size()));
+      int hotovo = 0;
+      try {
+        // Every row steps the bar and lets the window answer; a stop rolls the whole protocol back.
+        NacteniDokonceno = hx::billing::UlozChybovyProtokol(db(), chyby, [&] {
+          PB_Prubeh->setValue(++hotovo);
+          QCoreApplication::processEvents();
+          return !m_zastavit;
+        });
+      } catch (const EHX_Databaze &e) {
+        chyba = QStringLiteral("Chybový protokol nelze uložit: ") + e.zprava();
+      }
+    }
+  }
+  m_bezi = false;
+  L_Stav->clear();
+  if (!chyba.isEmpty())
+    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), chyba + QStringLiteral("\n\nChybový protokol nebyl načten."));
+  Zavri();
+}
+
+bool THX_F_CHY03::NactiProtokol(const hx::billing::TZahlaviProtokolu &zahlavi, const QString &soubor) {
+  m_zahlavi = zahlavi;
+  m_soubor = soubor;
+  m_zastavit = false;
+  NacteniDokonceno = false;
+  QTimer::singleShot(0, this, [this] { nacteni(); });
+  ShowModal();
+  if (NacteniDokonceno)
+    hx::session::Zprava(this, QMessageBox::Information, FormCaption(),
+                        QStringLiteral("Načtení chybového protokolu bylo úspěšně dokončeno."));
+  return NacteniDokonceno;
+}
+
 THX_F_CHY01::THX_F_CHY01(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_CHY01"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFormCaption(QStringLiteral("Chybový protokol - přehled"));
   setFormStyle(fsMDIChild);
-  Act_Nacteni = akce(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení nového chybového protokolu"));
-  Act_Zruseni = akce(this, "Act_Zruseni", QStringLiteral("Zrušení"), QStringLiteral("Zrušení chybového protokolu"));
-  Act_Export12209 = akce(this, "Act_Export12209", QStringLiteral("Export chyb (12209)"),
+  Act_Nacteni = hx::billing::akceOkna(this, "Act_Nacteni", QStringLiteral("Načtení"), QStringLiteral("Načtení nového chybového protokolu"));
+  Act_Zruseni = hx::billing::akceOkna(this, "Act_Zruseni", QStringLiteral("Zrušení"), QStringLiteral("Zrušení chybového protokolu"));
+  Act_Tisk = hx::billing::akceOkna(this, "Act_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk chybového protokolu"));
+  Act_Export12209 = hx::billing::akceOkna(this, "Act_Export12209", QStringLiteral("Export chyb (12209)"),
                          QStringLiteral("Export čísel dokladů (pouze chyby 12209) dle pojišťoven"));
-  Act_Nastaveni = akce(this, "Act_Nastaveni", QStringLiteral("Nastavení přehledu"),
+  Act_Nastaveni = hx::billing::akceOkna(this, "Act_Nastaveni", QStringLiteral("Nastavení přehledu"),
                        QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
   auto *menu = new QMenuBar(this);
   menu->setObjectName(QStringLiteral("MM_Menu"));
   QMenu *m = menu->addMenu(QStringLiteral("&Chybový protokol"));
-  m->addActions({Act_Nacteni, Act_Zruseni, Act_Export12209, Act_Nastaveni});
+  m->addActions({Act_Nacteni, Act_Zruseni, Act_Tisk, Act_Export12209, Act_Nastaveni});
   hlavni->setMenuBar(menu);
   G_Chyby = new TVkDBGrid(this);
   G_Chyby->setObjectName(QStringLiteral("G_Chyby"));
   G_Chyby->setContextMenuPolicy(Qt::ActionsContextMenu);
-  G_Chyby->addActions({Act_Nacteni, Act_Zruseni, Act_Export12209, Act_Nastaveni});
+  G_Chyby->addActions({Act_Nacteni, Act_Zruseni, Act_Tisk, Act_Export12209, Act_Nastaveni});
   m_model = new QSqlQueryModel(this);
   hlavni->addWidget(G_Chyby);
   connect(Act_Nacteni, &QAction::triggered, this, [this] { NacteniChybovehoProtokolu(); });
   connect(Act_Zruseni, &QAction::triggered, this, [this] { ZruseniChybovehoProtokolu(); });
+  connect(Act_Tisk, &QAction::triggered, this, [this] { TiskChybovehoProtokolu(); });
   connect(Act_Export12209, &QAction::triggered, this, [this] {
     const QString slozka = QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte složku pro export"));
     if (!slozka.isEmpty())
@@ -210,26 +299,34 @@ void THX_F_CHY01::NacteniChybovehoProtokolu() {
   Uvolni_HX_F_CHY02();
   if (!ok)
     return;
-  const QString titulek = QStringLiteral("Načtení chybového protokolu");
-  QFile f(soubor);
-  QList<TRec_ProtChyby> chyby;
-  QString chyba;
-  if (!f.open(QIODevice::ReadOnly))
-    chyba = QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(soubor);
-  else if (hx::billing::NactiChybovyProtokol(f.readAll(), soubor, zahlavi, chyby, chyba)) {
-    try {
-      hx::billing::UlozChybovyProtokol(db(), chyby);
-    } catch (const EHX_Databaze &e) {
-      chyba = QStringLiteral("Chybový protokol nelze uložit: ") + e.zprava();
-    }
-  }
-  if (chyba.isEmpty())
-    hx::session::Zprava(this, QMessageBox::Information, titulek,
-                        QStringLiteral("Načtení chybového protokolu bylo úspěšně dokončeno."));
-  else
-    hx::session::Zprava(this, QMessageBox::Critical, titulek,
-                        chyba + QStringLiteral("\n\nChybový protokol nebyl načten."));
+  Vytvor_HX_F_CHY03();
+  if (HX_F_CHY03)
+    HX_F_CHY03->NactiProtokol(zahlavi, soubor);
+  Uvolni_HX_F_CHY03();
   ChybyShow();
+}
+
+void THX_F_CHY01::TiskChybovehoProtokolu() {
+  hx::tisk::TPametovyDataset ds;
+  try {
+    hx::billing::NactiDataTiskuChyb(db(), TDateTime::today(), ds);
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
+    return;
+  }
+  const bool otevreny = JeOtevrenyFormular(QStringLiteral("HX_F_REP01"));
+  Vytvor_HX_F_REP01();
+  if (HX_F_REP01 && HX_F_REP01->VyberSestavu(QStringLiteral("R_Chyby"))) {
+    hx::tisk::TZdrojDat zdroj;
+    zdroj.pridej(QStringLiteral("DS_Chyby"), &ds);
+    HX_F_REP01->ZdrojDat = &zdroj;
+    HX_F_REP01->Parametry.insert(QStringLiteral("NadpisSestavy"), QStringLiteral("Přehled chyb"));
+    HX_F_REP01->VytvorSestavu(AkceSestavaProhlizeni, false, QString(), 1, false);
+    HX_F_REP01->Parametry.clear();
+    HX_F_REP01->ZdrojDat = nullptr;
+  }
+  if (!otevreny)
+    Uvolni_HX_F_REP01();
 }
 
 void THX_F_CHY01::ZruseniChybovehoProtokolu() {

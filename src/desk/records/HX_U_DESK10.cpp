@@ -1,6 +1,8 @@
 // The findings page of the desk.
 #include "desk/records/HX_U_DESK10.h"
 
+#include "desk/records/HX_U_DESK101.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/katalog_sablon.h"
 
@@ -12,6 +14,8 @@
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -24,6 +28,7 @@
 #include <QtGui/QActionGroup>
 #include <QtGui/QKeyEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtGui/QStandardItemModel>
@@ -134,13 +139,8 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
     for (int i = 1; i <= 8; ++i) {
       auto *e = new TVkComboEdit(h.panel);
       e->setObjectName(p + QStringLiteral("Dia%1").arg(i, 2, 10, QLatin1Char('0')));
-      e->setMaxLength(5);
+      zaznamy::NastavPoleDiagnozy(e);
       e->setMinimumWidth(60);
-      connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const int k = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(k);
-      });
       radek->addWidget(e);
       h.Dia << e;
     }
@@ -154,6 +154,36 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
   connect(h.ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this,
           [e = h.ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
   h.OsLekarICL->installEventFilter(new FiltrZadatele(h.OsLekarICL, [this, e = h.OsLekarICL] { hledejZadatele(e); }));
+  zaznamy::PriVstupu(h.ICP, zaznamy::VyberNulyICP);
+  zaznamy::VyberDenPriVstupu(h.DatVysetreni);
+  if (h.DatIndikace)
+    zaznamy::VyberDenPriVstupu(h.DatIndikace);
+  // An empty name is the requester's of the IČL on the document's day, else the doctor's of that code.
+  zaznamy::PriVstupu(h.OsLekar, [icl = h.OsLekarICL, den = h.DatVysetreni](QLineEdit *e) {
+    if (e->isReadOnly() || !e->text().trimmed().isEmpty())
+      return;
+    TRec_CisZad zadatel;
+    zadatel.kod_icl = icl->text().trimmed();
+    zadatel.datz = den->Datum().datePart();
+    TRec_CisLek lekar;
+    lekar.kod_icl = zadatel.kod_icl;
+    lekar.datz = zadatel.datz;
+    if (zadatel.kod_icl.isEmpty())
+      return;
+    if (NactiRec_CisZad(zadatel))
+      e->setText(zadatel.naz);
+    else if (NactiRec_CisLek(lekar))
+      e->setText(lekar.naz);
+    e->selectAll();
+  });
+  if (h.Diagnoza)
+    connect(h.Diagnoza, &QLineEdit::textEdited, h.Diagnoza, [d = h.Diagnoza](const QString &t) {
+      if (t.size() == 1 && t != t.toUpper()) {
+        const int k = d->cursorPosition();
+        d->setText(t.toUpper());
+        d->setCursorPosition(k);
+      }
+    });
   return h;
 }
 
@@ -220,6 +250,9 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisNalezu(); });
   connect(Act_Nalezy_NacistDekurs, &QAction::triggered, this, &THX_F_DESK10::NactiDekurs);
   connect(Act_Nalezy_NacistAnamnezu, &QAction::triggered, this, &THX_F_DESK10::NactiAnamnezu);
+  connect(Act_Nalezy_Filtr, &QAction::triggered, this, &THX_F_DESK10::NastaveniVyberu);
+  connect(Act_Nalezy_Odeslat, &QAction::triggered, this, &THX_F_DESK10::OdeslaniNalezu);
+  connect(Act_Nalezy_Nastaveni, &QAction::triggered, this, &THX_F_DESK10::NastaveniPrehledu);
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -233,7 +266,9 @@ void THX_F_DESK10::vytvorOvladani() {
   hlavni->addWidget(horni);
   auto *deleni = new QSplitter(Qt::Horizontal, this);
   hlavni->addWidget(deleni, 1);
+  S_Prehled = deleni;
   auto *levy = new QWidget(deleni);
+  levy->setObjectName(QStringLiteral("P_Prehled"));
   levy->setMinimumWidth(100);
   auto *ll = new QVBoxLayout(levy);
   ll->setContentsMargins(2, 2, 2, 2);
@@ -327,7 +362,24 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
   HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
   connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
+  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitFrazi},
+                                              {Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVzor},
+                                              {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk},
+                                              {Act_Nalezy_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
+  NactiNastaveniGridu(Form, G_Nalezy);
+  const QString typ = [this] {
+    TRec_Params p{objectName(), QStringLiteral("TypDokumentace"), {}};
+    return NactiParametr(p) ? p.paramValue : QString();
+  }();
+  if (typ.isEmpty())
+    zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), kTypNalez);
+  Akt_TypDokumentace = typ == kTypOsDokum ? kTypOsDokum : kTypNalez;
+  (Akt_TypDokumentace == kTypOsDokum ? Act_Nalezy_Typ_OsDokum : Act_Nalezy_Typ_Nalez)->setChecked(true);
+  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
+  if (sirka > 0)
+    S_Prehled->setSizes({qMax(100, sirka), qMax(100, S_Prehled->width() - sirka)});
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.NactiParametry(objectName());
   try {
     m_ukony = NactiUkony(ADO_Spojeni.db());
@@ -346,6 +398,11 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK10::FrameDestroy() {
+  if (ParentForm)
+    UlozNastaveniGridu(ParentForm, G_Nalezy);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), Akt_TypDokumentace);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.UlozParametry(objectName());
   m_zamek.reset();
   if (HX_F_DM) {
@@ -358,8 +415,13 @@ void THX_F_DESK10::FrameDestroy() {
 
 QString THX_F_DESK10::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
+zaznamy::TPujcenaTlacitka THX_F_DESK10::pujcenaTlacitka() const {
+  return {Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr};
+}
+
 void THX_F_DESK10::Aktivace() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim == RezimUpravaNalezu) {
     ZobrazZahlavi(Akt_TypNalez);
   } else {
@@ -373,6 +435,7 @@ void THX_F_DESK10::Aktivace() {
 bool THX_F_DESK10::Deaktivace() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -531,8 +594,8 @@ void THX_F_DESK10::NastavAkce() {
   Act_Nalezy_Zpet->setEnabled(pacient && uprava);
   Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
   Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  // Sending belongs to a module not built yet.
-  Act_Nalezy_Odeslat->setEnabled(false);
+  Act_Nalezy_Odeslat->setEnabled(pacient && !uprava && radek && HX_F_DM && HX_F_DM->Rec_Akt_Uzivatel.elKom &&
+                                  odeslaniNalezu().odeslatZpravu);
   NastavAkceVzory();
 }
 
@@ -587,37 +650,60 @@ void THX_F_DESK10::UlozVychoziVzor() {
                                  HX_FR_RichView->GetContent());
 }
 
+void THX_F_DESK10::OdeslaniNalezu() {
+  const int radek = aktualniRadek();
+  if (radek >= 0 && m_radky.at(radek).rec.id != 0)
+    OdesliNalez(m_radky.at(radek).rec);
+}
+
+void THX_F_DESK10::OdesliNalez(const TRec_Nalezy &rec) {
+  if (const auto &odeslat = odeslaniNalezu().odeslatZpravu)
+    odeslat(Akt_Rec_Kartoteka(), rec);
+}
+
+void THX_F_DESK10::NastaveniVyberu() {
+  if (AktRezim == RezimUpravaNalezu)
+    return;
+  auto *dialog = new THX_F_DESK101(this);
+  const bool ok = dialog->FiltrNalezy(HX_F_DESK10_Filtr);
+  dialog->deleteLater();
+  if (!ok)
+    return;
+  ZobrazNalezy(Akt_Nalez.rec.id);
+  G_Nalezy->setFocus();
+}
+
+void THX_F_DESK10::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Nalezy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
+}
+
 bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
   const int radek = aktualniRadek();
   if (radek < 0 || !HX_F_DM)
     return false;
   const TRec_Nalezy &akt = m_radky.at(radek).rec;
-  hx::desk::tisk::THX_F_DESK102_Nastaveni n;
+  hx::desk::tisk::THX_F_DESK102_Nastaveni n = hx::desk::tisk::VychoziNastaveniNalezu();
   QString chyba;
+  const auto zavri = qScopeGuard([this] { HX_F_DM->UkonciSpojeniForm(ADO_SpojeniTisk); });
   try {
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniTisk);
+    const QSqlDatabase db = ADO_SpojeniTisk.db();
     TRozsahTiskuNalezu rozsah;
-    if (!NavrhRozsahuTisku(ADO_Spojeni.db(), akt, rozsah))
+    if (!NavrhRozsahuTisku(db, akt, rozsah))
       return false;
-    const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
     n.TypNalez = rozsah.typNalez;
     n.DatOd = rozsah.datOd;
     n.DatDo = rozsah.datDo;
-    n.TiskZadanek = p.ZprTiskZadanek;
-    n.TiskReceptu = p.ZprTiskReceptu;
-    n.TiskLeku = p.ZprTiskLeku;
-    n.TiskPodpisu = p.ZprTiskPodpisu;
-    n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
-    n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
-    n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
     n.Hlavicka = hlavicka;
-    QStringList ids, jmena;
-    ::SeznamTiskovychSablon(n.TypNalez == kTypOsDokum ? QStringLiteral("DESK10_TiskOsDokum")
-                                                      : QStringLiteral("DESK10_TiskNalezu"),
-                            ids, jmena, n.IdSablony);
-    if (n.IdSablony.isNull() && !ids.isEmpty())
-      n.IdSablony = QUuid(ids.first());
-    if (hx::desk::tisk::TiskniNalezy(ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
+    auto *dialog = new THX_F_DESK102(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
+    if (hx::desk::tisk::TiskniNalezy(db, Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
       return true;
   } catch (const EHX_Databaze &e) {
     chyba = e.zprava();
@@ -846,6 +932,12 @@ bool THX_F_DESK10::UlozeniNalezu() {
   }
   Akt_Nalez = n;
   ukonciUpravu();
+  if (odeslaniNalezu().odeslatZpravu && NabidnoutOdeslani(Akt_Nalez.rec, HX_F_DM->Rec_Akt_Uzivatel.elKom) &&
+      hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Elektronické odeslání lékařské zprávy, nálezu"),
+                                  QStringLiteral("Uvedený žadatel upřednostňuje elektronickou komunikaci.\n\nPřejete si "
+                                                 "elektronicky odeslat lékařskou zprávu, nález?"),
+                                  QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes)
+    OdesliNalez(Akt_Nalez.rec);
   ZobrazNalezy(Akt_Nalez.rec.id);
   G_Nalezy->setFocus();
   return true;

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QSplitter;
 class QStandardItemModel;
 class THX_F_RichView;
 class TVkComboEdit;
@@ -22,6 +23,7 @@ class TVkMaskEdit;
 
 namespace hx::desk::zaznamy {
 class TPanelyPodpisu;
+struct TPujcenaTlacitka;
 }
 
 enum TAktRezimNalezu { RezimProhlizeniNalezu, RezimUpravaNalezu };
@@ -74,6 +76,13 @@ public:
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.
   void NactiDekurs();
   void NactiAnamnezu();
+  /// "Odeslat": the current document to its requester through the electronic messaging.
+  void OdeslaniNalezu();
+  void OdesliNalez(const TRec_Nalezy &rec);
+  /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
+  void NastaveniVyberu();
+  /// "Nastavení přehledu": the columns' order and widths.
+  void NastaveniPrehledu();
 
   bool JeRozepsano() const { return AktRezim == RezimUpravaNalezu; }
   const QList<hx::desk::nalezy::TRadekNalezu> &Radky() const { return m_radky; }
@@ -96,9 +105,11 @@ public:
   THX_F_RichView *HX_FR_RichView = nullptr;
   hx::desk::zaznamy::TPanelyPodpisu *PanelyPodpisu = nullptr;
   QMenu *PABar_Nalezy = nullptr;
+  QSplitter *S_Prehled = nullptr;
 
 private:
   void vytvorOvladani();
+  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   THlavickaNalezu vytvorHlavicku(bool osDokum);
   void ZobrazNalezy(qint32 idNaKterem);
   void ZobrazAktNalez(int radek);
@@ -116,6 +127,8 @@ private:
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("nalezy")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("nalezy_zmeny")};
+  /// Open only while a printout runs.
+  THX_Spojeni ADO_SpojeniTisk{QStringLiteral("nalezy_tisk")};
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;

@@ -2,7 +2,9 @@
 #include "desk/records/HX_U_DESK11.h"
 
 #include "codebooks/practice/vybery_ciselniku.h"
+#include <QtCore/QPointer>
 #include "core/data/records_practice.h"
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/anamnezy.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
@@ -93,6 +95,11 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(Act_Anamneza_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisAnamnezy(); });
   connect(Act_Anamneza_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskAnamnezy(false); });
   connect(Act_Anamneza_Tisk_Header, &QAction::triggered, this, [this] { TiskAnamnezy(true); });
+  connect(Act_Anamneza_NacistVzor, &QAction::triggered, this, &THX_F_DESK11::NactiVzor);
+  connect(Act_Anamneza_NacistFrazi, &QAction::triggered, this, &THX_F_DESK11::NactiFrazi);
+  connect(Act_Anamneza_UlozitVzor, &QAction::triggered, this, &THX_F_DESK11::UlozVzor);
+  connect(Act_Anamneza_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK11::UlozFrazi);
+  connect(Act_Anamneza_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK11::UlozVychoziVzor);
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -178,12 +185,7 @@ void THX_F_DESK11::vytvorOvladani() {
   for (int i = 1; i <= 10; ++i) {
     auto *e = new TVkComboEdit(dia);
     e->setObjectName(QStringLiteral("E_Dia%1").arg(i));
-    e->setMaxLength(5);
-    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-      const int k = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(k);
-    });
+    zaznamy::NastavPoleDiagnozy(e);
     dg->addWidget(e, (i - 1) / 2, (i - 1) % 2);
     E_Dia << e;
   }
@@ -217,6 +219,7 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(E_Vyska, &QLineEdit::textChanged, this, &THX_F_DESK11::prepocitejBMI);
   connect(E_Vaha, &QLineEdit::textChanged, this, &THX_F_DESK11::prepocitejBMI);
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
+  zaznamy::PriVstupu(E_ICP, zaznamy::VyberNulyICP);
 
   PABar_Anamneza = new QMenu(QStringLiteral("Anamnéza"), this);
   PABar_Anamneza->setObjectName(QStringLiteral("PABar_Anamneza"));
@@ -226,6 +229,10 @@ void THX_F_DESK11::vytvorOvladani() {
   PABar_Anamneza->addSeparator();
   PABar_Anamneza->addActions({Act_Anamneza_UlozitFrazi, Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitVzor,
                               Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVychozi});
+  PABar_Anamneza->addSeparator();
+  // The page has no overview or filter of its own: the items stand in the menu as on the other pages, disabled.
+  for (const QString &t : {QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení výběru")})
+    PABar_Anamneza->addAction(t)->setEnabled(false);
 }
 
 void THX_F_DESK11::FrameCreate(QWidget *Form) {
@@ -233,13 +240,23 @@ void THX_F_DESK11::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   HX_FR_RichView->FrameCreate(Form);
+  HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzoru(); });
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK11::NastavAkceVzoru);
+  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK11::NastavAkceVzoru);
+  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitFrazi},
+                                              {Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVzor},
+                                              {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader,
+                                               Act_Anamneza_Tisk_Header},
+                                              {Act_Anamneza_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   NaplnCiselniky();
   NastavRezimPrvku();
   NastavAkce();
 }
 
 void THX_F_DESK11::FrameDestroy() {
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -280,6 +297,7 @@ QString THX_F_DESK11::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pra
 
 void THX_F_DESK11::Aktivace() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
   NastavRezimPrvku();
   if (AktRezim != RezimUpravaAnamnezy)
     ZobrazAnamnezy(Akt_Rec_Anamnezy.id);
@@ -290,6 +308,7 @@ void THX_F_DESK11::Aktivace() {
 bool THX_F_DESK11::Deaktivace() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
   return true;
 }
 
@@ -436,10 +455,54 @@ void THX_F_DESK11::NastavAkce() {
   Act_Anamneza_Zpet->setEnabled(pacient && uprava);
   Act_Anamneza_Tisk_NoHeader->setEnabled(pacient && !uprava && radek);
   Act_Anamneza_Tisk_Header->setEnabled(pacient && !uprava && radek);
-  for (QAction *a : {Act_Anamneza_NacistFrazi,
-                     Act_Anamneza_NacistVzor, Act_Anamneza_UlozitFrazi, Act_Anamneza_UlozitVzor,
-                     Act_Anamneza_UlozitVychozi})
-    a->setEnabled(false);
+  NastavAkceVzoru();
+}
+
+void THX_F_DESK11::NastavAkceVzoru() {
+  const bool pacient = PacientOtevren();
+  const bool uprava = pacient && AktRezim == RezimUpravaAnamnezy;
+  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
+  Act_Anamneza_NacistFrazi->setEnabled(uprava);
+  Act_Anamneza_NacistVzor->setEnabled(uprava);
+  Act_Anamneza_UlozitVzor->setEnabled(text);
+  Act_Anamneza_UlozitFrazi->setEnabled(text && e->textCursor().hasSelection());
+  Act_Anamneza_UlozitVychozi->setEnabled(pacient);
+}
+
+void THX_F_DESK11::NactiVzor() {
+  const QPointer<THX_F_DESK11> strana(this);
+  zaznamy::VyberTextu(false, [strana](const TRec_Vzory &v) {
+    if (strana)
+      zaznamy::VlozVzor(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK11::NactiFrazi() {
+  const QPointer<THX_F_DESK11> strana(this);
+  zaznamy::VyberTextu(true, [strana](const TRec_Vzory &v) {
+    if (strana)
+      zaznamy::VlozFrazi(strana->HX_FR_RichView, v);
+  });
+}
+
+void THX_F_DESK11::UlozVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVzor(QString(), HX_FR_RichView->GetContent());
+}
+
+void THX_F_DESK11::UlozFrazi() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozFrazi(HX_FR_RichView->GetSelectedContent());
+}
+
+void THX_F_DESK11::UlozVychoziVzor() {
+  Vytvor_HX_F_DESK21();
+  if (HX_F_DESK21)
+    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("anamneza"), QStringLiteral("Výchozí anamnéza"),
+                                 HX_FR_RichView->GetContent());
 }
 
 void THX_F_DESK11::NastavRezimPrvku() {
@@ -688,13 +751,22 @@ bool THX_F_DESK11::PodpisAnamnezy() {
 bool THX_F_DESK11::TiskAnamnezy(bool hlavicka) {
   if (m_radek < 0 || !HX_F_DM)
     return false;
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
   QString chyba;
-  const TAkceReport akce =
-      HX_F_DM->Rec_Param_TiskDokum.AnamTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
-  if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, hlavicka,
-                                     akce, chyba))
-    return true;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    THX_F_DESK112_Nastaveni n = hx::desk::tisk::VychoziNastaveniAnamnezy();
+    n.Hlavicka = hlavicka;
+    auto *dialog = new THX_F_DESK112(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
+    if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, n,
+                                       chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk anamnézy"),
                               QStringLiteral("Při pokusu o tisk anamnézy došlo k chybě!\n") + chyba +
                                   QStringLiteral("\n\nAnamnéza nebyla vytištěna!")});

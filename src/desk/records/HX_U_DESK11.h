@@ -49,6 +49,13 @@ public:
   bool PodpisAnamnezy();
   /// Prints the shown anamnesis with the user's defaults; false, with the box, when it fails.
   bool TiskAnamnezy(bool hlavicka);
+  /// The text templates and phrases of the text-template window.
+  void NactiVzor();
+  void NactiFrazi();
+  void UlozVzor();
+  void UlozFrazi();
+  void UlozVychoziVzor();
+  void NastavAkceVzoru();
 
   bool JeRozepsano() const { return AktRezim == RezimUpravaAnamnezy; }
   const QList<TRec_Anamnezy> &Radky() const { return m_radky; }

@@ -1,6 +1,7 @@
 // The daily notes page of the desk.
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/HX_U_DESK121.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 
@@ -12,6 +13,8 @@
 #include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -112,6 +115,7 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
   connect(Act_Dekursy_Filtr, &QAction::triggered, this, &THX_F_DESK12::NastaveniVyberu);
+  connect(Act_Dekursy_Nastaveni, &QAction::triggered, this, &THX_F_DESK12::NastaveniPrehledu);
   connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
   connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
 
@@ -126,6 +130,7 @@ void THX_F_DESK12::vytvorOvladani() {
   hlavni->addWidget(horni);
 
   auto *deleni = new QSplitter(Qt::Horizontal, this);
+  S_Prehled = deleni;
   hlavni->addWidget(deleni, 1);
   auto *levy = new QWidget(deleni);
   levy->setObjectName(QStringLiteral("P_Prehled"));
@@ -210,13 +215,8 @@ void THX_F_DESK12::vytvorOvladani() {
   E_Dia2 = new TVkComboEdit(P_MainBottom);
   E_Dia2->setObjectName(QStringLiteral("E_Dia2"));
   for (TVkComboEdit *e : {E_Dia1, E_Dia2}) {
-    e->setMaxLength(5);
+    hx::desk::zaznamy::NastavPoleDiagnozy(e);
     e->setMinimumWidth(80);
-    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-      const int k = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(k);
-    });
   }
   hlava->addWidget(E_Dia1, 0, 9);
   hlava->addWidget(E_Dia2, 0, 10);
@@ -238,8 +238,16 @@ void THX_F_DESK12::vytvorOvladani() {
   deleni->setSizes({260, 900});
   S_Main->setStretchFactor(0, 3);
   S_Main->setStretchFactor(1, 2);
+  // Only the user's moves are remembered: the program's own sizes do not signal a move.
+  connect(S_Main, &QSplitter::splitterMoved, this, [this] {
+    const QList<int> v = S_Main->sizes();
+    const int celkem = v.value(0) + v.value(1);
+    if (P_MainBottom->isVisible() && v.value(1) > 1 && celkem > 0)
+      Dekurs_HeightProc = 100.0 * v.value(1) / celkem;
+  });
 
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
+  hx::desk::zaznamy::PriVstupu(E_ICP, hx::desk::zaznamy::VyberNulyICP);
   nastavCasPriOdchodu(E_CasDekurs);
   nastavCasPriOdchodu(E_CasDekursDo);
   connect(E_DatDekurs, &QAbstractSpinBox::editingFinished, this, [this] {
@@ -276,10 +284,29 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
     connect(r->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK12::NastavAkceVzory);
     connect(r->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK12::NastavAkceVzory);
   }
+  for (THX_F_RichView *r : {HX_FR_RichView, HX_FR_RichViewPredchozi})
+    zaznamy::PripojMenuEditoru(r, {{Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitFrazi},
+                                   {Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVzor},
+                                   {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader,
+                                    Act_Dekursy_Tisk_Header},
+                                   {Act_Dekursy_UlozitVychozi}});
   HX_FR_RichView->FrameResize();
   HX_FR_RichViewPredchozi->FrameResize();
   // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
   HX_FR_RichViewPredchozi->Ruler->setFixedHeight(0);
+  NactiNastaveniGridu(Form, G_Dekursy);
+  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
+  if (sirka > 0)
+    S_Prehled->setSizes({qMax(1, sirka), qMax(1, S_Prehled->width() - sirka)});
+  {
+    TRec_Params p{objectName(), QStringLiteral("Dekurs_HeightProc"), {}};
+    bool ok = false;
+    const double proc = NactiParametr(p) ? p.paramValue.trimmed().toDouble(&ok) : 0;
+    if (ok && proc > 0 && proc < 100)
+      Dekurs_HeightProc = proc;
+  }
+  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
+  HX_FR_RichViewPredchozi->ParentObjectNastavZoom(HX_FR_RichView->AktualniZoom());
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
   NastavRezimPrvku();
@@ -287,6 +314,12 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK12::FrameDestroy() {
+  if (ParentForm)
+    UlozNastaveniGridu(ParentForm, G_Dekursy);
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
+  // The program's fixed number format: a point, whatever the locale.
+  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Dekurs_HeightProc"), QString::number(Dekurs_HeightProc, 'f', 2));
+  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK12_Filtr.UlozParametry(objectName());
   m_zamek.reset();
   if (HX_F_DM) {
@@ -300,8 +333,13 @@ void THX_F_DESK12::FrameDestroy() {
 
 QString THX_F_DESK12::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
+zaznamy::TPujcenaTlacitka THX_F_DESK12::pujcenaTlacitka() const {
+  return {Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr};
+}
+
 void THX_F_DESK12::AktivaceDekurs() {
   HX_FR_RichView->AktivaceRichView();
+  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim == RezimUpravaDekursu) {
     NastavRezimPrvku();
   } else {
@@ -316,6 +354,7 @@ void THX_F_DESK12::AktivaceDekurs() {
 bool THX_F_DESK12::DeaktivaceDekurs() {
   ZapamatujAktivniPrvek();
   HX_FR_RichView->DeaktivaceRichView();
+  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -872,19 +911,43 @@ void THX_F_DESK12::NastaveniVyberu() {
     ZobrazDekursy(Akt_Rec_Dekursy.id);
 }
 
+void THX_F_DESK12::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Dekursy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
+}
+
 bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
   const int radek = aktualniRadek();
   if (radek < 0 || !HX_F_DM)
     return false;
-  hx::desk::tisk::TTiskDekursu t = hx::desk::tisk::VychoziTiskDekursu();
-  t.dekursy = {m_radky.at(radek).rec.id};
-  t.hlavicka = hlavicka;
+  const TRec_Dekursy akt = m_radky.at(radek).rec;
   QString chyba;
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
-  const TAkceReport akce =
-      HX_F_DM->Rec_Param_TiskDokum.DekTiskZobrazeniNahledu ? AkceReportShow : AkceReportPrintNoAsk;
-  if (hx::desk::tisk::TiskniDekursy(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), t, akce, chyba))
-    return true;
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
+    const QSqlDatabase db = ADO_SpojeniNacteni.db();
+    THX_F_DESK122_Nastaveni &n = Rec_NastaveniTiskuDekursu;
+    n = hx::desk::tisk::VychoziNastaveniDekursu();
+    if (!hx::desk::dekursy::NavrhRozsahuTisku(db, Akt_Rec_Kartoteka().id, pracoviste(), akt.datDekurs, n.DatOd,
+                                              n.DatDo))
+      return false;
+    n.Hlavicka = hlavicka;
+    auto *dialog = new THX_F_DESK122(this);
+    const bool potvrzeno = dialog->ZadejParametry(n);
+    dialog->deleteLater();
+    if (!potvrzeno)
+      return false;
+    const QList<qint32> ids = n.TypTisk == 2 ? hx::desk::dekursy::DekursyKTisku(db, Akt_Rec_Kartoteka().id,
+                                                                                 pracoviste(), n.DatOd, n.DatDo)
+                                             : QList<qint32>{akt.id};
+    if (ids.isEmpty())
+      return false;
+    if (hx::desk::tisk::TiskniDekursy(db, Akt_Rec_Kartoteka(), ids, n, chyba))
+      return true;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  }
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Tisk dekursu"),
                               QStringLiteral("Při pokusu o tisk dekursu došlo k chybě!\n") + chyba +
                                   QStringLiteral("\n\nDekurs nebyl vytištěn!")});

@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/sluzby_desky.h"
 #include "desk/strany.h"
 #include "ui/filtry/HX_F_DESK12_Filtr.h"
@@ -18,6 +19,10 @@ class QLabel;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
+
+namespace hx::desk::zaznamy {
+struct TPujcenaTlacitka;
+}
 class THX_F_RichView;
 class TVkComboEdit;
 class TVkDateEdit;
@@ -71,6 +76,8 @@ public:
   void NastavAkceVzory();
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
+  /// "Nastavení přehledu": the columns' order and widths.
+  void NastaveniPrehledu();
 
   /// The list's rows as shown, oldest first.
   const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }
@@ -109,6 +116,7 @@ public:
 
 private:
   void vytvorOvladani();
+  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
   void sestavPredchozi();
@@ -132,12 +140,15 @@ private:
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
+  QSplitter *S_Prehled = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   TRec_Dekursy Akt_Rec_Dekursy;
   TAktRezimDekursu AktRezim = RezimProhlizeniDekursu;
   bool m_novy = false;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;
+  /// The last print run's choices, kept while the page lives.
+  THX_F_DESK122_Nastaveni Rec_NastaveniTiskuDekursu;
   QString L_PrehledDekursuCaption;
   THX_F_DESK12_Filtr HX_F_DESK12_Filtr;
 };

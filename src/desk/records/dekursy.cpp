@@ -176,4 +176,32 @@ QString KostraDekursu() {
   return QStringLiteral("Subjektivně:\t\r\nObjektivně:\t\r\nVyšetření:\t\t\r\nZávěr:\t\r\nDoporučená terapie:\t\r\n");
 }
 
+bool NavrhRozsahuTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime den, TDateTime &od,
+                       TDateTime &do_) {
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select datDekurs from Dekursy where pracoviste = ? and pacId = ? and "
+                                               "(neplatny is null or neplatny = 0) and datDekurs >= ? order by datDekurs, id"),
+                                {pracoviste, pacId, den.datePart().toDateTime()});
+  bool nalezeno = false;
+  while (q.next()) {
+    const TDateTime d = TDateTime::fromDateTime(q.value(0).toDateTime());
+    if (!nalezeno)
+      od = d;
+    do_ = d;
+    nalezeno = true;
+  }
+  return nalezeno;
+}
+
+QList<qint32> DekursyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime od, TDateTime do_) {
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select id from Dekursy where pacId = ? and pracoviste = ? and "
+                                               "datDekurs >= ? and datDekurs < ? order by datDekurs, id"),
+                                {pacId, pracoviste, od.datePart().toDateTime(), do_.datePart().addDays(1).toDateTime()});
+  QList<qint32> ids;
+  while (q.next())
+    ids << q.value(0).toInt();
+  return ids;
+}
+
 } // namespace hx::desk::dekursy

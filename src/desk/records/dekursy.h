@@ -53,6 +53,13 @@ bool NactiTextDekursuDne(const QSqlDatabase &db, qint32 pacId, const QString &pr
 /// The diagnosis of the newest valid note of that day: found also when it has none (`dia` is then untouched).
 bool NactiDiaDekursuDne(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime den, QString &dia);
 
+/// The range a printout proposes from the current note: the days of the first and the last valid note of the
+/// patient at the workplace from that note's day on; false when there is none, and nothing is then printed.
+bool NavrhRozsahuTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime den, TDateTime &od,
+                       TDateTime &do_);
+/// The patient's notes at the workplace of the days `od` through `do_` in date order, invalid ones included.
+QList<qint32> DekursyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime od, TDateTime do_);
+
 /// The five-line skeleton of a new note without a default template.
 QString KostraDekursu();
 

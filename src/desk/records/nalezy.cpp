@@ -2,6 +2,7 @@
 #include "desk/records/nalezy.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/records_practice.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -200,6 +201,20 @@ QList<qint32> NalezyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &
   while (q.next())
     ids << q.value(0).toInt();
   return ids;
+}
+
+TOdeslaniNalezu &odeslaniNalezu() {
+  static TOdeslaniNalezu o;
+  return o;
+}
+
+bool NabidnoutOdeslani(const TRec_Nalezy &rec, bool uzivatelElKom, TDateTime dnes) {
+  if (!uzivatelElKom || rec.osLekarICL.trimmed().isEmpty())
+    return false;
+  TRec_CisZad zadatel;
+  zadatel.kod_icl = rec.osLekarICL.trimmed();
+  zadatel.datz = dnes.datePart();
+  return NactiRec_CisZad(zadatel) && zadatel.elKom;
 }
 
 } // namespace hx::desk::nalezy

@@ -12,6 +12,8 @@
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
+
 namespace hx::desk::nalezy {
 
 using namespace hx::desk::zaznamy;
@@ -82,5 +84,16 @@ struct TRozsahTiskuNalezu {
 bool NavrhRozsahuTisku(const QSqlDatabase &db, const TRec_Nalezy &akt, TRozsahTiskuNalezu &rozsah);
 /// The patient's documents of both types at the workplace examined on a day from `od` through `do_`, in print order.
 QList<qint32> NalezyKTisku(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime od, TDateTime do_);
+
+/// What the findings page asks of the report-to-requester window of the electronic messaging, a part of the
+/// program still to come: the window takes the patient and the document to send. Unset, nothing is offered or sent.
+struct TOdeslaniNalezu {
+  std::function<void(const TRec_Kartoteka &pacient, const TRec_Nalezy &nalez)> odeslatZpravu;
+};
+TOdeslaniNalezu &odeslaniNalezu();
+
+/// Whether a saved document is offered for sending: the user communicates electronically and the document is
+/// addressed to a requester valid on `dnes` who prefers electronic communication.
+bool NabidnoutOdeslani(const TRec_Nalezy &rec, bool uzivatelElKom, TDateTime dnes = TDateTime::today());
 
 } // namespace hx::desk::nalezy

@@ -1,8 +1,14 @@
 // Controls the record pages share, and their picks from the text-template window.
 #include "desk/records/ovladani_zaznamu.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "desk/HX_U_DESK21.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "core/data/parametry_formularu.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkForm.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
@@ -10,7 +16,9 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 
 namespace hx::desk::zaznamy {
@@ -120,6 +128,141 @@ void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v) {
   else
     e->textCursor().insertText(v.textVzor);
   e->setFocus();
+}
+
+bool VyberKodCisMKN_ComboEdit(QLineEdit *edit) {
+  const auto &vyber = hx::ciselniky::sluzbyCiselniku().vyberCisMKN;
+  if (!edit || !vyber)
+    return false;
+  TRec_CisMKN r;
+  r.kod = edit->text().trimmed();
+  if (!vyber(r))
+    return false;
+  hx::ciselniky::VlozKod_ComboEdit(edit, r.kod);
+  return true;
+}
+
+void NastavPoleDiagnozy(TVkComboEdit *e) {
+  e->setMaxLength(5);
+  QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+    const int k = e->cursorPosition();
+    e->setText(t.toUpper());
+    e->setCursorPosition(k);
+  });
+  QObject::connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, e, [e] { VyberKodCisMKN_ComboEdit(e); });
+}
+
+namespace {
+
+class FiltrVstupu : public QObject {
+public:
+  FiltrVstupu(QWidget *w, std::function<void()> akce) : QObject(w), m_akce(std::move(akce)) {}
+  bool eventFilter(QObject *o, QEvent *u) override {
+    if (u->type() == QEvent::FocusIn)
+      if (auto *w = qobject_cast<QWidget *>(o))
+        QTimer::singleShot(0, w, [w, a = m_akce] {
+          if (w->hasFocus())
+            a();
+        });
+    return QObject::eventFilter(o, u);
+  }
+
+private:
+  std::function<void()> m_akce;
+};
+
+} // namespace
+
+void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
+  e->installEventFilter(new FiltrVstupu(e, [e, akce = std::move(akce)] { akce(e); }));
+}
+
+void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny) {
+  QMenu menu;
+  bool prvni = true;
+  for (const auto &skupina : skupiny) {
+    if (!prvni)
+      menu.addSeparator();
+    prvni = false;
+    for (QAction *a : skupina)
+      menu.addAction(a);
+  }
+  ram->PripojZdedeneMenu(&menu);
+}
+
+void VyberDenPriVstupu(QDateTimeEdit *e) {
+  e->installEventFilter(new FiltrVstupu(e, [e] {
+    if (!e->isReadOnly())
+      e->setSelectedSection(QDateTimeEdit::DaySection);
+  }));
+}
+
+void VyberNulyICP(QLineEdit *e) {
+  const QString t = e->text();
+  if (t.size() != 8)
+    return;
+  if (t.mid(2) == QLatin1String("000000"))
+    e->setSelection(2, 6);
+  else if (t.mid(5) == QLatin1String("000"))
+    e->setSelection(5, 3);
+}
+
+namespace {
+bool jeMDI(const QWidget *deska) {
+  const auto *f = qobject_cast<const TVkForm *>(deska);
+  return f && f->JeMDIChild();
+}
+} // namespace
+
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    NastavButton_ChangeItem(t.zmena);
+  if (t.nova)
+    NastavButton_NewItem(t.nova);
+  if (t.zruseni)
+    NastavButton_DeleteItem(t.zruseni);
+  if (t.prehled)
+    NastavButton_NastaveniPrehledu(t.prehled);
+  if (t.filtr)
+    NastavButton_NastaveniFiltru(t.filtr);
+}
+
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    ZrusButton_ChangeItem();
+  if (t.nova)
+    ZrusButton_NewItem();
+  if (t.zruseni)
+    ZrusButton_DeleteItem();
+  if (t.prehled)
+    ZrusButton_NastaveniPrehledu();
+  if (t.filtr)
+    ZrusButton_NastaveniFiltru();
+}
+
+int NactiCeleCislo(const QString &formular, const QString &parametr, int vychozi) {
+  TRec_Params p{formular, parametr, {}};
+  bool ok = false;
+  const int h = NactiParametr(p) ? p.paramValue.trimmed().toInt(&ok) : 0;
+  return ok ? h : vychozi;
+}
+
+void UlozHodnotu(const QString &formular, const QString &parametr, const QString &hodnota) {
+  UlozParametr({formular, parametr, hodnota});
+}
+
+void NactiZoom(const QString &formular, THX_F_RichView *ram) {
+  const int z = NactiCeleCislo(formular, QStringLiteral("Text_Zoom"), 100);
+  if (z >= 25 && z <= 1000)
+    ram->ParentObjectNastavZoom(z);
+}
+
+void UlozZoom(const QString &formular, const THX_F_RichView *ram) {
+  UlozHodnotu(formular, QStringLiteral("Text_Zoom"), QString::number(ram->AktualniZoom()));
 }
 
 } // namespace hx::desk::zaznamy

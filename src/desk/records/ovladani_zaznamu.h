@@ -10,7 +10,10 @@
 #include <QtWidgets/QWidget>
 
 class QAction;
+class QDateTimeEdit;
 class QLabel;
+class QLineEdit;
+class TVkComboEdit;
 class TVkEdit;
 class THX_F_RichView;
 
@@ -43,5 +46,36 @@ void VyberTextu(bool fraze, std::function<void(const TRec_Vzory &)> vybran);
 /// The picked template in place of the whole text, or the picked phrase at the caret; RTF when it has RTF.
 void VlozVzor(THX_F_RichView *ram, const TRec_Vzory &v);
 void VlozFrazi(THX_F_RichView *ram, const TRec_Vzory &v);
+
+/// The diagnosis codebook's pick, searched on the field's trimmed text; the chosen code goes into the field.
+bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
+/// A diagnosis field: five characters in upper case as they are typed, the caret kept, and the codebook's pick on
+/// its button.
+void NastavPoleDiagnozy(TVkComboEdit *e);
+
+/// The page's items of an editor's pop-up menu, in groups parted by separators, handed to the frame after its own.
+void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny);
+
+/// Runs `akce` on the field each time it gets the focus, after the focus's own selection.
+void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce);
+/// A date field whose day is selected each time it gets the focus, so that typing replaces it.
+void VyberDenPriVstupu(QDateTimeEdit *e);
+/// An IČL/IČP of eight characters: its zero placeholder ("000000" from the third, else "000" from the sixth) is
+/// selected so that typing replaces it.
+void VyberNulyICP(QLineEdit *e);
+
+/// The page's actions the main toolbar's buttons are lent to while the desk is an MDI child; null leaves a button.
+struct TPujcenaTlacitka {
+  QAction *zmena = nullptr, *nova = nullptr, *zruseni = nullptr, *prehled = nullptr, *filtr = nullptr;
+};
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+
+/// A whole-number form parameter of a page; `vychozi` when it is absent or not a whole number.
+int NactiCeleCislo(const QString &formular, const QString &parametr, int vychozi);
+void UlozHodnotu(const QString &formular, const QString &parametr, const QString &hodnota);
+/// The editor's zoom kept by the page: applied when from 25 to 1000 %, stored rounded.
+void NactiZoom(const QString &formular, THX_F_RichView *ram);
+void UlozZoom(const QString &formular, const THX_F_RichView *ram);
 
 } // namespace hx::desk::zaznamy

@@ -7,29 +7,15 @@
 #include "print/katalog_sablon.h"
 #include "print/tisk_dokladu.h"
 #include "desk/records/nalezy.h"
+#include "core/common/HX_U_FCE_RC.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/HX_U_FCE_Tiskarny.h"
 
 #include <QtCore/QScopeGuard>
 
 namespace hx::desk::tisk {
 
 namespace {
-
-/// The template of a printout key in the asked format: the one whose name says it, else the default.
-bool sablona(const QString &formular, bool A5, QByteArray &bajty) {
-  QStringList ids, jmena;
-  QUuid vychozi;
-  ::SeznamTiskovychSablon(formular, ids, jmena, vychozi);
-  QUuid id = vychozi;
-  const QString format = A5 ? QStringLiteral("A5") : QStringLiteral("A4");
-  for (int i = 0; i < ids.size(); ++i)
-    if (jmena.at(i).contains(format)) {
-      id = QUuid(ids.at(i));
-      break;
-    }
-  if (id.isNull() && !ids.isEmpty())
-    id = QUuid(ids.first());
-  return !id.isNull() && ::NactiTiskovouSablonu(id, bajty);
-}
 
 /// Detaches the print datasets from the run and empties its memory tables.
 void zavriTisk(TDatasetSestavy *hlavni, TDatasetSestavy *detail, const QList<TDatasetSestavy *> &pametove) {
@@ -54,53 +40,122 @@ void pridejSouhrn(const souhrn::TSouhrnDne &s, TDatasetSestavy *leky, TDatasetSe
     zadanky->Append({{QStringLiteral("textZadanky"), z}});
 }
 
-QString rodneCislo(const QString &rc) { return rc.size() > 6 ? rc.left(6) + QLatin1Char('/') + rc.mid(6) : rc; }
+QString rodneCislo(const QString &rc) { return FormatujRodneCislo(rc); }
 
 /// The variables of the patient's header and of the run the record templates share.
-void promennePacienta(const TRec_Kartoteka &pacient, bool hlavicka, bool podpis, qint32 pozice) {
+void promennePacienta(const TRec_Kartoteka &pacient, TDateTime den, bool hlavicka, bool podpis, qint32 pozice) {
   QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
+  const QMap<QString, QVariant> p = PromennePacienta(pacient, den);
+  for (auto it = p.cbegin(); it != p.cend(); ++it)
+    v.insert(it.key(), it.value());
   v.insert(QStringLiteral("TiskHlavicky"), hlavicka);
-  v.insert(QStringLiteral("PoziceTisku"), qBound(1, pozice, 29));
+  v.insert(QStringLiteral("PoziceTisku"), qBound(1, pozice, 30));
   v.insert(QStringLiteral("TiskPodpisu"), podpis);
-  v.insert(QStringLiteral("Pacient"),
-           QStringList{pacient.prijmeni, pacient.jmeno, pacient.titul}.join(QLatin1Char(' ')).simplified());
-  v.insert(QStringLiteral("Bydliste"),
-           (pacient.tUlice + QStringLiteral(", ") + pacient.tPSC + QLatin1Char(' ') + pacient.tObec).simplified());
-  v.insert(QStringLiteral("RodCis"), pacient.rodCis);
-  v.insert(QStringLiteral("RodCisTxt"), rodneCislo(pacient.rodCis));
-  v.insert(QStringLiteral("RodCisBC"), pacient.rodCis);
-  v.insert(QStringLiteral("KodPoj"), pacient.kodPoj);
-  for (const char *prazdna : {"Tel", "Telefon", "MobTelefon", "PreTelefon", "ZamTelefon", "Diagnozy", "TextCopyright"})
-    if (!v.contains(QString::fromLatin1(prazdna)))
-      v.insert(QString::fromLatin1(prazdna), QString());
+  v.insert(QStringLiteral("TextCopyright"), QStringLiteral("HX – informační systém ambulantní praxe"));
+  v.insert(QStringLiteral("Diagnozy"), QString());
+}
+
+/// Loads the chosen template with this computer's offsets into the report host.
+bool nactiSablonu(const QUuid &id, const QString &nazev) {
+  QByteArray bajty;
+  qint32 levy = 0, horni = 0;
+  if (id.isNull() || !::NactiTiskovouSablonuOkraje(id, bajty, levy, horni))
+    return false;
+  HX_F_FastRep->NastavTiskovouSablonu(bajty);
+  if (hx::tisk::TStranka *strana = HX_F_FastRep->FR_Report.PrvniStrana())
+    hx::tisk::PridejOkraje(*strana, levy, horni);
+  HX_F_FastRep->FR_Report.Name = nazev;
+  return true;
+}
+
+/// Preview, or print without asking on the default or the chosen printer.
+void vytvor(bool nahled, bool vychozi, const QString &tiskarna) {
+  if (nahled)
+    HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
+  else
+    HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, 1, vychozi ? ZjistiVychoziTiskarnu() : tiskarna);
 }
 
 } // namespace
 
-TTiskDekursu VychoziTiskDekursu() {
-  TTiskDekursu t;
-  if (!HX_F_DM)
-    return t;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  t.podpis = p.DekTiskPodpisu;
-  t.A5 = p.DekTiskFormatA4A5 == QLatin1String("A5");
-  t.volby = {p.DekTiskAnamnez, p.DekTiskReceptu, p.DekTiskVykonu, p.DekTiskLeku, p.DekTiskZadanek};
-  return t;
+QMap<QString, QVariant> PromennePacienta(const TRec_Kartoteka &pacient, TDateTime den) {
+  QMap<QString, QVariant> v;
+  v.insert(QStringLiteral("Pacient"), SestavJmeno(pacient.titul, pacient.prijmeni, pacient.jmeno, pacient.titulZa));
+  v.insert(QStringLiteral("Bydliste"), pacient.pUlice.trimmed().isEmpty()
+                                           ? SestavAdresu(pacient.tUlice, pacient.tObec, pacient.tPSC)
+                                           : SestavAdresu(pacient.pUlice, pacient.pObec, pacient.pPSC));
+  v.insert(QStringLiteral("RodCis"), pacient.rodCis);
+  v.insert(QStringLiteral("RodCisTxt"), FormatujRodneCislo(pacient.rodCis));
+  v.insert(QStringLiteral("RodCisBC"), pacient.rodCis);
+  QString tel;
+  for (const QString &t : {pacient.tTelefon, pacient.tMobTelefon, pacient.pTelefon, pacient.zTelefon})
+    if (tel.isEmpty() && !t.trimmed().isEmpty())
+      tel = t;
+  v.insert(QStringLiteral("Tel"), tel);
+  v.insert(QStringLiteral("Telefon"), pacient.tTelefon);
+  v.insert(QStringLiteral("MobTelefon"), pacient.tMobTelefon);
+  v.insert(QStringLiteral("PreTelefon"), pacient.pTelefon);
+  v.insert(QStringLiteral("ZamTelefon"), pacient.zTelefon);
+  TRec_KartotekaPojisteni poj;
+  poj.pacId = pacient.id;
+  poj.datz = den.datePart();
+  v.insert(QStringLiteral("KodPoj"), !den.isNull() && NactiRec_KartotekaPojisteni(poj) ? poj.kodPoj : QString());
+  return v;
 }
 
-bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const TTiskDekursu &tisk, TAkceReport akce,
-                   QString &chyba) {
+THX_F_DESK122_Nastaveni VychoziNastaveniDekursu() {
+  THX_F_DESK122_Nastaveni n;
+  if (!HX_F_DM)
+    return n;
+  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+  n.TiskAnamnez = p.DekTiskAnamnez;
+  n.TiskReceptu = p.DekTiskReceptu;
+  n.TiskVykonu = p.DekTiskVykonu;
+  n.TiskLeku = p.DekTiskLeku;
+  n.TiskZadanek = p.DekTiskZadanek;
+  n.TiskPodpisu = p.DekTiskPodpisu;
+  n.ZobrazeniNahledu = p.DekTiskZobrazeniNahledu;
+  n.DuplexniTisk = p.DekTiskDuplexniTisk;
+  n.TiskNaVychoziTiskarnu = p.DekTiskNaVychoziTiskarnu;
+  n.ZvolenaTiskarna = p.DekTiskZvolenaTiskarna;
+  return n;
+}
+
+THX_F_DESK102_Nastaveni VychoziNastaveniNalezu() {
+  THX_F_DESK102_Nastaveni n;
+  if (!HX_F_DM)
+    return n;
+  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+  n.TiskZadanek = p.ZprTiskZadanek;
+  n.TiskReceptu = p.ZprTiskReceptu;
+  n.TiskLeku = p.ZprTiskLeku;
+  n.TiskPodpisu = p.ZprTiskPodpisu;
+  n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
+  n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
+  n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
+  return n;
+}
+
+THX_F_DESK112_Nastaveni VychoziNastaveniAnamnezy() {
+  THX_F_DESK112_Nastaveni n;
+  if (!HX_F_DM)
+    return n;
+  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
+  n.TiskPodpisu = p.AnamTiskPodpisu;
+  n.ZobrazeniNahledu = p.AnamTiskZobrazeniNahledu;
+  n.TiskNaVychoziTiskarnu = p.AnamTiskNaVychoziTiskarnu;
+  n.ZvolenaTiskarna = p.AnamTiskZvolenaTiskarna;
+  return n;
+}
+
+bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QList<qint32> &dekursy,
+                   const THX_F_DESK122_Nastaveni &n, QString &chyba) {
   if (!HX_F_FastRep || !HX_F_DM_REP) {
     chyba = QStringLiteral("Tisk není k dispozici.");
     return false;
   }
-  if (tisk.dekursy.isEmpty()) {
+  if (dekursy.isEmpty()) {
     chyba = QStringLiteral("Není vybrán žádný dekurs.");
-    return false;
-  }
-  QByteArray bajty;
-  if (!sablona(QStringLiteral("DESK12_TiskDekursu"), tisk.A5, bajty)) {
-    chyba = QStringLiteral("Tisková šablona dekursu nebyla nalezena.");
     return false;
   }
   TDatasetSestavy *hlavni = HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_Q_Dekursy_Tisk"));
@@ -114,7 +169,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   const auto uklid = qScopeGuard([&] { zavriTisk(hlavni, detail, pametove); });
 
   QStringList ids;
-  for (qint32 id : tisk.dekursy)
+  for (qint32 id : dekursy)
     ids << QString::number(id);
   const QString dotaz = QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users "
                                        "on Dekursy.UserName = Users.UserName where ");
@@ -139,6 +194,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   // The summary of a note is built each time the report moves to it; the day's anamnesis goes under its first note.
   TDateTime denAnamnezy;
   int posledni = -1;
+  const souhrn::TVolbySouhrnu volby{n.TiskAnamnez, n.TiskReceptu, n.TiskVykonu, n.TiskLeku, n.TiskZadanek};
   hlavni->AfterScroll = [&](TDatasetSestavy &d) {
     if (d.RecNo() == posledni || d.RecNo() < 0)
       return;
@@ -151,7 +207,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     dek.datDekurs = TDateTime::fromDateTime(d.FieldByName(QStringLiteral("datDekurs")).toDateTime());
     detail->Parametry = {dek.id};
     detail->Open();
-    const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, dek, tisk.volby, denAnamnezy);
+    const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, dek, volby, denAnamnezy);
     for (TDatasetSestavy *m : pametove)
       m->EmptyTable();
     for (const souhrn::TAnamnezaSouhrnu &a : s.anamnezy)
@@ -166,19 +222,48 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
       m->Open();
   };
 
+  // Preview is one-sided; a printer that is gone leaves the host's choice, one-sided too.
+  bool duplex = false, druhaStrana = false;
+  QString tiskarna;
+  if (!n.ZobrazeniNahledu) {
+    tiskarna = n.TiskNaVychoziTiskarnu ? ZjistiVychoziTiskarnu() : n.ZvolenaTiskarna;
+    bool ignoruj = false;
+    if (NastavTiskarnu(false, tiskarna, ignoruj)) {
+      duplex = n.DuplexniTisk;
+      druhaStrana = duplex && n.ZacatekNaDruheStraneListu;
+    } else {
+      tiskarna.clear();
+    }
+  }
+  const auto bezHaku = qScopeGuard([] { HX_F_FastRep->PoPripraveni = nullptr; });
   try {
-    HX_F_FastRep->NastavTiskovouSablonu(bajty);
-    HX_F_FastRep->NastavVazbuReportu(HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), pacient.id, {},
-                                     tisk.dekursy.first(), QStringLiteral("DEKURS"));
+    if (!nactiSablonu(n.IdSablony, QStringLiteral("Dekurs"))) {
+      chyba = QStringLiteral("Tisková šablona dekursu nebyla nalezena.");
+      return false;
+    }
+    HX_F_FastRep->NastavVazbuReportu(HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), pacient.id, {}, 0,
+                                     QString());
     HX_F_FastRep->DoplnUdajeOrganizace();
-    promennePacienta(pacient, tisk.hlavicka, tisk.podpis, tisk.poziceTisku);
+    TDateTime prvniDen;
+    {
+      QSqlQuery q = hx::data::spust(db, QStringLiteral("select datDekurs from Dekursy where id = ?"), {dekursy.first()});
+      if (q.next())
+        prvniDen = TDateTime::fromDateTime(q.value(0).toDateTime());
+    }
+    promennePacienta(pacient, prvniDen, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
     QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
-    v.insert(QStringLiteral("DuplexniTisk"), false);
-    v.insert(QStringLiteral("ZacatekNaDruheStraneListu"), false);
+    v.insert(QStringLiteral("DuplexniTisk"), duplex);
+    v.insert(QStringLiteral("ZacatekNaDruheStraneListu"), druhaStrana);
+    HX_F_FastRep->PoPripraveni = [duplex, druhaStrana](hx::tisk::TPripravenaSestava &r) {
+      UpravOboustrannyTisk(r, duplex, druhaStrana);
+    };
     for (TDatasetSestavy *m : pametove)
       m->Open();
     hlavni->Open();
-    HX_F_FastRep->VytvorReport(akce, 1, HX_F_DM ? HX_F_DM->Rec_Param_TiskDokum.DekTiskZvolenaTiskarna : QString());
+    if (n.ZobrazeniNahledu)
+      HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
+    else
+      HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, 1, tiskarna);
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;
@@ -186,16 +271,10 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   return true;
 }
 
-bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy, bool hlavicka,
-                    TAkceReport akce, QString &chyba) {
+bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy,
+                    const THX_F_DESK112_Nastaveni &n, QString &chyba) {
   if (!HX_F_FastRep || !HX_F_DM_REP || !HX_F_DM) {
     chyba = QStringLiteral("Tisk není k dispozici.");
-    return false;
-  }
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  QByteArray bajty;
-  if (!sablona(QStringLiteral("DESK11_TiskAnamnezy"), p.AnamTiskFormatA4A5 == QLatin1String("A5"), bajty)) {
-    chyba = QStringLiteral("Tisková šablona anamnézy nebyla nalezena.");
     return false;
   }
   TDatasetSestavy *a = HX_F_DM_REP->Komponenta(QStringLiteral("DESK11_Q_Anamnezy_Tisk"));
@@ -211,13 +290,22 @@ bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint3
     d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textAnamnezaRTF")).toByteArray().isEmpty());
   };
   try {
-    HX_F_FastRep->NastavTiskovouSablonu(bajty);
+    if (!nactiSablonu(n.IdSablony, QStringLiteral("Anamnéza"))) {
+      chyba = QStringLiteral("Tisková šablona anamnézy nebyla nalezena.");
+      return false;
+    }
     HX_F_FastRep->NastavVazbuReportu(HX_F_DM->Rec_Akt_Pracoviste.kod, pacient.id, {}, idAnamnezy,
                                      QStringLiteral("ANAMNEZA"));
     HX_F_FastRep->DoplnUdajeOrganizace();
-    promennePacienta(pacient, hlavicka, p.AnamTiskPodpisu, 1);
+    TDateTime den;
+    {
+      QSqlQuery q = hx::data::spust(db, QStringLiteral("select datAnamneza from Anamnezy where id = ?"), {idAnamnezy});
+      if (q.next())
+        den = TDateTime::fromDateTime(q.value(0).toDateTime());
+    }
+    promennePacienta(pacient, den, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
     a->Open();
-    HX_F_FastRep->VytvorReport(akce, 1, p.AnamTiskNaVychoziTiskarnu ? QString() : p.AnamTiskZvolenaTiskarna);
+    vytvor(n.ZobrazeniNahledu, n.TiskNaVychoziTiskarnu, n.ZvolenaTiskarna);
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;
@@ -237,12 +325,6 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
     chyba = QStringLiteral("Není vybrána žádná zpráva.");
     return false;
   }
-  QByteArray bajty;
-  qint32 levy = 0, horni = 0;
-  if (n.IdSablony.isNull() || !::NactiTiskovouSablonuOkraje(n.IdSablony, bajty, levy, horni)) {
-    chyba = QStringLiteral("Tisková šablona zprávy nebyla nalezena.");
-    return false;
-  }
   TDatasetSestavy *hlavni = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_Q_Nalezy_Tisk"));
   TDatasetSestavy *detail = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_Q_Nalezy1_Tisk"));
   TDatasetSestavy *diagnozy = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_NalezyDiagnozy"));
@@ -256,7 +338,8 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
   for (qint32 id : ids)
     seznam << QString::number(id);
   const QString dotaz = QStringLiteral(
-      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp) as odb "
+      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp and "
+      "l.datz <= Nalezy.datVysetreni and l.datu >= date_trunc('day', Nalezy.datVysetreni)) as odb "
       "from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName where ");
   hlavni->Connection = db.connectionName();
   hlavni->SQL = dotaz + QStringLiteral("Nalezy.id in (") + seznam.join(QLatin1Char(',')) +
@@ -308,15 +391,15 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
   };
 
   try {
-    HX_F_FastRep->NastavTiskovouSablonu(bajty);
-    if (hx::tisk::TStranka *strana = HX_F_FastRep->FR_Report.PrvniStrana())
-      hx::tisk::PridejOkraje(*strana, levy, horni);
-    HX_F_FastRep->FR_Report.Name = QStringLiteral("Lékařská zpráva, nález");
+    if (!nactiSablonu(n.IdSablony, QStringLiteral("Lékařská zpráva, nález"))) {
+      chyba = QStringLiteral("Tisková šablona zprávy nebyla nalezena.");
+      return false;
+    }
     HX_F_FastRep->NastavVazbuReportu(pracoviste, pacient.id, {}, ids.first(), QStringLiteral("NALEZ"));
     HX_F_FastRep->DoplnUdajeOrganizace();
-    promennePacienta(pacient, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
+    // The insurer is the one of the last document the range proposed.
+    promennePacienta(pacient, n.DatDo, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
     QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
-    v.insert(QStringLiteral("PoziceTisku"), qBound(1, n.PoziceTisku, 30));
     if (HX_F_DM) {
       QStringList p;
       for (const QString &c : {HX_F_DM->Rec_Akt_Pracoviste.naz, HX_F_DM->Rec_Akt_Pracoviste.popis})
@@ -327,10 +410,7 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
     for (TDatasetSestavy *m : pametove)
       m->Open();
     hlavni->Open();
-    if (n.ZobrazeniNahledu)
-      HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
-    else
-      HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, 1, n.TiskNaVychoziTiskarnu ? QString() : n.ZvolenaTiskarna);
+    vytvor(n.ZobrazeniNahledu, n.TiskNaVychoziTiskarnu, n.ZvolenaTiskarna);
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;

@@ -4,48 +4,40 @@
 
 #include "core/data/records_clinical.h"
 #include "core/data/records_patients.h"
+#include "desk/records/nastaveni_tisku.h"
 #include "desk/records/souhrn_dne.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QVariant>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::desk::tisk {
 
-/// One run: which notes (in date order), with the header, the sections of the summary and the signature line.
-struct TTiskDekursu {
-  QList<qint32> dekursy;
-  bool hlavicka = false;
-  bool podpis = false;
-  bool A5 = false;
-  qint32 poziceTisku = 1; ///< the line (1 to 29) the first note starts on
-  hx::desk::souhrn::TVolbySouhrnu volby;
-};
+/// The user's defaults of a daily notes printout ("DekTisk…" of the user's print options).
+THX_F_DESK122_Nastaveni VychoziNastaveniDekursu();
+/// The user's defaults of an anamnesis printout ("AnamTisk…").
+THX_F_DESK112_Nastaveni VychoziNastaveniAnamnezy();
 
-/// The user's defaults of a run ("DekTisk…" of the user's print options).
-TTiskDekursu VychoziTiskDekursu();
+/// Prepares the notes (in date order) with the chosen sections of their day summaries and hands them to the report
+/// host on the chosen template: preview, or print on the chosen printer two-sided when it is asked for and the
+/// printer exists. False, with the reason in `chyba`, when the template is gone or the run fails.
+bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QList<qint32> &dekursy,
+                   const THX_F_DESK122_Nastaveni &n, QString &chyba);
 
-/// Prepares and hands the printout to the report host with the action; false, with the reason in `chyba`, when no
-/// template of the notes can be had or the run fails.
-bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const TTiskDekursu &tisk, TAkceReport akce,
-                   QString &chyba);
+/// The printout of one anamnesis with the chosen template and options.
+bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy,
+                    const THX_F_DESK112_Nastaveni &n, QString &chyba);
 
-/// The printout of one anamnesis with the user's defaults of the anamnesis printout ("AnamTisk…").
-bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy, bool hlavicka,
-                    TAkceReport akce, QString &chyba);
+/// The variables of the patient a records template shows: name, address (the contact one when its street is
+/// filled), birth number, phones and the insurer of the insurance period valid on `den`.
+QMap<QString, QVariant> PromennePacienta(const TRec_Kartoteka &pacient, TDateTime den);
 
-/// The choices of a findings printout.
-struct THX_F_DESK102_Nastaveni {
-  qint32 TypTisk = 1; ///< 1: the current document only; 2: all documents of the days `DatOd` through `DatDo`
-  QString TypNalez;
-  TDateTime DatOd, DatDo;
-  bool TiskReceptu = true, TiskLeku = true, TiskZadanek = true, TiskPodpisu = true;
-  QUuid IdSablony;
-  bool Hlavicka = false;
-  qint32 PoziceTisku = 1;
-  bool ZobrazeniNahledu = false, TiskNaVychoziTiskarnu = true;
-  QString ZvolenaTiskarna;
-};
+using THX_F_DESK102_Nastaveni = ::THX_F_DESK102_Nastaveni;
+
+/// The user's defaults of a findings printout ("ZprTisk…").
+THX_F_DESK102_Nastaveni VychoziNastaveniNalezu();
 
 /// The findings printout: the current document `idAkt` or the patient's batch, with the chosen template; false with
 /// the reason in `chyba` when the template is gone or the run fails.

@@ -6,6 +6,9 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkFilenameEdit.h"
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -94,6 +97,34 @@ TEST_F(OknaChybovehoProtokolu, DeleteTakesTheChosenProtocolAndExportWritesPerIns
   EXPECT_EQ(pocet("select count(*) from Chyby where protId = 'P2'"), 0);
   EXPECT_EQ(pocet("select count(*) from Chyby where protId = 'P1'"), 1);
   EXPECT_EQ(radky(), 1);
+}
+
+TEST_F(OknaChybovehoProtokolu, StoppingTheImportAsksAndAYesStoresNothingWhileANoLosesNoRow) {
+  QByteArray obsah;
+  for (int i = 1; i <= 3000; ++i)
+    obsah += "ICZ,Nazev,1,,,,2,1,,,,,,," + QByteArray::number(i) + ",11112222,001,7801011234,10.5\r\n";
+  const QString cesta = soubor("velky.111", obsah);
+  for (const QMessageBox::StandardButton odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+    SCOPED_TRACE(odpoved == QMessageBox::Yes ? "yes" : "no");
+    odpovedi.zpravy.clear();
+    odpovedi.odpovedi = {odpoved};
+    bool dotazano = false;
+    // Konec while the rows are being stored.
+    vModalnimOkne<THX_F_CHY03>(casovace.get(), HX_F_CHY03,
+                               [](THX_F_CHY03 *o) { return o->L_Stav->text().startsWith(QStringLiteral("Ukládám")); },
+                               [&](THX_F_CHY03 *o) {
+                                 o->B_Konec->click();
+                                 dotazano = true;
+                               });
+    const char *id = odpoved == QMessageBox::Yes ? "V2" : "V1";
+    nacti(cesta, id);
+    EXPECT_TRUE(dotazano);
+    EXPECT_EQ(texty("Ukončení načítání chybového protokolu"),
+              QStringList{"Opravdu si přejete ukončit průběh načítání chybového protokolu?"});
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from Chyby where protId = '%1'").arg(id)),
+              odpoved == QMessageBox::Yes ? 0 : 3000);
+    EXPECT_EQ(texty("Načtení chybového protokolu").size(), odpoved == QMessageBox::Yes ? 0 : 1);
+  }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Creating and sending e-submissions: the rows of a new one, the lock, the signed post to a local HTTPS portal
 // and what each of its answers leaves stored.
+#include "billing/run/dopodani.h"
 #include "billing/run/portal_podani.h"
 
 #include "portal_server.h"
@@ -160,6 +161,39 @@ TEST_F(PortalPodani, ASubmissionHeldByAnotherWorkstationIsNotLocked) {
               hx::billing::TZamceniPodani::Nenalezeno);
   }
   QSqlDatabase::removeDatabase(QStringLiteral("portal_jina"));
+}
+
+TEST_F(PortalPodani, ALaterSubmissionOfAStoredFileTakesItsFirstBatchAndIsRefusedTwice) {
+  for (const char *s : {"delete from PojDavky where rok = 2024", "delete from CisPojistovny where kodpoj in ('201', '205')"})
+    hx::data::spust(db(), QString::fromLatin1(s));
+  hx::data::spust(db(), QStringLiteral("insert into CisPojistovny (kodpoj, nazev, elektronickePodani) values ('201', 'A', 1), "
+                                       "('205', 'B', 0)"));
+  const QUuid soubor = QUuid::createUuid(), jiny = QUuid::createUuid();
+  hx::data::spust(db(), QStringLiteral("insert into PojDavky (rok, mesic, davka, kodpoj, typ, charakter, deldav, soubor) "
+                                       "values (2024, 3, 6, '201', '98', 'P', 64, ?), (2024, 3, 5, '201', '80', 'P', 64, ?), "
+                                       "(2024, 3, 7, '205', '98', 'P', 64, ?)"),
+                  {soubor.toString(QUuid::WithoutBraces), soubor.toString(QUuid::WithoutBraces),
+                   jiny.toString(QUuid::WithoutBraces)});
+  TRec_PojDavky pozdejsi;
+  pozdejsi.davka = 6;
+  pozdejsi.soubor = soubor;
+  hx::billing::TSouboryDopodani s;
+  ASSERT_EQ(hx::billing::PripravSouborDavek(db(), pozdejsi, {}, DatoveRozhrani_DR62_012025, s),
+            hx::billing::TPripravaDopodani::Pripraveno);
+  EXPECT_EQ(s.davka.davka, 5) << "the file's first batch";
+  EXPECT_EQ(s.davky.count("\r\nD"), 1) << "both batches of the file";
+  const TRec_Podani p = hx::billing::UlozElPodani(db(), s.davka, s.davky, TRec_Faktury{}, {}, false);
+  EXPECT_EQ(p.kodPoj, "201");
+  EXPECT_EQ(p.typ, "ORL");
+
+  hx::billing::TSouboryDopodani znovu;
+  EXPECT_EQ(hx::billing::PripravSouborDavek(db(), pozdejsi, {}, DatoveRozhrani_DR62_012025, znovu),
+            hx::billing::TPripravaDopodani::VJinemPodani);
+  TRec_PojDavky bez;
+  bez.soubor = jiny;
+  EXPECT_EQ(hx::billing::PripravSouborDavek(db(), bez, {}, DatoveRozhrani_DR62_012025, znovu),
+            hx::billing::TPripravaDopodani::BezElPodani);
+  EXPECT_EQ(hx::billing::ZpravaDavkyVPodani(s.davka).left(41), QStringLiteral("Dávka č. 5 z období 2024/03 již byla zahr"));
 }
 
 } // namespace

@@ -2,13 +2,17 @@
 // prefill of a new daily note from it, and cancelling an old one into an invalid mark the reads skip.
 #include "zaznamy_fixture.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK11.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -123,6 +127,44 @@ TEST_F(AnamnezaOkno, CancellingAnOldAnamnesisOnlyMarksItAndTheReadsSkipIt) {
   bool plain = true;
   ASSERT_TRUE(d->NactiTextAnamnezy(TDateTime::today(), text, plain));
   EXPECT_EQ(text, "{\\rtf1 stará}") << "the reads skip the invalid one";
+}
+
+TEST_F(AnamnezaOkno, TemplatesAndDiagnosesArePickedIntoAnAnamnesisOnlyWhileItIsWritten) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Vzorová"), QStringLiteral("Alena"), "755103");
+  vzorTextu(QStringLiteral("Kardiak"), QStringLiteral("OA: ICHS."), false);
+  QString hledano;
+  auto &vyber = hx::ciselniky::sluzbyCiselniku().vyberCisMKN;
+  const auto puvodni = vyber;
+  const auto obnov = qScopeGuard([&] { vyber = puvodni; });
+  vyber = [&hledano](TRec_CisMKN &r) {
+    hledano = r.kod;
+    r.kod = QStringLiteral("I10");
+    return true;
+  };
+  THX_F_DESK01 *d = deskSPacientem(pac, "Anamnéza");
+  THX_F_DESK11 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Act_Anamneza_NacistVzor->isEnabled()) << "a pick only into an edit";
+  s->E_Dia.at(2)->StiskniTlacitko();
+  EXPECT_TRUE(s->E_Dia.at(2)->text().isEmpty()) << "a read-only field takes no pick";
+
+  s->Act_Anamneza_Uprava->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  ASSERT_TRUE(s->Act_Anamneza_NacistVzor->isEnabled());
+  s->Act_Anamneza_NacistVzor->trigger();
+  ASSERT_TRUE(HX_F_DESK21);
+  HX_F_DESK21->G_Prehled->setFocus();
+  QTest::keyClick(HX_F_DESK21->G_Prehled, Qt::Key_Return);
+  zpracuj();
+  EXPECT_EQ(s->HX_FR_RichView->GetContentPlainText().trimmed(), "OA: ICHS.") << "the template replaces the text";
+  EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
+  EXPECT_TRUE(s->Act_Anamneza_UlozitVzor->isEnabled());
+  EXPECT_FALSE(s->Act_Anamneza_UlozitFrazi->isEnabled()) << "a phrase is the selection";
+
+  s->E_Dia.at(2)->setText(QStringLiteral(" i1 "));
+  s->E_Dia.at(2)->StiskniTlacitko();
+  EXPECT_EQ(hledano, "i1") << "the search starts from the trimmed text";
+  EXPECT_EQ(s->E_Dia.at(2)->text(), "I10");
 }
 
 } // namespace

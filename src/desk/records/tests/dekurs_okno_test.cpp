@@ -5,12 +5,15 @@
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "ui/infra/VkComboEdit.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtWidgets/QMdiArea>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -207,6 +210,41 @@ TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollo
   zpracuj();
   EXPECT_EQ(s->HX_FR_RichView->GetContentPlainText().trimmed(), "Objektivně: afebrilní");
   EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
+}
+
+TEST_F(DekursOkno, TheMainToolbarsButtonsServeThePageInFrontOfADeskInTheMainWindow) {
+  QMdiArea plocha;
+  plocha.resize(1300, 700);
+  plocha.show();
+  hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
+  const hx::ui::SluzbyShellu puvodni = shell;
+  const auto obnov = qScopeGuard([&] { shell = puvodni; });
+  QMap<QString, QAction *> pujceno;
+  shell.mdiArea = [&plocha] { return &plocha; };
+  shell.nastavButtonChangeItem = [&](QAction *a) { pujceno["zmena"] = a; };
+  shell.nastavButtonNewItem = [&](QAction *a) { pujceno["nova"] = a; };
+  shell.nastavButtonDeleteItem = [&](QAction *a) { pujceno["zruseni"] = a; };
+  shell.nastavButtonNastaveniPrehledu = [&](QAction *a) { pujceno["prehled"] = a; };
+  shell.nastavButtonNastaveniFiltru = [&](QAction *a) { pujceno["filtr"] = a; };
+  const qint32 pac = pacientSKartou(QStringLiteral("Tlačítková"), QStringLiteral("Tereza"), "665104");
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  ASSERT_TRUE(d->JeMDIChild());
+  THX_F_DESK12 *s = stranaDekursu(d);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pujceno.value("zmena"), akce(s, "Act_Dekursy_Oprava"));
+  EXPECT_EQ(pujceno.value("nova"), akce(s, "Act_Dekursy_Novy"));
+  EXPECT_EQ(pujceno.value("zruseni"), akce(s, "Act_Dekursy_Zrus"));
+  EXPECT_EQ(pujceno.value("prehled"), akce(s, "Act_Dekursy_Nastaveni"));
+  EXPECT_EQ(pujceno.value("filtr"), akce(s, "Act_Dekursy_Filtr"));
+
+  d->TB_Karta->setCurrentIndex(zalozka(d, "Anamnéza"));
+  QWidget *anamneza = d->Strana("Anamnéza");
+  ASSERT_NE(anamneza, nullptr);
+  EXPECT_EQ(pujceno.value("nova"), akce(anamneza, "Act_Anamneza_Uprava"));
+  EXPECT_EQ(pujceno.value("zruseni"), akce(anamneza, "Act_Anamneza_Zrus"));
+  EXPECT_EQ(pujceno.value("zmena"), nullptr) << "the notes page took its buttons back";
+  EXPECT_EQ(pujceno.value("filtr"), nullptr);
+  d->close();
 }
 
 } // namespace

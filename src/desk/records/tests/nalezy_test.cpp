@@ -4,6 +4,8 @@
 
 #include "desk/HX_U_DESK21.h"
 #include "desk/records/HX_U_DESK10.h"
+#include "desk/records/HX_U_DESK101.h"
+#include "desk/records/ovladani_zaznamu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -11,7 +13,16 @@
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +255,148 @@ TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExa
   EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";
   s->HX_FR_RichView->RichViewEdit->selectAll();
   EXPECT_TRUE(s->Act_Nalezy_UlozitFrazi->isEnabled());
+}
+
+TEST_F(Nalezy, TheFilterOfTheWindowListsTodaysValidDocumentsAndThePageKeepsItsSettings) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Filtrová"), QStringLiteral("Marie"), "556104");
+  for (const auto &[dniZpet, neplatna, text] :
+       {std::tuple{0, 0, "Dnešní."}, {0, 1, "Dnešní neplatná."}, {1, 0, "Včerejší."}, {40, 0, "Stará."}})
+    sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, vysetreni, neplatna) "
+                       "values ('001', ?, 'PRAK', '11223344', (current_date - ?::integer) + time '10:00', ?, ?)"),
+        {pac, dniZpet, QString::fromUtf8(text), neplatna});
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 4);
+
+  bool dnyZakazany = false;
+  naDialog<THX_F_DESK101>([&](THX_F_DESK101 *f) {
+    dnyZakazany = !f->E_StariDni->isEnabled();
+    f->RB_StariVybrane->click();
+    f->E_StariDni->setValue(0);
+    f->RB_PlatnostPlatne->click();
+    f->Button1->click();
+  });
+  s->Act_Nalezy_Filtr->trigger();
+  EXPECT_TRUE(dnyZakazany) << "the day count only with its choice";
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_EQ(s->Radky().first().rec.vysetreni, "Dnešní.");
+  EXPECT_EQ(s->L_PrehledNalezu->text(), "Přehled zpráv, nálezů (výběr)");
+
+  naDialog<THX_F_DESK101>([](THX_F_DESK101 *f) {
+    f->RB_StariVsechny->click();
+    f->Button2->click();
+  });
+  s->Act_Nalezy_Filtr->trigger();
+  EXPECT_EQ(s->Radky().size(), 1) << "closing the dialog changes nothing";
+
+  s->Act_Nalezy_Typ_OsDokum->trigger();
+  s->S_Prehled->setSizes({240, 700});
+  s->HX_FR_RichView->ParentObjectNastavZoom(150);
+  s->FrameDestroy();
+  s->HX_FR_RichView->ParentObjectNastavZoom(100);
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->FrameCreate(d);
+  EXPECT_EQ(s->TypDokumentace(), "002");
+  EXPECT_TRUE(s->Act_Nalezy_Typ_OsDokum->isChecked());
+  EXPECT_EQ(s->HX_FR_RichView->AktualniZoom(), 150);
+  EXPECT_EQ(s->S_Prehled->sizes().value(0), 240);
+  THX_F_DESK10_Filtr filtr;
+  filtr.NactiParametry(s->objectName());
+  EXPECT_EQ(filtr.TypStari, 2);
+  EXPECT_EQ(filtr.Platnost, 2);
+}
+
+TEST_F(Nalezy, ASavedFindingIsOfferedForSendingOnlyToARequesterWhoPrefersIt) {
+  sql(QStringLiteral("delete from CisZadatele"));
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, elKom) values "
+                     "('99887766', '2000-01-01', '9999-12-31', 'MUDr. Elektronický', 1), "
+                     "('88776655', '2000-01-01', '9999-12-31', 'MUDr. Papírový', 0), "
+                     "('77665544', '2000-01-01', '2010-12-31', 'MUDr. Bývalý', 1)"));
+  const qint32 pac = pacientSKartou(QStringLiteral("Odesílaná"), QStringLiteral("Zora"), "556105");
+  QList<qint32> odeslano;
+  auto &o = hx::desk::nalezy::odeslaniNalezu();
+  const auto puvodni = o;
+  const auto obnov = qScopeGuard([&] { o = puvodni; });
+  o.odeslatZpravu = [&odeslano, pac](const TRec_Kartoteka &k, const TRec_Nalezy &n) {
+    EXPECT_EQ(k.id, pac);
+    odeslano << n.id;
+  };
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  struct Pripad {
+    const char *icl;
+    bool elKomUzivatele;
+    QMessageBox::StandardButton odpoved;
+    bool nabidnuto, odeslano;
+  };
+  for (const Pripad &p : {Pripad{"99887766", true, QMessageBox::Yes, true, true},
+                          Pripad{"99887766", true, QMessageBox::No, true, false},
+                          Pripad{"99887766", false, QMessageBox::Yes, false, false},
+                          Pripad{"88776655", true, QMessageBox::Yes, false, false},
+                          Pripad{"77665544", true, QMessageBox::Yes, false, false}}) {
+    dm->Rec_Akt_Uzivatel.elKom = p.elKomUzivatele;
+    zpravy.clear();
+    odeslano.clear();
+    odpovedi = {p.odpoved};
+    s->Act_Nalezy_Typ_Nalez->trigger();
+    s->Act_Nalezy_Novy->trigger();
+    ASSERT_TRUE(s->JeRozepsano());
+    s->Nalez.OsLekarICL->setText(QString::fromLatin1(p.icl));
+    ASSERT_TRUE(s->UlozeniNalezu()) << zpravy.join('\n').toStdString();
+    const bool nabidnuto = zpravy.join('\n').contains("Uvedený žadatel upřednostňuje elektronickou komunikaci.");
+    EXPECT_EQ(nabidnuto, p.nabidnuto) << p.icl << " user " << p.elKomUzivatele;
+    EXPECT_EQ(odeslano.size(), p.odeslano ? 1 : 0) << p.icl;
+    if (!odeslano.isEmpty()) {
+      EXPECT_EQ(odeslano.first(), s->Radky().last().rec.id) << "the saved document is sent";
+    }
+    EXPECT_EQ(s->Act_Nalezy_Odeslat->isEnabled(), p.elKomUzivatele) << "sending by hand for a user who sends";
+  }
+  odpovedi.clear();
+}
+
+TEST(PoleICP, TheZeroPlaceholderOfAnEightDigitCodeIsSelected) {
+  QLineEdit e;
+  for (const auto &[text, vybrano] : {std::pair{"11000000", "000000"}, {"11223000", "000"}, {"11223344", ""},
+                                      {"1100000", ""}, {"00000000", "000000"}})
+  {
+    e.setText(QString::fromLatin1(text));
+    e.deselect();
+    hx::desk::zaznamy::VyberNulyICP(&e);
+    EXPECT_EQ(e.selectedText(), QString::fromLatin1(vybrano)) << text;
+    if (e.hasSelectedText()) {
+      EXPECT_EQ(e.selectionEnd(), 8) << "the placeholder is the code's end";
+    }
+  }
+}
+
+TEST_F(Nalezy, AnEmptyDoctorsNameIsTheRequestersOfTheCodeOnEntering) {
+  sql(QStringLiteral("delete from CisZadatele"));
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz) values ('99887766', '2000-01-01', "
+                     "'9999-12-31', 'MUDr. Žadatelka')"));
+  const qint32 pac = pacientSKartou(QStringLiteral("Jmenná"), QStringLiteral("Ivana"), "556106");
+  THX_F_DESK01 *d = deskSPacientem(pac, "Zprávy, nálezy");
+  THX_F_DESK10 *s = strana(d);
+  ASSERT_NE(s, nullptr);
+  s->Act_Nalezy_Typ_Nalez->trigger();
+  s->Act_Nalezy_Novy->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  d->activateWindow();
+  QApplication::setActiveWindow(d);
+  for (const auto &[icl, jmeno] : {std::pair{"99887766", "MUDr. Žadatelka"}, {"11223344", "MUDr. Anna Dvořáková"}}) {
+    s->Nalez.OsLekar->clear();
+    s->Nalez.OsLekarICL->setText(QString::fromLatin1(icl));
+    s->Nalez.OsLekarICL->setFocus();
+    s->Nalez.OsLekar->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Nalez.OsLekar->hasSelectedText(); })) << icl;
+    EXPECT_EQ(s->Nalez.OsLekar->text(), QString::fromUtf8(jmeno)) << "a requester first, else the doctor";
+  }
+  s->Nalez.OsLekar->setText(QStringLiteral("Vlastní jméno"));
+  s->Nalez.OsLekarICL->setFocus();
+  s->Nalez.OsLekar->setFocus();
+  zpracuj();
+  EXPECT_EQ(s->Nalez.OsLekar->text(), "Vlastní jméno") << "a typed name stays";
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "platform/crypto/tests/certifikaty_fixture.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
+
+#include <functional>
 
 namespace hx::desk::records::testing {
 
@@ -66,6 +70,26 @@ protected:
     d->TB_Karta->setCurrentIndex(zalozka(d, stranka));
     EXPECT_EQ(d->VybranaStrana(), QString::fromUtf8(stranka));
     return d;
+  }
+
+  /// Runs `krok` on the dialog of that class once it is shown modally (each call answers one showing).
+  template <class T> void naDialog(std::function<void(T *)> krok) {
+    auto *t = new QTimer(casovace.get());
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, t, [t, krok] {
+      for (QWidget *w : QApplication::topLevelWidgets()) {
+        T *d = qobject_cast<T *>(w);
+        if (!d)
+          d = w->findChild<T *>();
+        if (d && d->isVisible()) {
+          t->stop();
+          t->deleteLater();
+          krok(d);
+          return;
+        }
+      }
+    });
+    t->start();
   }
 
   QStringList zpravy;

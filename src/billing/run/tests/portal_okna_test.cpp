@@ -1,0 +1,186 @@
+// E-submissions through their windows: one created from a billing's files, sent signed to a local portal with the
+// certificate of the settings (an answer of status 500 said and the window kept), its answer stored and shown, and
+// the overview's sub-grids and the cancel of an unsent submission.
+#include "billing/run/HX_F_POD01.h"
+#include "billing/run/HX_F_ZPKOM01.h"
+
+#include "portal_server.h"
+#include "vymena_fixture.h"
+#include "core/data/HX_U_DM_Param.h"
+#include "platform/crypto/uloziste.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlRecord>
+#include <QtGui/QAction>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextBrowser>
+
+namespace {
+
+using hx::crypto::testing::TPopisCertifikatu;
+using hx::crypto::testing::vytvorCertifikat;
+using hx::registr::testing::vModalnimOkne;
+
+class OknaPodani : public hx::billing::testing::OknaVymenySuite {
+protected:
+  void SetUp() override {
+    OknaVymenySuite::SetUp();
+    const QDateTime ted = QDateTime::currentDateTime();
+    ca = vytvorCertifikat(TPopisCertifikatu(QStringLiteral("HX Portal Test CA"), nullptr, 0, {}, ted.addDays(-10),
+                                            ted.addDays(100), hx::crypto::KeyCertSign | hx::crypto::CRLSign, true));
+    lekar = vytvorCertifikat(TPopisCertifikatu(QStringLiteral("MUDr. Jana Nováková"), nullptr, 2));
+    hx::crypto::testing::zapisSoubor(adresar.filePath("ca.pem"), hx::crypto::testing::pemCertifikatu(ca));
+    QDir(adresar.path()).mkdir("osobni");
+    hx::crypto::testing::zapisSoubor(adresar.filePath("osobni/lekar.pem"), hx::crypto::testing::pemCertifikatu(lekar) +
+                                                                              hx::crypto::testing::pemKlice(lekar));
+    puvodniUloziste = hx::crypto::KonfiguraceUlozist();
+    hx::crypto::KonfiguraceUlozist().osobni = QStringList{adresar.filePath("osobni")};
+    dm->Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu_PortalZP_OstZP = lekar.serioveCislo();
+    portal = std::make_unique<hx::billing::testing::PortalServer>(hx::billing::testing::certifikatServeru(ca));
+    for (const char *s : {"delete from PodaniPolozkyOdpoved", "delete from PodaniPolozky", "delete from Podani",
+                          "delete from PojDavky where rok = 2024", "delete from CisPojistovny where kodpoj = '111'"})
+      sql(QString::fromLatin1(s));
+    sql(QStringLiteral("insert into CisPojistovny (kodpoj, nazev, typPortalu, adresaBrany) values ('111', 'Pojišťovna', "
+                       "'PZP', ?)"),
+        {portal->adresa()});
+  }
+  void TearDown() override {
+    hx::crypto::KonfiguraceUlozist() = puvodniUloziste;
+    portal.reset();
+    OknaVymenySuite::TearDown();
+  }
+  /// A submission of a batch file of insurer 111 created through the creation window.
+  TRec_Podani vytvor(const QUuid &soubor = QUuid::createUuid()) {
+    TRec_PojDavky d;
+    d.kodpoj = "111";
+    d.typ = "98";
+    d.soubor = soubor;
+    TRec_Faktury f;
+    TRec_Podani p;
+    Vytvor_HX_F_ZPKOM02();
+    EXPECT_TRUE(HX_F_ZPKOM02->VytvorElPodani(d, "DP98...\r\n", f, {}, false, p));
+    Uvolni_HX_F_ZPKOM02();
+    return p;
+  }
+
+  hx::crypto::TCertifikat ca, lekar;
+  hx::crypto::TKonfiguraceUlozist puvodniUloziste;
+  std::unique_ptr<hx::billing::testing::PortalServer> portal;
+  QTemporaryDir adresar;
+};
+
+TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAndShown) {
+  const TRec_Podani p = vytvor();
+  ASSERT_FALSE(p.id.isNull());
+  EXPECT_EQ(p.kodPoj, "111");
+  EXPECT_EQ(p.typ, "VYU");
+
+  portal->odpovidej(500, "");
+  bool zustaloOtevreno = false;
+  Vytvor_HX_F_ZPKOM01();
+  ASSERT_NE(HX_F_ZPKOM01, nullptr);
+  HX_F_ZPKOM01->CertifikatyCA = adresar.filePath("ca.pem");
+  vModalnimOkne<THX_F_ZPKOM01>(
+      casovace.get(), HX_F_ZPKOM01, [](THX_F_ZPKOM01 *o) { return !o->E_PZP_Pozadavek->toPlainText().isEmpty(); },
+      [&](THX_F_ZPKOM01 *o) {
+        EXPECT_EQ(o->E_PZP_Brana->text(), portal->adresa());
+        EXPECT_EQ(o->E_PZP_CertifikatSN->text(), lekar.serioveCislo()) << "the other insurers' portal certificate";
+        EXPECT_TRUE(o->E_PZP_Certifikat->text().contains(QStringLiteral("Nováková"))) << o->E_PZP_Certifikat->text().toStdString();
+        EXPECT_TRUE(o->E_PZP_Pozadavek->toPlainText().contains("DP98")) << "the preview shows the batch file";
+        o->Act_PZP_PodepsatOdeslatPozadavek->trigger();
+        zustaloOtevreno = o->isVisible();
+        portal->odpovidej(200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Komunikace><Data PZP_Chyba=\"0\"><Soubor "
+                               "Jmeno=\"protokol.html\">&lt;html&gt;&lt;body&gt;&lt;p&gt;Dávka přijata&lt;/p&gt;"
+                               "&lt;script&gt;document.write('x')&lt;/script&gt;&lt;/body&gt;&lt;/html&gt;</Soubor>"
+                               "<Soubor Jmeno=\"chyby.txt\">Bez chyb</Soubor></Data></Komunikace>");
+        o->Act_PZP_PodepsatOdeslatPozadavek->trigger();
+      });
+  EXPECT_TRUE(HX_F_ZPKOM01->ElPodani(p));
+  Uvolni_HX_F_ZPKOM01();
+  EXPECT_TRUE(zustaloOtevreno) << "an answer of status 500 leaves the window open";
+  const QStringList z = texty(QStringLiteral("Elektronické podaní na portál ZP"));
+  ASSERT_EQ(z.size(), 2);
+  EXPECT_TRUE(z[0].contains("HTTP 500")) << z[0].toStdString();
+  EXPECT_EQ(z[1], "Podání bylo portálem přijato.");
+  ASSERT_EQ(portal->pozadavky().size(), 2);
+  EXPECT_TRUE(portal->pozadavky().last().contains("<Podpis>-----BEGIN PKCS7-----"));
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Podani where id = ? and datCasPodani is not null"),
+                  {p.id.toString(QUuid::WithoutBraces)}),
+            1);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PodaniPolozkyOdpoved where idPodani = ?"),
+                  {p.id.toString(QUuid::WithoutBraces)}),
+            2);
+
+  // Sent once, it is not sent again.
+  odpovedi.zpravy.clear();
+  TRec_Podani odeslane = p;
+  odeslane.datCasPodani = TDateTime::now();
+  Vytvor_HX_F_ZPKOM01();
+  EXPECT_FALSE(HX_F_ZPKOM01->ElPodani(odeslane));
+  Uvolni_HX_F_ZPKOM01();
+  EXPECT_TRUE(texty(QStringLiteral("Elektronické podaní na portál ZP")).value(0).startsWith("Podání již bylo odesláno"));
+
+  // The stored answer: its first file, HTML, in the viewer that runs nothing; a text file as text.
+  Vytvor_HX_F_ZPKOM03();
+  bool zobrazeno = false;
+  vModalnimOkne<THX_F_ZPKOM03>(casovace.get(), HX_F_ZPKOM03, [](THX_F_ZPKOM03 *) { return true; }, [&](THX_F_ZPKOM03 *o) {
+    zobrazeno = o->P_Vysledek->currentWidget() == o->WB_Vysledek;
+    EXPECT_TRUE(o->WB_Vysledek->toPlainText().contains(QStringLiteral("Dávka přijata")));
+    o->B_Zavrit->click();
+  });
+  HX_F_ZPKOM03->ZobrazVysledekElPodani(p);
+  EXPECT_TRUE(zobrazeno);
+  TRec_PodaniPolozkyOdpoved txt;
+  txt.jmSoubor = "chyby.txt";
+  txt.obsah = "Bez chyb";
+  HX_F_ZPKOM03->Zobraz({txt});
+  EXPECT_EQ(HX_F_ZPKOM03->P_Vysledek->currentWidget(), HX_F_ZPKOM03->E_Vysledek);
+  EXPECT_EQ(HX_F_ZPKOM03->E_Vysledek->toPlainText(), "Bez chyb");
+  Uvolni_HX_F_ZPKOM03();
+}
+
+TEST_F(OknaPodani, TheOverviewShowsWhatASubmissionCarriesAndCancelsOnlyAnUnsentOne) {
+  const QUuid soubor = QUuid::createUuid();
+  sql(QStringLiteral("insert into PojDavky (rok, mesic, davka, kodpoj, typ, soubor) values (2024, 3, 77, '111', '98', ?)"),
+      {soubor.toString(QUuid::WithoutBraces)});
+  const TRec_Podani a = vytvor(soubor);
+  const TRec_Podani b = vytvor();
+  sql(QStringLiteral("update Podani set datCasPodani = now() where id = ?"), {b.id.toString(QUuid::WithoutBraces)});
+
+  Vytvor_HX_F_POD01();
+  ASSERT_NE(HX_F_POD01, nullptr);
+  THX_F_POD01 *o = HX_F_POD01;
+  o->HX_F_POD01_Filtr = THX_F_POD_Filtr{};
+  o->ZobrazPrehled();
+  o->NactiPodani(a.id);
+  ASSERT_EQ(o->G_Podani->model()->rowCount(), 2);
+  EXPECT_EQ(o->AktualniPodani().id, a.id);
+  ASSERT_EQ(o->G_Davky->model()->rowCount(), 1);
+  auto *davky = static_cast<QSqlQueryModel *>(o->G_Davky->model());
+  EXPECT_EQ(davky->record(0).value("davka").toInt(), 77);
+  EXPECT_EQ(o->G_Faktury->model()->rowCount(), 0);
+
+  o->HX_F_POD01_Filtr.Stav = "0";
+  o->NactiPodani();
+  EXPECT_EQ(o->G_Podani->model()->rowCount(), 1);
+  EXPECT_TRUE(o->FormCaption().endsWith(" (výběr)"));
+  o->HX_F_POD01_Filtr.Stav.clear();
+
+  o->NactiPodani(b.id);
+  o->Act_Podani_Zrus->trigger();
+  EXPECT_EQ(texty(QStringLiteral("Zrušení elektronického podání ZP")),
+            QStringList{"Vybrané elektronické podání bylo již odesláno do ZP, nelze zrušit!"});
+  o->NactiPodani(a.id);
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  o->Act_Podani_Zrus->trigger();
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Podani")), 1);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PodaniPolozky where idPodani = ?"), {a.id.toString(QUuid::WithoutBraces)}), 0);
+  EXPECT_EQ(o->AktualniPodani().id, b.id) << "the remaining submission is current";
+  o->Zavri();
+}
+
+} // namespace
