@@ -2,9 +2,8 @@
 #include "billing/run/HX_F_DAV01.h"
 
 #include "billing/run/fakturace.h"
-#include "billing/run/portal_podani.h"
+#include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/zapis_davek.h"
-#include "billing/run/zapis_faktur.h"
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
@@ -16,7 +15,6 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
@@ -217,7 +215,7 @@ void THX_F_DAV01::TiskPruvodnihoListu() {
   hx::tisk::TiskProtokolu(n, false);
 }
 
-bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b, const QString &slozka, QByteArray *obsah) {
+bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b, const QString &slozka) {
   QSqlQuery q = hx::data::spust(db(), QStringLiteral("select * from PojDavky where soubor = ? order by rok, davka"),
                                 {b.soubor.toString(QUuid::WithoutBraces)});
   THX_F_VYUC04_Nastaveni n;
@@ -228,14 +226,11 @@ bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b, const QString &slozka, QBy
     return false;
   }
   n.CilDavek = slozka;
-  n.TypVystupuSouboru = obsah ? VystupSouboruStream : VystupSouboruNone;
+  n.TypVystupuSouboru = VystupSouboruNone;
   TZapisDavek z(db(), NactiKontextZaznamu(db()), DatoveRozhraniPraxe());
   NastavDotazyZapisu(this, z);
-  QBuffer buf(obsah);
-  if (obsah)
-    buf.open(QIODevice::WriteOnly);
   try {
-    return z.ExportDavek(n, obsah ? &buf : nullptr);
+    return z.ExportDavek(n, nullptr);
   } catch (const std::exception &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export kopie souboru dávek"),
                                 QString::fromUtf8(e.what())});
@@ -256,7 +251,7 @@ void THX_F_DAV01::ExportKopieDavek() {
   if (slozka.isEmpty())
     return;
   try {
-    zapisSoubor(b, slozka, nullptr);
+    zapisSoubor(b, slozka);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export kopie souboru dávek"), e.zprava()});
   }
@@ -268,47 +263,32 @@ void THX_F_DAV01::ElPodaniDavky() {
   const TRec_PojDavky b = aktualni();
   if (b.id == 0)
     return;
-  const QString titulek = QStringLiteral("Vytvoření elektronického podání souboru dávek");
   if (b.soubor.isNull()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Vybraná dávka nebyla ještě vyexportována!")});
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání souboru dávek"),
+                                QStringLiteral("Vybraná dávka nebyla ještě vyexportována!")});
     return;
   }
-  try {
-    if (b.fakCisFak == 0) {
-      if (ZjistiPodaniObsahu(db(), b.soubor).nalezeno) {
-        hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                    QStringLiteral("Soubor dávky č. %1 je již zahrnut v elektronickém podání.").arg(b.davka)});
-        return;
-      }
-      QByteArray obsah;
-      if (!zapisSoubor(b, {}, &obsah))
-        return;
-      UlozElPodani(db(), b, obsah, {}, {}, false);
-    } else {
-      TRec_Faktury f;
-      if (!hx::data::nactiPrvniRadek(db(), QStringLiteral("select * from Faktury where rok = ? and cisFak = ? limit 1"),
-                                     {b.rok, b.fakCisFak}, TRec_Faktury::recordInfo(), &f))
-        return;
-      if (ZjistiPodaniObsahu(db(), f.id).nalezeno) {
-        hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                    QStringLiteral("Faktura č. %1 je již zahrnuta v elektronickém podání.").arg(f.cisFak)});
-        return;
-      }
-      THX_F_VYUC07_Nastaveni n;
-      n.ExportovaneFaktury = {f};
-      n.TypVystupuSouboru = VystupSouboruStream;
-      QByteArray obsah;
-      QBuffer buf(&obsah);
-      buf.open(QIODevice::WriteOnly);
-      TZapisFaktur z(db());
-      if (!z.ExportFaktur(n, &buf))
-        return;
-      UlozElPodani(db(), {}, {}, f, obsah, false);
-    }
-    hx::ui::informace(this, titulek, QStringLiteral("Elektronické podání bylo vytvořeno."));
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, ZpravaUlozeniElPodani(e.zprava())});
-  } catch (const std::exception &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, QString::fromUtf8(e.what())});
+  TRec_Podani p;
+  if (b.fakCisFak == 0) {
+    Vytvor_HX_F_ZPKOM02();
+    if (HX_F_ZPKOM02)
+      HX_F_ZPKOM02->VytvorElPodani(b, p);
+    Uvolni_HX_F_ZPKOM02();
+    return;
   }
+  // An invoiced batch goes with its invoice; an invoice no longer stored gives nothing.
+  TRec_Faktury f;
+  try {
+    if (!hx::data::nactiPrvniRadek(db(), QStringLiteral("select * from Faktury where rok = ? and cisFak = ? limit 1"),
+                                   {b.rok, b.fakCisFak}, TRec_Faktury::recordInfo(), &f))
+      return;
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Vytvoření elektronického podání souboru dávek"),
+                                e.zprava()});
+    return;
+  }
+  Vytvor_HX_F_ZPKOM02();
+  if (HX_F_ZPKOM02)
+    HX_F_ZPKOM02->VytvorElPodani(f, p);
+  Uvolni_HX_F_ZPKOM02();
 }

@@ -47,8 +47,8 @@ public:
 
 private:
   TRec_PojDavky aktualni() const;
-  /// The batch file of the batch into `obsah` (a stream), or into the chosen folder when `slozka` is given.
-  bool zapisSoubor(const TRec_PojDavky &b, const QString &slozka, QByteArray *obsah);
+  /// The batch file of the batch's whole file again, into the folder.
+  bool zapisSoubor(const TRec_PojDavky &b, const QString &slozka);
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_DAV01, HX_F_DAV01)

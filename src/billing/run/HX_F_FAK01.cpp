@@ -3,7 +3,7 @@
 
 #include "billing/run/HX_F_FAK03.h"
 #include "billing/run/fakturace.h"
-#include "billing/run/portal_podani.h"
+#include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/zapis_faktur.h"
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/data/HX_U_DM.h"
@@ -15,7 +15,6 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
@@ -245,28 +244,9 @@ void THX_F_FAK01::ElPodaniFaktury() {
   const TRec_Faktury f = aktualni();
   if (f.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Vytvoření elektronického podání");
-  try {
-    if (ZjistiPodaniObsahu(db(), f.id).nalezeno) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                  QStringLiteral("Faktura č. %1 je již zahrnuta v elektronickém podání.").arg(f.cisFak)});
-      return;
-    }
-    THX_F_VYUC07_Nastaveni n;
-    n.ExportovaneFaktury = {f};
-    n.TypVystupuSouboru = VystupSouboruStream;
-    QByteArray obsah;
-    QBuffer b(&obsah);
-    b.open(QIODevice::WriteOnly);
-    TZapisFaktur z(db());
-    z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-    if (!z.ExportFaktur(n, &b))
-      return;
-    UlozElPodani(db(), {}, {}, f, obsah, false);
-    hx::ui::informace(this, titulek, QStringLiteral("Elektronické podání faktury č. %1 bylo vytvořeno.").arg(f.cisFak));
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, ZpravaUlozeniElPodani(e.zprava())});
-  } catch (const std::exception &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, QString::fromUtf8(e.what())});
-  }
+  TRec_Podani p;
+  Vytvor_HX_F_ZPKOM02();
+  if (HX_F_ZPKOM02)
+    HX_F_ZPKOM02->VytvorElPodani(f, p);
+  Uvolni_HX_F_ZPKOM02();
 }

@@ -124,7 +124,7 @@ private:
   /// The invoices of the batches waiting for one; false when the invoice failed.
   bool vytvorFaktury(TRec_Faktury &faktura, QByteArray &fakturyStream, TRec_Faktury &kapitace,
                      QByteArray &kapitaceStream, bool &neexpAutFakObdZP);
-  /// Creates a submission and sends it when asked.
+  /// Creates a submission through its window and sends it when asked.
   void vytvorPodani(const TRec_PojDavky &davka, const QByteArray &davky, const TRec_Faktury &faktura,
                     const QByteArray &faktury, bool neexpAutFakObdZP);
   bool overMedium(const TRec_PojDavky &d);
@@ -152,11 +152,6 @@ public:
 private:
   QString disk() const;
 };
-
-namespace hx::billing {
-/// Sends a submission the run created (the sending window's entry); unset, submissions are only created.
-std::function<void(const TRec_Podani &)> &OdeslaniElPodani();
-} // namespace hx::billing
 
 HX_FORMULAR_DEKLARACE(THX_F_VYUC01, HX_F_VYUC01)
 HX_FORMULAR_DEKLARACE(THX_F_VYUC06, HX_F_VYUC06)

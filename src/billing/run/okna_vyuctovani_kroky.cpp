@@ -1,12 +1,13 @@
 // The steps of the billing run after each batch file: the file itself, the invoices and capitation invoices of its
 // batches, the e-submissions, and the prompt for a diskette before the next file.
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_ZPKOM01.h"
+#include "billing/run/dopodani.h"
 #include "billing/run/fakturace.h"
 #include "billing/run/okna_vyuctovani.h"
 #include "billing/run/portal_podani.h"
 #include "billing/run/prehled_fakturace.h"
 
-#include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "patients/register/kapitace.h"
 #include "ui/infra/zprava.h"
@@ -24,31 +25,9 @@ HX_FORMULAR(THX_F_VYUC06, HX_F_VYUC06)
 
 using namespace hx::billing;
 
-namespace hx::billing {
-
-std::function<void(const TRec_Podani &)> &OdeslaniElPodani() {
-  static std::function<void(const TRec_Podani &)> f;
-  return f;
-}
-
-} // namespace hx::billing
-
 namespace {
 
 const QString kTitulekVyuctovani = QStringLiteral("Vyúčtování péče zdravotním pojišťovnám");
-
-bool prijimaPodani(const QSqlDatabase &db, const QString &kodPoj) {
-  TSluzbyPodani s;
-  s.elektronickePodaniPojistovny = [&db](const QString &kod) -> std::optional<bool> {
-    QSqlQuery q = hx::data::spust(db, QStringLiteral("select coalesce(elektronickePodani, 0) from CisPojistovny where "
-                                                     "kodpoj = ?"),
-                                  {kod});
-    if (!q.next())
-      return std::nullopt;
-    return q.value(0).toInt() != 0;
-  };
-  return ZjistiElektronickePodaniPojistovny(kodPoj, s);
-}
 
 } // namespace
 
@@ -156,7 +135,7 @@ bool THX_F_VYUC02::exportujDavky(QByteArray &stream, QUuid &soubor) {
   try {
     HX_F_VYUC04_Nastaveni.moznostExportuFaktury =
         Nastaveni.automatickyExportovatFaktury && MoznostFakturace(db(), davky, Nastaveni.obdZprac).moznost;
-    elektronicky = Nastaveni.automatickyVytvaretPodani && prijimaPodani(db(), davky.first().kodpoj);
+    elektronicky = Nastaveni.automatickyVytvaretPodani && ZjistiElektronickePodaniPojistovny(db(), davky.first().kodpoj);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu souboru dávek"), e.zprava()});
     return false;
@@ -276,13 +255,15 @@ bool THX_F_VYUC02::vytvorFaktury(TRec_Faktury &faktura, QByteArray &fakturyStrea
 void THX_F_VYUC02::vytvorPodani(const TRec_PojDavky &davka, const QByteArray &davky, const TRec_Faktury &faktura,
                                 const QByteArray &faktury, bool neexpAutFakObdZP) {
   TRec_Podani p;
-  try {
-    p = UlozElPodani(db(), davka, davky, faktura, faktury, neexpAutFakObdZP);
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Vytvoření elektronického podání"),
-                                ZpravaUlozeniElPodani(e.zprava())});
+  Vytvor_HX_F_ZPKOM02();
+  const bool vytvoreno = HX_F_ZPKOM02 && (davky.isEmpty() ? HX_F_ZPKOM02->VytvorElPodani(faktura, faktury, p)
+                                                          : HX_F_ZPKOM02->VytvorElPodani(davka, davky, faktura, faktury,
+                                                                                         neexpAutFakObdZP, p));
+  Uvolni_HX_F_ZPKOM02();
+  if (!vytvoreno || !Nastaveni.podaniAutomatickyOdesilat)
     return;
-  }
-  if (Nastaveni.podaniAutomatickyOdesilat && OdeslaniElPodani())
-    OdeslaniElPodani()(p);
+  Vytvor_HX_F_ZPKOM01();
+  if (HX_F_ZPKOM01)
+    HX_F_ZPKOM01->ElPodani(p);
+  Uvolni_HX_F_ZPKOM01();
 }
