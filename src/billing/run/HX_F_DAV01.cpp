@@ -3,7 +3,7 @@
 
 #include "billing/run/fakturace.h"
 #include "billing/run/HX_F_ZPKOM01.h"
-#include "billing/run/zapis_davek.h"
+#include "billing/run/HX_F_VYUC04.h"
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
@@ -18,7 +18,6 @@
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
@@ -127,7 +126,6 @@ THX_F_DAV01::THX_F_DAV01(QWidget *parent)
     if (ok)
       PojDavkyShow(aktualni());
   });
-  vyberCile = [this] { return QFileDialog::getExistingDirectory(this, QStringLiteral("Export kopie souboru dávek")); };
   Filtr.NactiParametry(objectName());
 }
 
@@ -215,7 +213,7 @@ void THX_F_DAV01::TiskPruvodnihoListu() {
   hx::tisk::TiskProtokolu(n, false);
 }
 
-bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b, const QString &slozka) {
+bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b) {
   QSqlQuery q = hx::data::spust(db(), QStringLiteral("select * from PojDavky where soubor = ? order by rok, davka"),
                                 {b.soubor.toString(QUuid::WithoutBraces)});
   THX_F_VYUC04_Nastaveni n;
@@ -225,17 +223,11 @@ bool THX_F_DAV01::zapisSoubor(const TRec_PojDavky &b, const QString &slozka) {
       HX_F_DM->ZobrazInfZamceno();
     return false;
   }
-  n.CilDavek = slozka;
-  n.TypVystupuSouboru = VystupSouboruNone;
-  TZapisDavek z(db(), NactiKontextZaznamu(db()), DatoveRozhraniPraxe());
-  NastavDotazyZapisu(this, z);
-  try {
-    return z.ExportDavek(n, nullptr);
-  } catch (const std::exception &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export kopie souboru dávek"),
-                                QString::fromUtf8(e.what())});
-    return false;
-  }
+  // No target: the export window asks for the folder itself.
+  Vytvor_HX_F_VYUC04();
+  const bool ok = HX_F_VYUC04 && HX_F_VYUC04->ExportDavek(n, nullptr);
+  Uvolni_HX_F_VYUC04();
+  return ok;
 }
 
 void THX_F_DAV01::ExportKopieDavek() {
@@ -247,11 +239,8 @@ void THX_F_DAV01::ExportKopieDavek() {
                                 QStringLiteral("Vybraná dávka nebyla ještě vyexportována!")});
     return;
   }
-  const QString slozka = vyberCile ? vyberCile() : QString();
-  if (slozka.isEmpty())
-    return;
   try {
-    zapisSoubor(b, slozka);
+    zapisSoubor(b);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export kopie souboru dávek"), e.zprava()});
   }

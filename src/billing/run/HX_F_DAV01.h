@@ -36,9 +36,6 @@ public:
   void ExportKopieDavek();
   void ElPodaniDavky();
 
-  /// The folder the copy of a batch file goes to; a folder dialog unless replaced.
-  std::function<QString()> vyberCile;
-
   THX_F_DAV_Filtr Filtr;
   QAction *Act_ZruseniDavky = nullptr;
   QAction *Act_TiskPruvodnihoListu = nullptr;
@@ -47,8 +44,8 @@ public:
 
 private:
   TRec_PojDavky aktualni() const;
-  /// The batch file of the batch's whole file again, into the folder.
-  bool zapisSoubor(const TRec_PojDavky &b, const QString &slozka);
+  /// The batch file of the batch's whole file again, into a folder the export window asks for.
+  bool zapisSoubor(const TRec_PojDavky &b);
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_DAV01, HX_F_DAV01)

@@ -4,6 +4,7 @@
 #include "billing/run/HX_F_DAV01.h"
 #include "billing/run/HX_F_FAK01.h"
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -677,7 +678,9 @@ void RegistrujOknaVyuctovani() {
       HX_F_VYUC01->PodminkyVyuctovani();
   });
   k.zapis(Zapis_HX_F_VYUC02());
+  k.zapis(Zapis_HX_F_VYUC04());
   k.zapis(Zapis_HX_F_VYUC06());
+  k.zapis(Zapis_HX_F_VYUC08());
   k.zapis(Zapis_HX_F_FAK03());
   k.zapis(Zapis_HX_F_FAK01(), [](const QString &) {
     Vytvor_HX_F_FAK01();

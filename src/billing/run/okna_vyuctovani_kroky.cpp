@@ -1,12 +1,12 @@
 // The steps of the billing run after each batch file: the file itself, the invoices and capitation invoices of its
 // batches, the e-submissions, and the prompt for a diskette before the next file.
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/dopodani.h"
 #include "billing/run/fakturace.h"
 #include "billing/run/okna_vyuctovani.h"
 #include "billing/run/portal_podani.h"
-#include "billing/run/prehled_fakturace.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "patients/register/kapitace.h"
@@ -141,17 +141,11 @@ bool THX_F_VYUC02::exportujDavky(QByteArray &stream, QUuid &soubor) {
     return false;
   }
   HX_F_VYUC04_Nastaveni.TypVystupuSouboru = elektronicky ? VystupSouboruStream : VystupSouboruNone;
-  TZapisDavek z(db(), NactiKontextZaznamu(db()), DatoveRozhraniPraxe());
-  NastavDotazyZapisu(this, z);
   QBuffer b(&stream);
   b.open(QIODevice::WriteOnly);
-  bool ok = false;
-  try {
-    ok = z.ExportDavek(HX_F_VYUC04_Nastaveni, &b);
-  } catch (const std::exception &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu souboru dávek"),
-                                QString::fromUtf8(e.what())});
-  }
+  Vytvor_HX_F_VYUC04();
+  const bool ok = HX_F_VYUC04 && HX_F_VYUC04->ExportDavek(HX_F_VYUC04_Nastaveni, &b);
+  Uvolni_HX_F_VYUC04();
   if (!ok)
     return false;
   soubor = HX_F_VYUC04_Nastaveni.ExportovaneDavky.first().soubor;

@@ -576,31 +576,49 @@ bool TZapisDavek::ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const
 
 bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat) {
   pokracovat = false;
-  // The capacity of the medium, and the batches of this pass under it and the file limit.
-  qint64 kapacita = MaxVelikostSouboruDavek;
-  if (n.TypVystupuSouboru != VystupSouboruStream)
-    kapacita = volneMisto ? volneMisto(n.CilDavek) : QStorageInfo(n.CilDavek).bytesAvailable();
   QList<int> vybrane;
   qint64 celkem = 0;
-  for (int i = 0; i < n.ExportovaneDavky.size(); ++i) {
-    if (zapsane.contains(i))
-      continue;
-    const TRec_PojDavky &b = n.ExportovaneDavky[i];
-    if (celkem + b.deldav + RezervaSouboruDavek >= MaxVelikostSouboruDavek || celkem + b.deldav + RezervaSouboruDavek >= kapacita) {
-      if (!b.soubor.isNull())
-        vybrane.clear(); // a repeated export keeps its file whole or not at all
-      break;
+  for (;;) {
+    if (n.TypVystupuSouboru == VystupSouboruNaDisketu && pripravMedium && !pripravMedium(n.CilDavek))
+      return false;
+    // The capacity of the medium, and the batches of this pass under it and the file limit.
+    qint64 kapacita = MaxVelikostSouboruDavek;
+    if (n.TypVystupuSouboru != VystupSouboruStream)
+      kapacita = volneMisto ? volneMisto(n.CilDavek) : QStorageInfo(n.CilDavek).bytesAvailable();
+    vybrane.clear();
+    celkem = 0;
+    for (int i = 0; i < n.ExportovaneDavky.size(); ++i) {
+      if (zapsane.contains(i))
+        continue;
+      const TRec_PojDavky &b = n.ExportovaneDavky[i];
+      if (celkem + b.deldav + RezervaSouboruDavek >= MaxVelikostSouboruDavek ||
+          celkem + b.deldav + RezervaSouboruDavek >= kapacita) {
+        if (!b.soubor.isNull())
+          vybrane.clear(); // a repeated export keeps its file whole or not at all
+        break;
+      }
+      celkem += b.deldav;
+      vybrane << i;
     }
-    celkem += b.deldav;
-    vybrane << i;
-  }
-  if (vybrane.isEmpty() || celkem <= 0) {
+    if (!vybrane.isEmpty() && celkem > 0)
+      break;
+    if (n.TypVystupuSouboru == VystupSouboruStream) {
+      if (chyba)
+        chyba(QStringLiteral("Vytvoření souboru dávek"),
+              QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek));
+      return false;
+    }
+    const bool disketa = n.TypVystupuSouboru == VystupSouboruNaDisketu;
+    const QString titulek = disketa ? QStringLiteral("Zápis souboru dávek na disketu") : QStringLiteral("Zápis souboru dávek");
+    const QString text = disketa ? QStringLiteral("Na disketě není dostatek volného místa!")
+                                 : QStringLiteral("Na cílovém zařízení není dostatek volného místa!");
+    if (opakovat) {
+      if (!opakovat(titulek, text))
+        return false;
+      continue;
+    }
     if (chyba)
-      chyba(n.TypVystupuSouboru == VystupSouboruStream ? QStringLiteral("Vytvoření souboru dávek")
-                                                       : QStringLiteral("Zápis souboru dávek"),
-            n.TypVystupuSouboru == VystupSouboruStream
-                ? QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek)
-                : QStringLiteral("Na cílovém zařízení není dostatek volného místa!"));
+      chyba(titulek, text);
     return false;
   }
   // The query order of the batches: insurer, practice, period and rate keys.

@@ -64,6 +64,10 @@ public:
   std::function<qint64(const QString &cil)> volneMisto;
   /// After each document written.
   std::function<void(int hotovo, int celkem)> prubeh;
+  /// Before each pass onto a diskette: the drive ready and empty, as the user settles it; false abandons the pass.
+  std::function<bool(const QString &cil)> pripravMedium;
+  /// The batches do not fit the medium: true checks again (after the user freed or changed it), false abandons.
+  std::function<bool(const QString &titulek, const QString &text)> opakovat;
 
   /// Writes the batches in passes; true when every file was written. The batch rows get their file's GUID
   /// in the transaction of their pass.

@@ -3,6 +3,7 @@
 #include "billing/run/okna_vyuctovani.h"
 
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
 
 #include "patients/register/tests/registr_fixture.h"
 
@@ -42,11 +43,16 @@ protected:
       sql(QString::fromUtf8(s));
     dm->Rec_Akt_Obdobi = {2024, 3};
     dm->Rec_CisRada_Davky = {100, 999};
+    m_tisk = THX_F_VYUC04::TiskPruvodnihoListu();
+    THX_F_VYUC04::TiskPruvodnihoListu() = [this](const QList<QUuid> &s) { pruvodniListy << s; };
   }
   void TearDown() override {
+    THX_F_VYUC04::TiskPruvodnihoListu() = m_tisk;
     Uvolni_HX_F_VYUC01();
     OknaRegistruSuite::TearDown();
   }
+  QList<QUuid> pruvodniListy;
+  std::function<void(const QList<QUuid> &)> m_tisk;
   THX_F_VYUC01 *otevri() {
     Vytvor_HX_F_VYUC01();
     HX_F_VYUC01->PodminkyVyuctovani();
@@ -105,6 +111,7 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   EXPECT_EQ(q.value(1).toInt(), 1);
   EXPECT_TRUE(q.value(2).toBool()) << "the batch names its file";
   EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111")));
+  EXPECT_EQ(pruvodniListy.size(), 1) << "the cover sheet of the file written";
 }
 
 TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmission) {
@@ -139,6 +146,7 @@ TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmissi
             1);
   EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join Faktury f on f.id = i.idTyp where i.typ = 'FDAVKA'"), 1);
   EXPECT_FALSE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111"))) << "the file went into the submission";
+  EXPECT_TRUE(pruvodniListy.isEmpty()) << "no data carrier, no cover sheet";
 }
 
 TEST_F(OknaVyuctovani, TheDiskettePromptKeepsAskingUntilTheMediumIsReadyOrTheRunIsInterrupted) {

@@ -2,11 +2,14 @@
 // submissions, cancelling a batch file whole, and the warnings for a batch never exported.
 #include "billing/run/HX_F_DAV01.h"
 #include "billing/run/HX_F_FAK01.h"
+#include "billing/run/HX_F_VYUC04.h"
 
 #include "vymena_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QLabel>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -128,6 +131,50 @@ TEST_F(Prehledy, BatchesOverviewCancelsAWholeFileAndRefusesAnInvoicedOne) {
             QStringList{QString::fromUtf8("Opravdu si přejete zrušit vybranou dávku dokladů?")});
   EXPECT_EQ(pocet("select count(*) from PojDavky"), 0);
   o->Zavri();
+}
+
+TEST_F(Prehledy, TheExportAsksForTheFolderAndAnExistingFileIsSavedElsewhereOrTheExportInterrupted) {
+  QTemporaryDir cil;
+  const char *s = "00000000-0000-0000-0000-0000000000a1";
+  davka(100, s);
+  sql("update PojDavky set deldav = 300"); // the size the run counted
+  QFile jiny(QDir(cil.path()).filePath("KDAVKA.111"));
+  ASSERT_TRUE(jiny.open(QIODevice::WriteOnly));
+  jiny.write("jiny soubor");
+  jiny.close();
+  QSqlQuery q = sql("select * from PojDavky");
+  hx::billing::THX_F_VYUC04_Nastaveni n;
+  n.ExportovaneDavky = hx::data::nactiRadky<TRec_PojDavky>(q);
+  n.NetisknoutPruvodniList = true;
+  const QString jinam = QDir(cil.path()).filePath("jinam.111");
+  const auto export_ = [&](std::function<void(THX_F_VYUC08 *)> krok) {
+    hx::registr::testing::vModalnimOkne<THX_F_VYUC08>(casovace.get(), HX_F_VYUC08, [](THX_F_VYUC08 *) { return true; },
+                                                      krok);
+    Vytvor_HX_F_VYUC04();
+    HX_F_VYUC04->vyberSlozky = [&] { return cil.path(); };
+    hx::billing::THX_F_VYUC04_Nastaveni m = n;
+    const bool ok = HX_F_VYUC04->ExportDavek(m, nullptr);
+    Uvolni_HX_F_VYUC04();
+    return ok;
+  };
+  EXPECT_TRUE(export_([&](THX_F_VYUC08 *d) {
+    EXPECT_TRUE(d->L_Upozorneni->text().contains("KDAVKA.111"));
+    d->vyberSouboru = [&](const QString &, const QString &kod) {
+      EXPECT_EQ(kod, "111");
+      return jinam;
+    };
+    d->Act_UlozitJinam->trigger();
+  }));
+  EXPECT_TRUE(QFile::exists(jinam));
+  ASSERT_TRUE(jiny.open(QIODevice::ReadOnly));
+  EXPECT_EQ(jiny.readAll(), "jiny soubor") << "the existing file stays";
+  jiny.close();
+
+  QFile::remove(jinam);
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  EXPECT_FALSE(export_([](THX_F_VYUC08 *d) { d->Act_Prerusit->trigger(); }));
+  EXPECT_EQ(texty("Přerušení uložení souboru dávek/faktur").size(), 1);
+  EXPECT_FALSE(QFile::exists(jinam));
 }
 
 } // namespace
