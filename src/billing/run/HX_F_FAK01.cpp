@@ -2,6 +2,7 @@
 #include "billing/run/HX_F_FAK01.h"
 
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
 #include "billing/run/fakturace.h"
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/zapis_faktur.h"
@@ -18,6 +19,7 @@
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 
 HX_FORMULAR(THX_F_FAK01, HX_F_FAK01)
@@ -127,6 +129,9 @@ THX_F_FAK01::THX_F_FAK01(QWidget *parent)
       FakturyShow(aktualni().id);
   });
   Filtr.NactiParametry(objectName());
+  vyberSlozky = [this] {
+    return QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte disk/adresář pro export souboru faktur"));
+  };
 }
 
 THX_F_FAK01::~THX_F_FAK01() { Filtr.UlozParametry(objectName()); }
@@ -231,8 +236,20 @@ void THX_F_FAK01::ExportFaktury() {
     return;
   THX_F_VYUC07_Nastaveni n;
   n.ExportovaneFaktury = {f};
+  // No target is given: the folder is asked for, as the batch files' is.
+  n.CilFaktur = vyberSlozky ? vyberSlozky() : QString();
+  if (n.CilFaktur.isEmpty())
+    return;
   TZapisFaktur z(db());
-  NastavDotazyZapisu(this, z);
+  z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
+  z.existujiciSoubor = [](const QString &kodPoj, QString &soubor) {
+    THX_F_VYUC08_Akce a = AkcePrerusit;
+    Vytvor_HX_F_VYUC08();
+    if (HX_F_VYUC08)
+      HX_F_VYUC08->UpozorneniExistenceSouboru(kodPoj, soubor, a);
+    Uvolni_HX_F_VYUC08();
+    return a;
+  };
   try {
     z.ExportFaktur(n, nullptr);
   } catch (const std::exception &e) {

@@ -7,6 +7,8 @@
 #include "ui/filtry/HX_F_FAK_Filtr.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <functional>
+
 class THX_F_FAK02 : public hx::billing::TDialogVyberu {
   Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
   void ElPodaniFaktury();
   /// The editor's report of a saved invoice.
   void HX_F_FAK03_UkonceniCallBack(const TRec_Faktury &f);
+
+  /// The folder of the invoice file; a folder dialog unless replaced.
+  std::function<QString()> vyberSlozky;
 
   THX_F_FAK_Filtr Filtr;
   QAction *Act_NovaFaktura = nullptr;

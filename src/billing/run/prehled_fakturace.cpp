@@ -39,19 +39,6 @@ QAction *akcePrehledu(QWidget *okno, const char *nazev, const QString &text, con
   return a;
 }
 
-void zobrazChybuZapisu(QWidget *okno, const QString &titulek, const QString &text) {
-  hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, titulek, text});
-}
-
-THX_F_VYUC08_Akce dotazPrepsani(QWidget *okno, const QString &cesta) {
-  return hx::ui::dotaz(okno, QStringLiteral("Uložení souboru dávek"),
-                       QStringLiteral("Pozor, exportní soubor dávek/faktur \"") + cesta +
-                           QStringLiteral("\" již existuje.\n\nPřepsat soubor?"),
-                       true)
-             ? AkcePrepsat
-             : AkcePrerusit;
-}
-
 TPrehledFakturace::TPrehledFakturace(QWidget *parent, const char *jmeno, const QString &titulek, const QString &menu,
                                      const QString &popisCisla, int delkaCisla, bool cisloPrvni)
     : TVkForm(parent) {

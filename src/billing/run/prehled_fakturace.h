@@ -2,7 +2,6 @@
 // panel, and the filter dialog of years, months, row limit and insurers.
 #pragma once
 
-#include "billing/run/zapis_davek.h"
 #include "ui/filtry/filtry_uctovani.h"
 #include "ui/infra/VkForm.h"
 
@@ -35,11 +34,6 @@ struct TSloupecPrehledu {
   bool viditelny;
 };
 
-void zobrazChybuZapisu(QWidget *okno, const QString &titulek, const QString &text);
-/// "Přepsat soubor?" for a file that exists: overwrite or stop.
-THX_F_VYUC08_Akce dotazPrepsani(QWidget *okno, const QString &cesta);
-/// The file writers' questions as boxes of the window: an existing file is overwritten only when confirmed.
-template <class Zapis> void NastavDotazyZapisu(QWidget *okno, Zapis &z);
 
 /// A list window of billing rows: the grid, the window's menu, and the panel that finds a row by year and number.
 class TPrehledFakturace : public TVkForm {
@@ -113,10 +107,5 @@ protected:
 private:
   bool m_potvrzeno = false;
 };
-
-template <class Zapis> void NastavDotazyZapisu(QWidget *okno, Zapis &z) {
-  z.chyba = [okno](const QString &t, const QString &x) { hx::billing::zobrazChybuZapisu(okno, t, x); };
-  z.existujiciSoubor = [okno](const QString &, QString &cesta) { return hx::billing::dotazPrepsani(okno, cesta); };
-}
 
 } // namespace hx::billing

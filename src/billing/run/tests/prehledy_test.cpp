@@ -24,8 +24,8 @@ protected:
     HX_F_DM->Rec_Akt_Obdobi = {2024, 3};
   }
   static void faktura(const char *id, qint64 cislo) {
-    sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj, celkemKUhrade) values (?, 1, 2024, 3, ?, "
-        "'111', 1234.5)",
+    sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj, celkemKUhrade, datVys, datSpl, poskytIcz) "
+        "values (?, 1, 2024, 3, ?, '111', 1234.5, '2024-04-02', '2024-04-16', '12345000')",
         {QString::fromLatin1(id), cislo});
   }
   static void davka(int cislo, const char *soubor, qint64 fakCisFak = 0) {
@@ -60,6 +60,10 @@ TEST_F(Prehledy, InvoicesOverviewFiltersAndCancelsAnInvoiceFreeingItsBatchesUnle
   ASSERT_EQ(o->G_Prehled->model()->rowCount(), 2);
   EXPECT_EQ(o->hodnota(0, "typFakTxt").toString(), QString::fromUtf8("za dávky"));
   EXPECT_EQ(o->hodnota(0, "celkemKUhrade").toString(), "1 234,50");
+  QTemporaryDir cil;
+  o->vyberSlozky = [&] { return cil.path(); };
+  o->Act_Export->trigger();
+  EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("FDAVKA.111"))) << "the invoice file into the folder asked for";
 
   // A sent submission holds the file of the second invoice's batch: the invoice goes, its batch stays invoiced.
   sql("insert into Podani (id, kodPoj, typ, datCasVytvoreni, datCasPodani) values "
