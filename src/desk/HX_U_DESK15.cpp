@@ -1,14 +1,21 @@
 // The desk's statistics page.
 #include "desk/HX_U_DESK15.h"
 
+#include "desk/dialogy_desky.h"
+
 #include "desk/statistika.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/radiogroup.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
@@ -18,7 +25,11 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeWidget>
@@ -55,11 +66,17 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Statistika_Zrus, &QAction::triggered, this, &THX_F_DESK15::ZruseniStatistiky);
   connect(Act_Statistika_Ulozeni, &QAction::triggered, this, &THX_F_DESK15::UlozeniStatistiky);
   connect(Act_Statistika_Zpet, &QAction::triggered, this, &THX_F_DESK15::ZpetStatistika);
+  Act_Statistika_Nastaveni = akce("Act_Statistika_Nastaveni", QStringLiteral("Nastavení přehledu"));
+  Act_Statistika_Filtr = akce("Act_Statistika_Filtr", QStringLiteral("Nastavení výběru"));
+  connect(Act_Statistika_Nastaveni, &QAction::triggered, this, &THX_F_DESK15::NastaveniPrehledu);
+  connect(Act_Statistika_Filtr, &QAction::triggered, this, &THX_F_DESK15::NastaveniVyberu);
   PABar_Statistika = new QMenu(QStringLiteral("Statistika"), this);
   PABar_Statistika->setObjectName(QStringLiteral("PABar_Statistika"));
   PABar_Statistika->addActions({Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus});
   PABar_Statistika->addSeparator();
   PABar_Statistika->addActions({Act_Statistika_Ulozeni, Act_Statistika_Zpet});
+  PABar_Statistika->addSeparator();
+  PABar_Statistika->addActions({Act_Statistika_Nastaveni, Act_Statistika_Filtr});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);
@@ -67,9 +84,16 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   horni->addActions({Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus});
   hlavni->addWidget(horni);
   auto *delic = new QSplitter(this);
+  // The list never takes the whole page: the detail keeps at least its own minimum.
+  delic->setChildrenCollapsible(false);
   hlavni->addWidget(delic, 1);
-  auto *levy = new QSplitter(Qt::Vertical, delic);
-  auto *seznam = new QWidget(levy);
+  auto *levy = P_Left = new QSplitter(Qt::Vertical, delic);
+  P_Left->setObjectName(QStringLiteral("P_Left"));
+  P_Left->setMinimumWidth(200);
+  P_Left->setHandleWidth(5);
+  auto *seznam = P_Prehled = new QWidget(levy);
+  P_Prehled->setObjectName(QStringLiteral("P_Prehled"));
+  P_Prehled->setMinimumHeight(200);
   auto *ls = new QVBoxLayout(seznam);
   ls->setContentsMargins(0, 0, 0, 0);
   L_PrehledStatistiky = new QLabel(QStringLiteral("Přehled stat. záznamů"), seznam);
@@ -85,7 +109,13 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
                                       QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"),
                                       QStringLiteral("Ordinace"), QStringLiteral("IČP"), QStringLiteral("Střed."),
                                       QStringLiteral("P.Sym.")});
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp",
+                                      "stred", "psymbol"})
+    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Statistika->setModel(m_model);
+  G_Statistika->setItemDelegateForColumn(0, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Statistika));
+  G_Statistika->NastavSirkuSloupce(0, 40);
   for (int i = 4; i < 9; ++i)
     G_Statistika->NastavViditelnostSloupce(i, false);
   G_Statistika->horizontalHeader()->setStretchLastSection(true);
@@ -94,6 +124,8 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   connect(G_Statistika->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { radekZmenen(); });
   LV_StatSkupiny = new QTreeWidget(levy);
   LV_StatSkupiny->setObjectName(QStringLiteral("LV_StatSkupiny"));
+  // A tall list may leave the groups a strip only.
+  LV_StatSkupiny->setMinimumHeight(20);
   LV_StatSkupiny->setHeaderLabels({QStringLiteral("Stat. skup."), QStringLiteral("Popis statistické skupiny")});
   LV_StatSkupiny->setRootIsDecorated(false);
   LV_StatSkupiny->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,6 +178,8 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   vyber(E_Stred, &hx::ciselniky::VyberKodCisVar_ComboEdit);
   vyber(E_PSymbol, &hx::ciselniky::VyberKodCisPSym_ComboEdit);
   vyber(E_StatSkup, &hx::ciselniky::VyberKodCisStatSkup_ComboEdit);
+  for (QWidget *w : std::initializer_list<QWidget *>{E_ICP, E_Stred, E_PSymbol})
+    w->installEventFilter(this);
   connect(E_StatSkup, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (PlneniPoli || AktRezim != RezimUpravaStatistiky || TypOperace != OperaceNovy || t.isEmpty())
       return;
@@ -162,13 +196,42 @@ void THX_F_DESK15::FrameCreate(QWidget *Form) {
   TStranaDesky::FrameCreate(Form);
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  NactiNastaveniGridu(this, G_Statistika);
+  TRec_Params p{objectName(), QStringLiteral("Prehled_Width"), {}};
+  if (NactiParametr(p) && p.paramValue.toInt() > 0)
+    m_sirkaPrehledu = std::max(p.paramValue.toInt(), P_Left->minimumWidth());
+  p = {objectName(), QStringLiteral("Prehled_Height"), {}};
+  if (NactiParametr(p) && p.paramValue.toInt() > 0)
+    m_vyskaPrehledu = std::max(p.paramValue.toInt(), P_Prehled->minimumHeight());
   HX_F_DESK15_Filtr.NactiParametry(objectName());
   NaplnStatistickeSkupiny();
   NastavStavPoliStatistiky();
 }
 
+void THX_F_DESK15::showEvent(QShowEvent *e) {
+  TStranaDesky::showEvent(e);
+  // The stored sizes are applied once the splitters have sizes of their own.
+  if (m_sirkaPrehledu > 0) {
+    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
+    const QList<int> v = delic->sizes();
+    delic->setSizes({m_sirkaPrehledu, std::max(1, v.value(0) + v.value(1) - m_sirkaPrehledu)});
+  }
+  if (m_vyskaPrehledu > 0) {
+    // A list taller than the panel leaves the group list 20 pixels.
+    const int klient = P_Left->contentsRect().height();
+    int vyska = m_vyskaPrehledu;
+    if (vyska > klient - 18 - P_Left->handleWidth())
+      vyska = klient - P_Left->handleWidth() - 20;
+    P_Left->setSizes({vyska, std::max(1, klient - P_Left->handleWidth() - vyska)});
+  }
+  m_sirkaPrehledu = m_vyskaPrehledu = 0;
+}
+
 void THX_F_DESK15::FrameDestroy() {
+  UlozNastaveniGridu(this, G_Statistika);
   HX_F_DESK15_Filtr.UlozParametry(objectName());
+  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
+  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Height"), QString::number(P_Prehled->height())});
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -189,7 +252,12 @@ void THX_F_DESK15::NaplnStatistickeSkupiny() {
 
 void THX_F_DESK15::ZmenaPracoviste() { NaplnStatistickeSkupiny(); }
 
+hx::desk::TPujcenaTlacitka THX_F_DESK15::pujcenaTlacitka() const {
+  return {Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus, Act_Statistika_Nastaveni, Act_Statistika_Filtr};
+}
+
 void THX_F_DESK15::Aktivace() {
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim != RezimUpravaStatistiky)
     ZobrazStatistiku(Akt_Rec_Statistika);
   NastavStavPoliStatistiky();
@@ -199,6 +267,7 @@ void THX_F_DESK15::Aktivace() {
 
 bool THX_F_DESK15::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -232,11 +301,12 @@ void THX_F_DESK15::ZobrazStatistiku(const TRec_Statistika &rec) {
     for (int i = 0; i < m_radky.size(); ++i) {
       const TRec_Statistika &r = m_radky.at(i);
       QList<QStandardItem *> bunky;
-      for (const QString &t : {r.neplatny ? QStringLiteral("✓") : QString(),
-                               r.datStat.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.statSkup, r.popisStatSkup,
+      auto *neplatny = new QStandardItem;
+      neplatny->setData(r.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+      bunky << neplatny;
+      for (const QString &t : {r.datStat.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.statSkup, r.popisStatSkup,
                                r.pracoviste, r.ordinace, r.icp, r.stred, r.psymbol})
         bunky << new QStandardItem(t);
-      bunky.first()->setTextAlignment(Qt::AlignCenter);
       m_model->appendRow(bunky);
       if (r.id == rec.id)
         radek = i;
@@ -327,6 +397,66 @@ void THX_F_DESK15::NastavStavAkciStatistiky() {
   Act_Statistika_Zrus->setEnabled(pacient && !uprava && radek);
   Act_Statistika_Ulozeni->setEnabled(pacient && uprava);
   Act_Statistika_Zpet->setEnabled(pacient && uprava);
+  Act_Statistika_Nastaveni->setEnabled(!pacient || !uprava);
+  Act_Statistika_Filtr->setEnabled(!pacient || !uprava);
+}
+
+bool THX_F_DESK15::eventFilter(QObject *o, QEvent *e) {
+  // After the edit's own focus handling, which would set its selection again.
+  if (e->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(this, [this, o] { vstupDoPole(o); }, Qt::QueuedConnection);
+  return TStranaDesky::eventFilter(o, e);
+}
+
+void THX_F_DESK15::vstupDoPole(QObject *o) {
+  auto *e = qobject_cast<TVkComboEdit *>(o);
+  // A record shown for browsing keeps what it holds.
+  if (!e || !e->hasFocus() || e->Cteni() || !e->isEnabled())
+    return;
+  const QString t = e->text();
+  if (e == E_ICP) {
+    if (t.size() == 8 && t.endsWith(QStringLiteral("000000")))
+      e->setSelection(2, 6);
+    else if (t.endsWith(QStringLiteral("000")))
+      e->setSelection(t.size() - 3, 3);
+    return;
+  }
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  if ((e == E_Stred && (t.isEmpty() || p.StrediskoLekareNastavovatVzdy)) ||
+      (e == E_PSymbol && (t.isEmpty() || p.PSymbolLekareNastavovatVzdy))) {
+    DoplnStrediskoPSymbolLekare();
+    e->selectAll();
+  }
+}
+
+void THX_F_DESK15::DoplnStrediskoPSymbolLekare() {
+  TRec_CisLek lek;
+  lek.kod_icl = E_ICP->text().trimmed();
+  lek.datz = E_DatStat->Datum();
+  if (lek.kod_icl.isEmpty() || !HX_F_DM || !NactiRec_CisLek(lek))
+    return;
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  if (E_Stred->text().isEmpty() || p.StrediskoLekareNastavovatVzdy)
+    E_Stred->setText(lek.kod_var);
+  if (E_PSymbol->text().isEmpty() || p.PSymbolLekareNastavovatVzdy)
+    E_PSymbol->setText(lek.psymbol);
+}
+
+void THX_F_DESK15::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Statistika, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
+}
+
+void THX_F_DESK15::NastaveniVyberu() {
+  bool ok = false;
+  {
+    THX_F_DESK151 dialog(this);
+    ok = dialog.FiltrStatistika(HX_F_DESK15_Filtr);
+  }
+  if (ok)
+    ZobrazStatistiku(aktualniRadek());
 }
 
 bool THX_F_DESK15::maPravo(char uroven, const QString &titulek) const {
@@ -523,6 +653,58 @@ void THX_F_DESK15::ZruseniStatistiky() {
     Akt_Rec_Statistika = m_radky.first();
   ZobrazStatistiku(Akt_Rec_Statistika);
   G_Statistika->setFocus();
+}
+
+// --- the filter dialog
+
+THX_F_DESK151::THX_F_DESK151(QWidget *parent) : TVkForm(parent) {
+  setObjectName(QStringLiteral("HX_F_DESK151"));
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přehled statistiky - výběr"));
+  auto *l = new QVBoxLayout(this);
+  auto *stari = new QGroupBox(QStringLiteral("Stáří statistiky"), this);
+  auto *g = new QVBoxLayout(stari);
+  RB_StariVsechny = new QRadioButton(QStringLiteral("Všechny záznamy statistiky"), stari);
+  RB_StariVsechny->setObjectName(QStringLiteral("RB_StariVsechny"));
+  RB_StariVybrane = new QRadioButton(QStringLiteral("Ne starší než x dní"), stari);
+  RB_StariVybrane->setObjectName(QStringLiteral("RB_StariVybrane"));
+  E_StariDni = new QSpinBox(stari);
+  E_StariDni->setObjectName(QStringLiteral("E_StariDni"));
+  E_StariDni->setRange(0, 99999);
+  E_StariDni->setMinimumWidth(80);
+  auto *dni = new QHBoxLayout;
+  dni->addSpacing(20);
+  dni->addWidget(new QLabel(QStringLiteral("Počet dní:"), stari));
+  dni->addWidget(E_StariDni);
+  dni->addStretch();
+  g->addWidget(RB_StariVsechny);
+  g->addWidget(RB_StariVybrane);
+  g->addLayout(dni);
+  l->addWidget(stari);
+  RG_Platnost = new hx::ui::RadioGroup(this);
+  RG_Platnost->setObjectName(QStringLiteral("RG_Platnost"));
+  RG_Platnost->setTitle(QStringLiteral("Platnost statistických záznamů"));
+  RG_Platnost->setItems({QStringLiteral("Pouze platné záznamy"), QStringLiteral("Všechny záznamy")});
+  l->addWidget(RG_Platnost);
+  hx::desk::PridejTlacitkaOkZavrit(this, l);
+  const auto stav = [this] { E_StariDni->setEnabled(RB_StariVybrane->isChecked()); };
+  connect(RB_StariVsechny, &QRadioButton::clicked, this, stav);
+  connect(RB_StariVybrane, &QRadioButton::clicked, this, stav);
+  NactiPoziciOkna(this, true);
+}
+
+THX_F_DESK151::~THX_F_DESK151() { UlozPoziciOkna(this, true); }
+
+bool THX_F_DESK151::FiltrStatistika(THX_F_DESK15_Filtr &filtr) {
+  (filtr.TypStari == 2 ? RB_StariVybrane : RB_StariVsechny)->setChecked(true);
+  E_StariDni->setValue(filtr.StariDni);
+  E_StariDni->setEnabled(filtr.TypStari == 2);
+  RG_Platnost->setItemIndex(filtr.Platnost == 2 ? 0 : 1);
+  if (ShowModal() != mrOk)
+    return false;
+  filtr.TypStari = RB_StariVybrane->isChecked() ? 2 : 1;
+  filtr.StariDni = E_StariDni->value();
+  filtr.Platnost = RG_Platnost->itemIndex() == 0 ? 2 : 1;
+  return true;
 }
 
 namespace hx::desk {

@@ -3,11 +3,17 @@
 
 #include "desk/HX_U_DESK172.h"
 
+#include "core/common/HX_U_FCE_System.h"
 #include "core/data/records_patients.h"
 #include "print/HX_U_REP01.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
@@ -28,6 +34,12 @@ THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
   };
   Act_Nalez_Ulozeni = akce("Act_Nalez_Ulozeni", QStringLiteral("Uložení"), QStringLiteral("Uložení nálezu"), Qt::Key_F2);
   Act_Nalez_Zpet = akce("Act_Nalez_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět bez uložení nálezu"), Qt::Key_Escape);
+  Act_Nalez_Kopirovat = akce("Act_Nalez_Kopirovat", QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do schránky"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+  Act_Nalez_Vyjmout = akce("Act_Nalez_Vyjmout", QStringLiteral("Vyjmout"),
+                           QStringLiteral("Vyjmout a kopírovat do schránky"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  Act_Nalez_Vlozit = akce("Act_Nalez_Vlozit", QStringLiteral("Vložit"), QStringLiteral("Vložit ze schránky"),
+                          QKeySequence(Qt::CTRL | Qt::Key_V));
   Act_Nalez_TextZpet = akce("Act_Nalez_TextZpet", QStringLiteral("Zpět"), QStringLiteral("Zpět úpravy textu"),
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
   Act_Nalez_TextVpred = akce("Act_Nalez_TextVpred", QStringLiteral("Obnovit \"Zpět\""),
@@ -44,25 +56,77 @@ THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
   PABar_MUDR->setObjectName(QStringLiteral("PABar_MUDR"));
   PABar_MUDR->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet});
   PABar_MUDR->addSeparator();
+  PABar_MUDR->addActions({Act_Nalez_Kopirovat, Act_Nalez_Vyjmout, Act_Nalez_Vlozit});
+  PABar_MUDR->addSeparator();
+  PABar_MUDR->addActions({Act_Nalez_TextZpet, Act_Nalez_TextVpred});
+  PABar_MUDR->addSeparator();
   PABar_MUDR->addActions({Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader});
 
   auto *l = new QVBoxLayout(this);
   auto *lista = new QToolBar(this);
   lista->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   lista->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet, Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader,
-                     Act_Nalez_TextZpet, Act_Nalez_TextVpred});
+                     Act_Nalez_Kopirovat, Act_Nalez_Vyjmout, Act_Nalez_Vlozit, Act_Nalez_TextZpet, Act_Nalez_TextVpred});
   l->addWidget(lista);
   E_TextNalez = new QPlainTextEdit(this);
   E_TextNalez->setObjectName(QStringLiteral("E_TextNalez"));
   E_TextNalez->setTabChangesFocus(false);
   l->addWidget(E_TextNalez, 1);
+  E_TextNalez->setContextMenuPolicy(Qt::CustomContextMenu);
+  E_TextNalez->installEventFilter(this);
+  connect(E_TextNalez, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { PABar_MUDR->exec(E_TextNalez->mapToGlobal(p)); });
   connect(E_TextNalez, &QPlainTextEdit::textChanged, this, &THX_F_DESK17::zmenaTextu);
+  connect(Act_Nalez_Kopirovat, &QAction::triggered, E_TextNalez, &QPlainTextEdit::copy);
+  connect(Act_Nalez_Vyjmout, &QAction::triggered, E_TextNalez, &QPlainTextEdit::cut);
+  connect(Act_Nalez_Vlozit, &QAction::triggered, E_TextNalez, &QPlainTextEdit::paste);
   connect(Act_Nalez_TextZpet, &QAction::triggered, E_TextNalez, &QPlainTextEdit::undo);
   connect(Act_Nalez_TextVpred, &QAction::triggered, E_TextNalez, &QPlainTextEdit::redo);
-  connect(E_TextNalez, &QPlainTextEdit::undoAvailable, Act_Nalez_TextZpet, &QAction::setEnabled);
-  connect(E_TextNalez, &QPlainTextEdit::redoAvailable, Act_Nalez_TextVpred, &QAction::setEnabled);
-  Act_Nalez_TextZpet->setEnabled(false);
-  Act_Nalez_TextVpred->setEnabled(false);
+  connect(E_TextNalez, &QPlainTextEdit::undoAvailable, this, [this](bool b) {
+    m_zpetMozne = b;
+    NastavStavSchranky();
+  });
+  connect(E_TextNalez, &QPlainTextEdit::redoAvailable, this, [this](bool b) {
+    m_vpredMozne = b;
+    NastavStavSchranky();
+  });
+  connect(E_TextNalez, &QPlainTextEdit::selectionChanged, this, &THX_F_DESK17::NastavStavSchranky);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &THX_F_DESK17::NastavStavSchranky);
+  NastavStavSchranky();
+}
+
+bool THX_F_DESK17::eventFilter(QObject *o, QEvent *e) {
+  if (o == E_TextNalez) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::EnabledChange ||
+        e->type() == QEvent::ReadOnlyChange)
+      // After the editor's own handling, so that its focus is what the states read.
+      QMetaObject::invokeMethod(this, &THX_F_DESK17::NastavStavSchranky, Qt::QueuedConnection);
+    if (e->type() == QEvent::KeyPress) {
+      const auto *k = static_cast<QKeyEvent *>(e);
+      const QString t = k->text();
+      const QChar znak = t.size() == 1 ? t.at(0) : QChar();
+      const bool zacatekSlova = !znak.isNull() && (znak.isLetterOrNumber() || JeZnakVyhledavani(znak)) &&
+                                znak != QLatin1Char(' ');
+      // A word after a line break or a blank starts a new undo step: one undo takes back about a word or a line.
+      if (zacatekSlova && (LastKey == Qt::Key_Return || LastKey == Qt::Key_Enter || LastKey == Qt::Key_Space))
+        E_TextNalez->document()->setModified(false);
+      LastKey = static_cast<quint16>(k->key());
+    }
+  }
+  return TStranaDesky::eventFilter(o, e);
+}
+
+void THX_F_DESK17::NastavStavSchranky() {
+  const bool pacient = PacientOtevren();
+  const bool fokus = E_TextNalez->hasFocus();
+  const bool zapis = E_TextNalez->isEnabled() && !E_TextNalez->isReadOnly();
+  const bool vyber = E_TextNalez->textCursor().hasSelection();
+  const QMimeData *schranka = QGuiApplication::clipboard()->mimeData();
+  Act_Nalez_Kopirovat->setEnabled(fokus && pacient && vyber);
+  Act_Nalez_Vyjmout->setEnabled(fokus && pacient && vyber && zapis);
+  Act_Nalez_Vlozit->setEnabled(fokus && zapis && schranka && schranka->hasText());
+  Act_Nalez_TextZpet->setEnabled(zapis && m_zpetMozne);
+  Act_Nalez_TextVpred->setEnabled(zapis && m_vpredMozne);
 }
 
 THX_F_DESK17::~THX_F_DESK17() = default;
@@ -143,6 +207,7 @@ void THX_F_DESK17::NastavStavAkci() {
   Act_Nalez_Zpet->setEnabled(pacient && NalezZmenen);
   Act_Nalez_Tisk_Header->setEnabled(pacient);
   Act_Nalez_Tisk_NoHeader->setEnabled(pacient);
+  NastavStavSchranky();
 }
 
 QString THX_F_DESK17::TextKTisku() const {
@@ -281,6 +346,13 @@ namespace hx::desk {
 
 void RegistrujStranuZpravyLekare() {
   tovarnyStran().insert(QStringLiteral("THX_F_DESK17"), [](QWidget *p) { return new THX_F_DESK17(p); });
+  for (const QString &format : {QStringLiteral("A4"), QStringLiteral("A5")})
+    for (const bool hlavicka : {true, false}) {
+      const QString nazev = NazevSestavyZpravy(format == QStringLiteral("A5") ? 2 : 1, hlavicka);
+      QFile f(QStringLiteral(":/desk/") + nazev + QStringLiteral(".hxs"));
+      if (f.open(QIODevice::ReadOnly))
+        hx::tisk::ZapisSestavu(nazev, f.readAll());
+    }
 }
 
 } // namespace hx::desk

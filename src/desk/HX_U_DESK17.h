@@ -45,6 +45,9 @@ public:
   QAction *Act_Nalez_Zpet = nullptr;
   QAction *Act_Nalez_Tisk_Header = nullptr;
   QAction *Act_Nalez_Tisk_NoHeader = nullptr;
+  QAction *Act_Nalez_Kopirovat = nullptr;
+  QAction *Act_Nalez_Vyjmout = nullptr;
+  QAction *Act_Nalez_Vlozit = nullptr;
   QAction *Act_Nalez_TextZpet = nullptr;
   QAction *Act_Nalez_TextVpred = nullptr;
   QMenu *PABar_MUDR = nullptr;
@@ -53,6 +56,9 @@ private:
   void NactiNalez();
   void zmenaTextu();
   void NastavStavAkci();
+  /// Copy, cut and paste by the editor's focus, selection and the clipboard; undo and redo by its history.
+  void NastavStavSchranky();
+  bool eventFilter(QObject *o, QEvent *e) override;
   void ukonciZmenu();
   QString okruh() const;
 
@@ -60,11 +66,15 @@ private:
   bool PlneniNalezu = false;
   bool NastavitPozici = true;
   bool JeAktivniStrana = false;
+  quint16 LastKey = 0;
+  bool m_zpetMozne = false;
+  bool m_vpredMozne = false;
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk17")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk17_update")};
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
 
 namespace hx::desk {
+/// Enters the page's factory and the printouts' named reports.
 void RegistrujStranuZpravyLekare();
 } // namespace hx::desk

@@ -1,6 +1,8 @@
 // The print settings of the doctor's report.
 #include "desk/HX_U_DESK172.h"
 
+#include "desk/dialogy_desky.h"
+
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 
@@ -18,10 +20,7 @@
 
 THX_F_DESK172::THX_F_DESK172(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK172"));
-  setFormCaption(QStringLiteral("Nastavení tisku"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
   auto *l = new QVBoxLayout(this);
   auto *format = new QGroupBox(QStringLiteral("Formát"), this);
   auto *lf = new QHBoxLayout(format);
@@ -55,19 +54,7 @@ THX_F_DESK172::THX_F_DESK172(QWidget *parent) : TVkForm(parent) {
   for (QWidget *w : std::initializer_list<QWidget *>{CB_ZobrazeniNahledu, CB_TiskNaVychoziTiskarnu, CB_Tiskarny,
                                                      CB_UlozitVychozi})
     l->addWidget(w);
-  auto *tlacitka = new QHBoxLayout;
-  auto *ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("B_OK"));
-  ok->setDefault(true);
-  auto *zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-  zavrit->setObjectName(QStringLiteral("B_Zavrit"));
-  TlacitkoZrusit = zavrit;
-  tlacitka->addStretch();
-  tlacitka->addWidget(ok);
-  tlacitka->addWidget(zavrit);
-  l->addLayout(tlacitka);
-  connect(ok, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
-  connect(zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+  hx::desk::PridejTlacitkaOkZavrit(this, l);
   connect(CB_ZobrazeniNahledu, &QCheckBox::toggled, this, &THX_F_DESK172::nastavStav);
   connect(CB_TiskNaVychoziTiskarnu, &QCheckBox::toggled, this, &THX_F_DESK172::nastavStav);
   NaplnTiskarny(CB_Tiskarny);

@@ -1,10 +1,16 @@
 // The desk's dispensary care page and its filter dialog.
 #include "desk/HX_U_DESK18.h"
 
+#include "desk/dialogy_desky.h"
+
 #include "desk/dispenzarizace.h"
 
+#include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -67,6 +73,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
                                  QStringLiteral("Zpět bez uložení dispenzarizace"));
   Act_Dispenzarizace_Aktualizace = akce("Act_Dispenzarizace_Aktualizace", QStringLiteral("Aktualizace"), {},
                                         QStringLiteral("Aktualizace přehledu"));
+  Act_Dispenzarizace_Nastaveni = akce("Act_Dispenzarizace_Nastaveni", QStringLiteral("Nastavení přehledu"));
   Act_Dispenzarizace_Filtr = akce("Act_Dispenzarizace_Filtr", QStringLiteral("Nastavení výběru"));
   connect(Act_Dispenzarizace_Oprava, &QAction::triggered, this, &THX_F_DESK18::OpravaDispenzarizace);
   connect(Act_Dispenzarizace_Novy, &QAction::triggered, this, &THX_F_DESK18::NovaDispenzarizace);
@@ -75,6 +82,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Dispenzarizace_Zpet, &QAction::triggered, this, &THX_F_DESK18::ZpetDispenzarizace);
   connect(Act_Dispenzarizace_Aktualizace, &QAction::triggered, this,
           &THX_F_DESK18::AktualizacePrehleduDispenzarizace);
+  connect(Act_Dispenzarizace_Nastaveni, &QAction::triggered, this, &THX_F_DESK18::NastaveniPrehledu);
   connect(Act_Dispenzarizace_Filtr, &QAction::triggered, this, &THX_F_DESK18::NastaveniVyberu);
 
   PABar_Dispenzarizace = new QMenu(QStringLiteral("Dispenzarizace"), this);
@@ -85,7 +93,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   PABar_Dispenzarizace->addSeparator();
   PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Aktualizace);
   PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Filtr);
+  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);
@@ -93,9 +101,11 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   horni->addActions({Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus});
   hlavni->addWidget(horni);
   auto *delic = new QSplitter(this);
+  // The list never takes the whole page: the detail keeps at least its own minimum.
+  delic->setChildrenCollapsible(false);
   hlavni->addWidget(delic, 1);
 
-  auto *P_Left = new QWidget(delic);
+  P_Left = new QWidget(delic);
   P_Left->setObjectName(QStringLiteral("P_Left"));
   P_Left->setMinimumWidth(100);
   auto *levy = new QVBoxLayout(P_Left);
@@ -111,8 +121,14 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   m_model = new QStandardItemModel(0, 6, this);
   m_model->setHorizontalHeaderLabels({QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
                                       QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")});
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"disSkup", "dia", "perioda", "datz", "datu", "naz"})
+    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Dispenzarizace->setModel(m_model);
   G_Dispenzarizace->NastavViditelnostSloupce(4, false);
+  // Short codes and dates leave the name its room beside the detail.
+  for (int i = 0; const int sirka : {70, 50, 55, 80, 80})
+    G_Dispenzarizace->NastavSirkuSloupce(i++, sirka);
   G_Dispenzarizace->horizontalHeader()->setStretchLastSection(true);
   levy->addWidget(L_PrehledDispenzarizaci);
   levy->addWidget(G_Dispenzarizace, 1);
@@ -128,7 +144,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   E_DisSkup->setObjectName(QStringLiteral("E_DisSkup"));
   E_DisSkup->setMaxLength(10);
   E_DisSkup->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), E_DisSkup));
-  E_Dia = new TVkEdit(detail);
+  E_Dia = new TVkComboEdit(detail);
   E_Dia->setObjectName(QStringLiteral("E_Dia"));
   E_Dia->setMaxLength(5);
   E_Dia->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,5}")), E_Dia));
@@ -195,6 +211,10 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
       E_Perioda->setText(QString::number(s.perioda));
   });
   connect(E_Dia, &QLineEdit::textEdited, this, [this](const QString &t) { E_Dia->setText(t.toUpper()); });
+  connect(E_Dia, &TVkComboEdit::ButtonClick, this, [this] {
+    if (E_Dia->isEnabled() && !E_Dia->Cteni())
+      hx::ciselniky::VyberKodCisMKN_ComboEdit(E_Dia);
+  });
 }
 
 THX_F_DESK18::~THX_F_DESK18() = default;
@@ -203,12 +223,30 @@ void THX_F_DESK18::FrameCreate(QWidget *Form) {
   TStranaDesky::FrameCreate(Form);
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+  NactiNastaveniGridu(this, G_Dispenzarizace);
+  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
+  if (NactiParametr(sirka) && sirka.paramValue.toInt() > 0)
+    m_sirkaPrehledu = std::max(sirka.paramValue.toInt(), P_Left->minimumWidth());
   HX_F_DESK18_Filtr.NactiParametry(objectName());
   NastavStavPoliDispenzarizace();
 }
 
+void THX_F_DESK18::showEvent(QShowEvent *e) {
+  TStranaDesky::showEvent(e);
+  // The stored width is applied once the splitter has its own.
+  if (m_sirkaPrehledu > 0) {
+    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
+    const QList<int> velikosti = delic->sizes();
+    const int celkem = velikosti.value(0) + velikosti.value(1);
+    delic->setSizes({m_sirkaPrehledu, std::max(1, celkem - m_sirkaPrehledu)});
+    m_sirkaPrehledu = 0;
+  }
+}
+
 void THX_F_DESK18::FrameDestroy() {
+  UlozNastaveniGridu(this, G_Dispenzarizace);
   HX_F_DESK18_Filtr.UlozParametry(objectName());
+  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -219,8 +257,14 @@ void THX_F_DESK18::FrameDestroy() {
 
 QWidget *THX_F_DESK18::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
 
+hx::desk::TPujcenaTlacitka THX_F_DESK18::pujcenaTlacitka() const {
+  return {Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus, Act_Dispenzarizace_Nastaveni,
+          Act_Dispenzarizace_Filtr};
+}
+
 void THX_F_DESK18::Aktivace() {
   m_aktivni = true;
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim != RezimUpravaDispenzarizace) {
     AktRezim = RezimProhlizeniDispenzarizace;
     ZobrazDispenzarizace(Akt_Rec_Dispenzarizace);
@@ -232,6 +276,7 @@ void THX_F_DESK18::Aktivace() {
 
 bool THX_F_DESK18::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   m_aktivni = false;
   return true;
 }
@@ -338,9 +383,10 @@ void THX_F_DESK18::NastavStavPoliDispenzarizace() {
     w->setEnabled(pacient);
   RG_TypDispenzarizace->setEnabled(pacient && uprava);
   G_Dispenzarizace->setEnabled(!uprava);
-  for (TVkEdit *e : {E_Naz, E_Dia, E_Perioda})
+  for (TVkEdit *e : {E_Naz, E_Perioda})
     e->setCteni(!uprava);
   E_DisSkup->setCteni(!uprava);
+  E_Dia->setCteni(!uprava);
   E_Datz->setCteni(!uprava);
   E_Datu->setCteni(!uprava);
   E_Poznamka->setReadOnly(!uprava);
@@ -355,6 +401,7 @@ void THX_F_DESK18::NastavStavAkciDispenzarizace() {
   Act_Dispenzarizace_Zrus->setEnabled(pacient && !uprava && radek);
   Act_Dispenzarizace_Ulozeni->setEnabled(pacient && uprava);
   Act_Dispenzarizace_Zpet->setEnabled(pacient && uprava);
+  Act_Dispenzarizace_Nastaveni->setEnabled(!uprava || !pacient);
   Act_Dispenzarizace_Filtr->setEnabled(!uprava || !pacient);
   Act_Dispenzarizace_Aktualizace->setEnabled(true);
 }
@@ -507,6 +554,13 @@ void THX_F_DESK18::AktualizacePrehleduDispenzarizace() {
   ZobrazDispenzarizace(aktualniRadek());
 }
 
+void THX_F_DESK18::NastaveniPrehledu() {
+  Vytvor_HX_F_SYS01();
+  if (HX_F_SYS01)
+    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Dispenzarizace, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  Uvolni_HX_F_SYS01();
+}
+
 void THX_F_DESK18::NastaveniVyberu() {
   auto *dialog = new THX_F_DESK181(this);
   const bool ok = dialog->FiltrVysledky(HX_F_DESK18_Filtr);
@@ -536,10 +590,7 @@ void THX_F_DESK18::PouzijDispenzarniSkupinu(const TRec_CisDispSkup &s) {
 
 THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK181"));
-  setFormCaption(QStringLiteral("Přehled dispenzarizací - výběr"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přehled dispenzarizací - výběr"));
   auto *l = new QVBoxLayout(this);
   auto *skupina = new QGroupBox(QStringLiteral("Výběr dispenzarizací dle platnosti"), this);
   auto *g = new QVBoxLayout(skupina);
@@ -559,19 +610,7 @@ THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   g->addWidget(RB_Platnosti2);
   g->addLayout(den);
   l->addWidget(skupina);
-  auto *tlacitka = new QHBoxLayout;
-  auto *ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("B_OK"));
-  ok->setDefault(true);
-  auto *zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-  zavrit->setObjectName(QStringLiteral("B_Zavrit"));
-  TlacitkoZrusit = zavrit;
-  tlacitka->addStretch();
-  tlacitka->addWidget(ok);
-  tlacitka->addWidget(zavrit);
-  l->addLayout(tlacitka);
-  connect(ok, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
-  connect(zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+  hx::desk::PridejTlacitkaOkZavrit(this, l);
   // The dependent controls follow the choice while the dialog is open.
   const auto stav = [this] {
     CB_Dnes->setEnabled(RB_Platnosti2->isChecked());
@@ -579,7 +618,10 @@ THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   };
   connect(RB_Platnosti2, &QRadioButton::toggled, this, stav);
   connect(CB_Dnes, &QCheckBox::toggled, this, stav);
+  NactiPoziciOkna(this, true);
 }
+
+THX_F_DESK181::~THX_F_DESK181() { UlozPoziciOkna(this, true); }
 
 bool THX_F_DESK181::FiltrVysledky(THX_F_DESK18_Filtr &filtr) {
   (filtr.TypPlatnosti == 2 ? RB_Platnosti2 : RB_Platnosti1)->setChecked(true);

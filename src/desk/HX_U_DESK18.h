@@ -53,6 +53,8 @@ public:
   bool ZpetDispenzarizace();
   void AktualizacePrehleduDispenzarizace();
   void NastaveniVyberu();
+  /// The overview-look dialog over the list: column order and widths.
+  void NastaveniPrehledu();
   /// Fills the detail from a chosen dispensary group as the group button does.
   void PouzijDispenzarniSkupinu(const TRec_CisDispSkup &skupina);
 
@@ -65,7 +67,7 @@ public:
   QLabel *L_PrehledDispenzarizaci = nullptr;
   TVkDBGrid *G_Dispenzarizace = nullptr;
   TVkComboEdit *E_DisSkup = nullptr;
-  TVkEdit *E_Dia = nullptr;
+  TVkComboEdit *E_Dia = nullptr;
   TVkEdit *E_Naz = nullptr;
   hx::ui::RadioGroup *RG_TypDispenzarizace = nullptr;
   TVkEdit *E_Perioda = nullptr;
@@ -78,10 +80,13 @@ public:
   QAction *Act_Dispenzarizace_Ulozeni = nullptr;
   QAction *Act_Dispenzarizace_Zpet = nullptr;
   QAction *Act_Dispenzarizace_Aktualizace = nullptr;
+  QAction *Act_Dispenzarizace_Nastaveni = nullptr;
   QAction *Act_Dispenzarizace_Filtr = nullptr;
+  QWidget *P_Left = nullptr;
   QMenu *PABar_Dispenzarizace = nullptr;
 
 private:
+  hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
   void NastavStavPoliDispenzarizace();
   void NastavStavAkciDispenzarizace();
   void zobrazDetail(const TRec_Dispenzarizace &rec);
@@ -90,6 +95,7 @@ private:
   TRec_Dispenzarizace aktualniRadek() const;
   bool rozepsano() const;
   void ukonciUpravu();
+  void showEvent(QShowEvent *e) override;
   QWidget *pole(const QString &nazev) const;
 
   QList<TRec_Dispenzarizace> m_radky;
@@ -98,6 +104,7 @@ private:
   bool PlneniPoli = false;
   bool datoveZmeny = false;
   bool m_aktivni = false;
+  int m_sirkaPrehledu = 0; ///< the stored list width, until the page is first shown
   TRec_Dispenzarizace m_puvodni;
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk18")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk18_update")};
@@ -109,6 +116,7 @@ class THX_F_DESK181 : public TVkForm {
   Q_OBJECT
 public:
   explicit THX_F_DESK181(QWidget *parent = nullptr);
+  ~THX_F_DESK181() override;
   bool FiltrVysledky(THX_F_DESK18_Filtr &filtr);
 
   QRadioButton *RB_Platnosti1 = nullptr;

@@ -2,22 +2,27 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
+#include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlField>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -63,6 +68,10 @@ const QList<Pole> &poleZahlavi() {
       {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
       {"E_KamObec", "Obec:", "kamObec", {"34"}},
       {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
+      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
+      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
+      {"CB_Doprovod", "Doprovod", "doprovod", {"34"}},
+      {"CB_IndSkupinaNeuctovat", "Neúčtovat", "indSkupinaNeuctovat", {"14"}},
       {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
   };
   return p;
@@ -83,6 +92,8 @@ const QList<Pole> &poleRadku() {
       {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
       {"E_RNah", "KN", "nah", {"05", "36"}},
       {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
+      {"E_ROdjezd", "Odjezd:", "odjezd", {"36"}},
+      {"E_RPrijezd", "Příjezd:", "prijezd", {"36"}},
       {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
       {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
       {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
@@ -98,6 +109,33 @@ const QList<Pole> &poleRadku() {
 }
 
 bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
+
+/// A box's label, where a type names it apart.
+QString popisekPole(const Pole &p, const QString &t) {
+  const QString prefix = QString::fromLatin1(p.prefix);
+  if (prefix == QLatin1String("E_Stred") && t == QLatin1String("34"))
+    return QStringLiteral("Střed.:");
+  if (prefix == QLatin1String("E_PSym") && QStringList{"06", "12", "14"}.contains(t))
+    return QStringLiteral("P. symbol:");
+  if (prefix == QLatin1String("E_Dia") && QStringList{"12", "14"}.contains(t))
+    return QStringLiteral("Diagnóza:");
+  if (prefix == QLatin1String("E_ICPZad") && t == QLatin1String("36"))
+    return QStringLiteral("IČP požadujícího vozidlo DZS:");
+  if (prefix == QLatin1String("E_RCisPojist") && t == QLatin1String("80"))
+    return QStringLiteral("Č. pojišť.:");
+  return QString::fromUtf8(p.popisek);
+}
+
+/// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
+bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
+QString textCasu(const QVariant &v) {
+  const QDateTime d = v.toDateTime();
+  return v.isNull() || !d.isValid() ? QString() : d.time().toString(QStringLiteral("hh:mm"));
+}
+QVariant hodnotaCasu(const QString &text) {
+  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
+  return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
+}
 
 QString textHodnoty(const QVariant &v) {
   if (v.isNull())
@@ -146,6 +184,8 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
     const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
     return v.toInt() == 0 ? QString() : v.toString();
   }
+  if (jeCas(nazev))
+    return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
   return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
 }
 
@@ -156,7 +196,7 @@ void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, 
   QVariant v;
   switch (f->type) {
   case hx::data::FieldType::DateTime:
-    v = hodnotaTextu(text, QMetaType::QDateTime);
+    v = jeCas(nazev) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::QDateTime);
     break;
   case hx::data::FieldType::Currency:
   case hx::data::FieldType::Double:
@@ -200,6 +240,8 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
 void THX_F_DOKPOJ01::FrameDestroy() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
+  ulozGridy();
+  ulozDoplnky();
   ParentObject_NastavAktRezim = nullptr;
   ParentObject_UmozniZakazFunkce = nullptr;
   ParentObject_ZobrazDoklady = nullptr;
@@ -209,12 +251,32 @@ void THX_F_DOKPOJ01::FrameDestroy() {
 }
 
 void THX_F_DOKPOJ01::vytvorPanely() {
-  auto *hlavni = new QVBoxLayout(this);
+  auto *koren = new QVBoxLayout(this);
+  koren->setContentsMargins(0, 0, 0, 0);
+  m_splitter = new QSplitter(this);
+  m_splitter->setObjectName(QStringLiteral("P_MainPanel"));
+  m_splitter->setChildrenCollapsible(false);
+  koren->addWidget(m_splitter);
+  auto *dokPoj = new QWidget(m_splitter);
+  dokPoj->setObjectName(QStringLiteral("P_MainDokPoj"));
+  m_splitter->addWidget(dokPoj);
+  auto *hlavni = new QVBoxLayout(dokPoj);
   hlavni->setContentsMargins(0, 0, 0, 0);
-  auto *top = new QWidget(this);
+  auto *top = new QWidget(dokPoj);
   top->setObjectName(QStringLiteral("P_MainDokPojTop"));
   auto *topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
+  // The patient of a standalone document; on the desk the patient is the desk's.
+  P_MainDokPojTop_Pacient = new QWidget(top);
+  P_MainDokPojTop_Pacient->setObjectName(QStringLiteral("P_MainDokPojTop_Pacient"));
+  auto *pacient = new QHBoxLayout(P_MainDokPojTop_Pacient);
+  pacient->setContentsMargins(4, 2, 4, 2);
+  pacient->addWidget(new QLabel(QStringLiteral("PACIENT:"), P_MainDokPojTop_Pacient));
+  L_Pacient = new QLabel(P_MainDokPojTop_Pacient);
+  L_Pacient->setObjectName(QStringLiteral("L_Pacient"));
+  pacient->addWidget(L_Pacient, 1);
+  P_MainDokPojTop_Pacient->setVisible(false);
+  topLayout->addWidget(P_MainDokPojTop_Pacient);
   for (const QString &t : typyEditoru())
     topLayout->addWidget(panelZahlavi(t));
   hlavni->addWidget(top);
@@ -267,7 +329,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
          }
        });
 
-  PC_Radky = new QTabWidget(this);
+  PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
   const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
                               const QStringList &typy) {
@@ -288,6 +350,11 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
   connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
   hlavni->addWidget(PC_Radky, 1);
+  m_splitter->addWidget(vytvorDoplnky(m_splitter));
+  m_splitter->setStretchFactor(0, 1);
+  m_splitter->setStretchFactor(1, 0);
+  m_splitter->setSizes({4000, m_sirkaDoplnku});
+  vytvorNabidky();
 }
 
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
@@ -297,14 +364,11 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
   for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
-    auto *e = new TVkEdit(panel);
-    e->setObjectName(QString::fromLatin1(d.prefix) + t);
-    e->setCteni(true);
-    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
+    QWidget *e = vytvorPole(panel, d, t);
+    auto *l = new QLabel(popisekPole(d, t), panel);
     l->setBuddy(e);
     g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
-    m_pole.insert(e->objectName(), e);
     ++n;
   }
   m_panely.insert(panel->objectName(), panel);
@@ -314,7 +378,7 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
 QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   auto *p = new QWidget(this);
   p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  const int radek = pridejPole(p, poleZahlavi(), t, 5);
   auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
@@ -322,8 +386,8 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, radek, 10);
-  g->addWidget(zpet, radek, 11);
+  g->addWidget(ulozit, radek, 8);
+  g->addWidget(zpet, radek, 9);
   return p;
 }
 
@@ -337,17 +401,34 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
-  const TVkEdit *e = pole(nazev);
-  return e ? e->text() : QString();
+  if (m_vybery.contains(nazev))
+    return hodnotaVyberu(nazev);
+  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
+    return c->isChecked() ? QStringLiteral("1") : QString();
+  const QLineEdit *e = pole(nazev);
+  if (!e)
+    return {};
+  // A masked insured number is stored without its dash.
+  return nazev.contains(QLatin1String("CisPojist")) ? QString(e->text()).remove(QLatin1Char('-')).trimmed() : e->text();
 }
 
 void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
-  if (TVkEdit *e = pole(nazev))
+  if (m_vybery.contains(nazev))
+    nastavVyber(nazev, text);
+  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
+    c->setChecked(text == QLatin1String("1"));
+  else if (QLineEdit *e = pole(nazev))
     e->setText(text);
 }
 
-void THX_F_DOKPOJ01::SetFunkcnostKarta() { m_funkcnost = FunkcnostKartaPacienta; }
-void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() { m_funkcnost = FunkcnostSamostatnyDoklad; }
+void THX_F_DOKPOJ01::SetFunkcnostKarta() {
+  m_funkcnost = FunkcnostKartaPacienta;
+  P_MainDokPojTop_Pacient->setVisible(false);
+}
+void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
+  m_funkcnost = FunkcnostSamostatnyDoklad;
+  P_MainDokPojTop_Pacient->setVisible(true);
+}
 
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
@@ -360,10 +441,12 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
                            (!lec.isEmpty() && n == QStringLiteral("P_LecivaPolozka") + lec) ||
                            n == QStringLiteral("P_PomuckyPolozka") + typdok);
   }
+  ulozGridy();
   m_tabulky->priradTypu(m_doklad, typdok);
   G_Vykony->setModel(m_doklad.vykony);
   G_Leciva->setModel(m_doklad.leciva);
   G_Pomucky->setModel(m_doklad.pomucky);
+  nastavGridyTypu();
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
@@ -382,6 +465,7 @@ void THX_F_DOKPOJ01::SkryjPanelyTypu() {
     if (t)
       t->vyprazdni();
   if (G_Vykony) {
+    ulozGridy();
     G_Vykony->setModel(nullptr);
     G_Leciva->setModel(nullptr);
     G_Pomucky->setModel(nullptr);
@@ -424,9 +508,16 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
   for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
     const bool e = editovatelne.contains(it.key());
+    it.value()->setReadOnly(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
+    const bool e = editovatelne.contains(it.key());
     it.value()->setCteni(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+    it.value()->setEnabled(editovatelne.contains(it.key()));
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
@@ -497,11 +588,17 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
     }
     m_rezim = RezimProhlizeniDokladu;
   }
+  HX_FR_HISDOKPOJ01->AktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->AktivaceDOKPOJ();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
 }
 
-bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() { return true; }
+bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
+  HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
+  return true;
+}
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
   const QString &t = m_typ;
@@ -554,7 +651,8 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
   const QSqlRecord r = i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord());
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ, textHodnoty(r.value(QString::fromLatin1(d.pole))));
+      nastav(QString::fromLatin1(d.prefix) + typ,
+             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
@@ -566,7 +664,7 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ
     const int k = r.indexOf(nazev);
     if (k < 0)
       continue;
-    r.setValue(k, hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
+    r.setValue(k, jeCas(d.pole) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
     if (nazev == QLatin1String("lok")) {
       r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
       r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
@@ -955,6 +1053,8 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   } else if (ParentObject_ZobrazDoklady) {
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
   }
+  if (m_funkcnost == FunkcnostKartaPacienta && ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   return true;
 }
 
@@ -977,6 +1077,8 @@ bool THX_F_DOKPOJ01::ZpetDoklad() {
   NastavDostupnostFunkci();
   if (ParentObject_ZobrazDoklady)
     zavolej([this, pred] { ParentObject_ZobrazDoklady(pred); });
+  if (ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   if (m_funkcnost == FunkcnostSamostatnyDoklad)
     zavolej(ParentObject_ZpetDoklad);
   return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace hx::doklady {
-/// Enters the documents page into the desk's page factories.
+/// Enters the documents page into the desk's page factories and the overview, its filter and the standalone
+/// document window into the window catalogue.
 void RegistrujOknaDokladu();
 } // namespace hx::doklady

@@ -1,5 +1,6 @@
 // Fixtures of the desk's tests: the register's signed-in session, patients with cards at the workplace, pages that
-// stand in for the record pages of later modules (one of them holding typed work), and waiting for a modal window.
+// stand in for the record pages of later modules (one of them holding typed work), and waiting for a modal window
+// or a condition.
 #pragma once
 
 #include "desk/HX_U_DESK01.h"
@@ -7,16 +8,47 @@
 #include "desk/strany.h"
 
 #include "patients/register/okna_registru.h"
+#include "ui/infra/VkDBGrid.h"
 #include "patients/register/tests/registr_fixture.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
+
+#include <functional>
 
 namespace hx::desk::testing {
 
 using hx::registr::testing::den;
 using hx::registr::testing::rc;
 using hx::registr::testing::vModalnimOkne;
+
+/// Processes events until the condition holds; false when it still does not after the time given.
+inline bool pockej(const std::function<bool()> &podminka, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!podminka() && t.elapsed() < ms)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return podminka();
+}
+
+/// Runs `krok` once a modal window of the class is shown (windows made on the spot, without a global instance).
+template <class Okno> void poOtevreniOkna(std::function<void(Okno *)> krok) {
+  auto *casovac = new QTimer;
+  casovac->setInterval(5);
+  QObject::connect(casovac, &QTimer::timeout, [casovac, krok] {
+    // A form shown modally sits in a dialog of its own.
+    QWidget *m = QApplication::activeModalWidget();
+    auto *o = m ? (qobject_cast<Okno *>(m) ? qobject_cast<Okno *>(m) : m->findChild<Okno *>()) : nullptr;
+    if (!o || !o->isVisible())
+      return;
+    casovac->stop();
+    casovac->deleteLater();
+    krok(o);
+  });
+  casovac->start();
+}
 
 /// A record page as the pages of later modules behave: it logs the protocol's calls, may hold typed work (then it
 /// comes to the front and asks before the patient closes) and may refuse to be left.
@@ -52,6 +84,16 @@ public:
     return u;
   }
 };
+
+/// The grid's column captions in the order shown, a hidden column in brackets.
+inline QStringList sloupceGridu(const TVkDBGrid *g) {
+  QStringList out;
+  for (int p = 0; p < g->PocetSloupcu(); ++p) {
+    const int s = g->SloupecNaPozici(p);
+    out << (g->JeSloupecViditelny(s) ? g->TitleCaption(s) : QLatin1Char('[') + g->TitleCaption(s) + QLatin1Char(']'));
+  }
+  return out;
+}
 
 class DeskSuite : public hx::registr::testing::RegistrSuite {
 protected:

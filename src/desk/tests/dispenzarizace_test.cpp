@@ -4,6 +4,8 @@
 #include "desk/dispenzarizace.h"
 
 #include "desk/tests/desk_fixture.h"
+#include "codebooks/browse/prohlizec.h"
+#include "core/data/parametry_formularu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -14,6 +16,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,64 @@ TEST_F(DispenzarizaceSuite, FilterKeepsTheRecordsValidTodayAndMarksTheTitle) {
   EXPECT_FALSE(s->Act_Dispenzarizace_Novy->isEnabled());
   EXPECT_FALSE(s->E_DisSkup->isEnabled());
   EXPECT_TRUE(s->Act_Dispenzarizace_Filtr->isEnabled());
+  s->FrameDestroy();
+}
+
+TEST_F(DispenzarizaceSuite, DiagnosisButtonPicksFromTheDiagnosesIntoTheRecordBeingEdited) {
+  std::unique_ptr<THX_F_DESK18> s(strana());
+  s->NovaDispenzarizace();
+  QString hledano;
+  poOtevreniOkna<hx::prohlizece::TProhlizecCiselniku>([&hledano](hx::prohlizece::TProhlizecCiselniku *c) {
+    ASSERT_TRUE(pockej([c] { return c->Radky().pocet() > 0; }));
+    hledano = c->E_VyberKod->text();
+    QTest::keyClick(c->G_Ciselnik, Qt::Key_Return);
+  });
+  s->E_Dia->setText(QStringLiteral("E11"));
+  Q_EMIT s->E_Dia->ButtonClick();
+  EXPECT_TRUE(hledano.startsWith(QStringLiteral("E11"))) << "the typed code is the first search";
+  EXPECT_EQ(s->E_Dia->text(), QStringLiteral("E119"));
+  Odpovedi odpovedi;
+  s->E_DisSkup->setText(QStringLiteral("DM"));
+  EXPECT_TRUE(s->UlozeniDispenzarizace());
+  EXPECT_EQ(pocet("disSkup = 'DM' and dia = 'E119'"), 1);
+  s->FrameDestroy();
+}
+
+TEST_F(DispenzarizaceSuite, ListPanelKeepsItsWidthNotBelowItsMinimum) {
+  struct Pripad {
+    const char *ulozeno;
+    int sirka;
+  } pripady[] = {{"320", 320}, {"40", 100}};
+  for (const Pripad &p : pripady) {
+    ASSERT_TRUE(UlozParametr(TRec_Params{QStringLiteral("HX_FR_DESK18"), QStringLiteral("Prehled_Width"),
+                                         QString::fromLatin1(p.ulozeno)}));
+    std::unique_ptr<THX_F_DESK18> s(strana());
+    EXPECT_EQ(s->P_Left->width(), p.sirka) << p.ulozeno;
+    s->FrameDestroy();
+  }
+  // The width the user left is stored when the page goes.
+  std::unique_ptr<THX_F_DESK18> s(strana());
+  auto *delic = qobject_cast<QSplitter *>(s->P_Left->parentWidget());
+  delic->setSizes({2000, 0});
+  EXPECT_GE(delic->sizes().value(1), 20) << "the detail is never pushed off the page";
+  delic->setSizes({450, 500});
+  s->FrameDestroy();
+  TRec_Params ulozeno{QStringLiteral("HX_FR_DESK18"), QStringLiteral("Prehled_Width"), {}};
+  ASSERT_TRUE(NactiParametr(ulozeno));
+  EXPECT_EQ(ulozeno.paramValue, QString::number(s->P_Left->width()));
+  EXPECT_GT(ulozeno.paramValue.toInt(), 400);
+}
+
+TEST_F(DispenzarizaceSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK18> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Dispenzarizace), (QStringList{"Dis. skup.", "Dia.", "Perioda", "DS od", "[DS do]", "Název"}));
+    s->G_Dispenzarizace->PresunSloupec(5, 1);
+    s->G_Dispenzarizace->NastavViditelnostSloupce(4, true);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK18> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Dispenzarizace), (QStringList{"Dis. skup.", "Název", "Dia.", "Perioda", "DS od", "DS do"}));
   s->FrameDestroy();
 }
 

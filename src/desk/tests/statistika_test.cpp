@@ -1,9 +1,13 @@
 // Tests of the statistics page: the checks before a save, the automatic record with the same-day duplicate rule,
-// corrections and cancellation within the time tolerance, and the veto of a close during an edit.
+// corrections and cancellation within the time tolerance, the veto of a close during an edit, the filter dialog, the
+// fill-ins of the detail and the panel sizes kept.
 #include "desk/HX_U_DESK15.h"
 #include "desk/statistika.h"
 
 #include "desk/tests/desk_fixture.h"
+#include "codebooks/browse/obrazky.h"
+#include "core/data/parametry_formularu.h"
+#include "ui/infra/radiogroup.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -11,6 +15,10 @@
 #include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -36,7 +44,7 @@ protected:
     sql(QStringLiteral("insert into CisStrediska (kod, datz, datu) values ('100', '2000-01-01', '9999-12-31'), "
                        "('101', '2000-01-01', '9999-12-31')"));
     sql(QStringLiteral("insert into CisPomocneSymboly (kod, datz, datu) values ('200', '2000-01-01', '9999-12-31')"));
-    sql(QStringLiteral("update CisLekari set ordinace = 'ORD1', kod_var = '100' where kod_icl = '12345678'"));
+    sql(QStringLiteral("update CisLekari set ordinace = 'ORD1', kod_var = '100', psymbol = null where kod_icl = '12345678'"));
     sql(QStringLiteral("insert into CisStatistickeSkupiny (id, kod, nazev, moznostDenniDuplicity) values "
                        "(gen_random_uuid(), 'PREV', 'Preventivní prohlídka', 0), "
                        "(gen_random_uuid(), 'KONZ', 'Konzultace', 1), (gen_random_uuid(), 'JINA', 'Jinde', 0)"));
@@ -44,6 +52,8 @@ protected:
                        "('CisPracoviste', 'PRAK', 'STATSKUPINY', 'PREV'), ('CisPracoviste', 'PRAK', 'STATSKUPINY', 'KONZ')"));
     dm->Rec_Param_DokPoj.PSymbol = QStringLiteral("200");
     dm->Rec_CasoveTolerance = {};
+    dm->Rec_Param_DokPoj.StrediskoLekareNastavovatVzdy = false;
+    dm->Rec_Param_DokPoj.PSymbolLekareNastavovatVzdy = false;
     pacId = pacientSKartou(QStringLiteral("Veselý"), QStringLiteral("Tomáš"), "800101");
   }
 
@@ -180,8 +190,28 @@ TEST_F(StatistikaSuite, IncompleteAutomaticRecordWaitsInTheFirstEmptyField) {
   s->FrameDestroy();
 }
 
+/// Whether the list cell shows the main window's check image (its selected-row variant for `vybrany`) centred, pixel
+/// for pixel where the image is opaque.
+bool neseZaskrtnuti(TVkDBGrid *g, int radek, bool vybrany) {
+  const QImage obraz = g->viewport()->grab().toImage();
+  const QRect bunka = g->visualRect(g->model()->index(radek, 0));
+  const QImage znacka = hx::prohlizece::ObrazekZaskrtnuti(1, vybrany).toImage();
+  const QPoint roh = bunka.topLeft() + QPoint(std::max(0, (bunka.width() - znacka.width() + 1) / 2),
+                                              std::max(0, (bunka.height() - znacka.height() + 1) / 2));
+  int neprusvitne = 0, shodne = 0;
+  for (int y = 0; y < znacka.height(); ++y)
+    for (int x = 0; x < znacka.width(); ++x)
+      if (qAlpha(znacka.pixel(x, y)) == 255 && bunka.contains(roh + QPoint(x, y))) {
+        ++neprusvitne;
+        shodne += qRgb(qRed(znacka.pixel(x, y)), qGreen(znacka.pixel(x, y)), qBlue(znacka.pixel(x, y))) ==
+                  (obraz.pixel(roh + QPoint(x, y)) | 0xff000000u);
+      }
+  return neprusvitne > 20 && shodne == neprusvitne;
+}
+
 TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalidated) {
   ulozena("PREV", TDateTime::today().addDays(-1));
+  ulozena("KONZ", TDateTime::today().addDays(-2));
   std::unique_ptr<THX_F_DESK15> s(strana());
   Odpovedi odpovedi;
   s->OpravaStatistiky();
@@ -193,7 +223,14 @@ TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalid
   ASSERT_EQ(odpovedi.zpravy.size(), 2u);
   EXPECT_TRUE(odpovedi.zpravy[1].text.startsWith(u"Statistický záznam z předcházejícího období nelze zrušit!"_qs));
   EXPECT_EQ(pocet("neplatny = 1"), 1);
-  EXPECT_EQ(s->G_Statistika->model()->index(0, 0).data().toString(), u"✓"_qs);
+  // The invalid record's "Nepl." cell carries the check image and no text; the valid one's stays blank.
+  ASSERT_EQ(s->G_Statistika->currentIndex().row(), 1);
+  EXPECT_TRUE(s->G_Statistika->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, true)) << "on the selected row";
+  EXPECT_FALSE(neseZaskrtnuti(s->G_Statistika, 0, false));
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(0, 1));
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, false)) << "on a row not selected";
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(1, 1));
 
   // With a tolerance of a day it is corrected; changing only its description saves it.
   dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 1;
@@ -231,6 +268,150 @@ TEST_F(StatistikaSuite, TodaysRecordIsDeletedAndAnEditIsNotDroppedWithoutAgreeme
   s->AktualizaceKarty();
   EXPECT_FALSE(s->Act_Statistika_Novy->isEnabled());
   EXPECT_FALSE(s->LV_StatSkupiny->isEnabled());
+  EXPECT_TRUE(s->Act_Statistika_Nastaveni->isEnabled());
+  EXPECT_TRUE(s->Act_Statistika_Filtr->isEnabled());
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, FilterDialogShowsTheFilterAndWritesItBackOnlyWhenConfirmed) {
+  ulozena("PREV", TDateTime::today());
+  ulozena("KONZ", TDateTime::today().addDays(-20));
+  sql(QStringLiteral("update Statistika set neplatny = 1 where id = ?"),
+      {ulozena("JINA", TDateTime::today()).toString(QUuid::WithoutBraces)});
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 3);
+  EXPECT_EQ(s->L_PrehledStatistiky->text(), QStringLiteral("Přehled stat. záznamů"));
+  s->HX_F_DESK15_Filtr.TypStari = 2;
+  s->HX_F_DESK15_Filtr.StariDni = 30;
+  s->HX_F_DESK15_Filtr.Platnost = 2;
+  // Closed with "Zavřít": the filter stays as it was, whatever the controls held.
+  poOtevreniOkna<THX_F_DESK151>([](THX_F_DESK151 *d) {
+    EXPECT_TRUE(d->RB_StariVybrane->isChecked());
+    EXPECT_TRUE(d->E_StariDni->isEnabled());
+    EXPECT_EQ(d->E_StariDni->value(), 30);
+    EXPECT_EQ(d->RG_Platnost->itemIndex(), 0) << "only valid records";
+    d->RB_StariVsechny->click();
+    EXPECT_FALSE(d->E_StariDni->isEnabled());
+    d->findChild<QPushButton *>(QStringLiteral("B_Zavrit"))->click();
+  });
+  s->Act_Statistika_Filtr->trigger();
+  EXPECT_EQ(s->HX_F_DESK15_Filtr.TypStari, 2);
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 3) << "the list is not rebuilt";
+  poOtevreniOkna<THX_F_DESK151>([](THX_F_DESK151 *d) {
+    d->E_StariDni->setValue(10);
+    d->RG_Platnost->setItemIndex(1);
+    d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+  });
+  s->Act_Statistika_Filtr->trigger();
+  EXPECT_EQ(s->HX_F_DESK15_Filtr.StariDni, 10);
+  EXPECT_EQ(s->HX_F_DESK15_Filtr.Platnost, 1);
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 2) << "today's records, the invalid one too";
+  EXPECT_EQ(s->L_PrehledStatistiky->text(), QStringLiteral("Přehled stat. záznamů (výběr)"));
+  poOtevreniOkna<THX_F_DESK151>([](THX_F_DESK151 *d) {
+    EXPECT_EQ(d->RG_Platnost->itemIndex(), 1);
+    d->RG_Platnost->setItemIndex(0);
+    d->RB_StariVsechny->click();
+    d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+  });
+  s->Act_Statistika_Filtr->trigger();
+  EXPECT_EQ(s->HX_F_DESK15_Filtr.TypStari, 1);
+  EXPECT_EQ(s->G_Statistika->model()->rowCount(), 2) << "valid records of any age";
+  // The settings are no choice while a record is edited.
+  s->NovaStatistika();
+  EXPECT_FALSE(s->Act_Statistika_Filtr->isEnabled());
+  EXPECT_FALSE(s->Act_Statistika_Nastaveni->isEnabled());
+  Odpovedi odpovedi;
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  s->ZpetStatistika();
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, EnteredFieldsSelectTheDoctorsNumberTailAndFillTheDoctorsCentreAndSymbol) {
+  sql(QStringLiteral("update CisLekari set psymbol = '200' where kod_icl = '12345678'"));
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  QApplication::setActiveWindow(s.get());
+  const auto vstup = [&s](QLineEdit *e) {
+    s->E_DatStat->setFocus();
+    e->setFocus();
+    EXPECT_TRUE(pockej([e] { return e->hasFocus(); }));
+    // The fill-in runs right after the edit's own focus handling.
+    QApplication::processEvents();
+    return e->selectedText();
+  };
+  // Browsing: a shown record is left as it is.
+  s->E_Stred->clear();
+  EXPECT_EQ(vstup(s->E_Stred), QString());
+  EXPECT_EQ(s->E_Stred->text(), QString());
+  s->NovaStatistika();
+  ASSERT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  const struct {
+    const char *icp, *vybrano;
+  } icp[] = {{"12000000", "000000"}, {"12345000", "000"}, {"12345678", ""}};
+  for (const auto &p : icp) {
+    s->E_ICP->setText(QString::fromLatin1(p.icp));
+    EXPECT_EQ(vstup(s->E_ICP), QString::fromLatin1(p.vybrano)) << p.icp;
+  }
+  s->E_Stred->clear();
+  s->E_PSymbol->setText(QStringLiteral("201"));
+  EXPECT_EQ(vstup(s->E_Stred), QStringLiteral("100")) << "an empty centre takes the doctor's, selected";
+  EXPECT_EQ(s->E_PSymbol->text(), QStringLiteral("201")) << "a symbol typed in stays";
+  s->E_Stred->setText(QStringLiteral("101"));
+  vstup(s->E_Stred);
+  EXPECT_EQ(s->E_Stred->text(), QStringLiteral("101"));
+  dm->Rec_Param_DokPoj.StrediskoLekareNastavovatVzdy = true;
+  dm->Rec_Param_DokPoj.PSymbolLekareNastavovatVzdy = true;
+  EXPECT_EQ(vstup(s->E_PSymbol), QStringLiteral("200")) << "the practice always takes the doctor's";
+  EXPECT_EQ(s->E_Stred->text(), QStringLiteral("100"));
+  EXPECT_EQ(pocet(), 0) << "nothing is written until a save";
+  Odpovedi odpovedi;
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  s->ZpetStatistika();
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, PanelsKeepTheirSizesWithinTheirLimits) {
+  const auto uloz = [](const char *nazev, int hodnota) {
+    ASSERT_TRUE(UlozParametr(TRec_Params{QStringLiteral("HX_FR_DESK15"), QString::fromLatin1(nazev), QString::number(hodnota)}));
+  };
+  uloz("Prehled_Width", 420);
+  uloz("Prehled_Height", 260);
+  {
+    std::unique_ptr<THX_F_DESK15> s(strana());
+    EXPECT_EQ(s->P_Left->width(), 420);
+    EXPECT_EQ(s->P_Prehled->height(), 260);
+    s->FrameDestroy();
+  }
+  uloz("Prehled_Width", 50);
+  uloz("Prehled_Height", 5000);
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(s->P_Left->width(), 200) << "not narrower than its minimum";
+  EXPECT_EQ(s->P_Prehled->height(), s->P_Left->contentsRect().height() - s->P_Left->handleWidth() - 20)
+      << "the group list keeps a strip";
+  auto *delic = qobject_cast<QSplitter *>(s->P_Left->parentWidget());
+  delic->setSizes({2000, 0});
+  EXPECT_GE(delic->sizes().value(1), 20) << "the detail is never pushed off the page";
+  s->P_Left->setSizes({300, 200});
+  s->FrameDestroy();
+  TRec_Params p{QStringLiteral("HX_FR_DESK15"), QStringLiteral("Prehled_Height"), {}};
+  ASSERT_TRUE(NactiParametr(p));
+  EXPECT_EQ(p.paramValue, QString::number(s->P_Prehled->height()));
+}
+
+TEST_F(StatistikaSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK15> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Statistika),
+              (QStringList{"Nepl.", "Dat. stat.", "Stat. skup.", "Popis statistické skupiny", "[Pracoviště]", "[Ordinace]",
+                           "[IČP]", "[Střed.]", "[P.Sym.]"}));
+    s->G_Statistika->PresunSloupec(3, 0);
+    s->G_Statistika->NastavViditelnostSloupce(6, true);
+    s->G_Statistika->NastavViditelnostSloupce(0, false);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Statistika),
+            (QStringList{"Popis statistické skupiny", "[Nepl.]", "Dat. stat.", "Stat. skup.", "[Pracoviště]", "[Ordinace]",
+                         "IČP", "[Střed.]", "[P.Sym.]"}));
   s->FrameDestroy();
 }
 

@@ -1,9 +1,13 @@
-// The label dialog: the label rows, both pages of the dialog and the roll's raw ZPL job.
+// The label dialog: the label rows, both pages of the dialog, the roll's raw ZPL job, the template manager and the
+// insurer and diagnosis pickers.
 #include "desk/HX_U_DESK04.h"
 #include "desk/sluzby_desky.h"
 #include "desk_fixture.h"
 
+#include "codebooks/browse/prohlizec.h"
+#include "codebooks/browse/sluzby_prohlizecu.h"
 #include "core/data/parametry_formularu.h"
+#include "print/HX_U_FastRep01.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
@@ -14,7 +18,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <memory>
 
@@ -274,6 +282,74 @@ TEST_F(StitkySuite, TheDesksActionOpensTheLabelsOfTheOpenPatient) {
   EXPECT_EQ(videno[1].remove(u'-'), d->Akt_Rec_Kartoteka.rodCis);
   EXPECT_EQ(videno[2], QStringLiteral("111"));
   EXPECT_EQ(videno[3], QStringLiteral("J06"));
+}
+
+} // namespace
+} // namespace hx::desk::testing
+
+namespace hx::desk::testing {
+namespace {
+
+TEST_F(StitkySuite, TemplateManagerOpensForThePagesKeyAndTheChoiceSurvivesItsNewOrder) {
+  QStringList pred, po;
+  vModalnimOkne<THX_F_DESK04>(
+      qApp, HX_F_DESK04, [](THX_F_DESK04 *) { return true; },
+      [&pred, &po](THX_F_DESK04 *o) {
+        ASSERT_EQ(o->CB_Sestava_Arch->count(), 2);
+        o->CB_Sestava_Arch->setCurrentIndex(1);
+        const QString zvolena = o->CB_Sestava_Arch->currentText();
+        for (int i = 0; i < o->CB_Sestava_Arch->count(); ++i)
+          pred << o->CB_Sestava_Arch->itemText(i);
+        poOtevreniOkna<THX_F_FastRep01>([zvolena](THX_F_FastRep01 *m) {
+          EXPECT_EQ(m->G_Sablony->rowCount(), 2) << "the sheet's templates only";
+          EXPECT_FALSE(m->SE_HorniOkraj->isEnabled()) << "margins are not adjustable for labels";
+          // The template chosen on the page goes first.
+          for (int i = 0; i < m->MD_TiskoveSablony.size(); ++i)
+            if (m->MD_TiskoveSablony[i].jmeno == zvolena)
+              m->Aktualni = i;
+          m->Posun(-11);
+          m->B_Zavrit->click();
+        });
+        o->Act_Sablony_Arch->trigger();
+        for (int i = 0; i < o->CB_Sestava_Arch->count(); ++i)
+          po << o->CB_Sestava_Arch->itemText(i);
+        EXPECT_EQ(o->CB_Sestava_Arch->currentText(), zvolena) << "chosen again after the refill";
+        EXPECT_EQ(o->CB_Sestava_Kotouc->count(), 1) << "the roll's choice is not touched";
+        o->Act_Zavrit->trigger();
+      });
+  sluzbyDesky().tiskStitku(TRec_Kartoteka{}, TRec_KartotekaEvidence{});
+  ASSERT_EQ(pred.size(), 2);
+  EXPECT_EQ(po, (QStringList{pred[1], pred[0]}));
+}
+
+TEST_F(StitkySuite, PickersPutTheirCodeIntoTheFieldOfTheSamePage) {
+  sql("delete from CisVZP_Diagnozy");
+  sql("insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', '9999-12-31', 'Akutní infekce')");
+  const std::shared_ptr<void> obnova(nullptr, [puvodni = hx::prohlizece::sluzbyProhlizecu().vyberCisPoj](void *) {
+    });
+  hx::prohlizece::sluzbyProhlizecu().vyberCisPoj = [](TRec_CisPoj &r) {
+    r.kodpoj = QStringLiteral("207");
+    return true;
+  };
+  QStringList videno;
+  vModalnimOkne<THX_F_DESK04>(
+      qApp, HX_F_DESK04, [](THX_F_DESK04 *) { return true; },
+      [&videno](THX_F_DESK04 *o) {
+        o->findChild<QToolButton *>(QStringLiteral("B_KodPoj_Kotouc"))->click();
+        poOtevreniOkna<hx::prohlizece::TProhlizecCiselniku>([](hx::prohlizece::TProhlizecCiselniku *c) {
+          ASSERT_TRUE(pockej([c] { return c->Radky().pocet() > 0; }));
+          QTest::keyClick(c->G_Ciselnik, Qt::Key_Return);
+        });
+        o->E_Dia_Arch->setText(QStringLiteral("J0"));
+        o->findChild<QToolButton *>(QStringLiteral("B_Dia_Arch"))->click();
+        videno << o->E_KodPoj_Kotouc->text() << o->E_KodPoj_Arch->text() << o->E_Dia_Arch->text()
+               << o->E_Dia_Kotouc->text();
+        o->Act_Zavrit->trigger();
+      });
+  TRec_KartotekaEvidence k;
+  k.dia = QStringLiteral("I10");
+  sluzbyDesky().tiskStitku(TRec_Kartoteka{}, k);
+  EXPECT_EQ(videno, (QStringList{QStringLiteral("207"), QString(), QStringLiteral("J069"), QStringLiteral("I10")}));
 }
 
 } // namespace

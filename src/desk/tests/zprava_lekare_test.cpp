@@ -1,14 +1,22 @@
 // Tests of the doctor's report page: reports per patient and circle, the lock taken at the first keystroke,
-// saving, removing by an empty text, and the veto of a close with an unsaved change.
+// saving, removing by an empty text, the veto of a close with an unsaved change, the clipboard and undo steps of
+// the editor, and the printouts of both formats with and without the header.
 #include "desk/HX_U_DESK17.h"
 #include "desk/HX_U_DESK172.h"
 #include "desk/zprava_lekare.h"
 
 #include "desk/tests/desk_fixture.h"
+#include "print/HX_U_FastRep.h"
+#include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +213,132 @@ TEST_F(ZpravaLekareSuite, PrintDefaultsReplaceTheUsersEarlierOnes) {
     radky << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
   EXPECT_EQ(radky, (QStringList{QStringLiteral("MUDrTiskFormA4/A5=A4"), QStringLiteral("MUDrTiskVychTis=True"),
                                 QStringLiteral("MUDrTiskZobNah=False"), QStringLiteral("MUDrTiskZvolTis=Štítky")}));
+}
+
+TEST_F(ZpravaLekareSuite, ClipboardActionsFollowTheFocusTheSelectionAndTheEditorsState) {
+  uloz(pacient1, rc1, {}, QStringLiteral("jedna dva"));
+  std::unique_ptr<THX_F_DESK17> s(strana());
+  QApplication::setActiveWindow(s.get());
+  s->E_TextNalez->setFocus();
+  ASSERT_TRUE(pockej([&] { return s->E_TextNalez->hasFocus(); }));
+  QGuiApplication::clipboard()->clear();
+  s->E_TextNalez->moveCursor(QTextCursor::End);
+  EXPECT_FALSE(s->Act_Nalez_Kopirovat->isEnabled());
+  EXPECT_FALSE(s->Act_Nalez_Vyjmout->isEnabled());
+  EXPECT_FALSE(s->Act_Nalez_Vlozit->isEnabled()) << "nothing to paste";
+  s->E_TextNalez->selectAll();
+  EXPECT_TRUE(s->Act_Nalez_Kopirovat->isEnabled());
+  EXPECT_TRUE(s->Act_Nalez_Vyjmout->isEnabled());
+  s->Act_Nalez_Kopirovat->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("jedna dva"));
+  EXPECT_TRUE(s->Act_Nalez_Vlozit->isEnabled());
+  // Cutting changes the report as typing does: the change starts under the lock.
+  s->Act_Nalez_Vyjmout->trigger();
+  EXPECT_EQ(s->E_TextNalez->toPlainText(), QString());
+  EXPECT_EQ(s->AktRezim, 1);
+  s->Act_Nalez_Vlozit->trigger();
+  s->Act_Nalez_Vlozit->trigger();
+  EXPECT_EQ(s->E_TextNalez->toPlainText(), QStringLiteral("jedna dvajedna dva"));
+  // A read-only editor copies but neither cuts nor pastes.
+  s->E_TextNalez->selectAll();
+  s->E_TextNalez->setReadOnly(true);
+  ASSERT_TRUE(pockej([&] { return !s->Act_Nalez_Vlozit->isEnabled(); }));
+  EXPECT_TRUE(s->Act_Nalez_Kopirovat->isEnabled());
+  EXPECT_FALSE(s->Act_Nalez_Vyjmout->isEnabled());
+  EXPECT_FALSE(s->Act_Nalez_TextZpet->isEnabled());
+  s->E_TextNalez->setReadOnly(false);
+  // Leaving the editor turns the clipboard actions off.
+  s->Act_Nalez_Ulozeni->trigger();
+  auto *jiny = new QPlainTextEdit(s.get());
+  jiny->show();
+  jiny->setFocus();
+  s->E_TextNalez->selectAll();
+  ASSERT_TRUE(pockej([&] { return !s->Act_Nalez_Vlozit->isEnabled(); }));
+  EXPECT_FALSE(s->Act_Nalez_Kopirovat->isEnabled());
+  s->FrameDestroy();
+}
+
+TEST_F(ZpravaLekareSuite, OneUndoTakesBackAWordOrALineBreak) {
+  std::unique_ptr<THX_F_DESK17> s(strana());
+  QTest::keyClicks(s->E_TextNalez, QStringLiteral("Bolest hlavy"));
+  QTest::keyClick(s->E_TextNalez, Qt::Key_Return);
+  QTest::keyClicks(s->E_TextNalez, QStringLiteral("teplota"));
+  ASSERT_EQ(s->E_TextNalez->toPlainText(), QStringLiteral("Bolest hlavy\nteplota"));
+  EXPECT_TRUE(s->Act_Nalez_TextZpet->isEnabled());
+  EXPECT_FALSE(s->Act_Nalez_TextVpred->isEnabled());
+  for (const char *zbyva : {"Bolest hlavy\n", "Bolest hlavy", "Bolest "}) {
+    s->Act_Nalez_TextZpet->trigger();
+    EXPECT_EQ(s->E_TextNalez->toPlainText(), QString::fromUtf8(zbyva));
+  }
+  EXPECT_TRUE(s->Act_Nalez_TextVpred->isEnabled());
+  s->Act_Nalez_TextVpred->trigger();
+  EXPECT_EQ(s->E_TextNalez->toPlainText(), QStringLiteral("Bolest hlavy"));
+  s->Act_Nalez_TextZpet->trigger();
+  s->Act_Nalez_TextZpet->trigger();
+  EXPECT_EQ(s->E_TextNalez->toPlainText(), QString());
+  EXPECT_FALSE(s->Act_Nalez_TextZpet->isEnabled());
+  s->FrameDestroy();
+}
+
+TEST_F(ZpravaLekareSuite, PrintoutOfEachFormatCarriesTheTextFromThePositionOnTheSheet) {
+  sql(QStringLiteral("update Kartoteka set titul = 'Ing.', tUlice = 'Dlouhá 5', tObec = 'Brno' where id = ?"), {pacient1});
+  uloz(pacient1, rc1, {}, QStringLiteral("úvod\nDoporučuji klidový režim."));
+  // The print system's hooks come back however the test ends.
+  const std::shared_ptr<void> obnova(nullptr, [vystup = vystupSestavy(), tiskarny = hx::ui::zdrojTiskaren()](void *) {
+    vystupSestavy() = vystup;
+    hx::ui::zdrojTiskaren() = tiskarny;
+  });
+  hx::ui::zdrojTiskaren().nazvy = [] { return QStringList{QStringLiteral("Kancelář")}; };
+  hx::ui::zdrojTiskaren().vychozi = [] { return QStringLiteral("Kancelář"); };
+  QList<hx::tisk::TPripravenaSestava> vytisteno;
+  vystupSestavy().tiskni = [&vytisteno](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
+    vytisteno << r;
+  };
+  std::unique_ptr<THX_F_DESK17> s(strana());
+  s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { TRec_Kartoteka p;
+    NactiRec_Kartoteka_Id(pacient1, p);
+    return p;
+  });
+  QTextCursor c = s->E_TextNalez->textCursor();
+  c.setPosition(5);
+  s->E_TextNalez->setTextCursor(c);
+  dm->Rec_Param_TiskDokum.MUDrTiskZobrazeniNahledu = false;
+  dm->Rec_Param_TiskDokum.MUDrTiskNaVychoziTiskarnu = true;
+  struct Pripad {
+    const char *format;
+    bool hlavicka;
+    double sirka, vyska;
+  } pripady[] = {{"A4", true, 210, 297}, {"A4", false, 210, 297}, {"A5", true, 210, 148}, {"A5", false, 210, 148}};
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(std::string(p.format) + (p.hlavicka ? " s hlavičkou" : ""));
+    dm->Rec_Param_TiskDokum.MUDrTiskFormatA4A5 = QString::fromLatin1(p.format);
+    vytisteno.clear();
+    // The sheet is printed on from 3 cm: two centimetres are skipped below the top margin.
+    poOtevreniOkna<THX_F_DESK172>([](THX_F_DESK172 *d) {
+      d->E_Pozice->setValue(3);
+      d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+    });
+    (p.hlavicka ? s->Act_Nalez_Tisk_Header : s->Act_Nalez_Tisk_NoHeader)->trigger();
+    ASSERT_EQ(vytisteno.size(), 1);
+    const hx::tisk::TPripravenaSestava &r = vytisteno.first();
+    ASSERT_EQ(r.strany.size(), 1);
+    EXPECT_EQ(r.strany[0].sirka, p.sirka);
+    EXPECT_EQ(r.strany[0].vyska, p.vyska);
+    QStringList texty;
+    double horni = 1e9;
+    for (const hx::tisk::TPolozka &x : r.strany[0].polozky) {
+      texty << x.radky.join(QLatin1Char(' '));
+      horni = std::min(horni, x.r.top());
+    }
+    EXPECT_GE(horni, 30.0 - 1e-6);
+    EXPECT_LT(horni, 31.0);
+    const QString vse = texty.join(QLatin1Char('|'));
+    EXPECT_TRUE(vse.contains(QStringLiteral("Doporučuji klidový režim."))) << vse.toStdString();
+    EXPECT_FALSE(vse.contains(QStringLiteral("úvod"))) << "the text before the caret stays off the sheet";
+    EXPECT_EQ(vse.contains(QStringLiteral("Dvořáková")), p.hlavicka) << vse.toStdString();
+    EXPECT_EQ(vse.contains(QStringLiteral("Dlouhá 5")), p.hlavicka);
+  }
+  s->FrameDestroy();
 }
 
 } // namespace

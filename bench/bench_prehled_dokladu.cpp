@@ -1,0 +1,163 @@
+// The documents overview over a year of 50 000 fictional documents under data rights and a filter: the list
+// loaded into its model and the window opened, quick find by number, beside the bare list statement.
+#include "bench_main.h"
+#include "billing/documents/HX_U_DOK01.h"
+#include "billing/documents/prehled_dokladu.h"
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "testing/pgtest.h"
+#include "ui/katalog/katalog_oken.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<hx::testing::TestDatabase> g_db;
+std::unique_ptr<THX_F_DM> g_dm;
+std::unique_ptr<THX_F_DMOPR> g_dmopr;
+
+/// The filter of the runs: only valid documents of the current year.
+THX_F_DOK_Filtr filtr() {
+  THX_F_DOK_Filtr f;
+  f.PouzeAktualniRok = true;
+  f.Platnost = 2;
+  return f;
+}
+
+// 5 000 patients; 50 000 documents of 2026 over twelve months: every fifth a procedure document with a drug
+// document beside it, three doctors of whom the user may see two, one in a hundred invalid; a main diagnosis each.
+void prepare() {
+  g_db = std::make_unique<hx::testing::TestDatabase>();
+  g_dm = std::make_unique<THX_F_DM>();
+  g_dm->DataSource = g_db->host();
+  g_dm->DatabaseName = g_db->name();
+  g_dm->LoginType = 2;
+  g_dm->NastavSpojeni({}, {});
+  HX_F_DM = g_dm.get();
+  QSqlRecord r;
+  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  hx::data::prvniRadek(db, "select current_user", {}, r);
+  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
+  g_dm->Rec_Akt_Obdobi = {2026, 12};
+  g_dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
+  g_dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = g_dmopr.get();
+  hx::data::spust(db, R"(
+    insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv)
+    select (array['Novák','Dvořák','Svobodová','Černá','Procházka','Kučera','Veselá','Horák'])[1 + n % 8],
+           (array['Jan','Eva','Petr','Jana','Pavel','Marie'])[1 + n % 6],
+           lpad((800101000 + n)::text, 9, '0') || (((800101000 + n)::bigint % 11) % 10)::text, '111', 0
+    from generate_series(1, 5000) n)");
+  hx::data::spust(db, R"(
+    insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, charDok, icp, odb, stred, kodpoj,
+                            cispojist, davka, neplatny)
+    select gen_random_uuid(), k.id, 'PRAK', 2026, 1 + d.n % 12, 100000 + d.n,
+           case when d.n % 5 = 1 then 100000 + d.n - 1 else 100000 + d.n end,
+           case when d.n % 5 = 0 then '01' when d.n % 5 = 1 then '03' when d.n % 5 = 2 then '06'
+                when d.n % 5 = 3 then '05' else '12' end,
+           '1', (array['22223333','44445555','66667777'])[1 + d.n % 3], '001', 'S1', '111', k.rodCis,
+           case when d.n % 2 = 0 then 0 else 7 end, case when d.n % 100 = 0 then 1 else 0 end
+    from generate_series(0, 49999) d(n) join Kartoteka k on k.id = (select min(id) from Kartoteka) + d.n % 5000)");
+  // The data rights name doctors of the codebook.
+  hx::data::spust(db, "insert into CisLekari (kod_icl, datz, datu, naz, kod_odb, kod_var) values "
+                      "('22223333', '2000-01-01', '9999-12-31', 'MUDr. Jan První', '001', 'S1'), "
+                      "('44445555', '2000-01-01', '9999-12-31', 'MUDr. Eva Druhá', '001', 'S1'), "
+                      "('66667777', '2000-01-01', '9999-12-31', 'MUDr. Petr Třetí', '001', 'S1')");
+  hx::data::spust(db, "insert into PojDiagnozy (id, rok, dokl, typ, dia) select gen_random_uuid(), rok, dokl, 'H', 'J069' "
+                      "from PojDoklady");
+  hx::data::spust(db, "insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
+                      "('SESTRA', 'DOK', '*', 1, 1, 1, 1), ('SESTRA', 'OPRICP', '22223333', 1, 0, 0, 0), "
+                      "('SESTRA', 'OPRICP', '44445555', 1, 0, 0, 0), ('SESTRA', 'OPRSTRED', '*', 1, 0, 0, 0), "
+                      "('SESTRA', 'OPRPSYM', '*', 1, 0, 0, 0), ('SESTRA', 'OPRODB', '*', 1, 0, 0, 0), "
+                      "('SESTRA', 'OPRPRAC', '*', 1, 0, 0, 0), ('SESTRA', 'OPRORD', '*', 1, 0, 0, 0)");
+  hx::data::spust(db, "insert into UsersOpravneni (username, skupina) values (?, 'SESTRA')", {g_dm->Rec_Akt_Uzivatel.UserName});
+  hx::data::spust(db, "analyze");
+  hx::session::RegistrOken::instance().aktivuj();
+}
+
+QString dotaz() {
+  return hx::doklady::SestavDotazPrehledu(filtr(), hx::doklady::TrideniDokl, g_dm->Rec_Akt_Uzivatel.UserName).sql;
+}
+
+// The overview's statement read into its model (the rows, their calculated name) as every refresh does.
+void BM_PrehledNacteniSeznamu(benchmark::State &state) {
+  hx::doklady::ModelPrehleduDokladu m;
+  const QString sql = dotaz();
+  for (auto _ : state)
+    m.nacti(g_dm->ADO_Spojeni(), sql);
+  state.counters["rows"] = m.pocet();
+}
+// The same statement, every column of every row read and dropped: the least the list can cost.
+void BM_HolyDotazSeznamu(benchmark::State &state) {
+  const QString sql = dotaz();
+  qint64 radky = 0;
+  for (auto _ : state) {
+    QSqlQuery q(g_dm->ADO_Spojeni());
+    q.setForwardOnly(true);
+    q.exec(sql);
+    const int sloupcu = q.record().count();
+    while (q.next()) {
+      for (int i = 0; i < sloupcu; ++i)
+        benchmark::DoNotOptimize(q.value(i));
+      ++radky;
+    }
+  }
+  state.counters["rows"] = double(radky) / double(state.iterations());
+}
+// The window from its creation to its list standing on a row, closed again.
+void BM_PrehledOtevreniOkna(benchmark::State &state) {
+  for (auto _ : state) {
+    Vytvor_HX_F_DOK01();
+    HX_F_DOK01->HX_F_DOK01_Filtr = filtr();
+    HX_F_DOK01->ZobrazPrehled();
+    if (HX_F_DOK01->Model().pocet() == 0)
+      state.SkipWithError("empty list");
+    HX_F_DOK01->Zavri();
+    Uvolni_HX_F_DOK01();
+    QApplication::processEvents();
+  }
+}
+// Quick find of a number near the end of the loaded list, beside the server finding that document by its key.
+void BM_PrehledRychleHledani(benchmark::State &state) {
+  hx::doklady::ModelPrehleduDokladu m;
+  m.nacti(g_dm->ADO_Spojeni(), dotaz());
+  int nalezen = -1;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(nalezen = m.najdiKlic(hx::doklady::TrideniDokl, 2026, QStringLiteral("149996")));
+  if (nalezen < 0)
+    state.SkipWithError("not found");
+}
+void BM_HolyDotazHledani(benchmark::State &state) {
+  for (auto _ : state) {
+    QSqlQuery q = hx::data::spust(g_dm->ADO_Spojeni(),
+                                  QStringLiteral("select id from PojDoklady where rok = ? and dokl::text like ? "
+                                                 "order by ldoklpo, dokl limit 1"),
+                                  {2026, QStringLiteral("149996%")});
+    benchmark::DoNotOptimize(q.next());
+  }
+}
+BENCHMARK(BM_PrehledNacteniSeznamu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolyDotazSeznamu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrehledOtevreniOkna)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrehledRychleHledani)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HolyDotazHledani)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
+    hx::session::RegistrOken::instance().deaktivuj();
+    HX_F_DMOPR = nullptr;
+    g_dmopr.reset();
+    HX_F_DM = nullptr;
+    g_dm.reset();
+    g_db.reset();
+  });
+}

@@ -1,0 +1,291 @@
+// The documents overview's list statement, its model, reading a group's main document, and the locked
+// cancellation and the invalidation of a group.
+#include "billing/documents/prehled_dokladu.h"
+
+#include "core/common/HX_U_FCE_SQL.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtCore/QDate>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace hx::doklady {
+
+namespace {
+
+const QString kHlavniDiagnoza = QStringLiteral(
+    "select Doklady.*, Diagnozy.dia from PojDoklady as Doklady left join PojDiagnozy as Diagnozy on Doklady.rok = "
+    "Diagnozy.rok and Doklady.dokl = Diagnozy.dokl and Diagnozy.typ = 'H' ");
+
+QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+/// Digits only: the quick-find edits carry the birth-number mask's dash.
+QString bezMasky(const QString &s) {
+  QString r;
+  for (QChar c : s)
+    if (c != QLatin1Char('-') && c != QLatin1Char('/') && !c.isSpace())
+      r += c;
+  return r;
+}
+
+} // namespace
+
+DotazPrehledu SestavDotazPrehledu(const THX_F_DOK_Filtr &filtr, TTrideni trideni, const QString &uzivatel) {
+  DotazPrehledu d;
+  QStringList podminky;
+  static const std::pair<const char *, const char *> prava[] = {
+      {"OPRICP", "Doklady.icp"},     {"OPRSTRED", "Doklady.stred"},          {"OPRPSYM", "Doklady.psymbol"},
+      {"OPRODB", "Doklady.odb"},     {"OPRPRAC", "Doklady.pracoviste"},      {"OPRORD", "Doklady.ordinace"}};
+  if (HX_F_DMOPR)
+    for (const auto &[kod, sloupec] : prava)
+      if (!HX_F_DMOPR->OpravneniDataVse(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni))
+        podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni,
+                                                             QString::fromLatin1(sloupec));
+  const QString podminkaFiltru = filtr.SestavFiltrSQL();
+  if (!podminkaFiltru.isEmpty()) {
+    podminky << podminkaFiltru;
+    d.vyber = true;
+  }
+  podminky.removeAll(QString());
+  QString poradi;
+  switch (trideni) {
+  case TrideniCispojist:
+    poradi = QStringLiteral("order by Doklady.cispojist, Doklady.rok, Doklady.ldoklpo, Doklady.dokl");
+    break;
+  case TrideniRodCis:
+    poradi = QStringLiteral("order by Kartoteka.rodcis, Doklady.rok, Doklady.ldoklpo, Doklady.dokl");
+    break;
+  default:
+    poradi = QStringLiteral("order by Doklady.rok, Doklady.ldoklpo, Doklady.dokl");
+  }
+  d.sql = QStringLiteral(
+      "select Doklady.*, Diagnozy.dia, Kartoteka.prijmeni, Kartoteka.jmeno, Kartoteka.titul, Kartoteka.titulZa, "
+      "Kartoteka.rodCis from PojDoklady as Doklady left join PojDiagnozy as Diagnozy on Doklady.rok = Diagnozy.rok "
+      "and Doklady.dokl = Diagnozy.dokl and Diagnozy.typ = 'H' left join Kartoteka as Kartoteka on Doklady.pacId = "
+      "Kartoteka.id");
+  if (!podminky.isEmpty())
+    d.sql += QStringLiteral(" where ") + SpojPodminky(podminky);
+  d.sql += QLatin1Char(' ') + poradi;
+  // The server's row limit stands where the statement ends.
+  if (filtr.OmezenyPocetVet) {
+    d.sql += QStringLiteral(" limit ") + QString::number(qMax(1, filtr.PocetVet));
+    d.vyber = true;
+  }
+  return d;
+}
+
+void ModelPrehleduDokladu::nacti(const QSqlDatabase &db, const QString &sql) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(sql))
+    throw EHX_Databaze::zChyby(q.lastError());
+  const QSqlRecord z = q.record();
+  const auto i = [&z](const char *n) { return z.indexOf(QLatin1String(n)); };
+  const int cId = i("id"), cPac = i("pacid"), cPrac = i("pracoviste"), cRok = i("rok"), cMes = i("mesic"), cDokl = i("dokl"),
+            cLdokl = i("ldoklpo"), cTyp = i("typdok"), cIcp = i("icp"), cOdb = i("odb"), cDia = i("dia"),
+            cStred = i("stred"), cPoj = i("kodpoj"), cCis = i("cispojist"), cIcpZ = i("icpzad"), cOdbZ = i("odbzad"),
+            cStredZ = i("stredzad"), cDatZ = i("datzad"), cMin = i("mindat"), cMax = i("maxdat"), cDav = i("davka"),
+            cPor = i("pordav"), cNep = i("neplatny"), cChar = i("chardok"), cKodP = i("kodpojisteni"),
+            cDruh = i("druhpojisteni"), cPri = i("prijmeni"), cJm = i("jmeno"), cTit = i("titul"), cTitZa = i("titulza"),
+            cRc = i("rodcis");
+  std::vector<RadekPrehledu> radky;
+  radky.reserve(4096);
+  const auto datum = [&q](int c) {
+    const QVariant v = q.value(c);
+    return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime());
+  };
+  while (q.next()) {
+    RadekPrehledu r;
+    r.id = QUuid(q.value(cId).toString());
+    r.pacId = q.value(cPac).toInt();
+    r.pracoviste = text(q.value(cPrac));
+    r.rok = qint16(q.value(cRok).toInt());
+    r.mesic = qint16(q.value(cMes).toInt());
+    r.dokl = q.value(cDokl).toInt();
+    r.ldoklpo = q.value(cLdokl).toInt();
+    r.typdok = text(q.value(cTyp));
+    r.icp = text(q.value(cIcp));
+    r.odb = text(q.value(cOdb));
+    r.dia = text(q.value(cDia));
+    r.stred = text(q.value(cStred));
+    r.kodpoj = text(q.value(cPoj));
+    r.cispojist = text(q.value(cCis));
+    r.icpZad = text(q.value(cIcpZ));
+    r.odbZad = text(q.value(cOdbZ));
+    r.stredZad = text(q.value(cStredZ));
+    r.datZad = datum(cDatZ);
+    r.minDat = datum(cMin);
+    r.maxDat = datum(cMax);
+    r.davka = q.value(cDav).toInt();
+    r.porDav = qint16(q.value(cPor).toInt());
+    r.neplatny = q.value(cNep).toInt() == 1;
+    r.charDok = text(q.value(cChar)).trimmed();
+    r.kodPojisteni = text(q.value(cKodP));
+    r.druhPojisteni = text(q.value(cDruh));
+    if (r.pacId != 0)
+      r.prijmtit = SestavJmeno(text(q.value(cTit)), text(q.value(cPri)), text(q.value(cJm)), text(q.value(cTitZa)));
+    r.rodCis = text(q.value(cRc));
+    radky.push_back(std::move(r));
+  }
+  beginResetModel();
+  m_radky = std::move(radky);
+  endResetModel();
+}
+
+void ModelPrehleduDokladu::vyprazdni() {
+  beginResetModel();
+  m_radky.clear();
+  endResetModel();
+}
+
+int ModelPrehleduDokladu::najdi(const QUuid &id) const {
+  for (size_t i = 0; i < m_radky.size(); ++i)
+    if (m_radky[i].id == id)
+      return int(i);
+  return -1;
+}
+
+int ModelPrehleduDokladu::najdiKlic(TTrideni trideni, int rok, const QString &hodnota) const {
+  const QString h = bezMasky(hodnota.trimmed());
+  for (size_t i = 0; i < m_radky.size(); ++i) {
+    const RadekPrehledu &r = m_radky[i];
+    if (r.rok != rok)
+      continue;
+    QString klic;
+    switch (trideni) {
+    case TrideniCispojist:
+      klic = r.cispojist;
+      break;
+    case TrideniRodCis:
+      klic = r.rodCis;
+      break;
+    default:
+      klic = QString::number(r.dokl);
+    }
+    if (klic.startsWith(h, Qt::CaseInsensitive))
+      return int(i);
+  }
+  return -1;
+}
+
+const QStringList &ModelPrehleduDokladu::sloupce() {
+  static const QStringList s = {"neplatny", "dokVyk", "dokLec", "prijmtit", "rodCis",   "cispojist", "kodpoj",
+                                "rok",      "mesic",  "typdok", "charDokTxt", "icp",    "odb",       "stred",
+                                "icpZad",   "odbZad", "stredZad", "davka",  "porDav"};
+  return s;
+}
+
+int ModelPrehleduDokladu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : pocet(); }
+int ModelPrehleduDokladu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(sloupce().size()); }
+
+QVariant ModelPrehleduDokladu::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= pocet())
+    return {};
+  const RadekPrehledu &r = m_radky[size_t(index.row())];
+  const QString &pole = sloupce().at(index.column());
+  if (pole == QLatin1String("neplatny")) {
+    if (role == Qt::DisplayRole)
+      return r.neplatny ? QStringLiteral("✔") : QString();
+    if (role == Qt::TextAlignmentRole)
+      return int(Qt::AlignCenter);
+    return {};
+  }
+  if (role != Qt::DisplayRole)
+    return {};
+  switch (index.column()) {
+  case 1:
+    return r.jeHlavni() ? QVariant(r.dokl) : QVariant();
+  case 2:
+    return r.jeHlavni() ? QVariant() : QVariant(r.dokl);
+  case 3:
+    return r.prijmtit;
+  case 4:
+    return r.rodCis;
+  case 5:
+    return r.cispojist.size() > 6 ? r.cispojist.left(6) + QLatin1Char('-') + r.cispojist.mid(6) : r.cispojist;
+  case 6:
+    return r.kodpoj;
+  case 7:
+    return r.rok;
+  case 8:
+    return r.mesic;
+  case 9:
+    return r.typdok;
+  case 10:
+    return r.charDok == QLatin1String("2") ? QStringLiteral("Opravný") : QStringLiteral("Původní");
+  case 11:
+    return r.icp;
+  case 12:
+    return r.odb;
+  case 13:
+    return r.stred;
+  case 14:
+    return r.icpZad;
+  case 15:
+    return r.odbZad;
+  case 16:
+    return r.stredZad;
+  case 17:
+    return r.davka == 0 ? QVariant(QStringLiteral("0")) : QVariant(r.davka);
+  case 18:
+    return r.porDav == 0 ? QVariant() : QVariant(r.porDav);
+  }
+  return {};
+}
+
+QVariant ModelPrehleduDokladu::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= int(sloupce().size()))
+    return {};
+  if (role == hx::ui::RoleNazevPole)
+    return sloupce().at(section);
+  if (role != Qt::DisplayRole)
+    return {};
+  static const QStringList titulky = {"Nepl.",     "Dok. výk.",  "Dok. léč.", "Pacient",      "Rod. číslo",
+                                      "Čís. pojištěnce", "Poj.", "Rok",       "Měsíc",        "Typ",
+                                      "Char. dok.", "IČL/IČP",   "Odb.",      "Středisko",    "IČP/IČL žad.",
+                                      "Odb. žad.",  "Střed. žad.", "Dávka",   "Poř. v dáv."};
+  return titulky.at(section);
+}
+
+bool NactiHlavniDoklad(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo, TRec_PojDoklady &rec) {
+  rec = TRec_PojDoklady{};
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, kHlavniDiagnoza + QStringLiteral("where Doklady.rok = ? and Doklady.dokl = ? and "
+                                                                 "Doklady.ldoklpo = ?"),
+                            {rok, ldoklpo, ldoklpo}, r))
+    return false;
+  NaplnRec_PojDoklady(r, rec);
+  return true;
+}
+
+ZamekZruseni ZamkniKZruseni(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo, hx::data::ZamekRadku &zamek,
+                            TRec_PojDoklady &rec) {
+  if (!NactiHlavniDoklad(db, rok, ldoklpo, rec))
+    return ZamekZruseni::Nenalezen;
+  const QString id = rec.id.toString(QUuid::WithoutBraces);
+  QSqlRecord r;
+  if (zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); })) {
+    const QString dia = rec.dia;
+    NaplnRec_PojDoklady(r, rec);
+    rec.dia = dia;
+    return ZamekZruseni::Zamceno;
+  }
+  QSqlRecord jeste;
+  return hx::data::prvniRadek(db, QStringLiteral("select 1 from PojDoklady where id = ?"), {id}, jeste) ? ZamekZruseni::Zamcen
+                                                                                                       : ZamekZruseni::Nenalezen;
+}
+
+bool ZneplatniSkupinu(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo) {
+  try {
+    hx::data::Transakce t(db);
+    hx::data::spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"), {rok, ldoklpo});
+    t.commit();
+    return true;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+}
+
+} // namespace hx::doklady
