@@ -242,14 +242,7 @@ void THX_F_FAK01::ExportFaktury() {
     return;
   TZapisFaktur z(db());
   z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-  z.existujiciSoubor = [](const QString &kodPoj, QString &soubor) {
-    THX_F_VYUC08_Akce a = AkcePrerusit;
-    Vytvor_HX_F_VYUC08();
-    if (HX_F_VYUC08)
-      HX_F_VYUC08->UpozorneniExistenceSouboru(kodPoj, soubor, a);
-    Uvolni_HX_F_VYUC08();
-    return a;
-  };
+  z.existujiciSoubor = ZeptejSeNaExistujiciSoubor;
   try {
     z.ExportFaktur(n, nullptr);
   } catch (const std::exception &e) {

@@ -107,6 +107,15 @@ void THX_F_VYUC08::UpozorneniExistenceSouboru(const QString &KodPoj, QString &So
     Soubor = m_soubor;
 }
 
+THX_F_VYUC08_Akce ZeptejSeNaExistujiciSoubor(const QString &kodPoj, QString &soubor) {
+  THX_F_VYUC08_Akce a = AkcePrerusit;
+  Vytvor_HX_F_VYUC08();
+  if (HX_F_VYUC08)
+    HX_F_VYUC08->UpozorneniExistenceSouboru(kodPoj, soubor, a);
+  Uvolni_HX_F_VYUC08();
+  return a;
+}
+
 THX_F_VYUC04::THX_F_VYUC04(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_VYUC04"));
   setFormCaption(QStringLiteral("Export dávek dokladů"));
@@ -172,14 +181,7 @@ bool THX_F_VYUC04::ExportDavek(THX_F_VYUC04_Nastaveni &n, QIODevice *stream) {
   try {
     TZapisDavek z(db, NactiKontextZaznamu(db), DatoveRozhraniPraxe());
     z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-    z.existujiciSoubor = [](const QString &kodPoj, QString &soubor) {
-      THX_F_VYUC08_Akce a = AkcePrerusit;
-      Vytvor_HX_F_VYUC08();
-      if (HX_F_VYUC08)
-        HX_F_VYUC08->UpozorneniExistenceSouboru(kodPoj, soubor, a);
-      Uvolni_HX_F_VYUC08();
-      return a;
-    };
+    z.existujiciSoubor = ZeptejSeNaExistujiciSoubor;
     z.opakovat = [this](const QString &t, const QString &x) {
       return hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x, QMessageBox::Retry | QMessageBox::Cancel}) ==
              QMessageBox::Retry;

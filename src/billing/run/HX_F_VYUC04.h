@@ -34,6 +34,9 @@ private:
   hx::billing::THX_F_VYUC08_Akce m_akce = hx::billing::AkcePrerusit;
 };
 
+/// The dialog of an existing file, created and released around the question.
+hx::billing::THX_F_VYUC08_Akce ZeptejSeNaExistujiciSoubor(const QString &kodPoj, QString &soubor);
+
 class THX_F_VYUC04 : public TVkForm {
   Q_OBJECT
 public:
