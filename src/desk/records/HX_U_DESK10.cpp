@@ -364,7 +364,12 @@ void THX_F_DESK10::vytvorOvladani() {
   QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
   typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});
   nastavAkceStrany({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
-                   {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk}, G_Nalezy);
+                   {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk}, G_Nalezy,
+                   {{Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
+                    {Act_Nalezy_Novy},
+                    {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
+                     Act_Nalezy_TiskHeader},
+                    {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs}});
 }
 
 void THX_F_DESK10::nactiNastaveni() {
@@ -443,10 +448,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
   }
   ProcesNacteni = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
     ZobrazAktNalez(radek);
   } else {
@@ -537,22 +539,9 @@ TNalez THX_F_DESK10::PrevezmiEditor() const {
 }
 
 void THX_F_DESK10::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radek = aktualniRadek() >= 0;
-  Act_Nalezy_Nastaveni->setEnabled(!uprava);
-  Act_Nalezy_Filtr->setEnabled(!uprava);
-  Act_Nalezy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
-                     Act_Nalezy_TiskHeader})
-    a->setEnabled(pacient && !uprava && radek);
-  Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Nalezy_Zpet->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  Act_Nalezy_Odeslat->setEnabled(pacient && !uprava && radek && HX_F_DM && HX_F_DM->Rec_Akt_Uzivatel.elKom &&
-                                  odeslaniNalezu().odeslatZpravu);
-  NastavAkceVzory();
+  Act_Nalezy_Odeslat->setEnabled(PacientOtevren() && !m_uprava && maZaznam() && HX_F_DM &&
+                                  HX_F_DM->Rec_Akt_Uzivatel.elKom && odeslaniNalezu().odeslatZpravu);
+  TStranaZaznamu::NastavAkce();
 }
 
 QString THX_F_DESK10::nazevVzoru(bool) const { return hlavicka().Vysetreni->text().trimmed(); }
@@ -671,18 +660,8 @@ void THX_F_DESK10::NovyNalez() {
   } else {
     n.rec.datVysetreni = TDateTime::now();
   }
-  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty()) {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("zprava"), vzor)) {
-      n.rec.vysetreni = vzor.nazev;
-      if (!vzor.textVzorRTF.isEmpty())
-        n.rec.textNalezRTF = vzor.textVzorRTF;
-      else
-        n.rec.textNalez = vzor.textVzor;
-    } else {
-      n.rec.textNalez = QStringLiteral("Závěr:\t\r\n");
-    }
-  }
+  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty())
+    vychoziText(n.rec.textNalezRTF, n.rec.textNalez, QStringLiteral("Závěr:\t\r\n"), &n.rec.vysetreni);
   if (n.ukony.isEmpty())
     for (const TUkon &u : std::as_const(m_ukony))
       if (u.vychozi)

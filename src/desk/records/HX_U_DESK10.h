@@ -84,8 +84,10 @@ public:
   QMenu *PABar_Nalezy = nullptr;
 
 protected:
+  /// Sending also needs the user's electronic messaging.
   void NastavAkce() override;
   void NastavRezimPrvku() override;
+  bool maZaznam() const override { return aktualniRadek() >= 0; }
   void zobrazSeznam(qint32 idNaKterem) override { ZobrazNalezy(idNaKterem); }
   qint32 idZaznamu() const override { return Akt_Nalez.rec.id; }
   void vycisti() override { VycistiNalez(); }

@@ -238,7 +238,12 @@ void THX_F_DESK11::vytvorOvladani() {
     PABar_Anamneza->addAction(t)->setEnabled(false);
   nastavAkceStrany({nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr},
                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
-                   nullptr);
+                   nullptr,
+                   {{},
+                    {Act_Anamneza_Uprava},
+                    {Act_Anamneza_Zrus, Act_Anamneza_DigitalnePodepsat, Act_Anamneza_Tisk_NoHeader,
+                     Act_Anamneza_Tisk_Header},
+                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet}});
 }
 
 void THX_F_DESK11::NaplnCiselniky() {
@@ -313,10 +318,7 @@ void THX_F_DESK11::ZobrazAnamnezy(qint32 idNaKterem) {
                          a.datAnamneza.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
   NacteniAnamnez_InProgress = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRec_Anamnezy &r) { return r.id; });
     zobrazRadek(radek);
   } else {
     VycistiAnamnezu();
@@ -389,20 +391,6 @@ TRec_Anamnezy THX_F_DESK11::PrevezmiEditor(QStringList &sloty) const {
   return a;
 }
 
-void THX_F_DESK11::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radek = m_radek >= 0;
-  Act_Anamneza_Uprava->setEnabled(pacient && !uprava);
-  Act_Anamneza_Zrus->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_DigitalnePodepsat->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Ulozeni->setEnabled(pacient && uprava);
-  Act_Anamneza_Zpet->setEnabled(pacient && uprava);
-  Act_Anamneza_Tisk_NoHeader->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Tisk_Header->setEnabled(pacient && !uprava && radek);
-  NastavAkceVzory();
-}
-
 void THX_F_DESK11::NastavRezimPrvku() {
   const bool pacient = PacientOtevren();
   const bool uprava = pacient && m_uprava;
@@ -468,28 +456,14 @@ void THX_F_DESK11::NovaAnamneza() {
     a = Akt_Rec_Anamnezy;
     sloty = diagnozy(a.id);
   } else {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("anamneza"), vzor)) {
-      if (!vzor.textVzorRTF.isEmpty())
-        a.textAnamnezaRTF = vzor.textVzorRTF;
-      else
-        a.textAnamneza = vzor.textVzor;
-    } else {
-      a.textAnamneza = anamnezy::KostraAnamnezy();
-    }
+    vychoziText(a.textAnamnezaRTF, a.textAnamneza, anamnezy::KostraAnamnezy());
   }
   a.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   a.datAnamneza = TDateTime::fromDateTime(QDateTime::currentDateTime());
   NaplnEditor(a, sloty);
   L_Neplatna->hide();
   PanelyPodpisu->Skryj();
-  TRec_CisLek lekar;
-  lekar.kod_icl = a.icp;
-  lekar.datz = a.datAnamneza.datePart();
-  if (!a.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty() && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatAnamneza->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(a.icp, a.datAnamneza, E_DatAnamneza, E_ICP);
 }
 
 bool THX_F_DESK11::zamkniAnamnezu(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, QSqlRecord &radek) {

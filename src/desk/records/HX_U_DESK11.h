@@ -62,8 +62,8 @@ public:
   QMenu *PABar_Anamneza = nullptr;
 
 protected:
-  void NastavAkce() override;
   void NastavRezimPrvku() override;
+  bool maZaznam() const override { return m_radek >= 0; }
   void zobrazSeznam(qint32 idNaKterem) override { ZobrazAnamnezy(idNaKterem); }
   qint32 idZaznamu() const override { return Akt_Rec_Anamnezy.id; }
   void vycisti() override { VycistiAnamnezu(); }

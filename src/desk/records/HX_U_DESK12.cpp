@@ -279,7 +279,12 @@ void THX_F_DESK12::vytvorOvladani() {
   PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
   nastavAkceStrany({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
-                   G_Dekursy);
+                   G_Dekursy,
+                   {{Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
+                    {Act_Dekursy_Novy},
+                    {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
+                     Act_Dekursy_DigitalnePodepsat},
+                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet}});
 }
 
 void THX_F_DESK12::nactiNastaveni() {
@@ -360,10 +365,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   sestavPredchozi();
   ProcesNacteniDekursu = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     zobrazRadek(radek);
   } else {
@@ -481,21 +483,6 @@ TRec_Dekursy THX_F_DESK12::PrevezmiEditor() const {
   return r;
 }
 
-void THX_F_DESK12::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = m_uprava;
-  const bool radky = !m_radky.isEmpty();
-  Act_Dekursy_Nastaveni->setEnabled(!uprava);
-  Act_Dekursy_Filtr->setEnabled(!uprava);
-  Act_Dekursy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
-                     Act_Dekursy_DigitalnePodepsat})
-    a->setEnabled(pacient && !uprava && radky);
-  Act_Dekursy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Dekursy_Zpet->setEnabled(pacient && uprava);
-  NastavAkceVzory();
-}
-
 void THX_F_DESK12::NastavAkceVzory() {
   const bool pacient = PacientOtevren();
   const bool uprava = pacient && m_uprava;
@@ -550,15 +537,7 @@ void THX_F_DESK12::NovyDekurs() {
   TRec_Dekursy r;
   r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   r.datDekurs = TDateTime::now();
-  TRec_Vzory vzor;
-  if (NactiRec_Vzory_Vychozi(QStringLiteral("dekurs"), vzor)) {
-    if (!vzor.textVzorRTF.isEmpty())
-      r.textDekursRTF = vzor.textVzorRTF;
-    else
-      r.textDekurs = vzor.textVzor;
-  } else {
-    r.textDekurs = dekursy::KostraDekursu();
-  }
+  vychoziText(r.textDekursRTF, r.textDekurs, dekursy::KostraDekursu());
   TObj_Anamneza anamneza;
   bool dia = false;
   if (auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
@@ -571,14 +550,7 @@ void THX_F_DESK12::NovyDekurs() {
   if (!dia)
     r.dia1 = Akt_Rec_KartotekaEvidence().dia;
   NaplnEditor(r);
-  TRec_CisLek lekar;
-  lekar.kod_icl = r.icp;
-  lekar.datz = r.datDekurs.datePart();
-  const bool lekarOk = !r.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty();
-  if (lekarOk && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatDekurs->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(r.icp, r.datDekurs, E_DatDekurs, E_ICP);
 }
 
 void THX_F_DESK12::OpravaDekursu() {

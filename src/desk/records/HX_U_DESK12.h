@@ -93,8 +93,8 @@ public:
   QMenu *PABar_Dekursy = nullptr;
 
 protected:
-  void NastavAkce() override;
   void NastavRezimPrvku() override;
+  bool maZaznam() const override { return !m_radky.isEmpty(); }
   void zobrazSeznam(qint32 idNaKterem) override { ZobrazDekursy(idNaKterem); }
   qint32 idZaznamu() const override { return Akt_Rec_Dekursy.id; }
   void vycisti() override { VycistiDekurs(); }

@@ -1,6 +1,7 @@
 // The record pages' shared protocol, edit, save, signing, layouts and text templates.
 #include "desk/records/strana_zaznamu.h"
 
+#include "core/data/records_practice.h"
 #include "desk/HX_U_DESK21.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -22,10 +23,25 @@ TStranaZaznamu::TStranaZaznamu(QWidget *parent, TPopisStranyZaznamu popis)
 TStranaZaznamu::~TStranaZaznamu() = default;
 
 void TStranaZaznamu::nastavAkceStrany(const zaznamy::TPujcenaTlacitka &pujcena, QList<QAction *> ulozeniATisk,
-                                      TVkDBGrid *prehled) {
+                                      TVkDBGrid *prehled, TStavyAkci stavy) {
   m_pujcena = pujcena;
   m_ulozeniATisk = std::move(ulozeniATisk);
   m_prehled = prehled;
+  m_stavy = std::move(stavy);
+}
+
+void TStranaZaznamu::NastavAkce() {
+  const bool pacient = PacientOtevren();
+  const bool zaznam = maZaznam();
+  for (QAction *a : std::as_const(m_stavy.mimoUpravu))
+    a->setEnabled(!m_uprava);
+  for (QAction *a : std::as_const(m_stavy.nove))
+    a->setEnabled(pacient && !m_uprava);
+  for (QAction *a : std::as_const(m_stavy.naZaznamu))
+    a->setEnabled(pacient && !m_uprava && zaznam);
+  for (QAction *a : std::as_const(m_stavy.vUprave))
+    a->setEnabled(pacient && m_uprava);
+  NastavAkceVzory();
 }
 
 void TStranaZaznamu::vytvorAkceVzoru(const QString &predpona, QAction *&nacistFrazi, QAction *&ulozitFrazi,
@@ -175,6 +191,30 @@ void TStranaZaznamu::ukonciUpravu() {
   m_uprava = false;
   m_novy = false;
   NastavRezimPrvku();
+}
+
+void TStranaZaznamu::vychoziText(QString &textRTF, QString &text, const QString &kostra, QString *nazev) const {
+  TRec_Vzory vzor;
+  if (!NactiRec_Vzory_Vychozi(m_popis.druhVzoru, vzor)) {
+    text = kostra;
+    return;
+  }
+  if (nazev)
+    *nazev = vzor.nazev;
+  if (!vzor.textVzorRTF.isEmpty())
+    textRTF = vzor.textVzorRTF;
+  else
+    text = vzor.textVzor;
+}
+
+void TStranaZaznamu::zaostriNovy(const QString &icp, TDateTime den, QWidget *poleData, QWidget *poleICP) {
+  TRec_CisLek lekar;
+  lekar.kod_icl = icp;
+  lekar.datz = den.datePart();
+  if (!icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty() && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
+    poleData->setFocus();
+  else
+    poleICP->setFocus();
 }
 
 bool TStranaZaznamu::zapisUpravu(const zaznamy::TChybaZaznamu &chyba, const QString &textRTF,

@@ -62,16 +62,24 @@ public:
 protected:
   TStranaZaznamu(QWidget *parent, TPopisStranyZaznamu popis);
 
+  /// The page's actions by when they serve: outside an edit (the overview's), for a new record, on a listed
+  /// record of an open patient, and in an edit.
+  struct TStavyAkci {
+    QList<QAction *> mimoUpravu, nove, naZaznamu, vUprave;
+  };
   /// The page's actions the shared code serves: the toolbar buttons lent, the save, back and print group of the
-  /// editors' pop-up menu, and the list the layout and the focus belong to.
+  /// editors' pop-up menu, the list the layout and the focus belong to, and the actions' states.
   void nastavAkceStrany(const hx::desk::zaznamy::TPujcenaTlacitka &pujcena, QList<QAction *> ulozeniATisk,
-                        TVkDBGrid *prehled);
+                        TVkDBGrid *prehled, TStavyAkci stavy);
   /// The five template and phrase actions "Act_<predpona>_…", connected to the shared operations.
   void vytvorAkceVzoru(const QString &predpona, QAction *&nacistFrazi, QAction *&ulozitFrazi, QAction *&nacistVzor,
                        QAction *&ulozitVzor, QAction *&ulozitVychozi);
 
-  virtual void NastavAkce() = 0;
+  /// The actions' states by the patient, the mode and whether a record is listed, then the templates'.
+  virtual void NastavAkce();
   virtual void NastavRezimPrvku() = 0;
+  /// A record stands in the list.
+  virtual bool maZaznam() const = 0;
   /// Re-reads the list and stands on the record of that id (the last one when it is not there).
   virtual void zobrazSeznam(qint32 idNaKterem) = 0;
   /// The id of the record shown.
@@ -103,6 +111,11 @@ protected:
   void zacniUpravu();
   /// The edit ends: the lock and the edit's connection released, the controls back to viewing.
   void ukonciUpravu();
+  /// A new record's text: the page's default template (its name into `nazev` when given), else `kostra`.
+  void vychoziText(QString &textRTF, QString &text, const QString &kostra, QString *nazev = nullptr) const;
+  /// The focus on a new record: its date when the doctor of `icp` on `den` has a contract code and the practice
+  /// does not always stop at the code, else the code.
+  static void zaostriNovy(const QString &icp, TDateTime den, QWidget *poleData, QWidget *poleICP);
   /// The edit's lock is held and a save can run.
   bool lzeUlozit() const { return m_uprava && HX_F_DM && m_zamek; }
   /// Writes the edited record: the broken rule shown with its field focused, the automatic signature, `zapis`
@@ -122,6 +135,14 @@ protected:
   bool podepisUlozeny(qint32 id, const QString &autor,
                       const std::function<bool(hx::data::ZamekRadku &, const QSqlDatabase &, TPodepisovany &)> &zamkni,
                       const std::function<void(const QSqlDatabase &, const QString &podpis)> &uloz);
+  /// The row of the record `id` in the list (the last that has it), else the last row; -1 without rows.
+  template <class Radky, class Id> static int radekZaznamu(const Radky &radky, qint32 id, Id idRadku) {
+    int radek = int(radky.size()) - 1;
+    for (int i = 0; id != 0 && i < radky.size(); ++i)
+      if (idRadku(radky.at(i)) == id)
+        radek = i;
+    return radek;
+  }
   /// After a change of a stored record: the edit's connection released, the list read again on `id`.
   void poZmene(qint32 id);
   /// The list read again on `id`, with the focus.
@@ -140,6 +161,7 @@ private:
   TPopisStranyZaznamu m_popis;
   hx::desk::zaznamy::TPujcenaTlacitka m_pujcena;
   QList<QAction *> m_ulozeniATisk;
+  TStavyAkci m_stavy;
   TVkDBGrid *m_prehled = nullptr;
   QAction *m_nacistFrazi = nullptr, *m_ulozitFrazi = nullptr, *m_nacistVzor = nullptr, *m_ulozitVzor = nullptr,
           *m_ulozitVychozi = nullptr;
