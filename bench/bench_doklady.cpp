@@ -81,10 +81,15 @@ void BM_Doklad99RadkuNacteniAUlozeni(benchmark::State &state) {
 }
 BENCHMARK(BM_Doklad99RadkuNacteniAUlozeni)->Unit(benchmark::kMillisecond);
 
-// The page shown for the patient: the list of his 500 documents read and the last one loaded into the editor.
+// The page shown for the patient: the list of his 500 documents read, the last one loaded into the editor and the
+// side panel's billed history of all their lines.
 void BM_StranaDokladuPacientaS500Doklady(benchmark::State &state) {
   THX_F_DESK14 strana;
   strana.FrameCreate(nullptr);
+  // Every document of the patient, whatever filter the user keeps.
+  strana.HX_F_DESK14_Filtr = {};
+  strana.HX_F_DESK14_Filtr.TypStari = 1;
+  strana.HX_F_DESK14_Filtr.Platnost = 1;
   strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
   strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
     TRec_Kartoteka k{};

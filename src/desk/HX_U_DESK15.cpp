@@ -5,6 +5,7 @@
 
 #include "desk/statistika.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -108,7 +109,13 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
                                       QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"),
                                       QStringLiteral("Ordinace"), QStringLiteral("IČP"), QStringLiteral("Střed."),
                                       QStringLiteral("P.Sym.")});
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp",
+                                      "stred", "psymbol"})
+    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Statistika->setModel(m_model);
+  G_Statistika->setItemDelegateForColumn(0, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Statistika));
+  G_Statistika->NastavSirkuSloupce(0, 40);
   for (int i = 4; i < 9; ++i)
     G_Statistika->NastavViditelnostSloupce(i, false);
   G_Statistika->horizontalHeader()->setStretchLastSection(true);
@@ -245,7 +252,12 @@ void THX_F_DESK15::NaplnStatistickeSkupiny() {
 
 void THX_F_DESK15::ZmenaPracoviste() { NaplnStatistickeSkupiny(); }
 
+hx::desk::TPujcenaTlacitka THX_F_DESK15::pujcenaTlacitka() const {
+  return {Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus, Act_Statistika_Nastaveni, Act_Statistika_Filtr};
+}
+
 void THX_F_DESK15::Aktivace() {
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim != RezimUpravaStatistiky)
     ZobrazStatistiku(Akt_Rec_Statistika);
   NastavStavPoliStatistiky();
@@ -255,6 +267,7 @@ void THX_F_DESK15::Aktivace() {
 
 bool THX_F_DESK15::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 
@@ -288,11 +301,12 @@ void THX_F_DESK15::ZobrazStatistiku(const TRec_Statistika &rec) {
     for (int i = 0; i < m_radky.size(); ++i) {
       const TRec_Statistika &r = m_radky.at(i);
       QList<QStandardItem *> bunky;
-      for (const QString &t : {r.neplatny ? QStringLiteral("✓") : QString(),
-                               r.datStat.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.statSkup, r.popisStatSkup,
+      auto *neplatny = new QStandardItem;
+      neplatny->setData(r.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+      bunky << neplatny;
+      for (const QString &t : {r.datStat.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.statSkup, r.popisStatSkup,
                                r.pracoviste, r.ordinace, r.icp, r.stred, r.psymbol})
         bunky << new QStandardItem(t);
-      bunky.first()->setTextAlignment(Qt::AlignCenter);
       m_model->appendRow(bunky);
       if (r.id == rec.id)
         radek = i;

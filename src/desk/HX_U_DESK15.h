@@ -94,6 +94,7 @@ private:
   void NastavStavPoliStatistiky();
   void NastavStavAkciStatistiky();
   void NaplnStatistickeSkupiny();
+  hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
   void zobrazDetail(const TRec_Statistika &rec);
   TRec_Statistika cteniDetailu() const;
   TRec_Statistika aktualniRadek() const;

@@ -121,8 +121,14 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   m_model = new QStandardItemModel(0, 6, this);
   m_model->setHorizontalHeaderLabels({QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
                                       QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")});
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"disSkup", "dia", "perioda", "datz", "datu", "naz"})
+    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Dispenzarizace->setModel(m_model);
   G_Dispenzarizace->NastavViditelnostSloupce(4, false);
+  // Short codes and dates leave the name its room beside the detail.
+  for (int i = 0; const int sirka : {70, 50, 55, 80, 80})
+    G_Dispenzarizace->NastavSirkuSloupce(i++, sirka);
   G_Dispenzarizace->horizontalHeader()->setStretchLastSection(true);
   levy->addWidget(L_PrehledDispenzarizaci);
   levy->addWidget(G_Dispenzarizace, 1);
@@ -251,8 +257,14 @@ void THX_F_DESK18::FrameDestroy() {
 
 QWidget *THX_F_DESK18::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
 
+hx::desk::TPujcenaTlacitka THX_F_DESK18::pujcenaTlacitka() const {
+  return {Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus, Act_Dispenzarizace_Nastaveni,
+          Act_Dispenzarizace_Filtr};
+}
+
 void THX_F_DESK18::Aktivace() {
   m_aktivni = true;
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
   if (AktRezim != RezimUpravaDispenzarizace) {
     AktRezim = RezimProhlizeniDispenzarizace;
     ZobrazDispenzarizace(Akt_Rec_Dispenzarizace);
@@ -264,6 +276,7 @@ void THX_F_DESK18::Aktivace() {
 
 bool THX_F_DESK18::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   m_aktivni = false;
   return true;
 }

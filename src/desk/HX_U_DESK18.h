@@ -86,6 +86,7 @@ public:
   QMenu *PABar_Dispenzarizace = nullptr;
 
 private:
+  hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
   void NastavStavPoliDispenzarizace();
   void NastavStavAkciDispenzarizace();
   void zobrazDetail(const TRec_Dispenzarizace &rec);

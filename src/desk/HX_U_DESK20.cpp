@@ -232,15 +232,9 @@ void THX_F_DESK20::FrameDestroy() {
   TStranaDesky::FrameDestroy();
 }
 
-bool THX_F_DESK20::jeVHlavnimOkne() const {
-  const auto *deska = qobject_cast<const TVkForm *>(ParentForm.data());
-  return deska && deska->JeMDIChild();
-}
-
 void THX_F_DESK20::Aktivace() {
   m_aktivni = true;
-  if (jeVHlavnimOkne())
-    NastavButton_DeleteItem(Act_MultimDok_Zrus);
+  hx::desk::PujcTlacitka(ParentForm, {.zruseni = Act_MultimDok_Zrus});
   V_MultimDok->setEnabled(PacientOtevren());
   ZobrazGrafiku(Akt_Rec_MultimDok);
   ObnovAktivniPrvek();
@@ -249,8 +243,7 @@ void THX_F_DESK20::Aktivace() {
 
 bool THX_F_DESK20::Deaktivace() {
   ZapamatujAktivniPrvek();
-  if (jeVHlavnimOkne())
-    ZrusButton_DeleteItem();
+  hx::desk::VratTlacitka(ParentForm, {.zruseni = Act_MultimDok_Zrus});
   m_aktivni = false;
   return true;
 }

@@ -88,7 +88,6 @@ private:
   void vyberZmenen();
   THX_F_IMG01 *oknoObrazku();
   /// The desk is a window of the main window's area, so the page lends the main window's delete button.
-  bool jeVHlavnimOkne() const;
 
   QString L_PrehledMultimDokCaption;
   THX_O_Images *m_registr = nullptr;

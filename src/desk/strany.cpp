@@ -2,6 +2,9 @@
 // the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
+#include "ui/infra/VkForm.h"
+#include "ui/infra/sluzby.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -152,6 +155,43 @@ TStranaNedostupna::TStranaNedostupna(QWidget *parent) : TStranaDesky(parent) {
   text->setObjectName(QStringLiteral("L_Nedostupna"));
   text->setAlignment(Qt::AlignCenter);
   l->addWidget(text);
+}
+
+namespace {
+bool jeMDI(const QWidget *deska) {
+  const auto *f = qobject_cast<const TVkForm *>(deska);
+  return f && f->JeMDIChild();
+}
+} // namespace
+
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    NastavButton_ChangeItem(t.zmena);
+  if (t.nova)
+    NastavButton_NewItem(t.nova);
+  if (t.zruseni)
+    NastavButton_DeleteItem(t.zruseni);
+  if (t.prehled)
+    NastavButton_NastaveniPrehledu(t.prehled);
+  if (t.filtr)
+    NastavButton_NastaveniFiltru(t.filtr);
+}
+
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
+  if (!jeMDI(deska))
+    return;
+  if (t.zmena)
+    ZrusButton_ChangeItem();
+  if (t.nova)
+    ZrusButton_NewItem();
+  if (t.zruseni)
+    ZrusButton_DeleteItem();
+  if (t.prehled)
+    ZrusButton_NastaveniPrehledu();
+  if (t.filtr)
+    ZrusButton_NastaveniFiltru();
 }
 
 } // namespace hx::desk

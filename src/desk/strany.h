@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QAction;
 class QMenu;
 
 /// A record page of the desk. The desk creates it with itself as owner, calls `FrameCreate`, hands it the
@@ -128,5 +129,14 @@ public:
   void AktualizaceKarty() override {}
   bool JeDostupna() const override { return false; }
 };
+
+/// The page's actions the main toolbar's buttons are lent to while the desk is an MDI child; null leaves a button.
+struct TPujcenaTlacitka {
+  QAction *zmena = nullptr, *nova = nullptr, *zruseni = nullptr, *prehled = nullptr, *filtr = nullptr;
+};
+/// Lends the buttons on the page's activation and takes them back on its deactivation; a desk of its own, outside
+/// the main window, has no toolbar to borrow and nothing happens.
+void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
 
 } // namespace hx::desk

@@ -3,10 +3,16 @@
 
 #include "billing/documents/presun_dokladu.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
+#include "desk/records/ovladani_zaznamu.h"
+#include "billing/documents/HX_U_DESK141.h"
+#include "print/HX_U_REP78.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -30,28 +36,44 @@ const char *kDokladySql = "select Doklady.*, (select dia from PojDiagnozy g wher
                           "and g.typ = 'H' and g.idVyk is null limit 1) as dia from PojDoklady as Doklady";
 
 struct Sloupec {
+  const char *pole;
   const char *titulek;
+  bool viditelny;
   QVariant (*hodnota)(const TRec_PojDoklady &);
 };
 
+QVariant datum(const TDateTime &d) { return d.isNull() ? QVariant() : QVariant(d.toDate().toString(QStringLiteral("dd/MM/yyyy"))); }
+
+QVariant cisloPojistence(const QString &c) {
+  return c.size() == 10 ? QVariant(c.left(6) + QLatin1Char('-') + c.mid(6)) : QVariant(c);
+}
+
 const QList<Sloupec> &sloupce() {
   static const QList<Sloupec> s = {
-      {"Nepl.", [](const TRec_PojDoklady &d) { return QVariant(d.neplatny ? QStringLiteral("✓") : QString()); }},
-      {"Rok", [](const TRec_PojDoklady &d) { return QVariant(d.rok); }},
-      {"Dok. výk.", [](const TRec_PojDoklady &d) { return d.dokl == d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
-      {"Dok. léč.", [](const TRec_PojDoklady &d) { return d.dokl != d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
-      {"Měs.", [](const TRec_PojDoklady &d) { return QVariant(d.mesic); }},
-      {"Typ", [](const TRec_PojDoklady &d) { return QVariant(d.typdok); }},
-      {"IČL/IČP", [](const TRec_PojDoklady &d) { return QVariant(d.icp); }},
-      {"Odb.", [](const TRec_PojDoklady &d) { return QVariant(d.odb); }},
-      {"Středisko", [](const TRec_PojDoklady &d) { return QVariant(d.stred); }},
-      {"Dávka", [](const TRec_PojDoklady &d) { return d.davka ? QVariant(d.davka) : QVariant(); }},
-      {"Poř. v dáv.", [](const TRec_PojDoklady &d) { return d.porDav ? QVariant(d.porDav) : QVariant(); }},
+      {"neplatny", "Nepl.", true, [](const TRec_PojDoklady &d) { return QVariant(d.neplatny ? Qt::Checked : Qt::Unchecked); }},
+      {"rok", "Rok", true, [](const TRec_PojDoklady &d) { return QVariant(d.rok); }},
+      {"dokVyk", "Dok. výk.", true, [](const TRec_PojDoklady &d) { return d.dokl == d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
+      {"dokLec", "Dok. léč.", true, [](const TRec_PojDoklady &d) { return d.dokl != d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
+      {"mesic", "Měs.", true, [](const TRec_PojDoklady &d) { return QVariant(d.mesic); }},
+      {"typdok", "Typ", true, [](const TRec_PojDoklady &d) { return QVariant(d.typdok); }},
+      {"icp", "IČL/IČP", true, [](const TRec_PojDoklady &d) { return QVariant(d.icp); }},
+      {"odb", "Odb.", true, [](const TRec_PojDoklady &d) { return QVariant(d.odb); }},
+      {"stred", "Středisko", true, [](const TRec_PojDoklady &d) { return QVariant(d.stred); }},
+      {"kodpoj", "Kód poj.", false, [](const TRec_PojDoklady &d) { return QVariant(d.kodpoj); }},
+      {"cispojist", "Čís. pojist.", false, [](const TRec_PojDoklady &d) { return cisloPojistence(d.cispojist); }},
+      {"icpZad", "Žadatel", false, [](const TRec_PojDoklady &d) { return QVariant(d.icpZad); }},
+      {"odbZad", "Odb. žad.", false, [](const TRec_PojDoklady &d) { return QVariant(d.odbZad); }},
+      {"stredZad", "Střed. žad.", false, [](const TRec_PojDoklady &d) { return QVariant(d.stredZad); }},
+      {"datZad", "Dat. žad.", false, [](const TRec_PojDoklady &d) { return datum(d.datZad); }},
+      {"davka", "Dávka", true, [](const TRec_PojDoklady &d) { return QVariant(d.davka); }},
+      {"porDav", "Poř. v dáv.", true, [](const TRec_PojDoklady &d) { return d.porDav ? QVariant(d.porDav) : QVariant(); }},
   };
   return s;
 }
 
 } // namespace
+
+const char *sqlPrehleduDokladu() { return kDokladySql; }
 
 QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky) {
   QStringList p = podminky;
@@ -97,15 +119,23 @@ void TModelDokladu::nastav(const QList<TRec_PojDoklady> &radky) {
 int TModelDokladu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
 int TModelDokladu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(sloupce().size()); }
 QVariant TModelDokladu::data(const QModelIndex &index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole)
+  if (!index.isValid())
+    return {};
+  // The invalid flag has no text: the list draws it as the check image.
+  const bool priznak = index.column() == SloupecNeplatny;
+  if (role != (priznak ? Qt::CheckStateRole : Qt::DisplayRole))
     return {};
   return sloupce().at(index.column()).hodnota(m_radky.at(index.row()));
 }
 QVariant TModelDokladu::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= sloupce().size())
+  if (orientation != Qt::Horizontal || section < 0 || section >= sloupce().size())
     return {};
-  return QString::fromUtf8(sloupce().at(section).titulek);
+  if (role == hx::ui::RoleNazevPole)
+    return QString::fromLatin1(sloupce().at(section).pole);
+  return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(sloupce().at(section).titulek)) : QVariant();
 }
+
+bool TModelDokladu::vychoziViditelnost(int sloupec) { return sloupec >= 0 && sloupec < sloupce().size() && sloupce().at(sloupec).viditelny; }
 
 } // namespace hx::doklady
 
@@ -128,23 +158,31 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   PABar_Pojistovna->setObjectName(QStringLiteral("PABar_Pojistovna"));
 
   auto *splitter = new QSplitter(this);
-  auto *levy = new QWidget(splitter);
-  levy->setObjectName(QStringLiteral("P_Left"));
-  levy->setMinimumWidth(30);
-  auto *ll = new QVBoxLayout(levy);
+  splitter->setObjectName(QStringLiteral("Splitter_Main"));
+  splitter->setChildrenCollapsible(false);
+  P_Left = new QWidget(splitter);
+  P_Left->setObjectName(QStringLiteral("P_Left"));
+  P_Left->setMinimumWidth(30);
+  auto *ll = new QVBoxLayout(P_Left);
   ll->setContentsMargins(0, 0, 0, 0);
-  L_PrehledDokladu = new QLabel(QStringLiteral("Přehled dokladů"), levy);
+  L_PrehledDokladu = new QLabel(QStringLiteral("Přehled dokladů"), P_Left);
   L_PrehledDokladu->setObjectName(QStringLiteral("L_PrehledDokladu"));
-  G_Doklady = new TVkDBGrid(levy);
+  G_Doklady = new TVkDBGrid(P_Left);
   G_Doklady->setObjectName(QStringLiteral("G_Doklady"));
   G_Doklady->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Doklady->setSelectionMode(QAbstractItemView::SingleSelection);
+  G_Doklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_model = new TModelDokladu(this);
   G_Doklady->setModel(m_model);
+  G_Doklady->setItemDelegateForColumn(TModelDokladu::SloupecNeplatny, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Doklady));
+  for (int i = 0; i < m_model->columnCount(); ++i)
+    G_Doklady->NastavViditelnostSloupce(i, TModelDokladu::vychoziViditelnost(i));
   ll->addWidget(L_PrehledDokladu);
   ll->addWidget(G_Doklady, 1);
   auto *pravy = new QWidget(splitter);
   pravy->setObjectName(QStringLiteral("P_Main"));
+  // The list never takes the whole page: the editor keeps at least 20 pixels of it.
+  pravy->setMinimumWidth(20);
   auto *pl = new QVBoxLayout(pravy);
   pl->setContentsMargins(0, 0, 0, 0);
   HX_FR_DOKPOJ01 = new THX_F_DOKPOJ01(pravy);
@@ -160,39 +198,52 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
     auto *deska = qobject_cast<THX_F_DESK01 *>(Form);
     return deska && deska->ZaznamenejRegulacniPoplatek(d, v, c);
   };
+  HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = G_Doklady;
   pl->addWidget(HX_FR_DOKPOJ01);
-  splitter->addWidget(levy);
+  splitter->addWidget(P_Left);
   splitter->addWidget(pravy);
-  splitter->setSizes({380, 900});
+  splitter->setStretchFactor(1, 1);
   hlavni->addWidget(splitter, 1);
   connect(G_Doklady->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!NacitaniPrehleduDokladu && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
-      ZobrazAktDoklad();
+      ZobrazAktDoklad(false);
   });
 
-  const auto akce = [this](const QString &nazev, const QString &text, std::function<void()> f) {
+  const auto akce = [this](const QString &nazev, const QString &text, std::function<void()> f, const QKeySequence &klavesa = {},
+                           const QString &napoveda = {}) {
     auto *a = new QAction(text, this);
     a->setObjectName(nazev);
+    if (!klavesa.isEmpty()) {
+      a->setShortcut(klavesa);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    if (!napoveda.isEmpty())
+      a->setToolTip(napoveda);
     addAction(a);
+    ACL_Pojistovna.pridej(a);
     connect(a, &QAction::triggered, this, [f] { f(); });
     return a;
   };
   for (const QString &t : typyEditoru())
-    Act_Pojistovna_NovyDokTypu.insert(t, akce(QStringLiteral("Act_Pojistovna_NovyDok") + t, nazevTypuDokladu(t), [this, t] { NovyDoklad(t); }));
+    Act_Pojistovna_NovyDokTypu.insert(t, akce(QStringLiteral("Act_Pojistovna_NovyDok") + t, nazevTypuDokladu(t), [this, t] { NovyDoklad(t); },
+                                               {}, QStringLiteral("Nový doklad - ") + nazevTypuDokladu(t)));
   Act_Pojistovna_NovyDok = akce(QStringLiteral("Act_Pojistovna_NovyDok"), QStringLiteral("Nový doklad"), [this] {
     if (TB_NovyDoklad->defaultAction())
       TB_NovyDoklad->defaultAction()->trigger();
     else if (TB_NovyDoklad->menu())
       TB_NovyDoklad->showMenu();
-  });
-  Act_Pojistovna_NovyDok->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
-  Act_Pojistovna_NovyDok->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }, QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  Act_Pojistovna_NovyDokKopie = akce(QStringLiteral("Act_Pojistovna_NovyDokKopie"), QStringLiteral("Nový doklad - kopie"),
+                                     [this] { NovyDokladKopie(); }, {}, QStringLiteral("Nový doklad - kopie záhlaví"));
+  Act_Pojistovna_ZrusDok = akce(QStringLiteral("Act_Pojistovna_ZrusDok"), QStringLiteral("Zrušení dokladu"),
+                                [this] { HX_FR_DOKPOJ01->ZruseniDokladu(); }, QKeySequence(Qt::SHIFT | Qt::Key_F5));
   Act_Pojistovna_ZneplatneniDok =
       akce(QStringLiteral("Act_Pojistovna_ZneplatneniDok"), QStringLiteral("Zneplatnění dokladu"), [this] { ZneplatneniDokladu(); });
-  Act_Pojistovna_ZruseniDok = akce(QStringLiteral("Act_Pojistovna_ZruseniDok"), QStringLiteral("Zrušení dokladu"),
-                                   [this] { HX_FR_DOKPOJ01->ZruseniDokladu(); });
   Act_Pojistovna_PreuctovaniDok =
-      akce(QStringLiteral("Act_Pojistovna_PreuctovaniDok"), QStringLiteral("Přeúčtování dokladu"), [this] { PreuctovaniDokladu(); });
+      akce(QStringLiteral("Act_Pojistovna_PreuctovaniDok"), QStringLiteral("Přeúčtování dokladu"), [this] { PreuctovaniDokladu(); }, {},
+           QStringLiteral("Přeúčtování dokladu (uložení nového, upraveného dokladu)"));
+  Act_Pojistovna_OpisDokladu =
+      akce(QStringLiteral("Act_Pojistovna_OpisDokladu"), QStringLiteral("Opis dokladu"), [this] { OpisDokladu(); }, QKeySequence(Qt::Key_F9));
   Act_Pojistovna_PresunDok_Pac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Pac"), QStringLiteral("Jinému pacientovi"), [this] {
     TRec_Kartoteka cil{};
     bool dotaz = true;
@@ -203,50 +254,109 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
     Uvolni_HX_F_DESK02();
     if (vybrano)
       PresunDokladPac(cil);
-  });
+  }, {}, QStringLiteral("Přesun dokladu jinému pacientovi"));
   Act_Pojistovna_PresunDok_Prac = akce(QStringLiteral("Act_Pojistovna_PresunDok_Prac"), QStringLiteral("Na jiné pracoviště"), [this] {
     hx::ui::informace(this, QStringLiteral("Výběr pracoviště"),
                       QStringLiteral("V přehledu pracovišť vyhledejte pracoviště na které má být doklad přesunut."));
     TRec_CisPrac prac{};
     if (hx::ciselniky::VyberCisPrac(prac))
       PresunDokladPrac(prac);
-  });
-  Act_Pojistovna_AktualizacePoj =
-      akce(QStringLiteral("Act_Pojistovna_AktualizacePoj"), QStringLiteral("Aktualizace pojištění"), [this] { AktualizacePojisteniDokladu(); });
+  }, {}, QStringLiteral("Přesun dokladu na jiné pracoviště"));
+  Act_Pojistovna_AktualizacePoj = akce(QStringLiteral("Act_Pojistovna_AktualizacePoj"), QStringLiteral("Aktualizace pojištění"),
+                                       [this] { AktualizacePojisteniDokladu(); }, {}, QStringLiteral("Aktualizace údajů o pojištění"));
+  Act_Pojistovna_Nastaveni = akce(QStringLiteral("Act_Pojistovna_Nastaveni"), QStringLiteral("Nastavení přehledu"), [this] { NastaveniPrehledu(); },
+                                  {}, QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
+  Act_Pojistovna_Filtr = akce(QStringLiteral("Act_Pojistovna_Filtr"), QStringLiteral("Nastavení výběru"), [this] { NastaveniVyberu(); });
+  // Until the desk shows the page nothing of it answers a key, a button or a menu.
+  ACL_Pojistovna.pozastav();
+
   TB_NovyDoklad = new QToolButton(lista);
   TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
   TB_NovyDoklad->setText(QStringLiteral("Nový doklad"));
   TB_NovyDoklad->setToolButtonStyle(Qt::ToolButtonTextOnly);
   lista->addWidget(TB_NovyDoklad);
+  lista->addAction(Act_Pojistovna_NovyDokKopie);
+  lista->addAction(Act_Pojistovna_ZrusDok);
   lista->addSeparator();
-  lista->addAction(Act_Pojistovna_ZruseniDok);
+  lista->addAction(Act_Pojistovna_OpisDokladu);
+  lista->addSeparator();
   lista->addAction(Act_Pojistovna_ZneplatneniDok);
-  lista->addAction(Act_Pojistovna_PreuctovaniDok);
   PM_NoveDokladyPoj = new QMenu(this);
   PM_NoveDokladyPoj->setObjectName(QStringLiteral("PM_NoveDokladyPoj"));
+
+  const auto presun = [this](QMenu *m) {
+    QMenu *p = m->addMenu(QStringLiteral("Přesun dokladu"));
+    p->addAction(Act_Pojistovna_PresunDok_Pac);
+    p->addAction(Act_Pojistovna_PresunDok_Prac);
+  };
+  PM_Doklady = new QMenu(this);
+  PM_Doklady->setObjectName(QStringLiteral("PM_Doklady"));
+  PM_Doklady->addAction(Act_Pojistovna_Filtr);
+  PM_Doklady->addAction(Act_Pojistovna_Nastaveni);
+  PM_Doklady->addSeparator();
+  PM_Doklady->addAction(Act_Pojistovna_PreuctovaniDok);
+  PM_Doklady->addAction(Act_Pojistovna_AktualizacePoj);
+  presun(PM_Doklady);
+  G_Doklady->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(G_Doklady, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { PM_Doklady->popup(G_Doklady->viewport()->mapToGlobal(p)); });
+
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_OpravaZahlavi);
   PABar_Pojistovna->addAction(Act_Pojistovna_NovyDok);
+  PABar_Pojistovna->addAction(Act_Pojistovna_NovyDokKopie);
+  PABar_Pojistovna->addAction(Act_Pojistovna_ZrusDok);
+  PABar_Pojistovna->addAction(Act_Pojistovna_OpisDokladu);
   PABar_Pojistovna->addSeparator();
   PABar_Pojistovna->addAction(Act_Pojistovna_PreuctovaniDok);
   PABar_Pojistovna->addAction(Act_Pojistovna_AktualizacePoj);
-  QMenu *presun = PABar_Pojistovna->addMenu(QStringLiteral("Přesun dokladu"));
-  presun->addAction(Act_Pojistovna_PresunDok_Pac);
-  presun->addAction(Act_Pojistovna_PresunDok_Prac);
+  presun(PABar_Pojistovna);
   PABar_Pojistovna->addSeparator();
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_UlozeniDok);
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_ZpetDok);
   PABar_Pojistovna->addSeparator();
   PABar_Pojistovna->addAction(HX_FR_DOKPOJ01->Act_Pojistovna_Prepnout_VykonyLeciva);
+  PABar_Pojistovna->addMenu(QStringLiteral("Výkony"));
+  PABar_Pojistovna->addMenu(QStringLiteral("Léčiva"));
+  PABar_Pojistovna->addSeparator();
+  PABar_Pojistovna->addAction(Act_Pojistovna_Nastaveni);
+  PABar_Pojistovna->addAction(Act_Pojistovna_Filtr);
+  KopirujNabidkuEditoru(QStringLiteral("Výkony"), HX_FR_DOKPOJ01->PABar_Vykony);
+  KopirujNabidkuEditoru(QStringLiteral("Léčiva"), HX_FR_DOKPOJ01->PABar_Leciva);
+  KopirujNabidkuEditoru(QStringLiteral("Pomůcky"), HX_FR_DOKPOJ01->PABar_Pomucky);
+
+  m_rozlozeniGridu = NactiNastaveniGridu(this, G_Doklady);
+  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
+  bool cislo = false;
+  const int w = NactiParametr(sirka) ? sirka.paramValue.trimmed().toInt(&cislo) : 0;
+  splitter->setSizes({cislo ? std::max(w, P_Left->minimumWidth()) : 380, 900});
   const THX_F_Ciselnik *druhy =
       hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktDokladyPoj")) : nullptr;
   NastavNovyDoklad(druhy ? druhy->Kody : typyEditoru());
+  HX_F_DESK14_Filtr.NactiParametry(objectName());
+}
+
+void THX_F_DESK14::KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka) {
+  if (!nabidka)
+    return;
+  for (QAction *a : PABar_Pojistovna->actions()) {
+    if (!a->menu() || QString(a->text()).remove(QLatin1Char('&')) != titulek)
+      continue;
+    a->menu()->clear();
+    a->menu()->addActions(nabidka->actions());
+  }
 }
 
 void THX_F_DESK14::FrameDestroy() {
   if (HX_FR_DOKPOJ01) {
+    HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = nullptr;
     HX_FR_DOKPOJ01->FrameDestroy();
     delete HX_FR_DOKPOJ01;
     HX_FR_DOKPOJ01 = nullptr;
+  }
+  if (G_Doklady) {
+    UlozNastaveniGridu(this, G_Doklady);
+    HX_F_DESK14_Filtr.UlozParametry(objectName());
+    UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
   }
   TStranaDesky::FrameDestroy();
 }
@@ -283,16 +393,25 @@ void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
 }
 
 void THX_F_DESK14::Aktivace() {
+  // The refresh at the end sets the rest.
+  ACL_Pojistovna.obnov({Act_Pojistovna_NovyDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  if (Akt_Rec_Kartoteka().id == 0)
+    HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
+  else
+    HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
   HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(Akt_Rec_KartotekaEvidence());
   HX_FR_DOKPOJ01->AktivaceDOKPOJ();
+  // The main window's delete, overview and filter buttons serve the page while it is in front.
+  hx::desk::zaznamy::PujcTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   ObnovAktivniPrvek();
   UmozniZakazFunkce();
 }
 
 bool THX_F_DESK14::Deaktivace() {
   ZapamatujAktivniPrvek();
+  hx::desk::zaznamy::VratTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
+  ACL_Pojistovna.pozastav();
   return HX_FR_DOKPOJ01->DeaktivaceDOKPOJ();
 }
 
@@ -318,8 +437,11 @@ void THX_F_DESK14::AktualizaceKarty() {
 void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   NacitaniPrehleduDokladu = true;
   QList<TRec_PojDoklady> radky;
+  const QString filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
   if (PacientOtevren()) {
     QStringList podminky;
+    if (!filtr.isEmpty())
+      podminky << filtr;
     if (HX_F_DMOPR && HX_F_DM) {
       const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
       const QList<QPair<const char *, const char *>> prava = {{"OPRICP", "Doklady.icp"}, {"OPRSTRED", "Doklady.stred"},
@@ -336,8 +458,9 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
     }
   }
   m_model->nastav(radky);
-  // Every column as wide as its caption or its widest value, so that the list shows them all in its panel.
-  G_Doklady->resizeColumnsToContents();
+  // Without a stored layout every column is as wide as its caption or its widest value.
+  if (!m_rozlozeniGridu)
+    G_Doklady->resizeColumnsToContents();
   int radek = -1;
   for (int i = 0; i < radky.size() && !doklad.id.isNull(); ++i)
     if (radky.at(i).id == doklad.id)
@@ -350,10 +473,17 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   }
   if (radek >= 0)
     G_Doklady->setCurrentIndex(m_model->index(radek, 0));
-  L_PrehledDokladu->setText(QStringLiteral("Přehled dokladů"));
+  L_PrehledDokladu->setText(filtr.isEmpty() ? QStringLiteral("Přehled dokladů") : QStringLiteral("Přehled dokladů (výběr)"));
+  if (PacientOtevren()) {
+    HX_FR_DOKPOJ01->NactiHisDokPoj();
+    HX_FR_DOKPOJ01->NactiZastupciDokPoj();
+  } else {
+    HX_FR_DOKPOJ01->UvolniHisDokPoj();
+    HX_FR_DOKPOJ01->UvolniZastupciDokPoj();
+  }
   NacitaniPrehleduDokladu = false;
   if (radek >= 0) {
-    ZobrazAktDoklad();
+    ZobrazAktDoklad(false);
   } else {
     Akt_Rec_PojDokladyVyk = {};
     HX_FR_DOKPOJ01->UzavreniDokladu();
@@ -366,13 +496,40 @@ TRec_PojDoklady THX_F_DESK14::aktualniRadek() const {
   return i >= 0 && i < m_model->radky().size() ? m_model->radky().at(i) : TRec_PojDoklady{};
 }
 
-void THX_F_DESK14::ZobrazAktDoklad() {
+TRec_PojDoklady THX_F_DESK14::sousedniRadek() const {
+  const int i = G_Doklady->currentIndex().row();
+  const QList<TRec_PojDoklady> &r = m_model->radky();
+  if (i + 1 < r.size())
+    return r.at(i + 1);
+  return i > 0 ? r.at(i - 1) : TRec_PojDoklady{};
+}
+
+TRec_PojDoklady THX_F_DESK14::hlavniDokladRadku() {
+  const TRec_PojDoklady r = aktualniRadek();
+  if (r.id.isNull())
+    return {};
+  QSqlQuery q = hx::data::spust(ADO_Spojeni.db(),
+                                QString::fromLatin1(sqlPrehleduDokladu()) +
+                                    QStringLiteral(" where Doklady.rok = ? and Doklady.dokl = ? and Doklady.ldoklpo = ? limit 1"),
+                                {r.rok, r.ldoklpo, r.ldoklpo});
+  TRec_PojDoklady d{};
+  if (q.next()) {
+    const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);
+    mapa.napln(q, &d);
+    d.dia = q.value(q.record().indexOf(QStringLiteral("dia"))).toString();
+  }
+  return d;
+}
+
+void THX_F_DESK14::ZobrazAktDoklad(bool RefreshDoklad) {
   const TRec_PojDoklady r = aktualniRadek();
   Akt_Rec_PojDokladyVyk = {};
-  for (const TRec_PojDoklady &d : m_model->radky())
-    if (d.rok == r.rok && d.dokl == r.ldoklpo && d.ldoklpo == r.ldoklpo)
-      Akt_Rec_PojDokladyVyk = d;
-  HX_FR_DOKPOJ01->DetailDoklad(r);
+  try {
+    Akt_Rec_PojDokladyVyk = hlavniDokladRadku();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
+  }
+  HX_FR_DOKPOJ01->NactiAktDoklad(r, RefreshDoklad);
 }
 
 void THX_F_DESK14::NastavAktRezim() {
@@ -387,12 +544,10 @@ void THX_F_DESK14::UmozniZakazFunkce() {
   const bool zmena = HX_FR_DOKPOJ01->ZmenaDokladu_InProgress();
   const bool druhy = pacient && !zmena && (radek || !HX_FR_DOKPOJ01->NovyDoklad_InProgress());
   for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
-    a->setEnabled(druhy);
-  Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
-  Act_Pojistovna_ZruseniDok->setEnabled(pacient && radek && !zmena && HX_FR_DOKPOJ01->AktRezim() == RezimProhlizeniDokladu);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
-  for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj})
-    a->setEnabled(pacient && radek && !zmena);
+    ACL_Pojistovna.povol(a, druhy);
+  for (QAction *a : {Act_Pojistovna_ZneplatneniDok, Act_Pojistovna_ZrusDok, Act_Pojistovna_PreuctovaniDok, Act_Pojistovna_PresunDok_Pac,
+                     Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj, Act_Pojistovna_NovyDokKopie, Act_Pojistovna_OpisDokladu})
+    ACL_Pojistovna.povol(a, pacient && radek && !zmena);
   NastavAktRezim();
 }
 
@@ -402,11 +557,62 @@ void THX_F_DESK14::NovyDoklad(const QString &typdok) {
   HX_FR_DOKPOJ01->NovyDoklad(typdok);
 }
 
+void THX_F_DESK14::NovyDokladKopie() {
+  const QString typ = Akt_Rec_PojDokladyVyk.typdok;
+  if (!typyEditoru().contains(typ))
+    return;
+  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
+  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  TRec_PojDoklady h{};
+  h.typdok = typ;
+  // The editor copies the header of the document it shows.
+  HX_FR_DOKPOJ01->ZalozDoklad(hx::desk::ZalozDokladKopieDokladu, h);
+}
+
 void THX_F_DESK14::PreuctovaniDokladu() {
   // The right is checked by the editor, which every re-billing passes through.
-  if (Akt_Rec_PojDokladyVyk.id.isNull())
+  TRec_PojDoklady d{};
+  try {
+    d = hlavniDokladRadku();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přeúčtování individuálního dokladu"), e.zprava()});
     return;
-  HX_FR_DOKPOJ01->PreuctovaniDoklad(Akt_Rec_PojDokladyVyk);
+  }
+  if (d.id.isNull())
+    return;
+  HX_FR_DOKPOJ01->PreuctovaniDoklad(d);
+}
+
+void THX_F_DESK14::OpisDokladu() {
+  TRec_PojDoklady d{};
+  try {
+    d = hlavniDokladRadku();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Opis dokladu"), e.zprava()});
+    return;
+  }
+  if (d.id.isNull())
+    return;
+  hx::tisk::OpisDokladu(d);
+  ZobrazDoklady(d);
+}
+
+void THX_F_DESK14::NastaveniPrehledu() {
+  THX_F_SYS01 okno(this);
+  okno.ZmenaNastaveniPrehledu(G_Doklady, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
+  m_rozlozeniGridu = true;
+}
+
+void THX_F_DESK14::NastaveniVyberu() {
+  bool ok = false;
+  {
+    THX_F_DESK141 okno(this);
+    ok = okno.FiltrDoklady(HX_F_DESK14_Filtr);
+  }
+  if (!ok)
+    return;
+  const TRec_PojDoklady r = aktualniRadek();
+  ZobrazDoklady(r);
 }
 
 void THX_F_DESK14::ZneplatneniDokladu() {
@@ -468,7 +674,7 @@ void THX_F_DESK14::PresunDokladPac(const TRec_Kartoteka &cil) {
   if (provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu jinému pacientovi došlo k chybě!\n"),
                    QStringLiteral("Doklad nebyl přesunut!"),
                    [&] { return PresunDokladuPacientovi(ADO_Spojeni.db(), d, cil.id); }))
-    ZobrazDoklady({});
+    ZobrazDoklady(sousedniRadek());
 }
 
 void THX_F_DESK14::PresunDokladPrac(const TRec_CisPrac &prac) {
@@ -481,9 +687,10 @@ void THX_F_DESK14::PresunDokladPrac(const TRec_CisPrac &prac) {
                                       prac.naz,
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
     return;
-  provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu na jiné pracoviště došlo k chybě!\n"),
-               QStringLiteral("Doklad nebyl přesunut!"), [&] { return PresunDokladuNaPracoviste(ADO_Spojeni.db(), d, prac.kod); });
-  ZobrazDoklady(d);
+  const bool presunut =
+      provedPresun(this, titulek, QStringLiteral("Při pokusu o přesun dokladu na jiné pracoviště došlo k chybě!\n"),
+                   QStringLiteral("Doklad nebyl přesunut!"), [&] { return PresunDokladuNaPracoviste(ADO_Spojeni.db(), d, prac.kod); });
+  ZobrazDoklady(presunut ? sousedniRadek() : d);
 }
 
 void THX_F_DESK14::AktualizacePojisteniDokladu() {
@@ -493,5 +700,7 @@ void THX_F_DESK14::AktualizacePojisteniDokladu() {
   provedPresun(this, QStringLiteral("Aktualizace údajů o pojištění v dokladu"),
                QStringLiteral("Při pokusu o aktualizaci údajů o pojištění v dokladu došlo k chybě!\n"),
                QStringLiteral("Údaje o pojištění nebyly aktualizovány!"), [&] { return AktualizujPojisteniDokladu(ADO_Spojeni.db(), d); });
-  ZobrazDoklady(d);
+  ZobrazDoklady(aktualniRadek());
+  if (G_Doklady->currentIndex().isValid() && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
+    ZobrazAktDoklad(true);
 }

@@ -7,6 +7,7 @@
 #include "desk/strany.h"
 
 #include "core/data/records_practice.h"
+#include "ui/filtry/HX_F_DESK14_Filtr.h"
 
 #include <QtCore/QAbstractTableModel>
 
@@ -20,6 +21,9 @@ namespace hx::doklady {
 /// `podminky` (conditions of the user's data rights, joined by "and") the rows they allow.
 QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {});
 
+/// The list's statement up to its conditions: the documents with their main diagnosis.
+const char *sqlPrehleduDokladu();
+
 /// Why an invalidation is refused.
 enum class ChybaZneplatneni { Zadna, Nevyuctovan, Neplatny, Nenalezen };
 /// Marks the whole chain of the document invalid when it is billed and still valid.
@@ -30,12 +34,16 @@ class TModelDokladu : public QAbstractTableModel {
   Q_OBJECT
 public:
   using QAbstractTableModel::QAbstractTableModel;
+  /// The column of the invalid flag, given as the cell's check state.
+  static constexpr int SloupecNeplatny = 0;
   void nastav(const QList<TRec_PojDoklady> &radky);
   const QList<TRec_PojDoklady> &radky() const { return m_radky; }
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  /// Whether the column is shown before the user changes the list's look.
+  static bool vychoziViditelnost(int sloupec);
 
 private:
   QList<TRec_PojDoklady> m_radky;
@@ -63,7 +71,15 @@ public:
   /// Builds the new-document button from the kinds enabled at the workplace.
   void NastavNovyDoklad(const QStringList &druhy);
   void NovyDoklad(const QString &typdok);
+  /// A new document of the current main document's kind whose header is copied from it.
+  void NovyDokladKopie();
   void PreuctovaniDokladu();
+  /// The printed copy of the current chain's main document.
+  void OpisDokladu();
+  /// Column order and widths of the list.
+  void NastaveniPrehledu();
+  /// The list filter through its dialog; the list is rebuilt when it is confirmed.
+  void NastaveniVyberu();
   void ZneplatneniDokladu();
   /// The current chain to the chosen patient, or workplace, after the user's confirmation.
   void PresunDokladPac(const TRec_Kartoteka &cil);
@@ -79,19 +95,36 @@ public:
   QMenu *PABar_Pojistovna = nullptr;
   QAction *Act_Pojistovna_NovyDok = nullptr;
   QAction *Act_Pojistovna_ZneplatneniDok = nullptr;
-  QAction *Act_Pojistovna_ZruseniDok = nullptr;
+  QAction *Act_Pojistovna_ZrusDok = nullptr;
+  QAction *Act_Pojistovna_NovyDokKopie = nullptr;
+  QAction *Act_Pojistovna_OpisDokladu = nullptr;
+  QAction *Act_Pojistovna_Nastaveni = nullptr;
+  QAction *Act_Pojistovna_Filtr = nullptr;
   QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
   QAction *Act_Pojistovna_PresunDok_Pac = nullptr;
   QAction *Act_Pojistovna_PresunDok_Prac = nullptr;
   QAction *Act_Pojistovna_AktualizacePoj = nullptr;
   QHash<QString, QAction *> Act_Pojistovna_NovyDokTypu; ///< "01" -> `Act_Pojistovna_NovyDok01` ...
+  /// Every action of the page, suspended while the page is not the desk's working page.
+  hx::doklady::TSeznamAkci ACL_Pojistovna;
+  QWidget *P_Left = nullptr;
+  QMenu *PM_Doklady = nullptr; ///< the list's popup menu
+  THX_F_DESK14_Filtr HX_F_DESK14_Filtr;
 
 private:
-  void ZobrazAktDoklad();
+  /// The list's current row into the editor; with `RefreshDoklad` read again even when its chain is shown.
+  void ZobrazAktDoklad(bool RefreshDoklad);
   void UmozniZakazFunkce();
   void NastavAktRezim();
   TRec_PojDoklady aktualniRadek() const;
+  /// The row after the current one, else the one before it: where the list stands after a move.
+  TRec_PojDoklady sousedniRadek() const;
+  /// The chain's main document of the list's current row as stored now; empty when it is gone.
+  TRec_PojDoklady hlavniDokladRadku();
+  /// The editor's menu items copied under the page menu's items of that caption.
+  void KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
   hx::doklady::TModelDokladu *m_model = nullptr;
   bool NacitaniPrehleduDokladu = false;
+  bool m_rozlozeniGridu = false; ///< the user's stored column layout was applied
 };

@@ -5,23 +5,28 @@
 #include "billing/documents/mrizky_dokladu.h"
 #include "billing/documents/pacient_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
+#include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlField>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -61,14 +66,16 @@ const QList<Pole> &poleZahlavi() {
       {"E_IndSkupinaCena", "Cena:", "indSkupinaCena", {"14"}},
       {"E_Spz", "SPZ:", "spz", {"34"}},
       {"E_DatTrans", "Datum:", "datTrans", {"34"}},
-      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
-      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
       {"E_OdkudUlice", "Odkud - ulice:", "odkudUlice", {"34"}},
       {"E_OdkudObec", "Obec:", "odkudObec", {"34"}},
       {"E_OdkudPsc", "PSČ:", "odkudPsc", {"34"}},
       {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
       {"E_KamObec", "Obec:", "kamObec", {"34"}},
       {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
+      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
+      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
+      {"CB_Doprovod", "Doprovod", "doprovod", {"34"}},
+      {"CB_IndSkupinaNeuctovat", "Neúčtovat", "indSkupinaNeuctovat", {"14"}},
       {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
   };
   return p;
@@ -89,6 +96,8 @@ const QList<Pole> &poleRadku() {
       {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
       {"E_RNah", "KN", "nah", {"05", "36"}},
       {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
+      {"E_ROdjezd", "Odjezd:", "odjezd", {"36"}},
+      {"E_RPrijezd", "Příjezd:", "prijezd", {"36"}},
       {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
       {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
       {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
@@ -104,6 +113,33 @@ const QList<Pole> &poleRadku() {
 }
 
 bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
+
+/// A box's label, where a type names it apart.
+QString popisekPole(const Pole &p, const QString &t) {
+  const QString prefix = QString::fromLatin1(p.prefix);
+  if (prefix == QLatin1String("E_Stred") && t == QLatin1String("34"))
+    return QStringLiteral("Střed.:");
+  if (prefix == QLatin1String("E_PSym") && QStringList{"06", "12", "14"}.contains(t))
+    return QStringLiteral("P. symbol:");
+  if (prefix == QLatin1String("E_Dia") && QStringList{"12", "14"}.contains(t))
+    return QStringLiteral("Diagnóza:");
+  if (prefix == QLatin1String("E_ICPZad") && t == QLatin1String("36"))
+    return QStringLiteral("IČP požadujícího vozidlo DZS:");
+  if (prefix == QLatin1String("E_RCisPojist") && t == QLatin1String("80"))
+    return QStringLiteral("Č. pojišť.:");
+  return QString::fromUtf8(p.popisek);
+}
+
+/// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
+bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
+QString textCasu(const QVariant &v) {
+  const QDateTime d = v.toDateTime();
+  return v.isNull() || !d.isValid() ? QString() : d.time().toString(QStringLiteral("hh:mm"));
+}
+QVariant hodnotaCasu(const QString &text) {
+  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
+  return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
+}
 
 QString textHodnoty(const QVariant &v) {
   if (v.isNull())
@@ -136,8 +172,6 @@ QVariant hodnotaTextu(const QString &text, QMetaType::Type typ) {
   }
 }
 
-bool jeCas(const char *nazev) { return qstrcmp(nazev, "odjezd") == 0 || qstrcmp(nazev, "prijezd") == 0; }
-
 /// A field of a record as text, and back.
 const hx::data::FieldInfo *pole(const hx::data::RecordInfo &info, const char *nazev) {
   for (const hx::data::FieldInfo &f : info)
@@ -150,14 +184,12 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
   const hx::data::FieldInfo *f = pole(info, nazev);
   if (!f)
     return {};
-  if (jeCas(nazev)) {
-    const TDateTime t = *static_cast<const TDateTime *>(f->constMember(rec));
-    return t.isNull() ? QString() : t.toTime().toString(QStringLiteral("hh:mm"));
-  }
   if (f->type == hx::data::FieldType::Int32 || f->type == hx::data::FieldType::Int16) {
     const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
     return v.toInt() == 0 ? QString() : v.toString();
   }
+  if (jeCas(nazev))
+    return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
   return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
 }
 
@@ -168,13 +200,7 @@ void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, 
   QVariant v;
   switch (f->type) {
   case hx::data::FieldType::DateTime:
-    if (jeCas(nazev)) {
-      // A time of day of a transport: "hh:mm" on the zero day.
-      const QTime cas = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
-      *static_cast<TDateTime *>(f->member(rec)) = cas.isValid() ? TDateTime::fromTime(cas) : TDateTime();
-      return;
-    }
-    v = hodnotaTextu(text, QMetaType::QDateTime);
+    v = jeCas(nazev) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::QDateTime);
     break;
   case hx::data::FieldType::Currency:
   case hx::data::FieldType::Double:
@@ -212,12 +238,16 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
   vytvorPanely();
+  // Nothing of a page not yet shown answers a key, a button or a menu.
+  m_akce.pozastav();
   SkryjPanelyTypu();
 }
 
 void THX_F_DOKPOJ01::FrameDestroy() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
+  ulozGridy();
+  ulozDoplnky();
   ParentObject_NastavAktRezim = nullptr;
   ParentObject_UmozniZakazFunkce = nullptr;
   ParentObject_ZobrazDoklady = nullptr;
@@ -227,12 +257,32 @@ void THX_F_DOKPOJ01::FrameDestroy() {
 }
 
 void THX_F_DOKPOJ01::vytvorPanely() {
-  auto *hlavni = new QVBoxLayout(this);
+  auto *koren = new QVBoxLayout(this);
+  koren->setContentsMargins(0, 0, 0, 0);
+  m_splitter = new QSplitter(this);
+  m_splitter->setObjectName(QStringLiteral("P_MainPanel"));
+  m_splitter->setChildrenCollapsible(false);
+  koren->addWidget(m_splitter);
+  auto *dokPoj = new QWidget(m_splitter);
+  dokPoj->setObjectName(QStringLiteral("P_MainDokPoj"));
+  m_splitter->addWidget(dokPoj);
+  auto *hlavni = new QVBoxLayout(dokPoj);
   hlavni->setContentsMargins(0, 0, 0, 0);
-  auto *top = new QWidget(this);
+  auto *top = new QWidget(dokPoj);
   top->setObjectName(QStringLiteral("P_MainDokPojTop"));
   auto *topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
+  // The patient of a standalone document; on the desk the patient is the desk's.
+  P_MainDokPojTop_Pacient = new QWidget(top);
+  P_MainDokPojTop_Pacient->setObjectName(QStringLiteral("P_MainDokPojTop_Pacient"));
+  auto *pacient = new QHBoxLayout(P_MainDokPojTop_Pacient);
+  pacient->setContentsMargins(4, 2, 4, 2);
+  pacient->addWidget(new QLabel(QStringLiteral("PACIENT:"), P_MainDokPojTop_Pacient));
+  L_Pacient = new QLabel(P_MainDokPojTop_Pacient);
+  L_Pacient->setObjectName(QStringLiteral("L_Pacient"));
+  pacient->addWidget(L_Pacient, 1);
+  P_MainDokPojTop_Pacient->setVisible(false);
+  topLayout->addWidget(P_MainDokPojTop_Pacient);
   for (const QString &t : typyEditoru())
     topLayout->addWidget(panelZahlavi(t));
   hlavni->addWidget(top);
@@ -246,6 +296,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     addAction(a);
+    m_akce.pridej(a);
     connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
   };
   akce(Act_Pojistovna_OpravaZahlavi, "Act_Pojistovna_OpravaZahlavi", QStringLiteral("Úprava záhlaví"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
@@ -287,8 +338,9 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
   akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 
-  PC_Radky = new QTabWidget(this);
+  PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
+  PC_Radky->setVisible(false);
   const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
                               const QStringList &typy) {
     ts = new QWidget(PC_Radky);
@@ -323,6 +375,11 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   hlavni->addWidget(PC_Radky, 1);
   vytvorAkceOznaceni();
   pripojUdalostiPoli();
+  m_splitter->addWidget(vytvorDoplnky(m_splitter));
+  m_splitter->setStretchFactor(0, 1);
+  m_splitter->setStretchFactor(1, 0);
+  m_splitter->setSizes({4000, m_sirkaDoplnku});
+  vytvorNabidky();
 }
 
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
@@ -332,16 +389,16 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
   for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
-    auto *e = new TVkEdit(panel);
-    e->setObjectName(QString::fromLatin1(d.prefix) + t);
-    e->setCteni(true);
-    auto *l = new QLabel(QString::fromUtf8(d.popisek), panel);
+    QWidget *e = vytvorPole(panel, d, t);
+    auto *l = new QLabel(popisekPole(d, t), panel);
     l->setBuddy(e);
     g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
-    m_pole.insert(e->objectName(), e);
     ++n;
   }
+  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
+  // as if all of them stood one under another.
+  panel->setVisible(false);
   m_panely.insert(panel->objectName(), panel);
   return n / sloupcu + 1;
 }
@@ -349,7 +406,7 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
 QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   auto *p = new QWidget(this);
   p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  const int radek = pridejPole(p, poleZahlavi(), t, 6);
+  const int radek = pridejPole(p, poleZahlavi(), t, 5);
   auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
@@ -357,8 +414,8 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, radek, 10);
-  g->addWidget(zpet, radek, 11);
+  g->addWidget(ulozit, radek, 8);
+  g->addWidget(zpet, radek, 9);
   return p;
 }
 
@@ -372,17 +429,38 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
-  const TVkEdit *e = pole(nazev);
-  return e ? e->text() : QString();
+  if (m_vybery.contains(nazev))
+    return hodnotaVyberu(nazev);
+  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
+    return c->isChecked() ? QStringLiteral("1") : QString();
+  const QLineEdit *e = pole(nazev);
+  if (!e)
+    return {};
+  // A masked insured number is stored without its dash, a masked postcode without its space.
+  if (nazev.contains(QLatin1String("CisPojist")))
+    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
+  if (nazev.contains(QLatin1String("Psc")))
+    return QString(e->text()).remove(QLatin1Char(' '));
+  return e->text();
 }
 
 void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
-  if (TVkEdit *e = pole(nazev))
+  if (m_vybery.contains(nazev))
+    nastavVyber(nazev, text);
+  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
+    c->setChecked(text == QLatin1String("1"));
+  else if (QLineEdit *e = pole(nazev))
     e->setText(text);
 }
 
-void THX_F_DOKPOJ01::SetFunkcnostKarta() { m_funkcnost = FunkcnostKartaPacienta; }
-void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() { m_funkcnost = FunkcnostSamostatnyDoklad; }
+void THX_F_DOKPOJ01::SetFunkcnostKarta() {
+  m_funkcnost = FunkcnostKartaPacienta;
+  P_MainDokPojTop_Pacient->setVisible(false);
+}
+void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
+  m_funkcnost = FunkcnostSamostatnyDoklad;
+  P_MainDokPojTop_Pacient->setVisible(true);
+}
 
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
@@ -395,14 +473,14 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
                            (!lec.isEmpty() && n == QStringLiteral("P_LecivaPolozka") + lec) ||
                            n == QStringLiteral("P_PomuckyPolozka") + typdok);
   }
+  ulozGridy();
   m_tabulky->priradTypu(m_doklad, typdok);
   // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
   m_obnovaMrizek = true;
   G_Vykony->setModel(m_doklad.vykony);
   G_Leciva->setModel(m_doklad.leciva);
   G_Pomucky->setModel(m_doklad.pomucky);
-  for (TVkDBGrid *g : {G_Vykony, G_Leciva, G_Pomucky})
-    nastavMrizku(g, m_parentForm);
+  nastavGridyTypu();
   m_obnovaMrizek = false;
   pripojPosunMrizek();
   PC_Radky->setVisible(true);
@@ -423,6 +501,7 @@ void THX_F_DOKPOJ01::SkryjPanelyTypu() {
     if (t)
       t->vyprazdni();
   if (G_Vykony) {
+    ulozGridy();
     G_Vykony->setModel(nullptr);
     G_Leciva->setModel(nullptr);
     G_Pomucky->setModel(nullptr);
@@ -465,9 +544,16 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
   for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
     const bool e = editovatelne.contains(it.key());
+    it.value()->setReadOnly(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
+    const bool e = editovatelne.contains(it.key());
     it.value()->setCteni(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+    it.value()->setEnabled(editovatelne.contains(it.key()));
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
@@ -506,34 +592,49 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
               : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
   m_dostupnost = dostupnostAkci(s);
   const DostupnostAkci &a = m_dostupnost;
-  Act_Pojistovna_OpravaZahlavi->setEnabled(a.opravaZahlavi);
-  Act_Pojistovna_UlozeniZahlavi->setEnabled(a.ulozeniZahlavi);
-  Act_Pojistovna_ZpetZahlavi->setEnabled(a.zpetZahlavi);
-  Act_Pojistovna_UlozeniDok->setEnabled(a.ulozeniDokladu);
-  Act_Pojistovna_ZpetDok->setEnabled(a.zpetDokladu);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(a.preuctovaniDokladu);
-  Act_Pojistovna_PreuctovaniRad->setEnabled(a.preuctovaniRadku);
+  m_akce.povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
+  m_akce.povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniDok, a.ulozeniDokladu);
+  m_akce.povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
   for (QAction *o : m_akceOznaceni)
-    o->setEnabled(a.oznaceni);
-  Act_Pojistovna_OpravaRadkuL->setEnabled(a.leciva.oprava);
-  Act_Pojistovna_ZruseniRadkuL->setEnabled(a.leciva.zruseni);
+    m_akce.povol(o, a.oznaceni);
+  m_akce.povol(Act_Pojistovna_OpravaRadkuL, a.leciva.oprava);
+  m_akce.povol(Act_Pojistovna_ZruseniRadkuL, a.leciva.zruseni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
-  Act_Pojistovna_NovyRadekV->setEnabled(v.novy);
-  Act_Pojistovna_OpravaRadkuV->setEnabled(v.oprava);
-  Act_Pojistovna_ZruseniRadkuV->setEnabled(v.zruseni);
-  Act_Pojistovna_UlozeniRadkuV->setEnabled(v.ulozeni);
-  Act_Pojistovna_ZpetRadekV->setEnabled(v.zpet);
-  Act_Pojistovna_NovyRadekL->setEnabled(a.leciva.novy);
-  Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
-  Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
-  Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
-  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
-                                     typDokladu(m_typ)->nahradyDokladu);
+  m_akce.povol(Act_Pojistovna_NovyRadekV, v.novy);
+  m_akce.povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
+  m_akce.povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuV, v.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekV, v.zpet);
+  m_akce.povol(Act_Pojistovna_NovyRadekL, a.leciva.novy);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
+  m_akce.povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
+  m_akce.povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) && typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
+void hx::doklady::TSeznamAkci::pozastav() {
+  m_pozastaven = true;
+  for (QAction *a : std::as_const(m_akce))
+    a->setEnabled(false);
+}
+
+void hx::doklady::TSeznamAkci::obnov(std::initializer_list<QAction *> vzdy) {
+  m_pozastaven = false;
+  for (QAction *a : vzdy)
+    a->setEnabled(true);
+}
+
+void hx::doklady::TSeznamAkci::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_pozastaven); }
+
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
+  // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
+  m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
   if (!m_zmena) {
     if (ParentObject_ZobrazDoklady) {
       const TRec_PojDoklady h = m_doklad.hlavicka;
@@ -541,11 +642,18 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
     }
     m_rezim = RezimProhlizeniDokladu;
   }
+  HX_FR_HISDOKPOJ01->AktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->AktivaceDOKPOJ();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
 }
 
-bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() { return true; }
+bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
+  m_akce.pozastav();
+  HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
+  HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
+  return true;
+}
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
   const QString &t = m_typ;
@@ -601,7 +709,8 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ, textHodnoty(r.value(QString::fromLatin1(d.pole))));
+      nastav(QString::fromLatin1(d.prefix) + typ,
+             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
@@ -613,7 +722,7 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ
     const int k = r.indexOf(nazev);
     if (k < 0)
       continue;
-    r.setValue(k, hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
+    r.setValue(k, jeCas(d.pole) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
     if (nazev == QLatin1String("lok")) {
       r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
       r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
@@ -819,6 +928,8 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   } else if (ParentObject_ZobrazDoklady) {
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
   }
+  if (m_funkcnost == FunkcnostKartaPacienta && ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   return true;
 }
 
@@ -841,6 +952,8 @@ bool THX_F_DOKPOJ01::ZpetDoklad() {
   NastavDostupnostFunkci();
   if (ParentObject_ZobrazDoklady)
     zavolej([this, pred] { ParentObject_ZobrazDoklady(pred); });
+  if (ParentObject_PrehledDokladu)
+    ParentObject_PrehledDokladu->setFocus();
   if (m_funkcnost == FunkcnostSamostatnyDoklad)
     zavolej(ParentObject_ZpetDoklad);
   return true;

@@ -16,16 +16,49 @@
 #include "core/data/records_vzp.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtSql/QSqlDatabase>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QSplitter;
 class QTabWidget;
+class THX_F_HISDOKPOJ01;
+class THX_F_ZASTUPCIDOKPOJ01;
+class QLineEdit;
+class THX_F_Ciselnik;
+class TVkComboBox;
 class TVkDBGrid;
-class TVkEdit;
+
+namespace hx::doklady {
+
+/// The actions of a page, suspended and resumed together as the page is left and shown again: a suspended action is
+/// disabled whatever its refresh allows, so neither its shortcut nor a button or menu item bound to it reaches it.
+/// A list starts suspended, as its page is not shown yet.
+class TSeznamAkci {
+public:
+  void pridej(QAction *a) { m_akce << a; }
+  bool pozastaven() const { return m_pozastaven; }
+  void pozastav();
+  /// Resumes the list: `vzdy`, the actions no refresh sets, are enabled; the rest wait for the page's refresh.
+  void obnov(std::initializer_list<QAction *> vzdy);
+  /// Enables an action as its refresh allows, unless the list is suspended.
+  void povol(QAction *a, bool povoleno) const;
+
+private:
+  QList<QAction *> m_akce;
+  bool m_pozastaven = true;
+};
+
+} // namespace hx::doklady
 
 /// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
 /// standalone document window. The hosts read its public state and get told through the callbacks.
@@ -47,11 +80,16 @@ public:
   std::function<void(const TRec_PojDoklady &)> ParentObject_UlozeniDokladu;
   /// Whether the host's overview has a current row (patient-card mode).
   std::function<bool()> ParentObject_MaRadekPrehledu;
+  /// The host's overview, focused when the editor is done with a document.
+  TVkDBGrid *ParentObject_PrehledDokladu = nullptr;
 
   void SetFunkcnostKarta();
   void SetFunkcnostSamostatnyDoklad();
-  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
+  /// The patient, passed on to both side frames.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
+  void ClearAkt_Rec_Kartoteka();
   void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
+  /// The page is shown: the editor's actions answer again. Leaving it suspends them; it never vetoes.
   void AktivaceDOKPOJ();
   bool DeaktivaceDOKPOJ();
   /// The host closes the patient and the user agreed to drop the change.
@@ -62,6 +100,16 @@ public:
 
   /// Shows the stored document (browse mode); false when it is gone.
   bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  /// A row of the host's overview into the editor. Another row of the chain already shown only becomes the
+  /// current one, without reading the database, unless `RefreshDoklad` asks for it.
+  bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad);
+  /// The drug document chosen in the overview when the chosen row was one; empty otherwise.
+  const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_dokladLeciv; }
+  /// The side frames' lists: reloaded for the patient or emptied; their failures are swallowed.
+  void NactiHisDokPoj();
+  void UvolniHisDokPoj();
+  void NactiZastupciDokPoj();
+  void UvolniZastupciDokPoj();
   /// A new document of a type ("01" ...) with the patient's header defaults, in header edit.
   void NovyDoklad(const QString &typdok);
   /// A re-billing copy of the billed document; false with the refusal shown.
@@ -104,10 +152,9 @@ public:
   void ZneplatneniRadku(hx::doklady::DruhRadku druh);
   void ZahajPreuctovaniDokladu();
   /// The column settings of the grid of the line page in front.
-  void NastaveniPrehledu();
   /// Enter in a requester's IČP box holding a name: the one requester whose name begins so, else the picker.
   /// True when the key was taken.
-  bool HledejZadatele(TVkEdit *e);
+  bool HledejZadatele(QLineEdit *e);
   /// The codebook price of the indication group into its price box (type 14).
   void NastavCenuIndSkupiny14();
   /// The codebook price of the drug or aid line being typed into its price box.
@@ -158,6 +205,16 @@ public:
   QTabWidget *PC_Radky = nullptr;
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
+  /// The line menus, which the desk copies into its own menu.
+  QMenu *PABar_Vykony = nullptr, *PABar_Leciva = nullptr, *PABar_Pomucky = nullptr, *PABar_VykonyLeciva = nullptr;
+  QAction *Act_Pojistovna_NastaveniPrehledu = nullptr;
+  QWidget *P_MainDoplnky = nullptr;
+  QWidget *P_MainDokPojTop_Pacient = nullptr;
+  QLabel *L_Pacient = nullptr;
+  QTabWidget *PC_Doplnky = nullptr;
+  QWidget *TS_HisDokPoj = nullptr, *TS_ZastupciDokPoj = nullptr;
+  THX_F_HISDOKPOJ01 *HX_FR_HISDOKPOJ01 = nullptr;
+  THX_F_ZASTUPCIDOKPOJ01 *HX_FR_ZASTUPCIDOKPOJ01 = nullptr;
 
   /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
   struct Pole {
@@ -168,12 +225,35 @@ public:
   };
 
 private:
+  /// The codebook a box's pick button opens.
+  enum class TVyber { Zadny, Diagnoza, Lekar, Zadatel, Odbornost, Stredisko, PSymbol, Pojistovna, Pracoviste, Vykon, Produkt,
+                      Pomucka, Doprava, Nahrada };
+  static TVyber vyberPole(const QString &prefix, const QString &typ);
+  /// The box of a panel: a codebook list, an edit with a pick button, or a plain edit, with its mask and case.
+  QWidget *vytvorPole(QWidget *panel, const Pole &d, const QString &typ);
+  /// The codebook of a list box (by its name), the main window's or, without it, the editor's own.
+  const THX_F_Ciselnik *ciselnikPole(const QString &nazev);
+  QString hodnotaVyberu(const QString &nazev) const;
+  void nastavVyber(const QString &nazev, const QString &hodnota);
+  /// Leaving the main diagnosis of an injury adds the workplace's linked diagnosis to the other diagnoses.
+  void VazbaDiaS(const QString &typ);
+  /// The pick of the box's codebook; only into an enabled box that is not read-only.
+  void vyberKod(QLineEdit *e, TVyber v);
   void vytvorPanely();
+  /// The side panel with the history and the representatives at its stored width.
+  QWidget *vytvorDoplnky(QSplitter *rodic);
+  void ulozDoplnky();
+  /// The line menus of the actions the editor has, in their order.
+  void vytvorNabidky();
+  /// The line grids take the names and stored layouts of the tables they show.
+  void nastavGridyTypu();
+  /// Stores the layouts of the tables the line grids show.
+  void ulozGridy();
   /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
   int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
-  TVkEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
+  QLineEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
   QString hodnota(const QString &nazev) const;
   void nastav(const QString &nazev, const QString &text);
   void ZobrazPanelyTypu(const QString &typdok);
@@ -258,6 +338,15 @@ private:
   hx::doklady::TTabulkaOFR MD_PomOFR;
   bool m_obnovaMrizek = false; ///< a grid layout is being restored, not changed by the user
   QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
+  TRec_PojDoklady m_dokladLeciv{};
+  QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
+  QSplitter *m_splitter = nullptr;
+  int m_sirkaDoplnku = 0;
+  /// Every action of the editor's own lists (document, header, lines).
+  hx::doklady::TSeznamAkci m_akce;
   QHash<QString, QWidget *> m_panely;
-  QHash<QString, TVkEdit *> m_pole;
+  QHash<QString, QLineEdit *> m_pole;
+  QHash<QString, TVkComboBox *> m_vybery;
+  QHash<QString, QCheckBox *> m_zaskrtnuti;
+  QHash<QString, std::shared_ptr<THX_F_Ciselnik>> m_ciselniky;
 };

@@ -64,31 +64,9 @@ void THX_F_DOKPOJ01::vytvorAkceOznaceni() {
         OznaceniVsechRadek(druh, co == 1);
     });
     m_akceOznaceni << a;
+    // Suspended with the editor's other actions while the page is away.
+    m_akce.pridej(a);
   }
-  auto *nastaveni = new QAction(QStringLiteral("Nastavení přehledu"), this);
-  nastaveni->setObjectName(QStringLiteral("Act_Pojistovna_NastaveniPrehledu"));
-  nastaveni->setToolTip(QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
-  addAction(nastaveni);
-  connect(nastaveni, &QAction::triggered, this, [this] { NastaveniPrehledu(); });
-}
-
-void THX_F_DOKPOJ01::NastaveniPrehledu() {
-  TVkDBGrid *g = PC_Radky->currentWidget() == TS_Vykony   ? G_Vykony
-                 : PC_Radky->currentWidget() == TS_Leciva ? G_Leciva
-                 : PC_Radky->currentWidget() == TS_Pomucky ? G_Pomucky
-                                                           : nullptr;
-  if (!g || !g->model())
-    return;
-  Vytvor_HX_F_SYS01();
-  try {
-    if (HX_F_SYS01) {
-      HX_F_SYS01->ZmenaNastaveniPrehledu(g, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
-      UlozNastaveniGridu(m_parentForm, g);
-    }
-  } catch (...) {
-    // The dialog's failure leaves the layout as it was.
-  }
-  Uvolni_HX_F_SYS01();
 }
 
 bool THX_F_DOKPOJ01::KontrolaOpravneni(const char *pravo) {

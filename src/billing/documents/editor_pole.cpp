@@ -1,313 +1,276 @@
-// The editor's field routines: the insured-number lookup while typing, the zero tails of IČP boxes, the day of a
-// date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's fields, the
-// trip amount of type 36 and the capitalised transport addresses.
+// The editor's boxes: lists of the codebooks, input masks and upper case, and the codebook pick buttons that
+// write into their own box.
 #include "billing/documents/HX_U_DOKPOJ01.h"
-#include "billing/documents/pole_dokladu.h"
+#include "billing/documents/HX_U_DESK142.h"
 
-#include "core/common/HX_U_FCE_Text.h"
-#include "core/data/HX_U_DM.h"
-#include "core/data/records_practice.h"
-#include "core/data/records_vzp.h"
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
-#include "ui/session/vybery.h"
+#include "ui/infra/ciselnik_ovladace.h"
+#include "ui/infra/sluzby.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
-#include <QtSql/QSqlQuery>
-#include <QtGui/QFocusEvent>
+#include <QtCore/QHash>
+#include <QtWidgets/QCheckBox>
 
 using namespace hx::doklady;
 
 namespace {
 
-/// Hands a box's focus changes to the editor.
-class TFiltrPole : public QObject {
-public:
-  TFiltrPole(QObject *rodic, std::function<void(bool vstup)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-      m_f(e->type() == QEvent::FocusIn);
-    return QObject::eventFilter(o, e);
-  }
+bool zacina(const QString &nazev, const char *prefix) { return nazev.startsWith(QLatin1String(prefix)); }
 
-private:
-  std::function<void(bool)> m_f;
-};
-
-/// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
-class TFiltrKlavesy : public QObject {
-public:
-  TFiltrKlavesy(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int k = static_cast<QKeyEvent *>(e)->key();
-      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_f())
-        return true;
-    }
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<bool()> m_f;
-};
-
-void priVstupu(TVkEdit *e, std::function<void()> f) {
-  e->installEventFilter(new TFiltrPole(e, [e, f = std::move(f)](bool vstup) {
-    if (vstup && !e->isReadOnly())
-      // After the box's own focus handling, which sets the selection of a tabbed box.
-      QTimer::singleShot(0, e, f);
-  }));
+/// The upper-case boxes: codes of diagnoses, specialties, compensations, special rules and the vehicle plate.
+bool velkaPismena(const QString &p) {
+  static const QStringList v = {"E_Dia",   "E_ODia1", "E_ODia2", "E_ODia3", "E_ODia4", "E_Odb",  "E_OdbZad", "E_ZvlPol",
+                                "E_RodPris", "E_Spz", "E_RDia",  "E_ROdb",  "E_RNah",  "E_RZvl", "E_Pracoviste"};
+  return v.contains(p);
 }
 
-QDate posledniDenMesice(qint16 rok, qint8 mesic) {
-  const QDate d(rok, mesic, 1);
-  return d.isValid() ? d.addMonths(1).addDays(-1) : QDate::currentDate();
+/// The length of a box's field; 0 for a free text or a date.
+int delkaPole(const QString &p, const QString &t) {
+  static const QHash<QString, int> d = {
+      {"E_Dokl", 7},    {"E_Pracoviste", 10}, {"E_KodPoj", 3},  {"E_ICP", 8},      {"E_Stred", 6},    {"E_PSym", 6},
+      {"E_Odb", 3},     {"E_Dia", 5},         {"E_ODia1", 5},   {"E_ODia2", 5},    {"E_ODia3", 5},    {"E_ODia4", 5},
+      {"E_ICPZad", 8},  {"E_OdbZad", 3},      {"E_StredZad", 6}, {"E_IndSkupina", 7}, {"E_Spz", 7},    {"E_KodDop", 2},
+      {"E_RPocet", 4},  {"E_ROdb", 3},        {"E_RDia", 5},    {"E_RNah", 2},     {"E_RKodPoj", 3},  {"E_RLok", 2},
+      {"E_RTyp", 1},
+  };
+  if (p == QLatin1String("E_RKod"))
+    return QStringList{"34", "36"}.contains(t) ? 2 : QStringList{"03", "03s", "12", "14"}.contains(t) ? 7 : 5;
+  return d.value(p);
 }
 
 } // namespace
 
-void THX_F_DOKPOJ01::pripojUdalostiPoli() {
-  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
-  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
-    const QString n = it.key();
-    TVkEdit *e = it.value();
-    if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
-        n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
-      connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
-      e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
-        AktEditaceCisPojist = vstup;
-        // A 9-digit number is whole only when the user leaves the box.
-        if (!vstup && n.startsWith(QLatin1String("E_CisPojist")) && QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9)
-          DohledejPojistence();
-      }));
-    } else if (adresy34.contains(n)) {
-      connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
-        const int kurzor = e->cursorPosition();
-        e->setText(VelkePrvniPismeno(text));
-        e->setCursorPosition(kurzor);
-      });
+THX_F_DOKPOJ01::TVyber THX_F_DOKPOJ01::vyberPole(const QString &p, const QString &t) {
+  if (p == QLatin1String("E_Dia") || p.startsWith(QLatin1String("E_ODia")) || p == QLatin1String("E_RDia"))
+    return TVyber::Diagnoza;
+  if (p == QLatin1String("E_ICP"))
+    return TVyber::Lekar;
+  if (p == QLatin1String("E_ICPZad"))
+    return TVyber::Zadatel;
+  if (p == QLatin1String("E_Odb") || p == QLatin1String("E_OdbZad") || p == QLatin1String("E_ROdb"))
+    return TVyber::Odbornost;
+  if (p == QLatin1String("E_Stred"))
+    return TVyber::Stredisko;
+  if (p == QLatin1String("E_PSym"))
+    return TVyber::PSymbol;
+  if (p == QLatin1String("E_KodPoj") || p == QLatin1String("E_RKodPoj"))
+    return TVyber::Pojistovna;
+  if (p == QLatin1String("E_Pracoviste"))
+    return TVyber::Pracoviste;
+  if (p == QLatin1String("E_IndSkupina"))
+    return TVyber::Pomucka;
+  if (p == QLatin1String("E_KodDop"))
+    return TVyber::Doprava;
+  if (p == QLatin1String("E_RNah"))
+    return TVyber::Nahrada;
+  if (p == QLatin1String("E_RKod")) {
+    if (QStringList{"01", "01s", "05", "06"}.contains(t))
+      return TVyber::Vykon;
+    if (QStringList{"03", "03s", "12", "14"}.contains(t))
+      return TVyber::Produkt;
+    if (t == QLatin1String("34"))
+      return TVyber::Doprava;
+  }
+  return TVyber::Zadny;
+}
+
+QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString &t) {
+  const QString prefix = QString::fromLatin1(d.prefix);
+  const QString nazev = prefix + t;
+  if (prefix == QLatin1String("CB_Doprovod") || prefix == QLatin1String("CB_IndSkupinaNeuctovat")) {
+    auto *c = new QCheckBox(panel);
+    c->setObjectName(nazev);
+    c->setEnabled(false);
+    m_zaskrtnuti.insert(nazev, c);
+    return c;
+  }
+  if (prefix.startsWith(QLatin1String("CB_"))) {
+    auto *cb = new TVkComboBox(panel);
+    cb->setObjectName(nazev);
+    const THX_F_Ciselnik *c = ciselnikPole(prefix);
+    if (c)
+      Napln_ComboBox(*c, cb);
+    cb->setCurrentIndex(-1);
+    cb->setCteni(true);
+    m_vybery.insert(nazev, cb);
+    return cb;
+  }
+  QLineEdit *e = nullptr;
+  const TVyber v = vyberPole(prefix, t);
+  if (v != TVyber::Zadny) {
+    auto *ce = new TVkComboEdit(panel);
+    connect(ce, &TVkComboEdit::ButtonClick, this, [this, ce, v] { vyberKod(ce, v); });
+    ce->setCteni(true);
+    e = ce;
+  } else {
+    auto *te = new TVkEdit(panel);
+    te->setCteni(true);
+    e = te;
+  }
+  e->setObjectName(nazev);
+  if (const int n = delkaPole(prefix, t))
+    e->setMaxLength(n);
+  // The pick button sits inside the box: the whole code stays in sight beside it.
+  if (v != TVyber::Zadny)
+    e->setMinimumWidth(e->sizeHint().width() + e->fontMetrics().height() + 8);
+  if (prefix == QLatin1String("E_CisPojist") || prefix == QLatin1String("E_RCisPojist"))
+    e->setInputMask(QStringLiteral("999999-9999"));
+  else if (prefix.endsWith(QLatin1String("Psc")))
+    e->setInputMask(QStringLiteral("999 99"));
+  else if (prefix.endsWith(QLatin1String("Odjezd")) || prefix.endsWith(QLatin1String("Prijezd")))
+    e->setInputMask(QStringLiteral("99:99"));
+  if (velkaPismena(prefix))
+    connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
+      if (text != text.toUpper()) {
+        const int k = e->cursorPosition();
+        e->setText(text.toUpper());
+        e->setCursorPosition(k);
+      }
+    });
+  if (prefix == QLatin1String("E_Dia") && QStringList{"01", "01s", "06"}.contains(t))
+    connect(e, &QLineEdit::editingFinished, this, [this, t] { VazbaDiaS(t); });
+  m_pole.insert(nazev, e);
+  return e;
+}
+
+void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
+  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
+  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
+    return;
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  const QString vazba = p.VazbaDiaSDia.trimmed();
+  if (!p.VazbaDiaS || vazba.isEmpty() || !dia->text().trimmed().startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    return;
+  QList<QLineEdit *> ostatni;
+  for (int i = 1; i <= 4; ++i)
+    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
+      ostatni << o;
+  for (const QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
+      return;
+  for (QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().isEmpty()) {
+      o->setText(vazba);
+      return;
     }
-    if (n.startsWith(QLatin1String("E_ICP")))
-      priVstupu(e, [e] {
-        const auto [od, delka] = nulovyKonecICP(e->text());
-        if (od >= 0)
-          e->setSelection(od, delka);
-      });
-    else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
-      priVstupu(e, [e] { e->setSelection(0, 2); });
-    if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
-        n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
-      connect(e, &QLineEdit::editingFinished, this, [e] {
-        if (!e->isReadOnly())
-          e->setText(doplnKodNa7(e->text()));
-      });
-    if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
-      connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
-        if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
-          NastavCenuLeciva();
-      });
-    if (n.startsWith(QLatin1String("E_RCena")))
-      priVstupu(e, [this, e] {
-        NastavCenuLeciva();
-        e->selectAll();
-      });
-    if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
-      const bool zadatel = n.contains(QLatin1String("Zad"));
-      priVstupu(e, [this, e, n, zadatel] {
-        if (zadatel) {
-          const QString odb = QStringLiteral("E_OdbZad") + m_typ;
-          if (hodnota(odb).isEmpty()) {
-            NastavUdajeZadatele();
-            if (TVkEdit *o = pole(odb))
-              o->selectAll();
-          }
-          return;
-        }
-        const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
-        const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
-                                : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
-                                                                        : p->PSymbolLekareNastavovatVzdy);
-        if (e->text().isEmpty() || vzdy) {
-          NastavUdajeLekare();
-          e->selectAll();
-        }
-      });
+}
+
+const THX_F_Ciselnik *THX_F_DOKPOJ01::ciselnikPole(const QString &prefix) {
+  const char *jmeno = zacina(prefix, "CB_CharDok")         ? "CisCharakteryDokladu"
+                      : zacina(prefix, "CB_DruhPojisteni") ? "CisDruhPojisteni"
+                                                           : "CisUhrada";
+  if (const auto &f = hx::ui::sluzbyShellu().ciselnik)
+    if (const THX_F_Ciselnik *c = f(QString::fromLatin1(jmeno)))
+      return c;
+  // Without the main window's codebooks (the editor on its own) the lists are the editor's.
+  auto &vlastni = m_ciselniky[QString::fromLatin1(jmeno)];
+  if (!vlastni) {
+    vlastni = std::make_shared<THX_F_Ciselnik>();
+    if (zacina(prefix, "CB_CharDok")) {
+      vlastni->Add(QStringLiteral("P"), QStringLiteral("Původní"), true);
+      vlastni->Add(QStringLiteral("O"), QStringLiteral("Opravný"));
+    } else if (zacina(prefix, "CB_Uhrada")) {
+      vlastni->Add(QStringLiteral("I"), QStringLiteral("Hradí pojišťovna"), true);
+      vlastni->Add(QStringLiteral("C"), QStringLiteral("Spoluúčast pacienta"));
+      vlastni->Add(QStringLiteral("P"), QStringLiteral("Hradí pacient"));
+    } else if (HX_F_DM) {
+      vlastni->NactiCiselnik(QStringLiteral("CisDruhPojisteni"), QStringLiteral("druhPojisteni"), QStringLiteral("nazDruhPojisteni"));
     }
-    if (n == QLatin1String("E_RPma36"))
-      priVstupu(e, [this] { DoplnPma36(); });
-    if (n == QLatin1String("E_IndSkupinaCena14"))
-      priVstupu(e, [this, e] {
-        NastavCenuIndSkupiny14();
-        e->selectAll();
-      });
-    if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
-      e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
-    if (n == QLatin1String("E_RDat36"))
-      connect(e, &QLineEdit::editingFinished, this, [this, e] {
-        if (!e->isReadOnly())
-          NastavEditaciPma36();
-      });
   }
+  return vlastni.get();
 }
 
-bool THX_F_DOKPOJ01::HledejZadatele(TVkEdit *e) {
-  const QString text = e->text().trimmed();
-  static const QRegularExpression cislice(QStringLiteral("^[0-9]*$"));
-  // An IČP typed as a code is no name to search by.
-  if (e->isReadOnly() || cislice.match(text).hasMatch())
-    return false;
-  QList<TRec_CisZad> nalezeni;
-  try {
-    QSqlQuery q = hx::data::spust(ADO_Spojeni.db(), QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
-                                  {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                                       .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-                                       .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
-                                   QLatin1Char('%')});
-    nalezeni = hx::data::nactiRadky<TRec_CisZad>(q);
-  } catch (const EHX_Databaze &) {
-    nalezeni.clear();
-  }
-  if (nalezeni.size() == 1) {
-    e->setText(nalezeni.first().kod_icl);
-    return true;
-  }
-  // None or several: the requester picker opens with the typed name, once this key is done.
-  QTimer::singleShot(0, e, [e, text] {
-    const auto &vyber = hx::session::sluzbyVyberu().VyberCisZad;
-    TRec_CisZad r{};
-    r.kod_icl = text;
-    e->setFocus();
-    if (vyber && vyber(r) && !e->isReadOnly()) {
-      e->setText(r.kod_icl);
-      e->selectAll();
+QString THX_F_DOKPOJ01::hodnotaVyberu(const QString &nazev) const {
+  const TVkComboBox *cb = m_vybery.value(nazev);
+  if (!cb)
+    return {};
+  const THX_F_Ciselnik *c = const_cast<THX_F_DOKPOJ01 *>(this)->ciselnikPole(nazev);
+  const QString kod = c ? ZjistiKod_ComboBox(*c, cb) : QString();
+  if (zacina(nazev, "CB_CharDok"))
+    return kod == QLatin1String("P") ? QStringLiteral("1") : kod == QLatin1String("O") ? QStringLiteral("2") : QString();
+  return kod;
+}
+
+void THX_F_DOKPOJ01::nastavVyber(const QString &nazev, const QString &hodnota) {
+  TVkComboBox *cb = m_vybery.value(nazev);
+  if (!cb)
+    return;
+  QString kod = hodnota.trimmed();
+  if (zacina(nazev, "CB_CharDok"))
+    kod = kod == QLatin1String("1") ? QStringLiteral("P") : kod == QLatin1String("2") ? QStringLiteral("O") : QString();
+  const THX_F_Ciselnik *c = ciselnikPole(nazev);
+  cb->setCurrentIndex(c && !kod.isEmpty() ? c->indexKodu(kod) : -1);
+}
+
+void THX_F_DOKPOJ01::vyberKod(QLineEdit *e, TVyber v) {
+  if (!e->isEnabled() || e->isReadOnly())
+    return;
+  using namespace hx::ciselniky;
+  switch (v) {
+  case TVyber::Diagnoza:
+    VyberKodCisMKN_ComboEdit(e);
+    break;
+  case TVyber::Lekar:
+    VyberKodCisLek_ComboEdit(e);
+    break;
+  case TVyber::Zadatel:
+    VyberKodCisZad_ComboEdit(e);
+    break;
+  case TVyber::Odbornost:
+    VyberKodCisODB_ComboEdit(e);
+    break;
+  case TVyber::Stredisko:
+    VyberKodCisVar_ComboEdit(e);
+    break;
+  case TVyber::PSymbol:
+    VyberKodCisPSym_ComboEdit(e);
+    break;
+  case TVyber::Pojistovna:
+    VyberKodCisPoj_ComboEdit(e);
+    break;
+  case TVyber::Pracoviste:
+    VyberKodCisPrac_ComboEdit(e);
+    break;
+  case TVyber::Vykon:
+    VyberKodCisVYK_ComboEdit(e);
+    break;
+  case TVyber::Doprava:
+    VyberKodCisDOP_ComboEdit(e);
+    break;
+  case TVyber::Pomucka:
+    VyberKodCisPZT_ComboEdit(e);
+    break;
+  case TVyber::Produkt: {
+    // The line's kind box says which codebook the product comes from.
+    const QString typ = e->objectName().mid(QStringLiteral("E_RKod").size());
+    const QString druh = hodnota(QStringLiteral("E_RTyp") + typ).trimmed();
+    if (druh == QLatin1String("1"))
+      VyberKodCisHVL_ComboEdit(e);
+    else if (druh == QLatin1String("2"))
+      VyberKodCisIVL_ComboEdit(e);
+    else if (druh == QLatin1String("3"))
+      VyberKodCisPZT_ComboEdit(e);
+    else if (druh == QLatin1String("4")) {
+      TRec_CisSTO s{};
+      if (VyberCisSTO(s))
+        VlozKod_ComboEdit(e, s.kod);
     }
-  });
-  return true;
-}
-
-void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
-  if (m_typ != QLatin1String("14"))
-    return;
-  TRec_PojLeciva l{};
-  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  l.datLec = vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime();
-  l.typKod = QStringLiteral("3");
-  l.kod = hodnota(QStringLiteral("E_IndSkupina14")).trimmed();
-  l.mno = 1;
-  QString naz;
-  OcenLecivo(l, naz);
-  nastav(QStringLiteral("E_IndSkupinaCena14"), QString::number(l.cena.toDouble(), 'f', 2));
-}
-
-void THX_F_DOKPOJ01::NastavCenuLeciva() {
-  const bool pomucka = m_doklad.pomucky != nullptr;
-  if (!typDokladu(m_typ) || (!pomucka && !m_doklad.leciva))
-    return;
-  const QString t = pomucka ? m_typ : typDokladu(m_typ)->typLeciv;
-  TPametovaTabulka *tab = pomucka ? m_doklad.pomucky : m_doklad.leciva;
-  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(prectiRadek(tab, t, tab->prazdnyRadek()));
-  QString naz;
-  OcenLecivo(r, naz);
-  nastav(QStringLiteral("E_RCena") + t, QString::number(r.cena.toDouble(), 'f', 2));
-  if (m_typ == QLatin1String("14"))
-    nastav(QStringLiteral("E_RKonecnaCena14"), QString::number(r.konecnaCena.toDouble(), 'f', 2));
-}
-
-void THX_F_DOKPOJ01::NastavUdajeLekare() {
-  TRec_CisLek l{};
-  l.kod_icl = hodnota(QStringLiteral("E_ICP") + m_typ).trimmed();
-  l.datz = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  if (l.kod_icl.isEmpty() || !NactiRec_CisLek(l))
-    return;
-  const TRec_Param_DokPoj p = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj : TRec_Param_DokPoj{};
-  const auto vypln = [this](const QString &nazev, const QString &text, bool vzdy) {
-    if (pole(nazev) && (hodnota(nazev).isEmpty() || vzdy))
-      nastav(nazev, text);
-  };
-  const bool odbornost = !(m_typ == QLatin1String("12") || m_typ == QLatin1String("14") || m_typ == QLatin1String("34"));
-  if (odbornost)
-    vypln(QStringLiteral("E_Odb") + m_typ, l.kod_odb, p.OdbornostLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_Stred") + m_typ, l.kod_var, p.StrediskoLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_PSym") + m_typ, l.psymbol, p.PSymbolLekareNastavovatVzdy);
-}
-
-void THX_F_DOKPOJ01::NastavUdajeZadatele() {
-  if (m_typ != QLatin1String("06") && m_typ != QLatin1String("34"))
-    return;
-  const QString icp = hodnota(QStringLiteral("E_ICPZad") + m_typ).trimmed();
-  if (icp.isEmpty())
-    return;
-  const TDateTime den = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  const QString odb = QStringLiteral("E_OdbZad") + m_typ, stred = QStringLiteral("E_StredZad") + m_typ;
-  const bool vzdy = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.OdbornostLekareNastavovatVzdy;
-  TRec_CisZad z{};
-  z.kod_icl = icp;
-  z.datz = den;
-  if (NactiRec_CisZad(z)) {
-    if (hodnota(odb).isEmpty() || vzdy)
-      nastav(odb, z.kod_odb);
-    if (hodnota(stred).isEmpty())
-      nastav(stred, z.kod_var);
-    return;
+    break;
   }
-  TRec_CisLek l{};
-  l.kod_icl = icp;
-  l.datz = den;
-  if (!NactiRec_CisLek(l))
-    return;
-  if (hodnota(odb).isEmpty())
-    nastav(odb, l.kod_odb);
-  if (hodnota(stred).isEmpty())
-    nastav(stred, l.kod_var);
-}
-
-int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
-  dop = {};
-  dop.kod = m_doklad.hlavicka36.kodDop;
-  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  dop.datz = dop.datu = d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
-  try {
-    if (!NactiRec_CisDOP(dop))
-      return -1;
-  } catch (const EHX_Databaze &) {
-    return -1;
+  case TVyber::Nahrada: {
+    const THX_F_Ciselnik *c =
+        hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
+    THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
+    QString nah = e->text().trimmed();
+    if (okno.VyberNahradu(nah))
+      VlozKod_ComboEdit(e, nah);
+    break;
   }
-  const auto a = [](const QString &s) { return s == QLatin1String("A"); };
-  return a(dop.smsaz) || a(dop.smpau) || a(dop.smpmn) ? 1 : 0;
-}
-
-void THX_F_DOKPOJ01::NastavEditaciPma36() {
-  TVkEdit *e = pole(QStringLiteral("E_RPma36"));
-  if (!e || m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  TRec_CisDOP dop{};
-  // A code the codebook does not know, or one with a contracted rate, keeps the amount open.
-  const bool pevna = sazbaDopravy36(dop) == 0;
-  e->setCteni(pevna);
-  e->setFocusPolicy(pevna ? Qt::ClickFocus : Qt::StrongFocus);
-}
-
-void THX_F_DOKPOJ01::DoplnPma36() {
-  TVkEdit *e = pole(QStringLiteral("E_RPma36"));
-  if (!e || e->isReadOnly() || m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  TRec_CisDOP dop{};
-  if (sazbaDopravy36(dop) != 1)
-    return;
-  TRec_CisSazbyDOP s{};
-  s.kodPoj = m_doklad.hlavicka.kodpoj;
-  s.icp = m_doklad.hlavicka.icp;
-  s.stred = m_doklad.hlavicka.stred;
-  s.kodDop = m_doklad.hlavicka36.kodDop;
-  s.datz = s.datu = dop.datz;
-  if (!NactiRec_CisSazbyDOP(s))
-    return;
-  const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);
-  const QString typed = hodnota(QStringLiteral("E_RPma36")).trimmed();
-  // A non-zero amount the user typed stays.
-  if (!castka.isZero() && (typed.isEmpty() || QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() == 0)) {
-    nastav(QStringLiteral("E_RPma36"), QString::number(castka.toDouble(), 'f', 2));
-    e->selectAll();
+  case TVyber::Zadny:
+    break;
   }
 }

@@ -207,7 +207,9 @@ void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony)
     NovaPomucka(AutRad);
     return;
   }
-  if (!m_doklad.vykony || (m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu) || !zahajZmenu())
+  // A caller's preset line replaces the new line the header's save has just started.
+  const bool zahajeny = m_rezim == RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && !Rec_PojVykony.kod.isEmpty();
+  if (!m_doklad.vykony || (!zahajeny && ((m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu) || !zahajZmenu())))
     return;
   PC_Radky->setCurrentWidget(TS_Vykony);
   m_typOperace = OperaceNovy;

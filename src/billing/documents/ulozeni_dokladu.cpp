@@ -440,11 +440,18 @@ QSqlRecord radekTabulky(const TPametovaTabulka *tab, const QSqlRecord &z) {
   return r;
 }
 
+/// The subquery of a line's codebook name: the item of the code list valid on the line's day.
+QString nazevPolozkyCiselniku(const QString &seznam, const QString &kod, const QString &datum) {
+  return QStringLiteral("(select z.naz from V_CisVZP_Zdroje z where z.typKod = %1 and z.kod = %2 and z.datz <= %3::date and "
+                        "%3::date <= z.datu order by z.datz desc limit 1)")
+      .arg(seznam, kod, datum);
+}
+
 void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool kopie) {
   const QString t = h.typdok;
   QString sql = QStringLiteral(
       "select v.*, (select dia from PojDiagnozy g where g.idVyk = v.id and g.typ = 'V' limit 1) as dia, "
-      "(select nah from PojNahrady n where n.idVyk = v.id and n.typ = 'V' limit 1) as nah%1 from PojVykony v %2 "
+      "(select nah from PojNahrady n where n.idVyk = v.id and n.typ = 'V' limit 1) as nah, %4 as naz%1 from PojVykony v %2 "
       "where v.rok = ? and v.dokl = ?%3 order by coalesce(v.porCis, 32767), v.datVyk, v.kod, v.id");
   QString sloupce, spojeni;
   if (t == QLatin1String("05")) {
@@ -458,7 +465,13 @@ void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametov
     sloupce = QStringLiteral(", e.cisPojist, e.prijmeni, e.jmeno");
     spojeni = QStringLiteral("left join PojVykony80 e on e.idVyk = v.id");
   }
-  QSqlQuery q = spust(db, sql.arg(sloupce, spojeni, kopie ? QStringLiteral(" and coalesce(v.neplatny, 0) <> 1") : QString()),
+  // The name of the code in the insurers' codebook valid on the line's day; the registration lines have none.
+  const QString naz = t == QLatin1String("80") ? QStringLiteral("cast(null as varchar)")
+                                                : nazevPolozkyCiselniku(t == QLatin1String("34") || t == QLatin1String("36")
+                                                                            ? QStringLiteral("'DOP'")
+                                                                            : QStringLiteral("'VYK'"),
+                                                                        QStringLiteral("v.kod"), QStringLiteral("v.datVyk"));
+  QSqlQuery q = spust(db, sql.arg(sloupce, spojeni, kopie ? QStringLiteral(" and coalesce(v.neplatny, 0) <> 1") : QString(), naz),
                       {h.rok, h.dokl});
   while (q.next()) {
     const QSqlRecord z = q.record();
@@ -478,9 +491,13 @@ void nactiRadkyLeciv(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametova
                                    : QStringLiteral("l.rok = ? and l.ldoklpo = ? and l.dokl <> l.ldoklpo");
   QSqlQuery q = spust(db,
                       QStringLiteral("select l.*, (select dia from PojDiagnozy g where g.idVyk = l.id and g.typ = 'L' limit 1) "
-                                     "as dia from PojLeciva l where %1%2 order by l.dokl, coalesce(l.porCis, 32767), l.datLec, "
-                                     "l.kod, l.id")
-                          .arg(podminka, kopie ? QStringLiteral(" and coalesce(l.neplatny, 0) <> 1") : QString()),
+                                     "as dia, %3 as naz from PojLeciva l where %1%2 order by l.dokl, coalesce(l.porCis, 32767), "
+                                     "l.datLec, l.kod, l.id")
+                          .arg(podminka, kopie ? QStringLiteral(" and coalesce(l.neplatny, 0) <> 1") : QString(),
+                               nazevPolozkyCiselniku(pomucky ? QStringLiteral("'PZT'")
+                                                             : QStringLiteral("case l.typKod when '1' then 'HVL' when '2' then 'IVL' "
+                                                                              "when '3' then 'PZT' end"),
+                                                     QStringLiteral("l.kod"), QStringLiteral("l.datLec"))),
                       {h.rok, h.dokl});
   QMap<qint32, qint32> cisla;
   while (q.next()) {

@@ -55,6 +55,18 @@ QSpinBox *mez(QWidget *rodic, const char *nazev) {
   return e;
 }
 
+/// The button picks a row of the codebook and its code goes into the edit; the slot is read at the click, so the
+/// picker installed last is the one that opens.
+template <class Rec>
+void kodZVyberu(QPushButton *b, QLineEdit *e, std::function<bool(Rec &)> hx::session::SluzbyVyberu::*slot) {
+  QObject::connect(b, &QPushButton::clicked, e, [e, slot] {
+    Rec rec;
+    const auto &vyber = hx::session::sluzbyVyberu().*slot;
+    if (vyber && vyber(rec))
+      e->setText(rec.kod);
+  });
+}
+
 } // namespace
 
 THX_F_DAVNAC02::THX_F_DAVNAC02(QWidget *parent) : TVkForm(parent) {
@@ -201,18 +213,16 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   E_PrecislovatDo = mez(g, "E_PrecislovatDo");
   E_DuplicityOd = mez(g, "E_DuplicityOd");
   E_DuplicityDo = mez(g, "E_DuplicityDo");
-  // The centre and the symbol come from their codebook pickers; the workplace is typed (its list has no picker).
+  B_Pracoviste = pojmenuj(new QPushButton(QStringLiteral("..."), g), "B_Pracoviste");
   B_Stredisko = pojmenuj(new QPushButton(QStringLiteral("..."), g), "B_Stredisko");
   B_PSymbol = pojmenuj(new QPushButton(QStringLiteral("..."), g), "B_PSymbol");
   int r = 0;
-  for (auto [cb, e, b] : {std::tuple<QCheckBox *, QLineEdit *, QPushButton *>{CB_Pracoviste, E_Pracoviste, nullptr},
+  for (auto [cb, e, b] : {std::tuple<QCheckBox *, QLineEdit *, QPushButton *>{CB_Pracoviste, E_Pracoviste, B_Pracoviste},
                           {CB_Stredisko, E_Stredisko, B_Stredisko}, {CB_PSymbol, E_PSymbol, B_PSymbol}}) {
     m->addWidget(cb, r, 0);
     m->addWidget(e, r, 1, 1, 3);
-    if (b) {
-      b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-      m->addWidget(b, r, 4, Qt::AlignLeft);
-    }
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    m->addWidget(b, r, 4, Qt::AlignLeft);
     ++r;
   }
   for (QCheckBox *cb : {CB_Pacienti, CB_Ecdz, CB_Aktualizovat})
@@ -262,18 +272,9 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   };
   connect(B_VybratVse, &QPushButton::clicked, this, [zaskrtni] { zaskrtni(true); });
   connect(B_ZrusitVyber, &QPushButton::clicked, this, [zaskrtni] { zaskrtni(false); });
-  connect(B_Stredisko, &QPushButton::clicked, this, [this] {
-    TRec_CisVar rec;
-    const auto &vyber = hx::session::sluzbyVyberu().VyberCisVar;
-    if (vyber && vyber(rec))
-      E_Stredisko->setText(rec.kod);
-  });
-  connect(B_PSymbol, &QPushButton::clicked, this, [this] {
-    TRec_CisPSym rec;
-    const auto &vyber = hx::session::sluzbyVyberu().VyberCisPSym;
-    if (vyber && vyber(rec))
-      E_PSymbol->setText(rec.kod);
-  });
+  kodZVyberu(B_Pracoviste, E_Pracoviste, &hx::session::SluzbyVyberu::VyberCisPrac);
+  kodZVyberu(B_Stredisko, E_Stredisko, &hx::session::SluzbyVyberu::VyberCisVar);
+  kodZVyberu(B_PSymbol, E_PSymbol, &hx::session::SluzbyVyberu::VyberCisPSym);
   connect(B_Nacist, &QPushButton::clicked, this, [this] { NacistOznaceneSoubory(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
   NactiSoubory();
@@ -313,6 +314,7 @@ void THX_F_DAVNAC01::NactiSoubory() {
 
 void THX_F_DAVNAC01::nastavPovoleni() {
   E_Pracoviste->setEnabled(CB_Pracoviste->isChecked());
+  B_Pracoviste->setEnabled(CB_Pracoviste->isChecked());
   E_Stredisko->setEnabled(CB_Stredisko->isChecked());
   B_Stredisko->setEnabled(CB_Stredisko->isChecked());
   E_PSymbol->setEnabled(CB_PSymbol->isChecked());

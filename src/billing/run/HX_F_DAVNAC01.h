@@ -69,6 +69,7 @@ public:
   QLineEdit *E_Stredisko = nullptr;
   QCheckBox *CB_PSymbol = nullptr;
   QLineEdit *E_PSymbol = nullptr;
+  QPushButton *B_Pracoviste = nullptr;
   QPushButton *B_Stredisko = nullptr;
   QPushButton *B_PSymbol = nullptr;
   QCheckBox *CB_Pacienti = nullptr;

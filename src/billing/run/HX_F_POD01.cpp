@@ -4,7 +4,10 @@
 #include "billing/run/okna_akce.h"
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/prehled_podani.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "patients/register/sluzby_registru.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
@@ -12,6 +15,7 @@
 #include "ui/filtry/filtry.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
+#include "ui/session/vybery.h"
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
@@ -120,23 +124,38 @@ THX_F_POD02::THX_F_POD02(QWidget *parent) : TVkForm(parent) {
   v->addWidget(E_ObdobiDo, 1, 3);
   hlavni->addWidget(GB_Vznik);
 
-  const auto seznam = [&](const QString &titulek, const char *nazev, const QString &napoveda) {
+  // Each list's button appends a code picked from its codebook.
+  const auto seznam = [&](const QString &titulek, const char *nazev, const QString &napoveda,
+                          std::function<QString()> vyber) {
     auto *g = new QGroupBox(titulek, this);
     auto *l = new QVBoxLayout(g);
-    auto *e = new QLineEdit(g);
+    auto *e = new TVkComboEdit(g);
     e->setObjectName(QString::fromLatin1(nazev));
     e->setToolTip(napoveda);
     e->setPlaceholderText(napoveda);
     e->setMinimumWidth(380);
+    connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [e, vyber] {
+      const QString kod = vyber();
+      if (!kod.isEmpty())
+        hx::ciselniky::PridejKod_ComboEdit(e, kod);
+    });
     l->addWidget(e);
     hlavni->addWidget(g);
     return e;
   };
   E_Pojistovny = seznam(QStringLiteral("Výběr pojišťoven"), "E_Pojistovny",
-                        QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou. Například 111,207-217,222"));
-  // The facility of a submission is that of the batches and invoices it carries, so the list can select.
+                        QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou. Například 111,207-217,222"), [] {
+                          QString kod;
+                          return hx::registr::VyberKodCisPoj(kod) ? kod : QString();
+                        });
+  // The facility of a submission is that of the batches and invoices it carries, so the list can select. A doctor
+  // of the codebook brings the facility it works in.
   E_Zarizeni = seznam(QStringLiteral("Výběr zařízení (IČZ)"), "E_Zarizeni",
-                      QStringLiteral("Například 32000001,32100001-32100999,32102002"));
+                      QStringLiteral("Například 32000001,32100001-32100999,32102002"), [] {
+                        TRec_CisLek lekar;
+                        const auto &vyber = hx::session::sluzbyVyberu().VyberCisLek;
+                        return vyber && vyber(lekar) ? lekar.kod_icz.trimmed() : QString();
+                      });
 
   auto *gs = new QGroupBox(QStringLiteral("Stav podání"), this);
   auto *s = new QHBoxLayout(gs);

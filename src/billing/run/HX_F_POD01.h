@@ -15,6 +15,7 @@ class QRadioButton;
 class QSpinBox;
 class QSplitter;
 class QSqlQueryModel;
+class TVkComboEdit;
 class TVkDateEdit;
 class TVkDBGrid;
 
@@ -32,8 +33,8 @@ public:
   QRadioButton *RB_Obdobi = nullptr;
   TVkDateEdit *E_ObdobiOd = nullptr;
   TVkDateEdit *E_ObdobiDo = nullptr;
-  QLineEdit *E_Pojistovny = nullptr;
-  QLineEdit *E_Zarizeni = nullptr;
+  TVkComboEdit *E_Pojistovny = nullptr;
+  TVkComboEdit *E_Zarizeni = nullptr;
   QRadioButton *RB_Neodeslana = nullptr;
   QRadioButton *RB_Odeslana = nullptr;
   QRadioButton *RB_Vsechny = nullptr;

@@ -110,27 +110,32 @@ bool THX_F_ZPKOM02::dopodani(const TRec_Faktury &faktura, const TRec_PojDavky &d
         const TKontextZaznamu k = KontextZaznamuPraxe(db());
         const TDatoveRozhrani dr = HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
                                                                      : DatoveRozhrani_DR62_012025;
-        TSouboryDopodani s;
         const bool sFakturou = !faktura.id.isNull();
-        const TPripravaDopodani p = sFakturou ? PripravSouboryFaktury(db(), faktura, k, dr, s)
-                                              : PripravSouborDavek(db(), davka, k, dr, s);
-        switch (p) {
-        case TPripravaDopodani::Pripraveno:
-          podani = UlozElPodani(db(), s.davka, s.davky, sFakturou ? faktura : TRec_Faktury{}, s.faktury, s.neexpAutFakObdZP);
-          vysledek = true;
-          break;
-        case TPripravaDopodani::VJinemPodani:
-          if (sFakturou)
-            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání faktury zdravotní pojišťovně"),
-                   ZpravaFakturyVPodani(faktura));
-          else
-            zprava(this, QMessageBox::Warning, QStringLiteral("Vytvoření elektronického podání dávek zdravotní pojišťovně"),
-                   ZpravaDavkyVPodani(s.davka));
-          break;
-        case TPripravaDopodani::BezElPodani:
-          zprava(this, QMessageBox::Information, QStringLiteral("Vytvoření elektronického podání"), ZpravaBezElPodani());
-          break;
-        case TPripravaDopodani::Nenalezeno: break;
+        for (bool znovu = true; znovu;) {
+          znovu = false;
+          TSouboryDopodani s;
+          const TPripravaDopodani p = sFakturou ? PripravSouboryFaktury(db(), faktura, k, dr, s)
+                                                : PripravSouborDavek(db(), davka, k, dr, s);
+          switch (p) {
+          case TPripravaDopodani::Pripraveno:
+            podani = UlozElPodani(db(), s.davka, s.davky, s.faktura, s.faktury, s.neexpAutFakObdZP);
+            vysledek = true;
+            break;
+          case TPripravaDopodani::VJinemPodani:
+            // Retry looks again (the other submission may have been cancelled meanwhile); Cancel ends the creation,
+            // so a file already submitted is never submitted twice.
+            znovu = hx::ui::zobrazZpravu(
+                        this, {QMessageBox::Warning,
+                               sFakturou ? QStringLiteral("Vytvoření elektronického podání faktury zdravotní pojišťovně")
+                                         : QStringLiteral("Vytvoření elektronického podání dávek zdravotní pojišťovně"),
+                               sFakturou ? ZpravaFakturyVPodani(s.faktura) : ZpravaDavkyVPodani(s.davka),
+                               QMessageBox::Retry | QMessageBox::Cancel}) == QMessageBox::Retry;
+            break;
+          case TPripravaDopodani::BezElPodani:
+            zprava(this, QMessageBox::Information, QStringLiteral("Vytvoření elektronického podání"), ZpravaBezElPodani());
+            break;
+          case TPripravaDopodani::Nenalezeno: break;
+          }
         }
       } catch (const EHX_Databaze &e) {
         zprava(this, QMessageBox::Critical, QStringLiteral("Uložení elektronického podání"), ZpravaUlozeniElPodani(e.zprava()));

@@ -69,6 +69,7 @@ TPripravaDopodani PripravSouboryFaktury(const QSqlDatabase &db, const TRec_Faktu
   if (faktura.id.isNull() || !hx::data::nactiPrvniRadek(db, QStringLiteral("select * from Faktury where id = ?"),
                                                        {guid(faktura.id)}, TRec_Faktury::recordInfo(), &f))
     return TPripravaDopodani::Nenalezeno;
+  s.faktura = f;
   QUuid jine;
   if (ZjistiIdPodaniPolozky(db, f.id, jine))
     return TPripravaDopodani::VJinemPodani;

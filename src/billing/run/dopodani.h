@@ -18,7 +18,8 @@ bool ZjistiElektronickePodaniPojistovny(const QSqlDatabase &db, const QString &k
 
 /// The files of a later submission and what `UlozElPodani` takes with them.
 struct TSouboryDopodani {
-  TRec_PojDavky davka; ///< the file's first batch
+  TRec_PojDavky davka;   ///< the file's first batch
+  TRec_Faktury faktura;  ///< the invoice as read
   QByteArray davky;
   QByteArray faktury;
   bool neexpAutFakObdZP = false;

@@ -1,10 +1,13 @@
 // The rating and check images of the codebook browsers.
 #include "codebooks/browse/obrazky.h"
 
+#include "ui/infra/HX_U_FCE_Ovladace.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 #include <array>
 
@@ -111,6 +114,22 @@ QPixmap ObrazekZaskrtnuti(int index, bool vybrany) {
   if (index < 0 || index > 2)
     return {};
   return zaskrtnuti(index, vybrany);
+}
+
+TKresbaZaskrtnuti::TKresbaZaskrtnuti(int obrazek, QObject *parent) : QStyledItemDelegate(parent), m_obrazek(obrazek) {}
+
+void TKresbaZaskrtnuti::paint(QPainter *painter, const QStyleOptionViewItem &volby, const QModelIndex &index) const {
+  QStyleOptionViewItem o(volby);
+  initStyleOption(&o, index);
+  const bool zaskrtnuto = (o.features & QStyleOptionViewItem::HasCheckIndicator) && o.checkState == Qt::Checked;
+  // The cell's background and selection as the grid draws them, the image in place of the style's check box.
+  o.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+  o.text.clear();
+  o.icon = QIcon();
+  const QStyle *styl = o.widget ? o.widget->style() : QApplication::style();
+  styl->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+  if (zaskrtnuto)
+    VykresliZaskrtnuti(painter, volby.rect, ObrazekZaskrtnuti(m_obrazek, volby.state & QStyle::State_Selected));
 }
 
 } // namespace hx::prohlizece

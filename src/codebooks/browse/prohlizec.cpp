@@ -6,6 +6,7 @@
 #include "codebooks/browse/HX_U_PLVZP.h"
 #include "codebooks/browse/sluzby_prohlizecu.h"
 #include "codebooks/browse/udrzba.h"
+#include "codebooks/practice/okno_seznamu.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/parametry_formularu.h"
@@ -152,11 +153,12 @@ TProhlizecCiselniku::TProhlizecCiselniku(TPopisProhlizece popis, QWidget *parent
   EnterAsTab = false;
   vytvorAkce();
 
-  TimerFormShow = new QTimer(this);
-  TimerFormShow->setObjectName(QStringLiteral("TimerFormShow"));
-  TimerFormShow->setSingleShot(true);
-  TimerFormShow->setInterval(1);
-  connect(TimerFormShow, &QTimer::timeout, this, [this] { timerFormShow(); });
+  TimerFormShow = hx::ciselniky::VytvorCasovacZobrazeni(
+      this, [this] { return kontrolaPrav() && (!m_popis.branaVyberu || kontrolaStruktury()); },
+      [this] {
+        prvniNaplneni(true);
+        G_Ciselnik->setFocus();
+      });
   if (m_popis.zpozdeniHledani > 0) {
     T_Hledani = new QTimer(this);
     T_Hledani->setObjectName(QStringLiteral("T_Hledani"));
@@ -180,16 +182,8 @@ TProhlizecCiselniku::~TProhlizecCiselniku() {
 
 QAction *TProhlizecCiselniku::akce(const char *nazev, const QString &text, const QString &napoveda,
                                    const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QStringLiteral("Act_%1_%2").arg(m_popis.slovo, QString::fromLatin1(nazev)));
-  a->setToolTip(napoveda.isEmpty() ? bezAmpersandu(text) : napoveda);
-  a->setStatusTip(a->toolTip());
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ciselniky::VytvorAkciSeznamu(this, QStringLiteral("Act_%1_%2").arg(m_popis.slovo, QString::fromLatin1(nazev)),
+                                         text, napoveda.isEmpty() ? bezAmpersandu(text) : napoveda, klavesa);
 }
 
 void TProhlizecCiselniku::vytvorAkce() {
@@ -415,11 +409,8 @@ void TProhlizecCiselniku::sestav() {
   G_Ciselnik->setObjectName(QStringLiteral("G_") + m_popis.slovo);
   m_model = new ModelProhlizece(this);
   m_model->nastavSloupce(m_popis.sloupce);
-  G_Ciselnik->setModel(m_model);
+  hx::ciselniky::NastavGridSeznamu(G_Ciselnik, m_model);
   G_Ciselnik->setItemDelegate(new DelegatProhlizece(this));
-  G_Ciselnik->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Ciselnik->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Ciselnik->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The order is chosen in the menu; the titles only highlight.
   G_Ciselnik->setSortingEnabled(false);
   G_Ciselnik->horizontalHeader()->setHighlightSections(true);
@@ -435,32 +426,21 @@ void TProhlizecCiselniku::sestav() {
       G_Ciselnik->NastavViditelnostSloupce(i, false);
   }
   G_Ciselnik->installEventFilter(this);
-  G_Ciselnik->setContextMenuPolicy(Qt::CustomContextMenu);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   if (m_popis.rozvrzeni == TRozvrzeni::VZP)
     naplnMenuVZP(PopupMenu1, true);
   else
     naplnMenuSUKL(PopupMenu1, true);
-  connect(G_Ciselnik, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &p) { PopupMenu1->popup(G_Ciselnik->viewport()->mapToGlobal(p)); });
+  hx::ciselniky::PripojMenuGridu(G_Ciselnik, PopupMenu1);
   if (m_popis.dvojklik)
     connect(G_Ciselnik, &QAbstractItemView::doubleClicked, this, [this] { Vyber(); });
   hlavni->addWidget(G_Ciselnik, 1);
   vytvorHledani(hlavni);
   resize(900, 520);
 
-  NastavVzhledMenu(this);
   RezimVyberu = false;
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-    } catch (const EHX_Databaze &) {
-      // The list stays empty; its load tells why.
-    }
-  }
-  NactiPoziciOkna(this, modalForm);
-  NactiNastaveniGridu(this, G_Ciselnik);
+  hx::ciselniky::PripravOknoSeznamu(this, G_Ciselnik, ADO_Spojeni, modalForm);
   nactiParametry();
   if (m_nactiFiltr)
     m_nactiFiltr(m_popis.nazev);
@@ -556,16 +536,10 @@ void TProhlizecCiselniku::ZobrazCiselnik() {
   if (QMdiSubWindow *sub = mdiSubWindow()) {
     if (sub->isMinimized())
       sub->showNormal();
-    if (QMdiArea *area = sub->mdiArea()) {
-      if (!m_aktivaceOkna)
-        m_aktivaceOkna = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *okno) {
-          const bool moje = okno && okno == mdiSubWindow();
-          pujcTlacitka(moje);
-          if (moje)
-            aktivace();
-        });
-      area->setActiveSubWindow(sub);
-      pujcTlacitka(area->activeSubWindow() == sub);
+    if (sub->mdiArea()) {
+      hx::ciselniky::SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
+                                    [this] { aktivace(); });
+      hx::ciselniky::AktivujOkno(this);
     }
   }
   prvniNaplneni(false);
@@ -580,35 +554,15 @@ void TProhlizecCiselniku::showEvent(QShowEvent *event) {
     TimerFormShow->start();
 }
 
-void TProhlizecCiselniku::timerFormShow() {
-  TimerFormShow->stop();
-  if (!kontrolaPrav() || (m_popis.branaVyberu && !kontrolaStruktury())) {
-    Zavri();
-    return;
-  }
-  prvniNaplneni(true);
-  G_Ciselnik->setFocus();
-}
-
 bool TProhlizecCiselniku::vyberModal(QSqlRecord &radek) {
-  RezimVyberu = true;
-  PrepniNaModalni(this, modalForm);
-  modalForm = true;
-  Vybrano = false;
-  m_vybrany = QSqlRecord();
-  ShowModal();
-  if (Vybrano)
-    radek = m_vybrany;
-  return Vybrano;
+  return hx::ciselniky::VyberModalne(this, {RezimVyberu, modalForm, Vybrano, m_vybrany}, radek);
 }
 
 void TProhlizecCiselniku::Vyber() {
   const QSqlRecord r = AktualniRadek();
   if (!RezimVyberu || jePrazdnyKlic(r.value(QStringLiteral("id"))))
     return;
-  m_vybrany = r;
-  Vybrano = true;
-  Zavri();
+  hx::ciselniky::ZvolRadek(this, {RezimVyberu, modalForm, Vybrano, m_vybrany}, r);
 }
 
 void TProhlizecCiselniku::FormClose() {
@@ -780,16 +734,8 @@ void TProhlizecCiselniku::hledej(TVkEdit *pole) {
     return;
   RefreshCiselnik = false;
   RefreshProgress = true;
-  if (m_model->radky().jePrazdny()) {
-    QApplication::beep();
-  } else {
-    const QString text = pole->text();
-    const QString hodnota = hodnotaDoplneni(text);
-    if (!text.isEmpty() && !hodnota.isEmpty() && text.toUpper() == hodnota.left(text.size()).toUpper()) {
-      pole->setText(hodnota);
-      pole->setSelection(int(text.size()), int(hodnota.size() - text.size()));
-    }
-  }
+  const bool prazdny = m_model->radky().jePrazdny();
+  hx::ciselniky::DoplnPole(pole, prazdny, prazdny ? QString() : hodnotaDoplneni(pole->text()));
   RefreshProgress = false;
 }
 
@@ -812,8 +758,7 @@ void TProhlizecCiselniku::zmenaTextu(TVkEdit *pole) {
 void TProhlizecCiselniku::Aktualizuj() { Obnov(AktualniKlic()); }
 
 int TProhlizecCiselniku::aktualniIndex() const {
-  const QModelIndex i = G_Ciselnik ? G_Ciselnik->currentIndex() : QModelIndex();
-  return i.isValid() && i.row() < m_model->radky().pocet() ? i.row() : -1;
+  return hx::ciselniky::AktualniRadekSeznamu(G_Ciselnik, m_model->radky().pocet());
 }
 
 QSqlRecord TProhlizecCiselniku::AktualniRadek() const { return m_model->radky().zaznam(aktualniIndex()); }
@@ -857,17 +802,12 @@ void TProhlizecCiselniku::nastavHodnoceniPZL(bool zapnuto) {
 void TProhlizecCiselniku::nastaveniVyberu() { poNastaveniVyberu(otevriNastaveniVyberu()); }
 
 void TProhlizecCiselniku::poNastaveniVyberu(bool) {
-  if (QMdiSubWindow *sub = mdiSubWindow())
-    if (QMdiArea *area = sub->mdiArea())
-      area->setActiveSubWindow(sub);
+  hx::ciselniky::AktivujOkno(this);
   Obnov();
 }
 
 void TProhlizecCiselniku::nastaveniPrehledu() {
-  Vytvor_HX_F_SYS01();
-  if (HX_F_SYS01)
-    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Ciselnik, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
-  Uvolni_HX_F_SYS01();
+  hx::ciselniky::NastaveniPrehleduGridu(G_Ciselnik);
   if (!m_popis.hodnoceniVZP || m_popis.hodnoceniVlastniDatum)
     return;
   // The insurer's rating follows the visibility the user left to its column.
@@ -941,19 +881,16 @@ bool TProhlizecCiselniku::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
-        if (m_model->rowCount() == 0)
-          break;
-        G_Ciselnik->setFocus();
-        PredejKlavesu(G_Ciselnik, klavesa);
-        return true;
+        if (hx::ciselniky::PredejDoGridu(G_Ciselnik, klavesa))
+          return true;
+        break;
       }
       if (klavesa == Qt::Key_Escape) {
         G_Ciselnik->setFocus();
         return true;
       }
       // Only a typed search character asks for completion; deleting and blanks never do.
-      const QString znak = k->text();
-      RefreshCiselnik = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
+      RefreshCiselnik = hx::ciselniky::JeZnakHledani(k);
       break;
     }
     case QEvent::ShortcutOverride: {
@@ -987,15 +924,8 @@ bool TProhlizecCiselniku::eventFilter(QObject *watched, QEvent *event) {
       Vyber();
       return true;
     }
-    const QString znak = k->text();
-    if (m_popis.znakyZGridu && znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) &&
-        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (TVkEdit *cil = poleHledani(); cil && cil->isVisibleTo(this) && cil->isEnabled()) {
-        cil->setFocus();
-        PredejZnak(cil, znak.at(0));
-        return true;
-      }
-    }
+    if (TVkEdit *cil = poleHledani(); m_popis.znakyZGridu && hx::ciselniky::ZnakGriduDoPole(k, cil, cil && cil->isVisibleTo(this)))
+      return true;
   }
   return TVkForm::eventFilter(watched, event);
 }

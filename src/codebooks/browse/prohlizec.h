@@ -318,7 +318,6 @@ private:
   void zobrazHodnoceni();
   void nactiParametry();
   void ulozParametry();
-  void timerFormShow();
   bool kontrolaPrav();
   void obnovVerzi();
   void nastaveniVyberu();

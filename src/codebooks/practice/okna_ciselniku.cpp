@@ -90,6 +90,7 @@ void RegistrujOkna() {
   v.VyberCisPSym = [](TRec_CisPSym &r) { return VyberCisPSym(r); };
   v.VyberCisLek = [](TRec_CisLek &r) { return VyberCisLek(r); };
   v.VyberCisOrd = [](TRec_CisOrd &r) { return VyberCisOrd(r); };
+  v.VyberCisPrac = [](TRec_CisPrac &r) { return VyberCisPrac(r); };
   RegistrujCertifikaty();
 }
 

@@ -1,6 +1,8 @@
 // The codebook list window: grid and model, quick search with completion, sorts, filter, pick, edit, new, delete.
 #include "codebooks/practice/seznam_ciselniku.h"
 
+#include "codebooks/practice/okno_seznamu.h"
+
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -136,11 +138,10 @@ TSeznamCiselniku::TSeznamCiselniku(TPopisSeznamu popis, QWidget *parent)
     connect(Act_Vyber, &QAction::triggered, this, [this] { Vyber(); });
   connect(Act_Exit, &QAction::triggered, this, [this] { Zavri(); });
 
-  TimerFormShow = new QTimer(this);
-  TimerFormShow->setObjectName(QStringLiteral("TimerFormShow"));
-  TimerFormShow->setSingleShot(true);
-  TimerFormShow->setInterval(1);
-  connect(TimerFormShow, &QTimer::timeout, this, [this] { timerFormShow(); });
+  TimerFormShow = VytvorCasovacZobrazeni(this, [this] { return kontrolaPrava(); }, [this] {
+    prvniNaplneni(true);
+    G_Ciselnik->setFocus();
+  });
 }
 
 TSeznamCiselniku::~TSeznamCiselniku() {
@@ -161,16 +162,7 @@ TSeznamCiselniku::~TSeznamCiselniku() {
 
 QAction *TSeznamCiselniku::akce(const QString &nazev, const QString &text, const QString &napoveda,
                                 const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(nazev);
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return VytvorAkciSeznamu(this, nazev, text, napoveda, klavesa);
 }
 
 void TSeznamCiselniku::sestav(hx::ui::filtr::FiltrCiselniku *filtr) {
@@ -194,10 +186,7 @@ void TSeznamCiselniku::sestav(hx::ui::filtr::FiltrCiselniku *filtr) {
   G_Ciselnik->setObjectName(QStringLiteral("G_") + m_popis.slovo);
   m_model = new ModelSeznamu(this);
   m_model->nastavSloupce(m_popis.sloupce);
-  G_Ciselnik->setModel(m_model);
-  G_Ciselnik->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Ciselnik->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Ciselnik->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  NastavGridSeznamu(G_Ciselnik, m_model);
   for (int i = 0; i < m_popis.sloupce.size(); ++i) {
     const TSloupecSeznamu &s = m_popis.sloupce.at(i);
     if (s.sirka > 0)
@@ -207,27 +196,16 @@ void TSeznamCiselniku::sestav(hx::ui::filtr::FiltrCiselniku *filtr) {
   }
   G_Ciselnik->horizontalHeader()->setStretchLastSection(true);
   G_Ciselnik->installEventFilter(this);
-  G_Ciselnik->setContextMenuPolicy(Qt::CustomContextMenu);
   PM_Menu = new QMenu(this);
   PM_Menu->setObjectName(QStringLiteral("PM_") + m_popis.slovo);
   naplnMenu(PM_Menu, true);
-  connect(G_Ciselnik, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &p) { PM_Menu->popup(G_Ciselnik->viewport()->mapToGlobal(p)); });
+  PripojMenuGridu(G_Ciselnik, PM_Menu);
   connect(G_Ciselnik, &QAbstractItemView::doubleClicked, this, [this] { dvojklik(); });
   hlavni->addWidget(G_Ciselnik, 1);
   resize(720, 480);
 
-  NastavVzhledMenu(this);
   RezimVyberu = false;
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-    } catch (const EHX_Databaze &) {
-      // The list then stays empty; its refresh tells why.
-    }
-  }
-  NactiPoziciOkna(this, modalForm);
-  NactiNastaveniGridu(this, G_Ciselnik);
+  PripravOknoSeznamu(this, G_Ciselnik, ADO_Spojeni, modalForm);
   nactiTrideni();
   if (m_filtr)
     m_filtr->NactiParametry(m_popis.nazev);
@@ -393,16 +371,7 @@ void TSeznamCiselniku::ZobrazCiselnik() {
     return;
   }
   ZobrazMDI();
-  if (QMdiArea *area = MdiArea()) {
-    if (!m_aktivaceOkna)
-      m_aktivaceOkna = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *okno) {
-        const bool moje = okno && okno == mdiSubWindow();
-        pujcTlacitka(moje);
-        if (moje)
-          aktivace();
-      });
-    pujcTlacitka(area->activeSubWindow() && area->activeSubWindow() == mdiSubWindow());
-  }
+  SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); }, [this] { aktivace(); });
   prvniNaplneni(false);
   G_Ciselnik->setFocus();
 }
@@ -415,26 +384,8 @@ void TSeznamCiselniku::showEvent(QShowEvent *event) {
     TimerFormShow->start();
 }
 
-void TSeznamCiselniku::timerFormShow() {
-  TimerFormShow->stop();
-  if (!kontrolaPrava()) {
-    Zavri();
-    return;
-  }
-  prvniNaplneni(true);
-  G_Ciselnik->setFocus();
-}
-
 bool TSeznamCiselniku::vyberModal(QSqlRecord &radek) {
-  RezimVyberu = true;
-  PrepniNaModalni(this, modalForm);
-  modalForm = true;
-  Vybrano = false;
-  m_vybrany = QSqlRecord();
-  ShowModal();
-  if (Vybrano)
-    radek = m_vybrany;
-  return Vybrano;
+  return VyberModalne(this, {RezimVyberu, modalForm, Vybrano, m_vybrany}, radek);
 }
 
 void TSeznamCiselniku::Vyber() {
@@ -442,9 +393,7 @@ void TSeznamCiselniku::Vyber() {
     return;
   if (jePrazdnyKlic(AktualniKlic()))
     return;
-  m_vybrany = AktualniRadek();
-  Vybrano = true;
-  Zavri();
+  ZvolRadek(this, {RezimVyberu, modalForm, Vybrano, m_vybrany}, AktualniRadek());
 }
 
 void TSeznamCiselniku::pujcTlacitka(bool pujcit) {
@@ -570,23 +519,11 @@ void TSeznamCiselniku::obnovADopln(QLineEdit *pole, const QString &sloupec) {
   RefreshProgress = true;
   RefreshCiselnik = false;
   const RadkySeznamu &r = m_model->radky();
-  if (r.jePrazdny()) {
-    QApplication::beep();
-  } else {
-    const QString hodnota = r.hodnota(0, sloupec).toString();
-    const QString text = pole->text();
-    if (!text.isEmpty() && text.toUpper() == hodnota.left(text.size()).toUpper()) {
-      pole->setText(hodnota);
-      pole->setSelection(int(text.size()), int(hodnota.size() - text.size()));
-    }
-  }
+  DoplnPole(pole, r.jePrazdny(), r.jePrazdny() ? QString() : r.hodnota(0, sloupec).toString());
   RefreshProgress = false;
 }
 
-int TSeznamCiselniku::aktualniIndex() const {
-  const QModelIndex i = G_Ciselnik ? G_Ciselnik->currentIndex() : QModelIndex();
-  return i.isValid() && i.row() < m_model->radky().pocet() ? i.row() : -1;
-}
+int TSeznamCiselniku::aktualniIndex() const { return AktualniRadekSeznamu(G_Ciselnik, m_model->radky().pocet()); }
 
 QSqlRecord TSeznamCiselniku::AktualniRadek() const { return m_model->radky().zaznam(aktualniIndex()); }
 
@@ -684,9 +621,7 @@ void TSeznamCiselniku::NastaveniVyberu() {
   const QVariant klic = AktualniKlic();
   const bool ok = otevriNastaveniVyberu();
   // The list comes back to the front with its lent buttons, and is refreshed after OK and Zavřít alike.
-  if (QMdiSubWindow *sub = mdiSubWindow())
-    if (QMdiArea *area = sub->mdiArea())
-      area->setActiveSubWindow(sub);
+  AktivujOkno(this);
   if (!m_popis.filtrObnovaJenPoOK)
     KrokHledani();
   else if (ok)
@@ -694,10 +629,7 @@ void TSeznamCiselniku::NastaveniVyberu() {
 }
 
 void TSeznamCiselniku::NastaveniPrehledu() {
-  Vytvor_HX_F_SYS01();
-  if (HX_F_SYS01)
-    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Ciselnik, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
-  Uvolni_HX_F_SYS01();
+  NastaveniPrehleduGridu(G_Ciselnik);
   Obnov(AktualniKlic());
 }
 
@@ -718,10 +650,7 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (enter || klavesa == Qt::Key_Up || klavesa == Qt::Key_Down) {
-        if (m_model->rowCount() > 0) {
-          G_Ciselnik->setFocus();
-          PredejKlavesu(G_Ciselnik, klavesa);
-        }
+        PredejDoGridu(G_Ciselnik, klavesa);
         return true;
       }
       if (klavesa == Qt::Key_Escape) {
@@ -729,8 +658,7 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       // Only a typed search character asks for completion; deleting never does.
-      const QString znak = k->text();
-      RefreshCiselnik = znak.size() == 1 && JeZnakVyhledavani(znak.at(0));
+      RefreshCiselnik = JeZnakHledani(k);
       break;
     }
     case QEvent::FocusIn:
@@ -751,14 +679,8 @@ bool TSeznamCiselniku::eventFilter(QObject *watched, QEvent *event) {
         Vyber();
       return true;
     }
-    const QString znak = k->text();
-    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (QLineEdit *cil = poleHledaniGridu(); cil && cil->isVisible() && cil->isEnabled()) {
-        cil->setFocus();
-        PredejZnak(cil, znak.at(0));
-        return true;
-      }
-    }
+    if (QLineEdit *cil = poleHledaniGridu(); ZnakGriduDoPole(k, cil, cil && cil->isVisible()))
+      return true;
   }
   return TVkForm::eventFilter(watched, event);
 }

@@ -266,7 +266,6 @@ protected:
 private:
   void nactiTrideni();
   void zobrazTrideni();
-  void timerFormShow();
   int aktualniIndex() const;
 
   TPopisSeznamu m_popis;

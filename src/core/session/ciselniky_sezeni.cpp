@@ -226,6 +226,11 @@ THX_F_Ciselnik *TCiselnikySezeni::ciselnikDleJmena(const QString &nazev) const {
       {"CisPece", CisPece},
       {"CisStavReg", CisStavReg},
       {"CisDruhPojisteni", CisDruhPojisteni},
+      // The insurer documents' lists.
+      {"CisCharakteryDokladu", CisCharakteryDokladu},
+      {"CisUhrada", CisUhrada},
+      {"CisAktDokladyPoj", CisAktDokladyPoj},
+      {"CisAktNahrady", CisAktNahrady},
       {"CisErpPruvodka", CisErpPruvodka},
       {"CisAktRegistratori", CisAktRegistratori},
       {"CisAktCekarny", CisAktCekarny},

@@ -6,6 +6,7 @@
 #include "desk/records/tisk_dekursu.h"
 #include "print/katalog_sablon.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/Obj_Anamneza.h"
@@ -48,9 +49,27 @@ using hx::desk::zaznamy::vytvorAkci;
 
 namespace {
 
-const QString kTitulekPodpisu = QStringLiteral("Digitální podpis lékařské zprávy, nálezu");
-const QString kOtazkaPodpisu =
-    QStringLiteral("Obsah lékařské zprávy, nálezu bude podepsán následujícím digitálním podpisem...\n\n\n");
+TPopisStranyZaznamu popisNalezu() {
+  TPopisStranyZaznamu p;
+  p.spojeni = QStringLiteral("nalezy");
+  p.druhVzoru = QStringLiteral("zprava");
+  p.zpetTitulek = QStringLiteral("Uzavření rozepsané zprávy pacienta");
+  p.zpetOtazka = QStringLiteral("Opravdu si přejete uzavřít rozepsanou zprávu bez uložení?");
+  p.ulozeniTitulek = QStringLiteral("Uložení lékařské zprávy, nálezu");
+  p.ulozeniChyba = QStringLiteral("Při pokusu o uložení lékařské zprávy, nálezu došlo k chybě!\n");
+  p.ulozeniNeulozeno = QStringLiteral("\n\nLékařská zpráva, nález nebyl uložen!");
+  p.podpisTitulek = QStringLiteral("Digitální podpis lékařské zprávy, nálezu");
+  p.podpisOtazka =
+      QStringLiteral("Obsah lékařské zprávy, nálezu bude podepsán následujícím digitálním podpisem...\n\n\n");
+  p.podpisVyberu = p.podpisTitulek;
+  p.podpisStaryFormat = QStringLiteral("Zvolená lékařská zpráva, nález je uložena ve starém formátu (prostý "
+                                       "text). Takto uložené lékařské zprávy není možné digitálně podepsat!");
+  p.podpisZnovu = QStringLiteral("Pozor, zvolená lékařská zpráva je již digitálně podepsaná.\n\n"
+                                 "Skutečně si přejete vytvořit nový digitální podpis?");
+  p.podpisChyba = QStringLiteral("Při pokusu o digitální podpis lékařské zprávy, nálezu došlo k chybě!\n");
+  p.podpisNepodepsano = QStringLiteral("\n\nLékařská zpráva, nález nebyl digitálně podepsán!");
+  return p;
+}
 
 TDateTime casZPole(const QString &text) {
   const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
@@ -85,7 +104,7 @@ private:
 
 } // namespace
 
-THX_F_DESK10::THX_F_DESK10(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK10::THX_F_DESK10(QWidget *parent) : TStranaZaznamu(parent, popisNalezu()) {
   setObjectName(QStringLiteral("HX_F_DESK10"));
   vytvorOvladani();
 }
@@ -206,16 +225,8 @@ void THX_F_DESK10::vytvorOvladani() {
              QStringLiteral("Tisk zprávy nálezu s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
   vytvorAkci(this, Act_Nalezy_Odeslat, "Act_Nalezy_Odeslat", QStringLiteral("Odeslat"),
              QStringLiteral("Odeslat zprávu žadateli"));
-  vytvorAkci(this, Act_Nalezy_NacistFrazi, "Act_Nalezy_NacistFrazi", QStringLiteral("Načíst frázi"),
-             QStringLiteral("Načíst textovou frázi"));
-  vytvorAkci(this, Act_Nalezy_UlozitFrazi, "Act_Nalezy_UlozitFrazi", QStringLiteral("Uložit frázi"),
-             QStringLiteral("Uložit textovou frázi"));
-  vytvorAkci(this, Act_Nalezy_NacistVzor, "Act_Nalezy_NacistVzor", QStringLiteral("Načíst vzor"),
-             QStringLiteral("Načíst textový vzor"));
-  vytvorAkci(this, Act_Nalezy_UlozitVzor, "Act_Nalezy_UlozitVzor", QStringLiteral("Uložit vzor"),
-             QStringLiteral("Uložit text jako vzor"));
-  vytvorAkci(this, Act_Nalezy_UlozitVychozi, "Act_Nalezy_UlozitVychozi", QStringLiteral("Uložit jako výchozí vzor"),
-             QStringLiteral("Uložit jako výchozí vzor zprávy"));
+  vytvorAkceVzoru(QStringLiteral("Nalezy"), Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistVzor,
+                  Act_Nalezy_UlozitVzor, Act_Nalezy_UlozitVychozi);
   vytvorAkci(this, Act_Nalezy_NacistAnamnezu, "Act_Nalezy_NacistAnamnezu", QStringLiteral("Načíst anamnézu"),
              QStringLiteral("Načíst anamnézu"));
   vytvorAkci(this, Act_Nalezy_NacistDekurs, "Act_Nalezy_NacistDekurs", QStringLiteral("Načíst dekurs"),
@@ -236,11 +247,6 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_Typ_OsDokum, &QAction::triggered, this, [this] { Akt_TypDokumentace = kTypOsDokum; });
 
   connect(Act_Nalezy_Oprava, &QAction::triggered, this, &THX_F_DESK10::OpravaNalezu);
-  connect(Act_Nalezy_NacistVzor, &QAction::triggered, this, &THX_F_DESK10::NactiVzor);
-  connect(Act_Nalezy_NacistFrazi, &QAction::triggered, this, &THX_F_DESK10::NactiFrazi);
-  connect(Act_Nalezy_UlozitVzor, &QAction::triggered, this, &THX_F_DESK10::UlozVzor);
-  connect(Act_Nalezy_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK10::UlozFrazi);
-  connect(Act_Nalezy_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK10::UlozVychoziVzor);
   connect(Act_Nalezy_Tisk, &QAction::triggered, this, [this] { TiskNalezu(false); });
   connect(Act_Nalezy_TiskHeader, &QAction::triggered, this, [this] { TiskNalezu(true); });
   connect(Act_Nalezy_Novy, &QAction::triggered, this, &THX_F_DESK10::NovyNalez);
@@ -252,7 +258,7 @@ void THX_F_DESK10::vytvorOvladani() {
   connect(Act_Nalezy_NacistAnamnezu, &QAction::triggered, this, &THX_F_DESK10::NactiAnamnezu);
   connect(Act_Nalezy_Filtr, &QAction::triggered, this, &THX_F_DESK10::NastaveniVyberu);
   connect(Act_Nalezy_Odeslat, &QAction::triggered, this, &THX_F_DESK10::OdeslaniNalezu);
-  connect(Act_Nalezy_Nastaveni, &QAction::triggered, this, &THX_F_DESK10::NastaveniPrehledu);
+  connect(Act_Nalezy_Nastaveni, &QAction::triggered, this, &TStranaZaznamu::NastaveniPrehledu);
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -281,7 +287,12 @@ void THX_F_DESK10::vytvorOvladani() {
   M_Nalezy->setHorizontalHeaderLabels({QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
                                        QStringLiteral("Vyšetření"), QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"),
                                        QStringLiteral("Oš. lékař - jméno")});
+  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"signVerified", "neplatna", "datVysetreni", "vysetreni", "diagnoza", "osLekarICL",
+                                      "osLekar"})
+    M_Nalezy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Nalezy->setModel(M_Nalezy);
+  G_Nalezy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Nalezy));
   G_Nalezy->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Nalezy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Nalezy->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -352,22 +363,16 @@ void THX_F_DESK10::vytvorOvladani() {
   PABar_Nalezy->addSeparator();
   QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
   typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});
+  nastavAkceStrany({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
+                   {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk}, G_Nalezy,
+                   {{Act_Nalezy_Nastaveni, Act_Nalezy_Filtr},
+                    {Act_Nalezy_Novy},
+                    {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
+                     Act_Nalezy_TiskHeader},
+                    {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs}});
 }
 
-void THX_F_DESK10::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  HX_FR_RichView->FrameCreate(Form);
-  HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
-  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK10::NastavAkceVzory);
-  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK10::NastavAkceVzory);
-  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitFrazi},
-                                              {Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVzor},
-                                              {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet, Act_Nalezy_Tisk},
-                                              {Act_Nalezy_UlozitVychozi}});
-  HX_FR_RichView->FrameResize();
-  NactiNastaveniGridu(Form, G_Nalezy);
+void THX_F_DESK10::nactiNastaveni() {
   const QString typ = [this] {
     TRec_Params p{objectName(), QStringLiteral("TypDokumentace"), {}};
     return NactiParametr(p) ? p.paramValue : QString();
@@ -376,10 +381,6 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
     zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), kTypNalez);
   Akt_TypDokumentace = typ == kTypOsDokum ? kTypOsDokum : kTypNalez;
   (Akt_TypDokumentace == kTypOsDokum ? Act_Nalezy_Typ_OsDokum : Act_Nalezy_Typ_Nalez)->setChecked(true);
-  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
-  if (sirka > 0)
-    S_Prehled->setSizes({qMax(100, sirka), qMax(100, S_Prehled->width() - sirka)});
-  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.NactiParametry(objectName());
   try {
     m_ukony = NactiUkony(ADO_Spojeni.db());
@@ -393,60 +394,18 @@ void THX_F_DESK10::FrameCreate(QWidget *Form) {
     i->setCheckState(Qt::Unchecked);
     i->setData(Qt::UserRole, u.id);
   }
-  NastavRezimPrvku();
-  NastavAkce();
 }
 
-void THX_F_DESK10::FrameDestroy() {
-  if (ParentForm)
-    UlozNastaveniGridu(ParentForm, G_Nalezy);
+void THX_F_DESK10::ulozNastaveni() {
   zaznamy::UlozHodnotu(objectName(), QStringLiteral("TypDokumentace"), Akt_TypDokumentace);
-  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
-  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK10_Filtr.UlozParametry(objectName());
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  HX_FR_RichView->FrameDestroy();
-  TStranaDesky::FrameDestroy();
 }
 
-QString THX_F_DESK10::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
-
-zaznamy::TPujcenaTlacitka THX_F_DESK10::pujcenaTlacitka() const {
-  return {Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus, Act_Nalezy_Nastaveni, Act_Nalezy_Filtr};
-}
-
-void THX_F_DESK10::Aktivace() {
-  HX_FR_RichView->AktivaceRichView();
-  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
-  if (AktRezim == RezimUpravaNalezu) {
+void THX_F_DESK10::obnovPoAktivaci() {
+  if (m_uprava)
     ZobrazZahlavi(Akt_TypNalez);
-  } else {
-    NastavRezimPrvku();
-    ZobrazNalezy(Akt_Nalez.rec.id);
-  }
-  ObnovAktivniPrvek();
-  NastavAkce();
-}
-
-bool THX_F_DESK10::Deaktivace() {
-  ZapamatujAktivniPrvek();
-  HX_FR_RichView->DeaktivaceRichView();
-  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
-  return true;
-}
-
-bool THX_F_DESK10::UzavreniPacienta() {
-  if (AktRezim != RezimUpravaNalezu)
-    return true;
-  PrenesDopredu();
-  if (!ZpetNalez())
-    return false;
-  VycistiNalez();
-  return true;
+  else
+    TStranaZaznamu::obnovPoAktivaci();
 }
 
 void THX_F_DESK10::AktualizaceKarty() {
@@ -480,17 +439,16 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
       dp->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     else if (r.signVerified == 0)
       dp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
-    M_Nalezy->appendRow({dp, new QStandardItem(r.rec.neplatna ? QStringLiteral("✓") : QString()),
+    auto *z = new QStandardItem;
+    z->setData(r.rec.neplatna ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    M_Nalezy->appendRow({dp, z,
                          new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
                          new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
                          new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
   }
   ProcesNacteni = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
     ZobrazAktNalez(radek);
   } else {
@@ -502,7 +460,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
 }
 
 void THX_F_DESK10::ZobrazAktNalez(int radek) {
-  if (ProcesNacteni || !PacientOtevren() || AktRezim == RezimUpravaNalezu || radek < 0 || radek >= m_radky.size())
+  if (ProcesNacteni || !PacientOtevren() || m_uprava || radek < 0 || radek >= m_radky.size())
     return;
   Akt_Nalez = TNalez{m_radky.at(radek).rec, {}, {}};
   NactiPodrizene(ADO_Spojeni.db(), Akt_Nalez);
@@ -581,73 +539,17 @@ TNalez THX_F_DESK10::PrevezmiEditor() const {
 }
 
 void THX_F_DESK10::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = AktRezim == RezimUpravaNalezu;
-  const bool radek = aktualniRadek() >= 0;
-  Act_Nalezy_Nastaveni->setEnabled(!uprava);
-  Act_Nalezy_Filtr->setEnabled(!uprava);
-  Act_Nalezy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Nalezy_Oprava, Act_Nalezy_Zrus, Act_Nalezy_DigitalnePodepsat, Act_Nalezy_Tisk,
-                     Act_Nalezy_TiskHeader})
-    a->setEnabled(pacient && !uprava && radek);
-  Act_Nalezy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Nalezy_Zpet->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistAnamnezu->setEnabled(pacient && uprava);
-  Act_Nalezy_NacistDekurs->setEnabled(pacient && uprava);
-  Act_Nalezy_Odeslat->setEnabled(pacient && !uprava && radek && HX_F_DM && HX_F_DM->Rec_Akt_Uzivatel.elKom &&
-                                  odeslaniNalezu().odeslatZpravu);
-  NastavAkceVzory();
+  Act_Nalezy_Odeslat->setEnabled(PacientOtevren() && !m_uprava && maZaznam() && HX_F_DM &&
+                                  HX_F_DM->Rec_Akt_Uzivatel.elKom && odeslaniNalezu().odeslatZpravu);
+  TStranaZaznamu::NastavAkce();
 }
 
-void THX_F_DESK10::NastavAkceVzory() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaNalezu;
-  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
-  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
-  for (QAction *a : {Act_Nalezy_NacistFrazi, Act_Nalezy_NacistVzor})
-    a->setEnabled(uprava);
-  Act_Nalezy_UlozitVzor->setEnabled(text);
-  Act_Nalezy_UlozitFrazi->setEnabled(text && e->textCursor().hasSelection());
-  Act_Nalezy_UlozitVychozi->setEnabled(pacient);
-}
+QString THX_F_DESK10::nazevVzoru(bool) const { return hlavicka().Vysetreni->text().trimmed(); }
 
-
-void THX_F_DESK10::NactiVzor() {
-  const QPointer<THX_F_DESK10> strana(this);
-  VyberTextu(false, [strana](const TRec_Vzory &v) {
-    if (!strana)
-      return;
-    if (TVkEdit *e = strana->hlavicka().Vysetreni; e->text().trimmed().isEmpty())
-      e->setText(v.nazev);
-    VlozVzor(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK10::NactiFrazi() {
-  const QPointer<THX_F_DESK10> strana(this);
-  VyberTextu(true, [strana](const TRec_Vzory &v) {
-    if (strana)
-      VlozFrazi(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK10::UlozVzor() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVzor(hlavicka().Vysetreni->text().trimmed(), HX_FR_RichView->GetContent());
-}
-
-void THX_F_DESK10::UlozFrazi() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozFrazi(HX_FR_RichView->GetSelectedContent());
-}
-
-void THX_F_DESK10::UlozVychoziVzor() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("zprava"), hlavicka().Vysetreni->text().trimmed(),
-                                 HX_FR_RichView->GetContent());
+void THX_F_DESK10::vlozVzor(const TRec_Vzory &v) {
+  if (TVkEdit *e = hlavicka().Vysetreni; e->text().trimmed().isEmpty())
+    e->setText(v.nazev);
+  TStranaZaznamu::vlozVzor(v);
 }
 
 void THX_F_DESK10::OdeslaniNalezu() {
@@ -662,7 +564,7 @@ void THX_F_DESK10::OdesliNalez(const TRec_Nalezy &rec) {
 }
 
 void THX_F_DESK10::NastaveniVyberu() {
-  if (AktRezim == RezimUpravaNalezu)
+  if (m_uprava)
     return;
   auto *dialog = new THX_F_DESK101(this);
   const bool ok = dialog->FiltrNalezy(HX_F_DESK10_Filtr);
@@ -671,13 +573,6 @@ void THX_F_DESK10::NastaveniVyberu() {
     return;
   ZobrazNalezy(Akt_Nalez.rec.id);
   G_Nalezy->setFocus();
-}
-
-void THX_F_DESK10::NastaveniPrehledu() {
-  Vytvor_HX_F_SYS01();
-  if (HX_F_SYS01)
-    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Nalezy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
-  Uvolni_HX_F_SYS01();
 }
 
 bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
@@ -715,7 +610,7 @@ bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
 
 void THX_F_DESK10::NastavRezimPrvku() {
   const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaNalezu;
+  const bool uprava = pacient && m_uprava;
   G_Nalezy->setEnabled(!uprava);
   for (const THlavickaNalezu *h : {&Nalez, &OsDokum}) {
     h->panel->setEnabled(pacient);
@@ -737,15 +632,9 @@ void THX_F_DESK10::VycistiNalez() {
 }
 
 void THX_F_DESK10::NovyNalez() {
-  if (!PacientOtevren() || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+  if (!PacientOtevren() || m_uprava || !HX_F_DM)
     return;
-  m_zamek.reset();
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-  m_zamek->zahaj();
-  AktRezim = RezimUpravaNalezu;
-  m_novy = true;
+  zahajNovy();
   TNalez n;
   n.rec.typNalez = Akt_TypDokumentace;
   const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
@@ -771,25 +660,14 @@ void THX_F_DESK10::NovyNalez() {
   } else {
     n.rec.datVysetreni = TDateTime::now();
   }
-  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty()) {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("zprava"), vzor)) {
-      n.rec.vysetreni = vzor.nazev;
-      if (!vzor.textVzorRTF.isEmpty())
-        n.rec.textNalezRTF = vzor.textVzorRTF;
-      else
-        n.rec.textNalez = vzor.textVzor;
-    } else {
-      n.rec.textNalez = QStringLiteral("Závěr:\t\r\n");
-    }
-  }
+  if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty())
+    vychoziText(n.rec.textNalezRTF, n.rec.textNalez, QStringLiteral("Závěr:\t\r\n"), &n.rec.vysetreni);
   if (n.ukony.isEmpty())
     for (const TUkon &u : std::as_const(m_ukony))
       if (u.vychozi)
         n.ukony << u.id;
   ZobrazZahlavi(n.rec.typNalez);
-  NastavRezimPrvku();
-  NastavAkce();
+  zacniUpravu();
   NaplnEditor(n);
   PanelyPodpisu->Skryj();
   hlavicka().OsLekarICL->setFocus();
@@ -797,7 +675,7 @@ void THX_F_DESK10::NovyNalez() {
 
 void THX_F_DESK10::OpravaNalezu() {
   const int radek = aktualniRadek();
-  if (radek < 0 || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+  if (radek < 0 || m_uprava || !HX_F_DM)
     return;
   const TRec_Nalezy rec = m_radky.at(radek).rec;
   const QString titulek = QStringLiteral("Oprava lékařské zprávy, nálezu");
@@ -810,37 +688,25 @@ void THX_F_DESK10::OpravaNalezu() {
     hx::ui::informace(this, titulek, QStringLiteral("Lékařská zpráva, nález z jiných dnů nelze opravovat!"));
     return;
   }
-  m_zamek.reset();
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   TNalez n;
-  if (!ZamkniNalez(*m_zamek, ADO_SpojeniUpdate.db(), rec.id, n.rec)) {
-    m_zamek.reset();
-    HX_F_DM->ZobrazInfZamceno();
-    ZobrazNalezy(rec.id);
-    G_Nalezy->setFocus();
+  if (!zamkniKOprave([&](hx::data::ZamekRadku &z, const QSqlDatabase &db) { return ZamkniNalez(z, db, rec.id, n.rec); })) {
+    zobrazAZaostri(rec.id);
     return;
   }
   NactiPodrizene(ADO_SpojeniUpdate.db(), n);
   Akt_Nalez = n;
-  AktRezim = RezimUpravaNalezu;
-  m_novy = false;
-  NastavRezimPrvku();
-  NastavAkce();
+  zacniUpravu();
   NaplnEditor(n);
   HX_FR_RichView->RichViewEdit->setFocus();
 }
 
 void THX_F_DESK10::ZruseniNalezu() {
   const int radek = aktualniRadek();
-  if (radek < 0 || AktRezim == RezimUpravaNalezu || !HX_F_DM)
+  if (radek < 0 || m_uprava || !HX_F_DM)
     return;
   const qint32 id = m_radky.at(radek).rec.id;
   qint32 naKterem = id;
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  const QSqlDatabase db = otevriSpojeniZmen();
   const QString titulek = QStringLiteral("Zrušení lékařské zprávy, nálezu");
   const QString oznacit = QStringLiteral("\r\rPřejete si vybranou zprávu, nález označit za neplatnou?");
   // The lock's transaction ends on every path: a database error rolls it back and releases the row.
@@ -877,59 +743,23 @@ void THX_F_DESK10::ZruseniNalezu() {
                                 QStringLiteral("Při pokusu o zrušení lékařské zprávy, nálezu došlo k chybě!\n") +
                                     e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl zrušen!")});
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazNalezy(naKterem);
-  G_Nalezy->setFocus();
-}
-
-void THX_F_DESK10::ukonciUpravu() {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  AktRezim = RezimProhlizeniNalezu;
-  m_novy = false;
-  NastavRezimPrvku();
+  poZmene(naKterem);
 }
 
 bool THX_F_DESK10::UlozeniNalezu() {
-  if (AktRezim != RezimUpravaNalezu || !HX_F_DM || !m_zamek)
+  if (!lzeUlozit())
     return false;
   TNalez n = PrevezmiEditor();
-  const zaznamy::TChybaZaznamu chyba = KontrolaNalezu(n.rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred);
-  if (!chyba.ok()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba.zprava});
-    if (auto *w = findChild<QWidget *>(chyba.pole))
-      w->setFocus();
+  if (!zapisUpravu(
+          KontrolaNalezu(n.rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred), n.rec.textNalezRTF,
+          [&](const QSqlDatabase &db, const QString &podpis) {
+            ZapisNalez(db, n, Akt_Rec_Kartoteka(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+          },
+          [this](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
+            TRec_Nalezy zamceny;
+            ZamkniNalez(z, db, Akt_Nalez.rec.id, zamceny);
+          }))
     return false;
-  }
-  QString podpis;
-  if (HX_F_DM->Rec_Param_DigitalniPodpis.AutomatickyPodepisovat) {
-    const zaznamy::TPodpisTextu p = zaznamy::PodepisText(this, n.rec.textNalezRTF, kTitulekPodpisu, kOtazkaPodpisu,
-                                                         kTitulekPodpisu, zaznamy::TDotazPodpisu::AnoNeZrusit);
-    if (p.podpis.isEmpty() && p.zruseno)
-      return false;
-    podpis = p.podpis;
-  }
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  try {
-    ZapisNalez(db, n, Akt_Rec_Kartoteka(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
-    m_zamek->potvrd();
-  } catch (const EHX_Databaze &e) {
-    m_zamek->uvolni();
-    if (m_novy) {
-      m_zamek->zahaj();
-    } else {
-      try {
-        TRec_Nalezy zamceny;
-        ZamkniNalez(*m_zamek, db, Akt_Nalez.rec.id, zamceny);
-      } catch (const EHX_Databaze &) {
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení lékařské zprávy, nálezu"),
-                                QStringLiteral("Při pokusu o uložení lékařské zprávy, nálezu došlo k chybě!\n") +
-                                    e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl uložen!")});
-    return false;
-  }
   Akt_Nalez = n;
   ukonciUpravu();
   if (odeslaniNalezu().odeslatZpravu && NabidnoutOdeslani(Akt_Nalez.rec, HX_F_DM->Rec_Akt_Uzivatel.elKom) &&
@@ -938,21 +768,7 @@ bool THX_F_DESK10::UlozeniNalezu() {
                                                  "elektronicky odeslat lékařskou zprávu, nález?"),
                                   QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes)
     OdesliNalez(Akt_Nalez.rec);
-  ZobrazNalezy(Akt_Nalez.rec.id);
-  G_Nalezy->setFocus();
-  return true;
-}
-
-bool THX_F_DESK10::ZpetNalez() {
-  if (AktRezim != RezimUpravaNalezu)
-    return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané zprávy pacienta"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsanou zprávu bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  ukonciUpravu();
-  ZobrazNalezy(Akt_Nalez.rec.id);
-  G_Nalezy->setFocus();
+  zobrazAZaostri(Akt_Nalez.rec.id);
   return true;
 }
 
@@ -963,45 +779,16 @@ bool THX_F_DESK10::PodpisNalezu() {
   if (radek < 0)
     return false;
   const TRec_Nalezy aktualni = m_radky.at(radek).rec;
-  if (!zaznamy::SmiPodepsat(aktualni.UserName)) {
-    zaznamy::ZobrazZakazPodpisu(this, kTitulekPodpisu);
-    return false;
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  bool podepsano = false;
-  try {
-    hx::data::ZamekRadku zamek(db);
-    TRec_Nalezy rec;
-    if (!ZamkniNalez(zamek, db, aktualni.id, rec)) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else if (rec.textNalezRTF.isEmpty() && !rec.textNalez.isEmpty()) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
-                                  QStringLiteral("Zvolená lékařská zpráva, nález je uložena ve starém formátu (prostý "
-                                                 "text). Takto uložené lékařské zprávy není možné digitálně podepsat!")});
-    } else if (rec.sign.trimmed().isEmpty() ||
-               hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
-                                           QStringLiteral("Pozor, zvolená lékařská zpráva je již digitálně podepsaná.\n\n"
-                                                          "Skutečně si přejete vytvořit nový digitální podpis?"),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-      const zaznamy::TPodpisTextu p = zaznamy::PodepisText(this, rec.textNalezRTF, kTitulekPodpisu, kOtazkaPodpisu,
-                                                           kTitulekPodpisu, zaznamy::TDotazPodpisu::OkZrusit);
-      if (!p.podpis.isEmpty()) {
-        UlozPodpis(db, rec.id, p.podpis);
-        zamek.potvrd();
-        podepsano = true;
-      }
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulekPodpisu,
-                                QStringLiteral("Při pokusu o digitální podpis lékařské zprávy, nálezu došlo k chybě!\n") +
-                                    e.zprava() + QStringLiteral("\n\nLékařská zpráva, nález nebyl digitálně podepsán!")});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazNalezy(aktualni.id);
-  G_Nalezy->setFocus();
-  return podepsano;
+  return podepisUlozeny(
+      aktualni.id, aktualni.UserName,
+      [&](hx::data::ZamekRadku &z, const QSqlDatabase &db, TPodepisovany &p) {
+        TRec_Nalezy rec;
+        if (!ZamkniNalez(z, db, aktualni.id, rec))
+          return false;
+        p = {rec.textNalezRTF, rec.textNalez, rec.sign};
+        return true;
+      },
+      [&](const QSqlDatabase &db, const QString &podpis) { UlozPodpis(db, aktualni.id, podpis); });
 }
 
 void THX_F_DESK10::hledejZadatele(TVkComboEdit *e) {
@@ -1024,26 +811,15 @@ void THX_F_DESK10::hledejZadatele(TVkComboEdit *e) {
   QTimer::singleShot(1, e, [e] { hx::ciselniky::VyberKodCisZad_ComboEdit(e); });
 }
 
-void THX_F_DESK10::NactiDekurs() {
-  auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
-  QString text;
-  bool plain = false;
-  if (!desk || !desk->NactiTextDekursu(hlavicka().DatVysetreni->Datum(), text, plain))
-    return;
-  if (plain) {
-    QTextCursor c(HX_FR_RichView->RichViewEdit->document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(text);
-  } else {
-    VlozRTFDoEditoru(text, HX_FR_RichView->RichViewEdit, true);
-  }
-}
+void THX_F_DESK10::NactiDekurs() { vlozTextDne(&THX_F_DESK01::NactiTextDekursu); }
 
-void THX_F_DESK10::NactiAnamnezu() {
+void THX_F_DESK10::NactiAnamnezu() { vlozTextDne(&THX_F_DESK01::NactiTextAnamnezy); }
+
+void THX_F_DESK10::vlozTextDne(bool (THX_F_DESK01::*nacti)(TDateTime, QString &, bool &)) {
   auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
   QString text;
   bool plain = false;
-  if (!desk || !desk->NactiTextAnamnezy(hlavicka().DatVysetreni->Datum(), text, plain))
+  if (!desk || !(desk->*nacti)(hlavicka().DatVysetreni->Datum(), text, plain))
     return;
   if (plain) {
     QTextCursor c(HX_FR_RichView->RichViewEdit->document());

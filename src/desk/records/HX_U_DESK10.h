@@ -4,12 +4,11 @@
 
 #include "core/data/HX_U_DM.h"
 #include "desk/records/nalezy.h"
-#include "desk/strany.h"
+#include "desk/records/strana_zaznamu.h"
 #include "ui/filtry/HX_F_DESK10_Filtr.h"
 
-#include <memory>
-
 class QAction;
+class THX_F_DESK01;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -21,12 +20,6 @@ class TVkDBGrid;
 class TVkEdit;
 class TVkMaskEdit;
 
-namespace hx::desk::zaznamy {
-class TPanelyPodpisu;
-struct TPujcenaTlacitka;
-}
-
-enum TAktRezimNalezu { RezimProhlizeniNalezu, RezimUpravaNalezu };
 
 /// The fields of one header; the nursing header has the extra ones.
 struct THlavickaNalezu {
@@ -44,17 +37,12 @@ struct THlavickaNalezu {
   QList<TVkComboEdit *> Dia;
 };
 
-class THX_F_DESK10 : public TStranaDesky {
+class THX_F_DESK10 : public TStranaZaznamu {
   Q_OBJECT
 public:
   explicit THX_F_DESK10(QWidget *parent = nullptr);
   ~THX_F_DESK10() override;
 
-  void FrameCreate(QWidget *Form) override;
-  void FrameDestroy() override;
-  void Aktivace() override;
-  bool Deaktivace() override;
-  bool UzavreniPacienta() override;
   void AktualizaceKarty() override;
   QMenu *MenuStrany() const override { return PABar_Nalezy; }
 
@@ -64,14 +52,7 @@ public:
   bool UlozeniNalezu();
   /// Prints the shown document with the user's print defaults and the default template of its kind.
   bool TiskNalezu(bool hlavicka);
-  /// The text templates and phrases of the text-template window.
-  void NactiVzor();
-  void NactiFrazi();
-  void UlozVzor();
-  void UlozFrazi();
-  void UlozVychoziVzor();
-  void NastavAkceVzory();
-  bool ZpetNalez();
+  bool ZpetNalez() { return zpetBezUlozeni(); }
   bool PodpisNalezu();
   /// "Načíst dekurs": the text of the daily note of the document's day at the end of the text.
   void NactiDekurs();
@@ -81,10 +62,7 @@ public:
   void OdesliNalez(const TRec_Nalezy &rec);
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
-  /// "Nastavení přehledu": the columns' order and widths.
-  void NastaveniPrehledu();
 
-  bool JeRozepsano() const { return AktRezim == RezimUpravaNalezu; }
   const QList<hx::desk::nalezy::TRadekNalezu> &Radky() const { return m_radky; }
   QString TypDokumentace() const { return Akt_TypDokumentace; }
 
@@ -102,14 +80,28 @@ public:
   THlavickaNalezu Nalez, OsDokum;
   QWidget *P_Ukony = nullptr;
   QListWidget *LV_OsDokum_Ukony = nullptr;
-  THX_F_RichView *HX_FR_RichView = nullptr;
   hx::desk::zaznamy::TPanelyPodpisu *PanelyPodpisu = nullptr;
   QMenu *PABar_Nalezy = nullptr;
-  QSplitter *S_Prehled = nullptr;
+
+protected:
+  /// Sending also needs the user's electronic messaging.
+  void NastavAkce() override;
+  void NastavRezimPrvku() override;
+  bool maZaznam() const override { return aktualniRadek() >= 0; }
+  void zobrazSeznam(qint32 idNaKterem) override { ZobrazNalezy(idNaKterem); }
+  qint32 idZaznamu() const override { return Akt_Nalez.rec.id; }
+  void vycisti() override { VycistiNalez(); }
+  void nactiNastaveni() override;
+  void ulozNastaveni() override;
+  /// In an edit the header of the edited kind shows again.
+  void obnovPoAktivaci() override;
+  /// A template is stored under the document's examination.
+  QString nazevVzoru(bool vychozi) const override;
+  /// A picked template also names an examination not filled yet.
+  void vlozVzor(const TRec_Vzory &v) override;
 
 private:
   void vytvorOvladani();
-  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   THlavickaNalezu vytvorHlavicku(bool osDokum);
   void ZobrazNalezy(qint32 idNaKterem);
   void ZobrazAktNalez(int radek);
@@ -117,25 +109,18 @@ private:
   const THlavickaNalezu &hlavicka() const;
   void NaplnEditor(const hx::desk::nalezy::TNalez &n);
   hx::desk::nalezy::TNalez PrevezmiEditor() const;
-  void NastavAkce();
-  void NastavRezimPrvku();
   void VycistiNalez();
-  void ukonciUpravu();
   void hledejZadatele(TVkComboEdit *e);
+  /// The text the desk reads of the document's day (its daily note or anamnesis) at the end of the text.
+  void vlozTextDne(bool (THX_F_DESK01::*nacti)(TDateTime, QString &, bool &));
   int aktualniRadek() const;
-  QString pracoviste() const;
 
-  THX_Spojeni ADO_Spojeni{QStringLiteral("nalezy")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("nalezy_zmeny")};
   /// Open only while a printout runs.
   THX_Spojeni ADO_SpojeniTisk{QStringLiteral("nalezy_tisk")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;
   QList<hx::desk::nalezy::TUkon> m_ukony;
   hx::desk::nalezy::TNalez Akt_Nalez;
-  TAktRezimNalezu AktRezim = RezimProhlizeniNalezu;
-  bool m_novy = false;
   bool ProcesNacteni = false;
   QString Akt_TypDokumentace = hx::desk::nalezy::kTypNalez;
   QString Akt_TypNalez = hx::desk::nalezy::kTypNalez;

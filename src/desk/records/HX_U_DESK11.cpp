@@ -51,12 +51,28 @@ public:
   }
 };
 
+TPopisStranyZaznamu popisAnamnezy() {
+  TPopisStranyZaznamu p;
+  p.spojeni = QStringLiteral("anamnezy");
+  p.druhVzoru = QStringLiteral("anamneza");
+  p.nazevVychozihoVzoru = QStringLiteral("Výchozí anamnéza");
+  p.zpetTitulek = QStringLiteral("Uzavření rozepsané anamnézy pacienta");
+  p.zpetOtazka = QStringLiteral("Opravdu si přejete uzavřít rozepsanou anamnézu bez uložení?");
+  p.ulozeniTitulek = QStringLiteral("Uložení anamnézy");
+  p.ulozeniChyba = QStringLiteral("Při pokusu o uložení anamnézy došlo k chybě!\n");
+  p.ulozeniNeulozeno = QStringLiteral("\n\nAnamnéza nebyla uložena!");
+  p.podpisTitulek = QStringLiteral("Digitální podpis anamnézy");
+  p.podpisOtazka = QStringLiteral("Obsah anamnézy bude podepsán následujícím digitálním podpisem...\n\n\n");
+  p.podpisVyberu = QStringLiteral("Digitální podpis anamnézy");
+  return p;
+}
+
 QString kodVolby(const QComboBox *cb) { return cb->currentIndex() < 0 ? QString() : cb->currentData().toString(); }
 void vyberKod(QComboBox *cb, const QString &kod) { cb->setCurrentIndex(kod.isEmpty() ? -1 : cb->findData(kod)); }
 
 } // namespace
 
-THX_F_DESK11::THX_F_DESK11(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK11::THX_F_DESK11(QWidget *parent) : TStranaZaznamu(parent, popisAnamnezy()) {
   setObjectName(QStringLiteral("HX_F_DESK11"));
   vytvorOvladani();
 }
@@ -78,16 +94,8 @@ void THX_F_DESK11::vytvorOvladani() {
              QStringLiteral("Tisk anamnézy"), Qt::Key_F9);
   vytvorAkci(this, Act_Anamneza_Tisk_Header, "Act_Anamneza_Tisk_Header", QStringLiteral("Tisk s hlavičkou"),
              QStringLiteral("Tisk anamnézy s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
-  vytvorAkci(this, Act_Anamneza_NacistFrazi, "Act_Anamneza_NacistFrazi", QStringLiteral("Načíst frázi"),
-             QStringLiteral("Načíst textovou frázi"));
-  vytvorAkci(this, Act_Anamneza_UlozitFrazi, "Act_Anamneza_UlozitFrazi", QStringLiteral("Uložit frázi"),
-             QStringLiteral("Uložit textovou frázi"));
-  vytvorAkci(this, Act_Anamneza_NacistVzor, "Act_Anamneza_NacistVzor", QStringLiteral("Načíst vzor"),
-             QStringLiteral("Načíst textový vzor"));
-  vytvorAkci(this, Act_Anamneza_UlozitVzor, "Act_Anamneza_UlozitVzor", QStringLiteral("Uložit vzor"),
-             QStringLiteral("Uložit text jako vzor"));
-  vytvorAkci(this, Act_Anamneza_UlozitVychozi, "Act_Anamneza_UlozitVychozi", QStringLiteral("Uložit jako výchozí vzor"),
-             QStringLiteral("Uložit jako výchozí vzor zprávy"));
+  vytvorAkceVzoru(QStringLiteral("Anamneza"), Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitFrazi,
+                  Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVzor, Act_Anamneza_UlozitVychozi);
   connect(Act_Anamneza_Uprava, &QAction::triggered, this, &THX_F_DESK11::UpravaAnamnezy);
   connect(Act_Anamneza_Zrus, &QAction::triggered, this, &THX_F_DESK11::ZruseniAnamnezy);
   connect(Act_Anamneza_Ulozeni, &QAction::triggered, this, [this] { UlozeniAnamnezy(); });
@@ -95,11 +103,6 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(Act_Anamneza_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisAnamnezy(); });
   connect(Act_Anamneza_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskAnamnezy(false); });
   connect(Act_Anamneza_Tisk_Header, &QAction::triggered, this, [this] { TiskAnamnezy(true); });
-  connect(Act_Anamneza_NacistVzor, &QAction::triggered, this, &THX_F_DESK11::NactiVzor);
-  connect(Act_Anamneza_NacistFrazi, &QAction::triggered, this, &THX_F_DESK11::NactiFrazi);
-  connect(Act_Anamneza_UlozitVzor, &QAction::triggered, this, &THX_F_DESK11::UlozVzor);
-  connect(Act_Anamneza_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK11::UlozFrazi);
-  connect(Act_Anamneza_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK11::UlozVychoziVzor);
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +216,7 @@ void THX_F_DESK11::vytvorOvladani() {
   deleni->setSizes({330, 900});
 
   connect(CB_Anamnezy, &QComboBox::activated, this, [this](int i) {
-    if (AktRezim != RezimUpravaAnamnezy)
+    if (!m_uprava)
       zobrazRadek(i);
   });
   connect(E_Vyska, &QLineEdit::textChanged, this, &THX_F_DESK11::prepocitejBMI);
@@ -233,38 +236,14 @@ void THX_F_DESK11::vytvorOvladani() {
   // The page has no overview or filter of its own: the items stand in the menu as on the other pages, disabled.
   for (const QString &t : {QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení výběru")})
     PABar_Anamneza->addAction(t)->setEnabled(false);
-}
-
-void THX_F_DESK11::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  HX_FR_RichView->FrameCreate(Form);
-  HX_FR_RichView->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzoru(); });
-  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK11::NastavAkceVzoru);
-  connect(HX_FR_RichView->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK11::NastavAkceVzoru);
-  zaznamy::PripojMenuEditoru(HX_FR_RichView, {{Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitFrazi},
-                                              {Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVzor},
-                                              {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader,
-                                               Act_Anamneza_Tisk_Header},
-                                              {Act_Anamneza_UlozitVychozi}});
-  HX_FR_RichView->FrameResize();
-  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
-  NaplnCiselniky();
-  NastavRezimPrvku();
-  NastavAkce();
-}
-
-void THX_F_DESK11::FrameDestroy() {
-  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniNacteni);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  HX_FR_RichView->FrameDestroy();
-  TStranaDesky::FrameDestroy();
+  nastavAkceStrany({nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr},
+                   {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
+                   nullptr,
+                   {{},
+                    {Act_Anamneza_Uprava},
+                    {Act_Anamneza_Zrus, Act_Anamneza_DigitalnePodepsat, Act_Anamneza_Tisk_NoHeader,
+                     Act_Anamneza_Tisk_Header},
+                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet}});
 }
 
 void THX_F_DESK11::NaplnCiselniky() {
@@ -291,35 +270,6 @@ void THX_F_DESK11::NaplnCiselniky() {
     }
     c.cb->setCurrentIndex(-1);
   }
-}
-
-QString THX_F_DESK11::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
-
-void THX_F_DESK11::Aktivace() {
-  HX_FR_RichView->AktivaceRichView();
-  zaznamy::PujcTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
-  NastavRezimPrvku();
-  if (AktRezim != RezimUpravaAnamnezy)
-    ZobrazAnamnezy(Akt_Rec_Anamnezy.id);
-  ObnovAktivniPrvek();
-  NastavAkce();
-}
-
-bool THX_F_DESK11::Deaktivace() {
-  ZapamatujAktivniPrvek();
-  HX_FR_RichView->DeaktivaceRichView();
-  zaznamy::VratTlacitka(ParentForm, {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr});
-  return true;
-}
-
-bool THX_F_DESK11::UzavreniPacienta() {
-  if (AktRezim != RezimUpravaAnamnezy)
-    return true;
-  PrenesDopredu();
-  if (!ZpetAnamneza())
-    return false;
-  VycistiAnamnezu();
-  return true;
 }
 
 void THX_F_DESK11::AktualizaceKarty() {
@@ -368,10 +318,7 @@ void THX_F_DESK11::ZobrazAnamnezy(qint32 idNaKterem) {
                          a.datAnamneza.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
   NacteniAnamnez_InProgress = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRec_Anamnezy &r) { return r.id; });
     zobrazRadek(radek);
   } else {
     VycistiAnamnezu();
@@ -393,7 +340,7 @@ void THX_F_DESK11::zobrazRadek(int radek) {
 
 void THX_F_DESK11::prepocitejBMI() {
   const qint32 vyska = E_Vyska->text().toInt(), vaha = E_Vaha->text().toInt();
-  if (AktRezim == RezimUpravaAnamnezy && vyska > 0 && vaha > 0)
+  if (m_uprava && vyska > 0 && vaha > 0)
     E_BMI->setText(QLocale(QLocale::Czech).toString(zaznamy::VypocetBMI(vaha, vyska), 'f', 1));
 }
 
@@ -444,70 +391,9 @@ TRec_Anamnezy THX_F_DESK11::PrevezmiEditor(QStringList &sloty) const {
   return a;
 }
 
-void THX_F_DESK11::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = AktRezim == RezimUpravaAnamnezy;
-  const bool radek = m_radek >= 0;
-  Act_Anamneza_Uprava->setEnabled(pacient && !uprava);
-  Act_Anamneza_Zrus->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_DigitalnePodepsat->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Ulozeni->setEnabled(pacient && uprava);
-  Act_Anamneza_Zpet->setEnabled(pacient && uprava);
-  Act_Anamneza_Tisk_NoHeader->setEnabled(pacient && !uprava && radek);
-  Act_Anamneza_Tisk_Header->setEnabled(pacient && !uprava && radek);
-  NastavAkceVzoru();
-}
-
-void THX_F_DESK11::NastavAkceVzoru() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaAnamnezy;
-  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
-  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
-  Act_Anamneza_NacistFrazi->setEnabled(uprava);
-  Act_Anamneza_NacistVzor->setEnabled(uprava);
-  Act_Anamneza_UlozitVzor->setEnabled(text);
-  Act_Anamneza_UlozitFrazi->setEnabled(text && e->textCursor().hasSelection());
-  Act_Anamneza_UlozitVychozi->setEnabled(pacient);
-}
-
-void THX_F_DESK11::NactiVzor() {
-  const QPointer<THX_F_DESK11> strana(this);
-  zaznamy::VyberTextu(false, [strana](const TRec_Vzory &v) {
-    if (strana)
-      zaznamy::VlozVzor(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK11::NactiFrazi() {
-  const QPointer<THX_F_DESK11> strana(this);
-  zaznamy::VyberTextu(true, [strana](const TRec_Vzory &v) {
-    if (strana)
-      zaznamy::VlozFrazi(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK11::UlozVzor() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVzor(QString(), HX_FR_RichView->GetContent());
-}
-
-void THX_F_DESK11::UlozFrazi() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozFrazi(HX_FR_RichView->GetSelectedContent());
-}
-
-void THX_F_DESK11::UlozVychoziVzor() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("anamneza"), QStringLiteral("Výchozí anamnéza"),
-                                 HX_FR_RichView->GetContent());
-}
-
 void THX_F_DESK11::NastavRezimPrvku() {
   const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaAnamnezy;
+  const bool uprava = pacient && m_uprava;
   CB_Anamnezy->setEnabled(pacient && !uprava);
   for (QLineEdit *e : std::initializer_list<QLineEdit *>{E_ICP, E_DatAnamneza, E_Vyska, E_Vaha, E_Tlak1, E_Tlak2}) {
     e->setEnabled(pacient);
@@ -532,7 +418,7 @@ void THX_F_DESK11::VycistiAnamnezu() {
 }
 
 void THX_F_DESK11::UpravaAnamnezy() {
-  if (!PacientOtevren() || AktRezim == RezimUpravaAnamnezy)
+  if (!PacientOtevren() || m_uprava)
     return;
   const TRec_Anamnezy aktualni = m_radek >= 0 ? m_radky.at(m_radek) : TRec_Anamnezy{};
   if (anamnezy::OpravitNaMiste(aktualni))
@@ -544,23 +430,13 @@ void THX_F_DESK11::UpravaAnamnezy() {
 void THX_F_DESK11::OpravaAnamnezy() {
   if (!HX_F_DM || m_radek < 0)
     return;
-  m_zamek.reset();
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   const qint32 id = m_radky.at(m_radek).id;
   QSqlRecord radek;
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  if (!m_zamek->zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("Anamnezy"), QStringLiteral("id"), id, radek); })) {
-    m_zamek.reset();
-    HX_F_DM->ZobrazInfZamceno();
+  if (!zamkniKOprave(
+          [&](hx::data::ZamekRadku &z, const QSqlDatabase &db) { return zamkniAnamnezu(z, db, id, radek); }))
     return;
-  }
   const QStringList sloty = diagnozy(id);
-  AktRezim = RezimUpravaAnamnezy;
-  m_novy = false;
-  NastavRezimPrvku();
-  NastavAkce();
+  zacniUpravu();
   Akt_Rec_Anamnezy = TRec_Anamnezy{};
   hx::data::NaplnRec(radek, Akt_Rec_Anamnezy);
   NaplnEditor(Akt_Rec_Anamnezy, sloty);
@@ -570,121 +446,55 @@ void THX_F_DESK11::OpravaAnamnezy() {
 void THX_F_DESK11::NovaAnamneza() {
   if (!HX_F_DM)
     return;
-  m_zamek.reset();
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-  m_zamek->zahaj();
+  zahajNovy();
   if (!m_radky.isEmpty())
     zobrazRadek(int(m_radky.size()) - 1);
-  AktRezim = RezimUpravaAnamnezy;
-  m_novy = true;
-  NastavRezimPrvku();
-  NastavAkce();
+  zacniUpravu();
   TRec_Anamnezy a;
   QStringList sloty;
   if (!m_radky.isEmpty()) {
     a = Akt_Rec_Anamnezy;
     sloty = diagnozy(a.id);
   } else {
-    TRec_Vzory vzor;
-    if (NactiRec_Vzory_Vychozi(QStringLiteral("anamneza"), vzor)) {
-      if (!vzor.textVzorRTF.isEmpty())
-        a.textAnamnezaRTF = vzor.textVzorRTF;
-      else
-        a.textAnamneza = vzor.textVzor;
-    } else {
-      a.textAnamneza = anamnezy::KostraAnamnezy();
-    }
+    vychoziText(a.textAnamnezaRTF, a.textAnamneza, anamnezy::KostraAnamnezy());
   }
   a.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   a.datAnamneza = TDateTime::fromDateTime(QDateTime::currentDateTime());
   NaplnEditor(a, sloty);
   L_Neplatna->hide();
   PanelyPodpisu->Skryj();
-  TRec_CisLek lekar;
-  lekar.kod_icl = a.icp;
-  lekar.datz = a.datAnamneza.datePart();
-  if (!a.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty() && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatAnamneza->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(a.icp, a.datAnamneza, E_DatAnamneza, E_ICP);
 }
 
-void THX_F_DESK11::ukonciUpravu() {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  AktRezim = RezimProhlizeniAnamnezy;
-  m_novy = false;
-  NastavRezimPrvku();
+bool THX_F_DESK11::zamkniAnamnezu(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, QSqlRecord &radek) {
+  return zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("Anamnezy"), QStringLiteral("id"), id, radek); });
 }
 
 bool THX_F_DESK11::UlozeniAnamnezy() {
-  if (AktRezim != RezimUpravaAnamnezy || !HX_F_DM || !m_zamek)
+  if (!lzeUlozit())
     return false;
   QStringList sloty;
   TRec_Anamnezy a = PrevezmiEditor(sloty);
-  const zaznamy::TChybaZaznamu chyba =
-      anamnezy::KontrolaAnamnezy(a, sloty, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred);
-  if (!chyba.ok()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba.zprava});
-    if (auto *w = findChild<QWidget *>(chyba.pole))
-      w->setFocus();
+  if (!zapisUpravu(
+          anamnezy::KontrolaAnamnezy(a, sloty, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred),
+          a.textAnamnezaRTF,
+          [&](const QSqlDatabase &db, const QString &podpis) {
+            anamnezy::ZapisAnamnezu(db, a, sloty, Akt_Rec_Kartoteka().id, pracoviste(),
+                                    HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+          },
+          [this](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
+            QSqlRecord r;
+            zamkniAnamnezu(z, db, Akt_Rec_Anamnezy.id, r);
+          }))
     return false;
-  }
-  QString podpis;
-  if (HX_F_DM->Rec_Param_DigitalniPodpis.AutomatickyPodepisovat) {
-    const zaznamy::TPodpisTextu p = zaznamy::PodepisText(
-        this, a.textAnamnezaRTF, QStringLiteral("Digitální podpis anamnézy"),
-        QStringLiteral("Obsah anamnézy bude podepsán následujícím digitálním podpisem...\n\n\n"),
-        QStringLiteral("Digitální podpis anamnézy"), zaznamy::TDotazPodpisu::AnoNeZrusit);
-    if (p.podpis.isEmpty() && p.zruseno)
-      return false;
-    podpis = p.podpis;
-  }
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  try {
-    anamnezy::ZapisAnamnezu(db, a, sloty, Akt_Rec_Kartoteka().id, pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName,
-                            podpis);
-    m_zamek->potvrd();
-  } catch (const EHX_Databaze &e) {
-    m_zamek->uvolni();
-    if (m_novy) {
-      m_zamek->zahaj();
-    } else {
-      try {
-        QSqlRecord r;
-        const qint32 id = Akt_Rec_Anamnezy.id;
-        m_zamek->zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("Anamnezy"), QStringLiteral("id"), id, r); });
-      } catch (const EHX_Databaze &) {
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení anamnézy"),
-                                QStringLiteral("Při pokusu o uložení anamnézy došlo k chybě!\n") + e.zprava() +
-                                    QStringLiteral("\n\nAnamnéza nebyla uložena!")});
-    return false;
-  }
   Akt_Rec_Anamnezy = a;
   ukonciUpravu();
-  ZobrazAnamnezy(a.id);
-  return true;
-}
-
-bool THX_F_DESK11::ZpetAnamneza() {
-  if (AktRezim != RezimUpravaAnamnezy)
-    return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané anamnézy pacienta"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsanou anamnézu bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  ukonciUpravu();
-  ZobrazAnamnezy(Akt_Rec_Anamnezy.id);
+  zobrazAZaostri(a.id);
   return true;
 }
 
 void THX_F_DESK11::ZruseniAnamnezy() {
-  if (m_radek < 0 || AktRezim == RezimUpravaAnamnezy || !HX_F_DM)
+  if (m_radek < 0 || m_uprava || !HX_F_DM)
     return;
   const TRec_Anamnezy aktualni = m_radky.at(m_radek);
   const QString titulek = QStringLiteral("Zrušení anamnézy");
@@ -694,15 +504,11 @@ void THX_F_DESK11::ZruseniAnamnezy() {
   }
   const int radek = m_radek;
   qint32 naKterem = aktualni.id;
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  const QSqlDatabase db = otevriSpojeniZmen();
   try {
     hx::data::ZamekRadku zamek(db);
     QSqlRecord r;
-    if (!zamek.zamkni([&] {
-          return hx::data::zamkniRadek(db, QStringLiteral("Anamnezy"), QStringLiteral("id"), aktualni.id, r);
-        })) {
+    if (!zamkniAnamnezu(zamek, db, aktualni.id, r)) {
       HX_F_DM->ZobrazInfZamceno();
       naKterem = radek + 1 < m_radky.size() ? m_radky.at(radek + 1).id : aktualni.id;
     } else {
@@ -732,19 +538,15 @@ void THX_F_DESK11::ZruseniAnamnezy() {
                                 QStringLiteral("Při pokusu o zrušení anamnézy došlo k chybě!\n") + e.zprava() +
                                     QStringLiteral("\n\nAnamnéza nebyla zrušena!")});
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazAnamnezy(naKterem);
+  poZmene(naKterem);
 }
 
 bool THX_F_DESK11::PodpisAnamnezy() {
   if (!hx::crypto::ZjistiDostupnostCAPICOM(true) || !HX_F_DM || m_radek < 0)
     return false;
   const qint32 id = m_radky.at(m_radek).id;
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const bool podepsano = anamnezy::PodepisUlozenouAnamnezu(this, ADO_SpojeniUpdate.db(), id);
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazAnamnezy(id);
+  const bool podepsano = anamnezy::PodepisUlozenouAnamnezu(this, otevriSpojeniZmen(), id);
+  poZmene(id);
   return podepsano;
 }
 

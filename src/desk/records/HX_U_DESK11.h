@@ -4,14 +4,13 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/Obj_Anamneza.h"
+#include "desk/records/strana_zaznamu.h"
 #include "desk/sluzby_desky.h"
-#include "desk/strany.h"
-
-#include <memory>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QSqlRecord;
 class THX_F_RichView;
 class TVkComboEdit;
 class TVkDateEdit;
@@ -21,19 +20,12 @@ namespace hx::desk::zaznamy {
 class TPanelyPodpisu;
 }
 
-enum TAktRezimAnamnezy { RezimProhlizeniAnamnezy, RezimUpravaAnamnezy };
-
-class THX_F_DESK11 : public TStranaDesky, public hx::desk::IStranaAnamnezy {
+class THX_F_DESK11 : public TStranaZaznamu, public hx::desk::IStranaAnamnezy {
   Q_OBJECT
 public:
   explicit THX_F_DESK11(QWidget *parent = nullptr);
   ~THX_F_DESK11() override;
 
-  void FrameCreate(QWidget *Form) override;
-  void FrameDestroy() override;
-  void Aktivace() override;
-  bool Deaktivace() override;
-  bool UzavreniPacienta() override;
   void AktualizaceKarty() override;
   QMenu *MenuStrany() const override { return PABar_Anamneza; }
 
@@ -45,19 +37,11 @@ public:
   void UpravaAnamnezy();
   void ZruseniAnamnezy();
   bool UlozeniAnamnezy();
-  bool ZpetAnamneza();
+  bool ZpetAnamneza() { return zpetBezUlozeni(); }
   bool PodpisAnamnezy();
   /// Prints the shown anamnesis with the user's defaults; false, with the box, when it fails.
   bool TiskAnamnezy(bool hlavicka);
-  /// The text templates and phrases of the text-template window.
-  void NactiVzor();
-  void NactiFrazi();
-  void UlozVzor();
-  void UlozFrazi();
-  void UlozVychoziVzor();
-  void NastavAkceVzoru();
 
-  bool JeRozepsano() const { return AktRezim == RezimUpravaAnamnezy; }
   const QList<TRec_Anamnezy> &Radky() const { return m_radky; }
 
   QAction *Act_Anamneza_Uprava = nullptr, *Act_Anamneza_Zrus = nullptr, *Act_Anamneza_Ulozeni = nullptr;
@@ -74,9 +58,16 @@ public:
   QComboBox *CB_KrevSkup = nullptr, *CB_Prukaz = nullptr, *CB_Duchod = nullptr, *CB_Bezmocnost = nullptr;
   TVkDateEdit *E_PrukazDne = nullptr;
   QList<TVkComboEdit *> E_Dia;
-  THX_F_RichView *HX_FR_RichView = nullptr;
   hx::desk::zaznamy::TPanelyPodpisu *PanelyPodpisu = nullptr;
   QMenu *PABar_Anamneza = nullptr;
+
+protected:
+  void NastavRezimPrvku() override;
+  bool maZaznam() const override { return m_radek >= 0; }
+  void zobrazSeznam(qint32 idNaKterem) override { ZobrazAnamnezy(idNaKterem); }
+  qint32 idZaznamu() const override { return Akt_Rec_Anamnezy.id; }
+  void vycisti() override { VycistiAnamnezu(); }
+  void nactiNastaveni() override { NaplnCiselniky(); }
 
 private:
   void vytvorOvladani();
@@ -86,25 +77,16 @@ private:
   void NaplnEditor(const TRec_Anamnezy &rec, const QStringList &sloty);
   TRec_Anamnezy PrevezmiEditor(QStringList &sloty) const;
   QStringList diagnozy(qint32 id) const;
-  void NastavAkce();
-  void NastavRezimPrvku();
   void VycistiAnamnezu();
   void OpravaAnamnezy();
   void NovaAnamneza();
-  void ukonciUpravu();
   void prepocitejBMI();
-  int aktualniRadek() const { return m_radek; }
-  QString pracoviste() const;
+  /// The anamnesis row `id` locked under `zamek`.
+  static bool zamkniAnamnezu(hx::data::ZamekRadku &zamek, const QSqlDatabase &db, qint32 id, QSqlRecord &radek);
 
-  THX_Spojeni ADO_Spojeni{QStringLiteral("anamnezy")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("anamnezy_zmeny")};
-  THX_Spojeni ADO_SpojeniNacteni{QStringLiteral("anamnezy_nacteni")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QList<TRec_Anamnezy> m_radky;
   QStringList m_podpisy;
   int m_radek = -1;
   TRec_Anamnezy Akt_Rec_Anamnezy;
-  TAktRezimAnamnezy AktRezim = RezimProhlizeniAnamnezy;
-  bool m_novy = false;
   bool NacteniAnamnez_InProgress = false;
 };

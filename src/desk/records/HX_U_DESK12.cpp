@@ -5,6 +5,7 @@
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "desk/HX_U_DESK01.h"
@@ -44,8 +45,27 @@ using hx::desk::zaznamy::TChybaZaznamu;
 
 namespace {
 
-const QString kTitulekPodpisu = QStringLiteral("Digitální podpis záznamu dekursu");
-const QString kOtazkaPodpisu = QStringLiteral("Obsah záznamu dekursu bude podepsán následujícím digitálním podpisem...\n\n\n");
+TPopisStranyZaznamu popisDekursu() {
+  TPopisStranyZaznamu p;
+  p.spojeni = QStringLiteral("dekursy");
+  p.druhVzoru = QStringLiteral("dekurs");
+  p.nazevVychozihoVzoru = QStringLiteral("Výchozí dekurs");
+  p.zpetTitulek = QStringLiteral("Uzavření rozepsaného dekursu pacienta");
+  p.zpetOtazka = QStringLiteral("Opravdu si přejete uzavřít rozepsaný dekurs bez uložení?");
+  p.ulozeniTitulek = QStringLiteral("Uložení dekursu nálezu");
+  p.ulozeniChyba = QStringLiteral("Při pokusu o uložení dekursu došlo k chybě!\n");
+  p.ulozeniNeulozeno = QStringLiteral("\n\nDekurs nebyl uložen!");
+  p.podpisTitulek = QStringLiteral("Digitální podpis záznamu dekursu");
+  p.podpisOtazka = QStringLiteral("Obsah záznamu dekursu bude podepsán následujícím digitálním podpisem...\n\n\n");
+  p.podpisVyberu = QStringLiteral("Digitální podpis dekurzu");
+  p.podpisStaryFormat = QStringLiteral("Zvolený záznam dekursu je uložen ve starém formátu (prostý text). "
+                                       "Takto uložené záznamy dekursu není možné digitálně podepsat!");
+  p.podpisZnovu = QStringLiteral("Pozor, zvolený záznam dekursu je již digitálně podepsán.\n\nSkutečně si "
+                                 "přejete vytvořit nový digitální podpis?");
+  p.podpisChyba = QStringLiteral("Při pokusu o digitální podpis záznamu dekursu došlo k chybě!\n");
+  p.podpisNepodepsano = QStringLiteral("\n\nZáznam dekursu nebyl digitálně podepsán!");
+  return p;
+}
 
 TDateTime casZPole(const QString &text) {
   const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
@@ -63,7 +83,7 @@ void nastavCasPriOdchodu(TVkMaskEdit *e) {
 
 } // namespace
 
-THX_F_DESK12::THX_F_DESK12(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK12::THX_F_DESK12(QWidget *parent) : TStranaZaznamu(parent, popisDekursu()) {
   setObjectName(QStringLiteral("HX_F_DESK12"));
   vytvorOvladani();
 }
@@ -88,16 +108,8 @@ void THX_F_DESK12::vytvorOvladani() {
              QStringLiteral("Tisk denního záznamu"), Qt::Key_F9);
   vytvorAkci(this, Act_Dekursy_Tisk_Header, "Act_Dekursy_Tisk_Header", QStringLiteral("Tisk s hlavičkou"),
              QStringLiteral("Tisk denního záznamu s hlavičkou"), QKeySequence(Qt::ALT | Qt::Key_F9));
-  vytvorAkci(this, Act_Dekursy_NacistFrazi, "Act_Dekursy_NacistFrazi", QStringLiteral("Načíst frázi"),
-             QStringLiteral("Načíst textovou frázi"));
-  vytvorAkci(this, Act_Dekursy_UlozitFrazi, "Act_Dekursy_UlozitFrazi", QStringLiteral("Uložit frázi"),
-             QStringLiteral("Uložit textovou frázi"));
-  vytvorAkci(this, Act_Dekursy_NacistVzor, "Act_Dekursy_NacistVzor", QStringLiteral("Načíst vzor"),
-             QStringLiteral("Načíst textový vzor"));
-  vytvorAkci(this, Act_Dekursy_UlozitVzor, "Act_Dekursy_UlozitVzor", QStringLiteral("Uložit vzor"),
-             QStringLiteral("Uložit text jako vzor"));
-  vytvorAkci(this, Act_Dekursy_UlozitVychozi, "Act_Dekursy_UlozitVychozi", QStringLiteral("Uložit jako výchozí vzor"),
-             QStringLiteral("Uložit jako výchozí vzor zprávy"));
+  vytvorAkceVzoru(QStringLiteral("Dekursy"), Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistVzor,
+                  Act_Dekursy_UlozitVzor, Act_Dekursy_UlozitVychozi);
   vytvorAkci(this, Act_Dekursy_Nastaveni, "Act_Dekursy_Nastaveni", QStringLiteral("Nastavení přehledu"),
              QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
   vytvorAkci(this, Act_Dekursy_Filtr, "Act_Dekursy_Filtr", QStringLiteral("Nastavení výběru"),
@@ -107,15 +119,10 @@ void THX_F_DESK12::vytvorOvladani() {
   connect(Act_Dekursy_Novy, &QAction::triggered, this, &THX_F_DESK12::NovyDekurs);
   connect(Act_Dekursy_Zrus, &QAction::triggered, this, &THX_F_DESK12::ZruseniDekursu);
   connect(Act_Dekursy_Ulozeni, &QAction::triggered, this, [this] { UlozeniDekursu(); });
-  connect(Act_Dekursy_NacistVzor, &QAction::triggered, this, &THX_F_DESK12::NactiVzor);
-  connect(Act_Dekursy_NacistFrazi, &QAction::triggered, this, &THX_F_DESK12::NactiFrazi);
-  connect(Act_Dekursy_UlozitVzor, &QAction::triggered, this, &THX_F_DESK12::UlozVzor);
-  connect(Act_Dekursy_UlozitFrazi, &QAction::triggered, this, &THX_F_DESK12::UlozFrazi);
-  connect(Act_Dekursy_UlozitVychozi, &QAction::triggered, this, &THX_F_DESK12::UlozVychoziVzor);
   connect(Act_Dekursy_Zpet, &QAction::triggered, this, [this] { ZpetDekurs(); });
   connect(Act_Dekursy_DigitalnePodepsat, &QAction::triggered, this, [this] { PodpisDekursu(); });
   connect(Act_Dekursy_Filtr, &QAction::triggered, this, &THX_F_DESK12::NastaveniVyberu);
-  connect(Act_Dekursy_Nastaveni, &QAction::triggered, this, &THX_F_DESK12::NastaveniPrehledu);
+  connect(Act_Dekursy_Nastaveni, &QAction::triggered, this, &TStranaZaznamu::NastaveniPrehledu);
   connect(Act_Dekursy_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskDekursu(false); });
   connect(Act_Dekursy_Tisk_Header, &QAction::triggered, this, [this] { TiskDekursu(true); });
 
@@ -145,7 +152,11 @@ void THX_F_DESK12::vytvorOvladani() {
   M_Dekursy = new QStandardItemModel(0, 5, this);
   M_Dekursy->setHorizontalHeaderLabels(
       {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")});
+  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *pole : {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"})
+    M_Dekursy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
   G_Dekursy->setModel(M_Dekursy);
+  G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
   G_Dekursy->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Dekursy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Dekursy->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -251,7 +262,7 @@ void THX_F_DESK12::vytvorOvladani() {
   nastavCasPriOdchodu(E_CasDekurs);
   nastavCasPriOdchodu(E_CasDekursDo);
   connect(E_DatDekurs, &QAbstractSpinBox::editingFinished, this, [this] {
-    if (AktRezim == RezimUpravaDekursu)
+    if (m_uprava)
       NastavCasyDleVykazuJizd();
   });
 
@@ -266,38 +277,24 @@ void THX_F_DESK12::vytvorOvladani() {
                              Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVychozi});
   PABar_Dekursy->addSeparator();
   PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
+  nastavAkceStrany({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
+                   {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
+                   G_Dekursy,
+                   {{Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
+                    {Act_Dekursy_Novy},
+                    {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
+                     Act_Dekursy_DigitalnePodepsat},
+                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet}});
 }
 
-void THX_F_DESK12::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  HX_FR_RichView->FrameCreate(Form);
-  HX_FR_RichViewPredchozi->FrameCreate(Form);
+void THX_F_DESK12::nactiNastaveni() {
   HX_FR_RichViewPredchozi->CB_Ovladani->hide();
   HX_FR_RichView->SetProcedure_ParentObject_RichViewEditZoomChange(
       [this](qint32 z) { HX_FR_RichViewPredchozi->ParentObjectNastavZoom(z); });
   HX_FR_RichViewPredchozi->SetProcedure_ParentObject_RichViewEditZoomChange(
       [this](qint32 z) { HX_FR_RichView->ParentObjectNastavZoom(z); });
-  for (THX_F_RichView *r : {HX_FR_RichView, HX_FR_RichViewPredchozi}) {
-    r->SetProcedure_ParentObject_UmozniZakazFunkceVzory([this] { NastavAkceVzory(); });
-    connect(r->RichViewEdit, &QTextEdit::textChanged, this, &THX_F_DESK12::NastavAkceVzory);
-    connect(r->RichViewEdit, &QTextEdit::selectionChanged, this, &THX_F_DESK12::NastavAkceVzory);
-  }
-  for (THX_F_RichView *r : {HX_FR_RichView, HX_FR_RichViewPredchozi})
-    zaznamy::PripojMenuEditoru(r, {{Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitFrazi},
-                                   {Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVzor},
-                                   {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader,
-                                    Act_Dekursy_Tisk_Header},
-                                   {Act_Dekursy_UlozitVychozi}});
-  HX_FR_RichView->FrameResize();
-  HX_FR_RichViewPredchozi->FrameResize();
   // The view shows no ruler: it follows the editor's visibility by itself, so it is given no height.
   HX_FR_RichViewPredchozi->Ruler->setFixedHeight(0);
-  NactiNastaveniGridu(Form, G_Dekursy);
-  const int sirka = zaznamy::NactiCeleCislo(objectName(), QStringLiteral("Prehled_Width"), 0);
-  if (sirka > 0)
-    S_Prehled->setSizes({qMax(1, sirka), qMax(1, S_Prehled->width() - sirka)});
   {
     TRec_Params p{objectName(), QStringLiteral("Dekurs_HeightProc"), {}};
     bool ok = false;
@@ -305,67 +302,15 @@ void THX_F_DESK12::FrameCreate(QWidget *Form) {
     if (ok && proc > 0 && proc < 100)
       Dekurs_HeightProc = proc;
   }
-  zaznamy::NactiZoom(objectName(), HX_FR_RichView);
   HX_FR_RichViewPredchozi->ParentObjectNastavZoom(HX_FR_RichView->AktualniZoom());
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
-  NastavRezimPrvku();
-  NastavAkce();
 }
 
-void THX_F_DESK12::FrameDestroy() {
-  if (ParentForm)
-    UlozNastaveniGridu(ParentForm, G_Dekursy);
-  zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
+void THX_F_DESK12::ulozNastaveni() {
   // The program's fixed number format: a point, whatever the locale.
   zaznamy::UlozHodnotu(objectName(), QStringLiteral("Dekurs_HeightProc"), QString::number(Dekurs_HeightProc, 'f', 2));
-  zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   HX_F_DESK12_Filtr.UlozParametry(objectName());
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  HX_FR_RichView->FrameDestroy();
-  HX_FR_RichViewPredchozi->FrameDestroy();
-  TStranaDesky::FrameDestroy();
-}
-
-QString THX_F_DESK12::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
-
-zaznamy::TPujcenaTlacitka THX_F_DESK12::pujcenaTlacitka() const {
-  return {Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr};
-}
-
-void THX_F_DESK12::AktivaceDekurs() {
-  HX_FR_RichView->AktivaceRichView();
-  zaznamy::PujcTlacitka(ParentForm, pujcenaTlacitka());
-  if (AktRezim == RezimUpravaDekursu) {
-    NastavRezimPrvku();
-  } else {
-    AktRezim = RezimProhlizeniDekursu;
-    NastavRezimPrvku();
-    ZobrazDekursy(Akt_Rec_Dekursy.id);
-  }
-  ObnovAktivniPrvek();
-  NastavAkce();
-}
-
-bool THX_F_DESK12::DeaktivaceDekurs() {
-  ZapamatujAktivniPrvek();
-  HX_FR_RichView->DeaktivaceRichView();
-  zaznamy::VratTlacitka(ParentForm, pujcenaTlacitka());
-  return true;
-}
-
-bool THX_F_DESK12::UzavreniPacienta() {
-  if (AktRezim != RezimUpravaDekursu)
-    return true;
-  PrenesDopredu();
-  if (!ZpetDekurs())
-    return false;
-  VycistiDekurs();
-  return true;
 }
 
 void THX_F_DESK12::AktualizaceKarty() {
@@ -412,17 +357,15 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
                    : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
                                          : QStringLiteral("Nepodepsáno"));
-    auto *z = new QStandardItem(r.rec.neplatny ? QStringLiteral("✓") : QString());
+    auto *z = new QStandardItem;
+    z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
   ProcesNacteniDekursu = false;
   if (!m_radky.isEmpty()) {
-    int radek = int(m_radky.size()) - 1;
-    for (int i = 0; idNaKterem != 0 && i < m_radky.size(); ++i)
-      if (m_radky.at(i).rec.id == idNaKterem)
-        radek = i;
+    const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     zobrazRadek(radek);
   } else {
@@ -433,7 +376,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
 }
 
 void THX_F_DESK12::zobrazRadek(int radek) {
-  if (ProcesNacteniDekursu || !PacientOtevren() || AktRezim == RezimUpravaDekursu || radek < 0 ||
+  if (ProcesNacteniDekursu || !PacientOtevren() || m_uprava || radek < 0 ||
       radek >= m_radky.size())
     return;
   Akt_Rec_Dekursy = m_radky.at(radek).rec;
@@ -540,24 +483,9 @@ TRec_Dekursy THX_F_DESK12::PrevezmiEditor() const {
   return r;
 }
 
-void THX_F_DESK12::NastavAkce() {
-  const bool pacient = PacientOtevren();
-  const bool uprava = AktRezim == RezimUpravaDekursu;
-  const bool radky = !m_radky.isEmpty();
-  Act_Dekursy_Nastaveni->setEnabled(!uprava);
-  Act_Dekursy_Filtr->setEnabled(!uprava);
-  Act_Dekursy_Novy->setEnabled(pacient && !uprava);
-  for (QAction *a : {Act_Dekursy_Oprava, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header,
-                     Act_Dekursy_DigitalnePodepsat})
-    a->setEnabled(pacient && !uprava && radky);
-  Act_Dekursy_Ulozeni->setEnabled(pacient && uprava);
-  Act_Dekursy_Zpet->setEnabled(pacient && uprava);
-  NastavAkceVzory();
-}
-
 void THX_F_DESK12::NastavAkceVzory() {
   const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaDekursu;
+  const bool uprava = pacient && m_uprava;
   for (QAction *a : {Act_Dekursy_NacistFrazi, Act_Dekursy_NacistVzor})
     a->setEnabled(uprava);
   const QTextEdit *editor = HX_FR_RichView->RichViewEdit, *predchozi = HX_FR_RichViewPredchozi->RichViewEdit;
@@ -568,45 +496,13 @@ void THX_F_DESK12::NastavAkceVzory() {
   Act_Dekursy_UlozitVychozi->setEnabled(text && ram == editor);
 }
 
-void THX_F_DESK12::NactiVzor() {
-  const QPointer<THX_F_DESK12> strana(this);
-  hx::desk::zaznamy::VyberTextu(false, [strana](const TRec_Vzory &v) {
-    if (strana)
-      hx::desk::zaznamy::VlozVzor(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK12::NactiFrazi() {
-  const QPointer<THX_F_DESK12> strana(this);
-  hx::desk::zaznamy::VyberTextu(true, [strana](const TRec_Vzory &v) {
-    if (strana)
-      hx::desk::zaznamy::VlozFrazi(strana->HX_FR_RichView, v);
-  });
-}
-
-void THX_F_DESK12::UlozVzor() {
-  THX_F_RichView *ram = HX_FR_RichViewPredchozi->RichViewEdit->hasFocus() ? HX_FR_RichViewPredchozi : HX_FR_RichView;
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVzor(QString(), ram->GetContent());
-}
-
-void THX_F_DESK12::UlozFrazi() {
-  THX_F_RichView *ram = HX_FR_RichViewPredchozi->RichViewEdit->hasFocus() ? HX_FR_RichViewPredchozi : HX_FR_RichView;
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozFrazi(ram->GetSelectedContent());
-}
-
-void THX_F_DESK12::UlozVychoziVzor() {
-  Vytvor_HX_F_DESK21();
-  if (HX_F_DESK21)
-    HX_F_DESK21->UlozVychoziVzor(QStringLiteral("dekurs"), QStringLiteral("Výchozí dekurs"), HX_FR_RichView->GetContent());
+THX_F_RichView *THX_F_DESK12::editorVzoru() const {
+  return HX_FR_RichViewPredchozi->RichViewEdit->hasFocus() ? HX_FR_RichViewPredchozi : HX_FR_RichView;
 }
 
 void THX_F_DESK12::NastavRezimPrvku() {
   const bool pacient = PacientOtevren();
-  const bool uprava = pacient && AktRezim == RezimUpravaDekursu;
+  const bool uprava = pacient && m_uprava;
   G_Dekursy->setEnabled(!uprava);
   for (QWidget *w : std::initializer_list<QWidget *>{HX_FR_RichView, HX_FR_RichViewPredchozi, E_ICP, E_DatDekurs,
                                                      E_CasDekurs, E_CasDekursDo, E_Dia1, E_Dia2})
@@ -633,32 +529,15 @@ void THX_F_DESK12::VycistiDekurs() {
   HX_FR_RichViewPredchozi->RichViewEdit->clear();
 }
 
-QWidget *THX_F_DESK12::pole(const QString &jmeno) const { return findChild<QWidget *>(jmeno); }
-
 void THX_F_DESK12::NovyDekurs() {
-  if (!PacientOtevren() || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+  if (!PacientOtevren() || m_uprava || !HX_F_DM)
     return;
-  m_zamek.reset();
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-  m_zamek->zahaj();
-  AktRezim = RezimUpravaDekursu;
-  m_novy = true;
-  NastavRezimPrvku();
-  NastavAkce();
+  zahajNovy();
+  zacniUpravu();
   TRec_Dekursy r;
   r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   r.datDekurs = TDateTime::now();
-  TRec_Vzory vzor;
-  if (NactiRec_Vzory_Vychozi(QStringLiteral("dekurs"), vzor)) {
-    if (!vzor.textVzorRTF.isEmpty())
-      r.textDekursRTF = vzor.textVzorRTF;
-    else
-      r.textDekurs = vzor.textVzor;
-  } else {
-    r.textDekurs = dekursy::KostraDekursu();
-  }
+  vychoziText(r.textDekursRTF, r.textDekurs, dekursy::KostraDekursu());
   TObj_Anamneza anamneza;
   bool dia = false;
   if (auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
@@ -671,19 +550,12 @@ void THX_F_DESK12::NovyDekurs() {
   if (!dia)
     r.dia1 = Akt_Rec_KartotekaEvidence().dia;
   NaplnEditor(r);
-  TRec_CisLek lekar;
-  lekar.kod_icl = r.icp;
-  lekar.datz = r.datDekurs.datePart();
-  const bool lekarOk = !r.icp.isEmpty() && NactiRec_CisLek(lekar) && !lekar.kod_var.isEmpty();
-  if (lekarOk && !HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP)
-    E_DatDekurs->setFocus();
-  else
-    E_ICP->setFocus();
+  zaostriNovy(r.icp, r.datDekurs, E_DatDekurs, E_ICP);
 }
 
 void THX_F_DESK12::OpravaDekursu() {
   const int radek = aktualniRadek();
-  if (radek < 0 || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+  if (radek < 0 || m_uprava || !HX_F_DM)
     return;
   Akt_Rec_Dekursy = m_radky.at(radek).rec;
   if (Akt_Rec_Dekursy.id == 0)
@@ -698,42 +570,31 @@ void THX_F_DESK12::OpravaDekursu() {
     hx::ui::informace(this, QStringLiteral("Oprava dekursu"), QStringLiteral("Dekurs z jiných dnů nelze opravovat!"));
     return;
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   TRec_Dekursy zamceny;
-  if (!dekursy::ZamkniDekurs(*m_zamek, ADO_SpojeniUpdate.db(), Akt_Rec_Dekursy.id, zamceny)) {
-    m_zamek.reset();
-    HX_F_DM->ZobrazInfZamceno();
+  if (!zamkniKOprave([&](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
+        return dekursy::ZamkniDekurs(z, db, Akt_Rec_Dekursy.id, zamceny);
+      }))
     return;
-  }
   Akt_Rec_Dekursy = zamceny;
-  AktRezim = RezimUpravaDekursu;
-  m_novy = false;
-  NastavRezimPrvku();
-  NastavAkce();
+  zacniUpravu();
   NaplnEditor(Akt_Rec_Dekursy);
   HX_FR_RichView->RichViewEdit->setFocus();
 }
 
 void THX_F_DESK12::ZruseniDekursu() {
   const int radek = aktualniRadek();
-  if (radek < 0 || AktRezim == RezimUpravaDekursu || !HX_F_DM)
+  if (radek < 0 || m_uprava || !HX_F_DM)
     return;
   const qint32 id = m_radky.at(radek).rec.id;
   if (id == 0)
     return;
   qint32 naKterem = id;
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
+  const QSqlDatabase db = otevriSpojeniZmen();
   hx::data::ZamekRadku zamek(db);
   TRec_Dekursy zamceny;
   if (!dekursy::ZamkniDekurs(zamek, db, id, zamceny)) {
     HX_F_DM->ZobrazInfZamceno();
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    ZobrazDekursy(radek + 1 < m_radky.size() ? m_radky.at(radek + 1).rec.id : id);
-    G_Dekursy->setFocus();
+    poZmene(radek + 1 < m_radky.size() ? m_radky.at(radek + 1).rec.id : id);
     return;
   }
   Akt_Rec_Dekursy = zamceny;
@@ -771,78 +632,26 @@ void THX_F_DESK12::ZruseniDekursu() {
                                 QStringLiteral("Při pokusu o zrušení dekursu došlo k chybě!\n") + e.zprava() +
                                     QStringLiteral("\n\nDekurs nebyl zrušen!")});
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazDekursy(naKterem);
-  G_Dekursy->setFocus();
-}
-
-void THX_F_DESK12::ukonciUpravu() {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  AktRezim = RezimProhlizeniDekursu;
-  m_novy = false;
-  NastavRezimPrvku();
+  poZmene(naKterem);
 }
 
 bool THX_F_DESK12::UlozeniDekursu() {
-  if (AktRezim != RezimUpravaDekursu || !HX_F_DM || !m_zamek)
+  if (!lzeUlozit())
     return false;
   TRec_Dekursy rec = PrevezmiEditor();
-  const TChybaZaznamu chyba = dekursy::KontrolaDekursu(rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred);
-  if (!chyba.ok()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba.zprava});
-    if (QWidget *w = pole(chyba.pole))
-      w->setFocus();
+  if (!zapisUpravu(
+          dekursy::KontrolaDekursu(rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred), rec.textDekursRTF,
+          [&](const QSqlDatabase &db, const QString &podpis) {
+            dekursy::ZapisDekurs(db, rec, pacId(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+          },
+          [this](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
+            TRec_Dekursy zamceny;
+            dekursy::ZamkniDekurs(z, db, Akt_Rec_Dekursy.id, zamceny);
+          }))
     return false;
-  }
-  QString podpis;
-  if (HX_F_DM->Rec_Param_DigitalniPodpis.AutomatickyPodepisovat) {
-    const zaznamy::TPodpisTextu p =
-        zaznamy::PodepisText(this, rec.textDekursRTF, kTitulekPodpisu, kOtazkaPodpisu,
-                             QStringLiteral("Digitální podpis dekurzu"), zaznamy::TDotazPodpisu::AnoNeZrusit);
-    if (p.podpis.isEmpty() && p.zruseno)
-      return false;
-    podpis = p.podpis;
-  }
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  try {
-    dekursy::ZapisDekurs(db, rec, pacId(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
-    m_zamek->potvrd();
-  } catch (const EHX_Databaze &e) {
-    // The typed note stays; the edit keeps its lock, taken again after the rollback.
-    m_zamek->uvolni();
-    if (m_novy) {
-      m_zamek->zahaj();
-    } else {
-      TRec_Dekursy zamceny;
-      try {
-        dekursy::ZamkniDekurs(*m_zamek, db, Akt_Rec_Dekursy.id, zamceny);
-      } catch (const EHX_Databaze &) {
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dekursu nálezu"),
-                                QStringLiteral("Při pokusu o uložení dekursu došlo k chybě!\n") + e.zprava() +
-                                    QStringLiteral("\n\nDekurs nebyl uložen!")});
-    return false;
-  }
   Akt_Rec_Dekursy = rec;
   ukonciUpravu();
-  ZobrazDekursy(Akt_Rec_Dekursy.id);
-  G_Dekursy->setFocus();
-  return true;
-}
-
-bool THX_F_DESK12::ZpetDekurs() {
-  if (AktRezim != RezimUpravaDekursu)
-    return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dekursu pacienta"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný dekurs bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  ukonciUpravu();
-  ZobrazDekursy(Akt_Rec_Dekursy.id);
-  G_Dekursy->setFocus();
+  zobrazAZaostri(Akt_Rec_Dekursy.id);
   return true;
 }
 
@@ -853,69 +662,25 @@ bool THX_F_DESK12::PodpisDekursu() {
   if (radek < 0 || m_radky.at(radek).rec.id == 0)
     return false;
   Akt_Rec_Dekursy = m_radky.at(radek).rec;
-  if (!zaznamy::SmiPodepsat(Akt_Rec_Dekursy.UserName)) {
-    zaznamy::ZobrazZakazPodpisu(this, kTitulekPodpisu);
-    return false;
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-  const QSqlDatabase db = ADO_SpojeniUpdate.db();
-  bool podepsano = false;
-  try {
-    hx::data::ZamekRadku zamek(db);
-    TRec_Dekursy zamceny;
-    if (!dekursy::ZamkniDekurs(zamek, db, Akt_Rec_Dekursy.id, zamceny)) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else {
-      Akt_Rec_Dekursy = zamceny;
-      bool pokracovat = true;
-      if (zamceny.textDekursRTF.isEmpty() && !zamceny.textDekurs.isEmpty()) {
-        hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kTitulekPodpisu,
-                                    QStringLiteral("Zvolený záznam dekursu je uložen ve starém formátu (prostý text). "
-                                                   "Takto uložené záznamy dekursu není možné digitálně podepsat!")});
-        pokracovat = false;
-      } else if (!zamceny.sign.trimmed().isEmpty()) {
-        pokracovat = hx::ui::zobrazZpravu(
-                         this, {QMessageBox::Warning, kTitulekPodpisu,
-                                QStringLiteral("Pozor, zvolený záznam dekursu je již digitálně podepsán.\n\nSkutečně si "
-                                               "přejete vytvořit nový digitální podpis?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
-      }
-      if (pokracovat) {
-        const zaznamy::TPodpisTextu p =
-            zaznamy::PodepisText(this, zamceny.textDekursRTF, kTitulekPodpisu, kOtazkaPodpisu,
-                                 QStringLiteral("Digitální podpis dekurzu"), zaznamy::TDotazPodpisu::OkZrusit);
-        if (!p.podpis.isEmpty()) {
-          dekursy::UlozPodpis(db, zamceny.id, p.podpis);
-          zamek.potvrd();
-          podepsano = true;
-        }
-      }
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulekPodpisu,
-                                QStringLiteral("Při pokusu o digitální podpis záznamu dekursu došlo k chybě!\n") +
-                                    e.zprava() + QStringLiteral("\n\nZáznam dekursu nebyl digitálně podepsán!")});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  ZobrazDekursy(Akt_Rec_Dekursy.id);
-  G_Dekursy->setFocus();
-  return podepsano;
+  return podepisUlozeny(
+      Akt_Rec_Dekursy.id, Akt_Rec_Dekursy.UserName,
+      [this](hx::data::ZamekRadku &z, const QSqlDatabase &db, TPodepisovany &p) {
+        TRec_Dekursy zamceny;
+        if (!dekursy::ZamkniDekurs(z, db, Akt_Rec_Dekursy.id, zamceny))
+          return false;
+        Akt_Rec_Dekursy = zamceny;
+        p = {zamceny.textDekursRTF, zamceny.textDekurs, zamceny.sign};
+        return true;
+      },
+      [this](const QSqlDatabase &db, const QString &podpis) { dekursy::UlozPodpis(db, Akt_Rec_Dekursy.id, podpis); });
 }
 
 void THX_F_DESK12::NastaveniVyberu() {
   auto *dialog = new THX_F_DESK121(this);
   const bool ok = dialog->NastaveniFiltru(HX_F_DESK12_Filtr);
   dialog->deleteLater();
-  if (ok && AktRezim != RezimUpravaDekursu)
+  if (ok && !m_uprava)
     ZobrazDekursy(Akt_Rec_Dekursy.id);
-}
-
-void THX_F_DESK12::NastaveniPrehledu() {
-  Vytvor_HX_F_SYS01();
-  if (HX_F_SYS01)
-    HX_F_SYS01->ZmenaNastaveniPrehledu(G_Dekursy, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
-  Uvolni_HX_F_SYS01();
 }
 
 bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
@@ -987,7 +752,7 @@ void THX_F_DESK12::prepisDoDekursu(const QString &nadpis, const QString &radek) 
 }
 
 bool THX_F_DESK12::PrepisOckovaniDoDekursu(const TRec_Ockovani &o) {
-  if (AktRezim != RezimUpravaDekursu)
+  if (!m_uprava)
     return false;
   QString radek = o.nazev;
   if (o.typ == QLatin1String("T")) {
@@ -1007,7 +772,7 @@ bool THX_F_DESK12::PrepisOckovaniDoDekursu(const TRec_Ockovani &o) {
 }
 
 bool THX_F_DESK12::PrepisProhlidkyDoDekursu(const TRec_Prohlidky &p) {
-  if (AktRezim != RezimUpravaDekursu)
+  if (!m_uprava)
     return false;
   prepisDoDekursu(QStringLiteral("Periodická (preventivní) prohlídka:"), p.nazev);
   return true;
@@ -1027,7 +792,7 @@ void THX_F_DESK12::VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKone
 }
 
 bool THX_F_DESK12::NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText) {
-  if (AktRezim == RezimUpravaDekursu) {
+  if (m_uprava) {
     const TRec_Dekursy r = PrevezmiEditor();
     if (r.datDekurs.datePart() == DenDekursu.datePart() && !HX_FR_RichView->GetContentPlainText().trimmed().isEmpty()) {
       TextDekursu = r.textDekursRTF;
@@ -1048,7 +813,7 @@ bool THX_F_DESK12::NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, 
 }
 
 bool THX_F_DESK12::NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) {
-  if (AktRezim == RezimUpravaDekursu) {
+  if (m_uprava) {
     const TRec_Dekursy r = PrevezmiEditor();
     const QString d = (r.dia1.isEmpty() ? r.dia2 : r.dia1).trimmed();
     if (r.datDekurs.datePart() == DenDekursu.datePart() && !d.isEmpty()) {

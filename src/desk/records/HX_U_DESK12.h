@@ -6,51 +6,38 @@
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
 #include "desk/records/nastaveni_tisku.h"
+#include "desk/records/strana_zaznamu.h"
 #include "desk/sluzby_desky.h"
-#include "desk/strany.h"
 #include "ui/filtry/HX_F_DESK12_Filtr.h"
 
 #include <QtCore/QList>
-
-#include <memory>
 
 class QAction;
 class QLabel;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
-
-namespace hx::desk::zaznamy {
-struct TPujcenaTlacitka;
-}
 class THX_F_RichView;
 class TVkComboEdit;
 class TVkDateEdit;
 class TVkDBGrid;
 class TVkMaskEdit;
 
-enum TAktRezimDekursu { RezimProhlizeniDekursu, RezimUpravaDekursu };
-
-class THX_F_DESK12 : public TStranaDesky, public hx::desk::IStranaDekursu {
+class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu {
   Q_OBJECT
 public:
   explicit THX_F_DESK12(QWidget *parent = nullptr);
   ~THX_F_DESK12() override;
 
-  void FrameCreate(QWidget *Form) override;
-  void FrameDestroy() override;
-  void Aktivace() override { AktivaceDekurs(); }
-  bool Deaktivace() override { return DeaktivaceDekurs(); }
-  bool UzavreniPacienta() override;
   void AktualizaceKarty() override;
   void ZmenaPracoviste() override;
   QMenu *MenuStrany() const override { return PABar_Dekursy; }
 
-  void AktivaceDekurs();
-  bool DeaktivaceDekurs();
+  void AktivaceDekurs() { Aktivace(); }
+  bool DeaktivaceDekurs() { return Deaktivace(); }
 
   // The services the desk forwards.
-  bool JeRozepsanyDekurs() override { return AktRezim == RezimUpravaDekursu; }
+  bool JeRozepsanyDekurs() override { return JeRozepsano(); }
   bool PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani) override;
   bool PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky) override;
   void VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec) override;
@@ -63,25 +50,17 @@ public:
   void OpravaDekursu();
   void ZruseniDekursu();
   bool UlozeniDekursu();
-  bool ZpetDekurs();
+  bool ZpetDekurs() { return zpetBezUlozeni(); }
   bool PodpisDekursu();
   /// Prints the current note with the user's print defaults; false, with the box, when it fails.
   bool TiskDekursu(bool hlavicka);
-  /// The text templates and phrases of the text-template window.
-  void NactiVzor();
-  void NactiFrazi();
-  void UlozVzor();
-  void UlozFrazi();
-  void UlozVychoziVzor();
-  void NastavAkceVzory();
+  /// The templates and phrases are stored from the editor or the view, whichever has the focus.
+  void NastavAkceVzory() override;
   /// "Nastavení výběru": the filter dialog, and the list reloaded after OK.
   void NastaveniVyberu();
-  /// "Nastavení přehledu": the columns' order and widths.
-  void NastaveniPrehledu();
 
   /// The list's rows as shown, oldest first.
   const QList<hx::desk::dekursy::TRadekDekursu> &Radky() const { return m_radky; }
-  TAktRezimDekursu Rezim() const { return AktRezim; }
 
   QAction *Act_Dekursy_Oprava = nullptr;
   QAction *Act_Dekursy_Novy = nullptr;
@@ -110,41 +89,38 @@ public:
   TVkMaskEdit *E_CasDekursDo = nullptr;
   TVkComboEdit *E_Dia1 = nullptr;
   TVkComboEdit *E_Dia2 = nullptr;
-  THX_F_RichView *HX_FR_RichView = nullptr;
   THX_F_RichView *HX_FR_RichViewPredchozi = nullptr;
   QMenu *PABar_Dekursy = nullptr;
 
+protected:
+  void NastavRezimPrvku() override;
+  bool maZaznam() const override { return !m_radky.isEmpty(); }
+  void zobrazSeznam(qint32 idNaKterem) override { ZobrazDekursy(idNaKterem); }
+  qint32 idZaznamu() const override { return Akt_Rec_Dekursy.id; }
+  void vycisti() override { VycistiDekurs(); }
+  void nactiNastaveni() override;
+  void ulozNastaveni() override;
+  QList<THX_F_RichView *> editory() const override { return {HX_FR_RichView, HX_FR_RichViewPredchozi}; }
+  THX_F_RichView *editorVzoru() const override;
+
 private:
   void vytvorOvladani();
-  hx::desk::zaznamy::TPujcenaTlacitka pujcenaTlacitka() const;
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
   void sestavPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
   TRec_Dekursy PrevezmiEditor() const;
-  void NastavAkce();
-  void NastavRezimPrvku();
   void VycistiDekurs();
   void NastavCasDo();
   void NastavCasyDleVykazuJizd();
-  void ukonciUpravu();
   void prepisDoDekursu(const QString &nadpis, const QString &radek);
   int aktualniRadek() const;
-  QWidget *pole(const QString &jmeno) const;
   qint32 pacId() const { return Akt_Rec_Kartoteka().id; }
-  QString pracoviste() const;
 
-  THX_Spojeni ADO_Spojeni{QStringLiteral("dekursy")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("dekursy_zmeny")};
-  THX_Spojeni ADO_SpojeniNacteni{QStringLiteral("dekursy_nacteni")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QStandardItemModel *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
-  QSplitter *S_Prehled = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   TRec_Dekursy Akt_Rec_Dekursy;
-  TAktRezimDekursu AktRezim = RezimProhlizeniDekursu;
-  bool m_novy = false;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;
   /// The last print run's choices, kept while the page lives.

@@ -4,6 +4,7 @@
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "desk/HX_U_DESK21.h"
+#include "desk/strany.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/VkComboEdit.h"
@@ -177,7 +178,7 @@ void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce) {
   e->installEventFilter(new FiltrVstupu(e, [e, akce = std::move(akce)] { akce(e); }));
 }
 
-void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny) {
+void PripojMenuEditoru(THX_F_RichView *ram, const QList<QList<QAction *>> &skupiny) {
   QMenu menu;
   bool prvni = true;
   for (const auto &skupina : skupiny) {
@@ -207,41 +208,12 @@ void VyberNulyICP(QLineEdit *e) {
     e->setSelection(5, 3);
 }
 
-namespace {
-bool jeMDI(const QWidget *deska) {
-  const auto *f = qobject_cast<const TVkForm *>(deska);
-  return f && f->JeMDIChild();
-}
-} // namespace
-
 void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
-  if (!jeMDI(deska))
-    return;
-  if (t.zmena)
-    NastavButton_ChangeItem(t.zmena);
-  if (t.nova)
-    NastavButton_NewItem(t.nova);
-  if (t.zruseni)
-    NastavButton_DeleteItem(t.zruseni);
-  if (t.prehled)
-    NastavButton_NastaveniPrehledu(t.prehled);
-  if (t.filtr)
-    NastavButton_NastaveniFiltru(t.filtr);
+  hx::desk::PujcTlacitka(deska, {t.zmena, t.nova, t.zruseni, t.prehled, t.filtr});
 }
 
 void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
-  if (!jeMDI(deska))
-    return;
-  if (t.zmena)
-    ZrusButton_ChangeItem();
-  if (t.nova)
-    ZrusButton_NewItem();
-  if (t.zruseni)
-    ZrusButton_DeleteItem();
-  if (t.prehled)
-    ZrusButton_NastaveniPrehledu();
-  if (t.filtr)
-    ZrusButton_NastaveniFiltru();
+  hx::desk::VratTlacitka(deska, {t.zmena, t.nova, t.zruseni, t.prehled, t.filtr});
 }
 
 int NactiCeleCislo(const QString &formular, const QString &parametr, int vychozi) {

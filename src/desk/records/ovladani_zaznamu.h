@@ -3,6 +3,7 @@
 
 #include "core/data/records_clinical.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -54,7 +55,7 @@ bool VyberKodCisMKN_ComboEdit(QLineEdit *edit);
 void NastavPoleDiagnozy(TVkComboEdit *e);
 
 /// The page's items of an editor's pop-up menu, in groups parted by separators, handed to the frame after its own.
-void PripojMenuEditoru(THX_F_RichView *ram, std::initializer_list<std::initializer_list<QAction *>> skupiny);
+void PripojMenuEditoru(THX_F_RichView *ram, const QList<QList<QAction *>> &skupiny);
 
 /// Runs `akce` on the field each time it gets the focus, after the focus's own selection.
 void PriVstupu(QLineEdit *e, std::function<void(QLineEdit *)> akce);

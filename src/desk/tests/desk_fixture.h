@@ -8,6 +8,7 @@
 #include "desk/strany.h"
 
 #include "patients/register/okna_registru.h"
+#include "ui/infra/VkDBGrid.h"
 #include "patients/register/tests/registr_fixture.h"
 
 #include <QtCore/QElapsedTimer>
@@ -83,6 +84,16 @@ public:
     return u;
   }
 };
+
+/// The grid's column captions in the order shown, a hidden column in brackets.
+inline QStringList sloupceGridu(const TVkDBGrid *g) {
+  QStringList out;
+  for (int p = 0; p < g->PocetSloupcu(); ++p) {
+    const int s = g->SloupecNaPozici(p);
+    out << (g->JeSloupecViditelny(s) ? g->TitleCaption(s) : QLatin1Char('[') + g->TitleCaption(s) + QLatin1Char(']'));
+  }
+  return out;
+}
 
 class DeskSuite : public hx::registr::testing::RegistrSuite {
 protected:

@@ -5,11 +5,17 @@
 
 #include "desk/HX_U_DESK01G.h"
 #include "desk/HX_U_DESK02.h"
+#include "desk/HX_U_DESK15.h"
+#include "desk/HX_U_DESK18.h"
 
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 
+#include "ui/infra/sluzby.h"
+
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
@@ -285,6 +291,60 @@ TEST_F(ZmenaPracovisteDesky, APageVetoKeepsTheWorkplaceAndACardMissingThereIsAsk
   EXPECT_FALSE(d->ZmenaPracoviste()) << "with a card there nothing is asked";
   EXPECT_TRUE(odpovedi.zpravy.empty());
   EXPECT_EQ(d->Akt_Rec_KartotekaEvidence.kontakt, "karta PRAK");
+}
+
+TEST_F(OknoDesky, ThePageInFrontOfADeskInTheMainWindowBorrowsTheMainToolbarsButtonsAndGivesThemBack) {
+  QMap<QString, QAction *> pujceno;
+  hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
+  const hx::ui::SluzbyShellu puvodni = shell;
+  const auto obnov = qScopeGuard([&] { shell = puvodni; });
+  shell.nastavButtonChangeItem = [&](QAction *a) { pujceno["zmena"] = a; };
+  shell.nastavButtonNewItem = [&](QAction *a) { pujceno["nova"] = a; };
+  shell.nastavButtonDeleteItem = [&](QAction *a) { pujceno["zruseni"] = a; };
+  shell.nastavButtonNastaveniPrehledu = [&](QAction *a) { pujceno["prehled"] = a; };
+  shell.nastavButtonNastaveniFiltru = [&](QAction *a) { pujceno["filtr"] = a; };
+  const auto jmena = [&pujceno] {
+    QStringList out;
+    for (const char *k : {"zmena", "nova", "zruseni", "prehled", "filtr"})
+      out << (pujceno.value(k) ? pujceno.value(k)->objectName() : QString());
+    return out;
+  };
+  const qint32 id = pacientSKartou(QStringLiteral("Půjčková"), QStringLiteral("Alena"), "855512");
+
+  // A page hosted by no desk window has no toolbar to borrow.
+  const bool otevren = true;
+  for (TStranaDesky *s : std::initializer_list<TStranaDesky *>{stranaPacienta<THX_F_DESK15>(id, otevren, {900, 600}),
+                                                               stranaPacienta<THX_F_DESK18>(id, otevren, {900, 600})}) {
+    s->FrameDestroy();
+    delete s;
+  }
+  EXPECT_TRUE(pujceno.isEmpty());
+
+  QMdiArea plocha;
+  plocha.resize(1300, 700);
+  plocha.show();
+  shell.mdiArea = [&plocha] { return &plocha; };
+  THX_F_DESK01 *d = desk();
+  ASSERT_TRUE(d->JeMDIChild());
+  d->PacientVyhledan(TRec_Kartoteka{.id = id}, false);
+  d->TB_Karta->setCurrentIndex(zalozka(d, "Statistika"));
+  EXPECT_EQ(jmena(), (QStringList{"Act_Statistika_Oprava", "Act_Statistika_Novy", "Act_Statistika_Zrus",
+                                  "Act_Statistika_Nastaveni", "Act_Statistika_Filtr"}));
+  d->TB_Karta->setCurrentIndex(zalozka(d, "Dispenzarizace"));
+  EXPECT_EQ(jmena(), (QStringList{"Act_Dispenzarizace_Oprava", "Act_Dispenzarizace_Novy", "Act_Dispenzarizace_Zrus",
+                                  "Act_Dispenzarizace_Nastaveni", "Act_Dispenzarizace_Filtr"}));
+  // A lent button runs the page's operation.
+  pujceno.value("nova")->trigger();
+  auto *dispenzarizace = d->Strana("Dispenzarizace");
+  ASSERT_NE(dispenzarizace, nullptr);
+  EXPECT_FALSE(dispenzarizace->findChild<QAction *>("Act_Dispenzarizace_Novy")->isEnabled()) << "a new record is edited";
+  ASSERT_TRUE(dispenzarizace->findChild<QAction *>("Act_Dispenzarizace_Zpet")->isEnabled());
+  dispenzarizace->findChild<QAction *>("Act_Dispenzarizace_Zpet")->trigger();
+  d->TB_Karta->setCurrentIndex(zalozka(d, "Anamnéza"));
+  EXPECT_EQ(jmena(), QStringList(5)) << "a page that lends nothing leaves every button taken back";
+  d->TB_Karta->setCurrentIndex(zalozka(d, "Statistika"));
+  EXPECT_EQ(jmena().value(1), "Act_Statistika_Novy");
+  d->close();
 }
 
 } // namespace

@@ -303,6 +303,19 @@ TEST_F(DispenzarizaceSuite, ListPanelKeepsItsWidthNotBelowItsMinimum) {
   EXPECT_GT(ulozeno.paramValue.toInt(), 400);
 }
 
+TEST_F(DispenzarizaceSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK18> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Dispenzarizace), (QStringList{"Dis. skup.", "Dia.", "Perioda", "DS od", "[DS do]", "Název"}));
+    s->G_Dispenzarizace->PresunSloupec(5, 1);
+    s->G_Dispenzarizace->NastavViditelnostSloupce(4, true);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK18> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Dispenzarizace), (QStringList{"Dis. skup.", "Název", "Dia.", "Perioda", "DS od", "DS do"}));
+  s->FrameDestroy();
+}
+
 TEST_F(DispenzarizaceSuite, DeskTabOfThePageIsEnabled) {
   THX_F_DESK01 *okno = desk();
   const int i = zalozka(okno, "Dispenzarizace");

@@ -5,6 +5,7 @@
 #include "desk/statistika.h"
 
 #include "desk/tests/desk_fixture.h"
+#include "codebooks/browse/tests/zaskrtnuti.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/VkComboEdit.h"
@@ -189,8 +190,13 @@ TEST_F(StatistikaSuite, IncompleteAutomaticRecordWaitsInTheFirstEmptyField) {
   s->FrameDestroy();
 }
 
+bool neseZaskrtnuti(TVkDBGrid *g, int radek, bool vybrany) {
+  return hx::prohlizece::testing::neseZaskrtnuti(g, radek, 0, vybrany);
+}
+
 TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalidated) {
   ulozena("PREV", TDateTime::today().addDays(-1));
+  ulozena("KONZ", TDateTime::today().addDays(-2));
   std::unique_ptr<THX_F_DESK15> s(strana());
   Odpovedi odpovedi;
   s->OpravaStatistiky();
@@ -202,7 +208,14 @@ TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalid
   ASSERT_EQ(odpovedi.zpravy.size(), 2u);
   EXPECT_TRUE(odpovedi.zpravy[1].text.startsWith(u"Statistický záznam z předcházejícího období nelze zrušit!"_qs));
   EXPECT_EQ(pocet("neplatny = 1"), 1);
-  EXPECT_EQ(s->G_Statistika->model()->index(0, 0).data().toString(), u"✓"_qs);
+  // The invalid record's "Nepl." cell carries the check image and no text; the valid one's stays blank.
+  ASSERT_EQ(s->G_Statistika->currentIndex().row(), 1);
+  EXPECT_TRUE(s->G_Statistika->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, true)) << "on the selected row";
+  EXPECT_FALSE(neseZaskrtnuti(s->G_Statistika, 0, false));
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(0, 1));
+  EXPECT_TRUE(neseZaskrtnuti(s->G_Statistika, 1, false)) << "on a row not selected";
+  s->G_Statistika->setCurrentIndex(s->G_Statistika->model()->index(1, 1));
 
   // With a tolerance of a day it is corrected; changing only its description saves it.
   dm->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 1;
@@ -367,6 +380,24 @@ TEST_F(StatistikaSuite, PanelsKeepTheirSizesWithinTheirLimits) {
   TRec_Params p{QStringLiteral("HX_FR_DESK15"), QStringLiteral("Prehled_Height"), {}};
   ASSERT_TRUE(NactiParametr(p));
   EXPECT_EQ(p.paramValue, QString::number(s->P_Prehled->height()));
+}
+
+TEST_F(StatistikaSuite, TheListsColumnsComeBackInTheOrderAndVisibilityTheUserLeft) {
+  {
+    std::unique_ptr<THX_F_DESK15> s(strana());
+    EXPECT_EQ(sloupceGridu(s->G_Statistika),
+              (QStringList{"Nepl.", "Dat. stat.", "Stat. skup.", "Popis statistické skupiny", "[Pracoviště]", "[Ordinace]",
+                           "[IČP]", "[Střed.]", "[P.Sym.]"}));
+    s->G_Statistika->PresunSloupec(3, 0);
+    s->G_Statistika->NastavViditelnostSloupce(6, true);
+    s->G_Statistika->NastavViditelnostSloupce(0, false);
+    s->FrameDestroy();
+  }
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  EXPECT_EQ(sloupceGridu(s->G_Statistika),
+            (QStringList{"Popis statistické skupiny", "[Nepl.]", "Dat. stat.", "Stat. skup.", "[Pracoviště]", "[Ordinace]",
+                         "IČP", "[Střed.]", "[P.Sym.]"}));
+  s->FrameDestroy();
 }
 
 } // namespace

@@ -16,6 +16,8 @@ struct SluzbyVyberu {
   std::function<bool(TRec_CisLek &rec)> VyberCisLek;
   std::function<bool(TRec_CisVar &rec)> VyberCisVar;
   std::function<bool(TRec_CisOrd &rec)> VyberCisOrd;
+  /// The workplaces codebook.
+  std::function<bool(TRec_CisPrac &rec)> VyberCisPrac;
   std::function<bool(TRec_CisPSym &rec)> VyberCisPSym;
   /// The requesters of care; `kod_icl` brings the initial search.
   std::function<bool(TRec_CisZad &rec)> VyberCisZad;

@@ -1,14 +1,32 @@
 // The desk's documents page on its own: the chain list and its position, the new-document button by the enabled
 // kinds, invalidation and re-billing with their refusals and rights, the list held while a document is changed.
 #include "billing/documents/HX_U_DESK14.h"
+#include "billing/documents/HX_U_DESK141.h"
 
+#include "codebooks/browse/tests/zaskrtnuti.h"
+#include "core/data/parametry_formularu.h"
 #include "patients/register/tests/registr_fixture.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolButton>
 
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/radiogroup.h"
+
+#include "billing/documents/tests/modalni.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace hx::doklady;
 
@@ -39,8 +57,14 @@ protected:
       k.kodPoj = QStringLiteral("111");
       return k;
     });
+    // Every document of the patient, whatever the stored filter says; the filter has a test of its own.
+    strana->HX_F_DESK14_Filtr = {};
+    strana->HX_F_DESK14_Filtr.TypStari = 1;
+    strana->HX_F_DESK14_Filtr.Platnost = 1;
     strana->resize(1360, 700);
     strana->show();
+    // The desk's working page; until then none of its actions answers.
+    strana->Aktivace();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;
@@ -128,6 +152,7 @@ TEST_F(StranaSuite, TlacitkoNovehoDokladuPodlePovolenychDruhu) {
 }
 
 TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
+  retezec("06", 1003, 1);
   retezec("01", 1001, 2, 1002);
   strana->AktualizaceKarty();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
@@ -140,9 +165,71 @@ TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?")});
   EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1 and ldoklpo = 1001"), 2);
+  // "Nepl." shows the main window's check image and no text, on the current row and on the drug document below it.
+  using hx::prohlizece::testing::neseZaskrtnuti;
+  ASSERT_EQ(strana->G_Doklady->currentIndex().row(), 1);
+  EXPECT_TRUE(strana->G_Doklady->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 1, 0, true));
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 2, 0, false));
+  EXPECT_FALSE(neseZaskrtnuti(strana->G_Doklady, 0, 0, false)) << "a valid document";
   zpravy.clear();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad je neplatný!")});
+}
+
+TEST_F(StranaSuite, AkceOdpovidajiJenNaZobrazeneStrance) {
+  retezec("01", 1001, 2);
+  const auto vse = [](const THX_F_DESK14 &p) {
+    return p.findChildren<QAction *>(Qt::FindDirectChildrenOnly) + p.HX_FR_DOKPOJ01->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+  };
+  const auto pozastaveny = [](const QList<QAction *> &akce, const char *kdy) {
+    ASSERT_GT(akce.size(), 30);
+    for (const QAction *a : akce)
+      EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString() << " " << kdy;
+  };
+  {
+    THX_F_DESK14 nova;
+    nova.FrameCreate(nullptr);
+    pozastaveny(vse(nova), "before the page is first shown");
+    nova.FrameDestroy();
+  }
+
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->HX_FR_DOKPOJ01->Doklad().hlavicka.dokl, 1001);
+  strana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(strana.get()));
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  auto *oprava = e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_OpravaZahlavi"));
+  for (const bool zobrazena : {true, false}) {
+    SCOPED_TRACE(zobrazena ? "shown" : "left");
+    if (zobrazena)
+      strana->Aktivace();
+    else
+      ASSERT_TRUE(strana->Deaktivace());
+    for (const QAction *a : {oprava, e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_NastaveniPrehledu")),
+                             strana->Act_Pojistovna_Nastaveni, strana->Act_Pojistovna_Filtr, strana->Act_Pojistovna_ZneplatneniDok})
+      EXPECT_EQ(a->isEnabled(), zobrazena) << a->objectName().toStdString();
+    e->G_Vykony->setFocus();
+    QTest::keyClick(e->G_Vykony, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(e->AktRezim(), zobrazena ? RezimUpravaZahlaviDokladu : RezimProhlizeniDokladu) << "Shift+F3";
+    if (zobrazena) {
+      e->ZpetZahlavi();
+      ASSERT_TRUE(e->ZpetDoklad());
+    }
+  }
+  pozastaveny(vse(*strana), "after the page is left");
+  zpravy.clear();
+  strana->G_Doklady->setFocus();
+  QTest::keyClick(strana->G_Doklady, Qt::Key_F5, Qt::ShiftModifier);
+  oprava->trigger();
+  EXPECT_EQ(e->AktRezim(), RezimProhlizeniDokladu) << "a menu item bound to the action";
+  EXPECT_TRUE(zpravy.isEmpty()) << "Shift+F5 of a page not shown cancels nothing";
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1);
+  // A change the host starts while the page is away refreshes the actions, which stay suspended.
+  ASSERT_TRUE(e->OpravaZahlavi());
+  pozastaveny(vse(*strana), "after a refresh away");
+  e->ZpetZahlavi();
+  ASSERT_TRUE(e->ZpetDoklad());
 }
 
 TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
@@ -186,4 +273,148 @@ TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
   strana->PresunDokladPac(k);
   EXPECT_EQ(pocet("select count(*) from PojDoklady where pacId = ? and kodpoj = '207'", {cil}), 1);
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 0) << "the moved document leaves the list";
+}
+
+using hx::doklady::testing::azSeUkaze;
+
+TEST_F(StranaSuite, VyberDialogemZuziSeznamATitulekToRekne) {
+  retezec("01", 1001, 1);
+  retezec("01", 1003, 2);
+  sql("update PojDoklady set neplatny = 1 where dokl = 1003");
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->G_Doklady->model()->rowCount(), 2);
+  EXPECT_EQ(strana->L_PrehledDokladu->text(), QStringLiteral("Přehled dokladů"));
+
+  // "Zavřít" keeps the filter.
+  azSeUkaze<THX_F_DESK141>(strana.get(), [](THX_F_DESK141 *d) {
+    d->RG_Platnost->setItemIndex(0);
+    d->findChild<QPushButton *>(QStringLiteral("B_Zavrit"))->click();
+  });
+  strana->Act_Pojistovna_Filtr->trigger();
+  EXPECT_EQ(strana->HX_F_DESK14_Filtr.Platnost, 1);
+  EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2);
+
+  azSeUkaze<THX_F_DESK141>(strana.get(), [](THX_F_DESK141 *d) {
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
+      d->window()->grab().save(cil + QStringLiteral("-vyber.png"));
+    EXPECT_EQ(d->RG_Platnost->itemIndex(), 1) << "the filter's values are shown";
+    EXPECT_FALSE(d->CB_AktualniPracoviste->isChecked());
+    EXPECT_TRUE(d->E_Pracoviste->isEnabled());
+    d->CB_AktualniPracoviste->setChecked(true);
+    EXPECT_FALSE(d->E_Pracoviste->isEnabled()) << "the workplace list applies only without the current workplace";
+    d->CB_AktualniPracoviste->setChecked(false);
+    d->RG_Platnost->setItemIndex(0);
+    d->RG_CharDok->setItemIndex(0);
+    d->E_Lekari->setText(QStringLiteral("12345000-12345999"));
+    d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+  });
+  strana->Act_Pojistovna_Filtr->trigger();
+  EXPECT_EQ(strana->HX_F_DESK14_Filtr.Platnost, 2);
+  EXPECT_EQ(strana->HX_F_DESK14_Filtr.Charakter, 1);
+  EXPECT_EQ(strana->HX_F_DESK14_Filtr.Lekari, QStringLiteral("12345000-12345999"));
+  ASSERT_EQ(strana->G_Doklady->model()->rowCount(), 1) << "the invalid document is left out";
+  EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1001);
+  EXPECT_EQ(strana->L_PrehledDokladu->text(), QStringLiteral("Přehled dokladů (výběr)"));
+}
+
+TEST_F(StranaSuite, NovyDokladKopiiZahlaviAktualnihoHlavnihoDokladu) {
+  retezec("06", 1001, 1);
+  sql("update PojDoklady set icpZad = '87654321', odbZad = '001' where dokl = 1001");
+  strana->AktualizaceKarty();
+  ASSERT_TRUE(strana->Act_Pojistovna_NovyDokKopie->isEnabled());
+  strana->Act_Pojistovna_NovyDokKopie->trigger();
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  ASSERT_TRUE(e->NovyDoklad_InProgress());
+  EXPECT_EQ(e->Akt_TypDok(), QStringLiteral("06"));
+  EXPECT_EQ(e->AktRezim(), RezimUpravaZahlaviDokladu);
+  EXPECT_EQ(e->Doklad().hlavicka.icpZad, QStringLiteral("87654321")) << "the requester is copied";
+  EXPECT_NE(e->Doklad().hlavicka.dokl, 1001);
+  EXPECT_FALSE(strana->Act_Pojistovna_NovyDokKopie->isEnabled()) << "held while the copy is typed";
+  EXPECT_TRUE(e->ZpetDoklad());
+
+  // The editor's line menus are copied under the page menu's items.
+  QStringList vykony;
+  for (QAction *a : strana->PABar_Pojistovna->actions())
+    if (a->menu() && a->text() == QStringLiteral("Výkony"))
+      for (QAction *b : a->menu()->actions())
+        vykony << b->objectName();
+  EXPECT_TRUE(vykony.contains(QStringLiteral("Act_Pojistovna_OpravaRadkuV")));
+  EXPECT_TRUE(vykony.contains(QStringLiteral("Act_Pojistovna_NastaveniPrehledu")));
+}
+
+TEST_F(StranaSuite, RadekTehozRetezceNecteDatabaziAzNaObnoveni) {
+  retezec("01", 1001, 2, 1002);
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno) values (gen_random_uuid(), 2026, 1002, 1001, "
+      "'2026-02-03', '1', '0012345', 1)");
+  strana->AktualizaceKarty();
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  ASSERT_EQ(strana->G_Doklady->currentIndex().row(), 0);
+  ASSERT_EQ(e->Doklad().vykony->pocet(), 1);
+  sql("update PojVykony set kod = '09999' where dokl = 1001");
+  strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(1, 0));
+  EXPECT_EQ(e->Akt_Rec_PojDokladyLec().dokl, 1002) << "the drug document becomes current";
+  EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("01021")) << "nothing was read again";
+  EXPECT_EQ(e->G_Leciva->currentIndex().row(), 0);
+  EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1001);
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+    e->PC_Radky->setCurrentWidget(e->TS_Vykony);
+    strana->resize(1366, 700);
+    strana->grab().save(cil + QStringLiteral("-strana.png"));
+  }
+
+  // Scrolling the drug table onto a line of another drug document makes that one current.
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno) values (gen_random_uuid(), 2026, 1007, 1001, "
+      "'2026-02-04', '1', '0012345', 1)");
+  ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
+  ASSERT_EQ(e->Doklad().leciva->pocet(), 2);
+  e->G_Leciva->setCurrentIndex(e->Doklad().leciva->index(1, 0));
+  EXPECT_EQ(e->Akt_Rec_PojDokladyLec().dokl, 1007);
+  ASSERT_TRUE(e->NactiAktDoklad(strana->Akt_Rec_PojDokladyVyk, true));
+  EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("09999"));
+  EXPECT_EQ(e->Akt_Rec_PojDokladyLec().id, QUuid()) << "a main document leaves no drug document current";
+}
+
+TEST_F(StranaSuite, SirkaPrehleduASloupceSkryteNaZacatku) {
+  const TVkDBGrid *g = strana->G_Doklady;
+  EXPECT_TRUE(g->JeSloupecViditelny(NajdiSloupecGridu(g, QStringLiteral("rok"))));
+  for (const char *pole : {"kodpoj", "cispojist", "icpZad", "odbZad", "stredZad", "datZad"})
+    EXPECT_FALSE(g->JeSloupecViditelny(NajdiSloupecGridu(g, QString::fromLatin1(pole)))) << pole;
+
+  for (const auto &[ulozeno, sirka] : {std::pair{"10", 30}, std::pair{"400", 400}}) {
+    SCOPED_TRACE(ulozeno);
+    ASSERT_TRUE(UlozParametr({QStringLiteral("HX_FR_DESK14"), QStringLiteral("Prehled_Width"), QString::fromLatin1(ulozeno)}));
+    THX_F_DESK14 s;
+    s.FrameCreate(nullptr);
+    s.resize(1360, 700);
+    s.show();
+    EXPECT_EQ(s.P_Left->width(), sirka) << "not below the list's least width";
+    s.FrameDestroy();
+  }
+
+  // However wide the user left it, the list leaves the editor at least 20 pixels of a page that narrows.
+  auto *delic = qobject_cast<QSplitter *>(strana->P_Left->parentWidget());
+  ASSERT_TRUE(delic);
+  for (const int sirka : {1360, 900, 400, 120}) {
+    SCOPED_TRACE(sirka);
+    strana->resize(sirka, 700);
+    delic->setSizes({5000, 0});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->P_Left->width(), strana->width() - 20);
+    EXPECT_GE(strana->P_Left->width(), 30) << "nor narrower than its least width";
+  }
+}
+
+TEST_F(StranaSuite, StrankaSeVejdeNaObrazovku) {
+  // The editor's panels of the types not shown never count: the page keeps the height it was shown with, as it must
+  // on a 1366 × 768 screen, whichever type it shows.
+  EXPECT_EQ(strana->height(), 700);
+  int dokl = 1001;
+  for (const char *t : {"01", "12", "34", "36"})
+    retezec(t, dokl++, 2);
+  strana->AktualizaceKarty();
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->minimumSizeHint().height(), 500) << strana->HX_FR_DOKPOJ01->Akt_TypDok().toStdString();
+  }
 }

@@ -1,16 +1,31 @@
 // The document editor driven by its control names: every type created, saved, reloaded, corrected, re-billed and
 // cancelled; the line being typed kept by the document's save; the refusals of a billed document.
+#include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "ui/session/vybery.h"
 
 #include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/sluzby.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTreeWidget>
+
+#include "billing/documents/tests/modalni.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 
 using namespace hx::doklady;
@@ -55,6 +70,8 @@ protected:
     editor->PacientOtevren = true;
     editor->resize(1300, 700);
     editor->show();
+    // As its host shows it: until then no action of it answers.
+    editor->AktivaceDOKPOJ();
   }
   void TearDown() override {
     if (HasFailure())
@@ -66,22 +83,24 @@ protected:
     KontrolySuite::TearDown();
   }
 
-  TVkEdit *box(const QString &nazev) {
-    auto *e = editor->findChild<TVkEdit *>(nazev);
+  QLineEdit *box(const QString &nazev) {
+    auto *e = editor->findChild<QLineEdit *>(nazev);
     EXPECT_TRUE(e) << nazev.toStdString();
     return e;
   }
   /// Types into a box that the mode must have made editable.
   void napis(const QString &nazev, const QString &text) {
-    TVkEdit *e = box(nazev);
+    QLineEdit *e = box(nazev);
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->isReadOnly()) << nazev.toStdString() << " is read-only";
     e->setText(text);
   }
   /// Types into a box when the type has it and the mode lets it be typed into.
   void vypln(const QString &nazev, const QString &text) {
-    if (auto *e = editor->findChild<TVkEdit *>(nazev); e && !e->isReadOnly())
+    if (auto *e = editor->findChild<QLineEdit *>(nazev); e && !e->isReadOnly())
       e->setText(text);
+    else if (auto *cb = editor->findChild<QComboBox *>(nazev); cb && cb->isEnabled())
+      cb->setCurrentIndex(cb->findText(text + QStringLiteral(" - "), Qt::MatchStartsWith));
   }
   /// A header of the type that passes the header checks over the suite's codebooks.
   void vyplnZahlavi(const QString &t) {
@@ -495,7 +514,7 @@ TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
     return true;
   };
   editor->NovyDoklad(QStringLiteral("06"));
-  TVkEdit *e = box("E_ICPZad06");
+  QLineEdit *e = box("E_ICPZad06");
   // One name begins so, an apostrophe included: its IČP is written in.
   e->setText(QStringLiteral("O'Bri"));
   QTest::keyClick(e, Qt::Key_Return);
@@ -650,3 +669,121 @@ TEST_F(EditorSuite, DokladyLecivPodNovymCislem) {
 }
 
 } // namespace
+
+using hx::doklady::testing::azSeUkaze;
+
+TEST_F(EditorSuite, SeznamyMaskyAVelkaPismenaZahlavi) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  vyplnZahlavi(QStringLiteral("01"));
+  auto *charakter = editor->findChild<QComboBox *>(QStringLiteral("CB_CharDok01"));
+  ASSERT_TRUE(charakter);
+  EXPECT_EQ(charakter->currentText(), QStringLiteral("P - Původní")) << "a first issue is the item P";
+  const QString rc = hx::registr::testing::rc("805512");
+  EXPECT_EQ(box("E_CisPojist01")->text(), rc.left(6) + QLatin1Char('-') + rc.mid(6)) << "the insured number with its dash";
+  charakter->setCurrentIndex(1);
+  QLineEdit *dia = box("E_Dia01");
+  dia->clear();
+  QTest::keyClicks(dia, QStringLiteral("j069"));
+  EXPECT_EQ(dia->text(), QStringLiteral("J069")) << "typed in upper case";
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  EXPECT_EQ(editor->Doklad().hlavicka.charDok, QStringLiteral("2")) << "the item O is a corrective document";
+  EXPECT_EQ(editor->Doklad().hlavicka.cispojist, rc) << "stored without the dash";
+  EXPECT_EQ(editor->Doklad().hlavicka.dia, QStringLiteral("J069"));
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, NahradaRadkuJednouVolbouJenDoUpravovanehoPole) {
+  THX_F_Ciselnik nahrady;
+  nahrady.Add(QStringLiteral("K1"), QStringLiteral("Náhrada 1"));
+  nahrady.Add(QStringLiteral("K2"), QStringLiteral("Náhrada 2"));
+  hx::ui::sluzbyShellu().ciselnik = [&nahrady](const QString &n) {
+    return n == QLatin1String("CisAktNahrady") ? &nahrady : nullptr;
+  };
+  auto *nah = editor->findChild<TVkComboEdit *>(QStringLiteral("E_RNah05"));
+  ASSERT_TRUE(nah);
+  nah->StiskniTlacitko(); // read-only outside a line edit: no picker, nothing changes
+  EXPECT_TRUE(nah->text().isEmpty());
+
+  editor->NovyDoklad(QStringLiteral("05"));
+  vyplnZahlavi(QStringLiteral("05"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+  ASSERT_FALSE(nah->isReadOnly());
+  nah->setText(QStringLiteral("K1"));
+  azSeUkaze<THX_F_DESK142>(editor.get(), [](THX_F_DESK142 *d) {
+    ASSERT_EQ(d->LV_Nahrady->topLevelItem(0)->checkState(0), Qt::Checked) << "preselected with the box's code";
+    d->LV_Nahrady->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(d->LV_Nahrady->topLevelItem(0)->checkState(0), Qt::Unchecked) << "a single choice";
+    d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+  });
+  nah->StiskniTlacitko();
+  EXPECT_EQ(nah->text(), QStringLiteral("K2"));
+  hx::ui::sluzbyShellu().ciselnik = nullptr;
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
+  // The other diagnoses here are three-character codes.
+  dm->Rec_Param_DokPoj.KontrolaDia5 = false;
+  editor->NovyDoklad(QStringLiteral("34"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  vyplnZahlavi(QStringLiteral("34"));
+  sql(QStringLiteral("insert into CisVZP_Diagnozy (kod, datz, datu, zna, naz) values ('I10', '2000-01-01', '9999-12-31', '', "
+                     "'Hypertenze'), ('K29', '2000-01-01', '9999-12-31', '', 'Gastritida')"));
+  napis("E_Odjezd34", QStringLiteral("08:15"));
+  napis("E_Prijezd34", QStringLiteral("8x"));
+  auto *doprovod = editor->findChild<QCheckBox *>(QStringLiteral("CB_Doprovod34"));
+  ASSERT_TRUE(doprovod && doprovod->isEnabled());
+  doprovod->setChecked(true);
+  napis("E_ODia134", QString());
+  napis("E_ODia234", QStringLiteral("i10"));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+    editor->resize(1366, 700);
+    if (auto *s = qobject_cast<QSplitter *>(editor->P_MainDoplnky->parentWidget()))
+      s->setSizes({1066, 300});
+    editor->grab().save(cil + QStringLiteral("-editor34.png"));
+  }
+  texty.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  EXPECT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu) << "a text that is no time is 0, which the header refuses";
+  EXPECT_TRUE(texty.contains(QStringLiteral("Čas příjezdu musí být vyplněný!"))) << "a text that is no time is 0";
+  napis("E_Prijezd34", QStringLiteral("08:40"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  const TRec_PojDoklady34 &h = editor->Doklad().hlavicka34;
+  EXPECT_EQ(h.odjezd.toTime(), QTime(8, 15));
+  EXPECT_EQ(h.prijezd.toTime(), QTime(8, 40));
+  EXPECT_TRUE(h.doprovod);
+  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, QStringList{"I10"}) << "an empty box between closes up";
+  EXPECT_FALSE(doprovod->isEnabled()) << "held outside the header edit";
+  EXPECT_TRUE(editor->ZpetDoklad());
+
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ODia101", QStringLiteral("J069"));
+  napis("E_ODia301", QStringLiteral("K29"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, (QStringList{"J069", "K29"}));
+  EXPECT_EQ(box("E_ODia201")->text(), QStringLiteral("K29")) << "shown again in list order";
+  EXPECT_TRUE(box("E_ODia301")->text().isEmpty());
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, UrazovaDiagnozaPridaVazanouDiagnozuJednou) {
+  dm->Rec_Param_DokPoj.VazbaDiaS = true;
+  dm->Rec_Param_DokPoj.VazbaDiaSDia = QStringLiteral("X59");
+  editor->NovyDoklad(QStringLiteral("01"));
+  napis("E_ODia101", QStringLiteral("J06"));
+  napis("E_Dia01", QStringLiteral("s52"));
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_EQ(box("E_ODia201")->text(), QStringLiteral("X59")) << "into the first empty box";
+  napis("E_ODia201", QStringLiteral("x59"));
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_TRUE(box("E_ODia301")->text().isEmpty()) << "a diagnosis already there is not added again";
+  napis("E_Dia01", QStringLiteral("J20"));
+  napis("E_ODia201", QString());
+  Q_EMIT box("E_Dia01")->editingFinished();
+  EXPECT_TRUE(box("E_ODia201")->text().isEmpty()) << "only an injury";
+  EXPECT_TRUE(editor->ZpetDoklad());
+  dm->Rec_Param_DokPoj = {};
+}

@@ -6,6 +6,7 @@
 #include "billing/documents/HX_U_DOK03.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/tests/kontroly_fixture.h"
+#include "codebooks/browse/tests/zaskrtnuti.h"
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -291,8 +292,13 @@ TEST_F(PrehledSuite, ZneplatneniAPreuctovaniSkupiny) {
   okno->ZneplatneniDokladu();
   EXPECT_EQ(texty, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 5001")});
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where ldoklpo = 5001 and neplatny = 1")), 3);
-  EXPECT_EQ(bunka(5002, "neplatny"), QStringLiteral("✔"));
-  EXPECT_TRUE(bunka(5010, "neplatny").isEmpty());
+  // "Nepl." shows the main window's check image and no text.
+  const int nepl = int(ModelPrehleduDokladu::sloupce().indexOf(QStringLiteral("neplatny")));
+  stoupniNa(5002);
+  EXPECT_TRUE(bunka(5002, "neplatny").isEmpty());
+  EXPECT_TRUE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5002), nepl, true));
+  EXPECT_TRUE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5003), nepl, false));
+  EXPECT_FALSE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5010), nepl, false));
   texty.clear();
   okno->ZneplatneniDokladu();
   okno->PreuctovaniDokladu();
@@ -400,7 +406,7 @@ TEST_F(PrehledSuite, RadaNovychDokladuKonciOknemBezUlozeni) {
       return;
     }
     const auto napis = [e](const char *pole, const QString &text) {
-      if (auto *b = e->findChild<TVkEdit *>(QString::fromLatin1(pole)))
+      if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(pole)))
         b->setText(text);
     };
     // The standalone window's header names the insured person and passes the header checks.
@@ -472,14 +478,15 @@ TEST_F(PrehledSuite, PreuctovaniAKopieZahlaviUlozeneVOkneDokladu) {
                                                          {"E_Stred01", QStringLiteral("S1")},
                                                          {"E_Dia01", QStringLiteral("J069")}};
         for (const auto &[nazev, text] : pole)
-          if (auto *b = e->findChild<TVkEdit *>(QString::fromLatin1(nazev)); b && b->text().isEmpty())
+          // A masked box that is empty still shows its separators.
+          if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(nazev)); b && QString(b->text()).remove(QLatin1Char('-')).trimmed().isEmpty())
             b->setText(text);
         e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_UlozeniZahlavi"))->trigger();
       }
       // A document is stored with a line.
       if (e->AktRezim() == hx::doklady::RezimUpravaRadkyVykonu)
         for (const auto &[nazev, text] : {std::pair{"E_RDat01", QStringLiteral("02.03.2026")}, std::pair{"E_RKod01", QStringLiteral("01021")}})
-          if (auto *b = e->findChild<TVkEdit *>(QString::fromLatin1(nazev)))
+          if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(nazev)))
             b->setText(text);
       e->UlozeniDokladu();
     }

@@ -1,11 +1,14 @@
 // The batch import through its windows: the folder's batch files listed, a setting refused before anything is read,
-// and the checked file imported through the progress window with the completion message.
+// the checked file imported through the progress window with the completion message, and a workplace picked for
+// the imported documents.
 #include "billing/run/HX_F_DAVNAC01.h"
 
 #include "vymena_fixture.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/VkDirectoryEdit.h"
+#include "ui/session/vybery.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -106,6 +109,39 @@ TEST_F(OknaNacteniDavek, TheCheckedFileImportsThroughTheProgressWindowAndWrongSe
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where rok = 2024 and dokl = 4321 and typdok = '01'")), 1);
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojVykony where rok = 2024 and dokl = 4321 and body = 20")), 1);
   EXPECT_TRUE(o->isVisible()) << "the window stays open for further imports";
+}
+
+TEST_F(OknaNacteniDavek, TheWorkplacePickedFromItsCodebookGoesToEveryImportedDocument) {
+  sql(QStringLiteral("delete from CisPracoviste where kod = 'CHIR'"));
+  sql(QStringLiteral("insert into CisPracoviste (kod, naz) values ('CHIR', 'Chirurgie')"));
+  auto &slot = hx::session::sluzbyVyberu().VyberCisPrac;
+  const auto puvodni = slot;
+  const auto obnov = qScopeGuard([&] { slot = puvodni; });
+  QList<bool> vybrat{false, true};
+  int otevreno = 0;
+  slot = [&](TRec_CisPrac &r) {
+    ++otevreno;
+    r.kod = QStringLiteral("CHIR");
+    return vybrat.takeFirst();
+  };
+
+  THX_F_DAVNAC01 *o = HX_F_DAVNAC01;
+  EXPECT_FALSE(o->B_Pracoviste->isEnabled()) << "no workplace is assigned yet";
+  o->CB_Pracoviste->setChecked(true);
+  ASSERT_TRUE(o->B_Pracoviste->isEnabled());
+  o->E_Pracoviste->setText(QStringLiteral("X"));
+  o->B_Pracoviste->click();
+  EXPECT_EQ(o->E_Pracoviste->text(), "X") << "a pick left without a row changes nothing";
+  o->B_Pracoviste->click();
+  EXPECT_EQ(otevreno, 2);
+  EXPECT_EQ(o->E_Pracoviste->text(), "CHIR");
+
+  o->E_DuplicityOd->setValue(800000);
+  o->E_DuplicityDo->setValue(800100);
+  o->B_VybratVse->click();
+  o->B_Nacist->click();
+  EXPECT_EQ(texty("Načtení souborů dávek"), QStringList{"Načtení souborů dávek bylo úspěšně dokončeno."});
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where rok = 2024 and pracoviste = 'CHIR'")), 1);
 }
 
 TEST_F(OknaNacteniDavek, KonecAsksAndANoLosesNothingWhileAYesKeepsWhatWasStored) {

@@ -1,15 +1,21 @@
 // E-submissions through their windows: one created from a billing's files, sent signed to a local portal with the
 // certificate of the settings (an answer of status 500 said and the window kept), its answer stored and shown, and
-// the overview's sub-grids and the cancel of an unsent submission.
+// the overview's sub-grids and the cancel of an unsent submission; a file already submitted refused, and the
+// filter's code lists filled from the codebooks.
 #include "billing/run/HX_F_POD01.h"
 #include "billing/run/HX_F_ZPKOM01.h"
+#include "billing/run/dopodani.h"
 
 #include "portal_server.h"
 #include "vymena_fixture.h"
 #include "core/data/HX_U_DM_Param.h"
 #include "platform/crypto/uloziste.h"
+#include "patients/register/sluzby_registru.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/session/vybery.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
@@ -141,6 +147,109 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
   EXPECT_EQ(HX_F_ZPKOM03->P_Vysledek->currentWidget(), HX_F_ZPKOM03->E_Vysledek);
   EXPECT_EQ(HX_F_ZPKOM03->E_Vysledek->toPlainText(), "Bez chyb");
   Uvolni_HX_F_ZPKOM03();
+}
+
+TEST_F(OknaPodani, ABatchFileOrInvoiceAlreadySubmittedIsRefusedUntilRetryFindsItFree) {
+  const QUuid soubor = QUuid::createUuid(), faktura = QUuid::createUuid();
+  sql(QStringLiteral("insert into PojDavky (rok, mesic, davka, kodpoj, typ, soubor) values (2024, 3, 77, '111', '98', ?)"),
+      {soubor.toString(QUuid::WithoutBraces)});
+  sql(QStringLiteral("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj) values (?, 1, 2024, 3, 240031, '111')"),
+      {faktura.toString(QUuid::WithoutBraces)});
+  const TRec_Podani prvni = vytvor(soubor);
+  sql(QStringLiteral("insert into PodaniPolozky (id, idPodani, typ, idTyp) values (gen_random_uuid(), ?, 'FDAVKA', ?)"),
+      {prvni.id.toString(QUuid::WithoutBraces), faktura.toString(QUuid::WithoutBraces)});
+
+  struct Pripad {
+    bool sFakturou;
+    QMessageBox::StandardButton odpoved;
+  };
+  for (const Pripad &c : {Pripad{false, QMessageBox::Retry}, Pripad{false, QMessageBox::Cancel},
+                          Pripad{true, QMessageBox::Retry}, Pripad{true, QMessageBox::Cancel}}) {
+    SCOPED_TRACE(std::string(c.sFakturou ? "invoice, " : "batch file, ") + (c.odpoved == QMessageBox::Retry ? "retry" : "cancel"));
+    odpovedi.zpravy.clear();
+    // Retry checks again and meets the same submission, so the warning comes back and is then cancelled.
+    odpovedi.odpovedi = {c.odpoved, QMessageBox::Cancel};
+    // The overviews hand over only what identifies the row; the warning names it as stored.
+    TRec_PojDavky d;
+    d.soubor = soubor;
+    TRec_Faktury f;
+    f.id = faktura;
+    TRec_Podani p;
+    Vytvor_HX_F_ZPKOM02();
+    EXPECT_FALSE(c.sFakturou ? HX_F_ZPKOM02->VytvorElPodani(f, p) : HX_F_ZPKOM02->VytvorElPodani(d, p));
+    Uvolni_HX_F_ZPKOM02();
+    EXPECT_TRUE(p.id.isNull());
+    ASSERT_EQ(odpovedi.zpravy.size(), c.odpoved == QMessageBox::Retry ? 2u : 1u);
+    const hx::ui::Zprava &z = odpovedi.zpravy.front();
+    EXPECT_EQ(z.ikona, QMessageBox::Warning);
+    EXPECT_EQ(z.tlacitka, QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_EQ(z.titulek, c.sFakturou ? "Vytvoření elektronického podání faktury zdravotní pojišťovně"
+                                     : "Vytvoření elektronického podání dávek zdravotní pojišťovně");
+    EXPECT_TRUE(z.text.startsWith(c.sFakturou ? "Faktura č. 240031 z období 2024/03 již byla zahrnuta do jiného podání."
+                                              : "Dávka č. 77 z období 2024/03 již byla zahrnuta do jiného podání."))
+        << z.text.toStdString();
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from Podani")), 1) << "no second submission of the same file";
+  }
+
+  // The holding submission is cancelled while the warning is up: Retry checks again and goes on past the warning
+  // (to the next check, which this fixture's insurer without e-submissions stops).
+  odpovedi.zpravy.clear();
+  hx::ui::odpovedZpravy() = [this, &prvni](const hx::ui::Zprava &z) {
+    odpovedi.zpravy.push_back(z);
+    sql(QStringLiteral("delete from PodaniPolozky where idPodani = ?"), {prvni.id.toString(QUuid::WithoutBraces)});
+    return QMessageBox::Retry;
+  };
+  TRec_PojDavky d;
+  d.soubor = soubor;
+  TRec_Podani p;
+  Vytvor_HX_F_ZPKOM02();
+  HX_F_ZPKOM02->VytvorElPodani(d, p);
+  Uvolni_HX_F_ZPKOM02();
+  ASSERT_EQ(odpovedi.zpravy.size(), 2u);
+  EXPECT_TRUE(odpovedi.zpravy[0].text.contains(QStringLiteral("již byla zahrnuta do jiného podání")));
+  EXPECT_EQ(odpovedi.zpravy[1].text, hx::billing::ZpravaBezElPodani());
+}
+
+TEST_F(OknaPodani, TheFilterAppendsInsurersAndFacilitiesPickedFromTheirCodebooks) {
+  auto &poj = hx::registr::sluzbyRegistru().vyberCisPoj;
+  auto &lek = hx::session::sluzbyVyberu().VyberCisLek;
+  const auto puvodniPoj = poj;
+  const auto puvodniLek = lek;
+  const auto obnov = qScopeGuard([&] {
+    poj = puvodniPoj;
+    lek = puvodniLek;
+  });
+  poj = [](TRec_CisPoj &r) {
+    r.kodpoj = QStringLiteral("205");
+    return true;
+  };
+  // A doctor of a facility, one without a facility, a pick left without a row, a doctor of another facility.
+  QList<TRec_CisLek> lekari;
+  for (const char *icz : std::initializer_list<const char *>{"32000001", "", nullptr, "32100002"}) {
+    TRec_CisLek r;
+    r.kod_icl = QStringLiteral("32999999");
+    r.kod_icz = icz ? QString::fromLatin1(icz) : QStringLiteral("-");
+    lekari << r;
+  }
+  lek = [&lekari](TRec_CisLek &r) {
+    r = lekari.takeFirst();
+    return r.kod_icz != QLatin1String("-");
+  };
+
+  THX_F_POD_Filtr f;
+  f.Pojistovny = QStringLiteral("111");
+  Vytvor_HX_F_POD02();
+  vModalnimOkne<THX_F_POD02>(casovace.get(), HX_F_POD02, [](THX_F_POD02 *) { return true; }, [](THX_F_POD02 *o) {
+    o->E_Pojistovny->StiskniTlacitko();
+    for (int i = 0; i < 4; ++i)
+      o->E_Zarizeni->StiskniTlacitko();
+    o->Act_OK->trigger();
+  });
+  EXPECT_TRUE(HX_F_POD02->FiltrPodani(f));
+  Uvolni_HX_F_POD02();
+  EXPECT_EQ(f.Pojistovny, "111,205");
+  EXPECT_EQ(f.Zarizeni, "32000001,32100002") << "the facility codes, never a doctor's own number";
+  EXPECT_TRUE(lekari.isEmpty());
 }
 
 TEST_F(OknaPodani, TheOverviewShowsWhatASubmissionCarriesAndCancelsOnlyAnUnsentOne) {

@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -62,6 +63,21 @@ TEST_F(Vykony, ANewUserSeesTodaysRowsByNameWithTheSelectionCaption) {
   EXPECT_TRUE(s->G_Ciselnik->hasFocus() || !s->isActiveWindow());
   EXPECT_EQ(s->L_Verze->text(), "") << "no version registered";
   EXPECT_EQ(s->L_PlatnostOd->text(), "");
+}
+
+TEST_F(Vykony, TheMainToolbarsButtonsServeTheBrowserOnlyWhileItIsTheActiveWindow) {
+  hx::ciselniky::testing::PujcenaTlacitka pujceno;
+  THX_F_VYK01 *s = seznam();
+  ASSERT_NE(s->mdiSubWindow(), nullptr);
+  EXPECT_EQ(pujceno.akce.value("aktualizace"), s->Act_AktualizovatPrehled);
+  EXPECT_EQ(pujceno.akce.value("filtr"), s->Act_Filtr);
+  QMdiArea *plocha = s->mdiSubWindow()->mdiArea();
+  pujceno.aktivujJine(plocha);
+  EXPECT_EQ(pujceno.akce.value("aktualizace"), nullptr) << "another window took the browser's buttons back";
+  EXPECT_EQ(pujceno.akce.value("filtr"), nullptr);
+  s->ZobrazCiselnik();
+  EXPECT_EQ(plocha->activeSubWindow(), s->mdiSubWindow()) << "the menu's entry brings the browser to the front";
+  EXPECT_EQ(pujceno.akce.value("filtr"), s->Act_Filtr);
 }
 
 TEST_F(Vykony, AllValiditiesListEachPeriodInOrderAndOnlyTheLimitKeepsTheSelectionCaption) {

@@ -6,15 +6,19 @@
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/tests/sezeni_fixture.h"
 #include "ui/infra/tests/form_state_fixture.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 #include <functional>
 #include <memory>
@@ -131,6 +135,31 @@ protected:
   std::unique_ptr<THX_F_DMOPR> dmopr;
   std::vector<Zprava> zpravy;
   std::vector<QMessageBox::StandardButton> odpovedi;
+};
+
+/// The main toolbar's buttons as the list windows lend them, by button; the shell's services restored after.
+struct PujcenaTlacitka {
+  PujcenaTlacitka() : m_puvodni(hx::ui::sluzbyShellu()) {
+    hx::ui::SluzbyShellu &s = hx::ui::sluzbyShellu();
+    s.nastavButtonAktualizacePrehledu = [this](QAction *a) { akce["aktualizace"] = a; };
+    s.nastavButtonNastaveniPrehledu = [this](QAction *a) { akce["prehled"] = a; };
+    s.nastavButtonChangeItem = [this](QAction *a) { akce["zmena"] = a; };
+    s.nastavButtonNastaveniFiltru = [this](QAction *a) { akce["filtr"] = a; };
+  }
+  ~PujcenaTlacitka() { hx::ui::sluzbyShellu() = m_puvodni; }
+  /// Another MDI child made the active one, beside the window's.
+  QMdiSubWindow *aktivujJine(QMdiArea *plocha) {
+    m_jine.reset(plocha->addSubWindow(new QWidget));
+    m_jine->show();
+    plocha->setActiveSubWindow(m_jine.get());
+    return m_jine.get();
+  }
+
+  QMap<QString, QAction *> akce;
+
+private:
+  hx::ui::SluzbyShellu m_puvodni;
+  std::unique_ptr<QMdiSubWindow> m_jine;
 };
 
 } // namespace hx::ciselniky::testing

@@ -65,6 +65,20 @@ TEST_F(Ramec, NewUserSeesTodaysRowsByNameAndTheSelectionCaption) {
   ASSERT_NE(s->mdiSubWindow(), nullptr);
 }
 
+TEST_F(Ramec, TheMainToolbarsButtonsServeTheListOnlyWhileItIsTheActiveWindow) {
+  hx::ciselniky::testing::PujcenaTlacitka pujceno;
+  THX_F_VAR01 *s = seznam();
+  ASSERT_NE(s->mdiSubWindow(), nullptr);
+  EXPECT_EQ(pujceno.akce.value("zmena"), s->Act_Oprava);
+  EXPECT_EQ(pujceno.akce.value("prehled"), s->Act_Nastaveni);
+  QMdiArea *plocha = s->mdiSubWindow()->mdiArea();
+  pujceno.aktivujJine(plocha);
+  EXPECT_EQ(pujceno.akce.value("zmena"), nullptr) << "another window took the list's buttons back";
+  EXPECT_EQ(pujceno.akce.value("prehled"), nullptr);
+  plocha->setActiveSubWindow(s->mdiSubWindow());
+  EXPECT_EQ(pujceno.akce.value("zmena"), s->Act_Oprava);
+}
+
 TEST_F(Ramec, QuickSearchSplitsDigitsFromNamesAndCompletes) {
   stredisko("100", "Ambulance");
   stredisko("120", "Ordinace");
