@@ -612,7 +612,7 @@ void THX_F_DESK01::aktivaceDesky(bool aktivni) {
       Act_DeskVysetreni_RVG->setToolTip(sluzbyDesky().napovedaRVG());
     AktivaceStrany(VybranaStrana());
   } else {
-    ZrusButton_NastaveniStranek();
+    ZrusButton_NastaveniStranek(Act_DeskNastaveniStranek);
     DeaktivaceAktualniStrany();
   }
 }
@@ -1095,7 +1095,7 @@ void THX_F_DESK01::FormClose() {
   if (TB_Karta->count() > 0)
     DeaktivaceAktualniStrany();
   m_aktivni = false;
-  ZrusButton_NastaveniStranek();
+  ZrusButton_NastaveniStranek(Act_DeskNastaveniStranek);
   for (const char *nazev : {"HX_F_DESK21", "HX_F_DESK23", "HX_F_DESK01B", "HX_F_DESK01E", "HX_F_DESK01F"})
     if (const hx::session::TOknoKatalogu *r = radekKatalogu(nazev); r && r->uvolni && JeOtevrenyFormular(QString::fromLatin1(nazev)))
       r->uvolni();

@@ -283,11 +283,11 @@ void TOknoTextu::pujcTlacitka(bool ano) {
     NastavButton_NewItem(Act_Novy);
     NastavButton_DeleteItem(Act_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_Filtr);
+    ZrusButton_ChangeItem(Act_Oprava);
+    ZrusButton_NewItem(Act_Novy);
+    ZrusButton_DeleteItem(Act_Zrus);
   }
 }
 

@@ -276,10 +276,17 @@ void THX_F_SABLONY01::Import() {
 }
 
 void THX_F_SABLONY01::pujcTlacitka(bool pujcit) {
-  NastavButton_NastaveniPrehledu(pujcit ? Act_NastaveniPrehledu : nullptr);
-  NastavButton_ChangeItem(pujcit ? Act_Oprava : nullptr);
-  NastavButton_NewItem(pujcit ? Act_Nova : nullptr);
-  NastavButton_DeleteItem(pujcit ? Act_Zruseni : nullptr);
+  if (pujcit) {
+    NastavButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    NastavButton_ChangeItem(Act_Oprava);
+    NastavButton_NewItem(Act_Nova);
+    NastavButton_DeleteItem(Act_Zruseni);
+  } else {
+    ZrusButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    ZrusButton_ChangeItem(Act_Oprava);
+    ZrusButton_NewItem(Act_Nova);
+    ZrusButton_DeleteItem(Act_Zruseni);
+  }
 }
 
 void THX_F_SABLONY01::changeEvent(QEvent *event) {

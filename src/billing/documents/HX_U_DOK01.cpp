@@ -425,11 +425,11 @@ void THX_F_DOK01::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_DokPoj_NovyDok);
     NastavButton_DeleteItem(Act_DokPoj_ZrusDok);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_AktualizacePrehledu(Act_DokPoj_Aktualizovat);
+    ZrusButton_NastaveniPrehledu(Act_DokPoj_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_DokPoj_Filtr);
+    ZrusButton_NewItem(Act_DokPoj_NovyDok);
+    ZrusButton_DeleteItem(Act_DokPoj_ZrusDok);
   }
 }
 

@@ -159,9 +159,9 @@ void TPrehledFakturace::pujcTlacitka(bool pujcit) {
     NastavButton_DeleteItem(m_akceZruseni);
     NastavButton_NastaveniFiltru(Act_NastaveniVyberu);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_DeleteItem();
-    ZrusButton_NastaveniFiltru();
+    ZrusButton_AktualizacePrehledu(Act_Aktualizovat);
+    ZrusButton_DeleteItem(m_akceZruseni);
+    ZrusButton_NastaveniFiltru(Act_NastaveniVyberu);
   }
 }
 

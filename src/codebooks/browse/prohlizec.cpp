@@ -584,9 +584,9 @@ void TProhlizecCiselniku::pujcTlacitka(bool pujcit) {
     NastavButton_NastaveniPrehledu(Act_Nastaveni);
     NastavButton_NastaveniFiltru(Act_Filtr);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
+    ZrusButton_AktualizacePrehledu(Act_AktualizovatPrehled);
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_Filtr);
   }
 }
 

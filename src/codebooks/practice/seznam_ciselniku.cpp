@@ -410,13 +410,13 @@ void TSeznamCiselniku::pujcTlacitka(bool pujcit) {
       NastavButton_DeleteItem(Act_Zrus);
     }
   } else {
-    ZrusButton_NastaveniPrehledu();
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
     if (Act_Filtr)
-      ZrusButton_NastaveniFiltru();
+      ZrusButton_NastaveniFiltru(Act_Filtr);
     if (m_popis.pujcitPolozky) {
-      ZrusButton_ChangeItem();
-      ZrusButton_NewItem();
-      ZrusButton_DeleteItem();
+      ZrusButton_ChangeItem(Act_Oprava);
+      ZrusButton_NewItem(Act_Novy);
+      ZrusButton_DeleteItem(Act_Zrus);
     }
   }
 }

@@ -302,10 +302,10 @@ void THX_F_POJ03::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_CisSaz_Novy);
     NastavButton_DeleteItem(Act_CisSaz_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_CisSaz_Nastaveni);
+    ZrusButton_ChangeItem(Act_CisSaz_Oprava);
+    ZrusButton_NewItem(Act_CisSaz_Novy);
+    ZrusButton_DeleteItem(Act_CisSaz_Zrus);
   }
 }
 

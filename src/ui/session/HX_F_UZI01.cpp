@@ -287,10 +287,10 @@ void THX_F_UZI01::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_CisUzi_Novy);
     NastavButton_DeleteItem(Act_CisUzi_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_CisUzi_Nastaveni);
+    ZrusButton_ChangeItem(Act_CisUzi_Oprava);
+    ZrusButton_NewItem(Act_CisUzi_Novy);
+    ZrusButton_DeleteItem(Act_CisUzi_Zrus);
   }
 }
 
