@@ -3,6 +3,7 @@
 
 #include "billing/documents/presun_dokladu.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "desk/HX_U_DESK02.h"
@@ -48,7 +49,7 @@ QVariant cisloPojistence(const QString &c) {
 
 const QList<Sloupec> &sloupce() {
   static const QList<Sloupec> s = {
-      {"neplatny", "Nepl.", true, [](const TRec_PojDoklady &d) { return QVariant(d.neplatny ? QStringLiteral("✓") : QString()); }},
+      {"neplatny", "Nepl.", true, [](const TRec_PojDoklady &d) { return QVariant(d.neplatny ? Qt::Checked : Qt::Unchecked); }},
       {"rok", "Rok", true, [](const TRec_PojDoklady &d) { return QVariant(d.rok); }},
       {"dokVyk", "Dok. výk.", true, [](const TRec_PojDoklady &d) { return d.dokl == d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
       {"dokLec", "Dok. léč.", true, [](const TRec_PojDoklady &d) { return d.dokl != d.ldoklpo ? QVariant(d.dokl) : QVariant(); }},
@@ -117,7 +118,11 @@ void TModelDokladu::nastav(const QList<TRec_PojDoklady> &radky) {
 int TModelDokladu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
 int TModelDokladu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(sloupce().size()); }
 QVariant TModelDokladu::data(const QModelIndex &index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole)
+  if (!index.isValid())
+    return {};
+  // The invalid flag has no text: the list draws it as the check image.
+  const bool priznak = index.column() == SloupecNeplatny;
+  if (role != (priznak ? Qt::CheckStateRole : Qt::DisplayRole))
     return {};
   return sloupce().at(index.column()).hodnota(m_radky.at(index.row()));
 }
@@ -168,12 +173,15 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   G_Doklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_model = new TModelDokladu(this);
   G_Doklady->setModel(m_model);
+  G_Doklady->setItemDelegateForColumn(TModelDokladu::SloupecNeplatny, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Doklady));
   for (int i = 0; i < m_model->columnCount(); ++i)
     G_Doklady->NastavViditelnostSloupce(i, TModelDokladu::vychoziViditelnost(i));
   ll->addWidget(L_PrehledDokladu);
   ll->addWidget(G_Doklady, 1);
   auto *pravy = new QWidget(splitter);
   pravy->setObjectName(QStringLiteral("P_Main"));
+  // The list never takes the whole page: the editor keeps at least 20 pixels of it.
+  pravy->setMinimumWidth(20);
   auto *pl = new QVBoxLayout(pravy);
   pl->setContentsMargins(0, 0, 0, 0);
   HX_FR_DOKPOJ01 = new THX_F_DOKPOJ01(pravy);
@@ -205,6 +213,7 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
     if (!napoveda.isEmpty())
       a->setToolTip(napoveda);
     addAction(a);
+    ACL_Pojistovna.pridej(a);
     connect(a, &QAction::triggered, this, [f] { f(); });
     return a;
   };
@@ -251,6 +260,8 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   Act_Pojistovna_Nastaveni = akce(QStringLiteral("Act_Pojistovna_Nastaveni"), QStringLiteral("Nastavení přehledu"), [this] { NastaveniPrehledu(); },
                                   {}, QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
   Act_Pojistovna_Filtr = akce(QStringLiteral("Act_Pojistovna_Filtr"), QStringLiteral("Nastavení výběru"), [this] { NastaveniVyberu(); });
+  // Until the desk shows the page nothing of it answers a key, a button or a menu.
+  ACL_Pojistovna.pozastav();
 
   TB_NovyDoklad = new QToolButton(lista);
   TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
@@ -375,6 +386,8 @@ void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
 }
 
 void THX_F_DESK14::Aktivace() {
+  // The refresh at the end sets the rest.
+  ACL_Pojistovna.obnov({Act_Pojistovna_NovyDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
   if (Akt_Rec_Kartoteka().id == 0)
     HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
@@ -391,6 +404,7 @@ void THX_F_DESK14::Aktivace() {
 bool THX_F_DESK14::Deaktivace() {
   ZapamatujAktivniPrvek();
   hx::desk::zaznamy::VratTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
+  ACL_Pojistovna.pozastav();
   return HX_FR_DOKPOJ01->DeaktivaceDOKPOJ();
 }
 
@@ -523,13 +537,10 @@ void THX_F_DESK14::UmozniZakazFunkce() {
   const bool zmena = HX_FR_DOKPOJ01->ZmenaDokladu_InProgress();
   const bool druhy = pacient && !zmena && (radek || !HX_FR_DOKPOJ01->NovyDoklad_InProgress());
   for (QAction *a : std::as_const(Act_Pojistovna_NovyDokTypu))
-    a->setEnabled(druhy);
-  Act_Pojistovna_ZneplatneniDok->setEnabled(pacient && radek && !zmena);
-  Act_Pojistovna_ZrusDok->setEnabled(pacient && radek && !zmena);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(pacient && radek && !zmena);
-  for (QAction *a : {Act_Pojistovna_PresunDok_Pac, Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj,
-                     Act_Pojistovna_NovyDokKopie, Act_Pojistovna_OpisDokladu})
-    a->setEnabled(pacient && radek && !zmena);
+    ACL_Pojistovna.povol(a, druhy);
+  for (QAction *a : {Act_Pojistovna_ZneplatneniDok, Act_Pojistovna_ZrusDok, Act_Pojistovna_PreuctovaniDok, Act_Pojistovna_PresunDok_Pac,
+                     Act_Pojistovna_PresunDok_Prac, Act_Pojistovna_AktualizacePoj, Act_Pojistovna_NovyDokKopie, Act_Pojistovna_OpisDokladu})
+    ACL_Pojistovna.povol(a, pacient && radek && !zmena);
   NastavAktRezim();
 }
 

@@ -34,6 +34,8 @@ class TModelDokladu : public QAbstractTableModel {
   Q_OBJECT
 public:
   using QAbstractTableModel::QAbstractTableModel;
+  /// The column of the invalid flag, given as the cell's check state.
+  static constexpr int SloupecNeplatny = 0;
   void nastav(const QList<TRec_PojDoklady> &radky);
   const QList<TRec_PojDoklady> &radky() const { return m_radky; }
   int rowCount(const QModelIndex &parent = {}) const override;
@@ -103,6 +105,8 @@ public:
   QAction *Act_Pojistovna_PresunDok_Prac = nullptr;
   QAction *Act_Pojistovna_AktualizacePoj = nullptr;
   QHash<QString, QAction *> Act_Pojistovna_NovyDokTypu; ///< "01" -> `Act_Pojistovna_NovyDok01` ...
+  /// Every action of the page, suspended while the page is not the desk's working page.
+  hx::doklady::TSeznamAkci ACL_Pojistovna;
   QWidget *P_Left = nullptr;
   QMenu *PM_Doklady = nullptr; ///< the list's popup menu
   THX_F_DESK14_Filtr HX_F_DESK14_Filtr;

@@ -7,6 +7,7 @@
 #include "billing/documents/model_dokladu.h"
 #include "billing/documents/zruseni_dokladu.h"
 
+#include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_F_Ciselnik.h"
@@ -172,6 +173,8 @@ THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
   G_Doklady = new TVkDBGrid(this);
   G_Doklady->setObjectName(QStringLiteral("G_Doklady"));
   G_Doklady->setModel(m_model);
+  G_Doklady->setItemDelegateForColumn(int(ModelPrehleduDokladu::sloupce().indexOf(QStringLiteral("neplatny"))),
+                                      new hx::prohlizece::TKresbaZaskrtnuti(1, G_Doklady));
   G_Doklady->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Doklady->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Doklady->setEditTriggers(QAbstractItemView::NoEditTriggers);

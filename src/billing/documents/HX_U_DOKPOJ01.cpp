@@ -234,6 +234,8 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
   vytvorPanely();
+  // Nothing of a page not yet shown answers a key, a button or a menu.
+  m_akce.pozastav();
   SkryjPanelyTypu();
 }
 
@@ -290,6 +292,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     addAction(a);
+    m_akce.pridej(a);
     connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
   };
   akce(Act_Pojistovna_OpravaZahlavi, "Act_Pojistovna_OpravaZahlavi", QStringLiteral("Úprava záhlaví"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
@@ -331,6 +334,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
 
   PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
+  PC_Radky->setVisible(false);
   const auto zalozka = [this](QWidget *&ts, const char *nazev, const QString &titulek, TVkDBGrid *&grid, const char *gridNazev,
                               const QStringList &typy) {
     ts = new QWidget(PC_Radky);
@@ -371,6 +375,9 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
     g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
     ++n;
   }
+  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
+  // as if all of them stood one under another.
+  panel->setVisible(false);
   m_panely.insert(panel->objectName(), panel);
   return n / sloupcu + 1;
 }
@@ -556,31 +563,46 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
               : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
   m_dostupnost = dostupnostAkci(s);
   const DostupnostAkci &a = m_dostupnost;
-  Act_Pojistovna_OpravaZahlavi->setEnabled(a.opravaZahlavi);
-  Act_Pojistovna_UlozeniZahlavi->setEnabled(a.ulozeniZahlavi);
-  Act_Pojistovna_ZpetZahlavi->setEnabled(a.zpetZahlavi);
-  Act_Pojistovna_UlozeniDok->setEnabled(a.ulozeniDokladu);
-  Act_Pojistovna_ZpetDok->setEnabled(a.zpetDokladu);
-  Act_Pojistovna_PreuctovaniDok->setEnabled(a.preuctovaniDokladu);
-  Act_Pojistovna_PreuctovaniRad->setEnabled(a.preuctovaniRadku);
-  Act_Pojistovna_OznaceniRadkuV->setEnabled(a.oznaceni);
+  m_akce.povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
+  m_akce.povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
+  m_akce.povol(Act_Pojistovna_UlozeniDok, a.ulozeniDokladu);
+  m_akce.povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
+  m_akce.povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
+  m_akce.povol(Act_Pojistovna_OznaceniRadkuV, a.oznaceni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
-  Act_Pojistovna_NovyRadekV->setEnabled(v.novy);
-  Act_Pojistovna_OpravaRadkuV->setEnabled(v.oprava);
-  Act_Pojistovna_ZruseniRadkuV->setEnabled(v.zruseni);
-  Act_Pojistovna_UlozeniRadkuV->setEnabled(v.ulozeni);
-  Act_Pojistovna_ZpetRadekV->setEnabled(v.zpet);
-  Act_Pojistovna_NovyRadekL->setEnabled(a.leciva.novy);
-  Act_Pojistovna_UlozeniRadkuL->setEnabled(a.leciva.ulozeni);
-  Act_Pojistovna_ZpetRadekL->setEnabled(a.leciva.zpet);
-  Act_Pojistovna_Prepnout_VykonyLeciva->setEnabled(a.prepnout);
-  Act_Pojistovna_Nahrady->setEnabled(m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) &&
-                                     typDokladu(m_typ)->nahradyDokladu);
+  m_akce.povol(Act_Pojistovna_NovyRadekV, v.novy);
+  m_akce.povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
+  m_akce.povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuV, v.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekV, v.zpet);
+  m_akce.povol(Act_Pojistovna_NovyRadekL, a.leciva.novy);
+  m_akce.povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
+  m_akce.povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
+  m_akce.povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
+  m_akce.povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) && typDokladu(m_typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
+void hx::doklady::TSeznamAkci::pozastav() {
+  m_pozastaven = true;
+  for (QAction *a : std::as_const(m_akce))
+    a->setEnabled(false);
+}
+
+void hx::doklady::TSeznamAkci::obnov(std::initializer_list<QAction *> vzdy) {
+  m_pozastaven = false;
+  for (QAction *a : vzdy)
+    a->setEnabled(true);
+}
+
+void hx::doklady::TSeznamAkci::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_pozastaven); }
+
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
+  // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
+  m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
   if (!m_zmena) {
     if (ParentObject_ZobrazDoklady) {
       const TRec_PojDoklady h = m_doklad.hlavicka;
@@ -595,6 +617,7 @@ void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
 }
 
 bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
+  m_akce.pozastav();
   HX_FR_HISDOKPOJ01->DeaktivaceDOKPOJ();
   HX_FR_ZASTUPCIDOKPOJ01->DeaktivaceDOKPOJ();
   return true;

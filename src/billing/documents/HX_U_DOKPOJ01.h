@@ -12,11 +12,13 @@
 #include "core/data/records_patients.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtSql/QSqlDatabase>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -31,6 +33,28 @@ class QLineEdit;
 class THX_F_Ciselnik;
 class TVkComboBox;
 class TVkDBGrid;
+
+namespace hx::doklady {
+
+/// The actions of a page, suspended and resumed together as the page is left and shown again: a suspended action is
+/// disabled whatever its refresh allows, so neither its shortcut nor a button or menu item bound to it reaches it.
+/// A list starts suspended, as its page is not shown yet.
+class TSeznamAkci {
+public:
+  void pridej(QAction *a) { m_akce << a; }
+  bool pozastaven() const { return m_pozastaven; }
+  void pozastav();
+  /// Resumes the list: `vzdy`, the actions no refresh sets, are enabled; the rest wait for the page's refresh.
+  void obnov(std::initializer_list<QAction *> vzdy);
+  /// Enables an action as its refresh allows, unless the list is suspended.
+  void povol(QAction *a, bool povoleno) const;
+
+private:
+  QList<QAction *> m_akce;
+  bool m_pozastaven = true;
+};
+
+} // namespace hx::doklady
 
 /// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
 /// standalone document window. The hosts read its public state and get told through the callbacks.
@@ -61,6 +85,7 @@ public:
   void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
   void ClearAkt_Rec_Kartoteka();
   void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
+  /// The page is shown: the editor's actions answer again. Leaving it suspends them; it never vetoes.
   void AktivaceDOKPOJ();
   bool DeaktivaceDOKPOJ();
   /// The host closes the patient and the user agreed to drop the change.
@@ -227,6 +252,8 @@ private:
   QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
   QSplitter *m_splitter = nullptr;
   int m_sirkaDoplnku = 0;
+  /// Every action of the editor's own lists (document, header, lines).
+  hx::doklady::TSeznamAkci m_akce;
   QHash<QString, QWidget *> m_panely;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;

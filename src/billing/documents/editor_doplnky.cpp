@@ -110,6 +110,7 @@ void THX_F_DOKPOJ01::vytvorNabidky() {
   Act_Pojistovna_NastaveniPrehledu = new QAction(QStringLiteral("Nastavení přehledu"), this);
   Act_Pojistovna_NastaveniPrehledu->setObjectName(QStringLiteral("Act_Pojistovna_NastaveniPrehledu"));
   Act_Pojistovna_NastaveniPrehledu->setToolTip(QStringLiteral("Nastavení přehledu - pořadí a viditelnost sloupců"));
+  m_akce.pridej(Act_Pojistovna_NastaveniPrehledu);
   connect(Act_Pojistovna_NastaveniPrehledu, &QAction::triggered, this, [this] {
     QWidget *z = PC_Radky->currentWidget();
     TVkDBGrid *g = z == TS_Leciva ? G_Leciva : z == TS_Pomucky ? G_Pomucky : G_Vykony;

@@ -185,13 +185,9 @@ QVariant ModelPrehleduDokladu::data(const QModelIndex &index, int role) const {
     return {};
   const RadekPrehledu &r = m_radky[size_t(index.row())];
   const QString &pole = sloupce().at(index.column());
-  if (pole == QLatin1String("neplatny")) {
-    if (role == Qt::DisplayRole)
-      return r.neplatny ? QStringLiteral("✔") : QString();
-    if (role == Qt::TextAlignmentRole)
-      return int(Qt::AlignCenter);
-    return {};
-  }
+  // The invalid flag has no text: the overview draws it as the check image.
+  if (pole == QLatin1String("neplatny"))
+    return role == Qt::CheckStateRole ? QVariant(r.neplatny ? Qt::Checked : Qt::Unchecked) : QVariant();
   if (role != Qt::DisplayRole)
     return {};
   switch (index.column()) {

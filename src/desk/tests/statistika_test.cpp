@@ -5,7 +5,7 @@
 #include "desk/statistika.h"
 
 #include "desk/tests/desk_fixture.h"
-#include "codebooks/browse/obrazky.h"
+#include "codebooks/browse/tests/zaskrtnuti.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/VkComboEdit.h"
@@ -190,23 +190,8 @@ TEST_F(StatistikaSuite, IncompleteAutomaticRecordWaitsInTheFirstEmptyField) {
   s->FrameDestroy();
 }
 
-/// Whether the list cell shows the main window's check image (its selected-row variant for `vybrany`) centred, pixel
-/// for pixel where the image is opaque.
 bool neseZaskrtnuti(TVkDBGrid *g, int radek, bool vybrany) {
-  const QImage obraz = g->viewport()->grab().toImage();
-  const QRect bunka = g->visualRect(g->model()->index(radek, 0));
-  const QImage znacka = hx::prohlizece::ObrazekZaskrtnuti(1, vybrany).toImage();
-  const QPoint roh = bunka.topLeft() + QPoint(std::max(0, (bunka.width() - znacka.width() + 1) / 2),
-                                              std::max(0, (bunka.height() - znacka.height() + 1) / 2));
-  int neprusvitne = 0, shodne = 0;
-  for (int y = 0; y < znacka.height(); ++y)
-    for (int x = 0; x < znacka.width(); ++x)
-      if (qAlpha(znacka.pixel(x, y)) == 255 && bunka.contains(roh + QPoint(x, y))) {
-        ++neprusvitne;
-        shodne += qRgb(qRed(znacka.pixel(x, y)), qGreen(znacka.pixel(x, y)), qBlue(znacka.pixel(x, y))) ==
-                  (obraz.pixel(roh + QPoint(x, y)) | 0xff000000u);
-      }
-  return neprusvitne > 20 && shodne == neprusvitne;
+  return hx::prohlizece::testing::neseZaskrtnuti(g, radek, 0, vybrany);
 }
 
 TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalidated) {

@@ -3,17 +3,20 @@
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DESK141.h"
 
+#include "codebooks/browse/tests/zaskrtnuti.h"
 #include "core/data/parametry_formularu.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolButton>
 
 #include "ui/infra/VkComboEdit.h"
@@ -60,6 +63,8 @@ protected:
     strana->HX_F_DESK14_Filtr.Platnost = 1;
     strana->resize(1360, 700);
     strana->show();
+    // The desk's working page; until then none of its actions answers.
+    strana->Aktivace();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;
@@ -147,6 +152,7 @@ TEST_F(StranaSuite, TlacitkoNovehoDokladuPodlePovolenychDruhu) {
 }
 
 TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
+  retezec("06", 1003, 1);
   retezec("01", 1001, 2, 1002);
   strana->AktualizaceKarty();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
@@ -159,9 +165,71 @@ TEST_F(StranaSuite, ZneplatneniCelehoRetezceJenVyuctovanehoDokladu) {
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?")});
   EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1 and ldoklpo = 1001"), 2);
+  // "Nepl." shows the main window's check image and no text, on the current row and on the drug document below it.
+  using hx::prohlizece::testing::neseZaskrtnuti;
+  ASSERT_EQ(strana->G_Doklady->currentIndex().row(), 1);
+  EXPECT_TRUE(strana->G_Doklady->model()->index(1, 0).data().toString().isEmpty());
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 1, 0, true));
+  EXPECT_TRUE(neseZaskrtnuti(strana->G_Doklady, 2, 0, false));
+  EXPECT_FALSE(neseZaskrtnuti(strana->G_Doklady, 0, 0, false)) << "a valid document";
   zpravy.clear();
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad je neplatný!")});
+}
+
+TEST_F(StranaSuite, AkceOdpovidajiJenNaZobrazeneStrance) {
+  retezec("01", 1001, 2);
+  const auto vse = [](const THX_F_DESK14 &p) {
+    return p.findChildren<QAction *>(Qt::FindDirectChildrenOnly) + p.HX_FR_DOKPOJ01->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+  };
+  const auto pozastaveny = [](const QList<QAction *> &akce, const char *kdy) {
+    ASSERT_GT(akce.size(), 30);
+    for (const QAction *a : akce)
+      EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString() << " " << kdy;
+  };
+  {
+    THX_F_DESK14 nova;
+    nova.FrameCreate(nullptr);
+    pozastaveny(vse(nova), "before the page is first shown");
+    nova.FrameDestroy();
+  }
+
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->HX_FR_DOKPOJ01->Doklad().hlavicka.dokl, 1001);
+  strana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(strana.get()));
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  auto *oprava = e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_OpravaZahlavi"));
+  for (const bool zobrazena : {true, false}) {
+    SCOPED_TRACE(zobrazena ? "shown" : "left");
+    if (zobrazena)
+      strana->Aktivace();
+    else
+      ASSERT_TRUE(strana->Deaktivace());
+    for (const QAction *a : {oprava, e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_NastaveniPrehledu")),
+                             strana->Act_Pojistovna_Nastaveni, strana->Act_Pojistovna_Filtr, strana->Act_Pojistovna_ZneplatneniDok})
+      EXPECT_EQ(a->isEnabled(), zobrazena) << a->objectName().toStdString();
+    e->G_Vykony->setFocus();
+    QTest::keyClick(e->G_Vykony, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(e->AktRezim(), zobrazena ? RezimUpravaZahlaviDokladu : RezimProhlizeniDokladu) << "Shift+F3";
+    if (zobrazena) {
+      e->ZpetZahlavi();
+      ASSERT_TRUE(e->ZpetDoklad());
+    }
+  }
+  pozastaveny(vse(*strana), "after the page is left");
+  zpravy.clear();
+  strana->G_Doklady->setFocus();
+  QTest::keyClick(strana->G_Doklady, Qt::Key_F5, Qt::ShiftModifier);
+  oprava->trigger();
+  EXPECT_EQ(e->AktRezim(), RezimProhlizeniDokladu) << "a menu item bound to the action";
+  EXPECT_TRUE(zpravy.isEmpty()) << "Shift+F5 of a page not shown cancels nothing";
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1);
+  // A change the host starts while the page is away refreshes the actions, which stay suspended.
+  ASSERT_TRUE(e->OpravaZahlavi());
+  pozastaveny(vse(*strana), "after a refresh away");
+  e->ZpetZahlavi();
+  ASSERT_TRUE(e->ZpetDoklad());
 }
 
 TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
@@ -321,5 +389,32 @@ TEST_F(StranaSuite, SirkaPrehleduASloupceSkryteNaZacatku) {
     s.show();
     EXPECT_EQ(s.P_Left->width(), sirka) << "not below the list's least width";
     s.FrameDestroy();
+  }
+
+  // However wide the user left it, the list leaves the editor at least 20 pixels of a page that narrows.
+  auto *delic = qobject_cast<QSplitter *>(strana->P_Left->parentWidget());
+  ASSERT_TRUE(delic);
+  for (const int sirka : {1360, 900, 400, 120}) {
+    SCOPED_TRACE(sirka);
+    strana->resize(sirka, 700);
+    delic->setSizes({5000, 0});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->P_Left->width(), strana->width() - 20);
+    EXPECT_GE(strana->P_Left->width(), 30) << "nor narrower than its least width";
+  }
+}
+
+TEST_F(StranaSuite, StrankaSeVejdeNaObrazovku) {
+  // The editor's panels of the types not shown never count: the page keeps the height it was shown with, as it must
+  // on a 1366 × 768 screen, whichever type it shows.
+  EXPECT_EQ(strana->height(), 700);
+  int dokl = 1001;
+  for (const char *t : {"01", "12", "34", "36"})
+    retezec(t, dokl++, 2);
+  strana->AktualizaceKarty();
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(strana->minimumSizeHint().height(), 500) << strana->HX_FR_DOKPOJ01->Akt_TypDok().toStdString();
   }
 }

@@ -59,6 +59,8 @@ protected:
     editor->PacientOtevren = true;
     editor->resize(1300, 700);
     editor->show();
+    // As its host shows it: until then no action of it answers.
+    editor->AktivaceDOKPOJ();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;

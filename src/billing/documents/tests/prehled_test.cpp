@@ -6,6 +6,7 @@
 #include "billing/documents/HX_U_DOK03.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/tests/kontroly_fixture.h"
+#include "codebooks/browse/tests/zaskrtnuti.h"
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -291,8 +292,13 @@ TEST_F(PrehledSuite, ZneplatneniAPreuctovaniSkupiny) {
   okno->ZneplatneniDokladu();
   EXPECT_EQ(texty, QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 5001")});
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where ldoklpo = 5001 and neplatny = 1")), 3);
-  EXPECT_EQ(bunka(5002, "neplatny"), QStringLiteral("✔"));
-  EXPECT_TRUE(bunka(5010, "neplatny").isEmpty());
+  // "Nepl." shows the main window's check image and no text.
+  const int nepl = int(ModelPrehleduDokladu::sloupce().indexOf(QStringLiteral("neplatny")));
+  stoupniNa(5002);
+  EXPECT_TRUE(bunka(5002, "neplatny").isEmpty());
+  EXPECT_TRUE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5002), nepl, true));
+  EXPECT_TRUE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5003), nepl, false));
+  EXPECT_FALSE(hx::prohlizece::testing::neseZaskrtnuti(okno->G_Doklady, radekDokladu(5010), nepl, false));
   texty.clear();
   okno->ZneplatneniDokladu();
   okno->PreuctovaniDokladu();
