@@ -102,6 +102,8 @@ void holy() {
 void vrat() {
   hx::data::spust(g_spojeni, QStringLiteral("update PojDoklady set davka = null, porDav = null"));
   hx::data::spust(g_spojeni, QStringLiteral("delete from PojDavky"));
+  // A month's documents are stamped once: the next round starts from tables without the rows this one left dead.
+  hx::data::spust(g_spojeni, QStringLiteral("vacuum analyze PojDoklady, PojDavky"));
   for (const QString &s : QDir(g_cil->path()).entryList(QDir::Files))
     QFile::remove(QDir(g_cil->path()).filePath(s));
 }

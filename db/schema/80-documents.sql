@@ -56,6 +56,8 @@ create table PojDoklady14 (
   indSkupinaLecId uuid not null
 );
 create unique index IX_PojDoklady14 on PojDoklady14 (dokId);
+-- Writing and sizing drug lines asks of each line whether it is some document's indication group.
+create index IX_PojDoklady14_skupina on PojDoklady14 (indSkupinaLecId);
 
 create table PojDoklady34 (
   id uuid primary key,

@@ -1,6 +1,11 @@
 // The billing wizard and the run window: settings into the controls and back, checks, rate rows, the run.
 #include "billing/run/okna_vyuctovani.h"
 
+#include "billing/run/HX_F_DAV01.h"
+#include "billing/run/HX_F_FAK01.h"
+#include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
+
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
@@ -9,6 +14,9 @@
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/HX_F_KAP03.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/zprava.h"
@@ -21,6 +29,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -147,14 +156,19 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
     auto *l = new QVBoxLayout(g);
     l->addWidget(new QLabel(QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou."), g));
     l->addWidget(new QLabel(priklad, g));
-    auto *e = pojmenuj(new QLineEdit(g), n);
+    auto *e = pojmenuj(new TVkComboEdit(g), n);
     l->addWidget(e);
     g1->addWidget(g, radek, 0, 1, 2);
     return e;
   };
-  E_Pojistovny = kody(QStringLiteral("Výběr pojišťoven"), QStringLiteral("Například 111,207-217,222"), "E_Pojistovny", 1);
-  E_Lekari = kody(QStringLiteral("Výběr lékařů"), QStringLiteral("Například 32000001,32100001-32100999,32102002"),
-                  "E_Lekari", 2);
+  TVkComboEdit *pojistovny =
+      kody(QStringLiteral("Výběr pojišťoven"), QStringLiteral("Například 111,207-217,222"), "E_Pojistovny", 1);
+  TVkComboEdit *lekari = kody(QStringLiteral("Výběr lékařů"),
+                              QStringLiteral("Například 32000001,32100001-32100999,32102002"), "E_Lekari", 2);
+  E_Pojistovny = pojistovny;
+  E_Lekari = lekari;
+  connect(pojistovny, &TVkComboEdit::ButtonClick, this, [pojistovny] { hx::ciselniky::PridejKodCisPoj_ComboEdit(pojistovny); });
+  connect(lekari, &TVkComboEdit::ButtonClick, this, [lekari] { hx::ciselniky::PridejKodCisLek_ComboEdit(lekari); });
   QGroupBox *gd = skupina(p1, QStringLiteral("Výběr typů dokladů"));
   (new QVBoxLayout(gd))->addWidget(LV_DokladyPoj = seznam(gd, {QStringLiteral("Kód"), QStringLiteral("Popis dokladu")},
                                                           "LV_DokladyPoj"));
@@ -173,6 +187,11 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
       ->addWidget(CB_ZpracRegDok = pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvořit doklady registrací pacientů"), gr),
                                             "CB_ZpracRegDok"));
   g1->addWidget(gr, 4, 1);
+  QGroupBox *gj = skupina(p1, QStringLiteral("Zpracování výkazů jízd"));
+  (new QVBoxLayout(gj))
+      ->addWidget(CB_ZpracCestDok = pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvořit doklady vyúčtování cest"), gj),
+                                             "CB_ZpracCestDok"));
+  g1->addWidget(gj, 5, 1);
   P_Zadani->addWidget(p1);
 
   // Step 2: the rate rows.
@@ -204,13 +223,48 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
                              "CB_AutomatickyExportovat"));
   auto *lc = new QHBoxLayout;
   lc->addWidget(L_CilDavek = pojmenuj(new QLabel(QStringLiteral("Cíl:"), ge), "L_CilDavek"));
-  lc->addWidget(E_CilDavek = pojmenuj(new QLineEdit(ge), "E_CilDavek"));
+  auto *cil = pojmenuj(new TVkComboEdit(ge), "E_CilDavek");
+  E_CilDavek = cil;
+  lc->addWidget(cil);
+  connect(cil, &TVkComboEdit::ButtonClick, this, [this, cil] {
+    const QString s = QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte disk/adresář pro export souboru dávek"),
+                                                        cil->text());
+    if (!s.isEmpty())
+      cil->setText(QDir::toNativeSeparators(s));
+  });
   le->addLayout(lc);
   QGroupBox *gs = skupina(ge, QStringLiteral("Do jednoho souboru zařazovat dávky z období"));
   RG_TypDeleniSouboru = volby(gs, new QHBoxLayout(gs), obdobi, "RG_TypDeleniSouboru");
   le->addWidget(gs);
   le->addWidget(CB_AutomatickyCislovat = pojmenuj(new QCheckBox(QStringLiteral("Exportované soubory automaticky číslovat"), ge),
                                                   "CB_AutomatickyCislovat"));
+  le->addWidget(CB_AutomatickyFakturovat =
+                    pojmenuj(new QCheckBox(QStringLiteral("Automaticky vytvářet faktury"), ge), "CB_AutomatickyFakturovat"));
+  le->addWidget(CB_AutomatickyExportovatFaktury =
+                    pojmenuj(new QCheckBox(QStringLiteral("Vytvořené faktury automaticky exportovat"), ge),
+                             "CB_AutomatickyExportovatFaktury"));
+  QGroupBox *gk = skupina(ge, QStringLiteral("Fakturace kapitační platby"));
+  auto *lk = new QHBoxLayout(gk);
+  lk->addWidget(CB_AutomatickyFakturovatKapitaci =
+                    pojmenuj(new QCheckBox(QStringLiteral("Automaticky fakturovat kapitační platbu"), gk),
+                             "CB_AutomatickyFakturovatKapitaci"));
+  lk->addWidget(CB_PripocitavatKapitaci =
+                    pojmenuj(new QCheckBox(QStringLiteral("Kapitační platbu připočítávat v běžné fak."), gk),
+                             "CB_PripocitavatKapitaci"));
+  le->addWidget(gk);
+  QGroupBox *gpo = skupina(ge, QStringLiteral("Elektronické odesílání souborů dávek a faktur"));
+  auto *lpo = new QVBoxLayout(gpo);
+  lpo->addWidget(CB_AutomatickyVytvaretPodani = pojmenuj(
+                     new QCheckBox(QStringLiteral("Automaticky vytvářet elektronická podání pro ZP (u zdravotních "
+                                                  "pojišťoven s nastavenou komunikací)"),
+                                   gpo),
+                     "CB_AutomatickyVytvaretPodani"));
+  lpo->addWidget(CB_PodaniAutomatickyOdesilat = pojmenuj(
+                     new QCheckBox(QStringLiteral("Vytvořená elektronická podání automaticky odesílat na příslušné "
+                                                  "portály ZP"),
+                                   gpo),
+                     "CB_PodaniAutomatickyOdesilat"));
+  le->addWidget(gpo);
   l3->addWidget(ge);
   l3->addStretch();
   P_Zadani->addWidget(p3);
@@ -234,7 +288,14 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
   connect(B_Predchozi, &QPushButton::clicked, this, [this] { PredchoziZadani(); });
   connect(B_Vyuctovani, &QPushButton::clicked, this, [this] { SpustVyuctovani(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
-  connect(CB_AutomatickyExportovat, &QCheckBox::toggled, this, [this] { NastavPovoleni(); });
+  for (QCheckBox *c : {CB_AutomatickyExportovat, CB_AutomatickyFakturovat, CB_AutomatickyFakturovatKapitaci,
+                       CB_AutomatickyVytvaretPodani})
+    connect(c, &QCheckBox::toggled, this, [this] { NastavPovoleni(); });
+  for (TVkSpinEdit *e : {E_Rok, E_MesicOd, E_MesicDo, E_ObdZpracRok, E_ObdZpracMesic})
+    connect(e, &QSpinBox::valueChanged, this, [this] {
+      if (!PlneniPoli)
+        NastavTvorbuDokladu();
+    });
   connect(E_CilDavek, &QLineEdit::textChanged, this, [this] { NastavPovoleni(); });
   connect(E_ObdZpracMesic, &QSpinBox::valueChanged, this, [this](int m) {
     if (!PlneniPoli && E_MesicDo->value() > m)
@@ -280,23 +341,68 @@ void THX_F_VYUC01::zobrazNastaveni() {
   RG_CharDok->button(Nastaveni.charDokPuvodni && Nastaveni.charDokOpravne ? 2 : Nastaveni.charDokOpravne ? 1 : 0)
       ->setChecked(true);
   CB_ZpracRegDok->setChecked(Nastaveni.zpracRegDok);
+  CB_ZpracCestDok->setChecked(Nastaveni.zpracCestDok);
   E_DatVyuct->setDatum(Nastaveni.datVyuct);
   RG_TypDeleniDavek->button(Nastaveni.typDeleniDavek)->setChecked(true);
   CB_AutomatickyExportovat->setChecked(Nastaveni.automatickyExportovat);
   E_CilDavek->setText(Nastaveni.cilDavek);
   RG_TypDeleniSouboru->button(Nastaveni.typDeleniSouboru)->setChecked(true);
   CB_AutomatickyCislovat->setChecked(Nastaveni.automatickyCislovat);
+  CB_AutomatickyFakturovat->setChecked(Nastaveni.automatickyFakturovat);
+  CB_AutomatickyExportovatFaktury->setChecked(Nastaveni.automatickyExportovatFaktury);
+  CB_AutomatickyFakturovatKapitaci->setChecked(Nastaveni.automatickyFakturovatKapitaci);
+  CB_PripocitavatKapitaci->setChecked(Nastaveni.pripocitavatKapitaci);
+  CB_AutomatickyVytvaretPodani->setChecked(Nastaveni.automatickyVytvaretPodani);
+  CB_PodaniAutomatickyOdesilat->setChecked(Nastaveni.podaniAutomatickyOdesilat);
   PlneniPoli = false;
   NastavPovoleni();
+  NastavTvorbuDokladu();
+}
+
+void THX_F_VYUC01::NastavTvorbuDokladu() {
+  const int rok = E_Rok->value(), od = E_MesicOd->value(), po = E_MesicDo->value();
+  const TRec_Obdobi obd{qint16(E_ObdZpracRok->value()), qint8(E_ObdZpracMesic->value())};
+  try {
+    CB_ZpracRegDok->setEnabled(LzeZpracovatRegistrace(db(), rok, od, po));
+    // The travel documents are made by the travel-log module, which this build does not hold: the box shows
+    // what there would be to make, and stays off.
+    CB_ZpracCestDok->setEnabled(false);
+    CB_ZpracCestDok->setToolTip(LzeZpracovatVykazyJizd(db(), obd, rok, od, po)
+                                    ? QStringLiteral("Výkazy jízd k vyúčtování existují, doklady cest se však "
+                                                     "vytvářejí v modulu výkazů jízd.")
+                                    : QString());
+  } catch (const EHX_Databaze &) {
+    CB_ZpracRegDok->setEnabled(false);
+    CB_ZpracCestDok->setEnabled(false);
+  }
 }
 
 void THX_F_VYUC01::NastavPovoleni() {
+  if (PlneniPoli)
+    return;
   const bool exp = CB_AutomatickyExportovat->isChecked();
   E_CilDavek->setEnabled(exp);
   RG_TypDeleniSouboru->button(0)->parentWidget()->setEnabled(exp);
   qint32 typ = 1;
   ZjistiTypMedia(E_CilDavek->text(), typ);
   CB_AutomatickyCislovat->setEnabled(exp && typ == 1);
+  CB_AutomatickyFakturovat->setEnabled(exp);
+  CB_AutomatickyVytvaretPodani->setEnabled(exp);
+  const QSignalBlocker b1(CB_AutomatickyFakturovat), b2(CB_AutomatickyExportovatFaktury);
+  const bool podani = CB_AutomatickyVytvaretPodani->isChecked();
+  if (podani) {
+    // Submissions carry the invoice with the batch file.
+    CB_AutomatickyFakturovat->setChecked(true);
+    CB_AutomatickyExportovatFaktury->setChecked(true);
+  }
+  L_CilDavek->setText(podani ? QStringLiteral("Cíl (alternativní cesta pro soubory mimo el.podání):")
+                             : QStringLiteral("Cíl:"));
+  const bool fakt = CB_AutomatickyFakturovat->isEnabled() && CB_AutomatickyFakturovat->isChecked();
+  CB_AutomatickyFakturovatKapitaci->setEnabled(fakt);
+  CB_AutomatickyExportovatFaktury->setEnabled(fakt);
+  CB_PripocitavatKapitaci->setEnabled(CB_AutomatickyFakturovatKapitaci->isEnabled() &&
+                                      CB_AutomatickyFakturovatKapitaci->isChecked());
+  CB_PodaniAutomatickyOdesilat->setEnabled(CB_AutomatickyVytvaretPodani->isEnabled() && podani);
 }
 
 void THX_F_VYUC01::PodminkyVyuctovani() {
@@ -333,6 +439,7 @@ void THX_F_VYUC01::nactiZadani1() {
   Nastaveni.pojistovny = E_Pojistovny->text().trimmed();
   Nastaveni.lekari = E_Lekari->text().trimmed();
   Nastaveni.zpracRegDok = CB_ZpracRegDok->isEnabled() && CB_ZpracRegDok->isChecked();
+  Nastaveni.zpracCestDok = CB_ZpracCestDok->isEnabled() && CB_ZpracCestDok->isChecked();
 }
 
 void THX_F_VYUC01::DalsiZadani() {
@@ -403,14 +510,21 @@ void THX_F_VYUC01::SpustVyuctovani() {
     Nastaveni.cilDavek = E_CilDavek->text().trimmed();
     Nastaveni.typDeleniSouboru = TTypDeleniSouboru(RG_TypDeleniSouboru->checkedId());
     Nastaveni.automatickyCislovat = CB_AutomatickyCislovat->isEnabled() && CB_AutomatickyCislovat->isChecked();
+    const auto zapnuto = [](const QCheckBox *c) { return c->isEnabled() && c->isChecked(); };
+    Nastaveni.automatickyFakturovat = zapnuto(CB_AutomatickyFakturovat);
+    Nastaveni.automatickyFakturovatKapitaci = zapnuto(CB_AutomatickyFakturovatKapitaci);
+    Nastaveni.pripocitavatKapitaci = zapnuto(CB_PripocitavatKapitaci);
+    Nastaveni.automatickyExportovatFaktury = zapnuto(CB_AutomatickyExportovatFaktury);
+    Nastaveni.automatickyVytvaretPodani = zapnuto(CB_AutomatickyVytvaretPodani);
+    Nastaveni.podaniAutomatickyOdesilat = zapnuto(CB_PodaniAutomatickyOdesilat);
   } else {
+    // Without export the run gets no target and no invoice, capitation or submission, whatever the boxes show.
     Nastaveni.cilDavek.clear();
     Nastaveni.automatickyCislovat = false;
+    Nastaveni.automatickyFakturovat = Nastaveni.automatickyExportovatFaktury = false;
+    Nastaveni.automatickyFakturovatKapitaci = Nastaveni.pripocitavatKapitaci = false;
+    Nastaveni.automatickyVytvaretPodani = Nastaveni.podaniAutomatickyOdesilat = false;
   }
-  // Invoices and portal submissions are made by their own windows, not by this run.
-  Nastaveni.automatickyFakturovat = Nastaveni.automatickyExportovatFaktury = false;
-  Nastaveni.automatickyFakturovatKapitaci = Nastaveni.pripocitavatKapitaci = false;
-  Nastaveni.automatickyVytvaretPodani = Nastaveni.podaniAutomatickyOdesilat = false;
   Nastaveni.datVyuct = E_DatVyuct->Datum();
   // A drive root passes untested: the diskette may not be in the drive yet.
   const bool korenDisku = QRegularExpression(QStringLiteral("^[A-Za-z]:\\\\?$")).match(Nastaveni.cilDavek).hasMatch() ||
@@ -472,68 +586,12 @@ void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool THX_F_VYUC02::overMedium(const TRec_PojDavky &d) {
-  if (!Nastaveni.automatickyExportovat)
-    return true;
-  qint32 typ = 1;
-  ZjistiTypMedia(Nastaveni.cilDavek, typ);
-  if (typ != 2)
-    return true;
-  const QString disk = Nastaveni.cilDavek.left(2).toUpper();
-  while (!JeDiskPripraven(Nastaveni.cilDavek)) {
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Příprava média pro zápis souboru dávek"),
-                                    QStringLiteral("Vložte disketu do mechaniky ") + disk +
-                                        QStringLiteral(" a pokračujte v procesu vyúčtování."),
-                                    QMessageBox::Retry | QMessageBox::Cancel}) != QMessageBox::Retry)
-      return false;
-  }
-  Q_UNUSED(d);
-  return true;
-}
-
-bool THX_F_VYUC02::exportujDavky(bool sDotazem) {
-  HX_F_VYUC04_Nastaveni.ExportovaneDavky = PoleDavekProExport;
-  HX_F_VYUC04_Nastaveni.TypVystupuSouboru = VystupSouboruNone;
-  TKontextZaznamu k;
-  if (HX_F_DM && HX_F_DM->Akt_Parametry) {
-    k.ic = HX_F_DM->Akt_Parametry->Rec_Parametry.ic;
-    k.kdavkyVcetneCenovychAtributu = HX_F_DM->Akt_Parametry->Rec_Parametry.kdavkyVcetneCenovychAtributu;
-  }
-  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
-  while (q.next()) {
-    k.Kody << q.value(0).toString();
-    k.KodyNah << q.value(1).toString();
-  }
-  TZapisDavek z(db(), k, HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
-                                                           : DatoveRozhrani_DR62_012025);
-  z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-  z.existujiciSoubor = [this](const QString &, QString &soubor) {
-    return hx::ui::dotaz(this, QStringLiteral("Uložení souboru dávek"),
-                         QStringLiteral("Pozor, exportní soubor dávek/faktur \"") + soubor +
-                             QStringLiteral("\" již existuje.\n\nPřepsat soubor?"),
-                         true)
-               ? AkcePrepsat
-               : AkcePrerusit;
-  };
-  const bool ok = z.ExportDavek(HX_F_VYUC04_Nastaveni, nullptr);
-  PoleDavekProExport.clear();
-  if (ok || !sDotazem)
-    return ok;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu souboru dávek"),
-                                  QStringLiteral("Při exportu souboru dávek došlo k chybě.\n\nPřejete si pokračovat ve "
-                                                 "vyúčtování?"),
-                                  QMessageBox::Yes | QMessageBox::No}) == QMessageBox::No) {
-    chybaPriSestaveni = true;
-    return false;
-  }
-  return true;
-}
-
 void THX_F_VYUC02::ProvedVyuctovani() {
   Timer1->stop();
-  chybaPriSestaveni = chybaPriVlozeniMedia = false;
+  chybaPriSestaveni = chybaPriFakturaci = chybaPriVlozeniMedia = false;
   PoleSestavenychDavek.clear();
   PoleDavekProExport.clear();
+  PoleDavekProFakturu.clear();
   HX_F_VYUC04_Nastaveni = {};
   HX_F_VYUC04_Nastaveni.CilDavek = Nastaveni.cilDavek;
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
@@ -566,10 +624,9 @@ void THX_F_VYUC02::ProvedVyuctovani() {
         return true;
       }
       // The batch just written is part of the file being collected; a new file starts with `nova`.
-      QList<TRec_PojDavky> predtim = PoleDavekProExport;
-      if (!JeNovySouborDavek(predtim, nova, Nastaveni.typDeleniSouboru))
+      if (!JeNovySouborDavek(PoleDavekProExport, nova, Nastaveni.typDeleniSouboru))
         return true;
-      if (!exportujDavky(true))
+      if (!zpracujSoubor(true))
         return false;
       if (!overMedium(nova)) {
         chybaPriVlozeniMedia = true;
@@ -581,15 +638,27 @@ void THX_F_VYUC02::ProvedVyuctovani() {
       PoleSestavenychDavek = s.PoleSestavenychDavek;
       PoleDavekProExport << s.PoleDavekProExport;
       s.PoleDavekProExport.clear();
-      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty() && !exportujDavky(false))
-        chybaPriSestaveni = true;
+      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty())
+        zpracujSoubor(false);
     };
     k.krok = [this](int i) { PB_Prubeh->setValue(i); };
     s.SestavDavky(doklady, k);
     PoleSestavenychDavek = s.PoleSestavenychDavek;
-    if (!chybaPriSestaveni && !chybaPriVlozeniMedia)
+    if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
       hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),
                         QStringLiteral("Sestavení dávek dokladů bylo dokončeno"));
+    // Batches still waiting for their invoice (a file whose invoice was not made at its boundary).
+    if (!PoleDavekProFakturu.isEmpty() && Nastaveni.automatickyFakturovat) {
+      TRec_Faktury f, kf;
+      QByteArray fs, ks;
+      bool obdobni = false;
+      if (vytvorFaktury(f, fs, kf, ks, obdobni) && Nastaveni.automatickyVytvaretPodani) {
+        if (!f.id.isNull() && !fs.isEmpty())
+          vytvorPodani({}, {}, f, fs, obdobni);
+        if (!kf.id.isNull() && !ks.isEmpty())
+          vytvorPodani({}, {}, kf, ks, false);
+      }
+    }
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Sestavení dávek dokladů"),
                                 QString::fromUtf8(e.what()) + QStringLiteral("\n\nRozpracovaná dávka nebyla uložena.")});
@@ -609,6 +678,22 @@ void RegistrujOknaVyuctovani() {
       HX_F_VYUC01->PodminkyVyuctovani();
   });
   k.zapis(Zapis_HX_F_VYUC02());
+  k.zapis(Zapis_HX_F_VYUC04());
+  k.zapis(Zapis_HX_F_VYUC06());
+  k.zapis(Zapis_HX_F_VYUC08());
+  k.zapis(Zapis_HX_F_FAK03());
+  k.zapis(Zapis_HX_F_FAK01(), [](const QString &) {
+    Vytvor_HX_F_FAK01();
+    if (HX_F_FAK01)
+      HX_F_FAK01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_FAK02());
+  k.zapis(Zapis_HX_F_DAV01(), [](const QString &) {
+    Vytvor_HX_F_DAV01();
+    if (HX_F_DAV01)
+      HX_F_DAV01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_DAV02());
 }
 
 } // namespace hx::billing

@@ -5,9 +5,11 @@
 #include "billing/run/vyuctovani.h"
 #include "billing/run/zapis_davek.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/records_invoices.h"
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -35,6 +37,8 @@ public:
   void SpustVyuctovani();
   /// Step 3's enabling rules.
   void NastavPovoleni();
+  /// Step 1's document-creation boxes, by what there is to create.
+  void NastavTvorbuDokladu();
 
   hx::billing::THX_F_VYUC01_Nastaveni Nastaveni;
   QList<hx::billing::TRec_Sazby> TabSazby;
@@ -54,6 +58,7 @@ public:
   QTreeWidget *LV_DruhyPojisteni = nullptr;
   QButtonGroup *RG_CharDok = nullptr;
   QCheckBox *CB_ZpracRegDok = nullptr;
+  QCheckBox *CB_ZpracCestDok = nullptr;
   QTreeWidget *LV_Sazby = nullptr;
   TVkDateEdit *E_DatVyuct = nullptr;
   QButtonGroup *RG_TypDeleniDavek = nullptr;
@@ -62,6 +67,12 @@ public:
   QLineEdit *E_CilDavek = nullptr;
   QButtonGroup *RG_TypDeleniSouboru = nullptr;
   QCheckBox *CB_AutomatickyCislovat = nullptr;
+  QCheckBox *CB_AutomatickyFakturovat = nullptr;
+  QCheckBox *CB_AutomatickyExportovatFaktury = nullptr;
+  QCheckBox *CB_AutomatickyFakturovatKapitaci = nullptr;
+  QCheckBox *CB_PripocitavatKapitaci = nullptr;
+  QCheckBox *CB_AutomatickyVytvaretPodani = nullptr;
+  QCheckBox *CB_PodaniAutomatickyOdesilat = nullptr;
   QPushButton *B_Predchozi = nullptr;
   QPushButton *B_Dalsi = nullptr;
   QPushButton *B_Vyuctovani = nullptr;
@@ -89,7 +100,9 @@ public:
   hx::billing::THX_F_VYUC04_Nastaveni HX_F_VYUC04_Nastaveni;
   QList<TRec_PojDavky> PoleSestavenychDavek;
   QList<TRec_PojDavky> PoleDavekProExport;
+  QList<TRec_PojDavky> PoleDavekProFakturu;
   bool chybaPriSestaveni = false;
+  bool chybaPriFakturaci = false;
   bool chybaPriVlozeniMedia = false;
 
   QLabel *L_Faze = nullptr;
@@ -102,13 +115,46 @@ public:
 private:
   QSqlDatabase db() const { return ADO_Spojeni.db(); }
   void zobrazDavku(const TRec_PojDavky &d);
-  /// Writes the collected batches into their file; false when the run must stop.
-  bool exportujDavky(bool sDotazem);
+  /// Writes the collected batches into their file (into `stream` for an insurer that takes e-submissions); the
+  /// file's GUID in `soubor`. False when it was not written.
+  bool exportujDavky(QByteArray &stream, QUuid &soubor);
+  /// The follow-up of a written file: the file, the invoices and the submissions. `hranice` asks before going
+  /// on after a failure; false when the run stops.
+  bool zpracujSoubor(bool hranice);
+  /// The invoices of the batches waiting for one; false when the invoice failed.
+  bool vytvorFaktury(TRec_Faktury &faktura, QByteArray &fakturyStream, TRec_Faktury &kapitace,
+                     QByteArray &kapitaceStream, bool &neexpAutFakObdZP);
+  /// Creates a submission through its window and sends it when asked.
+  void vytvorPodani(const TRec_PojDavky &davka, const QByteArray &davky, const TRec_Faktury &faktura,
+                    const QByteArray &faktury, bool neexpAutFakObdZP);
   bool overMedium(const TRec_PojDavky &d);
   THX_Spojeni ADO_Spojeni;
 };
 
+/// The prompt for a diskette before the next batch file.
+class THX_F_VYUC06 : public TVkForm {
+  Q_OBJECT
+public:
+  explicit THX_F_VYUC06(QWidget *parent = nullptr);
+  /// True to go on with the run, false to interrupt it.
+  bool VyzvaVlozeniMedia(const TRec_PojDavky &Rec_PojDavky, const QString &CilDavek);
+
+  TRec_PojDavky Rec_PojDavky;
+  QString CilDavek;
+  bool VysledekVyzvyVlozeniMedia = false;
+
+  QLabel *L_Vyzva = nullptr;
+  QLabel *L_Pojistovna = nullptr;
+  QLabel *L_Davka = nullptr;
+  QAction *Act_Pokracovat = nullptr;
+  QAction *Act_Prerusit = nullptr;
+
+private:
+  QString disk() const;
+};
+
 HX_FORMULAR_DEKLARACE(THX_F_VYUC01, HX_F_VYUC01)
+HX_FORMULAR_DEKLARACE(THX_F_VYUC06, HX_F_VYUC06)
 HX_FORMULAR_DEKLARACE(THX_F_VYUC02, HX_F_VYUC02)
 
 namespace hx::billing {

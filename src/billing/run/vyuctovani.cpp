@@ -19,8 +19,6 @@ namespace {
 
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
-QString t(const QSqlRecord &r, const char *pole) { return r.value(QLatin1String(pole)).toString(); }
-
 } // namespace
 
 bool ZmenaObdobi(int typDeleni, int a, int b) {
@@ -112,33 +110,35 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
                          "dok1.dokl = dok.ldoklpo where ") +
               PodminkaDokladuVyuctovani(n));
   QList<TRec_MD_Doklad> vysledek;
+  // The columns in the order of the select list.
+  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed, Icz };
+  auto t = [&q](int k) { return q.value(k).toString(); };
   while (q.next()) {
-    const QSqlRecord r = q.record();
     TRec_MD_Doklad d;
-    d.kodPoj = t(r, "kodpoj");
-    d.druhPoj = t(r, "druhPoj");
-    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(r, "odb"), t(r, "icp"), d.druhPoj,
-                                            TDateTime::fromDateTime(r.value(QStringLiteral("maxDat")).toDateTime()));
+    d.kodPoj = t(Kodpoj);
+    d.druhPoj = t(DruhPoj);
+    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), t(Icp), d.druhPoj,
+                                            TDateTime::fromDateTime(q.value(MaxDat).toDateTime()));
     if (!s || !s->stav)
       continue;
-    d.typDok = t(r, "typdok");
-    d.typDav = TypDavkyDokladu(t(r, "typDokVed"));
+    d.typDok = t(Typdok);
+    d.typDav = TypDavkyDokladu(t(TypDokVed));
     // A document of a kind the batch file cannot carry, or hanging on no billable lead, stays unbilled
     // rather than being counted in a batch it is never written into.
     if (d.typDav.isEmpty() || !JeUctovanyTypDokladu(d.typDok))
       continue;
     const TRec_CisSaz &c = s->Rec_CisSazby;
-    d.charDav = t(r, "charDok").trimmed();
+    d.charDav = t(CharDok).trimmed();
     if (d.charDav.isEmpty())
       d.charDav = QStringLiteral("1");
-    d.dokl = r.value(QStringLiteral("dokl")).toInt();
-    d.ldoklpo = r.value(QStringLiteral("ldoklpo")).toInt();
-    d.rok = qint16(r.value(QStringLiteral("rok")).toInt());
-    d.mesic = qint16(r.value(QStringLiteral("mesic")).toInt());
+    d.dokl = q.value(Dokl).toInt();
+    d.ldoklpo = q.value(Ldoklpo).toInt();
+    d.rok = qint16(q.value(Rok).toInt());
+    d.mesic = qint16(q.value(Mesic).toInt());
     d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
-    d.icz = c.icz.isEmpty() ? t(r, "icz") : c.icz;
+    d.icz = c.icz.isEmpty() ? t(Icz) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     d.vydFond = c.vydFond;
     d.druhPece = c.druhPece;
@@ -197,123 +197,127 @@ void NastavVerzeDavky(TRec_PojDavky &davka, TDatoveRozhrani dr) {
 
 namespace {
 
-struct TSouhrnRadku {
-  qint32 pocet = 0;
+/// What the size of a document depends on, summed over its lines.
+struct TSouhrnDokladu {
+  qint32 vykonu = 0;
   double body = 0;
   Currency pma;
-  Currency cena;
+  qint32 leciv = 0;
+  Currency cenaLeciv;
+  qint32 diagnozO = 0;
+  qint32 nahradH = 0; ///< compensations of the document that have a batch code
+  qint32 nahradV = 0; ///< lines with a compensation that has a batch code
+  qint32 radku14 = 0; ///< lines of a kind-14 document written as lines (not its indication group)
+  Currency zum14;
 };
 
-TSouhrnRadku souhrnVykonu(const QSqlDatabase &db, const TRec_PojDoklady &dok) {
-  QSqlRecord r;
-  hx::data::prvniRadek(db, QStringLiteral("select count(*), coalesce(sum(body), 0), coalesce(sum(pma), 0) from PojVykony "
-                                          "where rok = ? and dokl = ?"),
-                       {dok.rok, dok.dokl}, r);
-  TSouhrnRadku s;
-  s.pocet = r.value(0).toInt();
-  s.body = r.value(1).toDouble();
-  s.pma = Currency::parse(r.value(2).toString(), QLatin1Char('.')).value_or(Currency());
+Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
+
+QString poleCisel(const QList<qint32> &cisla) {
+  QStringList t;
+  t.reserve(cisla.size());
+  for (qint32 c : cisla)
+    t << QString::number(c);
+  return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+/// The line sums of the documents of one year, one query per table for the whole selection.
+QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady) {
+  QHash<qint32, TSouhrnDokladu> s;
+  const QVariantList par{rok, poleCisel(doklady)};
+  auto projdi = [&](const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
+    QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), par);
+    while (q.next())
+      f(q, s[q.value(0).toInt()]);
+  };
+  projdi("select dokl, count(*), coalesce(sum(body), 0), coalesce(sum(pma), 0) from PojVykony where rok = ? and dokl = "
+         "any(?::int[]) group by dokl",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) {
+           d.vykonu = q.value(1).toInt();
+           d.body = q.value(2).toDouble();
+           d.pma = castka(q.value(3));
+         });
+  projdi("select dokl, count(*), coalesce(sum(cena), 0) from PojLeciva where rok = ? and dokl = any(?::int[]) group by "
+         "dokl",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) {
+           d.leciv = q.value(1).toInt();
+           d.cenaLeciv = castka(q.value(2));
+         });
+  projdi("select dokl, count(*) from PojDiagnozy where rok = ? and dokl = any(?::int[]) and typ = 'O' group by dokl",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) { d.diagnozO = q.value(1).toInt(); });
+  // A compensation counts only when its code has a batch code, so that the size is that of the file.
+  projdi("select n.dokl, count(*) filter (where n.typ = 'H'), count(distinct n.idVyk) filter (where n.typ = 'V') from "
+         "PojNahrady n join CisNahrady c on c.kod = n.nah where n.rok = ? and n.dokl = any(?::int[]) and "
+         "coalesce(c.kodNah, '') <> '' group by n.dokl",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) {
+           d.nahradH = q.value(1).toInt();
+           d.nahradV = q.value(2).toInt();
+         });
+  // The indication group is carried by the header only; its price counts unless not to be billed.
+  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, exists (select 1 from "
+         "PojDoklady14 s where s.indSkupinaLecId = l.id) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
+         "s join PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = "
+         "dok.ldoklpo) as vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl "
+         "where l.rok = ? and l.dokl = any(?::int[]) and dok.typdok = '14'",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) {
+           const Currency cena = castka(q.value(1));
+           const bool neuctovat = q.value(3).toInt() == 1;
+           if (q.value(5).toBool()) {
+             if (!neuctovat)
+               d.zum14 += cena;
+           } else if (!q.value(4).toBool()) {
+             ++d.radku14;
+             if (!neuctovat)
+               d.zum14 += !cena.isZero() ? cena : castka(q.value(2));
+           }
+         });
   return s;
 }
 
-TSouhrnRadku souhrnLeciv(const QSqlDatabase &db, const TRec_PojDoklady &dok) {
-  QSqlRecord r;
-  hx::data::prvniRadek(db, QStringLiteral("select count(*), coalesce(sum(cena), 0) from PojLeciva where rok = ? and dokl = ?"),
-                       {dok.rok, dok.dokl}, r);
-  TSouhrnRadku s;
-  s.pocet = r.value(0).toInt();
-  s.cena = Currency::parse(r.value(1).toString(), QLatin1Char('.')).value_or(Currency());
-  return s;
-}
-
-qint32 pocetRadku(const QSqlDatabase &db, const char *sql, const TRec_PojDoklady &dok) {
-  QSqlRecord r;
-  hx::data::prvniRadek(db, QString::fromLatin1(sql), {dok.rok, dok.dokl}, r);
-  return r.value(0).toInt();
-}
-
-// The other diagnoses and compensations the batch file carries: at most `max` of them, and a compensation only
-// when its code has a batch code, so that the size is that of the file and never below it.
-qint32 diagnozyO(const QSqlDatabase &db, const TRec_PojDoklady &dok, int max) {
-  return std::min(max, pocetRadku(db, "select count(*) from PojDiagnozy where rok = ? and dokl = ? and typ = 'O'", dok));
-}
-qint32 nahrady(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool radkove, int max) {
-  return std::min(max, pocetRadku(db,
-                                  radkove ? "select count(distinct n.idVyk) from PojNahrady n join CisNahrady c on c.kod = "
-                                            "n.nah where n.rok = ? and n.dokl = ? and n.typ = 'V' and "
-                                            "coalesce(c.kodNah, '') <> ''"
-                                          : "select count(*) from PojNahrady n join CisNahrady c on c.kod = n.nah where "
-                                            "n.rok = ? and n.dokl = ? and n.typ = 'H' and coalesce(c.kodNah, '') <> ''",
-                                  dok));
-}
-
-} // namespace
-
-TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &dok, TDatoveRozhrani dr) {
+TPrispevekDokladu prispevek(const QString &typ, const TSouhrnDokladu &s, TDatoveRozhrani dr) {
   const int r = int(dr);
   TPrispevekDokladu p;
-  const QString &typ = dok.typdok;
   auto vykony = [&](qint32 hlavicka, qint32 radek) {
-    const TSouhrnRadku s = souhrnVykonu(db, dok);
-    p.velikost += hlavicka + s.pocet * radek;
+    p.velikost += hlavicka + s.vykonu * radek;
     p.body += s.body;
     p.pma += s.pma;
   };
   auto leciva = [&](qint32 hlavicka, qint32 radek) {
-    const TSouhrnRadku s = souhrnLeciv(db, dok);
-    p.velikost += hlavicka + s.pocet * radek;
-    p.zum += s.cena;
+    p.velikost += hlavicka + s.leciv * radek;
+    p.zum += s.cenaLeciv;
   };
+  // The other diagnoses and compensations the batch file carries: at most as many as the writer writes.
+  auto seznamy = [&](int maxDiagnoz) { p.velikost += 9 * std::min(maxDiagnoz, s.diagnozO) + 5 * std::min(2, s.nahradH); };
   if (typ == QLatin1String("01") || typ == QLatin1String("01s")) {
-    const bool zubni = typ == QLatin1String("01s");
-    vykony(95, (zubni ? 35 : 31) + (r >= 19 ? 2 : 0));
-    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
+    vykony(95, (typ == QLatin1String("01s") ? 35 : 31) + (r >= 19 ? 2 : 0));
+    seznamy(4);
   } else if (typ == QLatin1String("03")) {
     leciva(69, r == 0 ? 40 : r <= 5 ? 42 : 47);
   } else if (typ == QLatin1String("03s")) {
     leciva(69, r == 0 ? 44 : 46);
   } else if (typ == QLatin1String("05")) {
     vykony(51, 32);
-    p.velikost += 15 * nahrady(db, dok, true, std::numeric_limits<int>::max());
+    p.velikost += 15 * s.nahradV;
   } else if (typ == QLatin1String("06")) {
     vykony(102, 18);
-    p.velikost += 9 * diagnozyO(db, dok, 4) + 5 * nahrady(db, dok, false, 2);
+    seznamy(4);
   } else if (typ == QLatin1String("12")) {
     leciva(47, 16);
   } else if (typ == QLatin1String("14")) {
-    p.velikost += r <= 7 ? 46 : r <= 24 ? 54 : 134;
-    const qint32 radek = r < 12 ? 17 : r <= 20 ? 19 : 20;
-    // The indication group is carried by the header only; its price counts unless not to be billed.
-    QSqlQuery q = hx::data::spust(
-        db, QStringLiteral("select l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, exists (select 1 from "
-                           "PojDoklady14 s where s.indSkupinaLecId = l.id) as skupina, l.id = (select s.indSkupinaLecId "
-                           "from PojDoklady14 s join PojDoklady h on h.id = s.dokId where h.rok = ? and h.dokl = ? and "
-                           "h.ldoklpo = ?) as vlastniSkupina from PojLeciva l where l.rok = ? and l.dokl = ?"),
-        {dok.rok, dok.ldoklpo, dok.ldoklpo, dok.rok, dok.dokl});
-    while (q.next()) {
-      TRec_PojLeciva l;
-      l.cena = Currency::parse(q.value(0).toString(), QLatin1Char('.')).value_or(Currency());
-      l.konecnaCena = Currency::parse(q.value(1).toString(), QLatin1Char('.')).value_or(Currency());
-      l.neuctovat = q.value(2).toInt() == 1;
-      if (q.value(4).toBool()) {
-        if (!l.neuctovat)
-          p.zum += l.cena;
-      } else if (!q.value(3).toBool()) {
-        p.velikost += radek;
-        if (!l.neuctovat)
-          p.zum += !l.cena.isZero() ? l.cena : l.konecnaCena;
-      }
-    }
+    p.velikost += (r <= 7 ? 46 : r <= 24 ? 54 : 134) + s.radku14 * (r < 12 ? 17 : r <= 20 ? 19 : 20);
+    p.zum += s.zum14;
   } else if (typ == QLatin1String("34")) {
     vykony(r <= 2 ? 151 : 255, 18);
-    p.velikost += 9 * diagnozyO(db, dok, 2) + 5 * nahrady(db, dok, false, 2);
+    seznamy(2);
   } else if (typ == QLatin1String("36")) {
     vykony(r <= 1 ? 53 : 59, r <= 2 ? 70 : r == 3 ? 122 : r <= 27 ? 177 : 176);
   } else if (typ == QLatin1String("80")) {
-    p.velikost += 31 + 80 * pocetRadku(db, "select count(*) from PojVykony where rok = ? and dokl = ?", dok);
+    p.velikost += 31 + 80 * s.vykonu;
   }
   return p;
 }
+
+} // namespace
 
 TSestaveniDavek::TSestaveniDavek(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &nastaveni, TDatoveRozhrani dr,
                                  TRec_CisRada rada)
@@ -369,14 +373,21 @@ qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
   return cislo;
 }
 
-void TSestaveniDavek::zahajDavku(TRec_PojDavky &davka) {
+void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
   m_transakce = std::make_unique<hx::data::Transakce>(m_db);
   // Two runs at once draw their numbers one after the other: the lock lasts until the batch is committed.
-  hx::data::spust(m_db, QStringLiteral("select pg_advisory_xact_lock(hashtext('PojDavky'), ?)"), {int(davka.rok)});
-  davka.davka = ZjistiCisloDavky(davka.rok);
-}
-
-void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
+  hx::data::spust(m_db, QStringLiteral("select pg_advisory_xact_lock(hashtext('PojDavky'), ?)"), {int(b.rok)});
+  b.davka = ZjistiCisloDavky(b.rok);
+  // The batch's documents are stamped in one statement; a document another run billed meanwhile (or one
+  // deleted) fails the batch rather than landing in two batches.
+  QSqlQuery st = hx::data::spust(
+      m_db,
+      QStringLiteral("update PojDoklady d set davka = ?, porDav = s.por from unnest(?::int[], ?::int[]) as s(dokl, por) "
+                     "where d.rok = ? and d.dokl = s.dokl and (d.davka is null or d.davka = 0)"),
+      {b.davka, poleCisel(m_dokladyDavky), poleCisel(m_poradiDavky), b.rok});
+  if (st.numRowsAffected() != m_dokladyDavky.size())
+    throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: některé doklady dávky mezitím vyúčtovala jiná stanice "
+                                      "nebo byly smazány, dávka nebyla uložena. Spusťte vyúčtování znovu."));
   if (kroky.predUlozenim)
     kroky.predUlozenim(b);
   QSqlQuery q = hx::data::spust(
@@ -394,18 +405,14 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
     b.id = q.value(0).toInt();
   m_transakce->commit();
   m_transakce.reset();
+  m_dokladyDavky.clear();
+  m_poradiDavky.clear();
   PoleSestavenychDavek << b;
   PoleDavekProExport << b;
 }
 
-bool TSestaveniDavek::pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &b) {
-  QSqlRecord r;
-  if (!hx::data::prvniRadek(m_db, QStringLiteral("select * from PojDoklady where rok = ? and dokl = ?"), {d.rok, d.dokl},
-                            r))
-    return false;
-  TRec_PojDoklady dok;
-  NaplnRec_PojDoklady(r, dok);
-  const TPrispevekDokladu p = SpoctiDoklad(m_db, dok, m_dr);
+void TSestaveniDavek::pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &b) {
+  const TPrispevekDokladu p = m_prispevky.value(d.dokl);
   ++b.pocet;
   b.deldav += p.velikost;
   b.body += p.body;
@@ -413,9 +420,8 @@ bool TSestaveniDavek::pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &b) {
   b.zum += p.zum;
   if (d.mesic > b.mesic)
     b.mesic = qint8(d.mesic);
-  hx::data::spust(m_db, QStringLiteral("update PojDoklady set davka = ?, porDav = ? where rok = ? and dokl = ?"),
-                  {b.davka, b.pocet, d.rok, d.dokl});
-  return true;
+  m_dokladyDavky << d.dokl;
+  m_poradiDavky << b.pocet;
 }
 
 bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky) {
@@ -424,6 +430,9 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
   if (doklady.isEmpty())
     return true;
   TRec_PojDavky davka;
+  m_dokladyDavky.clear();
+  m_poradiDavky.clear();
+  qint16 rokSouhrnu = -1;
   try {
     for (qsizetype i = 0; i < doklady.size(); ++i) {
       const TRec_MD_Doklad &d = doklady[i];
@@ -433,7 +442,6 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
           kroky.zobrazDavku(davka);
         if (kroky.prvniDavka && !kroky.prvniDavka(davka))
           return false;
-        zahajDavku(davka);
       } else {
         // A full batch takes no further chain; the new batch then meets the file-boundary test like any other,
         // so that batches of another insurer or rate never land in the file and invoice being collected.
@@ -445,8 +453,19 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
             return false;
           if (kroky.zobrazDavku)
             kroky.zobrazDavku(davka);
-          zahajDavku(davka);
         }
+      }
+      if (d.rok != rokSouhrnu) {
+        rokSouhrnu = d.rok;
+        QList<qint32> cisla;
+        for (const TRec_MD_Doklad &x : doklady)
+          if (x.rok == d.rok)
+            cisla << x.dokl;
+        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, cisla);
+        m_prispevky.clear();
+        for (const TRec_MD_Doklad &x : doklady)
+          if (x.rok == d.rok)
+            m_prispevky.insert(x.dokl, prispevek(x.typDok, souhrny.value(x.dokl), m_dr));
       }
       pridejDoklad(d, davka);
       if (kroky.krok)
@@ -505,6 +524,42 @@ THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi ak
   n.zpracRegDok = n.zpracCestDok = true;
   n.datVyuct = dnes;
   return n;
+}
+
+namespace {
+
+bool platneMesice(int od, int po) { return 1 <= od && od <= po && po <= 12; }
+
+QDateTime prvniDen(int rok, int mesic) { return QDateTime(QDate(rok, mesic, 1), QTime()); }
+QDateTime konecMesice(int rok, int mesic) {
+  return QDateTime(QDate(rok, mesic, 1).addMonths(1).addDays(-1), QTime(23, 59, 59, 999));
+}
+
+} // namespace
+
+bool LzeZpracovatRegistrace(const QSqlDatabase &db, int rok, int mesicOd, int mesicDo) {
+  if (!platneMesice(mesicOd, mesicDo))
+    return false;
+  const QDateTime od = prvniDen(rok, mesicOd), po = konecMesice(rok, mesicDo), den = prvniDen(rok, mesicDo).addMonths(1).addDays(-1);
+  QSqlRecord r;
+  return hx::data::prvniRadek(
+      db,
+      QStringLiteral("select 1 where exists (select 1 from CisLekari l where l.registrator in ('001', '002', '014') and "
+                     "l.datz <= ? and (l.datu is null or l.datu >= ?)) and exists (select 1 from KartotekaRegistrace r "
+                     "join Kartoteka k on k.id = r.pacId where coalesce(k.archiv, 0) = 0 and coalesce(r.kodICL, '') <> '' "
+                     "and r.stavReg = '0' and ((r.kodReg in ('001', '002') and r.datz between ? and ?) or (r.kodReg = "
+                     "'014' and r.datz <= ?)))"),
+      {den, den, od, po, po}, r);
+}
+
+bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac, int rok, int mesicOd, int mesicDo) {
+  if (!platneMesice(mesicOd, mesicDo) || obdZprac.rok != rok || obdZprac.mesic != mesicDo)
+    return false;
+  QSqlRecord r;
+  return hx::data::prvniRadek(db,
+                              QStringLiteral("select 1 from VykazyJizd where datCasZpracovani is null and maxDat between "
+                                             "? and ? limit 1"),
+                              {prvniDen(rok, mesicOd), konecMesice(rok, mesicDo)}, r);
 }
 
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {

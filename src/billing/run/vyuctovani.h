@@ -9,6 +9,8 @@
 #include <QtCore/QStringList>
 #include <QtSql/QSqlDatabase>
 
+#include <QtCore/QHash>
+
 #include <functional>
 #include <memory>
 
@@ -128,8 +130,6 @@ struct TPrispevekDokladu {
   Currency pma;
   Currency zum;
 };
-/// Counts a stored document (its row read from `PojDoklady`) under the release.
-TPrispevekDokladu SpoctiDoklad(const QSqlDatabase &db, const TRec_PojDoklady &dok, TDatoveRozhrani dr);
 
 /// The steps the assembly hands to its caller; each may be left empty.
 struct TKrokyVyuctovani {
@@ -174,15 +174,17 @@ public:
   QList<TRec_PojDavky> PoleDavekProExport;
 
 private:
-  void zahajDavku(TRec_PojDavky &davka);
   void ulozDavku(TRec_PojDavky &davka, const TKrokyVyuctovani &kroky);
-  bool pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &davka);
+  void pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &davka);
 
   QSqlDatabase m_db;
   THX_F_VYUC01_Nastaveni m_n;
   TDatoveRozhrani m_dr;
   TRec_CisRada m_rada;
   std::unique_ptr<hx::data::Transakce> m_transakce;
+  QHash<qint32, TPrispevekDokladu> m_prispevky; ///< of the selection's documents of one year
+  QList<qint32> m_dokladyDavky;
+  QList<qint32> m_poradiDavky;
 };
 
 } // namespace hx::billing
@@ -198,6 +200,14 @@ bool JeNovySouborDavek(const QList<TRec_PojDavky> &poleProExport, const TRec_Poj
 THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi aktObdobi, bool obdobiZData,
                                                   const QStringList &typyDokladu, const QStringList &druhyPojisteni,
                                                   const QString &ioDisk);
+/// May the run first make the registration documents: valid months, a registering doctor (001, 002, 014) valid
+/// on the period's last day, and an unrequested registration of a patient not archived that starts in the
+/// months (001, 002) or by their end (014).
+bool LzeZpracovatRegistrace(const QSqlDatabase &db, int rok, int mesicOd, int mesicDo);
+/// May the run first make the travel documents: the processing period ends the months, which are valid, and a
+/// travel log not processed yet ends within them.
+bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac, int rok, int mesicOd, int mesicDo);
+
 /// The rate rows the selected documents use, each with the kind of insurance of its documents, ticked, in
 /// the wizard's order.
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);

@@ -45,6 +45,25 @@ TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj) {
   return p;
 }
 
+TKontextZaznamu NactiKontextZaznamu(const QSqlDatabase &db) {
+  TKontextZaznamu k;
+  if (HX_F_DM && HX_F_DM->Akt_Parametry) {
+    k.ic = HX_F_DM->Akt_Parametry->Rec_Parametry.ic;
+    k.kdavkyVcetneCenovychAtributu = HX_F_DM->Akt_Parametry->Rec_Parametry.kdavkyVcetneCenovychAtributu;
+  }
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select kod, coalesce(kodNah, '') from CisNahrady order by kod"));
+  while (q.next()) {
+    k.Kody << q.value(0).toString();
+    k.KodyNah << q.value(1).toString();
+  }
+  return k;
+}
+
+TDatoveRozhrani DatoveRozhraniPraxe() {
+  return HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
+                                           : DatoveRozhrani_DR62_012025;
+}
+
 TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &b, const TRec_CisPoj &poj, const QString &ic) {
   TRec_KDAV_Davka_DR62_012012 d;
   d.typ = QStringLiteral("D");
@@ -76,45 +95,192 @@ const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where 
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
 
-template <class R, class F> QList<R> nactiRadky(const QSqlDatabase &db, const QString &sql, const TRec_PojDoklady &dok,
-                                                F naplnit) {
-  QSqlQuery q = hx::data::spust(db, sql, {dok.rok, dok.dokl});
-  QList<R> radky;
+/// The documents whose rows are loaded: a condition on a table alias with its values.
+struct TVyberDokladu {
+  QString podminka; ///< with %1 for the alias
+  QVariantList hodnoty;
+  QString pro(const QString &alias) const { return podminka.arg(alias); }
+};
+
+/// Fills records of a result by column position, resolved once per statement, with the named members that no
+/// column of the record's table holds (a joined diagnosis).
+template <class R> class TPlnic {
+public:
+  TPlnic(const QSqlQuery &q, std::initializer_list<const char *> odvozene) : m_mapa(R::recordInfo(), q) {
+    const QSqlRecord sloupce = q.record();
+    for (const hx::data::FieldInfo &f : R::recordInfo())
+      for (const char *o : odvozene)
+        if (qstrcmp(f.name, o) == 0)
+          if (const int k = sloupce.indexOf(QLatin1String(o)); k >= 0)
+            m_odvozene.append({&f, k});
+  }
+  bool napln(const QSqlQuery &q, R &r) const {
+    if (!m_mapa.napln(q, &r))
+      return false;
+    for (const auto &[f, k] : m_odvozene)
+      if (!hx::data::assignField(f->type, f->member(&r), q.value(k)))
+        return false;
+    return true;
+  }
+
+private:
+  hx::data::MapaSloupcu m_mapa;
+  QList<std::pair<const hx::data::FieldInfo *, int>> m_odvozene;
+};
+
+/// The rows of a statement by document number; `dale` sees the row with the first further column (`dalsi`).
+template <class R, class F = void (*)(const QSqlQuery &, int, R &)>
+QHash<qint32, QList<R>> nactiRadky(
+    const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
+    std::initializer_list<const char *> odvozene = {}, const char *dalsi = nullptr,
+    F dale = [](const QSqlQuery &, int, R &) {}) {
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  const TPlnic<R> plnic(q, odvozene);
+  QHash<qint32, QList<R>> radky;
+  const QSqlRecord sloupce = q.record();
+  const int dokl = sloupce.indexOf(QStringLiteral("dokl"));
+  const int k = dalsi ? sloupce.indexOf(QLatin1String(dalsi)) : -1;
   while (q.next()) {
     R r;
-    naplnit(q.record(), r);
-    radky << r;
+    if (!plnic.napln(q, r))
+      throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: řádek dokladu %1 nelze načíst.").arg(q.value(dokl).toInt()));
+    dale(q, k, r);
+    radky[q.value(dokl).toInt()] << r;
   }
   return radky;
 }
 
-QList<TRec_PojVykony> vykony(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool sDiagnozou) {
-  return nactiRadky<TRec_PojVykony>(
-      db,
-      QStringLiteral("select v.*, %1 as dia from PojVykony v where v.rok = ? and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
-          .arg(sDiagnozou ? kDiaRadku : QStringLiteral("null::varchar")),
-      dok, [](const QSqlRecord &r, TRec_PojVykony &v) { NaplnRec_PojVykony(r, v); });
+QHash<qint32, QSqlRecord> nactiHlavy(const QSqlDatabase &db, const QString &sloupce, const QString &spojeni,
+                                     const TVyberDokladu &v) {
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where %4 and "
+                                               "dok.dokl = dok.ldoklpo")
+                                    .arg(sloupce, kDiaDokladu, spojeni, v.pro(QStringLiteral("dok"))),
+                                v.hodnoty);
+  QHash<qint32, QSqlRecord> hlavy;
+  while (q.next())
+    hlavy.insert(q.value(QStringLiteral("dokl")).toInt(), q.record());
+  return hlavy;
 }
 
-QList<TRec_PojLeciva> leciva(const QSqlDatabase &db, const TRec_PojDoklady &dok, bool bezSkupin) {
-  return nactiRadky<TRec_PojLeciva>(
-      db,
-      QStringLiteral("select v.*, %1 as dia from PojLeciva v where v.rok = ? and v.dokl = ? %2 order by v.porCis, "
-                     "v.datLec, v.kod")
-          .arg(kDiaRadku, bezSkupin ? QStringLiteral("and not exists (select 1 from PojDoklady14 s where "
-                                                     "s.indSkupinaLecId = v.id)")
-                                    : QString()),
-      dok, [](const QSqlRecord &r, TRec_PojLeciva &v) { NaplnRec_PojLeciva(r, v); });
+const QString kSloupce12 = QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol");
+const QString kSpojeni12 = QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id");
+const QString kSloupce14 = QStringLiteral(
+    "p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, l.vlastniCena as "
+    "indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, l.neuctovat as indSkupinaNeuctovat");
+const QString kSpojeni14 = QStringLiteral(
+    "left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = p.indSkupinaLecId");
+const QString kSloupce34 = QStringLiteral(
+    "p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, p.kamTypAdr, p.kamUlice, "
+    "p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, p.prijezd, p.imobilniPacient");
+const QString kSpojeni34 = QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id");
+const QString kSloupce36 = QStringLiteral("p.kodDop");
+const QString kSpojeni36 = QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id");
+
+bool jeTyp(const QSet<QString> &typy, std::initializer_list<const char *> hledane) {
+  for (const char *t : hledane)
+    if (typy.contains(QLatin1String(t)))
+      return true;
+  return false;
 }
 
-template <class D> void seznamy(const QSqlDatabase &db, const TRec_PojDoklady &dok, D &d) {
-  for (const TRec_PojDiagnozy &g : nactiRadky<TRec_PojDiagnozy>(
-           db, QStringLiteral("select * from PojDiagnozy where rok = ? and dokl = ? and typ = 'O' order by dia, id"), dok,
-           [](const QSqlRecord &r, TRec_PojDiagnozy &x) { NaplnRec_PojDiagnozy(r, x); }))
+} // namespace
+
+/// The rows of the documents being written, loaded with one query per table for all of them and kept by
+/// document number in their written order.
+struct TRadkyDokladu {
+  QHash<qint32, QList<TRec_PojVykony>> vykony; ///< with the line's diagnosis
+  QHash<qint32, QList<TRec_PojLeciva>> leciva;
+  QSet<QUuid> skupinyLeciv; ///< ids of the lines that are some document's indication group
+  QHash<qint32, QList<TRec_PojDiagnozy>> diagnozyO;
+  QHash<qint32, QList<TRec_PojNahrady>> nahradyH;
+  QHash<qint32, QList<TRec_PojVykony05>> vykony05;
+  QHash<qint32, QList<TRec_PojVykony36>> vykony36;
+  QHash<qint32, QList<TRec_PojVykony80>> vykony80;
+  QHash<qint32, QSqlRecord> hlavy12, hlavy14, hlavy34, hlavy36;
+
+  void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
+};
+
+void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
+  const QString vv = v.pro(QStringLiteral("v"));
+  if (jeTyp(typy, {"01", "01s", "06", "34"})) {
+    vykony = nactiRadky<TRec_PojVykony>(
+        db,
+        QStringLiteral("select v.*, %1 as dia from PojVykony v where %2 order by v.porCis, v.datVyk, v.kod")
+            .arg(kDiaRadku, vv),
+        v.hodnoty, {"dia"});
+    diagnozyO = nactiRadky<TRec_PojDiagnozy>(
+        db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dia, v.id").arg(vv),
+        v.hodnoty);
+    nahradyH = nactiRadky<TRec_PojNahrady>(
+        db, QStringLiteral("select v.* from PojNahrady v where %1 and v.typ = 'H' order by v.nah, v.id").arg(vv),
+        v.hodnoty);
+  }
+  if (jeTyp(typy, {"03", "03s", "12", "14"})) {
+    leciva = nactiRadky<TRec_PojLeciva>(
+        db,
+        QStringLiteral("select v.*, %1 as dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
+                       "skupina from PojLeciva v where %2 order by v.porCis, v.datLec, v.kod")
+            .arg(kDiaRadku, vv),
+        v.hodnoty, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
+          if (q.value(k).toBool())
+            skupinyLeciv.insert(x.id);
+        });
+  }
+  if (jeTyp(typy, {"05"}))
+    vykony05 = nactiRadky<TRec_PojVykony05>(
+        db,
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as dia, %2 as nah, v.body, "
+                       "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on p.idVyk = "
+                       "v.id where %3 order by v.porCis, v.datVyk, v.kod")
+            .arg(kDiaRadku, kNahRadku, vv),
+        v.hodnoty);
+  if (jeTyp(typy, {"12"}))
+    hlavy12 = nactiHlavy(db, kSloupce12, kSpojeni12, v);
+  if (jeTyp(typy, {"14"}))
+    hlavy14 = nactiHlavy(db, kSloupce14, kSpojeni14, v);
+  if (jeTyp(typy, {"34"}))
+    hlavy34 = nactiHlavy(db, kSloupce34, kSpojeni34, v);
+  if (jeTyp(typy, {"36"})) {
+    hlavy36 = nactiHlavy(db, kSloupce36, kSpojeni36, v);
+    // The transport code of the line's document prices its lines; a document that is not its own lead has none.
+    const QString kodDop = QStringLiteral(
+        "(select coalesce(h.kodDop, '') from PojDoklady dh join PojDoklady36 h on h.dokId = dh.id where dh.rok = v.rok "
+        "and dh.dokl = v.dokl and dh.dokl = dh.ldoklpo)");
+    vykony36 = nactiRadky<TRec_PojVykony36>(
+        db,
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as dia, %2 as nah, "
+                       "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
+                       "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
+                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %3 and t.datz <= "
+                       "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
+                       "CisVZP_Doprava t where t.kod = %3 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
+                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id where %4 order by "
+                       "v.porCis, v.datVyk, v.kod")
+            .arg(kDiaRadku, kNahRadku, kodDop, vv),
+        v.hodnoty, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
+          if (q.value(k).toString() == QLatin1String("Z"))
+            x.pocet = 0;
+          if (q.value(k + 1).toString() == QLatin1String("Z"))
+            x.pma = {};
+        });
+  }
+  if (jeTyp(typy, {"80"}))
+    vykony80 = nactiRadky<TRec_PojVykony80>(
+        db,
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis from "
+                       "PojVykony v left join PojVykony80 p on p.idVyk = v.id where %1 order by v.porCis, v.datVyk")
+            .arg(vv),
+        v.hodnoty);
+}
+
+namespace {
+
+template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &dok, D &d) {
+  for (const TRec_PojDiagnozy &g : r.diagnozyO.value(dok.dokl))
     d.ODiagnozy.AddODiagnoza(g);
-  for (const TRec_PojNahrady &n : nactiRadky<TRec_PojNahrady>(
-           db, QStringLiteral("select * from PojNahrady where rok = ? and dokl = ? and typ = 'H' order by nah, id"), dok,
-           [](const QSqlRecord &r, TRec_PojNahrady &x) { NaplnRec_PojNahrady(r, x); }))
+  for (const TRec_PojNahrady &n : r.nahradyH.value(dok.dokl))
     d.Nahrady.AddNahrada(n);
 }
 
@@ -129,26 +295,17 @@ template <class D> void pripojSeznamy(const D &d, int maxDiagnoz, const TKontext
     vety << SestavVetuKDAVTXT_ODiagnoza(GetODiagnoza_KDAVTXT(d.ODiagnozy, i));
 }
 
-/// The head document's row joined with its layout table; the document's own row when the join finds none.
-bool radekHlavy(const QSqlDatabase &db, const QString &sloupce, const QString &spojeni, const TRec_PojDoklady &dok,
-                QSqlRecord &r) {
-  return hx::data::prvniRadek(db,
-                              QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where dok.rok = ? and "
-                                             "dok.dokl = ? and dok.dokl = dok.ldoklpo")
-                                  .arg(sloupce, kDiaDokladu, spojeni),
-                              {dok.rok, dok.dokl}, r);
-}
-
 } // namespace
 
-void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety) {
+void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                              QList<TRec_KDAVTXT> &vety) {
   const TRec_PojDoklady &dok = vstup;
   const QString &typ = dok.typdok;
   if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06")) {
     TDokladPoj_01 d; // 01, 01s and 06 hold the same fields
     d.SetZahlavi(dok);
-    seznamy(m_db, dok, d);
-    for (const TRec_PojVykony &v : vykony(m_db, dok, true))
+    seznamy(radky, dok, d);
+    for (const TRec_PojVykony &v : radky.vykony.value(dok.dokl))
       d.AddVykon(v);
     if (typ == QLatin1String("06")) {
       vety << SestavVetuKDAVTXT_Doklad_06(GetZahlavi_KDAVTXT(static_cast<const TDokladPoj_06 &>(
@@ -179,7 +336,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("03") || typ == QLatin1String("03s")) {
     TDokladPoj_03 d;
     d.SetZahlavi(dok);
-    for (const TRec_PojLeciva &l : leciva(m_db, dok, false))
+    for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       d.AddLecivo(l);
     if (typ == QLatin1String("03")) {
       vety << SestavVetuKDAVTXT_Doklad_03(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k));
@@ -213,13 +370,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("05")) {
     TDokladPoj_05 d;
     d.SetZahlavi(dok);
-    for (const TRec_PojVykony05 &v : nactiRadky<TRec_PojVykony05>(
-             m_db,
-             QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as dia, %2 as nah, "
-                            "v.body, v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on "
-                            "p.idVyk = v.id where v.rok = ? and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
-                 .arg(kDiaRadku, kNahRadku),
-             dok, [](const QSqlRecord &r, TRec_PojVykony05 &x) { NaplnRec_PojVykony05(r, x); }))
+    for (const TRec_PojVykony05 &v : radky.vykony05.value(dok.dokl))
       d.AddVykon(v);
     vety << SestavVetuKDAVTXT_Doklad_05(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k));
     for (qint32 i = 0; i < d.VykonyPocet; ++i)
@@ -232,15 +383,13 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("12")) {
     TDokladPoj_12 d;
     TRec_PojDoklady12 h;
-    QSqlRecord r;
-    if (radekHlavy(m_db, QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol"),
-                   QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id"), dok, r))
-      NaplnRec_PojDoklady12(r, h);
+    if (const auto r = radky.hlavy12.constFind(dok.dokl); r != radky.hlavy12.cend())
+      NaplnRec_PojDoklady12(*r, h);
     else
       PrevedRec_PojDokladyNaPojDoklady12(dok, h);
     h.kodpoj = dok.kodpoj;
     d.SetZahlavi(h);
-    for (const TRec_PojLeciva &l : leciva(m_db, dok, false))
+    for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       d.AddPomucka(l);
     vety << SestavVetuKDAVTXT_Doklad_12(GetZahlavi_KDAVTXT(d, porDok));
     for (qint32 i = 0; i < d.PomuckyPocet; ++i)
@@ -248,21 +397,15 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("14")) {
     TDokladPoj_14 d;
     TRec_PojDoklady14 h;
-    QSqlRecord r;
-    if (radekHlavy(m_db,
-                   QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, "
-                                  "l.vlastniCena as indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, "
-                                  "l.neuctovat as indSkupinaNeuctovat"),
-                   QStringLiteral("left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = "
-                                  "p.indSkupinaLecId"),
-                   dok, r))
-      NaplnRec_PojDoklady14(r, h);
+    if (const auto r = radky.hlavy14.constFind(dok.dokl); r != radky.hlavy14.cend())
+      NaplnRec_PojDoklady14(*r, h);
     else
       PrevedRec_PojDokladyNaPojDoklady14(dok, h);
     h.kodpoj = dok.kodpoj;
     d.SetZahlavi(h);
-    for (const TRec_PojLeciva &l : leciva(m_db, dok, true))
-      d.AddPomucka(l);
+    for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
+      if (!radky.skupinyLeciv.contains(l.id))
+        d.AddPomucka(l);
     const TRec_KDAV_Doklad_14_DR62_092021 z = ZahlaviDokladu14(d, porDok);
     switch (verzeDokladu14(m_dr)) {
     case VerzeDokladu14::Zakladni:
@@ -303,20 +446,18 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("34")) {
     TDokladPoj_34 d;
     TRec_PojDoklady34 h;
-    QSqlRecord r;
-    if (radekHlavy(m_db,
-                   QStringLiteral("p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, "
-                                  "p.kamTypAdr, p.kamUlice, p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, "
-                                  "p.prijezd, p.imobilniPacient"),
-                   QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id"), dok, r))
-      NaplnRec_PojDoklady34(r, h);
+    if (const auto r = radky.hlavy34.constFind(dok.dokl); r != radky.hlavy34.cend())
+      NaplnRec_PojDoklady34(*r, h);
     else
       PrevedRec_PojDokladyNaPojDoklady34(dok, h);
     h.kodpoj = dok.kodpoj;
     d.SetZahlavi(h);
-    seznamy(m_db, dok, d);
-    for (const TRec_PojVykony &v : vykony(m_db, dok, false))
+    seznamy(radky, dok, d);
+    // The transport lines carry no diagnosis of their own.
+    for (TRec_PojVykony v : radky.vykony.value(dok.dokl)) {
+      v.dia.clear();
       d.AddVykon(v);
+    }
     const TRec_KDAV_Doklad_34_DR62_042018 z = hx::billing::ZahlaviDokladu34(d, porDok, iczico, m_k);
     switch (verzeDokladu34(m_dr)) {
     case VerzeDokladu34::DR6: {
@@ -345,34 +486,14 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("36")) {
     TDokladPoj_36 d;
     TRec_PojDoklady36 h;
-    QSqlRecord r;
-    if (radekHlavy(m_db, QStringLiteral("p.kodDop"), QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id"), dok, r))
-      NaplnRec_PojDoklady36(r, h);
+    if (const auto r = radky.hlavy36.constFind(dok.dokl); r != radky.hlavy36.cend())
+      NaplnRec_PojDoklady36(*r, h);
     else
       PrevedRec_PojDokladyNaPojDoklady36(dok, h);
     h.kodpoj = dok.kodpoj;
     d.SetZahlavi(h);
-    QSqlQuery q = hx::data::spust(
-        m_db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as dia, %2 as nah, "
-                       "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
-                       "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
-                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = ? and t.datz <= "
-                       "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
-                       "CisVZP_Doprava t where t.kod = ? and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id where v.rok = ? "
-                       "and v.dokl = ? order by v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, kNahRadku),
-        {h.kodDop, h.kodDop, dok.rok, dok.dokl});
-    while (q.next()) {
-      TRec_PojVykony36 v;
-      NaplnRec_PojVykony36(q.record(), v);
-      if (q.value(QStringLiteral("pvkm")).toString() == QLatin1String("Z"))
-        v.pocet = 0;
-      if (q.value(QStringLiteral("pvkc")).toString() == QLatin1String("Z"))
-        v.pma = {};
+    for (const TRec_PojVykony36 &v : radky.vykony36.value(dok.dokl))
       d.AddVykon(v);
-    }
     const TRec_KDAV_Doklad_36_DR62_012010 z = ZahlaviDokladu36(d, porDok, iczico, m_k);
     switch (verzeDokladu36(m_dr)) {
     case VerzeDokladu36::DR6:
@@ -411,12 +532,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, qint16 porDok, bool 
   } else if (typ == QLatin1String("80")) {
     TDokladPoj_80 d;
     d.SetZahlavi(dok);
-    for (const TRec_PojVykony80 &v : nactiRadky<TRec_PojVykony80>(
-             m_db,
-             QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis "
-                            "from PojVykony v left join PojVykony80 p on p.idVyk = v.id where v.rok = ? and v.dokl = ? "
-                            "order by v.porCis, v.datVyk"),
-             dok, [](const QSqlRecord &r, TRec_PojVykony80 &x) { NaplnRec_PojVykony80(r, x); }))
+    for (const TRec_PojVykony80 &v : radky.vykony80.value(dok.dokl))
       d.AddVykon(v);
     vety << SestavVetuKDAVTXT_Doklad_80(GetZahlavi_KDAVTXT(d, iczico, m_k));
     for (qint32 i = 0; i < d.VykonyPocet; ++i)
@@ -460,31 +576,49 @@ bool TZapisDavek::ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const
 
 bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat) {
   pokracovat = false;
-  // The capacity of the medium, and the batches of this pass under it and the file limit.
-  qint64 kapacita = MaxVelikostSouboruDavek;
-  if (n.TypVystupuSouboru != VystupSouboruStream)
-    kapacita = volneMisto ? volneMisto(n.CilDavek) : QStorageInfo(n.CilDavek).bytesAvailable();
   QList<int> vybrane;
   qint64 celkem = 0;
-  for (int i = 0; i < n.ExportovaneDavky.size(); ++i) {
-    if (zapsane.contains(i))
-      continue;
-    const TRec_PojDavky &b = n.ExportovaneDavky[i];
-    if (celkem + b.deldav + RezervaSouboruDavek >= MaxVelikostSouboruDavek || celkem + b.deldav + RezervaSouboruDavek >= kapacita) {
-      if (!b.soubor.isNull())
-        vybrane.clear(); // a repeated export keeps its file whole or not at all
-      break;
+  for (;;) {
+    if (n.TypVystupuSouboru == VystupSouboruNaDisketu && pripravMedium && !pripravMedium(n.CilDavek))
+      return false;
+    // The capacity of the medium, and the batches of this pass under it and the file limit.
+    qint64 kapacita = MaxVelikostSouboruDavek;
+    if (n.TypVystupuSouboru != VystupSouboruStream)
+      kapacita = volneMisto ? volneMisto(n.CilDavek) : QStorageInfo(n.CilDavek).bytesAvailable();
+    vybrane.clear();
+    celkem = 0;
+    for (int i = 0; i < n.ExportovaneDavky.size(); ++i) {
+      if (zapsane.contains(i))
+        continue;
+      const TRec_PojDavky &b = n.ExportovaneDavky[i];
+      if (celkem + b.deldav + RezervaSouboruDavek >= MaxVelikostSouboruDavek ||
+          celkem + b.deldav + RezervaSouboruDavek >= kapacita) {
+        if (!b.soubor.isNull())
+          vybrane.clear(); // a repeated export keeps its file whole or not at all
+        break;
+      }
+      celkem += b.deldav;
+      vybrane << i;
     }
-    celkem += b.deldav;
-    vybrane << i;
-  }
-  if (vybrane.isEmpty() || celkem <= 0) {
+    if (!vybrane.isEmpty() && celkem > 0)
+      break;
+    if (n.TypVystupuSouboru == VystupSouboruStream) {
+      if (chyba)
+        chyba(QStringLiteral("Vytvoření souboru dávek"),
+              QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek));
+      return false;
+    }
+    const bool disketa = n.TypVystupuSouboru == VystupSouboruNaDisketu;
+    const QString titulek = disketa ? QStringLiteral("Zápis souboru dávek na disketu") : QStringLiteral("Zápis souboru dávek");
+    const QString text = disketa ? QStringLiteral("Na disketě není dostatek volného místa!")
+                                 : QStringLiteral("Na cílovém zařízení není dostatek volného místa!");
+    if (opakovat) {
+      if (!opakovat(titulek, text))
+        return false;
+      continue;
+    }
     if (chyba)
-      chyba(n.TypVystupuSouboru == VystupSouboruStream ? QStringLiteral("Vytvoření souboru dávek")
-                                                       : QStringLiteral("Zápis souboru dávek"),
-            n.TypVystupuSouboru == VystupSouboruStream
-                ? QStringLiteral("Soubor dávek překročil maximální možnou velikost %1 bytů!").arg(MaxVelikostSouboruDavek)
-                : QStringLiteral("Na cílovém zařízení není dostatek volného místa!"));
+      chyba(titulek, text);
     return false;
   }
   // The query order of the batches: insurer, practice, period and rate keys.
@@ -504,6 +638,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   QByteArray obsah;
   QString kodPoj, expKodPoj;
   QUuid guid;
+  QHash<QString, TRec_CisPoj> pojistovny;
   auto dokonci = [&] {
     if (!obsah.isNull() && !ulozSoubor(n, stream, obsah, expKodPoj, guid))
       vysledek = false;
@@ -517,26 +652,40 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       kodPoj = b.kodpoj;
       guid = b.soubor.isNull() ? QUuid::createUuid() : b.soubor;
     }
-    const TRec_CisPoj poj = NactiPojistovnu(m_db, b.kodpoj);
+    if (!pojistovny.contains(b.kodpoj))
+      pojistovny.insert(b.kodpoj, NactiPojistovnu(m_db, b.kodpoj));
+    const TRec_CisPoj &poj = pojistovny[b.kodpoj];
     expKodPoj = ExportniKodPojistovny(poj);
     obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
+    // The batch's documents and then their rows, one query per table for the whole batch.
+    const TVyberDokladu vyber{
+        QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where dd.rok = ? and dd.davka = ?)"),
+        {b.rok, b.rok, b.davka}};
     QSqlQuery q = hx::data::spust(m_db,
                                   QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
                                                  "dok.davka = ? order by dok.porDav, dok.ldoklpo, dok.dokl")
                                       .arg(kDiaDokladu),
                                   {b.rok, b.davka});
-    bool prvni = true, poradim = false;
-    qint16 poradi = 0;
+    QList<TRec_PojDoklady> doklady;
+    QSet<QString> typy;
+    const TPlnic<TRec_PojDoklady> plnic(q, {"dia"});
     while (q.next()) {
       TRec_PojDoklady dok;
-      NaplnRec_PojDoklady(q.record(), dok);
-      if (prvni)
-        poradim = dok.porDav == 0;
-      prvni = false;
+      if (!plnic.napln(q, dok))
+        throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.").arg(b.davka));
+      typy.insert(dok.typdok);
+      doklady << dok;
+    }
+    TRadkyDokladu radky;
+    radky.nacti(m_db, vyber, typy);
+    const bool poradim = !doklady.isEmpty() && doklady.first().porDav == 0;
+    qint16 poradi = 0;
+    QList<TRec_KDAVTXT> vety;
+    for (TRec_PojDoklady &dok : doklady) {
       ++poradi;
       dok.kodpoj = expKodPoj;
-      QList<TRec_KDAVTXT> vety;
-      ZapisDoklad(dok, poradim ? poradi : dok.porDav, poj.iczico, vety);
+      vety.clear();
+      ZapisDoklad(dok, radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
       for (const TRec_KDAVTXT &v : vety)
         obsah += RadekSouboru(v);
       if (prubeh)

@@ -14,6 +14,8 @@
 
 namespace hx::billing {
 
+struct TRadkyDokladu;
+
 /// The settings of one export, handed back with the counter, the medium and each batch's file.
 struct THX_F_VYUC04_Nastaveni {
   QList<TRec_PojDavky> ExportovaneDavky;
@@ -38,6 +40,11 @@ QString ExportniKodPojistovny(const TRec_CisPoj &poj);
 /// The insurer row of a code; an unknown insurer gives a row with only the code.
 TRec_CisPoj NactiPojistovnu(const QSqlDatabase &db, const QString &kodPoj);
 
+/// The codes of the compensations and the practice's company number the records carry, for the signed-in practice.
+TKontextZaznamu NactiKontextZaznamu(const QSqlDatabase &db);
+/// The interface release of the practice's parameters; the newest one without them.
+TDatoveRozhrani DatoveRozhraniPraxe();
+
 /// The batch header record D: 62 characters, or 88 when the batch carries version texts.
 TRec_KDAVTXT VetaZahlaviDavky(const TRec_PojDavky &davka, const TRec_CisPoj &poj, const QString &ic);
 
@@ -57,13 +64,18 @@ public:
   std::function<qint64(const QString &cil)> volneMisto;
   /// After each document written.
   std::function<void(int hotovo, int celkem)> prubeh;
+  /// Before each pass onto a diskette: the drive ready and empty, as the user settles it; false abandons the pass.
+  std::function<bool(const QString &cil)> pripravMedium;
+  /// The batches do not fit the medium: true checks again (after the user freed or changed it), false abandons.
+  std::function<bool(const QString &titulek, const QString &text)> opakovat;
 
   /// Writes the batches in passes; true when every file was written. The batch rows get their file's GUID
   /// in the transaction of their pass.
   bool ExportDavek(THX_F_VYUC04_Nastaveni &nastaveni, QIODevice *stream);
 
-  /// The lines of one document (without line ends re-coded), by its kind.
-  void ZapisDoklad(const TRec_PojDoklady &dok, qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety);
+  /// The lines of one document (without line ends re-coded), by its kind, from the rows loaded for its batch.
+  void ZapisDoklad(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                   QList<TRec_KDAVTXT> &vety);
 
   QList<QUuid> PoleVyexportovanychSouboru;
 

@@ -2,6 +2,9 @@
 // the chosen documents, and a run from the button to the stored batch and its file.
 #include "billing/run/okna_vyuctovani.h"
 
+#include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
+
 #include "patients/register/tests/registr_fixture.h"
 
 #include "ui/infra/VkSpinEdit.h"
@@ -9,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
@@ -39,11 +43,16 @@ protected:
       sql(QString::fromUtf8(s));
     dm->Rec_Akt_Obdobi = {2024, 3};
     dm->Rec_CisRada_Davky = {100, 999};
+    m_tisk = THX_F_VYUC04::TiskPruvodnihoListu();
+    THX_F_VYUC04::TiskPruvodnihoListu() = [this](const QList<QUuid> &s) { pruvodniListy << s; };
   }
   void TearDown() override {
+    THX_F_VYUC04::TiskPruvodnihoListu() = m_tisk;
     Uvolni_HX_F_VYUC01();
     OknaRegistruSuite::TearDown();
   }
+  QList<QUuid> pruvodniListy;
+  std::function<void(const QList<QUuid> &)> m_tisk;
   THX_F_VYUC01 *otevri() {
     Vytvor_HX_F_VYUC01();
     HX_F_VYUC01->PodminkyVyuctovani();
@@ -92,6 +101,7 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   pole<QPushButton>(o, "B_Vyuctovani")->click();
   EXPECT_TRUE(texty("Chyba zadaných údajů").contains(QString::fromUtf8("Cílový adresář pro export neexistuje!")));
   pole<QLineEdit>(o, "E_CilDavek")->setText(cil.path());
+  pole<QCheckBox>(o, "CB_AutomatickyFakturovat")->setChecked(false); // the invoice has tests of its own
   pole<QPushButton>(o, "B_Vyuctovani")->click();
   EXPECT_EQ(texty("Sestavení dávek dokladů"), QStringList{QString::fromUtf8("Sestavení dávek dokladů bylo dokončeno")});
   EXPECT_EQ(o->AktZadani, 1) << "the wizard returns to its first step";
@@ -101,6 +111,119 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   EXPECT_EQ(q.value(1).toInt(), 1);
   EXPECT_TRUE(q.value(2).toBool()) << "the batch names its file";
   EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111")));
+  EXPECT_EQ(pruvodniListy.size(), 1) << "the cover sheet of the file written";
+}
+
+TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmission) {
+  QTemporaryDir cil;
+  for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
+                        "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
+    sql(QString::fromUtf8(s));
+  dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
+  hx::billing::THX_F_VYUC01_Nastaveni n;
+  n.obdZprac = {2024, 3};
+  n.rok = 2024;
+  n.mesicOd = 1;
+  n.mesicDo = 3;
+  n.dokladyPoj = QStringList{"01"};
+  n.druhyPojisteni = QStringList{"1"};
+  n.datVyuct = TDateTime::fromDate(2024, 4, 2);
+  n.TabSazby = hx::billing::NactiSazby(db(), n);
+  n.automatickyExportovat = n.automatickyFakturovat = n.automatickyExportovatFaktury = true;
+  n.automatickyVytvaretPodani = true;
+  n.cilDavek = cil.path();
+  hx::registr::testing::vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                                                   [](THX_F_FAK03 *f) { f->Act_Ulozeni->trigger(); });
+  Vytvor_HX_F_VYUC02();
+  HX_F_VYUC02->ZpracujVyuctovani(n);
+  Uvolni_HX_F_VYUC02();
+  EXPECT_EQ(texty("Sestavení dávek dokladů"), QStringList{QString::fromUtf8("Sestavení dávek dokladů bylo dokončeno")});
+  EXPECT_EQ(pocet("select count(*) from Faktury where cisFak = 20240001 and typFak = 1"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDavky where fakRok = 2024 and fakCisFak = 20240001"), 1);
+  EXPECT_EQ(pocet("select count(*) from Podani where kodPoj = '111' and datCasPodani is null"), 1);
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join PojDavky d on d.soubor = i.idTyp where i.typ = 'KDAVKA' "
+                  "and i.obsah is not null"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join Faktury f on f.id = i.idTyp where i.typ = 'FDAVKA'"), 1);
+  EXPECT_FALSE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111"))) << "the file went into the submission";
+  EXPECT_TRUE(pruvodniListy.isEmpty()) << "no data carrier, no cover sheet";
+}
+
+TEST_F(OknaVyuctovani, TheDiskettePromptKeepsAskingUntilTheMediumIsReadyOrTheRunIsInterrupted) {
+  QTemporaryDir cil;
+  TRec_PojDavky d;
+  d.kodpoj = "111";
+  const auto vyzva = [&](const QString &cesta, const char *akce) {
+    hx::registr::testing::vModalnimOkne<THX_F_VYUC06>(casovace.get(), HX_F_VYUC06, [](THX_F_VYUC06 *) { return true; },
+                                                      [akce](THX_F_VYUC06 *o) {
+                                                        hx::registr::testing::spust(o, akce);
+                                                        if (o->isVisible())
+                                                          hx::registr::testing::spust(o, "Act_Prerusit");
+                                                      });
+    Vytvor_HX_F_VYUC06();
+    const bool v = HX_F_VYUC06->VyzvaVlozeniMedia(d, cesta);
+    Uvolni_HX_F_VYUC06();
+    return v;
+  };
+  EXPECT_TRUE(vyzva(cil.path(), "Act_Pokracovat"));
+  EXPECT_TRUE(texty("Příprava média pro zápis souboru dávek").isEmpty());
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  EXPECT_FALSE(vyzva(cil.filePath("A:"), "Act_Pokracovat"));
+  EXPECT_EQ(texty("Příprava média pro zápis souboru dávek").size(), 1) << "not ready: the window stayed";
+  EXPECT_EQ(texty("Přerušení procesu vyúčtování"),
+            QStringList{QString::fromUtf8("Opravdu si přejete přerušit proces vyúčtování?")});
+}
+
+TEST_F(OknaVyuctovani, TheStepsBoxesFollowTheirRulesAndAnUntickedExportHandsTheRunNoFlags) {
+  using hx::registr::testing::den;
+  THX_F_VYUC01 *o = otevri();
+  auto *reg = pole<QCheckBox>(o, "CB_ZpracRegDok");
+  pole<TVkSpinEdit>(o, "E_MesicOd")->setValue(1);
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(3);
+  EXPECT_FALSE(reg->isEnabled()) << "no registration to make documents of";
+  const qint32 p = pacient(QString::fromUtf8("Nováková"), "Jana", hx::registr::testing::rc("855112"));
+  registrace(p, "001", den(10, 2, 2024), den(31, 12, 9999), "8551120000", "111", "12345678", "0");
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(2);
+  EXPECT_TRUE(reg->isEnabled());
+  pole<TVkSpinEdit>(o, "E_MesicOd")->setValue(1);
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(1);
+  EXPECT_FALSE(reg->isEnabled()) << "the registration starts after the months";
+  EXPECT_FALSE(pole<QCheckBox>(o, "CB_ZpracCestDok")->isEnabled());
+
+  pole<TVkSpinEdit>(o, "E_MesicDo")->setValue(3);
+  reg->setChecked(false);
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  pole<QPushButton>(o, "B_Dalsi")->click();
+  ASSERT_EQ(o->AktZadani, 3);
+  auto *exp = pole<QCheckBox>(o, "CB_AutomatickyExportovat");
+  auto *fakt = pole<QCheckBox>(o, "CB_AutomatickyFakturovat");
+  auto *fexp = pole<QCheckBox>(o, "CB_AutomatickyExportovatFaktury");
+  auto *kap = pole<QCheckBox>(o, "CB_AutomatickyFakturovatKapitaci");
+  auto *prip = pole<QCheckBox>(o, "CB_PripocitavatKapitaci");
+  auto *pod = pole<QCheckBox>(o, "CB_AutomatickyVytvaretPodani");
+  auto *ods = pole<QCheckBox>(o, "CB_PodaniAutomatickyOdesilat");
+  exp->setChecked(true);
+  fakt->setChecked(false);
+  EXPECT_FALSE(kap->isEnabled());
+  EXPECT_FALSE(fexp->isEnabled());
+  EXPECT_FALSE(ods->isEnabled());
+  pod->setChecked(true);
+  EXPECT_TRUE(fakt->isChecked() && fexp->isChecked()) << "submissions tick invoicing and invoice export";
+  EXPECT_TRUE(ods->isEnabled());
+  EXPECT_EQ(pole<QLabel>(o, "L_CilDavek")->text(), QString::fromUtf8("Cíl (alternativní cesta pro soubory mimo el.podání):"));
+  kap->setChecked(true);
+  EXPECT_TRUE(prip->isEnabled());
+  exp->setChecked(false);
+  EXPECT_FALSE(fakt->isEnabled());
+  EXPECT_FALSE(pod->isEnabled());
+  EXPECT_FALSE(prip->isEnabled());
+
+  pole<QPushButton>(o, "B_Vyuctovani")->click();
+  EXPECT_FALSE(o->Nastaveni.automatickyFakturovat || o->Nastaveni.automatickyExportovatFaktury ||
+               o->Nastaveni.automatickyFakturovatKapitaci || o->Nastaveni.automatickyVytvaretPodani ||
+               o->Nastaveni.podaniAutomatickyOdesilat);
+  EXPECT_TRUE(o->Nastaveni.cilDavek.isEmpty());
+  EXPECT_EQ(pocet("select count(*) from PojDavky"), 1) << "the run itself went";
 }
 
 } // namespace

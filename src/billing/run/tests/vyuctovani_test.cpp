@@ -251,4 +251,18 @@ TEST_F(Vyuctovani, AFailingInsertLeavesItsBatchUnstampedAndAnExhaustedSeriesStop
   EXPECT_EQ(cislo("select count(*) from PojDoklady where davka is not null"), 1);
 }
 
+TEST_F(Vyuctovani, ADocumentBilledByAnotherRunMeanwhileFailsItsBatchAndLeavesTheOthersUnstamped) {
+  doklad(1, "01", 1);
+  doklad(2, "01", 1);
+  const THX_F_VYUC01_Nastaveni n = nastaveni();
+  QList<TRec_MD_Doklad> d = NactiDoklady(db(), n);
+  SetridDoklady(d, n.typDeleniDavek);
+  sql("update PojDoklady set davka = 7, porDav = 1 where dokl = 2");
+  TSestaveniDavek s(db(), n, DatoveRozhrani_DR62_012025, {100, 999});
+  EXPECT_THROW(s.SestavDavky(d, {}), EHX_Databaze);
+  EXPECT_EQ(cislo("select count(*) from PojDavky"), 0);
+  EXPECT_EQ(cislo("select coalesce(davka, 0) from PojDoklady where dokl = 1"), 0);
+  EXPECT_EQ(cislo("select davka from PojDoklady where dokl = 2"), 7);
+}
+
 } // namespace
