@@ -11,6 +11,7 @@
 #include "print/HX_U_FastRep.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/zprava.h"
@@ -120,10 +121,8 @@ THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
 
   Act_Tisk = new QAction(QStringLiteral("Tisk"), this);
   Act_Tisk->setObjectName(QStringLiteral("Act_Tisk"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
-  addAction(Act_Zavrit);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape,
+                                hx::ui::VolbaAkce::KlavesaCelehoOkna);
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
   for (QAction *a : {Act_Tisk, Act_Zavrit}) {

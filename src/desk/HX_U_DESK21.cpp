@@ -5,6 +5,7 @@
 #include "desk/filtr_textu.h"
 #include "desk/texty.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -108,10 +109,8 @@ THX_F_DESK21::THX_F_DESK21(QWidget *parent) : TOknoTextu(popis(), parent) {
     m->addSeparator();
     m->addAction(konec);
   }
-  auto *vyberAkce = new QAction(QStringLiteral("Výběr fráze/vzoru"), this);
-  vyberAkce->setObjectName(QStringLiteral("Act_Vzory_Vyber"));
+  QAction *vyberAkce = hx::ui::akceOkna(this, "Act_Vzory_Vyber", QStringLiteral("Výběr fráze/vzoru"));
   connect(vyberAkce, &QAction::triggered, this, [this] { vyber(); });
-  addAction(vyberAkce);
   HX_F_DESK21_Filtr.NactiParametry(kFormular);
 }
 
