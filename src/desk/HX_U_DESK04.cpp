@@ -119,8 +119,7 @@ THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
   PC_TypStitku->addTab(TS_Stitky_Kotouc, QStringLiteral("Štítky na kotouči"));
   l->addWidget(PC_TypStitku);
 
-  Act_Tisk = new QAction(QStringLiteral("Tisk"), this);
-  Act_Tisk->setObjectName(QStringLiteral("Act_Tisk"));
+  Act_Tisk = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Tisk"), QStringLiteral("Tisk"));
   Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape,
                                 hx::ui::VolbaAkce::KlavesaCelehoOkna);
   auto *tlacitka = new QHBoxLayout;
@@ -207,11 +206,10 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
   sestava = new QComboBox(strana);
   sestava->setObjectName(QStringLiteral("CB_Sestava") + pripona);
   sestava->setMinimumWidth(340);
-  sablony = new QAction(QStringLiteral("..."), this);
-  sablony->setObjectName(QStringLiteral("Act_Sablony") + pripona);
+  sablony = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Sablony") + pripona, QStringLiteral("..."),
+                                    QStringLiteral("Údržba tiskových šablon"));
   // A button's text drops a trailing ellipsis unless it is given as its own.
   sablony->setIconText(QStringLiteral("..."));
-  sablony->setToolTip(QStringLiteral("Údržba tiskových šablon"));
   auto *b = new QToolButton(strana);
   b->setDefaultAction(sablony);
   b->setObjectName(QStringLiteral("B_Sablony") + pripona);

@@ -101,9 +101,8 @@ THX_F_DESK21::THX_F_DESK21(QWidget *parent) : TOknoTextu(popis(), parent) {
     if (AktRezim == RezimUprava)
       nastavOvladani(true);
   });
-  auto *konec = new QAction(QStringLiteral("Konec"), this);
-  konec->setObjectName(QStringLiteral("Act_Vzory_Konec"));
-  konec->setToolTip(QStringLiteral("Ukončení práce s textovými vzory"));
+  QAction *konec = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Vzory_Konec"), QStringLiteral("Konec"),
+                                           QStringLiteral("Ukončení práce s textovými vzory"));
   connect(konec, &QAction::triggered, this, [this] { Zavri(); });
   if (QMenu *m = MM_Hlavni->actions().value(0) ? MM_Hlavni->actions().value(0)->menu() : nullptr) {
     m->addSeparator();
