@@ -4,12 +4,14 @@
 #include "core/session/tests/praxe_fixture.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -72,6 +74,34 @@ void BM_PgDump(benchmark::State &state) {
 }
 BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One restore of the archive over the practice database; `kroky` collects the time of each step.
+bool obnov(Praxe &p, std::map<std::string, std::vector<double>> *kroky = nullptr) {
+  hx::session::Obnova o;
+  o.pracovniZaklad = p.slozka.path();
+  o.cekaniSekund = 0;
+  QElapsedTimer t;
+  t.start();
+  if (kroky)
+    o.poKroku = [&](const QString &krok) { (*kroky)[krok.toStdString()].push_back(double(t.restart())); };
+  QElapsedTimer celkem;
+  celkem.start();
+  if (qEnvironmentVariableIsSet("HX_BENCH_LOG"))
+    o.prubeh.log = [&](const QString &r) { fprintf(stderr, "%6lld %s\n", celkem.elapsed(), qPrintable(r.left(100))); };
+  TRec_Obnova zadani;
+  zadani.zdrojObnovy = p.archiv;
+  return o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_bench_master")), p.db->nazev(), zadani);
+}
+
+bool pgRestore(const Praxe &p, const QString &cil, int uloh) {
+  return spust(pg("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--jobs=%1").arg(uloh),
+                                  QStringLiteral("--dbname=") + cil, p.vypis});
+}
+
+void noveCilove(const QString &cil) {
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
+  hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(cil));
+}
+
 // The whole restore: exclusive-use check, unpacking, the check of the archive's contents, the new
 // database, pg_restore under the owner role with the machine's jobs, the check and parallel analysis of
 // the restored database, the swap and the users' roles.
@@ -82,17 +112,18 @@ void BM_Obnova(benchmark::State &state) {
     return;
   }
   p.db->zavri();
+  // Each step's share (ms, the median over the iterations) as the benchmark's counters.
+  std::map<std::string, std::vector<double>> kroky;
   for (auto _ : state) {
-    hx::session::Obnova o;
-    o.pracovniZaklad = p.slozka.path();
-    o.cekaniSekund = 0;
-    TRec_Obnova zadani;
-    zadani.zdrojObnovy = p.archiv;
-    if (!o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_bench_master")), p.db->nazev(), zadani))
+    if (!obnov(p, &kroky))
       state.SkipWithError("restore failed");
   }
+  for (auto &[krok, casy] : kroky) {
+    std::sort(casy.begin(), casy.end());
+    state.counters[krok] = casy[casy.size() / 2];
+  }
 }
-BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // pg_restore of the same dump into an empty database, with one job and with as many as the restore uses.
 void BM_PgRestore(benchmark::State &state) {
@@ -100,16 +131,37 @@ void BM_PgRestore(benchmark::State &state) {
   const QString cil = p.db->nazev() + QStringLiteral("_plain");
   for (auto _ : state) {
     state.PauseTiming();
-    hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
-    hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(cil));
+    noveCilove(cil);
     state.ResumeTiming();
-    if (!spust(pg("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--jobs=%1").arg(state.range(0)),
-                                  QStringLiteral("--dbname=") + cil, p.vypis}))
+    if (!pgRestore(p, cil, int(state.range(0))))
       state.SkipWithError("pg_restore failed");
   }
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
 }
 BENCHMARK(BM_PgRestore)->Arg(1)->Arg(hx::session::PocetUlohObnovy())->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The restore beside pg_restore with as many jobs, in alternating rounds; the bare target database is
+// made anew between the rounds, outside the time.
+void BM_ObnovaRatio(benchmark::State &state) {
+  Praxe &p = praxe();
+  if (p.archiv.isEmpty() || p.vypis.isEmpty()) {
+    state.SkipWithError("no archive or dump");
+    return;
+  }
+  p.db->zavri();
+  const QString cil = p.db->nazev() + QStringLiteral("_plain");
+  noveCilove(cil);
+  bool ok = true;
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        7, [&] { ok = obnov(p) && ok; },
+                                        [&] { ok = pgRestore(p, cil, hx::session::PocetUlohObnovy()) && ok; },
+                                        [&] { noveCilove(cil); }));
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
+  if (!ok)
+    state.SkipWithError("a restore failed");
+}
+BENCHMARK(BM_ObnovaRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

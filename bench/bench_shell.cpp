@@ -73,17 +73,19 @@ QProcessEnvironment prostredi() {
   return env;
 }
 
-// One start of the program to its login dialog, under a session of its own, so that no copy is still
+// The settings of the session of one start; a start has a session of its own, so that no copy is still
 // holding the name.
+void zapisSession(const QString &registr, int n) {
+  hx::platform::Registry r(registr);
+  const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX\\Bench%1").arg(n);
+  r.writeInteger(klic, QStringLiteral("LoginType"), 0);
+  r.writeString(klic, QStringLiteral("DataSource"), databaze().host());
+  r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
+}
+
+// One start of the program to its login dialog under a session written before.
 bool startDoPrihlaseni(const QString &registr, int n, qint64 *ns = nullptr) {
   const QString session = QStringLiteral("Bench%1").arg(n);
-  {
-    hx::platform::Registry r(registr);
-    const QString klic = QStringLiteral("SOFTWARE\\Tarvin\\HX\\") + session;
-    r.writeInteger(klic, QStringLiteral("LoginType"), 0);
-    r.writeString(klic, QStringLiteral("DataSource"), databaze().host());
-    r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
-  }
   QProcessEnvironment env = prostredi();
   env.insert(QStringLiteral("HX_REGISTRY_FILE"), registr);
   env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hx.start.info=true"));
@@ -98,7 +100,8 @@ void BM_StartToLoginDialog(benchmark::State &state) {
   int n = 0;
   for (auto _ : state) {
     qint64 ns = 0;
-    const bool zobrazeno = startDoPrihlaseni(registr, ++n, &ns);
+    zapisSession(registr, ++n);
+    const bool zobrazeno = startDoPrihlaseni(registr, n, &ns);
     state.SetIterationTime(double(ns) / 1e9);
     if (!zobrazeno) {
       state.SkipWithError("the login dialog did not show");
@@ -125,11 +128,15 @@ void BM_StartRatio(benchmark::State &state) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
   int n = 1000;
+  // Written before the rounds: saving the settings file is no part of a start.
+  constexpr int kKol = 21;
+  for (int i = n + 1; i <= n + kKol; ++i)
+    zapisSession(registr, i);
   bool zobrazeno = true;
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
-                   11, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
+                   kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
                    [&] { zobrazeno = spustDoRadku(QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
   if (!zobrazeno)
     state.SkipWithError("a dialog did not show");

@@ -75,6 +75,19 @@ function(hx_module target)
   endif()
 endfunction()
 
+# Libraries a module calls through entry points of its own that open them with their first call
+# (platform/odlozene_knihovny.h, on x86-64): the module needs only their headers and the loader there, so
+# that the program does not load them with every start; elsewhere it links them.
+function(hx_knihovna_pri_prvnim_pouziti target scope)
+  cmake_parse_arguments(K "" "" "INCLUDES;LIBS" ${ARGN})
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    target_include_directories(${target} SYSTEM ${scope} ${K_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+  else()
+    target_link_libraries(${target} ${scope} ${K_LIBS})
+  endif()
+endfunction()
+
 # hx_module_tests(<module-target> SOURCES ... [LIBS ...] [DATABASE] [UNITY])
 #   One test executable per module and one CTest entry for it: the module's suites share the process
 #   (each database suite its own clone of the template), in an order shuffled on every run. The seed

@@ -4,8 +4,10 @@
 #include "platform/system.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QtEndian>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +25,9 @@
 namespace hx::platform {
 
 namespace {
+
+// The inherited read end of the pipe of the copy that started this one.
+constexpr const char *kKonecPredchozi = "HX_KONEC_PREDCHOZI_KOPIE";
 
 // Session names may hold any characters; the file and socket names hold a digest of them. Both lie in
 // the account's private runtime folder, where no other account can put a file of the name first.
@@ -158,6 +164,54 @@ void InstanceGuard::zavriSpojeni(int spojeni) {
   it->second.notifier->deleteLater();
   ::close(spojeni);
   m_spojeni.erase(it);
+}
+
+bool spustNaslednouKopii(const QString &program, const QStringList &argumenty, const QString &slozka) {
+  int konce[2];
+  if (::pipe2(konce, O_CLOEXEC) != 0)
+    return false;
+  // Only the read end reaches the new copy; the write end stays with this process to its end.
+  ::fcntl(konce[0], F_SETFD, 0);
+  QProcess p;
+  p.setProgram(program);
+  p.setArguments(argumenty);
+  p.setWorkingDirectory(slozka);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kKonecPredchozi), QString::number(konce[0]));
+  p.setProcessEnvironment(env);
+  const bool spusteno = p.startDetached();
+  ::close(konce[0]);
+  if (!spusteno)
+    ::close(konce[1]);
+  return spusteno;
+}
+
+bool pockejNaKonecPredchoziKopie(int nejvyseMs) {
+  bool ok = false;
+  const int konec = qEnvironmentVariableIntValue(kKonecPredchozi, &ok);
+  qunsetenv(kKonecPredchozi);
+  struct stat st;
+  if (!ok || konec < 0 || ::fstat(konec, &st) != 0 || !S_ISFIFO(st.st_mode))
+    return true;
+  ::fcntl(konec, F_SETFD, FD_CLOEXEC);
+  // Nothing is ever written: the pipe reads its end when the last holder of the write end is gone.
+  QDeadlineTimer doba(nejvyseMs);
+  bool skoncila = false;
+  for (;;) {
+    pollfd p{konec, POLLIN, 0};
+    const int n = ::poll(&p, 1, int(doba.remainingTime()));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n > 0) {
+      char c;
+      skoncila = ::read(konec, &c, 1) <= 0;
+      if (!skoncila && !doba.hasExpired())
+        continue;
+    }
+    break;
+  }
+  ::close(konec);
+  return skoncila;
 }
 
 } // namespace hx::platform

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QStringList>
 
 #include <map>
 #include <memory>
@@ -53,5 +54,13 @@ private:
   std::map<int, Spojeni> m_spojeni; ///< later copies' connections by their sockets
   bool m_held = false;
 };
+
+/// Starts a later step of this program (the update's copy and finish steps) detached in `slozka`,
+/// handing it the end of this copy as an event it can wait for: the read end of a pipe whose write end
+/// only this process holds, so that the system closes it when the process ends, however it ends.
+bool spustNaslednouKopii(const QString &program, const QStringList &argumenty, const QString &slozka);
+/// In a step started so: waits until the copy that started it has ended, at most `nejvyseMs`; true when
+/// it has or when the step was started otherwise (there is then nothing to wait for).
+bool pockejNaKonecPredchoziKopie(int nejvyseMs);
 
 } // namespace hx::platform

@@ -28,7 +28,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -504,7 +503,6 @@ void THX_F::TimerZacatekTimer() {
                QStringLiteral("\" nebyl nalezen.\n\nKontaktujte technickou podporu."));
 
   if (start.RezimAktualizace) {
-    QThread::msleep(1000);
     QCoreApplication::processEvents();
     // A copy that went through has started the installed program and closed this window; one that
     // did not leaves nothing to do in a program started only for the copy.

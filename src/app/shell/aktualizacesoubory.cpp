@@ -6,12 +6,12 @@
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "platform/instance.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtXml/QDomDocument>
 
 namespace hx::shell {
@@ -168,7 +168,7 @@ TKontextAktualizace &KontextAktualizace() {
     k.verzeProgramu = VerzeProgramu();
     k.argumenty = QCoreApplication::arguments().mid(1);
     k.spustProgram = [](const QString &program, const QStringList &argumenty, const QString &slozka) {
-      return QProcess::startDetached(program, argumenty, slozka);
+      return hx::platform::spustNaslednouKopii(program, argumenty, slozka);
     };
     k.maPravoAktualizace = [](const QString &pravo) {
       return HX_F_DMOPR && HX_F_DM && HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, pravo).a;

@@ -36,7 +36,6 @@
 #include "ui/multimedia/okna_multimedia.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QThread>
 
 #include <memory>
 
@@ -61,8 +60,9 @@ int main(int argc, char **argv) {
   std::unique_ptr<hx::platform::InstanceGuard> guard;
   std::unique_ptr<THX_F_Start> splash;
   if (state.RezimAktualizace || state.RezimDokonceniAktualizace) {
-    // The update steps start after the copy that launched them has ended, without guard or splash.
-    QThread::msleep(2000);
+    // The update steps start once the copy that launched them has ended, without guard or splash; one
+    // that never ends holds them up half a minute at most.
+    hx::platform::pockejNaKonecPredchoziKopie(30000);
   } else {
     const hx::platform::Registry registry;
     const bool multiinstance = registry.readBool(state.KlicRegistru, QStringLiteral("MultiinstanceMode"), false);

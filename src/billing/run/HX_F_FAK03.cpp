@@ -1,6 +1,8 @@
 // The invoice editor window with its manual and automatic entries.
 #include "billing/run/HX_F_FAK03.h"
 
+#include "billing/run/HX_F_VYUC04.h"
+
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
@@ -766,18 +768,9 @@ bool THX_F_FAK03::UlozeniFaktury(bool tisk) {
     n.AutomatickyCislovat = m_nastaveni.AutomatickyCislovat;
     QBuffer b(&m_stream);
     b.open(QIODevice::WriteOnly);
-    TZapisFaktur z(db());
-    z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-    try {
-      exportovano = z.ExportFaktur(n, &b);
-    } catch (const EHX_Databaze &e) {
-      exportovano = false;
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export faktury"), e.zprava()});
-    } catch (const std::exception &e) {
-      // A value the file's layout cannot carry (a number too long for its field).
-      exportovano = false;
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export faktury"), QString::fromUtf8(e.what())});
-    }
+    Vytvor_HX_F_VYUC07();
+    exportovano = HX_F_VYUC07 && HX_F_VYUC07->ExportFaktur(n, &b);
+    Uvolni_HX_F_VYUC07();
     if (!exportovano)
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení faktury"),
                                   ZpravaPoUlozeniFaktury(f, QStringLiteral("export souboru faktury"))});

@@ -1,6 +1,7 @@
 // The database archive and restore: pg_dump/pg_restore as child processes, libzip for the archive file.
 #include "core/session/archiv.h"
 
+#include "core/session/analyza_obnovy.h"
 #include "core/session/vyhradni_rezim.h"
 
 #include "core/data/HX_U_DM.h"
@@ -9,6 +10,7 @@
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -30,13 +32,13 @@
 #include <libpq-fe.h>
 #include <zip.h>
 
+#include <dirent.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -135,9 +137,7 @@ qint32 verzeServeru(const QSqlDatabase &db) {
 }
 
 // Runs a client program to its end, letting the dialog breathe meanwhile; a failure to start or an
-// exit code other than 0 is thrown with what the program wrote to its error output. The child writes
-// its files for this account alone and dies with the program, so that a program killed on its way
-// leaves no pg_restore running against the server.
+// exit code other than 0 is thrown with what the program wrote to its error output.
 void spustProgram(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze,
                   const std::function<void()> &cekani, QByteArray *vystup = nullptr) {
   const QString program = NajdiProgramPostgreSQL(nazev, verze);
@@ -147,13 +147,7 @@ void spustProgram(const QString &nazev, const QStringList &argumenty, const Prih
   proc.setProcessEnvironment(p.prostredi());
   if (!vystup)
     proc.setStandardOutputFile(QProcess::nullDevice());
-  const pid_t rodic = ::getpid();
-  proc.setChildProcessModifier([rodic] {
-    ::umask(077);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != rodic)
-      ::_exit(127);
-  });
+  PripravPotomka(proc);
   proc.start(program, argumenty);
   if (!proc.waitForStarted(30000))
     throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, proc.errorString()));
@@ -705,8 +699,10 @@ const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK
 
 // Reads the archive's table of contents (pg_restore --list) and refuses it when it is no practice
 // database's or holds objects that none has: other schemas, functions the program does not know,
-// event triggers, languages, extensions beyond those the structure uses.
-void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::function<void()> &cekani) {
+// event triggers, languages, extensions beyond those the structure uses. The items that lock tables go
+// to `polozky`.
+void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::function<void()> &cekani,
+                            PolozkyTabulek &polozky) {
   QByteArray vypis;
   spustProgram(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, cekani, &vypis);
   static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
@@ -746,6 +742,8 @@ void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::func
       ok = kod.funkce.contains(nazev.section(QLatin1Char('('), 0, 0).toLower());
     if (ok && druh == QLatin1String("TABLE"))
       tabulky << nazev.toLower();
+    if (ok)
+      polozky.pridejPolozku(druh, nazev);
     if (!ok)
       odmitnute << radek;
   }
@@ -1034,10 +1032,18 @@ QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
 QStringList UklidPracovnichAdresaru(const QString &pracovniZaklad) {
   QStringList uklizeno;
   const QDir zaklad(zakladPracovnich(pracovniZaklad));
-  const QFileInfoList adresare =
-      zaklad.entryInfoList({kVzorPracovnihoAdresare + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QFileInfo &fi : adresare) {
-    if (fi.isSymLink() || fi.ownerId() != ::getuid())
+  // The names are compared as they are read: the temporary folder the start looks into can hold
+  // thousands of files, of which only the working folders are looked at more closely.
+  QFileInfoList adresare;
+  if (DIR *d = ::opendir(QFile::encodeName(zaklad.path()).constData())) {
+    const QByteArray vzor = QFile::encodeName(kVzorPracovnihoAdresare);
+    while (const dirent *e = ::readdir(d))
+      if (std::strncmp(e->d_name, vzor.constData(), size_t(vzor.size())) == 0)
+        adresare << QFileInfo(zaklad.filePath(QFile::decodeName(e->d_name)));
+    ::closedir(d);
+  }
+  for (const QFileInfo &fi : std::as_const(adresare)) {
+    if (fi.isSymLink() || !fi.isDir() || fi.ownerId() != ::getuid())
       continue;
     const QString zamek = QDir(fi.absoluteFilePath()).filePath(kZamekAdresare);
     if (QFileInfo::exists(zamek)) {
@@ -1091,6 +1097,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<ZamekObnovy> zamek;
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
   std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
+  std::unique_ptr<AnalyzaTabulek> analyza;
   const QString zaloha = NazevZalohy(databaze);
   const qint32 verze = verzeServeru(master);
   const int uloh = pocetUloh > 0 ? pocetUloh : PocetUlohObnovy();
@@ -1105,6 +1112,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   };
 
   auto selhani = [&] {
+    analyza.reset();
     vlastnik.reset();
     zamek.reset();
     pracovni.reset();
@@ -1174,6 +1182,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       prace();
     } catch (const std::exception &e) {
       const QString zprava = zpravaVyjimky(e);
+      analyza.reset();
       vlastnik.reset();
       zrusNovou();
       chybaKroku(radek, text + kDvaRadky + zprava);
@@ -1187,18 +1196,42 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   // A client program on the new database, signed in as the owner role; the target is given as a
   // connection string, so that no database name is ever read as one, and host, login and password
   // come from the environment and the password file.
-  auto spustJakoVlastnik = [&](const QString &program, QStringList argumenty) {
+  //
+  // Each table is analysed on connections of its own as soon as pg_restore is done with it, while the
+  // restore goes on with the others.
+  auto obnovJakoVlastnik = [&](const PolozkyTabulek &obsah) {
     QString cilovaDb = nova;
     cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    argumenty.prepend(QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb));
+    QStringList argumenty{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
+                          QStringLiteral("--exit-on-error"), soubor};
     if (uloh > 1)
       argumenty.prepend(QStringLiteral("--jobs=%1").arg(uloh));
-    zapis(program + QLatin1Char(' ') + argumenty.mid(0, 4).join(QLatin1Char(' ')) + (argumenty.size() > 4 ? QStringLiteral(" …") : QString()));
+    zapis(QStringLiteral("pg_restore ") + argumenty.mid(0, 4).join(QLatin1Char(' ')) + QStringLiteral(" …"));
+    const QString program = NajdiProgramPostgreSQL(QStringLiteral("pg_restore"), verze);
+    if (program.isEmpty())
+      throw ChybaKroku(QStringLiteral("Program pg_restore nebyl nalezen (balíček postgresql-client)."));
     const Prihlaseni jakoVlastnik{prihlaseni.host, prihlaseni.port, nova, kVlastnik, {}, vlastnik->soubor()};
-    spustProgram(program, argumenty, jakoVlastnik, verze, prubeh.cekani);
+    QList<std::pair<QByteArray, QByteArray>> pripojeni{{"dbname", nova.toUtf8()},
+                                                       {"user", kVlastnik.toUtf8()},
+                                                       {"passfile", QFile::encodeName(vlastnik->soubor())},
+                                                       {"application_name", "hx"},
+                                                       {"connect_timeout", "15"}};
+    if (!prihlaseni.host.isEmpty())
+      pripojeni.append({"host", prihlaseni.host.toUtf8()});
+    if (prihlaseni.port > 0)
+      pripojeni.append({"port", QByteArray::number(prihlaseni.port)});
+    analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
+    PolozkyTabulek polozky = obsah;
+    try {
+      ObnovSAnalyzou(program, argumenty, {QStringLiteral("--section=post-data"), QStringLiteral("--file=-"), soubor},
+                     jakoVlastnik.prostredi(), polozky, *analyza, prubeh.cekani);
+    } catch (const std::runtime_error &e) {
+      throw ChybaKroku(QString::fromUtf8(e.what()));
+    }
   };
   if (!krokObnovy(QStringLiteral("Obnova databáze..."), chybaObnovy, textObnovy, [&] {
-    zkontrolujObsahArchivu(soubor, verze, prubeh.cekani);
+    PolozkyTabulek obsah;
+    zkontrolujObsahArchivu(soubor, verze, prubeh.cekani, obsah);
     krok("obsah");
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
@@ -1218,7 +1251,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     novaVytvorena = true;
     krok("databaze");
     vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
-    spustJakoVlastnik(QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), soubor});
+    obnovJakoVlastnik(obsah);
     QFile::remove(soubor);
     // What the archive's statements may have set for the database goes; its own settings it has none.
     hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
@@ -1232,21 +1265,22 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
                   QStringLiteral("Během procesu kontroly databáze došlo k chybě!"), [&] {
     Prihlaseni doNove = prihlaseni;
     doNove.databaze = nova;
+    // The tables the restore analysed not yet are analysed, the largest first, while the catalog is
+    // checked.
+    zapis(QStringLiteral("ANALYZE"));
+    analyza->zaradZbyle();
     {
       VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
       if (zadani.uplnaKontrola)
         overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
-      QStringList tabulky;
-      QSqlQuery q = hx::data::spust(spojeni.db(), QStringLiteral("select 'public.' || quote_ident(relname) from pg_class where "
-                                                                 "relnamespace = 'public'::regnamespace and relkind in ('r', 'm') "
-                                                                 "order by pg_relation_size(oid) desc"));
-      while (q.next())
-        tabulky << QStringLiteral("--table=") + q.value(0).toString();
-      // Every table on the parallel connections of vacuumdb, the largest first.
-      if (!tabulky.isEmpty())
-        spustJakoVlastnik(QStringLiteral("vacuumdb"), QStringList{QStringLiteral("--analyze-only"), QStringLiteral("--quiet")} + tabulky);
     }
+    try {
+      analyza->dokonci(prubeh.cekani);
+    } catch (const std::runtime_error &e) {
+      throw ChybaKroku(QString::fromUtf8(e.what()));
+    }
+    analyza.reset();
     const QStringList clenove = vlastnik->ukonci();
     if (!clenove.isEmpty())
       throw ChybaKroku(QStringLiteral("Archiv přidal roli %1 členy (%2); byli odebráni.").arg(kVlastnik, clenove.join(QStringLiteral(", "))));
@@ -1261,6 +1295,10 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString identNova = hx::data::identifikatorRole(master, nova);
     const QString identPuvodni = hx::data::identifikatorRole(master, puvodni);
     const bool existuje = existujeDatabaze(master, databaze);
+    // The sessions of the check and the analysis leave the server a moment after they were closed; the
+    // rename would wait for them a tenth of a second at a time.
+    for (QDeadlineTimer doba(5000); PocetJinychSpojeni(master, nova) > 0 && !doba.hasExpired();)
+      QThread::usleep(500);
     // The server would wait for the session to go before it refused the rename.
     if (existuje && PocetJinychSpojeni(master, databaze) > 0)
       throw ChybaKroku(QStringLiteral("S databází %1 pracuje jiné spojení, obnovenou databází ji nyní nelze nahradit.").arg(databaze));

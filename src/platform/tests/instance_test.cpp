@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using hx::platform::InstanceGuard;
@@ -92,6 +93,43 @@ TEST(InstanceGuard, KeepsItsFilesInTheAccountsPrivateRuntimeFolder) {
     qunsetenv("XDG_RUNTIME_DIR");
   else
     qputenv("XDG_RUNTIME_DIR", puvodni);
+}
+
+// The update's steps wait for the copy that started them, not for a fixed time: the inherited end of
+// a pipe reads its end when the starting copy's end is gone.
+TEST(NaslednaKopie, WaitEndsWithTheStartingCopyAndOnlyThen) {
+  for (const bool skoncila : {true, false}) {
+    int konce[2];
+    ASSERT_EQ(::pipe(konce), 0);
+    qputenv("HX_KONEC_PREDCHOZI_KOPIE", QByteArray::number(konce[0]));
+    if (skoncila)
+      ::close(konce[1]);
+    EXPECT_EQ(hx::platform::pockejNaKonecPredchoziKopie(skoncila ? 60000 : 0), skoncila);
+    // Read once: the step's own later children get nothing of it.
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("HX_KONEC_PREDCHOZI_KOPIE"));
+    EXPECT_EQ(::fcntl(konce[0], F_GETFD), -1);
+    if (!skoncila)
+      ::close(konce[1]);
+  }
+  // Started by hand there is nothing to wait for.
+  EXPECT_TRUE(hx::platform::pockejNaKonecPredchoziKopie(0));
+}
+
+TEST(NaslednaKopie, StartedStepInheritsTheReadEndOnly) {
+  QTemporaryDir dir;
+  const QString zprava = dir.filePath("zprava");
+  // The step holds a pipe under the number it was given and no other end of it, or the pipe would not
+  // read its end when this process is gone.
+  ASSERT_TRUE(hx::platform::spustNaslednouKopii(
+      "/bin/sh",
+      {"-c", "p=$(readlink /proc/$$/fd/$HX_KONEC_PREDCHOZI_KOPIE); "
+             "n=$(for x in /proc/$$/fd/*; do readlink $x; done | grep -cxF \"$p\"); "
+             "case $p in pipe:*) echo $n > zprava.tmp;; *) echo zadna > zprava.tmp;; esac; mv zprava.tmp zprava"},
+      dir.path()));
+  ASSERT_TRUE(waitFor([&] { return QFile::exists(zprava); }));
+  QFile f(zprava);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().trimmed(), QByteArray("1"));
 }
 
 } // namespace

@@ -5,7 +5,7 @@ class QIcon;
 
 namespace hx::ui {
 
-/// The icon: a white cross with the letters HX on a green rounded square, drawn at the usual sizes.
+/// The icon: a white cross with the letters HX on a green rounded square, at the usual sizes.
 QIcon IkonaAplikace();
 
 } // namespace hx::ui

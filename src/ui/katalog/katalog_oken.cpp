@@ -330,22 +330,21 @@ KatalogOken::KatalogOken() {
       r.varianta = varianty.value(kod, TVariantaOkna::Bezna);
       r.subsystem = s.subsystem;
       r.pravo = prava.value(kod);
+      // The first row of a name is the one found by it.
+      if (!m_index.contains(r.nazev))
+        m_index.insert(r.nazev, m_okna.size());
       m_okna.append(r);
     }
 }
 
 const TOknoKatalogu *KatalogOken::najdi(const QString &nazev) const {
-  for (const TOknoKatalogu &r : m_okna)
-    if (r.nazev == nazev)
-      return &r;
-  return nullptr;
+  const auto it = m_index.constFind(nazev);
+  return it == m_index.cend() ? nullptr : &m_okna.at(it.value());
 }
 
 TOknoKatalogu *KatalogOken::najdi(const QString &nazev) {
-  for (TOknoKatalogu &r : m_okna)
-    if (r.nazev == nazev)
-      return &r;
-  return nullptr;
+  const auto it = m_index.constFind(nazev);
+  return it == m_index.cend() ? nullptr : &m_okna[it.value()];
 }
 
 QStringList KatalogOken::nazvyZnovuOtevreni() const {

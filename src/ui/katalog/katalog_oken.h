@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -116,6 +117,8 @@ public:
 private:
   KatalogOken();
   QList<TOknoKatalogu> m_okna;
+  /// Row of each name: the menus and the registrations look windows up by name hundreds of times.
+  QHash<QString, qsizetype> m_index;
 };
 
 /// The typed entries of module windows that the shell calls with arguments or for a result. A module

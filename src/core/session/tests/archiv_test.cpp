@@ -282,6 +282,15 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   EXPECT_TRUE(z.log.contains(s_uzivatel + QStringLiteral(" - MUDr. Jan Novák... OK (login bez hesla)")));
   EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
 
+  // Every table is analysed, the statistics of the expression indexes included, which only exist when
+  // the table was analysed after its indexes were made.
+  QSqlQuery st = hx::data::spust(cil.db(), QStringLiteral("select count(*) filter (where tablename = 'kartoteka'), "
+                                                          "count(*) filter (where tablename = 'users_username') "
+                                                          "from pg_stats where schemaname = 'public'"));
+  ASSERT_TRUE(st.next());
+  EXPECT_GT(st.value(0).toInt(), 0);
+  EXPECT_GT(st.value(1).toInt(), 0);
+
   // The restored database keeps the Czech collation of the one it replaced.
   QSqlQuery q = hx::data::spust(cil.db(), QStringLiteral("select 'Chrudim' > 'Hradec'"));
   q.next();

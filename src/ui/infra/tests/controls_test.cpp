@@ -18,6 +18,7 @@
 #include "ui/infra/VkRichEdit.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/VkValidateEdit.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/barvy.h"
 
 #include "ui_fixture.h"
@@ -400,6 +401,18 @@ TEST(VkControls, ValuesOfTheSpecialEdits) {
   EXPECT_EQ(barvy.ColorValue(), hx::ui::clInfoBk);
   barvy.setColorValue(0x123456);
   EXPECT_EQ(barvy.currentText(), "$00123456");
+}
+
+// The program's icon comes with the program at each of its sizes.
+TEST(IkonaAplikace, HasItsPictureAtEverySize) {
+  const QIcon ikona = hx::ui::IkonaAplikace();
+  for (const int s : {16, 24, 32, 48, 64, 128}) {
+    const QImage obraz = ikona.pixmap(QSize(s, s)).toImage();
+    EXPECT_EQ(obraz.size(), QSize(s, s));
+    // The green of the square in the middle of the left edge, whatever else the picture holds.
+    const QColor zelena = obraz.pixelColor(s / 8, s / 2);
+    EXPECT_TRUE(zelena.green() > 100 && zelena.red() < 60) << s;
+  }
 }
 
 } // namespace

@@ -1,0 +1,376 @@
+// pg_restore with live progress, and the analysis of the restored tables on parallel connections.
+#include "core/session/analyza_obnovy.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
+
+#include <libpq-fe.h>
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <csignal>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace hx::session {
+
+void PripravPotomka(QProcess &proces) {
+  const pid_t rodic = ::getpid();
+  proces.setChildProcessModifier([rodic] {
+    ::umask(077);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != rodic)
+      ::_exit(127);
+  });
+}
+
+namespace {
+
+// The kinds of items that lock the table they are on; the tag of each but an index starts with the
+// table's name.
+bool zamykaTabulku(const QString &druh) {
+  static const QSet<QString> druhy{QStringLiteral("TABLE DATA"), QStringLiteral("INDEX"), QStringLiteral("CONSTRAINT"),
+                                   QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
+                                   QStringLiteral("TRIGGER"), QStringLiteral("RULE")};
+  return druhy.contains(druh);
+}
+
+QString bezUvozovek(QString nazev) {
+  if (nazev.size() >= 2 && nazev.startsWith(QLatin1Char('"')) && nazev.endsWith(QLatin1Char('"')))
+    nazev = nazev.mid(1, nazev.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  return nazev;
+}
+
+} // namespace
+
+void PolozkyTabulek::pridejPolozku(const QString &druh, const QString &tag) {
+  if (zamykaTabulku(druh))
+    m_polozky.append({druh, tag});
+}
+
+QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) const {
+  if (druh == QLatin1String("TABLE DATA"))
+    return {tag};
+  if (druh == QLatin1String("INDEX")) {
+    const QString t = m_indexy.value(tag);
+    return t.isEmpty() ? QStringList() : QStringList{t};
+  }
+  QStringList out{tag.section(QLatin1Char(' '), 0, 0)};
+  // A foreign key locks the table it refers to as well.
+  if (druh == QLatin1String("FK CONSTRAINT") && m_odkazy.contains(tag))
+    out << m_odkazy.value(tag);
+  return out;
+}
+
+void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
+  static const QRegularExpression index(
+      QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\S+) ON (?:ONLY )?public\\.(\\S+) USING "), QRegularExpression::MultilineOption);
+  static const QRegularExpression odkaz(QStringLiteral("^ALTER TABLE ONLY public\\.(\\S+)\n\\s+ADD CONSTRAINT (\\S+) FOREIGN KEY "
+                                                      "\\([^)]*\\) REFERENCES public\\.([^(\\s]+)\\("),
+                                       QRegularExpression::MultilineOption);
+  const QString text = QString::fromUtf8(sql);
+  for (auto it = index.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    m_indexy.insert(bezUvozovek(m.captured(1)), bezUvozovek(m.captured(2)));
+  }
+  for (auto it = odkaz.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    m_odkazy.insert(bezUvozovek(m.captured(1)) + QLatin1Char(' ') + bezUvozovek(m.captured(2)), bezUvozovek(m.captured(3)));
+  }
+  m_indexyZname = true;
+  // Only what has data is analysed; the rules of a view lock no table.
+  QSet<QString> sDaty;
+  for (const auto &[druh, tag] : std::as_const(m_polozky))
+    if (druh == QLatin1String("TABLE DATA"))
+      sDaty.insert(tag);
+  for (const auto &[druh, tag] : std::as_const(m_polozky)) {
+    const QStringList t = tabulky(druh, tag);
+    if (t.isEmpty())
+      m_uplne = false;
+    for (const QString &jedna : t)
+      if (sDaty.contains(jedna))
+        ++m_zbyva[jedna];
+  }
+  if (!m_uplne)
+    m_zbyva.clear();
+}
+
+QStringList PolozkyTabulek::dokonci(const QStringList &tabulky) {
+  QStringList hotove;
+  for (const QString &t : tabulky) {
+    const auto it = m_zbyva.find(t);
+    if (it != m_zbyva.end() && --it.value() == 0)
+      hotove << t;
+  }
+  return hotove;
+}
+
+QStringList PolozkyTabulek::radek(const QByteArray &radek) {
+  // The parallel jobs write to one output: the program's name before a message can come from another
+  // job, but each message comes whole, to the end of its line.
+  static const QByteArray uvod("finished item ");
+  const qsizetype od = radek.indexOf(uvod);
+  if (od < 0 || !m_uplne)
+    return {};
+  // "<id> <kind> <tag>"; the kind may hold a blank, the tag too.
+  const QString zbytek = QString::fromUtf8(radek.mid(od + uvod.size())).trimmed().section(QLatin1Char(' '), 1);
+  for (const QString &druh : {QStringLiteral("TABLE DATA"), QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
+                             QStringLiteral("CONSTRAINT"), QStringLiteral("INDEX"), QStringLiteral("TRIGGER"),
+                             QStringLiteral("RULE")}) {
+    if (!zbytek.startsWith(druh + QLatin1Char(' ')))
+      continue;
+    const QString tag = zbytek.mid(druh.size() + 1);
+    if (!m_indexyZname) {
+      m_hotove.append({druh, tag});
+      return {};
+    }
+    QStringList hotove;
+    for (const auto &[d, t] : std::exchange(m_hotove, {}))
+      hotove += dokonci(tabulky(d, t));
+    hotove += dokonci(tabulky(druh, tag));
+    return hotove;
+  }
+  return {};
+}
+
+struct AnalyzaTabulek::Spojeni {
+  PGconn *c = nullptr;
+  std::unique_ptr<QSocketNotifier> notifier;
+  bool zaneprazdneno = false;
+  ~Spojeni() {
+    notifier.reset();
+    if (c)
+      PQfinish(c);
+  }
+};
+
+AnalyzaTabulek::AnalyzaTabulek(QList<std::pair<QByteArray, QByteArray>> pripojeni, int spojeni)
+    : m_pripojeni(std::move(pripojeni)), m_max(std::max(1, spojeni)) {}
+
+AnalyzaTabulek::~AnalyzaTabulek() = default;
+
+AnalyzaTabulek::Spojeni &AnalyzaTabulek::otevri() {
+  std::vector<const char *> klice, hodnoty;
+  for (const auto &[k, h] : std::as_const(m_pripojeni)) {
+    klice.push_back(k.constData());
+    hodnoty.push_back(h.constData());
+  }
+  klice.push_back(nullptr);
+  hodnoty.push_back(nullptr);
+  auto s = std::make_unique<Spojeni>();
+  s->c = PQconnectdbParams(klice.data(), hodnoty.data(), 0);
+  if (PQstatus(s->c) != CONNECTION_OK)
+    throw std::runtime_error(QString::fromUtf8(PQerrorMessage(s->c)).trimmed().toStdString());
+  s->notifier = std::make_unique<QSocketNotifier>(PQsocket(s->c), QSocketNotifier::Read);
+  Spojeni *p = s.get();
+  QObject::connect(p->notifier.get(), &QSocketNotifier::activated, p->notifier.get(), [this, p] { precti(*p); });
+  m_spojeni.push_back(std::move(s));
+  return *p;
+}
+
+void AnalyzaTabulek::zarad(const QStringList &tabulky) {
+  for (const QString &t : tabulky)
+    if (!m_zarazene.contains(t)) {
+      m_zarazene.insert(t);
+      m_fronta.append(t);
+    }
+  rozdel();
+}
+
+AnalyzaTabulek::Spojeni *AnalyzaTabulek::volne(int nejvyse) {
+  for (const auto &s : m_spojeni)
+    if (!s->zaneprazdneno)
+      return s.get();
+  if (int(m_spojeni.size()) >= nejvyse)
+    return nullptr;
+  try {
+    return &otevri();
+  } catch (const std::exception &e) {
+    m_chyba = QString::fromUtf8(e.what());
+    return nullptr;
+  }
+}
+
+void AnalyzaTabulek::rozdel() {
+  while (!m_fronta.isEmpty() && m_chyba.isEmpty()) {
+    Spojeni *volne = this->volne(m_max);
+    if (!volne)
+      return;
+    const QByteArray jmeno = m_fronta.takeFirst().toUtf8();
+    char *ident = PQescapeIdentifier(volne->c, jmeno.constData(), size_t(jmeno.size()));
+    const QByteArray sql = QByteArray("analyze public.") + (ident ? ident : "");
+    PQfreemem(ident);
+    if (!ident || PQsendQuery(volne->c, sql.constData()) != 1) {
+      m_chyba = QString::fromUtf8(PQerrorMessage(volne->c)).trimmed();
+      return;
+    }
+    volne->zaneprazdneno = true;
+  }
+}
+
+void AnalyzaTabulek::precti(Spojeni &s) {
+  if (!s.zaneprazdneno)
+    return;
+  if (PQconsumeInput(s.c) != 1) {
+    m_chyba = QString::fromUtf8(PQerrorMessage(s.c)).trimmed();
+    s.zaneprazdneno = false;
+    s.notifier->setEnabled(false);
+    if (m_poZmene)
+      m_poZmene();
+    return;
+  }
+  while (!PQisBusy(s.c)) {
+    PGresult *r = PQgetResult(s.c);
+    if (!r) {
+      s.zaneprazdneno = false;
+      rozdel();
+      if (m_poZmene)
+        m_poZmene();
+      return;
+    }
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && m_chyba.isEmpty())
+      m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    PQclear(r);
+  }
+}
+
+void AnalyzaTabulek::zaradZbyle() {
+  // One connection more than the analyses use when all are busy.
+  Spojeni *volne = this->volne(int(m_spojeni.size()) + 1);
+  if (!volne)
+    return;
+  PGresult *r = PQexec(volne->c, "select relname from pg_class where relnamespace = 'public'::regnamespace "
+                                 "and relkind in ('r', 'm') order by relpages desc, relname");
+  QStringList tabulky;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+    for (int i = 0; i < PQntuples(r); ++i)
+      tabulky << QString::fromUtf8(PQgetvalue(r, i, 0));
+  } else {
+    m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+  }
+  PQclear(r);
+  zarad(tabulky);
+}
+
+void AnalyzaTabulek::dokonci(const std::function<void()> &cekani) {
+  const auto hotovo = [this] {
+    if (!m_chyba.isEmpty())
+      return true;
+    for (const auto &s : m_spojeni)
+      if (s->zaneprazdneno)
+        return false;
+    return m_fronta.isEmpty();
+  };
+  QEventLoop smycka;
+  QTimer tik;
+  tik.setInterval(20);
+  QObject::connect(&tik, &QTimer::timeout, &smycka, [&] {
+    if (cekani)
+      cekani();
+  });
+  tik.start();
+  m_poZmene = [&] {
+    if (hotovo())
+      smycka.quit();
+  };
+  if (!hotovo())
+    smycka.exec();
+  m_poZmene = nullptr;
+  if (!m_chyba.isEmpty())
+    throw std::runtime_error(m_chyba.toStdString());
+}
+
+void AnalyzaTabulek::zavri() { m_spojeni.clear(); }
+
+namespace {
+
+// A progress line of pg_restore's verbose output, whatever program names the parallel jobs wrote
+// before it.
+bool jePrubeh(const QByteArray &radek) {
+  static const QRegularExpression prubeh(QStringLiteral(
+      "^(?:pg_restore:\\s*)*(?:creating|processing|launching|finished|executing|connecting|entering|restoring|setting|"
+      "disabling|enabling|dropping|implied|transferring|skipping|reducing) "));
+  return prubeh.match(QString::fromUtf8(radek)).hasMatch();
+}
+
+} // namespace
+
+void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
+                    const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
+                    const std::function<void()> &cekani) {
+  QProcessEnvironment env = prostredi;
+  // The progress lines are read, so they must come in the program's own words.
+  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+  env.remove(QStringLiteral("LANGUAGE"));
+  QProcess sql;
+  sql.setProcessEnvironment(env);
+  PripravPotomka(sql);
+  QProcess obnova;
+  obnova.setProcessEnvironment(env);
+  obnova.setStandardOutputFile(QProcess::nullDevice());
+  PripravPotomka(obnova);
+
+  QEventLoop smycka;
+  QByteArray radky;
+  QByteArray chyby;
+  const auto ctiRadky = [&] {
+    radky += obnova.readAllStandardError();
+    qsizetype od = 0;
+    for (qsizetype konec; (konec = radky.indexOf('\n', od)) >= 0; od = konec + 1) {
+      const QByteArray r = radky.mid(od, konec - od);
+      const QStringList hotove = polozky.radek(r);
+      if (!hotove.isEmpty())
+        analyza.zarad(hotove);
+      // What the user is shown on a failure: pg_restore's errors without its progress.
+      if (!jePrubeh(r))
+        chyby += r + '\n';
+    }
+    radky.remove(0, od);
+  };
+  bool sqlHotovo = false;
+  QObject::connect(&obnova, &QProcess::readyReadStandardError, &smycka, ctiRadky);
+  QObject::connect(&obnova, &QProcess::finished, &smycka, [&] {
+    ctiRadky();
+    if (sqlHotovo)
+      smycka.quit();
+  });
+  QObject::connect(&sql, &QProcess::finished, &smycka, [&] {
+    // Without the index statements nothing is analysed before the restore ends.
+    if (sql.exitStatus() == QProcess::NormalExit && sql.exitCode() == 0)
+      polozky.nactiIndexy(sql.readAllStandardOutput());
+    sqlHotovo = true;
+    if (obnova.state() == QProcess::NotRunning)
+      smycka.quit();
+  });
+  QTimer tik;
+  tik.setInterval(20);
+  QObject::connect(&tik, &QTimer::timeout, &smycka, [&] {
+    if (cekani)
+      cekani();
+  });
+
+  obnova.start(program, QStringList{QStringLiteral("--verbose")} + argumenty);
+  if (!obnova.waitForStarted(30000))
+    throw std::runtime_error(QStringLiteral("Program %1 nelze spustit: %2").arg(program, obnova.errorString()).toStdString());
+  sql.start(program, argumentySql);
+  if (!sql.waitForStarted(30000))
+    sqlHotovo = true;
+  tik.start();
+  if (obnova.state() != QProcess::NotRunning || !sqlHotovo)
+    smycka.exec();
+  ctiRadky();
+  if (obnova.exitStatus() != QProcess::NormalExit || obnova.exitCode() != 0) {
+    QString text = QString::fromLocal8Bit(chyby + radky).trimmed();
+    if (text.size() > 4000)
+      text = QStringLiteral("…") + text.right(4000);
+    if (text.isEmpty())
+      text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(obnova.exitCode());
+    throw std::runtime_error(text.toStdString());
+  }
+}
+
+} // namespace hx::session

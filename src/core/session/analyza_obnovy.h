@@ -1,0 +1,101 @@
+// pg_restore of an archive with each table analysed as soon as the restore is done with it.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QProcess;
+
+namespace hx::session {
+
+/// A child program that writes its files for this account alone and dies with the program, so that a
+/// program killed on its way leaves no pg_restore running against the server.
+void PripravPotomka(QProcess &proces);
+
+/// What pg_restore's output and the table of contents say of the tables: which items of the archive
+/// lock a table (its data, indexes, constraints, triggers, rules) and, from the index statements of
+/// the archive, which table an index belongs to and which a foreign key refers to. A table is done
+/// when every item on it has finished.
+class PolozkyTabulek {
+public:
+  /// One table-of-contents entry: its kind ("TABLE DATA", "INDEX", ...) and its tag.
+  void pridejPolozku(const QString &druh, const QString &tag);
+  /// The archive's post-data statements (pg_restore --section=post-data); until they are read no
+  /// table is done, as its indexes are not known.
+  void nactiIndexy(const QByteArray &sql);
+  /// One line of pg_restore's verbose output; the tables that this line made done.
+  QStringList radek(const QByteArray &radek);
+  /// False when an index could not be placed: then no table is done before the restore ends, since
+  /// analysing a table before its expression indexes exist leaves their statistics out.
+  bool uplne() const { return m_uplne; }
+
+private:
+  QStringList dokonci(const QStringList &tabulky);
+  /// The tables an item locks; empty when an index could not be placed.
+  QStringList tabulky(const QString &druh, const QString &tag) const;
+
+  QList<std::pair<QString, QString>> m_polozky;
+  QHash<QString, QString> m_indexy; ///< index -> table
+  QHash<QString, QString> m_odkazy; ///< "table constraint" of a foreign key -> the table it refers to
+  QHash<QString, int> m_zbyva;      ///< table -> items not finished, once the indexes are known
+  QList<std::pair<QString, QString>> m_hotove; ///< items finished before the indexes were known
+  bool m_indexyZname = false;
+  bool m_uplne = true;
+};
+
+/// The analysis of the restored tables on parallel connections of their own: tables are queued as they
+/// become ready and each goes to the next free connection.
+class AnalyzaTabulek {
+public:
+  /// `pripojeni` are libpq keywords and values of the restored database's connections.
+  AnalyzaTabulek(QList<std::pair<QByteArray, QByteArray>> pripojeni, int spojeni);
+  ~AnalyzaTabulek();
+  AnalyzaTabulek(const AnalyzaTabulek &) = delete;
+  AnalyzaTabulek &operator=(const AnalyzaTabulek &) = delete;
+
+  /// Queues tables (of the public schema) that were not queued before.
+  void zarad(const QStringList &tabulky);
+  /// Queues every table of the database not queued yet, the largest first.
+  void zaradZbyle();
+  /// Waits until every queued table is analysed; the first failure is thrown (std::runtime_error).
+  void dokonci(const std::function<void()> &cekani);
+  /// Closes the connections and waits until their sessions have left the database, which a rename of
+  /// the database needs.
+  void zavri();
+
+private:
+  struct Spojeni;
+  void rozdel();
+  Spojeni &otevri();
+  /// A connection with nothing to do, opened when there are fewer than `nejvyse`; null when none is
+  /// free or it cannot be opened (then `m_chyba` says why).
+  Spojeni *volne(int nejvyse);
+  void precti(Spojeni &s);
+
+  QList<std::pair<QByteArray, QByteArray>> m_pripojeni;
+  int m_max;
+  std::vector<std::unique_ptr<Spojeni>> m_spojeni;
+  QStringList m_fronta;
+  QSet<QString> m_zarazene;
+  QString m_chyba;
+  std::function<void()> m_poZmene; ///< after a connection's statement ended, while `dokonci` waits
+};
+
+/// Runs pg_restore (with --verbose added) to its end and hands the tables it is done with to `analyza`
+/// meanwhile; `sqlIndexu` is the program and arguments that list the archive's post-data statements.
+/// An exit other than 0 is thrown (std::runtime_error) with pg_restore's errors.
+void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
+                    const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
+                    const std::function<void()> &cekani);
+
+} // namespace hx::session

@@ -1,0 +1,27 @@
+// libzip, opened with the first archive the program writes or reads.
+#include "platform/odlozene_knihovny.h"
+
+#if defined(__x86_64__)
+HX_ODLOZENA_KNIHOVNA(zip, "libzip.so.4")
+HX_ODLOZENA_FUNKCE(zip, zip_close)
+HX_ODLOZENA_FUNKCE(zip, zip_discard)
+HX_ODLOZENA_FUNKCE(zip, zip_error_fini)
+HX_ODLOZENA_FUNKCE(zip, zip_error_init_with_code)
+HX_ODLOZENA_FUNKCE(zip, zip_error_strerror)
+HX_ODLOZENA_FUNKCE(zip, zip_fclose)
+HX_ODLOZENA_FUNKCE(zip, zip_file_add)
+HX_ODLOZENA_FUNKCE(zip, zip_file_get_external_attributes)
+HX_ODLOZENA_FUNKCE(zip, zip_file_strerror)
+HX_ODLOZENA_FUNKCE(zip, zip_fopen_index)
+HX_ODLOZENA_FUNKCE(zip, zip_fread)
+HX_ODLOZENA_FUNKCE(zip, zip_get_name)
+HX_ODLOZENA_FUNKCE(zip, zip_get_num_entries)
+HX_ODLOZENA_FUNKCE(zip, zip_open)
+HX_ODLOZENA_FUNKCE(zip, zip_register_progress_callback_with_state)
+HX_ODLOZENA_FUNKCE(zip, zip_set_file_compression)
+HX_ODLOZENA_FUNKCE(zip, zip_source_file)
+HX_ODLOZENA_FUNKCE(zip, zip_source_free)
+HX_ODLOZENA_FUNKCE(zip, zip_stat_index)
+HX_ODLOZENA_FUNKCE(zip, zip_stat_init)
+HX_ODLOZENA_FUNKCE(zip, zip_strerror)
+#endif
