@@ -8,6 +8,7 @@
 #include "core/data/HX_U_DM.h"
 #include "patients/register/ciselniky_registru.h"
 #include "print/HX_U_REP114.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
@@ -61,12 +62,7 @@ QLineEdit *pole(QWidget *rodic, const char *nazev, int delka, bool cislice = fal
 }
 
 QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda, QKeySequence klavesa = {}) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setShortcut(klavesa);
-  okno->addAction(a);
-  return a;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::KlavesaCelehoOkna);
 }
 
 QString nazevKodu(const QSqlDatabase &db, const char *sql, const QString &kod) {

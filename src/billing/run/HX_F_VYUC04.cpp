@@ -4,6 +4,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
 #include "print/HX_U_REP114.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDir>
@@ -83,11 +84,7 @@ THX_F_VYUC08::THX_F_VYUC08(QWidget *parent) : TVkForm(parent) {
   L_Upozorneni->setMinimumWidth(420);
   l->addWidget(L_Upozorneni);
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda);
   };
   Act_Prepsat = akce("Act_Prepsat", QStringLiteral("Přepsat"), QStringLiteral("Přepsat soubor"));
   Act_UlozitJinam = akce("Act_UlozitJinam", QStringLiteral("Uložit jinam"),

@@ -4,6 +4,7 @@
 #include "codebooks/practice/okno_seznamu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -32,14 +33,7 @@ namespace hx::billing {
 
 QAction *akcePrehledu(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda,
                       QKeySequence klavesa) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  a->setShortcut(klavesa);
-  a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  okno->addAction(a);
-  return a;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 TPrehledFakturace::TPrehledFakturace(QWidget *parent, const char *jmeno, const QString &titulek, const QString &menu,

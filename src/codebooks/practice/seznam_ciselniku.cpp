@@ -6,6 +6,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -162,7 +163,7 @@ TSeznamCiselniku::~TSeznamCiselniku() {
 
 QAction *TSeznamCiselniku::akce(const QString &nazev, const QString &text, const QString &napoveda,
                                 const QKeySequence &klavesa) {
-  return VytvorAkciSeznamu(this, nazev, text, napoveda, klavesa);
+  return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 void TSeznamCiselniku::sestav(hx::ui::filtr::FiltrCiselniku *filtr) {
