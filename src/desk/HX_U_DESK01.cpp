@@ -15,6 +15,7 @@
 #include "core/data/records_contract.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/sluzby_registru.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
@@ -67,16 +68,7 @@ template <class Rozhrani> Rozhrani *rozhraniStrany(TStranaDesky *strana) { retur
 } // namespace
 
 QAction *THX_F_DESK01::akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-  a->setStatusTip(napoveda);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::TipZTitulku | hx::ui::VolbaAkce::StavovyTip);
 }
 
 THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
@@ -612,7 +604,7 @@ void THX_F_DESK01::aktivaceDesky(bool aktivni) {
       Act_DeskVysetreni_RVG->setToolTip(sluzbyDesky().napovedaRVG());
     AktivaceStrany(VybranaStrana());
   } else {
-    ZrusButton_NastaveniStranek();
+    ZrusButton_NastaveniStranek(Act_DeskNastaveniStranek);
     DeaktivaceAktualniStrany();
   }
 }
@@ -1095,7 +1087,7 @@ void THX_F_DESK01::FormClose() {
   if (TB_Karta->count() > 0)
     DeaktivaceAktualniStrany();
   m_aktivni = false;
-  ZrusButton_NastaveniStranek();
+  ZrusButton_NastaveniStranek(Act_DeskNastaveniStranek);
   for (const char *nazev : {"HX_F_DESK21", "HX_F_DESK23", "HX_F_DESK01B", "HX_F_DESK01E", "HX_F_DESK01F"})
     if (const hx::session::TOknoKatalogu *r = radekKatalogu(nazev); r && r->uvolni && JeOtevrenyFormular(QString::fromLatin1(nazev)))
       r->uvolni();

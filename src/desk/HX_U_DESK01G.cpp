@@ -4,6 +4,7 @@
 #include "desk/HX_U_DESK01.h"
 #include "desk/poznamky.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/zprava.h"
 
@@ -29,13 +30,9 @@ THX_F_DESK01G::THX_F_DESK01G(QWidget *parent) : TVkForm(parent) {
   TB_Poznamky = new QToolBar(this);
   TB_Poznamky->setObjectName(QStringLiteral("TB_Poznamky"));
   TB_Poznamky->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  Act_Poznamky_Ulozeni = new QAction(QStringLiteral("Uložení"), this);
-  Act_Poznamky_Ulozeni->setObjectName(QStringLiteral("Act_Poznamky_Ulozeni"));
-  Act_Poznamky_Ulozeni->setToolTip(QStringLiteral("Uložení poznámek"));
-  Act_Poznamky_Ulozeni->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Poznamky_Ulozeni->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  Act_Poznamky_Ulozeni =
+      hx::ui::akceOkna(this, "Act_Poznamky_Ulozeni", QStringLiteral("Uložení"), QStringLiteral("Uložení poznámek"), Qt::Key_F2);
   Act_Poznamky_Ulozeni->setEnabled(false);
-  addAction(Act_Poznamky_Ulozeni);
   TB_Poznamky->addAction(Act_Poznamky_Ulozeni);
   l->addWidget(TB_Poznamky);
   E_Poznamka = new QPlainTextEdit(this);

@@ -11,6 +11,7 @@
 #include "print/HX_U_FastRep.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/zprava.h"
@@ -118,12 +119,9 @@ THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
   PC_TypStitku->addTab(TS_Stitky_Kotouc, QStringLiteral("Štítky na kotouči"));
   l->addWidget(PC_TypStitku);
 
-  Act_Tisk = new QAction(QStringLiteral("Tisk"), this);
-  Act_Tisk->setObjectName(QStringLiteral("Act_Tisk"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
-  addAction(Act_Zavrit);
+  Act_Tisk = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Tisk"), QStringLiteral("Tisk"));
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape,
+                                hx::ui::VolbaAkce::KlavesaCelehoOkna);
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
   for (QAction *a : {Act_Tisk, Act_Zavrit}) {
@@ -208,11 +206,10 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
   sestava = new QComboBox(strana);
   sestava->setObjectName(QStringLiteral("CB_Sestava") + pripona);
   sestava->setMinimumWidth(340);
-  sablony = new QAction(QStringLiteral("..."), this);
-  sablony->setObjectName(QStringLiteral("Act_Sablony") + pripona);
+  sablony = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Sablony") + pripona, QStringLiteral("..."),
+                                    QStringLiteral("Údržba tiskových šablon"));
   // A button's text drops a trailing ellipsis unless it is given as its own.
   sablony->setIconText(QStringLiteral("..."));
-  sablony->setToolTip(QStringLiteral("Údržba tiskových šablon"));
   auto *b = new QToolButton(strana);
   b->setDefaultAction(sablony);
   b->setObjectName(QStringLiteral("B_Sablony") + pripona);

@@ -9,6 +9,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -49,12 +50,7 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   setObjectName(QStringLiteral("HX_FR_DESK15"));
   NastavTitulek(QStringLiteral("Statistika"));
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, {}, klavesa);
   };
   Act_Statistika_Oprava = akce("Act_Statistika_Oprava", QStringLiteral("Oprava stat. záznamu"), Qt::Key_F3);
   Act_Statistika_Novy = akce("Act_Statistika_Novy", QStringLiteral("Nový stat. záznam"), Qt::Key_F4);

@@ -6,6 +6,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/records_patients.h"
 #include "print/HX_U_REP01.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QFile>
@@ -24,13 +25,7 @@ THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
   setObjectName(QStringLiteral("HX_FR_DESK17"));
   NastavTitulek(QStringLiteral("MUDr."));
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &k) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    a->setShortcut(k);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda, k);
   };
   Act_Nalez_Ulozeni = akce("Act_Nalez_Ulozeni", QStringLiteral("Uložení"), QStringLiteral("Uložení nálezu"), Qt::Key_F2);
   Act_Nalez_Zpet = akce("Act_Nalez_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět bez uložení nálezu"), Qt::Key_Escape);

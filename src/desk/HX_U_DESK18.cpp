@@ -9,6 +9,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -57,13 +58,7 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   NastavTitulek(QStringLiteral("Dispenzarizace"));
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {},
                            const QString &napoveda = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::TipZTitulku);
   };
   Act_Dispenzarizace_Oprava = akce("Act_Dispenzarizace_Oprava", QStringLiteral("Oprava dispenzarizace"), Qt::Key_F3);
   Act_Dispenzarizace_Novy = akce("Act_Dispenzarizace_Novy", QStringLiteral("Nová dispenzarizace"), Qt::Key_F4);

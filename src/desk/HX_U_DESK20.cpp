@@ -4,6 +4,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/multimdok.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -133,13 +134,7 @@ THX_F_DESK20::THX_F_DESK20(QWidget *parent) : TStranaDesky(parent) {
   NastavTitulek(QStringLiteral("Multimediální dokum."));
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda,
                            const QKeySequence &klavesa = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa);
   };
   Act_MultimDok_NacistObrazekSoubor = akce("Act_MultimDok_NacistObrazekSoubor", QStringLiteral("Nový obrázek ze souboru"),
                                            QStringLiteral("Načtení nového obrázku ze souboru"));

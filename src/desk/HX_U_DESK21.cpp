@@ -5,6 +5,7 @@
 #include "desk/filtr_textu.h"
 #include "desk/texty.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -100,18 +101,15 @@ THX_F_DESK21::THX_F_DESK21(QWidget *parent) : TOknoTextu(popis(), parent) {
     if (AktRezim == RezimUprava)
       nastavOvladani(true);
   });
-  auto *konec = new QAction(QStringLiteral("Konec"), this);
-  konec->setObjectName(QStringLiteral("Act_Vzory_Konec"));
-  konec->setToolTip(QStringLiteral("Ukončení práce s textovými vzory"));
+  QAction *konec = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Vzory_Konec"), QStringLiteral("Konec"),
+                                           QStringLiteral("Ukončení práce s textovými vzory"));
   connect(konec, &QAction::triggered, this, [this] { Zavri(); });
   if (QMenu *m = MM_Hlavni->actions().value(0) ? MM_Hlavni->actions().value(0)->menu() : nullptr) {
     m->addSeparator();
     m->addAction(konec);
   }
-  auto *vyberAkce = new QAction(QStringLiteral("Výběr fráze/vzoru"), this);
-  vyberAkce->setObjectName(QStringLiteral("Act_Vzory_Vyber"));
+  QAction *vyberAkce = hx::ui::akceOkna(this, "Act_Vzory_Vyber", QStringLiteral("Výběr fráze/vzoru"));
   connect(vyberAkce, &QAction::triggered, this, [this] { vyber(); });
-  addAction(vyberAkce);
   HX_F_DESK21_Filtr.NactiParametry(kFormular);
 }
 

@@ -7,6 +7,7 @@
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/uzivatele.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -84,16 +85,8 @@ private:
 };
 
 QAction *TOknoTextu::akce(const QString &nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QStringLiteral("Act_") + Popis.akce + QLatin1Char('_') + nazev);
-  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-  a->setStatusTip(napoveda);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ui::akceOkna(this, QStringLiteral("Act_") + Popis.akce + QLatin1Char('_') + nazev, text, napoveda, klavesa,
+                          hx::ui::VolbaAkce::TipZTitulku | hx::ui::VolbaAkce::StavovyTip);
 }
 
 TOknoTextu::TOknoTextu(const TPopisOknaTextu &popis, QWidget *parent)
@@ -283,11 +276,11 @@ void TOknoTextu::pujcTlacitka(bool ano) {
     NastavButton_NewItem(Act_Novy);
     NastavButton_DeleteItem(Act_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_Filtr);
+    ZrusButton_ChangeItem(Act_Oprava);
+    ZrusButton_NewItem(Act_Novy);
+    ZrusButton_DeleteItem(Act_Zrus);
   }
 }
 

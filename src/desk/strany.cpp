@@ -183,15 +183,15 @@ void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
   if (!jeMDI(deska))
     return;
   if (t.zmena)
-    ZrusButton_ChangeItem();
+    ZrusButton_ChangeItem(t.zmena);
   if (t.nova)
-    ZrusButton_NewItem();
+    ZrusButton_NewItem(t.nova);
   if (t.zruseni)
-    ZrusButton_DeleteItem();
+    ZrusButton_DeleteItem(t.zruseni);
   if (t.prehled)
-    ZrusButton_NastaveniPrehledu();
+    ZrusButton_NastaveniPrehledu(t.prehled);
   if (t.filtr)
-    ZrusButton_NastaveniFiltru();
+    ZrusButton_NastaveniFiltru(t.filtr);
 }
 
 } // namespace hx::desk

@@ -5,6 +5,7 @@
 #include "core/data/parametry_formularu.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
@@ -87,11 +88,7 @@ THX_F_REP119::THX_F_REP119(QWidget *parent) : TVkForm(parent) {
   lay->addWidget(P_SablonyPC);
 
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QLatin1String(nazev));
-    a->setToolTip(napoveda);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda);
   };
   Act_OpravaSablony = akce("Act_OpravaSablony", QStringLiteral("Úprava šablony"), QStringLiteral("Úprava tiskové šablony"));
   Act_NovaSablona = akce("Act_NovaSablona", QStringLiteral("Nová šablona"), QStringLiteral("Nová tisková šablona"));

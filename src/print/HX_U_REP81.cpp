@@ -6,6 +6,7 @@
 #include "core/data/parametry_formularu.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/sluzby.h"
@@ -94,9 +95,8 @@ TNastaveniTiskuDokladu::TNastaveniTiskuDokladu(const TPopisNastaveniTisku &popis
   CB_Sestava->setObjectName(QStringLiteral("CB_Sestava"));
   CB_Sestava->setMinimumContentsLength(36);
   sablona->addWidget(CB_Sestava, 1);
-  Act_Sablony = new QAction(QStringLiteral("..."), this);
-  Act_Sablony->setObjectName(QStringLiteral("Act_Sablony"));
-  Act_Sablony->setToolTip(QStringLiteral("Údržba tiskových šablon"));
+  Act_Sablony = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Sablony"), QStringLiteral("..."),
+                                        QStringLiteral("Údržba tiskových šablon"));
   Button1 = new QPushButton(QStringLiteral("..."), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setToolTip(Act_Sablony->toolTip());
@@ -141,16 +141,14 @@ TNastaveniTiskuDokladu::TNastaveniTiskuDokladu(const TPopisNastaveniTisku &popis
   lay->addWidget(CB_VychoziVolby);
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
-  Act_OK = new QAction(QStringLiteral("OK"), this);
-  Act_OK->setObjectName(QStringLiteral("Act_OK"));
+  Act_OK = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_OK"), QStringLiteral("OK"));
   B_OK = new QPushButton(QStringLiteral("OK"), this);
   B_OK->setObjectName(QStringLiteral("B_OK"));
   B_OK->setDefault(true);
   connect(B_OK, &QPushButton::clicked, Act_OK, &QAction::trigger);
   connect(Act_OK, &QAction::changed, this, [this] { B_OK->setEnabled(Act_OK->isEnabled()); });
   connect(Act_OK, &QAction::triggered, this, &TNastaveniTiskuDokladu::Ok);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"));
   Button2 = new QPushButton(QStringLiteral("Zavřít"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   TlacitkoZrusit = Button2;
@@ -422,9 +420,9 @@ THX_F_REP109::THX_F_REP109(QWidget *parent)
             return p;
           }(),
           parent) {
-  Act_UlozitVychozi = new QAction(QStringLiteral("Uložit výchozí parametry"), this);
-  Act_UlozitVychozi->setObjectName(QStringLiteral("Act_UlozitVychozi"));
-  Act_UlozitVychozi->setToolTip(QStringLiteral("Nastavené parametry uložit jako výchozí"));
+  Act_UlozitVychozi =
+      hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_UlozitVychozi"), QStringLiteral("Uložit výchozí parametry"),
+                              QStringLiteral("Nastavené parametry uložit jako výchozí"));
   B_UlozitVychozi = new QPushButton(Act_UlozitVychozi->text(), this);
   B_UlozitVychozi->setObjectName(QStringLiteral("B_UlozitVychozi"));
   B_UlozitVychozi->setToolTip(Act_UlozitVychozi->toolTip());

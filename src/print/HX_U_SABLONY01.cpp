@@ -5,6 +5,7 @@
 #include "core/data/parametry_formularu.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -40,11 +41,9 @@ THX_F_SABLONY01::THX_F_SABLONY01(QWidget *parent) : TVkForm(parent) {
   lay->setMenuBar(menu);
   MI_TiskoveSablony = menu->addMenu(QStringLiteral("Tiskové šablony"));
   const auto akce = [this](const QString &text, const char *nazev, QKeySequence klavesa, void (THX_F_SABLONY01::*f)()) {
-    QAction *a = MI_TiskoveSablony->addAction(text, this, f);
-    a->setObjectName(QLatin1String(nazev));
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
+    QAction *a = hx::ui::akceOkna(this, nazev, text, {}, klavesa);
+    MI_TiskoveSablony->addAction(a);
+    connect(a, &QAction::triggered, this, f);
     return a;
   };
   Act_Oprava = akce(QStringLiteral("Oprava šablony"), "Act_Oprava", Qt::Key_F3, &THX_F_SABLONY01::Oprava);
@@ -59,11 +58,9 @@ THX_F_SABLONY01::THX_F_SABLONY01(QWidget *parent) : TVkForm(parent) {
   });
   Act_NastaveniPrehledu->setObjectName(QStringLiteral("Act_NastaveniPrehledu"));
   MI_TiskoveSablony->addSeparator();
-  Act_Konec = MI_TiskoveSablony->addAction(QStringLiteral("Konec"), this, [this] { Zavri(); });
-  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
-  Act_Konec->setShortcut(Qt::Key_Escape);
-  Act_Konec->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Konec);
+  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"), {}, Qt::Key_Escape);
+  MI_TiskoveSablony->addAction(Act_Konec);
+  connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
 
   G_Sablony = new QTableWidget(0, 4, this);
   G_Sablony->setObjectName(QStringLiteral("G_Sablony"));
@@ -276,10 +273,17 @@ void THX_F_SABLONY01::Import() {
 }
 
 void THX_F_SABLONY01::pujcTlacitka(bool pujcit) {
-  NastavButton_NastaveniPrehledu(pujcit ? Act_NastaveniPrehledu : nullptr);
-  NastavButton_ChangeItem(pujcit ? Act_Oprava : nullptr);
-  NastavButton_NewItem(pujcit ? Act_Nova : nullptr);
-  NastavButton_DeleteItem(pujcit ? Act_Zruseni : nullptr);
+  if (pujcit) {
+    NastavButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    NastavButton_ChangeItem(Act_Oprava);
+    NastavButton_NewItem(Act_Nova);
+    NastavButton_DeleteItem(Act_Zruseni);
+  } else {
+    ZrusButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    ZrusButton_ChangeItem(Act_Oprava);
+    ZrusButton_NewItem(Act_Nova);
+    ZrusButton_DeleteItem(Act_Zruseni);
+  }
 }
 
 void THX_F_SABLONY01::changeEvent(QEvent *event) {

@@ -1,6 +1,7 @@
 // The main window's SMS control: status panel, actions, start/stop/pause/now, interval and start option.
 #include "app/shell/smsovladani.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 
@@ -18,10 +19,7 @@ namespace {
 const QString kFormular = QStringLiteral("HX_F");
 
 QAction *akce(QObject *rodic, const char *nazev, const QString &text, const QString &napoveda) {
-  auto *a = new QAction(text, rodic);
-  a->setObjectName(QLatin1String(nazev));
-  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-  return a;
+  return hx::ui::pojmenovanaAkce(rodic, QLatin1String(nazev), text, napoveda, hx::ui::VolbaAkce::TipZTitulku);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "desk/records/ovladani_zaznamu.h"
 #include "billing/documents/HX_U_DESK141.h"
 #include "print/HX_U_REP78.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
@@ -211,15 +212,7 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
 
   const auto akce = [this](const QString &nazev, const QString &text, std::function<void()> f, const QKeySequence &klavesa = {},
                            const QString &napoveda = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(nazev);
-    if (!klavesa.isEmpty()) {
-      a->setShortcut(klavesa);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    if (!napoveda.isEmpty())
-      a->setToolTip(napoveda);
-    addAction(a);
+    QAction *a = hx::ui::akceOkna(this, nazev, text, napoveda, klavesa);
     ACL_Pojistovna.pridej(a);
     connect(a, &QAction::triggered, this, [f] { f(); });
     return a;

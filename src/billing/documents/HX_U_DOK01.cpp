@@ -14,6 +14,7 @@
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "print/HX_U_REP78.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -104,16 +105,7 @@ TRec_PojDoklady zRadku(const RadekPrehledu &r) {
 } // namespace
 
 QAction *THX_F_DOK01::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(text);
-  a->setStatusTip(text);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ui::akceOkna(this, nazev, text, text, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 THX_F_DOK01::THX_F_DOK01(QWidget *parent) : TVkForm(parent) {
@@ -425,11 +417,11 @@ void THX_F_DOK01::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_DokPoj_NovyDok);
     NastavButton_DeleteItem(Act_DokPoj_ZrusDok);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_AktualizacePrehledu(Act_DokPoj_Aktualizovat);
+    ZrusButton_NastaveniPrehledu(Act_DokPoj_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_DokPoj_Filtr);
+    ZrusButton_NewItem(Act_DokPoj_NovyDok);
+    ZrusButton_DeleteItem(Act_DokPoj_ZrusDok);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
@@ -289,13 +290,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
 
   const auto akce = [this](QAction *&a, const char *nazev, const QString &text, const QKeySequence &klavesa,
                            std::function<void()> obsluha) {
-    a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    if (!klavesa.isEmpty()) {
-      a->setShortcut(klavesa);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
+    a = hx::ui::akceOkna(this, nazev, text, {}, klavesa);
     m_akce.pridej(a);
     connect(a, &QAction::triggered, this, [obsluha] { obsluha(); });
   };

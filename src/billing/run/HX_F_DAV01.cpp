@@ -114,6 +114,7 @@ THX_F_DAV01::THX_F_DAV01(QWidget *parent)
   // The e-submission is offered by the list's context menu only.
   vytvorNabidku({Act_ZruseniDavky, nullptr, Act_TiskPruvodnihoListu, Act_ExportKopie, Act_ElPodani},
                 QStringLiteral("Ukončení práce s přehledem dávek"), Act_ElPodani);
+  m_akceZruseni = Act_ZruseniDavky;
   connect(Act_ZruseniDavky, &QAction::triggered, this, [this] { ZruseniDavky(); });
   connect(Act_TiskPruvodnihoListu, &QAction::triggered, this, [this] { TiskPruvodnihoListu(); });
   connect(Act_ExportKopie, &QAction::triggered, this, [this] { ExportKopieDavek(); });

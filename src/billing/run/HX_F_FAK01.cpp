@@ -5,7 +5,6 @@
 #include "billing/run/HX_F_VYUC04.h"
 #include "billing/run/fakturace.h"
 #include "billing/run/HX_F_ZPKOM01.h"
-#include "billing/run/zapis_faktur.h"
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -19,7 +18,6 @@
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 
 HX_FORMULAR(THX_F_FAK01, HX_F_FAK01)
@@ -116,6 +114,7 @@ THX_F_FAK01::THX_F_FAK01(QWidget *parent)
   vytvorNabidku({Act_NovaFaktura, Act_ZruseniFaktury, nullptr, Act_TiskKopie, Act_Export, Act_ElPodani},
                 QStringLiteral("Ukončení práce s přehledem faktur"));
   connect(Act_NovaFaktura, &QAction::triggered, this, [this] { NovaFakturaPrehledu(); });
+  m_akceZruseni = Act_ZruseniFaktury;
   connect(Act_ZruseniFaktury, &QAction::triggered, this, [this] { ZruseniFaktury(); });
   connect(Act_TiskKopie, &QAction::triggered, this, [this] { TiskKopieFaktury(); });
   connect(Act_Export, &QAction::triggered, this, [this] { ExportFaktury(); });
@@ -129,9 +128,6 @@ THX_F_FAK01::THX_F_FAK01(QWidget *parent)
       FakturyShow(aktualni().id);
   });
   Filtr.NactiParametry(objectName());
-  vyberSlozky = [this] {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte disk/adresář pro export souboru faktur"));
-  };
 }
 
 THX_F_FAK01::~THX_F_FAK01() { Filtr.UlozParametry(objectName()); }
@@ -234,20 +230,13 @@ void THX_F_FAK01::ExportFaktury() {
   const TRec_Faktury f = aktualni();
   if (f.id.isNull())
     return;
+  // No target, no numbering: the export window asks for the folder itself.
   THX_F_VYUC07_Nastaveni n;
   n.ExportovaneFaktury = {f};
-  // No target is given: the folder is asked for, as the batch files' is.
-  n.CilFaktur = vyberSlozky ? vyberSlozky() : QString();
-  if (n.CilFaktur.isEmpty())
-    return;
-  TZapisFaktur z(db());
-  z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-  z.existujiciSoubor = ZeptejSeNaExistujiciSoubor;
-  try {
-    z.ExportFaktur(n, nullptr);
-  } catch (const std::exception &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export faktury"), QString::fromUtf8(e.what())});
-  }
+  Vytvor_HX_F_VYUC07();
+  if (HX_F_VYUC07)
+    HX_F_VYUC07->ExportFaktur(n, nullptr);
+  Uvolni_HX_F_VYUC07();
 }
 
 void THX_F_FAK01::ElPodaniFaktury() {

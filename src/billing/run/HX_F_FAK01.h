@@ -32,9 +32,6 @@ public:
   /// The editor's report of a saved invoice.
   void HX_F_FAK03_UkonceniCallBack(const TRec_Faktury &f);
 
-  /// The folder of the invoice file; a folder dialog unless replaced.
-  std::function<QString()> vyberSlozky;
-
   THX_F_FAK_Filtr Filtr;
   QAction *Act_NovaFaktura = nullptr;
   QAction *Act_ZruseniFaktury = nullptr;

@@ -1,11 +1,14 @@
 // The invoice editor window with its manual and automatic entries.
 #include "billing/run/HX_F_FAK03.h"
 
+#include "billing/run/HX_F_VYUC04.h"
+
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/ciselniky_registru.h"
 #include "print/HX_U_REP114.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
@@ -59,12 +62,7 @@ QLineEdit *pole(QWidget *rodic, const char *nazev, int delka, bool cislice = fal
 }
 
 QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda, QKeySequence klavesa = {}) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setShortcut(klavesa);
-  okno->addAction(a);
-  return a;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::KlavesaCelehoOkna);
 }
 
 QString nazevKodu(const QSqlDatabase &db, const char *sql, const QString &kod) {
@@ -770,18 +768,9 @@ bool THX_F_FAK03::UlozeniFaktury(bool tisk) {
     n.AutomatickyCislovat = m_nastaveni.AutomatickyCislovat;
     QBuffer b(&m_stream);
     b.open(QIODevice::WriteOnly);
-    TZapisFaktur z(db());
-    z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
-    try {
-      exportovano = z.ExportFaktur(n, &b);
-    } catch (const EHX_Databaze &e) {
-      exportovano = false;
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export faktury"), e.zprava()});
-    } catch (const std::exception &e) {
-      // A value the file's layout cannot carry (a number too long for its field).
-      exportovano = false;
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export faktury"), QString::fromUtf8(e.what())});
-    }
+    Vytvor_HX_F_VYUC07();
+    exportovano = HX_F_VYUC07 && HX_F_VYUC07->ExportFaktur(n, &b);
+    Uvolni_HX_F_VYUC07();
     if (!exportovano)
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení faktury"),
                                   ZpravaPoUlozeniFaktury(f, QStringLiteral("export souboru faktury"))});

@@ -393,9 +393,9 @@ void THX_F_POD01::pujcTlacitka(bool pujcit) {
     NastavButton_DeleteItem(Act_Podani_Zrus);
     NastavButton_NastaveniFiltru(Act_Podani_Filtr);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_DeleteItem();
-    ZrusButton_NastaveniFiltru();
+    ZrusButton_AktualizacePrehledu(Act_Podani_Aktualizovat);
+    ZrusButton_DeleteItem(Act_Podani_Zrus);
+    ZrusButton_NastaveniFiltru(Act_Podani_Filtr);
   }
 }
 

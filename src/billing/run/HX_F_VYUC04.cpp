@@ -1,9 +1,10 @@
-// The batch file export window and the existing-file dialog.
+// The batch and invoice file export windows and the existing-file dialog.
 #include "billing/run/HX_F_VYUC04.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
 #include "print/HX_U_REP114.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDir>
@@ -19,6 +20,7 @@
 
 HX_FORMULAR(THX_F_VYUC04, HX_F_VYUC04)
 HX_FORMULAR(THX_F_VYUC08, HX_F_VYUC08)
+HX_FORMULAR(THX_F_VYUC07, HX_F_VYUC07)
 
 using namespace hx::billing;
 
@@ -27,6 +29,44 @@ namespace {
 /// "A:" of a target "A:\"; the folder itself on this system.
 QString jednotka(const QString &cil) {
   return cil.size() >= 2 && cil.at(1) == QLatin1Char(':') ? cil.left(2).toUpper() : cil;
+}
+
+/// The small progress dialog both export windows are: a text over a bar, no border icons.
+void sestavPrubeh(TVkForm *okno, const char *jmeno, const QString &titulek, QLabel *&text, QProgressBar *&pruh) {
+  okno->setObjectName(QString::fromLatin1(jmeno));
+  okno->setFormCaption(titulek);
+  okno->setBorderStyle(TVkForm::bsDialog);
+  okno->setMinMaxIkony(false);
+  okno->setPosition(TVkForm::poScreenCenter);
+  auto *l = new QVBoxLayout(okno);
+  text = new QLabel(okno);
+  text->setObjectName(QStringLiteral("L_Prubeh"));
+  pruh = new QProgressBar(okno);
+  pruh->setObjectName(QStringLiteral("PB_Prubeh"));
+  l->addWidget(text);
+  l->addWidget(pruh);
+  okno->setMinimumWidth(420);
+}
+
+void ukazPrubeh(QLabel *text, QProgressBar *pruh, const QString &popis, int hotovo, int celkem) {
+  text->setText(popis);
+  pruh->setRange(0, celkem);
+  pruh->setValue(hotovo);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString vyberCile(QWidget *okno) {
+  return QFileDialog::getExistingDirectory(okno, QStringLiteral("Vyberte disk/adresář pro export souboru dávek"));
+}
+
+/// Asks for the diskette until the drive is ready; false when the user cancels.
+bool cekejNaDisketu(QWidget *okno, const QString &cil, const QString &titulek) {
+  while (!JeDiskPripraven(cil))
+    if (hx::ui::zobrazZpravu(okno, {QMessageBox::Warning, titulek,
+                                    QStringLiteral("Vložte disketu do mechaniky ") + jednotka(cil),
+                                    QMessageBox::Retry | QMessageBox::Cancel}) != QMessageBox::Retry)
+      return false;
+  return true;
 }
 
 } // namespace
@@ -44,11 +84,7 @@ THX_F_VYUC08::THX_F_VYUC08(QWidget *parent) : TVkForm(parent) {
   L_Upozorneni->setMinimumWidth(420);
   l->addWidget(L_Upozorneni);
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda);
   };
   Act_Prepsat = akce("Act_Prepsat", QStringLiteral("Přepsat"), QStringLiteral("Přepsat soubor"));
   Act_UlozitJinam = akce("Act_UlozitJinam", QStringLiteral("Uložit jinam"),
@@ -117,22 +153,8 @@ THX_F_VYUC08_Akce ZeptejSeNaExistujiciSoubor(const QString &kodPoj, QString &sou
 }
 
 THX_F_VYUC04::THX_F_VYUC04(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_VYUC04"));
-  setFormCaption(QStringLiteral("Export dávek dokladů"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
-  auto *l = new QVBoxLayout(this);
-  L_Prubeh = new QLabel(this);
-  L_Prubeh->setObjectName(QStringLiteral("L_Prubeh"));
-  PB_Prubeh = new QProgressBar(this);
-  PB_Prubeh->setObjectName(QStringLiteral("PB_Prubeh"));
-  l->addWidget(L_Prubeh);
-  l->addWidget(PB_Prubeh);
-  setMinimumWidth(420);
-  vyberSlozky = [this] {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Vyberte disk/adresář pro export souboru dávek"));
-  };
+  sestavPrubeh(this, "HX_F_VYUC04", QStringLiteral("Export dávek dokladů"), L_Prubeh, PB_Prubeh);
+  vyberSlozky = [this] { return vyberCile(this); };
 }
 
 std::function<void(const QList<QUuid> &)> &THX_F_VYUC04::TiskPruvodnihoListu() {
@@ -146,11 +168,8 @@ std::function<void(const QList<QUuid> &)> &THX_F_VYUC04::TiskPruvodnihoListu() {
 
 bool THX_F_VYUC04::pripravDisketu(const QString &cil) {
   const QString mechanika = jednotka(cil);
-  while (!JeDiskPripraven(cil))
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zápis souboru dávek"),
-                                    QStringLiteral("Vložte disketu do mechaniky ") + mechanika,
-                                    QMessageBox::Retry | QMessageBox::Cancel}) != QMessageBox::Retry)
-      return false;
+  if (!cekejNaDisketu(this, cil, QStringLiteral("Zápis souboru dávek")))
+    return false;
   // Plain folders do not make a diskette full; hidden entries are not counted either. This system formats no
   // diskette, so the question is whether to write beside what is there.
   if (!QDir(cil).entryList(QDir::Files | QDir::System).isEmpty() &&
@@ -188,10 +207,8 @@ bool THX_F_VYUC04::ExportDavek(THX_F_VYUC04_Nastaveni &n, QIODevice *stream) {
     };
     z.pripravMedium = [this](const QString &cil) { return pripravDisketu(cil); };
     z.prubeh = [this](int hotovo, int celkem) {
-      L_Prubeh->setText(QStringLiteral("Export dávek dokladů... (doklad %1 z %2)").arg(hotovo).arg(celkem));
-      PB_Prubeh->setRange(0, celkem);
-      PB_Prubeh->setValue(hotovo);
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      ukazPrubeh(L_Prubeh, PB_Prubeh,
+                 QStringLiteral("Export dávek dokladů... (doklad %1 z %2)").arg(hotovo).arg(celkem), hotovo, celkem);
     };
     ok = z.ExportDavek(n, stream);
     PoleVyexportovanychSouboru = z.PoleVyexportovanychSouboru;
@@ -208,6 +225,52 @@ bool THX_F_VYUC04::ExportDavek(THX_F_VYUC04_Nastaveni &n, QIODevice *stream) {
   if (ok && !n.NetisknoutPruvodniList && n.TypVystupuSouboru != VystupSouboruStream &&
       !PoleVyexportovanychSouboru.isEmpty() && TiskPruvodnihoListu())
     TiskPruvodnihoListu()(PoleVyexportovanychSouboru);
+  hide();
+  return ok;
+}
+
+THX_F_VYUC07::THX_F_VYUC07(QWidget *parent) : TVkForm(parent) {
+  sestavPrubeh(this, "HX_F_VYUC07", QStringLiteral("Export dávek faktur"), L_Prubeh, PB_Prubeh);
+  vyberSlozky = [this] { return vyberCile(this); };
+}
+
+bool THX_F_VYUC07::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
+  PoleVyexportovanychSouboru.clear();
+  show();
+  ukazPrubeh(L_Prubeh, PB_Prubeh, QStringLiteral("Test výstupního zařízení..."), 0, 0);
+  if (n.CilFaktur.trimmed().isEmpty() && n.TypVystupuSouboru != VystupSouboruStream) {
+    n.CilFaktur = vyberSlozky ? vyberSlozky() : QString();
+    if (n.CilFaktur.isEmpty()) {
+      hide();
+      return false;
+    }
+  }
+  bool ok = false;
+  try {
+    TZapisFaktur z(HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase());
+    z.chyba = [this](const QString &t, const QString &x) { hx::ui::zobrazZpravu(this, {QMessageBox::Critical, t, x}); };
+    z.existujiciSoubor = ZeptejSeNaExistujiciSoubor;
+    z.pripravMedium = [this](const QString &cil) {
+      return cekejNaDisketu(this, cil, QStringLiteral("Zápis souboru faktur"));
+    };
+    z.prubeh = [this](int hotovo, int celkem) {
+      ukazPrubeh(L_Prubeh, PB_Prubeh, QStringLiteral("Export faktur... (faktura %1 z %2)").arg(hotovo).arg(celkem),
+                 hotovo, celkem);
+    };
+    ok = z.ExportFaktur(n, stream);
+    PoleVyexportovanychSouboru = z.PoleVyexportovanychSouboru;
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu faktur"), e.zprava()});
+  } catch (const std::exception &e) {
+    // A value the file's layout cannot carry (a number too long for its field).
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba při exportu faktur"),
+                                QString::fromUtf8(e.what())});
+  }
+  // Said only when the file is on the diskette: a failed write has been reported already.
+  if (ok && n.TypVystupuSouboru == VystupSouboruNaDisketu)
+    hx::ui::informace(this, QStringLiteral("Zápis souboru faktur"),
+                      QStringLiteral("Soubor faktur byl úspěšně zapsán.\n\nVyjměte disketu z disketové mechaniky ") +
+                          jednotka(n.CilFaktur));
   hide();
   return ok;
 }

@@ -1,8 +1,9 @@
-// The batch file export window: the progress of the passes, the target folder picked when none is given, the
-// diskette and free-space prompts, the cover sheet of the files written; and the dialog of a file that exists.
+// The batch and invoice file export windows: the progress, the target folder picked when none is given, the
+// diskette and free-space prompts, the cover sheet of the batch files written; and the dialog of a file that exists.
 #pragma once
 
 #include "billing/run/zapis_davek.h"
+#include "billing/run/zapis_faktur.h"
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
@@ -59,5 +60,23 @@ private:
   bool pripravDisketu(const QString &cil);
 };
 
+/// The invoice file export window: one pass, no space or emptiness check and no cover sheet.
+class THX_F_VYUC07 : public TVkForm {
+  Q_OBJECT
+public:
+  explicit THX_F_VYUC07(QWidget *parent = nullptr);
+  /// Writes the invoices as the settings say and hands the settings back; true when every file was written.
+  bool ExportFaktur(hx::billing::THX_F_VYUC07_Nastaveni &Nastaveni, QIODevice *stream);
+
+  /// The folder picker for a target not given; empty when cancelled.
+  std::function<QString()> vyberSlozky;
+  /// The files written by the last export.
+  QList<QUuid> PoleVyexportovanychSouboru;
+
+  QLabel *L_Prubeh = nullptr;
+  QProgressBar *PB_Prubeh = nullptr;
+};
+
 HX_FORMULAR_DEKLARACE(THX_F_VYUC04, HX_F_VYUC04)
+HX_FORMULAR_DEKLARACE(THX_F_VYUC07, HX_F_VYUC07)
 HX_FORMULAR_DEKLARACE(THX_F_VYUC08, HX_F_VYUC08)

@@ -1,21 +1,17 @@
 // The actions of the exchange windows: named, with their hint and key, entered in the window.
 #pragma once
 
-#include <QtGui/QAction>
-#include <QtGui/QKeySequence>
-#include <QtWidgets/QWidget>
+#include "ui/infra/akce_okna.h"
 
 namespace hx::billing {
 
+/// The hint, or else the caption, as the tool tip and the hint in the status bar; the key acts anywhere in the
+/// top-level window.
 inline QAction *akceOkna(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda = {},
                          const QKeySequence &klavesa = {}) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-  a->setStatusTip(napoveda);
-  a->setShortcut(klavesa);
-  okno->addAction(a);
-  return a;
+  using hx::ui::VolbaAkce;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa,
+                          VolbaAkce::TipZTitulku | VolbaAkce::StavovyTip | VolbaAkce::KlavesaCelehoOkna);
 }
 
 } // namespace hx::billing

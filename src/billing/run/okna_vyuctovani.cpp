@@ -680,6 +680,7 @@ void RegistrujOknaVyuctovani() {
   k.zapis(Zapis_HX_F_VYUC02());
   k.zapis(Zapis_HX_F_VYUC04());
   k.zapis(Zapis_HX_F_VYUC06());
+  k.zapis(Zapis_HX_F_VYUC07());
   k.zapis(Zapis_HX_F_VYUC08());
   k.zapis(Zapis_HX_F_FAK03());
   k.zapis(Zapis_HX_F_FAK01(), [](const QString &) {

@@ -10,6 +10,7 @@
 
 #include "core/common/HX_U_FCE_System.h"
 #include "patients/register/kapitace.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QBuffer>
@@ -49,12 +50,10 @@ THX_F_VYUC06::THX_F_VYUC06(QWidget *parent) : TVkForm(parent) {
   l->addWidget(L_Vyzva);
   l->addWidget(L_Pojistovna);
   l->addWidget(L_Davka);
-  Act_Pokracovat = new QAction(QStringLiteral("Pokračovat"), this);
-  Act_Pokracovat->setObjectName(QStringLiteral("Act_Pokracovat"));
-  Act_Pokracovat->setToolTip(QStringLiteral("Pokračovat v procesu vyúčtování"));
-  Act_Prerusit = new QAction(QStringLiteral("Přerušit"), this);
-  Act_Prerusit->setObjectName(QStringLiteral("Act_Prerusit"));
-  Act_Prerusit->setToolTip(QStringLiteral("Přerušit proces vyúčtování"));
+  Act_Pokracovat = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Pokracovat"), QStringLiteral("Pokračovat"),
+                                           QStringLiteral("Pokračovat v procesu vyúčtování"));
+  Act_Prerusit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Prerusit"), QStringLiteral("Přerušit"),
+                                         QStringLiteral("Přerušit proces vyúčtování"));
   auto *t = new QHBoxLayout;
   t->addStretch();
   for (QAction *a : {Act_Pokracovat, Act_Prerusit}) {

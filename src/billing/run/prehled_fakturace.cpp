@@ -1,18 +1,22 @@
 // The shared list and filter dialog of the invoices and batches overviews.
 #include "billing/run/prehled_fakturace.h"
 
+#include "codebooks/practice/okno_seznamu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -29,14 +33,7 @@ namespace hx::billing {
 
 QAction *akcePrehledu(QWidget *okno, const char *nazev, const QString &text, const QString &napoveda,
                       QKeySequence klavesa) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  a->setShortcut(klavesa);
-  a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  okno->addAction(a);
-  return a;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 TPrehledFakturace::TPrehledFakturace(QWidget *parent, const char *jmeno, const QString &titulek, const QString &menu,
@@ -85,10 +82,12 @@ TPrehledFakturace::TPrehledFakturace(QWidget *parent, const char *jmeno, const Q
   hlavni->addLayout(panel);
   connect(B_Nastav, &QPushButton::clicked, this, [this] { Nastav(); });
   connect(E_Cislo, &QLineEdit::returnPressed, this, [this] { Nastav(); });
+  G_Prehled->installEventFilter(this);
   NactiPoziciOkna(this, false);
 }
 
 TPrehledFakturace::~TPrehledFakturace() {
+  pujcTlacitka(false);
   UlozNastaveniGridu(this, G_Prehled);
   UlozPoziciOkna(this, false);
 }
@@ -132,8 +131,44 @@ void TPrehledFakturace::zobrazSPravem(const char *pravo, const std::function<voi
     return;
   }
   ZobrazMDI();
+  // The buttons are lent only after every window has handled the activation: a window deactivated later in the
+  // same signal would otherwise take back the buttons just lent here.
+  hx::ciselniky::SledujAktivaci(this, m_aktivace, [this](bool pujcit) {
+    if (!pujcit)
+      pujcTlacitka(false);
+    else
+      QMetaObject::invokeMethod(
+          this, [this] { pujcTlacitka(hx::ciselniky::JeAktivniOkno(this)); }, Qt::QueuedConnection);
+  }, [] {});
   nacist();
   NactiNastaveniGridu(this, G_Prehled);
+}
+
+void TPrehledFakturace::pujcTlacitka(bool pujcit) {
+  if (pujcit == m_tlacitkaPujcena)
+    return;
+  m_tlacitkaPujcena = pujcit;
+  if (pujcit) {
+    NastavButton_AktualizacePrehledu(Act_Aktualizovat);
+    NastavButton_DeleteItem(m_akceZruseni);
+    NastavButton_NastaveniFiltru(Act_NastaveniVyberu);
+  } else {
+    ZrusButton_AktualizacePrehledu(Act_Aktualizovat);
+    ZrusButton_DeleteItem(m_akceZruseni);
+    ZrusButton_NastaveniFiltru(Act_NastaveniVyberu);
+  }
+}
+
+bool TPrehledFakturace::eventFilter(QObject *watched, QEvent *event) {
+  // Typing in the list starts the quick positioning by number afresh.
+  if (watched == G_Prehled && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (hx::ciselniky::JeZnakHledani(k) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      E_Cislo->clear();
+      return hx::ciselniky::ZnakGriduDoPole(k, E_Cislo, true);
+    }
+  }
+  return TVkForm::eventFilter(watched, event);
 }
 
 bool TPrehledFakturace::smiZrusit(const char *pravo, const QString &co) const {

@@ -60,6 +60,7 @@ public:
   QAction *Act_Konec = nullptr;
 
 protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   /// The window's own actions, then the shared ones, into the menu and the list's context menu in that order
   /// (null for a separator); `jenKontext` goes to the context menu only.
   void vytvorNabidku(const QList<QAction *> &vlastni, const QString &napovedaKonce, QAction *jenKontext = nullptr);
@@ -78,6 +79,14 @@ protected:
   QSqlQueryModel *m_model = nullptr;
   QString m_zakladniTitulek;
   QString m_sloupecCisla;
+  /// The window's cancel action, which the main toolbar's delete button runs while the window is in front.
+  QAction *m_akceZruseni = nullptr;
+
+private:
+  /// The main toolbar's refresh, delete and filter buttons run this window's actions, or are given back.
+  void pujcTlacitka(bool pujcit);
+  bool m_tlacitkaPujcena = false;
+  QMetaObject::Connection m_aktivace;
 };
 
 /// The filter dialog's common groups; each overview adds its own.

@@ -127,6 +127,8 @@ bool TZapisFaktur::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
     qint32 typ = 1;
     ZjistiTypMedia(n.CilFaktur, typ);
     n.TypVystupuSouboru = typ == 2 ? VystupSouboruNaDisketu : VystupSouboruNaDisk;
+    if (n.TypVystupuSouboru == VystupSouboruNaDisketu && pripravMedium && !pripravMedium(n.CilFaktur))
+      return false;
   }
   QStringList podminky;
   QVariantList hodnoty;
@@ -184,9 +186,11 @@ bool TZapisFaktur::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
     }
     PoleVyexportovanychSouboru << guid;
   };
-  while (q.next()) {
-    TRec_Faktury f;
-    NaplnRec_Faktury(q.record(), f);
+  QList<TRec_Faktury> faktury;
+  while (q.next())
+    NaplnRec_Faktury(q.record(), faktury.emplace_back());
+  int hotovo = 0;
+  for (const TRec_Faktury &f : std::as_const(faktury)) {
     if (otevreny && f.platceKodPoj != kodPoj) {
       uloz();
       otevreny = false;
@@ -209,6 +213,8 @@ bool TZapisFaktur::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
       otevreny = true;
     }
     zapisFakturu(f, expKodPoj, hlavicka, vety);
+    if (prubeh)
+      prubeh(++hotovo, int(faktury.size()));
   }
   if (otevreny)
     uloz();

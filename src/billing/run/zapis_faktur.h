@@ -26,6 +26,10 @@ public:
 
   std::function<THX_F_VYUC08_Akce(const QString &kodPoj, QString &soubor)> existujiciSoubor;
   std::function<void(const QString &titulek, const QString &text)> chyba;
+  /// Invoices written of all, after each one.
+  std::function<void(int hotovo, int celkem)> prubeh;
+  /// A diskette target made ready; false abandons the export with nothing written.
+  std::function<bool(const QString &cil)> pripravMedium;
 
   /// Writes the invoices, one file per paying insurer; true when every file was written.
   bool ExportFaktur(THX_F_VYUC07_Nastaveni &nastaveni, QIODevice *stream);

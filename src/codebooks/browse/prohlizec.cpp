@@ -11,6 +11,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -182,8 +183,8 @@ TProhlizecCiselniku::~TProhlizecCiselniku() {
 
 QAction *TProhlizecCiselniku::akce(const char *nazev, const QString &text, const QString &napoveda,
                                    const QKeySequence &klavesa) {
-  return hx::ciselniky::VytvorAkciSeznamu(this, QStringLiteral("Act_%1_%2").arg(m_popis.slovo, QString::fromLatin1(nazev)),
-                                         text, napoveda.isEmpty() ? bezAmpersandu(text) : napoveda, klavesa);
+  return hx::ui::akceOkna(this, QStringLiteral("Act_%1_%2").arg(m_popis.slovo, QString::fromLatin1(nazev)), text,
+                          napoveda.isEmpty() ? bezAmpersandu(text) : napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 void TProhlizecCiselniku::vytvorAkce() {
@@ -584,9 +585,9 @@ void TProhlizecCiselniku::pujcTlacitka(bool pujcit) {
     NastavButton_NastaveniPrehledu(Act_Nastaveni);
     NastavButton_NastaveniFiltru(Act_Filtr);
   } else {
-    ZrusButton_AktualizacePrehledu();
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_NastaveniFiltru();
+    ZrusButton_AktualizacePrehledu(Act_AktualizovatPrehled);
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_Filtr);
   }
 }
 

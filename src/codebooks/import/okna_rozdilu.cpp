@@ -4,6 +4,7 @@
 #include "codebooks/import/export_rozdilu.h"
 #include "codebooks/import/import_rozdilu.h"
 #include "core/data/UzivatelParametry.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkFilenameEdit.h"
@@ -302,12 +303,10 @@ OknoZadaniImportu::OknoZadaniImportu(TRodina rodina, const QString &nazev, QWidg
   E_Soubor->setMinimumWidth(400);
   radek->addWidget(E_Soubor, 1);
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Import, B_Zavrit, "B_Import", "B_Zavrit");
-  Act_Import = new QAction(QStringLiteral("Import rozdílů"), this);
-  Act_Import->setObjectName(QStringLiteral("Act_Import"));
-  Act_Import->setToolTip(QStringLiteral("Spuštění importu rozdílového souboru číselníku"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setToolTip(QStringLiteral("Ukončení importu rozdílového souboru číselníku"));
+  Act_Import = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Import"), QStringLiteral("Import rozdílů"),
+                                       QStringLiteral("Spuštění importu rozdílového souboru číselníku"));
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
+                                       QStringLiteral("Ukončení importu rozdílového souboru číselníku"));
   Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
   B_Import->setText(Act_Import->text());
   B_Import->setToolTip(Act_Import->toolTip());

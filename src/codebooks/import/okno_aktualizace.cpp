@@ -2,6 +2,7 @@
 #include "codebooks/import/okno_aktualizace.h"
 
 #include "core/data/Parametry.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/dialogy.h"
@@ -73,11 +74,10 @@ OknoAktualizace::OknoAktualizace(const QString &nazev, QWidget *parent)
   G_AktSoubory->setMinimumHeight(260);
   svisle->addWidget(G_AktSoubory, 1);
 
-  Act_SpustitAktualizaci = new QAction(QStringLiteral("Spuštění aktualizace"), this);
-  Act_SpustitAktualizaci->setObjectName(QStringLiteral("Act_SpustitAktualizaci"));
-  Act_SpustitAktualizaci->setToolTip(QStringLiteral("Spuštění procesu aktualizace číselníků"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
+  Act_SpustitAktualizaci =
+      hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_SpustitAktualizaci"), QStringLiteral("Spuštění aktualizace"),
+                              QStringLiteral("Spuštění procesu aktualizace číselníků"));
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"));
   Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
   B_SpustitAktualizaci = new QPushButton(Act_SpustitAktualizaci->text(), this);
   B_SpustitAktualizaci->setObjectName(QStringLiteral("B_SpustitAktualizaci"));
@@ -277,11 +277,9 @@ OknoNastaveniAktualizace::OknoNastaveniAktualizace(TRodina rodina, const QString
   }
   svisle->addLayout(mrizka);
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Ulozit, B_Zavrit, "B_Ulozit", "B_Zavrit");
-  Act_Ulozit = new QAction(QStringLiteral("Uložení nastavení"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setToolTip(QStringLiteral("Uložení nastavení aktualizace číselníků"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
+  Act_Ulozit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložení nastavení"),
+                                       QStringLiteral("Uložení nastavení aktualizace číselníků"));
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"));
   B_Ulozit->setText(Act_Ulozit->text());
   B_Ulozit->setToolTip(Act_Ulozit->toolTip());
   connect(B_Ulozit, &QPushButton::clicked, Act_Ulozit, &QAction::trigger);

@@ -3,6 +3,7 @@
 
 #include "codebooks/import/import_rozdilu.h"
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
@@ -93,9 +94,8 @@ OknoPrubehu::OknoPrubehu(TRodina rodina, const QString &nazev, const char *nazev
   hlavni->addWidget(L_StrpeniKod);
   hlavni->addWidget(ProgBar);
 
-  Act_Konec = new QAction(QStringLiteral("Konec"), this);
-  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
-  Act_Konec->setToolTip(QStringLiteral("Ukončení načítání nové verze číselníku"));
+  Act_Konec = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Konec"), QStringLiteral("Konec"),
+                                      QStringLiteral("Ukončení načítání nové verze číselníku"));
   B_Konec = new QPushButton(Act_Konec->text(), this);
   B_Konec->setObjectName(QString::fromLatin1(nazevTlacitka));
   B_Konec->setToolTip(Act_Konec->toolTip());

@@ -3,6 +3,7 @@
 
 #include "codebooks/import/zadani.h"
 #include "core/data/UzivatelParametry.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
@@ -80,12 +81,10 @@ OknoZadaniNacteni::OknoZadaniNacteni(TRodina rodina, const QString &nazev, QWidg
 
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Nacteni, B_Zavrit, "B_Nacteni", "B_Zavrit");
   B_Nacteni->setText(QStringLiteral("Načíst verzi číselníku"));
-  Act_Nacteni = new QAction(B_Nacteni->text(), this);
-  Act_Nacteni->setObjectName(QStringLiteral("Act_Nacteni"));
-  Act_Nacteni->setToolTip(QStringLiteral("Spuštění načtení nové verze číselníku"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setToolTip(QStringLiteral("Ukončení načtení nové verze číselníku"));
+  Act_Nacteni = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Nacteni"), B_Nacteni->text(),
+                                        QStringLiteral("Spuštění načtení nové verze číselníku"));
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
+                                       QStringLiteral("Ukončení načtení nové verze číselníku"));
   Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
   B_Nacteni->setToolTip(Act_Nacteni->toolTip());
   B_Zavrit->setToolTip(Act_Zavrit->toolTip());

@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/certifikaty.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
@@ -122,14 +123,7 @@ THX_F_CERT_VYBER::THX_F_CERT_VYBER(QWidget *parent) : TVkForm(parent), ADO_Spoje
   setPosition(poScreenCenter);
   FormCaptionNavrh = FormCaption();
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    if (!klavesa.isEmpty()) {
-      a->setShortcut(klavesa);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, {}, klavesa);
   };
   Act_Certifikaty_OK = akce("Act_Certifikaty_OK", QStringLiteral("Výběr"), QKeySequence(Qt::Key_Return));
   Act_Certifikaty_Zavrit = akce("Act_Certifikaty_Zavrit", QStringLiteral("Zavřít"));

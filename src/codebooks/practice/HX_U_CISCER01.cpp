@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/certifikaty.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/dialogy.h"
@@ -249,11 +250,7 @@ THX_F_CISCER02::THX_F_CISCER02(QWidget *parent) : TVkForm(parent), ADO_Spojeni(Q
   QWidget *udaje = vytvorPole(this, {E_SerioveCislo, E_Nazev, E_Vydavatel, E_PlatnostOd, E_PlatnostDo, E_PrivatniKlic});
   hx::ui::PridejTlacitkaOkZavrit(this, udaje, B_Ulozit, B_Zavrit, "B_Ulozit", "B_Zavrit");
   B_Ulozit->setText(QStringLiteral("Uložit"));
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Ulozit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), {}, Qt::Key_F2);
   connect(Act_Ulozit, &QAction::triggered, this, [this] { ulozit(); });
   connect(B_Ulozit, &QPushButton::clicked, Act_Ulozit, &QAction::trigger);
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });

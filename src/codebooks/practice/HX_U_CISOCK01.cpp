@@ -6,6 +6,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_FCE_Tabulky.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -281,12 +282,7 @@ THX_F_CISOCK02::THX_F_CISOCK02(QWidget *parent)
   lt->addWidget(new QLabel(QStringLiteral("Termíny očkování"), P_Terminy));
   auto *tlacitka = new QHBoxLayout;
   const auto akceTerminu = [this, tlacitka](const char *nazev, const QString &text, const QString &napoveda, Qt::Key k) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    a->setShortcut(QKeySequence(k));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
+    QAction *a = hx::ui::akceOkna(this, nazev, text, napoveda, k);
     auto *b = new QPushButton(text, P_Terminy);
     b->setObjectName(QStringLiteral("B_") + QString::fromLatin1(nazev).mid(4));
     connect(b, &QPushButton::clicked, a, &QAction::trigger);
@@ -528,14 +524,8 @@ THX_F_CISOCK03::THX_F_CISOCK03(QWidget *parent) : TVkForm(parent) {
   auto *obsah = new QWidget(this);
   auto *f = new QFormLayout(obsah);
   Pole = vytvorPoleTerminu(obsah, f, "E_", true);
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Ulozit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  addAction(Act_Zavrit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), {}, Qt::Key_F2);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"));
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Ulozit, B_Zavrit, "B_Ulozit", "B_Zavrit");
   B_Ulozit->setText(QStringLiteral("Uložit"));
   connect(B_Ulozit, &QPushButton::clicked, Act_Ulozit, &QAction::trigger);

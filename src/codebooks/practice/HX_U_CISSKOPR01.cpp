@@ -4,6 +4,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_FCE_Tabulky.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
@@ -203,13 +204,7 @@ THX_F_CISSKOPR03::THX_F_CISSKOPR03(QWidget *parent)
   });
 
   const auto akceRadku = [this](const char *nazev, const QString &text, const QString &napoveda, Qt::Key klavesa) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    a->setShortcut(QKeySequence(klavesa));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa);
   };
   Act_CisOpr_Ulozit = akceRadku("Act_CisOpr_Ulozit", QStringLiteral("Uložit"), QStringLiteral("Uložit detail oprávnění"), Qt::Key_F2);
   Act_CisOpr_Zpet = akceRadku("Act_CisOpr_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět detail oprávnění"), Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
@@ -346,16 +347,9 @@ void THX_F_PAR01::vytvor() {
   PC_Parametry->setCurrentIndex(0);
 
   // The buttons.
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setToolTip(QStringLiteral("Uložení uživatelských parametrů"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Ulozit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setToolTip(QStringLiteral("Uzavření bez uložení"));
-  addAction(Act_Zavrit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), QStringLiteral("Uložení uživatelských parametrů"),
+                                Qt::Key_F2);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Uzavření bez uložení"));
   B_Ulozit = new QPushButton(QStringLiteral("Uložit"), this);
   B_Ulozit->setObjectName(QStringLiteral("B_Ulozit"));
   B_Ulozit->setDefault(true);

@@ -1,6 +1,7 @@
 // The codebook detail dialog: opening under the row lock, control bindings, the checks' box, one write transaction.
 #include "codebooks/practice/detail_ciselniku.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "ui/infra/VkComboBox.h"
@@ -47,16 +48,8 @@ TDetailCiselniku::TDetailCiselniku(TPopisDetailu popis, QWidget *parent)
   m_obsah->addLayout(m_formular);
   hlavni->addLayout(m_obsah, 1);
 
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setToolTip(QStringLiteral("Uložení"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Ulozit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setToolTip(QStringLiteral("Zpět bez uložení"));
-  addAction(Act_Zavrit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), QStringLiteral("Uložení"), Qt::Key_F2);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zpět bez uložení"));
   connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
 

@@ -20,20 +20,6 @@
 
 namespace hx::ciselniky {
 
-QAction *VytvorAkciSeznamu(QWidget *okno, const QString &nazev, const QString &text, const QString &napoveda,
-                           const QKeySequence &klavesa) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(nazev);
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  okno->addAction(a);
-  return a;
-}
-
 QTimer *VytvorCasovacZobrazeni(TVkForm *okno, std::function<bool()> povoleno, std::function<void()> naplneni) {
   auto *t = new QTimer(okno);
   t->setObjectName(QStringLiteral("TimerFormShow"));

@@ -23,10 +23,6 @@ class TVkForm;
 
 namespace hx::ciselniky {
 
-/// An action of a list window: named, its hint as tooltip and status tip, its shortcut within the window.
-QAction *VytvorAkciSeznamu(QWidget *okno, const QString &nazev, const QString &text, const QString &napoveda,
-                           const QKeySequence &klavesa = {});
-
 /// The timer "TimerFormShow" of the pick's first fill once its modal window has shown: `povoleno` checks what the
 /// pick needs (the window closes without it), then `naplneni` fills the list.
 QTimer *VytvorCasovacZobrazeni(TVkForm *okno, std::function<bool()> povoleno, std::function<void()> naplneni);

@@ -6,6 +6,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -162,7 +163,7 @@ TSeznamCiselniku::~TSeznamCiselniku() {
 
 QAction *TSeznamCiselniku::akce(const QString &nazev, const QString &text, const QString &napoveda,
                                 const QKeySequence &klavesa) {
-  return VytvorAkciSeznamu(this, nazev, text, napoveda, klavesa);
+  return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 void TSeznamCiselniku::sestav(hx::ui::filtr::FiltrCiselniku *filtr) {
@@ -410,13 +411,13 @@ void TSeznamCiselniku::pujcTlacitka(bool pujcit) {
       NastavButton_DeleteItem(Act_Zrus);
     }
   } else {
-    ZrusButton_NastaveniPrehledu();
+    ZrusButton_NastaveniPrehledu(Act_Nastaveni);
     if (Act_Filtr)
-      ZrusButton_NastaveniFiltru();
+      ZrusButton_NastaveniFiltru(Act_Filtr);
     if (m_popis.pujcitPolozky) {
-      ZrusButton_ChangeItem();
-      ZrusButton_NewItem();
-      ZrusButton_DeleteItem();
+      ZrusButton_ChangeItem(Act_Oprava);
+      ZrusButton_NewItem(Act_Novy);
+      ZrusButton_DeleteItem(Act_Zrus);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "codebooks/prices/sluzby_cen.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
@@ -46,15 +47,7 @@ const THX_F_Ciselnik &meny() { return ciselnikShellu(QStringLiteral("CisMeny"));
 
 QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QKeySequence &klavesa = {},
               const QString &napoveda = {}) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(QString::fromLatin1(nazev));
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  a->setToolTip(napoveda.isEmpty() ? text : napoveda);
-  okno->addAction(a);
-  return a;
+  return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::TipZTitulku);
 }
 
 /// Stores the row of a dependent list (over row `radek`, or as a new one), keeps the list sorted by its code

@@ -2,6 +2,7 @@
 #include "codebooks/prices/HX_U_CEN04.h"
 
 #include "codebooks/prices/cenik.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkListView.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -28,12 +29,8 @@ THX_F_CEN04::THX_F_CEN04(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QString
   LV_CenikoveSkupiny->setMinimumSize(300, 280);
   hx::ui::PridejTlacitkaOkZavrit(this, LV_CenikoveSkupiny, B_Ulozit, B_Zavrit, "B_Ulozit", "B_Zavrit");
   B_Ulozit->setText(QStringLiteral("Uložit"));
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  addAction(Act_Ulozit);
-  addAction(Act_Zavrit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"));
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"));
   connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
   connect(B_Ulozit, &QPushButton::clicked, Act_Ulozit, &QAction::trigger);

@@ -4,6 +4,7 @@
 #include "codebooks/prices/ovladace_cen.h"
 #include "codebooks/prices/provize.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
@@ -107,16 +108,8 @@ TDetailMDI::TDetailMDI(const QString &nazev, const QString &titulek, const QStri
   m_formular = new QFormLayout;
   m_formular->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   hlavni->addLayout(m_formular);
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Ulozit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
-  Act_Zavrit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(Act_Zavrit);
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), {}, Qt::Key_F2);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape);
   connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
   auto *tlacitka = new QHBoxLayout;

@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "core/common/HX_U_FCE_Cisla.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
@@ -27,17 +28,6 @@ namespace {
 
 constexpr int RoleId = Qt::UserRole + 1;
 
-QAction *akce(QWidget *okno, const QString &nazev, const QString &text, const QString &hint, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, okno);
-  a->setObjectName(nazev);
-  a->setShortcut(klavesa);
-  a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  if (!hint.isEmpty())
-    a->setToolTip(hint);
-  okno->addAction(a);
-  return a;
-}
-
 QPushButton *tlacitko(QWidget *rodic, QAction *a) {
   auto *b = new QPushButton(a->text(), rodic);
   b->setObjectName(QStringLiteral("B_") + a->objectName().mid(4));
@@ -53,8 +43,8 @@ void tlacitkaDialogu(TVkForm *okno, QLayout *obsah, const QString &hintZavrit, Q
                      QPushButton *&bUlozit, QPushButton *&bZavrit) {
   auto *hlavni = new QVBoxLayout(okno);
   hlavni->addLayout(obsah);
-  ulozit = akce(okno, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), {}, QKeySequence(Qt::Key_F2));
-  zavrit = akce(okno, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), hintZavrit, QKeySequence(Qt::Key_Escape));
+  ulozit = hx::ui::akceOkna(okno, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), {}, QKeySequence(Qt::Key_F2));
+  zavrit = hx::ui::akceOkna(okno, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), hintZavrit, QKeySequence(Qt::Key_Escape));
   bUlozit = tlacitko(okno, ulozit);
   bUlozit->setDefault(true);
   bZavrit = tlacitko(okno, zavrit);
@@ -274,21 +264,21 @@ void TSeznamKapitace::vytvor(const QList<TSloupec> &sloupce) {
   horni->addStretch();
   hlavni->addLayout(horni);
 
-  Act_SkupOprava = akce(this, QStringLiteral("Act_SkupOprava"), QStringLiteral("Oprava"), t.hintySkupin.value(0),
-                        QKeySequence(Qt::CTRL | Qt::Key_O));
-  Act_SkupNovy = akce(this, QStringLiteral("Act_SkupNovy"), QStringLiteral("Nová"), t.hintySkupin.value(1),
-                      QKeySequence(Qt::CTRL | Qt::Key_N));
-  Act_SkupZrus = akce(this, QStringLiteral("Act_SkupZrus"), QStringLiteral("Zruš"), t.hintySkupin.value(2),
-                      QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Act_PolOprava = akce(this, QStringLiteral("Act_%1Oprava").arg(t.druhPolozek), QStringLiteral("Oprava"),
-                       t.hintyPolozek.value(0), QKeySequence(Qt::Key_F3));
-  Act_PolNovy = akce(this, QStringLiteral("Act_%1Novy").arg(t.druhPolozek), QStringLiteral("Nový"),
-                     t.hintyPolozek.value(1), QKeySequence(Qt::Key_F4));
-  Act_PolZrus = akce(this, QStringLiteral("Act_%1Zrus").arg(t.druhPolozek), QStringLiteral("Zruš"),
-                     t.hintyPolozek.value(2), QKeySequence(Qt::Key_F5));
-  Act_Ulozit = akce(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), t.hintUlozit, QKeySequence(Qt::Key_F2));
-  Act_Zavrit = akce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), QStringLiteral("Zavření bez uložení"),
-                    QKeySequence(Qt::Key_Escape));
+  Act_SkupOprava = hx::ui::akceOkna(this, QStringLiteral("Act_SkupOprava"), QStringLiteral("Oprava"), t.hintySkupin.value(0),
+                                    QKeySequence(Qt::CTRL | Qt::Key_O));
+  Act_SkupNovy = hx::ui::akceOkna(this, QStringLiteral("Act_SkupNovy"), QStringLiteral("Nová"), t.hintySkupin.value(1),
+                                  QKeySequence(Qt::CTRL | Qt::Key_N));
+  Act_SkupZrus = hx::ui::akceOkna(this, QStringLiteral("Act_SkupZrus"), QStringLiteral("Zruš"), t.hintySkupin.value(2),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Act_PolOprava = hx::ui::akceOkna(this, QStringLiteral("Act_%1Oprava").arg(t.druhPolozek), QStringLiteral("Oprava"),
+                                   t.hintyPolozek.value(0), QKeySequence(Qt::Key_F3));
+  Act_PolNovy = hx::ui::akceOkna(this, QStringLiteral("Act_%1Novy").arg(t.druhPolozek), QStringLiteral("Nový"),
+                                 t.hintyPolozek.value(1), QKeySequence(Qt::Key_F4));
+  Act_PolZrus = hx::ui::akceOkna(this, QStringLiteral("Act_%1Zrus").arg(t.druhPolozek), QStringLiteral("Zruš"),
+                                 t.hintyPolozek.value(2), QKeySequence(Qt::Key_F5));
+  Act_Ulozit = hx::ui::akceOkna(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), t.hintUlozit, QKeySequence(Qt::Key_F2));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), QStringLiteral("Zavření bez uložení"),
+                                QKeySequence(Qt::Key_Escape));
 
   const auto panel = [this](const QString &titulek, TVkDBGrid *&grid, const QString &nazevGridu,
                             QList<QAction *> akceGridu) {

@@ -7,6 +7,7 @@
 #include "desk/strany.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "core/data/parametry_formularu.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
@@ -26,13 +27,7 @@ namespace hx::desk::zaznamy {
 
 QAction *vytvorAkci(QWidget *vlastnik, QAction *&akce, const char *jmeno, const QString &titulek,
                     const QString &napoveda, const QKeySequence &klavesa) {
-  akce = new QAction(titulek, vlastnik);
-  akce->setObjectName(QString::fromLatin1(jmeno));
-  akce->setToolTip(napoveda);
-  akce->setShortcut(klavesa);
-  akce->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  vlastnik->addAction(akce);
-  return akce;
+  return akce = hx::ui::akceOkna(vlastnik, jmeno, titulek, napoveda, klavesa);
 }
 
 TPanelyPodpisu::TPanelyPodpisu(QWidget *parent) : QWidget(parent) {

@@ -5,6 +5,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/sluzby_registru.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
@@ -119,12 +120,8 @@ THX_F_KAP03::THX_F_KAP03(QWidget *parent) : TVkForm(parent) {
                       e->setText(PridejDoCarkovehoSeznamu(e->text(), kod));
                   });
 
-  Act_Vytvorit = new QAction(QStringLiteral("Vytvořit registrační doklady"), this);
-  Act_Vytvorit->setObjectName(QStringLiteral("Act_Vytvorit"));
-  addAction(Act_Vytvorit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  addAction(Act_Zavrit);
+  Act_Vytvorit = hx::ui::akceOkna(this, "Act_Vytvorit", QStringLiteral("Vytvořit registrační doklady"));
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"));
   connect(Act_Vytvorit, &QAction::triggered, this, [this] { Vytvorit(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
   auto *tlacitka = new QHBoxLayout;

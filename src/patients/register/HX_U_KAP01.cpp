@@ -10,6 +10,7 @@
 #include "patients/register/okna_souboru.h"
 #include "patients/register/sluzby_registru.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
@@ -106,11 +107,7 @@ THX_F_KAP01::THX_F_KAP01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QString
     }
   }
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda);
   };
   Act_Zpracovat = akce("Act_Zpracovat", QStringLiteral("Vypočítat kapitaci"), QStringLiteral("Vypočítat hodnotu kapitační platby"));
   Act_Vyfakturovat = akce("Act_Vyfakturovat", QStringLiteral("Vyfakturovat"), QStringLiteral("Vyfakturovat vybrané položky"));

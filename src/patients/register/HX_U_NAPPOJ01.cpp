@@ -3,6 +3,7 @@
 
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/naprava_pojisteni.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/session/okna_spravy.h"
 
@@ -58,12 +59,8 @@ THX_F_NAPPOJ01::THX_F_NAPPOJ01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(Q
   z->addWidget(PB_Strpeni);
   hlavni->addWidget(P_Zpracovani);
 
-  Act_ZpracovaniChyb = new QAction(QStringLiteral("Zpracování chyb"), this);
-  Act_ZpracovaniChyb->setObjectName(QStringLiteral("Act_ZpracovaniChyb"));
-  addAction(Act_ZpracovaniChyb);
-  Act_Konec = new QAction(QStringLiteral("Konec"), this);
-  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
-  addAction(Act_Konec);
+  Act_ZpracovaniChyb = hx::ui::akceOkna(this, "Act_ZpracovaniChyb", QStringLiteral("Zpracování chyb"));
+  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"));
   connect(Act_ZpracovaniChyb, &QAction::triggered, this, [this] { ZpracovaniChyb(); });
   connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
   auto *tlacitka = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "patients/register/HX_U_POJ04.h"
 #include "patients/register/sazby.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -40,16 +41,7 @@ THX_F_POJ03::THX_F_POJ03(QWidget *parent)
   setFormCaption(QStringLiteral("Nastavení zpracování (způsob fakturace), bodové a kapitační hodnoty"));
   setFormStyle(fsMDIChild);
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(nazev));
-    a->setToolTip(napoveda);
-    a->setStatusTip(napoveda);
-    if (!klavesa.isEmpty()) {
-      a->setShortcut(klavesa);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
   };
   Act_CisSaz_Oprava = akce("Act_CisSaz_Oprava", QStringLiteral("Oprava sazby"), QStringLiteral("Oprava sazby"), Qt::Key_F3);
   Act_CisSaz_Novy = akce("Act_CisSaz_Novy", QStringLiteral("Nová sazba"), QStringLiteral("Nová sazba"), Qt::Key_F4);
@@ -302,10 +294,10 @@ void THX_F_POJ03::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_CisSaz_Novy);
     NastavButton_DeleteItem(Act_CisSaz_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_CisSaz_Nastaveni);
+    ZrusButton_ChangeItem(Act_CisSaz_Oprava);
+    ZrusButton_NewItem(Act_CisSaz_Novy);
+    ZrusButton_DeleteItem(Act_CisSaz_Zrus);
   }
 }
 

@@ -116,10 +116,10 @@ void THX_F_REG01::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_Kartoteka_Novy);
     NastavButton_DeleteItem(Act_Kartoteka_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_Kartoteka_Nastaveni);
+    ZrusButton_ChangeItem(Act_Kartoteka_Oprava);
+    ZrusButton_NewItem(Act_Kartoteka_Novy);
+    ZrusButton_DeleteItem(Act_Kartoteka_Zrus);
   }
 }
 

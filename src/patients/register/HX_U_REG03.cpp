@@ -15,6 +15,7 @@
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/records_practice.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkComboBox.h"
@@ -184,10 +185,7 @@ void THX_F_REG03::vytvorOvladace() {
   hlavni->addLayout(dole, 1);
 
   const auto akce = [this](QAction *&a, const char *nazev, const QString &text, Qt::Key klavesa) {
-    a = pojmenuj(new QAction(text, this), nazev);
-    a->setShortcut(QKeySequence(klavesa));
-    a->setShortcutContext(Qt::WindowShortcut);
-    addAction(a);
+    a = hx::ui::akceOkna(this, nazev, text, {}, klavesa, hx::ui::VolbaAkce::KlavesaCelehoOkna);
   };
   akce(Act_Oprava, "Act_Oprava", QStringLiteral("Oprava"), Qt::Key_F3);
   akce(Act_Uloz, "Act_Uloz", QStringLiteral("Uložení"), Qt::Key_F2);

@@ -2,6 +2,7 @@
 #include "patients/register/HX_U_REG_KONB2B.h"
 
 #include "core/data/HX_U_DM.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDateEdit.h"
@@ -114,9 +115,7 @@ THX_F_REG_KONB2B::THX_F_REG_KONB2B(QWidget *parent) : TVkForm(parent) {
   E_DatReg->setObjectName(QStringLiteral("E_DatReg"));
   E_DatReg->setFixedWidth(E_DatReg->fontMetrics().horizontalAdvance(QStringLiteral("31.12.9999")) + 48);
   otazka->addWidget(E_DatReg);
-  Act_KontrolaReg = new QAction(QStringLiteral("Kontrola reg."), this);
-  Act_KontrolaReg->setObjectName(QStringLiteral("Act_KontrolaReg"));
-  addAction(Act_KontrolaReg);
+  Act_KontrolaReg = hx::ui::akceOkna(this, "Act_KontrolaReg", QStringLiteral("Kontrola reg."));
   B_KontrolaReg = new QPushButton(Act_KontrolaReg->text(), this);
   B_KontrolaReg->setObjectName(QStringLiteral("B_KontrolaReg"));
   connect(B_KontrolaReg, &QPushButton::clicked, Act_KontrolaReg, &QAction::trigger);
@@ -130,9 +129,7 @@ THX_F_REG_KONB2B::THX_F_REG_KONB2B(QWidget *parent) : TVkForm(parent) {
   G_Registrace->setWordWrap(true);
   G_Registrace->setSpacing(3);
   hlavni->addWidget(G_Registrace, 1);
-  Act_Konec = new QAction(QStringLiteral("Konec"), this);
-  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
-  addAction(Act_Konec);
+  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"));
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
   auto *konec = new QPushButton(QStringLiteral("Konec"), this);

@@ -2,6 +2,7 @@
 #include "patients/register/okna_souboru.h"
 
 #include "core/data/UzivatelParametry.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkFilenameEdit.h"
@@ -55,13 +56,8 @@ TDialogSouboru::TDialogSouboru(const QString &nazev, const QString &titulek, Rez
   radek->addWidget(E_Soubor, 1);
   hlavni->addLayout(radek);
 
-  Act_Akce = new QAction(textAkce, this);
-  Act_Akce->setObjectName(QString::fromLatin1(nazevAkce));
-  Act_Akce->setToolTip(napovedaAkce);
-  addAction(Act_Akce);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  addAction(Act_Zavrit);
+  Act_Akce = hx::ui::akceOkna(this, nazevAkce, textAkce, napovedaAkce);
+  Act_Zavrit = hx::ui::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"));
   connect(Act_Akce, &QAction::triggered, this, [this] { potvrd(); });
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
   auto *tlacitka = new QHBoxLayout;
@@ -167,10 +163,7 @@ TOknoPrubehu::~TOknoPrubehu() {
 }
 
 void TOknoPrubehu::pridejKonec(const QString &napoveda) {
-  Act_Konec = new QAction(QStringLiteral("Konec"), this);
-  Act_Konec->setObjectName(QStringLiteral("Act_Konec"));
-  Act_Konec->setToolTip(napoveda);
-  addAction(Act_Konec);
+  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"), napoveda);
   B_Konec = new QPushButton(QStringLiteral("Konec"), this);
   B_Konec->setObjectName(QStringLiteral("B_Konec"));
   B_Konec->setToolTip(napoveda);

@@ -6,6 +6,7 @@
 #include "patients/register/sluzby_registru.h"
 
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -56,11 +57,8 @@ OknoHistorie::OknoHistorie(const QString &nazevOkna, const QString &titulek, con
   setAttribute(Qt::WA_DeleteOnClose);
 
   const auto akce = [this, &predpona](QAction *&a, const char *nazev, const QString &text, Qt::Key klavesa) {
-    a = new QAction(text, this);
-    a->setObjectName(QStringLiteral("Act_%1_%2").arg(predpona, QLatin1String(nazev)));
-    a->setShortcut(QKeySequence(klavesa));
-    a->setShortcutContext(Qt::WindowShortcut);
-    addAction(a);
+    a = hx::ui::akceOkna(this, QStringLiteral("Act_%1_%2").arg(predpona, QLatin1String(nazev)), text, {}, klavesa,
+                         hx::ui::VolbaAkce::KlavesaCelehoOkna);
   };
   const bool pojisteni = predpona == QLatin1String("HisPoj");
   akce(Act_Oprava, "Oprava", pojisteni ? QStringLiteral("Oprava pojištění") : QStringLiteral("Oprava registrace"), Qt::Key_F3);

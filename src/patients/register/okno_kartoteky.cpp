@@ -9,6 +9,7 @@
 #include "patients/register/zmeny_pacienta.h"
 
 #include "core/common/HX_U_FCE_System.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -46,16 +47,7 @@ TOknoKartoteky::~TOknoKartoteky() {
 }
 
 QAction *TOknoKartoteky::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(text);
-  a->setStatusTip(text);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ui::akceOkna(this, nazev, text, text, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 void TOknoKartoteky::sestav(const QString &titulekMenu, QAction *hlavni, bool modalni) {

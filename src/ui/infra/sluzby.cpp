@@ -3,6 +3,9 @@
 
 #include "core/data/UzivatelParametry.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+
 namespace hx::ui {
 
 SluzbyShellu &sluzbyShellu() {
@@ -24,26 +27,37 @@ using hx::ui::sluzbyShellu;
 
 namespace {
 
-void pujcTlacitko(const std::function<void(QAction *)> &slot, QAction *akce) {
+// What each button carries now, as this process lent it.
+enum TTlacitko { AktualizacePrehledu, NastaveniPrehledu, ChangeItem, NewItem, DeleteItem, NastaveniFiltru, NastaveniStranek,
+                 PocetTlacitek };
+
+QPointer<QAction> &pujceno(TTlacitko t) {
+  static QPointer<QAction> akce[PocetTlacitek];
+  return akce[t];
+}
+
+void pujcTlacitko(TTlacitko t, const std::function<void(QAction *)> &slot, QAction *akce) {
+  pujceno(t) = akce;
   if (slot)
     slot(akce);
 }
 
+void vratTlacitko(TTlacitko t, const std::function<void(QAction *)> &slot, QAction *pujcena) {
+  if (pujcena && pujceno(t) && pujceno(t) != pujcena)
+    return;
+  pujcTlacitko(t, slot, nullptr);
+}
+
 } // namespace
 
-void NastavButton_AktualizacePrehledu(QAction *akce) {
-  pujcTlacitko(sluzbyShellu().nastavButtonAktualizacePrehledu, akce);
-}
-void NastavButton_NastaveniPrehledu(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, akce); }
-void NastavButton_ChangeItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, akce); }
-void NastavButton_NewItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, akce); }
-void NastavButton_DeleteItem(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, akce); }
-void NastavButton_NastaveniFiltru(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, akce); }
-void NastavButton_NastaveniStranek(QAction *akce) { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniStranek, akce); }
-void ZrusButton_AktualizacePrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonAktualizacePrehledu, nullptr); }
-void ZrusButton_NastaveniPrehledu() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniPrehledu, nullptr); }
-void ZrusButton_ChangeItem() { pujcTlacitko(sluzbyShellu().nastavButtonChangeItem, nullptr); }
-void ZrusButton_NewItem() { pujcTlacitko(sluzbyShellu().nastavButtonNewItem, nullptr); }
-void ZrusButton_DeleteItem() { pujcTlacitko(sluzbyShellu().nastavButtonDeleteItem, nullptr); }
-void ZrusButton_NastaveniFiltru() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniFiltru, nullptr); }
-void ZrusButton_NastaveniStranek() { pujcTlacitko(sluzbyShellu().nastavButtonNastaveniStranek, nullptr); }
+#define HX_PUJCOVANE_TLACITKO(Funkce, slot)                                                                            \
+  void NastavButton_##Funkce(QAction *akce) { pujcTlacitko(Funkce, sluzbyShellu().slot, akce); }                       \
+  void ZrusButton_##Funkce(QAction *pujcena) { vratTlacitko(Funkce, sluzbyShellu().slot, pujcena); }
+
+HX_PUJCOVANE_TLACITKO(AktualizacePrehledu, nastavButtonAktualizacePrehledu)
+HX_PUJCOVANE_TLACITKO(NastaveniPrehledu, nastavButtonNastaveniPrehledu)
+HX_PUJCOVANE_TLACITKO(ChangeItem, nastavButtonChangeItem)
+HX_PUJCOVANE_TLACITKO(NewItem, nastavButtonNewItem)
+HX_PUJCOVANE_TLACITKO(DeleteItem, nastavButtonDeleteItem)
+HX_PUJCOVANE_TLACITKO(NastaveniFiltru, nastavButtonNastaveniFiltru)
+HX_PUJCOVANE_TLACITKO(NastaveniStranek, nastavButtonNastaveniStranek)

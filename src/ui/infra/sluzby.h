@@ -54,10 +54,12 @@ void NastavButton_NewItem(QAction *akce);
 void NastavButton_DeleteItem(QAction *akce);
 void NastavButton_NastaveniFiltru(QAction *akce);
 void NastavButton_NastaveniStranek(QAction *akce);
-void ZrusButton_AktualizacePrehledu();
-void ZrusButton_NastaveniPrehledu();
-void ZrusButton_ChangeItem();
-void ZrusButton_NewItem();
-void ZrusButton_DeleteItem();
-void ZrusButton_NastaveniFiltru();
-void ZrusButton_NastaveniStranek();
+/// Without an action the button is taken back whoever lent it; with one only while it still carries that action,
+/// so that a window going to the back never takes the button from the window that has just come to the front.
+void ZrusButton_AktualizacePrehledu(QAction *pujcena = nullptr);
+void ZrusButton_NastaveniPrehledu(QAction *pujcena = nullptr);
+void ZrusButton_ChangeItem(QAction *pujcena = nullptr);
+void ZrusButton_NewItem(QAction *pujcena = nullptr);
+void ZrusButton_DeleteItem(QAction *pujcena = nullptr);
+void ZrusButton_NastaveniFiltru(QAction *pujcena = nullptr);
+void ZrusButton_NastaveniStranek(QAction *pujcena = nullptr);

@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_patients.h"
 #include "ui/katalog/katalog_oken.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/multimedia/HX_U_IMG02.h"
@@ -204,33 +205,35 @@ THX_F_IMG01::~THX_F_IMG01() {
 }
 
 void THX_F_IMG01::vytvorOvladani() {
-  Act_NacistObrazekSoubor = hx::ui::vytvorAkci(this, "Act_NacistObrazekSoubor", QStringLiteral("Načtení ze souboru"));
-  Act_NacistObrazekVideo = hx::ui::vytvorAkci(this, "Act_NacistObrazekVideo", QStringLiteral("Zachytit obrázek z videa"));
-  Act_AktualizovatZarizeniTWAIN = hx::ui::vytvorAkci(this, "Act_AktualizovatZarizeniTWAIN", QStringLiteral("Aktualizovat"));
-  Act_SekvencniSnimkovaniTWAIN = hx::ui::vytvorAkci(this, "Act_SekvencniSnimkovaniTWAIN", QStringLiteral("TWAIN - Sekvenční snímkování"));
+  Act_NacistObrazekSoubor = hx::ui::akceOkna(this, "Act_NacistObrazekSoubor", QStringLiteral("Načtení ze souboru"));
+  Act_NacistObrazekVideo = hx::ui::akceOkna(this, "Act_NacistObrazekVideo", QStringLiteral("Zachytit obrázek z videa"));
+  Act_AktualizovatZarizeniTWAIN = hx::ui::akceOkna(this, "Act_AktualizovatZarizeniTWAIN", QStringLiteral("Aktualizovat"));
+  Act_SekvencniSnimkovaniTWAIN = hx::ui::akceOkna(this, "Act_SekvencniSnimkovaniTWAIN", QStringLiteral("TWAIN - Sekvenční snímkování"));
   Act_SekvencniSnimkovaniTWAIN->setCheckable(true);
-  Act_NacistObrazekTWAIN = hx::ui::vytvorAkci(this, "Act_NacistObrazekTWAIN", QStringLiteral("Načtení z..."));
-  Act_UlozitObrazek = hx::ui::vytvorAkci(this, "Act_UlozitObrazek", QStringLiteral("Uložení"), QKeySequence(Qt::Key_F2));
-  Act_ExportovatObrazek = hx::ui::vytvorAkci(this, "Act_ExportovatObrazek", QStringLiteral("Export"));
-  Act_Konec = hx::ui::vytvorAkci(this, "Act_Konec", QStringLiteral("Konec"), QKeySequence(Qt::Key_Escape));
-  Act_Zpet = hx::ui::vytvorAkci(this, "Act_Zpet", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Act_Vpred = hx::ui::vytvorAkci(this, "Act_Vpred", QStringLiteral("Obnovit \"zpět\""), QKeySequence(Qt::CTRL | Qt::Key_Y));
-  Act_Kopirovat = hx::ui::vytvorAkci(this, "Act_Kopirovat", QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  Act_Vyjmout = hx::ui::vytvorAkci(this, "Act_Vyjmout", QStringLiteral("Vyjmout"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  Act_NacistObrazekClipboard = hx::ui::vytvorAkci(this, "Act_NacistObrazekClipboard", QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V));
-  Act_OtocitVlevo = hx::ui::vytvorAkci(this, "Act_OtocitVlevo", QStringLiteral("Otočit vlevo"));
-  Act_OtocitVpravo = hx::ui::vytvorAkci(this, "Act_OtocitVpravo", QStringLiteral("Otočit vpravo"));
-  Act_PreklopitHorizontalne = hx::ui::vytvorAkci(this, "Act_PreklopitHorizontalne", QStringLiteral("Převrátit okolo vodorovné osy"));
-  Act_PreklopitVertikalne = hx::ui::vytvorAkci(this, "Act_PreklopitVertikalne", QStringLiteral("Převrátit okolo svislé osy"));
-  Act_StupneSede = hx::ui::vytvorAkci(this, "Act_StupneSede", QStringLiteral("Konvertovat do odstínů šedi"));
-  Act_Negativ = hx::ui::vytvorAkci(this, "Act_Negativ", QStringLiteral("Negativ"));
-  Act_NavratKPuvodnimuObrazku = hx::ui::vytvorAkci(this, "Act_NavratKPuvodnimuObrazku", QStringLiteral("Návrat k původnímu obrázku"));
-  Act_LupaPlus = hx::ui::vytvorAkci(this, "Act_LupaPlus", QStringLiteral("Zvětšit"));
-  Act_LupaMinus = hx::ui::vytvorAkci(this, "Act_LupaMinus", QStringLiteral("Zmenšit"));
-  Act_NacistVzor = hx::ui::vytvorAkci(this, "Act_NacistVzor", QStringLiteral("Načíst vzor"));
-  // The clipboard keys belong to the note while the user writes in it.
-  for (QAction *a : {Act_Kopirovat, Act_Vyjmout, Act_NacistObrazekClipboard, Act_Zpet, Act_Vpred})
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  Act_NacistObrazekTWAIN = hx::ui::akceOkna(this, "Act_NacistObrazekTWAIN", QStringLiteral("Načtení z..."));
+  // Saving and leaving answer their keys anywhere in the top-level window; the clipboard keys (with undo and
+  // redo) only while the focus is in this one, as they belong to the note while the user writes in it.
+  Act_UlozitObrazek = hx::ui::akceOkna(this, "Act_UlozitObrazek", QStringLiteral("Uložení"), {}, QKeySequence(Qt::Key_F2),
+                                       hx::ui::VolbaAkce::KlavesaCelehoOkna);
+  Act_ExportovatObrazek = hx::ui::akceOkna(this, "Act_ExportovatObrazek", QStringLiteral("Export"));
+  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"), {}, QKeySequence(Qt::Key_Escape),
+                               hx::ui::VolbaAkce::KlavesaCelehoOkna);
+  Act_Zpet = hx::ui::akceOkna(this, "Act_Zpet", QStringLiteral("Zpět"), {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Act_Vpred = hx::ui::akceOkna(this, "Act_Vpred", QStringLiteral("Obnovit \"zpět\""), {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
+  Act_Kopirovat = hx::ui::akceOkna(this, "Act_Kopirovat", QStringLiteral("Kopírovat"), {}, QKeySequence(Qt::CTRL | Qt::Key_C));
+  Act_Vyjmout = hx::ui::akceOkna(this, "Act_Vyjmout", QStringLiteral("Vyjmout"), {}, QKeySequence(Qt::CTRL | Qt::Key_X));
+  Act_NacistObrazekClipboard =
+      hx::ui::akceOkna(this, "Act_NacistObrazekClipboard", QStringLiteral("Vložit"), {}, QKeySequence(Qt::CTRL | Qt::Key_V));
+  Act_OtocitVlevo = hx::ui::akceOkna(this, "Act_OtocitVlevo", QStringLiteral("Otočit vlevo"));
+  Act_OtocitVpravo = hx::ui::akceOkna(this, "Act_OtocitVpravo", QStringLiteral("Otočit vpravo"));
+  Act_PreklopitHorizontalne = hx::ui::akceOkna(this, "Act_PreklopitHorizontalne", QStringLiteral("Převrátit okolo vodorovné osy"));
+  Act_PreklopitVertikalne = hx::ui::akceOkna(this, "Act_PreklopitVertikalne", QStringLiteral("Převrátit okolo svislé osy"));
+  Act_StupneSede = hx::ui::akceOkna(this, "Act_StupneSede", QStringLiteral("Konvertovat do odstínů šedi"));
+  Act_Negativ = hx::ui::akceOkna(this, "Act_Negativ", QStringLiteral("Negativ"));
+  Act_NavratKPuvodnimuObrazku = hx::ui::akceOkna(this, "Act_NavratKPuvodnimuObrazku", QStringLiteral("Návrat k původnímu obrázku"));
+  Act_LupaPlus = hx::ui::akceOkna(this, "Act_LupaPlus", QStringLiteral("Zvětšit"));
+  Act_LupaMinus = hx::ui::akceOkna(this, "Act_LupaMinus", QStringLiteral("Zmenšit"));
+  Act_NacistVzor = hx::ui::akceOkna(this, "Act_NacistVzor", QStringLiteral("Načíst vzor"));
 
   MM_Hlavni = new QMenuBar(this);
   MM_Hlavni->setObjectName(QStringLiteral("MM_Hlavni"));

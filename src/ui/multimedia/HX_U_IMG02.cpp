@@ -2,6 +2,7 @@
 // collected as thumbnails, handed to the picture window as bitmaps.
 #include "ui/multimedia/HX_U_IMG02.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -124,18 +125,22 @@ THX_F_IMG02::~THX_F_IMG02() {
 }
 
 void THX_F_IMG02::vytvorOvladani() {
-  Act_AktualizovatZarizeni = hx::ui::vytvorAkci(this, "Act_AktualizovatZarizeni", QStringLiteral("Aktualizovat"));
-  Act_SekvencniSnimkovani = hx::ui::vytvorAkci(this, "Act_SekvencniSnimkovani", QStringLiteral("Režim sekvenčního snímkování"));
+  // The capture window's keys answer anywhere in its top-level window.
+  const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {}) {
+    return hx::ui::akceOkna(this, nazev, text, {}, klavesa, hx::ui::VolbaAkce::KlavesaCelehoOkna);
+  };
+  Act_AktualizovatZarizeni = akce("Act_AktualizovatZarizeni", QStringLiteral("Aktualizovat"));
+  Act_SekvencniSnimkovani = akce("Act_SekvencniSnimkovani", QStringLiteral("Režim sekvenčního snímkování"));
   Act_SekvencniSnimkovani->setCheckable(true);
-  Act_Fotka = hx::ui::vytvorAkci(this, "Act_Fotka", QStringLiteral("Zachycení snímku"), QKeySequence(Qt::Key_Return));
+  Act_Fotka = akce("Act_Fotka", QStringLiteral("Zachycení snímku"), QKeySequence(Qt::Key_Return));
   Act_Fotka->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  Act_PrevzitSnimky = hx::ui::vytvorAkci(this, "Act_PrevzitSnimky", QStringLiteral("Převzít snímky"));
-  Act_SmazatSnimek = hx::ui::vytvorAkci(this, "Act_SmazatSnimek", QStringLiteral("Smazat snímek"), QKeySequence(Qt::Key_Delete));
-  Act_SmazatVsechnySnimky = hx::ui::vytvorAkci(this, "Act_SmazatVsechnySnimky", QStringLiteral("Smazat zachycené snímky"));
-  Act_Konec = hx::ui::vytvorAkci(this, "Act_Konec", QStringLiteral("Konec"), QKeySequence(Qt::Key_Escape));
+  Act_PrevzitSnimky = akce("Act_PrevzitSnimky", QStringLiteral("Převzít snímky"));
+  Act_SmazatSnimek = akce("Act_SmazatSnimek", QStringLiteral("Smazat snímek"), QKeySequence(Qt::Key_Delete));
+  Act_SmazatVsechnySnimky = akce("Act_SmazatVsechnySnimky", QStringLiteral("Smazat zachycené snímky"));
+  Act_Konec = akce("Act_Konec", QStringLiteral("Konec"), QKeySequence(Qt::Key_Escape));
   // Play and Pause share Space; only the one that applies is enabled, so the key reaches it.
-  Act_Play = hx::ui::vytvorAkci(this, "Act_Play", QStringLiteral("Pokračovat"), QKeySequence(Qt::Key_Space));
-  Act_Pause = hx::ui::vytvorAkci(this, "Act_Pause", QStringLiteral("Pozastavit"), QKeySequence(Qt::Key_Space));
+  Act_Play = akce("Act_Play", QStringLiteral("Pokračovat"), QKeySequence(Qt::Key_Space));
+  Act_Pause = akce("Act_Pause", QStringLiteral("Pozastavit"), QKeySequence(Qt::Key_Space));
 
   MM_Hlavni = new QMenuBar(this);
   MM_Hlavni->setObjectName(QStringLiteral("MM_Hlavni"));

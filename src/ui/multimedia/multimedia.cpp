@@ -21,15 +21,6 @@ void ulozParametrOkna(const QString &okno, const QString &parametr, const QStrin
   UlozParametr(TRec_Params{okno, parametr, hodnota});
 }
 
-QAction *vytvorAkci(QWidget *okno, const char *nazev, const QString &titulek, const QKeySequence &klavesa) {
-  auto *a = new QAction(titulek, okno);
-  a->setObjectName(QLatin1String(nazev));
-  if (!klavesa.isEmpty())
-    a->setShortcut(klavesa);
-  okno->addAction(a);
-  return a;
-}
-
 void naplnNabidkuZarizeni(QMenu *nabidka, QList<QAction *> &akce, const QStringList &nazvy, QWidget *okno,
                           const QString &predpona, const std::function<void(qint32)> &vyber) {
   qDeleteAll(akce);

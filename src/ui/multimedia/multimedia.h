@@ -19,8 +19,6 @@ namespace hx::ui {
 std::optional<QString> nactiParametrOkna(const QString &okno, const QString &parametr);
 void ulozParametrOkna(const QString &okno, const QString &parametr, const QString &hodnota);
 
-/// An action of the window, named for tests and menus, with its shortcut.
-QAction *vytvorAkci(QWidget *okno, const char *nazev, const QString &titulek, const QKeySequence &klavesa = {});
 
 /// The device choices of a submenu whose first item is "Aktualizovat": the old choices go, then a
 /// separator and one checkable action per device (its index as data, `predpona` + index as name) that

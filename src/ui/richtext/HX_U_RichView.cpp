@@ -1,6 +1,7 @@
 // The rich-text editor frame.
 #include "ui/richtext/HX_U_RichView.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkNastaveni.h"
 #include "ui/richtext/VkTextoveVzory.h"
@@ -873,14 +874,7 @@ void THX_F_RichView::vytvorOvladani() {
   pas->addWidget(lista);
 
   auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &klavesa = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QLatin1String(jmeno));
-    if (!klavesa.isEmpty()) {
-      a->setShortcut(klavesa);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
-    return a;
+    return hx::ui::akceOkna(this, jmeno, text, {}, klavesa);
   };
   Act_Zpet = akce("Act_Zpet", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   Act_Vpred = akce("Act_Vpred", QStringLiteral("Obnovit \"Zpět\""), QKeySequence(Qt::CTRL | Qt::Key_Y));

@@ -3,6 +3,7 @@
 
 #include "ui/session/HX_F_UZI03.h"
 #include "ui/session/okna_spravy.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -112,16 +113,7 @@ const QString kTitulekZruseni = QStringLiteral("Zrušení uživatele");
 } // namespace
 
 QAction *THX_F_UZI01::akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa) {
-  auto *a = new QAction(text, this);
-  a->setObjectName(QString::fromLatin1(nazev));
-  a->setToolTip(napoveda);
-  a->setStatusTip(napoveda);
-  if (!klavesa.isEmpty()) {
-    a->setShortcut(klavesa);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  addAction(a);
-  return a;
+  return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::StavovyTip);
 }
 
 THX_F_UZI01::THX_F_UZI01(QWidget *parent) : TVkForm(parent) {
@@ -287,10 +279,10 @@ void THX_F_UZI01::pujcTlacitka(bool pujcit) {
     NastavButton_NewItem(Act_CisUzi_Novy);
     NastavButton_DeleteItem(Act_CisUzi_Zrus);
   } else {
-    ZrusButton_NastaveniPrehledu();
-    ZrusButton_ChangeItem();
-    ZrusButton_NewItem();
-    ZrusButton_DeleteItem();
+    ZrusButton_NastaveniPrehledu(Act_CisUzi_Nastaveni);
+    ZrusButton_ChangeItem(Act_CisUzi_Oprava);
+    ZrusButton_NewItem(Act_CisUzi_Novy);
+    ZrusButton_DeleteItem(Act_CisUzi_Zrus);
   }
 }
 

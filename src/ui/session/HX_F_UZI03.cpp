@@ -1,6 +1,7 @@
 // The user detail editor: its pages, the load into them, the checks, the save and the server side after it.
 #include "ui/session/HX_F_UZI03.h"
 
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/ciselnik_ovladace.h"
 
 #include "ui/session/HX_F_UZI01.h"
@@ -146,15 +147,8 @@ THX_F_UZI03::THX_F_UZI03(QWidget *parent) : TVkForm(parent) {
   hlavni->addLayout(obsah, 1);
   vytvorStranky();
 
-  Act_Ulozit = new QAction(QStringLiteral("Uložit"), this);
-  Act_Ulozit->setObjectName(QStringLiteral("Act_Ulozit"));
-  Act_Ulozit->setShortcut(QKeySequence(Qt::Key_F2));
-  Act_Ulozit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  Act_Ulozit->setToolTip(QStringLiteral("Uložení"));
-  addAction(Act_Ulozit);
-  Act_Zavrit = new QAction(QStringLiteral("Zavřít"), this);
-  Act_Zavrit->setObjectName(QStringLiteral("Act_Zavrit"));
-  Act_Zavrit->setToolTip(QStringLiteral("Zpět bez uložení"));
+  Act_Ulozit = hx::ui::akceOkna(this, "Act_Ulozit", QStringLiteral("Uložit"), QStringLiteral("Uložení"), Qt::Key_F2);
+  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), QStringLiteral("Zpět bez uložení"));
   B_Ulozit = new QPushButton(Act_Ulozit->text(), this);
   B_Ulozit->setObjectName(QStringLiteral("B_Ulozit"));
   B_Ulozit->setToolTip(Act_Ulozit->toolTip());

@@ -3,6 +3,7 @@
 
 #include "core/session/archiv.h"
 #include "ui/session/okna_spravy.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/VkMemo.h"
 
 #include <QtGui/QAction>
@@ -31,9 +32,7 @@ void OknoPrubehu::vytvorPrubeh(QBoxLayout *layout, const QString &popis) {
 
 QPushButton *OknoPrubehu::tlacitko(QAction *&akce, const char *nazevAkce, const char *nazevTlacitka, const QString &text,
                                    const QString &napoveda) {
-  akce = new QAction(text, this);
-  akce->setObjectName(QString::fromLatin1(nazevAkce));
-  akce->setToolTip(napoveda);
+  akce = hx::ui::pojmenovanaAkce(this, QString::fromLatin1(nazevAkce), text, napoveda);
   auto *b = new QPushButton(text, this);
   b->setObjectName(QString::fromLatin1(nazevTlacitka));
   b->setToolTip(napoveda);

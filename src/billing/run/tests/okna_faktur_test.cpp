@@ -1,13 +1,17 @@
 // The invoice editor through its window: the run's invoice for batches with its capitation line, saved with its
 // lines, batch links and its file in a stream; a manual invoice rounded by the practice's rule and handed to the
-// callback; an invoice whose file fails after the save, said so and kept.
+// callback; an invoice whose file fails after the save, said so and kept; the export window asking for the folder
+// the run left empty.
 #include "billing/run/HX_F_FAK03.h"
+#include "billing/run/HX_F_VYUC04.h"
 
 #include "vymena_fixture.h"
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QTableWidget>
 
@@ -42,6 +46,15 @@ protected:
     b.rok = 2024;
     b.davka = cislo;
     return b;
+  }
+  /// The line of a period invoice of 900 for January.
+  static TRec_FakturyPolozky obdobi900() {
+    TRec_FakturyPolozky p;
+    p.rok = 2024;
+    p.mesic = 1;
+    p.kcBDph = kc("900");
+    p.druhUhrady = "1";
+    return p;
   }
   static TRec_Faktury navrh(qint16 typ) {
     TRec_Faktury f;
@@ -130,11 +143,7 @@ TEST_F(OknaFaktur, AFileThatFailsAfterTheSaveIsReportedAndTheInvoiceKept) {
   n.CilDavekFaktur = adresar.filePath("neni/tady");
   TRec_Faktury f = navrh(2);
   f.celkem = kc("900");
-  TRec_FakturyPolozky obdobi;
-  obdobi.rok = 2024;
-  obdobi.mesic = 1;
-  obdobi.kcBDph = kc("900");
-  obdobi.druhUhrady = "1";
+  const TRec_FakturyPolozky obdobi = obdobi900();
   QByteArray soubor;
   Vytvor_HX_F_FAK03();
   ASSERT_NE(HX_F_FAK03, nullptr);
@@ -151,6 +160,30 @@ TEST_F(OknaFaktur, AFileThatFailsAfterTheSaveIsReportedAndTheInvoiceKept) {
   EXPECT_FALSE(z[0].contains("nebyla uložena"));
   EXPECT_EQ(pocet("select count(*) from Faktury"), 1);
   EXPECT_EQ(hodnota("select druhUhrady || ':' || kcBDph::text from FakturyPolozky").toString(), "1:900.0000");
+}
+
+TEST_F(OknaFaktur, WithoutATargetTheInvoiceFileWindowAsksForTheFolder) {
+  QTemporaryDir adresar;
+  THX_F_FAK03_Nastaveni n;
+  n.AutomatickyExportovatFaktury = true;
+  TRec_Faktury f = navrh(2);
+  QByteArray soubor;
+  Vytvor_HX_F_VYUC07();
+  ASSERT_NE(HX_F_VYUC07, nullptr);
+  int dotazu = 0;
+  HX_F_VYUC07->vyberSlozky = [&] {
+    ++dotazu;
+    return adresar.path();
+  };
+  Vytvor_HX_F_FAK03();
+  vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                             [](THX_F_FAK03 *o) { o->Act_Ulozeni->trigger(); });
+  EXPECT_TRUE(HX_F_FAK03->NovaAutomatickaFakturaObdobi(f, {}, obdobi900(), n, soubor));
+  Uvolni_HX_F_FAK03();
+  EXPECT_EQ(dotazu, 1);
+  QFile zapsany(QDir(adresar.path()).filePath("FDAVKA.111"));
+  ASSERT_TRUE(zapsany.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(zapsany.readAll().startsWith('F'));
 }
 
 } // namespace

@@ -1,11 +1,20 @@
 // The invoices and batches overviews through their windows: the filter's caption, cancelling an invoice against its
-// submissions, cancelling a batch file whole, and the warnings for a batch never exported.
+// submissions, cancelling a batch file whole, the warnings for a batch never exported, the invoice file window,
+// the main toolbar's buttons lent while in front, and typing in the list to find a number.
 #include "billing/run/HX_F_DAV01.h"
 #include "billing/run/HX_F_FAK01.h"
 #include "billing/run/HX_F_VYUC04.h"
 
 #include "vymena_fixture.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/sluzby.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QProgressBar>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -60,10 +69,40 @@ TEST_F(Prehledy, InvoicesOverviewFiltersAndCancelsAnInvoiceFreeingItsBatchesUnle
   ASSERT_EQ(o->G_Prehled->model()->rowCount(), 2);
   EXPECT_EQ(o->hodnota(0, "typFakTxt").toString(), QString::fromUtf8("za dávky"));
   EXPECT_EQ(o->hodnota(0, "celkemKUhrade").toString(), "1 234,50");
+  // The invoice file window asks for the folder; a cancelled pick writes nothing and says nothing.
   QTemporaryDir cil;
-  o->vyberSlozky = [&] { return cil.path(); };
-  o->Act_Export->trigger();
-  EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("FDAVKA.111"))) << "the invoice file into the folder asked for";
+  const QString fdavka = QDir(cil.path()).filePath("FDAVKA.111");
+  const auto vyvezt = [&](const QString &slozka) {
+    Vytvor_HX_F_VYUC07();
+    HX_F_VYUC07->vyberSlozky = [slozka] { return slozka; };
+    o->Act_Export->trigger();
+  };
+  odpovedi.zpravy.clear();
+  vyvezt(QString());
+  EXPECT_FALSE(QFile::exists(fdavka));
+  EXPECT_TRUE(odpovedi.zpravy.empty());
+  vyvezt(cil.path());
+  ASSERT_TRUE(QFile::exists(fdavka)) << "the invoice file into the folder asked for";
+  // Again into the same folder: the existing-file dialog, over the window's progress; interrupted, the file stays.
+  hx::registr::testing::vModalnimOkne<THX_F_VYUC08>(
+      casovace.get(), HX_F_VYUC08, [](THX_F_VYUC08 *) { return true; }, [this](THX_F_VYUC08 *d) {
+        ASSERT_NE(HX_F_VYUC07, nullptr);
+        EXPECT_EQ(HX_F_VYUC07->FormCaption(), QString::fromUtf8("Export dávek faktur"));
+        EXPECT_EQ(HX_F_VYUC07->L_Prubeh->text(), "Export faktur... (faktura 1 z 1)");
+        EXPECT_EQ(HX_F_VYUC07->PB_Prubeh->value(), 1);
+        odpovedi.odpovedi = {QMessageBox::Yes};
+        d->Act_Prerusit->trigger();
+      });
+  {
+    QFile jiny(fdavka);
+    ASSERT_TRUE(jiny.open(QIODevice::WriteOnly));
+    jiny.write("jiny soubor");
+  }
+  vyvezt(cil.path());
+  EXPECT_EQ(texty("Přerušení uložení souboru dávek/faktur").size(), 1);
+  QFile jiny(fdavka);
+  ASSERT_TRUE(jiny.open(QIODevice::ReadOnly));
+  EXPECT_EQ(jiny.readAll(), "jiny soubor");
 
   // A sent submission holds the file of the second invoice's batch: the invoice goes, its batch stays invoiced.
   sql("insert into Podani (id, kodPoj, typ, datCasVytvoreni, datCasPodani) values "
@@ -179,6 +218,69 @@ TEST_F(Prehledy, TheExportAsksForTheFolderAndAnExistingFileIsSavedElsewhereOrThe
   EXPECT_FALSE(export_([](THX_F_VYUC08 *d) { d->Act_Prerusit->trigger(); }));
   EXPECT_EQ(texty("Přerušení uložení souboru dávek/faktur").size(), 1);
   EXPECT_FALSE(QFile::exists(jinam));
+}
+
+TEST_F(Prehledy, EachOverviewInFrontLendsTheToolbarsRefreshDeleteAndFilterAndTypingInTheListFindsANumber) {
+  QMap<QString, QAction *> pujceno;
+  hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
+  const hx::ui::SluzbyShellu puvodni = shell;
+  const auto obnov = qScopeGuard([&] { shell = puvodni; });
+  shell.nastavButtonAktualizacePrehledu = [&](QAction *a) { pujceno["obnova"] = a; };
+  shell.nastavButtonDeleteItem = [&](QAction *a) { pujceno["zruseni"] = a; };
+  shell.nastavButtonNastaveniFiltru = [&](QAction *a) { pujceno["filtr"] = a; };
+  const auto pujcil = [&](hx::billing::TPrehledFakturace *o, QAction *zruseni) {
+    return QTest::qWaitFor([&] {
+      return pujceno.value("obnova") == o->Act_Aktualizovat && pujceno.value("zruseni") == zruseni &&
+             pujceno.value("filtr") == o->Act_NastaveniVyberu;
+    });
+  };
+  QMdiArea plocha;
+  plocha.resize(1300, 700);
+  plocha.show();
+  shell.mdiArea = [&plocha] { return &plocha; };
+  faktura("00000000-0000-0000-0000-0000000000f1", 20240001);
+  davka(100, nullptr);
+  davka(101, nullptr);
+
+  Vytvor_HX_F_FAK01();
+  THX_F_FAK01 *f = HX_F_FAK01;
+  f->Filtr = {};
+  f->ZobrazPrehled();
+  EXPECT_TRUE(pujcil(f, f->Act_ZruseniFaktury));
+  Vytvor_HX_F_DAV01();
+  THX_F_DAV01 *d = HX_F_DAV01;
+  d->Filtr = {};
+  d->ZobrazPrehled();
+  EXPECT_TRUE(pujcil(d, d->Act_ZruseniDavky));
+  // Back to the window opened first: the one behind gives its buttons back before they are lent again.
+  plocha.setActiveSubWindow(f->mdiSubWindow());
+  ASSERT_TRUE(pujcil(f, f->Act_ZruseniFaktury));
+  odpovedi.zpravy.clear();
+  odpovedi.odpovedi = {QMessageBox::No};
+  pujceno.value("zruseni")->trigger();
+  EXPECT_EQ(texty("Zrušení faktury"), QStringList{QString::fromUtf8("Opravdu si přejete zrušit vybranou fakturu?")});
+
+  // A search character typed in the list starts the number afresh in its field; Ctrl with a letter does not.
+  plocha.setActiveSubWindow(d->mdiSubWindow());
+  EXPECT_TRUE(pujcil(d, d->Act_ZruseniDavky));
+  d->E_Cislo->setText("999");
+  d->G_Prehled->setFocus();
+  QTest::keyClick(d->G_Prehled, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(d->E_Cislo->text(), "999");
+  QTest::keyClick(d->G_Prehled, Qt::Key_1);
+  EXPECT_EQ(d->E_Cislo->text(), "1");
+  ASSERT_EQ(plocha.focusWidget(), d->E_Cislo);
+  QTest::keyClicks(d->E_Cislo, "01");
+  QTest::keyClick(d->E_Cislo, Qt::Key_Return);
+  EXPECT_EQ(d->hodnota(d->aktualniRadek(), "davka").toInt(), 101);
+  EXPECT_EQ(plocha.focusWidget(), d->G_Prehled);
+
+  // Closing the one in front hands the buttons to the one left; closing that gives them back.
+  d->Zavri();
+  EXPECT_TRUE(pujcil(f, f->Act_ZruseniFaktury));
+  f->Zavri();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !pujceno.value("obnova") && !pujceno.value("zruseni") && !pujceno.value("filtr"); }));
 }
 
 } // namespace

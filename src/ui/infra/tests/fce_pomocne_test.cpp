@@ -141,6 +141,25 @@ protected:
   std::vector<hx::ui::Zprava> zpravy;
 };
 
+// Windows hear of an activation in the order they were opened: the one going to the back may take its buttons
+// back after the one coming to the front has lent its own, and must not take those.
+TEST(PujcenaTlacitka, AWindowTakesBackOnlyWhatItLent) {
+  auto &slot = hx::ui::sluzbyShellu().nastavButtonDeleteItem;
+  const auto puvodni = slot;
+  QAction *naTlacitku = nullptr;
+  slot = [&](QAction *a) { naTlacitku = a; };
+  QAction prvni(QStringLiteral("první")), druhe(QStringLiteral("druhé"));
+  NastavButton_DeleteItem(&druhe);
+  ZrusButton_DeleteItem(&prvni);
+  EXPECT_EQ(naTlacitku, &druhe) << "the front window keeps its button";
+  ZrusButton_DeleteItem(&druhe);
+  EXPECT_EQ(naTlacitku, nullptr);
+  NastavButton_DeleteItem(&prvni);
+  ZrusButton_DeleteItem();
+  EXPECT_EQ(naTlacitku, nullptr) << "without an action the button is taken back whoever lent it";
+  slot = puvodni;
+}
+
 TEST_F(Soubory, SmazSoubor) {
   vytvor(QStringLiteral("KDAVKA.001"));
   const QString cesta = adresar.filePath(QStringLiteral("KDAVKA.001"));
