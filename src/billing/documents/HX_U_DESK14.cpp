@@ -6,6 +6,7 @@
 #include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "billing/documents/HX_U_DESK141.h"
@@ -192,6 +193,12 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   HX_FR_DOKPOJ01->ParentObject_UmozniZakazFunkce = [this] { UmozniZakazFunkce(); };
   HX_FR_DOKPOJ01->ParentObject_ZobrazDoklady = [this](const TRec_PojDoklady &d) { ZobrazDoklady(d); };
   HX_FR_DOKPOJ01->ParentObject_MaRadekPrehledu = [this] { return G_Doklady->currentIndex().isValid(); };
+  // The regulatory fee of a written line goes into the patient's account on the desk.
+  HX_FR_DOKPOJ01->ParentObject_ZaznamenejRegulacniPoplatek = [Form](const TRec_PojDoklady &d, const TRec_PojVykony &v,
+                                                                    const TRec_Cenik &c) {
+    auto *deska = qobject_cast<THX_F_DESK01 *>(Form);
+    return deska && deska->ZaznamenejRegulacniPoplatek(d, v, c);
+  };
   HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = G_Doklady;
   pl->addWidget(HX_FR_DOKPOJ01);
   splitter->addWidget(P_Left);

@@ -2,11 +2,15 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
+#include "billing/documents/mrizky_dokladu.h"
+#include "billing/documents/pacient_dokladu.h"
+#include "billing/documents/zahlavi_dokladu.h"
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkComboBox.h"
@@ -298,34 +302,36 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        [this] { ZpetDoklad(); });
   akce(Act_Pojistovna_Nahrady, "Act_Pojistovna_Nahrady", QStringLiteral("Náhrady"), {}, [this] { NastavNahrady(); });
   akce(Act_Pojistovna_PreuctovaniDok, "Act_Pojistovna_PreuctovaniDok", QStringLiteral("Přeúčtování dokladu"), {},
-       [this] { PreuctovaniDoklad(m_doklad.hlavicka); });
+       [this] { ZahajPreuctovaniDokladu(); });
   akce(Act_Pojistovna_PreuctovaniRad, "Act_Pojistovna_PreuctovaniRad", QStringLiteral("Přeúčtování řádků"), {},
        [this] { PreuctovaniRadku(); });
   akce(Act_Pojistovna_Prepnout_VykonyLeciva, "Act_Pojistovna_Prepnout_VykonyLeciva", QStringLiteral("Přepnout výkony/léčiva"),
-       QKeySequence(Qt::Key_F7), [this] {
-         PC_Radky->setCurrentWidget(PC_Radky->currentWidget() == TS_Vykony ? TS_Leciva : TS_Vykony);
-       });
+       QKeySequence(Qt::Key_F7), [this] { PrepnutiVykonyLeciva(); });
   akce(Act_Pojistovna_UlozeniZahlavi, "Act_Pojistovna_UlozeniZahlavi", QStringLiteral("Uložení"), {}, [this] { UlozeniZahlavi(); });
   akce(Act_Pojistovna_ZpetZahlavi, "Act_Pojistovna_ZpetZahlavi", QStringLiteral("Zpět"), {}, [this] { ZpetZahlavi(); });
   akce(Act_Pojistovna_NovyRadekV, "Act_Pojistovna_NovyRadekV", QStringLiteral("Nový"), QKeySequence(Qt::Key_F4),
-       [this] { NovyVykon_(true); });
+       [this] {
+         if (m_doklad.pomucky)
+           NovaPomucka(true);
+         else
+           NovyVykon(true, TRec_PojVykony{});
+       });
   akce(Act_Pojistovna_OpravaRadkuV, "Act_Pojistovna_OpravaRadkuV", QStringLiteral("Oprava"), QKeySequence(Qt::Key_F3),
        [this] { OpravaVykonu(); });
   akce(Act_Pojistovna_ZruseniRadkuV, "Act_Pojistovna_ZruseniRadkuV", QStringLiteral("Zruš"), QKeySequence(Qt::Key_F5),
-       [this] { ZruseniVykonu(); });
+       [this] {
+         if (m_doklad.pomucky)
+           ZruseniPomucky();
+         else
+           ZruseniVykonu();
+       });
   akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
   akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
-  akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(); });
+  akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
   akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
-  akce(Act_Pojistovna_OznaceniRadkuV, "Act_Pojistovna_OznaceniRadkuV", QStringLiteral("Označení"), QKeySequence(Qt::CTRL | Qt::Key_Space),
-       [this] {
-         const int i = G_Vykony->currentIndex().row();
-         if (m_doklad.vykony && i >= 0) {
-           m_doklad.vykony->nastav(i, QStringLiteral("ozn"), !m_doklad.vykony->radek(i).value(QStringLiteral("ozn")).toBool());
-           NastavDostupnostFunkci();
-         }
-       });
+  akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
+  akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 
   PC_Radky = new QTabWidget(dokPoj);
   PC_Radky->setObjectName(QStringLiteral("PC_Radky"));
@@ -341,14 +347,29 @@ void THX_F_DOKPOJ01::vytvorPanely() {
     grid->setObjectName(QString::fromLatin1(gridNazev));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every move or resize of a column stores the grid's layout of the shown type.
+    const auto uloz = [this, grid] {
+      if (!m_obnovaMrizek && grid->model())
+        UlozNastaveniGridu(m_parentForm, grid);
+    };
+    connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, uloz);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, uloz);
     l->addWidget(grid, 1);
     PC_Radky->addTab(ts, titulek);
   };
   zalozka(TS_Vykony, "TS_Vykony", QStringLiteral("&Výkony"), G_Vykony, "G_Vykony", {"01", "01s", "05", "06", "34", "36", "80"});
   zalozka(TS_Leciva, "TS_Leciva", QStringLiteral("&Léčiva"), G_Leciva, "G_Leciva", {"03", "03s"});
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
-  connect(PC_Radky, &QTabWidget::currentChanged, this, [this] { NastavDostupnostFunkci(); });
+  connect(PC_Radky, &QTabWidget::currentChanged, this, [this] {
+    // Arriving on a page while browsing puts the focus into its grid.
+    if (m_rezim == RezimProhlizeniDokladu && PC_Radky->currentWidget())
+      if (auto *g = PC_Radky->currentWidget()->findChild<TVkDBGrid *>())
+        g->setFocus();
+    NastavDostupnostFunkci();
+  });
   hlavni->addWidget(PC_Radky, 1);
+  vytvorAkceOznaceni();
+  pripojUdalostiPoli();
   m_splitter->addWidget(vytvorDoplnky(m_splitter));
   m_splitter->setStretchFactor(0, 1);
   m_splitter->setStretchFactor(1, 0);
@@ -410,8 +431,12 @@ QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
   const QLineEdit *e = pole(nazev);
   if (!e)
     return {};
-  // A masked insured number is stored without its dash.
-  return nazev.contains(QLatin1String("CisPojist")) ? QString(e->text()).remove(QLatin1Char('-')).trimmed() : e->text();
+  // A masked insured number is stored without its dash, a masked postcode without its space.
+  if (nazev.contains(QLatin1String("CisPojist")))
+    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
+  if (nazev.contains(QLatin1String("Psc")))
+    return QString(e->text()).remove(QLatin1Char(' '));
+  return e->text();
 }
 
 void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
@@ -445,10 +470,14 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   }
   ulozGridy();
   m_tabulky->priradTypu(m_doklad, typdok);
+  // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
+  m_obnovaMrizek = true;
   G_Vykony->setModel(m_doklad.vykony);
   G_Leciva->setModel(m_doklad.leciva);
   G_Pomucky->setModel(m_doklad.pomucky);
   nastavGridyTypu();
+  m_obnovaMrizek = false;
+  pripojPosunMrizek();
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
@@ -565,7 +594,10 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   m_akce.povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
   m_akce.povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
   m_akce.povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
-  m_akce.povol(Act_Pojistovna_OznaceniRadkuV, a.oznaceni);
+  for (QAction *o : m_akceOznaceni)
+    m_akce.povol(o, a.oznaceni);
+  m_akce.povol(Act_Pojistovna_OpravaRadkuL, a.leciva.oprava);
+  m_akce.povol(Act_Pojistovna_ZruseniRadkuL, a.leciva.zruseni);
   // The aid documents drive their aid lines through the same actions.
   const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
   m_akce.povol(Act_Pojistovna_NovyRadekV, v.novy);
@@ -666,7 +698,10 @@ void THX_F_DOKPOJ01::prectiZahlavi() {
 
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
   const int i = grid && tab ? grid->currentIndex().row() : -1;
-  const QSqlRecord r = i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord());
+  zobrazHodnoty(i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord()), typ);
+}
+
+void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
       nastav(QString::fromLatin1(d.prefix) + typ,
@@ -797,220 +832,36 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDo
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
-  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu)
+  if (funkce & hx::desk::ZalozDokladAutomatickaKopieDokladu) {
     UlozeniZahlavi();
-}
-
-bool THX_F_DOKPOJ01::OpravaZahlavi() {
-  if (m_typ.isEmpty() || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaZahlaviDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-bool THX_F_DOKPOJ01::UlozeniZahlavi() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
-    return false;
-  prectiZahlavi();
-  m_rezim = RezimProhlizeniDokladu;
-  zobrazZahlavi();
-  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
-  if (m_priznaky.novy && bezRadku) {
-    // A new document goes on to its first line.
-    NastavOvladaniRezimu();
-    if (m_doklad.vykony)
-      NovyVykon_(false);
-    else if (m_doklad.pomucky)
-      NovyVykon_(false);
-    return true;
-  }
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::ZpetZahlavi() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
-    return;
-  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
-  if (m_priznaky.novy && bezRadku) {
-    m_doklad = {};
-    SkryjPanelyTypu();
-    ukonciZmenu();
-    if (ParentObject_ZobrazDoklady) {
-      const TRec_PojDoklady p = Pre_Rec_PojDoklady;
-      zavolej([this, p] { ParentObject_ZobrazDoklady(p); });
-    }
-    if (m_funkcnost == FunkcnostSamostatnyDoklad)
-      zavolej(ParentObject_ZpetDoklad);
     return;
   }
-  zobrazZahlavi();
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
-  NovyVykon_(false);
-  if (m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  if (!AutRad) {
-    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    nastav(QStringLiteral("E_RKod") + m_typ, Rec_PojVykony.kod);
-    nastav(QStringLiteral("E_RPocet") + m_typ, QString::number(std::max<qint16>(Rec_PojVykony.pocet, 1)));
-  }
-}
-
-void THX_F_DOKPOJ01::NovyVykon_(bool prevzit) {
-  if (m_doklad.pomucky && m_rezim == RezimProhlizeniDokladu && zahajZmenu()) {
-    PC_Radky->setCurrentWidget(TS_Pomucky);
-    zobrazRadek(nullptr, m_doklad.pomucky, m_typ);
-    const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
-    nastav(QStringLiteral("E_RDat") + m_typ,
-           (vydano.isNull() ? QDate::currentDate() : vydano.toDate()).toString(QStringLiteral("dd.MM.yyyy")));
-    nastav(QStringLiteral("E_RTyp") + m_typ, QStringLiteral("3"));
-    nastav(QStringLiteral("E_RMno") + m_typ, QStringLiteral("1"));
-    m_typOperace = OperaceNovy;
-    m_rezim = RezimUpravaRadkyPomucky;
-    NastavOvladaniRezimu();
-    NastavDostupnostFunkci();
-    return;
-  }
-  if (!m_doklad.vykony || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return;
-  PC_Radky->setCurrentWidget(TS_Vykony);
-  if (!prevzit || m_doklad.vykony->prazdna())
-    zobrazRadek(nullptr, m_doklad.vykony, m_typ);
-  if (m_typ == QLatin1String("36"))
-    nastav(QStringLiteral("E_RKod36"), m_doklad.hlavicka36.kodDop);
-  if (m_typ == QLatin1String("34") && !m_doklad.hlavicka34.datTrans.isNull())
-    nastav(QStringLiteral("E_RDat34"), m_doklad.hlavicka34.datTrans.toDate().toString(QStringLiteral("dd.MM.yyyy")));
-  if (hodnota(QStringLiteral("E_RDat") + m_typ).isEmpty())
-    nastav(QStringLiteral("E_RDat") + m_typ, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  if (hodnota(QStringLiteral("E_RPocet") + m_typ).isEmpty())
-    nastav(QStringLiteral("E_RPocet") + m_typ, QStringLiteral("1"));
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyVykonu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::OpravaVykonu() {
-  const int i = G_Vykony->currentIndex().row();
-  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  m_radek = i;
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaRadkyVykonu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::UlozeniVykonu(bool) {
-  if (m_rezim != RezimUpravaRadkyVykonu && m_rezim != RezimUpravaRadkyPomucky)
-    return;
-  TPametovaTabulka *t = m_rezim == RezimUpravaRadkyVykonu ? m_doklad.vykony : m_doklad.pomucky;
-  TVkDBGrid *g = m_rezim == RezimUpravaRadkyVykonu ? G_Vykony : G_Pomucky;
-  if (m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < t->pocet()) {
-    t->nahrad(m_radek, prectiRadek(t, m_typ, t->radek(m_radek)));
-  } else {
-    QSqlRecord r = prectiRadek(t, m_typ, t->prazdnyRadek());
-    r.setValue(QStringLiteral("new"), true);
-    r.setValue(QStringLiteral("id"), QUuid::createUuid());
-    r.setValue(QStringLiteral("neplatny"), false);
-    r.setValue(QStringLiteral("ozn"), false);
-    r.setValue(QStringLiteral("dokl"), m_doklad.hlavicka.dokl);
-    m_radek = t->pridej(r);
-  }
-  g->setCurrentIndex(t->index(m_radek, 0));
-  m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-void THX_F_DOKPOJ01::ZpetVykon() {
-  if (m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  m_radek = -1;
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::ZruseniVykonu() {
-  // The aid documents cancel their aid lines the same way.
-  TPametovaTabulka *t = m_doklad.vykony ? m_doklad.vykony : m_doklad.pomucky;
-  TVkDBGrid *g = m_doklad.vykony ? G_Vykony : G_Pomucky;
-  const int i = g->currentIndex().row();
-  if (!t || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return false;
-  t->odeber(i);
-  if (!t->prazdna())
-    g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
-  zobrazRadek(g, t, m_typ);
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::NoveLecivo() {
-  if (!m_doklad.leciva || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
-    return;
-  PC_Radky->setCurrentWidget(TS_Leciva);
-  const QString t = typDokladu(m_typ)->typLeciv;
-  zobrazRadek(nullptr, m_doklad.leciva, t);
-  nastav(QStringLiteral("E_RDat") + t, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  nastav(QStringLiteral("E_RTyp") + t, QStringLiteral("1"));
-  nastav(QStringLiteral("E_RMno") + t, QStringLiteral("1"));
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyLeciva;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-}
-
-bool THX_F_DOKPOJ01::UlozeniLeciva() {
-  if (m_rezim != RezimUpravaRadkyLeciva)
-    return false;
-  const QString t = typDokladu(m_typ)->typLeciv;
-  QSqlRecord r = prectiRadek(m_doklad.leciva, t, m_doklad.leciva->prazdnyRadek());
-  r.setValue(QStringLiteral("new"), true);
-  r.setValue(QStringLiteral("id"), QUuid::createUuid());
-  r.setValue(QStringLiteral("neplatny"), false);
-  r.setValue(QStringLiteral("ozn"), false);
-  // The drug lines typed in the editor belong to the drug document of the lines before them, or to a new one.
-  r.setValue(QStringLiteral("dokl"),
-             m_doklad.leciva->prazdna() ? -1 : m_doklad.leciva->radek(m_doklad.leciva->pocet() - 1).value(QStringLiteral("dokl")));
-  const int i = m_doklad.leciva->pridej(r);
-  G_Leciva->setCurrentIndex(m_doklad.leciva->index(i, 0));
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  return true;
-}
-
-void THX_F_DOKPOJ01::ZpetLecivo() {
-  if (m_rezim != RezimUpravaRadkyLeciva)
-    return;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  fokus(poleFokusuZalozeni(h.typdok, m_funkcnost == FunkcnostSamostatnyDoklad, h, parametry().datoveRozhrani,
+                           HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP,
+                           [this](const QString &n) { return pole(n) && !pole(n)->isReadOnly(); }));
 }
 
 bool THX_F_DOKPOJ01::UlozeniDokladu() {
   if (!m_zmena)
     return false;
   // The line being typed is kept: it is saved into its table before the document.
-  if (m_rezim == RezimUpravaRadkyVykonu || m_rezim == RezimUpravaRadkyPomucky)
-    UlozeniVykonu(false);
+  // A new line that was only started, with nothing typed into it, is left; a typed one is kept.
+  if (m_rezim >= RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && radekNezmenen()) {
+    if (m_rezim == RezimUpravaRadkyVykonu)
+      ZpetVykon();
+    else if (m_rezim == RezimUpravaRadkyLeciva)
+      ZpetLecivo();
+    else
+      ZpetPomucka();
+    if (!m_zmena)
+      return true;
+  }
+  if (m_rezim == RezimUpravaRadkyVykonu)
+    UlozeniVykonu(true);
+  else if (m_rezim == RezimUpravaRadkyPomucky)
+    UlozeniPomucky(true);
   else if (m_rezim == RezimUpravaRadkyLeciva)
-    UlozeniLeciva();
+    UlozeniLeciva(true);
   else if (m_rezim == RezimUpravaZahlaviDokladu)
     UlozeniZahlavi();
   if (m_rezim != RezimProhlizeniDokladu) {
@@ -1043,12 +894,7 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dokladu"), e.zprava()});
       return false;
     }
-    const TRec_PojDoklady h = m_doklad.hlavicka;
-    m_doklad = {};
-    SkryjPanelyTypu();
-    ukonciZmenu();
-    if (ParentObject_ZobrazDoklady)
-      zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+    opustDoklad();
     return true;
   }
   const VysledekUlozeni v = UlozDoklad(ADO_SpojeniUpdate.db(), m_doklad, m_priznaky, rada(), Q_Doklady_Update.get());
@@ -1066,6 +912,12 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   zobrazZahlavi();
   const TRec_PojDoklady h = m_doklad.hlavicka;
   if (m_funkcnost == FunkcnostSamostatnyDoklad) {
+    // The patient found by the insured number is queued for the insurer's insured-person check.
+    try {
+      NastavKontroluPojisteni(ADO_SpojeniUpdate.db(), h.pacId);
+    } catch (const EHX_Databaze &) {
+      // The queue is a convenience; the stored document stands.
+    }
     if (ParentObject_UlozeniDokladu)
       zavolej([this, h] { ParentObject_UlozeniDokladu(h); });
   } else if (ParentObject_ZobrazDoklady) {
@@ -1110,8 +962,11 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
 }
 
 void THX_F_DOKPOJ01::NastavNahrady() {
-  if (m_rezim != RezimUpravaZahlaviDokladu)
+  if (!zahajZmenu()) {
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
     return;
+  }
   const THX_F_Ciselnik *c =
       hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
   THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
@@ -1120,6 +975,8 @@ void THX_F_DOKPOJ01::NastavNahrady() {
     m_doklad.nahrady = nahrady;
     nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
   }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
 }
 
 bool THX_F_DOKPOJ01::smiPreuctovat() {

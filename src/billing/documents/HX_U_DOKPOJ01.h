@@ -2,14 +2,18 @@
 // machine with the action refresh, and saving or dropping the whole document.
 #pragma once
 
+#include "billing/documents/kontroly_dokladu.h"
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/radky_dokladu.h"
 #include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/sekvence_kontrol.h"
 #include "billing/documents/ulozeni_dokladu.h"
 
 #include "desk/sluzby_desky.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_patients.h"
+#include "core/data/records_vzp.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -118,13 +122,56 @@ public:
   /// The document's compensation codes through the picker (header edit).
   void NastavNahrady();
   void ZpetZahlavi();
-  void NovyVykon_(bool prevzit);
   bool OpravaVykonu();
   void ZpetVykon();
   bool ZruseniVykonu();
+  /// "Nový" of the drug page: a new drug document may be started, then its line.
   void NoveLecivo();
-  bool UlozeniLeciva();
+  void NoveLecivo(bool AutRad);
+  void NastavPriznak_NovyDokladLeciv() { Priznak_NovyDokladLeciv = true; }
+  bool OpravaLeciva();
+  bool UlozeniLeciva(bool RezimAutomat = false);
   void ZpetLecivo();
+  bool ZruseniLeciva();
+  /// Aid lines of 12 and 14.
+  void NovaPomucka(bool AutRad);
+  bool UlozeniPomucky(bool RezimAutomat = false);
+  bool ZruseniPomucky();
+  void ZpetPomucka();
+  /// F7: between the procedure and the drug page, starting the first line of an empty kind.
+  void PrepnutiVykonyLeciva();
+  /// Writes a valued line (also the binding rules' callback); the written row, or -1.
+  int ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony, const QString &nazPolCis,
+                  const TRec_CisVykonyVazby &Rec_CisVykonyVazby, qint32 VazebnyKodUroven);
+  void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony);
+  /// The birth date of the document's patient; 0 when unknown.
+  TDateTime UrciDatNar() const;
+  /// The marking and invalidation of the lines of a billed document, and the start of its re-billing.
+  void OznaceniRadku(hx::doklady::DruhRadku druh);
+  void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit);
+  void ZneplatneniRadku(hx::doklady::DruhRadku druh);
+  void ZahajPreuctovaniDokladu();
+  /// The column settings of the grid of the line page in front.
+  /// Enter in a requester's IČP box holding a name: the one requester whose name begins so, else the picker.
+  /// True when the key was taken.
+  bool HledejZadatele(QLineEdit *e);
+  /// The codebook price of the indication group into its price box (type 14).
+  void NastavCenuIndSkupiny14();
+  /// The codebook price of the drug or aid line being typed into its price box.
+  void NastavCenuLeciva();
+  /// The header's specialty, cost centre and symbol from the doctor of its IČP.
+  void NastavUdajeLekare();
+  /// The requester's specialty and cost centre (types 06 and 34).
+  void NastavUdajeZadatele();
+  /// Whether the trip amount may be typed, and its default from the contracted rate (type 36).
+  void NastavEditaciPma36();
+  void DoplnPma36();
+  /// The diagnosis of the open patient's clinical note of today, trimmed; false without one (desk only).
+  bool NactiDiagnozuDekursu(QString &Dia);
+  /// The standalone window's patient by the header's insured number.
+  void DohledejPojistence();
+  /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
+  std::function<bool(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &)> ParentObject_ZaznamenejRegulacniPoplatek;
 
   // IEditorDokladu.
   bool ZmenaDokladu_InProgress() const override { return m_zmena; }
@@ -154,7 +201,7 @@ public:
   QAction *Act_Pojistovna_NovyRadekV = nullptr, *Act_Pojistovna_OpravaRadkuV = nullptr, *Act_Pojistovna_ZruseniRadkuV = nullptr,
           *Act_Pojistovna_UlozeniRadkuV = nullptr, *Act_Pojistovna_ZpetRadekV = nullptr;
   QAction *Act_Pojistovna_NovyRadekL = nullptr, *Act_Pojistovna_UlozeniRadkuL = nullptr, *Act_Pojistovna_ZpetRadekL = nullptr;
-  QAction *Act_Pojistovna_OznaceniRadkuV = nullptr;
+  QAction *Act_Pojistovna_OpravaRadkuL = nullptr, *Act_Pojistovna_ZruseniRadkuL = nullptr;
   QTabWidget *PC_Radky = nullptr;
   QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
   TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
@@ -216,6 +263,42 @@ private:
   void zobrazZahlavi();
   void prectiZahlavi();
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
+  /// Shows a row of a line table in the line boxes of the type.
+  void zobrazHodnoty(const QSqlRecord &r, const QString &typ);
+  /// Gives the focus to the control of that name, when it exists.
+  void fokus(const QString &nazev);
+  hx::doklady::TZapisRadku zapisovac();
+  hx::doklady::KontextRadku kontextRadku();
+  /// Runs the header sequence of the type on the header just read; false with the focus on the failed field.
+  bool kontrolaZahlavi(const hx::doklady::TDokladEditoru &ulozeny);
+  /// The line being typed checked, valued and written into its table; false when the check refused it.
+  bool ulozRadekVykonu();
+  void vytvorAkceOznaceni();
+  /// The line panel follows the current row of a line grid while the document is browsed.
+  void pripojPosunMrizek();
+  void pripojUdalostiPoli();
+  /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
+  /// 1 priced by the contracted rate.
+  int sazbaDopravy36(TRec_CisDOP &dop);
+  /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
+  bool KontrolaOpravneni(const char *pravo);
+  hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;
+  TVkDBGrid *gridDruhu(hx::doklady::DruhRadku druh) const;
+  /// The document is billed and has lines of the kind; the box of an unbilled one.
+  bool smiOznacovat(hx::doklady::DruhRadku druh);
+  /// Drops the new or emptied document and shows the host's list again.
+  void opustDoklad();
+  /// Deletes the grid's current row after the question; the header period follows.
+  bool zrusRadek(hx::doklady::TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text);
+  /// The line limit reached: the line is left, the document may be saved and continued on a copy.
+  void prekrocenLimit(const QString &titulek, const QString &text);
+  /// Remembers what a new line started with, and tells whether the user has typed into it since.
+  void zapamatujNovyRadek();
+  /// The table and line type of the line being edited; null when none.
+  std::pair<hx::doklady::TPametovaTabulka *, QString> radekVUprave() const;
+  bool radekNezmenen() const;
+  /// The price decision of a drug or aid line against the codebook price.
+  void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
   /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
   bool smiPreuctovat();
@@ -248,6 +331,13 @@ private:
   bool m_zamceno = false;
   QString m_typ;
   int m_radek = -1; ///< the line being corrected
+  QSqlRecord m_novyRadek; ///< the values a new line started with
+  qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
+  bool Priznak_NovyDokladLeciv = false;
+  bool AktEditaceCisPojist = false;
+  hx::doklady::TTabulkaOFR MD_PomOFR;
+  bool m_obnovaMrizek = false; ///< a grid layout is being restored, not changed by the user
+  QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
   TRec_PojDoklady m_dokladLeciv{};
   QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
   QSplitter *m_splitter = nullptr;

@@ -4,6 +4,7 @@
 #include "billing/documents/zalozeni_dokladu.h"
 #include "billing/documents/zruseni_dokladu.h"
 
+#include "desk/HX_U_DESK01.h"
 #include "ui/infra/zprava.h"
 
 using namespace hx::doklady;
@@ -16,6 +17,17 @@ TDateTime posledniDen(qint16 rok, qint8 mesic) {
 }
 
 } // namespace
+
+bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
+  if (m_funkcnost != FunkcnostKartaPacienta)
+    return false;
+  auto *deska = qobject_cast<THX_F_DESK01 *>(m_parentForm);
+  QString dia;
+  if (!deska || !deska->NactiDiaDekursu(TDateTime::today(), dia))
+    return false;
+  Dia = dia.trimmed();
+  return !Dia.isEmpty();
+}
 
 bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, TDokladEditoru &novy) {
   KontextZalozeni k;
@@ -37,6 +49,8 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
   k.datoveRozhrani = parametry().datoveRozhrani;
   const TDateTime den = posledniDen(k.rok, k.mesic);
   const QString typ = typZalozeni(zadany.typdok, Akt_Rec_KartotekaEvidence);
+  if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06"))
+    NactiDiagnozuDekursu(k.diagnozaDne);
   qint32 dokl = 0;
   try {
     const QSqlDatabase db = ADO_Spojeni.db();

@@ -1,6 +1,8 @@
 // The insurer document kinds, the editor's in-memory line tables and their grid model.
 #include "billing/documents/model_dokladu.h"
 
+#include "ui/infra/VkDBGrid.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -58,13 +60,13 @@ QList<SloupecTabulky> vlastniSloupce(const QString &nazev) {
     return {datVyk,
             cisPojist,
             {"kodPoj", T::QString, "Kód poj.", 50},
-            {"odjezd", T::QDateTime, "Odjezd", 50},
-            {"prijezd", T::QDateTime, "Příjezd", 50},
+            {"odjezd", T::QDateTime, "", 0},
+            {"prijezd", T::QDateTime, "", 0},
             {"odkudIdAdr", T::QString, "", 0},
             {"odkudTypAdr", T::QString, "", 0},
-            {"odkudUlice", T::QString, "", 0},
-            {"odkudObec", T::QString, "", 0},
-            {"odkudPsc", T::QString, "", 0},
+            {"odkudUlice", T::QString, "Odkud (ulice)", 120},
+            {"odkudObec", T::QString, "Odkud (obec)", 120},
+            {"odkudPsc", T::QString, "Odkud (PSČ)", 60},
             {"cilIdAdr", T::QString, "", 0},
             {"cilTypAdr", T::QString, "", 0},
             {"cilUlice", T::QString, "Cil (ulice)", 120},
@@ -236,7 +238,12 @@ QVariant TPametovaTabulka::data(const QModelIndex &index, int role) const {
 }
 
 QVariant TPametovaTabulka::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_zobrazene.size())
+  if (orientation != Qt::Horizontal || section < 0 || section >= m_zobrazene.size())
+    return {};
+  // The stored grid layouts name their columns by field.
+  if (role == hx::ui::RoleNazevPole)
+    return m_sloupce.at(m_zobrazene.at(section)).nazev;
+  if (role != Qt::DisplayRole)
     return {};
   return m_sloupce.at(m_zobrazene.at(section)).titulek;
 }

@@ -284,12 +284,16 @@ template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &d
     d.Nahrady.AddNahrada(n);
 }
 
-/// The first two compensations and the first `maxDiagnoz` other diagnoses.
+/// The first two compensations the codebook knows and the first `maxDiagnoz` other diagnoses. A code without a
+/// batch code writes no line and takes no place, so a known code after it is not dropped.
 template <class D> void pripojSeznamy(const D &d, int maxDiagnoz, const TKontextZaznamu &k, QList<TRec_KDAVTXT> &vety) {
-  for (qint32 i = 0; i < std::min<qint32>(2, d.Nahrady.Pocet); ++i) {
+  int zapsano = 0;
+  for (qint32 i = 0; i < d.Nahrady.Pocet && zapsano < 2; ++i) {
     TRec_KDAVTXT_Nahrada n;
-    if (GetNahrada_KDAVTXT(d.Nahrady, i, k, n))
+    if (GetNahrada_KDAVTXT(d.Nahrady, i, k, n)) {
       vety << SestavVetuKDAVTXT_Nahrada(n);
+      ++zapsano;
+    }
   }
   for (qint32 i = 0; i < std::min<qint32>(maxDiagnoz, d.ODiagnozy.Pocet); ++i)
     vety << SestavVetuKDAVTXT_ODiagnoza(GetODiagnoza_KDAVTXT(d.ODiagnozy, i));

@@ -4,9 +4,9 @@
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
+#include "billing/documents/tests/kontroly_fixture.h"
 #include "core/data/parametry_formularu.h"
 #include "desk/zastupci_kodu.h"
-#include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtWidgets/QSplitter>
@@ -18,10 +18,10 @@ using namespace hx::doklady;
 
 namespace {
 
-class DoplnkySuite : public hx::registr::testing::RegistrSuite {
+class DoplnkySuite : public hx::doklady::testing::KontrolySuite {
 protected:
   void SetUp() override {
-    RegistrSuite::SetUp();
+    KontrolySuite::SetUp();
     if (HasFatalFailure())
       return;
     for (const char *t : {"PojDoklady", "PojVykony", "PojLeciva", "PojDiagnozy", "PojNahrady", "CisZastupciKodu"})
@@ -192,9 +192,15 @@ TEST_F(DoplnkySuite, PolozkyZastupceZalozDokladAPridajiUlozeneRadky) {
   k.id = pacId;
   k.kodPoj = QStringLiteral("111");
   e.SetAkt_Rec_Kartoteka(k);
+  // The patient's diagnosis is the new document's main diagnosis, which its header needs.
+  TRec_KartotekaEvidence evidence{};
+  evidence.dia = QStringLiteral("J069");
+  e.SetAkt_Rec_KartotekaEvidence(evidence);
   TRec_CisZastupciKodu z{};
   z.typDok = QStringLiteral("01");
-  z.icp = QStringLiteral("12345678");
+  z.icp = QStringLiteral("22223333");
+  z.odb = QStringLiteral("001");
+  z.stred = QStringLiteral("S1");
   z.psymbol = QStringLiteral("999999");
   const auto polozka = [](const char *typ, const char *kod, double mnozstvi) {
     TRec_CisZastupciKoduPolozky p{};
@@ -206,11 +212,11 @@ TEST_F(DoplnkySuite, PolozkyZastupceZalozDokladAPridajiUlozeneRadky) {
   const TDateTime dnes = TDateTime::today();
   EXPECT_FALSE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("UCT", "01021", 1), dnes)) << "an account item does nothing";
   EXPECT_FALSE(e.ZmenaDokladu_InProgress());
-  EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "01021", 2.5), dnes));
+  EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "01021", 2.5), dnes)) << texty.join(" | ").toStdString();
   EXPECT_TRUE(hx::desk::ZpracujPolozkuZastupce(e, z, polozka("POJ", "09513", 0), dnes));
   ASSERT_TRUE(e.ZmenaDokladu_InProgress());
-  EXPECT_EQ(e.AktRezim(), RezimProhlizeniDokladu) << "each line is saved at once";
-  EXPECT_EQ(e.Doklad().hlavicka.icp, QStringLiteral("12345678"));
+  EXPECT_EQ(e.AktRezim(), RezimProhlizeniDokladu) << "each line is saved at once: " << texty.join(" | ").toStdString();
+  EXPECT_EQ(e.Doklad().hlavicka.icp, QStringLiteral("22223333"));
   EXPECT_NE(e.Doklad().hlavicka.psymbol, QStringLiteral("999999")) << "the auxiliary symbol is not taken over";
   ASSERT_EQ(e.Doklad().vykony->pocet(), 2);
   EXPECT_EQ(e.Doklad().vykony->radek(0).value("pocet").toInt(), 2) << "2.5 rounds to the even count";

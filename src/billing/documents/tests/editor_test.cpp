@@ -3,7 +3,9 @@
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
-#include "patients/register/tests/registr_fixture.h"
+#include "ui/session/vybery.h"
+
+#include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "ui/infra/VkComboEdit.h"
@@ -24,21 +26,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 using namespace hx::doklady;
 
 namespace {
 
-class EditorSuite : public hx::registr::testing::RegistrSuite {
+class EditorSuite : public hx::doklady::testing::KontrolySuite {
 protected:
   void SetUp() override {
-    RegistrSuite::SetUp();
+    KontrolySuite::SetUp();
     if (HasFatalFailure())
       return;
     for (const char *t : {"PojDoklady", "PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36", "PojVykony",
                           "PojVykony05", "PojVykony36", "PojVykony80", "PojLeciva", "PojDiagnozy", "PojNahrady"})
       sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
     dm->Rec_CisRada_Doklady = {1000, 9999999};
+    // The doctor's cost centre of the workplace, which the header takes (the box is not typed into).
+    dm->Rec_Param_DokPoj.Stredisko = QStringLiteral("S1");
     pacId = pacient(QStringLiteral("Dvořáková"), QStringLiteral("Jana"), hx::registr::testing::rc("805512"), QStringLiteral("111"));
     sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
                        "(?, '2000-01-01', ?, '111', '1', '1')"),
@@ -46,13 +51,19 @@ protected:
     zpravy.clear();
     hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
       zpravy << z.titulek;
+      texty << z.text;
       return odpoved;
     };
     editor = std::make_unique<THX_F_DOKPOJ01>();
     editor->FrameCreate(nullptr);
     editor->SetFunkcnostKarta();
+    sql(QStringLiteral("delete from CisZadatele"));
+    sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, kod_odb, kod_var) values ('11112222', "
+                       "'2000-01-01', '9999-12-31', 'MUDr. Žádající', '001', 'S1')"));
     TRec_Kartoteka k{};
     k.id = pacId;
+    k.prijmeni = QStringLiteral("Dvořáková");
+    k.jmeno = QStringLiteral("Jana");
     k.kodPoj = QStringLiteral("111");
     k.rodCis = hx::registr::testing::rc("805512");
     editor->SetAkt_Rec_Kartoteka(k);
@@ -63,11 +74,13 @@ protected:
     editor->AktivaceDOKPOJ();
   }
   void TearDown() override {
+    if (HasFailure())
+      std::cerr << "texty: " << texty.join(QStringLiteral(" | ")).toStdString() << "\n";
     hx::ui::odpovedZpravy() = nullptr;
     if (editor)
       editor->FrameDestroy();
     editor.reset();
-    RegistrSuite::TearDown();
+    KontrolySuite::TearDown();
   }
 
   QLineEdit *box(const QString &nazev) {
@@ -81,6 +94,36 @@ protected:
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->isReadOnly()) << nazev.toStdString() << " is read-only";
     e->setText(text);
+  }
+  /// Types into a box when the type has it and the mode lets it be typed into.
+  void vypln(const QString &nazev, const QString &text) {
+    if (auto *e = editor->findChild<QLineEdit *>(nazev); e && !e->isReadOnly())
+      e->setText(text);
+    else if (auto *cb = editor->findChild<QComboBox *>(nazev); cb && cb->isEnabled())
+      cb->setCurrentIndex(cb->findText(text + QStringLiteral(" - "), Qt::MatchStartsWith));
+  }
+  /// A header of the type that passes the header checks over the suite's codebooks.
+  void vyplnZahlavi(const QString &t) {
+    vypln("E_ICP" + t, QStringLiteral("22223333"));
+    vypln("E_Odb" + t, QStringLiteral("001"));
+    vypln("E_Stred" + t, QStringLiteral("S1"));
+    vypln("E_Dia" + t, QStringLiteral("J069"));
+    if (t == "06" || t == "12" || t == "14" || t == "34") {
+      vypln("E_ICPZad" + t, QStringLiteral("11112222"));
+      vypln("E_OdbZad" + t, QStringLiteral("001"));
+      vypln("E_DatZad" + t, QStringLiteral("01.03.2026"));
+    }
+    vypln("CB_Uhrada" + t, QStringLiteral("I"));
+    vypln("E_DatVyd" + t, QStringLiteral("02.03.2026"));
+    vypln("E_IndSkupina14", QStringLiteral("0000004"));
+    const char *const pole34[][2] = {{"E_OdkudUlice34", "Dlouhá 5"}, {"E_OdkudObec34", "Brno"}, {"E_OdkudPsc34", "60200"},
+                                     {"E_KamUlice34", "Krátká 1"},  {"E_KamObec34", "Brno"},   {"E_KamPsc34", "60300"},
+                                     {"E_Spz34", "1B2 3456"},       {"E_Odjezd34", "08:00"},  {"E_Prijezd34", "08:30"},
+                                     {"E_DatTrans34", "02.03.2026"}};
+    if (t == "34")
+      for (const auto &p : pole34)
+        vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
+    vypln("E_KodDop36", QStringLiteral("31"));
   }
   bool akce(const char *nazev) {
     auto *a = editor->findChild<QAction *>(QString::fromLatin1(nazev));
@@ -97,11 +140,12 @@ protected:
   QMessageBox::StandardButton odpoved = QMessageBox::Yes;
 };
 
+
 QString kodProTyp(const QString &t) {
   if (t == "34" || t == "36")
     return QStringLiteral("31");
   if (t == "12" || t == "14")
-    return QStringLiteral("0012345");
+    return QStringLiteral("0000004");
   return QStringLiteral("01021");
 }
 
@@ -113,9 +157,10 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
     editor->NovyDoklad(t);
     ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
     EXPECT_TRUE(box("E_Dokl" + t)->isReadOnly());
-    napis("E_ICP" + t, QStringLiteral("12345678"));
+    vyplnZahlavi(t);
+    napis("E_ICP" + t, QStringLiteral("22223333"));
     if (typDokladu(t)->hlavniDiagnoza)
-      napis("E_Dia" + t, QStringLiteral("J06"));
+      napis("E_Dia" + t, QStringLiteral("J069"));
     // The lines of a transport order take the transport date, the aid lines the date of issue.
     const bool datumZeZahlavi = t == "34" || t == "12" || t == "14";
     if (t == "34")
@@ -132,6 +177,12 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
       EXPECT_EQ(box("E_RKod36")->text(), QStringLiteral("31"));
     else if (t != "80")
       napis("E_RKod" + t, kodProTyp(t));
+    vypln("E_RDia" + t, QStringLiteral("J069"));
+    const char *const adresa36[][2] = {{"E_ROdkudUlice36", "Dlouhá 5"}, {"E_ROdkudObec36", "Brno"}, {"E_ROdkudPsc36", "60200"},
+                                       {"E_RCilUlice36", "Krátká 1"},  {"E_RCilObec36", "Brno"},   {"E_RCilPsc36", "60300"}};
+    if (t == "36")
+      for (const auto &p : adresa36)
+        vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
     if (datumZeZahlavi)
       EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
     else
@@ -153,20 +204,20 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
 
     // Reloaded, it shows what was typed.
     ASSERT_TRUE(editor->DetailDoklad(h));
-    EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("22223333"));
     EXPECT_EQ(box("E_Dokl" + t)->text(), QString::number(h.dokl));
     if (typDokladu(t)->hlavniDiagnoza)
-      EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J06"));
+      EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J069"));
     if (t != "80")
       EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
 
     // Corrected: header edit, another doctor, saved.
     ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
-    napis("E_ICP" + t, QStringLiteral("87654321"));
+    napis("E_ICP" + t, QStringLiteral("44445555"));
     ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
     ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
     EXPECT_EQ(hodnota("select icp from PojDoklady where id = ?", {h.id.toString(QUuid::WithoutBraces)}).toString(),
-              QStringLiteral("87654321"));
+              QStringLiteral("44445555"));
 
     // Billed: changes are refused, re-billing makes a new document that invalidates the billed one.
     sql("update PojDoklady set davka = 1 where id = ?", {h.id.toString(QUuid::WithoutBraces)});
@@ -197,11 +248,13 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
 
 TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
   ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
-  napis("E_RKod03", QStringLiteral("0000123"));
+  napis("E_RKod03", QStringLiteral("0000001"));
+  napis("E_RMno03", QStringLiteral("1"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
   zpravy.clear();
   EXPECT_FALSE(editor->UlozeniDokladu());
@@ -220,7 +273,8 @@ TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
 
 TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
   editor->NovyDoklad(QStringLiteral("06"));
-  napis("E_ICP06", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("06"));
+  napis("E_ICP06", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod06", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
@@ -249,7 +303,8 @@ namespace {
 
 TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   napis("E_RKod01", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
@@ -317,25 +372,324 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
 
 } // namespace
 
+namespace {
+
+TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
+  odpoved = QMessageBox::No;
+  editor->NovyDoklad(QStringLiteral("34"));
+  vyplnZahlavi(QStringLiteral("34"));
+  // HX_SNIMEK_EDITORU=<file>: a picture of the transport order's header, to look at its boxes.
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
+    editor->grab().save(cil);
+  napis("E_ICP34", QStringLiteral("22223333"));
+  napis("E_DatTrans34", QStringLiteral("02.03.2026"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod34", QStringLiteral("31"));
+  zpravy.clear();
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu) << i;
+    // The next line starts with the saved line's values.
+    EXPECT_EQ(box("E_RKod34")->text(), QStringLiteral("31")) << i;
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  }
+  // Saving the fifth line starts a sixth, which the limit of the transport order refuses.
+  ASSERT_EQ(zpravy, QStringList{QStringLiteral("Nový výkon")});
+  EXPECT_TRUE(texty.first().contains(QStringLiteral("maximální počet výkonů (5) na dokladu.")));
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_EQ(editor->Doklad().vykony->pocet(), 5);
+  EXPECT_TRUE(editor->ZmenaDokladu_InProgress());
+  EXPECT_EQ(editor->Doklad().vykony->radek(0).value("datVyk").toDateTime().date(), QDate(2026, 3, 2));
+
+  // Yes saves the order and goes on with a copy of it.
+  odpoved = QMessageBox::Yes;
+  const qint32 ulozeny = editor->Doklad().hlavicka.dokl;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekV"));
+  EXPECT_EQ(pocet("select count(*) from PojVykony where rok = 2026 and dokl = ?", {ulozeny}), 5);
+  EXPECT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->Akt_TypDok(), QStringLiteral("34"));
+  EXPECT_NE(editor->Doklad().hlavicka.dokl, ulozeny);
+  EXPECT_TRUE(editor->Doklad().vykony->prazdna());
+}
+
+TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
+  // The suite's other tests run in any order on the same database: the rule binds a code only this test writes.
+  sql(QStringLiteral("delete from CisVykonyVazby"));
+  sql(QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz, bod, ubo, pma) values ('09511', '2000-01-01', "
+                     "'9999-12-31', 'Vázající výkon', 10, 0, 0) on conflict do nothing"));
+  sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '09511', '09543', 1)"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("09511"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  const auto kody = [t] {
+    QStringList k;
+    for (int i = 0; i < t->pocet(); ++i)
+      k << t->radek(i).value("kod").toString() + ":" + t->radek(i).value("pocet").toString();
+    return k;
+  };
+  ASSERT_EQ(kody(), (QStringList{"09511:1", "09543:1"}));
+  // The corrected line keeps its code and day: its bound line is not added again.
+  editor->G_Vykony->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
+  napis("E_RPocet01", QStringLiteral("2"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_EQ(kody(), (QStringList{"09511:2", "09543:1"}));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  EXPECT_EQ(pocet("select count(*) from PojVykony where kod = '09543'"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ICP01", QStringLiteral("22223333"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const TRec_PojDoklady h = editor->Doklad().hlavicka;
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  editor->G_Vykony->setCurrentIndex(editor->Doklad().vykony->index(0, 0));
+
+  // Not billed yet: the actions stay off, and the routines refuse with their boxes.
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_OznaceniRadkuV")->isEnabled());
+  zpravy.clear();
+  editor->OznaceniRadku(DruhRadku::Vykony);
+  editor->ZneplatneniRadku(DruhRadku::Vykony);
+  editor->ZahajPreuctovaniDokladu();
+  EXPECT_EQ(zpravy, (QStringList{"Označování řádků individuálního dokladu", "Zneplatnění řádek individuálního dokladu",
+                                 "Přeúčtování individuálního dokladu"}));
+  EXPECT_FALSE(editor->Doklad().vykony->radek(0).value("ozn").toBool());
+
+  sql("update PojDoklady set davka = 7 where id = ?", {h.id.toString(QUuid::WithoutBraces)});
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  editor->G_Vykony->setCurrentIndex(editor->Doklad().vykony->index(0, 0));
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+  ASSERT_TRUE(akce("Act_Pojistovna_OznaceniRadkuV"));
+  EXPECT_TRUE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral(".oznaceni.png"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZruseniOznaceniVsechRadekV"));
+  EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
+
+  // Invalidation is stored at once, and toggles back to NULL.
+  const QString id = editor->Doklad().vykony->radek(0).value("id").toUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(akce("Act_Pojistovna_ZneplatneniRadkuV"));
+  EXPECT_EQ(hodnota("select neplatny from PojVykony where id = ?", {id}).toInt(), 1);
+  EXPECT_TRUE(editor->Doklad().vykony->radek(0).value("neplatny").toBool());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZneplatneniRadkuV"));
+  EXPECT_TRUE(hodnota("select neplatny from PojVykony where id = ?", {id}).isNull());
+
+  // Without the rights the refusals name them.
+  QStringList chyby;
+  dmopr->zobrazChybu = [&](const QString &titulek, const QString &) { chyby << titulek; };
+  dmopr->nekontrolovat = false;
+  editor->OznaceniRadku(DruhRadku::Vykony);
+  editor->ZneplatneniRadku(DruhRadku::Vykony);
+  EXPECT_EQ(chyby, (QStringList{"Přeúčtování dokladů, řádek dokladů", "Zneplatňování řádek dokladů"}));
+  EXPECT_FALSE(editor->Doklad().vykony->radek(0).value("ozn").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
+  sql(QStringLiteral("insert into CisZadatele (kod_icl, datz, datu, naz, kod_odb, kod_var) values ('33334444', '2000-01-01', "
+                     "'9999-12-31', 'O''Brien Jan', '001', 'S1'), ('55556666', '2000-01-01', '9999-12-31', 'Novák Petr', "
+                     "'001', 'S1'), ('55557777', '2000-01-01', '9999-12-31', 'Novák Pavel', '001', 'S1')"));
+  QStringList hledano;
+  hx::session::sluzbyVyberu().VyberCisZad = [&](TRec_CisZad &r) {
+    hledano << r.kod_icl;
+    r.kod_icl = QStringLiteral("55557777");
+    return true;
+  };
+  editor->NovyDoklad(QStringLiteral("06"));
+  QLineEdit *e = box("E_ICPZad06");
+  // One name begins so, an apostrophe included: its IČP is written in.
+  e->setText(QStringLiteral("O'Bri"));
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(e->text(), QStringLiteral("33334444"));
+  // Two names: the picker opens with the typed name.
+  e->setText(QStringLiteral("Novák"));
+  QTest::keyClick(e, Qt::Key_Return);
+  QTRY_COMPARE(hledano, QStringList{QStringLiteral("Novák")});
+  EXPECT_EQ(e->text(), QStringLiteral("55557777"));
+  // Digits are an IČP typed as a code: no search.
+  e->setText(QStringLiteral("1111"));
+  QTest::keyClick(e, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hledano.size(), 1);
+  EXPECT_EQ(e->text(), QStringLiteral("1111"));
+  hx::session::sluzbyVyberu().VyberCisZad = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
+  // The document names a child; the desk's patient, an adult, is somebody else.
+  const QString dite = hx::registr::testing::rc("160315");
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  sql(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, kodpoj, cispojist) values "
+                     "(?, 2026, 3, 4321, 4321, '14', '22223333', '111', ?)"),
+      {id, dite});
+  TRec_PojDoklady h{};
+  h.id = QUuid::fromString(id);
+  h.rok = 2026;
+  h.dokl = h.ldoklpo = 4321;
+  h.typdok = QStringLiteral("14");
+  ASSERT_TRUE(editor->DetailDoklad(h));
+  EXPECT_EQ(editor->UrciDatNar().toDate(), QDate(1980, 5, 12)) << "on the desk, the desk's patient";
+  editor->SetFunkcnostSamostatnyDoklad();
+  EXPECT_EQ(editor->UrciDatNar().toDate(), QDate(2016, 3, 15)) << "in the standalone window, the document's";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, PosunVMrizceUkazeRadek) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  napis("E_RDat01", QStringLiteral("03.03.2026"));
+  napis("E_RKod01", QStringLiteral("09543"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  ASSERT_EQ(t->pocet(), 2);
+  editor->G_Vykony->setCurrentIndex(t->index(0, 0));
+  EXPECT_EQ(box("E_RKod01")->text(), QStringLiteral("01021"));
+  editor->G_Vykony->setCurrentIndex(t->index(1, 0));
+  EXPECT_EQ(box("E_RKod01")->text(), QStringLiteral("09543"));
+  EXPECT_EQ(box("E_RDat01")->text(), QStringLiteral("03.03.2026"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, RegulacniPoplatekVObdobiPoplatku) {
+  // Items of codes of their own: the price list of the template database stays as it is.
+  sql(QStringLiteral("insert into Cenik (id, typ, kod, regPopl, datz, datu, naz) values (?, 'V', 'R9001', 1, '2000-01-01', "
+                     "'9999-12-31', 'Regulační poplatek'), (?, 'V', 'R9002', 0, '2000-01-01', '9999-12-31', 'Vyšetření')"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces), QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  dm->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky = true;
+  QStringList zaznamenane;
+  editor->ParentObject_ZaznamenejRegulacniPoplatek = [&](const TRec_PojDoklady &, const TRec_PojVykony &v, const TRec_Cenik &c) {
+    zaznamenane << v.datVyk.toDate().toString(Qt::ISODate) + " " + c.kod;
+    return true;
+  };
+  const auto radek = [](const char *kod, int rok, int mesic, int den) {
+    TRec_PojVykony v{};
+    v.kod = QString::fromLatin1(kod);
+    v.datVyk = TDateTime::fromDate(rok, mesic, den);
+    return v;
+  };
+  zpravy.clear();
+  for (const TRec_PojVykony &v : {radek("R9001", 2014, 12, 31), radek("R9001", 2015, 1, 1), radek("R9001", 2007, 12, 31),
+                                  radek("R9001", 2008, 1, 1), radek("R9002", 2010, 6, 1)})
+    editor->ZpracujRegulacniVykony(TRec_PojDoklady{}, v);
+  EXPECT_EQ(zaznamenane, (QStringList{"2014-12-31 R9001", "2008-01-01 R9001"}));
+  EXPECT_EQ(zpravy, (QStringList{"Regulační poplatek", "Regulační poplatek"}));
+  // The standalone window records no fee.
+  editor->SetFunkcnostSamostatnyDoklad();
+  editor->ZpracujRegulacniVykony(TRec_PojDoklady{}, radek("R9001", 2014, 12, 31));
+  EXPECT_EQ(zaznamenane.size(), 2);
+  dm->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DokladyLecivPodNovymCislem) {
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = true;
+  editor->NovyDoklad(QStringLiteral("01"));
+  vyplnZahlavi(QStringLiteral("01"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const auto lecivo = [&] {
+    napis("E_RDat03", QStringLiteral("02.03.2026"));
+    napis("E_RKod03", QStringLiteral("0000001"));
+    napis("E_RMno03", QStringLiteral("1"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
+    // The next line goes on without the question, on the same drug document.
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  };
+  // The first drug line takes a number above the document's own.
+  zpravy.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  EXPECT_TRUE(zpravy.isEmpty());
+  lecivo();
+  const TPametovaTabulka *t = editor->Doklad().leciva;
+  ASSERT_EQ(t->pocet(), 1);
+  const qint32 prvni = t->radek(0).value("dokl").toInt();
+  EXPECT_GT(prvni, editor->Doklad().hlavicka.dokl);
+
+  odpoved = QMessageBox::Cancel;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Nový doklad léčiv")});
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  odpoved = QMessageBox::Yes;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo();
+  odpoved = QMessageBox::No;
+  editor->G_Leciva->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo();
+  ASSERT_EQ(t->pocet(), 3);
+  QList<qint32> cisla;
+  for (int i = 0; i < t->pocet(); ++i)
+    cisla << t->radek(i).value("dokl").toInt();
+  EXPECT_EQ(cisla.count(prvni), 2);
+  EXPECT_EQ(cisla.last(), prvni + 1) << "the new drug document's lines follow the first one's";
+  // Each drug document's number shows on its first line only.
+  EXPECT_EQ(t->radek(0).value("dokLec").toInt(), prvni);
+  EXPECT_TRUE(t->radek(1).value("dokLec").isNull());
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = false;
+}
+
+} // namespace
+
 using hx::doklady::testing::azSeUkaze;
 
 TEST_F(EditorSuite, SeznamyMaskyAVelkaPismenaZahlavi) {
   editor->NovyDoklad(QStringLiteral("01"));
   ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  vyplnZahlavi(QStringLiteral("01"));
   auto *charakter = editor->findChild<QComboBox *>(QStringLiteral("CB_CharDok01"));
   ASSERT_TRUE(charakter);
   EXPECT_EQ(charakter->currentText(), QStringLiteral("P - Původní")) << "a first issue is the item P";
   const QString rc = hx::registr::testing::rc("805512");
   EXPECT_EQ(box("E_CisPojist01")->text(), rc.left(6) + QLatin1Char('-') + rc.mid(6)) << "the insured number with its dash";
   charakter->setCurrentIndex(1);
-  napis("E_ICP01", QStringLiteral("12345678"));
   QLineEdit *dia = box("E_Dia01");
-  QTest::keyClicks(dia, QStringLiteral("j06"));
-  EXPECT_EQ(dia->text(), QStringLiteral("J06")) << "typed in upper case";
+  dia->clear();
+  QTest::keyClicks(dia, QStringLiteral("j069"));
+  EXPECT_EQ(dia->text(), QStringLiteral("J069")) << "typed in upper case";
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   EXPECT_EQ(editor->Doklad().hlavicka.charDok, QStringLiteral("2")) << "the item O is a corrective document";
   EXPECT_EQ(editor->Doklad().hlavicka.cispojist, rc) << "stored without the dash";
-  EXPECT_EQ(editor->Doklad().hlavicka.dia, QStringLiteral("J06"));
+  EXPECT_EQ(editor->Doklad().hlavicka.dia, QStringLiteral("J069"));
   EXPECT_TRUE(editor->ZpetDoklad());
 }
 
@@ -352,7 +706,7 @@ TEST_F(EditorSuite, NahradaRadkuJednouVolbouJenDoUpravovanehoPole) {
   EXPECT_TRUE(nah->text().isEmpty());
 
   editor->NovyDoklad(QStringLiteral("05"));
-  napis("E_ICP05", QStringLiteral("12345678"));
+  vyplnZahlavi(QStringLiteral("05"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
   ASSERT_FALSE(nah->isReadOnly());
@@ -370,8 +724,13 @@ TEST_F(EditorSuite, NahradaRadkuJednouVolbouJenDoUpravovanehoPole) {
 }
 
 TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
+  // The other diagnoses here are three-character codes.
+  dm->Rec_Param_DokPoj.KontrolaDia5 = false;
   editor->NovyDoklad(QStringLiteral("34"));
   ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  vyplnZahlavi(QStringLiteral("34"));
+  sql(QStringLiteral("insert into CisVZP_Diagnozy (kod, datz, datu, zna, naz) values ('I10', '2000-01-01', '9999-12-31', '', "
+                     "'Hypertenze'), ('K29', '2000-01-01', '9999-12-31', '', 'Gastritida')"));
   napis("E_Odjezd34", QStringLiteral("08:15"));
   napis("E_Prijezd34", QStringLiteral("8x"));
   auto *doprovod = editor->findChild<QCheckBox *>(QStringLiteral("CB_Doprovod34"));
@@ -385,20 +744,26 @@ TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
       s->setSizes({1066, 300});
     editor->grab().save(cil + QStringLiteral("-editor34.png"));
   }
+  texty.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  EXPECT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu) << "a text that is no time is 0, which the header refuses";
+  EXPECT_TRUE(texty.contains(QStringLiteral("Čas příjezdu musí být vyplněný!"))) << "a text that is no time is 0";
+  napis("E_Prijezd34", QStringLiteral("08:40"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   const TRec_PojDoklady34 &h = editor->Doklad().hlavicka34;
   EXPECT_EQ(h.odjezd.toTime(), QTime(8, 15));
-  EXPECT_TRUE(h.prijezd.isNull()) << "a text that is no time is 0";
+  EXPECT_EQ(h.prijezd.toTime(), QTime(8, 40));
   EXPECT_TRUE(h.doprovod);
   EXPECT_EQ(editor->Doklad().ostatniDiagnozy, QStringList{"I10"}) << "an empty box between closes up";
   EXPECT_FALSE(doprovod->isEnabled()) << "held outside the header edit";
   EXPECT_TRUE(editor->ZpetDoklad());
 
   editor->NovyDoklad(QStringLiteral("01"));
-  napis("E_ODia101", QStringLiteral("J06"));
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_ODia101", QStringLiteral("J069"));
   napis("E_ODia301", QStringLiteral("K29"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
-  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, (QStringList{"J06", "K29"}));
+  EXPECT_EQ(editor->Doklad().ostatniDiagnozy, (QStringList{"J069", "K29"}));
   EXPECT_EQ(box("E_ODia201")->text(), QStringLiteral("K29")) << "shown again in list order";
   EXPECT_TRUE(box("E_ODia301")->text().isEmpty());
   EXPECT_TRUE(editor->ZpetDoklad());

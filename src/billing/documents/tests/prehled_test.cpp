@@ -406,10 +406,15 @@ TEST_F(PrehledSuite, RadaNovychDokladuKonciOknemBezUlozeni) {
       return;
     }
     const auto napis = [e](const char *pole, const QString &text) {
-      if (auto *b = e->findChild<TVkEdit *>(QString::fromLatin1(pole)))
+      if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(pole)))
         b->setText(text);
     };
+    // The standalone window's header names the insured person and passes the header checks.
+    napis("E_CisPojist01", hx::registr::testing::rc("855512"));
+    napis("E_KodPoj01", QStringLiteral("111"));
     napis("E_ICP01", QStringLiteral("22223333"));
+    napis("E_Odb01", QStringLiteral("001"));
+    napis("E_Stred01", QStringLiteral("S1"));
     napis("E_Dia01", QStringLiteral("J069"));
     e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_UlozeniZahlavi"))->trigger();
     napis("E_RKod01", QStringLiteral("01021"));
@@ -465,8 +470,24 @@ TEST_F(PrehledSuite, PreuctovaniAKopieZahlaviUlozeneVOkneDokladu) {
     THX_F_DOK03 *o = HX_F_DOK03;
     if (o && o->JeModalni() && o->HX_FR_DOKPOJ01 && o->HX_FR_DOKPOJ01->NovyDoklad_InProgress()) {
       THX_F_DOKPOJ01 *e = o->HX_FR_DOKPOJ01;
-      if (e->AktRezim() == hx::doklady::RezimUpravaZahlaviDokladu)
+      if (e->AktRezim() == hx::doklady::RezimUpravaZahlaviDokladu) {
+        // The user completes what the header checks want: the standalone window's insured person among them.
+        const std::pair<const char *, QString> pole[] = {{"E_CisPojist01", hx::registr::testing::rc("855512")},
+                                                         {"E_KodPoj01", QStringLiteral("111")},
+                                                         {"E_Odb01", QStringLiteral("001")},
+                                                         {"E_Stred01", QStringLiteral("S1")},
+                                                         {"E_Dia01", QStringLiteral("J069")}};
+        for (const auto &[nazev, text] : pole)
+          // A masked box that is empty still shows its separators.
+          if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(nazev)); b && QString(b->text()).remove(QLatin1Char('-')).trimmed().isEmpty())
+            b->setText(text);
         e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_UlozeniZahlavi"))->trigger();
+      }
+      // A document is stored with a line.
+      if (e->AktRezim() == hx::doklady::RezimUpravaRadkyVykonu)
+        for (const auto &[nazev, text] : {std::pair{"E_RDat01", QStringLiteral("02.03.2026")}, std::pair{"E_RKod01", QStringLiteral("01021")}})
+          if (auto *b = e->findChild<QLineEdit *>(QString::fromLatin1(nazev)))
+            b->setText(text);
       e->UlozeniDokladu();
     }
   });

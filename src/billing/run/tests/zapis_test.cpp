@@ -188,3 +188,25 @@ TEST_F(ZapisDavek, AStreamTakesEveryFileInOrderAndAnExistingFileIsAsked) {
 }
 
 } // namespace
+
+TEST_F(ZapisDavek, AnUnknownCompensationTakesNoPlaceOfTheTwo) {
+  // After the known K1 and the unknown K2 come K3 and K4: two lines are written, for K1 and K3.
+  sql("delete from CisNahrady where kod in ('K3', 'K4')");
+  sql("insert into CisNahrady (kod, kodNah) values ('K3', 'B'), ('K4', 'C')");
+  sql("insert into PojNahrady (id, rok, dokl, typ, nah) values (gen_random_uuid(), 2024, 1234, 'H', 'K3'), "
+      "(gen_random_uuid(), 2024, 1234, 'H', 'K4')");
+  const QList<TRec_PojDavky> davky = vyuctuj(DatoveRozhrani_DR62_012025);
+  THX_F_VYUC04_Nastaveni n;
+  n.ExportovaneDavky = davky;
+  n.TypVystupuSouboru = VystupSouboruStream;
+  QBuffer stream;
+  stream.open(QIODevice::WriteOnly);
+  TKontextZaznamu k = kontext();
+  k.Kody << "K3" << "K4";
+  k.KodyNah << "B" << "C";
+  TZapisDavek z(db(), k, DatoveRozhrani_DR62_012025);
+  ASSERT_TRUE(z.ExportDavek(n, &stream));
+  EXPECT_TRUE(stream.data().contains("\r\nNA \r\nNB \r\nG"));
+  EXPECT_FALSE(stream.data().contains("NC "));
+  sql("delete from CisNahrady where kod in ('K3', 'K4')");
+}

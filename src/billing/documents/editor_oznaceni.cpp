@@ -1,0 +1,148 @@
+// The editor's marking, invalidation and re-billing actions of a billed document, with their rights.
+#include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/oznaceni_radku.h"
+
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+
+using namespace hx::doklady;
+
+void THX_F_DOKPOJ01::vytvorAkceOznaceni() {
+  struct Popis {
+    const char *nazev, *text, *napoveda;
+    QKeySequence klavesa;
+    DruhRadku druh;
+    int co; ///< 0 toggle the mark, 1 mark all, 2 unmark all, 3 invalidate
+  };
+  const Popis popisy[] = {
+      {"Act_Pojistovna_OznaceniRadkuV", "Označení", "Označení řádku výkonu", QKeySequence(Qt::CTRL | Qt::Key_Space), DruhRadku::Vykony, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekV", "Označení (vše)", "Označení všech řádků výkonů/pomůcek", QKeySequence(Qt::CTRL | Qt::Key_A),
+       DruhRadku::Vykony, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekV", "Zrušení označení (vše)", "Zrušení označení všech řádků výkonů/pomůcek", {},
+       DruhRadku::Vykony, 2},
+      {"Act_Pojistovna_ZneplatneniRadkuV", "Zneplatnění", "Zneplatnění řádku výkonu/pomůcky", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       DruhRadku::Vykony, 3},
+      {"Act_Pojistovna_OznaceniRadkuL", "Označení", "Označení řádku léčiva", QKeySequence(Qt::CTRL | Qt::Key_Space), DruhRadku::Leciva, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekL", "Označení (vše)", "Označení všech řádků léčiv", QKeySequence(Qt::CTRL | Qt::Key_A),
+       DruhRadku::Leciva, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekL", "Zrušení označení (vše)", "Zrušení označení všech řádků léčiv", {},
+       DruhRadku::Leciva, 2},
+      {"Act_Pojistovna_ZneplatneniRadkuL", "Zneplatnění", "Zneplatnění řádku léčiva", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       DruhRadku::Leciva, 3},
+      {"Act_Pojistovna_OznaceniRadkuP", "Označení", "Označení řádku výkonu", QKeySequence(Qt::CTRL | Qt::Key_Space), DruhRadku::Pomucky, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekP", "Označení (vše)", "Označení všech řádků výkonů/pomůcek", QKeySequence(Qt::CTRL | Qt::Key_A),
+       DruhRadku::Pomucky, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekP", "Zrušení označení (vše)", "Zrušení označení všech řádků výkonů/pomůcek", {},
+       DruhRadku::Pomucky, 2},
+      {"Act_Pojistovna_ZneplatneniRadkuP", "Zneplatnění", "Zneplatnění řádku výkonu/pomůcky", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       DruhRadku::Pomucky, 3},
+  };
+  for (const Popis &p : popisy) {
+    // Each page carries its own actions, so that the page in front takes the shortcut.
+    QWidget *stranka = p.druh == DruhRadku::Vykony ? TS_Vykony : p.druh == DruhRadku::Leciva ? TS_Leciva : TS_Pomucky;
+    auto *a = new QAction(QString::fromUtf8(p.text), this);
+    a->setObjectName(QString::fromLatin1(p.nazev));
+    a->setToolTip(QString::fromUtf8(p.napoveda));
+    if (!p.klavesa.isEmpty()) {
+      a->setShortcut(p.klavesa);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    stranka->addAction(a);
+    const DruhRadku druh = p.druh;
+    const int co = p.co;
+    connect(a, &QAction::triggered, this, [this, druh, co] {
+      if (co == 0)
+        OznaceniRadku(druh);
+      else if (co == 3)
+        ZneplatneniRadku(druh);
+      else
+        OznaceniVsechRadek(druh, co == 1);
+    });
+    m_akceOznaceni << a;
+    // Suspended with the editor's other actions while the page is away.
+    m_akce.pridej(a);
+  }
+}
+
+bool THX_F_DOKPOJ01::KontrolaOpravneni(const char *pravo) {
+  if (m_zmena)
+    return false;
+  if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QString::fromLatin1(pravo)).a)
+    return true;
+  HX_F_DMOPR->ZobrazChybuOpravneni(titulekPrava(QString::fromLatin1(pravo)));
+  return false;
+}
+
+TPametovaTabulka *THX_F_DOKPOJ01::tabulkaDruhu(DruhRadku druh) const {
+  return druh == DruhRadku::Vykony ? m_doklad.vykony : druh == DruhRadku::Leciva ? m_doklad.leciva : m_doklad.pomucky;
+}
+
+TVkDBGrid *THX_F_DOKPOJ01::gridDruhu(DruhRadku druh) const {
+  return druh == DruhRadku::Vykony ? G_Vykony : druh == DruhRadku::Leciva ? G_Leciva : G_Pomucky;
+}
+
+bool THX_F_DOKPOJ01::smiOznacovat(DruhRadku druh) {
+  if (m_doklad.hlavicka.davka == 0) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Označování řádků individuálního dokladu"),
+                                QStringLiteral("Doklad nebyl ještě vyúčtován, řádky nelze označovat!")});
+    return false;
+  }
+  return tabulkaDruhu(druh) != nullptr;
+}
+
+void THX_F_DOKPOJ01::OznaceniRadku(DruhRadku druh) {
+  if (!KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  if (smiOznacovat(druh))
+    prepniOznaceni(*tabulkaDruhu(druh), gridDruhu(druh)->currentIndex().row());
+  NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::OznaceniVsechRadek(DruhRadku druh, bool Oznacit) {
+  if (!KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  if (smiOznacovat(druh))
+    oznacVse(*tabulkaDruhu(druh), Oznacit);
+  NastavDostupnostFunkci();
+}
+
+void THX_F_DOKPOJ01::ZneplatneniRadku(DruhRadku druh) {
+  if (!KontrolaOpravneni(kPravoZneplatneni))
+    return;
+  if (m_doklad.hlavicka.davka == 0) {
+    const auto [titulek, text] = textPlatnosti(ChybaPlatnosti::Nevyuctovan);
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text});
+    return;
+  }
+  TPametovaTabulka *t = tabulkaDruhu(druh);
+  const int i = gridDruhu(druh)->currentIndex().row();
+  if (!t || i < 0 || i >= t->pocet())
+    return;
+  const bool neplatny = !t->radek(i).value(QStringLiteral("neplatny")).toBool();
+  QString zprava;
+  const ChybaPlatnosti c = NastavPlatnostRadku(ADO_SpojeniUpdate.db(), m_doklad.hlavicka.id, druh,
+                                               t->radek(i).value(QStringLiteral("id")).toUuid(), neplatny, &zprava);
+  if (c != ChybaPlatnosti::Zadna) {
+    const auto [titulek, text] = textPlatnosti(c, zprava);
+    hx::ui::zobrazZpravu(this, {c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
+    return;
+  }
+  t->nastav(i, QStringLiteral("neplatny"), neplatny);
+}
+
+void THX_F_DOKPOJ01::ZahajPreuctovaniDokladu() {
+  if (m_doklad.hlavicka.id.isNull() || !KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  const QString titulek = QStringLiteral("Přeúčtování individuálního dokladu");
+  if (m_doklad.hlavicka.neplatny)
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")});
+  else if (m_doklad.hlavicka.davka == 0)
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad nebyl ještě vyúčtován, nelze jej přeúčtovat!")});
+  else
+    PreuctovaniDoklad(TRec_PojDoklady(m_doklad.hlavicka));
+}

@@ -1,0 +1,661 @@
+// The editor's line cycles: procedure lines of 01 ... 80, the drug lines and drug documents, the aids of 12 and 14,
+// with their checks, valuation, price decisions, bound lines and limits.
+#include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/pole_dokladu.h"
+#include "billing/documents/pomucky_dokladu.h"
+#include "billing/documents/zahlavi_dokladu.h"
+#include "billing/documents/zruseni_dokladu.h"
+
+#include "core/data/HX_U_DM.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QTabWidget>
+
+using namespace hx::doklady;
+
+namespace {
+
+bool maZapisVykonu(const QString &t) { return t == QLatin1String("01") || t == QLatin1String("01s") || t == QLatin1String("06"); }
+
+/// The first box of a procedure line of the type (the frame's boxes carry the field's short name).
+QString prvniPoleVykonu(const QString &t, bool novy) {
+  if (t == QLatin1String("34"))
+    return QStringLiteral("E_RKod34");
+  if (t == QLatin1String("80") && !novy)
+    return QStringLiteral("E_RCisPojist80");
+  return QStringLiteral("E_RDat") + t;
+}
+
+QVariant den(TDateTime d) { return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime()); }
+
+} // namespace
+
+void THX_F_DOKPOJ01::fokus(const QString &nazev) {
+  if (nazev.isEmpty())
+    return;
+  // The line panels name their date box E_RDat<type> for procedures and drugs alike.
+  QString n = nazev;
+  n.replace(QLatin1String("E_RDatVyk"), QLatin1String("E_RDat")).replace(QLatin1String("E_RDatLec"), QLatin1String("E_RDat"));
+  n.replace(QLatin1String("E_RCispojist"), QLatin1String("E_RCisPojist"));
+  if (QWidget *w = findChild<QWidget *>(n))
+    w->setFocus();
+}
+
+TZapisRadku THX_F_DOKPOJ01::zapisovac() {
+  TZapisRadku z(m_doklad, m_typ);
+  z.db = ADO_Spojeni.db();
+  z.doklLeciv = m_doklLeciv;
+  z.OcenVykon = [](const TRec_PojDoklady &h, TRec_PojVykony &v) {
+    QString naz;
+    OcenVykon(h, v, naz);
+    return naz;
+  };
+  z.OcenLecivo = [](const TRec_PojDoklady &, TRec_PojLeciva &l) {
+    QString naz;
+    OcenLecivo(l, naz);
+    return naz;
+  };
+  z.UrciDatNar = [this] { return UrciDatNar(); };
+  z.ZpracujRegulacniVykony = [this](const TRec_PojDoklady &h, const TRec_PojVykony &v) { ZpracujRegulacniVykony(h, v); };
+  return z;
+}
+
+KontextRadku THX_F_DOKPOJ01::kontextRadku() {
+  KontextRadku k;
+  k.doklad = &m_doklad;
+  k.datumNarozeni = UrciDatNar();
+  k.novyDoklad = m_priznaky.novy;
+  k.pomOFR = &MD_PomOFR;
+  k.typOperace = m_typOperace;
+  return k;
+}
+
+int THX_F_DOKPOJ01::ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony,
+                                const QString &nazPolCis, const TRec_CisVykonyVazby &Rec_CisVykonyVazby,
+                                qint32 VazebnyKodUroven) {
+  const int opravovany = VazebnyKodUroven == 0 && m_typOperace == OperaceOprava ? m_radek : -1;
+  TZapisRadku z = zapisovac();
+  const int i = z.ZapisVykonu(Rec_PojDoklady, Rec_PojVykony, nazPolCis, Rec_CisVykonyVazby, VazebnyKodUroven, opravovany);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  return i;
+}
+
+void THX_F_DOKPOJ01::ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony) {
+  const QDate d = Rec_PojVykony.datVyk.toDate();
+  if (!d.isValid() || d < QDate(2008, 1, 1) || d > QDate(2014, 12, 31))
+    return;
+  if (!HX_F_DM || !HX_F_DM->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky || m_funkcnost != FunkcnostKartaPacienta ||
+      !ParentObject_ZaznamenejRegulacniPoplatek)
+    return;
+  TRec_Cenik c{};
+  c.typ = QStringLiteral("V");
+  c.kod = Rec_PojVykony.kod;
+  c.datz = Rec_PojVykony.datVyk;
+  if (!NactiRec_Cenik(c) || !c.regPopl)
+    return;
+  bool zaznamenan = false;
+  try {
+    zaznamenan = ParentObject_ZaznamenejRegulacniPoplatek(Rec_PojDoklady, Rec_PojVykony, c);
+  } catch (...) {
+    // The desk's failure to record a fee never stops the line.
+  }
+  if (zaznamenan)
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Regulační poplatek"),
+                                QStringLiteral("Příslušný regulační poplatek byl zaznamenán do účtu za ošetření pacienta.")});
+}
+
+void THX_F_DOKPOJ01::opustDoklad() {
+  const TRec_PojDoklady h = m_doklad.hlavicka;
+  m_doklad = {};
+  SkryjPanelyTypu();
+  ukonciZmenu();
+  if (ParentObject_ZobrazDoklady)
+    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  // The standalone window has nothing left to show.
+  if (m_funkcnost == FunkcnostSamostatnyDoklad)
+    zavolej(ParentObject_ZpetDoklad);
+}
+
+bool THX_F_DOKPOJ01::zrusRadek(TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text) {
+  const int i = g->currentIndex().row();
+  bool zruseno = false;
+  if (zahajZmenu() && hx::ui::dotaz(this, titulek, text, true)) {
+    t->odeber(i);
+    if (!t->prazdna())
+      g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
+    zruseno = true;
+  }
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  return zruseno;
+}
+
+void THX_F_DOKPOJ01::prekrocenLimit(const QString &titulek, const QString &text) {
+  const bool ano =
+      hx::ui::zobrazZpravu(this, {QMessageBox::Question, titulek, text, QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+  // The line is never entered; the document may be saved and continued on a copy.
+  if (m_rezim == RezimUpravaRadkyPomucky)
+    ZpetPomucka();
+  else
+    ZpetVykon();
+  if (ano && UlozeniDokladu()) {
+    QCoreApplication::processEvents();
+    ZalozDoklad(hx::desk::ZalozDokladKopieDokladu, m_doklad.hlavicka);
+  }
+}
+
+std::pair<TPametovaTabulka *, QString> THX_F_DOKPOJ01::radekVUprave() const {
+  if (m_rezim == RezimUpravaRadkyVykonu)
+    return {m_doklad.vykony, m_typ};
+  if (m_rezim == RezimUpravaRadkyLeciva && typDokladu(m_typ))
+    return {m_doklad.leciva, typDokladu(m_typ)->typLeciv};
+  if (m_rezim == RezimUpravaRadkyPomucky)
+    return {m_doklad.pomucky, m_typ};
+  return {nullptr, QString()};
+}
+
+void THX_F_DOKPOJ01::zapamatujNovyRadek() {
+  const auto [t, typ] = radekVUprave();
+  m_novyRadek = t ? prectiRadek(t, typ, t->prazdnyRadek()) : QSqlRecord();
+}
+
+bool THX_F_DOKPOJ01::radekNezmenen() const {
+  const auto [t, typ] = radekVUprave();
+  return t && prectiRadek(t, typ, t->prazdnyRadek()) == m_novyRadek;
+}
+
+void THX_F_DOKPOJ01::pripojPosunMrizek() {
+  for (TVkDBGrid *g : {G_Vykony, G_Leciva, G_Pomucky}) {
+    if (!g->selectionModel())
+      continue;
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, g](const QModelIndex &i) {
+      // Moving through the lines while browsing shows the current one in the line panel.
+      auto *t = qobject_cast<TPametovaTabulka *>(g->model());
+      if (m_rezim != RezimProhlizeniDokladu || m_obnovaMrizek || !t || !i.isValid() || !typDokladu(m_typ))
+        return;
+      if (t == m_doklad.leciva) {
+        zobrazRadek(g, t, typDokladu(m_typ)->typLeciv);
+        m_doklLeciv = t->radek(i.row()).value(QStringLiteral("dokl")).toInt();
+      } else {
+        zobrazRadek(g, t, m_typ);
+      }
+    });
+  }
+}
+
+// ---- procedure lines ----------------------------------------------------------------------------------------
+
+bool THX_F_DOKPOJ01::OpravaVykonu() {
+  const int i = G_Vykony->currentIndex().row();
+  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  m_radek = i;
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  m_typOperace = OperaceOprava;
+  m_rezim = RezimUpravaRadkyVykonu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  if (m_typ == QLatin1String("36"))
+    NastavEditaciPma36();
+  fokus(prvniPoleVykonu(m_typ, false));
+  return true;
+}
+
+void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
+  if (m_doklad.pomucky) {
+    NovaPomucka(AutRad);
+    return;
+  }
+  // A caller's preset line replaces the new line the header's save has just started.
+  const bool zahajeny = m_rezim == RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && !Rec_PojVykony.kod.isEmpty();
+  if (!m_doklad.vykony || (!zahajeny && ((m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu) || !zahajZmenu())))
+    return;
+  PC_Radky->setCurrentWidget(TS_Vykony);
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaRadkyVykonu;
+  m_radek = -1;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  PredvyplneniVykonu p;
+  p.AutRad = AutRad;
+  p.aut = Rec_PojVykony;
+  p.kartaPacienta = m_funkcnost == FunkcnostKartaPacienta;
+  if (HX_F_DM) {
+    p.neopisovat = HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
+    p.radkovaOdbornost = HX_F_DM->Rec_Param_DokPoj.PorizeniRadkoveOdbornosti;
+  }
+  const int aktualni = G_Vykony->currentIndex().isValid() ? G_Vykony->currentIndex().row() : m_doklad.vykony->pocet() - 1;
+  QSqlRecord r = novyVykon(*m_doklad.vykony, aktualni, m_doklad, Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence, p);
+  // A transport line starts on the order's transport date.
+  if (m_typ == QLatin1String("34") && !m_doklad.hlavicka34.datTrans.isNull() && m_doklad.vykony->prazdna())
+    r.setValue(QStringLiteral("datVyk"), den(m_doklad.hlavicka34.datTrans));
+  zobrazHodnoty(r, m_typ);
+  if (m_typ == QLatin1String("36"))
+    NastavEditaciPma36();
+  zapamatujNovyRadek();
+  const int limit = limitRadku(m_typ);
+  if (m_doklad.vykony->pocet() >= limit) {
+    prekrocenLimit(QStringLiteral("Nový výkon"), textLimituVykonu(limit));
+    return;
+  }
+  fokus(prvniPoleVykonu(m_typ, true));
+}
+
+bool THX_F_DOKPOJ01::ulozRadekVykonu() {
+  TPametovaTabulka *t = m_doklad.vykony;
+  const bool oprava = m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < t->pocet();
+  QSqlRecord radek = prectiRadek(t, m_typ, oprava ? t->radek(m_radek) : t->prazdnyRadek());
+  if (!oprava)
+    radek.setValue(QStringLiteral("id"), QUuid::createUuid());
+  const TRec_PojDoklady &h = m_doklad.hlavicka;
+  const KontextRadku k = kontextRadku();
+  VysledekKontroly v;
+  QString naz;
+  if (maZapisVykonu(m_typ) || m_typ == QLatin1String("34")) {
+    TRec_PojVykony r = zRadku<TRec_PojVykony>(radek);
+    v = KontrolaRadkyVykonu(m_typ, h, r, k);
+    if (!v.ok) {
+      fokus(v.pole);
+      return false;
+    }
+    if (m_typ == QLatin1String("34")) {
+      OcenDopravu34(r, naz);
+      zapisDoRadku(r, radek);
+    } else {
+      OcenVykon(h, r, naz);
+      if (!oprava)
+        r.id = QUuid(); // the table gives a new row its own id
+      ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0);
+      return true;
+    }
+  } else if (m_typ == QLatin1String("05")) {
+    TRec_PojVykony05 r = zRadku<TRec_PojVykony05>(radek);
+    v = KontrolaRadkyVykonu05(h, r, k);
+    if (!v.ok) {
+      fokus(v.pole);
+      return false;
+    }
+    OcenVykon05(h, r, naz);
+    zapisDoRadku(r, radek);
+    if (!oprava) {
+      TRec_PojVykony p{};
+      PrevedRec_PojVykony05NaPojVykony(r, p);
+      ZpracujRegulacniVykony(h, p);
+    }
+  } else if (m_typ == QLatin1String("36")) {
+    TRec_PojVykony36 r = zRadku<TRec_PojVykony36>(radek);
+    r.kod = m_doklad.hlavicka36.kodDop;
+    v = KontrolaRadkyVykonu36(h, r, k);
+    if (!v.ok) {
+      fokus(v.pole);
+      return false;
+    }
+    OcenVykon36(r, naz);
+    zapisDoRadku(r, radek);
+  } else {
+    const TRec_PojVykony80 r = zRadku<TRec_PojVykony80>(radek);
+    v = KontrolaRadkyVykonu80(h, r, k);
+    if (!v.ok) {
+      fokus(v.pole);
+      return false;
+    }
+  }
+  radek.setValue(QStringLiteral("naz"), naz);
+  zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  return true;
+}
+
+void THX_F_DOKPOJ01::UlozeniVykonu(bool RezimAutomat) {
+  if (m_rezim == RezimUpravaRadkyPomucky) {
+    UlozeniPomucky(RezimAutomat);
+    return;
+  }
+  if (m_rezim != RezimUpravaRadkyVykonu || !m_doklad.vykony || !ulozRadekVykonu())
+    return;
+  const bool novy = m_typOperace == OperaceNovy;
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  if (!m_doklad.vykony->prazdna())
+    G_Vykony->setCurrentIndex(m_doklad.vykony->index(std::max(0, m_doklad.vykony->pocet() - 1), 0));
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  // Continuous entry: the user's save of a new line starts the next one with its values.
+  if (novy && !RezimAutomat) {
+    NovyVykon(true, TRec_PojVykony{});
+    return;
+  }
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  G_Vykony->setFocus();
+}
+
+void THX_F_DOKPOJ01::ZpetVykon() {
+  if (m_rezim == RezimUpravaRadkyPomucky) {
+    ZpetPomucka();
+    return;
+  }
+  if (m_rezim != RezimUpravaRadkyVykonu)
+    return;
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  G_Vykony->setFocus();
+}
+
+bool THX_F_DOKPOJ01::ZruseniVykonu() {
+  const int i = G_Vykony->currentIndex().row();
+  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu)
+    return false;
+  const bool zruseno = zrusRadek(m_doklad.vykony, G_Vykony, QStringLiteral("Zrušení výkonu"),
+                                 QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
+  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  G_Vykony->setFocus();
+  return zruseno;
+}
+
+// ---- drug lines ---------------------------------------------------------------------------------------------
+
+void THX_F_DOKPOJ01::NoveLecivo() {
+  NastavPriznak_NovyDokladLeciv();
+  NoveLecivo(true);
+}
+
+void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
+  if (!m_doklad.leciva || (m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaRadkyLeciva))
+    return;
+  bool novyDokladLeciv = false, zrusit = false;
+  const auto pridelCislo = [this] {
+    qint32 c = 0;
+    bool ok = false;
+    try {
+      ok = PridelCisloDokladu(ADO_Spojeni.db(), m_doklad.hlavicka.rok, rada(), c, std::max(1, m_doklad.hlavicka.dokl),
+                              m_doklad.leciva);
+    } catch (const EHX_Databaze &) {
+      ok = false;
+    }
+    if (!ok) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()});
+      return false;
+    }
+    m_doklLeciv = c;
+    return true;
+  };
+  if (m_doklad.leciva->prazdna()) {
+    zrusit = !pridelCislo();
+  } else if (Priznak_NovyDokladLeciv && HX_F_DM && HX_F_DM->Rec_Param_DokPoj.ViceDokladuLeciv) {
+    const QMessageBox::StandardButton b =
+        hx::ui::zobrazZpravu(this, {QMessageBox::Question, QStringLiteral("Nový doklad léčiv"),
+                                    QStringLiteral("Přejete si založit nový doklad léčiv?"),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No});
+    if (b == QMessageBox::Cancel)
+      zrusit = true;
+    else if (b == QMessageBox::Yes)
+      zrusit = !(novyDokladLeciv = pridelCislo());
+  }
+  Priznak_NovyDokladLeciv = false;
+  if (zrusit || !zahajZmenu()) {
+    m_rezim = RezimProhlizeniDokladu;
+    NastavOvladaniRezimu();
+    NastavDostupnostFunkci();
+    return;
+  }
+  const bool prazdna = m_doklad.leciva->prazdna();
+  const int aktualni = G_Leciva->currentIndex().isValid() ? G_Leciva->currentIndex().row() : m_doklad.leciva->pocet() - 1;
+  if (!prazdna && !novyDokladLeciv && aktualni >= 0)
+    m_doklLeciv = m_doklad.leciva->radek(aktualni).value(QStringLiteral("dokl")).toInt();
+  PC_Radky->setCurrentWidget(TS_Leciva);
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaRadkyLeciva;
+  m_radek = -1;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  const QString t = typDokladu(m_typ)->typLeciv;
+  QSqlRecord r = m_doklad.leciva->prazdnyRadek();
+  const bool neopisovat = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
+  if (!prazdna && AutRad && !neopisovat && aktualni >= 0) {
+    for (const char *f : {"datLec", "typKod", "kod"})
+      r.setValue(QString::fromLatin1(f), m_doklad.leciva->radek(aktualni).value(QString::fromLatin1(f)));
+  } else {
+    r.setValue(QStringLiteral("datLec"), den(TDateTime::today()));
+    r.setValue(QStringLiteral("typKod"), t == QLatin1String("03s") ? QStringLiteral("4") : QStringLiteral("1"));
+  }
+  zobrazHodnoty(r, t);
+  zapamatujNovyRadek();
+  if (!prazdna && !novyDokladLeciv) {
+    int naDokladu = 0;
+    for (int i = 0; i < m_doklad.leciva->pocet(); ++i)
+      naDokladu += m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt() == m_doklLeciv;
+    if (naDokladu >= 99) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Nové léčivo"),
+                                  QStringLiteral("Při založení nové řádky léčiva byl překročen maximální počet léčiv (99) na "
+                                                 "dokladu.\n\nNový řádek léčiva nelze založit.")});
+      ZpetLecivo();
+      return;
+    }
+  }
+  fokus(QStringLiteral("E_RDat") + t);
+}
+
+bool THX_F_DOKPOJ01::OpravaLeciva() {
+  const int i = G_Leciva->currentIndex().row();
+  if (!m_doklad.leciva || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  m_radek = i;
+  m_doklLeciv = m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
+  const QString t = typDokladu(m_typ)->typLeciv;
+  zobrazRadek(G_Leciva, m_doklad.leciva, t);
+  m_typOperace = OperaceOprava;
+  m_rezim = RezimUpravaRadkyLeciva;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  fokus(QStringLiteral("E_RDat") + t);
+  return true;
+}
+
+void THX_F_DOKPOJ01::rozhodniCenu(TRec_PojLeciva &radek, Currency cenik) {
+  if (radek.cena == cenik) {
+    radek.vlastniCena = false;
+    return;
+  }
+  if (HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv &&
+      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Cena léčivého přípravku"), textVlastniCeny(),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+    radek.vlastniCena = true;
+    return;
+  }
+  radek.cena = cenik;
+  radek.vlastniCena = false;
+}
+
+bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
+  if (m_rezim != RezimUpravaRadkyLeciva)
+    return false;
+  const QString t = typDokladu(m_typ)->typLeciv;
+  const bool oprava = m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < m_doklad.leciva->pocet();
+  const QSqlRecord radek =
+      prectiRadek(m_doklad.leciva, t, oprava ? m_doklad.leciva->radek(m_radek) : m_doklad.leciva->prazdnyRadek());
+  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(radek);
+  if (!oprava)
+    r.id = QUuid::createUuid();
+  const VysledekKontroly v = KontrolaRadkyLeciva(t, m_doklad.hlavicka, r, kontextRadku());
+  if (!v.ok) {
+    fokus(v.pole);
+    return false;
+  }
+  TRec_PojLeciva cenik = r;
+  QString naz;
+  OcenLecivo(cenik, naz);
+  rozhodniCenu(r, cenik.cena);
+  TZapisRadku z = zapisovac();
+  z.ZapisLeciva(m_doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_radek : -1);
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  if (!oprava && !RezimAutomat) {
+    NoveLecivo(true);
+    return true;
+  }
+  zobrazRadek(G_Leciva, m_doklad.leciva, t);
+  G_Leciva->setFocus();
+  return true;
+}
+
+void THX_F_DOKPOJ01::ZpetLecivo() {
+  if (m_rezim != RezimUpravaRadkyLeciva)
+    return;
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  if (m_priznaky.novy && jeBez(m_doklad.vykony) && jeBez(m_doklad.leciva)) {
+    opustDoklad(); // the new document without any line is left
+    return;
+  }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  const QString t = typDokladu(m_typ)->typLeciv;
+  zobrazRadek(G_Leciva, m_doklad.leciva, t);
+  const int i = G_Leciva->currentIndex().row();
+  if (i >= 0 && i < m_doklad.leciva->pocet())
+    m_doklLeciv = m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
+  G_Leciva->setFocus();
+}
+
+bool THX_F_DOKPOJ01::ZruseniLeciva() {
+  const int i = G_Leciva->currentIndex().row();
+  if (!m_doklad.leciva || i < 0 || m_rezim != RezimProhlizeniDokladu)
+    return false;
+  const bool zruseno = zrusRadek(m_doklad.leciva, G_Leciva, QStringLiteral("Zrušení léčiva"),
+                                 QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  G_Leciva->setFocus();
+  return zruseno;
+}
+
+// ---- aids -----------------------------------------------------------------------------------------------------
+
+void THX_F_DOKPOJ01::NovaPomucka(bool) {
+  if (!m_doklad.pomucky || (m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu &&
+                            m_rezim != RezimUpravaRadkyPomucky) ||
+      !zahajZmenu())
+    return;
+  PC_Radky->setCurrentWidget(TS_Pomucky);
+  m_typOperace = OperaceNovy;
+  m_rezim = RezimUpravaRadkyPomucky;
+  m_radek = -1;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
+  const int aktualni = G_Pomucky->currentIndex().isValid() ? G_Pomucky->currentIndex().row() : -1;
+  zobrazHodnoty(novaPomucka(*m_doklad.pomucky, aktualni, vydano.isNull() ? TDateTime::today() : vydano), m_typ);
+  zapamatujNovyRadek();
+  const int limit = limitRadku(m_typ);
+  if (m_doklad.pomucky->pocet() >= limit) {
+    prekrocenLimit(QStringLiteral("Nová pomůcka"), textLimituPomucek(limit));
+    return;
+  }
+  fokus(QStringLiteral("E_RKod") + m_typ);
+}
+
+bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
+  if (m_rezim != RezimUpravaRadkyPomucky || !m_doklad.pomucky)
+    return false;
+  TPametovaTabulka *t = m_doklad.pomucky;
+  const bool oprava = m_typOperace == OperaceOprava && m_radek >= 0 && m_radek < t->pocet();
+  QSqlRecord radek = prectiRadek(t, m_typ, oprava ? t->radek(m_radek) : t->prazdnyRadek());
+  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(radek);
+  const VysledekKontroly v = KontrolaRadkyPomucky(m_typ, m_doklad.hlavicka, r);
+  if (!v.ok) {
+    fokus(v.pole);
+    return false;
+  }
+  TRec_PojLeciva cenik = r;
+  QString naz;
+  OcenLecivo(cenik, naz);
+  rozhodniCenu(r, cenik.cena);
+  radek.setValue(QStringLiteral("naz"), naz);
+  radek.setValue(QStringLiteral("cena"), r.cena.toDouble());
+  radek.setValue(QStringLiteral("vlastniCena"), r.vlastniCena ? QVariant(true) : QVariant(QMetaType(QMetaType::Bool)));
+  if (m_typ == QLatin1String("14"))
+    radek.setValue(QStringLiteral("neuctovat"), false);
+  const int i = zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
+  G_Pomucky->setCurrentIndex(t->index(i, 0));
+  NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  if (m_typ == QLatin1String("14"))
+    UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  if (!oprava && !RezimAutomat) {
+    NovaPomucka(true);
+    return true;
+  }
+  zobrazRadek(G_Pomucky, t, m_typ);
+  G_Pomucky->setFocus();
+  return true;
+}
+
+bool THX_F_DOKPOJ01::ZruseniPomucky() {
+  const int i = G_Pomucky->currentIndex().row();
+  if (!m_doklad.pomucky || i < 0 || m_rezim != RezimProhlizeniDokladu)
+    return false;
+  const bool zruseno = zrusRadek(m_doklad.pomucky, G_Pomucky, QStringLiteral("Zrušení pomůcky"),
+                                 QStringLiteral("Opravdu si přejete zrušit vybranou pomůcku?"));
+  // Also after the last aid is gone, so that no group flag of the deleted aids stays.
+  if (zruseno && m_typ == QLatin1String("14"))
+    UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
+  zobrazRadek(G_Pomucky, m_doklad.pomucky, m_typ);
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  G_Pomucky->setFocus();
+  return zruseno;
+}
+
+void THX_F_DOKPOJ01::ZpetPomucka() {
+  if (m_rezim != RezimUpravaRadkyPomucky)
+    return;
+  m_radek = -1;
+  m_rezim = RezimProhlizeniDokladu;
+  if (m_priznaky.novy && jeBez(m_doklad.pomucky)) {
+    opustDoklad();
+    return;
+  }
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  zobrazRadek(G_Pomucky, m_doklad.pomucky, m_typ);
+  G_Pomucky->setFocus();
+}
+
+void THX_F_DOKPOJ01::PrepnutiVykonyLeciva() {
+  if (m_rezim == RezimUpravaRadkyVykonu)
+    ZpetVykon();
+  else if (m_rezim == RezimUpravaRadkyLeciva)
+    ZpetLecivo();
+  if (!maPrepnuti(m_typ))
+    return;
+  if (PC_Radky->currentWidget() == TS_Vykony) {
+    PC_Radky->setCurrentWidget(TS_Leciva);
+    if (jeBez(m_doklad.leciva)) {
+      NastavPriznak_NovyDokladLeciv();
+      NoveLecivo(true);
+    } else {
+      G_Leciva->setFocus();
+    }
+  } else if (PC_Radky->currentWidget() == TS_Leciva) {
+    PC_Radky->setCurrentWidget(TS_Vykony);
+    if (jeBez(m_doklad.vykony))
+      NovyVykon(true, TRec_PojVykony{});
+    else
+      G_Vykony->setFocus();
+  }
+}

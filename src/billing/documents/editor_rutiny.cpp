@@ -1,0 +1,313 @@
+// The editor's field routines: the insured-number lookup while typing, the zero tails of IČP boxes, the day of a
+// date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's fields, the
+// trip amount of type 36 and the capitalised transport addresses.
+#include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/pole_dokladu.h"
+
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_practice.h"
+#include "core/data/records_vzp.h"
+#include "ui/session/vybery.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QFocusEvent>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QLineEdit>
+
+using namespace hx::doklady;
+
+namespace {
+
+/// Hands a box's focus changes to the editor.
+class TFiltrPole : public QObject {
+public:
+  TFiltrPole(QObject *rodic, std::function<void(bool vstup)> f) : QObject(rodic), m_f(std::move(f)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+      m_f(e->type() == QEvent::FocusIn);
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void(bool)> m_f;
+};
+
+/// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
+class TFiltrKlavesy : public QObject {
+public:
+  TFiltrKlavesy(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent *>(e)->key();
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_f())
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<bool()> m_f;
+};
+
+void priVstupu(QLineEdit *e, std::function<void()> f) {
+  e->installEventFilter(new TFiltrPole(e, [e, f = std::move(f)](bool vstup) {
+    if (vstup && !e->isReadOnly())
+      // After the box's own focus handling, which sets the selection of a tabbed box.
+      QTimer::singleShot(0, e, f);
+  }));
+}
+
+QDate posledniDenMesice(qint16 rok, qint8 mesic) {
+  const QDate d(rok, mesic, 1);
+  return d.isValid() ? d.addMonths(1).addDays(-1) : QDate::currentDate();
+}
+
+} // namespace
+
+void THX_F_DOKPOJ01::pripojUdalostiPoli() {
+  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
+  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+    const QString n = it.key();
+    QLineEdit *e = it.value();
+    if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
+        n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
+      connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
+      e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
+        AktEditaceCisPojist = vstup;
+        // A 9-digit number is whole only when the user leaves the box.
+        if (!vstup && n.startsWith(QLatin1String("E_CisPojist")) && QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9)
+          DohledejPojistence();
+      }));
+    } else if (adresy34.contains(n)) {
+      connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
+        const int kurzor = e->cursorPosition();
+        e->setText(VelkePrvniPismeno(text));
+        e->setCursorPosition(kurzor);
+      });
+    }
+    if (n.startsWith(QLatin1String("E_ICP")))
+      priVstupu(e, [e] {
+        const auto [od, delka] = nulovyKonecICP(e->text());
+        if (od >= 0)
+          e->setSelection(od, delka);
+      });
+    else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
+      priVstupu(e, [e] { e->setSelection(0, 2); });
+    if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
+        n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
+      connect(e, &QLineEdit::editingFinished, this, [e] {
+        if (!e->isReadOnly())
+          e->setText(doplnKodNa7(e->text()));
+      });
+    if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
+      connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
+        if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
+          NastavCenuLeciva();
+      });
+    if (n.startsWith(QLatin1String("E_RCena")))
+      priVstupu(e, [this, e] {
+        NastavCenuLeciva();
+        e->selectAll();
+      });
+    if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
+      const bool zadatel = n.contains(QLatin1String("Zad"));
+      priVstupu(e, [this, e, n, zadatel] {
+        if (zadatel) {
+          const QString odb = QStringLiteral("E_OdbZad") + m_typ;
+          if (hodnota(odb).isEmpty()) {
+            NastavUdajeZadatele();
+            if (QLineEdit *o = pole(odb))
+              o->selectAll();
+          }
+          return;
+        }
+        const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
+        const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
+                                : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
+                                                                        : p->PSymbolLekareNastavovatVzdy);
+        if (e->text().isEmpty() || vzdy) {
+          NastavUdajeLekare();
+          e->selectAll();
+        }
+      });
+    }
+    if (n == QLatin1String("E_RPma36"))
+      priVstupu(e, [this] { DoplnPma36(); });
+    if (n == QLatin1String("E_IndSkupinaCena14"))
+      priVstupu(e, [this, e] {
+        NastavCenuIndSkupiny14();
+        e->selectAll();
+      });
+    if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
+      e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
+    if (n == QLatin1String("E_RDat36"))
+      connect(e, &QLineEdit::editingFinished, this, [this, e] {
+        if (!e->isReadOnly())
+          NastavEditaciPma36();
+      });
+  }
+}
+
+bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
+  const QString text = e->text().trimmed();
+  static const QRegularExpression cislice(QStringLiteral("^[0-9]*$"));
+  // An IČP typed as a code is no name to search by.
+  if (e->isReadOnly() || cislice.match(text).hasMatch())
+    return false;
+  QList<TRec_CisZad> nalezeni;
+  try {
+    QSqlQuery q = hx::data::spust(ADO_Spojeni.db(), QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
+                                  {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                                       .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+                                       .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
+                                   QLatin1Char('%')});
+    nalezeni = hx::data::nactiRadky<TRec_CisZad>(q);
+  } catch (const EHX_Databaze &) {
+    nalezeni.clear();
+  }
+  if (nalezeni.size() == 1) {
+    e->setText(nalezeni.first().kod_icl);
+    return true;
+  }
+  // None or several: the requester picker opens with the typed name, once this key is done.
+  QTimer::singleShot(0, e, [e, text] {
+    const auto &vyber = hx::session::sluzbyVyberu().VyberCisZad;
+    TRec_CisZad r{};
+    r.kod_icl = text;
+    e->setFocus();
+    if (vyber && vyber(r) && !e->isReadOnly()) {
+      e->setText(r.kod_icl);
+      e->selectAll();
+    }
+  });
+  return true;
+}
+
+void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
+  if (m_typ != QLatin1String("14"))
+    return;
+  TRec_PojLeciva l{};
+  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  l.datLec = vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime();
+  l.typKod = QStringLiteral("3");
+  l.kod = hodnota(QStringLiteral("E_IndSkupina14")).trimmed();
+  l.mno = 1;
+  QString naz;
+  OcenLecivo(l, naz);
+  nastav(QStringLiteral("E_IndSkupinaCena14"), QString::number(l.cena.toDouble(), 'f', 2));
+}
+
+void THX_F_DOKPOJ01::NastavCenuLeciva() {
+  const bool pomucka = m_doklad.pomucky != nullptr;
+  if (!typDokladu(m_typ) || (!pomucka && !m_doklad.leciva))
+    return;
+  const QString t = pomucka ? m_typ : typDokladu(m_typ)->typLeciv;
+  TPametovaTabulka *tab = pomucka ? m_doklad.pomucky : m_doklad.leciva;
+  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(prectiRadek(tab, t, tab->prazdnyRadek()));
+  QString naz;
+  OcenLecivo(r, naz);
+  nastav(QStringLiteral("E_RCena") + t, QString::number(r.cena.toDouble(), 'f', 2));
+  if (m_typ == QLatin1String("14"))
+    nastav(QStringLiteral("E_RKonecnaCena14"), QString::number(r.konecnaCena.toDouble(), 'f', 2));
+}
+
+void THX_F_DOKPOJ01::NastavUdajeLekare() {
+  TRec_CisLek l{};
+  l.kod_icl = hodnota(QStringLiteral("E_ICP") + m_typ).trimmed();
+  l.datz = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
+  if (l.kod_icl.isEmpty() || !NactiRec_CisLek(l))
+    return;
+  const TRec_Param_DokPoj p = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj : TRec_Param_DokPoj{};
+  const auto vypln = [this](const QString &nazev, const QString &text, bool vzdy) {
+    if (pole(nazev) && (hodnota(nazev).isEmpty() || vzdy))
+      nastav(nazev, text);
+  };
+  const bool odbornost = !(m_typ == QLatin1String("12") || m_typ == QLatin1String("14") || m_typ == QLatin1String("34"));
+  if (odbornost)
+    vypln(QStringLiteral("E_Odb") + m_typ, l.kod_odb, p.OdbornostLekareNastavovatVzdy);
+  vypln(QStringLiteral("E_Stred") + m_typ, l.kod_var, p.StrediskoLekareNastavovatVzdy);
+  vypln(QStringLiteral("E_PSym") + m_typ, l.psymbol, p.PSymbolLekareNastavovatVzdy);
+}
+
+void THX_F_DOKPOJ01::NastavUdajeZadatele() {
+  if (m_typ != QLatin1String("06") && m_typ != QLatin1String("34"))
+    return;
+  const QString icp = hodnota(QStringLiteral("E_ICPZad") + m_typ).trimmed();
+  if (icp.isEmpty())
+    return;
+  const TDateTime den = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
+  const QString odb = QStringLiteral("E_OdbZad") + m_typ, stred = QStringLiteral("E_StredZad") + m_typ;
+  const bool vzdy = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.OdbornostLekareNastavovatVzdy;
+  TRec_CisZad z{};
+  z.kod_icl = icp;
+  z.datz = den;
+  if (NactiRec_CisZad(z)) {
+    if (hodnota(odb).isEmpty() || vzdy)
+      nastav(odb, z.kod_odb);
+    if (hodnota(stred).isEmpty())
+      nastav(stred, z.kod_var);
+    return;
+  }
+  TRec_CisLek l{};
+  l.kod_icl = icp;
+  l.datz = den;
+  if (!NactiRec_CisLek(l))
+    return;
+  if (hodnota(odb).isEmpty())
+    nastav(odb, l.kod_odb);
+  if (hodnota(stred).isEmpty())
+    nastav(stred, l.kod_var);
+}
+
+int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
+  dop = {};
+  dop.kod = m_doklad.hlavicka36.kodDop;
+  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  dop.datz = dop.datu = d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+  try {
+    if (!NactiRec_CisDOP(dop))
+      return -1;
+  } catch (const EHX_Databaze &) {
+    return -1;
+  }
+  const auto a = [](const QString &s) { return s == QLatin1String("A"); };
+  return a(dop.smsaz) || a(dop.smpau) || a(dop.smpmn) ? 1 : 0;
+}
+
+void THX_F_DOKPOJ01::NastavEditaciPma36() {
+  QLineEdit *e = pole(QStringLiteral("E_RPma36"));
+  if (!e || m_rezim != RezimUpravaRadkyVykonu)
+    return;
+  TRec_CisDOP dop{};
+  // A code the codebook does not know, or one with a contracted rate, keeps the amount open.
+  const bool pevna = sazbaDopravy36(dop) == 0;
+  e->setReadOnly(pevna);
+  e->setFocusPolicy(pevna ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void THX_F_DOKPOJ01::DoplnPma36() {
+  QLineEdit *e = pole(QStringLiteral("E_RPma36"));
+  if (!e || e->isReadOnly() || m_rezim != RezimUpravaRadkyVykonu)
+    return;
+  TRec_CisDOP dop{};
+  if (sazbaDopravy36(dop) != 1)
+    return;
+  TRec_CisSazbyDOP s{};
+  s.kodPoj = m_doklad.hlavicka.kodpoj;
+  s.icp = m_doklad.hlavicka.icp;
+  s.stred = m_doklad.hlavicka.stred;
+  s.kodDop = m_doklad.hlavicka36.kodDop;
+  s.datz = s.datu = dop.datz;
+  if (!NactiRec_CisSazbyDOP(s))
+    return;
+  const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);
+  const QString typed = hodnota(QStringLiteral("E_RPma36")).trimmed();
+  // A non-zero amount the user typed stays.
+  if (!castka.isZero() && (typed.isEmpty() || QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() == 0)) {
+    nastav(QStringLiteral("E_RPma36"), QString::number(castka.toDouble(), 'f', 2));
+    e->selectAll();
+  }
+}

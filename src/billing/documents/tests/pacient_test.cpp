@@ -1,0 +1,89 @@
+// The patient of a standalone document: the lookup by insured number (never by a 9-digit prefix while typing),
+// the missing insurance, the birth dates and the insured-person check queue.
+#include "billing/documents/pacient_dokladu.h"
+
+#include "core/data/HX_U_DM.h"
+#include "testing/pgtest.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace hx::doklady;
+
+namespace {
+
+class PacientSuite : public hx::testing::DatabaseSuite {
+protected:
+  static qint32 pacient(const QString &rodCis, const QString &prijmeni, QVariant kontrola = {}) {
+    QSqlQuery q = hx::data::spust(db(),
+                                  QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno, kontrolaPoj) values (?, ?, 'Jana', ?) "
+                                                 "returning id"),
+                                  {rodCis, prijmeni, kontrola});
+    q.next();
+    return q.value(0).toInt();
+  }
+  static void pojisteni(qint32 pacId, const QString &cislo, QDate od, QDate ddo) {
+    hx::data::spust(db(),
+                    QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, pojisteni, druhPojisteni) "
+                                   "values (?, ?, ?, ?, '111', '1', '1')"),
+                    {pacId, QDateTime(od, QTime()), QDateTime(ddo, QTime()), cislo});
+  }
+  static QVariant kontrola(qint32 id) {
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select kontrolaPoj from Kartoteka where id = ?"), {id});
+    q.next();
+    return q.value(0);
+  }
+  const TDateTime konecBrezna = TDateTime::fromDate(2026, 3, 31);
+};
+
+TEST_F(PacientSuite, DohledaniPodleCislaPojistence) {
+  // A 9-digit number of one person is the prefix of another's 10-digit number.
+  const qint32 stary = pacient("505101000", "Starý");
+  const qint32 novy = pacient("5051010008", "Nový");
+  pojisteni(stary, "505101000", QDate(2000, 1, 1), QDate(2099, 1, 1));
+  pojisteni(novy, "5051010008", QDate(2000, 1, 1), QDate(2026, 1, 31));
+
+  // While typing, the ninth digit looks nothing up.
+  NalezenyPojistenec n = DohledejPojistence(db(), "505101000", konecBrezna, true);
+  EXPECT_FALSE(n.hledano);
+  EXPECT_EQ(n.pacient.id, 0);
+  // The whole 9-digit number is looked up once the field is left.
+  n = DohledejPojistence(db(), "505101000", konecBrezna, false);
+  EXPECT_EQ(n.pacient.id, stary);
+  EXPECT_EQ(n.pojisteni.kodPoj, QStringLiteral("111"));
+  EXPECT_FALSE(n.bezPojisteni);
+  // The tenth digit finds the other person, whose insurance ended before the month's end.
+  n = DohledejPojistence(db(), "5051010008", konecBrezna, true);
+  EXPECT_EQ(n.pacient.id, novy);
+  EXPECT_TRUE(n.bezPojisteni);
+  EXPECT_EQ(n.pojisteni.pacId, 0);
+  // An unknown number: no patient, no message.
+  n = DohledejPojistence(db(), "9999999999", konecBrezna, true);
+  EXPECT_TRUE(n.hledano);
+  EXPECT_EQ(n.pacient.id, 0);
+  EXPECT_FALSE(n.bezPojisteni);
+  EXPECT_FALSE(DohledejPojistence(db(), "50510", konecBrezna, false).hledano);
+}
+
+TEST_F(PacientSuite, DatumNarozeniAKontrolaPojisteni) {
+  TRec_Kartoteka k{};
+  k.rodCis = QStringLiteral("8551010006");
+  EXPECT_EQ(datumNarozeni(k).toDate(), QDate(1985, 1, 1));
+  k.datNar = TDateTime::fromDate(1951, 2, 3);
+  EXPECT_EQ(datumNarozeni(k).toDate(), QDate(1951, 2, 3));
+  k = {};
+  EXPECT_TRUE(datumNarozeni(k).isNull());
+  EXPECT_TRUE(datumNarozeniZCisla(QStringLiteral("abc")).isNull());
+
+  const qint32 fronta = pacient("8551010006", "Fronta");
+  const qint32 bezRc = pacient("", "Bez čísla");
+  const qint32 uz = pacient("8551020005", "Už", 1);
+  for (qint32 id : {fronta, bezRc, uz, 0})
+    NastavKontroluPojisteni(db(), id);
+  EXPECT_EQ(kontrola(fronta).toInt(), 1);
+  EXPECT_TRUE(kontrola(bezRc).isNull());
+  EXPECT_EQ(kontrola(uz).toInt(), 1);
+}
+
+} // namespace
