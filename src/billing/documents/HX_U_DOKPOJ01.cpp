@@ -565,6 +565,12 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   zavolej(ParentObject_NastavAktRezim);
 }
 
+void THX_F_DOKPOJ01::prejdiDoProhlizeni() {
+  m_rezim = RezimProhlizeniDokladu;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
 void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   StavEditoru s;
   s.typdok = m_typ;
@@ -766,9 +772,7 @@ bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
   if (m_doklad.pomucky && !m_doklad.pomucky->prazdna())
     G_Pomucky->setCurrentIndex(m_doklad.pomucky->index(0, 0));
   zobrazRadek(m_doklad.pomucky ? G_Pomucky : G_Vykony, m_doklad.pomucky ? m_doklad.pomucky : m_doklad.vykony, m_typ);
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   return true;
 }
 

@@ -260,6 +260,8 @@ private:
   void SkryjPanelyTypu();
   void NastavOvladaniRezimu();
   void NastavDostupnostFunkci();
+  /// Back to browsing the document: the mode, the boxes and the actions that go with it.
+  void prejdiDoProhlizeni();
   void zobrazZahlavi();
   void prectiZahlavi();
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);

@@ -338,9 +338,7 @@ void THX_F_DOKPOJ01::ZpetVykon() {
   if (m_rezim != RezimUpravaRadkyVykonu)
     return;
   m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
   G_Vykony->setFocus();
 }
@@ -352,9 +350,7 @@ bool THX_F_DOKPOJ01::ZruseniVykonu() {
   const bool zruseno = zrusRadek(m_doklad.vykony, G_Vykony, QStringLiteral("Zrušení výkonu"),
                                  QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
   zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   G_Vykony->setFocus();
   return zruseno;
 }
@@ -496,9 +492,7 @@ bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
   z.ZapisLeciva(m_doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_radek : -1);
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   if (!oprava && !RezimAutomat) {
     NoveLecivo(true);
     return true;
@@ -533,9 +527,7 @@ bool THX_F_DOKPOJ01::ZruseniLeciva() {
     return false;
   const bool zruseno = zrusRadek(m_doklad.leciva, G_Leciva, QStringLiteral("Zrušení léčiva"),
                                  QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   G_Leciva->setFocus();
   return zruseno;
 }
@@ -592,9 +584,7 @@ bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
   if (m_typ == QLatin1String("14"))
     UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
   m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   if (!oprava && !RezimAutomat) {
     NovaPomucka(true);
     return true;
@@ -614,9 +604,7 @@ bool THX_F_DOKPOJ01::ZruseniPomucky() {
   if (zruseno && m_typ == QLatin1String("14"))
     UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
   zobrazRadek(G_Pomucky, m_doklad.pomucky, m_typ);
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   G_Pomucky->setFocus();
   return zruseno;
 }

@@ -148,9 +148,7 @@ void THX_F_DOKPOJ01::ZpetZahlavi() {
   }
   // What was typed is not taken over; the header shows the buffer again and the change goes on.
   zobrazZahlavi();
-  m_rezim = RezimProhlizeniDokladu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   if (m_doklad.pomucky)
     G_Pomucky->setFocus();
   else
