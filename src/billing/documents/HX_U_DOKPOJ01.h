@@ -157,6 +157,8 @@ public:
   bool HledejZadatele(QLineEdit *e);
   /// The codebook price of the indication group into its price box (type 14).
   void NastavCenuIndSkupiny14();
+  /// The "Neúčtovat" box of a type-14 header from the header being edited and the aids; only the box is set.
+  void UrciNeuctovatZahlavi14();
   /// The codebook price of the drug or aid line being typed into its price box.
   void NastavCenuLeciva();
   /// The header's specialty, cost centre and symbol from the doctor of its IČP.

@@ -3,6 +3,7 @@
 // trip amount of type 36 and the capitalised transport addresses.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/pole_dokladu.h"
+#include "billing/documents/pomucky_dokladu.h"
 
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
@@ -15,7 +16,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QFocusEvent>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace hx::doklady;
 
@@ -149,6 +152,28 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
           NastavEditaciPma36();
       });
   }
+  // Entering the type-14 header's save button (a click or a tab: F2 and the menus do not enter it) prices the
+  // indication group and shows whether it is billed, before the save reads the boxes.
+  if (auto *b = findChild<QPushButton *>(QStringLiteral("B_UlozZahlavi14")))
+    b->installEventFilter(new TFiltrPole(b, [this](bool vstup) {
+      if (!vstup || m_rezim != RezimUpravaZahlaviDokladu)
+        return;
+      if (!(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
+        NastavCenuIndSkupiny14();
+      UrciNeuctovatZahlavi14();
+    }));
+}
+
+void THX_F_DOKPOJ01::UrciNeuctovatZahlavi14() {
+  auto *cb = findChild<QCheckBox *>(QStringLiteral("CB_IndSkupinaNeuctovat14"));
+  if (m_typ != QLatin1String("14") || !m_doklad.pomucky || !cb)
+    return;
+  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  const QString cena = hodnota(QStringLiteral("E_IndSkupinaCena14")).trimmed();
+  const Currency g = Currency::parse(cena, cena.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.'))
+                         .value_or(Currency());
+  const bool dite = JePacientDite(UrciDatNar(), vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime());
+  cb->setChecked(neuctovatIndSkupinu(ZjistiCenyPomucek14(*m_doklad.pomucky, skupinaZCiselniku()), g, dite));
 }
 
 bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {

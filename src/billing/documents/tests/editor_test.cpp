@@ -672,6 +672,21 @@ TEST_F(EditorSuite, DokladyLecivPodNovymCislem) {
 
 using hx::doklady::testing::azSeUkaze;
 
+TEST_F(EditorSuite, VstupNaUlozeniZahlavi14UrciNeuctovani) {
+  editor->NovyDoklad(QStringLiteral("14"));
+  vyplnZahlavi(QStringLiteral("14"));
+  auto *cb = editor->findChild<QCheckBox *>(QStringLiteral("CB_IndSkupinaNeuctovat14"));
+  auto *b = editor->findChild<QPushButton *>(QStringLiteral("B_UlozZahlavi14"));
+  ASSERT_TRUE(cb && b);
+  cb->setChecked(false);
+  hx::ui::testing::zobrazAktivni(editor.get());
+  b->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(b->hasFocus());
+  // No aid of group "S" yet: the group is not billed, and only the box says so.
+  QTRY_VERIFY(cb->isChecked());
+  EXPECT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+}
+
 TEST_F(EditorSuite, SeznamyMaskyAVelkaPismenaZahlavi) {
   editor->NovyDoklad(QStringLiteral("01"));
   ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
