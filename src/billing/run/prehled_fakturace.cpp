@@ -131,15 +131,7 @@ void TPrehledFakturace::zobrazSPravem(const char *pravo, const std::function<voi
     return;
   }
   ZobrazMDI();
-  // The buttons are lent only after every window has handled the activation: a window deactivated later in the
-  // same signal would otherwise take back the buttons just lent here.
-  hx::ciselniky::SledujAktivaci(this, m_aktivace, [this](bool pujcit) {
-    if (!pujcit)
-      pujcTlacitka(false);
-    else
-      QMetaObject::invokeMethod(
-          this, [this] { pujcTlacitka(hx::ciselniky::JeAktivniOkno(this)); }, Qt::QueuedConnection);
-  }, [] {});
+  hx::ciselniky::SledujAktivaci(this, m_aktivace, [this](bool pujcit) { pujcTlacitka(pujcit); }, [] {});
   nacist();
   NactiNastaveniGridu(this, G_Prehled);
 }
