@@ -219,16 +219,8 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
     G_Vyr = mrizka(gVyr, "G_Vyr", {QStringLiteral("Kód lab."), QStringLiteral("Název laboratoře"), QStringLiteral("Cena")});
     l->addWidget(G_Vyr, 1);
     auto *f = new QFormLayout;
-    E_KodLab = new TVkComboEdit(gVyr);
-    E_KodLab->setObjectName(QStringLiteral("E_KodLab"));
-    E_KodLab->setMaxLength(10);
-    E_KodLab->setFixedWidth(E_KodLab->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 40);
-    connect(E_KodLab, &QLineEdit::textEdited, E_KodLab, [this](const QString &t) { E_KodLab->setText(t.toUpper()); });
+    kodSNazvem(gVyr, "E_KodLab", 10, "E_NazLab", E_KodLab, E_NazLab);
     connect(E_KodLab, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisLab_ComboEdit(E_KodLab); });
-    E_NazLab = new TVkEdit(gVyr);
-    E_NazLab->setObjectName(QStringLiteral("E_NazLab"));
-    E_NazLab->setReadOnly(true);
-    E_NazLab->setMinimumWidth(220);
     E_CenaLab = pole(2, 99999999.99, "E_CenaLab");
     f->addRow(QStringLiteral("Kód lab.:"), E_KodLab);
     f->addRow(QStringLiteral("Název laboratoře:"), E_NazLab);
@@ -247,16 +239,8 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
                    {QStringLiteral("Kód mat."), QStringLiteral("Název materiálu"), QStringLiteral("Množství"), QStringLiteral("Cena")});
     l->addWidget(G_Mat, 1);
     auto *f = new QFormLayout;
-    E_KodMat = new TVkComboEdit(gMat);
-    E_KodMat->setObjectName(QStringLiteral("E_KodMat"));
-    E_KodMat->setMaxLength(3);
-    E_KodMat->setFixedWidth(E_KodMat->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 40);
-    connect(E_KodMat, &QLineEdit::textEdited, E_KodMat, [this](const QString &t) { E_KodMat->setText(t.toUpper()); });
+    kodSNazvem(gMat, "E_KodMat", 3, "E_NazMat", E_KodMat, E_NazMat);
     connect(E_KodMat, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisMaterial_ComboEdit(E_KodMat); });
-    E_NazMat = new TVkEdit(gMat);
-    E_NazMat->setObjectName(QStringLiteral("E_NazMat"));
-    E_NazMat->setReadOnly(true);
-    E_NazMat->setMinimumWidth(220);
     E_MnozMat = pole(3, 999999.999, "E_MnozMat");
     E_CenaMat = pole(2, 99999999.99, "E_CenaMat");
     E_CenaMat->setReadOnly(true);
@@ -355,6 +339,21 @@ THX_F_CEN03::~THX_F_CEN03() {
     HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
   }
+}
+
+void THX_F_CEN03::kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod,
+                             TVkEdit *&E_Naz) {
+  E_Kod = new TVkComboEdit(rodic);
+  E_Kod->setObjectName(QString::fromLatin1(kod));
+  E_Kod->setMaxLength(delka);
+  // As wide as its code, never narrower than four characters.
+  E_Kod->setFixedWidth(E_Kod->fontMetrics().horizontalAdvance(QString(qMax(delka, 4), QLatin1Char('W'))) + 40);
+  TVkComboEdit *e = E_Kod;
+  connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+  E_Naz = new TVkEdit(rodic);
+  E_Naz->setObjectName(QString::fromLatin1(nazev));
+  E_Naz->setReadOnly(true);
+  E_Naz->setMinimumWidth(220);
 }
 
 QDoubleSpinBox *THX_F_CEN03::pole(int desetin, double max, const char *nazev) {

@@ -135,6 +135,8 @@ private:
   void zrusMat();
   void konecRadku();
   QDoubleSpinBox *pole(int desetin, double max, const char *nazev);
+  /// A code box that types in upper case with its read-only name box beside it.
+  void kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod, TVkEdit *&E_Naz);
 
   THX_Spojeni ADO_Spojeni;
   THX_Spojeni ADO_SpojeniUpdate;
