@@ -307,7 +307,9 @@ KatalogOken::KatalogOken() {
   }
   for (const Titulek &t : kDalsiTitulky)
     titulky.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.titulek));
-  const QStringList bezUvolneni = kody(kBezUvolneni);
+  QSet<QString> bezUvolneni;
+  for (const QString &k : kody(kBezUvolneni))
+    bezUvolneni.insert(k);
   QHash<QString, TVariantaOkna> varianty;
   for (const Varianta &v : kVarianty)
     for (const QString &k : kody(v.kody))
@@ -316,6 +318,8 @@ KatalogOken::KatalogOken() {
   for (const Pravo &p : kPrava)
     prava.insert(QString::fromUtf8(p.kod), QString::fromUtf8(p.pravo));
 
+  m_okna.reserve(400);
+  m_index.reserve(400);
   for (const SkupinaOken &s : kSkupiny)
     for (const QString &kod : kody(s.kody)) {
       TOknoKatalogu r;
@@ -333,7 +337,7 @@ KatalogOken::KatalogOken() {
       // The first row of a name is the one found by it.
       if (!m_index.contains(r.nazev))
         m_index.insert(r.nazev, m_okna.size());
-      m_okna.append(r);
+      m_okna.append(std::move(r));
     }
 }
 
