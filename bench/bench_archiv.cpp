@@ -85,8 +85,10 @@ bool obnov(Praxe &p, std::map<std::string, std::vector<double>> *kroky = nullptr
     o.poKroku = [&](const QString &krok) { (*kroky)[krok.toStdString()].push_back(double(t.restart())); };
   QElapsedTimer celkem;
   celkem.start();
-  if (qEnvironmentVariableIsSet("HX_BENCH_LOG"))
+  if (qEnvironmentVariableIsSet("HX_BENCH_LOG")) {
     o.prubeh.log = [&](const QString &r) { fprintf(stderr, "%6lld %s\n", celkem.elapsed(), qPrintable(r.left(100))); };
+    o.prubeh.chyba = [](const QString &, const QString &text) { fprintf(stderr, "%s\n", qPrintable(text)); };
+  }
   TRec_Obnova zadani;
   zadani.zdrojObnovy = p.archiv;
   return o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_bench_master")), p.db->nazev(), zadani);

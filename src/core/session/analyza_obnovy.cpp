@@ -1,6 +1,7 @@
 // pg_restore with live progress, and the analysis of the restored tables on parallel connections.
 #include "core/session/analyza_obnovy.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -9,10 +10,15 @@
 
 #include <libpq-fe.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <stdexcept>
 
@@ -284,7 +290,56 @@ void AnalyzaTabulek::dokonci(const std::function<void()> &cekani) {
     throw std::runtime_error(m_chyba.toStdString());
 }
 
-void AnalyzaTabulek::zavri() { m_spojeni.clear(); }
+void AnalyzaTabulek::zavri(KonecSpojeni &konec) {
+  for (const auto &s : m_spojeni)
+    if (s->c)
+      konec.sleduj(s->c);
+  m_spojeni.clear();
+}
+
+KonecSpojeni::~KonecSpojeni() {
+  for (int s : m_sokety)
+    ::close(s);
+}
+
+void KonecSpojeni::sleduj(PGconn *c) {
+  const int s = c ? PQsocket(c) : -1;
+  if (s < 0)
+    return;
+  const int kopie = ::fcntl(s, F_DUPFD_CLOEXEC, 0);
+  if (kopie >= 0)
+    m_sokety.push_back(kopie);
+}
+
+bool KonecSpojeni::cekej(int ms) {
+  const QDeadlineTimer doba(ms);
+  while (!m_sokety.empty()) {
+    std::vector<pollfd> p;
+    for (int s : m_sokety)
+      p.push_back({s, POLLIN, 0});
+    const int n = ::poll(p.data(), nfds_t(p.size()), int(doba.remainingTime()));
+    if (n < 0 && errno != EINTR)
+      return false;
+    if (n == 0)
+      return false;
+    std::vector<int> zbyva;
+    for (const pollfd &jeden : p) {
+      bool konec = false;
+      if (jeden.revents != 0) {
+        // Whatever the server still sends before the end is of no interest.
+        char buf[512];
+        const ssize_t r = ::recv(jeden.fd, buf, sizeof buf, MSG_DONTWAIT);
+        konec = r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+      }
+      if (konec)
+        ::close(jeden.fd);
+      else
+        zbyva.push_back(jeden.fd);
+    }
+    m_sokety = std::move(zbyva);
+  }
+  return true;
+}
 
 namespace {
 

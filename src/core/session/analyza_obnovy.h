@@ -15,6 +15,7 @@
 #include <vector>
 
 class QProcess;
+typedef struct pg_conn PGconn;
 
 namespace hx::session {
 
@@ -53,6 +54,25 @@ private:
   bool m_uplne = true;
 };
 
+/// Closed sessions whose end is awaited: a rename of their database fails while they are on the server,
+/// which they leave a moment after the client closed them. A session's server process closes its socket
+/// only after it has left the server's list of sessions, so the end of that socket is the event.
+class KonecSpojeni {
+public:
+  KonecSpojeni() = default;
+  ~KonecSpojeni();
+  KonecSpojeni(const KonecSpojeni &) = delete;
+  KonecSpojeni &operator=(const KonecSpojeni &) = delete;
+
+  /// Keeps a copy of the connection's socket; the caller closes the connection afterwards.
+  void sleduj(PGconn *c);
+  /// Waits until every watched session has ended, at most `ms` milliseconds; false when one has not.
+  bool cekej(int ms);
+
+private:
+  std::vector<int> m_sokety;
+};
+
 /// The analysis of the restored tables on parallel connections of their own: tables are queued as they
 /// become ready and each goes to the next free connection.
 class AnalyzaTabulek {
@@ -69,9 +89,8 @@ public:
   void zaradZbyle();
   /// Waits until every queued table is analysed; the first failure is thrown (std::runtime_error).
   void dokonci(const std::function<void()> &cekani);
-  /// Closes the connections and waits until their sessions have left the database, which a rename of
-  /// the database needs.
-  void zavri();
+  /// Closes the connections; `konec` waits for their sessions to leave.
+  void zavri(KonecSpojeni &konec);
 
 private:
   struct Spojeni;

@@ -10,7 +10,6 @@
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -51,6 +50,11 @@ const QString kTitulekObnovy = QStringLiteral("Obnova databáze z archivu");
 const QString kDvaRadky = QStringLiteral("\n\n");
 // The role that owns the practice databases; the restore signs in as it.
 const QString kVlastnik = QStringLiteral("hx_owner");
+// The sessions of a restore commit without waiting for the disk: the commit of the swap writes all
+// that came before it, and a crash before the swap leaves only a working database that the next start
+// drops. On a server that syncs its commits this saves a disk flush for each of the archive's
+// statements.
+constexpr const char *kBezCekaniNaDisk = "-c synchronous_commit=off";
 // Advisory lock of the restores of one server (on its maintenance database): the owner role's login
 // and the working databases belong to one restore at a time.
 constexpr int kTridaZamku = 18521;
@@ -136,38 +140,56 @@ qint32 verzeServeru(const QSqlDatabase &db) {
   return v;
 }
 
-// Runs a client program to its end, letting the dialog breathe meanwhile; a failure to start or an
-// exit code other than 0 is thrown with what the program wrote to its error output.
+// A client program that runs while the caller goes on; `dokonci` waits for its end, letting the dialog
+// breathe meanwhile, and throws a failure to start or an exit code other than 0 with what the program
+// wrote to its error output.
+class Program {
+public:
+  Program(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze, bool sVystupem)
+      : m_nazev(nazev), m_sVystupem(sVystupem) {
+    const QString program = NajdiProgramPostgreSQL(nazev, verze);
+    if (program.isEmpty())
+      throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
+    m_proc.setProcessEnvironment(p.prostredi());
+    if (!sVystupem)
+      m_proc.setStandardOutputFile(QProcess::nullDevice());
+    PripravPotomka(m_proc);
+    m_proc.start(program, argumenty);
+    if (!m_proc.waitForStarted(30000))
+      throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, m_proc.errorString()));
+  }
+  /// What the program wrote to its output, when it was asked for.
+  QByteArray dokonci(const std::function<void()> &cekani) {
+    QByteArray vystup;
+    while (m_proc.state() != QProcess::NotRunning) {
+      m_proc.waitForFinished(50);
+      if (m_sVystupem)
+        vystup += m_proc.readAllStandardOutput();
+      if (cekani)
+        cekani();
+    }
+    if (m_sVystupem)
+      vystup += m_proc.readAllStandardOutput();
+    QString chyby = QString::fromLocal8Bit(m_proc.readAllStandardError()).trimmed();
+    if (m_proc.exitStatus() != QProcess::NormalExit || m_proc.exitCode() != 0) {
+      if (chyby.size() > 4000)
+        chyby = QStringLiteral("…") + chyby.right(4000);
+      if (chyby.isEmpty())
+        chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(m_nazev).arg(m_proc.exitCode());
+      throw ChybaKroku(chyby);
+    }
+    return vystup;
+  }
+
+private:
+  QString m_nazev;
+  bool m_sVystupem;
+  QProcess m_proc;
+};
+
 void spustProgram(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze,
-                  const std::function<void()> &cekani, QByteArray *vystup = nullptr) {
-  const QString program = NajdiProgramPostgreSQL(nazev, verze);
-  if (program.isEmpty())
-    throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
-  QProcess proc;
-  proc.setProcessEnvironment(p.prostredi());
-  if (!vystup)
-    proc.setStandardOutputFile(QProcess::nullDevice());
-  PripravPotomka(proc);
-  proc.start(program, argumenty);
-  if (!proc.waitForStarted(30000))
-    throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, proc.errorString()));
-  while (proc.state() != QProcess::NotRunning) {
-    proc.waitForFinished(50);
-    if (vystup)
-      *vystup += proc.readAllStandardOutput();
-    if (cekani)
-      cekani();
-  }
-  if (vystup)
-    *vystup += proc.readAllStandardOutput();
-  QString chyby = QString::fromLocal8Bit(proc.readAllStandardError()).trimmed();
-  if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
-    if (chyby.size() > 4000)
-      chyby = QStringLiteral("…") + chyby.right(4000);
-    if (chyby.isEmpty())
-      chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(nazev).arg(proc.exitCode());
-    throw ChybaKroku(chyby);
-  }
+                  const std::function<void()> &cekani) {
+  Program(nazev, argumenty, p, verze, false).dokonci(cekani);
 }
 
 QString literal(const QSqlDatabase &db, const QString &text) {
@@ -697,14 +719,11 @@ const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK
                                     "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT", "DEFAULT",
                                     "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
 
-// Reads the archive's table of contents (pg_restore --list) and refuses it when it is no practice
-// database's or holds objects that none has: other schemas, functions the program does not know,
-// event triggers, languages, extensions beyond those the structure uses. The items that lock tables go
-// to `polozky`.
-void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::function<void()> &cekani,
-                            PolozkyTabulek &polozky) {
-  QByteArray vypis;
-  spustProgram(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, cekani, &vypis);
+// Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
+// practice database's or holds objects that none has: other schemas, functions the program does not
+// know, event triggers, languages, extensions beyond those the structure uses. The items that lock
+// tables go to `polozky`.
+void zkontrolujObsahArchivu(const QByteArray &vypis, PolozkyTabulek &polozky) {
   static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
   const KodPraxe &kod = kodPraxe();
   QSet<QString> tabulky;
@@ -1098,6 +1117,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
   std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
   std::unique_ptr<AnalyzaTabulek> analyza;
+  KonecSpojeni konecSpojeni;
   const QString zaloha = NazevZalohy(databaze);
   const qint32 verze = verzeServeru(master);
   const int uloh = pocetUloh > 0 ? pocetUloh : PocetUlohObnovy();
@@ -1215,24 +1235,27 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
                                                        {"user", kVlastnik.toUtf8()},
                                                        {"passfile", QFile::encodeName(vlastnik->soubor())},
                                                        {"application_name", "hx"},
-                                                       {"connect_timeout", "15"}};
+                                                       {"connect_timeout", "15"},
+                                                       {"options", kBezCekaniNaDisk}};
     if (!prihlaseni.host.isEmpty())
       pripojeni.append({"host", prihlaseni.host.toUtf8()});
     if (prihlaseni.port > 0)
       pripojeni.append({"port", QByteArray::number(prihlaseni.port)});
     analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
+    QProcessEnvironment prostredi = jakoVlastnik.prostredi();
+    prostredi.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(kBezCekaniNaDisk));
     PolozkyTabulek polozky = obsah;
     try {
       ObnovSAnalyzou(program, argumenty, {QStringLiteral("--section=post-data"), QStringLiteral("--file=-"), soubor},
-                     jakoVlastnik.prostredi(), polozky, *analyza, prubeh.cekani);
+                     prostredi, polozky, *analyza, prubeh.cekani);
     } catch (const std::runtime_error &e) {
       throw ChybaKroku(QString::fromUtf8(e.what()));
     }
   };
   if (!krokObnovy(QStringLiteral("Obnova databáze..."), chybaObnovy, textObnovy, [&] {
-    PolozkyTabulek obsah;
-    zkontrolujObsahArchivu(soubor, verze, prubeh.cekani, obsah);
-    krok("obsah");
+    // The table of contents is read while the new database is made; nothing of the archive enters it
+    // before the contents were checked.
+    Program vypisObsahu(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, true);
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
     cekani.start();
@@ -1249,6 +1272,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     zapis(QStringLiteral("create database ") + nova);
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
+    PolozkyTabulek obsah;
+    zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani), obsah);
+    krok("obsah");
     krok("databaze");
     vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     obnovJakoVlastnik(obsah);
@@ -1274,12 +1300,14 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
       if (zadani.uplnaKontrola)
         overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
+      konecSpojeni.sleduj(nativni(spojeni.db()));
     }
     try {
       analyza->dokonci(prubeh.cekani);
     } catch (const std::runtime_error &e) {
       throw ChybaKroku(QString::fromUtf8(e.what()));
     }
+    analyza->zavri(konecSpojeni);
     analyza.reset();
     const QStringList clenove = vlastnik->ukonci();
     if (!clenove.isEmpty())
@@ -1296,9 +1324,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString identPuvodni = hx::data::identifikatorRole(master, puvodni);
     const bool existuje = existujeDatabaze(master, databaze);
     // The sessions of the check and the analysis leave the server a moment after they were closed; the
-    // rename would wait for them a tenth of a second at a time.
-    for (QDeadlineTimer doba(5000); PocetJinychSpojeni(master, nova) > 0 && !doba.hasExpired();)
-      QThread::usleep(500);
+    // rename would wait for them a tenth of a second at a time. Another session on the new database
+    // the rename waits for and refuses.
+    konecSpojeni.cekej(5000);
     // The server would wait for the session to go before it refused the rename.
     if (existuje && PocetJinychSpojeni(master, databaze) > 0)
       throw ChybaKroku(QStringLiteral("S databází %1 pracuje jiné spojení, obnovenou databází ji nyní nelze nahradit.").arg(databaze));
