@@ -1,7 +1,14 @@
-// When the restore may analyse a table: after the last item of pg_restore that locks it.
+// When the restore may analyse a table: after the last item of pg_restore that locks it; when its closed
+// sessions have left the server.
 #include "core/session/analyza_obnovy.h"
 
+#include "core/data/HX_U_DM.h"
+#include "testing/pgtest.h"
+
+#include <QtSql/QSqlRecord>
+
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -69,6 +76,31 @@ TEST(PolozkyTabulekObnovy, IndexThatCannotBePlacedLeavesEveryTableToTheEnd) {
                           "finished item 4738 FK CONSTRAINT elzadanky elzadanky_pacid_fkey"})
       EXPECT_TRUE(hotove(p, r).isEmpty()) << r;
   }
+}
+
+class KonecSpojeniObnovy : public hx::testing::DatabaseSuite {};
+
+// The rename after a restore refuses a database that sessions are still on: when the wait ends, the
+// closed sessions have left the server.
+TEST_F(KonecSpojeniObnovy, ClosedSessionsHaveLeftTheServerWhenTheWaitEnds) {
+  hx::session::KonecSpojeni konec;
+  const QByteArray host = database().host().toUtf8(), nazev = database().name().toUtf8();
+  const char *klice[] = {"host", "dbname", "application_name", nullptr};
+  const char *hodnoty[] = {host.constData(), nazev.constData(), "hx_konec_spojeni", nullptr};
+  for (int i = 0; i < 8; ++i) {
+    PGconn *c = PQconnectdbParams(klice, hodnoty, 0);
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    // Temporary tables go with the session, which so takes a while to end.
+    PQclear(PQexec(c, "do $$ begin for i in 1..50 loop execute format('create temp table t%s (i int primary key)', i); "
+                      "end loop; end $$"));
+    konec.sleduj(c);
+    PQfinish(c);
+  }
+  ASSERT_TRUE(konec.cekej(60000));
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(
+      db(), QStringLiteral("select count(*) from pg_stat_activity where application_name = 'hx_konec_spojeni'"), {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 0);
 }
 
 } // namespace
