@@ -31,8 +31,8 @@ class PolozkyTabulek {
 public:
   /// One table-of-contents entry: its kind ("TABLE DATA", "INDEX", ...) and its tag.
   void pridejPolozku(const QString &druh, const QString &tag);
-  /// The archive's post-data statements (pg_restore --section=post-data); until they are read no
-  /// table is done, as its indexes are not known.
+  /// The archive's statements (pg_restore --schema-only); until they are read no table is done, as its
+  /// indexes are not known.
   void nactiIndexy(const QByteArray &sql);
   /// One line of pg_restore's verbose output; the tables that this line made done.
   QStringList radek(const QByteArray &radek);
@@ -53,6 +53,28 @@ private:
   bool m_indexyZname = false;
   bool m_uplne = true;
 };
+
+/// One line of the archive's table of contents (pg_restore --list): the line as it stands, the item's
+/// kind ("TABLE DATA", "INDEX", ...) and its tag (the object's name without schema and owner).
+struct PolozkaObsahu {
+  QString radek;
+  QString druh;
+  QString tag;
+};
+
+/// The restore in four runs of pg_restore, so that the long chain of one large table (its data, then
+/// its indexes, the trigram one longest of all) starts once that table exists rather than once the
+/// whole structure does: `uvod` makes the extensions, functions and the table with its sequences;
+/// then `tabulka` (its data, indexes, constraints and triggers) runs beside `zbytek` (everything
+/// else); `zaver` the foreign keys on the table or to it and its rights, which need both before.
+struct RozdeleniObnovy {
+  QStringList uvod, tabulka, zbytek, zaver;
+};
+
+/// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
+/// place its indexes, foreign keys and sequences; false when the table is not in the archive with its
+/// data or an item that may touch it cannot be placed.
+bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out);
 
 /// Closed sessions whose end is awaited: a rename of their database fails while they are on the server,
 /// which they leave a moment after the client closed them. A session's server process closes its socket
@@ -110,11 +132,10 @@ private:
   std::function<void()> m_poZmene; ///< after a connection's statement ended, while `dokonci` waits
 };
 
-/// Runs pg_restore (with --verbose added) to its end and hands the tables it is done with to `analyza`
-/// meanwhile; `sqlIndexu` is the program and arguments that list the archive's post-data statements.
-/// An exit other than 0 is thrown (std::runtime_error) with pg_restore's errors.
-void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
-                    const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
-                    const std::function<void()> &cekani);
+/// Runs pg_restore (with --verbose added) once for each argument list, all at the same time, to their
+/// end, and hands the tables they are done with to `analyza` meanwhile. An exit other than 0 stops the
+/// other runs and is thrown (std::runtime_error) with that run's errors.
+void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, const QProcessEnvironment &prostredi,
+                    PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani);
 
 } // namespace hx::session

@@ -50,6 +50,8 @@ const QString kTitulekObnovy = QStringLiteral("Obnova databáze z archivu");
 const QString kDvaRadky = QStringLiteral("\n\n");
 // The role that owns the practice databases; the restore signs in as it.
 const QString kVlastnik = QStringLiteral("hx_owner");
+// The log line of a restore whose runs around the patient table failed and that is done again in one run.
+const QString kObnovaNajednou = QStringLiteral("Obnova po částech selhala, databáze se obnoví v jednom běhu: ");
 // The sessions of a restore commit without waiting for the disk: the commit of the swap writes all
 // that came before it, and a crash before the swap leaves only a working database that the next start
 // drops. On a server that syncs its commits this saves a disk flush for each of the archive's
@@ -721,9 +723,9 @@ const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK
 
 // Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
 // practice database's or holds objects that none has: other schemas, functions the program does not
-// know, event triggers, languages, extensions beyond those the structure uses. The items that lock
-// tables go to `polozky`.
-void zkontrolujObsahArchivu(const QByteArray &vypis, PolozkyTabulek &polozky) {
+// know, event triggers, languages, extensions beyond those the structure uses; its items otherwise.
+QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis) {
+  QList<PolozkaObsahu> polozky;
   static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
   const KodPraxe &kod = kodPraxe();
   QSet<QString> tabulky;
@@ -762,7 +764,7 @@ void zkontrolujObsahArchivu(const QByteArray &vypis, PolozkyTabulek &polozky) {
     if (ok && druh == QLatin1String("TABLE"))
       tabulky << nazev.toLower();
     if (ok)
-      polozky.pridejPolozku(druh, nazev);
+      polozky.append({radek, druh, nazev});
     if (!ok)
       odmitnute << radek;
   }
@@ -774,6 +776,7 @@ void zkontrolujObsahArchivu(const QByteArray &vypis, PolozkyTabulek &polozky) {
                      odmitnute.join(QLatin1Char('\n')));
   }
   zkontrolujTabulkyPraxe(tabulky);
+  return polozky;
 }
 
 // The same rules on the restored database's catalog, which holds what the archive's statements really
@@ -1218,15 +1221,23 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   // come from the environment and the password file.
   //
   // Each table is analysed on connections of its own as soon as pg_restore is done with it, while the
-  // restore goes on with the others.
-  auto obnovJakoVlastnik = [&](const PolozkyTabulek &obsah) {
+  // restore goes on with the others. The patient table's chain, the longest of a practice database,
+  // starts as soon as the table exists (RozdelObnovu); should that way fail, the new database is made
+  // anew and restored in one run.
+  auto obnovJakoVlastnik = [&](const QList<PolozkaObsahu> &obsah, const QByteArray *sql) {
     QString cilovaDb = nova;
     cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    QStringList argumenty{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
-                          QStringLiteral("--exit-on-error"), soubor};
-    if (uloh > 1)
-      argumenty.prepend(QStringLiteral("--jobs=%1").arg(uloh));
-    zapis(QStringLiteral("pg_restore ") + argumenty.mid(0, 4).join(QLatin1Char(' ')) + QStringLiteral(" …"));
+    const QStringList zaklad{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
+                             QStringLiteral("--exit-on-error")};
+    const auto beh = [&](int jobs, const QString &seznam) {
+      QStringList a = zaklad;
+      if (jobs > 1)
+        a.prepend(QStringLiteral("--jobs=%1").arg(jobs));
+      if (!seznam.isEmpty())
+        a << QStringLiteral("--use-list=") + seznam;
+      return a << soubor;
+    };
+    zapis(QStringLiteral("pg_restore ") + beh(uloh, {}).mid(0, 4).join(QLatin1Char(' ')) + QStringLiteral(" …"));
     const QString program = NajdiProgramPostgreSQL(QStringLiteral("pg_restore"), verze);
     if (program.isEmpty())
       throw ChybaKroku(QStringLiteral("Program pg_restore nebyl nalezen (balíček postgresql-client)."));
@@ -1241,13 +1252,53 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       pripojeni.append({"host", prihlaseni.host.toUtf8()});
     if (prihlaseni.port > 0)
       pripojeni.append({"port", QByteArray::number(prihlaseni.port)});
-    analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
     QProcessEnvironment prostredi = jakoVlastnik.prostredi();
     prostredi.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(kBezCekaniNaDisk));
-    PolozkyTabulek polozky = obsah;
+    // The items that lock tables, without those of `vynech`: a table is done when the rest are.
+    const auto polozkyTabulek = [&](const QStringList &vynech) {
+      const QSet<QString> bez(vynech.cbegin(), vynech.cend());
+      PolozkyTabulek polozky;
+      for (const PolozkaObsahu &p : obsah)
+        if (!bez.contains(p.radek))
+          polozky.pridejPolozku(p.druh, p.tag);
+      if (sql)
+        polozky.nactiIndexy(*sql);
+      return polozky;
+    };
+    RozdeleniObnovy rozdeleni;
+    if (sql && RozdelObnovu(obsah, *sql, QStringLiteral("kartoteka"), rozdeleni)) {
+      try {
+        QStringList seznamy;
+        for (const auto &[nazev, radky] : {std::pair{"uvod", &rozdeleni.uvod}, std::pair{"tabulka", &rozdeleni.tabulka},
+                                           std::pair{"zbytek", &rozdeleni.zbytek}, std::pair{"zaver", &rozdeleni.zaver}}) {
+          seznamy << pracovni->soubor(QStringLiteral("seznam-%1.txt").arg(QLatin1String(nazev)));
+          QFile f(seznamy.last());
+          if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+              f.write(radky->join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !f.flush())
+            throw std::runtime_error(f.errorString().toStdString());
+        }
+        analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
+        // The patient table is analysed once its own run is done; the foreign keys to it wait for that.
+        PolozkyTabulek polozky = polozkyTabulek(rozdeleni.zaver);
+        ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
+        ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
+                       prubeh.cekani);
+        ObnovSAnalyzou(program, {beh(1, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
+        return;
+      } catch (const std::runtime_error &e) {
+        zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));
+        analyza.reset();
+        const QString ident = hx::data::identifikatorRole(master, nova);
+        hx::data::spust(master, QStringLiteral("drop database %1 with (force)").arg(ident));
+        novaVytvorena = false;
+        vytvorDatabaziJako(master, nova, databaze);
+        novaVytvorena = true;
+      }
+    }
+    analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
+    PolozkyTabulek polozky = polozkyTabulek({});
     try {
-      ObnovSAnalyzou(program, argumenty, {QStringLiteral("--section=post-data"), QStringLiteral("--file=-"), soubor},
-                     prostredi, polozky, *analyza, prubeh.cekani);
+      ObnovSAnalyzou(program, {beh(uloh, {})}, prostredi, polozky, *analyza, prubeh.cekani);
     } catch (const std::runtime_error &e) {
       throw ChybaKroku(QString::fromUtf8(e.what()));
     }
@@ -1256,6 +1307,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // The table of contents is read while the new database is made; nothing of the archive enters it
     // before the contents were checked.
     Program vypisObsahu(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, true);
+    Program vypisSql(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), soubor},
+                     Prihlaseni{}, verze, true);
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
     cekani.start();
@@ -1272,12 +1325,19 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     zapis(QStringLiteral("create database ") + nova);
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
-    PolozkyTabulek obsah;
-    zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani), obsah);
+    const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani));
+    // Without the archive's statements the tables are analysed at the end and restored in one run.
+    QByteArray sql;
+    bool sqlJe = true;
+    try {
+      sql = vypisSql.dokonci(prubeh.cekani);
+    } catch (const ChybaKroku &) {
+      sqlJe = false;
+    }
     krok("obsah");
     krok("databaze");
     vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
-    obnovJakoVlastnik(obsah);
+    obnovJakoVlastnik(obsah, sqlJe ? &sql : nullptr);
     QFile::remove(soubor);
     // What the archive's statements may have set for the database goes; its own settings it has none.
     hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
