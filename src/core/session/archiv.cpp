@@ -1254,13 +1254,11 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       pripojeni.append({"port", QByteArray::number(prihlaseni.port)});
     QProcessEnvironment prostredi = jakoVlastnik.prostredi();
     prostredi.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(kBezCekaniNaDisk));
-    // The items that lock tables, without those of `vynech`: a table is done when the rest are.
-    const auto polozkyTabulek = [&](const QStringList &vynech) {
-      const QSet<QString> bez(vynech.cbegin(), vynech.cend());
+    // The items that lock tables: a table is analysed when they are done.
+    const auto polozkyTabulek = [&] {
       PolozkyTabulek polozky;
       for (const PolozkaObsahu &p : obsah)
-        if (!bez.contains(p.radek))
-          polozky.pridejPolozku(p.druh, p.tag);
+        polozky.pridejPolozku(p.druh, p.tag);
       if (sql)
         polozky.nactiIndexy(*sql);
       return polozky;
@@ -1278,8 +1276,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
             throw std::runtime_error(f.errorString().toStdString());
         }
         analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
-        // The patient table is analysed once its own run is done; the foreign keys to it wait for that.
-        PolozkyTabulek polozky = polozkyTabulek(rozdeleni.zaver);
+        // The patient table is analysed after the foreign keys to it, which its analysis would hold up, so
+        // that the check runs meanwhile.
+        PolozkyTabulek polozky = polozkyTabulek();
         ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
         ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
                        prubeh.cekani);
@@ -1296,7 +1295,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       }
     }
     analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
-    PolozkyTabulek polozky = polozkyTabulek({});
+    PolozkyTabulek polozky = polozkyTabulek();
     try {
       ObnovSAnalyzou(program, {beh(uloh, {})}, prostredi, polozky, *analyza, prubeh.cekani);
     } catch (const std::runtime_error &e) {
