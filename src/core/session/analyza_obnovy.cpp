@@ -241,18 +241,23 @@ QStringList PolozkyTabulek::radek(const QByteArray &radek) {
                              QStringLiteral("RULE")}) {
     if (!zbytek.startsWith(druh + QLatin1Char(' ')))
       continue;
-    const QString tag = zbytek.mid(druh.size() + 1);
-    if (!m_indexyZname) {
-      m_hotove.append({druh, tag});
-      return {};
-    }
-    QStringList hotove;
-    for (const auto &[d, t] : std::exchange(m_hotove, {}))
-      hotove += dokonci(tabulky(d, t));
-    hotove += dokonci(tabulky(druh, tag));
-    return hotove;
+    return hotovo(druh, zbytek.mid(druh.size() + 1));
   }
   return {};
+}
+
+QStringList PolozkyTabulek::hotovo(const QString &druh, const QString &tag) {
+  if (!m_uplne || !zamykaTabulku(druh))
+    return {};
+  if (!m_indexyZname) {
+    m_hotove.append({druh, tag});
+    return {};
+  }
+  QStringList hotove;
+  for (const auto &[d, t] : std::exchange(m_hotove, {}))
+    hotove += dokonci(tabulky(d, t));
+  hotove += dokonci(tabulky(druh, tag));
+  return hotove;
 }
 
 struct AnalyzaTabulek::Spojeni {

@@ -36,6 +36,8 @@ public:
   void nactiIndexy(const QByteArray &sql);
   /// One line of pg_restore's verbose output; the tables that this line made done.
   QStringList radek(const QByteArray &radek);
+  /// An item that a run without parallel jobs, which reports none, has made; the tables it made done.
+  QStringList hotovo(const QString &druh, const QString &tag);
   /// False when an index could not be placed: then no table is done before the restore ends, since
   /// analysing a table before its expression indexes exist leaves their statistics out.
   bool uplne() const { return m_uplne; }

@@ -1282,8 +1282,12 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
         ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
                        prubeh.cekani);
-        // Two jobs, as only parallel jobs say when an item is done.
-        ObnovSAnalyzou(program, {beh(2, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
+        ObnovSAnalyzou(program, {beh(1, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
+        // A run without parallel jobs does not say when an item is done; all are now.
+        const QSet<QString> zaver(rozdeleni.zaver.cbegin(), rozdeleni.zaver.cend());
+        for (const PolozkaObsahu &p : obsah)
+          if (zaver.contains(p.radek))
+            analyza->zarad(polozky.hotovo(p.druh, p.tag));
         return;
       } catch (const std::runtime_error &e) {
         zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));
