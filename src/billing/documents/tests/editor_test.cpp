@@ -134,6 +134,33 @@ protected:
     return true;
   }
 
+  /// A new document of the type with its header saved, in the line the header's save starts; with `leky` the
+  /// first drug line after one procedure.
+  void novyRadek(const QString &t, bool leky = false) {
+    editor->NovyDoklad(t);
+    vyplnZahlavi(t);
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    ASSERT_GE(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    if (!leky)
+      return;
+    napis("E_RDat" + t, QStringLiteral("02.03.2026"));
+    napis("E_RKod" + t, QStringLiteral("01021"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+  }
+  /// Tabs on from the box until a button has the focus.
+  static QPushButton *tabemNaTlacitko(QWidget *od) {
+    od->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
+      if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+        return b;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return nullptr;
+  }
+
   std::unique_ptr<THX_F_DOKPOJ01> editor;
   qint32 pacId = 0;
   QStringList zpravy;
@@ -681,9 +708,9 @@ TEST_F(EditorSuite, VstupNaUlozeniZahlavi14UrciNeuctovani) {
   cb->setChecked(false);
   hx::ui::testing::zobrazAktivni(editor.get());
   b->setFocus(Qt::TabFocusReason);
-  QTRY_VERIFY(b->hasFocus());
-  // No aid of group "S" yet: the group is not billed, and only the box says so.
-  QTRY_VERIFY(cb->isChecked());
+  ASSERT_TRUE(b->hasFocus());
+  // No aid of group "S" yet: the group is not billed, and only the box says so, as the focus arrives.
+  EXPECT_TRUE(cb->isChecked());
   EXPECT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
 }
 
@@ -802,3 +829,53 @@ TEST_F(EditorSuite, UrazovaDiagnozaPridaVazanouDiagnozuJednou) {
   EXPECT_TRUE(editor->ZpetDoklad());
   dm->Rec_Param_DokPoj = {};
 }
+
+namespace {
+
+TEST_F(EditorSuite, VstupNaUlozeniRadkuDoplniCenuZCiselniku) {
+  hx::ui::testing::zobrazAktivni(editor.get());
+  struct Pripad {
+    const char *typ, *radky, *tlacitko, *kod, *cena, *konecna;
+  };
+  const Pripad pripady[] = {{"01", "03", "BitBtn9", "0000001", "160.00", ""},
+                            {"01s", "03s", "BitBtn7", "0000005", "198.00", ""},
+                            {"12", "12", "BitBtn28", "0000004", "10.00", ""},
+                            {"14", "14", "BitBtn27", "0000004", "10.00", "12.00"}};
+  for (const Pripad &p : pripady) {
+    for (const bool vlastni : {false, true}) {
+      SCOPED_TRACE(std::string(p.tlacitko) + (vlastni ? " own prices" : ""));
+      dm->Rec_Param_DokPoj.VlastniCenyLeciv = vlastni;
+      const QString l = QString::fromLatin1(p.radky);
+      novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+      napis("E_RKod" + l, QString::fromLatin1(p.kod));
+      if (l.startsWith(QLatin1String("03")))
+        napis("E_RMno" + l, QStringLiteral("2"));
+      QLineEdit *cena = box("E_RCena" + l);
+      if (vlastni) {
+        // The user's price typed after the price box proposed the codebook's stays when the save is entered.
+        cena->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cena->text() == QLatin1String(p.cena); })) << cena->text().toStdString();
+        cena->setText(QStringLiteral("777"));
+        QTest::keyClick(cena, Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(p.tlacitko));
+        EXPECT_EQ(cena->text(), QStringLiteral("777"));
+      } else {
+        // The price box is the program's: the save button fills it as the focus reaches it.
+        cena->clear();
+        if (l == QLatin1String("14"))
+          box("E_RKonecnaCena14")->clear();
+        QPushButton *b = tabemNaTlacitko(box("E_RKod" + l));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->objectName(), QString::fromLatin1(p.tlacitko));
+        EXPECT_EQ(cena->text(), QString::fromLatin1(p.cena));
+        if (l == QLatin1String("14"))
+          EXPECT_EQ(box("E_RKonecnaCena14")->text(), QString::fromLatin1(p.konecna));
+      }
+      EXPECT_TRUE(editor->ZpetDoklad());
+    }
+  }
+  dm->Rec_Param_DokPoj = {};
+}
+
+} // namespace
