@@ -296,6 +296,8 @@ private:
   /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
   /// 1 priced by the contracted rate.
   int sazbaDopravy36(TRec_CisDOP &dop);
+  /// The date of the trip being typed; today when it holds none.
+  TDateTime denJizdy36() const;
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
   bool KontrolaOpravneni(const char *pravo);
   hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;

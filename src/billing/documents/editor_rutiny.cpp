@@ -319,11 +319,16 @@ void THX_F_DOKPOJ01::NastavUdajeZadatele() {
     nastav(stred, l.kod_var);
 }
 
+TDateTime THX_F_DOKPOJ01::denJizdy36() const {
+  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  return d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+}
+
 int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
   dop = {};
   dop.kod = m_doklad.hlavicka36.kodDop;
-  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  dop.datz = dop.datu = d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+  // The row valid at the day, read whole (a period would only be tested for validity).
+  dop.datz = denJizdy36();
   try {
     if (!NactiRec_CisDOP(dop))
       return -1;
@@ -357,7 +362,7 @@ void THX_F_DOKPOJ01::DoplnPma36() {
   s.icp = m_doklad.hlavicka.icp;
   s.stred = m_doklad.hlavicka.stred;
   s.kodDop = m_doklad.hlavicka36.kodDop;
-  s.datz = s.datu = dop.datz;
+  s.datz = denJizdy36();
   if (!NactiRec_CisSazbyDOP(s))
     return;
   const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);

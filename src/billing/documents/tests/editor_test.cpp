@@ -10,6 +10,7 @@
 #include "core/data/HX_F_Ciselnik.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
 #include <QtCore/QTimer>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include "billing/documents/tests/modalni.h"
 
@@ -876,6 +878,120 @@ TEST_F(EditorSuite, VstupNaUlozeniRadkuDoplniCenuZCiselniku) {
     }
   }
   dm->Rec_Param_DokPoj = {};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, VstupNaUlozeniJizdyDoplniSmluvniCastku) {
+  // A transport code priced per unit by the contracted rate: 3 units of 250.
+  sql(QStringLiteral("insert into CisVZP_Doprava (kod, datz, datu, naz, bod, cen, vakm, smsaz, smpau, smpmn) values ('33', "
+                     "'2000-01-01', '9999-12-31', 'Za jednotku', 0, 0, '1', 'A', 'N', 'N')"));
+  sql(QStringLiteral("insert into CisSazbyDop (id, datz, datu, kodPoj, icp, stred, kodDop, smBody, smCena) values (?, "
+                     "'2000-01-01', '9999-12-31', '111', '22223333', 'S1', '33', 0, 250)"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  hx::ui::testing::zobrazAktivni(editor.get());
+  editor->NovyDoklad(QStringLiteral("36"));
+  vyplnZahlavi(QStringLiteral("36"));
+  napis("E_KodDop36", QStringLiteral("33"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+  const char *const radek[][2] = {{"E_RDat36", "02.03.2026"},     {"E_RDia36", "J069"},       {"E_ROdkudUlice36", "Dlouhá 5"},
+                                  {"E_ROdkudObec36", "Brno"},       {"E_ROdkudPsc36", "60200"}, {"E_RCilUlice36", "Krátká 1"},
+                                  {"E_RCilObec36", "Brno"},         {"E_RCilPsc36", "60300"},   {"E_RPocet36", "3"}};
+  for (const auto &p : radek)
+    vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
+  QLineEdit *pma = box("E_RPma36");
+  ASSERT_FALSE(pma->isReadOnly()) << "the code has a contracted amount";
+  auto *b = editor->findChild<QPushButton *>(QStringLiteral("BitBtn11"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->text(), QStringLiteral("Uložení"));
+
+  // Tabbing on from an emptied amount.
+  pma->setFocus(Qt::TabFocusReason);
+  pma->clear();
+  QTest::keyClick(pma, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(pma->text(), QStringLiteral("750.00"));
+  // An amount the user typed stays.
+  pma->setFocus(Qt::BacktabFocusReason);
+  pma->setText(QStringLiteral("100"));
+  QTest::keyClick(pma, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(pma->text(), QStringLiteral("100"));
+  // A click enters the button before it saves: the line is stored with the amount.
+  box("E_RCilPsc36")->setFocus(Qt::MouseFocusReason);
+  pma->clear();
+  QTest::mouseClick(b, Qt::LeftButton);
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  ASSERT_EQ(t->pocet(), 1) << "saved by the button";
+  EXPECT_DOUBLE_EQ(t->radek(0).value("pma").toDouble(), 750.0);
+  EXPECT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu) << "and the next line started, as the action does";
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, TlacitkaPaneluRadkuJakoAkceStranky) {
+  struct Pripad {
+    const char *typ, *radky, *ulozit, *zpet;
+    std::vector<std::pair<const char *, const char *>> pole;
+  };
+  const Pripad pripady[] = {
+      {"01", "01", "B_UlozRadek01", "B_ZpetRadek01", {{"E_RDat01", "02.03.2026"}, {"E_RKod01", "01021"}}},
+      {"01", "03", "BitBtn9", "B_ZpetRadek03", {{"E_RDat03", "02.03.2026"}, {"E_RKod03", "0000001"}, {"E_RMno03", "1"}}},
+      {"12", "12", "BitBtn28", "B_ZpetRadek12", {{"E_RKod12", "0000004"}}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.ulozit);
+    const QString l = QString::fromLatin1(p.radky);
+    novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+    const auto rezim = editor->AktRezim();
+    auto *ulozit = editor->findChild<QPushButton *>(QString::fromLatin1(p.ulozit));
+    auto *zpet = editor->findChild<QPushButton *>(QString::fromLatin1(p.zpet));
+    ASSERT_TRUE(ulozit && zpet);
+    EXPECT_EQ(ulozit->text(), QStringLiteral("Uložení"));
+    EXPECT_EQ(zpet->text(), QStringLiteral("Zpět"));
+    EXPECT_TRUE(ulozit->isVisibleTo(editor.get()) && ulozit->isEnabled() && zpet->isEnabled());
+    const TPametovaTabulka *t = l.startsWith(QLatin1String("03")) ? editor->Doklad().leciva
+                                : l == QLatin1String("12")       ? editor->Doklad().pomucky
+                                                                 : editor->Doklad().vykony;
+    const int pred = t->pocet();
+    for (const auto &[nazev, text] : p.pole)
+      napis(QString::fromLatin1(nazev), QString::fromLatin1(text));
+    ulozit->click();
+    EXPECT_EQ(t->pocet(), pred + 1);
+    EXPECT_EQ(editor->AktRezim(), rezim) << "the next line goes on";
+    // Back drops the line just started and returns to browsing, where neither button answers.
+    zpet->click();
+    EXPECT_EQ(t->pocet(), pred + 1);
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_FALSE(ulozit->isEnabled() || zpet->isEnabled());
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
+  // As a window of the program hosts the editor: Enter in a box presses the window's default button.
+  TVkForm okno;
+  editor->setParent(&okno);
+  auto *l = new QVBoxLayout(&okno);
+  l->addWidget(editor.get());
+  okno.resize(1300, 700);
+  hx::ui::testing::zobrazAktivni(&okno);
+  for (const char *t : {"01", "12"}) {
+    SCOPED_TRACE(t);
+    novyRadek(QString::fromLatin1(t));
+    vypln(QStringLiteral("E_RDat") + t, QStringLiteral("02.03.2026"));
+    napis(QStringLiteral("E_RKod") + t, kodProTyp(QString::fromLatin1(t)));
+    QLineEdit *kod = box(QStringLiteral("E_RKod") + t);
+    kod->setFocus();
+    QTest::keyClick(kod, Qt::Key_Return);
+    const TPametovaTabulka *tab = qstrcmp(t, "12") == 0 ? editor->Doklad().pomucky : editor->Doklad().vykony;
+    // The aid panel's save is its default button; a procedure line has none.
+    EXPECT_EQ(tab->pocet(), qstrcmp(t, "12") == 0 ? 1 : 0);
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+  editor->setParent(nullptr);
 }
 
 } // namespace
