@@ -8,11 +8,15 @@
 #include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_LOGAPP.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -992,6 +996,70 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
     EXPECT_TRUE(editor->ZpetDoklad());
   }
   editor->setParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, SamostatneOknoSeOUlozeniAZpetDoziviPozdeji) {
+  // A stored document with a line, then shown in the standalone window.
+  novyRadek(QStringLiteral("01"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const qint32 dokl = editor->Doklad().hlavicka.dokl;
+  editor->SetFunkcnostSamostatnyDoklad();
+  auto *poZpet = editor->findChild<QTimer *>(QStringLiteral("T_AfterZpetDoklad"));
+  auto *poUlozeni = editor->findChild<QTimer *>(QStringLiteral("T_AfterUlozeniDokladu"));
+  ASSERT_TRUE(poZpet && poUlozeni);
+  EXPECT_FALSE(poZpet->isActive() || poUlozeni->isActive());
+  QStringList hostitel;
+  editor->ParentObject_ZpetDoklad = [&] { hostitel << QStringLiteral("zpět"); };
+  editor->ParentObject_UlozeniDokladu = [&](const TRec_PojDoklady &h) { hostitel << QString::number(h.dokl); };
+  // A change of the stored document, its header saved: the document may be saved or left.
+  const auto zmena = [this] { return akce("Act_Pojistovna_OpravaZahlavi") && akce("Act_Pojistovna_UlozeniZahlavi"); };
+
+  // The host hears of the save once the save has returned, with the stored header.
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
+  EXPECT_TRUE(hostitel.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !hostitel.isEmpty(); }));
+  EXPECT_EQ(hostitel, QStringList{QString::number(dokl)});
+  EXPECT_FALSE(poUlozeni->isActive());
+  // And of "Zpět doklad" likewise.
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  EXPECT_EQ(hostitel.size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostitel.size() == 2; }));
+  EXPECT_EQ(hostitel.last(), QStringLiteral("zpět"));
+
+  // A host that fails is written to the log; the user sees nothing of it and the editor goes on.
+  QTemporaryDir slozka;
+  HX_SouborLogu = slozka.filePath(QStringLiteral("HXLog.txt"));
+  editor->ParentObject_ZpetDoklad = [] { throw std::runtime_error("hostitel selhal"); };
+  ASSERT_TRUE(zmena());
+  zpravy.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(HX_SouborLogu); }));
+  QFile log(HX_SouborLogu);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("hostitel selhal")));
+  HX_SouborLogu.clear();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Uzavření rozepsaného dokladu pacienta")}) << "only the question";
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+
+  // A host that closes the window, and the editor with it, in its callback.
+  QPointer<THX_F_DOKPOJ01> hlidany = editor.get();
+  editor->ParentObject_ZpetDoklad = [this] {
+    editor->FrameDestroy();
+    editor.reset();
+  };
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hlidany.isNull(); }));
+  EXPECT_FALSE(editor);
 }
 
 } // namespace
