@@ -111,7 +111,7 @@ const QList<Pole> &poleRadku() {
       {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
       {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
       {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
-      {"E_RKonecnaCena", "Konečná cena:", "konecnaCena", {"14"}},
+      {"E_RKonecnaCena", "Kon. cena:", "konecnaCena", {"14"}},
   };
   return p;
 }
@@ -472,13 +472,21 @@ void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t) {
   QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
   // The aid panels' save is their default button: Enter in a box saves the aid.
   ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
-  // Beside the last boxes: in the last pair of the last row when it is free, else after it, so that the panel
-  // keeps its height.
+  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
+  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
   auto *g = static_cast<QGridLayout *>(panel->layout());
-  const int radek = std::max(0, g->rowCount() - 1);
-  const int sloupec = g->itemAtPosition(radek, 14) || g->itemAtPosition(radek, 15) ? 16 : 14;
-  g->addWidget(ulozit, radek, sloupec);
-  g->addWidget(zpet, radek, sloupec + 1);
+  int radek = std::max(0, g->rowCount() - 1), poli = 0;
+  while (poli < 8 && g->itemAtPosition(radek, 2 * poli + 1))
+    ++poli;
+  auto *h = new QHBoxLayout;
+  h->addStretch(1);
+  h->addWidget(ulozit);
+  h->addWidget(zpet);
+  if (poli > 5) {
+    ++radek;
+    poli = 0;
+  }
+  g->addLayout(h, radek, 2 * poli, 1, 16 - 2 * poli);
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
