@@ -354,10 +354,12 @@ void THX_F_DOKPOJ01::vytvorPanely() {
            ZruseniVykonu();
        });
   akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
-  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
+  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetVykon(); });
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
   akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
-  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
+  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetLecivo(); });
   akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
   akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 

@@ -998,6 +998,27 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
   editor->setParent(nullptr);
 }
 
+TEST_F(EditorSuite, EscVRadkuJeZpetRadku) {
+  TVkForm okno;
+  editor->setParent(&okno);
+  auto *l = new QVBoxLayout(&okno);
+  l->addWidget(editor.get());
+  okno.resize(1300, 700);
+  hx::ui::testing::zobrazAktivni(&okno);
+  // A procedure, a drug and an aid line: Esc in the line's box drops the line as its "Zpět" does.
+  for (const auto &[typ, radky] : {std::pair{"01", "01"}, std::pair{"01", "03"}, std::pair{"12", "12"}}) {
+    SCOPED_TRACE(radky);
+    novyRadek(QString::fromLatin1(typ), qstrcmp(typ, radky) != 0);
+    ASSERT_NE(editor->AktRezim(), RezimProhlizeniDokladu);
+    QLineEdit *kod = box(QStringLiteral("E_RKod") + QString::fromLatin1(radky));
+    kod->setFocus();
+    QTest::keyClick(kod, Qt::Key_Escape);
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+  editor->setParent(nullptr);
+}
+
 } // namespace
 
 namespace {
