@@ -974,14 +974,19 @@ TEST_F(EditorSuite, TlacitkaPaneluRadkuJakoAkceStranky) {
   }
 }
 
-TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
-  // As a window of the program hosts the editor: Enter in a box presses the window's default button.
-  TVkForm okno;
+// As a window of the program hosts the editor, shown and active, so that keys and focus are real.
+void ukazVOkne(std::unique_ptr<THX_F_DOKPOJ01> &editor, TVkForm &okno) {
   editor->setParent(&okno);
   auto *l = new QVBoxLayout(&okno);
   l->addWidget(editor.get());
   okno.resize(1300, 700);
   hx::ui::testing::zobrazAktivni(&okno);
+}
+
+TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
+  // As a window of the program hosts the editor: Enter in a box presses the window's default button.
+  TVkForm okno;
+  ukazVOkne(editor, okno);
   for (const char *t : {"01", "12"}) {
     SCOPED_TRACE(t);
     novyRadek(QString::fromLatin1(t));
@@ -1000,11 +1005,7 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
 
 TEST_F(EditorSuite, EscVRadkuJeZpetRadku) {
   TVkForm okno;
-  editor->setParent(&okno);
-  auto *l = new QVBoxLayout(&okno);
-  l->addWidget(editor.get());
-  okno.resize(1300, 700);
-  hx::ui::testing::zobrazAktivni(&okno);
+  ukazVOkne(editor, okno);
   // A procedure, a drug and an aid line: Esc in the line's box drops the line as its "Zpět" does.
   for (const auto &[typ, radky] : {std::pair{"01", "01"}, std::pair{"01", "03"}, std::pair{"12", "12"}}) {
     SCOPED_TRACE(radky);
