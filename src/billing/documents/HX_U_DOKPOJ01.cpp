@@ -145,15 +145,29 @@ QVariant hodnotaCasu(const QString &text) {
   return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-QString textHodnoty(const QVariant &v) {
+/// The decimals a box shows of its field: an item's quantity three, a price or an amount two; -1 for as stored.
+int desetinyPole(const char *pole) {
+  if (qstrcmp(pole, "mno") == 0)
+    return 3;
+  for (const char *castka : {"cena", "konecnaCena", "pma", "indSkupinaCena"})
+    if (qstrcmp(pole, castka) == 0)
+      return 2;
+  return -1;
+}
+
+QString textHodnoty(const QVariant &v, int desetiny = -1) {
   if (v.isNull())
     return {};
   if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
     const QDate d = v.toDate();
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
   }
+  // A price comes as the text of a currency value, a quantity as a number.
+  bool cislo = false;
+  if (const double d = v.toDouble(&cislo); desetiny >= 0 && cislo)
+    return QString::number(d, 'f', desetiny);
   if (v.metaType().id() == QMetaType::Double)
-    return QString::number(v.toDouble(), 'f', -1);
+    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
   if (v.metaType().id() == QMetaType::Bool)
     return v.toBool() ? QStringLiteral("1") : QString();
   return v.toString();
@@ -194,7 +208,7 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
   }
   if (jeCas(nazev))
     return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
-  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
+  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)), desetinyPole(nazev));
 }
 
 void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
@@ -784,7 +798,7 @@ void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
   for (const Pole &d : poleRadku())
     if (proTyp(d, typ))
       nastav(QString::fromLatin1(d.prefix) + typ,
-             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
+             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole)), desetinyPole(d.pole)));
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {

@@ -501,3 +501,58 @@ TEST_F(StranaSuite, PanelyEditoruMajiPrvkyCeleANeprekryvaji) {
   }
   EXPECT_EQ(ukazane.size(), typy.size()) << ukazane.join(QLatin1Char(' ')).toStdString();
 }
+
+TEST_F(StranaSuite, MnozstviACenyPolozekSeZobraziSeSvymiDesetinami) {
+  // An aid of each voucher and a drug of a drug document: quantities with three decimals, prices with two, in the
+  // line's boxes as in the grid; the stored values stay as they are.
+  retezec("12", 1001, 2);
+  retezec("14", 1002, 2);
+  retezec("01", 1003, 2, 1004);
+  const char *radek = "insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, konecnaCena) values "
+                      "(gen_random_uuid(), 2026, ?, ?, '2026-02-03', ?, '0012345', 2.5, 120.5, 99.25)";
+  sql(radek, {1001, 1001, QStringLiteral("3")});
+  sql(radek, {1002, 1002, QStringLiteral("3")});
+  sql(radek, {1004, 1003, QStringLiteral("1")});
+  strana->AktualizaceKarty();
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  const auto box = [e](const QString &n) {
+    auto *b = e->findChild<QLineEdit *>(n);
+    return b ? b->text() : QStringLiteral("(none)");
+  };
+  const auto bunka = [](const TVkDBGrid *g, const char *pole) {
+    return g->model()->index(0, NajdiSloupecGridu(g, QString::fromLatin1(pole))).data().toString();
+  };
+  QStringList ukazane;
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    const QString t = e->Akt_TypDok();
+    if (ukazane.contains(t))
+      continue;
+    ukazane << t;
+    SCOPED_TRACE(t.toStdString());
+    const QString p = t == QLatin1String("01") ? QStringLiteral("03") : t;
+    TVkDBGrid *g = t == QLatin1String("01") ? e->G_Leciva : e->G_Pomucky;
+    ASSERT_TRUE(g->model());
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    g->setCurrentIndex(g->model()->index(0, 1));
+    EXPECT_EQ(box("E_RMno" + p), QStringLiteral("2.500"));
+    EXPECT_EQ(box("E_RCena" + p), QStringLiteral("120.50"));
+    EXPECT_EQ(bunka(g, "mno"), QStringLiteral("2,500"));
+    EXPECT_EQ(bunka(g, "cena"), QStringLiteral("120,50"));
+    if (t == QLatin1String("14")) {
+      EXPECT_EQ(box("E_RKonecnaCena14"), QStringLiteral("99.25"));
+      EXPECT_EQ(bunka(g, "konecnaCena"), QStringLiteral("99,25"));
+    }
+  }
+  EXPECT_EQ(ukazane, (QStringList{"12", "14", "01"}));
+
+  // A new aid starts with a quantity of one, shown as the stored ones are.
+  strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(0, 1));
+  ASSERT_EQ(e->Akt_TypDok(), QStringLiteral("12"));
+  e->NovaPomucka(true);
+  ASSERT_EQ(e->AktRezim(), RezimUpravaRadkyPomucky);
+  EXPECT_EQ(box("E_RMno12"), QStringLiteral("1.000"));
+  EXPECT_DOUBLE_EQ(e->Doklad().pomucky->radek(0).value("mno").toDouble(), 2.5) << "the stored quantity is as it was";
+  e->ZpetPomucka();
+  EXPECT_TRUE(e->ZpetDoklad());
+}
