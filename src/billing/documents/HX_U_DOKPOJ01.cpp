@@ -795,10 +795,12 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
-  for (const Pole &d : poleRadku())
-    if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ,
-             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole)), desetinyPole(d.pole)));
+  for (const Pole &d : poleRadku()) {
+    if (!proTyp(d, typ))
+      continue;
+    const QVariant v = r.value(QString::fromLatin1(d.pole));
+    nastav(QString::fromLatin1(d.prefix) + typ, jeCas(d.pole) ? textCasu(v) : textHodnoty(v, desetinyPole(d.pole)));
+  }
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
