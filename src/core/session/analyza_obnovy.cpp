@@ -318,8 +318,13 @@ AnalyzaTabulek::Spojeni *AnalyzaTabulek::volne(int nejvyse) {
   }
 }
 
+void AnalyzaTabulek::spust() {
+  m_pozdrzeno = false;
+  rozdel();
+}
+
 void AnalyzaTabulek::rozdel() {
-  while (!m_fronta.isEmpty() && m_chyba.isEmpty()) {
+  while (!m_pozdrzeno && !m_fronta.isEmpty() && m_chyba.isEmpty()) {
     Spojeni *volne = this->volne(m_max);
     if (!volne)
       return;
@@ -361,7 +366,7 @@ void AnalyzaTabulek::precti(Spojeni &s) {
   }
 }
 
-void AnalyzaTabulek::zaradZbyle() {
+void AnalyzaTabulek::zaradZbyle(const QSet<QString> &jinde) {
   // One connection more than the analyses use when all are busy.
   Spojeni *volne = this->volne(int(m_spojeni.size()) + 1);
   if (!volne)
@@ -371,7 +376,8 @@ void AnalyzaTabulek::zaradZbyle() {
   QStringList tabulky;
   if (PQresultStatus(r) == PGRES_TUPLES_OK) {
     for (int i = 0; i < PQntuples(r); ++i)
-      tabulky << QString::fromUtf8(PQgetvalue(r, i, 0));
+      if (const QString t = QString::fromUtf8(PQgetvalue(r, i, 0)); !jinde.contains(t))
+        tabulky << t;
   } else {
     m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
   }

@@ -109,8 +109,13 @@ public:
 
   /// Queues tables (of the public schema) that were not queued before.
   void zarad(const QStringList &tabulky);
-  /// Queues every table of the database not queued yet, the largest first.
-  void zaradZbyle();
+  /// Queues every table of the database not queued yet, here or in `jinde`, the largest first.
+  void zaradZbyle(const QSet<QString> &jinde = {});
+  /// The tables queued so far.
+  const QSet<QString> &zarazene() const { return m_zarazene; }
+  /// While held, tables are only queued and no connection is opened; `spust` lets them go.
+  void pozdrz() { m_pozdrzeno = true; }
+  void spust();
   /// Waits until every queued table is analysed; the first failure is thrown (std::runtime_error).
   void dokonci(const std::function<void()> &cekani);
   /// Closes the connections; `konec` waits for their sessions to leave.
@@ -127,6 +132,7 @@ private:
 
   QList<std::pair<QByteArray, QByteArray>> m_pripojeni;
   int m_max;
+  bool m_pozdrzeno = false;
   std::vector<std::unique_ptr<Spojeni>> m_spojeni;
   QStringList m_fronta;
   QSet<QString> m_zarazene;

@@ -1120,6 +1120,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
   std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
   std::unique_ptr<AnalyzaTabulek> analyza;
+  // The tables the last run of the restore made done, analysed once the swap is made, while the old
+  // database goes and the users' roles are made.
+  std::unique_ptr<AnalyzaTabulek> poZamene;
   KonecSpojeni konecSpojeni;
   const QString zaloha = NazevZalohy(databaze);
   const qint32 verze = verzeServeru(master);
@@ -1135,6 +1138,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   };
 
   auto selhani = [&] {
+    poZamene.reset();
     analyza.reset();
     vlastnik.reset();
     zamek.reset();
@@ -1205,6 +1209,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       prace();
     } catch (const std::exception &e) {
       const QString zprava = zpravaVyjimky(e);
+      poZamene.reset();
       analyza.reset();
       vlastnik.reset();
       zrusNovou();
@@ -1283,14 +1288,28 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
                        prubeh.cekani);
         ObnovSAnalyzou(program, {beh(1, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
-        // A run without parallel jobs does not say when an item is done; all are now.
+        // A run without parallel jobs does not say when an item is done; all are now. What they made
+        // done (the patient table above all) is analysed in the practice database under its name, with
+        // the login of the run, as the owner role signs in no more by then.
+        QList<std::pair<QByteArray, QByteArray>> praxe{{"dbname", databaze.toUtf8()},
+                                                       {"application_name", "hx"},
+                                                       {"connect_timeout", "15"}};
+        for (const auto &[klic, hodnota] : {std::pair{"host", prihlaseni.host}, std::pair{"user", prihlaseni.uzivatel},
+                                            std::pair{"password", prihlaseni.heslo}})
+          if (!hodnota.isEmpty())
+            praxe.append({klic, hodnota.toUtf8()});
+        if (prihlaseni.port > 0)
+          praxe.append({"port", QByteArray::number(prihlaseni.port)});
+        poZamene = std::make_unique<AnalyzaTabulek>(praxe, uloh);
+        poZamene->pozdrz();
         const QSet<QString> zaver(rozdeleni.zaver.cbegin(), rozdeleni.zaver.cend());
         for (const PolozkaObsahu &p : obsah)
           if (zaver.contains(p.radek))
-            analyza->zarad(polozky.hotovo(p.druh, p.tag));
+            poZamene->zarad(polozky.hotovo(p.druh, p.tag));
         return;
       } catch (const std::runtime_error &e) {
         zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));
+        poZamene.reset();
         analyza.reset();
         const QString ident = hx::data::identifikatorRole(master, nova);
         hx::data::spust(master, QStringLiteral("drop database %1 with (force)").arg(ident));
@@ -1349,8 +1368,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   }))
     return false;
 
-  // 4. The restored database is a sound practice database, analysed, before it takes the place of the
-  // practice database.
+  // 4. The restored database is a sound practice database, and analysed but for the tables of the
+  // restore's last run, before it takes the place of the practice database.
   if (!krokObnovy(QStringLiteral("Kontrola databáze..."), QStringLiteral("Chyba při kontrole databáze!"),
                   QStringLiteral("Během procesu kontroly databáze došlo k chybě!"), [&] {
     Prihlaseni doNove = prihlaseni;
@@ -1358,7 +1377,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // The tables the restore analysed not yet are analysed, the largest first, while the catalog is
     // checked.
     zapis(QStringLiteral("ANALYZE"));
-    analyza->zaradZbyle();
+    analyza->zaradZbyle(poZamene ? poZamene->zarazene() : QSet<QString>());
     {
       VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
@@ -1409,6 +1428,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       zapis(QStringLiteral("drop database %1").arg(identPuvodni));
       rusenePuvodni = std::make_unique<RuseniNaPozadi>(master, QStringLiteral("drop database %1").arg(identPuvodni));
     }
+    if (poZamene)
+      poZamene->spust();
   }))
     return false;
   pracovni.reset();
@@ -1473,6 +1494,16 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     krok("uzivatele");
   }
   dokonciRuseni();
+  if (poZamene) {
+    // The database is the archive's already; statistics that could not be gathered the server gathers
+    // in its own time.
+    try {
+      poZamene->dokonci(prubeh.cekani);
+    } catch (const std::runtime_error &e) {
+      zapis(QString::fromUtf8(e.what()));
+    }
+    poZamene.reset();
+  }
   zamek.reset();
 
   zapis(QString());
