@@ -1345,6 +1345,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     uklidDatabazi(master, databaze);
     zajistiRole(master);
+    // The owner role's login for this run only, made while the table of contents is read.
+    vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     zapis(QStringLiteral("create database ") + nova);
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
@@ -1359,7 +1361,6 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     krok("obsah");
     krok("databaze");
-    vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     obnovJakoVlastnik(obsah, sqlJe ? &sql : nullptr);
     QFile::remove(soubor);
     // What the archive's statements may have set for the database goes; its own settings it has none.
