@@ -105,8 +105,9 @@ void noveCilove(const QString &cil) {
 }
 
 // The whole restore: exclusive-use check, unpacking, the check of the archive's contents, the new
-// database, pg_restore under the owner role with the machine's jobs, the check and parallel analysis of
-// the restored database, the swap and the users' roles.
+// database, pg_restore under the owner role with the machine's jobs (the patient table's run beside the
+// rest), the check and parallel analysis of the restored database, the swap, the users' roles and the
+// analysis of what the last run made.
 void BM_Obnova(benchmark::State &state) {
   Praxe &p = praxe();
   if (p.archiv.isEmpty()) {
