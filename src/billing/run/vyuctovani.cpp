@@ -21,6 +21,18 @@ int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
 } // namespace
 
+QString PoleCisel(const QList<qint32> &cisla) {
+  QString t;
+  t.reserve(cisla.size() * 7 + 2);
+  t += QLatin1Char('{');
+  for (qsizetype i = 0; i < cisla.size(); ++i) {
+    if (i)
+      t += QLatin1Char(',');
+    t += QString::number(cisla[i]);
+  }
+  return t + QLatin1Char('}');
+}
+
 bool ZmenaObdobi(int typDeleni, int a, int b) {
   switch (typDeleni) {
   case 0: return a != b;
@@ -104,21 +116,41 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
                          "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
-                         "dok1.typdok as typDokVed, (select lek.kod_icz from CisLekari lek where lek.kod_icl = dok.icp "
-                         "and lek.datz <= dok.maxDat and (lek.datu is null or lek.datu >= dok.maxDat) order by lek.datz "
-                         "desc limit 1) as icz from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and "
-                         "dok1.dokl = dok.ldoklpo where ") +
+                         "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
+                         "and dok1.dokl = dok.ldoklpo where ") +
               PodminkaDokladuVyuctovani(n));
+  // The practice's doctors are few: their rows are looked up here rather than by a query per document.
+  struct TLekar {
+    QDateTime datz, datu;
+    QString icz;
+  };
+  QHash<QString, QList<TLekar>> lekari;
+  {
+    QSqlQuery l = hx::data::spust(
+        db, QStringLiteral("select kod_icl, datz, datu, kod_icz from CisLekari where datz is not null order by kod_icl, "
+                           "datz desc"));
+    while (l.next())
+      lekari[l.value(0).toString()] << TLekar{l.value(1).toDateTime(), l.value(2).toDateTime(), l.value(3).toString()};
+  }
+  // The code of the doctor's facility on the document's last date: the latest row valid then.
+  auto iczLekare = [&lekari](const QString &icp, const QDateTime &maxDat) {
+    if (maxDat.isValid())
+      for (const TLekar &l : lekari.value(icp))
+        if (l.datz <= maxDat && (!l.datu.isValid() || l.datu >= maxDat))
+          return l.icz;
+    return QString();
+  };
   QList<TRec_MD_Doklad> vysledek;
   // The columns in the order of the select list.
-  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed, Icz };
+  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
   auto t = [&q](int k) { return q.value(k).toString(); };
   while (q.next()) {
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
     d.druhPoj = t(DruhPoj);
-    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), t(Icp), d.druhPoj,
-                                            TDateTime::fromDateTime(q.value(MaxDat).toDateTime()));
+    const QDateTime maxDat = q.value(MaxDat).toDateTime();
+    const QString icp = t(Icp);
+    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), icp, d.druhPoj, TDateTime::fromDateTime(maxDat));
     if (!s || !s->stav)
       continue;
     d.typDok = t(Typdok);
@@ -138,7 +170,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
-    d.icz = c.icz.isEmpty() ? t(Icz) : c.icz;
+    d.icz = c.icz.isEmpty() ? iczLekare(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     d.vydFond = c.vydFond;
     d.druhPece = c.druhPece;
@@ -213,18 +245,10 @@ struct TSouhrnDokladu {
 
 Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
 
-QString poleCisel(const QList<qint32> &cisla) {
-  QStringList t;
-  t.reserve(cisla.size());
-  for (qint32 c : cisla)
-    t << QString::number(c);
-  return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 /// The line sums of the documents of one year, one query per table for the whole selection.
 QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady) {
   QHash<qint32, TSouhrnDokladu> s;
-  const QVariantList par{rok, poleCisel(doklady)};
+  const QVariantList par{rok, PoleCisel(doklady)};
   auto projdi = [&](const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
     QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), par);
     while (q.next())
@@ -384,7 +408,7 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
       m_db,
       QStringLiteral("update PojDoklady d set davka = ?, porDav = s.por from unnest(?::int[], ?::int[]) as s(dokl, por) "
                      "where d.rok = ? and d.dokl = s.dokl and (d.davka is null or d.davka = 0)"),
-      {b.davka, poleCisel(m_dokladyDavky), poleCisel(m_poradiDavky), b.rok});
+      {b.davka, PoleCisel(m_dokladyDavky), PoleCisel(m_poradiDavky), b.rok});
   if (st.numRowsAffected() != m_dokladyDavky.size())
     throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: některé doklady dávky mezitím vyúčtovala jiná stanice "
                                       "nebo byly smazány, dávka nebyla uložena. Spusťte vyúčtování znovu."));

@@ -3,6 +3,7 @@
 
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/kdav_davka.h"
+#include "billing/run/vyuctovani.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
@@ -90,7 +91,10 @@ TZapisDavek::TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext,
 
 namespace {
 
-const QString kDiaRadku = QStringLiteral("(select d.dia from PojDiagnozy d where d.idVyk = v.id order by d.dia limit 1)");
+// Each line's first diagnosis, for all the lines of the selection in one join rather than a lookup per line;
+// a line's diagnoses carry its document's year and number. %1 is the selection on the alias g.
+const QString kDiaRadku = QStringLiteral("left join (select g.idVyk, min(g.dia) as dia from PojDiagnozy g where %1 and "
+                                         "g.idVyk is not null group by g.idVyk) g on g.idVyk = v.id");
 const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where n.idVyk = v.id order by n.nah limit 1)");
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
@@ -204,12 +208,13 @@ struct TRadkyDokladu {
 
 void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
   const QString vv = v.pro(QStringLiteral("v"));
+  const QString dia = kDiaRadku.arg(v.pro(QStringLiteral("g")));
+  const QVariantList sDia = v.hodnoty + v.hodnoty; // the diagnoses' selection, then the lines'
   if (jeTyp(typy, {"01", "01s", "06", "34"})) {
     vykony = nactiRadky<TRec_PojVykony>(
         db,
-        QStringLiteral("select v.*, %1 as dia from PojVykony v where %2 order by v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, vv),
-        v.hodnoty, {"dia"});
+        QStringLiteral("select v.*, g.dia from PojVykony v %1 where %2 order by v.porCis, v.datVyk, v.kod").arg(dia, vv),
+        sDia, {"dia"});
     diagnozyO = nactiRadky<TRec_PojDiagnozy>(
         db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dia, v.id").arg(vv),
         v.hodnoty);
@@ -220,10 +225,10 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"03", "03s", "12", "14"})) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
-        QStringLiteral("select v.*, %1 as dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
-                       "skupina from PojLeciva v where %2 order by v.porCis, v.datLec, v.kod")
-            .arg(kDiaRadku, vv),
-        v.hodnoty, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
+        QStringLiteral("select v.*, g.dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
+                       "skupina from PojLeciva v %1 where %2 order by v.porCis, v.datLec, v.kod")
+            .arg(dia, vv),
+        sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
           if (q.value(k).toBool())
             skupinyLeciv.insert(x.id);
         });
@@ -231,11 +236,11 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"05"}))
     vykony05 = nactiRadky<TRec_PojVykony05>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as dia, %2 as nah, v.body, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, g.dia, %1 as nah, v.body, "
                        "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on p.idVyk = "
-                       "v.id where %3 order by v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, kNahRadku, vv),
-        v.hodnoty);
+                       "v.id %2 where %3 order by v.porCis, v.datVyk, v.kod")
+            .arg(kNahRadku, dia, vv),
+        sDia);
   if (jeTyp(typy, {"12"}))
     hlavy12 = nactiHlavy(db, kSloupce12, kSpojeni12, v);
   if (jeTyp(typy, {"14"}))
@@ -250,16 +255,16 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
         "and dh.dokl = v.dokl and dh.dokl = dh.ldoklpo)");
     vykony36 = nactiRadky<TRec_PojVykony36>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as dia, %2 as nah, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, g.dia, %1 as nah, "
                        "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
                        "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
-                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %3 and t.datz <= "
+                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %2 and t.datz <= "
                        "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
-                       "CisVZP_Doprava t where t.kod = %3 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id where %4 order by "
+                       "CisVZP_Doprava t where t.kod = %2 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
+                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id %3 where %4 order by "
                        "v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, kNahRadku, kodDop, vv),
-        v.hodnoty, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
+            .arg(kNahRadku, kodDop, dia, vv),
+        sDia, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
           if (q.value(k).toString() == QLatin1String("Z"))
             x.pocet = 0;
           if (q.value(k + 1).toString() == QLatin1String("Z"))
@@ -276,6 +281,34 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
 }
 
 namespace {
+
+/// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
+void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
+                       QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
+  const QString cisla = PoleCisel(davky);
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
+                                               "dok.davka = any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl")
+                                    .arg(kDiaDokladu),
+                                {rok, cisla});
+  doklady.clear();
+  QSet<QString> typy;
+  const TPlnic<TRec_PojDoklady> plnic(q, {"dia"});
+  while (q.next()) {
+    TRec_PojDoklady dok;
+    if (!plnic.napln(q, dok))
+      throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.")
+                             .arg(q.value(QStringLiteral("davka")).toInt()));
+    typy.insert(dok.typdok);
+    doklady[dok.davka] << dok;
+  }
+  radky = {};
+  radky.nacti(db,
+              {QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where dd.rok = ? and "
+                              "dd.davka = any(?::int[]))"),
+               {rok, rok, cisla}},
+              typy);
+}
 
 template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &dok, D &d) {
   for (const TRec_PojDiagnozy &g : r.diagnozyO.value(dok.dokl))
@@ -648,8 +681,14 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       vysledek = false;
     obsah = QByteArray();
   };
-  for (int i : vybrane) {
-    TRec_PojDavky &b = n.ExportovaneDavky[i];
+  // The documents and rows of the batches of one insurer and year, loaded with one query per table for all of
+  // them when the first of these batches is written.
+  QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
+  TRadkyDokladu radky;
+  for (qsizetype j = 0; j < vybrane.size(); ++j) {
+    TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
+    const bool jinaSkupina = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].kodpoj != b.kodpoj ||
+                             n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
     if (obsah.isNull() || b.kodpoj != kodPoj) {
       dokonci();
       obsah = QByteArray("");
@@ -660,28 +699,18 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       pojistovny.insert(b.kodpoj, NactiPojistovnu(m_db, b.kodpoj));
     const TRec_CisPoj &poj = pojistovny[b.kodpoj];
     expKodPoj = ExportniKodPojistovny(poj);
-    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
-    // The batch's documents and then their rows, one query per table for the whole batch.
-    const TVyberDokladu vyber{
-        QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where dd.rok = ? and dd.davka = ?)"),
-        {b.rok, b.rok, b.davka}};
-    QSqlQuery q = hx::data::spust(m_db,
-                                  QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
-                                                 "dok.davka = ? order by dok.porDav, dok.ldoklpo, dok.dokl")
-                                      .arg(kDiaDokladu),
-                                  {b.rok, b.davka});
-    QList<TRec_PojDoklady> doklady;
-    QSet<QString> typy;
-    const TPlnic<TRec_PojDoklady> plnic(q, {"dia"});
-    while (q.next()) {
-      TRec_PojDoklady dok;
-      if (!plnic.napln(q, dok))
-        throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.").arg(b.davka));
-      typy.insert(dok.typdok);
-      doklady << dok;
+    if (jinaSkupina) {
+      QList<qint32> davky;
+      for (qsizetype k = j; k < vybrane.size(); ++k) {
+        const TRec_PojDavky &x = n.ExportovaneDavky[vybrane[k]];
+        if (x.kodpoj != b.kodpoj || x.rok != b.rok)
+          break;
+        davky << x.davka;
+      }
+      nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, radky);
     }
-    TRadkyDokladu radky;
-    radky.nacti(m_db, vyber, typy);
+    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
+    QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
     const bool poradim = !doklady.isEmpty() && doklady.first().porDav == 0;
     qint16 poradi = 0;
     QList<TRec_KDAVTXT> vety;
@@ -700,7 +729,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
                       {guid.toString(QUuid::WithoutBraces), b.rok, b.davka});
       b.soubor = guid;
     }
-    zapsane.insert(i);
+    zapsane.insert(vybrane[j]);
   }
   dokonci();
   tx.commit();
