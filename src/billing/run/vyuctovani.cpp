@@ -5,6 +5,7 @@
 #include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/data/records_documents.h"
 
 #include <QtSql/QSqlQuery>
@@ -18,6 +19,15 @@ namespace hx::billing {
 namespace {
 
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+
+/// A date and time cell of the current row, read from the server's text without a time-zone lookup per cell.
+TDateTime datumBunky(const QSqlQuery &q, int sloupec) {
+  TDateTime d;
+  if (const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+      v && hx::data::prevedBunku(*v, sloupec, hx::data::FieldType::DateTime, &d))
+    return d;
+  return TDateTime::fromDateTime(q.value(sloupec).toDateTime());
+}
 
 } // namespace
 
@@ -121,7 +131,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
               PodminkaDokladuVyuctovani(n));
   // The practice's doctors are few: their rows are looked up here rather than by a query per document.
   struct TLekar {
-    QDateTime datz, datu;
+    TDateTime datz, datu;
     QString icz;
   };
   QHash<QString, QList<TLekar>> lekari;
@@ -130,13 +140,13 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
         db, QStringLiteral("select kod_icl, datz, datu, kod_icz from CisLekari where datz is not null order by kod_icl, "
                            "datz desc"));
     while (l.next())
-      lekari[l.value(0).toString()] << TLekar{l.value(1).toDateTime(), l.value(2).toDateTime(), l.value(3).toString()};
+      lekari[l.value(0).toString()] << TLekar{datumBunky(l, 1), datumBunky(l, 2), l.value(3).toString()};
   }
   // The code of the doctor's facility on the document's last date: the latest row valid then.
-  auto iczLekare = [&lekari](const QString &icp, const QDateTime &maxDat) {
-    if (maxDat.isValid())
+  auto iczLekare = [&lekari](const QString &icp, TDateTime maxDat) {
+    if (!maxDat.isNull())
       for (const TLekar &l : lekari.value(icp))
-        if (l.datz <= maxDat && (!l.datu.isValid() || l.datu >= maxDat))
+        if (l.datz <= maxDat && (l.datu.isNull() || l.datu >= maxDat))
           return l.icz;
     return QString();
   };
@@ -148,9 +158,9 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
     d.druhPoj = t(DruhPoj);
-    const QDateTime maxDat = q.value(MaxDat).toDateTime();
+    const TDateTime maxDat = datumBunky(q, MaxDat);
     const QString icp = t(Icp);
-    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), icp, d.druhPoj, TDateTime::fromDateTime(maxDat));
+    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), icp, d.druhPoj, maxDat);
     if (!s || !s->stav)
       continue;
     d.typDok = t(Typdok);
