@@ -676,7 +676,17 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   QString kodPoj, expKodPoj;
   QUuid guid;
   QHash<QString, TRec_CisPoj> pojistovny;
+  // The batches of the file being collected that get its GUID, written with one statement per file.
+  QList<qint32> rokyKeSouboru, davkyKeSouboru;
   auto dokonci = [&] {
+    if (!davkyKeSouboru.isEmpty()) {
+      hx::data::spust(m_db,
+                      QStringLiteral("update PojDavky d set soubor = ? from unnest(?::int[], ?::int[]) as s(rok, davka) "
+                                     "where d.rok = s.rok and d.davka = s.davka"),
+                      {guid.toString(QUuid::WithoutBraces), PoleCisel(rokyKeSouboru), PoleCisel(davkyKeSouboru)});
+      rokyKeSouboru.clear();
+      davkyKeSouboru.clear();
+    }
     if (!obsah.isNull() && !ulozSoubor(n, stream, obsah, expKodPoj, guid))
       vysledek = false;
     obsah = QByteArray();
@@ -725,8 +735,8 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
         prubeh(++hotovo, vsech);
     }
     if (b.soubor != guid) {
-      hx::data::spust(m_db, QStringLiteral("update PojDavky set soubor = ? where rok = ? and davka = ?"),
-                      {guid.toString(QUuid::WithoutBraces), b.rok, b.davka});
+      rokyKeSouboru << b.rok;
+      davkyKeSouboru << b.davka;
       b.soubor = guid;
     }
     zapsane.insert(vybrane[j]);
