@@ -153,7 +153,8 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   QList<TRec_MD_Doklad> vysledek;
   // The columns in the order of the select list.
   enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
-  auto t = [&q](int k) { return q.value(k).toString(); };
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  auto t = [&q, v](int k) { return v ? v->textBunky(k) : q.value(k).toString(); };
   while (q.next()) {
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
