@@ -286,28 +286,38 @@ namespace {
 void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
                        QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
   const QString cisla = PoleCisel(davky);
+  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where "
+                                           "dd.rok = ? and dd.davka = any(?::int[]))"),
+                            {rok, rok, cisla}};
+  // The documents' main diagnoses: the first of each, for all the documents in one query.
+  QHash<qint32, QString> diagnozy;
+  {
+    QSqlQuery q = hx::data::spust(
+        db,
+        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g where %1 and g.typ = 'H' group by g.dokl")
+            .arg(vyber.pro(QStringLiteral("g"))),
+        vyber.hodnoty);
+    while (q.next())
+      diagnozy.insert(q.value(0).toInt(), q.value(1).toString());
+  }
   QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
-                                               "dok.davka = any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl")
-                                    .arg(kDiaDokladu),
+                                QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.davka = "
+                                               "any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl"),
                                 {rok, cisla});
   doklady.clear();
   QSet<QString> typy;
-  const TPlnic<TRec_PojDoklady> plnic(q, {"dia"});
+  const TPlnic<TRec_PojDoklady> plnic(q, {});
   while (q.next()) {
     TRec_PojDoklady dok;
     if (!plnic.napln(q, dok))
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.")
                              .arg(q.value(QStringLiteral("davka")).toInt()));
+    dok.dia = diagnozy.value(dok.dokl);
     typy.insert(dok.typdok);
     doklady[dok.davka] << dok;
   }
   radky = {};
-  radky.nacti(db,
-              {QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where dd.rok = ? and "
-                              "dd.davka = any(?::int[]))"),
-               {rok, rok, cisla}},
-              typy);
+  radky.nacti(db, vyber, typy);
 }
 
 template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &dok, D &d) {
