@@ -9,6 +9,7 @@
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/akce_okna.h"
@@ -18,6 +19,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlField>
 #include <QtWidgets/QCheckBox>
@@ -109,6 +111,7 @@ const QList<Pole> &poleRadku() {
       {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
       {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
       {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
+      {"E_RKonecnaCena", "Kon. cena:", "konecnaCena", {"14"}},
   };
   return p;
 }
@@ -222,10 +225,23 @@ THX_F_DOKPOJ01::~THX_F_DOKPOJ01() = default;
 void THX_F_DOKPOJ01::zavolej(const std::function<void()> &f) {
   if (!f)
     return;
+  // A host's failure never stops the editor; it goes to the log, not to the user.
+  QString chyba;
   try {
     f();
+    return;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
   } catch (...) {
-    // A host's failure never stops the editor.
+    chyba = QStringLiteral("neznámá chyba");
+  }
+  try {
+    ZapisUdalostAplikace(Log_Error, QStringLiteral("Doklad pojišťovny"),
+                         QStringLiteral("Chyba při zpracování dokladu v okně: ") + chyba.left(200));
+  } catch (...) {
+    // Nor does a log that cannot be written.
   }
 }
 
@@ -238,6 +254,15 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   }
   Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
+  const auto casovac = [this](QTimer *&t, const char *nazev, void (THX_F_DOKPOJ01::*obsluha)()) {
+    t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(nazev));
+    t->setSingleShot(true);
+    t->setInterval(1);
+    connect(t, &QTimer::timeout, this, obsluha);
+  };
+  casovac(T_AfterZpetDoklad, "T_AfterZpetDoklad", &THX_F_DOKPOJ01::T_AfterZpetDokladTimer);
+  casovac(T_AfterUlozeniDokladu, "T_AfterUlozeniDokladu", &THX_F_DOKPOJ01::T_AfterUlozeniDokladuTimer);
   vytvorPanely();
   // Nothing of a page not yet shown answers a key, a button or a menu.
   m_akce.pozastav();
@@ -247,6 +272,9 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
 void THX_F_DOKPOJ01::FrameDestroy() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
+  for (QTimer *t : {T_AfterZpetDoklad, T_AfterUlozeniDokladu})
+    if (t)
+      t->stop();
   ulozGridy();
   ulozDoplnky();
   ParentObject_NastavAktRezim = nullptr;
@@ -326,10 +354,12 @@ void THX_F_DOKPOJ01::vytvorPanely() {
            ZruseniVykonu();
        });
   akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
-  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
+  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetVykon(); });
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
   akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
-  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
+  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetLecivo(); });
   akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
   akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 
@@ -420,7 +450,45 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
   p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
                                                                        : QStringLiteral("P_VykonyPolozka")) + t);
   pridejPole(p, poleRadku(), t, 8);
+  tlacitkaRadku(p, t);
   return p;
+}
+
+void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t) {
+  static const QHash<QString, QString> ulozeni = {
+      {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
+  // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
+  const bool leky = jeDokladLeciv(t);
+  const auto tlacitko = [panel](const QString &nazev, QAction *a) {
+    auto *b = new QPushButton(a->text(), panel);
+    b->setObjectName(nazev);
+    // Enter in a box presses only the panel's default button, not the one last clicked.
+    b->setAutoDefault(false);
+    b->setEnabled(a->isEnabled());
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    return b;
+  };
+  QPushButton *ulozit = tlacitko(ulozeni.value(t, QStringLiteral("B_UlozRadek") + t),
+                                 leky ? Act_Pojistovna_UlozeniRadkuL : Act_Pojistovna_UlozeniRadkuV);
+  QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
+  // The aid panels' save is their default button: Enter in a box saves the aid.
+  ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
+  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
+  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
+  auto *g = static_cast<QGridLayout *>(panel->layout());
+  int radek = std::max(0, g->rowCount() - 1), poli = 0;
+  while (poli < 8 && g->itemAtPosition(radek, 2 * poli + 1))
+    ++poli;
+  auto *h = new QHBoxLayout;
+  h->addStretch(1);
+  h->addWidget(ulozit);
+  h->addWidget(zpet);
+  if (poli > 5) {
+    ++radek;
+    poli = 0;
+  }
+  g->addLayout(h, radek, 2 * poli, 1, 16 - 2 * poli);
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
@@ -922,8 +990,7 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
     } catch (const EHX_Databaze &) {
       // The queue is a convenience; the stored document stands.
     }
-    if (ParentObject_UlozeniDokladu)
-      zavolej([this, h] { ParentObject_UlozeniDokladu(h); });
+    T_AfterUlozeniDokladu->start();
   } else if (ParentObject_ZobrazDoklady) {
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
   }
@@ -954,8 +1021,22 @@ bool THX_F_DOKPOJ01::ZpetDoklad() {
   if (ParentObject_PrehledDokladu)
     ParentObject_PrehledDokladu->setFocus();
   if (m_funkcnost == FunkcnostSamostatnyDoklad)
-    zavolej(ParentObject_ZpetDoklad);
+    T_AfterZpetDoklad->start();
   return true;
+}
+
+// The host may close or rebuild the editor in its callback: the callback is called from a copy, and nothing of
+// the editor is touched after it.
+void THX_F_DOKPOJ01::T_AfterZpetDokladTimer() {
+  T_AfterZpetDoklad->stop();
+  zavolej(std::function<void()>(ParentObject_ZpetDoklad));
+}
+
+void THX_F_DOKPOJ01::T_AfterUlozeniDokladuTimer() {
+  T_AfterUlozeniDokladu->stop();
+  if (!ParentObject_UlozeniDokladu)
+    return;
+  zavolej([f = ParentObject_UlozeniDokladu, h = m_doklad.hlavicka] { f(h); });
 }
 
 void THX_F_DOKPOJ01::UzavreniDokladu() {
