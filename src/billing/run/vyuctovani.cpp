@@ -52,24 +52,27 @@ bool ZmenaObdobi(int typDeleni, int a, int b) {
   }
 }
 
+namespace {
+
+/// The document kinds the batch file carries, with the batch type of a lead document of the kind; the drug
+/// kinds lead no batch of their own.
+const struct {
+  const char *typ, *typDavky;
+} kDruhyDokladu[] = {{"01", "98"}, {"01s", "81"}, {"03", ""},   {"03s", ""},  {"05", "05"}, {"06", "90"},
+                     {"12", "12"}, {"14", "14"},  {"34", "34"}, {"36", "36"}, {"80", "80"}};
+
+} // namespace
+
 QString TypDavkyDokladu(const QString &typ) {
-  if (typ == QLatin1String("01"))
-    return QStringLiteral("98");
-  if (typ == QLatin1String("01s"))
-    return QStringLiteral("81");
-  if (typ == QLatin1String("05"))
-    return QStringLiteral("05");
-  if (typ == QLatin1String("06"))
-    return QStringLiteral("90");
-  for (const char *s : {"12", "14", "34", "36", "80"})
-    if (typ == QLatin1String(s))
-      return typ;
+  for (const auto &d : kDruhyDokladu)
+    if (typ == QLatin1String(d.typ))
+      return *d.typDavky ? QString::fromLatin1(d.typDavky) : QString();
   return {};
 }
 
 bool JeUctovanyTypDokladu(const QString &typ) {
-  for (const char *s : {"01", "01s", "03", "03s", "05", "06", "12", "14", "34", "36", "80"})
-    if (typ == QLatin1String(s))
+  for (const auto &d : kDruhyDokladu)
+    if (typ == QLatin1String(d.typ))
       return true;
   return false;
 }

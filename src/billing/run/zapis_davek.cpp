@@ -154,32 +154,38 @@ QHash<qint32, QList<R>> nactiRadky(
   return radky;
 }
 
-QHash<qint32, QSqlRecord> nactiHlavy(const QSqlDatabase &db, const QString &sloupce, const QString &spojeni,
-                                     const TVyberDokladu &v) {
+/// The kinds whose header has a row of its own beside the common one: the columns it adds and its join.
+struct TRozsireniHlavicky {
+  const char *typ;
+  QString sloupce, spojeni;
+};
+const TRozsireniHlavicky kRozsireni[] = {
+    {"12", QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol"),
+     QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id")},
+    {"14",
+     QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, "
+                    "l.vlastniCena as indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, l.neuctovat as "
+                    "indSkupinaNeuctovat"),
+     QStringLiteral("left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = p.indSkupinaLecId")},
+    {"34",
+     QStringLiteral("p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, "
+                    "p.kamTypAdr, p.kamUlice, p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, p.prijezd, "
+                    "p.imobilniPacient"),
+     QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id")},
+    {"36", QStringLiteral("p.kodDop"), QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id")},
+};
+
+/// The header rows of the selection's lead documents of one such kind, by document number.
+void nactiHlavy(const QSqlDatabase &db, const TRozsireniHlavicky &r, const TVyberDokladu &v,
+                QHash<qint32, QSqlRecord> &hlavy) {
   QSqlQuery q = hx::data::spust(db,
                                 QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where %4 and "
-                                               "dok.dokl = dok.ldoklpo")
-                                    .arg(sloupce, kDiaDokladu, spojeni, v.pro(QStringLiteral("dok"))),
-                                v.hodnoty);
-  QHash<qint32, QSqlRecord> hlavy;
+                                               "dok.dokl = dok.ldoklpo and dok.typdok = ?")
+                                    .arg(r.sloupce, kDiaDokladu, r.spojeni, v.pro(QStringLiteral("dok"))),
+                                v.hodnoty + QVariantList{QString::fromLatin1(r.typ)});
   while (q.next())
     hlavy.insert(q.value(QStringLiteral("dokl")).toInt(), q.record());
-  return hlavy;
 }
-
-const QString kSloupce12 = QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol");
-const QString kSpojeni12 = QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id");
-const QString kSloupce14 = QStringLiteral(
-    "p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, l.vlastniCena as "
-    "indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, l.neuctovat as indSkupinaNeuctovat");
-const QString kSpojeni14 = QStringLiteral(
-    "left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = p.indSkupinaLecId");
-const QString kSloupce34 = QStringLiteral(
-    "p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, p.kamTypAdr, p.kamUlice, "
-    "p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, p.prijezd, p.imobilniPacient");
-const QString kSpojeni34 = QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id");
-const QString kSloupce36 = QStringLiteral("p.kodDop");
-const QString kSpojeni36 = QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id");
 
 bool jeTyp(const QSet<QString> &typy, std::initializer_list<const char *> hledane) {
   for (const char *t : hledane)
@@ -201,7 +207,7 @@ struct TRadkyDokladu {
   QHash<qint32, QList<TRec_PojVykony05>> vykony05;
   QHash<qint32, QList<TRec_PojVykony36>> vykony36;
   QHash<qint32, QList<TRec_PojVykony80>> vykony80;
-  QHash<qint32, QSqlRecord> hlavy12, hlavy14, hlavy34, hlavy36;
+  QHash<qint32, QSqlRecord> hlavy; ///< the rows of the headers that have one of their own (`kRozsireni`)
 
   void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
 };
@@ -241,14 +247,10 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
                        "v.id %2 where %3 order by v.porCis, v.datVyk, v.kod")
             .arg(kNahRadku, dia, vv),
         sDia);
-  if (jeTyp(typy, {"12"}))
-    hlavy12 = nactiHlavy(db, kSloupce12, kSpojeni12, v);
-  if (jeTyp(typy, {"14"}))
-    hlavy14 = nactiHlavy(db, kSloupce14, kSpojeni14, v);
-  if (jeTyp(typy, {"34"}))
-    hlavy34 = nactiHlavy(db, kSloupce34, kSpojeni34, v);
+  for (const TRozsireniHlavicky &r : kRozsireni)
+    if (jeTyp(typy, {r.typ}))
+      nactiHlavy(db, r, v, hlavy);
   if (jeTyp(typy, {"36"})) {
-    hlavy36 = nactiHlavy(db, kSloupce36, kSpojeni36, v);
     // The transport code of the line's document prices its lines; a document that is not its own lead has none.
     const QString kodDop = QStringLiteral(
         "(select coalesce(h.kodDop, '') from PojDoklady dh join PojDoklady36 h on h.dokId = dh.id where dh.rok = v.rok "
@@ -318,6 +320,18 @@ void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &
   }
   radky = {};
   radky.nacti(db, vyber, typy);
+}
+
+/// The header of a kind with a row of its own: the row loaded for the document, else its common row converted.
+template <class H>
+H hlavickaDruhu(const TRadkyDokladu &radky, const TRec_PojDoklady &dok, void (*preved)(const TRec_PojDoklady &, H &)) {
+  H h;
+  if (const auto r = radky.hlavy.constFind(dok.dokl); r != radky.hlavy.cend())
+    hx::data::NaplnRec(*r, h);
+  else
+    preved(dok, h);
+  h.kodpoj = dok.kodpoj;
+  return h;
 }
 
 template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &dok, D &d) {
@@ -429,12 +443,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     }
   } else if (typ == QLatin1String("12")) {
     TDokladPoj_12 d;
-    TRec_PojDoklady12 h;
-    if (const auto r = radky.hlavy12.constFind(dok.dokl); r != radky.hlavy12.cend())
-      NaplnRec_PojDoklady12(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady12(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady12 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady12);
     d.SetZahlavi(h);
     for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       d.AddPomucka(l);
@@ -443,12 +452,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
       vety << SestavVetuKDAVTXT_Pomucka_12(GetPomucka_KDAVTXT(d, i));
   } else if (typ == QLatin1String("14")) {
     TDokladPoj_14 d;
-    TRec_PojDoklady14 h;
-    if (const auto r = radky.hlavy14.constFind(dok.dokl); r != radky.hlavy14.cend())
-      NaplnRec_PojDoklady14(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady14(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady14 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady14);
     d.SetZahlavi(h);
     for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       if (!radky.skupinyLeciv.contains(l.id))
@@ -492,12 +496,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     }
   } else if (typ == QLatin1String("34")) {
     TDokladPoj_34 d;
-    TRec_PojDoklady34 h;
-    if (const auto r = radky.hlavy34.constFind(dok.dokl); r != radky.hlavy34.cend())
-      NaplnRec_PojDoklady34(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady34(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady34 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady34);
     d.SetZahlavi(h);
     seznamy(radky, dok, d);
     // The transport lines carry no diagnosis of their own.
@@ -532,12 +531,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     pripojSeznamy(d, 2, m_k, vety);
   } else if (typ == QLatin1String("36")) {
     TDokladPoj_36 d;
-    TRec_PojDoklady36 h;
-    if (const auto r = radky.hlavy36.constFind(dok.dokl); r != radky.hlavy36.cend())
-      NaplnRec_PojDoklady36(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady36(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady36 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady36);
     d.SetZahlavi(h);
     for (const TRec_PojVykony36 &v : radky.vykony36.value(dok.dokl))
       d.AddVykon(v);
