@@ -145,15 +145,29 @@ QVariant hodnotaCasu(const QString &text) {
   return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-QString textHodnoty(const QVariant &v) {
+/// The decimals a box shows of its field: an item's quantity three, a price or an amount two; -1 for as stored.
+int desetinyPole(const char *pole) {
+  if (qstrcmp(pole, "mno") == 0)
+    return 3;
+  for (const char *castka : {"cena", "konecnaCena", "pma", "indSkupinaCena"})
+    if (qstrcmp(pole, castka) == 0)
+      return 2;
+  return -1;
+}
+
+QString textHodnoty(const QVariant &v, int desetiny = -1) {
   if (v.isNull())
     return {};
   if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
     const QDate d = v.toDate();
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
   }
+  // A price comes as the text of a currency value, a quantity as a number.
+  bool cislo = false;
+  if (const double d = v.toDouble(&cislo); desetiny >= 0 && cislo)
+    return QString::number(d, 'f', desetiny);
   if (v.metaType().id() == QMetaType::Double)
-    return QString::number(v.toDouble(), 'f', -1);
+    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
   if (v.metaType().id() == QMetaType::Bool)
     return v.toBool() ? QStringLiteral("1") : QString();
   return v.toString();
@@ -194,7 +208,7 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
   }
   if (jeCas(nazev))
     return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
-  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
+  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)), desetinyPole(nazev));
 }
 
 void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
@@ -431,7 +445,9 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
 QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   auto *p = new QWidget(this);
   p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  const int radek = pridejPole(p, poleZahlavi(), t, 5);
+  // Four boxes a row where the type's boxes would not fit five a row on a 1366-pixel screen beside the list.
+  const int sloupcu = QStringList{"12", "14", "34", "36"}.contains(t) ? 4 : 5;
+  const int radek = pridejPole(p, poleZahlavi(), t, sloupcu);
   auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
@@ -439,8 +455,8 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, radek, 8);
-  g->addWidget(zpet, radek, 9);
+  g->addWidget(ulozit, radek, 2 * sloupcu - 2);
+  g->addWidget(zpet, radek, 2 * sloupcu - 1);
   return p;
 }
 
@@ -449,12 +465,14 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
   const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
   p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
                                                                        : QStringLiteral("P_VykonyPolozka")) + t);
-  pridejPole(p, poleRadku(), t, 8);
-  tlacitkaRadku(p, t);
+  // The trips have the most boxes of any line: six a row keep them and the buttons within three rows.
+  const int sloupcu = t == QLatin1String("36") ? 6 : 8;
+  pridejPole(p, poleRadku(), t, sloupcu);
+  tlacitkaRadku(p, t, sloupcu);
   return p;
 }
 
-void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t) {
+void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu) {
   static const QHash<QString, QString> ulozeni = {
       {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
   // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
@@ -478,17 +496,18 @@ void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t) {
   // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
   auto *g = static_cast<QGridLayout *>(panel->layout());
   int radek = std::max(0, g->rowCount() - 1), poli = 0;
-  while (poli < 8 && g->itemAtPosition(radek, 2 * poli + 1))
+  while (poli < sloupcu && g->itemAtPosition(radek, 2 * poli + 1))
     ++poli;
   auto *h = new QHBoxLayout;
   h->addStretch(1);
   h->addWidget(ulozit);
   h->addWidget(zpet);
-  if (poli > 5) {
+  // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
+  if (poli > (sloupcu == 8 ? 5 : sloupcu - 2)) {
     ++radek;
     poli = 0;
   }
-  g->addLayout(h, radek, 2 * poli, 1, 16 - 2 * poli);
+  g->addLayout(h, radek, 2 * poli, 1, 2 * sloupcu - 2 * poli);
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
@@ -776,10 +795,12 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
-  for (const Pole &d : poleRadku())
-    if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ,
-             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
+  for (const Pole &d : poleRadku()) {
+    if (!proTyp(d, typ))
+      continue;
+    const QVariant v = r.value(QString::fromLatin1(d.pole));
+    nastav(QString::fromLatin1(d.prefix) + typ, jeCas(d.pole) ? textCasu(v) : textHodnoty(v, desetinyPole(d.pole)));
+  }
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {

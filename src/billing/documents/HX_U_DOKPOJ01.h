@@ -262,7 +262,7 @@ private:
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
   /// The line panel's save and back buttons, running the actions of its page, beside its last boxes.
-  void tlacitkaRadku(QWidget *panel, const QString &t);
+  void tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu);
   /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
   void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
   void T_AfterZpetDokladTimer();
