@@ -85,8 +85,10 @@ bool obnov(Praxe &p, std::map<std::string, std::vector<double>> *kroky = nullptr
     o.poKroku = [&](const QString &krok) { (*kroky)[krok.toStdString()].push_back(double(t.restart())); };
   QElapsedTimer celkem;
   celkem.start();
-  if (qEnvironmentVariableIsSet("HX_BENCH_LOG"))
+  if (qEnvironmentVariableIsSet("HX_BENCH_LOG")) {
     o.prubeh.log = [&](const QString &r) { fprintf(stderr, "%6lld %s\n", celkem.elapsed(), qPrintable(r.left(100))); };
+    o.prubeh.chyba = [](const QString &, const QString &text) { fprintf(stderr, "%s\n", qPrintable(text)); };
+  }
   TRec_Obnova zadani;
   zadani.zdrojObnovy = p.archiv;
   return o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_bench_master")), p.db->nazev(), zadani);
@@ -103,8 +105,9 @@ void noveCilove(const QString &cil) {
 }
 
 // The whole restore: exclusive-use check, unpacking, the check of the archive's contents, the new
-// database, pg_restore under the owner role with the machine's jobs, the check and parallel analysis of
-// the restored database, the swap and the users' roles.
+// database, pg_restore under the owner role with the machine's jobs (the patient table's run beside the
+// rest), the check and parallel analysis of the restored database, the swap, the users' roles and the
+// analysis of what the last run made.
 void BM_Obnova(benchmark::State &state) {
   Praxe &p = praxe();
   if (p.archiv.isEmpty()) {

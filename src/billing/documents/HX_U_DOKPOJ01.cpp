@@ -9,6 +9,7 @@
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/akce_okna.h"
@@ -18,6 +19,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlField>
 #include <QtWidgets/QCheckBox>
@@ -109,6 +111,7 @@ const QList<Pole> &poleRadku() {
       {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
       {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
       {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
+      {"E_RKonecnaCena", "Kon. cena:", "konecnaCena", {"14"}},
   };
   return p;
 }
@@ -142,15 +145,29 @@ QVariant hodnotaCasu(const QString &text) {
   return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-QString textHodnoty(const QVariant &v) {
+/// The decimals a box shows of its field: an item's quantity three, a price or an amount two; -1 for as stored.
+int desetinyPole(const char *pole) {
+  if (qstrcmp(pole, "mno") == 0)
+    return 3;
+  for (const char *castka : {"cena", "konecnaCena", "pma", "indSkupinaCena"})
+    if (qstrcmp(pole, castka) == 0)
+      return 2;
+  return -1;
+}
+
+QString textHodnoty(const QVariant &v, int desetiny = -1) {
   if (v.isNull())
     return {};
   if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
     const QDate d = v.toDate();
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
   }
+  // A price comes as the text of a currency value, a quantity as a number.
+  bool cislo = false;
+  if (const double d = v.toDouble(&cislo); desetiny >= 0 && cislo)
+    return QString::number(d, 'f', desetiny);
   if (v.metaType().id() == QMetaType::Double)
-    return QString::number(v.toDouble(), 'f', -1);
+    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
   if (v.metaType().id() == QMetaType::Bool)
     return v.toBool() ? QStringLiteral("1") : QString();
   return v.toString();
@@ -191,7 +208,7 @@ QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *
   }
   if (jeCas(nazev))
     return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
-  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)));
+  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)), desetinyPole(nazev));
 }
 
 void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
@@ -222,10 +239,23 @@ THX_F_DOKPOJ01::~THX_F_DOKPOJ01() = default;
 void THX_F_DOKPOJ01::zavolej(const std::function<void()> &f) {
   if (!f)
     return;
+  // A host's failure never stops the editor; it goes to the log, not to the user.
+  QString chyba;
   try {
     f();
+    return;
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
   } catch (...) {
-    // A host's failure never stops the editor.
+    chyba = QStringLiteral("neznámá chyba");
+  }
+  try {
+    ZapisUdalostAplikace(Log_Error, QStringLiteral("Doklad pojišťovny"),
+                         QStringLiteral("Chyba při zpracování dokladu v okně: ") + chyba.left(200));
+  } catch (...) {
+    // Nor does a log that cannot be written.
   }
 }
 
@@ -238,6 +268,15 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   }
   Q_Doklady_Update = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   m_tabulky = std::make_unique<TTabulkyEditoru>(this);
+  const auto casovac = [this](QTimer *&t, const char *nazev, void (THX_F_DOKPOJ01::*obsluha)()) {
+    t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(nazev));
+    t->setSingleShot(true);
+    t->setInterval(1);
+    connect(t, &QTimer::timeout, this, obsluha);
+  };
+  casovac(T_AfterZpetDoklad, "T_AfterZpetDoklad", &THX_F_DOKPOJ01::T_AfterZpetDokladTimer);
+  casovac(T_AfterUlozeniDokladu, "T_AfterUlozeniDokladu", &THX_F_DOKPOJ01::T_AfterUlozeniDokladuTimer);
   vytvorPanely();
   // Nothing of a page not yet shown answers a key, a button or a menu.
   m_akce.pozastav();
@@ -247,6 +286,9 @@ void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
 void THX_F_DOKPOJ01::FrameDestroy() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
+  for (QTimer *t : {T_AfterZpetDoklad, T_AfterUlozeniDokladu})
+    if (t)
+      t->stop();
   ulozGridy();
   ulozDoplnky();
   ParentObject_NastavAktRezim = nullptr;
@@ -326,10 +368,12 @@ void THX_F_DOKPOJ01::vytvorPanely() {
            ZruseniVykonu();
        });
   akce(Act_Pojistovna_UlozeniRadkuV, "Act_Pojistovna_UlozeniRadkuV", QStringLiteral("Uložení"), {}, [this] { UlozeniVykonu(false); });
-  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), {}, [this] { ZpetVykon(); });
+  akce(Act_Pojistovna_ZpetRadekV, "Act_Pojistovna_ZpetRadekV", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetVykon(); });
   akce(Act_Pojistovna_NovyRadekL, "Act_Pojistovna_NovyRadekL", QStringLiteral("Nový"), {}, [this] { NoveLecivo(); });
   akce(Act_Pojistovna_UlozeniRadkuL, "Act_Pojistovna_UlozeniRadkuL", QStringLiteral("Uložení"), {}, [this] { UlozeniLeciva(false); });
-  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), {}, [this] { ZpetLecivo(); });
+  akce(Act_Pojistovna_ZpetRadekL, "Act_Pojistovna_ZpetRadekL", QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape),
+       [this] { ZpetLecivo(); });
   akce(Act_Pojistovna_OpravaRadkuL, "Act_Pojistovna_OpravaRadkuL", QStringLiteral("Oprava"), {}, [this] { OpravaLeciva(); });
   akce(Act_Pojistovna_ZruseniRadkuL, "Act_Pojistovna_ZruseniRadkuL", QStringLiteral("Zruš"), {}, [this] { ZruseniLeciva(); });
 
@@ -401,7 +445,9 @@ int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const 
 QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   auto *p = new QWidget(this);
   p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  const int radek = pridejPole(p, poleZahlavi(), t, 5);
+  // Four boxes a row where the type's boxes would not fit five a row on a 1366-pixel screen beside the list.
+  const int sloupcu = QStringList{"12", "14", "34", "36"}.contains(t) ? 4 : 5;
+  const int radek = pridejPole(p, poleZahlavi(), t, sloupcu);
   auto *g = static_cast<QGridLayout *>(p->layout());
   auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
@@ -409,8 +455,8 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
   connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
   connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
-  g->addWidget(ulozit, radek, 8);
-  g->addWidget(zpet, radek, 9);
+  g->addWidget(ulozit, radek, 2 * sloupcu - 2);
+  g->addWidget(zpet, radek, 2 * sloupcu - 1);
   return p;
 }
 
@@ -419,8 +465,49 @@ QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
   const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
   p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
                                                                        : QStringLiteral("P_VykonyPolozka")) + t);
-  pridejPole(p, poleRadku(), t, 8);
+  // The trips have the most boxes of any line: six a row keep them and the buttons within three rows.
+  const int sloupcu = t == QLatin1String("36") ? 6 : 8;
+  pridejPole(p, poleRadku(), t, sloupcu);
+  tlacitkaRadku(p, t, sloupcu);
   return p;
+}
+
+void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu) {
+  static const QHash<QString, QString> ulozeni = {
+      {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
+  // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
+  const bool leky = jeDokladLeciv(t);
+  const auto tlacitko = [panel](const QString &nazev, QAction *a) {
+    auto *b = new QPushButton(a->text(), panel);
+    b->setObjectName(nazev);
+    // Enter in a box presses only the panel's default button, not the one last clicked.
+    b->setAutoDefault(false);
+    b->setEnabled(a->isEnabled());
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    return b;
+  };
+  QPushButton *ulozit = tlacitko(ulozeni.value(t, QStringLiteral("B_UlozRadek") + t),
+                                 leky ? Act_Pojistovna_UlozeniRadkuL : Act_Pojistovna_UlozeniRadkuV);
+  QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
+  // The aid panels' save is their default button: Enter in a box saves the aid.
+  ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
+  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
+  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
+  auto *g = static_cast<QGridLayout *>(panel->layout());
+  int radek = std::max(0, g->rowCount() - 1), poli = 0;
+  while (poli < sloupcu && g->itemAtPosition(radek, 2 * poli + 1))
+    ++poli;
+  auto *h = new QHBoxLayout;
+  h->addStretch(1);
+  h->addWidget(ulozit);
+  h->addWidget(zpet);
+  // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
+  if (poli > (sloupcu == 8 ? 5 : sloupcu - 2)) {
+    ++radek;
+    poli = 0;
+  }
+  g->addLayout(h, radek, 2 * poli, 1, 2 * sloupcu - 2 * poli);
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
@@ -708,10 +795,12 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
-  for (const Pole &d : poleRadku())
-    if (proTyp(d, typ))
-      nastav(QString::fromLatin1(d.prefix) + typ,
-             jeCas(d.pole) ? textCasu(r.value(QString::fromLatin1(d.pole))) : textHodnoty(r.value(QString::fromLatin1(d.pole))));
+  for (const Pole &d : poleRadku()) {
+    if (!proTyp(d, typ))
+      continue;
+    const QVariant v = r.value(QString::fromLatin1(d.pole));
+    nastav(QString::fromLatin1(d.prefix) + typ, jeCas(d.pole) ? textCasu(v) : textHodnoty(v, desetinyPole(d.pole)));
+  }
 }
 
 QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
@@ -922,8 +1011,7 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
     } catch (const EHX_Databaze &) {
       // The queue is a convenience; the stored document stands.
     }
-    if (ParentObject_UlozeniDokladu)
-      zavolej([this, h] { ParentObject_UlozeniDokladu(h); });
+    T_AfterUlozeniDokladu->start();
   } else if (ParentObject_ZobrazDoklady) {
     zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
   }
@@ -954,8 +1042,22 @@ bool THX_F_DOKPOJ01::ZpetDoklad() {
   if (ParentObject_PrehledDokladu)
     ParentObject_PrehledDokladu->setFocus();
   if (m_funkcnost == FunkcnostSamostatnyDoklad)
-    zavolej(ParentObject_ZpetDoklad);
+    T_AfterZpetDoklad->start();
   return true;
+}
+
+// The host may close or rebuild the editor in its callback: the callback is called from a copy, and nothing of
+// the editor is touched after it.
+void THX_F_DOKPOJ01::T_AfterZpetDokladTimer() {
+  T_AfterZpetDoklad->stop();
+  zavolej(std::function<void()>(ParentObject_ZpetDoklad));
+}
+
+void THX_F_DOKPOJ01::T_AfterUlozeniDokladuTimer() {
+  T_AfterUlozeniDokladu->stop();
+  if (!ParentObject_UlozeniDokladu)
+    return;
+  zavolej([f = ParentObject_UlozeniDokladu, h = m_doklad.hlavicka] { f(h); });
 }
 
 void THX_F_DOKPOJ01::UzavreniDokladu() {

@@ -29,8 +29,10 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
+class QTimer;
 class THX_F_HISDOKPOJ01;
 class THX_F_ZASTUPCIDOKPOJ01;
 class QLineEdit;
@@ -210,6 +212,10 @@ public:
   /// The line menus, which the desk copies into its own menu.
   QMenu *PABar_Vykony = nullptr, *PABar_Leciva = nullptr, *PABar_Pomucky = nullptr, *PABar_VykonyLeciva = nullptr;
   QAction *Act_Pojistovna_NastaveniPrehledu = nullptr;
+  /// The standalone host hears of "Zpět doklad" and of a stored document on a later turn of the event loop, after
+  /// the editor's own work is done: its callback may close or rebuild the editor.
+  QTimer *T_AfterZpetDoklad = nullptr;
+  QTimer *T_AfterUlozeniDokladu = nullptr;
   QWidget *P_MainDoplnky = nullptr;
   QWidget *P_MainDokPojTop_Pacient = nullptr;
   QLabel *L_Pacient = nullptr;
@@ -255,6 +261,12 @@ private:
   int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
   QWidget *panelZahlavi(const QString &t);
   QWidget *panelRadku(const QString &t, QWidget *rodic);
+  /// The line panel's save and back buttons, running the actions of its page, beside its last boxes.
+  void tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu);
+  /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
+  void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
+  void T_AfterZpetDokladTimer();
+  void T_AfterUlozeniDokladuTimer();
   QLineEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
   QString hodnota(const QString &nazev) const;
   void nastav(const QString &nazev, const QString &text);
@@ -284,6 +296,8 @@ private:
   /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
   /// 1 priced by the contracted rate.
   int sazbaDopravy36(TRec_CisDOP &dop);
+  /// The date of the trip being typed; today when it holds none.
+  TDateTime denJizdy36() const;
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
   bool KontrolaOpravneni(const char *pravo);
   hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;

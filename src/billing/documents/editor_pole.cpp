@@ -42,6 +42,13 @@ int delkaPole(const QString &p, const QString &t) {
   return d.value(p);
 }
 
+/// How many characters a box shows whole: its field's length, its mask's, or a date's; 0 for a free text.
+int zobrazenychZnaku(const QString &p, const QLineEdit *e) {
+  if (p.startsWith(QLatin1String("E_Dat")) || p.startsWith(QLatin1String("E_RDat")))
+    return int(qstrlen("dd.mm.yyyy"));
+  return e->maxLength() < 1000 ? e->maxLength() : 0;
+}
+
 } // namespace
 
 THX_F_DOKPOJ01::TVyber THX_F_DOKPOJ01::vyberPole(const QString &p, const QString &t) {
@@ -114,15 +121,21 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
   e->setObjectName(nazev);
   if (const int n = delkaPole(prefix, t))
     e->setMaxLength(n);
-  // The pick button sits inside the box: the whole code stays in sight beside it.
-  if (v != TVyber::Zadny)
-    e->setMinimumWidth(e->sizeHint().width() + e->fontMetrics().height() + 8);
   if (prefix == QLatin1String("E_CisPojist") || prefix == QLatin1String("E_RCisPojist"))
     e->setInputMask(QStringLiteral("999999-9999"));
   else if (prefix.endsWith(QLatin1String("Psc")))
     e->setInputMask(QStringLiteral("999 99"));
   else if (prefix.endsWith(QLatin1String("Odjezd")) || prefix.endsWith(QLatin1String("Prijezd")))
     e->setInputMask(QStringLiteral("99:99"));
+  // A box of a field of known length is as wide as the field, beside its pick button: a whole code or date stays in
+  // sight, and no box asks for more than its field, which a line of many boxes cannot give on a narrow screen.
+  if (const int n = zobrazenychZnaku(prefix, e)) {
+    const QFontMetrics fm = e->fontMetrics();
+    // The plain edit's hint is 17 characters x and what it adds around its text: frame, margins, the button.
+    const int okraje = e->QLineEdit::sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    const QChar znak = velkaPismena(prefix) ? QLatin1Char('A') : QLatin1Char('0');
+    e->setMinimumWidth(std::max(e->minimumSizeHint().width(), okraje + fm.horizontalAdvance(QString(n, znak))));
+  }
   if (velkaPismena(prefix))
     connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
       if (text != text.toUpper()) {

@@ -38,6 +38,20 @@ private:
   std::function<void(bool)> m_f;
 };
 
+/// Hands a button's focus-in, with its reason, to the editor.
+class TFiltrVstupu : public QObject {
+public:
+  TFiltrVstupu(QObject *rodic, std::function<void(Qt::FocusReason)> f) : QObject(rodic), m_f(std::move(f)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::FocusIn)
+      m_f(static_cast<QFocusEvent *>(e)->reason());
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void(Qt::FocusReason)> m_f;
+};
+
 /// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
 class TFiltrKlavesy : public QObject {
 public:
@@ -152,16 +166,34 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
           NastavEditaciPma36();
       });
   }
-  // Entering the type-14 header's save button (a click or a tab: F2 and the menus do not enter it) prices the
-  // indication group and shows whether it is billed, before the save reads the boxes.
-  if (auto *b = findChild<QPushButton *>(QStringLiteral("B_UlozZahlavi14")))
-    b->installEventFilter(new TFiltrPole(b, [this](bool vstup) {
-      if (!vstup || m_rezim != RezimUpravaZahlaviDokladu)
-        return;
-      if (!(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
-        NastavCenuIndSkupiny14();
-      UrciNeuctovatZahlavi14();
-    }));
+  // Entering a save button fills in what its save reads: the type-14 header prices the indication group and shows
+  // whether it is billed, a drug or aid line takes its codebook price, a trip its contracted amount.
+  const auto vlastniCeny = [] { return HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv; };
+  priVstupuNaTlacitko(QStringLiteral("B_UlozZahlavi14"), RezimUpravaZahlaviDokladu, [this, vlastniCeny] {
+    if (!vlastniCeny())
+      NastavCenuIndSkupiny14();
+    UrciNeuctovatZahlavi14();
+  });
+  const auto cenaLeciva = [this, vlastniCeny] {
+    if (!vlastniCeny())
+      NastavCenuLeciva();
+  };
+  for (const char *b : {"BitBtn9", "BitBtn7"})
+    priVstupuNaTlacitko(QString::fromLatin1(b), RezimUpravaRadkyLeciva, cenaLeciva);
+  for (const char *b : {"BitBtn28", "BitBtn27"})
+    priVstupuNaTlacitko(QString::fromLatin1(b), RezimUpravaRadkyPomucky, cenaLeciva);
+  priVstupuNaTlacitko(QStringLiteral("BitBtn11"), RezimUpravaRadkyVykonu, [this] { DoplnPma36(); });
+}
+
+void THX_F_DOKPOJ01::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {
+  auto *b = findChild<QPushButton *>(nazev);
+  if (!b)
+    return;
+  // Before the click that entered it runs the save; coming back to the window on the button enters nothing.
+  b->installEventFilter(new TFiltrVstupu(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
+    if (m_rezim == rezim && duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+      f();
+  }));
 }
 
 void THX_F_DOKPOJ01::UrciNeuctovatZahlavi14() {
@@ -287,11 +319,16 @@ void THX_F_DOKPOJ01::NastavUdajeZadatele() {
     nastav(stred, l.kod_var);
 }
 
+TDateTime THX_F_DOKPOJ01::denJizdy36() const {
+  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  return d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+}
+
 int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
   dop = {};
   dop.kod = m_doklad.hlavicka36.kodDop;
-  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  dop.datz = dop.datu = d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+  // The row valid at the day, read whole (a period would only be tested for validity).
+  dop.datz = denJizdy36();
   try {
     if (!NactiRec_CisDOP(dop))
       return -1;
@@ -325,7 +362,7 @@ void THX_F_DOKPOJ01::DoplnPma36() {
   s.icp = m_doklad.hlavicka.icp;
   s.stred = m_doklad.hlavicka.stred;
   s.kodDop = m_doklad.hlavicka36.kodDop;
-  s.datz = s.datu = dop.datz;
+  s.datz = denJizdy36();
   if (!NactiRec_CisSazbyDOP(s))
     return;
   const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);

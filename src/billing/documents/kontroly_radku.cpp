@@ -516,11 +516,14 @@ void OcenDopravu34(TRec_PojVykony &radek, QString &nazev) {
 
 void OcenVykon36(TRec_PojVykony36 &radek, QString &nazev) {
   TRec_CisDOP dop{};
+  const Currency smluvni = radek.pma;
   if (ocenDopravu(radek, nazev, dop) &&
       (dop.smsaz.trimmed() == QLatin1String("A") || dop.smpau.trimmed() == QLatin1String("A") ||
        dop.smpmn.trimmed() == QLatin1String("A"))) {
+    // A contracted trip is paid the amount of the line (typed, or the rate's default), not by points.
     radek.body = 0;
     radek.bodyCiste = 0;
+    radek.pma = smluvni;
   }
 }
 

@@ -46,6 +46,12 @@ QList<SloupecTabulky> vlastniSloupce(const QString &nazev) {
       kod7{"kod", T::QString, "Kód", 60}, zvl{"zvl", T::QString, "Zvl.", 30}, mno{"mno", T::Double, "Množství", 70},
       cena{"cena", T::Double, "Cena", 70}, vlastniCena{"vlastniCena", T::Bool, "", 0},
       konecnaCena{"konecnaCena", T::Double, "Konečná cena", 90};
+  // Kept in the line table for the panel and the save, but not a column of that grid.
+  const auto skryty = [](SloupecTabulky s) {
+    s.titulek.clear();
+    s.sirka = 0;
+    return s;
+  };
   if (nazev == QLatin1String("MD_Vykony01"))
     return {datVyk, kod5, naz, pocet, odb, dia, body, bodyCiste, pma};
   if (nazev == QLatin1String("MD_Vykony01s"))
@@ -72,23 +78,24 @@ QList<SloupecTabulky> vlastniSloupce(const QString &nazev) {
             {"cilUlice", T::QString, "Cil (ulice)", 120},
             {"cilObec", T::QString, "Cil (obec)", 120},
             {"cilPsc", T::QString, "Cil (PSČ)", 60},
-            kod2,
-            naz,
-            dia,
+            skryty(kod2),
+            skryty(naz),
+            skryty(dia),
             pocet,
             nah,
             body,
-            bodyCiste,
+            skryty(bodyCiste),
             pmaKc};
   if (nazev == QLatin1String("MD_Vykony80"))
     return {datVyk, cisPojist, {"prijmeni", T::QString, "Příjmení", 150}, {"jmeno", T::QString, "Jméno", 120}};
   if (nazev == QLatin1String("MD_Leciva03"))
-    return lekZaklad + QList<SloupecTabulky>{datLec, typKod, kod7, naz, zvl, dia, mno, cena, vlastniCena, konecnaCena};
+    return lekZaklad + QList<SloupecTabulky>{datLec, typKod, kod7, naz, zvl, dia, mno, cena, vlastniCena, skryty(konecnaCena)};
   if (nazev == QLatin1String("MD_Leciva03s"))
     return lekZaklad +
-           QList<SloupecTabulky>{datLec, typKod, kva, zub, kod7, naz, lok, zvl, dia, mno, cena, vlastniCena, konecnaCena};
+           QList<SloupecTabulky>{datLec, typKod, kva, zub, kod7, naz, lok, zvl, skryty(dia), mno, cena, vlastniCena,
+                                 skryty(konecnaCena)};
   if (nazev == QLatin1String("MD_Pomucky12"))
-    return {datLec, typKod, kod7, naz, zvl, mno, cena, vlastniCena, konecnaCena};
+    return {datLec, typKod, kod7, naz, skryty(zvl), mno, cena, vlastniCena, skryty(konecnaCena)};
   if (nazev == QLatin1String("MD_Pomucky14"))
     return {datLec, typKod, kod7, naz, zvl, mno, cena, vlastniCena, konecnaCena, {"neuctovat", T::Bool, "", 0}};
   return {};

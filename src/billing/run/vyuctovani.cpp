@@ -5,6 +5,7 @@
 #include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/data/records_documents.h"
 
 #include <QtSql/QSqlQuery>
@@ -19,7 +20,28 @@ namespace {
 
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
+/// A date and time cell of the current row, read from the server's text without a time-zone lookup per cell.
+TDateTime datumBunky(const QSqlQuery &q, int sloupec) {
+  TDateTime d;
+  if (const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+      v && hx::data::prevedBunku(*v, sloupec, hx::data::FieldType::DateTime, &d))
+    return d;
+  return TDateTime::fromDateTime(q.value(sloupec).toDateTime());
+}
+
 } // namespace
+
+QString PoleCisel(const QList<qint32> &cisla) {
+  QString t;
+  t.reserve(cisla.size() * 7 + 2);
+  t += QLatin1Char('{');
+  for (qsizetype i = 0; i < cisla.size(); ++i) {
+    if (i)
+      t += QLatin1Char(',');
+    t += QString::number(cisla[i]);
+  }
+  return t + QLatin1Char('}');
+}
 
 bool ZmenaObdobi(int typDeleni, int a, int b) {
   switch (typDeleni) {
@@ -30,24 +52,27 @@ bool ZmenaObdobi(int typDeleni, int a, int b) {
   }
 }
 
+namespace {
+
+/// The document kinds the batch file carries, with the batch type of a lead document of the kind; the drug
+/// kinds lead no batch of their own.
+const struct {
+  const char *typ, *typDavky;
+} kDruhyDokladu[] = {{"01", "98"}, {"01s", "81"}, {"03", ""},   {"03s", ""},  {"05", "05"}, {"06", "90"},
+                     {"12", "12"}, {"14", "14"},  {"34", "34"}, {"36", "36"}, {"80", "80"}};
+
+} // namespace
+
 QString TypDavkyDokladu(const QString &typ) {
-  if (typ == QLatin1String("01"))
-    return QStringLiteral("98");
-  if (typ == QLatin1String("01s"))
-    return QStringLiteral("81");
-  if (typ == QLatin1String("05"))
-    return QStringLiteral("05");
-  if (typ == QLatin1String("06"))
-    return QStringLiteral("90");
-  for (const char *s : {"12", "14", "34", "36", "80"})
-    if (typ == QLatin1String(s))
-      return typ;
+  for (const auto &d : kDruhyDokladu)
+    if (typ == QLatin1String(d.typ))
+      return *d.typDavky ? QString::fromLatin1(d.typDavky) : QString();
   return {};
 }
 
 bool JeUctovanyTypDokladu(const QString &typ) {
-  for (const char *s : {"01", "01s", "03", "03s", "05", "06", "12", "14", "34", "36", "80"})
-    if (typ == QLatin1String(s))
+  for (const auto &d : kDruhyDokladu)
+    if (typ == QLatin1String(d.typ))
       return true;
   return false;
 }
@@ -104,21 +129,42 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
                          "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
-                         "dok1.typdok as typDokVed, (select lek.kod_icz from CisLekari lek where lek.kod_icl = dok.icp "
-                         "and lek.datz <= dok.maxDat and (lek.datu is null or lek.datu >= dok.maxDat) order by lek.datz "
-                         "desc limit 1) as icz from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and "
-                         "dok1.dokl = dok.ldoklpo where ") +
+                         "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
+                         "and dok1.dokl = dok.ldoklpo where ") +
               PodminkaDokladuVyuctovani(n));
+  // The practice's doctors are few: their rows are looked up here rather than by a query per document.
+  struct TLekar {
+    TDateTime datz, datu;
+    QString icz;
+  };
+  QHash<QString, QList<TLekar>> lekari;
+  {
+    QSqlQuery l = hx::data::spust(
+        db, QStringLiteral("select kod_icl, datz, datu, kod_icz from CisLekari where datz is not null order by kod_icl, "
+                           "datz desc"));
+    while (l.next())
+      lekari[l.value(0).toString()] << TLekar{datumBunky(l, 1), datumBunky(l, 2), l.value(3).toString()};
+  }
+  // The code of the doctor's facility on the document's last date: the latest row valid then.
+  auto iczLekare = [&lekari](const QString &icp, TDateTime maxDat) {
+    if (!maxDat.isNull())
+      for (const TLekar &l : lekari.value(icp))
+        if (l.datz <= maxDat && (l.datu.isNull() || l.datu >= maxDat))
+          return l.icz;
+    return QString();
+  };
   QList<TRec_MD_Doklad> vysledek;
   // The columns in the order of the select list.
-  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed, Icz };
-  auto t = [&q](int k) { return q.value(k).toString(); };
+  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  auto t = [&q, v](int k) { return v ? v->textBunky(k) : q.value(k).toString(); };
   while (q.next()) {
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
     d.druhPoj = t(DruhPoj);
-    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), t(Icp), d.druhPoj,
-                                            TDateTime::fromDateTime(q.value(MaxDat).toDateTime()));
+    const TDateTime maxDat = datumBunky(q, MaxDat);
+    const QString icp = t(Icp);
+    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), icp, d.druhPoj, maxDat);
     if (!s || !s->stav)
       continue;
     d.typDok = t(Typdok);
@@ -138,7 +184,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
-    d.icz = c.icz.isEmpty() ? t(Icz) : c.icz;
+    d.icz = c.icz.isEmpty() ? iczLekare(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     d.vydFond = c.vydFond;
     d.druhPece = c.druhPece;
@@ -213,18 +259,10 @@ struct TSouhrnDokladu {
 
 Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
 
-QString poleCisel(const QList<qint32> &cisla) {
-  QStringList t;
-  t.reserve(cisla.size());
-  for (qint32 c : cisla)
-    t << QString::number(c);
-  return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 /// The line sums of the documents of one year, one query per table for the whole selection.
 QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady) {
   QHash<qint32, TSouhrnDokladu> s;
-  const QVariantList par{rok, poleCisel(doklady)};
+  const QVariantList par{rok, PoleCisel(doklady)};
   auto projdi = [&](const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
     QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), par);
     while (q.next())
@@ -384,7 +422,7 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
       m_db,
       QStringLiteral("update PojDoklady d set davka = ?, porDav = s.por from unnest(?::int[], ?::int[]) as s(dokl, por) "
                      "where d.rok = ? and d.dokl = s.dokl and (d.davka is null or d.davka = 0)"),
-      {b.davka, poleCisel(m_dokladyDavky), poleCisel(m_poradiDavky), b.rok});
+      {b.davka, PoleCisel(m_dokladyDavky), PoleCisel(m_poradiDavky), b.rok});
   if (st.numRowsAffected() != m_dokladyDavky.size())
     throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: některé doklady dávky mezitím vyúčtovala jiná stanice "
                                       "nebo byly smazány, dávka nebyla uložena. Spusťte vyúčtování znovu."));

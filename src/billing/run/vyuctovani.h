@@ -99,6 +99,8 @@ struct TRec_MD_Doklad {
 
 /// True when two months fall into different periods of the split (months, quarters, half-years, year).
 bool ZmenaObdobi(int typDeleni, int a, int b);
+/// The text of an int[] parameter: "{1,2,3}".
+QString PoleCisel(const QList<qint32> &cisla);
 /// The batch type of a lead document's type ("01" → "98"); empty for a type that is never billed.
 QString TypDavkyDokladu(const QString &typDokVedouciho);
 

@@ -3,6 +3,7 @@
 
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/kdav_davka.h"
+#include "billing/run/vyuctovani.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
@@ -90,7 +91,10 @@ TZapisDavek::TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext,
 
 namespace {
 
-const QString kDiaRadku = QStringLiteral("(select d.dia from PojDiagnozy d where d.idVyk = v.id order by d.dia limit 1)");
+// Each line's first diagnosis, for all the lines of the selection in one join rather than a lookup per line;
+// a line's diagnoses carry its document's year and number. %1 is the selection on the alias g.
+const QString kDiaRadku = QStringLiteral("left join (select g.idVyk, min(g.dia) as dia from PojDiagnozy g where %1 and "
+                                         "g.idVyk is not null group by g.idVyk) g on g.idVyk = v.id");
 const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where n.idVyk = v.id order by n.nah limit 1)");
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
@@ -150,32 +154,38 @@ QHash<qint32, QList<R>> nactiRadky(
   return radky;
 }
 
-QHash<qint32, QSqlRecord> nactiHlavy(const QSqlDatabase &db, const QString &sloupce, const QString &spojeni,
-                                     const TVyberDokladu &v) {
+/// The kinds whose header has a row of its own beside the common one: the columns it adds and its join.
+struct TRozsireniHlavicky {
+  const char *typ;
+  QString sloupce, spojeni;
+};
+const TRozsireniHlavicky kRozsireni[] = {
+    {"12", QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol"),
+     QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id")},
+    {"14",
+     QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, "
+                    "l.vlastniCena as indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, l.neuctovat as "
+                    "indSkupinaNeuctovat"),
+     QStringLiteral("left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = p.indSkupinaLecId")},
+    {"34",
+     QStringLiteral("p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, "
+                    "p.kamTypAdr, p.kamUlice, p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, p.prijezd, "
+                    "p.imobilniPacient"),
+     QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id")},
+    {"36", QStringLiteral("p.kodDop"), QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id")},
+};
+
+/// The header rows of the selection's lead documents of one such kind, by document number.
+void nactiHlavy(const QSqlDatabase &db, const TRozsireniHlavicky &r, const TVyberDokladu &v,
+                QHash<qint32, QSqlRecord> &hlavy) {
   QSqlQuery q = hx::data::spust(db,
                                 QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where %4 and "
-                                               "dok.dokl = dok.ldoklpo")
-                                    .arg(sloupce, kDiaDokladu, spojeni, v.pro(QStringLiteral("dok"))),
-                                v.hodnoty);
-  QHash<qint32, QSqlRecord> hlavy;
+                                               "dok.dokl = dok.ldoklpo and dok.typdok = ?")
+                                    .arg(r.sloupce, kDiaDokladu, r.spojeni, v.pro(QStringLiteral("dok"))),
+                                v.hodnoty + QVariantList{QString::fromLatin1(r.typ)});
   while (q.next())
     hlavy.insert(q.value(QStringLiteral("dokl")).toInt(), q.record());
-  return hlavy;
 }
-
-const QString kSloupce12 = QStringLiteral("p.datVyd, p.rodPris, p.uhrada, p.zvlPol");
-const QString kSpojeni12 = QStringLiteral("left join PojDoklady12 p on p.dokId = dok.id");
-const QString kSloupce14 = QStringLiteral(
-    "p.datVyd, p.rodPris, p.uhrada, p.zvlPol, l.kod as indSkupina, l.cena as indSkupinaCena, l.vlastniCena as "
-    "indSkupinaVlastniCena, l.konecnaCena as indSkupinaKonecnaCena, l.neuctovat as indSkupinaNeuctovat");
-const QString kSpojeni14 = QStringLiteral(
-    "left join PojDoklady14 p on p.dokId = dok.id left join PojLeciva l on l.id = p.indSkupinaLecId");
-const QString kSloupce34 = QStringLiteral(
-    "p.spz, p.odkudIdAdr, p.odkudTypAdr, p.odkudUlice, p.odkudObec, p.odkudPsc, p.kamIdAdr, p.kamTypAdr, p.kamUlice, "
-    "p.kamObec, p.kamPsc, p.doprovod, p.datTrans, p.odjezd, p.prijezd, p.imobilniPacient");
-const QString kSpojeni34 = QStringLiteral("left join PojDoklady34 p on p.dokId = dok.id");
-const QString kSloupce36 = QStringLiteral("p.kodDop");
-const QString kSpojeni36 = QStringLiteral("left join PojDoklady36 p on p.dokId = dok.id");
 
 bool jeTyp(const QSet<QString> &typy, std::initializer_list<const char *> hledane) {
   for (const char *t : hledane)
@@ -197,19 +207,20 @@ struct TRadkyDokladu {
   QHash<qint32, QList<TRec_PojVykony05>> vykony05;
   QHash<qint32, QList<TRec_PojVykony36>> vykony36;
   QHash<qint32, QList<TRec_PojVykony80>> vykony80;
-  QHash<qint32, QSqlRecord> hlavy12, hlavy14, hlavy34, hlavy36;
+  QHash<qint32, QSqlRecord> hlavy; ///< the rows of the headers that have one of their own (`kRozsireni`)
 
   void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
 };
 
 void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
   const QString vv = v.pro(QStringLiteral("v"));
+  const QString dia = kDiaRadku.arg(v.pro(QStringLiteral("g")));
+  const QVariantList sDia = v.hodnoty + v.hodnoty; // the diagnoses' selection, then the lines'
   if (jeTyp(typy, {"01", "01s", "06", "34"})) {
     vykony = nactiRadky<TRec_PojVykony>(
         db,
-        QStringLiteral("select v.*, %1 as dia from PojVykony v where %2 order by v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, vv),
-        v.hodnoty, {"dia"});
+        QStringLiteral("select v.*, g.dia from PojVykony v %1 where %2 order by v.porCis, v.datVyk, v.kod").arg(dia, vv),
+        sDia, {"dia"});
     diagnozyO = nactiRadky<TRec_PojDiagnozy>(
         db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dia, v.id").arg(vv),
         v.hodnoty);
@@ -220,10 +231,10 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"03", "03s", "12", "14"})) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
-        QStringLiteral("select v.*, %1 as dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
-                       "skupina from PojLeciva v where %2 order by v.porCis, v.datLec, v.kod")
-            .arg(kDiaRadku, vv),
-        v.hodnoty, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
+        QStringLiteral("select v.*, g.dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
+                       "skupina from PojLeciva v %1 where %2 order by v.porCis, v.datLec, v.kod")
+            .arg(dia, vv),
+        sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
           if (q.value(k).toBool())
             skupinyLeciv.insert(x.id);
         });
@@ -231,35 +242,31 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"05"}))
     vykony05 = nactiRadky<TRec_PojVykony05>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as dia, %2 as nah, v.body, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, g.dia, %1 as nah, v.body, "
                        "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on p.idVyk = "
-                       "v.id where %3 order by v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, kNahRadku, vv),
-        v.hodnoty);
-  if (jeTyp(typy, {"12"}))
-    hlavy12 = nactiHlavy(db, kSloupce12, kSpojeni12, v);
-  if (jeTyp(typy, {"14"}))
-    hlavy14 = nactiHlavy(db, kSloupce14, kSpojeni14, v);
-  if (jeTyp(typy, {"34"}))
-    hlavy34 = nactiHlavy(db, kSloupce34, kSpojeni34, v);
+                       "v.id %2 where %3 order by v.porCis, v.datVyk, v.kod")
+            .arg(kNahRadku, dia, vv),
+        sDia);
+  for (const TRozsireniHlavicky &r : kRozsireni)
+    if (jeTyp(typy, {r.typ}))
+      nactiHlavy(db, r, v, hlavy);
   if (jeTyp(typy, {"36"})) {
-    hlavy36 = nactiHlavy(db, kSloupce36, kSpojeni36, v);
     // The transport code of the line's document prices its lines; a document that is not its own lead has none.
     const QString kodDop = QStringLiteral(
         "(select coalesce(h.kodDop, '') from PojDoklady dh join PojDoklady36 h on h.dokId = dh.id where dh.rok = v.rok "
         "and dh.dokl = v.dokl and dh.dokl = dh.ldoklpo)");
     vykony36 = nactiRadky<TRec_PojVykony36>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as dia, %2 as nah, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, g.dia, %1 as nah, "
                        "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
                        "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
-                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %3 and t.datz <= "
+                       "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %2 and t.datz <= "
                        "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
-                       "CisVZP_Doprava t where t.kod = %3 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id where %4 order by "
+                       "CisVZP_Doprava t where t.kod = %2 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
+                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id %3 where %4 order by "
                        "v.porCis, v.datVyk, v.kod")
-            .arg(kDiaRadku, kNahRadku, kodDop, vv),
-        v.hodnoty, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
+            .arg(kNahRadku, kodDop, dia, vv),
+        sDia, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
           if (q.value(k).toString() == QLatin1String("Z"))
             x.pocet = 0;
           if (q.value(k + 1).toString() == QLatin1String("Z"))
@@ -276,6 +283,56 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
 }
 
 namespace {
+
+/// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
+void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
+                       QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
+  const QString cisla = PoleCisel(davky);
+  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where "
+                                           "dd.rok = ? and dd.davka = any(?::int[]))"),
+                            {rok, rok, cisla}};
+  // The documents' main diagnoses: the first of each, for all the documents in one query.
+  QHash<qint32, QString> diagnozy;
+  {
+    QSqlQuery q = hx::data::spust(
+        db,
+        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g where %1 and g.typ = 'H' group by g.dokl")
+            .arg(vyber.pro(QStringLiteral("g"))),
+        vyber.hodnoty);
+    while (q.next())
+      diagnozy.insert(q.value(0).toInt(), q.value(1).toString());
+  }
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.davka = "
+                                               "any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl"),
+                                {rok, cisla});
+  doklady.clear();
+  QSet<QString> typy;
+  const TPlnic<TRec_PojDoklady> plnic(q, {});
+  while (q.next()) {
+    TRec_PojDoklady dok;
+    if (!plnic.napln(q, dok))
+      throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.")
+                             .arg(q.value(QStringLiteral("davka")).toInt()));
+    dok.dia = diagnozy.value(dok.dokl);
+    typy.insert(dok.typdok);
+    doklady[dok.davka] << dok;
+  }
+  radky = {};
+  radky.nacti(db, vyber, typy);
+}
+
+/// The header of a kind with a row of its own: the row loaded for the document, else its common row converted.
+template <class H>
+H hlavickaDruhu(const TRadkyDokladu &radky, const TRec_PojDoklady &dok, void (*preved)(const TRec_PojDoklady &, H &)) {
+  H h;
+  if (const auto r = radky.hlavy.constFind(dok.dokl); r != radky.hlavy.cend())
+    hx::data::NaplnRec(*r, h);
+  else
+    preved(dok, h);
+  h.kodpoj = dok.kodpoj;
+  return h;
+}
 
 template <class D> void seznamy(const TRadkyDokladu &r, const TRec_PojDoklady &dok, D &d) {
   for (const TRec_PojDiagnozy &g : r.diagnozyO.value(dok.dokl))
@@ -386,12 +443,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     }
   } else if (typ == QLatin1String("12")) {
     TDokladPoj_12 d;
-    TRec_PojDoklady12 h;
-    if (const auto r = radky.hlavy12.constFind(dok.dokl); r != radky.hlavy12.cend())
-      NaplnRec_PojDoklady12(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady12(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady12 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady12);
     d.SetZahlavi(h);
     for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       d.AddPomucka(l);
@@ -400,12 +452,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
       vety << SestavVetuKDAVTXT_Pomucka_12(GetPomucka_KDAVTXT(d, i));
   } else if (typ == QLatin1String("14")) {
     TDokladPoj_14 d;
-    TRec_PojDoklady14 h;
-    if (const auto r = radky.hlavy14.constFind(dok.dokl); r != radky.hlavy14.cend())
-      NaplnRec_PojDoklady14(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady14(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady14 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady14);
     d.SetZahlavi(h);
     for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
       if (!radky.skupinyLeciv.contains(l.id))
@@ -449,12 +496,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     }
   } else if (typ == QLatin1String("34")) {
     TDokladPoj_34 d;
-    TRec_PojDoklady34 h;
-    if (const auto r = radky.hlavy34.constFind(dok.dokl); r != radky.hlavy34.cend())
-      NaplnRec_PojDoklady34(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady34(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady34 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady34);
     d.SetZahlavi(h);
     seznamy(radky, dok, d);
     // The transport lines carry no diagnosis of their own.
@@ -489,12 +531,7 @@ void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu 
     pripojSeznamy(d, 2, m_k, vety);
   } else if (typ == QLatin1String("36")) {
     TDokladPoj_36 d;
-    TRec_PojDoklady36 h;
-    if (const auto r = radky.hlavy36.constFind(dok.dokl); r != radky.hlavy36.cend())
-      NaplnRec_PojDoklady36(*r, h);
-    else
-      PrevedRec_PojDokladyNaPojDoklady36(dok, h);
-    h.kodpoj = dok.kodpoj;
+    const TRec_PojDoklady36 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady36);
     d.SetZahlavi(h);
     for (const TRec_PojVykony36 &v : radky.vykony36.value(dok.dokl))
       d.AddVykon(v);
@@ -643,13 +680,29 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   QString kodPoj, expKodPoj;
   QUuid guid;
   QHash<QString, TRec_CisPoj> pojistovny;
+  // The batches of the file being collected that get its GUID, written with one statement per file.
+  QList<qint32> rokyKeSouboru, davkyKeSouboru;
   auto dokonci = [&] {
+    if (!davkyKeSouboru.isEmpty()) {
+      hx::data::spust(m_db,
+                      QStringLiteral("update PojDavky d set soubor = ? from unnest(?::int[], ?::int[]) as s(rok, davka) "
+                                     "where d.rok = s.rok and d.davka = s.davka"),
+                      {guid.toString(QUuid::WithoutBraces), PoleCisel(rokyKeSouboru), PoleCisel(davkyKeSouboru)});
+      rokyKeSouboru.clear();
+      davkyKeSouboru.clear();
+    }
     if (!obsah.isNull() && !ulozSoubor(n, stream, obsah, expKodPoj, guid))
       vysledek = false;
     obsah = QByteArray();
   };
-  for (int i : vybrane) {
-    TRec_PojDavky &b = n.ExportovaneDavky[i];
+  // The documents and rows of the batches of one insurer and year, loaded with one query per table for all of
+  // them when the first of these batches is written.
+  QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
+  TRadkyDokladu radky;
+  for (qsizetype j = 0; j < vybrane.size(); ++j) {
+    TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
+    const bool jinaSkupina = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].kodpoj != b.kodpoj ||
+                             n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
     if (obsah.isNull() || b.kodpoj != kodPoj) {
       dokonci();
       obsah = QByteArray("");
@@ -660,28 +713,18 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       pojistovny.insert(b.kodpoj, NactiPojistovnu(m_db, b.kodpoj));
     const TRec_CisPoj &poj = pojistovny[b.kodpoj];
     expKodPoj = ExportniKodPojistovny(poj);
-    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
-    // The batch's documents and then their rows, one query per table for the whole batch.
-    const TVyberDokladu vyber{
-        QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where dd.rok = ? and dd.davka = ?)"),
-        {b.rok, b.rok, b.davka}};
-    QSqlQuery q = hx::data::spust(m_db,
-                                  QStringLiteral("select dok.*, %1 as dia from PojDoklady dok where dok.rok = ? and "
-                                                 "dok.davka = ? order by dok.porDav, dok.ldoklpo, dok.dokl")
-                                      .arg(kDiaDokladu),
-                                  {b.rok, b.davka});
-    QList<TRec_PojDoklady> doklady;
-    QSet<QString> typy;
-    const TPlnic<TRec_PojDoklady> plnic(q, {"dia"});
-    while (q.next()) {
-      TRec_PojDoklady dok;
-      if (!plnic.napln(q, dok))
-        throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.").arg(b.davka));
-      typy.insert(dok.typdok);
-      doklady << dok;
+    if (jinaSkupina) {
+      QList<qint32> davky;
+      for (qsizetype k = j; k < vybrane.size(); ++k) {
+        const TRec_PojDavky &x = n.ExportovaneDavky[vybrane[k]];
+        if (x.kodpoj != b.kodpoj || x.rok != b.rok)
+          break;
+        davky << x.davka;
+      }
+      nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, radky);
     }
-    TRadkyDokladu radky;
-    radky.nacti(m_db, vyber, typy);
+    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
+    QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
     const bool poradim = !doklady.isEmpty() && doklady.first().porDav == 0;
     qint16 poradi = 0;
     QList<TRec_KDAVTXT> vety;
@@ -696,11 +739,11 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
         prubeh(++hotovo, vsech);
     }
     if (b.soubor != guid) {
-      hx::data::spust(m_db, QStringLiteral("update PojDavky set soubor = ? where rok = ? and davka = ?"),
-                      {guid.toString(QUuid::WithoutBraces), b.rok, b.davka});
+      rokyKeSouboru << b.rok;
+      davkyKeSouboru << b.davka;
       b.soubor = guid;
     }
-    zapsane.insert(i);
+    zapsane.insert(vybrane[j]);
   }
   dokonci();
   tx.commit();

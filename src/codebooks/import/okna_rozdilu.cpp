@@ -305,9 +305,9 @@ OknoZadaniImportu::OknoZadaniImportu(TRodina rodina, const QString &nazev, QWidg
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Import, B_Zavrit, "B_Import", "B_Zavrit");
   Act_Import = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Import"), QStringLiteral("Import rozdílů"),
                                        QStringLiteral("Spuštění importu rozdílového souboru číselníku"));
-  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
-                                       QStringLiteral("Ukončení importu rozdílového souboru číselníku"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
+                                QStringLiteral("Ukončení importu rozdílového souboru číselníku"),
+                                QKeySequence(Qt::Key_Escape));
   B_Import->setText(Act_Import->text());
   B_Import->setToolTip(Act_Import->toolTip());
   B_Zavrit->setToolTip(Act_Zavrit->toolTip());

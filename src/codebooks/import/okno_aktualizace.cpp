@@ -77,8 +77,8 @@ OknoAktualizace::OknoAktualizace(const QString &nazev, QWidget *parent)
   Act_SpustitAktualizaci =
       hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_SpustitAktualizaci"), QStringLiteral("Spuštění aktualizace"),
                               QStringLiteral("Spuštění procesu aktualizace číselníků"));
-  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), {},
+                                QKeySequence(Qt::Key_Escape));
   B_SpustitAktualizaci = new QPushButton(Act_SpustitAktualizaci->text(), this);
   B_SpustitAktualizaci->setObjectName(QStringLiteral("B_SpustitAktualizaci"));
   B_SpustitAktualizaci->setToolTip(Act_SpustitAktualizaci->toolTip());
@@ -279,7 +279,8 @@ OknoNastaveniAktualizace::OknoNastaveniAktualizace(TRodina rodina, const QString
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_Ulozit, B_Zavrit, "B_Ulozit", "B_Zavrit");
   Act_Ulozit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložení nastavení"),
                                        QStringLiteral("Uložení nastavení aktualizace číselníků"));
-  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), {},
+                                QKeySequence(Qt::Key_Escape));
   B_Ulozit->setText(Act_Ulozit->text());
   B_Ulozit->setToolTip(Act_Ulozit->toolTip());
   connect(B_Ulozit, &QPushButton::clicked, Act_Ulozit, &QAction::trigger);

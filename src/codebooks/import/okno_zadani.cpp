@@ -83,9 +83,8 @@ OknoZadaniNacteni::OknoZadaniNacteni(TRodina rodina, const QString &nazev, QWidg
   B_Nacteni->setText(QStringLiteral("Načíst verzi číselníku"));
   Act_Nacteni = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Nacteni"), B_Nacteni->text(),
                                         QStringLiteral("Spuštění načtení nové verze číselníku"));
-  Act_Zavrit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
-                                       QStringLiteral("Ukončení načtení nové verze číselníku"));
-  Act_Zavrit->setShortcut(QKeySequence(Qt::Key_Escape));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"),
+                                QStringLiteral("Ukončení načtení nové verze číselníku"), QKeySequence(Qt::Key_Escape));
   B_Nacteni->setToolTip(Act_Nacteni->toolTip());
   B_Zavrit->setToolTip(Act_Zavrit->toolTip());
   connect(B_Nacteni, &QPushButton::clicked, Act_Nacteni, &QAction::trigger);

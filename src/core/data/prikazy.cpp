@@ -24,7 +24,8 @@ namespace {
 
 // Type oids of the server's catalogue that the conversions tell apart.
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
-              kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700;
+              kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700,
+              kUuid = 2950;
 
 // A thread keeps at most this many statements per connection; the least recently used one goes first.
 constexpr int kNejvicePrikazu = 200;
@@ -753,6 +754,13 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // Read as the wall-clock time it is, also in the hour a change to summer time skips.
     if ((oid == kTimestamp || oid == kDate) && datumCas(s, delka, *static_cast<TDateTime *>(clen)))
       return true;
+    break;
+  case FieldType::Guid:
+    // The server writes a uuid in its one canonical form, so only the nil value reads as empty.
+    if (oid == kUuid) {
+      *static_cast<QUuid *>(clen) = QUuid::fromString(QLatin1StringView(s, delka));
+      return true;
+    }
     break;
   default: break;
   }

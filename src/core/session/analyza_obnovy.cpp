@@ -1,6 +1,7 @@
 // pg_restore with live progress, and the analysis of the restored tables on parallel connections.
 #include "core/session/analyza_obnovy.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -9,10 +10,15 @@
 
 #include <libpq-fe.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <stdexcept>
 
@@ -66,21 +72,53 @@ QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) con
   return out;
 }
 
-void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
+namespace {
+
+// What the archive's statements say of the tables: index -> table, "table constraint" of a foreign
+// key -> the table it refers to, sequence -> the table that owns it.
+struct MapyArchivu {
+  QHash<QString, QString> indexy;
+  QHash<QString, QString> odkazy;
+  QHash<QString, QString> sekvence;
+};
+
+MapyArchivu nactiMapy(const QByteArray &sql) {
   static const QRegularExpression index(
       QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\S+) ON (?:ONLY )?public\\.(\\S+) USING "), QRegularExpression::MultilineOption);
   static const QRegularExpression odkaz(QStringLiteral("^ALTER TABLE ONLY public\\.(\\S+)\n\\s+ADD CONSTRAINT (\\S+) FOREIGN KEY "
                                                       "\\([^)]*\\) REFERENCES public\\.([^(\\s]+)\\("),
                                        QRegularExpression::MultilineOption);
+  static const QRegularExpression identita(QStringLiteral("^ALTER TABLE (?:ONLY )?public\\.(\\S+) ALTER COLUMN \\S+ ADD GENERATED "
+                                                         "(?:ALWAYS|BY DEFAULT) AS IDENTITY \\(\\s*SEQUENCE NAME public\\.(\\S+)$"),
+                                          QRegularExpression::MultilineOption);
+  static const QRegularExpression vlastnik(
+      QStringLiteral("^ALTER SEQUENCE public\\.(\\S+) OWNED BY public\\.((?:\"(?:[^\"]|\"\")*\")|[^.\\s]+)\\."),
+      QRegularExpression::MultilineOption);
+  MapyArchivu m;
   const QString text = QString::fromUtf8(sql);
   for (auto it = index.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    m_indexy.insert(bezUvozovek(m.captured(1)), bezUvozovek(m.captured(2)));
+    const QRegularExpressionMatch r = it.next();
+    m.indexy.insert(bezUvozovek(r.captured(1)), bezUvozovek(r.captured(2)));
   }
   for (auto it = odkaz.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    m_odkazy.insert(bezUvozovek(m.captured(1)) + QLatin1Char(' ') + bezUvozovek(m.captured(2)), bezUvozovek(m.captured(3)));
+    const QRegularExpressionMatch r = it.next();
+    m.odkazy.insert(bezUvozovek(r.captured(1)) + QLatin1Char(' ') + bezUvozovek(r.captured(2)), bezUvozovek(r.captured(3)));
   }
+  for (const QRegularExpression *re : {&identita, &vlastnik})
+    for (auto it = re->globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch r = it.next();
+      m.sekvence.insert(bezUvozovek(re == &identita ? r.captured(2) : r.captured(1)),
+                        bezUvozovek(re == &identita ? r.captured(1) : r.captured(2)));
+    }
+  return m;
+}
+
+} // namespace
+
+void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
+  MapyArchivu mapy = nactiMapy(sql);
+  m_indexy = std::move(mapy.indexy);
+  m_odkazy = std::move(mapy.odkazy);
   m_indexyZname = true;
   // Only what has data is analysed; the rules of a view lock no table.
   QSet<QString> sDaty;
@@ -97,6 +135,86 @@ void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
   }
   if (!m_uplne)
     m_zbyva.clear();
+}
+
+bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out) {
+  out = {};
+  const auto nelze = [&] {
+    out = {};
+    return false;
+  };
+  const MapyArchivu mapy = nactiMapy(sql);
+  QSet<QString> sekvence;
+  for (auto it = mapy.sekvence.cbegin(); it != mapy.sekvence.cend(); ++it)
+    if (it.value() == tabulka)
+      sekvence.insert(it.key());
+  const auto jeTabulky = [&](const QString &tag) { return tag.section(QLatin1Char(' '), 0, 0) == tabulka; };
+  const auto jeSloupce = [&](const QString &nazev) { return nazev.startsWith(tabulka + QLatin1Char('.')); };
+  bool tabulkaJe = false, dataJsou = false;
+  for (const PolozkaObsahu &p : obsah) {
+    const QString &d = p.druh;
+    const QString uvod = p.tag.section(QLatin1Char(' '), 0, 0);
+    const QString zbytek = p.tag.section(QLatin1Char(' '), 1);
+    QStringList *kam = &out.zbytek;
+    if (d == QLatin1String("SCHEMA") || d == QLatin1String("EXTENSION") || d == QLatin1String("FUNCTION")) {
+      kam = &out.uvod;
+    } else if (d == QLatin1String("TABLE")) {
+      if (p.tag == tabulka) {
+        kam = &out.uvod;
+        tabulkaJe = true;
+      }
+    } else if (d == QLatin1String("SEQUENCE") || d == QLatin1String("SEQUENCE OWNED BY")) {
+      if (sekvence.contains(p.tag))
+        kam = &out.uvod;
+    } else if (d == QLatin1String("DEFAULT")) {
+      if (jeTabulky(p.tag))
+        kam = &out.uvod;
+    } else if (d == QLatin1String("COMMENT")) {
+      // What a comment is on stands in its tag: "TABLE name", "COLUMN table.column", "EXTENSION name", ...
+      if (uvod == QLatin1String("SCHEMA") || uvod == QLatin1String("EXTENSION") || uvod == QLatin1String("FUNCTION") ||
+          (uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
+          (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
+        kam = &out.uvod;
+      // A comment on an index, constraint or trigger could come before its object.
+      else if (uvod != QLatin1String("TABLE") && uvod != QLatin1String("COLUMN") && uvod != QLatin1String("VIEW") &&
+               uvod != QLatin1String("SEQUENCE"))
+        return nelze();
+    } else if (d == QLatin1String("TABLE DATA")) {
+      if (p.tag == tabulka) {
+        kam = &out.tabulka;
+        dataJsou = true;
+      }
+    } else if (d == QLatin1String("SEQUENCE SET")) {
+      if (sekvence.contains(p.tag))
+        kam = &out.tabulka;
+    } else if (d == QLatin1String("INDEX")) {
+      const QString t = mapy.indexy.value(p.tag);
+      if (t.isEmpty())
+        return nelze();
+      if (t == tabulka)
+        kam = &out.tabulka;
+    } else if (d == QLatin1String("CONSTRAINT") || d == QLatin1String("CHECK CONSTRAINT") || d == QLatin1String("TRIGGER") ||
+               d == QLatin1String("RULE")) {
+      if (jeTabulky(p.tag))
+        kam = &out.tabulka;
+    } else if (d == QLatin1String("FK CONSTRAINT")) {
+      if (!mapy.odkazy.contains(p.tag))
+        return nelze();
+      if (jeTabulky(p.tag) || mapy.odkazy.value(p.tag) == tabulka)
+        kam = &out.zaver;
+    } else if (d == QLatin1String("ACL")) {
+      if ((uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
+          (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
+        kam = &out.zaver;
+    } else if (d != QLatin1String("VIEW")) {
+      // A kind not known here might touch the table in a way the split does not foresee.
+      return nelze();
+    }
+    kam->append(p.radek);
+  }
+  if (!tabulkaJe || !dataJsou)
+    return nelze();
+  return true;
 }
 
 QStringList PolozkyTabulek::dokonci(const QStringList &tabulky) {
@@ -123,18 +241,23 @@ QStringList PolozkyTabulek::radek(const QByteArray &radek) {
                              QStringLiteral("RULE")}) {
     if (!zbytek.startsWith(druh + QLatin1Char(' ')))
       continue;
-    const QString tag = zbytek.mid(druh.size() + 1);
-    if (!m_indexyZname) {
-      m_hotove.append({druh, tag});
-      return {};
-    }
-    QStringList hotove;
-    for (const auto &[d, t] : std::exchange(m_hotove, {}))
-      hotove += dokonci(tabulky(d, t));
-    hotove += dokonci(tabulky(druh, tag));
-    return hotove;
+    return hotovo(druh, zbytek.mid(druh.size() + 1));
   }
   return {};
+}
+
+QStringList PolozkyTabulek::hotovo(const QString &druh, const QString &tag) {
+  if (!m_uplne || !zamykaTabulku(druh))
+    return {};
+  if (!m_indexyZname) {
+    m_hotove.append({druh, tag});
+    return {};
+  }
+  QStringList hotove;
+  for (const auto &[d, t] : std::exchange(m_hotove, {}))
+    hotove += dokonci(tabulky(d, t));
+  hotove += dokonci(tabulky(druh, tag));
+  return hotove;
 }
 
 struct AnalyzaTabulek::Spojeni {
@@ -195,8 +318,13 @@ AnalyzaTabulek::Spojeni *AnalyzaTabulek::volne(int nejvyse) {
   }
 }
 
+void AnalyzaTabulek::spust() {
+  m_pozdrzeno = false;
+  rozdel();
+}
+
 void AnalyzaTabulek::rozdel() {
-  while (!m_fronta.isEmpty() && m_chyba.isEmpty()) {
+  while (!m_pozdrzeno && !m_fronta.isEmpty() && m_chyba.isEmpty()) {
     Spojeni *volne = this->volne(m_max);
     if (!volne)
       return;
@@ -238,7 +366,7 @@ void AnalyzaTabulek::precti(Spojeni &s) {
   }
 }
 
-void AnalyzaTabulek::zaradZbyle() {
+void AnalyzaTabulek::zaradZbyle(const QSet<QString> &jinde) {
   // One connection more than the analyses use when all are busy.
   Spojeni *volne = this->volne(int(m_spojeni.size()) + 1);
   if (!volne)
@@ -248,7 +376,8 @@ void AnalyzaTabulek::zaradZbyle() {
   QStringList tabulky;
   if (PQresultStatus(r) == PGRES_TUPLES_OK) {
     for (int i = 0; i < PQntuples(r); ++i)
-      tabulky << QString::fromUtf8(PQgetvalue(r, i, 0));
+      if (const QString t = QString::fromUtf8(PQgetvalue(r, i, 0)); !jinde.contains(t))
+        tabulky << t;
   } else {
     m_chyba = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
   }
@@ -284,7 +413,56 @@ void AnalyzaTabulek::dokonci(const std::function<void()> &cekani) {
     throw std::runtime_error(m_chyba.toStdString());
 }
 
-void AnalyzaTabulek::zavri() { m_spojeni.clear(); }
+void AnalyzaTabulek::zavri(KonecSpojeni &konec) {
+  for (const auto &s : m_spojeni)
+    if (s->c)
+      konec.sleduj(s->c);
+  m_spojeni.clear();
+}
+
+KonecSpojeni::~KonecSpojeni() {
+  for (int s : m_sokety)
+    ::close(s);
+}
+
+void KonecSpojeni::sleduj(PGconn *c) {
+  const int s = c ? PQsocket(c) : -1;
+  if (s < 0)
+    return;
+  const int kopie = ::fcntl(s, F_DUPFD_CLOEXEC, 0);
+  if (kopie >= 0)
+    m_sokety.push_back(kopie);
+}
+
+bool KonecSpojeni::cekej(int ms) {
+  const QDeadlineTimer doba(ms);
+  while (!m_sokety.empty()) {
+    std::vector<pollfd> p;
+    for (int s : m_sokety)
+      p.push_back({s, POLLIN, 0});
+    const int n = ::poll(p.data(), nfds_t(p.size()), int(doba.remainingTime()));
+    if (n < 0 && errno != EINTR)
+      return false;
+    if (n == 0)
+      return false;
+    std::vector<int> zbyva;
+    for (const pollfd &jeden : p) {
+      bool konec = false;
+      if (jeden.revents != 0) {
+        // Whatever the server still sends before the end is of no interest.
+        char buf[512];
+        const ssize_t r = ::recv(jeden.fd, buf, sizeof buf, MSG_DONTWAIT);
+        konec = r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+      }
+      if (konec)
+        ::close(jeden.fd);
+      else
+        zbyva.push_back(jeden.fd);
+    }
+    m_sokety = std::move(zbyva);
+  }
+  return true;
+}
 
 namespace {
 
@@ -299,76 +477,80 @@ bool jePrubeh(const QByteArray &radek) {
 
 } // namespace
 
-void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
-                    const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
-                    const std::function<void()> &cekani) {
+void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, const QProcessEnvironment &prostredi,
+                    PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani) {
   QProcessEnvironment env = prostredi;
   // The progress lines are read, so they must come in the program's own words.
   env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
   env.remove(QStringLiteral("LANGUAGE"));
-  QProcess sql;
-  sql.setProcessEnvironment(env);
-  PripravPotomka(sql);
-  QProcess obnova;
-  obnova.setProcessEnvironment(env);
-  obnova.setStandardOutputFile(QProcess::nullDevice());
-  PripravPotomka(obnova);
-
+  struct Beh {
+    QProcess proces;
+    QByteArray radky;
+    QByteArray chyby;
+  };
+  std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
-  QByteArray radky;
-  QByteArray chyby;
-  const auto ctiRadky = [&] {
-    radky += obnova.readAllStandardError();
+  const auto ctiRadky = [&](Beh &b) {
+    b.radky += b.proces.readAllStandardError();
     qsizetype od = 0;
-    for (qsizetype konec; (konec = radky.indexOf('\n', od)) >= 0; od = konec + 1) {
-      const QByteArray r = radky.mid(od, konec - od);
+    for (qsizetype konec; (konec = b.radky.indexOf('\n', od)) >= 0; od = konec + 1) {
+      const QByteArray r = b.radky.mid(od, konec - od);
       const QStringList hotove = polozky.radek(r);
       if (!hotove.isEmpty())
         analyza.zarad(hotove);
       // What the user is shown on a failure: pg_restore's errors without its progress.
       if (!jePrubeh(r))
-        chyby += r + '\n';
+        b.chyby += r + '\n';
     }
-    radky.remove(0, od);
+    b.radky.remove(0, od);
   };
-  bool sqlHotovo = false;
-  QObject::connect(&obnova, &QProcess::readyReadStandardError, &smycka, ctiRadky);
-  QObject::connect(&obnova, &QProcess::finished, &smycka, [&] {
-    ctiRadky();
-    if (sqlHotovo)
-      smycka.quit();
-  });
-  QObject::connect(&sql, &QProcess::finished, &smycka, [&] {
-    // Without the index statements nothing is analysed before the restore ends.
-    if (sql.exitStatus() == QProcess::NormalExit && sql.exitCode() == 0)
-      polozky.nactiIndexy(sql.readAllStandardOutput());
-    sqlHotovo = true;
-    if (obnova.state() == QProcess::NotRunning)
-      smycka.quit();
-  });
+  const auto selhal = [](const Beh &b) {
+    return b.proces.state() == QProcess::NotRunning && (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0);
+  };
+  const auto konec = [&] {
+    bool vse = true;
+    for (const auto &b : beh) {
+      if (selhal(*b))
+        return true;
+      vse = vse && b->proces.state() == QProcess::NotRunning;
+    }
+    return vse;
+  };
+  for (const QStringList &argumenty : behy) {
+    beh.push_back(std::make_unique<Beh>());
+    Beh &b = *beh.back();
+    b.proces.setProcessEnvironment(env);
+    b.proces.setStandardOutputFile(QProcess::nullDevice());
+    PripravPotomka(b.proces);
+    QObject::connect(&b.proces, &QProcess::readyReadStandardError, &smycka, [&, p = &b] { ctiRadky(*p); });
+    QObject::connect(&b.proces, &QProcess::finished, &smycka, [&, p = &b] {
+      ctiRadky(*p);
+      if (konec())
+        smycka.quit();
+    });
+    b.proces.start(program, QStringList{QStringLiteral("--verbose")} + argumenty);
+    if (!b.proces.waitForStarted(30000))
+      throw std::runtime_error(QStringLiteral("Program %1 nelze spustit: %2").arg(program, b.proces.errorString()).toStdString());
+  }
   QTimer tik;
   tik.setInterval(20);
   QObject::connect(&tik, &QTimer::timeout, &smycka, [&] {
     if (cekani)
       cekani();
   });
-
-  obnova.start(program, QStringList{QStringLiteral("--verbose")} + argumenty);
-  if (!obnova.waitForStarted(30000))
-    throw std::runtime_error(QStringLiteral("Program %1 nelze spustit: %2").arg(program, obnova.errorString()).toStdString());
-  sql.start(program, argumentySql);
-  if (!sql.waitForStarted(30000))
-    sqlHotovo = true;
   tik.start();
-  if (obnova.state() != QProcess::NotRunning || !sqlHotovo)
+  if (!konec())
     smycka.exec();
-  ctiRadky();
-  if (obnova.exitStatus() != QProcess::NormalExit || obnova.exitCode() != 0) {
-    QString text = QString::fromLocal8Bit(chyby + radky).trimmed();
+  for (const auto &b : beh) {
+    if (!selhal(*b))
+      continue;
+    ctiRadky(*b);
+    QString text = QString::fromLocal8Bit(b->chyby + b->radky).trimmed();
     if (text.size() > 4000)
       text = QStringLiteral("…") + text.right(4000);
     if (text.isEmpty())
-      text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(obnova.exitCode());
+      text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(b->proces.exitCode());
+    // The other runs end with the object, killed.
     throw std::runtime_error(text.toStdString());
   }
 }

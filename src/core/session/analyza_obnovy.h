@@ -15,6 +15,7 @@
 #include <vector>
 
 class QProcess;
+typedef struct pg_conn PGconn;
 
 namespace hx::session {
 
@@ -30,11 +31,13 @@ class PolozkyTabulek {
 public:
   /// One table-of-contents entry: its kind ("TABLE DATA", "INDEX", ...) and its tag.
   void pridejPolozku(const QString &druh, const QString &tag);
-  /// The archive's post-data statements (pg_restore --section=post-data); until they are read no
-  /// table is done, as its indexes are not known.
+  /// The archive's statements (pg_restore --schema-only); until they are read no table is done, as its
+  /// indexes are not known.
   void nactiIndexy(const QByteArray &sql);
   /// One line of pg_restore's verbose output; the tables that this line made done.
   QStringList radek(const QByteArray &radek);
+  /// An item that a run without parallel jobs, which reports none, has made; the tables it made done.
+  QStringList hotovo(const QString &druh, const QString &tag);
   /// False when an index could not be placed: then no table is done before the restore ends, since
   /// analysing a table before its expression indexes exist leaves their statistics out.
   bool uplne() const { return m_uplne; }
@@ -53,6 +56,47 @@ private:
   bool m_uplne = true;
 };
 
+/// One line of the archive's table of contents (pg_restore --list): the line as it stands, the item's
+/// kind ("TABLE DATA", "INDEX", ...) and its tag (the object's name without schema and owner).
+struct PolozkaObsahu {
+  QString radek;
+  QString druh;
+  QString tag;
+};
+
+/// The restore in four runs of pg_restore, so that the long chain of one large table (its data, then
+/// its indexes, the trigram one longest of all) starts once that table exists rather than once the
+/// whole structure does: `uvod` makes the extensions, functions and the table with its sequences;
+/// then `tabulka` (its data, indexes, constraints and triggers) runs beside `zbytek` (everything
+/// else); `zaver` the foreign keys on the table or to it and its rights, which need both before.
+struct RozdeleniObnovy {
+  QStringList uvod, tabulka, zbytek, zaver;
+};
+
+/// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
+/// place its indexes, foreign keys and sequences; false when the table is not in the archive with its
+/// data or an item that may touch it cannot be placed.
+bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out);
+
+/// Closed sessions whose end is awaited: a rename of their database fails while they are on the server,
+/// which they leave a moment after the client closed them. A session's server process closes its socket
+/// only after it has left the server's list of sessions, so the end of that socket is the event.
+class KonecSpojeni {
+public:
+  KonecSpojeni() = default;
+  ~KonecSpojeni();
+  KonecSpojeni(const KonecSpojeni &) = delete;
+  KonecSpojeni &operator=(const KonecSpojeni &) = delete;
+
+  /// Keeps a copy of the connection's socket; the caller closes the connection afterwards.
+  void sleduj(PGconn *c);
+  /// Waits until every watched session has ended, at most `ms` milliseconds; false when one has not.
+  bool cekej(int ms);
+
+private:
+  std::vector<int> m_sokety;
+};
+
 /// The analysis of the restored tables on parallel connections of their own: tables are queued as they
 /// become ready and each goes to the next free connection.
 class AnalyzaTabulek {
@@ -65,13 +109,17 @@ public:
 
   /// Queues tables (of the public schema) that were not queued before.
   void zarad(const QStringList &tabulky);
-  /// Queues every table of the database not queued yet, the largest first.
-  void zaradZbyle();
+  /// Queues every table of the database not queued yet, here or in `jinde`, the largest first.
+  void zaradZbyle(const QSet<QString> &jinde = {});
+  /// The tables queued so far.
+  const QSet<QString> &zarazene() const { return m_zarazene; }
+  /// While held, tables are only queued and no connection is opened; `spust` lets them go.
+  void pozdrz() { m_pozdrzeno = true; }
+  void spust();
   /// Waits until every queued table is analysed; the first failure is thrown (std::runtime_error).
   void dokonci(const std::function<void()> &cekani);
-  /// Closes the connections and waits until their sessions have left the database, which a rename of
-  /// the database needs.
-  void zavri();
+  /// Closes the connections; `konec` waits for their sessions to leave.
+  void zavri(KonecSpojeni &konec);
 
 private:
   struct Spojeni;
@@ -84,6 +132,7 @@ private:
 
   QList<std::pair<QByteArray, QByteArray>> m_pripojeni;
   int m_max;
+  bool m_pozdrzeno = false;
   std::vector<std::unique_ptr<Spojeni>> m_spojeni;
   QStringList m_fronta;
   QSet<QString> m_zarazene;
@@ -91,11 +140,10 @@ private:
   std::function<void()> m_poZmene; ///< after a connection's statement ended, while `dokonci` waits
 };
 
-/// Runs pg_restore (with --verbose added) to its end and hands the tables it is done with to `analyza`
-/// meanwhile; `sqlIndexu` is the program and arguments that list the archive's post-data statements.
-/// An exit other than 0 is thrown (std::runtime_error) with pg_restore's errors.
-void ObnovSAnalyzou(const QString &program, const QStringList &argumenty, const QStringList &argumentySql,
-                    const QProcessEnvironment &prostredi, PolozkyTabulek &polozky, AnalyzaTabulek &analyza,
-                    const std::function<void()> &cekani);
+/// Runs pg_restore (with --verbose added) once for each argument list, all at the same time, to their
+/// end, and hands the tables they are done with to `analyza` meanwhile. An exit other than 0 stops the
+/// other runs and is thrown (std::runtime_error) with that run's errors.
+void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, const QProcessEnvironment &prostredi,
+                    PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani);
 
 } // namespace hx::session

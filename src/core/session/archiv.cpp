@@ -10,7 +10,6 @@
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -51,6 +50,13 @@ const QString kTitulekObnovy = QStringLiteral("Obnova databáze z archivu");
 const QString kDvaRadky = QStringLiteral("\n\n");
 // The role that owns the practice databases; the restore signs in as it.
 const QString kVlastnik = QStringLiteral("hx_owner");
+// The log line of a restore whose runs around the patient table failed and that is done again in one run.
+const QString kObnovaNajednou = QStringLiteral("Obnova po částech selhala, databáze se obnoví v jednom běhu: ");
+// The sessions of a restore commit without waiting for the disk: the commit of the swap writes all
+// that came before it, and a crash before the swap leaves only a working database that the next start
+// drops. On a server that syncs its commits this saves a disk flush for each of the archive's
+// statements.
+constexpr const char *kBezCekaniNaDisk = "-c synchronous_commit=off";
 // Advisory lock of the restores of one server (on its maintenance database): the owner role's login
 // and the working databases belong to one restore at a time.
 constexpr int kTridaZamku = 18521;
@@ -136,38 +142,56 @@ qint32 verzeServeru(const QSqlDatabase &db) {
   return v;
 }
 
-// Runs a client program to its end, letting the dialog breathe meanwhile; a failure to start or an
-// exit code other than 0 is thrown with what the program wrote to its error output.
+// A client program that runs while the caller goes on; `dokonci` waits for its end, letting the dialog
+// breathe meanwhile, and throws a failure to start or an exit code other than 0 with what the program
+// wrote to its error output.
+class Program {
+public:
+  Program(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze, bool sVystupem)
+      : m_nazev(nazev), m_sVystupem(sVystupem) {
+    const QString program = NajdiProgramPostgreSQL(nazev, verze);
+    if (program.isEmpty())
+      throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
+    m_proc.setProcessEnvironment(p.prostredi());
+    if (!sVystupem)
+      m_proc.setStandardOutputFile(QProcess::nullDevice());
+    PripravPotomka(m_proc);
+    m_proc.start(program, argumenty);
+    if (!m_proc.waitForStarted(30000))
+      throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, m_proc.errorString()));
+  }
+  /// What the program wrote to its output, when it was asked for.
+  QByteArray dokonci(const std::function<void()> &cekani) {
+    QByteArray vystup;
+    while (m_proc.state() != QProcess::NotRunning) {
+      m_proc.waitForFinished(50);
+      if (m_sVystupem)
+        vystup += m_proc.readAllStandardOutput();
+      if (cekani)
+        cekani();
+    }
+    if (m_sVystupem)
+      vystup += m_proc.readAllStandardOutput();
+    QString chyby = QString::fromLocal8Bit(m_proc.readAllStandardError()).trimmed();
+    if (m_proc.exitStatus() != QProcess::NormalExit || m_proc.exitCode() != 0) {
+      if (chyby.size() > 4000)
+        chyby = QStringLiteral("…") + chyby.right(4000);
+      if (chyby.isEmpty())
+        chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(m_nazev).arg(m_proc.exitCode());
+      throw ChybaKroku(chyby);
+    }
+    return vystup;
+  }
+
+private:
+  QString m_nazev;
+  bool m_sVystupem;
+  QProcess m_proc;
+};
+
 void spustProgram(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze,
-                  const std::function<void()> &cekani, QByteArray *vystup = nullptr) {
-  const QString program = NajdiProgramPostgreSQL(nazev, verze);
-  if (program.isEmpty())
-    throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
-  QProcess proc;
-  proc.setProcessEnvironment(p.prostredi());
-  if (!vystup)
-    proc.setStandardOutputFile(QProcess::nullDevice());
-  PripravPotomka(proc);
-  proc.start(program, argumenty);
-  if (!proc.waitForStarted(30000))
-    throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, proc.errorString()));
-  while (proc.state() != QProcess::NotRunning) {
-    proc.waitForFinished(50);
-    if (vystup)
-      *vystup += proc.readAllStandardOutput();
-    if (cekani)
-      cekani();
-  }
-  if (vystup)
-    *vystup += proc.readAllStandardOutput();
-  QString chyby = QString::fromLocal8Bit(proc.readAllStandardError()).trimmed();
-  if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
-    if (chyby.size() > 4000)
-      chyby = QStringLiteral("…") + chyby.right(4000);
-    if (chyby.isEmpty())
-      chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(nazev).arg(proc.exitCode());
-    throw ChybaKroku(chyby);
-  }
+                  const std::function<void()> &cekani) {
+  Program(nazev, argumenty, p, verze, false).dokonci(cekani);
 }
 
 QString literal(const QSqlDatabase &db, const QString &text) {
@@ -697,14 +721,11 @@ const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK
                                     "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT", "DEFAULT",
                                     "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
 
-// Reads the archive's table of contents (pg_restore --list) and refuses it when it is no practice
-// database's or holds objects that none has: other schemas, functions the program does not know,
-// event triggers, languages, extensions beyond those the structure uses. The items that lock tables go
-// to `polozky`.
-void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::function<void()> &cekani,
-                            PolozkyTabulek &polozky) {
-  QByteArray vypis;
-  spustProgram(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, cekani, &vypis);
+// Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
+// practice database's or holds objects that none has: other schemas, functions the program does not
+// know, event triggers, languages, extensions beyond those the structure uses; its items otherwise.
+QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis) {
+  QList<PolozkaObsahu> polozky;
   static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
   const KodPraxe &kod = kodPraxe();
   QSet<QString> tabulky;
@@ -743,7 +764,7 @@ void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::func
     if (ok && druh == QLatin1String("TABLE"))
       tabulky << nazev.toLower();
     if (ok)
-      polozky.pridejPolozku(druh, nazev);
+      polozky.append({radek, druh, nazev});
     if (!ok)
       odmitnute << radek;
   }
@@ -755,6 +776,7 @@ void zkontrolujObsahArchivu(const QString &soubor, qint32 verze, const std::func
                      odmitnute.join(QLatin1Char('\n')));
   }
   zkontrolujTabulkyPraxe(tabulky);
+  return polozky;
 }
 
 // The same rules on the restored database's catalog, which holds what the archive's statements really
@@ -1098,6 +1120,10 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
   std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
   std::unique_ptr<AnalyzaTabulek> analyza;
+  // The tables the last run of the restore made done, analysed once the swap is made, while the old
+  // database goes and the users' roles are made.
+  std::unique_ptr<AnalyzaTabulek> poZamene;
+  KonecSpojeni konecSpojeni;
   const QString zaloha = NazevZalohy(databaze);
   const qint32 verze = verzeServeru(master);
   const int uloh = pocetUloh > 0 ? pocetUloh : PocetUlohObnovy();
@@ -1112,6 +1138,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   };
 
   auto selhani = [&] {
+    poZamene.reset();
     analyza.reset();
     vlastnik.reset();
     zamek.reset();
@@ -1182,6 +1209,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       prace();
     } catch (const std::exception &e) {
       const QString zprava = zpravaVyjimky(e);
+      poZamene.reset();
       analyza.reset();
       vlastnik.reset();
       zrusNovou();
@@ -1198,15 +1226,23 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   // come from the environment and the password file.
   //
   // Each table is analysed on connections of its own as soon as pg_restore is done with it, while the
-  // restore goes on with the others.
-  auto obnovJakoVlastnik = [&](const PolozkyTabulek &obsah) {
+  // restore goes on with the others. The patient table's chain, the longest of a practice database,
+  // starts as soon as the table exists (RozdelObnovu); should that way fail, the new database is made
+  // anew and restored in one run.
+  auto obnovJakoVlastnik = [&](const QList<PolozkaObsahu> &obsah, const QByteArray *sql) {
     QString cilovaDb = nova;
     cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    QStringList argumenty{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
-                          QStringLiteral("--exit-on-error"), soubor};
-    if (uloh > 1)
-      argumenty.prepend(QStringLiteral("--jobs=%1").arg(uloh));
-    zapis(QStringLiteral("pg_restore ") + argumenty.mid(0, 4).join(QLatin1Char(' ')) + QStringLiteral(" …"));
+    const QStringList zaklad{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
+                             QStringLiteral("--exit-on-error")};
+    const auto beh = [&](int jobs, const QString &seznam) {
+      QStringList a = zaklad;
+      if (jobs > 1)
+        a.prepend(QStringLiteral("--jobs=%1").arg(jobs));
+      if (!seznam.isEmpty())
+        a << QStringLiteral("--use-list=") + seznam;
+      return a << soubor;
+    };
+    zapis(QStringLiteral("pg_restore ") + beh(uloh, {}).mid(0, 4).join(QLatin1Char(' ')) + QStringLiteral(" …"));
     const QString program = NajdiProgramPostgreSQL(QStringLiteral("pg_restore"), verze);
     if (program.isEmpty())
       throw ChybaKroku(QStringLiteral("Program pg_restore nebyl nalezen (balíček postgresql-client)."));
@@ -1215,24 +1251,87 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
                                                        {"user", kVlastnik.toUtf8()},
                                                        {"passfile", QFile::encodeName(vlastnik->soubor())},
                                                        {"application_name", "hx"},
-                                                       {"connect_timeout", "15"}};
+                                                       {"connect_timeout", "15"},
+                                                       {"options", kBezCekaniNaDisk}};
     if (!prihlaseni.host.isEmpty())
       pripojeni.append({"host", prihlaseni.host.toUtf8()});
     if (prihlaseni.port > 0)
       pripojeni.append({"port", QByteArray::number(prihlaseni.port)});
+    QProcessEnvironment prostredi = jakoVlastnik.prostredi();
+    prostredi.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(kBezCekaniNaDisk));
+    // The items that lock tables: a table is analysed when they are done.
+    const auto polozkyTabulek = [&] {
+      PolozkyTabulek polozky;
+      for (const PolozkaObsahu &p : obsah)
+        polozky.pridejPolozku(p.druh, p.tag);
+      if (sql)
+        polozky.nactiIndexy(*sql);
+      return polozky;
+    };
+    RozdeleniObnovy rozdeleni;
+    if (sql && RozdelObnovu(obsah, *sql, QStringLiteral("kartoteka"), rozdeleni)) {
+      try {
+        QStringList seznamy;
+        for (const auto &[nazev, radky] : {std::pair{"uvod", &rozdeleni.uvod}, std::pair{"tabulka", &rozdeleni.tabulka},
+                                           std::pair{"zbytek", &rozdeleni.zbytek}, std::pair{"zaver", &rozdeleni.zaver}}) {
+          seznamy << pracovni->soubor(QStringLiteral("seznam-%1.txt").arg(QLatin1String(nazev)));
+          QFile f(seznamy.last());
+          if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+              f.write(radky->join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !f.flush())
+            throw std::runtime_error(f.errorString().toStdString());
+        }
+        analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
+        // The patient table is analysed after the foreign keys to it, which its analysis would hold up, so
+        // that the check runs meanwhile.
+        PolozkyTabulek polozky = polozkyTabulek();
+        ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
+        ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
+                       prubeh.cekani);
+        ObnovSAnalyzou(program, {beh(1, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
+        // A run without parallel jobs does not say when an item is done; all are now. What they made
+        // done (the patient table above all) is analysed in the practice database under its name, with
+        // the login of the run, as the owner role signs in no more by then.
+        QList<std::pair<QByteArray, QByteArray>> praxe{{"dbname", databaze.toUtf8()},
+                                                       {"application_name", "hx"},
+                                                       {"connect_timeout", "15"}};
+        for (const auto &[klic, hodnota] : {std::pair{"host", prihlaseni.host}, std::pair{"user", prihlaseni.uzivatel},
+                                            std::pair{"password", prihlaseni.heslo}})
+          if (!hodnota.isEmpty())
+            praxe.append({klic, hodnota.toUtf8()});
+        if (prihlaseni.port > 0)
+          praxe.append({"port", QByteArray::number(prihlaseni.port)});
+        poZamene = std::make_unique<AnalyzaTabulek>(praxe, uloh);
+        poZamene->pozdrz();
+        const QSet<QString> zaver(rozdeleni.zaver.cbegin(), rozdeleni.zaver.cend());
+        for (const PolozkaObsahu &p : obsah)
+          if (zaver.contains(p.radek))
+            poZamene->zarad(polozky.hotovo(p.druh, p.tag));
+        return;
+      } catch (const std::runtime_error &e) {
+        zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));
+        poZamene.reset();
+        analyza.reset();
+        const QString ident = hx::data::identifikatorRole(master, nova);
+        hx::data::spust(master, QStringLiteral("drop database %1 with (force)").arg(ident));
+        novaVytvorena = false;
+        vytvorDatabaziJako(master, nova, databaze);
+        novaVytvorena = true;
+      }
+    }
     analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
-    PolozkyTabulek polozky = obsah;
+    PolozkyTabulek polozky = polozkyTabulek();
     try {
-      ObnovSAnalyzou(program, argumenty, {QStringLiteral("--section=post-data"), QStringLiteral("--file=-"), soubor},
-                     jakoVlastnik.prostredi(), polozky, *analyza, prubeh.cekani);
+      ObnovSAnalyzou(program, {beh(uloh, {})}, prostredi, polozky, *analyza, prubeh.cekani);
     } catch (const std::runtime_error &e) {
       throw ChybaKroku(QString::fromUtf8(e.what()));
     }
   };
   if (!krokObnovy(QStringLiteral("Obnova databáze..."), chybaObnovy, textObnovy, [&] {
-    PolozkyTabulek obsah;
-    zkontrolujObsahArchivu(soubor, verze, prubeh.cekani, obsah);
-    krok("obsah");
+    // The table of contents is read while the new database is made; nothing of the archive enters it
+    // before the contents were checked.
+    Program vypisObsahu(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, true);
+    Program vypisSql(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), soubor},
+                     Prihlaseni{}, verze, true);
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
     cekani.start();
@@ -1246,12 +1345,23 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     uklidDatabazi(master, databaze);
     zajistiRole(master);
+    // The owner role's login for this run only, made while the table of contents is read.
+    vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     zapis(QStringLiteral("create database ") + nova);
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
+    const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani));
+    // Without the archive's statements the tables are analysed at the end and restored in one run.
+    QByteArray sql;
+    bool sqlJe = true;
+    try {
+      sql = vypisSql.dokonci(prubeh.cekani);
+    } catch (const ChybaKroku &) {
+      sqlJe = false;
+    }
+    krok("obsah");
     krok("databaze");
-    vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
-    obnovJakoVlastnik(obsah);
+    obnovJakoVlastnik(obsah, sqlJe ? &sql : nullptr);
     QFile::remove(soubor);
     // What the archive's statements may have set for the database goes; its own settings it has none.
     hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
@@ -1259,8 +1369,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   }))
     return false;
 
-  // 4. The restored database is a sound practice database, analysed, before it takes the place of the
-  // practice database.
+  // 4. The restored database is a sound practice database, and analysed but for the tables of the
+  // restore's last run, before it takes the place of the practice database.
   if (!krokObnovy(QStringLiteral("Kontrola databáze..."), QStringLiteral("Chyba při kontrole databáze!"),
                   QStringLiteral("Během procesu kontroly databáze došlo k chybě!"), [&] {
     Prihlaseni doNove = prihlaseni;
@@ -1268,18 +1378,20 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // The tables the restore analysed not yet are analysed, the largest first, while the catalog is
     // checked.
     zapis(QStringLiteral("ANALYZE"));
-    analyza->zaradZbyle();
+    analyza->zaradZbyle(poZamene ? poZamene->zarazene() : QSet<QString>());
     {
       VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
       if (zadani.uplnaKontrola)
         overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
+      konecSpojeni.sleduj(nativni(spojeni.db()));
     }
     try {
       analyza->dokonci(prubeh.cekani);
     } catch (const std::runtime_error &e) {
       throw ChybaKroku(QString::fromUtf8(e.what()));
     }
+    analyza->zavri(konecSpojeni);
     analyza.reset();
     const QStringList clenove = vlastnik->ukonci();
     if (!clenove.isEmpty())
@@ -1296,9 +1408,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString identPuvodni = hx::data::identifikatorRole(master, puvodni);
     const bool existuje = existujeDatabaze(master, databaze);
     // The sessions of the check and the analysis leave the server a moment after they were closed; the
-    // rename would wait for them a tenth of a second at a time.
-    for (QDeadlineTimer doba(5000); PocetJinychSpojeni(master, nova) > 0 && !doba.hasExpired();)
-      QThread::usleep(500);
+    // rename would wait for them a tenth of a second at a time. Another session on the new database
+    // the rename waits for and refuses.
+    konecSpojeni.cekej(5000);
     // The server would wait for the session to go before it refused the rename.
     if (existuje && PocetJinychSpojeni(master, databaze) > 0)
       throw ChybaKroku(QStringLiteral("S databází %1 pracuje jiné spojení, obnovenou databází ji nyní nelze nahradit.").arg(databaze));
@@ -1317,6 +1429,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       zapis(QStringLiteral("drop database %1").arg(identPuvodni));
       rusenePuvodni = std::make_unique<RuseniNaPozadi>(master, QStringLiteral("drop database %1").arg(identPuvodni));
     }
+    if (poZamene)
+      poZamene->spust();
   }))
     return false;
   pracovni.reset();
@@ -1381,6 +1495,16 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     krok("uzivatele");
   }
   dokonciRuseni();
+  if (poZamene) {
+    // The database is the archive's already; statistics that could not be gathered the server gathers
+    // in its own time.
+    try {
+      poZamene->dokonci(prubeh.cekani);
+    } catch (const std::runtime_error &e) {
+      zapis(QString::fromUtf8(e.what()));
+    }
+    poZamene.reset();
+  }
   zamek.reset();
 
   zapis(QString());

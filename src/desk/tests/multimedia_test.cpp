@@ -206,7 +206,7 @@ TEST_F(MultimediaSuite, PictureSavedInAWindowIsListedSelectedAndAnUnsavedOneKeep
   QGuiApplication::clipboard()->setImage(obrazek(30, 20, Qt::blue));
   THX_F_IMG01 *okno = s->NovyObrazek(0);
   ASSERT_NE(okno, nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(okno->JeObrazek, 10000);
+  ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->JeObrazek; }, 10000));
   odpovedi.odpovedi = {QMessageBox::No};
   EXPECT_FALSE(s->UzavreniPacienta()) << "the unsaved picture refuses to close";
   EXPECT_EQ(HX_O_Images->ImageFormsCount(), 1);
@@ -226,7 +226,7 @@ TEST_F(MultimediaSuite, SequentialScanningOpensTheNextScanInANewWindow) {
   s->DalsiGrafikaTwain();
   EXPECT_TRUE(s->T_DalsiGrafikaTwain->isActive());
   EXPECT_EQ(s->T_DalsiGrafikaTwain->interval(), 100);
-  QTRY_COMPARE_WITH_TIMEOUT(HX_O_Images->ImageFormsCount(), 1, 10000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_O_Images->ImageFormsCount() == 1; }, 10000));
   EXPECT_EQ(HX_O_Images->PodejImageForm(0)->HX_F_IMG01_TypExtNacteniObrazku, HX_F_IMG01_TypExtNacteniObrazkuTWAIN);
   s->FrameDestroy();
 }

@@ -859,7 +859,8 @@ void THX_F_IMG01::NactiObrazekTwain() {
   const QPointer<THX_F_IMG01> ja(this);
   try {
     QString chyba;
-    std::unique_ptr<hx::ui::ZarizeniSkeneru> zarizeni = hx::ui::ZarizeniSkeneru::otevri(zdroj.nazev, &chyba);
+    std::unique_ptr<hx::ui::ZarizeniSkeneru> zarizeni =
+        HX_O_Twain && HX_O_Twain->Twain ? HX_O_Twain->Twain->otevri(zdroj.nazev, &chyba) : nullptr;
     if (!zarizeni)
       throw hx::ui::EChybaObrazku(chyba);
     hx::ui::KonecSkenu konec = hx::ui::KonecSkenu::Zruseno;

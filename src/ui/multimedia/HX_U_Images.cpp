@@ -108,7 +108,7 @@ void THX_O_Images::UzavriFormulare() {
   }
 }
 
-THX_O_Twain::THX_O_Twain(QObject *Owner) : QObject(Owner), Twain(std::make_unique<hx::ui::SpravceSkeneru>()) {
+THX_O_Twain::THX_O_Twain(QObject *Owner) : QObject(Owner), Twain(hx::ui::SpravceSkeneru::vytvor()) {
   setObjectName(QStringLiteral("HX_O_Twain"));
   if (!HX_O_Twain)
     HX_O_Twain = this;

@@ -1,5 +1,5 @@
-// Scanners and cameras through SANE: the source manager, one open source with its options, a scan of
-// one sheet or of a whole feeder, and the source's dialog in which the user starts the scan.
+// Scanners and cameras: SANE's sources behind the picture windows' scanner interface, the scan of one
+// sheet or of a whole feeder, and the source's dialog in which the user starts the scan.
 #include "ui/multimedia/skener.h"
 
 #include "platform/knihovna.h"
@@ -67,8 +67,6 @@ const Sane &sane() {
   return s;
 }
 
-
-SANE_Handle handle(void *h) { return static_cast<SANE_Handle>(h); }
 
 QString textSane(SANE_String_Const s) { return s ? QString::fromLocal8Bit(s).trimmed() : QString(); }
 
@@ -170,17 +168,69 @@ QString textStavuSkeneru(int stav) {
   return QStringLiteral("Chyba skeneru: %1").arg(textSane(sane().strstatus(SANE_Status(stav))));
 }
 
-SpravceSkeneru::SpravceSkeneru() {
-  SANE_Int verze = 0;
-  m_otevreny = sane().init(&verze, nullptr) == SANE_STATUS_GOOD;
+namespace {
+
+// SANE is initialised while its manager exists.
+class SpravceSane final : public SpravceSkeneru {
+public:
+  SpravceSane() {
+    SANE_Int verze = 0;
+    m_otevreny = sane().init(&verze, nullptr) == SANE_STATUS_GOOD;
+  }
+  ~SpravceSane() override {
+    if (m_otevreny)
+      sane().exit();
+  }
+
+  QList<ZdrojSkeneru> zdroje() const override;
+  std::unique_ptr<ZarizeniSkeneru> otevri(const QByteArray &nazev, QString *chyba) override;
+
+private:
+  bool m_otevreny = false;
+};
+
+class ZarizeniSane final : public ZarizeniSkeneru {
+public:
+  explicit ZarizeniSane(SANE_Handle h) : m_handle(h) {}
+  ~ZarizeniSane() override { sane().close(m_handle); }
+
+  QStringList hodnotyVolby(const QByteArray &volba) const override;
+  QString volba(const QByteArray &volba) const override;
+  bool nastavVolbu(const QByteArray &volba, const QString &hodnota) override;
+  QList<int> rozliseni() const override;
+  int aktualniRozliseni() const override;
+  bool nastavRozliseni(int dpi) override;
+  KonecSkenu skenuj(const std::function<void(const QImage &)> &strana, QString *chyba) override;
+
+private:
+  int indexVolby(const QByteArray &volba) const;
+  SANE_Handle m_handle;
+};
+
+std::function<std::unique_ptr<SpravceSkeneru>()> &tovarnaSkeneru() {
+  static std::function<std::unique_ptr<SpravceSkeneru>()> tovarna;
+  return tovarna;
 }
 
-SpravceSkeneru::~SpravceSkeneru() {
-  if (m_otevreny)
-    sane().exit();
+} // namespace
+
+std::unique_ptr<SpravceSkeneru> SpravceSkeneru::vytvor() {
+  if (const auto &tovarna = tovarnaSkeneru())
+    return tovarna();
+  return std::make_unique<SpravceSane>();
 }
 
-QList<ZdrojSkeneru> SpravceSkeneru::zdroje() const {
+void SpravceSkeneru::nastavTovarnu(std::function<std::unique_ptr<SpravceSkeneru>()> tovarna) {
+  tovarnaSkeneru() = std::move(tovarna);
+}
+
+bool ZarizeniSkeneru::jePodavac() const {
+  const QString zdroj = volba(SANE_NAME_SCAN_SOURCE).toLower();
+  return zdroj.contains(QLatin1String("adf")) || zdroj.contains(QLatin1String("feeder")) ||
+         zdroj.contains(QLatin1String("automatic")) || zdroj.contains(QLatin1String("duplex"));
+}
+
+QList<ZdrojSkeneru> SpravceSane::zdroje() const {
   QList<ZdrojSkeneru> seznam;
   const SANE_Device **zarizeni = nullptr;
   if (!m_otevreny || sane().get_devices(&zarizeni, SANE_FALSE) != SANE_STATUS_GOOD || !zarizeni)
@@ -202,7 +252,7 @@ QList<ZdrojSkeneru> SpravceSkeneru::zdroje() const {
   return seznam;
 }
 
-std::unique_ptr<ZarizeniSkeneru> ZarizeniSkeneru::otevri(const QByteArray &nazev, QString *chyba) {
+std::unique_ptr<ZarizeniSkeneru> SpravceSane::otevri(const QByteArray &nazev, QString *chyba) {
   SANE_Handle h = nullptr;
   const SANE_Status stav = sane().open(nazev.constData(), &h);
   if (stav != SANE_STATUS_GOOD || !h) {
@@ -210,14 +260,12 @@ std::unique_ptr<ZarizeniSkeneru> ZarizeniSkeneru::otevri(const QByteArray &nazev
       *chyba = textStavuSkeneru(stav);
     return nullptr;
   }
-  return std::unique_ptr<ZarizeniSkeneru>(new ZarizeniSkeneru(h));
+  return std::make_unique<ZarizeniSane>(h);
 }
 
-ZarizeniSkeneru::~ZarizeniSkeneru() { sane().close(handle(m_handle)); }
-
-int ZarizeniSkeneru::indexVolby(const QByteArray &volba) const {
+int ZarizeniSane::indexVolby(const QByteArray &volba) const {
   for (SANE_Int i = 1;; ++i) {
-    const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+    const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
     if (!d)
       return -1;
     if (d->name && volba == d->name && SANE_OPTION_IS_ACTIVE(d->cap))
@@ -225,12 +273,12 @@ int ZarizeniSkeneru::indexVolby(const QByteArray &volba) const {
   }
 }
 
-QStringList ZarizeniSkeneru::hodnotyVolby(const QByteArray &volba) const {
+QStringList ZarizeniSane::hodnotyVolby(const QByteArray &volba) const {
   QStringList hodnoty;
   const int i = indexVolby(volba);
   if (i < 0)
     return hodnoty;
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   if (d->type != SANE_TYPE_STRING || d->constraint_type != SANE_CONSTRAINT_STRING_LIST)
     return hodnoty;
   for (const SANE_String_Const *s = d->constraint.string_list; *s; ++s)
@@ -238,24 +286,24 @@ QStringList ZarizeniSkeneru::hodnotyVolby(const QByteArray &volba) const {
   return hodnoty;
 }
 
-QString ZarizeniSkeneru::volba(const QByteArray &volba) const {
+QString ZarizeniSane::volba(const QByteArray &volba) const {
   const int i = indexVolby(volba);
   if (i < 0)
     return {};
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   if (d->type != SANE_TYPE_STRING || d->size <= 0)
     return {};
   std::vector<char> buf(size_t(d->size) + 1, '\0');
-  if (sane().control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, buf.data(), nullptr) != SANE_STATUS_GOOD)
+  if (sane().control_option(m_handle, i, SANE_ACTION_GET_VALUE, buf.data(), nullptr) != SANE_STATUS_GOOD)
     return {};
   return QString::fromLocal8Bit(buf.data());
 }
 
-bool ZarizeniSkeneru::nastavVolbu(const QByteArray &volba, const QString &hodnota) {
+bool ZarizeniSane::nastavVolbu(const QByteArray &volba, const QString &hodnota) {
   const int i = indexVolby(volba);
   if (i < 0)
     return false;
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   if (d->type != SANE_TYPE_STRING || !SANE_OPTION_IS_SETTABLE(d->cap))
     return false;
   const QByteArray text = hodnota.toLocal8Bit();
@@ -263,15 +311,15 @@ bool ZarizeniSkeneru::nastavVolbu(const QByteArray &volba, const QString &hodnot
     return false;
   std::vector<char> buf(size_t(d->size), '\0');
   std::memcpy(buf.data(), text.constData(), size_t(text.size()));
-  return sane().control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, buf.data(), nullptr) == SANE_STATUS_GOOD;
+  return sane().control_option(m_handle, i, SANE_ACTION_SET_VALUE, buf.data(), nullptr) == SANE_STATUS_GOOD;
 }
 
-QList<int> ZarizeniSkeneru::rozliseni() const {
+QList<int> ZarizeniSane::rozliseni() const {
   QList<int> seznam;
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return seznam;
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   auto naCislo = [d](SANE_Word w) { return d->type == SANE_TYPE_FIXED ? int(SANE_UNFIX(w) + 0.5) : int(w); };
   if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
     for (SANE_Int k = 1; k <= d->constraint.word_list[0]; ++k)
@@ -290,46 +338,41 @@ QList<int> ZarizeniSkeneru::rozliseni() const {
   return seznam;
 }
 
-int ZarizeniSkeneru::aktualniRozliseni() const {
+int ZarizeniSane::aktualniRozliseni() const {
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return 0;
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   if ((d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) || d->size != sizeof(SANE_Word))
     return 0;
   SANE_Word w = 0;
-  if (sane().control_option(handle(m_handle), i, SANE_ACTION_GET_VALUE, &w, nullptr) != SANE_STATUS_GOOD)
+  if (sane().control_option(m_handle, i, SANE_ACTION_GET_VALUE, &w, nullptr) != SANE_STATUS_GOOD)
     return 0;
   return d->type == SANE_TYPE_FIXED ? int(SANE_UNFIX(w) + 0.5) : int(w);
 }
 
-bool ZarizeniSkeneru::nastavRozliseni(int dpi) {
+bool ZarizeniSane::nastavRozliseni(int dpi) {
   const int i = indexVolby(SANE_NAME_SCAN_RESOLUTION);
   if (i < 0)
     return false;
-  const SANE_Option_Descriptor *d = sane().get_option_descriptor(handle(m_handle), i);
+  const SANE_Option_Descriptor *d = sane().get_option_descriptor(m_handle, i);
   if ((d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) || d->size != sizeof(SANE_Word) ||
       !SANE_OPTION_IS_SETTABLE(d->cap))
     return false;
   SANE_Word w = d->type == SANE_TYPE_FIXED ? SANE_FIX(double(dpi)) : SANE_Word(dpi);
-  return sane().control_option(handle(m_handle), i, SANE_ACTION_SET_VALUE, &w, nullptr) == SANE_STATUS_GOOD;
+  return sane().control_option(m_handle, i, SANE_ACTION_SET_VALUE, &w, nullptr) == SANE_STATUS_GOOD;
 }
 
-bool ZarizeniSkeneru::jePodavac() const {
-  const QString zdroj = volba(SANE_NAME_SCAN_SOURCE).toLower();
-  return zdroj.contains(QLatin1String("adf")) || zdroj.contains(QLatin1String("feeder")) ||
-         zdroj.contains(QLatin1String("automatic")) || zdroj.contains(QLatin1String("duplex"));
-}
-
-void ZarizeniSkeneru::zrus() {
-  m_zruseno = true;
-  sane().cancel(handle(m_handle));
-}
-
-KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &strana, QString *chyba) {
-  m_zruseno = false;
-  SANE_Handle h = handle(m_handle);
+// Every call into the handle during a scan is made here, on the scanning thread, and a cancel from the
+// window only raises the flag that this thread passes on with sane_cancel between two calls. SANE lets
+// no call overlap another on one handle, and backends that end a scan inside sane_cancel (closing the
+// pipe of their reader, joining its thread) would do so under a sane_read still running elsewhere, or
+// twice at once with the cancel that ends every scan. The price: a backend blocked inside a start or a
+// read stops only once that call returns.
+KonecSkenu ZarizeniSane::skenuj(const std::function<void(const QImage &)> &strana, QString *chyba) {
+  SANE_Handle h = m_handle;
   const bool podavac = jePodavac();
+  // SANE wants every acquisition ended by sane_cancel, completed or not.
   auto konec = [&](KonecSkenu k, const QString &duvod = {}) {
     sane().cancel(h);
     if (chyba && k == KonecSkenu::Chyba)
@@ -343,11 +386,14 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
     bool posledniSnimek = false;
     bool prvniSnimek = true;
     while (!posledniSnimek) {
+      // A cancel between two sheets takes no further sheet from the feeder.
+      if (jeZruseno())
+        return konec(KonecSkenu::Zruseno);
       SANE_Status stav = sane().start(h);
       // An emptied feeder ends a feeder scan that has pages.
       if (stav == SANE_STATUS_NO_DOCS && podavac && prvniSnimek && stran > 0)
         return konec(KonecSkenu::Dokonceno);
-      if (m_zruseno || stav == SANE_STATUS_CANCELLED)
+      if (jeZruseno() || stav == SANE_STATUS_CANCELLED)
         return konec(KonecSkenu::Zruseno);
       if (stav != SANE_STATUS_GOOD)
         return konec(KonecSkenu::Chyba, textStavuSkeneru(stav));
@@ -362,10 +408,11 @@ KonecSkenu ZarizeniSkeneru::skenuj(const std::function<void(const QImage &)> &st
       for (;;) {
         SANE_Int delka = 0;
         stav = sane().read(h, buf.data(), SANE_Int(buf.size()), &delka);
+        // Before the end of the frame is taken for one: a page that the cancel cut short is no page.
+        if (jeZruseno() || stav == SANE_STATUS_CANCELLED)
+          return konec(KonecSkenu::Zruseno);
         if (stav == SANE_STATUS_EOF)
           break;
-        if (m_zruseno || stav == SANE_STATUS_CANCELLED)
-          return konec(KonecSkenu::Zruseno);
         if (stav != SANE_STATUS_GOOD)
           return konec(KonecSkenu::Chyba, textStavuSkeneru(stav));
         data.append(reinterpret_cast<const char *>(buf.data()), delka);
@@ -450,6 +497,7 @@ void DialogSkeneru::skenuj() {
     m_zarizeni.nastavRozliseni(CB_Rozliseni->currentData().toInt());
   m_bezi = true;
   m_stran = 0;
+  m_zarizeni.pripravSken();
   for (QWidget *w : {static_cast<QWidget *>(CB_Zdroj), static_cast<QWidget *>(CB_Rezim),
                      static_cast<QWidget *>(CB_Rozliseni), static_cast<QWidget *>(B_Skenovat)})
     w->setEnabled(false);

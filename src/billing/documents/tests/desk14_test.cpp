@@ -418,3 +418,141 @@ TEST_F(StranaSuite, StrankaSeVejdeNaObrazovku) {
     EXPECT_LE(strana->minimumSizeHint().height(), 500) << strana->HX_FR_DOKPOJ01->Akt_TypDok().toStdString();
   }
 }
+
+namespace {
+
+/// The widgets of a panel that a nurse sees: its labels, boxes and buttons, not the parts inside a box.
+QList<QWidget *> viditelnePrvky(const QWidget *panel) {
+  QList<QWidget *> v;
+  for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible())
+      v << w;
+  return v;
+}
+
+std::string jmeno(const QWidget *w) {
+  if (const auto *l = qobject_cast<const QLabel *>(w))
+    return "\"" + l->text().toStdString() + "\"";
+  return w->objectName().toStdString();
+}
+
+/// Why a box or label is not whole, or empty when it is.
+std::string neniCely(const QWidget *w) {
+  if (const auto *l = qobject_cast<const QLabel *>(w); l && l->width() < l->sizeHint().width())
+    return "label \"" + l->text().toStdString() + "\" cut";
+  if (w->width() < w->minimumSizeHint().width())
+    return w->objectName().toStdString() + " squeezed below its least width";
+  const auto *e = qobject_cast<const QLineEdit *>(w);
+  if (!e)
+    return {};
+  // The box's frame, margins and pick button around the text, as its own size hint counts them.
+  const QFontMetrics fm = e->fontMetrics();
+  const int okraj = e->QLineEdit::sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+  if (e->maxLength() < 1000 && e->width() < okraj + fm.horizontalAdvance(QString(e->maxLength(), QLatin1Char('0'))))
+    return e->objectName().toStdString() + " narrower than its field of " + std::to_string(e->maxLength());
+  if (e->width() < okraj + fm.horizontalAdvance(e->displayText()))
+    return e->objectName().toStdString() + " cuts \"" + e->displayText().toStdString() + "\"";
+  return {};
+}
+
+} // namespace
+
+TEST_F(StranaSuite, PanelyEditoruMajiPrvkyCeleANeprekryvaji) {
+  int dokl = 1001;
+  const QStringList typy = {"01", "01s", "05", "06", "12", "14", "34", "36", "80"};
+  for (const QString &t : typy) {
+    const bool leky = t == QLatin1String("01") || t == QLatin1String("01s");
+    retezec(t.toLatin1().constData(), dokl, 2, leky ? dokl + 1 : 0);
+    dokl += 2;
+  }
+  strana->resize(1366, 700);
+  strana->AktualizaceKarty();
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  QStringList ukazane;
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    QCoreApplication::sendPostedEvents();
+    const QString t = e->Akt_TypDok();
+    if (ukazane.contains(t))
+      continue;
+    ukazane << t;
+    for (QWidget *p : e->findChildren<QWidget *>()) {
+      const QString n = p->objectName();
+      if (!(n.startsWith(QLatin1String("P_Zahlavi")) || n.contains(QLatin1String("Polozka"))))
+        continue;
+      // A line panel stands on its page; every page is looked at in turn.
+      if (const int k = e->PC_Radky->indexOf(p->parentWidget()); k >= 0 && e->PC_Radky->isTabVisible(k))
+        e->PC_Radky->setCurrentIndex(k);
+      QCoreApplication::sendPostedEvents();
+      if (!p->isVisible())
+        continue;
+      SCOPED_TRACE(n.toStdString());
+      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
+        strana->grab().save(cil + QStringLiteral("-") + n + QStringLiteral(".png"));
+      const QList<QWidget *> prvky = viditelnePrvky(p);
+      for (int a = 0; a < prvky.size(); ++a) {
+        EXPECT_EQ(neniCely(prvky[a]), std::string());
+        EXPECT_TRUE(p->rect().contains(prvky[a]->geometry())) << jmeno(prvky[a]) << " beyond the panel's edge";
+        for (int b = a + 1; b < prvky.size(); ++b)
+          EXPECT_FALSE(prvky[a]->geometry().intersects(prvky[b]->geometry()))
+              << jmeno(prvky[a]) << " over " << jmeno(prvky[b]);
+      }
+    }
+  }
+  EXPECT_EQ(ukazane.size(), typy.size()) << ukazane.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(StranaSuite, MnozstviACenyPolozekSeZobraziSeSvymiDesetinami) {
+  // An aid of each voucher and a drug of a drug document: quantities with three decimals, prices with two, in the
+  // line's boxes as in the grid; the stored values stay as they are.
+  retezec("12", 1001, 2);
+  retezec("14", 1002, 2);
+  retezec("01", 1003, 2, 1004);
+  const char *radek = "insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, konecnaCena) values "
+                      "(gen_random_uuid(), 2026, ?, ?, '2026-02-03', ?, '0012345', 2.5, 120.5, 99.25)";
+  sql(radek, {1001, 1001, QStringLiteral("3")});
+  sql(radek, {1002, 1002, QStringLiteral("3")});
+  sql(radek, {1004, 1003, QStringLiteral("1")});
+  strana->AktualizaceKarty();
+  THX_F_DOKPOJ01 *e = strana->HX_FR_DOKPOJ01;
+  const auto box = [e](const QString &n) {
+    auto *b = e->findChild<QLineEdit *>(n);
+    return b ? b->text() : QStringLiteral("(none)");
+  };
+  const auto bunka = [](const TVkDBGrid *g, const char *pole) {
+    return g->model()->index(0, NajdiSloupecGridu(g, QString::fromLatin1(pole))).data().toString();
+  };
+  QStringList ukazane;
+  for (int i = 0; i < strana->G_Doklady->model()->rowCount(); ++i) {
+    strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(i, 1));
+    const QString t = e->Akt_TypDok();
+    if (ukazane.contains(t))
+      continue;
+    ukazane << t;
+    SCOPED_TRACE(t.toStdString());
+    const QString p = t == QLatin1String("01") ? QStringLiteral("03") : t;
+    TVkDBGrid *g = t == QLatin1String("01") ? e->G_Leciva : e->G_Pomucky;
+    ASSERT_TRUE(g->model());
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    g->setCurrentIndex(g->model()->index(0, 1));
+    EXPECT_EQ(box("E_RMno" + p), QStringLiteral("2.500"));
+    EXPECT_EQ(box("E_RCena" + p), QStringLiteral("120.50"));
+    EXPECT_EQ(bunka(g, "mno"), QStringLiteral("2,500"));
+    EXPECT_EQ(bunka(g, "cena"), QStringLiteral("120,50"));
+    if (t == QLatin1String("14")) {
+      EXPECT_EQ(box("E_RKonecnaCena14"), QStringLiteral("99.25"));
+      EXPECT_EQ(bunka(g, "konecnaCena"), QStringLiteral("99,25"));
+    }
+  }
+  EXPECT_EQ(ukazane, (QStringList{"12", "14", "01"}));
+
+  // A new aid starts with a quantity of one, shown as the stored ones are.
+  strana->G_Doklady->setCurrentIndex(strana->G_Doklady->model()->index(0, 1));
+  ASSERT_EQ(e->Akt_TypDok(), QStringLiteral("12"));
+  e->NovaPomucka(true);
+  ASSERT_EQ(e->AktRezim(), RezimUpravaRadkyPomucky);
+  EXPECT_EQ(box("E_RMno12"), QStringLiteral("1.000"));
+  EXPECT_DOUBLE_EQ(e->Doklad().pomucky->radek(0).value("mno").toDouble(), 2.5) << "the stored quantity is as it was";
+  e->ZpetPomucka();
+  EXPECT_TRUE(e->ZpetDoklad());
+}

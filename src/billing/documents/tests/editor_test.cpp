@@ -8,10 +8,15 @@
 #include "billing/documents/tests/kontroly_fixture.h"
 #include "ui/infra/VkDBGrid.h"
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/session/HX_LOGAPP.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -20,6 +25,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include "billing/documents/tests/modalni.h"
 
@@ -132,6 +138,33 @@ protected:
       return false;
     a->trigger();
     return true;
+  }
+
+  /// A new document of the type with its header saved, in the line the header's save starts; with `leky` the
+  /// first drug line after one procedure.
+  void novyRadek(const QString &t, bool leky = false) {
+    editor->NovyDoklad(t);
+    vyplnZahlavi(t);
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    ASSERT_GE(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    if (!leky)
+      return;
+    napis("E_RDat" + t, QStringLiteral("02.03.2026"));
+    napis("E_RKod" + t, QStringLiteral("01021"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+  }
+  /// Tabs on from the box until a button has the focus.
+  static QPushButton *tabemNaTlacitko(QWidget *od) {
+    od->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
+      if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+        return b;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return nullptr;
   }
 
   std::unique_ptr<THX_F_DOKPOJ01> editor;
@@ -522,7 +555,7 @@ TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
   // Two names: the picker opens with the typed name.
   e->setText(QStringLiteral("Novák"));
   QTest::keyClick(e, Qt::Key_Return);
-  QTRY_COMPARE(hledano, QStringList{QStringLiteral("Novák")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hledano == QStringList{QStringLiteral("Novák")}; }));
   EXPECT_EQ(e->text(), QStringLiteral("55557777"));
   // Digits are an IČP typed as a code: no search.
   e->setText(QStringLiteral("1111"));
@@ -681,9 +714,9 @@ TEST_F(EditorSuite, VstupNaUlozeniZahlavi14UrciNeuctovani) {
   cb->setChecked(false);
   hx::ui::testing::zobrazAktivni(editor.get());
   b->setFocus(Qt::TabFocusReason);
-  QTRY_VERIFY(b->hasFocus());
-  // No aid of group "S" yet: the group is not billed, and only the box says so.
-  QTRY_VERIFY(cb->isChecked());
+  ASSERT_TRUE(b->hasFocus());
+  // No aid of group "S" yet: the group is not billed, and only the box says so, as the focus arrives.
+  EXPECT_TRUE(cb->isChecked());
   EXPECT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
 }
 
@@ -802,3 +835,253 @@ TEST_F(EditorSuite, UrazovaDiagnozaPridaVazanouDiagnozuJednou) {
   EXPECT_TRUE(editor->ZpetDoklad());
   dm->Rec_Param_DokPoj = {};
 }
+
+namespace {
+
+TEST_F(EditorSuite, VstupNaUlozeniRadkuDoplniCenuZCiselniku) {
+  hx::ui::testing::zobrazAktivni(editor.get());
+  struct Pripad {
+    const char *typ, *radky, *tlacitko, *kod, *cena, *konecna;
+  };
+  const Pripad pripady[] = {{"01", "03", "BitBtn9", "0000001", "160.00", ""},
+                            {"01s", "03s", "BitBtn7", "0000005", "198.00", ""},
+                            {"12", "12", "BitBtn28", "0000004", "10.00", ""},
+                            {"14", "14", "BitBtn27", "0000004", "10.00", "12.00"}};
+  for (const Pripad &p : pripady) {
+    for (const bool vlastni : {false, true}) {
+      SCOPED_TRACE(std::string(p.tlacitko) + (vlastni ? " own prices" : ""));
+      dm->Rec_Param_DokPoj.VlastniCenyLeciv = vlastni;
+      const QString l = QString::fromLatin1(p.radky);
+      novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+      napis("E_RKod" + l, QString::fromLatin1(p.kod));
+      if (l.startsWith(QLatin1String("03")))
+        napis("E_RMno" + l, QStringLiteral("2"));
+      QLineEdit *cena = box("E_RCena" + l);
+      if (vlastni) {
+        // The user's price typed after the price box proposed the codebook's stays when the save is entered.
+        cena->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cena->text() == QLatin1String(p.cena); })) << cena->text().toStdString();
+        cena->setText(QStringLiteral("777"));
+        QTest::keyClick(cena, Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(p.tlacitko));
+        EXPECT_EQ(cena->text(), QStringLiteral("777"));
+      } else {
+        // The price box is the program's: the save button fills it as the focus reaches it.
+        cena->clear();
+        if (l == QLatin1String("14"))
+          box("E_RKonecnaCena14")->clear();
+        QPushButton *b = tabemNaTlacitko(box("E_RKod" + l));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->objectName(), QString::fromLatin1(p.tlacitko));
+        EXPECT_EQ(cena->text(), QString::fromLatin1(p.cena));
+        if (l == QLatin1String("14"))
+          EXPECT_EQ(box("E_RKonecnaCena14")->text(), QString::fromLatin1(p.konecna));
+      }
+      EXPECT_TRUE(editor->ZpetDoklad());
+    }
+  }
+  dm->Rec_Param_DokPoj = {};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, VstupNaUlozeniJizdyDoplniSmluvniCastku) {
+  // A transport code priced per unit by the contracted rate: 3 units of 250.
+  sql(QStringLiteral("insert into CisVZP_Doprava (kod, datz, datu, naz, bod, cen, vakm, smsaz, smpau, smpmn) values ('33', "
+                     "'2000-01-01', '9999-12-31', 'Za jednotku', 0, 0, '1', 'A', 'N', 'N')"));
+  sql(QStringLiteral("insert into CisSazbyDop (id, datz, datu, kodPoj, icp, stred, kodDop, smBody, smCena) values (?, "
+                     "'2000-01-01', '9999-12-31', '111', '22223333', 'S1', '33', 0, 250)"),
+      {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+  hx::ui::testing::zobrazAktivni(editor.get());
+  editor->NovyDoklad(QStringLiteral("36"));
+  vyplnZahlavi(QStringLiteral("36"));
+  napis("E_KodDop36", QStringLiteral("33"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+  const char *const radek[][2] = {{"E_RDat36", "02.03.2026"},     {"E_RDia36", "J069"},       {"E_ROdkudUlice36", "Dlouhá 5"},
+                                  {"E_ROdkudObec36", "Brno"},       {"E_ROdkudPsc36", "60200"}, {"E_RCilUlice36", "Krátká 1"},
+                                  {"E_RCilObec36", "Brno"},         {"E_RCilPsc36", "60300"},   {"E_RPocet36", "3"}};
+  for (const auto &p : radek)
+    vypln(QString::fromLatin1(p[0]), QString::fromUtf8(p[1]));
+  QLineEdit *pma = box("E_RPma36");
+  ASSERT_FALSE(pma->isReadOnly()) << "the code has a contracted amount";
+  auto *b = editor->findChild<QPushButton *>(QStringLiteral("BitBtn11"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->text(), QStringLiteral("Uložení"));
+
+  // Tabbing on from an emptied amount.
+  pma->setFocus(Qt::TabFocusReason);
+  pma->clear();
+  QTest::keyClick(pma, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(pma->text(), QStringLiteral("750.00"));
+  // An amount the user typed stays.
+  pma->setFocus(Qt::BacktabFocusReason);
+  pma->setText(QStringLiteral("100"));
+  QTest::keyClick(pma, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(pma->text(), QStringLiteral("100"));
+  // A click enters the button before it saves: the line is stored with the amount.
+  box("E_RCilPsc36")->setFocus(Qt::MouseFocusReason);
+  pma->clear();
+  QTest::mouseClick(b, Qt::LeftButton);
+  const TPametovaTabulka *t = editor->Doklad().vykony;
+  ASSERT_EQ(t->pocet(), 1) << "saved by the button";
+  EXPECT_DOUBLE_EQ(t->radek(0).value("pma").toDouble(), 750.0);
+  EXPECT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu) << "and the next line started, as the action does";
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+TEST_F(EditorSuite, TlacitkaPaneluRadkuJakoAkceStranky) {
+  struct Pripad {
+    const char *typ, *radky, *ulozit, *zpet;
+    std::vector<std::pair<const char *, const char *>> pole;
+  };
+  const Pripad pripady[] = {
+      {"01", "01", "B_UlozRadek01", "B_ZpetRadek01", {{"E_RDat01", "02.03.2026"}, {"E_RKod01", "01021"}}},
+      {"01", "03", "BitBtn9", "B_ZpetRadek03", {{"E_RDat03", "02.03.2026"}, {"E_RKod03", "0000001"}, {"E_RMno03", "1"}}},
+      {"12", "12", "BitBtn28", "B_ZpetRadek12", {{"E_RKod12", "0000004"}}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.ulozit);
+    const QString l = QString::fromLatin1(p.radky);
+    novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+    const auto rezim = editor->AktRezim();
+    auto *ulozit = editor->findChild<QPushButton *>(QString::fromLatin1(p.ulozit));
+    auto *zpet = editor->findChild<QPushButton *>(QString::fromLatin1(p.zpet));
+    ASSERT_TRUE(ulozit && zpet);
+    EXPECT_EQ(ulozit->text(), QStringLiteral("Uložení"));
+    EXPECT_EQ(zpet->text(), QStringLiteral("Zpět"));
+    EXPECT_TRUE(ulozit->isVisibleTo(editor.get()) && ulozit->isEnabled() && zpet->isEnabled());
+    const TPametovaTabulka *t = l.startsWith(QLatin1String("03")) ? editor->Doklad().leciva
+                                : l == QLatin1String("12")       ? editor->Doklad().pomucky
+                                                                 : editor->Doklad().vykony;
+    const int pred = t->pocet();
+    for (const auto &[nazev, text] : p.pole)
+      napis(QString::fromLatin1(nazev), QString::fromLatin1(text));
+    ulozit->click();
+    EXPECT_EQ(t->pocet(), pred + 1);
+    EXPECT_EQ(editor->AktRezim(), rezim) << "the next line goes on";
+    // Back drops the line just started and returns to browsing, where neither button answers.
+    zpet->click();
+    EXPECT_EQ(t->pocet(), pred + 1);
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_FALSE(ulozit->isEnabled() || zpet->isEnabled());
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+// As a window of the program hosts the editor, shown and active, so that keys and focus are real.
+void ukazVOkne(std::unique_ptr<THX_F_DOKPOJ01> &editor, TVkForm &okno) {
+  editor->setParent(&okno);
+  auto *l = new QVBoxLayout(&okno);
+  l->addWidget(editor.get());
+  okno.resize(1300, 700);
+  hx::ui::testing::zobrazAktivni(&okno);
+}
+
+TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
+  // As a window of the program hosts the editor: Enter in a box presses the window's default button.
+  TVkForm okno;
+  ukazVOkne(editor, okno);
+  for (const char *t : {"01", "12"}) {
+    SCOPED_TRACE(t);
+    novyRadek(QString::fromLatin1(t));
+    vypln(QStringLiteral("E_RDat") + t, QStringLiteral("02.03.2026"));
+    napis(QStringLiteral("E_RKod") + t, kodProTyp(QString::fromLatin1(t)));
+    QLineEdit *kod = box(QStringLiteral("E_RKod") + t);
+    kod->setFocus();
+    QTest::keyClick(kod, Qt::Key_Return);
+    const TPametovaTabulka *tab = qstrcmp(t, "12") == 0 ? editor->Doklad().pomucky : editor->Doklad().vykony;
+    // The aid panel's save is its default button; a procedure line has none.
+    EXPECT_EQ(tab->pocet(), qstrcmp(t, "12") == 0 ? 1 : 0);
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+  editor->setParent(nullptr);
+}
+
+TEST_F(EditorSuite, EscVRadkuJeZpetRadku) {
+  TVkForm okno;
+  ukazVOkne(editor, okno);
+  // A procedure, a drug and an aid line: Esc in the line's box drops the line as its "Zpět" does.
+  for (const auto &[typ, radky] : {std::pair{"01", "01"}, std::pair{"01", "03"}, std::pair{"12", "12"}}) {
+    SCOPED_TRACE(radky);
+    novyRadek(QString::fromLatin1(typ), qstrcmp(typ, radky) != 0);
+    ASSERT_NE(editor->AktRezim(), RezimProhlizeniDokladu);
+    QLineEdit *kod = box(QStringLiteral("E_RKod") + QString::fromLatin1(radky));
+    kod->setFocus();
+    QTest::keyClick(kod, Qt::Key_Escape);
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+  editor->setParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, SamostatneOknoSeOUlozeniAZpetDoziviPozdeji) {
+  // A stored document with a line, then shown in the standalone window.
+  novyRadek(QStringLiteral("01"));
+  napis("E_RDat01", QStringLiteral("02.03.2026"));
+  napis("E_RKod01", QStringLiteral("01021"));
+  ASSERT_TRUE(editor->UlozeniDokladu());
+  const qint32 dokl = editor->Doklad().hlavicka.dokl;
+  editor->SetFunkcnostSamostatnyDoklad();
+  auto *poZpet = editor->findChild<QTimer *>(QStringLiteral("T_AfterZpetDoklad"));
+  auto *poUlozeni = editor->findChild<QTimer *>(QStringLiteral("T_AfterUlozeniDokladu"));
+  ASSERT_TRUE(poZpet && poUlozeni);
+  EXPECT_FALSE(poZpet->isActive() || poUlozeni->isActive());
+  QStringList hostitel;
+  editor->ParentObject_ZpetDoklad = [&] { hostitel << QStringLiteral("zpět"); };
+  editor->ParentObject_UlozeniDokladu = [&](const TRec_PojDoklady &h) { hostitel << QString::number(h.dokl); };
+  // A change of the stored document, its header saved: the document may be saved or left.
+  const auto zmena = [this] { return akce("Act_Pojistovna_OpravaZahlavi") && akce("Act_Pojistovna_UlozeniZahlavi"); };
+
+  // The host hears of the save once the save has returned, with the stored header.
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniDok"));
+  EXPECT_TRUE(hostitel.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !hostitel.isEmpty(); }));
+  EXPECT_EQ(hostitel, QStringList{QString::number(dokl)});
+  EXPECT_FALSE(poUlozeni->isActive());
+  // And of "Zpět doklad" likewise.
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  EXPECT_EQ(hostitel.size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hostitel.size() == 2; }));
+  EXPECT_EQ(hostitel.last(), QStringLiteral("zpět"));
+
+  // A host that fails is written to the log; the user sees nothing of it and the editor goes on.
+  QTemporaryDir slozka;
+  HX_SouborLogu = slozka.filePath(QStringLiteral("HXLog.txt"));
+  editor->ParentObject_ZpetDoklad = [] { throw std::runtime_error("hostitel selhal"); };
+  ASSERT_TRUE(zmena());
+  zpravy.clear();
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(HX_SouborLogu); }));
+  QFile log(HX_SouborLogu);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("hostitel selhal")));
+  HX_SouborLogu.clear();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Uzavření rozepsaného dokladu pacienta")}) << "only the question";
+  EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+  EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+
+  // A host that closes the window, and the editor with it, in its callback.
+  QPointer<THX_F_DOKPOJ01> hlidany = editor.get();
+  editor->ParentObject_ZpetDoklad = [this] {
+    editor->FrameDestroy();
+    editor.reset();
+  };
+  ASSERT_TRUE(zmena());
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hlidany.isNull(); }));
+  EXPECT_FALSE(editor);
+}
+
+} // namespace

@@ -733,10 +733,17 @@ TEST_F(KontrolySuite, OceneniVykonuDopravyALeciv) {
   OcenDopravu34(d, nazev);
   EXPECT_EQ(d.body, 24);
   EXPECT_EQ(d.pma, Currency::fromUnits(51));
+  // A trip of a code with a contracted amount keeps the line's amount; one without is priced as a transport.
   TRec_PojVykony36 j = cesta();
   j.kod = QStringLiteral("32");
+  j.pma = Currency::fromUnits(100);
   OcenVykon36(j, nazev);
   EXPECT_EQ(j.body, 0);
+  EXPECT_EQ(j.pma, Currency::fromUnits(100));
+  j = cesta();
+  j.pma = Currency::fromUnits(100);
+  OcenVykon36(j, nazev);
+  EXPECT_EQ(j.body, 12);
   EXPECT_EQ(j.pma, Currency::fromUnits(25, 5000));
 
   struct Lek {

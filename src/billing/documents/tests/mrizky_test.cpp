@@ -22,6 +22,40 @@ void naKonec(TVkDBGrid &g, const QStringList &pole) {
     g.PresunSloupec(NajdiSloupecGridu(&g, f), g.PocetSloupcu() - 1);
 }
 
+TEST(MrizkyDokladu, KazdaMrizkaMaSveNavrzeneSloupce) {
+  const std::pair<const char *, QStringList> mrizky[] = {
+      {"MD_Vykony01", {"porCis", "ozn", "datVyk", "kod", "naz", "pocet", "odb", "dia", "body", "bodyCiste", "pma", "neplatny"}},
+      {"MD_Vykony01s",
+       {"porCis", "ozn", "datVyk", "kod", "naz", "lok", "pocet", "odb", "dia", "body", "bodyCiste", "pma", "neplatny"}},
+      {"MD_Vykony05",
+       {"porCis", "ozn", "datVyk", "cisPojist", "kod", "naz", "dia", "pocet", "nah", "body", "bodyCiste", "pma", "neplatny"}},
+      {"MD_Vykony06", {"porCis", "ozn", "datVyk", "kod", "naz", "pocet", "body", "bodyCiste", "pma", "neplatny"}},
+      {"MD_Vykony34", {"porCis", "ozn", "datVyk", "kod", "naz", "pocet", "body", "pma", "neplatny"}},
+      {"MD_Vykony36",
+       {"porCis", "ozn", "datVyk", "cisPojist", "kodPoj", "odkudUlice", "odkudObec", "odkudPsc", "cilUlice", "cilObec",
+        "cilPsc", "pocet", "nah", "body", "pma", "neplatny"}},
+      {"MD_Vykony80", {"porCis", "ozn", "datVyk", "cisPojist", "prijmeni", "jmeno", "neplatny"}},
+      {"MD_Leciva03", {"porCis", "ozn", "dokLec", "datLec", "typKod", "kod", "naz", "zvl", "dia", "mno", "cena", "neplatny"}},
+      {"MD_Leciva03s",
+       {"porCis", "ozn", "dokLec", "datLec", "typKod", "kod", "naz", "lok", "zvl", "mno", "cena", "neplatny"}},
+      {"MD_Pomucky12", {"porCis", "ozn", "datLec", "typKod", "kod", "naz", "mno", "cena", "neplatny"}},
+      {"MD_Pomucky14",
+       {"porCis", "ozn", "datLec", "typKod", "kod", "naz", "zvl", "mno", "cena", "konecnaCena", "neplatny"}},
+  };
+  for (const auto &[tabulka, sloupce] : mrizky) {
+    SCOPED_TRACE(tabulka);
+    TPametovaTabulka t{QString::fromLatin1(tabulka)};
+    TVkDBGrid g;
+    g.setModel(&t);
+    nastavMrizku(&g, nullptr);
+    QStringList viditelne;
+    for (const QString &f : poradi(g))
+      if (g.JeSloupecViditelny(NajdiSloupecGridu(&g, f)))
+        viditelne << f;
+    EXPECT_EQ(viditelne, sloupce);
+  }
+}
+
 TEST(MrizkyDokladu, NavrzenePoradiAOpravyUlozenehoRozlozeni) {
   TPametovaTabulka t(QStringLiteral("MD_Vykony36"));
   TVkDBGrid g;

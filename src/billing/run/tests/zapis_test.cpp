@@ -187,6 +187,34 @@ TEST_F(ZapisDavek, AStreamTakesEveryFileInOrderAndAnExistingFileIsAsked) {
   EXPECT_TRUE(QFile::exists(QDir(cil.path()).filePath("KDAVKA00013.211")));
 }
 
+TEST_F(ZapisDavek, AnInsurersBatchesOfTwoYearsKeepTheirOwnDocumentsInOneFile) {
+  const QList<TRec_PojDavky> davky = vyuctuj(DatoveRozhrani_DR62_012025);
+  ASSERT_EQ(davky[0].davka, 100);
+  // The same sheet and batch numbers a year earlier, with another procedure.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, maxDat, "
+      "druhPojisteni, davka, porDav) values (gen_random_uuid(), 2023, 3, 1234, 1234, '01', '12345678', '001', "
+      "'123456', '111', '7103150005', '2023-03-15', '1', 100, 1)");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "(gen_random_uuid(), 2023, 1234, '2023-03-15', '09511', 1, '001', 10, 0, 1)");
+  TRec_PojDavky starsi = davky[0];
+  starsi.rok = 2023;
+  starsi.pocet = 1;
+  THX_F_VYUC04_Nastaveni n;
+  n.ExportovaneDavky = {davky[0], starsi};
+  n.TypVystupuSouboru = VystupSouboruStream;
+  QBuffer stream;
+  stream.open(QIODevice::WriteOnly);
+  TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
+  ASSERT_TRUE(z.ExportDavek(n, &stream));
+  const QByteArray s = stream.data();
+  EXPECT_EQ(z.PoleVyexportovanychSouboru.size(), 1) << "one insurer, one file";
+  EXPECT_EQ(s.count("\r\nV"), 2) << s.constData();
+  const qsizetype r2023 = s.indexOf("V" "15032023" "09511"), r2024 = s.indexOf("V" "15032024" "09513");
+  EXPECT_GE(r2023, 0) << s.constData();
+  EXPECT_GT(r2024, r2023) << "the earlier year's batch comes first, each with its own lines";
+  EXPECT_GT(s.indexOf("D" "P" "98" "12345000" "1200" "2024"), s.indexOf("D" "P" "98" "12345000" "1200" "2023"));
+}
+
 } // namespace
 
 TEST_F(ZapisDavek, AnUnknownCompensationTakesNoPlaceOfTheTwo) {

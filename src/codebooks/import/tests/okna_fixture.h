@@ -12,8 +12,6 @@
 #include "ui/infra/tests/form_state_fixture.h"
 #include "ui/infra/tests/ui_fixture.h"
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -22,29 +20,7 @@ namespace hx::ciselniky::testing {
 
 using hx::ui::testing::Odpovedi;
 
-// Runs the step once the condition holds, checked as the modal window's event loop turns; a condition that
-// never comes fails the test and lets the window close.
-inline void kdyz(std::function<bool()> podminka, std::function<void()> krok, std::function<void()> nouze) {
-  auto *t = new QTimer;
-  auto *hodiny = new QElapsedTimer;
-  hodiny->start();
-  t->setInterval(5);
-  QObject::connect(t, &QTimer::timeout, [t, hodiny, podminka, krok, nouze] {
-    const bool splneno = podminka();
-    if (!splneno && hodiny->elapsed() < 30000)
-      return;
-    t->stop();
-    t->deleteLater();
-    delete hodiny;
-    if (splneno)
-      krok();
-    else {
-      ADD_FAILURE() << "the awaited state never came";
-      nouze();
-    }
-  });
-  t->start();
-}
+using hx::ui::testing::kdyz;
 
 class Okna : public NacteniSuite {
 protected:

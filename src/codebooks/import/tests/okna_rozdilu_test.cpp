@@ -21,6 +21,7 @@
 #include "ui/infra/radiogroup.h"
 
 #include <QtCore/QDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -361,6 +362,26 @@ TEST_F(OknaRozdilu, SettingsDialogSavesTheSwitches) {
   ASSERT_TRUE(d.NastavAktualizaciCiselniku());
   EXPECT_EQ(d.CheckBoxy.size(), 15);
   EXPECT_EQ(hodnotaParametru("aktCisVZP_PZT"), "-1");
+}
+
+TEST_F(OknaRozdilu, EscapeInTheSettingsAsksBeforeATickedSwitchIsLost) {
+  THX_F_NASTCISAKT01 d;
+  dm.Akt_Parametry->Rec_Parametry.aktCisVZP.PZT = false;
+  odpovedi.odpovedi = {QMessageBox::Cancel, QMessageBox::No};
+  bool zustalo = false;
+  kdyz([&] { return d.isVisible(); },
+       [&] {
+         d.findChild<QCheckBox *>("CB_PZT")->click();
+         QTest::keyClick(d.window()->windowHandle(), Qt::Key_Escape);
+         zustalo = d.isVisible();
+         QTest::keyClick(d.window()->windowHandle(), Qt::Key_Escape);
+       },
+       [&] { d.Zavri(); });
+  EXPECT_FALSE(d.NastavAktualizaciCiselniku());
+  EXPECT_TRUE(zustalo) << "the first answer stays in the window";
+  ASSERT_EQ(zpravy().size(), 2u);
+  EXPECT_EQ(zpravy()[0].text, "Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?");
+  EXPECT_FALSE(dm.Akt_Parametry->Rec_Parametry.aktCisVZP.PZT) << "the second closes without saving";
 }
 
 } // namespace

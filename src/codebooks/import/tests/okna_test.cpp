@@ -24,6 +24,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -88,6 +89,23 @@ TEST_F(Okna, InsurerDialogProposesChecksAndConfirms) {
        },
        [&] { d.Zavri(); });
   EXPECT_FALSE(d.ZadaniNacteniCiselniku("AMBULEKY", verze, od, doDne, soubor, kodovani));
+}
+
+TEST_F(Okna, EscapeRunsTheDialogsCloseAction) {
+  THX_F_CISNAC01 d;
+  QSignalSpy zavrit(d.Act_Zavrit, &QAction::triggered);
+  kdyz([&] { return d.isVisible(); },
+       [&] {
+         d.E_Verze->setFocus();
+         QTest::keyClick(d.window()->windowHandle(), Qt::Key_Escape);
+       },
+       [&] { d.Zavri(); });
+  qint32 verze = 0;
+  TDateTime od, doDne;
+  QString soubor, kodovani;
+  EXPECT_FALSE(d.ZadaniNacteniCiselniku("DOP", verze, od, doDne, soubor, kodovani));
+  EXPECT_EQ(zavrit.count(), 1);
+  EXPECT_TRUE(odpovedi.zpravy.empty()) << "what the dialog holds is a request, not stored work";
 }
 
 TEST_F(Okna, DialogNeedsTheRightToAddItems) {

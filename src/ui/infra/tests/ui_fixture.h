@@ -1,15 +1,20 @@
-// Shared test helpers: the option objects of the controls, a shown and active window, message answers.
+// Shared test helpers: the option objects of the controls, a shown and active window, a step run once a
+// state comes, message answers.
 #pragma once
 
 #include "ui/infra/VkNastaveni.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace hx::ui::testing {
@@ -43,6 +48,29 @@ inline void zobrazAktivni(QWidget *okno) {
   okno->show();
   QApplication::setActiveWindow(okno);
   ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+}
+
+/// Runs the step once the condition holds, checked as the event loop turns (a modal window's too); a
+/// condition that never comes fails the test and runs `nouze`, which lets the window or the work go.
+inline void kdyz(std::function<bool()> podminka, std::function<void()> krok, std::function<void()> nouze) {
+  auto *t = new QTimer;
+  auto hodiny = std::make_shared<QElapsedTimer>();
+  hodiny->start();
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, [t, hodiny, podminka, krok, nouze] {
+    const bool splneno = podminka();
+    if (!splneno && hodiny->elapsed() < 30000)
+      return;
+    t->stop();
+    t->deleteLater();
+    if (splneno)
+      krok();
+    else {
+      ADD_FAILURE() << "the awaited state never came";
+      nouze();
+    }
+  });
+  t->start();
 }
 
 /// Records every message box and answers it with the next prepared answer (Yes when none is left).

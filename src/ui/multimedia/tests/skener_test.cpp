@@ -1,5 +1,6 @@
-// Scanning into the picture window through SANE's test backend: sources, one sheet stored as JPEG and
-// reopened, a feeder filling several windows, sequential scanning, cancel and a jammed scanner.
+// Scanning into the picture window: SANE's test backend for the sources and one whole sheet stored as
+// JPEG and reopened; an in-process scanner for the feeder filling several windows, cancels in the middle
+// of a sheet and a jammed sheet, which the test backend's reader thread does not survive reliably.
 #include "ui/multimedia/HX_U_IMG01.h"
 
 #include "core/data/multimdok.h"
@@ -7,9 +8,11 @@
 #include "ui/multimedia/obrazek.h"
 #include "ui/multimedia/skener.h"
 
+#include "falesny_skener.h"
 #include "multimedia_fixture.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
@@ -114,26 +117,6 @@ TEST_F(Skener, ScannedSheetIsStoredAsJpegAndReopened) {
   EXPECT_TRUE(odpovedi.zpravy.empty());
 }
 
-TEST_F(Skener, FeederFillsThisWindowAndOneNewWindowPerFurtherSheet) {
-  registr->TwainSekvencniSnimkovani = true;
-  THX_F_IMG01 *okno = noveOkno();
-  skenuj(QStringLiteral("Automatic Document Feeder"));
-  spust(okno, "Act_NacistObrazekTWAIN");
-  // The test feeder holds ten sheets.
-  ASSERT_EQ(registr->ImageFormsCount(), 10);
-  for (int i = 0; i < 10; ++i) {
-    THX_F_IMG01 *o = registr->PodejImageForm(i);
-    EXPECT_TRUE(o->JeObrazek) << i;
-    EXPECT_EQ(o->TypOperace, OperaceNovy) << i;
-  }
-  EXPECT_EQ(registr->PodejImageForm(0), okno);
-  EXPECT_EQ(dalsiSken, 1) << "the completed scan asks the desk for the next one";
-  // The further windows answer the desk as this one does.
-  spust(registr->PodejImageForm(9), "Act_UlozitObrazek");
-  EXPECT_EQ(obnoveno.size(), 1);
-  EXPECT_EQ(pocetRadku(), 1);
-}
-
 TEST_F(Skener, CancelledScanEndsTheSequenceAndClosesAnExtraWindow) {
   registr->TwainSekvencniSnimkovani = true;
   THX_F_IMG01 *prvni = noveOkno();
@@ -155,20 +138,130 @@ TEST_F(Skener, CancelledScanEndsTheSequenceAndClosesAnExtraWindow) {
   EXPECT_TRUE(prvni->JeObrazek) << "the previous picture stays";
 }
 
-TEST_F(Skener, JammedScannerIsReportedAndThePreviousPictureStays) {
-  nastavSane({QStringLiteral("test")}, QStringLiteral("read-status-code \"SANE_STATUS_JAMMED\""));
+TEST_F(Skener, CancelAskedForBeforeTheScanBeganEndsItAtOnce) {
+  std::unique_ptr<hx::ui::SpravceSkeneru> spravce = hx::ui::SpravceSkeneru::vytvor();
+  QString chyba;
+  std::unique_ptr<hx::ui::ZarizeniSkeneru> zarizeni = spravce->otevri("test:0", &chyba);
+  ASSERT_TRUE(zarizeni) << chyba.toStdString();
+  // As when "Zrušit" is pressed before the scanning thread has got as far as the source.
+  zarizeni->zrus();
+  int stran = 0;
+  EXPECT_EQ(zarizeni->skenuj([&](const QImage &) { ++stran; }, &chyba), hx::ui::KonecSkenu::Zruseno);
+  EXPECT_EQ(stran, 0);
+}
+
+/// The picture window over the in-process scanner instead of SANE.
+class FalesnySken : public Skener {
+protected:
+  void SetUp() override {
+    Skener::SetUp();
+    if (HasFatalFailure())
+      return;
+    hx::ui::SpravceSkeneru::nastavTovarnu([s = stav] { return std::make_unique<FalesnySpravce>(s); });
+  }
+  void TearDown() override {
+    // A held sheet that a failed test left behind must not keep the scanning thread.
+    stav->pust();
+    Skener::TearDown();
+    hx::ui::SpravceSkeneru::nastavTovarnu({});
+  }
+
+  /// Presses "Skenovat" once the dialog shows; with `zrusit`, presses "Zrušit" once the scan stands on
+  /// the held line, noting what the dialog shows meanwhile.
+  void skenujFalesne(const QString &zdroj, bool zrusit) {
+    poOtevreniDialogu<DialogSkeneru>([this, zdroj, zrusit](DialogSkeneru *d) {
+      d->CB_Zdroj->setCurrentText(zdroj);
+      if (zrusit)
+        kdyz([this] { return stav->stoji(); },
+             [this, d] {
+               behemSkenu = {d->L_Stav->text(), d->B_Skenovat->isEnabled() ? "zapnuto" : "vypnuto"};
+               d->B_Zrusit->click();
+               poZruseni = d->L_Stav->text();
+             },
+             [this] { stav->pust(); });
+      d->B_Skenovat->click();
+    });
+  }
+
+  std::shared_ptr<StavFalesnehoSkeneru> stav = std::make_shared<StavFalesnehoSkeneru>();
+  QStringList behemSkenu;
+  QString poZruseni;
+};
+
+TEST_F(FalesnySken, FeederFillsThisWindowAndOneNewWindowPerFurtherSheet) {
+  registr->TwainSekvencniSnimkovani = true;
+  THX_F_IMG01 *okno = noveOkno();
+  EXPECT_EQ(okno->Act_NacistObrazekTWAIN->text(), QStringLiteral("Načtení z ") + kFalesnyProdukt);
+  skenujFalesne(QStringLiteral("Automatic Document Feeder"), false);
+  spust(okno, "Act_NacistObrazekTWAIN");
+  ASSERT_EQ(registr->ImageFormsCount(), 3);
+  EXPECT_EQ(registr->PodejImageForm(0), okno);
+  for (int i = 0; i < 3; ++i) {
+    THX_F_IMG01 *o = registr->PodejImageForm(i);
+    EXPECT_TRUE(o->JeObrazek) << i;
+    EXPECT_EQ(o->TypOperace, OperaceNovy) << i;
+    EXPECT_EQ(o->InBmp.size(), QSize(kSirkaListu, kVyskaListu)) << i;
+    EXPECT_EQ(o->InBmp.pixel(kSirkaListu / 2, kVyskaListu - 1), barvaListu(i)) << "the sheets in their order";
+  }
+  EXPECT_EQ(dalsiSken, 1) << "the completed scan asks the desk for the next one";
+  EXPECT_EQ(stav->otevrenychZdroju, 0) << "the source is closed once the scan is done";
+  // The further windows answer the desk as this one does.
+  spust(registr->PodejImageForm(2), "Act_UlozitObrazek");
+  EXPECT_EQ(obnoveno.size(), 1);
+  EXPECT_EQ(pocetRadku(), 1);
+}
+
+TEST_F(FalesnySken, CancelKeepsOnlyTheSheetsCompleteBeforeIt) {
+  struct Pripad {
+    const char *zdroj;
+    int zadrzetList;
+    int ponechano; ///< windows with a scanned sheet
+    int zahajeno;  ///< sheets taken from the source
+    const char *stavBehem;
+  };
+  for (const Pripad &c : {Pripad{"Flatbed", 0, 0, 1, "Probíhá skenování…"},
+                          Pripad{"Automatic Document Feeder", 1, 1, 2, "Naskenováno stran: 1"}}) {
+    SCOPED_TRACE(c.zdroj);
+    stav->zadrzetList = c.zadrzetList;
+    stav->zahajenychListu = 0;
+    THX_F_IMG01 *okno = noveOkno();
+    okno->NovyObrazek(ctyriBarvy());
+    skenujFalesne(QString::fromLatin1(c.zdroj), true);
+    spust(okno, "Act_NacistObrazekTWAIN");
+    EXPECT_EQ(behemSkenu, QStringList({QString::fromUtf8(c.stavBehem), QStringLiteral("vypnuto")}));
+    EXPECT_EQ(poZruseni, QStringLiteral("Skenování se ruší…"));
+    EXPECT_EQ(stav->zahajenychListu, c.zahajeno) << "no sheet is taken after the cancel";
+    ASSERT_EQ(registr->ImageFormsCount(), 1);
+    if (c.ponechano == 0) {
+      EXPECT_TRUE(okno->TwainAcquireCancelled);
+      EXPECT_EQ(okno->InBmp.size(), QSize(40, 20)) << "the previous picture stays";
+    } else {
+      EXPECT_FALSE(okno->TwainAcquireCancelled) << "the sheets before the cancel are a result";
+      EXPECT_EQ(okno->InBmp.pixel(0, kVyskaListu - 1), barvaListu(0)) << "the first sheet, whole";
+    }
+    EXPECT_EQ(dalsiSken, 0) << "sequential scanning is off";
+    EXPECT_EQ(stav->otevrenychZdroju, 0);
+    EXPECT_TRUE(odpovedi.zpravy.empty());
+    delete okno;
+    zpracuj();
+  }
+}
+
+TEST_F(FalesnySken, JammedSheetIsReportedAndThePreviousPictureStays) {
+  stav->chybaListu = QStringLiteral("V podavači skeneru uvízl papír.");
   THX_F_IMG01 *okno = noveOkno();
   okno->NovyObrazek(ctyriBarvy());
-  skenuj();
+  skenujFalesne(QStringLiteral("Flatbed"), false);
   spust(okno, "Act_NacistObrazekTWAIN");
   ASSERT_EQ(odpovedi.zpravy.size(), 1u);
   EXPECT_EQ(odpovedi.zpravy[0].titulek, QStringLiteral("Chyba při načtení z TWAIN zdroje"));
   EXPECT_EQ(odpovedi.zpravy[0].text, QStringLiteral("Při pokusu o načtení obrázku z %1 došlo k chybě!\n"
                                                     "V podavači skeneru uvízl papír.")
-                                         .arg(kPrvni));
+                                         .arg(kFalesnyProdukt));
   EXPECT_EQ(odpovedi.zpravy[0].ikona, QMessageBox::Critical);
   EXPECT_EQ(okno->InBmp.size(), QSize(40, 20));
   EXPECT_EQ(registr->ImageFormsCount(), 1);
+  EXPECT_EQ(stav->otevrenychZdroju, 0);
 }
 
 } // namespace
