@@ -5,7 +5,10 @@
 // slot first points at code that opens the library, looks the function up, puts it into the slot and
 // goes on to it with the caller's registers untouched. Linked so instead of by the library, the
 // library and those under it are not loaded with every start. A function the program starts to call
-// is added to its library's list; the link says so.
+// is added to its library's list; the link says so. This is the one way for a library the program
+// cannot work without (libpq, libcrypto, libzip, libcurl): a missing one ends the program with its
+// name. A library whose absence a window reports and survives (a scanner's) opens through
+// platform/knihovna.h instead.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -16,7 +19,10 @@ hx_odlozena_funkce(const char *knihovna, const char *nazev, void **slot) {
   void *h = dlopen(knihovna, RTLD_NOW | RTLD_LOCAL);
   void *f = h ? dlsym(h, nazev) : nullptr;
   if (!f) {
-    std::fprintf(stderr, "%s: %s\n", knihovna, h ? nazev : dlerror());
+    if (h)
+      std::fprintf(stderr, "%s: the library has no function %s\n", knihovna, nazev);
+    else
+      std::fprintf(stderr, "%s: %s\n", knihovna, dlerror());
     std::abort();
   }
   __atomic_store_n(slot, f, __ATOMIC_RELEASE);

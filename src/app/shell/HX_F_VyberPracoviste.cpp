@@ -24,10 +24,6 @@ THX_F_VyberPracoviste::THX_F_VyberPracoviste(QWidget *parent) : QDialog(parent) 
   LV_Pracoviste->setRootIsDecorated(false);
   LV_Pracoviste->setSelectionBehavior(QAbstractItemView::SelectRows);
   LV_Pracoviste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LV_Pracoviste->header()->resizeSection(0, 0);
-  LV_Pracoviste->header()->resizeSection(1, 60);
-  LV_Pracoviste->header()->resizeSection(2, 250);
-  LV_Pracoviste->setColumnHidden(0, true);
   B_OK = new QPushButton(QStringLiteral("OK"), this);
   B_OK->setObjectName(QStringLiteral("B_OK"));
   B_OK->setDefault(true);
@@ -72,6 +68,15 @@ bool THX_F_VyberPracoviste::VyberPracoviste(QString &Pracoviste, const THX_F_Cis
                 : !pracoviste.VychoziKod.isEmpty() ? pracoviste.VychoziKod
                                                    : pracoviste.ZjistiKod_Index(0);
   Pracoviste.clear();
+  // Set with the first pick: sized while the program starts, the columns of a list that may never show
+  // would be measured before the login dialog.
+  if (!m_sloupce) {
+    m_sloupce = true;
+    LV_Pracoviste->header()->resizeSection(0, 0);
+    LV_Pracoviste->header()->resizeSection(1, 60);
+    LV_Pracoviste->header()->resizeSection(2, 250);
+    LV_Pracoviste->setColumnHidden(0, true);
+  }
   const bool vysledek = exec() == QDialog::Accepted;
   if (vysledek) {
     const QTreeWidgetItem *i = LV_Pracoviste->currentItem();

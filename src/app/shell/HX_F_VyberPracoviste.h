@@ -30,6 +30,7 @@ private:
   const THX_F_Ciselnik *m_ciselnik = nullptr;
   QString m_predvolba;
   QTimer *m_timer = nullptr;
+  bool m_sloupce = false;
 };
 
 /// The one picker, created at start-up.

@@ -2,6 +2,8 @@
 // CC-BY-SA-3.0 or LGPL-3), which the build takes from Debian's adwaita-icon-theme into the program.
 #include "app/shell/obrazky.h"
 
+#include "ui/infra/ikona.h"
+
 #include <QtCore/QString>
 
 namespace hx::shell {
@@ -34,12 +36,12 @@ QIcon ObrazekAkce(int cislo) {
   for (const Obrazek &o : kObrazky) {
     if (o.cislo != cislo)
       continue;
-    // With their sizes given the pictures are read when first drawn, not when the actions are made.
-    QIcon ikona;
+    // Read when first drawn, not when the actions are made.
+    QList<std::pair<int, QString>> soubory;
     for (const int velikost : {16, 32})
-      ikona.addFile(QStringLiteral(":/ikony/%1x%1/%2.symbolic.png").arg(velikost).arg(QLatin1String(o.ikona)),
-                    QSize(velikost, velikost));
-    return ikona;
+      soubory.append(
+          {velikost, QStringLiteral(":/ikony/%1x%1/%2.symbolic.png").arg(velikost).arg(QLatin1String(o.ikona))});
+    return hx::ui::OdlozenaIkona(soubory);
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QUuid>
 
 #include <libxml/parser.h>
+#include <libxml/xmlmemory.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
@@ -18,6 +19,15 @@ namespace {
 
 xmlNodePtr uzel(void *u) { return static_cast<xmlNodePtr>(u); }
 xmlDocPtr dokument(void *d) { return static_cast<xmlDocPtr>(d); }
+
+// What libxml2 hands out goes back through its own release hook, asked for by a call: the hook is a
+// variable of the library, which opens only with the first call into it.
+void uvolniXml(void *p) {
+  xmlFreeFunc uvolni = nullptr;
+  xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
+  if (uvolni && p)
+    uvolni(p);
+}
 
 QString zUtf8(const xmlChar *t) { return t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString(); }
 
@@ -49,7 +59,7 @@ QString TXmlUzel::atribut(const QString &nazev) const {
     return {};
   xmlChar *h = xmlGetProp(uzel(m_uzel), Utf8(nazev).c());
   const QString t = zUtf8(h);
-  xmlFree(h);
+  uvolniXml(h);
   return t;
 }
 
@@ -63,7 +73,7 @@ QString TXmlUzel::text() const {
     return {};
   xmlChar *t = xmlNodeGetContent(uzel(m_uzel));
   const QString s = zUtf8(t);
-  xmlFree(t);
+  uvolniXml(t);
   return s;
 }
 
@@ -186,7 +196,7 @@ bool TXmlDokument::uloz(const QString &soubor, QString &chyba) const {
   }
   QSaveFile f(soubor);
   bool ok = f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char *>(text), delka) == delka;
-  xmlFree(text);
+  uvolniXml(text);
   ok = ok && f.commit();
   if (!ok)
     chyba = f.errorString();

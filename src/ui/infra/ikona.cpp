@@ -1,17 +1,119 @@
-// The program's own icon, on every window and MDI child in place of the toolkit's.
+// The program's own icon and the icons whose pictures are read when first drawn.
 #include "ui/infra/ikona.h"
 
 #include <QtGui/QIcon>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+#include <algorithm>
+#include <memory>
 
 namespace hx::ui {
 
+namespace {
+
+class OdlozenaIkonaEngine : public QIconEngine {
+public:
+  struct Obrazek {
+    int velikost;
+    QString soubor;
+    QPixmap pixmapa; ///< null until first asked for
+    bool precteno = false;
+  };
+
+  explicit OdlozenaIkonaEngine(QList<Obrazek> obrazky) : m_obrazky(std::move(obrazky)) {
+    std::sort(m_obrazky.begin(), m_obrazky.end(),
+              [](const Obrazek &a, const Obrazek &b) { return a.velikost < b.velikost; });
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+    Obrazek *o = nejblizsi(size);
+    if (!o)
+      return {};
+    if (!o->precteno) {
+      o->pixmapa.load(o->soubor);
+      o->precteno = true;
+    }
+    QPixmap p = o->pixmapa;
+    if (p.isNull())
+      return p;
+    if (p.width() > size.width() || p.height() > size.height())
+      p = p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+      QStyleOption volby;
+      volby.palette = QApplication::palette();
+      const QPixmap jina = QApplication::style()->generatedIconPixmap(mode, p, &volby);
+      if (!jina.isNull())
+        p = jina;
+    }
+    return p;
+  }
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal meritko = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap p = pixmap(rect.size() * meritko, mode, state);
+    if (p.isNull())
+      return;
+    p.setDevicePixelRatio(meritko);
+    const QSize s = p.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.center() - QPoint(s.width() / 2, s.height() / 2), s), p);
+  }
+
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+    const Obrazek *o = nejblizsi(size);
+    if (!o)
+      return {};
+    // Never larger than asked for, as the toolkit's own icons.
+    const QSize vlastni(o->velikost, o->velikost);
+    return vlastni.width() <= size.width() && vlastni.height() <= size.height()
+               ? vlastni
+               : vlastni.scaled(size, Qt::KeepAspectRatio);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> velikosti;
+    for (const Obrazek &o : std::as_const(m_obrazky))
+      velikosti << QSize(o.velikost, o.velikost);
+    return velikosti;
+  }
+
+  bool isNull() override { return m_obrazky.isEmpty(); }
+  QString key() const override { return QStringLiteral("hx-odlozena"); }
+  QIconEngine *clone() const override { return new OdlozenaIkonaEngine(*this); }
+
+private:
+  // The smallest picture that covers the size, else the largest one.
+  Obrazek *nejblizsi(const QSize &size) {
+    if (m_obrazky.isEmpty())
+      return nullptr;
+    const int pozadovana = std::max(size.width(), size.height());
+    for (Obrazek &o : m_obrazky)
+      if (o.velikost >= pozadovana)
+        return &o;
+    return &m_obrazky.last();
+  }
+
+  QList<Obrazek> m_obrazky;
+};
+
+} // namespace
+
+QIcon OdlozenaIkona(const QList<std::pair<int, QString>> &souboryPodleVelikosti) {
+  QList<OdlozenaIkonaEngine::Obrazek> obrazky;
+  for (const auto &[velikost, soubor] : souboryPodleVelikosti)
+    obrazky.append({velikost, soubor, {}, false});
+  return QIcon(new OdlozenaIkonaEngine(std::move(obrazky)));
+}
+
 QIcon IkonaAplikace() {
-  // Pictures of each size, read only when a window system asks for one: painting them at every start
-  // set up a font and drew the letters before the first window could stand.
-  QIcon ikona;
+  QList<std::pair<int, QString>> soubory;
   for (const int s : {16, 24, 32, 48, 64, 128})
-    ikona.addFile(QStringLiteral(":/hx-ikona/hx-%1.png").arg(s), QSize(s, s));
-  return ikona;
+    soubory.append({s, QStringLiteral(":/hx-ikona/hx-%1.png").arg(s)});
+  return OdlozenaIkona(soubory);
 }
 
 } // namespace hx::ui

@@ -2,7 +2,6 @@
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 
@@ -293,29 +292,10 @@ KatalogOken &KatalogOken::instance() {
 }
 
 KatalogOken::KatalogOken() {
-  QHash<QString, QString> titulky;
-  QHash<QString, int> poradi;
-  int i = 0;
-  for (const Titulek &t : kZnovuOtevreni) {
-    titulky.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.titulek));
-    poradi.insert(QString::fromUtf8(t.kod), ++i);
-  }
-  QSet<QString> znackaBezVstupu;
-  for (const Titulek &t : kZnackaBezVstupu) {
-    titulky.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.titulek));
-    znackaBezVstupu.insert(QString::fromUtf8(t.kod));
-  }
-  for (const Titulek &t : kDalsiTitulky)
-    titulky.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.titulek));
-  const QStringList bezUvolneni = kody(kBezUvolneni);
-  QHash<QString, TVariantaOkna> varianty;
-  for (const Varianta &v : kVarianty)
-    for (const QString &k : kody(v.kody))
-      varianty.insert(k, v.varianta);
-  QHash<QString, QString> prava;
-  for (const Pravo &p : kPrava)
-    prava.insert(QString::fromUtf8(p.kod), QString::fromUtf8(p.pravo));
-
+  // The rows first, then each table marks its rows: one look-up per table entry, not one per row and
+  // table, as the catalogue is made with every start.
+  m_okna.reserve(400);
+  m_index.reserve(400);
   for (const SkupinaOken &s : kSkupiny)
     for (const QString &kod : kody(s.kody)) {
       TOknoKatalogu r;
@@ -323,18 +303,41 @@ KatalogOken::KatalogOken() {
       r.nazev = QStringLiteral("HX_F_") + kod;
       // The one class spelled in lower case keeps the registry name of the common rule.
       r.trida = kod == QLatin1String("PRE02") ? QStringLiteral("Thx_f_pre02") : QStringLiteral("THX_F_") + kod;
-      r.titulek = titulky.value(kod);
-      r.poradiZnovuOtevreni = poradi.value(kod, 0);
-      r.znovuOtevrit = r.poradiZnovuOtevreni > 0 || znackaBezVstupu.contains(kod);
-      r.maUvolneni = !bezUvolneni.contains(kod);
-      r.varianta = varianty.value(kod, TVariantaOkna::Bezna);
       r.subsystem = s.subsystem;
-      r.pravo = prava.value(kod);
       // The first row of a name is the one found by it.
       if (!m_index.contains(r.nazev))
         m_index.insert(r.nazev, m_okna.size());
-      m_okna.append(r);
+      m_okna.append(std::move(r));
     }
+  const auto radek = [this](const auto &kod) { return najdi(QStringLiteral("HX_F_") + kod); };
+  const auto kazdy = [&radek](const char *kody, const auto &f) {
+    for (const QString &k : hx::session::kody(kody))
+      if (TOknoKatalogu *r = radek(k))
+        f(*r);
+  };
+  int i = 0;
+  for (const Titulek &t : kZnovuOtevreni) {
+    ++i;
+    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod))) {
+      r->titulek = QString::fromUtf8(t.titulek);
+      r->poradiZnovuOtevreni = i;
+      r->znovuOtevrit = true;
+    }
+  }
+  for (const Titulek &t : kZnackaBezVstupu)
+    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod))) {
+      r->titulek = QString::fromUtf8(t.titulek);
+      r->znovuOtevrit = true;
+    }
+  for (const Titulek &t : kDalsiTitulky)
+    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod)))
+      r->titulek = QString::fromUtf8(t.titulek);
+  kazdy(kBezUvolneni, [](TOknoKatalogu &r) { r.maUvolneni = false; });
+  for (const Varianta &v : kVarianty)
+    kazdy(v.kody, [&v](TOknoKatalogu &r) { r.varianta = v.varianta; });
+  for (const Pravo &p : kPrava)
+    if (TOknoKatalogu *r = radek(QLatin1StringView(p.kod)))
+      r->pravo = QString::fromUtf8(p.pravo);
 }
 
 const TOknoKatalogu *KatalogOken::najdi(const QString &nazev) const {

@@ -76,8 +76,8 @@ TEST(ProgramInstances, LoginDialogStandsWithoutTheLibrariesOfLaterUse) {
   ASSERT_TRUE(mapy.open(QIODevice::ReadOnly));
   const QByteArray nactene = mapy.readAll();
   // libpq and the two dozen libraries under it load with the first connection; the archives', the
-  // signatures' and the submissions' libraries with their first use.
-  for (const char *knihovna : {"/libpq.so", "/libcrypto.so", "/libp11.so", "/libzip.so", "/libcurl.so"})
+  // signatures', the submissions' and the difference documents' libraries with their first use.
+  for (const char *knihovna : {"/libpq.so", "/libcrypto.so", "/libp11.so", "/libzip.so", "/libcurl.so", "/libxml2.so"})
     EXPECT_FALSE(nactene.contains(knihovna)) << knihovna;
 }
 

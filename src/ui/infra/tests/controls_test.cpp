@@ -23,6 +23,8 @@
 
 #include "ui_fixture.h"
 
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -413,6 +415,23 @@ TEST(IkonaAplikace, HasItsPictureAtEverySize) {
     const QColor zelena = obraz.pixelColor(s / 8, s / 2);
     EXPECT_TRUE(zelena.green() > 100 && zelena.red() < 60) << s;
   }
+  // Its pictures are read on first use, yet it answers like any icon: its sizes, a size between two
+  // of them, a greyed picture for a disabled control and a drawing.
+  EXPECT_EQ(ikona.availableSizes().size(), 6);
+  EXPECT_EQ(ikona.actualSize(QSize(20, 20)), QSize(20, 20));
+  EXPECT_EQ(ikona.actualSize(QSize(500, 500)), QSize(128, 128));
+  const QImage normalni = ikona.pixmap(QSize(32, 32)).toImage();
+  const QImage sedy = ikona.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
+  EXPECT_EQ(sedy.size(), normalni.size());
+  EXPECT_NE(sedy, normalni);
+  QImage platno(40, 40, QImage::Format_ARGB32);
+  platno.fill(Qt::white);
+  {
+    QPainter p(&platno);
+    ikona.paint(&p, QRect(4, 4, 32, 32));
+  }
+  EXPECT_EQ(platno.pixelColor(4 + 32 / 8, 4 + 16), normalni.pixelColor(32 / 8, 16));
+  EXPECT_TRUE(hx::ui::OdlozenaIkona({{16, QStringLiteral(":/zadny-soubor.png")}}).pixmap(QSize(16, 16)).isNull());
 }
 
 } // namespace
