@@ -300,7 +300,7 @@ void THX_F_DESK15::ZobrazStatistiku(const TRec_Statistika &rec) {
       auto *neplatny = new QStandardItem;
       neplatny->setData(r.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
       bunky << neplatny;
-      for (const QString &t : {r.datStat.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.statSkup, r.popisStatSkup,
+      for (const QString &t : {r.datStat.toDate().toString(QStringLiteral("dd.MM.yyyy")), r.statSkup, r.popisStatSkup,
                                r.pracoviste, r.ordinace, r.icp, r.stred, r.psymbol})
         bunky << new QStandardItem(t);
       m_model->appendRow(bunky);

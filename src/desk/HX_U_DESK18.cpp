@@ -43,7 +43,7 @@ const QStringList KodyTypu{QStringLiteral("1"), QStringLiteral("2")};
 
 QString pracoviste() { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
-QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
 bool stejne(const TRec_Dispenzarizace &a, const TRec_Dispenzarizace &b) {
   return a.disSkup == b.disSkup && a.dia == b.dia && a.naz == b.naz && a.typDispenzarizace == b.typDispenzarizace &&

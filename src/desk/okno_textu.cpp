@@ -527,7 +527,7 @@ bool TOknoTextu::kontrolaRozsahu(qint32 p, const QString &kodPrac, const QString
   return true;
 }
 
-QString TOknoTextu::TextDatumu(TDateTime d) { return d.isNull() ? QString() : d.toDateTime().toString(QStringLiteral("dd/MM/yyyy")); }
+QString TOknoTextu::TextDatumu(TDateTime d) { return d.isNull() ? QString() : d.toDateTime().toString(QStringLiteral("dd.MM.yyyy")); }
 
 void TOknoTextu::zobrazPlatnost(qint32 p, const QString &prac, const QString &uziv) {
   const QSignalBlocker b(RG_Platnost);

@@ -159,7 +159,7 @@ void THX_F_SABLONY01::NactiSeznam(const QUuid &id, bool zeZnaku) {
     G_Sablony->setItem(i, 0, new QTableWidgetItem(s.formular));
     G_Sablony->setItem(i, 1, new QTableWidgetItem(s.jmeno));
     G_Sablony->setItem(i, 2, new QTableWidgetItem(s.autor));
-    G_Sablony->setItem(i, 3, new QTableWidgetItem(s.datum.toString(QStringLiteral("dd/MM/yyyy"))));
+    G_Sablony->setItem(i, 3, new QTableWidgetItem(s.datum.toString(QStringLiteral("dd.MM.yyyy"))));
     if (s.id == na)
       radek = i;
   }

@@ -43,7 +43,7 @@ struct Sloupec {
   QVariant (*hodnota)(const TRec_PojDoklady &);
 };
 
-QVariant datum(const TDateTime &d) { return d.isNull() ? QVariant() : QVariant(d.toDate().toString(QStringLiteral("dd/MM/yyyy"))); }
+QVariant datum(const TDateTime &d) { return d.isNull() ? QVariant() : QVariant(d.toDate().toString(QStringLiteral("dd.MM.yyyy"))); }
 
 QVariant cisloPojistence(const QString &c) {
   return c.size() == 10 ? QVariant(c.left(6) + QLatin1Char('-') + c.mid(6)) : QVariant(c);

@@ -636,6 +636,16 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   }
   for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
     it.value()->setEnabled(editovatelne.contains(it.key()));
+  // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
+  // stay in the line but out of sight.
+  const bool stareJizdy = p.datoveRozhrani < DatoveRozhrani_DR62_012010;
+  for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
+    if (QLineEdit *e = pole(QString::fromLatin1(n)))
+      for (QLabel *l : e->window()->findChildren<QLabel *>())
+        if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+          l->setVisible(stareJizdy);
+          b->setVisible(stareJizdy);
+        }
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);

@@ -69,7 +69,7 @@ QVariant TModelHistorie::data(const QModelIndex &index, int role) const {
   case 0:
     return h.dokl;
   case 1:
-    return h.datRad.isValid() ? h.datRad.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return h.datRad.isValid() ? h.datRad.toString(QStringLiteral("dd.MM.yyyy")) : QString();
   case 2:
     return h.typKod;
   case 3:

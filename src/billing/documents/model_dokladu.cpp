@@ -231,7 +231,7 @@ QVariant TPametovaTabulka::data(const QModelIndex &index, int role) const {
   case T::QDateTime:
     if (s.nazev == QLatin1String("odjezd") || s.nazev == QLatin1String("prijezd"))
       return v.toDateTime().toString(QStringLiteral("hh:mm"));
-    return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
   case T::Double: {
     const bool body = s.nazev.startsWith(QLatin1String("body"));
     const bool desetiny = !body || m_nazev == QLatin1String("MD_Vykony34") || m_nazev == QLatin1String("MD_Vykony36");

@@ -442,7 +442,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatna ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     M_Nalezy->appendRow({dp, z,
-                         new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                         new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd.MM.yyyy"))),
                          new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
                          new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
   }

@@ -359,7 +359,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
                                          : QStringLiteral("Nepodepsáno"));
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd.MM.yyyy")));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();

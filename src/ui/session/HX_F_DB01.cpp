@@ -40,7 +40,7 @@ public:
       if (index.column() == 0)
         return k.verzeTxt;
       if (index.column() == 1)
-        return k.datum.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return k.datum.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
     // A step not run yet shows no box at all.
     if (role == Qt::CheckStateRole && index.column() == 2 && k.provedeno)

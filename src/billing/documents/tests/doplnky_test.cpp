@@ -67,14 +67,14 @@ TEST_F(DoplnkySuite, HistorieVsechRadkuPacientaOdNejstarsiho) {
   f.NactiHisDokPoj();
   const TVkDBGrid *g = f.G_HisDokPoj;
   ASSERT_EQ(g->model()->rowCount(), 6) << "valid and invalid lines alike, none of the other patient";
-  EXPECT_EQ(bunka(g, 0, 1), QStringLiteral("03/02/2026"));
+  EXPECT_EQ(bunka(g, 0, 1), QStringLiteral("03.02.2026"));
   EXPECT_EQ(bunka(g, 0, 3), QStringLiteral("09513")) << "the procedure (no kind) before the items of the day";
   EXPECT_EQ(bunka(g, 0, 5), QStringLiteral("2")) << "a procedure's count is whole";
   EXPECT_EQ(bunka(g, 0, 6), QStringLiteral("TELEFONICKÁ KONZULTACE"));
   EXPECT_EQ(bunka(g, 1, 2), QStringLiteral("1"));
   EXPECT_EQ(bunka(g, 1, 5), QStringLiteral("2.500")) << "an item's amount has three decimals";
   EXPECT_EQ(bunka(g, 1, 6), QStringLiteral("PARALEN"));
-  EXPECT_EQ(bunka(g, 3, 1), QStringLiteral("10/02/2026"));
+  EXPECT_EQ(bunka(g, 3, 1), QStringLiteral("10.02.2026"));
   EXPECT_FALSE(g->JeSloupecViditelny(0)) << "the document number is hidden until the user shows it";
   EXPECT_EQ(g->currentIndex().row(), 5) << "the newest line is current";
 

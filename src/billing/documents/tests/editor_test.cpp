@@ -1003,6 +1003,23 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
   editor->setParent(nullptr);
 }
 
+TEST_F(EditorSuite, OdjezdPrijezdADiagnozaCestyJenVeStarychVydanich) {
+  // Before the trip addresses the release takes departure, arrival and diagnosis; from then on they are hidden.
+  for (const auto &[rozhrani, videt] : {std::pair{DatoveRozhrani_DR62_072009, true}, std::pair{DatoveRozhrani_DR62_012025, false}}) {
+    SCOPED_TRACE(int(rozhrani));
+    parametry->Rec_Parametry.datoveRozhrani = rozhrani;
+    novyRadek(QStringLiteral("36"));
+    for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"}) {
+      SCOPED_TRACE(n);
+      QLineEdit *e = box(QString::fromLatin1(n));
+      EXPECT_EQ(e->isVisibleTo(editor.get()), videt);
+      EXPECT_EQ(!e->isReadOnly(), videt);
+    }
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+  parametry->Rec_Parametry.datoveRozhrani = DatoveRozhrani_DR62_012025;
+}
+
 TEST_F(EditorSuite, EscVRadkuJeZpetRadku) {
   TVkForm okno;
   ukazVOkne(editor, okno);
