@@ -53,7 +53,13 @@ inline std::string neniCely(const QWidget *w) {
   if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull() &&
                                                        l->width() < l->sizeHint().width())
     return "label \"" + l->text().toStdString() + "\" cut";
-  if (w->width() < w->minimumSizeHint().width())
+  // A side tab folded to its strip shows only the strip; its pages stand behind it.
+  if (const auto *t = qobject_cast<const QTabWidget *>(w);
+      t && t->currentWidget() && (!t->currentWidget()->isVisible() || t->currentWidget()->width() < 8))
+    return w->width() < t->tabBar()->sizeHint().width() ? jmeno(w) + " cuts its tabs" : std::string();
+  // A least width the window sets stands in place of the content's, as in the layout itself: a panel that
+  // folds sets it.
+  if (w->width() < (w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width()))
     return jmeno(w) + " squeezed below its least width";
   const auto *e = qobject_cast<const QLineEdit *>(w);
   if (!e)
