@@ -50,6 +50,7 @@ protected:
   }
   // Outlives the windows it holds, which the tear-down releases.
   hx::ui::testing::Obrazovka1366 obrazovka;
+  hx::ui::testing::Obrazovka1366 obrazovkaDialogu{true};
 };
 
 /// The wizard at its step: the conditions read, then "Další" pressed until the step is reached.
@@ -83,6 +84,7 @@ TEST_F(RozlozeniOken, BillingWindowsFitTheScreenWithEveryControlWhole) {
     const char *nazev;
     std::function<TVkForm *(Obrazovka1366 &)> otevri;
     void (*uvolni)();
+    bool dialog = false;
   } okna[] = {
       {"HX_F_VYUC01-1", [](Obrazovka1366 &o) { return pruvodce(o, 1); }, &Uvolni_HX_F_VYUC01},
       {"HX_F_VYUC01-2", [](Obrazovka1366 &o) { return pruvodce(o, 2); }, &Uvolni_HX_F_VYUC01},
@@ -97,13 +99,13 @@ TEST_F(RozlozeniOken, BillingWindowsFitTheScreenWithEveryControlWhole) {
          return okno(HX_F_FAK01, &Vytvor_HX_F_FAK01, o, +[](THX_F_FAK01 *f) { f->ZobrazPrehled(); });
        },
        &Uvolni_HX_F_FAK01},
-      {"HX_F_FAK02", [](Obrazovka1366 &o) { return okno(HX_F_FAK02, &Vytvor_HX_F_FAK02, o); }, &Uvolni_HX_F_FAK02},
+      {"HX_F_FAK02", [](Obrazovka1366 &o) { return okno(HX_F_FAK02, &Vytvor_HX_F_FAK02, o); }, &Uvolni_HX_F_FAK02, true},
       {"HX_F_DAV01",
        [](Obrazovka1366 &o) {
          return okno(HX_F_DAV01, &Vytvor_HX_F_DAV01, o, +[](THX_F_DAV01 *f) { f->ZobrazPrehled(); });
        },
        &Uvolni_HX_F_DAV01},
-      {"HX_F_DAV02", [](Obrazovka1366 &o) { return okno(HX_F_DAV02, &Vytvor_HX_F_DAV02, o); }, &Uvolni_HX_F_DAV02},
+      {"HX_F_DAV02", [](Obrazovka1366 &o) { return okno(HX_F_DAV02, &Vytvor_HX_F_DAV02, o); }, &Uvolni_HX_F_DAV02, true},
       {"HX_F_VYUC04", [](Obrazovka1366 &o) { return okno(HX_F_VYUC04, &Vytvor_HX_F_VYUC04, o); }, &Uvolni_HX_F_VYUC04},
       {"HX_F_VYUC07", [](Obrazovka1366 &o) { return okno(HX_F_VYUC07, &Vytvor_HX_F_VYUC07, o); }, &Uvolni_HX_F_VYUC07},
       {"HX_F_VYUC08",
@@ -113,13 +115,14 @@ TEST_F(RozlozeniOken, BillingWindowsFitTheScreenWithEveryControlWhole) {
            f->L_Upozorneni->setText(
                QString::fromUtf8("Pozor, exportní soubor dávek/faktur \"/home/sestra/davky/KDAVKA.111\" již existuje."));
          });
-       }, &Uvolni_HX_F_VYUC08},
+       }, &Uvolni_HX_F_VYUC08, true},
   };
   for (const auto &r : okna) {
     SCOPED_TRACE(r.nazev);
-    TVkForm *f = r.otevri(obrazovka);
+    hx::ui::testing::Obrazovka1366 &o = r.dialog ? obrazovkaDialogu : obrazovka;
+    TVkForm *f = r.otevri(o);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(obrazovka.nalezy(f, QString::fromLatin1(r.nazev)).join(QLatin1Char('\n')).toStdString(), std::string());
+    EXPECT_EQ(o.nalezy(f, QString::fromLatin1(r.nazev)).join(QLatin1Char('\n')).toStdString(), std::string());
     r.uvolni();
   }
 }

@@ -127,13 +127,14 @@ inline QStringList nalezyOkna(const QWidget *okno) {
   return n;
 }
 
-/// The main window's room on a 1366 × 768 screen: the screen less the task bar, the title, the menu, the
-/// toolbar and the status bar. A window shown here as an MDI child is sized by the same rules as in the
-/// program; a dialog that fits here fits the screen too.
+/// The room of a window on a 1366 × 768 screen, where it is shown as an MDI child and so sized by the same
+/// rules as in the program. A window of the main window has the screen less the task bar, the title, the
+/// menu, the toolbar and the status bar; a modal dialog has about the whole screen (its own frame and the
+/// task bar take what the MDI frame would).
 class Obrazovka1366 {
 public:
-  Obrazovka1366() {
-    m_plocha.resize(1366, 620);
+  explicit Obrazovka1366(bool dialog = false) {
+    m_plocha.resize(1366, dialog ? 768 : 620);
     m_plocha.show();
   }
   /// Shows the window in the room; false when it was not drawn.
