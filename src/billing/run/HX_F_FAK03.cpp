@@ -13,6 +13,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
+#include "ui/infra/rozmery.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QBuffer>
@@ -30,6 +31,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -200,6 +203,10 @@ void THX_F_FAK03::vytvorOvladace() {
     fp->addWidget(e, i % 8, (i / 8) * 2 + 1);
     e->setMinimumWidth(160);
   }
+  // The account number is read whole, prefix, number and bank code; the box is as wide as its field.
+  const QFontMetrics fm = E_PoskytBUcet->fontMetrics();
+  E_PoskytBUcet->setMinimumWidth(E_PoskytBUcet->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17 +
+                                 fm.horizontalAdvance(QString(E_PoskytBUcet->maxLength(), QLatin1Char('0'))));
   auto *gz = new QGroupBox(QStringLiteral("Plátce"), this);
   auto *fz = new QFormLayout(gz);
   fz->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -521,8 +528,15 @@ void THX_F_FAK03::NastavTypFaktury(int typ) {
   P_Paticka->show();
   AktTypFak = typ;
   PrepocitejCelkem();
-  // The window takes the size of what is shown.
-  if (layout()) {
+  // The window takes the size of what is shown. Once it scrolls inside (a room lower than the invoice), the scroll
+  // area's own hint says nothing of the content: the window then takes the content's size within the room.
+  const auto *oblast = findChild<QScrollArea *>(QStringLiteral("SB_Obsah"), Qt::FindDirectChildrenOnly);
+  if (oblast && oblast->widget()) {
+    const QSize okraj = Okno()->size() - oblast->viewport()->size() +
+                        QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 0);
+    NastavVelikost((oblast->widget()->sizeHint() + okraj)
+                       .boundedTo(hx::ui::DostupnaPlocha(this, MdiArea()) + (Okno()->size() - size())));
+  } else if (layout()) {
     setMinimumSize(layout()->sizeHint().boundedTo(QSize(1340, 720)));
     NastavVelikost(minimumSize());
   }

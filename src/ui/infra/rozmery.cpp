@@ -260,6 +260,12 @@ QSize UpravRozmery(QWidget *form, QSize dostupna) {
   QSize potreba = form->layout()->totalMinimumSize();
   if ((potreba.width() > dostupna.width() || potreba.height() > dostupna.height()) &&
       !form->findChild<QScrollArea *>(QStringLiteral("SB_Obsah"), Qt::FindDirectChildrenOnly)) {
+    // The window that must scroll grows to its content as far as the room goes, so that no more of it
+    // scrolls than must: it keeps no designed size smaller than the room.
+    // The scroll bar of the overflowing side takes room across it.
+    const int pruh = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form);
+    velikost = velikost.expandedTo(potreba + QSize(potreba.height() > dostupna.height() ? pruh : 0,
+                                                   potreba.width() > dostupna.width() ? pruh : 0));
     doPosuvneOblasti(form);
     potreba = form->layout()->totalMinimumSize();
   }

@@ -21,6 +21,7 @@
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/tests/rozlozeni.h"
 
 #include "billing/documents/tests/modalni.h"
 
@@ -419,44 +420,6 @@ TEST_F(StranaSuite, StrankaSeVejdeNaObrazovku) {
   }
 }
 
-namespace {
-
-/// The widgets of a panel that a nurse sees: its labels, boxes and buttons, not the parts inside a box.
-QList<QWidget *> viditelnePrvky(const QWidget *panel) {
-  QList<QWidget *> v;
-  for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-    if (w->isVisible())
-      v << w;
-  return v;
-}
-
-std::string jmeno(const QWidget *w) {
-  if (const auto *l = qobject_cast<const QLabel *>(w))
-    return "\"" + l->text().toStdString() + "\"";
-  return w->objectName().toStdString();
-}
-
-/// Why a box or label is not whole, or empty when it is.
-std::string neniCely(const QWidget *w) {
-  if (const auto *l = qobject_cast<const QLabel *>(w); l && l->width() < l->sizeHint().width())
-    return "label \"" + l->text().toStdString() + "\" cut";
-  if (w->width() < w->minimumSizeHint().width())
-    return w->objectName().toStdString() + " squeezed below its least width";
-  const auto *e = qobject_cast<const QLineEdit *>(w);
-  if (!e)
-    return {};
-  // The box's frame, margins and pick button around the text, as its own size hint counts them.
-  const QFontMetrics fm = e->fontMetrics();
-  const int okraj = e->QLineEdit::sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
-  if (e->maxLength() < 1000 && e->width() < okraj + fm.horizontalAdvance(QString(e->maxLength(), QLatin1Char('0'))))
-    return e->objectName().toStdString() + " narrower than its field of " + std::to_string(e->maxLength());
-  if (e->width() < okraj + fm.horizontalAdvance(e->displayText()))
-    return e->objectName().toStdString() + " cuts \"" + e->displayText().toStdString() + "\"";
-  return {};
-}
-
-} // namespace
-
 TEST_F(StranaSuite, PanelyEditoruMajiPrvkyCeleANeprekryvaji) {
   int dokl = 1001;
   const QStringList typy = {"01", "01s", "05", "06", "12", "14", "34", "36", "80"};
@@ -489,14 +452,7 @@ TEST_F(StranaSuite, PanelyEditoruMajiPrvkyCeleANeprekryvaji) {
       SCOPED_TRACE(n.toStdString());
       if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
         strana->grab().save(cil + QStringLiteral("-") + n + QStringLiteral(".png"));
-      const QList<QWidget *> prvky = viditelnePrvky(p);
-      for (int a = 0; a < prvky.size(); ++a) {
-        EXPECT_EQ(neniCely(prvky[a]), std::string());
-        EXPECT_TRUE(p->rect().contains(prvky[a]->geometry())) << jmeno(prvky[a]) << " beyond the panel's edge";
-        for (int b = a + 1; b < prvky.size(); ++b)
-          EXPECT_FALSE(prvky[a]->geometry().intersects(prvky[b]->geometry()))
-              << jmeno(prvky[a]) << " over " << jmeno(prvky[b]);
-      }
+      EXPECT_EQ(hx::ui::testing::nalezyPanelu(p).join(QLatin1Char('\n')).toStdString(), std::string());
     }
   }
   EXPECT_EQ(ukazane.size(), typy.size()) << ukazane.join(QLatin1Char(' ')).toStdString();

@@ -12,8 +12,10 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/tests/rozlozeni.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -21,6 +23,8 @@
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace hx::doklady;
 using namespace hx::doklady::testing;
@@ -503,4 +507,64 @@ TEST_F(PrehledSuite, PreuctovaniAKopieZahlaviUlozeneVOkneDokladu) {
   EXPECT_EQ(pocetDokladu(), pred + 1);
   EXPECT_NE(okno->AktualniRadek().dokl, 5001);
   EXPECT_EQ(okno->AktualniRadek().icp, QStringLiteral("22223333"));
+}
+
+TEST_F(PrehledSuite, OknaDokladuSeVejdouNaObrazovkuSPrvkyCelymi) {
+  // The overview as an MDI child of the main window on a 1366 × 768 screen; the standalone document window in its
+  // modal dialog, looked at once the editor shows the document, for a procedure and a voucher document.
+  skupiny();
+  const auto okno03 = [this](qint32 dokl) {
+    TRec_PojDoklady rec{};
+    if (!NactiHlavniDoklad(db(), 2026, dokl, rec))
+      return QStringList{QStringLiteral("no document %1").arg(dokl)};
+    Vytvor_HX_F_DOK03();
+    THX_F_DOK03 *o = HX_F_DOK03;
+    QStringList n;
+    auto *hlidac = new QTimer(o);
+    QObject::connect(hlidac, &QTimer::timeout, o, [o, hlidac, &n, typ = rec.typdok] {
+      if (o->isVisible() && o->HX_FR_DOKPOJ01 && o->HX_FR_DOKPOJ01->Akt_TypDok() == typ) {
+        hlidac->stop();
+        // The offscreen screen is smaller than a nurse's: the dialog takes the size it gets on 1366 × 768, the
+        // screen less the task bar and the window manager's frame.
+        QWidget *ram = o->Okno();
+        ram->resize(ram->sizeHint().expandedTo(ram->minimumSizeHint()).boundedTo(QSize(1366 - 16, 768 - 40)));
+        QCoreApplication::sendPostedEvents();
+        if (ram->width() < ram->minimumSizeHint().width() || ram->height() < ram->minimumSizeHint().height())
+          n << QStringLiteral("the dialog does not fit the screen");
+        if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKNA"); !cil.isEmpty())
+          o->grab().save(cil + QStringLiteral("/HX_F_DOK03-") + typ + QStringLiteral(".png"));
+        n << hx::ui::testing::nalezyOkna(o);
+        o->Zavri();
+      }
+    });
+    hlidac->start(10);
+    o->DetailDokladu(rec);
+    Uvolni_HX_F_DOK03();
+    zpracuj();
+    return n;
+  };
+  const struct {
+    const char *nazev;
+    std::function<QStringList()> nalezy;
+  } okna[] = {
+      {"HX_F_DOK01",
+       [this] {
+         hx::ui::testing::Obrazovka1366 obrazovka;
+         Vytvor_HX_F_DOK01();
+         if (!obrazovka.zobraz(HX_F_DOK01))
+           return QStringList{QStringLiteral("not shown")};
+         HX_F_DOK01->ZobrazPrehled();
+         const QStringList n = obrazovka.nalezy(HX_F_DOK01, QStringLiteral("HX_F_DOK01"));
+         // The window leaves with the screen it stands on.
+         HX_F_DOK01->Zavri();
+         zpracuj();
+         return n;
+       }},
+      {"HX_F_DOK03 01", [&] { return okno03(5001); }},
+      {"HX_F_DOK03 12", [&] { return okno03(5010); }},
+  };
+  for (const auto &r : okna) {
+    SCOPED_TRACE(r.nazev);
+    EXPECT_EQ(r.nalezy().join(QLatin1Char('\n')).toStdString(), std::string());
+  }
 }

@@ -1,6 +1,7 @@
 // The billing wizard and run window under the offscreen platform: the steps and their checks, the rate rows of
 // the chosen documents, and a run from the button to the stored batch and its file.
 #include "billing/run/okna_vyuctovani.h"
+#include "billing/run/tests/doklad_k_vyuctovani.h"
 
 #include "billing/run/HX_F_FAK03.h"
 #include "billing/run/HX_F_VYUC04.h"
@@ -30,17 +31,12 @@ protected:
   void SetUp() override {
     OknaRegistruSuite::SetUp();
     for (const char *s : {"delete from PojDavky", "delete from PojVykony", "delete from PojDoklady", "delete from CisSazby",
-                          "delete from CisDokladyPoj", "delete from CisDruhPojisteni",
-                          "insert into CisDokladyPoj (kod, hodnota) values ('01', 'Ambulantní péče'), ('03', 'Léčiva')",
-                          "insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values ('1', 'Veřejné')",
-                          "insert into CisSazby (kod_poj, datz, datu, sazBod, sazBodDoprava, typSaz, icz, pozn) values "
-                          "('111', '2000-01-01', '9999-12-31', 1.1, 2, 1, '12345000', 'Obecná')",
-                          "insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, "
-                          "maxDat, druhPojisteni) values (gen_random_uuid(), 2024, 3, 51, 51, '01', '12345678', '001', "
-                          "'111', '7103150005', '2024-03-12', '1')",
-                          "insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-                          "(gen_random_uuid(), 2024, 51, '2024-03-12', '09513', 1, '001', 50, 0, 1)"})
+                          "delete from CisDokladyPoj", "delete from CisDruhPojisteni"})
       sql(QString::fromUtf8(s));
+    for (const char *s : hx::billing::testing::kDokladKVyuctovani)
+      sql(QString::fromUtf8(s));
+    sql(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+                       "(gen_random_uuid(), 2024, 51, '2024-03-12', '09513', 1, '001', 50, 0, 1)"));
     dm->Rec_Akt_Obdobi = {2024, 3};
     dm->Rec_CisRada_Davky = {100, 999};
     m_tisk = THX_F_VYUC04::TiskPruvodnihoListu();
