@@ -130,6 +130,7 @@ TEST_F(Nalezy, ANursingDocumentStartsFromTheLatestOneAndIsStoredWithItsChildRows
   s->OsDokum.DatVysetreni->setDatum(TDateTime::today());
   ASSERT_TRUE(s->UlozeniNalezu());
   ASSERT_EQ(s->Radky().size(), 2);
+  snimek(s);
 
   // Deleting the first takes its own child rows and leaves the other's.
   s->G_Nalezy->setCurrentIndex(s->G_Nalezy->model()->index(0, 2));
@@ -250,6 +251,7 @@ TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExa
   zpracuj();
   EXPECT_EQ(s->HX_FR_RichView->RichViewEdit->toPlainText().trimmed(), "TK v normě");
   EXPECT_EQ(s->Nalez.Vysetreni->text(), "Kontrola tlaku");
+  snimek(s);
   EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
   EXPECT_TRUE(s->Act_Nalezy_UlozitVzor->isEnabled());
   EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";

@@ -8,6 +8,7 @@
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "platform/crypto/tests/certifikaty_fixture.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -63,6 +64,8 @@ protected:
   /// The desk with the patient open and the page of that caption in front.
   THX_F_DESK01 *deskSPacientem(qint32 pacId, const char *stranka) {
     THX_F_DESK01 *d = desk();
+    if (!qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      d->window()->resize(1366, 768);
     TRec_Kartoteka k;
     k.id = pacId;
     d->PacientVyhledan(k, false);
@@ -84,12 +87,23 @@ protected:
         if (d && d->isVisible()) {
           t->stop();
           t->deleteLater();
+          snimek(d);
           krok(d);
           return;
         }
       }
     });
     t->start();
+  }
+
+  /// HX_SNIMEK_OKEN=<folder>: a picture of the window, to look at its layout.
+  static void snimek(QWidget *okno) {
+    const QString slozka = qEnvironmentVariable("HX_SNIMEK_OKEN");
+    if (slozka.isEmpty())
+      return;
+    static QHash<QString, int> poradi;
+    const QString trida = QString::fromLatin1(okno->metaObject()->className());
+    okno->window()->grab().save(QStringLiteral("%1/%2-%3.png").arg(slozka, trida).arg(++poradi[trida]));
   }
 
   QStringList zpravy;
