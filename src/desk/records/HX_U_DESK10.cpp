@@ -140,6 +140,10 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
   h.CasVysetreni = pole(new TVkMaskEdit(h.panel), QStringLiteral("CasVysetreni"), QStringLiteral("Čas:"), 2, 4);
   h.CasVysetreni->setInputMask(QStringLiteral("99:99;_"));
   h.CasVysetreni->setMaximumWidth(60);
+  // The width the doctor's name spans beyond the date goes to the time's column, left of which the time
+  // stays beside its caption; in the caption's column it had pushed the time to the far end of the name.
+  g->setAlignment(h.CasVysetreni, Qt::AlignLeft);
+  g->setColumnStretch(5, 1);
   if (!os) {
     h.Diagnoza = pole(new TVkEdit(h.panel), QStringLiteral("Diagnoza"), QStringLiteral("Diagnóza:"), 3, 0, 5);
     h.Diagnoza->setMaxLength(80);

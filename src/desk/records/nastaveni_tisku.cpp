@@ -143,6 +143,8 @@ TNastaveniTiskuZaznamu::TNastaveniTiskuZaznamu(QWidget *parent, const QString &n
     gl->addWidget(E_DatOd, 2, 1);
     gl->addWidget(new QLabel(QStringLiteral("do:"), g), 2, 2);
     gl->addWidget(E_DatDo, 2, 3);
+    // The room the box has to spare stays right of the range, not between "do:" and its date.
+    gl->setColumnStretch(4, 1);
     l->addWidget(g);
     connect(RB_AktZaznam, &QRadioButton::toggled, this, &TNastaveniTiskuZaznamu::NastavPovoleni);
   }

@@ -85,6 +85,11 @@ THX_F_HISREG01::THX_F_HISREG01(QWidget *parent)
       {QStringLiteral("cisDok"), QStringLiteral("Doklad"),
        [&r](int i) { return r.at(i).cisDok ? QVariant(r.at(i).cisDok) : QVariant(); }},
   }));
+  // Eight columns of the list beside the detail, which takes no more than its fields ask: in the width of the
+  // insurance history the last columns were out of sight behind a scroll bar.
+  GB_Detail->setSizePolicy(QSizePolicy::Maximum, GB_Detail->sizePolicy().verticalPolicy());
+  GB_Detail->setMinimumWidth(380);
+  resize(1260, 440);
   NastavEditaciDetailu(false);
 }
 

@@ -58,6 +58,10 @@ THX_F_NAPPOJ01::THX_F_NAPPOJ01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(Q
   PB_Strpeni->setObjectName(QStringLiteral("PB_Strpeni"));
   z->addWidget(PB_Strpeni);
   hlavni->addWidget(P_Zpracovani);
+  // The progress keeps its room while hidden, so that the conditions above it do not swell into it.
+  QSizePolicy zpracovaniPolitika = P_Zpracovani->sizePolicy();
+  zpracovaniPolitika.setRetainSizeWhenHidden(true);
+  P_Zpracovani->setSizePolicy(zpracovaniPolitika);
 
   Act_ZpracovaniChyb = hx::ui::akceOkna(this, "Act_ZpracovaniChyb", QStringLiteral("Zpracování chyb"));
   Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"));
@@ -78,6 +82,8 @@ THX_F_NAPPOJ01::THX_F_NAPPOJ01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(Q
   tlacitka->addWidget(konec);
   hlavni->addLayout(tlacitka);
   TlacitkoZrusit = konec;
+  // As tall as the conditions, the progress and the buttons, not a general window's size.
+  resize(sizeHint());
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);

@@ -443,11 +443,13 @@ QWidget *THX_F_REG03::vytvorKartu() {
   pridej(g, 0, 2, QStringLiteral("Založení karty:"), E_ZalKar);
   g->addWidget(RG_Pece, 1, 0, 1, 4);
   pridej(g, 2, 0, QStringLiteral("Kontakt:"), E_Kontakt, 3);
-  pridej(g, 3, 0, QStringLiteral("Oš. lékař - IČL:"), E_OsLekarICL);
-  pridej(g, 3, 2, QStringLiteral("Jméno:"), E_OsLekar);
-  pridej(g, 4, 0, QStringLiteral("Diagnóza:"), E_Dia);
-  pridej(g, 4, 2, QStringLiteral("Skupina:"), E_Skupina);
-  pridej(g, 5, 0, QStringLiteral("Poznámky:"), E_Poznamka, 3);
+  // The doctor's code and name stand in rows of their own: side by side the two long fields made the card
+  // wider than the addresses beside it leave of a 1366 pixels wide screen.
+  pridej(g, 3, 0, QStringLiteral("Oš. lékař - IČL:"), E_OsLekarICL, 3);
+  pridej(g, 4, 0, QStringLiteral("Jméno:"), E_OsLekar, 3);
+  pridej(g, 5, 0, QStringLiteral("Diagnóza:"), E_Dia);
+  pridej(g, 5, 2, QStringLiteral("Skupina:"), E_Skupina);
+  pridej(g, 6, 0, QStringLiteral("Poznámky:"), E_Poznamka, 3);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   return r;

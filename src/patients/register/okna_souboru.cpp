@@ -74,6 +74,8 @@ TDialogSouboru::TDialogSouboru(const QString &nazev, const QString &titulek, Rez
   tlacitka->addWidget(B_Zavrit);
   hlavni->addLayout(tlacitka);
   TlacitkoZrusit = B_Zavrit;
+  // As tall as the file row and the buttons; the size of a window without one left them afloat in empty room.
+  resize(sizeHint());
   NactiPoziciOkna(this, false);
 }
 

@@ -531,7 +531,7 @@ TEST_F(PrehledSuite, OknaDokladuSeVejdouNaObrazovkuSPrvkyCelymi) {
         QCoreApplication::sendPostedEvents();
         if (ram->width() < ram->minimumSizeHint().width() || ram->height() < ram->minimumSizeHint().height())
           n << QStringLiteral("the dialog does not fit the screen");
-        if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKNA"); !cil.isEmpty())
+        if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
           o->grab().save(cil + QStringLiteral("/HX_F_DOK03-") + typ + QStringLiteral(".png"));
         n << hx::ui::testing::nalezyOkna(o);
         o->Zavri();

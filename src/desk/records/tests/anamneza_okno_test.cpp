@@ -93,12 +93,14 @@ TEST_F(AnamnezaOkno, AnAnamnesisIsWrittenWithItsBMIChangedInPlaceOnlyWhileUnsign
   ASSERT_EQ(s->Radky().size(), 2);
   EXPECT_NE(s->Radky().last().id, prvni);
   EXPECT_EQ(s->CB_Anamnezy->count(), 2);
+  snimek(s);
 
   // A new daily note takes both diagnoses of the last anamnesis.
   d->TB_Karta->setCurrentIndex(zalozka(d, "Dekurs"));
   auto *dek = dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs"));
   ASSERT_NE(dek, nullptr);
   dek->Act_Dekursy_Novy->trigger();
+  snimek(dek);
   EXPECT_EQ(dek->E_Dia1->text(), "I10");
   EXPECT_EQ(dek->E_Dia2->text(), "J06");
   odpovedi << QMessageBox::Yes;

@@ -112,6 +112,7 @@ TEST_F(DekursOkno, ADoctorWritesCorrectsAndSignsANoteAnotherWorkstationIsRefused
   EXPECT_TRUE(QString::fromUtf8(r.value("textDekursRTF").toByteArray()).startsWith("{\\rtf"));
   EXPECT_TRUE(r.value("sign").isNull());
   EXPECT_EQ(s->Radky().first().signVerified, -1);
+  snimek(s);
 
   // Another workstation holds the row: the correction is refused with the locked-row message.
   {

@@ -34,6 +34,7 @@ protected:
         if (auto *d = w->findChild<THX_F_DESK121 *>(); d && d->isVisible()) {
           t->stop();
           t->deleteLater();
+          snimek(d);
           krok(d);
           return;
         }

@@ -10,6 +10,7 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/VkMaskEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
@@ -109,6 +110,10 @@ TEST_F(Nalezy, ANursingDocumentStartsFromTheLatestOneAndIsStoredWithItsChildRows
   EXPECT_EQ(s->OsDokum.DatVysetreni->Datum().toDate(), QDate(2026, 11, 30));
   EXPECT_EQ(s->LV_OsDokum_Ukony->item(1)->checkState(), Qt::Checked) << "the default activity";
   EXPECT_EQ(s->LV_OsDokum_Ukony->item(0)->checkState(), Qt::Unchecked);
+  zpracuj();
+  EXPECT_GE(s->OsDokum.CasVysetreni->width(), s->OsDokum.CasVysetreni->sizeHint().width()) << "a whole time is shown";
+  EXPECT_LT(s->OsDokum.CasVysetreni->geometry().left() - s->OsDokum.DatVysetreni->geometry().right(), 60)
+      << "the time stands beside its caption after the date";
   s->OsDokum.DatVysetreni->setDatum(TDateTime::today());
   s->OsDokum.CasovyRozvrhPece->setText(QStringLiteral("denně ráno"));
   s->OsDokum.Dia.at(0)->setText(QStringLiteral("I10"));
@@ -130,6 +135,7 @@ TEST_F(Nalezy, ANursingDocumentStartsFromTheLatestOneAndIsStoredWithItsChildRows
   s->OsDokum.DatVysetreni->setDatum(TDateTime::today());
   ASSERT_TRUE(s->UlozeniNalezu());
   ASSERT_EQ(s->Radky().size(), 2);
+  snimek(s);
 
   // Deleting the first takes its own child rows and leaves the other's.
   s->G_Nalezy->setCurrentIndex(s->G_Nalezy->model()->index(0, 2));
@@ -250,6 +256,7 @@ TEST_F(Nalezy, ATemplatePickedFromTheTextWindowReplacesTheTextAndNamesAnEmptyExa
   zpracuj();
   EXPECT_EQ(s->HX_FR_RichView->RichViewEdit->toPlainText().trimmed(), "TK v normě");
   EXPECT_EQ(s->Nalez.Vysetreni->text(), "Kontrola tlaku");
+  snimek(s);
   EXPECT_FALSE(HX_F_DESK21) << "the window the page opened is released after the pick";
   EXPECT_TRUE(s->Act_Nalezy_UlozitVzor->isEnabled());
   EXPECT_FALSE(s->Act_Nalezy_UlozitFrazi->isEnabled()) << "a phrase is the selection";

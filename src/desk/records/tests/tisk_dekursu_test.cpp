@@ -271,7 +271,9 @@ TEST_F(TiskDekursu, TheBatchOfTheDialogPrintsTheDaysOfTheRangeInvalidNotesInclud
 
   TDateTime od, do_;
   bool datumyZakazany = false, datumyPovoleny = false;
+  int mezeraRozsahu = -1;
   naDialog<THX_F_DESK122>([&](THX_F_DESK122 *f) {
+    mezeraRozsahu = f->E_DatDo->geometry().left() - f->E_DatOd->geometry().right();
     od = f->E_DatOd->Datum();
     do_ = f->E_DatDo->Datum();
     datumyZakazany = !f->E_DatOd->isEnabled() && !f->E_DatDo->isEnabled() && f->RB_AktZaznam->isChecked();
@@ -285,6 +287,8 @@ TEST_F(TiskDekursu, TheBatchOfTheDialogPrintsTheDaysOfTheRangeInvalidNotesInclud
   EXPECT_EQ(do_.datePart(), TDateTime::today().addDays(-1)) << "and ends on the last valid note";
   EXPECT_TRUE(datumyZakazany) << "the current note alone is the starting choice";
   EXPECT_TRUE(datumyPovoleny);
+  EXPECT_GT(mezeraRozsahu, 0);
+  EXPECT_LT(mezeraRozsahu, 60) << "only the caption \"do:\" stands between the dates of the range";
   ASSERT_EQ(vytisteno.size(), 1);
   const QString t = text(vytisteno.first());
   const qsizetype a = t.indexOf("První v dávce."), b = t.indexOf("Zneplatněný v dávce."),

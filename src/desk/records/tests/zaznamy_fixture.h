@@ -7,7 +7,9 @@
 #include "desk/texty.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "platform/crypto/tests/certifikaty_fixture.h"
+#include "ui/infra/tests/ui_fixture.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -63,6 +65,8 @@ protected:
   /// The desk with the patient open and the page of that caption in front.
   THX_F_DESK01 *deskSPacientem(qint32 pacId, const char *stranka) {
     THX_F_DESK01 *d = desk();
+    if (!qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      d->window()->resize(1366, 768);
     TRec_Kartoteka k;
     k.id = pacId;
     d->PacientVyhledan(k, false);
@@ -84,6 +88,7 @@ protected:
         if (d && d->isVisible()) {
           t->stop();
           t->deleteLater();
+          snimek(d);
           krok(d);
           return;
         }
@@ -91,6 +96,8 @@ protected:
     });
     t->start();
   }
+
+  static void snimek(QWidget *okno) { hx::ui::testing::snimekOkna(okno); }
 
   QStringList zpravy;
   QList<QMessageBox::StandardButton> odpovedi;

@@ -439,3 +439,16 @@ TEST_F(Detail, TheInsuranceHistoryFromTheDetailHandsTheInsurerToItsLockedRow) {
 }
 
 } // namespace
+
+TEST_F(Detail, TheDetailWithItsCodebooksFitsA1366By768ScreenWithoutScrolling) {
+  TRec_Kartoteka rec;
+  rec.id = id;
+  otevri(OperaceDetail, rec, [&](THX_F_REG03 *o) {
+    // The test screen may be smaller, and then the contents move into a scrolled area; what they ask is the same.
+    auto *obsah = o->findChild<QWidget *>(QStringLiteral("HX_F_REG03_Obsah"));
+    const QSize potreba = obsah ? obsah->minimumSizeHint() : o->minimumSizeHint();
+    EXPECT_LE(potreba.width(), 1366 - 16) << "the card beside the addresses";
+    EXPECT_LE(potreba.height(), 768 - 40);
+    klikni(o, "B_Zavrit");
+  });
+}

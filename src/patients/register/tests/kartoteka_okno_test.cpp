@@ -51,6 +51,8 @@ protected:
   THX_F_REG01 *kartoteka() {
     Vytvor_HX_F_REG01();
     HX_F_REG01->ZobrazKartoteku();
+    if (!qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      HX_F_REG01->window()->resize(1366, 768);
     return HX_F_REG01;
   }
   static QStringList prijmeni(THX_F_REG01 *k) {
@@ -90,6 +92,7 @@ TEST_F(OknaKartoteky, PatientsAreCreatedCorrectedArchivedRestoredAndDeletedThrou
   spust(k, "Act_Kartoteka_Novy");
   EXPECT_EQ(prijmeni(k), QStringList({"Adámek", "Veselý"}));
   EXPECT_EQ(k->AktualniPacient().prijmeni, "Veselý") << "the list stands on the new patient";
+  hx::registr::testing::snimekOkna(k);
   const qint32 id = k->AktualniPacient().id;
   EXPECT_EQ(hodnota("select kodPoj from Kartoteka where id = ?", {id}).toString(), "111");
 

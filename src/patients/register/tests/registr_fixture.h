@@ -13,6 +13,7 @@
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -235,6 +236,8 @@ inline void spust(QObject *o, const char *akce) { pole<QAction>(o, akce)->trigge
 /// loop go on; the window's own timers have run by then. The first window the reference shows is the one waited
 /// for: when it goes without having loaded, the wait ends. The polling timer belongs to `vlastnik`, so that a
 /// window that never opens leaves nothing behind the test.
+using hx::ui::testing::snimekOkna;
+
 template <class Okno>
 void vModalnimOkne(QObject *vlastnik, Okno *&okno, std::function<bool(Okno *)> jeNacteno, std::function<void(Okno *)> krok) {
   auto *casovac = new QTimer(vlastnik);
@@ -255,6 +258,7 @@ void vModalnimOkne(QObject *vlastnik, Okno *&okno, std::function<bool(Okno *)> j
       return;
     casovac->stop();
     casovac->deleteLater();
+    snimekOkna(*cil);
     krok(*cil);
   });
   casovac->start();

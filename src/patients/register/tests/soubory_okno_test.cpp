@@ -68,6 +68,7 @@ TEST_F(OknaSouboru, ExportWritesTheMarkedNumbersAndAsksBeforeOverwriting) {
   // The preset names the workplace's IČP; an existing file is overwritten only after Yes.
   vModalnimOkne<THX_F_REG04>(casovace.get(), HX_F_REG04, [](THX_F_REG04 *) { return true; }, [&](THX_F_REG04 *d) {
     EXPECT_TRUE(d->E_Soubor->text().endsWith("12345678.I01")) << d->E_Soubor->text().toStdString();
+    EXPECT_LT(d->B_Akce->geometry().top() - d->E_Soubor->geometry().bottom(), 30) << "the buttons under the file";
     d->E_Soubor->setText(soubor("12345678.I01"));
     odpovedi.odpovedi = {QMessageBox::No};
     d->Act_Akce->trigger();

@@ -145,7 +145,7 @@ public:
     f->ZobrazMDI(&m_plocha);
     return QTest::qWaitFor([f] { return f->isVisible(); });
   }
-  /// The findings of the window: its frame past the room, then those of its panels. With HX_SNIMEK_OKNA
+  /// The findings of the window: its frame past the room, then those of its panels. With HX_SNIMEK_OKEN
   /// set to a folder, a picture of the window goes there under its name.
   QStringList nalezy(TVkForm *f, const QString &nazev) const {
     QCoreApplication::sendPostedEvents();
@@ -172,7 +172,7 @@ public:
                    .arg(volno.width())
                    .arg(volno.height());
       }
-    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKNA"); !cil.isEmpty())
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
       f->grab().save(cil + QLatin1Char('/') + nazev + QStringLiteral(".png"));
     return n << nalezyOkna(f);
   }

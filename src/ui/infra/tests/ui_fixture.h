@@ -6,6 +6,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -41,6 +42,16 @@ struct VolbyOvladani {
 inline void napis(QWidget *w, const QString &text) {
   for (const QChar c : text)
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+/// HX_SNIMEK_OKEN=<folder>: a picture of the window, numbered per window class, to look at its layout.
+inline void snimekOkna(QWidget *okno) {
+  const QString slozka = qEnvironmentVariable("HX_SNIMEK_OKEN");
+  if (slozka.isEmpty())
+    return;
+  static QHash<QString, int> poradi;
+  const QString trida = QString::fromLatin1(okno->metaObject()->className());
+  okno->window()->grab().save(QStringLiteral("%1/%2-%3.png").arg(slozka, trida).arg(++poradi[trida]));
 }
 
 /// Shows a top-level window and waits until it is the active one, so that focus changes are real.
