@@ -296,8 +296,8 @@ TEST_F(StranaSuite, VyberDialogemZuziSeznamATitulekToRekne) {
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2);
 
   azSeUkaze<THX_F_DESK141>(strana.get(), [](THX_F_DESK141 *d) {
-    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
-      d->window()->grab().save(cil + QStringLiteral("-vyber.png"));
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      d->window()->grab().save(cil + QStringLiteral("/DESK141-vyber.png"));
     EXPECT_EQ(d->RG_Platnost->itemIndex(), 1) << "the filter's values are shown";
     EXPECT_FALSE(d->CB_AktualniPracoviste->isChecked());
     EXPECT_TRUE(d->E_Pracoviste->isEnabled());
@@ -357,10 +357,10 @@ TEST_F(StranaSuite, RadekTehozRetezceNecteDatabaziAzNaObnoveni) {
   EXPECT_EQ(e->Doklad().vykony->radek(0).value("kod").toString(), QStringLiteral("01021")) << "nothing was read again";
   EXPECT_EQ(e->G_Leciva->currentIndex().row(), 0);
   EXPECT_EQ(strana->Akt_Rec_PojDokladyVyk.dokl, 1001);
-  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty()) {
     e->PC_Radky->setCurrentWidget(e->TS_Vykony);
     strana->resize(1366, 700);
-    strana->grab().save(cil + QStringLiteral("-strana.png"));
+    strana->grab().save(cil + QStringLiteral("/DESK14-strana.png"));
   }
 
   // Scrolling the drug table onto a line of another drug document makes that one current.
@@ -450,8 +450,8 @@ TEST_F(StranaSuite, PanelyEditoruMajiPrvkyCeleANeprekryvaji) {
       if (!p->isVisible())
         continue;
       SCOPED_TRACE(n.toStdString());
-      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty())
-        strana->grab().save(cil + QStringLiteral("-") + n + QStringLiteral(".png"));
+      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+        strana->grab().save(cil + QStringLiteral("/DESK14-") + n + QStringLiteral(".png"));
       EXPECT_EQ(hx::ui::testing::nalezyPanelu(p).join(QLatin1Char('\n')).toStdString(), std::string());
     }
   }

@@ -140,6 +140,14 @@ protected:
     return true;
   }
 
+  /// A new ambulatory document whose header, typed as a user types its IČP, is saved; the first line is open.
+  void ulozeneZahlavi01() {
+    editor->NovyDoklad(QStringLiteral("01"));
+    vyplnZahlavi(QStringLiteral("01"));
+    napis("E_ICP01", QStringLiteral("22223333"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  }
+
   /// A new document of the type with its header saved, in the line the header's save starts; with `leky` the
   /// first drug line after one procedure.
   void novyRadek(const QString &t, bool leky = false) {
@@ -280,10 +288,7 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
 }
 
 TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
-  editor->NovyDoklad(QStringLiteral("01"));
-  vyplnZahlavi(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("22223333"));
-  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_NO_FATAL_FAILURE(ulozeneZahlavi01());
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
   ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
   napis("E_RKod03", QStringLiteral("0000001"));
@@ -335,10 +340,7 @@ TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
 namespace {
 
 TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
-  editor->NovyDoklad(QStringLiteral("01"));
-  vyplnZahlavi(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("22223333"));
-  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_NO_FATAL_FAILURE(ulozeneZahlavi01());
   napis("E_RKod01", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
   const auto pocet = [](const char *tabulka) {
@@ -411,9 +413,9 @@ TEST_F(EditorSuite, SouvislePorizovaniRadkuAzKLimitu) {
   odpoved = QMessageBox::No;
   editor->NovyDoklad(QStringLiteral("34"));
   vyplnZahlavi(QStringLiteral("34"));
-  // HX_SNIMEK_EDITORU=<file>: a picture of the transport order's header, to look at its boxes.
-  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
-    editor->grab().save(cil);
+  // HX_SNIMEK_OKEN=<folder>: a picture of the transport order's header, to look at its boxes.
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral("/DOKPOJ01-34-zahlavi.png"));
   napis("E_ICP34", QStringLiteral("22223333"));
   napis("E_DatTrans34", QStringLiteral("02.03.2026"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
@@ -451,10 +453,7 @@ TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
                      "'9999-12-31', 'Vázající výkon', 10, 0, 0) on conflict do nothing"));
   sql(QStringLiteral("insert into CisVykonyVazby (id, kodVykZum, vazebnyKodVykZum, mnozstvi) values (?, '09511', '09543', 1)"),
       {QUuid::createUuid().toString(QUuid::WithoutBraces)});
-  editor->NovyDoklad(QStringLiteral("01"));
-  vyplnZahlavi(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("22223333"));
-  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_NO_FATAL_FAILURE(ulozeneZahlavi01());
   napis("E_RDat01", QStringLiteral("02.03.2026"));
   napis("E_RKod01", QStringLiteral("09511"));
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
@@ -483,10 +482,7 @@ TEST_F(EditorSuite, VazebneKodyPriUlozeniAOpraveRadku) {
 namespace {
 
 TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
-  editor->NovyDoklad(QStringLiteral("01"));
-  vyplnZahlavi(QStringLiteral("01"));
-  napis("E_ICP01", QStringLiteral("22223333"));
-  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+  ASSERT_NO_FATAL_FAILURE(ulozeneZahlavi01());
   napis("E_RKod01", QStringLiteral("01021"));
   ASSERT_TRUE(editor->UlozeniDokladu());
   const TRec_PojDoklady h = editor->Doklad().hlavicka;
@@ -509,8 +505,8 @@ TEST_F(EditorSuite, OznaceniAZneplatneniRadkuVyuctovanehoDokladu) {
   EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
   ASSERT_TRUE(akce("Act_Pojistovna_OznaceniRadkuV"));
   EXPECT_TRUE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
-  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_EDITORU"); !cil.isEmpty())
-    editor->grab().save(cil + QStringLiteral(".oznaceni.png"));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral("/DOKPOJ01-oznaceni.png"));
   ASSERT_TRUE(akce("Act_Pojistovna_ZruseniOznaceniVsechRadekV"));
   EXPECT_FALSE(editor->findChild<QAction *>("Act_Pojistovna_PreuctovaniRad")->isEnabled());
 
@@ -786,11 +782,11 @@ TEST_F(EditorSuite, CasyZaskrtnutiAOstatniDiagnozyZahlavi) {
   doprovod->setChecked(true);
   napis("E_ODia134", QString());
   napis("E_ODia234", QStringLiteral("i10"));
-  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_DOKLADU"); !cil.isEmpty()) {
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty()) {
     editor->resize(1366, 700);
     if (auto *s = qobject_cast<QSplitter *>(editor->P_MainDoplnky->parentWidget()))
       s->setSizes({1066, 300});
-    editor->grab().save(cil + QStringLiteral("-editor34.png"));
+    editor->grab().save(cil + QStringLiteral("/DOKPOJ01-34.png"));
   }
   texty.clear();
   ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
