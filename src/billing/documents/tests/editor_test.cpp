@@ -1098,3 +1098,74 @@ TEST_F(EditorSuite, SamostatneOknoSeOUlozeniAZpetDoziviPozdeji) {
 }
 
 } // namespace
+
+namespace {
+
+/// A line of each kind on a new document of the type: the actions that save, leave and delete it, the boxes typed.
+struct UlozenyRadek {
+  const char *typ, *radky, *ulozit, *zpet, *zrusit;
+  std::vector<std::pair<const char *, const char *>> pole;
+};
+const UlozenyRadek ulozeneRadky[] = {
+    {"01", "01", "Act_Pojistovna_UlozeniRadkuV", "Act_Pojistovna_ZpetRadekV", "Act_Pojistovna_ZruseniRadkuV",
+     {{"E_RDat01", "02.03.2026"}, {"E_RKod01", "01021"}}},
+    {"01", "03", "Act_Pojistovna_UlozeniRadkuL", "Act_Pojistovna_ZpetRadekL", "Act_Pojistovna_ZruseniRadkuL",
+     {{"E_RDat03", "02.03.2026"}, {"E_RKod03", "0000001"}, {"E_RMno03", "1"}}},
+    {"12", "12", "Act_Pojistovna_UlozeniRadkuV", "Act_Pojistovna_ZpetRadekV", "Act_Pojistovna_ZruseniRadkuV",
+     {{"E_RKod12", "0000004"}}},
+};
+
+TEST_F(EditorSuite, ZrusenyPosledniRadekNezustaneVPolich) {
+  // Whichever kind the last line is, once it is deleted its boxes show it no more.
+  for (const UlozenyRadek &p : ulozeneRadky) {
+    SCOPED_TRACE(p.radky);
+    const QString l = QString::fromLatin1(p.radky);
+    novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+    for (const auto &[nazev, text] : p.pole)
+      napis(QString::fromLatin1(nazev), QString::fromLatin1(text));
+    ASSERT_TRUE(akce(p.ulozit));
+    ASSERT_TRUE(akce(p.zpet));
+    const TPametovaTabulka *t = l == QLatin1String("03") ? editor->Doklad().leciva
+                                : l == QLatin1String("12") ? editor->Doklad().pomucky
+                                                           : editor->Doklad().vykony;
+    ASSERT_EQ(t->pocet(), 1);
+    // "Zpět" shows the line just saved, as the one to delete.
+    EXPECT_EQ(box("E_RKod" + l)->text(), l == QLatin1String("12") ? kodProTyp(l) : QString::fromLatin1(p.pole[1].second));
+    odpoved = QMessageBox::Yes;
+    ASSERT_TRUE(akce(p.zrusit));
+    EXPECT_TRUE(t->prazdna());
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_EQ(box("E_RKod" + l)->text(), QString());
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+TEST_F(EditorSuite, OpravaPomuckyPrepiseJejiRadek) {
+  // F3 on an aid opens the current aid for correction; its save rewrites that row and goes back to browsing.
+  sql("insert into CisVZP_PZT (kod, datz, datu, naz, uhr1, mfc) values ('0000007', '2000-01-01', '9999-12-31', "
+      "'Jiná pomůcka', 20, 24)");
+  for (const char *typ : {"12", "14"}) {
+    SCOPED_TRACE(typ);
+    const QString t = QString::fromLatin1(typ);
+    novyRadek(t);
+    napis("E_RKod" + t, kodProTyp(t));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    const TPametovaTabulka *tab = editor->Doklad().pomucky;
+    ASSERT_EQ(tab->pocet(), 1);
+    const QVariant id = tab->radek(0).value("id");
+    ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyPomucky);
+    EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
+    napis("E_RKod" + t, QStringLiteral("0000007"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu) << "a correction starts no next line";
+    ASSERT_EQ(tab->pocet(), 1);
+    EXPECT_EQ(tab->radek(0).value("id"), id);
+    EXPECT_EQ(tab->radek(0).value("kod").toString(), QStringLiteral("0000007"));
+    EXPECT_EQ(tab->radek(0).value("naz").toString(), QStringLiteral("Jiná pomůcka"));
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+} // namespace
