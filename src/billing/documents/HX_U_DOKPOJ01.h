@@ -28,6 +28,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -264,6 +265,8 @@ private:
   QWidget *panelRadku(const QString &t, QWidget *rodic);
   /// The line panel's save and back buttons, running the actions of its page, beside its last boxes.
   void tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu);
+  /// Places the panel's shown boxes one after another, a hidden one taking no room, and its buttons after them.
+  void rozmistiPole(QWidget *panel);
   /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
   void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
   void T_AfterZpetDokladTimer();
@@ -383,6 +386,13 @@ private:
   /// Every action of the editor's own lists (document, header, lines).
   hx::doklady::TSeznamAkci m_akce;
   QHash<QString, QWidget *> m_panely;
+  /// How a panel of boxes stands: label-box pairs a row, its pairs in order, the buttons after them.
+  struct RozmisteniPanelu {
+    int sloupcu = 1;
+    QList<std::pair<QLabel *, QWidget *>> pole;
+    QLayout *tlacitka = nullptr;
+  };
+  QHash<const QWidget *, RozmisteniPanelu> m_rozmisteni;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;
   QHash<QString, QCheckBox *> m_zaskrtnuti;

@@ -28,6 +28,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "billing/documents/tests/modalni.h"
+#include "ui/infra/tests/rozlozeni.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -1000,8 +1002,19 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
 }
 
 TEST_F(EditorSuite, OdjezdPrijezdADiagnozaCestyJenVeStarychVydanich) {
-  // Before the trip addresses the release takes departure, arrival and diagnosis; from then on they are hidden.
-  for (const auto &[rozhrani, videt] : {std::pair{DatoveRozhrani_DR62_072009, true}, std::pair{DatoveRozhrani_DR62_012025, false}}) {
+  // Before the trip addresses the release takes departure, arrival and diagnosis; from then on they are hidden,
+  // their captions with them, and the boxes after them close up. Back and forth, as one editor shows documents of
+  // both.
+  auto *panel = editor->findChild<QWidget *>(QStringLiteral("P_VykonyPolozka36"));
+  ASSERT_TRUE(panel);
+  const auto popisek = [panel](const QLineEdit *e) {
+    for (const QLabel *l : panel->findChildren<QLabel *>())
+      if (l->buddy() == e)
+        return l;
+    return static_cast<const QLabel *>(nullptr);
+  };
+  for (const auto &[rozhrani, videt] : {std::pair{DatoveRozhrani_DR62_072009, true}, std::pair{DatoveRozhrani_DR62_012025, false},
+                                        std::pair{DatoveRozhrani_DR62_072009, true}}) {
     SCOPED_TRACE(int(rozhrani));
     parametry->Rec_Parametry.datoveRozhrani = rozhrani;
     novyRadek(QStringLiteral("36"));
@@ -1010,7 +1023,13 @@ TEST_F(EditorSuite, OdjezdPrijezdADiagnozaCestyJenVeStarychVydanich) {
       QLineEdit *e = box(QString::fromLatin1(n));
       EXPECT_EQ(e->isVisibleTo(editor.get()), videt);
       EXPECT_EQ(!e->isReadOnly(), videt);
+      ASSERT_TRUE(popisek(e));
+      EXPECT_EQ(popisek(e)->isVisibleTo(editor.get()), videt);
     }
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(panel->isVisible());
+    hx::ui::testing::snimekOkna(panel);
+    EXPECT_EQ(hx::ui::testing::nalezyPanelu(panel).join(QLatin1Char('\n')).toStdString(), std::string());
     EXPECT_TRUE(editor->ZpetDoklad());
   }
   parametry->Rec_Parametry.datoveRozhrani = DatoveRozhrani_DR62_012025;
