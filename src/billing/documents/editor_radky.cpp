@@ -324,7 +324,8 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
       OcenVykon(h, r, naz);
       if (!oprava)
         r.id = QUuid(); // the table gives a new row its own id
-      ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0);
+      if (const int i = ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0); i >= 0)
+        G_Vykony->setCurrentIndex(t->index(i, 0));
       return true;
     }
   } else if (m_typ == QLatin1String("05")) {
@@ -360,7 +361,7 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
     }
   }
   radek.setValue(QStringLiteral("naz"), naz);
-  zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
+  G_Vykony->setCurrentIndex(t->index(zapisRadekPrimo(*t, radek, oprava ? m_radek : -1), 0));
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return true;
 }
@@ -374,11 +375,7 @@ void THX_F_DOKPOJ01::UlozeniVykonu(bool RezimAutomat) {
     return;
   const bool novy = m_typOperace == OperaceNovy;
   m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  if (!m_doklad.vykony->prazdna())
-    G_Vykony->setCurrentIndex(m_doklad.vykony->index(std::max(0, m_doklad.vykony->pocet() - 1), 0));
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   // Continuous entry: the user's save of a new line starts the next one with its values.
   if (novy && !RezimAutomat) {
     NovyVykon(true, TRec_PojVykony{});
@@ -397,7 +394,8 @@ void THX_F_DOKPOJ01::ZpetVykon() {
 }
 
 bool THX_F_DOKPOJ01::ZruseniVykonu() {
-  return zrusRadek(DruhRadku::Vykony, QStringLiteral("Zrušení výkonu"), QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
+  return zrusRadek(DruhRadku::Vykony, QStringLiteral("Zrušení výkonu"),
+                   QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
 }
 
 // ---- drug lines ---------------------------------------------------------------------------------------------
@@ -552,7 +550,8 @@ void THX_F_DOKPOJ01::ZpetLecivo() {
 }
 
 bool THX_F_DOKPOJ01::ZruseniLeciva() {
-  return zrusRadek(DruhRadku::Leciva, QStringLiteral("Zrušení léčiva"), QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
+  return zrusRadek(DruhRadku::Leciva, QStringLiteral("Zrušení léčiva"),
+                   QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
 }
 
 // ---- aids -----------------------------------------------------------------------------------------------------
@@ -612,7 +611,8 @@ bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
 }
 
 bool THX_F_DOKPOJ01::ZruseniPomucky() {
-  return zrusRadek(DruhRadku::Pomucky, QStringLiteral("Zrušení pomůcky"), QStringLiteral("Opravdu si přejete zrušit vybranou pomůcku?"),
+  return zrusRadek(DruhRadku::Pomucky, QStringLiteral("Zrušení pomůcky"),
+                   QStringLiteral("Opravdu si přejete zrušit vybranou pomůcku?"),
                    [this] {
                      // Also after the last aid is gone, so that no group flag of the deleted aids stays.
                      if (m_typ == QLatin1String("14"))

@@ -1188,3 +1188,87 @@ TEST_F(EditorSuite, OpravaPomuckyPrepiseJejiRadek) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DalsiLecivoPokracujeNaDokladuUlozenehoRadku) {
+  // Two drug documents; a line added to the first one: the next line that its save starts goes on that document,
+  // and "Zpět" shows the line just saved.
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = true;
+  novyRadek(QStringLiteral("01"), true);
+  const auto lecivo = [&](const char *kod) {
+    napis("E_RDat03", QStringLiteral("02.03.2026"));
+    napis("E_RKod03", QString::fromLatin1(kod));
+    napis("E_RMno03", QStringLiteral("1"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+  };
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  odpoved = QMessageBox::Yes;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  const TPametovaTabulka *t = editor->Doklad().leciva;
+  ASSERT_EQ(t->pocet(), 2);
+  const qint32 prvni = t->radek(0).value("dokl").toInt(), druhy = t->radek(1).value("dokl").toInt();
+  ASSERT_NE(prvni, druhy);
+
+  odpoved = QMessageBox::No;
+  editor->G_Leciva->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo("0000002");
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  QList<qint32> cisla;
+  for (int i = 0; i < t->pocet(); ++i)
+    cisla << t->radek(i).value("dokl").toInt();
+  EXPECT_EQ(cisla.count(prvni), 3);
+  EXPECT_EQ(cisla.count(druhy), 1);
+  const int radek = editor->G_Leciva->currentIndex().row();
+  ASSERT_GE(radek, 0);
+  EXPECT_EQ(t->radek(radek).value("dokl").toInt(), prvni);
+  EXPECT_EQ(box("E_RKod03")->text(), t->radek(radek).value("kod").toString());
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = false;
+  odpoved = QMessageBox::Yes;
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DalsiVykonZaUlozenymRadkemIKdyzSeZaradiDrive) {
+  // A procedure dated before the lines already typed sorts in front of them: the next line still starts with its
+  // values, and "Zpět" shows it. A trip (written directly, a new one standing first) the same.
+  for (const auto &[typ, kod] : {std::pair{"01", "09543"}, std::pair{"36", "31"}}) {
+    SCOPED_TRACE(typ);
+    const QString t = QString::fromLatin1(typ);
+    novyRadek(t);
+    if (t == QLatin1String("36"))
+      for (const auto &[n, h] : {std::pair{"E_RCilUlice36", "Krátká 1"}, {"E_RCilObec36", "Brno"}, {"E_RCilPsc36", "60300"},
+                                 {"E_ROdkudUlice36", "Dlouhá 5"}, {"E_ROdkudObec36", "Brno"}, {"E_ROdkudPsc36", "60200"}})
+        vypln(QString::fromLatin1(n), QString::fromUtf8(h));
+    else
+      napis("E_RKod01", QStringLiteral("01021"));
+    napis("E_RDat" + t, QStringLiteral("03.03.2026"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    if (t == QLatin1String("01"))
+      napis("E_RKod01", QString::fromLatin1(kod));
+    napis("E_RDat" + t, QStringLiteral("02.03.2026"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    const TPametovaTabulka *tab = editor->Doklad().vykony;
+    ASSERT_EQ(tab->pocet(), 2);
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
+    EXPECT_EQ(box("E_RKod" + t)->text(), QString::fromLatin1(kod));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    const int radek = editor->G_Vykony->currentIndex().row();
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(tab->radek(radek).value("datVyk").toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+} // namespace
