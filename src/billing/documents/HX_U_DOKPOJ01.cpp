@@ -424,17 +424,18 @@ void THX_F_DOKPOJ01::vytvorPanely() {
 int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
   auto *g = new QGridLayout(panel);
   g->setContentsMargins(4, 2, 4, 2);
-  int n = 0;
+  RozmisteniPanelu &r = m_rozmisteni[panel];
+  r.sloupcu = sloupcu;
   for (const Pole &d : popisy) {
     if (!proTyp(d, t))
       continue;
     QWidget *e = vytvorPole(panel, d, t);
     auto *l = new QLabel(popisekPole(d, t), panel);
     l->setBuddy(e);
-    g->addWidget(l, n / sloupcu, (n % sloupcu) * 2);
-    g->addWidget(e, n / sloupcu, (n % sloupcu) * 2 + 1);
-    ++n;
+    r.pole.append({l, e});
   }
+  rozmistiPole(panel);
+  const int n = int(r.pole.size());
   // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
   // as if all of them stood one under another.
   panel->setVisible(false);
@@ -492,22 +493,46 @@ void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu
   QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
   // The aid panels' save is their default button: Enter in a box saves the aid.
   ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
-  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
-  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
-  auto *g = static_cast<QGridLayout *>(panel->layout());
-  int radek = std::max(0, g->rowCount() - 1), poli = 0;
-  while (poli < sloupcu && g->itemAtPosition(radek, 2 * poli + 1))
-    ++poli;
   auto *h = new QHBoxLayout;
   h->addStretch(1);
   h->addWidget(ulozit);
   h->addWidget(zpet);
+  Q_ASSERT(m_rozmisteni.value(panel).sloupcu == sloupcu);
+  m_rozmisteni[panel].tlacitka = h;
+  rozmistiPole(panel);
+}
+
+void THX_F_DOKPOJ01::rozmistiPole(QWidget *panel) {
+  if (!m_rozmisteni.contains(panel))
+    return;
+  const RozmisteniPanelu &r = m_rozmisteni[panel];
+  auto *g = static_cast<QGridLayout *>(panel->layout());
+  for (const auto &[l, e] : r.pole) {
+    g->removeWidget(l);
+    g->removeWidget(e);
+  }
+  if (r.tlacitka)
+    g->removeItem(r.tlacitka);
+  // A hidden box leaves no hole in its row: the boxes after it move up.
+  int n = 0;
+  for (const auto &[l, e] : r.pole) {
+    if (!e->isVisibleTo(panel))
+      continue;
+    g->addWidget(l, n / r.sloupcu, (n % r.sloupcu) * 2);
+    g->addWidget(e, n / r.sloupcu, (n % r.sloupcu) * 2 + 1);
+    ++n;
+  }
+  if (!r.tlacitka)
+    return;
+  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
+  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
+  int radek = n > 0 ? (n - 1) / r.sloupcu : 0, poli = n - radek * r.sloupcu;
   // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
-  if (poli > (sloupcu == 8 ? 5 : sloupcu - 2)) {
+  if (poli > (r.sloupcu == 8 ? 5 : r.sloupcu - 2)) {
     ++radek;
     poli = 0;
   }
-  g->addLayout(h, radek, 2 * poli, 1, 2 * sloupcu - 2 * poli);
+  g->addLayout(r.tlacitka, radek, 2 * poli, 1, 2 * r.sloupcu - 2 * poli);
 }
 
 QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
@@ -639,13 +664,19 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
   // stay in the line but out of sight.
   const bool stareJizdy = p.datoveRozhrani < DatoveRozhrani_DR62_012010;
+  QWidget *jizdy = nullptr;
   for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
     if (QLineEdit *e = pole(QString::fromLatin1(n)))
       for (QLabel *l : e->window()->findChildren<QLabel *>())
         if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+          if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
+            jizdy = b->parentWidget();
           l->setVisible(stareJizdy);
           b->setVisible(stareJizdy);
         }
+  // The boxes that follow close up, or move aside again, only when the release changes which ones show.
+  if (jizdy)
+    rozmistiPole(jizdy);
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);

@@ -28,6 +28,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -136,6 +137,7 @@ public:
   void ZpetLecivo();
   bool ZruseniLeciva();
   /// Aid lines of 12 and 14.
+  bool OpravaPomucky();
   void NovaPomucka(bool AutRad);
   bool UlozeniPomucky(bool RezimAutomat = false);
   bool ZruseniPomucky();
@@ -263,6 +265,8 @@ private:
   QWidget *panelRadku(const QString &t, QWidget *rodic);
   /// The line panel's save and back buttons, running the actions of its page, beside its last boxes.
   void tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu);
+  /// Places the panel's shown boxes one after another, a hidden one taking no room, and its buttons after them.
+  void rozmistiPole(QWidget *panel);
   /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
   void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
   void T_AfterZpetDokladTimer();
@@ -306,10 +310,27 @@ private:
   bool smiOznacovat(hx::doklady::DruhRadku druh);
   /// Drops the new or emptied document and shows the host's list again.
   void opustDoklad();
-  /// Deletes the grid's current row after the question; the header period follows.
-  bool zrusRadek(hx::doklady::TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text);
-  /// The line limit reached: the line is left, the document may be saved and continued on a copy.
-  void prekrocenLimit(const QString &titulek, const QString &text);
+  /// The line type whose boxes show a row of the kind; the mode of editing one.
+  QString typDruhu(hx::doklady::DruhRadku druh) const;
+  static hx::doklady::TAktRezim rezimDruhu(hx::doklady::DruhRadku druh);
+  /// Opens the kind's current row for correction; false without a row, outside browsing or when the change is
+  /// refused.
+  bool opravRadek(hx::doklady::DruhRadku druh);
+  /// A new line of the kind on its page, in its mode.
+  void zahajNovyRadek(hx::doklady::DruhRadku druh);
+  /// Deletes the kind's current row after the question, the header period following, `poZruseni` run once it
+  /// is gone; back to browsing whatever the answer. False when nothing was deleted.
+  bool zrusRadek(hx::doklady::DruhRadku druh, const QString &titulek, const QString &text,
+                 const std::function<void()> &poZruseni = {});
+  /// Drops the line being edited in the kind's mode: back to browsing its lines, or with `opustit` the new
+  /// document is left. True when the editor browses the kind's lines afterwards.
+  bool zpetRadek(hx::doklady::DruhRadku druh, bool opustit);
+  /// Browsing again: the kind's current row shown in its line boxes and its grid focused.
+  void prohlizejRadky(hx::doklady::DruhRadku druh);
+  void ukazRadekDruhu(hx::doklady::DruhRadku druh);
+  /// The table holds the type's most lines: the new line is left, the document may be saved and continued on a
+  /// copy; false while there is room.
+  bool nadLimitem(const hx::doklady::TPametovaTabulka &t, const QString &titulek, QString (*text)(int));
   /// Remembers what a new line started with, and tells whether the user has typed into it since.
   void zapamatujNovyRadek();
   /// The table and line type of the line being edited; null when none.
@@ -317,6 +338,8 @@ private:
   bool radekNezmenen() const;
   /// The price decision of a drug or aid line against the codebook price.
   void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
+  /// A drug or aid line valued by the codebook and its price decided; the codebook's name of the item.
+  QString ocenPolozku(TRec_PojLeciva &radek);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
   /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
   bool smiPreuctovat();
@@ -363,6 +386,13 @@ private:
   /// Every action of the editor's own lists (document, header, lines).
   hx::doklady::TSeznamAkci m_akce;
   QHash<QString, QWidget *> m_panely;
+  /// How a panel of boxes stands: label-box pairs a row, its pairs in order, the buttons after them.
+  struct RozmisteniPanelu {
+    int sloupcu = 1;
+    QList<std::pair<QLabel *, QWidget *>> pole;
+    QLayout *tlacitka = nullptr;
+  };
+  QHash<const QWidget *, RozmisteniPanelu> m_rozmisteni;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;
   QHash<QString, QCheckBox *> m_zaskrtnuti;

@@ -118,8 +118,57 @@ void THX_F_DOKPOJ01::opustDoklad() {
     zavolej(ParentObject_ZpetDoklad);
 }
 
-bool THX_F_DOKPOJ01::zrusRadek(TPametovaTabulka *t, TVkDBGrid *g, const QString &titulek, const QString &text) {
+QString THX_F_DOKPOJ01::typDruhu(DruhRadku druh) const {
+  return druh == DruhRadku::Leciva ? typDokladu(m_typ)->typLeciv : m_typ;
+}
+
+TAktRezim THX_F_DOKPOJ01::rezimDruhu(DruhRadku druh) {
+  return druh == DruhRadku::Vykony ? RezimUpravaRadkyVykonu
+         : druh == DruhRadku::Leciva ? RezimUpravaRadkyLeciva
+                                     : RezimUpravaRadkyPomucky;
+}
+
+void THX_F_DOKPOJ01::ukazRadekDruhu(DruhRadku druh) {
+  zobrazRadek(gridDruhu(druh), tabulkaDruhu(druh), typDruhu(druh));
+  gridDruhu(druh)->setFocus();
+}
+
+void THX_F_DOKPOJ01::prohlizejRadky(DruhRadku druh) {
+  prejdiDoProhlizeni();
+  ukazRadekDruhu(druh);
+}
+
+bool THX_F_DOKPOJ01::opravRadek(DruhRadku druh) {
+  TPametovaTabulka *t = tabulkaDruhu(druh);
+  TVkDBGrid *g = gridDruhu(druh);
   const int i = g->currentIndex().row();
+  if (!t || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+    return false;
+  m_radek = i;
+  zobrazRadek(g, t, typDruhu(druh));
+  m_typOperace = OperaceOprava;
+  m_rezim = rezimDruhu(druh);
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+  return true;
+}
+
+void THX_F_DOKPOJ01::zahajNovyRadek(DruhRadku druh) {
+  PC_Radky->setCurrentWidget(druh == DruhRadku::Vykony ? TS_Vykony : druh == DruhRadku::Leciva ? TS_Leciva : TS_Pomucky);
+  m_typOperace = OperaceNovy;
+  m_rezim = rezimDruhu(druh);
+  m_radek = -1;
+  NastavOvladaniRezimu();
+  NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::zrusRadek(DruhRadku druh, const QString &titulek, const QString &text,
+                               const std::function<void()> &poZruseni) {
+  TPametovaTabulka *t = tabulkaDruhu(druh);
+  TVkDBGrid *g = gridDruhu(druh);
+  const int i = g->currentIndex().row();
+  if (!t || i < 0 || m_rezim != RezimProhlizeniDokladu)
+    return false;
   bool zruseno = false;
   if (zahajZmenu() && hx::ui::dotaz(this, titulek, text, true)) {
     t->odeber(i);
@@ -128,12 +177,32 @@ bool THX_F_DOKPOJ01::zrusRadek(TPametovaTabulka *t, TVkDBGrid *g, const QString 
     zruseno = true;
   }
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
+  if (zruseno && poZruseni)
+    poZruseni();
+  // Also after the last line is gone: the boxes show no deleted line.
+  prohlizejRadky(druh);
   return zruseno;
 }
 
-void THX_F_DOKPOJ01::prekrocenLimit(const QString &titulek, const QString &text) {
-  const bool ano =
-      hx::ui::zobrazZpravu(this, {QMessageBox::Question, titulek, text, QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+bool THX_F_DOKPOJ01::zpetRadek(DruhRadku druh, bool opustit) {
+  if (m_rezim != rezimDruhu(druh))
+    return false;
+  m_radek = -1;
+  if (opustit) {
+    m_rezim = RezimProhlizeniDokladu;
+    opustDoklad();
+    return false;
+  }
+  prohlizejRadky(druh);
+  return true;
+}
+
+bool THX_F_DOKPOJ01::nadLimitem(const TPametovaTabulka &t, const QString &titulek, QString (*text)(int)) {
+  const int limit = limitRadku(m_typ);
+  if (t.pocet() < limit)
+    return false;
+  const bool ano = hx::ui::zobrazZpravu(this, {QMessageBox::Question, titulek, text(limit),
+                                               QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
   // The line is never entered; the document may be saved and continued on a copy.
   if (m_rezim == RezimUpravaRadkyPomucky)
     ZpetPomucka();
@@ -143,6 +212,7 @@ void THX_F_DOKPOJ01::prekrocenLimit(const QString &titulek, const QString &text)
     QCoreApplication::processEvents();
     ZalozDoklad(hx::desk::ZalozDokladKopieDokladu, m_doklad.hlavicka);
   }
+  return true;
 }
 
 std::pair<TPametovaTabulka *, QString> THX_F_DOKPOJ01::radekVUprave() const {
@@ -187,15 +257,11 @@ void THX_F_DOKPOJ01::pripojPosunMrizek() {
 // ---- procedure lines ----------------------------------------------------------------------------------------
 
 bool THX_F_DOKPOJ01::OpravaVykonu() {
-  const int i = G_Vykony->currentIndex().row();
-  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+  // The aid documents' lines are corrected through the procedure page's action, as they are entered.
+  if (m_doklad.pomucky)
+    return OpravaPomucky();
+  if (!opravRadek(DruhRadku::Vykony))
     return false;
-  m_radek = i;
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaRadkyVykonu;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
   if (m_typ == QLatin1String("36"))
     NastavEditaciPma36();
   fokus(prvniPoleVykonu(m_typ, false));
@@ -211,12 +277,7 @@ void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony)
   const bool zahajeny = m_rezim == RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && !Rec_PojVykony.kod.isEmpty();
   if (!m_doklad.vykony || (!zahajeny && ((m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu) || !zahajZmenu())))
     return;
-  PC_Radky->setCurrentWidget(TS_Vykony);
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyVykonu;
-  m_radek = -1;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  zahajNovyRadek(DruhRadku::Vykony);
   PredvyplneniVykonu p;
   p.AutRad = AutRad;
   p.aut = Rec_PojVykony;
@@ -234,11 +295,8 @@ void THX_F_DOKPOJ01::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony)
   if (m_typ == QLatin1String("36"))
     NastavEditaciPma36();
   zapamatujNovyRadek();
-  const int limit = limitRadku(m_typ);
-  if (m_doklad.vykony->pocet() >= limit) {
-    prekrocenLimit(QStringLiteral("Nový výkon"), textLimituVykonu(limit));
+  if (nadLimitem(*m_doklad.vykony, QStringLiteral("Nový výkon"), textLimituVykonu))
     return;
-  }
   fokus(prvniPoleVykonu(m_typ, true));
 }
 
@@ -266,7 +324,8 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
       OcenVykon(h, r, naz);
       if (!oprava)
         r.id = QUuid(); // the table gives a new row its own id
-      ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0);
+      if (const int i = ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0); i >= 0)
+        G_Vykony->setCurrentIndex(t->index(i, 0));
       return true;
     }
   } else if (m_typ == QLatin1String("05")) {
@@ -302,7 +361,7 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
     }
   }
   radek.setValue(QStringLiteral("naz"), naz);
-  zapisRadekPrimo(*t, radek, oprava ? m_radek : -1);
+  G_Vykony->setCurrentIndex(t->index(zapisRadekPrimo(*t, radek, oprava ? m_radek : -1), 0));
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return true;
 }
@@ -316,18 +375,13 @@ void THX_F_DOKPOJ01::UlozeniVykonu(bool RezimAutomat) {
     return;
   const bool novy = m_typOperace == OperaceNovy;
   m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  if (!m_doklad.vykony->prazdna())
-    G_Vykony->setCurrentIndex(m_doklad.vykony->index(std::max(0, m_doklad.vykony->pocet() - 1), 0));
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  prejdiDoProhlizeni();
   // Continuous entry: the user's save of a new line starts the next one with its values.
   if (novy && !RezimAutomat) {
     NovyVykon(true, TRec_PojVykony{});
     return;
   }
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  G_Vykony->setFocus();
+  ukazRadekDruhu(DruhRadku::Vykony);
 }
 
 void THX_F_DOKPOJ01::ZpetVykon() {
@@ -335,24 +389,13 @@ void THX_F_DOKPOJ01::ZpetVykon() {
     ZpetPomucka();
     return;
   }
-  if (m_rezim != RezimUpravaRadkyVykonu)
-    return;
-  m_radek = -1;
-  prejdiDoProhlizeni();
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  G_Vykony->setFocus();
+  // Unlike a drug or an aid, a new document's first procedure left undone keeps the document open.
+  zpetRadek(DruhRadku::Vykony, false);
 }
 
 bool THX_F_DOKPOJ01::ZruseniVykonu() {
-  const int i = G_Vykony->currentIndex().row();
-  if (!m_doklad.vykony || i < 0 || m_rezim != RezimProhlizeniDokladu)
-    return false;
-  const bool zruseno = zrusRadek(m_doklad.vykony, G_Vykony, QStringLiteral("Zrušení výkonu"),
-                                 QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
-  zobrazRadek(G_Vykony, m_doklad.vykony, m_typ);
-  prejdiDoProhlizeni();
-  G_Vykony->setFocus();
-  return zruseno;
+  return zrusRadek(DruhRadku::Vykony, QStringLiteral("Zrušení výkonu"),
+                   QStringLiteral("Opravdu si přejete zrušit vybraný výkon?"));
 }
 
 // ---- drug lines ---------------------------------------------------------------------------------------------
@@ -405,13 +448,8 @@ void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
   const int aktualni = G_Leciva->currentIndex().isValid() ? G_Leciva->currentIndex().row() : m_doklad.leciva->pocet() - 1;
   if (!prazdna && !novyDokladLeciv && aktualni >= 0)
     m_doklLeciv = m_doklad.leciva->radek(aktualni).value(QStringLiteral("dokl")).toInt();
-  PC_Radky->setCurrentWidget(TS_Leciva);
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyLeciva;
-  m_radek = -1;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  const QString t = typDokladu(m_typ)->typLeciv;
+  zahajNovyRadek(DruhRadku::Leciva);
+  const QString t = typDruhu(DruhRadku::Leciva);
   QSqlRecord r = m_doklad.leciva->prazdnyRadek();
   const bool neopisovat = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
   if (!prazdna && AutRad && !neopisovat && aktualni >= 0) {
@@ -439,18 +477,10 @@ void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
 }
 
 bool THX_F_DOKPOJ01::OpravaLeciva() {
-  const int i = G_Leciva->currentIndex().row();
-  if (!m_doklad.leciva || i < 0 || m_rezim != RezimProhlizeniDokladu || !zahajZmenu())
+  if (!opravRadek(DruhRadku::Leciva))
     return false;
-  m_radek = i;
-  m_doklLeciv = m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
-  const QString t = typDokladu(m_typ)->typLeciv;
-  zobrazRadek(G_Leciva, m_doklad.leciva, t);
-  m_typOperace = OperaceOprava;
-  m_rezim = RezimUpravaRadkyLeciva;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  fokus(QStringLiteral("E_RDat") + t);
+  m_doklLeciv = m_doklad.leciva->radek(m_radek).value(QStringLiteral("dokl")).toInt();
+  fokus(QStringLiteral("E_RDat") + typDruhu(DruhRadku::Leciva));
   return true;
 }
 
@@ -469,6 +499,14 @@ void THX_F_DOKPOJ01::rozhodniCenu(TRec_PojLeciva &radek, Currency cenik) {
   radek.vlastniCena = false;
 }
 
+QString THX_F_DOKPOJ01::ocenPolozku(TRec_PojLeciva &radek) {
+  TRec_PojLeciva cenik = radek;
+  QString naz;
+  OcenLecivo(cenik, naz);
+  rozhodniCenu(radek, cenik.cena);
+  return naz;
+}
+
 bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
   if (m_rezim != RezimUpravaRadkyLeciva)
     return false;
@@ -484,12 +522,12 @@ bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
     fokus(v.pole);
     return false;
   }
-  TRec_PojLeciva cenik = r;
-  QString naz;
-  OcenLecivo(cenik, naz);
-  rozhodniCenu(r, cenik.cena);
+  const QString naz = ocenPolozku(r);
   TZapisRadku z = zapisovac();
-  z.ZapisLeciva(m_doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_radek : -1);
+  // The cursor goes to the line written, as it does for a procedure or an aid: the next line starts from it,
+  // and "Zpět" shows it.
+  if (const int i = z.ZapisLeciva(m_doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_radek : -1); i >= 0)
+    G_Leciva->setCurrentIndex(m_doklad.leciva->index(i, 0));
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   m_radek = -1;
   prejdiDoProhlizeni();
@@ -497,63 +535,46 @@ bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {
     NoveLecivo(true);
     return true;
   }
-  zobrazRadek(G_Leciva, m_doklad.leciva, t);
-  G_Leciva->setFocus();
+  ukazRadekDruhu(DruhRadku::Leciva);
   return true;
 }
 
 void THX_F_DOKPOJ01::ZpetLecivo() {
-  if (m_rezim != RezimUpravaRadkyLeciva)
+  // The new document without any line is left.
+  if (!zpetRadek(DruhRadku::Leciva, m_priznaky.novy && jeBez(m_doklad.vykony) && jeBez(m_doklad.leciva)))
     return;
-  m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  if (m_priznaky.novy && jeBez(m_doklad.vykony) && jeBez(m_doklad.leciva)) {
-    opustDoklad(); // the new document without any line is left
-    return;
-  }
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  const QString t = typDokladu(m_typ)->typLeciv;
-  zobrazRadek(G_Leciva, m_doklad.leciva, t);
+  // The current drug document follows the row shown.
   const int i = G_Leciva->currentIndex().row();
   if (i >= 0 && i < m_doklad.leciva->pocet())
     m_doklLeciv = m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
-  G_Leciva->setFocus();
 }
 
 bool THX_F_DOKPOJ01::ZruseniLeciva() {
-  const int i = G_Leciva->currentIndex().row();
-  if (!m_doklad.leciva || i < 0 || m_rezim != RezimProhlizeniDokladu)
-    return false;
-  const bool zruseno = zrusRadek(m_doklad.leciva, G_Leciva, QStringLiteral("Zrušení léčiva"),
-                                 QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
-  prejdiDoProhlizeni();
-  G_Leciva->setFocus();
-  return zruseno;
+  return zrusRadek(DruhRadku::Leciva, QStringLiteral("Zrušení léčiva"),
+                   QStringLiteral("Opravdu si přejete zrušit vybrané léčivo?"));
 }
 
 // ---- aids -----------------------------------------------------------------------------------------------------
+
+bool THX_F_DOKPOJ01::OpravaPomucky() {
+  if (!opravRadek(DruhRadku::Pomucky))
+    return false;
+  fokus(QStringLiteral("E_RKod") + m_typ);
+  return true;
+}
 
 void THX_F_DOKPOJ01::NovaPomucka(bool) {
   if (!m_doklad.pomucky || (m_rezim != RezimProhlizeniDokladu && m_rezim != RezimUpravaZahlaviDokladu &&
                             m_rezim != RezimUpravaRadkyPomucky) ||
       !zahajZmenu())
     return;
-  PC_Radky->setCurrentWidget(TS_Pomucky);
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaRadkyPomucky;
-  m_radek = -1;
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
+  zahajNovyRadek(DruhRadku::Pomucky);
   const TDateTime vydano = m_typ == QLatin1String("12") ? m_doklad.hlavicka12.datVyd : m_doklad.hlavicka14.datVyd;
   const int aktualni = G_Pomucky->currentIndex().isValid() ? G_Pomucky->currentIndex().row() : -1;
   zobrazHodnoty(novaPomucka(*m_doklad.pomucky, aktualni, vydano.isNull() ? TDateTime::today() : vydano), m_typ);
   zapamatujNovyRadek();
-  const int limit = limitRadku(m_typ);
-  if (m_doklad.pomucky->pocet() >= limit) {
-    prekrocenLimit(QStringLiteral("Nová pomůcka"), textLimituPomucek(limit));
+  if (nadLimitem(*m_doklad.pomucky, QStringLiteral("Nová pomůcka"), textLimituPomucek))
     return;
-  }
   fokus(QStringLiteral("E_RKod") + m_typ);
 }
 
@@ -569,11 +590,7 @@ bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
     fokus(v.pole);
     return false;
   }
-  TRec_PojLeciva cenik = r;
-  QString naz;
-  OcenLecivo(cenik, naz);
-  rozhodniCenu(r, cenik.cena);
-  radek.setValue(QStringLiteral("naz"), naz);
+  radek.setValue(QStringLiteral("naz"), ocenPolozku(r));
   radek.setValue(QStringLiteral("cena"), r.cena.toDouble());
   radek.setValue(QStringLiteral("vlastniCena"), r.vlastniCena ? QVariant(true) : QVariant(QMetaType(QMetaType::Bool)));
   if (m_typ == QLatin1String("14"))
@@ -589,39 +606,23 @@ bool THX_F_DOKPOJ01::UlozeniPomucky(bool RezimAutomat) {
     NovaPomucka(true);
     return true;
   }
-  zobrazRadek(G_Pomucky, t, m_typ);
-  G_Pomucky->setFocus();
+  ukazRadekDruhu(DruhRadku::Pomucky);
   return true;
 }
 
 bool THX_F_DOKPOJ01::ZruseniPomucky() {
-  const int i = G_Pomucky->currentIndex().row();
-  if (!m_doklad.pomucky || i < 0 || m_rezim != RezimProhlizeniDokladu)
-    return false;
-  const bool zruseno = zrusRadek(m_doklad.pomucky, G_Pomucky, QStringLiteral("Zrušení pomůcky"),
-                                 QStringLiteral("Opravdu si přejete zrušit vybranou pomůcku?"));
-  // Also after the last aid is gone, so that no group flag of the deleted aids stays.
-  if (zruseno && m_typ == QLatin1String("14"))
-    UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
-  zobrazRadek(G_Pomucky, m_doklad.pomucky, m_typ);
-  prejdiDoProhlizeni();
-  G_Pomucky->setFocus();
-  return zruseno;
+  return zrusRadek(DruhRadku::Pomucky, QStringLiteral("Zrušení pomůcky"),
+                   QStringLiteral("Opravdu si přejete zrušit vybranou pomůcku?"),
+                   [this] {
+                     // Also after the last aid is gone, so that no group flag of the deleted aids stays.
+                     if (m_typ == QLatin1String("14"))
+                       UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
+                   });
 }
 
 void THX_F_DOKPOJ01::ZpetPomucka() {
-  if (m_rezim != RezimUpravaRadkyPomucky)
-    return;
-  m_radek = -1;
-  m_rezim = RezimProhlizeniDokladu;
-  if (m_priznaky.novy && jeBez(m_doklad.pomucky)) {
-    opustDoklad();
-    return;
-  }
-  NastavOvladaniRezimu();
-  NastavDostupnostFunkci();
-  zobrazRadek(G_Pomucky, m_doklad.pomucky, m_typ);
-  G_Pomucky->setFocus();
+  // The new document without an aid is left.
+  zpetRadek(DruhRadku::Pomucky, m_priznaky.novy && jeBez(m_doklad.pomucky));
 }
 
 void THX_F_DOKPOJ01::PrepnutiVykonyLeciva() {

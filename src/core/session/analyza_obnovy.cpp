@@ -5,7 +5,9 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 #include <libpq-fe.h>
@@ -20,7 +22,12 @@
 
 #include <cerrno>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace hx::session {
 
@@ -181,7 +188,7 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
         return nelze();
     } else if (d == QLatin1String("TABLE DATA")) {
       if (p.tag == tabulka) {
-        kam = &out.tabulka;
+        kam = &out.data;
         dataJsou = true;
       }
     } else if (d == QLatin1String("SEQUENCE SET")) {
@@ -477,7 +484,253 @@ bool jePrubeh(const QByteArray &radek) {
 
 } // namespace
 
-void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, const QProcessEnvironment &prostredi,
+namespace {
+
+// The blocks of rows between the one reading pg_restore's script and the connections loading them:
+// each connection has its queue and takes every n-th block, so that all load side by side from the
+// start, as soon as each is connected.
+class FrontaBloku {
+public:
+  FrontaBloku(int spojeni, size_t nejvice) : m_fronty(size_t(spojeni)), m_nejvice(nejvice) {}
+
+  /// The next block to the next connection; waits while its queue is full; false once the load has failed.
+  bool vloz(QByteArray blok) {
+    std::unique_lock z(m_zamek);
+    std::deque<QByteArray> &f = m_fronty[m_dalsi];
+    m_zmena.wait(z, [&] { return f.size() < m_nejvice || !m_chyba.isEmpty(); });
+    if (!m_chyba.isEmpty())
+      return false;
+    f.push_back(std::move(blok));
+    m_dalsi = (m_dalsi + 1) % m_fronty.size();
+    m_zmena.notify_all();
+    return true;
+  }
+  /// Connection `i`'s next block; nothing once its blocks are taken after `uzavri` or the load has failed.
+  std::optional<QByteArray> vezmi(int i) {
+    std::unique_lock z(m_zamek);
+    std::deque<QByteArray> &f = m_fronty[size_t(i)];
+    m_zmena.wait(z, [&] { return !f.empty() || m_uzavreno || !m_chyba.isEmpty(); });
+    if (!m_chyba.isEmpty() || f.empty())
+      return std::nullopt;
+    QByteArray b = std::move(f.front());
+    f.pop_front();
+    m_zmena.notify_all();
+    return b;
+  }
+  /// The COPY statement, once the script gave it; nothing when the load failed or ended before.
+  std::optional<QByteArray> prikaz() {
+    std::unique_lock z(m_zamek);
+    m_zmena.wait(z, [&] { return !m_prikaz.isEmpty() || !m_chyba.isEmpty() || m_uzavreno; });
+    if (!m_chyba.isEmpty() || m_prikaz.isEmpty())
+      return std::nullopt;
+    return m_prikaz;
+  }
+  void nastavPrikaz(const QByteArray &prikaz) {
+    std::lock_guard z(m_zamek);
+    m_prikaz = prikaz;
+    m_zmena.notify_all();
+  }
+  void uzavri() {
+    std::lock_guard z(m_zamek);
+    m_uzavreno = true;
+    m_zmena.notify_all();
+  }
+  /// The first failure stays; every waiting side wakes.
+  void selhani(const QString &chyba) {
+    std::lock_guard z(m_zamek);
+    if (m_chyba.isEmpty())
+      m_chyba = chyba;
+    m_zmena.notify_all();
+  }
+  QString chyba() {
+    std::lock_guard z(m_zamek);
+    return m_chyba;
+  }
+
+private:
+  std::mutex m_zamek;
+  std::condition_variable m_zmena;
+  std::vector<std::deque<QByteArray>> m_fronty;
+  size_t m_nejvice;
+  size_t m_dalsi = 0;
+  QByteArray m_prikaz;
+  bool m_uzavreno = false;
+  QString m_chyba;
+};
+
+// One connection's part of the load: it connects while the script starts, then copies blocks until
+// there are no more. Returns the rows the server took.
+qint64 nahrajBloky(const QList<std::pair<QByteArray, QByteArray>> &pripojeni, FrontaBloku &fronta, int i) {
+  std::vector<const char *> klice, hodnoty;
+  for (const auto &[k, h] : pripojeni) {
+    klice.push_back(k.constData());
+    hodnoty.push_back(h.constData());
+  }
+  klice.push_back(nullptr);
+  hodnoty.push_back(nullptr);
+  PGconn *c = PQconnectdbParams(klice.data(), hodnoty.data(), 0);
+  const auto zavri = qScopeGuard([c] { PQfinish(c); });
+  const auto chyba = [&](const char *text) {
+    fronta.selhani(QString::fromUtf8(text).trimmed());
+    return qint64(0);
+  };
+  if (PQstatus(c) != CONNECTION_OK)
+    return chyba(PQerrorMessage(c));
+  const std::optional<QByteArray> prikaz = fronta.prikaz();
+  if (!prikaz)
+    return 0;
+  PGresult *r = PQexec(c, prikaz->constData());
+  const bool kopiruje = PQresultStatus(r) == PGRES_COPY_IN;
+  if (!kopiruje) {
+    chyba(PQresultErrorMessage(r));
+    PQclear(r);
+    return 0;
+  }
+  PQclear(r);
+  while (const std::optional<QByteArray> blok = fronta.vezmi(i))
+    if (PQputCopyData(c, blok->constData(), int(blok->size())) != 1) {
+      chyba(PQerrorMessage(c));
+      break;
+    }
+  // A failure here or elsewhere ends this copy too, so that the server rolls its rows back.
+  const bool selhalo = !fronta.chyba().isEmpty();
+  if (PQputCopyEnd(c, selhalo ? "nahrávání dat přerušeno" : nullptr) != 1)
+    return chyba(PQerrorMessage(c));
+  qint64 radku = 0;
+  while ((r = PQgetResult(c))) {
+    if (PQresultStatus(r) == PGRES_COMMAND_OK)
+      radku += QByteArray(PQcmdTuples(r)).toLongLong();
+    else if (!selhalo)
+      chyba(PQresultErrorMessage(r));
+    PQclear(r);
+  }
+  return radku;
+}
+
+// The COPY statement of the table's data as pg_restore writes it: the table under the public schema and
+// a list of plain or quoted column names.
+bool jePrikazKopie(const QByteArray &radek, const QString &tabulka) {
+  static const QRegularExpression re(QStringLiteral(
+      "^COPY public\\.((?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*) "
+      "\\((?:(?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*)(?:, (?:(?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*))*\\) FROM stdin;$"));
+  const QRegularExpressionMatch m = re.match(QString::fromUtf8(radek));
+  return m.hasMatch() && bezUvozovek(m.captured(1)) == tabulka;
+}
+
+} // namespace
+
+qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, const QProcessEnvironment &prostredi,
+                         const QString &tabulka, const QList<std::pair<QByteArray, QByteArray>> &pripojeni, int spojeni,
+                         const std::atomic<bool> &zrusit, qsizetype blok) {
+  spojeni = std::max(spojeni, 1);
+  FrontaBloku fronta(spojeni, 2);
+  std::vector<qint64> radkuSpojeni(size_t(spojeni), 0);
+  std::vector<std::thread> vlakna;
+  const auto konec = qScopeGuard([&] {
+    fronta.uzavri();
+    for (std::thread &v : vlakna)
+      v.join();
+  });
+  QList<std::pair<QByteArray, QByteArray>> kSpojeni = pripojeni;
+  kSpojeni.append(std::pair<QByteArray, QByteArray>("client_encoding", "UTF8"));
+  for (int i = 0; i < spojeni; ++i)
+    vlakna.emplace_back([&, i] { radkuSpojeni[size_t(i)] = nahrajBloky(kSpojeni, fronta, i); });
+
+  QProcess p;
+  p.setProcessEnvironment(prostredi);
+  PripravPotomka(p);
+  p.start(program, argumenty);
+  if (!p.waitForStarted(30000)) {
+    fronta.selhani(QStringLiteral("Program %1 nelze spustit: %2").arg(program, p.errorString()));
+    throw std::runtime_error(fronta.chyba().toStdString());
+  }
+  const QString nelzeCist = QStringLiteral("Data tabulky %1 nelze z archivu nahrát po částech: ").arg(tabulka);
+  QByteArray buf, cast;
+  bool hlavicka = true, hotovo = false;
+  qint64 odeslano = 0;
+  const auto posli = [&](bool vse) {
+    if (!cast.isEmpty() && (vse || cast.size() >= blok)) {
+      odeslano += cast.count('\n');
+      if (!fronta.vloz(std::exchange(cast, {})))
+        return false;
+    }
+    return true;
+  };
+  while (!hotovo && fronta.chyba().isEmpty()) {
+    if (zrusit) {
+      fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
+      break;
+    }
+    const bool bezi = p.state() != QProcess::NotRunning;
+    if (bezi && !p.waitForReadyRead(50) && p.state() != QProcess::NotRunning)
+      continue;
+    buf += p.readAllStandardOutput();
+    // Only whole lines: the rest waits for more of the script.
+    const qsizetype posledni = buf.lastIndexOf('\n');
+    qsizetype od = 0;
+    while (hlavicka && od <= posledni) {
+      const qsizetype k = buf.indexOf('\n', od);
+      const QByteArray radek = buf.mid(od, k - od);
+      od = k + 1;
+      if (radek.startsWith("COPY ")) {
+        if (!jePrikazKopie(radek, tabulka)) {
+          fronta.selhani(nelzeCist + QStringLiteral("neznámý příkaz."));
+          break;
+        }
+        fronta.nastavPrikaz(radek.chopped(1));
+        hlavicka = false;
+      } else if (radek.startsWith("SET client_encoding = ") && radek != "SET client_encoding = 'UTF8';") {
+        fronta.selhani(nelzeCist + QStringLiteral("data nejsou v kódování UTF-8."));
+        break;
+      }
+    }
+    if (!hlavicka && od <= posledni) {
+      // The end mark stands on a line of its own; a row's own backslashes are doubled.
+      qsizetype konecDat = -1;
+      if (buf.mid(od, 3) == "\\.\n")
+        konecDat = od;
+      else if (const qsizetype i = buf.indexOf("\n\\.\n", od); i >= 0 && i < posledni)
+        konecDat = i + 1;
+      cast += buf.mid(od, (konecDat >= 0 ? konecDat : posledni + 1) - od);
+      hotovo = konecDat >= 0;
+      od = posledni + 1;
+      if (!posli(hotovo))
+        break;
+    }
+    buf.remove(0, std::min(od, buf.size()));
+    if (!bezi && !hotovo && fronta.chyba().isEmpty()) {
+      fronta.selhani(nelzeCist + QStringLiteral("archiv data tabulky neobsahuje celá."));
+      break;
+    }
+  }
+  if (fronta.chyba().isEmpty()) {
+    // What follows the data (the end of the script) is of no interest, but the program must end well.
+    while (!p.waitForFinished(50) && p.state() != QProcess::NotRunning) {
+      p.readAllStandardOutput();
+      if (zrusit) {
+        fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
+        break;
+      }
+    }
+    if (fronta.chyba().isEmpty() && (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0))
+      fronta.selhani(QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(4000));
+  }
+  fronta.uzavri();
+  for (std::thread &v : vlakna)
+    v.join();
+  vlakna.clear();
+  QString chyba = fronta.chyba();
+  qint64 radku = 0;
+  for (qint64 r : radkuSpojeni)
+    radku += r;
+  if (chyba.isEmpty() && radku != odeslano)
+    chyba = QStringLiteral("Do tabulky %1 se nahrálo %2 řádků z %3.").arg(tabulka).arg(radku).arg(odeslano);
+  if (!chyba.isEmpty())
+    throw std::runtime_error(chyba.toStdString());
+  return radku;
+}
+
+void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const QProcessEnvironment &prostredi,
                     PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani) {
   QProcessEnvironment env = prostredi;
   // The progress lines are read, so they must come in the program's own words.
@@ -487,9 +740,20 @@ void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, cons
     QProcess proces;
     QByteArray radky;
     QByteArray chyby;
+    std::unique_ptr<QThread> predtim; ///< while set, the process is not started yet
+    QString chybaPredtim;
   };
   std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
+  // Whatever way this ends, the steps before runs are stopped and waited for first: they report to
+  // the loop and the runs below.
+  std::atomic<bool> zrusit = false;
+  const auto zastavPredtim = qScopeGuard([&] {
+    zrusit = true;
+    for (const auto &b : beh)
+      if (b->predtim)
+        b->predtim->wait();
+  });
   const auto ctiRadky = [&](Beh &b) {
     b.radky += b.proces.readAllStandardError();
     qsizetype od = 0;
@@ -504,21 +768,23 @@ void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, cons
     }
     b.radky.remove(0, od);
   };
+  // A run whose step before is still going has not failed yet.
   const auto selhal = [](const Beh &b) {
-    return b.proces.state() == QProcess::NotRunning && (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0);
+    if (b.predtim)
+      return false;
+    return !b.chybaPredtim.isEmpty() || (b.proces.state() == QProcess::NotRunning &&
+                                         (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0));
   };
   const auto konec = [&] {
     bool vse = true;
     for (const auto &b : beh) {
       if (selhal(*b))
         return true;
-      vse = vse && b->proces.state() == QProcess::NotRunning;
+      vse = vse && !b->predtim && b->proces.state() == QProcess::NotRunning;
     }
     return vse;
   };
-  for (const QStringList &argumenty : behy) {
-    beh.push_back(std::make_unique<Beh>());
-    Beh &b = *beh.back();
+  const auto spust = [&](Beh &b, const QStringList &argumenty) {
     b.proces.setProcessEnvironment(env);
     b.proces.setStandardOutputFile(QProcess::nullDevice());
     PripravPotomka(b.proces);
@@ -531,6 +797,36 @@ void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, cons
     b.proces.start(program, QStringList{QStringLiteral("--verbose")} + argumenty);
     if (!b.proces.waitForStarted(30000))
       throw std::runtime_error(QStringLiteral("Program %1 nelze spustit: %2").arg(program, b.proces.errorString()).toStdString());
+  };
+  for (const BehObnovy &jeden : behy) {
+    beh.push_back(std::make_unique<Beh>());
+    Beh &b = *beh.back();
+    if (!jeden.predtim) {
+      spust(b, jeden.argumenty);
+      continue;
+    }
+    b.predtim.reset(QThread::create([&zrusit, &b, krok = jeden.predtim] {
+      try {
+        krok(zrusit);
+      } catch (const std::exception &e) {
+        b.chybaPredtim = QString::fromUtf8(e.what());
+        if (b.chybaPredtim.isEmpty())
+          b.chybaPredtim = QStringLiteral("Krok před obnovou selhal.");
+      }
+    }));
+    QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b, argumenty = jeden.argumenty] {
+      p->predtim->wait();
+      p->predtim.reset();
+      try {
+        if (p->chybaPredtim.isEmpty())
+          spust(*p, argumenty);
+      } catch (const std::exception &e) {
+        p->chybaPredtim = QString::fromUtf8(e.what());
+      }
+      if (konec())
+        smycka.quit();
+    });
+    b.predtim->start();
   }
   QTimer tik;
   tik.setInterval(20);
@@ -544,6 +840,8 @@ void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, cons
   for (const auto &b : beh) {
     if (!selhal(*b))
       continue;
+    if (!b->chybaPredtim.isEmpty())
+      throw std::runtime_error(b->chybaPredtim.toStdString());
     ctiRadky(*b);
     QString text = QString::fromLocal8Bit(b->chyby + b->radky).trimmed();
     if (text.size() > 4000)

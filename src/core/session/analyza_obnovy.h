@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -67,10 +68,11 @@ struct PolozkaObsahu {
 /// The restore in four runs of pg_restore, so that the long chain of one large table (its data, then
 /// its indexes, the trigram one longest of all) starts once that table exists rather than once the
 /// whole structure does: `uvod` makes the extensions, functions and the table with its sequences;
-/// then `tabulka` (its data, indexes, constraints and triggers) runs beside `zbytek` (everything
-/// else); `zaver` the foreign keys on the table or to it and its rights, which need both before.
+/// then the table's `data` (loaded by NahrajDataTabulky) and after them `tabulka` (its indexes,
+/// constraints and triggers) run beside `zbytek` (everything else); `zaver` the foreign keys on the
+/// table or to it and its rights, which need both before.
 struct RozdeleniObnovy {
-  QStringList uvod, tabulka, zbytek, zaver;
+  QStringList uvod, data, tabulka, zbytek, zaver;
 };
 
 /// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
@@ -140,10 +142,32 @@ private:
   std::function<void()> m_poZmene; ///< after a connection's statement ended, while `dokonci` waits
 };
 
-/// Runs pg_restore (with --verbose added) once for each argument list, all at the same time, to their
-/// end, and hands the tables they are done with to `analyza` meanwhile. An exit other than 0 stops the
-/// other runs and is thrown (std::runtime_error) with that run's errors.
-void ObnovSAnalyzou(const QString &program, const QList<QStringList> &behy, const QProcessEnvironment &prostredi,
+/// The data of one table loaded from the archive on `spojeni` connections at once, as one COPY would
+/// load them on one: pg_restore (`program` with `argumenty`, which name the table's data item alone and
+/// write to standard output) gives the item as a script, its COPY statement, the rows one to a line in
+/// COPY's text format and the end mark; the rows go in blocks of about `blok` bytes to whichever
+/// connection is free, each with a COPY of its own. `pripojeni` are libpq keywords and values of the
+/// connections. Anything but a plain COPY of `tabulka` from stdin in UTF-8 loads nothing. Returns the
+/// rows loaded; a failure, or `zrusit` set, is thrown (std::runtime_error) once every connection has
+/// ended, and rows that other connections loaded stay: the caller drops the database.
+qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, const QProcessEnvironment &prostredi,
+                         const QString &tabulka, const QList<std::pair<QByteArray, QByteArray>> &pripojeni, int spojeni,
+                         const std::atomic<bool> &zrusit, qsizetype blok = qsizetype(1) << 18);
+
+/// One run of pg_restore; with `predtim`, a step that must end before it (the table's data before its
+/// indexes), done on a thread of its own beside the other runs. `predtim` ends early when its flag is
+/// set and reports a failure by throwing.
+struct BehObnovy {
+  BehObnovy(QStringList a, std::function<void(const std::atomic<bool> &zrusit)> p = {})
+      : argumenty(std::move(a)), predtim(std::move(p)) {}
+  QStringList argumenty;
+  std::function<void(const std::atomic<bool> &zrusit)> predtim;
+};
+
+/// Runs pg_restore (with --verbose added) once for each run, all at the same time, to their end, and
+/// hands the tables they are done with to `analyza` meanwhile. An exit other than 0 or a failed step
+/// before a run stops the other runs and is thrown (std::runtime_error) with that run's errors.
+void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const QProcessEnvironment &prostredi,
                     PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani);
 
 } // namespace hx::session

@@ -57,6 +57,9 @@ const QString kObnovaNajednou = QStringLiteral("Obnova po částech selhala, dat
 // drops. On a server that syncs its commits this saves a disk flush for each of the archive's
 // statements.
 constexpr const char *kBezCekaniNaDisk = "-c synchronous_commit=off";
+// The largest table of a practice database, whose chain of data, indexes and foreign keys the restore
+// starts first.
+const QString kTabulkaPacientu = QStringLiteral("kartoteka");
 // Advisory lock of the restores of one server (on its maintenance database): the owner role's login
 // and the working databases belong to one restore at a time.
 constexpr int kTridaZamku = 18521;
@@ -1269,11 +1272,12 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       return polozky;
     };
     RozdeleniObnovy rozdeleni;
-    if (sql && RozdelObnovu(obsah, *sql, QStringLiteral("kartoteka"), rozdeleni)) {
+    if (sql && RozdelObnovu(obsah, *sql, kTabulkaPacientu, rozdeleni)) {
       try {
         QStringList seznamy;
-        for (const auto &[nazev, radky] : {std::pair{"uvod", &rozdeleni.uvod}, std::pair{"tabulka", &rozdeleni.tabulka},
-                                           std::pair{"zbytek", &rozdeleni.zbytek}, std::pair{"zaver", &rozdeleni.zaver}}) {
+        for (const auto &[nazev, radky] : {std::pair{"uvod", &rozdeleni.uvod}, std::pair{"data", &rozdeleni.data},
+                                           std::pair{"tabulka", &rozdeleni.tabulka}, std::pair{"zbytek", &rozdeleni.zbytek},
+                                           std::pair{"zaver", &rozdeleni.zaver}}) {
           seznamy << pracovni->soubor(QStringLiteral("seznam-%1.txt").arg(QLatin1String(nazev)));
           QFile f(seznamy.last());
           if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
@@ -1285,9 +1289,17 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         // that the check runs meanwhile.
         PolozkyTabulek polozky = polozkyTabulek();
         ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
-        ObnovSAnalyzou(program, {beh(std::min(uloh, 4), seznamy[1]), beh(uloh, seznamy[2])}, prostredi, polozky, *analyza,
-                       prubeh.cekani);
-        ObnovSAnalyzou(program, {beh(1, seznamy[3])}, prostredi, polozky, *analyza, prubeh.cekani);
+        // The patient table's rows go in on several connections at once, as one COPY is the longest
+        // step of the restore after the trigram index; its indexes follow once they are in.
+        const int kopie = std::min(uloh, 4);
+        const QStringList data{QStringLiteral("--use-list=") + seznamy[1], QStringLiteral("--file=-"), soubor};
+        const auto nahrajData = [&, data](const std::atomic<bool> &zrusit) {
+          NahrajDataTabulky(program, data, prostredi, kTabulkaPacientu, pripojeni, kopie, zrusit);
+        };
+        ObnovSAnalyzou(program, {BehObnovy(beh(kopie, seznamy[2]), nahrajData), BehObnovy(beh(uloh, seznamy[3]))}, prostredi,
+                       polozky, *analyza, prubeh.cekani);
+        analyza->zarad(polozky.hotovo(QStringLiteral("TABLE DATA"), kTabulkaPacientu));
+        ObnovSAnalyzou(program, {beh(1, seznamy[4])}, prostredi, polozky, *analyza, prubeh.cekani);
         // A run without parallel jobs does not say when an item is done; all are now. What they made
         // done (the patient table above all) is analysed in the practice database under its name, with
         // the login of the run, as the owner role signs in no more by then.

@@ -28,6 +28,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "billing/documents/tests/modalni.h"
+#include "ui/infra/tests/rozlozeni.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -1000,8 +1002,19 @@ TEST_F(EditorSuite, EnterUkladaJenPomuckuVychozimTlacitkem) {
 }
 
 TEST_F(EditorSuite, OdjezdPrijezdADiagnozaCestyJenVeStarychVydanich) {
-  // Before the trip addresses the release takes departure, arrival and diagnosis; from then on they are hidden.
-  for (const auto &[rozhrani, videt] : {std::pair{DatoveRozhrani_DR62_072009, true}, std::pair{DatoveRozhrani_DR62_012025, false}}) {
+  // Before the trip addresses the release takes departure, arrival and diagnosis; from then on they are hidden,
+  // their captions with them, and the boxes after them close up. Back and forth, as one editor shows documents of
+  // both.
+  auto *panel = editor->findChild<QWidget *>(QStringLiteral("P_VykonyPolozka36"));
+  ASSERT_TRUE(panel);
+  const auto popisek = [panel](const QLineEdit *e) {
+    for (const QLabel *l : panel->findChildren<QLabel *>())
+      if (l->buddy() == e)
+        return l;
+    return static_cast<const QLabel *>(nullptr);
+  };
+  for (const auto &[rozhrani, videt] : {std::pair{DatoveRozhrani_DR62_072009, true}, std::pair{DatoveRozhrani_DR62_012025, false},
+                                        std::pair{DatoveRozhrani_DR62_072009, true}}) {
     SCOPED_TRACE(int(rozhrani));
     parametry->Rec_Parametry.datoveRozhrani = rozhrani;
     novyRadek(QStringLiteral("36"));
@@ -1010,7 +1023,13 @@ TEST_F(EditorSuite, OdjezdPrijezdADiagnozaCestyJenVeStarychVydanich) {
       QLineEdit *e = box(QString::fromLatin1(n));
       EXPECT_EQ(e->isVisibleTo(editor.get()), videt);
       EXPECT_EQ(!e->isReadOnly(), videt);
+      ASSERT_TRUE(popisek(e));
+      EXPECT_EQ(popisek(e)->isVisibleTo(editor.get()), videt);
     }
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(panel->isVisible());
+    hx::ui::testing::snimekOkna(panel);
+    EXPECT_EQ(hx::ui::testing::nalezyPanelu(panel).join(QLatin1Char('\n')).toStdString(), std::string());
     EXPECT_TRUE(editor->ZpetDoklad());
   }
   parametry->Rec_Parametry.datoveRozhrani = DatoveRozhrani_DR62_012025;
@@ -1095,6 +1114,161 @@ TEST_F(EditorSuite, SamostatneOknoSeOUlozeniAZpetDoziviPozdeji) {
   ASSERT_TRUE(akce("Act_Pojistovna_ZpetDok"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return hlidany.isNull(); }));
   EXPECT_FALSE(editor);
+}
+
+} // namespace
+
+namespace {
+
+/// A line of each kind on a new document of the type: the actions that save, leave and delete it, the boxes typed.
+struct UlozenyRadek {
+  const char *typ, *radky, *ulozit, *zpet, *zrusit;
+  std::vector<std::pair<const char *, const char *>> pole;
+};
+const UlozenyRadek ulozeneRadky[] = {
+    {"01", "01", "Act_Pojistovna_UlozeniRadkuV", "Act_Pojistovna_ZpetRadekV", "Act_Pojistovna_ZruseniRadkuV",
+     {{"E_RDat01", "02.03.2026"}, {"E_RKod01", "01021"}}},
+    {"01", "03", "Act_Pojistovna_UlozeniRadkuL", "Act_Pojistovna_ZpetRadekL", "Act_Pojistovna_ZruseniRadkuL",
+     {{"E_RDat03", "02.03.2026"}, {"E_RKod03", "0000001"}, {"E_RMno03", "1"}}},
+    {"12", "12", "Act_Pojistovna_UlozeniRadkuV", "Act_Pojistovna_ZpetRadekV", "Act_Pojistovna_ZruseniRadkuV",
+     {{"E_RKod12", "0000004"}}},
+};
+
+TEST_F(EditorSuite, ZrusenyPosledniRadekNezustaneVPolich) {
+  // Whichever kind the last line is, once it is deleted its boxes show it no more.
+  for (const UlozenyRadek &p : ulozeneRadky) {
+    SCOPED_TRACE(p.radky);
+    const QString l = QString::fromLatin1(p.radky);
+    novyRadek(QString::fromLatin1(p.typ), l != QLatin1String(p.typ));
+    for (const auto &[nazev, text] : p.pole)
+      napis(QString::fromLatin1(nazev), QString::fromLatin1(text));
+    ASSERT_TRUE(akce(p.ulozit));
+    ASSERT_TRUE(akce(p.zpet));
+    const TPametovaTabulka *t = l == QLatin1String("03") ? editor->Doklad().leciva
+                                : l == QLatin1String("12") ? editor->Doklad().pomucky
+                                                           : editor->Doklad().vykony;
+    ASSERT_EQ(t->pocet(), 1);
+    // "Zpět" shows the line just saved, as the one to delete.
+    EXPECT_EQ(box("E_RKod" + l)->text(), l == QLatin1String("12") ? kodProTyp(l) : QString::fromLatin1(p.pole[1].second));
+    odpoved = QMessageBox::Yes;
+    ASSERT_TRUE(akce(p.zrusit));
+    EXPECT_TRUE(t->prazdna());
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu);
+    EXPECT_EQ(box("E_RKod" + l)->text(), QString());
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+TEST_F(EditorSuite, OpravaPomuckyPrepiseJejiRadek) {
+  // F3 on an aid opens the current aid for correction; its save rewrites that row and goes back to browsing.
+  sql("insert into CisVZP_PZT (kod, datz, datu, naz, uhr1, mfc) values ('0000007', '2000-01-01', '9999-12-31', "
+      "'Jiná pomůcka', 20, 24)");
+  for (const char *typ : {"12", "14"}) {
+    SCOPED_TRACE(typ);
+    const QString t = QString::fromLatin1(typ);
+    novyRadek(t);
+    napis("E_RKod" + t, kodProTyp(t));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    const TPametovaTabulka *tab = editor->Doklad().pomucky;
+    ASSERT_EQ(tab->pocet(), 1);
+    const QVariant id = tab->radek(0).value("id");
+    ASSERT_TRUE(akce("Act_Pojistovna_OpravaRadkuV"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyPomucky);
+    EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
+    napis("E_RKod" + t, QStringLiteral("0000007"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    EXPECT_EQ(editor->AktRezim(), RezimProhlizeniDokladu) << "a correction starts no next line";
+    ASSERT_EQ(tab->pocet(), 1);
+    EXPECT_EQ(tab->radek(0).value("id"), id);
+    EXPECT_EQ(tab->radek(0).value("kod").toString(), QStringLiteral("0000007"));
+    EXPECT_EQ(tab->radek(0).value("naz").toString(), QStringLiteral("Jiná pomůcka"));
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DalsiLecivoPokracujeNaDokladuUlozenehoRadku) {
+  // Two drug documents; a line added to the first one: the next line that its save starts goes on that document,
+  // and "Zpět" shows the line just saved.
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = true;
+  novyRadek(QStringLiteral("01"), true);
+  const auto lecivo = [&](const char *kod) {
+    napis("E_RDat03", QStringLiteral("02.03.2026"));
+    napis("E_RKod03", QString::fromLatin1(kod));
+    napis("E_RMno03", QStringLiteral("1"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuL"));
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyLeciva);
+  };
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  odpoved = QMessageBox::Yes;
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  const TPametovaTabulka *t = editor->Doklad().leciva;
+  ASSERT_EQ(t->pocet(), 2);
+  const qint32 prvni = t->radek(0).value("dokl").toInt(), druhy = t->radek(1).value("dokl").toInt();
+  ASSERT_NE(prvni, druhy);
+
+  odpoved = QMessageBox::No;
+  editor->G_Leciva->setCurrentIndex(t->index(0, 0));
+  ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekL"));
+  lecivo("0000002");
+  lecivo("0000001");
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekL"));
+  QList<qint32> cisla;
+  for (int i = 0; i < t->pocet(); ++i)
+    cisla << t->radek(i).value("dokl").toInt();
+  EXPECT_EQ(cisla.count(prvni), 3);
+  EXPECT_EQ(cisla.count(druhy), 1);
+  const int radek = editor->G_Leciva->currentIndex().row();
+  ASSERT_GE(radek, 0);
+  EXPECT_EQ(t->radek(radek).value("dokl").toInt(), prvni);
+  EXPECT_EQ(box("E_RKod03")->text(), t->radek(radek).value("kod").toString());
+  dm->Rec_Param_DokPoj.ViceDokladuLeciv = false;
+  odpoved = QMessageBox::Yes;
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorSuite, DalsiVykonZaUlozenymRadkemIKdyzSeZaradiDrive) {
+  // A procedure dated before the lines already typed sorts in front of them: the next line still starts with its
+  // values, and "Zpět" shows it. A trip (written directly, a new one standing first) the same.
+  for (const auto &[typ, kod] : {std::pair{"01", "09543"}, std::pair{"36", "31"}}) {
+    SCOPED_TRACE(typ);
+    const QString t = QString::fromLatin1(typ);
+    novyRadek(t);
+    if (t == QLatin1String("36"))
+      for (const auto &[n, h] : {std::pair{"E_RCilUlice36", "Krátká 1"}, {"E_RCilObec36", "Brno"}, {"E_RCilPsc36", "60300"},
+                                 {"E_ROdkudUlice36", "Dlouhá 5"}, {"E_ROdkudObec36", "Brno"}, {"E_ROdkudPsc36", "60200"}})
+        vypln(QString::fromLatin1(n), QString::fromUtf8(h));
+    else
+      napis("E_RKod01", QStringLiteral("01021"));
+    napis("E_RDat" + t, QStringLiteral("03.03.2026"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    if (t == QLatin1String("01"))
+      napis("E_RKod01", QString::fromLatin1(kod));
+    napis("E_RDat" + t, QStringLiteral("02.03.2026"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    const TPametovaTabulka *tab = editor->Doklad().vykony;
+    ASSERT_EQ(tab->pocet(), 2);
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
+    EXPECT_EQ(box("E_RKod" + t)->text(), QString::fromLatin1(kod));
+    ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+    const int radek = editor->G_Vykony->currentIndex().row();
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(tab->radek(radek).value("datVyk").toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(box("E_RDat" + t)->text(), QStringLiteral("02.03.2026"));
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
 }
 
 } // namespace

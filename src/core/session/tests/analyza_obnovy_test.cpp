@@ -3,8 +3,12 @@
 #include "core/session/analyza_obnovy.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/session/archiv.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -106,7 +110,8 @@ TEST(RozdeleniObnovy, PatientTableRunsBesideTheRestBetweenWhatItNeedsAndWhatNeed
   ASSERT_TRUE(hx::session::RozdelObnovu(obsahRozdeleni(), kSchema, QStringLiteral("kartoteka"), r));
   EXPECT_EQ(r.uvod, (QStringList{"SCHEMA public", "EXTENSION pg_trgm", "COMMENT EXTENSION pg_trgm", "FUNCTION getuserid()",
                                  "TABLE kartoteka", "SEQUENCE kartoteka_id_seq", "COMMENT COLUMN kartoteka.hledani"}));
-  EXPECT_EQ(r.tabulka, (QStringList{"TABLE DATA kartoteka", "SEQUENCE SET kartoteka_id_seq", "CONSTRAINT kartoteka kartoteka_pkey",
+  EXPECT_EQ(r.data, (QStringList{"TABLE DATA kartoteka"}));
+  EXPECT_EQ(r.tabulka, (QStringList{"SEQUENCE SET kartoteka_id_seq", "CONSTRAINT kartoteka kartoteka_pkey",
                                     "INDEX ix_kartoteka_hledani"}));
   EXPECT_EQ(r.zbytek, (QStringList{"TABLE elzadanky", "SEQUENCE elzadanky_id_seq", "VIEW v_cekarna", "TABLE DATA elzadanky",
                                    "SEQUENCE SET elzadanky_id_seq", "CONSTRAINT elzadanky elzadanky_pkey", "INDEX ix_kartotekaevidence",
@@ -131,7 +136,7 @@ TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
     p.zmena(obsah, sql);
     hx::session::RozdeleniObnovy r;
     EXPECT_FALSE(hx::session::RozdelObnovu(obsah, sql, QStringLiteral("kartoteka"), r)) << p.proc;
-    EXPECT_TRUE(r.tabulka.isEmpty()) << p.proc;
+    EXPECT_TRUE(r.tabulka.isEmpty() && r.data.isEmpty()) << p.proc;
   }
 }
 
@@ -158,6 +163,94 @@ TEST_F(KonecSpojeniObnovy, ClosedSessionsHaveLeftTheServerWhenTheWaitEnds) {
   ASSERT_TRUE(hx::data::prvniRadek(
       db(), QStringLiteral("select count(*) from pg_stat_activity where application_name = 'hx_konec_spojeni'"), {}, r));
   EXPECT_EQ(r.value(0).toInt(), 0);
+}
+
+class NahraniDatTabulky : public hx::testing::DatabaseSuite {};
+
+// The rows of one table's data item, dealt out in small blocks to three connections, come back exactly, the
+// values COPY escapes and a value that looks like the end mark included; anything else loads nothing or
+// says what failed.
+TEST_F(NahraniDatTabulky, RowsComeBackWholeOverSeveralConnectionsAndFailuresAreThrown) {
+  hx::data::spust(db(), QStringLiteral("create table t_nahrani (txt text, id integer, n numeric)"));
+  hx::data::spust(db(), QStringLiteral(R"(insert into t_nahrani values (E'a\\b', 1, 1.5), (E'tab\there', 2, null),
+    (E'line\nbreak', 3, 0), (E'\\.', 4, -2), ('\.', 5, 3), ('Žluťoučký kůň', 6, 7), ('', 7, 8), (null, 8, 9))"));
+  hx::data::spust(db(), QStringLiteral("insert into t_nahrani select 'řádek ' || i, i, i / 7.0 from generate_series(9, 2000) i"));
+  const QString otiskSql = QStringLiteral("select count(*), md5(string_agg(t::text, '|' order by id)) from t_nahrani t");
+  QSqlRecord puvodni;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), otiskSql, {}, puvodni));
+
+  QTemporaryDir slozka;
+  const QString archiv = slozka.filePath(QStringLiteral("t.dump")), seznam = slozka.filePath(QStringLiteral("seznam.txt"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PGHOST"), database().host());
+  const auto spust = [&](const char *program, const QStringList &argumenty) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(hx::session::NajdiProgramPostgreSQL(QString::fromLatin1(program)), argumenty);
+    EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+  };
+  spust("pg_dump", {QStringLiteral("--format=custom"), QStringLiteral("--table=public.t_nahrani"),
+                    QStringLiteral("--file=") + archiv, database().name()});
+  QByteArray polozka;
+  for (const QByteArray &r : spust("pg_restore", {QStringLiteral("--list"), archiv}).split('\n'))
+    if (r.contains(" TABLE DATA public t_nahrani "))
+      polozka = r;
+  ASSERT_FALSE(polozka.isEmpty());
+  QFile f(seznam);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(polozka + '\n') > 0);
+  f.close();
+
+  const QByteArray host = database().host().toUtf8(), nazev = database().name().toUtf8();
+  const QList<std::pair<QByteArray, QByteArray>> pripojeni{{"host", host}, {"dbname", nazev}};
+  const QStringList argumenty{QStringLiteral("--use-list=") + seznam, QStringLiteral("--file=-"), archiv};
+  const QString pgRestore = hx::session::NajdiProgramPostgreSQL(QStringLiteral("pg_restore"));
+  std::atomic<bool> zrusit = false;
+  const auto radku = [&] {
+    QSqlRecord r;
+    EXPECT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select count(*) from t_nahrani"), {}, r));
+    return r.value(0).toInt();
+  };
+
+  hx::data::spust(db(), QStringLiteral("truncate t_nahrani"));
+  EXPECT_EQ(hx::session::NahrajDataTabulky(pgRestore, argumenty, env, QStringLiteral("t_nahrani"), pripojeni, 3, zrusit, 64), 2000);
+  QSqlRecord nahrano;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), otiskSql, {}, nahrano));
+  EXPECT_EQ(nahrano.value(0), puvodni.value(0));
+  EXPECT_EQ(nahrano.value(1), puvodni.value(1));
+  // Every connection had its share, so that the rows went in side by side.
+  QSqlRecord casti;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select count(distinct xmin::text) from t_nahrani"), {}, casti));
+  EXPECT_EQ(casti.value(0).toInt(), 3);
+
+  struct Pripad {
+    const char *proc;
+    QString tabulka;
+    QString priprava;
+    bool zrusit;
+    QString chyba;
+  };
+  const QList<Pripad> pripady{
+      {"the archive's COPY is of another table", QStringLiteral("jina"), {}, false, QStringLiteral("neznámý příkaz")},
+      {"a row the table refuses", QStringLiteral("t_nahrani"),
+       QStringLiteral("alter table t_nahrani add constraint bez_1500 check (id <> 1500)"), false, QStringLiteral("bez_1500")},
+      {"cancelled", QStringLiteral("t_nahrani"), {}, true, QStringLiteral("přerušeno")},
+  };
+  for (const Pripad &p : pripady) {
+    hx::data::spust(db(), QStringLiteral("truncate t_nahrani"));
+    if (!p.priprava.isEmpty())
+      hx::data::spust(db(), p.priprava);
+    zrusit = p.zrusit;
+    QString chyba;
+    try {
+      hx::session::NahrajDataTabulky(pgRestore, argumenty, env, p.tabulka, pripojeni, 3, zrusit, 64);
+    } catch (const std::runtime_error &e) {
+      chyba = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(chyba.contains(p.chyba)) << p.proc << ": " << chyba.toStdString();
+    // The refused row's block and whatever was still being copied beside it are rolled back.
+    EXPECT_LT(radku(), 2000) << p.proc;
+  }
 }
 
 } // namespace

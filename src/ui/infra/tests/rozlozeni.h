@@ -1,5 +1,6 @@
 // The layout check of a window as a nurse sees it: no two visible controls of a panel drawn over each other,
-// none past its panel's edge, no label or box narrower than it needs, no edit narrower than its field.
+// none past its panel's edge, no label or box narrower than it needs, no edit narrower than its field, no hole
+// where a hidden control stands in a row.
 #pragma once
 
 #include "ui/infra/VkForm.h"
@@ -12,6 +13,7 @@
 #include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -76,9 +78,37 @@ inline std::string neniCely(const QWidget *w) {
   return {};
 }
 
+/// The hidden controls of a panel's grid whose cells keep their room: their column holds a shown control in
+/// another row and a shown one stands after them in their own, so that a hole gapes between the boxes.
+inline QStringList mezeryPanelu(const QWidget *panel) {
+  QStringList n;
+  const auto *g = qobject_cast<const QGridLayout *>(panel->layout());
+  if (!g)
+    return n;
+  const auto ukazany = [panel](QLayoutItem *i) {
+    return i && (i->layout() || (i->widget() && i->widget()->isVisibleTo(panel)));
+  };
+  for (int i = 0; i < g->count(); ++i) {
+    const QWidget *w = g->itemAt(i)->widget();
+    if (!w || w->isVisibleTo(panel))
+      continue;
+    int radek = 0, sloupec = 0, radku = 0, sloupcu = 0;
+    g->getItemPosition(i, &radek, &sloupec, &radku, &sloupcu);
+    bool sloupecDrzi = false, zaNim = false;
+    for (int r = 0; r < g->rowCount(); ++r)
+      for (int s = sloupec; s < sloupec + sloupcu && r != radek; ++s)
+        sloupecDrzi = sloupecDrzi || (g->itemAtPosition(r, s) != g->itemAt(i) && ukazany(g->itemAtPosition(r, s)));
+    for (int s = sloupec + sloupcu; s < g->columnCount(); ++s)
+      zaNim = zaNim || ukazany(g->itemAtPosition(radek, s));
+    if (sloupecDrzi && zaNim)
+      n << QString::fromStdString(jmeno(w) + " hidden, leaves a hole in its row");
+  }
+  return n;
+}
+
 /// The findings of one panel's own controls, each a sentence; empty when the panel is sound.
 inline QStringList nalezyPanelu(const QWidget *panel) {
-  QStringList n;
+  QStringList n = mezeryPanelu(panel);
   const QList<QWidget *> prvky = viditelnePrvky(panel);
   for (int a = 0; a < prvky.size(); ++a) {
     if (const std::string c = neniCely(prvky[a]); !c.empty())
