@@ -8,6 +8,7 @@
 #include "core/session/HX_U_DB01.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/tests/form_state_fixture.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QTimer>
@@ -32,12 +33,7 @@ void priprava() {
   THX_F_DM &dm = hx::bench::pripravSezeni();
   dm.DatabaseVersionInt = VerzeNaCislo(QStringLiteral("1.92.2.1226"));
   // The user's remembered settings, empty as for a new user.
-  dm.SettingsNode = dm.XML_Settings.createElement(QStringLiteral("Settings"));
-  dm.XML_Settings.appendChild(dm.SettingsNode);
-  dm.FormsNode = dm.XML_Settings.createElement(QStringLiteral("Forms"));
-  dm.SettingsNode.appendChild(dm.FormsNode);
-  dm.ParamsNode = dm.XML_Settings.createElement(QStringLiteral("Parameters"));
-  dm.SettingsNode.appendChild(dm.ParamsNode);
+  hx::ui::testing::prazdnyDokument(dm);
   const QSqlDatabase db = dm.ADO_Spojeni();
   hx::data::spust(db, R"(
     insert into CisVZP_HVLP (kod, datz, datu, naz, dop, atc, atc3)
