@@ -11,6 +11,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/dialogy.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/infra/radiogroup.h"
 
 #include <QtWidgets/QCheckBox>
@@ -18,7 +19,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -113,18 +113,10 @@ THX_F_DOK02::THX_F_DOK02(QWidget *parent) : TVkForm(parent) {
   E_Lekari = vyber("GB_Lekari", "Výběr lékařů", "E_Lekari", "Například 32000001,32100001-32100999,32102002");
   E_Strediska = vyber("GB_Strediska", "Výběr středisek", "E_Strediska", "Například 140010,140015-140020,140030");
 
-  QGroupBox *pocet = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), obsah);
-  pocet->setObjectName(QStringLiteral("GB_PocetVet"));
-  auto *hp = new QHBoxLayout(pocet);
-  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), pocet);
-  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
-  E_PocetVet = new QSpinBox(pocet);
-  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
-  E_PocetVet->setRange(1, 999999);
-  hp->addWidget(CB_OmezenyPocetVet);
-  hp->addWidget(new QLabel(QStringLiteral("Počet:"), pocet));
-  hp->addWidget(E_PocetVet);
-  vpravo->addWidget(pocet);
+  const hx::ui::PocetZaznamu pocet = hx::ui::SkupinaPoctuZaznamu(obsah, {.nazevSkupiny = QStringLiteral("GB_PocetVet")});
+  CB_OmezenyPocetVet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
+  vpravo->addWidget(pocet.skupina);
   vpravo->addStretch();
   for (TVkEdit *e : {E_Roky, E_Mesice, E_Davky})
     e->setMinimumWidth(260);
@@ -136,7 +128,6 @@ THX_F_DOK02::THX_F_DOK02(QWidget *parent) : TVkForm(parent) {
 
   connect(CB_AktualniRok, &QCheckBox::toggled, E_Roky, [this](bool z) { E_Roky->setEnabled(!z); });
   connect(CB_Nevyuctovane, &QCheckBox::toggled, E_Davky, [this](bool z) { E_Davky->setEnabled(!z); });
-  connect(CB_OmezenyPocetVet, &QCheckBox::toggled, E_PocetVet, [this](bool z) { E_PocetVet->setEnabled(z); });
   connect(E_Lekari, &hx::ui::VkEditSTlacitkem::ButtonClick, this, &THX_F_DOK02::VyberLekare);
   connect(E_Strediska, &hx::ui::VkEditSTlacitkem::ButtonClick, this, &THX_F_DOK02::VyberStrediska);
   connect(E_Pracoviste, &hx::ui::VkEditSTlacitkem::ButtonClick, this, &THX_F_DOK02::VyberPracoviste);
@@ -169,11 +160,9 @@ void THX_F_DOK02::NactiFiltr() {
   E_Strediska->setText(f.Strediska);
   CB_Nevyuctovane->setChecked(f.PouzeNevyuctovane);
   E_Davky->setText(f.Davky);
-  CB_OmezenyPocetVet->setChecked(f.OmezenyPocetVet);
-  E_PocetVet->setValue(f.PocetVet);
+  hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, f);
   E_Roky->setEnabled(!f.PouzeAktualniRok);
   E_Davky->setEnabled(!f.PouzeNevyuctovane);
-  E_PocetVet->setEnabled(f.OmezenyPocetVet);
 }
 
 void THX_F_DOK02::UlozFiltr() {
@@ -193,8 +182,7 @@ void THX_F_DOK02::UlozFiltr() {
   f.Strediska = E_Strediska->text();
   f.PouzeNevyuctovane = CB_Nevyuctovane->isChecked();
   f.Davky = E_Davky->text();
-  f.OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
-  f.PocetVet = E_PocetVet->value();
+  hx::ui::UlozPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, f);
   vysledekNastaveniFiltru = true;
   Zavri();
 }

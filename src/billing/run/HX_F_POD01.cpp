@@ -12,6 +12,7 @@
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/filtry/filtry.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
@@ -34,7 +35,6 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -169,17 +169,11 @@ THX_F_POD02::THX_F_POD02(QWidget *parent) : TVkForm(parent) {
     s->addWidget(r);
   hlavni->addWidget(gs);
 
-  auto *gp = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), this);
-  auto *p = new QHBoxLayout(gp);
-  CB_OmezitPocet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), gp);
-  CB_OmezitPocet->setObjectName(QStringLiteral("CB_OmezitPocet"));
-  E_PocetVet = new QSpinBox(gp);
-  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
-  E_PocetVet->setRange(1, 999999);
-  p->addWidget(CB_OmezitPocet);
-  p->addWidget(E_PocetVet);
-  p->addStretch();
-  hlavni->addWidget(gp);
+  const hx::ui::PocetZaznamu pocet = hx::ui::SkupinaPoctuZaznamu(
+      this, {.nazevZaskrtnuti = QStringLiteral("CB_OmezitPocet"), .popisek = false, .vlevo = true});
+  CB_OmezitPocet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
+  hlavni->addWidget(pocet.skupina);
 
   Act_OK = hx::billing::akceOkna(this, "Act_OK", QStringLiteral("OK"));
   Act_Zavrit = hx::billing::akceOkna(this, "Act_Zavrit", QStringLiteral("Zavřít"), {}, Qt::Key_Escape);
@@ -192,7 +186,7 @@ THX_F_POD02::THX_F_POD02(QWidget *parent) : TVkForm(parent) {
     t->addWidget(b);
   }
   hlavni->addLayout(t);
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{RB_Den, RB_Obdobi, CB_Dnes, CB_OmezitPocet})
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{RB_Den, RB_Obdobi, CB_Dnes})
     connect(b, &QAbstractButton::toggled, this, [this] { nastavPovoleni(); });
   connect(GB_Vznik, &QGroupBox::toggled, this, [this] { nastavPovoleni(); });
   connect(Act_OK, &QAction::triggered, this, [this] { potvrd(); });
@@ -207,7 +201,6 @@ void THX_F_POD02::nastavPovoleni() {
   E_Den->setEnabled(vznik && RB_Den->isChecked() && !CB_Dnes->isChecked());
   E_ObdobiOd->setEnabled(vznik && RB_Obdobi->isChecked());
   E_ObdobiDo->setEnabled(vznik && RB_Obdobi->isChecked());
-  E_PocetVet->setEnabled(CB_OmezitPocet->isChecked());
 }
 
 void THX_F_POD02::potvrd() {
@@ -238,8 +231,7 @@ void THX_F_POD02::potvrd() {
   f.Pojistovny = E_Pojistovny->text().trimmed();
   f.Zarizeni = E_Zarizeni->text().trimmed();
   f.Stav = RB_Neodeslana->isChecked() ? QStringLiteral("0") : RB_Odeslana->isChecked() ? QStringLiteral("1") : QString();
-  f.OmezenyPocetVet = CB_OmezitPocet->isChecked();
-  f.PocetVet = E_PocetVet->value();
+  hx::ui::UlozPocetZaznamu(CB_OmezitPocet, E_PocetVet, f);
   m_potvrzeno = true;
   Zavri();
 }
@@ -259,8 +251,7 @@ bool THX_F_POD02::FiltrPodani(THX_F_POD_Filtr &filtr) {
   E_Zarizeni->setText(filtr.Zarizeni);
   (filtr.Stav == QLatin1String("0") ? RB_Neodeslana : filtr.Stav == QLatin1String("1") ? RB_Odeslana : RB_Vsechny)
       ->setChecked(true);
-  CB_OmezitPocet->setChecked(filtr.OmezenyPocetVet);
-  E_PocetVet->setValue(std::max(filtr.PocetVet, 1));
+  hx::ui::NactiPocetZaznamu(CB_OmezitPocet, E_PocetVet, filtr);
   nastavPovoleni();
   ShowModal();
   return m_potvrzeno;

@@ -9,6 +9,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
@@ -26,7 +27,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
 namespace hx::billing {
@@ -263,23 +263,15 @@ TDialogVyberu::TDialogVyberu(QWidget *parent, const char *jmeno, const QString &
   E_Mesice->setObjectName(QStringLiteral("E_Mesice"));
   lm->addWidget(E_Mesice);
   m_skupiny->addWidget(mesice);
-  auto *pocet = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), this);
-  auto *lp = new QHBoxLayout(pocet);
-  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), pocet);
-  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
-  E_PocetVet = new QSpinBox(pocet);
-  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
-  E_PocetVet->setRange(1, 999999);
-  lp->addWidget(CB_OmezenyPocetVet);
-  lp->addWidget(new QLabel(QStringLiteral("Počet:"), pocet));
-  lp->addWidget(E_PocetVet);
-  m_skupiny->addWidget(pocet);
+  const hx::ui::PocetZaznamu pocet = hx::ui::SkupinaPoctuZaznamu(this);
+  CB_OmezenyPocetVet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
+  m_skupiny->addWidget(pocet.skupina);
   E_Pojistovny = skupinaKodu(QStringLiteral("Výběr pojišťoven"), QStringLiteral("Například 111,207-217,222"),
                              "E_Pojistovny");
   Act_OK = akcePrehledu(this, "Act_OK", QStringLiteral("OK"), QStringLiteral("OK"));
   Act_Zavrit = akcePrehledu(this, "Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavřít"), Qt::Key_Escape);
   connect(CB_PouzeAktualniRok, &QCheckBox::toggled, E_Roky, &QWidget::setDisabled);
-  connect(CB_OmezenyPocetVet, &QCheckBox::toggled, E_PocetVet, &QWidget::setEnabled);
   connect(Act_OK, &QAction::triggered, this, [this] {
     m_potvrzeno = true;
     Zavri();
@@ -305,9 +297,7 @@ void TDialogVyberu::nastav(const hx::ui::filtr::VyberObdobi &v, const hx::ui::fi
   CB_PouzeAktualniRok->setChecked(v.PouzeAktualniRok);
   E_Roky->setDisabled(v.PouzeAktualniRok);
   E_Mesice->setText(v.Mesice);
-  CB_OmezenyPocetVet->setChecked(o.OmezenyPocetVet);
-  E_PocetVet->setEnabled(o.OmezenyPocetVet);
-  E_PocetVet->setValue(o.PocetVet);
+  hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, o);
   E_Pojistovny->setText(pojistovny);
 }
 
@@ -315,8 +305,7 @@ void TDialogVyberu::precti(hx::ui::filtr::VyberObdobi &v, hx::ui::filtr::Omezeni
   v.Roky = E_Roky->text().trimmed();
   v.PouzeAktualniRok = CB_PouzeAktualniRok->isChecked();
   v.Mesice = E_Mesice->text().trimmed();
-  o.OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
-  o.PocetVet = E_PocetVet->value();
+  hx::ui::UlozPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, o);
   pojistovny = E_Pojistovny->text().trimmed();
 }
 

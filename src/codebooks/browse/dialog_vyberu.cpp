@@ -6,8 +6,8 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
-#include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/dialogy.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtWidgets/QCheckBox>
@@ -87,19 +87,11 @@ TDialogVyberu::TDialogVyberu(const TPopisDialogu &popis, QWidget *parent) : TVkF
     sloupec->addWidget(GB_ATC3);
   }
 
-  GB_PocetVet = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), obsah);
-  GB_PocetVet->setObjectName(QStringLiteral("GB_PocetVet"));
-  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), GB_PocetVet);
-  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
-  E_PocetVet = new TVkSpinEdit(GB_PocetVet);
-  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
-  E_PocetVet->setRange(1, 999999);
-  auto *lv = new QHBoxLayout(GB_PocetVet);
-  lv->addWidget(CB_OmezenyPocetVet);
-  lv->addSpacing(16);
-  lv->addWidget(new QLabel(QStringLiteral("Počet:"), GB_PocetVet));
-  lv->addWidget(E_PocetVet);
-  lv->addStretch();
+  const hx::ui::PocetZaznamu pocet =
+      hx::ui::SkupinaPoctuZaznamu(obsah, {.nazevSkupiny = QStringLiteral("GB_PocetVet"), .mezera = 16, .vlevo = true});
+  GB_PocetVet = pocet.skupina;
+  CB_OmezenyPocetVet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
   sloupec->addWidget(GB_PocetVet);
   if (E_Odbornosti || E_ATC)
     obsah->setMinimumWidth(440);
@@ -108,7 +100,6 @@ TDialogVyberu::TDialogVyberu(const TPopisDialogu &popis, QWidget *parent) : TVkF
   connect(RB_Platnosti1, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
   connect(RB_Platnosti2, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
   connect(CB_Dnes, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
-  connect(CB_OmezenyPocetVet, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
   connect(B_OK, &QPushButton::clicked, this, [this] { potvrd(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
 }
@@ -117,7 +108,6 @@ void TDialogVyberu::nastavPovoleni() {
   const bool den = RB_Platnosti2->isChecked();
   CB_Dnes->setEnabled(den);
   E_Platnost->setEnabled(den && !CB_Dnes->isChecked());
-  E_PocetVet->setEnabled(CB_OmezenyPocetVet->isChecked());
 }
 
 void TDialogVyberu::vyberOdbornost() {
@@ -147,8 +137,7 @@ void TDialogVyberu::potvrd() {
     *m_atc = E_ATC->text();
   if (m_atc3)
     *m_atc3 = E_ATC3->text();
-  m_filtr->OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
-  m_filtr->PocetVet = E_PocetVet->value();
+  hx::ui::UlozPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, *m_filtr);
   vysledekNastaveniFiltru = true;
   Zavri();
 }
@@ -171,8 +160,7 @@ bool TDialogVyberu::filtrCiselnik(hx::ui::filtr::FiltrCiselnikuSPoctem &filtr, Q
     E_ATC->setText(*m_atc);
   if (m_atc3)
     E_ATC3->setText(*m_atc3);
-  CB_OmezenyPocetVet->setChecked(filtr.OmezenyPocetVet);
-  E_PocetVet->setValue(filtr.PocetVet);
+  hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, filtr);
   nastavPovoleni();
   ShowModal();
   m_filtr = nullptr;

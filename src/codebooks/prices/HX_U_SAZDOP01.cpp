@@ -8,13 +8,10 @@
 #include "codebooks/prices/smlouvy.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/session/okna_spravy.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 
 HX_FORMULAR(THX_F_SAZDOP01, HX_F_SAZDOP01)
 HX_FORMULAR(THX_F_SAZDOP02, HX_F_SAZDOP02)
@@ -141,34 +138,22 @@ bool THX_F_SAZDOP01::otevriNastaveniVyberu() {
 THX_F_SAZDOP02::THX_F_SAZDOP02(QWidget *parent)
     : TNastaveniVyberu(QStringLiteral("HX_F_SAZDOP02"), QStringLiteral("Číselník smluvních sazeb za dopravu - nastavení výběru"),
                        QStringLiteral("Výběr platnosti Smluvních kódů"), parent) {
-  auto *g = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), this);
-  auto *l = new QHBoxLayout(g);
-  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), g);
-  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
-  E_PocetVet = poleCisla(g, "E_PocetVet", 0, 999999, 6);
-  E_PocetVet->setMinimum(1);
-  l->addWidget(CB_OmezenyPocetVet);
-  l->addSpacing(12);
-  l->addWidget(new QLabel(QStringLiteral("Počet:"), g));
-  l->addWidget(E_PocetVet);
-  l->addStretch();
-  connect(CB_OmezenyPocetVet, &QCheckBox::toggled, E_PocetVet, &QWidget::setEnabled);
-  pridejSkupinu(g);
+  const hx::ui::PocetZaznamu pocet = hx::ui::SkupinaPoctuZaznamu(this, {.mezera = 12, .vlevo = true});
+  CB_OmezenyPocetVet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
+  pridejSkupinu(pocet.skupina);
 }
 
 bool THX_F_SAZDOP02::FiltrCiselnik(THX_F_SAZDOP_Filtr &Filtr) {
   m_filtr = &Filtr;
-  CB_OmezenyPocetVet->setChecked(Filtr.OmezenyPocetVet);
-  E_PocetVet->setEnabled(Filtr.OmezenyPocetVet);
-  E_PocetVet->setValue(Filtr.PocetVet);
+  hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, Filtr);
   const bool ok = TNastaveniVyberu::FiltrCiselnik(Filtr);
   m_filtr = nullptr;
   return ok;
 }
 
 bool THX_F_SAZDOP02::prijmiVyber() {
-  m_filtr->OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
-  m_filtr->PocetVet = qRound(E_PocetVet->value());
+  hx::ui::UlozPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, *m_filtr);
   return true;
 }
 

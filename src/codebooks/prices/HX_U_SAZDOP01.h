@@ -43,7 +43,7 @@ public:
   bool FiltrCiselnik(THX_F_SAZDOP_Filtr &Filtr);
 
   QCheckBox *CB_OmezenyPocetVet = nullptr;
-  QDoubleSpinBox *E_PocetVet = nullptr;
+  QSpinBox *E_PocetVet = nullptr;
 
 protected:
   bool prijmiVyber() override;

@@ -648,13 +648,22 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
   QByteArray buf, cast;
   bool hlavicka = true, hotovo = false;
   qint64 odeslano = 0;
+  // One read can bring many blocks' worth of rows (a busy machine lets the script pile up): they still go
+  // out a block at a time, each cut at a row's end, so that every connection gets its share.
+  blok = std::max(blok, qsizetype(1));
   const auto posli = [&](bool vse) {
-    if (!cast.isEmpty() && (vse || cast.size() >= blok)) {
-      odeslano += cast.count('\n');
-      if (!fronta.vloz(std::exchange(cast, {})))
-        return false;
+    qsizetype od = 0;
+    bool ok = true;
+    while (ok && (cast.size() - od >= blok || (vse && od < cast.size()))) {
+      const qsizetype konecRadku = cast.size() - od > blok ? cast.indexOf('\n', od + blok - 1) : -1;
+      const qsizetype delka = (konecRadku < 0 ? cast.size() : konecRadku + 1) - od;
+      QByteArray b = cast.mid(od, delka);
+      od += delka;
+      odeslano += b.count('\n');
+      ok = fronta.vloz(std::move(b));
     }
-    return true;
+    cast.remove(0, od);
+    return ok;
   };
   while (!hotovo && fronta.chyba().isEmpty()) {
     if (zrusit) {

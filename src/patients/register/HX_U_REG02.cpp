@@ -10,6 +10,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/dialogy.h"
+#include "ui/infra/pocet_zaznamu.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/session/okna_spravy.h"
 
@@ -20,7 +21,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -112,18 +112,10 @@ THX_F_REG02::THX_F_REG02(QWidget *parent) : TVkForm(parent) {
                        {QStringLiteral("Všichni"), QStringLiteral("Muži"), QStringLiteral("Ženy")});
   vpravo->addWidget(RG_Pohlavi);
 
-  auto *gbPocet = new QGroupBox(QStringLiteral("Počet současně zobrazených záznamů"), obsah);
-  gbPocet->setObjectName(QStringLiteral("GB_PocetVet"));
-  auto *hp = new QHBoxLayout(gbPocet);
-  CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), gbPocet);
-  CB_OmezenyPocetVet->setObjectName(QStringLiteral("CB_OmezenyPocetVet"));
-  E_PocetVet = new QSpinBox(gbPocet);
-  E_PocetVet->setObjectName(QStringLiteral("E_PocetVet"));
-  E_PocetVet->setRange(1, 999999);
-  hp->addWidget(CB_OmezenyPocetVet);
-  hp->addWidget(new QLabel(QStringLiteral("Počet:"), gbPocet));
-  hp->addWidget(E_PocetVet);
-  vpravo->addWidget(gbPocet);
+  const hx::ui::PocetZaznamu pocet = hx::ui::SkupinaPoctuZaznamu(obsah, {.nazevSkupiny = QStringLiteral("GB_PocetVet")});
+  CB_OmezenyPocetVet = pocet.omezit;
+  E_PocetVet = pocet.pocet;
+  vpravo->addWidget(pocet.skupina);
   vpravo->addStretch();
   vlevo->addStretch();
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_OK, B_Zavrit);
@@ -145,7 +137,6 @@ THX_F_REG02::THX_F_REG02(QWidget *parent) : TVkForm(parent) {
     RG_Evidence->setEnabled(i <= 0);
     RG_Platnost->setEnabled(i <= 0);
   });
-  connect(CB_OmezenyPocetVet, &QCheckBox::clicked, this, [this](bool zapnuto) { E_PocetVet->setEnabled(zapnuto); });
   connect(E_Pojistovny, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] {
     QString kody = E_Pojistovny->text();
     if (hx::registr::PridejKodCisPoj(kody))
@@ -202,9 +193,7 @@ void THX_F_REG02::NaplnOvladace() {
   E_OsetreniPacObdobiOd->setDatum(f.OsetreniPacObdobiOd.isNull() ? dnes : f.OsetreniPacObdobiOd);
   E_OsetreniPacObdobiDo->setDatum(f.OsetreniPacObdobiDo.isNull() ? dnes : f.OsetreniPacObdobiDo);
   CB_OsetreniNevykazaniPac->setChecked(f.OsetreniNevykazaniPac);
-  CB_OmezenyPocetVet->setChecked(f.OmezenyPocetVet);
-  E_PocetVet->setValue(f.PocetVet);
-  E_PocetVet->setEnabled(f.OmezenyPocetVet);
+  hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, f);
   ProcesNastaveni = false;
   NastavOsetreni();
 }
@@ -256,8 +245,7 @@ void THX_F_REG02::OK() {
   f.OsetreniPacObdobiOd = E_OsetreniPacObdobiOd->Datum();
   f.OsetreniPacObdobiDo = E_OsetreniPacObdobiDo->Datum();
   f.OsetreniNevykazaniPac = CB_OsetreniNevykazaniPac->isChecked();
-  f.OmezenyPocetVet = CB_OmezenyPocetVet->isChecked();
-  f.PocetVet = E_PocetVet->value();
+  hx::ui::UlozPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, f);
   vysledekNastaveniFiltru = true;
   setModalResult(mrOk);
 }

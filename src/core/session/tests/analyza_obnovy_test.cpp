@@ -222,6 +222,18 @@ TEST_F(NahraniDatTabulky, RowsComeBackWholeOverSeveralConnectionsAndFailuresAreT
   QSqlRecord casti;
   ASSERT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select count(distinct xmin::text) from t_nahrani"), {}, casti));
   EXPECT_EQ(casti.value(0).toInt(), 3);
+  // A script that comes in one read, as the output of a program a busy machine let pile up, is dealt out all
+  // the same.
+  const QString skript = slozka.filePath(QStringLiteral("skript.sql"));
+  QFile s(skript);
+  ASSERT_TRUE(s.open(QIODevice::WriteOnly) && s.write(spust("pg_restore", argumenty)) > 0);
+  s.close();
+  hx::data::spust(db(), QStringLiteral("truncate t_nahrani"));
+  EXPECT_EQ(hx::session::NahrajDataTabulky(QStringLiteral("cat"), {skript}, env, QStringLiteral("t_nahrani"), pripojeni, 3,
+                                           zrusit, 64),
+            2000);
+  ASSERT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select count(distinct xmin::text) from t_nahrani"), {}, casti));
+  EXPECT_EQ(casti.value(0).toInt(), 3);
 
   struct Pripad {
     const char *proc;
