@@ -1,9 +1,8 @@
 // Loading 100 000 items of an insurer and of a drug-agency codebook file, first into an empty table and then
 // as the next version, beside a bare COPY of the same rows into the same table.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "codebooks/import/nacteni.h"
 #include "core/data/HX_U_DM.h"
-#include "testing/pgtest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -12,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-
-#include <memory>
 
 namespace {
 
@@ -32,12 +29,10 @@ struct Ciselnik {
   QString sloupce;    ///< the COPY's column list
 };
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-QSqlDatabase g_spojeni;
 QTemporaryDir g_slozka;
 Ciselnik g_hvl, g_slp;
 
-PGconn *pg() { return *static_cast<PGconn *const *>(g_spojeni.driver()->handle().constData()); }
+PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 // One insurer drug line of the 80-field layout with the fields a real file fills.
 QByteArray radekHVL(int i, bool zmena) {
@@ -138,14 +133,14 @@ QString zapis(const QString &nazev, const std::function<QByteArray(int, bool)> &
 }
 
 void vyprazdni(const Ciselnik &c) {
-  hx::data::spust(g_spojeni, QStringLiteral("truncate %1").arg(c.tabulka));
-  hx::data::spust(g_spojeni, QStringLiteral("delete from %1 where typ = ?").arg(NazevRegistru(c.rodina)), {c.typ});
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("truncate %1").arg(c.tabulka));
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1 where typ = ?").arg(NazevRegistru(c.rodina)), {c.typ});
 }
 
 void nacti(const Ciselnik &c, const QString &soubor, qint32 verze, TDateTime od, benchmark::State &state) {
   TPrubehNacteni prubeh;
   try {
-    if (!NactiCiselnik(g_spojeni, {c.rodina, c.typ, verze, od, TDateTime::openEnd(), soubor, QStringLiteral("CP1250")},
+    if (!NactiCiselnik(hx::bench::spojeni(), {c.rodina, c.typ, verze, od, TDateTime::openEnd(), soubor, QStringLiteral("CP1250")},
                        prubeh))
       state.SkipWithError("stopped");
   } catch (const EHX_NacteniCiselniku &e) {
@@ -157,7 +152,7 @@ void nacti(const Ciselnik &c, const QString &soubor, qint32 verze, TDateTime od,
 
 // The rows the first version left, as COPY text, with every column but the insurer's identity.
 void vypis(Ciselnik &c) {
-  QSqlQuery q = hx::data::spust(g_spojeni,
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
                                 QStringLiteral("select string_agg(attname, ', ' order by attnum) from pg_attribute "
                                                "where attrelid = to_regclass(?) and attnum > 0 and not attisdropped "
                                                "and (attname <> 'id' or ?)"),
@@ -178,8 +173,7 @@ void vypis(Ciselnik &c) {
 }
 
 void priprava() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_spojeni = g_db->open(QStringLiteral("bench_ciselniky"));
+  hx::bench::otevriSpojeni(QStringLiteral("bench_ciselniky"));
   g_hvl = {TRodina::VZP, QStringLiteral("HVL"), QStringLiteral("CisVZP_HVLP"), 1100,
            zapis(QStringLiteral("LEKY.01100"), radekHVL, false), zapis(QStringLiteral("LEKY.01110"), radekHVL, true), {}, {}};
   g_slp = {TRodina::SUKL, QStringLiteral("HrazeneLP"), QStringLiteral("CisSUKL_HrazeneLP"), 20240101,
@@ -188,7 +182,7 @@ void priprava() {
   for (Ciselnik *c : {&g_hvl, &g_slp}) {
     vyprazdni(*c);
     TPrubehNacteni prubeh;
-    NactiCiselnik(g_spojeni, {c->rodina, c->typ, c->verze, TDateTime::fromDate(2024, 1, 1), TDateTime::openEnd(), c->prvni,
+    NactiCiselnik(hx::bench::spojeni(), {c->rodina, c->typ, c->verze, TDateTime::fromDate(2024, 1, 1), TDateTime::openEnd(), c->prvni,
                               QStringLiteral("CP1250")},
                   prubeh);
     vypis(*c);
@@ -229,7 +223,7 @@ void BM_DalsiVerze(benchmark::State &state, Ciselnik *c) {
     state.PauseTiming();
     vyprazdni(*c);
     nacti(*c, c->prvni, c->verze, TDateTime::fromDate(2024, 1, 1), state);
-    hx::data::spust(g_spojeni, QStringLiteral("analyze %1").arg(c->tabulka));
+    hx::data::spust(hx::bench::spojeni(), QStringLiteral("analyze %1").arg(c->tabulka));
     state.ResumeTiming();
     nacti(*c, c->druha, c->verze + (c->rodina == TRodina::VZP ? 10 : 300), TDateTime::fromDate(2024, 4, 1), state);
   }
@@ -245,10 +239,4 @@ BENCHMARK_CAPTURE(BM_DalsiVerze, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecon
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, priprava, [] {
-    g_spojeni = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_ciselniky"));
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, priprava); }

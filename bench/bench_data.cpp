@@ -1,6 +1,6 @@
 // The data layer beside bare libpq in one run: a validity-dated point lookup by code and date, and loading
 // 100 000 codebook rows into memory through the codebook cache. The ratios come from alternating rounds.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_vzp.h"
@@ -18,28 +18,23 @@
 
 namespace {
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
 PGconn *g_pg = nullptr;
 
 constexpr int kKodu = 50000;
 
 // 50 000 procedure codes, each with two successive validity rows: 100 000 rows.
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  hx::data::spust(g_dm->ADO_Spojeni(),
+  hx::bench::Sezeni sezeni;
+  sezeni.registrOken = false;
+  const QSqlDatabase db = hx::bench::pripravSezeni(sezeni).ADO_Spojeni();
+  hx::data::spust(db,
                   "insert into CisVZP_Vykony (kod, datz, datu, naz) "
                   "select lpad(n::text, 5, '0'), timestamp '2020-01-01', timestamp '2023-12-31', 'Výkon ' || n from generate_series(1, 50000) n "
                   "union all "
                   "select lpad(n::text, 5, '0'), timestamp '2024-01-01', timestamp '9999-12-31', 'Výkon ' || n || ' nový' "
                   "from generate_series(1, 50000) n");
-  hx::data::spust(g_dm->ADO_Spojeni(), "analyze CisVZP_Vykony");
-  const QByteArray spojeni = ("host=" + g_db->host() + " dbname=" + g_db->name()).toUtf8();
+  hx::data::spust(db, "analyze CisVZP_Vykony");
+  const QByteArray spojeni = ("host=" + hx::bench::databaze().host() + " dbname=" + hx::bench::databaze().name()).toUtf8();
   g_pg = PQconnectdb(spojeni.constData());
   // The same statement the loader runs, prepared once and executed again with the same values.
   PQclear(PQprepare(g_pg, "bare_lookup",
@@ -166,9 +161,5 @@ BENCHMARK(BM_LoadCodebook100kRatio)->Unit(benchmark::kMillisecond)->Iterations(1
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, &prepare, [] {
-    PQfinish(g_pg);
-    g_dm.reset();
-    g_db.reset();
-  });
+  return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, &prepare, [] { PQfinish(g_pg); });
 }

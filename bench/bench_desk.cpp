@@ -1,14 +1,12 @@
 // The patient card desk over 100 000 fictional patients: a patient with ten years of records (notes, insurer
 // documents, insurance) opened from the search until the desk is ready, and the search's answer to one keystroke
 // against the bare indexed query, measured alternately.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_U_DMOPR.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/okna_desky.h"
 #include "patients/register/okna_registru.h"
-#include "testing/pgtest.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/katalog/katalog_oken.h"
 
@@ -18,34 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
-std::unique_ptr<THX_F_DMOPR> g_dmopr;
 qint32 g_pacient = 0;
 
 // 100 000 patients with valid ten-digit birth numbers and a thousand surnames, every third one with a card; one of
 // them with ten years of records: a note, 480 insurer documents with three procedures each, and ten insurance
 // periods.
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  HX_F_DM = g_dm.get();
-  QSqlRecord r;
-  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
-  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-  g_dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
-  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
-  g_dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g_dmopr.get();
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
   hx::data::spust(db, R"(
     insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, tTelefon, archiv)
     select (array['Nov','Dvoř','Svob','Čern','Proch','Kuč','Ves','Hor','Něm','Pok'])[1 + n % 10]
@@ -56,6 +35,7 @@ void prepare() {
           from generate_series(1, 100000) n) p)");
   hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece) select id, 'PRAK', 'A' from Kartoteka "
                       "where id % 3 = 0");
+  QSqlRecord r;
   hx::data::prvniRadek(db, "select id from Kartoteka where id % 3 = 0 order by id limit 1", {}, r);
   g_pacient = r.value(0).toInt();
   hx::data::spust(db, "insert into Poznamky (id, pacId, pracoviste, poznamka) values (gen_random_uuid(), ?, 'PRAK', "
@@ -72,8 +52,7 @@ void prepare() {
                         "values (?, ?, ?, '8001011007', '111', '1')",
                     {g_pacient, QStringLiteral("%1-01-01").arg(2016 + i),
                      i == 9 ? QStringLiteral("9999-12-31") : QStringLiteral("%1-12-31").arg(2016 + i)});
-  hx::data::spust(db, "analyze");
-  hx::session::RegistrOken::instance().aktivuj();
+  hx::bench::analyzuj();
   hx::registr::RegistrujOknaRegistru();
   hx::desk::RegistrujOknaDesky();
 }
@@ -129,7 +108,7 @@ void BM_DeskSearchKeystrokeAgainstBareQuery(benchmark::State &state) {
                                     ? QStringLiteral(" limit %1").arg(o->HX_F_DESK02_Filtr.PocetVet)
                                     : QString();
           QSqlQuery q = hx::data::spust(
-              g_dm->ADO_Spojeni(),
+              HX_F_DM->ADO_Spojeni(),
               (rc ? QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.rodCis like ?")
                   : QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.hledani like ?")) +
                   poradi + limit,
@@ -146,13 +125,4 @@ BENCHMARK(BM_DeskSearchKeystrokeAgainstBareQuery)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
-    hx::session::RegistrOken::instance().deaktivuj();
-    HX_F_DMOPR = nullptr;
-    g_dmopr.reset();
-    HX_F_DM = nullptr;
-    g_dm.reset();
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }

@@ -1,11 +1,9 @@
 // Insurer documents: a document of 99 procedure lines loaded into the editor's tables and saved again, and the
 // desk's documents page opened for a patient with 500 documents of three lines each.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/ulozeni_dokladu.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_U_DMOPR.h"
-#include "testing/pgtest.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtSql/QSqlQuery>
@@ -14,32 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
-std::unique_ptr<THX_F_DMOPR> g_dmopr;
 constexpr qint32 kPacient = 7, kDlouhy = 9000;
 
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  HX_F_DM = g_dm.get();
-  QSqlRecord r;
-  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
-  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-  g_dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
-  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
-  g_dm->Rec_CisRada_Doklady = {1, 9999999};
-  g_dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g_dmopr.get();
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  hx::bench::Sezeni sezeni;
+  sezeni.registrOken = false;
+  THX_F_DM &dm = hx::bench::pripravSezeni(sezeni);
+  dm.Rec_CisRada_Doklady = {1, 9999999};
+  const QSqlDatabase db = dm.ADO_Spojeni();
   // 500 documents of one patient with three procedures and a main diagnosis each, among 20 000 of others.
   hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, icp, davka) select "
                       "gen_random_uuid(), case when n <= 500 then ? else 1000 + n end, 'PRAK', 2016 + n % 10, 1 + n % 12, n, n, "
@@ -59,19 +41,19 @@ void prepare() {
   hx::data::spust(db, "insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) select gen_random_uuid(), 2026, ?, 'V', id, 'J20' "
                       "from PojVykony where dokl = ?",
                   {kDlouhy, kDlouhy});
-  hx::data::spust(db, "analyze");
+  hx::bench::analyzuj();
 }
 
 void BM_Doklad99RadkuNacteniAUlozeni(benchmark::State &state) {
   hx::doklady::TTabulkyEditoru tabulky(nullptr);
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
   for (auto _ : state) {
     hx::doklady::TDokladEditoru d;
     if (!hx::doklady::NactiDoklad(db, 2026, kDlouhy, tabulky, d) || d.vykony->pocet() != 99) {
       state.SkipWithError("document not loaded");
       break;
     }
-    if (!hx::doklady::UlozDoklad(db, d, {false}, g_dm->Rec_CisRada_Doklady).ok()) {
+    if (!hx::doklady::UlozDoklad(db, d, {false}, HX_F_DM->Rec_CisRada_Doklady).ok()) {
       state.SkipWithError("document not saved");
       break;
     }
@@ -108,12 +90,4 @@ BENCHMARK(BM_StranaDokladuPacientaS500Doklady)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
-    HX_F_DMOPR = nullptr;
-    g_dmopr.reset();
-    HX_F_DM = nullptr;
-    g_dm.reset();
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }

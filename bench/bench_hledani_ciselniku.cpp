@@ -1,14 +1,12 @@
 // The quick search of the workplace and doctor lists over 10 000 rows each: one typed key refreshes the list
 // (the doctors' field is completed from the first row), beside the statements the list read with, run bare
 // over the same rows and indexes.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
-#include "core/session/HX_U_DMOPR.h"
-#include "testing/pgtest.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -33,9 +31,6 @@ using hx::ciselniky::TSeznamCiselniku;
 constexpr int kRadku = 10000;
 
 struct Prostredi {
-  hx::testing::TestDatabase databaze;
-  THX_F_DM dm;
-  std::unique_ptr<THX_F_DMOPR> dmopr;
   TUzivatelParametry volby;
   QMainWindow hlavni;
   QMdiArea *mdi = nullptr;
@@ -75,22 +70,11 @@ void naplnTabulky(const QSqlDatabase &db) {
 
 void priprava() {
   g = std::make_unique<Prostredi>();
-  THX_F_DM &dm = g->dm;
-  dm.DataSource = g->databaze.host();
-  dm.DatabaseName = g->databaze.name();
-  dm.LoginType = 2;
-  dm.NastavSpojeni({}, {});
-  HX_F_DM = &dm;
+  hx::bench::Sezeni sezeni;
+  sezeni.pracoviste = QStringLiteral("P00001");
+  THX_F_DM &dm = hx::bench::pripravSezeni(sezeni);
   // A user without stored settings: the empty document a first login gets.
   dm.NactiNastaveniDokument(0);
-  QSqlQuery q(dm.ADO_Spojeni());
-  q.exec(QStringLiteral("select current_user"));
-  q.next();
-  dm.Rec_Akt_Uzivatel.UserName = q.value(0).toString();
-  dm.Rec_Akt_Uzivatel.kontrolaOpravneni = false;
-  dm.Rec_Akt_Pracoviste.kod = QStringLiteral("P00001");
-  g->dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g->dmopr.get();
   hx::ui::odpovedZpravy() = [](const hx::ui::Zprava &) { return QMessageBox::Ok; };
   hx::ui::sluzbyShellu().uzivatelParametry = [] { return &g->volby; };
   g->mdi = new QMdiArea;
@@ -99,19 +83,15 @@ void priprava() {
   g->hlavni.show();
   hx::ui::sluzbyShellu().mdiArea = [] { return g->mdi; };
   hx::ciselniky::RegistrujOkna();
-  hx::session::RegistrOken::instance().aktivuj();
   naplnTabulky(dm.ADO_Spojeni());
 }
 
 void uklid() {
   g->mdi->closeAllSubWindows();
   hx::session::zpracujUdalosti();
-  hx::session::RegistrOken::instance().deaktivuj();
   hx::ui::sluzbyShellu().uzivatelParametry = nullptr;
   hx::ui::sluzbyShellu().mdiArea = nullptr;
   hx::ui::odpovedZpravy() = nullptr;
-  HX_F_DMOPR = nullptr;
-  HX_F_DM = nullptr;
   g.reset();
 }
 
@@ -201,4 +181,4 @@ BENCHMARK(BM_HledaniPomer)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMill
 
 } // namespace
 
-int main(int argc, char **argv) { return hx::bench::spustBenchmarky<QApplication>(argc, argv, priprava, uklid); }
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, priprava, uklid); }

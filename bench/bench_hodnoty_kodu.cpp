@@ -1,24 +1,19 @@
 // Recomputing the code values of 100 000 unbilled procedure lines, beside the same UPDATE run bare: one
 // statement joining the lines to their documents and to the codebook row valid on the line's date.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "codebooks/import/hodnoty_kodu.h"
 #include "core/data/HX_U_DM.h"
-#include "testing/pgtest.h"
 
 #include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
 constexpr int kRadku = 100000;
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-QSqlDatabase g_spojeni;
 
-void spust(const QString &sql) { hx::data::spust(g_spojeni, sql); }
+void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
 
 // Every line back at 1 point, so that each run writes all of them.
 void vratHodnoty() {
@@ -27,8 +22,7 @@ void vratHodnoty() {
 }
 
 void priprava() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_spojeni = g_db->open(QStringLiteral("bench_hodnoty_kodu"));
+  hx::bench::otevriSpojeni(QStringLiteral("bench_hodnoty_kodu"));
   // A thousand procedure codes in two versions (the newer from April), ten of them with contracted values.
   spust(QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, bod, ubo, pma) select lpad(i::text, 5, '0'), "
                        "'2024-01-01', '2024-03-31', 100 + i % 50, 0.5, 10 from generate_series(1, 1000) i"));
@@ -45,7 +39,7 @@ void priprava() {
                        "gen_random_uuid(), 2024, 1 + i / 10, timestamp '2024-03-01' + (i % 61) * interval '1 day', "
                        "lpad((1 + i % 1000)::text, 5, '0'), 1 + i % 3, 1, 1, 1 from generate_series(0, %1) i")
             .arg(kRadku - 1));
-  spust(QStringLiteral("analyze"));
+  hx::bench::analyzuj();
 }
 
 THX_F_AKTKODY02_Nastaveni nastaveni() {
@@ -61,7 +55,7 @@ void BM_AktualizaceHodnotKodu(benchmark::State &state) {
     state.PauseTiming();
     vratHodnoty();
     state.ResumeTiming();
-    const hx::ciselniky::TVysledekAktualizaceKodu v = hx::ciselniky::AktualizujHodnotyKodu(g_spojeni, nastaveni());
+    const hx::ciselniky::TVysledekAktualizaceKodu v = hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni());
     if (v.aktualizovano != kRadku)
       state.SkipWithError("not every line was written");
   }
@@ -87,10 +81,4 @@ BENCHMARK(BM_HolyUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, priprava, [] {
-    g_spojeni = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_hodnoty_kodu"));
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, priprava); }

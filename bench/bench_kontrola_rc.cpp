@@ -1,10 +1,9 @@
 // The birth-number check files over 20 000 fictional patients: the list of birth numbers written for the insurer
 // and its answer of 20 000 lines read back with every patient's histories rewritten, each beside a bare COPY of
 // the same rows.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/kontrola_rc.h"
-#include "testing/pgtest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -14,22 +13,18 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
-#include <memory>
-
 namespace {
 
 constexpr int kPacientu = 20000;
 constexpr int kRadkuOdpovedi = 20000;
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-QSqlDatabase g_spojeni;
 QTemporaryDir g_slozka;
 QString g_odpoved;       ///< the answer file: two periods for each of 10 000 patients
 QByteArray g_pojisteniCopy, g_registraceCopy; ///< the insurance and registration rows the rewrite writes, as COPY text
 
-PGconn *pg() { return *static_cast<PGconn *const *>(g_spojeni.driver()->handle().constData()); }
+PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
-void spust(const char *sql) { hx::data::spust(g_spojeni, QString::fromLatin1(sql)); }
+void spust(const char *sql) { hx::data::spust(hx::bench::spojeni(), QString::fromLatin1(sql)); }
 
 // Before each import: every patient as before the answer, marked for the check, with one open insurance row of
 // 111 from 2000 and every other one with a registration from 2010 that the answer's change of insurer in 2020
@@ -49,10 +44,9 @@ void obnov() {
 }
 
 void priprava() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_spojeni = g_db->open(QStringLiteral("bench_kontrola_rc"));
+  hx::bench::otevriSpojeni(QStringLiteral("bench_kontrola_rc"));
   // Valid ten-digit birth numbers (the check digit by the remainder of eleven) over 55 years of birth dates.
-  hx::data::spust(g_spojeni,
+  hx::data::spust(hx::bench::spojeni(),
                   QStringLiteral("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, kontrolaPoj) "
                                  "select 'Novák' || n, 'Jan', d || ((d::bigint % 11) % 10)::text, '111', 0, 1 from ("
                                  "  select n, to_char(date '1950-01-01' + n, 'YYMMDD') || lpad((n % 1000)::text, 3, '0') as d "
@@ -60,7 +54,7 @@ void priprava() {
                       .arg(kPacientu));
   obnov();
 
-  QSqlQuery q = hx::data::spust(g_spojeni, QStringLiteral("select id, rodCis from Kartoteka order by id"));
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
   QByteArray odpoved;
   int radku = 0;
   while (q.next() && radku < kRadkuOdpovedi) {
@@ -100,7 +94,7 @@ void importuj(benchmark::State &state) {
   }
   try {
     for (const hx::registr::TSkupinaRC &s : cteni.odpoved().skupiny)
-      hx::registr::PrepisPacienta(g_spojeni, s);
+      hx::registr::PrepisPacienta(hx::bench::spojeni(), s);
   } catch (const EHX_Databaze &e) {
     chyba(state, e.zprava());
   }
@@ -128,7 +122,7 @@ void kopirujHistorie(benchmark::State &state) {
 
 // As the export window does it: the marked birth numbers selected and written a line each.
 void exportuj(benchmark::State &state) {
-  const QStringList rc = hx::registr::NactiRodnaCislaProKontrolu(g_spojeni);
+  const QStringList rc = hx::registr::NactiRodnaCislaProKontrolu(hx::bench::spojeni());
   QFile f(g_slozka.filePath(QStringLiteral("PRAK.I01")));
   f.open(QIODevice::WriteOnly | QIODevice::Truncate);
   for (const QString &c : rc)
@@ -175,10 +169,4 @@ BENCHMARK(BM_ExportList20000PatientsBesideCopy)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, priprava, [] {
-    g_spojeni = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_kontrola_rc"));
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, priprava); }

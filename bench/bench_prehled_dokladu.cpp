@@ -1,12 +1,9 @@
 // The documents overview over a year of 50 000 fictional documents under data rights and a filter: the list
 // loaded into its model and the window opened, quick find by number, beside the bare list statement.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "billing/documents/HX_U_DOK01.h"
 #include "billing/documents/prehled_dokladu.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_U_DMOPR.h"
-#include "testing/pgtest.h"
-#include "ui/katalog/katalog_oken.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -14,13 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
-std::unique_ptr<THX_F_DMOPR> g_dmopr;
 
 /// The filter of the runs: only valid documents of the current year.
 THX_F_DOK_Filtr filtr() {
@@ -33,22 +24,11 @@ THX_F_DOK_Filtr filtr() {
 // 5 000 patients; 50 000 documents of 2026 over twelve months: every fifth a procedure document with a drug
 // document beside it, three doctors of whom the user may see two, one in a hundred invalid; a main diagnosis each.
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  HX_F_DM = g_dm.get();
-  QSqlRecord r;
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
-  hx::data::prvniRadek(db, "select current_user", {}, r);
-  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
-  g_dm->Rec_Akt_Obdobi = {2026, 12};
-  g_dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
-  g_dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g_dmopr.get();
+  hx::bench::Sezeni sezeni;
+  sezeni.kontrolaOpravneni = true;
+  THX_F_DM &dm = hx::bench::pripravSezeni(sezeni);
+  dm.Rec_Akt_Obdobi = {2026, 12};
+  const QSqlDatabase db = dm.ADO_Spojeni();
   hx::data::spust(db, R"(
     insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv)
     select (array['Novák','Dvořák','Svobodová','Černá','Procházka','Kučera','Veselá','Horák'])[1 + n % 8],
@@ -77,13 +57,12 @@ void prepare() {
                       "('SESTRA', 'OPRICP', '44445555', 1, 0, 0, 0), ('SESTRA', 'OPRSTRED', '*', 1, 0, 0, 0), "
                       "('SESTRA', 'OPRPSYM', '*', 1, 0, 0, 0), ('SESTRA', 'OPRODB', '*', 1, 0, 0, 0), "
                       "('SESTRA', 'OPRPRAC', '*', 1, 0, 0, 0), ('SESTRA', 'OPRORD', '*', 1, 0, 0, 0)");
-  hx::data::spust(db, "insert into UsersOpravneni (username, skupina) values (?, 'SESTRA')", {g_dm->Rec_Akt_Uzivatel.UserName});
-  hx::data::spust(db, "analyze");
-  hx::session::RegistrOken::instance().aktivuj();
+  hx::data::spust(db, "insert into UsersOpravneni (username, skupina) values (?, 'SESTRA')", {dm.Rec_Akt_Uzivatel.UserName});
+  hx::bench::analyzuj();
 }
 
 QString dotaz() {
-  return hx::doklady::SestavDotazPrehledu(filtr(), hx::doklady::TrideniDokl, g_dm->Rec_Akt_Uzivatel.UserName).sql;
+  return hx::doklady::SestavDotazPrehledu(filtr(), hx::doklady::TrideniDokl, HX_F_DM->Rec_Akt_Uzivatel.UserName).sql;
 }
 
 // The overview's statement read into its model (the rows, their calculated name) as every refresh does.
@@ -91,7 +70,7 @@ void BM_PrehledNacteniSeznamu(benchmark::State &state) {
   hx::doklady::ModelPrehleduDokladu m;
   const QString sql = dotaz();
   for (auto _ : state)
-    m.nacti(g_dm->ADO_Spojeni(), sql);
+    m.nacti(HX_F_DM->ADO_Spojeni(), sql);
   state.counters["rows"] = m.pocet();
 }
 // The same statement, every column of every row read and dropped: the least the list can cost.
@@ -99,7 +78,7 @@ void BM_HolyDotazSeznamu(benchmark::State &state) {
   const QString sql = dotaz();
   qint64 radky = 0;
   for (auto _ : state) {
-    QSqlQuery q(g_dm->ADO_Spojeni());
+    QSqlQuery q(HX_F_DM->ADO_Spojeni());
     q.setForwardOnly(true);
     q.exec(sql);
     const int sloupcu = q.record().count();
@@ -127,7 +106,7 @@ void BM_PrehledOtevreniOkna(benchmark::State &state) {
 // Quick find of a number near the end of the loaded list, beside the server finding that document by its key.
 void BM_PrehledRychleHledani(benchmark::State &state) {
   hx::doklady::ModelPrehleduDokladu m;
-  m.nacti(g_dm->ADO_Spojeni(), dotaz());
+  m.nacti(HX_F_DM->ADO_Spojeni(), dotaz());
   int nalezen = -1;
   for (auto _ : state)
     benchmark::DoNotOptimize(nalezen = m.najdiKlic(hx::doklady::TrideniDokl, 2026, QStringLiteral("149996")));
@@ -136,7 +115,7 @@ void BM_PrehledRychleHledani(benchmark::State &state) {
 }
 void BM_HolyDotazHledani(benchmark::State &state) {
   for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(g_dm->ADO_Spojeni(),
+    QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
                                   QStringLiteral("select id from PojDoklady where rok = ? and dokl::text like ? "
                                                  "order by ldoklpo, dokl limit 1"),
                                   {2026, QStringLiteral("149996%")});
@@ -151,13 +130,4 @@ BENCHMARK(BM_HolyDotazHledani)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
-    hx::session::RegistrOken::instance().deaktivuj();
-    HX_F_DMOPR = nullptr;
-    g_dmopr.reset();
-    HX_F_DM = nullptr;
-    g_dm.reset();
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }

@@ -1,15 +1,14 @@
 // The drug list over 100 000 insurer drug rows: a name typed key by key, each key's load of the list beside the
 // bare indexed query of the same first block, and the list opened from the main menu.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "codebooks/browse/HX_U_HVL01.h"
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "core/session/HX_U_DB01.h"
-#include "core/session/HX_U_DMOPR.h"
-#include "testing/pgtest.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/tests/form_state_fixture.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QTimer>
@@ -25,37 +24,17 @@
 
 namespace {
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
-std::unique_ptr<THX_F_DMOPR> g_dmopr;
 std::unique_ptr<QMainWindow> g_hlavni;
 TUzivatelParametry g_volby;
 
 // 100 000 drugs: a thousand names of forty stems and twenty-five endings, a hundred strengths and packages each,
 // valid today; every tenth on the insurer's positive list, which the list rates each row by.
 void priprava() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  g_dm->DatabaseVersionInt = VerzeNaCislo(QStringLiteral("1.92.2.1226"));
+  THX_F_DM &dm = hx::bench::pripravSezeni();
+  dm.DatabaseVersionInt = VerzeNaCislo(QStringLiteral("1.92.2.1226"));
   // The user's remembered settings, empty as for a new user.
-  g_dm->SettingsNode = g_dm->XML_Settings.createElement(QStringLiteral("Settings"));
-  g_dm->XML_Settings.appendChild(g_dm->SettingsNode);
-  g_dm->FormsNode = g_dm->XML_Settings.createElement(QStringLiteral("Forms"));
-  g_dm->SettingsNode.appendChild(g_dm->FormsNode);
-  g_dm->ParamsNode = g_dm->XML_Settings.createElement(QStringLiteral("Parameters"));
-  g_dm->SettingsNode.appendChild(g_dm->ParamsNode);
-  HX_F_DM = g_dm.get();
-  QSqlRecord r;
-  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
-  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
-  g_dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g_dmopr.get();
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  hx::ui::testing::prazdnyDokument(dm);
+  const QSqlDatabase db = dm.ADO_Spojeni();
   hx::data::spust(db, R"(
     insert into CisVZP_HVLP (kod, datz, datu, naz, dop, atc, atc3)
     select lpad(n::text, 7, '0'), '2020-01-01', '9999-12-31',
@@ -69,8 +48,7 @@ void priprava() {
     from generate_series(1, 100000) n)");
   hx::data::spust(db, "insert into CisVZP_AMBULEKY (kod, datz, datu, naz, pl, kat, kat_pocet) "
                       "select kod, datz, datu, naz, 1, 'A', 1 from CisVZP_HVLP where id % 10 = 0");
-  hx::data::spust(db, "analyze");
-  hx::session::RegistrOken::instance().aktivuj();
+  hx::bench::analyzuj();
   hx::prohlizece::RegistrujOknaProhlizecu();
   g_hlavni = std::make_unique<QMainWindow>();
   auto *mdi = new QMdiArea;
@@ -111,7 +89,7 @@ void BM_TypingANameKeyByKey(benchmark::State &state) {
   // The same first block of the same rows in the same order, by the name index, nothing else.
   const auto holy = [&dnes] {
     for (const QString &t : kNapsano) {
-      QSqlQuery q = hx::data::spust(g_dm->ADO_Spojeni(),
+      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
                                     "select * from CisVZP_HVLP where lower(naz) like lower(?) and datz <= ? and datu >= ? "
                                     "order by naz, kod, datz limit 200",
                                     {t + QLatin1Char('%'), dnes, dnes});
@@ -143,15 +121,9 @@ BENCHMARK(BM_OpenTheDrugList)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &priprava, [] {
+  return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &priprava, [] {
     hx::ui::sluzbyShellu().mdiArea = nullptr;
     hx::ui::sluzbyShellu().uzivatelParametry = nullptr;
     g_hlavni.reset();
-    hx::session::RegistrOken::instance().deaktivuj();
-    HX_F_DMOPR = nullptr;
-    g_dmopr.reset();
-    HX_F_DM = nullptr;
-    g_dm.reset();
-    g_db.reset();
   });
 }

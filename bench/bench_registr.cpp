@@ -1,12 +1,9 @@
 // The patient register over 100 000 fictional patients: the type-ahead by surname and by birth number against
 // the bare indexed query, and opening the detail of a patient with ten insurance and ten registration rows.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
-#include "core/session/HX_U_DMOPR.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/kartoteka.h"
-#include "testing/pgtest.h"
-#include "ui/katalog/katalog_oken.h"
 
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
@@ -15,33 +12,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-std::unique_ptr<THX_F_DM> g_dm;
-std::unique_ptr<THX_F_DMOPR> g_dmopr;
 qint32 g_pacient = 0;
 
 // 100 000 patients: a thousand surnames made of forty stems and twenty-five endings (one stem in forty, as with
 // Novák and his kin among Czech names), sixteen first names, birth dates spread over 80 years, valid ten-digit birth
 // numbers (the check digit by the remainder of eleven), every third one with a card at the workplace.
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_dm = std::make_unique<THX_F_DM>();
-  g_dm->DataSource = g_db->host();
-  g_dm->DatabaseName = g_db->name();
-  g_dm->LoginType = 2;
-  g_dm->NastavSpojeni({}, {});
-  HX_F_DM = g_dm.get();
-  QSqlRecord r;
-  hx::data::prvniRadek(g_dm->ADO_Spojeni(), "select current_user", {}, r);
-  g_dm->Rec_Akt_Uzivatel.UserName = r.value(0).toString();
-  g_dm->Rec_Akt_Pracoviste.kod = QStringLiteral("PRAK");
-  g_dmopr = std::make_unique<THX_F_DMOPR>();
-  HX_F_DMOPR = g_dmopr.get();
-  const QSqlDatabase db = g_dm->ADO_Spojeni();
+  const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
   hx::data::spust(db, R"(
     insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, tUlice, tObec, tPSC, tTelefon, archiv)
     select p.prijmeni, p.jmeno, p.devet || ((p.devet::bigint % 11) % 10)::text, '111', 'Ulice ' || p.n, 'Praha', '11000',
@@ -62,6 +41,7 @@ void prepare() {
       from generate_series(1, 100000) n) p)");
   hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece, osLekar) select id, 'PRAK', 'A', 'MUDr. Lékař' "
                       "from Kartoteka where id % 3 = 0");
+  QSqlRecord r;
   hx::data::prvniRadek(db, "select id from Kartoteka order by id limit 1", {}, r);
   g_pacient = r.value(0).toInt();
   for (int i = 0; i < 10; ++i) {
@@ -73,8 +53,7 @@ void prepare() {
                         "values (?, '001', ?, ?, '8001011007', '111', '12345678', '2')",
                     {g_pacient, od, i == 9 ? QStringLiteral("9999-12-31") : po});
   }
-  hx::data::spust(db, "analyze");
-  hx::session::RegistrOken::instance().aktivuj();
+  hx::bench::analyzuj();
 }
 
 hx::registr::VyberKartoteky hledani(hx::registr::TTypFiltr typ, const QString &text) {
@@ -89,14 +68,14 @@ void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QStrin
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   qint64 radky = 0;
   for (auto _ : state)
-    radky += hx::registr::NactiKartoteku(g_dm->ADO_Spojeni(), v).size();
+    radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size();
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
 
 void bare(benchmark::State &state, const char *sql, const QString &hodnota) {
   qint64 radky = 0;
   for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(g_dm->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
+    QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
     while (q.next())
       ++radky;
   }
@@ -147,13 +126,4 @@ BENCHMARK(BM_OpenDetailTenHistoryRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, &prepare, [] {
-    hx::session::RegistrOken::instance().deaktivuj();
-    HX_F_DMOPR = nullptr;
-    g_dmopr.reset();
-    HX_F_DM = nullptr;
-    g_dm.reset();
-    g_db.reset();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }

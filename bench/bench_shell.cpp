@@ -1,7 +1,7 @@
 // The program's start: from the process start to the login dialog (the program itself, measured from
 // outside), and from the login to the ready main window (in this process, over a practice database)
 // beside the same queries asked on one bare connection.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "app/shell/HX_F.h"
 #include "app/shell/HX_F_Konec.h"
 #include "app/shell/HX_F_VyberPracoviste.h"
@@ -30,10 +30,7 @@
 
 namespace {
 
-hx::testing::TestDatabase &databaze() {
-  static hx::testing::TestDatabase db;
-  return db;
-}
+using hx::bench::databaze;
 
 // Starts the program and waits until its output holds the line; false when it never came.
 bool spustDoRadku(const QString &program, const QStringList &argumenty, const QProcessEnvironment &env,
@@ -334,5 +331,5 @@ BENCHMARK(BM_LoginRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QApplication>(argc, argv, {}, [] { g_prihlaseni.reset(); });
+  return hx::bench::spustNadDatabazi<QApplication>(argc, argv, {}, [] { g_prihlaseni.reset(); });
 }

@@ -1,10 +1,9 @@
 // The billing run over 20 000 fictional documents of one month, sorted into batches and written into batch files,
 // beside a bare read of the same rows and a write of the same number of bytes.
-#include "bench_main.h"
+#include "bench_databaze.h"
 #include "billing/run/vyuctovani.h"
 #include "billing/run/zapis_davek.h"
 #include "core/data/HX_U_DM.h"
-#include "testing/pgtest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -21,17 +20,14 @@ namespace {
 
 using namespace hx::billing;
 
-std::unique_ptr<hx::testing::TestDatabase> g_db;
-QSqlDatabase g_spojeni;
 std::unique_ptr<QTemporaryDir> g_cil;
 
 // 20 000 ambulatory documents of insurers 111 and 211, each with two procedure lines, every fifth with a drug
 // document of one line.
 void prepare() {
-  g_db = std::make_unique<hx::testing::TestDatabase>();
-  g_spojeni = g_db->open(QStringLiteral("bench_vyuctovani"));
+  hx::bench::otevriSpojeni(QStringLiteral("bench_vyuctovani"));
   g_cil = std::make_unique<QTemporaryDir>();
-  const QSqlDatabase &db = g_spojeni;
+  const QSqlDatabase db = hx::bench::spojeni();
   hx::data::spust(db, R"(insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist,
     maxDat, druhPojisteni) select gen_random_uuid(), 2024, 3, n, n, '01', '12345678', '001', '123456',
     case when n % 3 = 0 then '211' else '111' end, '7103150005', '2024-03-15', '1' from generate_series(1, 20000) n)");
@@ -43,7 +39,7 @@ void prepare() {
     generate_series(1, 2) k)");
   hx::data::spust(db, R"(insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis)
     select gen_random_uuid(), 2024, 100000 + n, n, '2024-03-15', '1', '0012345', 1, 25.5, 1 from generate_series(5, 20000, 5) n)");
-  hx::data::spust(db, "analyze");
+  hx::bench::analyzuj();
 }
 
 THX_F_VYUC01_Nastaveni nastaveni() {
@@ -70,15 +66,16 @@ qint64 g_bajtu = 0;
 
 void vyuctuj() {
   const THX_F_VYUC01_Nastaveni n = nastaveni();
-  QList<TRec_MD_Doklad> d = NactiDoklady(g_spojeni, n);
+  const QSqlDatabase db = hx::bench::spojeni();
+  QList<TRec_MD_Doklad> d = NactiDoklady(db, n);
   SetridDoklady(d, n.typDeleniDavek);
-  TSestaveniDavek s(g_spojeni, n, DatoveRozhrani_DR62_012025, {1, 999999});
+  TSestaveniDavek s(db, n, DatoveRozhrani_DR62_012025, {1, 999999});
   s.SestavDavky(d, {});
   THX_F_VYUC04_Nastaveni e;
   e.ExportovaneDavky = s.PoleSestavenychDavek;
   e.CilDavek = g_cil->path();
   e.AutomatickyCislovat = true;
-  TZapisDavek z(g_spojeni, {}, DatoveRozhrani_DR62_012025);
+  TZapisDavek z(db, {}, DatoveRozhrani_DR62_012025);
   z.ExportDavek(e, nullptr);
   g_bajtu = 0;
   for (const TRec_PojDavky &b : s.PoleSestavenychDavek)
@@ -90,7 +87,7 @@ void holy() {
   qint64 n = 0;
   for (const char *sql : {"select * from PojDoklady where rok = 2024 and mesic = 3",
                           "select * from PojVykony where rok = 2024", "select * from PojLeciva where rok = 2024"}) {
-    QSqlQuery q = hx::data::spust(g_spojeni, QString::fromLatin1(sql));
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QString::fromLatin1(sql));
     while (q.next())
       n += q.record().count();
   }
@@ -100,10 +97,10 @@ void holy() {
 }
 
 void vrat() {
-  hx::data::spust(g_spojeni, QStringLiteral("update PojDoklady set davka = null, porDav = null"));
-  hx::data::spust(g_spojeni, QStringLiteral("delete from PojDavky"));
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("update PojDoklady set davka = null, porDav = null"));
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from PojDavky"));
   // A month's documents are stamped once: the next round starts from tables without the rows this one left dead.
-  hx::data::spust(g_spojeni, QStringLiteral("vacuum analyze PojDoklady, PojDavky"));
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("vacuum analyze PojDoklady, PojDavky"));
   for (const QString &s : QDir(g_cil->path()).entryList(QDir::Files))
     QFile::remove(QDir(g_cil->path()).filePath(s));
 }
@@ -117,10 +114,5 @@ BENCHMARK(BM_Vyuctovani20000Dokladu)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char **argv) {
-  return hx::bench::spustBenchmarky<QCoreApplication>(argc, argv, &prepare, [] {
-    g_spojeni = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_vyuctovani"));
-    g_cil.reset();
-    g_db.reset();
-  });
+  return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, &prepare, [] { g_cil.reset(); });
 }

@@ -1,0 +1,89 @@
+// The database of a benchmark run, its connection or signed-in data module, and their tear-down.
+#include "bench_databaze.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "testing/pgtest.h"
+#include "ui/katalog/katalog_oken.h"
+
+#include <QtSql/QSqlRecord>
+
+#include <memory>
+
+namespace hx::bench {
+
+namespace {
+
+struct Stav {
+  std::unique_ptr<hx::testing::TestDatabase> databaze;
+  QString nazevSpojeni;
+  QSqlDatabase spojeni;
+  std::unique_ptr<THX_F_DM> dm;
+  std::unique_ptr<THX_F_DMOPR> dmopr;
+  bool registrOken = false;
+};
+
+Stav &stav() {
+  static Stav s;
+  return s;
+}
+
+} // namespace
+
+hx::testing::TestDatabase &databaze() {
+  Stav &s = stav();
+  if (!s.databaze)
+    s.databaze = std::make_unique<hx::testing::TestDatabase>();
+  return *s.databaze;
+}
+
+void otevriSpojeni(const QString &nazev) {
+  Stav &s = stav();
+  s.spojeni = databaze().open(nazev);
+  s.nazevSpojeni = nazev;
+}
+
+QSqlDatabase spojeni() { return stav().dm ? stav().dm->ADO_Spojeni() : stav().spojeni; }
+
+THX_F_DM &pripravSezeni(const Sezeni &z) {
+  Stav &s = stav();
+  s.dm = std::make_unique<THX_F_DM>();
+  THX_F_DM &dm = *s.dm;
+  dm.DataSource = databaze().host();
+  dm.DatabaseName = databaze().name();
+  dm.LoginType = 2;
+  dm.NastavSpojeni({}, {});
+  HX_F_DM = &dm;
+  QSqlRecord r;
+  hx::data::prvniRadek(dm.ADO_Spojeni(), "select current_user", {}, r);
+  dm.Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+  dm.Rec_Akt_Uzivatel.kontrolaOpravneni = z.kontrolaOpravneni;
+  dm.Rec_Akt_Pracoviste.kod = z.pracoviste;
+  s.dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = s.dmopr.get();
+  if (z.registrOken)
+    hx::session::RegistrOken::instance().aktivuj();
+  s.registrOken = z.registrOken;
+  return dm;
+}
+
+void analyzuj() { hx::data::spust(spojeni(), QStringLiteral("analyze")); }
+
+void uvolniDatabazi() {
+  Stav &s = stav();
+  if (s.registrOken)
+    hx::session::RegistrOken::instance().deaktivuj();
+  s.registrOken = false;
+  HX_F_DMOPR = nullptr;
+  s.dmopr.reset();
+  HX_F_DM = nullptr;
+  s.dm.reset();
+  // The handle goes before its connection is removed.
+  s.spojeni = QSqlDatabase();
+  if (!s.nazevSpojeni.isEmpty())
+    QSqlDatabase::removeDatabase(s.nazevSpojeni);
+  s.nazevSpojeni.clear();
+  s.databaze.reset();
+}
+
+} // namespace hx::bench

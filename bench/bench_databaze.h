@@ -1,0 +1,60 @@
+// The database of a benchmark run: a fresh clone of the template, reached through a plain connection of its own
+// or through the data module signed in at a workplace, and the tear-down of it all after the runs.
+#pragma once
+
+#include "bench_main.h"
+
+#include <QtCore/QString>
+#include <QtSql/QSqlDatabase>
+
+#include <functional>
+
+class THX_F_DM;
+
+namespace hx::testing {
+class TestDatabase;
+}
+
+namespace hx::bench {
+
+/// The run's database, made on first use.
+hx::testing::TestDatabase &databaze();
+
+/// A connection of its own to the run's database under the name `nazev`, for benchmarks that need no data module;
+/// `spojeni()` hands it out afterwards.
+void otevriSpojeni(const QString &nazev);
+/// The connection of `otevriSpojeni`, or the data module's once `pripravSezeni` ran.
+QSqlDatabase spojeni();
+
+/// How the session of `pripravSezeni` is signed in.
+struct Sezeni {
+  QString pracoviste = QStringLiteral("PRAK");
+  /// The user's data rights checked; the permission service reads it once, as it starts.
+  bool kontrolaOpravneni = false;
+  /// The register of open windows active, for benchmarks that open the module's windows.
+  bool registrOken = true;
+};
+
+/// The data module over the run's database as HX_F_DM, signed in as the database account (its user name the
+/// server's current_user) at the workplace, with the permission service as HX_F_DMOPR.
+THX_F_DM &pripravSezeni(const Sezeni &s = {});
+
+/// Statistics of every table, after the benchmark's rows are in.
+void analyzuj();
+
+/// Ends what this file opened, the last made first: the register of windows, the permission service, the data
+/// module, the connection, the database.
+void uvolniDatabazi();
+
+/// `spustBenchmarky` over the run's database: `uklid` runs after the benchmarks, before the database is let go.
+template <class Aplikace>
+int spustNadDatabazi(int argc, char **argv, const std::function<void()> &priprava,
+                     const std::function<void()> &uklid = {}) {
+  return spustBenchmarky<Aplikace>(argc, argv, priprava, [&uklid] {
+    if (uklid)
+      uklid();
+    uvolniDatabazi();
+  });
+}
+
+} // namespace hx::bench
