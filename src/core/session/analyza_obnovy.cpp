@@ -87,31 +87,7 @@ struct MapyArchivu {
   QHash<QString, QString> indexy;
   QHash<QString, QString> odkazy;
   QHash<QString, QString> sekvence;
-  QSet<QString> vyrazoveIndexy; ///< tables with an index on an expression
 };
-
-// Whether the index statement's key list, which starts at `od` with its opening parenthesis, holds an
-// expression: a plain column with its operator class or order has no parenthesis of its own.
-bool maVyraz(const QString &text, qsizetype od) {
-  int hloubka = 0;
-  for (qsizetype i = od; i < text.size(); ++i) {
-    const QChar z = text.at(i);
-    if (z == QLatin1Char('"')) {
-      // A quoted name may hold anything, a doubled quote included.
-      for (++i; i < text.size(); ++i)
-        if (text.at(i) == QLatin1Char('"') && (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('"')))
-          break;
-        else if (text.at(i) == QLatin1Char('"'))
-          ++i;
-    } else if (z == QLatin1Char('(')) {
-      if (++hloubka > 1)
-        return true;
-    } else if (z == QLatin1Char(')') && --hloubka == 0) {
-      return false;
-    }
-  }
-  return true;
-}
 
 MapyArchivu nactiMapy(const QByteArray &sql) {
   static const QRegularExpression index(
@@ -129,12 +105,7 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
   const QString text = QString::fromUtf8(sql);
   for (auto it = index.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
-    const QString tabulka = bezUvozovek(r.captured(2));
-    m.indexy.insert(bezUvozovek(r.captured(1)), tabulka);
-    // The key list follows the access method's name.
-    const qsizetype zavorka = text.indexOf(QLatin1Char('('), r.capturedEnd(0));
-    if (zavorka < 0 || maVyraz(text, zavorka))
-      m.vyrazoveIndexy.insert(tabulka);
+    m.indexy.insert(bezUvozovek(r.captured(1)), bezUvozovek(r.captured(2)));
   }
   for (auto it = odkaz.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
@@ -250,7 +221,6 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
   }
   if (!tabulkaJe || !dataJsou)
     return nelze();
-  out.analyzaPoDatech = !mapy.vyrazoveIndexy.contains(tabulka);
   return true;
 }
 
@@ -853,14 +823,12 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
           b.chybaPredtim = QStringLiteral("Krok před obnovou selhal.");
       }
     }));
-    QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b, jeden] {
+    QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b, argumenty = jeden.argumenty] {
       p->predtim->wait();
       p->predtim.reset();
       try {
-        if (p->chybaPredtim.isEmpty()) {
-          analyza.zarad(jeden.analyzaPredBehem);
-          spust(*p, jeden.argumenty);
-        }
+        if (p->chybaPredtim.isEmpty())
+          spust(*p, argumenty);
       } catch (const std::exception &e) {
         p->chybaPredtim = QString::fromUtf8(e.what());
       }

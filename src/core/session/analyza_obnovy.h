@@ -73,9 +73,6 @@ struct PolozkaObsahu {
 /// table or to it and its rights, which need both before.
 struct RozdeleniObnovy {
   QStringList uvod, data, tabulka, zbytek, zaver;
-  /// The table has no index on an expression, whose statistics only an analysis after the index gathers:
-  /// it may be analysed as soon as its data are in, beside the rest of the restore.
-  bool analyzaPoDatech = false;
 };
 
 /// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
@@ -161,13 +158,10 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
 /// indexes), done on a thread of its own beside the other runs. `predtim` ends early when its flag is
 /// set and reports a failure by throwing.
 struct BehObnovy {
-  BehObnovy(QStringList a, std::function<void(const std::atomic<bool> &zrusit)> p = {}, QStringList analyzovat = {})
-      : argumenty(std::move(a)), predtim(std::move(p)), analyzaPredBehem(std::move(analyzovat)) {}
+  BehObnovy(QStringList a, std::function<void(const std::atomic<bool> &zrusit)> p = {})
+      : argumenty(std::move(a)), predtim(std::move(p)) {}
   QStringList argumenty;
   std::function<void(const std::atomic<bool> &zrusit)> predtim;
-  /// Tables handed to the analysis once `predtim` is done, just before the run starts: the analysis has
-  /// them before the run's items on them.
-  QStringList analyzaPredBehem;
 };
 
 /// Runs pg_restore (with --verbose added) once for each run, all at the same time, to their end, and

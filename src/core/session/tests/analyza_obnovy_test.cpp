@@ -117,26 +117,6 @@ TEST(RozdeleniObnovy, PatientTableRunsBesideTheRestBetweenWhatItNeedsAndWhatNeed
                                    "SEQUENCE SET elzadanky_id_seq", "CONSTRAINT elzadanky elzadanky_pkey", "INDEX ix_kartotekaevidence",
                                    "ACL TABLE elzadanky"}));
   EXPECT_EQ(r.zaver, (QStringList{"FK CONSTRAINT elzadanky elzadanky_pacid_fkey", "ACL TABLE kartoteka"}));
-  EXPECT_TRUE(r.analyzaPoDatech);
-}
-
-// Statistics of an index on an expression are gathered only by an analysis after the index exists.
-TEST(RozdeleniObnovy, PatientTableIsAnalysedWithItsDataUnlessAnIndexIsOnAnExpression) {
-  const QList<std::pair<const char *, bool>> indexy{
-      {"CREATE INDEX ix_kartoteka_x ON public.kartoteka USING btree (lower((prijmeni)::text) text_pattern_ops);\n", false},
-      {"CREATE INDEX ix_kartoteka_x ON public.kartoteka USING btree (((jmeno || prijmeni)));\n", false},
-      {"CREATE INDEX ix_kartoteka_x ON public.kartoteka USING btree (prijmeni DESC NULLS LAST) WHERE (archiv = 0);\n", true},
-      {"CREATE INDEX ix_kartoteka_x ON public.kartoteka USING btree (\"a(b\"\"c\", jmeno);\n", true},
-      // Another table's expression index does not hold the patient table up.
-      {"CREATE INDEX ix_kartoteka_x ON public.kartotekaevidence USING btree (lower((pracoviste)::text));\n", true},
-  };
-  for (const auto &[index, poDatech] : indexy) {
-    auto obsah = obsahRozdeleni();
-    obsah.append({"INDEX ix_kartoteka_x", "INDEX", "ix_kartoteka_x"});
-    hx::session::RozdeleniObnovy r;
-    ASSERT_TRUE(hx::session::RozdelObnovu(obsah, kSchema + index, QStringLiteral("kartoteka"), r)) << index;
-    EXPECT_EQ(r.analyzaPoDatech, poDatech) << index;
-  }
 }
 
 TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
