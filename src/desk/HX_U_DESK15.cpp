@@ -66,13 +66,10 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   Act_Statistika_Filtr = akce("Act_Statistika_Filtr", QStringLiteral("Nastavení výběru"));
   connect(Act_Statistika_Nastaveni, &QAction::triggered, this, &THX_F_DESK15::NastaveniPrehledu);
   connect(Act_Statistika_Filtr, &QAction::triggered, this, &THX_F_DESK15::NastaveniVyberu);
-  PABar_Statistika = new QMenu(QStringLiteral("Statistika"), this);
-  PABar_Statistika->setObjectName(QStringLiteral("PABar_Statistika"));
-  PABar_Statistika->addActions({Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus});
-  PABar_Statistika->addSeparator();
-  PABar_Statistika->addActions({Act_Statistika_Ulozeni, Act_Statistika_Zpet});
-  PABar_Statistika->addSeparator();
-  PABar_Statistika->addActions({Act_Statistika_Nastaveni, Act_Statistika_Filtr});
+  PABar_Statistika = hx::desk::NabidkaStrany(this, QStringLiteral("Statistika"), QStringLiteral("PABar_Statistika"),
+                                             {{Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus},
+                                              {Act_Statistika_Ulozeni, Act_Statistika_Zpet},
+                                              {Act_Statistika_Nastaveni, Act_Statistika_Filtr}});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);

@@ -80,15 +80,12 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Dispenzarizace_Nastaveni, &QAction::triggered, this, &THX_F_DESK18::NastaveniPrehledu);
   connect(Act_Dispenzarizace_Filtr, &QAction::triggered, this, &THX_F_DESK18::NastaveniVyberu);
 
-  PABar_Dispenzarizace = new QMenu(QStringLiteral("Dispenzarizace"), this);
-  PABar_Dispenzarizace->setObjectName(QStringLiteral("PABar_Dispenzarizace"));
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus});
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Ulozeni, Act_Dispenzarizace_Zpet});
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Aktualizace);
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr});
+  PABar_Dispenzarizace =
+      hx::desk::NabidkaStrany(this, QStringLiteral("Dispenzarizace"), QStringLiteral("PABar_Dispenzarizace"),
+                              {{Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus},
+                               {Act_Dispenzarizace_Ulozeni, Act_Dispenzarizace_Zpet},
+                               {Act_Dispenzarizace_Aktualizace},
+                               {Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr}});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);

@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 TStranaDesky::TStranaDesky(QWidget *parent) : QWidget(parent) {}
@@ -192,6 +193,18 @@ void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
     ZrusButton_NastaveniPrehledu(t.prehled);
   if (t.filtr)
     ZrusButton_NastaveniFiltru(t.filtr);
+}
+
+QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &nazev,
+                     const QList<QList<QAction *>> &skupiny) {
+  auto *menu = new QMenu(titulek, strana);
+  menu->setObjectName(nazev);
+  for (qsizetype i = 0; i < skupiny.size(); ++i) {
+    if (i > 0)
+      menu->addSeparator();
+    menu->addActions(skupiny.at(i));
+  }
+  return menu;
 }
 
 } // namespace hx::desk

@@ -139,4 +139,8 @@ struct TPujcenaTlacitka {
 void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
 void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
 
+/// The page's menu that the desk merges into its own: the groups of actions in order, a separator between two.
+QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &nazev,
+                     const QList<QList<QAction *>> &skupiny);
+
 } // namespace hx::desk

@@ -350,20 +350,14 @@ void THX_F_DESK10::vytvorOvladani() {
   deleni->setStretchFactor(1, 1);
   deleni->setSizes({300, 900});
 
-  PABar_Nalezy = new QMenu(QStringLiteral("Zprávy, nálezy"), this);
-  PABar_Nalezy->setObjectName(QStringLiteral("PABar_Nalezy"));
-  PABar_Nalezy->addActions({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Ulozeni, Act_Nalezy_Zpet});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Tisk, Act_Nalezy_Odeslat});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitVzor,
-                            Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVychozi});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Nastaveni, Act_Nalezy_Filtr});
+  PABar_Nalezy = hx::desk::NabidkaStrany(this, QStringLiteral("Zprávy, nálezy"), QStringLiteral("PABar_Nalezy"),
+                                         {{Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus},
+                                          {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet},
+                                          {Act_Nalezy_Tisk, Act_Nalezy_Odeslat},
+                                          {Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitVzor,
+                                           Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVychozi},
+                                          {Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs},
+                                          {Act_Nalezy_Nastaveni, Act_Nalezy_Filtr}});
   PABar_Nalezy->addSeparator();
   QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
   typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});

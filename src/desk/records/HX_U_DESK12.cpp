@@ -266,17 +266,13 @@ void THX_F_DESK12::vytvorOvladani() {
       NastavCasyDleVykazuJizd();
   });
 
-  PABar_Dekursy = new QMenu(QStringLiteral("Dekurs"), this);
-  PABar_Dekursy->setObjectName(QStringLiteral("PABar_Dekursy"));
-  PABar_Dekursy->addActions({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader,
-                             Act_Dekursy_Tisk_Header});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_Ulozeni, Act_Dekursy_Zpet});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitVzor,
-                             Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVychozi});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
+  PABar_Dekursy = hx::desk::NabidkaStrany(
+      this, QStringLiteral("Dekurs"), QStringLiteral("PABar_Dekursy"),
+      {{Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
+       {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet},
+       {Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitVzor, Act_Dekursy_NacistVzor,
+        Act_Dekursy_UlozitVychozi},
+       {Act_Dekursy_Nastaveni, Act_Dekursy_Filtr}});
   nastavAkceStrany({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
                    G_Dekursy,
