@@ -94,18 +94,12 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   L_PrehledStatistikyCaption = L_PrehledStatistiky->text();
   G_Statistika = new TVkDBGrid(seznam);
   G_Statistika->setObjectName(QStringLiteral("G_Statistika"));
-  G_Statistika->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Statistika->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Statistika->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new QStandardItemModel(0, 9, this);
-  m_model->setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dat. stat."), QStringLiteral("Stat. skup."),
-                                      QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"),
-                                      QStringLiteral("Ordinace"), QStringLiteral("IČP"), QStringLiteral("Střed."),
-                                      QStringLiteral("P.Sym.")});
-  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp",
-                                      "stred", "psymbol"})
-    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  m_model = hx::desk::ModelPrehledu(
+      this,
+      {QStringLiteral("Nepl."), QStringLiteral("Dat. stat."), QStringLiteral("Stat. skup."),
+       QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"), QStringLiteral("Ordinace"),
+       QStringLiteral("IČP"), QStringLiteral("Střed."), QStringLiteral("P.Sym.")},
+      {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp", "stred", "psymbol"});
   G_Statistika->setModel(m_model);
   G_Statistika->setItemDelegateForColumn(0, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Statistika));
   G_Statistika->NastavSirkuSloupce(0, 40);

@@ -107,15 +107,10 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   L_PrehledDispenzarizaciCaption = L_PrehledDispenzarizaci->text();
   G_Dispenzarizace = new TVkDBGrid(P_Left);
   G_Dispenzarizace->setObjectName(QStringLiteral("G_Dispenzarizace"));
-  G_Dispenzarizace->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Dispenzarizace->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Dispenzarizace->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new QStandardItemModel(0, 6, this);
-  m_model->setHorizontalHeaderLabels({QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
-                                      QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")});
-  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"disSkup", "dia", "perioda", "datz", "datu", "naz"})
-    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  m_model = hx::desk::ModelPrehledu(this,
+                                    {QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
+                                     QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")},
+                                    {"disSkup", "dia", "perioda", "datz", "datu", "naz"});
   G_Dispenzarizace->setModel(m_model);
   G_Dispenzarizace->NastavViditelnostSloupce(4, false);
   // Short codes and dates leave the name its room beside the detail.

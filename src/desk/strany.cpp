@@ -2,9 +2,11 @@
 // the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
+#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -205,6 +207,15 @@ QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &naz
     menu->addActions(skupiny.at(i));
   }
   return menu;
+}
+
+QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky, const QList<const char *> &pole) {
+  auto *model = new QStandardItemModel(0, int(pole.size()), vlastnik);
+  model->setHorizontalHeaderLabels(popisky);
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *p : pole)
+    model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(p), hx::ui::RoleNazevPole);
+  return model;
 }
 
 } // namespace hx::desk

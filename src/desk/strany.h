@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QStandardItemModel;
 
 /// A record page of the desk. The desk creates it with itself as owner, calls `FrameCreate`, hands it the
 /// callbacks and then calls its operations at the protocol's fixed points; the page knows the desk only
@@ -142,5 +143,7 @@ void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
 /// The page's menu that the desk merges into its own: the groups of actions in order, a separator between two.
 QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &nazev,
                      const QList<QList<QAction *>> &skupiny);
+/// The model of a page's overview: its column captions, each column bound to the record's field at its place.
+QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky, const QList<const char *> &pole);
 
 } // namespace hx::desk

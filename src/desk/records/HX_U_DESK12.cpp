@@ -149,18 +149,12 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(L_PrehledDekursu);
   G_Dekursy = new TVkDBGrid(levy);
   G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
-  M_Dekursy = new QStandardItemModel(0, 5, this);
-  M_Dekursy->setHorizontalHeaderLabels(
-      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")});
-  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"})
-    M_Dekursy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  M_Dekursy = hx::desk::ModelPrehledu(this,
+                                      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
+                                       QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")},
+                                      {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"});
   G_Dekursy->setModel(M_Dekursy);
   G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
-  G_Dekursy->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Dekursy->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Dekursy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  G_Dekursy->verticalHeader()->hide();
   G_Dekursy->setColumnWidth(0, 30);
   G_Dekursy->setColumnWidth(1, 30);
   G_Dekursy->setColumnWidth(2, 80);
