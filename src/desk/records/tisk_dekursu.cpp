@@ -173,51 +173,6 @@ QMap<QString, QVariant> PromennePacienta(const TRec_Kartoteka &pacient, TDateTim
   return v;
 }
 
-THX_F_DESK122_Nastaveni VychoziNastaveniDekursu() {
-  THX_F_DESK122_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskAnamnez = p.DekTiskAnamnez;
-  n.TiskReceptu = p.DekTiskReceptu;
-  n.TiskVykonu = p.DekTiskVykonu;
-  n.TiskLeku = p.DekTiskLeku;
-  n.TiskZadanek = p.DekTiskZadanek;
-  n.TiskPodpisu = p.DekTiskPodpisu;
-  n.ZobrazeniNahledu = p.DekTiskZobrazeniNahledu;
-  n.DuplexniTisk = p.DekTiskDuplexniTisk;
-  n.TiskNaVychoziTiskarnu = p.DekTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.DekTiskZvolenaTiskarna;
-  return n;
-}
-
-THX_F_DESK102_Nastaveni VychoziNastaveniNalezu() {
-  THX_F_DESK102_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskZadanek = p.ZprTiskZadanek;
-  n.TiskReceptu = p.ZprTiskReceptu;
-  n.TiskLeku = p.ZprTiskLeku;
-  n.TiskPodpisu = p.ZprTiskPodpisu;
-  n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
-  n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
-  return n;
-}
-
-THX_F_DESK112_Nastaveni VychoziNastaveniAnamnezy() {
-  THX_F_DESK112_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskPodpisu = p.AnamTiskPodpisu;
-  n.ZobrazeniNahledu = p.AnamTiskZobrazeniNahledu;
-  n.TiskNaVychoziTiskarnu = p.AnamTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.AnamTiskZvolenaTiskarna;
-  return n;
-}
-
 bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QList<qint32> &dekursy,
                    const THX_F_DESK122_Nastaveni &n, QString &chyba) {
   if (!HX_F_FastRep || !HX_F_DM_REP) {
