@@ -2,6 +2,7 @@
 #include "desk/records/nastaveni_tisku.h"
 
 #include "core/data/HX_U_DM.h"
+#include "desk/dialogy_desky.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
@@ -181,10 +182,7 @@ TOboustrannost ZjistiOboustrannost(bool vychozi, const QString &tiskarna) {
 TNastaveniTiskuZaznamu::TNastaveniTiskuZaznamu(QWidget *parent, const QString &nazev, const TCasti &casti)
     : TVkForm(parent) {
   setObjectName(nazev);
-  setFormCaption(QStringLiteral("Nastavení tisku"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
   auto *l = new QVBoxLayout(this);
   const auto jmeno = [](QWidget *w, const char *n) {
     w->setObjectName(QString::fromLatin1(n));
