@@ -184,12 +184,9 @@ void THX_F_DESK15::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   NactiNastaveniGridu(this, G_Statistika);
-  TRec_Params p{objectName(), QStringLiteral("Prehled_Width"), {}};
-  if (NactiParametr(p) && p.paramValue.toInt() > 0)
-    m_sirkaPrehledu = std::max(p.paramValue.toInt(), P_Left->minimumWidth());
-  p = {objectName(), QStringLiteral("Prehled_Height"), {}};
-  if (NactiParametr(p) && p.paramValue.toInt() > 0)
-    m_vyskaPrehledu = std::max(p.paramValue.toInt(), P_Prehled->minimumHeight());
+  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), P_Left->minimumWidth());
+  m_vyskaPrehledu =
+      hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Height"), P_Prehled->minimumHeight());
   HX_F_DESK15_Filtr.NactiParametry(objectName());
   NaplnStatistickeSkupiny();
   NastavStavPoliStatistiky();
@@ -198,11 +195,8 @@ void THX_F_DESK15::FrameCreate(QWidget *Form) {
 void THX_F_DESK15::showEvent(QShowEvent *e) {
   TStranaDesky::showEvent(e);
   // The stored sizes are applied once the splitters have sizes of their own.
-  if (m_sirkaPrehledu > 0) {
-    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
-    const QList<int> v = delic->sizes();
-    delic->setSizes({m_sirkaPrehledu, std::max(1, v.value(0) + v.value(1) - m_sirkaPrehledu)});
-  }
+  if (m_sirkaPrehledu > 0)
+    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu);
   if (m_vyskaPrehledu > 0) {
     // A list taller than the panel leaves the group list 20 pixels.
     const int klient = P_Left->contentsRect().height();

@@ -211,9 +211,7 @@ void THX_F_DESK18::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   NactiNastaveniGridu(this, G_Dispenzarizace);
-  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
-  if (NactiParametr(sirka) && sirka.paramValue.toInt() > 0)
-    m_sirkaPrehledu = std::max(sirka.paramValue.toInt(), P_Left->minimumWidth());
+  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), P_Left->minimumWidth());
   HX_F_DESK18_Filtr.NactiParametry(objectName());
   NastavStavPoliDispenzarizace();
 }
@@ -222,10 +220,7 @@ void THX_F_DESK18::showEvent(QShowEvent *e) {
   TStranaDesky::showEvent(e);
   // The stored width is applied once the splitter has its own.
   if (m_sirkaPrehledu > 0) {
-    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
-    const QList<int> velikosti = delic->sizes();
-    const int celkem = velikosti.value(0) + velikosti.value(1);
-    delic->setSizes({m_sirkaPrehledu, std::max(1, celkem - m_sirkaPrehledu)});
+    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu);
     m_sirkaPrehledu = 0;
   }
 }

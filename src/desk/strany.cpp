@@ -2,6 +2,7 @@
 // the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
+#include "core/data/parametry_formularu.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
@@ -10,7 +11,10 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 TStranaDesky::TStranaDesky(QWidget *parent) : QWidget(parent) {}
 
@@ -216,6 +220,16 @@ QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky,
   for (int i = 0; const char *p : pole)
     model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(p), hx::ui::RoleNazevPole);
   return model;
+}
+
+int NactiVelikostPanelu(const QString &stranka, const QString &parametr, int minimum) {
+  TRec_Params p{stranka, parametr, {}};
+  return NactiParametr(p) && p.paramValue.toInt() > 0 ? std::max(p.paramValue.toInt(), minimum) : 0;
+}
+
+void RozdelSirku(QSplitter *delic, int sirka) {
+  const QList<int> velikosti = delic->sizes();
+  delic->setSizes({sirka, std::max(1, velikosti.value(0) + velikosti.value(1) - sirka)});
 }
 
 } // namespace hx::desk
