@@ -158,6 +158,25 @@ protected:
   };
   void vytvor(const QList<TSloupec> &sloupce);
 
+  /// Makes the dialog `okno` of this list by `vytvor`, runs `krok` on it and frees it by `uvolni`; false
+  /// when it could not be made.
+  template <class D, class F> bool spustDialog(D *&okno, void (*vytvor)(), void (*uvolni)(), F krok) {
+    vytvor();
+    bool ok = false;
+    if (okno) {
+      okno->Seznam = this;
+      ok = krok(*okno);
+    }
+    uvolni();
+    return ok;
+  }
+  /// The group dialog on the group or, for a new one, on the chosen doctor.
+  template <class D> bool spustSkupinu(D *&okno, void (*vytvor)(), void (*uvolni)(), TTypOperace operace, QUuid &skupinaId) {
+    return spustDialog(okno, vytvor, uvolni, [&](D &d) {
+      return operace == OperaceOprava ? d.OpravaSkupiny(skupinaId) : d.NovaSkupina(AktRegistrator, skupinaId);
+    });
+  }
+
   virtual bool otevriSkupinu(TTypOperace operace, QUuid &skupinaId) = 0;
   virtual bool otevriPolozku(TTypOperace operace, const QUuid &skupinaId, QUuid &polozkaId) = 0;
   virtual QString dotazZruseniPolozky(const TRadekKapitace &r) const = 0;
