@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "codebooks/prices/ovladace_cen.h"
 #include "codebooks/prices/sluzby_cen.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -756,13 +757,7 @@ void THX_F_CEN03::ulozVyr() {
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
-  if (!hx::session::ZobrazChybuZadani(this, ch))
-    return;
-  const int misto = zapisRadek(MD_Vyr, radek, c, &TCenaLaboratore::kodLab);
-  AktRezim = RezimProhlizeniCenikovePolozky;
-  obnovGridy();
-  G_Vyr->setCurrentCell(misto, 0);
-  nastavRezim();
+  ulozRadek(ch, MD_Vyr, G_Vyr, radek, c, &TCenaLaboratore::kodLab);
 }
 
 void THX_F_CEN03::ulozMat() {
@@ -780,36 +775,38 @@ void THX_F_CEN03::ulozMat() {
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
+  ulozRadek(ch, MD_Mat, G_Mat, radek, m, &TMaterialPolozky::kodMat);
+}
+
+template <class T>
+void THX_F_CEN03::ulozRadek(const ChybaZadani &ch, QList<T> &seznam, QTableWidget *grid, int radek, const T &h,
+                            QString T::*kod) {
   if (!hx::session::ZobrazChybuZadani(this, ch))
     return;
-  const int misto = zapisRadek(MD_Mat, radek, m, &TMaterialPolozky::kodMat);
+  const int misto = zapisRadek(seznam, radek, h, kod);
   AktRezim = RezimProhlizeniCenikovePolozky;
   obnovGridy();
-  G_Mat->setCurrentCell(misto, 0);
+  grid->setCurrentCell(misto, 0);
   nastavRezim();
 }
 
 void THX_F_CEN03::zrusVyr() {
-  const int i = G_Vyr->currentRow();
-  if (i < 0 || i >= MD_Vyr.size())
-    return;
-  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení ceny laboratoře"),
-                          QStringLiteral("Zrušit cenu laboratoře?"), QMessageBox::Yes | QMessageBox::No,
-                          QMessageBox::No) != QMessageBox::Yes)
-    return;
-  MD_Vyr.removeAt(i);
-  obnovGridy();
-  nastavRezim();
+  zrusRadek(MD_Vyr, G_Vyr, QStringLiteral("Zrušení ceny laboratoře"), QStringLiteral("Zrušit cenu laboratoře?"));
 }
 
 void THX_F_CEN03::zrusMat() {
-  const int i = G_Mat->currentRow();
-  if (i < 0 || i >= MD_Mat.size())
+  zrusRadek(MD_Mat, G_Mat, QStringLiteral("Zrušení materiálu"), QStringLiteral("Zrušit materiál?"));
+}
+
+template <class T>
+void THX_F_CEN03::zrusRadek(QList<T> &seznam, QTableWidget *grid, const QString &titulek, const QString &otazka) {
+  const int i = grid->currentRow();
+  if (i < 0 || i >= seznam.size())
     return;
-  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení materiálu"), QStringLiteral("Zrušit materiál?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (hx::session::Zprava(this, QMessageBox::Warning, titulek, otazka, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::No) != QMessageBox::Yes)
     return;
-  MD_Mat.removeAt(i);
+  seznam.removeAt(i);
   obnovGridy();
   nastavRezim();
 }
@@ -875,10 +872,7 @@ void THX_F_CEN03::Oprava() {
 void THX_F_CEN03::Zpet() {
   if (!RezimDetailPolozky || TypOperace == OperaceDetail)
     return;
-  if (otisk() != m_otisk &&
-      hx::session::Zprava(this, QMessageBox::Warning, FormCaption(),
-                          QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (otisk() != m_otisk && !ZahoditZadane(this))
     return;
   m_zamek->zrus();
   TypOperace = OperaceDetail;
@@ -888,9 +882,7 @@ void THX_F_CEN03::Zpet() {
 bool THX_F_CEN03::FormCloseQuery() {
   if (AktRezim != RezimProhlizeniCenikovePolozky || otisk() == m_otisk)
     return true;
-  return hx::session::Zprava(this, QMessageBox::Warning, FormCaption(),
-                             QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return ZahoditZadane(this);
 }
 
 void THX_F_CEN03::FormClose() {
