@@ -75,6 +75,14 @@ QPushButton *tlacitko(QWidget *rodic, QAction *a, const char *nazev) {
   return b;
 }
 
+/// The buttons of a dependent list's actions in one row.
+QHBoxLayout *radaTlacitek(QWidget *rodic, std::initializer_list<std::pair<QAction *, const char *>> akce) {
+  auto *t = new QHBoxLayout;
+  for (const auto &[a, n] : akce)
+    t->addWidget(tlacitko(rodic, a, n));
+  return t;
+}
+
 QTableWidget *mrizka(QWidget *rodic, const char *nazev, const QStringList &titulky) {
   auto *g = new QTableWidget(rodic);
   g->setObjectName(QString::fromLatin1(nazev));
@@ -220,19 +228,15 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
     G_Vyr = mrizka(gVyr, "G_Vyr", {QStringLiteral("Kód lab."), QStringLiteral("Název laboratoře"), QStringLiteral("Cena")});
     l->addWidget(G_Vyr, 1);
     auto *f = new QFormLayout;
-    kodSNazvem(gVyr, "E_KodLab", 10, "E_NazLab", E_KodLab, E_NazLab);
-    connect(E_KodLab, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisLab_ComboEdit(E_KodLab); });
+    kodSNazvem(gVyr, "E_KodLab", 10, "E_NazLab", E_KodLab, E_NazLab, &VyberKodCisLab_ComboEdit);
     E_CenaLab = pole(2, 99999999.99, "E_CenaLab");
     f->addRow(QStringLiteral("Kód lab.:"), E_KodLab);
     f->addRow(QStringLiteral("Název laboratoře:"), E_NazLab);
     f->addRow(QStringLiteral("Cena:"), E_CenaLab);
     l->addLayout(f);
-    auto *t = new QHBoxLayout;
-    for (auto [a, n] : {std::pair{Act_Vyr_Oprava, "B_Vyr_Oprava"}, std::pair{Act_Vyr_Novy, "B_Vyr_Novy"},
-                        std::pair{Act_Vyr_Zrus, "B_Vyr_Zrus"}, std::pair{Act_Vyr_Uloz, "B_Vyr_Uloz"},
-                        std::pair{Act_Vyr_Zpet, "B_Vyr_Zpet"}})
-      t->addWidget(tlacitko(gVyr, a, n));
-    l->addLayout(t);
+    l->addLayout(radaTlacitek(gVyr, {{Act_Vyr_Oprava, "B_Vyr_Oprava"}, {Act_Vyr_Novy, "B_Vyr_Novy"},
+                                     {Act_Vyr_Zrus, "B_Vyr_Zrus"}, {Act_Vyr_Uloz, "B_Vyr_Uloz"},
+                                     {Act_Vyr_Zpet, "B_Vyr_Zpet"}}));
   }
   {
     auto *l = new QVBoxLayout(gMat);
@@ -240,8 +244,7 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
                    {QStringLiteral("Kód mat."), QStringLiteral("Název materiálu"), QStringLiteral("Množství"), QStringLiteral("Cena")});
     l->addWidget(G_Mat, 1);
     auto *f = new QFormLayout;
-    kodSNazvem(gMat, "E_KodMat", 3, "E_NazMat", E_KodMat, E_NazMat);
-    connect(E_KodMat, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisMaterial_ComboEdit(E_KodMat); });
+    kodSNazvem(gMat, "E_KodMat", 3, "E_NazMat", E_KodMat, E_NazMat, &VyberKodCisMaterial_ComboEdit);
     E_MnozMat = pole(3, 999999.999, "E_MnozMat");
     E_CenaMat = pole(2, 99999999.99, "E_CenaMat");
     E_CenaMat->setReadOnly(true);
@@ -251,12 +254,9 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
     f->addRow(QStringLiteral("Množství:"), E_MnozMat);
     f->addRow(QStringLiteral("Cena:"), E_CenaMat);
     l->addLayout(f);
-    auto *t = new QHBoxLayout;
-    for (auto [a, n] : {std::pair{Act_Mat_Oprava, "B_Mat_Oprava"}, std::pair{Act_Mat_Novy, "B_Mat_Novy"},
-                        std::pair{Act_Mat_Zrus, "B_Mat_Zrus"}, std::pair{Act_Mat_Uloz, "B_Mat_Uloz"},
-                        std::pair{Act_Mat_Zpet, "B_Mat_Zpet"}})
-      t->addWidget(tlacitko(gMat, a, n));
-    l->addLayout(t);
+    l->addLayout(radaTlacitek(gMat, {{Act_Mat_Oprava, "B_Mat_Oprava"}, {Act_Mat_Novy, "B_Mat_Novy"},
+                                     {Act_Mat_Zrus, "B_Mat_Zrus"}, {Act_Mat_Uloz, "B_Mat_Uloz"},
+                                     {Act_Mat_Zpet, "B_Mat_Zpet"}}));
   }
 
   Act_Uloz = akce(this, "Act_Uloz", QStringLiteral("Uložení"), QKeySequence(Qt::Key_F2), QStringLiteral("Uložení ceníkové položky"));
@@ -343,7 +343,7 @@ THX_F_CEN03::~THX_F_CEN03() {
 }
 
 void THX_F_CEN03::kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod,
-                             TVkEdit *&E_Naz) {
+                             TVkEdit *&E_Naz, bool (*vyber)(QLineEdit *)) {
   E_Kod = new TVkComboEdit(rodic);
   E_Kod->setObjectName(QString::fromLatin1(kod));
   E_Kod->setMaxLength(delka);
@@ -355,6 +355,7 @@ void THX_F_CEN03::kodSNazvem(QWidget *rodic, const char *kod, int delka, const c
   E_Naz->setObjectName(QString::fromLatin1(nazev));
   E_Naz->setReadOnly(true);
   E_Naz->setMinimumWidth(220);
+  connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [e, vyber] { vyber(e); });
 }
 
 QDoubleSpinBox *THX_F_CEN03::pole(int desetin, double max, const char *nazev) {

@@ -96,11 +96,8 @@ DotazSeznamu THX_F_OFR01::dotazSeznamu(const Podminky &p) const {
 }
 
 bool THX_F_OFR01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisOmezeniFrekvence(radek, Rec_CisOmezeniFrekvence);
-  const bool ok = spustDetail(HX_F_OFR03, &Vytvor_HX_F_OFR03, &Uvolni_HX_F_OFR03, &THX_F_OFR03::OpravaCisOmezeniFrekvence,
-                              Rec_CisOmezeniFrekvence);
-  klic = Rec_CisOmezeniFrekvence.id;
-  return ok;
+  return spustOpravu(HX_F_OFR03, &Vytvor_HX_F_OFR03, &Uvolni_HX_F_OFR03, &THX_F_OFR03::OpravaCisOmezeniFrekvence,
+                     radek, Rec_CisOmezeniFrekvence, klic);
 }
 
 bool THX_F_OFR01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {

@@ -99,11 +99,8 @@ void THX_F_SAZDOP01::Oprava() {
 }
 
 bool THX_F_SAZDOP01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSazbyDOP(radek, Rec_CisSazbyDOP);
-  const bool ok = spustDetail(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::OpravaSmluvnihoKodu,
-                              Rec_CisSazbyDOP);
-  klic = Rec_CisSazbyDOP.id;
-  return ok;
+  return spustOpravu(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::OpravaSmluvnihoKodu,
+                     radek, Rec_CisSazbyDOP, klic);
 }
 
 bool THX_F_SAZDOP01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -116,14 +113,10 @@ bool THX_F_SAZDOP01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.datz = aktualni.datz;
     rec.datu = aktualni.datu;
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok = spustDetail(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::NovySmluvniKod, rec);
-  if (ok)
-    Rec_CisSazbyDOP = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::NovySmluvniKod,
+                   rec, Rec_CisSazbyDOP, klic);
 }
 
 bool THX_F_SAZDOP01::otevriNastaveniVyberu() {

@@ -135,11 +135,8 @@ DotazSeznamu THX_F_SML01::dotazSeznamu(const Podminky &p) const {
 void THX_F_SML01::zmenaHledani(QLineEdit *pole) { hledejKodNeboNazev(pole, QStringLiteral("kod")); }
 
 bool THX_F_SML01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSmluvniKody(radek, Rec_CisSmluvniKody);
-  const bool ok = spustDetail(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::OpravaSmluvnihoKodu,
-                              Rec_CisSmluvniKody);
-  klic = Rec_CisSmluvniKody.id;
-  return ok;
+  return spustOpravu(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::OpravaSmluvnihoKodu,
+                     radek, Rec_CisSmluvniKody, klic);
 }
 
 bool THX_F_SML01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -151,14 +148,10 @@ bool THX_F_SML01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.kod.clear();
     rec.psymbol.clear();
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok = spustDetail(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::NovySmluvniKod, rec);
-  if (ok)
-    Rec_CisSmluvniKody = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::NovySmluvniKod,
+                   rec, Rec_CisSmluvniKody, klic);
 }
 
 bool THX_F_SML01::otevriNastaveniVyberu() {

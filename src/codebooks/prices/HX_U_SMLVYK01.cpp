@@ -98,11 +98,8 @@ QString THX_F_SMLVYK01::poradi() const {
 }
 
 bool THX_F_SMLVYK01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSmluvniVykony(radek, Rec_CisSmluvniVykony);
-  const bool ok = spustDetail(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03,
-                              &THX_F_SMLVYK03::OpravaSmluvnihoVykonu, Rec_CisSmluvniVykony);
-  klic = Rec_CisSmluvniVykony.id;
-  return ok;
+  return spustOpravu(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::OpravaSmluvnihoVykonu,
+                     radek, Rec_CisSmluvniVykony, klic);
 }
 
 bool THX_F_SMLVYK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -113,15 +110,10 @@ bool THX_F_SMLVYK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.datz = aktualni.datz;
     rec.datu = aktualni.datu;
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok =
-      spustDetail(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::NovySmluvniVykon, rec);
-  if (ok)
-    Rec_CisSmluvniVykony = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::NovySmluvniVykon,
+                   rec, Rec_CisSmluvniVykony, klic);
 }
 
 bool THX_F_SMLVYK01::otevriNastaveniVyberu() {

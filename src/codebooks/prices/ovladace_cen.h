@@ -30,6 +30,30 @@ protected:
   /// Digits search the code and complete it from the first row's `sloupecKodu`; any other text searches
   /// the name without completing it.
   void hledejKodNeboNazev(QLineEdit *pole, const QString &sloupecKodu);
+  /// The detail on the list's row read into `rec`; the key is the row's, whether it was saved or not.
+  template <class Detail, class Rec>
+  bool spustOpravu(Detail *&detail, void (*vytvor)(), void (*uvolni)(), bool (Detail::*vstup)(Rec &),
+                   const QSqlRecord &radek, Rec &rec, QVariant &klic) {
+    hx::data::NaplnRec(radek, rec);
+    const bool ok = hx::ciselniky::spustDetail(detail, vytvor, uvolni, vstup, rec);
+    klic = rec.id;
+    return ok;
+  }
+  /// The detail on a new row begun as `rec`: the stored row becomes `ulozeny`; the key is the new row's.
+  template <class Detail, class Rec>
+  bool spustNovy(Detail *&detail, void (*vytvor)(), void (*uvolni)(), bool (Detail::*vstup)(Rec &), Rec &rec,
+                 Rec &ulozeny, QVariant &klic) {
+    const bool ok = hx::ciselniky::spustDetail(detail, vytvor, uvolni, vstup, rec);
+    if (ok)
+      ulozeny = rec;
+    klic = rec.id;
+    return ok;
+  }
+  /// A new row with nothing to start from is valid from today without an end.
+  template <class Rec> static void platnostOdDnes(Rec &rec) {
+    rec.datz = TDateTime::today();
+    rec.datu = TDateTime::openEnd();
+  }
 
 private:
   QString m_otazkaZruseni;
