@@ -83,6 +83,15 @@ QHBoxLayout *radaTlacitek(QWidget *rodic, std::initializer_list<std::pair<QActio
   return t;
 }
 
+/// The insurers' code of the item for its prefill; nothing when the look-up fails.
+TKodPojistovny kodPojistovny(const TRec_Cenik &r) {
+  try {
+    return NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
+  } catch (const EHX_Databaze &) {
+    return {};
+  }
+}
+
 QTableWidget *mrizka(QWidget *rodic, const char *nazev, const QStringList &titulky) {
   auto *g = new QTableWidget(rodic);
   g->setObjectName(QString::fromLatin1(nazev));
@@ -587,12 +596,7 @@ void THX_F_CEN03::zmenaKodu() {
   if (PlneniPoli)
     return;
   const TRec_Cenik r = ctiPolozku();
-  TKodPojistovny k;
-  try {
-    k = NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
-  } catch (const EHX_Databaze &) {
-    return;
-  }
+  const TKodPojistovny k = kodPojistovny(r);
   if (!k.nalezeno)
     return;
   if (E_Naz->text().isEmpty())
@@ -609,12 +613,7 @@ void THX_F_CEN03::predvyplnPriVstupu(QObject *pole) {
                        (pole == E_Cena && E_Cena->value() == 0);
   if (!prazdne || PlneniPoli || TypOperace == OperaceDetail)
     return;
-  TKodPojistovny k;
-  try {
-    k = NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
-  } catch (const EHX_Databaze &) {
-    return;
-  }
+  const TKodPojistovny k = kodPojistovny(r);
   if (!k.nalezeno)
     return;
   if (pole == E_Naz)
