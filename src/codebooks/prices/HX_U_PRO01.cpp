@@ -333,7 +333,7 @@ void THX_F_PRO01::FormClose() {
 // --- the group detail ------------------------------------------------------------------------------
 
 THX_F_PRO02::THX_F_PRO02(QWidget *parent)
-    : TDetailMDI(QStringLiteral("HX_F_PRO02"), QStringLiteral("Císelník provizních skupin - detail"),
+    : TDetailMDI(QStringLiteral("HX_F_PRO02"), QStringLiteral("Číselník provizních skupin - detail"),
                  QStringLiteral("CisProvize"), QStringLiteral("Uložení provizní skupiny"), parent) {
   E_Kod = new TVkEdit(this);
   E_Kod->setObjectName(QStringLiteral("E_Kod"));
