@@ -61,6 +61,7 @@ TPopisSeznamu popisOckovani() {
   p.ulozitTrideni = false;
   p.vyberEnterem = false;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("typ, nazev"), QStringLiteral("nazev")};
   return p;
 }
 
@@ -174,8 +175,6 @@ THX_F_CISOCK01::THX_F_CISOCK01(QWidget *parent) : TSeznamCiselniku(popisOckovani
 }
 
 void THX_F_CISOCK01::naplnMenu(QMenu *menu, bool popup) { naplnMenuSDetailem(menu, popup, Act_CisOckoDef_Detail); }
-
-QString THX_F_CISOCK01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("typ, nazev") : QStringLiteral("nazev"); }
 
 void THX_F_CISOCK01::podminky(Podminky &) const {}
 

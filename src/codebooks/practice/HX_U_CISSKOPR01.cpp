@@ -48,6 +48,7 @@ TPopisSeznamu popisSkupin() {
   p.ulozitTrideni = false;
   p.vychoziTrideni = TSeznamCiselniku::TrideniKod;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("kod, nazev"), QStringLiteral("nazev, kod")};
   return p;
 }
 
@@ -63,10 +64,6 @@ THX_F_CISSKOPR01::THX_F_CISSKOPR01(QWidget *parent) : TSeznamCiselniku(popisSkup
 }
 
 void THX_F_CISSKOPR01::naplnMenu(QMenu *menu, bool popup) { naplnMenuSDetailem(menu, popup, nullptr); }
-
-QString THX_F_CISSKOPR01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");
-}
 
 void THX_F_CISSKOPR01::podminky(Podminky &) const {}
 

@@ -41,14 +41,13 @@ TPopisSeznamu popisSkupin() {
   p.triNazev = QStringLiteral("Název dis. skupiny");
   p.titulekZruseni = QStringLiteral("Zrušení dispenzární skupiny");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit dispenzární skupinu:");
+  p.poradiTrideni = {QStringLiteral("kod"), QStringLiteral("naz, kod")};
   return p;
 }
 
 } // namespace
 
 THX_F_DIS01::THX_F_DIS01(QWidget *parent) : TSeznamCiselniku(popisSkupin(), parent) { sestav(); }
-
-QString THX_F_DIS01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("kod") : QStringLiteral("naz, kod"); }
 
 bool THX_F_DIS01::VyberCiselnikModal(TRec_CisDispSkup &Rec) {
   QSqlRecord r;

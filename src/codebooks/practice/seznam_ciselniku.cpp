@@ -248,6 +248,23 @@ void TSeznamCiselniku::naplnMenuSDetailem(QMenu *menu, bool popup, QAction *deta
   menu->addAction(Act_Exit);
 }
 
+void TSeznamCiselniku::naplnMenuSNastavenim(QMenu *menu, QAction *dalsi) {
+  menu->addAction(Act_Oprava);
+  menu->addAction(Act_Novy);
+  menu->addAction(Act_Zrus);
+  menu->addSeparator();
+  menu->addAction(Act_Nastaveni);
+  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
+  t->addAction(Act_TriKod);
+  t->addAction(Act_TriNazev);
+  menu->addSeparator();
+  if (dalsi) {
+    menu->addAction(dalsi);
+    menu->addSeparator();
+  }
+  menu->addAction(Act_Exit);
+}
+
 QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                                         const QString &nazevPole) {
   auto *p = new QWidget(this);
@@ -438,6 +455,8 @@ void TSeznamCiselniku::podminky(Podminky &p) const {
 }
 
 QString TSeznamCiselniku::poradi() const {
+  if (const QStringList &p = m_popis.poradiTrideni; !p.isEmpty())
+    return p.value(m_trideni, p.constLast());
   const QString &k = m_popis.sloupecKod;
   return m_trideni == TrideniKod ? k + QStringLiteral(", datz") : m_popis.sloupecNazev + QStringLiteral(", ") + k + QStringLiteral(", datz");
 }
