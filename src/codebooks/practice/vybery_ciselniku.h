@@ -53,6 +53,19 @@ bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit);
 /// ends with "," or "-"), also of a read-only or disabled one; an editable one gets the caret at the end and
 /// the focus.
 void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod);
+/// Picks a row by `vyber` and writes its code (member `kod`) into the edit, or appends it when `pridat`; true
+/// when a row was chosen.
+template <class Rec> bool VyberKodDoPole(QLineEdit *edit, bool (*vyber)(Rec &), QString Rec::*kod, bool pridat) {
+  Rec r{};
+  if (!vyber(r))
+    return false;
+  if (pridat)
+    PridejKod_ComboEdit(edit, r.*kod);
+  else
+    VlozKod_ComboEdit(edit, r.*kod);
+  return true;
+}
+
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit);
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit);
 bool PridejKodCisOrd_ComboEdit(QLineEdit *edit);
