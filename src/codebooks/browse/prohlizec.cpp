@@ -533,16 +533,8 @@ void TProhlizecCiselniku::ZobrazCiselnik() {
     Zavri();
     return;
   }
-  ZobrazMDI();
-  if (QMdiSubWindow *sub = mdiSubWindow()) {
-    if (sub->isMinimized())
-      sub->showNormal();
-    if (sub->mdiArea()) {
-      hx::ciselniky::SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
-                                    [this] { aktivace(); });
-      hx::ciselniky::AktivujOkno(this);
-    }
-  }
+  hx::ciselniky::ZobrazOknoSeznamu(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
+                                   [this] { aktivace(); });
   prvniNaplneni(false);
   G_Ciselnik->setFocus();
 }

@@ -99,6 +99,20 @@ void SledujAktivaci(TVkForm *okno, QMetaObject::Connection &spojeni, const std::
   pujcit(JeAktivniOkno(okno));
 }
 
+void ZobrazOknoSeznamu(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
+                       const std::function<void()> &aktivace) {
+  okno->ZobrazMDI();
+  QMdiSubWindow *sub = okno->mdiSubWindow();
+  if (!sub)
+    return;
+  if (sub->isMinimized())
+    sub->showNormal();
+  if (sub->mdiArea()) {
+    SledujAktivaci(okno, spojeni, pujcit, aktivace);
+    AktivujOkno(okno);
+  }
+}
+
 bool JeAktivniOkno(const TVkForm *okno) {
   const QMdiArea *area = okno->MdiArea();
   return area && area->activeSubWindow() && area->activeSubWindow() == okno->mdiSubWindow();

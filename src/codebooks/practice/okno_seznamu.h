@@ -54,6 +54,10 @@ void ZvolRadek(TVkForm *okno, const TStavVyberu &stav, const QSqlRecord &radek);
 /// now. Connected once per window; `spojeni` holds the connection.
 void SledujAktivaci(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
                     const std::function<void()> &aktivace);
+/// The list shown as the active MDI child, restored when minimised, its lent buttons following the activation
+/// (`SledujAktivaci`) from now on.
+void ZobrazOknoSeznamu(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
+                       const std::function<void()> &aktivace);
 /// The window is the MDI area's active child.
 bool JeAktivniOkno(const TVkForm *okno);
 /// An MDI child brought to the front again, after a dialog took it.

@@ -388,8 +388,7 @@ void TSeznamCiselniku::ZobrazCiselnik() {
     Zavri();
     return;
   }
-  ZobrazMDI();
-  SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); }, [this] { aktivace(); });
+  ZobrazOknoSeznamu(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); }, [this] { aktivace(); });
   prvniNaplneni(false);
   G_Ciselnik->setFocus();
 }
