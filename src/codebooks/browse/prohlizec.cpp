@@ -333,16 +333,7 @@ void TProhlizecCiselniku::naplnMenuSUKL(QMenu *menu, bool popup) {
 }
 
 QWidget *TProhlizecCiselniku::panelHledani(const char *nazev, const QString &popis, TVkEdit *&pole, const char *nazevPole) {
-  auto *p = new QWidget(P_Filtr);
-  p->setObjectName(QString::fromLatin1(nazev));
-  auto *l = new QHBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(popis, p));
-  pole = new TVkEdit(p);
-  pole->setObjectName(QString::fromLatin1(nazevPole));
-  pole->setMinimumWidth(300);
-  l->addWidget(pole);
-  l->addStretch();
+  QWidget *p = hx::ciselniky::PanelHledani(P_Filtr, nazev, popis, pole, QString::fromLatin1(nazevPole), 300, false);
   registrujPole(pole);
   return p;
 }

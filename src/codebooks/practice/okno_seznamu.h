@@ -19,6 +19,7 @@ class QObject;
 class QTimer;
 class QWidget;
 class TVkDBGrid;
+class TVkEdit;
 class TVkForm;
 
 namespace hx::ciselniky {
@@ -63,6 +64,10 @@ bool JeAktivniOkno(const TVkForm *okno);
 /// An MDI child brought to the front again, after a dialog took it.
 void AktivujOkno(TVkForm *okno);
 
+/// A search panel `nazev`: the label, the field `nazevPole` at least `sirka` wide, then the stretch; inside the
+/// margins of a panel of its own, or none when `okraje` is false.
+QWidget *PanelHledani(QWidget *rodic, const char *nazev, const QString &popis, TVkEdit *&pole, const QString &nazevPole,
+                      int sirka, bool okraje);
 /// The completion of a search field from the first row's value: the typed text kept and the rest selected; a
 /// beep when no row matched.
 void DoplnPole(QLineEdit *pole, bool zadnyRadek, const QString &hodnota);

@@ -267,16 +267,7 @@ void TSeznamCiselniku::naplnMenuSNastavenim(QMenu *menu, QAction *dalsi) {
 
 QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                                         const QString &nazevPole) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QString::fromLatin1(nazev));
-  auto *l = new QHBoxLayout(p);
-  l->setContentsMargins(6, 4, 6, 4);
-  l->addWidget(new QLabel(popis, p));
-  pole = new TVkEdit(p);
-  pole->setObjectName(nazevPole);
-  pole->setMinimumWidth(260);
-  l->addWidget(pole);
-  l->addStretch();
+  QWidget *p = PanelHledani(this, nazev, popis, pole, nazevPole, 260, true);
   layout->addWidget(p);
   registrujPoleHledani(pole);
   return p;
