@@ -280,17 +280,22 @@ void TProhlizecCiselniku::pridejUdrzbu(QMenu *menu, const QString &titulek) {
   }
 }
 
-void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
-  QMenu *t = menu->addMenu(popup ? QStringLiteral("Volba třídění") : QStringLiteral("&Volba Třídění"));
+void TProhlizecCiselniku::pridejTrideniAHledani(QMenu *menu, const QString &titulek, QAction *filtr) {
+  QMenu *t = menu->addMenu(titulek);
   t->addAction(Act_TriKod);
   t->addAction(Act_TriNazev);
-  menu->addAction(Act_Filtr);
+  if (filtr)
+    menu->addAction(filtr);
   menu->addAction(Act_HledatUprostredRetezce);
   if (Act_ZobrazovatHodnoceniPL_VZP)
     menu->addAction(Act_ZobrazovatHodnoceniPL_VZP);
   if (Act_ZobrazovatHodnoceniPZL)
     menu->addAction(Act_ZobrazovatHodnoceniPZL);
   menu->addSeparator();
+}
+
+void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
+  pridejTrideniAHledani(menu, popup ? QStringLiteral("Volba třídění") : QStringLiteral("&Volba Třídění"), Act_Filtr);
   menu->addAction(Act_Nastaveni);
   menu->addSeparator();
   if (Act_Opis) {
@@ -306,15 +311,7 @@ void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
 }
 
 void TProhlizecCiselniku::naplnMenuSUKL(QMenu *menu, bool popup) {
-  QMenu *t = menu->addMenu(QStringLiteral("Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addAction(Act_HledatUprostredRetezce);
-  if (Act_ZobrazovatHodnoceniPL_VZP)
-    menu->addAction(Act_ZobrazovatHodnoceniPL_VZP);
-  if (Act_ZobrazovatHodnoceniPZL)
-    menu->addAction(Act_ZobrazovatHodnoceniPZL);
-  menu->addSeparator();
+  pridejTrideniAHledani(menu, QStringLiteral("Volba třídění"), nullptr);
   if (popup) {
     menu->addAction(Act_Nastaveni);
     menu->addAction(Act_Filtr);
