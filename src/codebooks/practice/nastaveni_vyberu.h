@@ -60,4 +60,13 @@ private:
   hx::ui::filtr::Platnost *m_filtr = nullptr;
 };
 
+/// A list's selection-settings dialog around its create and release helpers: true when OK changed the filter.
+template <class Dialog>
+bool SpustNastaveniVyberu(Dialog *&dialog, void (*vytvor)(), void (*uvolni)(), hx::ui::filtr::Platnost &filtr) {
+  vytvor();
+  const bool ok = dialog && dialog->FiltrCiselnik(filtr);
+  uvolni();
+  return ok;
+}
+
 } // namespace hx::ciselniky

@@ -9,6 +9,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace hx::ciselniky {
@@ -48,6 +50,15 @@ bool VyberKodCisOpravneni_ComboEdit(QLineEdit *edit);
 bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit);
 bool VyberKodCisLab_ComboEdit(QLineEdit *edit);
 bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit);
+
+/// A pick through a service of a later module whose code goes into the edit; false without the service.
+template <class Rec> bool VyberKodSluzbou(QLineEdit *edit, const std::function<bool(Rec &)> &vyber, QString Rec::*kod) {
+  Rec r{};
+  if (!vyber || !vyber(r))
+    return false;
+  VlozKod_ComboEdit(edit, r.*kod);
+  return true;
+}
 
 /// Appends a picked code to the comma-separated list of the edit (a "," first unless the text is empty or
 /// ends with "," or "-"), also of a read-only or disabled one; an editable one gets the caret at the end and
