@@ -626,8 +626,11 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
   FrontaBloku fronta(spojeni, 2);
   std::vector<qint64> radkuSpojeni(size_t(spojeni), 0);
   std::vector<std::thread> vlakna;
+  // Left by an exception, the copies end without their rows.
   const auto konec = qScopeGuard([&] {
-    fronta.uzavri();
+    if (vlakna.empty())
+      return;
+    fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
     for (std::thread &v : vlakna)
       v.join();
   });
@@ -708,7 +711,9 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
     }
     buf.remove(0, std::min(od, buf.size()));
     if (!bezi && !hotovo && fronta.chyba().isEmpty()) {
-      fronta.selhani(nelzeCist + QStringLiteral("archiv data tabulky neobsahuje celá."));
+      const QString chyby = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(4000);
+      const bool selhal = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+      fronta.selhani(nelzeCist + (selhal && !chyby.isEmpty() ? chyby : QStringLiteral("archiv data tabulky neobsahuje celá.")));
       break;
     }
   }

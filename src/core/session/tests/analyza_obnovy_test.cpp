@@ -235,27 +235,41 @@ TEST_F(NahraniDatTabulky, RowsComeBackWholeOverSeveralConnectionsAndFailuresAreT
   ASSERT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select count(distinct xmin::text) from t_nahrani"), {}, casti));
   EXPECT_EQ(casti.value(0).toInt(), 3);
 
+  // An archive cut short in its data: pg_restore's own words say why.
+  const QString kratky = slozka.filePath(QStringLiteral("kratky.dump"));
+  {
+    QFile cely(archiv), cast(kratky);
+    ASSERT_TRUE(cely.open(QIODevice::ReadOnly) && cast.open(QIODevice::WriteOnly));
+    const QByteArray obsah = cely.readAll();
+    cast.write(obsah.left(obsah.size() * 2 / 3));
+  }
   struct Pripad {
     const char *proc;
     QString tabulka;
     QString priprava;
     bool zrusit;
     QString chyba;
+    QString soubor = {};
   };
   const QList<Pripad> pripady{
       {"the archive's COPY is of another table", QStringLiteral("jina"), {}, false, QStringLiteral("neznámý příkaz")},
       {"a row the table refuses", QStringLiteral("t_nahrani"),
        QStringLiteral("alter table t_nahrani add constraint bez_1500 check (id <> 1500)"), false, QStringLiteral("bez_1500")},
       {"cancelled", QStringLiteral("t_nahrani"), {}, true, QStringLiteral("přerušeno")},
+      {"an archive cut short", QStringLiteral("t_nahrani"), {}, false, QStringLiteral("pg_restore"), kratky},
   };
   for (const Pripad &p : pripady) {
     hx::data::spust(db(), QStringLiteral("truncate t_nahrani"));
+    hx::data::spust(db(), QStringLiteral("alter table t_nahrani drop constraint if exists bez_1500"));
     if (!p.priprava.isEmpty())
       hx::data::spust(db(), p.priprava);
     zrusit = p.zrusit;
     QString chyba;
     try {
-      hx::session::NahrajDataTabulky(pgRestore, argumenty, env, p.tabulka, pripojeni, 3, zrusit, 64);
+      QStringList a = argumenty;
+      if (!p.soubor.isEmpty())
+        a.last() = p.soubor;
+      hx::session::NahrajDataTabulky(pgRestore, a, env, p.tabulka, pripojeni, 3, zrusit, 64);
     } catch (const std::runtime_error &e) {
       chyba = QString::fromUtf8(e.what());
     }
