@@ -270,9 +270,7 @@ void THX_F_PRC03::vytvorStranky() {
   dia->addSpacing(20);
   dia->addWidget(new QLabel(QStringLiteral("Diagnóza:"), por));
   E_VazbaDiaSDia = kodovePoleSTlacitkem(5, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
-    TRec_CisMKN r;
-    if (const auto &v = sluzbyCiselniku().vyberCisMKN; v && v(r))
-      VlozKod_ComboEdit(e, r.kod);
+    VyberKodSluzbou(e, sluzbyCiselniku().vyberCisMKN, &TRec_CisMKN::kod);
   });
   E_VazbaDiaSDia->setParent(por);
   pojmenuj(E_VazbaDiaSDia, "E_VazbaDiaSDia");
