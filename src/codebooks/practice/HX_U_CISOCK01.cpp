@@ -239,11 +239,8 @@ void THX_F_CISOCK01::Zrus() {
   QVariant klic = AktualniKlic();
   Vytvor_HX_F_CISOCK02();
   const bool zruseno = HX_F_CISOCK02 && HX_F_CISOCK02->ZruseniOckovani(rec_CisOckoDef);
-  if (zruseno) {
-    klic = KlicDalsihoRadku();
-    if (stejnyKlic(klic, rec_CisOckoDef.id))
-      klic = QVariant();
-  }
+  if (zruseno)
+    klic = KlicPoZruseni(rec_CisOckoDef.id);
   Uvolni_HX_F_CISOCK02();
   Obnov(klic);
   G_Ciselnik->setFocus();

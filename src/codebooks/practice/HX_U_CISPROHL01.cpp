@@ -200,9 +200,7 @@ void THX_F_CISPROHL01::Zrus() {
       if (hx::session::Zprava(this, QMessageBox::Warning, kZruseni,
                               QStringLiteral("Opravdu si přejete zrušit periodickou prohlídku:\n") + rec.nazev + QLatin1Char('?'),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-        poZruseni = KlicDalsihoRadku();
-        if (stejnyKlic(poZruseni, rec.id))
-          poZruseni = QVariant();
+        poZruseni = KlicPoZruseni(rec.id);
         smazRadek(zamek.db(), Popis().tabulka, rec.id);
       }
     } else if (rec.neplatna) {

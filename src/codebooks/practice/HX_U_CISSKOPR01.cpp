@@ -115,11 +115,8 @@ void THX_F_CISSKOPR01::Zrus() {
   QVariant klic = AktualniKlic();
   const bool zruseno = spustDetail(HX_F_CISSKOPR03, &Vytvor_HX_F_CISSKOPR03, &Uvolni_HX_F_CISSKOPR03,
                                    &THX_F_CISSKOPR03::ZruseniSkupiny, rec);
-  if (zruseno) {
-    klic = KlicDalsihoRadku();
-    if (stejnyKlic(klic, rec.id))
-      klic = QVariant();
-  }
+  if (zruseno)
+    klic = KlicPoZruseni(rec.id);
   Obnov(klic);
   G_Ciselnik->setFocus();
 }

@@ -550,6 +550,11 @@ QVariant TSeznamCiselniku::KlicDalsihoRadku() const {
   return m_model->radky().hodnota(dalsi, QStringLiteral("id"));
 }
 
+QVariant TSeznamCiselniku::KlicPoZruseni(const QVariant &klic) const {
+  const QVariant dalsi = KlicDalsihoRadku();
+  return stejnyKlic(dalsi, klic) ? QVariant() : dalsi;
+}
+
 QString TSeznamCiselniku::kodANazev(const QSqlRecord &radek) const {
   return radek.value(m_popis.sloupecKod).toString() + QStringLiteral(" - ") + radek.value(m_popis.sloupecNazev).toString();
 }
@@ -611,9 +616,7 @@ void TSeznamCiselniku::Zrus() {
     } else if (const QStringList z = zavislosti(zamek.db(), radek); !z.isEmpty()) {
       zobrazChybu(m_popis.titulekZruseni, zpravaPouziti(z));
     } else if (potvrdZruseni(radek)) {
-      poZruseni = KlicDalsihoRadku();
-      if (stejnyKlic(poZruseni, klic))
-        poZruseni = QVariant();
+      poZruseni = KlicPoZruseni(klic);
       smazDalsi(zamek.db(), radek);
       smazRadek(zamek.db(), m_popis.tabulka, klic);
       zamek.potvrd();

@@ -141,6 +141,8 @@ public:
   QVariant AktualniKlic() const;
   /// The key of the row after the current one, else of the current one.
   QVariant KlicDalsihoRadku() const;
+  /// The key to stand on once the current row `klic` is deleted: the next row's, none after the last row.
+  QVariant KlicPoZruseni(const QVariant &klic) const;
   const RadkySeznamu &Radky() const { return m_model->radky(); }
   int Trideni() const { return m_trideni; }
   void NastavTrideni(int trideni);
