@@ -241,10 +241,7 @@ void THX_F_CEN01::smazDalsi(const QSqlDatabase &db, const QSqlRecord &radek) {
 }
 
 bool THX_F_CEN01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_CEN02();
-  const bool ok = HX_F_CEN02 && HX_F_CEN02->FiltrCenik(*HX_F_CEN01_Filtr);
-  Uvolni_HX_F_CEN02();
-  return ok;
+  return spustDetail(HX_F_CEN02, &Vytvor_HX_F_CEN02, &Uvolni_HX_F_CEN02, &THX_F_CEN02::FiltrCenik, *HX_F_CEN01_Filtr);
 }
 
 void THX_F_CEN01::ZarazeniDoSkupin() {

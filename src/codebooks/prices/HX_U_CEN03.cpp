@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "codebooks/prices/ovladace_cen.h"
 #include "codebooks/prices/sluzby_cen.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -72,6 +73,23 @@ QPushButton *tlacitko(QWidget *rodic, QAction *a, const char *nazev) {
   QObject::connect(a, &QAction::enabledChanged, b, &QWidget::setEnabled);
   QObject::connect(a, &QAction::visibleChanged, b, [a, b] { b->setVisible(a->isVisible()); });
   return b;
+}
+
+/// The buttons of a dependent list's actions in one row.
+QHBoxLayout *radaTlacitek(QWidget *rodic, std::initializer_list<std::pair<QAction *, const char *>> akce) {
+  auto *t = new QHBoxLayout;
+  for (const auto &[a, n] : akce)
+    t->addWidget(tlacitko(rodic, a, n));
+  return t;
+}
+
+/// The insurers' code of the item for its prefill; nothing when the look-up fails.
+TKodPojistovny kodPojistovny(const TRec_Cenik &r) {
+  try {
+    return NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
+  } catch (const EHX_Databaze &) {
+    return {};
+  }
 }
 
 QTableWidget *mrizka(QWidget *rodic, const char *nazev, const QStringList &titulky) {
@@ -219,19 +237,15 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
     G_Vyr = mrizka(gVyr, "G_Vyr", {QStringLiteral("Kód lab."), QStringLiteral("Název laboratoře"), QStringLiteral("Cena")});
     l->addWidget(G_Vyr, 1);
     auto *f = new QFormLayout;
-    kodSNazvem(gVyr, "E_KodLab", 10, "E_NazLab", E_KodLab, E_NazLab);
-    connect(E_KodLab, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisLab_ComboEdit(E_KodLab); });
+    kodSNazvem(gVyr, "E_KodLab", 10, "E_NazLab", E_KodLab, E_NazLab, &VyberKodCisLab_ComboEdit);
     E_CenaLab = pole(2, 99999999.99, "E_CenaLab");
     f->addRow(QStringLiteral("Kód lab.:"), E_KodLab);
     f->addRow(QStringLiteral("Název laboratoře:"), E_NazLab);
     f->addRow(QStringLiteral("Cena:"), E_CenaLab);
     l->addLayout(f);
-    auto *t = new QHBoxLayout;
-    for (auto [a, n] : {std::pair{Act_Vyr_Oprava, "B_Vyr_Oprava"}, std::pair{Act_Vyr_Novy, "B_Vyr_Novy"},
-                        std::pair{Act_Vyr_Zrus, "B_Vyr_Zrus"}, std::pair{Act_Vyr_Uloz, "B_Vyr_Uloz"},
-                        std::pair{Act_Vyr_Zpet, "B_Vyr_Zpet"}})
-      t->addWidget(tlacitko(gVyr, a, n));
-    l->addLayout(t);
+    l->addLayout(radaTlacitek(gVyr, {{Act_Vyr_Oprava, "B_Vyr_Oprava"}, {Act_Vyr_Novy, "B_Vyr_Novy"},
+                                     {Act_Vyr_Zrus, "B_Vyr_Zrus"}, {Act_Vyr_Uloz, "B_Vyr_Uloz"},
+                                     {Act_Vyr_Zpet, "B_Vyr_Zpet"}}));
   }
   {
     auto *l = new QVBoxLayout(gMat);
@@ -239,8 +253,7 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
                    {QStringLiteral("Kód mat."), QStringLiteral("Název materiálu"), QStringLiteral("Množství"), QStringLiteral("Cena")});
     l->addWidget(G_Mat, 1);
     auto *f = new QFormLayout;
-    kodSNazvem(gMat, "E_KodMat", 3, "E_NazMat", E_KodMat, E_NazMat);
-    connect(E_KodMat, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { VyberKodCisMaterial_ComboEdit(E_KodMat); });
+    kodSNazvem(gMat, "E_KodMat", 3, "E_NazMat", E_KodMat, E_NazMat, &VyberKodCisMaterial_ComboEdit);
     E_MnozMat = pole(3, 999999.999, "E_MnozMat");
     E_CenaMat = pole(2, 99999999.99, "E_CenaMat");
     E_CenaMat->setReadOnly(true);
@@ -250,12 +263,9 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
     f->addRow(QStringLiteral("Množství:"), E_MnozMat);
     f->addRow(QStringLiteral("Cena:"), E_CenaMat);
     l->addLayout(f);
-    auto *t = new QHBoxLayout;
-    for (auto [a, n] : {std::pair{Act_Mat_Oprava, "B_Mat_Oprava"}, std::pair{Act_Mat_Novy, "B_Mat_Novy"},
-                        std::pair{Act_Mat_Zrus, "B_Mat_Zrus"}, std::pair{Act_Mat_Uloz, "B_Mat_Uloz"},
-                        std::pair{Act_Mat_Zpet, "B_Mat_Zpet"}})
-      t->addWidget(tlacitko(gMat, a, n));
-    l->addLayout(t);
+    l->addLayout(radaTlacitek(gMat, {{Act_Mat_Oprava, "B_Mat_Oprava"}, {Act_Mat_Novy, "B_Mat_Novy"},
+                                     {Act_Mat_Zrus, "B_Mat_Zrus"}, {Act_Mat_Uloz, "B_Mat_Uloz"},
+                                     {Act_Mat_Zpet, "B_Mat_Zpet"}}));
   }
 
   Act_Uloz = akce(this, "Act_Uloz", QStringLiteral("Uložení"), QKeySequence(Qt::Key_F2), QStringLiteral("Uložení ceníkové položky"));
@@ -342,7 +352,7 @@ THX_F_CEN03::~THX_F_CEN03() {
 }
 
 void THX_F_CEN03::kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod,
-                             TVkEdit *&E_Naz) {
+                             TVkEdit *&E_Naz, bool (*vyber)(QLineEdit *)) {
   E_Kod = new TVkComboEdit(rodic);
   E_Kod->setObjectName(QString::fromLatin1(kod));
   E_Kod->setMaxLength(delka);
@@ -354,6 +364,7 @@ void THX_F_CEN03::kodSNazvem(QWidget *rodic, const char *kod, int delka, const c
   E_Naz->setObjectName(QString::fromLatin1(nazev));
   E_Naz->setReadOnly(true);
   E_Naz->setMinimumWidth(220);
+  connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [e, vyber] { vyber(e); });
 }
 
 QDoubleSpinBox *THX_F_CEN03::pole(int desetin, double max, const char *nazev) {
@@ -585,12 +596,7 @@ void THX_F_CEN03::zmenaKodu() {
   if (PlneniPoli)
     return;
   const TRec_Cenik r = ctiPolozku();
-  TKodPojistovny k;
-  try {
-    k = NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
-  } catch (const EHX_Databaze &) {
-    return;
-  }
+  const TKodPojistovny k = kodPojistovny(r);
   if (!k.nalezeno)
     return;
   if (E_Naz->text().isEmpty())
@@ -607,12 +613,7 @@ void THX_F_CEN03::predvyplnPriVstupu(QObject *pole) {
                        (pole == E_Cena && E_Cena->value() == 0);
   if (!prazdne || PlneniPoli || TypOperace == OperaceDetail)
     return;
-  TKodPojistovny k;
-  try {
-    k = NajdiKodPojistovny(r.typ, r.kod, DenPredvyplneni(r));
-  } catch (const EHX_Databaze &) {
-    return;
-  }
+  const TKodPojistovny k = kodPojistovny(r);
   if (!k.nalezeno)
     return;
   if (pole == E_Naz)
@@ -756,13 +757,7 @@ void THX_F_CEN03::ulozVyr() {
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
-  if (!hx::session::ZobrazChybuZadani(this, ch))
-    return;
-  const int misto = zapisRadek(MD_Vyr, radek, c, &TCenaLaboratore::kodLab);
-  AktRezim = RezimProhlizeniCenikovePolozky;
-  obnovGridy();
-  G_Vyr->setCurrentCell(misto, 0);
-  nastavRezim();
+  ulozRadek(ch, MD_Vyr, G_Vyr, radek, c, &TCenaLaboratore::kodLab);
 }
 
 void THX_F_CEN03::ulozMat() {
@@ -780,36 +775,38 @@ void THX_F_CEN03::ulozMat() {
   } catch (const EHX_Databaze &e) {
     ch = {e.zprava(), QString()};
   }
+  ulozRadek(ch, MD_Mat, G_Mat, radek, m, &TMaterialPolozky::kodMat);
+}
+
+template <class T>
+void THX_F_CEN03::ulozRadek(const ChybaZadani &ch, QList<T> &seznam, QTableWidget *grid, int radek, const T &h,
+                            QString T::*kod) {
   if (!hx::session::ZobrazChybuZadani(this, ch))
     return;
-  const int misto = zapisRadek(MD_Mat, radek, m, &TMaterialPolozky::kodMat);
+  const int misto = zapisRadek(seznam, radek, h, kod);
   AktRezim = RezimProhlizeniCenikovePolozky;
   obnovGridy();
-  G_Mat->setCurrentCell(misto, 0);
+  grid->setCurrentCell(misto, 0);
   nastavRezim();
 }
 
 void THX_F_CEN03::zrusVyr() {
-  const int i = G_Vyr->currentRow();
-  if (i < 0 || i >= MD_Vyr.size())
-    return;
-  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení ceny laboratoře"),
-                          QStringLiteral("Zrušit cenu laboratoře?"), QMessageBox::Yes | QMessageBox::No,
-                          QMessageBox::No) != QMessageBox::Yes)
-    return;
-  MD_Vyr.removeAt(i);
-  obnovGridy();
-  nastavRezim();
+  zrusRadek(MD_Vyr, G_Vyr, QStringLiteral("Zrušení ceny laboratoře"), QStringLiteral("Zrušit cenu laboratoře?"));
 }
 
 void THX_F_CEN03::zrusMat() {
-  const int i = G_Mat->currentRow();
-  if (i < 0 || i >= MD_Mat.size())
+  zrusRadek(MD_Mat, G_Mat, QStringLiteral("Zrušení materiálu"), QStringLiteral("Zrušit materiál?"));
+}
+
+template <class T>
+void THX_F_CEN03::zrusRadek(QList<T> &seznam, QTableWidget *grid, const QString &titulek, const QString &otazka) {
+  const int i = grid->currentRow();
+  if (i < 0 || i >= seznam.size())
     return;
-  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení materiálu"), QStringLiteral("Zrušit materiál?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (hx::session::Zprava(this, QMessageBox::Warning, titulek, otazka, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::No) != QMessageBox::Yes)
     return;
-  MD_Mat.removeAt(i);
+  seznam.removeAt(i);
   obnovGridy();
   nastavRezim();
 }
@@ -875,10 +872,7 @@ void THX_F_CEN03::Oprava() {
 void THX_F_CEN03::Zpet() {
   if (!RezimDetailPolozky || TypOperace == OperaceDetail)
     return;
-  if (otisk() != m_otisk &&
-      hx::session::Zprava(this, QMessageBox::Warning, FormCaption(),
-                          QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (otisk() != m_otisk && !ZahoditZadane(this))
     return;
   m_zamek->zrus();
   TypOperace = OperaceDetail;
@@ -888,9 +882,7 @@ void THX_F_CEN03::Zpet() {
 bool THX_F_CEN03::FormCloseQuery() {
   if (AktRezim != RezimProhlizeniCenikovePolozky || otisk() == m_otisk)
     return true;
-  return hx::session::Zprava(this, QMessageBox::Warning, FormCaption(),
-                             QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return ZahoditZadane(this);
 }
 
 void THX_F_CEN03::FormClose() {

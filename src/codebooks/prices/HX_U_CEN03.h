@@ -18,6 +18,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QLineEdit;
 class QTableWidget;
 class QTimer;
 class TVkComboBox;
@@ -134,9 +135,16 @@ private:
   void zrusVyr();
   void zrusMat();
   void konecRadku();
+  /// After the row's check: the row stored into the dependent list and shown, or the check's message.
+  template <class T>
+  void ulozRadek(const hx::ciselniky::ChybaZadani &ch, QList<T> &seznam, QTableWidget *grid, int radek, const T &h,
+                 QString T::*kod);
+  /// The dependent list's row under the cursor dropped after the question.
+  template <class T> void zrusRadek(QList<T> &seznam, QTableWidget *grid, const QString &titulek, const QString &otazka);
   QDoubleSpinBox *pole(int desetin, double max, const char *nazev);
-  /// A code box that types in upper case with its read-only name box beside it.
-  void kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod, TVkEdit *&E_Naz);
+  /// A code box that types in upper case and picks by `vyber`, with its read-only name box beside it.
+  void kodSNazvem(QWidget *rodic, const char *kod, int delka, const char *nazev, TVkComboEdit *&E_Kod, TVkEdit *&E_Naz,
+                  bool (*vyber)(QLineEdit *));
 
   THX_Spojeni ADO_Spojeni;
   THX_Spojeni ADO_SpojeniUpdate;

@@ -45,27 +45,13 @@ THX_F_DEGKOEF01::THX_F_DEGKOEF01(QWidget *parent) : TSeznamKapitace(PopisDegresn
 }
 
 bool THX_F_DEGKOEF01::otevriSkupinu(TTypOperace operace, QUuid &skupinaId) {
-  Vytvor_HX_F_DEGKOEF02();
-  bool ok = false;
-  if (HX_F_DEGKOEF02) {
-    HX_F_DEGKOEF02->Seznam = this;
-    ok = operace == OperaceOprava ? HX_F_DEGKOEF02->OpravaSkupiny(skupinaId)
-                                  : HX_F_DEGKOEF02->NovaSkupina(AktRegistrator, skupinaId);
-  }
-  Uvolni_HX_F_DEGKOEF02();
-  return ok;
+  return spustSkupinu(HX_F_DEGKOEF02, &Vytvor_HX_F_DEGKOEF02, &Uvolni_HX_F_DEGKOEF02, operace, skupinaId);
 }
 
 bool THX_F_DEGKOEF01::otevriPolozku(TTypOperace operace, const QUuid &skupinaId, QUuid &polozkaId) {
-  Vytvor_HX_F_DEGKOEF03();
-  bool ok = false;
-  if (HX_F_DEGKOEF03) {
-    HX_F_DEGKOEF03->Seznam = this;
-    ok = operace == OperaceOprava ? HX_F_DEGKOEF03->OpravaKoeficientu(polozkaId)
-                                  : HX_F_DEGKOEF03->NovyKoeficient(AktRegistrator, skupinaId, polozkaId);
-  }
-  Uvolni_HX_F_DEGKOEF03();
-  return ok;
+  return spustDialog(HX_F_DEGKOEF03, &Vytvor_HX_F_DEGKOEF03, &Uvolni_HX_F_DEGKOEF03, [&](THX_F_DEGKOEF03 &d) {
+    return operace == OperaceOprava ? d.OpravaKoeficientu(polozkaId) : d.NovyKoeficient(AktRegistrator, skupinaId, polozkaId);
+  });
 }
 
 QString THX_F_DEGKOEF01::dotazZruseniPolozky(const TRadekKapitace &) const {

@@ -96,11 +96,8 @@ DotazSeznamu THX_F_OFR01::dotazSeznamu(const Podminky &p) const {
 }
 
 bool THX_F_OFR01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisOmezeniFrekvence(radek, Rec_CisOmezeniFrekvence);
-  const bool ok = spustDetail(HX_F_OFR03, &Vytvor_HX_F_OFR03, &Uvolni_HX_F_OFR03, &THX_F_OFR03::OpravaCisOmezeniFrekvence,
-                              Rec_CisOmezeniFrekvence);
-  klic = Rec_CisOmezeniFrekvence.id;
-  return ok;
+  return spustOpravu(HX_F_OFR03, &Vytvor_HX_F_OFR03, &Uvolni_HX_F_OFR03, &THX_F_OFR03::OpravaCisOmezeniFrekvence,
+                     radek, Rec_CisOmezeniFrekvence, klic);
 }
 
 bool THX_F_OFR01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -113,10 +110,7 @@ bool THX_F_OFR01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
 }
 
 bool THX_F_OFR01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_OFR02();
-  const bool ok = HX_F_OFR02 && HX_F_OFR02->FiltrCiselnik(*HX_F_OFR01_Filtr);
-  Uvolni_HX_F_OFR02();
-  return ok;
+  return spustDetail(HX_F_OFR02, &Vytvor_HX_F_OFR02, &Uvolni_HX_F_OFR02, &THX_F_OFR02::FiltrCiselnik, *HX_F_OFR01_Filtr);
 }
 
 // --- the selection settings ------------------------------------------------------------------------
@@ -129,11 +123,7 @@ THX_F_OFR02::THX_F_OFR02(QWidget *parent)
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů kódů"), this);
   auto *l = new QVBoxLayout(typy);
   const auto typ = [typy, l](QCheckBox *&cb, const char *nazev) {
-    cb = new QCheckBox(typy);
-    cb->setObjectName(QStringLiteral("CB_") + QString::fromLatin1(nazev));
-    for (const TTypKodu &t : TypyKodu())
-      if (qstrcmp(t.kod, nazev) == 0)
-        cb->setText(QString::fromUtf8(t.nazev));
+    cb = zaskrtnutiTypuKodu(typy, nazev);
     l->addWidget(cb);
   };
   typ(CB_VYK, "VYK");
@@ -171,17 +161,12 @@ bool THX_F_OFR02::prijmiVyber() {
 // --- the detail ------------------------------------------------------------------------------------
 
 THX_F_OFR03::THX_F_OFR03(QWidget *parent)
-    : TDetailCiselniku({QStringLiteral("HX_F_OFR03"), QStringLiteral("Číselník omezení frekvence kódů výkonů, ZÚM - detail"),
+    : TDetailSmluv({QStringLiteral("HX_F_OFR03"), QStringLiteral("Číselník omezení frekvence kódů výkonů, ZÚM - detail"),
                         QStringLiteral("CISOFR"), QStringLiteral("CisOmezeniFrekvence"), QStringLiteral("kódu"),
                         QStringLiteral("Kód nebyl uložen!"), QStringLiteral("Uložení kódu")},
                        parent) {
   CB_TypKodu = pridej(QStringLiteral("Typ kódu:"), seznamCiselniku(ciselnikShellu(QStringLiteral("CisTypyKodu"))), "CB_TypKodu");
-  E_Kod = pridej(QStringLiteral("Kód:"), kodovePoleSTlacitkem(7, ZnakyKodu::Cislice, [this](QLineEdit *e) {
-                   if (VyberKodTypu_ComboEdit(typ(), e))
-                     activateWindow();
-                 }),
-                 "E_Kod");
-  connect(CB_TypKodu, &QComboBox::currentIndexChanged, this, [this] { zmenaTypu(); });
+  E_Kod = poleKoduTypu(CB_TypKodu);
   const auto skupina = [this](const QString &titulek, const char *pocet, const char *delka, const QString &popisDelky,
                               const char *kalendarni, const QString &popisKalendarni, QSpinBox *&ePocet, QSpinBox *&eDelka,
                               QCheckBox *&cb) {
@@ -226,36 +211,19 @@ THX_F_OFR03::THX_F_OFR03(QWidget *parent)
   vaz(CB_RozlisovatLekare, QStringLiteral("rozlisovatLekare"));
   m_poleNazvu = E_PocRoky;
   m_kodEditovatelny = true;
-  zmenaTypu();
-}
-
-QString THX_F_OFR03::typ() const { return ZjistiKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), CB_TypKodu); }
-
-void THX_F_OFR03::zmenaTypu() {
-  const QString t = typ();
-  E_Kod->setMaxLength(DelkaKodu(t));
-  NastavTlacitko(E_Kod, MaVyberTypu(t));
+  zmenaTypuKodu(CB_TypKodu, E_Kod);
 }
 
 bool THX_F_OFR03::OpravaCisOmezeniFrekvence(TRec_CisOmezeniFrekvence &Rec) {
-  Akt_Rec_CisOmezeniFrekvence = Rec;
-  if (!otevri(OperaceOprava, Rec.id))
-    return false;
-  Rec = Akt_Rec_CisOmezeniFrekvence;
-  return true;
+  return otevriZaznam(OperaceOprava, Rec.id, Akt_Rec_CisOmezeniFrekvence, Rec);
 }
 
 bool THX_F_OFR03::NovyCisOmezeniFrekvence(TRec_CisOmezeniFrekvence &Rec) {
-  Akt_Rec_CisOmezeniFrekvence = Rec;
-  if (!otevri(OperaceNovy, QVariant()))
-    return false;
-  Rec = Akt_Rec_CisOmezeniFrekvence;
-  return true;
+  return otevriZaznam(OperaceNovy, QVariant(), Akt_Rec_CisOmezeniFrekvence, Rec);
 }
 
 void THX_F_OFR03::napln(const TRec_CisOmezeniFrekvence &rec) {
-  NastavKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), CB_TypKodu, rec.typKod);
-  zmenaTypu();
+  nastavTypKodu(CB_TypKodu, E_Kod, rec.typKod);
   naplnOvladace(rec);
 }
 
@@ -268,13 +236,13 @@ void THX_F_OFR03::naplnNovy() { napln(Akt_Rec_CisOmezeniFrekvence); }
 
 void THX_F_OFR03::poOtevreni() {
   if (!jeOprava())
-    (typ().isEmpty() ? static_cast<QWidget *>(E_PocRoky) : static_cast<QWidget *>(E_Kod))->setFocus();
+    (typKodu(CB_TypKodu).isEmpty() ? static_cast<QWidget *>(E_PocRoky) : static_cast<QWidget *>(E_Kod))->setFocus();
 }
 
 ChybaZadani THX_F_OFR03::kontroluj() {
   Rec_CisOmezeniFrekvence = Akt_Rec_CisOmezeniFrekvence;
   ctiOvladace(Rec_CisOmezeniFrekvence);
-  Rec_CisOmezeniFrekvence.typKod = typ();
+  Rec_CisOmezeniFrekvence.typKod = typKodu(CB_TypKodu);
   NormalizujOmezeniFrekvence(Rec_CisOmezeniFrekvence);
   return KontrolaOmezeniFrekvence(dbZapisu(), Rec_CisOmezeniFrekvence, TDateTime::today());
 }

@@ -51,7 +51,7 @@ private:
   THX_F_OFR_Filtr *m_filtr = nullptr;
 };
 
-class THX_F_OFR03 : public hx::ciselniky::TDetailCiselniku {
+class THX_F_OFR03 : public hx::ceny::TDetailSmluv {
   Q_OBJECT
 public:
   explicit THX_F_OFR03(QWidget *parent = nullptr);
@@ -83,8 +83,6 @@ protected:
 
 private:
   void napln(const TRec_CisOmezeniFrekvence &rec);
-  void zmenaTypu();
-  QString typ() const;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_OFR01, HX_F_OFR01)

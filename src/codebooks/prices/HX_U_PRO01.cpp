@@ -179,12 +179,25 @@ bool TDetailMDI::otevri(TTypOperace operace, const QVariant &klic, QSqlRecord *r
   return drzen;
 }
 
+bool TDetailMDI::otevriOpravu(const QVariant &klic, const std::function<void(const QSqlRecord &)> &napln) {
+  zapamatujStav();
+  QSqlRecord radek;
+  if (!otevri(OperaceOprava, klic, &radek))
+    return false;
+  napln(radek);
+  zapamatujStav();
+  return true;
+}
+
+bool TDetailMDI::otevriNovy() {
+  zapamatujStav();
+  return otevri(OperaceNovy, QVariant(), nullptr);
+}
+
 bool TDetailMDI::lzeZahodit() {
   if (stav() == m_stav)
     return true;
-  return hx::session::Zprava(this, QMessageBox::Warning, FormCaption(),
-                             QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return ZahoditZadane(this);
 }
 
 bool TDetailMDI::FormCloseQuery() { return lzeZahodit(); }
@@ -320,7 +333,7 @@ void THX_F_PRO01::FormClose() {
 // --- the group detail ------------------------------------------------------------------------------
 
 THX_F_PRO02::THX_F_PRO02(QWidget *parent)
-    : TDetailMDI(QStringLiteral("HX_F_PRO02"), QStringLiteral("Císelník provizních skupin - detail"),
+    : TDetailMDI(QStringLiteral("HX_F_PRO02"), QStringLiteral("Číselník provizních skupin - detail"),
                  QStringLiteral("CisProvize"), QStringLiteral("Uložení provizní skupiny"), parent) {
   E_Kod = new TVkEdit(this);
   E_Kod->setObjectName(QStringLiteral("E_Kod"));
@@ -336,28 +349,24 @@ THX_F_PRO02::THX_F_PRO02(QWidget *parent)
 }
 
 void THX_F_PRO02::NovaSkupina(const TRec_CisProvize &Rec) {
-  if (isVisible() && !lzeZahodit())
+  if (!lzeOtevrit())
     return;
   Akt_Rec_CisProvize = Rec;
   E_Kod->setText(Rec.kod);
   E_Nazev->setText(Rec.nazev);
-  zapamatujStav();
-  if (otevri(OperaceNovy, QVariant(), nullptr))
+  if (otevriNovy())
     E_Kod->setFocus();
 }
 
 void THX_F_PRO02::OpravaSkupiny(const TRec_CisProvize &Rec) {
-  if (isVisible() && !lzeZahodit())
+  if (!lzeOtevrit())
     return;
-  zapamatujStav();
-  QSqlRecord radek;
-  if (!otevri(OperaceOprava, Rec.id, &radek))
-    return;
-  NaplnRec_CisProvize(radek, Akt_Rec_CisProvize);
-  E_Kod->setText(Akt_Rec_CisProvize.kod);
-  E_Nazev->setText(Akt_Rec_CisProvize.nazev);
-  zapamatujStav();
-  E_Nazev->setFocus();
+  if (otevriOpravu(Rec.id, [this](const QSqlRecord &radek) {
+        NaplnRec_CisProvize(radek, Akt_Rec_CisProvize);
+        E_Kod->setText(Akt_Rec_CisProvize.kod);
+        E_Nazev->setText(Akt_Rec_CisProvize.nazev);
+      }))
+    E_Nazev->setFocus();
 }
 
 QStringList THX_F_PRO02::stav() const { return {E_Kod->text(), E_Nazev->text()}; }
@@ -484,27 +493,23 @@ void THX_F_PRO04::napln(const TRec_CisProvizniStupne &rec) {
 }
 
 void THX_F_PRO04::OpravaStupne(const TRec_CisProvizniStupne &Rec, const TRec_CisProvize &Skupina) {
-  if (isVisible() && !lzeZahodit())
+  if (!lzeOtevrit())
     return;
   Akt_Rec_CisProvize = Skupina;
-  zapamatujStav();
-  QSqlRecord radek;
-  if (!otevri(OperaceOprava, Rec.id, &radek))
-    return;
-  NaplnRec_CisProvizniStupne(radek, Akt_Rec_CisProvizniStupne);
-  napln(Akt_Rec_CisProvizniStupne);
-  zapamatujStav();
-  E_CastkaOd->setFocus();
+  if (otevriOpravu(Rec.id, [this](const QSqlRecord &radek) {
+        NaplnRec_CisProvizniStupne(radek, Akt_Rec_CisProvizniStupne);
+        napln(Akt_Rec_CisProvizniStupne);
+      }))
+    E_CastkaOd->setFocus();
 }
 
 void THX_F_PRO04::NovyStupen(const TRec_CisProvizniStupne &Rec, const TRec_CisProvize &Skupina) {
-  if (isVisible() && !lzeZahodit())
+  if (!lzeOtevrit())
     return;
   Akt_Rec_CisProvize = Skupina;
   Akt_Rec_CisProvizniStupne = Rec;
   napln(TRec_CisProvizniStupne{});
-  zapamatujStav();
-  if (otevri(OperaceNovy, QVariant(), nullptr))
+  if (otevriNovy())
     E_CastkaOd->setFocus();
 }
 

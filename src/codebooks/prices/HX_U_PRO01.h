@@ -11,6 +11,7 @@
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <functional>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -42,8 +43,14 @@ protected:
   /// Shows the window; an edit locks the row of the key and gives it in `radek`, a new row begins its
   /// transaction. False, after the locked-row message and with the window closed, when the row cannot be held.
   bool otevri(TTypOperace operace, const QVariant &klic, QSqlRecord *radek);
+  /// An edit of the row of the key: `napln` shows the locked row, whose values become the loaded state.
+  bool otevriOpravu(const QVariant &klic, const std::function<void(const QSqlRecord &)> &napln);
+  /// A new row of the values shown, which become the loaded state.
+  bool otevriNovy();
   /// True when nothing typed would be lost, or the user agreed to drop it.
   bool lzeZahodit();
+  /// True when the window is not open or may drop what is typed in it.
+  bool lzeOtevrit() { return !isVisible() || lzeZahodit(); }
   /// The values as loaded: later changes of `stav()` are typed work.
   void zapamatujStav() { m_stav = stav(); }
 

@@ -99,11 +99,8 @@ void THX_F_SAZDOP01::Oprava() {
 }
 
 bool THX_F_SAZDOP01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSazbyDOP(radek, Rec_CisSazbyDOP);
-  const bool ok = spustDetail(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::OpravaSmluvnihoKodu,
-                              Rec_CisSazbyDOP);
-  klic = Rec_CisSazbyDOP.id;
-  return ok;
+  return spustOpravu(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::OpravaSmluvnihoKodu,
+                     radek, Rec_CisSazbyDOP, klic);
 }
 
 bool THX_F_SAZDOP01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -116,21 +113,15 @@ bool THX_F_SAZDOP01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.datz = aktualni.datz;
     rec.datu = aktualni.datu;
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok = spustDetail(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::NovySmluvniKod, rec);
-  if (ok)
-    Rec_CisSazbyDOP = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SAZDOP03, &Vytvor_HX_F_SAZDOP03, &Uvolni_HX_F_SAZDOP03, &THX_F_SAZDOP03::NovySmluvniKod,
+                   rec, Rec_CisSazbyDOP, klic);
 }
 
 bool THX_F_SAZDOP01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_SAZDOP02();
-  const bool ok = HX_F_SAZDOP02 && HX_F_SAZDOP02->FiltrCiselnik(*HX_F_SAZDOP01_Filtr);
-  Uvolni_HX_F_SAZDOP02();
-  return ok;
+  return spustDetail(HX_F_SAZDOP02, &Vytvor_HX_F_SAZDOP02, &Uvolni_HX_F_SAZDOP02, &THX_F_SAZDOP02::FiltrCiselnik,
+                     *HX_F_SAZDOP01_Filtr);
 }
 
 // --- the selection settings ------------------------------------------------------------------------
@@ -160,17 +151,13 @@ bool THX_F_SAZDOP02::prijmiVyber() {
 // --- the detail ------------------------------------------------------------------------------------
 
 THX_F_SAZDOP03::THX_F_SAZDOP03(QWidget *parent)
-    : TDetailCiselniku({QStringLiteral("HX_F_SAZDOP03"), QStringLiteral("Číselník smluvních sazeb za dopravu - detail"),
+    : TDetailSmluv({QStringLiteral("HX_F_SAZDOP03"), QStringLiteral("Číselník smluvních sazeb za dopravu - detail"),
                         QStringLiteral("CISSAZDOP"), QStringLiteral("CisSazbyDop"), QStringLiteral("smluvního kódu"),
                         QStringLiteral("Smluvní kód nebyl uložen!"), QStringLiteral("Uložení smluvního kódu")},
                        parent) {
-  E_KodPoj = pridej(QStringLiteral("Pojišťovna:"),
-                    kodovePoleSTlacitkem(3, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisPoj_ComboEdit(e); }), "E_KodPoj");
-  NastavTlacitko(E_KodPoj, bool(sluzbyCen().vyberCisPoj));
-  E_ICP = pridej(QStringLiteral("IČL/IČP:"),
-                 kodovePoleSTlacitkem(8, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisLek_ComboEdit(e); }), "E_ICP");
-  E_Stred = pridej(QStringLiteral("Středisko:"),
-                   kodovePoleSTlacitkem(6, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisVar_ComboEdit(e); }), "E_Stred");
+  E_KodPoj = polePojistovny();
+  E_ICP = poleICP();
+  E_Stred = poleStrediska();
   E_PlatnostOd = pridej(QStringLiteral("Platnost od:"), datumovePole(), "E_PlatnostOd");
   E_PlatnostDo = pridej(QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
   E_KodDop = pridej(QStringLiteral("Kód:"),
@@ -192,19 +179,11 @@ THX_F_SAZDOP03::THX_F_SAZDOP03(QWidget *parent)
 }
 
 bool THX_F_SAZDOP03::OpravaSmluvnihoKodu(TRec_CisSazbyDOP &Rec) {
-  Akt_Rec_CisSazbyDOP = Rec;
-  if (!otevri(OperaceOprava, Rec.id))
-    return false;
-  Rec = Akt_Rec_CisSazbyDOP;
-  return true;
+  return otevriZaznam(OperaceOprava, Rec.id, Akt_Rec_CisSazbyDOP, Rec);
 }
 
 bool THX_F_SAZDOP03::NovySmluvniKod(TRec_CisSazbyDOP &Rec) {
-  Akt_Rec_CisSazbyDOP = Rec;
-  if (!otevri(OperaceNovy, QVariant()))
-    return false;
-  Rec = Akt_Rec_CisSazbyDOP;
-  return true;
+  return otevriZaznam(OperaceNovy, QVariant(), Akt_Rec_CisSazbyDOP, Rec);
 }
 
 void THX_F_SAZDOP03::napln(const TRec_CisSazbyDOP &rec) {

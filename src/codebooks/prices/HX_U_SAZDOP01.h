@@ -52,7 +52,7 @@ private:
   THX_F_SAZDOP_Filtr *m_filtr = nullptr;
 };
 
-class THX_F_SAZDOP03 : public hx::ciselniky::TDetailCiselniku {
+class THX_F_SAZDOP03 : public hx::ceny::TDetailSmluv {
   Q_OBJECT
 public:
   explicit THX_F_SAZDOP03(QWidget *parent = nullptr);

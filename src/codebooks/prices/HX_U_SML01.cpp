@@ -135,11 +135,8 @@ DotazSeznamu THX_F_SML01::dotazSeznamu(const Podminky &p) const {
 void THX_F_SML01::zmenaHledani(QLineEdit *pole) { hledejKodNeboNazev(pole, QStringLiteral("kod")); }
 
 bool THX_F_SML01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSmluvniKody(radek, Rec_CisSmluvniKody);
-  const bool ok = spustDetail(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::OpravaSmluvnihoKodu,
-                              Rec_CisSmluvniKody);
-  klic = Rec_CisSmluvniKody.id;
-  return ok;
+  return spustOpravu(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::OpravaSmluvnihoKodu,
+                     radek, Rec_CisSmluvniKody, klic);
 }
 
 bool THX_F_SML01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -151,21 +148,14 @@ bool THX_F_SML01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.kod.clear();
     rec.psymbol.clear();
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok = spustDetail(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::NovySmluvniKod, rec);
-  if (ok)
-    Rec_CisSmluvniKody = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SML03, &Vytvor_HX_F_SML03, &Uvolni_HX_F_SML03, &THX_F_SML03::NovySmluvniKod,
+                   rec, Rec_CisSmluvniKody, klic);
 }
 
 bool THX_F_SML01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_SML02();
-  const bool ok = HX_F_SML02 && HX_F_SML02->FiltrCiselnik(*HX_F_SML01_Filtr);
-  Uvolni_HX_F_SML02();
-  return ok;
+  return spustDetail(HX_F_SML02, &Vytvor_HX_F_SML02, &Uvolni_HX_F_SML02, &THX_F_SML02::FiltrCiselnik, *HX_F_SML01_Filtr);
 }
 
 // --- the selection settings ------------------------------------------------------------------------
@@ -180,11 +170,7 @@ THX_F_SML02::THX_F_SML02(QWidget *parent)
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů kódů"), dalsi);
   auto *lt = new QGridLayout(typy);
   const auto typ = [typy, lt](QCheckBox *&cb, const char *nazev, int radek, int sloupec) {
-    cb = new QCheckBox(typy);
-    cb->setObjectName(QStringLiteral("CB_") + QString::fromLatin1(nazev));
-    for (const TTypKodu &t : TypyKodu())
-      if (qstrcmp(t.kod, nazev) == 0)
-        cb->setText(QString::fromUtf8(t.nazev));
+    cb = zaskrtnutiTypuKodu(typy, nazev);
     lt->addWidget(cb, radek, sloupec);
   };
   typ(CB_VYK, "VYK", 0, 0);
@@ -249,34 +235,25 @@ bool THX_F_SML02::prijmiVyber() {
 // --- the detail ------------------------------------------------------------------------------------
 
 THX_F_SML03::THX_F_SML03(QWidget *parent)
-    : TDetailCiselniku({QStringLiteral("HX_F_SML03"), QStringLiteral("Číselník smluvních kódů - detail"),
+    : TDetailSmluv({QStringLiteral("HX_F_SML03"), QStringLiteral("Číselník smluvních kódů - detail"),
                         QStringLiteral("CISSML"), QStringLiteral("CisSmluvniKody"), QStringLiteral("smluvního kódu"),
                         QStringLiteral("Smluvní kód nebyl uložen!"), QStringLiteral("Uložení smluvního kódu")},
                        parent) {
-  E_KodPoj = pridej(QStringLiteral("Pojišťovna:"),
-                    kodovePoleSTlacitkem(3, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisPoj_ComboEdit(e); }), "E_KodPoj");
-  NastavTlacitko(E_KodPoj, bool(sluzbyCen().vyberCisPoj));
-  E_ICP = pridej(QStringLiteral("IČL/IČP:"),
-                 kodovePoleSTlacitkem(8, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisLek_ComboEdit(e); }), "E_ICP");
+  E_KodPoj = polePojistovny();
+  E_ICP = poleICP();
   E_Odbornost = pridej(QStringLiteral("Odbornost:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
                          VyberKodCisODB_ComboEdit(e);
                        }),
                        "E_Odbornost");
   NastavTlacitko(E_Odbornost, bool(sluzbyCiselniku().vyberCisODB));
-  E_Stred = pridej(QStringLiteral("Středisko:"),
-                   kodovePoleSTlacitkem(6, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisVar_ComboEdit(e); }), "E_Stred");
+  E_Stred = poleStrediska();
   E_PlatnostOd = pridej(QStringLiteral("Platnost od:"), datumovePole(), "E_PlatnostOd");
   E_PlatnostDo = pridej(QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
   CB_TypKodu = new TVkComboBox(this);
   NaplnHodnota_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), CB_TypKodu);
   CB_TypKodu->setMinimumWidth(220);
   pridej(QStringLiteral("Typ kódu:"), CB_TypKodu, "CB_TypKodu");
-  E_Kod = pridej(QStringLiteral("Kód:"), kodovePoleSTlacitkem(7, ZnakyKodu::Cislice, [this](QLineEdit *e) {
-                   if (VyberKodTypu_ComboEdit(typ(), e))
-                     activateWindow();
-                 }),
-                 "E_Kod");
-  connect(CB_TypKodu, &QComboBox::currentIndexChanged, this, [this] { zmenaTypu(); });
+  E_Kod = poleKoduTypu(CB_TypKodu);
   vaz(E_KodPoj, QStringLiteral("kodPoj"), true);
   vaz(E_ICP, QStringLiteral("icp"), true);
   vaz(E_Odbornost, QStringLiteral("odb"), true);
@@ -287,36 +264,19 @@ THX_F_SML03::THX_F_SML03(QWidget *parent)
   m_poleKodu = E_KodPoj;
   m_poleNazvu = E_Kod;
   m_kodEditovatelny = true;
-  zmenaTypu();
-}
-
-QString THX_F_SML03::typ() const { return ZjistiKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), CB_TypKodu); }
-
-void THX_F_SML03::zmenaTypu() {
-  const QString t = typ();
-  E_Kod->setMaxLength(DelkaKodu(t));
-  NastavTlacitko(E_Kod, MaVyberTypu(t));
+  zmenaTypuKodu(CB_TypKodu, E_Kod);
 }
 
 bool THX_F_SML03::OpravaSmluvnihoKodu(TRec_CisSmluvniKody &Rec) {
-  Akt_Rec_CisSmluvniKody = Rec;
-  if (!otevri(OperaceOprava, Rec.id))
-    return false;
-  Rec = Akt_Rec_CisSmluvniKody;
-  return true;
+  return otevriZaznam(OperaceOprava, Rec.id, Akt_Rec_CisSmluvniKody, Rec);
 }
 
 bool THX_F_SML03::NovySmluvniKod(TRec_CisSmluvniKody &Rec) {
-  Akt_Rec_CisSmluvniKody = Rec;
-  if (!otevri(OperaceNovy, QVariant()))
-    return false;
-  Rec = Akt_Rec_CisSmluvniKody;
-  return true;
+  return otevriZaznam(OperaceNovy, QVariant(), Akt_Rec_CisSmluvniKody, Rec);
 }
 
 void THX_F_SML03::napln(const TRec_CisSmluvniKody &rec) {
-  NastavKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), CB_TypKodu, rec.typKod);
-  zmenaTypu();
+  nastavTypKodu(CB_TypKodu, E_Kod, rec.typKod);
   naplnOvladace(rec);
 }
 
@@ -330,7 +290,7 @@ void THX_F_SML03::naplnNovy() { napln(Akt_Rec_CisSmluvniKody); }
 ChybaZadani THX_F_SML03::kontroluj() {
   Rec_CisSmluvniKody = Akt_Rec_CisSmluvniKody;
   ctiOvladace(Rec_CisSmluvniKody);
-  Rec_CisSmluvniKody.typKod = typ();
+  Rec_CisSmluvniKody.typKod = typKodu(CB_TypKodu);
   return KontrolaSmluvnihoKodu(dbZapisu(), Rec_CisSmluvniKody);
 }
 

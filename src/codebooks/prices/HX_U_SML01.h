@@ -69,7 +69,7 @@ private:
   THX_F_SML_Filtr *m_filtr = nullptr;
 };
 
-class THX_F_SML03 : public hx::ciselniky::TDetailCiselniku {
+class THX_F_SML03 : public hx::ceny::TDetailSmluv {
   Q_OBJECT
 public:
   explicit THX_F_SML03(QWidget *parent = nullptr);
@@ -97,9 +97,6 @@ protected:
 
 private:
   void napln(const TRec_CisSmluvniKody &rec);
-  /// The code's length and pick button of the chosen kind.
-  void zmenaTypu();
-  QString typ() const;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_SML01, HX_F_SML01)

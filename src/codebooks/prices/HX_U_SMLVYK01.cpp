@@ -98,11 +98,8 @@ QString THX_F_SMLVYK01::poradi() const {
 }
 
 bool THX_F_SMLVYK01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
-  NaplnRec_CisSmluvniVykony(radek, Rec_CisSmluvniVykony);
-  const bool ok = spustDetail(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03,
-                              &THX_F_SMLVYK03::OpravaSmluvnihoVykonu, Rec_CisSmluvniVykony);
-  klic = Rec_CisSmluvniVykony.id;
-  return ok;
+  return spustOpravu(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::OpravaSmluvnihoVykonu,
+                     radek, Rec_CisSmluvniVykony, klic);
 }
 
 bool THX_F_SMLVYK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
@@ -113,22 +110,15 @@ bool THX_F_SMLVYK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
     rec.datz = aktualni.datz;
     rec.datu = aktualni.datu;
   } else {
-    rec.datz = TDateTime::today();
-    rec.datu = TDateTime::openEnd();
+    platnostOdDnes(rec);
   }
-  const bool ok =
-      spustDetail(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::NovySmluvniVykon, rec);
-  if (ok)
-    Rec_CisSmluvniVykony = rec;
-  klic = rec.id;
-  return ok;
+  return spustNovy(HX_F_SMLVYK03, &Vytvor_HX_F_SMLVYK03, &Uvolni_HX_F_SMLVYK03, &THX_F_SMLVYK03::NovySmluvniVykon,
+                   rec, Rec_CisSmluvniVykony, klic);
 }
 
 bool THX_F_SMLVYK01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_SMLVYK02();
-  const bool ok = HX_F_SMLVYK02 && HX_F_SMLVYK02->FiltrCiselnik(*HX_F_SMLVYK01_Filtr);
-  Uvolni_HX_F_SMLVYK02();
-  return ok;
+  return spustDetail(HX_F_SMLVYK02, &Vytvor_HX_F_SMLVYK02, &Uvolni_HX_F_SMLVYK02, &THX_F_SMLVYK02::FiltrCiselnik,
+                     *HX_F_SMLVYK01_Filtr);
 }
 
 // --- the selection settings ------------------------------------------------------------------------
@@ -157,7 +147,7 @@ bool THX_F_SMLVYK02::prijmiVyber() {
 // --- the detail ------------------------------------------------------------------------------------
 
 THX_F_SMLVYK03::THX_F_SMLVYK03(QWidget *parent)
-    : TDetailCiselniku({QStringLiteral("HX_F_SMLVYK03"), QStringLiteral("Číselník smluvních zdravotních výkonů - detail"),
+    : TDetailSmluv({QStringLiteral("HX_F_SMLVYK03"), QStringLiteral("Číselník smluvních zdravotních výkonů - detail"),
                         QStringLiteral("CISSMLVYK"), QStringLiteral("CisSmluvniVykony"),
                         QStringLiteral("smluvního zdravotního výkonu"), QStringLiteral("Smluvní zdravotní výkon nebyl uložen!"),
                         QStringLiteral("Uložení smluvního zdravotního výkonu")},
@@ -190,9 +180,7 @@ THX_F_SMLVYK03::THX_F_SMLVYK03(QWidget *parent)
   sloupce->addLayout(pravy);
   obsah()->insertLayout(0, sloupce);
 
-  E_KodPoj = pridej(QStringLiteral("Pojišťovna:"),
-                    kodovePoleSTlacitkem(3, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisPoj_ComboEdit(e); }), "E_KodPoj");
-  NastavTlacitko(E_KodPoj, bool(sluzbyCen().vyberCisPoj));
+  E_KodPoj = polePojistovny();
   E_Kod = pridej(QStringLiteral("Kód:"), kodovePoleSTlacitkem(5, ZnakyKodu::Cislice, [this](QLineEdit *) {
                    TRec_CisVYK v;
                    if (sluzbyCen().vyberCisVYK && sluzbyCen().vyberCisVYK(v))
@@ -261,19 +249,11 @@ THX_F_SMLVYK03::THX_F_SMLVYK03(QWidget *parent)
 }
 
 bool THX_F_SMLVYK03::OpravaSmluvnihoVykonu(TRec_CisSmluvniVykony &Rec) {
-  Akt_Rec_CisSmluvniVykony = Rec;
-  if (!otevri(OperaceOprava, Rec.id))
-    return false;
-  Rec = Akt_Rec_CisSmluvniVykony;
-  return true;
+  return otevriZaznam(OperaceOprava, Rec.id, Akt_Rec_CisSmluvniVykony, Rec);
 }
 
 bool THX_F_SMLVYK03::NovySmluvniVykon(TRec_CisSmluvniVykony &Rec) {
-  Akt_Rec_CisSmluvniVykony = Rec;
-  if (!otevri(OperaceNovy, QVariant()))
-    return false;
-  Rec = Akt_Rec_CisSmluvniVykony;
-  return true;
+  return otevriZaznam(OperaceNovy, QVariant(), Akt_Rec_CisSmluvniVykony, Rec);
 }
 
 void THX_F_SMLVYK03::napln(const TRec_CisSmluvniVykony &rec) {

@@ -50,7 +50,7 @@ private:
   THX_F_SMLVYK_Filtr *m_filtr = nullptr;
 };
 
-class THX_F_SMLVYK03 : public hx::ciselniky::TDetailCiselniku {
+class THX_F_SMLVYK03 : public hx::ceny::TDetailSmluv {
   Q_OBJECT
 public:
   explicit THX_F_SMLVYK03(QWidget *parent = nullptr);

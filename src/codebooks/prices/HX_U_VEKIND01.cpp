@@ -51,27 +51,13 @@ THX_F_VEKIND01::THX_F_VEKIND01(QWidget *parent) : TSeznamKapitace(PopisVekovychI
 }
 
 bool THX_F_VEKIND01::otevriSkupinu(TTypOperace operace, QUuid &skupinaId) {
-  Vytvor_HX_F_VEKIND02();
-  bool ok = false;
-  if (HX_F_VEKIND02) {
-    HX_F_VEKIND02->Seznam = this;
-    ok = operace == OperaceOprava ? HX_F_VEKIND02->OpravaSkupiny(skupinaId)
-                                  : HX_F_VEKIND02->NovaSkupina(AktRegistrator, skupinaId);
-  }
-  Uvolni_HX_F_VEKIND02();
-  return ok;
+  return spustSkupinu(HX_F_VEKIND02, &Vytvor_HX_F_VEKIND02, &Uvolni_HX_F_VEKIND02, operace, skupinaId);
 }
 
 bool THX_F_VEKIND01::otevriPolozku(TTypOperace operace, const QUuid &skupinaId, QUuid &polozkaId) {
-  Vytvor_HX_F_VEKIND03();
-  bool ok = false;
-  if (HX_F_VEKIND03) {
-    HX_F_VEKIND03->Seznam = this;
-    ok = operace == OperaceOprava ? HX_F_VEKIND03->OpravaIndexu(polozkaId)
-                                  : HX_F_VEKIND03->NovyIndex(AktRegistrator, skupinaId, polozkaId);
-  }
-  Uvolni_HX_F_VEKIND03();
-  return ok;
+  return spustDialog(HX_F_VEKIND03, &Vytvor_HX_F_VEKIND03, &Uvolni_HX_F_VEKIND03, [&](THX_F_VEKIND03 &d) {
+    return operace == OperaceOprava ? d.OpravaIndexu(polozkaId) : d.NovyIndex(AktRegistrator, skupinaId, polozkaId);
+  });
 }
 
 QString THX_F_VEKIND01::dotazZruseniPolozky(const TRadekKapitace &r) const {

@@ -52,10 +52,7 @@ void RegistrujOkna() {
 }
 
 bool VyberCenik(TRec_Cenik &rec) {
-  Vytvor_HX_F_CEN01();
-  const bool ok = HX_F_CEN01 && HX_F_CEN01->VyberCenikModal(rec);
-  Uvolni_HX_F_CEN01();
-  return ok;
+  return hx::ciselniky::spustDetail(HX_F_CEN01, &Vytvor_HX_F_CEN01, &Uvolni_HX_F_CEN01, &THX_F_CEN01::VyberCenikModal, rec);
 }
 
 bool PridejKodCenik_ComboEdit(QLineEdit *edit) {

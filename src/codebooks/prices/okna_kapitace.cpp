@@ -38,24 +38,6 @@ QPushButton *tlacitko(QWidget *rodic, QAction *a) {
   return b;
 }
 
-/// "Uložit" (F2, default) and "Zavřít" (Esc) of a dialog, at the bottom right of the content.
-void tlacitkaDialogu(TVkForm *okno, QLayout *obsah, const QString &hintZavrit, QAction *&ulozit, QAction *&zavrit,
-                     QPushButton *&bUlozit, QPushButton *&bZavrit) {
-  auto *hlavni = new QVBoxLayout(okno);
-  hlavni->addLayout(obsah);
-  ulozit = hx::ui::akceOkna(okno, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), {}, QKeySequence(Qt::Key_F2));
-  zavrit = hx::ui::akceOkna(okno, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), hintZavrit, QKeySequence(Qt::Key_Escape));
-  bUlozit = tlacitko(okno, ulozit);
-  bUlozit->setDefault(true);
-  bZavrit = tlacitko(okno, zavrit);
-  okno->TlacitkoZrusit = bZavrit;
-  auto *radek = new QHBoxLayout;
-  radek->addStretch();
-  radek->addWidget(bUlozit);
-  radek->addWidget(bZavrit);
-  hlavni->addLayout(radek);
-}
-
 QStandardItem *bunka(const QVariant &v, int desetin = -1, const QString &pripona = {}) {
   auto *i = new QStandardItem;
   if (desetin >= 0 && v.isValid()) {
@@ -93,12 +75,56 @@ void najdiRadek(TVkDBGrid *g, const QUuid &id) {
 
 } // namespace
 
+// --- what the dialogs share -------------------------------------------------------------------------
+
+TDialogKapitace::TDialogKapitace(const QString &nazev, const QString &titulek, QWidget *parent)
+    : TVkForm(parent), m_titulek(titulek) {
+  hx::ui::NastavPevnyDialog(this, nazev, titulek);
+}
+
+TDialogKapitace::~TDialogKapitace() = default;
+
+// "Uložit" (F2, default) and "Zavřít" (Esc) at the bottom right of the content.
+void TDialogKapitace::pridejTlacitka(QLayout *obsah, const QString &hintZavrit) {
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->addLayout(obsah);
+  Act_Ulozit = hx::ui::akceOkna(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), {}, QKeySequence(Qt::Key_F2));
+  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), hintZavrit,
+                                QKeySequence(Qt::Key_Escape));
+  B_Ulozit = tlacitko(this, Act_Ulozit);
+  B_Ulozit->setDefault(true);
+  B_Zavrit = tlacitko(this, Act_Zavrit);
+  TlacitkoZrusit = B_Zavrit;
+  auto *radek = new QHBoxLayout;
+  radek->addStretch();
+  radek->addWidget(B_Ulozit);
+  radek->addWidget(B_Zavrit);
+  hlavni->addLayout(radek);
+  connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
+  connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
+  adjustSize();
+}
+
+bool TDialogKapitace::spust(const QString &pripona, QWidget *prvni) {
+  setFormCaption(m_titulek + pripona);
+  vysledekZmen = false;
+  HlidejZmeny(true);
+  prvni->setFocus();
+  ShowModal();
+  return vysledekZmen;
+}
+
+void TDialogKapitace::hotovo() {
+  vysledekZmen = true;
+  ZapomenZmeny();
+  Zavri();
+}
+
 // --- the group dialog ------------------------------------------------------------------------------
 
 TDialogSkupinyKapitace::TDialogSkupinyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit,
                                                QWidget *parent)
-    : TVkForm(parent), m_nazev(nazev), m_titulek(titulek) {
-  hx::ui::NastavPevnyDialog(this, nazev, titulek);
+    : TDialogKapitace(nazev, titulek, parent) {
   auto *f = new QFormLayout;
   E_PlatnostOd = new TVkDateEdit(this);
   E_PlatnostOd->setObjectName(QStringLiteral("E_PlatnostOd"));
@@ -111,22 +137,10 @@ TDialogSkupinyKapitace::TDialogSkupinyKapitace(const QString &nazev, const QStri
   radek->addWidget(new QLabel(QStringLiteral("do:"), this));
   radek->addWidget(E_PlatnostDo);
   f->addRow(QStringLiteral("Platnost od:"), radek);
-  tlacitkaDialogu(this, f, hintZavrit, Act_Ulozit, Act_Zavrit, B_Ulozit, B_Zavrit);
-  connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
-  connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
-  adjustSize();
+  pridejTlacitka(f, hintZavrit);
 }
 
 TDialogSkupinyKapitace::~TDialogSkupinyKapitace() = default;
-
-bool TDialogSkupinyKapitace::spust(const QString &pripona) {
-  setFormCaption(m_titulek + pripona);
-  vysledekZmen = false;
-  HlidejZmeny(true);
-  E_PlatnostOd->setFocus();
-  ShowModal();
-  return vysledekZmen;
-}
 
 bool TDialogSkupinyKapitace::OpravaSkupiny(const QUuid &id) {
   const TRadekKapitace *r = Seznam ? Seznam->MD.Skupina(id) : nullptr;
@@ -137,7 +151,7 @@ bool TDialogSkupinyKapitace::OpravaSkupiny(const QUuid &id) {
   registrator = r->registrator;
   E_PlatnostOd->setDatum(r->datz);
   E_PlatnostDo->setDatum(r->datu);
-  return spust(QStringLiteral(" - oprava"));
+  return spust(QStringLiteral(" - oprava"), E_PlatnostOd);
 }
 
 bool TDialogSkupinyKapitace::NovaSkupina(const QString &reg, QUuid &id) {
@@ -148,7 +162,7 @@ bool TDialogSkupinyKapitace::NovaSkupina(const QString &reg, QUuid &id) {
   skupinaId = QUuid();
   E_PlatnostOd->Vyprazdni();
   E_PlatnostDo->Vyprazdni();
-  const bool ok = spust(QStringLiteral(" - nová"));
+  const bool ok = spust(QStringLiteral(" - nová"), E_PlatnostOd);
   if (ok)
     id = skupinaId;
   return ok;
@@ -164,39 +178,21 @@ void TDialogSkupinyKapitace::Ulozit() {
     Seznam->MD.OpravaSkupiny(skupinaId, od, do_);
   else
     skupinaId = Seznam->MD.NovaSkupina(registrator, od, do_);
-  vysledekZmen = true;
-  ZapomenZmeny();
-  Zavri();
+  hotovo();
 }
 
 // --- the item dialog -------------------------------------------------------------------------------
 
 TDialogPolozkyKapitace::TDialogPolozkyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit,
                                                QWidget *parent)
-    : TVkForm(parent), m_nazev(nazev), m_titulek(titulek) {
-  hx::ui::NastavPevnyDialog(this, nazev, titulek);
-  Q_UNUSED(hintZavrit);
-  setProperty("hintZavrit", hintZavrit);
-}
+    : TDialogKapitace(nazev, titulek, parent), m_hintZavrit(hintZavrit) {}
 
 TDialogPolozkyKapitace::~TDialogPolozkyKapitace() = default;
 
 void TDialogPolozkyKapitace::rozvrzeni(QWidget *obsah) {
   auto *l = new QVBoxLayout;
   l->addWidget(obsah);
-  tlacitkaDialogu(this, l, property("hintZavrit").toString(), Act_Ulozit, Act_Zavrit, B_Ulozit, B_Zavrit);
-  connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
-  connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
-  adjustSize();
-}
-
-bool TDialogPolozkyKapitace::spust(const QString &pripona) {
-  setFormCaption(m_titulek + pripona);
-  vysledekZmen = false;
-  HlidejZmeny(true);
-  prvniPole()->setFocus();
-  ShowModal();
-  return vysledekZmen;
+  pridejTlacitka(l, m_hintZavrit);
 }
 
 bool TDialogPolozkyKapitace::oprava(const QUuid &id) {
@@ -208,7 +204,7 @@ bool TDialogPolozkyKapitace::oprava(const QUuid &id) {
   skupinaId = r->skupinaId;
   registrator = r->registrator;
   napln(r->od, r->do_, r->hodnota);
-  return spust(QStringLiteral(" - oprava"));
+  return spust(QStringLiteral(" - oprava"), prvniPole());
 }
 
 bool TDialogPolozkyKapitace::novy(const QString &reg, const QUuid &skupina, QUuid &id) {
@@ -219,7 +215,7 @@ bool TDialogPolozkyKapitace::novy(const QString &reg, const QUuid &skupina, QUui
   skupinaId = skupina;
   polozkaId = QUuid();
   napln(0, 0, 0);
-  const bool ok = spust(QStringLiteral(" - nový"));
+  const bool ok = spust(QStringLiteral(" - nový"), prvniPole());
   if (ok)
     id = polozkaId;
   return ok;
@@ -236,9 +232,7 @@ void TDialogPolozkyKapitace::Ulozit() {
     Seznam->MD.OpravaPolozky(polozkaId, od, do_, hodnota);
   else
     polozkaId = Seznam->MD.NovaPolozka(skupinaId, od, do_, hodnota);
-  vysledekZmen = true;
-  ZapomenZmeny();
-  Zavri();
+  hotovo();
 }
 
 // --- the list window -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QtCore/QUuid>
 
+class QLayout;
 class QPushButton;
 class QStandardItemModel;
 class TVkComboBox;
@@ -39,8 +40,41 @@ struct TTextyKapitace {
 
 class TSeznamKapitace;
 
+/// A dialog that changes the list window's table: a group's validity or one item of a group.
+class TDialogKapitace : public TVkForm {
+  Q_OBJECT
+public:
+  /// The list window whose table the dialog changes.
+  TSeznamKapitace *Seznam = nullptr;
+  TTypOperace TypOperace = OperaceNovy;
+  bool vysledekZmen = false;
+  QString registrator;
+  QUuid skupinaId;
+  QAction *Act_Ulozit = nullptr;
+  QAction *Act_Zavrit = nullptr;
+  QPushButton *B_Ulozit = nullptr;
+  QPushButton *B_Zavrit = nullptr;
+
+protected:
+  TDialogKapitace(const QString &nazev, const QString &titulek, QWidget *parent);
+  ~TDialogKapitace() override;
+
+  /// The fields of `obsah` above the buttons "Uložit" and "Zavřít" (with its hint); the dialog takes its size.
+  void pridejTlacitka(QLayout *obsah, const QString &hintZavrit);
+  /// Shows the dialog modally, the caption followed by the operation's `pripona` and `prvni` focused; true
+  /// when the table changed.
+  bool spust(const QString &pripona, QWidget *prvni);
+  /// The table changed: the dialog closes without asking.
+  void hotovo();
+  /// Checks the fields and changes the table.
+  virtual void Ulozit() = 0;
+
+private:
+  QString m_titulek;
+};
+
 /// The validity of one group of the list window's table.
-class TDialogSkupinyKapitace : public TVkForm {
+class TDialogSkupinyKapitace : public TDialogKapitace {
   Q_OBJECT
 public:
   /// Edits the group's days; true when the table changed.
@@ -48,44 +82,22 @@ public:
   /// A new group of the doctor, held by a placeholder row until it gets an item; true and its id when made.
   bool NovaSkupina(const QString &registrator, QUuid &skupinaId);
 
-  /// The list window whose table the dialog changes.
-  TSeznamKapitace *Seznam = nullptr;
-  TTypOperace TypOperace = OperaceNovy;
-  bool vysledekZmen = false;
-  QString registrator;
-  QUuid skupinaId;
   TVkDateEdit *E_PlatnostOd = nullptr;
   TVkDateEdit *E_PlatnostDo = nullptr;
-  QAction *Act_Ulozit = nullptr;
-  QAction *Act_Zavrit = nullptr;
-  QPushButton *B_Ulozit = nullptr;
-  QPushButton *B_Zavrit = nullptr;
 
 protected:
   TDialogSkupinyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
   ~TDialogSkupinyKapitace() override;
 
 private:
-  void Ulozit();
-  bool spust(const QString &pripona);
-  QString m_nazev;
-  QString m_titulek;
+  void Ulozit() override;
 };
 
 /// One item of a group: an age band or a coefficient.
-class TDialogPolozkyKapitace : public TVkForm {
+class TDialogPolozkyKapitace : public TDialogKapitace {
   Q_OBJECT
 public:
-  TSeznamKapitace *Seznam = nullptr;
-  TTypOperace TypOperace = OperaceNovy;
-  bool vysledekZmen = false;
-  QString registrator;
-  QUuid skupinaId;
   QUuid polozkaId;
-  QAction *Act_Ulozit = nullptr;
-  QAction *Act_Zavrit = nullptr;
-  QPushButton *B_Ulozit = nullptr;
-  QPushButton *B_Zavrit = nullptr;
 
 protected:
   TDialogPolozkyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
@@ -102,10 +114,8 @@ protected:
   virtual QWidget *prvniPole() const = 0;
 
 private:
-  void Ulozit();
-  bool spust(const QString &pripona);
-  QString m_nazev;
-  QString m_titulek;
+  void Ulozit() override;
+  QString m_hintZavrit;
 };
 
 /// The list window: the registering doctors, the chosen one's groups and the chosen group's items. All
@@ -157,6 +167,25 @@ protected:
     QString pripona;
   };
   void vytvor(const QList<TSloupec> &sloupce);
+
+  /// Makes the dialog `okno` of this list by `vytvor`, runs `krok` on it and frees it by `uvolni`; false
+  /// when it could not be made.
+  template <class D, class F> bool spustDialog(D *&okno, void (*vytvor)(), void (*uvolni)(), F krok) {
+    vytvor();
+    bool ok = false;
+    if (okno) {
+      okno->Seznam = this;
+      ok = krok(*okno);
+    }
+    uvolni();
+    return ok;
+  }
+  /// The group dialog on the group or, for a new one, on the chosen doctor.
+  template <class D> bool spustSkupinu(D *&okno, void (*vytvor)(), void (*uvolni)(), TTypOperace operace, QUuid &skupinaId) {
+    return spustDialog(okno, vytvor, uvolni, [&](D &d) {
+      return operace == OperaceOprava ? d.OpravaSkupiny(skupinaId) : d.NovaSkupina(AktRegistrator, skupinaId);
+    });
+  }
 
   virtual bool otevriSkupinu(TTypOperace operace, QUuid &skupinaId) = 0;
   virtual bool otevriPolozku(TTypOperace operace, const QUuid &skupinaId, QUuid &polozkaId) = 0;

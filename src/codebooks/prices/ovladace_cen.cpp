@@ -1,11 +1,18 @@
-// Number columns and fields and the range groups of the price and contract codebook windows.
+// The contract details' shared fields, number columns and fields, code kinds and range groups of the price and
+// contract codebook windows.
 #include "codebooks/prices/ovladace_cen.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "codebooks/prices/sluzby_cen.h"
+#include "codebooks/prices/smlouvy.h"
+#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
+#include "ui/infra/ciselnik_ovladace.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QLocale>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -13,6 +20,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+
+using namespace hx::ciselniky;
 
 namespace hx::ceny {
 
@@ -35,6 +44,60 @@ void TSeznamSmluv::hledejKodNeboNazev(QLineEdit *pole, const QString &sloupecKod
   Obnov(QVariant());
 }
 
+TVkComboEdit *TDetailSmluv::polePojistovny() {
+  TVkComboEdit *e = pridej(QStringLiteral("Pojišťovna:"), kodovePoleSTlacitkem(3, ZnakyKodu::Cislice, [](QLineEdit *e) {
+                             VyberKodCisPoj_ComboEdit(e);
+                           }),
+                           "E_KodPoj");
+  NastavTlacitko(e, bool(sluzbyCen().vyberCisPoj));
+  return e;
+}
+
+TVkComboEdit *TDetailSmluv::poleICP() {
+  return pridej(QStringLiteral("IČL/IČP:"), kodovePoleSTlacitkem(8, ZnakyKodu::Cislice, [](QLineEdit *e) {
+                  VyberKodCisLek_ComboEdit(e);
+                }),
+                "E_ICP");
+}
+
+TVkComboEdit *TDetailSmluv::poleStrediska() {
+  return pridej(QStringLiteral("Středisko:"), kodovePoleSTlacitkem(6, ZnakyKodu::Cislice, [](QLineEdit *e) {
+                  VyberKodCisVar_ComboEdit(e);
+                }),
+                "E_Stred");
+}
+
+TVkComboEdit *TDetailSmluv::poleKoduTypu(TVkComboBox *typy) {
+  TVkComboEdit *kod = pridej(QStringLiteral("Kód:"), kodovePoleSTlacitkem(7, ZnakyKodu::Cislice, [this, typy](QLineEdit *e) {
+                               if (VyberKodTypu_ComboEdit(typKodu(typy), e))
+                                 activateWindow();
+                             }),
+                             "E_Kod");
+  connect(typy, &QComboBox::currentIndexChanged, this, [typy, kod] { zmenaTypuKodu(typy, kod); });
+  return kod;
+}
+
+QString TDetailSmluv::typKodu(const TVkComboBox *typy) {
+  return ZjistiKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), typy);
+}
+
+void TDetailSmluv::nastavTypKodu(TVkComboBox *typy, TVkComboEdit *kod, const QString &typ) {
+  NastavKod_ComboBox(ciselnikShellu(QStringLiteral("CisTypyKodu")), typy, typ);
+  zmenaTypuKodu(typy, kod);
+}
+
+void TDetailSmluv::zmenaTypuKodu(const TVkComboBox *typy, TVkComboEdit *kod) {
+  const QString t = typKodu(typy);
+  kod->setMaxLength(DelkaKodu(t));
+  NastavTlacitko(kod, MaVyberTypu(t));
+}
+
+bool ZahoditZadane(TVkForm *okno) {
+  return hx::session::Zprava(okno, QMessageBox::Warning, okno->FormCaption(),
+                             QStringLiteral("Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 hx::ciselniky::TSloupecSeznamu sloupecCisla(const QString &pole, const QString &titulek, int sirka, int desetin,
                                            bool skryty) {
   hx::ciselniky::TSloupecSeznamu s{pole, titulek, sirka, skryty, hx::ciselniky::TSloupecSeznamu::Castka};
@@ -55,6 +118,15 @@ QDoubleSpinBox *poleCisla(QWidget *rodic, const char *nazev, int desetin, double
   e->setGroupSeparatorShown(true);
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(znaku + 2, QLatin1Char('9'))) + 32);
   return e;
+}
+
+QCheckBox *zaskrtnutiTypuKodu(QWidget *rodic, const char *kod) {
+  auto *cb = new QCheckBox(rodic);
+  cb->setObjectName(QStringLiteral("CB_") + QString::fromLatin1(kod));
+  for (const TTypKodu &t : TypyKodu())
+    if (qstrcmp(t.kod, kod) == 0)
+      cb->setText(QString::fromUtf8(t.nazev));
+  return cb;
 }
 
 QGroupBox *skupinaRozsahu(QWidget *rodic, const QString &titulek, const QString &priklad, TVkComboEdit *&edit,

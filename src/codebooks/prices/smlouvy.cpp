@@ -49,7 +49,7 @@ QString chybaKoduTypu(const QString &typ, const QString &kod, TDateTime datz, TD
   if (typ == QLatin1String("HVL"))
     return existuje<TRec_CisHVL>(kod, datz, datu, &NactiRec_CisHVL)
                ? QString()
-               : QStringLiteral("Zadaný kód hromadně vyřáběného LP neexistuje!");
+               : QStringLiteral("Zadaný kód hromadně vyráběného LP neexistuje!");
   if (typ == QLatin1String("IVL"))
     return existuje<TRec_CisIVL>(kod, datz, datu, &NactiRec_CisIVL)
                ? QString()

@@ -50,7 +50,7 @@ const Titulek kTitulky[] = {
     {"CisPece", "Číselník péče"},
     {"CisStavReg", "Číselník stavů registrací"},
     {"CisVychoziVzory", "Číselník výchozích textových vzorů"},
-    {"CisKrevSkup", "Císelník krevních skupin"},
+    {"CisKrevSkup", "Číselník krevních skupin"},
     {"CisDuchod", "Číselník důchodů"},
     {"CisBezmocnost", "Číselník bezmocností"},
     {"CisPrukaz", "Číselník průkazů"},

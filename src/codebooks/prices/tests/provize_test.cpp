@@ -124,7 +124,7 @@ TEST_F(Provize, TheLevelWindowFollowsTheGroupAndItsDetailsKeepTypedValues) {
   odpovedi = {QMessageBox::No};
   g->Act_Zavrit->trigger();
   EXPECT_TRUE(g->isVisible());
-  EXPECT_EQ(texty("Císelník provizních skupin - detail"),
+  EXPECT_EQ(texty("Číselník provizních skupin - detail"),
             QStringList({"Zadané údaje nebyly uloženy.\n\nOpravdu si přejete je zahodit?"}));
   g->E_Kod->setText("BB");
   g->Act_Ulozit->trigger();

@@ -78,7 +78,7 @@ TEST_F(Smlouvy, ContractCodeChecksComeInTheirOrder) {
       {[](auto &r) { r.kod.clear(); }, "Kód výkonu/léčiva musí být vyplněn!", "E_Kod"},
       {[](auto &r) { r.kod = "01022"; }, "Zadaný kód výkonu neexistuje!", "E_Kod"},
       {[](auto &r) { r.typKod = "DOP"; r.kod = "13"; }, "Zadaný kód dopravy neexistuje!", "E_Kod"},
-      {[](auto &r) { r.typKod = "HVL"; r.kod = "0012346"; }, "Zadaný kód hromadně vyřáběného LP neexistuje!", "E_Kod"},
+      {[](auto &r) { r.typKod = "HVL"; r.kod = "0012346"; }, "Zadaný kód hromadně vyráběného LP neexistuje!", "E_Kod"},
       {[](auto &r) { r.typKod = "STO"; r.kod = "0000002"; }, "Zadaný kód stomatologického výrobku neexistuje!", "E_Kod"},
       {[](auto &r) { r.typKod = "DOP"; r.kod = "12"; }, "", ""},
   };

@@ -389,7 +389,7 @@ TEST(TabulkyAKody, KindLookupsTitlesAndLineFeeds) {
   EXPECT_EQ(ZjistiNazevTabulky("users"), "");
   EXPECT_EQ(ZjistiNazevTabulky("SMSKomunikace"), ZjistiNazevTabulky("V_SMSKomunikace"));
   EXPECT_EQ(ZjistiNazevTabulky("UsersNastaveni"), ZjistiNazevTabulky("Settings"));
-  EXPECT_EQ(ZjistiNazevTabulky("CisKrevSkup"), "Císelník krevních skupin");
+  EXPECT_EQ(ZjistiNazevTabulky("CisKrevSkup"), "Číselník krevních skupin");
   EXPECT_EQ(ZjistiNazevTabulky("SMSKomunikaceVazba"), "Vazba SMS Komunikace");
   EXPECT_EQ(NahradKonceRadku("první\r\ndruhý\ntřetí"), "první\r druhý třetí");
 }
