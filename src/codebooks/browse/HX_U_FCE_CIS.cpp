@@ -33,11 +33,11 @@ namespace {
 
 /// The picker in a window of its own, never the list of the main window under the same name: that one is
 /// the user's, and a pick must neither take it over nor close it. The window closes itself; it is gone when
-/// the call returns.
-template <class Okno, class Rec, class... Args> bool vyberOknem(Rec &rec, Args &&...args) {
+/// the call returns. `vyber` runs the window's pick into the record it is given.
+template <class Okno, class Rec, class Vyber> bool vyberVlastnimOknem(Rec &rec, Vyber vyber) {
   QPointer<Okno> okno(new Okno);
   Rec r{};
-  const bool ok = okno->VyberCiselnikModal(r, std::forward<Args>(args)...);
+  const bool ok = vyber(*okno, r);
   hx::session::zpracujUdalosti();
   delete okno.data();
   hx::session::zpracujUdalosti();
@@ -46,23 +46,15 @@ template <class Okno, class Rec, class... Args> bool vyberOknem(Rec &rec, Args &
   return ok;
 }
 
+template <class Okno, class Rec, class... Args> bool vyberOknem(Rec &rec, Args &&...args) {
+  return vyberVlastnimOknem<Okno>(rec, [&](Okno &o, Rec &r) { return o.VyberCiselnikModal(r, std::forward<Args>(args)...); });
+}
+
 template <class Rec> bool vyberSlotem(const std::function<bool(Rec &)> &slot, Rec &rec) {
   Rec r = rec;
   if (!slot || !slot(r))
     return false;
   rec = r;
-  return true;
-}
-
-/// Picks a row and puts (or adds) its code into the field.
-template <class Rec> bool kodDoPole(QLineEdit *edit, bool (*vyber)(Rec &), QString Rec::*kod, bool pridat) {
-  Rec r{};
-  if (!vyber(r))
-    return false;
-  if (pridat)
-    PridejKod_ComboEdit(edit, r.*kod);
-  else
-    VlozKod_ComboEdit(edit, r.*kod);
   return true;
 }
 
@@ -85,30 +77,23 @@ bool VyberCisSIPLP(TRec_CisSIPLP &Rec) { return vyberOknem<THX_F_SIPLP01>(Rec); 
 bool VyberCisAMBULEKY(TRec_CisAMBULEKY &Rec) { return vyberOknem<THX_F_AMBULEKY01>(Rec); }
 
 bool VyberPozitivniList(const QString &typCisLec, const QString &atc, TRec_PozitivniListy &Rec) {
-  QPointer<THX_F_PZL01> okno(new THX_F_PZL01);
-  TRec_PozitivniListy r;
-  const bool ok = okno->VyberCiselnikModal(typCisLec, atc, r);
-  hx::session::zpracujUdalosti();
-  delete okno.data();
-  hx::session::zpracujUdalosti();
-  if (ok)
-    Rec = r;
-  return ok;
+  return vyberVlastnimOknem<THX_F_PZL01>(
+      Rec, [&](THX_F_PZL01 &o, TRec_PozitivniListy &r) { return o.VyberCiselnikModal(typCisLec, atc, r); });
 }
 
 bool VyberCisPoj(TRec_CisPoj &Rec) { return vyberSlotem(hx::prohlizece::sluzbyProhlizecu().vyberCisPoj, Rec); }
 bool VyberCenik(TRec_Cenik &Rec) { return hx::ceny::VyberCenik(Rec); }
 
-bool VyberKodCisVYK_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisVYK, &TRec_CisVYK::kod, false); }
-bool VyberKodCisDOP_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisDOP, &TRec_CisDOP::kod, false); }
-bool VyberKodCisODB_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisODB, &TRec_CisODB::kod, false); }
-bool VyberKodCisFON_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisFON, &TRec_CisFON::kod, false); }
-bool VyberKodCisDPECE_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisDPECE, &TRec_CisDPECE::kod, false); }
-bool VyberKodCisHVL_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisHVL, &TRec_CisHVL::kod, false); }
-bool VyberKodCisIVL_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisIVL, &TRec_CisIVL::kod, false); }
-bool VyberKodCisPZT_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPZT, &TRec_CisPZT::kod, false); }
-bool VyberKodCisSLP_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisSLP, &TRec_CisSLP::kod, false); }
-bool VyberKodCisSIPLP_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisSIPLP, &TRec_CisSIPLP::kod, false); }
+bool VyberKodCisVYK_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisVYK, &TRec_CisVYK::kod, false); }
+bool VyberKodCisDOP_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisDOP, &TRec_CisDOP::kod, false); }
+bool VyberKodCisODB_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisODB, &TRec_CisODB::kod, false); }
+bool VyberKodCisFON_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisFON, &TRec_CisFON::kod, false); }
+bool VyberKodCisDPECE_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisDPECE, &TRec_CisDPECE::kod, false); }
+bool VyberKodCisHVL_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisHVL, &TRec_CisHVL::kod, false); }
+bool VyberKodCisIVL_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisIVL, &TRec_CisIVL::kod, false); }
+bool VyberKodCisPZT_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisPZT, &TRec_CisPZT::kod, false); }
+bool VyberKodCisSLP_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisSLP, &TRec_CisSLP::kod, false); }
+bool VyberKodCisSIPLP_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisSIPLP, &TRec_CisSIPLP::kod, false); }
 bool VyberKodCisPoj_ComboEdit(QLineEdit *Edit) {
   TRec_CisPoj r;
   r.kodpoj = Edit ? Edit->text().trimmed() : QString();
@@ -126,15 +111,15 @@ bool VyberKodCisMKN_ComboEdit(QLineEdit *Edit) {
   return true;
 }
 
-bool PridejKodCisVYK_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisVYK, &TRec_CisVYK::kod, true); }
-bool PridejKodCisDOP_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisDOP, &TRec_CisDOP::kod, true); }
-bool PridejKodCisODB_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisODB, &TRec_CisODB::kod, true); }
-bool PridejKodCisHVL_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisHVL, &TRec_CisHVL::kod, true); }
-bool PridejKodCisIVL_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisIVL, &TRec_CisIVL::kod, true); }
-bool PridejKodCisPZT_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPZT, &TRec_CisPZT::kod, true); }
-bool PridejKodCisSTO_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisSTO, &TRec_CisSTO::kod, true); }
-bool PridejKodCisPoj_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCisPoj, &TRec_CisPoj::kodpoj, true); }
-bool PridejKodCenik_ComboEdit(QLineEdit *Edit) { return kodDoPole(Edit, &VyberCenik, &TRec_Cenik::kod, true); }
+bool PridejKodCisVYK_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisVYK, &TRec_CisVYK::kod, true); }
+bool PridejKodCisDOP_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisDOP, &TRec_CisDOP::kod, true); }
+bool PridejKodCisODB_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisODB, &TRec_CisODB::kod, true); }
+bool PridejKodCisHVL_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisHVL, &TRec_CisHVL::kod, true); }
+bool PridejKodCisIVL_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisIVL, &TRec_CisIVL::kod, true); }
+bool PridejKodCisPZT_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisPZT, &TRec_CisPZT::kod, true); }
+bool PridejKodCisSTO_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisSTO, &TRec_CisSTO::kod, true); }
+bool PridejKodCisPoj_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCisPoj, &TRec_CisPoj::kodpoj, true); }
+bool PridejKodCenik_ComboEdit(QLineEdit *Edit) { return VyberKodDoPole(Edit, &VyberCenik, &TRec_Cenik::kod, true); }
 
 void VykresliHodnoceniPL_VZP(QPainter *painter, const QStyleOptionViewItem &option, const QVariant &hodnota) {
   // The number itself is never shown; the cell is white also in the selected row.

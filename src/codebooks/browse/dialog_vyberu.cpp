@@ -44,26 +44,12 @@ TDialogVyberu::TDialogVyberu(const TPopisDialogu &popis, QWidget *parent) : TVkF
   auto *sloupec = new QVBoxLayout(obsah);
   sloupec->setContentsMargins(0, 0, 0, 0);
 
-  GB_Platnost = new QGroupBox(popis.skupinaPlatnosti, obsah);
-  GB_Platnost->setObjectName(QStringLiteral("GB_Platnost"));
-  RB_Platnosti1 = new QRadioButton(QStringLiteral("Všechny platnosti"), GB_Platnost);
-  RB_Platnosti1->setObjectName(QStringLiteral("RB_Platnosti1"));
-  RB_Platnosti2 = new QRadioButton(QStringLiteral("Platnost k zadanému dni"), GB_Platnost);
-  RB_Platnosti2->setObjectName(QStringLiteral("RB_Platnosti2"));
-  CB_Dnes = new QCheckBox(QStringLiteral("Dnes"), GB_Platnost);
-  CB_Dnes->setObjectName(QStringLiteral("CB_Dnes"));
-  E_Platnost = new TVkDateEdit(GB_Platnost);
-  E_Platnost->setObjectName(QStringLiteral("E_Platnost"));
-  auto *lp = new QVBoxLayout(GB_Platnost);
-  lp->addWidget(RB_Platnosti1);
-  lp->addWidget(RB_Platnosti2);
-  auto *den = new QHBoxLayout;
-  den->addSpacing(20);
-  den->addWidget(new QLabel(QStringLiteral("Platnost ke dni:"), GB_Platnost));
-  den->addWidget(CB_Dnes);
-  den->addWidget(E_Platnost);
-  den->addStretch();
-  lp->addLayout(den);
+  m_platnost = hx::ciselniky::SkupinaPlatnosti(obsah, popis.skupinaPlatnosti, false);
+  GB_Platnost = m_platnost.skupina;
+  RB_Platnosti1 = m_platnost.vsechny;
+  RB_Platnosti2 = m_platnost.kDni;
+  CB_Dnes = m_platnost.dnes;
+  E_Platnost = m_platnost.den;
   sloupec->addWidget(GB_Platnost);
 
   if (popis.odbornosti) {
@@ -97,17 +83,8 @@ TDialogVyberu::TDialogVyberu(const TPopisDialogu &popis, QWidget *parent) : TVkF
     obsah->setMinimumWidth(440);
 
   hx::ui::PridejTlacitkaOkZavrit(this, obsah, B_OK, B_Zavrit);
-  connect(RB_Platnosti1, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
-  connect(RB_Platnosti2, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
-  connect(CB_Dnes, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
   connect(B_OK, &QPushButton::clicked, this, [this] { potvrd(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
-}
-
-void TDialogVyberu::nastavPovoleni() {
-  const bool den = RB_Platnosti2->isChecked();
-  CB_Dnes->setEnabled(den);
-  E_Platnost->setEnabled(den && !CB_Dnes->isChecked());
 }
 
 void TDialogVyberu::vyberOdbornost() {
@@ -128,9 +105,7 @@ void TDialogVyberu::potvrd() {
       return;
     }
   }
-  m_filtr->TypPlatnosti = RB_Platnosti1->isChecked() ? 1 : 2;
-  m_filtr->PlatnostDnes = CB_Dnes->isChecked();
-  m_filtr->PlatnostDne = E_Platnost->Datum();
+  m_platnost.uloz(*m_filtr);
   if (m_odbornosti)
     *m_odbornosti = E_Odbornosti->text();
   if (m_atc)
@@ -149,11 +124,7 @@ bool TDialogVyberu::filtrCiselnik(hx::ui::filtr::FiltrCiselnikuSPoctem &filtr, Q
   m_atc = E_ATC ? atc : nullptr;
   m_atc3 = E_ATC3 ? atc3 : nullptr;
   vysledekNastaveniFiltru = false;
-  const bool den = filtr.TypPlatnosti == 2;
-  RB_Platnosti2->setChecked(den);
-  RB_Platnosti1->setChecked(!den);
-  CB_Dnes->setChecked(filtr.PlatnostDnes);
-  E_Platnost->setDatum(filtr.PlatnostDnes || filtr.PlatnostDne.days() <= 0 ? hx::ui::filtr::dnes() : filtr.PlatnostDne);
+  m_platnost.nacti(filtr);
   if (m_odbornosti)
     E_Odbornosti->setText(*m_odbornosti);
   if (m_atc)
@@ -161,7 +132,6 @@ bool TDialogVyberu::filtrCiselnik(hx::ui::filtr::FiltrCiselnikuSPoctem &filtr, Q
   if (m_atc3)
     E_ATC3->setText(*m_atc3);
   hx::ui::NactiPocetZaznamu(CB_OmezenyPocetVet, E_PocetVet, filtr);
-  nastavPovoleni();
   ShowModal();
   m_filtr = nullptr;
   return vysledekNastaveniFiltru;

@@ -2,6 +2,7 @@
 // lists, the specialties or the ATC groups. Each browser's dialog is this one under its own captions.
 #pragma once
 
+#include "codebooks/practice/nastaveni_vyberu.h"
 #include "ui/filtry/filtry_ciselniku.h"
 #include "ui/infra/VkForm.h"
 
@@ -54,10 +55,10 @@ protected:
   bool filtrCiselnik(hx::ui::filtr::FiltrCiselnikuSPoctem &filtr, QString *odbornosti, QString *atc, QString *atc3);
 
 private:
-  void nastavPovoleni();
   void potvrd();
   void vyberOdbornost();
 
+  hx::ciselniky::TSkupinaPlatnosti m_platnost;
   hx::ui::filtr::FiltrCiselnikuSPoctem *m_filtr = nullptr;
   QString *m_odbornosti = nullptr;
   QString *m_atc = nullptr;

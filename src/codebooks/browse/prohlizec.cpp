@@ -280,17 +280,22 @@ void TProhlizecCiselniku::pridejUdrzbu(QMenu *menu, const QString &titulek) {
   }
 }
 
-void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
-  QMenu *t = menu->addMenu(popup ? QStringLiteral("Volba třídění") : QStringLiteral("&Volba Třídění"));
+void TProhlizecCiselniku::pridejTrideniAHledani(QMenu *menu, const QString &titulek, QAction *filtr) {
+  QMenu *t = menu->addMenu(titulek);
   t->addAction(Act_TriKod);
   t->addAction(Act_TriNazev);
-  menu->addAction(Act_Filtr);
+  if (filtr)
+    menu->addAction(filtr);
   menu->addAction(Act_HledatUprostredRetezce);
   if (Act_ZobrazovatHodnoceniPL_VZP)
     menu->addAction(Act_ZobrazovatHodnoceniPL_VZP);
   if (Act_ZobrazovatHodnoceniPZL)
     menu->addAction(Act_ZobrazovatHodnoceniPZL);
   menu->addSeparator();
+}
+
+void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
+  pridejTrideniAHledani(menu, popup ? QStringLiteral("Volba třídění") : QStringLiteral("&Volba Třídění"), Act_Filtr);
   menu->addAction(Act_Nastaveni);
   menu->addSeparator();
   if (Act_Opis) {
@@ -306,15 +311,7 @@ void TProhlizecCiselniku::naplnMenuVZP(QMenu *menu, bool popup) {
 }
 
 void TProhlizecCiselniku::naplnMenuSUKL(QMenu *menu, bool popup) {
-  QMenu *t = menu->addMenu(QStringLiteral("Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addAction(Act_HledatUprostredRetezce);
-  if (Act_ZobrazovatHodnoceniPL_VZP)
-    menu->addAction(Act_ZobrazovatHodnoceniPL_VZP);
-  if (Act_ZobrazovatHodnoceniPZL)
-    menu->addAction(Act_ZobrazovatHodnoceniPZL);
-  menu->addSeparator();
+  pridejTrideniAHledani(menu, QStringLiteral("Volba třídění"), nullptr);
   if (popup) {
     menu->addAction(Act_Nastaveni);
     menu->addAction(Act_Filtr);
@@ -333,16 +330,7 @@ void TProhlizecCiselniku::naplnMenuSUKL(QMenu *menu, bool popup) {
 }
 
 QWidget *TProhlizecCiselniku::panelHledani(const char *nazev, const QString &popis, TVkEdit *&pole, const char *nazevPole) {
-  auto *p = new QWidget(P_Filtr);
-  p->setObjectName(QString::fromLatin1(nazev));
-  auto *l = new QHBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(popis, p));
-  pole = new TVkEdit(p);
-  pole->setObjectName(QString::fromLatin1(nazevPole));
-  pole->setMinimumWidth(300);
-  l->addWidget(pole);
-  l->addStretch();
+  QWidget *p = hx::ciselniky::PanelHledani(P_Filtr, nazev, popis, pole, QString::fromLatin1(nazevPole), 300, false);
   registrujPole(pole);
   return p;
 }
@@ -533,16 +521,8 @@ void TProhlizecCiselniku::ZobrazCiselnik() {
     Zavri();
     return;
   }
-  ZobrazMDI();
-  if (QMdiSubWindow *sub = mdiSubWindow()) {
-    if (sub->isMinimized())
-      sub->showNormal();
-    if (sub->mdiArea()) {
-      hx::ciselniky::SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
-                                    [this] { aktivace(); });
-      hx::ciselniky::AktivujOkno(this);
-    }
-  }
+  hx::ciselniky::ZobrazOknoSeznamu(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
+                                   [this] { aktivace(); });
   prvniNaplneni(false);
   G_Ciselnik->setFocus();
 }

@@ -307,6 +307,8 @@ private:
   void vytvorAkce();
   void naplnMenuVZP(QMenu *menu, bool popup);
   void naplnMenuSUKL(QMenu *menu, bool popup);
+  /// The sort submenu under its title, the filter (when given), the search and rating switches, a separator.
+  void pridejTrideniAHledani(QMenu *menu, const QString &titulek, QAction *filtr);
   void pridejUdrzbu(QMenu *menu, const QString &titulek);
   void vytvorHledani(QVBoxLayout *layout);
   QWidget *panelHledani(const char *nazev, const QString &popis, TVkEdit *&pole, const char *nazevPole);

@@ -80,6 +80,7 @@ TPopisSeznamu popisCertifikatu() {
   p.popisHledani.clear();
   p.ulozitTrideni = false;
   p.pujcitPolozky = false;
+  p.poradiTrideni = {QStringLiteral("nazev")};
   return p;
 }
 
@@ -199,8 +200,6 @@ void THX_F_CISCER01::naplnMenu(QMenu *menu, bool popup) {
   menu->addSeparator();
   menu->addAction(Act_Exit);
 }
-
-QString THX_F_CISCER01::poradi() const { return QStringLiteral("nazev"); }
 
 void THX_F_CISCER01::prvniNaplneni(bool) { Obnov(Rec_CisCertifikaty.id.isNull() ? QVariant() : QVariant(Rec_CisCertifikaty.id)); }
 

@@ -36,7 +36,6 @@ public:
 
 protected:
   void naplnMenu(QMenu *menu, bool popup) override;
-  QString poradi() const override;
   void prvniNaplneni(bool modalni) override;
   bool potvrdZruseni(const QSqlRecord &radek) override;
   bool otevriOpravu(const QSqlRecord &, QVariant &) override { return false; }

@@ -61,6 +61,7 @@ TPopisSeznamu popisOckovani() {
   p.ulozitTrideni = false;
   p.vyberEnterem = false;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("typ, nazev"), QStringLiteral("nazev")};
   return p;
 }
 
@@ -175,8 +176,6 @@ THX_F_CISOCK01::THX_F_CISOCK01(QWidget *parent) : TSeznamCiselniku(popisOckovani
 
 void THX_F_CISOCK01::naplnMenu(QMenu *menu, bool popup) { naplnMenuSDetailem(menu, popup, Act_CisOckoDef_Detail); }
 
-QString THX_F_CISOCK01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("typ, nazev") : QStringLiteral("nazev"); }
-
 void THX_F_CISOCK01::podminky(Podminky &) const {}
 
 void THX_F_CISOCK01::prvniNaplneni(bool) { Obnov(QVariant()); }
@@ -240,11 +239,8 @@ void THX_F_CISOCK01::Zrus() {
   QVariant klic = AktualniKlic();
   Vytvor_HX_F_CISOCK02();
   const bool zruseno = HX_F_CISOCK02 && HX_F_CISOCK02->ZruseniOckovani(rec_CisOckoDef);
-  if (zruseno) {
-    klic = KlicDalsihoRadku();
-    if (stejnyKlic(klic, rec_CisOckoDef.id))
-      klic = QVariant();
-  }
+  if (zruseno)
+    klic = KlicPoZruseni(rec_CisOckoDef.id);
   Uvolni_HX_F_CISOCK02();
   Obnov(klic);
   G_Ciselnik->setFocus();

@@ -39,7 +39,6 @@ public:
 
 protected:
   void naplnMenu(QMenu *menu, bool popup) override;
-  QString poradi() const override;
   void podminky(hx::ciselniky::Podminky &p) const override;
   void prvniNaplneni(bool modalni) override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;

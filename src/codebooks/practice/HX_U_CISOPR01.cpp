@@ -42,20 +42,13 @@ TPopisSeznamu popisOpravneni() {
   p.vychoziTrideni = TSeznamCiselniku::TrideniKod;
   p.vyberVMDI = true;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("kod, nazev"), QStringLiteral("nazev, kod"), QStringLiteral("typopr, kod, nazev")};
   return p;
 }
 
 } // namespace
 
 THX_F_CISOPR01::THX_F_CISOPR01(QWidget *parent) : TSeznamCiselniku(popisOpravneni(), parent) { sestav(); }
-
-QString THX_F_CISOPR01::poradi() const {
-  switch (Trideni()) {
-  case TrideniKod: return QStringLiteral("kod, nazev");
-  case TrideniNazev: return QStringLiteral("nazev, kod");
-  default: return QStringLiteral("typopr, kod, nazev");
-  }
-}
 
 void THX_F_CISOPR01::podminky(Podminky &) const {}
 

@@ -18,7 +18,6 @@ public:
   TRec_CisOpravneni Rec_CisOpravneni;
 
 protected:
-  QString poradi() const override;
   void podminky(hx::ciselniky::Podminky &p) const override;
   void prvniNaplneni(bool modalni) override;
   void aktivace() override;

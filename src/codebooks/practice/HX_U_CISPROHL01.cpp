@@ -66,6 +66,7 @@ TPopisSeznamu popisProhlidek() {
   p.triNazev = QStringLiteral("Název periodické prohlídky");
   p.vyberEnterem = false;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("pracoviste, typ"), QStringLiteral("pracoviste, nazev")};
   return p;
 }
 
@@ -122,10 +123,6 @@ void THX_F_CISPROHL01::podminky(Podminky &p) const {
 }
 
 QLineEdit *THX_F_CISPROHL01::poleHledaniGridu() const { return E_VyberNazev; }
-
-QString THX_F_CISPROHL01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("pracoviste, typ") : QStringLiteral("pracoviste, nazev");
-}
 
 void THX_F_CISPROHL01::zmenaHledani(QLineEdit *pole) {
   if (pole == E_VyberPracovisteNaz)
@@ -203,9 +200,7 @@ void THX_F_CISPROHL01::Zrus() {
       if (hx::session::Zprava(this, QMessageBox::Warning, kZruseni,
                               QStringLiteral("Opravdu si přejete zrušit periodickou prohlídku:\n") + rec.nazev + QLatin1Char('?'),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-        poZruseni = KlicDalsihoRadku();
-        if (stejnyKlic(poZruseni, rec.id))
-          poZruseni = QVariant();
+        poZruseni = KlicPoZruseni(rec.id);
         smazRadek(zamek.db(), Popis().tabulka, rec.id);
       }
     } else if (rec.neplatna) {

@@ -33,7 +33,6 @@ protected:
   void vytvorHledani(QVBoxLayout *layout) override;
   QLineEdit *poleHledaniGridu() const override;
   void podminky(hx::ciselniky::Podminky &p) const override;
-  QString poradi() const override;
   void zmenaHledani(QLineEdit *pole) override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;

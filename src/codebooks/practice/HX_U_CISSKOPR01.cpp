@@ -48,6 +48,7 @@ TPopisSeznamu popisSkupin() {
   p.ulozitTrideni = false;
   p.vychoziTrideni = TSeznamCiselniku::TrideniKod;
   p.zavritBezPravaZruseni = true;
+  p.poradiTrideni = {QStringLiteral("kod, nazev"), QStringLiteral("nazev, kod")};
   return p;
 }
 
@@ -63,10 +64,6 @@ THX_F_CISSKOPR01::THX_F_CISSKOPR01(QWidget *parent) : TSeznamCiselniku(popisSkup
 }
 
 void THX_F_CISSKOPR01::naplnMenu(QMenu *menu, bool popup) { naplnMenuSDetailem(menu, popup, nullptr); }
-
-QString THX_F_CISSKOPR01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");
-}
 
 void THX_F_CISSKOPR01::podminky(Podminky &) const {}
 
@@ -118,11 +115,8 @@ void THX_F_CISSKOPR01::Zrus() {
   QVariant klic = AktualniKlic();
   const bool zruseno = spustDetail(HX_F_CISSKOPR03, &Vytvor_HX_F_CISSKOPR03, &Uvolni_HX_F_CISSKOPR03,
                                    &THX_F_CISSKOPR03::ZruseniSkupiny, rec);
-  if (zruseno) {
-    klic = KlicDalsihoRadku();
-    if (stejnyKlic(klic, rec.id))
-      klic = QVariant();
-  }
+  if (zruseno)
+    klic = KlicPoZruseni(rec.id);
   Obnov(klic);
   G_Ciselnik->setFocus();
 }

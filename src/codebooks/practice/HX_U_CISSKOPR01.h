@@ -24,7 +24,6 @@ public:
 
 protected:
   void naplnMenu(QMenu *menu, bool popup) override;
-  QString poradi() const override;
   void podminky(hx::ciselniky::Podminky &p) const override;
   void prvniNaplneni(bool modalni) override;
   void aktivace() override;

@@ -41,14 +41,13 @@ TPopisSeznamu popisSkupin() {
   p.triNazev = QStringLiteral("Název dis. skupiny");
   p.titulekZruseni = QStringLiteral("Zrušení dispenzární skupiny");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit dispenzární skupinu:");
+  p.poradiTrideni = {QStringLiteral("kod"), QStringLiteral("naz, kod")};
   return p;
 }
 
 } // namespace
 
 THX_F_DIS01::THX_F_DIS01(QWidget *parent) : TSeznamCiselniku(popisSkupin(), parent) { sestav(); }
-
-QString THX_F_DIS01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("kod") : QStringLiteral("naz, kod"); }
 
 bool THX_F_DIS01::VyberCiselnikModal(TRec_CisDispSkup &Rec) {
   QSqlRecord r;
@@ -81,11 +80,9 @@ THX_F_DIS03::THX_F_DIS03(QWidget *parent)
                        parent) {
   E_Kod = pridej(QStringLiteral("Dis. skup.:"), kodovePole(10, ZnakyKodu::Alfanumericke), "E_Kod");
   E_Naz = pridej(QStringLiteral("Název:"), textovePole(50), "E_Naz");
-  E_Dia = pridej(QStringLiteral("Diagnóza:"), kodovePoleSTlacitkem(5, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
-                   TRec_CisMKN r;
-                   if (const auto &v = sluzbyCiselniku().vyberCisMKN; v && v(r))
-                     VlozKod_ComboEdit(e, r.kod);
-                 }),
+  E_Dia = pridej(QStringLiteral("Diagnóza:"),
+                 kodovePoleSTlacitkem(5, ZnakyKodu::Alfanumericke,
+                                      [](QLineEdit *e) { VyberKodSluzbou(e, sluzbyCiselniku().vyberCisMKN, &TRec_CisMKN::kod); }),
                  "E_Dia");
   E_Perioda = new QSpinBox(this);
   E_Perioda->setRange(0, 32767);

@@ -22,7 +22,6 @@ public:
   TRec_CisDispSkup Rec_CisDispSkup;
 
 protected:
-  QString poradi() const override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;
 };

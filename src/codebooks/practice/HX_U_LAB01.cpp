@@ -38,26 +38,12 @@ TRec_CisLab naLaborator(const TRec_CisOrd &o) { return {o.id, o.kod, o.nazev, o.
 
 THX_F_LAB01::THX_F_LAB01(QWidget *parent) : TSeznamCiselniku(popisLaboratori(), parent) { sestav(); }
 
-void THX_F_LAB01::naplnMenu(QMenu *menu, bool) {
-  menu->addAction(Act_Oprava);
-  menu->addAction(Act_Novy);
-  menu->addAction(Act_Zrus);
-  menu->addSeparator();
-  menu->addAction(Act_Nastaveni);
-  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addSeparator();
-  menu->addAction(Act_Exit);
-}
-
-QString THX_F_LAB01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");
-}
+void THX_F_LAB01::naplnMenu(QMenu *menu, bool) { naplnMenuSNastavenim(menu); }
 
 bool THX_F_LAB01::VyberCiselnikModal(TRec_CisLab &Rec) {
   QSqlRecord r;
-  if (!vyberModal(r) || !NaplnRec_CisLab(r, Rec_CisLab))
+  const bool v = vyberModal(r);
+  if (!vyberDoZaznamu(v, r, Rec_CisLab))
     return false;
   Rec = Rec_CisLab;
   return true;
@@ -65,18 +51,14 @@ bool THX_F_LAB01::VyberCiselnikModal(TRec_CisLab &Rec) {
 
 bool THX_F_LAB01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
   NaplnRec_CisLab(radek, Rec_CisLab);
-  Vytvor_HX_F_LAB03();
-  const bool ok = HX_F_LAB03 && HX_F_LAB03->OpravaLaboratore(Rec_CisLab);
-  Uvolni_HX_F_LAB03();
+  const bool ok = spustDetail(HX_F_LAB03, &Vytvor_HX_F_LAB03, &Uvolni_HX_F_LAB03, &THX_F_LAB03::OpravaLaboratore, Rec_CisLab);
   klic = Rec_CisLab.id;
   return ok;
 }
 
 bool THX_F_LAB01::otevriNovy(const QSqlRecord &, QVariant &klic) {
   TRec_CisLab rec;
-  Vytvor_HX_F_LAB03();
-  const bool ok = HX_F_LAB03 && HX_F_LAB03->NovaLaborator(rec);
-  Uvolni_HX_F_LAB03();
+  const bool ok = spustDetail(HX_F_LAB03, &Vytvor_HX_F_LAB03, &Uvolni_HX_F_LAB03, &THX_F_LAB03::NovaLaborator, rec);
   if (ok)
     Rec_CisLab = rec;
   klic = rec.id;

@@ -103,10 +103,7 @@ bool THX_F_LEK01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
 }
 
 bool THX_F_LEK01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_LEK02();
-  const bool ok = HX_F_LEK02 && HX_F_LEK02->FiltrCiselnik(*HX_F_LEK01_Filtr);
-  Uvolni_HX_F_LEK02();
-  return ok;
+  return SpustNastaveniVyberu(HX_F_LEK02, &Vytvor_HX_F_LEK02, &Uvolni_HX_F_LEK02, *HX_F_LEK01_Filtr);
 }
 
 THX_F_LEK02::THX_F_LEK02(QWidget *parent)
@@ -126,11 +123,9 @@ THX_F_LEK03::THX_F_LEK03(QWidget *parent)
   E_Stredisko = pridej(QStringLiteral("Středisko:"),
                        kodovePoleSTlacitkem(6, ZnakyKodu::Cislice, [](QLineEdit *e) { VyberKodCisVar_ComboEdit(e); }),
                        "E_Stredisko");
-  E_Odbornost = pridej(QStringLiteral("Odbornost:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
-                         TRec_CisODB r;
-                         if (const auto &v = sluzbyCiselniku().vyberCisODB; v && v(r))
-                           VlozKod_ComboEdit(e, r.kod);
-                       }),
+  E_Odbornost = pridej(QStringLiteral("Odbornost:"),
+                       kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke,
+                                            [](QLineEdit *e) { VyberKodSluzbou(e, sluzbyCiselniku().vyberCisODB, &TRec_CisODB::kod); }),
                        "E_Odbornost");
   CB_Registrator = pridej(QStringLiteral("Registrátor:"), seznamCiselniku(ciselnikShellu(QStringLiteral("CisRegistratori"))),
                           "CB_Registrator");
@@ -140,11 +135,9 @@ THX_F_LEK03::THX_F_LEK03(QWidget *parent)
   E_Uvazek->setRange(0, 999.999);
   E_Uvazek->setFixedWidth(100);
   pridej(QStringLiteral("Úvazek:"), E_Uvazek, "E_Uvazek");
-  E_VychoziKodDop = pridej(QStringLiteral("Výchozí kód dop.:"), kodovePoleSTlacitkem(2, ZnakyKodu::Cislice, [](QLineEdit *e) {
-                             TRec_CisDOP r;
-                             if (const auto &v = sluzbyCiselniku().vyberCisDOP; v && v(r))
-                               VlozKod_ComboEdit(e, r.kod);
-                           }),
+  E_VychoziKodDop = pridej(QStringLiteral("Výchozí kód dop.:"),
+                           kodovePoleSTlacitkem(2, ZnakyKodu::Cislice,
+                                                [](QLineEdit *e) { VyberKodSluzbou(e, sluzbyCiselniku().vyberCisDOP, &TRec_CisDOP::kod); }),
                            "E_VychoziKodDop");
   E_Pracoviste = pridej(QStringLiteral("Pracoviště:"),
                         kodovePoleSTlacitkem(10, ZnakyKodu::Alfanumericke, [](QLineEdit *e) { VyberKodCisPrac_ComboEdit(e); }),

@@ -119,10 +119,7 @@ bool THX_F_MAT01::otevriNovy(const QSqlRecord &, QVariant &klic) {
 }
 
 bool THX_F_MAT01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_MAT02();
-  const bool ok = HX_F_MAT02 && HX_F_MAT02->FiltrCiselnik(*HX_F_MAT01_Filtr);
-  Uvolni_HX_F_MAT02();
-  return ok;
+  return SpustNastaveniVyberu(HX_F_MAT02, &Vytvor_HX_F_MAT02, &Uvolni_HX_F_MAT02, *HX_F_MAT01_Filtr);
 }
 
 THX_F_MAT02::THX_F_MAT02(QWidget *parent)

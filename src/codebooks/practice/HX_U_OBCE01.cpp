@@ -38,16 +38,13 @@ TPopisSeznamu popisObci() {
   p.titulekZruseni = QStringLiteral("Zrušení obce");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit obec:");
   p.vyberVMDI = true;
+  p.poradiTrideni = {QStringLiteral("psc, nazObce"), QStringLiteral("nazObce, psc")};
   return p;
 }
 
 } // namespace
 
 THX_F_OBCE01::THX_F_OBCE01(QWidget *parent) : TSeznamCiselniku(popisObci(), parent) { sestav(); }
-
-QString THX_F_OBCE01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("psc, nazObce") : QStringLiteral("nazObce, psc");
-}
 
 bool THX_F_OBCE01::VyberCiselnikModal(TRec_CisObce &Rec) {
   QSqlRecord r;

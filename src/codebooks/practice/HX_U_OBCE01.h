@@ -17,7 +17,6 @@ public:
   TRec_CisObce Rec_CisObce;
 
 protected:
-  QString poradi() const override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;
   bool potvrdZruseni(const QSqlRecord &radek) override;

@@ -42,6 +42,7 @@ TPopisSeznamu popisKnih() {
   p.vyberVMDI = true;
   p.enterVybira = true;
   p.escZavira = true;
+  p.poradiTrideni = {QStringLiteral("kod, nazev"), QStringLiteral("nazev, kod")};
   return p;
 }
 
@@ -49,22 +50,7 @@ TPopisSeznamu popisKnih() {
 
 THX_F_OBJKNIH01::THX_F_OBJKNIH01(QWidget *parent) : TSeznamCiselniku(popisKnih(), parent) { sestav(); }
 
-void THX_F_OBJKNIH01::naplnMenu(QMenu *menu, bool) {
-  menu->addAction(Act_Oprava);
-  menu->addAction(Act_Novy);
-  menu->addAction(Act_Zrus);
-  menu->addSeparator();
-  menu->addAction(Act_Nastaveni);
-  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addSeparator();
-  menu->addAction(Act_Exit);
-}
-
-QString THX_F_OBJKNIH01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");
-}
+void THX_F_OBJKNIH01::naplnMenu(QMenu *menu, bool) { naplnMenuSNastavenim(menu); }
 
 bool THX_F_OBJKNIH01::VyberCiselnikModal(TRec_CisObjednaciKnihy &Rec) {
   QSqlRecord r;

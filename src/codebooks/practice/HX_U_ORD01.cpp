@@ -28,6 +28,7 @@ TPopisSeznamu popisSeznamuGuid() {
   p.enterVybira = true;
   p.escZavira = true;
   p.nazevKonec = QStringLiteral("Konec");
+  p.poradiTrideni = {QStringLiteral("kod, nazev"), QStringLiteral("nazev, kod")};
   return p;
 }
 
@@ -91,24 +92,7 @@ THX_F_ORD01::THX_F_ORD01(QWidget *parent) : TSeznamCiselniku(popisOrdinaci(), pa
   sestav();
 }
 
-void THX_F_ORD01::naplnMenu(QMenu *menu, bool) {
-  menu->addAction(Act_Oprava);
-  menu->addAction(Act_Novy);
-  menu->addAction(Act_Zrus);
-  menu->addSeparator();
-  menu->addAction(Act_Nastaveni);
-  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addSeparator();
-  menu->addAction(Act_CisOrd_Kalkulace);
-  menu->addSeparator();
-  menu->addAction(Act_Exit);
-}
-
-QString THX_F_ORD01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod, nazev") : QStringLiteral("nazev, kod");
-}
+void THX_F_ORD01::naplnMenu(QMenu *menu, bool) { naplnMenuSNastavenim(menu, Act_CisOrd_Kalkulace); }
 
 void THX_F_ORD01::prvniNaplneni(bool modalni) {
   if (modalni)
@@ -119,7 +103,8 @@ void THX_F_ORD01::prvniNaplneni(bool modalni) {
 
 bool THX_F_ORD01::VyberCiselnikModal(TRec_CisOrd &Rec) {
   QSqlRecord r;
-  if (!vyberModal(r) || !NaplnRec_CisOrd(r, Rec_CisOrd))
+  const bool v = vyberModal(r);
+  if (!vyberDoZaznamu(v, r, Rec_CisOrd))
     return false;
   Rec = Rec_CisOrd;
   return true;
@@ -127,18 +112,14 @@ bool THX_F_ORD01::VyberCiselnikModal(TRec_CisOrd &Rec) {
 
 bool THX_F_ORD01::otevriOpravu(const QSqlRecord &radek, QVariant &klic) {
   NaplnRec_CisOrd(radek, Rec_CisOrd);
-  Vytvor_HX_F_ORD03();
-  const bool ok = HX_F_ORD03 && HX_F_ORD03->OpravaOrdinace(Rec_CisOrd);
-  Uvolni_HX_F_ORD03();
+  const bool ok = spustDetail(HX_F_ORD03, &Vytvor_HX_F_ORD03, &Uvolni_HX_F_ORD03, &THX_F_ORD03::OpravaOrdinace, Rec_CisOrd);
   klic = Rec_CisOrd.id;
   return ok;
 }
 
 bool THX_F_ORD01::otevriNovy(const QSqlRecord &, QVariant &klic) {
   TRec_CisOrd rec;
-  Vytvor_HX_F_ORD03();
-  const bool ok = HX_F_ORD03 && HX_F_ORD03->NovaOrdinace(rec);
-  Uvolni_HX_F_ORD03();
+  const bool ok = spustDetail(HX_F_ORD03, &Vytvor_HX_F_ORD03, &Uvolni_HX_F_ORD03, &THX_F_ORD03::NovaOrdinace, rec);
   if (ok)
     Rec_CisOrd = rec;
   klic = rec.id;

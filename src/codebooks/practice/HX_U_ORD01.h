@@ -52,7 +52,6 @@ public:
 
 protected:
   void naplnMenu(QMenu *menu, bool popup) override;
-  QString poradi() const override;
   void prvniNaplneni(bool modalni) override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;

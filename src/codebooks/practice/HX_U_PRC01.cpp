@@ -52,6 +52,7 @@ TPopisSeznamu popisPracovist() {
   p.titulekZruseni = QStringLiteral("Zrušení pracoviště");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit pracoviště:");
   p.pouzitoZruseni = QStringLiteral("Vybrané pracoviště nelze zrušit z důvodu závislosti dalších záznamů!");
+  p.poradiTrideni = {QStringLiteral("kod"), QStringLiteral("naz, kod")};
   return p;
 }
 
@@ -60,22 +61,6 @@ const QString kPracoviste = QStringLiteral("CisPracoviste");
 } // namespace
 
 THX_F_PRC01::THX_F_PRC01(QWidget *parent) : TSeznamCiselniku(popisPracovist(), parent) { sestav(); }
-
-void THX_F_PRC01::naplnMenu(QMenu *menu, bool) {
-  menu->addAction(Act_Oprava);
-  menu->addAction(Act_Novy);
-  menu->addAction(Act_Zrus);
-  menu->addSeparator();
-  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
-  t->addAction(Act_TriKod);
-  t->addAction(Act_TriNazev);
-  menu->addSeparator();
-  menu->addAction(Act_Nastaveni);
-  menu->addSeparator();
-  menu->addAction(Act_Exit);
-}
-
-QString THX_F_PRC01::poradi() const { return Trideni() == TrideniKod ? QStringLiteral("kod") : QStringLiteral("naz, kod"); }
 
 void THX_F_PRC01::prvniNaplneni(bool) { Obnov(Rec_CisPrac.id); }
 
@@ -285,9 +270,7 @@ void THX_F_PRC03::vytvorStranky() {
   dia->addSpacing(20);
   dia->addWidget(new QLabel(QStringLiteral("Diagnóza:"), por));
   E_VazbaDiaSDia = kodovePoleSTlacitkem(5, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
-    TRec_CisMKN r;
-    if (const auto &v = sluzbyCiselniku().vyberCisMKN; v && v(r))
-      VlozKod_ComboEdit(e, r.kod);
+    VyberKodSluzbou(e, sluzbyCiselniku().vyberCisMKN, &TRec_CisMKN::kod);
   });
   E_VazbaDiaSDia->setParent(por);
   pojmenuj(E_VazbaDiaSDia, "E_VazbaDiaSDia");

@@ -32,8 +32,6 @@ public:
   TRec_CisPrac Rec_CisPrac;
 
 protected:
-  void naplnMenu(QMenu *menu, bool popup) override;
-  QString poradi() const override;
   void prvniNaplneni(bool modalni) override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;

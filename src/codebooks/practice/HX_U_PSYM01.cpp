@@ -73,10 +73,7 @@ bool THX_F_PSYM01::otevriNovy(const QSqlRecord &, QVariant &klic) {
 }
 
 bool THX_F_PSYM01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_PSYM02();
-  const bool ok = HX_F_PSYM02 && HX_F_PSYM02->FiltrCiselnik(*HX_F_PSYM01_Filtr);
-  Uvolni_HX_F_PSYM02();
-  return ok;
+  return SpustNastaveniVyberu(HX_F_PSYM02, &Vytvor_HX_F_PSYM02, &Uvolni_HX_F_PSYM02, *HX_F_PSYM01_Filtr);
 }
 
 THX_F_PSYM02::THX_F_PSYM02(QWidget *parent)

@@ -39,6 +39,7 @@ TPopisSeznamu popisSkupinPacientu() {
   p.triNazev = QStringLiteral("Pracoviště, název skupiny");
   p.titulekZruseni = QStringLiteral("Zrušení skupiny pacientů");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit skupinu pacientů:");
+  p.poradiTrideni = {QStringLiteral("pracoviste, kod"), QStringLiteral("pracoviste, naz")};
   return p;
 }
 
@@ -89,10 +90,6 @@ void THX_F_SKU01::podminky(Podminky &p) const {
     p << zacinaNa(QStringLiteral("kod"), FiltrKod);
   else if (Trideni() != TrideniKod && !FiltrNazev.isEmpty())
     p << zacinaNa(QStringLiteral("naz"), FiltrNazev);
-}
-
-QString THX_F_SKU01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("pracoviste, kod") : QStringLiteral("pracoviste, naz");
 }
 
 void THX_F_SKU01::nastavPracoviste(const QString &kod) {

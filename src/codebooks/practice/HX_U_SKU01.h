@@ -28,7 +28,6 @@ protected:
   void vytvorHledani(QVBoxLayout *layout) override;
   QLineEdit *poleHledaniGridu() const override;
   void podminky(hx::ciselniky::Podminky &p) const override;
-  QString poradi() const override;
   void zmenaHledani(QLineEdit *pole) override;
   void zmenaTrideni() override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;

@@ -36,16 +36,13 @@ TPopisSeznamu popisStatSkupin() {
   p.triNazev = QStringLiteral("Název stat. skupiny");
   p.titulekZruseni = QStringLiteral("Zrušení statistické skupiny");
   p.otazkaZruseni = QStringLiteral("Opravdu si přejete zrušit statistickou skupinu:");
+  p.poradiTrideni = {QStringLiteral("kod"), QStringLiteral("nazev, kod")};
   return p;
 }
 
 } // namespace
 
 THX_F_STATSK01::THX_F_STATSK01(QWidget *parent) : TSeznamCiselniku(popisStatSkupin(), parent) { sestav(); }
-
-QString THX_F_STATSK01::poradi() const {
-  return Trideni() == TrideniKod ? QStringLiteral("kod") : QStringLiteral("nazev, kod");
-}
 
 bool THX_F_STATSK01::VyberCiselnikModal(TRec_CisStatSkup &Rec) {
   QSqlRecord r;

@@ -20,7 +20,6 @@ public:
   TRec_CisStatSkup Rec_CisStatSkup;
 
 protected:
-  QString poradi() const override;
   bool otevriOpravu(const QSqlRecord &radek, QVariant &klic) override;
   bool otevriNovy(const QSqlRecord &radek, QVariant &klic) override;
 };

@@ -82,10 +82,7 @@ QStringList THX_F_VAR01::zavislosti(const QSqlDatabase &, const QSqlRecord &rade
 }
 
 bool THX_F_VAR01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_VAR02();
-  const bool ok = HX_F_VAR02 && HX_F_VAR02->FiltrCiselnik(*HX_F_VAR01_Filtr);
-  Uvolni_HX_F_VAR02();
-  return ok;
+  return SpustNastaveniVyberu(HX_F_VAR02, &Vytvor_HX_F_VAR02, &Uvolni_HX_F_VAR02, *HX_F_VAR01_Filtr);
 }
 
 THX_F_VAR02::THX_F_VAR02(QWidget *parent)

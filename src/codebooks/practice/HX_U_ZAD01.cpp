@@ -145,10 +145,7 @@ bool THX_F_ZAD01::otevriNovy(const QSqlRecord &radek, QVariant &klic) {
 }
 
 bool THX_F_ZAD01::otevriNastaveniVyberu() {
-  Vytvor_HX_F_ZAD02();
-  const bool ok = HX_F_ZAD02 && HX_F_ZAD02->FiltrCiselnik(*HX_F_ZAD01_Filtr);
-  Uvolni_HX_F_ZAD02();
-  return ok;
+  return SpustNastaveniVyberu(HX_F_ZAD02, &Vytvor_HX_F_ZAD02, &Uvolni_HX_F_ZAD02, *HX_F_ZAD01_Filtr);
 }
 
 bool THX_F_ZAD01::potvrdZruseni(const QSqlRecord &radek) {
@@ -182,11 +179,9 @@ THX_F_ZAD03::THX_F_ZAD03(QWidget *parent)
   E_PlatnostDo = pridej(QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
   E_ICZ = pridej(QStringLiteral("IČZ:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICZ");
   E_Naz = pridej(QStringLiteral("Jméno/Název:"), textovePole(40), "E_Naz");
-  E_Odbornost = pridej(QStringLiteral("Odbornost:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
-                         TRec_CisODB r;
-                         if (const auto &v = sluzbyCiselniku().vyberCisODB; v && v(r))
-                           VlozKod_ComboEdit(e, r.kod);
-                       }),
+  E_Odbornost = pridej(QStringLiteral("Odbornost:"),
+                       kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke,
+                                            [](QLineEdit *e) { VyberKodSluzbou(e, sluzbyCiselniku().vyberCisODB, &TRec_CisODB::kod); }),
                        "E_Odbornost");
   E_IcpZad = pridej(QStringLiteral("Oprávněný žadatel:"), kodovePole(8, ZnakyKodu::Cislice), "E_IcpZad");
   E_Telefon = pridej(QStringLiteral("Telefon:"), textovePole(30), "E_Telefon");

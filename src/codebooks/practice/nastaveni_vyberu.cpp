@@ -17,50 +17,80 @@
 
 namespace hx::ciselniky {
 
+TSkupinaPlatnosti SkupinaPlatnosti(QWidget *rodic, const QString &titulek, bool dnesPredPopisem) {
+  TSkupinaPlatnosti s;
+  s.skupina = new QGroupBox(titulek, rodic);
+  s.skupina->setObjectName(QStringLiteral("GB_Platnost"));
+  s.vsechny = new QRadioButton(QStringLiteral("Všechny platnosti"), s.skupina);
+  s.vsechny->setObjectName(QStringLiteral("RB_Platnosti1"));
+  s.kDni = new QRadioButton(QStringLiteral("Platnost k zadanému dni"), s.skupina);
+  s.kDni->setObjectName(QStringLiteral("RB_Platnosti2"));
+  s.dnes = new QCheckBox(QStringLiteral("Dnes"), s.skupina);
+  s.dnes->setObjectName(QStringLiteral("CB_Dnes"));
+  s.den = new TVkDateEdit(s.skupina);
+  s.den->setObjectName(QStringLiteral("E_Platnost"));
+  auto *l = new QVBoxLayout(s.skupina);
+  l->addWidget(s.vsechny);
+  l->addWidget(s.kDni);
+  auto *den = new QHBoxLayout;
+  den->addSpacing(20);
+  auto *popis = new QLabel(QStringLiteral("Platnost ke dni:"), s.skupina);
+  if (dnesPredPopisem) {
+    den->addWidget(s.dnes);
+    den->addSpacing(12);
+    den->addWidget(popis);
+  } else {
+    den->addWidget(popis);
+    den->addWidget(s.dnes);
+  }
+  den->addWidget(s.den);
+  den->addStretch();
+  l->addLayout(den);
+  QObject::connect(s.vsechny, &QRadioButton::clicked, s.skupina, [s] { s.nastavPovoleni(); });
+  QObject::connect(s.kDni, &QRadioButton::clicked, s.skupina, [s] { s.nastavPovoleni(); });
+  QObject::connect(s.dnes, &QCheckBox::clicked, s.skupina, [s] { s.nastavPovoleni(); });
+  return s;
+}
+
+void TSkupinaPlatnosti::nastavPovoleni() const {
+  const bool jedenDen = kDni->isChecked();
+  dnes->setEnabled(jedenDen);
+  den->setEnabled(jedenDen && !dnes->isChecked());
+}
+
+void TSkupinaPlatnosti::nacti(const hx::ui::filtr::Platnost &filtr) const {
+  const bool jedenDen = filtr.TypPlatnosti == 2;
+  kDni->setChecked(jedenDen);
+  vsechny->setChecked(!jedenDen);
+  dnes->setChecked(filtr.PlatnostDnes);
+  den->setDatum(filtr.PlatnostDnes || filtr.PlatnostDne.days() <= 0 ? hx::ui::filtr::dnes() : filtr.PlatnostDne);
+  nastavPovoleni();
+}
+
+void TSkupinaPlatnosti::uloz(hx::ui::filtr::Platnost &filtr) const {
+  filtr.TypPlatnosti = vsechny->isChecked() ? 1 : 2;
+  filtr.PlatnostDnes = dnes->isChecked();
+  filtr.PlatnostDne = den->Datum();
+}
+
 TNastaveniVyberu::TNastaveniVyberu(const QString &nazev, const QString &titulek, const QString &skupina, QWidget *parent)
     : TVkForm(parent) {
   hx::ui::NastavPevnyDialog(this, nazev, titulek);
-  GB_Platnost = new QGroupBox(skupina, this);
-  GB_Platnost->setObjectName(QStringLiteral("GB_Platnost"));
-  RB_Platnosti1 = new QRadioButton(QStringLiteral("Všechny platnosti"), GB_Platnost);
-  RB_Platnosti1->setObjectName(QStringLiteral("RB_Platnosti1"));
-  RB_Platnosti2 = new QRadioButton(QStringLiteral("Platnost k zadanému dni"), GB_Platnost);
-  RB_Platnosti2->setObjectName(QStringLiteral("RB_Platnosti2"));
-  CB_Dnes = new QCheckBox(QStringLiteral("Dnes"), GB_Platnost);
-  CB_Dnes->setObjectName(QStringLiteral("CB_Dnes"));
-  E_Platnost = new TVkDateEdit(GB_Platnost);
-  E_Platnost->setObjectName(QStringLiteral("E_Platnost"));
-  auto *l = new QVBoxLayout(GB_Platnost);
-  l->addWidget(RB_Platnosti1);
-  l->addWidget(RB_Platnosti2);
-  auto *den = new QHBoxLayout;
-  den->addSpacing(20);
-  den->addWidget(CB_Dnes);
-  den->addSpacing(12);
-  den->addWidget(new QLabel(QStringLiteral("Platnost ke dni:"), GB_Platnost));
-  den->addWidget(E_Platnost);
-  den->addStretch();
-  l->addLayout(den);
+  m_platnost = SkupinaPlatnosti(this, skupina, true);
+  GB_Platnost = m_platnost.skupina;
+  RB_Platnosti1 = m_platnost.vsechny;
+  RB_Platnosti2 = m_platnost.kDni;
+  CB_Dnes = m_platnost.dnes;
+  E_Platnost = m_platnost.den;
   hx::ui::PridejTlacitkaOkZavrit(this, GB_Platnost, B_OK, B_Zavrit);
-  connect(RB_Platnosti1, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
-  connect(RB_Platnosti2, &QRadioButton::clicked, this, [this] { nastavPovoleni(); });
-  connect(CB_Dnes, &QCheckBox::clicked, this, [this] { nastavPovoleni(); });
   connect(B_OK, &QPushButton::clicked, this, [this] {
     if (!prijmiVyber())
       return;
-    m_filtr->TypPlatnosti = RB_Platnosti1->isChecked() ? 1 : 2;
-    m_filtr->PlatnostDnes = CB_Dnes->isChecked();
-    m_filtr->PlatnostDne = E_Platnost->Datum();
+    m_platnost.uloz(*m_filtr);
     vysledekNastaveniFiltru = true;
     Zavri();
   });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
-}
-
-void TNastaveniVyberu::nastavPovoleni() {
-  const bool den = RB_Platnosti2->isChecked();
-  CB_Dnes->setEnabled(den);
-  E_Platnost->setEnabled(den && !CB_Dnes->isChecked());
 }
 
 void TNastaveniVyberu::pridejSkupinu(QWidget *skupina) {
@@ -71,13 +101,7 @@ void TNastaveniVyberu::pridejSkupinu(QWidget *skupina) {
 bool TNastaveniVyberu::FiltrCiselnik(hx::ui::filtr::Platnost &Filtr) {
   m_filtr = &Filtr;
   vysledekNastaveniFiltru = false;
-  const bool den = Filtr.TypPlatnosti == 2;
-  RB_Platnosti2->setChecked(den);
-  RB_Platnosti1->setChecked(!den);
-  CB_Dnes->setChecked(Filtr.PlatnostDnes);
-  const TDateTime dnes = hx::ui::filtr::dnes();
-  E_Platnost->setDatum(Filtr.PlatnostDnes || Filtr.PlatnostDne.days() <= 0 ? dnes : Filtr.PlatnostDne);
-  nastavPovoleni();
+  m_platnost.nacti(Filtr);
   VelikostPodleObsahu(this);
   ShowModal();
   m_filtr = nullptr;

@@ -13,6 +13,24 @@ class TVkDateEdit;
 
 namespace hx::ciselniky {
 
+/// The validity group of a selection-settings dialog, "GB_Platnost": all validities, or the rows valid today
+/// or on a chosen day; the day's controls are enabled only for the one day.
+struct TSkupinaPlatnosti {
+  QGroupBox *skupina = nullptr;
+  QRadioButton *vsechny = nullptr; ///< "RB_Platnosti1"
+  QRadioButton *kDni = nullptr;    ///< "RB_Platnosti2"
+  QCheckBox *dnes = nullptr;       ///< "CB_Dnes"
+  TVkDateEdit *den = nullptr;      ///< "E_Platnost"
+
+  /// The controls from the filter's validity (today without a day of its own), enabled to match.
+  void nacti(const hx::ui::filtr::Platnost &filtr) const;
+  /// The filter's validity from the controls.
+  void uloz(hx::ui::filtr::Platnost &filtr) const;
+  void nastavPovoleni() const;
+};
+/// The group under its title; `dnesPredPopisem` puts the "Dnes" box before the day's label, else after it.
+TSkupinaPlatnosti SkupinaPlatnosti(QWidget *rodic, const QString &titulek, bool dnesPredPopisem);
+
 class TNastaveniVyberu : public TVkForm {
   Q_OBJECT
 public:
@@ -38,9 +56,17 @@ protected:
   void pridejSkupinu(QWidget *skupina);
 
 private:
-  void nastavPovoleni();
-
+  TSkupinaPlatnosti m_platnost;
   hx::ui::filtr::Platnost *m_filtr = nullptr;
 };
+
+/// A list's selection-settings dialog around its create and release helpers: true when OK changed the filter.
+template <class Dialog>
+bool SpustNastaveniVyberu(Dialog *&dialog, void (*vytvor)(), void (*uvolni)(), hx::ui::filtr::Platnost &filtr) {
+  vytvor();
+  const bool ok = dialog && dialog->FiltrCiselnik(filtr);
+  uvolni();
+  return ok;
+}
 
 } // namespace hx::ciselniky

@@ -7,12 +7,15 @@
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkEdit.h"
 #include "ui/infra/VkForm.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMdiArea>
@@ -97,6 +100,38 @@ void SledujAktivaci(TVkForm *okno, QMetaObject::Connection &spojeni, const std::
         aktivace();
     });
   pujcit(JeAktivniOkno(okno));
+}
+
+void ZobrazOknoSeznamu(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
+                       const std::function<void()> &aktivace) {
+  okno->ZobrazMDI();
+  QMdiSubWindow *sub = okno->mdiSubWindow();
+  if (!sub)
+    return;
+  if (sub->isMinimized())
+    sub->showNormal();
+  if (sub->mdiArea()) {
+    SledujAktivaci(okno, spojeni, pujcit, aktivace);
+    AktivujOkno(okno);
+  }
+}
+
+QWidget *PanelHledani(QWidget *rodic, const char *nazev, const QString &popis, TVkEdit *&pole, const QString &nazevPole,
+                      int sirka, bool okraje) {
+  auto *p = new QWidget(rodic);
+  p->setObjectName(QString::fromLatin1(nazev));
+  auto *l = new QHBoxLayout(p);
+  if (okraje)
+    l->setContentsMargins(6, 4, 6, 4);
+  else
+    l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(new QLabel(popis, p));
+  pole = new TVkEdit(p);
+  pole->setObjectName(nazevPole);
+  pole->setMinimumWidth(sirka);
+  l->addWidget(pole);
+  l->addStretch();
+  return p;
 }
 
 bool JeAktivniOkno(const TVkForm *okno) {

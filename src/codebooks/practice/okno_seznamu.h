@@ -19,6 +19,7 @@ class QObject;
 class QTimer;
 class QWidget;
 class TVkDBGrid;
+class TVkEdit;
 class TVkForm;
 
 namespace hx::ciselniky {
@@ -54,11 +55,19 @@ void ZvolRadek(TVkForm *okno, const TStavVyberu &stav, const QSqlRecord &radek);
 /// now. Connected once per window; `spojeni` holds the connection.
 void SledujAktivaci(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
                     const std::function<void()> &aktivace);
+/// The list shown as the active MDI child, restored when minimised, its lent buttons following the activation
+/// (`SledujAktivaci`) from now on.
+void ZobrazOknoSeznamu(TVkForm *okno, QMetaObject::Connection &spojeni, const std::function<void(bool)> &pujcit,
+                       const std::function<void()> &aktivace);
 /// The window is the MDI area's active child.
 bool JeAktivniOkno(const TVkForm *okno);
 /// An MDI child brought to the front again, after a dialog took it.
 void AktivujOkno(TVkForm *okno);
 
+/// A search panel `nazev`: the label, the field `nazevPole` at least `sirka` wide, then the stretch; inside the
+/// margins of a panel of its own, or none when `okraje` is false.
+QWidget *PanelHledani(QWidget *rodic, const char *nazev, const QString &popis, TVkEdit *&pole, const QString &nazevPole,
+                      int sirka, bool okraje);
 /// The completion of a search field from the first row's value: the typed text kept and the rest selected; a
 /// beep when no row matched.
 void DoplnPole(QLineEdit *pole, bool zadnyRadek, const QString &hodnota);

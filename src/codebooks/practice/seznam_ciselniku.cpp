@@ -248,18 +248,26 @@ void TSeznamCiselniku::naplnMenuSDetailem(QMenu *menu, bool popup, QAction *deta
   menu->addAction(Act_Exit);
 }
 
+void TSeznamCiselniku::naplnMenuSNastavenim(QMenu *menu, QAction *dalsi) {
+  menu->addAction(Act_Oprava);
+  menu->addAction(Act_Novy);
+  menu->addAction(Act_Zrus);
+  menu->addSeparator();
+  menu->addAction(Act_Nastaveni);
+  QMenu *t = menu->addMenu(QStringLiteral("&Volba třídění"));
+  t->addAction(Act_TriKod);
+  t->addAction(Act_TriNazev);
+  menu->addSeparator();
+  if (dalsi) {
+    menu->addAction(dalsi);
+    menu->addSeparator();
+  }
+  menu->addAction(Act_Exit);
+}
+
 QWidget *TSeznamCiselniku::panelHledani(QVBoxLayout *layout, const char *nazev, const QString &popis, TVkEdit *&pole,
                                         const QString &nazevPole) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QString::fromLatin1(nazev));
-  auto *l = new QHBoxLayout(p);
-  l->setContentsMargins(6, 4, 6, 4);
-  l->addWidget(new QLabel(popis, p));
-  pole = new TVkEdit(p);
-  pole->setObjectName(nazevPole);
-  pole->setMinimumWidth(260);
-  l->addWidget(pole);
-  l->addStretch();
+  QWidget *p = PanelHledani(this, nazev, popis, pole, nazevPole, 260, true);
   layout->addWidget(p);
   registrujPoleHledani(pole);
   return p;
@@ -371,8 +379,7 @@ void TSeznamCiselniku::ZobrazCiselnik() {
     Zavri();
     return;
   }
-  ZobrazMDI();
-  SledujAktivaci(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); }, [this] { aktivace(); });
+  ZobrazOknoSeznamu(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); }, [this] { aktivace(); });
   prvniNaplneni(false);
   G_Ciselnik->setFocus();
 }
@@ -438,6 +445,8 @@ void TSeznamCiselniku::podminky(Podminky &p) const {
 }
 
 QString TSeznamCiselniku::poradi() const {
+  if (const QStringList &p = m_popis.poradiTrideni; !p.isEmpty())
+    return p.value(m_trideni, p.constLast());
   const QString &k = m_popis.sloupecKod;
   return m_trideni == TrideniKod ? k + QStringLiteral(", datz") : m_popis.sloupecNazev + QStringLiteral(", ") + k + QStringLiteral(", datz");
 }
@@ -541,6 +550,11 @@ QVariant TSeznamCiselniku::KlicDalsihoRadku() const {
   return m_model->radky().hodnota(dalsi, QStringLiteral("id"));
 }
 
+QVariant TSeznamCiselniku::KlicPoZruseni(const QVariant &klic) const {
+  const QVariant dalsi = KlicDalsihoRadku();
+  return stejnyKlic(dalsi, klic) ? QVariant() : dalsi;
+}
+
 QString TSeznamCiselniku::kodANazev(const QSqlRecord &radek) const {
   return radek.value(m_popis.sloupecKod).toString() + QStringLiteral(" - ") + radek.value(m_popis.sloupecNazev).toString();
 }
@@ -602,9 +616,7 @@ void TSeznamCiselniku::Zrus() {
     } else if (const QStringList z = zavislosti(zamek.db(), radek); !z.isEmpty()) {
       zobrazChybu(m_popis.titulekZruseni, zpravaPouziti(z));
     } else if (potvrdZruseni(radek)) {
-      poZruseni = KlicDalsihoRadku();
-      if (stejnyKlic(poZruseni, klic))
-        poZruseni = QVariant();
+      poZruseni = KlicPoZruseni(klic);
       smazDalsi(zamek.db(), radek);
       smazRadek(zamek.db(), m_popis.tabulka, klic);
       zamek.potvrd();

@@ -11,6 +11,7 @@
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <functional>
@@ -85,6 +86,9 @@ struct TPopisSeznamu {
   QString sloupecKod = QStringLiteral("kod");
   QString sloupecNazev = QStringLiteral("naz");
   QList<TSloupecSeznamu> sloupce;
+  /// The statement's order under each sort order (TrideniKod, TrideniNazev, TrideniTreti; one past the list
+  /// takes the last); empty: the code, or the name and the code, then "datz".
+  QStringList poradiTrideni;
 
   // Captions of the item's actions.
   QString oprava, novy, zrus, vyber;
@@ -137,6 +141,8 @@ public:
   QVariant AktualniKlic() const;
   /// The key of the row after the current one, else of the current one.
   QVariant KlicDalsihoRadku() const;
+  /// The key to stand on once the current row `klic` is deleted: the next row's, none after the last row.
+  QVariant KlicPoZruseni(const QVariant &klic) const;
   const RadkySeznamu &Radky() const { return m_model->radky(); }
   int Trideni() const { return m_trideni; }
   void NastavTrideni(int trideni);
@@ -189,6 +195,9 @@ protected:
   /// The menus of a list without a filter: the detail (when given), edit, new, delete, then the sort
   /// submenu in the main menu or the look settings in the popup menu, and the exit.
   void naplnMenuSDetailem(QMenu *menu, bool popup, QAction *detail);
+  /// The menus of a list whose look settings come before the sort submenu: edit, new, delete, the look
+  /// settings and the sort submenu, `dalsi` (when given) in a group of its own, and the exit.
+  void naplnMenuSNastavenim(QMenu *menu, QAction *dalsi = nullptr);
   /// The search panels above the grid; the default is the single field `E_Vyber` under its label.
   virtual void vytvorHledani(QVBoxLayout *layout);
   /// Registers a search field: its keys are handled as the frame's.

@@ -52,16 +52,11 @@ bool VyberCisSkupPac(TRec_CisSkupPac &rec, const QString &pracoviste) {
   return vyber(HX_F_SKU01, &Vytvor_HX_F_SKU01, &Uvolni_HX_F_SKU01, rec, pracoviste);
 }
 bool VyberCisOckoDef(TRec_CisOckoDef &rec) {
-  Vytvor_HX_F_CISOCK01();
-  const bool ok = HX_F_CISOCK01 && HX_F_CISOCK01->VyberCiselnik(rec);
-  Uvolni_HX_F_CISOCK01();
-  return ok;
+  return spustDetail(HX_F_CISOCK01, &Vytvor_HX_F_CISOCK01, &Uvolni_HX_F_CISOCK01, &THX_F_CISOCK01::VyberCiselnik, rec);
 }
 bool VyberCisProhlidky(TRec_CisProhlidky &rec) {
-  Vytvor_HX_F_CISPROHL01();
-  const bool ok = HX_F_CISPROHL01 && HX_F_CISPROHL01->VyberCiselnik(rec);
-  Uvolni_HX_F_CISPROHL01();
-  return ok;
+  return spustDetail(HX_F_CISPROHL01, &Vytvor_HX_F_CISPROHL01, &Uvolni_HX_F_CISPROHL01, &THX_F_CISPROHL01::VyberCiselnik,
+                     rec);
 }
 bool VyberCisObce(TRec_CisObce &rec) { return vyber(HX_F_OBCE01, &Vytvor_HX_F_OBCE01, &Uvolni_HX_F_OBCE01, rec); }
 bool VyberCisDispSkup(TRec_CisDispSkup &rec) { return vyber(HX_F_DIS01, &Vytvor_HX_F_DIS01, &Uvolni_HX_F_DIS01, rec); }
@@ -92,33 +87,17 @@ void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod) {
   edit->setFocus();
 }
 
-namespace {
-
-/// Picks a row and writes (or appends) its code into the edit.
-template <class Rec> bool kodDoPole(QLineEdit *edit, bool (*vyber)(Rec &), QString Rec::*kod, bool pridat) {
-  Rec r{};
-  if (!vyber(r))
-    return false;
-  if (pridat)
-    PridejKod_ComboEdit(edit, r.*kod);
-  else
-    VlozKod_ComboEdit(edit, r.*kod);
-  return true;
-}
-
-} // namespace
-
-bool VyberKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, false); }
-bool VyberKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, false); }
-bool VyberKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, false); }
-bool VyberKodCisPrac_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, false); }
-bool VyberKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, false); }
-bool VyberKodCisLab_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLab, &TRec_CisLab::kod, false); }
+bool VyberKodCisVar_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, false); }
+bool VyberKodCisPSym_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, false); }
+bool VyberKodCisLek_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, false); }
+bool VyberKodCisPrac_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, false); }
+bool VyberKodCisOrd_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, false); }
+bool VyberKodCisLab_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisLab, &TRec_CisLab::kod, false); }
 bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit) {
-  return kodDoPole(edit, &VyberCisStatSkup, &TRec_CisStatSkup::kod, false);
+  return VyberKodDoPole(edit, &VyberCisStatSkup, &TRec_CisStatSkup::kod, false);
 }
 bool VyberKodCisOpravneni_ComboEdit(QLineEdit *edit) {
-  return kodDoPole(edit, &VyberCisOpravneni, &TRec_CisOpravneni::kod, false);
+  return VyberKodDoPole(edit, &VyberCisOpravneni, &TRec_CisOpravneni::kod, false);
 }
 bool VyberKodCisZad_ComboEdit(QLineEdit *edit) {
   TRec_CisZad r;
@@ -128,7 +107,7 @@ bool VyberKodCisZad_ComboEdit(QLineEdit *edit) {
   return true;
 }
 bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit) {
-  return kodDoPole(edit, &VyberCisMaterial, &TRec_CisMaterial::kod, false);
+  return VyberKodDoPole(edit, &VyberCisMaterial, &TRec_CisMaterial::kod, false);
 }
 bool VyberKodCisSkupPac_ComboEdit(QLineEdit *edit, const QString &pracoviste) {
   TRec_CisSkupPac r;
@@ -137,10 +116,10 @@ bool VyberKodCisSkupPac_ComboEdit(QLineEdit *edit, const QString &pracoviste) {
   VlozKod_ComboEdit(edit, r.kod);
   return true;
 }
-bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
-bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
-bool PridejKodCisLek_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, true); }
-bool PridejKodCisOrd_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, true); }
-bool PridejKodCisPrac_ComboEdit(QLineEdit *edit) { return kodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, true); }
+bool PridejKodCisVar_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisVar, &TRec_CisVar::kod, true); }
+bool PridejKodCisPSym_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisPSym, &TRec_CisPSym::kod, true); }
+bool PridejKodCisLek_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisLek, &TRec_CisLek::kod_icl, true); }
+bool PridejKodCisOrd_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisOrd, &TRec_CisOrd::kod, true); }
+bool PridejKodCisPrac_ComboEdit(QLineEdit *edit) { return VyberKodDoPole(edit, &VyberCisPrac, &TRec_CisPrac::kod, true); }
 
 } // namespace hx::ciselniky

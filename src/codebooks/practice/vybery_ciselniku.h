@@ -9,6 +9,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace hx::ciselniky {
@@ -49,10 +51,32 @@ bool VyberKodCisStatSkup_ComboEdit(QLineEdit *edit);
 bool VyberKodCisLab_ComboEdit(QLineEdit *edit);
 bool VyberKodCisMaterial_ComboEdit(QLineEdit *edit);
 
+/// A pick through a service of a later module whose code goes into the edit; false without the service.
+template <class Rec> bool VyberKodSluzbou(QLineEdit *edit, const std::function<bool(Rec &)> &vyber, QString Rec::*kod) {
+  Rec r{};
+  if (!vyber || !vyber(r))
+    return false;
+  VlozKod_ComboEdit(edit, r.*kod);
+  return true;
+}
+
 /// Appends a picked code to the comma-separated list of the edit (a "," first unless the text is empty or
 /// ends with "," or "-"), also of a read-only or disabled one; an editable one gets the caret at the end and
 /// the focus.
 void PridejKod_ComboEdit(QLineEdit *edit, const QString &kod);
+/// Picks a row by `vyber` and writes its code (member `kod`) into the edit, or appends it when `pridat`; true
+/// when a row was chosen.
+template <class Rec> bool VyberKodDoPole(QLineEdit *edit, bool (*vyber)(Rec &), QString Rec::*kod, bool pridat) {
+  Rec r{};
+  if (!vyber(r))
+    return false;
+  if (pridat)
+    PridejKod_ComboEdit(edit, r.*kod);
+  else
+    VlozKod_ComboEdit(edit, r.*kod);
+  return true;
+}
+
 bool PridejKodCisLek_ComboEdit(QLineEdit *edit);
 bool PridejKodCisVar_ComboEdit(QLineEdit *edit);
 bool PridejKodCisOrd_ComboEdit(QLineEdit *edit);

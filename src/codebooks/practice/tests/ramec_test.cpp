@@ -79,6 +79,20 @@ TEST_F(Ramec, TheMainToolbarsButtonsServeTheListOnlyWhileItIsTheActiveWindow) {
   EXPECT_EQ(pujceno.akce.value("zmena"), s->Act_Oprava);
 }
 
+TEST_F(Ramec, OpeningTheListAgainRestoresItWhenMinimised) {
+  hx::ciselniky::testing::PujcenaTlacitka pujceno;
+  THX_F_VAR01 *s = seznam();
+  QMdiSubWindow *okno = s->mdiSubWindow();
+  ASSERT_NE(okno, nullptr);
+  okno->showMinimized();
+  pujceno.aktivujJine(okno->mdiArea());
+  ASSERT_TRUE(okno->isMinimized());
+  EXPECT_EQ(seznam(), s) << "the open list is the one that comes back";
+  EXPECT_FALSE(okno->isMinimized());
+  EXPECT_EQ(okno->mdiArea()->activeSubWindow(), okno);
+  EXPECT_EQ(pujceno.akce.value("zmena"), s->Act_Oprava);
+}
+
 TEST_F(Ramec, QuickSearchSplitsDigitsFromNamesAndCompletes) {
   stredisko("100", "Ambulance");
   stredisko("120", "Ordinace");
