@@ -2,6 +2,7 @@
 #include "desk/HX_U_DESK04.h"
 
 #include "desk/HX_U_DESK01.h"
+#include "desk/dialogy_desky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/common/HX_U_FCE_RC.h"
@@ -90,10 +91,7 @@ void NaplnStitky(const TUdajeStitku &u, int pocet) {
 
 THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK04"));
-  setFormCaption(QStringLiteral("Tisk štítků"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Tisk štítků"));
   auto *l = new QVBoxLayout(this);
   PC_TypStitku = new QTabWidget(this);
   PC_TypStitku->setObjectName(QStringLiteral("PC_TypStitku"));

@@ -66,13 +66,10 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   Act_Statistika_Filtr = akce("Act_Statistika_Filtr", QStringLiteral("Nastavení výběru"));
   connect(Act_Statistika_Nastaveni, &QAction::triggered, this, &THX_F_DESK15::NastaveniPrehledu);
   connect(Act_Statistika_Filtr, &QAction::triggered, this, &THX_F_DESK15::NastaveniVyberu);
-  PABar_Statistika = new QMenu(QStringLiteral("Statistika"), this);
-  PABar_Statistika->setObjectName(QStringLiteral("PABar_Statistika"));
-  PABar_Statistika->addActions({Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus});
-  PABar_Statistika->addSeparator();
-  PABar_Statistika->addActions({Act_Statistika_Ulozeni, Act_Statistika_Zpet});
-  PABar_Statistika->addSeparator();
-  PABar_Statistika->addActions({Act_Statistika_Nastaveni, Act_Statistika_Filtr});
+  PABar_Statistika = hx::desk::NabidkaStrany(this, QStringLiteral("Statistika"), QStringLiteral("PABar_Statistika"),
+                                             {{Act_Statistika_Oprava, Act_Statistika_Novy, Act_Statistika_Zrus},
+                                              {Act_Statistika_Ulozeni, Act_Statistika_Zpet},
+                                              {Act_Statistika_Nastaveni, Act_Statistika_Filtr}});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);
@@ -97,18 +94,12 @@ THX_F_DESK15::THX_F_DESK15(QWidget *parent) : TStranaDesky(parent) {
   L_PrehledStatistikyCaption = L_PrehledStatistiky->text();
   G_Statistika = new TVkDBGrid(seznam);
   G_Statistika->setObjectName(QStringLiteral("G_Statistika"));
-  G_Statistika->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Statistika->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Statistika->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new QStandardItemModel(0, 9, this);
-  m_model->setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dat. stat."), QStringLiteral("Stat. skup."),
-                                      QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"),
-                                      QStringLiteral("Ordinace"), QStringLiteral("IČP"), QStringLiteral("Střed."),
-                                      QStringLiteral("P.Sym.")});
-  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp",
-                                      "stred", "psymbol"})
-    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  m_model = hx::desk::ModelPrehledu(
+      this,
+      {QStringLiteral("Nepl."), QStringLiteral("Dat. stat."), QStringLiteral("Stat. skup."),
+       QStringLiteral("Popis statistické skupiny"), QStringLiteral("Pracoviště"), QStringLiteral("Ordinace"),
+       QStringLiteral("IČP"), QStringLiteral("Střed."), QStringLiteral("P.Sym.")},
+      {"neplatny", "datStat", "statSkup", "popisStatSkup", "pracoviste", "ordinace", "icp", "stred", "psymbol"});
   G_Statistika->setModel(m_model);
   G_Statistika->setItemDelegateForColumn(0, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Statistika));
   G_Statistika->NastavSirkuSloupce(0, 40);
@@ -193,12 +184,9 @@ void THX_F_DESK15::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   NactiNastaveniGridu(this, G_Statistika);
-  TRec_Params p{objectName(), QStringLiteral("Prehled_Width"), {}};
-  if (NactiParametr(p) && p.paramValue.toInt() > 0)
-    m_sirkaPrehledu = std::max(p.paramValue.toInt(), P_Left->minimumWidth());
-  p = {objectName(), QStringLiteral("Prehled_Height"), {}};
-  if (NactiParametr(p) && p.paramValue.toInt() > 0)
-    m_vyskaPrehledu = std::max(p.paramValue.toInt(), P_Prehled->minimumHeight());
+  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), P_Left->minimumWidth());
+  m_vyskaPrehledu =
+      hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Height"), P_Prehled->minimumHeight());
   HX_F_DESK15_Filtr.NactiParametry(objectName());
   NaplnStatistickeSkupiny();
   NastavStavPoliStatistiky();
@@ -207,11 +195,8 @@ void THX_F_DESK15::FrameCreate(QWidget *Form) {
 void THX_F_DESK15::showEvent(QShowEvent *e) {
   TStranaDesky::showEvent(e);
   // The stored sizes are applied once the splitters have sizes of their own.
-  if (m_sirkaPrehledu > 0) {
-    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
-    const QList<int> v = delic->sizes();
-    delic->setSizes({m_sirkaPrehledu, std::max(1, v.value(0) + v.value(1) - m_sirkaPrehledu)});
-  }
+  if (m_sirkaPrehledu > 0)
+    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu);
   if (m_vyskaPrehledu > 0) {
     // A list taller than the panel leaves the group list 20 pixels.
     const int klient = P_Left->contentsRect().height();

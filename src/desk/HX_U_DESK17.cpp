@@ -47,15 +47,11 @@ THX_F_DESK17::THX_F_DESK17(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Nalez_Tisk_NoHeader, &QAction::triggered, this, [this] { TiskNalezu(false); });
   connect(Act_Nalez_Ulozeni, &QAction::triggered, this, &THX_F_DESK17::UlozeniNalezu);
   connect(Act_Nalez_Zpet, &QAction::triggered, this, &THX_F_DESK17::ZpetNalez);
-  PABar_MUDR = new QMenu(QStringLiteral("MUDr."), this);
-  PABar_MUDR->setObjectName(QStringLiteral("PABar_MUDR"));
-  PABar_MUDR->addActions({Act_Nalez_Ulozeni, Act_Nalez_Zpet});
-  PABar_MUDR->addSeparator();
-  PABar_MUDR->addActions({Act_Nalez_Kopirovat, Act_Nalez_Vyjmout, Act_Nalez_Vlozit});
-  PABar_MUDR->addSeparator();
-  PABar_MUDR->addActions({Act_Nalez_TextZpet, Act_Nalez_TextVpred});
-  PABar_MUDR->addSeparator();
-  PABar_MUDR->addActions({Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader});
+  PABar_MUDR = hx::desk::NabidkaStrany(this, QStringLiteral("MUDr."), QStringLiteral("PABar_MUDR"),
+                                       {{Act_Nalez_Ulozeni, Act_Nalez_Zpet},
+                                        {Act_Nalez_Kopirovat, Act_Nalez_Vyjmout, Act_Nalez_Vlozit},
+                                        {Act_Nalez_TextZpet, Act_Nalez_TextVpred},
+                                        {Act_Nalez_Tisk_Header, Act_Nalez_Tisk_NoHeader}});
 
   auto *l = new QVBoxLayout(this);
   auto *lista = new QToolBar(this);

@@ -80,15 +80,12 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   connect(Act_Dispenzarizace_Nastaveni, &QAction::triggered, this, &THX_F_DESK18::NastaveniPrehledu);
   connect(Act_Dispenzarizace_Filtr, &QAction::triggered, this, &THX_F_DESK18::NastaveniVyberu);
 
-  PABar_Dispenzarizace = new QMenu(QStringLiteral("Dispenzarizace"), this);
-  PABar_Dispenzarizace->setObjectName(QStringLiteral("PABar_Dispenzarizace"));
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus});
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Ulozeni, Act_Dispenzarizace_Zpet});
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addAction(Act_Dispenzarizace_Aktualizace);
-  PABar_Dispenzarizace->addSeparator();
-  PABar_Dispenzarizace->addActions({Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr});
+  PABar_Dispenzarizace =
+      hx::desk::NabidkaStrany(this, QStringLiteral("Dispenzarizace"), QStringLiteral("PABar_Dispenzarizace"),
+                              {{Act_Dispenzarizace_Oprava, Act_Dispenzarizace_Novy, Act_Dispenzarizace_Zrus},
+                               {Act_Dispenzarizace_Ulozeni, Act_Dispenzarizace_Zpet},
+                               {Act_Dispenzarizace_Aktualizace},
+                               {Act_Dispenzarizace_Nastaveni, Act_Dispenzarizace_Filtr}});
 
   auto *hlavni = new QVBoxLayout(this);
   auto *horni = new QToolBar(this);
@@ -110,15 +107,10 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   L_PrehledDispenzarizaciCaption = L_PrehledDispenzarizaci->text();
   G_Dispenzarizace = new TVkDBGrid(P_Left);
   G_Dispenzarizace->setObjectName(QStringLiteral("G_Dispenzarizace"));
-  G_Dispenzarizace->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Dispenzarizace->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Dispenzarizace->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_model = new QStandardItemModel(0, 6, this);
-  m_model->setHorizontalHeaderLabels({QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
-                                      QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")});
-  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"disSkup", "dia", "perioda", "datz", "datu", "naz"})
-    m_model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  m_model = hx::desk::ModelPrehledu(this,
+                                    {QStringLiteral("Dis. skup."), QStringLiteral("Dia."), QStringLiteral("Perioda"),
+                                     QStringLiteral("DS od"), QStringLiteral("DS do"), QStringLiteral("Název")},
+                                    {"disSkup", "dia", "perioda", "datz", "datu", "naz"});
   G_Dispenzarizace->setModel(m_model);
   G_Dispenzarizace->NastavViditelnostSloupce(4, false);
   // Short codes and dates leave the name its room beside the detail.
@@ -219,9 +211,7 @@ void THX_F_DESK18::FrameCreate(QWidget *Form) {
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   NactiNastaveniGridu(this, G_Dispenzarizace);
-  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
-  if (NactiParametr(sirka) && sirka.paramValue.toInt() > 0)
-    m_sirkaPrehledu = std::max(sirka.paramValue.toInt(), P_Left->minimumWidth());
+  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), P_Left->minimumWidth());
   HX_F_DESK18_Filtr.NactiParametry(objectName());
   NastavStavPoliDispenzarizace();
 }
@@ -230,10 +220,7 @@ void THX_F_DESK18::showEvent(QShowEvent *e) {
   TStranaDesky::showEvent(e);
   // The stored width is applied once the splitter has its own.
   if (m_sirkaPrehledu > 0) {
-    auto *delic = qobject_cast<QSplitter *>(P_Left->parentWidget());
-    const QList<int> velikosti = delic->sizes();
-    const int celkem = velikosti.value(0) + velikosti.value(1);
-    delic->setSizes({m_sirkaPrehledu, std::max(1, celkem - m_sirkaPrehledu)});
+    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu);
     m_sirkaPrehledu = 0;
   }
 }

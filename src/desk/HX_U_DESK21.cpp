@@ -56,7 +56,7 @@ TPopisOknaTextu popis() {
 
 } // namespace
 
-THX_F_DESK21::THX_F_DESK21(QWidget *parent) : TOknoTextu(popis(), parent) {
+THX_F_DESK21::THX_F_DESK21(QWidget *parent) : TOknoZaznamuTextu(popis(), parent) {
   Act_Oprava->setToolTip(QStringLiteral("Úprava textové fráze/vzoru"));
   Act_Novy->setToolTip(QStringLiteral("Nová textová fráze/vzor"));
   Act_Zrus->setToolTip(QStringLiteral("Zrušení textové fráze/vzoru"));
@@ -143,7 +143,7 @@ QVariant THX_F_DESK21::bunka(int radek, const QString &pole) const {
   return TextDatumu(r.datPouziti);
 }
 
-void THX_F_DESK21::zobrazVzor(const TRec_Vzory &r) {
+void THX_F_DESK21::zobrazZaznam(const TRec_Vzory &r) {
   CH_Vychozi->setChecked(r.vychozi);
   if (THX_F_Ciselnik *c = cisVychozi(); c && !r.identifikace.isEmpty())
     NastavKod_ComboBox(*c, CB_Identifikace, r.identifikace);
@@ -166,20 +166,9 @@ void THX_F_DESK21::zobrazVzor(const TRec_Vzory &r) {
     HX_FR_RichView->SetContentPlainText(r.textVzor);
 }
 
-void THX_F_DESK21::zobrazRadek(int radek) {
-  Akt_Rec_Vzory = radek >= 0 && radek < m_radky.size() ? m_radky.at(radek) : VratPrazdnyRec_Vzory();
-  zobrazVzor(Akt_Rec_Vzory);
-}
+bool THX_F_DESK21::zamkniZaznam(const QSqlDatabase &db, qint32 id, TRec_Vzory &r) { return ZamkniVzor(db, id, r); }
 
-bool THX_F_DESK21::zamkniAZobraz(const QSqlDatabase &db, qint32 id) {
-  TRec_Vzory r;
-  if (!ZamkniVzor(db, id, r))
-    return false;
-  zobrazVzor(r);
-  return true;
-}
-
-void THX_F_DESK21::zobrazNovy() { zobrazVzor(m_novy); }
+TRec_Vzory THX_F_DESK21::prazdnyZaznam() const { return VratPrazdnyRec_Vzory(); }
 
 void THX_F_DESK21::nastavOvladani(bool uprava) {
   E_KlicoveSlovo->setReadOnly(!uprava);

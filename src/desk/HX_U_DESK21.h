@@ -15,7 +15,7 @@ class QComboBox;
 class QGroupBox;
 class THX_F_RichView;
 
-class THX_F_DESK21 : public hx::desk::TOknoTextu {
+class THX_F_DESK21 : public hx::desk::TOknoZaznamuTextu<TRec_Vzory> {
   Q_OBJECT
 public:
   explicit THX_F_DESK21(QWidget *parent = nullptr);
@@ -51,13 +51,11 @@ public:
 
 protected:
   void nactiRadky(const QSqlDatabase &db, const QString &zacatekNazvu) override;
-  int pocetRadku() const override { return int(m_radky.size()); }
-  qint32 idRadku(int radek) const override { return m_radky.at(radek).id; }
-  QString nazevRadku(int radek) const override { return m_radky.at(radek).nazev; }
   QVariant bunka(int radek, const QString &pole) const override;
-  void zobrazRadek(int radek) override;
-  bool zamkniAZobraz(const QSqlDatabase &db, qint32 id) override;
-  void zobrazNovy() override;
+  void zobrazZaznam(const TRec_Vzory &r) override;
+  bool zamkniZaznam(const QSqlDatabase &db, qint32 id, TRec_Vzory &r) override;
+  TRec_Vzory &aktualniZaznam() override { return Akt_Rec_Vzory; }
+  TRec_Vzory prazdnyZaznam() const override;
   bool ulozFormular(const QSqlDatabase &db, qint32 &id) override;
   void zrusRadek(const QSqlDatabase &db, qint32 id) override;
   void nastavOvladani(bool uprava) override;
@@ -68,12 +66,8 @@ protected:
 
 private:
   bool vstup();
-  void zobrazVzor(const TRec_Vzory &r);
   void ulozeni(const TRec_Vzory &novy, QWidget *pole);
   THX_F_Ciselnik *cisVychozi() const;
-
-  QList<TRec_Vzory> m_radky;
-  TRec_Vzory m_novy;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_DESK21, HX_F_DESK21)

@@ -45,7 +45,7 @@ TPopisOknaTextu popis() {
 
 } // namespace
 
-THX_F_DESK23::THX_F_DESK23(QWidget *parent) : TOknoTextu(popis(), parent) {
+THX_F_DESK23::THX_F_DESK23(QWidget *parent) : TOknoZaznamuTextu(popis(), parent) {
   QWidget *p = E_Nazev->parentWidget();
   E_Nazev->setMaxLength(30);
   Detail->addRow(QStringLiteral("Název léku:"), E_Nazev);
@@ -77,27 +77,16 @@ QVariant THX_F_DESK23::bunka(int radek, const QString &pole) const {
   return TextDatumu(pole == QLatin1String("datUprava") ? r.datUprava : r.datPouziti);
 }
 
-void THX_F_DESK23::zobrazLek(const TRec_Magistr &r) {
+void THX_F_DESK23::zobrazZaznam(const TRec_Magistr &r) {
   E_Nazev->setText(r.nazev);
   zobrazPlatnost(r.platnost, r.kod_prac, r.UserName);
   M_TextLek->setPlainText(r.textLek);
   E_DS->setText(r.ds);
 }
 
-void THX_F_DESK23::zobrazRadek(int radek) {
-  Akt_Rec_Magistr = radek >= 0 && radek < m_radky.size() ? m_radky.at(radek) : VratPrazdnyRec_Magistr();
-  zobrazLek(Akt_Rec_Magistr);
-}
+bool THX_F_DESK23::zamkniZaznam(const QSqlDatabase &db, qint32 id, TRec_Magistr &r) { return ZamkniMagistr(db, id, r); }
 
-bool THX_F_DESK23::zamkniAZobraz(const QSqlDatabase &db, qint32 id) {
-  TRec_Magistr r;
-  if (!ZamkniMagistr(db, id, r))
-    return false;
-  zobrazLek(r);
-  return true;
-}
-
-void THX_F_DESK23::zobrazNovy() { zobrazLek(m_novy); }
+TRec_Magistr THX_F_DESK23::prazdnyZaznam() const { return VratPrazdnyRec_Magistr(); }
 
 void THX_F_DESK23::nastavOvladani(bool uprava) {
   M_TextLek->setReadOnly(!uprava);

@@ -10,7 +10,7 @@
 
 class QPlainTextEdit;
 
-class THX_F_DESK23 : public hx::desk::TOknoTextu {
+class THX_F_DESK23 : public hx::desk::TOknoZaznamuTextu<TRec_Magistr> {
   Q_OBJECT
 public:
   explicit THX_F_DESK23(QWidget *parent = nullptr);
@@ -36,13 +36,11 @@ public:
 
 protected:
   void nactiRadky(const QSqlDatabase &db, const QString &zacatekNazvu) override;
-  int pocetRadku() const override { return int(m_radky.size()); }
-  qint32 idRadku(int radek) const override { return m_radky.at(radek).id; }
-  QString nazevRadku(int radek) const override { return m_radky.at(radek).nazev; }
   QVariant bunka(int radek, const QString &pole) const override;
-  void zobrazRadek(int radek) override;
-  bool zamkniAZobraz(const QSqlDatabase &db, qint32 id) override;
-  void zobrazNovy() override;
+  void zobrazZaznam(const TRec_Magistr &r) override;
+  bool zamkniZaznam(const QSqlDatabase &db, qint32 id, TRec_Magistr &r) override;
+  TRec_Magistr &aktualniZaznam() override { return Akt_Rec_Magistr; }
+  TRec_Magistr prazdnyZaznam() const override;
   bool ulozFormular(const QSqlDatabase &db, qint32 &id) override;
   void zrusRadek(const QSqlDatabase &db, qint32 id) override;
   void nastavOvladani(bool uprava) override;
@@ -51,12 +49,6 @@ protected:
   bool dialogFiltru() override;
   void vyber() override;
   void showEvent(QShowEvent *event) override;
-
-private:
-  void zobrazLek(const TRec_Magistr &r);
-
-  QList<TRec_Magistr> m_radky;
-  TRec_Magistr m_novy;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_DESK23, HX_F_DESK23)

@@ -72,18 +72,19 @@ void ZapisDispenzarizace(const QSqlDatabase &db, TRec_Dispenzarizace &rec, bool 
   }
 }
 
-bool ZamkniDispenzarizaci(const QSqlDatabase &db, const QUuid &id, TRec_Dispenzarizace &rec) {
-  QSqlRecord r;
+bool ZamkniRadekStrany(const QSqlDatabase &db, const QString &tabulka, const QUuid &id, QSqlRecord &radek) {
   try {
-    if (!hx::data::zamkniRadek(db, QStringLiteral("Dispenzarizace"), QStringLiteral("id"),
-                               id.toString(QUuid::WithoutBraces), r))
-      return false;
+    return hx::data::zamkniRadek(db, tabulka, QStringLiteral("id"), id.toString(QUuid::WithoutBraces), radek);
   } catch (const EHX_Databaze &e) {
     if (!e.jeZamceno())
       throw;
     return false;
   }
-  return NaplnRec_Dispenzarizace(r, rec);
+}
+
+bool ZamkniDispenzarizaci(const QSqlDatabase &db, const QUuid &id, TRec_Dispenzarizace &rec) {
+  QSqlRecord r;
+  return ZamkniRadekStrany(db, QStringLiteral("Dispenzarizace"), id, r) && NaplnRec_Dispenzarizace(r, rec);
 }
 
 } // namespace hx::desk

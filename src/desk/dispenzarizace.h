@@ -11,6 +11,8 @@
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
+class QSqlRecord;
+
 namespace hx::desk {
 
 /// Values of the desk pages' records as bound parameters: an empty text or date is NULL.
@@ -25,6 +27,10 @@ struct ChybaUdaju {
   QString pole;
   bool ok() const { return text.isEmpty(); }
 };
+
+/// Locks a desk page's row by its id for the open transaction into `radek`: false when it is gone or another
+/// session holds it; other server errors are thrown.
+bool ZamkniRadekStrany(const QSqlDatabase &db, const QString &tabulka, const QUuid &id, QSqlRecord &radek);
 
 /// The patient's records of the workplace under the list filter's condition (empty for none), in the list's order.
 QList<TRec_Dispenzarizace> NactiSeznamDispenzarizace(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,

@@ -135,9 +135,6 @@ TOknoTextu::TOknoTextu(const TPopisOknaTextu &popis, QWidget *parent)
   l->addWidget(L_Prehled);
   G_Prehled = new TVkDBGrid(levy);
   G_Prehled->setObjectName(QStringLiteral("G_Prehled"));
-  G_Prehled->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Prehled->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Prehled->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_model = new ModelTextu(popis.sloupce, this);
   G_Prehled->setModel(m_model);
   for (int i = 0; i < popis.sloupce.size(); ++i)

@@ -182,4 +182,39 @@ private:
   QMetaObject::Connection m_aktivaceOkna;
 };
 
+/// A text window over records of one kind (with `id` and `nazev`): the list's rows, and the record the detail
+/// shows for a row, a locked row or a new record.
+template <class Rec> class TOknoZaznamuTextu : public TOknoTextu {
+protected:
+  using TOknoTextu::TOknoTextu;
+
+  /// The record into the detail.
+  virtual void zobrazZaznam(const Rec &r) = 0;
+  /// Locks the row for the edit and reads it: false when it is gone or another session holds it.
+  virtual bool zamkniZaznam(const QSqlDatabase &db, qint32 id, Rec &r) = 0;
+  /// The window's record of the current row, and the empty record that stands for no row.
+  virtual Rec &aktualniZaznam() = 0;
+  virtual Rec prazdnyZaznam() const = 0;
+
+  int pocetRadku() const override { return int(m_radky.size()); }
+  qint32 idRadku(int radek) const override { return m_radky.at(radek).id; }
+  QString nazevRadku(int radek) const override { return m_radky.at(radek).nazev; }
+  void zobrazRadek(int radek) override {
+    aktualniZaznam() = radek >= 0 && radek < m_radky.size() ? m_radky.at(radek) : prazdnyZaznam();
+    zobrazZaznam(aktualniZaznam());
+  }
+  bool zamkniAZobraz(const QSqlDatabase &db, qint32 id) override {
+    Rec r;
+    if (!zamkniZaznam(db, id, r))
+      return false;
+    zobrazZaznam(r);
+    return true;
+  }
+  void zobrazNovy() override { zobrazZaznam(m_novy); }
+
+  QList<Rec> m_radky;
+  /// The values a new record starts with.
+  Rec m_novy;
+};
+
 } // namespace hx::desk

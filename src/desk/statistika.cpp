@@ -158,16 +158,7 @@ void ZapisStatistiky(const QSqlDatabase &db, TRec_Statistika &rec, bool novy) {
 
 bool ZamkniStatistiku(const QSqlDatabase &db, const QUuid &id, TRec_Statistika &rec) {
   QSqlRecord r;
-  try {
-    if (!hx::data::zamkniRadek(db, QStringLiteral("Statistika"), QStringLiteral("id"),
-                               id.toString(QUuid::WithoutBraces), r))
-      return false;
-  } catch (const EHX_Databaze &e) {
-    if (!e.jeZamceno())
-      throw;
-    return false;
-  }
-  return NaplnRec_Statistika(r, rec);
+  return ZamkniRadekStrany(db, QStringLiteral("Statistika"), id, r) && NaplnRec_Statistika(r, rec);
 }
 
 } // namespace hx::desk

@@ -2,12 +2,19 @@
 // the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
+#include "core/data/parametry_formularu.h"
+#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 TStranaDesky::TStranaDesky(QWidget *parent) : QWidget(parent) {}
 
@@ -192,6 +199,37 @@ void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t) {
     ZrusButton_NastaveniPrehledu(t.prehled);
   if (t.filtr)
     ZrusButton_NastaveniFiltru(t.filtr);
+}
+
+QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &nazev,
+                     const QList<QList<QAction *>> &skupiny) {
+  auto *menu = new QMenu(titulek, strana);
+  menu->setObjectName(nazev);
+  for (qsizetype i = 0; i < skupiny.size(); ++i) {
+    if (i > 0)
+      menu->addSeparator();
+    menu->addActions(skupiny.at(i));
+  }
+  return menu;
+}
+
+QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky, const QList<const char *> &pole) {
+  auto *model = new QStandardItemModel(0, int(pole.size()), vlastnik);
+  model->setHorizontalHeaderLabels(popisky);
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  for (int i = 0; const char *p : pole)
+    model->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(p), hx::ui::RoleNazevPole);
+  return model;
+}
+
+int NactiVelikostPanelu(const QString &stranka, const QString &parametr, int minimum) {
+  TRec_Params p{stranka, parametr, {}};
+  return NactiParametr(p) && p.paramValue.toInt() > 0 ? std::max(p.paramValue.toInt(), minimum) : 0;
+}
+
+void RozdelSirku(QSplitter *delic, int sirka) {
+  const QList<int> velikosti = delic->sizes();
+  delic->setSizes({sirka, std::max(1, velikosti.value(0) + velikosti.value(1) - sirka)});
 }
 
 } // namespace hx::desk

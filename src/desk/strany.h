@@ -16,6 +16,8 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
+class QStandardItemModel;
 
 /// A record page of the desk. The desk creates it with itself as owner, calls `FrameCreate`, hands it the
 /// callbacks and then calls its operations at the protocol's fixed points; the page knows the desk only
@@ -138,5 +140,16 @@ struct TPujcenaTlacitka {
 /// the main window, has no toolbar to borrow and nothing happens.
 void PujcTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
 void VratTlacitka(const QWidget *deska, const TPujcenaTlacitka &t);
+
+/// The page's menu that the desk merges into its own: the groups of actions in order, a separator between two.
+QMenu *NabidkaStrany(QWidget *strana, const QString &titulek, const QString &nazev,
+                     const QList<QList<QAction *>> &skupiny);
+/// The model of a page's overview: its column captions, each column bound to the record's field at its place.
+QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky, const QList<const char *> &pole);
+/// A size of a page's panel the page stored under its name (`Prehled_Width`, `Prehled_Height`), at least
+/// `minimum`; 0 when none is stored.
+int NactiVelikostPanelu(const QString &stranka, const QString &parametr, int minimum);
+/// Gives the splitter's first pane the width and the other the rest, once the splitter has sizes of its own.
+void RozdelSirku(QSplitter *delic, int sirka);
 
 } // namespace hx::desk

@@ -351,22 +351,16 @@ void THX_F::vytvorAkce() {
     menu.insert(cesta, m);
     return m;
   };
-  for (const char *hlavni : {"Aplikace", "Ordinace", "Pojišťovna", "Sestavy", "Číselníky", "Okna", "Nápověda"})
-    dejMenu(QString::fromUtf8(hlavni));
-  MI_Aplikace = menu.value(QStringLiteral("Aplikace"));
-  MI_Ordinace = menu.value(QStringLiteral("Ordinace"));
-  MI_Pojistovna = menu.value(QStringLiteral("Pojišťovna"));
-  MI_Sestavy = menu.value(QStringLiteral("Sestavy"));
-  MI_Ciselniky = menu.value(QStringLiteral("Číselníky"));
-  MI_Okna = menu.value(QStringLiteral("Okna"));
-  MI_Napoveda = menu.value(QStringLiteral("Nápověda"));
-  MI_Aplikace->setObjectName(QStringLiteral("MI_Aplikace"));
-  MI_Ordinace->setObjectName(QStringLiteral("MI_Ordinace"));
-  MI_Pojistovna->setObjectName(QStringLiteral("MI_Pojistovna"));
-  MI_Sestavy->setObjectName(QStringLiteral("MI_Sestavy"));
-  MI_Ciselniky->setObjectName(QStringLiteral("MI_Ciselniky"));
-  MI_Okna->setObjectName(QStringLiteral("MI_Okna"));
-  MI_Napoveda->setObjectName(QStringLiteral("MI_Napoveda"));
+  // The main menus in their order; their names go without the diacritics of their captions.
+  const std::initializer_list<std::tuple<QMenu **, const char *, const char *>> hlavni{
+      {&MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&MI_Ordinace, "Ordinace", "MI_Ordinace"},
+      {&MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&MI_Sestavy, "Sestavy", "MI_Sestavy"},
+      {&MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&MI_Okna, "Okna", "MI_Okna"},
+      {&MI_Napoveda, "Nápověda", "MI_Napoveda"}};
+  for (const auto &[pole, titulek, nazev] : hlavni) {
+    *pole = dejMenu(QString::fromUtf8(titulek));
+    (*pole)->setObjectName(QString::fromLatin1(nazev));
+  }
 
   for (const RadekMenu &r : kMenu) {
     QMenu *m = dejMenu(QString::fromUtf8(r.menu));

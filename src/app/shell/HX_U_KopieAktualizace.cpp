@@ -68,33 +68,7 @@ void THX_F_KopieAktualizace::KopieAktualizace(const QString &cesta, bool &neniNo
     const QString slozka = KontextAktualizace().slozkaAktualizace();
     if (QFileInfo::exists(slozka))
       SmazSouboryMaska(slozka, QStringLiteral("*"));
-    m_chyba = false;
-    bool aplikaceHotovo = false, ciselnikyHotovo = false, novaAplikace = false, noveCiselniky = false;
-    TRec_Verze verze;
-    if (ZjistiNovouVerziAplikace(verze, novaAplikace)) {
-      QString soubor = verze.soubor;
-      if (NakopirujSoubor(soubor, true, Manifest.souborSha256) && DekomprimujSoubor(soubor, true, Manifest.souborVelikost))
-        aplikaceHotovo = true;
-      else
-        m_chyba = true;
-    }
-    if (maPravoCiselniky()) {
-      MD_AktSoubory.clear();
-      if (ZjistiNoveVerziCiselniku(noveCiselniky)) {
-        if (NakopirujSouboryCiselniku()) {
-          ciselnikyHotovo = true;
-          MD_AktSoubory.clear();
-        } else {
-          m_chyba = true;
-        }
-      }
-    }
-    if (aplikaceHotovo || ciselnikyHotovo) {
-      zaverecnaOtazka(aplikaceHotovo, ciselnikyHotovo);
-    } else if (!m_chyba && !novaAplikace && !noveCiselniky) {
-      neniNova = true;
-      hx::ui::informace(this, QStringLiteral("Aktualizace aplikace, číselníků HX"), m_texty.nicNovehoText);
-    }
+    probehniAktualizaci(neniNova, true);
   }
   L_Cesta->clear();
   verze_Stream.clear();
@@ -178,6 +152,7 @@ bool THX_F_KopieAktualizace::NakopirujSoubor(QString &soubor, bool balicek, cons
 
 bool THX_F_KopieAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
   novejsi = false;
+  MD_AktSoubory.clear();
   ukazPrubeh(QStringLiteral("Kontroluji existenci nové verze číselníků..."));
   const TRec_Parametry parametry =
       HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry : TRec_Parametry{};
@@ -220,19 +195,6 @@ bool THX_F_KopieAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
   return prijato;
 }
 
-bool THX_F_KopieAktualizace::NakopirujSouboryCiselniku() {
-  for (const TRec_AktSoubor &s : MD_AktSoubory) {
-    const QString pripona = QFileInfo(s.soubor).suffix().toLower();
-    QString soubor = s.soubor;
-    if (pripona == QLatin1String("zip")) {
-      if (!NakopirujSoubor(soubor, true, s.sha256) || !DekomprimujSoubor(soubor, false, s.velikost))
-        return false;
-    } else if (pripona == QLatin1String("xml")) {
-      if (!NakopirujSoubor(soubor, false, s.sha256))
-        return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
+bool THX_F_KopieAktualizace::prenesSoubor(QString &soubor, const QString &sha256, bool balicek) {
+  return NakopirujSoubor(soubor, balicek, sha256);
 }

@@ -119,29 +119,7 @@ void THX_F_StazeniAktualizace::StazeniAktualizace(bool Automat, const QString &u
   if (QFileInfo::exists(slozka))
     SmazSouboryMaska(slozka, QStringLiteral("*"));
 
-  m_chyba = false;
-  bool aplikaceHotovo = false, ciselnikyHotovo = false, novaAplikace = false, noveCiselniky = false;
-  TRec_Verze verze;
-  if (ZjistiNovouVerziAplikace(verze, novaAplikace)) {
-    QString soubor = verze.soubor;
-    if (StahniSoubor(soubor, Manifest.souborSha256) && DekomprimujSoubor(soubor, true, Manifest.souborVelikost))
-      aplikaceHotovo = true;
-    else
-      m_chyba = true;
-  }
-  if (maPravoCiselniky() && ZjistiNoveVerziCiselniku(noveCiselniky)) {
-    if (StahniSouboryCiselniku())
-      ciselnikyHotovo = true;
-    else
-      m_chyba = true;
-  }
-  if (aplikaceHotovo || ciselnikyHotovo) {
-    zaverecnaOtazka(aplikaceHotovo, ciselnikyHotovo);
-  } else if (!m_chyba && !novaAplikace && !noveCiselniky) {
-    neniNova = true;
-    if (!Automat)
-      hx::ui::informace(this, QStringLiteral("Aktualizace aplikace, číselníků HX"), m_texty.nicNovehoText);
-  }
+  probehniAktualizaci(neniNova, !Automat);
   L_URL->clear();
   ukonciBeh(callback);
 }
@@ -367,27 +345,18 @@ bool THX_F_StazeniAktualizace::ZjistiNoveVerziCiselniku(bool &novejsi) {
   return prijato;
 }
 
-bool THX_F_StazeniAktualizace::StahniSouboryCiselniku() {
+bool THX_F_StazeniAktualizace::prenesSoubor(QString &soubor, const QString &sha256, bool balicek) {
+  const QString nazev = soubor;
+  if (!StahniSoubor(soubor, sha256))
+    return false;
+  if (balicek)
+    return true;
   const QString slozka = KontextAktualizace().slozkaAktualizace();
-  for (const TRec_AktSoubor &s : MD_AktSoubory) {
-    const QString pripona = QFileInfo(s.soubor).suffix().toLower();
-    QString soubor = s.soubor;
-    if (pripona == QLatin1String("zip")) {
-      if (!StahniSoubor(soubor, s.sha256) || !DekomprimujSoubor(soubor, false, s.velikost))
-        return false;
-    } else if (pripona == QLatin1String("xml")) {
-      if (!StahniSoubor(soubor, s.sha256))
-        return false;
-      const QString cil = slozka + s.soubor;
-      QDir().mkpath(slozka);
-      if (!SmazSoubor(cil) || !(QFile::rename(soubor, cil) || (QFile::copy(soubor, cil) && QFile::remove(soubor)))) {
-        zobrazChybu(QStringLiteral("Chyba"),
-                    QStringLiteral("Soubor nelze přesunout do aktualizační složky.\n\nSoubor: ") + cil);
-        return false;
-      }
-    } else {
-      return false;
-    }
+  const QString cil = slozka + nazev;
+  QDir().mkpath(slozka);
+  if (!SmazSoubor(cil) || !(QFile::rename(soubor, cil) || (QFile::copy(soubor, cil) && QFile::remove(soubor)))) {
+    zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor nelze přesunout do aktualizační složky.\n\nSoubor: ") + cil);
+    return false;
   }
   return true;
 }

@@ -27,12 +27,11 @@ public:
   static QString DotazOznameni(const QList<std::pair<QString, QString>> &hodnoty);
   /// The eight pairs of this installation.
   static QList<std::pair<QString, QString>> HodnotyOznameni();
-  bool ZjistiNovouVerziAplikace(TRec_Verze &Rec_Verze, bool &novejsi);
+  bool ZjistiNovouVerziAplikace(TRec_Verze &Rec_Verze, bool &novejsi) override;
   /// Downloads base URL + name into the window's private temporary folder; `soubor` becomes the local
   /// path. The file must carry the hash `sha256`.
   bool StahniSoubor(QString &soubor, const QString &sha256);
-  bool ZjistiNoveVerziCiselniku(bool &novejsi);
-  bool StahniSouboryCiselniku();
+  bool ZjistiNoveVerziCiselniku(bool &novejsi) override;
 
   static QString FormatujVelikost(qint64 n);
   /// hh:nn:ss of a span in milliseconds.
@@ -56,6 +55,10 @@ public:
   QLabel *L_CasStraveny = nullptr;
   QLabel *L_CasZbyvajici = nullptr;
   QProgressBar *PB_Stahovani = nullptr;
+
+protected:
+  /// A codebook difference file moves on from the private folder into the update folder.
+  bool prenesSoubor(QString &soubor, const QString &sha256, bool balicek) override;
 
 private:
   bool prubehStahovani(qint64 prijato, qint64 celkem, long status);

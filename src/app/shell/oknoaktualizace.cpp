@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -195,6 +196,49 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace, 
   SmazSoubor(balicek);
   ukazPrubeh(QString());
   return ok;
+}
+
+void TOknoAktualizace::probehniAktualizaci(bool &neniNova, bool hlasit) {
+  m_chyba = false;
+  bool aplikaceHotovo = false, ciselnikyHotovo = false, novaAplikace = false, noveCiselniky = false;
+  TRec_Verze verze;
+  if (ZjistiNovouVerziAplikace(verze, novaAplikace)) {
+    QString soubor = verze.soubor;
+    if (prenesSoubor(soubor, Manifest.souborSha256, true) && DekomprimujSoubor(soubor, true, Manifest.souborVelikost))
+      aplikaceHotovo = true;
+    else
+      m_chyba = true;
+  }
+  if (maPravoCiselniky() && ZjistiNoveVerziCiselniku(noveCiselniky)) {
+    if (prenesSouboryCiselniku())
+      ciselnikyHotovo = true;
+    else
+      m_chyba = true;
+  }
+  if (aplikaceHotovo || ciselnikyHotovo) {
+    zaverecnaOtazka(aplikaceHotovo, ciselnikyHotovo);
+  } else if (!m_chyba && !novaAplikace && !noveCiselniky) {
+    neniNova = true;
+    if (hlasit)
+      hx::ui::informace(this, QStringLiteral("Aktualizace aplikace, číselníků HX"), m_texty.nicNovehoText);
+  }
+}
+
+bool TOknoAktualizace::prenesSouboryCiselniku() {
+  for (const TRec_AktSoubor &s : MD_AktSoubory) {
+    const QString pripona = QFileInfo(s.soubor).suffix().toLower();
+    QString soubor = s.soubor;
+    if (pripona == QLatin1String("zip")) {
+      if (!prenesSoubor(soubor, s.sha256, true) || !DekomprimujSoubor(soubor, false, s.velikost))
+        return false;
+    } else if (pripona == QLatin1String("xml")) {
+      if (!prenesSoubor(soubor, s.sha256, false))
+        return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool TOknoAktualizace::maPravoCiselniky() const {

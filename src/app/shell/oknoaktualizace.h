@@ -53,6 +53,19 @@ public:
   bool DekomprimujSoubor(const QString &balicek, bool aplikace, qint64 velikost);
 
 protected:
+  /// The run once its source is reached: the newer program with its package, then the codebooks, then the
+  /// closing question; `neniNova` when nothing was newer and nothing failed, with a message when `hlasit`.
+  void probehniAktualizaci(bool &neniNova, bool hlasit);
+  /// Reads the source's application manifest and offers what is newer; true when accepted into `rec`.
+  virtual bool ZjistiNovouVerziAplikace(TRec_Verze &rec, bool &novejsi) = 0;
+  /// Fills `MD_AktSoubory` with the source's newer codebook files and offers them; true when accepted.
+  virtual bool ZjistiNoveVerziCiselniku(bool &novejsi) = 0;
+  /// Brings one file of the source, checked against its hash, into the private folder (a package, to be
+  /// unpacked) or into the update folder; `soubor` becomes its path.
+  virtual bool prenesSoubor(QString &soubor, const QString &sha256, bool balicek) = 0;
+  /// Every accepted codebook file: packages unpacked, difference files placed; stops at the first failure.
+  bool prenesSouboryCiselniku();
+
   QVBoxLayout *obsah() const { return m_obsah; }
   void ukazPrubeh(const QString &text);
   void cekej(int ms);

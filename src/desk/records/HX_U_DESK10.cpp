@@ -287,20 +287,13 @@ void THX_F_DESK10::vytvorOvladani() {
   ll->addWidget(L_PrehledNalezu);
   G_Nalezy = new TVkDBGrid(levy);
   G_Nalezy->setObjectName(QStringLiteral("G_Nalezy"));
-  M_Nalezy = new QStandardItemModel(0, 7, this);
-  M_Nalezy->setHorizontalHeaderLabels({QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
-                                       QStringLiteral("Vyšetření"), QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"),
-                                       QStringLiteral("Oš. lékař - jméno")});
-  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"signVerified", "neplatna", "datVysetreni", "vysetreni", "diagnoza", "osLekarICL",
-                                      "osLekar"})
-    M_Nalezy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  M_Nalezy = hx::desk::ModelPrehledu(
+      this,
+      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Vyšetření"),
+       QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"), QStringLiteral("Oš. lékař - jméno")},
+      {"signVerified", "neplatna", "datVysetreni", "vysetreni", "diagnoza", "osLekarICL", "osLekar"});
   G_Nalezy->setModel(M_Nalezy);
   G_Nalezy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Nalezy));
-  G_Nalezy->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Nalezy->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Nalezy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  G_Nalezy->verticalHeader()->hide();
   G_Nalezy->setColumnWidth(0, 30);
   G_Nalezy->setColumnWidth(1, 30);
   G_Nalezy->setColumnWidth(2, 80);
@@ -350,20 +343,14 @@ void THX_F_DESK10::vytvorOvladani() {
   deleni->setStretchFactor(1, 1);
   deleni->setSizes({300, 900});
 
-  PABar_Nalezy = new QMenu(QStringLiteral("Zprávy, nálezy"), this);
-  PABar_Nalezy->setObjectName(QStringLiteral("PABar_Nalezy"));
-  PABar_Nalezy->addActions({Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Ulozeni, Act_Nalezy_Zpet});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Tisk, Act_Nalezy_Odeslat});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitVzor,
-                            Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVychozi});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs});
-  PABar_Nalezy->addSeparator();
-  PABar_Nalezy->addActions({Act_Nalezy_Nastaveni, Act_Nalezy_Filtr});
+  PABar_Nalezy = hx::desk::NabidkaStrany(this, QStringLiteral("Zprávy, nálezy"), QStringLiteral("PABar_Nalezy"),
+                                         {{Act_Nalezy_Oprava, Act_Nalezy_Novy, Act_Nalezy_Zrus},
+                                          {Act_Nalezy_Ulozeni, Act_Nalezy_Zpet},
+                                          {Act_Nalezy_Tisk, Act_Nalezy_Odeslat},
+                                          {Act_Nalezy_UlozitFrazi, Act_Nalezy_NacistFrazi, Act_Nalezy_UlozitVzor,
+                                           Act_Nalezy_NacistVzor, Act_Nalezy_UlozitVychozi},
+                                          {Act_Nalezy_NacistAnamnezu, Act_Nalezy_NacistDekurs},
+                                          {Act_Nalezy_Nastaveni, Act_Nalezy_Filtr}});
   PABar_Nalezy->addSeparator();
   QMenu *typ = PABar_Nalezy->addMenu(QStringLiteral("Typ dokumentace"));
   typ->addActions({Act_Nalezy_Typ_Nalez, Act_Nalezy_Typ_OsDokum});

@@ -224,26 +224,23 @@ void THX_F_DESK11::vytvorOvladani() {
   connect(E_ICP, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP); });
   zaznamy::PriVstupu(E_ICP, zaznamy::VyberNulyICP);
 
-  PABar_Anamneza = new QMenu(QStringLiteral("Anamnéza"), this);
-  PABar_Anamneza->setObjectName(QStringLiteral("PABar_Anamneza"));
-  PABar_Anamneza->addActions({Act_Anamneza_Uprava, Act_Anamneza_Zrus, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header});
-  PABar_Anamneza->addSeparator();
-  PABar_Anamneza->addActions({Act_Anamneza_Ulozeni, Act_Anamneza_Zpet});
-  PABar_Anamneza->addSeparator();
-  PABar_Anamneza->addActions({Act_Anamneza_UlozitFrazi, Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitVzor,
-                              Act_Anamneza_NacistVzor, Act_Anamneza_UlozitVychozi});
+  PABar_Anamneza = hx::desk::NabidkaStrany(
+      this, QStringLiteral("Anamnéza"), QStringLiteral("PABar_Anamneza"),
+      {{Act_Anamneza_Uprava, Act_Anamneza_Zrus, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
+       {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet},
+       {Act_Anamneza_UlozitFrazi, Act_Anamneza_NacistFrazi, Act_Anamneza_UlozitVzor, Act_Anamneza_NacistVzor,
+        Act_Anamneza_UlozitVychozi}});
   PABar_Anamneza->addSeparator();
   // The page has no overview or filter of its own: the items stand in the menu as on the other pages, disabled.
   for (const QString &t : {QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení výběru")})
     PABar_Anamneza->addAction(t)->setEnabled(false);
-  nastavAkceStrany({nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr},
-                   {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
-                   nullptr,
-                   {{},
-                    {Act_Anamneza_Uprava},
-                    {Act_Anamneza_Zrus, Act_Anamneza_DigitalnePodepsat, Act_Anamneza_Tisk_NoHeader,
-                     Act_Anamneza_Tisk_Header},
-                    {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet}});
+  nastavAkceStrany(
+      {nullptr, Act_Anamneza_Uprava, Act_Anamneza_Zrus, nullptr, nullptr},
+      {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header}, nullptr,
+      {{},
+       {Act_Anamneza_Uprava},
+       {Act_Anamneza_Zrus, Act_Anamneza_DigitalnePodepsat, Act_Anamneza_Tisk_NoHeader, Act_Anamneza_Tisk_Header},
+       {Act_Anamneza_Ulozeni, Act_Anamneza_Zpet}});
 }
 
 void THX_F_DESK11::NaplnCiselniky() {

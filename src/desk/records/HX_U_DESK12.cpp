@@ -149,18 +149,12 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(L_PrehledDekursu);
   G_Dekursy = new TVkDBGrid(levy);
   G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
-  M_Dekursy = new QStandardItemModel(0, 5, this);
-  M_Dekursy->setHorizontalHeaderLabels(
-      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")});
-  // The user's layout keeps the columns by their fields: the captions are no names to store them under.
-  for (int i = 0; const char *pole : {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"})
-    M_Dekursy->setHeaderData(i++, Qt::Horizontal, QString::fromLatin1(pole), hx::ui::RoleNazevPole);
+  M_Dekursy = hx::desk::ModelPrehledu(this,
+                                      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
+                                       QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")},
+                                      {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"});
   G_Dekursy->setModel(M_Dekursy);
   G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
-  G_Dekursy->setSelectionBehavior(QAbstractItemView::SelectRows);
-  G_Dekursy->setSelectionMode(QAbstractItemView::SingleSelection);
-  G_Dekursy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  G_Dekursy->verticalHeader()->hide();
   G_Dekursy->setColumnWidth(0, 30);
   G_Dekursy->setColumnWidth(1, 30);
   G_Dekursy->setColumnWidth(2, 80);
@@ -266,17 +260,13 @@ void THX_F_DESK12::vytvorOvladani() {
       NastavCasyDleVykazuJizd();
   });
 
-  PABar_Dekursy = new QMenu(QStringLiteral("Dekurs"), this);
-  PABar_Dekursy->setObjectName(QStringLiteral("PABar_Dekursy"));
-  PABar_Dekursy->addActions({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader,
-                             Act_Dekursy_Tisk_Header});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_Ulozeni, Act_Dekursy_Zpet});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitVzor,
-                             Act_Dekursy_NacistVzor, Act_Dekursy_UlozitVychozi});
-  PABar_Dekursy->addSeparator();
-  PABar_Dekursy->addActions({Act_Dekursy_Nastaveni, Act_Dekursy_Filtr});
+  PABar_Dekursy = hx::desk::NabidkaStrany(
+      this, QStringLiteral("Dekurs"), QStringLiteral("PABar_Dekursy"),
+      {{Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
+       {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet},
+       {Act_Dekursy_UlozitFrazi, Act_Dekursy_NacistFrazi, Act_Dekursy_UlozitVzor, Act_Dekursy_NacistVzor,
+        Act_Dekursy_UlozitVychozi},
+       {Act_Dekursy_Nastaveni, Act_Dekursy_Filtr}});
   nastavAkceStrany({Act_Dekursy_Oprava, Act_Dekursy_Novy, Act_Dekursy_Zrus, Act_Dekursy_Nastaveni, Act_Dekursy_Filtr},
                    {Act_Dekursy_Ulozeni, Act_Dekursy_Zpet, Act_Dekursy_Tisk_NoHeader, Act_Dekursy_Tisk_Header},
                    G_Dekursy,

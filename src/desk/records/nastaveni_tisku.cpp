@@ -2,6 +2,7 @@
 #include "desk/records/nastaveni_tisku.h"
 
 #include "core/data/HX_U_DM.h"
+#include "desk/dialogy_desky.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
@@ -45,35 +46,109 @@ void UlozVychoziVolby(const QSqlDatabase &db, const QString &userName, const QLi
   t.commit();
 }
 
-QList<QPair<QString, QString>> VolbyDekursu(const THX_F_DESK122_Nastaveni &n) {
-  return {{QStringLiteral("DekTiskAnamnez"), TextVolby(n.TiskAnamnez)},
-          {QStringLiteral("DekTiskZadanek"), TextVolby(n.TiskZadanek)},
-          {QStringLiteral("DekTiskReceptu"), TextVolby(n.TiskReceptu)},
-          {QStringLiteral("DekTiskLeku"), TextVolby(n.TiskLeku)},
-          {QStringLiteral("DekTiskVykonu"), TextVolby(n.TiskVykonu)},
-          {QStringLiteral("DekTiskPodpisu"), TextVolby(n.TiskPodpisu)},
-          {QStringLiteral("DekTiskZobNah"), TextVolby(n.ZobrazeniNahledu)},
-          {QStringLiteral("DekTiskDuplex"), TextVolby(n.DuplexniTisk)},
-          {QStringLiteral("DekTiskVychTis"), TextVolby(n.TiskNaVychoziTiskarnu)},
-          {QStringLiteral("DekTiskZvolTis"), n.ZvolenaTiskarna}};
+namespace {
+
+using TParametry = TRec_Param_TiskDokum;
+
+/// One option of a printout as its settings, the user's print parameters and the stored rows name it.
+template <class N> struct TVolbaTisku {
+  const char *klic;
+  bool N::*nastaveni;
+  bool TParametry::*parametr;
+};
+
+/// The options of a printout in their stored order, then its chosen printer, stored last.
+template <class N> struct TVolbyTisku {
+  QList<TVolbaTisku<N>> volby;
+  const char *klicTiskarny;
+  QString TParametry::*tiskarna;
+};
+
+const TVolbyTisku<THX_F_DESK122_Nastaveni> &volbyDekursu() {
+  using N = THX_F_DESK122_Nastaveni;
+  static const TVolbyTisku<N> v{{{"DekTiskAnamnez", &N::TiskAnamnez, &TParametry::DekTiskAnamnez},
+                                 {"DekTiskZadanek", &N::TiskZadanek, &TParametry::DekTiskZadanek},
+                                 {"DekTiskReceptu", &N::TiskReceptu, &TParametry::DekTiskReceptu},
+                                 {"DekTiskLeku", &N::TiskLeku, &TParametry::DekTiskLeku},
+                                 {"DekTiskVykonu", &N::TiskVykonu, &TParametry::DekTiskVykonu},
+                                 {"DekTiskPodpisu", &N::TiskPodpisu, &TParametry::DekTiskPodpisu},
+                                 {"DekTiskZobNah", &N::ZobrazeniNahledu, &TParametry::DekTiskZobrazeniNahledu},
+                                 {"DekTiskDuplex", &N::DuplexniTisk, &TParametry::DekTiskDuplexniTisk},
+                                 {"DekTiskVychTis", &N::TiskNaVychoziTiskarnu, &TParametry::DekTiskNaVychoziTiskarnu}},
+                                "DekTiskZvolTis",
+                                &TParametry::DekTiskZvolenaTiskarna};
+  return v;
 }
 
-QList<QPair<QString, QString>> VolbyNalezu(const THX_F_DESK102_Nastaveni &n) {
-  return {{QStringLiteral("ZprTiskZadanek"), TextVolby(n.TiskZadanek)},
-          {QStringLiteral("ZprTiskReceptu"), TextVolby(n.TiskReceptu)},
-          {QStringLiteral("ZprTiskLeku"), TextVolby(n.TiskLeku)},
-          {QStringLiteral("ZprTiskPodpisu"), TextVolby(n.TiskPodpisu)},
-          {QStringLiteral("ZprTiskZobNah"), TextVolby(n.ZobrazeniNahledu)},
-          {QStringLiteral("ZprTiskVychTis"), TextVolby(n.TiskNaVychoziTiskarnu)},
-          {QStringLiteral("ZprTiskZvolTis"), n.ZvolenaTiskarna}};
+const TVolbyTisku<THX_F_DESK102_Nastaveni> &volbyNalezu() {
+  using N = THX_F_DESK102_Nastaveni;
+  static const TVolbyTisku<N> v{{{"ZprTiskZadanek", &N::TiskZadanek, &TParametry::ZprTiskZadanek},
+                                 {"ZprTiskReceptu", &N::TiskReceptu, &TParametry::ZprTiskReceptu},
+                                 {"ZprTiskLeku", &N::TiskLeku, &TParametry::ZprTiskLeku},
+                                 {"ZprTiskPodpisu", &N::TiskPodpisu, &TParametry::ZprTiskPodpisu},
+                                 {"ZprTiskZobNah", &N::ZobrazeniNahledu, &TParametry::ZprTiskZobrazeniNahledu},
+                                 {"ZprTiskVychTis", &N::TiskNaVychoziTiskarnu, &TParametry::ZprTiskNaVychoziTiskarnu}},
+                                "ZprTiskZvolTis",
+                                &TParametry::ZprTiskZvolenaTiskarna};
+  return v;
 }
 
+const TVolbyTisku<THX_F_DESK112_Nastaveni> &volbyAnamnezy() {
+  using N = THX_F_DESK112_Nastaveni;
+  static const TVolbyTisku<N> v{{{"AnamTiskPodpisu", &N::TiskPodpisu, &TParametry::AnamTiskPodpisu},
+                                 {"AnamTiskZobNah", &N::ZobrazeniNahledu, &TParametry::AnamTiskZobrazeniNahledu},
+                                 {"AnamTiskVychTis", &N::TiskNaVychoziTiskarnu, &TParametry::AnamTiskNaVychoziTiskarnu}},
+                                "AnamTiskZvolTis",
+                                &TParametry::AnamTiskZvolenaTiskarna};
+  return v;
+}
+
+template <class N> QList<QPair<QString, QString>> radkyVoleb(const TVolbyTisku<N> &t, const N &n) {
+  QList<QPair<QString, QString>> radky;
+  for (const TVolbaTisku<N> &v : t.volby)
+    radky.append({QString::fromLatin1(v.klic), TextVolby(n.*v.nastaveni)});
+  radky.append({QString::fromLatin1(t.klicTiskarny), n.ZvolenaTiskarna});
+  return radky;
+}
+
+template <class N> N vychoziNastaveni(const TVolbyTisku<N> &t) {
+  N n;
+  if (!HX_F_DM)
+    return n;
+  const TParametry &p = HX_F_DM->Rec_Param_TiskDokum;
+  for (const TVolbaTisku<N> &v : t.volby)
+    n.*v.nastaveni = p.*v.parametr;
+  n.ZvolenaTiskarna = p.*t.tiskarna;
+  return n;
+}
+
+/// The confirmed options become the user's print parameters and his stored defaults.
+template <class N> void ulozJakoVychozi(const TVolbyTisku<N> &t, const N &n) {
+  if (!HX_F_DM)
+    return;
+  TParametry &p = HX_F_DM->Rec_Param_TiskDokum;
+  for (const TVolbaTisku<N> &v : t.volby)
+    p.*v.parametr = n.*v.nastaveni;
+  p.*t.tiskarna = n.ZvolenaTiskarna;
+  hx::data::VypujceneSpojeni spojeni;
+  UlozVychoziVolby(spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, radkyVoleb(t, n));
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> VolbyDekursu(const THX_F_DESK122_Nastaveni &n) { return radkyVoleb(volbyDekursu(), n); }
+QList<QPair<QString, QString>> VolbyNalezu(const THX_F_DESK102_Nastaveni &n) { return radkyVoleb(volbyNalezu(), n); }
 QList<QPair<QString, QString>> VolbyAnamnezy(const THX_F_DESK112_Nastaveni &n) {
-  return {{QStringLiteral("AnamTiskPodpisu"), TextVolby(n.TiskPodpisu)},
-          {QStringLiteral("AnamTiskZobNah"), TextVolby(n.ZobrazeniNahledu)},
-          {QStringLiteral("AnamTiskVychTis"), TextVolby(n.TiskNaVychoziTiskarnu)},
-          {QStringLiteral("AnamTiskZvolTis"), n.ZvolenaTiskarna}};
+  return radkyVoleb(volbyAnamnezy(), n);
 }
+
+THX_F_DESK122_Nastaveni VychoziNastaveniDekursu() { return vychoziNastaveni(volbyDekursu()); }
+THX_F_DESK102_Nastaveni VychoziNastaveniNalezu() { return vychoziNastaveni(volbyNalezu()); }
+THX_F_DESK112_Nastaveni VychoziNastaveniAnamnezy() { return vychoziNastaveni(volbyAnamnezy()); }
+
+void UlozJakoVychoziDekursu(const THX_F_DESK122_Nastaveni &n) { ulozJakoVychozi(volbyDekursu(), n); }
+void UlozJakoVychoziNalezu(const THX_F_DESK102_Nastaveni &n) { ulozJakoVychozi(volbyNalezu(), n); }
+void UlozJakoVychoziAnamnezy(const THX_F_DESK112_Nastaveni &n) { ulozJakoVychozi(volbyAnamnezy(), n); }
 
 void UpravOboustrannyTisk(hx::tisk::TPripravenaSestava &r, bool duplex, bool zacatekNaDruheStrane) {
   for (hx::tisk::TPripravenaStrana &s : r.strany)
@@ -103,24 +178,11 @@ TOboustrannost ZjistiOboustrannost(bool vychozi, const QString &tiskarna) {
 
 } // namespace hx::desk::tisk
 
-namespace {
-
-void ulozVychozi(const QList<QPair<QString, QString>> &volby) {
-  if (!HX_F_DM)
-    return;
-  hx::data::VypujceneSpojeni spojeni;
-  hx::desk::tisk::UlozVychoziVolby(spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, volby);
-}
-
-} // namespace
 
 TNastaveniTiskuZaznamu::TNastaveniTiskuZaznamu(QWidget *parent, const QString &nazev, const TCasti &casti)
     : TVkForm(parent) {
   setObjectName(nazev);
-  setFormCaption(QStringLiteral("Nastavení tisku"));
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+  hx::desk::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
   auto *l = new QVBoxLayout(this);
   const auto jmeno = [](QWidget *w, const char *n) {
     w->setObjectName(QString::fromLatin1(n));
@@ -336,20 +398,8 @@ bool THX_F_DESK122::ZadejParametry(THX_F_DESK122_Nastaveni &n) {
   prevezmi(n);
   n.DuplexniTisk = CB_Duplex->isChecked();
   n.ZacatekNaDruheStraneListu = CB_DruhaStrana->isChecked();
-  if (CB_VychoziVolby->isChecked() && HX_F_DM) {
-    TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-    p.DekTiskAnamnez = n.TiskAnamnez;
-    p.DekTiskZadanek = n.TiskZadanek;
-    p.DekTiskReceptu = n.TiskReceptu;
-    p.DekTiskVykonu = n.TiskVykonu;
-    p.DekTiskLeku = n.TiskLeku;
-    p.DekTiskPodpisu = n.TiskPodpisu;
-    p.DekTiskZobrazeniNahledu = n.ZobrazeniNahledu;
-    p.DekTiskDuplexniTisk = n.DuplexniTisk;
-    p.DekTiskNaVychoziTiskarnu = n.TiskNaVychoziTiskarnu;
-    p.DekTiskZvolenaTiskarna = n.ZvolenaTiskarna;
-    ulozVychozi(hx::desk::tisk::VolbyDekursu(n));
-  }
+  if (CB_VychoziVolby->isChecked())
+    hx::desk::tisk::UlozJakoVychoziDekursu(n);
   return true;
 }
 
@@ -372,17 +422,8 @@ bool THX_F_DESK102::ZadejParametry(THX_F_DESK102_Nastaveni &n) {
   prevezmiRozsah(n);
   prevezmiObsah({&n.TiskReceptu, &n.TiskLeku, &n.TiskZadanek, &n.TiskPodpisu});
   prevezmi(n);
-  if (CB_VychoziVolby->isChecked() && HX_F_DM) {
-    TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-    p.ZprTiskZadanek = n.TiskZadanek;
-    p.ZprTiskReceptu = n.TiskReceptu;
-    p.ZprTiskLeku = n.TiskLeku;
-    p.ZprTiskPodpisu = n.TiskPodpisu;
-    p.ZprTiskZobrazeniNahledu = n.ZobrazeniNahledu;
-    p.ZprTiskNaVychoziTiskarnu = n.TiskNaVychoziTiskarnu;
-    p.ZprTiskZvolenaTiskarna = n.ZvolenaTiskarna;
-    ulozVychozi(hx::desk::tisk::VolbyNalezu(n));
-  }
+  if (CB_VychoziVolby->isChecked())
+    hx::desk::tisk::UlozJakoVychoziNalezu(n);
   return true;
 }
 
@@ -397,13 +438,7 @@ bool THX_F_DESK112::ZadejParametry(THX_F_DESK112_Nastaveni &n) {
     return false;
   n.TiskPodpisu = Obsah.first()->isChecked();
   prevezmi(n);
-  if (CB_VychoziVolby->isChecked() && HX_F_DM) {
-    TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-    p.AnamTiskPodpisu = n.TiskPodpisu;
-    p.AnamTiskZobrazeniNahledu = n.ZobrazeniNahledu;
-    p.AnamTiskNaVychoziTiskarnu = n.TiskNaVychoziTiskarnu;
-    p.AnamTiskZvolenaTiskarna = n.ZvolenaTiskarna;
-    ulozVychozi(hx::desk::tisk::VolbyAnamnezy(n));
-  }
+  if (CB_VychoziVolby->isChecked())
+    hx::desk::tisk::UlozJakoVychoziAnamnezy(n);
   return true;
 }

@@ -42,6 +42,10 @@ QString TextVolby(bool b);
 QList<QPair<QString, QString>> VolbyDekursu(const THX_F_DESK122_Nastaveni &n);
 QList<QPair<QString, QString>> VolbyNalezu(const THX_F_DESK102_Nastaveni &n);
 QList<QPair<QString, QString>> VolbyAnamnezy(const THX_F_DESK112_Nastaveni &n);
+/// The confirmed options become the signed-in user's print parameters and are stored as his defaults.
+void UlozJakoVychoziDekursu(const THX_F_DESK122_Nastaveni &n);
+void UlozJakoVychoziNalezu(const THX_F_DESK102_Nastaveni &n);
+void UlozJakoVychoziAnamnezy(const THX_F_DESK112_Nastaveni &n);
 
 /// Two-sided printing of a prepared run: every page two-sided, an empty page before the first when the run begins
 /// on the back of the sheet, and an empty page after an odd count so that the next printout starts on a new sheet.

@@ -13,6 +13,8 @@
 
 #include <QtCore/QScopeGuard>
 
+#include <functional>
+
 namespace hx::desk::tisk {
 
 namespace {
@@ -68,6 +70,74 @@ bool nactiSablonu(const QUuid &id, const QString &nazev) {
   return true;
 }
 
+/// The main query over the chosen rows in the order of their day, and the detail query of one row; both on `db`.
+void nastavDotazy(const QSqlDatabase &db, TDatasetSestavy *hlavni, TDatasetSestavy *detail, const QString &dotaz,
+                  const QString &tabulka, const QString &sloupecDne, const QList<qint32> &ids) {
+  QStringList seznam;
+  for (qint32 id : ids)
+    seznam << QString::number(id);
+  hlavni->Connection = db.connectionName();
+  hlavni->SQL = dotaz + tabulka + QStringLiteral(".id in (") + seznam.join(QLatin1Char(',')) + QStringLiteral(") order by ") +
+                tabulka + QLatin1Char('.') + sloupecDne + QStringLiteral(", ") + tabulka + QStringLiteral(".id");
+  hlavni->Parametry.clear();
+  detail->Connection = db.connectionName();
+  detail->SQL = dotaz + tabulka + QStringLiteral(".id = ?");
+}
+
+/// Whether the row's text is stored as rich text.
+void typTextu(TDatasetSestavy &d, const QString &poleRTF) {
+  d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(poleRTF).toByteArray().isEmpty());
+}
+
+/// The step of the main query to a row: its detail opened and the memory tables filled anew by `napln` from the
+/// row as a day's note (its day from `sloupecDne`). The report host passes the same row again on its second pass,
+/// so that a row's details are loaded once.
+std::function<void(TDatasetSestavy &)> naRadek(TDatasetSestavy *detail, const QList<TDatasetSestavy *> &pametove,
+                                               const QString &sloupecDne,
+                                               std::function<void(const TRec_Dekursy &)> napln) {
+  return [detail, pametove, sloupecDne, napln = std::move(napln), posledni = -1](TDatasetSestavy &d) mutable {
+    if (d.RecNo() == posledni || d.RecNo() < 0)
+      return;
+    posledni = d.RecNo();
+    TRec_Dekursy den;
+    den.id = d.FieldByName(QStringLiteral("id")).toInt();
+    den.pacId = d.FieldByName(QStringLiteral("pacId")).toInt();
+    den.pracoviste = d.FieldByName(QStringLiteral("pracoviste")).toString();
+    den.icp = d.FieldByName(QStringLiteral("icp")).toString();
+    den.datDekurs = TDateTime::fromDateTime(d.FieldByName(sloupecDne).toDateTime());
+    detail->Parametry = {den.id};
+    detail->Open();
+    for (TDatasetSestavy *m : pametove)
+      m->EmptyTable();
+    napln(den);
+    for (TDatasetSestavy *m : pametove)
+      m->Open();
+  };
+}
+
+/// The day of a stored record by a query of its date; null when the row is gone.
+TDateTime denZaznamu(const QSqlDatabase &db, const QString &dotaz, qint32 id) {
+  QSqlQuery q = hx::data::spust(db, dotaz, {id});
+  return q.next() ? TDateTime::fromDateTime(q.value(0).toDateTime()) : TDateTime();
+}
+
+/// Loads the template, then `priprav` binds the report and opens its data, which the report host then shows or
+/// prints; false with the reason in `chyba`.
+bool tiskni(const QUuid &sablona, const QString &nazev, const QString &chybiSablona, QString &chyba,
+            const std::function<void()> &priprav) {
+  try {
+    if (!nactiSablonu(sablona, nazev)) {
+      chyba = chybiSablona;
+      return false;
+    }
+    priprav();
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
+    return false;
+  }
+  return true;
+}
+
 /// Preview, or print without asking on the default or the chosen printer.
 void vytvor(bool nahled, bool vychozi, const QString &tiskarna) {
   if (nahled)
@@ -103,51 +173,6 @@ QMap<QString, QVariant> PromennePacienta(const TRec_Kartoteka &pacient, TDateTim
   return v;
 }
 
-THX_F_DESK122_Nastaveni VychoziNastaveniDekursu() {
-  THX_F_DESK122_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskAnamnez = p.DekTiskAnamnez;
-  n.TiskReceptu = p.DekTiskReceptu;
-  n.TiskVykonu = p.DekTiskVykonu;
-  n.TiskLeku = p.DekTiskLeku;
-  n.TiskZadanek = p.DekTiskZadanek;
-  n.TiskPodpisu = p.DekTiskPodpisu;
-  n.ZobrazeniNahledu = p.DekTiskZobrazeniNahledu;
-  n.DuplexniTisk = p.DekTiskDuplexniTisk;
-  n.TiskNaVychoziTiskarnu = p.DekTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.DekTiskZvolenaTiskarna;
-  return n;
-}
-
-THX_F_DESK102_Nastaveni VychoziNastaveniNalezu() {
-  THX_F_DESK102_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskZadanek = p.ZprTiskZadanek;
-  n.TiskReceptu = p.ZprTiskReceptu;
-  n.TiskLeku = p.ZprTiskLeku;
-  n.TiskPodpisu = p.ZprTiskPodpisu;
-  n.ZobrazeniNahledu = p.ZprTiskZobrazeniNahledu;
-  n.TiskNaVychoziTiskarnu = p.ZprTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.ZprTiskZvolenaTiskarna;
-  return n;
-}
-
-THX_F_DESK112_Nastaveni VychoziNastaveniAnamnezy() {
-  THX_F_DESK112_Nastaveni n;
-  if (!HX_F_DM)
-    return n;
-  const TRec_Param_TiskDokum &p = HX_F_DM->Rec_Param_TiskDokum;
-  n.TiskPodpisu = p.AnamTiskPodpisu;
-  n.ZobrazeniNahledu = p.AnamTiskZobrazeniNahledu;
-  n.TiskNaVychoziTiskarnu = p.AnamTiskNaVychoziTiskarnu;
-  n.ZvolenaTiskarna = p.AnamTiskZvolenaTiskarna;
-  return n;
-}
-
 bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QList<qint32> &dekursy,
                    const THX_F_DESK122_Nastaveni &n, QString &chyba) {
   if (!HX_F_FastRep || !HX_F_DM_REP) {
@@ -168,23 +193,13 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   const QList<TDatasetSestavy *> pametove{anamnezy, leky, vykony, leciva, zadanky};
   const auto uklid = qScopeGuard([&] { zavriTisk(hlavni, detail, pametove); });
 
-  QStringList ids;
-  for (qint32 id : dekursy)
-    ids << QString::number(id);
-  const QString dotaz = QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users "
-                                       "on Dekursy.UserName = Users.UserName where ");
-  hlavni->Connection = db.connectionName();
-  hlavni->SQL = dotaz + QStringLiteral("Dekursy.id in (") + ids.join(QLatin1Char(',')) +
-                QStringLiteral(") order by Dekursy.datDekurs, Dekursy.id");
-  hlavni->Parametry.clear();
-  detail->Connection = db.connectionName();
-  detail->SQL = dotaz + QStringLiteral("Dekursy.id = ?");
-  const auto typTextu = [](TDatasetSestavy &d) {
-    d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textDekursRTF")).toByteArray().isEmpty());
-  };
-  hlavni->OnCalcFields = typTextu;
-  detail->OnCalcFields = [typTextu](TDatasetSestavy &d) {
-    typTextu(d);
+  nastavDotazy(db, hlavni, detail,
+               QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users "
+                              "on Dekursy.UserName = Users.UserName where "),
+               QStringLiteral("Dekursy"), QStringLiteral("datDekurs"), dekursy);
+  hlavni->OnCalcFields = [](TDatasetSestavy &d) { typTextu(d, QStringLiteral("textDekursRTF")); };
+  detail->OnCalcFields = [](TDatasetSestavy &d) {
+    typTextu(d, QStringLiteral("textDekursRTF"));
     QStringList s;
     for (const char *p : {"dia1", "dia2"})
       if (const QString t = d.FieldByName(QString::fromLatin1(p)).toString().trimmed(); !t.isEmpty())
@@ -193,23 +208,9 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   };
   // The summary of a note is built each time the report moves to it; the day's anamnesis goes under its first note.
   TDateTime denAnamnezy;
-  int posledni = -1;
   const souhrn::TVolbySouhrnu volby{n.TiskAnamnez, n.TiskReceptu, n.TiskVykonu, n.TiskLeku, n.TiskZadanek};
-  hlavni->AfterScroll = [&](TDatasetSestavy &d) {
-    if (d.RecNo() == posledni || d.RecNo() < 0)
-      return;
-    posledni = d.RecNo();
-    TRec_Dekursy dek;
-    dek.id = d.FieldByName(QStringLiteral("id")).toInt();
-    dek.pacId = d.FieldByName(QStringLiteral("pacId")).toInt();
-    dek.pracoviste = d.FieldByName(QStringLiteral("pracoviste")).toString();
-    dek.icp = d.FieldByName(QStringLiteral("icp")).toString();
-    dek.datDekurs = TDateTime::fromDateTime(d.FieldByName(QStringLiteral("datDekurs")).toDateTime());
-    detail->Parametry = {dek.id};
-    detail->Open();
+  hlavni->AfterScroll = naRadek(detail, pametove, QStringLiteral("datDekurs"), [&](const TRec_Dekursy &dek) {
     const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, dek, volby, denAnamnezy);
-    for (TDatasetSestavy *m : pametove)
-      m->EmptyTable();
     for (const souhrn::TAnamnezaSouhrnu &a : s.anamnezy)
       anamnezy->Append({{QStringLiteral("datAnamneza"), a.datAnamneza.toDateTime()},
                         {QStringLiteral("textAnamneza"), a.textAnamneza},
@@ -218,9 +219,7 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     pridejSouhrn(s, leky, leciva, zadanky);
     for (const souhrn::TVykonSouhrnu &v : s.vykony)
       vykony->Append({{QStringLiteral("Poc"), v.Poc}, {QStringLiteral("Kod"), v.Kod}, {QStringLiteral("Naz"), v.Naz}});
-    for (TDatasetSestavy *m : pametove)
-      m->Open();
-  };
+  });
 
   // Preview is one-sided; a printer that is gone leaves the host's choice, one-sided too.
   bool duplex = false, druhaStrana = false;
@@ -236,20 +235,12 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     }
   }
   const auto bezHaku = qScopeGuard([] { HX_F_FastRep->PoPripraveni = nullptr; });
-  try {
-    if (!nactiSablonu(n.IdSablony, QStringLiteral("Dekurs"))) {
-      chyba = QStringLiteral("Tisková šablona dekursu nebyla nalezena.");
-      return false;
-    }
+  return tiskni(n.IdSablony, QStringLiteral("Dekurs"), QStringLiteral("Tisková šablona dekursu nebyla nalezena."), chyba, [&] {
     HX_F_FastRep->NastavVazbuReportu(HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), pacient.id, {}, 0,
                                      QString());
     HX_F_FastRep->DoplnUdajeOrganizace();
-    TDateTime prvniDen;
-    {
-      QSqlQuery q = hx::data::spust(db, QStringLiteral("select datDekurs from Dekursy where id = ?"), {dekursy.first()});
-      if (q.next())
-        prvniDen = TDateTime::fromDateTime(q.value(0).toDateTime());
-    }
+    const TDateTime prvniDen =
+        denZaznamu(db, QStringLiteral("select datDekurs from Dekursy where id = ?"), dekursy.first());
     promennePacienta(pacient, prvniDen, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
     QMap<QString, QVariant> &v = HX_F_FastRep->FR_Report.Variables;
     v.insert(QStringLiteral("DuplexniTisk"), duplex);
@@ -260,15 +251,8 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
     for (TDatasetSestavy *m : pametove)
       m->Open();
     hlavni->Open();
-    if (n.ZobrazeniNahledu)
-      HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
-    else
-      HX_F_FastRep->VytvorReport(AkceReportPrintNoAsk, 1, tiskarna);
-  } catch (const std::exception &e) {
-    chyba = QString::fromUtf8(e.what());
-    return false;
-  }
-  return true;
+    vytvor(n.ZobrazeniNahledu, false, tiskarna);
+  });
 }
 
 bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint32 idAnamnezy,
@@ -286,31 +270,17 @@ bool TiskniAnamnezu(const QSqlDatabase &db, const TRec_Kartoteka &pacient, qint3
   a->SQL = QStringLiteral("select Anamnezy.*, Users.podpis from Anamnezy as Anamnezy left join Users as Users on "
                           "Anamnezy.UserName = Users.UserName where Anamnezy.id = ?");
   a->Parametry = {idAnamnezy};
-  a->OnCalcFields = [](TDatasetSestavy &d) {
-    d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textAnamnezaRTF")).toByteArray().isEmpty());
-  };
-  try {
-    if (!nactiSablonu(n.IdSablony, QStringLiteral("Anamnéza"))) {
-      chyba = QStringLiteral("Tisková šablona anamnézy nebyla nalezena.");
-      return false;
-    }
+  a->OnCalcFields = [](TDatasetSestavy &d) { typTextu(d, QStringLiteral("textAnamnezaRTF")); };
+  return tiskni(n.IdSablony, QStringLiteral("Anamnéza"), QStringLiteral("Tisková šablona anamnézy nebyla nalezena."), chyba, [&] {
     HX_F_FastRep->NastavVazbuReportu(HX_F_DM->Rec_Akt_Pracoviste.kod, pacient.id, {}, idAnamnezy,
                                      QStringLiteral("ANAMNEZA"));
     HX_F_FastRep->DoplnUdajeOrganizace();
-    TDateTime den;
-    {
-      QSqlQuery q = hx::data::spust(db, QStringLiteral("select datAnamneza from Anamnezy where id = ?"), {idAnamnezy});
-      if (q.next())
-        den = TDateTime::fromDateTime(q.value(0).toDateTime());
-    }
+    const TDateTime den =
+        denZaznamu(db, QStringLiteral("select datAnamneza from Anamnezy where id = ?"), idAnamnezy);
     promennePacienta(pacient, den, n.Hlavicka, n.TiskPodpisu, n.PoziceTisku);
     a->Open();
     vytvor(n.ZobrazeniNahledu, n.TiskNaVychoziTiskarnu, n.ZvolenaTiskarna);
-  } catch (const std::exception &e) {
-    chyba = QString::fromUtf8(e.what());
-    return false;
-  }
-  return true;
+  });
 }
 
 bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const QString &pracoviste, qint32 idAkt,
@@ -334,44 +304,22 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
   TDatasetSestavy *zadanky = HX_F_DM_REP->Komponenta(QStringLiteral("DESK10_MD_Zadanky"));
   const QList<TDatasetSestavy *> pametove{diagnozy, ukony, leky, leciva, zadanky};
   const auto uklid = qScopeGuard([&] { zavriTisk(hlavni, detail, pametove); });
-  QStringList seznam;
-  for (qint32 id : ids)
-    seznam << QString::number(id);
-  const QString dotaz = QStringLiteral(
-      "select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = Nalezy.icp and "
-      "l.datz <= Nalezy.datVysetreni and l.datu >= date_trunc('day', Nalezy.datVysetreni)) as odb "
-      "from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName where ");
-  hlavni->Connection = db.connectionName();
-  hlavni->SQL = dotaz + QStringLiteral("Nalezy.id in (") + seznam.join(QLatin1Char(',')) +
-                QStringLiteral(") order by Nalezy.datVysetreni, Nalezy.id");
-  hlavni->Parametry.clear();
-  detail->Connection = db.connectionName();
-  detail->SQL = dotaz + QStringLiteral("Nalezy.id = ?");
+  nastavDotazy(db, hlavni, detail,
+               QStringLiteral("select Nalezy.*, Users.podpis, (select min(l.kod_odb) from CisLekari as l where l.kod_icl = "
+                              "Nalezy.icp and l.datz <= Nalezy.datVysetreni and l.datu >= date_trunc('day', "
+                              "Nalezy.datVysetreni)) as odb from Nalezy as Nalezy left join Users as Users on "
+                              "Nalezy.UserName = Users.UserName where "),
+               QStringLiteral("Nalezy"), QStringLiteral("datVysetreni"), ids);
   const auto vypocty = [](TDatasetSestavy &d) {
-    d.NastavPole(QStringLiteral("typTextuRTF"), !d.FieldByName(QStringLiteral("textNalezRTF")).toByteArray().isEmpty());
+    typTextu(d, QStringLiteral("textNalezRTF"));
     const QString rc = d.FieldByName(QStringLiteral("rodCis")).toString();
     d.NastavPole(QStringLiteral("rodCisTxt"), rodneCislo(rc));
     d.NastavPole(QStringLiteral("rodCisBC"), rc);
   };
   hlavni->OnCalcFields = vypocty;
   detail->OnCalcFields = vypocty;
-  // The details of a document are loaded once: the report host passes the same row again on its second pass.
-  int posledni = -1;
   TDateTime zadnyDen;
-  hlavni->AfterScroll = [&](TDatasetSestavy &d) {
-    if (d.RecNo() == posledni || d.RecNo() < 0)
-      return;
-    posledni = d.RecNo();
-    TRec_Dekursy den;
-    den.id = d.FieldByName(QStringLiteral("id")).toInt();
-    den.pacId = d.FieldByName(QStringLiteral("pacId")).toInt();
-    den.pracoviste = d.FieldByName(QStringLiteral("pracoviste")).toString();
-    den.icp = d.FieldByName(QStringLiteral("icp")).toString();
-    den.datDekurs = TDateTime::fromDateTime(d.FieldByName(QStringLiteral("datVysetreni")).toDateTime());
-    detail->Parametry = {den.id};
-    detail->Open();
-    for (TDatasetSestavy *m : pametove)
-      m->EmptyTable();
+  hlavni->AfterScroll = naRadek(detail, pametove, QStringLiteral("datVysetreni"), [&](const TRec_Dekursy &den) {
     nalezy::TNalez nalez;
     nalez.rec.id = den.id;
     nalezy::NactiPodrizene(db, nalez);
@@ -386,15 +334,10 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
     const souhrn::TVolbySouhrnu volby{false, n.TiskReceptu, false, n.TiskLeku, n.TiskZadanek};
     const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, den, volby, zadnyDen);
     pridejSouhrn(s, leky, leciva, zadanky);
-    for (TDatasetSestavy *m : pametove)
-      m->Open();
-  };
+  });
 
-  try {
-    if (!nactiSablonu(n.IdSablony, QStringLiteral("Lékařská zpráva, nález"))) {
-      chyba = QStringLiteral("Tisková šablona zprávy nebyla nalezena.");
-      return false;
-    }
+  return tiskni(n.IdSablony, QStringLiteral("Lékařská zpráva, nález"), QStringLiteral("Tisková šablona zprávy nebyla nalezena."),
+                chyba, [&] {
     HX_F_FastRep->NastavVazbuReportu(pracoviste, pacient.id, {}, ids.first(), QStringLiteral("NALEZ"));
     HX_F_FastRep->DoplnUdajeOrganizace();
     // The insurer is the one of the last document the range proposed.
@@ -411,11 +354,7 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
       m->Open();
     hlavni->Open();
     vytvor(n.ZobrazeniNahledu, n.TiskNaVychoziTiskarnu, n.ZvolenaTiskarna);
-  } catch (const std::exception &e) {
-    chyba = QString::fromUtf8(e.what());
-    return false;
-  }
-  return true;
+  });
 }
 
 } // namespace hx::desk::tisk

@@ -50,10 +50,7 @@ void THX_F_HISPOJ01::HistoriePojisteni(const TRec_Kartoteka &pacient, bool pacie
 void THX_F_HISPOJ01::NactiSeznam() { Radky = hx::registr::NactiPojisteni(db(), Akt_Rec_Kartoteka.id); }
 
 void THX_F_HISPOJ01::zobraz(const TRec_KartotekaPojisteni &rec) {
-  E_Datz->setDatum(rec.datz);
-  E_Datu->setDatum(rec.datu);
-  E_CisPojist->setText(rec.cisPojist);
-  E_KodPoj->setText(rec.kodPoj);
+  ZobrazSpolecnaPole(rec);
   E_Pojisteni->setText(rec.pojisteni);
   E_DruhPojisteni->setText(rec.druhPojisteni);
 }
@@ -67,10 +64,7 @@ void THX_F_HISPOJ01::ZobrazBuffer() { zobraz(Rec_KartotekaPojisteni); }
 
 void THX_F_HISPOJ01::NovyBuffer() {
   // The rest of the buffer stays, so that a second new row proposes the insurer of the last one.
-  Rec_KartotekaPojisteni.id = 0;
-  Rec_KartotekaPojisteni.datz = TDateTime::today();
-  Rec_KartotekaPojisteni.datu = TDateTime::openEnd();
-  Rec_KartotekaPojisteni.cisPojist = Akt_Rec_Kartoteka.rodCis;
+  ZacniNovyRadek(Rec_KartotekaPojisteni);
 }
 
 void THX_F_HISPOJ01::RadekDoBufferu(int radek) { Rec_KartotekaPojisteni = Radky.at(radek); }
@@ -79,10 +73,7 @@ hx::session::ChybaZadani THX_F_HISPOJ01::CtiAKontroluj() {
   TRec_KartotekaPojisteni &b = Rec_KartotekaPojisteni;
   b.id = TypOperace == OperaceOprava ? Akt_Rec_KartotekaPojisteni.id : 0;
   b.pacId = Akt_Rec_Kartoteka.id;
-  b.datz = E_Datz->Datum();
-  b.datu = E_Datu->Datum();
-  b.cisPojist = QString(E_CisPojist->text()).remove(QLatin1Char('-')).remove(QLatin1Char('_')).trimmed();
-  b.kodPoj = E_KodPoj->text().trimmed();
+  CtiSpolecnaPole(b);
   b.pojisteni = E_Pojisteni->text().trimmed();
   b.druhPojisteni = E_DruhPojisteni->text().trimmed();
   return hx::registr::KontrolaPojisteni(db(), b);
@@ -109,10 +100,7 @@ void THX_F_HISPOJ01::PoPotvrzeni() {
 }
 
 void THX_F_HISPOJ01::NastavEditaciDetailu(bool upravy) {
-  for (QWidget *w : std::initializer_list<QWidget *>{E_Datz, E_Datu, E_KodPoj, E_Pojisteni, E_DruhPojisteni}) {
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-      e->setReadOnly(!upravy);
-    else
-      static_cast<QDateEdit *>(w)->setReadOnly(!upravy);
-  }
+  NastavEditaciSpolecnych(upravy);
+  E_Pojisteni->setReadOnly(!upravy);
+  E_DruhPojisteni->setReadOnly(!upravy);
 }

@@ -117,10 +117,7 @@ void THX_F_HISREG01::NactiSeznam() {
 }
 
 void THX_F_HISREG01::zobraz(const TRec_KartotekaRegistrace &rec) {
-  E_Datz->setDatum(rec.datz);
-  E_Datu->setDatum(rec.datu);
-  E_CisPojist->setText(rec.cisPojist);
-  E_KodPoj->setText(rec.kodPoj);
+  ZobrazSpolecnaPole(rec);
   E_RegICL->setText(rec.kodICL);
   NastavKod_RadioGroup(Ciselniky.CisStavReg, RG_StavReg, rec.stavReg);
 }
@@ -133,10 +130,7 @@ void THX_F_HISREG01::ZobrazRadek(int radek) {
 void THX_F_HISREG01::ZobrazBuffer() { zobraz(Rec_KartotekaRegistrace); }
 
 void THX_F_HISREG01::NovyBuffer() {
-  Rec_KartotekaRegistrace.id = 0;
-  Rec_KartotekaRegistrace.datz = TDateTime::today();
-  Rec_KartotekaRegistrace.datu = TDateTime::openEnd();
-  Rec_KartotekaRegistrace.cisPojist = Akt_Rec_Kartoteka.rodCis;
+  ZacniNovyRadek(Rec_KartotekaRegistrace);
   Rec_KartotekaRegistrace.stavReg = CiselnikyRegistru::vychoziNeboPrvni(Ciselniky.CisStavReg);
 }
 
@@ -147,10 +141,7 @@ hx::session::ChybaZadani THX_F_HISREG01::CtiAKontroluj() {
   b.id = TypOperace == OperaceOprava ? Akt_Rec_KartotekaRegistrace.id : 0;
   b.pacId = Akt_Rec_Kartoteka.id;
   b.kodReg = AktualniRegistrator;
-  b.datz = E_Datz->Datum();
-  b.datu = E_Datu->Datum();
-  b.cisPojist = QString(E_CisPojist->text()).remove(QLatin1Char('-')).remove(QLatin1Char('_')).trimmed();
-  b.kodPoj = E_KodPoj->text().trimmed();
+  CtiSpolecnaPole(b);
   b.kodICL = E_RegICL->text().trimmed();
   b.stavReg = ZjistiKod_RadioGroup(Ciselniky.CisStavReg, RG_StavReg);
   return hx::registr::KontrolaRegistrace(db(), b);
@@ -166,9 +157,7 @@ QString THX_F_HISREG01::OtazkaZruseni() const {
 void THX_F_HISREG01::ZrusBuffer() { hx::registr::ZrusRegistraci(db(), Rec_KartotekaRegistrace.id); }
 
 void THX_F_HISREG01::NastavEditaciDetailu(bool upravy) {
-  E_Datz->setReadOnly(!upravy);
-  E_Datu->setReadOnly(!upravy);
-  E_KodPoj->setReadOnly(!upravy);
+  NastavEditaciSpolecnych(upravy);
   E_RegICL->setReadOnly(!upravy);
   RG_StavReg->setEnabled(upravy);
   CB_Registratori->setEnabled(!upravy);

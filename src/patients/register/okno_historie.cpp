@@ -173,6 +173,26 @@ void OknoHistorie::VytvorPoleDetailu(const QString &od, const QString &po) {
   });
 }
 
+void OknoHistorie::zobrazSpolecna(TDateTime datz, TDateTime datu, const QString &cisPojist, const QString &kodPoj) {
+  E_Datz->setDatum(datz);
+  E_Datu->setDatum(datu);
+  E_CisPojist->setText(cisPojist);
+  E_KodPoj->setText(kodPoj);
+}
+
+void OknoHistorie::ctiSpolecna(TDateTime &datz, TDateTime &datu, QString &cisPojist, QString &kodPoj) const {
+  datz = E_Datz->Datum();
+  datu = E_Datu->Datum();
+  cisPojist = QString(E_CisPojist->text()).remove(QLatin1Char('-')).remove(QLatin1Char('_')).trimmed();
+  kodPoj = E_KodPoj->text().trimmed();
+}
+
+void OknoHistorie::NastavEditaciSpolecnych(bool upravy) {
+  E_Datz->setReadOnly(!upravy);
+  E_Datu->setReadOnly(!upravy);
+  E_KodPoj->setReadOnly(!upravy);
+}
+
 void OknoHistorie::NastavModel(ModelHistorie *model) {
   Model = model;
   G_Historie->setModel(model);

@@ -130,6 +130,19 @@ protected:
   /// window adds its own fields below.
   QFormLayout *PoleDetailu = nullptr;
   void VytvorPoleDetailu(const QString &od, const QString &po);
+  /// The period, the insured number and the insurer of a row into the detail, and back; the insured number
+  /// without its mask's characters.
+  template <class Rec> void ZobrazSpolecnaPole(const Rec &r) { zobrazSpolecna(r.datz, r.datu, r.cisPojist, r.kodPoj); }
+  template <class Rec> void CtiSpolecnaPole(Rec &b) const { ctiSpolecna(b.datz, b.datu, b.cisPojist, b.kodPoj); }
+  /// A new row: from today, open-ended, insured under the patient's birth number.
+  template <class Rec> void ZacniNovyRadek(Rec &b) const {
+    b.id = 0;
+    b.datz = TDateTime::today();
+    b.datu = TDateTime::openEnd();
+    b.cisPojist = Akt_Rec_Kartoteka.rodCis;
+  }
+  /// The period and the insurer writable while editing; the insured number stays read-only.
+  void NastavEditaciSpolecnych(bool upravy);
   QVBoxLayout *RozlozeniDetailu = nullptr;
   QVBoxLayout *RozlozeniNadSeznamem = nullptr;
   ModelHistorie *Model = nullptr;
@@ -139,6 +152,8 @@ protected:
   void NastavModel(ModelHistorie *model);
 
 private:
+  void zobrazSpolecna(TDateTime datz, TDateTime datu, const QString &cisPojist, const QString &kodPoj);
+  void ctiSpolecna(TDateTime &datz, TDateTime &datu, QString &cisPojist, QString &kodPoj) const;
   bool zamkni();
   /// Commits the change and, when this window holds the lock, takes it again.
   void potvrd();
