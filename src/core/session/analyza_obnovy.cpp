@@ -517,6 +517,11 @@ public:
     m_zmena.notify_all();
     return b;
   }
+  /// One connection more has its COPY going; true for the last of them.
+  bool kopiruje() {
+    std::lock_guard z(m_zamek);
+    return ++m_kopiruje == int(m_fronty.size());
+  }
   /// The COPY statement, once the script gave it; nothing when the load failed or ended before.
   std::optional<QByteArray> prikaz() {
     std::unique_lock z(m_zamek);
@@ -553,6 +558,7 @@ private:
   std::vector<std::deque<QByteArray>> m_fronty;
   size_t m_nejvice;
   size_t m_dalsi = 0;
+  int m_kopiruje = 0;
   QByteArray m_prikaz;
   bool m_uzavreno = false;
   QString m_chyba;
@@ -560,7 +566,8 @@ private:
 
 // One connection's part of the load: it connects while the script starts, then copies blocks until
 // there are no more. Returns the rows the server took.
-qint64 nahrajBloky(const QList<std::pair<QByteArray, QByteArray>> &pripojeni, FrontaBloku &fronta, int i) {
+qint64 nahrajBloky(const QList<std::pair<QByteArray, QByteArray>> &pripojeni, FrontaBloku &fronta, int i,
+                   const std::function<void()> &vsechnyKopiruji) {
   std::vector<const char *> klice, hodnoty;
   for (const auto &[k, h] : pripojeni) {
     klice.push_back(k.constData());
@@ -587,6 +594,9 @@ qint64 nahrajBloky(const QList<std::pair<QByteArray, QByteArray>> &pripojeni, Fr
     return 0;
   }
   PQclear(r);
+  // Each COPY holds its lock on the table from here on: what waits for the table now waits for its rows.
+  if (fronta.kopiruje() && vsechnyKopiruji)
+    vsechnyKopiruji();
   while (const std::optional<QByteArray> blok = fronta.vezmi(i))
     if (PQputCopyData(c, blok->constData(), int(blok->size())) != 1) {
       chyba(PQerrorMessage(c));
@@ -621,7 +631,7 @@ bool jePrikazKopie(const QByteArray &radek, const QString &tabulka) {
 
 qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, const QProcessEnvironment &prostredi,
                          const QString &tabulka, const QList<std::pair<QByteArray, QByteArray>> &pripojeni, int spojeni,
-                         const std::atomic<bool> &zrusit, qsizetype blok) {
+                         const std::atomic<bool> &zrusit, qsizetype blok, const std::function<void()> &vsechnyKopiruji) {
   spojeni = std::max(spojeni, 1);
   FrontaBloku fronta(spojeni, 2);
   std::vector<qint64> radkuSpojeni(size_t(spojeni), 0);
@@ -637,7 +647,7 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
   QList<std::pair<QByteArray, QByteArray>> kSpojeni = pripojeni;
   kSpojeni.append(std::pair<QByteArray, QByteArray>("client_encoding", "UTF8"));
   for (int i = 0; i < spojeni; ++i)
-    vlakna.emplace_back([&, i] { radkuSpojeni[size_t(i)] = nahrajBloky(kSpojeni, fronta, i); });
+    vlakna.emplace_back([&, i] { radkuSpojeni[size_t(i)] = nahrajBloky(kSpojeni, fronta, i, vsechnyKopiruji); });
 
   QProcess p;
   p.setProcessEnvironment(prostredi);
@@ -754,8 +764,12 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
     QProcess proces;
     QByteArray radky;
     QByteArray chyby;
-    std::unique_ptr<QThread> predtim; ///< while set, the process is not started yet
-    QString chybaPredtim;
+    QStringList argumenty;
+    QStringList analyzaPoBehu;
+    bool spusten = false;
+    std::unique_ptr<QThread> predtim; ///< the step before the run, while it goes on
+    QString chybaPredtim;             ///< read once the step's thread has ended
+    QString chybaSpusteni;
   };
   std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
@@ -782,61 +796,78 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
     }
     b.radky.remove(0, od);
   };
-  // A run whose step before is still going has not failed yet.
   const auto selhal = [](const Beh &b) {
-    if (b.predtim)
-      return false;
-    return !b.chybaPredtim.isEmpty() || (b.proces.state() == QProcess::NotRunning &&
-                                         (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0));
+    return (!b.predtim && !b.chybaPredtim.isEmpty()) || !b.chybaSpusteni.isEmpty() ||
+           (b.spusten && b.proces.state() == QProcess::NotRunning &&
+            (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0));
   };
   const auto konec = [&] {
     bool vse = true;
     for (const auto &b : beh) {
       if (selhal(*b))
         return true;
-      vse = vse && !b->predtim && b->proces.state() == QProcess::NotRunning;
+      vse = vse && !b->predtim && b->spusten && b->proces.state() == QProcess::NotRunning;
     }
     return vse;
   };
-  const auto spust = [&](Beh &b, const QStringList &argumenty) {
+  // A run that cannot start fails as a run.
+  const auto spust = [&](Beh &b) {
+    if (b.spusten)
+      return;
+    b.spusten = true;
     b.proces.setProcessEnvironment(env);
     b.proces.setStandardOutputFile(QProcess::nullDevice());
     PripravPotomka(b.proces);
     QObject::connect(&b.proces, &QProcess::readyReadStandardError, &smycka, [&, p = &b] { ctiRadky(*p); });
     QObject::connect(&b.proces, &QProcess::finished, &smycka, [&, p = &b] {
       ctiRadky(*p);
+      if (!selhal(*p))
+        analyza.zarad(p->analyzaPoBehu);
       if (konec())
         smycka.quit();
     });
-    b.proces.start(program, QStringList{QStringLiteral("--verbose")} + argumenty);
+    b.proces.start(program, QStringList{QStringLiteral("--verbose")} + b.argumenty);
     if (!b.proces.waitForStarted(30000))
-      throw std::runtime_error(QStringLiteral("Program %1 nelze spustit: %2").arg(program, b.proces.errorString()).toStdString());
+      b.chybaSpusteni = QStringLiteral("Program %1 nelze spustit: %2").arg(program, b.proces.errorString());
   };
   for (const BehObnovy &jeden : behy) {
     beh.push_back(std::make_unique<Beh>());
     Beh &b = *beh.back();
+    b.argumenty = jeden.argumenty;
+    b.analyzaPoBehu = jeden.analyzaPoBehu;
     if (!jeden.predtim) {
-      spust(b, jeden.argumenty);
+      spust(b);
+      if (!b.chybaSpusteni.isEmpty())
+        throw std::runtime_error(b.chybaSpusteni.toStdString());
       continue;
     }
-    b.predtim.reset(QThread::create([&zrusit, &b, krok = jeden.predtim] {
+    // The step may let the run start while it goes on; the run starts when the step ends at the latest.
+    const auto muzeZacit = [&smycka, &b, &spust, &konec, &zrusit] {
+      QMetaObject::invokeMethod(
+          &smycka,
+          [&smycka, &b, &spust, &konec, &zrusit] {
+            if (zrusit || b.spusten)
+              return;
+            spust(b);
+            if (konec())
+              smycka.quit();
+          },
+          Qt::QueuedConnection);
+    };
+    b.predtim.reset(QThread::create([&zrusit, &b, krok = jeden.predtim, muzeZacit] {
       try {
-        krok(zrusit);
+        krok(zrusit, muzeZacit);
       } catch (const std::exception &e) {
         b.chybaPredtim = QString::fromUtf8(e.what());
         if (b.chybaPredtim.isEmpty())
           b.chybaPredtim = QStringLiteral("Krok před obnovou selhal.");
       }
     }));
-    QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b, argumenty = jeden.argumenty] {
+    QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b] {
       p->predtim->wait();
       p->predtim.reset();
-      try {
-        if (p->chybaPredtim.isEmpty())
-          spust(*p, argumenty);
-      } catch (const std::exception &e) {
-        p->chybaPredtim = QString::fromUtf8(e.what());
-      }
+      if (p->chybaPredtim.isEmpty())
+        spust(*p);
       if (konec())
         smycka.quit();
     });
@@ -854,8 +885,9 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
   for (const auto &b : beh) {
     if (!selhal(*b))
       continue;
-    if (!b->chybaPredtim.isEmpty())
-      throw std::runtime_error(b->chybaPredtim.toStdString());
+    for (const QString &chyba : {b->chybaPredtim, b->chybaSpusteni})
+      if (!chyba.isEmpty() && !b->predtim)
+        throw std::runtime_error(chyba.toStdString());
     ctiRadky(*b);
     QString text = QString::fromLocal8Bit(b->chyby + b->radky).trimmed();
     if (text.size() > 4000)

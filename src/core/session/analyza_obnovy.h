@@ -150,18 +150,26 @@ private:
 /// connections. Anything but a plain COPY of `tabulka` from stdin in UTF-8 loads nothing. Returns the
 /// rows loaded; a failure, or `zrusit` set, is thrown (std::runtime_error) once every connection has
 /// ended, and rows that other connections loaded stay: the caller drops the database.
+/// `vsechnyKopiruji` is called, on a connection's thread, once every connection's COPY holds its lock
+/// on the table: a statement that locks the table from then on waits for all the rows.
 qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, const QProcessEnvironment &prostredi,
                          const QString &tabulka, const QList<std::pair<QByteArray, QByteArray>> &pripojeni, int spojeni,
-                         const std::atomic<bool> &zrusit, qsizetype blok = qsizetype(1) << 18);
+                         const std::atomic<bool> &zrusit, qsizetype blok = qsizetype(1) << 18,
+                         const std::function<void()> &vsechnyKopiruji = {});
 
-/// One run of pg_restore; with `predtim`, a step that must end before it (the table's data before its
-/// indexes), done on a thread of its own beside the other runs. `predtim` ends early when its flag is
-/// set and reports a failure by throwing.
+/// One run of pg_restore; with `predtim`, a step before it (the table's data before its indexes), done
+/// on a thread of its own beside the other runs. The run starts when the step calls `muzeZacit` (from
+/// any thread; the step goes on) or when it ends, whichever comes first; it counts as done when both
+/// are. `predtim` ends early when its flag is set and reports a failure by throwing.
 struct BehObnovy {
-  BehObnovy(QStringList a, std::function<void(const std::atomic<bool> &zrusit)> p = {})
-      : argumenty(std::move(a)), predtim(std::move(p)) {}
+  using Krok = std::function<void(const std::atomic<bool> &zrusit, const std::function<void()> &muzeZacit)>;
+  BehObnovy(QStringList a, Krok p = {}, QStringList analyzovat = {})
+      : argumenty(std::move(a)), predtim(std::move(p)), analyzaPoBehu(std::move(analyzovat)) {}
   QStringList argumenty;
-  std::function<void(const std::atomic<bool> &zrusit)> predtim;
+  Krok predtim;
+  /// Tables handed to the analysis as soon as the run has ended well, before the items of later runs
+  /// on them, which then wait for it.
+  QStringList analyzaPoBehu;
 };
 
 /// Runs pg_restore (with --verbose added) once for each run, all at the same time, to their end, and

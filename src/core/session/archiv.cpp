@@ -1285,23 +1285,26 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
             throw std::runtime_error(f.errorString().toStdString());
         }
         analyza = std::make_unique<AnalyzaTabulek>(pripojeni, uloh);
-        // The patient table is analysed after the foreign keys to it, which its analysis would hold up, so
-        // that the check runs meanwhile.
         PolozkyTabulek polozky = polozkyTabulek();
         ObnovSAnalyzou(program, {beh(1, seznamy[0])}, prostredi, polozky, *analyza, prubeh.cekani);
         // The patient table's rows go in on several connections at once, as one COPY is the longest
-        // step of the restore after the trigram index; its indexes follow once they are in.
+        // step of the restore after the trigram index. Its indexes follow them: their run starts as soon
+        // as every COPY holds the table, so that they wait for the rows on the table's lock.
         const int kopie = std::min(uloh, 4);
         const QStringList data{QStringLiteral("--use-list=") + seznamy[1], QStringLiteral("--file=-"), soubor};
-        const auto nahrajData = [&, data](const std::atomic<bool> &zrusit) {
-          NahrajDataTabulky(program, data, prostredi, kTabulkaPacientu, pripojeni, kopie, zrusit);
+        const auto nahrajData = [&, data](const std::atomic<bool> &zrusit, const std::function<void()> &muzeZacit) {
+          NahrajDataTabulky(program, data, prostredi, kTabulkaPacientu, pripojeni, kopie, zrusit, qsizetype(1) << 18,
+                            muzeZacit);
         };
-        ObnovSAnalyzou(program, {BehObnovy(beh(kopie, seznamy[2]), nahrajData), BehObnovy(beh(uloh, seznamy[3]))}, prostredi,
-                       polozky, *analyza, prubeh.cekani);
+        // Its analysis, the longest of all, follows its indexes while the rest goes on; the foreign keys
+        // to it wait for that.
+        ObnovSAnalyzou(program,
+                       {BehObnovy(beh(kopie, seznamy[2]), nahrajData, {kTabulkaPacientu}), BehObnovy(beh(uloh, seznamy[3]))},
+                       prostredi, polozky, *analyza, prubeh.cekani);
         analyza->zarad(polozky.hotovo(QStringLiteral("TABLE DATA"), kTabulkaPacientu));
         ObnovSAnalyzou(program, {beh(1, seznamy[4])}, prostredi, polozky, *analyza, prubeh.cekani);
         // A run without parallel jobs does not say when an item is done; all are now. What they made
-        // done (the patient table above all) is analysed in the practice database under its name, with
+        // done and not analysed yet is analysed in the practice database under its name, with
         // the login of the run, as the owner role signs in no more by then.
         QList<std::pair<QByteArray, QByteArray>> praxe{{"dbname", databaze.toUtf8()},
                                                        {"application_name", "hx"},
@@ -1317,7 +1320,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         const QSet<QString> zaver(rozdeleni.zaver.cbegin(), rozdeleni.zaver.cend());
         for (const PolozkaObsahu &p : obsah)
           if (zaver.contains(p.radek))
-            poZamene->zarad(polozky.hotovo(p.druh, p.tag));
+            for (const QString &t : polozky.hotovo(p.druh, p.tag))
+              if (!analyza->zarazene().contains(t))
+                poZamene->zarad({t});
         return;
       } catch (const std::runtime_error &e) {
         zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));

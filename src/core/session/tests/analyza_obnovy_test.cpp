@@ -213,7 +213,25 @@ TEST_F(NahraniDatTabulky, RowsComeBackWholeOverSeveralConnectionsAndFailuresAreT
   };
 
   hx::data::spust(db(), QStringLiteral("truncate t_nahrani"));
-  EXPECT_EQ(hx::session::NahrajDataTabulky(pgRestore, argumenty, env, QStringLiteral("t_nahrani"), pripojeni, 3, zrusit, 64), 2000);
+  // Told once, when every connection's COPY holds the table: what locks it then waits for the rows.
+  std::atomic<int> zpravy = 0, zamku = -1;
+  const auto vsechnyKopiruji = [&] {
+    ++zpravy;
+    const char *klice[] = {"host", "dbname", nullptr};
+    const char *hodnoty[] = {host.constData(), nazev.constData(), nullptr};
+    PGconn *c = PQconnectdbParams(klice, hodnoty, 0);
+    PGresult *r = PQexec(c, "select count(*) from pg_locks l join pg_class t on t.oid = l.relation "
+                            "where t.relname = 't_nahrani' and l.mode = 'RowExclusiveLock' and l.granted");
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+      zamku = std::atoi(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    PQfinish(c);
+  };
+  EXPECT_EQ(hx::session::NahrajDataTabulky(pgRestore, argumenty, env, QStringLiteral("t_nahrani"), pripojeni, 3, zrusit, 64,
+                                           vsechnyKopiruji),
+            2000);
+  EXPECT_EQ(zpravy, 1);
+  EXPECT_EQ(zamku, 3);
   QSqlRecord nahrano;
   ASSERT_TRUE(hx::data::prvniRadek(db(), otiskSql, {}, nahrano));
   EXPECT_EQ(nahrano.value(0), puvodni.value(0));
