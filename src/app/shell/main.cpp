@@ -8,23 +8,11 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
-#include "codebooks/browse/okna_prohlizecu.h"
-#include "codebooks/import/okna_importu.h"
-#include "codebooks/practice/okna_ciselniku.h"
-#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
-#include "billing/documents/okna_dokladu.h"
-#include "desk/okna_desky.h"
-#include "billing/run/okna_vymeny.h"
-#include "desk/records/strany_zaznamu.h"
 #include "core/session/hooky_relace.h"
-#include "patients/register/okna_registru.h"
-#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/okna_prihlaseni.h"
-#include "ui/session/okna_relace.h"
-#include "ui/session/okna_spravy.h"
 #include "platform/instance.h"
 #include "print/okna_tisku.h"
 #include "platform/registry.h"
@@ -33,7 +21,6 @@
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
-#include "ui/multimedia/okna_multimedia.h"
 
 #include <QtCore/QLocale>
 
@@ -96,22 +83,7 @@ int main(int argc, char **argv) {
   };
 
   // Every module enters its windows in the catalogue before any window opens.
-  hx::session::RegistrujOkna();
-  hx::session::RegistrujOknaSpravy();
-  hx::ui::RegistrujOkna();
-  hx::ui::RegistrujOknaMultimedia();
-  hx::ciselniky::RegistrujOkna();
-  hx::ceny::RegistrujOkna();
-  hx::ciselniky::RegistrujOknaImportu();
-  hx::prohlizece::RegistrujOknaProhlizecu();
-  hx::registr::RegistrujOknaRegistru();
-  hx::tisk::RegistrujOkna();
-  hx::desk::RegistrujOknaDesky();
-  hx::desk::records::RegistrujStranyZaznamu();
-  hx::doklady::RegistrujOknaDokladu();
-  hx::billing::RegistrujOknaVymeny();
-  hx::billing::RegistrujOknaVyuctovani();
-  hx::shell::RegistrujOkna();
+  hx::shell::RegistrujOknaModulu();
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);
 

@@ -12,8 +12,23 @@
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/datoverozhrani.h"
 #include "app/shell/sluzby_shellu.h"
+#include "billing/documents/okna_dokladu.h"
+#include "billing/run/okna_vymeny.h"
+#include "billing/run/okna_vyuctovani.h"
+#include "codebooks/browse/okna_prohlizecu.h"
+#include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/certifikaty.h"
+#include "codebooks/practice/okna_ciselniku.h"
+#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
+#include "desk/okna_desky.h"
+#include "desk/records/strany_zaznamu.h"
+#include "patients/register/okna_registru.h"
+#include "print/okna_tisku.h"
+#include "ui/infra/okna_infra.h"
+#include "ui/multimedia/okna_multimedia.h"
+#include "ui/session/okna_relace.h"
+#include "ui/session/okna_spravy.h"
 
 namespace hx::shell {
 
@@ -64,6 +79,25 @@ void RegistrujOkna() {
       HX_F_StazeniAktualizace->StazeniAktualizace(true, url, nicNoveho, &spustProcesAktualizace);
     Uvolni_HX_F_StazeniAktualizace();
   };
+}
+
+void RegistrujOknaModulu() {
+  hx::session::RegistrujOkna();
+  hx::session::RegistrujOknaSpravy();
+  hx::ui::RegistrujOkna();
+  hx::ui::RegistrujOknaMultimedia();
+  hx::ciselniky::RegistrujOkna();
+  hx::ceny::RegistrujOkna();
+  hx::ciselniky::RegistrujOknaImportu();
+  hx::prohlizece::RegistrujOknaProhlizecu();
+  hx::registr::RegistrujOknaRegistru();
+  hx::tisk::RegistrujOkna();
+  hx::desk::RegistrujOknaDesky();
+  hx::desk::records::RegistrujStranyZaznamu();
+  hx::doklady::RegistrujOknaDokladu();
+  hx::billing::RegistrujOknaVymeny();
+  hx::billing::RegistrujOknaVyuctovani();
+  hx::shell::RegistrujOkna();
 }
 
 } // namespace hx::shell

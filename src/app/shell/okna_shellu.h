@@ -1,9 +1,13 @@
-// The shell's own windows in the window catalogue.
+// The shell's own windows in the window catalogue, and every module's.
 #pragma once
 
 namespace hx::shell {
 
-/// Enters the shell's windows in the catalogue; called once from the program's start.
+/// Enters the shell's windows in the catalogue.
 void RegistrujOkna();
+
+/// Every module's windows in the catalogue, the shell's last; once, before any window opens. A new
+/// module's registration goes here, so that the program and its tests enter the same windows.
+void RegistrujOknaModulu();
 
 } // namespace hx::shell

@@ -7,30 +7,16 @@
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "app/shell/okna_shellu.h"
 #include "app/shell/startup.h"
-#include "codebooks/browse/okna_prohlizecu.h"
-#include "codebooks/import/okna_importu.h"
-#include "codebooks/practice/okna_ciselniku.h"
-#include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
-#include "billing/documents/okna_dokladu.h"
-#include "desk/okna_desky.h"
-#include "billing/run/okna_vymeny.h"
-#include "desk/records/strany_zaznamu.h"
-#include "patients/register/okna_registru.h"
-#include "billing/run/okna_vyuctovani.h"
 #include "ui/session/HX_F_Heslo.h"
 #include "ui/session/HX_F_Prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
 #include "ui/katalog/katalog_oken.h"
-#include "ui/session/okna_relace.h"
-#include "ui/session/okna_spravy.h"
 #include "platform/registry.h"
 #include "print/okna_tisku.h"
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
-#include "ui/multimedia/okna_multimedia.h"
-#include "ui/multimedia/okna_multimedia.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
@@ -81,22 +67,7 @@ protected:
     DatabaseSuite::SetUp();
     HX_SouborLogu = m_dir.filePath(QStringLiteral("HXLog.txt"));
     ZjistiPrepinace({}, StartupState());
-    hx::session::RegistrujOkna();
-    hx::session::RegistrujOknaSpravy();
-    hx::ui::RegistrujOkna();
-    hx::ui::RegistrujOknaMultimedia();
-    hx::ciselniky::RegistrujOkna();
-    hx::ceny::RegistrujOkna();
-    hx::ciselniky::RegistrujOknaImportu();
-    hx::prohlizece::RegistrujOknaProhlizecu();
-    hx::registr::RegistrujOknaRegistru();
-    hx::tisk::RegistrujOkna();
-    hx::desk::RegistrujOknaDesky();
-    hx::desk::records::RegistrujStranyZaznamu();
-    hx::doklady::RegistrujOknaDokladu();
-    hx::billing::RegistrujOknaVymeny();
-    hx::billing::RegistrujOknaVyuctovani();
-    hx::shell::RegistrujOkna();
+    hx::shell::RegistrujOknaModulu();
     registry = std::make_unique<hx::platform::Registry>();
     registry->deleteKey(QStringLiteral("SOFTWARE"));
     dm = std::make_unique<THX_F_DM>();
