@@ -97,11 +97,11 @@ TDetailCiselniku::~TDetailCiselniku() {
 
 void TDetailCiselniku::pojmenuj(QWidget *w, const char *nazev) { w->setObjectName(QString::fromLatin1(nazev)); }
 
-void TDetailCiselniku::pridejRadek(const QString &popis, QWidget *ovladac) {
+void TDetailCiselniku::pridejRadek(QFormLayout *formular, const QString &popis, QWidget *ovladac) {
   if (popis.isEmpty())
-    m_formular->addRow(ovladac);
+    formular->addRow(ovladac);
   else
-    m_formular->addRow(popis, ovladac);
+    formular->addRow(popis, ovladac);
 }
 
 namespace {

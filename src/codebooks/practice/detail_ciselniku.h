@@ -104,11 +104,16 @@ protected:
   QFormLayout *formular() const { return m_formular; }
   QVBoxLayout *obsah() const { return m_obsah; }
   template <class W> W *pridej(const QString &popis, W *ovladac, const char *nazev) {
+    return pridej(m_formular, popis, ovladac, nazev);
+  }
+  /// The same in another form of the dialog (a column of its own).
+  template <class W> W *pridej(QFormLayout *formular, const QString &popis, W *ovladac, const char *nazev) {
     pojmenuj(ovladac, nazev);
-    pridejRadek(popis, ovladac);
+    pridejRadek(formular, popis, ovladac);
     return ovladac;
   }
-  void pridejRadek(const QString &popis, QWidget *ovladac);
+  void pridejRadek(const QString &popis, QWidget *ovladac) { pridejRadek(m_formular, popis, ovladac); }
+  static void pridejRadek(QFormLayout *formular, const QString &popis, QWidget *ovladac);
   static void pojmenuj(QWidget *w, const char *nazev);
   /// A code field of at most `delka` characters of the class, upper case unless `velka` is off.
   TVkMaskEdit *kodovePole(int delka, ZnakyKodu znaky, bool velka = true);

@@ -72,14 +72,6 @@ THX_F_POJ02::THX_F_POJ02(QWidget *parent)
   sloupce->addSpacing(12);
   sloupce->addLayout(pravy);
   obsah()->addLayout(sloupce);
-  const auto radek = [this](QFormLayout *f, const QString &popis, auto *w, const char *nazev) {
-    pojmenuj(w, nazev);
-    if (popis.isEmpty())
-      f->addRow(w);
-    else
-      f->addRow(popis, w);
-    return w;
-  };
   const auto velka = [](QLineEdit *e, const char *vzor) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(vzor)), e));
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
@@ -88,22 +80,22 @@ THX_F_POJ02::THX_F_POJ02(QWidget *parent)
     });
   };
 
-  E_KodPoj = radek(levy, QStringLiteral("Kód:"), kodovePole(3, ZnakyKodu::Cislice), "E_KodPoj");
-  E_KodPob = radek(levy, QStringLiteral("Pobočka:"), kodovePole(4, ZnakyKodu::Cislice), "E_KodPob");
-  E_Nazev = radek(levy, QStringLiteral("Název:"), textovePole(60), "E_Nazev");
+  E_KodPoj = pridej(levy, QStringLiteral("Kód:"), kodovePole(3, ZnakyKodu::Cislice), "E_KodPoj");
+  E_KodPob = pridej(levy, QStringLiteral("Pobočka:"), kodovePole(4, ZnakyKodu::Cislice), "E_KodPob");
+  E_Nazev = pridej(levy, QStringLiteral("Název:"), textovePole(60), "E_Nazev");
   RG_IczIco = new hx::ui::RadioGroup(this);
   RG_IczIco->setTitle(QStringLiteral("Identifikační číslo"));
   RG_IczIco->setItems({QStringLiteral("Použít IČZ"), QStringLiteral("Použít IČO")});
   RG_IczIco->setColumns(2);
-  radek(levy, QString(), RG_IczIco, "RG_IczIco");
-  E_ICO = radek(levy, QStringLiteral("IČO:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICO");
-  E_Dic = radek(levy, QStringLiteral("DIČ:"), kodovePole(12, ZnakyKodu::Libovolne), "E_Dic");
-  E_DicSkupina = radek(levy, QStringLiteral("DIČ sk.:"), kodovePole(12, ZnakyKodu::Libovolne), "E_DicSkupina");
+  pridej(levy, QString(), RG_IczIco, "RG_IczIco");
+  E_ICO = pridej(levy, QStringLiteral("IČO:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICO");
+  E_Dic = pridej(levy, QStringLiteral("DIČ:"), kodovePole(12, ZnakyKodu::Libovolne), "E_Dic");
+  E_DicSkupina = pridej(levy, QStringLiteral("DIČ sk.:"), kodovePole(12, ZnakyKodu::Libovolne), "E_DicSkupina");
   for (QLineEdit *e : {static_cast<QLineEdit *>(E_Dic), static_cast<QLineEdit *>(E_DicSkupina)})
     velka(e, "[0-9A-Za-z]{0,2}[0-9]{0,10}");
-  E_Adr1 = radek(levy, QStringLiteral("Adresa:"), textovePole(50), "E_Adr1");
-  E_Adr2 = radek(levy, QString(), textovePole(50), "E_Adr2");
-  E_Ulice = radek(levy, QString(), textovePole(50), "E_Ulice");
+  E_Adr1 = pridej(levy, QStringLiteral("Adresa:"), textovePole(50), "E_Adr1");
+  E_Adr2 = pridej(levy, QString(), textovePole(50), "E_Adr2");
+  E_Ulice = pridej(levy, QString(), textovePole(50), "E_Ulice");
   const auto obec = [this](QLineEdit *) {
     QString psc = cislice(E_Psc->text()), nazev = E_Mesto->text();
     if (hx::registr::VyberCisObce(psc, nazev)) {
@@ -111,37 +103,37 @@ THX_F_POJ02::THX_F_POJ02(QWidget *parent)
       E_Mesto->setText(nazev);
     }
   };
-  E_Psc = radek(levy, QStringLiteral("PSČ:"), kodovePoleSTlacitkem(6, ZnakyKodu::Libovolne, obec), "E_Psc");
+  E_Psc = pridej(levy, QStringLiteral("PSČ:"), kodovePoleSTlacitkem(6, ZnakyKodu::Libovolne, obec), "E_Psc");
   E_Psc->setInputMask(QStringLiteral("999 99;_"));
-  E_Mesto = radek(levy, QStringLiteral("Město:"), kodovePoleSTlacitkem(50, ZnakyKodu::Libovolne, obec, false), "E_Mesto");
+  E_Mesto = pridej(levy, QStringLiteral("Město:"), kodovePoleSTlacitkem(50, ZnakyKodu::Libovolne, obec, false), "E_Mesto");
   E_Mesto->setFixedWidth(E_Adr1->minimumWidth() + 24);
-  E_Kontakt = radek(levy, QStringLiteral("Kontakt:"), textovePole(30), "E_Kontakt");
-  E_Tel = radek(levy, QStringLiteral("Telefon:"), textovePole(30), "E_Tel");
-  CB_VychoziPojistovna = radek(levy, QString(), new QCheckBox(QStringLiteral("Výchozí zdravotní pojišťovna"), this),
+  E_Kontakt = pridej(levy, QStringLiteral("Kontakt:"), textovePole(30), "E_Kontakt");
+  E_Tel = pridej(levy, QStringLiteral("Telefon:"), textovePole(30), "E_Tel");
+  CB_VychoziPojistovna = pridej(levy, QString(), new QCheckBox(QStringLiteral("Výchozí zdravotní pojišťovna"), this),
                                "CB_VychoziPojistovna");
 
-  E_B_Kod = radek(pravy, QStringLiteral("Banka:"), kodovePole(4, ZnakyKodu::Cislice), "E_B_Kod");
-  E_B_Nazev = radek(pravy, QString(), textovePole(50), "E_B_Nazev");
-  E_B_Ucet = radek(pravy, QStringLiteral("Účet:"), textovePole(20), "E_B_Ucet");
-  E_B_Sidlo = radek(pravy, QStringLiteral("Sídlo:"), textovePole(20), "E_B_Sidlo");
-  E_B_KSym = radek(pravy, QStringLiteral("K.sym.:"), kodovePole(4, ZnakyKodu::Cislice), "E_B_KSym");
+  E_B_Kod = pridej(pravy, QStringLiteral("Banka:"), kodovePole(4, ZnakyKodu::Cislice), "E_B_Kod");
+  E_B_Nazev = pridej(pravy, QString(), textovePole(50), "E_B_Nazev");
+  E_B_Ucet = pridej(pravy, QStringLiteral("Účet:"), textovePole(20), "E_B_Ucet");
+  E_B_Sidlo = pridej(pravy, QStringLiteral("Sídlo:"), textovePole(20), "E_B_Sidlo");
+  E_B_KSym = pridej(pravy, QStringLiteral("K.sym.:"), kodovePole(4, ZnakyKodu::Cislice), "E_B_KSym");
   E_B_DnySp = new QSpinBox(this);
   E_B_DnySp->setRange(0, 99);
   E_B_DnySp->setSpecialValueText(QStringLiteral(" "));
   E_B_DnySp->setFixedWidth(70);
-  radek(pravy, QStringLiteral("Dny splatnosti:"), E_B_DnySp, "E_B_DnySp");
-  E_ExportKodPoj = radek(pravy, QStringLiteral("Exportní kód:"), kodovePole(3, ZnakyKodu::Cislice), "E_ExportKodPoj");
-  E_AdresnyBox = radek(pravy, QStringLiteral("Adresný box:"), kodovePole(2, ZnakyKodu::Libovolne), "E_AdresnyBox");
+  pridej(pravy, QStringLiteral("Dny splatnosti:"), E_B_DnySp, "E_B_DnySp");
+  E_ExportKodPoj = pridej(pravy, QStringLiteral("Exportní kód:"), kodovePole(3, ZnakyKodu::Cislice), "E_ExportKodPoj");
+  E_AdresnyBox = pridej(pravy, QStringLiteral("Adresný box:"), kodovePole(2, ZnakyKodu::Libovolne), "E_AdresnyBox");
   velka(E_AdresnyBox, "[A-Za-z]{0,2}");
-  E_CisloAdresy = radek(pravy, QStringLiteral("Číslo adresy v adresném boxu:"), kodovePole(8, ZnakyKodu::Cislice), "E_CisloAdresy");
-  E_VychoziKodDop = radek(pravy, QStringLiteral("Výchozí kód dop.:"), kodovePoleSTlacitkem(2, ZnakyKodu::Cislice, [](QLineEdit *e) {
+  E_CisloAdresy = pridej(pravy, QStringLiteral("Číslo adresy v adresném boxu:"), kodovePole(8, ZnakyKodu::Cislice), "E_CisloAdresy");
+  E_VychoziKodDop = pridej(pravy, QStringLiteral("Výchozí kód dop.:"), kodovePoleSTlacitkem(2, ZnakyKodu::Cislice, [](QLineEdit *e) {
                             TRec_CisDOP r;
                             r.kod = e->text();
                             if (const auto &v = sluzbyCiselniku().vyberCisDOP; v && v(r))
                               VlozKod_ComboEdit(e, r.kod);
                           }),
                           "E_VychoziKodDop");
-  CB_ElektronickePodani = radek(pravy, QString(),
+  CB_ElektronickePodani = pridej(pravy, QString(),
                                 new QCheckBox(QStringLiteral("Elektronická komunikace s pojišťovnou (podávání dávek a faktur)"), this),
                                 "CB_ElektronickePodani");
   E_TypPortalu = new QComboBox(this);
@@ -149,15 +141,15 @@ THX_F_POJ02::THX_F_POJ02(QWidget *parent)
   E_TypPortalu->addItems({QStringLiteral("PZP"), QStringLiteral("ZPMV")});
   E_TypPortalu->lineEdit()->setMaxLength(10);
   E_TypPortalu->setFixedWidth(120);
-  radek(pravy, QStringLiteral("Typ portálu:"), E_TypPortalu, "E_TypPortalu");
-  E_ZkratkaPoj = radek(pravy, QStringLiteral("Zkratka:"), textovePole(10), "E_ZkratkaPoj");
+  pridej(pravy, QStringLiteral("Typ portálu:"), E_TypPortalu, "E_TypPortalu");
+  E_ZkratkaPoj = pridej(pravy, QStringLiteral("Zkratka:"), textovePole(10), "E_ZkratkaPoj");
   E_AdresaBrany = new QComboBox(this);
   E_AdresaBrany->setEditable(true);
   E_AdresaBrany->addItems(AdresyBran());
   E_AdresaBrany->lineEdit()->setMaxLength(250);
   E_AdresaBrany->setMinimumWidth(320);
-  radek(pravy, QStringLiteral("Adresa brány:"), E_AdresaBrany, "E_AdresaBrany");
-  CB_ZumVPlneVysi = radek(pravy, QString(), new QCheckBox(QStringLiteral("Pojišťovna proplácí ZÚM v plné výši"), this),
+  pridej(pravy, QStringLiteral("Adresa brány:"), E_AdresaBrany, "E_AdresaBrany");
+  CB_ZumVPlneVysi = pridej(pravy, QString(), new QCheckBox(QStringLiteral("Pojišťovna proplácí ZÚM v plné výši"), this),
                           "CB_ZumVPlneVysi");
   CB_NevyzadujeStomRegistrace = new QCheckBox(
       QStringLiteral("Pojišťovna nevyžaduje zasílání registrací stomatologických pacientů - negenerovat doklady 80"), this);

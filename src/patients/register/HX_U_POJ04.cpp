@@ -73,53 +73,45 @@ THX_F_POJ04::THX_F_POJ04(QWidget *parent)
   sloupce->addSpacing(12);
   sloupce->addLayout(pravy);
   obsah()->addLayout(sloupce);
-  const auto radek = [this](QFormLayout *f, const QString &popis, auto *w, const char *nazev) {
-    pojmenuj(w, nazev);
-    if (popis.isEmpty())
-      f->addRow(w);
-    else
-      f->addRow(popis, w);
-    return w;
-  };
-  E_PlatnostOd = radek(levy, QStringLiteral("Platnost od:"), datumovePole(), "E_PlatnostOd");
-  E_PlatnostDo = radek(levy, QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
-  E_Lekar = radek(levy, QStringLiteral("IČL/IČP:"), kodovePoleSTlacitkem(8, ZnakyKodu::Cislice, [](QLineEdit *e) {
+  E_PlatnostOd = pridej(levy, QStringLiteral("Platnost od:"), datumovePole(), "E_PlatnostOd");
+  E_PlatnostDo = pridej(levy, QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
+  E_Lekar = pridej(levy, QStringLiteral("IČL/IČP:"), kodovePoleSTlacitkem(8, ZnakyKodu::Cislice, [](QLineEdit *e) {
                     QString kod = e->text();
                     if (hx::registr::VyberKodCisLek(kod))
                       VlozKod_ComboEdit(e, kod);
                   }),
                   "E_Lekar");
-  E_Odbornost = radek(levy, QStringLiteral("Odbornost:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
+  E_Odbornost = pridej(levy, QStringLiteral("Odbornost:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
                         TRec_CisODB r;
                         r.kod = e->text();
                         if (const auto &v = sluzbyCiselniku().vyberCisODB; v && v(r))
                           VlozKod_ComboEdit(e, r.kod);
                       }),
                       "E_Odbornost");
-  E_VydFond = radek(levy, QStringLiteral("Výdajový fond:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
+  E_VydFond = pridej(levy, QStringLiteral("Výdajový fond:"), kodovePoleSTlacitkem(3, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
                       TRec_CisFON r;
                       r.kod = e->text();
                       if (const auto &v = hx::registr::sluzbyRegistru().vyberCisFON; v && v(r))
                         VlozKod_ComboEdit(e, r.kod);
                     }),
                     "E_VydFond");
-  E_DruhPece = radek(levy, QStringLiteral("*) Druh péče:"), kodovePoleSTlacitkem(2, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
+  E_DruhPece = pridej(levy, QStringLiteral("*) Druh péče:"), kodovePoleSTlacitkem(2, ZnakyKodu::Alfanumericke, [](QLineEdit *e) {
                        TRec_CisDPECE r;
                        r.kod = e->text();
                        if (const auto &v = hx::registr::sluzbyRegistru().vyberCisDPECE; v && v(r))
                          VlozKod_ComboEdit(e, r.kod);
                      }),
                      "E_DruhPece");
-  E_Pobocka = radek(levy, QStringLiteral("*) Pobočka:"), kodovePole(2, ZnakyKodu::Cislice), "E_Pobocka");
-  E_ICZ = radek(levy, QStringLiteral("Exportní IČZ:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICZ");
-  CB_DruhUhrady = radek(levy, QStringLiteral("*) Druh úhrady:"), seznamCiselniku(ciselniky().CisDruhUhrady), "CB_DruhUhrady");
-  E_Poznamka = radek(levy, QStringLiteral("Poznámka:"), textovePole(50), "E_Poznamka");
+  E_Pobocka = pridej(levy, QStringLiteral("*) Pobočka:"), kodovePole(2, ZnakyKodu::Cislice), "E_Pobocka");
+  E_ICZ = pridej(levy, QStringLiteral("Exportní IČZ:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICZ");
+  CB_DruhUhrady = pridej(levy, QStringLiteral("*) Druh úhrady:"), seznamCiselniku(ciselniky().CisDruhUhrady), "CB_DruhUhrady");
+  E_Poznamka = pridej(levy, QStringLiteral("Poznámka:"), textovePole(50), "E_Poznamka");
   E_PoradiZprac = new QSpinBox(this);
   E_PoradiZprac->setRange(1, 999);
   E_PoradiZprac->setFixedWidth(70);
-  radek(levy, QStringLiteral("Pořadí zpracování:"), E_PoradiZprac, "E_PoradiZprac");
-  CB_Registrator = radek(levy, QStringLiteral("Registrátor:"), seznamCiselniku(ciselniky().CisRegistratori), "CB_Registrator");
-  E_SazKap = radek(levy, QStringLiteral("Kap. sazba:"), castka(this), "E_SazKap");
+  pridej(levy, QStringLiteral("Pořadí zpracování:"), E_PoradiZprac, "E_PoradiZprac");
+  CB_Registrator = pridej(levy, QStringLiteral("Registrátor:"), seznamCiselniku(ciselniky().CisRegistratori), "CB_Registrator");
+  E_SazKap = pridej(levy, QStringLiteral("Kap. sazba:"), castka(this), "E_SazKap");
 
   GB_TypSaz = new QGroupBox(QStringLiteral("Režim předávání dokladů, fakturace"), this);
   pojmenuj(GB_TypSaz, "GB_TypSaz");
@@ -161,9 +153,9 @@ THX_F_POJ04::THX_F_POJ04(QWidget *parent)
   pravy->addWidget(CB_NefakOprDav);
   auto *sazby = new QFormLayout;
   sazby->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  E_SazBod = radek(sazby, QStringLiteral("Sazba za bod:"), castka(this), "E_SazBod");
-  E_SazBodDoprava = radek(sazby, QStringLiteral("Sazba za bod za dop.:"), castka(this), "E_SazBodDoprava");
-  E_SazBodProvize = radek(sazby, QStringLiteral("Provizní sazba za bod:"), castka(this), "E_SazBodProvize");
+  E_SazBod = pridej(sazby, QStringLiteral("Sazba za bod:"), castka(this), "E_SazBod");
+  E_SazBodDoprava = pridej(sazby, QStringLiteral("Sazba za bod za dop.:"), castka(this), "E_SazBodDoprava");
+  E_SazBodProvize = pridej(sazby, QStringLiteral("Provizní sazba za bod:"), castka(this), "E_SazBodProvize");
   pravy->addLayout(sazby);
   CB_PovIcpZadDok36 = new QCheckBox(QStringLiteral("U dokladů typu 36 vyžaduje ZP uvedení IČP žadatele"), this);
   pojmenuj(CB_PovIcpZadDok36, "CB_PovIcpZadDok36");
