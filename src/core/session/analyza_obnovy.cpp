@@ -810,6 +810,12 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
     }
     return vse;
   };
+  // Only once both the step and the run are done: a run whose items wait for no lock of the step's
+  // could end before the step's rows are in.
+  const auto analyzujPoBehu = [&](Beh &b) {
+    if (!b.predtim && b.spusten && b.proces.state() == QProcess::NotRunning && !selhal(b))
+      analyza.zarad(b.analyzaPoBehu);
+  };
   // A run that cannot start fails as a run.
   const auto spust = [&](Beh &b) {
     if (b.spusten)
@@ -821,8 +827,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
     QObject::connect(&b.proces, &QProcess::readyReadStandardError, &smycka, [&, p = &b] { ctiRadky(*p); });
     QObject::connect(&b.proces, &QProcess::finished, &smycka, [&, p = &b] {
       ctiRadky(*p);
-      if (!selhal(*p))
-        analyza.zarad(p->analyzaPoBehu);
+      analyzujPoBehu(*p);
       if (konec())
         smycka.quit();
     });
@@ -868,6 +873,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
       p->predtim.reset();
       if (p->chybaPredtim.isEmpty())
         spust(*p);
+      analyzujPoBehu(*p);
       if (konec())
         smycka.quit();
     });
