@@ -2,7 +2,7 @@
 #include "desk/HX_U_DESK03.h"
 
 #include "desk/HX_U_DESK01.h"
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
@@ -13,7 +13,7 @@ HX_FORMULAR(THX_F_DESK03, HX_F_DESK03)
 THX_F_DESK03::THX_F_DESK03(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK03"));
   setAttribute(Qt::WA_DeleteOnClose);
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Karta pacienta"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Karta pacienta"));
   auto *l = new QVBoxLayout(this);
   auto *text = new QLabel(QStringLiteral("Strpení, probíhá otevření karty pacienta..."), this);
   text->setObjectName(QStringLiteral("L_Info"));

@@ -2,7 +2,7 @@
 #include "desk/HX_U_DESK04.h"
 
 #include "desk/HX_U_DESK01.h"
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/common/HX_U_FCE_RC.h"
@@ -91,7 +91,7 @@ void NaplnStitky(const TUdajeStitku &u, int pocet) {
 
 THX_F_DESK04::THX_F_DESK04(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK04"));
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Tisk štítků"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Tisk štítků"));
   auto *l = new QVBoxLayout(this);
   PC_TypStitku = new QTabWidget(this);
   PC_TypStitku->setObjectName(QStringLiteral("PC_TypStitku"));

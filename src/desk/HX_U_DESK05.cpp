@@ -3,7 +3,7 @@
 
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
@@ -15,7 +15,7 @@ HX_FORMULAR(THX_F_DESK05, HX_F_DESK05)
 THX_F_DESK05::THX_F_DESK05(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK05"));
   setAttribute(Qt::WA_DeleteOnClose);
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Karta pacienta"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Karta pacienta"));
   auto *l = new QVBoxLayout(this);
   QFont pismo = font();
   pismo.setPixelSize(16);

@@ -2,7 +2,7 @@
 #include "desk/HX_U_DESK07.h"
 
 #include "desk/HX_U_DESK02.h"
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "ui/infra/zprava.h"
@@ -30,7 +30,7 @@ QMessageBox::StandardButton zprava(QWidget *okno, QMessageBox::Icon ikona, const
 THX_F_DESK07::THX_F_DESK07(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK07"));
   setAttribute(Qt::WA_DeleteOnClose);
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přesun záznamů pacienta"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Přesun záznamů pacienta"));
   auto *l = new QVBoxLayout(this);
   L_Presun = new QLabel(this);
   L_Presun->setObjectName(QStringLiteral("L_Presun"));

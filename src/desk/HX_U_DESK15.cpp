@@ -1,7 +1,7 @@
 // The desk's statistics page.
 #include "desk/HX_U_DESK15.h"
 
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include "desk/statistika.h"
 
@@ -640,7 +640,7 @@ void THX_F_DESK15::ZruseniStatistiky() {
 
 THX_F_DESK151::THX_F_DESK151(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK151"));
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přehled statistiky - výběr"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Přehled statistiky - výběr"));
   auto *l = new QVBoxLayout(this);
   auto *stari = new QGroupBox(QStringLiteral("Stáří statistiky"), this);
   auto *g = new QVBoxLayout(stari);
@@ -666,7 +666,7 @@ THX_F_DESK151::THX_F_DESK151(QWidget *parent) : TVkForm(parent) {
   RG_Platnost->setTitle(QStringLiteral("Platnost statistických záznamů"));
   RG_Platnost->setItems({QStringLiteral("Pouze platné záznamy"), QStringLiteral("Všechny záznamy")});
   l->addWidget(RG_Platnost);
-  hx::desk::PridejTlacitkaOkZavrit(this, l);
+  hx::ui::PridejTlacitkaOkZavrit(this, l);
   const auto stav = [this] { E_StariDni->setEnabled(RB_StariVybrane->isChecked()); };
   connect(RB_StariVsechny, &QRadioButton::clicked, this, stav);
   connect(RB_StariVybrane, &QRadioButton::clicked, this, stav);

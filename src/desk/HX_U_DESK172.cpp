@@ -1,7 +1,7 @@
 // The print settings of the doctor's report.
 #include "desk/HX_U_DESK172.h"
 
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
@@ -20,7 +20,7 @@
 
 THX_F_DESK172::THX_F_DESK172(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK172"));
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
   auto *l = new QVBoxLayout(this);
   auto *format = new QGroupBox(QStringLiteral("Formát"), this);
   auto *lf = new QHBoxLayout(format);
@@ -54,7 +54,7 @@ THX_F_DESK172::THX_F_DESK172(QWidget *parent) : TVkForm(parent) {
   for (QWidget *w : std::initializer_list<QWidget *>{CB_ZobrazeniNahledu, CB_TiskNaVychoziTiskarnu, CB_Tiskarny,
                                                      CB_UlozitVychozi})
     l->addWidget(w);
-  hx::desk::PridejTlacitkaOkZavrit(this, l);
+  hx::ui::PridejTlacitkaOkZavrit(this, l);
   connect(CB_ZobrazeniNahledu, &QCheckBox::toggled, this, &THX_F_DESK172::nastavStav);
   connect(CB_TiskNaVychoziTiskarnu, &QCheckBox::toggled, this, &THX_F_DESK172::nastavStav);
   NaplnTiskarny(CB_Tiskarny);

@@ -1,7 +1,7 @@
 // The desk's dispensary care page and its filter dialog.
 #include "desk/HX_U_DESK18.h"
 
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 
 #include "desk/dispenzarizace.h"
 
@@ -572,7 +572,7 @@ void THX_F_DESK18::PouzijDispenzarniSkupinu(const TRec_CisDispSkup &s) {
 
 THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_DESK181"));
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Přehled dispenzarizací - výběr"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Přehled dispenzarizací - výběr"));
   auto *l = new QVBoxLayout(this);
   auto *skupina = new QGroupBox(QStringLiteral("Výběr dispenzarizací dle platnosti"), this);
   auto *g = new QVBoxLayout(skupina);
@@ -592,7 +592,7 @@ THX_F_DESK181::THX_F_DESK181(QWidget *parent) : TVkForm(parent) {
   g->addWidget(RB_Platnosti2);
   g->addLayout(den);
   l->addWidget(skupina);
-  hx::desk::PridejTlacitkaOkZavrit(this, l);
+  hx::ui::PridejTlacitkaOkZavrit(this, l);
   // The dependent controls follow the choice while the dialog is open.
   const auto stav = [this] {
     CB_Dnes->setEnabled(RB_Platnosti2->isChecked());

@@ -2,7 +2,7 @@
 #include "desk/records/nastaveni_tisku.h"
 
 #include "core/data/HX_U_DM.h"
-#include "desk/dialogy_desky.h"
+#include "ui/infra/dialogy.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
@@ -182,7 +182,7 @@ TOboustrannost ZjistiOboustrannost(bool vychozi, const QString &tiskarna) {
 TNastaveniTiskuZaznamu::TNastaveniTiskuZaznamu(QWidget *parent, const QString &nazev, const TCasti &casti)
     : TVkForm(parent) {
   setObjectName(nazev);
-  hx::desk::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
+  hx::ui::NastavPevnyDialog(this, QStringLiteral("Nastavení tisku"));
   auto *l = new QVBoxLayout(this);
   const auto jmeno = [](QWidget *w, const char *n) {
     w->setObjectName(QString::fromLatin1(n));
