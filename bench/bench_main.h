@@ -3,6 +3,8 @@
 // operation beside its bare counterpart.
 #pragma once
 
+#include "platform/system.h"
+
 #include <QtCore/QByteArray>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +68,8 @@ inline void zapisStridani(benchmark::State &state, const Stridani &s) {
 template <class Aplikace>
 int spustBenchmarky(int argc, char **argv, const std::function<void()> &priprava = {},
                     const std::function<void()> &uklid = {}) {
+  // As the program at its start: date conversions then do not read the zone file each time.
+  hx::platform::nastavCasovePasmo();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   Aplikace app(argc, argv);

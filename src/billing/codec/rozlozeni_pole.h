@@ -273,6 +273,31 @@ constexpr Den dataZDne(qint64 cislo) {
 static_assert(dataZDne(45351).rok == 2024 && dataZDne(45351).mesic == 2 && dataZDne(45351).den == 29);
 static_assert(dataZDne(-1).rok == 1899 && dataZDne(-1).den == 29);
 
+// The lines of a file share few days (a month of care): each thread keeps the texts of the days it
+// wrote, so that a day met again is copied instead of worked out from the calendar again.
+struct TextDne {
+  qint64 cislo = std::numeric_limits<qint64>::min();
+  char znaky[8] = {};
+};
+inline thread_local std::array<TextDne, 512> t_textyDnu;
+
+// The day as DDMMYYYY; false for a year outside 100..9999, which no field can hold.
+HX_KDAV_INLINE bool textDne(qint64 cislo, char *na) {
+  TextDne &t = t_textyDnu[size_t(cislo) % t_textyDnu.size()];
+  if (t.cislo != cislo) {
+    const Den den = dataZDne(cislo);
+    if (den.rok < 100 || den.rok > 9999)
+      return false;
+    dvojcisli(t.znaky, den.den);
+    dvojcisli(t.znaky + 2, den.mesic);
+    dvojcisli(t.znaky + 4, den.rok / 100);
+    dvojcisli(t.znaky + 6, den.rok % 100);
+    t.cislo = cislo;
+  }
+  std::memcpy(na, t.znaky, 8);
+  return true;
+}
+
 constexpr int dnuVMesici(int rok, int mesic) {
   constexpr int dnu[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool prestupny = rok % 4 == 0 && (rok % 100 != 0 || rok % 400 == 0);
@@ -499,13 +524,8 @@ HX_KDAV_INLINE void prevedPole(const Rozlozeni &r, const Pole &p, int pozice, co
       uloz(c, {}, false);
       return;
     }
-    const Den den = dataZDne(cislo);
-    if (den.rok < 100 || den.rok > 9999)
+    if (!textDne(cislo, c.znaky()))
       odmitni(r, p, pozice, Duvod::DatumMimoRozsah);
-    dvojcisli(c.znaky(), den.den);
-    dvojcisli(c.znaky() + 2, den.mesic);
-    dvojcisli(c.znaky() + 4, den.rok / 100);
-    dvojcisli(c.znaky() + 6, den.rok % 100);
     *c.delka() = 8;
     return;
   }

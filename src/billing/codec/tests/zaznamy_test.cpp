@@ -236,6 +236,30 @@ TEST(KdavZaznamy, DatesNotSetAreBlankWhereTheFieldIsOptional) {
   }
 }
 
+// Days written one after another, among them days the writer keeps in one place of its store of day
+// texts (512 days apart) and a day beyond the years a field can hold.
+TEST(KdavZaznamy, EachDayIsWrittenAsItselfInAnyOrder) {
+  const auto datum = [](TDateTime d) {
+    TRec_KDAV_Vykon_01 v;
+    v.typ = QStringLiteral("V");
+    v.vdat = d;
+    v.vkod = QStringLiteral("09513");
+    return SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v)).veta.mid(1, 8);
+  };
+  const TDateTime prvni = TDateTime::fromDate(2024, 3, 1);
+  const TDateTime dalsi = TDateTime::fromDate(2025, 7, 26); // 512 days later
+  ASSERT_EQ(dalsi.days() - prvni.days(), 512);
+  const std::pair<TDateTime, const char *> dny[] = {
+      {prvni, "01032024"}, {dalsi, "26072025"}, {prvni, "01032024"}, {TDateTime::fromDate(1900, 1, 1), "01011900"},
+      {TDateTime::fromDate(9999, 12, 31), "31129999"}, {dalsi, "26072025"}, {TDateTime::fromDate(2024, 2, 29), "29022024"}};
+  for (const auto &[den, text] : dny)
+    EXPECT_EQ(datum(den), QByteArray(text)) << text;
+  // The day after the last one a field holds is refused, and the day in its place is still written right.
+  const TDateTime mimo(TDateTime::OpenEndDays + 1);
+  EXPECT_THROW(datum(mimo), EKDAV_Chyba);
+  EXPECT_EQ(datum(TDateTime::fromDate(9999, 12, 31)), QByteArray("31129999"));
+}
+
 TEST(KdavZaznamy, ReferralHeaderLinesAsTheImportMeetsThem) {
   QByteArray radek = najdi("Doklad_06").ocekavano;
   // The final blank lost: read without error, `dtyp` empty.
