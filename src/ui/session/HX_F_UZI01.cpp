@@ -432,6 +432,8 @@ void THX_F_UZI01::OpravaUzivatele() {
                         QStringLiteral("Číselník uživatelů neobsahuje žádného uživatele k opravě."));
     return;
   }
+  if (!uvolniDetail())
+    return;
   Vytvor_HX_F_UZI03();
   if (HX_F_UZI03)
     HX_F_UZI03->OpravaUzivatele(rec);
@@ -439,9 +441,21 @@ void THX_F_UZI01::OpravaUzivatele() {
 
 void THX_F_UZI01::NovyUzivatel() {
   TRec_CisUzi rec;
+  if (!uvolniDetail())
+    return;
   Vytvor_HX_F_UZI03();
   if (HX_F_UZI03)
     HX_F_UZI03->NovyUzivatel(rec);
+}
+
+bool THX_F_UZI01::uvolniDetail() {
+  // The detail is reused for the next user and filled anew, which would drop what was typed into it.
+  if (!HX_F_UZI03 || !HX_F_UZI03->NeulozeneZmeny())
+    return true;
+  if (!HX_F_UZI03->Zavri())
+    return false;
+  Uvolni_HX_F_UZI03();
+  return true;
 }
 
 void THX_F_UZI01::NastaveniPrehledu() {

@@ -76,6 +76,9 @@ private:
   void NastavAkceLoginu();
   void OpravaUzivatele();
   void NovyUzivatel();
+  /// The open detail may take another user: one with typed values is closed first, asking as its own
+  /// close does; false when it stays open.
+  bool uvolniDetail();
   void NastaveniPrehledu();
   void pujcTlacitka(bool pujcit);
   TVkEdit *viditelnePole() const;

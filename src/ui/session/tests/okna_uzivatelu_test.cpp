@@ -533,6 +533,37 @@ TEST_F(OknaUzivatelu, ClosingTheDetailWithTypedValuesAsksFirst) {
   EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Jiřina'"), 0);
 }
 
+TEST_F(OknaUzivatelu, TheDetailWithTypedValuesAsksBeforeItTakesAnotherUser) {
+  const qint32 id = pridej("dalsi", "Další", "Karel");
+  THX_F_UZI01 *s = seznam();
+  Odpovedi o;
+  s->Act_CisUzi_Novy->trigger();
+  THX_F_UZI03 *e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  e->E_Prijmeni->setFocus();
+  hx::ui::testing::napis(e->E_Prijmeni, "Rozepsaná");
+
+  // The list opens another user into the same detail: "Zrušit" keeps what was typed.
+  o.odpovedi = {QMessageBox::Cancel};
+  TRec_CisUzi rec;
+  rec.UserID = id;
+  s->CisUziShow(rec);
+  s->Act_CisUzi_Oprava->trigger();
+  ASSERT_EQ(o.zpravy.size(), 1u);
+  EXPECT_EQ(o.zpravy[0].tlacitka, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(HX_F_UZI03, e);
+  EXPECT_EQ(e->E_Prijmeni->text(), "Rozepsaná");
+
+  // "Ne" lets the typed values go, and the other user is shown.
+  o.odpovedi = {QMessageBox::No};
+  s->Act_CisUzi_Oprava->trigger();
+  EXPECT_EQ(o.zpravy.size(), 2u);
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Další");
+  EXPECT_EQ(pocet("select count(*) from Users where prijmeni = 'Rozepsaná'"), 0);
+}
+
 TEST_F(OknaUzivatelu, NewUserOfAnExistingLoginGivesItTheTypedPassword) {
   const QString jmeno = role("existujici");
   hx::testing::adminExec(QStringLiteral("create role \"%1\" login; grant hx_user to \"%1\"").arg(jmeno));
