@@ -675,8 +675,24 @@ TEST_F(OknaUzivatelu, CorrectingOneselfKeepsThePasswordToTheDialogAndTheGuard) {
   EXPECT_FALSE(dm.Q_UsersLock.jeAktivni());
   e->B_Zavrit->click();
   EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
+
+  // The detail of oneself that the list then fills with another user, who may sign in more than once,
+  // gives the guard back all the same.
+  const qint32 jiny = pridej("vicekrat", "Vícekrát", "Petr");
+  sql("update Users set duplicitniLogin = 1 where UserID = ?", {jiny});
+  Vytvor_HX_F_UZI03();
+  HX_F_UZI03->OpravaUzivatele(rec);
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_FALSE(dm.Q_UsersLock.jeAktivni());
+  rec.UserID = jiny;
+  s->CisUziShow(rec);
+  s->Act_CisUzi_Oprava->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Vícekrát");
+  EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
+  HX_F_UZI03->B_Zavrit->click();
+  EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
   dm.UvolniZamekUsersLock();
-  (void)s;
 }
 
 } // namespace
