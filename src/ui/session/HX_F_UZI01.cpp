@@ -567,6 +567,12 @@ void THX_F_UZI01::ZrusLoginUzivatele() {
   hx::session::Zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Login byl zrušen."));
 }
 
+bool THX_F_UZI01::FormCloseQuery() {
+  // The detail goes with the list through its own close, which asks for typed values and gives back
+  // the row and the guard it holds; when it stays open, so does the list.
+  return !HX_F_UZI03 || HX_F_UZI03->Zavri();
+}
+
 void THX_F_UZI01::FormClose() {
   pujcTlacitka(false);
   m_model->nastav({});

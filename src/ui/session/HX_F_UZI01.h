@@ -62,6 +62,7 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool FormCloseQuery() override;
   void FormClose() override;
 
 private:

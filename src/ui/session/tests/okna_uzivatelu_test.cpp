@@ -533,7 +533,7 @@ TEST_F(OknaUzivatelu, ClosingTheDetailWithTypedValuesAsksFirst) {
   EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Jiřina'"), 0);
 }
 
-TEST_F(OknaUzivatelu, TheDetailWithTypedValuesAsksBeforeItTakesAnotherUser) {
+TEST_F(OknaUzivatelu, TheListAsksForTheDetailsTypedValuesBeforeItReusesOrClosesIt) {
   const qint32 id = pridej("dalsi", "Další", "Karel");
   THX_F_UZI01 *s = seznam();
   Odpovedi o;
@@ -559,9 +559,25 @@ TEST_F(OknaUzivatelu, TheDetailWithTypedValuesAsksBeforeItTakesAnotherUser) {
   o.odpovedi = {QMessageBox::No};
   s->Act_CisUzi_Oprava->trigger();
   EXPECT_EQ(o.zpravy.size(), 2u);
-  ASSERT_NE(HX_F_UZI03, nullptr);
-  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Další");
+  e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->E_Prijmeni->text(), "Další");
   EXPECT_EQ(pocet("select count(*) from Users where prijmeni = 'Rozepsaná'"), 0);
+
+  // Closing the list closes the detail with it, and asks the same.
+  e->E_Jmeno->setFocus();
+  hx::ui::testing::napis(e->E_Jmeno, "Karla");
+  o.odpovedi = {QMessageBox::Cancel};
+  s->Act_CisUzi_Exit->trigger();
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(o.zpravy.size(), 3u);
+  EXPECT_EQ(o.zpravy[2].titulek, "Číselník uživatelů - detail");
+  ASSERT_EQ(HX_F_UZI03, e) << "Zrušit keeps the detail, and the list with it";
+  EXPECT_EQ(HX_F_UZI01, s);
+  o.odpovedi = {QMessageBox::No};
+  s->Act_CisUzi_Exit->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_F_UZI01 == nullptr && HX_F_UZI03 == nullptr; }, 10000));
+  EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Karla'"), 0);
 }
 
 TEST_F(OknaUzivatelu, NewUserOfAnExistingLoginGivesItTheTypedPassword) {
