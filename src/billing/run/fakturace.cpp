@@ -85,10 +85,13 @@ qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakt
   if (!rozsah)
     return 0;
   QSqlRecord r;
+  // Batches of a cancelled invoice the insurer has received keep its number: it is as taken as an invoice's.
   const bool je = hx::data::prvniRadek(db,
-                                       QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak "
-                                                      ">= ? and cisFak <= ? order by cisFak desc limit 1"),
-                                       {rok, rozsah->od, rozsah->po}, r);
+                                       QStringLiteral("select max(c) from (select cisFak as c from Faktury where "
+                                                      "coalesce(rok, 0) = ? and cisFak >= ? and cisFak <= ? union all "
+                                                      "select fakCisFak from PojDavky where fakRok = ? and fakCisFak >= ? "
+                                                      "and fakCisFak <= ?) u having max(c) is not null"),
+                                       {rok, rozsah->od, rozsah->po, rok, rozsah->od, rozsah->po}, r);
   const qint64 kandidat = je ? r.value(0).toLongLong() + 1 : rozsah->od;
   return kandidat < rozsah->od || kandidat > rozsah->po ? 0 : kandidat;
 }
@@ -150,8 +153,10 @@ QString KontrolaCislaFaktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak) 
   if (cisFak == 0)
     return QStringLiteral("Číslo faktury musí být vyplněné!");
   QSqlRecord r;
-  if (hx::data::prvniRadek(db, QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak = ?"),
-                           {rok, cisFak}, r))
+  if (hx::data::prvniRadek(db,
+                           QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak = ? union all "
+                                          "select fakCisFak from PojDavky where fakRok = ? and fakCisFak = ? limit 1"),
+                           {rok, cisFak, rok, cisFak}, r))
     return QStringLiteral("Duplicitní číslo faktury!");
   return {};
 }

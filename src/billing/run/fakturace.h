@@ -27,7 +27,8 @@ std::optional<TRozsahCiselFaktur> RozsahCiselFaktur(const TRec_Parametry_Faktura
                                                     const QString &kodPojCisla);
 /// The insurer code an invoice number carries: the insurer's export code when it has another, else the code.
 QString KodPojistovnyCislaFaktury(const QSqlDatabase &db, const QString &kodPoj);
-/// The next free number of the series in the year; 0 when the series is exhausted or forms no number.
+/// The next free number of the series in the year, past the invoices and the batches that still carry a number;
+/// 0 when the series is exhausted or forms no number.
 qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, qint16 rok,
                                const QString &kodPoj);
 
@@ -46,7 +47,8 @@ TDateTime DatumDanovehoPlneni(int rok, int mesic, TDateTime datVys, bool zaObdob
 QList<TRec_FakturyPolozky> SestavPolozkyFaktury(qint16 typFak, const QList<TRec_PojDavky> &davky,
                                                 const TRec_FakturyPolozky &obdobi, const TRec_FakturyPolozky &kapitace);
 
-/// The message of a number that cannot be saved: empty, or already used in the year; empty text when it can.
+/// The message of a number that cannot be saved: empty, or already used in the year by an invoice or by batches
+/// that still carry it; empty text when it can.
 QString KontrolaCislaFaktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak);
 
 /// What a save ended with.

@@ -218,6 +218,11 @@ TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission
   EXPECT_EQ(cislo("select count(*) from Faktury"), 0);
   EXPECT_EQ(cislo("select fakCisFak from PojDavky where davka = 100"), 5) << "its batches stay invoiced";
   EXPECT_FALSE(ZrusFakturu(db(), f5, true)) << "gone meanwhile";
+
+  // The number the kept batches still carry is no free number: a new invoice under it would take them over.
+  ulozenaFaktura(2024, 4);
+  EXPECT_EQ(KontrolaCislaFaktury(db(), 2024, 5), "Duplicitní číslo faktury!");
+  EXPECT_EQ(ZjistiDalsiCisloFaktury(db(), rada(false, false, 6), 2024, "111"), 6);
 }
 
 TEST_F(FakturaceDb, CancellingABatchFileChecksEveryBatchAndFreesTheDocumentsOfAll) {
