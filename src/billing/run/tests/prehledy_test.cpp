@@ -176,6 +176,33 @@ TEST_F(Prehledy, BatchesOverviewCancelsAWholeFileAndRefusesAnInvoicedOne) {
   o->Zavri();
 }
 
+TEST_F(Prehledy, AnInvoicedBatchIsSubmittedWithTheInvoiceOfItsInvoiceYear) {
+  // December's batch invoiced in January of the next year; the earlier year has an invoice of the same number.
+  davka(100, "00000000-0000-0000-0000-0000000000a2", 7);
+  sql("update PojDavky set fakRok = 2025");
+  sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj) values "
+      "('00000000-0000-0000-0000-0000000000f1', 1, 2025, 1, 7, '111'), "
+      "('00000000-0000-0000-0000-0000000000f2', 1, 2024, 3, 7, '111')");
+  // Both invoices are in a submission already, so that the warning names the invoice the batch leads to.
+  sql("insert into Podani (id, kodPoj, typ, datCasVytvoreni) values ('00000000-0000-0000-0000-0000000000d1', '111', "
+      "'VYU', now())");
+  sql("insert into PodaniPolozky (id, idPodani, typ, idTyp) select gen_random_uuid(), "
+      "'00000000-0000-0000-0000-0000000000d1', 'FDAVKA', id from Faktury");
+  Vytvor_HX_F_DAV01();
+  ASSERT_NE(HX_F_DAV01, nullptr);
+  THX_F_DAV01 *o = HX_F_DAV01;
+  o->Filtr = {};
+  o->ZobrazPrehled();
+  ASSERT_EQ(o->G_Prehled->model()->rowCount(), 1);
+  radek(o, 0);
+  odpovedi.odpovedi = {QMessageBox::Cancel};
+  o->Act_ElPodani->trigger();
+  const QStringList z = texty("Vytvoření elektronického podání faktury zdravotní pojišťovně");
+  ASSERT_EQ(z.size(), 1);
+  EXPECT_TRUE(z[0].startsWith("Faktura č. 7 z období 2025/01")) << z[0].toStdString();
+  o->Zavri();
+}
+
 TEST_F(Prehledy, TheExportAsksForTheFolderAndAnExistingFileIsSavedElsewhereOrTheExportInterrupted) {
   QTemporaryDir cil;
   const char *s = "00000000-0000-0000-0000-0000000000a1";
