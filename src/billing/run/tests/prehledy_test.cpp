@@ -47,6 +47,15 @@ protected:
         "(gen_random_uuid(), 2024, 3, ?, ?, '01', '111', ?, 1)",
         {cislo * 10, cislo * 10, cislo});
   }
+  /// The batches overview opened without a filter; null when it did not open.
+  static THX_F_DAV01 *prehledDavek() {
+    Vytvor_HX_F_DAV01();
+    if (!HX_F_DAV01)
+      return nullptr;
+    HX_F_DAV01->Filtr = {};
+    HX_F_DAV01->ZobrazPrehled();
+    return HX_F_DAV01;
+  }
   static void radek(hx::billing::TPrehledFakturace *o, int r) {
     o->G_Prehled->setCurrentIndex(o->G_Prehled->model()->index(r, 0));
   }
@@ -140,11 +149,8 @@ TEST_F(Prehledy, BatchesOverviewCancelsAWholeFileAndRefusesAnInvoicedOne) {
   davka(101, s);
   davka(102, s, 9); // invoiced: the whole file stays
   davka(103, nullptr);
-  Vytvor_HX_F_DAV01();
-  ASSERT_NE(HX_F_DAV01, nullptr);
-  THX_F_DAV01 *o = HX_F_DAV01;
-  o->Filtr = {};
-  o->ZobrazPrehled();
+  THX_F_DAV01 *o = prehledDavek();
+  ASSERT_NE(o, nullptr);
   ASSERT_EQ(o->G_Prehled->model()->rowCount(), 4);
   EXPECT_EQ(o->FormCaption(), QString::fromUtf8("Přehled dávek dokladů"));
 
@@ -188,11 +194,8 @@ TEST_F(Prehledy, AnInvoicedBatchIsSubmittedWithTheInvoiceOfItsInvoiceYear) {
       "'VYU', now())");
   sql("insert into PodaniPolozky (id, idPodani, typ, idTyp) select gen_random_uuid(), "
       "'00000000-0000-0000-0000-0000000000d1', 'FDAVKA', id from Faktury");
-  Vytvor_HX_F_DAV01();
-  ASSERT_NE(HX_F_DAV01, nullptr);
-  THX_F_DAV01 *o = HX_F_DAV01;
-  o->Filtr = {};
-  o->ZobrazPrehled();
+  THX_F_DAV01 *o = prehledDavek();
+  ASSERT_NE(o, nullptr);
   ASSERT_EQ(o->G_Prehled->model()->rowCount(), 1);
   radek(o, 0);
   odpovedi.odpovedi = {QMessageBox::Cancel};
