@@ -284,6 +284,18 @@ bool ZrusFakturu(const QSqlDatabase &db, const TRec_Faktury &f, bool uvolnitDavk
   QSqlRecord r;
   if (!hx::data::zamkniRadek(db, QStringLiteral("Faktury"), QStringLiteral("id"), guid(f.id), r))
     return false;
+  if (uvolnitDavky) {
+    // Looked at again under the lock, since the question may have waited: a submission of the invoice or of its
+    // batches' files sent meanwhile keeps the batches invoiced, and one being sent now holds its row.
+    QSqlQuery p = hx::data::spust(
+        db, QStringLiteral("select p.datCasPodani is not null from Podani p where p.id in (select i.idPodani from "
+                           "PodaniPolozky i where i.idTyp = ? or i.idTyp in (select d.soubor from PojDavky d where "
+                           "d.fakRok = ? and d.fakCisFak = ?)) for update of p nowait"),
+        {guid(f.id), f.rok, f.cisFak});
+    while (p.next())
+      if (p.value(0).toBool())
+        uvolnitDavky = false;
+  }
   hx::data::spust(db, QStringLiteral("delete from FakturyPolozky where fakId = ?"), {guid(f.id)});
   if (uvolnitDavky)
     hx::data::spust(db, QStringLiteral("update PojDavky set fakRok = null, fakCisFak = null where fakRok = ? and "

@@ -76,8 +76,8 @@ TPodaniObsahu ZjistiPodaniObsahu(const QSqlDatabase &db, const QUuid &idTyp);
 TPodaniObsahu ZjistiPodaniFaktury(const QSqlDatabase &db, const TRec_Faktury &f);
 
 /// Cancels a stored invoice in one transaction: its lines, then its batches' links unless `uvolnitDavky` is
-/// false, then its row, locked without waiting. False when the row is gone; a row another workstation holds
-/// throws the locked-row error.
+/// false or a submission of it was sent by then, then its row, locked without waiting. False when the row is
+/// gone; a row another workstation holds (the invoice, or a submission being sent) throws the locked-row error.
 bool ZrusFakturu(const QSqlDatabase &db, const TRec_Faktury &f, bool uvolnitDavky);
 
 /// The checks before a batch is cancelled: a refusal, or a question to confirm, or neither.

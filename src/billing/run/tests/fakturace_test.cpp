@@ -225,6 +225,21 @@ TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission
   EXPECT_EQ(ZjistiDalsiCisloFaktury(db(), rada(false, false, 6), 2024, "111"), 6);
 }
 
+TEST_F(FakturaceDb, ASubmissionSentWhileTheCancelWaitsForItsAnswerStillKeepsTheBatchesInvoiced) {
+  const QUuid soubor = QUuid::createUuid();
+  davka(100, qPrintable(soubor.toString(QUuid::WithoutBraces)), 5);
+  TRec_Faktury f;
+  f.id = QUuid::createUuid();
+  f.rok = 2024;
+  f.cisFak = 5;
+  sql("insert into Faktury (id, rok, cisFak) values (?, ?, ?)", {f.id.toString(QUuid::WithoutBraces), f.rok, f.cisFak});
+  const TPodaniObsahu p = ZjistiPodaniFaktury(db(), f);
+  ASSERT_FALSE(p.nalezeno);
+  podani(soubor, true); // another workstation sent the batch file with this invoice meanwhile
+  ASSERT_TRUE(ZrusFakturu(db(), f, !p.odeslano));
+  EXPECT_EQ(cislo("select fakCisFak from PojDavky where davka = 100"), 5) << "the insurer has the batches invoiced";
+}
+
 TEST_F(FakturaceDb, CancellingABatchFileChecksEveryBatchAndFreesTheDocumentsOfAll) {
   const char *s = "00000000-0000-0000-0000-0000000000a1";
   const TRec_PojDavky a = davka(100, s), b = davka(101, s);
