@@ -33,6 +33,11 @@ qint64 zaokrouhliSude(qint64 raw, qint64 jednotka) {
 
 bool maFakturu(const TRec_PojDavky &b) { return b.fakRok != 0 && b.fakCisFak != 0; }
 
+QString podaniNeodeslane() {
+  return QStringLiteral("Dávka kterou si přejete zrušit je zahrnuta v elektronickém podání, které nebylo ještě odesláno "
+                        "do ZP!\n\nNejprve zrušte příslušné elektronické podání, potom dávku.");
+}
+
 /// The header of an invoice the run proposes: the processing period, the batch's insurer and keys.
 void hlavickaZDavky(TRec_Faktury &f, const TRec_PojDavky &d, const THX_F_VYUC01_Nastaveni &n) {
   f.rok = n.obdZprac.rok;
@@ -328,8 +333,7 @@ TKontrolaZruseniDavky KontrolaZruseniDavky(const QSqlDatabase &db, const TRec_Po
     }
   const TPodaniObsahu p = ZjistiPodaniObsahu(db, davka.soubor);
   if (p.nalezeno && !p.odeslano) {
-    k.odmitnuti = QStringLiteral("Dávka kterou si přejete zrušit je zahrnuta v elektronickém podání, které nebylo ještě "
-                                 "odesláno do ZP!\n\nNejprve zrušte příslušné elektronické podání, potom dávku.");
+    k.odmitnuti = podaniNeodeslane();
     return k;
   }
   if (p.nalezeno)
@@ -362,6 +366,17 @@ int ZrusDavky(const QSqlDatabase &db, const TRec_PojDavky &davka) {
   }
   if (pocet == 0)
     return 0;
+  if (!davka.soubor.isNull()) {
+    // Likewise a submission of the file made since the question, not sent yet, keeps the file.
+    QSqlQuery p = hx::data::spust(db,
+                                  QStringLiteral("select p.datCasPodani is not null from Podani p where p.id in (select "
+                                                 "i.idPodani from PodaniPolozky i where i.idTyp = ?) for update of p "
+                                                 "nowait"),
+                                  {guid(davka.soubor)});
+    while (p.next())
+      if (!p.value(0).toBool())
+        throw EHX_Databaze(podaniNeodeslane());
+  }
   for (const QVariantList &k : klice) {
     hx::data::spust(db, QStringLiteral("select id from PojDoklady where rok = ? and davka = ? for update nowait"), k);
     hx::data::spust(db, QStringLiteral("update PojDoklady set davka = null, porDav = null where rok = ? and davka = ?"),

@@ -91,7 +91,8 @@ struct TKontrolaZruseniDavky {
 TKontrolaZruseniDavky KontrolaZruseniDavky(const QSqlDatabase &db, const TRec_PojDavky &davka);
 /// Cancels the batch (or the batches of its file when it was exported) in one transaction: its documents
 /// lose their batch and place, the batch rows go; rows locked without waiting. The number of batches
-/// cancelled; 0 when they are gone.
+/// cancelled; 0 when they are gone. A batch invoiced or a file put into an unsent submission since the checks
+/// throws, with nothing cancelled.
 int ZrusDavky(const QSqlDatabase &db, const TRec_PojDavky &davka);
 
 /// What the billing run may invoice of a list of its batches.

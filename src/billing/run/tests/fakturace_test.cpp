@@ -259,6 +259,12 @@ TEST_F(FakturaceDb, CancellingABatchFileChecksEveryBatchAndFreesTheDocumentsOfAl
   sql("update Podani set datCasPodani = now()");
   EXPECT_EQ(KontrolaZruseniDavky(db(), a).dotazy.size(), 2);
 
+  // A submission not sent yet that holds the file since the question was answered still refuses the cancel.
+  sql("update Podani set datCasPodani = null");
+  EXPECT_THROW(ZrusDavky(db(), a), EHX_Databaze);
+  EXPECT_EQ(cislo("select count(*) from PojDavky"), 4);
+  sql("update Podani set datCasPodani = now()");
+
   EXPECT_EQ(ZrusDavky(db(), a), 3);
   EXPECT_EQ(cislo("select count(*) from PojDavky"), 1);
   EXPECT_EQ(cislo("select count(*) from PojDoklady where davka is null and porDav is null"), 3);
