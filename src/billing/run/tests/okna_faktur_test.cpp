@@ -165,6 +165,17 @@ TEST_F(OknaFaktur, ClosingAnInvoiceWithTypedWorkAsksFirstAndAnUntouchedOneCloses
   o->Act_Zavrit->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull(); }));
   EXPECT_TRUE(odpovedi.zpravy.empty());
+
+  // The run's proposal closed as proposed asks nothing either.
+  TRec_Faktury f = navrh(2);
+  QByteArray soubor;
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                             [](THX_F_FAK03 *w) { w->Act_Zavrit->trigger(); });
+  EXPECT_FALSE(HX_F_FAK03->NovaAutomatickaFakturaObdobi(f, {}, obdobi900(), {}, soubor));
+  Uvolni_HX_F_FAK03();
+  EXPECT_TRUE(odpovedi.zpravy.empty());
 }
 
 TEST_F(OknaFaktur, AFileThatFailsAfterTheSaveIsReportedAndTheInvoiceKept) {
