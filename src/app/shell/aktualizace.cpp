@@ -174,6 +174,9 @@ THX_AktualizaceAplikace::TVysledekKopie THX_AktualizaceAplikace::ProvedKopiiAktu
   QStringList soubory;
   for (const TPolozkaManifestu &p : m.obsah)
     soubory.append(p.nazev);
+  // A name listed twice is one file: swapped in a second time, it would throw away the old file's
+  // backup, and the putting back would then leave no file of the name at all.
+  soubory.removeDuplicates();
   if (jeVProgramu(m, program) && ZjistiVerziSouboru(k.programSoubor) != m.id) {
     chyba(kNekompatibilita);
     return TVysledekKopie::NicNezmeneno;

@@ -180,11 +180,15 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace, 
       ok = ok && f.open(QIODevice::WriteOnly) && f.write(*obsah) == obsah->size() && f.commit();
     }
   }
-  if (!ok) {
+  // A codebook package that fails takes back only what it unpacked itself (RozbalArchiv does): the
+  // program and the codebooks prepared before it stay, as the closing question says they are ready.
+  if (!ok && aplikace) {
     SmazSouboryMaska(slozka, QStringLiteral("*"));
     // The package's folders go too, whatever they hold.
     for (const QFileInfo &d : QDir(slozka).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
       d.isSymLink() ? QFile::remove(d.filePath()) : QDir(d.filePath()).removeRecursively();
+  }
+  if (!ok) {
     if (podpis)
       zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Soubor aktualizace neodpovídá podepsanému seznamu.\n\n") +
                                                proc + QStringLiteral("\n\nPrůběh aktualizace bude přerušen."));

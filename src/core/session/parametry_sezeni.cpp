@@ -7,6 +7,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_practice.h"
 #include "core/session/nastaveni_uzivatele.h"
+#include "core/session/uzivatele.h"
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
@@ -226,9 +227,13 @@ void NactiParametryUzivatele(const QSqlDatabase &db, THX_F_DM &dm, QStringList &
       case DruhNastaveni::Heslo: {
         QString &cil = k.text(dm);
         g.text(k.klic, cil, vychozi);
-        // The stored form in hexadecimal text of the value's bytes wins when it converts.
+        // The stored form in hexadecimal text of the value's bytes wins when it converts. What the user
+        // detail writes, scrambled with the database's key, stays as it is stored, to be unscrambled
+        // with DekodujHesloUzivatele where it is used.
         const QString h = hex.value(k.nazev());
-        if (!h.isEmpty()) {
+        if (JeHesloKlicemDatabaze(h)) {
+          cil = h;
+        } else if (!h.isEmpty()) {
           const QByteArray bajty = QByteArray::fromHex(h.toLatin1());
           if (!bajty.isEmpty() && bajty.toHex().compare(h.toLatin1(), Qt::CaseInsensitive) == 0)
             cil = hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250);

@@ -40,12 +40,14 @@ QString ZakodujHesloUzivatele(const QSqlDatabase &db, const QString &heslo) {
 QString DekodujHesloUzivatele(const QSqlDatabase &db, const QString &ulozeno) {
   if (ulozeno.isEmpty())
     return {};
-  if (ulozeno.startsWith(kZnackaKliceDatabaze))
+  if (JeHesloKlicemDatabaze(ulozeno))
     return QString::fromUtf8(DekodujText(PrevedHexNaRetezec(ulozeno.mid(kZnackaKliceDatabaze.size())), klicDatabaze(db)));
   static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
   const QByteArray bajty = hex.match(ulozeno).hasMatch() ? PrevedHexNaRetezec(ulozeno) : ulozeno.toLatin1();
   return QString::fromUtf8(DekodujText(bajty));
 }
+
+bool JeHesloKlicemDatabaze(const QString &ulozeno) { return ulozeno.startsWith(kZnackaKliceDatabaze); }
 
 QString DotazUsers() {
   return QStringLiteral("select u.UserID, u.UserIdGuid, u.prijmeni, u.jmeno, u.titul, u.titulZa, u.UserName, u.tel, u.email, "

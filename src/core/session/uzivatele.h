@@ -35,6 +35,8 @@ QString ZakodujHesloUzivatele(const QSqlDatabase &db, const QString &heslo);
 /// installation's key, and a value that is not hexadecimal either is read as such bytes written as
 /// 8-bit text, the forms of older rows.
 QString DekodujHesloUzivatele(const QSqlDatabase &db, const QString &ulozeno);
+/// The stored form is one of ZakodujHesloUzivatele (scrambled with the database's own key).
+bool JeHesloKlicemDatabaze(const QString &ulozeno);
 
 /// The rows of `Users` as the session may read them: every column of the record, the stored secrets
 /// only of the rows the session may read them of (its own; every row for an administrator), else

@@ -432,6 +432,8 @@ void THX_F_UZI01::OpravaUzivatele() {
                         QStringLiteral("Číselník uživatelů neobsahuje žádného uživatele k opravě."));
     return;
   }
+  if (!uvolniDetail())
+    return;
   Vytvor_HX_F_UZI03();
   if (HX_F_UZI03)
     HX_F_UZI03->OpravaUzivatele(rec);
@@ -439,9 +441,21 @@ void THX_F_UZI01::OpravaUzivatele() {
 
 void THX_F_UZI01::NovyUzivatel() {
   TRec_CisUzi rec;
+  if (!uvolniDetail())
+    return;
   Vytvor_HX_F_UZI03();
   if (HX_F_UZI03)
     HX_F_UZI03->NovyUzivatel(rec);
+}
+
+bool THX_F_UZI01::uvolniDetail() {
+  // The detail is reused for the next user and filled anew, which would drop what was typed into it.
+  if (!HX_F_UZI03 || !HX_F_UZI03->NeulozeneZmeny())
+    return true;
+  if (!HX_F_UZI03->Zavri())
+    return false;
+  Uvolni_HX_F_UZI03();
+  return true;
 }
 
 void THX_F_UZI01::NastaveniPrehledu() {
@@ -551,6 +565,12 @@ void THX_F_UZI01::ZrusLoginUzivatele() {
   CisUziShow(rec);
   G_CisUzi->setFocus();
   hx::session::Zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Login byl zrušen."));
+}
+
+bool THX_F_UZI01::FormCloseQuery() {
+  // The detail goes with the list through its own close, which asks for typed values and gives back
+  // the row and the guard it holds; when it stays open, so does the list.
+  return !HX_F_UZI03 || HX_F_UZI03->Zavri();
 }
 
 void THX_F_UZI01::FormClose() {

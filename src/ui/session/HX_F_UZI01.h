@@ -62,6 +62,7 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool FormCloseQuery() override;
   void FormClose() override;
 
 private:
@@ -76,6 +77,9 @@ private:
   void NastavAkceLoginu();
   void OpravaUzivatele();
   void NovyUzivatel();
+  /// The open detail may take another user: one with typed values is closed first, asking as its own
+  /// close does; false when it stays open.
+  bool uvolniDetail();
   void NastaveniPrehledu();
   void pujcTlacitka(bool pujcit);
   TVkEdit *viditelnePole() const;

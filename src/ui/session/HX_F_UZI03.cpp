@@ -520,6 +520,8 @@ void THX_F_UZI03::OpravaUzivatele(TRec_CisUzi &rec) {
     return;
   }
   ZobrazMDI();
+  // The detail reused for another user is done with the one shown before.
+  vratZamekPrihlaseni();
   DetailUzivatele detail;
   bool nalezen = false;
   try {
@@ -568,6 +570,7 @@ void THX_F_UZI03::NovyUzivatel(TRec_CisUzi &) {
   }
   m_zamek->uvolni();
   ZobrazMDI();
+  vratZamekPrihlaseni();
   TypOperace = OperaceNovy;
   const DetailUzivatele detail = hx::session::NovyDetailUzivatele();
   ZobrazUdajeUzivatele(detail);
@@ -929,8 +932,10 @@ bool THX_F_UZI03::nastavServer(const DetailUzivatele &d, bool novy) {
 
 void THX_F_UZI03::FormClose() {
   m_zamek->uvolni();
-  // The guard given up for the correction of oneself is taken again, unless the user may now sign in
-  // more than once.
+  vratZamekPrihlaseni();
+}
+
+void THX_F_UZI03::vratZamekPrihlaseni() {
   if (m_uvolnenZamekPrihlaseni && HX_F_DM) {
     m_uvolnenZamekPrihlaseni = false;
     if (!Akt_Rec_CisUzi.duplicitniLogin)

@@ -154,6 +154,9 @@ private:
   void vyberCertifikat(TVkComboEdit *pole, const QString &ucel);
   void informaceOCertifikatu(const TVkComboEdit *pole);
   bool nastavServer(const hx::session::DetailUzivatele &detail, bool novy);
+  /// The single-login guard given up for the correction of oneself is taken again, unless the user may
+  /// now sign in more than once.
+  void vratZamekPrihlaseni();
   bool jePrihlasenyUzivatel(const QString &userName) const;
   QMessageBox::StandardButton zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
                                      QMessageBox::StandardButtons tlacitka = QMessageBox::Ok);

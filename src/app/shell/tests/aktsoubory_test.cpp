@@ -193,6 +193,46 @@ TEST_F(RegistrCiselniku, CodebooksFromTheServerAreCheckedAndPlaced) {
   EXPECT_FALSE(QFileInfo::exists(s + "CisVZP_VYKONY17.xml"));
 }
 
+TEST_F(RegistrCiselniku, ACodebookPackageThatFailsLeavesTheProgramPreparedBeforeIt) {
+  AktualizacniServer server(false, tmp.path());
+  const QByteArray program = programSVerzi(QStringLiteral("1.93.0.1"), "novy program");
+  const QByteArray balicekProgramu = vytvorZip({{"hx", program}});
+  const QByteArray verze = QStringLiteral("<verze><id>1.93.0.1</id><datum>15.3.2025</datum><soubor sha256=\"%1\" "
+                                          "velikost=\"%2\">HX_1_93_0_1.zip</soubor><obsah><soubor sha256=\"%3\">hx"
+                                          "</soubor></obsah></verze>")
+                               .arg(hx::shell::Sha256(balicekProgramu))
+                               .arg(program.size())
+                               .arg(hx::shell::Sha256(program))
+                               .toUtf8();
+  server.nastav("verze.xml", verze);
+  server.nastav("verze.xml.sig", kontext.klic.podepis(verze));
+  server.nastav("HX_1_93_0_1.zip", balicekProgramu);
+  // The codebook package unpacks to more than its signed size allows.
+  const QByteArray balicek = vytvorZip({{"CisVZP_DPECE3.xml", "<dpece/>"}});
+  const QByteArray seznam =
+      QStringLiteral("<verze><soubor sha256=\"%1\" velikost=\"2\">CisVZP_DPECE3.zip</soubor></verze>")
+          .arg(hx::shell::Sha256(balicek))
+          .toUtf8();
+  server.nastav("verzeCis.xml", seznam);
+  server.nastav("verzeCis.xml.sig", kontext.klic.podepis(seznam));
+  server.nastav("CisVZP_DPECE3.zip", balicek);
+
+  bool nicNoveho = true;
+  Vytvor_HX_F_StazeniAktualizace();
+  HX_F_StazeniAktualizace->StazeniAktualizace(false, server.url(), nicNoveho, {});
+  Uvolni_HX_F_StazeniAktualizace();
+  EXPECT_TRUE(zpravy.obsahuje("Při dekomprimaci aktualizačního souboru došlo k chybě."));
+  const QString s = kontext.slozkaAktualizace();
+  EXPECT_FALSE(QFileInfo::exists(s + "CisVZP_DPECE3.xml"));
+  // The closing question says the program is ready: it must still be there.
+  ASSERT_TRUE(zpravy.titulky().contains("Aktualizace aplikace HX"));
+  EXPECT_EQ(precti(s + "hx"), program);
+  EXPECT_EQ(precti(s + "verze.xml"), verze);
+  hx::shell::TManifestAplikace m;
+  QString duvod;
+  EXPECT_TRUE(hx::shell::OverAktualizaciVeSlozce(s, m, true, &duvod)) << duvod.toStdString();
+}
+
 TEST_F(RegistrCiselniku, FolderCodebooksNeedTheFoldersSignedList) {
   const QString zdroj = tmp.path() + "/zdroj/";
   const QByteArray balicek = vytvorZip({{"CisVZP_DPECE3.xml", "<dpece/>"}});

@@ -334,6 +334,21 @@ TEST_F(Aktualizace, FailedSwapPutsBackWhatItHadReplaced) {
   EXPECT_TRUE(QFileInfo::exists(slozkaAktualizace() + "verze.xml")) << "the prepared update stays for a new attempt";
 }
 
+TEST_F(Aktualizace, AFileTheSignedListNamesTwiceIsCopiedOnce) {
+  Vydani v = vydani();
+  const QByteArray radek = QStringLiteral("<soubor sha256=\"%1\">hx</soubor>")
+                               .arg(hx::shell::Sha256(programSVerzi(kNovaVerze, "novy program")))
+                               .toUtf8();
+  v.manifest.replace("<obsah>", "<obsah>" + radek);
+  v.podpis = klic.podepis(v.manifest);
+  priprav(v);
+  KontextAktualizace().programSoubor = slozkaAktualizace() + "hx";
+  EXPECT_EQ(akt.ProvedKopiiAktualizace(), THX_AktualizaceAplikace::TVysledekKopie::Nakopirovano);
+  EXPECT_EQ(precti(inst + "hx"), programSVerzi(kNovaVerze, "novy program"));
+  EXPECT_EQ(precti(inst + "libhx.so"), "nova knihovna");
+  EXPECT_EQ(QDir(inst).entryList({"*.hxnew", "*.hxold"}, QDir::AllEntries), QStringList());
+}
+
 TEST_F(Aktualizace, FinishWithoutAnyUpdateIsNoSuccessAndCodebookFilesStay) {
   EXPECT_FALSE(akt.DokonciAktualizaci());
   EXPECT_EQ(zpravy.zpravy.last().titulek, "Chyba");

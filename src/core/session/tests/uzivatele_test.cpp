@@ -353,6 +353,7 @@ TEST_F(Uzivatele, WhatTheDetailSavesTheSessionReadsIntoTheRightFields) {
   d.moznosti.CertPortalZPOstZP = "4E5F";
   d.moznosti.ErpUcetLekare = "lekar.ldap";
   d.moznosti.ErpTelefonLekare = "777 000 111";
+  d.moznosti.ErpHesloLekare = "eRecept heslo";
   d.obdobiZData = false;
   d.toleranceVpred = 5;
   d.toleranceVzad = 7;
@@ -377,6 +378,9 @@ TEST_F(Uzivatele, WhatTheDetailSavesTheSessionReadsIntoTheRightFields) {
     EXPECT_EQ(relace.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu_PortalZP_OstZP, "4E5F");
     EXPECT_EQ(relace.Rec_Param_eRecept.ErpUcetLekare, "lekar.ldap");
     EXPECT_EQ(relace.Rec_Param_eRecept.ErpTelefonLekare, "777 000 111");
+    // The password stays scrambled in the session, as it is stored, and unscrambles to what was typed.
+    EXPECT_NE(relace.Rec_Param_eRecept.ErpHesloLekare, "eRecept heslo");
+    EXPECT_EQ(DekodujHesloUzivatele(w, relace.Rec_Param_eRecept.ErpHesloLekare), "eRecept heslo");
     EXPECT_FALSE(relace.Rec_ProvozniParam.ObdZpracSystem);
     EXPECT_EQ(relace.Rec_CasoveTolerance.CasovaToleranceZaznamuVpred, 5);
     EXPECT_EQ(relace.Rec_CasoveTolerance.CasovaToleranceZaznamuVzad, 7);

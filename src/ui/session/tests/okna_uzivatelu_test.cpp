@@ -533,6 +533,53 @@ TEST_F(OknaUzivatelu, ClosingTheDetailWithTypedValuesAsksFirst) {
   EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Jiřina'"), 0);
 }
 
+TEST_F(OknaUzivatelu, TheListAsksForTheDetailsTypedValuesBeforeItReusesOrClosesIt) {
+  const qint32 id = pridej("dalsi", "Další", "Karel");
+  THX_F_UZI01 *s = seznam();
+  Odpovedi o;
+  s->Act_CisUzi_Novy->trigger();
+  THX_F_UZI03 *e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  e->E_Prijmeni->setFocus();
+  hx::ui::testing::napis(e->E_Prijmeni, "Rozepsaná");
+
+  // The list opens another user into the same detail: "Zrušit" keeps what was typed.
+  o.odpovedi = {QMessageBox::Cancel};
+  TRec_CisUzi rec;
+  rec.UserID = id;
+  s->CisUziShow(rec);
+  s->Act_CisUzi_Oprava->trigger();
+  ASSERT_EQ(o.zpravy.size(), 1u);
+  EXPECT_EQ(o.zpravy[0].tlacitka, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(HX_F_UZI03, e);
+  EXPECT_EQ(e->E_Prijmeni->text(), "Rozepsaná");
+
+  // "Ne" lets the typed values go, and the other user is shown.
+  o.odpovedi = {QMessageBox::No};
+  s->Act_CisUzi_Oprava->trigger();
+  EXPECT_EQ(o.zpravy.size(), 2u);
+  e = HX_F_UZI03;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->E_Prijmeni->text(), "Další");
+  EXPECT_EQ(pocet("select count(*) from Users where prijmeni = 'Rozepsaná'"), 0);
+
+  // Closing the list closes the detail with it, and asks the same.
+  e->E_Jmeno->setFocus();
+  hx::ui::testing::napis(e->E_Jmeno, "Karla");
+  o.odpovedi = {QMessageBox::Cancel};
+  s->Act_CisUzi_Exit->trigger();
+  hx::session::zpracujUdalosti();
+  ASSERT_EQ(o.zpravy.size(), 3u);
+  EXPECT_EQ(o.zpravy[2].titulek, "Číselník uživatelů - detail");
+  ASSERT_EQ(HX_F_UZI03, e) << "Zrušit keeps the detail, and the list with it";
+  EXPECT_EQ(HX_F_UZI01, s);
+  o.odpovedi = {QMessageBox::No};
+  s->Act_CisUzi_Exit->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return HX_F_UZI01 == nullptr && HX_F_UZI03 == nullptr; }, 10000));
+  EXPECT_EQ(pocet("select count(*) from Users where jmeno = 'Karla'"), 0);
+}
+
 TEST_F(OknaUzivatelu, NewUserOfAnExistingLoginGivesItTheTypedPassword) {
   const QString jmeno = role("existujici");
   hx::testing::adminExec(QStringLiteral("create role \"%1\" login; grant hx_user to \"%1\"").arg(jmeno));
@@ -644,8 +691,24 @@ TEST_F(OknaUzivatelu, CorrectingOneselfKeepsThePasswordToTheDialogAndTheGuard) {
   EXPECT_FALSE(dm.Q_UsersLock.jeAktivni());
   e->B_Zavrit->click();
   EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
+
+  // The detail of oneself that the list then fills with another user, who may sign in more than once,
+  // gives the guard back all the same.
+  const qint32 jiny = pridej("vicekrat", "Vícekrát", "Petr");
+  sql("update Users set duplicitniLogin = 1 where UserID = ?", {jiny});
+  Vytvor_HX_F_UZI03();
+  HX_F_UZI03->OpravaUzivatele(rec);
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_FALSE(dm.Q_UsersLock.jeAktivni());
+  rec.UserID = jiny;
+  s->CisUziShow(rec);
+  s->Act_CisUzi_Oprava->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  EXPECT_EQ(HX_F_UZI03->E_Prijmeni->text(), "Vícekrát");
+  EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
+  HX_F_UZI03->B_Zavrit->click();
+  EXPECT_TRUE(dm.Q_UsersLock.jeAktivni());
   dm.UvolniZamekUsersLock();
-  (void)s;
 }
 
 } // namespace
