@@ -83,7 +83,9 @@ void THX_F_DESK01G::ZobrazPoznamky() {
   if (isMinimized())
     showNormal();
   raise();
-  OtevriPacienta(HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{});
+  // A change typed into the shown note belongs to the desk's patient still: showing the window again keeps it.
+  if (!PoleZmenena)
+    OtevriPacienta(HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{});
 }
 
 void THX_F_DESK01G::OtevriPacienta(const TRec_Kartoteka &) {

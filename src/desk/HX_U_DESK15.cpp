@@ -562,7 +562,8 @@ bool THX_F_DESK15::UlozeniStatistiky() {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení statistického záznamu"),
                                 QStringLiteral("Při pokusu o uložení statistického záznamu došlo k chybě!\n") +
                                     QString::fromUtf8(e.what()) + QStringLiteral("\n\nStatistický záznam nebyl uložen!")});
-    if (!novy && m_zamek && !m_zamek->aktivni()) {
+    // The failed statement has spoilt the lock's transaction as well: the row is locked anew in a fresh one.
+    if (!novy && m_zamek) {
       const QUuid id = rec.id;
       TRec_Statistika zamceny;
       m_zamek->zamkni([&] { return hx::desk::ZamkniStatistiku(ADO_SpojeniUpdate.db(), id, zamceny); });

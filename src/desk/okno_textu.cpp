@@ -435,10 +435,12 @@ void TOknoTextu::Ulozeni() {
     m_zamek->potvrd();
   } catch (const EHX_Databaze &e) {
     // The edit stays open with what was typed; the save can be tried again or left.
-    // The failed transaction is over; the typed text stays for another try in a fresh one.
+    // The failed transaction is over; the typed text stays for another try in a fresh one, which holds the
+    // corrected row again.
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, Act_Ulozeni->text(), e.zprava()});
     m_zamek->uvolni();
-    m_zamek->zahaj();
+    if (TypOperace != OperaceOprava || !m_zamek->zamkni([&] { return drzRadek(dbUpravy(), m_aktualni); }))
+      m_zamek->zahaj();
     return;
   }
   m_aktualni = id;

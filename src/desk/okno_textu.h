@@ -121,6 +121,8 @@ protected:
   virtual void zobrazRadek(int radek) = 0;
   /// Locks the row in the transaction open on `db` and shows it; false when it is gone.
   virtual bool zamkniAZobraz(const QSqlDatabase &db, qint32 id) = 0;
+  /// Locks the row in the transaction open on `db`, leaving the fields as they are; false when it is gone.
+  virtual bool drzRadek(const QSqlDatabase &db, qint32 id) = 0;
   /// Shows an empty new record (`nazev` prefilled for the storing entries).
   virtual void zobrazNovy() = 0;
   /// Reads the fields, checks them (the first failure is shown, its field focused: false) and writes the row in the
@@ -209,6 +211,10 @@ protected:
       return false;
     zobrazZaznam(r);
     return true;
+  }
+  bool drzRadek(const QSqlDatabase &db, qint32 id) override {
+    Rec r;
+    return zamkniZaznam(db, id, r);
   }
   void zobrazNovy() override { zobrazZaznam(m_novy); }
 

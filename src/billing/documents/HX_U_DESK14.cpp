@@ -412,12 +412,7 @@ bool THX_F_DESK14::UzavreniPacienta() {
   if (!HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
     return true;
   PrenesDopredu();
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  HX_FR_DOKPOJ01->UzavreniDokladu();
-  return true;
+  return HX_FR_DOKPOJ01->UzavreniRozepsanehoDokladu();
 }
 
 void THX_F_DESK14::AktualizaceKarty() {

@@ -171,6 +171,9 @@ void THX_F_DOK03::UlozeniDokladu(const TRec_PojDoklady &rec) {
     Zavri();
 }
 
+// A close by the border or Esc leaves a change typed in the editor only when the user agrees.
+bool THX_F_DOK03::FormCloseQuery() { return !HX_FR_DOKPOJ01 || HX_FR_DOKPOJ01->UzavreniRozepsanehoDokladu(); }
+
 void THX_F_DOK03::FormClose() {
   // The frame may be inside the callback that closes the window; it goes with the window, its callbacks now.
   if (HX_FR_DOKPOJ01) {

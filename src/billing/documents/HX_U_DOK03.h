@@ -48,6 +48,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  bool FormCloseQuery() override;
   void FormClose() override;
 
 private:

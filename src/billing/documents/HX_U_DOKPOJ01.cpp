@@ -1108,6 +1108,17 @@ void THX_F_DOKPOJ01::UzavreniDokladu() {
   NastavDostupnostFunkci();
 }
 
+bool THX_F_DOKPOJ01::UzavreniRozepsanehoDokladu() {
+  if (!m_zmena)
+    return true;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+    return false;
+  UzavreniDokladu();
+  return true;
+}
+
 void THX_F_DOKPOJ01::NastavNahrady() {
   if (!zahajZmenu()) {
     NastavOvladaniRezimu();

@@ -97,6 +97,8 @@ public:
   bool DeaktivaceDOKPOJ();
   /// The host closes the patient and the user agreed to drop the change.
   void UzavreniDokladu();
+  /// The host is closing: a change in progress is dropped only when the user agrees; false when kept.
+  bool UzavreniRozepsanehoDokladu();
   bool UlozeniDokladu();
   /// Leaves the document without saving; false when the user kept it.
   bool ZpetDoklad();

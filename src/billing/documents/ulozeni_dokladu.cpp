@@ -408,8 +408,11 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
 
 void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku *zamek) {
   if (zamek && zamek->aktivni()) {
+    // As a save under the lock: a failed delete goes back to where it began and the lock stays usable.
+    BodUlozeni bod(db);
     smazPodHlavickou(db, h);
     spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});
+    bod.potvrd();
     zamek->potvrd();
     return;
   }

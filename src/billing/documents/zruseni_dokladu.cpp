@@ -29,15 +29,32 @@ QPair<QString, QString> textStavuZmeny(StavZmeny stav) {
   return {};
 }
 
-StavZmeny ZahajZmenuDokladu(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku &zamek) {
+namespace {
+
+StavZmeny stavDokladu(const TRec_PojDoklady &h) {
   if (h.davka != 0)
     return StavZmeny::Uzavren;
   if (h.neplatny)
     return StavZmeny::Neplatny;
+  return StavZmeny::Povolena;
+}
+
+} // namespace
+
+StavZmeny ZahajZmenuDokladu(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku &zamek) {
+  if (const StavZmeny s = stavDokladu(h); s != StavZmeny::Povolena)
+    return s;
   QSqlRecord r;
   const QString id = h.id.toString(QUuid::WithoutBraces);
-  if (zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); }))
-    return StavZmeny::Povolena;
+  if (zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("PojDoklady"), QStringLiteral("id"), id, r); })) {
+    // The header shown may be older than the row: one billed or invalidated elsewhere meanwhile is refused as stored.
+    TRec_PojDoklady ulozeny{};
+    NaplnRec_PojDoklady(r, ulozeny);
+    const StavZmeny s = stavDokladu(ulozeny);
+    if (s != StavZmeny::Povolena)
+      zamek.uvolni();
+    return s;
+  }
   // Nothing is held now; a row that is still there is one another session holds.
   QSqlRecord jeste;
   return hx::data::prvniRadek(db, QStringLiteral("select 1 from PojDoklady where id = ?"), {id}, jeste) ? StavZmeny::Zamcen

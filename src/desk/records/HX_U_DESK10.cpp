@@ -669,18 +669,30 @@ void THX_F_DESK10::OpravaNalezu() {
   if (radek < 0 || m_uprava || !HX_F_DM)
     return;
   const TRec_Nalezy rec = m_radky.at(radek).rec;
-  const QString titulek = QStringLiteral("Oprava lékařské zprávy, nálezu");
-  if (!rec.sign.trimmed().isEmpty()) {
-    hx::ui::informace(this, titulek,
-                      QStringLiteral("Lékařská zpráva, nález je opatřena digitálním podpisem, nelze již opravovat!"));
+  const auto lzeOpravit = [this](const TRec_Nalezy &r) {
+    const QString titulek = QStringLiteral("Oprava lékařské zprávy, nálezu");
+    if (!r.sign.trimmed().isEmpty()) {
+      hx::ui::informace(this, titulek,
+                        QStringLiteral("Lékařská zpráva, nález je opatřena digitálním podpisem, nelze již opravovat!"));
+      return false;
+    }
+    if (zaznamy::JePredToleranciVzad(r.datVysetreni, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
+      hx::ui::informace(this, titulek, QStringLiteral("Lékařská zpráva, nález z jiných dnů nelze opravovat!"));
+      return false;
+    }
+    return true;
+  };
+  if (!lzeOpravit(rec))
     return;
-  }
-  if (zaznamy::JePredToleranciVzad(rec.datVysetreni, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
-    hx::ui::informace(this, titulek, QStringLiteral("Lékařská zpráva, nález z jiných dnů nelze opravovat!"));
-    return;
-  }
   TNalez n;
   if (!zamkniKOprave([&](hx::data::ZamekRadku &z, const QSqlDatabase &db) { return ZamkniNalez(z, db, rec.id, n.rec); })) {
+    zobrazAZaostri(rec.id);
+    return;
+  }
+  // The list may be older than the row: a finding signed elsewhere meanwhile is refused as it stands now, or the
+  // save would drop its signature.
+  if (!lzeOpravit(n.rec)) {
+    ukonciUpravu();
     zobrazAZaostri(rec.id);
     return;
   }

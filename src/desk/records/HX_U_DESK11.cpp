@@ -432,10 +432,19 @@ void THX_F_DESK11::OpravaAnamnezy() {
   if (!zamkniKOprave(
           [&](hx::data::ZamekRadku &z, const QSqlDatabase &db) { return zamkniAnamnezu(z, db, id, radek); }))
     return;
+  TRec_Anamnezy zamcena;
+  hx::data::NaplnRec(radek, zamcena);
+  // The list may be older than the row: one signed elsewhere meanwhile is changed as a new row, as it is from a
+  // fresh list, or the save would drop its signature.
+  if (!anamnezy::OpravitNaMiste(zamcena)) {
+    ukonciUpravu();
+    zobrazSeznam(id);
+    NovaAnamneza();
+    return;
+  }
   const QStringList sloty = diagnozy(id);
   zacniUpravu();
-  Akt_Rec_Anamnezy = TRec_Anamnezy{};
-  hx::data::NaplnRec(radek, Akt_Rec_Anamnezy);
+  Akt_Rec_Anamnezy = zamcena;
   NaplnEditor(Akt_Rec_Anamnezy, sloty);
   HX_FR_RichView->RichViewEdit->setFocus();
 }

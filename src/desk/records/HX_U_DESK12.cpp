@@ -551,20 +551,32 @@ void THX_F_DESK12::OpravaDekursu() {
   if (Akt_Rec_Dekursy.id == 0)
     return;
   m_zamek.reset();
-  if (!Akt_Rec_Dekursy.sign.trimmed().isEmpty()) {
-    hx::ui::informace(this, QStringLiteral("Oprava záznamu dekursu"),
-                      QStringLiteral("Obsah dekursu je opatřen digitálním podpisem, nelze již opravovat!"));
+  const auto lzeOpravit = [this](const TRec_Dekursy &r) {
+    if (!r.sign.trimmed().isEmpty()) {
+      hx::ui::informace(this, QStringLiteral("Oprava záznamu dekursu"),
+                        QStringLiteral("Obsah dekursu je opatřen digitálním podpisem, nelze již opravovat!"));
+      return false;
+    }
+    if (zaznamy::JePredToleranciVzad(r.datDekurs, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
+      hx::ui::informace(this, QStringLiteral("Oprava dekursu"), QStringLiteral("Dekurs z jiných dnů nelze opravovat!"));
+      return false;
+    }
+    return true;
+  };
+  if (!lzeOpravit(Akt_Rec_Dekursy))
     return;
-  }
-  if (zaznamy::JePredToleranciVzad(Akt_Rec_Dekursy.datDekurs, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad)) {
-    hx::ui::informace(this, QStringLiteral("Oprava dekursu"), QStringLiteral("Dekurs z jiných dnů nelze opravovat!"));
-    return;
-  }
   TRec_Dekursy zamceny;
   if (!zamkniKOprave([&](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
         return dekursy::ZamkniDekurs(z, db, Akt_Rec_Dekursy.id, zamceny);
       }))
     return;
+  // The list may be older than the row: a note signed elsewhere meanwhile is refused as it stands now, or the save
+  // would drop its signature.
+  if (!lzeOpravit(zamceny)) {
+    ukonciUpravu();
+    zobrazAZaostri(zamceny.id);
+    return;
+  }
   Akt_Rec_Dekursy = zamceny;
   zacniUpravu();
   NaplnEditor(Akt_Rec_Dekursy);

@@ -243,6 +243,8 @@ TEST_F(OknoDesky, TheNotesWindowFollowsThePatientSavesOnCloseAndAsksWhenItselfCl
   EXPECT_TRUE(d->ZnackaPoznamek);
   EXPECT_EQ(HX_F_DESK01G->E_Poznamka->toPlainText(), "alergie na penicilin");
   HX_F_DESK01G->E_Poznamka->setPlainText(QStringLiteral("změněno"));
+  d->Act_DeskPoznamky->trigger();
+  EXPECT_EQ(HX_F_DESK01G->E_Poznamka->toPlainText(), "změněno") << "showing the open window again keeps what was typed";
   odpovedi.odpovedi = {QMessageBox::Cancel};
   EXPECT_FALSE(HX_F_DESK01G->Zavri()) << "closing the window with a change asks first";
   EXPECT_EQ(odpovedi.zpravy.back().titulek, "Uzavření poznámek");

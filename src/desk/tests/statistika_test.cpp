@@ -17,6 +17,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
@@ -224,6 +225,28 @@ TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalid
   s->E_PopisStatSkup->setText(u"opraveno"_qs);
   EXPECT_TRUE(s->UlozeniStatistiky());
   EXPECT_EQ(pocet("popisStatSkup = 'opraveno' and neplatny = 1"), 1);
+  s->FrameDestroy();
+}
+
+TEST_F(StatistikaSuite, ACorrectionWhoseSaveFailedCanBeSavedAgain) {
+  ulozena("PREV", TDateTime::today());
+  ddl(QStringLiteral("create function zakaz_popisu() returns trigger language plpgsql as $$ begin if "
+                     "new.popisStatSkup = 'chyba' then raise exception 'popis odmítnut'; end if; return new; end $$"));
+  ddl(QStringLiteral("create trigger zakaz before update on Statistika for each row execute function zakaz_popisu()"));
+  const auto uklid = qScopeGuard([] {
+    ddl(QStringLiteral("drop trigger zakaz on Statistika"));
+    ddl(QStringLiteral("drop function zakaz_popisu()"));
+  });
+  std::unique_ptr<THX_F_DESK15> s(strana());
+  Odpovedi odpovedi;
+  s->OpravaStatistiky();
+  ASSERT_EQ(s->AktRezim, RezimUpravaStatistiky);
+  s->E_PopisStatSkup->setText(u"chyba"_qs);
+  EXPECT_FALSE(s->UlozeniStatistiky());
+  ASSERT_EQ(s->AktRezim, RezimUpravaStatistiky) << "the typed record stays";
+  s->E_PopisStatSkup->setText(u"opraveno"_qs);
+  EXPECT_TRUE(s->UlozeniStatistiky()) << odpovedi.zpravy.back().text.toStdString();
+  EXPECT_EQ(pocet("popisStatSkup = 'opraveno'"), 1);
   s->FrameDestroy();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/multimedia/HX_U_IMG01.h"
 #include "ui/richtext/HX_U_RichView.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
@@ -159,6 +160,32 @@ TEST_F(Texty, AnEditHoldsTheRowAndAnotherSessionsLockIsReported) {
   drzi.rollback();
   EXPECT_EQ(o->AktRezim, hx::desk::TOknoTextu::RezimProhlizeni);
   EXPECT_EQ(zamceno.size(), 1);
+}
+
+TEST_F(Texty, ACorrectionWhoseSaveFailedStillHoldsItsRow) {
+  const qint32 id = uloz(vzor("Zpráva", hx::desk::PlatnostGlobalni));
+  ddl(QStringLiteral("create function zakaz_slova() returns trigger language plpgsql as $$ begin if new.klicoveSlovo = "
+                     "'chyba' then raise exception 'slovo odmítnuto'; end if; return new; end $$"));
+  ddl(QStringLiteral("create trigger zakaz before update on TextoveVzory for each row execute function zakaz_slova()"));
+  const auto uklid = qScopeGuard([] {
+    ddl(QStringLiteral("drop trigger zakaz on TextoveVzory"));
+    ddl(QStringLiteral("drop function zakaz_slova()"));
+  });
+  Vytvor_HX_F_DESK21();
+  THX_F_DESK21 *o = HX_F_DESK21;
+  o->PrehledVzoru(TRec_Vzory{});
+  o->Oprava();
+  ASSERT_EQ(o->AktRezim, hx::desk::TOknoTextu::RezimUprava);
+  o->E_KlicoveSlovo->setText(QStringLiteral("chyba"));
+  o->Ulozeni();
+  ASSERT_EQ(o->AktRezim, hx::desk::TOknoTextu::RezimUprava) << "the typed text stays for another try";
+  QSqlQuery jiny(db());
+  EXPECT_FALSE(jiny.exec(QStringLiteral("select 1 from TextoveVzory where id = %1 for update nowait").arg(id)))
+      << "the row is still held for the correction";
+  o->E_KlicoveSlovo->setText(QStringLiteral("zpr"));
+  o->Ulozeni();
+  EXPECT_EQ(o->AktRezim, hx::desk::TOknoTextu::RezimProhlizeni);
+  EXPECT_EQ(hodnota(QStringLiteral("select klicoveSlovo from TextoveVzory where id = ?"), {id}).toString(), "zpr");
 }
 
 TEST_F(Texty, APreparationIsPickedModallyWithItsTextAndDosageAndTheMdiListDoesNotPick) {

@@ -74,6 +74,14 @@ protected:
     doklad(5020, "05", 0, 0, "1", 0);
   }
 
+  /// The groups, and a fresh standalone window for the main document 5001 read into `rec`.
+  THX_F_DOK03 *oknoDokladu5001(TRec_PojDoklady &rec) {
+    skupiny();
+    EXPECT_TRUE(NactiHlavniDoklad(db(), 2026, 5001, rec));
+    Vytvor_HX_F_DOK03();
+    return HX_F_DOK03;
+  }
+
   THX_F_DOK01 *otevri() {
     Vytvor_HX_F_DOK01();
     okno = HX_F_DOK01;
@@ -348,11 +356,8 @@ TEST_F(PrehledSuite, FiltrNactiUlozAVybery) {
 }
 
 TEST_F(PrehledSuite, SamostatneOknoDetailuVratiDokladBezZmeny) {
-  skupiny();
   TRec_PojDoklady rec{};
-  ASSERT_TRUE(NactiHlavniDoklad(db(), 2026, 5001, rec));
-  Vytvor_HX_F_DOK03();
-  THX_F_DOK03 *o = HX_F_DOK03;
+  THX_F_DOK03 *o = oknoDokladu5001(rec);
   ASSERT_TRUE(o);
   // Once the editor shows the document, the user closes the window.
   auto *hlidac = new QTimer(o);
@@ -385,6 +390,42 @@ TEST_F(PrehledSuite, SamostatneOknoDetailuVratiDokladBezZmeny) {
   pryc.rok = 2026;
   pryc.ldoklpo = 9999;
   EXPECT_FALSE(o->DalsiDoklad(QStringLiteral("01"), pryc));
+  Uvolni_HX_F_DOK03();
+  zpracuj();
+}
+
+TEST_F(PrehledSuite, ZavreniOknaSRozepsanymDoklademSeZepta) {
+  TRec_PojDoklady rec{};
+  THX_F_DOK03 *o = oknoDokladu5001(rec);
+  ASSERT_TRUE(o);
+  // The user starts a change of the shown document and closes the window by its border: No keeps the window
+  // and the change, Yes leaves both.
+  bool zmena = false, poNe = false, zmenaPoNe = false;
+  QStringList otazky;
+  auto *hlidac = new QTimer(o);
+  QObject::connect(hlidac, &QTimer::timeout, o, [&, o, hlidac] {
+    THX_F_DOKPOJ01 *e = o->HX_FR_DOKPOJ01;
+    if (!e || e->Akt_TypDok() != QLatin1String("01") || !o->isVisible())
+      return;
+    hlidac->stop();
+    e->findChild<QAction *>(QStringLiteral("Act_Pojistovna_OpravaZahlavi"))->trigger();
+    zmena = e->ZmenaDokladu_InProgress();
+    texty.clear();
+    odpoved = QMessageBox::No;
+    o->Zavri();
+    otazky = texty;
+    poNe = o->isVisible();
+    zmenaPoNe = e->ZmenaDokladu_InProgress();
+    odpoved = QMessageBox::Yes;
+    o->Zavri();
+  });
+  hlidac->start(10);
+  TRec_PojDoklady vraceny = rec;
+  o->DetailDokladu(vraceny);
+  ASSERT_TRUE(zmena);
+  EXPECT_EQ(otazky, QStringList{QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?")});
+  EXPECT_TRUE(poNe);
+  EXPECT_TRUE(zmenaPoNe);
   Uvolni_HX_F_DOK03();
   zpracuj();
 }

@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 
@@ -207,6 +208,32 @@ TEST_F(UlozeniSuite, VycerpanaRadaNicNezapise) {
   EXPECT_EQ(b.vykony->pocet(), 1) << "the lines stay in the editor";
   EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), 1);
   EXPECT_EQ(hodnota("select count(*) from PojVykony").toInt(), 1);
+}
+
+TEST_F(UlozeniSuite, NezdareneSmazaniPodZamkemNechaZamekProDalsiPokus) {
+  TDokladEditoru d = novy(QStringLiteral("05"));
+  ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());
+  // The main header cannot go: the delete of a document emptied of its lines fails halfway.
+  hx::data::spust(db(), "create function zakaz_hlavicky() returns trigger language plpgsql as $$ begin raise exception "
+                        "'hlavička odmítnuta'; end $$");
+  hx::data::spust(db(), "create trigger zakaz before delete on PojDoklady for each row when (old.dokl = old.ldoklpo) "
+                        "execute function zakaz_hlavicky()");
+  const auto uklid = qScopeGuard([] {
+    hx::data::spust(db(), "drop trigger zakaz on PojDoklady");
+    hx::data::spust(db(), "drop function zakaz_hlavicky()");
+  });
+  {
+    hx::data::ZamekRadku zamek(db());
+    QSqlRecord r;
+    const QString id = d.hlavicka.id.toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(zamek.zamkni([&] { return hx::data::zamkniRadek(db(), "PojDoklady", "id", id, r); }));
+    EXPECT_THROW(SmazDoklad(db(), d.hlavicka, &zamek), EHX_Databaze);
+    ASSERT_TRUE(zamek.aktivni());
+    // The user goes on with the document under the lock still held, and saves it.
+    const VysledekUlozeni v = UlozDoklad(db(), d, {false}, rada, &zamek);
+    EXPECT_TRUE(v.ok()) << v.zprava.toStdString();
+  }
+  EXPECT_EQ(hodnota("select count(*) from PojVykony where dokl = ?", {d.hlavicka.dokl}).toInt(), 1);
 }
 
 TEST_F(UlozeniSuite, OsmStanicDostaneRuznaCisla) {

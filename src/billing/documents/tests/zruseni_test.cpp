@@ -198,6 +198,15 @@ TEST_F(ZruseniSuite, StrazOdmitneUzavrenyNeplatnyZamcenyASmazany) {
   EXPECT_EQ(ZahajZmenuDokladu(db(), b, zamek), StavZmeny::Neplatny);
   EXPECT_FALSE(zamek.aktivni());
   EXPECT_EQ(textStavuZmeny(StavZmeny::Uzavren).second, QStringLiteral("Doklad je již uzavřen, nelze provádět žádné jeho změny!"));
+  // The editor's header was read before another workstation billed or invalidated the stored row.
+  for (const auto &[zmena, stav] : {std::pair{"davka = 4", StavZmeny::Uzavren}, std::pair{"neplatny = 1", StavZmeny::Neplatny}}) {
+    hx::data::spust(db(), QStringLiteral("update PojDoklady set %1 where id = ?").arg(QLatin1String(zmena)),
+                    {h.id.toString(QUuid::WithoutBraces)});
+    EXPECT_EQ(ZahajZmenuDokladu(db(), h, zamek), stav) << zmena;
+    EXPECT_FALSE(zamek.aktivni());
+    hx::data::spust(db(), QStringLiteral("update PojDoklady set davka = 0, neplatny = 0 where id = ?"),
+                    {h.id.toString(QUuid::WithoutBraces)});
+  }
 
   QSqlDatabase jina = database().open(QStringLiteral("jina-stanice"));
   {

@@ -107,6 +107,25 @@ TEST_F(AnamnezaOkno, AnAnamnesisIsWrittenWithItsBMIChangedInPlaceOnlyWhileUnsign
   EXPECT_TRUE(dek->ZpetDekurs());
 }
 
+TEST_F(AnamnezaOkno, AnAnamnesisSignedElsewhereAfterTheListWasReadIsChangedAsANewRow) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Podepsaná"), QStringLiteral("Olga"), "355102");
+  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, datAnamneza, icp, textAnamnezaRTF, UserName) values "
+                     "(?, 'PRAK', now(), '11223344', convert_to('{\\rtf1 dnešní}', 'UTF8'), 'x')"),
+      {pac});
+  THX_F_DESK11 *s = strana(deskSPacientem(pac, "Anamnéza"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 1);
+  const qint32 prvni = s->Radky().first().id;
+  // Another workstation signs it while this page still lists it unsigned.
+  sql(QStringLiteral("update Anamnezy set sign = 'TUlJRA==' where id = ?"), {prvni});
+  s->Act_Anamneza_Uprava->trigger();
+  ASSERT_TRUE(s->JeRozepsano());
+  ASSERT_TRUE(s->UlozeniAnamnezy()) << zpravy.join('\n').toStdString();
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Anamnezy where pacId = ?"), {pac}), 2);
+  EXPECT_EQ(hodnota(QStringLiteral("select sign from Anamnezy where id = ?"), {prvni}).toString(), "TUlJRA==")
+      << "the signed row keeps its signature";
+}
+
 TEST_F(AnamnezaOkno, CancellingAnOldAnamnesisOnlyMarksItAndTheReadsSkipIt) {
   const qint32 pac = pacientSKartou(QStringLiteral("Stará"), QStringLiteral("Olga"), "355101");
   sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, datAnamneza, textAnamnezaRTF, UserName) values "

@@ -61,6 +61,13 @@ protected:
     return p;
   }
   static QAction *akce(QWidget *w, const char *jmeno) { return prvek<QAction>(w, jmeno); }
+  /// The page of a desk opened on the patient, who has one unsigned note of today by the user.
+  THX_F_DESK12 *stranaSDekursem(qint32 pac, const char *autor) {
+    hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekursRTF, UserName) "
+                                         "values (?, 'PRAK', now(), '11223344', ?, ?)"),
+                    {pac, QByteArray("{\\rtf1 zaznam}"), QString::fromLatin1(autor)});
+    return stranaDekursu(deskSPacientem(pac, "Dekurs"));
+  }
   static QSqlRecord radek(qint32 id) {
     QSqlRecord r;
     hx::data::prvniRadek(db(), QStringLiteral("select * from Dekursy where id = ?"), {id}, r);
@@ -169,11 +176,7 @@ TEST_F(DekursOkno, ADoctorWritesCorrectsAndSignsANoteAnotherWorkstationIsRefused
 
 TEST_F(DekursOkno, OnlyTheAuthorSignsANote) {
   const qint32 pac = pacientSKartou(QStringLiteral("Cizí"), QStringLiteral("Jana"), "705101");
-  hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekursRTF, UserName) "
-                                       "values (?, 'PRAK', now(), '11223344', ?, 'jiny_lekar')"),
-                  {pac, QByteArray("{\\rtf1 cizi zaznam}")});
-  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
-  THX_F_DESK12 *s = stranaDekursu(d);
+  THX_F_DESK12 *s = stranaSDekursem(pac, "jiny_lekar");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->Radky().size(), 1);
   dmopr->nekontrolovat = false; // a user whose rights are checked, without the right to sign others' records
@@ -184,6 +187,21 @@ TEST_F(DekursOkno, OnlyTheAuthorSignsANote) {
   QSqlRecord r;
   hx::data::prvniRadek(db(), QStringLiteral("select sign from Dekursy where pacId = ?"), {pac}, r);
   EXPECT_TRUE(r.value(0).isNull());
+}
+
+TEST_F(DekursOkno, ANoteSignedElsewhereAfterTheListWasReadIsNotOpenedForCorrection) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Podepsaná"), QStringLiteral("Eva"), "705102");
+  THX_F_DESK12 *s = stranaSDekursem(pac, "lekar");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 1);
+  // Another workstation signs the note while this page still lists it unsigned.
+  hx::data::spust(db(), QStringLiteral("update Dekursy set sign = ? where pacId = ?"), {QByteArray("podpis"), pac});
+  akce(s, "Act_Dekursy_Oprava")->trigger();
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy.first(), "Oprava záznamu dekursu: Obsah dekursu je opatřen digitálním podpisem, nelze již opravovat!");
+  EXPECT_FALSE(s->JeRozepsanyDekurs());
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_FALSE(s->Radky().first().rec.sign.isEmpty()) << "the list shows the note as it is stored now";
 }
 
 TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollowsTheFocusedFrame) {

@@ -177,6 +177,25 @@ TEST_F(Nalezy, ADatabaseErrorWhileCancellingEndsTheTransactionAndReleasesTheRow)
   EXPECT_EQ(s->Radky().size(), 1) << zpravy.join('\n').toStdString();
 }
 
+TEST_F(Nalezy, AFindingSignedElsewhereAfterTheListWasReadIsNotOpenedForCorrection) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Podepsaná"), QStringLiteral("Ilona"), "555102");
+  sql(QStringLiteral("insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, textNalezRTF, UserName) values "
+                     "('001', ?, 'PRAK', '11223344', now(), ?, 'lekar')"),
+      {pac, QByteArray("{\\rtf1 zprava}")});
+  THX_F_DESK10 *s = strana(deskSPacientem(pac, "Zprávy, nálezy"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 1);
+  // Another workstation signs the finding while this page still lists it unsigned.
+  sql(QStringLiteral("update Nalezy set sign = ? where pacId = ?"), {QByteArray("podpis"), pac});
+  s->OpravaNalezu();
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy.first(), "Oprava lékařské zprávy, nálezu: Lékařská zpráva, nález je opatřena digitálním podpisem, nelze "
+                            "již opravovat!");
+  EXPECT_FALSE(s->JeRozepsano());
+  ASSERT_EQ(s->Radky().size(), 1);
+  EXPECT_FALSE(s->Radky().first().rec.sign.isEmpty()) << "the list shows the finding as it is stored now";
+}
+
 TEST_F(Nalezy, ThePrintRangeGoesByExaminationTimeThenIdWhateverTheStoredOrder) {
   const qint32 pac = pacientSKartou(QStringLiteral("Tisková"), QStringLiteral("Marie"), "556101");
   const qint32 jiny = pacientSKartou(QStringLiteral("Jiná"), QStringLiteral("Jana"), "556102");
