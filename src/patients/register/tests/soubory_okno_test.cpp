@@ -122,6 +122,16 @@ TEST_F(OknaSouboru, TheEndQuestionContinuesOnNoAndStopsOnYesWithoutSuccess) {
   }
 }
 
+TEST_F(OknaSouboru, AFileThatCannotTakeTheNumbersEndsTheExportWithAnErrorNotASuccess) {
+  pacient("Dvořák", "Jan", rc("800101"));
+  sql("update Kartoteka set kontrolaPoj = 1");
+  // A full disk: every write fails, the few bytes of the list only once they leave the buffer.
+  Vytvor_HX_F_REG05();
+  HX_F_REG05->VyexportujRC(QStringLiteral("/dev/full"));
+  Uvolni_HX_F_REG05();
+  EXPECT_EQ(texty("Export rodných čísel"), QStringList{"Do souboru \"/dev/full\" nelze zapisovat."});
+}
+
 TEST_F(OknaSouboru, ImportRewritesThePatientsAndOffersTheReportOfWrongNumbers) {
   const QString A = rc("800101"), B = rc("855305"), C = rc("700202");
   const qint32 a = pacient("Dvořák", "Jan", A, "111");
