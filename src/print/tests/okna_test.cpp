@@ -7,6 +7,8 @@
 #include "print/tiskove_okno.h"
 #include "tisk_fixture.h"
 
+#include "testing/plny_disk.h"
+
 #include "core/data/parametry_formularu.h"
 
 #include <QtCore/QTemporaryDir>
@@ -183,6 +185,15 @@ TEST_F(OknaSuite, CodebookWindowFiltersDeletesExportsAndImports) {
   w->Export();
   QFile f(soubor);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("<Sablona><Stranka/></Sablona>"));
+  // On a full disk the export says so, and the file exported before stays whole.
+  {
+    const hx::testing::PlnyDisk disk(8);
+    w->Export();
+  }
+  ASSERT_EQ(texty(QStringLiteral("Export šablony")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Export šablony")).first().startsWith(QStringLiteral("Soubor „") + soubor + QStringLiteral("“ nelze zapsat")));
+  f.seek(0);
   EXPECT_EQ(f.readAll(), QByteArray("<Sablona><Stranka/></Sablona>"));
   w->zvolSouborImportu = [&soubor] { return QLatin1Char('"') + soubor + QLatin1Char('"'); };
   const QSqlDatabase spojeni = db();
