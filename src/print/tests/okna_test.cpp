@@ -403,6 +403,27 @@ TEST_F(OknaSuite, OlderReportRunsByNameIntoPreviewAndPrint) {
   HX_F_REP01->VytvorSestavu(AkceSestavaTisk, false, QString(), 1, true);
   EXPECT_EQ(tisky.size(), 1u);
   EXPECT_EQ(texty(QStringLiteral("Kontrola instalace tiskárny")).size(), 1);
+  // An export the disk refuses is an error, not a success, and the file exported before stays whole.
+  QTemporaryDir dir;
+  const QString cil = dir.filePath(QStringLiteral("sestava.rtf"));
+  Vytvor_HX_F_REP03();
+  HX_F_REP03->zvolSoubor = [&cil](const QString &, const QString &) { return cil; };
+  HX_F_REP03->ExportRTF(soubor);
+  QFile vzor(cil);
+  ASSERT_TRUE(vzor.open(QIODevice::ReadOnly));
+  const QByteArray rtf = vzor.readAll();
+  ASSERT_EQ(texty(QStringLiteral("Export sestavy")), QStringList{QStringLiteral("Export sestavy byl úspěšně dokončen.")});
+  zpravy.clear();
+  {
+    const hx::testing::PlnyDisk disk(8);
+    HX_F_REP03->ExportRTF(soubor);
+  }
+  Uvolni_HX_F_REP03();
+  ASSERT_EQ(texty(QStringLiteral("Export sestavy")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Export sestavy"))[0].startsWith(QStringLiteral("Soubor „") + cil + QStringLiteral("“ nelze zapsat")));
+  QFile poExportu(cil);
+  ASSERT_TRUE(poExportu.open(QIODevice::ReadOnly));
+  EXPECT_EQ(poExportu.readAll(), rtf);
   Uvolni_HX_F_REP01();
 }
 
