@@ -76,7 +76,8 @@ bool UlozStrany(const TPripravenaSestava &r, const QString &soubor) {
     return false;
   QDataStream s(&f);
   s << r;
-  return s.status() == QDataStream::Ok;
+  // The pages wait in the file's buffer: only its flush tells whether the disk took them.
+  return s.status() == QDataStream::Ok && f.flush();
 }
 
 bool NactiStrany(const QString &soubor, TPripravenaSestava &r) {

@@ -403,6 +403,14 @@ TEST_F(OknaSuite, OlderReportRunsByNameIntoPreviewAndPrint) {
   HX_F_REP01->VytvorSestavu(AkceSestavaTisk, false, QString(), 1, true);
   EXPECT_EQ(tisky.size(), 1u);
   EXPECT_EQ(texty(QStringLiteral("Kontrola instalace tiskárny")).size(), 1);
+  // A page file the disk refuses stops the print with the error; nothing half-made is printed.
+  {
+    const hx::testing::PlnyDisk disk(64);
+    HX_F_REP01->VytvorSestavu(AkceSestavaTisk, false, QStringLiteral("Zebra"), 1, true);
+  }
+  EXPECT_EQ(tisky.size(), 1u);
+  ASSERT_EQ(texty(QStringLiteral("Vytváření sestavy")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Vytváření sestavy"))[0].contains(QStringLiteral("Soubor sestavy nelze zapsat.")));
   // An export the disk refuses is an error, not a success, and the file exported before stays whole.
   QTemporaryDir dir;
   const QString cil = dir.filePath(QStringLiteral("sestava.rtf"));
