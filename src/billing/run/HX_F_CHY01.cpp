@@ -357,6 +357,12 @@ void THX_F_CHY01::ExportChyb12209(const QString &slozka) {
     }
     for (const QString &kod : kody) {
       const QString cesta = hx::billing::SouborExportu12209(slozka, kod);
+      if (cesta.isEmpty()) {
+        hx::session::Zprava(this, QMessageBox::Critical, kExport,
+                            QStringLiteral("Kód pojišťovny „%1“ nelze použít v názvu výstupního souboru, soubor nebyl zapsán.")
+                                .arg(kod));
+        continue;
+      }
       if (QFile::exists(cesta) &&
           hx::session::Zprava(this, QMessageBox::Question, kExport,
                               QStringLiteral("Výstupní soubor pro doklady pojišťovny ") + kod +

@@ -266,11 +266,12 @@ void THX_F_DAV01::ElPodaniDavky() {
     Uvolni_HX_F_ZPKOM02();
     return;
   }
-  // An invoiced batch goes with its invoice; an invoice no longer stored gives nothing.
+  // An invoiced batch goes with its invoice, named by the invoice's year (not the batch's); an invoice no longer
+  // stored gives nothing.
   TRec_Faktury f;
   try {
     if (!hx::data::nactiPrvniRadek(db(), QStringLiteral("select * from Faktury where rok = ? and cisFak = ? limit 1"),
-                                   {b.rok, b.fakCisFak}, TRec_Faktury::recordInfo(), &f))
+                                   {b.fakRok, b.fakCisFak}, TRec_Faktury::recordInfo(), &f))
       return;
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Vytvoření elektronického podání souboru dávek"),

@@ -648,6 +648,7 @@ void THX_F_FAK03::NovaFaktura(const TRec_Faktury &Rec_Faktury, THX_F_FAK03_Ukonc
   naplnOkno(f);
   AktTypFak = 0;
   NastavTypFaktury(1);
+  m_otisk = otisk();
   ZobrazMDI();
   E_PlatceKodPoj->setFocus();
 }
@@ -685,6 +686,7 @@ bool THX_F_FAK03::dokonciAutomat(TRec_Faktury &f, QByteArray &stream) {
     P_Obdobi->hide();
     P_Kapitace->hide();
   }
+  m_otisk = otisk();
   ShowModal();
   if (m_vysledek) {
     f = Akt_Rec_Faktury;
@@ -800,6 +802,27 @@ bool THX_F_FAK03::UlozeniFaktury(bool tisk) {
     } catch (...) {
     }
   }
+  m_otisk = otisk();
   Zavri();
   return true;
+}
+
+QString THX_F_FAK03::otisk() const {
+  QStringList t{QString::number(AktTypFak)};
+  for (const QLineEdit *e : findChildren<QLineEdit *>())
+    t << e->text();
+  for (const QComboBox *c : findChildren<QComboBox *>())
+    t << QString::number(c->currentIndex());
+  for (const TVkDateEdit *d : {E_DatVys, E_DatDan, E_DatSpl})
+    t << QString::number(d->Datum().days());
+  return t.join(QChar(0x1F));
+}
+
+bool THX_F_FAK03::FormCloseQuery() {
+  // An invoice typed and not saved is not thrown away unasked.
+  if (otisk() == m_otisk)
+    return true;
+  return hx::ui::zobrazZpravu(this, {QMessageBox::Question, FormCaption(),
+                                     QStringLiteral("Faktura nebyla uložena.\n\nPřejete si okno přesto zavřít?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
 }

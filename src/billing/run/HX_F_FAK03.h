@@ -97,7 +97,12 @@ public:
   QAction *Act_Ulozeni = nullptr;
   QAction *Act_UlozeniTisk = nullptr;
 
+protected:
+  bool FormCloseQuery() override;
+
 private:
+  /// What the window shows, to tell typed work from the values it was opened with.
+  QString otisk() const;
   void vytvorOvladace();
   void poskytovatelZParametru(TRec_Faktury &f) const;
   void platceZCiselniku(TRec_Faktury &f, bool splatnost) const;
@@ -115,6 +120,7 @@ private:
   bool m_plneniPoli = false;
   bool m_davkyNacteny = false;
   bool m_vysledek = false;
+  QString m_otisk; ///< of the window as opened, or as saved
   THX_F_FAK03_UkonceniCallBack m_callback;
   THX_F_FAK03_Nastaveni m_nastaveni;
   QByteArray m_stream;

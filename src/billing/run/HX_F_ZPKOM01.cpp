@@ -317,6 +317,13 @@ void THX_F_ZPKOM01::odesliPozadavek() {
     E_PZP_Certifikat->setFocus();
     return;
   }
+  // The user sees which signature the submission will carry and may still decline it.
+  if (hx::ui::zobrazZpravu(
+          this, {QMessageBox::Information, QStringLiteral("Digitální podpis elektronického podání"),
+                 QStringLiteral("Obsah elektronického podání bude podepsán následujícím digitálním podpisem...\n\n\n") +
+                     hx::crypto::PopisCertifikatu(cert, false),
+                 QMessageBox::Ok | QMessageBox::Cancel}) != QMessageBox::Ok)
+    return;
   TVysledekOdeslani v;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,6 +9,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+
 namespace hx::billing {
 
 namespace {
@@ -221,6 +223,8 @@ QByteArray ExportChyb12209(const QSqlDatabase &db, const QString &kod) {
 }
 
 QString SouborExportu12209(const QString &slozka, const QString &kod) {
+  if (kod.isEmpty() || !std::all_of(kod.cbegin(), kod.cend(), [](QChar z) { return z.isLetterOrNumber(); }))
+    return {};
   return QDir(slozka).filePath(QStringLiteral("vyst") + kod + QStringLiteral(".txt"));
 }
 

@@ -56,7 +56,8 @@ int ZrusChybovyProtokol(const QSqlDatabase &db, const QString &protId);
 QStringList KodyChyb12209(const QSqlDatabase &db);
 /// The export file of one code: each document of its error 12209 rows as seven digits at least, CR LF.
 QByteArray ExportChyb12209(const QSqlDatabase &db, const QString &kod);
-/// The export file's name in the folder.
+/// The export file's name in the folder; empty for a code that is not letters and digits alone, since the code
+/// comes from the insurer's file and must not name a path.
 QString SouborExportu12209(const QString &slozka, const QString &kod);
 
 } // namespace hx::billing

@@ -33,6 +33,11 @@ qint64 zaokrouhliSude(qint64 raw, qint64 jednotka) {
 
 bool maFakturu(const TRec_PojDavky &b) { return b.fakRok != 0 && b.fakCisFak != 0; }
 
+QString podaniNeodeslane() {
+  return QStringLiteral("Dávka kterou si přejete zrušit je zahrnuta v elektronickém podání, které nebylo ještě odesláno "
+                        "do ZP!\n\nNejprve zrušte příslušné elektronické podání, potom dávku.");
+}
+
 /// The header of an invoice the run proposes: the processing period, the batch's insurer and keys.
 void hlavickaZDavky(TRec_Faktury &f, const TRec_PojDavky &d, const THX_F_VYUC01_Nastaveni &n) {
   f.rok = n.obdZprac.rok;
@@ -85,10 +90,13 @@ qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakt
   if (!rozsah)
     return 0;
   QSqlRecord r;
+  // Batches of a cancelled invoice the insurer has received keep its number: it is as taken as an invoice's.
   const bool je = hx::data::prvniRadek(db,
-                                       QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak "
-                                                      ">= ? and cisFak <= ? order by cisFak desc limit 1"),
-                                       {rok, rozsah->od, rozsah->po}, r);
+                                       QStringLiteral("select max(c) from (select cisFak as c from Faktury where "
+                                                      "coalesce(rok, 0) = ? and cisFak >= ? and cisFak <= ? union all "
+                                                      "select fakCisFak from PojDavky where fakRok = ? and fakCisFak >= ? "
+                                                      "and fakCisFak <= ?) u having max(c) is not null"),
+                                       {rok, rozsah->od, rozsah->po, rok, rozsah->od, rozsah->po}, r);
   const qint64 kandidat = je ? r.value(0).toLongLong() + 1 : rozsah->od;
   return kandidat < rozsah->od || kandidat > rozsah->po ? 0 : kandidat;
 }
@@ -150,8 +158,10 @@ QString KontrolaCislaFaktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak) 
   if (cisFak == 0)
     return QStringLiteral("Číslo faktury musí být vyplněné!");
   QSqlRecord r;
-  if (hx::data::prvniRadek(db, QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak = ?"),
-                           {rok, cisFak}, r))
+  if (hx::data::prvniRadek(db,
+                           QStringLiteral("select cisFak from Faktury where coalesce(rok, 0) = ? and cisFak = ? union all "
+                                          "select fakCisFak from PojDavky where fakRok = ? and fakCisFak = ? limit 1"),
+                           {rok, cisFak, rok, cisFak}, r))
     return QStringLiteral("Duplicitní číslo faktury!");
   return {};
 }
@@ -279,6 +289,18 @@ bool ZrusFakturu(const QSqlDatabase &db, const TRec_Faktury &f, bool uvolnitDavk
   QSqlRecord r;
   if (!hx::data::zamkniRadek(db, QStringLiteral("Faktury"), QStringLiteral("id"), guid(f.id), r))
     return false;
+  if (uvolnitDavky) {
+    // Looked at again under the lock, since the question may have waited: a submission of the invoice or of its
+    // batches' files sent meanwhile keeps the batches invoiced, and one being sent now holds its row.
+    QSqlQuery p = hx::data::spust(
+        db, QStringLiteral("select p.datCasPodani is not null from Podani p where p.id in (select i.idPodani from "
+                           "PodaniPolozky i where i.idTyp = ? or i.idTyp in (select d.soubor from PojDavky d where "
+                           "d.fakRok = ? and d.fakCisFak = ?)) for update of p nowait"),
+        {guid(f.id), f.rok, f.cisFak});
+    while (p.next())
+      if (p.value(0).toBool())
+        uvolnitDavky = false;
+  }
   hx::data::spust(db, QStringLiteral("delete from FakturyPolozky where fakId = ?"), {guid(f.id)});
   if (uvolnitDavky)
     hx::data::spust(db, QStringLiteral("update PojDavky set fakRok = null, fakCisFak = null where fakRok = ? and "
@@ -311,8 +333,7 @@ TKontrolaZruseniDavky KontrolaZruseniDavky(const QSqlDatabase &db, const TRec_Po
     }
   const TPodaniObsahu p = ZjistiPodaniObsahu(db, davka.soubor);
   if (p.nalezeno && !p.odeslano) {
-    k.odmitnuti = QStringLiteral("Dávka kterou si přejete zrušit je zahrnuta v elektronickém podání, které nebylo ještě "
-                                 "odesláno do ZP!\n\nNejprve zrušte příslušné elektronické podání, potom dávku.");
+    k.odmitnuti = podaniNeodeslane();
     return k;
   }
   if (p.nalezeno)
@@ -345,6 +366,17 @@ int ZrusDavky(const QSqlDatabase &db, const TRec_PojDavky &davka) {
   }
   if (pocet == 0)
     return 0;
+  if (!davka.soubor.isNull()) {
+    // Likewise a submission of the file made since the question, not sent yet, keeps the file.
+    QSqlQuery p = hx::data::spust(db,
+                                  QStringLiteral("select p.datCasPodani is not null from Podani p where p.id in (select "
+                                                 "i.idPodani from PodaniPolozky i where i.idTyp = ?) for update of p "
+                                                 "nowait"),
+                                  {guid(davka.soubor)});
+    while (p.next())
+      if (!p.value(0).toBool())
+        throw EHX_Databaze(podaniNeodeslane());
+  }
   for (const QVariantList &k : klice) {
     hx::data::spust(db, QStringLiteral("select id from PojDoklady where rok = ? and davka = ? for update nowait"), k);
     hx::data::spust(db, QStringLiteral("update PojDoklady set davka = null, porDav = null where rok = ? and davka = ?"),

@@ -27,7 +27,8 @@ std::optional<TRozsahCiselFaktur> RozsahCiselFaktur(const TRec_Parametry_Faktura
                                                     const QString &kodPojCisla);
 /// The insurer code an invoice number carries: the insurer's export code when it has another, else the code.
 QString KodPojistovnyCislaFaktury(const QSqlDatabase &db, const QString &kodPoj);
-/// The next free number of the series in the year; 0 when the series is exhausted or forms no number.
+/// The next free number of the series in the year, past the invoices and the batches that still carry a number;
+/// 0 when the series is exhausted or forms no number.
 qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, qint16 rok,
                                const QString &kodPoj);
 
@@ -46,7 +47,8 @@ TDateTime DatumDanovehoPlneni(int rok, int mesic, TDateTime datVys, bool zaObdob
 QList<TRec_FakturyPolozky> SestavPolozkyFaktury(qint16 typFak, const QList<TRec_PojDavky> &davky,
                                                 const TRec_FakturyPolozky &obdobi, const TRec_FakturyPolozky &kapitace);
 
-/// The message of a number that cannot be saved: empty, or already used in the year; empty text when it can.
+/// The message of a number that cannot be saved: empty, or already used in the year by an invoice or by batches
+/// that still carry it; empty text when it can.
 QString KontrolaCislaFaktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak);
 
 /// What a save ended with.
@@ -74,8 +76,8 @@ TPodaniObsahu ZjistiPodaniObsahu(const QSqlDatabase &db, const QUuid &idTyp);
 TPodaniObsahu ZjistiPodaniFaktury(const QSqlDatabase &db, const TRec_Faktury &f);
 
 /// Cancels a stored invoice in one transaction: its lines, then its batches' links unless `uvolnitDavky` is
-/// false, then its row, locked without waiting. False when the row is gone; a row another workstation holds
-/// throws the locked-row error.
+/// false or a submission of it was sent by then, then its row, locked without waiting. False when the row is
+/// gone; a row another workstation holds (the invoice, or a submission being sent) throws the locked-row error.
 bool ZrusFakturu(const QSqlDatabase &db, const TRec_Faktury &f, bool uvolnitDavky);
 
 /// The checks before a batch is cancelled: a refusal, or a question to confirm, or neither.
@@ -89,7 +91,8 @@ struct TKontrolaZruseniDavky {
 TKontrolaZruseniDavky KontrolaZruseniDavky(const QSqlDatabase &db, const TRec_PojDavky &davka);
 /// Cancels the batch (or the batches of its file when it was exported) in one transaction: its documents
 /// lose their batch and place, the batch rows go; rows locked without waiting. The number of batches
-/// cancelled; 0 when they are gone.
+/// cancelled; 0 when they are gone. A batch invoiced or a file put into an unsent submission since the checks
+/// throws, with nothing cancelled.
 int ZrusDavky(const QSqlDatabase &db, const TRec_PojDavky &davka);
 
 /// What the billing run may invoice of a list of its batches.

@@ -436,6 +436,12 @@ void TNacteniDavek::UlozDoklad(TNactenyDoklad &d) {
   for (TDokladPoj_Lec &l : d.Leciva) {
     TRec_PojDoklady &lh = l.Zahlavi.Rec_PojDoklady;
     datumyDokladu(l, lh);
+    // A document hangs on its lead by year and number: drugs dated in another year keep the lead's period, or the
+    // document would belong to no lead and never be billed.
+    if (lh.rok != h.rok) {
+      lh.rok = h.rok;
+      lh.mesic = h.mesic;
+    }
     lh.dokl = cisloDokladu(lh.rok, lh.dokl);
     lh.ldoklpo = h.dokl;
     lh.stred = h.stred;

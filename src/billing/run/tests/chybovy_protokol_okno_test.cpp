@@ -9,7 +9,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,24 @@ TEST_F(OknaChybovehoProtokolu, DeleteTakesTheChosenProtocolAndExportWritesPerIns
   EXPECT_EQ(pocet("select count(*) from Chyby where protId = 'P2'"), 0);
   EXPECT_EQ(pocet("select count(*) from Chyby where protId = 'P1'"), 1);
   EXPECT_EQ(radky(), 1);
+}
+
+TEST_F(OknaChybovehoProtokolu, ExportWritesNoFileOutsideTheChosenFolderForACodeFromTheProtocol) {
+  // The code comes from the insurer's file: one that names a path must not lead the export out of the folder.
+  nacti(soubor("a.111", "ICZ,N,1,,,,2,1,,,,,,,1234,,,,,,,,,,,,,,,,/../../ab,,,12209\r\n"
+                        "ICZ,N,1,,,,2,1,,,,,,,56,,,,,,,,,,,,,,,,207,,,12209\r\n"),
+        "P1");
+  ASSERT_TRUE(QDir(adresar.path()).mkpath("export/vyst"));
+  const QString slozka = adresar.filePath("export");
+  HX_F_CHY01->ExportChyb12209(slozka);
+  EXPECT_FALSE(QFile::exists(adresar.filePath("ab.txt")));
+  EXPECT_FALSE(QFile::exists(QDir(slozka).filePath("vyst/../../ab.txt")));
+  EXPECT_TRUE(QFile::exists(QDir(slozka).filePath("vyst207.txt")));
+  const QStringList z = texty("Export čísel dokladů (chyby 12209)");
+  ASSERT_FALSE(z.isEmpty());
+  EXPECT_TRUE(std::any_of(z.cbegin(), z.cend(), [](const QString &t) { return t.contains("/../../ab"); }))
+      << z.join(" | ").toStdString();
+  EXPECT_EQ(z.last(), "Export byl dokončen. Počet zapsaných souborů: 1");
 }
 
 TEST_F(OknaChybovehoProtokolu, StoppingTheImportAsksAndAYesStoresNothingWhileANoLosesNoRow) {

@@ -141,6 +141,8 @@ TEST_F(ChybovyProtokolDb, Export12209WritesSevenDigitLinesPerInsurerAndLeavesOut
   EXPECT_EQ(hx::billing::KodyChyb12209(db()), QStringList({"207", "211"}));
   EXPECT_EQ(hx::billing::ExportChyb12209(db(), "207"), QByteArray("0001234\r\n0000056\r\n"));
   EXPECT_EQ(hx::billing::SouborExportu12209("/tmp/x", "207"), "/tmp/x/vyst207.txt");
+  for (const char *kod : {"/../../ab", "..", "a\\b", ""})
+    EXPECT_TRUE(hx::billing::SouborExportu12209("/tmp/x", kod).isEmpty()) << kod;
 }
 
 } // namespace

@@ -218,6 +218,26 @@ TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission
   EXPECT_EQ(cislo("select count(*) from Faktury"), 0);
   EXPECT_EQ(cislo("select fakCisFak from PojDavky where davka = 100"), 5) << "its batches stay invoiced";
   EXPECT_FALSE(ZrusFakturu(db(), f5, true)) << "gone meanwhile";
+
+  // The number the kept batches still carry is no free number: a new invoice under it would take them over.
+  ulozenaFaktura(2024, 4);
+  EXPECT_EQ(KontrolaCislaFaktury(db(), 2024, 5), "Duplicitní číslo faktury!");
+  EXPECT_EQ(ZjistiDalsiCisloFaktury(db(), rada(false, false, 6), 2024, "111"), 6);
+}
+
+TEST_F(FakturaceDb, ASubmissionSentWhileTheCancelWaitsForItsAnswerStillKeepsTheBatchesInvoiced) {
+  const QUuid soubor = QUuid::createUuid();
+  davka(100, qPrintable(soubor.toString(QUuid::WithoutBraces)), 5);
+  TRec_Faktury f;
+  f.id = QUuid::createUuid();
+  f.rok = 2024;
+  f.cisFak = 5;
+  sql("insert into Faktury (id, rok, cisFak) values (?, ?, ?)", {f.id.toString(QUuid::WithoutBraces), f.rok, f.cisFak});
+  const TPodaniObsahu p = ZjistiPodaniFaktury(db(), f);
+  ASSERT_FALSE(p.nalezeno);
+  podani(soubor, true); // another workstation sent the batch file with this invoice meanwhile
+  ASSERT_TRUE(ZrusFakturu(db(), f, !p.odeslano));
+  EXPECT_EQ(cislo("select fakCisFak from PojDavky where davka = 100"), 5) << "the insurer has the batches invoiced";
 }
 
 TEST_F(FakturaceDb, CancellingABatchFileChecksEveryBatchAndFreesTheDocumentsOfAll) {
@@ -238,6 +258,12 @@ TEST_F(FakturaceDb, CancellingABatchFileChecksEveryBatchAndFreesTheDocumentsOfAl
   EXPECT_TRUE(KontrolaZruseniDavky(db(), a).odmitnuti.contains("nebylo ještě odesláno"));
   sql("update Podani set datCasPodani = now()");
   EXPECT_EQ(KontrolaZruseniDavky(db(), a).dotazy.size(), 2);
+
+  // A submission not sent yet that holds the file since the question was answered still refuses the cancel.
+  sql("update Podani set datCasPodani = null");
+  EXPECT_THROW(ZrusDavky(db(), a), EHX_Databaze);
+  EXPECT_EQ(cislo("select count(*) from PojDavky"), 4);
+  sql("update Podani set datCasPodani = now()");
 
   EXPECT_EQ(ZrusDavky(db(), a), 3);
   EXPECT_EQ(cislo("select count(*) from PojDavky"), 1);

@@ -209,6 +209,25 @@ TEST_F(NacteniDavek, TakenNumbersGoToTheDuplicatesRangeAndRenumberingCountsOnFro
   EXPECT_EQ(pocet("select max(dokl) from PojDoklady where dokl < 1000"), 515);
 }
 
+TEST_F(NacteniDavek, ADrugDocumentDatedInTheNextYearStaysInItsLeadsYearSoThatTheLinkHolds) {
+  doklady();
+  sql("update PojVykony set datVyk = '2024-12-31' where dokl = 1234");
+  sql("update PojLeciva set datLec = '2025-01-02' where dokl = 1235");
+  QTemporaryDir cil;
+  const QString soubor = vyexportuj(cil, DatoveRozhrani_DR62_012025);
+  smazDoklady();
+  ASSERT_TRUE(nacti(nastaveni(soubor)));
+  // A document hangs on its lead by year and number: in another year it would belong to no lead and never be billed.
+  EXPECT_EQ(pocet("select count(*) from PojDoklady l where l.typdok = '03' and not exists (select 1 from PojDoklady h "
+                  "where h.rok = l.rok and h.dokl = l.ldoklpo and h.typdok <> '03')"),
+            0);
+  EXPECT_EQ(pocet("select rok * 100 + mesic from PojDoklady where typdok = '03' and ldoklpo = 1234"), 202412);
+  EXPECT_EQ(pocet("select count(*) from PojLeciva l join PojDoklady d on d.rok = l.rok and d.dokl = l.dokl where "
+                  "d.ldoklpo = 1234 and d.typdok = '03'"),
+            1)
+      << "the drug lines stay with their document";
+}
+
 TEST_F(NacteniDavek, AFullRangeRefusesTheDocumentInsteadOfKeepingANumberThatMayBeTaken) {
   doklady();
   QTemporaryDir cil;

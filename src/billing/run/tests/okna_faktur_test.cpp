@@ -11,8 +11,10 @@
 #include "ui/infra/VkDateEdit.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QTableWidget>
 
 namespace {
@@ -133,6 +135,47 @@ TEST_F(OknaFaktur, AManualInvoiceIsRoundedSavedWithoutLinesAndHandedToTheCallbac
   EXPECT_EQ(hotove[0].celkemKUhrade, kc("1234"));
   EXPECT_EQ(pocet("select count(*) from FakturyPolozky"), 0);
   EXPECT_EQ(pocet("select count(*) from Faktury where platceKodPoj = '111' and datSpl is not null"), 1);
+}
+
+TEST_F(OknaFaktur, ClosingAnInvoiceWithTypedWorkAsksFirstAndAnUntouchedOneClosesUnasked) {
+  HX_F_DM->Rec_Akt_Obdobi = {2024, 2};
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  QPointer<THX_F_FAK03> o = HX_F_FAK03;
+  o->NovaFaktura({}, {});
+  o->E_PlatceKodPoj->setText("111");
+  o->E_Celkem->setText("500,00");
+  odpovedi.odpovedi = {QMessageBox::No};
+  o->Act_Zavrit->trigger();
+  zpracuj();
+  ASSERT_FALSE(o.isNull());
+  EXPECT_TRUE(o->isVisible()) << "No keeps the typed invoice";
+  EXPECT_EQ(texty("Faktury - detail").size(), 1);
+  EXPECT_EQ(o->E_Celkem->text(), "500,00");
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  o->Act_Zavrit->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull(); }));
+  EXPECT_EQ(pocet("select count(*) from Faktury"), 0);
+
+  odpovedi.zpravy.clear();
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  o = HX_F_FAK03;
+  o->NovaFaktura({}, {});
+  o->Act_Zavrit->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull(); }));
+  EXPECT_TRUE(odpovedi.zpravy.empty());
+
+  // The run's proposal closed as proposed asks nothing either.
+  TRec_Faktury f = navrh(2);
+  QByteArray soubor;
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                             [](THX_F_FAK03 *w) { w->Act_Zavrit->trigger(); });
+  EXPECT_FALSE(HX_F_FAK03->NovaAutomatickaFakturaObdobi(f, {}, obdobi900(), {}, soubor));
+  Uvolni_HX_F_FAK03();
+  EXPECT_TRUE(odpovedi.zpravy.empty());
 }
 
 TEST_F(OknaFaktur, AFileThatFailsAfterTheSaveIsReportedAndTheInvoiceKept) {

@@ -86,6 +86,8 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
   EXPECT_EQ(p.typ, "VYU");
 
   portal->odpovidej(500, "");
+  // Each send is first confirmed against the certificate that signs it; a Cancel sends nothing.
+  odpovedi.odpovedi = {QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
   bool zustaloOtevreno = false;
   Vytvor_HX_F_ZPKOM01();
   ASSERT_NE(HX_F_ZPKOM01, nullptr);
@@ -97,6 +99,8 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
         EXPECT_EQ(o->E_PZP_CertifikatSN->text(), lekar.serioveCislo()) << "the other insurers' portal certificate";
         EXPECT_TRUE(o->E_PZP_Certifikat->text().contains(QStringLiteral("Nováková"))) << o->E_PZP_Certifikat->text().toStdString();
         EXPECT_TRUE(o->E_PZP_Pozadavek->toPlainText().contains("DP98")) << "the preview shows the batch file";
+        o->Act_PZP_PodepsatOdeslatPozadavek->trigger();
+        EXPECT_TRUE(portal->pozadavky().isEmpty()) << "declined before signing";
         o->Act_PZP_PodepsatOdeslatPozadavek->trigger();
         zustaloOtevreno = o->isVisible();
         portal->odpovidej(200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Komunikace><Data PZP_Chyba=\"0\"><Soubor "
@@ -114,6 +118,10 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
   EXPECT_EQ(z[1], "Podání bylo portálem přijato.");
   ASSERT_EQ(portal->pozadavky().size(), 2);
   EXPECT_TRUE(portal->pozadavky().last().contains("<Podpis>-----BEGIN PKCS7-----"));
+  const QStringList potvrzeni = texty(QStringLiteral("Digitální podpis elektronického podání"));
+  ASSERT_EQ(potvrzeni.size(), 3);
+  EXPECT_TRUE(potvrzeni[0].startsWith("Obsah elektronického podání bude podepsán následujícím digitálním podpisem...\n\n\n"));
+  EXPECT_TRUE(potvrzeni[0].contains(QStringLiteral("Nováková"))) << potvrzeni[0].toStdString();
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from Podani where id = ? and datCasPodani is not null"),
                   {p.id.toString(QUuid::WithoutBraces)}),
             1);

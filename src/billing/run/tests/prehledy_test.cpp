@@ -47,6 +47,15 @@ protected:
         "(gen_random_uuid(), 2024, 3, ?, ?, '01', '111', ?, 1)",
         {cislo * 10, cislo * 10, cislo});
   }
+  /// The batches overview opened without a filter; null when it did not open.
+  static THX_F_DAV01 *prehledDavek() {
+    Vytvor_HX_F_DAV01();
+    if (!HX_F_DAV01)
+      return nullptr;
+    HX_F_DAV01->Filtr = {};
+    HX_F_DAV01->ZobrazPrehled();
+    return HX_F_DAV01;
+  }
   static void radek(hx::billing::TPrehledFakturace *o, int r) {
     o->G_Prehled->setCurrentIndex(o->G_Prehled->model()->index(r, 0));
   }
@@ -140,11 +149,8 @@ TEST_F(Prehledy, BatchesOverviewCancelsAWholeFileAndRefusesAnInvoicedOne) {
   davka(101, s);
   davka(102, s, 9); // invoiced: the whole file stays
   davka(103, nullptr);
-  Vytvor_HX_F_DAV01();
-  ASSERT_NE(HX_F_DAV01, nullptr);
-  THX_F_DAV01 *o = HX_F_DAV01;
-  o->Filtr = {};
-  o->ZobrazPrehled();
+  THX_F_DAV01 *o = prehledDavek();
+  ASSERT_NE(o, nullptr);
   ASSERT_EQ(o->G_Prehled->model()->rowCount(), 4);
   EXPECT_EQ(o->FormCaption(), QString::fromUtf8("Přehled dávek dokladů"));
 
@@ -173,6 +179,30 @@ TEST_F(Prehledy, BatchesOverviewCancelsAWholeFileAndRefusesAnInvoicedOne) {
   EXPECT_EQ(texty("Zrušení dávky dokladů"),
             QStringList{QString::fromUtf8("Opravdu si přejete zrušit vybranou dávku dokladů?")});
   EXPECT_EQ(pocet("select count(*) from PojDavky"), 0);
+  o->Zavri();
+}
+
+TEST_F(Prehledy, AnInvoicedBatchIsSubmittedWithTheInvoiceOfItsInvoiceYear) {
+  // December's batch invoiced in January of the next year; the earlier year has an invoice of the same number.
+  davka(100, "00000000-0000-0000-0000-0000000000a2", 7);
+  sql("update PojDavky set fakRok = 2025");
+  sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj) values "
+      "('00000000-0000-0000-0000-0000000000f1', 1, 2025, 1, 7, '111'), "
+      "('00000000-0000-0000-0000-0000000000f2', 1, 2024, 3, 7, '111')");
+  // Both invoices are in a submission already, so that the warning names the invoice the batch leads to.
+  sql("insert into Podani (id, kodPoj, typ, datCasVytvoreni) values ('00000000-0000-0000-0000-0000000000d1', '111', "
+      "'VYU', now())");
+  sql("insert into PodaniPolozky (id, idPodani, typ, idTyp) select gen_random_uuid(), "
+      "'00000000-0000-0000-0000-0000000000d1', 'FDAVKA', id from Faktury");
+  THX_F_DAV01 *o = prehledDavek();
+  ASSERT_NE(o, nullptr);
+  ASSERT_EQ(o->G_Prehled->model()->rowCount(), 1);
+  radek(o, 0);
+  odpovedi.odpovedi = {QMessageBox::Cancel};
+  o->Act_ElPodani->trigger();
+  const QStringList z = texty("Vytvoření elektronického podání faktury zdravotní pojišťovně");
+  ASSERT_EQ(z.size(), 1);
+  EXPECT_TRUE(z[0].startsWith("Faktura č. 7 z období 2025/01")) << z[0].toStdString();
   o->Zavri();
 }
 
