@@ -3,7 +3,6 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
-#include "platform/system.h"
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep03.h"
 #include "print/HX_U_FastRep04.h"
@@ -15,9 +14,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintDialog>
@@ -320,17 +317,8 @@ QByteArray THX_F_FastRep::PdfA() const { return hx::tisk::exportujPdf(FR_Report.
 void THX_F_FastRep::Timer_UlozReport_MultimDokTimer() {
   Timer_UlozReport_MultimDok->stop();
   QCoreApplication::processEvents();
-  QByteArray obsah;
-  {
-    // The file exists only while it is written and read back; it goes with the object.
-    QTemporaryFile soubor(QDir(hx::platform::tempFolder()).filePath(QStringLiteral("~XXXXXX.pdf")));
-    if (!soubor.open())
-      throw std::runtime_error(QStringLiteral("Dočasný soubor nelze vytvořit: %1").arg(soubor.errorString()).toStdString());
-    soubor.write(PdfA());
-    soubor.flush();
-    soubor.seek(0);
-    obsah = soubor.readAll();
-  }
+  // The document goes to the record as it was made: a round trip through a temporary file could only cut it.
+  const QByteArray obsah = PdfA();
   TRec_MultimDok rec;
   rec.id = QUuid::createUuid();
   if (Vazba_pacId != 0)

@@ -76,7 +76,8 @@ bool UlozStrany(const TPripravenaSestava &r, const QString &soubor) {
     return false;
   QDataStream s(&f);
   s << r;
-  return s.status() == QDataStream::Ok;
+  // The pages wait in the file's buffer: only its flush tells whether the disk took them.
+  return s.status() == QDataStream::Ok && f.flush();
 }
 
 bool NactiStrany(const QString &soubor, TPripravenaSestava &r) {
@@ -356,9 +357,7 @@ void THX_F_REP03::spust() {
         L_TiskExport->setText(QStringLiteral("Probíhá export sestavy..."));
         const QByteArray data = pdf ? hx::tisk::exportujPdf(r, {QStringLiteral("HX"), r.nazev, {}, {}, {}, {}}, false)
                                     : hx::tisk::exportujRtf(r);
-        QFile f(soubor);
-        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-          throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString()).toStdString());
+        hx::tisk::ulozExport(soubor, data);
         hx::ui::informace(this, QStringLiteral("Export sestavy"), QStringLiteral("Export sestavy byl úspěšně dokončen."));
       }
     }

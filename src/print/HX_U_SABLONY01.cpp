@@ -12,6 +12,7 @@
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -237,8 +238,10 @@ void THX_F_SABLONY01::Export() {
   QString soubor = zvolSouborExportu(Seznam[G_Sablony->currentRow()].jmeno + QStringLiteral(".hxs"));
   if (soubor.isEmpty())
     return;
-  QFile f(soubor);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+  // An existing file is replaced only by the whole template. The flush comes before the commit, which
+  // would not report a write of the buffer that the disk refuses.
+  QSaveFile f(soubor);
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export šablony"),
                                 QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString())});
 }

@@ -6,7 +6,7 @@
 #include "print/pdf.h"
 #include "ui/infra/zprava.h"
 
-#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -54,6 +54,13 @@ private:
   const TPripravenaStrana *m_s = nullptr;
   int m_zoom = 100;
 };
+
+void ulozExport(const QString &soubor, const QByteArray &data) {
+  // The flush comes before the commit, which would not report a write of the buffer that the disk refuses.
+  QSaveFile f(soubor);
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
+    throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString()).toStdString());
+}
 
 QByteArray exportujRtf(const TPripravenaSestava &r) {
   QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}\\fs20\n";
@@ -314,9 +321,7 @@ void TNahledSestavy::export_(bool pdf) {
   try {
     hx::tisk::MetadataPdf m = m_host ? m_host->MetadataExportu() : hx::tisk::MetadataPdf{QStringLiteral("HX"), m_sestava.nazev, {}, {}, {}, {}};
     const QByteArray data = pdf ? hx::tisk::exportujPdf(m_sestava, m, true) : hx::tisk::exportujRtf(m_sestava);
-    QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-      throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString()).toStdString());
+    hx::tisk::ulozExport(soubor, data);
     hx::ui::informace(this, QStringLiteral("Export sestavy"), QStringLiteral("Export sestavy byl úspěšně dokončen."));
   } catch (const std::exception &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export sestavy"), QString::fromUtf8(e.what())});

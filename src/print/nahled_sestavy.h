@@ -73,4 +73,7 @@ private:
 namespace hx::tisk {
 /// The report as RTF: each page's texts in reading order, a page break between pages.
 QByteArray exportujRtf(const TPripravenaSestava &r);
+/// Writes an export: a file of the name is replaced only by the whole data; a write the disk refuses
+/// throws std::runtime_error with the Czech message naming the file.
+void ulozExport(const QString &soubor, const QByteArray &data);
 }

@@ -197,7 +197,9 @@ bool TXmlDokument::uloz(const QString &soubor, QString &chyba) const {
   QSaveFile f(soubor);
   bool ok = f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char *>(text), delka) == delka;
   uvolniXml(text);
-  ok = ok && f.commit();
+  // The flush comes before the commit, which would not report a write of the buffer that the disk refuses
+  // and would put the cut text in the file's place.
+  ok = ok && f.flush() && f.commit();
   if (!ok)
     chyba = f.errorString();
   return ok;

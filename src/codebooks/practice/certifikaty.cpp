@@ -130,9 +130,10 @@ void ExportujCertifikat(const TCertifikat &cert, const QString &heslo, const QSt
     throw;
   }
   Vymaz(h);
-  // Written beside and renamed over it, so that a failed write leaves the old file whole.
+  // Written beside and renamed over it, so that a failed write leaves the old file whole. The flush comes
+  // before the commit, which would not report a write of the buffer that the disk refuses.
   QSaveFile f(soubor);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
     throw ECertifikat(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(soubor, f.errorString()));
 }
 

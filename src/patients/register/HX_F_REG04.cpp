@@ -93,13 +93,18 @@ bool THX_F_REG05::krok() {
     L_Stav->setText(QStringLiteral("Exportuji rodná čísla..."));
     return true;
   }
+  const auto nelzeZapisovat = [this] {
+    m_chyba = true;
+    hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Export rodných čísel"),
+                        QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(Nastaveni.soubor));
+    return false;
+  };
   for (int i = 0; i < RadkuNaKrok && m_radka < m_rodnaCisla.size(); ++i, ++m_radka)
-    if (!hx::registr::ZapisRadkuI01(vystSoubor, m_rodnaCisla.at(m_radka))) {
-      m_chyba = true;
-      hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Export rodných čísel"),
-                          QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(Nastaveni.soubor));
-      return false;
-    }
+    if (!hx::registr::ZapisRadkuI01(vystSoubor, m_rodnaCisla.at(m_radka)))
+      return nelzeZapisovat();
+  // The lines wait in the file's buffer: only its flush tells whether they reached the disk.
+  if (m_radka >= m_rodnaCisla.size() && !vystSoubor.flush())
+    return nelzeZapisovat();
   if (PoKroku)
     PoKroku(m_radka);
   return m_radka < m_rodnaCisla.size();

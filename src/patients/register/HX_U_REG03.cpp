@@ -1119,7 +1119,8 @@ void THX_F_REG03::Oprava() {
 }
 
 void THX_F_REG03::Zpet() {
-  if (!RezimDetailPacienta)
+  // Back to showing ends the correction as closing would: typed work is not dropped without the question.
+  if (!RezimDetailPacienta || !FormCloseQuery())
     return;
   uvolniZamek();
   TypOperace = OperaceDetail;

@@ -9,6 +9,7 @@
 
 #include "core/data/Parametry.h"
 #include "core/data/parametry_formularu.h"
+#include "testing/plny_disk.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -156,6 +157,18 @@ TEST_F(HostSuite, SavePdfFromTheTemplateOffersOneAttachmentOfTheBoundPatient) {
   EXPECT_TRUE(p.objekt.startsWith("%PDF-1.7"));
   EXPECT_TRUE(p.objekt.contains("pdfaid:part>3<"));
   EXPECT_EQ(p.datum.toDate(), QDate::currentDate());
+
+  // A full disk does not cut the document that goes to the patient.
+  ASSERT_GT(p.objekt.size(), 4096);
+  prilohy.clear();
+  {
+    const hx::testing::PlnyDisk disk(4096);
+    host->VytvorReport(AkceReportShow, 0, QString());
+    ASSERT_TRUE(pockej([this] { return !prilohy.empty() && !host->Timer_UlozReport_MultimDok->isActive(); }));
+  }
+  ASSERT_EQ(prilohy.size(), 1u);
+  EXPECT_GT(prilohy[0].objekt.size(), 4096);
+  EXPECT_TRUE(prilohy[0].objekt.trimmed().endsWith("%%EOF"));
 }
 
 TEST_F(HostSuite, DesignerSaveOverwritesInPlaceAndSaveAsMakesANewTemplate) {

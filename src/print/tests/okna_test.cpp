@@ -7,6 +7,8 @@
 #include "print/tiskove_okno.h"
 #include "tisk_fixture.h"
 
+#include "testing/plny_disk.h"
+
 #include "core/data/parametry_formularu.h"
 
 #include <QtCore/QTemporaryDir>
@@ -183,6 +185,15 @@ TEST_F(OknaSuite, CodebookWindowFiltersDeletesExportsAndImports) {
   w->Export();
   QFile f(soubor);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("<Sablona><Stranka/></Sablona>"));
+  // On a full disk the export says so, and the file exported before stays whole.
+  {
+    const hx::testing::PlnyDisk disk(8);
+    w->Export();
+  }
+  ASSERT_EQ(texty(QStringLiteral("Export šablony")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Export šablony")).first().startsWith(QStringLiteral("Soubor „") + soubor + QStringLiteral("“ nelze zapsat")));
+  f.seek(0);
   EXPECT_EQ(f.readAll(), QByteArray("<Sablona><Stranka/></Sablona>"));
   w->zvolSouborImportu = [&soubor] { return QLatin1Char('"') + soubor + QLatin1Char('"'); };
   const QSqlDatabase spojeni = db();
@@ -392,6 +403,35 @@ TEST_F(OknaSuite, OlderReportRunsByNameIntoPreviewAndPrint) {
   HX_F_REP01->VytvorSestavu(AkceSestavaTisk, false, QString(), 1, true);
   EXPECT_EQ(tisky.size(), 1u);
   EXPECT_EQ(texty(QStringLiteral("Kontrola instalace tiskárny")).size(), 1);
+  // A page file the disk refuses stops the print with the error; nothing half-made is printed.
+  {
+    const hx::testing::PlnyDisk disk(64);
+    HX_F_REP01->VytvorSestavu(AkceSestavaTisk, false, QStringLiteral("Zebra"), 1, true);
+  }
+  EXPECT_EQ(tisky.size(), 1u);
+  ASSERT_EQ(texty(QStringLiteral("Vytváření sestavy")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Vytváření sestavy"))[0].contains(QStringLiteral("Soubor sestavy nelze zapsat.")));
+  // An export the disk refuses is an error, not a success, and the file exported before stays whole.
+  QTemporaryDir dir;
+  const QString cil = dir.filePath(QStringLiteral("sestava.rtf"));
+  Vytvor_HX_F_REP03();
+  HX_F_REP03->zvolSoubor = [&cil](const QString &, const QString &) { return cil; };
+  HX_F_REP03->ExportRTF(soubor);
+  QFile vzor(cil);
+  ASSERT_TRUE(vzor.open(QIODevice::ReadOnly));
+  const QByteArray rtf = vzor.readAll();
+  ASSERT_EQ(texty(QStringLiteral("Export sestavy")), QStringList{QStringLiteral("Export sestavy byl úspěšně dokončen.")});
+  zpravy.clear();
+  {
+    const hx::testing::PlnyDisk disk(8);
+    HX_F_REP03->ExportRTF(soubor);
+  }
+  Uvolni_HX_F_REP03();
+  ASSERT_EQ(texty(QStringLiteral("Export sestavy")).size(), 1);
+  EXPECT_TRUE(texty(QStringLiteral("Export sestavy"))[0].startsWith(QStringLiteral("Soubor „") + cil + QStringLiteral("“ nelze zapsat")));
+  QFile poExportu(cil);
+  ASSERT_TRUE(poExportu.open(QIODevice::ReadOnly));
+  EXPECT_EQ(poExportu.readAll(), rtf);
   Uvolni_HX_F_REP01();
 }
 

@@ -4,6 +4,8 @@
 #include "codebooks/import/rozdily.h"
 #include "rozdily_fixture.h"
 
+#include "testing/plny_disk.h"
+
 #include <QtCore/QRegularExpression>
 
 namespace hx::ciselniky::testing {
@@ -155,6 +157,24 @@ TEST_F(Rozdily, KeptFileLosesOnlyTheKindsTables) {
   QString chyba;
   EXPECT_FALSE(PripravDokumentExportu(d, VZP, "HVL", jiny, false, chyba));
   EXPECT_EQ(cti(jiny), cizi);
+}
+
+// A disk that refuses the text leaves the file as it was and fails the save.
+TEST_F(Rozdily, AFullDiskKeepsTheFileAndFailsTheSave) {
+  const QByteArray stary = "<?xml version=\"1.0\"?><CisVZP/>";
+  const QString cesta = soubor(QStringLiteral("plny.xml"), stary);
+  TXmlDokument d;
+  d.novy();
+  d.vytvorKoren(QStringLiteral("CisVZP")).pridej(QStringLiteral("Table")).nastavAtribut(QStringLiteral("Type"), QStringLiteral("HVL"));
+  QString chyba;
+  bool ulozeno = true;
+  {
+    const hx::testing::PlnyDisk disk(16);
+    ulozeno = d.uloz(cesta, chyba);
+  }
+  EXPECT_FALSE(ulozeno);
+  EXPECT_FALSE(chyba.isEmpty());
+  EXPECT_EQ(cti(cesta), stary);
 }
 
 // An entity of the file never reads another file nor reaches the network.

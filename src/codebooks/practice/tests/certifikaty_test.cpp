@@ -10,6 +10,7 @@
 
 #include "ciselnik_fixture.h"
 #include "platform/crypto/tests/certifikaty_fixture.h"
+#include "testing/plny_disk.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
@@ -289,6 +290,17 @@ TEST_F(Certifikaty, ExportProposesTheOwnersFileAndWritesItWithItsChainUnderANewP
   EXPECT_TRUE(n.certifikat.stejny(pki->lekar));
   EXPECT_TRUE(n.certifikat.maPrivatniKlic());
   ASSERT_EQ(n.certifikat.pripojene().size(), 2) << "the chain up to the trusted root";
+
+  // On a full disk the export fails, and the file exported before stays whole.
+  f.seek(0);
+  const QByteArray exportovany = f.readAll();
+  {
+    const hx::testing::PlnyDisk disk(64);
+    EXPECT_THROW(ExportujCertifikat(n.certifikat, QStringLiteral("jiné heslo"), cil), ECertifikat);
+  }
+  QFile poExportu(cil);
+  ASSERT_TRUE(poExportu.open(QIODevice::ReadOnly));
+  EXPECT_EQ(poExportu.readAll(), exportovany);
 
   // A chain row holds no PKCS#12: nothing to export.
   for (int i = 0; i < 2; ++i)

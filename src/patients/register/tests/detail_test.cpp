@@ -372,6 +372,33 @@ TEST_F(Detail, ShowingTurnsToCorrectingAndBackAfterTheSave) {
   EXPECT_EQ(hodnota("select titul from Kartoteka where id = ?", {id}).toString(), "MUDr.");
 }
 
+TEST_F(Detail, BackFromCorrectingAsksBeforeItDropsTypedWork) {
+  TRec_Kartoteka rec;
+  rec.id = id;
+  otevri(OperaceDetail, rec, [&](THX_F_REG03 *o) {
+    klikni(o, "B_Oprava");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceOprava && o->JeNacteno(); }));
+    // Nothing typed: back at once.
+    klikni(o, "B_Zpet");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceDetail && o->JeNacteno(); }));
+    EXPECT_TRUE(texty().isEmpty());
+    klikni(o, "B_Oprava");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceOprava && o->JeNacteno(); }));
+    edit(o, "E_Titul")->setText("Ing.");
+    odpovedi.odpovedi = {QMessageBox::No};
+    klikni(o, "B_Zpet");
+    EXPECT_EQ(texty().value(0), "Změny identifikačních údajů pacienta nebyly uloženy.\n\nPřejete si okno přesto zavřít?");
+    EXPECT_EQ(o->TypOperace, OperaceOprava) << "No keeps the correction";
+    EXPECT_EQ(edit(o, "E_Titul")->text(), "Ing.");
+    odpovedi.odpovedi = {QMessageBox::Yes};
+    klikni(o, "B_Zpet");
+    ASSERT_TRUE(QTest::qWaitFor([o] { return o->TypOperace == OperaceDetail && o->JeNacteno(); }));
+    EXPECT_TRUE(edit(o, "E_Titul")->text().isEmpty()) << "Yes drops the typed title";
+    klikni(o, "B_Zavrit");
+  });
+  EXPECT_TRUE(hodnota("select titul from Kartoteka where id = ?", {id}).toString().isEmpty());
+}
+
 TEST_F(Detail, ASecondWorkstationGetsTheLockedRowMessage) {
   QSqlDatabase druha = database().open("druha_stanice");
   {

@@ -7,6 +7,8 @@
 
 #include "registr_fixture.h"
 
+#include "testing/plny_disk.h"
+
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/HX_U_REP01.h"
@@ -120,6 +122,20 @@ TEST_F(OknaSouboru, TheEndQuestionContinuesOnNoAndStopsOnYesWithoutSuccess) {
       EXPECT_TRUE(texty("Export rodných čísel").isEmpty()) << "a stopped export reports no success";
     }
   }
+}
+
+TEST_F(OknaSouboru, AFileThatCannotTakeTheNumbersEndsTheExportWithAnErrorNotASuccess) {
+  pacient("Dvořák", "Jan", rc("800101"));
+  sql("update Kartoteka set kontrolaPoj = 1");
+  // A full disk fails the few bytes of the list only once they leave the file's buffer.
+  const QString cesta = soubor("plny.I01");
+  Vytvor_HX_F_REG05();
+  {
+    const hx::testing::PlnyDisk disk(4);
+    HX_F_REG05->VyexportujRC(cesta);
+  }
+  Uvolni_HX_F_REG05();
+  EXPECT_EQ(texty("Export rodných čísel"), QStringList{"Do souboru \"" + cesta + "\" nelze zapisovat."});
 }
 
 TEST_F(OknaSouboru, ImportRewritesThePatientsAndOffersTheReportOfWrongNumbers) {
