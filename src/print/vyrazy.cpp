@@ -372,7 +372,9 @@ QString formatDateTime(const QString &vzor, const QDateTime &dt) {
       out += n >= 2 ? dt.toString(QStringLiteral("ss")) : QString::number(dt.time().second());
     else
       out += vzor.mid(i, n);
-    predHodinou = c == u'h';
+    // Separators between the hour and the minutes ("hh:mm") leave the minutes after the hour.
+    if (c.isLetter())
+      predHodinou = c == u'h';
     i += n;
   }
   return out;

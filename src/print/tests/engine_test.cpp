@@ -110,8 +110,8 @@ QString spust(const QString &program, const QStringList &args, QByteArray *stdou
 } // namespace
 
 TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
-  TPametovyDataset d({QStringLiteral("prijmeni"), QStringLiteral("datnar"), QStringLiteral("castka")});
-  d.pridej({QStringLiteral("Nováková"), QDate(1985, 3, 4), 1234.5});
+  TPametovyDataset d({QStringLiteral("prijmeni"), QStringLiteral("datnar"), QStringLiteral("castka"), QStringLiteral("prijem")});
+  d.pridej({QStringLiteral("Nováková"), QDate(1985, 3, 4), 1234.5, QDateTime(QDate(1985, 3, 4), QTime(9, 5, 7))});
   d.presun(0);
   Promenne k;
   k.ds = &d;
@@ -129,6 +129,8 @@ TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
       {"Pocet = 3 and not (Pocet <> 3)", "True"},
       {"FormatFloat('#,##0.00', <Pacienti.castka>)", "1\u00a0234,50"},
       {"FormatDateTime('dd.mm.yyyy', <Pacienti.datnar>)", "04.03.1985"},
+      {"FormatDateTime('d.m.yyyy hh:mm', <Pacienti.prijem>)", "4.3.1985 09:05"},
+      {"FormatDateTime('h:nn:ss', <Pacienti.prijem>)", "9:05:07"},
       {"DateToStr(<Pacienti.datnar>)", "4.3.1985"},
       {"Copy(<Pacienti.prijmeni>, 1, 4) + IntToStr(Length('abc'))", "Nová3"},
       {"UpperCase(Trim('  ab '))", "AB"},
