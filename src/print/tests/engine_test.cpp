@@ -195,6 +195,33 @@ TEST(Sestava, GroupsTotalsAndPageNumbersOverThreeHundredRows) {
   EXPECT_EQ(vse.filter(QStringLiteral("Pojišťovna ")).size(), 3);
 }
 
+TEST(Sestava, PageFooterTotalsTheRowsPrintedOnItsPage) {
+  TSablona t;
+  TStranka s;
+  TPas m = pas(TypPasu::MasterData, 6, {text(0, 0, 100, 5, QStringLiteral("Řádek [<Vykony.body>]"))});
+  m.dataset = QStringLiteral("Vykony");
+  s.pasy << m << pas(TypPasu::PageFooter, 8, {text(0, 0, 190, 6, QStringLiteral("Na straně: [SUM(<Vykony.body>)], [COUNT()]"))});
+  t.stranky << s;
+  TPametovyDataset d = vykony(120);
+  TZdrojDat zdroj;
+  zdroj.pridej(QStringLiteral("Vykony"), &d);
+  const TPripravenaSestava r = TSestavovac(t, &zdroj, {}).priprav();
+  ASSERT_GT(r.strany.size(), 2);
+  for (qsizetype i = 0; i < r.strany.size(); ++i) {
+    double soucet = 0;
+    int pocet = 0;
+    QString paticka;
+    for (const QString &x : textyStrany(r.strany[i]))
+      if (x.startsWith(QStringLiteral("Řádek "))) {
+        soucet += x.mid(6).toDouble();
+        ++pocet;
+      } else if (x.startsWith(QStringLiteral("Na straně: "))) {
+        paticka = x;
+      }
+    EXPECT_EQ(paticka, QStringLiteral("Na straně: %1, %2").arg(soucet).arg(pocet)) << "page " << i + 1;
+  }
+}
+
 TEST(Sestava, StretchedTextSplitsAcrossPagesWithoutLosingLines) {
   TSablona t;
   TStranka s;
