@@ -128,6 +128,8 @@ TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
       {"IIF(Pocet > 2, 'víc', 'méně')", "víc"},
       {"Pocet = 3 and not (Pocet <> 3)", "True"},
       {"FormatFloat('#,##0.00', <Pacienti.castka>)", "1\u00a0234,50"},
+      // Halves of the last shown digit round up, though 1.005 and 12.705 are stored a hair below them.
+      {"FormatFloat('0.00', 1.005) + ' ' + FormatFloat('#,##0.00', 12.705) + ' ' + FormatFloat('0.0', -2.25)", "1,01 12,71 -2,3"},
       {"FormatDateTime('dd.mm.yyyy', <Pacienti.datnar>)", "04.03.1985"},
       {"FormatDateTime('d.m.yyyy hh:mm', <Pacienti.prijem>)", "4.3.1985 09:05"},
       {"FormatDateTime('h:nn:ss', <Pacienti.prijem>)", "9:05:07"},
