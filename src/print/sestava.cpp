@@ -327,13 +327,29 @@ struct Akumulator {
 };
 using Akumulatory = QHash<QString, Akumulator>; // by function-less key: the argument's text
 
+/// Whether `v` takes the place of `dosud` as the lowest (`znamenko` -1) or the highest (+1) value: dates by
+/// the calendar, an empty date giving way to any real one; other values as numbers.
+bool nahradi(const QVariant &v, const QVariant &dosud, int znamenko) {
+  if (!dosud.isValid())
+    return true;
+  const auto jeDatum = [](const QVariant &h) { return h.typeId() == QMetaType::QDate || h.typeId() == QMetaType::QDateTime; };
+  if (jeDatum(v) && jeDatum(dosud)) {
+    if (v.isNull())
+      return false;
+    if (dosud.isNull())
+      return true;
+    return znamenko < 0 ? v.toDateTime() < dosud.toDateTime() : v.toDateTime() > dosud.toDateTime();
+  }
+  return znamenko < 0 ? jakoCislo(v) < jakoCislo(dosud) : jakoCislo(v) > jakoCislo(dosud);
+}
+
 void pridejHodnotu(Akumulatory &acc, const QString &arg, const QVariant &v) {
   Akumulator &x = acc[arg];
   x.suma += jakoCislo(v);
   ++x.pocet;
-  if (!x.min.isValid() || jakoCislo(v) < jakoCislo(x.min))
+  if (nahradi(v, x.min, -1))
     x.min = v;
-  if (!x.max.isValid() || jakoCislo(v) > jakoCislo(x.max))
+  if (nahradi(v, x.max, 1))
     x.max = v;
 }
 

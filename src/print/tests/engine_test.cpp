@@ -197,17 +197,27 @@ TEST(Sestava, GroupsTotalsAndPageNumbersOverThreeHundredRows) {
   EXPECT_EQ(vse.filter(QStringLiteral("Pojišťovna ")).size(), 3);
 }
 
-TEST(Sestava, PageFooterTotalsTheRowsPrintedOnItsPage) {
+namespace {
+
+/// One line per row of "Vykony" and a closing band of `typ` over it, prepared.
+TPripravenaSestava radkySeZaverem(TPametovyDataset &d, const QString &radek, TypPasu typ, const QString &zaver) {
   TSablona t;
   TStranka s;
-  TPas m = pas(TypPasu::MasterData, 6, {text(0, 0, 100, 5, QStringLiteral("Řádek [<Vykony.body>]"))});
+  TPas m = pas(TypPasu::MasterData, 6, {text(0, 0, 100, 5, radek)});
   m.dataset = QStringLiteral("Vykony");
-  s.pasy << m << pas(TypPasu::PageFooter, 8, {text(0, 0, 190, 6, QStringLiteral("Na straně: [SUM(<Vykony.body>)], [COUNT()]"))});
+  s.pasy << m << pas(typ, 8, {text(0, 0, 190, 6, zaver)});
   t.stranky << s;
-  TPametovyDataset d = vykony(120);
   TZdrojDat zdroj;
   zdroj.pridej(QStringLiteral("Vykony"), &d);
-  const TPripravenaSestava r = TSestavovac(t, &zdroj, {}).priprav();
+  return TSestavovac(t, &zdroj, {}).priprav();
+}
+
+} // namespace
+
+TEST(Sestava, PageFooterTotalsTheRowsPrintedOnItsPage) {
+  TPametovyDataset d = vykony(120);
+  const TPripravenaSestava r = radkySeZaverem(d, QStringLiteral("Řádek [<Vykony.body>]"), TypPasu::PageFooter,
+                                               QStringLiteral("Na straně: [SUM(<Vykony.body>)], [COUNT()]"));
   ASSERT_GT(r.strany.size(), 2);
   for (qsizetype i = 0; i < r.strany.size(); ++i) {
     double soucet = 0;
@@ -222,6 +232,16 @@ TEST(Sestava, PageFooterTotalsTheRowsPrintedOnItsPage) {
       }
     EXPECT_EQ(paticka, QStringLiteral("Na straně: %1, %2").arg(soucet).arg(pocet)) << "page " << i + 1;
   }
+}
+
+TEST(Sestava, MinAndMaxOrderDatesByTheCalendar) {
+  TPametovyDataset d({QStringLiteral("den")});
+  for (const QDate &den : {QDate(2024, 3, 5), QDate(2023, 12, 31), QDate(2024, 7, 1), QDate(2024, 1, 2)})
+    d.pridej({den});
+  const TPripravenaSestava r = radkySeZaverem(d, QStringLiteral("[<Vykony.den>]"), TypPasu::ReportSummary,
+                                               QStringLiteral("Od [MIN(<Vykony.den>)] do [MAX(<Vykony.den>)]"));
+  ASSERT_EQ(r.strany.size(), 1);
+  EXPECT_TRUE(textyStrany(r.strany[0]).contains(QStringLiteral("Od 31.12.2023 do 1.7.2024"))) << textyStrany(r.strany[0]).join(u'|').toStdString();
 }
 
 TEST(Sestava, StretchedTextSplitsAcrossPagesWithoutLosingLines) {
