@@ -327,6 +327,32 @@ struct Akumulator {
 };
 using Akumulatory = QHash<QString, Akumulator>; // by function-less key: the argument's text
 
+/// Whether `v` takes the place of `dosud` as the lowest (`znamenko` -1) or the highest (+1) value: dates by
+/// the calendar, an empty date giving way to any real one; other values as numbers.
+bool nahradi(const QVariant &v, const QVariant &dosud, int znamenko) {
+  if (!dosud.isValid())
+    return true;
+  const auto jeDatum = [](const QVariant &h) { return h.typeId() == QMetaType::QDate || h.typeId() == QMetaType::QDateTime; };
+  if (jeDatum(v) && jeDatum(dosud)) {
+    if (v.isNull())
+      return false;
+    if (dosud.isNull())
+      return true;
+    return znamenko < 0 ? v.toDateTime() < dosud.toDateTime() : v.toDateTime() > dosud.toDateTime();
+  }
+  return znamenko < 0 ? jakoCislo(v) < jakoCislo(dosud) : jakoCislo(v) > jakoCislo(dosud);
+}
+
+void pridejHodnotu(Akumulatory &acc, const QString &arg, const QVariant &v) {
+  Akumulator &x = acc[arg];
+  x.suma += jakoCislo(v);
+  ++x.pocet;
+  if (nahradi(v, x.min, -1))
+    x.min = v;
+  if (nahradi(v, x.max, 1))
+    x.max = v;
+}
+
 /// A band with the child bands that print after it.
 struct PasSDetmi {
   const TPas *pas = nullptr;
@@ -548,6 +574,7 @@ private:
     m_prvniStranaListu = true;
     m_opakovaneHlavicky.clear();
     m_celkem.clear();
+    m_naStranu.clear();
     m_rozsah = &m_celkem;
     const PasSDetmi pasTitulu{titul, detiTitulu};
     m_titul = titul ? &pasTitulu : nullptr;
@@ -557,6 +584,7 @@ private:
     m_rozsah = &m_celkem;
     if (souhrn)
       tiskniPasSDetmi(PasSDetmi{souhrn, detiSouhrnu}, false);
+    zapocitejNaStranu();
     konecStrany(st);
   }
 
@@ -612,20 +640,18 @@ private:
       return;
     for (const QString &arg : a) {
       const QVariant v = arg.trimmed().isEmpty() ? QVariant(1.0) : vyhodnot(arg, *this);
-      const auto pridej = [&](Akumulatory &acc) {
-        Akumulator &x = acc[arg];
-        x.suma += jakoCislo(v);
-        ++x.pocet;
-        if (!x.min.isValid() || jakoCislo(v) < jakoCislo(x.min))
-          x.min = v;
-        if (!x.max.isValid() || jakoCislo(v) > jakoCislo(x.max))
-          x.max = v;
-      };
-      pridej(m_celkem);
-      pridej(m_stranka);
+      pridejHodnotu(m_celkem, arg, v);
       for (Akumulatory &s : m_skupiny)
-        pridej(s);
+        pridejHodnotu(s, arg, v);
+      // The page's totals take the row on the page its band is placed on, which may be the next one.
+      m_naStranu << qMakePair(arg, v);
     }
+  }
+
+  void zapocitejNaStranu() {
+    for (const auto &[arg, v] : std::as_const(m_naStranu))
+      pridejHodnotu(m_stranka, arg, v);
+    m_naStranu.clear();
   }
 
   QList<int> radkyDetailu(const TPas &p, IDatasetSestavy *d, IDatasetSestavy *master) {
@@ -865,6 +891,7 @@ private:
     // A band of columns fills the line it started before it moves down the page.
     const bool sloupcovy = p.sloupce > 1 && !strankovy && jeDatovyPas(p.typ);
     if (sloupcovy && m_sloupec > 0 && m_pasSloupcu == &p && m_cisloStrany == m_stranaSloupcu) {
+      zapocitejNaStranu();
       umisti(o, m_yRadku, m_sloupec * p.sirkaSloupce);
       m_y = std::max(m_y, m_yRadku + o.vyska);
       m_sloupec = (m_sloupec + 1) % p.sloupce;
@@ -878,6 +905,7 @@ private:
         konecStrany(st);
         novaStrana(st);
       } else {
+        zapocitejNaStranu();
         rozdel(o, p);
         return true;
       }
@@ -888,6 +916,8 @@ private:
       m_yRadku = m_y;
       m_stranaSloupcu = m_cisloStrany;
     }
+    if (!strankovy)
+      zapocitejNaStranu();
     umisti(o, m_y);
     m_y += o.vyska;
     if (!strankovy)
@@ -1011,6 +1041,7 @@ private:
   bool m_hlavickaStrany = false;
   bool m_prvniStranaListu = true;
   Akumulatory m_celkem, m_stranka;
+  QList<QPair<QString, QVariant>> m_naStranu; ///< rows counted but not yet placed on a page
   QList<Akumulatory> m_skupiny;
   Akumulatory *m_rozsah = nullptr;
   QList<Agregat> m_agregaty;

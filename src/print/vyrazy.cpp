@@ -336,7 +336,11 @@ QString formatFloat(const QString &vzor, double d) {
   const int desetin = tecka < 0 ? 0 : int(vzor.size() - tecka - 1);
   const bool tisice = vzor.contains(u',');
   const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
-  QString s = cz.toString(d, 'f', desetin);
+  // The value's first 15 digits decide, half up, as in Delphi: 1.005 is stored a hair below 1.005 and still
+  // shows as 1,01.
+  const double mocnina = std::pow(10.0, desetin);
+  const double zaokrouhleno = std::floor(QString::number(std::fabs(d) * mocnina, 'g', 15).toDouble() + 0.5);
+  QString s = cz.toString(std::copysign(zaokrouhleno / mocnina, d), 'f', desetin);
   if (!tisice)
     s.remove(cz.groupSeparator());
   return s;
@@ -372,7 +376,9 @@ QString formatDateTime(const QString &vzor, const QDateTime &dt) {
       out += n >= 2 ? dt.toString(QStringLiteral("ss")) : QString::number(dt.time().second());
     else
       out += vzor.mid(i, n);
-    predHodinou = c == u'h';
+    // Separators between the hour and the minutes ("hh:mm") leave the minutes after the hour.
+    if (c.isLetter())
+      predHodinou = c == u'h';
     i += n;
   }
   return out;

@@ -110,8 +110,8 @@ QString spust(const QString &program, const QStringList &args, QByteArray *stdou
 } // namespace
 
 TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
-  TPametovyDataset d({QStringLiteral("prijmeni"), QStringLiteral("datnar"), QStringLiteral("castka")});
-  d.pridej({QStringLiteral("Nováková"), QDate(1985, 3, 4), 1234.5});
+  TPametovyDataset d({QStringLiteral("prijmeni"), QStringLiteral("datnar"), QStringLiteral("castka"), QStringLiteral("prijem")});
+  d.pridej({QStringLiteral("Nováková"), QDate(1985, 3, 4), 1234.5, QDateTime(QDate(1985, 3, 4), QTime(9, 5, 7))});
   d.presun(0);
   Promenne k;
   k.ds = &d;
@@ -128,7 +128,11 @@ TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
       {"IIF(Pocet > 2, 'víc', 'méně')", "víc"},
       {"Pocet = 3 and not (Pocet <> 3)", "True"},
       {"FormatFloat('#,##0.00', <Pacienti.castka>)", "1\u00a0234,50"},
+      // Halves of the last shown digit round up, though 1.005 and 12.705 are stored a hair below them.
+      {"FormatFloat('0.00', 1.005) + ' ' + FormatFloat('#,##0.00', 12.705) + ' ' + FormatFloat('0.0', -2.25)", "1,01 12,71 -2,3"},
       {"FormatDateTime('dd.mm.yyyy', <Pacienti.datnar>)", "04.03.1985"},
+      {"FormatDateTime('d.m.yyyy hh:mm', <Pacienti.prijem>)", "4.3.1985 09:05"},
+      {"FormatDateTime('h:nn:ss', <Pacienti.prijem>)", "9:05:07"},
       {"DateToStr(<Pacienti.datnar>)", "4.3.1985"},
       {"Copy(<Pacienti.prijmeni>, 1, 4) + IntToStr(Length('abc'))", "Nová3"},
       {"UpperCase(Trim('  ab '))", "AB"},
@@ -191,6 +195,53 @@ TEST(Sestava, GroupsTotalsAndPageNumbersOverThreeHundredRows) {
     vykonu += QRegularExpression(QStringLiteral("(\\d+) výkonů")).match(s).captured(1).toInt();
   EXPECT_EQ(vykonu, 300);
   EXPECT_EQ(vse.filter(QStringLiteral("Pojišťovna ")).size(), 3);
+}
+
+namespace {
+
+/// One line per row of "Vykony" and a closing band of `typ` over it, prepared.
+TPripravenaSestava radkySeZaverem(TPametovyDataset &d, const QString &radek, TypPasu typ, const QString &zaver) {
+  TSablona t;
+  TStranka s;
+  TPas m = pas(TypPasu::MasterData, 6, {text(0, 0, 100, 5, radek)});
+  m.dataset = QStringLiteral("Vykony");
+  s.pasy << m << pas(typ, 8, {text(0, 0, 190, 6, zaver)});
+  t.stranky << s;
+  TZdrojDat zdroj;
+  zdroj.pridej(QStringLiteral("Vykony"), &d);
+  return TSestavovac(t, &zdroj, {}).priprav();
+}
+
+} // namespace
+
+TEST(Sestava, PageFooterTotalsTheRowsPrintedOnItsPage) {
+  TPametovyDataset d = vykony(120);
+  const TPripravenaSestava r = radkySeZaverem(d, QStringLiteral("Řádek [<Vykony.body>]"), TypPasu::PageFooter,
+                                               QStringLiteral("Na straně: [SUM(<Vykony.body>)], [COUNT()]"));
+  ASSERT_GT(r.strany.size(), 2);
+  for (qsizetype i = 0; i < r.strany.size(); ++i) {
+    double soucet = 0;
+    int pocet = 0;
+    QString paticka;
+    for (const QString &x : textyStrany(r.strany[i]))
+      if (x.startsWith(QStringLiteral("Řádek "))) {
+        soucet += x.mid(6).toDouble();
+        ++pocet;
+      } else if (x.startsWith(QStringLiteral("Na straně: "))) {
+        paticka = x;
+      }
+    EXPECT_EQ(paticka, QStringLiteral("Na straně: %1, %2").arg(soucet).arg(pocet)) << "page " << i + 1;
+  }
+}
+
+TEST(Sestava, MinAndMaxOrderDatesByTheCalendar) {
+  TPametovyDataset d({QStringLiteral("den")});
+  for (const QDate &den : {QDate(2024, 3, 5), QDate(2023, 12, 31), QDate(2024, 7, 1), QDate(2024, 1, 2)})
+    d.pridej({den});
+  const TPripravenaSestava r = radkySeZaverem(d, QStringLiteral("[<Vykony.den>]"), TypPasu::ReportSummary,
+                                               QStringLiteral("Od [MIN(<Vykony.den>)] do [MAX(<Vykony.den>)]"));
+  ASSERT_EQ(r.strany.size(), 1);
+  EXPECT_TRUE(textyStrany(r.strany[0]).contains(QStringLiteral("Od 31.12.2023 do 1.7.2024"))) << textyStrany(r.strany[0]).join(u'|').toStdString();
 }
 
 TEST(Sestava, StretchedTextSplitsAcrossPagesWithoutLosingLines) {
