@@ -607,6 +607,30 @@ TEST_F(EditorSuite, DalsiDokladPrevezmeRozsireniPredchozihoDokladu) {
   }
 }
 
+TEST_F(EditorSuite, DevitimistneCisloPoOpusteniPoleVyplniPojistovnu) {
+  // In the standalone window a 9-digit insured number is looked up once the user leaves the box; the insurer of
+  // the person found replaces the one that a 10-digit number typed before had filled in.
+  const qint32 starsi = pacient(QStringLiteral("Nováková"), QStringLiteral("Marie"), QStringLiteral("505101000"), QStringLiteral("211"));
+  sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
+                     "(?, '2000-01-01', '505101000', '211', '1', '1')"),
+      {starsi});
+  editor->SetFunkcnostSamostatnyDoklad();
+  TRec_PojDoklady h{};
+  h.typdok = QStringLiteral("01");
+  editor->ZalozDoklad(0, h);
+  ASSERT_TRUE(editor->ZmenaDokladu_InProgress());
+  QLineEdit *cislo = box(QStringLiteral("E_CisPojist01"));
+  ASSERT_TRUE(cislo);
+  QFocusEvent vstup(QEvent::FocusIn), odchod(QEvent::FocusOut);
+  QApplication::sendEvent(cislo, &vstup);
+  cislo->setText(hx::registr::testing::rc("805512"));
+  EXPECT_EQ(box(QStringLiteral("E_KodPoj01"))->text(), QStringLiteral("111"));
+  cislo->setText(QStringLiteral("505101000"));
+  QApplication::sendEvent(cislo, &odchod);
+  EXPECT_EQ(editor->Doklad().hlavicka.pacId, starsi);
+  EXPECT_EQ(box(QStringLiteral("E_KodPoj01"))->text(), QStringLiteral("211"));
+}
+
 TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
   // The document names a child; the desk's patient, an adult, is somebody else.
   const QString dite = hx::registr::testing::rc("160315");
