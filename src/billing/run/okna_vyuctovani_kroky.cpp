@@ -173,8 +173,9 @@ bool THX_F_VYUC02::zpracujSoubor(bool hranice) {
   exportovana.soubor = soubor;
   TRec_Faktury faktura, kapitace;
   QByteArray faktury, kapitaceStream;
-  bool obdobni = false;
+  bool obdobni = false, bezFaktury = false;
   if (Nastaveni.automatickyFakturovat && !vytvorFaktury(faktura, faktury, kapitace, kapitaceStream, obdobni)) {
+    bezFaktury = faktura.id.isNull();
     if (!hranice ||
         hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přerušení fakturace"),
                                     QStringLiteral("Při fakturaci péče, výkonů došlo k přerušení.\n\nPřejete si "
@@ -185,7 +186,7 @@ bool THX_F_VYUC02::zpracujSoubor(bool hranice) {
   if (Nastaveni.automatickyVytvaretPodani) {
     // A failed invoice keeps its batch file out of a submission: the two go to the insurer together.
     if (((exportovana.davka != 0 && !davky.isEmpty()) || (!faktura.id.isNull() && !faktury.isEmpty())) &&
-        !chybaPriFakturaci)
+        !chybaPriFakturaci && !bezFaktury)
       vytvorPodani(exportovana, davky, faktura, faktury, obdobni);
     if (!kapitace.id.isNull() && !kapitaceStream.isEmpty())
       vytvorPodani({}, {}, kapitace, kapitaceStream, false);

@@ -340,15 +340,29 @@ TPrispevekDokladu prispevek(const QString &typ, const TSouhrnDokladu &s, TDatove
     vykony(102, 18);
     seznamy(4);
   } else if (typ == QLatin1String("12")) {
-    leciva(47, 16);
+    leciva(47 + 2, 16 + 2);
   } else if (typ == QLatin1String("14")) {
-    p.velikost += (r <= 7 ? 46 : r <= 24 ? 54 : 134) + s.radku14 * (r < 12 ? 17 : r <= 20 ? 19 : 20);
+    // Each line with its CR LF, in the layouts the writer picks for the release.
+    using hx::billing::kdav::VerzeDokladu14;
+    using hx::billing::kdav::VerzePomucky14;
+    const VerzeDokladu14 h = hx::billing::kdav::verzeDokladu14(dr);
+    const VerzePomucky14 m = hx::billing::kdav::verzePomucky14(dr);
+    p.velikost += (h == VerzeDokladu14::Zakladni ? 46 : h == VerzeDokladu14::DR62_092021 ? 134 : 54) + 2 +
+                  s.radku14 * ((m == VerzePomucky14::Zakladni ? 17 : m == VerzePomucky14::DR62_012015 ? 19 : 20) + 2);
     p.zum += s.zum14;
   } else if (typ == QLatin1String("34")) {
-    vykony(r <= 2 ? 151 : 255, 18);
+    vykony((hx::billing::kdav::verzeDokladu34(dr) == hx::billing::kdav::VerzeDokladu34::DR6 ? 149 : 255) + 2, 18);
     seznamy(2);
   } else if (typ == QLatin1String("36")) {
-    vykony(r <= 1 ? 53 : 59, r <= 2 ? 70 : r == 3 ? 122 : r <= 27 ? 177 : 176);
+    using hx::billing::kdav::VerzeDokladu36;
+    using hx::billing::kdav::VerzeVykonu36;
+    const VerzeDokladu36 h = hx::billing::kdav::verzeDokladu36(dr);
+    const VerzeVykonu36 v = hx::billing::kdav::verzeVykonu36(dr);
+    const int radek = v == VerzeVykonu36::DR6            ? 68
+                      : v == VerzeVykonu36::DR62_072009    ? 122
+                      : v == VerzeVykonu36::DR62_012010    ? 177
+                                                           : 176;
+    vykony((h == VerzeDokladu36::DR6 ? 51 : h == VerzeDokladu36::DR62 ? 59 : 68) + 2, radek + 2);
   } else if (typ == QLatin1String("80")) {
     p.velikost += 31 + 80 * s.vykonu;
   }

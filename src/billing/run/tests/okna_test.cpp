@@ -49,6 +49,26 @@ protected:
   }
   QList<QUuid> pruvodniListy;
   std::function<void(const QList<QUuid> &)> m_tisk;
+  /// A run of the first quarter's ambulatory documents that exports, invoices and submits electronically.
+  hx::billing::THX_F_VYUC01_Nastaveni behSPodanim(const QString &cil) {
+    for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
+                          "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
+      sql(QString::fromUtf8(s));
+    dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
+    hx::billing::THX_F_VYUC01_Nastaveni n;
+    n.obdZprac = {2024, 3};
+    n.rok = 2024;
+    n.mesicOd = 1;
+    n.mesicDo = 3;
+    n.dokladyPoj = QStringList{"01"};
+    n.druhyPojisteni = QStringList{"1"};
+    n.datVyuct = TDateTime::fromDate(2024, 4, 2);
+    n.TabSazby = hx::billing::NactiSazby(db(), n);
+    n.automatickyExportovat = n.automatickyFakturovat = n.automatickyExportovatFaktury = true;
+    n.automatickyVytvaretPodani = true;
+    n.cilDavek = cil;
+    return n;
+  }
   THX_F_VYUC01 *otevri() {
     Vytvor_HX_F_VYUC01();
     HX_F_VYUC01->PodminkyVyuctovani();
@@ -112,22 +132,7 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
 
 TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmission) {
   QTemporaryDir cil;
-  for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
-                        "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
-    sql(QString::fromUtf8(s));
-  dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
-  hx::billing::THX_F_VYUC01_Nastaveni n;
-  n.obdZprac = {2024, 3};
-  n.rok = 2024;
-  n.mesicOd = 1;
-  n.mesicDo = 3;
-  n.dokladyPoj = QStringList{"01"};
-  n.druhyPojisteni = QStringList{"1"};
-  n.datVyuct = TDateTime::fromDate(2024, 4, 2);
-  n.TabSazby = hx::billing::NactiSazby(db(), n);
-  n.automatickyExportovat = n.automatickyFakturovat = n.automatickyExportovatFaktury = true;
-  n.automatickyVytvaretPodani = true;
-  n.cilDavek = cil.path();
+  const hx::billing::THX_F_VYUC01_Nastaveni n = behSPodanim(cil.path());
   hx::registr::testing::vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
                                                    [](THX_F_FAK03 *f) { f->Act_Ulozeni->trigger(); });
   Vytvor_HX_F_VYUC02();
@@ -143,6 +148,33 @@ TEST_F(OknaVyuctovani, TheRunInvoicesItsFileAndPutsFileAndInvoiceIntoOneSubmissi
   EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join Faktury f on f.id = i.idTyp where i.typ = 'FDAVKA'"), 1);
   EXPECT_FALSE(QFile::exists(QDir(cil.path()).filePath("KDAVKA.111"))) << "the file went into the submission";
   EXPECT_TRUE(pruvodniListy.isEmpty()) << "no data carrier, no cover sheet";
+}
+
+TEST_F(OknaVyuctovani, AFileWhoseInvoiceFailedGoesIntoNoSubmissionWhenTheRunGoesOn) {
+  QTemporaryDir cil;
+  // A corrective document starts a second file, which its insurer's rate does not let be invoiced.
+  sql(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, charDok, icp, odb, kodpoj, "
+                     "cispojist, maxDat, druhPojisteni) values (gen_random_uuid(), 2024, 3, 52, 52, '01', '2', "
+                     "'12345678', '001', '111', '7103150005', '2024-03-12', '1')"));
+  sql(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+                     "(gen_random_uuid(), 2024, 52, '2024-03-12', '09513', 1, '001', 50, 0, 1)"));
+  const hx::billing::THX_F_VYUC01_Nastaveni n = behSPodanim(cil.path());
+  // The user leaves the first file's invoice unsaved and goes on with the run.
+  hx::registr::testing::vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; },
+                                                   [](THX_F_FAK03 *f) { f->Act_Zavrit->trigger(); });
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  Vytvor_HX_F_VYUC02();
+  HX_F_VYUC02->ZpracujVyuctovani(n);
+  Uvolni_HX_F_VYUC02();
+  ASSERT_EQ(texty("Přerušení fakturace").size(), 1);
+  EXPECT_EQ(pocet("select count(*) from Faktury"), 0);
+  EXPECT_EQ(pocet("select count(*) from PojDavky where soubor is not null"), 2) << "both files were written";
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join PojDavky d on d.soubor = i.idTyp where d.charakter = 'P'"),
+            0)
+      << "the file goes to the insurer with its invoice or not at all";
+  EXPECT_EQ(pocet("select count(*) from PodaniPolozky i join PojDavky d on d.soubor = i.idTyp where d.charakter = 'O'"),
+            1)
+      << "the next file, which needs no invoice, is submitted";
 }
 
 TEST_F(OknaVyuctovani, TheDiskettePromptKeepsAskingUntilTheMediumIsReadyOrTheRunIsInterrupted) {

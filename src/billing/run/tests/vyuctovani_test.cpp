@@ -179,7 +179,7 @@ TEST_F(Vyuctovani, RateLookupTakesTheMostSpecificValidRowAndAnUntickedOneExclude
   ASSERT_EQ(b.davky.size(), 3);
   EXPECT_EQ(b.davky[0].typ, "34");
   EXPECT_EQ(b.davky[0].sazbod, Currency(7)) << "transport is priced at the transport point value";
-  EXPECT_EQ(b.davky[0].deldav, 90 + 255 + 18);
+  EXPECT_EQ(b.davky[0].deldav, 90 + 255 + 2 + 18);
   EXPECT_EQ(b.davky[1].sazbod, Currency(1));
   EXPECT_EQ(b.davky[2].sazbod, Currency(2));
 

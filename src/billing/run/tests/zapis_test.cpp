@@ -59,10 +59,10 @@ protected:
         "1300, '00000000-0000-0000-0000-000000000021', '8055121234', 'Nováková', 'Jana')");
   }
 
-  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr) {
+  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"}) {
     THX_F_VYUC01_Nastaveni n;
     n.rok = 2024;
-    n.dokladyPoj = QStringList{"01", "03", "80"};
+    n.dokladyPoj = typy;
     n.druhyPojisteni = QStringList{"1"};
     n.datVyuct = TDateTime::fromDate(2024, 4, 2);
     for (const char *poj : {"111", "211"}) {
@@ -237,4 +237,67 @@ TEST_F(ZapisDavek, AnUnknownCompensationTakesNoPlaceOfTheTwo) {
   EXPECT_TRUE(stream.data().contains("\r\nNA \r\nNB \r\nG"));
   EXPECT_FALSE(stream.data().contains("NC "));
   sql("delete from CisNahrady where kod in ('K3', 'K4')");
+}
+
+TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
+  sql("delete from PojDoklady");
+  sql("delete from PojDoklady12");
+  sql("delete from PojDoklady14");
+  sql("delete from PojDoklady34");
+  sql("delete from PojDoklady36");
+  sql("delete from PojVykony36");
+  // An optical aid with one aid line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
+  // A phoniatric aid: its indication group in the header and one aid line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
+      "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
+  sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
+      "'00000000-0000-0000-0000-000000000141')");
+  // A transport with one procedure line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
+      "'2024-03-15 09:00', 0, 0)");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
+  // A trip document with one trip line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000036', 'A1')");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
+  sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
+      "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
+
+  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
+    sql("update PojDoklady set davka = null, porDav = null");
+    sql("delete from PojDavky");
+    const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"});
+    ASSERT_EQ(davky.size(), 4);
+    for (const TRec_PojDavky &b : davky) {
+      THX_F_VYUC04_Nastaveni e;
+      e.ExportovaneDavky = {b};
+      e.TypVystupuSouboru = VystupSouboruStream;
+      QBuffer stream;
+      stream.open(QIODevice::WriteOnly);
+      TZapisDavek z(db(), kontext(), dr);
+      ASSERT_TRUE(z.ExportDavek(e, &stream));
+      EXPECT_EQ(stream.data().size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
+    }
+  }
 }
