@@ -382,7 +382,8 @@ bool TExceptionDialog::WriteLog(const QString &soubor) {
   QByteArray data = text.toUtf8();
   if (novy)
     data.prepend("\xEF\xBB\xBF");
-  return f.write(data) == data.size();
+  // The write only fills the file's buffer; a disk that refuses the bytes says so when they go out.
+  return f.write(data) == data.size() && f.flush();
 }
 
 void TExceptionDialog::SaveBtnClick() {

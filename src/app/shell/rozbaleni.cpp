@@ -163,6 +163,9 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
     }
     if (n < 0)
       return neuspech(QStringLiteral("%1: %2").arg(p.nazev, QString::fromUtf8(zip_file_strerror(vstup.get()))));
+    // The last bytes may still wait in the file's buffer: a disk that refuses them cuts the file.
+    if (!vystup.flush())
+      return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
     vystup.close();
     // Execute bits come with the archive; write access stays the owner's alone.
     const quint32 mod = p.mod ? (p.mod & 0755) | 0600 : 0644;

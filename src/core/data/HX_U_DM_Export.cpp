@@ -52,6 +52,14 @@ bool THX_F_DM::ExportDataSetToExcelFile(const QAbstractItemModel &data, const QS
     return false;
   const QByteArray sheet = sheetName.left(31).toUtf8();
   lxw_worksheet *ws = workbook_add_worksheet(wb, sheet.isEmpty() ? nullptr : sheet.constData());
+  // A name the spreadsheet refuses (one of []:*?/\, too long) gives no sheet; the rows then go to a
+  // sheet of the default name.
+  if (!ws)
+    ws = workbook_add_worksheet(wb, nullptr);
+  if (!ws) {
+    workbook_close(wb);
+    return false;
+  }
   lxw_format *cele = workbook_add_format(wb);
   format_set_num_format(cele, "0");
   lxw_format *desetinne = workbook_add_format(wb);

@@ -1,6 +1,7 @@
 // Scanners and cameras: SANE's sources behind the picture windows' scanner interface, the scan of one
 // sheet or of a whole feeder, and the source's dialog in which the user starts the scan.
 #include "ui/multimedia/skener.h"
+#include "ui/multimedia/skladani_stranky.h"
 
 #include "platform/knihovna.h"
 
@@ -70,85 +71,81 @@ const Sane &sane() {
 
 QString textSane(SANE_String_Const s) { return s ? QString::fromLocal8Bit(s).trimmed() : QString(); }
 
-// One page being put together from its frames (one frame, or one per colour of a three-pass scanner).
-class SkladaniStranky {
-public:
-  bool pridej(const SANE_Parameters &p, const QByteArray &data, QString *chyba) {
-    int kanalu = 0;
-    switch (p.format) {
-    case SANE_FRAME_GRAY:
-    case SANE_FRAME_RED:
-    case SANE_FRAME_GREEN:
-    case SANE_FRAME_BLUE: kanalu = 1; break;
-    case SANE_FRAME_RGB: kanalu = 3; break;
-    default: return selhani(chyba, QStringLiteral("Skener posílá data v nepodporovaném formátu (%1).").arg(int(p.format)));
-    }
-    if (p.depth != 1 && p.depth != 8 && p.depth != 16)
-      return selhani(chyba, QStringLiteral("Skener posílá data v nepodporované hloubce %1 bitů.").arg(p.depth));
-    if (p.bytes_per_line <= 0 || p.pixels_per_line <= 0)
-      return selhani(chyba, QStringLiteral("Skener neposlal žádná obrazová data."));
-    // A hand scanner does not know the height beforehand (-1): the data tell it.
-    int radku = int(data.size() / p.bytes_per_line);
-    if (p.lines > 0)
-      radku = std::min(radku, int(p.lines));
-    if (radku <= 0)
-      return selhani(chyba, QStringLiteral("Skener neposlal žádná obrazová data."));
-    if (m_obrazek.isNull()) {
-      m_obrazek = QImage(p.pixels_per_line, radku, QImage::Format_RGB32);
-      if (m_obrazek.isNull())
-        return selhani(chyba, QStringLiteral("Naskenovaný obrázek se nevejde do paměti."));
-      m_obrazek.fill(kanalu == 1 && p.format != SANE_FRAME_GRAY ? Qt::black : Qt::white);
-    }
-    const int sirka = std::min(m_obrazek.width(), int(p.pixels_per_line));
-    const int vyska = std::min(m_obrazek.height(), radku);
-    const auto *zdroj = reinterpret_cast<const uchar *>(data.constData());
-    for (int y = 0; y < vyska; ++y) {
-      const uchar *radek = zdroj + qsizetype(y) * p.bytes_per_line;
-      auto *cil = reinterpret_cast<QRgb *>(m_obrazek.scanLine(y));
-      for (int x = 0; x < sirka; ++x) {
-        auto vzorek = [&](int c) -> int {
-          const int i = x * kanalu + c;
-          if (p.depth == 8)
-            return radek[i];
-          if (p.depth == 16) {
-            quint16 v;
-            std::memcpy(&v, radek + 2 * i, 2);
-            return v >> 8;
-          }
-          const bool bit = (radek[i / 8] >> (7 - i % 8)) & 1;
-          // In a one-bit grey frame a set bit is black; in a colour frame it is the full channel.
-          return p.format == SANE_FRAME_GRAY ? (bit ? 0 : 255) : (bit ? 255 : 0);
-        };
-        switch (p.format) {
-        case SANE_FRAME_GRAY: {
-          const int v = vzorek(0);
-          cil[x] = qRgb(v, v, v);
-          break;
-        }
-        case SANE_FRAME_RGB: cil[x] = qRgb(vzorek(0), vzorek(1), vzorek(2)); break;
-        case SANE_FRAME_RED: cil[x] = qRgb(vzorek(0), qGreen(cil[x]), qBlue(cil[x])); break;
-        case SANE_FRAME_GREEN: cil[x] = qRgb(qRed(cil[x]), vzorek(0), qBlue(cil[x])); break;
-        case SANE_FRAME_BLUE: cil[x] = qRgb(qRed(cil[x]), qGreen(cil[x]), vzorek(0)); break;
-        default: break;
-        }
-      }
-    }
-    return true;
-  }
-  QImage obrazek() const { return m_obrazek; }
-
-private:
-  static bool selhani(QString *chyba, const QString &duvod) {
-    if (chyba)
-      *chyba = duvod;
-    return false;
-  }
-  QImage m_obrazek;
-};
-
 const QList<int> kBezneRozliseni = {75, 100, 150, 200, 300, 400, 600, 1200};
 
 } // namespace
+
+bool SkladaniStranky::pridej(const SANE_Parameters &p, const QByteArray &data, QString *chyba) {
+  int kanalu = 0;
+  switch (p.format) {
+  case SANE_FRAME_GRAY:
+  case SANE_FRAME_RED:
+  case SANE_FRAME_GREEN:
+  case SANE_FRAME_BLUE: kanalu = 1; break;
+  case SANE_FRAME_RGB: kanalu = 3; break;
+  default: return selhani(chyba, QStringLiteral("Skener posílá data v nepodporovaném formátu (%1).").arg(int(p.format)));
+  }
+  if (p.depth != 1 && p.depth != 8 && p.depth != 16)
+    return selhani(chyba, QStringLiteral("Skener posílá data v nepodporované hloubce %1 bitů.").arg(p.depth));
+  if (p.bytes_per_line <= 0 || p.pixels_per_line <= 0)
+    return selhani(chyba, QStringLiteral("Skener neposlal žádná obrazová data."));
+  // A line that holds fewer bytes than its pixels need would have them read from beyond the data.
+  if (qint64(p.bytes_per_line) * 8 < qint64(p.pixels_per_line) * kanalu * p.depth)
+    return selhani(chyba, QStringLiteral("Skener posílá řádky kratší, než kolik ohlásil obrazových bodů."));
+  // A hand scanner does not know the height beforehand (-1): the data tell it.
+  int radku = int(data.size() / p.bytes_per_line);
+  if (p.lines > 0)
+    radku = std::min(radku, int(p.lines));
+  if (radku <= 0)
+    return selhani(chyba, QStringLiteral("Skener neposlal žádná obrazová data."));
+  if (m_obrazek.isNull()) {
+    m_obrazek = QImage(p.pixels_per_line, radku, QImage::Format_RGB32);
+    if (m_obrazek.isNull())
+      return selhani(chyba, QStringLiteral("Naskenovaný obrázek se nevejde do paměti."));
+    m_obrazek.fill(kanalu == 1 && p.format != SANE_FRAME_GRAY ? Qt::black : Qt::white);
+  }
+  const int sirka = std::min(m_obrazek.width(), int(p.pixels_per_line));
+  const int vyska = std::min(m_obrazek.height(), radku);
+  const auto *zdroj = reinterpret_cast<const uchar *>(data.constData());
+  for (int y = 0; y < vyska; ++y) {
+    const uchar *radek = zdroj + qsizetype(y) * p.bytes_per_line;
+    auto *cil = reinterpret_cast<QRgb *>(m_obrazek.scanLine(y));
+    for (int x = 0; x < sirka; ++x) {
+      auto vzorek = [&](int c) -> int {
+        const int i = x * kanalu + c;
+        if (p.depth == 8)
+          return radek[i];
+        if (p.depth == 16) {
+          quint16 v;
+          std::memcpy(&v, radek + 2 * i, 2);
+          return v >> 8;
+        }
+        const bool bit = (radek[i / 8] >> (7 - i % 8)) & 1;
+        // In a one-bit grey frame a set bit is black; in a colour frame it is the full channel.
+        return p.format == SANE_FRAME_GRAY ? (bit ? 0 : 255) : (bit ? 255 : 0);
+      };
+      switch (p.format) {
+      case SANE_FRAME_GRAY: {
+        const int v = vzorek(0);
+        cil[x] = qRgb(v, v, v);
+        break;
+      }
+      case SANE_FRAME_RGB: cil[x] = qRgb(vzorek(0), vzorek(1), vzorek(2)); break;
+      case SANE_FRAME_RED: cil[x] = qRgb(vzorek(0), qGreen(cil[x]), qBlue(cil[x])); break;
+      case SANE_FRAME_GREEN: cil[x] = qRgb(qRed(cil[x]), vzorek(0), qBlue(cil[x])); break;
+      case SANE_FRAME_BLUE: cil[x] = qRgb(qRed(cil[x]), qGreen(cil[x]), vzorek(0)); break;
+      default: break;
+      }
+    }
+  }
+  return true;
+}
+
+bool SkladaniStranky::selhani(QString *chyba, const QString &duvod) {
+  if (chyba)
+    *chyba = duvod;
+  return false;
+}
 
 QString textStavuSkeneru(int stav) {
   switch (SANE_Status(stav)) {

@@ -6,6 +6,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include "aktualizace_fixture.h"
+#include "testing/plny_disk.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -428,6 +429,7 @@ TEST(RozbaleniBaliku, APackageThatGoesWrongLeavesNothingBehind) {
     QByteArray zip;
     qint64 limit;
     std::function<void()> priprava;
+    rlim_t disk = 0; ///< the bytes a file may take on the disk; 0 for no limit
   };
   const QList<Pripad> pripady{
       {"a folder of the target is a link that leads out", vytvorZip({{"sub/", {}}, {"sub/mimo.txt", "b"}}), -1,
@@ -435,6 +437,7 @@ TEST(RozbaleniBaliku, APackageThatGoesWrongLeavesNothingBehind) {
       {"a damaged entry deep in folders", poskozeny, -1, {}},
       {"more than the signed list allows", vytvorZip({{"nuly.bin", QByteArray(1 << 20, '\0')}}), 1000, {}},
       {"a name given twice", vytvorZip({{"hx", "první"}, {"HX", "druhý"}}), -1, {}},
+      {"a disk that takes only part of an entry", vytvorZip({{"nuly.bin", QByteArray(1000, '\0')}}), -1, {}, 100},
   };
   for (const Pripad &p : pripady) {
     SCOPED_TRACE(p.nazev);
@@ -447,7 +450,11 @@ TEST(RozbaleniBaliku, APackageThatGoesWrongLeavesNothingBehind) {
     ASSERT_TRUE(zapis(zip, p.zip));
     QString duvod;
     QStringList soubory;
+    std::optional<hx::testing::PlnyDisk> disk;
+    if (p.disk)
+      disk.emplace(p.disk);
     EXPECT_FALSE(hx::shell::RozbalArchiv(zip, cil, &duvod, &soubory, p.limit));
+    disk.reset();
     EXPECT_FALSE(duvod.isEmpty());
     EXPECT_TRUE(soubory.isEmpty());
     EXPECT_EQ(QDir(cil).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), pred);

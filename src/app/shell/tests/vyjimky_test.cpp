@@ -1,9 +1,11 @@
 // The error report: worker exception with its stack, the log format, message rules, copy, details, nesting.
 #include "app/shell/HX_U_Exception.h"
 
+#include "testing/plny_disk.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -172,6 +174,23 @@ TEST_F(Vyjimky, SilentAbortShowsNothing) {
   TExceptionDialog::ExceptionHandler(nullptr);
   EXPECT_FALSE(zobrazeno);
   EXPECT_TRUE(zpravy.isEmpty());
+}
+
+TEST_F(Vyjimky, LogTheDiskRefusesIsReportedAsNotSaved) {
+  TExceptionDialog d;
+  d.NaplnZpravu(PopisVyjimky(std::make_exception_ptr(std::runtime_error("Chyba při ukládání"))));
+  bool ulozeno = true;
+  {
+    const hx::testing::PlnyDisk disk(64);
+    ulozeno = d.WriteLog(log);
+  }
+  EXPECT_FALSE(ulozeno) << "a log cut by a full disk is no saved log";
+  d.SaveBtn->setEnabled(true);
+  {
+    const hx::testing::PlnyDisk disk(QFileInfo(log).size() + 64);
+    d.SaveBtn->click();
+  }
+  EXPECT_EQ(zpravy, QStringList{"Log nelze uložit do souboru " + log + "."});
 }
 
 } // namespace

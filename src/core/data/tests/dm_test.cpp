@@ -445,6 +445,12 @@ TEST(DataModuleExport, WritesAWorkbookOrRefusesAnEmptyModel) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(2) == "PK");
   EXPECT_FALSE(THX_F_DM::ExportDataSetToExcelFile(m, "Seznam", dir.filePath("no/such/folder/x.xlsx")));
+  // A caption that the spreadsheet refuses as a sheet name still gives the workbook of the rows.
+  const QString nazev = dir.filePath("davky.xlsx");
+  ASSERT_TRUE(THX_F_DM::ExportDataSetToExcelFile(m, "Dávky / faktury [2024]", nazev));
+  QFile g(nazev);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(g.read(2) == "PK");
 }
 
 TEST(DataModuleReports, MissingProjectFileLeavesNoStream) {

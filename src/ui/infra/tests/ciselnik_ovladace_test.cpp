@@ -10,11 +10,15 @@
 
 namespace {
 
-TEST(CiselnikOvladace, ComboBoxes) {
-  THX_F_Ciselnik c;
+void naplnAbc(THX_F_Ciselnik &c) {
   c.Add("A", "Akutní");
   c.Add("B", "Běžný");
   c.Add("C", "Chronický");
+}
+
+TEST(CiselnikOvladace, ComboBoxes) {
+  THX_F_Ciselnik c;
+  naplnAbc(c);
   QComboBox box;
   Napln_ComboBox(c, &box);
   ASSERT_EQ(box.count(), 3);
@@ -54,9 +58,7 @@ TEST(CiselnikOvladace, RadioGroups) {
 
 TEST(CiselnikOvladace, ListViews) {
   THX_F_Ciselnik c;
-  c.Add("A", "Akutní");
-  c.Add("B", "Běžný");
-  c.Add("C", "Chronický");
+  naplnAbc(c);
   QTreeWidget view;
   view.setColumnCount(3);
   NaplnVyber_CheckListView(c, &view, {"A", "X", "B"});
@@ -91,6 +93,41 @@ TEST(CiselnikOvladace, ListViews) {
   view.setProperty("checkBoxes", true);
   Napln_ListView(c, &view);
   EXPECT_TRUE(view.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+}
+
+// A control filled with a selection holds other items at its positions than the codebook: its codes are the
+// codes of its own items, read back and set by code, never by the codebook's position.
+TEST(CiselnikOvladace, SelectionsReadAndSetTheCodesOfTheirOwnItems) {
+  THX_F_Ciselnik c;
+  naplnAbc(c);
+  QComboBox box;
+  NaplnVyber_ComboBox(c, &box, {"C", "A"});
+  box.setCurrentIndex(0);
+  EXPECT_EQ(ZjistiKod_ComboBox(c, &box), "C");
+  NastavKod_ComboBox(c, &box, "A");
+  EXPECT_EQ(box.currentIndex(), 1);
+  NastavKod_ComboBox(c, &box, "B");
+  EXPECT_EQ(box.currentIndex(), -1);
+  NaplnVyberHodnota_ComboBox(c, &box, {"B", "C"});
+  NastavKod_ComboBox(c, &box, "C");
+  EXPECT_EQ(box.currentText(), "Chronický");
+  EXPECT_EQ(ZjistiKod_ComboBox(c, &box), "C");
+
+  QTreeWidget view;
+  view.setColumnCount(3);
+  NaplnVyber_CheckListView(c, &view, {"C", "A"});
+  NastavKody_CheckListView(c, &view, {"A"});
+  EXPECT_EQ(view.topLevelItem(1)->checkState(0), Qt::Checked);
+  EXPECT_EQ(ZjistiKody_ListView(c, &view), QStringList{"A"});
+  NastavKod_CheckListView(c, &view, "C");
+  EXPECT_EQ(ZjistiKod_CheckListView(c, &view), "C");
+  NastavDoplnKod_CheckListView(c, &view, "A");
+  EXPECT_EQ(ZjistiKody_ListView(c, &view), QStringList({"C", "A"}));
+  NastavKod_ListView(c, &view, "A");
+  EXPECT_EQ(view.currentItem(), view.topLevelItem(1));
+  EXPECT_EQ(ZjistiKod_ListView(c, &view), "A");
+  NastavKod_ListView(c, &view, "B");
+  EXPECT_EQ(ZjistiKod_ListView(c, &view), "");
 }
 
 } // namespace

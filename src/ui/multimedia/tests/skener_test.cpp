@@ -7,6 +7,7 @@
 #include "ui/multimedia/multimedia.h"
 #include "ui/multimedia/obrazek.h"
 #include "ui/multimedia/skener.h"
+#include "ui/multimedia/skladani_stranky.h"
 
 #include "falesny_skener.h"
 #include "multimedia_fixture.h"
@@ -262,6 +263,39 @@ TEST_F(FalesnySken, JammedSheetIsReportedAndThePreviousPictureStays) {
   EXPECT_EQ(okno->InBmp.size(), QSize(40, 20));
   EXPECT_EQ(registr->ImageFormsCount(), 1);
   EXPECT_EQ(stav->otevrenychZdroju, 0);
+}
+
+// What a driver says of its frames is checked before its bytes are read: a line shorter than its pixels need
+// is refused instead of read beyond the data; a line that holds exactly its pixels makes the picture.
+TEST(SkladaniStranky, LinesShorterThanTheirPixelsAreRefusedAndExactOnesMakeThePicture) {
+  struct Pripad {
+    SANE_Frame format;
+    int hloubka, bodu, bajtu;
+    bool prijato;
+  };
+  const Pripad pripady[] = {
+      {SANE_FRAME_RGB, 8, 10, 10, false}, {SANE_FRAME_RGB, 8, 10, 29, false}, {SANE_FRAME_RGB, 8, 10, 30, true},
+      {SANE_FRAME_GRAY, 16, 10, 19, false}, {SANE_FRAME_GRAY, 16, 10, 20, true}, {SANE_FRAME_GRAY, 1, 10, 1, false},
+      {SANE_FRAME_GRAY, 1, 10, 2, true},
+  };
+  for (const Pripad &c : pripady) {
+    SCOPED_TRACE(::testing::Message() << int(c.format) << "/" << c.hloubka << " bits, " << c.bodu << " pixels in "
+                                      << c.bajtu << " bytes");
+    SANE_Parameters p{};
+    p.format = c.format;
+    p.last_frame = SANE_TRUE;
+    p.depth = c.hloubka;
+    p.pixels_per_line = c.bodu;
+    p.bytes_per_line = c.bajtu;
+    p.lines = 4;
+    hx::ui::SkladaniStranky s;
+    QString chyba;
+    EXPECT_EQ(s.pridej(p, QByteArray(4 * c.bajtu, char(0x7f)), &chyba), c.prijato) << chyba.toStdString();
+    if (c.prijato)
+      EXPECT_EQ(s.obrazek().size(), QSize(c.bodu, 4));
+    else
+      EXPECT_EQ(chyba, QStringLiteral("Skener posílá řádky kratší, než kolik ohlásil obrazových bodů."));
+  }
 }
 
 } // namespace
