@@ -182,7 +182,7 @@ void THX_F_DOKPOJ01::DohledejPojistence() {
   const QDate posledni = QDate(konec.year(), konec.month(), 1).addMonths(1).addDays(-1);
   try {
     n = hx::doklady::DohledejPojistence(ADO_Spojeni.db(), QString(hodnota(QStringLiteral("E_CisPojist") + m_typ)).remove(QLatin1Char('-')),
-                           TDateTime::fromDate(posledni), AktEditaceCisPojist);
+                           TDateTime::fromDate(posledni), AktEditaceCisPojist && !m_cisloDopsano);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Pojištění pacienta"), e.zprava()});
   }
