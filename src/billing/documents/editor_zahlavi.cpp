@@ -193,6 +193,8 @@ void THX_F_DOKPOJ01::DohledejPojistence() {
   if (AktEditaceCisPojist && n.pojisteni.pacId != 0) {
     nastav(QStringLiteral("E_KodPoj") + m_typ, n.pojisteni.kodPoj);
     nastav(QStringLiteral("CB_DruhPojisteni") + m_typ, n.pojisteni.druhPojisteni);
+    // The insurance code has no box of its own on the panels; the header carries it to the save.
+    m_doklad.hlavicka.kodPojisteni = n.pojisteni.pojisteni;
   }
   m_doklad.hlavicka.pacId = Akt_Rec_Kartoteka.id;
   if (auto *l = findChild<QLabel *>(QStringLiteral("L_Pacient")))

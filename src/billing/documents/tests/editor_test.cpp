@@ -612,7 +612,7 @@ TEST_F(EditorSuite, DevitimistneCisloPoOpusteniPoleVyplniPojistovnu) {
   // the person found replaces the one that a 10-digit number typed before had filled in.
   const qint32 starsi = pacient(QStringLiteral("Nováková"), QStringLiteral("Marie"), QStringLiteral("505101000"), QStringLiteral("211"));
   sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
-                     "(?, '2000-01-01', '505101000', '211', '1', '1')"),
+                     "(?, '2000-01-01', '505101000', '211', '7', '1')"),
       {starsi});
   editor->SetFunkcnostSamostatnyDoklad();
   TRec_PojDoklady h{};
@@ -629,6 +629,7 @@ TEST_F(EditorSuite, DevitimistneCisloPoOpusteniPoleVyplniPojistovnu) {
   QApplication::sendEvent(cislo, &odchod);
   EXPECT_EQ(editor->Doklad().hlavicka.pacId, starsi);
   EXPECT_EQ(box(QStringLiteral("E_KodPoj01"))->text(), QStringLiteral("211"));
+  EXPECT_EQ(editor->Doklad().hlavicka.kodPojisteni, QStringLiteral("7")) << "the insurance code of the period found";
 }
 
 TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
