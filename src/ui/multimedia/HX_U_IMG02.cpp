@@ -340,6 +340,7 @@ bool THX_F_IMG02::ZiskejSnimek(QImage &snimek) {
   // A device that stopped delivering frames must not hold the window for ever.
   QElapsedTimer cas;
   cas.start();
+  const bool zobrazeno = Okno()->isVisible();
   for (;;) {
     snimek = SysDev->snimek();
     if (!snimek.isNull())
@@ -347,6 +348,11 @@ bool THX_F_IMG02::ZiskejSnimek(QImage &snimek) {
     if (cas.elapsed() >= CekaniNaSnimekMs())
       break;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The user left the window while it waited: a frame arriving now is taken by nobody.
+    if (zobrazeno && !Okno()->isVisible()) {
+      snimek = QImage();
+      return false;
+    }
     QThread::msleep(5);
   }
   hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kCaption,

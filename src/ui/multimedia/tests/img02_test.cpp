@@ -107,6 +107,32 @@ TEST_F(OknoVidea, SingleModeClosesWithTheOneFrame) {
   EXPECT_EQ(hx::ui::nactiParametrOkna("HX_F_IMG02", "RezimSekvencnihoSnimkovani"), QStringLiteral("False"));
 }
 
+TEST_F(OknoVidea, EscWhileWaitingForAFrameHandsNothingOver) {
+  hx::ui::ulozParametrOkna("HX_F_IMG02", "RezimSekvencnihoSnimkovani", "False");
+  THX_F_IMG02::CekaniNaSnimekMs() = 60000;
+  QList<QImage> snimky;
+  bool zavreno = false;
+  const bool prevzato = zachyt(
+      [&](THX_F_IMG02 &o) {
+        video->posilaSnimky = false;
+        // The user leaves while the device is slow; its frame arrives only after that.
+        QMetaObject::invokeMethod(
+            &o,
+            [&] {
+              o.Act_Konec->trigger();
+              zavreno = true;
+              video->posilaSnimky = true;
+            },
+            Qt::QueuedConnection);
+        o.Act_Fotka->trigger();
+      },
+      snimky);
+  THX_F_IMG02::CekaniNaSnimekMs() = 3000;
+  EXPECT_TRUE(zavreno);
+  EXPECT_FALSE(prevzato);
+  EXPECT_TRUE(snimky.isEmpty());
+}
+
 TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
   QList<QImage> snimky;
   zachyt(
