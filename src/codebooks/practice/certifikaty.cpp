@@ -110,7 +110,7 @@ TCertifikat OtevriCertifikat(const QSqlDatabase &db, const TRec_CisCertifikaty &
 
 bool NactiCertifikatZTabulky(const QSqlDatabase &db, const QString &serioveCislo, TCertifikat &cert) {
   TRec_CisCertifikaty rec;
-  if (!hx::data::nactiRec(db, rec, {Podminka{QStringLiteral("upper(sn) = ?"), {serioveCislo}}},
+  if (!hx::data::nactiRec(db, rec, {Podminka{QStringLiteral("upper(sn) = ?"), {serioveCislo.toUpper()}}},
                           QStringLiteral("platnostDo desc")))
     return false;
   const TCertifikat c = OtevriCertifikat(db, rec);

@@ -154,6 +154,9 @@ TEST_F(Certifikaty, Pkcs12WithTwoCaCertificatesStoresThreeRowsAndTheStoresOpenIt
   TCertifikat c;
   ASSERT_TRUE(NactiCertifikatBySn(pki->lekar.serioveCislo(), c));
   EXPECT_TRUE(c.maPrivatniKlic());
+  TCertifikat mala;
+  EXPECT_TRUE(NactiCertifikatZTabulky(db(), pki->lekar.serioveCislo().toLower(), mala))
+      << "a serial set in lower case names the same certificate";
   QString podpis;
   ASSERT_TRUE(PodepisTextCAPICOM(kZaznam, c, podpis));
   const TOvereniPodpisu r = OverPodpis(kZaznam, podpis);
