@@ -414,6 +414,8 @@ void THX_F_IMG02::SmazatSnimek() {
   if (IndexDetailObrazku < 0 || IndexDetailObrazku >= MD_Pictures.size())
     return;
   MD_Pictures.removeAt(IndexDetailObrazku);
+  // The rebuilt thumbnails hold no selection: the frame now at this place was never chosen.
+  IndexDetailObrazku = -1;
   ObnovNahledy();
   NastavAkce();
   m_casovacVyberu->start();

@@ -159,6 +159,10 @@ TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
         o.Act_SmazatSnimek->trigger();
         EXPECT_EQ(o.MD_Pictures.size(), 1);
         EXPECT_EQ(seda(o.MD_Pictures[0]), 20);
+        // A second Del before the selection is taken up again finds no frame chosen.
+        EXPECT_FALSE(o.Act_SmazatSnimek->isEnabled());
+        o.Act_SmazatSnimek->trigger();
+        EXPECT_EQ(o.MD_Pictures.size(), 1) << "the frame that moved into the deleted one's place was never chosen";
         o.Act_SekvencniSnimkovani->trigger();
         EXPECT_TRUE(o.RezimSekvencnihoSnimkovaniAktivni);
         o.Act_SmazatVsechnySnimky->trigger();
