@@ -2,6 +2,7 @@
 // the row actions on a group's main document, the sort orders and the quick-find panels.
 #include "billing/documents/HX_U_DOK01.h"
 
+#include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DOK02.h"
 #include "billing/documents/HX_U_DOK03.h"
 #include "billing/documents/model_dokladu.h"
@@ -635,8 +636,18 @@ void THX_F_DOK01::ZneplatneniDokladu() {
     zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný!"));
   else if (zprava(this, QMessageBox::Warning, titulek,
                   QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo ") + QString::number(rec.dokl),
-                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-    ZneplatniSkupinu(ADO_Spojeni_Update.db(), rec.rok, rec.ldoklpo);
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+    // The group is checked again on its locked main row: its batch may have been cancelled meanwhile.
+    try {
+      const ChybaZneplatneni c = ZneplatniDoklad(ADO_Spojeni_Update.db(), rec);
+      if (c == ChybaZneplatneni::Nevyuctovan)
+        zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!"));
+      else if (c == ChybaZneplatneni::Neplatny)
+        zprava(this, QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný!"));
+    } catch (const EHX_Databaze &e) {
+      zprava(this, QMessageBox::Critical, titulek, e.zprava());
+    }
+  }
   ZobrazDoklady(rec);
 }
 

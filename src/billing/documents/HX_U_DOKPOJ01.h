@@ -378,6 +378,7 @@ private:
   qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
   bool Priznak_NovyDokladLeciv = false;
   bool AktEditaceCisPojist = false;
+  bool m_cisloDopsano = false; ///< the user leaves the insured-number box: the number typed is whole
   hx::doklady::TTabulkaOFR MD_PomOFR;
   bool m_obnovaMrizek = false; ///< a grid layout is being restored, not changed by the user
   QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions

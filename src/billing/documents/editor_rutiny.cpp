@@ -93,10 +93,14 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
         n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
       connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
       e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
-        AktEditaceCisPojist = vstup;
-        // A 9-digit number is whole only when the user leaves the box.
-        if (!vstup && n.startsWith(QLatin1String("E_CisPojist")) && QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9)
+        // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
+        if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
+            QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
+          m_cisloDopsano = true;
           DohledejPojistence();
+          m_cisloDopsano = false;
+        }
+        AktEditaceCisPojist = vstup;
       }));
     } else if (adresy34.contains(n)) {
       connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {

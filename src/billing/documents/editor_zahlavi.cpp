@@ -182,7 +182,7 @@ void THX_F_DOKPOJ01::DohledejPojistence() {
   const QDate posledni = QDate(konec.year(), konec.month(), 1).addMonths(1).addDays(-1);
   try {
     n = hx::doklady::DohledejPojistence(ADO_Spojeni.db(), QString(hodnota(QStringLiteral("E_CisPojist") + m_typ)).remove(QLatin1Char('-')),
-                           TDateTime::fromDate(posledni), AktEditaceCisPojist);
+                           TDateTime::fromDate(posledni), AktEditaceCisPojist && !m_cisloDopsano);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Pojištění pacienta"), e.zprava()});
   }
@@ -193,6 +193,8 @@ void THX_F_DOKPOJ01::DohledejPojistence() {
   if (AktEditaceCisPojist && n.pojisteni.pacId != 0) {
     nastav(QStringLiteral("E_KodPoj") + m_typ, n.pojisteni.kodPoj);
     nastav(QStringLiteral("CB_DruhPojisteni") + m_typ, n.pojisteni.druhPojisteni);
+    // The insurance code has no box of its own on the panels; the header carries it to the save.
+    m_doklad.hlavicka.kodPojisteni = n.pojisteni.pojisteni;
   }
   m_doklad.hlavicka.pacId = Akt_Rec_Kartoteka.id;
   if (auto *l = findChild<QLabel *>(QStringLiteral("L_Pacient")))

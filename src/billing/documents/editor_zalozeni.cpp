@@ -102,6 +102,8 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
   if (m_doklad.hlavicka.typdok == typ)
     zdroj = m_doklad;
   try {
+    if (funkce & hx::desk::ZalozDokladDalsiDoklad)
+      NactiRozsireniPredchoziho(ADO_Spojeni.db(), typ, dany);
     novy = ZalozHlavicku(typ, funkce, zdroj, dany, k, dokl);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Založení dokladu"), e.zprava()});

@@ -38,7 +38,7 @@ void pridejSpolecne(PodminkyOFR &p, const TRec_PojDoklady &h, const QString &dat
     p.hodnoty << h.pacId;
   }
   for (const QString &sloupec : pojistenci) {
-    kdo << QStringLiteral("coalesce(%1, '') = ?").arg(sloupec);
+    kdo << QStringLiteral("%1 = ?").arg(sloupec);
     p.hodnoty << h.cispojist.trimmed();
   }
   p.sql += QStringLiteral(" and (") + kdo.join(QStringLiteral(" or ")) + QLatin1Char(')');
@@ -209,7 +209,8 @@ void NactiVykonyOFR(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, TTa
     p.hodnoty << kva.trimmed() << zub.trimmed();
   }
   pridejSpolecne(p, hlavicka, QStringLiteral("v.datVyk"), od, den, rozlisovatLekare,
-                 {QStringLiteral("d.cispojist"), QStringLiteral("v05.cisPojist"), QStringLiteral("v36.cisPojist")});
+                 // A line without a 05 or 36 row has no insured number of its own, not an empty one.
+                 {QStringLiteral("coalesce(d.cispojist, '')"), QStringLiteral("v05.cisPojist"), QStringLiteral("v36.cisPojist")});
   nactiUlozene(db, p.sql, p.hodnoty, QString(), pomOFR);
 }
 
@@ -225,7 +226,7 @@ void NactiLecivaOFR(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, TTa
     p.sql += QStringLiteral(" and coalesce(l.kva, '') = ? and coalesce(l.zub, '') = ?");
     p.hodnoty << kva.trimmed() << zub.trimmed();
   }
-  pridejSpolecne(p, hlavicka, QStringLiteral("l.datLec"), od, den, rozlisovatLekare, {QStringLiteral("d.cispojist")});
+  pridejSpolecne(p, hlavicka, QStringLiteral("l.datLec"), od, den, rozlisovatLekare, {QStringLiteral("coalesce(d.cispojist, '')")});
   nactiUlozene(db, p.sql, p.hodnoty, typKod.trimmed(), pomOFR);
 }
 

@@ -273,15 +273,4 @@ ZamekZruseni ZamkniKZruseni(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo, 
                                                                                                        : ZamekZruseni::Nenalezen;
 }
 
-bool ZneplatniSkupinu(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo) {
-  try {
-    hx::data::Transakce t(db);
-    hx::data::spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"), {rok, ldoklpo});
-    t.commit();
-    return true;
-  } catch (const EHX_Databaze &) {
-    return false;
-  }
-}
-
 } // namespace hx::doklady

@@ -88,7 +88,4 @@ enum class ZamekZruseni { Zamceno, Nenalezen, Zamcen };
 ZamekZruseni ZamkniKZruseni(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo, hx::data::ZamekRadku &zamek,
                             TRec_PojDoklady &rec);
 
-/// Marks the main document and its drug documents invalid in one transaction; false (rolled back) on failure.
-bool ZneplatniSkupinu(const QSqlDatabase &db, qint16 rok, qint32 ldoklpo);
-
 } // namespace hx::doklady

@@ -3,6 +3,10 @@
 
 #include "desk/sluzby_desky.h"
 
+#include "core/data/HX_U_DM.h"
+
+#include <QtSql/QSqlRecord>
+
 namespace hx::doklady {
 
 namespace {
@@ -49,6 +53,29 @@ template <class H> void kopirujPoukaz(const H &z, H &h) {
 }
 
 } // namespace
+
+void NactiRozsireniPredchoziho(const QSqlDatabase &db, const QString &t, TDokladEditoru &zadany) {
+  const char *tabulka = t == QLatin1String("12")   ? "PojDoklady12"
+                        : t == QLatin1String("14") ? "PojDoklady14"
+                        : t == QLatin1String("36") ? "PojDoklady36"
+                                                   : nullptr;
+  if (!tabulka || zadany.hlavicka.id.isNull())
+    return;
+  const bool doprava = t == QLatin1String("36");
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db,
+                            QStringLiteral("select %1 from %2 where dokId = ?")
+                                .arg(QLatin1String(doprava ? "kodDop" : "uhrada"), QLatin1String(tabulka)),
+                            {zadany.hlavicka.id.toString(QUuid::WithoutBraces)}, r))
+    return;
+  const QString hodnota = r.value(0).toString().trimmed();
+  if (doprava)
+    zadany.hlavicka36.kodDop = hodnota;
+  else if (t == QLatin1String("12"))
+    zadany.hlavicka12.uhrada = hodnota;
+  else
+    zadany.hlavicka14.uhrada = hodnota;
+}
 
 QString typZalozeni(const QString &typdok, const TRec_KartotekaEvidence &evidence) {
   if (typDokladu(typdok) && !jeDokladLeciv(typdok))

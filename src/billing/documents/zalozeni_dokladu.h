@@ -9,6 +9,8 @@
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
 
+#include <QtSql/QSqlDatabase>
+
 #include <functional>
 #include <optional>
 
@@ -44,6 +46,10 @@ struct KontextZalozeni {
 /// next-document modes and emptied for a new document (not for 12 and 14).
 TDokladEditoru ZalozHlavicku(const QString &typdok, qint32 funkce, const TDokladEditoru &zdroj, const TDokladEditoru &zadany,
                              const KontextZalozeni &k, qint32 dokl);
+
+/// The extension columns a next document takes from the stored previous one, whose header `zadany` holds: who pays
+/// on 12 and 14, the transport code of 36. Database errors are thrown.
+void NactiRozsireniPredchoziho(const QSqlDatabase &db, const QString &typdok, TDokladEditoru &zadany);
 
 /// The type of a representative's record without a known type: 06 when the patient's card names a doctor.
 QString typZalozeni(const QString &typdok, const TRec_KartotekaEvidence &evidence);

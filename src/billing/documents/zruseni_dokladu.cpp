@@ -98,9 +98,13 @@ QList<PrikazZruseni> prikazyZruseni(const TRec_PojDoklady &h) {
   const PrikazZruseni pomucky{QStringLiteral("delete from PojLeciva where rok = ? and dokl = ?"), rd};
   const QString t = h.typdok;
   if (t == QLatin1String("01") || t == QLatin1String("01s") || t == QLatin1String("06"))
+    // A drug line's diagnosis is stored under its drug document's own number, which a later document may get.
     return {nahrady,
             diagnozy,
             vykony,
+            {QStringLiteral("delete from PojDiagnozy where rok = ? and dokl in (select dokl from PojDoklady where rok = ? "
+                            "and ldoklpo = ? and dokl <> ldoklpo)"),
+             {h.rok, h.rok, h.dokl}},
             {QStringLiteral("delete from PojLeciva where rok = ? and ldoklpo = ?"), rd},
             {QStringLiteral("delete from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo"), rd}};
   if (t == QLatin1String("05"))

@@ -2,6 +2,7 @@
 // cancelled; the line being typed kept by the document's save; the refusals of a billed document.
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/prehled_dokladu.h"
 
 #include "ui/session/vybery.h"
 
@@ -567,6 +568,69 @@ TEST_F(EditorSuite, ZadatelPodleJmenaEnterem) {
 } // namespace
 
 namespace {
+
+TEST_F(EditorSuite, DalsiDokladPrevezmeRozsireniPredchozihoDokladu) {
+  // The standalone window's next document starts from the previous main document as stored, its extension row
+  // included: the transport code of a 36, who pays on a 12 or 14.
+  struct Pripad {
+    const char *typ, *tabulka, *sloupec, *hodnota;
+  };
+  const Pripad pripady[] = {{"36", "PojDoklady36", "kodDop", "33"},
+                            {"12", "PojDoklady12", "uhrada", "P"},
+                            {"14", "PojDoklady14", "uhrada", "P"}};
+  editor->SetFunkcnostSamostatnyDoklad();
+  qint32 dokl = 4400;
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.typ);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ++dokl;
+    sql(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, kodpoj, stred) values "
+                       "(?, 2026, 3, ?, ?, ?, '22223333', '111', 'S1')"),
+        {id, dokl, dokl, QString::fromLatin1(p.typ)});
+    // The indication group's line of a 14 is not needed here, only its key.
+    sql(QStringLiteral("insert into %1 (id, dokId, %2%3) values (?, ?, ?%4)")
+            .arg(QLatin1String(p.tabulka), QLatin1String(p.sloupec), QLatin1String(p.typ == QLatin1String("14") ? ", indSkupinaLecId" : ""),
+                 QLatin1String(p.typ == QLatin1String("14") ? ", gen_random_uuid()" : "")),
+        {QUuid::createUuid().toString(QUuid::WithoutBraces), id, QString::fromLatin1(p.hodnota)});
+    TRec_PojDoklady h{};
+    ASSERT_TRUE(NactiHlavniDoklad(db(), 2026, dokl, h));
+    h.typdok = QString::fromLatin1(p.typ);
+    editor->ZalozDoklad(hx::desk::ZalozDokladDalsiDoklad, h);
+    ASSERT_TRUE(editor->ZmenaDokladu_InProgress());
+    const TDokladEditoru &d = editor->Doklad();
+    const QString prevzato = p.typ == QLatin1String("36")   ? d.hlavicka36.kodDop
+                             : p.typ == QLatin1String("12") ? d.hlavicka12.uhrada
+                                                            : d.hlavicka14.uhrada;
+    EXPECT_EQ(prevzato, QString::fromLatin1(p.hodnota));
+    odpoved = QMessageBox::Yes;
+    ASSERT_TRUE(editor->ZpetDoklad());
+  }
+}
+
+TEST_F(EditorSuite, DevitimistneCisloPoOpusteniPoleVyplniPojistovnu) {
+  // In the standalone window a 9-digit insured number is looked up once the user leaves the box; the insurer of
+  // the person found replaces the one that a 10-digit number typed before had filled in.
+  const qint32 starsi = pacient(QStringLiteral("Nováková"), QStringLiteral("Marie"), QStringLiteral("505101000"), QStringLiteral("211"));
+  sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) values "
+                     "(?, '2000-01-01', '505101000', '211', '7', '1')"),
+      {starsi});
+  editor->SetFunkcnostSamostatnyDoklad();
+  TRec_PojDoklady h{};
+  h.typdok = QStringLiteral("01");
+  editor->ZalozDoklad(0, h);
+  ASSERT_TRUE(editor->ZmenaDokladu_InProgress());
+  QLineEdit *cislo = box(QStringLiteral("E_CisPojist01"));
+  ASSERT_TRUE(cislo);
+  QFocusEvent vstup(QEvent::FocusIn), odchod(QEvent::FocusOut);
+  QApplication::sendEvent(cislo, &vstup);
+  cislo->setText(hx::registr::testing::rc("805512"));
+  EXPECT_EQ(box(QStringLiteral("E_KodPoj01"))->text(), QStringLiteral("111"));
+  cislo->setText(QStringLiteral("505101000"));
+  QApplication::sendEvent(cislo, &odchod);
+  EXPECT_EQ(editor->Doklad().hlavicka.pacId, starsi);
+  EXPECT_EQ(box(QStringLiteral("E_KodPoj01"))->text(), QStringLiteral("211"));
+  EXPECT_EQ(editor->Doklad().hlavicka.kodPojisteni, QStringLiteral("7")) << "the insurance code of the period found";
+}
 
 TEST_F(EditorSuite, DatumNarozeniZDokladuVSamostatnemOkne) {
   // The document names a child; the desk's patient, an adult, is somebody else.

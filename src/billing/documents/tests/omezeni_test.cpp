@@ -41,6 +41,8 @@ struct Pripad {
   QString ocekavano; ///< empty: no question; else "<window text>|<occurrence>|<date>"
   bool novy = false;
   const char *kva = "";
+  qint32 pacId = 77;      ///< of the open document
+  bool bezCisla = false;  ///< the open document has no insured number
 };
 
 const TDateTime D = den(15, 3, 2026);
@@ -138,6 +140,11 @@ TEST_F(OmezeniSuite, OknaOmezeniPocitajiUlozeneOtevreneANeplatne) {
       {"quadrant and tooth on 01s: other tooth", den1, {{D, 1, false, false, "22223333", 77, 0, "2"}}, {}, "", false, "1"},
       {"quadrant and tooth on 01s: same tooth", den1, {{D, 1, false, false, "22223333", 77, 0, "1"}}, {},
        "dny 1/1|" + akt + "|" + dnes, false, "1"},
+      // Without an insured number in the open header, another patient's lines without a 05 or 36 row of their own
+      // do not count.
+      {"no insured number: another patient", den1, {{.dat = D, .pacId = 78, .narozen = "905512"}}, {}, "", false, "", 77, true},
+      {"no insured number: the patient's own line", den1, {{D}}, {}, "dny 1/1|" + akt + "|" + dnes, false, "", 77, true},
+      {"no patient and no insured number", den1, {{.dat = D, .pacId = 78, .narozen = "905512"}}, {}, "", false, "", 0, true},
   };
   odpoved = QMessageBox::No;
   for (const Pripad &p : pripady) {
@@ -162,7 +169,11 @@ TEST_F(OmezeniSuite, OknaOmezeniPocitajiUlozeneOtevreneANeplatne) {
     }
     TTabulkaOFR pom;
     texty.clear();
-    const bool vysledek = KontrolaOmezeniFrekvenceVykonu(otevreny(typ), v, p.novy, pom, &tabulka, OperaceNovy);
+    TRec_PojDoklady h = otevreny(typ);
+    h.pacId = p.pacId;
+    if (p.bezCisla)
+      h.cispojist.clear();
+    const bool vysledek = KontrolaOmezeniFrekvenceVykonu(h, v, p.novy, pom, &tabulka, OperaceNovy);
     EXPECT_EQ(vysledek, p.ocekavano.isEmpty());
     if (p.ocekavano.isEmpty()) {
       EXPECT_TRUE(texty.isEmpty()) << texty.join(QLatin1String(" | ")).toStdString();

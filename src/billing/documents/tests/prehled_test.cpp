@@ -318,6 +318,25 @@ TEST_F(PrehledSuite, ZneplatneniAPreuctovaniSkupiny) {
                                 QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")}));
 }
 
+TEST_F(PrehledSuite, ZneplatneniPrectePodZamkemCoMezitimZmenilJiny) {
+  skupiny();
+  sql(QStringLiteral("update PojDoklady set davka = 9 where ldoklpo = 5001"));
+  otevri();
+  stoupniNa(5003);
+  // While the question is shown, the batch is cancelled at another workstation: the group is no longer billed.
+  texty.clear();
+  hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+    texty << z.text;
+    if (z.text.startsWith(QStringLiteral("Opravdu")))
+      sql(QStringLiteral("update PojDoklady set davka = 0 where ldoklpo = 5001"));
+    return QMessageBox::Yes;
+  };
+  okno->ZneplatneniDokladu();
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where ldoklpo = 5001 and neplatny = 1")), 0);
+  EXPECT_EQ(texty, (QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 5001"),
+                                QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")}));
+}
+
 TEST_F(PrehledSuite, FiltrNactiUlozAVybery) {
   THX_F_DOK_Filtr f;
   f.PouzeAktualniRok = true;

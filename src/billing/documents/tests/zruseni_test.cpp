@@ -163,6 +163,30 @@ TEST_F(ZruseniSuite, KazdyTypSmazePraveSveRadky) {
   }
 }
 
+TEST_F(ZruseniSuite, DiagnozyLekovychDokladuOdejdouSNimi) {
+  // The save stores a drug line's diagnosis under its drug document's own number; left behind, it would hang on the
+  // next document that gets the number.
+  const auto diagnoza = [&](qint32 dokl) {
+    hx::data::spust(db(), QStringLiteral("insert into PojDiagnozy (id, rok, dokl, typ, dia) values (?, 2026, ?, 'L', 'I10')"),
+                    {uuid(QUuid::createUuid()), dokl});
+  };
+  const TRec_PojDoklady h = hlavicka(QStringLiteral("01"), 5100);
+  radky(h);
+  diagnoza(5101);
+  diagnoza(5102);
+  const TRec_PojDoklady jiny = hlavicka(QStringLiteral("01"), 5200);
+  radky(jiny);
+  diagnoza(5201);
+  hx::data::ZamekRadku zamek(db());
+  ASSERT_EQ(ZahajZmenuDokladu(db(), h, zamek), StavZmeny::Povolena);
+  ZruseniDokladu(db(), h, zamek);
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select dokl from PojDiagnozy order by dokl"));
+  QList<int> zbyva;
+  while (q.next())
+    zbyva << q.value(0).toInt();
+  EXPECT_EQ(zbyva, (QList<int>{5200, 5201}));
+}
+
 TEST_F(ZruseniSuite, ChybaVPrubehuNicNesmazeAZamekSkonci) {
   const TRec_PojDoklady h = hlavicka(QStringLiteral("01"), 5100);
   radky(h);
