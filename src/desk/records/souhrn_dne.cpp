@@ -139,7 +139,9 @@ TSouhrnDne SestavSouhrnDne(const QSqlDatabase &db, const TRec_Dekursy &d, const 
                                       QStringLiteral(" and coalesce(dok.neplatny, 0) = 0 and coalesce(lec.neplatny, 0) = 0 "
                                                      "order by lec.typKod, lec.kod"),
                                   r.hodnoty);
-    const QLocale c(QLocale::Czech);
+    // The quantity reads like 1250,000: a decimal comma and no thousands separator.
+    QLocale c(QLocale::Czech);
+    c.setNumberOptions(QLocale::OmitGroupSeparator);
     while (q.next()) {
       TLecivoSouhrnu l;
       l.Mno = c.toString(q.value(0).toDouble(), 'f', 3) + QLatin1Char('x');

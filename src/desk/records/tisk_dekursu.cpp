@@ -210,6 +210,9 @@ bool TiskniDekursy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const 
   TDateTime denAnamnezy;
   const souhrn::TVolbySouhrnu volby{n.TiskAnamnez, n.TiskReceptu, n.TiskVykonu, n.TiskLeku, n.TiskZadanek};
   hlavni->AfterScroll = naRadek(detail, pametove, QStringLiteral("datDekurs"), [&](const TRec_Dekursy &dek) {
+    // A report that shows its page count runs over the notes twice: each run starts with no day printed yet.
+    if (hlavni->RecNo() == 0)
+      denAnamnezy = TDateTime();
     const souhrn::TSouhrnDne s = souhrn::SestavSouhrnDne(db, dek, volby, denAnamnezy);
     for (const souhrn::TAnamnezaSouhrnu &a : s.anamnezy)
       anamnezy->Append({{QStringLiteral("datAnamneza"), a.datAnamneza.toDateTime()},

@@ -52,7 +52,7 @@ protected:
              "(gen_random_uuid(), 2026, 2, '2026-03-12', '01023', 1, 0)",
              "insert into PojLeciva (id, rok, dokl, datLec, typKod, kod, mno, neplatny) values "
              "(gen_random_uuid(), 2026, 1, '2026-03-12', '1', '0012345', 1.5, 0), "
-             "(gen_random_uuid(), 2026, 1, '2026-03-12', '9', '1', 2, 0)",
+             "(gen_random_uuid(), 2026, 1, '2026-03-12', '9', '1', 1250, 0)",
              "insert into CisVZP_Vykony (kod, datz, datu, naz) values ('01021', '2000-01-01', '9999-12-31', "
              "'KOMPLEXNÍ VYŠETŘENÍ')",
              "insert into CisVZP_HVLP (kod, datz, datu, naz, dop) values ('0012345', '2000-01-01', '9999-12-31', "
@@ -100,7 +100,7 @@ TEST_F(SouhrnDne, TheSectionsOfAFixtureDayHoldTheirRowsAndLeaveOutInvalidOnes) {
   EXPECT_EQ(s.leciva.at(0).Mno, "1,500x");
   EXPECT_EQ(s.leciva.at(0).Kod, "HVLP - 0012345");
   EXPECT_EQ(s.leciva.at(0).Naz, "ACYLPYRIN, 500MG TBL NOB 10");
-  EXPECT_EQ(s.leciva.at(1).Mno, "2,000x");
+  EXPECT_EQ(s.leciva.at(1).Mno, "1250,000x") << "the quantity has no thousands separator";
   EXPECT_EQ(s.leciva.at(1).Kod, "");
   EXPECT_EQ(s.leciva.at(1).Naz, "");
 

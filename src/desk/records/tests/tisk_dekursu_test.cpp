@@ -297,6 +297,33 @@ TEST_F(TiskDekursu, TheBatchOfTheDialogPrintsTheDaysOfTheRangeInvalidNotesInclud
   EXPECT_FALSE(t.contains("Před rozsahem."));
 }
 
+TEST_F(TiskDekursu, TheDaysAnamnesisPrintsOnceOnATemplateThatCountsItsPages) {
+  // The built-in template shows the page count, so the report host runs over the notes twice.
+  const qint32 pac = pacientSKartou(QStringLiteral("Denní"), QStringLiteral("Alena"), "655106");
+  const qint32 prvni = vlozDekurs(pac, 3, "Ráno.");
+  vlozDekurs(pac, 3, "Odpoledne.");
+  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza) values "
+                     "(?, 'PRAK', '11223344', (current_date - 3) + time '08:00', 'Anamnéza toho dne.')"),
+      {pac});
+  dm->Rec_Param_TiskDokum.DekTiskAnamnez = true;
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  auto *s = dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs"));
+  ASSERT_NE(s, nullptr);
+  for (int i = 0; i < s->Radky().size(); ++i)
+    if (s->Radky().at(i).rec.id == prvni)
+      s->G_Dekursy->setCurrentIndex(s->G_Dekursy->model()->index(i, 2));
+  naDialog<THX_F_DESK122>([](THX_F_DESK122 *f) {
+    f->RB_HromadnyTisk->click();
+    f->B_OK->click();
+  });
+  s->Act_Dekursy_Tisk_NoHeader->trigger();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString t = text(vytisteno.first());
+  EXPECT_TRUE(t.contains("Ráno.") && t.contains("Odpoledne.")) << t.toStdString();
+  EXPECT_EQ(t.count("Anamnéza toho dne."), 1) << t.toStdString();
+}
+
 TEST_F(TiskDekursu, AStartPositionBetweenTheEdgesMovesTheFirstNoteDownTheSheet) {
   const qint32 pac = pacientSKartou(QStringLiteral("Poziční"), QStringLiteral("Eva"), "655106");
   const qint32 id = vlozDekurs(pac, 0, "Záznam na pozici.");
