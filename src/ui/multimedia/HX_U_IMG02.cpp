@@ -340,6 +340,7 @@ bool THX_F_IMG02::ZiskejSnimek(QImage &snimek) {
   // A device that stopped delivering frames must not hold the window for ever.
   QElapsedTimer cas;
   cas.start();
+  const bool zobrazeno = Okno()->isVisible();
   for (;;) {
     snimek = SysDev->snimek();
     if (!snimek.isNull())
@@ -347,6 +348,11 @@ bool THX_F_IMG02::ZiskejSnimek(QImage &snimek) {
     if (cas.elapsed() >= CekaniNaSnimekMs())
       break;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The user left the window while it waited: a frame arriving now is taken by nobody.
+    if (zobrazeno && !Okno()->isVisible()) {
+      snimek = QImage();
+      return false;
+    }
     QThread::msleep(5);
   }
   hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kCaption,
@@ -408,6 +414,8 @@ void THX_F_IMG02::SmazatSnimek() {
   if (IndexDetailObrazku < 0 || IndexDetailObrazku >= MD_Pictures.size())
     return;
   MD_Pictures.removeAt(IndexDetailObrazku);
+  // The rebuilt thumbnails hold no selection: the frame now at this place was never chosen.
+  IndexDetailObrazku = -1;
   ObnovNahledy();
   NastavAkce();
   m_casovacVyberu->start();

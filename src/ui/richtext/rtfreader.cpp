@@ -1834,19 +1834,21 @@ void Reader::writeTable() {
     const CellDef *def;
     CellOut *cell;
   };
-  QList<qint32> edges;
-  QList<QList<QPair<qint32, qint32>>> spans(rows.size());
+  // Edges in 64 bits: a cell one twip past another at the end of the 32-bit range stays a cell of its own.
+  QList<qint64> edges;
+  QList<QList<QPair<qint64, qint64>>> spans(rows.size());
   for (qsizetype r = 0; r < rows.size(); ++r) {
     RowOut &row = rows[r];
     while (row.def.cells.size() < row.cells.size()) {
       CellDef extra;
-      extra.right = (row.def.cells.isEmpty() ? row.def.left : row.def.cells.last().right) + 1440;
+      extra.right = qint32(std::min<qint64>(
+          qint64(row.def.cells.isEmpty() ? row.def.left : row.def.cells.last().right) + 1440, std::numeric_limits<qint32>::max()));
       row.def.cells.append(extra);
     }
-    qint32 prev = row.def.left;
+    qint64 prev = row.def.left;
     edges.append(prev);
     for (qsizetype c = 0; c < row.cells.size(); ++c) {
-      qint32 right = row.def.cells.at(c).right;
+      qint64 right = row.def.cells.at(c).right;
       if (right <= prev)
         right = prev + 1;
       spans[r].append({prev, right});
@@ -1859,7 +1861,7 @@ void Reader::writeTable() {
   while (edges.size() > kMaxColumns + 1)
     edges.removeLast();
   const qint32 columns = std::max<qint32>(1, qint32(edges.size()) - 1);
-  auto column = [&](qint32 edge) {
+  auto column = [&](qint64 edge) {
     const auto it = std::lower_bound(edges.begin(), edges.end(), edge);
     return std::min<qint32>(qint32(it - edges.begin()), columns);
   };

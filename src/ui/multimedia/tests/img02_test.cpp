@@ -107,6 +107,32 @@ TEST_F(OknoVidea, SingleModeClosesWithTheOneFrame) {
   EXPECT_EQ(hx::ui::nactiParametrOkna("HX_F_IMG02", "RezimSekvencnihoSnimkovani"), QStringLiteral("False"));
 }
 
+TEST_F(OknoVidea, EscWhileWaitingForAFrameHandsNothingOver) {
+  hx::ui::ulozParametrOkna("HX_F_IMG02", "RezimSekvencnihoSnimkovani", "False");
+  THX_F_IMG02::CekaniNaSnimekMs() = 60000;
+  QList<QImage> snimky;
+  bool zavreno = false;
+  const bool prevzato = zachyt(
+      [&](THX_F_IMG02 &o) {
+        video->posilaSnimky = false;
+        // The user leaves while the device is slow; its frame arrives only after that.
+        QMetaObject::invokeMethod(
+            &o,
+            [&] {
+              o.Act_Konec->trigger();
+              zavreno = true;
+              video->posilaSnimky = true;
+            },
+            Qt::QueuedConnection);
+        o.Act_Fotka->trigger();
+      },
+      snimky);
+  THX_F_IMG02::CekaniNaSnimekMs() = 3000;
+  EXPECT_TRUE(zavreno);
+  EXPECT_FALSE(prevzato);
+  EXPECT_TRUE(snimky.isEmpty());
+}
+
 TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
   QList<QImage> snimky;
   zachyt(
@@ -133,6 +159,10 @@ TEST_F(OknoVidea, ThumbnailShowsItsFrameFrozenAndContinueGoesLive) {
         o.Act_SmazatSnimek->trigger();
         EXPECT_EQ(o.MD_Pictures.size(), 1);
         EXPECT_EQ(seda(o.MD_Pictures[0]), 20);
+        // A second Del before the selection is taken up again finds no frame chosen.
+        EXPECT_FALSE(o.Act_SmazatSnimek->isEnabled());
+        o.Act_SmazatSnimek->trigger();
+        EXPECT_EQ(o.MD_Pictures.size(), 1) << "the frame that moved into the deleted one's place was never chosen";
         o.Act_SekvencniSnimkovani->trigger();
         EXPECT_TRUE(o.RezimSekvencnihoSnimkovaniAktivni);
         o.Act_SmazatVsechnySnimky->trigger();

@@ -406,6 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"binary_overrun", "{\\rtf1 a\\bin999 xx}", {Problem::BinaryOverrun, Problem::UnclosedGroups}, "a"},
         DamagedCase{"closing_braces_only", "}}}", {Problem::MissingHeader, Problem::TextAfterEnd}, ""},
         DamagedCase{"too_deep", "{\\rtf1 " + QByteArray(3000, '{') + "x" + QByteArray(3000, '}') + "}", {Problem::TooDeep}, "x"},
-        DamagedCase{"huge_numbers", "{\\rtf1\\fs99999999999999 a\\li-99999999999\\u99999999 ?b}", {}, "a\ufffdb"}));
+        DamagedCase{"huge_numbers", "{\\rtf1\\fs99999999999999 a\\li-99999999999\\u99999999 ?b}", {}, "a\ufffdb"},
+        DamagedCase{"huge_cell_edges_keep_every_cell",
+                    "{\\rtf1\\trowd\\trleft-2147483648\\cellx2147483647\\cellx2147483647 A\\cell B\\cell C\\cell\\row}", {},
+                    "\nA\nB\nC\n"}));
 
 } // namespace
