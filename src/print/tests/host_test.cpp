@@ -218,6 +218,50 @@ TEST_F(HostSuite, DesignerSaveOverwritesInPlaceAndSaveAsMakesANewTemplate) {
   EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 2);
 }
 
+TEST_F(HostSuite, DesignerSaveTakesThePropertyStillBeingTyped) {
+  QUuid id;
+  ASSERT_TRUE(UlozTiskovouSablonu(db(), OperaceNovy, id, QStringLiteral("DESK12_TiskDekursu"), QStringLiteral("Můj dekurs"),
+                                  QStringLiteral("novakova"), QDate(2026, 1, 1), sablona()));
+  NactiTiskoveSablony();
+  vystupSestavy().navrhar = vystup.navrhar;
+  poOtevreni<THX_F_FastRep03>(HX_F_FastRep03, [this](THX_F_FastRep03 *n) {
+    n->Vyber(0, 0, 0);
+    QTableWidget *v = n->TW_Vlastnosti;
+    const auto pis = [n, v](const QString &hodnota) {
+      for (int r = 0; r < v->rowCount(); ++r)
+        if (v->item(r, 0)->text() == QStringLiteral("Obsah")) {
+          v->setCurrentCell(r, 1);
+          v->editItem(v->item(r, 1));
+        }
+      auto *e = qobject_cast<QLineEdit *>(v->indexWidget(v->currentIndex()));
+      if (!e) {
+        ADD_FAILURE() << "no editor for the property";
+        n->Zavri();
+        return false;
+      }
+      e->setText(hodnota);
+      return true;
+    };
+    // Closing while the value is still in its editor asks first.
+    if (!pis(QStringLiteral("[Jmeno]")))
+      return;
+    odpovedi = {QMessageBox::No};
+    n->Zavri();
+    if (!n->isVisible()) {
+      ADD_FAILURE() << "the designer closed without asking";
+      return;
+    }
+    // Ctrl+S while the value is still in its editor.
+    if (!pis(QStringLiteral("[Pacient]")))
+      return;
+    poOtevreni<THX_F_FastRep02>(HX_F_FastRep02, [](THX_F_FastRep02 *d) { d->B_Ulozit->click(); });
+    n->Act_Ulozit->trigger();
+  });
+  ASSERT_TRUE(host->DesignReport(OperaceOprava, false, id));
+  const TSablona t = nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray());
+  EXPECT_EQ(t.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+}
+
 TEST_F(HostSuite, SignatureAreaHasTheObjectsSizeAndThePenItsStoredWidth) {
   for (const char *ulozena : {"0", "9", "5"}) {
     UlozParametr({QStringLiteral("HX_F_FastRep04"), QStringLiteral("silaTuzky"), QString::fromLatin1(ulozena)});
