@@ -328,7 +328,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     try {
       if (!f.open(QIODevice::ReadOnly))
         throw ChybaSablony(QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(soubor, f.errorString()));
-      const TSablona t = nactiSablonu(f.readAll());
+      TSablona t = nactiSablonu(f.readAll());
+      if (t.stranky.isEmpty())
+        t.stranky << TStranka(); // as a new design: objects need a page to go on
       Zmena([&t](TSablona &n) { n = t; });
       Vyber(0, -1, -1);
     } catch (const ChybaSablony &e) {

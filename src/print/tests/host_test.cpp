@@ -11,7 +11,9 @@
 #include "core/data/parametry_formularu.h"
 #include "testing/plny_disk.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
@@ -260,6 +262,39 @@ TEST_F(HostSuite, DesignerSaveTakesThePropertyStillBeingTyped) {
   ASSERT_TRUE(host->DesignReport(OperaceOprava, false, id));
   const TSablona t = nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray());
   EXPECT_EQ(t.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+}
+
+TEST_F(HostSuite, DesignerOpensATemplateFileWithoutPagesAndStillTakesObjects) {
+  QTemporaryDir adresar;
+  const QString soubor = adresar.filePath(QStringLiteral("prazdna.hxs"));
+  {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ulozSablonu(TSablona()));
+  }
+  Vytvor_HX_F_FastRep03();
+  THX_F_FastRep03 *n = HX_F_FastRep03;
+  ASSERT_NE(n, nullptr);
+  QAction *otevrit = nullptr;
+  for (QAction *a : n->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Otevřít..."))
+      otevrit = a;
+  ASSERT_NE(otevrit, nullptr);
+  QTimer t;
+  t.setInterval(5);
+  QObject::connect(&t, &QTimer::timeout, [&t, &soubor] {
+    if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+      t.stop();
+      d->selectFile(soubor);
+      static_cast<QDialog *>(d)->accept();
+    }
+  });
+  t.start();
+  otevrit->trigger();
+  ASSERT_FALSE(n->Navrh.stranky.isEmpty()) << "a design always has a page to draw on";
+  n->PridejObjekt(TypObjektu::Text);
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty.size(), 1);
+  Uvolni_HX_F_FastRep03();
 }
 
 TEST_F(HostSuite, SignatureAreaHasTheObjectsSizeAndThePenItsStoredWidth) {
