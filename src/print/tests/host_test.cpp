@@ -275,10 +275,7 @@ TEST_F(HostSuite, DesignerOpensATemplateFileWithoutPagesAndStillTakesObjects) {
   Vytvor_HX_F_FastRep03();
   THX_F_FastRep03 *n = HX_F_FastRep03;
   ASSERT_NE(n, nullptr);
-  QAction *otevrit = nullptr;
-  for (QAction *a : n->findChildren<QAction *>())
-    if (a->text() == QStringLiteral("Otevřít..."))
-      otevrit = a;
+  auto *otevrit = n->findChild<QAction *>(QStringLiteral("Act_Otevrit"));
   ASSERT_NE(otevrit, nullptr);
   QTimer t;
   t.setInterval(5);
