@@ -227,6 +227,12 @@ private:
 
 namespace {
 
+/// A value still in the property editor belongs to the design before it is saved or left.
+void dokonciUpravuVlastnosti(QTableWidget *t) {
+  if (t->indexWidget(t->currentIndex()))
+    t->setCurrentIndex(QModelIndex()); // leaving the cell commits its editor
+}
+
 QList<Vlastnost> vlastnosti(const THX_F_FastRep03 &n) {
   const int s = n.VybranaStrana, pa = n.VybranyPas, ob = n.VybranyObjekt;
   QList<Vlastnost> v;
@@ -322,7 +328,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     try {
       if (!f.open(QIODevice::ReadOnly))
         throw ChybaSablony(QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(soubor, f.errorString()));
-      const TSablona t = nactiSablonu(f.readAll());
+      TSablona t = nactiSablonu(f.readAll());
+      if (t.stranky.isEmpty())
+        t.stranky << TStranka(); // as a new design: objects need a page to go on
       Zmena([&t](TSablona &n) { n = t; });
       Vyber(0, -1, -1);
     } catch (const ChybaSablony &e) {
@@ -646,6 +654,7 @@ bool THX_F_FastRep03::FR_DesignerSaveReport(bool ulozitJako) {
   THX_F_FastRep *host = HX_F_FastRep;
   if (!host)
     return false;
+  dokonciUpravuVlastnosti(TW_Vlastnosti);
   const QByteArray sablona = ulozSablonu(Navrh);
   Vytvor_HX_F_FastRep02();
   if (!HX_F_FastRep02)
@@ -669,6 +678,7 @@ bool THX_F_FastRep03::FR_DesignerSaveReport(bool ulozitJako) {
 
 bool THX_F_FastRep03::FormCloseQuery() {
   // Closing without saving stores nothing; changes made in this run are not dropped unasked.
+  dokonciUpravuVlastnosti(TW_Vlastnosti);
   if (!m_zmeneno || m_zpet.isEmpty() || ModalResult() == mrOk)
     return true;
   return hx::ui::dotaz(this, QStringLiteral("Tisková šablona"),

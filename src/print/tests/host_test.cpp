@@ -11,7 +11,9 @@
 #include "core/data/parametry_formularu.h"
 #include "testing/plny_disk.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
@@ -216,6 +218,80 @@ TEST_F(HostSuite, DesignerSaveOverwritesInPlaceAndSaveAsMakesANewTemplate) {
   QUuid nic;
   EXPECT_FALSE(host->DesignReport(OperaceNovy, true, nic));
   EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 2);
+}
+
+TEST_F(HostSuite, DesignerSaveTakesThePropertyStillBeingTyped) {
+  QUuid id;
+  ASSERT_TRUE(UlozTiskovouSablonu(db(), OperaceNovy, id, QStringLiteral("DESK12_TiskDekursu"), QStringLiteral("Můj dekurs"),
+                                  QStringLiteral("novakova"), QDate(2026, 1, 1), sablona()));
+  NactiTiskoveSablony();
+  vystupSestavy().navrhar = vystup.navrhar;
+  poOtevreni<THX_F_FastRep03>(HX_F_FastRep03, [this](THX_F_FastRep03 *n) {
+    n->Vyber(0, 0, 0);
+    QTableWidget *v = n->TW_Vlastnosti;
+    const auto pis = [n, v](const QString &hodnota) {
+      for (int r = 0; r < v->rowCount(); ++r)
+        if (v->item(r, 0)->text() == QStringLiteral("Obsah")) {
+          v->setCurrentCell(r, 1);
+          v->editItem(v->item(r, 1));
+        }
+      auto *e = qobject_cast<QLineEdit *>(v->indexWidget(v->currentIndex()));
+      if (!e) {
+        ADD_FAILURE() << "no editor for the property";
+        n->Zavri();
+        return false;
+      }
+      e->setText(hodnota);
+      return true;
+    };
+    // Closing while the value is still in its editor asks first.
+    if (!pis(QStringLiteral("[Jmeno]")))
+      return;
+    odpovedi = {QMessageBox::No};
+    n->Zavri();
+    if (!n->isVisible()) {
+      ADD_FAILURE() << "the designer closed without asking";
+      return;
+    }
+    // Ctrl+S while the value is still in its editor.
+    if (!pis(QStringLiteral("[Pacient]")))
+      return;
+    poOtevreni<THX_F_FastRep02>(HX_F_FastRep02, [](THX_F_FastRep02 *d) { d->B_Ulozit->click(); });
+    n->Act_Ulozit->trigger();
+  });
+  ASSERT_TRUE(host->DesignReport(OperaceOprava, false, id));
+  const TSablona t = nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray());
+  EXPECT_EQ(t.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+}
+
+TEST_F(HostSuite, DesignerOpensATemplateFileWithoutPagesAndStillTakesObjects) {
+  QTemporaryDir adresar;
+  const QString soubor = adresar.filePath(QStringLiteral("prazdna.hxs"));
+  {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ulozSablonu(TSablona()));
+  }
+  Vytvor_HX_F_FastRep03();
+  THX_F_FastRep03 *n = HX_F_FastRep03;
+  ASSERT_NE(n, nullptr);
+  auto *otevrit = n->findChild<QAction *>(QStringLiteral("Act_Otevrit"));
+  ASSERT_NE(otevrit, nullptr);
+  QTimer t;
+  t.setInterval(5);
+  QObject::connect(&t, &QTimer::timeout, [&t, &soubor] {
+    if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+      t.stop();
+      d->selectFile(soubor);
+      static_cast<QDialog *>(d)->accept();
+    }
+  });
+  t.start();
+  otevrit->trigger();
+  ASSERT_FALSE(n->Navrh.stranky.isEmpty()) << "a design always has a page to draw on";
+  n->PridejObjekt(TypObjektu::Text);
+  EXPECT_EQ(n->Navrh.stranky[0].pasy[0].objekty.size(), 1);
+  Uvolni_HX_F_FastRep03();
 }
 
 TEST_F(HostSuite, SignatureAreaHasTheObjectsSizeAndThePenItsStoredWidth) {
