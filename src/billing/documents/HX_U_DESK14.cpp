@@ -608,10 +608,17 @@ void THX_F_DESK14::ZneplatneniDokladu() {
     HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Zneplatnění dokladu"));
     return;
   }
-  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  const QString titulek = QStringLiteral("Zneplatnění individuálního dokladu");
+  // As stored now: another workstation may have billed, unbilled or invalidated the chain since the list was read.
+  TRec_PojDoklady d{};
+  try {
+    d = hlavniDokladRadku();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
+    return;
+  }
   if (d.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Zneplatnění individuálního dokladu");
   if (d.davka == 0) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
   } else if (d.neplatny) {

@@ -255,6 +255,16 @@ TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2) << "the list shows the copy";
 }
 
+TEST_F(StranaSuite, ZneplatneniCteStavDokladuZnovu) {
+  retezec("01", 1001, 2, 1002, 3);
+  strana->AktualizaceKarty();
+  // Another workstation cancels the batch after the list was read: the document is refused as not billed.
+  sql("update PojDoklady set davka = 0");
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
+}
+
 TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
   retezec("01", 1001, 2);
   const qint32 cil = pacient(QStringLiteral("Malá"), QStringLiteral("Iva"), hx::registr::testing::rc("795802"), QStringLiteral("111"));
