@@ -263,6 +263,20 @@ TEST_F(StranaSuite, ZneplatneniCteStavDokladuZnovu) {
   strana->Act_Pojistovna_ZneplatneniDok->trigger();
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
   EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
+
+  // The batch is cancelled while the user answers the question: the refusal is shown, not swallowed.
+  sql("update PojDoklady set davka = 3");
+  zpravy.clear();
+  hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+    zpravy << z.text;
+    if (z.text.startsWith(QStringLiteral("Opravdu")))
+      sql("update PojDoklady set davka = 0");
+    return QMessageBox::Yes;
+  };
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?"),
+                                 QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")}));
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
 }
 
 TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
