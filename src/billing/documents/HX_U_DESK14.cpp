@@ -608,19 +608,31 @@ void THX_F_DESK14::ZneplatneniDokladu() {
     HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Zneplatnění dokladu"));
     return;
   }
-  const TRec_PojDoklady d = Akt_Rec_PojDokladyVyk;
+  const QString titulek = QStringLiteral("Zneplatnění individuálního dokladu");
+  const QString nevyuctovan = QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!");
+  const QString neplatny = QStringLiteral("Doklad je neplatný!");
+  // As stored now: another workstation may have billed, unbilled or invalidated the chain since the list was read.
+  TRec_PojDoklady d{};
+  try {
+    d = hlavniDokladRadku();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
+    return;
+  }
   if (d.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Zneplatnění individuálního dokladu");
   if (d.davka == 0) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, nevyuctovan});
   } else if (d.neplatny) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný!")});
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, neplatny});
   } else if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
                                          QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo %1?").arg(d.dokl),
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
     try {
-      ZneplatniDoklad(ADO_Spojeni.db(), d);
+      // The chain may have changed while the question was open; the locked row decides.
+      const ChybaZneplatneni c = ZneplatniDoklad(ADO_Spojeni.db(), d);
+      if (c == ChybaZneplatneni::Nevyuctovan || c == ChybaZneplatneni::Neplatny)
+        hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, c == ChybaZneplatneni::Nevyuctovan ? nevyuctovan : neplatny});
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
     }

@@ -255,6 +255,30 @@ TEST_F(StranaSuite, PreuctovaniVyzadujePravoAVyuctovanyDoklad) {
   EXPECT_EQ(strana->G_Doklady->model()->rowCount(), 2) << "the list shows the copy";
 }
 
+TEST_F(StranaSuite, ZneplatneniCteStavDokladuZnovu) {
+  retezec("01", 1001, 2, 1002, 3);
+  strana->AktualizaceKarty();
+  // Another workstation cancels the batch after the list was read: the document is refused as not billed.
+  sql("update PojDoklady set davka = 0");
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")});
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
+
+  // The batch is cancelled while the user answers the question: the refusal is shown, not swallowed.
+  sql("update PojDoklady set davka = 3");
+  zpravy.clear();
+  hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+    zpravy << z.text;
+    if (z.text.startsWith(QStringLiteral("Opravdu")))
+      sql("update PojDoklady set davka = 0");
+    return QMessageBox::Yes;
+  };
+  strana->Act_Pojistovna_ZneplatneniDok->trigger();
+  EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Opravdu si přejete zneplatnit individuální doklad číslo 1001?"),
+                                 QStringLiteral("Doklad ještě nebyl vyúčtován, nelze zneplatnit!")}));
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where neplatny = 1"), 0);
+}
+
 TEST_F(StranaSuite, PresunJinemuPacientoviRekneProcNeprobehl) {
   retezec("01", 1001, 2);
   const qint32 cil = pacient(QStringLiteral("Malá"), QStringLiteral("Iva"), hx::registr::testing::rc("795802"), QStringLiteral("111"));
