@@ -1,5 +1,6 @@
 // The hand-over of the desk's patient to the ECG and dental imaging programs.
 #include "desk/most_pristroju.h"
+#include "platform/system.h"
 
 #include "desk/sluzby_desky.h"
 
@@ -457,7 +458,7 @@ void zapisDoWorklistu(QWidget *rodic, const TRec_Implementace &impl, const TRec_
   const QString titulek = QStringLiteral("Worklist Manager");
   QSaveFile f(sLomitkem(cistaCesta(impl.Param1RVG)) + QStringLiteral("Worklist.xml"));
   if (!f.open(QIODevice::WriteOnly) || f.write(DokumentWorklistu(p, uzivatel, QDateTime::currentDateTime())) < 0 ||
-      !f.commit()) {
+      !hx::platform::potvrdSoubor(f)) {
     chyba(rodic, titulek,
           QStringLiteral("Při pokusu o zaznamenání pacienta do worklistu došlo k chybě!\n") + f.errorString());
     return;
@@ -468,7 +469,7 @@ void zapisDoWorklistu(QWidget *rodic, const TRec_Implementace &impl, const TRec_
 
 void spustSidexis(QWidget *rodic, const TRec_Implementace &impl, const TRec_Kartoteka &p) {
   QSaveFile f(cistaCesta(impl.Param1RVG));
-  if (!f.open(QIODevice::WriteOnly) || f.write(SouborSidexis(p, FormatySidexis::zPocitace())) < 0 || !f.commit()) {
+  if (!f.open(QIODevice::WriteOnly) || f.write(SouborSidexis(p, FormatySidexis::zPocitace())) < 0 || !hx::platform::potvrdSoubor(f)) {
     // The program is not started on a file it cannot read.
     chyba(rodic, TitulekRVG,
           QStringLiteral("Při pokusu o zápis komunikačního souboru došlo k chybě!\n") + f.errorString());

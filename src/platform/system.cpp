@@ -3,6 +3,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
@@ -87,6 +88,13 @@ void nastavCasovePasmo() {
   if (!qEnvironmentVariableIsSet("TZ"))
     qputenv("TZ", ":/etc/localtime");
   tzset();
+}
+
+bool potvrdSoubor(QSaveFile &f) {
+  if (f.flush())
+    return f.commit();
+  f.cancelWriting();
+  return false;
 }
 
 } // namespace hx::platform

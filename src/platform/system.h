@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 
+class QSaveFile;
+
 namespace hx::platform {
 
 /// The computer's name as other workstations see it (the host name without the domain).
@@ -24,5 +26,9 @@ QString runtimeFolder();
 /// again on every conversion of a local time; TZ naming that same file has it read once. A TZ that
 /// the user set stays as it is.
 void nastavCasovePasmo();
+/// Puts a file written through QSaveFile in its target's place only when every byte reached the disk:
+/// commit() alone reports success, and replaces the target with the cut file, when the disk refuses the
+/// bytes still in the buffer. False leaves the target as it was (the error in `f.errorString()`).
+bool potvrdSoubor(QSaveFile &f);
 
 } // namespace hx::platform

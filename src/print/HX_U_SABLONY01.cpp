@@ -1,5 +1,6 @@
 // The template codebook window.
 #include "print/HX_U_SABLONY01.h"
+#include "platform/system.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/parametry_formularu.h"
@@ -238,10 +239,9 @@ void THX_F_SABLONY01::Export() {
   QString soubor = zvolSouborExportu(Seznam[G_Sablony->currentRow()].jmeno + QStringLiteral(".hxs"));
   if (soubor.isEmpty())
     return;
-  // An existing file is replaced only by the whole template. The flush comes before the commit, which
-  // would not report a write of the buffer that the disk refuses.
+  // An existing file is replaced only by the whole template.
   QSaveFile f(soubor);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !hx::platform::potvrdSoubor(f))
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export šablony"),
                                 QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString())});
 }

@@ -1,5 +1,6 @@
 // The preview window of prepared reports.
 #include "print/nahled_sestavy.h"
+#include "platform/system.h"
 
 #include "print/HX_U_FastRep.h"
 #include "print/kresleni.h"
@@ -56,9 +57,8 @@ private:
 };
 
 void ulozExport(const QString &soubor, const QByteArray &data) {
-  // The flush comes before the commit, which would not report a write of the buffer that the disk refuses.
   QSaveFile f(soubor);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !hx::platform::potvrdSoubor(f))
     throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString()).toStdString());
 }
 

@@ -280,7 +280,7 @@ bool THX_F_StazeniAktualizace::StahniSoubor(QString &soubor, const QString &sha2
     const QString cesta = slozka + soubor;
     QSaveFile f(cesta);
     if (slozka.isEmpty() || !SmazSoubor(cesta) || !f.open(QIODevice::WriteOnly) || f.write(o.data) != o.data.size() ||
-        !f.commit()) {
+        !hx::platform::potvrdSoubor(f)) {
       zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("Při ukládání staženého souboru došlo k chybě.\n\nSoubor: ") +
                                                cesta + QStringLiteral("\n\n") + f.errorString() +
                                                QStringLiteral("\n\nSoubor nebyl stažen."));

@@ -1,5 +1,6 @@
 // The main window's half of the program update: offer at start, the /update and /finishUpdate steps, codebooks.
 #include "app/shell/aktualizace.h"
+#include "platform/system.h"
 
 #include "app/shell/aktsoubory.h"
 #include "app/shell/aktualizacesoubory.h"
@@ -225,7 +226,7 @@ THX_AktualizaceAplikace::TVysledekKopie THX_AktualizaceAplikace::ProvedKopiiAktu
   QSaveFile vysledek(zdroj.filePath(QFileInfo(SouborVysledku()).fileName()));
   if (vysledek.open(QIODevice::WriteOnly)) {
     vysledek.write((kStavNakopirovano + QStringLiteral("\nverze=") + m.id + QLatin1Char('\n')).toUtf8());
-    vysledek.commit();
+    hx::platform::potvrdSoubor(vysledek);
   }
   QStringList argumenty;
   for (const QString &a : k.argumenty)

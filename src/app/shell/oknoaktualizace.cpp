@@ -1,5 +1,6 @@
 // Common part of the download and copy windows: package checks, unpacking, codebook offer, closing question.
 #include "app/shell/oknoaktualizace.h"
+#include "platform/system.h"
 
 #include "app/shell/podpis.h"
 #include "app/shell/rozbaleni.h"
@@ -177,7 +178,7 @@ bool TOknoAktualizace::DekomprimujSoubor(const QString &balicek, bool aplikace, 
     for (const auto &[soubor, obsah] :
          {std::pair{nazev, &verze_Stream}, std::pair{nazev + QString::fromLatin1(kPriponaPodpisu), &verze_Podpis}}) {
       QSaveFile f(dir.filePath(soubor));
-      ok = ok && f.open(QIODevice::WriteOnly) && f.write(*obsah) == obsah->size() && f.commit();
+      ok = ok && f.open(QIODevice::WriteOnly) && f.write(*obsah) == obsah->size() && hx::platform::potvrdSoubor(f);
     }
   }
   // A codebook package that fails takes back only what it unpacked itself (RozbalArchiv does): the

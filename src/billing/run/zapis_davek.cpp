@@ -1,5 +1,6 @@
 // Batch files: the batch header, each document's records by kind and release, passes, files and streams.
 #include "billing/run/zapis_davek.h"
+#include "platform/system.h"
 
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/kdav_davka.h"
@@ -605,7 +606,7 @@ bool TZapisDavek::ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const
       return false;
   }
   QSaveFile f(cesta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit()) {
+  if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !hx::platform::potvrdSoubor(f)) {
     if (chyba)
       chyba(QStringLiteral("Chyba při zápisu souboru dávek"),
             QStringLiteral("Během zápisu souboru dávek došlo k chybě.\n\nSoubor dávek nebyl zapsán!"));

@@ -1,5 +1,6 @@
 // Invoice files: the header with its counts, the records of each invoice by kind and insurer, the files.
 #include "billing/run/zapis_faktur.h"
+#include "platform/system.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
@@ -177,7 +178,7 @@ bool TZapisFaktur::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
       }
     }
     QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !hx::platform::potvrdSoubor(f)) {
       if (chyba)
         chyba(QStringLiteral("Chyba při zápisu souboru faktur"),
               QStringLiteral("Během zápisu souboru faktur došlo k chybě.\n\nSoubor faktur nebyl zapsán!"));

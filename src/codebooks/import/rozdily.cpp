@@ -1,5 +1,6 @@
 // The difference document on libxml2 and the value texts of the difference files.
 #include "codebooks/import/rozdily.h"
+#include "platform/system.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
@@ -197,9 +198,7 @@ bool TXmlDokument::uloz(const QString &soubor, QString &chyba) const {
   QSaveFile f(soubor);
   bool ok = f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char *>(text), delka) == delka;
   uvolniXml(text);
-  // The flush comes before the commit, which would not report a write of the buffer that the disk refuses
-  // and would put the cut text in the file's place.
-  ok = ok && f.flush() && f.commit();
+  ok = ok && hx::platform::potvrdSoubor(f);
   if (!ok)
     chyba = f.errorString();
   return ok;

@@ -1,6 +1,7 @@
 // The database certificates: reading files, the import in one transaction, opening a stored certificate,
 // the export, the pick list's rows and the store's services of the session.
 #include "codebooks/practice/certifikaty.h"
+#include "platform/system.h"
 
 #include "codebooks/practice/ciselnik_data.h"
 #include "core/data/HX_U_DM.h"
@@ -130,10 +131,9 @@ void ExportujCertifikat(const TCertifikat &cert, const QString &heslo, const QSt
     throw;
   }
   Vymaz(h);
-  // Written beside and renamed over it, so that a failed write leaves the old file whole. The flush comes
-  // before the commit, which would not report a write of the buffer that the disk refuses.
+  // Written beside and renamed over it, so that a failed write leaves the old file whole.
   QSaveFile f(soubor);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() || !f.commit())
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !hx::platform::potvrdSoubor(f))
     throw ECertifikat(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(soubor, f.errorString()));
 }
 

@@ -1,5 +1,6 @@
 // The database archive and restore: pg_dump/pg_restore as child processes, libzip for the archive file.
 #include "core/session/archiv.h"
+#include "platform/system.h"
 
 #include "core/session/analyza_obnovy.h"
 #include "core/session/vyhradni_rezim.h"
@@ -601,7 +602,7 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
                   if (prubeh.cekani)
                     prubeh.cekani();
                 }
-                if (!out.commit())
+                if (!hx::platform::potvrdSoubor(out))
                   throw ChybaKroku(out.errorString());
                 smazSoubor(zaloha, prubeh);
                 smazSoubor(zip, prubeh);

@@ -1,8 +1,12 @@
 // System facts answer with something usable on any machine.
 #include "platform/system.h"
+#include "testing/plny_disk.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,4 +40,26 @@ TEST(System, TimeZoneIsFixedOnceAndKeepsTheLocalTimes) {
   else
     qunsetenv("TZ");
   tzset();
+}
+
+// A disk that takes only part of the new content keeps the old file whole; one that takes it all gets it.
+TEST(System, AFileIsReplacedOnlyByAllOfItsNewBytes) {
+  QTemporaryDir dir;
+  const QString cesta = dir.filePath(QStringLiteral("soubor.txt"));
+  const auto zapis = [&](const QByteArray &obsah) {
+    QSaveFile f(cesta);
+    return f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size() && hx::platform::potvrdSoubor(f);
+  };
+  ASSERT_TRUE(zapis("stare"));
+  {
+    const hx::testing::PlnyDisk disk(8);
+    EXPECT_FALSE(zapis("nový obsah delší než disk"));
+  }
+  QFile f(cesta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "stare");
+  f.close();
+  EXPECT_TRUE(zapis("nove"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "nove");
 }

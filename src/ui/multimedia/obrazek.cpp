@@ -1,6 +1,7 @@
 // Pictures of the multimedia documentation: JPEG through libjpeg-turbo, the edits of the picture window,
 // and writing a picture to a file by its extension.
 #include "ui/multimedia/obrazek.h"
+#include "platform/system.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -223,7 +224,7 @@ bool ulozObrazekDoSouboru(const QImage &obrazek, const QString &soubor, FormatEx
     f.cancelWriting();
     return selhani(f.errorString());
   }
-  if (!f.commit())
+  if (!hx::platform::potvrdSoubor(f))
     return selhani(f.errorString());
   return true;
 }

@@ -1,5 +1,6 @@
 // The rich-text editor frame.
 #include "ui/richtext/HX_U_RichView.h"
+#include "platform/system.h"
 
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
@@ -1537,5 +1538,5 @@ bool THX_F_RichView::ulozDoSouboru(const QString &soubor) {
   if (!file.open(QIODevice::WriteOnly))
     return false;
   file.write(data);
-  return file.commit();
+  return hx::platform::potvrdSoubor(file);
 }
