@@ -12,6 +12,7 @@
 #include "patients/register/tests/registr_fixture.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -123,6 +124,21 @@ protected:
   static void ddl(const QString &prikaz) {
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(prikaz)) << prikaz.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+
+  /// While the guard lives, the server refuses an update that sets the column of the table to the value, as a
+  /// save that fails meets it.
+  [[nodiscard]] static auto odmitniZmenu(const QString &tabulka, const QString &sloupec, const QString &hodnota) {
+    ddl(QStringLiteral("create function hx_test_odmitni() returns trigger language plpgsql as $$ begin if new.%1 = "
+                       "'%2' then raise exception 'hodnota odmítnuta'; end if; return new; end $$")
+            .arg(sloupec, hodnota));
+    ddl(QStringLiteral("create trigger hx_test_odmitni before update on %1 for each row execute function "
+                       "hx_test_odmitni()")
+            .arg(tabulka));
+    return qScopeGuard([tabulka] {
+      ddl(QStringLiteral("drop trigger hx_test_odmitni on %1").arg(tabulka));
+      ddl(QStringLiteral("drop function hx_test_odmitni()"));
+    });
   }
 
   /// A patient with a card at the workplace.

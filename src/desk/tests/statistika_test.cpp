@@ -230,13 +230,7 @@ TEST_F(StatistikaSuite, OlderRecordsAreNeitherCorrectedNorDeletedButMayBeInvalid
 
 TEST_F(StatistikaSuite, ACorrectionWhoseSaveFailedCanBeSavedAgain) {
   ulozena("PREV", TDateTime::today());
-  ddl(QStringLiteral("create function zakaz_popisu() returns trigger language plpgsql as $$ begin if "
-                     "new.popisStatSkup = 'chyba' then raise exception 'popis odmítnut'; end if; return new; end $$"));
-  ddl(QStringLiteral("create trigger zakaz before update on Statistika for each row execute function zakaz_popisu()"));
-  const auto uklid = qScopeGuard([] {
-    ddl(QStringLiteral("drop trigger zakaz on Statistika"));
-    ddl(QStringLiteral("drop function zakaz_popisu()"));
-  });
+  const auto odmitnuti = odmitniZmenu(QStringLiteral("Statistika"), QStringLiteral("popisStatSkup"), QStringLiteral("chyba"));
   std::unique_ptr<THX_F_DESK15> s(strana());
   Odpovedi odpovedi;
   s->OpravaStatistiky();

@@ -164,13 +164,7 @@ TEST_F(Texty, AnEditHoldsTheRowAndAnotherSessionsLockIsReported) {
 
 TEST_F(Texty, ACorrectionWhoseSaveFailedStillHoldsItsRow) {
   const qint32 id = uloz(vzor("Zpráva", hx::desk::PlatnostGlobalni));
-  ddl(QStringLiteral("create function zakaz_slova() returns trigger language plpgsql as $$ begin if new.klicoveSlovo = "
-                     "'chyba' then raise exception 'slovo odmítnuto'; end if; return new; end $$"));
-  ddl(QStringLiteral("create trigger zakaz before update on TextoveVzory for each row execute function zakaz_slova()"));
-  const auto uklid = qScopeGuard([] {
-    ddl(QStringLiteral("drop trigger zakaz on TextoveVzory"));
-    ddl(QStringLiteral("drop function zakaz_slova()"));
-  });
+  const auto odmitnuti = odmitniZmenu(QStringLiteral("TextoveVzory"), QStringLiteral("klicoveSlovo"), QStringLiteral("chyba"));
   Vytvor_HX_F_DESK21();
   THX_F_DESK21 *o = HX_F_DESK21;
   o->PrehledVzoru(TRec_Vzory{});
