@@ -60,7 +60,7 @@ StavKlavesnice &stavKlavesnice() {
 
 } // namespace
 
-THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
+THX_F::THX_F(QWidget *parent, Nabidky nabidky) : QMainWindow(parent) {
   setObjectName(QStringLiteral("HX_F"));
   if (!HX_F)
     HX_F = this;
@@ -129,22 +129,20 @@ THX_F::THX_F(QWidget *parent) : QMainWindow(parent) {
   connect(TimerKonec, &QTimer::timeout, this, &THX_F::TimerKonecTimer);
   vytvorAktualizaci();
 
-  vytvorAkce();
-  vytvorNastrojoveListy();
-  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
-  nastavSluzbyModulu();
+  if (nabidky == Nabidky::sOknem)
+    zajistiNabidky();
   if (HX_F == this) {
     // What the forms infrastructure asks of the main window.
     hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
     ui.mdiArea = [this] { return m_mdi; };
     ui.uzivatelParametry = [this] { return UzivatelParametry; };
-    ui.nastavButtonAktualizacePrehledu = [this](QAction *a) { pujcTlacitko(B_AktualizacePrehledu, a); };
-    ui.nastavButtonNastaveniPrehledu = [this](QAction *a) { pujcTlacitko(B_NastaveniPrehledu, a); };
-    ui.nastavButtonChangeItem = [this](QAction *a) { pujcTlacitko(B_ChangeItem, a); };
-    ui.nastavButtonNewItem = [this](QAction *a) { pujcTlacitko(B_NewItem, a); };
-    ui.nastavButtonDeleteItem = [this](QAction *a) { pujcTlacitko(B_DeleteItem, a); };
-    ui.nastavButtonNastaveniFiltru = [this](QAction *a) { pujcTlacitko(B_NastaveniFiltru, a); };
-    ui.nastavButtonNastaveniStranek = [this](QAction *a) { pujcTlacitko(B_NastaveniStranek, a); };
+    ui.nastavButtonAktualizacePrehledu = [this](QAction *a) { NastavButton_AktualizacePrehledu(a); };
+    ui.nastavButtonNastaveniPrehledu = [this](QAction *a) { NastavButton_NastaveniPrehledu(a); };
+    ui.nastavButtonChangeItem = [this](QAction *a) { NastavButton_ChangeItem(a); };
+    ui.nastavButtonNewItem = [this](QAction *a) { NastavButton_NewItem(a); };
+    ui.nastavButtonDeleteItem = [this](QAction *a) { NastavButton_DeleteItem(a); };
+    ui.nastavButtonNastaveniFiltru = [this](QAction *a) { NastavButton_NastaveniFiltru(a); };
+    ui.nastavButtonNastaveniStranek = [this](QAction *a) { NastavButton_NastaveniStranek(a); };
     ui.ciselnik = [this](const QString &nazev) { return ciselnikDleJmena(nazev); };
     ui.volbaPracoviste = [this] { VolbaPracoviste({}); };
   }
@@ -389,11 +387,16 @@ void THX_F::showEvent(QShowEvent *e) {
   // A session signed in before the window first showed has its start behind it.
   if (UzivatelPrihlasen)
     return;
-  NastavMenuOdhlasen();
+  // Menus still to be built take the signed-out state when they are.
+  if (m_nabidky)
+    NastavMenuOdhlasen();
   TimerZacatek->start();
 }
 
 void THX_F::KontrolaDokumentace() {
+  // Menus still to be built check the manual when they are.
+  if (!m_nabidky)
+    return;
   if (QAction *a = akce(QStringLiteral("Act_HelpDokumentace")))
     a->setEnabled(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HX.pdf"))));
 }
@@ -416,6 +419,7 @@ void THX_F::KontrolaVerzeOS() {
 }
 
 void THX_F::NastavMenuOdhlasen() {
+  zajistiNabidky();
   nastavSluzbyModulu();
   const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
   for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
@@ -441,6 +445,7 @@ void THX_F::NastavMenuOdhlasen() {
 }
 
 void THX_F::NastavMenuPrihlasen() {
+  zajistiNabidky();
   nastavSluzbyModulu();
   const THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();

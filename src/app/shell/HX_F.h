@@ -42,7 +42,10 @@ struct TCompInfo {
 class THX_F : public QMainWindow, public hx::session::TCiselnikySezeni {
   Q_OBJECT
 public:
-  explicit THX_F(QWidget *parent = nullptr);
+  /// Where the menus are built: with the window, or once the login dialog stands (the program's own
+  /// start, so that the dialog does not wait for them).
+  enum class Nabidky { sOknem, sPrihlasenim };
+  explicit THX_F(QWidget *parent = nullptr, Nabidky nabidky = Nabidky::sOknem);
   ~THX_F() override;
 
   QMdiArea *mdiArea() const { return m_mdi; }
@@ -140,10 +143,15 @@ public:
   void UvolniCiselniky();
 
   // --- actions, menus and the lent toolbar buttons
+  /// Builds the actions, menus and toolbars where they are not yet; every use of them below asks first.
+  void zajistiNabidky();
   /// The action of that name, null when there is none.
-  QAction *akce(const QString &nazev) const;
+  QAction *akce(const QString &nazev);
   /// Every action of the window in the order of its menus.
-  QList<QAction *> vsechnyAkce() const { return m_akce; }
+  QList<QAction *> vsechnyAkce() {
+    zajistiNabidky();
+    return m_akce;
+  }
   QMenu *MI_Aplikace = nullptr;
   QMenu *MI_Ordinace = nullptr;
   QMenu *MI_Pojistovna = nullptr;
@@ -248,6 +256,7 @@ private:
 
   QMdiArea *m_mdi = nullptr;
   bool m_zobrazeno = false;
+  bool m_nabidky = false;
   // The private cluster the session was set to at start; every later read of the settings keeps it.
   QString m_vychoziServer;
   QString m_vychoziDatabaze;

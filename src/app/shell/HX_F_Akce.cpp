@@ -4,6 +4,7 @@
 
 #include "app/shell/obrazky.h"
 #include "app/shell/sluzby_shellu.h"
+#include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
@@ -330,7 +331,26 @@ const std::pair<const char *, int> kObrazkyAkci[] = {
 
 } // namespace
 
-QAction *THX_F::akce(const QString &nazev) const { return m_akcePodleJmena.value(nazev); }
+QAction *THX_F::akce(const QString &nazev) {
+  zajistiNabidky();
+  return m_akcePodleJmena.value(nazev);
+}
+
+void THX_F::zajistiNabidky() {
+  if (m_nabidky)
+    return;
+  m_nabidky = true;
+  vytvorAkce();
+  vytvorNastrojoveListy();
+  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
+  nastavSluzbyModulu();
+  // Built after the window showed: the steps that set the menus' state meanwhile are taken up here.
+  if (m_zobrazeno) {
+    KontrolaDokumentace();
+    if (!UzivatelPrihlasen)
+      NastavMenuOdhlasen();
+  }
+}
 
 void THX_F::vytvorAkce() {
   QHash<QString, QMenu *> menu;
@@ -686,10 +706,22 @@ void THX_F::umozniTlacitko(QToolButton *b) {
 }
 
 #define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
-  void THX_F::NastavButton_##Funkce(QAction *a) { pujcTlacitko(Tlacitko, a); }                                  \
-  void THX_F::ZrusButton_##Funkce() { vratTlacitko(Tlacitko); }                                                 \
-  void THX_F::UmozniButton_##Funkce() { umozniTlacitko(Tlacitko); }                                             \
-  void THX_F::Zakaz() { Tlacitko->setEnabled(false); }
+  void THX_F::NastavButton_##Funkce(QAction *a) {                                                               \
+    zajistiNabidky();                                                                                          \
+    pujcTlacitko(Tlacitko, a);                                                                                 \
+  }                                                                                                            \
+  void THX_F::ZrusButton_##Funkce() {                                                                           \
+    zajistiNabidky();                                                                                          \
+    vratTlacitko(Tlacitko);                                                                                    \
+  }                                                                                                            \
+  void THX_F::UmozniButton_##Funkce() {                                                                         \
+    zajistiNabidky();                                                                                          \
+    umozniTlacitko(Tlacitko);                                                                                  \
+  }                                                                                                            \
+  void THX_F::Zakaz() {                                                                                         \
+    zajistiNabidky();                                                                                          \
+    Tlacitko->setEnabled(false);                                                                               \
+  }
 
 HX_PUJCOVANE_TLACITKO(ChangeItem, B_ChangeItem, ZakazButton_ChangeItem)
 HX_PUJCOVANE_TLACITKO(NewItem, B_NewItem, ZakazButton_NewItem)

@@ -26,6 +26,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QLabel>
@@ -50,6 +51,9 @@ void THX_F::prihlaseniSelhalo(bool selhalo) {
 
 bool THX_F::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
+  // Menus not built yet are built in the login dialog's first turn, while the user types.
+  if (!m_nabidky)
+    QTimer::singleShot(0, this, [this] { zajistiNabidky(); });
   if (!okno || !okno->Prihlaseni()) {
     prihlaseniSelhalo(true);
     QCoreApplication::processEvents();

@@ -16,6 +16,15 @@ THX_F_VyberPracoviste *HX_F_VyberPracoviste = nullptr;
 THX_F_VyberPracoviste::THX_F_VyberPracoviste(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HX_F_VyberPracoviste"));
   setWindowTitle(QStringLiteral("Volba pracoviště"));
+  if (!HX_F_VyberPracoviste)
+    HX_F_VyberPracoviste = this;
+}
+
+// Built with the first pick: the picker exists from the start, but its list would only make the login
+// dialog wait.
+void THX_F_VyberPracoviste::sestav() {
+  if (LV_Pracoviste)
+    return;
   auto *label = new QLabel(QStringLiteral("Ze seznamu vyberte pracoviště"), this);
   LV_Pracoviste = new QTreeWidget(this);
   LV_Pracoviste->setObjectName(QStringLiteral("LV_Pracoviste"));
@@ -24,6 +33,10 @@ THX_F_VyberPracoviste::THX_F_VyberPracoviste(QWidget *parent) : QDialog(parent) 
   LV_Pracoviste->setRootIsDecorated(false);
   LV_Pracoviste->setSelectionBehavior(QAbstractItemView::SelectRows);
   LV_Pracoviste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LV_Pracoviste->header()->resizeSection(0, 0);
+  LV_Pracoviste->header()->resizeSection(1, 60);
+  LV_Pracoviste->header()->resizeSection(2, 250);
+  LV_Pracoviste->setColumnHidden(0, true);
   B_OK = new QPushButton(QStringLiteral("OK"), this);
   B_OK->setObjectName(QStringLiteral("B_OK"));
   B_OK->setDefault(true);
@@ -53,8 +66,6 @@ THX_F_VyberPracoviste::THX_F_VyberPracoviste(QWidget *parent) : QDialog(parent) 
   connect(B_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(B_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
   connect(LV_Pracoviste, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-  if (!HX_F_VyberPracoviste)
-    HX_F_VyberPracoviste = this;
 }
 
 THX_F_VyberPracoviste::~THX_F_VyberPracoviste() {
@@ -68,15 +79,7 @@ bool THX_F_VyberPracoviste::VyberPracoviste(QString &Pracoviste, const THX_F_Cis
                 : !pracoviste.VychoziKod.isEmpty() ? pracoviste.VychoziKod
                                                    : pracoviste.ZjistiKod_Index(0);
   Pracoviste.clear();
-  // Set with the first pick: sized while the program starts, the columns of a list that may never show
-  // would be measured before the login dialog.
-  if (!m_sloupce) {
-    m_sloupce = true;
-    LV_Pracoviste->header()->resizeSection(0, 0);
-    LV_Pracoviste->header()->resizeSection(1, 60);
-    LV_Pracoviste->header()->resizeSection(2, 250);
-    LV_Pracoviste->setColumnHidden(0, true);
-  }
+  sestav();
   const bool vysledek = exec() == QDialog::Accepted;
   if (vysledek) {
     const QTreeWidgetItem *i = LV_Pracoviste->currentItem();
@@ -88,6 +91,7 @@ bool THX_F_VyberPracoviste::VyberPracoviste(QString &Pracoviste, const THX_F_Cis
 
 void THX_F_VyberPracoviste::showEvent(QShowEvent *e) {
   QDialog::showEvent(e);
+  sestav();
   LV_Pracoviste->clear();
   if (m_ciselnik)
     for (qint32 i = 0; i < m_ciselnik->PocetPolozek(); ++i)

@@ -19,6 +19,7 @@ public:
   /// chosen code when the result is true, else empty.
   bool VyberPracoviste(QString &Pracoviste, const THX_F_Ciselnik &pracoviste);
 
+  /// Built with the first pick.
   QTreeWidget *LV_Pracoviste = nullptr;
   QPushButton *B_OK = nullptr;
   QPushButton *B_Zavrit = nullptr;
@@ -27,10 +28,11 @@ protected:
   void showEvent(QShowEvent *e) override;
 
 private:
+  void sestav();
+
   const THX_F_Ciselnik *m_ciselnik = nullptr;
   QString m_predvolba;
   QTimer *m_timer = nullptr;
-  bool m_sloupce = false;
 };
 
 /// The one picker, created at start-up.

@@ -10,6 +10,7 @@
 #include "ui/infra/nastaveni_tisku.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -207,6 +208,44 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
   EXPECT_FALSE(okno->akce("Act_OrdJizdne")->isEnabled());
   EXPECT_FALSE(okno->akce("Act_LabVys_Prehled")->isEnabled());
   EXPECT_TRUE(okno->akce("Act_Exit")->isEnabled());
+}
+
+// The program's own start builds the menus behind the login dialog; they take the signed-out state, and
+// whatever asks for a menu item or a lent button before has them built first.
+TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
+  {
+    THX_F pozdeji(nullptr, THX_F::Nabidky::sPrihlasenim);
+    EXPECT_EQ(pozdeji.findChild<QMenuBar *>(), nullptr);
+    QAction vypujcena(QStringLiteral("Nový pacient"));
+    pozdeji.NastavButton_NewItem(&vypujcena);
+    ASSERT_NE(pozdeji.B_NewItem, nullptr);
+    EXPECT_EQ(pozdeji.B_NewItem->defaultAction(), &vypujcena);
+    EXPECT_NE(pozdeji.MI_Aplikace, nullptr);
+  }
+  okno.reset();
+  okno = std::make_unique<THX_F>(nullptr, THX_F::Nabidky::sPrihlasenim);
+  konec = new THX_F_Konec(okno.get());
+  vyber = new THX_F_VyberPracoviste(okno.get());
+  okno->CekaniNaUvolneniMs = 2000;
+  EXPECT_EQ(okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")), nullptr);
+  zalozSpravce();
+  nastavSpojeni(0);
+  // The dialog is left once the menus stand behind it.
+  bool postaveny = false;
+  QTimer hlidac;
+  hlidac.setInterval(5);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (!prihlaseni->isVisible() || !okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")))
+      return;
+    postaveny = !okno->MI_Ordinace->menuAction()->isVisible() && okno->akce("Act_LogIn")->isEnabled() &&
+                !okno->akce("Act_LogOut")->isEnabled();
+    prihlaseni->B_Konec->click();
+  });
+  hlidac.start();
+  okno->show();
+  ASSERT_TRUE(pockej([&] { return !okno->TimerZacatek->isActive() && !prihlaseni->isVisible() && postaveny; }, 5000));
+  EXPECT_FALSE(okno->UzivatelPrihlasen);
+  EXPECT_TRUE(okno->MI_Sestavy->menuAction()->isVisible());
 }
 
 TEST_F(MainWindow, StatusBarPanelsAndTheFreePanelTakesTheRest) {
