@@ -60,7 +60,7 @@ StavKlavesnice &stavKlavesnice() {
 
 } // namespace
 
-THX_F::THX_F(QWidget *parent, Nabidky nabidky) : QMainWindow(parent) {
+THX_F::THX_F(QWidget *parent, Vybaveni vybaveni) : QMainWindow(parent) {
   setObjectName(QStringLiteral("HX_F"));
   if (!HX_F)
     HX_F = this;
@@ -129,8 +129,8 @@ THX_F::THX_F(QWidget *parent, Nabidky nabidky) : QMainWindow(parent) {
   connect(TimerKonec, &QTimer::timeout, this, &THX_F::TimerKonecTimer);
   vytvorAktualizaci();
 
-  if (nabidky == Nabidky::sOknem)
-    zajistiNabidky();
+  if (vybaveni == Vybaveni::sOknem)
+    zajistiVybaveni();
   if (HX_F == this) {
     // What the forms infrastructure asks of the main window.
     hx::ui::SluzbyShellu &ui = hx::ui::sluzbyShellu();
@@ -197,14 +197,27 @@ void THX_F::vytvorStavovyRadek() {
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(p.sirka);
     l->setProperty("hx_sirka", p.sirka);
-    sb->addWidget(l);
+    // Shown once the bar lays the panels out.
+    l->hide();
     *p.pole = l;
   }
-  // The SMS state at the right end, beside the eight panels.
   m_sms = std::make_unique<THX_SmsKomunikace>();
   m_sms->StBar_Panel_Sms->setFixedWidth(kSirkaPaneluSms);
-  sb->addPermanentWidget(m_sms->StBar_Panel_Sms);
   sb->installEventFilter(this);
+}
+
+// Each panel the bar takes lays the bar out again, and the first one loads the bar's font: done with
+// the menus, so that the login dialog does not wait for it.
+void THX_F::rozvrhniStavovyRadek() {
+  QStatusBar *sb = statusBar();
+  for (QLabel *l : {StBar_Panel_Main, StBar_Panel_Uzivatel, StBar_Panel_Obdobi, StBar_Panel_Pracoviste, StBar_Panel_ICP,
+                    StBar_Panel_InsOvr, StBar_Panel_Cap, StBar_Panel_Num}) {
+    sb->addWidget(l);
+    l->show();
+  }
+  // The SMS state at the right end, beside the eight panels.
+  sb->addPermanentWidget(m_sms->StBar_Panel_Sms);
+  SB_HXResize();
 }
 
 void THX_F::vytvorAktualizaci() {
@@ -280,7 +293,8 @@ void THX_F::vytvorInformace() {
 }
 
 void THX_F::rozmistiInformace() {
-  if (!m_informace)
+  // The labels take their places with the menus; measuring their texts would make the login dialog wait.
+  if (!m_informace || !m_vybaveni)
     return;
   const QWidget *plocha = m_mdi->viewport();
   m_informace->setGeometry(plocha->rect());
@@ -388,14 +402,14 @@ void THX_F::showEvent(QShowEvent *e) {
   if (UzivatelPrihlasen)
     return;
   // Menus still to be built take the signed-out state when they are.
-  if (m_nabidky)
+  if (m_vybaveni)
     NastavMenuOdhlasen();
   TimerZacatek->start();
 }
 
 void THX_F::KontrolaDokumentace() {
   // Menus still to be built check the manual when they are.
-  if (!m_nabidky)
+  if (!m_vybaveni)
     return;
   if (QAction *a = akce(QStringLiteral("Act_HelpDokumentace")))
     a->setEnabled(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HX.pdf"))));
@@ -419,7 +433,7 @@ void THX_F::KontrolaVerzeOS() {
 }
 
 void THX_F::NastavMenuOdhlasen() {
-  zajistiNabidky();
+  zajistiVybaveni();
   nastavSluzbyModulu();
   const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
   for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
@@ -445,7 +459,7 @@ void THX_F::NastavMenuOdhlasen() {
 }
 
 void THX_F::NastavMenuPrihlasen() {
-  zajistiNabidky();
+  zajistiVybaveni();
   nastavSluzbyModulu();
   const THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();

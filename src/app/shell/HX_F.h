@@ -42,10 +42,11 @@ struct TCompInfo {
 class THX_F : public QMainWindow, public hx::session::TCiselnikySezeni {
   Q_OBJECT
 public:
-  /// Where the menus are built: with the window, or once the login dialog stands (the program's own
-  /// start, so that the dialog does not wait for them).
-  enum class Nabidky { sOknem, sPrihlasenim };
-  explicit THX_F(QWidget *parent = nullptr, Nabidky nabidky = Nabidky::sOknem);
+  /// When the menus and toolbars are built and the status bar panels and the information labels take
+  /// their places: with the window, or once the login dialog stands (the program's own start, so that the
+  /// dialog does not wait for them).
+  enum class Vybaveni { sOknem, sPrihlasenim };
+  explicit THX_F(QWidget *parent = nullptr, Vybaveni vybaveni = Vybaveni::sOknem);
   ~THX_F() override;
 
   QMdiArea *mdiArea() const { return m_mdi; }
@@ -143,13 +144,14 @@ public:
   void UvolniCiselniky();
 
   // --- actions, menus and the lent toolbar buttons
-  /// Builds the actions, menus and toolbars where they are not yet; every use of them below asks first.
-  void zajistiNabidky();
+  /// Builds the actions, menus and toolbars and lays out the status bar and the information labels, where
+  /// that is not done yet; every use of the menus and toolbars below asks for it first.
+  void zajistiVybaveni();
   /// The action of that name, null when there is none.
   QAction *akce(const QString &nazev);
   /// Every action of the window in the order of its menus.
   QList<QAction *> vsechnyAkce() {
-    zajistiNabidky();
+    zajistiVybaveni();
     return m_akce;
   }
   QMenu *MI_Aplikace = nullptr;
@@ -222,6 +224,7 @@ protected:
 
 private:
   void vytvorStavovyRadek();
+  void rozvrhniStavovyRadek();
   void vytvorAktualizaci();
   void vytvorInformace();
   void rozmistiInformace();
@@ -256,7 +259,7 @@ private:
 
   QMdiArea *m_mdi = nullptr;
   bool m_zobrazeno = false;
-  bool m_nabidky = false;
+  bool m_vybaveni = false;
   // The private cluster the session was set to at start; every later read of the settings keeps it.
   QString m_vychoziServer;
   QString m_vychoziDatabaze;

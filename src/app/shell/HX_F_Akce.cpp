@@ -332,16 +332,18 @@ const std::pair<const char *, int> kObrazkyAkci[] = {
 } // namespace
 
 QAction *THX_F::akce(const QString &nazev) {
-  zajistiNabidky();
+  zajistiVybaveni();
   return m_akcePodleJmena.value(nazev);
 }
 
-void THX_F::zajistiNabidky() {
-  if (m_nabidky)
+void THX_F::zajistiVybaveni() {
+  if (m_vybaveni)
     return;
-  m_nabidky = true;
+  m_vybaveni = true;
   vytvorAkce();
   vytvorNastrojoveListy();
+  rozvrhniStavovyRadek();
+  rozmistiInformace();
   m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
   nastavSluzbyModulu();
   // Built after the window showed: the steps that set the menus' state meanwhile are taken up here.
@@ -707,19 +709,19 @@ void THX_F::umozniTlacitko(QToolButton *b) {
 
 #define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
   void THX_F::NastavButton_##Funkce(QAction *a) {                                                               \
-    zajistiNabidky();                                                                                          \
+    zajistiVybaveni();                                                                                          \
     pujcTlacitko(Tlacitko, a);                                                                                 \
   }                                                                                                            \
   void THX_F::ZrusButton_##Funkce() {                                                                           \
-    zajistiNabidky();                                                                                          \
+    zajistiVybaveni();                                                                                          \
     vratTlacitko(Tlacitko);                                                                                    \
   }                                                                                                            \
   void THX_F::UmozniButton_##Funkce() {                                                                         \
-    zajistiNabidky();                                                                                          \
+    zajistiVybaveni();                                                                                          \
     umozniTlacitko(Tlacitko);                                                                                  \
   }                                                                                                            \
   void THX_F::Zakaz() {                                                                                         \
-    zajistiNabidky();                                                                                          \
+    zajistiVybaveni();                                                                                          \
     Tlacitko->setEnabled(false);                                                                               \
   }
 

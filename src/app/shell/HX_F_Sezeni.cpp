@@ -52,8 +52,8 @@ void THX_F::prihlaseniSelhalo(bool selhalo) {
 bool THX_F::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   // Menus not built yet are built in the login dialog's first turn, while the user types.
-  if (!m_nabidky)
-    QTimer::singleShot(0, this, [this] { zajistiNabidky(); });
+  if (!m_vybaveni)
+    QTimer::singleShot(0, this, [this] { zajistiVybaveni(); });
   if (!okno || !okno->Prihlaseni()) {
     prihlaseniSelhalo(true);
     QCoreApplication::processEvents();

@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
   THX_F_DM dm;
   const std::unique_ptr<QObject> reportModule = hx::tisk::VytvorDatovyModulSestav();
   // The menus are built behind the login dialog, which the user waits for.
-  THX_F mainWindow(nullptr, THX_F::Nabidky::sPrihlasenim);
+  THX_F mainWindow(nullptr, THX_F::Vybaveni::sPrihlasenim);
   THX_F_Konec konec(&mainWindow);
   // The login and password forms are dialogs of their own; they go before the main window.
   const std::unique_ptr<hx::ui::sezeni::IOknaPrihlaseni> prihlaseni =

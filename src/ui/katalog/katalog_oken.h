@@ -254,23 +254,26 @@ template <class T> void autoCreateOkno(T *&instance, const char *nazevOkna) {
 
 } // namespace hx::session
 
-/// Declares a window's shared instance and its helpers, in the window's header.
+/// Declares a window's shared instance and its helpers, in the window's header. The entry for the
+/// catalogue is made where the module registers its windows: it only takes the helpers' addresses, so
+/// that the start does not run code in every window's own part of the program.
 #define HX_FORMULAR_DEKLARACE(Trida, Jmeno)                                                                \
   extern Trida *Jmeno;                                                                                     \
   void Vytvor_##Jmeno();                                                                                   \
   void Uvolni_##Jmeno();                                                                                   \
   void AutoCreateForm_##Jmeno();                                                                           \
-  hx::session::TZapisOkna Zapis_##Jmeno();
+  QObject *Instance_##Jmeno();                                                                             \
+  inline hx::session::TZapisOkna Zapis_##Jmeno() {                                                         \
+    return {QStringLiteral(#Jmeno), &Vytvor_##Jmeno, &Uvolni_##Jmeno, &AutoCreateForm_##Jmeno,             \
+            &Instance_##Jmeno};                                                                            \
+  }
 
 /// The helpers of a window whose shared instance is defined elsewhere.
 #define HX_FORMULAR_POMOCNICI(Trida, Jmeno)                                                                \
   void Vytvor_##Jmeno() { hx::session::vytvorOkno<Trida>(Jmeno, #Jmeno); }                                 \
   void Uvolni_##Jmeno() { hx::session::uvolniOkno<Trida>(Jmeno, #Jmeno); }                                 \
   void AutoCreateForm_##Jmeno() { hx::session::autoCreateOkno<Trida>(Jmeno, #Jmeno); }                     \
-  hx::session::TZapisOkna Zapis_##Jmeno() {                                                                \
-    return {QStringLiteral(#Jmeno), &Vytvor_##Jmeno, &Uvolni_##Jmeno, &AutoCreateForm_##Jmeno,             \
-            []() -> QObject * { return Jmeno; }};                                                          \
-  }
+  QObject *Instance_##Jmeno() { return Jmeno; }
 
 /// The shared instance of a window and its helpers, in the window's source. The mark, the variant and
 /// which helpers the catalogue offers come from the catalogue's row of the name.

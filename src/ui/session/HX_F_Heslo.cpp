@@ -16,6 +16,14 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : TVkForm(parent) {
   hx::ui::NastavPevnyDialog(this, QStringLiteral("HX_F_Heslo"), QStringLiteral("Změna hesla"));
   if (!HX_F_Heslo)
     HX_F_Heslo = this;
+  overHeslo = &hx::session::OverPrihlaseni;
+}
+
+// Built when the dialog is first asked for: it exists from the start, but its edits would only make the
+// login dialog wait.
+void THX_F_Heslo::sestav() {
+  if (E_OldPassword)
+    return;
   const auto heslo = [this](const char *jmeno) {
     auto *e = new TVkEdit(this);
     e->setObjectName(QString::fromLatin1(jmeno));
@@ -35,7 +43,6 @@ THX_F_Heslo::THX_F_Heslo(QWidget *parent) : TVkForm(parent) {
   // A fixed dialog keeps the size it has when it first shows.
   resize(sizeHint().expandedTo(QSize(380, 0)));
 
-  overHeslo = &hx::session::OverPrihlaseni;
   connect(B_OK, &QPushButton::clicked, this, &THX_F_Heslo::stiskOk);
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 }
@@ -49,6 +56,7 @@ bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
   m_userName = rec.UserName;
   m_noveHeslo.clear();
   VysledekZmenaHesla = false;
+  sestav();
   ShowModal();
   if (VysledekZmenaHesla)
     rec.Password = m_noveHeslo;
@@ -59,6 +67,7 @@ bool THX_F_Heslo::ZmenaHesla(TRec_CisUzi &rec) {
 
 void THX_F_Heslo::showEvent(QShowEvent *e) {
   TVkForm::showEvent(e);
+  sestav();
   E_OldPassword->clear();
   E_NewPassword->clear();
   E_NewPassword1->clear();

@@ -21,6 +21,7 @@ public:
   /// then carries in `Password`. The old password is proved by signing in with it afresh.
   bool ZmenaHesla(TRec_CisUzi &rec);
 
+  /// Built when the dialog is first asked for.
   TVkEdit *E_OldPassword = nullptr;
   TVkEdit *E_NewPassword = nullptr;
   TVkEdit *E_NewPassword1 = nullptr;
@@ -35,6 +36,7 @@ protected:
   void showEvent(QShowEvent *e) override;
 
 private:
+  void sestav();
   void stiskOk();
 
   QString m_userName;

@@ -214,7 +214,7 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
 // whatever asks for a menu item or a lent button before has them built first.
 TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   {
-    THX_F pozdeji(nullptr, THX_F::Nabidky::sPrihlasenim);
+    THX_F pozdeji(nullptr, THX_F::Vybaveni::sPrihlasenim);
     EXPECT_EQ(pozdeji.findChild<QMenuBar *>(), nullptr);
     QAction vypujcena(QStringLiteral("Nový pacient"));
     pozdeji.NastavButton_NewItem(&vypujcena);
@@ -223,7 +223,7 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
     EXPECT_NE(pozdeji.MI_Aplikace, nullptr);
   }
   okno.reset();
-  okno = std::make_unique<THX_F>(nullptr, THX_F::Nabidky::sPrihlasenim);
+  okno = std::make_unique<THX_F>(nullptr, THX_F::Vybaveni::sPrihlasenim);
   konec = new THX_F_Konec(okno.get());
   vyber = new THX_F_VyberPracoviste(okno.get());
   okno->CekaniNaUvolneniMs = 2000;
