@@ -44,6 +44,9 @@ QSqlDatabase THX_F::spojeni() const {
 }
 
 void THX_F::prihlaseniSelhalo(bool selhalo) {
+  // The signed-out menus already show an unchanged outcome; a login that goes on sets them anyway.
+  if (m_prihlaseniSelhalo == selhalo)
+    return;
   m_prihlaseniSelhalo = selhalo;
   if (!UzivatelPrihlasen)
     NastavMenuOdhlasen();
