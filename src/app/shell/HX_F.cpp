@@ -504,6 +504,10 @@ void THX_F::NastavMenuPrihlasen() {
 
 void THX_F::TimerZacatekTimer() {
   TimerZacatek->stop();
+  // Menus not built yet are built in the first turn of whatever the start shows next, the login dialog
+  // while the user types, or else once the start is over.
+  if (!m_vybaveni)
+    QTimer::singleShot(0, this, [this] { zajistiVybaveni(); });
   const TStartupState &start = StartupState();
   hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   KontrolaDokumentace();

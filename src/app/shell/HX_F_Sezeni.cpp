@@ -26,7 +26,6 @@
 #include "core/common/HX_U_FCE_SQL.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QLabel>
@@ -54,9 +53,6 @@ void THX_F::prihlaseniSelhalo(bool selhalo) {
 
 bool THX_F::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
-  // Menus not built yet are built in the login dialog's first turn, while the user types.
-  if (!m_vybaveni)
-    QTimer::singleShot(0, this, [this] { zajistiVybaveni(); });
   if (!okno || !okno->Prihlaseni()) {
     prihlaseniSelhalo(true);
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/nastaveni_tisku.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -58,6 +59,15 @@ protected:
       otevrena << nazev + QLatin1Char('/') + varianta;
     }));
     zapsana << nazev;
+  }
+  /// The main window as the program's own start makes it: its menus still to be built.
+  void oknoSVybavenimPozdeji() {
+    okno.reset();
+    okno = std::make_unique<THX_F>(nullptr, THX_F::Vybaveni::sPrihlasenim);
+    konec = new THX_F_Konec(okno.get());
+    vyber = new THX_F_VyberPracoviste(okno.get());
+    okno->CekaniNaUvolneniMs = 2000;
+    ASSERT_EQ(okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")), nullptr);
   }
   /// Shows the window as the active one, without the start's login.
   void zobrazAktivni() {
@@ -222,30 +232,57 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
     EXPECT_EQ(pozdeji.B_NewItem->defaultAction(), &vypujcena);
     EXPECT_NE(pozdeji.MI_Aplikace, nullptr);
   }
-  okno.reset();
-  okno = std::make_unique<THX_F>(nullptr, THX_F::Vybaveni::sPrihlasenim);
-  konec = new THX_F_Konec(okno.get());
-  vyber = new THX_F_VyberPracoviste(okno.get());
-  okno->CekaniNaUvolneniMs = 2000;
-  EXPECT_EQ(okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")), nullptr);
+  oknoSVybavenimPozdeji();
   zalozSpravce();
   nastavSpojeni(0);
-  // The dialog is left once the menus stand behind it.
+  // The dialog is left once the menus stand behind it, or after two seconds without them.
   bool postaveny = false;
+  QElapsedTimer zobrazen;
   QTimer hlidac;
   hlidac.setInterval(5);
   QObject::connect(&hlidac, &QTimer::timeout, [&] {
-    if (!prihlaseni->isVisible() || !okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")))
+    if (!prihlaseni->isVisible())
       return;
-    postaveny = !okno->MI_Ordinace->menuAction()->isVisible() && okno->akce("Act_LogIn")->isEnabled() &&
+    if (!zobrazen.isValid())
+      zobrazen.start();
+    const bool menu = okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")) != nullptr;
+    if (!menu && zobrazen.elapsed() < 2000)
+      return;
+    postaveny = menu && !okno->MI_Ordinace->menuAction()->isVisible() && okno->akce("Act_LogIn")->isEnabled() &&
                 !okno->akce("Act_LogOut")->isEnabled();
     prihlaseni->B_Konec->click();
   });
   hlidac.start();
   okno->show();
-  ASSERT_TRUE(pockej([&] { return !okno->TimerZacatek->isActive() && !prihlaseni->isVisible() && postaveny; }, 5000));
+  ASSERT_TRUE(pockej([&] { return zobrazen.isValid() && !okno->TimerZacatek->isActive() && !prihlaseni->isVisible(); }, 5000));
+  EXPECT_TRUE(postaveny);
   EXPECT_FALSE(okno->UzivatelPrihlasen);
   EXPECT_TRUE(okno->MI_Sestavy->menuAction()->isVisible());
+}
+
+// A start that shows no login dialog, here the settings dialog of a computer without settings, still
+// leaves the signed-out menus behind it.
+TEST_F(MainWindow, MenusStillToBeBuiltStandAfterAStartWithoutLogin) {
+  oknoSVybavenimPozdeji();
+  const QByteArray host = qgetenv("HX_DEFAULT_PGHOST");
+  qunsetenv("HX_DEFAULT_PGHOST");
+  QTimer hlidac;
+  hlidac.setInterval(5);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (HX_F_Nastaveni && HX_F_Nastaveni->Okno() && HX_F_Nastaveni->Okno()->isVisible())
+      HX_F_Nastaveni->B_Zavrit->click();
+  });
+  hlidac.start();
+  okno->show();
+  const bool postaveny = pockej([&] { return okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")) != nullptr; }, 5000);
+  if (!host.isEmpty())
+    qputenv("HX_DEFAULT_PGHOST", host);
+  ASSERT_TRUE(postaveny);
+  ASSERT_TRUE(pockej([&] { return !okno->TimerZacatek->isActive() && !HX_F_Nastaveni->Okno()->isVisible(); }, 5000));
+  EXPECT_FALSE(okno->UzivatelPrihlasen);
+  EXPECT_FALSE(okno->MI_Ordinace->menuAction()->isVisible());
+  EXPECT_TRUE(okno->MI_Sestavy->menuAction()->isVisible());
+  EXPECT_FALSE(okno->akce("Act_LogOut")->isEnabled());
 }
 
 TEST_F(MainWindow, StatusBarPanelsAndTheFreePanelTakesTheRest) {
