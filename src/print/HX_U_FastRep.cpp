@@ -11,14 +11,14 @@
 #include "print/nahled_sestavy.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/HX_U_PRIL01.h"
+#include "ui/infra/tisk_qt.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
+#include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtPrintSupport/QPrinter>
 
 #include <cmath>
 #include <stdexcept>
@@ -48,32 +48,29 @@ private:
 void tiskniNaTiskarne(const hx::tisk::TPripravenaSestava &r, const QString &tiskarna, int kopie, bool dialog) {
   if (r.strany.isEmpty())
     return;
-  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<hx::ui::TiskovaUloha> uloha = hx::ui::novaTiskovaUloha(true);
   if (!tiskarna.isEmpty())
-    printer.setPrinterName(tiskarna);
-  printer.setDocName(r.nazev);
-  printer.setFullPage(true);
-  printer.setCopyCount(std::max(1, kopie));
-  printer.setDuplex(r.duplex() ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
-  const auto velikost = [&printer](const hx::tisk::TPripravenaStrana &s) {
-    printer.setPageSize(QPageSize(QSizeF(std::min(s.sirka, s.vyska), std::max(s.sirka, s.vyska)), QPageSize::Millimeter));
-    printer.setPageOrientation(s.sirka > s.vyska ? QPageLayout::Landscape : QPageLayout::Portrait);
+    uloha->nastavTiskarnu(tiskarna);
+  uloha->nastavNazevDokumentu(r.nazev);
+  uloha->nastavCelouStranu(true);
+  uloha->nastavKopie(std::max(1, kopie));
+  uloha->nastavOboustranne(r.duplex());
+  const auto velikost = [&uloha](const hx::tisk::TPripravenaStrana &s) {
+    uloha->nastavPapir(QPageSize(QSizeF(std::min(s.sirka, s.vyska), std::max(s.sirka, s.vyska)), QPageSize::Millimeter),
+                       s.sirka > s.vyska ? QPageLayout::Landscape : QPageLayout::Portrait);
   };
   velikost(r.strany.first());
-  if (dialog) {
-    QPrintDialog d(&printer);
-    if (d.exec() != QDialog::Accepted)
-      return;
-  }
+  if (dialog && !uloha->dialog(nullptr))
+    return;
   QPainter p;
-  if (!p.begin(&printer))
-    throw std::runtime_error(QStringLiteral("Tiskárnu „%1“ nelze otevřít.").arg(printer.printerName()).toStdString());
+  if (!p.begin(uloha->zarizeni()))
+    throw std::runtime_error(QStringLiteral("Tiskárnu „%1“ nelze otevřít.").arg(uloha->tiskarna()).toStdString());
   for (qsizetype i = 0; i < r.strany.size(); ++i) {
     if (i > 0) {
       velikost(r.strany[i]);
-      printer.newPage();
+      uloha->zarizeni()->newPage();
     }
-    hx::tisk::nakresliStranu(p, r.strany[i], printer.resolution() / 25.4);
+    hx::tisk::nakresliStranu(p, r.strany[i], uloha->rozliseni() / 25.4);
   }
   p.end();
 }

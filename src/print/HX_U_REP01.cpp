@@ -8,6 +8,7 @@
 #include "print/pdf.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
+#include "ui/infra/tisk_qt.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDataStream>
@@ -17,8 +18,6 @@
 #include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -118,13 +117,12 @@ THX_F_REP01::THX_F_REP01(QWidget *parent) : TVkForm(parent) {
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &THX_F_REP01::generuj);
   dialogTisku = [this](QString &tiskarna, int &kopie) {
-    QPrinter p;
-    p.setCopyCount(1);
-    QPrintDialog d(&p, this);
-    if (d.exec() != QDialog::Accepted)
+    const std::unique_ptr<hx::ui::TiskovaUloha> uloha = hx::ui::novaTiskovaUloha();
+    uloha->nastavKopie(1);
+    if (!uloha->dialog(this))
       return false;
-    tiskarna = p.printerName();
-    kopie = p.copyCount();
+    tiskarna = uloha->tiskarna();
+    kopie = uloha->kopie();
     return true;
   };
   resize(320, 90);

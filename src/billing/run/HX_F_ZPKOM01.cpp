@@ -10,14 +10,13 @@
 #include "core/data/HX_U_DM_Param.h"
 #include "core/data/Parametry.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
+#include "ui/infra/tisk_qt.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -391,14 +390,13 @@ THX_F_ZPKOM03::THX_F_ZPKOM03(QWidget *parent) : TVkForm(parent) {
   l->addLayout(t);
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
   connect(B_Tisk, &QPushButton::clicked, this, [this] {
-    QPrinter tiskarna;
-    QPrintDialog d(&tiskarna, this);
-    if (d.exec() != QDialog::Accepted)
+    const std::unique_ptr<hx::ui::TiskovaUloha> uloha = hx::ui::novaTiskovaUloha();
+    if (!uloha->dialog(this))
       return;
     if (P_Vysledek->currentWidget() == WB_Vysledek)
-      WB_Vysledek->print(&tiskarna);
+      WB_Vysledek->print(uloha->zarizeni());
     else
-      E_Vysledek->print(&tiskarna);
+      E_Vysledek->print(uloha->zarizeni());
   });
 }
 

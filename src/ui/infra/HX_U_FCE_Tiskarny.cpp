@@ -1,45 +1,32 @@
 // The printers of the computer: lists in combo boxes, the default printer, the chosen printer and duplex.
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 
-#include <QtPrintSupport/QPrinterInfo>
+#include "platform/knihovna.h"
+#include "ui/infra/tisk_qt.h"
+
 #include <QtWidgets/QComboBox>
+
+#include <optional>
+#include <stdexcept>
 
 namespace hx::ui {
 namespace {
 
+// The print system's printers through the print-support library, which loads with the first question.
 ZdrojTiskaren tiskovySystem() {
+  const auto system = []() -> const ZdrojTiskaren * {
+    static const std::optional<ZdrojTiskaren> z = []() -> std::optional<ZdrojTiskaren> {
+      if (TiskQt *t = tiskQt())
+        return t->tiskovySystem();
+      return std::nullopt;
+    }();
+    return z ? &*z : nullptr;
+  };
   ZdrojTiskaren z;
-  z.nazvy = [] { return QPrinterInfo::availablePrinterNames(); };
-  z.vychozi = [] { return QPrinterInfo::defaultPrinterName(); };
-  z.duplex = [](const QString &nazev) {
-    const QList<QPrinter::DuplexMode> rezimy = QPrinterInfo::printerInfo(nazev).supportedDuplexModes();
-    return rezimy.contains(QPrinter::DuplexAuto) || rezimy.contains(QPrinter::DuplexLongSide) ||
-           rezimy.contains(QPrinter::DuplexShortSide);
-  };
-  z.vlastnosti = [](const QString &nazev) {
-    const QPrinterInfo i = QPrinterInfo::printerInfo(nazev);
-    VlastnostiTiskarny v;
-    switch (i.state()) {
-    case QPrinter::Idle:
-      v.stav = QStringLiteral("Připravena");
-      break;
-    case QPrinter::Active:
-      v.stav = QStringLiteral("Tiskne");
-      break;
-    case QPrinter::Aborted:
-      v.stav = QStringLiteral("Tisk přerušen");
-      break;
-    case QPrinter::Error:
-      v.stav = QStringLiteral("Chyba");
-      break;
-    }
-    v.typ = i.makeAndModel();
-    v.umisteni = i.location();
-    v.komentar = i.description();
-    v.papiry = i.supportedPageSizes();
-    v.vychoziPapir = i.defaultPageSize();
-    return v;
-  };
+  z.nazvy = [system] { return system() ? system()->nazvy() : QStringList(); };
+  z.vychozi = [system] { return system() ? system()->vychozi() : QString(); };
+  z.duplex = [system](const QString &nazev) { return system() && system()->duplex(nazev); };
+  z.vlastnosti = [system](const QString &nazev) { return system() ? system()->vlastnosti(nazev) : VlastnostiTiskarny(); };
   return z;
 }
 
@@ -48,6 +35,27 @@ ZdrojTiskaren tiskovySystem() {
 ZdrojTiskaren &zdrojTiskaren() {
   static ZdrojTiskaren zdroj = tiskovySystem();
   return zdroj;
+}
+
+TiskQt *tiskQt(QString *chyba) {
+  using Vstup = TiskQt *(*)();
+  static QString duvod;
+  static TiskQt *const tisk = [] {
+    const auto f = reinterpret_cast<Vstup>(hx::platform::funkceModulu(QStringLiteral("hx_tisk_qt"), "hx_tisk_qt", &duvod));
+    return f ? f() : nullptr;
+  }();
+  if (!tisk && chyba)
+    *chyba = duvod;
+  return tisk;
+}
+
+std::unique_ptr<TiskovaUloha> novaTiskovaUloha(bool vysokeRozliseni) {
+  QString chyba;
+  TiskQt *t = tiskQt(&chyba);
+  if (!t)
+    throw std::runtime_error(
+        QStringLiteral("Tiskovou podporu programu (hx_tisk_qt) nelze načíst: %1").arg(chyba).toStdString());
+  return t->uloha(vysokeRozliseni);
 }
 
 NastaveniTisku &nastaveniTisku() {

@@ -3,6 +3,7 @@
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/nastaveni_tisku.h"
+#include "ui/infra/tisk_qt.h"
 
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/sluzby.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
@@ -235,6 +237,26 @@ TEST_F(Tiskarny, SeznamAVyber) {
   EXPECT_EQ(ZjistiVychoziTiskarnu(), QStringLiteral("HP LaserJet"));
   nazvy.clear();
   EXPECT_EQ(ZjistiVychoziTiskarnu(), QString());
+}
+
+// The print support loads as the library beside the program; its job carries what the program set and
+// paints in the resolution asked for.
+TEST(TiskovaPodpora, TheLibraryLoadsAndItsJobKeepsItsSettings) {
+  QString chyba;
+  ASSERT_NE(hx::ui::tiskQt(&chyba), nullptr) << chyba.toStdString();
+  const std::unique_ptr<hx::ui::TiskovaUloha> uloha = hx::ui::novaTiskovaUloha(true);
+  ASSERT_NE(uloha, nullptr);
+  uloha->nastavKopie(3);
+  uloha->nastavPapir(QPageSize(QPageSize::A5), QPageLayout::Landscape);
+  EXPECT_EQ(uloha->kopie(), 3);
+  const QPageLayout rozvrzeni = uloha->zarizeni()->pageLayout();
+  EXPECT_EQ(rozvrzeni.pageSize().id(), QPageSize::A5);
+  EXPECT_EQ(rozvrzeni.orientation(), QPageLayout::Landscape);
+  EXPECT_GT(uloha->rozliseni(), hx::ui::novaTiskovaUloha(false)->rozliseni());
+  // The print system's printers come through the same library: the default one is among them.
+  const hx::ui::ZdrojTiskaren &system = hx::ui::zdrojTiskaren();
+  if (const QString vychozi = system.vychozi(); !vychozi.isEmpty())
+    EXPECT_TRUE(system.nazvy().contains(vychozi));
 }
 
 TEST_F(Tiskarny, NastavTiskarnuADuplex) {
