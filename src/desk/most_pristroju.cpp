@@ -1,8 +1,8 @@
 // The hand-over of the desk's patient to the ECG and dental imaging programs.
 #include "desk/most_pristroju.h"
-#include "platform/system.h"
 
 #include "desk/sluzby_desky.h"
+#include "platform/system.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"

@@ -1,9 +1,9 @@
 // The template codebook window.
 #include "print/HX_U_SABLONY01.h"
-#include "platform/system.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/parametry_formularu.h"
+#include "platform/system.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
 #include "ui/infra/akce_okna.h"

@@ -1,7 +1,7 @@
 // The preview window of prepared reports.
 #include "print/nahled_sestavy.h"
-#include "platform/system.h"
 
+#include "platform/system.h"
 #include "print/HX_U_FastRep.h"
 #include "print/kresleni.h"
 #include "print/pdf.h"

@@ -433,7 +433,7 @@ void THX_F::KontrolaVerzeOS() {
 }
 
 void THX_F::NastavMenuOdhlasen() {
-  zajistiVybaveni();
+  postavVybaveni();
   nastavSluzbyModulu();
   const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
   for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
@@ -459,7 +459,7 @@ void THX_F::NastavMenuOdhlasen() {
 }
 
 void THX_F::NastavMenuPrihlasen() {
-  zajistiVybaveni();
+  postavVybaveni();
   nastavSluzbyModulu();
   const THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();

@@ -225,6 +225,9 @@ protected:
 private:
   void vytvorStavovyRadek();
   void rozvrhniStavovyRadek();
+  /// Builds the menus, toolbars and panels where they are not yet, leaving their state to the caller;
+  /// true when they were built now.
+  bool postavVybaveni();
   void vytvorAktualizaci();
   void vytvorInformace();
   void rozmistiInformace();

@@ -336,22 +336,29 @@ QAction *THX_F::akce(const QString &nazev) {
   return m_akcePodleJmena.value(nazev);
 }
 
-void THX_F::zajistiVybaveni() {
+bool THX_F::postavVybaveni() {
   if (m_vybaveni)
-    return;
+    return false;
   m_vybaveni = true;
   vytvorAkce();
   vytvorNastrojoveListy();
   rozvrhniStavovyRadek();
   rozmistiInformace();
   m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
-  nastavSluzbyModulu();
-  // Built after the window showed: the steps that set the menus' state meanwhile are taken up here.
-  if (m_zobrazeno) {
+  // Built after the window showed: the manual's check of the start is taken up here.
+  if (m_zobrazeno)
     KontrolaDokumentace();
-    if (!UzivatelPrihlasen)
-      NastavMenuOdhlasen();
-  }
+  return true;
+}
+
+void THX_F::zajistiVybaveni() {
+  if (!postavVybaveni())
+    return;
+  // Built after the window showed, signed out: the state the window's show left to them.
+  if (m_zobrazeno && !UzivatelPrihlasen)
+    NastavMenuOdhlasen();
+  else
+    nastavSluzbyModulu();
 }
 
 void THX_F::vytvorAkce() {

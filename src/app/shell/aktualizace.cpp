@@ -1,6 +1,5 @@
 // The main window's half of the program update: offer at start, the /update and /finishUpdate steps, codebooks.
 #include "app/shell/aktualizace.h"
-#include "platform/system.h"
 
 #include "app/shell/aktsoubory.h"
 #include "app/shell/aktualizacesoubory.h"
@@ -8,6 +7,7 @@
 #include "app/shell/rozbaleni.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
+#include "platform/system.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/zprava.h"
 

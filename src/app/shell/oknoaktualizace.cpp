@@ -1,11 +1,11 @@
 // Common part of the download and copy windows: package checks, unpacking, codebook offer, closing question.
 #include "app/shell/oknoaktualizace.h"
-#include "platform/system.h"
 
 #include "app/shell/podpis.h"
 #include "app/shell/rozbaleni.h"
 #include "app/shell/verzeprogramu.h"
 #include "core/data/HX_U_DM.h"
+#include "platform/system.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/zprava.h"

@@ -1,6 +1,5 @@
 // Batch files: the batch header, each document's records by kind and release, passes, files and streams.
 #include "billing/run/zapis_davek.h"
-#include "platform/system.h"
 
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/kdav_davka.h"
@@ -8,6 +7,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "platform/system.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,9 +1,9 @@
 // Invoice files: the header with its counts, the records of each invoice by kind and insurer, the files.
 #include "billing/run/zapis_faktur.h"
-#include "platform/system.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
+#include "platform/system.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

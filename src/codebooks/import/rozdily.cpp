@@ -1,5 +1,6 @@
 // The difference document on libxml2 and the value texts of the difference files.
 #include "codebooks/import/rozdily.h"
+
 #include "platform/system.h"
 
 #include <QtCore/QFile>

@@ -1,13 +1,13 @@
 // The database certificates: reading files, the import in one transaction, opening a stored certificate,
 // the export, the pick list's rows and the store's services of the session.
 #include "codebooks/practice/certifikaty.h"
-#include "platform/system.h"
 
 #include "codebooks/practice/ciselnik_data.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/session/uzivatele.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
+#include "platform/system.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -1,9 +1,9 @@
 // The database archive and restore: pg_dump/pg_restore as child processes, libzip for the archive file.
 #include "core/session/archiv.h"
-#include "platform/system.h"
 
 #include "core/session/analyza_obnovy.h"
 #include "core/session/vyhradni_rezim.h"
+#include "platform/system.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"

@@ -12,21 +12,25 @@
 namespace hx::ui {
 namespace {
 
-// The print system's printers through the print-support library, which loads with the first question.
+// The print system's printers from the print-support library; null when it cannot be loaded.
+const ZdrojTiskaren *systemovyZdroj() {
+  static const std::optional<ZdrojTiskaren> z = []() -> std::optional<ZdrojTiskaren> {
+    if (TiskQt *t = tiskQt())
+      return t->tiskovySystem();
+    return std::nullopt;
+  }();
+  return z ? &*z : nullptr;
+}
+
+// The library loads with the first question, not with the program.
 ZdrojTiskaren tiskovySystem() {
-  const auto system = []() -> const ZdrojTiskaren * {
-    static const std::optional<ZdrojTiskaren> z = []() -> std::optional<ZdrojTiskaren> {
-      if (TiskQt *t = tiskQt())
-        return t->tiskovySystem();
-      return std::nullopt;
-    }();
-    return z ? &*z : nullptr;
-  };
   ZdrojTiskaren z;
-  z.nazvy = [system] { return system() ? system()->nazvy() : QStringList(); };
-  z.vychozi = [system] { return system() ? system()->vychozi() : QString(); };
-  z.duplex = [system](const QString &nazev) { return system() && system()->duplex(nazev); };
-  z.vlastnosti = [system](const QString &nazev) { return system() ? system()->vlastnosti(nazev) : VlastnostiTiskarny(); };
+  z.nazvy = [] { return systemovyZdroj() ? systemovyZdroj()->nazvy() : QStringList(); };
+  z.vychozi = [] { return systemovyZdroj() ? systemovyZdroj()->vychozi() : QString(); };
+  z.duplex = [](const QString &nazev) { return systemovyZdroj() && systemovyZdroj()->duplex(nazev); };
+  z.vlastnosti = [](const QString &nazev) {
+    return systemovyZdroj() ? systemovyZdroj()->vlastnosti(nazev) : VlastnostiTiskarny();
+  };
   return z;
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the multimedia documentation: JPEG through libjpeg-turbo, the edits of the picture window,
 // and writing a picture to a file by its extension.
 #include "ui/multimedia/obrazek.h"
+
 #include "platform/system.h"
 
 #include <QtCore/QFileInfo>

@@ -1,7 +1,7 @@
 // The rich-text editor frame.
 #include "ui/richtext/HX_U_RichView.h"
-#include "platform/system.h"
 
+#include "platform/system.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/VkNastaveni.h"
