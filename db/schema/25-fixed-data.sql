@@ -160,3 +160,145 @@ insert into CisTypyKodu (kod, hodnota, typKod) values
 -- The practice's own currency, offered first.
 insert into CisMeny (kodMeny, nazMeny, symbol, vychozi) values
   ('CZK', 'Česká koruna', 'Kč', 1);
+
+-- Kinds of insurance as the insurers' data interface codes them in the batch header; only kind 1 is
+-- paid by capitation, kinds 2 and 4 are care of foreign insured persons billed per procedure.
+insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values
+  ('1', 'Veřejné zdravotní pojištění'),
+  ('2', 'Pojištěnci EU, EHP a Švýcarska'),
+  ('3', 'Smluvní zdravotní pojištění'),
+  ('4', 'Pojištěnci smluvních států');
+
+-- The insurers' document types the document editor writes. The drug documents 03 and 03s always hang on
+-- a leading document and are therefore not offered where reports count documents.
+insert into CisDokladyPoj (kod, hodnota, pocitatelny) values
+  ('01', 'Ambulantní péče', 1),
+  ('01s', 'Ambulantní stomatologická péče', 1),
+  ('03', 'Léčiva a zdravotnické prostředky', 0),
+  ('03s', 'Léčiva a zdravotnické prostředky - stomatologie', 0),
+  ('05', 'Nepravidelná péče', 1),
+  ('06', 'Poukaz na vyšetření/ošetření', 1),
+  ('12', 'Poukaz na brýle a optické pomůcky', 1),
+  ('14', 'Poukaz na foniatrickou pomůcku', 1),
+  ('34', 'Příkaz ke zdravotnímu transportu', 1),
+  ('36', 'Vyúčtování cest lékaře', 1),
+  ('80', 'Přihláška registrovaných pojištěnců', 1);
+
+-- The public health insurers under the codes the insurers' data interface gives them; the practice adds
+-- its bank, branch and submission settings.
+insert into CisPojistovny (kodpoj, nazev, ico, ulice, mesto, psc, zkratkaPoj) values
+  ('111', 'Všeobecná zdravotní pojišťovna České republiky', '41197518', 'Orlická 2020/4', 'Praha 3', '13000', 'VZP'),
+  ('201', 'Vojenská zdravotní pojišťovna České republiky', '47114975', 'Drahobejlova 1404/4', 'Praha 9', '19000', 'VoZP'),
+  ('205', 'Česká průmyslová zdravotní pojišťovna', '47672234', 'Jeremenkova 161/11', 'Ostrava-Vítkovice', '70300', 'ČPZP'),
+  ('207', 'Oborová zdravotní pojišťovna zaměstnanců bank, poj. a stav.', '47114321', 'Roškotova 1225/1', 'Praha 4', '14021', 'OZP'),
+  ('209', 'Zaměstnanecká pojišťovna Škoda', '46354182', 'Husova 302', 'Mladá Boleslav', '29301', 'ZPŠ'),
+  ('211', 'Zdravotní pojišťovna ministerstva vnitra České republiky', '47114304', 'Vinohradská 2577/178', 'Praha 3', '13000', 'ZPMV'),
+  ('213', 'RBP, zdravotní pojišťovna', '47673036', 'Michálkovická 967/108', 'Slezská Ostrava', '71000', 'RBP');
+
+-- Registering doctors by the specialty under which the insurers register their insured persons; the age
+-- indexes of capitation are kept for 001 and 002.
+insert into CisRegistratori (kod, hodnota) values
+  ('001', 'Praktický lékař pro dospělé'),
+  ('002', 'Praktický lékař pro děti a dorost'),
+  ('014', 'Zubní lékař'),
+  ('603', 'Gynekolog');
+
+-- Care of a patient at a workplace: plans of checks and vaccinations are made for registered patients (1),
+-- which is also what a taken-over patient with a registration gets.
+insert into CisPece (kod, hodnota, vychozi) values
+  ('1', 'Registrovaný', 1),
+  ('2', 'Evidovaný', 0),
+  ('3', 'Konziliární', 0);
+
+-- Patient attributes of the register. The take-over of older programs maps Czech nationality and
+-- citizenship to code 1.
+insert into CisNarodnosti (kod, hodnota, vychozi) values
+  ('1', 'česká', 1),
+  ('2', 'moravská', 0),
+  ('3', 'slezská', 0),
+  ('4', 'slovenská', 0),
+  ('5', 'polská', 0),
+  ('6', 'německá', 0),
+  ('7', 'romská', 0),
+  ('8', 'maďarská', 0),
+  ('9', 'ukrajinská', 0),
+  ('10', 'vietnamská', 0),
+  ('11', 'ruská', 0),
+  ('99', 'jiná', 0);
+
+insert into CisStPrislusnosti (kod, hodnota, vychozi) values
+  ('1', 'Česká republika', 1),
+  ('2', 'Slovenská republika', 0),
+  ('3', 'jiný stát EU', 0),
+  ('4', 'jiný stát', 0);
+
+-- Marital status, coded as the statistical office codes it.
+insert into CisStavy (kod, hodnota, vychozi) values
+  ('1', 'svobodný/á', 0),
+  ('2', 'ženatý/vdaná', 0),
+  ('3', 'rozvedený/á', 0),
+  ('4', 'vdovec/vdova', 0),
+  ('5', 'registrované partnerství', 0);
+
+insert into CisZamestnani (kod, hodnota, vychozi) values
+  ('1', 'zaměstnanec', 0),
+  ('2', 'osoba samostatně výdělečně činná', 0),
+  ('3', 'student', 0),
+  ('4', 'důchodce', 0),
+  ('5', 'nezaměstnaný', 0),
+  ('6', 'dítě předškolního věku', 0),
+  ('7', 'na mateřské nebo rodičovské dovolené', 0),
+  ('9', 'jiné', 0);
+
+-- Kinds of default text templates: the pages look their default template up by these codes.
+insert into CisVychoziVzory (kod, hodnota) values
+  ('anamneza', 'Anamnéza'),
+  ('dekurs', 'Dekurs'),
+  ('zprava', 'Lékařská zpráva, nález');
+
+-- The anamnesis: blood group, pension, dependency on care and the card of a disabled person.
+insert into CisKrevSkup (kod, hodnota) values
+  ('0+', '0 Rh+'),
+  ('0-', '0 Rh-'),
+  ('A+', 'A Rh+'),
+  ('A-', 'A Rh-'),
+  ('B+', 'B Rh+'),
+  ('B-', 'B Rh-'),
+  ('AB+', 'AB Rh+'),
+  ('AB-', 'AB Rh-');
+
+insert into CisDuchod (kod, hodnota) values
+  ('S', 'starobní'),
+  ('1', 'invalidní 1. stupně'),
+  ('2', 'invalidní 2. stupně'),
+  ('3', 'invalidní 3. stupně'),
+  ('V', 'vdovský/vdovecký'),
+  ('O', 'sirotčí');
+
+insert into CisBezmocnost (kod, hodnota) values
+  ('1', 'lehká závislost (I. stupeň)'),
+  ('2', 'středně těžká závislost (II. stupeň)'),
+  ('3', 'těžká závislost (III. stupeň)'),
+  ('4', 'úplná závislost (IV. stupeň)');
+
+insert into CisPrukaz (kod, hodnota) values
+  ('T', 'TP'),
+  ('Z', 'ZTP'),
+  ('P', 'ZTP/P');
+
+-- Units of measure of the practice's materials.
+insert into CisMerneJednotky (kod, hodnota) values
+  ('KS', 'kus'),
+  ('BAL', 'balení'),
+  ('PAR', 'pár'),
+  ('ML', 'mililitr'),
+  ('L', 'litr'),
+  ('G', 'gram'),
+  ('KG', 'kilogram'),
+  ('CM', 'centimetr'),
+  ('M', 'metr');
+
+-- The sickness insurance administrator under its code of the social security administration's
+-- interface; a submission without one is sent for 101.
+insert into CisSpravcePojisteni (kod, nazev, vychozi, poradi) values
+  ('101', 'Česká správa sociálního zabezpečení', 1, 1);

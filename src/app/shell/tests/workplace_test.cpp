@@ -36,9 +36,10 @@ protected:
         "('CisPracoviste', 'B', 'PORIZENI_DOKPOJ', 'EDITOVAT_STREDISKO', 'false')");
     sql("insert into UsersParametry (UserName, typPar, parName, parValue) values (?, 'strediska_ordinace', 'B', 'O1')",
         {ja});
+    // The document types are those of a new database: 01 is counted, the drug document 03 is not.
     sql("insert into CisNastaveni (ciselnik, kod, typPar, par) values ('CisPracoviste', 'C', 'DOKPOJ', '01'), "
-        "('CisPracoviste', 'A', 'STATSKUPINY', 'S1'), ('CisPracoviste', 'B', 'REG', '001')");
-    sql("insert into CisDokladyPoj (kod, hodnota) values ('01', 'Ambulantní doklad') on conflict do nothing");
+        "('CisPracoviste', 'C', 'DOKPOJ', '03'), ('CisPracoviste', 'A', 'STATSKUPINY', 'S1'), "
+        "('CisPracoviste', 'B', 'REG', '001')");
     sql("insert into CisStatistickeSkupiny (id, kod, nazev) values (gen_random_uuid(), 'S1', 'Diabetici')");
   }
   void SetUp() override {
@@ -156,8 +157,8 @@ TEST_F(Workplace, SessionCodebooksFixedListsAndTheAdministratorsFallback) {
   EXPECT_EQ(okno->CisUhrada->Kody, QStringList({"I", "C", "P"}));
   EXPECT_EQ(okno->CisTypyCenikovychPolozek->Kody.first(), "");
   // No document type is set up for the user's workplaces: an administrator gets those of any workplace.
-  EXPECT_EQ(okno->CisAktDokladyPoj->Kody, QStringList{"01"});
-  EXPECT_TRUE(okno->CisAktPocDokladyPoj->IsEmpty()) << "the type is not one that is counted";
+  EXPECT_EQ(okno->CisAktDokladyPoj->Kody, QStringList({"01", "03"}));
+  EXPECT_EQ(okno->CisAktPocDokladyPoj->Kody, QStringList{"01"}) << "only the counted types";
   EXPECT_NE(okno->CisPohlavi, nullptr);
 
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));

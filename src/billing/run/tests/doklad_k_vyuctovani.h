@@ -4,6 +4,9 @@
 namespace hx::billing::testing {
 
 inline constexpr const char *kDokladKVyuctovani[] = {
+    // In place of the codebooks of a new database, so that the windows list exactly these.
+    "delete from CisDokladyPoj",
+    "delete from CisDruhPojisteni",
     "insert into CisDokladyPoj (kod, hodnota) values ('01', 'Ambulantní péče'), ('03', 'Léčiva')",
     "insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values ('1', 'Veřejné')",
     "insert into CisSazby (kod_poj, datz, datu, sazBod, sazBodDoprava, typSaz, icz, pozn) values "

@@ -34,6 +34,7 @@ protected:
     sql("insert into CisPomocneSymboly (kod, datz, datu, naz) values ('5', '2000-01-01', '9999-12-31', 'Pět')");
     sql("insert into CisPracoviste (kod, naz) values ('PRAK', 'Praktik')");
     sql("insert into CisOrdinace (id, kod, nazev) values (gen_random_uuid(), 'O1', 'Ordinace')");
+    sql("delete from CisRegistratori"); // the suite's own in place of those of a new database
     sql("insert into CisRegistratori (kod, hodnota) values ('1', 'Praktický lékař'), ('2', 'Pediatr')");
     sql("insert into CisLekari (kod_icl, kod_icz, datz, datu, naz) values "
         "('11111111', '11111111', '2020-01-01', '9999-12-31', 'Zařízení')");

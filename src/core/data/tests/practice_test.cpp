@@ -42,7 +42,6 @@ TEST_F(Praxe, EveryRecordColumnIsAColumnOfItsTable) {
 }
 
 TEST_F(Praxe, KeyedLoadersReadTheirRow) {
-  sql("insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values ('1', 'Veřejné')");
   sql("insert into CisPracoviste (kod, naz, popis) values ('AMB', 'Ambulance', 'přízemí')");
   sql("insert into CisOrdinace (id, kod, nazev) values (gen_random_uuid(), 'ORD1', 'Ordinace 1')");
   sql("insert into CisLaboratore (id, kod, nazev, popis) values (gen_random_uuid(), 'LAB1', 'Zubní laboratoř', 'Brno')");
@@ -56,9 +55,9 @@ TEST_F(Praxe, KeyedLoadersReadTheirRow) {
   sql("insert into CisPojistovny (kodpoj, nazev, b_dnysp, cisloAdresy, iczico) values ('111', 'VZP ČR', 14, 12345678, 1)");
 
   TRec_CisDruhPojisteni druh;
-  druh.druhPojisteni = "1";
+  druh.druhPojisteni = "1"; // fixed data of a new database
   ASSERT_TRUE(NactiRec_CisDruhPojisteni(druh));
-  EXPECT_EQ(druh.nazDruhPojisteni, "Veřejné");
+  EXPECT_EQ(druh.nazDruhPojisteni, "Veřejné zdravotní pojištění");
   TRec_CisMeny mena;
   mena.kodMeny = "CZK"; // fixed data of a new database
   ASSERT_TRUE(NactiRec_CisMeny(mena));

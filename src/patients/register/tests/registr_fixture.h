@@ -59,6 +59,9 @@ protected:
     hx::data::prvniRadek(db(), QStringLiteral("select current_user"), {}, r);
     uzivatel() = r.value(0).toString();
     for (const char *s : {
+             // The suite's own insurers, kinds, care and registrators in place of those of a new database.
+             "delete from CisPojistovny", "delete from CisDruhPojisteni", "delete from CisPece",
+             "delete from CisRegistratori",
              "insert into CisPojistovny (kodpoj, nazev, vychoziPojistovna) values ('111', 'Všeobecná zdravotní "
              "pojišťovna', 1), ('207', 'Oborová zdravotní pojišťovna', 0), ('211', 'Zdravotní pojišťovna MV', 0)",
              "insert into CisDruhPojisteni (druhPojisteni, nazDruhPojisteni) values ('1', 'Pojištěnec ČR'), "
