@@ -1,8 +1,10 @@
 // The program's start on a fresh database, the first-run walkthrough, login, logout and the reopened
 // windows, the bounded exit window, the administrator without a user row, the password change and the
 // database structure version check.
+#include "prostredi.h"
 #include "shell_fixture.h"
 
+#include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/vychozi_databaze.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
@@ -32,26 +34,6 @@
 namespace {
 
 using namespace hx::shelltest;
-
-/// Sets an environment variable for the scope.
-class Prostredi {
-public:
-  Prostredi(const char *nazev, const QByteArray &hodnota) : m_nazev(nazev), m_byla(qEnvironmentVariableIsSet(nazev)) {
-    m_puvodni = qgetenv(nazev);
-    qputenv(nazev, hodnota);
-  }
-  ~Prostredi() {
-    if (m_byla)
-      qputenv(m_nazev, m_puvodni);
-    else
-      qunsetenv(m_nazev);
-  }
-
-private:
-  const char *m_nazev;
-  bool m_byla;
-  QByteArray m_puvodni;
-};
 
 QStringList znovuOtevrit(const QSqlDatabase &db) {
   QSqlRecord r;
