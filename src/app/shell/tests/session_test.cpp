@@ -293,11 +293,34 @@ TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   const auto z = zpravySTitulkem("Ukončení aplikace");
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_TRUE(z[0].text.contains("HX_F_VYK01"));
+  EXPECT_TRUE(z[0].text.contains("Číselník zdravotních výkonů")) << "users know a window by its caption";
+  EXPECT_FALSE(z[0].text.contains("HX_F_")) << z[0].text.toStdString();
   EXPECT_EQ(znovuOtevrit(db()), QStringList{"HX_F_VYK01"});
   QSqlRecord r;
   EXPECT_TRUE(hx::data::prvniRadek(db(), "select 1 from AplikacniLog where udalost like '%HX_F_VYK01%'", {}, r));
   EXPECT_FALSE(hx::session::RegistrOken::instance().jeAktivni());
+}
+
+// The settings window is the program's, kept from its first use: a logout does not wait for it.
+TEST_F(Session, TheSettingsWindowOpenedInASessionDoesNotHoldTheLogout) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  bool zavreno = false;
+  QTimer hlidac;
+  hlidac.setInterval(5);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (HX_F_Nastaveni && HX_F_Nastaveni->Okno() && HX_F_Nastaveni->Okno()->isVisible()) {
+      HX_F_Nastaveni->B_Zavrit->click();
+      zavreno = true;
+    }
+  });
+  hlidac.start();
+  okno->NastaveniAplikace();
+  ASSERT_TRUE(zavreno);
+  EXPECT_FALSE(JeOtevrenyFormular("HX_F_Nastaveni"));
+  okno->CekaniNaUvolneniMs = 300;
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_TRUE(zpravySTitulkem("Ukončení aplikace").empty());
 }
 
 TEST_F(Session, AnAdministratorWithoutAUserRowGetsOnlyTheUsersCodebookAndTheEventIsLogged) {
