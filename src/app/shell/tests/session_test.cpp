@@ -17,6 +17,7 @@
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
+#include "ui/infra/VkListView.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -28,6 +29,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidgetItem>
 
 #include <unistd.h>
 
@@ -95,7 +97,10 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
   EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
-  ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
+  const auto pruvodce = zpravySTitulkem("Poinstalační proces nastavení");
+  ASSERT_EQ(pruvodce.size(), 2u);
+  EXPECT_TRUE(pruvodce[1].text.contains("Číselníky → Uživatelé → Oprava uživatele → stránka „Pracoviště“"))
+      << "the walk ends telling the administrator, who has no workplace, how he gets one";
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01")) << "the walkthrough opens the users codebook";
   // Then every codebook of the walk that the program has, one after another, as windows of their own.
   QStringList otevrene;
@@ -113,6 +118,30 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
     EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());
   EXPECT_TRUE(okno->MI_Ciselniky->menuAction()->isVisible());
+
+  // The administrator makes workplaces and gives them himself: the session takes them at once, without
+  // a new login, and the workplace choice follows its rule.
+  EXPECT_TRUE(dm->Rec_Akt_Pracoviste.kod.isEmpty());
+  hx::data::spust(dm->ADO_Spojeni(), "insert into CisPracoviste (kod, naz) values ('AMB', 'Ambulance'), ('POR', 'Poradna')");
+  const auto prirad = [&](const QStringList &kody) {
+    HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+    ASSERT_NE(HX_F_UZI03, nullptr);
+    for (int i = 0; i < HX_F_UZI03->LV_Pracoviste->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *p = HX_F_UZI03->LV_Pracoviste->topLevelItem(i);
+      p->setCheckState(0, kody.contains(p->text(1)) ? Qt::Checked : Qt::Unchecked);
+    }
+    HX_F_UZI03->B_Ulozit->click();
+    ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+  };
+  prirad({"AMB"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB") << "the one workplace is the session's";
+  EXPECT_EQ(okno->StBar_Panel_Pracoviste->text(), "Pracoviště: Ambulance");
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled()) << "one workplace leaves nothing to choose";
+  prirad({"AMB", "POR"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB") << "the workplace in use stays";
+  EXPECT_TRUE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  prirad({"POR"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "POR") << "a workplace taken from the user is left";
 
   // The user closes the codebook and opens it from the menu.
   HX_F_UZI01->mdiSubWindow()->close();
