@@ -209,6 +209,31 @@ TEST(Rozmery, HeadersAndTabCaptionsAreWhole) {
   EXPECT_GE(stranky->height(), tabs->sizeHint().height());
 }
 
+// A dialog of fixed size that takes its size from its size hint before it shows, as the codebook dialogs
+// do, measured its tab bar while the bar could still scroll: it grows to the whole tabs all the same.
+TEST(Rozmery, TabsStandWholeInADialogSizedBeforeItShows) {
+  TVkForm f;
+  f.setBorderStyle(TVkForm::bsSingle);
+  auto *l = new QVBoxLayout(&f);
+  auto *stranky = new QTabWidget(&f);
+  for (const char *t : {"Provozní parametry", "Organizace, uživatel", "Banka", "Faktury pojišťovnám", "Recepty",
+                        "eŽádanky"})
+    stranky->addTab(new QWidget, t);
+  l->addWidget(stranky);
+  f.resize(f.sizeHint());
+  QTabBar *tabs = stranky->tabBar();
+  bool zobrazeno = false;
+  QTimer::singleShot(0, &f, [&] {
+    zobrazeno = f.isVisible();
+    EXPECT_FALSE(tabs->usesScrollButtons()) << "six tabs fit the screen";
+    EXPECT_GE(tabs->width(), tabs->tabRect(tabs->count() - 1).right() + 1) << "the last tab is whole";
+    EXPECT_GE(stranky->width(), tabs->sizeHint().width());
+    f.setModalResult(TVkForm::mrCancel);
+  });
+  f.ShowModal();
+  EXPECT_TRUE(zobrazeno);
+}
+
 TEST(Rozmery, SideTabsThatCannotStandWholeBecomeAListOfThePages) {
   TVkForm f;
   auto *l = new QHBoxLayout(&f);
