@@ -80,8 +80,10 @@ EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz)
   if (text.isEmpty())
     text = chyba.text().trimmed();
   // The driver reports no error at all for a statement or a transaction on a connection it has closed,
-  // as after the server went away: that is what the user is told, as for a connection lost mid-statement.
-  if (text.isEmpty() && chyba.type() == QSqlError::NoError)
+  // as after the server went away, and only its own English words for a statement on a connection that
+  // could not be opened: the user is told that, as for a connection lost mid-statement.
+  if ((text.isEmpty() && chyba.type() == QSqlError::NoError) ||
+      (chyba.type() == QSqlError::ConnectionError && text == QLatin1String("Driver not loaded")))
     return zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"), prikaz);
   return zeServeru(text, chyba.nativeErrorCode(), prikaz);
 }

@@ -343,6 +343,8 @@ TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServe
   zavrene.close();
   const EHX_Databaze zavreno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
   EXPECT_TRUE(zavreno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << zavreno.zprava().toStdString();
+  const EHX_Databaze neotevrene = chyba([&] { hx::data::spust(QSqlDatabase::database("hx_zadne_takove", false), "select 1"); });
+  EXPECT_TRUE(neotevrene.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << neotevrene.zprava().toStdString();
   const EHX_Databaze bezTransakce = chyba([&] { hx::data::Transakce bez(ceka.db()); });
   EXPECT_FALSE(bezTransakce.zprava().trimmed().isEmpty());
   EXPECT_FALSE(EHX_Databaze(QString()).zprava().trimmed().isEmpty()) << "no error reaches a user without a text";
