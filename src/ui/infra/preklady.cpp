@@ -8,7 +8,10 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtGui/QFileSystemModel>
+#include <QtGui/QScreen>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeView>
 
 namespace hx::ui {
@@ -53,8 +56,22 @@ protected:
       return false;
     dialog->setProperty("hx_cesky", true);
     // The detail view of the toolkit's own dialog; a dialog of the desktop has none and is Czech itself.
-    if (auto *seznam = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
-      seznam->setItemDelegate(new TCeskeUdajeSouboru(seznam));
+    auto *seznam = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!seznam)
+      return false;
+    seznam->setItemDelegate(new TCeskeUdajeSouboru(seznam));
+    // The size, type and date stand whole; the name takes what is left.
+    for (int sloupec = 1; sloupec <= 3; ++sloupec)
+      seznam->header()->setSectionResizeMode(sloupec, QHeaderView::ResizeToContents);
+    // The toolkit's first size of the dialog cuts the dates and the places beside the list.
+    if (const QScreen *obrazovka = dialog->screen())
+      dialog->resize(dialog->size().expandedTo(QSize(820, 500)).boundedTo(obrazovka->availableGeometry().size()));
+    if (auto *delic = dialog->findChild<QSplitter *>(QStringLiteral("splitter"))) {
+      const QList<int> sirky = delic->sizes();
+      const int mista = dialog->fontMetrics().horizontalAdvance(QStringLiteral("Počítač")) + 60;
+      if (sirky.size() == 2 && sirky.at(0) < mista)
+        delic->setSizes({mista, sirky.at(0) + sirky.at(1) - mista});
+    }
     return false;
   }
 };
