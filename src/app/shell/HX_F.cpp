@@ -145,6 +145,7 @@ THX_F::THX_F(QWidget *parent, Vybaveni vybaveni) : QMainWindow(parent) {
     ui.nastavButtonNastaveniStranek = [this](QAction *a) { NastavButton_NastaveniStranek(a); };
     ui.ciselnik = [this](const QString &nazev) { return ciselnikDleJmena(nazev); };
     ui.volbaPracoviste = [this] { VolbaPracoviste({}); };
+    ui.zmenaPrirazeniUzivatele = [this] { chranene(QStringLiteral("Volba pracoviště"), [this] { ZmenaPrirazeniUzivatele(); }); };
   }
   qApp->installEventFilter(this);
   KonecPrvniPruchod = true;
@@ -639,6 +640,14 @@ void THX_F::PoinstalacniNastaveni() {
   else
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Poinstalační nastavení"),
                          QStringLiteral("Parametry organizace (HX_F_PAR01) nelze nyní otevřít."));
+  // A workplace made in the walk is nobody's until a user is given it; the desk needs one. The user's
+  // own workplaces are taken over as soon as his row is saved.
+  if (otevrit.contains(QStringLiteral("HX_F_UZI01")) && (!CisAktPracoviste || CisAktPracoviste->IsEmpty()))
+    Zprava(QMessageBox::Information, QStringLiteral("Poinstalační proces nastavení"),
+           QStringLiteral("Pro práci s kartou pacienta potřebujete pracoviště. Založte je v číselníku pracovišť a "
+                          "přiřaďte si je v číselníku uživatelů:\n\nČíselníky → Uživatelé → Oprava uživatele → "
+                          "stránka „Pracoviště“ → Uložit.\n\nPřiřazené pracoviště se zvolí hned po uložení, "
+                          "nové přihlášení není potřeba."));
 }
 
 void THX_F::closeEvent(QCloseEvent *e) {

@@ -135,6 +135,9 @@ public:
   void NactiNastaveniPracovisteUzivatele();
   void NactiParametryUzivatele();
   void NastavObdobiZpracovani();
+  /// The signed-in user's workplaces, waiting rooms or appointment books were saved: the session reads
+  /// them again, chooses a workplace when it has none it may use, and the menus follow.
+  void ZmenaPrirazeniUzivatele();
   /// The keys whose values could not be read at the last load, each with its group.
   QStringList ChybneParametry;
 

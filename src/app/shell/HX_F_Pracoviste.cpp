@@ -90,6 +90,21 @@ void THX_F::VolbaPracoviste(const QString &Pracoviste) {
   }
 }
 
+void THX_F::ZmenaPrirazeniUzivatele() {
+  // A session that only sets up users has no workplace to work at until the user signs in again.
+  if (!UzivatelPrihlasen || PouzeSpravaUzivatelu)
+    return;
+  THX_F_DM &dm = *HX_F_DM;
+  nactiPrirazeni(spojeni(), dm.Rec_Akt_Uzivatel.UserName);
+  // The workplace stays while the user may still work there; a user who had none (the first
+  // administrator after the first-run walk) gets his new one, or the choice of them, at once.
+  if (dm.Rec_Akt_Pracoviste.kod.isEmpty() || !CisAktPracoviste->KontrolaKod(dm.Rec_Akt_Pracoviste.kod))
+    VolbaPracoviste(QString());
+  else
+    NactiCiselnikyPracoviste();
+  NastavMenuPrihlasen();
+}
+
 void THX_F::NactiParametryPracoviste() {
   THX_F_DM &dm = *HX_F_DM;
   const std::optional<QString> icp = hx::session::NactiParametryPracoviste(spojeni(), dm, ChybneParametry);

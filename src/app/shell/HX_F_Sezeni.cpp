@@ -254,8 +254,12 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   if (!prazdny) {
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Odhlášení"),
                          QStringLiteral("Při odhlášení zůstala otevřena okna: ") + zbyva.join(QStringLiteral(", ")));
+    // Users know the windows by their captions; the log above keeps the names.
+    QStringList titulky;
+    for (const QString &nazev : std::as_const(zbyva))
+      titulky << hx::session::TitulekOkna(nazev);
     Zprava(QMessageBox::Warning, QStringLiteral("Ukončení aplikace"),
-           QStringLiteral("Některá okna aplikace se nepodařilo včas uzavřít:\n\n") + zbyva.join(QLatin1Char('\n')));
+           QStringLiteral("Některá okna aplikace se nepodařilo včas uzavřít:\n\n") + titulky.join(QLatin1Char('\n')));
   }
 
   if (!PouzeSpravaUzivatelu)

@@ -367,6 +367,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   resize(560, 480);
 
   connect(RG_LoginType, &hx::ui::RadioGroup::itemIndexChanged, this, &THX_F_Nastaveni::povolPrihlaseni);
+  connect(E_DataSource, &QLineEdit::textChanged, this, &THX_F_Nastaveni::zmenaServeru);
   for (QRadioButton *rb : {RB_GridsFontVychozi, RB_GridsFontVlastni, RB_TextsFontVychozi, RB_TextsFontVlastni})
     connect(rb, &QRadioButton::toggled, this, &THX_F_Nastaveni::povolPisma);
   connect(B_GridsFontHeader, &QPushButton::clicked, this, [this] { vyberPismo(SpecialGridsFontHeader); });
@@ -426,11 +427,11 @@ void THX_F_Nastaveni::ZobrazNastaveni() {
                     .arg(hx::shell::nazevVychoziDatabaze(), vychozi)
               : QString());
   L_VychoziDatabaze->setVisible(vlastni);
-  RG_LoginType->setItemIndex(Hodnoty.LoginType);
   const bool pevne = Hodnoty.LoginType == 1;
   E_UserName->setText(pevne ? Hodnoty.UserName : QString());
   E_Password->setText(pevne ? Hodnoty.Password : QString());
-  povolPrihlaseni();
+  m_vlastniDatabaze = vlastni;
+  zobrazTypPrihlaseni();
   E_Domena->setText(Hodnoty.Domena);
   ChB_NezobrazovatSQLWait->setChecked(Hodnoty.NezobrazovatSQLWait);
   ChB_AktualizaceAut->setChecked(Hodnoty.AktualizaceAut);
@@ -467,8 +468,29 @@ void THX_F_Nastaveni::ZobrazNastaveni() {
   NastavZvyrazneni();
 }
 
+bool THX_F_Nastaveni::vlastniDatabaze() const {
+  return E_DataSource->text().trimmed().isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST");
+}
+
+// The private database of this computer knows only the account of the operating system: without a
+// server the dialog shows that login, in use whatever type the settings keep for a server; with a server
+// the kept type comes back.
+void THX_F_Nastaveni::zobrazTypPrihlaseni() {
+  RG_LoginType->setEnabled(!m_vlastniDatabaze);
+  RG_LoginType->setItemIndex(m_vlastniDatabaze ? 2 : Hodnoty.LoginType);
+  povolPrihlaseni();
+}
+
+void THX_F_Nastaveni::zmenaServeru() {
+  if (vlastniDatabaze() == m_vlastniDatabaze)
+    return;
+  m_vlastniDatabaze = !m_vlastniDatabaze;
+  L_VychoziDatabaze->setVisible(m_vlastniDatabaze && !L_VychoziDatabaze->text().isEmpty());
+  zobrazTypPrihlaseni();
+}
+
 void THX_F_Nastaveni::povolPrihlaseni() {
-  const bool pevne = RG_LoginType->itemIndex() == 1;
+  const bool pevne = RG_LoginType->isEnabled() && RG_LoginType->itemIndex() == 1;
   E_UserName->setEnabled(pevne);
   E_Password->setEnabled(pevne);
 }
@@ -507,7 +529,8 @@ void THX_F_Nastaveni::PrevezmiNastaveni() {
   if (!Hodnoty.DataSource.isEmpty() && !E_Port->text().trimmed().isEmpty())
     Hodnoty.DataSource += QLatin1Char(':') + E_Port->text().trimmed();
   Hodnoty.DatabaseName = E_DatabaseName->text().trimmed();
-  Hodnoty.LoginType = std::max(0, RG_LoginType->itemIndex());
+  // The login of the private database is not a choice: the type kept for a server stays.
+  Hodnoty.LoginType = m_vlastniDatabaze ? Puvodni.LoginType : std::max(0, RG_LoginType->itemIndex());
   Hodnoty.UserName = E_UserName->text();
   Hodnoty.Password = E_Password->text();
   Hodnoty.Domena = E_Domena->text().trimmed();

@@ -144,7 +144,12 @@ public:
   QPushButton *B_Zavrit = nullptr;
 
 private:
+  /// No server is named and the program works with the private database of this computer.
+  bool m_vlastniDatabaze = false;
   void potvrd();
+  bool vlastniDatabaze() const;
+  void zobrazTypPrihlaseni();
+  void zmenaServeru();
   void povolPrihlaseni();
   void povolPisma();
   void vyberPismo(TFontRecord &pismo);

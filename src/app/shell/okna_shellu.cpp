@@ -61,10 +61,13 @@ void RegistrujOkna() {
     if (HX_F_DM)
       KontrolaDatovehoRozhrani(*HX_F_DM->Akt_Parametry);
   };
-  // The settings window is made once and kept, as the start sequence has it.
+  // The settings window is made once and kept, as the start sequence has it: it belongs to the program,
+  // not to a session, so the register of open windows, which logout waits to empty, never holds it.
   s.Nastaveni = [](bool prihlasen, bool &restart) {
-    if (!HX_F_Nastaveni)
-      Vytvor_HX_F_Nastaveni();
+    if (!HX_F_Nastaveni) {
+      HX_F_Nastaveni = hx::session::vytvorInstanci<THX_F_Nastaveni>();
+      QObject::connect(HX_F_Nastaveni, &QObject::destroyed, [] { HX_F_Nastaveni = nullptr; });
+    }
     return HX_F_Nastaveni && HX_F_Nastaveni->Nastaveni(prihlasen, restart);
   };
   // The user's certificate store lives from login to logout, owned by the main window.

@@ -249,8 +249,7 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
 
   // On show: the exchange drive, patients linked, both ranges from the session's document series.
   m_plneni = true;
-  const QString disk = HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
-  E_Slozka->setText(disk + QStringLiteral(":") + QDir::separator());
+  E_Slozka->setText(SlozkaVymeny());
   CB_Pacienti->setChecked(true);
   const TRec_CisRada rada = HX_F_DM ? HX_F_DM->Rec_CisRada_Doklady : TRec_CisRada{};
   for (QSpinBox *e : {E_PrecislovatOd, E_DuplicityOd})

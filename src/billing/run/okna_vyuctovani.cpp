@@ -315,9 +315,8 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
   naplnSeznam(LV_DruhyPojisteni, QStringLiteral("select druhPojisteni, nazDruhPojisteni from CisDruhPojisteni order by 1"),
               db());
   const bool zData = HX_F_DM && HX_F_DM->Rec_ProvozniParam.ObdZpracSystem;
-  const QString disk = HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
   Nastaveni = VychoziNastaveniVyuctovani(TDateTime::today(), HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{}, zData,
-                                         zaskrtnute(LV_DokladyPoj), zaskrtnute(LV_DruhyPojisteni), disk);
+                                         zaskrtnute(LV_DokladyPoj), zaskrtnute(LV_DruhyPojisteni), SlozkaVymeny());
   zobrazNastaveni();
 }
 

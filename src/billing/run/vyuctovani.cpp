@@ -551,7 +551,7 @@ bool JeNovySouborDavek(const QList<TRec_PojDavky> &pole, const TRec_PojDavky &no
 
 THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi akt, bool obdobiZData,
                                                   const QStringList &typyDokladu, const QStringList &druhyPojisteni,
-                                                  const QString &ioDisk) {
+                                                  const QString &slozkaVymeny) {
   THX_F_VYUC01_Nastaveni n;
   n.obdZprac = akt;
   const QDate d = dnes.toDateTime().date();
@@ -567,7 +567,7 @@ THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi ak
   n.charDokPuvodni = n.charDokOpravne = true;
   n.typDeleniDavek = TypDeleniDavekMesice;
   n.automatickyExportovat = true;
-  n.cilDavek = ioDisk + QStringLiteral(":\\");
+  n.cilDavek = slozkaVymeny;
   n.typDeleniSouboru = TypDeleniSouboruRoky;
   n.automatickyFakturovat = true;
   n.automatickyFakturovatKapitaci = false;

@@ -198,10 +198,10 @@ namespace hx::billing {
 bool JeNovySouborDavek(const QList<TRec_PojDavky> &poleProExport, const TRec_PojDavky &nova, TTypDeleniSouboru typ);
 
 /// The defaults of the wizard: the processing period (with `obdobiZData` the month before today until the
-/// 15th), all document types and kinds of insurance, export to the exchange drive's root.
+/// 15th), all document types and kinds of insurance, export to the exchange folder (`SlozkaVymeny`).
 THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi aktObdobi, bool obdobiZData,
                                                   const QStringList &typyDokladu, const QStringList &druhyPojisteni,
-                                                  const QString &ioDisk);
+                                                  const QString &slozkaVymeny);
 /// May the run first make the registration documents: valid months, a registering doctor (001, 002, 014) valid
 /// on the period's last day, and an unrequested registration of a patient not archived that starts in the
 /// months (001, 002) or by their end (014).

@@ -31,9 +31,6 @@ namespace hx::ciselniky {
 
 namespace {
 
-QString diskVymeny() {
-  return HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
-}
 
 const QString kFiltrXml = QStringLiteral("Soubory XML (*.xml);;Všechny soubory (*)");
 
@@ -139,7 +136,7 @@ bool OknoZadaniExportu::ZadaniExportRozdilu(const QString &typ, qint32 &verzeOut
 
 void OknoZadaniExportu::FormShow() {
   setFormCaption(QStringLiteral("Export rozdílového souboru číselníku %1 - %2").arg(OznaceniRodiny(m_rodina), ZkratkaDruhu(m_rodina, TypCis)));
-  E_Soubor->setText(NavrhSouboruExportu(m_rodina, TypCis, diskVymeny()));
+  E_Soubor->setText(NavrhSouboruExportu(m_rodina, TypCis, SlozkaVymeny()));
   m_model->setRowCount(0);
   for (const TVerzeRegistru &v : std::as_const(m_verze)) {
     QList<QStandardItem *> radek;
@@ -330,7 +327,7 @@ bool OknoZadaniImportu::ZadaniImportRozdilu(const QString &typ, QString &souborO
   if (pravo.isEmpty() || !hx::session::MaPravo(pravo, OpravneniAktualizace, FormCaption()))
     return false;
   importovatRozdily = false;
-  E_Soubor->setText(NavrhSouboruImportu(m_rodina, diskVymeny()));
+  E_Soubor->setText(NavrhSouboruImportu(m_rodina, SlozkaVymeny()));
   ShowModal();
   if (importovatRozdily)
     souborOut = soubor;

@@ -141,8 +141,7 @@ void OknoZadaniNacteni::FormShow() {
   const QString text = TextVerzeDialogu(m_rodina, navrh);
   E_Verze->setText(text);
   NastavFiltr(FiltrSouboru(m_rodina, TypCis, text));
-  const QString disk = HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
-  E_Soubor->setText(NavrhSouboru(m_rodina, TypCis, text, disk));
+  E_Soubor->setText(NavrhSouboru(m_rodina, TypCis, text, SlozkaVymeny()));
   if (m_rodina == TRodina::VZP)
     E_Kodovani->setCurrentText(TypCis == QLatin1String("AMBULEKY") ? QStringLiteral("CP1250") : QStringLiteral("CP852"));
   ZmenaSoubor = false;

@@ -337,14 +337,14 @@ std::optional<QVariant> HodnotaZRozdilu(const TSloupecTabulky &s, const QString 
   }
 }
 
-QString NavrhSouboruExportu(TRodina rodina, const QString &typ, const QString &disk) {
+QString NavrhSouboruExportu(TRodina rodina, const QString &typ, const QString &slozka) {
   QString zaklad = PrenosovySouborDruhu(rodina, typ);
   zaklad.remove(QStringLiteral("#VERZE#"));
-  return disk + QStringLiteral(":/") + KorenRozdilu(rodina) + QLatin1Char('_') + zaklad + QStringLiteral(".xml");
+  return slozka + KorenRozdilu(rodina) + QLatin1Char('_') + zaklad + QStringLiteral(".xml");
 }
 
-QString NavrhSouboruImportu(TRodina rodina, const QString &disk) {
-  return disk + QStringLiteral(":/") + KorenRozdilu(rodina) + QStringLiteral(".xml");
+QString NavrhSouboruImportu(TRodina rodina, const QString &slozka) {
+  return slozka + KorenRozdilu(rodina) + QStringLiteral(".xml");
 }
 
 } // namespace hx::ciselniky

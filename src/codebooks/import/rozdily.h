@@ -86,10 +86,10 @@ QDate CtiDatumRozdilu(const QString &text);
 /// A decimal integer with optional leading zeros; nothing for anything else.
 std::optional<qint64> CtiCeleRozdilu(const QString &text);
 
-/// The difference file name the export dialog proposes: the exchange drive, ":", a path delimiter,
-/// "CisVZP_" and the kind's difference-file base, or "CisSUKL_" and the base without its "#VERZE#".
-QString NavrhSouboruExportu(TRodina rodina, const QString &typ, const QString &disk);
-/// The file the import dialog proposes: "CisVZP.xml" or "CisSUKL.xml" in the exchange drive's root.
-QString NavrhSouboruImportu(TRodina rodina, const QString &disk);
+/// The difference file name the export dialog proposes: in the exchange folder (with its trailing
+/// separator), "CisVZP_" and the kind's difference-file base, or "CisSUKL_" and the base without its "#VERZE#".
+QString NavrhSouboruExportu(TRodina rodina, const QString &typ, const QString &slozka);
+/// The file the import dialog proposes: "CisVZP.xml" or "CisSUKL.xml" in the exchange folder.
+QString NavrhSouboruImportu(TRodina rodina, const QString &slozka);
 
 } // namespace hx::ciselniky

@@ -4,7 +4,6 @@
 #include "codebooks/import/rozlozeni.h"
 #include "core/session/HX_U_DB01.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
@@ -110,10 +109,10 @@ QString FiltrSouboru(TRodina rodina, const QString &typ, const QString &verze) {
          podleVzoru + vse;
 }
 
-QString NavrhSouboru(TRodina rodina, const QString &typ, const QString &verze, const QString &disk) {
+QString NavrhSouboru(TRodina rodina, const QString &typ, const QString &verze, const QString &slozka) {
   const QString nazev = rodina == TRodina::VZP ? VstupniSouborDruhu(rodina, typ) + QLatin1Char('.') + verze
                                                : NazevSouboruSUKL(typ, verze) + QStringLiteral(".txt");
-  return disk + QLatin1Char(':') + QDir::separator() + nazev;
+  return slozka + nazev;
 }
 
 QString SouborPoZmeneVerze(TRodina rodina, const QString &typ, const QString &soubor, const QString &verze) {

@@ -27,8 +27,8 @@ QString NazevSouboruSUKL(const QString &typ, const QString &verze);
 QString VzorSouboruSUKL(const QString &typ);
 /// The file dialog's filter in the "text|pattern|text|pattern" form of the dialogs.
 QString FiltrSouboru(TRodina rodina, const QString &typ, const QString &verze);
-/// The file proposed when the dialog opens: the exchange drive, ":", a path delimiter and the file name.
-QString NavrhSouboru(TRodina rodina, const QString &typ, const QString &verze, const QString &disk);
+/// The file proposed when the dialog opens: the file name in the exchange folder (with its trailing separator).
+QString NavrhSouboru(TRodina rodina, const QString &typ, const QString &verze, const QString &slozka);
 /// The file name after the version changed, while the user has not edited it; the name itself when the
 /// version does not yet make one.
 QString SouborPoZmeneVerze(TRodina rodina, const QString &typ, const QString &soubor, const QString &verze);

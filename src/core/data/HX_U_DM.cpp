@@ -60,13 +60,31 @@ void kontrolaLiteralu() {
 
 } // namespace
 
+namespace {
+
+// What a user reads when nothing said why: an empty box tells him nothing.
+QString neprazdna(const QString &zprava) {
+  return zprava.trimmed().isEmpty() ? QStringLiteral("Databázová operace se nezdařila; server ani ovladač databáze "
+                                                     "neuvedl důvod.")
+                                    : zprava;
+}
+
+} // namespace
+
 EHX_Databaze::EHX_Databaze(const QString &zprava, const QString &sqlState, const QString &prikaz)
-    : std::runtime_error(zprava.toStdString()), m_zprava(zprava), m_sqlState(sqlState), m_prikaz(prikaz) {}
+    : std::runtime_error(neprazdna(zprava).toStdString()), m_zprava(neprazdna(zprava)), m_sqlState(sqlState),
+      m_prikaz(prikaz) {}
 
 EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz) {
   QString text = chyba.databaseText().trimmed();
   if (text.isEmpty())
     text = chyba.text().trimmed();
+  // The driver reports no error at all for a statement or a transaction on a connection it has closed,
+  // as after the server went away, and only its own English words for a statement on a connection that
+  // could not be opened: the user is told that, as for a connection lost mid-statement.
+  if ((text.isEmpty() && chyba.type() == QSqlError::NoError) ||
+      (chyba.type() == QSqlError::ConnectionError && text == QLatin1String("Driver not loaded")))
+    return zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"), prikaz);
   return zeServeru(text, chyba.nativeErrorCode(), prikaz);
 }
 

@@ -32,3 +32,8 @@ public:
   /// 1: street, postcode, town; otherwise street, town, postcode.
   qint32 PoradiAdresa = 0;
 };
+
+/// The folder the file dialogs first offer for the files of the user's exchange drive (`IODisk`: batch,
+/// invoice, codebook and birth-number check files), with a trailing separator. A drive letter names no
+/// folder on this system; the user's home folder stands for it.
+QString SlozkaVymeny();

@@ -113,18 +113,7 @@ void TCiselnikySezeni::vytvor(const QSqlDatabase &db, const QString &uzivatel) {
         throw;
     }
   };
-  dotazem(CisAktPracoviste,
-          QStringLiteral("select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join CisPracoviste p "
-                         "on u.par = p.kod where u.typPar = 'PRC' and u.UserName = ? order by u.par"),
-          {uzivatel}, false);
-  dotazem(CisAktCekarny,
-          QStringLiteral("select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c "
-                         "on u.par = c.kod where u.typPar = 'CEK' and u.UserName = ? order by u.par"),
-          {uzivatel}, false);
-  dotazem(CisAktObjednaciKnihy,
-          QStringLiteral("select u.par as kod, o.nazev as hodnota from UsersNastaveni u left join CisObjednaciKnihy o "
-                         "on u.par = o.kod where u.typPar = 'OBJKNIHY' and u.UserName = ? order by u.par"),
-          {uzivatel}, false);
+  nactiPrirazeni(db, uzivatel);
   dotazem(CisOkresyCSSZ, QStringLiteral("select kod, nazev as hodnota from CisOkresyCSSZ order by nazev"), {}, true);
   dotazem(CisSpravcePojisteni,
           QStringLiteral("select kod, nazev as hodnota, vychozi from CisSpravcePojisteni order by poradi"), {}, true);
@@ -163,6 +152,29 @@ void TCiselnikySezeni::vytvor(const QSqlDatabase &db, const QString &uzivatel) {
                                     {"{B5B5447F-AA6C-4D47-B093-788C8799A771}", "Školní prohlídka"}});
   pevny(CisTypyOckovani, {{"T", "Termín"}, {"P", "Perioda"}});
   pevny(CisErpPruvodka, {{"SMS", "Průvodka eReceptu - sms na mobilní telefon"}, {"EMAIL", "Průvodka eReceptu - emailem"}});
+}
+
+void TCiselnikySezeni::nactiPrirazeni(const QSqlDatabase &db, const QString &uzivatel) {
+  // Each is read whole before it replaces what the session had, so that an error keeps the old one; the
+  // object stays the same, as windows may hold it.
+  const auto prirazeni = [&db, &uzivatel](THX_F_Ciselnik *&pole, const char *sql) {
+    THX_F_Ciselnik nove;
+    QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), {uzivatel});
+    nove.NactiCiselnikDataSet(q, QStringLiteral("kod"), QStringLiteral("hodnota"));
+    if (!pole)
+      pole = new THX_F_Ciselnik;
+    pole->Kody = nove.Kody;
+    pole->Hodnoty = nove.Hodnoty;
+    pole->PolozkyCiselniku = nove.PolozkyCiselniku;
+    pole->VychoziKod = nove.VychoziKod;
+  };
+  prirazeni(CisAktPracoviste, "select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join "
+                              "CisPracoviste p on u.par = p.kod where u.typPar = 'PRC' and u.UserName = ? order by u.par");
+  prirazeni(CisAktCekarny, "select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c "
+                           "on u.par = c.kod where u.typPar = 'CEK' and u.UserName = ? order by u.par");
+  prirazeni(CisAktObjednaciKnihy, "select u.par as kod, o.nazev as hodnota from UsersNastaveni u left join "
+                                  "CisObjednaciKnihy o on u.par = o.kod where u.typPar = 'OBJKNIHY' and u.UserName = ? "
+                                  "order by u.par");
 }
 
 void TCiselnikySezeni::nactiPracoviste(const QSqlDatabase &db, const QString &uzivatel, const QString &pracoviste,

@@ -22,6 +22,9 @@ struct TCiselnikySezeni {
   /// read on the data module's connection, the user's assignments on `db`. Server errors are thrown
   /// (the districts and the insurance administrators may be missing in a database and stay empty).
   void vytvor(const QSqlDatabase &db, const QString &userName);
+  /// The user's workplaces, waiting rooms and appointment books, read again when they change during the
+  /// session (`vytvor` reads them first).
+  void nactiPrirazeni(const QSqlDatabase &db, const QString &userName);
   /// The codebooks of the user's workplaces, and the statistical groups of the current `pracoviste`; an
   /// administrator (`spravce`) whose workplaces have none gets those of every workplace.
   void nactiPracoviste(const QSqlDatabase &db, const QString &userName, const QString &pracoviste, bool spravce);

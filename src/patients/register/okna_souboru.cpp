@@ -8,7 +8,6 @@
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/session/okna_spravy.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSemaphore>
 #include <QtGui/QAction>
@@ -22,10 +21,7 @@
 
 namespace hx::registr {
 
-QString KorenIODisku() {
-  const QString disk = HX_F_DM && HX_F_DM->UzivatelParametry ? HX_F_DM->UzivatelParametry->IODisk : QStringLiteral("A");
-  return disk + QLatin1Char(':') + QDir::separator();
-}
+QString KorenIODisku() { return SlozkaVymeny(); }
 
 QString NavrhSouboruIcp(const QString &pripona) {
   const QString icp = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString();

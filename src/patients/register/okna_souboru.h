@@ -56,7 +56,7 @@ private:
   QString m_navrh;
 };
 
-/// The root of the user's exchange drive as the program has always written it ("A:\").
+/// The folder that stands for the user's exchange drive, with a trailing separator.
 QString KorenIODisku();
 /// The root, then the current workplace's IČP (or "*" without one) and the extension (".I01").
 QString NavrhSouboruIcp(const QString &pripona);

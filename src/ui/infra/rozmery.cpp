@@ -248,6 +248,10 @@ QSize UpravRozmery(QWidget *form, QSize dostupna) {
         if (t->isTabVisible(i))
           potreba += t->fontMetrics().horizontalAdvance(t->tabText(i)) + 2 * t->fontMetrics().height();
       t->setUsesScrollButtons(potreba > (vodorovne ? dostupna.width() : dostupna.height()) - 60);
+      // A window that measured its layout before (its size from its size hint) keeps the tab widget's
+      // old minimum, from the bar that could scroll: the window would not grow to the whole tabs.
+      if (QWidget *stranky = t->parentWidget())
+        stranky->updateGeometry();
     }
     for (QHeaderView *h : form->findChildren<QHeaderView *>())
       if (h->orientation() == Qt::Horizontal)
@@ -257,6 +261,10 @@ QSize UpravRozmery(QWidget *form, QSize dostupna) {
   if (!form->layout())
     return velikost;
   form->ensurePolished();
+  // Every layout measures its items again, the tab bars as they are now among them.
+  for (QLayout *l : form->findChildren<QLayout *>())
+    l->invalidate();
+  form->layout()->invalidate();
   QSize potreba = form->layout()->totalMinimumSize();
   if ((potreba.width() > dostupna.width() || potreba.height() > dostupna.height()) &&
       !form->findChild<QScrollArea *>(QStringLiteral("SB_Obsah"), Qt::FindDirectChildrenOnly)) {

@@ -33,6 +33,8 @@ struct SluzbyShellu {
 
   /// `THX_F.VolbaPracoviste` with no code: the user chooses the workplace.
   std::function<void()> volbaPracoviste;
+  /// The signed-in user's own workplaces, waiting rooms or appointment books were saved.
+  std::function<void()> zmenaPrirazeniUzivatele;
 
   /// The main window's in-memory codebook of that name ("CisRegistratori"), null when it has none.
   std::function<THX_F_Ciselnik *(const QString &nazev)> ciselnik;

@@ -2,6 +2,7 @@
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QHash>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 
@@ -387,6 +388,37 @@ void KatalogOken::vymaz(const QString &nazev) {
     r->pripravaZmenaPracoviste = {};
     r->zmenaPracoviste = {};
   }
+}
+
+QString TitulekOkna(const QString &nazev) {
+  // What the user sees on the window itself comes first; a window that is gone, or shows no caption,
+  // is told by the catalogue's title.
+  const auto titulekWidgetu = [](const QObject *o) {
+    const auto *w = qobject_cast<const QWidget *>(o);
+    if (!w)
+      return QString();
+    QString t = w->windowTitle();
+    if (t.trimmed().isEmpty())
+      if (const auto *ram = qobject_cast<const QMdiSubWindow *>(w->parentWidget()))
+        t = ram->windowTitle();
+    // The mark of unsaved edits is no part of the name.
+    t = t.trimmed();
+    if (t.endsWith(QLatin1String(" *")))
+      t.chop(2);
+    return t;
+  };
+  const TOknoKatalogu *r = KatalogOken::instance().najdi(nazev);
+  if (r && r->instance)
+    if (const QString t = titulekWidgetu(r->instance()); !t.isEmpty())
+      return t;
+  const QWidgetList okna = QApplication::allWidgets();
+  for (const QWidget *w : okna)
+    if (w->objectName() == nazev)
+      if (const QString t = titulekWidgetu(w); !t.isEmpty())
+        return t;
+  if (r && !r->titulek.isEmpty())
+    return r->titulek;
+  return nazev;
 }
 
 TVstupyOken &vstupyOken() {

@@ -154,6 +154,10 @@ struct TVstupyOken {
 
 TVstupyOken &vstupyOken();
 
+/// The Czech caption by which users know the window of that registry name: its own caption while it
+/// exists, else the catalogue's title; the name itself only for a window known by neither.
+QString TitulekOkna(const QString &nazev);
+
 /// Processes pending events, deferred deletions included.
 void zpracujUdalosti();
 

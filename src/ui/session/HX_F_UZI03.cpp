@@ -12,6 +12,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkListView.h"
+#include "ui/infra/sluzby.h"
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtGui/QAction>
@@ -911,7 +912,11 @@ void THX_F_UZI03::UlozUzivatele() {
   Akt_Rec_CisUzi = d.rec;
   if (HX_F_UZI01)
     HX_F_UZI01->CisUziShow(Rec_CisUzi);
+  // The session takes over the signed-in user's own workplaces at once, once the detail is closed.
+  const bool sam = !novy && jePrihlasenyUzivatel(d.rec.UserName);
   Zavri();
+  if (const auto &f = hx::ui::sluzbyShellu().zmenaPrirazeniUzivatele; sam && f)
+    f();
 }
 
 // The server side after the commit; the rows are saved whatever happens there.

@@ -1,6 +1,8 @@
 // Settings dialog: every registry value written and read back, reader rules, restart, options, failed write.
 #include "app/shell/HX_U_Nastaveni.h"
 
+#include "prostredi.h"
+
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/radiogroup.h"
@@ -22,6 +24,8 @@
 #include <QtWidgets/QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -131,8 +135,7 @@ TEST_F(Nastaveni, EveryRegistryValueIsWrittenAndReadBack) {
 // The connection page offers what the program connects with: a server or socket folder, a port, the
 // database and the login type; without a server it says that the private database is in use.
 TEST_F(Nastaveni, TheConnectionPageOffersThisProgramsConnectionAndTellsTheEmbeddedDefault) {
-  const QByteArray puvodni = qgetenv("HX_DEFAULT_PGHOST");
-  qputenv("HX_DEFAULT_PGHOST", "/home/sestra/.local/share/hx/cluster/socket");
+  auto vlastni = std::make_unique<hx::shelltest::Prostredi>("HX_DEFAULT_PGHOST", "/home/sestra/.local/share/hx/cluster/socket");
   otevri(false, [](THX_F_Nastaveni &d) {
     QStringList nabidka;
     for (int i = 0; i < d.CB_DataProvider->count(); ++i)
@@ -144,16 +147,19 @@ TEST_F(Nastaveni, TheConnectionPageOffersThisProgramsConnectionAndTellsTheEmbedd
     EXPECT_TRUE(d.L_VychoziDatabaze->text().contains("vlastní databází tohoto počítače"));
     EXPECT_FALSE(d.ChB_NezobrazovatSQLWait->isVisible());
     EXPECT_FALSE(d.E_Domena->isVisible());
+    // The private database signs in with the account of the operating system, not with a dialog.
+    EXPECT_EQ(d.RG_LoginType->itemIndex(), 2);
+    EXPECT_FALSE(d.RG_LoginType->isEnabled());
     d.E_DataSource->setText("server.ordinace");
+    EXPECT_TRUE(d.RG_LoginType->isEnabled()) << "a server has the login type the settings keep";
+    EXPECT_EQ(d.RG_LoginType->itemIndex(), 0);
+    EXPECT_FALSE(d.L_VychoziDatabaze->isVisible());
     d.E_Port->setText("5433");
     d.E_DatabaseName->setText("HX");
     d.RG_LoginType->setItemIndex(0);
     d.B_OK->click();
   });
-  if (puvodni.isEmpty())
-    qunsetenv("HX_DEFAULT_PGHOST");
-  else
-    qputenv("HX_DEFAULT_PGHOST", puvodni);
+  vlastni.reset();
   const TNastaveniPripojeni n = precti();
   EXPECT_EQ(n.DataSource, "server.ordinace:5433");
   EXPECT_TRUE(n.DataProvider.isEmpty()) << "the offered provider is not written where none was stored";
@@ -163,6 +169,17 @@ TEST_F(Nastaveni, TheConnectionPageOffersThisProgramsConnectionAndTellsTheEmbedd
     EXPECT_FALSE(d.L_VychoziDatabaze->isVisible());
     d.B_Zavrit->click();
   });
+}
+
+// Confirming the dialog on the private database asks for no new session: its login did not change.
+TEST_F(Nastaveni, ThePrivateDatabasesLoginAsksForNoRestart) {
+  bool restart = true;
+  {
+    const hx::shelltest::Prostredi vlastni("HX_DEFAULT_PGHOST", "/tmp/hx-cluster/socket");
+    EXPECT_TRUE(otevri(true, ok, &restart));
+  }
+  EXPECT_FALSE(restart);
+  EXPECT_EQ(precti().LoginType, 0) << "the type kept for a server is left as it was";
 }
 
 TEST_F(Nastaveni, WithoutLoginTypeEveryValueTakesItsDefault) {

@@ -1,8 +1,10 @@
 // The program's start on a fresh database, the first-run walkthrough, login, logout and the reopened
 // windows, the bounded exit window, the administrator without a user row, the password change and the
 // database structure version check.
+#include "prostredi.h"
 #include "shell_fixture.h"
 
+#include "app/shell/HX_U_Nastaveni.h"
 #include "app/shell/vychozi_databaze.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
@@ -15,6 +17,7 @@
 #include "platform/crypto/HX_U_FCE_CERT.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkFilenameEdit.h"
+#include "ui/infra/VkListView.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -26,32 +29,13 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidgetItem>
 
 #include <unistd.h>
 
 namespace {
 
 using namespace hx::shelltest;
-
-/// Sets an environment variable for the scope.
-class Prostredi {
-public:
-  Prostredi(const char *nazev, const QByteArray &hodnota) : m_nazev(nazev), m_byla(qEnvironmentVariableIsSet(nazev)) {
-    m_puvodni = qgetenv(nazev);
-    qputenv(nazev, hodnota);
-  }
-  ~Prostredi() {
-    if (m_byla)
-      qputenv(m_nazev, m_puvodni);
-    else
-      qunsetenv(m_nazev);
-  }
-
-private:
-  const char *m_nazev;
-  bool m_byla;
-  QByteArray m_puvodni;
-};
 
 QStringList znovuOtevrit(const QSqlDatabase &db) {
   QSqlRecord r;
@@ -113,7 +97,10 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   EXPECT_EQ(dm->LoginType, 2);
   EXPECT_EQ(dm->Rec_Akt_Uzivatel.UserName, hx::platform::osUserName());
   EXPECT_FALSE(okno->PouzeSpravaUzivatelu) << "the account has its user row from the creation";
-  ASSERT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 1u);
+  const auto pruvodce = zpravySTitulkem("Poinstalační proces nastavení");
+  ASSERT_EQ(pruvodce.size(), 2u);
+  EXPECT_TRUE(pruvodce[1].text.contains("Číselníky → Uživatelé → Oprava uživatele → stránka „Pracoviště“"))
+      << "the walk ends telling the administrator, who has no workplace, how he gets one";
   EXPECT_TRUE(JeOtevrenyFormular("HX_F_UZI01")) << "the walkthrough opens the users codebook";
   // Then every codebook of the walk that the program has, one after another, as windows of their own.
   QStringList otevrene;
@@ -131,6 +118,30 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
     EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName());
   EXPECT_TRUE(okno->MI_Ciselniky->menuAction()->isVisible());
+
+  // The administrator makes workplaces and gives them himself: the session takes them at once, without
+  // a new login, and the workplace choice follows its rule.
+  EXPECT_TRUE(dm->Rec_Akt_Pracoviste.kod.isEmpty());
+  hx::data::spust(dm->ADO_Spojeni(), "insert into CisPracoviste (kod, naz) values ('AMB', 'Ambulance'), ('POR', 'Poradna')");
+  const auto prirad = [&](const QStringList &kody) {
+    HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+    ASSERT_NE(HX_F_UZI03, nullptr);
+    for (int i = 0; i < HX_F_UZI03->LV_Pracoviste->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *p = HX_F_UZI03->LV_Pracoviste->topLevelItem(i);
+      p->setCheckState(0, kody.contains(p->text(1)) ? Qt::Checked : Qt::Unchecked);
+    }
+    HX_F_UZI03->B_Ulozit->click();
+    ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+  };
+  prirad({"AMB"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB") << "the one workplace is the session's";
+  EXPECT_EQ(okno->StBar_Panel_Pracoviste->text(), "Pracoviště: Ambulance");
+  EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled()) << "one workplace leaves nothing to choose";
+  prirad({"AMB", "POR"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB") << "the workplace in use stays";
+  EXPECT_TRUE(okno->akce("Act_VolbaPracoviste")->isEnabled());
+  prirad({"POR"});
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "POR") << "a workplace taken from the user is left";
 
   // The user closes the codebook and opens it from the menu.
   HX_F_UZI01->mdiSubWindow()->close();
@@ -311,11 +322,34 @@ TEST_F(Session, TheExitWindowWaitsBoundedAndReportsWhatStayedOpen) {
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   const auto z = zpravySTitulkem("Ukončení aplikace");
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_TRUE(z[0].text.contains("HX_F_VYK01"));
+  EXPECT_TRUE(z[0].text.contains("Číselník zdravotních výkonů")) << "users know a window by its caption";
+  EXPECT_FALSE(z[0].text.contains("HX_F_")) << z[0].text.toStdString();
   EXPECT_EQ(znovuOtevrit(db()), QStringList{"HX_F_VYK01"});
   QSqlRecord r;
   EXPECT_TRUE(hx::data::prvniRadek(db(), "select 1 from AplikacniLog where udalost like '%HX_F_VYK01%'", {}, r));
   EXPECT_FALSE(hx::session::RegistrOken::instance().jeAktivni());
+}
+
+// The settings window is the program's, kept from its first use: a logout does not wait for it.
+TEST_F(Session, TheSettingsWindowOpenedInASessionDoesNotHoldTheLogout) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  bool zavreno = false;
+  QTimer hlidac;
+  hlidac.setInterval(5);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (HX_F_Nastaveni && HX_F_Nastaveni->Okno() && HX_F_Nastaveni->Okno()->isVisible()) {
+      HX_F_Nastaveni->B_Zavrit->click();
+      zavreno = true;
+    }
+  });
+  hlidac.start();
+  okno->NastaveniAplikace();
+  ASSERT_TRUE(zavreno);
+  EXPECT_FALSE(JeOtevrenyFormular("HX_F_Nastaveni"));
+  okno->CekaniNaUvolneniMs = 300;
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_TRUE(zpravySTitulkem("Ukončení aplikace").empty());
 }
 
 TEST_F(Session, AnAdministratorWithoutAUserRowGetsOnlyTheUsersCodebookAndTheEventIsLogged) {

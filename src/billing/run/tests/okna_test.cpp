@@ -113,6 +113,7 @@ TEST_F(OknaVyuctovani, ARunFromTheWizardStoresTheBatchAndWritesItsFile) {
   pole<QPushButton>(o, "B_Dalsi")->click();
   pole<QPushButton>(o, "B_Dalsi")->click();
   ASSERT_EQ(o->AktZadani, 3);
+  EXPECT_EQ(pole<QLineEdit>(o, "E_CilDavek")->text(), QDir::homePath() + "/") << "no floppy drive: the home folder";
   pole<QLineEdit>(o, "E_CilDavek")->setText(cil.path() + QStringLiteral("/chybi"));
   pole<QPushButton>(o, "B_Vyuctovani")->click();
   EXPECT_TRUE(texty("Chyba zadaných údajů").contains(QString::fromUtf8("Cílový adresář pro export neexistuje!")));

@@ -70,7 +70,7 @@ TEST_F(OknaRozdilu, ExportDialogOffersWhatTheRegisterAllows) {
   kdyz([&] { return d.isVisible(); },
        [&] {
          EXPECT_EQ(d.windowTitle(), "Export rozdílového souboru číselníku VZP - HVL");
-         EXPECT_EQ(d.E_Soubor->text(), "D:/CisVZP_LEKY.xml");
+         EXPECT_EQ(d.E_Soubor->text(), QDir::homePath() + "/CisVZP_LEKY.xml");
          // The newest version: no later one to range over, an older one to differ from.
          EXPECT_FALSE(d.RG_TypExport->isEnabled());
          EXPECT_TRUE(d.CB_PrvniVerzePlna->isEnabled());
@@ -141,7 +141,7 @@ TEST_F(OknaRozdilu, ImportDialogChecksRightAndFile) {
   const QString dobry = this->soubor("dobry.xml", "<CisVZP><Table Type=\"HVL\"/></CisVZP>");
   kdyz([&] { return d.isVisible(); },
        [&] {
-         EXPECT_EQ(d.E_Soubor->text(), "D:/CisVZP.xml");
+         EXPECT_EQ(d.E_Soubor->text(), QDir::homePath() + "/CisVZP.xml");
          d.E_Soubor->setText(m_slozka.filePath("neni.xml"));
          d.B_Import->click();
          EXPECT_EQ(zpravy().back().text, "Zadaný soubor neexistuje!");

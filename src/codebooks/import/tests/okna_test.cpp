@@ -21,6 +21,7 @@
 #include "ui/infra/tests/form_state_fixture.h"
 #include "ui/infra/tests/ui_fixture.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -47,13 +48,13 @@ TEST_F(Okna, InsurerDialogProposesChecksAndConfirms) {
          EXPECT_EQ(d.windowTitle(), "Načtení číselníku VZP - Doprava");
          const QString navrh = TextVerzeDialogu(VZP, NavrhVerzeVZP(QDate::currentDate()));
          EXPECT_EQ(d.E_Verze->text(), navrh);
-         EXPECT_EQ(d.E_Soubor->text(), "D:/DOPRAVA." + navrh);
+         EXPECT_EQ(d.E_Soubor->text(), QDir::homePath() + "/DOPRAVA." + navrh);
          EXPECT_EQ(d.E_Kodovani->currentText(), "CP852");
          EXPECT_EQ(d.E_PlatnostDo->Datum(), TDateTime::openEnd());
          EXPECT_FALSE(d.E_PlatnostDo->focusPolicy() & Qt::TabFocus);
          // The version leads the file name and the filter until the user edits the name.
          d.E_Verze->setText("00700");
-         EXPECT_EQ(d.E_Soubor->text(), "D:/DOPRAVA.00700");
+         EXPECT_EQ(d.E_Soubor->text(), QDir::homePath() + "/DOPRAVA.00700");
          EXPECT_EQ(d.Filtr, "Číselníky VZP verze 00700 (*.00700)|*.00700|Všechny soubory (*.*)|*.*");
          EXPECT_EQ(d.E_Soubor->Filter, "Číselníky VZP verze 00700 (*.00700);;Všechny soubory (*)");
          d.E_Soubor->setText(fixture("DOP_699.txt"));
@@ -132,7 +133,7 @@ TEST_F(Okna, DrugAgencyDialogKeepsItsCodePageAndFollowsTheVersion) {
          EXPECT_EQ(d.Filtr, "Číselníky SÚKL - Hrazené léčivé přípravky (SCAU??????.txt)|SCAU??????.txt|Všechny "
                             "soubory (*.*)|*.*");
          d.E_Verze->setText("20200101");
-         EXPECT_EQ(d.E_Soubor->text(), "D:/SCAU200101.txt");
+         EXPECT_EQ(d.E_Soubor->text(), QDir::homePath() + "/SCAU200101.txt");
          d.E_Soubor->setText(fixture("SLP_E.txt"));
          d.B_Nacteni->click();
        },

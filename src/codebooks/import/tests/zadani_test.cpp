@@ -26,8 +26,8 @@ TEST(Navrh, FileNamesAndFilters) {
   EXPECT_EQ(NazevSouboruSUKL("HrazeneLP", "20250101"), "SCAU250101");
   EXPECT_EQ(NazevSouboruSUKL("NehrazeneLP", "20250101"), "SCAU250101_BEZ_UHRAD");
   EXPECT_EQ(NazevSouboruSUKL("IPLP", "20250101"), "IPLP250101");
-  EXPECT_EQ(NavrhSouboru(VZP, "VYK", "01350", "A"), "A:/VYKONY.01350");
-  EXPECT_EQ(NavrhSouboru(SUKL, "NehrazeneLP", "20250101", "D"), "D:/SCAU250101_BEZ_UHRAD.txt");
+  EXPECT_EQ(NavrhSouboru(VZP, "VYK", "01350", "/home/sestra/"), "/home/sestra/VYKONY.01350");
+  EXPECT_EQ(NavrhSouboru(SUKL, "NehrazeneLP", "20250101", "/media/usb/"), "/media/usb/SCAU250101_BEZ_UHRAD.txt");
   EXPECT_EQ(FiltrSouboru(VZP, "VYK", "01350"),
             "Číselníky VZP verze 01350 (*.01350)|*.01350|Všechny soubory (*.*)|*.*");
   EXPECT_EQ(FiltrSouboru(SUKL, "HrazeneLP", "20250101"),

@@ -338,6 +338,16 @@ TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServe
   hx::data::spust(drzi.db(), "select pg_terminate_backend(?)", {pid.value(0)});
   const EHX_Databaze ztraceno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
   EXPECT_TRUE(ztraceno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << ztraceno.zpravaServeru().toStdString();
+  // The driver gives no error at all for a statement or a transaction on a connection it has closed.
+  QSqlDatabase zavrene = ceka.db();
+  zavrene.close();
+  const EHX_Databaze zavreno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
+  EXPECT_TRUE(zavreno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << zavreno.zprava().toStdString();
+  const EHX_Databaze neotevrene = chyba([&] { hx::data::spust(QSqlDatabase::database("hx_zadne_takove", false), "select 1"); });
+  EXPECT_TRUE(neotevrene.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << neotevrene.zprava().toStdString();
+  const EHX_Databaze bezTransakce = chyba([&] { hx::data::Transakce bez(ceka.db()); });
+  EXPECT_FALSE(bezTransakce.zprava().trimmed().isEmpty());
+  EXPECT_FALSE(EHX_Databaze(QString()).zprava().trimmed().isEmpty()) << "no error reaches a user without a text";
 
   // An error of no common kind keeps the server's text, and nothing is logged for it.
   log.clear();

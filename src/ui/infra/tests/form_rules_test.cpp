@@ -8,8 +8,13 @@
 
 #include "ui_fixture.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
@@ -20,6 +25,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -203,6 +209,31 @@ TEST(Rozmery, HeadersAndTabCaptionsAreWhole) {
   EXPECT_GE(stranky->height(), tabs->sizeHint().height());
 }
 
+// A dialog of fixed size that takes its size from its size hint before it shows, as the codebook dialogs
+// do, measured its tab bar while the bar could still scroll: it grows to the whole tabs all the same.
+TEST(Rozmery, TabsStandWholeInADialogSizedBeforeItShows) {
+  TVkForm f;
+  f.setBorderStyle(TVkForm::bsSingle);
+  auto *l = new QVBoxLayout(&f);
+  auto *stranky = new QTabWidget(&f);
+  for (const char *t : {"Provozní parametry", "Organizace, uživatel", "Banka", "Faktury pojišťovnám", "Recepty",
+                        "eŽádanky"})
+    stranky->addTab(new QWidget, t);
+  l->addWidget(stranky);
+  f.resize(f.sizeHint());
+  QTabBar *tabs = stranky->tabBar();
+  bool zobrazeno = false;
+  QTimer::singleShot(0, &f, [&] {
+    zobrazeno = f.isVisible();
+    EXPECT_FALSE(tabs->usesScrollButtons()) << "six tabs fit the screen";
+    EXPECT_GE(tabs->width(), tabs->tabRect(tabs->count() - 1).right() + 1) << "the last tab is whole";
+    EXPECT_GE(stranky->width(), tabs->sizeHint().width());
+    f.setModalResult(TVkForm::mrCancel);
+  });
+  f.ShowModal();
+  EXPECT_TRUE(zobrazeno);
+}
+
 TEST(Rozmery, SideTabsThatCannotStandWholeBecomeAListOfThePages) {
   TVkForm f;
   auto *l = new QHBoxLayout(&f);
@@ -267,6 +298,49 @@ TEST(Preklady, TheToolkitsOwnButtonsAndTheFileDialogAreCzech) {
   ASSERT_NE(tlacitka, nullptr);
   EXPECT_EQ(tlacitka->button(QDialogButtonBox::Open)->text().remove('&'), "Otevřít");
   EXPECT_EQ(tlacitka->button(QDialogButtonBox::Cancel)->text().remove('&'), "Zrušit");
+}
+
+// The list of the toolkit's file dialog: a folder's type, a file's size and date are Czech too, whatever
+// language the system is set to.
+TEST(Preklady, TheFileDialogsListTellsTypesSizesAndDatesInCzech) {
+  ASSERT_TRUE(hx::ui::NactiCeskePreklady());
+  QTemporaryDir slozka;
+  ASSERT_TRUE(QDir(slozka.path()).mkdir("davky"));
+  QFile f(slozka.filePath("12345678.I01"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(697, 'x'));
+  f.close();
+  const QDateTime zmena(QDate(2025, 3, 7), QTime(9, 5));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(zmena, QFileDevice::FileModificationTime));
+  f.close();
+
+  QFileDialog d(nullptr, "Otevřít soubor", slozka.path());
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setViewMode(QFileDialog::Detail);
+  d.show();
+  auto *seznam = d.findChild<QTreeView *>("treeView");
+  ASSERT_NE(seznam, nullptr);
+  auto *model = qobject_cast<QFileSystemModel *>(seznam->model());
+  ASSERT_NE(model, nullptr);
+  QElapsedTimer cas;
+  cas.start();
+  const QModelIndex koren = model->index(slozka.path());
+  while (model->rowCount(koren) < 2 && cas.elapsed() < 10000)
+    QCoreApplication::processEvents();
+  const QModelIndex soubor = model->index(slozka.filePath("12345678.I01"));
+  const QModelIndex podslozka = model->index(slozka.filePath("davky"));
+  ASSERT_TRUE(soubor.isValid() && podslozka.isValid());
+  EXPECT_EQ(podslozka.siblingAtColumn(2).data().toString(), "Složka");
+  auto *udaje = dynamic_cast<hx::ui::TCeskeUdajeSouboru *>(seznam->itemDelegate());
+  ASSERT_NE(udaje, nullptr) << "the dialog shows the Czech sizes and dates";
+  const auto text = [udaje](const QModelIndex &i) {
+    QStyleOptionViewItem o;
+    udaje->initStyleOption(&o, i);
+    return o.text;
+  };
+  EXPECT_EQ(text(soubor.siblingAtColumn(1)), "697 B");
+  EXPECT_EQ(text(soubor.siblingAtColumn(3)), "7.3.2025 9:05");
+  EXPECT_EQ(text(soubor.siblingAtColumn(0)), "12345678.I01");
 }
 
 } // namespace
