@@ -23,6 +23,7 @@
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
 #include "desk/records/strany_zaznamu.h"
+#include "desk/requests/okna_zadanek.h"
 #include "patients/register/okna_registru.h"
 #include "print/okna_tisku.h"
 #include "ui/infra/okna_infra.h"
@@ -97,6 +98,7 @@ void RegistrujOknaModulu() {
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
+  hx::desk::zadanky::RegistrujZadanky();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();

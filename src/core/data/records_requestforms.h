@@ -28,6 +28,7 @@ struct TRec_Zadanka_DESK16_OB {
   QString dia, oDia1, oDia2, oDia3, oDia4;
   QString nah1, nah2;
   QString odeslanAd, pozadovano, poznamka;
+  bool operator==(const TRec_Zadanka_DESK16_OB &) const = default;
 };
 
 /// "Poukaz na vyšetření/ošetření K"
@@ -44,6 +45,7 @@ struct TRec_Zadanka_DESK16_K {
   bool hospitalizace = false;
   QString textHospitalizace;
   QString duvod, anamneza, vysledky, rozvaha, lecba, dokumentace;
+  bool operator==(const TRec_Zadanka_DESK16_K &) const = default;
 };
 
 /// "Poukaz na vyšetření/ošetření Z" (imaging)
@@ -59,6 +61,7 @@ struct TRec_Zadanka_DESK16_Z {
   bool pacientChodi = false, pacientNechodi = false;
   qint32 hmotnost = 0, vyska = 0;
   QString alergieVAnamneze, dalsiInformace;
+  bool operator==(const TRec_Zadanka_DESK16_Z &) const = default;
 };
 
 /// X-ray request form of one radiology provider.
@@ -67,12 +70,14 @@ struct TRec_Zadanka_DESK16_RTG {
   QString kodPoj, icpZad, odbZad, stredZad;
   TDateTime datZad;
   QString prijmeni, jmeno, cisPojist, bydliste, vyskaVaha, dia, textVysetreni, textKlinickeUdaje;
+  bool operator==(const TRec_Zadanka_DESK16_RTG &) const = default;
 };
 
 /// Clinical biochemistry request form of one laboratory.
 struct TRec_Zadanka_DESK16_OKB {
   HX_ZADANKA_HLAVA
   QString dia1, dia2, dia3, dia4;
+  bool operator==(const TRec_Zadanka_DESK16_OKB &) const = default;
 };
 
 /// Clinical biochemistry request form of another laboratory.
@@ -85,6 +90,7 @@ struct TRec_Zadanka_DESK16_OKBEUC {
   bool statim = false;
   bool vysledkyOsobne = false;
   QString telefon, fax;
+  bool operator==(const TRec_Zadanka_DESK16_OKBEUC &) const = default;
 };
 
 /// "Poukaz na vyšetření/ošetření FT" (physiotherapy)
@@ -95,6 +101,7 @@ struct TRec_Zadanka_DESK16_FT {
   QString odeslanAd, stav, cil, upozorneni;
   QString kod1, naz1, popis1, kod2, naz2, popis2, kod3, naz3, popis3;
   QString kod4, naz4, popis4, kod5, naz5, popis5, kod6, naz6, popis6;
+  bool operator==(const TRec_Zadanka_DESK16_FT &) const = default;
 };
 
 /// "Příkaz ke zdravotnímu transportu"
@@ -114,6 +121,7 @@ struct TRec_Zadanka_DESK16_TRANS {
   QString jinePokynyText;
   bool doprovodAno = false, doprovodNe = false;
   QString duvodDoprovodu;
+  bool operator==(const TRec_Zadanka_DESK16_TRANS &) const = default;
 };
 
 /// "Žádanka o schválení (povolení)"
@@ -127,6 +135,7 @@ struct TRec_Zadanka_DESK16_SCHV {
   QString kod, naz, specifikace, zduvodneni;
   qint32 pocProvedeni = 0, pocBaleni = 0, pocKs = 0, pocKm = 0;
   TDateTime platnostDo;
+  bool operator==(const TRec_Zadanka_DESK16_SCHV &) const = default;
 };
 
 /// "Poukaz na léčebnou a ortopedickou pomůcku"
@@ -140,6 +149,7 @@ struct TRec_Zadanka_DESK16_ORT {
   QString kod, naz;
   double pocet = 0.0;
   Currency cena, doplatek;
+  bool operator==(const TRec_Zadanka_DESK16_ORT &) const = default;
 };
 
 /// "Výměnný list - poukaz"
@@ -149,6 +159,7 @@ struct TRec_Zadanka_DESK16_VYM {
   QString pacient, rodCis, cisPojist;
   qint32 rokNar = 0;
   QString bydliste, zamestnavatel, subjektivniPotize, objektivniNalez, dia, dosavadniLecba, pozadovano;
+  bool operator==(const TRec_Zadanka_DESK16_VYM &) const = default;
 };
 
 /// "Žádanka o bakteriologické vyšetření"
@@ -158,7 +169,9 @@ struct TRec_Zadanka_DESK16_BAK {
   QString pacient, rodCis;
   qint32 stari = 0;
   QString bydliste, diagnoza, material, antibiotika;
-  bool vysMikroskopicke = false, vysKultivacni = false, vysCitlivost = false, vysBacilonosicstvi = false;
+  bool vysMikroskopicke = false, vysKultivacni = false, vysCitlivost = false;
+  QString vysBacilonosicstvi; ///< what the carrier examination is to look for
+  bool operator==(const TRec_Zadanka_DESK16_BAK &) const = default;
 };
 
 /// Bacteriology request form of one hospital laboratory.
@@ -169,6 +182,7 @@ struct TRec_Zadanka_DESK16_BAK1 {
   QString prijmeni, jmeno, titul, titulZa, ulice, obec, psc, diaKMaterialu, diaZakladni, klinickeUdaje;
   TDateTime datCasOdberu; ///< kept in the content document as `datOdberu` and `casOdberu`
   QString odebral;
+  bool operator==(const TRec_Zadanka_DESK16_BAK1 &) const = default;
 };
 
 /// "Návrh na lázeňskou péči"
@@ -178,6 +192,7 @@ struct TRec_Zadanka_DESK16_LAZ {
   QString zamest, cisPojist, bydliste;
   QString zasPriJm, zasCisPojist, zasZamest, zasBydliste;
   QString diaSlovy, indikace, dia, dopMisto1, dopMisto2, zprava;
+  bool operator==(const TRec_Zadanka_DESK16_LAZ &) const = default;
 };
 
 /// One eye's lens prescription.
@@ -187,9 +202,10 @@ struct TRec_Bryle {
   qint16 cylindrOsa = 0; ///< degrees
   double prismaDp = 0.0;
   qint16 prismaBasis = 0; ///< degrees
+  bool operator==(const TRec_Bryle &) const = default;
 };
 
-/// "Poukaz na brýle a optické pomůcky"; the eyes are kept in the content document field by field as
+/// "Poukaz na brýle a optickou pomůcku"; the eyes are kept in the content document field by field as
 /// `dalkaPraveOko_sferaDioptrie` and so on.
 struct TRec_Zadanka_DESK16_OPT {
   HX_ZADANKA_HLAVA7
@@ -208,6 +224,7 @@ struct TRec_Zadanka_DESK16_OPT {
   bool posledniJinaOptickaPomucka = false;
   QString posledniJinaOptickaPomuckaText;
   qint16 posledniJinaOptickaPomuckaVRoce = 0;
+  bool operator==(const TRec_Zadanka_DESK16_OPT &) const = default;
 };
 
 /// "Poukaz na vyšetření/ošetření OP" (home nursing care)
@@ -223,6 +240,7 @@ struct TRec_Zadanka_DESK16_OP {
   QString sebeobsluha, stupenZavislosti, medikace, dalsiInformace, cil;
   QString kod1, textKod1, kod2, textKod2, kod3, textKod3, kod4, textKod4, kod5, textKod5;
   QString kod6, textKod6, kod7, textKod7, kod8, textKod8, kod9, textKod9, kod10, textKod10;
+  bool operator==(const TRec_Zadanka_DESK16_OP &) const = default;
 };
 
 /// "Poukaz na vyšetření/ošetření DP" (home care)
@@ -240,6 +258,7 @@ struct TRec_Zadanka_DESK16_DP {
   QString sebeobsluha, medikace, dalsiInformace, cil;
   QString kod1, textKod1, kod2, textKod2, kod3, textKod3, kod4, textKod4, kod5, textKod5;
   QString kod6, textKod6, kod7, textKod7, kod8, textKod8, kod9, textKod9, kod10, textKod10;
+  bool operator==(const TRec_Zadanka_DESK16_DP &) const = default;
 };
 
 /// "Průvodní list k zásilce histologického materiálu"
@@ -249,6 +268,7 @@ struct TRec_Zadanka_DESK16_HIS {
   qint32 stari = 0;
   QString bydliste, cisloChorobopisu, predmetVysetreni, trvaniNemoci, predchoziOzarovani, predchoziHisVysetreni;
   QString fixacniTekutina, klinickaDiagnoza;
+  bool operator==(const TRec_Zadanka_DESK16_HIS &) const = default;
 };
 
 #undef HX_ZADANKA_HLAVA

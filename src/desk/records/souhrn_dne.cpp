@@ -65,8 +65,8 @@ template <class Rec> QString nazevLeciva(const QString &kod, TDateTime den, bool
 
 } // namespace
 
-std::function<QString(const QString &, const QString &)> &textZadanky() {
-  static std::function<QString(const QString &, const QString &)> f;
+std::function<QString(const QString &, TDateTime, const QString &)> &textZadanky() {
+  static std::function<QString(const QString &, TDateTime, const QString &)> f;
   return f;
 }
 
@@ -167,7 +167,7 @@ TSouhrnDne SestavSouhrnDne(const QSqlDatabase &db, const TRec_Dekursy &d, const 
     const Rozsah r = rozsah(d, QStringLiteral("zad.pracoviste"), QStringLiteral("zad.pacId"), QStringLiteral("zad.datZad"),
                             QStringLiteral("zad.icpZad"));
     QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select typ, dataZadanky from Zadanky as zad where ") + r.podminka +
+                                  QStringLiteral("select typ, dataZadanky, datZad from Zadanky as zad where ") + r.podminka +
                                       QStringLiteral(" and coalesce(zad.neplatna, 0) = 0 order by typ"),
                                   r.hodnoty);
     while (q.next()) {
@@ -178,7 +178,7 @@ TSouhrnDne SestavSouhrnDne(const QSqlDatabase &db, const TRec_Dekursy &d, const 
       else if (typ == QLatin1String("DESK16_OKBEUC"))
         text = QStringLiteral("OKB Euroclinicum");
       else if (textZadanky())
-        text = textZadanky()(typ, q.value(1).toString());
+        text = textZadanky()(typ, TDateTime::fromDateTime(q.value(2).toDateTime()), q.value(1).toString());
       if (!text.isEmpty())
         s.zadanky << text;
     }

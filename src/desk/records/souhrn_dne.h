@@ -41,9 +41,9 @@ struct TSouhrnDne {
   QStringList zadanky;
 };
 
-/// The text of a request in the summary by its type and content document; the request library installs it.
-/// Without it only the two biochemistry types, which print their fixed names, have a text.
-std::function<QString(const QString &typ, const QString &dataZadanky)> &textZadanky();
+/// The text of a request in the summary by its type, date of issue and content document; the request library
+/// installs it. Without it only the two biochemistry types, which print their fixed names, have a text.
+std::function<QString(const QString &typ, TDateTime datZad, const QString &dataZadanky)> &textZadanky();
 
 /// Builds the summary of the note. The anamnesis of a day goes only under the first printed note of that day:
 /// `posledniDenAnamnezy` holds the day last put in (0 at the start of a run).
