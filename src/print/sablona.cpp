@@ -195,6 +195,7 @@ TStranka ctiStranku(QXmlStreamReader &r) {
   s.viditelna = logicka(r, "viditelna", true);
   s.duplex = logicka(r, "duplex", false);
   s.pocatek = text(r, "pocatek");
+  s.osnova = text(r, "osnova");
   if (s.sirka <= 0 || s.vyska <= 0)
     throw ChybaSablony(QStringLiteral("Tisková šablona, %1: stránka nemá rozměry.").arg(radek(r)));
   while (r.readNextStartElement()) {
@@ -290,6 +291,7 @@ QByteArray ulozSablonu(const TSablona &t) {
     flag("viditelna", s.viditelna, true);
     flag("duplex", s.duplex, false);
     attr("pocatek", s.pocatek);
+    attr("osnova", s.osnova);
     for (const TPas &p : s.pasy) {
       w.writeStartElement(QStringLiteral("Pas"));
       w.writeAttribute(QStringLiteral("typ"), nazevTypuPasu(p.typ));

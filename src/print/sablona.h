@@ -97,6 +97,8 @@ struct TStranka {
   /// Expression (mm from the top margin) where the first band of the first page starts: forms
   /// printed from a position on a pre-printed sheet.
   QString pocatek;
+  /// The page's outline text (`OutlineText`): which sheet of a form set it is, as a print asks for the sheet.
+  QString osnova;
   QList<TPas> pasy;
 };
 
