@@ -127,7 +127,8 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('CISOMEODB', 'Číselník preskripčních omezení', 0),
   ('CISCER', 'Číselník certifikátů', 0),
   ('CISVZO', 'Číselník textových vzorů', 0),
-  ('JIZDY', 'Evidence jízd', 0);
+  ('JIZDY', 'Evidence jízd', 0),
+  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0);
 
 -- Sexes, as the patient register stores them.
 insert into CisPohlavi (kod, hodnota) values
