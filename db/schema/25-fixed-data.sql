@@ -38,7 +38,7 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('NAPPOJ01', 'Nápočet pojištěnců', 0),
   ('REP69', 'Přehled časů výkonů', 0),
   ('CISOFR', 'Číselník omezení frekvence', 0),
-  ('CISSML', 'Číselník smluvích kódů výkonů a ZÚM', 0),
+  ('CISSML', 'Číselník smluvních kódů výkonů a ZÚM', 0),
   ('REP71', 'Statistika diagnóz', 0),
   ('REP73', 'Statistika kódů', 0),
   ('REP75', 'Přehled vybraných účtovaných výkonů a ZÚM', 0),
@@ -154,7 +154,7 @@ insert into CisTypyKodu (kod, hodnota, typKod) values
   ('VYK', 'Zdravotní výkony', null),
   ('HVL', 'Hrom. vyráběné LP', '1'),
   ('IVL', 'Ind. připravované LP', '2'),
-  ('PZT', 'Prosředky zdr. tech.', '3'),
+  ('PZT', 'Prostředky zdr. tech.', '3'),
   ('STO', 'Stom. výrobky', '4'),
   ('DOP', 'Doprava', null);
 

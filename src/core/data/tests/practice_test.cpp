@@ -384,7 +384,7 @@ TEST(TabulkyAKody, KindLookupsTitlesAndLineFeeds) {
   NaplnRegistrCiselniku();
   EXPECT_EQ(ZjistiCisVZP_Zkratka("VYK"), "Výkony");
 
-  EXPECT_EQ(ZjistiNazevTabulky("Users"), "Uživatalé");
+  EXPECT_EQ(ZjistiNazevTabulky("Users"), "Uživatelé");
   EXPECT_EQ(ZjistiNazevTabulky("users"), "");
   EXPECT_EQ(ZjistiNazevTabulky("SMSKomunikace"), ZjistiNazevTabulky("V_SMSKomunikace"));
   EXPECT_EQ(ZjistiNazevTabulky("UsersNastaveni"), ZjistiNazevTabulky("Settings"));
