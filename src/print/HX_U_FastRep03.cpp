@@ -823,8 +823,11 @@ void THX_F_FastRep03::Styly() {
   tabulka->setObjectName(QStringLiteral("TW_Styly"));
   tabulka->setHorizontalHeaderLabels(sloupce);
   tabulka->verticalHeader()->hide();
-  tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabulka->horizontalHeader()->setStretchLastSection(true);
+  // Room for a style's name and a font's, every title whole.
+  const int sirky[] = {180, 140, 70, 60, 70, 90, 80, 80};
+  for (int c = 0; c < 8; ++c)
+    tabulka->setColumnWidth(c, std::max(sirky[c], tabulka->fontMetrics().horizontalAdvance(sloupce[c]) + 24));
   const auto radek = [tabulka](const TStyl &s) {
     const int r = tabulka->rowCount();
     tabulka->insertRow(r);

@@ -252,6 +252,7 @@ TEST_F(HostSuite, DesignerSelectsAllGroupsFindsReplacesAndStylesAndTheSavedTempl
     const auto ob = [n](int i) { return n->Navrh.stranky[0].pasy[0].objekty[i]; };
     akce("Act_VybratVse")->trigger();
     EXPECT_EQ(n->Vybrane.size(), 2);
+    snimek(n);
     akce("Act_Seskupit")->trigger();
     EXPECT_FALSE(ob(0).skupina.isEmpty());
     EXPECT_EQ(ob(0).skupina, ob(1).skupina);
@@ -296,6 +297,7 @@ TEST_F(HostSuite, DesignerSelectsAllGroupsFindsReplacesAndStylesAndTheSavedTempl
       tw->item(0, 2)->setText(QStringLiteral("14"));
       tw->item(0, 3)->setText(QStringLiteral("ano"));
       tw->setCurrentCell(0, 0);
+      snimek(d, false);
       d->findChild<QPushButton *>(QStringLiteral("B_Pouzit"))->click();
       d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
     });

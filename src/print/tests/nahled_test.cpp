@@ -24,7 +24,7 @@ using namespace hx::tisk::testing;
 
 namespace {
 
-TObjekt text(double x, double sirka, const QString &obsah) {
+TObjekt textNahledu(double x, double sirka, const QString &obsah) {
   TObjekt o;
   o.x = x;
   o.sirka = sirka;
@@ -33,7 +33,7 @@ TObjekt text(double x, double sirka, const QString &obsah) {
   return o;
 }
 
-TPas pas(TypPasu typ, double vyska, QList<TObjekt> objekty) {
+TPas pasNahledu(TypPasu typ, double vyska, QList<TObjekt> objekty) {
   TPas p;
   p.typ = typ;
   p.vyska = vyska;
@@ -46,14 +46,14 @@ TSablona sablonaVykonu() {
   TSablona t;
   t.nazev = QStringLiteral("Přehled výkonů");
   TStranka s;
-  s.pasy << pas(TypPasu::ReportTitle, 10, {text(0, 190, QStringLiteral("Přehled výkonů"))});
-  TPas g = pas(TypPasu::GroupHeader, 8, {text(0, 190, QStringLiteral("Pojišťovna [<Vykony.poj>]"))});
+  s.pasy << pasNahledu(TypPasu::ReportTitle, 10, {textNahledu(0, 190, QStringLiteral("Přehled výkonů"))});
+  TPas g = pasNahledu(TypPasu::GroupHeader, 8, {textNahledu(0, 190, QStringLiteral("Pojišťovna [<Vykony.poj>]"))});
   g.podminka = QStringLiteral("<Vykony.poj>");
-  TPas m = pas(TypPasu::MasterData, 6, {text(10, 40, QStringLiteral("[<Vykony.kod>]")), text(60, 40, QStringLiteral("[<Vykony.nazev>]")),
-                                        text(150, 30, QStringLiteral("[<Vykony.body>]"))});
+  TPas m = pasNahledu(TypPasu::MasterData, 6, {textNahledu(10, 40, QStringLiteral("[<Vykony.kod>]")), textNahledu(60, 40, QStringLiteral("[<Vykony.nazev>]")),
+                                        textNahledu(150, 30, QStringLiteral("[<Vykony.body>]"))});
   m.dataset = QStringLiteral("Vykony");
   s.pasy << g << m;
-  s.pasy << pas(TypPasu::PageFooter, 8, {text(0, 190, QStringLiteral("Strana [Page] / [TotalPages]"))});
+  s.pasy << pasNahledu(TypPasu::PageFooter, 8, {textNahledu(0, 190, QStringLiteral("Strana [Page] / [TotalPages]"))});
   t.stranky << s;
   return t;
 }
@@ -73,8 +73,8 @@ class NahledSuite : public TiskSuite {};
 
 TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFormatAndEditsAText) {
   TPametovyDataset vykony({QStringLiteral("poj"), QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("body")});
-  for (int i = 0; i < 120; ++i)
-    vykony.pridej({QString::number(111 + 100 * (i / 40)), QStringLiteral("%1").arg(9000 + i, 5, 10, QLatin1Char('0')),
+  for (int i = 0; i < 180; ++i)
+    vykony.pridej({QString::number(111 + 100 * (i / 60)), QStringLiteral("%1").arg(9000 + i, 5, 10, QLatin1Char('0')),
                    QStringLiteral("Výkon %1").arg(i), double(10 + i)});
   TZdrojDat data;
   data.pridej(QStringLiteral("Vykony"), &vykony);
@@ -102,6 +102,7 @@ TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFor
     // The outline: one entry per insurer, each going to the page its group starts on.
     ASSERT_EQ(n->TV_Osnova->topLevelItemCount(), 3);
     EXPECT_TRUE(n->TV_Osnova->isVisible());
+    snimek(n);
     EXPECT_EQ(n->TV_Osnova->topLevelItem(2)->text(0), "311");
     Q_EMIT n->TV_Osnova->itemActivated(n->TV_Osnova->topLevelItem(2), 0);
     EXPECT_GE(n->AktualniStrana(), 2) << "the last insurer's group starts late in the report";
@@ -151,7 +152,7 @@ TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFor
     EXPECT_TRUE(QString::fromUtf8(pdf.readAllStandardOutput()).contains(naTreti));
     QFile html(cesta(QStringLiteral("sestava.html")));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(u">" + naTreti + u"<"));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral(">") + naTreti + QStringLiteral("<")));
     EXPECT_EQ(precti(QStringLiteral("import sys,html.parser\n"
                                     "class P(html.parser.HTMLParser):\n"
                                     " t=''\n"
@@ -214,6 +215,8 @@ TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFor
     EXPECT_EQ(n->Sestava().strany[0].sirka, 297);
     EXPECT_GT(n->PocetStran(), stran) << "fewer rows fit a landscape page";
     EXPECT_EQ(n->TV_Osnova->topLevelItemCount(), 3);
+    n->Act_Miniatury->trigger();
+    snimek(n);
   });
   casovac->start();
   host->VytvorReport(AkceReportShow, 0, QString());

@@ -253,8 +253,9 @@ TEST_F(OknaSuite, AsAModalWindowTheCodebookAsksTheRightAndLoadsOnlyOnceShown) {
     int radkuPoNacteni = -1;
     if (pravo)
       poOtevreni<THX_F_SABLONY01>(HX_F_SABLONY01, [&](THX_F_SABLONY01 *o) {
-        QTest::qWaitFor([o] { return o->G_Sablony->rowCount() > 0; });
+        EXPECT_TRUE(QTest::qWaitFor([o] { return o->G_Sablony->rowCount() > 0; }));
         radkuPoNacteni = o->G_Sablony->rowCount();
+        snimek(o);
         EXPECT_TRUE(o->JeModalni());
         o->Zavri();
       });

@@ -10,6 +10,7 @@
 #include "prohlizec_fixture.h"
 
 #include "core/data/parametry_formularu.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtCore/QUuid>
 #include <QtGui/QAction>
@@ -214,6 +215,7 @@ TEST_F(Prohlizece, ADiagnosisPickerOpenedOnAThreeCharacterCodeCompletesItAndKeep
     text = okno->E_VyberKod->text();
     vybrane = okno->E_VyberKod->selectedText();
     fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    hx::ui::testing::snimekOkna(okno);
     QTest::keyClick(okno->E_VyberKod, Qt::Key_Return);
   });
   QLineEdit pole;

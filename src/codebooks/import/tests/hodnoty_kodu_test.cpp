@@ -234,6 +234,7 @@ TEST_F(HodnotyKodu, EachCodeListsButtonAppendsTheCodePickedFromItsCodebook) {
               });
          d.E_Lekari->StiskniTlacitko();
          EXPECT_EQ(d.E_Lekari->text(), "32000001");
+         hx::ui::testing::snimekOkna(&d);
          d.B_Aktualizovat->click();
        },
        [&] { d.Zavri(); });

@@ -186,6 +186,7 @@ TEST_F(OknaKartoteky, InFrontTheRegisterLendsTheToolbarsFiveButtonsTheFilterAmon
   EXPECT_EQ(pujceno.value("zmena"), k->Act_Kartoteka_Oprava);
   EXPECT_EQ(pujceno.value("nova"), k->Act_Kartoteka_Novy);
   EXPECT_EQ(pujceno.value("zruseni"), k->Act_Kartoteka_Zrus);
+  hx::ui::testing::snimekOkna(k);
   k->Zavri();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pujceno.value("filtr") == nullptr; }));
   for (const char *b : {"prehled", "zmena", "nova", "zruseni"})
