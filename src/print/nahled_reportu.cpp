@@ -127,12 +127,12 @@ TNahledReportu::TNahledReportu(QWidget *parent) : TNahledSestavy(parent) {
       kam->insertAction(pred, a);
     return a;
   };
-  Act_Otevrit = akce(prikazy, nullptr, "Act_Otevrit", QStringLiteral("Otevřít"), [this] {
+  Act_Otevrit = akce(prikazy, nullptr, "Act_OtevritSestavu", QStringLiteral("Otevřít"), [this] {
     const QString soubor = zvolSouborOtevreni();
     if (!soubor.isEmpty())
       Nacti(soubor);
   }, QKeySequence::Open);
-  Act_Ulozit = akce(prikazy, nullptr, "Act_Ulozit", QStringLiteral("Uložit"), [this] {
+  Act_Ulozit = akce(prikazy, nullptr, "Act_UlozitSestavu", QStringLiteral("Uložit"), [this] {
     const QString soubor = zvolSoubor(kFiltrPripravene, QStringLiteral("hxp"));
     if (soubor.isEmpty())
       return;

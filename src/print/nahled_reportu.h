@@ -26,6 +26,9 @@ public:
   ~TNahledReportu() override;
 
   void NastavSestavu(const hx::tisk::TPripravenaSestava &sestava) override;
+  /// The preview holds no typed work of its own: what is edited on its pages goes with it unless it is saved
+  /// or exported, as the printout itself does.
+  bool NeulozeneZmeny() const override { return false; }
 
   /// Writes the prepared pages to the file, for `Nacti` to show again; throws std::runtime_error with the Czech
   /// message naming the file.

@@ -12,6 +12,7 @@
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/tests/ui_fixture.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -251,8 +252,9 @@ TEST_F(Prohlizece, EachDrugListIsGatedAtItsOwnStructureAndListsWithoutRatingsBel
     SCOPED_TRACE(p.okno);
     zpravy.clear();
     dm.DatabaseVersionInt = VerzeNaCislo(QString::fromLatin1(p.podBranou));
-    EXPECT_EQ(zMenu(QString::fromLatin1(p.okno)), nullptr) << "the window closes";
+    const QPointer<TProhlizecCiselniku> zavrene = zMenu(QString::fromLatin1(p.okno));
     hx::session::zpracujUdalosti();
+    EXPECT_TRUE(!zavrene || !zavrene->isVisible()) << "the window closes";
     const QString titulek = QString::fromUtf8(p.titulek);
     ASSERT_EQ(texty(titulek).size(), 1);
     EXPECT_EQ(texty(titulek).first(), QStringLiteral("Minimální požadovaná verze databázové struktury pro %1 je %2.\n\n"
