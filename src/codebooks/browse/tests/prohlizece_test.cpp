@@ -265,8 +265,9 @@ TEST_F(Prohlizece, EachDrugListIsGatedAtItsOwnStructureAndListsWithoutRatingsBel
     TProhlizecCiselniku *s = zMenu(QString::fromLatin1(p.okno));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(pockej([s] { return !s->PosledniDotaz().isEmpty(); }));
-    if (QByteArrayView(p.brana) != "1.60.2.933")
+    if (QByteArrayView(p.brana) != "1.60.2.933") {
       EXPECT_FALSE(s->PosledniDotaz().contains("GetHodnoceniPL")) << s->PosledniDotaz().toStdString();
+    }
     s->Zavri();
     hx::session::zpracujUdalosti();
   }
