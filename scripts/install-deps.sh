@@ -20,7 +20,7 @@ packages=(
   libcpp-httplib-dev
   xvfb xauth
   adwaita-icon-theme
-  python3
+  python3 python3-openpyxl python3-odf
   locales
 )
 

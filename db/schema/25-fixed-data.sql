@@ -38,7 +38,7 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('NAPPOJ01', 'Nápočet pojištěnců', 0),
   ('REP69', 'Přehled časů výkonů', 0),
   ('CISOFR', 'Číselník omezení frekvence', 0),
-  ('CISSML', 'Číselník smluvích kódů výkonů a ZÚM', 0),
+  ('CISSML', 'Číselník smluvních kódů výkonů a ZÚM', 0),
   ('REP71', 'Statistika diagnóz', 0),
   ('REP73', 'Statistika kódů', 0),
   ('REP75', 'Přehled vybraných účtovaných výkonů a ZÚM', 0),
@@ -127,7 +127,8 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('CISOMEODB', 'Číselník preskripčních omezení', 0),
   ('CISCER', 'Číselník certifikátů', 0),
   ('CISVZO', 'Číselník textových vzorů', 0),
-  ('JIZDY', 'Evidence jízd', 0);
+  ('JIZDY', 'Evidence jízd', 0),
+  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0);
 
 -- Sexes, as the patient register stores them.
 insert into CisPohlavi (kod, hodnota) values
@@ -153,7 +154,7 @@ insert into CisTypyKodu (kod, hodnota, typKod) values
   ('VYK', 'Zdravotní výkony', null),
   ('HVL', 'Hrom. vyráběné LP', '1'),
   ('IVL', 'Ind. připravované LP', '2'),
-  ('PZT', 'Prosředky zdr. tech.', '3'),
+  ('PZT', 'Prostředky zdr. tech.', '3'),
   ('STO', 'Stom. výrobky', '4'),
   ('DOP', 'Doprava', null);
 

@@ -8,7 +8,7 @@
 #include "print/HX_U_FastRep04.h"
 #include "print/katalog_sablon.h"
 #include "print/kresleni.h"
-#include "print/nahled_sestavy.h"
+#include "print/nahled_reportu.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/HX_U_PRIL01.h"
 #include "ui/infra/tisk_qt.h"
@@ -103,7 +103,7 @@ TVystupSestavy &vystupSestavy() {
   static TVystupSestavy v{
       &tiskniNaTiskarne,
       [](THX_F_FastRep &host) {
-        TNahledSestavy nahled;
+        TNahledReportu nahled;
         nahled.ZobrazSestavu(host.FR_Report.Pripravena, &host);
       },
       &rawTiskSpoolerem,

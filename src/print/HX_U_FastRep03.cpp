@@ -12,8 +12,14 @@
 #include <QtCore/QStandardPaths>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollArea>
@@ -23,7 +29,9 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 HX_FORMULAR(THX_F_FastRep03, HX_F_FastRep03)
 
@@ -116,7 +124,7 @@ protected:
       for (int j = 0; j < pas.objekty.size(); ++j) {
         const TObjekt &o = pas.objekty[j];
         const QRectF r(s->levy + o.x, y + o.y, o.sirka, o.vyska);
-        const bool vybrany = i == m_n->VybranyPas && j == m_n->VybranyObjekt;
+        const bool vybrany = m_n->JeVybrany(i, j);
         p.setPen(QPen(vybrany ? Qt::blue : QColor(0xa0, 0xa0, 0xa0), vybrany ? 0.4 : 0));
         switch (o.typ) {
         case TypObjektu::Cara:
@@ -190,15 +198,23 @@ protected:
     const double dx = std::round(d.x() * 2) / 2, dy = std::round(d.y() * 2) / 2;
     if (dx == 0 && dy == 0)
       return;
-    const int s = m_n->VybranaStrana, pa = m_n->VybranyPas, o = m_n->VybranyObjekt;
+    posun(dx, dy);
+  }
+  /// Moves every selected object, the members of its group with it.
+  void posun(double dx, double dy) {
+    const int s = m_n->VybranaStrana;
+    const QList<QPair<int, int>> vybrane = m_n->Vybrane;
+    if (vybrane.isEmpty())
+      return;
     m_n->Zmena([=](TSablona &t) {
-      TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
-      ob.x = std::max(0.0, ob.x + dx);
-      ob.y = std::max(0.0, ob.y + dy);
+      for (const auto &[pa, o] : vybrane) {
+        TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
+        ob.x = std::max(0.0, ob.x + dx);
+        ob.y = std::max(0.0, ob.y + dy);
+      }
     });
   }
   void keyPressEvent(QKeyEvent *e) override {
-    const int s = m_n->VybranaStrana, pa = m_n->VybranyPas, o = m_n->VybranyObjekt;
     double dx = 0, dy = 0;
     switch (e->key()) {
     case Qt::Key_Left: dx = -0.5; break;
@@ -208,13 +224,7 @@ protected:
     case Qt::Key_Delete: m_n->Smaz(); return;
     default: QWidget::keyPressEvent(e); return;
     }
-    if (pa < 0 || o < 0)
-      return;
-    m_n->Zmena([=](TSablona &t) {
-      TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
-      ob.x = std::max(0.0, ob.x + dx);
-      ob.y = std::max(0.0, ob.y + dy);
-    });
+    posun(dx, dy);
   }
 
 private:
@@ -295,6 +305,8 @@ QList<Vlastnost> vlastnosti(const THX_F_FastRep03 &n) {
   mm(QStringLiteral("Tloušťka čáry (mm)"), [o](TSablona &t) -> double & { return o(t).tloustka; });
   ano(QStringLiteral("Vyplnit"), [o](TSablona &t) -> bool & { return o(t).vyplnit; });
   text(QStringLiteral("Čárový kód"), [o](TSablona &t) -> QString & { return o(t).kod; });
+  text(QStringLiteral("Styl"), [o](TSablona &t) -> QString & { return o(t).styl; });
+  text(QStringLiteral("Skupina"), [o](TSablona &t) -> QString & { return o(t).skupina; });
   return v;
 }
 
@@ -385,20 +397,47 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     Zmena([s](TSablona &t) { t.stranky.removeAt(s); });
     Vyber(0, -1, -1);
   })->setObjectName(QStringLiteral("Act_SmazatStranku"));
-  uprava->addAction(QStringLiteral("Do popředí"), this, [this] {
-    const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
-    if (p < 0 || o < 0)
+  const auto akce = [this](QMenu *menu, const char *nazev, const QString &text, auto &&f, QKeySequence klavesa = {}) {
+    QAction *x = menu->addAction(text, this, std::forward<decltype(f)>(f));
+    x->setObjectName(QLatin1String(nazev));
+    if (!klavesa.isEmpty())
+      x->setShortcut(klavesa);
+    return x;
+  };
+  Act_VybratVse = akce(uprava, "Act_VybratVse", QStringLiteral("Vybrat vše"), [this] { VyberVse(); }, QKeySequence::SelectAll);
+  uprava->addSeparator();
+  Act_Seskupit = akce(uprava, "Act_Seskupit", QStringLiteral("Seskupit"), [this] { Seskupit(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
+  Act_Rozdelit = akce(uprava, "Act_Rozdelit", QStringLiteral("Zrušit seskupení"), [this] { Rozdelit(); },
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+  uprava->addSeparator();
+  Act_Upravit = akce(uprava, "Act_Upravit", QStringLiteral("Upravit..."), [this] {
+    if (VybranyPas < 0 || VybranyObjekt < 0)
       return;
-    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.move(o, t.stranky[s].pasy[p].objekty.size() - 1); });
-    Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
-  });
-  uprava->addAction(QStringLiteral("Do pozadí"), this, [this] {
     const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
-    if (p < 0 || o < 0)
-      return;
-    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.move(o, 0); });
-    Vyber(s, p, 0);
+    QString text = Navrh.stranky[s].pasy[p].objekty[o].obsah;
+    if (zadejText(QStringLiteral("Obsah objektu"), text, true))
+      Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty[o].obsah = text; });
   });
+  uprava->addSeparator();
+  Act_Najit = akce(uprava, "Act_Najit", QStringLiteral("Najít..."), [this] {
+    QString text = m_hledany;
+    if (zadejText(QStringLiteral("Najít"), text, false) && !text.isEmpty())
+      Najdi(text, false);
+  }, QKeySequence::Find);
+  Act_Nahradit = akce(uprava, "Act_Nahradit", QStringLiteral("Nahradit..."), [this] {
+    QString co = m_hledany, cim;
+    if (!zadejNahrazeni(co, cim) || co.isEmpty())
+      return;
+    const int n = Nahrad(co, cim);
+    hx::ui::informace(this, QStringLiteral("Nahrazení textu"), QStringLiteral("Nahrazeno v objektech: %1").arg(n));
+  }, QKeySequence::Replace);
+  Act_NajitDalsi = akce(uprava, "Act_NajitDalsi", QStringLiteral("Najít další"), [this] {
+    if (!m_hledany.isEmpty())
+      Najdi(m_hledany, true);
+  }, QKeySequence::FindNext);
+  uprava->addSeparator();
+  Act_DoPopredi = akce(uprava, "Act_DoPopredi", QStringLiteral("Do popředí"), [this] { DoPopredi(); });
+  Act_DoPozadi = akce(uprava, "Act_DoPozadi", QStringLiteral("Do pozadí"), [this] { DoPozadi(); });
 
   QMenu *vlozit = MainMenu->addMenu(QStringLiteral("Vložit objekt"));
   const struct {
@@ -432,6 +471,8 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   };
   report->addAction(QStringLiteral("Data..."), this, [seznam] { seznam(QStringLiteral("Data šablony"), &TSablona::datasety); });
   report->addAction(QStringLiteral("Proměnné..."), this, [seznam] { seznam(QStringLiteral("Proměnné šablony"), &TSablona::promenne); });
+  Act_Styly = report->addAction(QStringLiteral("Styly..."), this, [this] { Styly(); });
+  Act_Styly->setObjectName(QStringLiteral("Act_Styly"));
   report->addAction(QStringLiteral("Volby..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
   QMenu *zobrazit = MainMenu->addMenu(QStringLiteral("Zobrazit"));
   zobrazit->addAction(QStringLiteral("Náhled stránky"), this, [this] { PC_Navrh->setCurrentIndex(1); });
@@ -475,6 +516,37 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     if (!m_plneni && c == 1)
       zapisVlastnost(r);
   });
+  zadejText = [this](const QString &titulek, QString &text, bool viceRadku) {
+    bool ok = false;
+    const QString t = viceRadku ? QInputDialog::getMultiLineText(this, titulek, QString(), text, &ok)
+                                : QInputDialog::getText(this, titulek, QStringLiteral("Text:"), QLineEdit::Normal, text, &ok);
+    if (ok)
+      text = t;
+    return ok;
+  };
+  zadejNahrazeni = [this](QString &co, QString &cim) {
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Nahradit"));
+    auto *f = new QFormLayout(&d);
+    auto *eCo = new QLineEdit(co, &d);
+    eCo->setObjectName(QStringLiteral("E_Hledat"));
+    auto *eCim = new QLineEdit(cim, &d);
+    eCim->setObjectName(QStringLiteral("E_Nahradit"));
+    f->addRow(QStringLiteral("Najít:"), eCo);
+    f->addRow(QStringLiteral("Nahradit čím:"), eCim);
+    auto *b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Nahradit vše"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zavřít"));
+    connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    f->addRow(b);
+    d.resize(420, d.sizeHint().height());
+    if (d.exec() != QDialog::Accepted)
+      return false;
+    co = eCo->text();
+    cim = eCim->text();
+    return true;
+  };
   resize(1280, 720);
   NactiPoziciOkna(this, true);
 }
@@ -501,6 +573,18 @@ void THX_F_FastRep03::Vyber(int strana, int pas, int objekt) {
   VybranyPas = pas < pasu ? pas : -1;
   const int objektu = VybranyPas >= 0 ? int(Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty.size()) : 0;
   VybranyObjekt = objekt < objektu ? objekt : -1;
+  Vybrane.clear();
+  if (VybranyObjekt >= 0) {
+    Vybrane << qMakePair(VybranyPas, VybranyObjekt);
+    // A member of a group brings the whole group.
+    const QString skupina = Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty[VybranyObjekt].skupina;
+    const QList<TPas> &pasy = Navrh.stranky[VybranaStrana].pasy;
+    if (!skupina.isEmpty())
+      for (int p = 0; p < pasy.size(); ++p)
+        for (int o = 0; o < pasy[p].objekty.size(); ++o)
+          if (pasy[p].objekty[o].skupina == skupina && !JeVybrany(p, o))
+            Vybrane << qMakePair(p, o);
+  }
   obnovStrom();
   obnovVlastnosti();
   Platno->obnov();
@@ -513,7 +597,156 @@ void THX_F_FastRep03::Zmena(const std::function<void(TSablona &)> &zmena) {
   m_znovu.clear();
   zmena(Navrh);
   m_zmeneno = true;
+  // A change keeps the whole selection, not only the object above it.
+  const QList<QPair<int, int>> vybrane = Vybrane;
   Vyber(VybranaStrana, VybranyPas, VybranyObjekt);
+  for (const auto &v : vybrane)
+    if (v.first < Navrh.stranky[VybranaStrana].pasy.size() &&
+        v.second < Navrh.stranky[VybranaStrana].pasy[v.first].objekty.size() && !JeVybrany(v.first, v.second))
+      Vybrane << v;
+  Platno->update();
+}
+
+void THX_F_FastRep03::VyberVse() {
+  const QList<TPas> &pasy = Navrh.stranky[VybranaStrana].pasy;
+  QList<QPair<int, int>> vse;
+  for (int p = 0; p < pasy.size(); ++p)
+    for (int o = 0; o < pasy[p].objekty.size(); ++o)
+      vse << qMakePair(p, o);
+  if (vse.isEmpty())
+    return;
+  Vyber(VybranaStrana, vse.first().first, vse.first().second);
+  Vybrane = vse;
+  Platno->update();
+}
+
+void THX_F_FastRep03::zmenVybrane(const std::function<void(TObjekt &)> &zmena) {
+  const int s = VybranaStrana;
+  const QList<QPair<int, int>> vybrane = Vybrane;
+  Zmena([=](TSablona &t) {
+    for (const auto &[p, o] : vybrane)
+      zmena(t.stranky[s].pasy[p].objekty[o]);
+  });
+}
+
+bool THX_F_FastRep03::Seskupit() {
+  if (Vybrane.size() < 2)
+    return false;
+  // A name no object of the template carries yet.
+  int cislo = 1;
+  for (const TStranka &st : std::as_const(Navrh.stranky))
+    for (const TPas &p : st.pasy)
+      for (const TObjekt &o : p.objekty)
+        if (o.skupina.startsWith(u"Skupina"))
+          cislo = std::max(cislo, o.skupina.mid(7).toInt() + 1);
+  const QString skupina = QStringLiteral("Skupina%1").arg(cislo);
+  zmenVybrane([skupina](TObjekt &o) { o.skupina = skupina; });
+  return true;
+}
+
+void THX_F_FastRep03::Rozdelit() {
+  if (Vybrane.isEmpty())
+    return;
+  zmenVybrane([](TObjekt &o) { o.skupina.clear(); });
+}
+
+bool THX_F_FastRep03::Najdi(const QString &text, bool dalsi) {
+  m_hledany = text;
+  // Pages, bands and objects in their order, starting after the selected object when searching on.
+  QList<std::tuple<int, int, int>> poradi;
+  for (int s = 0; s < Navrh.stranky.size(); ++s)
+    for (int p = 0; p < Navrh.stranky[s].pasy.size(); ++p)
+      for (int o = 0; o < Navrh.stranky[s].pasy[p].objekty.size(); ++o)
+        poradi << std::make_tuple(s, p, o);
+  qsizetype od = 0;
+  if (dalsi && VybranyObjekt >= 0) {
+    od = poradi.indexOf(std::make_tuple(VybranaStrana, VybranyPas, VybranyObjekt)) + 1;
+  }
+  for (qsizetype i = od; i < poradi.size(); ++i) {
+    const auto [s, p, o] = poradi[i];
+    const TObjekt &ob = Navrh.stranky[s].pasy[p].objekty[o];
+    if (ob.obsah.contains(text, Qt::CaseInsensitive) || ob.nazev.contains(text, Qt::CaseInsensitive)) {
+      Vyber(s, p, o);
+      return true;
+    }
+  }
+  hx::ui::informace(this, QStringLiteral("Hledání textu"), QStringLiteral("Text „%1“ nebyl nalezen.").arg(text));
+  return false;
+}
+
+int THX_F_FastRep03::Nahrad(const QString &co, const QString &cim) {
+  m_hledany = co;
+  int pocet = 0;
+  for (const TStranka &st : std::as_const(Navrh.stranky))
+    for (const TPas &p : st.pasy)
+      for (const TObjekt &o : p.objekty)
+        if (o.typ != TypObjektu::Obrazek && o.obsah.contains(co, Qt::CaseInsensitive))
+          ++pocet;
+  if (pocet == 0)
+    return 0;
+  Zmena([co, cim](TSablona &t) {
+    for (TStranka &st : t.stranky)
+      for (TPas &p : st.pasy)
+        for (TObjekt &o : p.objekty)
+          if (o.typ != TypObjektu::Obrazek)
+            o.obsah.replace(co, cim, Qt::CaseInsensitive);
+  });
+  return pocet;
+}
+
+void THX_F_FastRep03::DoPopredi() {
+  if (Vybrane.isEmpty())
+    return;
+  const int s = VybranaStrana;
+  const QList<QPair<int, int>> vybrane = Vybrane;
+  Zmena([=](TSablona &t) {
+    // In each band the selected objects go last, in the order they stood.
+    for (int p = 0; p < t.stranky[s].pasy.size(); ++p) {
+      QList<TObjekt> &ob = t.stranky[s].pasy[p].objekty;
+      QList<TObjekt> zbytek, nahoru;
+      for (int o = 0; o < ob.size(); ++o)
+        (vybrane.contains(qMakePair(p, o)) ? nahoru : zbytek) << ob[o];
+      ob = zbytek + nahoru;
+    }
+  });
+  Vyber(s, -1, -1);
+}
+
+void THX_F_FastRep03::DoPozadi() {
+  if (Vybrane.isEmpty())
+    return;
+  const int s = VybranaStrana;
+  const QList<QPair<int, int>> vybrane = Vybrane;
+  Zmena([=](TSablona &t) {
+    for (int p = 0; p < t.stranky[s].pasy.size(); ++p) {
+      QList<TObjekt> &ob = t.stranky[s].pasy[p].objekty;
+      QList<TObjekt> zbytek, dolu;
+      for (int o = 0; o < ob.size(); ++o)
+        (vybrane.contains(qMakePair(p, o)) ? dolu : zbytek) << ob[o];
+      ob = dolu + zbytek;
+    }
+  });
+  Vyber(s, -1, -1);
+}
+
+void THX_F_FastRep03::NastavStyly(const QList<TStyl> &styly) {
+  Zmena([styly](TSablona &t) {
+    t.styly = styly;
+    for (TStranka &st : t.stranky)
+      for (TPas &p : st.pasy)
+        for (TObjekt &o : p.objekty)
+          for (const TStyl &s : styly)
+            if (!o.styl.isEmpty() && o.styl == s.nazev)
+              pouzijStyl(o, s);
+  });
+}
+
+void THX_F_FastRep03::PouzijStyl(const QString &nazev) {
+  for (const TStyl &s : std::as_const(Navrh.styly))
+    if (s.nazev == nazev) {
+      zmenVybrane([s](TObjekt &o) { pouzijStyl(o, s); });
+      return;
+    }
 }
 
 void THX_F_FastRep03::Zpet() {
@@ -563,11 +796,104 @@ void THX_F_FastRep03::Smaz() {
   const int s = VybranaStrana, p = VybranyPas, o = VybranyObjekt;
   if (p < 0)
     return;
-  if (o >= 0)
-    Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty.removeAt(o); });
-  else
+  if (o >= 0) {
+    QList<QPair<int, int>> vybrane = Vybrane;
+    // From the last, so that the indices of the others still hold.
+    std::sort(vybrane.begin(), vybrane.end(), std::greater<>());
+    Vybrane.clear();
+    Zmena([=](TSablona &t) {
+      for (const auto &[pa, ob] : vybrane)
+        t.stranky[s].pasy[pa].objekty.removeAt(ob);
+    });
+  } else {
     Zmena([=](TSablona &t) { t.stranky[s].pasy.removeAt(p); });
+  }
   Vyber(s, o >= 0 ? p : -1, -1);
+}
+
+void THX_F_FastRep03::Styly() {
+  QDialog d(this);
+  d.setObjectName(QStringLiteral("HX_F_FastRep03_Styly"));
+  d.setWindowTitle(QStringLiteral("Styly šablony"));
+  auto *lay = new QVBoxLayout(&d);
+  const QStringList sloupce{QStringLiteral("Název"),   QStringLiteral("Písmo"),  QStringLiteral("Velikost"),
+                            QStringLiteral("Tučně"),   QStringLiteral("Kurzíva"), QStringLiteral("Podtržené"),
+                            QStringLiteral("Barva"),   QStringLiteral("Pozadí"), QStringLiteral("Rámeček (LTRB)")};
+  auto *tabulka = new QTableWidget(0, int(sloupce.size()), &d);
+  tabulka->setObjectName(QStringLiteral("TW_Styly"));
+  tabulka->setHorizontalHeaderLabels(sloupce);
+  tabulka->verticalHeader()->hide();
+  tabulka->horizontalHeader()->setStretchLastSection(true);
+  // Room for a style's name and a font's, every title whole.
+  const int sirky[] = {180, 140, 70, 60, 70, 90, 80, 80};
+  for (int c = 0; c < 8; ++c)
+    tabulka->setColumnWidth(c, std::max(sirky[c], tabulka->fontMetrics().horizontalAdvance(sloupce[c]) + 24));
+  const auto radek = [tabulka](const TStyl &s) {
+    const int r = tabulka->rowCount();
+    tabulka->insertRow(r);
+    const QStringList hodnoty{s.nazev,        s.pismo,        cislo(s.velikost), zBool(s.tucne), zBool(s.kurziva),
+                              zBool(s.podtrzene), s.barva.name(), s.pozadi.isValid() ? s.pozadi.name() : QString(), s.ramecek};
+    for (int c = 0; c < hodnoty.size(); ++c)
+      tabulka->setItem(r, c, new QTableWidgetItem(hodnoty[c]));
+  };
+  for (const TStyl &s : std::as_const(Navrh.styly))
+    radek(s);
+  lay->addWidget(tabulka, 1);
+  const auto styly = [tabulka] {
+    QList<TStyl> out;
+    const auto text = [tabulka](int r, int c) { return tabulka->item(r, c) ? tabulka->item(r, c)->text().trimmed() : QString(); };
+    for (int r = 0; r < tabulka->rowCount(); ++r) {
+      TStyl s;
+      s.nazev = text(r, 0);
+      if (s.nazev.isEmpty())
+        continue;
+      s.pismo = text(r, 1).isEmpty() ? s.pismo : text(r, 1);
+      s.velikost = naCislo(text(r, 2), s.velikost);
+      s.tucne = naBool(text(r, 3));
+      s.kurziva = naBool(text(r, 4));
+      s.podtrzene = naBool(text(r, 5));
+      if (const QColor b(text(r, 6)); b.isValid())
+        s.barva = b;
+      s.pozadi = QColor(text(r, 7));
+      s.ramecek = text(r, 8).toUpper();
+      out << s;
+    }
+    return out;
+  };
+  auto *tlacitka = new QHBoxLayout;
+  const auto tlacitko = [&d, tlacitka](const char *nazev, const QString &text) {
+    auto *b = new QPushButton(text, &d);
+    b->setObjectName(QLatin1String(nazev));
+    b->setAutoDefault(false);
+    tlacitka->addWidget(b);
+    return b;
+  };
+  connect(tlacitko("B_Pridat", QStringLiteral("Přidat styl")), &QPushButton::clicked, &d, [radek, tabulka] {
+    TStyl s;
+    s.nazev = QStringLiteral("Styl%1").arg(tabulka->rowCount() + 1);
+    radek(s);
+    tabulka->setCurrentCell(tabulka->rowCount() - 1, 0);
+  });
+  connect(tlacitko("B_Smazat", QStringLiteral("Smazat styl")), &QPushButton::clicked, &d, [tabulka] {
+    if (tabulka->currentRow() >= 0)
+      tabulka->removeRow(tabulka->currentRow());
+  });
+  connect(tlacitko("B_Pouzit", QStringLiteral("Použít na vybrané objekty")), &QPushButton::clicked, &d, [this, tabulka, styly] {
+    NastavStyly(styly());
+    if (tabulka->currentRow() >= 0 && tabulka->item(tabulka->currentRow(), 0))
+      PouzijStyl(tabulka->item(tabulka->currentRow(), 0)->text().trimmed());
+  });
+  tlacitka->addStretch(1);
+  QPushButton *ok = tlacitko("B_OK", QStringLiteral("OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, &d, [this, &d, styly] {
+    NastavStyly(styly());
+    d.accept();
+  });
+  connect(tlacitko("B_Zavrit", QStringLiteral("Zavřít")), &QPushButton::clicked, &d, &QDialog::reject);
+  lay->addLayout(tlacitka);
+  d.resize(900, 360);
+  d.exec();
 }
 
 void THX_F_FastRep03::obnovStrom() {

@@ -8,6 +8,9 @@
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
+
+#include <functional>
 
 class QAction;
 class QMenuBar;
@@ -37,7 +40,27 @@ public:
   hx::tisk::TSablona Navrh;
   /// Selection: page, band (-1 = the page) and object (-1 = the band).
   int VybranaStrana = 0, VybranyPas = -1, VybranyObjekt = -1;
+  /// Every selected object of the page as (band, object), the one above among them; the members of a group
+  /// are selected together.
+  QList<QPair<int, int>> Vybrane;
+  bool JeVybrany(int pas, int objekt) const { return Vybrane.contains(qMakePair(pas, objekt)); }
   void Vyber(int strana, int pas, int objekt);
+  void VyberVse();
+  /// The selected objects become one group, moved and selected together; false with fewer than two.
+  bool Seskupit();
+  void Rozdelit();
+  /// Selects the next object (after the selected one with `dalsi`) whose content or name holds the text;
+  /// false when none does.
+  bool Najdi(const QString &text, bool dalsi);
+  /// Replaces the text in the content of every object; the number of objects changed.
+  int Nahrad(const QString &co, const QString &cim);
+  void DoPopredi();
+  void DoPozadi();
+  /// The template's styles replaced (objects of a style take its new look); an object of a style that is
+  /// gone keeps its look.
+  void NastavStyly(const QList<hx::tisk::TStyl> &styly);
+  /// The selected objects take the style's look.
+  void PouzijStyl(const QString &nazev);
   /// Applies a change to the design (undo keeps the state before it).
   void Zmena(const std::function<void(hx::tisk::TSablona &)> &zmena);
   void PridejObjekt(hx::tisk::TypObjektu typ);
@@ -58,6 +81,22 @@ public:
   QAction *Act_NovaSablona = nullptr;
   QAction *Act_Zpet = nullptr;
   QAction *Act_Znovu = nullptr;
+  QAction *Act_VybratVse = nullptr;
+  QAction *Act_Seskupit = nullptr;
+  QAction *Act_Rozdelit = nullptr;
+  QAction *Act_Upravit = nullptr;
+  QAction *Act_Najit = nullptr;
+  QAction *Act_Nahradit = nullptr;
+  QAction *Act_NajitDalsi = nullptr;
+  QAction *Act_DoPopredi = nullptr;
+  QAction *Act_DoPozadi = nullptr;
+  QAction *Act_Styly = nullptr;
+
+  /// The designer's small questions; tests answer them. A text to search for or an object's content: false
+  /// when cancelled.
+  std::function<bool(const QString &titulek, QString &text, bool viceRadku)> zadejText;
+  /// What to replace by what: false when cancelled.
+  std::function<bool(QString &co, QString &cim)> zadejNahrazeni;
 
 protected:
   bool FormCloseQuery() override;
@@ -68,7 +107,11 @@ private:
   void obnovNahled();
   void zapisVlastnost(int radek);
 
+  void zmenVybrane(const std::function<void(hx::tisk::TObjekt &)> &zmena);
+  void Styly();
+
   QList<hx::tisk::TSablona> m_zpet, m_znovu;
+  QString m_hledany;
   hx::tisk::TObjekt m_schranka;
   bool m_veSchrance = false;
   bool m_plneni = false;

@@ -15,6 +15,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -143,6 +144,29 @@ void THX_F_SABLONY01::ZobrazCiselnik() {
   ZobrazMDI();
   NactiSeznam();
   G_Sablony->setFocus();
+}
+
+int THX_F_SABLONY01::ZobrazCiselnikModalne() {
+  VycentrujFormular(this);
+  m_modalniNacteni = true;
+  return ShowModal();
+}
+
+void THX_F_SABLONY01::showEvent(QShowEvent *event) {
+  TVkForm::showEvent(event);
+  if (!m_modalniNacteni || !JeModalni())
+    return;
+  m_modalniNacteni = false;
+  // The dialog is on screen before the rights are asked and the list is read, so that a refusal closes a shown
+  // window and a long list does not hold the opening.
+  QTimer::singleShot(1, this, [this] {
+    if (!pravo(OpravneniProhlizeni)) {
+      Zavri();
+      return;
+    }
+    NactiSeznam();
+    G_Sablony->setFocus();
+  });
 }
 
 QUuid THX_F_SABLONY01::AktualniId() const {
@@ -291,7 +315,8 @@ void THX_F_SABLONY01::pujcTlacitka(bool pujcit) {
 
 void THX_F_SABLONY01::changeEvent(QEvent *event) {
   TVkForm::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange)
+  // A modal list keeps the main window's buttons: the main window cannot be reached while it is shown.
+  if (event->type() == QEvent::ActivationChange && !JeModalni())
     pujcTlacitka(isActiveWindow());
 }
 

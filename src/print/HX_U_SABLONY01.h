@@ -25,6 +25,8 @@ public:
   /// With the view right shows the window and its list; without it the missing-right message.
   void ZobrazCiselnik();
   void AutoCreateForm() { ZobrazCiselnik(); }
+  /// The list as a modal window: the right check and the first load run once it is on screen.
+  int ZobrazCiselnikModalne();
 
   /// Reloads the list from the search text, positioned on `id` when it is listed.
   void NactiSeznam(const QUuid &id = {}, bool zeZnaku = false);
@@ -60,6 +62,7 @@ protected:
   void FormClose() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   bool pravo(TTypOpravneni typ);
@@ -67,6 +70,7 @@ private:
   void pujcTlacitka(bool pujcit);
 
   std::unique_ptr<THX_Spojeni> m_spojeni;
+  bool m_modalniNacteni = false;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_SABLONY01, HX_F_SABLONY01)

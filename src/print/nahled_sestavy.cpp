@@ -10,6 +10,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
@@ -29,7 +30,14 @@ namespace hx::tisk {
 /// One page drawn at the preview's zoom.
 class StranaNahledu : public QWidget {
 public:
-  explicit StranaNahledu(QWidget *rodic) : QWidget(rodic) { setObjectName(QStringLiteral("StranaNahledu")); }
+  explicit StranaNahledu(QWidget *rodic, std::function<void(const QPointF &)> dvojklik)
+      : QWidget(rodic), m_dvojklik(std::move(dvojklik)) {
+    setObjectName(QStringLiteral("StranaNahledu"));
+  }
+  void zvyrazni(const QRectF &r) {
+    m_zvyrazneni = r;
+    update();
+  }
   void nastav(const TPripravenaStrana *s, int zoom) {
     m_s = s;
     m_zoom = zoom;
@@ -48,12 +56,26 @@ protected:
     if (m_s) {
       p.translate(1, 1);
       nakresliStranu(p, *m_s, pxNaMm());
+      if (!m_zvyrazneni.isEmpty()) {
+        const double px = pxNaMm();
+        const QRectF r(m_zvyrazneni.left() * px, m_zvyrazneni.top() * px, m_zvyrazneni.width() * px,
+                       m_zvyrazneni.height() * px);
+        p.fillRect(r, QColor(255, 200, 0, 90));
+        p.setPen(QPen(QColor(230, 120, 0), 1));
+        p.drawRect(r);
+      }
     }
+  }
+  void mouseDoubleClickEvent(QMouseEvent *e) override {
+    if (m_dvojklik)
+      m_dvojklik((e->position() - QPointF(1, 1)) / pxNaMm());
   }
 
 private:
   const TPripravenaStrana *m_s = nullptr;
   int m_zoom = 100;
+  QRectF m_zvyrazneni;
+  std::function<void(const QPointF &)> m_dvojklik;
 };
 
 void ulozExport(const QString &soubor, const QByteArray &data) {
@@ -111,6 +133,7 @@ TNahledSestavy::TNahledSestavy(QWidget *parent) : TVkForm(parent) {
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   auto *lista = new QToolBar(this);
+  m_lista = lista;
   lista->setObjectName(QStringLiteral("TB_Nahled"));
   Act_Tisk = lista->addAction(QStringLiteral("Tisk sestavy"), this, &TNahledSestavy::tisk);
   Act_Tisk->setObjectName(QStringLiteral("Act_Tisk"));
@@ -173,7 +196,7 @@ TNahledSestavy::TNahledSestavy(QWidget *parent) : TVkForm(parent) {
   m_oblast->setObjectName(QStringLiteral("SB_Nahled"));
   m_oblast->setAlignment(Qt::AlignHCenter);
   m_oblast->setBackgroundRole(QPalette::Dark);
-  m_stranka = new hx::tisk::StranaNahledu(m_oblast);
+  m_stranka = new hx::tisk::StranaNahledu(m_oblast, [this](const QPointF &mm) { dvojklikNaStrane(mm); });
   m_oblast->setWidget(m_stranka);
   m_oblast->viewport()->installEventFilter(this);
   lay->addWidget(m_oblast, 1);
@@ -210,10 +233,22 @@ void TNahledSestavy::showEvent(QShowEvent *event) {
 
 int TNahledSestavy::PocetStran() const { return int(m_sestava.strany.size()); }
 
+void TNahledSestavy::zvyrazni(int strana, const QRectF &r) {
+  m_zvyraznenaStrana = strana;
+  m_stranka->zvyrazni(strana == m_strana ? r : QRectF());
+  m_zvyrazneni = r;
+}
+
+void TNahledSestavy::ukaz(double yMm) {
+  const double px = m_stranka->pxNaMm();
+  m_oblast->ensureVisible(m_oblast->widget()->width() / 2, int(yMm * px), 0, m_oblast->viewport()->height() / 3);
+}
+
 int TNahledSestavy::PosunSvisle() const { return m_oblast->verticalScrollBar()->value(); }
 
 void TNahledSestavy::obnov() {
   m_stranka->nastav(m_strana < PocetStran() ? &m_sestava.strany[m_strana] : nullptr, m_zoom);
+  m_stranka->zvyrazni(m_zvyraznenaStrana == m_strana ? m_zvyrazneni : QRectF());
   JvSE_Strana->blockSignals(true);
   JvSE_Strana->setValue(m_strana + 1);
   JvSE_Strana->blockSignals(false);

@@ -5,12 +5,15 @@
 #include "print/sestava.h"
 #include "ui/infra/VkForm.h"
 
+#include <QtCore/QRectF>
+
 #include <functional>
 
 class QAction;
 class QComboBox;
 class QScrollArea;
 class QSpinBox;
+class QToolBar;
 class THX_F_FastRep;
 
 namespace hx::tisk {
@@ -26,9 +29,11 @@ public:
   /// Shows the pages modally; with a host, its preview event runs once the window is on screen.
   void ZobrazSestavu(const hx::tisk::TPripravenaSestava &sestava, THX_F_FastRep *host = nullptr);
   /// The same, without waiting: for windows that host the preview.
-  void NastavSestavu(const hx::tisk::TPripravenaSestava &sestava);
+  virtual void NastavSestavu(const hx::tisk::TPripravenaSestava &sestava);
 
   int AktualniStrana() const { return m_strana; }
+  /// The pages shown, as edited in the preview.
+  const hx::tisk::TPripravenaSestava &Sestava() const { return m_sestava; }
   int PocetStran() const;
   /// Vertical scroll position inside the page, in pixels.
   int PosunSvisle() const;
@@ -56,9 +61,21 @@ protected:
   /// Print and export of the pages; the older reports' preview hands them to their print window.
   virtual void tisk();
   virtual void export_(bool pdf);
+  /// A double click on the page, at the point in mm from the page's corner.
+  virtual void dvojklikNaStrane(const QPointF &) {}
+
+  hx::tisk::TPripravenaSestava &sestava() { return m_sestava; }
+  const hx::tisk::TPripravenaSestava &sestava() const { return m_sestava; }
+  THX_F_FastRep *host() const { return m_host; }
+  QToolBar *lista() const { return m_lista; }
+  QScrollArea *oblast() const { return m_oblast; }
+  /// Marks a rectangle (mm) of a page, shown while that page is; an empty one clears the mark.
+  void zvyrazni(int strana, const QRectF &r);
+  /// Scrolls the page so that the point (mm from its top) is in view.
+  void ukaz(double yMm);
+  void obnov();
 
 private:
-  void obnov();
   void posun(int dy);
 
   hx::tisk::TPripravenaSestava m_sestava;
@@ -66,7 +83,10 @@ private:
   int m_strana = 0;
   int m_zoom = 100;
   bool m_hostUvedomen = false;
+  int m_zvyraznenaStrana = -1;
+  QRectF m_zvyrazneni;
   QScrollArea *m_oblast = nullptr;
+  QToolBar *m_lista = nullptr;
   hx::tisk::StranaNahledu *m_stranka = nullptr;
 };
 

@@ -136,6 +136,8 @@ TObjekt ctiObjekt(QXmlStreamReader &r, TypObjektu typ) {
   o.vyplnit = logicka(r, "vyplnit", false);
   o.kod = text(r, "kod", o.kod);
   o.zobrazitText = logicka(r, "zobrazitText", true);
+  o.skupina = text(r, "skupina");
+  o.styl = text(r, "styl");
   o.obsah = text(r, "zdroj");
   const QString obsah = r.readElementText(QXmlStreamReader::SkipChildElements);
   if (typ == TypObjektu::Obrazek)
@@ -208,6 +210,19 @@ TStranka ctiStranku(QXmlStreamReader &r) {
 
 } // namespace
 
+void pouzijStyl(TObjekt &o, const TStyl &s) {
+  o.styl = s.nazev;
+  o.pismo = s.pismo;
+  o.velikost = s.velikost;
+  o.tucne = s.tucne;
+  o.kurziva = s.kurziva;
+  o.podtrzene = s.podtrzene;
+  o.barva = s.barva;
+  o.pozadi = s.pozadi;
+  o.ramecek = s.ramecek;
+  o.tloustkaRamecku = s.tloustkaRamecku;
+}
+
 TObjekt *TSablona::najdiObjekt(const QString &nazev) {
   for (TStranka &s : stranky)
     for (TPas &p : s.pasy)
@@ -233,6 +248,22 @@ TSablona nactiSablonu(const QByteArray &xml) {
       t.vychoziHodnoty.insert(n, r.readElementText());
     } else if (r.name() == u"Dataset") {
       t.datasety << text(r, "nazev");
+      r.skipCurrentElement();
+    } else if (r.name() == u"Styl") {
+      TStyl s;
+      s.nazev = text(r, "nazev");
+      s.pismo = text(r, "pismo", s.pismo);
+      s.velikost = cislo(r, "velikost", s.velikost);
+      s.tucne = logicka(r, "tucne", false);
+      s.kurziva = logicka(r, "kurziva", false);
+      s.podtrzene = logicka(r, "podtrzene", false);
+      if (const QString b = text(r, "barva"); !b.isEmpty())
+        s.barva = QColor(b);
+      if (const QString b = text(r, "pozadi"); !b.isEmpty())
+        s.pozadi = QColor(b);
+      s.ramecek = text(r, "ramecek");
+      s.tloustkaRamecku = cislo(r, "tloustkaRamecku", s.tloustkaRamecku);
+      t.styly << s;
       r.skipCurrentElement();
     } else if (r.name() == u"Stranka") {
       t.stranky << ctiStranku(r);
@@ -279,6 +310,20 @@ QByteArray ulozSablonu(const TSablona &t) {
       w.writeAttribute(QLatin1String(n), v ? QStringLiteral("1") : QStringLiteral("0"));
   };
   const auto num = [&w](const char *n, double v) { w.writeAttribute(QLatin1String(n), cisloText(v)); };
+  for (const TStyl &s : t.styly) {
+    w.writeEmptyElement(QStringLiteral("Styl"));
+    w.writeAttribute(QStringLiteral("nazev"), s.nazev);
+    attr("pismo", s.pismo);
+    num("velikost", s.velikost);
+    flag("tucne", s.tucne, false);
+    flag("kurziva", s.kurziva, false);
+    flag("podtrzene", s.podtrzene, false);
+    attr("barva", s.barva.name());
+    if (s.pozadi.isValid())
+      attr("pozadi", s.pozadi.name());
+    attr("ramecek", s.ramecek);
+    num("tloustkaRamecku", s.tloustkaRamecku);
+  }
   for (const TStranka &s : t.stranky) {
     w.writeStartElement(QStringLiteral("Stranka"));
     attr("nazev", s.nazev);
@@ -319,6 +364,8 @@ QByteArray ulozSablonu(const TSablona &t) {
         num("sirka", o.sirka);
         num("vyska", o.vyska);
         attr("viditelnost", o.viditelnost);
+        attr("skupina", o.skupina);
+        attr("styl", o.styl);
         const TObjekt v;
         if (o.typ == TypObjektu::Text || o.typ == TypObjektu::RichText || o.typ == TypObjektu::CarovyKod) {
           if (o.pismo != v.pismo)

@@ -66,7 +66,26 @@ struct TObjekt {
   // Bar code.
   QString kod = QStringLiteral("code128"); ///< code39, code128, qr
   bool zobrazitText = true;
+  /// The group the object moves and is selected with; empty: none.
+  QString skupina;
+  /// The style of the template the object took its look from; empty: its own look.
+  QString styl;
 };
+
+/// A named look of text objects, kept with the template and applied to objects in the designer.
+struct TStyl {
+  QString nazev;
+  QString pismo = QStringLiteral("Arial");
+  double velikost = 10; ///< points
+  bool tucne = false, kurziva = false, podtrzene = false;
+  QColor barva = Qt::black;
+  QColor pozadi; ///< invalid = transparent
+  QString ramecek;
+  double tloustkaRamecku = 0.2;
+};
+
+/// Gives the object the style's look and remembers the style.
+void pouzijStyl(TObjekt &o, const TStyl &s);
 
 struct TPas {
   TypPasu typ = TypPasu::MasterData;
@@ -111,6 +130,7 @@ struct TSablona {
   /// Statements (expressions separated by ';') run before the pages are prepared, and after.
   QString predPripravou;
   QString poPripraveni;
+  QList<TStyl> styly;
   QList<TStranka> stranky;
 
   /// The first object of that name in any page, or null.

@@ -272,8 +272,14 @@ QList<bool> modulyQR(const QString &data, int &strana) {
   return out;
 }
 
+namespace {
+// The first form had no outline.
+constexpr quint32 kZnackaBezOsnovy = 0x48585031;
+constexpr quint32 kZnacka = 0x48585032;
+} // namespace
+
 QDataStream &operator<<(QDataStream &s, const TPripravenaSestava &r) {
-  s << quint32(0x48585031) << r.nazev << qint32(r.kopie) << qint32(r.strany.size());
+  s << kZnacka << r.nazev << qint32(r.kopie) << qint32(r.strany.size());
   for (const TPripravenaStrana &st : r.strany) {
     s << st.sirka << st.vyska << st.duplex << qint32(st.polozky.size());
     for (const TPolozka &p : st.polozky)
@@ -282,6 +288,9 @@ QDataStream &operator<<(QDataStream &s, const TPripravenaSestava &r) {
         << p.tvar << p.tloustka << p.vyplnit << p.pruhy << p.moduly << qint32(p.stranaQR) << p.textKodu << p.html
         << p.posun;
   }
+  s << qint32(r.osnova.size());
+  for (const TPolozkaOsnovy &o : r.osnova)
+    s << o.text << qint32(o.uroven) << qint32(o.strana) << o.y;
   return s;
 }
 
@@ -289,7 +298,7 @@ QDataStream &operator>>(QDataStream &s, TPripravenaSestava &r) {
   quint32 znacka = 0;
   qint32 kopie = 0, n = 0;
   s >> znacka;
-  if (znacka != 0x48585031) {
+  if (znacka != kZnacka && znacka != kZnackaBezOsnovy) {
     s.setStatus(QDataStream::ReadCorruptData);
     return s;
   }
@@ -312,6 +321,19 @@ QDataStream &operator>>(QDataStream &s, TPripravenaSestava &r) {
       st.polozky << p;
     }
     r.strany << st;
+  }
+  r.osnova.clear();
+  if (znacka == kZnackaBezOsnovy)
+    return s;
+  qint32 polozek = 0;
+  s >> polozek;
+  for (qint32 i = 0; i < polozek && s.status() == QDataStream::Ok; ++i) {
+    TPolozkaOsnovy o;
+    qint32 uroven = 0, strana = 0;
+    s >> o.text >> uroven >> strana >> o.y;
+    o.uroven = uroven;
+    o.strana = strana;
+    r.osnova << o;
   }
   return s;
 }
@@ -710,7 +732,12 @@ private:
       for (qsizetype i = zmena; i < urovni; ++i) {
         m_skupiny[i].clear();
         m_rozsah = &m_skupiny[i];
-        tiskniPasSDetmi(sk.hlavicky[i], false);
+        // The outline follows the groups: each printed header is an entry where it was placed.
+        if (tiskniPas(*sk.hlavicky[i].pas, false)) {
+          m_vystup->osnova << TPolozkaOsnovy{nove[i], int(i), m_umisteniStrana, m_umisteniY};
+          for (const TPas *d : sk.hlavicky[i].deti)
+            tiskniPas(*d, false);
+        }
         if (sk.hlavicky[i].pas->naKazdeStrane)
           m_opakovaneHlavicky << &sk.hlavicky[i];
       }
@@ -869,6 +896,8 @@ private:
   }
 
   void umisti(const Obsah &o, double y, double x = 0) {
+    m_umisteniStrana = int(m_vystup->strany.size()) - 1;
+    m_umisteniY = y;
     TPripravenaStrana &s = m_vystup->strany.last();
     for (TPolozka p : o.polozky) {
       p.r.translate(m_st->levy + x, y);
@@ -1025,6 +1054,9 @@ private:
   IZdrojDat *m_data;
   QHash<QString, QVariant> m_promenne;
   TPripravenaSestava *m_vystup = nullptr;
+  // Where the last band went: page index and mm from its top.
+  int m_umisteniStrana = 0;
+  double m_umisteniY = 0;
   const TStranka *m_st = nullptr;
   const TPas *m_hlavicka = nullptr;
   const TPas *m_paticka = nullptr;

@@ -120,10 +120,20 @@ struct TPripravenaStrana {
   QList<TPolozka> polozky;
 };
 
+/// An entry of the report's outline: a group's value, its level, and where its header was placed.
+struct TPolozkaOsnovy {
+  QString text;
+  int uroven = 0;
+  int strana = 0; ///< index of the page
+  double y = 0;   ///< mm from the page's top
+};
+
 struct TPripravenaSestava {
   QString nazev;
   int kopie = 1;
   QList<TPripravenaStrana> strany;
+  /// The groups of the report in their order, nested by level.
+  QList<TPolozkaOsnovy> osnova;
   bool duplex() const;
 };
 

@@ -54,7 +54,7 @@ TVkFilenameEdit *souborovePole(QWidget *rodic, const char *nazev) {
   auto *f = new TVkFilenameEdit(rodic);
   f->setObjectName(QLatin1String(nazev));
   f->Filter = QString::fromUtf8(kFiltrProgramu);
-  f->DialogTitle = QStringLiteral("Vyhledání cílu (aplikace)");
+  f->DialogTitle = QStringLiteral("Vyhledání cíle (aplikace)");
   return f;
 }
 

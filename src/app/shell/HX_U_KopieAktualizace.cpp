@@ -32,7 +32,7 @@ TTextyOknaAktualizace textyKopie() {
   t.aplikaceHotovo = QStringLiteral("Aktualizační soubor byl úspěšně nakopírován a dekomprimován.") + spustit;
   t.aplikaceTitulek = QStringLiteral("Aktualizace aplikace");
   t.ciselnikyHotovo = QStringLiteral("Aktualizační soubory byly úspěšně nakopírovány a dekomprimovány.") + spustit;
-  t.ciselnikyTitulek = QStringLiteral("Aktualizace číselíků");
+  t.ciselnikyTitulek = QStringLiteral("Aktualizace číselníků");
   t.nicNovehoText = QStringLiteral("V určené složce pro aktualizaci není k dispozici nová verze aplikace, číselníků.");
   t.prubehObe = QStringLiteral("Aktualizace aplikace, číselníků HX");
   t.prubehAplikace = QStringLiteral("Aktualizace aplikace HX");

@@ -199,7 +199,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   KlicRegistru = KlicPripojeni();
 
   PC_Nastaveni = prvek(this, "PC_Nastaveni", new QTabWidget(this));
-  TS_Data = stranka(PC_Nastaveni, "TS_Data", QStringLiteral("Data - přípojení"));
+  TS_Data = stranka(PC_Nastaveni, "TS_Data", QStringLiteral("Data - připojení"));
   TS_Aktualizace = stranka(PC_Nastaveni, "TS_Aktualizace", QStringLiteral("Aktualizace"));
   TS_Instance = stranka(PC_Nastaveni, "TS_Instance", QStringLiteral("Instance"));
   TS_Ovladani = stranka(PC_Nastaveni, "TS_Ovladani", QStringLiteral("Ovládání"));
@@ -208,7 +208,7 @@ THX_F_Nastaveni::THX_F_Nastaveni(QWidget *parent) : TVkForm(parent) {
   TS_ProvozniParametry = stranka(PC_Nastaveni, "TS_ProvozniParametry", QStringLiteral("Provozní parametry"));
   TS_DalsiParametry = stranka(PC_Nastaveni, "TS_DalsiParametry", QStringLiteral("Další parametry"));
 
-  // Data - přípojení
+  // Data - připojení
   // The program connects to PostgreSQL only; a provider stored by an older installation is shown as it is.
   CB_DataProvider = prvek(this, "CB_DataProvider", new QComboBox(TS_Data));
   CB_DataProvider->setEditable(true);

@@ -40,7 +40,7 @@ TTextyOknaAktualizace textyStazeni() {
   t.aplikaceHotovo = QStringLiteral("Aktualizační soubor byl úspěšně stažen a dekomprimován.") + spustit;
   t.aplikaceTitulek = QStringLiteral("Aktualizace aplikace HX");
   t.ciselnikyHotovo = QStringLiteral("Aktualizační soubory byly úspěšně staženy a dekomprimovány.") + spustit;
-  t.ciselnikyTitulek = QStringLiteral("Aktualizace číselíků");
+  t.ciselnikyTitulek = QStringLiteral("Aktualizace číselníků");
   t.nicNovehoText = QStringLiteral("Na určeném místě není k dispozici nová verze aplikace, číselníků.");
   return t;
 }

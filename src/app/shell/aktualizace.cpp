@@ -310,7 +310,7 @@ void THX_AktualizaceAplikace::AktualizaceCiselniku() {
 void THX_AktualizaceAplikace::NabidniAktualizaciCiselniku() {
   if (!ZjistiExistenciStazeniAktualizaceCis())
     return;
-  if (hx::ui::zobrazZpravu(nullptr, {QMessageBox::Warning, QStringLiteral("Aktualizace číselíků"),
+  if (hx::ui::zobrazZpravu(nullptr, {QMessageBox::Warning, QStringLiteral("Aktualizace číselníků"),
                                      QStringLiteral("V aktualizační složce jsou připraveny nové verze číselníků.\n\n"
                                                     "Přejete si provést aktualizaci číselníků?"),
                                      QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes)

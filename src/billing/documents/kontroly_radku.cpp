@@ -274,7 +274,7 @@ bool KontrolaDiagnozyRadku36(const TRec_PojVykony36 &radek) {
 }
 
 bool KontrolaPrijmeni80(const TRec_PojVykony80 &radek) {
-  return vyplneno(radek.prijmeni, QStringLiteral("Přijmení pojištěnce musí být vyplněné!"));
+  return vyplneno(radek.prijmeni, QStringLiteral("Příjmení pojištěnce musí být vyplněné!"));
 }
 bool KontrolaJmena80(const TRec_PojVykony80 &radek) {
   return vyplneno(radek.jmeno, QStringLiteral("Jméno pojištěnce musí být vyplněné!"));

@@ -23,6 +23,8 @@ TPopisProhlizece popisAMBULEKY() {
   p.nazevVerze = QStringLiteral("Vezre");
   p.zpozdeniHledani = 400;
   p.trideniNaGrid = false;
+  // The insurer's positive list is a table of the later structure that also brings the rating functions: the list
+  // cannot be read below it, so its gate is that structure rather than the older one the window once asked for.
   p.minimalniVerze = verzeHodnoceniLeku();
   p.hodnoceniVZP = true;
   p.hodnoceniVlastniDatum = true;

@@ -22,7 +22,7 @@ TPopisProhlizece popisHVL() {
   p.typ = QStringLiteral("HVL");
   p.alias = QStringLiteral("CisHVL");
   p.zpozdeniHledani = 400;
-  p.minimalniVerze = verzeHodnoceniLeku();
+  p.minimalniVerze = QStringLiteral("1.43.1.845");
   p.hodnoceniVZP = true;
   p.hodnoceniPZL = THodnoceniPZL::Sloupec;
   p.sloupce = SloupceLekuVZP(true);

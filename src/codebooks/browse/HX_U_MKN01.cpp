@@ -46,7 +46,7 @@ bool THX_F_MKN01::VyberCiselnikModal(TRec_CisMKN &Rec, const QString &text) {
 }
 
 void THX_F_MKN01::prvniNaplneni(bool modalni) {
-  Obnov();
+  TProhlizecCiselniku::prvniNaplneni(modalni);
   if (!modalni || TextVyber.isEmpty())
     return;
   // The text is a diagnosis code typed so far: the list turns to the code order for good and searches it,

@@ -22,7 +22,7 @@ TPopisProhlizece popisNLEKY() {
   p.typ = QStringLiteral("NLEKY");
   p.vymaz = false;
   p.zpozdeniHledani = 400;
-  p.minimalniVerze = verzeHodnoceniLeku();
+  p.minimalniVerze = QStringLiteral("1.43.1.845");
   p.hodnoceniVZP = true;
   p.hodnoceniPZL = THodnoceniPZL::Sloupec;
   p.dvojklik = false;

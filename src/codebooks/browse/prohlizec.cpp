@@ -156,10 +156,7 @@ TProhlizecCiselniku::TProhlizecCiselniku(TPopisProhlizece popis, QWidget *parent
 
   TimerFormShow = hx::ciselniky::VytvorCasovacZobrazeni(
       this, [this] { return kontrolaPrav() && (!m_popis.branaVyberu || kontrolaStruktury()); },
-      [this] {
-        prvniNaplneni(true);
-        G_Ciselnik->setFocus();
-      });
+      [this] { prvniNaplneni(true); });
   if (m_popis.zpozdeniHledani > 0) {
     T_Hledani = new QTimer(this);
     T_Hledani->setObjectName(QStringLiteral("T_Hledani"));
@@ -524,10 +521,12 @@ void TProhlizecCiselniku::ZobrazCiselnik() {
   hx::ciselniky::ZobrazOknoSeznamu(this, m_aktivaceOkna, [this](bool pujcit) { pujcTlacitka(pujcit); },
                                    [this] { aktivace(); });
   prvniNaplneni(false);
-  G_Ciselnik->setFocus();
 }
 
-void TProhlizecCiselniku::prvniNaplneni(bool) { Obnov(); }
+void TProhlizecCiselniku::prvniNaplneni(bool) {
+  Obnov();
+  G_Ciselnik->setFocus();
+}
 
 void TProhlizecCiselniku::showEvent(QShowEvent *event) {
   TVkForm::showEvent(event);
@@ -602,16 +601,20 @@ void TProhlizecCiselniku::sestavDotaz(TDotaz &d) const {
   d.sloupce = a.isEmpty() ? QStringLiteral("*") : a + QStringLiteral(".*");
   const QString kod = sloupec(QStringLiteral("kod"));
   const QString den = m_platnost ? FormatujSQLDatum(datumHodnoceni(*m_platnost)) : FormatujSQLDatum(hx::ui::filtr::dnes());
+  // The rating functions come with a later structure than the drug lists themselves: on a database between the two
+  // a list shows without its ratings instead of failing.
+  const bool funkce = !HX_F_DM || jeStrukturaAktualni(HX_F_DM->DatabaseVersionInt, verzeHodnoceniLeku());
   if (m_popis.hodnoceniVZP) {
     if (m_popis.hodnoceniVlastniDatum)
       d.sloupce += QStringLiteral(", GetHodnoceniPL_VZP(%1, %2) as hodnoceniPL_VZP").arg(kod, sloupec(QStringLiteral("datz")));
-    else if (ZobrazovatHodnoceniPL_VZP)
+    else if (ZobrazovatHodnoceniPL_VZP && funkce)
       d.sloupce += QStringLiteral(", GetHodnoceniPL_VZP(%1, %2) as hodnoceniPL_VZP").arg(kod, den);
     else
       d.sloupce += QStringLiteral(", cast(0 as smallint) as hodnoceniPL_VZP");
   }
   if (m_popis.hodnoceniPZL == THodnoceniPZL::Sloupec)
-    d.sloupce += ZobrazovatHodnoceniPZL ? QStringLiteral(", GetHodnoceniPL_CisSUKL(%1, %2) as hodnoceniPL").arg(kod, den)
+    d.sloupce += ZobrazovatHodnoceniPZL && funkce
+                     ? QStringLiteral(", GetHodnoceniPL_CisSUKL(%1, %2) as hodnoceniPL").arg(kod, den)
                                         : QStringLiteral(", cast(-1 as smallint) as hodnoceniPL");
   else if (m_popis.hodnoceniPZL == THodnoceniPZL::Priznaky)
     d.sloupce += ZobrazovatHodnoceniPZL

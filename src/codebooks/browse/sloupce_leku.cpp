@@ -114,7 +114,7 @@ void NastavLekySUKL(TPopisProhlizece &p, const char *alias) {
   p.rodina = hx::ciselniky::TRodina::SUKL;
   p.vyber = QStringLiteral("Výběr léčivého přípravku");
   p.zpozdeniHledani = 400;
-  p.minimalniVerze = verzeHodnoceniLeku();
+  p.minimalniVerze = QStringLiteral("1.40.1.820");
   p.branaVyberu = true;
   p.trideniNaGrid = false;
   p.rozvrzeni = TRozvrzeni::SUKL;

@@ -1,8 +1,11 @@
 // The dialog and the engine window of the recomputation of code values.
 #include "codebooks/import/okna_hodnot_kodu.h"
 
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "codebooks/prices/sluzby_cen.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
-#include "ui/infra/VkEdit.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
@@ -23,14 +26,17 @@ namespace {
 
 const QString kTitulek = QStringLiteral("Aktualizace hodnot kódů");
 
-// A group of one code list: the edit under its hint and the example.
-TVkEdit *skupinaVyberu(QWidget *rodic, QGridLayout *mrizka, int radek, int sloupec, const QString &titulek,
-                       const char *nazev, const QString &priklad) {
+// A group of one code list: the edit under its hint and the example; its button appends a code picked from the
+// codebook's list, and shows only while a picker stands behind it.
+TVkComboEdit *skupinaVyberu(QWidget *rodic, QGridLayout *mrizka, int radek, int sloupec, const QString &titulek,
+                            const char *nazev, const QString &priklad, bool (*pridej)(QLineEdit *), bool dostupny) {
   auto *g = new QGroupBox(titulek, rodic);
   auto *v = new QVBoxLayout(g);
   v->addWidget(new QLabel(QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou."), g));
-  auto *e = new TVkEdit(g);
+  auto *e = new TVkComboEdit(g);
   e->setObjectName(QString::fromLatin1(nazev));
+  QObject::connect(e, &TVkComboEdit::ButtonClick, e, [e, pridej] { pridej(e); });
+  hx::ceny::NastavTlacitko(e, dostupny);
   v->addWidget(e);
   v->addWidget(new QLabel(priklad, g));
   mrizka->addWidget(g, radek, sloupec);
@@ -72,15 +78,17 @@ OknoZadaniHodnotKodu::OknoZadaniHodnotKodu(const QString &nazev, QWidget *parent
 
   auto *mrizka = new QGridLayout;
   E_Pojistovny = skupinaVyberu(obsah, mrizka, 0, 0, QStringLiteral("Výběr pojišťoven"), "E_Pojistovny",
-                               QStringLiteral("Například 111,207-217,222"));
+                               QStringLiteral("Například 111,207-217,222"), &hx::ceny::PridejKodCisPoj_ComboEdit,
+                               bool(hx::ceny::sluzbyCen().vyberCisPoj));
   E_Lekari = skupinaVyberu(obsah, mrizka, 0, 1, QStringLiteral("Výběr lékařů"), "E_Lekari",
-                           QStringLiteral("Například 32000001,32100001-32100999,32102002"));
+                           QStringLiteral("Například 32000001,32100001-32100999,32102002"), &PridejKodCisLek_ComboEdit, true);
   E_Strediska = skupinaVyberu(obsah, mrizka, 1, 0, QStringLiteral("Výběr středisek"), "E_Strediska",
-                              QStringLiteral("Například 140010,140015-140020,140030"));
+                              QStringLiteral("Například 140010,140015-140020,140030"), &PridejKodCisVar_ComboEdit, true);
   E_PSymboly = skupinaVyberu(obsah, mrizka, 1, 1, QStringLiteral("Výběr pomocných symbolů"), "E_PSymboly",
-                             QStringLiteral("Například 140010,140015-140020,140030"));
+                             QStringLiteral("Například 140010,140015-140020,140030"), &PridejKodCisPSym_ComboEdit, true);
   E_Odbornosti = skupinaVyberu(obsah, mrizka, 2, 0, QStringLiteral("Výběr odborností"), "E_Odbornosti",
-                               QStringLiteral("Například 001,002-101,501"));
+                               QStringLiteral("Například 001,002-101,501"), &hx::ceny::PridejKodCisODB_ComboEdit,
+                               bool(hx::ciselniky::sluzbyCiselniku().vyberCisODB));
   svisle->addLayout(mrizka);
 
   auto *vyuctovane = new QGroupBox(QStringLiteral("Aktualizace již vyúčtovaných dokladů"), obsah);
@@ -131,7 +139,7 @@ void OknoZadaniHodnotKodu::FormShow() {
   prvni = QDate(prvni.year(), prvni.month(), 1);
   E_DatumOd->setDatum(TDateTime::fromDate(prvni));
   E_DatumDo->setDatum(TDateTime::fromDate(prvni.addMonths(1).addDays(-1)));
-  for (TVkEdit *e : {E_Pojistovny, E_Lekari, E_Strediska, E_PSymboly, E_Odbornosti})
+  for (TVkComboEdit *e : {E_Pojistovny, E_Lekari, E_Strediska, E_PSymboly, E_Odbornosti})
     e->clear();
   CB_VyuctovaneDoklady->setChecked(false);
   E_DatumOd->setFocus();

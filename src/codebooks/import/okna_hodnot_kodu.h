@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class TVkDateEdit;
-class TVkEdit;
+class TVkComboEdit;
 
 namespace hx::ciselniky {
 
@@ -31,11 +31,11 @@ public:
   QCheckBox *CB_Recepty = nullptr;
   TVkDateEdit *E_DatumOd = nullptr;
   TVkDateEdit *E_DatumDo = nullptr;
-  TVkEdit *E_Pojistovny = nullptr;
-  TVkEdit *E_Lekari = nullptr;
-  TVkEdit *E_Strediska = nullptr;
-  TVkEdit *E_PSymboly = nullptr;
-  TVkEdit *E_Odbornosti = nullptr;
+  TVkComboEdit *E_Pojistovny = nullptr;
+  TVkComboEdit *E_Lekari = nullptr;
+  TVkComboEdit *E_Strediska = nullptr;
+  TVkComboEdit *E_PSymboly = nullptr;
+  TVkComboEdit *E_Odbornosti = nullptr;
   QLabel *L_Upozorneni = nullptr;
   QCheckBox *CB_VyuctovaneDoklady = nullptr;
   QPushButton *B_Aktualizovat = nullptr;

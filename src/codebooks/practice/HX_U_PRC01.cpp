@@ -256,7 +256,7 @@ void THX_F_PRC03::vytvorStranky() {
       {"EDITOVAT_PSYM", "Možnost zadání údaje \"P. symbol\""},
       {"POV_VYPLNENI_PSYM", "Povinné vyplnění údaje \"P. symbol\""},
       {"KOP_NEPRE_STRPSYM", "Při kopii dokladu nepřebírat údaje \"Středisko\" \"P. symbol\""},
-      {"KONTROLA_DIA5", "Kontrola možnosti 4 místných diagnóz"},
+      {"KONTROLA_DIA5", "Kontrola možnosti 4 místních diagnóz"},
       {"VAZBA_DIAS", "Automatické doplnění vazebné diagnózy  \"S\""},
   };
   auto *mriz = new QGridLayout;

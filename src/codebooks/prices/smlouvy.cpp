@@ -107,7 +107,7 @@ void nulyNaNull(hx::ciselniky::HodnotySloupcu &h, const QStringList &sloupce) {
 
 const QList<TTypKodu> &TypyKodu() {
   static const QList<TTypKodu> typy{{"VYK", 0, "Zdravotní výkony", 5},    {"HVL", 1, "Hrom. vyráběné LP", 7},
-                                    {"IVL", 2, "Ind. připravované LP", 7}, {"PZT", 3, "Prosředky zdr. tech.", 7},
+                                    {"IVL", 2, "Ind. připravované LP", 7}, {"PZT", 3, "Prostředky zdr. tech.", 7},
                                     {"STO", 4, "Stom. výrobky", 7},        {"DOP", 5, "Doprava", 2}};
   return typy;
 }

@@ -112,11 +112,13 @@ void THX_F_REG01::pujcTlacitka(bool pujcit) {
   m_tlacitkaPujcena = pujcit;
   if (pujcit) {
     NastavButton_NastaveniPrehledu(Act_Kartoteka_Nastaveni);
+    NastavButton_NastaveniFiltru(Act_Kartoteka_Filtr);
     NastavButton_ChangeItem(Act_Kartoteka_Oprava);
     NastavButton_NewItem(Act_Kartoteka_Novy);
     NastavButton_DeleteItem(Act_Kartoteka_Zrus);
   } else {
     ZrusButton_NastaveniPrehledu(Act_Kartoteka_Nastaveni);
+    ZrusButton_NastaveniFiltru(Act_Kartoteka_Filtr);
     ZrusButton_ChangeItem(Act_Kartoteka_Oprava);
     ZrusButton_NewItem(Act_Kartoteka_Novy);
     ZrusButton_DeleteItem(Act_Kartoteka_Zrus);

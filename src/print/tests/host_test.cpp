@@ -12,9 +12,13 @@
 #include "testing/plny_disk.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
@@ -218,6 +222,105 @@ TEST_F(HostSuite, DesignerSaveOverwritesInPlaceAndSaveAsMakesANewTemplate) {
   QUuid nic;
   EXPECT_FALSE(host->DesignReport(OperaceNovy, true, nic));
   EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 2);
+}
+
+TEST_F(HostSuite, DesignerSelectsAllGroupsFindsReplacesAndStylesAndTheSavedTemplateKeepsThem) {
+  TSablona vzor = nactiSablonu(sablona());
+  TObjekt lekar = vzor.stranky[0].pasy[0].objekty[0];
+  lekar.y = 8;
+  lekar.obsah = QStringLiteral("Lékař: [Lekar]");
+  vzor.stranky[0].pasy[0].objekty << lekar;
+  QUuid id;
+  ASSERT_TRUE(UlozTiskovouSablonu(db(), OperaceNovy, id, QStringLiteral("DESK12_TiskDekursu"), QStringLiteral("Můj dekurs"),
+                                  QStringLiteral("novakova"), QDate(2026, 1, 1), ulozSablonu(vzor)));
+  NactiTiskoveSablony();
+  vystupSestavy().navrhar = vystup.navrhar;
+  poOtevreni<THX_F_FastRep03>(HX_F_FastRep03, [this](THX_F_FastRep03 *n) {
+    const auto akce = [n](const char *nazev) {
+      QAction *a = n->findChild<QAction *>(QLatin1String(nazev));
+      EXPECT_NE(a, nullptr) << nazev;
+      return a ? a : new QAction(n);
+    };
+    QStringList menu;
+    for (QAction *a : n->MainMenu->actions()[1]->menu()->actions())
+      if (!a->isSeparator())
+        menu << a->text();
+    EXPECT_EQ(menu, QStringList({"Zpět", "Znovu", "Vyjmout", "Kopírovat", "Vložit", "Smazat", "Smazat stránku", "Vybrat vše",
+                                 "Seskupit", "Zrušit seskupení", "Upravit...", "Najít...", "Nahradit...", "Najít další",
+                                 "Do popředí", "Do pozadí"}));
+    // Read afresh each time: every change makes a new design.
+    const auto ob = [n](int i) { return n->Navrh.stranky[0].pasy[0].objekty[i]; };
+    akce("Act_VybratVse")->trigger();
+    EXPECT_EQ(n->Vybrane.size(), 2);
+    snimek(n);
+    akce("Act_Seskupit")->trigger();
+    EXPECT_FALSE(ob(0).skupina.isEmpty());
+    EXPECT_EQ(ob(0).skupina, ob(1).skupina);
+    n->Vyber(0, 0, 1);
+    EXPECT_EQ(n->Vybrane.size(), 2) << "a member brings its group";
+    akce("Act_Rozdelit")->trigger();
+    EXPECT_TRUE(ob(1).skupina.isEmpty());
+    n->Vyber(0, 0, 1);
+    EXPECT_EQ(n->Vybrane.size(), 1);
+    akce("Act_VybratVse")->trigger();
+    akce("Act_Seskupit")->trigger();
+
+    n->zadejText = [](const QString &, QString &text, bool) {
+      text = QStringLiteral("lékař");
+      return true;
+    };
+    n->Vyber(0, -1, -1);
+    akce("Act_Najit")->trigger();
+    EXPECT_EQ(n->VybranyObjekt, 1) << "found regardless of case";
+    akce("Act_NajitDalsi")->trigger();
+    EXPECT_EQ(texty(QStringLiteral("Hledání textu")), QStringList{QStringLiteral("Text „lékař“ nebyl nalezen.")});
+    n->zadejNahrazeni = [](QString &co, QString &cim) {
+      co = QStringLiteral("IČ");
+      cim = QStringLiteral("IČO");
+      return true;
+    };
+    akce("Act_Nahradit")->trigger();
+    EXPECT_EQ(ob(0).obsah, QStringLiteral("[Organizace_Nazev], IČO [Organizace_IC]"));
+
+    // A style made in the styles dialog and applied to the selected group.
+    n->Vyber(0, 0, 0);
+    auto *t = new QTimer(n);
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t] {
+      QWidget *d = QApplication::activeModalWidget();
+      if (!d || d->objectName() != QLatin1String("HX_F_FastRep03_Styly"))
+        return;
+      t->stop();
+      d->findChild<QPushButton *>(QStringLiteral("B_Pridat"))->click();
+      auto *tw = d->findChild<QTableWidget *>(QStringLiteral("TW_Styly"));
+      tw->item(0, 0)->setText(QStringLiteral("Nadpis"));
+      tw->item(0, 2)->setText(QStringLiteral("14"));
+      tw->item(0, 3)->setText(QStringLiteral("ano"));
+      tw->setCurrentCell(0, 0);
+      snimek(d, false);
+      d->findChild<QPushButton *>(QStringLiteral("B_Pouzit"))->click();
+      d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+    });
+    t->start();
+    akce("Act_Styly")->trigger();
+    EXPECT_EQ(ob(1).styl, QStringLiteral("Nadpis"));
+    EXPECT_TRUE(ob(1).tucne);
+    EXPECT_EQ(ob(1).velikost, 14);
+    poOtevreni<THX_F_FastRep02>(HX_F_FastRep02, [](THX_F_FastRep02 *d) { d->B_Ulozit->click(); });
+    n->Act_Ulozit->trigger();
+  });
+  ASSERT_TRUE(host->DesignReport(OperaceOprava, false, id));
+  const TSablona t = nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray());
+  ASSERT_EQ(t.styly.size(), 1);
+  EXPECT_EQ(t.styly[0].nazev, QStringLiteral("Nadpis"));
+  EXPECT_TRUE(t.styly[0].tucne);
+  ASSERT_EQ(t.stranky[0].pasy[0].objekty.size(), 2);
+  for (const TObjekt &o : t.stranky[0].pasy[0].objekty) {
+    EXPECT_EQ(o.styl, QStringLiteral("Nadpis"));
+    EXPECT_EQ(o.velikost, 14);
+    EXPECT_FALSE(o.skupina.isEmpty());
+  }
+  EXPECT_EQ(t.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Organizace_Nazev], IČO [Organizace_IC]"));
 }
 
 TEST_F(HostSuite, DesignerSaveTakesThePropertyStillBeingTyped) {

@@ -228,6 +228,52 @@ TEST_F(OknaSuite, CodebookWindowFiltersDeletesExportsAndImports) {
   HX_F_SABLONY01->Zavri();
 }
 
+TEST_F(OknaSuite, AsAModalWindowTheCodebookAsksTheRightAndLoadsOnlyOnceShown) {
+  vlozSablonu(db(), kDekurs, QStringLiteral("Dekurs pro kardiologii"));
+  for (const bool pravo : {true, false}) {
+    SCOPED_TRACE(pravo ? "with the view right" : "without it");
+    zpravy.clear();
+    dmopr->nekontrolovat = pravo;
+    dmopr->prvni_spusteni = true;
+    Vytvor_HX_F_SABLONY01();
+    THX_F_SABLONY01 *w = HX_F_SABLONY01;
+    ASSERT_NE(w, nullptr);
+    // What the list holds when the window shows, seen before the window's own show handling.
+    struct PriZobrazeni : QObject {
+      THX_F_SABLONY01 *okno;
+      int radku = -1;
+      bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Show && radku < 0)
+          radku = okno->G_Sablony->rowCount();
+        return false;
+      }
+    } priZobrazeni;
+    priZobrazeni.okno = w;
+    w->installEventFilter(&priZobrazeni);
+    int radkuPoNacteni = -1;
+    if (pravo)
+      poOtevreni<THX_F_SABLONY01>(HX_F_SABLONY01, [&](THX_F_SABLONY01 *o) {
+        EXPECT_TRUE(QTest::qWaitFor([o] { return o->G_Sablony->rowCount() > 0; }));
+        radkuPoNacteni = o->G_Sablony->rowCount();
+        snimek(o);
+        EXPECT_TRUE(o->JeModalni());
+        o->Zavri();
+      });
+    w->ZobrazCiselnikModalne();
+    w->removeEventFilter(&priZobrazeni);
+    EXPECT_EQ(priZobrazeni.radku, 0) << "nothing is read before the window shows";
+    if (pravo) {
+      EXPECT_EQ(radkuPoNacteni, 1);
+      EXPECT_TRUE(texty(QStringLiteral("Číselník tiskových šablon")).isEmpty());
+    } else {
+      EXPECT_EQ(texty(QStringLiteral("Číselník tiskových šablon")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+    }
+    hx::session::zpracujUdalosti();
+    Uvolni_HX_F_SABLONY01();
+  }
+  dmopr->nekontrolovat = true;
+}
+
 TEST_F(OknaSuite, PrintSettingsDialogStoresDefaultsAndChecksThePrinter) {
   NactiTiskoveSablony();
   // No stored parameters: no preview, one copy, the default printer, no printer chosen.

@@ -11,6 +11,7 @@
 #include "print/okna_tisku.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/tests/form_state_fixture.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 
@@ -47,6 +48,16 @@ template <class Okno> void poOtevreni(Okno *&okno, std::function<void(Okno *)> k
     krok(okno);
   });
   t->start();
+}
+
+/// HX_SNIMEK_OKEN=<folder>: the window at the nurse's screen size, pictured to look at its layout.
+inline void snimek(QWidget *okno, bool naObrazovku = true) {
+  if (qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+    return;
+  if (naObrazovku)
+    okno->window()->resize(1366, 768);
+  QCoreApplication::processEvents();
+  hx::ui::testing::snimekOkna(okno);
 }
 
 /// What the print system was asked to do.

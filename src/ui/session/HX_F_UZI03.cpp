@@ -350,7 +350,7 @@ void THX_F_UZI03::vytvorStranky() {
     };
     skupina(QStringLiteral("Výchozí možnosti (obsah) tisku anamnéz"),
             {{"CB_AnamTiskPodpisu", "Podpis", &M::AnamTiskPodpisu},
-             {"CB_AnamTiskZobrazeniNahledu", "Před tiskem anamézy zobrazit náhled", &M::AnamTiskZobNah}});
+             {"CB_AnamTiskZobrazeniNahledu", "Před tiskem anamnézy zobrazit náhled", &M::AnamTiskZobNah}});
     skupina(QStringLiteral("Výchozí možnosti (obsah) tisku dekursů"),
             {{"CB_DekTiskAnamnez", "Anamnéza", &M::DekTiskAnamnez},
              {"CB_DekTiskZadanek", "Žádanky", &M::DekTiskZadanek},
@@ -442,13 +442,13 @@ void THX_F_UZI03::vytvorStranky() {
     E_DigitalniPodpisSerioveCisloCertifikatu =
         certifikat("E_DigitalniPodpisSerioveCisloCertifikatu", QStringLiteral("Sériové číslo kvalifikovaného certifikátu:"),
                    QStringLiteral("Kvalifikovaný certifikát (podpis eReceptů, zdrav. dokumentace)"), Act_QCertInfo, "Act_QCertInfo",
-                   QStringLiteral("Informace o kvalifokovaném certifikátu"), {});
+                   QStringLiteral("Informace o kvalifikovaném certifikátu"), {});
     volby(s, l, {{"CB_DigitalniPodpis_ICA_PKSC11", "Certifikát ICA na tokenu/čipové kartě", &M::DigPodICAPKCS11}});
     const QString poznamka = QStringLiteral("(není-li uvedeno, bude používán kvalifikovaný certifikát)");
     E_SerioveCisloCertifikatu_PortalZP_VZP =
         certifikat("E_SerioveCisloCertifikatu_PortalZP_VZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portal ZP (VZP):"),
                    QStringLiteral("komerční certifikát (přístup k VZP Point)"), Akt_KCertInfo_VZP, "Akt_KCertInfo_VZP",
-                   QStringLiteral("Informace o komečním certifikátu používaném pro portál VZP"), poznamka);
+                   QStringLiteral("Informace o komerčním certifikátu používaném pro portál VZP"), poznamka);
     E_SerioveCisloCertifikatu_PortalZP_OstZP = certifikat(
         "E_SerioveCisloCertifikatu_PortalZP_OstZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portal ZP (Ost. ZP):"),
         QStringLiteral("komerční certifikát (přístup k portálům ZP)"), Act_KCertInfo_OstZP, "Act_KCertInfo_OstZP",

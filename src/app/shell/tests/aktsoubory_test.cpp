@@ -141,7 +141,7 @@ TEST_F(RegistrCiselniku, PreparedFilesAreOfferedAfterLoginWhenNewerAndSwitchedOn
   dm.Akt_Parametry->Rec_Parametry.aktCisVZP.VYK = true;
 
   akt.NabidniAktualizaciCiselniku();
-  ASSERT_EQ(zpravy.titulky(), QStringList({"Aktualizace číselíků"}));
+  ASSERT_EQ(zpravy.titulky(), QStringList({"Aktualizace číselníků"}));
   EXPECT_EQ(zpravy.zpravy[0].text, "V aktualizační složce jsou připraveny nové verze číselníků.\n\n"
                                    "Přejete si provést aktualizaci číselníků?");
   EXPECT_EQ(predano, QStringList({s}));
@@ -174,7 +174,7 @@ TEST_F(RegistrCiselniku, CodebooksFromTheServerAreCheckedAndPlaced) {
   HX_F_StazeniAktualizace->StazeniAktualizace(false, server.url(), nicNoveho, {});
   Uvolni_HX_F_StazeniAktualizace();
   EXPECT_FALSE(nicNoveho);
-  ASSERT_EQ(zpravy.titulky(), QStringList({"Nové verze číselníků", "Aktualizace číselíků"}));
+  ASSERT_EQ(zpravy.titulky(), QStringList({"Nové verze číselníků", "Aktualizace číselníků"}));
   EXPECT_EQ(zpravy.zpravy[0].text, "K dispozici jsou nové verze číselníků.\n\nPro import rozdílových souborů číselníků "
                                    "budete potřebovat příslušná oprávnění!Přejete si je stáhnout?");
   const QString s = kontext.slozkaAktualizace();
@@ -259,7 +259,7 @@ TEST_F(RegistrCiselniku, FolderCodebooksNeedTheFoldersSignedList) {
   HX_F_KopieAktualizace->KopieAktualizace(zdroj, nicNoveho, {});
   Uvolni_HX_F_KopieAktualizace();
   EXPECT_TRUE(zpravy.obsahuje("CisVZP_VYKONY18.xml")) << "a file the list does not name is left out, and said so";
-  EXPECT_TRUE(zpravy.titulky().contains("Aktualizace číselíků"));
+  EXPECT_TRUE(zpravy.titulky().contains("Aktualizace číselníků"));
   const QString s = kontext.slozkaAktualizace();
   EXPECT_EQ(precti(s + "CisVZP_DPECE3.xml"), "<dpece/>");
   EXPECT_EQ(precti(s + "CisVZP_VYKONY17.xml"), "<vykony/>");

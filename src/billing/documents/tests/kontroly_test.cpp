@@ -469,7 +469,7 @@ TEST_F(KontrolySuite, KazdaChybaRadkuMaSvouZpravu) {
          r.jmeno = QStringLiteral("Eva");
          return KontrolaPrijmeni80(r);
        },
-       "Přijmení pojištěnce musí být vyplněné!"},
+       "Příjmení pojištěnce musí být vyplněné!"},
       {"80 first name",
        [&] {
          TRec_PojVykony80 r{};

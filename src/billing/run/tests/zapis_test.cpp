@@ -12,6 +12,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
+#include <functional>
+
 using namespace hx::billing;
 
 namespace {
@@ -300,4 +302,162 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
       EXPECT_EQ(stream.data().size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
     }
   }
+}
+
+namespace {
+
+/// The document records of a batch under the release: its file without the batch header line.
+QByteArray zaznamyDavky(const QSqlDatabase &db, const TKontextZaznamu &k, TDatoveRozhrani dr, qint32 davka) {
+  TRec_PojDavky b;
+  b.rok = 2024;
+  b.davka = davka;
+  b.kodpoj = "111";
+  b.deldav = 10000;
+  THX_F_VYUC04_Nastaveni n;
+  n.ExportovaneDavky = {b};
+  n.TypVystupuSouboru = VystupSouboruStream;
+  QBuffer stream;
+  stream.open(QIODevice::WriteOnly);
+  TZapisDavek z(db, k, dr);
+  if (!z.ExportDavek(n, &stream))
+    return "(nezapsáno)";
+  const QByteArray s = stream.data();
+  return s.mid(s.indexOf("\r\n") + 2);
+}
+
+} // namespace
+
+// Every document kind the batch file has, each under the older and the newer release, against its records
+// composed by hand from the layouts (the batch header and kinds 01, 03 and 80 are the first test's).
+TEST_F(ZapisDavek, EveryDocumentKindIsWrittenByteForByteUnderBothReleases) {
+  for (const char *s : {"delete from PojDoklady", "delete from PojDoklady12", "delete from PojDoklady14",
+                        "delete from PojDoklady34", "delete from PojDoklady36", "delete from PojVykony36",
+                        "delete from PojVykony05"})
+    sql(s);
+  const char *hlava = "insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, "
+                      "icpZad, odbZad, stredZad, datZad, maxDat, druhPojisteni, davka, porDav) values ";
+  const auto doklad = [&](const char *hodnoty) { sql((QByteArray(hlava) + hodnoty).constData()); };
+  // Dental care and its drugs, in one batch.
+  doklad("('00000000-0000-0000-0000-000000002001', 2024, 3, 2001, 2001, '01s', '12345678', '001', '123456', '111', "
+         "'7103150005', null, null, null, null, '2024-03-15', '1', 501, 1)");
+  sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 2001, 'H', null, 'K021')");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, kva, zub, porCis) values "
+      "(gen_random_uuid(), 2024, 2001, '2024-03-15', '09513', 1, '001', 50, 0, '1', '6', 1)");
+  doklad("(gen_random_uuid(), 2024, 3, 2002, 2001, '03s', '12345678', '001', '123456', '111', '7103150005', null, null, "
+         "null, null, '2024-03-15', '1', 501, 2)");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, kva, zub, porCis) values "
+      "(gen_random_uuid(), 2024, 2002, 2001, '2024-03-15', '1', '0012345', 1, 30, '2', '4', 1)");
+  // Care of patients of the insurers' contracts: the compensation on the second line only.
+  doklad("(gen_random_uuid(), 2024, 3, 3001, 3001, '05', '12345678', '001', '123456', '111', null, null, null, null, "
+         "null, '2024-03-15', '1', 502, 1)");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, pma, porCis) values "
+      "('00000000-0000-0000-0000-000000003011', 2024, 3001, '2024-03-15', '09543', 1, 10, 0, 1), "
+      "('00000000-0000-0000-0000-000000003012', 2024, 3001, '2024-03-15', '09544', 1, 12, 0, 2)");
+  sql("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (gen_random_uuid(), 2024, 3001, "
+      "'00000000-0000-0000-0000-000000003011', '8001011234'), (gen_random_uuid(), 2024, 3001, "
+      "'00000000-0000-0000-0000-000000003012', '8002021234')");
+  sql("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (gen_random_uuid(), 2024, 3001, 'V', "
+      "'00000000-0000-0000-0000-000000003012', 'K1')");
+  // A referral voucher.
+  doklad("(gen_random_uuid(), 2024, 3, 4001, 4001, '06', '12345678', '001', '123456', '111', '7103150005', '87654321', "
+         "'002', '654321', '2024-03-14', '2024-03-15', '1', 503, 1)");
+  sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 4001, 'H', null, 'J069')");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, pma, porCis) values "
+      "(gen_random_uuid(), 2024, 4001, '2024-03-15', '09511', 1, 30, 0, 1)");
+  // Glasses, with one aid.
+  doklad("('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', null, '111', "
+         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 504, 1)");
+  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
+  // A phoniatric aid: its indication group in the header, one aid line.
+  doklad("('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', null, '111', "
+         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 505, 1)");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
+      "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
+  sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
+      "'00000000-0000-0000-0000-000000000141')");
+  // A transport.
+  doklad("('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', null, '111', "
+         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 506, 1)");
+  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
+      "'2024-03-15 09:00', 0, 0)");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
+  // A doctor's trip.
+  doklad("('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', null, '111', "
+         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 507, 1)");
+  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000036', 'A1')");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
+  sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
+      "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
+  for (const qint32 davka : {501, 502, 503, 504, 505, 506, 507})
+    sql(QStringLiteral("insert into PojDavky (rok, mesic, davka, charakter, typ, kodpoj, icz, pocet, body, katb, pma, "
+                       "zum, pau, sazbod, druhpoj, deldav) values (2024, 3, %1, 'P', '98', '111', '12345000', 1, 0, 0, "
+                       "0, 0, 0, 1, '1', 10000)")
+            .arg(davka)
+            .toUtf8()
+            .constData());
+
+  const QByteArray e = "\r\n";
+  const QByteArray nic5 = L("", 5), nic30 = L("", 30);
+  // The older release's layouts, then the newer one's where the release changes them.
+  const auto dental = [&](bool nove) {
+    return "A" + R("2001", 7) + "0" "0" + R("1", 3) + "111" "1" "12345678" "123456" "001" "7103150005" + L("K021", 5) +
+           " " + L("", 8) + R("0", 7) + L("", 10) + R("0.00", 10) + R("50", 7) + " " + e +
+           "V" "15032024" "09513" "1" "001" + nic5 + R("50", nove ? 7 : 5) + "1" "6" " " " " " " + e +
+           "Z" + R("2002", 7) + "0" "0" + R("2", 3) + "12345678" "123456" "001" "7103150005" + nic5 + L("", 10) +
+           R("30.00", 11) + " " + e +
+           "L" "15032024" "1" " " "0012345" + R("1.000", 11) + R("30.00", 10) + "2" "4" " " " " " " + e;
+  };
+  const auto smluvni = [&](bool) {
+    return "P" + R("3001", 7) + "111" "12345678" "123456" "001" + R("0.00", 10) + R("22", 7) + R("1", 3) + " " + e +
+           "V" "15032024" "8001011234" "09543" + nic5 + " " + e + "V" "15032024" "8002021234" "09544" + nic5 + " " + e +
+           "N" "8002021234" "A" " " + e;
+  };
+  const auto poukaz = [&](bool) {
+    return "E" + R("4001", 7) + "0" "0" + R("1", 3) + "111" "1" "12345678" "123456" "001" "7103150005" + L("J069", 5) +
+           " " "87654321" + R("0", 7) + "14032024" + R("0.00", 10) + R("30", 7) + "002" "654321" " " + e +
+           "V" "15032024" "09511" "1" " " + e;
+  };
+  const auto bryle = [&](bool) {
+    return "B" + R("1", 3) + "7103150005" "15032024" "12345678" "R" "1" " " + nic5 + " " + L("", 8) + e +
+           "M" "0012345" + R("250.00", 7) + " " + e;
+  };
+  const auto foniatrie = [&](bool nove) {
+    const QByteArray f = "F" + R("1", 3) + "7103150005" "15032024" "12345678" "R";
+    return (nove ? f + " " " " "0000001" + nic5 + L("", 8) + " " "15032024" + L("", 36) + L("", 36)
+                 : f + "1" " " "0000001" + nic5 + " ") +
+           e + "M" "0012345" + R("250.00", nove ? 10 : 8) + " " + (nove ? " " : "") + e;
+  };
+  const auto doprava = [&](bool) {
+    // The same bytes in both releases: the newer layout's patient flag takes the place of the record's type.
+    return "T" + R("1500", 7) + "0" "0" + R("1", 3) + "111" "1" "12345678" + L("", 6) + L("", 3) + "7103150005" + nic5 +
+           " " "12345678" + R("0", 7) + R("0.00", 10) + R("10", 7) + "1A23456" "15032024" "0800" "0900" + L("", 8) +
+           "0" + nic30 + nic30 + nic5 + L("", 8) + "0" + nic30 + nic30 + nic5 + " " " " + e +
+           "V" "98001" + R("1", 4) + R("10", 5) + " " + e;
+  };
+  const auto cesta = [&](bool nove) {
+    return "J" + R("1600", 7) + "111" "12345678" + L("", 6) + "001" + R("0.00", 10) + R("0", 7) + R("1", 3) + "A1" " " +
+           "12345678" + R("0.00", 9) + e +
+           "V" "15032024" "7103150005" + R("12", 4) + L("", nove ? 1 : 2) + L("", 8) + "0" + nic30 + nic30 + nic5 +
+           L("", 8) + "0" + nic30 + nic30 + nic5 + " " "111" + e;
+  };
+  const struct {
+    const char *druh;
+    qint32 davka;
+    std::function<QByteArray(bool)> ocekavano;
+  } pripady[] = {{"01s, 03s", 501, dental}, {"05", 502, smluvni}, {"06", 503, poukaz}, {"12", 504, bryle},
+                 {"14", 505, foniatrie},    {"34", 506, doprava},  {"36", 507, cesta}};
+  for (const auto &p : pripady)
+    for (const bool nove : {false, true}) {
+      const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
+      EXPECT_EQ(zaznamyDavky(db(), kontext(), dr, p.davka), p.ocekavano(nove)) << p.druh << ", release " << int(dr);
+    }
 }

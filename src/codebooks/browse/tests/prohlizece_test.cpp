@@ -9,6 +9,10 @@
 
 #include "prohlizec_fixture.h"
 
+#include "core/data/parametry_formularu.h"
+#include "ui/infra/tests/ui_fixture.h"
+
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -195,6 +199,79 @@ TEST_F(Prohlizece, APickCancelledWithEscLeavesTheFieldAndAReadOnlyFieldTakesNoCo
   pole.setReadOnly(true);
   EXPECT_TRUE(c::VyberKodCisMKN_ComboEdit(&pole)) << "chosen, though the field does not take it";
   EXPECT_EQ(pole.text(), "J");
+}
+
+TEST_F(Prohlizece, ADiagnosisPickerOpenedOnAThreeCharacterCodeCompletesItAndKeepsTheCompletionSelected) {
+  zapis({"", "CisVZP_Diagnozy", "naz", false}, "J069", "Akutní infekce");
+  zapis({"", "CisVZP_Diagnozy", "naz", false}, "J40", "Bronchitida");
+  // Remembered order by name: the picker turns to the code order for the text.
+  TRec_Params p{QStringLiteral("HX_F_MKN01"), QStringLiteral("trideni"), QStringLiteral("2")};
+  UlozParametr(p);
+  QString text, vybrane, fokus;
+  QTimer::singleShot(0, [&] {
+    pockej([] { return QApplication::activeModalWidget() != nullptr; });
+    auto *okno = QApplication::activeModalWidget()->findChild<TProhlizecCiselniku *>();
+    pockej([okno] { return okno->Radky().pocet() > 0 && okno->E_VyberKod->text().size() > 3; });
+    hx::session::zpracujUdalosti();
+    text = okno->E_VyberKod->text();
+    vybrane = okno->E_VyberKod->selectedText();
+    fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    hx::ui::testing::snimekOkna(okno);
+    QTest::keyClick(okno->E_VyberKod, Qt::Key_Return);
+  });
+  QLineEdit pole;
+  pole.setText("J06");
+  EXPECT_TRUE(c::VyberKodCisMKN_ComboEdit(&pole));
+  EXPECT_EQ(text, "J069");
+  EXPECT_EQ(vybrane, "9") << "the completed part stays selected, so typing on replaces it";
+  EXPECT_EQ(fokus, "E_VyberKod");
+  EXPECT_EQ(pole.text(), "J069") << "Enter returns the completed row";
+  TRec_Params po{QStringLiteral("HX_F_MKN01"), QStringLiteral("trideni"), {}};
+  ASSERT_TRUE(NactiParametr(po));
+  EXPECT_EQ(po.paramValue, "1") << "the code order stays";
+}
+
+// Each drug list opens from the structure its Part gives; below the structure of the rating functions it lists
+// without them. The insurer's positive list is a table of that later structure and asks for it.
+TEST_F(Prohlizece, EachDrugListIsGatedAtItsOwnStructureAndListsWithoutRatingsBelowTheRatingFunctions) {
+  const struct {
+    const char *okno;
+    const char *titulek;
+    const char *brana;
+    const char *podBranou;
+  } pripady[] = {
+      {"HX_F_HVL01", "Číselník hromadně vyráběných léčivých přípravků", "1.43.1.845", "1.43.1.844"},
+      {"HX_F_NLEKY01", "Číselník nemocničních léčivých přípravků", "1.43.1.845", "1.43.1.844"},
+      {"HX_F_SLP01", "Číselník hrazených i nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "1.40.1.820",
+       "1.40.1.819"},
+      {"HX_F_SHLP01", "Číselník hrazených léčivých přípravků a potravin pro zvláštní lékařské účely", "1.40.1.820",
+       "1.40.1.819"},
+      {"HX_F_AMBULEKY01", "Pozitivní list VZP", "1.60.2.933", "1.60.2.932"},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.okno);
+    zpravy.clear();
+    dm.DatabaseVersionInt = VerzeNaCislo(QString::fromLatin1(p.podBranou));
+    const QPointer<TProhlizecCiselniku> zavrene = zMenu(QString::fromLatin1(p.okno));
+    hx::session::zpracujUdalosti();
+    EXPECT_TRUE(!zavrene || !zavrene->isVisible()) << "the window closes";
+    const QString titulek = QString::fromUtf8(p.titulek);
+    ASSERT_EQ(texty(titulek).size(), 1);
+    EXPECT_EQ(texty(titulek).first(), QStringLiteral("Minimální požadovaná verze databázové struktury pro %1 je %2.\n\n"
+                                                     "Před prohlížením číselníku je nezbytné provést aktualizaci "
+                                                     "databázové struktury!")
+                                          .arg(titulek, QString::fromLatin1(p.brana)));
+    dm.DatabaseVersionInt = VerzeNaCislo(QString::fromLatin1(p.brana));
+    TProhlizecCiselniku *s = zMenu(QString::fromLatin1(p.okno));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(pockej([s] { return !s->PosledniDotaz().isEmpty(); }));
+    if (QByteArrayView(p.brana) != "1.60.2.933") {
+      EXPECT_FALSE(s->PosledniDotaz().contains("GetHodnoceniPL")) << s->PosledniDotaz().toStdString();
+    }
+    s->Zavri();
+    hx::session::zpracujUdalosti();
+  }
+  dm.DatabaseVersionInt = VerzeNaCislo(QStringLiteral("1.92.2.1226"));
 }
 
 TEST_F(Prohlizece, DrugListsRateTheirRowsByBothPositiveListsAndSelectByATC) {

@@ -4,8 +4,15 @@
 #include "codebooks/import/HX_U_AKTKODY02.h"
 #include "codebooks/import/hodnoty_kodu.h"
 #include "okna_fixture.h"
+#include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "codebooks/prices/sluzby_cen.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -185,6 +192,57 @@ TEST_F(HodnotyKodu, DialogChecksInOrder) {
   dmopr->nekontrolovat = false;
   EXPECT_FALSE(d.ZadaniAktualizaceKodu(n));
   EXPECT_EQ(chybyPrav, QStringList{"Aktualizace hodnot kódů: K této operaci nemáte oprávnění."});
+}
+
+// The buttons of the five code lists append what the codebooks' pickers return; the doctors' list is the real one.
+TEST_F(HodnotyKodu, EachCodeListsButtonAppendsTheCodePickedFromItsCodebook) {
+  hx::data::spust(db(), QStringLiteral("delete from CisLekari"));
+  hx::data::spust(db(), QStringLiteral("insert into CisLekari (kod_icl, kod_icz, datz, datu, naz) values ('32000001', "
+                                       "'32000001', '2000-01-01', '9999-12-31', 'MUDr. Vybraný')"));
+  hx::ceny::SluzbyCen &ceny = hx::ceny::sluzbyCen();
+  hx::ciselniky::SluzbyCiselniku &ciselniky = hx::ciselniky::sluzbyCiselniku();
+  const auto puvodniCeny = ceny;
+  const auto puvodniCiselniky = ciselniky;
+  const auto obnov = qScopeGuard([&] {
+    ceny = puvodniCeny;
+    ciselniky = puvodniCiselniky;
+  });
+  ceny.vyberCisPoj = [](TRec_CisPoj &r) {
+    r.kodpoj = QStringLiteral("211");
+    return true;
+  };
+  ciselniky.vyberCisODB = [](TRec_CisODB &r) {
+    r.kod = QStringLiteral("002");
+    return true;
+  };
+  THX_F_AKTKODY01 d;
+  kdyz([&] { return d.isVisible(); },
+       [&] {
+         for (TVkComboEdit *e : {d.E_Pojistovny, d.E_Lekari, d.E_Strediska, d.E_PSymboly, d.E_Odbornosti})
+           EXPECT_TRUE(e->Tlacitko()->isVisible()) << e->objectName().toStdString();
+         d.E_Pojistovny->setText(QStringLiteral("111"));
+         d.E_Pojistovny->StiskniTlacitko();
+         EXPECT_EQ(d.E_Pojistovny->text(), "111,211");
+         d.E_Odbornosti->setText(QStringLiteral("001-"));
+         d.E_Odbornosti->StiskniTlacitko();
+         EXPECT_EQ(d.E_Odbornosti->text(), "001-002") << "no comma after a range's dash";
+         kdyz([] { return HX_F_LEK01 && HX_F_LEK01->isVisible() && HX_F_LEK01->AktualniRadek().count() > 0; },
+              [] { HX_F_LEK01->findChild<QAction *>(QStringLiteral("Act_CisLek_Vyber"))->trigger(); },
+              [] {
+                if (HX_F_LEK01)
+                  HX_F_LEK01->Zavri();
+              });
+         d.E_Lekari->StiskniTlacitko();
+         EXPECT_EQ(d.E_Lekari->text(), "32000001");
+         hx::ui::testing::snimekOkna(&d);
+         d.B_Aktualizovat->click();
+       },
+       [&] { d.Zavri(); });
+  THX_F_AKTKODY02_Nastaveni n;
+  ASSERT_TRUE(d.ZadaniAktualizaceKodu(n));
+  EXPECT_EQ(n.pojistovny, "111,211");
+  EXPECT_EQ(n.lekari, "32000001");
+  EXPECT_EQ(n.odbornosti, "001-002");
 }
 
 TEST_F(HodnotyKodu, EngineWindowReportsTheKeptLines) {

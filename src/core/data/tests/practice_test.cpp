@@ -353,8 +353,9 @@ TEST_F(Praxe, FillersOfTheRemainingRecords) {
 TEST_F(Praxe, EveryRightCodeOfTheProgramIsInTheDatabase) {
   QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select count(*), count(distinct kod) from CisOpravneni");
   ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toInt(), 125);
-  EXPECT_EQ(q.value(1).toInt(), 125);
+  // The codes the upgrade brings, and the right to sign the records of others.
+  EXPECT_EQ(q.value(0).toInt(), 126);
+  EXPECT_EQ(q.value(1).toInt(), 126);
   // The data rights act on their codebooks only with these kinds.
   const std::pair<const char *, int> datova[] = {{"OPRSTRED", 1}, {"OPRICP", 2}, {"OPRODB", 3},
                                                   {"OPRPRAC", 4}, {"OPRORD", 5}, {"OPRPSYM", 6}};
@@ -384,7 +385,7 @@ TEST(TabulkyAKody, KindLookupsTitlesAndLineFeeds) {
   NaplnRegistrCiselniku();
   EXPECT_EQ(ZjistiCisVZP_Zkratka("VYK"), "Výkony");
 
-  EXPECT_EQ(ZjistiNazevTabulky("Users"), "Uživatalé");
+  EXPECT_EQ(ZjistiNazevTabulky("Users"), "Uživatelé");
   EXPECT_EQ(ZjistiNazevTabulky("users"), "");
   EXPECT_EQ(ZjistiNazevTabulky("SMSKomunikace"), ZjistiNazevTabulky("V_SMSKomunikace"));
   EXPECT_EQ(ZjistiNazevTabulky("UsersNastaveni"), ZjistiNazevTabulky("Settings"));

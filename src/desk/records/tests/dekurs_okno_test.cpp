@@ -174,19 +174,48 @@ TEST_F(DekursOkno, ADoctorWritesCorrectsAndSignsANoteAnotherWorkstationIsRefused
   EXPECT_TRUE(s->HX_FR_RichViewPredchozi->GetContentPlainText().contains("Obsah záznamu dekursu se nepodařilo ověřit!"));
 }
 
-TEST_F(DekursOkno, OnlyTheAuthorSignsANote) {
-  const qint32 pac = pacientSKartou(QStringLiteral("Cizí"), QStringLiteral("Jana"), "705101");
-  THX_F_DESK12 *s = stranaSDekursem(pac, "jiny_lekar");
-  ASSERT_NE(s, nullptr);
-  ASSERT_EQ(s->Radky().size(), 1);
-  dmopr->nekontrolovat = false; // a user whose rights are checked, without the right to sign others' records
-  dmopr->prvni_spusteni = true;
-  EXPECT_FALSE(s->PodpisDekursu());
-  ASSERT_EQ(zpravy.size(), 1);
-  EXPECT_TRUE(zpravy.first().contains("jen jeho autor")) << zpravy.first().toStdString();
-  QSqlRecord r;
-  hx::data::prvniRadek(db(), QStringLiteral("select sign from Dekursy where pacId = ?"), {pac}, r);
-  EXPECT_TRUE(r.value(0).isNull());
+TEST_F(DekursOkno, AnotherUsersNoteIsSignedOnlyWithTheRightToSignTheRecordsOfOthers) {
+  // The right is a row of the rights codebook, so that an administrator can put it into a rights group.
+  QSqlRecord pravo;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), QStringLiteral("select typOpr from CisOpravneni where kod = 'ZAZ_PodpisCizich'"), {},
+                                   pravo));
+  EXPECT_EQ(pravo.value(0).toInt(), 0) << "a function right";
+  const struct {
+    bool udeleno;
+    const char *rc;
+  } pripady[] = {{false, "705101"}, {true, "705103"}};
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.udeleno ? "granted" : "not granted");
+    hx::data::spust(db(), QStringLiteral("delete from UsersOpravneni where username = ?"), {uzivatel()});
+    hx::data::spust(db(), QStringLiteral("delete from CisOpravneniSkupin where skupina = 'PODPISY'"));
+    if (p.udeleno) {
+      hx::data::spust(db(), QStringLiteral("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA) values "
+                                           "('PODPISY', 'ZAZ_PodpisCizich', '*', 1, 1)"));
+      hx::data::spust(db(), QStringLiteral("insert into UsersOpravneni (username, skupina) values (?, 'PODPISY')"), {uzivatel()});
+    }
+    const qint32 pac = pacientSKartou(QStringLiteral("Cizí"), QStringLiteral("Jana"), p.rc);
+    THX_F_DESK12 *s = stranaSDekursem(pac, "jiny_lekar");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Radky().size(), 1);
+    dmopr->nekontrolovat = false; // a user whose rights are read from his rights groups
+    dmopr->prvni_spusteni = true;
+    zpravy.clear();
+    odpovedi << QMessageBox::Ok;
+    EXPECT_EQ(s->PodpisDekursu(), p.udeleno);
+    ASSERT_FALSE(zpravy.isEmpty());
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), QStringLiteral("select sign from Dekursy where pacId = ?"), {pac}, r);
+    if (p.udeleno) {
+      EXPECT_TRUE(zpravy.first().startsWith("Digitální podpis záznamu dekursu: Obsah záznamu dekursu bude podepsán"))
+          << zpravy.first().toStdString();
+      EXPECT_FALSE(r.value(0).isNull());
+    } else {
+      EXPECT_EQ(zpravy.size(), 1);
+      EXPECT_TRUE(zpravy.first().contains("jen jeho autor")) << zpravy.first().toStdString();
+      EXPECT_TRUE(r.value(0).isNull());
+    }
+    odpovedi.clear();
+  }
 }
 
 TEST_F(DekursOkno, ANoteSignedElsewhereAfterTheListWasReadIsNotOpenedForCorrection) {

@@ -18,7 +18,12 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/radiogroup.h"
 
+#include "ui/infra/sluzby.h"
+
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -158,6 +163,34 @@ TEST_F(OknaKartoteky, TheMainMenuOpensTheRegisterAndAWorkplaceChangeBringsTheOth
   EXPECT_EQ(HX_F_REG01->AktualniPacient().id, id);
   for (const char *okno : {"HX_F_REG01", "HX_F_REG02", "HX_F_REG03", "HX_F_HISPOJ01", "HX_F_HISREG01"})
     hx::session::KatalogOken::instance().vymaz(QString::fromLatin1(okno));
+}
+
+TEST_F(OknaKartoteky, InFrontTheRegisterLendsTheToolbarsFiveButtonsTheFilterAmongThemAndTakesThemBack) {
+  QMap<QString, QAction *> pujceno;
+  hx::ui::SluzbyShellu &shell = hx::ui::sluzbyShellu();
+  const hx::ui::SluzbyShellu puvodni = shell;
+  const auto obnov = qScopeGuard([&] { shell = puvodni; });
+  shell.nastavButtonNastaveniPrehledu = [&](QAction *a) { pujceno["prehled"] = a; };
+  shell.nastavButtonNastaveniFiltru = [&](QAction *a) { pujceno["filtr"] = a; };
+  shell.nastavButtonChangeItem = [&](QAction *a) { pujceno["zmena"] = a; };
+  shell.nastavButtonNewItem = [&](QAction *a) { pujceno["nova"] = a; };
+  shell.nastavButtonDeleteItem = [&](QAction *a) { pujceno["zruseni"] = a; };
+  QMdiArea plocha;
+  plocha.resize(1300, 700);
+  plocha.show();
+  shell.mdiArea = [&plocha] { return &plocha; };
+  THX_F_REG01 *k = kartoteka();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pujceno.value("filtr") != nullptr; }));
+  EXPECT_EQ(pujceno.value("prehled"), k->Act_Kartoteka_Nastaveni);
+  EXPECT_EQ(pujceno.value("filtr"), k->Act_Kartoteka_Filtr);
+  EXPECT_EQ(pujceno.value("zmena"), k->Act_Kartoteka_Oprava);
+  EXPECT_EQ(pujceno.value("nova"), k->Act_Kartoteka_Novy);
+  EXPECT_EQ(pujceno.value("zruseni"), k->Act_Kartoteka_Zrus);
+  hx::ui::testing::snimekOkna(k);
+  k->Zavri();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pujceno.value("filtr") == nullptr; }));
+  for (const char *b : {"prehled", "zmena", "nova", "zruseni"})
+    EXPECT_EQ(pujceno.value(b), nullptr) << b;
 }
 
 TEST_F(OknaKartoteky, TypingSearchesOnceItPausesAndCompletesOnlyAfterASearchCharacter) {
