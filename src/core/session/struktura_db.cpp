@@ -66,12 +66,10 @@ QString popisDotaz() {
                           "where c.relnamespace = %1 and c.relkind in ('r', 'p', 'v', 'm', 'f', 'c') and a.attnum > 0 "
                           "and not a.attisdropped and %2")
                .arg(verejne, tabulkyMimo);
-  casti << QStringLiteral("select 'práva sloupce ' || c.relname || '.' || a.attname, (select string_agg(case when "
-                          "x.grantee = 0 then 'public' else x.grantee::regrole::text end || '=' || x.privilege_type || "
-                          "case when x.is_grantable then '*' else '' end, ',' order by 1) from aclexplode(a.attacl) x) "
-                          "from pg_attribute a join pg_class c on c.oid = a.attrelid where c.relnamespace = %1 "
-                          "and a.attacl is not null and cardinality(a.attacl) > 0 and a.attnum > 0 and %2")
-               .arg(verejne, tabulkyMimo);
+  casti << QStringLiteral("select 'práva sloupce ' || c.relname || '.' || a.attname, %1 from pg_attribute a "
+                          "join pg_class c on c.oid = a.attrelid where c.relnamespace = %2 and a.attacl is not null "
+                          "and cardinality(a.attacl) > 0 and a.attnum > 0 and %3")
+               .arg(prava("a.attacl", QStringLiteral("a.attacl"), "c.relowner"), verejne, tabulkyMimo);
   // Constraints of tables and of domains: checks, keys, foreign keys, exclusions.
   casti << QStringLiteral("select 'omezení ' || coalesce(c.relname, 'typu ' || t.typname) || '.' || k.conname, "
                           "pg_get_constraintdef(k.oid, true) from pg_constraint k left join pg_class c on c.oid = k.conrelid "
