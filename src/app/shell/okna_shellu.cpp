@@ -22,6 +22,7 @@
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
+#include "desk/prescriptions/okna_erp.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
 #include "patients/register/okna_registru.h"
@@ -99,6 +100,7 @@ void RegistrujOknaModulu() {
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
   hx::desk::zadanky::RegistrujZadanky();
+  hx::desk::predpisy::RegistrujOknaErp();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();
