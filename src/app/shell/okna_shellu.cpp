@@ -23,6 +23,7 @@
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
 #include "desk/prescriptions/okna_erp.h"
+#include "desk/prescriptions/okna_receptu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
 #include "patients/register/okna_registru.h"
@@ -99,8 +100,9 @@ void RegistrujOknaModulu() {
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
+  hx::recepty::RegistrujOknaReceptu();
+  hx::recepty::RegistrujOknaErp();
   hx::desk::zadanky::RegistrujZadanky();
-  hx::desk::predpisy::RegistrujOknaErp();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();

@@ -1,7 +1,7 @@
 #include "desk/prescriptions/okna_erp.h"
 
-namespace hx::desk::predpisy {
+namespace hx::recepty {
 
 void RegistrujOknaErp() {}
 
-} // namespace hx::desk::predpisy
+} // namespace hx::recepty
