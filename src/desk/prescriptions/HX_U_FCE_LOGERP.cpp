@@ -94,9 +94,9 @@ bool THX_LOGERP::ZaznamUdalosti(const TRec_LogErp &rec) {
 
 void VytvorLogErp() {
   UvolniLogErp();
+  // The connection opens with the first message: a session that sends none needs none, and a
+  // connection that fails is tried again with the next message.
   HX_LOGERP = new THX_LOGERP;
-  // A writer whose connection fails now tries again with the first message, and says so then.
-  HX_LOGERP->PripojDB();
   VynulujMezeryLogErp();
 }
 

@@ -305,7 +305,7 @@ TEST_F(ErpLekar, APingWritesTwoRowsWithoutAPrescriptionAndALostLogConnectionLeav
 
   // The log's connection dies with the server: the call still succeeds, its messages are counted as a gap
   // and the next message opens a new connection.
-  ASSERT_TRUE(HX_LOGERP && HX_LOGERP->jePripojeno());
+  ASSERT_TRUE(HX_LOGERP && HX_LOGERP->jePripojeno()) << "the first message opened it";
   QSqlQuery q = hx::data::spust(HX_LOGERP->spojeni(), QStringLiteral("select pg_backend_pid()"));
   ASSERT_TRUE(q.next());
   const QVariant pid = q.value(0);
