@@ -157,6 +157,16 @@ hx::erp::lekar::identifikace_dokladu_type TeRp::Dopln_IdentifikatorPredpisu(cons
   return i;
 }
 
+TRec_LogErp TeRp::radekLogu(const QString &metoda, const QByteArray &obsah) const {
+  TRec_LogErp r;
+  r.recId = Akt_recId;
+  r.metoda = metoda;
+  r.idPodani = Akt_idPodani;
+  r.datumCasPodani = Akt_datumCasPodani;
+  r.obsah = obsah;
+  return r;
+}
+
 void TeRp::predVolanim(const QString &metoda, QByteArray &pozadavek) {
   if (m_klient.prenos().URL.contains(QLatin1String("Lekar"))) {
     NastavUcetLekare();
@@ -172,23 +182,11 @@ void TeRp::predVolanim(const QString &metoda, QByteArray &pozadavek) {
     else
       PodepisSOAPRequestXML(sn, metoda, pozadavek);
   }
-  TRec_LogErp r;
-  r.recId = Akt_recId;
-  r.metoda = metoda;
-  r.idPodani = Akt_idPodani;
-  r.datumCasPodani = Akt_datumCasPodani;
-  r.obsah = pozadavek;
-  ZapisDotazLogErp(r);
+  ZapisDotazLogErp(radekLogu(metoda, pozadavek));
 }
 
 void TeRp::poVolani(const QString &metoda, const QByteArray &odpoved) {
-  TRec_LogErp r;
-  r.recId = Akt_recId;
-  r.metoda = metoda;
-  r.idPodani = Akt_idPodani;
-  r.datumCasPodani = Akt_datumCasPodani;
-  r.obsah = odpoved;
-  ZapisOdpovedLogErp(r);
+  ZapisOdpovedLogErp(radekLogu(metoda, odpoved));
 }
 
 } // namespace hx::recepty

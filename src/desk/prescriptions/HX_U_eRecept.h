@@ -4,6 +4,7 @@
 // the log, and the box of a repository fault.
 #pragma once
 
+#include "core/data/records_prescriptions.h"
 #include "core/types/datetime.h"
 #include "desk/prescriptions/HX_U_ERP_Lekar_202501A.h"
 #include "platform/crypto/certifikat.h"
@@ -76,6 +77,8 @@ public:
 protected:
   void predVolanim(const QString &metoda, QByteArray &pozadavek);
   void poVolani(const QString &metoda, const QByteArray &odpoved);
+  /// Both rows of a call carry what the caller set for it.
+  TRec_LogErp radekLogu(const QString &metoda, const QByteArray &obsah) const;
 
   hx::soap::TSoapKlient m_klient;
   hx::crypto::TCertifikat m_sslCert;

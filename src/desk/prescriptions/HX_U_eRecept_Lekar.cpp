@@ -234,26 +234,23 @@ template <class D, class O> bool TeRp_Lekar::operace(const QString &nazev, const
   return false;
 }
 
-bool TeRp_Lekar::AppPing(const QString &Url, const AppPingDotaz &dotaz, AppPingOdpoved &odpoved) {
-  AppPingDotaz d = dotaz;
+template <class D, class O> bool TeRp_Lekar::ping(const QString &nazev, const QString &Url, const D &dotaz, O &odpoved) {
+  D d = dotaz;
   TDateTime cas;
   QUuid id;
   d.Zprava = Dopln_Zprava_Dotaz(id, cas);
   Akt_recId = QUuid();
   Akt_idPodani = id;
   Akt_datumCasPodani = cas;
-  return operace(QStringLiteral("AppPing"), Url, d, odpoved);
+  return operace(nazev, Url, d, odpoved);
+}
+
+bool TeRp_Lekar::AppPing(const QString &Url, const AppPingDotaz &dotaz, AppPingOdpoved &odpoved) {
+  return ping(QStringLiteral("AppPing"), Url, dotaz, odpoved);
 }
 
 bool TeRp_Lekar::AppPingZEP(const QString &Url, const AppPingZEPDotaz &dotaz, AppPingZEPOdpoved &odpoved) {
-  AppPingZEPDotaz d = dotaz;
-  TDateTime cas;
-  QUuid id;
-  d.Zprava = Dopln_Zprava_Dotaz(id, cas);
-  Akt_recId = QUuid();
-  Akt_idPodani = id;
-  Akt_datumCasPodani = cas;
-  return operace(QStringLiteral("AppPingZEP"), Url, d, odpoved);
+  return ping(QStringLiteral("AppPingZEP"), Url, dotaz, odpoved);
 }
 
 bool TeRp_Lekar::ZalozeniPredpisu(const QString &Url, const ZalozeniPredpisuDotaz &dotaz, ZalozeniPredpisuOdpoved &odpoved) {

@@ -60,6 +60,7 @@ public:
 
 private:
   template <class D, class O> bool operace(const QString &nazev, const QString &Url, const D &dotaz, O &odpoved);
+  template <class D, class O> bool ping(const QString &nazev, const QString &Url, const D &dotaz, O &odpoved);
   hx::erp::lekar::CUERLekar m_rozhrani;
   bool testSpojeni(bool sPodpisem);
 };
