@@ -925,6 +925,14 @@ void THX_F_DESK16_Zadanka::DoplnZadatele(TObsahZadanky &obsah) const {
   }
 }
 
+void THX_F_DESK16_Zadanka::DoplnIdentitu(TObsahZadanky &obsah) const {
+  obsah.NastavText(u"rodCis", PacientKarty().rodCis);
+  obsah.NastavText(u"pacient", JmenoPacienta());
+  obsah.NastavText(u"bydliste", AdresaPrechodna());
+  if (qint32 *s = obsah.Pole<qint32>(u"stari"))
+    *s = StariPacienta();
+}
+
 qint32 THX_F_DESK16_Zadanka::StariPacienta() const {
   const TRec_Kartoteka p = PacientKarty();
   if (p.datNar.isNull())
@@ -1069,6 +1077,7 @@ void THX_F_DESK16_Zadanka::NovaZadanka(const QDomElement &uzel, TUkonceniCallBac
   obsah->NastavText(u"typ", m_typ);
   obsah->NastavText(u"nazev", NazevTypuZadanky(m_typ));
   doplnHlavicku(*obsah, false);
+  VychoziObou(*obsah);
   VychoziNove(*obsah);
   NaplnFormular(*obsah);
   m_obsah = std::move(obsah);
@@ -1092,6 +1101,7 @@ void THX_F_DESK16_Zadanka::NovaZadankaKopie(const TRec_Zadanky &zadanka, const Q
   TypOperace = OperaceNovy;
   NastavRezim();
   doplnHlavicku(*obsah, true);
+  VychoziObou(*obsah);
   VychoziKopie(*obsah);
   NaplnFormular(*obsah);
   m_obsah = std::move(obsah);

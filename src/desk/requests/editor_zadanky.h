@@ -200,6 +200,8 @@ protected:
   void Dokonci();
 
   // What a type adds. The defaults run after the common ones of a new request or a copy.
+  /// What a new request and a copy both take anew from the open patient.
+  virtual void VychoziObou(TObsahZadanky &) {}
   virtual void VychoziNove(TObsahZadanky &obsah);
   virtual void VychoziKopie(TObsahZadanky &obsah);
   /// The requester of a new request or a copy: the workplace's provider number with its doctor's specialty and
@@ -237,6 +239,8 @@ protected:
   bool DoplnPojisteni(TObsahZadanky &obsah) const;
   /// The workplace's provider number, and the specialty and cost centre of its doctor when found.
   void DoplnZadatele(TObsahZadanky &obsah) const;
+  /// The birth number, the name, the temporary address and the age, as the laboratory sheets carry them.
+  void DoplnIdentitu(TObsahZadanky &obsah) const;
   /// Whole 365.25-day years of the patient's age today, at least 1; 0 without a date of birth.
   qint32 StariPacienta() const;
   /// The element's diagnoses in order get `VychoziDiagnozy`.

@@ -82,12 +82,7 @@ THX_F_DESK16_RTG::THX_F_DESK16_RTG(QWidget *parent)
   Dokonci();
 }
 
-void THX_F_DESK16_RTG::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_RTG::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_RTG::VychoziObou(TObsahZadanky &obsah) {
   const TRec_Kartoteka p = PacientKarty();
   obsah.NastavText(u"prijmeni", p.prijmeni);
   obsah.NastavText(u"jmeno", p.jmeno);
@@ -193,12 +188,7 @@ THX_F_DESK16_OKBEUC::THX_F_DESK16_OKBEUC(QWidget *parent)
   Dokonci();
 }
 
-void THX_F_DESK16_OKBEUC::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_OKBEUC::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_OKBEUC::VychoziObou(TObsahZadanky &obsah) {
   const TRec_Kartoteka p = PacientKarty();
   obsah.NastavText(u"rodCis", p.rodCis);
   obsah.NastavText(u"prijmeni", p.prijmeni);
@@ -237,18 +227,7 @@ THX_F_DESK16_BAK::THX_F_DESK16_BAK(QWidget *parent)
   Dokonci();
 }
 
-void THX_F_DESK16_BAK::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_BAK::VychoziKopie(TObsahZadanky &obsah) {
-  obsah.NastavText(u"rodCis", PacientKarty().rodCis);
-  obsah.NastavText(u"pacient", JmenoPacienta());
-  obsah.NastavText(u"bydliste", AdresaPrechodna());
-  if (qint32 *s = obsah.Pole<qint32>(u"stari"))
-    *s = StariPacienta();
-}
+void THX_F_DESK16_BAK::VychoziObou(TObsahZadanky &obsah) { DoplnIdentitu(obsah); }
 
 THX_F_DESK16_BAK1::THX_F_DESK16_BAK1(QWidget *parent)
     : THX_F_DESK16_Zadanka(QStringLiteral("DESK16_BAK1"), QStringLiteral("Žádanka o bakteriologické vyšetření (Nem.ČB)"),
@@ -341,12 +320,4 @@ THX_F_DESK16_HIS::THX_F_DESK16_HIS(QWidget *parent)
   Dokonci();
 }
 
-void THX_F_DESK16_HIS::VychoziNove(TObsahZadanky &obsah) { VychoziKopie(obsah); }
-
-void THX_F_DESK16_HIS::VychoziKopie(TObsahZadanky &obsah) {
-  obsah.NastavText(u"rodCis", PacientKarty().rodCis);
-  obsah.NastavText(u"pacient", JmenoPacienta());
-  obsah.NastavText(u"bydliste", AdresaPrechodna());
-  if (qint32 *s = obsah.Pole<qint32>(u"stari"))
-    *s = StariPacienta();
-}
+void THX_F_DESK16_HIS::VychoziObou(TObsahZadanky &obsah) { DoplnIdentitu(obsah); }

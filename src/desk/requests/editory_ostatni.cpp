@@ -139,12 +139,7 @@ THX_F_DESK16_TRANS::THX_F_DESK16_TRANS(QWidget *parent)
   Dokonci();
 }
 
-void THX_F_DESK16_TRANS::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_TRANS::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_TRANS::VychoziObou(TObsahZadanky &obsah) {
   if (TDateTime *d = obsah.Pole<TDateTime>(u"den"))
     *d = TDateTime::today();
   const TRec_Kartoteka p = PacientKarty();
@@ -408,12 +403,7 @@ void THX_F_DESK16_ORT::doplnUdajePomucky() {
     m_uhrada.at(i)->setChecked(i == box);
 }
 
-void THX_F_DESK16_ORT::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_ORT::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_ORT::VychoziObou(TObsahZadanky &obsah) {
   obsah.NastavText(u"bydliste", AdresaTrvala());
   const TDateTime *den = obsah.Pole<TDateTime>(u"datZad");
   if (const QString kod = obsah.Text(u"kod"); kod.size() == 5 && den && den->toDate() >= QDate(2006, 7, 1))
@@ -455,12 +445,7 @@ THX_F_DESK16_VYM::THX_F_DESK16_VYM(QWidget *parent)
 
 QWidget *THX_F_DESK16_VYM::PrvniPole() const { return TypOperace == OperaceOprava ? E_DiaText : E_SubjektivniPotize; }
 
-void THX_F_DESK16_VYM::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_VYM::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_VYM::VychoziObou(TObsahZadanky &obsah) {
   const TRec_Kartoteka p = PacientKarty();
   obsah.NastavText(u"rodCis", p.rodCis);
   obsah.NastavText(u"pacient", JmenoPacienta());
@@ -519,12 +504,7 @@ bool THX_F_DESK16_LAZ::eventFilter(QObject *watched, QEvent *event) {
   return THX_F_DESK16_Zadanka::eventFilter(watched, event);
 }
 
-void THX_F_DESK16_LAZ::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_LAZ::VychoziKopie(TObsahZadanky &obsah) { obsah.NastavText(u"bydliste", AdresaPrechodna()); }
+void THX_F_DESK16_LAZ::VychoziObou(TObsahZadanky &obsah) { obsah.NastavText(u"bydliste", AdresaPrechodna()); }
 
 // ----- spectacles voucher -----
 
@@ -655,12 +635,7 @@ void THX_F_DESK16_OPT::NastavPoleProhlaseni() {
       w->setEnabled(box->isChecked());
 }
 
-void THX_F_DESK16_OPT::VychoziNove(TObsahZadanky &obsah) {
-  VychoziKopie(obsah);
-  THX_F_DESK16_Zadanka::VychoziNove(obsah);
-}
-
-void THX_F_DESK16_OPT::VychoziKopie(TObsahZadanky &obsah) {
+void THX_F_DESK16_OPT::VychoziObou(TObsahZadanky &obsah) {
   const TRec_Kartoteka p = PacientKarty();
   obsah.NastavText(u"prijmeni", p.prijmeni);
   obsah.NastavText(u"jmeno", p.jmeno);

@@ -79,24 +79,21 @@ THX_F_DESK16_K::THX_F_DESK16_K(QWidget *parent)
   E_OdeslanAd = Text("E_OdeslanAd", QStringLiteral("Odeslán ad:"), "odeslanAd");
   Skupina(QStringLiteral("Požadováno"), "GB_Pozadovano");
   Zaskrt("CB_KonsVys", QStringLiteral("Konsiliární vyšetření"), "konsVys");
-  Radek({});
-  Zaskrt("CB_Vysetreni", QStringLiteral("Vyšetření"), "vysetreni");
-  Text("E_TextVysetreni", {}, "textVysetreni");
-  KonecRadku();
-  Radek({});
-  Zaskrt("CB_Osetreni", QStringLiteral("Ošetření"), "osetreni");
-  Text("E_TextOsetreni", {}, "textOsetreni");
-  KonecRadku();
+  // Each tick with its own text beside it; the two are independent.
+  const auto sTextem = [this](const char *box, const QString &text, const char *prvek, const char *pole,
+                              const char *prvekPole) {
+    Radek({});
+    Zaskrt(box, text, prvek);
+    Text(pole, {}, prvekPole);
+    KonecRadku();
+  };
+  sTextem("CB_Vysetreni", QStringLiteral("Vyšetření"), "vysetreni", "E_TextVysetreni", "textVysetreni");
+  sTextem("CB_Osetreni", QStringLiteral("Ošetření"), "osetreni", "E_TextOsetreni", "textOsetreni");
   KonecSkupiny();
   Skupina(QStringLiteral("Doporučeno"), "GB_Doporuceno");
-  Radek({});
-  Zaskrt("CB_prevzeti", QStringLiteral("Převzetí do péče"), "prevzeti");
-  Text("E_TextPrevzeti", {}, "textPrevzeti");
-  KonecRadku();
-  Radek({});
-  Zaskrt("CB_Hospitalizace", QStringLiteral("Hospitalizace"), "hospitalizace");
-  Text("E_TextHospitalizace", {}, "textHospitalizace");
-  KonecRadku();
+  sTextem("CB_prevzeti", QStringLiteral("Převzetí do péče"), "prevzeti", "E_TextPrevzeti", "textPrevzeti");
+  sTextem("CB_Hospitalizace", QStringLiteral("Hospitalizace"), "hospitalizace", "E_TextHospitalizace",
+          "textHospitalizace");
   KonecSkupiny();
   Memo("E_Duvod", QStringLiteral("Důvod požadavku (doporučení):"), "duvod", 0, 5);
   Zalozka(QStringLiteral("2. strana"), "TS_2Strana");
@@ -318,6 +315,20 @@ void THX_F_DESK16_Osetrovatelska::Vykony(int pocet) {
   }
 }
 
+void THX_F_DESK16_Osetrovatelska::Schopnosti() {
+  Radek(QStringLiteral("Mobilita pacienta:"));
+  Vylucne({Prepinac("RB_MobilitaPlna", QStringLiteral("Plná"), "mobilitaPlna"),
+           Prepinac("RB_MobilitaOmezena", QStringLiteral("Omezená"), "mobilitaOmezena")});
+  KonecRadku();
+  Text("E_Mobilita", {}, "mobilita");
+  Text("E_SmyslovaOmezeni", QStringLiteral("Smyslová omezení:"), "smyslovaOmezeni");
+  Radek(QStringLiteral("Schopnost základní sebeobsluhy:"));
+  Vylucne({Prepinac("RB_SebeobsluhaPlna", QStringLiteral("Plná"), "sebeobsluhaPlna"),
+           Prepinac("RB_SebeobsluhaOmezena", QStringLiteral("Omezená"), "sebeobsluhaOmezena")});
+  KonecRadku();
+  Text("E_Sebeobsluha", {}, "sebeobsluha");
+}
+
 void THX_F_DESK16_Osetrovatelska::VychoziZadatel(TObsahZadanky &obsah, bool kopie) const {
   // The patient's own doctor asks for the care, with the requesters codebook's specialty and cost centre.
   const QString icp = KartaPacienta().osLekarICL;
@@ -359,17 +370,7 @@ THX_F_DESK16_OP::THX_F_DESK16_OP(QWidget *parent)
   Cislo("E_CisDok", QStringLiteral("Číslo:"), "cisDok", 0, 9);
   Sloupec();
   auto *adresa = Text("E_AdresaPoskytnuti", QStringLiteral("Adresa poskytnutí:"), "adresaPoskytnuti");
-  Radek(QStringLiteral("Mobilita pacienta:"));
-  Vylucne({Prepinac("RB_MobilitaPlna", QStringLiteral("Plná"), "mobilitaPlna"),
-           Prepinac("RB_MobilitaOmezena", QStringLiteral("Omezená"), "mobilitaOmezena")});
-  KonecRadku();
-  Text("E_Mobilita", {}, "mobilita");
-  Text("E_SmyslovaOmezeni", QStringLiteral("Smyslová omezení:"), "smyslovaOmezeni");
-  Radek(QStringLiteral("Schopnost základní sebeobsluhy:"));
-  Vylucne({Prepinac("RB_SebeobsluhaPlna", QStringLiteral("Plná"), "sebeobsluhaPlna"),
-           Prepinac("RB_SebeobsluhaOmezena", QStringLiteral("Omezená"), "sebeobsluhaOmezena")});
-  KonecRadku();
-  Text("E_Sebeobsluha", {}, "sebeobsluha");
+  Schopnosti();
   Text("E_StupenZavislosti", QStringLiteral("Přiznaný stupeň závislosti:"), "stupenZavislosti");
   Memo("E_Medikace", QStringLiteral("Významné údaje o současné medikaci, včetně aplikace inzulinu a diety:"), "medikace");
   Memo("E_DalsiInformace", QStringLiteral("Další informace (alergie, kontinence, atd...):"), "dalsiInformace");
@@ -431,17 +432,7 @@ THX_F_DESK16_DP::THX_F_DESK16_DP(QWidget *parent)
   Vylucne({Prepinac("RB_VPeciOsSluzbyAno", QStringLiteral("Ano"), "vPeciOsSluzbyAno"),
            Prepinac("RB_VPeciOsSluzbyNe", QStringLiteral("Ne"), "vPeciOsSluzbyNe")});
   KonecRadku();
-  Radek(QStringLiteral("Mobilita pacienta:"));
-  Vylucne({Prepinac("RB_MobilitaPlna", QStringLiteral("Plná"), "mobilitaPlna"),
-           Prepinac("RB_MobilitaOmezena", QStringLiteral("Omezená"), "mobilitaOmezena")});
-  KonecRadku();
-  Text("E_Mobilita", {}, "mobilita");
-  Text("E_SmyslovaOmezeni", QStringLiteral("Smyslová omezení:"), "smyslovaOmezeni");
-  Radek(QStringLiteral("Schopnost základní sebeobsluhy:"));
-  Vylucne({Prepinac("RB_SebeobsluhaPlna", QStringLiteral("Plná"), "sebeobsluhaPlna"),
-           Prepinac("RB_SebeobsluhaOmezena", QStringLiteral("Omezená"), "sebeobsluhaOmezena")});
-  KonecRadku();
-  Text("E_Sebeobsluha", {}, "sebeobsluha");
+  Schopnosti();
   Memo("E_Medikace", QStringLiteral("Významné údaje o současné medikaci, včetně aplikace inzulinu a diety:"), "medikace", 0, 2);
   Memo("E_DalsiInformace", QStringLiteral("Další informace (alergie, kontinence, atd...):"), "dalsiInformace", 0, 2);
   Memo("E_Cil", QStringLiteral("Cíl předepsané péče, kterého má být dosaženo:"), "cil", 0, 2);

@@ -75,8 +75,7 @@ public:
   explicit THX_F_DESK16_RTG(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNaplneni(const hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNacteni(hx::desk::zadanky::TObsahZadanky &obsah) const override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return PoleDia(); }
@@ -113,8 +112,7 @@ public:
   TVkComboBox *CB_Pohlavi = nullptr;
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
 };
 
 /// "Příkaz ke zdravotnímu transportu"
@@ -126,8 +124,7 @@ public:
   QAction *Act_AdresaKam = nullptr;
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNaplneni(const hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNacteni(hx::desk::zadanky::TObsahZadanky &obsah) const override;
   void PoNastaveniRezimu() override;
@@ -173,8 +170,7 @@ public:
   explicit THX_F_DESK16_ORT(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNaplneni(const hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNacteni(hx::desk::zadanky::TObsahZadanky &obsah) const override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return PoleDia(); }
@@ -192,8 +188,7 @@ public:
   explicit THX_F_DESK16_VYM(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return E_SubjektivniPotize; }
   QWidget *PrvniPole() const override;
 
@@ -210,8 +205,7 @@ public:
   explicit THX_F_DESK16_BAK(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return PrvniPole(); }
 };
 
@@ -237,8 +231,7 @@ public:
   explicit THX_F_DESK16_LAZ(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return PrvniPole(); }
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -254,8 +247,7 @@ public:
   void NastavPoleProhlaseni();
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNaplneni(const hx::desk::zadanky::TObsahZadanky &obsah) override;
   void PoNacteni(hx::desk::zadanky::TObsahZadanky &obsah) const override;
   void PoNastaveniRezimu() override { NastavPoleProhlaseni(); }
@@ -276,6 +268,8 @@ public:
 protected:
   /// The procedure rows `E_Kod1` … with their texts `E_TextKod1` …
   void Vykony(int pocet);
+  /// The patient's mobility, senses and self-care.
+  void Schopnosti();
   void VychoziZadatel(hx::desk::zadanky::TObsahZadanky &obsah, bool kopie) const override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &obsah) const override;
   TVkDateEdit *E_PlatnostDo = nullptr;
@@ -311,8 +305,7 @@ public:
   explicit THX_F_DESK16_HIS(QWidget *parent = nullptr);
 
 protected:
-  void VychoziNove(hx::desk::zadanky::TObsahZadanky &obsah) override;
-  void VychoziKopie(hx::desk::zadanky::TObsahZadanky &obsah) override;
+  void VychoziObou(hx::desk::zadanky::TObsahZadanky &obsah) override;
   QWidget *FokusNove(const hx::desk::zadanky::TObsahZadanky &) const override { return PrvniPole(); }
 };
 
