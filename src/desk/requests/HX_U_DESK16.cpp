@@ -180,6 +180,10 @@ THX_F_DESK16::THX_F_DESK16(QWidget *parent) : TStranaDesky(parent) {
   LV_Zadanky->setWordWrap(true);
   LV_Zadanky->setResizeMode(QListView::Adjust);
   LV_Zadanky->setMovement(QListView::Static);
+  // A long list is laid out in parts while it shows, not all at once as it is filled.
+  LV_Zadanky->setLayoutMode(QListView::Batched);
+  LV_Zadanky->setBatchSize(60);
+  LV_Zadanky->setUniformItemSizes(true);
   LV_Zadanky->setSelectionMode(QAbstractItemView::SingleSelection);
   LV_Zadanky->setContextMenuPolicy(Qt::CustomContextMenu);
   hlavni->addWidget(LV_Zadanky, 1);
@@ -325,6 +329,7 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
   const QString filtr = HX_F_DESK16_Filtr.SestavFiltrSQL();
   L_PrehledZadanek->setText(L_PrehledZadanekCaption + (filtr.isEmpty() ? QString() : QStringLiteral(" (výběr)")));
   static const QList<QIcon> ikony = IkonyZadanek();
+  LV_Zadanky->setUpdatesEnabled(false);
   int vybrat = -1;
   for (int i = 0; i < m_radky.size(); ++i) {
     const TRec_Zadanky &r = m_radky.at(i);
@@ -334,6 +339,7 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
     if (!zadanka.id.isNull() && r.id == zadanka.id)
       vybrat = i;
   }
+  LV_Zadanky->setUpdatesEnabled(true);
   if (vybrat >= 0) {
     LV_Zadanky->setCurrentRow(vybrat);
     LV_Zadanky->item(vybrat)->setSelected(true);
