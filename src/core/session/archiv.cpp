@@ -874,23 +874,27 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
 }
 
 // Statements on `db` under the owner role of the practice databases, of which the administrators are
-// members: databases are made and renamed by it (which takes the right to create databases, held only
-// for the time of a restore), so that a program administrator restores without superuser rights. A
-// superuser needs no role of another.
+// members: databases are made and renamed by it, so that a program administrator restores without
+// superuser rights. The right to create (and rename) databases that this takes is the owner role's
+// only for these statements, never while an archive's statements run under that role. A superuser
+// needs no role of another.
 class JakoVlastnik {
 public:
   explicit JakoVlastnik(const QSqlDatabase &db) : m_db(db) {
     QSqlRecord r;
     m_prepnuto = hx::data::prvniRadek(m_db, QStringLiteral("select not rolsuper from pg_roles where rolname = session_user"), {}, r) &&
                  r.value(0).toBool();
-    if (m_prepnuto)
-      hx::data::spust(m_db, QStringLiteral("set role hx_owner"));
+    if (!m_prepnuto)
+      return;
+    hx::data::spust(m_db, QStringLiteral("alter role hx_owner createdb"));
+    hx::data::spust(m_db, QStringLiteral("set role hx_owner"));
   }
   ~JakoVlastnik() {
     if (!m_prepnuto)
       return;
     try {
       hx::data::spust(m_db, QStringLiteral("reset role"));
+      hx::data::spust(m_db, QStringLiteral("alter role hx_owner nocreatedb"));
     } catch (const EHX_Databaze &) {
     }
   }
@@ -1050,7 +1054,7 @@ public:
     char *overovac = c ? PQencryptPasswordConn(c, heslo.constData(), kVlastnik.toUtf8().constData(), "scram-sha-256") : nullptr;
     if (!overovac)
       throw ChybaKroku(QStringLiteral("Heslo role %1 nelze připravit.").arg(kVlastnik));
-    const QString sql = QStringLiteral("alter role hx_owner login createdb password '%1' valid until %2")
+    const QString sql = QStringLiteral("alter role hx_owner login password '%1' valid until %2")
                             .arg(QString::fromLatin1(overovac),
                                  literal(master, QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate)));
     PQfreemem(overovac);
@@ -1729,7 +1733,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     novaVytvorena = false;
     krok("zamena");
-    // The owner role's login and its right to create databases end with the swap.
+    // The owner role's login ends with the swap.
     try {
       vlastnik->ukonci();
     } catch (const EHX_Databaze &e) {

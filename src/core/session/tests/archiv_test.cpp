@@ -518,8 +518,19 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
                                      {}, r));
     ASSERT_FALSE(r.value(0).toBool());
     Zaznam z;
-    EXPECT_TRUE(obnov(cil, s_archiv, z, nullptr, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    hx::session::Obnova o;
+    // While the archive's statements run, the owner role signs in but may create or rename no database.
+    bool vytvariDatabaze = true;
+    o.poKroku = [&](const QString &krok) {
+      QSqlRecord v;
+      if (krok == QLatin1String("databaze") &&
+          hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcreatedb from pg_roles where rolname = 'hx_owner'"),
+                               {}, v))
+        vytvariDatabaze = v.value(0).toBool();
+    };
+    EXPECT_TRUE(obnov(cil, s_archiv, z, &o, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(vytvariDatabaze);
   }
   odhlasRoli(spravce);
   EXPECT_TRUE(cil.otisk() == s_otisk);
