@@ -47,6 +47,9 @@ QTreeWidget *seznam(QWidget *rodic, const QString &nazev, const QString &sloupec
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The names show whole; a long one scrolls the list sideways rather than being cut.
+  t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->header()->setStretchLastSection(false);
   return t;
 }
 
@@ -211,7 +214,7 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
     });
   }
   stred->addLayout(zadanky, 3);
-  stred->addLayout(sablony, 3);
+  stred->addLayout(sablony, 5);
   prave->addStretch();
   stred->addLayout(prave, 2);
   hlavni->addLayout(stred, 1);
@@ -233,7 +236,8 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
   connect(zavrit, &QPushButton::clicked, Act_Zavrit, &QAction::trigger);
   tlacitka->addWidget(zavrit);
   hlavni->addLayout(tlacitka);
-  resize(822, 478);
+  // Wider than the designed 822 × 478, so that the types' and templates' names stand whole.
+  resize(1180, 560);
 
   connect(CB_NastaveniProPC, &QCheckBox::toggled, this, [this] {
     if (!PlneniPoli)
