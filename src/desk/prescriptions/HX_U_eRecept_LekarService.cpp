@@ -57,21 +57,8 @@ zprava_dotaz_type TeRp_LekarService::Dopln_Zprava_Dotaz(QUuid &Zprava_ID, TDateT
 }
 
 bool TeRp_LekarService::Url(QString &Url, bool STestem, bool, bool ZobrazitChybu) {
-  QStringList zkousene;
-  for (const QString &kandidat : {PrimarniUrl(QString::fromLatin1(kSekceLekarService)),
-                                  SekundarniUrl(QString::fromLatin1(kSekceLekarService))}) {
-    if (kandidat.isEmpty())
-      continue;
-    zkousene << kandidat;
-    if (!STestem || OverDostupnostErp_LekarService(kandidat)) {
-      Url = kandidat;
-      return true;
-    }
-  }
-  Url.clear();
-  if (ZobrazitChybu)
-    ZobrazChybuPristupovychBodu(zkousene);
-  return false;
+  return UrlSekce(QString::fromLatin1(kSekceLekarService), Url, STestem,
+                  [this](const QString &u) { return OverDostupnostErp_LekarService(u); }, ZobrazitChybu);
 }
 
 bool TeRp_LekarService::OverDostupnostErp_LekarService(const QString &Url) {
