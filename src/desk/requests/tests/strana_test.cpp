@@ -13,7 +13,7 @@
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -75,10 +75,7 @@ protected:
     }
     UlozParametrUzel(QStringLiteral("HX_F_DESK16"), QStringLiteral("NastaveniZadanek"), uzel);
   }
-  void vyber(int radek) {
-    strana->LV_Zadanky->setCurrentRow(radek);
-    strana->LV_Zadanky->item(radek)->setSelected(true);
-  }
+  void vyber(int radek) { strana->LV_Zadanky->setCurrentIndex(strana->LV_Zadanky->model()->index(radek, 0)); }
 
   std::unique_ptr<THX_F_DESK16> strana;
   bool otevren = true;
@@ -133,8 +130,8 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-10), true);
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today(), false, QStringLiteral("02"));
   strana->AktivaceZadanky();
-  ASSERT_EQ(strana->LV_Zadanky->count(), 2) << "another workplace's request is not listed";
-  EXPECT_EQ(strana->LV_Zadanky->item(0)->text(),
+  ASSERT_EQ(strana->LV_Zadanky->model()->rowCount(), 2) << "another workplace's request is not listed";
+  EXPECT_EQ(strana->LV_Zadanky->model()->index(0, 0).data().toString(),
             DatumZadanky(TDateTime::today().addDays(-10)) + QStringLiteral("\nPoukaz na vyšetření/ošetření"));
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_OB"), true), 1);
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_BAK1"), false), 20);
@@ -153,7 +150,7 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   // No patient: an empty, disabled list.
   otevren = false;
   strana->AktualizaceKarty();
-  EXPECT_EQ(strana->LV_Zadanky->count(), 0);
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
   EXPECT_FALSE(strana->LV_Zadanky->isEnabled());
   EXPECT_FALSE(strana->Act_Zadanky_Novy->isEnabled());
 }
