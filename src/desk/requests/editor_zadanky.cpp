@@ -244,6 +244,7 @@ THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &ti
 }
 
 THX_F_DESK16_Zadanka::~THX_F_DESK16_Zadanka() {
+  UlozPoziciOkna(this, false);
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -562,6 +563,8 @@ void THX_F_DESK16_Zadanka::Dokonci() {
   if (PC_Zadanka)
     PC_Zadanka->setCurrentIndex(0);
   NastavRezim();
+  // The window opens where the user left it.
+  NactiPoziciOkna(this, false);
 }
 
 QWidget *THX_F_DESK16_Zadanka::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }

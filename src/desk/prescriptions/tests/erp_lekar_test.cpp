@@ -334,3 +334,26 @@ TEST_F(ErpLekar, AWrongAccountOrNoCertificateFailsWithTheOperationsBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ErpLekar, WithoutTheQualifiedSerialTheSubmissionGoesUnsignedAfterOneWarningAndTheSignedPingIsSigned) {
+  TeRp_Lekar k;
+  EXPECT_TRUE(k.TestSpojeni_AppPingZEP());
+  EXPECT_NE(peer->prijate().back().telo.find("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"), std::string::npos);
+  parametry.DigPodSerioveCislo.clear();
+  zpravy.clear();
+  ZalozeniPredpisuDotaz d;
+  d.Doklad.emplace();
+  QUuid id;
+  TDateTime cas;
+  d.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(id, cas);
+  ZalozeniPredpisuOdpoved o;
+  EXPECT_TRUE(k.ZalozeniPredpisu(peer->url(QStringLiteral("/cuer/Lekar")), d, o));
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy[0], QStringLiteral("Digitální podpis | Kvalifikovaný certifikát pro digitální podpis není zadán.\n\n"
+                                      "Požadavek ZalozitPredpis nebude podepsán!"));
+  EXPECT_EQ(peer->prijate().back().telo.find("Signature"), std::string::npos);
+}
+
+} // namespace

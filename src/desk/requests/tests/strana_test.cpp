@@ -373,3 +373,22 @@ TEST_F(StranaSuite, ThePageAndThePrintSettingsFitTheNursesScreen) {
 
 } // namespace
 } // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(StranaSuite, AUserWithoutTheRequestsRightSeesNoneAndIssuesNone) {
+  vloz(QStringLiteral("DESK16_OB"), TDateTime::today());
+  HX_F_DMOPR->nekontrolovat = false;
+  zpravy.clear();
+  strana->AktivaceZadanky();
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
+  EXPECT_EQ(texty(QStringLiteral("Přehled vystavených žádanek")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  zpravy.clear();
+  strana->NovaZadanka(QStringLiteral("DESK16_OB"));
+  EXPECT_EQ(texty(QStringLiteral("Nová žádanka")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
