@@ -357,3 +357,27 @@ TEST_F(ErpLekar, WithoutTheQualifiedSerialTheSubmissionGoesUnsignedAfterOneWarni
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ErpLekar, ThePracticesCertificateKeptInTheDatabaseServesTheHandshake) {
+  QFile::remove(hx::crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/ssl.pem"));
+  const hx::crypto::TZdrojDatabaze puvodni = hx::crypto::ZdrojDatabaze();
+  int dotazu = 0;
+  hx::crypto::ZdrojDatabaze().nactiCertifikat = [&dotazu](const QString &sn, hx::crypto::TCertifikat &cert) {
+    ++dotazu;
+    if (sn.toUpper() != TPkiPeeru::instance().klient.serioveCislo().toUpper())
+      return false;
+    cert = TPkiPeeru::instance().klient.kopie();
+    return true;
+  };
+  TeRp_Lekar k;
+  EXPECT_FALSE(k.eRp_SSLCert().jePrazdny());
+  EXPECT_EQ(dotazu, 1);
+  hx::erp::lekar::AppPingOdpoved o;
+  EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), {}, o)) << zpravy.join('\n').toStdString();
+  EXPECT_EQ(peer->prijate().back().klientskyCertifikat, "Ordinace Test SSL");
+  hx::crypto::ZdrojDatabaze() = puvodni;
+}
+
+} // namespace
