@@ -325,6 +325,10 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   THX_F_DOKPOJ01 *editor = doklady->HX_FR_DOKPOJ01;
   ASSERT_EQ(editor->Akt_TypDok(), QStringLiteral("01"));
   EXPECT_EQ(prvek<QLineEdit>(editor, "E_ICP01")->text(), "22223333");
+  // A header without its diagnosis is refused with the field to mend, and stays in the editor.
+  akce(editor, "Act_Pojistovna_UlozeniZahlavi")->trigger();
+  EXPECT_EQ(nove(kChyba), QStringList{"Hlavní diagnóza musí být vyplněná!"});
+  ASSERT_EQ(editor->AktRezim(), hx::doklady::RezimUpravaZahlaviDokladu);
   napis(editor, "E_Dia01", QStringLiteral("J069"));
   akce(editor, "Act_Pojistovna_UlozeniZahlavi")->trigger();
   ASSERT_GE(editor->AktRezim(), hx::doklady::RezimUpravaRadkyVykonu) << nove(kChyba).join('|').toStdString();
