@@ -428,7 +428,33 @@ qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
 void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
   m_transakce = std::make_unique<hx::data::Transakce>(m_db);
   // Two runs at once draw their numbers one after the other: the lock lasts until the batch is committed.
-  hx::data::spust(m_db, QStringLiteral("select pg_advisory_xact_lock(hashtext('PojDavky'), ?)"), {int(b.rok)});
+  // It is a lock of the batch table, which only a role that may write batches can take (an advisory
+  // lock any login could take and keep); a wait that runs out names who holds the table.
+  try {
+    // A connection without a lock time-out of its own waits a minute, not for ever.
+    hx::data::spust(m_db, QStringLiteral("select set_config('lock_timeout', '60s', true) where current_setting('lock_timeout') = '0'"));
+    hx::data::spust(m_db, QStringLiteral("lock table PojDavky in share row exclusive mode"));
+  } catch (const EHX_Databaze &e) {
+    if (!e.jeZamceno())
+      throw;
+    m_transakce.reset();
+    QStringList drzitele;
+    try {
+      QSqlQuery q = hx::data::spust(
+          m_db, QStringLiteral("select distinct a.usename || coalesce(' (' || nullif(a.application_name, '') || ')', '') "
+                               "from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                               "where l.locktype = 'relation' and l.granted and l.relation = 'pojdavky'::regclass "
+                               "and l.pid <> pg_backend_pid() and l.mode in ('RowExclusiveLock', 'ShareUpdateExclusiveLock', "
+                               "'ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') order by 1"));
+      while (q.next())
+        drzitele << q.value(0).toString();
+    } catch (const EHX_Databaze &) {
+    }
+    throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: dávky právě zapisuje jiné spojení%1, dávku nelze očíslovat. "
+                                      "Spusťte vyúčtování znovu, až zápis skončí.")
+                           .arg(drzitele.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(drzitele.join(QStringLiteral(", ")))),
+                       e.sqlState());
+  }
   b.davka = ZjistiCisloDavky(b.rok);
   // The batch's documents are stamped in one statement; a document another run billed meanwhile (or one
   // deleted) fails the batch rather than landing in two batches.
