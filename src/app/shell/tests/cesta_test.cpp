@@ -326,6 +326,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_EQ(editor->Akt_TypDok(), QStringLiteral("01"));
   EXPECT_EQ(prvek<QLineEdit>(editor, "E_ICP01")->text(), "22223333");
   // A header without its diagnosis is refused with the field to mend, and stays in the editor.
+  napis(editor, "E_Dia01", QString());
   akce(editor, "Act_Pojistovna_UlozeniZahlavi")->trigger();
   EXPECT_EQ(nove(kChyba), QStringList{"Hlavní diagnóza musí být vyplněná!"});
   ASSERT_EQ(editor->AktRezim(), hx::doklady::RezimUpravaZahlaviDokladu);
