@@ -16,7 +16,7 @@ packages=(
   libsane-dev sane-utils
   libxlsxwriter-dev
   libboost-stacktrace-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   libcpp-httplib-dev
   xvfb xauth
   adwaita-icon-theme

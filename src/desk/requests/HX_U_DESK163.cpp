@@ -15,6 +15,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -47,6 +48,9 @@ QTreeWidget *seznam(QWidget *rodic, const QString &nazev, const QString &sloupec
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The names show whole; a long one scrolls the list sideways rather than being cut.
+  t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->header()->setStretchLastSection(false);
   return t;
 }
 
@@ -144,6 +148,7 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
     p.CB_ZvolenaTiskarna->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     NaplnTiskarny(p.CB_ZvolenaTiskarna);
     p.CB_ZvolenaTiskarna->setCurrentIndex(-1);
+    p.CB_ZvolenaTiskarna->installEventFilter(this);
     ft->addWidget(p.CB_ZvolenaTiskarna);
     prave->addWidget(p.GB_Tiskarna);
 
@@ -211,7 +216,7 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
     });
   }
   stred->addLayout(zadanky, 3);
-  stred->addLayout(sablony, 3);
+  stred->addLayout(sablony, 5);
   prave->addStretch();
   stred->addLayout(prave, 2);
   hlavni->addLayout(stred, 1);
@@ -233,7 +238,8 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
   connect(zavrit, &QPushButton::clicked, Act_Zavrit, &QAction::trigger);
   tlacitka->addWidget(zavrit);
   hlavni->addLayout(tlacitka);
-  resize(822, 478);
+  // Wider than the designed 822 × 478, so that the types' and templates' names stand whole.
+  resize(1180, 560);
 
   connect(CB_NastaveniProPC, &QCheckBox::toggled, this, [this] {
     if (!PlneniPoli)
@@ -433,6 +439,17 @@ void THX_F_DESK163::FormClose() {
     Uloz();
   m_ulozeno = true;
   TVkForm::FormClose();
+}
+
+bool THX_F_DESK163::eventFilter(QObject *watched, QEvent *event) {
+  // Delete clears the printer box's choice; the stored printer changes only when another is chosen.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
+    for (TPanel &p : Panel)
+      if (watched == p.CB_ZvolenaTiskarna) {
+        p.CB_ZvolenaTiskarna->setCurrentIndex(-1);
+        return true;
+      }
+  return TVkForm::eventFilter(watched, event);
 }
 
 bool THX_F_DESK163::maPravoSablon(char uroven) {

@@ -12,6 +12,7 @@
 #include "desk/requests/kontroly_zadanek.h"
 #include "desk/requests/radky_zadanek.h"
 #include "desk/requests/tisk_zadanek.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
@@ -243,6 +244,7 @@ THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &ti
 }
 
 THX_F_DESK16_Zadanka::~THX_F_DESK16_Zadanka() {
+  UlozPoziciOkna(this, false);
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -320,7 +322,7 @@ void THX_F_DESK16_Zadanka::KonecRadku() {
 
 QLabel *THX_F_DESK16_Zadanka::Popisek(const QString &text) {
   auto *l = new QLabel(text, this);
-  l->setWordWrap(true);
+  l->setWordWrap(!m_radek);
   if (m_radek)
     m_radek->addWidget(l);
   else
@@ -407,6 +409,8 @@ TVkRichEdit *THX_F_DESK16_Zadanka::Memo(const char *nazev, const QString &popise
                                         int radku) {
   auto *e = new TVkRichEdit(this);
   e->setAcceptRichText(false);
+  // The free texts in the user's text font, when the user chose one.
+  NastavPismoTextu(e);
   e->setFixedHeight(e->fontMetrics().lineSpacing() * radku + 10);
   e->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
   if (volby & BezEnteru)
@@ -527,8 +531,8 @@ void THX_F_DESK16_Zadanka::CisloPojistence(quint16 volby) {
 
 void THX_F_DESK16_Zadanka::Nahrady() { E_Nahrady = Text("E_Nahrady", QStringLiteral("Náhrady:"), nullptr, 20, Zakazane); }
 
-void THX_F_DESK16_Zadanka::Diagnozy(int pocet, int delka) {
-  E_Dia = Diagnoza("E_Dia", QStringLiteral("Z. dia.:"), "dia", delka);
+void THX_F_DESK16_Zadanka::Diagnozy(int pocet, int delka, const QString &popisek) {
+  E_Dia = Diagnoza("E_Dia", popisek, "dia", delka);
   m_nepovinneDiagnozy.clear();
   if (pocet <= 0)
     return;
@@ -559,6 +563,8 @@ void THX_F_DESK16_Zadanka::Dokonci() {
   if (PC_Zadanka)
     PC_Zadanka->setCurrentIndex(0);
   NastavRezim();
+  // The window opens where the user left it.
+  NactiPoziciOkna(this, false);
 }
 
 QWidget *THX_F_DESK16_Zadanka::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }

@@ -195,7 +195,7 @@ protected:
   void CisloPojistence(quint16 volby = BezTabu);
   void Nahrady();
   /// `E_Dia` and the other diagnoses `E_ODia1` … `E_ODia<pocet>`.
-  void Diagnozy(int pocet, int delka = 5);
+  void Diagnozy(int pocet, int delka = 5, const QString &popisek = QStringLiteral("Z. dia.:"));
   /// The buttons; every editor calls it last.
   void Dokonci();
 

@@ -29,10 +29,31 @@ QList<TRec_Zadanky> NactiZadankyPacienta(const QSqlDatabase &db, qint32 pacId, c
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select * from Zadanky where pacId = ? and pracoviste = ? order by datZad, typ, id"),
       {pacId, pracoviste});
+  // The columns are looked up once: a patient may have hundreds of requests.
+  const QSqlRecord s = q.record();
+  const int id = s.indexOf(QStringLiteral("id")), pac = s.indexOf(QStringLiteral("pacId")),
+            prac = s.indexOf(QStringLiteral("pracoviste")), typ = s.indexOf(QStringLiteral("typ")),
+            nazev = s.indexOf(QStringLiteral("nazev")), icp = s.indexOf(QStringLiteral("icpZad")),
+            odb = s.indexOf(QStringLiteral("odbZad")), stred = s.indexOf(QStringLiteral("stredZad")),
+            dat = s.indexOf(QStringLiteral("datZad")), data = s.indexOf(QStringLiteral("dataZadanky")),
+            nepl = s.indexOf(QStringLiteral("neplatna")), user = s.indexOf(QStringLiteral("UserName"));
   QList<TRec_Zadanky> out;
+  out.reserve(q.size() > 0 ? q.size() : 0);
   while (q.next()) {
     TRec_Zadanky r;
-    NaplnRec_Zadanky(q.record(), r);
+    r.id = QUuid::fromString(q.value(id).toString());
+    r.pacId = q.value(pac).toInt();
+    r.pracoviste = q.value(prac).toString();
+    r.typ = q.value(typ).toString();
+    r.nazev = q.value(nazev).toString();
+    r.icpZad = q.value(icp).toString();
+    r.odbZad = q.value(odb).toString();
+    r.stredZad = q.value(stred).toString();
+    const QVariant d = q.value(dat);
+    r.datZad = d.isNull() ? TDateTime() : TDateTime::fromDateTime(d.toDateTime());
+    r.dataZadanky = q.value(data).toString();
+    r.neplatna = q.value(nepl).toInt() != 0;
+    r.UserName = q.value(user).toString();
     out << r;
   }
   return out;

@@ -6,7 +6,12 @@
 #include "ui/infra/tests/rozlozeni.h"
 
 #include <QtSql/QSqlDatabase>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+
+#include "core/data/Parametry.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +275,204 @@ TEST_F(EditorySuite, EveryEditorFitsTheNursesScreenWithEachOfItsTabs) {
     }
     UvolniEditoryZadanek();
   }
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(EditorySuite, TheAidsVoucherTicksThePaymentBySurcharge) {
+  const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+  struct Pripad {
+    const char *kod;
+    double mfc, uhr1;
+    const char *box; ///< the one ticked box; null for none
+  };
+  const Pripad pripady[] = {{"0000001", 100, 100, "CB_Uhrada_I"}, {"0000002", 100, 40, "CB_Uhrada_C"},
+                            {"0000003", 100, 0, "CB_Uhrada_P"},   {"0000004", 0, 0, "CB_Uhrada_I"},
+                            {"0000005", 100, 120, nullptr}};
+  for (const Pripad &p : pripady)
+    sql(QStringLiteral("insert into CisVZP_PZT (kod, datz, datu, naz, typ, mfc, uhr1) values (?, '2000-01-01', "
+                       "'9999-12-31', ?, '04', ?, ?)"),
+        {QString::fromLatin1(p.kod), QStringLiteral("Pomůcka ") + QLatin1String(p.kod), p.mfc, p.uhr1});
+  THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QStringLiteral("DESK16_ORT"));
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.kod);
+    e->NovaZadanka({});
+    napis(e, "E_Kod", QString::fromLatin1(p.kod).left(6));
+    EXPECT_TRUE(text(e, "E_Naz").isEmpty()) << "six digits look nothing up";
+    napis(e, "E_Kod", QString::fromLatin1(p.kod));
+    EXPECT_EQ(text(e, "E_Naz"), QStringLiteral("Pomůcka ") + QLatin1String(p.kod));
+    EXPECT_EQ(text(e, "E_Skupina"), QStringLiteral("04"));
+    for (const char *b : {"CB_Uhrada_I", "CB_Uhrada_C", "CB_Uhrada_P"})
+      EXPECT_EQ(prvek<QAbstractButton>(e, b)->isChecked(), p.box && QByteArray(b) == p.box) << b;
+  }
+  (void)dnes;
+  // A copy of a five-digit code of before July 2006 is written with its two leading zeros.
+  auto o = TObsahZadanky::Vytvor(QStringLiteral("DESK16_ORT"));
+  o->NastavText(u"typ", QStringLiteral("DESK16_ORT"));
+  o->NastavText(u"kod", QStringLiteral("12345"));
+  o->NastavText(u"dia", QStringLiteral("I10"));
+  TRec_Zadanky stara;
+  stara.id = QUuid::createUuid();
+  stara.typ = QStringLiteral("DESK16_ORT");
+  stara.datZad = TDateTime::fromDate(2006, 6, 1);
+  stara.dataZadanky = o->Zapis();
+  e->NovaZadankaKopie(stara, {});
+  EXPECT_EQ(text(e, "E_Kod"), QStringLiteral("0012345"));
+}
+
+TEST_F(EditorySuite, TheApprovalRequestLooksUpTheFullCodeAndTheKindDecidesThePatientBoxes) {
+  sql("insert into CisVZP_HVLP (kod, datz, datu, naz) values ('0012345', '2000-01-01', '9999-12-31', 'Lék A'), "
+      "('00123', '2000-01-01', '9999-12-31', 'Lék kratší')");
+  dm.Akt_Parametry = new TParametry(&dm);
+  dm.Akt_Parametry->Rec_Parametry.nazev = QStringLiteral("Ordinace Zdraví");
+  THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QStringLiteral("DESK16_SCHV"));
+  e->NovaZadanka({});
+  EXPECT_TRUE(prvek<QRadioButton>(e, "RB_ProPacienta")->isChecked());
+  EXPECT_EQ(text(e, "E_TextPro"), QStringLiteral("Ing. Eva Nováková; Lesní 4, Tišnov, 66601"));
+  EXPECT_EQ(prvek<QComboBox>(e, "CB_Skupina")->currentData().toString(), QStringLiteral("1"));
+  napis(e, "E_Kod", QStringLiteral("00123"));
+  EXPECT_TRUE(text(e, "E_Naz").isEmpty()) << "five digits of a seven-digit code look nothing up while typed";
+  napis(e, "E_Kod", QStringLiteral("0012345"));
+  EXPECT_EQ(text(e, "E_Naz"), QStringLiteral("Lék A"));
+  napis(e, "E_Kod", QStringLiteral("0099999"));
+  EXPECT_TRUE(text(e, "E_Naz").isEmpty()) << "an unknown code leaves no other item's name";
+  // For the practice: its name, no insured number.
+  e->findChild<QLineEdit *>(QStringLiteral("E_CisPojist"))->setText(QStringLiteral("8551011234"));
+  prvek<QRadioButton>(e, "RB_ProZarizeni")->click();
+  EXPECT_FALSE(prvek<QRadioButton>(e, "RB_ProPacienta")->isChecked());
+  EXPECT_EQ(text(e, "E_TextPro"), QStringLiteral("Ordinace Zdraví, Ordinace"));
+  EXPECT_FALSE(prvek<QWidget>(e, "E_CisPojist")->isEnabled());
+  EXPECT_TRUE(prvek<QWidget>(e, "L_ProZarizeni")->isVisible());
+  klik(e, "B_Ulozit");
+  ASSERT_EQ(radky().size(), 1);
+  auto o = obsah(radky().first());
+  EXPECT_TRUE(o->Text(u"cisPojist").isEmpty());
+  EXPECT_TRUE(*o->Pole<bool>(u"proZarizeni"));
+  dm.Akt_Parametry = nullptr;
+}
+
+TEST_F(EditorySuite, TypesOwnRulesOfTheirBoxes) {
+  // Transport: a typed midnight is kept, an empty hour stays none; "Jiné" drives its text.
+  THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QStringLiteral("DESK16_TRANS"));
+  e->NovaZadanka({});
+  EXPECT_EQ(prvek<TVkDateEdit>(e, "E_Den")->Datum(), TDateTime::today());
+  EXPECT_EQ(text(e, "E_TrvalyPobyt"), QStringLiteral("Nádražní 1, Brno, 60200"));
+  napis(e, "E_Hodina", QStringLiteral("00:00"));
+  prvek<QAbstractButton>(e, "CB_JinePokyny")->click();
+  EXPECT_TRUE(prvek<QWidget>(e, "E_JinePokynyText")->isEnabled());
+  napis(e, "E_JinePokynyText", QStringLiteral("nosítka"));
+  prvek<QAbstractButton>(e, "CB_Dvouposadka")->click();
+  EXPECT_FALSE(prvek<QAbstractButton>(e, "CB_JinePokyny")->isChecked());
+  EXPECT_FALSE(prvek<QWidget>(e, "E_JinePokynyText")->isEnabled());
+  klik(e, "B_Ulozit");
+  auto o = obsah(radky().value(0));
+  EXPECT_EQ(HodinaZadanky(*o->Pole<TDateTime>(u"hodina")), QStringLiteral("00:00"));
+  EXPECT_TRUE(o->Text(u"jinePokynyText").isEmpty()) << "a text left under an unticked Jiné is not kept";
+  EXPECT_TRUE(*o->Pole<bool>(u"dvouposadka"));
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_TRANS"));
+  e->DetailZadanky(radky().value(0), {});
+  EXPECT_EQ(text(e, "E_Hodina"), QStringLiteral("00:00"));
+
+  // The nursing referral: the validity follows the date of issue; a stored one is shown as stored.
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_OP"));
+  e->NovaZadanka({});
+  EXPECT_EQ(text(e, "E_ICPZad"), QStringLiteral("87654321"));
+  EXPECT_EQ(text(e, "E_OdbZad"), QStringLiteral("002"));
+  auto *datum = prvek<TVkDateEdit>(e, "E_DatZad");
+  datum->setDatum(TDateTime::fromDate(dm.Rec_Akt_Obdobi.rok, 3, 15));
+  EXPECT_EQ(prvek<TVkDateEdit>(e, "E_PlatnostDo")->Datum().toDate(), QDate(dm.Rec_Akt_Obdobi.rok, 3, 31));
+  datum->setDatum(TDateTime::fromDate(dm.Rec_Akt_Obdobi.rok, 12, 31));
+  EXPECT_EQ(prvek<TVkDateEdit>(e, "E_PlatnostDo")->Datum().toDate(), QDate(dm.Rec_Akt_Obdobi.rok + 1, 1, 31));
+  // ... typing a complete code names an empty row, a named row keeps its text.
+  sql("insert into CisVZP_Vykony (kod, datz, datu, naz) values ('06313', '2000-01-01', '9999-12-31', 'Převaz')");
+  datum->setDatum(TDateTime::today());
+  napis(e, "E_Kod1", QStringLiteral("06313"));
+  EXPECT_EQ(text(e, "E_TextKod1"), QStringLiteral("Převaz"));
+  napis(e, "E_TextKod2", QStringLiteral("vlastní"));
+  napis(e, "E_Kod2", QStringLiteral("06313"));
+  EXPECT_EQ(text(e, "E_TextKod2"), QStringLiteral("vlastní"));
+
+  // The spectacles voucher: corrections within the back tolerance like every type; the declaration's years.
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_OPT"));
+  e->NovaZadanka({});
+  prvek<QAbstractButton>(e, "CB_BrylePoprve")->click();
+  prvek<QAbstractButton>(e, "CB_PosledniBryle")->click();
+  EXPECT_FALSE(prvek<QAbstractButton>(e, "CB_BrylePoprve")->isChecked());
+  EXPECT_TRUE(prvek<QWidget>(e, "E_PosledniBryleVRoce")->isEnabled());
+  napis(e, "E_PosledniBryleVRoce", QStringLiteral("2020"));
+  napis(e, "E_PosledniVymenaSkelVRoce", QStringLiteral("2019"));
+  prvek<TVkDateEdit>(e, "E_DatZad")->setDatum(TDateTime::today().addDays(-2));
+  klik(e, "B_Ulozit");
+  TRec_Zadanky bryle;
+  for (const TRec_Zadanky &z : radky())
+    if (z.typ == u"DESK16_OPT")
+      bryle = z;
+  ASSERT_FALSE(bryle.id.isNull());
+  o = obsah(bryle);
+  EXPECT_EQ(*o->Pole<qint16>(u"posledniBryleVRoce"), 2020);
+  EXPECT_EQ(*o->Pole<qint16>(u"posledniVymenaSkelVRoce"), 0) << "a year of an unticked statement is not kept";
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_OPT"));
+  zpravy.clear();
+  e->OpravaZadanky(bryle, {});
+  EXPECT_TRUE(texty(QStringLiteral("Oprava žádanky")).isEmpty());
+  EXPECT_EQ(e->TypOperace, OperaceOprava);
+  UvolniEditoryZadanek();
+
+  // The spa proposal names the diagnosis on entering its words; the hospital bacteriology pays itself without insurance.
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_LAZ"));
+  e->NovaZadanka({});
+  prvek<QWidget>(e, "E_DiaSlovy")->setFocus();
+  QCoreApplication::sendEvent(prvek<QWidget>(e, "E_DiaSlovy"), new QFocusEvent(QEvent::FocusIn));
+  EXPECT_EQ(text(e, "E_DiaSlovy"), QStringLiteral("diagnóza I10"));
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_BAK1"));
+  e->NovaZadanka({});
+  EXPECT_TRUE(prvek<QAbstractButton>(e, "CB_Samoplatce")->isChecked());
+  EXPECT_EQ(text(e, "E_Ulice"), QStringLiteral("Nádražní 1")) << "the permanent address first";
+  EXPECT_EQ(text(e, "E_Odebral"), QStringLiteral("sestra Nová"));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(EditorySuite, AFailedCheckTurnsToItsTabAndThePhysiotherapyCodesBringTheirNames) {
+  THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QStringLiteral("DESK16_K"));
+  e->NovaZadanka({});
+  napis(e, "E_ODia2", QStringLiteral("X99"));
+  e->PC_Zadanka->setCurrentIndex(1);
+  klik(e, "B_Ulozit");
+  EXPECT_EQ(e->PC_Zadanka->currentIndex(), 0);
+  EXPECT_EQ(e->focusWidget(), prvek<QWidget>(e, "E_ODia2"));
+
+  // FT: a complete code replaces the description by the codebook's name, an unknown one clears it; a practice
+  // doctor of the specialty 902 writes for the patient's registered doctor.
+  sql("insert into CisVZP_Vykony (kod, datz, datu, naz) values ('21221', '2000-01-01', '9999-12-31', 'LTV')");
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_FT"));
+  e->NovaZadanka({});
+  napis(e, "E_Popis1", QStringLiteral("vlastní popis"));
+  napis(e, "E_Kod1", QStringLiteral("2122"));
+  EXPECT_EQ(text(e, "E_Popis1"), QStringLiteral("vlastní popis"));
+  napis(e, "E_Kod1", QStringLiteral("21221"));
+  EXPECT_EQ(text(e, "E_Popis1"), QStringLiteral("LTV"));
+  napis(e, "E_Kod1", QStringLiteral("99999"));
+  EXPECT_TRUE(text(e, "E_Popis1").isEmpty());
+  EXPECT_EQ(text(e, "E_Pacient"), QStringLiteral("Ing. Eva Nováková")) << "the name alone";
+  sql("update CisLekari set kod_odb = '902' where kod_icl = '12345678'");
+  e->NovaZadanka({});
+  EXPECT_EQ(text(e, "E_ICPZad"), QStringLiteral("87654321"));
+  EXPECT_EQ(text(e, "E_OdbZad"), QStringLiteral("002"));
+  // "Zavřít" asks even in the detail; "Ne" keeps the window.
+  odpovedi = {QMessageBox::No};
+  zpravy.clear();
+  klik(e, "B_Zavrit");
+  EXPECT_EQ(texty(QStringLiteral("Uzavření rozepsané žádanky")).size(), 1);
+  EXPECT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_FT")));
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "desk/requests/tests/editory_fixture.h"
 
 #include "core/data/parametry_formularu.h"
+#include "print/HX_U_FastRep.h"
+#include "print/katalog_sablon.h"
 #include "ui/infra/VkComboBox.h"
+#include "ui/infra/tests/rozlozeni.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -72,10 +75,7 @@ protected:
     }
     UlozParametrUzel(QStringLiteral("HX_F_DESK16"), QStringLiteral("NastaveniZadanek"), uzel);
   }
-  void vyber(int radek) {
-    strana->LV_Zadanky->setCurrentRow(radek);
-    strana->LV_Zadanky->item(radek)->setSelected(true);
-  }
+  void vyber(int radek) { strana->LV_Zadanky->setCurrentIndex(strana->LV_Zadanky->model()->index(radek, 0)); }
 
   std::unique_ptr<THX_F_DESK16> strana;
   bool otevren = true;
@@ -130,8 +130,8 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-10), true);
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today(), false, QStringLiteral("02"));
   strana->AktivaceZadanky();
-  ASSERT_EQ(strana->LV_Zadanky->count(), 2) << "another workplace's request is not listed";
-  EXPECT_EQ(strana->LV_Zadanky->item(0)->text(),
+  ASSERT_EQ(strana->LV_Zadanky->model()->rowCount(), 2) << "another workplace's request is not listed";
+  EXPECT_EQ(strana->LV_Zadanky->model()->index(0, 0).data().toString(),
             DatumZadanky(TDateTime::today().addDays(-10)) + QStringLiteral("\nPoukaz na vyšetření/ošetření"));
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_OB"), true), 1);
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_BAK1"), false), 20);
@@ -150,7 +150,7 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   // No patient: an empty, disabled list.
   otevren = false;
   strana->AktualizaceKarty();
-  EXPECT_EQ(strana->LV_Zadanky->count(), 0);
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
   EXPECT_FALSE(strana->LV_Zadanky->isEnabled());
   EXPECT_FALSE(strana->Act_Zadanky_Novy->isEnabled());
 }
@@ -301,6 +301,93 @@ TEST(RadkyZadanek, ValidityOfANursingVoucherAndTheTypesInUse) {
   EXPECT_TRUE(CtiNastaveniTypu(d.documentElement(), QStringLiteral("DESK16_OB")).tiskNaVychoziTiskarnu)
       << "off without a printer reads as on";
   EXPECT_EQ(AktivniTypyZadanek({}).size(), 18);
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(StranaSuite, ABuiltInTemplateIsEditedIntoANewUserTemplateAndOnlyUserTemplatesAreDeleted) {
+  // The designer as a user saves it: a new user template of the same printout key for a new design.
+  TTypOperace operace = OperaceDetail;
+  vystupSestavy().navrhar = [&operace](THX_F_FastRep &h) {
+    operace = h.DR_TypOperace;
+    const QUuid nova = QUuid::createUuid();
+    hx::data::spust(HX_F_DM->ADO_Spojeni(),
+                    QStringLiteral("insert into TiskoveSablony (id, formular, jmeno, tiskovaSablona) values (?, ?, 'Upravená', '')"),
+                    {nova.toString(QUuid::WithoutBraces), FormularTiskoveSablony(h.DR_SablonaId)});
+    h.DR_SablonaId = nova;
+    h.VysledekUlozeniTiskoveSablony = true;
+    return true;
+  };
+  Vytvor_HX_F_DESK163();
+  HX_F_DESK163->Nacti();
+  auto &p = HX_F_DESK163->Panel[0];
+  p.LV_Zadanky->setCurrentItem(p.LV_Zadanky->topLevelItem(0));
+  ASSERT_GT(p.LV_Sablony->topLevelItemCount(), 0);
+  p.LV_Sablony->setCurrentItem(p.LV_Sablony->topLevelItem(0));
+  zpravy.clear();
+  HX_F_DESK163->Act_OpravaSablony->trigger();
+  EXPECT_EQ(texty(QStringLiteral("Úprava tiskové šablony integrované v aplikaci")).size(), 1);
+  EXPECT_EQ(operace, OperaceNovy);
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablony where formular = 'DESK16_OB'"), 1);
+  ASSERT_NE(p.LV_Sablony->currentItem(), nullptr);
+  EXPECT_EQ(p.LV_Sablony->currentItem()->text(0), QStringLiteral("Upravená")) << "the list stands on the new template";
+  // A user template is deleted with its stored choices of every user; a built-in one is kept.
+  HX_F_DESK163->Uloz();
+  sql("insert into TiskoveSablonyNastaveni (sablonaId, formular, UserName, pouziti) select id, formular, 'jiny', 1 "
+      "from TiskoveSablony");
+  zpravy.clear();
+  HX_F_DESK163->Act_ZruseniSablony->trigger();
+  EXPECT_EQ(texty(QStringLiteral("Zrušení tiskové šablony")),
+            QStringList{QStringLiteral("Opravdu si přejete zrušit vybranou tiskovou šablonu?")});
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablony"), 0);
+  EXPECT_EQ(pocet("select count(*) from TiskoveSablonyNastaveni where UserName = 'jiny'"), 0);
+  p.LV_Sablony->setCurrentItem(p.LV_Sablony->topLevelItem(0));
+  zpravy.clear();
+  HX_F_DESK163->Act_ZruseniSablony->trigger();
+  EXPECT_EQ(texty(QStringLiteral("Zrušení tiskové šablony integrované v aplikaci")).size(), 1);
+  Uvolni_HX_F_DESK163();
+}
+
+TEST_F(StranaSuite, ThePageAndThePrintSettingsFitTheNursesScreen) {
+  for (int i = 0; i < 30; ++i)
+    vloz(QString::fromLatin1(TypyZadanek()[size_t(i) % 18].kod), TDateTime::today().addDays(-i), i % 7 == 0);
+  strana->AktivaceZadanky();
+  strana->resize(1366 - 300, 620);
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    strana->grab().save(cil + QStringLiteral("/HX_FR_DESK16.png"));
+  EXPECT_EQ(hx::ui::testing::nalezyOkna(strana.get()).join(u'\n').toStdString(), std::string());
+  hx::ui::testing::Obrazovka1366 obrazovka(true);
+  Vytvor_HX_F_DESK163();
+  ASSERT_TRUE(obrazovka.zobraz(HX_F_DESK163));
+  HX_F_DESK163->Nacti();
+  auto &p = HX_F_DESK163->Panel[0];
+  p.LV_Zadanky->setCurrentItem(p.LV_Zadanky->topLevelItem(9));
+  p.LV_Sablony->setCurrentItem(p.LV_Sablony->topLevelItem(0));
+  EXPECT_EQ(obrazovka.nalezy(HX_F_DESK163, QStringLiteral("HX_F_DESK163")).join(u'\n').toStdString(), std::string());
+  Uvolni_HX_F_DESK163();
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(StranaSuite, AUserWithoutTheRequestsRightSeesNoneAndIssuesNone) {
+  vloz(QStringLiteral("DESK16_OB"), TDateTime::today());
+  HX_F_DMOPR->nekontrolovat = false;
+  zpravy.clear();
+  strana->AktivaceZadanky();
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
+  EXPECT_EQ(texty(QStringLiteral("Přehled vystavených žádanek")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  zpravy.clear();
+  strana->NovaZadanka(QStringLiteral("DESK16_OB"));
+  EXPECT_EQ(texty(QStringLiteral("Nová žádanka")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
 }
 
 } // namespace
