@@ -225,45 +225,63 @@ QList<TRec_KartotekaRegistrace> NoveRegistrace(const QList<TRec_KartotekaRegistr
 
 namespace {
 
-/// A server array literal of texts ("{"a",NULL}"); an empty text is NULL, as every writer of the patient's rows
-/// stores it.
-QString poleTextu(const QStringList &texty) {
-  QString t;
-  t.reserve(texty.size() * 14 + 2);
-  t += QLatin1Char('{');
-  for (qsizetype i = 0; i < texty.size(); ++i) {
-    if (i)
-      t += QLatin1Char(',');
-    const QString &x = texty.at(i);
+/// A server array literal built value by value; an empty text and no date are NULL, as every writer of the
+/// patient's rows stores them.
+class TPole {
+public:
+  TPole &text(const QString &x) {
+    dalsi();
     if (x.isEmpty()) {
-      t += QLatin1String("NULL");
-      continue;
+      m_t += QLatin1String("NULL");
+      return *this;
     }
-    t += QLatin1Char('"');
+    m_t += QLatin1Char('"');
     for (const QChar c : x) {
       if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-        t += QLatin1Char('\\');
-      t += c;
+        m_t += QLatin1Char('\\');
+      m_t += c;
     }
-    t += QLatin1Char('"');
+    m_t += QLatin1Char('"');
+    return *this;
   }
-  return t + QLatin1Char('}');
-}
-
-QString poleCisel(const QList<qint32> &cisla, const QList<bool> &nuly = {}) {
-  QString t;
-  t.reserve(cisla.size() * 7 + 2);
-  t += QLatin1Char('{');
-  for (qsizetype i = 0; i < cisla.size(); ++i) {
-    if (i)
-      t += QLatin1Char(',');
-    t += nuly.value(i) ? QStringLiteral("NULL") : QString::number(cisla.at(i));
+  TPole &cislo(qint32 n, bool null = false) {
+    dalsi();
+    m_t += null ? QStringLiteral("NULL") : QString::number(n);
+    return *this;
   }
-  return t + QLatin1Char('}');
-}
+  /// The day of a date as "YYYY-MM-DD".
+  TPole &den(TDateTime d) {
+    dalsi();
+    if (d.isNull()) {
+      m_t += QLatin1String("NULL");
+      return *this;
+    }
+    int r = 0, m = 0, n = 0;
+    d.toDate().getDate(&r, &m, &n);
+    char b[] = "0000-00-00";
+    for (int k = 3; k >= 0; --k, r /= 10)
+      b[k] = char('0' + r % 10);
+    b[5] = char('0' + m / 10);
+    b[6] = char('0' + m % 10);
+    b[8] = char('0' + n / 10);
+    b[9] = char('0' + n % 10);
+    m_t += QLatin1String(b, 10);
+    return *this;
+  }
+  bool isEmpty() const { return m_t.isEmpty(); }
+  QString hotovo() const { return m_t.isEmpty() ? QStringLiteral("{}") : m_t + QLatin1Char('}'); }
 
-/// The day of a date as the server's timestamp text; an empty text (NULL) for no date.
-QString textDne(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(Qt::ISODate); }
+private:
+  void dalsi() {
+    if (m_t.isEmpty()) {
+      m_t.reserve(4096);
+      m_t += QLatin1Char('{');
+    } else {
+      m_t += QLatin1Char(',');
+    }
+  }
+  QString m_t;
+};
 
 /// What the rewrite writes for one patient.
 struct TPrepisPacienta {
@@ -317,16 +335,16 @@ template <class R> QHash<qint32, QList<R>> radkyPacientu(const QSqlDatabase &db,
 /// Returns the number of patients found.
 qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet) {
   hx::data::Transakce t(db);
-  QStringList rodnaCisla;
+  TPole rodnaCisla;
   for (qsizetype i = od; i < od + pocet; ++i)
     if (!skupiny.at(i).rodCis.isEmpty())
-      rodnaCisla << skupiny.at(i).rodCis;
+      rodnaCisla.text(skupiny.at(i).rodCis);
   QHash<QString, qint32> pacienti;
   if (!rodnaCisla.isEmpty()) {
     // A refused lock is frequent; the statement runs unnamed, so refusals leave nothing on the server.
     QSqlQuery q = hx::data::spustPrikaz(
         db, QStringLiteral("select id, rodCis from Kartoteka where rodCis = any(?::text[]) order by id for update nowait"),
-        {poleTextu(rodnaCisla)}, false);
+        {rodnaCisla.hotovo()}, false);
     while (q.next()) {
       const QString rc = q.value(1).toString();
       if (!pacienti.contains(rc))
@@ -337,11 +355,11 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
     t.commit();
     return 0;
   }
-  QList<qint32> ids;
+  TPole ids;
   for (qsizetype i = od; i < od + pocet; ++i)
     if (const auto it = pacienti.constFind(skupiny.at(i).rodCis); it != pacienti.cend())
-      ids << it.value();
-  const QString vsichni = poleCisel(ids);
+      ids.cislo(it.value());
+  const QString vsichni = ids.hotovo();
   const QHash<qint32, QList<TRec_KartotekaPojisteni>> pojisteni = radkyPacientu<TRec_KartotekaPojisteni>(
       db, QStringLiteral("select * from KartotekaPojisteni where pacId = any(?::int[]) order by pacId, datz, id"), vsichni);
   const QHash<qint32, QList<TRec_KartotekaRegistrace>> registrace = radkyPacientu<TRec_KartotekaRegistrace>(
@@ -349,9 +367,9 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
       vsichni);
 
   // The columns of the rows written, one array each.
-  QList<qint32> pPac, rPac, rRok, rCis, prestaveni, kPac;
-  QList<bool> rBezRoku, rBezCisla;
-  QStringList pKod, pDruh, pCis, pPoj, pOd, pDo, rOd, rDo, rReg, rCisPoj, rKod, rIcl, rStav, rGen, kKod;
+  TPole pPac, pKod, pDruh, pCis, pPoj, pOd, pDo;
+  TPole prestaveni, rPac, rOd, rDo, rReg, rCisPoj, rKod, rIcl, rStav, rGen, rRok, rCis;
+  TPole kPac, kKod;
   for (qsizetype i = od; i < od + pocet; ++i) {
     const TSkupinaRC &s = skupiny.at(i);
     const auto it = pacienti.constFind(s.rodCis);
@@ -359,34 +377,32 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
       continue;
     const TPrepisPacienta p = prepisPacienta(it.value(), s, pojisteni.value(it.value()), registrace.value(it.value()));
     for (const TRec_KartotekaPojisteni &r : p.pojisteni) {
-      pPac << p.pacId;
-      pKod << r.kodPoj;
-      pDruh << r.druhPojisteni;
-      pCis << r.cisPojist;
-      pPoj << r.pojisteni;
-      pOd << textDne(r.datz);
-      pDo << textDne(r.datu);
+      pPac.cislo(p.pacId);
+      pKod.text(r.kodPoj);
+      pDruh.text(r.druhPojisteni);
+      pCis.text(r.cisPojist);
+      pPoj.text(r.pojisteni);
+      pOd.den(r.datz);
+      pDo.den(r.datu);
     }
     if (p.prestavet) {
-      prestaveni << p.pacId;
+      prestaveni.cislo(p.pacId);
       for (const TRec_KartotekaRegistrace &r : p.registrace) {
-        rPac << p.pacId;
-        rOd << textDne(r.datz);
-        rDo << textDne(r.datu);
-        rReg << r.kodReg;
-        rCisPoj << r.cisPojist;
-        rKod << r.kodPoj;
-        rIcl << r.kodICL;
-        rStav << r.stavReg;
-        rGen << textDne(r.datGen.isNull() ? TDateTime() : den(r.datGen));
-        rRok << r.rokDok;
-        rBezRoku << (r.rokDok == 0);
-        rCis << r.cisDok;
-        rBezCisla << (r.cisDok == 0);
+        rPac.cislo(p.pacId);
+        rOd.den(r.datz);
+        rDo.den(r.datu);
+        rReg.text(r.kodReg);
+        rCisPoj.text(r.cisPojist);
+        rKod.text(r.kodPoj);
+        rIcl.text(r.kodICL);
+        rStav.text(r.stavReg);
+        rGen.den(r.datGen);
+        rRok.cislo(r.rokDok, r.rokDok == 0);
+        rCis.cislo(r.cisDok, r.cisDok == 0);
       }
     }
-    kPac << p.pacId;
-    kKod << p.kodPoj;
+    kPac.cislo(p.pacId);
+    kKod.text(p.kodPoj);
   }
 
   // The rows of one patient are inserted in the answer's order, the patients in the order of the groups.
@@ -396,11 +412,11 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
                     QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, druhPojisteni, cisPojist, pojisteni, datz, "
                                    "datu) select a, b, c, d, e, f, g from unnest(?::int[], ?::text[], ?::text[], ?::text[], ?::text[], "
                                    "?::timestamp[], ?::timestamp[]) with ordinality as s(a, b, c, d, e, f, g, n) order by n"),
-                    {poleCisel(pPac), poleTextu(pKod), poleTextu(pDruh), poleTextu(pCis), poleTextu(pPoj), poleTextu(pOd),
-                     poleTextu(pDo)});
+                    {pPac.hotovo(), pKod.hotovo(), pDruh.hotovo(), pCis.hotovo(), pPoj.hotovo(), pOd.hotovo(),
+                     pDo.hotovo()});
   if (!prestaveni.isEmpty()) {
     hx::data::spust(db, QStringLiteral("delete from KartotekaRegistrace where pacId = any(?::int[])"),
-                    {poleCisel(prestaveni)});
+                    {prestaveni.hotovo()});
     if (!rPac.isEmpty())
       hx::data::spust(db,
                       QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodPoj, kodICL, "
@@ -408,14 +424,13 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
                                      "unnest(?::int[], ?::timestamp[], ?::timestamp[], ?::text[], ?::text[], ?::text[], "
                                      "?::text[], ?::text[], ?::timestamp[], ?::int[], ?::int[]) with ordinality as "
                                      "s(a, b, c, d, e, f, g, h, i, j, k, n) order by n"),
-                      {poleCisel(rPac), poleTextu(rOd), poleTextu(rDo), poleTextu(rReg), poleTextu(rCisPoj),
-                       poleTextu(rKod), poleTextu(rIcl), poleTextu(rStav), poleTextu(rGen), poleCisel(rRok, rBezRoku),
-                       poleCisel(rCis, rBezCisla)});
+                      {rPac.hotovo(), rOd.hotovo(), rDo.hotovo(), rReg.hotovo(), rCisPoj.hotovo(), rKod.hotovo(),
+                       rIcl.hotovo(), rStav.hotovo(), rGen.hotovo(), rRok.hotovo(), rCis.hotovo()});
   }
   hx::data::spust(db,
                   QStringLiteral("update Kartoteka k set kodPoj = s.kodPoj, kontrolaPoj = 0 from unnest(?::int[], "
                                  "?::text[]) as s(id, kodPoj) where k.id = s.id"),
-                  {poleCisel(kPac), poleTextu(kKod)});
+                  {kPac.hotovo(), kKod.hotovo()});
   t.commit();
   return pacienti.size();
 }
