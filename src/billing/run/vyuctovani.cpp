@@ -114,10 +114,11 @@ QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   const QString druh = SestavPodminkuSeznamu(n.druhyPojisteni,
                                              QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')"));
   c << (druh.isEmpty() ? QStringLiteral("false") : druh);
-  if (!n.pojistovny.trimmed().isEmpty())
-    c << SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj"));
-  if (!n.lekari.trimmed().isEmpty())
-    c << SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp"));
+  // A range of commas alone holds no code and selects by nothing, as an empty one does.
+  if (const QString p = SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")); !p.isEmpty())
+    c << p;
+  if (const QString p = SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp")); !p.isEmpty())
+    c << p;
   c << QStringLiteral("dok.rok = %1 and dok.mesic between %2 and %3")
            .arg(int(n.rok))
            .arg(int(n.mesicOd))

@@ -5,7 +5,10 @@
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
 
+#include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
+
+#include <atomic>
 
 using namespace hx::billing;
 
@@ -190,6 +193,65 @@ TEST_F(FakturaceDb, SavingStoresLinesLinksTheBatchesAndMovesPastANumberTakenMean
 
   f.cisFak = 0;
   EXPECT_EQ(UlozFakturu(db(), p, f, {}, {}).zprava, "Číslo faktury musí být vyplněné!");
+}
+
+// Eight workstations open invoices at once and save them: each saves under the number the series proposed
+// when its window opened; a proposal another station took meanwhile moves on, none is refused.
+TEST_F(FakturaceDb, EightStationsSavingAtOnceAllStoreUnderDistinctNumbersWithoutGaps) {
+  constexpr int kStanic = 8, kFaktur = 40;
+  const TRec_Parametry_Fakturace p = rada(true, true, 4);
+  std::atomic<int> chyb{0};
+  QList<QThread *> vlakna;
+  for (int s = 0; s < kStanic; ++s)
+    vlakna << QThread::create([s, p, &chyb] {
+      const QString nazev = QStringLiteral("stanice%1").arg(s);
+      {
+        QSqlDatabase spojeni = database().open(nazev);
+        for (int i = 0; i < kFaktur; ++i) {
+          TRec_Faktury f;
+          f.typFak = 2;
+          f.rok = 2024;
+          f.mesic = 3;
+          f.platceKodPoj = QStringLiteral("111");
+          f.cisFak = ZjistiDalsiCisloFaktury(spojeni, p, f.rok, f.platceKodPoj);
+          const qint64 navrh = f.cisFak;
+          TRec_FakturyPolozky l;
+          l.rok = 2024;
+          l.mesic = 3;
+          l.kcBDph = kc("100");
+          const TUlozeniFaktury u = UlozFakturu(spojeni, p, f, {l}, {}, navrh);
+          if (!u.ulozeno)
+            ++chyb;
+        }
+        spojeni.close();
+      }
+      QSqlDatabase::removeDatabase(nazev);
+    });
+  for (QThread *v : vlakna)
+    v->start();
+  for (QThread *v : vlakna) {
+    v->wait();
+    delete v;
+  }
+  EXPECT_EQ(chyb.load(), 0);
+  const qint64 n = kStanic * kFaktur;
+  EXPECT_EQ(cislo("select count(*) from Faktury"), n);
+  EXPECT_EQ(cislo("select count(distinct cisFak) from Faktury"), n);
+  EXPECT_EQ(cislo("select min(cisFak) from Faktury"), 20241110001);
+  EXPECT_EQ(cislo("select max(cisFak) from Faktury"), 20241110000 + n) << "no gaps";
+  EXPECT_EQ(cislo("select count(*) from FakturyPolozky"), n) << "each invoice with its line, none twice";
+  // A number the user typed over the proposal is his: a taken one is refused, not moved on.
+  TRec_Faktury g;
+  g.rok = 2024;
+  g.platceKodPoj = QStringLiteral("111");
+  g.cisFak = 20241110007;
+  const TUlozeniFaktury u = UlozFakturu(db(), p, g, {}, {}, 20241110000 + n + 1);
+  EXPECT_FALSE(u.ulozeno);
+  EXPECT_EQ(u.zprava, "Duplicitní číslo faktury!");
+  EXPECT_EQ(cislo("select count(*) from Faktury"), n);
+  EXPECT_EQ(ZpravaJinehoCislaFaktury(20241110001, 20241110002),
+            "Číslo faktury 20241110001 mezitím použila jiná pracovní stanice.\n\nFaktura byla uložena pod číslem "
+            "20241110002.");
 }
 
 TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission) {
