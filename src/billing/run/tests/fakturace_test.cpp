@@ -5,7 +5,6 @@
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
 
-#include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 
 #include <atomic>
@@ -201,38 +200,23 @@ TEST_F(FakturaceDb, EightStationsSavingAtOnceAllStoreUnderDistinctNumbersWithout
   constexpr int kStanic = 8, kFaktur = 40;
   const TRec_Parametry_Fakturace p = rada(true, true, 4);
   std::atomic<int> chyb{0};
-  QList<QThread *> vlakna;
-  for (int s = 0; s < kStanic; ++s)
-    vlakna << QThread::create([s, p, &chyb] {
-      const QString nazev = QStringLiteral("stanice%1").arg(s);
-      {
-        QSqlDatabase spojeni = database().open(nazev);
-        for (int i = 0; i < kFaktur; ++i) {
-          TRec_Faktury f;
-          f.typFak = 2;
-          f.rok = 2024;
-          f.mesic = 3;
-          f.platceKodPoj = QStringLiteral("111");
-          f.cisFak = ZjistiDalsiCisloFaktury(spojeni, p, f.rok, f.platceKodPoj);
-          const qint64 navrh = f.cisFak;
-          TRec_FakturyPolozky l;
-          l.rok = 2024;
-          l.mesic = 3;
-          l.kcBDph = kc("100");
-          const TUlozeniFaktury u = UlozFakturu(spojeni, p, f, {l}, {}, navrh);
-          if (!u.ulozeno)
-            ++chyb;
-        }
-        spojeni.close();
-      }
-      QSqlDatabase::removeDatabase(nazev);
-    });
-  for (QThread *v : vlakna)
-    v->start();
-  for (QThread *v : vlakna) {
-    v->wait();
-    delete v;
-  }
+  hx::testing::naStanicich(database(), kStanic, [p, &chyb](QSqlDatabase &spojeni, int) {
+    for (int i = 0; i < kFaktur; ++i) {
+      TRec_Faktury f;
+      f.typFak = 2;
+      f.rok = 2024;
+      f.mesic = 3;
+      f.platceKodPoj = QStringLiteral("111");
+      f.cisFak = ZjistiDalsiCisloFaktury(spojeni, p, f.rok, f.platceKodPoj);
+      const qint64 navrh = f.cisFak;
+      TRec_FakturyPolozky l;
+      l.rok = 2024;
+      l.mesic = 3;
+      l.kcBDph = kc("100");
+      if (!UlozFakturu(spojeni, p, f, {l}, {}, navrh).ulozeno)
+        ++chyb;
+    }
+  });
   EXPECT_EQ(chyb.load(), 0);
   const qint64 n = kStanic * kFaktur;
   EXPECT_EQ(cislo("select count(*) from Faktury"), n);
