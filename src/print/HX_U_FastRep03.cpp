@@ -15,7 +15,12 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
@@ -162,6 +167,34 @@ protected:
         }
       }
     }
+    kresliPomucky(p, *s);
+  }
+  /// Grid, guides and the selected object's edges over the page.
+  void kresliPomucky(QPainter &p, const TStranka &s) {
+    const double vyska = height() / kPxNaMm;
+    const TVolbyNavrhu &v = m_n->Volby;
+    if (v.zobrazitMrizku && v.mrizka >= 0.5) {
+      p.setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 0));
+      for (double x = 0; x <= s.sirka; x += v.mrizka * std::ceil(2.0 / v.mrizka))
+        for (double y = 0; y <= vyska; y += v.mrizka * std::ceil(2.0 / v.mrizka))
+          p.drawPoint(QPointF(x, y));
+    }
+    if (m_n->Act_Voditka && m_n->Act_Voditka->isChecked()) {
+      p.setPen(QPen(QColor(0x00, 0x99, 0x99), 0));
+      for (const double x : std::as_const(m_n->SvislaVoditka))
+        p.drawLine(QPointF(x, 0), QPointF(x, vyska));
+      for (const double y : std::as_const(m_n->VodorovnaVoditka))
+        p.drawLine(QPointF(0, y), QPointF(s.sirka, y));
+    }
+    if (m_n->Act_AutoVoditka && m_n->Act_AutoVoditka->isChecked() && m_n->VybranyObjekt >= 0) {
+      const TObjekt &o = s.pasy[m_n->VybranyPas].objekty[m_n->VybranyObjekt];
+      const QRectF r(s.levy + o.x, vrchPasu(m_n->VybranyPas) + o.y, o.sirka, o.vyska);
+      p.setPen(QPen(QColor(0x33, 0x99, 0xff), 0, Qt::DotLine));
+      for (const double x : {r.left(), r.right()})
+        p.drawLine(QPointF(x, 0), QPointF(x, vyska));
+      for (const double y : {r.top(), r.bottom()})
+        p.drawLine(QPointF(0, y), QPointF(s.sirka, y));
+    }
   }
   void mousePressEvent(QMouseEvent *e) override {
     setFocus();
@@ -195,8 +228,14 @@ protected:
       return;
     m_tazeni = false;
     const QPointF d = e->position() / kPxNaMm - m_start;
-    const double dx = std::round(d.x() * 2) / 2, dy = std::round(d.y() * 2) / 2;
-    if (dx == 0 && dy == 0)
+    const TStranka *s = stranka();
+    if (!s || m_n->VybranyObjekt < 0 || (std::abs(d.x()) < 0.25 && std::abs(d.y()) < 0.25))
+      return; // a click selects without moving
+    // The object under the mouse lands on a guide or the grid; the rest of the selection moves with it.
+    const TObjekt &o = s->pasy[m_n->VybranyPas].objekty[m_n->VybranyObjekt];
+    const double x = s->levy + o.x, y = vrchPasu(m_n->VybranyPas) + o.y;
+    const double dx = m_n->PrichytX(x + d.x()) - x, dy = m_n->PrichytY(y + d.y()) - y;
+    if (std::abs(dx) < 1e-9 && std::abs(dy) < 1e-9)
       return;
     posun(dx, dy);
   }
@@ -374,12 +413,16 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     m_veSchrance = true;
     return true;
   };
-  uprava->addAction(QStringLiteral("Vyjmout"), this, [this, kopiruj] {
+  QAction *vyjmout = uprava->addAction(QStringLiteral("Vyjmout"), this, [this, kopiruj] {
     if (kopiruj())
       Smaz();
-  })->setShortcut(QKeySequence::Cut);
-  uprava->addAction(QStringLiteral("Kopírovat"), this, [kopiruj] { kopiruj(); })->setShortcut(QKeySequence::Copy);
-  uprava->addAction(QStringLiteral("Vložit"), this, [this] {
+  });
+  vyjmout->setShortcut(QKeySequence::Cut);
+  vyjmout->setObjectName(QStringLiteral("Act_Vyjmout"));
+  QAction *kopirovat = uprava->addAction(QStringLiteral("Kopírovat"), this, [kopiruj] { kopiruj(); });
+  kopirovat->setShortcut(QKeySequence::Copy);
+  kopirovat->setObjectName(QStringLiteral("Act_Kopirovat"));
+  QAction *vlozitZeSchranky = uprava->addAction(QStringLiteral("Vložit"), this, [this] {
     if (!m_veSchrance || VybranyPas < 0)
       return;
     const int s = VybranaStrana, p = VybranyPas;
@@ -388,7 +431,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     o.y += 2;
     Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty << o; });
     Vyber(s, p, int(Navrh.stranky[s].pasy[p].objekty.size()) - 1);
-  })->setShortcut(QKeySequence::Paste);
+  });
+  vlozitZeSchranky->setShortcut(QKeySequence::Paste);
+  vlozitZeSchranky->setObjectName(QStringLiteral("Act_Vlozit"));
   uprava->addAction(QStringLiteral("Smazat"), this, &THX_F_FastRep03::Smaz)->setObjectName(QStringLiteral("Act_Smazat"));
   uprava->addAction(QStringLiteral("Smazat stránku"), this, [this] {
     if (Navrh.stranky.size() <= 1)
@@ -474,19 +519,46 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   Act_Styly = report->addAction(QStringLiteral("Styly..."), this, [this] { Styly(); });
   Act_Styly->setObjectName(QStringLiteral("Act_Styly"));
   report->addAction(QStringLiteral("Volby..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
-  QMenu *zobrazit = MainMenu->addMenu(QStringLiteral("Zobrazit"));
-  zobrazit->addAction(QStringLiteral("Náhled stránky"), this, [this] { PC_Navrh->setCurrentIndex(1); });
-  zobrazit->addAction(QStringLiteral("Návrh"), this, [this] { PC_Navrh->setCurrentIndex(0); });
-
   auto *delic = new QSplitter(this);
-  TV_Struktura = new QTreeWidget(delic);
+  auto *stromy = new QSplitter(Qt::Vertical, delic);
+  TV_Struktura = new QTreeWidget(stromy);
   TV_Struktura->setObjectName(QStringLiteral("TV_Struktura"));
   TV_Struktura->setHeaderLabel(QStringLiteral("Šablona"));
+  TV_Data = new QTreeWidget(stromy);
+  TV_Data->setObjectName(QStringLiteral("TV_Data"));
+  TV_Data->setHeaderLabel(QStringLiteral("Data"));
+  connect(TV_Data, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *i) {
+    if (i && i->parent())
+      VlozPole(i->text(0));
+  });
   PC_Navrh = new QTabWidget(delic);
   PC_Navrh->setObjectName(QStringLiteral("PC_Navrh"));
   auto *oblast = new QScrollArea(PC_Navrh);
+  oblast->setWidgetResizable(true);
+  // Rulers along the page's top and left edge, scrolled with it.
+  auto *sPravitky = new QWidget(oblast);
+  auto *mrizka = new QGridLayout(sPravitky);
+  mrizka->setContentsMargins(0, 0, 0, 0);
+  mrizka->setSpacing(0);
   Platno = new PlatnoNavrhu(this);
-  oblast->setWidget(Platno);
+  PR_Vodorovne = new TPravitkoNavrhu(Qt::Horizontal, kPxNaMm, sPravitky);
+  PR_Svisle = new TPravitkoNavrhu(Qt::Vertical, kPxNaMm, sPravitky);
+  PR_Vodorovne->klik = [this](double mm) {
+    SvislaVoditka << mm;
+    Act_Voditka->setChecked(true);
+    Platno->update();
+  };
+  PR_Svisle->klik = [this](double mm) {
+    VodorovnaVoditka << mm;
+    Act_Voditka->setChecked(true);
+    Platno->update();
+  };
+  mrizka->addWidget(PR_Vodorovne, 0, 1);
+  mrizka->addWidget(PR_Svisle, 1, 0);
+  mrizka->addWidget(Platno, 1, 1);
+  mrizka->setRowStretch(2, 1);
+  mrizka->setColumnStretch(2, 1);
+  oblast->setWidget(sPravitky);
   PC_Navrh->addTab(oblast, QStringLiteral("Návrh"));
   Nahled = new TNahledSestavy(PC_Navrh);
   Nahled->setWindowFlags(Qt::Widget);
@@ -504,7 +576,19 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   TW_Vlastnosti->verticalHeader()->hide();
   delic->setStretchFactor(1, 1);
   delic->setSizes({220, 760, 340});
+  vytvorPanely();
+  // Two rows of bars, so that each stands whole on a small screen.
+  for (const auto &rada : {std::pair{TB_Standard, TB_Text}, std::pair{TB_Ramecek, TB_Zarovnani}}) {
+    auto *panely = new QHBoxLayout;
+    panely->setContentsMargins(2, 0, 2, 0);
+    panely->setSpacing(12);
+    panely->addWidget(rada.first);
+    panely->addWidget(rada.second);
+    panely->addStretch(1);
+    lay->addLayout(panely);
+  }
   lay->addWidget(delic, 1);
+  vytvorZobrazit();
   connect(TV_Struktura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
     if (m_plneni || !i)
       return;
@@ -586,7 +670,9 @@ void THX_F_FastRep03::Vyber(int strana, int pas, int objekt) {
             Vybrane << qMakePair(p, o);
   }
   obnovStrom();
+  obnovStromDat();
   obnovVlastnosti();
+  obnovPaneluTextu();
   Platno->obnov();
   if (PC_Navrh->currentIndex() == 1)
     obnovNahled();
@@ -1009,4 +1095,261 @@ bool THX_F_FastRep03::FormCloseQuery() {
     return true;
   return hx::ui::dotaz(this, QStringLiteral("Tisková šablona"),
                        QStringLiteral("Změny tiskové šablony nebyly uloženy.\n\nOpravdu ukončit úpravu tiskové šablony?"), true);
+}
+
+void THX_F_FastRep03::vytvorPanely() {
+  const auto panel = [this](const char *jmeno, const QString &titulek) {
+    auto *t = new QToolBar(titulek, this);
+    t->setObjectName(QLatin1String(jmeno));
+    t->setIconSize(QSize(16, 16));
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return t;
+  };
+  const auto akce = [this](QToolBar *t, const char *jmeno, const QString &text, const char *ikona, auto &&f, bool prepinac = false) {
+    QAction *a = t->addAction(QIcon::fromTheme(QLatin1String(ikona)), text);
+    a->setObjectName(QLatin1String(jmeno));
+    a->setToolTip(text);
+    a->setCheckable(prepinac);
+    connect(a, prepinac ? &QAction::toggled : &QAction::triggered, this, std::forward<decltype(f)>(f));
+    return a;
+  };
+
+  TB_Standard = panel("TB_Standard", QStringLiteral("Standardní"));
+  // The standard bar offers the menu's own commands, so both stay one action each.
+  for (const char *jmeno : {"Act_NovaStranka", "Act_Otevrit", "Act_Ulozit", "", "Act_Zpet", "Act_Znovu", "", "Act_Vyjmout",
+                            "Act_Kopirovat", "Act_Vlozit", "Act_Smazat"}) {
+    if (!*jmeno) {
+      TB_Standard->addSeparator();
+      continue;
+    }
+    QAction *a = findChild<QAction *>(QLatin1String(jmeno));
+    Q_ASSERT_X(a, "vytvorPanely", jmeno);
+    TB_Standard->addAction(a);
+  }
+  const struct {
+    const char *jmeno, *ikona;
+  } ikony[] = {{"Act_NovaStranka", "document-new"}, {"Act_Otevrit", "document-open"}, {"Act_Ulozit", "document-save"},
+               {"Act_Zpet", "edit-undo"},         {"Act_Znovu", "edit-redo"},       {"Act_Vyjmout", "edit-cut"},
+               {"Act_Kopirovat", "edit-copy"},    {"Act_Vlozit", "edit-paste"},     {"Act_Smazat", "edit-delete"}};
+  for (const auto &i : ikony)
+    if (QAction *a = findChild<QAction *>(QLatin1String(i.jmeno)))
+      a->setIcon(QIcon::fromTheme(QLatin1String(i.ikona)));
+
+  TB_Text = panel("TB_Text", QStringLiteral("Text"));
+  CB_Pismo = new QFontComboBox(TB_Text);
+  CB_Pismo->setObjectName(QStringLiteral("CB_Pismo"));
+  CB_Pismo->setMaximumWidth(170);
+  TB_Text->addWidget(CB_Pismo);
+  connect(CB_Pismo, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
+    if (!m_plneni)
+      zmenVybrane([rodina = f.family()](TObjekt &o) { o.pismo = rodina; });
+  });
+  CB_Velikost = new QComboBox(TB_Text);
+  CB_Velikost->setObjectName(QStringLiteral("CB_Velikost"));
+  CB_Velikost->setEditable(true);
+  CB_Velikost->setInsertPolicy(QComboBox::NoInsert);
+  CB_Velikost->setMinimumContentsLength(3);
+  for (const int v : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48})
+    CB_Velikost->addItem(QString::number(v));
+  TB_Text->addWidget(CB_Velikost);
+  connect(CB_Velikost, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+    bool ok = false;
+    const double v = QString(t).replace(u',', u'.').toDouble(&ok);
+    if (!m_plneni && ok && v > 0)
+      zmenVybrane([v](TObjekt &o) { o.velikost = v; });
+  });
+  const auto pismo = [this, akce](const char *jmeno, const QString &text, const char *ikona, bool TObjekt::*pole) {
+    akce(TB_Text, jmeno, text, ikona, [this, pole](bool zap) {
+      if (!m_plneni)
+        zmenVybrane([pole, zap](TObjekt &o) { o.*pole = zap; });
+    }, true);
+  };
+  pismo("Act_Tucne", QStringLiteral("Tučně"), "format-text-bold", &TObjekt::tucne);
+  pismo("Act_Kurziva", QStringLiteral("Kurzíva"), "format-text-italic", &TObjekt::kurziva);
+  pismo("Act_Podtrzene", QStringLiteral("Podtržené"), "format-text-underline", &TObjekt::podtrzene);
+  TB_Text->addSeparator();
+  const auto vodorovne = [this, akce](const char *jmeno, const QString &text, const char *ikona, Qt::Alignment jak) {
+    akce(TB_Text, jmeno, text, ikona, [this, jak] {
+      zmenVybrane([jak](TObjekt &o) { o.zarovnani = (o.zarovnani & Qt::AlignVertical_Mask) | jak; });
+    });
+  };
+  vodorovne("Act_TextVlevo", QStringLiteral("Text vlevo"), "format-justify-left", Qt::AlignLeft);
+  vodorovne("Act_TextNaStred", QStringLiteral("Text na střed"), "format-justify-center", Qt::AlignHCenter);
+  vodorovne("Act_TextVpravo", QStringLiteral("Text vpravo"), "format-justify-right", Qt::AlignRight);
+
+  TB_Ramecek = panel("TB_Ramecek", QStringLiteral("Rámeček"));
+  TB_Ramecek->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const auto strana = [this, akce](const char *jmeno, const QString &text, const QString &popis, QChar znak) {
+    akce(TB_Ramecek, jmeno, text, "", [this, znak](bool zap) {
+      if (m_plneni)
+        return;
+      zmenVybrane([znak, zap](TObjekt &o) {
+        o.ramecek.remove(znak);
+        if (zap)
+          o.ramecek += znak;
+      });
+    }, true)->setToolTip(popis);
+  };
+  strana("Act_RamecekVlevo", QStringLiteral("L"), QStringLiteral("Čára rámečku vlevo"), u'L');
+  strana("Act_RamecekNahore", QStringLiteral("T"), QStringLiteral("Čára rámečku nahoře"), u'T');
+  strana("Act_RamecekVpravo", QStringLiteral("R"), QStringLiteral("Čára rámečku vpravo"), u'R');
+  strana("Act_RamecekDole", QStringLiteral("B"), QStringLiteral("Čára rámečku dole"), u'B');
+  akce(TB_Ramecek, "Act_RamecekVse", QStringLiteral("Vše"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek = QStringLiteral("LTRB"); }); });
+  akce(TB_Ramecek, "Act_RamecekZadny", QStringLiteral("Žádný"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek.clear(); }); });
+  SE_TloustkaRamecku = new QDoubleSpinBox(TB_Ramecek);
+  SE_TloustkaRamecku->setObjectName(QStringLiteral("SE_TloustkaRamecku"));
+  SE_TloustkaRamecku->setRange(0.1, 5);
+  SE_TloustkaRamecku->setDecimals(1);
+  SE_TloustkaRamecku->setSingleStep(0.1);
+  SE_TloustkaRamecku->setSuffix(QStringLiteral(" mm"));
+  SE_TloustkaRamecku->setToolTip(QStringLiteral("Tloušťka čáry rámečku"));
+  TB_Ramecek->addWidget(SE_TloustkaRamecku);
+  connect(SE_TloustkaRamecku, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+    if (!m_plneni)
+      zmenVybrane([v](TObjekt &o) { o.tloustkaRamecku = v; });
+  });
+
+  TB_Zarovnani = panel("TB_Zarovnani", QStringLiteral("Paleta zarovnání"));
+  TB_Zarovnani->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const struct {
+    const char *jmeno, *text, *popis;
+    TZarovnaniObjektu jak;
+  } zarovnani[] = {{"Act_ZarovnatVlevo", "⇤", "Zarovnat levé okraje", TZarovnaniObjektu::Vlevo},
+                   {"Act_ZarovnatNaStred", "↔", "Zarovnat na střed vodorovně", TZarovnaniObjektu::NaStredVodorovne},
+                   {"Act_ZarovnatVpravo", "⇥", "Zarovnat pravé okraje", TZarovnaniObjektu::Vpravo},
+                   {"Act_ZarovnatNahoru", "⤒", "Zarovnat horní okraje", TZarovnaniObjektu::Nahoru},
+                   {"Act_ZarovnatNaStredSvisle", "↕", "Zarovnat na střed svisle", TZarovnaniObjektu::NaStredSvisle},
+                   {"Act_ZarovnatDolu", "⤓", "Zarovnat dolní okraje", TZarovnaniObjektu::Dolu},
+                   {"Act_StejnaSirka", "▭", "Stejná šířka", TZarovnaniObjektu::StejnaSirka},
+                   {"Act_StejnaVyska", "▯", "Stejná výška", TZarovnaniObjektu::StejnaVyska}};
+  for (const auto &z : zarovnani) {
+    QAction *a = akce(TB_Zarovnani, z.jmeno, QString::fromUtf8(z.text), "", [this, jak = z.jak] { Zarovnej(jak); });
+    a->setToolTip(QString::fromUtf8(z.popis));
+  }
+}
+
+void THX_F_FastRep03::vytvorZobrazit() {
+  QMenu *zobrazit = MainMenu->addMenu(QStringLiteral("Zobrazit"));
+  QMenu *panely = zobrazit->addMenu(QStringLiteral("Panely nástrojů"));
+  const auto prepinac = [this](QMenu *menu, const char *jmeno, const QString &text, bool zap, auto &&f) {
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QLatin1String(jmeno));
+    a->setCheckable(true);
+    a->setChecked(zap);
+    connect(a, &QAction::toggled, this, std::forward<decltype(f)>(f));
+    return a;
+  };
+  const struct {
+    const char *jmeno, *text;
+    QWidget *panel;
+  } okna[] = {{"Act_PanelStandard", "Standardní", TB_Standard},          {"Act_PanelText", "Text", TB_Text},
+              {"Act_PanelRamecek", "Rámeček", TB_Ramecek},               {"Act_PanelZarovnani", "Paleta zarovnání", TB_Zarovnani},
+              {"Act_PanelVlastnosti", "Inspektor objektů", TW_Vlastnosti}, {"Act_PanelData", "Strom dat", TV_Data},
+              {"Act_PanelStruktura", "Strom reportu", TV_Struktura}};
+  for (const auto &o : okna)
+    prepinac(panely, o.jmeno, QString::fromUtf8(o.text), true, [w = o.panel](bool zap) { w->setVisible(zap); });
+  Act_Pravitka = prepinac(zobrazit, "Act_Pravitka", QStringLiteral("Pravítka"), true, [this](bool zap) {
+    PR_Vodorovne->setVisible(zap);
+    PR_Svisle->setVisible(zap);
+  });
+  Act_Voditka = prepinac(zobrazit, "Act_Voditka", QStringLiteral("Vodítka"), false, [this](bool) { Platno->update(); });
+  Act_AutoVoditka = prepinac(zobrazit, "Act_AutoVoditka", QStringLiteral("Automatická vodítka"), false, [this](bool) { Platno->update(); });
+  Act_SmazatVodorovna = zobrazit->addAction(QStringLiteral("Smazat vodorovná vodítka"), this, [this] {
+    VodorovnaVoditka.clear();
+    Platno->update();
+  });
+  Act_SmazatVodorovna->setObjectName(QStringLiteral("Act_SmazatVodorovna"));
+  Act_SmazatSvisla = zobrazit->addAction(QStringLiteral("Smazat svislá vodítka"), this, [this] {
+    SvislaVoditka.clear();
+    Platno->update();
+  });
+  Act_SmazatSvisla->setObjectName(QStringLiteral("Act_SmazatSvisla"));
+  zobrazit->addSeparator();
+  Act_Volby = zobrazit->addAction(QStringLiteral("Volby..."), this, [this] {
+    if (UpravVolbyNavrhu(this, Volby))
+      Platno->update();
+  });
+  Act_Volby->setObjectName(QStringLiteral("Act_Volby"));
+}
+
+void THX_F_FastRep03::Zarovnej(TZarovnaniObjektu jak) {
+  if (Vybrane.size() < 2)
+    return;
+  const int s = VybranaStrana;
+  // The object the user picked first is the one the others line up with.
+  QList<QPair<int, int>> poradi = Vybrane;
+  poradi.removeAll(qMakePair(VybranyPas, VybranyObjekt));
+  poradi.prepend(qMakePair(VybranyPas, VybranyObjekt));
+  Zmena([=](TSablona &t) {
+    QList<TObjekt *> objekty;
+    for (const auto &[p, o] : poradi)
+      objekty << &t.stranky[s].pasy[p].objekty[o];
+    ZarovnejObjekty(objekty, jak);
+  });
+}
+
+void THX_F_FastRep03::VlozPole(const QString &nazev) {
+  const QString vyraz = QLatin1Char('[') + nazev + QLatin1Char(']');
+  if (VybranyObjekt >= 0) {
+    const TObjekt &o = Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty[VybranyObjekt];
+    if (o.typ == TypObjektu::Text || o.typ == TypObjektu::RichText) {
+      const int s = VybranaStrana, p = VybranyPas, ob = VybranyObjekt;
+      Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty[ob].obsah += vyraz; });
+      return;
+    }
+  }
+  PridejObjekt(TypObjektu::Text);
+  const int s = VybranaStrana, p = VybranyPas, ob = VybranyObjekt;
+  Zmena([=](TSablona &t) { t.stranky[s].pasy[p].objekty[ob].obsah = vyraz; });
+}
+
+double THX_F_FastRep03::PrichytX(double mm) const {
+  return Prichyt(mm, Act_Voditka && Act_Voditka->isChecked() ? SvislaVoditka : QList<double>(), Volby);
+}
+
+double THX_F_FastRep03::PrichytY(double mm) const {
+  return Prichyt(mm, Act_Voditka && Act_Voditka->isChecked() ? VodorovnaVoditka : QList<double>(), Volby);
+}
+
+void THX_F_FastRep03::obnovStromDat() {
+  TV_Data->clear();
+  const auto vetev = [this](const QString &nazev, const QStringList &polozky) {
+    auto *v = new QTreeWidgetItem(TV_Data, {nazev});
+    for (const QString &p : polozky)
+      new QTreeWidgetItem(v, {p});
+  };
+  vetev(QStringLiteral("Data"), Navrh.datasety);
+  vetev(QStringLiteral("Proměnné"), Navrh.promenne);
+  vetev(QStringLiteral("Systémové proměnné"), {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Page"),
+                                               QStringLiteral("TotalPages"), QStringLiteral("Line")});
+  TV_Data->expandAll();
+}
+
+void THX_F_FastRep03::obnovPaneluTextu() {
+  if (!CB_Pismo)
+    return;
+  const bool predtim = m_plneni;
+  m_plneni = true;
+  const bool objekt = VybranyObjekt >= 0;
+  for (QToolBar *t : {TB_Text, TB_Ramecek, TB_Zarovnani})
+    t->setEnabled(objekt);
+  if (objekt) {
+    const TObjekt &o = Navrh.stranky[VybranaStrana].pasy[VybranyPas].objekty[VybranyObjekt];
+    CB_Pismo->setCurrentFont(QFont(o.pismo));
+    CB_Velikost->setCurrentText(QString::number(o.velikost));
+    const struct {
+      const char *jmeno;
+      bool zap;
+    } stavy[] = {{"Act_Tucne", o.tucne},
+                 {"Act_Kurziva", o.kurziva},
+                 {"Act_Podtrzene", o.podtrzene},
+                 {"Act_RamecekVlevo", o.ramecek.contains(u'L')},
+                 {"Act_RamecekNahore", o.ramecek.contains(u'T')},
+                 {"Act_RamecekVpravo", o.ramecek.contains(u'R')},
+                 {"Act_RamecekDole", o.ramecek.contains(u'B')}};
+    for (const auto &st : stavy)
+      findChild<QAction *>(QLatin1String(st.jmeno))->setChecked(st.zap);
+    SE_TloustkaRamecku->setValue(o.tloustkaRamecku);
+  }
+  m_plneni = predtim;
 }

@@ -3,6 +3,7 @@
 // through the save dialog.
 #pragma once
 
+#include "print/pomucky_navrhu.h"
 #include "print/sablona.h"
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
@@ -13,6 +14,10 @@
 #include <functional>
 
 class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QFontComboBox;
+class QToolBar;
 class QMenuBar;
 class QTabWidget;
 class QTableWidget;
@@ -92,6 +97,34 @@ public:
   QAction *Act_DoPozadi = nullptr;
   QAction *Act_Styly = nullptr;
 
+  // The view: tool bars, the trees beside the design, rulers and guides.
+  QToolBar *TB_Standard = nullptr;
+  QToolBar *TB_Text = nullptr;
+  QToolBar *TB_Ramecek = nullptr;
+  QToolBar *TB_Zarovnani = nullptr;
+  QTreeWidget *TV_Data = nullptr;
+  QFontComboBox *CB_Pismo = nullptr;
+  QComboBox *CB_Velikost = nullptr;
+  QDoubleSpinBox *SE_TloustkaRamecku = nullptr;
+  hx::tisk::TPravitkoNavrhu *PR_Vodorovne = nullptr;
+  hx::tisk::TPravitkoNavrhu *PR_Svisle = nullptr;
+  QAction *Act_Pravitka = nullptr;
+  QAction *Act_Voditka = nullptr;
+  QAction *Act_AutoVoditka = nullptr;
+  QAction *Act_SmazatVodorovna = nullptr;
+  QAction *Act_SmazatSvisla = nullptr;
+  QAction *Act_Volby = nullptr;
+  /// Guides in mm from the page's top (horizontal ones) and from its left edge (vertical ones).
+  QList<double> VodorovnaVoditka, SvislaVoditka;
+  hx::tisk::TVolbyNavrhu Volby;
+  /// The selected objects lined up with the first of them.
+  void Zarovnej(hx::tisk::TZarovnaniObjektu jak);
+  /// A field or variable of the data tree: into the selected text, else as a new text of the band.
+  void VlozPole(const QString &nazev);
+  /// Where an object's left (x) or top (y) edge in mm from the page's corner lands when it is moved there.
+  double PrichytX(double mm) const;
+  double PrichytY(double mm) const;
+
   /// The designer's small questions; tests answer them. A text to search for or an object's content: false
   /// when cancelled.
   std::function<bool(const QString &titulek, QString &text, bool viceRadku)> zadejText;
@@ -103,6 +136,10 @@ protected:
 
 private:
   void obnovStrom();
+  void obnovStromDat();
+  void obnovPaneluTextu();
+  void vytvorPanely();
+  void vytvorZobrazit();
   void obnovVlastnosti();
   void obnovNahled();
   void zapisVlastnost(int radek);

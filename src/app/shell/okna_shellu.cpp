@@ -22,6 +22,7 @@
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
+#include "desk/prescriptions/okna_receptu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
 #include "patients/register/okna_registru.h"
@@ -98,6 +99,7 @@ void RegistrujOknaModulu() {
   hx::tisk::RegistrujOkna();
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
+  hx::recepty::RegistrujOknaReceptu();
   hx::desk::zadanky::RegistrujZadanky();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();

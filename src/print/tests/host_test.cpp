@@ -15,12 +15,14 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,127 @@ TEST_F(HostSuite, DesignerSaveTakesThePropertyStillBeingTyped) {
   ASSERT_TRUE(host->DesignReport(OperaceOprava, false, id));
   const TSablona t = nactiSablonu(hodnota("select tiskovaSablona from TiskoveSablony").toByteArray());
   EXPECT_EQ(t.stranky[0].pasy[0].objekty[0].obsah, QStringLiteral("[Pacient]"));
+}
+
+TEST_F(HostSuite, DesignerViewMenuToolBarsGuidesAndDataTreeWorkOnTheDesign) {
+  Vytvor_HX_F_FastRep03();
+  THX_F_FastRep03 *n = HX_F_FastRep03;
+  ASSERT_NE(n, nullptr);
+  n->Zmena([](TSablona &t) {
+    t = nactiSablonu(sablona());
+    TObjekt o = t.stranky[0].pasy[0].objekty[0];
+    o.x = 30;
+    o.y = 9;
+    o.sirka = 50;
+    t.stranky[0].pasy[0].objekty << o;
+  });
+  n->show();
+  const auto akce = [n](const char *nazev) {
+    QAction *a = n->findChild<QAction *>(QLatin1String(nazev));
+    EXPECT_NE(a, nullptr) << nazev;
+    return a ? a : new QAction(n);
+  };
+  const auto ob = [n](int i) { return n->Navrh.stranky[0].pasy[0].objekty[i]; };
+  const auto texty = [](QMenu *m) {
+    QStringList t;
+    for (QAction *a : m->actions())
+      if (!a->isSeparator())
+        t << a->text();
+    return t;
+  };
+  QMenu *zobrazit = n->MainMenu->actions().last()->menu();
+  ASSERT_NE(zobrazit, nullptr);
+  EXPECT_EQ(texty(zobrazit), QStringList({"Panely nástrojů", "Pravítka", "Vodítka", "Automatická vodítka", "Smazat vodorovná vodítka",
+                                          "Smazat svislá vodítka", "Volby..."}));
+  EXPECT_EQ(texty(zobrazit->actions().first()->menu()),
+            QStringList({"Standardní", "Text", "Rámeček", "Paleta zarovnání", "Inspektor objektů", "Strom dat", "Strom reportu"}));
+  akce("Act_PanelVlastnosti")->setChecked(false);
+  EXPECT_TRUE(n->TW_Vlastnosti->isHidden());
+  akce("Act_PanelVlastnosti")->setChecked(true);
+  akce("Act_PanelZarovnani")->setChecked(false);
+  EXPECT_TRUE(n->TB_Zarovnani->isHidden());
+  akce("Act_PanelZarovnani")->setChecked(true);
+  akce("Act_Pravitka")->setChecked(false);
+  EXPECT_TRUE(n->PR_Vodorovne->isHidden());
+  akce("Act_Pravitka")->setChecked(true);
+
+  // The alignment palette lines the others up with the object picked first.
+  n->Vyber(0, 0, 0);
+  akce("Act_VybratVse")->trigger();
+  akce("Act_ZarovnatVpravo")->trigger();
+  EXPECT_DOUBLE_EQ(ob(1).x + ob(1).sirka, ob(0).x + ob(0).sirka);
+  akce("Act_StejnaSirka")->trigger();
+  EXPECT_DOUBLE_EQ(ob(1).sirka, ob(0).sirka);
+  akce("Act_ZarovnatNahoru")->trigger();
+  EXPECT_DOUBLE_EQ(ob(1).y, ob(0).y);
+
+  // Frame and text bars change the selected object and show its state.
+  n->Vyber(0, 0, 1);
+  akce("Act_RamecekVlevo")->setChecked(true);
+  EXPECT_EQ(ob(1).ramecek, QStringLiteral("L"));
+  akce("Act_RamecekVse")->trigger();
+  EXPECT_EQ(ob(1).ramecek, QStringLiteral("LTRB"));
+  EXPECT_TRUE(akce("Act_RamecekDole")->isChecked());
+  n->SE_TloustkaRamecku->setValue(0.5);
+  EXPECT_DOUBLE_EQ(ob(1).tloustkaRamecku, 0.5);
+  akce("Act_Tucne")->setChecked(true);
+  EXPECT_TRUE(ob(1).tucne);
+  EXPECT_FALSE(ob(0).tucne);
+  n->Vyber(0, 0, 0);
+  EXPECT_FALSE(akce("Act_Tucne")->isChecked()) << "the bar shows the object selected";
+
+  // A click on the ruler puts a guide there; a moved object's edge lands on it, else on the grid.
+  const TStranka &st = n->Navrh.stranky[0];
+  n->PR_Vodorovne->klik(st.levy + 20);
+  EXPECT_TRUE(n->Act_Voditka->isChecked());
+  EXPECT_EQ(n->SvislaVoditka, QList<double>{st.levy + 20});
+  EXPECT_DOUBLE_EQ(n->PrichytX(st.levy + 19.2), st.levy + 20);
+  EXPECT_DOUBLE_EQ(n->PrichytX(st.levy + 12.3), st.levy + 12.5);
+  n->Vyber(0, 0, 1);
+  const TObjekt pred = ob(1);
+  const double px = 3.0; // the canvas's pixels per mm
+  const QPoint start(int((st.levy + pred.x + 2) * px), int((st.horni + 5 + pred.y + 2) * px));
+  auto *platno = n->findChild<QWidget *>(QStringLiteral("Platno"));
+  ASSERT_NE(platno, nullptr);
+  QTest::mousePress(platno, Qt::LeftButton, {}, start);
+  QTest::mouseRelease(platno, Qt::LeftButton, {}, start + QPoint(int((20 - pred.x - 0.8) * px), 0));
+  EXPECT_DOUBLE_EQ(ob(1).x, 20) << "dropped 0.8 mm short of the guide";
+  EXPECT_DOUBLE_EQ(ob(1).y, pred.y);
+  akce("Act_SmazatSvisla")->trigger();
+  EXPECT_TRUE(n->SvislaVoditka.isEmpty());
+
+  // The options dialog sets the grid the objects land on.
+  QTimer t;
+  t.setInterval(5);
+  QObject::connect(&t, &QTimer::timeout, [&t] {
+    QWidget *d = QApplication::activeModalWidget();
+    if (!d || d->objectName() != QLatin1String("HX_F_FastRep03_Volby"))
+      return;
+    t.stop();
+    d->findChild<QDoubleSpinBox *>(QStringLiteral("SE_Mrizka"))->setValue(2);
+    d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+  });
+  t.start();
+  akce("Act_Volby")->trigger();
+  EXPECT_DOUBLE_EQ(n->Volby.mrizka, 2);
+  EXPECT_DOUBLE_EQ(n->PrichytX(31.2), 32);
+
+  // The data tree offers the template's data, variables and the system's own; a pick goes into the
+  // selected text, or into a new text of the selected band.
+  QStringList vetve;
+  for (int i = 0; i < n->TV_Data->topLevelItemCount(); ++i)
+    vetve << n->TV_Data->topLevelItem(i)->text(0);
+  EXPECT_EQ(vetve, QStringList({"Data", "Proměnné", "Systémové proměnné"}));
+  EXPECT_EQ(n->TV_Data->topLevelItem(1)->child(0)->text(0), QStringLiteral("Organizace_Nazev"));
+  n->Vyber(0, 0, 0);
+  n->VlozPole(QStringLiteral("Page"));
+  EXPECT_TRUE(ob(0).obsah.endsWith(QStringLiteral("[Page]")));
+  n->Vyber(0, 0, -1);
+  n->VlozPole(QStringLiteral("Organizace_IC"));
+  ASSERT_EQ(n->Navrh.stranky[0].pasy[0].objekty.size(), 3);
+  EXPECT_EQ(ob(2).obsah, QStringLiteral("[Organizace_IC]"));
+  snimek(n);
+  Uvolni_HX_F_FastRep03();
 }
 
 TEST_F(HostSuite, DesignerOpensATemplateFileWithoutPagesAndStillTakesObjects) {
