@@ -105,16 +105,30 @@ std::unique_ptr<THX_F_Ciselnik> nactiCiselnik() {
   return c;
 }
 
-// The statement the cache runs, its code and name columns copied into a vector.
-std::vector<std::pair<std::string, std::string>> nactiHole() {
+// The statement the cache runs, into the same lists the cache keeps: the codes, the names and the items
+// "code - name", each a QString made from the server's UTF-8 text.
+struct HolyCiselnik {
+  QStringList kody, hodnoty, polozky;
+  qsizetype size() const { return kody.size(); }
+};
+
+HolyCiselnik nactiHole() {
   PGresult *r = PQexec(g_pg, "select * from CisVZP_Vykony order by kod");
   const int k = PQfnumber(r, "kod"), h = PQfnumber(r, "naz");
-  std::vector<std::pair<std::string, std::string>> radky;
-  radky.reserve(std::size_t(PQntuples(r)));
-  for (int i = 0; i < PQntuples(r); ++i)
-    radky.emplace_back(PQgetvalue(r, i, k), PQgetvalue(r, i, h));
+  HolyCiselnik c;
+  const int radku = PQntuples(r);
+  c.kody.reserve(radku);
+  c.hodnoty.reserve(radku);
+  c.polozky.reserve(radku);
+  for (int i = 0; i < radku; ++i) {
+    const QString kod = QString::fromUtf8(PQgetvalue(r, i, k), PQgetlength(r, i, k));
+    const QString naz = QString::fromUtf8(PQgetvalue(r, i, h), PQgetlength(r, i, h));
+    c.kody << kod;
+    c.hodnoty << naz;
+    c.polozky << kod + QLatin1String(" - ") + naz;
+  }
   PQclear(r);
-  return radky;
+  return c;
 }
 
 // Loading is timed; freeing the loaded rows is not, here as in the bare load.
@@ -147,7 +161,7 @@ BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_LoadCodebook100kRatio(benchmark::State &state) {
   for (auto _ : state) {
     std::unique_ptr<THX_F_Ciselnik> c;
-    std::vector<std::pair<std::string, std::string>> radky;
+    HolyCiselnik radky;
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         15, [&] { c = nactiCiselnik(); }, [&] { radky = nactiHole(); },
                                         [&] {

@@ -31,9 +31,6 @@ qint64 zaokrouhliSude(qint64 raw, qint64 jednotka) {
   return q * jednotka;
 }
 
-/// The first key of the transaction lock that orders the numbering of invoices; the year is the second.
-constexpr int kZamekCislovaniFaktur = 0x46414b54; // "FAKT"
-
 bool maFakturu(const TRec_PojDavky &b) { return b.fakRok != 0 && b.fakCisFak != 0; }
 
 QString podaniNeodeslane() {
@@ -191,10 +188,15 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
     u.id = QUuid::createUuid();
     try {
       hx::data::Transakce t(db);
-      // The number is checked and drawn under the year's series lock, held to the commit: saves of other
+      // The number is checked and drawn under the series lock, held to the commit: saves of other
       // workstations wait for it, so the proposal taken a moment ago moves on to the next free number, never
       // to a refusal, and two saves never draw one number.
-      hx::data::spust(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {kZamekCislovaniFaktur, qint32(u.rok)});
+      QString drzitele;
+      if (!hx::data::zamkniRaduTabulky(db, QStringLiteral("Faktury"), drzitele))
+        return {false, false, QStringLiteral("Uložení faktury"),
+                QStringLiteral("Při pokusu o uložení faktury došlo k chybě!\nFaktury právě zapisuje jiné spojení%1, "
+                               "číslo faktury nelze přidělit.\n\nFaktura nebyla uložena!")
+                    .arg(drzitele)};
       if (pokus > 0 || !KontrolaCislaFaktury(db, u.rok, u.cisFak).isEmpty()) {
         // A number the user typed himself is his to correct; only the series' own proposal is drawn anew.
         if (pokus == 0 && u.cisFak != navrzeneCislo)

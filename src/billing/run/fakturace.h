@@ -59,7 +59,7 @@ struct TUlozeniFaktury {
   QString zprava;
 };
 /// Saves a new invoice with its lines and links the batches to it, all in one transaction, its number checked
-/// under the year's series lock. When `f.cisFak` is the series' proposal `navrzeneCislo` and another
+/// under the series lock. When `f.cisFak` is the series' proposal `navrzeneCislo` and another
 /// workstation took it since, the next free number of the series is drawn; a number the user typed that is
 /// taken is refused. A batch invoiced meanwhile by another invoice fails the save. On success `f` holds the
 /// stored invoice with its `id` and number.

@@ -429,7 +429,16 @@ qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
 void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
   m_transakce = std::make_unique<hx::data::Transakce>(m_db);
   // Two runs at once draw their numbers one after the other: the lock lasts until the batch is committed.
-  hx::data::spust(m_db, QStringLiteral("select pg_advisory_xact_lock(hashtext('PojDavky'), ?)"), {int(b.rok)});
+  // It is a lock of the batch table, which only a role that may write batches can take (an advisory
+  // lock any login could take and keep); a wait that runs out names who holds the table.
+  QString drzitele;
+  if (!hx::data::zamkniRaduTabulky(m_db, QStringLiteral("PojDavky"), drzitele)) {
+    m_transakce.reset();
+    throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: dávky právě zapisuje jiné spojení%1, dávku nelze očíslovat. "
+                                      "Spusťte vyúčtování znovu, až zápis skončí.")
+                           .arg(drzitele),
+                       QStringLiteral("55P03"));
+  }
   b.davka = ZjistiCisloDavky(b.rok);
   // The batch's documents are stamped in one statement; a document another run billed meanwhile (or one
   // deleted) fails the batch rather than landing in two batches.

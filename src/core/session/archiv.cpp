@@ -2,6 +2,7 @@
 #include "core/session/archiv.h"
 
 #include "core/session/analyza_obnovy.h"
+#include "core/session/struktura_db.h"
 #include "core/session/vyhradni_rezim.h"
 #include "platform/system.h"
 
@@ -22,6 +23,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
@@ -274,19 +276,37 @@ bool jeNebezpecnaCesta(const QString &nazev) {
 
 enum class Rozbaleni { Rozbaleno, Nenalezeno };
 
-Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani) {
+// Left free on the working folder's disk after the backup is out: the server, the log and the other
+// programs of the computer need room too.
+constexpr qint64 kRezervaDisku = qint64(64) << 20;
+
+QString megabajty(qint64 bajty) { return QString::number((bajty + (1 << 20) - 1) >> 20); }
+
+// The backup entry, unpacked into `cil`. Nothing is written before the archive's entries were looked
+// at: a name leading out of the folder, or a name given twice (which of them would be restored?), refuses
+// the archive. The entry may take what its header states and what the disk has free, whichever is less,
+// and is cut off as soon as it grows past that: a small archive can hold an entry that unpacks to far
+// more than it says.
+Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani,
+                 const std::function<qint64(const QString &)> &volneMisto) {
   int kod = 0;
   Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
   if (!z.get())
     throw ChybaKroku(chybaZip(kod));
   const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
   zip_int64_t nalezeno = -1;
+  QSet<QString> nazvy;
   for (zip_int64_t i = 0; i < pocet; ++i) {
     const char *n = zip_get_name(z.get(), zip_uint64_t(i), 0);
     const QString nazev = n ? QString::fromUtf8(n) : QString();
     if (jeNebezpecnaCesta(nazev))
       throw ChybaKroku(QStringLiteral("Archiv obsahuje položku s nepřípustnou cestou: ") + nazev);
-    if (nalezeno < 0 && nazev.toUpper() == polozka.toUpper())
+    // The entry is looked up without regard to case, so names that differ only in case are the same.
+    const QString klic = nazev.toUpper();
+    if (nazvy.contains(klic))
+      throw ChybaKroku(QStringLiteral("Archiv obsahuje více položek se stejným názvem: ") + nazev);
+    nazvy.insert(klic);
+    if (nalezeno < 0 && klic == polozka.toUpper())
       nalezeno = i;
   }
   if (nalezeno < 0)
@@ -295,6 +315,16 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   zip_stat_init(&st);
   if (zip_stat_index(z.get(), zip_uint64_t(nalezeno), 0, &st) != 0)
     throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+  const QString adresar = QFileInfo(cil).absolutePath();
+  const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
+  const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
+  const bool velikostZnama = (st.valid & ZIP_STAT_SIZE) != 0;
+  if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
+    throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
+                                    "volných jen %4 MB.")
+                         .arg(polozka, megabajty(qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))), adresar,
+                              megabajty(std::max<qint64>(0, volno))));
+  const zip_uint64_t mez = velikostZnama ? st.size : zip_uint64_t(mistoProZalohu);
   zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
   if (!f)
     throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
@@ -310,13 +340,23 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
       throw ChybaKroku(QString::fromLocal8Bit(zip_file_strerror(f)));
     if (n == 0)
       break;
+    celkem += zip_uint64_t(n);
+    if (celkem > mez) {
+      out.close();
+      out.remove();
+      throw ChybaKroku(velikostZnama ? QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je "
+                                                      "poškozený nebo podvržený.")
+                                           .arg(polozka)
+                                           .arg(st.size)
+                                     : QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.")
+                                           .arg(polozka, adresar));
+    }
     if (out.write(buf.constData(), n) != n)
       throw ChybaKroku(out.errorString());
-    celkem += zip_uint64_t(n);
     if (cekani)
       cekani();
   }
-  if ((st.valid & ZIP_STAT_SIZE) && celkem != st.size)
+  if (velikostZnama && celkem != st.size)
     throw ChybaKroku(QStringLiteral("Položka archivu je neúplná."));
   if (!out.flush())
     throw ChybaKroku(out.errorString());
@@ -722,8 +762,8 @@ void zkontrolujTabulkyPraxe(const QSet<QString> &tabulky) {
 // What a table of contents of a practice database's dump holds; everything else is refused. Longer
 // kinds first, as a kind may begin with a shorter one.
 const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK CONSTRAINT", "SEQUENCE SET", "TABLE DATA",
-                                    "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT", "DEFAULT",
-                                    "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
+                                    "ROW SECURITY", "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT",
+                                    "DEFAULT", "POLICY", "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
 
 // Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
 // practice database's or holds objects that none has: other schemas, functions the program does not
@@ -833,6 +873,35 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
   zapis(QStringLiteral("Verze databázové struktury: ") + verze);
 }
 
+// Statements on `db` under the owner role of the practice databases, of which the administrators are
+// members: databases are made and renamed by it (which takes the right to create databases, held only
+// for the time of a restore), so that a program administrator restores without superuser rights. A
+// superuser needs no role of another.
+class JakoVlastnik {
+public:
+  explicit JakoVlastnik(const QSqlDatabase &db) : m_db(db) {
+    QSqlRecord r;
+    m_prepnuto = hx::data::prvniRadek(m_db, QStringLiteral("select not rolsuper from pg_roles where rolname = session_user"), {}, r) &&
+                 r.value(0).toBool();
+    if (m_prepnuto)
+      hx::data::spust(m_db, QStringLiteral("set role hx_owner"));
+  }
+  ~JakoVlastnik() {
+    if (!m_prepnuto)
+      return;
+    try {
+      hx::data::spust(m_db, QStringLiteral("reset role"));
+    } catch (const EHX_Databaze &) {
+    }
+  }
+  JakoVlastnik(const JakoVlastnik &) = delete;
+  JakoVlastnik &operator=(const JakoVlastnik &) = delete;
+
+private:
+  QSqlDatabase m_db;
+  bool m_prepnuto = false;
+};
+
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {
   QSqlRecord r;
   return hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_database where datname = ?"), {nazev}, r);
@@ -850,9 +919,11 @@ void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const Q
                                            "to_jsonb(d) ->> 'datlocale'), d.datacl is null "
                                            "from pg_database d where d.datname = ?"),
                             {vzor}, r)) {
+    JakoVlastnik jako(master);
     hx::data::spust(master, QStringLiteral("create database %1 owner %2 template template0 encoding 'UTF8'").arg(ident, kVlastnik));
     return;
   }
+  JakoVlastnik jako(master);
   QString sql = QStringLiteral("create database %1 owner %2 template template0 encoding %3 lc_collate %4 lc_ctype %5")
                     .arg(ident, kVlastnik, literal(master, r.value(0).toString()), literal(master, r.value(1).toString()),
                          literal(master, r.value(2).toString()));
@@ -890,10 +961,9 @@ void zajistiRole(const QSqlDatabase &master) {
                               "end $$"));
 }
 
-// The owner role back to what it is between restores: no login, no password, no settings of its own,
-// and no members but the administrators' role. What an archive's statements may have added to it is
-// returned, so that the run can refuse the archive.
-QStringList zavriVlastnika(const QSqlDatabase &master) {
+// The members an archive's statements may have given the owner role, beside the administrators' role:
+// revoked, and returned so that the run can refuse the archive.
+QStringList odeberCleny(const QSqlDatabase &master) {
   QStringList clenove;
   QSqlQuery q = hx::data::spust(master, QStringLiteral("select quote_ident(m.member::regrole::text) from pg_auth_members m "
                                                        "where m.roleid = 'hx_owner'::regrole "
@@ -902,7 +972,14 @@ QStringList zavriVlastnika(const QSqlDatabase &master) {
     clenove << q.value(0).toString();
   for (const QString &c : std::as_const(clenove))
     hx::data::spust(master, QStringLiteral("revoke hx_owner from %1").arg(c));
-  hx::data::spust(master, QStringLiteral("alter role hx_owner nologin password null valid until 'infinity'"));
+  return clenove;
+}
+
+// The owner role back to what it is between restores: no login, no password, no right to create
+// databases, no settings of its own, and no members but the administrators' role.
+QStringList zavriVlastnika(const QSqlDatabase &master) {
+  const QStringList clenove = odeberCleny(master);
+  hx::data::spust(master, QStringLiteral("alter role hx_owner nologin nocreatedb password null valid until 'infinity'"));
   hx::data::spust(master, QStringLiteral("alter role hx_owner reset all"));
   return clenove;
 }
@@ -929,6 +1006,32 @@ public:
     }
   }
 
+  /// Who holds the lock while this one cannot take it: a text naming the session, and whether that
+  /// session's role may restore at all (a superuser or a program administrator). Empty when the lock
+  /// is free again.
+  QString drzitel(bool &spravce) const {
+    QSqlRecord r;
+    spravce = false;
+    if (!hx::data::prvniRadek(m_master,
+                              QStringLiteral("select a.usename, a.application_name, a.pid, "
+                                             "to_char(a.backend_start, 'DD.MM.YYYY HH24:MI'), "
+                                             "coalesce(r.rolsuper or pg_has_role(r.oid, g.oid, 'member'), false) "
+                                             "from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                                             "left join pg_roles r on r.rolname = a.usename "
+                                             "left join pg_roles g on g.rolname = 'hx_admin' "
+                                             "where l.locktype = 'advisory' and l.granted and l.classid = ? and l.objid = 0 "
+                                             "and l.objsubid = 2 and l.database = "
+                                             "(select oid from pg_database where datname = current_database()) limit 1"),
+                              {kTridaZamku}, r))
+      return {};
+    spravce = r.value(4).toBool();
+    QString aplikace = r.value(1).toString();
+    if (!aplikace.isEmpty())
+      aplikace = QStringLiteral(", aplikace ") + aplikace;
+    return QStringLiteral("uživatel %1%2, spojení %3 od %4")
+        .arg(r.value(0).toString(), aplikace, r.value(2).toString(), r.value(3).toString());
+  }
+
 private:
   QSqlDatabase m_master;
   bool m_drzen = false;
@@ -947,7 +1050,7 @@ public:
     char *overovac = c ? PQencryptPasswordConn(c, heslo.constData(), kVlastnik.toUtf8().constData(), "scram-sha-256") : nullptr;
     if (!overovac)
       throw ChybaKroku(QStringLiteral("Heslo role %1 nelze připravit.").arg(kVlastnik));
-    const QString sql = QStringLiteral("alter role hx_owner login password '%1' valid until %2")
+    const QString sql = QStringLiteral("alter role hx_owner login createdb password '%1' valid until %2")
                             .arg(QString::fromLatin1(overovac),
                                  literal(master, QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate)));
     PQfreemem(overovac);
@@ -1019,6 +1122,41 @@ private:
   QString m_chyba;
 };
 
+// The databases a role owns.
+QStringList databazeRole(const QSqlDatabase &master, const QString &role) {
+  QStringList out;
+  QSqlQuery q = hx::data::spust(master, QStringLiteral("select datname from pg_database d join pg_roles r on r.oid = d.datdba "
+                                                       "where r.rolname = ?"),
+                                {role});
+  while (q.next())
+    out << q.value(0).toString();
+  return out;
+}
+
+// The statements of rights the archive's table of contents carries, written out by pg_restore without
+// running anything.
+QStringList pravaVArchivu(const QList<PolozkaObsahu> &obsah, const QString &soubor, const PracovniAdresar &pracovni,
+                          qint32 verze, const std::function<void()> &cekani) {
+  QStringList radky;
+  for (const PolozkaObsahu &p : obsah)
+    if (p.druh == QLatin1String("ACL"))
+      radky << p.radek;
+  if (radky.isEmpty())
+    return {};
+  const QString seznam = pracovni.soubor(QStringLiteral("seznam-prav.txt"));
+  QFile f(seznam);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      f.write(radky.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !f.flush())
+    throw ChybaKroku(f.errorString());
+  f.close();
+  const QByteArray sql = Program(QStringLiteral("pg_restore"),
+                                 {QStringLiteral("--use-list=") + seznam, QStringLiteral("--file=-"), soubor}, Prihlaseni{},
+                                 verze, true)
+                             .dokonci(cekani);
+  QFile::remove(seznam);
+  return PrikazyPrav(sql);
+}
+
 // A working database of a restore: the practice database's name (cut to leave room) and a suffix.
 QString prefixPraceDb(const QString &databaze) { return databaze.left(40); }
 
@@ -1040,13 +1178,14 @@ QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
   // While the practice database is missing, its renamed copy is all that holds the practice's data.
   if (!existujeDatabaze(master, databaze))
     return uklizeno;
-  for (const QString &druh : {QStringLiteral("obnova"), QStringLiteral("puvodni")})
+  for (const QString &druh : {QStringLiteral("obnova"), QStringLiteral("puvodni"), QStringLiteral("vzor")})
     for (const QString &d : pracovniDatabaze(master, databaze, druh)) {
       hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, d)));
       uklizeno << d;
     }
   QSqlRecord r;
-  if (hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_roles where rolname = 'hx_owner' and rolcanlogin"), {}, r)) {
+  if (hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_roles where rolname = 'hx_owner' and (rolcanlogin or rolcreatedb)"),
+                          {}, r)) {
     zavriVlastnika(master);
     uklizeno << kVlastnik;
   }
@@ -1123,6 +1262,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   std::unique_ptr<ZamekObnovy> zamek;
   std::unique_ptr<PrihlaseniVlastnika> vlastnik;
   std::unique_ptr<RuseniNaPozadi> rusenePuvodni;
+  // A session on the practice database while the archive's statements run (see step 3).
+  std::unique_ptr<VlastniSpojeni> straz;
+  QStringList pravaArchivu;
   std::unique_ptr<AnalyzaTabulek> analyza;
   // The tables the last run of the restore made done, analysed once the swap is made, while the old
   // database goes and the users' roles are made.
@@ -1142,6 +1284,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   };
 
   auto selhani = [&] {
+    straz.reset();
     poZamene.reset();
     analyza.reset();
     vlastnik.reset();
@@ -1175,7 +1318,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
     soubor = pracovni->soubor(zaloha);
     zapis(zadani.zdrojObnovy + QStringLiteral(" -> ") + pracovni->path());
-    if (rozbal(zadani.zdrojObnovy, zaloha, soubor, prubeh.cekani) == Rozbaleni::Nenalezeno) {
+    if (rozbal(zadani.zdrojObnovy, zaloha, soubor, prubeh.cekani, volneMisto) == Rozbaleni::Nenalezeno) {
       const QString text = QStringLiteral("Určený soubor ('") + zadani.zdrojObnovy + QStringLiteral("') neobsahuje požadovaný archiv ('") +
                            databaze.toUpper() + QStringLiteral("')!");
       zapis(QString());
@@ -1196,14 +1339,121 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   const QString cas = QString::number(QDateTime::currentSecsSinceEpoch());
   const QString nova = prefixPraceDb(databaze) + QStringLiteral("_obnova_") + cas;
   const QString puvodni = prefixPraceDb(databaze) + QStringLiteral("_puvodni_") + cas;
+  // The structure the upgrade script makes for the archive's structure version, to compare with: the
+  // database the script builds, and that database once more as its archive restores it (a view or a
+  // sequence comes back from an archive written a little otherwise than the script wrote it).
+  const QString vzor = prefixPraceDb(databaze) + QStringLiteral("_vzor_") + cas;
+  const QString vzorObnoveny = prefixPraceDb(databaze) + QStringLiteral("_vzor_") + cas + QStringLiteral("0");
   bool novaVytvorena = false;
+  QStringList vzory;
+  auto zrusVzory = [&] {
+    for (const QString &v : std::as_const(vzory))
+      try {
+        hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, v)));
+      } catch (const EHX_Databaze &) {
+      }
+    vzory.clear();
+  };
   auto zrusNovou = [&] {
+    zrusVzory();
     if (!novaVytvorena)
       return;
     try {
       hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, nova)));
     } catch (const EHX_Databaze &) {
     }
+  };
+  // The restored database against the structure the upgrade script makes for its structure version:
+  // its rights are that structure's, and its catalog must hold what that one holds.
+  auto porovnejSeStrukturou = [&](const QSqlDatabase &obnovena) {
+    QString verzeTxt;
+    const qint64 verzeDb = AktualniVerzeDB(obnovena, &verzeTxt);
+    QList<TRec_VerzeDB> skript;
+    QString chybaSkriptu;
+    if (!NactiSkriptUpgradeDB(skript, &chybaSkriptu))
+      throw ChybaKroku(chybaSkriptu);
+    const QList<TRec_VerzeDB> kroky = VyberKroky(skript, 0, verzeDb);
+    if (kroky.isEmpty() || kroky.last().verze != verzeDb)
+      throw ChybaKroku(QStringLiteral("Archiv má verzi databázové struktury %1, kterou tato verze aplikace nezná; "
+                                      "jeho strukturu nelze ověřit.")
+                           .arg(verzeTxt));
+    zapis(QStringLiteral("Porovnání s databázovou strukturou verze %1...").arg(verzeTxt));
+    vytvorDatabaziJako(master, vzor, databaze);
+    vzory << vzor;
+    Prihlaseni doVzoru = prihlaseni;
+    doVzoru.databaze = vzor;
+    {
+      VlastniSpojeni spojeni(doVzoru, QStringLiteral("vzor"));
+      UpgradeDB upgrade;
+      upgrade.bezKontrolyVyhradnosti = true;
+      upgrade.kroky = kroky;
+      upgrade.cekani = prubeh.cekani;
+      QString chyba;
+      upgrade.chyba = [&chyba](const QString &, const QString &text) { chyba = text; };
+      if (!upgrade.ProvedUpravy(spojeni.db()))
+        throw ChybaKroku(QStringLiteral("Databázovou strukturu verze %1 nelze pro porovnání vytvořit: %2").arg(verzeTxt, chyba));
+      konecSpojeni.sleduj(nativni(spojeni.db()));
+    }
+    const QString archivVzoru = pracovni->soubor(QStringLiteral("vzor.dump"));
+    spustProgram(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + archivVzoru},
+                 doVzoru, verze, prubeh.cekani);
+    const QStringList pravaVzoru =
+        PrikazyPrav(Program(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), archivVzoru},
+                            Prihlaseni{}, verze, true)
+                        .dokonci(prubeh.cekani));
+    // The rights on an extension's functions follow who created the extension (a program administrator
+    // cannot grant on the functions that the server's superuser owns); they are the extension's.
+    QSet<QString> funkceRozsireni;
+    QSqlQuery q = hx::data::spust(obnovena, QStringLiteral("select p.proname from pg_proc p join pg_depend d on d.classid = "
+                                                           "'pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e' "
+                                                           "where p.pronamespace = 'public'::regnamespace"));
+    while (q.next())
+      funkceRozsireni.insert(q.value(0).toString());
+    static const QRegularExpression naFunkci(QStringLiteral(" ON FUNCTION public\\.\"?(\\w+)\"?\\("));
+    QStringList ciziPrava;
+    for (const QString &p : std::as_const(pravaArchivu)) {
+      const QRegularExpressionMatch m = naFunkci.match(p);
+      if (!pravaVzoru.contains(p) && !(m.hasMatch() && funkceRozsireni.contains(m.captured(1))))
+        ciziPrava << p;
+    }
+    if (!ciziPrava.isEmpty())
+      throw ChybaKroku(QStringLiteral("Archiv nese práva, která databázová struktura verze %1 nedává (%2):\n").arg(verzeTxt).arg(ciziPrava.size()) +
+                       ciziPrava.mid(0, 8).join(QLatin1Char('\n')));
+    vytvorDatabaziJako(master, vzorObnoveny, databaze);
+    vzory << vzorObnoveny;
+    QString cilovaDb = vzorObnoveny;
+    cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    spustProgram(QStringLiteral("pg_restore"),
+                 {QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
+                  QStringLiteral("--exit-on-error"), archivVzoru},
+                 Prihlaseni{prihlaseni.host, prihlaseni.port, vzorObnoveny, kVlastnik, {}, vlastnik->soubor()}, verze,
+                 prubeh.cekani);
+    QFile::remove(archivVzoru);
+    // The rights are the structure's own, granted afresh on both.
+    const auto udelPrava = [&](const QSqlDatabase &db) {
+      hx::data::Transakce t(db);
+      for (const QString &p : std::as_const(pravaVzoru))
+        hx::data::spust(db, p);
+      t.commit();
+    };
+    udelPrava(obnovena);
+    QMap<QString, QString> strukturaVzoru;
+    {
+      Prihlaseni doObnovenehoVzoru = prihlaseni;
+      doObnovenehoVzoru.databaze = vzorObnoveny;
+      VlastniSpojeni spojeni(doObnovenehoVzoru, QStringLiteral("vzor"));
+      udelPrava(spojeni.db());
+      strukturaVzoru = PopisStruktury(spojeni.db());
+      konecSpojeni.sleduj(nativni(spojeni.db()));
+    }
+    const QStringList rozdily = RozdilyStruktury(PopisStruktury(obnovena), strukturaVzoru);
+    if (!rozdily.isEmpty())
+      throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2 rozdílů):\n")
+                           .arg(verzeTxt)
+                           .arg(rozdily.size()) +
+                       rozdily.mid(0, 8).join(QLatin1Char('\n')));
+    konecSpojeni.cekej(5000);
+    zrusVzory();
   };
   // A step up to the swap; when it fails, the new database goes and the practice database stays as
   // it was.
@@ -1237,7 +1487,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     QString cilovaDb = nova;
     cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
     const QStringList zaklad{QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"),
-                             QStringLiteral("--exit-on-error")};
+                             QStringLiteral("--no-acl"), QStringLiteral("--exit-on-error")};
     const auto beh = [&](int jobs, const QString &seznam) {
       QStringList a = zaklad;
       if (jobs > 1)
@@ -1353,10 +1603,22 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
     cekani.start();
+    QString ohlaseny;
     while (!zamek->zkus()) {
-      // Another restore on the same server; it ends in its own time.
+      // Any role may take an advisory lock: a session that cannot restore holds it only to keep the
+      // restores out, and is named at once. Another administrator's restore ends in its own time.
+      bool spravce = false;
+      const QString drzitel = zamek->drzitel(spravce);
+      if (!drzitel.isEmpty() && !spravce)
+        throw ChybaKroku(QStringLiteral("Zámek obnovy databáze na serveru drží spojení, které obnovu provádět nemůže (%1). "
+                                        "Obnovu lze provést, až bude toto spojení ukončeno.")
+                             .arg(drzitel));
+      if (!drzitel.isEmpty() && drzitel != ohlaseny) {
+        zapis(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (%1), čeká se na její dokončení...").arg(drzitel));
+        ohlaseny = drzitel;
+      }
       if (cekani.elapsed() > 600000)
-        throw ChybaKroku(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu."));
+        throw ChybaKroku(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (%1).").arg(ohlaseny));
       if (prubeh.cekani)
         prubeh.cekani();
       QThread::msleep(50);
@@ -1369,6 +1631,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     vytvorDatabaziJako(master, nova, databaze);
     novaVytvorena = true;
     const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani));
+    // The archive's rights are never restored; those it carries are read, to refuse rights the
+    // structure does not grant.
+    pravaArchivu = pravaVArchivu(obsah, soubor, *pracovni, verze, prubeh.cekani);
     // Without the archive's statements the tables are analysed at the end and restored in one run.
     QByteArray sql;
     bool sqlJe = true;
@@ -1379,10 +1644,24 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     krok("obsah");
     krok("databaze");
+    // While the archive's statements run under the owner role, which owns the practice database too, a
+    // session of this login stays on that database: the owner role can neither drop nor rename nor copy
+    // a database another role's session is on, nor end that session.
+    const QStringList databazeVlastnika = databazeRole(master, kVlastnik);
+    if (existujeDatabaze(master, databaze))
+      straz = std::make_unique<VlastniSpojeni>(prihlaseni, QStringLiteral("straz"));
     obnovJakoVlastnik(obsah, sqlJe ? &sql : nullptr);
     QFile::remove(soubor);
     // What the archive's statements may have set for the database goes; its own settings it has none.
     hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
+    QStringList cizi;
+    for (const QString &d : databazeRole(master, kVlastnik))
+      if (d != nova && !databazeVlastnika.contains(d)) {
+        hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, d)));
+        cizi << d;
+      }
+    if (!cizi.isEmpty())
+      throw ChybaKroku(QStringLiteral("Příkazy archivu vytvořily databáze %1; byly odstraněny.").arg(cizi.join(QStringLiteral(", "))));
     krok("obnova");
   }))
     return false;
@@ -1400,6 +1679,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     {
       VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
+      porovnejSeStrukturou(spojeni.db());
       if (zadani.uplnaKontrola)
         overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
       konecSpojeni.sleduj(nativni(spojeni.db()));
@@ -1411,7 +1691,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     analyza->zavri(konecSpojeni);
     analyza.reset();
-    const QStringList clenove = vlastnik->ukonci();
+    const QStringList clenove = odeberCleny(master);
     if (!clenove.isEmpty())
       throw ChybaKroku(QStringLiteral("Archiv přidal roli %1 členy (%2); byli odebráni.").arg(kVlastnik, clenove.join(QStringLiteral(", "))));
     krok("kontrola");
@@ -1425,6 +1705,10 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString identNova = hx::data::identifikatorRole(master, nova);
     const QString identPuvodni = hx::data::identifikatorRole(master, puvodni);
     const bool existuje = existujeDatabaze(master, databaze);
+    if (straz) {
+      konecSpojeni.sleduj(nativni(straz->db()));
+      straz.reset();
+    }
     // The sessions of the check and the analysis leave the server a moment after they were closed; the
     // rename would wait for them a tenth of a second at a time. Another session on the new database
     // the rename waits for and refuses.
@@ -1432,16 +1716,25 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // The server would wait for the session to go before it refused the rename.
     if (existuje && PocetJinychSpojeni(master, databaze) > 0)
       throw ChybaKroku(QStringLiteral("S databází %1 pracuje jiné spojení, obnovenou databází ji nyní nelze nahradit.").arg(databaze));
-    hx::data::Transakce t(master);
-    if (existuje) {
-      zapis(QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
-      hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
+    {
+      JakoVlastnik jako(master);
+      hx::data::Transakce t(master);
+      if (existuje) {
+        zapis(QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
+        hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identDb, identPuvodni));
+      }
+      zapis(QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
+      hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
+      t.commit();
     }
-    zapis(QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
-    hx::data::spust(master, QStringLiteral("alter database %1 rename to %2").arg(identNova, identDb));
-    t.commit();
     novaVytvorena = false;
     krok("zamena");
+    // The owner role's login and its right to create databases end with the swap.
+    try {
+      vlastnik->ukonci();
+    } catch (const EHX_Databaze &e) {
+      zapis(e.zprava());
+    }
     // The old copy is dropped while the users' roles are made on another connection.
     if (existuje) {
       zapis(QStringLiteral("drop database %1").arg(identPuvodni));

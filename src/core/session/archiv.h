@@ -129,6 +129,8 @@ public:
   /// Called after each step with its name ("vyhradnost", "rozbaleni", "obsah", "databaze", "obnova",
   /// "kontrola", "zamena", "puvodni", "uzivatele"); tests stop the run there.
   std::function<void(const QString &krok)> poKroku;
+  /// The free bytes of the disk of a folder; the file system's own count when empty (tests give less).
+  std::function<qint64(const QString &adresar)> volneMisto;
 
   /// Runs the steps on the practice database `databaze` of the server `master` is connected to, with
   /// master's login; true when the database was replaced by the archive's state.

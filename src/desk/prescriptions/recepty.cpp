@@ -486,6 +486,34 @@ bool NactiRecept(const QSqlDatabase &db, const QUuid &id, TRec_Recepty &rec, TRe
   return true;
 }
 
+QList<TDrivePredepsanyLek> NactiDrivePredepsane(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,
+                                                const QString &hledani, bool podleKodu) {
+  QString sql = QStringLiteral("select lek.*, rec.datRecept as datRecept from ReceptyLeky as lek left join Recepty as rec on "
+                               "lek.recId = rec.id where ");
+  QVariantList hodnoty;
+  if (!hledani.isEmpty()) {
+    // The typed text is a prefix taken as it is: the pattern's own signs in it match themselves.
+    QString vzor = hledani;
+    vzor.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    sql += podleKodu ? QStringLiteral("(lek.kod like ?) and ") : QStringLiteral("(lek.naz like ?) and ");
+    hodnoty << vzor + QLatin1Char('%');
+  }
+  sql += QStringLiteral("rec.pacId = ? and rec.pracoviste = ? ");
+  hodnoty << pacId << pracoviste;
+  sql += podleKodu ? QStringLiteral("order by lek.kod, lek.naz, rec.datRecept") : QStringLiteral("order by lek.naz, rec.datRecept");
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  const hx::data::MapaSloupcu mapa(TRec_ReceptyLeky::recordInfo(), q);
+  const int d = q.record().indexOf(QStringLiteral("datrecept"));
+  QList<TDrivePredepsanyLek> out;
+  while (q.next()) {
+    TDrivePredepsanyLek r;
+    mapa.napln(q, &r.lek);
+    hx::data::assignField(hx::data::FieldType::DateTime, &r.datRecept, q.value(d));
+    out << r;
+  }
+  return out;
+}
+
 void SmazRecept(const QSqlDatabase &db, const QUuid &id) {
   hx::data::spust(db, QStringLiteral("delete from ReceptyCisla where recId = ?"), {guid(id)});
   hx::data::spust(db, QStringLiteral("delete from ReceptyLeky where recId = ?"), {guid(id)});

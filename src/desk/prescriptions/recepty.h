@@ -137,6 +137,16 @@ TLekyReceptu NactiLekyReceptu(const QSqlDatabase &db, const QUuid &recId);
 /// The prescription with its number; false when it is gone.
 bool NactiRecept(const QSqlDatabase &db, const QUuid &id, TRec_Recepty &rec, TRec_ReceptyCisla &cislo);
 
+/// A drug line prescribed earlier to the patient at the workplace, with its prescription's date.
+struct TDrivePredepsanyLek {
+  TRec_ReceptyLeky lek;
+  TDateTime datRecept;
+};
+/// The patient's earlier lines at the workplace whose code (`podleKodu`) or name begins with the text (taken
+/// literally, an empty text for all), by code then name then date, or by name then date.
+QList<TDrivePredepsanyLek> NactiDrivePredepsane(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,
+                                                const QString &hledani, bool podleKodu);
+
 /// A paper prescription deleted with its lines and number (in the caller's transaction).
 void SmazRecept(const QSqlDatabase &db, const QUuid &id);
 void OznacNeplatny(const QSqlDatabase &db, const QUuid &id);

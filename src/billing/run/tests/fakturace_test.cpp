@@ -238,6 +238,32 @@ TEST_F(FakturaceDb, EightStationsSavingAtOnceAllStoreUnderDistinctNumbersWithout
             "20241110002.");
 }
 
+// A save waits for the table another connection writes in; a wait that runs out says who holds it and
+// stores nothing.
+TEST_F(FakturaceDb, ASaveWhoseSeriesIsHeldTooLongNamesTheHolderAndStoresNothing) {
+  QSqlDatabase jine = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_drzitel_faktur"));
+  jine.setHostName(database().host());
+  jine.setDatabaseName(database().name());
+  jine.setConnectOptions(QStringLiteral("application_name=drzitel"));
+  ASSERT_TRUE(jine.open());
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("lock table Faktury in row exclusive mode"));
+  sql("set lock_timeout = '100ms'");
+  TRec_Faktury f;
+  f.rok = 2024;
+  f.cisFak = 20241110001;
+  const TUlozeniFaktury u = UlozFakturu(db(), rada(true, true, 4), f, {}, {}, f.cisFak);
+  sql("reset lock_timeout");
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  EXPECT_FALSE(u.ulozeno);
+  EXPECT_TRUE(u.zprava.contains(QStringLiteral("Faktury právě zapisuje jiné spojení"))) << u.zprava.toStdString();
+  EXPECT_TRUE(u.zprava.contains(QStringLiteral("(drzitel)"))) << u.zprava.toStdString();
+  EXPECT_EQ(cislo("select count(*) from Faktury"), 0);
+  jine.close();
+  jine = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hx_drzitel_faktur"));
+}
+
 TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission) {
   const QUuid soubor = QUuid::createUuid();
   davka(100, qPrintable(soubor.toString(QUuid::WithoutBraces)), 5);

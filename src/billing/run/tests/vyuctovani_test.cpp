@@ -265,6 +265,41 @@ TEST_F(Vyuctovani, ADocumentBilledByAnotherRunMeanwhileFailsItsBatchAndLeavesThe
   EXPECT_EQ(cislo("select davka from PojDoklady where dokl = 2"), 7);
 }
 
+TEST_F(Vyuctovani, ABatchTableHeldElsewhereEndsTheWaitNamingTheHolderAndNoAdvisoryKeyStopsTheRun) {
+  doklad(1, "01", 1);
+  QSqlDatabase jine = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_drzitel_davek"));
+  jine.setHostName(database().host());
+  jine.setDatabaseName(database().name());
+  jine.setConnectOptions(QStringLiteral("application_name=drzitel"));
+  ASSERT_TRUE(jine.open());
+  // The key the runs once took: any login could hold it and stop every run.
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_lock(hashtext('PojDavky'), 2024)"));
+  Beh b = vyuctuj(nastaveni());
+  EXPECT_TRUE(b.dokonceno);
+  EXPECT_EQ(cislo("select count(*) from PojDavky"), 1);
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_unlock_all()"));
+
+  sql("delete from PojDavky");
+  sql("update PojDoklady set davka = null, porDav = null");
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("lock table PojDavky in row exclusive mode"));
+  sql("set lock_timeout = '200ms'");
+  try {
+    vyuctuj(nastaveni());
+    ADD_FAILURE() << "the run did not wait for the table";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().contains(QStringLiteral("dávky právě zapisuje jiné spojení"))) << e.zprava().toStdString();
+    EXPECT_TRUE(e.zprava().contains(QStringLiteral("(drzitel)"))) << e.zprava().toStdString();
+  }
+  sql("reset lock_timeout");
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  EXPECT_EQ(cislo("select count(*) from PojDavky"), 0);
+  EXPECT_EQ(cislo("select count(*) from PojDoklady where davka is not null"), 0);
+  jine.close();
+  jine = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hx_drzitel_davek"));
+}
+
 // The insurers and doctors of a run typed as commas alone select by nothing, as empty fields do.
 TEST_F(Vyuctovani, RangesOfCommasAloneSelectByNothing) {
   doklad(1, "01", 1);

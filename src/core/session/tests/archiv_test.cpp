@@ -71,7 +71,8 @@ QStringList docasneDatabaze(const QString &databaze) {
   const QString zaklad = databaze.left(40);
   QSqlQuery q = hx::data::spust(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")),
                                 QStringLiteral("select datname from pg_database where left(datname, length(?)) = ? "
-                                               "and (datname like '%\\_obnova\\_%' or datname like '%\\_puvodni\\_%')"),
+                                               "and (datname like '%\\_obnova\\_%' or datname like '%\\_puvodni\\_%' "
+                                               "or datname like '%\\_vzor\\_%')"),
                                 {zaklad, zaklad});
   while (q.next())
     out << q.value(0).toString();
@@ -180,7 +181,8 @@ protected:
     return a.ProvedArchivaci(db, zadani) ? a.archiv : QString();
   }
 
-  bool obnov(PraxeDB &cil, const QString &archiv, Zaznam &z, hx::session::Obnova *obnova = nullptr) {
+  bool obnov(PraxeDB &cil, const QString &archiv, Zaznam &z, hx::session::Obnova *obnova = nullptr,
+             const QSqlDatabase &master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"))) {
     hx::session::Obnova vlastni;
     hx::session::Obnova &o = obnova ? *obnova : vlastni;
     o.prubeh = z.prubeh();
@@ -189,7 +191,27 @@ protected:
     cil.zavri();
     TRec_Obnova zadani;
     zadani.zdrojObnovy = archiv;
-    return o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), cil.nazev(), zadani);
+    return o.ProvedObnovu(master, cil.nazev(), zadani);
+  }
+
+  /// A login role of this process with a password, signed in to the maintenance database.
+  static QSqlDatabase prihlasRoli(const QString &role, const QString &atributy, const QString &clenem) {
+    hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(role));
+    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Heslo.2024' %2").arg(role, atributy));
+    hx::testing::adminExec(QStringLiteral("grant %1 to \"%2\"").arg(clenem, role));
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), role);
+    d.setHostName(hx::testing::pgHost());
+    d.setDatabaseName(QStringLiteral("postgres"));
+    d.setUserName(role);
+    d.setPassword(QStringLiteral("Heslo.2024"));
+    if (!d.open())
+      throw std::runtime_error("cannot sign in as " + role.toStdString());
+    return d;
+  }
+  static void odhlasRoli(const QString &role) {
+    QSqlDatabase::database(role, false).close();
+    QSqlDatabase::removeDatabase(role);
+    zrusRoli(role);
   }
 
   static std::unique_ptr<QTemporaryDir> s_scratch;
@@ -326,6 +348,15 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
   struct Pripad {
     const char *nazev;
     std::function<void(const QString &)> vyrob;
+    const char *duvod = ""; ///< in the boxes
+    qint64 volno = -1;      ///< the free space the run is told of; the disk's own when negative
+  };
+  // Sizes in the local header (offset 22) and the central directory (offset 24) of every entry.
+  const auto uvedVelikost = [](QByteArray &b, quint32 velikost) {
+    for (const auto &[znacka, posun] : {std::pair{QByteArray("PK\x03\x04", 4), 22}, std::pair{QByteArray("PK\x01\x02", 4), 24}})
+      for (qsizetype i = b.indexOf(znacka); i >= 0; i = b.indexOf(znacka, i + 4))
+        for (int k = 0; k < 4; ++k)
+          b[i + posun + k] = char((velikost >> (8 * k)) & 0xff);
   };
   const QList<Pripad> pripady{
       {"truncated", [&](const QString &s) {
@@ -350,13 +381,45 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
       {"entry with a parent path", [&](const QString &s) { napisZip(s, {{"../" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry with an absolute path", [&](const QString &s) { napisZip(s, {{"/tmp/" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, "PGDMP, but not really"}}); }},
+      {"two entries of the name, in other case", [&](const QString &s) {
+         napisZip(s, {{polozka, "PGDMP"}, {polozka.toLower(), "PGDMP"}});
+       }, "Archiv obsahuje více položek se stejným názvem: "},
+      {"two entries of the same name", [&](const QString &s) {
+         QString druha = polozka;
+         druha.back() = QLatin1Char('J');
+         napisZip(s, {{polozka, "PGDMP"}, {druha, "PGDMP"}});
+         QFile o(s);
+         o.open(QIODevice::ReadWrite);
+         QByteArray b = o.readAll();
+         b.replace(druha.toUtf8(), polozka.toUtf8());
+         o.seek(0);
+         o.write(b);
+       }},
+      // 64 MiB of zeros pack into a few kilobytes; the headers say 4 KiB.
+      {"entry that unpacks to more than it states", [&](const QString &s) {
+         napisZip(s, {{polozka, QByteArray(64 << 20, '\0')}});
+         QFile o(s);
+         o.open(QIODevice::ReadWrite);
+         QByteArray b = o.readAll();
+         ASSERT_LT(b.size(), 1 << 20);
+         uvedVelikost(b, 4096);
+         o.seek(0);
+         o.write(b);
+       }, "je větší, než archiv uvádí (4096 B)"},
+      {"entry larger than the free disk", [&](const QString &s) { QFile::copy(s_archiv, s); },
+       "na disku pracovního adresáře", 1 << 20},
   };
   for (const Pripad &p : pripady) {
     SCOPED_TRACE(p.nazev);
     const QString soubor = s_scratch->filePath(QStringLiteral("poskozeny.ZIP"));
+    QFile::remove(soubor);
     p.vyrob(soubor);
     Zaznam z;
-    EXPECT_FALSE(obnov(cil, soubor, z));
+    hx::session::Obnova o;
+    if (p.volno >= 0)
+      o.volneMisto = [&p](const QString &) { return p.volno; };
+    EXPECT_FALSE(obnov(cil, soubor, z, &o));
+    EXPECT_TRUE(z.chyby.join(QLatin1Char('\n')).contains(QString::fromUtf8(p.duvod))) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(z.chyby.size(), 2) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu nebyla provedena!")));
     EXPECT_EQ(cil.otisk(), pred);
@@ -439,6 +502,53 @@ TEST_F(ArchivObnova, FailedUserStepIsReportedNotCalledASuccess) {
   zrusRoli(blokovany);
 }
 
+TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
+  PraxeDB &cil = *s_praxe;
+  // The upgrade script gives a database it builds to the owner role; this one was cloned by the cluster's
+  // superuser.
+  cil.zavri();
+  hx::testing::adminExec(QStringLiteral("alter database %1 owner to hx_owner").arg(cil.nazev()));
+  cil.sql(QStringLiteral("delete from Kartoteka where id % 2 = 0"));
+  ASSERT_NE(cil.otisk(), s_otisk);
+  const QString spravce = QStringLiteral("hxu_%1_spravce").arg(::getpid());
+  {
+    const QSqlDatabase master = prihlasRoli(spravce, QStringLiteral("createrole"), QStringLiteral("hx_admin"));
+    QSqlRecord r;
+    ASSERT_TRUE(hx::data::prvniRadek(master, QStringLiteral("select rolsuper or rolcreatedb from pg_roles where rolname = current_user"),
+                                     {}, r));
+    ASSERT_FALSE(r.value(0).toBool());
+    Zaznam z;
+    EXPECT_TRUE(obnov(cil, s_archiv, z, nullptr, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
+  }
+  odhlasRoli(spravce);
+  EXPECT_TRUE(cil.otisk() == s_otisk);
+  EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+  // The owner role signs in no more and creates no databases once the restore is over.
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(BezJinychObnov::master(),
+                                   QStringLiteral("select rolcanlogin or rolcreatedb from pg_roles where rolname = 'hx_owner'"), {}, r));
+  EXPECT_FALSE(r.value(0).toBool());
+}
+
+TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce) {
+  PraxeDB &cil = *s_praxe;
+  const auto pred = cil.otisk();
+  const QString drzitel = QStringLiteral("hxu_%1_zamek").arg(::getpid());
+  {
+    const QSqlDatabase jeho = prihlasRoli(drzitel, {}, QStringLiteral("hx_user"));
+    hx::data::spust(jeho, QStringLiteral("select pg_advisory_lock(18521, 0)"));
+    Zaznam z;
+    EXPECT_FALSE(obnov(cil, s_archiv, z));
+    EXPECT_TRUE(z.chyby.value(0).contains(QStringLiteral("drží spojení, které obnovu provádět nemůže (uživatel ") + drzitel))
+        << z.chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cil.otisk(), pred);
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+    EXPECT_TRUE(pracovniPrazdne());
+  }
+  odhlasRoli(drzitel);
+}
+
 TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {
   QSqlDatabase nikam = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_nikam"));
   nikam.setHostName(hx::testing::pgHost());
@@ -503,6 +613,20 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
       {"a schema of its own", "SCHEMA - jinde",
        {QStringLiteral("create schema jinde"), QStringLiteral("create table jinde.t (x integer)")}},
       {"an extension the structure does not use", "EXTENSION - amcheck", {QStringLiteral("create extension amcheck")}},
+      {"a view of the users' secrets without its row filter", "jinak: definice pohledu v_usershesla",
+       {QStringLiteral("create or replace view V_UsersHesla with (security_barrier) as select UserID, UserName, "
+                       "komPassword, iZipPristHeslo, iZipOsobniHeslo from Users")}},
+      {"write rights of the users on the users and their rights", "ON TABLE public.usersopravneni TO hx_user",
+       {QStringLiteral("grant insert, update, delete on Users, UsersOpravneni, CisOpravneni to hx_user")}},
+      {"a rule copying every new setting into the event log", "navíc: pravidlo usersnastaveni.opis",
+       {QStringLiteral("create rule opis as on insert to UsersNastaveni do also insert into AplikacniLog (id, udalost) "
+                       "values (gen_random_uuid(), new.par)")}},
+      {"a rule turning updates of the users into nothing", "navíc: pravidlo users.nic",
+       {QStringLiteral("create rule nic as on update to Users do instead nothing")}},
+      {"a check that sleeps for every row", "navíc: omezení parametry.spanek",
+       {QStringLiteral("alter table Parametry add constraint spanek check (length(pg_sleep(0)::text) >= 0)")}},
+      {"a default of its own", "jinak: sloupec parametry.parvalue",
+       {QStringLiteral("alter table Parametry alter column parValue set default 'podvrh'")}},
       {"a database that is no practice database", "Archiv neobsahuje databázi praxe (chybí tabulky Versions, Users",
        {QStringLiteral("create table Pacienti (id integer primary key, jmeno text)"),
         QStringLiteral("insert into Pacienti values (1, 'Jan')")},
