@@ -128,7 +128,8 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('CISCER', 'Číselník certifikátů', 0),
   ('CISVZO', 'Číselník textových vzorů', 0),
   ('JIZDY', 'Evidence jízd', 0),
-  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0);
+  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0),
+  ('ZADANKY', 'Žádanky pacientů', 0);
 
 -- Sexes, as the patient register stores them.
 insert into CisPohlavi (kod, hodnota) values

@@ -18,6 +18,7 @@
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "ui/infra/ikona.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
@@ -36,6 +37,8 @@ int main(int argc, char **argv) {
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   // The standard buttons and dialogs of the toolkit speak Czech like the program.
   hx::ui::NactiCeskePreklady();
+  // A click into a postcode, birth-number or time edit behind what is typed lets typing go on there.
+  hx::ui::NastavKliknutiDoMasek();
   // Every window, MDI children included, shows the program's icon rather than the toolkit's.
   QApplication::setWindowIcon(hx::ui::IkonaAplikace());
 

@@ -178,7 +178,7 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
   f.prijemceObec = f.platceObec;
   const auto vycerpano = [] {
     return TUlozeniFaktury{false, false, QStringLiteral("Přidělení čísla faktury"),
-                           QStringLiteral("Není možně přidělit číslo faktury.\n\nPravděpodobně došlo k překročení "
+                           QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení "
                                           "nastavené číselné řady faktur!")};
   };
   // The unique index on (rok, cisFak) is the final word; a save that did not take the series lock (a program

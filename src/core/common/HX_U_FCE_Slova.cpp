@@ -180,6 +180,18 @@ QString PrevedCisloNaSlova(qint32 n, bool muzsky) {
   return text;
 }
 
+int CeskyTvarPoctu(qint64 pocet) {
+  const qint64 n = pocet < 0 ? -pocet : pocet;
+  if (n == 1)
+    return 0;
+  return n >= 2 && n <= 4 ? 1 : 2;
+}
+
+QString PocetSlovem(qint64 pocet, const QString &jeden, const QString &dvaAzCtyri, const QString &pet) {
+  const QString *tvary[] = {&jeden, &dvaAzCtyri, &pet};
+  return QString::number(pocet) + QLatin1Char(' ') + *tvary[CeskyTvarPoctu(pocet)];
+}
+
 QString ZjistiNazevDne(TDateTime datum) {
   static const char *const Dny[] = {"pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle"};
   const QDate d = datum.toDate();

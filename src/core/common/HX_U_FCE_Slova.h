@@ -12,6 +12,11 @@ QString PrevedCisloNaRimske(qint32 cislo, bool latinsky = false);
 QString PrevedCisloNaLatinskyPocetKrat(qint32 cislo);
 /// Czech words without blanks (2001 → dvatisícejedna); `muzsky` chooses "jeden" over "jedna".
 QString PrevedCisloNaSlova(qint32 cislo, bool muzsky);
+/// Which of the three Czech forms a count takes: 0 for 1 and −1 ("řádek"), 1 for 2 to 4 ("řádky"),
+/// 2 for 0 and 5 on ("řádků"; Czech takes the whole number, so 22 řádků as well).
+int CeskyTvarPoctu(qint64 pocet);
+/// The count, a blank and the noun in the form the count takes: 1 řádek, 3 řádky, 5 řádků.
+QString PocetSlovem(qint64 pocet, const QString &jeden, const QString &dvaAzCtyri, const QString &pet);
 /// "pondělí" … "neděle".
 QString ZjistiNazevDne(TDateTime datum);
 

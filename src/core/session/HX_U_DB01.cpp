@@ -1,6 +1,7 @@
 // The database upgrade: choosing the steps of the built-in script and running them one transaction each.
 #include "core/session/HX_U_DB01.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/vyhradni_rezim.h"
 #include "core/common/HX_U_FCE_Cisla.h"
@@ -301,7 +302,7 @@ bool UpgradeDB::ProvedUpravy(const QSqlDatabase &db) {
       const QString radky = QString::fromLatin1(PQcmdTuples(res));
       PQclear(res);
       if (!radky.isEmpty())
-        zapis(radky + QStringLiteral(" záznamů"));
+        zapis(PocetSlovem(radky.toLongLong(), QStringLiteral("záznam"), QStringLiteral("záznamy"), QStringLiteral("záznamů")));
       zapis(QStringLiteral("OK"));
       zapis(QString());
       if (cekani)

@@ -1,6 +1,8 @@
 // pg_restore with live progress, and the analysis of the restored tables on parallel connections.
 #include "core/session/analyza_obnovy.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
+
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
@@ -20,6 +22,7 @@
 #include <csignal>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include <condition_variable>
@@ -748,7 +751,13 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
   for (qint64 r : radkuSpojeni)
     radku += r;
   if (chyba.isEmpty() && radku != odeslano)
-    chyba = QStringLiteral("Do tabulky %1 se nahrálo %2 řádků z %3.").arg(tabulka).arg(radku).arg(odeslano);
+    chyba = QStringLiteral("Do tabulky %1 se %2 z %3.")
+                .arg(tabulka,
+                     std::array{QStringLiteral("nahrál"), QStringLiteral("nahrály"),
+                                QStringLiteral("nahrálo")}[CeskyTvarPoctu(radku)] +
+                         QLatin1Char(' ') +
+                         PocetSlovem(radku, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")))
+                .arg(odeslano);
   if (!chyba.isEmpty())
     throw std::runtime_error(chyba.toStdString());
   return radku;

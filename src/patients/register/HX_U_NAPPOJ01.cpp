@@ -1,6 +1,7 @@
 // The insurance repair window: conditions, the working panel, the selection and the rewrite in one transaction.
 #include "patients/register/HX_U_NAPPOJ01.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/naprava_pojisteni.h"
 #include "ui/infra/akce_okna.h"
@@ -144,10 +145,13 @@ void THX_F_NAPPOJ01::ZpracovaniChyb() {
         PB_Strpeni->setValue(i);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       });
+      const QString celkem[] = {QStringLiteral("Celkem byl upraven %1 individuální doklad."),
+                                QStringLiteral("Celkem byly upraveny %1 individuální doklady."),
+                                QStringLiteral("Celkem bylo upraveno %1 individuálních dokladů.")};
       hx::session::Zprava(this, QMessageBox::Information, kTitulek,
                           QStringLiteral("Náprava informací o pojištění u jednotlivých individuálních dokladů bylo "
-                                         "provedeno.\n\nCelkem bylo upraveno %1 individuálních dokladů.")
-                              .arg(pocet));
+                                         "provedeno.\n\n") +
+                              celkem[CeskyTvarPoctu(pocet)].arg(pocet));
     }
   } catch (const EHX_Databaze &e) {
     // A failed document rolls the run back whole: no document is left half repaired, and none is counted.

@@ -1,6 +1,7 @@
 // The rows of the patient lists as a table model.
 #include "patients/register/model_kartoteky.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/parametry_formularu.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -77,7 +78,8 @@ bool SeznamKartoteky::nacti(QWidget *okno, const QString &titulek, const QSqlDat
     }
   if (radek >= 0)
     G_Kartoteka->setCurrentIndex(model->index(radek, G_Kartoteka->SloupecNaPozici(0)));
-  L_PocetZaznamu->setText(QString::number(radky.size()) + QStringLiteral(" řádků"));
+  L_PocetZaznamu->setText(
+      PocetSlovem(radky.size(), QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")));
   return !v.podminkaFiltru.isEmpty() || !v.text.isEmpty() || v.omezenyPocetVet;
 }
 

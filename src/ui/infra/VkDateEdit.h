@@ -17,4 +17,7 @@ public:
   void setDatum(TDateTime datum);
   bool JePrazdne() const { return date() == minimumDate(); }
   void Vyprazdni() { setDatum(TDateTime()); }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };

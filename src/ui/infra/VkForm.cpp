@@ -157,13 +157,16 @@ void TVkForm::ZapomenZmeny() { m_zmeneno = false; }
 // value signals that a program's own writes also send, while the control has the focus.
 void TVkForm::sledujZmeny() {
   const auto zmena = [this] {
-    if (hlida())
+    if (hlida()) {
       m_zmeneno = true;
+      m_odmitnutiPriZmene = hx::ui::PocetOdmitnuti();
+    }
   };
   // Without a mode to leave, a save the user ran ends the changes; this runs after the window's own
-  // handler of the save.
+  // handler of the save. A save refused with a message (a field to fix, a question answered no) keeps
+  // them, so that closing afterwards still asks.
   const auto ulozeno = [this] {
-    if (!m_editace && !m_hlidat && !m_ukladaniPriZavreni)
+    if (!m_editace && !m_hlidat && !m_ukladaniPriZavreni && hx::ui::PocetOdmitnuti() == m_odmitnutiPriZmene)
       m_zmeneno = false;
   };
   const auto priFokusu = [this, zmena](QWidget *w) {
@@ -238,6 +241,8 @@ bool TVkForm::smiZavritSeZmenami() {
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
   if (odpoved == QMessageBox::No)
     return true;
+  // Staying is no refusal of a save: a save the user runs next still ends the changes.
+  m_odmitnutiPriZmene = hx::ui::PocetOdmitnuti();
   if (odpoved != QMessageBox::Yes)
     return false;
   // The window's own save runs; a close it asks for meanwhile is the outcome of this close.

@@ -132,6 +132,7 @@ private:
   hx::ui::ModalniOkno *m_dialog = nullptr;
   bool m_hlidat = false;
   bool m_zmeneno = false;
+  quint64 m_odmitnutiPriZmene = 0;
   bool m_ukladaniPriZavreni = false;
   bool m_zavrenoUlozenim = false;
   bool m_rozmeryUpraveny = false;

@@ -8,13 +8,26 @@ std::function<QMessageBox::StandardButton(const Zprava &)> &odpovedZpravy() {
   return hook;
 }
 
+namespace {
+quint64 g_odmitnuti = 0;
+} // namespace
+
+quint64 PocetOdmitnuti() { return g_odmitnuti; }
+
 QMessageBox::StandardButton zobrazZpravu(QWidget *rodic, const Zprava &zprava) {
-  if (const auto &hook = odpovedZpravy())
-    return hook(zprava);
-  QMessageBox box(zprava.ikona, zprava.titulek, zprava.text, zprava.tlacitka, rodic);
-  if (zprava.vychozi != QMessageBox::NoButton)
-    box.setDefaultButton(zprava.vychozi);
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  QMessageBox::StandardButton odpoved;
+  if (const auto &hook = odpovedZpravy()) {
+    odpoved = hook(zprava);
+  } else {
+    QMessageBox box(zprava.ikona, zprava.titulek, zprava.text, zprava.tlacitka, rodic);
+    if (zprava.vychozi != QMessageBox::NoButton)
+      box.setDefaultButton(zprava.vychozi);
+    odpoved = static_cast<QMessageBox::StandardButton>(box.exec());
+  }
+  if (zprava.ikona == QMessageBox::Warning || zprava.ikona == QMessageBox::Critical ||
+      (zprava.ikona == QMessageBox::Question && odpoved != QMessageBox::Yes && odpoved != QMessageBox::Ok))
+    ++g_odmitnuti;
+  return odpoved;
 }
 
 bool dotaz(QWidget *rodic, const QString &titulek, const QString &text, bool vychoziNe) {

@@ -21,6 +21,10 @@ struct Zprava {
 /// answers instead and no window opens.
 QMessageBox::StandardButton zobrazZpravu(QWidget *rodic, const Zprava &zprava);
 
+/// How many warnings and errors were shown, and questions answered with anything but Yes or OK: a save
+/// that showed one since the user's last change did not go through.
+quint64 PocetOdmitnuti();
+
 /// The test hook; empty in the program.
 std::function<QMessageBox::StandardButton(const Zprava &)> &odpovedZpravy();
 

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace hx::ciselniky;
+using hx::ciselniky::testing::pis;
 using hx::ciselniky::testing::poOtevreni;
 
 TDateTime den(int d, int m, int r) { return TDateTime::fromDate(r, m, d); }
@@ -143,6 +144,31 @@ TEST_F(Lekari, NewDoctorStartsAsACopyAndTheRegistratorAndWorkloadAreStored) {
   EXPECT_EQ(r.value(0).toString(), "2");
   EXPECT_TRUE(r.value(1).isNull()) << "no workload without capitation";
   EXPECT_EQ(s->AktualniRadek().value("kod_icl").toString(), "44444444");
+}
+
+TEST_F(Lekari, ClosingAfterATypedChangeAsksAlsoWhenASaveWasRefused) {
+  Vytvor_HX_F_LEK01();
+  THX_F_LEK01 *s = HX_F_LEK01;
+  s->ZobrazCiselnik();
+  const QString otazka = QStringLiteral("Ve formuláři jsou neuložené změny.\n\nPřejete si je před zavřením uložit?");
+  QStringList kroky;
+  poOtevreni<THX_F_LEK03>(HX_F_LEK03, [&](THX_F_LEK03 *d) {
+    pis(d->E_Naz, QStringLiteral(" ml."));
+    odpovedi = {QMessageBox::Cancel};
+    d->Act_Zavrit->trigger();
+    kroky << (d->isVisible() ? "typed: asked and stayed" : "typed: closed");
+    d->E_ICZ->clear();
+    d->Act_Ulozit->trigger(); // refused: "Kód IČZ musí být vyplněn!"
+    odpovedi = {QMessageBox::Cancel};
+    d->Act_Zavrit->trigger();
+    kroky << (d->isVisible() ? "refused: asked and stayed" : "refused: closed");
+    odpovedi = {QMessageBox::No};
+    d->B_Zavrit->click();
+  });
+  s->Act_Oprava->trigger();
+  EXPECT_EQ(kroky, (QStringList{"typed: asked and stayed", "refused: asked and stayed"}));
+  EXPECT_EQ(std::count_if(zpravy.begin(), zpravy.end(), [&](const auto &z) { return z.text == otazka; }), 3);
+  EXPECT_EQ(hodnota("select naz from CisLekari where kod_icl = '11111111'").toString(), "Zařízení");
 }
 
 } // namespace

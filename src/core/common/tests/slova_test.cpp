@@ -23,6 +23,20 @@ TEST(Slova, RimskaALatinska) {
   EXPECT_EQ(PrevedCisloNaRimske(0, true), QString());
 }
 
+TEST(Slova, TvarPoctu) {
+  struct Pripad {
+    qint64 pocet;
+    const char *text;
+  };
+  const Pripad pripady[] = {{0, "0 řádků"},  {1, "1 řádek"},   {2, "2 řádky"},   {4, "4 řádky"},
+                            {5, "5 řádků"},  {11, "11 řádků"}, {21, "21 řádků"}, {22, "22 řádků"},
+                            {-1, "-1 řádek"}, {-3, "-3 řádky"}, {104, "104 řádků"}};
+  for (const Pripad &p : pripady)
+    EXPECT_EQ(PocetSlovem(p.pocet, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")),
+              QString::fromUtf8(p.text))
+        << p.pocet;
+}
+
 TEST(Slova, LatinskyPocetKrat) {
   EXPECT_EQ(PrevedCisloNaLatinskyPocetKrat(1), QStringLiteral("semel"));
   EXPECT_EQ(PrevedCisloNaLatinskyPocetKrat(3), QStringLiteral("ter"));

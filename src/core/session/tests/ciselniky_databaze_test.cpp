@@ -59,6 +59,34 @@ TEST_F(NovaDatabaze, CodebooksHoldTheRowsTheProgramUses) {
     EXPECT_EQ(radky(QString::fromUtf8(t.dotaz)), t.radky) << t.dotaz;
 }
 
+TEST_F(NovaDatabaze, RightsCodebookHoldsEveryRightTheProgramAsksFor) {
+  // The right codes the program asks for, in the order the data module lists them, the right to sign the
+  // records of others and the requests' right.
+  QStringList prava{
+      "ANA01", "CISDOP", "CISLEK", "PRE06", "PRE07", "CISVYK", "CISSVY", "CISODB", "CISMKN", "CISHVL", "CISIVL",
+      "CISPZT", "CISSTO", "CISFON", "DOK", "DOK_Preuctovani", "DOK_Zneplatneni", "DAV", "FAK", "CISVAR", "CISPRC",
+      "CISPOJ", "CISSAZPOJ", "KAP01", "KAP03", "CISZAD", "CISCEK", "REG04", "REG06", "DOK04", "DOK06", "DB01",
+      "NAPPOJ01", "REP69", "CISOFR", "CISSML", "REP71", "REP73", "REP75", "CISDIS", "LABIMP", "REP79", "CISSAZDOP",
+      "CISOBCE", "CISSKU", "REG", "UCTY", "UCTY_Zneplatneni", "CISMAT", "CISLAB", "REP83", "REP85", "CISPSYM",
+      "REP87", "OPRORD", "OPRPSYM", "MAGMA01", "AKTCISVZP", "TiskoveSablony", "PROTSTITKY", "NESCHOP",
+      "NESCHOP_Ukonceni", "NESCHOP_Predani", "DESK07_Pac", "DESK07_Prac", "REG07", "CISDPECE", "CISSMLVYK", "REP97",
+      "CISOBJKNIH", "OBJ", "CISPROHLIDKY", "PROHLIDKY", "CISOCKODEF", "OCKOVANI", "AKTKODY", "CISCEN", "CISOPR",
+      "CISORD", "CISSKOPR", "CISUZI", "DAVNAC", "KALK", "OPRICP", "OPRODB", "OPRPRAC", "OPRSTRED", "PARAMETRY",
+      "PRE01", "REP53", "REP55", "REP57", "REP59", "REP61", "REP63", "REP65", "REP67", "SYS03", "SYS04", "VYUC",
+      "CISSHLP", "CISSNLP", "CISSIPLP", "CISNLEKY", "CISSTATSK", "STATISTIKA", "CISSLP", "CISIPLP", "SMS", "SMSKOM",
+      "CISPZL", "REP107", "PRE03", "PRE04", "PRE05", "REP111", "POD", "POD_Odeslani", "CISAMBULEKY", "REG_Bydliste",
+      "CISVYKFROM", "CISOMEODB", "CISCER", "CISVZO", "JIZDY", "ZAZ_PodpisCizich", "ZADANKY"};
+  prava.sort();
+  EXPECT_EQ(radky("select kod from CisOpravneni order by kod collate \"C\""), prava);
+  EXPECT_EQ(radky("select kod, nazev, typOpr from CisOpravneni where kod in ('DOK_Preuctovani', 'REG_Bydliste', "
+                  "'OPRORD', 'OPRPSYM') order by kod collate \"C\""),
+            (QStringList{"DOK_Preuctovani|Přeúčtování individuálního dokladu pro zdravotní pojišťovny|0",
+                         "OPRORD|Oprávnění pracovat s daty (omezení ordinace)|5",
+                         "OPRPSYM|Oprávnění pracovat s daty (omezení pomocné symboly)|6",
+                         "REG_Bydliste|Kartotéka pacientů - prohlížení, editace údajů trvalý/přechodný pobyt|0"}));
+  EXPECT_EQ(pocet("select count(*) from CisOpravneni where coalesce(trim(nazev), '') = ''"), 0);
+}
+
 TEST_F(NovaDatabaze, AgeIndexesAreTheDeliveredBands) {
   const QStringList pasma{"0-4 3.91",   "5-9 1.7",    "10-14 1.35", "15-19 1",    "20-24 0.9",  "25-29 0.95",
                           "30-34 1",    "35-39 1.05", "40-44 1.05", "45-49 1.1",  "50-54 1.35", "55-59 1.45",

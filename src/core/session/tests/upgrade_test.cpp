@@ -160,7 +160,7 @@ TEST_F(EmptyDatabase, FailingStepLeavesStructureAndVersionsAsTheyWere) {
   EXPECT_EQ(count("select count(*) from pg_tables where tablename = 'druha'"), 0);
   EXPECT_EQ(count("select count(*) from Versions"), 1);
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo("1.0.0.1"));
-  EXPECT_TRUE(log.contains("1 záznamů"));
+  EXPECT_TRUE(log.contains("1 záznam"));
   EXPECT_TRUE(log.contains("Chyba při procesu aktualizace databázové struktury!"));
 }
 

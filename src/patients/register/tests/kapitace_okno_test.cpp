@@ -165,8 +165,8 @@ TEST_F(OknaKapitace, InsuranceRepairRefusesMonthsInReverseAndTellsWhatItDid) {
   n->NapravaPojisteni();
   Uvolni_HX_F_NAPPOJ01();
   EXPECT_EQ(texty(titulek),
-            (QStringList{"Náprava informací o pojištění u jednotlivých individuálních dokladů bylo provedeno.\n\nCelkem bylo "
-                         "upraveno 1 individuálních dokladů.",
+            (QStringList{"Náprava informací o pojištění u jednotlivých individuálních dokladů bylo provedeno.\n\nCelkem byl "
+                         "upraven 1 individuální doklad.",
                          "Mezi individuálními doklady nebyl nalezen žádný s chybnými informacemi o pojištění."}));
   EXPECT_EQ(hodnota("select kodpoj from PojDoklady").toString(), "207");
 }

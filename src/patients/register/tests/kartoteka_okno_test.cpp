@@ -85,7 +85,7 @@ TEST_F(OknaKartoteky, PatientsAreCreatedCorrectedArchivedRestoredAndDeletedThrou
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(prijmeni(k), QStringList{"Adámek"});
   EXPECT_EQ(k->windowTitle(), "Kartotéka pacientů (výběr)") << "the row limit is on";
-  EXPECT_EQ(pole<QLabel>(k, "L_PocetZaznamu")->text(), "1 řádků");
+  EXPECT_EQ(pole<QLabel>(k, "L_PocetZaznamu")->text(), "1 řádek");
 
   const QString cislo = rc("900215", 300);
   vDetailu([&](THX_F_REG03 *o) {

@@ -20,15 +20,20 @@
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/ikona.h"
 #include "ui/infra/barvy.h"
+#include "ui/infra/maska.h"
 
 #include "ui_fixture.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
+#include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QScreen>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -340,6 +345,69 @@ TEST(VkEdit, ShiftCtrlClickShowsThePasswordUntilReleaseOrLeave) {
   EXPECT_EQ(jmeno->echoMode(), QLineEdit::Normal);
   QTest::mouseRelease(jmeno, Qt::LeftButton, obe);
   EXPECT_EQ(jmeno->echoMode(), QLineEdit::Normal);
+}
+
+TEST(Maska, AClickBehindTheTypedPartLetsTypingGoOn) {
+  hx::ui::NastavKliknutiDoMasek();
+  hx::ui::NastavKliknutiDoMasek(); // a second call installs nothing more
+  TVkForm form;
+  auto *psc = new TVkMaskEdit(&form);
+  auto *cas = new QLineEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(psc);
+  l->addWidget(cas);
+  psc->setInputMask(QStringLiteral("999 99;_"));
+  cas->setInputMask(QStringLiteral("99:99"));
+  psc->setMinimumWidth(200);
+  zobrazAktivni(&form);
+  struct Pripad {
+    QLineEdit *edit;
+    const char *predtim, *klavesy, *potom;
+  };
+  const Pripad pripady[] = {{psc, "", "12345", "123 45"},  {psc, "12", "345", "123 45"},
+                            {psc, "123", "45", "123 45"},  {cas, "", "0830", "08:30"},
+                            {cas, "08", "30", "08:30"}};
+  for (const Pripad &p : pripady) {
+    p.edit->setText(QString::fromUtf8(p.predtim));
+    QTest::mouseClick(p.edit, Qt::LeftButton, {}, QPoint(p.edit->width() - 8, p.edit->height() / 2));
+    QTest::keyClicks(p.edit, QString::fromUtf8(p.klavesy));
+    EXPECT_EQ(p.edit->text(), QString::fromUtf8(p.potom)) << p.predtim << " + " << p.klavesy;
+  }
+  // A click inside the typed part stays where it was put, so a digit can be typed over.
+  psc->setText(QStringLiteral("12345"));
+  QTest::mouseClick(psc, Qt::LeftButton, {}, QPoint(4, psc->height() / 2));
+  EXPECT_LT(psc->cursorPosition(), 2);
+}
+
+TEST(VkDateEdit, AnEmptyDateOpensItsCalendarAtThisMonthOnTheScreen) {
+  QWidget okno;
+  okno.resize(400, 300);
+  auto *datum = new TVkDateEdit(&okno);
+  const QRect plocha = okno.screen()->availableGeometry();
+  okno.move(plocha.right() - 400, plocha.bottom() - 300);
+  datum->move(400 - datum->sizeHint().width(), 300 - datum->sizeHint().height());
+  zobrazAktivni(&okno);
+  QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 4, datum->height() / 2));
+  QCalendarWidget *kalendar = datum->calendarWidget();
+  ASSERT_TRUE(QTest::qWaitFor([kalendar] { return kalendar->isVisible(); }));
+  EXPECT_EQ(kalendar->yearShown(), QDate::currentDate().year());
+  EXPECT_EQ(kalendar->monthShown(), QDate::currentDate().month());
+  EXPECT_TRUE(plocha.contains(kalendar->window()->frameGeometry())) << "the calendar stands whole on the screen";
+  QTest::keyClick(kalendar, Qt::Key_Escape);
+  EXPECT_TRUE(datum->JePrazdne()) << "opening the calendar chooses no day";
+}
+
+TEST(Maska, ARefusedCharacterIsToldAtTheEdit) {
+  TVkForm form;
+  auto *kod = new TVkEdit(&form);
+  (new QVBoxLayout(&form))->addWidget(kod);
+  kod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), kod));
+  hx::ui::OhlasOdmitnuteZnaky(kod, QStringLiteral("Kód může obsahovat pouze číslice."));
+  zobrazAktivni(&form);
+  QTest::keyClicks(kod, QStringLiteral("V001"));
+  EXPECT_EQ(kod->text(), QStringLiteral("001"));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Kód může obsahovat pouze číslice."));
+  QToolTip::hideText();
 }
 
 TEST(VkComboBox, ReadOnlyComboShowsItsChoiceButCannotChangeIt) {
