@@ -8,7 +8,7 @@
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QListView>
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +52,7 @@ void BM_StranaZadanekProtiHolemuDotazu(benchmark::State &state) {
         9,
         [&] {
           strana.AktivaceZadanky();
-          radku = strana.LV_Zadanky->count();
+          radku = strana.LV_Zadanky->model()->rowCount();
         },
         [&] {
           QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),

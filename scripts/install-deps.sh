@@ -16,7 +16,7 @@ packages=(
   libsane-dev sane-utils
   libxlsxwriter-dev
   libboost-stacktrace-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   clang libclang-rt-14-dev
   libcpp-httplib-dev
   xvfb xauth

@@ -304,3 +304,7 @@ insert into CisMerneJednotky (kod, hodnota) values
 -- interface; a submission without one is sent for 101.
 insert into CisSpravcePojisteni (kod, nazev, vychozi, poradi) values
   ('101', 'Česká správa sociálního zabezpečení', 1, 1);
+
+-- The public e-prescription portal whose address the QR code of a printed e-prescription carries; the practice may
+-- change it when the portal moves.
+insert into Parametry (parName, parValue) values ('eRpHostPortaluQR', 'epreskripce.cz');

@@ -3,12 +3,16 @@
 
 #include "desk/prescriptions/HX_U_DESK131.h"
 #include "desk/prescriptions/HX_U_DESK132.h"
+#include "desk/prescriptions/HX_U_DESK133.h"
+#include "desk/prescriptions/HX_U_eRecept_Lekar.h"
+#include "desk/prescriptions/tisk_receptu.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
+#include "print/katalog_sablon.h"
 #include "desk/HX_U_DESK23.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -390,7 +394,9 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   if (HX_F_DM) {
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate, true);
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni_eRecept, true);
   }
+  eRp_Lekar = std::make_unique<TeRp_Lekar>();
   CisTypKod.Clear();
   CisTypKod.Add(QStringLiteral("0"), QStringLiteral("magistraliter"));
   CisTypKod.Add(QStringLiteral("1"), QStringLiteral("HVLP"), true);
@@ -461,22 +467,16 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   akce(Act_Recepty_Ulozeni, "Act_Recepty_Ulozeni", "Uložení receptu", [this] { UlozeniReceptu(); }, QKeySequence(Qt::Key_F2));
   akce(Act_Recepty_Zpet, "Act_Recepty_Zpet", "Zpět", [this] { ZpetRecept(); }, QKeySequence(Qt::Key_Escape),
        "Zpět bez uložení receptu");
-  akce(Act_Recepty_Tisk, "Act_Recepty_Tisk", "Tisk receptu", [this] {
-    if (TiskReceptu)
-      TiskReceptu();
-  }, QKeySequence(Qt::Key_F9));
-  akce(Act_Recepty_TiskHlavicky, "Act_Recepty_TiskHlavicky", "Tisk hlavičky receptu", [this] {
-    if (TiskHlavickyReceptu)
-      TiskHlavickyReceptu();
-  });
-  akce(Act_Recepty_NastaveniTiskuReceptu, "Act_Recepty_NastaveniTiskuReceptu", "Nastavení tisku receptu", [this] {
-    if (NastaveniTiskuReceptu)
-      NastaveniTiskuReceptu();
-  });
-  akce(Act_Recepty_eRecept_ZalozPredpis, "Act_Recepty_eRecept_ZalozPredpis", "eRecept", [] {}, {}, "Uložení eReceptu, tisk");
-  akce(Act_Recepty_eRecept_StavPredpisu, "Act_Recepty_eRecept_StavPredpisu", "Stav eReceptu", [] {});
-  akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [] {});
-  akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem", [] {});
+  akce(Act_Recepty_Tisk, "Act_Recepty_Tisk", "Tisk receptu", [this] { TiskReceptu(); }, QKeySequence(Qt::Key_F9));
+  akce(Act_Recepty_TiskHlavicky, "Act_Recepty_TiskHlavicky", "Tisk hlavičky receptu", [this] { TiskHlavickyReceptu(); });
+  akce(Act_Recepty_NastaveniTiskuReceptu, "Act_Recepty_NastaveniTiskuReceptu", "Nastavení tisku receptu",
+       [this] { NastaveniTiskuReceptu(); });
+  akce(Act_Recepty_eRecept_ZalozPredpis, "Act_Recepty_eRecept_ZalozPredpis", "eRecept", [this] { OdeslaniEReceptu(); }, {},
+       "Uložení eReceptu, tisk");
+  akce(Act_Recepty_eRecept_StavPredpisu, "Act_Recepty_eRecept_StavPredpisu", "Stav eReceptu", [this] { StavEReceptu(); });
+  akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [this] { TestSpojeniCUER(false); });
+  akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem",
+       [this] { TestSpojeniCUER(true); });
   akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {});
   akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [] {});
   akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [] {});
@@ -600,6 +600,7 @@ void THX_F_DESK13::FrameDestroy() {
     UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Prehled->width())});
   }
   m_zamek.reset();
+  eRp_Lekar.reset();
   TStranaDesky::FrameDestroy();
 }
 
@@ -1378,18 +1379,23 @@ void THX_F_DESK13::ZruseniReceptu() {
     const TRec_Recepty zamceny = Akt_Rec_Recepty;
     const bool elektronicky = !zamceny.erpIdDokladu.isEmpty();
     const qint32 tolerance = HX_F_DM ? HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad : 0;
-    if (elektronicky) {
-      // The repository's state and cancellation come with the e-prescription services; until then an
-      // electronic prescription is left as it is.
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                  QStringLiteral("Vybraný recept byl odeslán do úložiště SUKL, nelze zrušit!")});
+    if (elektronicky && !LzeZrusitEReceptem(zamceny)) {
+      // Dispensed or otherwise past the prescribed state: nothing changes.
     } else if (!JePredToleranciVzad(zamceny.datRecept, tolerance)) {
       if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Opravdu si přejete zrušit vybraný recept?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+        const TDateTime cas = TDateTime::now();
+        const bool zrusenoVUlozisti = elektronicky && ZrusEReceptVUlozisti(zamceny, cas);
         const QList<TRadekReceptu> &radky = m_model->radky();
         const int i = G_Recepty->currentIndex().row();
-        Akt_Rec_Recepty = i + 1 < radky.size() ? radky.at(i + 1).rec : i > 0 ? radky.at(i - 1).rec : TRec_Recepty{};
-        SmazRecept(db, zamceny.id);
+        const TRec_Recepty soused = i + 1 < radky.size() ? radky.at(i + 1).rec : i > 0 ? radky.at(i - 1).rec : TRec_Recepty{};
+        if (!elektronicky) {
+          Akt_Rec_Recepty = soused;
+          SmazRecept(db, zamceny.id);
+        } else if (zrusenoVUlozisti) {
+          // The prescription stays in the list, marked cancelled.
+          OznacZrusenyEReceptem(db, zamceny.id, cas);
+        }
       }
     } else if (zamceny.neplatny) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Recept z předcházejícího období nelze zrušit!")});
@@ -1423,4 +1429,56 @@ void THX_F_DESK13::NastaveniPrehledu() {
   THX_F_SYS01 okno(this);
   okno.ZmenaNastaveniPrehledu(G_Recepty, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
   m_rozlozeniGridu = true;
+}
+
+// ---- printing ------------------------------------------------------------------------------------------------------
+
+void THX_F_DESK13::TiskReceptu() {
+  const QString titulek = QStringLiteral("Tisk receptu");
+  if (AktRezim == RezimUpravaReceptu && !UlozeniReceptu())
+    return;
+  if (Akt_Rec_Recepty.id.isNull())
+    return;
+  TRec_Recepty rec{};
+  TRec_ReceptyCisla cislo{};
+  TLekyReceptu leky{};
+  try {
+    if (!hx::recepty::NactiRecept(ADO_Spojeni.db(), Akt_Rec_Recepty.id, rec, cislo))
+      return;
+    leky = NactiLekyReceptu(ADO_Spojeni.db(), rec.id);
+  } catch (const EHX_Databaze &e) {
+    ZobrazChybu(titulek, QStringLiteral("Při tisku receptu došlo k chybě!\n") + e.zprava());
+    return;
+  }
+  const QMap<QString, QVariant> promenne = PromenneTiskuReceptu(rec, cislo, leky, Akt_Rec_Kartoteka(), HostPortaluReceptu());
+  QString chyba;
+  const bool delegovany = !rec.delegovanaPreskripce.isEmpty() || !rec.delegovanaPreskripceICP.isEmpty();
+  if (!VytiskniRecept(promenne, objectName(), delegovany, this, chyba))
+    ZobrazChybu(titulek, QStringLiteral("Při tisku receptu došlo k chybě!\n") + chyba);
+}
+
+void THX_F_DESK13::TiskHlavickyReceptu() {
+  const TRec_Kartoteka k = Akt_Rec_Kartoteka();
+  TRec_KartotekaPojisteni p{};
+  p.pacId = k.id;
+  p.datz = TDateTime::today();
+  QString kodPoj, cisPojist;
+  try {
+    if (p.pacId && NactiRec_KartotekaPojisteni(p)) {
+      kodPoj = p.kodPoj;
+      cisPojist = p.cisPojist;
+    }
+  } catch (const EHX_Databaze &) {
+  }
+  QString chyba;
+  if (!VytiskniRecept(PromenneHlavickyReceptu(k, kodPoj, cisPojist), objectName(), false, this, chyba))
+    ZobrazChybu(QStringLiteral("Tisk hlavičky receptu"), QStringLiteral("Při tisku hlavičky receptu došlo k chybě!\n") + chyba);
+}
+
+void THX_F_DESK13::NastaveniTiskuReceptu() {
+  {
+    THX_F_DESK133 okno(this);
+    okno.NastavTiskReceptu(objectName());
+  }
+  NactiTiskoveSablony();
 }

@@ -131,6 +131,32 @@ QString TeRp::SekundarniUrl(const QString &eRecept_Sekce) const {
   return endpoint(ParametryErp().eRpURL2, eRecept_Sekce);
 }
 
+bool TeRp::UrlSekce(const QString &sekce, QString &Url, bool STestem, const std::function<bool(const QString &)> &test,
+                    bool ZobrazitChybu) {
+  QStringList zkousene;
+  for (const QString &kandidat : {PrimarniUrl(sekce), SekundarniUrl(sekce)}) {
+    if (kandidat.isEmpty())
+      continue;
+    zkousene << kandidat;
+    if (!STestem || test(kandidat)) {
+      Url = kandidat;
+      return true;
+    }
+  }
+  Url.clear();
+  if (ZobrazitChybu)
+    ZobrazChybuPristupovychBodu(zkousene);
+  return false;
+}
+
+void ZobrazChybuPristupovychBodu(const QStringList &zkousene) {
+  QString text = QStringLiteral("Během testu komunikace s přístupovými body SUKL došlo k chybě!");
+  if (!zkousene.isEmpty())
+    text += QStringLiteral("\n\n") + zkousene.join(QLatin1Char('\n'));
+  text += QStringLiteral("\n\nPřístupové body SUKL jsou nedostupné!");
+  hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, QStringLiteral("Chyba komunikace s přístupovými body SUKL"), text});
+}
+
 void ZobrazChybuOperace(const QString &operace, const QString &zprava) {
   hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, QStringLiteral("Funkce %1 v úložišti SUKL").arg(operace),
                                  QStringLiteral("Při pokusu o provedení funkce %1 v úložišti SUKL došlo k chybě!\n\n%2")

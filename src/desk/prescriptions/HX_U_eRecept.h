@@ -11,6 +11,7 @@
 #include "platform/soap/klient.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 
 #include <functional>
@@ -59,6 +60,10 @@ public:
   void PodepisSOAPRequestXML(const QString &QuaCertSN, const QString &MethodName, QByteArray &SOAPRequest);
   QString PrimarniUrl(const QString &eRecept_Sekce) const;
   QString SekundarniUrl(const QString &eRecept_Sekce) const;
+  /// The endpoint of the section: primary, then secondary; with `STestem` only one the test passes. False,
+  /// with the access-point box when `ZobrazitChybu`, when none is left.
+  bool UrlSekce(const QString &sekce, QString &Url, bool STestem, const std::function<bool(const QString &)> &test,
+                bool ZobrazitChybu);
   /// The box of a repository fault that names the operation.
   void Zobraz_eRpChyba(const QString &operace, const hx::erp::lekar::Chyba &E) const;
 
@@ -87,5 +92,8 @@ protected:
 /// The common box of a failed operation: caption "Funkce <op> v úložišti SUKL" and the first sentence,
 /// two line breaks and the failure's text.
 void ZobrazChybuOperace(const QString &operace, const QString &zprava);
+
+/// The access-point box of both services: the endpoints tried, one per line.
+void ZobrazChybuPristupovychBodu(const QStringList &zkousene);
 
 } // namespace hx::recepty

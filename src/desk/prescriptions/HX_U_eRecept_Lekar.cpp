@@ -20,14 +20,6 @@ template <class T> void nastavNeprazdny(std::optional<QString> &cil, const T &ho
 
 } // namespace
 
-void ZobrazChybuPristupovychBodu(const QStringList &zkousene) {
-  QString text = QStringLiteral("Během testu komunikace s přístupovými body SUKL došlo k chybě!");
-  if (!zkousene.isEmpty())
-    text += QStringLiteral("\n\n") + zkousene.join(QLatin1Char('\n'));
-  text += QStringLiteral("\n\nPřístupové body SUKL jsou nedostupné!");
-  hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, QStringLiteral("Chyba komunikace s přístupovými body SUKL"), text});
-}
-
 TeRp_Lekar::TeRp_Lekar() : TeRp(Rozhrani()), m_rozhrani(m_klient) { TeRp_Lekar::Clear_Akt_Udaje(); }
 
 void TeRp_Lekar::Clear_Akt_Udaje() {
@@ -196,20 +188,8 @@ zprava_dotaz_type TeRp_Lekar::Dopln_Zprava_Dotaz(QUuid &Zprava_ID, TDateTime &Zp
 }
 
 bool TeRp_Lekar::Url(QString &Url, bool STestem, bool SPodpisem, bool ZobrazitChybu) {
-  QStringList zkousene;
-  for (const QString &kandidat : {PrimarniUrl(QString::fromLatin1(kSekceLekar)), SekundarniUrl(QString::fromLatin1(kSekceLekar))}) {
-    if (kandidat.isEmpty())
-      continue;
-    zkousene << kandidat;
-    if (!STestem || OverDostupnostErp_Lekar(kandidat, SPodpisem)) {
-      Url = kandidat;
-      return true;
-    }
-  }
-  Url.clear();
-  if (ZobrazitChybu)
-    ZobrazChybuPristupovychBodu(zkousene);
-  return false;
+  return UrlSekce(QString::fromLatin1(kSekceLekar), Url, STestem,
+                  [this, SPodpisem](const QString &u) { return OverDostupnostErp_Lekar(u, SPodpisem); }, ZobrazitChybu);
 }
 
 bool TeRp_Lekar::OverDostupnostErp_Lekar(const QString &Url, bool SPodpisem) {

@@ -65,7 +65,4 @@ private:
   bool testSpojeni(bool sPodpisem);
 };
 
-/// The access-point box of both services: the endpoints tried, one per line.
-void ZobrazChybuPristupovychBodu(const QStringList &zkousene);
-
 } // namespace hx::recepty

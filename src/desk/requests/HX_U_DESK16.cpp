@@ -15,7 +15,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QItemSelectionModel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -119,6 +121,37 @@ QList<QIcon> IkonyZadanek() {
 
 } // namespace hx::desk::zadanky
 
+/// The requests of the list: the date and the title under the type's icon, read as the view asks.
+class TModelZadanek : public QAbstractListModel {
+public:
+  using QAbstractListModel::QAbstractListModel;
+  void nastav(const QList<TRec_Zadanky> &radky) {
+    beginResetModel();
+    m_radky = radky;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex &rodic = {}) const override { return rodic.isValid() ? 0 : int(m_radky.size()); }
+  QVariant data(const QModelIndex &i, int role) const override {
+    if (!i.isValid() || i.row() >= m_radky.size())
+      return {};
+    static const QList<QIcon> ikony = IkonyZadanek();
+    const TRec_Zadanky &r = m_radky.at(i.row());
+    switch (role) {
+    case Qt::DisplayRole:
+      return DatumZadanky(r.datZad) + u'\n' + r.nazev;
+    case Qt::ToolTipRole:
+      return r.nazev;
+    case Qt::DecorationRole:
+      return ikony.value(IkonaZadanky(r.typ, r.neplatna));
+    default:
+      return {};
+    }
+  }
+
+private:
+  QList<TRec_Zadanky> m_radky;
+};
+
 THX_F_DESK16::THX_F_DESK16(QWidget *parent) : TStranaDesky(parent) {
   setObjectName(QStringLiteral("HX_FR_DESK16"));
   NastavTitulek(QStringLiteral("Žádanky"));
@@ -172,23 +205,23 @@ THX_F_DESK16::THX_F_DESK16(QWidget *parent) : TStranaDesky(parent) {
   PM_NoveZadanky = new QMenu(this);
   PM_NoveZadanky->setObjectName(QStringLiteral("PM_NoveZadanky"));
 
-  LV_Zadanky = new QListWidget(this);
+  LV_Zadanky = new QListView(this);
+  m_model = new TModelZadanek(LV_Zadanky);
+  LV_Zadanky->setModel(m_model);
   LV_Zadanky->setObjectName(QStringLiteral("LV_Zadanky"));
   LV_Zadanky->setViewMode(QListView::IconMode);
   LV_Zadanky->setIconSize(QSize(32, 32));
-  LV_Zadanky->setGridSize(QSize(150, 78));
+  LV_Zadanky->setGridSize(QSize(170, 86));
   LV_Zadanky->setWordWrap(true);
   LV_Zadanky->setResizeMode(QListView::Adjust);
   LV_Zadanky->setMovement(QListView::Static);
   // A long list is laid out in parts while it shows, not all at once as it is filled.
-  LV_Zadanky->setLayoutMode(QListView::Batched);
-  LV_Zadanky->setBatchSize(60);
-  LV_Zadanky->setUniformItemSizes(true);
   LV_Zadanky->setSelectionMode(QAbstractItemView::SingleSelection);
   LV_Zadanky->setContextMenuPolicy(Qt::CustomContextMenu);
   hlavni->addWidget(LV_Zadanky, 1);
-  connect(LV_Zadanky, &QListWidget::itemActivated, this, [this] { DetailZadanky(); });
-  connect(LV_Zadanky, &QListWidget::currentRowChanged, this, [this] {
+  LV_Zadanky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(LV_Zadanky, &QListView::activated, this, [this] { DetailZadanky(); });
+  connect(LV_Zadanky->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     Akt_Rec_Zadanky = NactiVybranouZadanku();
     NastavAkce();
   });
@@ -301,8 +334,7 @@ void THX_F_DESK16::SestavMenuNoveZadanky() {
 
 void THX_F_DESK16::NastavAkce() {
   const bool pacient = PacientOtevren();
-  const bool vybrana = pacient && LV_Zadanky->currentRow() >= 0 && LV_Zadanky->currentItem() &&
-                       LV_Zadanky->currentItem()->isSelected();
+  const bool vybrana = pacient && LV_Zadanky->selectionModel()->hasSelection();
   Act_Zadanky_Novy->setEnabled(pacient);
   for (QAction *a : Act_Zadanky_Novy_Typu)
     a->setEnabled(pacient);
@@ -317,7 +349,6 @@ void THX_F_DESK16::NastavAkce() {
 
 void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
   m_radky.clear();
-  LV_Zadanky->clear();
   if (PacientOtevren() && maPravo('p')) {
     try {
       m_radky = NactiZadankyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste());
@@ -328,34 +359,24 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
   }
   const QString filtr = HX_F_DESK16_Filtr.SestavFiltrSQL();
   L_PrehledZadanek->setText(L_PrehledZadanekCaption + (filtr.isEmpty() ? QString() : QStringLiteral(" (výběr)")));
-  static const QList<QIcon> ikony = IkonyZadanek();
-  LV_Zadanky->setUpdatesEnabled(false);
+  m_model->nastav(m_radky);
   int vybrat = -1;
-  for (int i = 0; i < m_radky.size(); ++i) {
-    const TRec_Zadanky &r = m_radky.at(i);
-    auto *polozka = new QListWidgetItem(ikony.value(IkonaZadanky(r.typ, r.neplatna)),
-                                        DatumZadanky(r.datZad) + u'\n' + r.nazev, LV_Zadanky);
-    polozka->setToolTip(r.nazev);
-    if (!zadanka.id.isNull() && r.id == zadanka.id)
+  for (int i = 0; i < m_radky.size() && !zadanka.id.isNull(); ++i)
+    if (m_radky.at(i).id == zadanka.id)
       vybrat = i;
-  }
-  LV_Zadanky->setUpdatesEnabled(true);
-  if (vybrat >= 0) {
-    LV_Zadanky->setCurrentRow(vybrat);
-    LV_Zadanky->item(vybrat)->setSelected(true);
-  } else {
+  if (vybrat >= 0)
+    LV_Zadanky->setCurrentIndex(m_model->index(vybrat));
+  else
     Akt_Rec_Zadanky = {};
-  }
   NastavAkce();
   if (LV_Zadanky->isVisible() && LV_Zadanky->isEnabled())
     LV_Zadanky->setFocus();
 }
 
 TRec_Zadanky THX_F_DESK16::NactiVybranouZadanku() const {
-  const int r = LV_Zadanky->currentRow();
-  if (r < 0 || r >= m_radky.size() || !LV_Zadanky->item(r)->isSelected())
-    return {};
-  return m_radky.at(r);
+  const QModelIndexList vybrane = LV_Zadanky->selectionModel()->selectedIndexes();
+  const int r = vybrane.isEmpty() ? -1 : vybrane.first().row();
+  return r >= 0 && r < m_radky.size() ? m_radky.at(r) : TRec_Zadanky{};
 }
 
 void THX_F_DESK16::otevri(const TRec_Zadanky &zadanka, TTypOperace operace) {
@@ -415,7 +436,7 @@ void THX_F_DESK16::ZruseniZadanky() {
   const TRec_Zadanky z = NactiVybranouZadanku();
   if (z.id.isNull() || !HX_F_DM || !MaPravoZadanek('z', QStringLiteral("Zrušení žádanky"), this))
     return;
-  const int radek = LV_Zadanky->currentRow();
+  const int radek = LV_Zadanky->currentIndex().row();
   TRec_Zadanky dalsi = radek + 1 < m_radky.size() ? m_radky.at(radek + 1) : radek > 0 ? m_radky.at(radek - 1) : TRec_Zadanky{};
   try {
     hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());

@@ -15,7 +15,7 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QToolButton;
 
@@ -58,7 +58,7 @@ public:
   TRec_Zadanky Akt_Rec_Zadanky;
 
   QLabel *L_PrehledZadanek = nullptr;
-  QListWidget *LV_Zadanky = nullptr;
+  QListView *LV_Zadanky = nullptr;
   QToolButton *TB_NovaZadanka = nullptr;
   QMenu *PM_NoveZadanky = nullptr;
   QMenu *PM_Zadanky = nullptr;
@@ -80,6 +80,7 @@ private:
   hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
 
   QList<TRec_Zadanky> m_radky;
+  class TModelZadanek *m_model = nullptr;
   QString L_PrehledZadanekCaption;
   QAction *m_polozkaNova = nullptr;
   bool m_aktivni = false;

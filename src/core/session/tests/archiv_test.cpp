@@ -550,7 +550,7 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
   EXPECT_EQ(r.value(1).toInt(), 0);
 }
 
-TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce) {
+TEST_F(ArchivObnova, TheRestoreLockHolderIsNamedAndOnlyAnotherRestoreIsWaitedFor) {
   PraxeDB &cil = *s_praxe;
   const auto pred = cil.otisk();
   const QString drzitel = QStringLiteral("hxu_%1_zamek").arg(::getpid());
@@ -566,6 +566,35 @@ TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce
     EXPECT_TRUE(pracovniPrazdne());
   }
   odhlasRoli(drzitel);
+
+  // Another administrator's restore is waited for, and named while the run waits; the run goes on once
+  // that one lets the lock go.
+  {
+    // A session of its own: the run's maintenance connection would take its own lock again.
+    struct JinaObnova {
+      QSqlDatabase db = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
+      JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_lock(18521, 0)")); }
+      ~JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_unlock(18521, 0)")); }
+    };
+    auto jinaObnova = std::make_unique<JinaObnova>();
+    Zaznam z;
+    hx::session::Obnova o;
+    o.prubeh = z.prubeh();
+    auto &log = z.log;
+    o.prubeh.cekani = [&] {
+      if (jinaObnova && !log.filter(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (uživatel ")).isEmpty())
+        jinaObnova.reset();
+    };
+    o.pracovniZaklad = prace();
+    o.cekaniSekund = 0;
+    cil.zavri();
+    TRec_Obnova zadani;
+    zadani.zdrojObnovy = s_archiv;
+    EXPECT_TRUE(o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), cil.nazev(), zadani))
+        << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(jinaObnova);
+    EXPECT_TRUE(cil.otisk() == s_otisk);
+  }
 }
 
 TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {

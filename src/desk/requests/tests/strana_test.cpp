@@ -13,7 +13,7 @@
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -75,10 +75,7 @@ protected:
     }
     UlozParametrUzel(QStringLiteral("HX_F_DESK16"), QStringLiteral("NastaveniZadanek"), uzel);
   }
-  void vyber(int radek) {
-    strana->LV_Zadanky->setCurrentRow(radek);
-    strana->LV_Zadanky->item(radek)->setSelected(true);
-  }
+  void vyber(int radek) { strana->LV_Zadanky->setCurrentIndex(strana->LV_Zadanky->model()->index(radek, 0)); }
 
   std::unique_ptr<THX_F_DESK16> strana;
   bool otevren = true;
@@ -133,8 +130,8 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-10), true);
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today(), false, QStringLiteral("02"));
   strana->AktivaceZadanky();
-  ASSERT_EQ(strana->LV_Zadanky->count(), 2) << "another workplace's request is not listed";
-  EXPECT_EQ(strana->LV_Zadanky->item(0)->text(),
+  ASSERT_EQ(strana->LV_Zadanky->model()->rowCount(), 2) << "another workplace's request is not listed";
+  EXPECT_EQ(strana->LV_Zadanky->model()->index(0, 0).data().toString(),
             DatumZadanky(TDateTime::today().addDays(-10)) + QStringLiteral("\nPoukaz na vyšetření/ošetření"));
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_OB"), true), 1);
   EXPECT_EQ(IkonaZadanky(QStringLiteral("DESK16_BAK1"), false), 20);
@@ -153,7 +150,7 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   // No patient: an empty, disabled list.
   otevren = false;
   strana->AktualizaceKarty();
-  EXPECT_EQ(strana->LV_Zadanky->count(), 0);
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
   EXPECT_FALSE(strana->LV_Zadanky->isEnabled());
   EXPECT_FALSE(strana->Act_Zadanky_Novy->isEnabled());
 }
@@ -372,6 +369,48 @@ TEST_F(StranaSuite, ThePageAndThePrintSettingsFitTheNursesScreen) {
   p.LV_Sablony->setCurrentItem(p.LV_Sablony->topLevelItem(0));
   EXPECT_EQ(obrazovka.nalezy(HX_F_DESK163, QStringLiteral("HX_F_DESK163")).join(u'\n').toStdString(), std::string());
   Uvolni_HX_F_DESK163();
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(StranaSuite, AUserWithoutTheRequestsRightSeesNoneAndIssuesNone) {
+  vloz(QStringLiteral("DESK16_OB"), TDateTime::today());
+  HX_F_DMOPR->nekontrolovat = false;
+  zpravy.clear();
+  strana->AktivaceZadanky();
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
+  EXPECT_EQ(texty(QStringLiteral("Přehled vystavených žádanek")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  zpravy.clear();
+  strana->NovaZadanka(QStringLiteral("DESK16_OB"));
+  EXPECT_EQ(texty(QStringLiteral("Nová žádanka")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST(VychoziZadanek, AgeAndTheAddressOfEachPreference) {
+  const TDateTime dnes = TDateTime::fromDate(2025, 3, 15);
+  EXPECT_EQ(StariPacienta(TDateTime(), dnes), 0) << "no date of birth";
+  EXPECT_EQ(StariPacienta(dnes.addDays(-200), dnes), 1) << "under a year counts one";
+  EXPECT_EQ(StariPacienta(TDateTime::fromDate(1985, 3, 16), dnes), 39);
+  EXPECT_EQ(StariPacienta(TDateTime::fromDate(1985, 3, 14), dnes), 40);
+  TRec_Kartoteka p;
+  p.tUlice = QStringLiteral("Nádražní 1"), p.tObec = QStringLiteral("Brno"), p.tPSC = QStringLiteral("60200");
+  p.pUlice = QStringLiteral("  "), p.pObec = QStringLiteral("Tišnov");
+  EXPECT_EQ(AdresaPrechodna(p), QStringLiteral("Nádražní 1, Brno, 60200")) << "a blank temporary street is no address";
+  p.pUlice = QStringLiteral("Lesní 4");
+  EXPECT_EQ(AdresaPrechodna(p), QStringLiteral("Lesní 4, Tišnov"));
+  EXPECT_EQ(AdresaTrvala(p), QStringLiteral("Nádražní 1, Brno, 60200"));
+  p.tUlice.clear();
+  EXPECT_EQ(AdresaTrvala(p), QStringLiteral("Lesní 4, Tišnov"));
 }
 
 } // namespace
