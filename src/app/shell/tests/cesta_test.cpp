@@ -383,10 +383,10 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
       "V" + den + "01021" "1" + L("", 3) + L("J069", 5) + R("1007", 7) + " " + crlf;
   EXPECT_EQ(soubor.readAll().toStdString(), ocekavany.toStdString());
   EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.datoveRozhrani, DatoveRozhrani_DR62_012025);
-  for (const Zprava &z : zpravy) {
-    if (z.titulek != QString::fromUtf8(kChyba))
+  for (const Zprava &z : zpravy)
+    if (z.titulek != QString::fromUtf8(kChyba)) {
       EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
-  }
+    }
 }
 
 } // namespace
