@@ -592,6 +592,12 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   });
   for (QObject *o : {static_cast<QObject *>(E_ICP), static_cast<QObject *>(E_Stred), static_cast<QObject *>(CB_ErpPruvodka)})
     o->installEventFilter(udalosti);
+  // The list never takes the whole page: the prescription keeps at least 20 pixels of it.
+  Splitter_Recepty->installEventFilter(new TUdalostiPoli(this, [this](QObject *, QEvent *e) {
+    if (e->type() == QEvent::Resize)
+      P_Prehled->setMaximumWidth(std::max(P_Prehled->minimumWidth(), Splitter_Recepty->width() - 20));
+    return false;
+  }));
 
   connect(G_Recepty->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!datoveZmeny && PacientOtevren() && AktRezim == RezimProhlizeniReceptu)
