@@ -121,7 +121,9 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   auto *panel = new QGridLayout(MainPanel);
   panel->setContentsMargins(0, 0, 0, 0);
   hlavni->addWidget(MainPanel, 1);
-  resize(1100, 640);
+  // The desk is where the practice works all day: without a size of the user's it opens on all the room the
+  // main window has for it (the room bounds the size), so that its pages have their lists and editors whole.
+  resize(1920, 1200);
 
   T_KartaPacienta = new QTimer(this);
   T_KartaPacienta->setObjectName(QStringLiteral("T_KartaPacienta"));
