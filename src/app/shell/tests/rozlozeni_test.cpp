@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QDialog>
@@ -83,10 +84,16 @@ protected:
         "from Kartoteka where rodCis = '7555010006'");
   }
   void SetUp() override {
+    // The suite runs on the nurse's screen that the module's test entry gives the offscreen platform.
+    const QSize obrazovka = QGuiApplication::primaryScreen()->size();
+    if (obrazovka.width() < 1366 || obrazovka.height() < 768)
+      GTEST_SKIP() << "the screen is " << obrazovka.width() << " × " << obrazovka.height() << ", not 1366 × 768";
     ShellSuite::SetUp();
     zalozSpravce();
   }
   void TearDown() override {
+    if (IsSkipped())
+      return;
     if (HX_F_DESK01)
       HX_F_DESK01->PacientOtevren = false;
     ShellSuite::TearDown();
