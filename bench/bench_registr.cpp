@@ -1,6 +1,7 @@
 // The patient register over 100 000 fictional patients: the type-ahead by surname and by birth number against
 // the bare indexed query, and opening the detail of a patient with ten insurance and ten registration rows.
 #include "bench_databaze.h"
+#include "bench_main.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/kartoteka.h"
@@ -101,6 +102,32 @@ void BM_BareIndexedBirthNumber(benchmark::State &state) {
 void BM_IndexOnlySurname(benchmark::State &state) {
   bare(state, "select id from Kartoteka where hledani like ? limit 1000", "%nov%");
 }
+// The register's load into its rows beside its own statement run bare with the same values, every column of every
+// row read: the same columns, the same card lookup, the same order and limit. Alternating rounds, the median
+// round's ratio.
+void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
+  const hx::registr::VyberKartoteky v = hledani(typ, text);
+  QVariantList hodnoty;
+  const QString sql = hx::registr::SestavDotazKartoteky(v, hodnoty);
+  qint64 radky = 0, hodnot = 0;
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        15, [&] { radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size(); },
+                                        [&] {
+                                          QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), sql, hodnoty);
+                                          const int n = q.record().count();
+                                          while (q.next())
+                                            for (int i = 0; i < n; ++i)
+                                              hodnot += q.value(i).isValid();
+                                        }));
+  benchmark::DoNotOptimize(hodnot);
+  state.counters["rows"] = double(radky) / 15;
+}
+void BM_RegisterTypeAheadSurnameRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrPriJm, "Nov"); }
+void BM_RegisterTypeAheadBirthNumberRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrRC, "7501"); }
+BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_RegisterTypeAheadSurname)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareIndexedSurname)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexOnlySurname)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,14 @@ packages=(
   qt6-multimedia-dev
   postgresql postgresql-contrib libpq-dev
   libqpdf-dev qpdf poppler-utils libqrencode-dev fonts-liberation fonts-dejavu-core
-  libssl-dev openssl libxml2-dev libxmlsec1-dev libcurl4-openssl-dev
+  libssl-dev openssl libxml2-dev libxmlsec1-dev xmlsec1 libcurl4-openssl-dev
   libp11-dev softhsm2
   libzip-dev zlib1g-dev
   libjpeg62-turbo-dev
   libsane-dev sane-utils
   libxlsxwriter-dev
   libboost-stacktrace-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   libcpp-httplib-dev
   xvfb xauth
   adwaita-icon-theme

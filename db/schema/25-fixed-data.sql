@@ -128,7 +128,8 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('CISCER', 'Číselník certifikátů', 0),
   ('CISVZO', 'Číselník textových vzorů', 0),
   ('JIZDY', 'Evidence jízd', 0),
-  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0);
+  ('ZAZ_PodpisCizich', 'Digitální podpis záznamů uložených jiným uživatelem', 0),
+  ('ZADANKY', 'Žádanky pacientů', 0);
 
 -- Sexes, as the patient register stores them.
 insert into CisPohlavi (kod, hodnota) values
@@ -303,3 +304,7 @@ insert into CisMerneJednotky (kod, hodnota) values
 -- interface; a submission without one is sent for 101.
 insert into CisSpravcePojisteni (kod, nazev, vychozi, poradi) values
   ('101', 'Česká správa sociálního zabezpečení', 1, 1);
+
+-- The public e-prescription portal whose address the QR code of a printed e-prescription carries; the practice may
+-- change it when the portal moves.
+insert into Parametry (parName, parValue) values ('eRpHostPortaluQR', 'epreskripce.cz');

@@ -75,7 +75,7 @@ insert into CisStaty (kod, plnyNazev, vychozi) values
   ('ET', 'Etiopie', 0),
   ('FI', 'Finsko', 0),
   ('FJ', 'Fidži', 0),
-  ('FK', 'Falkandské ostrovy (Malvíny)', 0),
+  ('FK', 'Falklandské ostrovy (Malvíny)', 0),
   ('FM', 'Mikronésie, federativní státy', 0),
   ('FO', 'Faerské ostrovy', 0),
   ('FR', 'Francie', 0),

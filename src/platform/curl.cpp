@@ -14,7 +14,8 @@ const Curl *curl(QString *chyba) {
                         {symbol("curl_global_init", global_init), symbol("curl_easy_init", c.easy_init),
                          symbol("curl_easy_cleanup", c.easy_cleanup), symbol("curl_easy_setopt", c.easy_setopt),
                          symbol("curl_easy_perform", c.easy_perform), symbol("curl_easy_getinfo", c.easy_getinfo),
-                         symbol("curl_easy_strerror", c.easy_strerror)},
+                         symbol("curl_easy_strerror", c.easy_strerror),
+                         symbol("curl_slist_append", c.slist_append), symbol("curl_slist_free_all", c.slist_free_all)},
                         &duvod)) {
       duvod = QStringLiteral("Knihovnu libcurl nelze načíst: %1").arg(duvod);
       return static_cast<const Curl *>(nullptr);

@@ -206,7 +206,7 @@ void TExceptionDialog::AddSeparator() { pridej(QString(78, QLatin1Char('-'))); }
 void TExceptionDialog::NaplnZpravu(const TInfoVyjimky &info) {
   m_info = info;
   TextLabel->setPlainText(proMemo(QStringLiteral("Během provádění této aplikace došlo k chybě.\r\nAplikace může být "
-                                                 "nestabilnín.\r\nDoporučujeme ukončit tuto aplikaci.\r\n\r\n")) +
+                                                 "nestabilní.\r\nDoporučujeme ukončit tuto aplikaci.\r\n\r\n")) +
                           sTeckou(info.jeChyba ? info.zprava : info.trida));
   AdjustMessageScrollBar();
   DetailsMemo->clear();

@@ -35,7 +35,7 @@ TTextyOknaAktualizace textyStazeni() {
   TTextyOknaAktualizace t;
   t.otazkaAplikace = QStringLiteral("Přejete si ji stáhnout?");
   t.otazkaCiselniky = QStringLiteral("Přejete si je stáhnout?");
-  t.obeHotovo = QStringLiteral("Aktualizační soubor byly úspěšně staženy a dekomprimovány.") + spustit;
+  t.obeHotovo = QStringLiteral("Aktualizační soubory byly úspěšně staženy a dekomprimovány.") + spustit;
   t.obeTitulek = QStringLiteral("Aktualizace aplikace, číselníků HX");
   t.aplikaceHotovo = QStringLiteral("Aktualizační soubor byl úspěšně stažen a dekomprimován.") + spustit;
   t.aplikaceTitulek = QStringLiteral("Aktualizace aplikace HX");

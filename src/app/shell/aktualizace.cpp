@@ -38,7 +38,7 @@ const QString kChybaSpusteni =
     QStringLiteral("Během spouštění procesu aktualizace došlo k chybě.\n\nKontaktujte technickou podporu.");
 const QString kChybaKopie =
     QStringLiteral("Během procesu aktualizace aplikace došlo k chybě.\n\nKontaktujte technickou podporu.");
-const QString kNekompatibilita = QStringLiteral("Aktualizaci nelze provést z důvody nekompatibility aktualizační sady "
+const QString kNekompatibilita = QStringLiteral("Aktualizaci nelze provést z důvodu nekompatibility aktualizační sady "
                                                 "souborů.\n\nKontaktujte technickou podporu.");
 
 bool jeVProgramu(const TManifestAplikace &m, const QString &program) {

@@ -22,6 +22,8 @@
 #include "codebooks/prices/okna_cen.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
+#include "desk/prescriptions/HX_U_FCE_LOGERP.h"
+#include "desk/prescriptions/okna_erp.h"
 #include "desk/prescriptions/okna_receptu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
@@ -74,6 +76,9 @@ void RegistrujOkna() {
   };
   // The user's certificate store lives from login to logout, owned by the main window.
   s.VytvorUzivCert = [] { hx::ciselniky::VytvorUzivCert(HX_F); };
+  // The e-prescription services' message log lives from login to logout.
+  s.VytvorLogySluzeb = [] { hx::recepty::VytvorLogErp(); };
+  s.UvolniLogySluzeb = [] { hx::recepty::UvolniLogErp(); };
   s.UvolniUzivCert = [] { hx::ciselniky::UvolniUzivCert(); };
   s.KontrolaCertifikatu = [] { hx::ciselniky::KontrolaCertifikatuPrihlaseni(); };
   s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace(&spustProcesAktualizace); };
@@ -100,6 +105,7 @@ void RegistrujOknaModulu() {
   hx::desk::RegistrujOknaDesky();
   hx::desk::records::RegistrujStranyZaznamu();
   hx::recepty::RegistrujOknaReceptu();
+  hx::recepty::RegistrujOknaErp();
   hx::desk::zadanky::RegistrujZadanky();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();

@@ -142,7 +142,7 @@ template <class Rec> void spojHlavicku(const TRec_PojDoklady &h, Rec &typova) {
 } // namespace
 
 QString textCiselneRady() {
-  return QStringLiteral("Není možně přidělit číslo dokladu.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
+  return QStringLiteral("Není možné přidělit číslo dokladu.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
                         "dokladů!");
 }
 

@@ -334,14 +334,14 @@ void THX_F_CHY01::ZruseniChybovehoProtokolu() {
   if (!i.isValid())
     return;
   const QString protId = m_model->record(i.row()).value(QStringLiteral("protId")).toString();
-  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Smazaní chybového protokolu"),
+  if (hx::session::Zprava(this, QMessageBox::Warning, QStringLiteral("Smazání chybového protokolu"),
                           QStringLiteral("Opravdu si přejete vymazat obsah chybového protokolu \"%1\"?").arg(protId),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
   try {
     hx::billing::ZrusChybovyProtokol(db(), protId);
   } catch (const EHX_Databaze &e) {
-    hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Smazaní chybového protokolu"), e.zprava());
+    hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Smazání chybového protokolu"), e.zprava());
   }
   ChybyShow();
 }

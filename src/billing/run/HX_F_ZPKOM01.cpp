@@ -36,7 +36,7 @@ using namespace hx::billing;
 
 namespace {
 
-const QString kTitulekPortalu = QStringLiteral("Elektronické podaní na portál ZP");
+const QString kTitulekPortalu = QStringLiteral("Elektronické podání na portál ZP");
 
 QSqlDatabase db() { return HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(); }
 

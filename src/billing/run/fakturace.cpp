@@ -184,7 +184,7 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
       cislo = ZjistiDalsiCisloFaktury(db, p, f.rok, f.platceKodPoj);
       if (cislo == 0)
         return {false, false, QStringLiteral("Přidělení čísla faktury"),
-                QStringLiteral("Není možně přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené "
+                QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené "
                                "číselné řady faktur!")};
     }
     TRec_Faktury u = f;
@@ -244,7 +244,7 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
     }
   }
   return {false, false, QStringLiteral("Přidělení čísla faktury"),
-          QStringLiteral("Není možně přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
+          QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
                          "faktur!")};
 }
 

@@ -595,7 +595,7 @@ void THX_F_VYUC02::ProvedVyuctovani() {
   HX_F_VYUC04_Nastaveni.CilDavek = Nastaveni.cilDavek;
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
   try {
-    L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracovaní..."));
+    L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
     QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni);
     L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));
     SetridDoklady(doklady, Nastaveni.typDeleniDavek);

@@ -157,7 +157,7 @@ ChybaZadani KontrolaSmluvnihoKodu(const QSqlDatabase &db, const TRec_CisSmluvniK
                    Podminka::rovno(QStringLiteral("typkod"), rec.typKod), Podminka::rovno(QStringLiteral("kod"), rec.kod),
                    Podminka::prekryv(rec.datz, rec.datu)};
   if (existujeJinyRadek(db, QStringLiteral("CisSmluvniKody"), p, rec.id))
-    return chyba(QStringLiteral("Zadaný kód v kombinaci s uvedenými údaji (pojišťovka, IČP/IČL, odbornost, středisko) již "
+    return chyba(QStringLiteral("Zadaný kód v kombinaci s uvedenými údaji (pojišťovna, IČP/IČL, odbornost, středisko) již "
                                 "existuje!"),
                  "E_Kod");
   return {};
@@ -218,7 +218,7 @@ ChybaZadani KontrolaSazbyDopravy(const QSqlDatabase &db, const TRec_CisSazbyDOP 
                    vazba(QStringLiteral("stred"), rec.stred), Podminka::rovno(QStringLiteral("kodDop"), rec.kodDop),
                    Podminka::prekryv(rec.datz, rec.datu)};
   if (existujeJinyRadek(db, QStringLiteral("CisSazbyDop"), p, rec.id))
-    return chyba(QStringLiteral("Zadaný kód v kombinaci s uvedenými údaji (pojišťovka, IČP/IČL, středisko) již existuje!"),
+    return chyba(QStringLiteral("Zadaný kód v kombinaci s uvedenými údaji (pojišťovna, IČP/IČL, středisko) již existuje!"),
                  "E_KodDop");
   return {};
 }

@@ -51,8 +51,13 @@ namespace {
 const QString kTitulekArchivace = QStringLiteral("Vytvoření archivu databáze");
 const QString kTitulekObnovy = QStringLiteral("Obnova databáze z archivu");
 const QString kDvaRadky = QStringLiteral("\n\n");
-// The role that owns the practice databases; the restore signs in as it.
+// The role that owns the practice databases.
 const QString kVlastnik = QStringLiteral("hx_owner");
+// The role the archive's statements run under, which signs in for one restore and owns nothing but the
+// database being restored (so that they can touch no other database of the server, the practice
+// database included); what it made goes to the owner role before the swap. The owner role is its
+// member.
+const QString kObnovujici = QStringLiteral("hx_restore");
 // The log line of a restore whose runs around the patient table failed and that is done again in one run.
 const QString kObnovaNajednou = QStringLiteral("Obnova po částech selhala, databáze se obnoví v jednom běhu: ");
 // The sessions of a restore commit without waiting for the disk: the commit of the swap writes all
@@ -874,23 +879,27 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
 }
 
 // Statements on `db` under the owner role of the practice databases, of which the administrators are
-// members: databases are made and renamed by it (which takes the right to create databases, held only
-// for the time of a restore), so that a program administrator restores without superuser rights. A
-// superuser needs no role of another.
+// members: databases are made and renamed by it, so that a program administrator restores without
+// superuser rights. The right to create (and rename) databases that this takes is the owner role's
+// only for these statements, never while an archive's statements run under that role. A superuser
+// needs no role of another.
 class JakoVlastnik {
 public:
   explicit JakoVlastnik(const QSqlDatabase &db) : m_db(db) {
     QSqlRecord r;
     m_prepnuto = hx::data::prvniRadek(m_db, QStringLiteral("select not rolsuper from pg_roles where rolname = session_user"), {}, r) &&
                  r.value(0).toBool();
-    if (m_prepnuto)
-      hx::data::spust(m_db, QStringLiteral("set role hx_owner"));
+    if (!m_prepnuto)
+      return;
+    hx::data::spust(m_db, QStringLiteral("alter role hx_owner createdb"));
+    hx::data::spust(m_db, QStringLiteral("set role hx_owner"));
   }
   ~JakoVlastnik() {
     if (!m_prepnuto)
       return;
     try {
       hx::data::spust(m_db, QStringLiteral("reset role"));
+      hx::data::spust(m_db, QStringLiteral("alter role hx_owner nocreatedb"));
     } catch (const EHX_Databaze &) {
     }
   }
@@ -902,14 +911,36 @@ private:
   bool m_prepnuto = false;
 };
 
+// Drops a working database of a restore, owned by the owner role or by the restore role, whose sessions
+// it ends.
+void zrusDatabazi(const QSqlDatabase &master, const QString &nazev) {
+  JakoVlastnik jako(master);
+  hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, nazev)));
+}
+
+// What the restore role made in the database `db` is connected to, the database itself included, goes
+// to the owner role.
+void predejVlastnikovi(const QSqlDatabase &db) {
+  JakoVlastnik jako(db);
+  hx::data::spust(db, QStringLiteral("reassign owned by hx_restore to hx_owner"));
+}
+
+// The statements of rights, in one transaction.
+void udelPrava(const QSqlDatabase &db, const QStringList &prava) {
+  hx::data::Transakce t(db);
+  for (const QString &p : prava)
+    hx::data::spust(db, p);
+  t.commit();
+}
+
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {
   QSqlRecord r;
   return hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_database where datname = ?"), {nazev}, r);
 }
 
 // The new database gets the encoding, collation and connection rights of the one it replaces, so that
-// lists sort and logins connect as before; its owner is the owner role of the practice databases.
-void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const QString &vzor) {
+// lists sort and logins connect as before; its owner is `vlastnik`.
+void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const QString &vzor, const QString &vlastnik) {
   const QString ident = hx::data::identifikatorRole(master, nova);
   QSqlRecord r;
   // Through jsonb, so that the ICU locale is found under its name of this server's version.
@@ -920,12 +951,12 @@ void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const Q
                                            "from pg_database d where d.datname = ?"),
                             {vzor}, r)) {
     JakoVlastnik jako(master);
-    hx::data::spust(master, QStringLiteral("create database %1 owner %2 template template0 encoding 'UTF8'").arg(ident, kVlastnik));
+    hx::data::spust(master, QStringLiteral("create database %1 owner %2 template template0 encoding 'UTF8'").arg(ident, vlastnik));
     return;
   }
   JakoVlastnik jako(master);
   QString sql = QStringLiteral("create database %1 owner %2 template template0 encoding %3 lc_collate %4 lc_ctype %5")
-                    .arg(ident, kVlastnik, literal(master, r.value(0).toString()), literal(master, r.value(1).toString()),
+                    .arg(ident, vlastnik, literal(master, r.value(0).toString()), literal(master, r.value(1).toString()),
                          literal(master, r.value(2).toString()));
   const QString icu = r.value(4).toString();
   if (r.value(3).toString() == QLatin1String("i") && !icu.isEmpty())
@@ -958,27 +989,39 @@ void zajistiRole(const QSqlDatabase &master) {
                               "grant hx_user to hx_backup; grant pg_read_all_data to hx_backup; end if; "
                               "if not exists (select from pg_roles where rolname = 'hx_owner') then create role hx_owner nologin; "
                               "grant hx_owner to hx_admin; end if; "
+                              "if not exists (select from pg_roles where rolname = 'hx_restore') then create role hx_restore nologin; end if; "
+                              "if not pg_has_role('hx_owner', 'hx_restore', 'member') then grant hx_restore to hx_owner; end if; "
                               "end $$"));
 }
 
-// The members an archive's statements may have given the owner role, beside the administrators' role:
-// revoked, and returned so that the run can refuse the archive.
+// The members an archive's statements may have given the restore's roles (the owner role has the
+// administrators' role, the restore role the owner role): revoked, and returned so that the run can
+// refuse the archive.
 QStringList odeberCleny(const QSqlDatabase &master) {
   QStringList clenove;
-  QSqlQuery q = hx::data::spust(master, QStringLiteral("select quote_ident(m.member::regrole::text) from pg_auth_members m "
-                                                       "where m.roleid = 'hx_owner'::regrole "
-                                                       "and m.member <> 'hx_admin'::regrole"));
+  QSqlQuery q = hx::data::spust(master, QStringLiteral("select quote_ident(r.rolname), quote_ident(m.member::regrole::text) "
+                                                       "from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                                                       "where (r.rolname = 'hx_owner' and m.member <> 'hx_admin'::regrole) "
+                                                       "or (r.rolname = 'hx_restore' and m.member <> 'hx_owner'::regrole)"));
+  QList<std::pair<QString, QString>> clenstvi;
   while (q.next())
-    clenove << q.value(0).toString();
-  for (const QString &c : std::as_const(clenove))
-    hx::data::spust(master, QStringLiteral("revoke hx_owner from %1").arg(c));
+    clenstvi.append({q.value(0).toString(), q.value(1).toString()});
+  for (const auto &[role, clen] : std::as_const(clenstvi)) {
+    hx::data::spust(master, QStringLiteral("revoke %1 from %2").arg(role, clen));
+    clenove << clen;
+  }
   return clenove;
 }
 
-// The owner role back to what it is between restores: no login, no password, no right to create
-// databases, no settings of its own, and no members but the administrators' role.
-QStringList zavriVlastnika(const QSqlDatabase &master) {
+// The restore's roles back to what they are between restores: no login, no password, no right to
+// create databases, no settings of their own, and no members but those above.
+QStringList zavriRoleObnovy(const QSqlDatabase &master) {
   const QStringList clenove = odeberCleny(master);
+  QSqlRecord r;
+  if (hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_roles where rolname = 'hx_restore'"), {}, r)) {
+    hx::data::spust(master, QStringLiteral("alter role hx_restore nologin nocreatedb password null valid until 'infinity'"));
+    hx::data::spust(master, QStringLiteral("alter role hx_restore reset all"));
+  }
   hx::data::spust(master, QStringLiteral("alter role hx_owner nologin nocreatedb password null valid until 'infinity'"));
   hx::data::spust(master, QStringLiteral("alter role hx_owner reset all"));
   return clenove;
@@ -1037,7 +1080,7 @@ private:
   bool m_drzen = false;
 };
 
-// The owner role signs in for the time of one restore with a password made for it and given to the
+// The restore role signs in for the time of one restore with a password made for it and given to the
 // child programs in the working folder's password file.
 class PrihlaseniVlastnika {
 public:
@@ -1047,17 +1090,17 @@ public:
                                          reinterpret_cast<quint32 *>(nahodne.data() + nahodne.size()));
     const QByteArray heslo = nahodne.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     PGconn *c = nativni(master);
-    char *overovac = c ? PQencryptPasswordConn(c, heslo.constData(), kVlastnik.toUtf8().constData(), "scram-sha-256") : nullptr;
+    char *overovac = c ? PQencryptPasswordConn(c, heslo.constData(), kObnovujici.toUtf8().constData(), "scram-sha-256") : nullptr;
     if (!overovac)
-      throw ChybaKroku(QStringLiteral("Heslo role %1 nelze připravit.").arg(kVlastnik));
-    const QString sql = QStringLiteral("alter role hx_owner login createdb password '%1' valid until %2")
+      throw ChybaKroku(QStringLiteral("Heslo role %1 nelze připravit.").arg(kObnovujici));
+    const QString sql = QStringLiteral("alter role hx_restore login password '%1' valid until %2")
                             .arg(QString::fromLatin1(overovac),
                                  literal(master, QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate)));
     PQfreemem(overovac);
     m_soubor = pracovni.soubor(QStringLiteral(".pgpass"));
     QFile f(m_soubor);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write("*:*:*:" + kVlastnik.toUtf8() + ':' + heslo + '\n') < 0)
+        f.write("*:*:*:" + kObnovujici.toUtf8() + ':' + heslo + '\n') < 0)
       throw ChybaKroku(QStringLiteral("Soubor hesla nelze zapsat: ") + f.errorString());
     f.close();
     hx::data::spust(master, sql);
@@ -1076,7 +1119,7 @@ public:
     if (!m_aktivni)
       return {};
     m_aktivni = false;
-    return zavriVlastnika(m_master);
+    return zavriRoleObnovy(m_master);
   }
 
 private:
@@ -1180,14 +1223,17 @@ QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
     return uklizeno;
   for (const QString &druh : {QStringLiteral("obnova"), QStringLiteral("puvodni"), QStringLiteral("vzor")})
     for (const QString &d : pracovniDatabaze(master, databaze, druh)) {
-      hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, d)));
+      zrusDatabazi(master, d);
       uklizeno << d;
     }
-  QSqlRecord r;
-  if (hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_roles where rolname = 'hx_owner' and (rolcanlogin or rolcreatedb)"),
-                          {}, r)) {
-    zavriVlastnika(master);
-    uklizeno << kVlastnik;
+  QSqlQuery q = hx::data::spust(master, QStringLiteral("select rolname from pg_roles where rolname in ('hx_owner', 'hx_restore') "
+                                                       "and (rolcanlogin or rolcreatedb) order by 1"));
+  QStringList role;
+  while (q.next())
+    role << q.value(0).toString();
+  if (!role.isEmpty()) {
+    zavriRoleObnovy(master);
+    uklizeno += role;
   }
   return uklizeno;
 }
@@ -1349,7 +1395,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   auto zrusVzory = [&] {
     for (const QString &v : std::as_const(vzory))
       try {
-        hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, v)));
+        zrusDatabazi(master, v);
       } catch (const EHX_Databaze &) {
       }
     vzory.clear();
@@ -1359,14 +1405,20 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     if (!novaVytvorena)
       return;
     try {
-      hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, nova)));
+      zrusDatabazi(master, nova);
     } catch (const EHX_Databaze &) {
     }
   };
-  // The restored database against the structure the upgrade script makes for its structure version:
-  // its rights are that structure's, and its catalog must hold what that one holds.
-  auto porovnejSeStrukturou = [&](const QSqlDatabase &obnovena) {
+  // The structure the upgrade script makes for the structure version of the restored database, and the
+  // rights it grants; rights the archive carries beyond them refuse it.
+  struct Vzor {
     QString verzeTxt;
+    QMap<QString, QString> struktura;
+    QStringList prava;
+  };
+  auto pripravVzor = [&](const QSqlDatabase &obnovena) {
+    Vzor vysledek;
+    QString &verzeTxt = vysledek.verzeTxt;
     const qint64 verzeDb = AktualniVerzeDB(obnovena, &verzeTxt);
     QList<TRec_VerzeDB> skript;
     QString chybaSkriptu;
@@ -1378,7 +1430,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
                                       "jeho strukturu nelze ověřit.")
                            .arg(verzeTxt));
     zapis(QStringLiteral("Porovnání s databázovou strukturou verze %1...").arg(verzeTxt));
-    vytvorDatabaziJako(master, vzor, databaze);
+    vytvorDatabaziJako(master, vzor, databaze, kVlastnik);
     vzory << vzor;
     Prihlaseni doVzoru = prihlaseni;
     doVzoru.databaze = vzor;
@@ -1419,41 +1471,41 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     if (!ciziPrava.isEmpty())
       throw ChybaKroku(QStringLiteral("Archiv nese práva, která databázová struktura verze %1 nedává (%2):\n").arg(verzeTxt).arg(ciziPrava.size()) +
                        ciziPrava.mid(0, 8).join(QLatin1Char('\n')));
-    vytvorDatabaziJako(master, vzorObnoveny, databaze);
+    vytvorDatabaziJako(master, vzorObnoveny, databaze, kObnovujici);
     vzory << vzorObnoveny;
     QString cilovaDb = vzorObnoveny;
     cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
     spustProgram(QStringLiteral("pg_restore"),
                  {QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
                   QStringLiteral("--exit-on-error"), archivVzoru},
-                 Prihlaseni{prihlaseni.host, prihlaseni.port, vzorObnoveny, kVlastnik, {}, vlastnik->soubor()}, verze,
+                 Prihlaseni{prihlaseni.host, prihlaseni.port, vzorObnoveny, kObnovujici, {}, vlastnik->soubor()}, verze,
                  prubeh.cekani);
     QFile::remove(archivVzoru);
-    // The rights are the structure's own, granted afresh on both.
-    const auto udelPrava = [&](const QSqlDatabase &db) {
-      hx::data::Transakce t(db);
-      for (const QString &p : std::as_const(pravaVzoru))
-        hx::data::spust(db, p);
-      t.commit();
-    };
-    udelPrava(obnovena);
-    QMap<QString, QString> strukturaVzoru;
+    vysledek.prava = pravaVzoru;
     {
       Prihlaseni doObnovenehoVzoru = prihlaseni;
       doObnovenehoVzoru.databaze = vzorObnoveny;
       VlastniSpojeni spojeni(doObnovenehoVzoru, QStringLiteral("vzor"));
-      udelPrava(spojeni.db());
-      strukturaVzoru = PopisStruktury(spojeni.db());
+      predejVlastnikovi(spojeni.db());
+      udelPrava(spojeni.db(), pravaVzoru);
+      vysledek.struktura = PopisStruktury(spojeni.db());
       konecSpojeni.sleduj(nativni(spojeni.db()));
     }
-    const QStringList rozdily = RozdilyStruktury(PopisStruktury(obnovena), strukturaVzoru);
-    if (!rozdily.isEmpty())
-      throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2 rozdílů):\n")
-                           .arg(verzeTxt)
-                           .arg(rozdily.size()) +
-                       rozdily.mid(0, 8).join(QLatin1Char('\n')));
     konecSpojeni.cekej(5000);
     zrusVzory();
+    return vysledek;
+  };
+  // The restored database, once the restore role's sessions on it are done, goes to the owner role,
+  // gets the structure's rights afresh, and must hold in its catalog what the structure holds.
+  auto porovnejSeVzorem = [&](const QSqlDatabase &obnovena, const Vzor &v) {
+    predejVlastnikovi(obnovena);
+    udelPrava(obnovena, v.prava);
+    const QStringList rozdily = RozdilyStruktury(PopisStruktury(obnovena), v.struktura);
+    if (!rozdily.isEmpty())
+      throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2 rozdílů):\n")
+                           .arg(v.verzeTxt)
+                           .arg(rozdily.size()) +
+                       rozdily.mid(0, 8).join(QLatin1Char('\n')));
   };
   // A step up to the swap; when it fails, the new database goes and the practice database stays as
   // it was.
@@ -1500,9 +1552,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString program = NajdiProgramPostgreSQL(QStringLiteral("pg_restore"), verze);
     if (program.isEmpty())
       throw ChybaKroku(QStringLiteral("Program pg_restore nebyl nalezen (balíček postgresql-client)."));
-    const Prihlaseni jakoVlastnik{prihlaseni.host, prihlaseni.port, nova, kVlastnik, {}, vlastnik->soubor()};
+    const Prihlaseni jakoVlastnik{prihlaseni.host, prihlaseni.port, nova, kObnovujici, {}, vlastnik->soubor()};
     QList<std::pair<QByteArray, QByteArray>> pripojeni{{"dbname", nova.toUtf8()},
-                                                       {"user", kVlastnik.toUtf8()},
+                                                       {"user", kObnovujici.toUtf8()},
                                                        {"passfile", QFile::encodeName(vlastnik->soubor())},
                                                        {"application_name", "hx"},
                                                        {"connect_timeout", "15"},
@@ -1579,10 +1631,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         zapis(kObnovaNajednou + QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0));
         poZamene.reset();
         analyza.reset();
-        const QString ident = hx::data::identifikatorRole(master, nova);
-        hx::data::spust(master, QStringLiteral("drop database %1 with (force)").arg(ident));
+        zrusDatabazi(master, nova);
         novaVytvorena = false;
-        vytvorDatabaziJako(master, nova, databaze);
+        vytvorDatabaziJako(master, nova, databaze, kObnovujici);
         novaVytvorena = true;
       }
     }
@@ -1628,7 +1679,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // The owner role's login for this run only, made while the table of contents is read.
     vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     zapis(QStringLiteral("create database ") + nova);
-    vytvorDatabaziJako(master, nova, databaze);
+    vytvorDatabaziJako(master, nova, databaze, kObnovujici);
     novaVytvorena = true;
     const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani));
     // The archive's rights are never restored; those it carries are read, to refuse rights the
@@ -1647,7 +1698,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // While the archive's statements run under the owner role, which owns the practice database too, a
     // session of this login stays on that database: the owner role can neither drop nor rename nor copy
     // a database another role's session is on, nor end that session.
-    const QStringList databazeVlastnika = databazeRole(master, kVlastnik);
+    const QStringList databazeVlastnika = databazeRole(master, kObnovujici);
     if (existujeDatabaze(master, databaze))
       straz = std::make_unique<VlastniSpojeni>(prihlaseni, QStringLiteral("straz"));
     obnovJakoVlastnik(obsah, sqlJe ? &sql : nullptr);
@@ -1655,9 +1706,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // What the archive's statements may have set for the database goes; its own settings it has none.
     hx::data::spust(master, QStringLiteral("alter database %1 reset all").arg(hx::data::identifikatorRole(master, nova)));
     QStringList cizi;
-    for (const QString &d : databazeRole(master, kVlastnik))
+    for (const QString &d : databazeRole(master, kObnovujici))
       if (d != nova && !databazeVlastnika.contains(d)) {
-        hx::data::spust(master, QStringLiteral("drop database if exists %1 with (force)").arg(hx::data::identifikatorRole(master, d)));
+        zrusDatabazi(master, d);
         cizi << d;
       }
     if (!cizi.isEmpty())
@@ -1676,12 +1727,11 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     // checked.
     zapis(QStringLiteral("ANALYZE"));
     analyza->zaradZbyle(poZamene ? poZamene->zarazene() : QSet<QString>());
+    Vzor v;
     {
       VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
       zkontrolujObnovenouDatabazi(spojeni.db(), [&](const QString &r) { zapis(r); });
-      porovnejSeStrukturou(spojeni.db());
-      if (zadani.uplnaKontrola)
-        overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
+      v = pripravVzor(spojeni.db());
       konecSpojeni.sleduj(nativni(spojeni.db()));
     }
     try {
@@ -1691,9 +1741,17 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     analyza->zavri(konecSpojeni);
     analyza.reset();
+    {
+      VlastniSpojeni spojeni(doNove, QStringLiteral("obnova"));
+      porovnejSeVzorem(spojeni.db(), v);
+      if (zadani.uplnaKontrola)
+        overStrankyDatabaze(spojeni.db(), [&](const QString &r) { zapis(r); });
+      konecSpojeni.sleduj(nativni(spojeni.db()));
+    }
     const QStringList clenove = odeberCleny(master);
     if (!clenove.isEmpty())
-      throw ChybaKroku(QStringLiteral("Archiv přidal roli %1 členy (%2); byli odebráni.").arg(kVlastnik, clenove.join(QStringLiteral(", "))));
+      throw ChybaKroku(QStringLiteral("Archiv přidal rolím %1 a %2 členy (%3); byli odebráni.")
+                           .arg(kVlastnik, kObnovujici, clenove.join(QStringLiteral(", "))));
     krok("kontrola");
   }))
     return false;
@@ -1729,7 +1787,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     novaVytvorena = false;
     krok("zamena");
-    // The owner role's login and its right to create databases end with the swap.
+    // The owner role's login ends with the swap.
     try {
       vlastnik->ukonci();
     } catch (const EHX_Databaze &e) {

@@ -3,6 +3,7 @@
 
 #include "desk/prescriptions/HX_U_DESK131.h"
 #include "desk/prescriptions/HX_U_DESK132.h"
+#include "desk/prescriptions/tisk_receptu.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/browse/obrazky.h"
@@ -461,18 +462,10 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   akce(Act_Recepty_Ulozeni, "Act_Recepty_Ulozeni", "Uložení receptu", [this] { UlozeniReceptu(); }, QKeySequence(Qt::Key_F2));
   akce(Act_Recepty_Zpet, "Act_Recepty_Zpet", "Zpět", [this] { ZpetRecept(); }, QKeySequence(Qt::Key_Escape),
        "Zpět bez uložení receptu");
-  akce(Act_Recepty_Tisk, "Act_Recepty_Tisk", "Tisk receptu", [this] {
-    if (TiskReceptu)
-      TiskReceptu();
-  }, QKeySequence(Qt::Key_F9));
-  akce(Act_Recepty_TiskHlavicky, "Act_Recepty_TiskHlavicky", "Tisk hlavičky receptu", [this] {
-    if (TiskHlavickyReceptu)
-      TiskHlavickyReceptu();
-  });
-  akce(Act_Recepty_NastaveniTiskuReceptu, "Act_Recepty_NastaveniTiskuReceptu", "Nastavení tisku receptu", [this] {
-    if (NastaveniTiskuReceptu)
-      NastaveniTiskuReceptu();
-  });
+  akce(Act_Recepty_Tisk, "Act_Recepty_Tisk", "Tisk receptu", [this] { TiskReceptu(); }, QKeySequence(Qt::Key_F9));
+  akce(Act_Recepty_TiskHlavicky, "Act_Recepty_TiskHlavicky", "Tisk hlavičky receptu", [this] { TiskHlavickyReceptu(); });
+  akce(Act_Recepty_NastaveniTiskuReceptu, "Act_Recepty_NastaveniTiskuReceptu", "Nastavení tisku receptu",
+       [this] { NastaveniTiskuReceptu(); });
   akce(Act_Recepty_eRecept_ZalozPredpis, "Act_Recepty_eRecept_ZalozPredpis", "eRecept", [] {}, {}, "Uložení eReceptu, tisk");
   akce(Act_Recepty_eRecept_StavPredpisu, "Act_Recepty_eRecept_StavPredpisu", "Stav eReceptu", [] {});
   akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [] {});
@@ -1424,4 +1417,53 @@ void THX_F_DESK13::NastaveniPrehledu() {
   THX_F_SYS01 okno(this);
   okno.ZmenaNastaveniPrehledu(G_Recepty, ZmenaPoradiSloupcu | ZmenaSirkySloupcu);
   m_rozlozeniGridu = true;
+}
+
+// ---- printing ------------------------------------------------------------------------------------------------------
+
+void THX_F_DESK13::TiskReceptu() {
+  const QString titulek = QStringLiteral("Tisk receptu");
+  if (AktRezim == RezimUpravaReceptu && !UlozeniReceptu())
+    return;
+  if (Akt_Rec_Recepty.id.isNull())
+    return;
+  TRec_Recepty rec{};
+  TRec_ReceptyCisla cislo{};
+  TLekyReceptu leky{};
+  try {
+    if (!hx::recepty::NactiRecept(ADO_Spojeni.db(), Akt_Rec_Recepty.id, rec, cislo))
+      return;
+    leky = NactiLekyReceptu(ADO_Spojeni.db(), rec.id);
+  } catch (const EHX_Databaze &e) {
+    ZobrazChybu(titulek, QStringLiteral("Při tisku receptu došlo k chybě!\n") + e.zprava());
+    return;
+  }
+  const QMap<QString, QVariant> promenne = PromenneTiskuReceptu(rec, cislo, leky, Akt_Rec_Kartoteka(), HostPortaluReceptu());
+  QString chyba;
+  const bool delegovany = !rec.delegovanaPreskripce.isEmpty() || !rec.delegovanaPreskripceICP.isEmpty();
+  if (!VytiskniRecept(promenne, objectName(), delegovany, this, chyba))
+    ZobrazChybu(titulek, QStringLiteral("Při tisku receptu došlo k chybě!\n") + chyba);
+}
+
+void THX_F_DESK13::TiskHlavickyReceptu() {
+  const TRec_Kartoteka k = Akt_Rec_Kartoteka();
+  TRec_KartotekaPojisteni p{};
+  p.pacId = k.id;
+  p.datz = TDateTime::today();
+  QString kodPoj, cisPojist;
+  try {
+    if (p.pacId && NactiRec_KartotekaPojisteni(p)) {
+      kodPoj = p.kodPoj;
+      cisPojist = p.cisPojist;
+    }
+  } catch (const EHX_Databaze &) {
+  }
+  QString chyba;
+  if (!VytiskniRecept(PromenneHlavickyReceptu(k, kodPoj, cisPojist), objectName(), false, this, chyba))
+    ZobrazChybu(QStringLiteral("Tisk hlavičky receptu"), QStringLiteral("Při tisku hlavičky receptu došlo k chybě!\n") + chyba);
+}
+
+void THX_F_DESK13::NastaveniTiskuReceptu() {
+  if (NastaveniTisku)
+    NastaveniTisku(this);
 }

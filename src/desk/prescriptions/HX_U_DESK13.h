@@ -13,6 +13,7 @@
 #include <QtCore/QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -156,8 +157,13 @@ public:
   /// The page's actions; while the page is not the desk's working page none of them answers.
   QList<QAction *> ACL_Recepty;
 
-  /// What printing and the e-prescription do once the prescription is saved; set by those parts of the page.
-  std::function<void()> TiskReceptu, TiskHlavickyReceptu, NastaveniTiskuReceptu;
+  /// Prints the current prescription (saved first while editing); a failure is told.
+  void TiskReceptu();
+  /// Prints a blank prescription with the open patient's header.
+  void TiskHlavickyReceptu();
+  void NastaveniTiskuReceptu();
+  /// The print settings dialog the module installs (the page stands before it in the module).
+  static inline std::function<void(THX_F_DESK13 *)> NastaveniTisku;
 
   /// The page's connections: the list, the edit (with its lock) and printing.
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk13")};

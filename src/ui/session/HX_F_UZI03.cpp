@@ -446,11 +446,11 @@ void THX_F_UZI03::vytvorStranky() {
     volby(s, l, {{"CB_DigitalniPodpis_ICA_PKSC11", "Certifikát ICA na tokenu/čipové kartě", &M::DigPodICAPKCS11}});
     const QString poznamka = QStringLiteral("(není-li uvedeno, bude používán kvalifikovaný certifikát)");
     E_SerioveCisloCertifikatu_PortalZP_VZP =
-        certifikat("E_SerioveCisloCertifikatu_PortalZP_VZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portal ZP (VZP):"),
+        certifikat("E_SerioveCisloCertifikatu_PortalZP_VZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portál ZP (VZP):"),
                    QStringLiteral("komerční certifikát (přístup k VZP Point)"), Akt_KCertInfo_VZP, "Akt_KCertInfo_VZP",
                    QStringLiteral("Informace o komerčním certifikátu používaném pro portál VZP"), poznamka);
     E_SerioveCisloCertifikatu_PortalZP_OstZP = certifikat(
-        "E_SerioveCisloCertifikatu_PortalZP_OstZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portal ZP (Ost. ZP):"),
+        "E_SerioveCisloCertifikatu_PortalZP_OstZP", QStringLiteral("Sériové číslo certifikátu pro přístup na Portál ZP (Ost. ZP):"),
         QStringLiteral("komerční certifikát (přístup k portálům ZP)"), Act_KCertInfo_OstZP, "Act_KCertInfo_OstZP",
         QStringLiteral("Informace o komerčním certifikátu používaném pro portály malých ZP"), poznamka);
     l->addStretch();

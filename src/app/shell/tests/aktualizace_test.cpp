@@ -297,7 +297,7 @@ TEST_F(Aktualizace, ProgramOfAnotherVersionThanTheManifestIsIncompatible) {
   priprav(v);
   ASSERT_TRUE(zapis(slozkaAktualizace() + "hx", programSVerzi("1.93.0.2", "jiny program")));
   EXPECT_FALSE(akt.AktualizaceAplikace());
-  EXPECT_TRUE(zpravy.obsahuje("Aktualizaci nelze provést z důvody nekompatibility aktualizační sady souborů."));
+  EXPECT_TRUE(zpravy.obsahuje("Aktualizaci nelze provést z důvodu nekompatibility aktualizační sady souborů."));
   EXPECT_EQ(zpravy.zpravy.size(), 1) << "no second message";
   EXPECT_TRUE(spusteni.isEmpty());
 }

@@ -82,7 +82,7 @@ TEST_F(Vyjimky, WorkerExceptionReachesTheReportWithItsStackAndIsSavedAsTheLogFor
     TExceptionDialog::ExceptionHandler(std::make_exception_ptr(std::logic_error("Druhá chyba")));
     return true;
   }));
-  EXPECT_TRUE(zprava.startsWith("Během provádění této aplikace došlo k chybě.\nAplikace může být nestabilnín.\n"
+  EXPECT_TRUE(zprava.startsWith("Během provádění této aplikace došlo k chybě.\nAplikace může být nestabilní.\n"
                                 "Doporučujeme ukončit tuto aplikaci.\n\n"));
   EXPECT_TRUE(zprava.endsWith("Chyba ve vlákně."));
   for (const char *text : {"Výjimka třídy: std::runtime_error", "Zpráva výjimky: Chyba ve vlákně.",

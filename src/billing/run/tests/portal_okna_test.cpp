@@ -112,7 +112,7 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
   EXPECT_TRUE(HX_F_ZPKOM01->ElPodani(p));
   Uvolni_HX_F_ZPKOM01();
   EXPECT_TRUE(zustaloOtevreno) << "an answer of status 500 leaves the window open";
-  const QStringList z = texty(QStringLiteral("Elektronické podaní na portál ZP"));
+  const QStringList z = texty(QStringLiteral("Elektronické podání na portál ZP"));
   ASSERT_EQ(z.size(), 2);
   EXPECT_TRUE(z[0].contains("HTTP 500")) << z[0].toStdString();
   EXPECT_EQ(z[1], "Podání bylo portálem přijato.");
@@ -136,7 +136,7 @@ TEST_F(OknaPodani, ASubmissionIsCreatedSignedSentToThePortalAndItsAnswerStoredAn
   Vytvor_HX_F_ZPKOM01();
   EXPECT_FALSE(HX_F_ZPKOM01->ElPodani(odeslane));
   Uvolni_HX_F_ZPKOM01();
-  EXPECT_TRUE(texty(QStringLiteral("Elektronické podaní na portál ZP")).value(0).startsWith("Podání již bylo odesláno"));
+  EXPECT_TRUE(texty(QStringLiteral("Elektronické podání na portál ZP")).value(0).startsWith("Podání již bylo odesláno"));
 
   // The stored answer: its first file, HTML, in the viewer that runs nothing; a text file as text.
   Vytvor_HX_F_ZPKOM03();

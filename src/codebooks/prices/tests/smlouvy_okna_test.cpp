@@ -135,7 +135,7 @@ TEST_F(SmlouvyOkna, TransportRatesListTheirLimitAndDeleteAfterTheQuestion) {
   });
   s->Act_Novy->trigger();
   EXPECT_EQ(texty("Chyba zadaných údajů"),
-            QStringList({"Zadaný kód v kombinaci s uvedenými údaji (pojišťovka, IČP/IČL, středisko) již existuje!"}))
+            QStringList({"Zadaný kód v kombinaci s uvedenými údaji (pojišťovna, IČP/IČL, středisko) již existuje!"}))
       << "the same binding and code over the same days";
 
   odpovedi = {QMessageBox::No, QMessageBox::Yes};

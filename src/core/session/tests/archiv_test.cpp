@@ -112,7 +112,9 @@ public:
 bool vlastnikSePrihlasuje() {
   BezJinychObnov bez;
   QSqlRecord r;
-  hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcanlogin from pg_roles where rolname = 'hx_owner'"),
+  hx::data::prvniRadek(BezJinychObnov::master(),
+                       QStringLiteral("select coalesce(bool_or(rolcanlogin or rolcreatedb), false) from pg_roles "
+                                      "where rolname in ('hx_owner', 'hx_restore')"),
                        {}, r);
   return r.value(0).toBool();
 }
@@ -518,17 +520,34 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
                                      {}, r));
     ASSERT_FALSE(r.value(0).toBool());
     Zaznam z;
-    EXPECT_TRUE(obnov(cil, s_archiv, z, nullptr, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    hx::session::Obnova o;
+    // While the archive's statements run, the owner role signs in but may create or rename no database.
+    bool vytvariDatabaze = true;
+    o.poKroku = [&](const QString &krok) {
+      QSqlRecord v;
+      if (krok == QLatin1String("databaze") &&
+          hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcreatedb from pg_roles where rolname = 'hx_owner'"),
+                               {}, v))
+        vytvariDatabaze = v.value(0).toBool();
+    };
+    EXPECT_TRUE(obnov(cil, s_archiv, z, &o, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(vytvariDatabaze);
   }
   odhlasRoli(spravce);
   EXPECT_TRUE(cil.otisk() == s_otisk);
   EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
-  // The owner role signs in no more and creates no databases once the restore is over.
+  // The restore's roles sign in no more and create no databases once the restore is over, and the
+  // restored database and all in it belong to the owner role.
+  EXPECT_FALSE(vlastnikSePrihlasuje());
   QSqlRecord r;
-  ASSERT_TRUE(hx::data::prvniRadek(BezJinychObnov::master(),
-                                   QStringLiteral("select rolcanlogin or rolcreatedb from pg_roles where rolname = 'hx_owner'"), {}, r));
-  EXPECT_FALSE(r.value(0).toBool());
+  ASSERT_TRUE(hx::data::prvniRadek(cil.db(),
+                                   QStringLiteral("select (select datdba::regrole::text from pg_database where datname = "
+                                                  "current_database()), (select count(*) from pg_class where relnamespace = "
+                                                  "'public'::regnamespace and relowner <> 'hx_owner'::regrole)"),
+                                   {}, r));
+  EXPECT_EQ(r.value(0).toString(), QStringLiteral("hx_owner"));
+  EXPECT_EQ(r.value(1).toInt(), 0);
 }
 
 TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce) {
@@ -586,7 +605,25 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     bool praxe = true;
     bool spousti = false; ///< the fixture runs the program when called as here
   };
+  // Another practice's database on the server, which the owner role owns as it owns every practice
+  // database; the archive's statements reach no database but the one restored.
+  PraxeDB sousedni(QStringLiteral("sousedni"));
+  sousedni.zavri();
+  hx::testing::adminExec(QStringLiteral("alter database %1 owner to hx_owner").arg(sousedni.nazev()));
+  const auto limitSousedni = [&] {
+    QSqlRecord r;
+    hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select datconnlimit from pg_database where datname = ?"),
+                         {sousedni.nazev()}, r);
+    return r.isEmpty() ? -2 : r.value(0).toInt();
+  };
   const QList<Pripad> pripady{
+      {"the program's own function changing another practice's database while the rows are restored",
+       "must be owner of database",
+       {QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin "
+                       "execute 'alter database %1 connection limit 0'; return 'x'; end $$")
+            .arg(sousedni.nazev()),
+        QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
+        QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)")}},
       {"a function of its own that runs a program, called by every row", "FUNCTION public hx_zlo()",
        {QStringLiteral("create function hx_zlo() returns boolean language plpgsql as $$ begin %1; return true; end $$")
             .arg(spust),
@@ -664,6 +701,8 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
       archiv = s_scratch->filePath(QStringLiteral("podvrh.ZIP"));
       napisZip(archiv, {{polozka, polozkaZip(zdrojovy)}});
       QFile::remove(zdrojovy);
+      // The source's own statements ran with the test's rights.
+      hx::testing::adminExec(QStringLiteral("alter database %1 connection limit -1").arg(sousedni.nazev()));
       if (!p.praxe) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(holaDb);
@@ -676,6 +715,7 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     EXPECT_TRUE(vse.contains(QString::fromUtf8(p.duvod))) << vse.toStdString();
     EXPECT_EQ(z.chyby.size(), 2);
     EXPECT_FALSE(QFile::exists(znacka));
+    EXPECT_EQ(limitSousedni(), -1);
     EXPECT_EQ(cil.otisk(), pred);
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());

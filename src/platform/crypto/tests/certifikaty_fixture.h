@@ -48,6 +48,7 @@ struct TPopisCertifikatu {
   QDateTime doKdy;
   quint32 pouziti; ///< 0: no key-usage extension
   bool ca;
+  QByteArray san; ///< the subject's alternative names ("DNS:localhost,IP:127.0.0.1"); empty: none
 };
 
 inline void pridejRozsireni(X509 *x, X509 *vydavatel, int nid, const QByteArray &hodnota) {
@@ -88,6 +89,8 @@ inline TCertifikat vytvorCertifikat(const TPopisCertifikatu &p) {
   pridejRozsireni(x, vydavatel, NID_subject_key_identifier, "hash");
   if (p.vydavatel)
     pridejRozsireni(x, vydavatel, NID_authority_key_identifier, "keyid:always");
+  if (!p.san.isEmpty())
+    pridejRozsireni(x, vydavatel, NID_subject_alt_name, p.san);
   if (p.pouziti) {
     static const QPair<quint32, const char *> nazvy[] = {
         {DigitalSignature, "digitalSignature"}, {NonRepudiation, "nonRepudiation"}, {KeyEncipherment, "keyEncipherment"},

@@ -1,0 +1,1276 @@
+// The request editor shared by the eighteen types.
+#include "desk/requests/editor_zadanky.h"
+
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/Obj_Anamneza.h"
+#include "core/data/Parametry.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/records_practice.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK01.h"
+#include "desk/requests/kontroly_zadanek.h"
+#include "desk/requests/radky_zadanek.h"
+#include "desk/requests/tisk_zadanek.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/VkRichEdit.h"
+#include "ui/infra/VkValidateEdit.h"
+#include "ui/infra/akce_okna.h"
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace hx::desk::zadanky {
+
+namespace {
+
+/// A Delphi edit mask as a Qt input mask: '0' a required digit becomes '9' and '9' an optional one '0', 'a' an
+/// optional letter or digit 'n', 'A' a required one 'N'; '!' (leading blanks dropped) has no Qt twin. The second
+/// section says whether the literals are kept in the value, the third is the blank character.
+QString qtMaska(QStringView delphi, bool velka, bool &literaly) {
+  const QList<QStringView> casti = delphi.split(u';');
+  literaly = casti.size() < 2 || casti.at(1) != u"0";
+  const QChar prazdny = casti.size() >= 3 && !casti.at(2).isEmpty() ? casti.at(2).at(0) : QChar(u'_');
+  QString out = velka ? QStringLiteral(">") : QString();
+  const QStringView maska = casti.value(0);
+  for (qsizetype i = 0; i < maska.size(); ++i) {
+    const QChar c = maska.at(i);
+    switch (c.unicode()) {
+    case u'!':
+      break;
+    case u'0':
+      out += u'9';
+      break;
+    case u'9':
+      out += u'0';
+      break;
+    case u'a':
+      out += u'n';
+      break;
+    case u'A':
+      out += u'N';
+      break;
+    case u'\\':
+      if (i + 1 < maska.size())
+        out += u'\\', out += maska.at(++i);
+      break;
+    default:
+      if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\").contains(c))
+        out += u'\\';
+      out += c;
+    }
+  }
+  return out + u';' + prazdny;
+}
+
+/// The value of a masked edit: without its blanks, and without its literals unless the mask keeps them.
+QString hodnotaMasky(const QLineEdit *e) {
+  const bool literaly = e->property("hx_literaly").toBool();
+  const QString blank = e->inputMask().section(u';', -1);
+  QString t = e->text();
+  if (!blank.isEmpty())
+    t.remove(blank.at(0));
+  if (!literaly) {
+    QString jen;
+    for (QChar c : t)
+      if (c.isLetterOrNumber())
+        jen += c;
+    return jen;
+  }
+  return t.trimmed();
+}
+
+void nastavMasku(QLineEdit *e, const char *maska, bool velka) {
+  bool literaly = true;
+  e->setInputMask(qtMaska(QString::fromLatin1(maska), velka, literaly));
+  e->setProperty("hx_literaly", literaly);
+}
+
+QTime casZTextu(const QString &t) {
+  QString s = t.trimmed();
+  if (s.remove(u' ').size() < 3)
+    return {};
+  return QTime::fromString(s, QStringLiteral("H:mm"));
+}
+
+/// A code, a number or a short text shows whole: the box is as wide as its field of digits, with its frame and
+/// its button.
+void sirkaPole(QLineEdit *e) {
+  const int delka = e->maxLength();
+  if (delka <= 0 || delka > 30)
+    return;
+  const QFontMetrics fm = e->fontMetrics();
+  const int okraj = e->QLineEdit::sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+  e->setMinimumWidth(std::max(e->minimumWidth(), okraj + fm.horizontalAdvance(QString(delka, QLatin1Char('0'))) + 4));
+  e->setSizePolicy(QSizePolicy::Fixed, e->sizePolicy().verticalPolicy());
+}
+
+void nastavCteni(QWidget *w, bool cteni) {
+  if (auto *e = qobject_cast<QLineEdit *>(w))
+    e->setReadOnly(cteni);
+  else if (auto *t = qobject_cast<QTextEdit *>(w))
+    t->setReadOnly(cteni);
+  else if (auto *d = qobject_cast<QAbstractSpinBox *>(w))
+    d->setReadOnly(cteni);
+}
+
+/// A button that shows and runs its action.
+QPushButton *tlacitkoAkce(QWidget *rodic, const char *nazev, QAction *akce) {
+  auto *b = new QPushButton(akce->text(), rodic);
+  b->setObjectName(QString::fromLatin1(nazev));
+  b->setToolTip(akce->toolTip());
+  b->setFocusPolicy(Qt::TabFocus);
+  QObject::connect(b, &QPushButton::clicked, akce, &QAction::trigger);
+  const auto stav = [b, akce] { b->setEnabled(akce->isEnabled()); };
+  QObject::connect(akce, &QAction::changed, b, stav);
+  stav();
+  return b;
+}
+
+} // namespace
+
+TZdrojPacienta &zdrojPacientaZadanek() {
+  static TZdrojPacienta zdroj{
+      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{}; },
+      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_KartotekaEvidence : TRec_KartotekaEvidence{}; },
+      [](TObj_Anamneza *a) { return HX_F_DESK01 && HX_F_DESK01->NactiPosledniAnamnezu(a); },
+      [](QString &dia) { return ZjistiVychoziDiagnozuZadanky(dia); },
+  };
+  return zdroj;
+}
+
+bool MaPravoZadanek(char uroven, const QString &titulek, QWidget *) {
+  if (!HX_F_DMOPR || !HX_F_DM)
+    return true;
+  const TRec_PANZ p =
+      HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QString::fromLatin1(kPravoZadanek));
+  const bool ma = uroven == 'p' ? p.p : uroven == 'a' ? p.a : uroven == 'n' ? p.n : p.z;
+  if (!ma)
+    HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
+  return ma;
+}
+
+THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &titulek, QWidget *parent)
+    : TVkForm(parent), ADO_Spojeni(QStringLiteral("desk16_") + typ), ADO_SpojeniUpdate(QStringLiteral("desk16u_") + typ),
+      m_typ(typ), m_titulek(titulek) {
+  setObjectName(QStringLiteral("HX_F_") + typ);
+  setFormStyle(fsMDIChild);
+  setBorderStyle(bsSingle);
+  setMinMaxIkony(false);
+  setFormCaption(titulek);
+  // Enter moves on, as everywhere; the rich-text boxes keep Enter for their lines.
+  m_hlavni = new QVBoxLayout(this);
+  auto *hlavicka = new QHBoxLayout;
+  L_Nadpis = new QLabel(this);
+  L_Nadpis->setObjectName(QStringLiteral("L_Nadpis"));
+  QFont tucne = L_Nadpis->font();
+  tucne.setBold(true);
+  L_Nadpis->setFont(tucne);
+  L_Neplatna = new QLabel(QStringLiteral("neplatný"), this);
+  L_Neplatna->setObjectName(QStringLiteral("L_Neplatna"));
+  L_Neplatna->setFont(tucne);
+  L_Neplatna->setStyleSheet(QStringLiteral("color: red"));
+  L_Neplatna->hide();
+  hlavicka->addWidget(L_Nadpis);
+  hlavicka->addStretch();
+  hlavicka->addWidget(L_Neplatna);
+  m_hlavni->addLayout(hlavicka);
+  m_sloupce = new QHBoxLayout;
+  m_hlavni->addLayout(m_sloupce);
+  Sloupec();
+
+  const auto akce = [this](const char *nazev, const QString &text, const QString &tip, const QKeySequence &k) {
+    return hx::ui::akceOkna(this, nazev, text, tip, k);
+  };
+  Act_Oprava = akce("Act_Oprava", QStringLiteral("Oprava"), QStringLiteral("Oprava žádanky"), Qt::Key_F3);
+  Act_NovyKopie = akce("Act_NovyKopie", QStringLiteral("Nová - kopie"), QStringLiteral("Nová žádanka - kopie"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  Act_Uloz = akce("Act_Uloz", QStringLiteral("Uložit"), QStringLiteral("Uložení žádanky"), Qt::Key_F2);
+  Act_UlozeniTisk = akce("Act_UlozeniTisk", QStringLiteral("Uložit + tisk"), QStringLiteral("Uložení a tisk žádanky"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F9));
+  Act_Tisk = akce("Act_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk žádanky"), Qt::Key_F9);
+  Act_Zavrit = akce("Act_Zavrit", QStringLiteral("Zavřít"), QStringLiteral("Uzavření žádanky"), Qt::Key_Escape);
+  Act_Zpet = akce("Act_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět žádanka"), Qt::Key_Escape);
+  Act_Zpet->setEnabled(false);
+  connect(Act_Oprava, &QAction::triggered, this, [this] {
+    if (MaPravoZadanek('a', QStringLiteral("Oprava žádanky"), this))
+      OpravaZadanky(Akt_Rec_Zadanky, NastaveniZadanek, [this](const TRec_Zadanky &r) { ZpetNaDetail(r); });
+  });
+  connect(Act_NovyKopie, &QAction::triggered, this, [this] {
+    if (MaPravoZadanek('n', QStringLiteral("Nová žádanka - kopie"), this))
+      NovaZadankaKopie(Akt_Rec_Zadanky, NastaveniZadanek, [this](const TRec_Zadanky &r) { ZpetNaDetail(r); });
+  });
+  connect(Act_Uloz, &QAction::triggered, this, [this] {
+    if (UlozZadanku())
+      zavri();
+  });
+  connect(Act_UlozeniTisk, &QAction::triggered, this, &THX_F_DESK16_Zadanka::UlozATiskni);
+  connect(Act_Tisk, &QAction::triggered, this, &THX_F_DESK16_Zadanka::TiskniZadanku);
+  connect(Act_Zavrit, &QAction::triggered, this, [this] {
+    if (PredZavrenim())
+      Zavri();
+  });
+  connect(Act_Zpet, &QAction::triggered, this, &THX_F_DESK16_Zadanka::zpet);
+
+  if (HX_F_DM) {
+    try {
+      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
+      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+    } catch (const std::exception &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, QString::fromUtf8(e.what())});
+    }
+  }
+}
+
+THX_F_DESK16_Zadanka::~THX_F_DESK16_Zadanka() {
+  m_zamek.reset();
+  if (HX_F_DM) {
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  }
+}
+
+// ----- building the boxes -----
+
+void THX_F_DESK16_Zadanka::Nadpis(const QString &text, const QString &pismeno, const QString &neplatna) {
+  L_Nadpis->setText(pismeno.isEmpty() ? text
+                                      : text + QStringLiteral("   <span style=\"font-size:16pt\">") + pismeno +
+                                            QStringLiteral("</span>"));
+  L_Neplatna->setText(neplatna);
+}
+
+void THX_F_DESK16_Zadanka::Zalozka(const QString &titulek, const char *nazev) {
+  if (!PC_Zadanka) {
+    // The columns made so far stay empty; the tabs hold everything.
+    while (QLayoutItem *i = m_sloupce->takeAt(0))
+      delete i;
+    m_hlavni->removeItem(m_sloupce);
+    delete m_sloupce;
+    PC_Zadanka = new QTabWidget(this);
+    PC_Zadanka->setObjectName(QStringLiteral("PC_Zadanka"));
+    m_hlavni->addWidget(PC_Zadanka);
+  }
+  auto *strana = new QWidget(PC_Zadanka);
+  strana->setObjectName(QString::fromLatin1(nazev));
+  m_sloupce = new QHBoxLayout(strana);
+  PC_Zadanka->addTab(strana, titulek);
+  Sloupec();
+}
+
+void THX_F_DESK16_Zadanka::Sloupec() {
+  m_form = new QFormLayout;
+  m_form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  auto *obal = new QVBoxLayout;
+  obal->addLayout(m_form);
+  obal->addStretch();
+  m_sloupce->addLayout(obal);
+  m_formMimoSkupinu = nullptr;
+}
+
+void THX_F_DESK16_Zadanka::Skupina(const QString &titulek, const char *nazev) {
+  auto *gb = new QGroupBox(titulek, this);
+  if (nazev)
+    gb->setObjectName(QString::fromLatin1(nazev));
+  auto *f = new QFormLayout(gb);
+  f->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  m_form->addRow(gb);
+  m_formMimoSkupinu = m_form;
+  m_form = f;
+}
+
+void THX_F_DESK16_Zadanka::KonecSkupiny() {
+  if (m_formMimoSkupinu)
+    m_form = m_formMimoSkupinu;
+  m_formMimoSkupinu = nullptr;
+}
+
+void THX_F_DESK16_Zadanka::Radek(const QString &popisek) {
+  m_radek = new QHBoxLayout;
+  if (popisek.isEmpty())
+    m_form->addRow(m_radek);
+  else
+    m_form->addRow(popisek, m_radek);
+}
+
+void THX_F_DESK16_Zadanka::KonecRadku() {
+  if (m_radek)
+    m_radek->addStretch();
+  m_radek = nullptr;
+}
+
+QLabel *THX_F_DESK16_Zadanka::Popisek(const QString &text) {
+  auto *l = new QLabel(text, this);
+  l->setWordWrap(true);
+  if (m_radek)
+    m_radek->addWidget(l);
+  else
+    m_form->addRow(l);
+  return l;
+}
+
+QWidget *THX_F_DESK16_Zadanka::pridej(QWidget *w, const char *nazev, const QString &popisek, DruhPole druh,
+                                       const char *prvek, quint16 volby) {
+  w->setObjectName(QString::fromLatin1(nazev));
+  if (volby & BezTabu)
+    w->setFocusPolicy(Qt::ClickFocus);
+  if (volby & Zakazane)
+    w->setEnabled(false);
+  if (volby & JenCteni)
+    nastavCteni(w, true);
+  const bool zaskrt = druh == DruhPole::Zaskrt || druh == DruhPole::Prepinac;
+  if (m_radek) {
+    if (!popisek.isEmpty())
+      m_radek->addWidget(new QLabel(popisek, this));
+    m_radek->addWidget(w);
+  } else if (zaskrt || popisek.isEmpty()) {
+    m_form->addRow(w);
+  } else if (popisek.size() > 36) {
+    // A long caption stands over its box, so that the column of captions stays narrow.
+    auto *l = new QLabel(popisek, this);
+    l->setBuddy(w);
+    l->setWordWrap(true);
+    m_form->addRow(l);
+    m_form->addRow(w);
+  } else {
+    auto *l = new QLabel(popisek, this);
+    l->setBuddy(w);
+    m_form->addRow(l, w);
+  }
+  if (auto *e = qobject_cast<QLineEdit *>(w))
+    sirkaPole(e);
+  if (prvek)
+    m_vazby.push_back({w, druh, QString::fromLatin1(prvek), volby});
+  else
+    m_vazby.push_back({w, druh, QString(), volby});
+  return w;
+}
+
+TVkEdit *THX_F_DESK16_Zadanka::Text(const char *nazev, const QString &popisek, const char *prvek, int delka,
+                                    quint16 volby) {
+  auto *e = new TVkEdit(this);
+  if (delka > 0)
+    e->setMaxLength(delka);
+  else
+    e->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+  pridej(e, nazev, popisek, DruhPole::Text, prvek, volby);
+  return e;
+}
+
+TVkComboEdit *THX_F_DESK16_Zadanka::Kod(const char *nazev, const QString &popisek, const char *prvek,
+                                        const char *maska, quint16 volby) {
+  auto *e = new TVkComboEdit(this);
+  if (maska)
+    nastavMasku(e, maska, volby & Velka);
+  else if (volby & Velka)
+    connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+      const int k = e->cursorPosition();
+      e->setText(t.toUpper());
+      e->setCursorPosition(k);
+    });
+  pridej(e, nazev, popisek, DruhPole::Kod, prvek, volby);
+  return e;
+}
+
+TVkComboEdit *THX_F_DESK16_Zadanka::Diagnoza(const char *nazev, const QString &popisek, const char *prvek, int delka) {
+  const QByteArray maska = QByteArray(delka, 'a') + ";0; ";
+  auto *e = Kod(nazev, popisek, prvek, maska.constData(), Velka);
+  e->setMaxLength(delka);
+  sirkaPole(e);
+  connect(e, &TVkComboEdit::ButtonClick, this, [e] {
+    if (e->isEnabled() && !e->isReadOnly())
+      hx::ciselniky::VyberKodCisMKN_ComboEdit(e);
+  });
+  return e;
+}
+
+TVkRichEdit *THX_F_DESK16_Zadanka::Memo(const char *nazev, const QString &popisek, const char *prvek, quint16 volby,
+                                        int radku) {
+  auto *e = new TVkRichEdit(this);
+  e->setAcceptRichText(false);
+  e->setFixedHeight(e->fontMetrics().lineSpacing() * radku + 10);
+  e->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+  if (volby & BezEnteru)
+    e->installEventFilter(this);
+  pridej(e, nazev, popisek, DruhPole::Memo, prvek, volby);
+  return e;
+}
+
+TVkDateEdit *THX_F_DESK16_Zadanka::Datum(const char *nazev, const QString &popisek, const char *prvek, quint16 volby) {
+  auto *e = new TVkDateEdit(this);
+  pridej(e, nazev, popisek, DruhPole::Datum, prvek, volby);
+  return e;
+}
+
+TVkMaskEdit *THX_F_DESK16_Zadanka::Cas(const char *nazev, const QString &popisek, const char *prvek) {
+  auto *e = new TVkMaskEdit(this);
+  nastavMasku(e, "!99:99;1; ", false);
+  pridej(e, nazev, popisek, DruhPole::Cas, prvek, 0);
+  return e;
+}
+
+QCheckBox *THX_F_DESK16_Zadanka::Zaskrt(const char *nazev, const QString &text, const char *prvek, quint16 volby) {
+  auto *c = new QCheckBox(text, this);
+  pridej(c, nazev, QString(), DruhPole::Zaskrt, prvek, volby);
+  return c;
+}
+
+QRadioButton *THX_F_DESK16_Zadanka::Prepinac(const char *nazev, const QString &text, const char *prvek) {
+  auto *r = new QRadioButton(text, this);
+  // At most one of a pair, and none when the stored content says so.
+  r->setAutoExclusive(false);
+  pridej(r, nazev, QString(), DruhPole::Prepinac, prvek, 0);
+  return r;
+}
+
+TVkValidateEdit *THX_F_DESK16_Zadanka::Cislo(const char *nazev, const QString &popisek, const char *prvek,
+                                             quint16 volby, int delka) {
+  auto *e = new TVkValidateEdit(this);
+  e->setDisplayFormat(TVkValidateEdit::dfInteger);
+  e->setMaxLength(delka > 0 ? delka : 6);
+  pridej(e, nazev, popisek, DruhPole::Cislo, prvek, volby);
+  return e;
+}
+
+TVkValidateEdit *THX_F_DESK16_Zadanka::Desetinne(const char *nazev, const QString &popisek, const char *prvek,
+                                                 int mist, quint16 volby, int delka) {
+  auto *e = new TVkValidateEdit(this);
+  e->setDisplayFormat(TVkValidateEdit::dfFloat);
+  e->setDecimalPlaces(mist);
+  e->setMaxLength(delka);
+  pridej(e, nazev, popisek, DruhPole::Desetinne, prvek, volby);
+  return e;
+}
+
+TVkValidateEdit *THX_F_DESK16_Zadanka::Castka(const char *nazev, const QString &popisek, const char *prvek,
+                                              quint16 volby) {
+  auto *e = new TVkValidateEdit(this);
+  e->setDisplayFormat(TVkValidateEdit::dfCurrency);
+  e->setMaxLength(12);
+  pridej(e, nazev, popisek, DruhPole::Castka, prvek, volby);
+  return e;
+}
+
+TVkMaskEdit *THX_F_DESK16_Zadanka::Maska(const char *nazev, const QString &popisek, const char *prvek,
+                                         const char *maska, quint16 volby) {
+  auto *e = new TVkMaskEdit(this);
+  nastavMasku(e, maska, volby & Velka);
+  pridej(e, nazev, popisek, DruhPole::Maska, prvek, volby);
+  return e;
+}
+
+TVkComboBox *THX_F_DESK16_Zadanka::Vyber(const char *nazev, const QString &popisek, const char *prvek,
+                                         const QList<std::pair<QString, QString>> &polozky) {
+  auto *c = new TVkComboBox(this);
+  for (const auto &[kod, hodnota] : polozky)
+    c->addItem(kod + QStringLiteral(" - ") + hodnota, kod);
+  c->setCurrentIndex(-1);
+  c->installEventFilter(this);
+  pridej(c, nazev, popisek, DruhPole::Vyber, prvek, 0);
+  return c;
+}
+
+QPushButton *THX_F_DESK16_Zadanka::Tlacitko(QAction *akce) {
+  auto *b = tlacitkoAkce(this, qPrintable(QStringLiteral("B_") + akce->objectName().mid(4)), akce);
+  b->setFocusPolicy(Qt::NoFocus);
+  if (m_radek)
+    m_radek->addWidget(b);
+  else
+    m_form->addRow(b);
+  return b;
+}
+
+void THX_F_DESK16_Zadanka::Pojistovna() { E_KodPoj = Kod("E_KodPoj", QStringLiteral("Pojišťovna:"), "kodPoj", "999;0;_", BezTabu); }
+
+void THX_F_DESK16_Zadanka::Zadatel(const QString &titulek) {
+  Skupina(titulek, "GB_Pazaduje");
+  GB_Pazaduje = qobject_cast<QGroupBox *>(m_form->parentWidget());
+  E_ICPZad = Kod("E_ICPZad", QStringLiteral("IČP:"), "icpZad", "99999999;0;_");
+  E_OdbZad = Kod("E_OdbZad", QStringLiteral("Odb.:"), "odbZad", "aaa;0;_", Velka);
+  E_StredZad = Kod("E_StredZad", QStringLiteral("V. symbol:"), "stredZad", "999999;0;_");
+  E_DatZad = Datum("E_DatZad", QStringLiteral("Datum:"), "datZad");
+  KonecSkupiny();
+  connect(E_ICPZad, &TVkComboEdit::ButtonClick, this, &THX_F_DESK16_Zadanka::VyberICPZad);
+  connect(E_OdbZad, &TVkComboEdit::ButtonClick, this, &THX_F_DESK16_Zadanka::VyberOdbZad);
+  connect(E_StredZad, &TVkComboEdit::ButtonClick, this, &THX_F_DESK16_Zadanka::VyberStredZad);
+  for (QWidget *w : {static_cast<QWidget *>(E_ICPZad), static_cast<QWidget *>(E_OdbZad), static_cast<QWidget *>(E_StredZad)})
+    w->installEventFilter(this);
+}
+
+void THX_F_DESK16_Zadanka::Pacient(quint16 volby, const QString &popisek) {
+  E_Pacient = Text("E_Pacient", popisek, "pacient", 0, volby);
+  E_Pacient->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+}
+
+void THX_F_DESK16_Zadanka::CisloPojistence(quint16 volby) {
+  E_CisPojist = Maska("E_CisPojist", QStringLiteral("Č. pojištěnce:"), "cisPojist", "999999-9999;0; ", volby);
+}
+
+void THX_F_DESK16_Zadanka::Nahrady() { E_Nahrady = Text("E_Nahrady", QStringLiteral("Náhrady:"), nullptr, 20, Zakazane); }
+
+void THX_F_DESK16_Zadanka::Diagnozy(int pocet, int delka) {
+  E_Dia = Diagnoza("E_Dia", QStringLiteral("Z. dia.:"), "dia", delka);
+  m_nepovinneDiagnozy.clear();
+  if (pocet <= 0)
+    return;
+  Radek(QStringLiteral("O. dia.:"));
+  for (int i = 1; i <= pocet; ++i) {
+    const QByteArray nazev = "E_ODia" + QByteArray::number(i);
+    const QByteArray prvek = "oDia" + QByteArray::number(i);
+    Diagnoza(nazev.constData(), QString(), prvek.constData(), delka);
+    m_nepovinneDiagnozy << QString::fromLatin1(prvek);
+  }
+  KonecRadku();
+}
+
+void THX_F_DESK16_Zadanka::Dokonci() {
+  auto *radek = new QHBoxLayout;
+  B_NovaKopie = tlacitkoAkce(this, "B_NovaKopie", Act_NovyKopie);
+  B_UlozeniTisk = tlacitkoAkce(this, "B_UlozeniTisk", Act_UlozeniTisk);
+  B_Tisk = tlacitkoAkce(this, "B_Tisk", Act_Tisk);
+  B_Ulozit = tlacitkoAkce(this, "B_Ulozit", Act_Uloz);
+  B_Oprava = tlacitkoAkce(this, "B_Oprava", Act_Oprava);
+  B_Zavrit = tlacitkoAkce(this, "B_Zavrit", Act_Zavrit);
+  B_Zpet = tlacitkoAkce(this, "B_Zpet", Act_Zpet);
+  B_UlozeniTisk->setDefault(true);
+  for (QPushButton *b : {B_NovaKopie, B_UlozeniTisk, B_Tisk, B_Ulozit, B_Oprava, B_Zavrit, B_Zpet})
+    radek->addWidget(b);
+  radek->insertStretch(1);
+  m_hlavni->addLayout(radek);
+  if (PC_Zadanka)
+    PC_Zadanka->setCurrentIndex(0);
+  NastavRezim();
+}
+
+QWidget *THX_F_DESK16_Zadanka::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
+
+QWidget *THX_F_DESK16_Zadanka::PoleDia() const { return E_Dia; }
+
+void THX_F_DESK16_Zadanka::Vylucne(const QList<QAbstractButton *> &boxy, std::function<void()> poZmene) {
+  for (QAbstractButton *b : boxy)
+    connect(b, &QAbstractButton::clicked, this, [this, b, boxy, poZmene](bool zaskrtnuto) {
+      if (PlneniPoli)
+        return;
+      PlneniPoli = true;
+      if (zaskrtnuto)
+        for (QAbstractButton *o : boxy)
+          if (o != b)
+            o->setChecked(false);
+      PlneniPoli = false;
+      if (poZmene)
+        poZmene();
+    });
+}
+
+bool THX_F_DESK16_Zadanka::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QTextEdit *>(watched)) {
+      // The box keeps to its one paragraph; Enter moves on.
+      focusNextChild();
+      return true;
+    }
+    if (k->key() == Qt::Key_Delete && qobject_cast<QComboBox *>(watched)) {
+      auto *c = static_cast<QComboBox *>(watched);
+      if (c->isEnabled())
+        c->setCurrentIndex(-1);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == E_ICPZad)
+      QMetaObject::invokeMethod(this, &THX_F_DESK16_Zadanka::vstupICP, Qt::QueuedConnection);
+    else if ((watched == E_OdbZad || watched == E_StredZad) &&
+             hodnotaMasky(static_cast<QLineEdit *>(watched)).isEmpty() && !static_cast<QLineEdit *>(watched)->isReadOnly()) {
+      DoplnOdbStredZad();
+      static_cast<QLineEdit *>(watched)->selectAll();
+    }
+  }
+  return TVkForm::eventFilter(watched, event);
+}
+
+void THX_F_DESK16_Zadanka::vstupICP() {
+  // A provider number typed with zeros for its unknown part: the zeros are selected to be overtyped.
+  const QString icp = hodnotaMasky(E_ICPZad);
+  if (icp.size() != 8)
+    return;
+  if (icp.mid(2) == u"000000")
+    E_ICPZad->setSelection(2, 6);
+  else if (icp.mid(5) == u"000")
+    E_ICPZad->setSelection(5, 3);
+}
+
+// ----- modes -----
+
+void THX_F_DESK16_Zadanka::NastavRezim() {
+  const bool detail = TypOperace == OperaceDetail;
+  setFormCaption(m_titulek + (detail                       ? QStringLiteral(" - detail žádanky")
+                              : TypOperace == OperaceOprava ? QStringLiteral(" - oprava")
+                                                            : QStringLiteral(" - nová žádanka")));
+  for (const TVazba &v : m_vazby) {
+    if (v.volby & Zakazane) {
+      v.w->setEnabled(false);
+      continue;
+    }
+    switch (v.druh) {
+    case DruhPole::Zaskrt:
+    case DruhPole::Prepinac:
+    case DruhPole::Vyber:
+      v.w->setEnabled(!detail && !(v.volby & JenCteni));
+      break;
+    default:
+      nastavCteni(v.w, detail || (v.volby & JenCteni));
+    }
+  }
+  Act_Oprava->setEnabled(detail);
+  Act_NovyKopie->setEnabled(detail);
+  Act_Uloz->setEnabled(!detail);
+  Act_UlozeniTisk->setEnabled(!detail);
+  const bool zpet = !detail && RezimDetailZadanky;
+  Act_Zpet->setEnabled(zpet);
+  Act_Zavrit->setEnabled(!zpet);
+  if (B_Oprava) {
+    B_Oprava->setVisible(detail);
+    B_NovaKopie->setVisible(detail);
+    B_Ulozit->setVisible(!detail);
+    B_UlozeniTisk->setVisible(!detail);
+    B_Zpet->setVisible(zpet);
+    B_Zavrit->setVisible(!zpet);
+  }
+  PoNastaveniRezimu();
+}
+
+void THX_F_DESK16_Zadanka::ZobrazNeplatnost(bool neplatna) { L_Neplatna->setVisible(neplatna); }
+
+void THX_F_DESK16_Zadanka::zobraz() {
+  if (!isVisible())
+    ZobrazMDI();
+  if (QWidget *o = Okno()) {
+    o->raise();
+    o->activateWindow();
+  }
+  if (PC_Zadanka)
+    PC_Zadanka->setCurrentIndex(0);
+}
+
+void THX_F_DESK16_Zadanka::ZobrazPole(QWidget *w, bool vybrat) {
+  if (!w)
+    return;
+  if (PC_Zadanka)
+    for (int i = 0; i < PC_Zadanka->count(); ++i)
+      if (PC_Zadanka->widget(i)->isAncestorOf(w))
+        PC_Zadanka->setCurrentIndex(i);
+  w->setFocus();
+  if (vybrat)
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+      e->selectAll();
+}
+
+// ----- filling and reading the boxes -----
+
+void THX_F_DESK16_Zadanka::NaplnFormular(const TObsahZadanky &obsah) {
+  PlneniPoli = true;
+  for (const TVazba &v : m_vazby) {
+    if (v.prvek.isEmpty())
+      continue;
+    const TPrvekObsahu *p = obsah.Prvek(v.prvek);
+    switch (v.druh) {
+    case DruhPole::Text:
+    case DruhPole::Kod:
+    case DruhPole::Maska:
+      static_cast<QLineEdit *>(v.w)->setText(obsah.Text(v.prvek));
+      break;
+    case DruhPole::Memo:
+      static_cast<QTextEdit *>(v.w)->setPlainText(obsah.Text(v.prvek));
+      break;
+    case DruhPole::Datum: {
+      const TDateTime *d = obsah.Pole<TDateTime>(v.prvek);
+      static_cast<TVkDateEdit *>(v.w)->setDatum(d ? d->datePart() : TDateTime());
+      break;
+    }
+    case DruhPole::Cas: {
+      const TDateTime *d = obsah.Pole<TDateTime>(v.prvek);
+      QString t;
+      if (d && p && p->druh == DruhPrvku::Cas)
+        t = HodinaZadanky(*d);
+      else if (d && d->timePart().days() > 0)
+        t = d->toTime().toString(QStringLiteral("HH:mm"));
+      auto *e = static_cast<QLineEdit *>(v.w);
+      e->setText(t.isEmpty() ? QString() : t);
+      break;
+    }
+    case DruhPole::Zaskrt:
+    case DruhPole::Prepinac: {
+      const bool *b = obsah.Pole<bool>(v.prvek);
+      static_cast<QAbstractButton *>(v.w)->setChecked(b && *b);
+      break;
+    }
+    case DruhPole::Cislo: {
+      qint64 n = 0;
+      if (const qint32 *i = obsah.Pole<qint32>(v.prvek))
+        n = *i;
+      else if (const qint16 *s = obsah.Pole<qint16>(v.prvek))
+        n = *s;
+      auto *e = static_cast<TVkValidateEdit *>(v.w);
+      if (n == 0 && (v.volby & NulaPrazdna))
+        e->clear();
+      else
+        e->setValue(double(n));
+      break;
+    }
+    case DruhPole::Desetinne: {
+      const double *d = obsah.Pole<double>(v.prvek);
+      auto *e = static_cast<TVkValidateEdit *>(v.w);
+      if ((!d || *d == 0) && (v.volby & NulaPrazdna))
+        e->clear();
+      else
+        e->setValue(d ? *d : 0);
+      break;
+    }
+    case DruhPole::Castka: {
+      const Currency *c = obsah.Pole<Currency>(v.prvek);
+      static_cast<TVkValidateEdit *>(v.w)->setAsCurrency(c ? *c : Currency());
+      break;
+    }
+    case DruhPole::Vyber: {
+      auto *c = static_cast<QComboBox *>(v.w);
+      c->setCurrentIndex(c->findData(obsah.Text(v.prvek)));
+      break;
+    }
+    }
+  }
+  PoNaplneni(obsah);
+  PlneniPoli = false;
+}
+
+std::unique_ptr<TObsahZadanky> THX_F_DESK16_Zadanka::NactiFormular() const {
+  std::unique_ptr<TObsahZadanky> obsah = TObsahZadanky::Vytvor(m_typ);
+  obsah->NastavText(u"typ", m_typ);
+  obsah->NastavText(u"nazev", NazevTypuZadanky(m_typ));
+  for (const TVazba &v : m_vazby) {
+    if (v.prvek.isEmpty())
+      continue;
+    const TPrvekObsahu *p = obsah->Prvek(v.prvek);
+    switch (v.druh) {
+    case DruhPole::Text:
+      obsah->NastavText(v.prvek, static_cast<QLineEdit *>(v.w)->text().trimmed());
+      break;
+    case DruhPole::Kod:
+    case DruhPole::Maska: {
+      auto *e = static_cast<QLineEdit *>(v.w);
+      obsah->NastavText(v.prvek, e->inputMask().isEmpty() ? e->text().trimmed() : hodnotaMasky(e));
+      break;
+    }
+    case DruhPole::Memo:
+      obsah->NastavText(v.prvek, static_cast<QTextEdit *>(v.w)->toPlainText());
+      break;
+    case DruhPole::Datum:
+      if (TDateTime *d = obsah->Pole<TDateTime>(v.prvek))
+        *d = static_cast<TVkDateEdit *>(v.w)->Datum().datePart();
+      break;
+    case DruhPole::Cas:
+      if (TDateTime *d = obsah->Pole<TDateTime>(v.prvek)) {
+        const QTime cas = casZTextu(static_cast<QLineEdit *>(v.w)->text());
+        if (p && p->druh == DruhPrvku::Cas)
+          *d = cas.isValid() ? CasZadanky(cas) : TDateTime();
+        else
+          *d = TDateTime(d->datePart().days() + (cas.isValid() ? TDateTime::fromTime(cas).days() : 0));
+      }
+      break;
+    case DruhPole::Zaskrt:
+    case DruhPole::Prepinac:
+      if (bool *b = obsah->Pole<bool>(v.prvek))
+        *b = static_cast<QAbstractButton *>(v.w)->isChecked();
+      break;
+    case DruhPole::Cislo: {
+      const qint64 n = static_cast<TVkValidateEdit *>(v.w)->AsInteger();
+      if (qint32 *i = obsah->Pole<qint32>(v.prvek))
+        *i = qint32(n);
+      else if (qint16 *s = obsah->Pole<qint16>(v.prvek))
+        *s = qint16(n);
+      break;
+    }
+    case DruhPole::Desetinne:
+      if (double *d = obsah->Pole<double>(v.prvek))
+        *d = static_cast<TVkValidateEdit *>(v.w)->Value();
+      break;
+    case DruhPole::Castka:
+      if (Currency *c = obsah->Pole<Currency>(v.prvek))
+        *c = static_cast<TVkValidateEdit *>(v.w)->AsCurrency();
+      break;
+    case DruhPole::Vyber:
+      obsah->NastavText(v.prvek, static_cast<QComboBox *>(v.w)->currentData().toString());
+      break;
+    }
+  }
+  PoNacteni(*obsah);
+  return obsah;
+}
+
+TRec_Zadanky THX_F_DESK16_Zadanka::SestavRec_Zadanky(const TObsahZadanky &obsah) const {
+  TRec_Zadanky r;
+  r.pacId = PacientKarty().id;
+  r.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
+  r.typ = m_typ;
+  r.nazev = NazevTypuZadanky(m_typ);
+  // Every type with a requester keeps it in its row, the hospital bacteriology and histology lists too.
+  if (obsah.Typ().maZadatele) {
+    r.icpZad = obsah.Text(u"icpZad");
+    r.odbZad = obsah.Text(u"odbZad");
+    r.stredZad = obsah.Text(u"stredZad");
+  }
+  if (const TDateTime *d = obsah.Pole<TDateTime>(u"datZad"))
+    r.datZad = d->datePart();
+  r.dataZadanky = obsah.Zapis();
+  return r;
+}
+
+// ----- defaults -----
+
+TRec_Kartoteka THX_F_DESK16_Zadanka::PacientKarty() const {
+  const TZdrojPacienta &z = zdrojPacientaZadanek();
+  return z.pacient ? z.pacient() : TRec_Kartoteka{};
+}
+
+TRec_KartotekaEvidence THX_F_DESK16_Zadanka::KartaPacienta() const {
+  const TZdrojPacienta &z = zdrojPacientaZadanek();
+  return z.karta ? z.karta() : TRec_KartotekaEvidence{};
+}
+
+QString THX_F_DESK16_Zadanka::JmenoPacienta() const {
+  const TRec_Kartoteka p = PacientKarty();
+  return SestavJmeno(p.titul, p.prijmeni, p.jmeno, p.titulZa);
+}
+
+QString THX_F_DESK16_Zadanka::AdresaPrechodna() const {
+  const TRec_Kartoteka p = PacientKarty();
+  if (!p.pUlice.trimmed().isEmpty())
+    return SestavAdresu(p.pUlice, p.pObec, p.pPSC);
+  return SestavAdresu(p.tUlice, p.tObec, p.tPSC);
+}
+
+QString THX_F_DESK16_Zadanka::AdresaTrvala() const {
+  const TRec_Kartoteka p = PacientKarty();
+  if (!p.tUlice.trimmed().isEmpty())
+    return SestavAdresu(p.tUlice, p.tObec, p.tPSC);
+  return SestavAdresu(p.pUlice, p.pObec, p.pPSC);
+}
+
+QStringList THX_F_DESK16_Zadanka::VychoziDiagnozy(int pocet) const {
+  const TZdrojPacienta &z = zdrojPacientaZadanek();
+  QStringList out;
+  QString dne;
+  if (z.diagnozaDne && z.diagnozaDne(dne) && !dne.trimmed().isEmpty()) {
+    out << dne.trimmed();
+  } else {
+    TObj_Anamneza a;
+    if (z.anamneza && z.anamneza(&a))
+      for (const TRec_AnamnezyDiagnozy &d : a.Rec_AnamnezyDiagnozy)
+        if (out.size() < pocet)
+          out << d.dia.trimmed();
+  }
+  if (out.isEmpty())
+    out << QString();
+  if (out.first().isEmpty())
+    out.first() = KartaPacienta().dia.trimmed();
+  return out;
+}
+
+void THX_F_DESK16_Zadanka::DoplnDiagnozy(TObsahZadanky &obsah, const QStringList &prvky) const {
+  const QStringList dia = VychoziDiagnozy(int(prvky.size()));
+  for (qsizetype i = 0; i < prvky.size(); ++i)
+    obsah.NastavText(prvky.at(i), dia.value(i));
+}
+
+bool THX_F_DESK16_Zadanka::DoplnPojisteni(TObsahZadanky &obsah) const {
+  TRec_KartotekaPojisteni poj;
+  poj.pacId = PacientKarty().id;
+  poj.datz = TDateTime::today();
+  if (poj.pacId == 0 || !NactiRec_KartotekaPojisteni(poj))
+    return false;
+  obsah.NastavText(u"kodPoj", poj.kodPoj);
+  obsah.NastavText(u"cisPojist", poj.cisPojist);
+  return true;
+}
+
+void THX_F_DESK16_Zadanka::DoplnZadatele(TObsahZadanky &obsah) const {
+  const QString icp = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString();
+  obsah.NastavText(u"icpZad", icp);
+  TRec_CisLek lek;
+  lek.kod_icl = icp;
+  lek.datz = TDateTime::today();
+  if (!icp.isEmpty() && NactiRec_CisLek(lek)) {
+    obsah.NastavText(u"odbZad", lek.kod_odb);
+    obsah.NastavText(u"stredZad", lek.kod_var);
+  }
+}
+
+void THX_F_DESK16_Zadanka::DoplnIdentitu(TObsahZadanky &obsah) const {
+  obsah.NastavText(u"rodCis", PacientKarty().rodCis);
+  obsah.NastavText(u"pacient", JmenoPacienta());
+  obsah.NastavText(u"bydliste", AdresaPrechodna());
+  if (qint32 *s = obsah.Pole<qint32>(u"stari"))
+    *s = StariPacienta();
+}
+
+qint32 THX_F_DESK16_Zadanka::StariPacienta() const {
+  const TRec_Kartoteka p = PacientKarty();
+  if (p.datNar.isNull())
+    return 0;
+  const qint64 ms = TDateTime::today().toMsecs() - p.datNar.datePart().toMsecs();
+  const auto let = qint32(double(ms) / (365.25 * 86400000.0));
+  return let <= 0 ? 1 : let;
+}
+
+void THX_F_DESK16_Zadanka::VychoziZadatel(TObsahZadanky &obsah, bool) const { DoplnZadatele(obsah); }
+
+void THX_F_DESK16_Zadanka::doplnHlavicku(TObsahZadanky &obsah, bool kopie) const {
+  if (TDateTime *d = obsah.Pole<TDateTime>(u"datZad"))
+    *d = TDateTime::today();
+  DoplnPojisteni(obsah);
+  if (obsah.Typ().maZadatele)
+    VychoziZadatel(obsah, kopie);
+  if (obsah.Ma(u"pacient"))
+    obsah.NastavText(u"pacient", m_pacientSAdresou ? SpojTexty({JmenoPacienta(), AdresaPrechodna()}, QStringLiteral("; "))
+                                                   : JmenoPacienta());
+}
+
+void THX_F_DESK16_Zadanka::VychoziNove(TObsahZadanky &obsah) { DoplnDiagnozy(obsah, m_diagnozyNove); }
+
+void THX_F_DESK16_Zadanka::VychoziKopie(TObsahZadanky &) {}
+
+QWidget *THX_F_DESK16_Zadanka::PrvniPole() const { return m_prvniPole ? m_prvniPole : E_Dia; }
+
+QWidget *THX_F_DESK16_Zadanka::FokusNove(const TObsahZadanky &obsah) const {
+  if (E_Dia && obsah.Text(u"dia").isEmpty())
+    return E_Dia;
+  return PrvniPole();
+}
+
+// ----- the entry operations -----
+
+bool THX_F_DESK16_Zadanka::prectiObsah(const TRec_Zadanky &zadanka, TObsahZadanky &obsah, const QString &titulek) {
+  try {
+    obsah.Cti(zadanka.dataZadanky);
+    return true;
+  } catch (EHX_Zadanka &e) {
+    e.doplnDatum(zadanka.datZad);
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, e.zprava()});
+    return false;
+  }
+}
+
+void THX_F_DESK16_Zadanka::ukonciOpravu() { m_zamek.reset(); }
+
+void THX_F_DESK16_Zadanka::DetailZadanky(const TRec_Zadanky &zadanka, const QDomElement &uzel,
+                                         TUkonceniCallBack callBack) {
+  ukonciOpravu();
+  NastaveniZadanek = uzel;
+  UkonceniCallBack = std::move(callBack);
+  zobraz();
+  RezimDetailZadanky = true;
+  TypOperace = OperaceDetail;
+  NastavRezim();
+  TRec_Zadanky radek = zadanka;
+  try {
+    NactiZadanku(ADO_Spojeni.db(), zadanka.id, radek);
+  } catch (const std::exception &) {
+    // The row as the page read it serves.
+  }
+  auto obsah = TObsahZadanky::Vytvor(m_typ);
+  if (!prectiObsah(radek, *obsah, QStringLiteral("Detail žádanky"))) {
+    zavri();
+    return;
+  }
+  NaplnFormular(*obsah);
+  m_obsah = std::move(obsah);
+  ZobrazNeplatnost(radek.neplatna);
+  Akt_Rec_Zadanky = radek;
+  ZapomenZmeny();
+  B_Zavrit->setFocus();
+}
+
+void THX_F_DESK16_Zadanka::OpravaZadanky(const TRec_Zadanky &zadanka, const QDomElement &uzel,
+                                         TUkonceniCallBack callBack) {
+  NastaveniZadanek = uzel;
+  UkonceniCallBack = std::move(callBack);
+  if (!JeVTolerenciVzad(zadanka.datZad)) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava žádanky"),
+                                QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
+    if (UkonceniCallBack && !Akt_Rec_Zadanky.id.isNull())
+      UkonceniCallBack(Akt_Rec_Zadanky);
+    else
+      zavri();
+    return;
+  }
+  ukonciOpravu();
+  zobraz();
+  TypOperace = OperaceOprava;
+  NastavRezim();
+  TRec_Zadanky radek = zadanka;
+  auto obsah = TObsahZadanky::Vytvor(m_typ);
+  if (!prectiObsah(radek, *obsah, QStringLiteral("Oprava žádanky"))) {
+    zavri();
+    return;
+  }
+  // The row is locked for the correction; the lock ends with the save or with the way back.
+  bool zamceno = false;
+  if (HX_F_DM) {
+    try {
+      m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+      setEnabled(false);
+      zamceno = m_zamek->zamkni([&] { return ZamkniZadanku(ADO_SpojeniUpdate.db(), zadanka.id, radek); });
+    } catch (const std::exception &) {
+      zamceno = false;
+    }
+    setEnabled(true);
+  }
+  if (!zamceno) {
+    m_zamek.reset();
+    if (HX_F_DM)
+      HX_F_DM->ZobrazInfZamceno();
+    zavri();
+    return;
+  }
+  if (!prectiObsah(radek, *obsah, QStringLiteral("Oprava žádanky"))) {
+    m_zamek.reset();
+    zavri();
+    return;
+  }
+  NaplnFormular(*obsah);
+  m_obsah = std::move(obsah);
+  ZobrazNeplatnost(radek.neplatna);
+  Akt_Rec_Zadanky = radek;
+  ZapomenZmeny();
+  ZobrazPole(PrvniPole());
+}
+
+void THX_F_DESK16_Zadanka::NovaZadanka(const QDomElement &uzel, TUkonceniCallBack callBack) {
+  ukonciOpravu();
+  NastaveniZadanek = uzel;
+  UkonceniCallBack = std::move(callBack);
+  zobraz();
+  TypOperace = OperaceNovy;
+  NastavRezim();
+  // No transaction waits while the user types: the save writes in one of its own.
+  auto obsah = TObsahZadanky::Vytvor(m_typ);
+  obsah->NastavText(u"typ", m_typ);
+  obsah->NastavText(u"nazev", NazevTypuZadanky(m_typ));
+  doplnHlavicku(*obsah, false);
+  VychoziObou(*obsah);
+  VychoziNove(*obsah);
+  NaplnFormular(*obsah);
+  m_obsah = std::move(obsah);
+  ZobrazNeplatnost(false);
+  ZapomenZmeny();
+  const bool zadatel = !m_obsah->Text(u"icpZad").isEmpty() && !m_obsah->Text(u"odbZad").isEmpty() &&
+                       !m_obsah->Text(u"stredZad").isEmpty();
+  const bool zastavit = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP;
+  ZobrazPole(E_ICPZad && (!zadatel || zastavit) ? E_ICPZad : FokusNove(*m_obsah));
+}
+
+void THX_F_DESK16_Zadanka::NovaZadankaKopie(const TRec_Zadanky &zadanka, const QDomElement &uzel,
+                                            TUkonceniCallBack callBack) {
+  ukonciOpravu();
+  NastaveniZadanek = uzel;
+  UkonceniCallBack = std::move(callBack);
+  auto obsah = TObsahZadanky::Vytvor(m_typ);
+  if (!prectiObsah(zadanka, *obsah, QStringLiteral("Nová žádanka - kopie")))
+    return;
+  zobraz();
+  TypOperace = OperaceNovy;
+  NastavRezim();
+  doplnHlavicku(*obsah, true);
+  VychoziObou(*obsah);
+  VychoziKopie(*obsah);
+  NaplnFormular(*obsah);
+  m_obsah = std::move(obsah);
+  ZobrazNeplatnost(false);
+  ZapomenZmeny();
+  ZobrazPole(PrvniPole());
+}
+
+// ----- checks, save, print -----
+
+bool THX_F_DESK16_Zadanka::KontrolaSpolecna(const TObsahZadanky &obsah, const QString &hlavni,
+                                            const QStringList &nepovinne) {
+  const TDateTime *datum = obsah.Pole<TDateTime>(u"datZad");
+  const TDateTime datZad = datum ? *datum : TDateTime();
+  if (!KontrolaDatumuZadanky(datZad)) {
+    ZobrazPole(E_DatZad);
+    return false;
+  }
+  const auto boxPrvku = [this](const QString &prvek) -> QWidget * {
+    for (const TVazba &v : m_vazby)
+      if (v.prvek == prvek)
+        return v.w;
+    return nullptr;
+  };
+  if (!hlavni.isEmpty() && !KontrolaDiagnozyZadanky(obsah.Text(hlavni), datZad)) {
+    ZobrazPole(boxPrvku(hlavni), true);
+    return false;
+  }
+  for (const QString &p : nepovinne)
+    if (!KontrolaNepovinneDiagnozyZadanky(obsah.Text(p), datZad)) {
+      ZobrazPole(boxPrvku(p), true);
+      return false;
+    }
+  return true;
+}
+
+bool THX_F_DESK16_Zadanka::KontrolaZadanky(const TObsahZadanky &obsah) {
+  return KontrolaSpolecna(obsah, m_hlavniDiagnoza, m_nepovinneDiagnozy);
+}
+
+bool THX_F_DESK16_Zadanka::UlozZadanku() {
+  if (TypOperace == OperaceDetail)
+    return false;
+  std::unique_ptr<TObsahZadanky> obsah = NactiFormular();
+  TRec_Zadanky radek = SestavRec_Zadanky(*obsah);
+  Rec_Zadanky = radek;
+  if (!KontrolaZadanky(*obsah))
+    return false;
+  radek.UserName = HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserName : QString();
+  try {
+    if (!HX_F_DM)
+      throw std::runtime_error("Databáze není připojena.");
+    if (TypOperace == OperaceOprava) {
+      if (!m_zamek || !m_zamek->aktivni())
+        throw std::runtime_error("Žádanka již není uzamčena pro opravu.");
+      radek.id = Akt_Rec_Zadanky.id;
+      radek.pacId = Akt_Rec_Zadanky.pacId;
+      radek.pracoviste = Akt_Rec_Zadanky.pracoviste;
+      radek.neplatna = Akt_Rec_Zadanky.neplatna;
+      UpravZadanku(ADO_SpojeniUpdate.db(), radek, obsah->Typ().maZadatele);
+      m_zamek->potvrd();
+      m_zamek.reset();
+    } else {
+      hx::data::Transakce t(ADO_SpojeniUpdate.db());
+      VlozZadanku(ADO_SpojeniUpdate.db(), radek);
+      t.commit();
+    }
+  } catch (const std::exception &e) {
+    if (TypOperace == OperaceOprava && m_zamek) {
+      // The correction goes on under the row's lock again, so that it can be saved once more.
+      m_zamek->uvolni();
+      TRec_Zadanky zamceny;
+      const QUuid id = Akt_Rec_Zadanky.id;
+      try {
+        if (!m_zamek->zamkni([&] { return ZamkniZadanku(ADO_SpojeniUpdate.db(), id, zamceny); }))
+          m_zamek.reset();
+      } catch (const std::exception &) {
+        m_zamek.reset();
+      }
+    }
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení žádanky"),
+                                QStringLiteral("Při pokusu o uložení žádanky došlo k chybě!\n") +
+                                    QString::fromUtf8(e.what()) + QStringLiteral("\n\nŽádanka nebyla uložena!")});
+    return false;
+  }
+  Rec_Zadanky = radek;
+  Akt_Rec_Zadanky = radek;
+  m_obsah = std::move(obsah);
+  ZapomenZmeny();
+  return true;
+}
+
+void THX_F_DESK16_Zadanka::vytiskni(const TRec_Zadanky &zadanka) {
+  VytiskniZadanku(zadanka, PacientKarty(), NastaveniZadanek, this);
+}
+
+void THX_F_DESK16_Zadanka::UlozATiskni() {
+  if (!UlozZadanku())
+    return;
+  vytiskni(Akt_Rec_Zadanky);
+  zavri();
+}
+
+void THX_F_DESK16_Zadanka::TiskniZadanku() {
+  if (RezimDetailZadanky && !Akt_Rec_Zadanky.id.isNull()) {
+    vytiskni(Akt_Rec_Zadanky);
+    return;
+  }
+  std::unique_ptr<TObsahZadanky> obsah = NactiFormular();
+  if (!KontrolaZadanky(*obsah))
+    return;
+  vytiskni(SestavRec_Zadanky(*obsah));
+}
+
+void THX_F_DESK16_Zadanka::ZpetNaDetail(const TRec_Zadanky &zadanka) {
+  ukonciOpravu();
+  DetailZadanky(zadanka, NastaveniZadanek, {});
+}
+
+void THX_F_DESK16_Zadanka::zpet() {
+  if (!UkonceniCallBack) {
+    zavri();
+    return;
+  }
+  try {
+    UkonceniCallBack(Akt_Rec_Zadanky);
+  } catch (...) {
+  }
+}
+
+void THX_F_DESK16_Zadanka::zavri() {
+  ZapomenZmeny();
+  ukonciOpravu();
+  Zavri();
+}
+
+// ----- the requester -----
+
+void THX_F_DESK16_Zadanka::VyberICPZad() {
+  if (E_ICPZad && E_ICPZad->isEnabled() && !E_ICPZad->isReadOnly())
+    hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICPZad);
+}
+
+void THX_F_DESK16_Zadanka::VyberOdbZad() {
+  if (E_OdbZad && E_OdbZad->isEnabled() && !E_OdbZad->isReadOnly())
+    hx::ciselniky::VyberKodCisODB_ComboEdit(E_OdbZad);
+}
+
+void THX_F_DESK16_Zadanka::VyberStredZad() {
+  if (E_StredZad && E_StredZad->isEnabled() && !E_StredZad->isReadOnly())
+    hx::ciselniky::VyberKodCisVar_ComboEdit(E_StredZad);
+}
+
+void THX_F_DESK16_Zadanka::DoplnOdbStredZad() {
+  if (!E_ICPZad)
+    return;
+  TRec_CisLek lek;
+  lek.kod_icl = hodnotaMasky(E_ICPZad);
+  lek.datz = E_DatZad ? E_DatZad->Datum().datePart() : TDateTime::today();
+  try {
+    if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
+      return;
+  } catch (const std::exception &) {
+    return;
+  }
+  if (hodnotaMasky(E_OdbZad).isEmpty())
+    E_OdbZad->setText(lek.kod_odb);
+  if (hodnotaMasky(E_StredZad).isEmpty())
+    E_StredZad->setText(lek.kod_var);
+}
+
+} // namespace hx::desk::zadanky

@@ -1,0 +1,17 @@
+#include "platform/soap/klient.h"
+
+namespace hx::soap {
+
+void TSoapKlient::volej(const QString &metoda, const TTyp &typDotazu, const void *dotaz, const TTyp &typOdpovedi,
+                        void *odpoved) {
+  QByteArray pozadavek = ZapisObalku(typDotazu, dotaz, m_rozhrani);
+  m_prenos.SOAPAction = metoda;
+  if (PredVolanim)
+    PredVolanim(metoda, pozadavek);
+  const QByteArray data = m_prenos.Execute(pozadavek);
+  if (PoVolani)
+    PoVolani(metoda, data);
+  CtiObalku(data, typOdpovedi, odpoved, m_rozhrani);
+}
+
+} // namespace hx::soap
