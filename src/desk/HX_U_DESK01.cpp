@@ -23,6 +23,7 @@
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -185,6 +186,12 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_DESK01::~THX_F_DESK01() {
+  // A page's release turns the event loop (its editors leave the register of open windows): neither a second
+  // deletion of the desk still waiting in the queue nor that of its MDI frame, which would delete the desk with
+  // its children, may run inside this one and free the pages under it.
+  QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
+  if (parentWidget())
+    setParent(nullptr);
   T_KartaPacienta->stop();
   T_OpravaPacienta->stop();
   UlozPoziciOkna(this, false);
