@@ -9,6 +9,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DB01.h"
+#include "core/common/HX_U_FCE_Slova.h"
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
@@ -1502,9 +1503,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     udelPrava(obnovena, v.prava);
     const QStringList rozdily = RozdilyStruktury(PopisStruktury(obnovena), v.struktura);
     if (!rozdily.isEmpty())
-      throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2 rozdílů):\n")
-                           .arg(v.verzeTxt)
-                           .arg(rozdily.size()) +
+      throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2):\n")
+                           .arg(v.verzeTxt, PocetSlovem(rozdily.size(), QStringLiteral("rozdíl"), QStringLiteral("rozdíly"),
+                                                        QStringLiteral("rozdílů"))) +
                        rozdily.mid(0, 8).join(QLatin1Char('\n')));
   };
   // A step up to the swap; when it fails, the new database goes and the practice database stays as

@@ -3,6 +3,8 @@
 
 #include "desk/prescriptions/HX_U_DESK131.h"
 #include "desk/prescriptions/HX_U_DESK132.h"
+#include "desk/prescriptions/HX_U_DESK133.h"
+#include "desk/prescriptions/HX_U_eRecept_Lekar.h"
 #include "desk/prescriptions/tisk_receptu.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
@@ -10,6 +12,7 @@
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
+#include "print/katalog_sablon.h"
 #include "desk/HX_U_DESK23.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -391,7 +394,9 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   if (HX_F_DM) {
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate, true);
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni_eRecept, true);
   }
+  eRp_Lekar = std::make_unique<TeRp_Lekar>();
   CisTypKod.Clear();
   CisTypKod.Add(QStringLiteral("0"), QStringLiteral("magistraliter"));
   CisTypKod.Add(QStringLiteral("1"), QStringLiteral("HVLP"), true);
@@ -466,10 +471,12 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   akce(Act_Recepty_TiskHlavicky, "Act_Recepty_TiskHlavicky", "Tisk hlavičky receptu", [this] { TiskHlavickyReceptu(); });
   akce(Act_Recepty_NastaveniTiskuReceptu, "Act_Recepty_NastaveniTiskuReceptu", "Nastavení tisku receptu",
        [this] { NastaveniTiskuReceptu(); });
-  akce(Act_Recepty_eRecept_ZalozPredpis, "Act_Recepty_eRecept_ZalozPredpis", "eRecept", [] {}, {}, "Uložení eReceptu, tisk");
-  akce(Act_Recepty_eRecept_StavPredpisu, "Act_Recepty_eRecept_StavPredpisu", "Stav eReceptu", [] {});
-  akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [] {});
-  akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem", [] {});
+  akce(Act_Recepty_eRecept_ZalozPredpis, "Act_Recepty_eRecept_ZalozPredpis", "eRecept", [this] { OdeslaniEReceptu(); }, {},
+       "Uložení eReceptu, tisk");
+  akce(Act_Recepty_eRecept_StavPredpisu, "Act_Recepty_eRecept_StavPredpisu", "Stav eReceptu", [this] { StavEReceptu(); });
+  akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [this] { TestSpojeniCUER(false); });
+  akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem",
+       [this] { TestSpojeniCUER(true); });
   akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {});
   akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [] {});
   akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [] {});
@@ -594,6 +601,7 @@ void THX_F_DESK13::FrameDestroy() {
       UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Prehled->width())});
   }
   m_zamek.reset();
+  eRp_Lekar.reset();
   TStranaDesky::FrameDestroy();
 }
 
@@ -1372,18 +1380,23 @@ void THX_F_DESK13::ZruseniReceptu() {
     const TRec_Recepty zamceny = Akt_Rec_Recepty;
     const bool elektronicky = !zamceny.erpIdDokladu.isEmpty();
     const qint32 tolerance = HX_F_DM ? HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad : 0;
-    if (elektronicky) {
-      // The repository's state and cancellation come with the e-prescription services; until then an
-      // electronic prescription is left as it is.
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                  QStringLiteral("Vybraný recept byl odeslán do úložiště SUKL, nelze zrušit!")});
+    if (elektronicky && !LzeZrusitEReceptem(zamceny)) {
+      // Dispensed or otherwise past the prescribed state: nothing changes.
     } else if (!JePredToleranciVzad(zamceny.datRecept, tolerance)) {
       if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Opravdu si přejete zrušit vybraný recept?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+        const TDateTime cas = TDateTime::now();
+        const bool zrusenoVUlozisti = elektronicky && ZrusEReceptVUlozisti(zamceny, cas);
         const QList<TRadekReceptu> &radky = m_model->radky();
         const int i = G_Recepty->currentIndex().row();
-        Akt_Rec_Recepty = i + 1 < radky.size() ? radky.at(i + 1).rec : i > 0 ? radky.at(i - 1).rec : TRec_Recepty{};
-        SmazRecept(db, zamceny.id);
+        const TRec_Recepty soused = i + 1 < radky.size() ? radky.at(i + 1).rec : i > 0 ? radky.at(i - 1).rec : TRec_Recepty{};
+        if (!elektronicky) {
+          Akt_Rec_Recepty = soused;
+          SmazRecept(db, zamceny.id);
+        } else if (zrusenoVUlozisti) {
+          // The prescription stays in the list, marked cancelled.
+          OznacZrusenyEReceptem(db, zamceny.id, cas);
+        }
       }
     } else if (zamceny.neplatny) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Recept z předcházejícího období nelze zrušit!")});
@@ -1464,6 +1477,9 @@ void THX_F_DESK13::TiskHlavickyReceptu() {
 }
 
 void THX_F_DESK13::NastaveniTiskuReceptu() {
-  if (NastaveniTisku)
-    NastaveniTisku(this);
+  {
+    THX_F_DESK133 okno(this);
+    okno.NastavTiskReceptu(objectName());
+  }
+  NactiTiskoveSablony();
 }

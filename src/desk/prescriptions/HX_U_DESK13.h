@@ -31,7 +31,13 @@ class TVkComboEdit;
 class TVkDateEdit;
 class TVkDBGrid;
 
+namespace hx::erp::lekar {
+struct NacteniPredpisuOdpoved;
+}
+
 namespace hx::recepty {
+
+class TeRp_Lekar;
 
 /// The list's model: one row per prescription.
 class TModelReceptu : public QAbstractTableModel {
@@ -162,12 +168,23 @@ public:
   /// Prints a blank prescription with the open patient's header.
   void TiskHlavickyReceptu();
   void NastaveniTiskuReceptu();
-  /// The print settings dialog the module installs (the page stands before it in the module).
-  static inline std::function<void(THX_F_DESK13 *)> NastaveniTisku;
+
+  /// Saves while editing, submits to the repository, then says where the guide sheet goes or prints it.
+  void OdeslaniEReceptu();
+  /// Submits the current prescription and stores what the repository returned; the guide sheet's channel and
+  /// address the repository sends it to (none: it is printed).
+  bool ZalozeniEReceptu(QString &kanal, QString &adresa);
+  bool NacteniEReceptu(const TRec_Recepty &rec, hx::erp::lekar::NacteniPredpisuOdpoved &odpoved);
+  /// "Stav eReceptu": the prescription's state at the repository.
+  void StavEReceptu();
+  void TestSpojeniCUER(bool sPodpisem);
+  /// The e-prescription client of the page, living as long as the page.
+  std::unique_ptr<hx::recepty::TeRp_Lekar> eRp_Lekar;
 
   /// The page's connections: the list, the edit (with its lock) and printing.
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk13")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk13_update")};
+  THX_Spojeni ADO_Spojeni_eRecept{QStringLiteral("desk13_erecept")};
 
 private:
   void NastavAkce();
@@ -191,6 +208,11 @@ private:
   /// The defaults of a new prescription's header at the day: insurance, doctor and cost centre, guide sheet.
   void VychoziHlavicka(TRec_Recepty &rec, TDateTime den, bool mobilBezMezer);
   void ZobrazChybu(const QString &titulek, const QString &text);
+  /// The repository's address (tested unless the practice says not to); false when none answers (told).
+  bool UrlERecept(QString &url);
+  /// An electronic prescription may be cancelled: its state at the repository is "Předepsaný" or cannot be read.
+  bool LzeZrusitEReceptem(const TRec_Recepty &rec);
+  bool ZrusEReceptVUlozisti(const TRec_Recepty &rec, TDateTime casZruseni);
   hx::recepty::TRadekReceptu aktualniRadek() const;
   QWidget *vytvorLek(int slot);
   QWidget *vytvorHlavicku();

@@ -159,7 +159,8 @@ THX_F_ERPPAR01::THX_F_ERPPAR01(QWidget *parent) : TVkForm(parent) {
   connect(B_TestSpojeni, &QPushButton::clicked, this, [this] { m_klient->TestSpojeni_AppPing(); });
   connect(B_TestSpojeniPodpis, &QPushButton::clicked, this, [this] { m_klient->TestSpojeni_AppPingZEP(); });
   connect(B_Ulozit, &QPushButton::clicked, this, [this] { Ulozit(); });
-  connect(B_Zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+  // The window's close asks about typed values that were not saved.
+  connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
 
   if (HX_F_DM)
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
@@ -194,6 +195,7 @@ void THX_F_ERPPAR01::NactiHodnoty() {
   }
   m_plneni = false;
   m_zmeneno = false;
+  ZapomenZmeny();
   NastavTlacitka();
 }
 
@@ -255,6 +257,7 @@ bool THX_F_ERPPAR01::Ulozit() {
   dm.Rec_Param_DigitalniPodpis.SerioveCisloCertifikatu = n.DigPodSerioveCislo;
   dm.Rec_Param_DigitalniPodpis.Certifikat_ICA_PKSC11 = n.DigPodICAPKCS11;
   hx::crypto::Vymaz(n.ErpHesloLekare);
+  ZapomenZmeny();
   if (m_zmeneno) {
     m_zmeneno = false;
     NastavTlacitka();

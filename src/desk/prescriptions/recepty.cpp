@@ -524,6 +524,33 @@ void OznacNeplatny(const QSqlDatabase &db, const QUuid &id) {
   hx::data::spust(db, QStringLiteral("update Recepty set neplatny = 1 where id = ?"), {guid(id)});
 }
 
+namespace {
+QVariant guidZTextu(const QString &text) {
+  const QUuid g = QUuid::fromString(text.startsWith(QLatin1Char('{')) ? text : QLatin1Char('{') + text + QLatin1Char('}'));
+  return guid(g);
+}
+} // namespace
+
+void ZapisZalozeniEReceptu(const QSqlDatabase &db, const QUuid &recId, const QString &idDokladu, const QString &idPodani,
+                           const TRec_Kartoteka &p, const QStringList &idLp) {
+  hx::data::spust(db,
+                  QStringLiteral("update Recepty set erpIdDokladu = ?, erpIdPodani = ?, jmeno = ?, prijmeni = ?, ulice = ?, "
+                                 "obec = ?, psc = ? where id = ?"),
+                  {textNeboNull(idDokladu), guidZTextu(idPodani), textNeboNull(p.jmeno), textNeboNull(p.prijmeni),
+                   textNeboNull(p.tUlice), textNeboNull(p.tObec), textNeboNull(p.tPSC), guid(recId)});
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select id from ReceptyLeky where recId = ? order by poradi"), {guid(recId)});
+  QList<QVariant> radky;
+  while (q.next())
+    radky << q.value(0);
+  for (qsizetype i = 0; i < radky.size() && i < idLp.size(); ++i)
+    hx::data::spust(db, QStringLiteral("update ReceptyLeky set erpIdLp = ? where id = ?"), {guidZTextu(idLp.at(i)), radky.at(i)});
+}
+
+void OznacZrusenyEReceptem(const QSqlDatabase &db, const QUuid &id, TDateTime cas) {
+  hx::data::spust(db, QStringLiteral("update Recepty set datZruseni = ?, duvodZruseni = 'chyba', neplatny = 1 where id = ?"),
+                  {datum(cas), guid(id)});
+}
+
 bool JePredToleranciVzad(TDateTime datRecept, qint32 toleranceVzad, TDateTime dnes) {
   return datRecept.datePart() < dnes.datePart().addDays(-toleranceVzad);
 }

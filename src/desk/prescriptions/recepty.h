@@ -151,6 +151,14 @@ QList<TDrivePredepsanyLek> NactiDrivePredepsane(const QSqlDatabase &db, qint32 p
 void SmazRecept(const QSqlDatabase &db, const QUuid &id);
 void OznacNeplatny(const QSqlDatabase &db, const QUuid &id);
 
+/// What a successful submission leaves on the prescription, in the caller's transaction: the repository's id, the
+/// acceptance of the submission (a GUID whose text comes without braces), the patient's identity as the card has it
+/// now, and the repository's id of each line in the lines' order (as many as both have).
+void ZapisZalozeniEReceptu(const QSqlDatabase &db, const QUuid &recId, const QString &idDokladu, const QString &idPodani,
+                           const TRec_Kartoteka &pacient, const QStringList &idLp);
+/// An electronic prescription cancelled at the repository: invalid, with the time and the reason "chyba".
+void OznacZrusenyEReceptem(const QSqlDatabase &db, const QUuid &id, TDateTime cas);
+
 /// The prescription's date lies before the back tolerance.
 bool JePredToleranciVzad(TDateTime datRecept, qint32 toleranceVzad, TDateTime dnes = TDateTime::today());
 

@@ -161,7 +161,7 @@ bool NactiSablonuReceptu(QByteArray &sablona, qint32 &levyOkraj, qint32 &horniOk
 void NactiTiskarnuReceptu(const QString &formular, bool &naVychoziTiskarnu, QString &zvolenaTiskarna) {
   naVychoziTiskarnu = true;
   zvolenaTiskarna.clear();
-  const QString pc = ZjistiNazevPocitace();
+  const QString pc = hx::tisk::zdrojKatalogu().pocitac ? hx::tisk::zdrojKatalogu().pocitac() : ZjistiNazevPocitace();
   TRec_Params vychozi{formular, QStringLiteral("tiskNaVychoziTiskarnu_PC_") + pc, {}};
   TRec_Params tiskarna{formular, QStringLiteral("zvolenaTiskarna_PC_") + pc, {}};
   if (!NactiParametr(vychozi)) {

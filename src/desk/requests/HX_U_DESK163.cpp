@@ -15,6 +15,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -147,6 +148,7 @@ THX_F_DESK163::THX_F_DESK163(QWidget *parent) : TVkForm(parent) {
     p.CB_ZvolenaTiskarna->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     NaplnTiskarny(p.CB_ZvolenaTiskarna);
     p.CB_ZvolenaTiskarna->setCurrentIndex(-1);
+    p.CB_ZvolenaTiskarna->installEventFilter(this);
     ft->addWidget(p.CB_ZvolenaTiskarna);
     prave->addWidget(p.GB_Tiskarna);
 
@@ -437,6 +439,17 @@ void THX_F_DESK163::FormClose() {
     Uloz();
   m_ulozeno = true;
   TVkForm::FormClose();
+}
+
+bool THX_F_DESK163::eventFilter(QObject *watched, QEvent *event) {
+  // Delete clears the printer box's choice; the stored printer changes only when another is chosen.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
+    for (TPanel &p : Panel)
+      if (watched == p.CB_ZvolenaTiskarna) {
+        p.CB_ZvolenaTiskarna->setCurrentIndex(-1);
+        return true;
+      }
+  return TVkForm::eventFilter(watched, event);
 }
 
 bool THX_F_DESK163::maPravoSablon(char uroven) {

@@ -78,6 +78,7 @@ public:
 
 protected:
   void FormClose() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   TPanel &aktualni() { return Panel[RezimPC() ? 1 : 0]; }

@@ -3,16 +3,14 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
-#include "core/data/Obj_Anamneza.h"
-#include "core/data/Parametry.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/records_practice.h"
-#include "core/session/HX_U_DMOPR.h"
-#include "desk/HX_U_DESK01.h"
 #include "desk/requests/kontroly_zadanek.h"
+#include "desk/requests/ovladace_zadanek.h"
+#include "desk/requests/vychozi_zadanek.h"
 #include "desk/requests/radky_zadanek.h"
 #include "desk/requests/tisk_zadanek.h"
-#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
@@ -24,7 +22,6 @@
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -43,87 +40,6 @@
 namespace hx::desk::zadanky {
 
 namespace {
-
-/// A Delphi edit mask as a Qt input mask: '0' a required digit becomes '9' and '9' an optional one '0', 'a' an
-/// optional letter or digit 'n', 'A' a required one 'N'; '!' (leading blanks dropped) has no Qt twin. The second
-/// section says whether the literals are kept in the value, the third is the blank character.
-QString qtMaska(QStringView delphi, bool velka, bool &literaly) {
-  const QList<QStringView> casti = delphi.split(u';');
-  literaly = casti.size() < 2 || casti.at(1) != u"0";
-  const QChar prazdny = casti.size() >= 3 && !casti.at(2).isEmpty() ? casti.at(2).at(0) : QChar(u'_');
-  QString out = velka ? QStringLiteral(">") : QString();
-  const QStringView maska = casti.value(0);
-  for (qsizetype i = 0; i < maska.size(); ++i) {
-    const QChar c = maska.at(i);
-    switch (c.unicode()) {
-    case u'!':
-      break;
-    case u'0':
-      out += u'9';
-      break;
-    case u'9':
-      out += u'0';
-      break;
-    case u'a':
-      out += u'n';
-      break;
-    case u'A':
-      out += u'N';
-      break;
-    case u'\\':
-      if (i + 1 < maska.size())
-        out += u'\\', out += maska.at(++i);
-      break;
-    default:
-      if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\").contains(c))
-        out += u'\\';
-      out += c;
-    }
-  }
-  return out + u';' + prazdny;
-}
-
-/// The value of a masked edit: without its blanks, and without its literals unless the mask keeps them.
-QString hodnotaMasky(const QLineEdit *e) {
-  const bool literaly = e->property("hx_literaly").toBool();
-  const QString blank = e->inputMask().section(u';', -1);
-  QString t = e->text();
-  if (!blank.isEmpty())
-    t.remove(blank.at(0));
-  if (!literaly) {
-    QString jen;
-    for (QChar c : t)
-      if (c.isLetterOrNumber())
-        jen += c;
-    return jen;
-  }
-  return t.trimmed();
-}
-
-void nastavMasku(QLineEdit *e, const char *maska, bool velka) {
-  bool literaly = true;
-  e->setInputMask(qtMaska(QString::fromLatin1(maska), velka, literaly));
-  e->setProperty("hx_literaly", literaly);
-}
-
-QTime casZTextu(const QString &t) {
-  QString s = t.trimmed();
-  if (s.remove(u' ').size() < 3)
-    return {};
-  return QTime::fromString(s, QStringLiteral("H:mm"));
-}
-
-/// A code, a number or a short text shows whole: the box is as wide as its field of digits, with its frame and
-/// its button.
-void sirkaPole(QLineEdit *e) {
-  const int delka = e->maxLength();
-  if (delka <= 0 || delka > 30)
-    return;
-  const QFontMetrics fm = e->fontMetrics();
-  const int okraj = e->QLineEdit::sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
-  e->setMinimumWidth(std::max(e->minimumWidth(), okraj + fm.horizontalAdvance(QString(delka, QLatin1Char('0'))) + 4));
-  e->setSizePolicy(QSizePolicy::Fixed, e->sizePolicy().verticalPolicy());
-}
 
 void nastavCteni(QWidget *w, bool cteni) {
   if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -148,27 +64,6 @@ QPushButton *tlacitkoAkce(QWidget *rodic, const char *nazev, QAction *akce) {
 }
 
 } // namespace
-
-TZdrojPacienta &zdrojPacientaZadanek() {
-  static TZdrojPacienta zdroj{
-      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{}; },
-      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_KartotekaEvidence : TRec_KartotekaEvidence{}; },
-      [](TObj_Anamneza *a) { return HX_F_DESK01 && HX_F_DESK01->NactiPosledniAnamnezu(a); },
-      [](QString &dia) { return ZjistiVychoziDiagnozuZadanky(dia); },
-  };
-  return zdroj;
-}
-
-bool MaPravoZadanek(char uroven, const QString &titulek, QWidget *) {
-  if (!HX_F_DMOPR || !HX_F_DM)
-    return true;
-  const TRec_PANZ p =
-      HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QString::fromLatin1(kPravoZadanek));
-  const bool ma = uroven == 'p' ? p.p : uroven == 'a' ? p.a : uroven == 'n' ? p.n : p.z;
-  if (!ma)
-    HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
-  return ma;
-}
 
 THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &titulek, QWidget *parent)
     : TVkForm(parent), ADO_Spojeni(QStringLiteral("desk16_") + typ), ADO_SpojeniUpdate(QStringLiteral("desk16u_") + typ),
@@ -243,6 +138,7 @@ THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &ti
 }
 
 THX_F_DESK16_Zadanka::~THX_F_DESK16_Zadanka() {
+  UlozPoziciOkna(this, false);
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
@@ -320,7 +216,7 @@ void THX_F_DESK16_Zadanka::KonecRadku() {
 
 QLabel *THX_F_DESK16_Zadanka::Popisek(const QString &text) {
   auto *l = new QLabel(text, this);
-  l->setWordWrap(true);
+  l->setWordWrap(!m_radek);
   if (m_radek)
     m_radek->addWidget(l);
   else
@@ -407,6 +303,8 @@ TVkRichEdit *THX_F_DESK16_Zadanka::Memo(const char *nazev, const QString &popise
                                         int radku) {
   auto *e = new TVkRichEdit(this);
   e->setAcceptRichText(false);
+  // The free texts in the user's text font, when the user chose one.
+  NastavPismoTextu(e);
   e->setFixedHeight(e->fontMetrics().lineSpacing() * radku + 10);
   e->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
   if (volby & BezEnteru)
@@ -527,8 +425,8 @@ void THX_F_DESK16_Zadanka::CisloPojistence(quint16 volby) {
 
 void THX_F_DESK16_Zadanka::Nahrady() { E_Nahrady = Text("E_Nahrady", QStringLiteral("Náhrady:"), nullptr, 20, Zakazane); }
 
-void THX_F_DESK16_Zadanka::Diagnozy(int pocet, int delka) {
-  E_Dia = Diagnoza("E_Dia", QStringLiteral("Z. dia.:"), "dia", delka);
+void THX_F_DESK16_Zadanka::Diagnozy(int pocet, int delka, const QString &popisek) {
+  E_Dia = Diagnoza("E_Dia", popisek, "dia", delka);
   m_nepovinneDiagnozy.clear();
   if (pocet <= 0)
     return;
@@ -559,6 +457,8 @@ void THX_F_DESK16_Zadanka::Dokonci() {
   if (PC_Zadanka)
     PC_Zadanka->setCurrentIndex(0);
   NastavRezim();
+  // The window opens where the user left it.
+  NactiPoziciOkna(this, false);
 }
 
 QWidget *THX_F_DESK16_Zadanka::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
@@ -857,44 +757,13 @@ TRec_KartotekaEvidence THX_F_DESK16_Zadanka::KartaPacienta() const {
   return z.karta ? z.karta() : TRec_KartotekaEvidence{};
 }
 
-QString THX_F_DESK16_Zadanka::JmenoPacienta() const {
-  const TRec_Kartoteka p = PacientKarty();
-  return SestavJmeno(p.titul, p.prijmeni, p.jmeno, p.titulZa);
-}
+QString THX_F_DESK16_Zadanka::JmenoPacienta() const { return zadanky::JmenoPacienta(PacientKarty()); }
 
-QString THX_F_DESK16_Zadanka::AdresaPrechodna() const {
-  const TRec_Kartoteka p = PacientKarty();
-  if (!p.pUlice.trimmed().isEmpty())
-    return SestavAdresu(p.pUlice, p.pObec, p.pPSC);
-  return SestavAdresu(p.tUlice, p.tObec, p.tPSC);
-}
+QString THX_F_DESK16_Zadanka::AdresaPrechodna() const { return zadanky::AdresaPrechodna(PacientKarty()); }
 
-QString THX_F_DESK16_Zadanka::AdresaTrvala() const {
-  const TRec_Kartoteka p = PacientKarty();
-  if (!p.tUlice.trimmed().isEmpty())
-    return SestavAdresu(p.tUlice, p.tObec, p.tPSC);
-  return SestavAdresu(p.pUlice, p.pObec, p.pPSC);
-}
+QString THX_F_DESK16_Zadanka::AdresaTrvala() const { return zadanky::AdresaTrvala(PacientKarty()); }
 
-QStringList THX_F_DESK16_Zadanka::VychoziDiagnozy(int pocet) const {
-  const TZdrojPacienta &z = zdrojPacientaZadanek();
-  QStringList out;
-  QString dne;
-  if (z.diagnozaDne && z.diagnozaDne(dne) && !dne.trimmed().isEmpty()) {
-    out << dne.trimmed();
-  } else {
-    TObj_Anamneza a;
-    if (z.anamneza && z.anamneza(&a))
-      for (const TRec_AnamnezyDiagnozy &d : a.Rec_AnamnezyDiagnozy)
-        if (out.size() < pocet)
-          out << d.dia.trimmed();
-  }
-  if (out.isEmpty())
-    out << QString();
-  if (out.first().isEmpty())
-    out.first() = KartaPacienta().dia.trimmed();
-  return out;
-}
+QStringList THX_F_DESK16_Zadanka::VychoziDiagnozy(int pocet) const { return VychoziDiagnozyZadanky(pocet); }
 
 void THX_F_DESK16_Zadanka::DoplnDiagnozy(TObsahZadanky &obsah, const QStringList &prvky) const {
   const QStringList dia = VychoziDiagnozy(int(prvky.size()));
@@ -934,12 +803,7 @@ void THX_F_DESK16_Zadanka::DoplnIdentitu(TObsahZadanky &obsah) const {
 }
 
 qint32 THX_F_DESK16_Zadanka::StariPacienta() const {
-  const TRec_Kartoteka p = PacientKarty();
-  if (p.datNar.isNull())
-    return 0;
-  const qint64 ms = TDateTime::today().toMsecs() - p.datNar.datePart().toMsecs();
-  const auto let = qint32(double(ms) / (365.25 * 86400000.0));
-  return let <= 0 ? 1 : let;
+  return zadanky::StariPacienta(PacientKarty().datNar, TDateTime::today());
 }
 
 void THX_F_DESK16_Zadanka::VychoziZadatel(TObsahZadanky &obsah, bool) const { DoplnZadatele(obsah); }

@@ -9,6 +9,7 @@
 #include "core/data/records_requests.h"
 #include "core/types/HX_U_FCE_Typy.h"
 #include "desk/requests/obsah_typu.h"
+#include "desk/requests/vychozi_zadanek.h"
 #include "ui/infra/VkForm.h"
 
 #include <QtXml/QDomElement>
@@ -41,22 +42,6 @@ class ZamekRadku;
 }
 
 namespace hx::desk::zadanky {
-
-/// Where the editors take the open patient from: the patient card desk, or a test's patient.
-struct TZdrojPacienta {
-  std::function<TRec_Kartoteka()> pacient;
-  std::function<TRec_KartotekaEvidence()> karta;
-  /// The patient's newest valid anamnesis at the workplace; false when there is none.
-  std::function<bool(TObj_Anamneza *)> anamneza;
-  /// The diagnosis of the patient's daily note of today; false when there is none.
-  std::function<bool(QString &)> diagnozaDne;
-};
-/// Set to the desk's open patient at start; tests replace it.
-TZdrojPacienta &zdrojPacientaZadanek();
-
-/// The user's right on the requests at that level ('p' view, 'a' change, 'n' new, 'z' cancel); without it the
-/// missing-right box with the caption is shown and false returned.
-bool MaPravoZadanek(char uroven, const QString &titulek, QWidget *okno = nullptr);
 
 /// How a box shows and keeps the value of its element.
 enum class DruhPole : quint8 {
@@ -195,7 +180,7 @@ protected:
   void CisloPojistence(quint16 volby = BezTabu);
   void Nahrady();
   /// `E_Dia` and the other diagnoses `E_ODia1` … `E_ODia<pocet>`.
-  void Diagnozy(int pocet, int delka = 5);
+  void Diagnozy(int pocet, int delka = 5, const QString &popisek = QStringLiteral("Z. dia.:"));
   /// The buttons; every editor calls it last.
   void Dokonci();
 

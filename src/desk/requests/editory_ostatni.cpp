@@ -477,7 +477,7 @@ THX_F_DESK16_LAZ::THX_F_DESK16_LAZ(QWidget *parent)
   Text("E_ZasBydliste", QStringLiteral("Bydliště:"), "zasBydliste");
   KonecSkupiny();
   Text("E_Indikace", QStringLiteral("Indikace:"), "indikace");
-  Diagnozy(0);
+  Diagnozy(0, 5, QStringLiteral("Dg.:"));
   m_nepovinneDiagnozy.clear();
   E_DiaSlovy = Text("E_DiaSlovy", QStringLiteral("Dg. slovy:"), "diaSlovy");
   E_DiaSlovy->installEventFilter(this);
@@ -568,6 +568,7 @@ THX_F_DESK16_OPT::THX_F_DESK16_OPT(QWidget *parent)
   for (int i = 0; i < hlavicky.size(); ++i) {
     hlavicky.at(i)->setFixedWidth(pole(QString::fromLatin1(prvni[i]))->minimumWidth());
     hlavicky.at(i)->setAlignment(Qt::AlignCenter);
+    hlavicky.at(i)->setWordWrap(true);
   }
   KonecSkupiny();
   Text("E_JinaOptickaPomucka", QStringLiteral("Jiná optická pomůcka:"), "jinaOptickaPomucka");

@@ -194,11 +194,16 @@ THX_F_DESK16_FT::THX_F_DESK16_FT(QWidget *parent)
   CisloPojistence();
   Diagnozy(2);
   Nahrady();
-  auto *odeslan = Text("E_OdeslanAd", QStringLiteral("<b>Odeslán ad:</b>"), "odeslanAd");
+  // Each address button stands beside the box it fills.
+  Radek(QStringLiteral("<b>Odeslán ad:</b>"));
+  auto *odeslan = Text("E_OdeslanAd", {}, "odeslanAd");
   Tlacitko(Act_AdresaZar);
-  auto *adresa = Text("E_AdresaPoskytnuti", QStringLiteral("Adresa poskytnutí FT:"), "adresaPoskytnuti");
-  Datum("E_KontrolaDne", QStringLiteral("Lékařská kontrola dne:"), "kontrolaDne");
+  KonecRadku();
+  Radek(QStringLiteral("Adresa poskytnutí FT:"));
+  auto *adresa = Text("E_AdresaPoskytnuti", {}, "adresaPoskytnuti");
   Tlacitko(Act_AdresaPac);
+  KonecRadku();
+  Datum("E_KontrolaDne", QStringLiteral("Lékařská kontrola dne:"), "kontrolaDne");
   Text("E_Stav", QStringLiteral("Stav vyžadující FT:"), "stav");
   Text("E_Cil", QStringLiteral("Cíl:"), "cil");
   Text("E_Upozorneni", QStringLiteral("Upozornění:"), "upozorneni");

@@ -550,7 +550,7 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
   EXPECT_EQ(r.value(1).toInt(), 0);
 }
 
-TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce) {
+TEST_F(ArchivObnova, TheRestoreLockHolderIsNamedAndOnlyAnotherRestoreIsWaitedFor) {
   PraxeDB &cil = *s_praxe;
   const auto pred = cil.otisk();
   const QString drzitel = QStringLiteral("hxu_%1_zamek").arg(::getpid());
@@ -566,6 +566,35 @@ TEST_F(ArchivObnova, ASessionThatCannotRestoreHoldingTheRestoreLockIsNamedAtOnce
     EXPECT_TRUE(pracovniPrazdne());
   }
   odhlasRoli(drzitel);
+
+  // Another administrator's restore is waited for, and named while the run waits; the run goes on once
+  // that one lets the lock go.
+  {
+    // A session of its own: the run's maintenance connection would take its own lock again.
+    struct JinaObnova {
+      QSqlDatabase db = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
+      JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_lock(18521, 0)")); }
+      ~JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_unlock(18521, 0)")); }
+    };
+    auto jinaObnova = std::make_unique<JinaObnova>();
+    Zaznam z;
+    hx::session::Obnova o;
+    o.prubeh = z.prubeh();
+    auto &log = z.log;
+    o.prubeh.cekani = [&] {
+      if (jinaObnova && !log.filter(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (uživatel ")).isEmpty())
+        jinaObnova.reset();
+    };
+    o.pracovniZaklad = prace();
+    o.cekaniSekund = 0;
+    cil.zavri();
+    TRec_Obnova zadani;
+    zadani.zdrojObnovy = s_archiv;
+    EXPECT_TRUE(o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), cil.nazev(), zadani))
+        << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(jinaObnova);
+    EXPECT_TRUE(cil.otisk() == s_otisk);
+  }
 }
 
 TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {
@@ -622,6 +651,15 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
        {QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin "
                        "execute 'alter database %1 connection limit 0'; return 'x'; end $$")
             .arg(sousedni.nazev()),
+        QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
+        QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)")}},
+      // The server does not let the role pass itself on; were it to, the run would take the membership back.
+      {"the program's own function giving the restore role to the users while the rows are restored",
+       "must have admin option on role \"hx_restore\"",
+       {QStringLiteral("do $$ begin if not exists (select from pg_roles where rolname = 'hx_restore') then "
+                       "create role hx_restore nologin; end if; end $$"),
+        QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin "
+                       "execute 'grant hx_restore to hx_user'; return 'x'; end $$"),
         QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
         QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)")}},
       {"a function of its own that runs a program, called by every row", "FUNCTION public hx_zlo()",
@@ -703,6 +741,8 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
       QFile::remove(zdrojovy);
       // The source's own statements ran with the test's rights.
       hx::testing::adminExec(QStringLiteral("alter database %1 connection limit -1").arg(sousedni.nazev()));
+      hx::testing::adminExec(QStringLiteral("do $$ begin if exists (select from pg_roles where rolname = 'hx_restore') then "
+                                            "revoke hx_restore from hx_user; end if; end $$"));
       if (!p.praxe) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(holaDb);
@@ -716,6 +756,12 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     EXPECT_EQ(z.chyby.size(), 2);
     EXPECT_FALSE(QFile::exists(znacka));
     EXPECT_EQ(limitSousedni(), -1);
+    QSqlRecord clen;
+    ASSERT_TRUE(hx::data::prvniRadek(BezJinychObnov::master(),
+                                     QStringLiteral("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                                                    "where r.rolname = 'hx_restore' and m.member = 'hx_user'::regrole"),
+                                     {}, clen));
+    EXPECT_EQ(clen.value(0).toInt(), 0);
     EXPECT_EQ(cil.otisk(), pred);
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());

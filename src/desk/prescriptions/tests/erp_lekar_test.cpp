@@ -334,3 +334,50 @@ TEST_F(ErpLekar, AWrongAccountOrNoCertificateFailsWithTheOperationsBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ErpLekar, WithoutTheQualifiedSerialTheSubmissionGoesUnsignedAfterOneWarningAndTheSignedPingIsSigned) {
+  TeRp_Lekar k;
+  EXPECT_TRUE(k.TestSpojeni_AppPingZEP());
+  EXPECT_NE(peer->prijate().back().telo.find("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"), std::string::npos);
+  parametry.DigPodSerioveCislo.clear();
+  zpravy.clear();
+  ZalozeniPredpisuDotaz d;
+  d.Doklad.emplace();
+  QUuid id;
+  TDateTime cas;
+  d.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(id, cas);
+  ZalozeniPredpisuOdpoved o;
+  EXPECT_TRUE(k.ZalozeniPredpisu(peer->url(QStringLiteral("/cuer/Lekar")), d, o));
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy[0], QStringLiteral("Digitální podpis | Kvalifikovaný certifikát pro digitální podpis není zadán.\n\n"
+                                      "Požadavek ZalozitPredpis nebude podepsán!"));
+  EXPECT_EQ(peer->prijate().back().telo.find("Signature"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ErpLekar, ThePracticesCertificateKeptInTheDatabaseServesTheHandshake) {
+  QFile::remove(hx::crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/ssl.pem"));
+  const hx::crypto::TZdrojDatabaze puvodni = hx::crypto::ZdrojDatabaze();
+  int dotazu = 0;
+  hx::crypto::ZdrojDatabaze().nactiCertifikat = [&dotazu](const QString &sn, hx::crypto::TCertifikat &cert) {
+    ++dotazu;
+    if (sn.toUpper() != TPkiPeeru::instance().klient.serioveCislo().toUpper())
+      return false;
+    cert = TPkiPeeru::instance().klient.kopie();
+    return true;
+  };
+  TeRp_Lekar k;
+  EXPECT_FALSE(k.eRp_SSLCert().jePrazdny());
+  EXPECT_EQ(dotazu, 1);
+  hx::erp::lekar::AppPingOdpoved o;
+  EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), {}, o)) << zpravy.join('\n').toStdString();
+  EXPECT_EQ(peer->prijate().back().klientskyCertifikat, "Ordinace Test SSL");
+  hx::crypto::ZdrojDatabaze() = puvodni;
+}
+
+} // namespace

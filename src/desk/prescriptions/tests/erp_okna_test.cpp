@@ -13,6 +13,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +239,27 @@ TEST_F(ErpParametry, AnEmptyPasswordIsSavedEmptyAndTheDiagnosticsReportIt) {
   EXPECT_TRUE(diag.findChild<QLabel *>(QStringLiteral("L_LogErp"))->text().contains(QStringLiteral("2 zpráv(y)")))
       << diag.findChild<QLabel *>(QStringLiteral("L_LogErp"))->text().toStdString();
   snimek(diag, "ERPDIAG01.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ErpParametry, ClosingWithTypedValuesAsksAndSavesNothingUntold) {
+  THX_F_ERPPAR01 okno;
+  okno.show();
+  QApplication::setActiveWindow(&okno);
+  okno.findChild<QLineEdit *>(QStringLiteral("E_ErpLekarTelefon"))->setFocus();
+  QTest::keyClicks(okno.findChild<QLineEdit *>(QStringLiteral("E_ErpLekarTelefon")), QStringLiteral("123"));
+  const QString pred = klic("ErpTelefonLekare");
+  zpravy.clear();
+  hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+    zpravy << z.text;
+    return QMessageBox::Cancel;
+  };
+  okno.findChild<QPushButton *>(QStringLiteral("B_Zavrit"))->click();
+  EXPECT_EQ(zpravy.size(), 1) << "the close asks about the typed phone";
+  EXPECT_EQ(klic("ErpTelefonLekare"), pred);
 }
 
 } // namespace

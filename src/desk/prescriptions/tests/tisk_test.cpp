@@ -124,8 +124,8 @@ TEST_F(TiskReceptuSuite, TiskarnaPocitacePredUzivatelem) {
   EXPECT_TRUE(vychozi);
   UlozParametr({f, QStringLiteral("tiskNaVychoziTiskarnu"), QStringLiteral("True")});
   UlozParametr({f, QStringLiteral("zvolenaTiskarna"), QStringLiteral("Kancelář")});
-  UlozParametr({f, QStringLiteral("tiskNaVychoziTiskarnu_PC_") + ZjistiNazevPocitace(), QStringLiteral("False")});
-  UlozParametr({f, QStringLiteral("zvolenaTiskarna_PC_") + ZjistiNazevPocitace(), QStringLiteral("Zebra")});
+  UlozParametr({f, QStringLiteral("tiskNaVychoziTiskarnu_PC_") + QStringLiteral("AMBULANCE1"), QStringLiteral("False")});
+  UlozParametr({f, QStringLiteral("zvolenaTiskarna_PC_") + QStringLiteral("AMBULANCE1"), QStringLiteral("Zebra")});
   NactiTiskarnuReceptu(f, vychozi, t);
   EXPECT_FALSE(vychozi);
   EXPECT_EQ(t, QStringLiteral("Zebra"));

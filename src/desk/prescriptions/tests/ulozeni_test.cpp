@@ -280,4 +280,31 @@ TEST_F(UlozeniSuite, NovyAOpravaZapisujiHlavickuRadkyACislo) {
   EXPECT_TRUE(NactiRecepty(db(), 7, QStringLiteral("JINE"), {}).isEmpty());
 }
 
+TEST_F(UlozeniSuite, OdpovedUlozisteZapiseIdentifikatoryAZruseni) {
+  TRec_Recepty r = hlavicka(den(10, 3, 2025));
+  TLekyReceptu l{lek(kHvlpJ), lek(kHvlpU)};
+  l[1].poradi = 2;
+  uloz(r, l, cislovani(true, 6));
+  TRec_Kartoteka k{};
+  k.jmeno = QStringLiteral("Eva");
+  k.prijmeni = QStringLiteral("Horáková");
+  k.tUlice = QStringLiteral("Lesní 4");
+  // Three line ids for two lines: as many as both have.
+  ZapisZalozeniEReceptu(db(), r.id, QStringLiteral("ABCD1234EFGH"), QStringLiteral("6f7a1f6e-0d1e-4a53-9a8e-0000000000aa"), k,
+                        {QStringLiteral("6f7a1f6e-0d1e-4a53-9a8e-0000000000b1"), QStringLiteral("6f7a1f6e-0d1e-4a53-9a8e-0000000000b2"),
+                         QStringLiteral("6f7a1f6e-0d1e-4a53-9a8e-0000000000b3")});
+  EXPECT_EQ(hodnota("select erpIdDokladu || '/' || erpIdPodani::text || '/' || jmeno || '/' || ulice from Recepty where id = ?",
+                    {r.id})
+                .toString(),
+            QStringLiteral("ABCD1234EFGH/6f7a1f6e-0d1e-4a53-9a8e-0000000000aa/Eva/Lesní 4"));
+  EXPECT_EQ(hodnota("select string_agg(erpIdLp::text, ',' order by poradi) from ReceptyLeky where recId = ?", {r.id}).toString(),
+            QStringLiteral("6f7a1f6e-0d1e-4a53-9a8e-0000000000b1,6f7a1f6e-0d1e-4a53-9a8e-0000000000b2"));
+  const TDateTime cas = TDateTime::fromDateTime(QDate(2025, 3, 11), QTime(9, 30));
+  OznacZrusenyEReceptem(db(), r.id, cas);
+  EXPECT_EQ(pocet("select count(*) from Recepty where id = ? and neplatny = 1 and duvodZruseni = 'chyba' and datZruseni = "
+                  "'2025-03-11 09:30'",
+                  {r.id}),
+            1);
+}
+
 } // namespace

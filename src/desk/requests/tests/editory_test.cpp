@@ -437,3 +437,43 @@ TEST_F(EditorySuite, TypesOwnRulesOfTheirBoxes) {
 
 } // namespace
 } // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(EditorySuite, AFailedCheckTurnsToItsTabAndThePhysiotherapyCodesBringTheirNames) {
+  THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QStringLiteral("DESK16_K"));
+  e->NovaZadanka({});
+  napis(e, "E_ODia2", QStringLiteral("X99"));
+  e->PC_Zadanka->setCurrentIndex(1);
+  klik(e, "B_Ulozit");
+  EXPECT_EQ(e->PC_Zadanka->currentIndex(), 0);
+  EXPECT_EQ(e->focusWidget(), prvek<QWidget>(e, "E_ODia2"));
+
+  // FT: a complete code replaces the description by the codebook's name, an unknown one clears it; a practice
+  // doctor of the specialty 902 writes for the patient's registered doctor.
+  sql("insert into CisVZP_Vykony (kod, datz, datu, naz) values ('21221', '2000-01-01', '9999-12-31', 'LTV')");
+  e = VytvorEditorZadanky(QStringLiteral("DESK16_FT"));
+  e->NovaZadanka({});
+  napis(e, "E_Popis1", QStringLiteral("vlastní popis"));
+  napis(e, "E_Kod1", QStringLiteral("2122"));
+  EXPECT_EQ(text(e, "E_Popis1"), QStringLiteral("vlastní popis"));
+  napis(e, "E_Kod1", QStringLiteral("21221"));
+  EXPECT_EQ(text(e, "E_Popis1"), QStringLiteral("LTV"));
+  napis(e, "E_Kod1", QStringLiteral("99999"));
+  EXPECT_TRUE(text(e, "E_Popis1").isEmpty());
+  EXPECT_EQ(text(e, "E_Pacient"), QStringLiteral("Ing. Eva Nováková")) << "the name alone";
+  sql("update CisLekari set kod_odb = '902' where kod_icl = '12345678'");
+  e->NovaZadanka({});
+  EXPECT_EQ(text(e, "E_ICPZad"), QStringLiteral("87654321"));
+  EXPECT_EQ(text(e, "E_OdbZad"), QStringLiteral("002"));
+  // "Zavřít" asks even in the detail; "Ne" keeps the window.
+  odpovedi = {QMessageBox::No};
+  zpravy.clear();
+  klik(e, "B_Zavrit");
+  EXPECT_EQ(texty(QStringLiteral("Uzavření rozepsané žádanky")).size(), 1);
+  EXPECT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_FT")));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing

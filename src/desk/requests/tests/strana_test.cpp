@@ -373,3 +373,45 @@ TEST_F(StranaSuite, ThePageAndThePrintSettingsFitTheNursesScreen) {
 
 } // namespace
 } // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST_F(StranaSuite, AUserWithoutTheRequestsRightSeesNoneAndIssuesNone) {
+  vloz(QStringLiteral("DESK16_OB"), TDateTime::today());
+  HX_F_DMOPR->nekontrolovat = false;
+  zpravy.clear();
+  strana->AktivaceZadanky();
+  EXPECT_EQ(strana->LV_Zadanky->model()->rowCount(), 0);
+  EXPECT_EQ(texty(QStringLiteral("Přehled vystavených žádanek")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  zpravy.clear();
+  strana->NovaZadanka(QStringLiteral("DESK16_OB"));
+  EXPECT_EQ(texty(QStringLiteral("Nová žádanka")), QStringList{QStringLiteral("K této operaci nemáte oprávnění.")});
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+TEST(VychoziZadanek, AgeAndTheAddressOfEachPreference) {
+  const TDateTime dnes = TDateTime::fromDate(2025, 3, 15);
+  EXPECT_EQ(StariPacienta(TDateTime(), dnes), 0) << "no date of birth";
+  EXPECT_EQ(StariPacienta(dnes.addDays(-200), dnes), 1) << "under a year counts one";
+  EXPECT_EQ(StariPacienta(TDateTime::fromDate(1985, 3, 16), dnes), 39);
+  EXPECT_EQ(StariPacienta(TDateTime::fromDate(1985, 3, 14), dnes), 40);
+  TRec_Kartoteka p;
+  p.tUlice = QStringLiteral("Nádražní 1"), p.tObec = QStringLiteral("Brno"), p.tPSC = QStringLiteral("60200");
+  p.pUlice = QStringLiteral("  "), p.pObec = QStringLiteral("Tišnov");
+  EXPECT_EQ(AdresaPrechodna(p), QStringLiteral("Nádražní 1, Brno, 60200")) << "a blank temporary street is no address";
+  p.pUlice = QStringLiteral("Lesní 4");
+  EXPECT_EQ(AdresaPrechodna(p), QStringLiteral("Lesní 4, Tišnov"));
+  EXPECT_EQ(AdresaTrvala(p), QStringLiteral("Nádražní 1, Brno, 60200"));
+  p.tUlice.clear();
+  EXPECT_EQ(AdresaTrvala(p), QStringLiteral("Lesní 4, Tišnov"));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing

@@ -91,6 +91,9 @@ public:
       X509_STORE_add_cert(s, pki.koren.x509());
       SSL_CTX_set_cert_store(&ctx, s);
       SSL_CTX_set_verify(&ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+      // A client that resumes its session (libcurl does) needs the context of the sessions named.
+      static const unsigned char kKontext[] = "hx-peer";
+      SSL_CTX_set_session_id_context(&ctx, kKontext, sizeof kKontext - 1);
       return true;
     });
     m_server->Post(".*", [this](const httplib::Request &req, httplib::Response &res) {

@@ -1,0 +1,210 @@
+// The prescriptions page and the state e-prescription repository: submitting a saved prescription and keeping the
+// identifiers it returns, reading its state, the electronic half of cancelling, and the connection tests.
+#include "desk/prescriptions/HX_U_DESK13.h"
+
+#include "desk/prescriptions/HX_U_eRecept_Lekar.h"
+#include "desk/prescriptions/udaje_pacienta_erp.h"
+
+#include "ui/infra/zprava.h"
+
+#include <QtSql/QSqlRecord>
+
+using namespace hx::recepty;
+namespace erp = hx::erp::lekar;
+
+namespace {
+
+QString textStavu(erp::stav_elektronickeho_receptu s) {
+  return TextStavuPredpisu_eRp(static_cast<stav_elektronickeho_receptu>(static_cast<int>(s)));
+}
+
+} // namespace
+
+bool THX_F_DESK13::UrlERecept(QString &url) {
+  if (!eRp_Lekar)
+    return false;
+  return eRp_Lekar->Url(url, !ParametryErp().eRpNeprovadetAutKontroluDostupnostiPortalu, false, true);
+}
+
+void THX_F_DESK13::OdeslaniEReceptu() {
+  if (AktRezim == RezimUpravaReceptu && !UlozeniReceptu())
+    return;
+  if (Akt_Rec_Recepty.id.isNull())
+    return;
+  QString kanal, adresa;
+  if (ZalozeniEReceptu(kanal, adresa)) {
+    const QString titulek = QStringLiteral("Průvodka eReceptu");
+    if (kanal == QLatin1String("EMAIL"))
+      hx::ui::zobrazZpravu(this, {QMessageBox::Information, titulek,
+                                  QStringLiteral("eRecept byl uložen do CÚER, průvodka eReceptu bude zaslána emailem na adresu ") +
+                                      adresa + QLatin1Char('.')});
+    else if (kanal == QLatin1String("SMS"))
+      hx::ui::zobrazZpravu(this, {QMessageBox::Information, titulek,
+                                  QStringLiteral("eRecept byl uložen do CÚER, průvodka eReceptu bude zaslána v SMS na telefon ") +
+                                      adresa + QLatin1Char('.')});
+    else
+      TiskReceptu();
+  }
+  ZobrazRecepty(Akt_Rec_Recepty);
+}
+
+bool THX_F_DESK13::ZalozeniEReceptu(QString &kanal, QString &adresa) {
+  kanal.clear();
+  adresa.clear();
+  const QString titulek = QStringLiteral("eRecept");
+  const QSqlDatabase db = ADO_Spojeni_eRecept.db();
+  hx::data::ZamekRadku zamek(db);
+  QSqlRecord radek;
+  TRec_Recepty rec{};
+  TLekyReceptu leky{};
+  try {
+    if (!zamek.zamkni([&] { return hx::data::zamkniRadek(db, QStringLiteral("Recepty"), QStringLiteral("id"), Akt_Rec_Recepty.id, radek); })) {
+      if (HX_F_DM)
+        HX_F_DM->ZobrazInfZamceno();
+      return false;
+    }
+    hx::data::NaplnRec(radek, rec);
+    if (!rec.erpIdDokladu.isEmpty()) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
+                                  QStringLiteral("Vybraný recept je již zaevidován v centrálním úložišti receptů SUKL!")});
+      return false;
+    }
+    leky = NactiLekyReceptu(db, rec.id);
+  } catch (const EHX_Databaze &e) {
+    ZobrazChybu(titulek, e.zprava());
+    return false;
+  }
+  QString url;
+  if (!UrlERecept(url))
+    return false;
+  const TRec_Kartoteka karta = Akt_Rec_Kartoteka();
+  QStringList zpravy;
+  if (!ZkontrolujUdajePacienta_eRp(karta, zpravy) &&
+      ZobrazDotazChybyUdajuPacienta_eRp(this, zpravy, QStringLiteral("Pokusit se odeslat eRecept i přes uvedené chyby?")) !=
+          QMessageBox::Yes)
+    return false;
+
+  eRp_Lekar->Clear_Akt_Udaje();
+  erp::ZalozeniPredpisuDotaz dotaz;
+  erp::zalozeni_predpisu_erp_doklad_dotaz_type doklad;
+  doklad.DatumVystaveni = TeRp::Dopln_Datum(rec.datRecept.datePart());
+  doklad.PlatnostDo = TeRp::Dopln_Datum(rec.platnostDo.datePart());
+  if (rec.pocetVydani > 1)
+    doklad.Opakovani = rec.pocetVydani;
+  doklad.Pacient = TeRp_Lekar::Dopln_Pacient(karta, rec);
+  doklad.Predepisujici = TeRp_Lekar::Dopln_Predepisujici(rec);
+  for (const TRec_ReceptyLeky &l : leky) {
+    erp::ulozeni_predepsany_lp_erp_type plp;
+    if (!l.id.isNull() && TeRp_Lekar::Dopln_PLP(rec, l, plp))
+      doklad.PLP << plp;
+  }
+  doklad.Stav = TeRp_Lekar::Dopln_Stav_Predepsany();
+  dotaz.Doklad = doklad;
+  QUuid idZpravy;
+  TDateTime casZpravy;
+  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
+  eRp_Lekar->Akt_recId = rec.id;
+  eRp_Lekar->Akt_idPodani = idZpravy;
+  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  const erp::ulozeni_pacient_type &p = *dotaz.Doklad->Pacient;
+  if (rec.eRpPruvodka == QLatin1String("SMS") && p.Telefon && !p.Telefon->isEmpty()) {
+    kanal = QStringLiteral("SMS");
+    adresa = *p.Telefon;
+  } else if (rec.eRpPruvodka == QLatin1String("EMAIL") && p.Email && !p.Email->isEmpty()) {
+    kanal = QStringLiteral("EMAIL");
+    adresa = *p.Email;
+  }
+  erp::ZalozeniPredpisuOdpoved odpoved;
+  if (!eRp_Lekar->ZalozeniPredpisu(url, dotaz, odpoved))
+    return false;
+  try {
+    QStringList lp;
+    if (odpoved.Doklad)
+      for (const erp::ulozeni_lp_odpoved_type &l : odpoved.Doklad->LP)
+        lp << l.ID_LP;
+    ZapisZalozeniEReceptu(db, rec.id, odpoved.Doklad ? odpoved.Doklad->ID_Dokladu : QString(),
+                          odpoved.Zprava ? odpoved.Zprava->ID_Podani : QString(), karta, lp);
+    zamek.potvrd();
+  } catch (const EHX_Databaze &e) {
+    ZobrazChybu(titulek, QStringLiteral("eRecept byl uložen do CÚER, ale jeho identifikátor se nepodařilo zapsat do receptu!\n") +
+                             e.zprava() + QStringLiteral("\n\neRecept ID - ") +
+                             (odpoved.Doklad ? odpoved.Doklad->ID_Dokladu : QString()));
+    return false;
+  }
+  return true;
+}
+
+bool THX_F_DESK13::NacteniEReceptu(const TRec_Recepty &rec, erp::NacteniPredpisuOdpoved &odpoved) {
+  QString url;
+  if (!UrlERecept(url))
+    return false;
+  eRp_Lekar->Clear_Akt_Udaje();
+  erp::NacteniPredpisuDotaz dotaz;
+  erp::nacteni_dokladu_doklad_dotaz_type doklad;
+  doklad.Pristupujici = TeRp_Lekar::Dopln_Pristupujici();
+  doklad.Identifikator = TeRp::Dopln_IdentifikatorPredpisu(rec.erpIdDokladu);
+  dotaz.Doklad = doklad;
+  QUuid idZpravy;
+  TDateTime casZpravy;
+  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
+  eRp_Lekar->Akt_recId = rec.id;
+  eRp_Lekar->Akt_idPodani = idZpravy;
+  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  return eRp_Lekar->NacteniPredpisu(url, dotaz, odpoved);
+}
+
+void THX_F_DESK13::StavEReceptu() {
+  const QString titulek = QStringLiteral("Stav receptu");
+  if (Akt_Rec_Recepty.erpIdDokladu.isEmpty()) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, titulek,
+                                QStringLiteral("Vybraný recept nebyl odeslán do centrálního úložiště receptů SUKL, nemá "
+                                               "přidělený identifikátor eReceptu.")});
+    return;
+  }
+  erp::NacteniPredpisuOdpoved odpoved;
+  if (NacteniEReceptu(Akt_Rec_Recepty, odpoved) && odpoved.Doklad)
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, titulek,
+                                QStringLiteral("Aktuální stav receptu v centrálním úložišti SUKL...\n\n") +
+                                    textStavu(odpoved.Doklad->Stav)});
+}
+
+bool THX_F_DESK13::LzeZrusitEReceptem(const TRec_Recepty &rec) {
+  erp::NacteniPredpisuOdpoved odpoved;
+  // A failed read has told the user; the cancellation goes on and the repository decides.
+  if (!NacteniEReceptu(rec, odpoved) || !odpoved.Doklad || odpoved.Doklad->Stav == erp::stav_elektronickeho_receptu::PREDEPSANY)
+    return true;
+  hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení receptu"),
+                              QStringLiteral("Vybraný recept byl odeslán do úložiště SUKL, nelze zrušit!\n\nAktuální stav receptu: ") +
+                                  textStavu(odpoved.Doklad->Stav)});
+  return false;
+}
+
+bool THX_F_DESK13::ZrusEReceptVUlozisti(const TRec_Recepty &rec, TDateTime casZruseni) {
+  QString url;
+  if (!UrlERecept(url))
+    return false;
+  eRp_Lekar->Clear_Akt_Udaje();
+  const TParametryErp par = ParametryErp();
+  erp::ZruseniPredpisuDotaz dotaz;
+  erp::zruseni_dokladu_doklad_dotaz_type doklad;
+  doklad.Uzivatel = par.ErpUcetLekare;
+  doklad.Pracoviste = par.eRpKodAmbulantnihoPracoviste;
+  doklad.ID_Dokladu = rec.erpIdDokladu;
+  doklad.AutorizacniID = rec.erpIdPodani.toString(QUuid::WithoutBraces);
+  doklad.DatumZruseni = TeRp::Dopln_Datum(casZruseni.datePart());
+  doklad.DuvodZruseni = QStringLiteral("chyba");
+  dotaz.Doklad = doklad;
+  QUuid idZpravy;
+  TDateTime casZpravy;
+  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
+  eRp_Lekar->Akt_recId = rec.id;
+  eRp_Lekar->Akt_idPodani = idZpravy;
+  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  erp::ZruseniPredpisuOdpoved odpoved;
+  return eRp_Lekar->ZruseniPredpisu(url, dotaz, odpoved);
+}
+
+void THX_F_DESK13::TestSpojeniCUER(bool sPodpisem) {
+  if (eRp_Lekar)
+    sPodpisem ? eRp_Lekar->TestSpojeni_AppPingZEP() : eRp_Lekar->TestSpojeni_AppPing();
+}
