@@ -4,6 +4,9 @@
 #include "desk/prescriptions/HX_U_DESK131.h"
 #include "desk/prescriptions/HX_U_DESK132.h"
 #include "desk/prescriptions/HX_U_DESK133.h"
+#include "desk/prescriptions/HX_U_ERPPAR01.h"
+#include "desk/prescriptions/HX_U_LEKZAZ01.h"
+#include "desk/prescriptions/HX_U_LOGERP01.h"
 #include "desk/prescriptions/HX_U_eRecept_Lekar.h"
 #include "desk/prescriptions/tisk_receptu.h"
 
@@ -477,9 +480,25 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [this] { TestSpojeniCUER(false); });
   akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem",
        [this] { TestSpojeniCUER(true); });
-  akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {});
-  akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [] {});
-  akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [] {});
+  // The repository's windows: each created for the one call and released after it.
+  akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {
+    Vytvor_HX_F_ERPPAR01();
+    if (HX_F_ERPPAR01)
+      HX_F_ERPPAR01->ZmenaParametruCUER();
+    Uvolni_HX_F_ERPPAR01();
+  });
+  akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [this] {
+    Vytvor_HX_F_LOGERP01();
+    if (HX_F_LOGERP01)
+      HX_F_LOGERP01->ZobrazLogErp(Akt_Rec_Recepty);
+    Uvolni_HX_F_LOGERP01();
+  });
+  akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [this] {
+    Vytvor_HX_F_LEKZAZ01();
+    if (HX_F_LEKZAZ01)
+      HX_F_LEKZAZ01->ZobrazLekovyZaznam(Akt_Rec_Kartoteka());
+    Uvolni_HX_F_LEKZAZ01();
+  });
   akce(Act_Recepty_MinLeky1, "Act_Recepty_MinLeky1", "Dříve předepsané", [this] { MinLeky(1); }, {}, "Dříve předepsané léky");
   akce(Act_Recepty_MinLeky2, "Act_Recepty_MinLeky2", "Dříve předepsané", [this] { MinLeky(2); }, {}, "Dříve předepsané léky");
   akce(Act_Recepty_Mag1, "Act_Recepty_Mag1", "Magistralitér", [this] { Magistraliter(1); });
@@ -573,6 +592,12 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   });
   for (QObject *o : {static_cast<QObject *>(E_ICP), static_cast<QObject *>(E_Stred), static_cast<QObject *>(CB_ErpPruvodka)})
     o->installEventFilter(udalosti);
+  // The list never takes the whole page: the prescription keeps at least 20 pixels of it.
+  Splitter_Recepty->installEventFilter(new TUdalostiPoli(this, [this](QObject *, QEvent *e) {
+    if (e->type() == QEvent::Resize)
+      P_Prehled->setMaximumWidth(std::max(P_Prehled->minimumWidth(), Splitter_Recepty->width() - 20));
+    return false;
+  }));
 
   connect(G_Recepty->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!datoveZmeny && PacientOtevren() && AktRezim == RezimProhlizeniReceptu)
