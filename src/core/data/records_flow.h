@@ -91,7 +91,7 @@ bool NaplnRec_Neschopenky(const QSqlRecord &row, TRec_Neschopenky &rec);
 HX_RECORD(NeschopenkyUdalosti, TRec_NeschopenkyUdalosti_FIELDS)
 
 /// A message exchanged with the e-sick-leave service (table `LogENeschop`). `metoda` is written by the
-/// log writer and not read back; `obsah` holds the bytes of the SOAP document (UTF-8).
+/// log writer and not read back; `obsah` holds the bytes of the SOAP document exactly as sent or received.
 #define TRec_LogENeschop_FIELDS(F, C, N)                                                            \
   F(QUuid, id)                                                                                      \
   F(QUuid, neschopenkaId)                                                                           \
@@ -102,7 +102,7 @@ HX_RECORD(NeschopenkyUdalosti, TRec_NeschopenkyUdalosti_FIELDS)
   F(TDateTime, datumCasKomunikace)                                                                  \
   F(QString, stanice)                                                                               \
   F(QUuid, userId)                                                                                  \
-  F(QString, obsah)
+  F(QByteArray, obsah)
 HX_RECORD(LogENeschop, TRec_LogENeschop_FIELDS)
 
 /// A message exchanged with the sales-registration service (table `LogEET`).
