@@ -50,3 +50,70 @@ grant select on Users, UsersNastaveni to hx_admin;
 
 -- The key of the stored secrets is the database's own and is never rewritten.
 revoke insert, update, delete, truncate on KlicZakodovani from hx_user;
+
+-- A certificate kept in the database belongs to the user who imported it: only he reads its file and its
+-- password, unless the practice's parameters name it for a service every user calls (shared by its owner's
+-- own save, so that nobody shares a colleague's key by naming it). Chain certificates hold no key and are
+-- read by all; the archive operators read every row.
+alter table CisCertifikaty enable row level security;
+drop policy if exists CisCertifikaty_cteni on CisCertifikaty;
+create policy CisCertifikaty_cteni on CisCertifikaty for select to hx_user
+  using (JeVlastniUzivatel(UserName) or spolecny = 1 or upper(coalesce(format, '')) <> 'PFX');
+drop policy if exists CisCertifikaty_zaloha on CisCertifikaty;
+create policy CisCertifikaty_zaloha on CisCertifikaty for select to hx_backup using (true);
+drop policy if exists CisCertifikaty_vlozeni on CisCertifikaty;
+create policy CisCertifikaty_vlozeni on CisCertifikaty for insert to hx_user with check (JeVlastniUzivatel(UserName));
+drop policy if exists CisCertifikaty_vlastni on CisCertifikaty;
+create policy CisCertifikaty_vlastni on CisCertifikaty for update to hx_user
+  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
+drop policy if exists CisCertifikaty_zruseni on CisCertifikaty;
+create policy CisCertifikaty_zruseni on CisCertifikaty for delete to hx_user using (true);
+
+-- The per-user tables: every practice user reads them (whose workplaces, waiting rooms and books), each
+-- writes his own rows only; administrators write everybody's.
+alter table Settings enable row level security;
+alter table UsersNastaveni enable row level security;
+alter table UsersParametry enable row level security;
+alter table UsersVychoziNastaveniFormularu enable row level security;
+alter table UsersIZipKlice enable row level security;
+drop policy if exists Settings_cteni on Settings;
+create policy Settings_cteni on Settings for select to hx_user using (true);
+drop policy if exists Settings_vlastni on Settings;
+create policy Settings_vlastni on Settings for all to hx_user
+  using (UserID in (select UserID from Users where JeVlastniUzivatel(UserName)))
+  with check (UserID in (select UserID from Users where JeVlastniUzivatel(UserName)));
+drop policy if exists UsersNastaveni_cteni on UsersNastaveni;
+create policy UsersNastaveni_cteni on UsersNastaveni for select to hx_user using (true);
+drop policy if exists UsersNastaveni_vlastni on UsersNastaveni;
+create policy UsersNastaveni_vlastni on UsersNastaveni for all to hx_user
+  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
+drop policy if exists UsersParametry_cteni on UsersParametry;
+create policy UsersParametry_cteni on UsersParametry for select to hx_user using (true);
+drop policy if exists UsersParametry_vlastni on UsersParametry;
+create policy UsersParametry_vlastni on UsersParametry for all to hx_user
+  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
+drop policy if exists UsersVychoziNastaveniFormularu_cteni on UsersVychoziNastaveniFormularu;
+create policy UsersVychoziNastaveniFormularu_cteni on UsersVychoziNastaveniFormularu for select to hx_user using (true);
+drop policy if exists UsersVychoziNastaveniFormularu_vlastni on UsersVychoziNastaveniFormularu;
+create policy UsersVychoziNastaveniFormularu_vlastni on UsersVychoziNastaveniFormularu for all to hx_user
+  using (UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName)))
+  with check (UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName)));
+drop policy if exists UsersIZipKlice_cteni on UsersIZipKlice;
+create policy UsersIZipKlice_cteni on UsersIZipKlice for select to hx_user using (true);
+drop policy if exists UsersIZipKlice_vlastni on UsersIZipKlice;
+create policy UsersIZipKlice_vlastni on UsersIZipKlice for all to hx_user
+  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
+drop policy if exists Settings_spravci on Settings;
+create policy Settings_spravci on Settings for all to hx_admin using (true) with check (true);
+drop policy if exists UsersNastaveni_spravci on UsersNastaveni;
+create policy UsersNastaveni_spravci on UsersNastaveni for all to hx_admin using (true) with check (true);
+drop policy if exists UsersParametry_spravci on UsersParametry;
+create policy UsersParametry_spravci on UsersParametry for all to hx_admin using (true) with check (true);
+drop policy if exists UsersVychoziNastaveniFormularu_spravci on UsersVychoziNastaveniFormularu;
+create policy UsersVychoziNastaveniFormularu_spravci on UsersVychoziNastaveniFormularu for all to hx_admin
+  using (true) with check (true);
+drop policy if exists UsersIZipKlice_spravci on UsersIZipKlice;
+create policy UsersIZipKlice_spravci on UsersIZipKlice for all to hx_admin using (true) with check (true);
+
+-- The event log keeps what happened: practice users add to it and read it, nobody of them rewrites it.
+revoke update, delete, truncate on AplikacniLog from hx_user;
