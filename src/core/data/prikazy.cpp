@@ -794,6 +794,17 @@ void zapomenPrikazy(const QSqlDatabase &db) {
     t_spojeni.erase(c);
 }
 
+namespace {
+
+template <class T> bool celeCislo(qint64 n, void *clen) {
+  if (n < qint64(std::numeric_limits<T>::min()) || n > qint64(std::numeric_limits<T>::max()))
+    return false;
+  *static_cast<T *>(clen) = static_cast<T>(n);
+  return true;
+}
+
+} // namespace
+
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
   if (PQgetisnull(r, radek, sloupec)) {
@@ -822,11 +833,18 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
       qint64 n = 0;
       if (!cislo(s, delka, n))
         return false;
-      if (typ == FieldType::Bool) {
-        *static_cast<bool *>(clen) = n != 0;
-        return true;
+      // Straight into the member, with the range check the value would meet on its way through a variant.
+      switch (typ) {
+      case FieldType::Bool: *static_cast<bool *>(clen) = n != 0; return true;
+      case FieldType::Int8: return celeCislo<qint8>(n, clen);
+      case FieldType::Int16: return celeCislo<qint16>(n, clen);
+      case FieldType::Int32: return celeCislo<qint32>(n, clen);
+      case FieldType::Int64: return celeCislo<qint64>(n, clen);
+      case FieldType::UInt8: return celeCislo<quint8>(n, clen);
+      case FieldType::UInt16: return celeCislo<quint16>(n, clen);
+      case FieldType::UInt32: return celeCislo<quint32>(n, clen);
+      default: return assignField(typ, clen, QVariant(n));
       }
-      return assignField(typ, clen, QVariant(n));
     }
     if (typ == FieldType::Bool && oid == kBool) {
       *static_cast<bool *>(clen) = s[0] == 't';
@@ -837,6 +855,31 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // Read as the wall-clock time it is, also in the hour a change to summer time skips.
     if ((oid == kTimestamp || oid == kDate) && datumCas(s, delka, *static_cast<TDateTime *>(clen)))
       return true;
+    break;
+  case FieldType::Double:
+    // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
+    if (oid == kFloat4 || oid == kFloat8 ||
+        (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
+      bool ok = false;
+      const double d = QByteArray::fromRawData(s, delka).toDouble(&ok);
+      if (ok) {
+        *static_cast<double *>(clen) = d;
+        return true;
+      }
+    }
+    break;
+  case FieldType::Currency:
+    // An exact amount from the numeric's text, without a text object of its own.
+    if (oid == kNumeric && presnost == QSql::HighPrecision && delka <= 64) {
+      char16_t znaky[64];
+      for (int i = 0; i < delka; ++i)
+        znaky[i] = char16_t(uchar(s[i]));
+      const auto c = Currency::parse(QStringView(znaky, delka), QLatin1Char('.'));
+      if (!c)
+        return false;
+      *static_cast<Currency *>(clen) = *c;
+      return true;
+    }
     break;
   case FieldType::Guid:
     // The server writes a uuid in its one canonical form, so only the nil value reads as empty.

@@ -660,8 +660,12 @@ void THX_F_DESK13::ZobrazRecepty(const TRec_Recepty &rec) {
     }
   }
   m_model->nastav(radky);
-  if (!m_rozlozeniGridu)
+  // Without a stored layout the columns take the width of what they show, once: the first list with rows sets them,
+  // and later lists keep them (the user may widen a column).
+  if (!m_rozlozeniGridu && !radky.isEmpty()) {
     G_Recepty->resizeColumnsToContents();
+    m_rozlozeniGridu = true;
+  }
   int radek = radky.isEmpty() ? -1 : 0;
   if (rec.id.isNull())
     radek = int(radky.size()) - 1;
