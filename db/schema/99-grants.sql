@@ -71,49 +71,26 @@ create policy CisCertifikaty_zruseni on CisCertifikaty for delete to hx_user usi
 
 -- The per-user tables: every practice user reads them (whose workplaces, waiting rooms and books), each
 -- writes his own rows only; administrators write everybody's.
-alter table Settings enable row level security;
-alter table UsersNastaveni enable row level security;
-alter table UsersParametry enable row level security;
-alter table UsersVychoziNastaveniFormularu enable row level security;
-alter table UsersIZipKlice enable row level security;
-drop policy if exists Settings_cteni on Settings;
-create policy Settings_cteni on Settings for select to hx_user using (true);
-drop policy if exists Settings_vlastni on Settings;
-create policy Settings_vlastni on Settings for all to hx_user
-  using (UserID in (select UserID from Users where JeVlastniUzivatel(UserName)))
-  with check (UserID in (select UserID from Users where JeVlastniUzivatel(UserName)));
-drop policy if exists UsersNastaveni_cteni on UsersNastaveni;
-create policy UsersNastaveni_cteni on UsersNastaveni for select to hx_user using (true);
-drop policy if exists UsersNastaveni_vlastni on UsersNastaveni;
-create policy UsersNastaveni_vlastni on UsersNastaveni for all to hx_user
-  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
-drop policy if exists UsersParametry_cteni on UsersParametry;
-create policy UsersParametry_cteni on UsersParametry for select to hx_user using (true);
-drop policy if exists UsersParametry_vlastni on UsersParametry;
-create policy UsersParametry_vlastni on UsersParametry for all to hx_user
-  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
-drop policy if exists UsersVychoziNastaveniFormularu_cteni on UsersVychoziNastaveniFormularu;
-create policy UsersVychoziNastaveniFormularu_cteni on UsersVychoziNastaveniFormularu for select to hx_user using (true);
-drop policy if exists UsersVychoziNastaveniFormularu_vlastni on UsersVychoziNastaveniFormularu;
-create policy UsersVychoziNastaveniFormularu_vlastni on UsersVychoziNastaveniFormularu for all to hx_user
-  using (UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName)))
-  with check (UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName)));
-drop policy if exists UsersIZipKlice_cteni on UsersIZipKlice;
-create policy UsersIZipKlice_cteni on UsersIZipKlice for select to hx_user using (true);
-drop policy if exists UsersIZipKlice_vlastni on UsersIZipKlice;
-create policy UsersIZipKlice_vlastni on UsersIZipKlice for all to hx_user
-  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
-drop policy if exists Settings_spravci on Settings;
-create policy Settings_spravci on Settings for all to hx_admin using (true) with check (true);
-drop policy if exists UsersNastaveni_spravci on UsersNastaveni;
-create policy UsersNastaveni_spravci on UsersNastaveni for all to hx_admin using (true) with check (true);
-drop policy if exists UsersParametry_spravci on UsersParametry;
-create policy UsersParametry_spravci on UsersParametry for all to hx_admin using (true) with check (true);
-drop policy if exists UsersVychoziNastaveniFormularu_spravci on UsersVychoziNastaveniFormularu;
-create policy UsersVychoziNastaveniFormularu_spravci on UsersVychoziNastaveniFormularu for all to hx_admin
-  using (true) with check (true);
-drop policy if exists UsersIZipKlice_spravci on UsersIZipKlice;
-create policy UsersIZipKlice_spravci on UsersIZipKlice for all to hx_admin using (true) with check (true);
+do $$
+declare
+  t text[];
+begin
+  foreach t slice 1 in array array[
+      ['Settings', 'UserID in (select UserID from Users where JeVlastniUzivatel(UserName))'],
+      ['UsersNastaveni', 'JeVlastniUzivatel(UserName)'],
+      ['UsersParametry', 'JeVlastniUzivatel(UserName)'],
+      ['UsersVychoziNastaveniFormularu', 'UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName))'],
+      ['UsersIZipKlice', 'JeVlastniUzivatel(UserName)']] loop
+    execute format('alter table %s enable row level security', t[1]);
+    execute format('drop policy if exists %1$s_cteni on %1$s', t[1]);
+    execute format('create policy %1$s_cteni on %1$s for select to hx_user using (true)', t[1]);
+    execute format('drop policy if exists %1$s_vlastni on %1$s', t[1]);
+    execute format('create policy %1$s_vlastni on %1$s for all to hx_user using (%2$s) with check (%2$s)', t[1], t[2]);
+    execute format('drop policy if exists %1$s_spravci on %1$s', t[1]);
+    execute format('create policy %1$s_spravci on %1$s for all to hx_admin using (true) with check (true)', t[1]);
+  end loop;
+end
+$$;
 
 -- The event log keeps what happened: practice users add to it and read it, nobody of them rewrites it.
 revoke update, delete, truncate on AplikacniLog from hx_user;
