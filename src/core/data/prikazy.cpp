@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QSet>
 #include <QtCore/QTimeZone>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
@@ -680,7 +681,16 @@ PGconn *volneSpojeni(const QSqlDatabase &db) {
 
 } // namespace
 
-QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+pg_conn *pgSpojeniVzdy(const QSqlDatabase &db) {
+  const QSqlDriver *d = db.driver();
+  if (!d || d->dbmsType() != QSqlDriver::PostgreSQL)
+    return nullptr;
+  return spojeniOvladace(d->handle());
+}
+
+namespace {
+
+QSqlQuery spustJednou(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
   PGconn *c = volneSpojeni(db);
   std::shared_ptr<const SloupceVysledku> sloupce;
   PGresult *r = c ? proved(c, sql, hodnoty, pripravit, sloupce) : nullptr;
@@ -691,8 +701,55 @@ QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariant
   return QSqlQuery(v);
 }
 
-bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
-                     void *record) {
+} // namespace
+
+std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni() {
+  static std::function<void(const QSqlDatabase &)> f;
+  return f;
+}
+
+namespace {
+
+// Connections of this thread whose server went away and that could not be opened again yet.
+thread_local QSet<QString> t_kObnoveni;
+
+} // namespace
+
+void obnovPreruseneSpojeni(const QSqlDatabase &db) {
+  PGconn *c = pgSpojeniVzdy(db);
+  const QString nazev = db.connectionName();
+  // A server that went away has closed the connection, and said so, before anything is sent: what it
+  // left waiting is read without waiting, and tells. Inside a transaction nothing is opened again.
+  // libpq reads the server's last words in one call and meets the end of the connection in the next.
+  if (c && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE && PQconsumeInput(c))
+    PQconsumeInput(c);
+  if (!(c && PQstatus(c) == CONNECTION_BAD) && !(t_kObnoveni.contains(nazev) && QSqlDatabase::contains(nazev)))
+    return;
+  if (c)
+    t_spojeni.erase(c);
+  // The driver gave the connection up when the server dropped it: it is opened anew under the same name,
+  // with the login, the password and the options it was opened with.
+  QSqlDatabase znovu = db;
+  znovu.close();
+  if (!znovu.open()) {
+    t_kObnoveni.insert(nazev);
+    const QSqlError e = znovu.lastError();
+    throw EHX_Databaze::zeServeru(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(), {});
+  }
+  t_kObnoveni.remove(nazev);
+  if (const auto &f = poObnoveniSpojeni())
+    f(db);
+}
+
+QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+  obnovPreruseneSpojeni(db);
+  return spustJednou(db, sql, hodnoty, pripravit);
+}
+
+namespace {
+
+bool nactiPrvniRadekJednou(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
+                           const RecordInfo &info, void *record) {
   PGconn *c = volneSpojeni(db);
   std::shared_ptr<const SloupceVysledku> sloupce;
   PGresult *r = c ? proved(c, sql, hodnoty, true, sloupce) : nullptr;
@@ -714,6 +771,14 @@ bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantL
       return false;
   }
   return true;
+}
+
+} // namespace
+
+bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
+                     void *record) {
+  obnovPreruseneSpojeni(db);
+  return nactiPrvniRadekJednou(db, sql, hodnoty, info, record);
 }
 
 int pocetPripravenychPrikazu(const QSqlDatabase &db) {
