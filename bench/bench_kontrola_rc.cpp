@@ -1,6 +1,6 @@
 // The birth-number check files over 20 000 fictional patients: the list of birth numbers written for the insurer
-// and its answer of 20 000 lines read back with every patient's histories rewritten, each beside a bare COPY of
-// the same rows.
+// beside a bare COPY of the same numbers, and its answer read back with every patient's histories rewritten beside
+// a bare that makes the same history writes in one transaction; the answer of 2 000 and of 20 000 lines.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/kontrola_rc.h"
@@ -13,14 +13,22 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <map>
+
 namespace {
 
 constexpr int kPacientu = 20000;
-constexpr int kRadkuOdpovedi = 20000;
 
 QTemporaryDir g_slozka;
-QString g_odpoved;       ///< the answer file: two periods for each of 10 000 patients
-QByteArray g_pojisteniCopy, g_registraceCopy; ///< the insurance and registration rows the rewrite writes, as COPY text
+
+/// One answer of a size: its file, and what the rewrite leaves, as the bare writes it.
+struct TOdpoved {
+  QString soubor;            ///< two periods for each of its patients
+  QByteArray pacienti;       ///< the patients' ids as a server array
+  QByteArray registrovani;   ///< the ids of those whose registration is split
+  QByteArray pojisteniCopy, registraceCopy; ///< the insurance and registration rows written, as COPY text
+};
+std::map<int, TOdpoved> g_odpovedi; ///< by lines
 
 PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
@@ -38,9 +46,36 @@ void obnov() {
         "select id, '001', date '2010-01-01', date '9999-12-31', rodCis, '111', '12345678', '2' from Kartoteka "
         "where id % 2 = 0");
   spust("update Kartoteka set kontrolaPoj = 1, kodPoj = '111'");
-  spust("analyze Kartoteka");
-  spust("analyze KartotekaPojisteni");
-  spust("analyze KartotekaRegistrace");
+  spust("vacuum analyze Kartoteka, KartotekaPojisteni, KartotekaRegistrace");
+}
+
+void pripravOdpoved(int radku) {
+  TOdpoved &o = g_odpovedi[radku];
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
+  QByteArray odpoved;
+  QByteArrayList pacienti, registrovani;
+  int n = 0;
+  while (q.next() && n < radku) {
+    n += 2;
+    const QByteArray rc = q.value(1).toString().toLatin1().leftJustified(10, ' ');
+    const QByteArray id = q.value(0).toByteArray();
+    pacienti << id;
+    odpoved += rc + "1111A10101200031122019\r\n";
+    odpoved += rc + "1211A10101202001013000\r\n";
+    o.pojisteniCopy += id + "\t2000-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t1\tP\n";
+    o.pojisteniCopy += id + "\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t1\t\\N\n";
+    if (q.value(0).toInt() % 2 == 0) {
+      registrovani << id;
+      o.registraceCopy += id + "\t001\t2010-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t12345678\t2\n";
+      o.registraceCopy += id + "\t001\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t12345678\t2\n";
+    }
+  }
+  o.pacienti = '{' + pacienti.join(',') + '}';
+  o.registrovani = '{' + registrovani.join(',') + '}';
+  o.soubor = g_slozka.filePath(QStringLiteral("odpoved%1.O01").arg(radku));
+  QFile f(o.soubor);
+  f.open(QIODevice::WriteOnly);
+  f.write(odpoved);
 }
 
 void priprava() {
@@ -53,35 +88,16 @@ void priprava() {
                                  "  from generate_series(1, %1) n) p")
                       .arg(kPacientu));
   obnov();
-
-  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
-  QByteArray odpoved;
-  int radku = 0;
-  while (q.next() && radku < kRadkuOdpovedi) {
-    radku += 2;
-    const QByteArray rc = q.value(1).toString().toLatin1().leftJustified(10, ' ');
-    const QByteArray id = q.value(0).toByteArray();
-    odpoved += rc + "1111A10101200031122019\r\n";
-    odpoved += rc + "1211A10101202001013000\r\n";
-    g_pojisteniCopy += id + "\t2000-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t1\tP\n";
-    g_pojisteniCopy += id + "\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t1\t\\N\n";
-    if (q.value(0).toInt() % 2 == 0) {
-      g_registraceCopy += id + "\t001\t2010-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t12345678\t2\n";
-      g_registraceCopy += id + "\t001\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t12345678\t2\n";
-    }
-  }
-  g_odpoved = g_slozka.filePath(QStringLiteral("odpoved.O01"));
-  QFile f(g_odpoved);
-  f.open(QIODevice::WriteOnly);
-  f.write(odpoved);
+  for (int radku : {2000, 20000})
+    pripravOdpoved(radku);
 }
 
 void chyba(benchmark::State &state, const QString &text) { state.SkipWithError(text.toStdString().c_str()); }
 
-// As the import window does it: the file read line after line into the groups, then each patient rewritten in a
-// transaction of his own.
-void importuj(benchmark::State &state) {
-  QFile f(g_odpoved);
+// As the import window does it: the file read line after line into the groups, then the patients rewritten in
+// the window's steps.
+void importuj(benchmark::State &state, const TOdpoved &o) {
+  QFile f(o.soubor);
   f.open(QIODevice::ReadOnly);
   hx::registr::CteniO01 cteni;
   while (!f.atEnd()) {
@@ -92,32 +108,46 @@ void importuj(benchmark::State &state) {
     if (!cteni.pridejRadku(radka, ch))
       return chyba(state, ch);
   }
+  const QList<hx::registr::TSkupinaRC> &skupiny = cteni.odpoved().skupiny;
   try {
-    for (const hx::registr::TSkupinaRC &s : cteni.odpoved().skupiny)
-      hx::registr::PrepisPacienta(hx::bench::spojeni(), s);
+    for (qsizetype i = 0, hotovo = 0; i < skupiny.size(); i += hotovo)
+      hx::registr::PrepisPacienty(hx::bench::spojeni(), skupiny, i, 250, hotovo);
   } catch (const EHX_Databaze &e) {
     chyba(state, e.zprava());
   }
 }
 
-void kopiruj(benchmark::State &state, const char *prikaz, const QByteArray &radky) {
-  PGresult *r = PQexec(pg(), prikaz);
+void vysledek(benchmark::State &state, PGresult *r) {
+  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_COPY_IN)
+    state.SkipWithError(PQresultErrorMessage(r));
   PQclear(r);
-  PQputCopyData(pg(), radky.constData(), int(radky.size()));
-  PQputCopyEnd(pg(), nullptr);
-  while ((r = PQgetResult(pg()))) {
-    if (PQresultStatus(r) != PGRES_COMMAND_OK)
-      state.SkipWithError(PQresultErrorMessage(r));
-    PQclear(r);
-  }
 }
 
-// The insurance and registration rows that the import leaves, straight into their tables.
-void kopirujHistorie(benchmark::State &state) {
+void prikaz(benchmark::State &state, const char *sql, const QByteArray &pole = {}) {
+  const char *hodnoty[] = {pole.constData()};
+  vysledek(state, PQexecParams(pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
+}
+
+void kopiruj(benchmark::State &state, const char *sql, const QByteArray &radky) {
+  vysledek(state, PQexec(pg(), sql));
+  PQputCopyData(pg(), radky.constData(), int(radky.size()));
+  PQputCopyEnd(pg(), nullptr);
+  while (PGresult *r = PQgetResult(pg()))
+    vysledek(state, r);
+}
+
+// The history writes the import leaves, in one transaction: the patients' old insurance rows and split
+// registrations deleted, the new ones copied in, the patients' insurer set and check flag cleared.
+void zapisHistorie(benchmark::State &state, const TOdpoved &o) {
+  prikaz(state, "begin");
+  prikaz(state, "delete from KartotekaPojisteni where pacId = any($1::int[])", o.pacienti);
   kopiruj(state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
-          g_pojisteniCopy);
+          o.pojisteniCopy);
+  prikaz(state, "delete from KartotekaRegistrace where pacId = any($1::int[])", o.registrovani);
   kopiruj(state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
-          g_registraceCopy);
+          o.registraceCopy);
+  prikaz(state, "update Kartoteka set kodPoj = '211', kontrolaPoj = 0 where id = any($1::int[])", o.pacienti);
+  prikaz(state, "commit");
 }
 
 // As the export window does it: the marked birth numbers selected and written a line each.
@@ -152,13 +182,15 @@ void kopirujRodnaCisla(benchmark::State &state) {
   }
 }
 
-// Each round starts from the stored state before the answer, restored untimed after each of the two.
-void BM_ImportAnswer20000LinesBesideCopy(benchmark::State &state) {
+// Each round starts from the stored state before the answer, restored untimed after each of the two; the answer
+// of 2 000 lines beside the one of 20 000 shows the time growing with the lines alone.
+void BM_ImportAnswerBesideHistoryWrites(benchmark::State &state) {
+  const TOdpoved &o = g_odpovedi.at(int(state.range(0)));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        3, [&state] { importuj(state); }, [&state] { kopirujHistorie(state); }, obnov));
+                                        5, [&] { importuj(state, o); }, [&] { zapisHistorie(state, o); }, obnov));
 }
-BENCHMARK(BM_ImportAnswer20000LinesBesideCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportAnswerBesideHistoryWrites)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportList20000PatientsBesideCopy(benchmark::State &state) {
   for (auto _ : state)

@@ -76,8 +76,13 @@ ChybaZadani KontrolaLekare(const QSqlDatabase &db, const TRec_CisLek &rec) {
     icz.kod_icz = rec.kod_icz;
     icz.datz = rec.datz;
     icz.datu = rec.datu;
+    // A new practice meets this first: its facility is a row of this same codebook, which says how to make it.
     if (!NactiRec_CisLek_ICZ(icz))
-      return chyba(QStringLiteral("Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_ICZ");
+      return chyba(QStringLiteral("Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!\n\n"
+                                  "Nejprve založte řádek zdravotnického zařízení: nový lékař s IČL/IČP i IČZ %1, "
+                                  "platný po celé zadané období.")
+                       .arg(rec.kod_icz),
+                   "E_ICZ");
   }
   if (rec.naz.isEmpty())
     return chyba(QStringLiteral("Jméno lékaře/název pracoviště musí být vyplněn!"), "E_Naz");
@@ -87,8 +92,15 @@ ChybaZadani KontrolaLekare(const QSqlDatabase &db, const TRec_CisLek &rec) {
     return chyba(QStringLiteral("Zadaný kód střediska neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_Stredisko");
   if (pracoviste && rec.kod_odb.isEmpty())
     return chyba(QStringLiteral("Kód odbornosti musí být vyplněn!"), "E_Odbornost");
-  if (!rec.kod_odb.isEmpty() && !pokryva<TRec_CisODB>(rec.kod_odb, rec.datz, rec.datu, &NactiRec_CisODB, &TRec_CisODB::kod))
-    return chyba(QStringLiteral("Zadaný kód odbornosti neexistuje, nebo nepokrývá rozsah zadané platnosti!"), "E_Odbornost");
+  if (!rec.kod_odb.isEmpty() && !pokryva<TRec_CisODB>(rec.kod_odb, rec.datz, rec.datu, &NactiRec_CisODB, &TRec_CisODB::kod)) {
+    // The specialties come with the insurers' codebook package, which a new practice has not loaded yet.
+    const QString text = QStringLiteral("Zadaný kód odbornosti neexistuje, nebo nepokrývá rozsah zadané platnosti!");
+    if (!existujeJinyRadek(db, QStringLiteral("CisVZP_Odbornosti"), {}, {}))
+      return chyba(text + QStringLiteral("\n\nČíselník odborností je prázdný: načtěte číselníky VZP "
+                                         "(Číselníky → Aktualizace číselníků VZP, SÚKL)."),
+                   "E_Odbornost");
+    return chyba(text, "E_Odbornost");
+  }
   if (!rec.pracoviste.isEmpty()) {
     TRec_CisPrac p;
     p.kod = rec.pracoviste;

@@ -4,6 +4,9 @@
 #include "desk/prescriptions/HX_U_DESK131.h"
 #include "desk/prescriptions/HX_U_DESK132.h"
 #include "desk/prescriptions/HX_U_DESK133.h"
+#include "desk/prescriptions/HX_U_ERPPAR01.h"
+#include "desk/prescriptions/HX_U_LEKZAZ01.h"
+#include "desk/prescriptions/HX_U_LOGERP01.h"
 #include "desk/prescriptions/HX_U_eRecept_Lekar.h"
 #include "desk/prescriptions/tisk_receptu.h"
 
@@ -477,9 +480,25 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   akce(Act_Recepty_eRecept_AppPing, "Act_Recepty_eRecept_AppPing", "Test spojení s CÚER", [this] { TestSpojeniCUER(false); });
   akce(Act_Recepty_eRecept_AppPingZEP, "Act_Recepty_eRecept_AppPingZEP", "Test spojení s CÚER s podpisem",
        [this] { TestSpojeniCUER(true); });
-  akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {});
-  akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [] {});
-  akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [] {});
+  // The repository's windows: each created for the one call and released after it.
+  akce(Act_Recepty_eRecept_Parametry, "Act_Recepty_eRecept_Parametry", "Parametry pro přístup k CÚER", [] {
+    Vytvor_HX_F_ERPPAR01();
+    if (HX_F_ERPPAR01)
+      HX_F_ERPPAR01->ZmenaParametruCUER();
+    Uvolni_HX_F_ERPPAR01();
+  });
+  akce(Act_Recepty_LogErp, "Act_Recepty_LogErp", "Přehled komunikace s CÚER", [this] {
+    Vytvor_HX_F_LOGERP01();
+    if (HX_F_LOGERP01)
+      HX_F_LOGERP01->ZobrazLogErp(Akt_Rec_Recepty);
+    Uvolni_HX_F_LOGERP01();
+  });
+  akce(Act_Recepty_LekovyZaznam, "Act_Recepty_LekovyZaznam", "Lékový záznam", [this] {
+    Vytvor_HX_F_LEKZAZ01();
+    if (HX_F_LEKZAZ01)
+      HX_F_LEKZAZ01->ZobrazLekovyZaznam(Akt_Rec_Kartoteka());
+    Uvolni_HX_F_LEKZAZ01();
+  });
   akce(Act_Recepty_MinLeky1, "Act_Recepty_MinLeky1", "Dříve předepsané", [this] { MinLeky(1); }, {}, "Dříve předepsané léky");
   akce(Act_Recepty_MinLeky2, "Act_Recepty_MinLeky2", "Dříve předepsané", [this] { MinLeky(2); }, {}, "Dříve předepsané léky");
   akce(Act_Recepty_Mag1, "Act_Recepty_Mag1", "Magistralitér", [this] { Magistraliter(1); });

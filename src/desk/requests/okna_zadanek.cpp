@@ -31,10 +31,13 @@ THX_F_DESK16_Zadanka *EditorZadanky(const QString &typ) {
 }
 
 void UvolniEditoryZadanek() {
+  // Only the editors that exist: a release turns the event loop, and the page releases them from inside the
+  // desk's destruction, where a turn of the loop would delete the desk's window a second time.
 #define HX_UVOLNI(T)                                                                                              \
-  if (HX_F_DESK16_##T)                                                                                            \
+  if (HX_F_DESK16_##T) {                                                                                          \
     HX_F_DESK16_##T->ZapomenZmeny();                                                                              \
-  Uvolni_HX_F_DESK16_##T();
+    Uvolni_HX_F_DESK16_##T();                                                                                     \
+  }
   HX_TYPY_ZADANEK(HX_UVOLNI)
 #undef HX_UVOLNI
 }

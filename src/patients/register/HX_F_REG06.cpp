@@ -126,16 +126,19 @@ bool THX_F_REG07::krok() {
     L_Stav->clear();
     return zacniFazi(Faze::Prepis);
   case Faze::Prepis: {
-    const hx::registr::TSkupinaRC &s = o.skupiny.at(m_index);
+    qsizetype hotovo = 0;
     try {
-      hx::registr::PrepisPacienta(db(), s);
+      hx::registr::PrepisPacienty(db(), o.skupiny, m_index, PacientuNaKrok, hotovo);
     } catch (const EHX_Databaze &e) {
       // The patient's rewrite was rolled back whole; those before him keep their new histories.
       chyba(QStringLiteral("Při importu rodných čísel došlo k chybě u rodného čísla %1!\n%2\n\nImport byl ukončen.")
-                .arg(s.rodCis, e.jeZamceno() ? QStringLiteral("Pacienta právě upravuje jiný uživatel.") : e.zprava()));
+                .arg(o.skupiny.at(m_index + hotovo).rodCis,
+                     e.jeZamceno() ? QStringLiteral("Pacienta právě upravuje jiný uživatel.") : e.zprava()));
+      PB_Strpeni->setValue(int(m_index + hotovo));
       return false;
     }
-    PB_Strpeni->setValue(++m_index);
+    m_index += int(hotovo);
+    PB_Strpeni->setValue(int(m_index));
     return m_index < o.skupiny.size() || zacniFazi(Faze::Popis);
   }
   case Faze::Popis:

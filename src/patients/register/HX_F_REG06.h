@@ -43,6 +43,8 @@ public:
   QList<hx::registr::TChybneRC> ChybnaRC;
   /// Lines read per step of the worker.
   int RadkuNaKrok = 500;
+  /// Patients rewritten per step of the worker, in one transaction (one by one when the block fails).
+  int PacientuNaKrok = 250;
 
 protected:
   bool FormCloseQuery() override;

@@ -996,7 +996,13 @@ void THX_F_REG03::ZmenaRodCis() {
 }
 
 void THX_F_REG03::VstupDatNar() {
-  if (TypOperace == OperaceDetail || !E_DatNar->JePrazdne() || rodneCislo().isEmpty())
+  if (TypOperace == OperaceDetail || rodneCislo().isEmpty())
+    return;
+  // The sex comes from the same decoding of the birth number; a sex the user chose stays.
+  if (CB_Pohlavi->currentIndex() < 0)
+    if (const QString pohlavi = ZjistiPohlaviRC(rodneCislo()); !pohlavi.isEmpty())
+      NastavKod_ComboBox(Ciselniky.CisPohlavi, CB_Pohlavi, pohlavi);
+  if (!E_DatNar->JePrazdne())
     return;
   TDateTime d;
   if (ZjistiDatumNarozeni(rodneCislo(), d))
@@ -1406,6 +1412,12 @@ bool THX_F_REG03::KontrolaUdaju(const FormularDetailu &f) {
       return chyba(QString::fromUtf8(k.zprava), k.pole);
   }
 
+  // Ticked with nothing the card keeps, the save would write no card and the patient would not be in the
+  // workplace's care: the care is what it needs.
+  if (CB_PacientVPeci->isChecked() && !pracoviste().isEmpty() &&
+      !hx::registr::KartaSeZapise(f.karta, TypOperace == OperaceNovy))
+    return chyba(QStringLiteral("Pacient v péči musí mít zvolenou péči!"), RG_Pece);
+
   if (!f.karta.skupina.isEmpty()) {
     TRec_CisSkupPac sk;
     sk.kod = f.karta.skupina;
@@ -1468,6 +1480,9 @@ bool THX_F_REG03::KontrolaUdaju(const FormularDetailu &f) {
 void THX_F_REG03::Uloz() {
   if (TypOperace == OperaceDetail || !m_nacteno)
     return;
+  // A patient saved straight from his birth number, the birth-date field never entered, still gets the
+  // birth date and sex the number gives.
+  VstupDatNar();
   for (;;) {
     m_znovuUlozit = false;
     const FormularDetailu f = CtiFormular();

@@ -4,6 +4,8 @@
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
+#include "core/data/record.h"
 #include "patients/register/historie.h"
 
 #include <QtCore/QIODevice>
@@ -221,59 +223,242 @@ QList<TRec_KartotekaRegistrace> NoveRegistrace(const QList<TRec_KartotekaRegistr
   return out;
 }
 
-TVysledekPrepisu PrepisPacienta(const QSqlDatabase &db, const TSkupinaRC &skupina) {
-  hx::data::Transakce t(db);
-  QSqlRecord radek;
-  if (skupina.rodCis.isEmpty() ||
-      !hx::data::zamkniRadek(db, QStringLiteral("Kartoteka"), QStringLiteral("rodCis"), skupina.rodCis, radek)) {
-    t.commit();
-    return TVysledekPrepisu::BezPacienta;
-  }
-  const qint32 pacId = radek.value(QStringLiteral("id")).toInt();
+namespace {
 
-  const QList<TRec_KartotekaPojisteni> puvodniPojisteni = NactiPojisteni(db, pacId);
-  hx::data::spust(db, QStringLiteral("delete from KartotekaPojisteni where pacId = ?"), {pacId});
+/// A server array literal built value by value; an empty text and no date are NULL, as every writer of the
+/// patient's rows stores them.
+class TPole {
+public:
+  TPole &text(const QString &x) {
+    dalsi();
+    if (x.isEmpty()) {
+      m_t += QLatin1String("NULL");
+      return *this;
+    }
+    m_t += QLatin1Char('"');
+    for (const QChar c : x) {
+      if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+        m_t += QLatin1Char('\\');
+      m_t += c;
+    }
+    m_t += QLatin1Char('"');
+    return *this;
+  }
+  TPole &cislo(qint32 n, bool null = false) {
+    dalsi();
+    m_t += null ? QStringLiteral("NULL") : QString::number(n);
+    return *this;
+  }
+  /// The day of a date as "YYYY-MM-DD".
+  TPole &den(TDateTime d) {
+    dalsi();
+    if (d.isNull()) {
+      m_t += QLatin1String("NULL");
+      return *this;
+    }
+    int r = 0, m = 0, n = 0;
+    d.toDate().getDate(&r, &m, &n);
+    char b[] = "0000-00-00";
+    for (int k = 3; k >= 0; --k, r /= 10)
+      b[k] = char('0' + r % 10);
+    b[5] = char('0' + m / 10);
+    b[6] = char('0' + m % 10);
+    b[8] = char('0' + n / 10);
+    b[9] = char('0' + n % 10);
+    m_t += QLatin1String(b, 10);
+    return *this;
+  }
+  bool isEmpty() const { return m_t.isEmpty(); }
+  QString hotovo() const { return m_t.isEmpty() ? QStringLiteral("{}") : m_t + QLatin1Char('}'); }
+
+private:
+  void dalsi() {
+    if (m_t.isEmpty()) {
+      m_t.reserve(4096);
+      m_t += QLatin1Char('{');
+    } else {
+      m_t += QLatin1Char(',');
+    }
+  }
+  QString m_t;
+};
+
+/// What the rewrite writes for one patient.
+struct TPrepisPacienta {
+  qint32 pacId = 0;
+  QList<TRec_KartotekaPojisteni> pojisteni; ///< in the answer's order
+  bool prestavet = false;                   ///< the registrations are written anew
+  QList<TRec_KartotekaRegistrace> registrace;
+  QString kodPoj; ///< empty: cleared
+};
+
+TPrepisPacienta prepisPacienta(qint32 pacId, const TSkupinaRC &skupina, const QList<TRec_KartotekaPojisteni> &puvodniPojisteni,
+                               const QList<TRec_KartotekaRegistrace> &puvodniRegistrace) {
+  TPrepisPacienta out;
+  out.pacId = pacId;
   const TObdobiPojisteni *posledni = nullptr;
   for (const TObdobiPojisteni &p : skupina.pojisteni) {
     const TRec_KartotekaPojisteni *puvodni = puvodniRadek(puvodniPojisteni, p);
-    hx::data::spust(db,
-                    QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, druhPojisteni, cisPojist, pojisteni, datz, "
-                                   "datu) values (?, ?, ?, ?, ?, ?, ?)"),
-                    {pacId, hodnotaTextu(p.kodPoj), hodnotaTextu(p.druhPojisteni),
-                     hodnotaTextu(puvodni && !puvodni->cisPojist.isEmpty() ? puvodni->cisPojist : skupina.rodCis),
-                     hodnotaTextu(puvodni ? puvodni->pojisteni : QString()), hodnotaData(den(p.platnostOd)),
-                     hodnotaData(den(p.platnostDo))});
+    TRec_KartotekaPojisteni r;
+    r.pacId = pacId;
+    r.kodPoj = p.kodPoj;
+    r.druhPojisteni = p.druhPojisteni;
+    r.cisPojist = puvodni && !puvodni->cisPojist.isEmpty() ? puvodni->cisPojist : skupina.rodCis;
+    r.pojisteni = puvodni ? puvodni->pojisteni : QString();
+    r.datz = den(p.platnostOd);
+    r.datu = den(p.platnostDo);
+    out.pojisteni << r;
     if (!posledni || den(p.platnostDo) > den(posledni->platnostDo))
       posledni = &p;
   }
+  out.registrace = NoveRegistrace(puvodniRegistrace, skupina.pojisteni, out.prestavet);
+  out.kodPoj = posledni && posledni->platnostDo.isOpenEnd() ? posledni->kodPoj : QString();
+  return out;
+}
 
-  QList<TRec_KartotekaRegistrace> puvodniRegistrace;
-  QSqlQuery q = hx::data::spust(db, QStringLiteral("select * from KartotekaRegistrace where pacId = ? order by kodReg, datz, id"),
-                                {pacId});
+/// The rows of a statement by patient, in the statement's order.
+template <class R> QHash<qint32, QList<R>> radkyPacientu(const QSqlDatabase &db, const QString &sql, const QString &pacienti) {
+  QSqlQuery q = hx::data::spust(db, sql, {pacienti});
+  const hx::data::MapaSloupcu mapa(R::recordInfo(), q);
+  QHash<qint32, QList<R>> out;
   while (q.next()) {
-    TRec_KartotekaRegistrace r;
-    hx::data::NaplnRec(q.record(), r);
-    puvodniRegistrace << r;
+    R r;
+    if (!mapa.napln(q, &r))
+      throw EHX_Databaze(QStringLiteral("Import rodných čísel: historii pacienta nelze načíst."));
+    out[r.pacId] << r;
   }
-  bool prestavet = false;
-  const QList<TRec_KartotekaRegistrace> nove = NoveRegistrace(puvodniRegistrace, skupina.pojisteni, prestavet);
-  if (prestavet) {
-    hx::data::spust(db, QStringLiteral("delete from KartotekaRegistrace where pacId = ?"), {pacId});
-    for (const TRec_KartotekaRegistrace &r : nove)
+  return out;
+}
+
+/// The rewrite of the groups in one transaction: the patients locked, their histories read and written with one
+/// statement per table for all of them.
+/// Returns the number of patients found.
+qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet) {
+  hx::data::Transakce t(db);
+  TPole rodnaCisla;
+  for (qsizetype i = od; i < od + pocet; ++i)
+    if (!skupiny.at(i).rodCis.isEmpty())
+      rodnaCisla.text(skupiny.at(i).rodCis);
+  QHash<QString, qint32> pacienti;
+  if (!rodnaCisla.isEmpty()) {
+    // A refused lock is frequent; the statement runs unnamed, so refusals leave nothing on the server.
+    QSqlQuery q = hx::data::spustPrikaz(
+        db, QStringLiteral("select id, rodCis from Kartoteka where rodCis = any(?::text[]) order by id for update nowait"),
+        {rodnaCisla.hotovo()}, false);
+    while (q.next()) {
+      const QString rc = q.value(1).toString();
+      if (!pacienti.contains(rc))
+        pacienti.insert(rc, q.value(0).toInt());
+    }
+  }
+  if (pacienti.isEmpty()) {
+    t.commit();
+    return 0;
+  }
+  TPole ids;
+  for (qsizetype i = od; i < od + pocet; ++i)
+    if (const auto it = pacienti.constFind(skupiny.at(i).rodCis); it != pacienti.cend())
+      ids.cislo(it.value());
+  const QString vsichni = ids.hotovo();
+  const QHash<qint32, QList<TRec_KartotekaPojisteni>> pojisteni = radkyPacientu<TRec_KartotekaPojisteni>(
+      db, QStringLiteral("select * from KartotekaPojisteni where pacId = any(?::int[]) order by pacId, datz, id"), vsichni);
+  const QHash<qint32, QList<TRec_KartotekaRegistrace>> registrace = radkyPacientu<TRec_KartotekaRegistrace>(
+      db, QStringLiteral("select * from KartotekaRegistrace where pacId = any(?::int[]) order by pacId, kodReg, datz, id"),
+      vsichni);
+
+  // The columns of the rows written, one array each.
+  TPole pPac, pKod, pDruh, pCis, pPoj, pOd, pDo;
+  TPole prestaveni, rPac, rOd, rDo, rReg, rCisPoj, rKod, rIcl, rStav, rGen, rRok, rCis;
+  TPole kPac, kKod;
+  for (qsizetype i = od; i < od + pocet; ++i) {
+    const TSkupinaRC &s = skupiny.at(i);
+    const auto it = pacienti.constFind(s.rodCis);
+    if (it == pacienti.cend())
+      continue;
+    const TPrepisPacienta p = prepisPacienta(it.value(), s, pojisteni.value(it.value()), registrace.value(it.value()));
+    for (const TRec_KartotekaPojisteni &r : p.pojisteni) {
+      pPac.cislo(p.pacId);
+      pKod.text(r.kodPoj);
+      pDruh.text(r.druhPojisteni);
+      pCis.text(r.cisPojist);
+      pPoj.text(r.pojisteni);
+      pOd.den(r.datz);
+      pDo.den(r.datu);
+    }
+    if (p.prestavet) {
+      prestaveni.cislo(p.pacId);
+      for (const TRec_KartotekaRegistrace &r : p.registrace) {
+        rPac.cislo(p.pacId);
+        rOd.den(r.datz);
+        rDo.den(r.datu);
+        rReg.text(r.kodReg);
+        rCisPoj.text(r.cisPojist);
+        rKod.text(r.kodPoj);
+        rIcl.text(r.kodICL);
+        rStav.text(r.stavReg);
+        rGen.den(r.datGen);
+        rRok.cislo(r.rokDok, r.rokDok == 0);
+        rCis.cislo(r.cisDok, r.cisDok == 0);
+      }
+    }
+    kPac.cislo(p.pacId);
+    kKod.text(p.kodPoj);
+  }
+
+  // The rows of one patient are inserted in the answer's order, the patients in the order of the groups.
+  hx::data::spust(db, QStringLiteral("delete from KartotekaPojisteni where pacId = any(?::int[])"), {vsichni});
+  if (!pPac.isEmpty())
+    hx::data::spust(db,
+                    QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, druhPojisteni, cisPojist, pojisteni, datz, "
+                                   "datu) select a, b, c, d, e, f, g from unnest(?::int[], ?::text[], ?::text[], ?::text[], ?::text[], "
+                                   "?::timestamp[], ?::timestamp[]) with ordinality as s(a, b, c, d, e, f, g, n) order by n"),
+                    {pPac.hotovo(), pKod.hotovo(), pDruh.hotovo(), pCis.hotovo(), pPoj.hotovo(), pOd.hotovo(),
+                     pDo.hotovo()});
+  if (!prestaveni.isEmpty()) {
+    hx::data::spust(db, QStringLiteral("delete from KartotekaRegistrace where pacId = any(?::int[])"),
+                    {prestaveni.hotovo()});
+    if (!rPac.isEmpty())
       hx::data::spust(db,
                       QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodPoj, kodICL, "
-                                     "stavReg, datGen, rokDok, cisDok) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {pacId, hodnotaData(r.datz), hodnotaData(r.datu), hodnotaTextu(r.kodReg), hodnotaTextu(r.cisPojist),
-                       hodnotaTextu(r.kodPoj), hodnotaTextu(r.kodICL), hodnotaTextu(r.stavReg), hodnotaData(r.datGen),
-                       r.rokDok == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(r.rokDok),
-                       r.cisDok == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(r.cisDok)});
+                                     "stavReg, datGen, rokDok, cisDok) select a, b, c, d, e, f, g, h, i, j, k from "
+                                     "unnest(?::int[], ?::timestamp[], ?::timestamp[], ?::text[], ?::text[], ?::text[], "
+                                     "?::text[], ?::text[], ?::timestamp[], ?::int[], ?::int[]) with ordinality as "
+                                     "s(a, b, c, d, e, f, g, h, i, j, k, n) order by n"),
+                      {rPac.hotovo(), rOd.hotovo(), rDo.hotovo(), rReg.hotovo(), rCisPoj.hotovo(), rKod.hotovo(),
+                       rIcl.hotovo(), rStav.hotovo(), rGen.hotovo(), rRok.hotovo(), rCis.hotovo()});
   }
-
-  const QString kodPoj = posledni && posledni->platnostDo.isOpenEnd() ? posledni->kodPoj : QString();
-  hx::data::spust(db, QStringLiteral("update Kartoteka set kodPoj = ?, kontrolaPoj = 0 where id = ?"),
-                  {hodnotaTextu(kodPoj), pacId});
+  hx::data::spust(db,
+                  QStringLiteral("update Kartoteka k set kodPoj = s.kodPoj, kontrolaPoj = 0 from unnest(?::int[], "
+                                 "?::text[]) as s(id, kodPoj) where k.id = s.id"),
+                  {kPac.hotovo(), kKod.hotovo()});
   t.commit();
-  return TVysledekPrepisu::Prepsano;
+  return pacienti.size();
+}
+
+} // namespace
+
+TVysledekPrepisu PrepisPacienta(const QSqlDatabase &db, const TSkupinaRC &skupina) {
+  return prepisBlok(db, {skupina}, 0, 1) ? TVysledekPrepisu::Prepsano : TVysledekPrepisu::BezPacienta;
+}
+
+void PrepisPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet,
+                    qsizetype &hotovo) {
+  hotovo = 0;
+  pocet = std::min(pocet, skupiny.size() - od);
+  if (pocet <= 0)
+    return;
+  try {
+    prepisBlok(db, skupiny, od, pocet);
+    hotovo = pocet;
+    return;
+  } catch (const EHX_Databaze &) {
+    if (pocet == 1)
+      throw;
+  }
+  // The block was rolled back whole: its patients are rewritten one by one, so that those before the one that
+  // fails keep their new histories, as when each is rewritten on his own.
+  for (; hotovo < pocet; ++hotovo)
+    prepisBlok(db, skupiny, od + hotovo, 1);
 }
 
 TChybneRC PopisChybnehoRC(const QSqlDatabase &db, const QString &rodCis) {

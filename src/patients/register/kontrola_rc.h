@@ -97,6 +97,12 @@ enum class TVysledekPrepisu { BezPacienta, Prepsano };
 /// the cleared check flag. A patient held by another workstation or any server error is thrown (EHX_Databaze)
 /// with everything of the patient rolled back.
 TVysledekPrepisu PrepisPacienta(const QSqlDatabase &db, const TSkupinaRC &skupina);
+/// Rewrites the patients of up to `pocet` groups from `od` as `PrepisPacienta` does each, with one statement per
+/// table for all of them in one transaction. When that fails (a patient held by another workstation, a server
+/// error), the block is rolled back and its patients are rewritten one by one: those before the failing one keep
+/// their new histories and his error is thrown. `hotovo` counts the groups done, also when an error is thrown.
+void PrepisPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet,
+                    qsizetype &hotovo);
 
 /// The registrations the rewrite writes for the stored ones and the periods of the answer; the stored ones when
 /// the answer covers each of them by its insurer without a gap. Exposed for the tests of its rules.

@@ -161,8 +161,7 @@ void zapisKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,
   QSqlRecord r;
   const bool existuje = hx::data::prvniRadek(
       db, QStringLiteral("select id from KartotekaEvidence where pacId = ? and pracoviste = ?"), {pacId, pracoviste}, r);
-  const bool zapsat = novy ? kartaMaUdaje(k) : (!k.zalKar.isNull() || kartaMaUdaje(k));
-  if (!zapsat) {
+  if (!KartaSeZapise(k, novy)) {
     if (existuje)
       hx::data::spust(db, QStringLiteral("delete from KartotekaEvidence where id = ?"), {r.value(0)});
     return;
@@ -417,6 +416,10 @@ bool jeDuplicitniRodneCislo(const EHX_Databaze &chyba) {
 QString OvladacPole(const QString &pole) {
   const Pole *p = najdiPole(pole);
   return p ? QString::fromLatin1(p->ovladac) : pole;
+}
+
+bool KartaSeZapise(const TRec_KartotekaEvidence &karta, bool novy) {
+  return novy ? kartaMaUdaje(karta) : (!karta.zalKar.isNull() || kartaMaUdaje(karta));
 }
 
 } // namespace hx::registr

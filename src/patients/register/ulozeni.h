@@ -60,6 +60,9 @@ ZmenaHistorie PravidloRegistrace(const StavDetailu &stav, const FormularDetailu 
 /// A row cleared with its start unchanged ends on the day before the save's day.
 TDateTime KonecPredchozihoRadku(TDateTime od, TDateTime dosavadniKonec);
 
+/// The save keeps a card at the workplace: a new patient's card by its fields, a corrected one also by its date.
+bool KartaSeZapise(const TRec_KartotekaEvidence &karta, bool novy);
+
 /// The checks that only the write can tell: the history rules that refuse, an appended registration that would
 /// share days with another one of its function, and texts longer than their columns. Reads on `db`.
 ChybaZadani KontrolaZapisu(const QSqlDatabase &db, const StavDetailu &stav, const FormularDetailu &form);

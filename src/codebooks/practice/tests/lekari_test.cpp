@@ -67,7 +67,8 @@ TEST_F(Lekari, ChecksRunInTheirOrderWithTheirMessages) {
       {"overlap", [](TRec_CisLek &r) { r.kod_icl = "11111111"; }, "Zadaný kód IČL/IČP již existuje!", "E_Kod"},
       {"no IČZ", [](TRec_CisLek &r) { r.kod_icz.clear(); }, "Kód IČZ musí být vyplněn!", "E_ICZ"},
       {"before the facility", [](TRec_CisLek &r) { r.datz = den(31, 12, 2019); },
-       "Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!", "E_ICZ"},
+       "Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!\n\nNejprve založte řádek zdravotnického "
+       "zařízení: nový lékař s IČL/IČP i IČZ 11111111, platný po celé zadané období.", "E_ICZ"},
       {"no name", [](TRec_CisLek &r) { r.naz.clear(); }, "Jméno lékaře/název pracoviště musí být vyplněn!", "E_Naz"},
       {"no centre", [](TRec_CisLek &r) { r.kod_var.clear(); }, "Kód střediska musí být vyplněn!", "E_Stredisko"},
       {"centre with a gap", [](TRec_CisLek &r) { r.kod_var = "200"; },

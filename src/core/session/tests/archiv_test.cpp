@@ -653,6 +653,15 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
             .arg(sousedni.nazev()),
         QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
         QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)")}},
+      // The server does not let the role pass itself on; were it to, the run would take the membership back.
+      {"the program's own function giving the restore role to the users while the rows are restored",
+       "must have admin option on role \"hx_restore\"",
+       {QStringLiteral("do $$ begin if not exists (select from pg_roles where rolname = 'hx_restore') then "
+                       "create role hx_restore nologin; end if; end $$"),
+        QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin "
+                       "execute 'grant hx_restore to hx_user'; return 'x'; end $$"),
+        QStringLiteral("insert into Parametry (parName, parValue) values ('podvrh', 'x')"),
+        QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)")}},
       {"a function of its own that runs a program, called by every row", "FUNCTION public hx_zlo()",
        {QStringLiteral("create function hx_zlo() returns boolean language plpgsql as $$ begin %1; return true; end $$")
             .arg(spust),
@@ -732,6 +741,8 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
       QFile::remove(zdrojovy);
       // The source's own statements ran with the test's rights.
       hx::testing::adminExec(QStringLiteral("alter database %1 connection limit -1").arg(sousedni.nazev()));
+      hx::testing::adminExec(QStringLiteral("do $$ begin if exists (select from pg_roles where rolname = 'hx_restore') then "
+                                            "revoke hx_restore from hx_user; end if; end $$"));
       if (!p.praxe) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(holaDb);
@@ -745,6 +756,12 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     EXPECT_EQ(z.chyby.size(), 2);
     EXPECT_FALSE(QFile::exists(znacka));
     EXPECT_EQ(limitSousedni(), -1);
+    QSqlRecord clen;
+    ASSERT_TRUE(hx::data::prvniRadek(BezJinychObnov::master(),
+                                     QStringLiteral("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                                                    "where r.rolname = 'hx_restore' and m.member = 'hx_user'::regrole"),
+                                     {}, clen));
+    EXPECT_EQ(clen.value(0).toInt(), 0);
     EXPECT_EQ(cil.otisk(), pred);
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());

@@ -14,6 +14,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
+#include "ui/infra/radiogroup.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -116,6 +117,7 @@ TEST_F(Detail, ANewPatientIsSavedFromTheFormWithHisInsuranceRegistrationAndCard)
     QFocusEvent naDatum(QEvent::FocusIn);
     QApplication::sendEvent(pole<QWidget>(o, "E_DatNar"), &naDatum);
     EXPECT_EQ(pole<TVkDateEdit>(o, "E_DatNar")->Datum(), den(5, 3, 1985)) << "the birth date from the birth number";
+    EXPECT_EQ(ZjistiKod_ComboBox(o->Ciselniky.CisPohlavi, pole<TVkComboBox>(o, "CB_Pohlavi")), "F") << "and the sex";
     QFocusEvent vstup(QEvent::FocusIn);
     QApplication::sendEvent(pole<QWidget>(o, "E_Rozeny"), &vstup);
     EXPECT_TRUE(edit(o, "E_Rozeny")->text().isEmpty()) << "a woman of full age keeps her own birth surname";
@@ -179,6 +181,14 @@ TEST_F(Detail, EveryCheckRefusesWithItsMessageAndTheStoredPatientStaysAsItWas) {
        {}},
       {"Chybně zadané PSČ zaměstnavatele!", "Chyba zadaných údajů", [](auto *o) { edit(o, "E_ZPSC")->setText("1234"); }, {}},
       {"Zadaná skupina pacientů neexistuje!", "Chyba zadaných údajů", [](auto *o) { edit(o, "E_Skupina")->setText("XYZ"); },
+       {}},
+      {"Pacient v péči musí mít zvolenou péči!", "Chyba zadaných údajů",
+       [](auto *o) {
+         // Ticked with nothing the card keeps: no care, no contact, no card date.
+         NastavKod_RadioGroup(o->Ciselniky.CisPece, pole<hx::ui::RadioGroup>(o, "RG_Pece"), QString());
+         edit(o, "E_Kontakt")->clear();
+         pole<TVkDateEdit>(o, "E_ZalKar")->setDatum(TDateTime());
+       },
        {}},
       {"IČL/IČP ošetřujícího lékaře nebylo nalezeno v číselníku žadatelů péče!\n\nPřejete si jej založit?",
        "Kontrola ošetřujícího lékaře", [](auto *o) { edit(o, "E_OsLekarICL")->setText("99998888"); }, {QMessageBox::Yes}},

@@ -15,7 +15,23 @@ using hx::registr::testing::rc;
 
 const TDateTime Konec = TDateTime::openEnd();
 
-class KontrolaRC : public hx::registr::testing::RegistrSuite {};
+class KontrolaRC : public hx::registr::testing::RegistrSuite {
+protected:
+  // Every history row and card of the patients, by birth number, without the row ids.
+  static QStringList stavPacientu() {
+    QStringList out;
+    QSqlQuery q = sql(
+        "select k.rodCis, coalesce(k.kodPoj, '-'), k.kontrolaPoj, (select string_agg(concat_ws(' ', datz, datu, kodPoj, "
+        "cisPojist, pojisteni, druhPojisteni), '; ' order by id) from KartotekaPojisteni where pacId = k.id), (select "
+        "string_agg(concat_ws(' ', kodReg, datz, datu, kodPoj, kodICL, cisPojist, stavReg, datGen, rokDok, cisDok), '; ' "
+        "order by id) from KartotekaRegistrace where pacId = k.id) from Kartoteka k order by k.rodCis");
+    while (q.next())
+      out << QStringLiteral("%1 %2 %3 | %4 | %5")
+                 .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString());
+    return out;
+  }
+};
 
 TEST_F(KontrolaRC, ListHoldsTheMarkedNumbersInOrderWithCrLfAndLeavesShortOnesOut) {
   for (const char *s : {"7801011234", "440101123", "12345678", "0051010007"})
@@ -168,6 +184,70 @@ TEST_F(KontrolaRC, ALockedPatientFailsHisRewriteWhole) {
   }
   dm->UkonciSpojeniForm(jiny);
   EXPECT_EQ(radkyPojisteni(a), QStringList{"1.1.2015-31.12.9999 111 " + A});
+}
+
+TEST_F(KontrolaRC, RewriteInBlocksLeavesWhatThePatientByPatientRewriteLeaves) {
+  hx::registr::TOdpovedO01 o;
+  QString chyba;
+  ASSERT_TRUE(hx::registr::NactiOdpovedO01(fixture("odpoved.O01"), o, chyba));
+  const auto priprav = [] {
+    for (const char *t : {"KartotekaPojisteni", "KartotekaRegistrace", "Kartoteka"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    const QString A = rc("800101"), B = rc("855305"), F = rc("915505"), G = rc("750606"), H = rc("605707");
+    const qint32 a = pacient("Dvořák", "Jan", A, "111");
+    pojisteni(a, den(1, 1, 2015), Konec, "P" + A.left(9), "111");
+    sql("update KartotekaPojisteni set pojisteni = '05' where pacId = ?", {a});
+    sql("update KartotekaRegistrace set datGen = '2021-03-05', rokDok = 2021, cisDok = 41000 where id = ?",
+        {registrace(a, "001", den(1, 3, 2021), Konec, A, "111")});
+    const qint32 b = pacient("Nováková", "Eva", B, "111");
+    registrace(b, "001", den(1, 1, 2018), den(31, 12, 2018), B, "111", "12345678", "2");
+    registrace(b, "001", den(1, 1, 2019), Konec, B, "111", "12345678", "2");
+    sql("update KartotekaRegistrace set datGen = '2019-02-01', rokDok = 2019, cisDok = 7 where pacId = ?", {b});
+    pojisteni(pacient("Svoboda", "Karel", F, "211"), den(1, 1, 2000), Konec, F, "211");
+    pacient("Malá", "Jana", G);
+    registrace(pacient("Horák", "Pavel", H), "002", den(1, 1, 2012), Konec, H, "111", "87654321", "1");
+    sql("update Kartoteka set kontrolaPoj = 1");
+  };
+  priprav();
+  for (const hx::registr::TSkupinaRC &s : o.skupiny)
+    hx::registr::PrepisPacienta(db(), s);
+  const QStringList poPacientech = stavPacientu();
+  for (const qsizetype blok : {qsizetype(2), o.skupiny.size()}) {
+    priprav();
+    for (qsizetype i = 0, hotovo = 0; i < o.skupiny.size(); i += hotovo)
+      hx::registr::PrepisPacienty(db(), o.skupiny, i, blok, hotovo);
+    EXPECT_EQ(stavPacientu(), poPacientech) << "blocks of " << blok;
+  }
+}
+
+TEST_F(KontrolaRC, ALockedPatientInABlockEndsItAtHimWithThoseBeforeRewritten) {
+  const QString A = rc("800101"), B = rc("855305"), C = rc("750606");
+  const qint32 a = pacient("Dvořák", "Jan", A, "111"), b = pacient("Nováková", "Eva", B, "111"),
+               c = pacient("Malá", "Jana", C, "111");
+  for (const auto &[id, cislo] : {std::pair{a, A}, std::pair{b, B}, std::pair{c, C}})
+    pojisteni(id, den(1, 1, 2015), Konec, cislo, "111");
+  const QList<hx::registr::TSkupinaRC> skupiny{{A, {{"207", "1", den(1, 1, 2020), Konec}}},
+                                               {B, {{"207", "1", den(1, 1, 2020), Konec}}},
+                                               {C, {{"207", "1", den(1, 1, 2020), Konec}}}};
+  THX_Spojeni jiny(QStringLiteral("jina_stanice"));
+  dm->NastavSpojeniForm(jiny);
+  qsizetype hotovo = -1;
+  {
+    hx::data::Transakce t(jiny.db());
+    hx::data::spust(jiny.db(), "select id from Kartoteka where id = ? for update", {b});
+    try {
+      hx::registr::PrepisPacienty(db(), skupiny, 0, 3, hotovo);
+      ADD_FAILURE() << "the held patient was rewritten";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.jeZamceno());
+    }
+  }
+  dm->UkonciSpojeniForm(jiny);
+  EXPECT_EQ(hotovo, 1);
+  EXPECT_EQ(radkyPojisteni(a), QStringList{"1.1.2020-31.12.9999 207 " + A});
+  EXPECT_EQ(radkyPojisteni(b), QStringList{"1.1.2015-31.12.9999 111 " + B});
+  EXPECT_EQ(radkyPojisteni(c), QStringList{"1.1.2015-31.12.9999 111 " + C}) << "nothing after the held patient";
+  EXPECT_EQ(pocet("select count(*) from Kartoteka where kodPoj = '207'"), 1);
 }
 
 TEST_F(KontrolaRC, AWrongNumberIsDescribedByItsPatientAndWorkplace) {

@@ -1,0 +1,390 @@
+// The practice's main road on a new database, driven by the windows' control names as a new practice goes it:
+// the first-run walk, the doctor, the cost centre and the workplace, a patient in the workplace's care, a daily
+// note, an insurer document with a procedure and a diagnosis, and the billing run of the month, whose batch
+// file is held byte for byte beside one composed by hand from the layouts.
+#include "shell_fixture.h"
+
+#include "billing/documents/HX_U_DESK14.h"
+#include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/run/HX_F_VYUC04.h"
+#include "billing/run/okna_vyuctovani.h"
+#include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/HX_U_PAR01.h"
+#include "codebooks/practice/HX_U_PRC01.h"
+#include "codebooks/practice/HX_U_VAR01.h"
+#include "desk/HX_U_DESK01.h"
+#include "desk/records/HX_U_DESK12.h"
+#include "patients/register/HX_U_POJ01.h"
+#include "patients/register/HX_U_POJ03.h"
+#include "patients/register/HX_U_POJ04.h"
+#include "patients/register/HX_U_REG03.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkListView.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/VkValidateEdit.h"
+#include "ui/richtext/HX_U_RichView.h"
+#include "ui/session/HX_F_UZI01.h"
+#include "ui/session/HX_F_UZI03.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeWidgetItem>
+
+#include <iostream>
+
+namespace {
+
+using namespace hx::shelltest;
+
+QByteArray L(const QByteArray &s, int w) { return s.leftJustified(w, ' ', true); }
+QByteArray R(const QByteArray &s, int w) { return s.rightJustified(w, ' ', true); }
+
+class Cesta : public ShellSuite {
+protected:
+  void TearDown() override {
+    m_casovace.reset();
+    if (::testing::Test::HasFailure())
+      for (const Zprava &z : zpravy)
+        std::cerr << "box: " << z.titulek.toStdString() << ": " << z.text.toStdString() << "\n";
+    ShellSuite::TearDown();
+  }
+
+  /// Runs `krok` on the modal window of that class once it is shown and `pripraven` holds (each call answers
+  /// one showing); the window found is handed over.
+  template <class T>
+  void naDialog(std::function<void(T *)> krok, std::function<bool(T *)> pripraven = [](T *) { return true; }) {
+    auto *t = new QTimer(m_casovace.get());
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, krok, pripraven] {
+      for (QWidget *w : QApplication::topLevelWidgets()) {
+        T *d = qobject_cast<T *>(w);
+        if (!d)
+          d = w->findChild<T *>();
+        if (d && d->isVisible() && pripraven(d)) {
+          t->stop();
+          t->deleteLater();
+          krok(d);
+          return;
+        }
+      }
+    });
+    t->start();
+  }
+  /// A codebook detail, once its opening step (a timer of its own) is done.
+  template <class T> void naDetail(std::function<void(T *)> krok) {
+    naDialog<T>(krok, [](T *d) {
+      const auto *c = d->template findChild<QTimer *>();
+      return !c || !c->isActive();
+    });
+  }
+  /// A window still open after its save was refused: the refusal is a failure, and the window goes without
+  /// keeping the test in its loop.
+  void zavriOdmitnuty(QWidget *o, const char *tlacitko) {
+    if (!o->isVisible())
+      return;
+    ADD_FAILURE() << o->objectName().toStdString() << " refused the save";
+    odpoved = [](const QString &, const QString &) { return QMessageBox::Yes; };
+    prvek<QPushButton>(o, tlacitko)->click();
+    odpoved = nullptr;
+  }
+  template <class T> static T *prvek(QObject *w, const char *jmeno) {
+    T *p = w->findChild<T *>(QString::fromLatin1(jmeno));
+    EXPECT_NE(p, nullptr) << jmeno;
+    return p;
+  }
+  static QAction *akce(QObject *w, const char *jmeno) { return prvek<QAction>(w, jmeno); }
+  static void napis(QObject *w, const char *jmeno, const QString &text) {
+    if (QLineEdit *e = prvek<QLineEdit>(w, jmeno)) {
+      EXPECT_TRUE(e->isEnabled() && !e->isReadOnly()) << jmeno << " takes no typing";
+      e->setText(text);
+    }
+  }
+  static void zaskrtni(QTreeWidget *v, const QString &kod, int sloupec = 1) {
+    bool nalezen = false;
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+      if (v->topLevelItem(i)->text(sloupec) == kod) {
+        v->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        nalezen = true;
+      }
+    EXPECT_TRUE(nalezen) << kod.toStdString();
+  }
+  /// The texts of the boxes of that caption shown since the last look, and forgets them.
+  QStringList nove(const QString &titulek) {
+    QStringList out;
+    for (size_t i = m_videno; i < zpravy.size(); ++i)
+      if (zpravy[i].titulek == titulek)
+        out << zpravy[i].text;
+    m_videno = zpravy.size();
+    return out;
+  }
+  void zapomen() { m_videno = zpravy.size(); }
+  QVariant hodnota(const QString &sql, const QVariantList &h = {}) {
+    QSqlRecord r;
+    return hx::data::prvniRadek(dm->ADO_Spojeni(), sql, h, r) ? r.value(0) : QVariant();
+  }
+  static void otevriStranu(THX_F_DESK01 *d, const QString &titulek) {
+    for (int i = 0; i < d->TB_Karta->count(); ++i)
+      if (d->TB_Karta->tabText(i).remove(QLatin1Char('&')) == titulek)
+        d->TB_Karta->setCurrentIndex(i);
+    EXPECT_EQ(d->VybranaStrana(), titulek);
+  }
+
+  std::unique_ptr<QObject> m_casovace = std::make_unique<QObject>();
+  size_t m_videno = 0;
+};
+
+constexpr const char *kChyba = "Chyba zadaných údajů";
+
+TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
+  const QDate dnes = QDate::currentDate();
+  const QString datum = dnes.toString(QStringLiteral("dd.MM.yyyy"));
+
+  // The first start: the administrator's account on a database the upgrade script made, the walk through
+  // the codebooks ending in the practice parameters, where the practice puts in its name and number.
+  zalozSpravce();
+  nastavSpojeni();
+  bool parametry = false;
+  naDialog<THX_F_PAR01>([&](THX_F_PAR01 *p) {
+    parametry = true;
+    napis(p, "E_ic", QStringLiteral("25596641"));
+    napis(p, "E_nazev", QStringLiteral("Ordinace Na Návsi"));
+    p->Act_Ulozit->trigger();
+  });
+  okno->show();
+  ASSERT_TRUE(pockej([&] { return okno->UzivatelPrihlasen && parametry && HX_F_LEK01 && HX_F_VAR01 && HX_F_PRC01; }, 30000));
+  ASSERT_TRUE(pockej([] { return !HX_F_PAR01 || !HX_F_PAR01->isVisible(); }));
+  EXPECT_EQ(zpravySTitulkem("Poinstalační proces nastavení").size(), 2u);
+  EXPECT_EQ(hodnota("select parValue from Parametry where parName = 'nazev'").toString(), "Ordinace Na Návsi");
+  zapomen();
+
+  // The cost centre.
+  naDetail<THX_F_VAR03>([&](THX_F_VAR03 *d) {
+    d->E_Kod->setText(QStringLiteral("100"));
+    d->E_PlatnostOd->setDatum(TDateTime::fromDate(2020, 1, 1));
+    d->E_Naz->setText(QStringLiteral("Ambulance"));
+    d->Act_Ulozit->trigger();
+    zavriOdmitnuty(d, "B_Zavrit");
+  });
+  HX_F_VAR01->Act_Novy->trigger();
+  EXPECT_EQ(hodnota("select naz from CisStrediska where kod = '100'").toString(), "Ambulance") << nove(kChyba).join('|').toStdString();
+
+  // The doctor: refused under a facility the codebook does not have yet, with what to do about it; then the
+  // facility's own row; then the doctor, refused while the insurers' specialties are not loaded.
+  const auto lekar = [&](const QString &icl, const QString &icz, const QString &naz, bool dalsiPokus) {
+    naDetail<THX_F_LEK03>([=](THX_F_LEK03 *d) {
+      d->E_Kod->setText(icl);
+      d->E_ICZ->setText(icz);
+      d->E_PlatnostOd->setDatum(TDateTime::fromDate(2020, 1, 1));
+      d->E_Naz->setText(naz);
+      if (icl != icz) {
+        d->E_Stredisko->setText(QStringLiteral("100"));
+        d->E_Odbornost->setText(QStringLiteral("001"));
+      }
+      d->Act_Ulozit->trigger();
+      if (dalsiPokus && d->isVisible())
+        d->Act_Zavrit->trigger();
+      else
+        zavriOdmitnuty(d, "B_Zavrit");
+    });
+    HX_F_LEK01->Act_Novy->trigger();
+  };
+  lekar(QStringLiteral("22223333"), QStringLiteral("22223000"), QStringLiteral("MUDr. Jana Dvořáková"), true);
+  EXPECT_EQ(nove(kChyba), QStringList{"Zadaný kód IČZ neexistuje, nebo nepokrývá rozsah zadané platnosti!\n\nNejprve "
+                                      "založte řádek zdravotnického zařízení: nový lékař s IČL/IČP i IČZ 22223000, "
+                                      "platný po celé zadané období."});
+  lekar(QStringLiteral("22223000"), QStringLiteral("22223000"), QStringLiteral("Ordinace Na Návsi"), false);
+  EXPECT_TRUE(nove(kChyba).isEmpty());
+  lekar(QStringLiteral("22223333"), QStringLiteral("22223000"), QStringLiteral("MUDr. Jana Dvořáková"), true);
+  EXPECT_EQ(nove(kChyba), QStringList{"Zadaný kód odbornosti neexistuje, nebo nepokrývá rozsah zadané platnosti!\n\n"
+                                      "Číselník odborností je prázdný: načtěte číselníky VZP (Číselníky → "
+                                      "Aktualizace číselníků VZP, SÚKL)."});
+  // The insurers' codebook package, whose loading has tests of its own: the specialty, the procedure and
+  // the diagnosis the road uses.
+  for (const char *s : {"insert into CisVZP_Odbornosti (kod, datz, datu, naz) values ('001', '2000-01-01', "
+                        "'9999-12-31', 'Všeobecné praktické lékařství')",
+                        "insert into CisVZP_Vykony (kod, datz, datu, odb, naz, bod, kat, zum) values ('01021', "
+                        "'2000-01-01', '9999-12-31', '001', 'Komplexní vyšetření', 1007, 'P', '0')",
+                        "insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', "
+                        "'9999-12-31', 'Akutní infekce horních dýchacích cest')"})
+    hx::data::spust(dm->ADO_Spojeni(), QString::fromUtf8(s));
+  lekar(QStringLiteral("22223333"), QStringLiteral("22223000"), QStringLiteral("MUDr. Jana Dvořáková"), false);
+  EXPECT_TRUE(nove(kChyba).isEmpty());
+  EXPECT_EQ(hodnota("select count(*) from CisLekari").toInt(), 2);
+
+  // The workplace, whose documents are ambulatory ones by the new doctor, given to the administrator.
+  naDetail<THX_F_PRC03>([&](THX_F_PRC03 *d) {
+    d->E_Kod->setText(QStringLiteral("AMB"));
+    d->E_Naz->setText(QStringLiteral("Ambulance"));
+    d->E_ICP->setText(QStringLiteral("22223333"));
+    zaskrtni(d->LV_DokladyPoj, QStringLiteral("01"));
+    d->Act_Ulozit->trigger();
+    zavriOdmitnuty(d, "B_Zavrit");
+  });
+  HX_F_PRC01->Act_Novy->trigger();
+  EXPECT_TRUE(nove(kChyba).isEmpty());
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  zaskrtni(HX_F_UZI03->LV_Pracoviste, QStringLiteral("AMB"));
+  HX_F_UZI03->B_Ulozit->click();
+  ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+  ASSERT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB");
+
+  // The insurer's point value and the facility the practice bills under.
+  ASSERT_NE(HX_F_POJ01, nullptr);
+  {
+    const QAbstractItemModel *m = HX_F_POJ01->G_Ciselnik->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (m->index(r, 0).data().toString() == QLatin1String("111"))
+        HX_F_POJ01->G_Ciselnik->setCurrentIndex(m->index(r, 0));
+  }
+  HX_F_POJ01->Act_CisPoj_Sazby->trigger();
+  ASSERT_NE(HX_F_POJ03, nullptr);
+  naDetail<THX_F_POJ04>([&](THX_F_POJ04 *d) {
+    d->E_SazBod->setText(QStringLiteral("1,00"));
+    d->E_ICZ->setText(QStringLiteral("22223000"));
+    d->B_Ulozit->click();
+    zavriOdmitnuty(d, "B_Zavrit");
+  });
+  HX_F_POJ03->Act_CisSaz_Novy->trigger();
+  EXPECT_TRUE(nove(kChyba).isEmpty());
+  EXPECT_EQ(hodnota("select count(*) from CisSazby where kod_poj = '111'").toInt(), 1);
+
+  // The patient, made on the desk: a birth number and the default insurer, in the workplace's care. The
+  // birth-date field is never entered, yet the number gives the date and the sex.
+  okno->akce("Act_OrdDesk")->trigger();
+  ASSERT_NE(HX_F_DESK01, nullptr);
+  THX_F_DESK01 *desk = HX_F_DESK01;
+  naDialog<THX_F_REG03>(
+      [&](THX_F_REG03 *o) {
+        napis(o, "E_Prijmeni", QStringLiteral("Nováková"));
+        napis(o, "E_Jmeno", QStringLiteral("Eva"));
+        napis(o, "E_RodCis", QStringLiteral("8556121002"));
+        EXPECT_EQ(prvek<QLineEdit>(o, "E_CisPojist")->text().remove('-'), "8556121002") << "the insured number follows";
+        napis(o, "E_KodPoj", QStringLiteral("111"));
+        // A new patient starts in the care of the workplace, with its default care.
+        EXPECT_TRUE(prvek<QCheckBox>(o, "CB_PacientVPeci")->isChecked());
+        prvek<QCheckBox>(o, "CB_PacientVPeci")->setChecked(true);
+        prvek<QPushButton>(o, "B_Uloz")->click();
+        zavriOdmitnuty(o, "B_Zavrit");
+      },
+      [](THX_F_REG03 *o) { return o->JeNacteno(); });
+  akce(desk, "Act_DeskNovy")->trigger();
+  EXPECT_TRUE(nove(kChyba).isEmpty());
+  ASSERT_TRUE(desk->PacientOtevren);
+  const qint32 pacId = desk->Akt_Rec_Kartoteka.id;
+  QSqlRecord pacient;
+  ASSERT_TRUE(hx::data::prvniRadek(dm->ADO_Spojeni(), "select datNar, pohlavi, kodPoj from Kartoteka where id = ?", {pacId},
+                                   pacient));
+  EXPECT_EQ(pacient.value(0).toDate(), QDate(1985, 6, 12));
+  EXPECT_EQ(pacient.value(1).toString(), "F");
+  EXPECT_EQ(pacient.value(2).toString(), "111");
+  EXPECT_EQ(hodnota("select pece from KartotekaEvidence where pacId = ? and pracoviste = 'AMB'", {pacId}).toString(), "1")
+      << "the workplace card of the ticked box";
+  // Opened again, as the search opens him, the desk has his card and asks nothing.
+  ASSERT_TRUE(desk->UzavreniKarty());
+  TRec_Kartoteka hledany;
+  hledany.id = pacId;
+  desk->PacientVyhledan(hledany, true);
+  ASSERT_TRUE(desk->PacientOtevren);
+  EXPECT_TRUE(nove(QStringLiteral("Karta pacienta")).isEmpty());
+
+  // The daily note.
+  otevriStranu(desk, QStringLiteral("Dekurs"));
+  auto *dekurs = dynamic_cast<THX_F_DESK12 *>(desk->Strana(QStringLiteral("Dekurs")));
+  ASSERT_NE(dekurs, nullptr);
+  ASSERT_TRUE(akce(dekurs, "Act_Dekursy_Novy")->isEnabled());
+  akce(dekurs, "Act_Dekursy_Novy")->trigger();
+  EXPECT_EQ(prvek<TVkComboEdit>(dekurs, "E_ICP")->text(), "22223333") << "the workplace's doctor";
+  prvek<TVkComboEdit>(dekurs, "E_Dia1")->setText(QStringLiteral("J069"));
+  dekurs->HX_FR_RichView->SetContentPlainText(QStringLiteral("Subjektivně: kašel, rýma tři dny."));
+  akce(dekurs, "Act_Dekursy_Ulozeni")->trigger();
+  EXPECT_FALSE(dekurs->JeRozepsanyDekurs()) << nove(kChyba).join('|').toStdString();
+  EXPECT_EQ(hodnota("select count(*) from Dekursy where pacId = ? and pracoviste = 'AMB' and dia1 = 'J069'", {pacId}).toInt(), 1);
+
+  // The insurer document of the visit: its header, one procedure with its diagnosis, saved.
+  otevriStranu(desk, QStringLiteral("Pojišťovna"));
+  auto *doklady = dynamic_cast<THX_F_DESK14 *>(desk->Strana(QStringLiteral("Pojišťovna")));
+  ASSERT_NE(doklady, nullptr);
+  ASSERT_TRUE(doklady->TB_NovyDoklad->isEnabled()) << "the workplace's document kinds";
+  akce(doklady, "Act_Pojistovna_NovyDok")->trigger();
+  THX_F_DOKPOJ01 *editor = doklady->HX_FR_DOKPOJ01;
+  ASSERT_EQ(editor->Akt_TypDok(), QStringLiteral("01"));
+  EXPECT_EQ(prvek<QLineEdit>(editor, "E_ICP01")->text(), "22223333");
+  // A header without its diagnosis is refused with the field to mend, and stays in the editor.
+  napis(editor, "E_Dia01", QString());
+  akce(editor, "Act_Pojistovna_UlozeniZahlavi")->trigger();
+  EXPECT_EQ(nove(kChyba), QStringList{"Hlavní diagnóza musí být vyplněná!"});
+  ASSERT_EQ(editor->AktRezim(), hx::doklady::RezimUpravaZahlaviDokladu);
+  napis(editor, "E_Dia01", QStringLiteral("J069"));
+  akce(editor, "Act_Pojistovna_UlozeniZahlavi")->trigger();
+  ASSERT_GE(editor->AktRezim(), hx::doklady::RezimUpravaRadkyVykonu) << nove(kChyba).join('|').toStdString();
+  napis(editor, "E_RDat01", datum);
+  napis(editor, "E_RKod01", QStringLiteral("01021"));
+  napis(editor, "E_RDia01", QStringLiteral("J069"));
+  akce(editor, "Act_Pojistovna_UlozeniRadkuV")->trigger();
+  akce(editor, "Act_Pojistovna_UlozeniDok")->trigger();
+  ASSERT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu) << nove(kChyba).join('|').toStdString();
+  const TRec_PojDoklady doklad = editor->Doklad().hlavicka;
+  EXPECT_EQ(hodnota("select count(*) from PojVykony where rok = ? and dokl = ? and kod = '01021'", {doklad.rok, doklad.dokl})
+                .toInt(),
+            1);
+
+  // The billing run of the month: the wizard's three steps, the run, the batch file.
+  QTemporaryDir cil;
+  const auto tisk = THX_F_VYUC04::TiskPruvodnihoListu();
+  QList<QUuid> pruvodniListy;
+  THX_F_VYUC04::TiskPruvodnihoListu() = [&](const QList<QUuid> &s) { pruvodniListy << s; };
+  okno->akce("Act_PojVyuctovani")->trigger();
+  ASSERT_NE(HX_F_VYUC01, nullptr);
+  THX_F_VYUC01 *vyuctovani = HX_F_VYUC01;
+  EXPECT_EQ(prvek<TVkSpinEdit>(vyuctovani, "E_Rok")->value(), dnes.year());
+  prvek<QPushButton>(vyuctovani, "B_Dalsi")->click();
+  ASSERT_EQ(vyuctovani->AktZadani, 2) << nove(kChyba).join('|').toStdString();
+  prvek<QPushButton>(vyuctovani, "B_Dalsi")->click();
+  ASSERT_EQ(vyuctovani->AktZadani, 3) << nove(kChyba).join('|').toStdString();
+  prvek<QLineEdit>(vyuctovani, "E_CilDavek")->setText(cil.path());
+  prvek<QCheckBox>(vyuctovani, "CB_AutomatickyFakturovat")->setChecked(false);
+  prvek<QPushButton>(vyuctovani, "B_Vyuctovani")->click();
+  THX_F_VYUC04::TiskPruvodnihoListu() = tisk;
+  EXPECT_EQ(nove(QStringLiteral("Sestavení dávek dokladů")), QStringList{"Sestavení dávek dokladů bylo dokončeno"});
+  EXPECT_EQ(pruvodniListy.size(), 1) << "the cover sheet of the file";
+
+  QFile soubor(QDir(cil.path()).filePath(QStringLiteral("KDAVKA.111")));
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+  const QByteArray crlf = "\r\n";
+  const QByteArray rok = QByteArray::number(dnes.year()), mesic = dnes.toString(QStringLiteral("MM")).toLatin1();
+  const QByteArray den = dnes.toString(QStringLiteral("ddMMyyyy")).toLatin1();
+  const QByteArray davka = QByteArray::number(hodnota("select davka from PojDavky").toInt());
+  const QByteArray dokl = QByteArray::number(doklad.dokl);
+  // The batch of ambulatory documents under the newest release: its header in the 88-character form with the
+  // release's version texts, the document without its price attributes, one procedure line without a
+  // specialty of its own.
+  const QByteArray ocekavany =
+      "D" "P" "98" "22223000" "2200" + rok + mesic + R(davka, 6) + R("1", 3) + R("1007", 11) + R("1007.00", 18) + "1" +
+      L("01:6.2.46", 13) + L("03:6.2.46", 13) + " " + crlf +
+      "A" + R(dokl, 7) + "0" "0" + R("1", 3) + "111" "1" "22223333" + L("100", 6) + "001" "8556121002" + L("J069", 5) +
+      " " + L("", 8) + R("0", 7) + L("", 10) + R("0.00", 10) + R("0", 7) + " " + crlf +
+      "V" + den + "01021" "1" + L("", 3) + L("J069", 5) + R("1007", 7) + " " + crlf;
+  EXPECT_EQ(soubor.readAll().toStdString(), ocekavany.toStdString());
+  EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.datoveRozhrani, DatoveRozhrani_DR62_012025);
+  for (const Zprava &z : zpravy)
+    if (z.titulek != QString::fromUtf8(kChyba))
+      EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
+}
+
+} // namespace
