@@ -22,3 +22,7 @@ export QT_QPA_PLATFORM=offscreen
 cd "$build"
 # A pattern that matches no module fails instead of passing on no tests at all.
 ctest --output-on-failure --no-tests=error -j "${HX_TEST_JOBS:-$(nproc)}" "$@"
+# The batch line readers fuzzed for a few seconds each, where clang is there (the whole run only).
+if [ $# -eq 0 ] && command -v clang++ >/dev/null; then
+  "$top/scripts/fuzz.sh"
+fi

@@ -1,6 +1,8 @@
 // The quick search of the workplace and doctor lists over 10 000 rows each: one typed key refreshes the list
-// (the doctors' field is completed from the first row), beside the statements the list read with, run bare
-// over the same rows and indexes.
+// (the doctors' field is completed from the first row), beside a bare list doing the same work: the key typed into
+// a plain field, the statement the list read with run over the same rows and indexes, every value read into a
+// plain model under the grid's columns and, in the painted rounds, a plain table view of the grid's size, columns
+// and row height painted with its first row current.
 #include "bench_databaze.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
@@ -12,12 +14,18 @@
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtCore/QAbstractTableModel>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -135,28 +143,104 @@ void vyprazdni(const Seznam &s) {
   s.pole->blockSignals(false);
 }
 
-// The statements the list read with after each key, each prepared, run and read value by value.
-qint64 spustHole(const QList<DotazSeznamu> &dotazy) {
-  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-  qint64 hodnot = 0;
-  for (const DotazSeznamu &d : dotazy) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(d.sql);
-    for (const QVariant &v : d.hodnoty)
-      q.addBindValue(v);
-    q.exec();
-    const int n = q.record().count();
-    while (q.next())
-      for (int i = 0; i < n; ++i)
-        hodnot += q.value(i).isValid();
+// The rows of a statement under the grid's columns, every value read and kept; shown as their plain texts.
+class HolyModel final : public QAbstractTableModel {
+public:
+  QStringList pole;           ///< the grid's columns by their field names
+  QList<int> mista;           ///< each grid column's place in the statement's row, -1 for none
+  QList<QList<QVariant>> radky;
+
+  int rowCount(const QModelIndex &r = {}) const override { return r.isValid() ? 0 : int(radky.size()); }
+  int columnCount(const QModelIndex &r = {}) const override { return r.isValid() ? 0 : int(pole.size()); }
+  QVariant data(const QModelIndex &i, int role) const override {
+    if (role != Qt::DisplayRole || !i.isValid())
+      return {};
+    return radky.at(i.row()).value(mista.at(i.column())).toString();
   }
-  return hodnot;
-}
+  QVariant headerData(int sekce, Qt::Orientation o, int role) const override {
+    return o == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(pole.value(sekce)) : QVariant();
+  }
+  void nacti(QSqlQuery &q) {
+    beginResetModel();
+    radky.clear();
+    const QSqlRecord r = q.record();
+    const int n = r.count();
+    mista.clear();
+    for (const QString &p : std::as_const(pole))
+      mista << r.indexOf(p);
+    while (q.next()) {
+      QList<QVariant> radek;
+      radek.reserve(n);
+      for (int i = 0; i < n; ++i)
+        radek << q.value(i);
+      radky << std::move(radek);
+    }
+    endResetModel();
+  }
+};
+
+// The bare list: a plain field above a plain table view, as large as the list's field and grid, its columns as
+// wide as the grid's and hidden where the grid's are.
+struct HoleOkno {
+  QWidget okno;
+  QLineEdit *pole = nullptr;
+  QTableView *tabulka = nullptr;
+  HolyModel model;
+
+  explicit HoleOkno(const Seznam &s) {
+    const TVkDBGrid *grid = s.okno->G_Ciselnik;
+    pole = new QLineEdit(&okno);
+    pole->setGeometry(QRect(QPoint(0, 0), s.pole->size()));
+    tabulka = new QTableView(&okno);
+    tabulka->setGeometry(QRect(QPoint(0, s.pole->height()), grid->size()));
+    tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabulka->verticalHeader()->setVisible(false);
+    tabulka->verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+    for (int i = 0; i < grid->PocetSloupcu(); ++i)
+      model.pole << grid->FieldName(i);
+    tabulka->setModel(&model);
+    for (int i = 0; i < grid->PocetSloupcu(); ++i) {
+      tabulka->horizontalHeader()->resizeSection(i, grid->SirkaSloupce(i));
+      tabulka->setColumnHidden(i, !grid->JeSloupecViditelny(i));
+    }
+    tabulka->horizontalHeader()->setStretchLastSection(true);
+    okno.resize(grid->width(), s.pole->height() + grid->height());
+    okno.show();
+  }
+
+  // Each key typed into the field, its statement run into the model, the first row made current and, with
+  // `vykreslit`, painted before the next key.
+  void pis(const Seznam &s, const QList<DotazSeznamu> &dotazy, bool vykreslit) {
+    const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+    for (int k = 0; k < dotazy.size(); ++k) {
+      const QChar c = s.slovo.at(k);
+      QTest::sendKeyEvent(QTest::Click, pole, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+      QSqlQuery q(db);
+      q.setForwardOnly(true);
+      q.prepare(dotazy.at(k).sql);
+      for (const QVariant &v : dotazy.at(k).hodnoty)
+        q.addBindValue(v);
+      q.exec();
+      model.nacti(q);
+      if (!model.radky.isEmpty()) {
+        tabulka->setCurrentIndex(model.index(0, 0));
+        tabulka->scrollTo(model.index(0, 0));
+      }
+      if (vykreslit)
+        hx::session::zpracujUdalosti();
+    }
+  }
+
+  void vyprazdni() {
+    hx::session::zpracujUdalosti();
+    pole->clear();
+  }
+};
 
 // Four typed keys, each refreshing the list (rows read, the grid's model refilled, the current row set, the
-// doctors' field completed; painted with the second argument 1), against the four statements the list read with
-// run bare; alternately, the median round's ratio. Range 0: workplaces, 1: doctors.
+// doctors' field completed; painted with the second argument 1), against the bare list typed the same four keys
+// with the statements the list read with; alternately, the median round's ratio. Range 0: workplaces, 1: doctors.
 void BM_HledaniPomer(benchmark::State &state) {
   const Seznam s = otevri(int(state.range(0)));
   const bool vykreslit = state.range(1) != 0;
@@ -168,12 +252,18 @@ void BM_HledaniPomer(benchmark::State &state) {
   }
   const int radku = s.okno->Radky().pocet();
   vyprazdni(s);
-  qint64 hodnot = 0;
+  HoleOkno hole(s);
+  // The measured list in front, in the active main window: the other list opened before must not cover it.
+  g->hlavni.activateWindow();
+  g->mdi->setActiveSubWindow(s.okno->mdiSubWindow());
+  hx::session::zpracujUdalosti();
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        41, [&] { pis(s, vykreslit); }, [&] { hodnot += spustHole(dotazy); },
-                                        [&] { vyprazdni(s); }));
-  benchmark::DoNotOptimize(hodnot);
+                                        41, [&] { pis(s, vykreslit); }, [&] { hole.pis(s, dotazy, vykreslit); },
+                                        [&] {
+                                          vyprazdni(s);
+                                          hole.vyprazdni();
+                                        }));
   state.SetLabel(std::string(state.range(0) == 0 ? "workplaces" : "doctors") + (vykreslit ? ", painted" : "") + ", " +
                  std::to_string(radku) + " rows after 4 keys: " + dotazy.value(0).sql.toStdString());
 }

@@ -48,30 +48,8 @@ void prepare() {
   hx::bench::analyzuj();
 }
 
-// The page created on the desk's patient and refreshed until its list stands on the newest prescription, freed again.
-void BM_StranaReceptuOtevreni(benchmark::State &state) {
-  for (auto _ : state) {
-    THX_F_DESK13 s;
-    s.FrameCreate(nullptr);
-    s.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-    s.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
-      TRec_Kartoteka k{};
-      k.id = g_pacId;
-      return k;
-    });
-    s.HX_F_DESK13_Filtr.TypStari = 1;
-    s.HX_F_DESK13_Filtr.Platnost = 1;
-    s.Aktivace();
-    s.AktualizaceKarty();
-    if (s.G_Recepty->model()->rowCount() != 2000)
-      state.SkipWithError("list not loaded");
-    s.FrameDestroy();
-  }
-}
-// The desk opening the patient on the page it created before: the page's refresh until its list stands on the newest
-// prescription with its lines shown.
-void BM_StranaReceptuObnova(benchmark::State &state) {
-  THX_F_DESK13 s;
+/// The page as the desk sets it up for the patient: created, handed the callbacks, every prescription listed, active.
+void pripravStranu(THX_F_DESK13 &s) {
   s.FrameCreate(nullptr);
   s.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
   s.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
@@ -82,6 +60,24 @@ void BM_StranaReceptuObnova(benchmark::State &state) {
   s.HX_F_DESK13_Filtr.TypStari = 1;
   s.HX_F_DESK13_Filtr.Platnost = 1;
   s.Aktivace();
+}
+
+// The page created on the desk's patient and refreshed until its list stands on the newest prescription, freed again.
+void BM_StranaReceptuOtevreni(benchmark::State &state) {
+  for (auto _ : state) {
+    THX_F_DESK13 s;
+    pripravStranu(s);
+    s.AktualizaceKarty();
+    if (s.G_Recepty->model()->rowCount() != 2000)
+      state.SkipWithError("list not loaded");
+    s.FrameDestroy();
+  }
+}
+// The desk opening the patient on the page it created before: the page's refresh until its list stands on the newest
+// prescription with its lines shown.
+void BM_StranaReceptuObnova(benchmark::State &state) {
+  THX_F_DESK13 s;
+  pripravStranu(s);
   for (auto _ : state) {
     s.Akt_Rec_Recepty = {};
     s.AktualizaceKarty();

@@ -17,6 +17,7 @@ packages=(
   libxlsxwriter-dev
   libboost-stacktrace-dev
   libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+  clang libclang-rt-14-dev
   libcpp-httplib-dev
   xvfb xauth
   adwaita-icon-theme

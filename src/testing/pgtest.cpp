@@ -130,6 +130,26 @@ QSqlDatabase TestDatabase::open(const QString &connectionName) const {
   return db;
 }
 
+void naStanicich(const TestDatabase &databaze, int pocet, const std::function<void(QSqlDatabase &, int)> &prace) {
+  QList<QThread *> vlakna;
+  for (int s = 0; s < pocet; ++s)
+    vlakna << QThread::create([&databaze, &prace, s] {
+      const QString nazev = QStringLiteral("stanice%1").arg(s);
+      {
+        QSqlDatabase spojeni = databaze.open(nazev);
+        prace(spojeni, s);
+        spojeni.close();
+      }
+      QSqlDatabase::removeDatabase(nazev);
+    });
+  for (QThread *v : vlakna)
+    v->start();
+  for (QThread *v : vlakna) {
+    v->wait();
+    delete v;
+  }
+}
+
 std::unique_ptr<TestDatabase> DatabaseSuite::s_db;
 QString DatabaseSuite::s_error;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace hx::testing {
@@ -33,6 +34,10 @@ private:
   QString m_host;
   QString m_name;
 };
+
+/// Runs `prace` for each of `pocet` workstations at once, each on a thread of its own with its own
+/// connection to `databaze`, and returns when all have ended.
+void naStanicich(const TestDatabase &databaze, int pocet, const std::function<void(QSqlDatabase &, int)> &prace);
 
 /// Runs one statement as the cluster's administrator on the `postgres` database; throws on error.
 void adminExec(const QString &sql);

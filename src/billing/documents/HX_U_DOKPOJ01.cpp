@@ -351,6 +351,16 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        QKeySequence(Qt::Key_F7), [this] { PrepnutiVykonyLeciva(); });
   akce(Act_Pojistovna_UlozeniZahlavi, "Act_Pojistovna_UlozeniZahlavi", QStringLiteral("Uložení"), {}, [this] { UlozeniZahlavi(); });
   akce(Act_Pojistovna_ZpetZahlavi, "Act_Pojistovna_ZpetZahlavi", QStringLiteral("Zpět"), {}, [this] { ZpetZahlavi(); });
+  // The header panels' buttons run these two actions and are on exactly when they are: outside the header edit
+  // a button that did nothing and said nothing would invite typing that is then lost.
+  for (const QString &t : typyEditoru())
+    for (const auto &[nazev, a] : {std::pair{QStringLiteral("B_UlozZahlavi"), Act_Pojistovna_UlozeniZahlavi},
+                                   std::pair{QStringLiteral("B_ZpetZahlavi"), Act_Pojistovna_ZpetZahlavi}})
+      if (auto *tlacitko = findChild<QPushButton *>(nazev + t)) {
+        connect(tlacitko, &QPushButton::clicked, a, &QAction::trigger);
+        tlacitko->setEnabled(a->isEnabled());
+        connect(a, &QAction::changed, tlacitko, [tlacitko, a] { tlacitko->setEnabled(a->isEnabled()); });
+      }
   akce(Act_Pojistovna_NovyRadekV, "Act_Pojistovna_NovyRadekV", QStringLiteral("Nový"), QKeySequence(Qt::Key_F4),
        [this] {
          if (m_doklad.pomucky)
@@ -454,8 +464,6 @@ QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
   ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
   auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
   zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
-  connect(ulozit, &QPushButton::clicked, this, [this] { UlozeniZahlavi(); });
-  connect(zpet, &QPushButton::clicked, this, [this] { ZpetZahlavi(); });
   g->addWidget(ulozit, radek, 2 * sloupcu - 2);
   g->addWidget(zpet, radek, 2 * sloupcu - 1);
   return p;

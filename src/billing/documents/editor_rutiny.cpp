@@ -5,6 +5,7 @@
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 
+#include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_practice.h"
@@ -221,10 +222,7 @@ bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
   QList<TRec_CisZad> nalezeni;
   try {
     QSqlQuery q = hx::data::spust(ADO_Spojeni.db(), QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
-                                  {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                                       .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-                                       .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
-                                   QLatin1Char('%')});
+                                  {TextProLike(text) + QLatin1Char('%')});
     nalezeni = hx::data::nactiRadky<TRec_CisZad>(q);
   } catch (const EHX_Databaze &) {
     nalezeni.clear();

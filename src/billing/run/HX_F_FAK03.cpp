@@ -641,6 +641,7 @@ void THX_F_FAK03::NovaFaktura(const TRec_Faktury &Rec_Faktury, THX_F_FAK03_Ukonc
   } catch (const EHX_Databaze &) {
     f.cisFak = 0;
   }
+  m_navrzeneCislo = f.cisFak;
   Akt_Rec_Faktury = f;
   Akt_DavkyProFakturu.clear();
   m_davkyNacteny = false;
@@ -675,6 +676,7 @@ void THX_F_FAK03::otevriAutomat(TRec_Faktury &f, const THX_F_FAK03_Nastaveni &n)
   } catch (const EHX_Databaze &) {
     f.cisFak = 0;
   }
+  m_navrzeneCislo = f.cisFak;
 }
 
 bool THX_F_FAK03::dokonciAutomat(TRec_Faktury &f, QByteArray &stream) {
@@ -764,7 +766,9 @@ bool THX_F_FAK03::UlozeniFaktury(bool tisk) {
   // A batch list never loaded (a manual invoice) gives no batch lines.
   const QList<TRec_PojDavky> davky = m_davkyNacteny ? Akt_DavkyProFakturu : QList<TRec_PojDavky>{};
   const QList<TRec_FakturyPolozky> polozky = SestavPolozkyFaktury(f.typFak, davky, obdobi, kapitace);
-  const TUlozeniFaktury u = UlozFakturu(db(), parametry().fakturace, f, polozky, RezimAutomat ? davky : QList<TRec_PojDavky>{});
+  const qint64 zadaneCislo = f.cisFak;
+  const TUlozeniFaktury u = UlozFakturu(db(), parametry().fakturace, f, polozky,
+                                        RezimAutomat ? davky : QList<TRec_PojDavky>{}, m_navrzeneCislo);
   if (!u.ulozeno) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, u.titulek, u.zprava});
     if (u.chybaCisla)
@@ -773,6 +777,9 @@ bool THX_F_FAK03::UlozeniFaktury(bool tisk) {
   }
   Akt_Rec_Faktury = f;
   E_CisFak->setText(QString::number(f.cisFak));
+  if (f.cisFak != zadaneCislo)
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Uložení faktury"),
+                                ZpravaJinehoCislaFaktury(zadaneCislo, f.cisFak)});
   // The invoice is stored from here on: a failed file or printout is said so, never as an unsaved invoice.
   bool exportovano = true;
   if (RezimAutomat && m_nastaveni.AutomatickyExportovatFaktury) {

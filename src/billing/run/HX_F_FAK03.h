@@ -119,6 +119,7 @@ private:
 
   bool m_plneniPoli = false;
   bool m_davkyNacteny = false;
+  qint64 m_navrzeneCislo = 0; ///< the series' proposal the window opened with
   bool m_vysledek = false;
   QString m_otisk; ///< of the window as opened, or as saved
   THX_F_FAK03_UkonceniCallBack m_callback;

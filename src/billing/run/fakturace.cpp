@@ -167,31 +167,44 @@ QString KontrolaCislaFaktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak) 
 }
 
 TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, TRec_Faktury &f,
-                            const QList<TRec_FakturyPolozky> &polozky, const QList<TRec_PojDavky> &davky) {
-  const QString chybaCisla = KontrolaCislaFaktury(db, f.rok, f.cisFak);
-  if (!chybaCisla.isEmpty())
-    return {false, true, QStringLiteral("Chyba zadaných údajů"), chybaCisla};
+                            const QList<TRec_FakturyPolozky> &polozky, const QList<TRec_PojDavky> &davky,
+                            qint64 navrzeneCislo) {
+  if (f.cisFak == 0)
+    return {false, true, QStringLiteral("Chyba zadaných údajů"), QStringLiteral("Číslo faktury musí být vyplněné!")};
   f.prijemceNaz1 = f.platceNaz1;
   f.prijemceNaz2 = f.platceNaz2;
   f.prijemceUlice = f.platceUlice;
   f.prijemcePSC = f.platcePSC;
   f.prijemceObec = f.platceObec;
-  qint64 cislo = f.cisFak;
-  // The unique index on (rok, cisFak) is the final word: a number taken between the check and the insert
-  // moves to the next free one of the series, as does one the check finds taken.
+  const auto vycerpano = [] {
+    return TUlozeniFaktury{false, false, QStringLiteral("Přidělení čísla faktury"),
+                           QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení "
+                                          "nastavené číselné řady faktur!")};
+  };
+  // The unique index on (rok, cisFak) is the final word; a save that did not take the series lock (a program
+  // of an older version) may still take a number in the very moment, and the save then draws again.
   for (int pokus = 0; pokus < 100; ++pokus) {
-    if (pokus > 0 || !KontrolaCislaFaktury(db, f.rok, cislo).isEmpty()) {
-      cislo = ZjistiDalsiCisloFaktury(db, p, f.rok, f.platceKodPoj);
-      if (cislo == 0)
-        return {false, false, QStringLiteral("Přidělení čísla faktury"),
-                QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené "
-                               "číselné řady faktur!")};
-    }
     TRec_Faktury u = f;
     u.id = QUuid::createUuid();
-    u.cisFak = cislo;
     try {
       hx::data::Transakce t(db);
+      // The number is checked and drawn under the series lock, held to the commit: saves of other
+      // workstations wait for it, so the proposal taken a moment ago moves on to the next free number, never
+      // to a refusal, and two saves never draw one number.
+      QString drzitele;
+      if (!hx::data::zamkniRaduTabulky(db, QStringLiteral("Faktury"), drzitele))
+        return {false, false, QStringLiteral("Uložení faktury"),
+                QStringLiteral("Při pokusu o uložení faktury došlo k chybě!\nFaktury právě zapisuje jiné spojení%1, "
+                               "číslo faktury nelze přidělit.\n\nFaktura nebyla uložena!")
+                    .arg(drzitele)};
+      if (pokus > 0 || !KontrolaCislaFaktury(db, u.rok, u.cisFak).isEmpty()) {
+        // A number the user typed himself is his to correct; only the series' own proposal is drawn anew.
+        if (pokus == 0 && u.cisFak != navrzeneCislo)
+          return {false, true, QStringLiteral("Chyba zadaných údajů"), QStringLiteral("Duplicitní číslo faktury!")};
+        u.cisFak = ZjistiDalsiCisloFaktury(db, p, u.rok, u.platceKodPoj);
+        if (u.cisFak == 0)
+          return vycerpano();
+      }
       hx::data::spust(
           db,
           QStringLiteral(
@@ -243,9 +256,13 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
                   QStringLiteral("\n\nFaktura nebyla uložena!")};
     }
   }
-  return {false, false, QStringLiteral("Přidělení čísla faktury"),
-          QStringLiteral("Není možné přidělit číslo faktury.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
-                         "faktur!")};
+  return vycerpano();
+}
+
+QString ZpravaJinehoCislaFaktury(qint64 navrzene, qint64 ulozene) {
+  return QStringLiteral("Číslo faktury %1 mezitím použila jiná pracovní stanice.\n\nFaktura byla uložena pod číslem %2.")
+      .arg(navrzene)
+      .arg(ulozene);
 }
 
 QString ZpravaPoUlozeniFaktury(const TRec_Faktury &f, const QString &co) {

@@ -58,11 +58,16 @@ struct TUlozeniFaktury {
   QString titulek;
   QString zprava;
 };
-/// Saves a new invoice with its lines and links the batches to it, all in one transaction. A number another
-/// workstation took since the check moves to the next of the series. A batch invoiced meanwhile by another
-/// invoice fails the save. On success `f` holds the stored invoice with its `id` and number.
+/// Saves a new invoice with its lines and links the batches to it, all in one transaction, its number checked
+/// under the series lock. When `f.cisFak` is the series' proposal `navrzeneCislo` and another
+/// workstation took it since, the next free number of the series is drawn; a number the user typed that is
+/// taken is refused. A batch invoiced meanwhile by another invoice fails the save. On success `f` holds the
+/// stored invoice with its `id` and number.
 TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, TRec_Faktury &f,
-                            const QList<TRec_FakturyPolozky> &polozky, const QList<TRec_PojDavky> &davky);
+                            const QList<TRec_FakturyPolozky> &polozky, const QList<TRec_PojDavky> &davky,
+                            qint64 navrzeneCislo = 0);
+/// The message of an invoice stored under another number of the series than the window showed.
+QString ZpravaJinehoCislaFaktury(qint64 navrzene, qint64 ulozene);
 /// The message of an invoice that was stored but whose file or printout failed afterwards.
 QString ZpravaPoUlozeniFaktury(const TRec_Faktury &f, const QString &co);
 

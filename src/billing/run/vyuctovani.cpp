@@ -114,10 +114,11 @@ QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   const QString druh = SestavPodminkuSeznamu(n.druhyPojisteni,
                                              QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')"));
   c << (druh.isEmpty() ? QStringLiteral("false") : druh);
-  if (!n.pojistovny.trimmed().isEmpty())
-    c << SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj"));
-  if (!n.lekari.trimmed().isEmpty())
-    c << SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp"));
+  // A range of commas alone holds no code and selects by nothing, as an empty one does.
+  if (const QString p = SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")); !p.isEmpty())
+    c << p;
+  if (const QString p = SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp")); !p.isEmpty())
+    c << p;
   c << QStringLiteral("dok.rok = %1 and dok.mesic between %2 and %3")
            .arg(int(n.rok))
            .arg(int(n.mesicOd))
@@ -430,30 +431,13 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
   // Two runs at once draw their numbers one after the other: the lock lasts until the batch is committed.
   // It is a lock of the batch table, which only a role that may write batches can take (an advisory
   // lock any login could take and keep); a wait that runs out names who holds the table.
-  try {
-    // A connection without a lock time-out of its own waits a minute, not for ever.
-    hx::data::spust(m_db, QStringLiteral("select set_config('lock_timeout', '60s', true) where current_setting('lock_timeout') = '0'"));
-    hx::data::spust(m_db, QStringLiteral("lock table PojDavky in share row exclusive mode"));
-  } catch (const EHX_Databaze &e) {
-    if (!e.jeZamceno())
-      throw;
+  QString drzitele;
+  if (!hx::data::zamkniRaduTabulky(m_db, QStringLiteral("PojDavky"), drzitele)) {
     m_transakce.reset();
-    QStringList drzitele;
-    try {
-      QSqlQuery q = hx::data::spust(
-          m_db, QStringLiteral("select distinct a.usename || coalesce(' (' || nullif(a.application_name, '') || ')', '') "
-                               "from pg_locks l join pg_stat_activity a on a.pid = l.pid "
-                               "where l.locktype = 'relation' and l.granted and l.relation = 'pojdavky'::regclass "
-                               "and l.pid <> pg_backend_pid() and l.mode in ('RowExclusiveLock', 'ShareUpdateExclusiveLock', "
-                               "'ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') order by 1"));
-      while (q.next())
-        drzitele << q.value(0).toString();
-    } catch (const EHX_Databaze &) {
-    }
     throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: dávky právě zapisuje jiné spojení%1, dávku nelze očíslovat. "
                                       "Spusťte vyúčtování znovu, až zápis skončí.")
-                           .arg(drzitele.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(drzitele.join(QStringLiteral(", ")))),
-                       e.sqlState());
+                           .arg(drzitele),
+                       QStringLiteral("55P03"));
   }
   b.davka = ZjistiCisloDavky(b.rok);
   // The batch's documents are stamped in one statement; a document another run billed meanwhile (or one

@@ -102,6 +102,17 @@ QString FormatujSQLRetezec(const QString &text) {
   return vApostrofech(t);
 }
 
+QString TextProLike(const QString &text) {
+  QString t;
+  t.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+      t += QLatin1Char('\\');
+    t += c;
+  }
+  return t;
+}
+
 QString FormatujSQLDatum(TDateTime d) { return vApostrofech(datum(d)); }
 
 QString FormatujSQLDatumCas(TDateTime d) { return vApostrofech(datum(d) + QLatin1Char(' ') + cas(d, false)); }

@@ -32,6 +32,8 @@ void ZjistiFormatDataServeru();
 /// 'text' with every apostrophe doubled; NUL characters, which PostgreSQL texts cannot hold, are dropped.
 /// Throws what `KontrolaLiteralu` throws when the session does not read the literal as written.
 QString FormatujSQLRetezec(const QString &text);
+/// Typed text for a LIKE pattern, bound as a value: its own `%`, `_` and backslash match themselves.
+QString TextProLike(const QString &text);
 /// The check that the session reads text literals as written (standard_conforming_strings on); it throws
 /// to refuse the literal. The data module installs it; without one, literals are built.
 std::function<void()> &KontrolaLiteralu();

@@ -528,6 +528,35 @@ bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &
   return true;
 }
 
+bool zamkniRaduTabulky(const QSqlDatabase &db, const QString &tabulka, QString &drzitele) {
+  drzitele.clear();
+  spust(db, QStringLiteral("select set_config('lock_timeout', '60s', true) where current_setting('lock_timeout') = '0'"));
+  // Within a savepoint, so that a wait that ran out leaves the caller's transaction usable for the names.
+  spust(db, QStringLiteral("savepoint hx_zamek_rady"));
+  try {
+    spust(db, QStringLiteral("lock table %1 in share row exclusive mode").arg(tabulka));
+  } catch (const EHX_Databaze &e) {
+    spust(db, QStringLiteral("rollback to savepoint hx_zamek_rady"));
+    if (!e.jeZamceno())
+      throw;
+    QStringList jmena;
+    QSqlQuery q = spust(
+        db, QStringLiteral("select distinct a.usename || coalesce(' (' || nullif(a.application_name, '') || ')', '') "
+                           "from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                           "where l.locktype = 'relation' and l.granted and l.relation = ?::regclass "
+                           "and l.pid <> pg_backend_pid() and l.mode in ('RowExclusiveLock', 'ShareUpdateExclusiveLock', "
+                           "'ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') order by 1"),
+        {tabulka.toLower()});
+    while (q.next())
+      jmena << q.value(0).toString();
+    if (!jmena.isEmpty())
+      drzitele = QStringLiteral(" (%1)").arg(jmena.join(QStringLiteral(", ")));
+    return false;
+  }
+  spust(db, QStringLiteral("release savepoint hx_zamek_rady"));
+  return true;
+}
+
 Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {
   if (!m_db.transaction())
     throw EHX_Databaze::zChyby(m_db.lastError());

@@ -310,6 +310,14 @@ bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &
 bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
                  QSqlRecord &radek);
 
+/// Takes the lock under which the numbers of one series (a table's) are drawn one after the other, held to
+/// the end of the transaction open on `db`: the table in share row exclusive mode, which only a role that may
+/// write the table can take (an advisory key any login could take and keep). A connection without a lock
+/// time-out of its own waits a minute. False when the wait ran out, with the transaction still usable and
+/// `drzitele` naming who holds the table (" (novak (hx), sestra)", or empty); other errors are thrown. The
+/// table name comes from the program.
+bool zamkniRaduTabulky(const QSqlDatabase &db, const QString &tabulka, QString &drzitele);
+
 /// A transaction on one connection that rolls back when it goes out of scope uncommitted.
 class Transakce {
 public:

@@ -525,14 +525,17 @@ pg_conn *pgSpojeni(const QSqlDatabase &db) {
 namespace {
 
 // Prepares a statement and executes it in one round trip: both messages go out in one pipeline. The result
-// is the preparation's error, or the execution's result.
+// is the preparation's error, or the execution's result; `pripraveno` tells whether the server now holds the
+// statement, whatever its execution did.
 PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &text, int n, const Oid *typy,
-                         const char *const *hodnoty) {
+                         const char *const *hodnoty, bool &pripraveno) {
+  pripraveno = false;
   if (!PQenterPipelineMode(c)) {
     PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
     if (jeChyba(r))
       return r;
     PQclear(r);
+    pripraveno = true;
     return PQexecPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0);
   }
   PGresult *priprava = nullptr;
@@ -559,7 +562,18 @@ PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &t
     return priprava;
   }
   PQclear(priprava);
+  pripraveno = true;
   return vysledek;
+}
+
+// A statement the server prepared but whose first execution failed (a lock wait past `lock_timeout`, a
+// unique key) is not kept: it is freed at once outside a transaction, else once the transaction has ended,
+// as an aborted transaction refuses even the freeing.
+void uvolniNeuspesny(PGconn *c, PrikazySpojeni &ps, const QByteArray &nazev) {
+  if (PQtransactionStatus(c) == PQTRANS_IDLE)
+    PQclear(PQexec(c, ("DEALLOCATE " + nazev).constData()));
+  else
+    ps.kUvolneni << nazev;
 }
 
 // Runs a statement on the libpq connection and returns its whole result, or null when the driver has to run
@@ -621,7 +635,11 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
       if (ps.prikazy.size() >= kNejvicePrikazu)
         uvolniNejstarsi(ps);
       const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
-      r = overeny(c, pripravAProved(c, nazev, text, n, typy, p.hodnoty.data()), sql);
+      bool pripraveno = false;
+      r = pripravAProved(c, nazev, text, n, typy, p.hodnoty.data(), pripraveno);
+      if (jeChyba(r) && pripraveno)
+        uvolniNeuspesny(c, ps, nazev);
+      r = overeny(c, r, sql);
       it = ps.prikazy.insert(klic, Pripraveny{nazev, n, nullptr, 0});
       it->pouzit = ++ps.hodiny;
     } else {

@@ -592,6 +592,12 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   });
   for (QObject *o : {static_cast<QObject *>(E_ICP), static_cast<QObject *>(E_Stred), static_cast<QObject *>(CB_ErpPruvodka)})
     o->installEventFilter(udalosti);
+  // The list never takes the whole page: the prescription keeps at least 20 pixels of it.
+  Splitter_Recepty->installEventFilter(new TUdalostiPoli(this, [this](QObject *, QEvent *e) {
+    if (e->type() == QEvent::Resize)
+      P_Prehled->setMaximumWidth(std::max(P_Prehled->minimumWidth(), Splitter_Recepty->width() - 20));
+    return false;
+  }));
 
   connect(G_Recepty->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!datoveZmeny && PacientOtevren() && AktRezim == RezimProhlizeniReceptu)
@@ -654,8 +660,12 @@ void THX_F_DESK13::ZobrazRecepty(const TRec_Recepty &rec) {
     }
   }
   m_model->nastav(radky);
-  if (!m_rozlozeniGridu)
+  // Without a stored layout the columns take the width of what they show, once: the first list with rows sets them,
+  // and later lists keep them (the user may widen a column).
+  if (!m_rozlozeniGridu && !radky.isEmpty()) {
     G_Recepty->resizeColumnsToContents();
+    m_rozlozeniGridu = true;
+  }
   int radek = radky.isEmpty() ? -1 : 0;
   if (rec.id.isNull())
     radek = int(radky.size()) - 1;

@@ -18,6 +18,16 @@ QString textStavu(erp::stav_elektronickeho_receptu s) {
   return TextStavuPredpisu_eRp(static_cast<stav_elektronickeho_receptu>(static_cast<int>(s)));
 }
 
+/// The request's message header; the client learns the prescription, the message and its time for its log.
+template <class Dotaz> void zprava(TeRp_Lekar &klient, Dotaz &dotaz, const QUuid &recId) {
+  QUuid idZpravy;
+  TDateTime casZpravy;
+  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
+  klient.Akt_recId = recId;
+  klient.Akt_idPodani = idZpravy;
+  klient.Akt_datumCasPodani = casZpravy;
+}
+
 } // namespace
 
 bool THX_F_DESK13::UrlERecept(QString &url) {
@@ -100,12 +110,7 @@ bool THX_F_DESK13::ZalozeniEReceptu(QString &kanal, QString &adresa) {
   }
   doklad.Stav = TeRp_Lekar::Dopln_Stav_Predepsany();
   dotaz.Doklad = doklad;
-  QUuid idZpravy;
-  TDateTime casZpravy;
-  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
-  eRp_Lekar->Akt_recId = rec.id;
-  eRp_Lekar->Akt_idPodani = idZpravy;
-  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  zprava(*eRp_Lekar, dotaz, rec.id);
   const erp::ulozeni_pacient_type &p = *dotaz.Doklad->Pacient;
   if (rec.eRpPruvodka == QLatin1String("SMS") && p.Telefon && !p.Telefon->isEmpty()) {
     kanal = QStringLiteral("SMS");
@@ -144,12 +149,7 @@ bool THX_F_DESK13::NacteniEReceptu(const TRec_Recepty &rec, erp::NacteniPredpisu
   doklad.Pristupujici = TeRp_Lekar::Dopln_Pristupujici();
   doklad.Identifikator = TeRp::Dopln_IdentifikatorPredpisu(rec.erpIdDokladu);
   dotaz.Doklad = doklad;
-  QUuid idZpravy;
-  TDateTime casZpravy;
-  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
-  eRp_Lekar->Akt_recId = rec.id;
-  eRp_Lekar->Akt_idPodani = idZpravy;
-  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  zprava(*eRp_Lekar, dotaz, rec.id);
   return eRp_Lekar->NacteniPredpisu(url, dotaz, odpoved);
 }
 
@@ -194,12 +194,7 @@ bool THX_F_DESK13::ZrusEReceptVUlozisti(const TRec_Recepty &rec, TDateTime casZr
   doklad.DatumZruseni = TeRp::Dopln_Datum(casZruseni.datePart());
   doklad.DuvodZruseni = QStringLiteral("chyba");
   dotaz.Doklad = doklad;
-  QUuid idZpravy;
-  TDateTime casZpravy;
-  dotaz.Zprava = TeRp_Lekar::Dopln_Zprava_Dotaz(idZpravy, casZpravy);
-  eRp_Lekar->Akt_recId = rec.id;
-  eRp_Lekar->Akt_idPodani = idZpravy;
-  eRp_Lekar->Akt_datumCasPodani = casZpravy;
+  zprava(*eRp_Lekar, dotaz, rec.id);
   erp::ZruseniPredpisuOdpoved odpoved;
   return eRp_Lekar->ZruseniPredpisu(url, dotaz, odpoved);
 }

@@ -36,7 +36,9 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
   if (vyber.text.isEmpty())
     return {};
   QStringList casti;
-  const QString obsahuje = QLatin1Char('%') + vyber.text + QLatin1Char('%');
+  // The typed text is matched as typed: a `%` or `_` in it is no wildcard that would list every patient.
+  const QString text = TextProLike(vyber.text);
+  const QString obsahuje = QLatin1Char('%') + text + QLatin1Char('%');
   if (vyber.typFiltr == TypFiltrPriJm) {
     // The stored search text holds both orders of the names in lower case (see the table's definition).
     casti << QStringLiteral("Kar.hledani like ?");
@@ -47,7 +49,7 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
     }
   } else {
     casti << QStringLiteral("Kar.rodCis like ?");
-    hodnoty << vyber.text + QLatin1Char('%');
+    hodnoty << text + QLatin1Char('%');
     // Searching the numbers would tell a user without the address right whose number it is.
     if (vyber.hledatDleTelefonu && vyber.adresy) {
       casti << QStringLiteral("Kar.tTelefon like ?") << QStringLiteral("Kar.tMobTelefon like ?");
@@ -159,10 +161,8 @@ bool NactiPacientaRC(const QSqlDatabase &db, const QString &rodCis, TRec_Kartote
 
 QStringList ZadateleDleNazvu(const QSqlDatabase &db, const QString &zacatek) {
   // The typed text is a prefix: its own wildcards are taken literally.
-  QString vzor = zacatek;
-  vzor.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
   QSqlQuery q = hx::data::spust(db, QStringLiteral("select distinct kod_icl from CisZadatele where naz ilike ? order by kod_icl limit 2"),
-                                {vzor + QLatin1Char('%')});
+                                {TextProLike(zacatek) + QLatin1Char('%')});
   QStringList kody;
   while (q.next())
     kody << q.value(0).toString();

@@ -185,7 +185,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   // The doctor: refused under a facility the codebook does not have yet, with what to do about it; then the
   // facility's own row; then the doctor, refused while the insurers' specialties are not loaded.
   const auto lekar = [&](const QString &icl, const QString &icz, const QString &naz, bool dalsiPokus) {
-    naDetail<THX_F_LEK03>([=](THX_F_LEK03 *d) {
+    naDetail<THX_F_LEK03>([this, icl, icz, naz, dalsiPokus](THX_F_LEK03 *d) {
       d->E_Kod->setText(icl);
       d->E_ICZ->setText(icz);
       d->E_PlatnostOd->setDatum(TDateTime::fromDate(2020, 1, 1));
@@ -339,6 +339,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   akce(editor, "Act_Pojistovna_UlozeniRadkuV")->trigger();
   akce(editor, "Act_Pojistovna_UlozeniDok")->trigger();
   ASSERT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu) << nove(kChyba).join('|').toStdString();
+  EXPECT_FALSE(prvek<QPushButton>(editor, "B_UlozZahlavi01")->isEnabled()) << "the header is saved with the document";
   const TRec_PojDoklady doklad = editor->Doklad().hlavicka;
   EXPECT_EQ(hodnota("select count(*) from PojVykony where rok = ? and dokl = ? and kod = '01021'", {doklad.rok, doklad.dokl})
                 .toInt(),
@@ -383,8 +384,9 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_EQ(soubor.readAll().toStdString(), ocekavany.toStdString());
   EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.datoveRozhrani, DatoveRozhrani_DR62_012025);
   for (const Zprava &z : zpravy)
-    if (z.titulek != QString::fromUtf8(kChyba))
+    if (z.titulek != QString::fromUtf8(kChyba)) {
       EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
+    }
 }
 
 } // namespace

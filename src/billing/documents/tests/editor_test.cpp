@@ -391,6 +391,8 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Pojištění pacienta")});
   EXPECT_FALSE(editor->NovyDoklad_InProgress());
   EXPECT_EQ(editor->AktRezim(), hx::doklady::RezimProhlizeniDokladu);
+  EXPECT_FALSE(editor->findChild<QPushButton *>(QStringLiteral("B_UlozZahlavi01"))->isEnabled())
+      << "no header to save, no button that would do nothing";
 
   sql(QStringLiteral("update KartotekaPojisteni set datu = null"));
   dm->Rec_CisRada_Doklady = {10, 9};
@@ -403,6 +405,7 @@ TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
   dm->Rec_CisRada_Doklady = {1000, 9999999};
   editor->NovyDoklad(QStringLiteral("01"));
   ASSERT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_TRUE(editor->findChild<QPushButton *>(QStringLiteral("B_UlozZahlavi01"))->isEnabled());
   EXPECT_EQ(editor->Doklad().hlavicka.dokl, 1000);
   EXPECT_EQ(editor->Doklad().hlavicka.kodpoj, "111");
   EXPECT_EQ(editor->Doklad().hlavicka.druhPojisteni, "1");

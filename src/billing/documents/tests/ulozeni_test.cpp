@@ -5,7 +5,6 @@
 #include "testing/pgtest.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -239,40 +238,26 @@ TEST_F(UlozeniSuite, NezdareneSmazaniPodZamkemNechaZamekProDalsiPokus) {
 TEST_F(UlozeniSuite, OsmStanicDostaneRuznaCisla) {
   constexpr int kStanic = 8, kDokladu = 5;
   std::atomic<int> chyb{0};
-  QList<QThread *> vlakna;
-  for (int s = 0; s < kStanic; ++s)
-    vlakna << QThread::create([this, s, &chyb] {
-      const QString nazev = QStringLiteral("stanice%1").arg(s);
-      {
-        QSqlDatabase spojeni = database().open(nazev);
-        TTabulkyEditoru vlastni(nullptr);
-        for (int i = 0; i < kDokladu; ++i) {
-          TDokladEditoru d;
-          d.hlavicka.typdok = QStringLiteral("01");
-          d.hlavicka.rok = 2026;
-          d.hlavicka.dokl = 1000; // every workstation starts from the number it saw free
-          vlastni.priradTypu(d, d.hlavicka.typdok);
-          d.vykony->vyprazdni();
-          QSqlRecord r = d.vykony->prazdnyRadek();
-          r.setValue("id", QUuid::createUuid());
-          r.setValue("datVyk", QDateTime(QDate(2026, 5, 1), QTime()));
-          r.setValue("kod", QStringLiteral("01021"));
-          d.vykony->pridej(r);
-          if (!UlozDoklad(spojeni, d, {true}, rada).ok())
-            ++chyb;
-        }
-        for (TPametovaTabulka *t : vlastni.vsechny())
-          delete t;
-        spojeni.close();
-      }
-      QSqlDatabase::removeDatabase(nazev);
-    });
-  for (QThread *v : vlakna)
-    v->start();
-  for (QThread *v : vlakna) {
-    v->wait();
-    delete v;
-  }
+  hx::testing::naStanicich(database(), kStanic, [this, &chyb](QSqlDatabase &spojeni, int) {
+    TTabulkyEditoru vlastni(nullptr);
+    for (int i = 0; i < kDokladu; ++i) {
+      TDokladEditoru d;
+      d.hlavicka.typdok = QStringLiteral("01");
+      d.hlavicka.rok = 2026;
+      d.hlavicka.dokl = 1000; // every workstation starts from the number it saw free
+      vlastni.priradTypu(d, d.hlavicka.typdok);
+      d.vykony->vyprazdni();
+      QSqlRecord r = d.vykony->prazdnyRadek();
+      r.setValue("id", QUuid::createUuid());
+      r.setValue("datVyk", QDateTime(QDate(2026, 5, 1), QTime()));
+      r.setValue("kod", QStringLiteral("01021"));
+      d.vykony->pridej(r);
+      if (!UlozDoklad(spojeni, d, {true}, rada).ok())
+        ++chyb;
+    }
+    for (TPametovaTabulka *t : vlastni.vsechny())
+      delete t;
+  });
   EXPECT_EQ(chyb.load(), 0);
   EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), kStanic * kDokladu);
   EXPECT_EQ(hodnota("select count(distinct dokl) from PojDoklady").toInt(), kStanic * kDokladu);

@@ -7,6 +7,8 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <atomic>
+
 using namespace hx::billing;
 
 namespace {
@@ -190,6 +192,76 @@ TEST_F(FakturaceDb, SavingStoresLinesLinksTheBatchesAndMovesPastANumberTakenMean
 
   f.cisFak = 0;
   EXPECT_EQ(UlozFakturu(db(), p, f, {}, {}).zprava, "Číslo faktury musí být vyplněné!");
+}
+
+// Eight workstations open invoices at once and save them: each saves under the number the series proposed
+// when its window opened; a proposal another station took meanwhile moves on, none is refused.
+TEST_F(FakturaceDb, EightStationsSavingAtOnceAllStoreUnderDistinctNumbersWithoutGaps) {
+  constexpr int kStanic = 8, kFaktur = 40;
+  const TRec_Parametry_Fakturace p = rada(true, true, 4);
+  std::atomic<int> chyb{0};
+  hx::testing::naStanicich(database(), kStanic, [p, &chyb](QSqlDatabase &spojeni, int) {
+    for (int i = 0; i < kFaktur; ++i) {
+      TRec_Faktury f;
+      f.typFak = 2;
+      f.rok = 2024;
+      f.mesic = 3;
+      f.platceKodPoj = QStringLiteral("111");
+      f.cisFak = ZjistiDalsiCisloFaktury(spojeni, p, f.rok, f.platceKodPoj);
+      const qint64 navrh = f.cisFak;
+      TRec_FakturyPolozky l;
+      l.rok = 2024;
+      l.mesic = 3;
+      l.kcBDph = kc("100");
+      if (!UlozFakturu(spojeni, p, f, {l}, {}, navrh).ulozeno)
+        ++chyb;
+    }
+  });
+  EXPECT_EQ(chyb.load(), 0);
+  const qint64 n = kStanic * kFaktur;
+  EXPECT_EQ(cislo("select count(*) from Faktury"), n);
+  EXPECT_EQ(cislo("select count(distinct cisFak) from Faktury"), n);
+  EXPECT_EQ(cislo("select min(cisFak) from Faktury"), 20241110001);
+  EXPECT_EQ(cislo("select max(cisFak) from Faktury"), 20241110000 + n) << "no gaps";
+  EXPECT_EQ(cislo("select count(*) from FakturyPolozky"), n) << "each invoice with its line, none twice";
+  // A number the user typed over the proposal is his: a taken one is refused, not moved on.
+  TRec_Faktury g;
+  g.rok = 2024;
+  g.platceKodPoj = QStringLiteral("111");
+  g.cisFak = 20241110007;
+  const TUlozeniFaktury u = UlozFakturu(db(), p, g, {}, {}, 20241110000 + n + 1);
+  EXPECT_FALSE(u.ulozeno);
+  EXPECT_EQ(u.zprava, "Duplicitní číslo faktury!");
+  EXPECT_EQ(cislo("select count(*) from Faktury"), n);
+  EXPECT_EQ(ZpravaJinehoCislaFaktury(20241110001, 20241110002),
+            "Číslo faktury 20241110001 mezitím použila jiná pracovní stanice.\n\nFaktura byla uložena pod číslem "
+            "20241110002.");
+}
+
+// A save waits for the table another connection writes in; a wait that runs out says who holds it and
+// stores nothing.
+TEST_F(FakturaceDb, ASaveWhoseSeriesIsHeldTooLongNamesTheHolderAndStoresNothing) {
+  QSqlDatabase jine = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_drzitel_faktur"));
+  jine.setHostName(database().host());
+  jine.setDatabaseName(database().name());
+  jine.setConnectOptions(QStringLiteral("application_name=drzitel"));
+  ASSERT_TRUE(jine.open());
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("lock table Faktury in row exclusive mode"));
+  sql("set lock_timeout = '100ms'");
+  TRec_Faktury f;
+  f.rok = 2024;
+  f.cisFak = 20241110001;
+  const TUlozeniFaktury u = UlozFakturu(db(), rada(true, true, 4), f, {}, {}, f.cisFak);
+  sql("reset lock_timeout");
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  EXPECT_FALSE(u.ulozeno);
+  EXPECT_TRUE(u.zprava.contains(QStringLiteral("Faktury právě zapisuje jiné spojení"))) << u.zprava.toStdString();
+  EXPECT_TRUE(u.zprava.contains(QStringLiteral("(drzitel)"))) << u.zprava.toStdString();
+  EXPECT_EQ(cislo("select count(*) from Faktury"), 0);
+  jine.close();
+  jine = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hx_drzitel_faktur"));
 }
 
 TEST_F(FakturaceDb, CancellingAnInvoiceFreesItsBatchesOnlyWithoutASentSubmission) {

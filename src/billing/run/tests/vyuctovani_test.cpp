@@ -300,4 +300,15 @@ TEST_F(Vyuctovani, ABatchTableHeldElsewhereEndsTheWaitNamingTheHolderAndNoAdviso
   QSqlDatabase::removeDatabase(QStringLiteral("hx_drzitel_davek"));
 }
 
+// The insurers and doctors of a run typed as commas alone select by nothing, as empty fields do.
+TEST_F(Vyuctovani, RangesOfCommasAloneSelectByNothing) {
+  doklad(1, "01", 1);
+  THX_F_VYUC01_Nastaveni n = nastaveni();
+  for (const char *rozsah : {",", ",,,"}) {
+    SCOPED_TRACE(rozsah);
+    n.pojistovny = n.lekari = QString::fromLatin1(rozsah);
+    EXPECT_EQ(NactiDoklady(db(), n).size(), 1);
+  }
+}
+
 } // namespace

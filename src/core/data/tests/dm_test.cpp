@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/chyby_serveru.h"
+#include "core/data/prikazy.h"
 
 #include "codebook_fixture.h"
 #include "testing/pgtest.h"
@@ -13,6 +14,8 @@
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -146,6 +149,45 @@ TEST_F(DataModule, AnUpdateOfALockedRowEndsWithinTheWindowsWait) {
   QSqlQuery hlavni = hx::data::spust(dm.ADO_Spojeni(), "show lock_timeout");
   ASSERT_TRUE(hlavni.next());
   EXPECT_EQ(hlavni.value(0).toString(), "0");
+}
+
+// A busy row refuses the same save again and again, inside the save's transaction and outside one: each
+// failed statement is freed on the server, none piles up.
+TEST_F(DataModule, StatementsThatRanIntoTheLockWaitLeaveNothingPrepared) {
+  dm.CasZamkuMs = 20;
+  THX_Spojeni prvni("prvni"), okno("okno");
+  dm.NastavSpojeniForm(prvni);
+  dm.NastavSpojeniForm(okno);
+  hx::data::Transakce drzi(prvni.db());
+  hx::data::spust(prvni.db(), "update DmProbe set naz = 'drží' where id = ?", {1});
+  const auto pripravene = [&] {
+    QSqlQuery q = hx::data::spust(okno.db(), "select count(*) from pg_prepared_statements");
+    q.next();
+    return q.value(0).toInt();
+  };
+  const int predtim = pripravene();
+  for (int i = 0; i < 10; ++i) {
+    const bool vTransakci = i % 2 == 0;
+    std::optional<hx::data::Transakce> t;
+    if (vTransakci)
+      t.emplace(okno.db());
+    try {
+      hx::data::spust(okno.db(), QStringLiteral("update DmProbe set naz = ? where id = ?"),
+                      {QStringLiteral("pokus %1").arg(i), 1});
+      ADD_FAILURE() << "the row is held by the other session";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.jeZamceno()) << e.sqlState().toStdString();
+    }
+  }
+  EXPECT_EQ(pripravene(), predtim);
+  EXPECT_EQ(hx::data::pocetPripravenychPrikazu(okno.db()), predtim);
+  drzi.commit();
+  // Once the row is free, the same statement stores.
+  hx::data::spust(okno.db(), QStringLiteral("update DmProbe set naz = ? where id = ?"), {QStringLiteral("uloženo"), 1});
+  QSqlQuery q = hx::data::spust(okno.db(), "select naz from DmProbe where id = 1");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "uloženo");
+  EXPECT_EQ(pripravene(), predtim + 1);
 }
 
 int proces(const QSqlDatabase &db) {

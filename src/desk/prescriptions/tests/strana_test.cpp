@@ -141,6 +141,9 @@ TEST_F(StranaReceptuSuite, BezPacientaAPrazdnySeznam) {
   EXPECT_EQ(prvek<TVkDateEdit>("E_DatRecept")->Datum(), TDateTime::today());
   EXPECT_EQ(prvek<QComboBox>("CB_TypKod1")->currentIndex(), -1);
   EXPECT_TRUE(prvek<QLineEdit>("E_KodPoj")->isReadOnly());
+  // The list panel stays between 100 pixels and the page less 20.
+  EXPECT_EQ(prvek("P_Prehled")->minimumWidth(), 100);
+  EXPECT_EQ(prvek("P_Prehled")->maximumWidth(), prvek("Splitter_Recepty")->width() - 20);
 }
 
 TEST_F(StranaReceptuSuite, PiseUkladaOpravujeKopirujeARusi) {
@@ -301,6 +304,28 @@ TEST_F(StranaReceptuSuite, DrivePredepsaneHledaKodemNazvemADoslovne) {
   EXPECT_EQ(okno.E_Hledani->cursorPosition(), 7);
   EXPECT_EQ(NactiDrivePredepsane(db(), pacId, QStringLiteral("PRAK"), QStringLiteral("%"), false).size(), 0);
   EXPECT_EQ(NactiDrivePredepsane(db(), pacId, QStringLiteral("JINE"), {}, true).size(), 0);
+}
+
+TEST_F(StranaReceptuSuite, DrivePredepsaneEscZListuNicNevybere) {
+  THX_F_DESK132 okno;
+  okno.pacId = pacId;
+  okno.pracoviste = QStringLiteral("PRAK");
+  auto *casovac = new QTimer(&okno);
+  casovac->setInterval(5);
+  QObject::connect(casovac, &QTimer::timeout, [&okno, casovac] {
+    if (!okno.isVisible())
+      return;
+    casovac->stop();
+    // An empty list: Enter chooses nothing, Esc from the list closes.
+    QTest::keyClick(okno.G_Leky, Qt::Key_Return);
+    EXPECT_TRUE(okno.isVisible());
+    QTest::keyClick(okno.G_Leky, Qt::Key_Escape);
+  });
+  casovac->start();
+  TRec_ReceptyLeky lek{};
+  lek.naz = QStringLiteral("beze změny");
+  EXPECT_FALSE(okno.ZobrazLeky(lek));
+  EXPECT_EQ(lek.naz, QStringLiteral("beze změny"));
 }
 
 TEST_F(StranaReceptuSuite, SnimkyObrazovky) {

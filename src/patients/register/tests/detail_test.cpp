@@ -299,6 +299,24 @@ TEST_F(Detail, TheOnlineAndPrescriptionChecksAskAndTheirNoStopsTheSave) {
   EXPECT_EQ(otisk(id), pred);
 }
 
+// The desk's "no card here" question leads to a correction: the box ticked there gives the patient his card at
+// the workplace with the default care.
+TEST_F(Detail, APatientWithoutACardTickedInCareGetsHisCardWithTheDefaultCare) {
+  sql("delete from KartotekaEvidence where pacId = ?", {id});
+  TRec_Kartoteka rec;
+  rec.id = id;
+  const bool ulozeno = otevri(OperaceOprava, rec, [&](THX_F_REG03 *o) {
+    auto *vPeci = pole<QCheckBox>(o, "CB_PacientVPeci");
+    EXPECT_FALSE(vPeci->isChecked());
+    EXPECT_FALSE(pole<QWidget>(o, "RG_Pece")->isEnabled());
+    vPeci->click();
+    EXPECT_TRUE(pole<QWidget>(o, "RG_Pece")->isEnabled());
+    klikni(o, "B_Uloz");
+  });
+  ASSERT_TRUE(ulozeno) << texty().join(" | ").toStdString();
+  EXPECT_EQ(hodnota("select pece from KartotekaEvidence where pacId = ? and pracoviste = 'PRAK'", {id}).toString(), "A");
+}
+
 TEST_F(Detail, ACorrectionSavesWhatChangedAndKeepsACardWithoutCareCode) {
   sql("update KartotekaEvidence set pece = null where pacId = ?", {id});
   TRec_Kartoteka rec;

@@ -60,7 +60,10 @@ TEST_F(Kartoteka, TheSearchFindsNamesAnywhereInEitherOrderAndBirthNumbersByTheir
       {hledani(TypFiltrPriJm, "nov"), {"Dvořák", "Novák", "Nováková"}, "surname or first name, any letter case"},
       {hledani(TypFiltrPriJm, "jan no"), {"Novák"}, "first name and surname"},
       {hledani(TypFiltrPriJm, "ák j"), {"Novák"}, "surname and first name"},
-      {hledani(TypFiltrPriJm, "nov_k"), {"Novák", "Nováková"}, "the user's wildcard keeps its meaning"},
+      {hledani(TypFiltrPriJm, "nov_k"), {}, "a typed underscore is no wildcard"},
+      {hledani(TypFiltrPriJm, "%"), {}, "nor is a percent sign that would list every patient"},
+      {hledani(TypFiltrPriJm, "n\\%"), {}, "nor a backslash"},
+      {hledani(TypFiltrRC, "7_"), {}, "not in a birth number either"},
       {hledani(TypFiltrPriJm, "novot"), {}, "the doctor only when asked"},
       {lekar, {"Dvořák"}, "the doctor of this workplace's card, not another's"},
       {hledani(TypFiltrRC, "7501"), {"Novák"}, "a birth number by its beginning"},
@@ -104,6 +107,15 @@ TEST_F(Kartoteka, FilterOrderAndLimitShapeTheRows) {
   v.omezenyPocetVet = true;
   v.pocetVet = 2;
   EXPECT_EQ(prijmeni(v).size(), 2);
+  // Insurers typed as commas, blanks or dashes alone select by nothing, and never break the statement.
+  for (const char *pojistovny : {",", ",,,", " , ", "-", "-,-", ",111-,", "1-2-3"}) {
+    SCOPED_TRACE(pojistovny);
+    filtr.Platnost.clear();
+    filtr.Pojistovny = QString::fromLatin1(pojistovny);
+    v.podminkaFiltru = filtr.SestavFiltrSQL();
+    v.omezenyPocetVet = false;
+    EXPECT_NO_THROW(hx::registr::NactiKartoteku(db(), v));
+  }
   const QList<TRec_RadekKartoteky> radky = hx::registr::NactiKartoteku(db(), hledani(TypFiltrRC, "8001"));
   ASSERT_EQ(radky.size(), 1);
   EXPECT_EQ(radky.first().osLekar, "MUDr. Novotný") << "the card of the current workplace";
