@@ -110,7 +110,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     // with those patients.
     QSet<qint32> vyrizene;
     if (NactiElKomInDleIdSouboru(db, zahlavi.id_soubor, elKomIn)) {
-      if (!elKomIn.neuplny) {
+      if (!elKomIn.neuplny && kx.VynechatDuplicitniSoubory) {
         radek(0, {}, {}, QStringLiteral("Duplicitně importovaný soubor"));
         vysledek.vysledekImportu = true;
         for (const auto &r : protokol)
@@ -118,7 +118,8 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
         return vysledek;
       }
       elKomInZapsan = true;
-      vyrizene = NactiVyrizenePacienty(db, elKomIn.id);
+      if (elKomIn.neuplny)
+        vyrizene = NactiVyrizenePacienty(db, elKomIn.id);
     } else {
       elKomIn = {};
     }

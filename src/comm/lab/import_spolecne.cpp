@@ -51,7 +51,8 @@ void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const
                            bool neuplny) {
   const QString id = elKomInId.toString(QUuid::WithoutBraces);
   for (const auto &[poradi, pacId] : vyrizeni)
-    hx::data::spust(db, QStringLiteral("insert into ElKomInPacienti (elKomInId, poradi, pacId) values (?, ?, ?)"),
+    hx::data::spust(db, QStringLiteral("insert into ElKomInPacienti (elKomInId, poradi, pacId) values (?, ?, ?) "
+                                   "on conflict (elKomInId, poradi) do update set pacId = excluded.pacId"),
                     {id, poradi, pacId ? QVariant(pacId) : QVariant(QMetaType(QMetaType::Int))});
   hx::data::spust(db, QStringLiteral("update ElKomIn set neuplny = ? where id = ?"), {neuplny ? 1 : 0, id});
 }

@@ -53,6 +53,8 @@ struct TKontextImportu {
   QSqlDatabase db; ///< the update connection; every write of a file runs in one transaction on it
   bool AutomatickyImport = false;
   bool VynechatNeznamePacienty = true;
+  /// Off: a file imported before is imported again (its received-file row is kept, not doubled).
+  bool VynechatDuplicitniSoubory = true;
   bool ArchivovatZdrojoveSoubory = false;
   bool MazatZdrojoveSoubory = true;
   TPoradiUdaju poradi;

@@ -81,7 +81,8 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
   try {
     hx::data::Transakce transakce(kx.db);
     TRec_ElKomIn elKomIn;
-    if (NactiElKomInDleIdSouboru(kx.db, popis.idSoubor, elKomIn)) {
+    const bool drive = NactiElKomInDleIdSouboru(kx.db, popis.idSoubor, elKomIn);
+    if (drive && kx.VynechatDuplicitniSoubory) {
       kx.protokol({soubor, 0, {}, {}, QStringLiteral("Duplicitně importovaný soubor")});
       vysledek.vysledekImportu = true;
       return vysledek;
@@ -112,11 +113,13 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
     if (!znamy && !vysledek.preruseniImportu)
       protokol << TRadekProtokolu{soubor, 0, popis.pacient, popis.rodcis, QStringLiteral("Neznámý pacient")};
     if (znamy) {
-      elKomIn = {};
-      elKomIn.jmSoubor = soubor;
-      elKomIn.obsah = s.obsah;
-      elKomIn.idSoubor = popis.idSoubor;
-      ZapisElKomIn(kx.db, elKomIn);
+      if (!drive) {
+        elKomIn = {};
+        elKomIn.jmSoubor = soubor;
+        elKomIn.obsah = s.obsah;
+        elKomIn.idSoubor = popis.idSoubor;
+        ZapisElKomIn(kx.db, elKomIn);
+      }
       zapsano = true;
       pocty.Souboru = 1;
       pocty.Pacientu = 1;

@@ -96,6 +96,19 @@ TEST_F(DastaImport, StoresTheFileByteForByteAndASecondImportIsADuplicate) {
   EXPECT_TRUE(zustal());
   EXPECT_EQ(poznamky(), QStringList({QString::fromUtf8("Duplicitně importovaný soubor")}));
   EXPECT_EQ(pocet("select count(*) from LabVysl"), 3);
+
+  // Not skipping duplicates imports the file again: its results replace themselves, its report is added once
+  // more, the received file stays one row.
+  protokol.clear();
+  auto k = kontext();
+  k.VynechatDuplicitniSoubory = false;
+  const TVysledekImportu opet = importuj(obsah, k);
+  EXPECT_TRUE(opet.krokSouboru);
+  EXPECT_EQ(poznamky(), QStringList({"OK", "OK"}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 3);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 2);
+  EXPECT_EQ(pocet("select count(*) from KonzZpravy"), 2);
+  EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
 }
 
 TEST_F(DastaImport, PatientWithoutBirthNumberIsFoundByItsId) {
