@@ -240,7 +240,7 @@ create table Neschopenky (
   pojistenecDatumNarozeni timestamp(3),
   pojistenecTelefon varchar(30),
   pobytUlice varchar(100),
-  pobytCisloPopisne smallint,
+  pobytCisloPopisne integer,
   pobytCisloOrientacni varchar(10),
   pobytObec varchar(100),
   pobytDodatek varchar(50),
@@ -251,7 +251,7 @@ create table Neschopenky (
   zamestnaniVariabilniSymbol varchar(10),
   zamestnaniProfese varchar(50),
   zamestnaniAdresaUlice varchar(100),
-  zamestnaniAdresaCisloPopisne smallint,
+  zamestnaniAdresaCisloPopisne integer,
   zamestnaniAdresaCisloOrientacni varchar(4),
   zamestnaniAdresaObec varchar(50),
   zamestnaniAdresaPSC varchar(20),
@@ -287,6 +287,10 @@ create table Neschopenky (
   stavElPodani smallint
 );
 create index IX_Neschopenky_pacId on Neschopenky (pacId);
+-- The practice's day numbers of one ICPE and one issue date are drawn under a lock of both; the index keeps two
+-- certificates from ever sharing one, and so their decision numbers.
+create unique index UX_Neschopenky_IcpeDen on Neschopenky (dpnIcpe, (cast(dpnDatumVystaveni as date)),
+  cisloRozhodnutiIcpeDen) where cisloRozhodnutiIcpeDen > 0;
 
 create table NeschopenkyUdalosti (
   id uuid primary key,

@@ -126,18 +126,16 @@ THX_F_DESK133::THX_F_DESK133(QWidget *parent) : TVkForm(parent) {
   connect(B_Uprava, &QPushButton::clicked, this, [this] { UpravaSablony(); });
   connect(B_Zruseni, &QPushButton::clicked, this, [this] { ZruseniSablony(); });
   connect(B_Zavrit, &QPushButton::clicked, this, [this] { Zavri(); });
-  connect(CB_NastaveniPC, &QCheckBox::toggled, this, [this] {
-    if (!m_plneni) {
-      PrevezmiOvladace();
-      Zobraz();
-    }
-  });
-  connect(RG_Rozsah, &hx::ui::RadioGroup::itemIndexChanged, this, [this] {
-    if (!m_plneni) {
-      PrevezmiOvladace();
-      Zobraz();
-    }
-  });
+  // A switch of the scope shows that scope's list sorted by name from its default template.
+  const auto prepniRozsah = [this] {
+    if (m_plneni)
+      return;
+    PrevezmiOvladace();
+    NaVychoziRadek();
+    Zobraz();
+  };
+  connect(CB_NastaveniPC, &QCheckBox::toggled, this, prepniRozsah);
+  connect(RG_Rozsah, &hx::ui::RadioGroup::itemIndexChanged, this, prepniRozsah);
   connect(G_Sablony, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (c == 0)
       ZvolSablonu(r);
@@ -206,7 +204,7 @@ void THX_F_DESK133::Nacti(const QUuid &aktualniId) {
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek, e.zprava()});
   }
-  std::sort(Sablony.begin(), Sablony.end(), [](const auto &a, const auto &b) { return a.jmeno.localeAwareCompare(b.jmeno) < 0; });
+  seradSablony();
   if (proPocitac) {
     CB_NastaveniPC->setChecked(true);
     RG_Rozsah->setItemIndex(1);
@@ -223,6 +221,26 @@ void THX_F_DESK133::Nacti(const QUuid &aktualniId) {
     G_Sablony->setCurrentCell(radek, 1);
   m_plneni = false;
   Zobraz();
+}
+
+void THX_F_DESK133::seradSablony() {
+  std::sort(Sablony.begin(), Sablony.end(), [](const auto &a, const auto &b) { return a.jmeno.localeAwareCompare(b.jmeno) < 0; });
+}
+
+void THX_F_DESK133::NaVychoziRadek() {
+  seradSablony();
+  const bool pc = RozsahPC();
+  int radek = Sablony.isEmpty() ? -1 : 0;
+  for (int i = 0; i < Sablony.size(); ++i)
+    if (pc ? Sablony[i].vychoziSablonaPC : Sablony[i].vychoziSablona) {
+      radek = i;
+      break;
+    }
+  m_plneni = true;
+  G_Sablony->setRowCount(int(Sablony.size()));
+  if (radek >= 0)
+    G_Sablony->setCurrentCell(radek, 1);
+  m_plneni = false;
 }
 
 void THX_F_DESK133::Zobraz() {

@@ -59,6 +59,9 @@ private:
   void Nacti(const QUuid &aktualni = {});
   void Zobraz();
   void PrevezmiOvladace();
+  void seradSablony();
+  /// The current row: the default template of the scope shown, else the first.
+  void NaVychoziRadek();
   int aktualni() const;
   bool pravo(TTypOpravneni typ);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk133")};

@@ -519,9 +519,15 @@ void THX_F_DESK12::NastavRezimPrvku() {
   HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
   P_MainBottom->setVisible(uprava);
   if (uprava) {
-    // The editor takes its share of the main panel, never less than a few lines.
+    // The editor takes its share of the main panel, never less than a paragraph of a note under its header
+    // and tool bars; the previous records keep a few lines above it.
     const int celkem = S_Main->height();
-    const int dole = qMax(130, int(celkem * Dekurs_HeightProc / 100.0));
+    const QTextEdit *text = HX_FR_RichView->RichViewEdit;
+    const int okoli = qMax(0, P_MainBottom->sizeHint().height() - text->sizeHint().height());
+    const int odstavec = okoli + text->fontMetrics().lineSpacing() * 13 + 2 * text->frameWidth();
+    const int predchozi =
+        4 * HX_FR_RichViewPredchozi->fontMetrics().lineSpacing() + L_PredchoziVysetreni->sizeHint().height();
+    const int dole = qMin(qMax(odstavec, int(celkem * Dekurs_HeightProc / 100.0)), qMax(130, celkem - predchozi));
     S_Main->setSizes({qMax(0, celkem - dole), dole});
   }
 }

@@ -1,5 +1,5 @@
 // The prescription print settings: nothing used without stored settings and the question on closing, choosing and
-// unchoosing a template, this computer's settings removed with the option, the built-in templates kept, and only
+// unchoosing a template, a switch of the scope moving to its default template, this computer's settings removed with the option, the built-in templates kept, and only
 // the prescriptions' templates listed.
 #include "desk/prescriptions/HX_U_DESK133.h"
 #include "desk/prescriptions/tisk_receptu.h"
@@ -119,6 +119,24 @@ TEST_F(NastaveniTiskuReceptuSuite, NastaveniPocitaceSeSVolbouOdstrani) {
   });
   EXPECT_EQ(pocet("select count(*) from TiskoveSablonyNastaveni where pc = 'AMBULANCE1'"), 0);
   EXPECT_FALSE(NactiParametr(p));
+}
+
+TEST_F(NastaveniTiskuReceptuSuite, PrepnutiRozsahuPrejdeNaVychoziSablonuRozsahu) {
+  otevri([](THX_F_DESK133 &o) {
+    const int obecna = radek(o, QStringLiteral("Recept (Tiskopis SEVT 14 282 0)"));
+    ASSERT_GE(obecna, 2);
+    o.ZvolSablonu(obecna);
+    o.CB_NastaveniPC->setChecked(true);
+    o.RG_Rozsah->setItemIndex(1);
+    EXPECT_EQ(o.G_Sablony->currentRow(), 0) << "this computer has no default yet: the first row";
+    o.ZvolSablonu(1);
+    o.RG_Rozsah->setItemIndex(0);
+    EXPECT_EQ(o.G_Sablony->currentRow(), obecna);
+    EXPECT_EQ(o.L_Sablona->text(), QStringLiteral("Recept (Tiskopis SEVT 14 282 0)"));
+    o.RG_Rozsah->setItemIndex(1);
+    EXPECT_EQ(o.G_Sablony->currentRow(), 1);
+    o.B_Zavrit->click();
+  });
 }
 
 TEST_F(NastaveniTiskuReceptuSuite, VestavenaSablonaSeNerusiANeupravuje) {
