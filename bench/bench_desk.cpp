@@ -78,15 +78,22 @@ void prepare() {
   hx::desk::RegistrujOknaDesky();
 }
 
+// The desk created and shown; null (the benchmark skipped) when it does not show.
+THX_F_DESK01 *ukazDesku(benchmark::State &state) {
+  Vytvor_HX_F_DESK01();
+  if (!HX_F_DESK01 || !HX_F_DESK01->ShowDesk()) {
+    state.SkipWithError("desk not shown");
+    return nullptr;
+  }
+  return HX_F_DESK01;
+}
+
 // The patient chosen in the search until the desk holds him with his card, his bookings, his notes mark and the
 // selected page activated; the close runs outside the measurement.
 void BM_DeskOpenPatientFromSearch(benchmark::State &state) {
-  Vytvor_HX_F_DESK01();
-  THX_F_DESK01 *d = HX_F_DESK01;
-  if (!d || !d->ShowDesk()) {
-    state.SkipWithError("desk not shown");
+  THX_F_DESK01 *d = ukazDesku(state);
+  if (!d)
     return;
-  }
   TRec_Kartoteka p;
   p.id = g_pacient;
   for (auto _ : state) {
@@ -169,12 +176,9 @@ qint64 spustHoleStranky() {
 // `spustHoleStranky` run bare; alternately, the median round's ratio. Between rounds the patient is closed and the
 // daily notes' page brought back.
 void BM_DeskOpenPatientWithPages(benchmark::State &state) {
-  Vytvor_HX_F_DESK01();
-  THX_F_DESK01 *d = HX_F_DESK01;
-  if (!d || !d->ShowDesk()) {
-    state.SkipWithError("desk not shown");
+  THX_F_DESK01 *d = ukazDesku(state);
+  if (!d)
     return;
-  }
   const int dekurs = zalozka(d, "Dekurs"), nalezy = zalozka(d, "Zprávy, nálezy"), doklady = zalozka(d, "Pojišťovna");
   if (dekurs < 0 || nalezy < 0 || doklady < 0 || !d->TB_Karta->isTabEnabled(dekurs) ||
       !d->TB_Karta->isTabEnabled(nalezy) || !d->TB_Karta->isTabEnabled(doklady)) {
