@@ -95,7 +95,7 @@ void priprava() {
 void chyba(benchmark::State &state, const QString &text) { state.SkipWithError(text.toStdString().c_str()); }
 
 // As the import window does it: the file read line after line into the groups, then the patients rewritten in
-// the window's steps.
+// the window's steps of 1 000 patients.
 void importuj(benchmark::State &state, const TOdpoved &o) {
   QFile f(o.soubor);
   f.open(QIODevice::ReadOnly);
@@ -111,7 +111,7 @@ void importuj(benchmark::State &state, const TOdpoved &o) {
   const QList<hx::registr::TSkupinaRC> &skupiny = cteni.odpoved().skupiny;
   try {
     for (qsizetype i = 0, hotovo = 0; i < skupiny.size(); i += hotovo)
-      hx::registr::PrepisPacienty(hx::bench::spojeni(), skupiny, i, 250, hotovo);
+      hx::registr::PrepisPacienty(hx::bench::spojeni(), skupiny, i, 1000, hotovo);
   } catch (const EHX_Databaze &e) {
     chyba(state, e.zprava());
   }

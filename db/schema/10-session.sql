@@ -145,9 +145,34 @@ create table CisCertifikaty (
   format varchar(3),
   certifikat bytea,
   privatniKlic smallint default 0,
-  heslo varchar(255)
+  heslo varchar(255),
+  -- The user who imported the certificate, its owner; spolecny 1 once he shared it with the practice.
+  UserName varchar(63) not null default session_user,
+  spolecny smallint not null default 0
 );
 create index CisCertifikaty_sn on CisCertifikaty (upper(sn), platnostDo);
+
+-- The practice parameters that name a certificate for a service every user calls.
+create function JeParametrCertifikatu(p_parName varchar) returns boolean
+  language sql immutable
+  as $$
+    select lower(p_parName) in ('erpsslcertifikatsn', 'eneschopsslcertifikatsn', 'eetpodpiscertifikatsn',
+                                'vzpb2bseriovecislocertifikatu')
+  $$;
+
+-- A certificate imported while the practice's parameters name it is the practice's from the start.
+create function CisCertifikaty_sdileni() returns trigger
+  language plpgsql
+  as $$
+  begin
+    if exists (select from Parametry where JeParametrCertifikatu(parName) and upper(trim(parValue)) = upper(new.sn)) then
+      new.spolecny := 1;
+    end if;
+    return new;
+  end
+  $$;
+create trigger CisCertifikaty_sdileni before insert on CisCertifikaty
+  for each row execute function CisCertifikaty_sdileni();
 
 -- The application event log. An event of no known user is stored with a NULL user.
 create table AplikacniLog (

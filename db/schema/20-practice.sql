@@ -6,6 +6,20 @@ create table Parametry (
   parValue text
 );
 create unique index Parametry_parName on Parametry (lower(parName));
+-- A parameter that names a certificate for a service every user calls shares it with the practice, when the
+-- user who saves the parameter owns the certificate (the row policy leaves him no other row to change).
+create function Parametry_certifikat() returns trigger
+  language plpgsql
+  as $$
+  begin
+    if JeParametrCertifikatu(new.parName) and coalesce(trim(new.parValue), '') <> '' then
+      update CisCertifikaty set spolecny = 1 where upper(sn) = upper(trim(new.parValue)) and spolecny = 0;
+    end if;
+    return new;
+  end
+  $$;
+create trigger Parametry_certifikat after insert or update on Parametry
+  for each row execute function Parametry_certifikat();
 
 -- Generic settings of a codebook row (a workplace, a surgery): lists of codes and named values.
 create table CisNastaveni (
@@ -75,6 +89,19 @@ create table CisPracoviste (
   popis varchar(100)
 );
 create unique index CisPracoviste_kod on CisPracoviste (kod);
+-- A workplace removed goes from every user's workplaces and their centres and IČP, whoever removes it:
+-- the users' own rows are otherwise written by each user alone.
+create function CisPracoviste_zruseni() returns trigger
+  language plpgsql security definer set search_path = public, pg_temp
+  as $$
+  begin
+    delete from UsersNastaveni where typPar = 'PRC' and par = old.kod;
+    delete from UsersParametry where typPar in ('strediska_ICP', 'strediska_stredisko') and parName = old.kod;
+    return old;
+  end
+  $$;
+create trigger CisPracoviste_zruseni after delete on CisPracoviste
+  for each row execute function CisPracoviste_zruseni();
 -- The lists search by the start of a code or name whatever its case.
 create index CisPracoviste_kod_hledani on CisPracoviste (lower(kod) text_pattern_ops);
 create index CisPracoviste_naz_hledani on CisPracoviste (lower(naz) text_pattern_ops);

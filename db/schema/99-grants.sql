@@ -50,3 +50,47 @@ grant select on Users, UsersNastaveni to hx_admin;
 
 -- The key of the stored secrets is the database's own and is never rewritten.
 revoke insert, update, delete, truncate on KlicZakodovani from hx_user;
+
+-- A certificate kept in the database belongs to the user who imported it: only he reads its file and its
+-- password, unless the practice's parameters name it for a service every user calls (shared by its owner's
+-- own save, so that nobody shares a colleague's key by naming it). Chain certificates hold no key and are
+-- read by all; the archive operators read every row.
+alter table CisCertifikaty enable row level security;
+drop policy if exists CisCertifikaty_cteni on CisCertifikaty;
+create policy CisCertifikaty_cteni on CisCertifikaty for select to hx_user
+  using (JeVlastniUzivatel(UserName) or spolecny = 1 or upper(coalesce(format, '')) <> 'PFX');
+drop policy if exists CisCertifikaty_zaloha on CisCertifikaty;
+create policy CisCertifikaty_zaloha on CisCertifikaty for select to hx_backup using (true);
+drop policy if exists CisCertifikaty_vlozeni on CisCertifikaty;
+create policy CisCertifikaty_vlozeni on CisCertifikaty for insert to hx_user with check (JeVlastniUzivatel(UserName));
+drop policy if exists CisCertifikaty_vlastni on CisCertifikaty;
+create policy CisCertifikaty_vlastni on CisCertifikaty for update to hx_user
+  using (JeVlastniUzivatel(UserName)) with check (JeVlastniUzivatel(UserName));
+drop policy if exists CisCertifikaty_zruseni on CisCertifikaty;
+create policy CisCertifikaty_zruseni on CisCertifikaty for delete to hx_user using (true);
+
+-- The per-user tables: every practice user reads them (whose workplaces, waiting rooms and books), each
+-- writes his own rows only; administrators write everybody's.
+do $$
+declare
+  t text[];
+begin
+  foreach t slice 1 in array array[
+      ['Settings', 'UserID in (select UserID from Users where JeVlastniUzivatel(UserName))'],
+      ['UsersNastaveni', 'JeVlastniUzivatel(UserName)'],
+      ['UsersParametry', 'JeVlastniUzivatel(UserName)'],
+      ['UsersVychoziNastaveniFormularu', 'UserId in (select UserIdGuid from Users where JeVlastniUzivatel(UserName))'],
+      ['UsersIZipKlice', 'JeVlastniUzivatel(UserName)']] loop
+    execute format('alter table %s enable row level security', t[1]);
+    execute format('drop policy if exists %1$s_cteni on %1$s', t[1]);
+    execute format('create policy %1$s_cteni on %1$s for select to hx_user using (true)', t[1]);
+    execute format('drop policy if exists %1$s_vlastni on %1$s', t[1]);
+    execute format('create policy %1$s_vlastni on %1$s for all to hx_user using (%2$s) with check (%2$s)', t[1], t[2]);
+    execute format('drop policy if exists %1$s_spravci on %1$s', t[1]);
+    execute format('create policy %1$s_spravci on %1$s for all to hx_admin using (true) with check (true)', t[1]);
+  end loop;
+end
+$$;
+
+-- The event log keeps what happened: practice users add to it and read it, nobody of them rewrites it.
+revoke update, delete, truncate on AplikacniLog from hx_user;

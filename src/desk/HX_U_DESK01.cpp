@@ -23,6 +23,7 @@
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -121,7 +122,9 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   auto *panel = new QGridLayout(MainPanel);
   panel->setContentsMargins(0, 0, 0, 0);
   hlavni->addWidget(MainPanel, 1);
-  resize(1100, 640);
+  // The desk is where the practice works all day: without a size of the user's it opens on all the room the
+  // main window has for it (the room bounds the size), so that its pages have their lists and editors whole.
+  resize(1920, 1200);
 
   T_KartaPacienta = new QTimer(this);
   T_KartaPacienta->setObjectName(QStringLiteral("T_KartaPacienta"));
@@ -183,6 +186,12 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_DESK01::~THX_F_DESK01() {
+  // A page's release turns the event loop (its editors leave the register of open windows): neither a second
+  // deletion of the desk still waiting in the queue nor that of its MDI frame, which would delete the desk with
+  // its children, may run inside this one and free the pages under it.
+  QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
+  if (parentWidget())
+    setParent(nullptr);
   T_KartaPacienta->stop();
   T_OpravaPacienta->stop();
   UlozPoziciOkna(this, false);

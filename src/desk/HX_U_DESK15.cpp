@@ -211,8 +211,10 @@ void THX_F_DESK15::showEvent(QShowEvent *e) {
 void THX_F_DESK15::FrameDestroy() {
   UlozNastaveniGridu(this, G_Statistika);
   HX_F_DESK15_Filtr.UlozParametry(objectName());
-  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
-  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Height"), QString::number(P_Prehled->height())});
+  if (BylaZobrazena()) {
+    UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
+    UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Height"), QString::number(P_Prehled->height())});
+  }
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);

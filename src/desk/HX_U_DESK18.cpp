@@ -4,6 +4,7 @@
 #include "ui/infra/dialogy.h"
 
 #include "desk/dispenzarizace.h"
+#include "desk/strany.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -146,7 +147,8 @@ THX_F_DESK18::THX_F_DESK18(QWidget *parent) : TStranaDesky(parent) {
   E_Perioda = new TVkEdit(detail);
   E_Perioda->setObjectName(QStringLiteral("E_Perioda"));
   E_Perioda->setValidator(new QIntValidator(0, 32767, E_Perioda));
-  E_Perioda->setMaximumWidth(60);
+  E_Perioda->setMaxLength(5);
+  E_Perioda->setMaximumWidth(hx::desk::SirkaPoleCislic(E_Perioda, 5));
   E_Datz = new TVkDateEdit(detail);
   E_Datz->setObjectName(QStringLiteral("E_Datz"));
   E_Datu = new TVkDateEdit(detail);
@@ -228,7 +230,8 @@ void THX_F_DESK18::showEvent(QShowEvent *e) {
 void THX_F_DESK18::FrameDestroy() {
   UlozNastaveniGridu(this, G_Dispenzarizace);
   HX_F_DESK18_Filtr.UlozParametry(objectName());
-  UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
+  if (BylaZobrazena())
+    UlozParametr(TRec_Params{objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
   m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);

@@ -7,9 +7,11 @@
 #include "ui/infra/VkForm.h"
 #include "ui/infra/sluzby.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
@@ -19,6 +21,12 @@
 TStranaDesky::TStranaDesky(QWidget *parent) : QWidget(parent) {}
 
 TStranaDesky::~TStranaDesky() = default;
+
+bool TStranaDesky::event(QEvent *event) {
+  if (event->type() == QEvent::Show)
+    m_zobrazena = true;
+  return QWidget::event(event);
+}
 
 void TStranaDesky::FrameCreate(QWidget *Form) {
   ParentForm = Form;
@@ -225,6 +233,13 @@ QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky,
 int NactiVelikostPanelu(const QString &stranka, const QString &parametr, int minimum) {
   TRec_Params p{stranka, parametr, {}};
   return NactiParametr(p) && p.paramValue.toInt() > 0 ? std::max(p.paramValue.toInt(), minimum) : 0;
+}
+
+int SirkaPoleCislic(const QLineEdit *pole, int cislic) {
+  const QFontMetrics fm = pole->fontMetrics();
+  // The line edit's own hint is made of 17 characters x and what it adds around its text.
+  const int okraj = std::max(0, pole->QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+  return okraj + (cislic + 1) * fm.horizontalAdvance(QLatin1Char('0'));
 }
 
 void RozdelSirku(QSplitter *delic, int sirka) {

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QSplitter;
 class QStandardItemModel;
@@ -83,6 +84,10 @@ protected:
   void ZapamatujAktivniPrvek();
   /// Gives the focus back to `AktivniPrvek` when it can take it.
   void ObnovAktivniPrvek();
+  /// The page has been on the screen, so the sizes of its panels are the user's: a page never shown in a
+  /// session has only the sizes of a widget never laid out, which it must not store over the user's.
+  bool BylaZobrazena() const { return m_zobrazena; }
+  bool event(QEvent *event) override;
 
   hx::data::StranaDesky ParentObject;
   TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
@@ -91,6 +96,7 @@ protected:
 
 private:
   QString m_titulek;
+  bool m_zobrazena = false;
 };
 
 namespace hx::desk {
@@ -149,6 +155,9 @@ QStandardItemModel *ModelPrehledu(QObject *vlastnik, const QStringList &popisky,
 /// A size of a page's panel the page stored under its name (`Prehled_Width`, `Prehled_Height`), at least
 /// `minimum`; 0 when none is stored.
 int NactiVelikostPanelu(const QString &stranka, const QString &parametr, int minimum);
+/// The width of a short box of digits (a time, a BMI, a period): its frame and margins, the digits and one more
+/// place for the caret, so that what it holds is read whole.
+int SirkaPoleCislic(const QLineEdit *pole, int cislic);
 /// Gives the splitter's first pane the width and the other the rest, once the splitter has sizes of its own.
 void RozdelSirku(QSplitter *delic, int sirka);
 

@@ -182,8 +182,8 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   ll->addWidget(G_Doklady, 1);
   auto *pravy = new QWidget(splitter);
   pravy->setObjectName(QStringLiteral("P_Main"));
-  // The list never takes the whole page: the editor keeps at least 20 pixels of it.
-  pravy->setMinimumWidth(20);
+  // The list never takes the editor's room: the editor keeps at least the width its boxes and their labels
+  // need (its layout's least width, never below 20 pixels), so that no label is drawn over its box.
   auto *pl = new QVBoxLayout(pravy);
   pl->setContentsMargins(0, 0, 0, 0);
   HX_FR_DOKPOJ01 = new THX_F_DOKPOJ01(pravy);
@@ -349,7 +349,8 @@ void THX_F_DESK14::FrameDestroy() {
   if (G_Doklady) {
     UlozNastaveniGridu(this, G_Doklady);
     HX_F_DESK14_Filtr.UlozParametry(objectName());
-    UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
+    if (BylaZobrazena())
+      UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Left->width())});
   }
   TStranaDesky::FrameDestroy();
 }

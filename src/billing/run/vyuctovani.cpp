@@ -155,6 +155,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     return QString();
   };
   QList<TRec_MD_Doklad> vysledek;
+  vysledek.reserve(qMax(0, q.size()));
   // The columns in the order of the select list.
   enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
   const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
@@ -198,7 +199,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
                                                                                           : c.druhUhrady;
     d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
-    vysledek << d;
+    vysledek.append(std::move(d));
   }
   return vysledek;
 }
@@ -212,7 +213,8 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
     default: return 0;
     }
   };
-  auto cmp = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive); };
+  // Most neighbours share their keys: equal texts are told at once, without the comparison of letters.
+  auto cmp = [](const QString &a, const QString &b) { return a == b ? 0 : a.compare(b, Qt::CaseInsensitive); };
   std::stable_sort(doklady.begin(), doklady.end(), [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
     if (a.rok != b.rok) return a.rok < b.rok;
     if (int c = cmp(a.kodPoj, b.kodPoj)) return c < 0;

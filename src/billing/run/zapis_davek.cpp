@@ -7,6 +7,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "platform/system.h"
 
 #include <QtCore/QDir>
@@ -122,8 +123,10 @@ public:
   bool napln(const QSqlQuery &q, R &r) const {
     if (!m_mapa.napln(q, &r))
       return false;
+    const auto *v = m_odvozene.isEmpty() ? nullptr : dynamic_cast<const hx::data::PgVysledek *>(q.result());
     for (const auto &[f, k] : m_odvozene)
-      if (!hx::data::assignField(f->type, f->member(&r), q.value(k)))
+      if (!(v ? hx::data::prevedBunku(*v, k, f->type, f->member(&r))
+              : hx::data::assignField(f->type, f->member(&r), q.value(k))))
         return false;
     return true;
   }
@@ -150,7 +153,8 @@ QHash<qint32, QList<R>> nactiRadky(
     if (!plnic.napln(q, r))
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: řádek dokladu %1 nelze načíst.").arg(q.value(dokl).toInt()));
     dale(q, k, r);
-    radky[q.value(dokl).toInt()] << r;
+    // The record holds its document's number from the same column.
+    radky[r.dokl].append(std::move(r));
   }
   return radky;
 }
@@ -317,7 +321,7 @@ void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &
                              .arg(q.value(QStringLiteral("davka")).toInt()));
     dok.dia = diagnozy.value(dok.dokl);
     typy.insert(dok.typdok);
-    doklady[dok.davka] << dok;
+    doklady[dok.davka].append(std::move(dok));
   }
   radky = {};
   radky.nacti(db, vyber, typy);

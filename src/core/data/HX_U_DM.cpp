@@ -58,6 +58,27 @@ void kontrolaLiteralu() {
                                       "doslova (standard_conforming_strings je vypnuto)."));
 }
 
+// BEGIN on a connection opened again when the server had dropped it (a restart); server errors, and a
+// server that cannot be reached, are thrown in Czech.
+void zacniTransakci(QSqlDatabase db) {
+  hx::data::obnovPreruseneSpojeni(db);
+  if (db.transaction())
+    return;
+  // A BEGIN that found the session ended by the server wrote nothing: on the connection opened again it is
+  // given once more.
+  const pg_conn *c = hx::data::pgSpojeniVzdy(db);
+  const QSqlError e = db.lastError();
+  if (!c || PQstatus(c) != CONNECTION_BAD)
+    throw EHX_Databaze::zChyby(e);
+  hx::data::obnovPreruseneSpojeni(db);
+  if (!db.transaction())
+    throw EHX_Databaze::zChyby(db.lastError());
+}
+
+// The login guard went with the session the server dropped: it is taken again on the session's connection
+// opened anew, when it is free.
+void obnovZamekPrihlaseni(const QSqlDatabase &db);
+
 } // namespace
 
 namespace {
@@ -126,6 +147,7 @@ THX_F_DM::THX_F_DM(QObject *parent)
     // Modules that gate on a structure step ask the version this session read at login.
     ZdrojVerzeDatabaze() = [] { return HX_F_DM ? HX_F_DM->DatabaseVersion : QString(); };
     KontrolaLiteralu() = &kontrolaLiteralu;
+    hx::data::poObnoveniSpojeni() = &obnovZamekPrihlaseni;
   }
 }
 
@@ -134,6 +156,7 @@ THX_F_DM::~THX_F_DM() {
   if (HX_F_DM == this) {
     HX_F_DM = nullptr;
     KontrolaLiteralu() = nullptr;
+    hx::data::poObnoveniSpojeni() = nullptr;
   }
 }
 
@@ -293,8 +316,7 @@ namespace {
 void begin(QSqlDatabase db) {
   if (!db.isOpen())
     return;
-  if (!db.transaction())
-    throw EHX_Databaze::zChyby(db.lastError());
+  zacniTransakci(db);
 }
 
 void commit(QSqlDatabase db) {
@@ -370,6 +392,17 @@ namespace {
 
 // The lock key: one class of advisory locks for the login guard, and the user's row id.
 constexpr int kTridaZamkuPrihlaseni = 18520;
+
+void obnovZamekPrihlaseni(const QSqlDatabase &db) {
+  if (!HX_F_DM || !HX_F_DM->Q_UsersLock.jeAktivni() || db.connectionName() != HX_F_DM->ADO_Spojeni().connectionName())
+    return;
+  try {
+    hx::data::spust(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"),
+                    {kTridaZamkuPrihlaseni, HX_F_DM->Q_UsersLock.userId()});
+  } catch (const EHX_Databaze &) {
+    // Without the key the session goes on; a second login of the user is then not refused.
+  }
+}
 
 } // namespace
 
@@ -558,13 +591,13 @@ bool zamkniRaduTabulky(const QSqlDatabase &db, const QString &tabulka, QString &
 }
 
 Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {
-  if (!m_db.transaction())
-    throw EHX_Databaze::zChyby(m_db.lastError());
+  zacniTransakci(m_db);
   m_aktivni = true;
 }
 
 Transakce::~Transakce() {
-  if (m_aktivni)
+  // A connection the server dropped took the transaction with it.
+  if (m_aktivni && m_db.isOpen())
     m_db.rollback();
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QSet>
 #include <QtCore/QTimeZone>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
@@ -680,7 +681,16 @@ PGconn *volneSpojeni(const QSqlDatabase &db) {
 
 } // namespace
 
-QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+pg_conn *pgSpojeniVzdy(const QSqlDatabase &db) {
+  const QSqlDriver *d = db.driver();
+  if (!d || d->dbmsType() != QSqlDriver::PostgreSQL)
+    return nullptr;
+  return spojeniOvladace(d->handle());
+}
+
+namespace {
+
+QSqlQuery spustJednou(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
   PGconn *c = volneSpojeni(db);
   std::shared_ptr<const SloupceVysledku> sloupce;
   PGresult *r = c ? proved(c, sql, hodnoty, pripravit, sloupce) : nullptr;
@@ -691,8 +701,55 @@ QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariant
   return QSqlQuery(v);
 }
 
-bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
-                     void *record) {
+} // namespace
+
+std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni() {
+  static std::function<void(const QSqlDatabase &)> f;
+  return f;
+}
+
+namespace {
+
+// Connections of this thread whose server went away and that could not be opened again yet.
+thread_local QSet<QString> t_kObnoveni;
+
+} // namespace
+
+void obnovPreruseneSpojeni(const QSqlDatabase &db) {
+  PGconn *c = pgSpojeniVzdy(db);
+  const QString nazev = db.connectionName();
+  // A server that went away has closed the connection, and said so, before anything is sent: what it
+  // left waiting is read without waiting, and tells. Inside a transaction nothing is opened again.
+  // libpq reads the server's last words in one call and meets the end of the connection in the next.
+  if (c && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE && PQconsumeInput(c))
+    PQconsumeInput(c);
+  if (!(c && PQstatus(c) == CONNECTION_BAD) && !(t_kObnoveni.contains(nazev) && QSqlDatabase::contains(nazev)))
+    return;
+  if (c)
+    t_spojeni.erase(c);
+  // The driver gave the connection up when the server dropped it: it is opened anew under the same name,
+  // with the login, the password and the options it was opened with.
+  QSqlDatabase znovu = db;
+  znovu.close();
+  if (!znovu.open()) {
+    t_kObnoveni.insert(nazev);
+    const QSqlError e = znovu.lastError();
+    throw EHX_Databaze::zeServeru(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(), {});
+  }
+  t_kObnoveni.remove(nazev);
+  if (const auto &f = poObnoveniSpojeni())
+    f(db);
+}
+
+QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
+  obnovPreruseneSpojeni(db);
+  return spustJednou(db, sql, hodnoty, pripravit);
+}
+
+namespace {
+
+bool nactiPrvniRadekJednou(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
+                           const RecordInfo &info, void *record) {
   PGconn *c = volneSpojeni(db);
   std::shared_ptr<const SloupceVysledku> sloupce;
   PGresult *r = c ? proved(c, sql, hodnoty, true, sloupce) : nullptr;
@@ -716,6 +773,14 @@ bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantL
   return true;
 }
 
+} // namespace
+
+bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
+                     void *record) {
+  obnovPreruseneSpojeni(db);
+  return nactiPrvniRadekJednou(db, sql, hodnoty, info, record);
+}
+
 int pocetPripravenychPrikazu(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
   if (!c)
@@ -728,6 +793,17 @@ void zapomenPrikazy(const QSqlDatabase &db) {
   if (PGconn *c = pgSpojeni(db))
     t_spojeni.erase(c);
 }
+
+namespace {
+
+template <class T> bool celeCislo(qint64 n, void *clen) {
+  if (n < qint64(std::numeric_limits<T>::min()) || n > qint64(std::numeric_limits<T>::max()))
+    return false;
+  *static_cast<T *>(clen) = static_cast<T>(n);
+  return true;
+}
+
+} // namespace
 
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
@@ -757,11 +833,18 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
       qint64 n = 0;
       if (!cislo(s, delka, n))
         return false;
-      if (typ == FieldType::Bool) {
-        *static_cast<bool *>(clen) = n != 0;
-        return true;
+      // Straight into the member, with the range check the value would meet on its way through a variant.
+      switch (typ) {
+      case FieldType::Bool: *static_cast<bool *>(clen) = n != 0; return true;
+      case FieldType::Int8: return celeCislo<qint8>(n, clen);
+      case FieldType::Int16: return celeCislo<qint16>(n, clen);
+      case FieldType::Int32: return celeCislo<qint32>(n, clen);
+      case FieldType::Int64: return celeCislo<qint64>(n, clen);
+      case FieldType::UInt8: return celeCislo<quint8>(n, clen);
+      case FieldType::UInt16: return celeCislo<quint16>(n, clen);
+      case FieldType::UInt32: return celeCislo<quint32>(n, clen);
+      default: return assignField(typ, clen, QVariant(n));
       }
-      return assignField(typ, clen, QVariant(n));
     }
     if (typ == FieldType::Bool && oid == kBool) {
       *static_cast<bool *>(clen) = s[0] == 't';
@@ -772,6 +855,31 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // Read as the wall-clock time it is, also in the hour a change to summer time skips.
     if ((oid == kTimestamp || oid == kDate) && datumCas(s, delka, *static_cast<TDateTime *>(clen)))
       return true;
+    break;
+  case FieldType::Double:
+    // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
+    if (oid == kFloat4 || oid == kFloat8 ||
+        (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
+      bool ok = false;
+      const double d = QByteArray::fromRawData(s, delka).toDouble(&ok);
+      if (ok) {
+        *static_cast<double *>(clen) = d;
+        return true;
+      }
+    }
+    break;
+  case FieldType::Currency:
+    // An exact amount from the numeric's text, without a text object of its own.
+    if (oid == kNumeric && presnost == QSql::HighPrecision && delka <= 64) {
+      char16_t znaky[64];
+      for (int i = 0; i < delka; ++i)
+        znaky[i] = char16_t(uchar(s[i]));
+      const auto c = Currency::parse(QStringView(znaky, delka), QLatin1Char('.'));
+      if (!c)
+        return false;
+      *static_cast<Currency *>(clen) = *c;
+      return true;
+    }
     break;
   case FieldType::Guid:
     // The server writes a uuid in its one canonical form, so only the nil value reads as empty.

@@ -13,6 +13,7 @@
 #include <QtSql/QSqlRecord>
 #include <QtSql/QSqlResult>
 
+#include <functional>
 #include <memory>
 
 struct pg_conn;
@@ -74,6 +75,18 @@ private:
 
 /// The libpq connection under an open QPSQL connection; null for any other.
 pg_conn *pgSpojeni(const QSqlDatabase &db);
+/// The libpq connection under a QPSQL connection whatever state the server left it in; null for another
+/// driver.
+pg_conn *pgSpojeniVzdy(const QSqlDatabase &db);
+
+/// Before an operation on `db`: a connection the server dropped (a restart of the server, its administrator
+/// ending the session) is opened again, once, with the same login and options; its prepared statements are
+/// forgotten and `poObnoveni` runs. Throws EHX_Databaze with the Czech text of an unreachable server when it
+/// cannot be opened. A connection inside a transaction is never opened again: what the transaction wrote
+/// is lost with it, and the operation fails whole.
+void obnovPreruseneSpojeni(const QSqlDatabase &db);
+/// What the session does after one of its connections was opened again (its login guard is taken anew).
+std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni();
 
 /// Runs a statement as `spust` does. `pripravit` false runs a statement with values as one unnamed round
 /// trip that leaves nothing prepared behind (row locks, which the server refuses often).

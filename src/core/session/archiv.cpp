@@ -611,7 +611,10 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
               [&] {
                 if (!pracovni)
                   pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
-                const QStringList argumenty{QStringLiteral("--format=custom"), QStringLiteral("--file=") + zaloha};
+                // The users' own rows and the certificates stand under row policies; the archive operators'
+                // policies show them every row, which pg_dump reads only with the policies on.
+                const QStringList argumenty{QStringLiteral("--format=custom"), QStringLiteral("--enable-row-security"),
+                                            QStringLiteral("--file=") + zaloha};
                 zapis(QStringLiteral("pg_dump ") + argumenty.join(QLatin1Char(' ')) + QLatin1Char(' ') + databaze);
                 spustProgram(QStringLiteral("pg_dump"), argumenty, prihlaseni, verzeServeru(db), prubeh.cekani);
               });

@@ -622,7 +622,8 @@ void THX_F_DESK13::FrameDestroy() {
   if (G_Recepty) {
     UlozNastaveniGridu(this, G_Recepty);
     HX_F_DESK13_Filtr.UlozParametry(objectName());
-    UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Prehled->width())});
+    if (BylaZobrazena())
+      UlozParametr({objectName(), QStringLiteral("Prehled_Width"), QString::number(P_Prehled->width())});
   }
   m_zamek.reset();
   eRp_Lekar.reset();

@@ -14,10 +14,6 @@ namespace erp = hx::erp::lekar;
 
 namespace {
 
-QString textStavu(erp::stav_elektronickeho_receptu s) {
-  return TextStavuPredpisu_eRp(static_cast<stav_elektronickeho_receptu>(static_cast<int>(s)));
-}
-
 /// The request's message header; the client learns the prescription, the message and its time for its log.
 template <class Dotaz> void zprava(TeRp_Lekar &klient, Dotaz &dotaz, const QUuid &recId) {
   QUuid idZpravy;
@@ -165,7 +161,7 @@ void THX_F_DESK13::StavEReceptu() {
   if (NacteniEReceptu(Akt_Rec_Recepty, odpoved) && odpoved.Doklad)
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, titulek,
                                 QStringLiteral("Aktuální stav receptu v centrálním úložišti SUKL...\n\n") +
-                                    textStavu(odpoved.Doklad->Stav)});
+                                    TextStavuPredpisu_eRp(odpoved.Doklad->Stav)});
 }
 
 bool THX_F_DESK13::LzeZrusitEReceptem(const TRec_Recepty &rec) {
@@ -175,7 +171,7 @@ bool THX_F_DESK13::LzeZrusitEReceptem(const TRec_Recepty &rec) {
     return true;
   hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení receptu"),
                               QStringLiteral("Vybraný recept byl odeslán do úložiště SUKL, nelze zrušit!\n\nAktuální stav receptu: ") +
-                                  textStavu(odpoved.Doklad->Stav)});
+                                  TextStavuPredpisu_eRp(odpoved.Doklad->Stav)});
   return false;
 }
 

@@ -4,6 +4,7 @@
 // signature of the two signed requests is added to the written envelope, not held here.
 #pragma once
 
+#include "desk/prescriptions/stav_erp.h"
 #include "platform/soap/klient.h"
 #include "platform/soap/soap.h"
 
@@ -19,7 +20,6 @@ inline constexpr char kVerzeRozhrani[] = "202501A";
 
 namespace hx::erp::lekar {
 
-enum class stav_elektronickeho_receptu { KE_SCHVALENI, ZAMITNUTY, PREDEPSANY, PRIPRAVOVANY, CASTECNE_VYDANY, PLNE_VYDANY, NEDOKONCENY_VYDEJ, UZAVRENY };
 enum class upozornit_lekare { PRISTI_NAVSTEVA, BEZODKLADNE };
 enum class druh_pojisteni { VEREJNE, SMLUVNI_PRIPOJISTENI, CESTOVNI_PRIPOJISTENI, POJISTENI_EU };
 enum class uhrada { PACIENT, ZAKLADNI, ZVYSENA, PACIENT_ZAM, ZAKLADNI_ZAM, ZVYSENA_ZAM };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/records_patients.h"
+#include "desk/prescriptions/stav_erp.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,9 +17,7 @@ struct TRec_eRp_Adresa {
 };
 
 /// States of an electronic prescription at the repository.
-enum class stav_elektronickeho_receptu {
-  KE_SCHVALENI, ZAMITNUTY, PREDEPSANY, PRIPRAVOVANY, CASTECNE_VYDANY, PLNE_VYDANY, NEDOKONCENY_VYDEJ, UZAVRENY
-};
+using hx::erp::lekar::stav_elektronickeho_receptu;
 
 /// The findings of the check the workplace asks for (identification data, phone), one line each appended to
 /// `zpravy`; true when there is none. `kontrolaUdaju` and `kontrolaTelefonu` are the workplace's two settings.

@@ -13,6 +13,7 @@
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK21.h"
+#include "desk/strany.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -139,7 +140,7 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
   h.DatVysetreni = pole(new TVkDateEdit(h.panel), QStringLiteral("DatVysetreni"), QStringLiteral("Dne:"), 2, 2);
   h.CasVysetreni = pole(new TVkMaskEdit(h.panel), QStringLiteral("CasVysetreni"), QStringLiteral("Čas:"), 2, 4);
   h.CasVysetreni->setInputMask(QStringLiteral("99:99;_"));
-  h.CasVysetreni->setMaximumWidth(60);
+  h.CasVysetreni->setFixedWidth(hx::desk::SirkaPoleCislic(h.CasVysetreni, 5));
   // The width the doctor's name spans beyond the date goes to the time's column, left of which the time
   // stays beside its caption; in the caption's column it had pushed the time to the far end of the name.
   g->setAlignment(h.CasVysetreni, Qt::AlignLeft);

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK21.h"
+#include "desk/strany.h"
 #include "desk/records/anamnezy.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
@@ -158,7 +159,9 @@ void THX_F_DESK11::vytvorOvladani() {
   E_BMI->setObjectName(QStringLiteral("E_BMI"));
   E_BMI->setReadOnly(true);
   E_BMI->setFocusPolicy(Qt::NoFocus);
-  E_BMI->setMaximumWidth(60);
+  // As wide as a BMI of "99,9" needs, no wider.
+  E_BMI->setMaxLength(5);
+  E_BMI->setMaximumWidth(hx::desk::SirkaPoleCislic(E_BMI, 4));
   g->addWidget(E_BMI, r, 1);
   auto volba = [&](QComboBox *&cb, const char *jmeno, const QString &text) {
     popisek(text, ++r);

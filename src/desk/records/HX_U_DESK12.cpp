@@ -23,6 +23,8 @@
 #include "ui/infra/zprava.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/richtext/richviewpravitko.h"
+#include "ui/richtext/rtfformat.h"
+#include "ui/richtext/rtfreader.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
@@ -394,6 +396,10 @@ void THX_F_DESK12::sestavPredchozi() {
   chyba.setForeground(Qt::red);
   chyba.setFontWeight(QFont::Bold);
   bool prvni = true;
+  // Ten years of notes go in as one edit: the view lays its text out once, not after every heading and note, and
+  // its cursor does not follow each note.
+  c.beginEditBlock();
+  int poPoslednimRtf = -1;
   for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
     c.movePosition(QTextCursor::End);
     if (!prvni)
@@ -413,9 +419,9 @@ void THX_F_DESK12::sestavPredchozi() {
     c.insertBlock();
     c.setCharFormat(normalni);
     if (!r.rec.textDekursRTF.isEmpty()) {
-      v->setTextCursor(c);
-      VlozRTFDoEditoru(r.rec.textDekursRTF, v, true);
+      hx::rtf::insertRtf(hx::rtf::rtfBytes(r.rec.textDekursRTF), c);
       c.movePosition(QTextCursor::End);
+      poPoslednimRtf = c.position();
     } else {
       c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
     }
@@ -435,6 +441,13 @@ void THX_F_DESK12::sestavPredchozi() {
     } else if (!r.podpis.isEmpty()) {
       c.insertText(r.podpis, normalni);
     }
+  }
+  c.endEditBlock();
+  // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in.
+  if (poPoslednimRtf >= 0) {
+    QTextCursor k(v->document());
+    k.setPosition(poPoslednimRtf);
+    v->setTextCursor(k);
   }
   v->setProperty("zacatky", zacatky);
   v->setReadOnly(true);
@@ -506,9 +519,15 @@ void THX_F_DESK12::NastavRezimPrvku() {
   HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
   P_MainBottom->setVisible(uprava);
   if (uprava) {
-    // The editor takes its share of the main panel, never less than a few lines.
+    // The editor takes its share of the main panel, never less than a paragraph of a note under its header
+    // and tool bars; the previous records keep a few lines above it.
     const int celkem = S_Main->height();
-    const int dole = qMax(130, int(celkem * Dekurs_HeightProc / 100.0));
+    const QTextEdit *text = HX_FR_RichView->RichViewEdit;
+    const int okoli = qMax(0, P_MainBottom->sizeHint().height() - text->sizeHint().height());
+    const int odstavec = okoli + text->fontMetrics().lineSpacing() * 13 + 2 * text->frameWidth();
+    const int predchozi =
+        4 * HX_FR_RichViewPredchozi->fontMetrics().lineSpacing() + L_PredchoziVysetreni->sizeHint().height();
+    const int dole = qMin(qMax(odstavec, int(celkem * Dekurs_HeightProc / 100.0)), qMax(130, celkem - predchozi));
     S_Main->setSizes({qMax(0, celkem - dole), dole});
   }
 }

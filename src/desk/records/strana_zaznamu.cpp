@@ -101,7 +101,7 @@ void TStranaZaznamu::FrameCreate(QWidget *Form) {
 void TStranaZaznamu::FrameDestroy() {
   if (ParentForm && m_prehled)
     UlozNastaveniGridu(ParentForm, m_prehled);
-  if (S_Prehled)
+  if (S_Prehled && BylaZobrazena())
     zaznamy::UlozHodnotu(objectName(), QStringLiteral("Prehled_Width"), QString::number(S_Prehled->sizes().value(0)));
   zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   ulozNastaveni();

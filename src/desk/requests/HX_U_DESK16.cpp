@@ -263,7 +263,7 @@ void THX_F_DESK16::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK16::FrameDestroy() {
-  UvolniEditoryZadanek();
+  UvolniEditoryZadanek(true);
   HX_F_DESK16_Filtr.UlozParametry(objectName());
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);

@@ -15,8 +15,9 @@ namespace hx::desk::zadanky {
 THX_F_DESK16_Zadanka *VytvorEditorZadanky(const QString &typ);
 /// The open editor of the type; null when none is open.
 THX_F_DESK16_Zadanka *EditorZadanky(const QString &typ);
-/// Releases every open request editor (without asking).
-void UvolniEditoryZadanek();
+/// Releases every open request editor (without asking). `bezUdalosti`: at once, without turning the event
+/// loop, for a caller inside a window's destruction.
+void UvolniEditoryZadanek(bool bezUdalosti = false);
 
 } // namespace hx::desk::zadanky
 

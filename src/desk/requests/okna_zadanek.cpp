@@ -30,13 +30,17 @@ THX_F_DESK16_Zadanka *EditorZadanky(const QString &typ) {
   return nullptr;
 }
 
-void UvolniEditoryZadanek() {
-  // Only the editors that exist: a release turns the event loop, and the page releases them from inside the
-  // desk's destruction, where a turn of the loop would delete the desk's window a second time.
+void UvolniEditoryZadanek(bool bezUdalosti) {
+  // Only the editors that exist. A release through the catalogue turns the event loop, which inside the
+  // desk's destruction would delete the desk's window a second time: there the editor is deleted at once,
+  // and its end takes it out of the register of open windows.
 #define HX_UVOLNI(T)                                                                                              \
   if (HX_F_DESK16_##T) {                                                                                          \
     HX_F_DESK16_##T->ZapomenZmeny();                                                                              \
-    Uvolni_HX_F_DESK16_##T();                                                                                     \
+    if (bezUdalosti)                                                                                              \
+      hx::session::detail::odstran(HX_F_DESK16_##T, true);                                                        \
+    else                                                                                                          \
+      Uvolni_HX_F_DESK16_##T();                                                                                   \
   }
   HX_TYPY_ZADANEK(HX_UVOLNI)
 #undef HX_UVOLNI

@@ -44,7 +44,7 @@ public:
   /// Lines read per step of the worker.
   int RadkuNaKrok = 500;
   /// Patients rewritten per step of the worker, in one transaction (one by one when the block fails).
-  int PacientuNaKrok = 250;
+  int PacientuNaKrok = 1000;
 
 protected:
   bool FormCloseQuery() override;

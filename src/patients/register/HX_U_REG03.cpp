@@ -32,6 +32,8 @@
 
 #include "core/data/UzivatelParametry.h"
 
+#include <algorithm>
+
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
 #include <QtGui/QAction>
@@ -86,6 +88,14 @@ TVkMaskEdit *maskEdit(QWidget *rodic, const char *nazev, const QString &maska) {
   auto *e = pojmenuj(new TVkMaskEdit(rodic), nazev);
   e->setInputMask(maska);
   return e;
+}
+
+// A code or telephone box as wide as its whole field of digits: its frame and margins (the line edit's own hint is
+// 17 characters x and them), the digits and the caret.
+void celeCislice(QLineEdit *e) {
+  const QFontMetrics fm = e->fontMetrics();
+  const int okraj = std::max(0, e->QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+  e->setMinimumWidth(okraj + fm.horizontalAdvance(QString(e->maxLength() + 1, QLatin1Char('0'))));
 }
 
 // A label and its control into the grid; the label's buddy is the control.
@@ -295,6 +305,7 @@ QWidget *THX_F_REG03::vytvorRegistraci() {
   B_HistorieReg->setAutoDefault(false);
   E_RegICL = comboEdit(r, "E_RegICL", 8);
   E_RegICL->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), E_RegICL));
+  celeCislice(E_RegICL);
   B_KontrolaReg = pojmenuj(new QPushButton(QStringLiteral("Kontrola reg."), r), "B_KontrolaReg");
   B_KontrolaReg->setAutoDefault(false);
   CB_RegStav = pojmenuj(new TVkComboBox(r), "CB_RegStav");
@@ -341,6 +352,8 @@ QWidget *THX_F_REG03::vytvorStranky() {
   adresa(s, g, E_TUlice, E_TPSC, E_TObec, "E_TUlice", "E_TPSC", "E_TObec");
   E_TTelefon = edit(s, "E_TTelefon", 30);
   E_TMobTelefon = edit(s, "E_TMobTelefon", 30);
+  celeCislice(E_TTelefon);
+  celeCislice(E_TMobTelefon);
   E_TEmail = edit(s, "E_TEmail", 50);
   CB_ErpPruvodka = pojmenuj(new TVkComboBox(s), "CB_ErpPruvodka");
   pridej(g, 2, 0, QStringLiteral("Tel.:"), E_TTelefon);
@@ -353,6 +366,7 @@ QWidget *THX_F_REG03::vytvorStranky() {
   g = new QGridLayout(s);
   adresa(s, g, E_PUlice, E_PPSC, E_PObec, "E_PUlice", "E_PPSC", "E_PObec");
   E_PTelefon = edit(s, "E_PTelefon", 30);
+  celeCislice(E_PTelefon);
   pridej(g, 2, 0, QStringLiteral("Telefon:"), E_PTelefon);
   g->setRowStretch(3, 1);
 
@@ -439,6 +453,7 @@ QWidget *THX_F_REG03::vytvorKartu() {
   E_Poznamka = pojmenuj(new TVkMemo(r), "E_Poznamka");
   E_Poznamka->setMaximumHeight(60);
   E_Skupina = comboEdit(r, "E_Skupina", 20);
+  celeCislice(E_Skupina);
   g->addWidget(CB_PacientVPeci, 0, 0, 1, 2);
   pridej(g, 0, 2, QStringLiteral("Založení karty:"), E_ZalKar);
   g->addWidget(RG_Pece, 1, 0, 1, 4);

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace hx::soap {
@@ -51,6 +52,24 @@ void escapuj(QByteArray &out, const QByteArray &t) {
     default:
       // Control characters have no place in XML 1.0; a document holding one would be refused whole.
       if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n')
+        break;
+      out += ch;
+    }
+  }
+}
+
+void escapujAtribut(QByteArray &out, const QByteArray &t) {
+  for (const char ch : t) {
+    switch (ch) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '"': out += "&quot;"; break;
+    // Kept as references: a parser turns literal white space of an attribute into spaces.
+    case '\r': out += "&#13;"; break;
+    case '\n': out += "&#10;"; break;
+    case '\t': out += "&#9;"; break;
+    default:
+      if (static_cast<unsigned char>(ch) < 0x20)
         break;
       out += ch;
     }
@@ -141,6 +160,17 @@ QString TUzel::ns() const { return QString::fromUtf8(nsUzlu(uzel(m_uzel))); }
 
 QString TUzel::text() const { return textUzlu(uzel(m_uzel)); }
 
+bool TUzel::atribut(const char *nazev, QString &hodnota) const {
+  for (xmlAttrPtr a = uzel(m_uzel)->properties; a; a = a->next)
+    if (xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>(nazev))) {
+      hodnota.clear();
+      for (xmlNodePtr t = a->children; t; t = t->next)
+        hodnota += zUtf8(t->content);
+      return true;
+    }
+  return false;
+}
+
 std::vector<TUzel> TUzel::deti() const {
   std::vector<TUzel> out;
   for (xmlNodePtr c = uzel(m_uzel)->children; c; c = c->next)
@@ -166,8 +196,31 @@ void TZapis::otevri(const char *nazev, const char *ns) {
     m_data += '"';
   }
   m_data += '>';
-  m_zasobnik.push_back({ucinny, m_data.size()});
+  m_zasobnik.push_back({ucinny, m_data.size(), {}});
 }
+
+void TZapis::atribut(const char *nazev, const char *ns, const QByteArray &utf8) {
+  Otevreny &o = m_zasobnik.back();
+  QByteArray a = " ";
+  if (ns) {
+    // A qualified attribute needs a prefix: one per namespace of the element's attributes.
+    auto it = std::find_if(o.nsAtributu.begin(), o.nsAtributu.end(), [&](const char *n) { return qstrcmp(n, ns) == 0; });
+    const QByteArray prefix = "a" + QByteArray::number(qsizetype(it - o.nsAtributu.begin()) + 1);
+    if (it == o.nsAtributu.end()) {
+      o.nsAtributu.push_back(ns);
+      a += "xmlns:" + prefix + "=\"" + ns + "\" ";
+    }
+    a += prefix + ':';
+  }
+  a += nazev;
+  a += "=\"";
+  escapujAtribut(a, utf8);
+  a += '"';
+  m_data.insert(o.konecZnacky - 1, a);
+  o.konecZnacky += a.size();
+}
+
+void TZapis::text(const QByteArray &utf8) { escapuj(m_data, utf8); }
 
 void TZapis::zacni(const char *nazev, const char *ns) { otevri(nazev, ns); }
 
@@ -195,6 +248,7 @@ void TZapis::prvek(const char *nazev, const char *ns, const QByteArray &utf8) {
 }
 
 void ZapisClenu(const TTyp &typ, const void *objekt, TZapis &z) {
+  // Attributes go into the element's start tag wherever they stand among the members.
   if (typ.zaklad)
     ZapisClenu(*typ.zaklad, typ.kZakladu(objekt), z);
   for (const TClen &c : typ.cleny)
@@ -205,7 +259,7 @@ namespace {
 
 const TClen *najdiClen(const TTyp &typ, void *objekt, const QString &nazev, void *&vlastnik) {
   for (const TClen &c : typ.cleny)
-    if (nazev == QLatin1String(c.nazev)) {
+    if (c.druh == TDruhClenu::Prvek && nazev == QLatin1String(c.nazev)) {
       vlastnik = objekt;
       return &c;
     }
@@ -214,9 +268,19 @@ const TClen *najdiClen(const TTyp &typ, void *objekt, const QString &nazev, void
   return nullptr;
 }
 
+// The attributes and the content of the element, into the members of the type and of its bases.
+void ctiAtributy(const TTyp &typ, void *objekt, const TUzel &uzel) {
+  if (typ.zaklad)
+    ctiAtributy(*typ.zaklad, typ.kZakladuZapis(objekt), uzel);
+  for (const TClen &c : typ.cleny)
+    if (c.druh != TDruhClenu::Prvek)
+      c.cti(objekt, c, uzel);
+}
+
 } // namespace
 
 void CtiClenu(const TTyp &typ, void *objekt, const TUzel &uzel) {
+  ctiAtributy(typ, objekt, uzel);
   // Elements the table does not know (a later release of the service) are passed over.
   for (const TUzel &d : uzel.deti()) {
     void *vlastnik = nullptr;

@@ -10,7 +10,13 @@
 //                                                                time or decimal that may be unassigned;
 //   std::optional<struct>                                        a nested object, written when assigned;
 //   QList<...>                                                   one element per item, no wrapping element;
-//   a wrapped list (`obaleny`)                                   one wrapping element holding the items.
+//   a wrapped list (`obaleny`)                                   one wrapping element holding the items;
+//   an attribute (`atribut`)                                     an attribute of the type's element,
+//                                                                unqualified unless given a namespace;
+//   the content (`obsah`)                                        the element's own text (a value with
+//                                                                attributes beside it).
+// A type may name its namespace: its element members are then written in it, whatever the namespace of the
+// element that holds them (the members of a base type in the base type's namespace).
 // Reading sets exactly what the answer holds, so an absent optional member stays unset.
 #pragma once
 
@@ -98,13 +104,18 @@ QTime CasZTextu(const QString &t, bool *ok);
 class TZapis;
 class TUzel;
 
-/// One element member of a type.
+/// How a member goes on the wire.
+enum class TDruhClenu { Prvek, Atribut, Obsah };
+
+/// One member of a type.
 struct TClen {
   const char *nazev;
-  const char *ns;      ///< null: the service's namespace
+  const char *ns;      ///< null: the type's namespace, else the service's (an attribute: unqualified)
   const char *polozka; ///< a wrapped list: the items' element name
   void (*zapis)(const void *objekt, const TClen &clen, TZapis &z);
+  /// An element member reads its element; an attribute or the content reads the element of the type.
   void (*cti)(void *objekt, const TClen &clen, const TUzel &uzel);
+  TDruhClenu druh = TDruhClenu::Prvek;
 };
 
 /// The table of one complex type or element class.
@@ -114,6 +125,8 @@ struct TTyp {
   const void *(*kZakladu)(const void *) = nullptr;
   void *(*kZakladuZapis)(void *) = nullptr;
   std::vector<TClen> cleny;
+  /// The namespace of the type's element members; null: the service's.
+  const char *ns = nullptr;
 };
 
 /// An element of a read answer.
@@ -124,6 +137,8 @@ public:
   QString ns() const;
   /// The text content.
   QString text() const;
+  /// The value of the attribute of that local name; false when the element has none.
+  bool atribut(const char *nazev, QString &hodnota) const;
   /// The child elements in document order.
   std::vector<TUzel> deti() const;
   /// Names the element and its value for an answer that cannot be read.
@@ -141,6 +156,10 @@ public:
   void konec(const char *nazev);
   /// A leaf element with its text (escaped here).
   void prvek(const char *nazev, const char *ns, const QByteArray &utf8);
+  /// An attribute of the element opened last, in the namespace `ns` when not null.
+  void atribut(const char *nazev, const char *ns, const QByteArray &utf8);
+  /// Text inside the element opened last (escaped here).
+  void text(const QByteArray &utf8);
   QByteArray &data() { return m_data; }
 
 private:
@@ -148,6 +167,7 @@ private:
   struct Otevreny {
     const char *ns;
     qsizetype konecZnacky;
+    std::vector<const char *> nsAtributu;
   };
   const char *m_ns;
   std::vector<Otevreny> m_zasobnik;
@@ -237,14 +257,16 @@ template <class V> bool textHodnoty(const V &v, QByteArray &out) {
   return true;
 }
 
-template <class V> void hodnotaZTextu(V &v, const TUzel &u) {
-  const QString t = u.text().trimmed();
+// The value of a text (an element's content or an attribute's value); `u` names the element in a failure.
+template <class V> void hodnotaZTextu(V &v, const QString &surovy, const TUzel &u) {
+  const QString t = surovy.trimmed();
   bool ok = true;
   if constexpr (std::is_same_v<V, QString>) {
-    v = u.text();
+    v = surovy;
   } else if constexpr (std::is_same_v<V, bool>) {
-    ok = t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("false") || t == QLatin1String("0");
-    v = t == QLatin1String("true") || t == QLatin1String("1");
+    const bool ano = t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1");
+    ok = ano || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0");
+    v = ano;
   } else if constexpr (Vycet<V>) {
     ok = false;
     const QByteArray b = t.toUtf8();
@@ -273,6 +295,26 @@ template <class V> void hodnotaZTextu(V &v, const TUzel &u) {
   }
   if (!ok)
     u.chybnaHodnota(t);
+}
+
+template <class V> void hodnotaZTextu(V &v, const TUzel &u) { hodnotaZTextu(v, u.text(), u); }
+
+// A value member (plain or optional) from a text.
+template <class V> void ctiHodnotu(V &v, const QString &text, const TUzel &u) {
+  if constexpr (JeOptional<V>::value) {
+    v.emplace();
+    ctiHodnotu(*v, text, u);
+  } else {
+    hodnotaZTextu(v, text, u);
+  }
+}
+
+// The text of a value member (plain or optional); false when nothing is written.
+template <class V> bool textClenu(const V &v, QByteArray &out) {
+  if constexpr (JeOptional<V>::value)
+    return v && textClenu(*v, out);
+  else
+    return textHodnoty(v, out);
 }
 
 template <class V> void zapisPolozky(const V &v, const char *nazev, const char *ns, TZapis &z) {
@@ -359,15 +401,50 @@ template <auto Clen> TClen obaleny(const char *nazev, const char *polozka) {
                }};
 }
 
-/// The table of a type; with `Z` not void, the type extends `Z` and the base's members come first.
-template <class T, class Z = void> TTyp typ(const char *nazev, std::vector<TClen> cleny) {
+/// An attribute member of the type's element, unqualified unless given a namespace.
+template <auto Clen> TClen atribut(const char *nazev, const char *ns = nullptr) {
+  using Trida = typename detail::TridaClenu<decltype(Clen)>::Trida;
+  return TClen{nazev, ns, nullptr,
+               [](const void *o, const TClen &c, TZapis &z) {
+                 QByteArray t;
+                 if (detail::textClenu(static_cast<const Trida *>(o)->*Clen, t))
+                   z.atribut(c.nazev, c.ns, t);
+               },
+               [](void *o, const TClen &c, const TUzel &u) {
+                 QString t;
+                 if (u.atribut(c.nazev, t))
+                   detail::ctiHodnotu(static_cast<Trida *>(o)->*Clen, t, u);
+               },
+               TDruhClenu::Atribut};
+}
+
+/// The member that is the element's own text.
+template <auto Clen> TClen obsah(const char *nazev) {
+  using Trida = typename detail::TridaClenu<decltype(Clen)>::Trida;
+  return TClen{nazev, nullptr, nullptr,
+               [](const void *o, const TClen &, TZapis &z) {
+                 QByteArray t;
+                 if (detail::textClenu(static_cast<const Trida *>(o)->*Clen, t))
+                   z.text(t);
+               },
+               [](void *o, const TClen &, const TUzel &u) { detail::ctiHodnotu(static_cast<Trida *>(o)->*Clen, u.text(), u); },
+               TDruhClenu::Obsah};
+}
+
+/// The table of a type; with `Z` not void, the type extends `Z` and the base's members come first. With
+/// `ns`, the type's element members without a namespace of their own are in `ns`.
+template <class T, class Z = void> TTyp typ(const char *nazev, std::vector<TClen> cleny, const char *ns = nullptr) {
+  if (ns)
+    for (TClen &c : cleny)
+      if (c.druh == TDruhClenu::Prvek && !c.ns)
+        c.ns = ns;
   if constexpr (std::is_void_v<Z>) {
-    return TTyp{nazev, nullptr, nullptr, nullptr, std::move(cleny)};
+    return TTyp{nazev, nullptr, nullptr, nullptr, std::move(cleny), ns};
   } else {
     static_assert(std::is_base_of_v<Z, T>);
     return TTyp{nazev, &Z::typ(),
                 [](const void *o) -> const void * { return static_cast<const Z *>(static_cast<const T *>(o)); },
-                [](void *o) -> void * { return static_cast<Z *>(static_cast<T *>(o)); }, std::move(cleny)};
+                [](void *o) -> void * { return static_cast<Z *>(static_cast<T *>(o)); }, std::move(cleny), ns};
   }
 }
 
@@ -381,8 +458,18 @@ template <class T, class Z = void> TTyp typ(const char *nazev, std::vector<TClen
     static const ::hx::soap::TTyp t = ::hx::soap::typ<T, ZAKLAD>(NAZEV, {__VA_ARGS__});                      \
     return t;                                                                                                \
   }
+/// The same, for a type of the namespace NS.
+#define HX_SOAP_TABULKA_NS(T, NAZEV, NS, ZAKLAD, ...)                                                         \
+  const ::hx::soap::TTyp &T::typ() {                                                                         \
+    using S [[maybe_unused]] = T;                                                                            \
+    static const ::hx::soap::TTyp t = ::hx::soap::typ<T, ZAKLAD>(NAZEV, {__VA_ARGS__}, NS);                  \
+    return t;                                                                                                \
+  }
 #define HX_CLEN(m) ::hx::soap::clen<&S::m>(#m)
 #define HX_CLEN_NS(m, ns) ::hx::soap::clen<&S::m>(#m, ns)
 #define HX_OBALENY(m, polozka) ::hx::soap::obaleny<&S::m>(#m, polozka)
+#define HX_ATRIBUT(m) ::hx::soap::atribut<&S::m>(#m)
+#define HX_ATRIBUT_NS(m, ns) ::hx::soap::atribut<&S::m>(#m, ns)
+#define HX_OBSAH(m) ::hx::soap::obsah<&S::m>(#m)
 
 } // namespace hx::soap

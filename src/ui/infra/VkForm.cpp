@@ -9,6 +9,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractItemView>
@@ -53,8 +54,24 @@ protected:
     if (isVisible())
       m_form->Zavri();
   }
+  // A form that grows as it is shown (its layout measured anew, its opening step filling lists and pages)
+  // stays on the screen.
+  void resizeEvent(QResizeEvent *event) override {
+    QDialog::resizeEvent(event);
+    naPlochu();
+  }
+  void showEvent(QShowEvent *event) override {
+    QDialog::showEvent(event);
+    // Only the shown window knows the frame the window manager gives it.
+    naPlochu();
+  }
 
 private:
+  void naPlochu() {
+    if (const QScreen *obrazovka = screen(); obrazovka && windowState() == Qt::WindowNoState)
+      VlozDoPlochy(this, obrazovka->availableGeometry());
+  }
+
   TVkForm *m_form;
 };
 

@@ -7,6 +7,7 @@
 
 #include "codebook_fixture.h"
 #include "testing/pgtest.h"
+#include "testing/soukromy_server.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
@@ -237,6 +238,73 @@ TEST_F(DataModule, SessionServicesShareTheSessionConnection) {
   EXPECT_TRUE(dm.jePripojeno());
 }
 
+// The server restarts under a signed-in session: while it is down a save says in Czech that the server is
+// unreachable and stores nothing; once it is back, the next save on the same connections stores, and a save
+// the restart cut in the middle is told and left out whole.
+TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThatTheServerIsUnreachable) {
+  hx::testing::SoukromyServer server;
+  THX_F_DM dm;
+  dm.DataSource = server.host();
+  dm.DatabaseName = QStringLiteral("postgres");
+  dm.LoginType = 2;
+  ASSERT_TRUE(dm.NastavSpojeni(QString(), QString()));
+  hx::data::spust(dm.ADO_Spojeni(), "create table Probe (id integer primary key, naz varchar(20))");
+  THX_Spojeni okno("okno");
+  dm.NastavSpojeniForm(okno);
+  // A save of two rows, as every save writes several.
+  const auto uloz = [](const QSqlDatabase &db, int id) {
+    hx::data::Transakce t(db);
+    hx::data::spust(db, "insert into Probe values (?, ?)", {id, QStringLiteral("první")});
+    hx::data::spust(db, "insert into Probe values (?, ?)", {id + 100, QStringLiteral("druhý")});
+    t.commit();
+  };
+  const auto ulozene = [&] {
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select string_agg(id::text, ',' order by id) from Probe");
+    return q.next() ? q.value(0).toString() : QString();
+  };
+  uloz(okno.db(), 1);
+  hx::data::spust(okno.db(), "select 1 from Probe where id = ?", {1}); // a statement prepared before the restart
+
+  server.zastav();
+  for (const QSqlDatabase &db : {okno.db(), dm.ADO_Spojeni()}) {
+    try {
+      uloz(db, 2);
+      ADD_FAILURE() << "the server is down";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Databázový server není dostupný."))) << e.zprava().toStdString();
+    }
+  }
+  server.spust();
+  uloz(okno.db(), 3);
+  uloz(dm.ADO_Spojeni(), 4);
+  {
+    hx::data::VypujceneSpojeni pujcene;
+    uloz(pujcene.db(), 5);
+  }
+  QSqlQuery q = hx::data::spust(okno.db(), "select 1 from Probe where id = ?", {3});
+  EXPECT_TRUE(q.next()) << "the statement is prepared anew on the new session";
+  QSqlQuery limit = hx::data::spust(okno.db(), "show lock_timeout");
+  ASSERT_TRUE(limit.next());
+  EXPECT_EQ(limit.value(0).toString(), "5s") << "the window's options came back with the connection";
+
+  // A restart in the middle of a save: the save is told, nothing of it stays, the next one stores.
+  try {
+    hx::data::Transakce t(okno.db());
+    hx::data::spust(okno.db(), "insert into Probe values (?, ?)", {6, QStringLiteral("první")});
+    server.zastav();
+    server.spust();
+    hx::data::spust(okno.db(), "insert into Probe values (?, ?)", {106, QStringLiteral("druhý")});
+    t.commit();
+    ADD_FAILURE() << "the save's transaction went with the restart";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno."))) << e.zprava().toStdString();
+  }
+  uloz(okno.db(), 7);
+  EXPECT_EQ(ulozene(), "1,3,4,5,7,101,103,104,105,107");
+  dm.UkonciSpojeniForm(okno);
+  dm.UkonciSpojeni();
+}
+
 // A server whose default reads backslashes in literals as escapes, as servers of old did.
 class LiteralyBezStandardu : public hx::testing::CodebookSuite {
 protected:
@@ -377,7 +445,9 @@ TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServe
 
   QSqlQuery pid = hx::data::spust(ceka.db(), "select pg_backend_pid()");
   ASSERT_TRUE(pid.next());
-  hx::data::spust(drzi.db(), "select pg_terminate_backend(?)", {pid.value(0)});
+  // Inside a transaction, which goes with the session, the connection is not opened again.
+  hx::data::spust(ceka.db(), "begin");
+  hx::data::spust(drzi.db(), "select pg_terminate_backend(?, 5000)", {pid.value(0)});
   const EHX_Databaze ztraceno = chyba([&] { hx::data::spust(ceka.db(), "select 1"); });
   EXPECT_TRUE(ztraceno.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno.")) << ztraceno.zpravaServeru().toStdString();
   // The driver gives no error at all for a statement or a transaction on a connection it has closed.

@@ -35,7 +35,7 @@ protected:
     sql("insert into CisSkupinyOpravneni (kod, nazev) values ('LEKARI', 'Lékaři'), ('SESTRY', 'Sestry')");
   }
   static void TearDownTestSuite() {
-    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server", "podlaha", "podlaha2"});
+    zrusRole("hxu", {"login", "bezclenstvi", "zrus", "vlastni", "novy", "vytvor", "server", "podlaha", "podlaha2", "radky", "radky2"});
     SezeniSuite::TearDownTestSuite();
   }
   // A second connection of the window, as the editor and the list open their own.
@@ -579,15 +579,20 @@ public:
   ~KlientUzivatele() { PQfinish(m_c); }
   bool pripojen() const { return PQstatus(m_c) == CONNECTION_OK; }
   QString chybaPripojeni() const { return QString::fromUtf8(PQerrorMessage(m_c)); }
-  /// The SQLSTATE of the statement, empty when it succeeded; `radky` gets the rows' first values.
-  QString proved(const QString &sql, QStringList *radky = nullptr) {
+  /// The SQLSTATE of the statement, empty when it succeeded; `radky` gets the rows' first values, `pocet`
+  /// the number of rows returned or written.
+  QString proved(const QString &sql, QStringList *radky = nullptr, int *pocet = nullptr) {
     PGresult *r = PQexec(m_c, sql.toUtf8().constData());
     QString stav;
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
       stav = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-    else if (radky)
-      for (int i = 0; i < PQntuples(r); ++i)
-        *radky << QString::fromUtf8(PQgetvalue(r, i, 0));
+    } else {
+      if (radky)
+        for (int i = 0; i < PQntuples(r); ++i)
+          *radky << QString::fromUtf8(PQgetvalue(r, i, 0));
+      if (pocet)
+        *pocet = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : QByteArray(PQcmdTuples(r)).toInt();
+    }
     PQclear(r);
     return stav;
   }
@@ -665,6 +670,130 @@ TEST_F(Uzivatele, ThePracticeUsersRoleCannotPassTheFloorUnderTheRights) {
   EXPECT_TRUE(KlientUzivatele(database().host(), database().name(), lekar, QStringLiteral("Podlaha.1")).pripojen());
   sql("delete from Users where UserName in (?, ?)", {lekar, sestra});
   sql("delete from UsersNastaveni where UserName in (?, ?)", {lekar, sestra});
+}
+
+// Each user's own rows, the colleague's rows and the event log, through a plain client of the user's login:
+// what the program writes for the user goes through, the colleague's settings and certificate secrets and
+// the event log's past stay out of reach.
+TEST_F(Uzivatele, APlainClientWritesOnlyTheUsersOwnRowsAndReadsOnlyHisOwnCertificateSecrets) {
+  const QString ja = role("radky"), kolega = role("radky2");
+  for (const QString &r : {ja, kolega})
+    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Radky.1' in role hx_user").arg(r));
+  QSqlDatabase w = okno("hx_radky");
+  ZamekUzivatele zamek(w);
+  for (const QString &jmeno : {ja, kolega}) {
+    DetailUzivatele d = NovyDetailUzivatele();
+    d.rec.UserName = jmeno;
+    d.rec.prijmeni = "Zkušební";
+    d.pracoviste = {"01"};
+    d.vychoziPracoviste = "01";
+    d.moznosti.ErpHesloLekare = jmeno + " erp";
+    UlozDetailUzivatele(w, d, true, zamek);
+    sql("insert into Settings (UserID, xmlSettings) select UserID, '<Settings/>' from Users where UserName = ?", {jmeno});
+    sql("insert into UsersParametry (UserName, typPar, parName, parValue) values (?, 'strediska_ICP', '01', '111')", {jmeno});
+    sql("insert into UsersVychoziNastaveniFormularu (UserId, formular, dataFormulare) select UserIdGuid, 'F', 'x' "
+        "from Users where UserName = ?", {jmeno});
+    sql("insert into UsersIZipKlice (UserName, typ, poradi, text) values (?, 'DEKURS', 1, 'x')", {jmeno});
+  }
+  // The colleague's own certificate with its key, one he shared through the practice's parameters, and
+  // the chain certificate of his.
+  sql("insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo, UserName) values "
+      "(gen_random_uuid(), 'AA01', 'PFX', '\\x0102', 1, 'cizi', ?), (gen_random_uuid(), 'AA02', 'CER', '\\x03', 0, null, ?)",
+      {kolega, kolega});
+  sql("insert into Parametry (parName, parValue) values ('eRpSslCertifikatSN', 'AA03') on conflict (parName) do "
+      "update set parValue = excluded.parValue");
+  {
+    KlientUzivatele k(database().host(), database().name(), kolega, QStringLiteral("Radky.1"));
+    ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+    EXPECT_EQ(k.proved("insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo) values "
+                       "(gen_random_uuid(), 'AA03', 'PFX', '\\x04', 1, 'sdileny')"),
+              QString());
+  }
+  sql("insert into AplikacniLog (id, dobaUdalosti, typUdalosti, udalost) values (gen_random_uuid(), now(), 3, 'minulost')");
+  sql("insert into CisPracoviste (kod, naz) values ('R9', 'Rušené')");
+  sql("insert into UsersNastaveni (UserName, typPar, par) values (?, 'PRC', 'R9')", {kolega});
+
+  KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Radky.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  const QString zakazano = QStringLiteral("42501");
+  const QString cizi = QStringLiteral("'%1'").arg(kolega), moje = QStringLiteral("'%1'").arg(ja);
+  struct Pripad {
+    QString sql;
+    QString stav; ///< SQLSTATE, empty for success
+    int radku;    ///< rows returned or written; -1 when it does not matter
+  };
+  const QString mojeId = QStringLiteral("(select UserID from Users where UserName = %1)").arg(moje);
+  const QString ciziId = QStringLiteral("(select UserID from Users where UserName = %1)").arg(cizi);
+  const QString mojeGuid = QStringLiteral("(select UserIdGuid from Users where UserName = %1)").arg(moje);
+  const QString ciziGuid = QStringLiteral("(select UserIdGuid from Users where UserName = %1)").arg(cizi);
+  const Pripad pripady[] = {
+      // The colleague's certificate secret: not readable, not to be made one's own or shared.
+      {"select heslo from CisCertifikaty where sn = 'AA01'", {}, 0},
+      {"select certifikat from CisCertifikaty where sn = 'AA01'", {}, 0},
+      {"update CisCertifikaty set UserName = current_user where sn = 'AA01'", {}, 0},
+      {"update CisCertifikaty set spolecny = 1 where sn = 'AA01'", {}, 0},
+      {"update Parametry set parValue = 'AA01' where parName = 'eRpSslCertifikatSN'", {}, 1},
+      {"select heslo from CisCertifikaty where sn = 'AA01'", {}, 0},
+      {"insert into CisCertifikaty (id, sn, format, heslo, UserName) values (gen_random_uuid(), 'AA09', 'PFX', 'x', " + cizi + ")",
+       zakazano, -1},
+      // What every user may: the chain, the practice's shared certificate, his own.
+      {"select certifikat from CisCertifikaty where sn = 'AA02'", {}, 1},
+      {"select heslo from CisCertifikaty where sn = 'AA03'", {}, 1},
+      {"insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo) values (gen_random_uuid(), 'AA04', "
+       "'PFX', '\\x05', 1, 'moje')", {}, 1},
+      {"select heslo from CisCertifikaty where sn = 'AA04'", {}, 1},
+      {"delete from CisCertifikaty where sn = 'AA04'", {}, 1},
+      // The colleague's settings: read, never written.
+      {"select par from UsersNastaveni where UserName = " + cizi, {}, -1},
+      {"update UsersNastaveni set par = 'X' where UserName = " + cizi, {}, 0},
+      {"delete from UsersNastaveni where UserName = " + cizi, {}, 0},
+      {"insert into UsersNastaveni (UserName, typPar, par) values (" + cizi + ", 'PRC', '02')", zakazano, -1},
+      {"update UsersParametry set parValue = 'X' where UserName = " + cizi, {}, 0},
+      {"delete from UsersParametry where UserName = " + cizi, {}, 0},
+      {"insert into UsersParametry (UserName, typPar, parName, parValue) values (" + cizi + ", 'x', 'y', 'z')", zakazano, -1},
+      {"update Settings set xmlSettings = '<x/>' where UserID = " + ciziId, {}, 0},
+      {"delete from Settings where UserID = " + ciziId, {}, 0},
+      {"update UsersVychoziNastaveniFormularu set dataFormulare = 'y' where UserId = " + ciziGuid, {}, 0},
+      {"update UsersIZipKlice set text = 'y' where UserName = " + cizi, {}, 0},
+      // The event log: written, never rewritten or emptied.
+      {"insert into AplikacniLog (id, dobaUdalosti, typUdalosti, udalost) values (gen_random_uuid(), now(), 2, 'dnes')", {}, 1},
+      {"delete from AplikacniLog", zakazano, -1},
+      {"update AplikacniLog set udalost = 'jinak'", zakazano, -1},
+      {"truncate AplikacniLog", zakazano, -1},
+      // The user's own settings, as the program writes them.
+      {"update UsersNastaveni set par = '01' where UserName = " + moje + " and typPar = 'PRC'", {}, 1},
+      {"insert into UsersNastaveni (UserName, typPar, par) values (" + moje + ", 'CEK', 'C1')", {}, 1},
+      {"delete from UsersNastaveni where UserName = " + moje + " and typPar = 'CEK'", {}, 1},
+      {"delete from UsersParametry where UserName = " + moje, {}, 1},
+      {"insert into UsersParametry (UserName, typPar, parName, parValue) values (" + moje + ", 'strediska_ICP', '01', '222')", {}, 1},
+      {"update Settings set xmlSettings = '<Settings><a/></Settings>' where UserID = " + mojeId, {}, 1},
+      {"update UsersVychoziNastaveniFormularu set dataFormulare = 'y' where UserId = " + mojeGuid, {}, 1},
+      {"insert into UsersVychoziNastaveniFormularu (UserId, formular, dataFormulare) values (" + mojeGuid + ", 'G', 'z')", {}, 1},
+      {"delete from UsersIZipKlice where UserName = " + moje, {}, 1},
+      {"insert into UsersIZipKlice (UserName, typ, poradi, text) values (" + moje + ", 'NALEZ', 1, 'y')", {}, 1},
+      // A workplace the user removes goes from every user's settings.
+      {"delete from CisPracoviste where kod = 'R9'", {}, 1},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.sql.toStdString());
+    int radku = -1;
+    EXPECT_EQ(k.proved(p.sql, nullptr, &radku), p.stav);
+    if (p.radku >= 0)
+      EXPECT_EQ(radku, p.radku);
+  }
+  EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = ? and typPar = 'PRC'", {kolega}), 1)
+      << "the removed workplace is gone from the colleague's, his other workplace stays";
+  EXPECT_EQ(pocet("select count(*) from AplikacniLog where udalost = 'minulost'"), 1);
+  EXPECT_EQ(pocet("select count(*) from Parametry where parName = 'eRpSslCertifikatSN' and parValue = 'AA01'"), 1);
+  EXPECT_EQ(pocet("select count(*) from CisCertifikaty where sn = 'AA01' and coalesce(spolecny, 0) = 0"), 1)
+      << "naming a colleague's certificate in the parameters does not share it";
+  sql("delete from Users where UserName in (?, ?)", {ja, kolega});
+  for (const char *t : {"UsersNastaveni", "UsersParametry", "UsersIZipKlice"})
+    sql(QStringLiteral("delete from %1 where UserName in (?, ?)").arg(QLatin1String(t)), {ja, kolega});
+  sql("delete from CisCertifikaty");
+  sql("delete from Parametry where parName = 'eRpSslCertifikatSN'");
+  sql("delete from Settings");
+  sql("delete from UsersVychoziNastaveniFormularu");
 }
 
 TEST(UlozeneUdaje, EachInstallationScramblesWithAKeyOfItsOwnAndReadsTheOlderValues) {

@@ -292,7 +292,7 @@ TEST_F(ErpLekar, AccessPointsPrimarySecondaryAndBothDown) {
       << zpravy[2].toStdString();
 }
 
-TEST_F(ErpLekar, APingWritesTwoRowsWithoutAPrescriptionAndALostLogConnectionLeavesACountedGap) {
+TEST_F(ErpLekar, APingWritesTwoRowsWithoutAPrescriptionAndALostLogConnectionIsOpenedAgain) {
   TeRp_Lekar k;
   EXPECT_TRUE(k.TestSpojeni_AppPing());
   EXPECT_EQ(zpravy.last(), QStringLiteral("Funkce AppPing v úložišti SUKL | Pokus o provedení funkce AppPing v úložišti "
@@ -303,21 +303,20 @@ TEST_F(ErpLekar, APingWritesTwoRowsWithoutAPrescriptionAndALostLogConnectionLeav
   EXPECT_TRUE(l[0].recId.isNull());
   EXPECT_EQ(pocet("select count(*) from LogErp where recId is null"), 2);
 
-  // The log's connection dies with the server: the call still succeeds, its messages are counted as a gap
-  // and the next message opens a new connection.
+  // The log's connection dies with the server: the next message opens it again, and no message is lost.
   ASSERT_TRUE(HX_LOGERP && HX_LOGERP->jePripojeno()) << "the first message opened it";
   QSqlQuery q = hx::data::spust(HX_LOGERP->spojeni(), QStringLiteral("select pg_backend_pid()"));
   ASSERT_TRUE(q.next());
   const QVariant pid = q.value(0);
-  sql(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+  // Waits until the server has ended it, as a restart would have before the next message.
+  sql(QStringLiteral("select pg_terminate_backend(?, 5000)"), {pid});
   VynulujMezeryLogErp();
   AppPingOdpoved o;
   EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), AppPingDotaz{}, o));
-  EXPECT_EQ(MezeryLogErp().pocet, 1);
-  EXPECT_TRUE(MezeryLogErp().posledni.startsWith(QStringLiteral("AppPing (dotaz"))) << MezeryLogErp().posledni.toStdString();
-  EXPECT_EQ(logy().size(), 3);
+  EXPECT_EQ(MezeryLogErp().pocet, 0) << MezeryLogErp().posledni.toStdString();
+  EXPECT_EQ(logy().size(), 4);
   EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), AppPingDotaz{}, o));
-  EXPECT_EQ(logy().size(), 5);
+  EXPECT_EQ(logy().size(), 6);
 }
 
 TEST_F(ErpLekar, AWrongAccountOrNoCertificateFailsWithTheOperationsBox) {

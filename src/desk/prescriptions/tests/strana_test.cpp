@@ -216,6 +216,25 @@ TEST_F(StranaReceptuSuite, PiseUkladaOpravujeKopirujeARusi) {
   EXPECT_EQ(prvek<TVkDBGrid>("G_Recepty")->model()->rowCount(), 1);
 }
 
+TEST_F(StranaReceptuSuite, TiskBehemPsaniReceptNejdriveUlozi) {
+  strana = otevri(&otevren);
+  // A fault of the form stops the print before anything is stored or printed.
+  spust("Act_Recepty_Novy");
+  napis("E_Kod1", QString::fromLatin1(kHvlpJ));
+  spust("Act_Recepty_Tisk");
+  EXPECT_EQ(zpravy.takeLast(), QStringLiteral("Dávkování musí být vyplněné!"));
+  EXPECT_EQ(strana->AktRezim, THX_F_DESK13::RezimUpravaReceptu);
+  EXPECT_EQ(pocet("select count(*) from Recepty"), 0);
+  // Printed while written: stored first; a print that cannot run (no report host here) is told and the
+  // prescription stays stored.
+  napis("E_DS1", QStringLiteral("1-0-1"));
+  spust("Act_Recepty_Tisk");
+  EXPECT_EQ(strana->AktRezim, THX_F_DESK13::RezimProhlizeniReceptu);
+  EXPECT_EQ(pocet("select count(*) from Recepty where pacId = ?", {pacId}), 1);
+  ASSERT_FALSE(zpravy.isEmpty());
+  EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Při tisku receptu došlo k chybě!"))) << zpravy.last().toStdString();
+}
+
 TEST_F(StranaReceptuSuite, ZavreniPacientaBehemPsaniSePta) {
   strana = otevri(&otevren);
   spust("Act_Recepty_Novy");

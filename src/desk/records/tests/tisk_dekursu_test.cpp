@@ -8,6 +8,7 @@
 #include "desk/records/nastaveni_tisku.h"
 #include "desk/records/tisk_dekursu.h"
 #include "print/HX_U_DM_REP.h"
+#include "print/exporty.h"
 #include "print/HX_U_FastRep.h"
 #include "print/HX_U_FastRep01.h"
 #include "print/katalog_sablon.h"
@@ -133,6 +134,8 @@ TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsk
   const QString bezHlavicky = text(vytisteno.first());
   EXPECT_TRUE(bezHlavicky.contains("Kašel tři dny")) << bezHlavicky.toStdString();
   EXPECT_TRUE(bezHlavicky.contains("PARALEN")) << "the day's prescription is in the summary";
+  EXPECT_TRUE(bezHlavicky.contains("Rp:"));
+  EXPECT_FALSE(bezHlavicky.contains("Rp. Rp:")) << "the prescription's mark stands once";
   EXPECT_TRUE(bezHlavicky.contains("Alergie na penicilin.")) << "and the day's anamnesis";
   EXPECT_FALSE(bezHlavicky.contains("Dana Tisková"));
 
@@ -140,6 +143,12 @@ TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsk
   s->Act_Dekursy_Tisk_Header->trigger();
   ASSERT_EQ(vytisteno.size(), 2);
   EXPECT_TRUE(text(vytisteno.last()).contains("Dana Tisková")) << "the header names the patient";
+  // HX_SNIMEK_OKEN=<folder>: the pictures of both printouts, to look at the sheet.
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty()) {
+    hx::tisk::Exportuj(vytisteno.first(), hx::tisk::FormatExportu::PNG, cil + QStringLiteral("/dekurs-tisk.png"), {});
+    hx::tisk::Exportuj(vytisteno.last(), hx::tisk::FormatExportu::PNG, cil + QStringLiteral("/dekurs-tisk-hlavicka.png"),
+                       {});
+  }
   EXPECT_EQ(HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_RecLeky"))->pocetRadku(), 0)
       << "the summary tables are emptied after the run";
 }

@@ -20,6 +20,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
+#include <QtCore/QPointer>
+
 #include <gtest/gtest.h>
 
 namespace hx::desk::zadanky::testing {
@@ -215,6 +217,25 @@ TEST_F(StranaSuite, ClosingThePatientAsksForAnEditorsTypedWork) {
   zpravy.clear();
   EXPECT_TRUE(strana->UzavreniPacienta());
   EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(StranaSuite, ThePageGoingAwayTakesAnOpenEditorWithoutTurningTheEventLoop) {
+  strana->NovaZadanka(QStringLiteral("DESK16_OB"));
+  ASSERT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
+  QTest::keyClicks(HX_F_DESK16_OB->findChild<QLineEdit *>(QStringLiteral("E_OdeslanAd")), QStringLiteral("chirurgie"));
+  // The page goes inside the desk's destruction (the user signs out): a turn of the event loop there would run
+  // the desk's own pending deletion once more.
+  QPointer<QObject> ceka = new QObject;
+  ceka->deleteLater();
+  zpravy.clear();
+  strana->FrameDestroy();
+  EXPECT_TRUE(ceka) << "the event loop turned";
+  EXPECT_EQ(HX_F_DESK16_OB, nullptr);
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
+  EXPECT_TRUE(zpravy.empty());
+  hx::session::zpracujUdalosti();
+  EXPECT_FALSE(ceka);
+  strana->FrameCreate(nullptr);
 }
 
 TEST_F(StranaSuite, ThePrintSettingsRoundTrip) {
