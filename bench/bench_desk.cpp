@@ -2,6 +2,8 @@
 // documents, insurance) opened from the search until the desk is ready, and the search's answer to one keystroke
 // against the bare indexed query, measured alternately.
 #include "bench_databaze.h"
+#include "billing/documents/okna_dokladu.h"
+#include "desk/records/strany_zaznamu.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
@@ -13,6 +15,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
 
 #include <benchmark/benchmark.h>
 
@@ -52,20 +55,45 @@ void prepare() {
                         "values (?, ?, ?, '8001011007', '111', '1')",
                     {g_pacient, QStringLiteral("%1-01-01").arg(2016 + i),
                      i == 9 ? QStringLiteral("9999-12-31") : QStringLiteral("%1-12-31").arg(2016 + i)});
+  // Ten years of daily notes, two a month, and a finding every second month, each with its text as the editor
+  // stores it.
+  hx::data::spust(db, "insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekursRTF, UserName) "
+                      "select ?, 'PRAK', '12345678', timestamp '2016-01-04 08:00' + m * interval '15 days', 'J06', "
+                      "convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Subjektivně: kašel, '"
+                      " || m || ' den.\\par Objektivně: poslech čistý, hrdlo klidné.\\par Závěr: akutní infekce horních "
+                      "cest dýchacích.\\par Doporučená terapie: klid, tekutiny, kontrola za týden.\\par}', 'UTF8'), "
+                      "current_user from generate_series(1, 240) m",
+                  {g_pacient});
+  hx::data::spust(db, "insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, diagnoza, vysetreni, osLekarICL, "
+                      "osLekar, textNalezRTF, UserName) select 'NAL', ?, 'PRAK', '12345678', "
+                      "timestamp '2016-01-20 10:00' + m * interval '2 months', 'I10', 'Kardiologické vyšetření', '87654321', "
+                      "'MUDr. Kardiolog', convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                      "EKG: sinusový rytmus, tf 72/min.\\par Echo: bez patologie.\\par Závěr: hypertenze kompenzována.\\par}', "
+                      "'UTF8'), current_user from generate_series(0, 59) m",
+                  {g_pacient});
   hx::bench::analyzuj();
   hx::registr::RegistrujOknaRegistru();
+  hx::desk::records::RegistrujStranyZaznamu();
+  hx::doklady::RegistrujOknaDokladu();
   hx::desk::RegistrujOknaDesky();
+}
+
+// The desk created and shown; null (the benchmark skipped) when it does not show.
+THX_F_DESK01 *ukazDesku(benchmark::State &state) {
+  Vytvor_HX_F_DESK01();
+  if (!HX_F_DESK01 || !HX_F_DESK01->ShowDesk()) {
+    state.SkipWithError("desk not shown");
+    return nullptr;
+  }
+  return HX_F_DESK01;
 }
 
 // The patient chosen in the search until the desk holds him with his card, his bookings, his notes mark and the
 // selected page activated; the close runs outside the measurement.
 void BM_DeskOpenPatientFromSearch(benchmark::State &state) {
-  Vytvor_HX_F_DESK01();
-  THX_F_DESK01 *d = HX_F_DESK01;
-  if (!d || !d->ShowDesk()) {
-    state.SkipWithError("desk not shown");
+  THX_F_DESK01 *d = ukazDesku(state);
+  if (!d)
     return;
-  }
   TRec_Kartoteka p;
   p.id = g_pacient;
   for (auto _ : state) {
@@ -80,6 +108,110 @@ void BM_DeskOpenPatientFromSearch(benchmark::State &state) {
   hx::session::zpracujUdalosti();
 }
 BENCHMARK(BM_DeskOpenPatientFromSearch)->Unit(benchmark::kMillisecond);
+
+int zalozka(const THX_F_DESK01 *d, const char *titulek) {
+  for (int i = 0; i < d->TB_Karta->count(); ++i)
+    if (d->TB_Karta->tabText(i) == QString::fromUtf8(titulek))
+      return i;
+  return -1;
+}
+
+// The statements that open the patient and fill the three pages, as the desk and the pages run them, each prepared,
+// run and read value by value: the card, the workplace's card, the bookings, the notes mark, the daily notes, the
+// findings with the current one's diagnoses and acts, the documents, the documents' lines history, the codes'
+// representatives and the current document.
+qint64 spustHoleStranky() {
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+  const QVariant pac = g_pacient, prac = QStringLiteral("PRAK");
+  QVariant nalez, rok, dokl;
+  qint64 hodnot = 0;
+  const auto spust = [&](const char *sql, const QVariantList &hodnoty, QVariant *prvni = nullptr, QVariant *druha = nullptr) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QString::fromUtf8(sql));
+    for (const QVariant &v : hodnoty)
+      q.addBindValue(v);
+    q.exec();
+    const int n = q.record().count();
+    while (q.next()) {
+      for (int i = 0; i < n; ++i)
+        hodnot += q.value(i).isValid();
+      if (prvni)
+        *prvni = q.value(0);
+      if (druha)
+        *druha = q.value(1);
+    }
+  };
+  spust("select * from Kartoteka where id = ? limit 1", {pac});
+  spust("select * from KartotekaEvidence where pacId = ? and pracoviste = ? order by id limit 1", {pac, prac});
+  spust("select id, knihaId, zacatekOsetreni, dobaOsetreni from Objednavky where pacId = ? and zacatekOsetreni >= ? and "
+        "coalesce(neplatna, 0) = 0 order by zacatekOsetreni, id",
+        {pac, QDateTime(QDate::currentDate(), QTime())});
+  spust("select 1 from Poznamky where pacId = ? and pracoviste = ? limit 1", {pac, prac});
+  spust("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users on Dekursy.UserName = "
+        "Users.UserName where (((pacId = ?) and (pracoviste = ?))) order by datDekurs, Dekursy.id",
+        {pac, prac});
+  spust("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName "
+        "where (((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))) order by datVysetreni, Nalezy.id",
+        {pac, prac}, &nalez);
+  spust("select dia from NalezyDiagnozy where nalezId = ? order by porDia", {nalez});
+  spust("select ukonId from NalezyUkony where nalezId = ?", {nalez});
+  spust("select Doklady.rok, Doklady.dokl, Doklady.*, (select dia from PojDiagnozy g where g.rok = Doklady.rok and g.dokl = "
+        "Doklady.dokl and g.typ = 'H' and g.idVyk is null limit 1) as dia from PojDoklady as Doklady where "
+        "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and (Doklady.pracoviste = ?)) and Doklady.pacId = ? "
+        "order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl",
+        {prac, pac}, &rok, &dokl);
+  spust("select * from V_PojDokladyRadky as PojDokladyRadky where PojDokladyRadky.dok_pacId = ? order by rad_datRad, "
+        "rad_typKod nulls first, rad_kod, rad_kva, rad_zub",
+        {pac});
+  spust("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = ?", {pac});
+  spust("select d.*, (select dia from PojDiagnozy g where g.rok = d.rok and g.dokl = d.dokl and g.typ = 'H' and g.idVyk "
+        "is null limit 1) as dia from PojDoklady d where d.rok = ? and d.dokl = ?",
+        {rok, dokl});
+  return hodnot;
+}
+
+// The patient opened with the daily notes' page in front, then the findings' and the documents' pages brought in
+// front in turn, each reading the patient's ten years of records as it activates, against the statements of
+// `spustHoleStranky` run bare; alternately, the median round's ratio. Between rounds the patient is closed and the
+// daily notes' page brought back.
+void BM_DeskOpenPatientWithPages(benchmark::State &state) {
+  THX_F_DESK01 *d = ukazDesku(state);
+  if (!d)
+    return;
+  const int dekurs = zalozka(d, "Dekurs"), nalezy = zalozka(d, "Zprávy, nálezy"), doklady = zalozka(d, "Pojišťovna");
+  if (dekurs < 0 || nalezy < 0 || doklady < 0 || !d->TB_Karta->isTabEnabled(dekurs) ||
+      !d->TB_Karta->isTabEnabled(nalezy) || !d->TB_Karta->isTabEnabled(doklady)) {
+    state.SkipWithError("record pages not built");
+    return;
+  }
+  d->TB_Karta->setCurrentIndex(dekurs);
+  TRec_Kartoteka p;
+  p.id = g_pacient;
+  bool otevren = true;
+  qint64 hodnot = 0;
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        9,
+                                        [&] {
+                                          d->PacientVyhledan(p, true);
+                                          d->TB_Karta->setCurrentIndex(nalezy);
+                                          d->TB_Karta->setCurrentIndex(doklady);
+                                          otevren = otevren && d->PacientOtevren;
+                                        },
+                                        [&] { hodnot += spustHoleStranky(); },
+                                        [&] {
+                                          d->UzavreniKarty();
+                                          d->TB_Karta->setCurrentIndex(dekurs);
+                                          hx::session::zpracujUdalosti();
+                                        }));
+  if (!otevren)
+    state.SkipWithError("patient not opened");
+  benchmark::DoNotOptimize(hodnot);
+  d->Zavri();
+  hx::session::zpracujUdalosti();
+}
+BENCHMARK(BM_DeskOpenPatientWithPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One keystroke in the search box: the list read again under the new text, shown and completed, against the bare
 // indexed query of the same rows.

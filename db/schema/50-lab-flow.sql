@@ -57,8 +57,9 @@ create table LabVysl (
 create index IX_LabVysl_idHlav on LabVysl (idHlav);
 create index IX_LabVysl_klicNCLP on LabVysl (klicNCLP);
 
+-- The value rows of an item: a correction "M" adds a further value row to the item stored before.
 create table LabVyslNum (
-  idz uuid primary key,
+  idz uuid not null,
   priznakKvant varchar(1),
   jednotka varchar(20),
   hodnota double precision,
@@ -87,6 +88,7 @@ create table LabVyslNum (
   skalaSHodnO varchar(2),
   skalaTHodnO varchar(2)
 );
+create index IX_LabVyslNum_idz on LabVyslNum (idz);
 
 create table LabVyslForm (
   idf uuid primary key,
@@ -103,7 +105,7 @@ create table LabVyslForm (
 create index IX_LabVyslForm_idz on LabVyslForm (idz);
 
 create table LabVyslText (
-  idz uuid primary key,
+  idz uuid not null,
   typVzniku varchar(1),
   mistoVzniku varchar(1),
   autorizace smallint,
@@ -115,6 +117,7 @@ create table LabVyslText (
   textPrilohaTyp varchar(20),
   textPrilohaText text
 );
+create index IX_LabVyslText_idz on LabVyslText (idz);
 
 create table LabVyslMbio (
   idz uuid primary key,

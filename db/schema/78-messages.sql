@@ -23,11 +23,25 @@ create table ElKomOut (
 create index IX_ElKomOut on ElKomOut (pacId);
 create index IX_ElKomOut_UserName on ElKomOut (UserName, odeslan);
 
+-- A received lab file, kept byte for byte as it arrived (the laboratories write Windows-1250). `neuplny` 1:
+-- some patients of the file are still to be imported (skipped or the import was aborted); the file then
+-- stays in its folder and a later import takes only the patients not yet in ElKomInPacienti.
 create table ElKomIn (
   id uuid primary key,
   jmSoubor varchar(255),
-  obsah text,
-  idSoubor varchar(255)
+  obsah bytea,
+  idSoubor varchar(255),
+  neuplny smallint
+);
+create index IX_ElKomIn_idSoubor on ElKomIn (idSoubor);
+
+-- The patient blocks of a received file already dealt with, by their place in the file (1 = the first):
+-- imported under `pacId`, or thrown away by the user (`pacId` null).
+create table ElKomInPacienti (
+  elKomInId uuid not null references ElKomIn (id) on delete cascade,
+  poradi integer not null,
+  pacId integer,
+  primary key (elKomInId, poradi)
 );
 
 create table SMSKomunikace (

@@ -673,15 +673,18 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   // stay in the line but out of sight.
   const bool stareJizdy = p.datoveRozhrani < DatoveRozhrani_DR62_012010;
   QWidget *jizdy = nullptr;
+  // The labels are looked up among the frame's own label and field pairs: a search of the whole window would walk
+  // every page of the desk at each change of the mode.
   for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
     if (QLineEdit *e = pole(QString::fromLatin1(n)))
-      for (QLabel *l : e->window()->findChildren<QLabel *>())
-        if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
-          if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
-            jizdy = b->parentWidget();
-          l->setVisible(stareJizdy);
-          b->setVisible(stareJizdy);
-        }
+      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
+        for (const auto &[l, w] : r.pole)
+          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+            if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
+              jizdy = b->parentWidget();
+            l->setVisible(stareJizdy);
+            b->setVisible(stareJizdy);
+          }
   // The boxes that follow close up, or move aside again, only when the release changes which ones show.
   if (jizdy)
     rozmistiPole(jizdy);

@@ -73,6 +73,7 @@ HX_RECORD(LabVysl, TRec_LabVysl_FIELDS)
 #define TRec_LabVyslNum_FIELDS(F, C, N)                                                             \
   F(QUuid, idz)                                                                                     \
   F(QString, priznakKvant)                                                                          \
+  F(QString, jednotka)                                                                              \
   F(double, hodnota)                                                                                \
   F(QString, prepocetJednotLclp)                                                                    \
   F(QString, prepocetPrepfak)                                                                       \
@@ -93,6 +94,7 @@ HX_RECORD(LabVysl, TRec_LabVysl_FIELDS)
   F(double, skalaS6)                                                                                \
   F(double, skalaS7)                                                                                \
   F(double, skalaS8)                                                                                \
+  F(QString, interpret_g_z)                                                                         \
   F(QString, skalaTyp)                                                                              \
   F(QString, skalaAtribut)                                                                          \
   F(QString, skalaSHodnO)                                                                           \

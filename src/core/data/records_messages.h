@@ -26,12 +26,14 @@
   F(bool, odeslan)
 HX_RECORD(ElKomOut, TRec_ElKomOut_FIELDS)
 
-/// One packet received from a laboratory (table `ElKomIn`).
+/// One packet received from a laboratory (table `ElKomIn`): the file's bytes as they arrived; `neuplny` while
+/// some of its patients are still to be imported.
 #define TRec_ElKomIn_FIELDS(F, C, N)                                                                    \
   F(QUuid, id)                                                                                          \
   F(QString, jmSoubor)                                                                                  \
-  F(QString, obsah)                                                                                     \
-  F(QString, idSoubor)
+  F(QByteArray, obsah)                                                                                  \
+  F(QString, idSoubor)                                                                                  \
+  F(bool, neuplny)
 HX_RECORD(ElKomIn, TRec_ElKomIn_FIELDS)
 
 /// One text message to or from a patient or a contact (table `SMSKomunikace`, also read through the

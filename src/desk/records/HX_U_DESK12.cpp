@@ -23,6 +23,8 @@
 #include "ui/infra/zprava.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/richtext/richviewpravitko.h"
+#include "ui/richtext/rtfformat.h"
+#include "ui/richtext/rtfreader.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
@@ -394,6 +396,10 @@ void THX_F_DESK12::sestavPredchozi() {
   chyba.setForeground(Qt::red);
   chyba.setFontWeight(QFont::Bold);
   bool prvni = true;
+  // Ten years of notes go in as one edit: the view lays its text out once, not after every heading and note, and
+  // its cursor does not follow each note.
+  c.beginEditBlock();
+  int poPoslednimRtf = -1;
   for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
     c.movePosition(QTextCursor::End);
     if (!prvni)
@@ -413,9 +419,9 @@ void THX_F_DESK12::sestavPredchozi() {
     c.insertBlock();
     c.setCharFormat(normalni);
     if (!r.rec.textDekursRTF.isEmpty()) {
-      v->setTextCursor(c);
-      VlozRTFDoEditoru(r.rec.textDekursRTF, v, true);
+      hx::rtf::insertRtf(hx::rtf::rtfBytes(r.rec.textDekursRTF), c);
       c.movePosition(QTextCursor::End);
+      poPoslednimRtf = c.position();
     } else {
       c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
     }
@@ -435,6 +441,13 @@ void THX_F_DESK12::sestavPredchozi() {
     } else if (!r.podpis.isEmpty()) {
       c.insertText(r.podpis, normalni);
     }
+  }
+  c.endEditBlock();
+  // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in.
+  if (poPoslednimRtf >= 0) {
+    QTextCursor k(v->document());
+    k.setPosition(poPoslednimRtf);
+    v->setTextCursor(k);
   }
   v->setProperty("zacatky", zacatky);
   v->setReadOnly(true);

@@ -1,0 +1,545 @@
+// The model of one incoming DASTA 3 file and the readers of its values, on libxml2.
+#include "comm/lab/HX_U_FCE_DASTA.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void uvolniXml(void *p) {
+  xmlFreeFunc uvolni = nullptr;
+  xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
+  if (uvolni && p)
+    uvolni(p);
+}
+
+QString zUtf8(const xmlChar *t) { return t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString(); }
+
+// Blanks as the laboratories' systems trim them: every character up to the space, line ends included.
+QString orez(const QString &t) {
+  qsizetype a = 0, b = t.size();
+  while (a < b && t.at(a).unicode() <= ' ')
+    ++a;
+  while (b > a && t.at(b - 1).unicode() <= ' ')
+    --b;
+  return t.mid(a, b - a);
+}
+
+bool jmenoJe(const xmlNode *n, const char *nazev) {
+  return n->name && xmlStrEqual(n->name, reinterpret_cast<const xmlChar *>(nazev));
+}
+
+QString textAtributu(xmlNode *node, const char *nazev, bool &nalezen) {
+  nalezen = false;
+  if (!node || node->type != XML_ELEMENT_NODE)
+    return {};
+  if (!xmlHasProp(node, reinterpret_cast<const xmlChar *>(nazev)))
+    return {};
+  nalezen = true;
+  xmlChar *h = xmlGetProp(node, reinterpret_cast<const xmlChar *>(nazev));
+  const QString t = zUtf8(h);
+  uvolniXml(h);
+  return t;
+}
+
+// The parse options: no network, no DTD loaded or checked, entities left unexpanded, the parser's own
+// size limits kept; blank text nodes stay, because the CDATA rule counts them.
+constexpr int VolbyCteni = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+} // namespace
+
+TDastaXml::~TDastaXml() {
+  if (m_doc)
+    xmlFreeDoc(m_doc);
+}
+
+bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba) {
+  if (m_doc) {
+    xmlFreeDoc(m_doc);
+    m_doc = nullptr;
+  }
+  if (obsah.size() > MaxVelikostDasta) {
+    chyba = QStringLiteral("Soubor je větší než %1 MiB.").arg(MaxVelikostDasta / (1024 * 1024));
+    return false;
+  }
+  xmlParserCtxtPtr ctx = xmlNewParserCtxt();
+  if (!ctx) {
+    chyba = QStringLiteral("Nedostatek paměti.");
+    return false;
+  }
+  m_doc = xmlCtxtReadMemory(ctx, obsah.constData(), static_cast<int>(obsah.size()), nullptr, nullptr, VolbyCteni);
+  if (!m_doc) {
+    const xmlError *e = xmlCtxtGetLastError(ctx);
+    chyba = e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("Soubor nelze přečíst.");
+    if (e && e->line > 0)
+      chyba += QStringLiteral(" (řádek %1)").arg(e->line);
+    xmlFreeParserCtxt(ctx);
+    return false;
+  }
+  xmlFreeParserCtxt(ctx);
+  if (!xmlDocGetRootElement(m_doc)) {
+    xmlFreeDoc(m_doc);
+    m_doc = nullptr;
+    chyba = QStringLiteral("Soubor nemá kořenový element.");
+    return false;
+  }
+  return true;
+}
+
+_xmlNode *TDastaXml::Koren() const { return m_doc ? xmlDocGetRootElement(m_doc) : nullptr; }
+
+// ---- the model
+
+TDastaPacient::TDastaPacient(QObject *owner) : QObject(owner) {}
+
+TDastaPacient::~TDastaPacient() { Clear(); }
+
+void TDastaPacient::Clear() {
+  Rec_DastaPacient = {};
+  if (m_doc) {
+    xmlFreeDoc(m_doc);
+    m_doc = nullptr;
+  }
+}
+
+void TDastaPacient::SetData(_xmlNode *ipNode) {
+  Clear();
+  if (!ipNode)
+    return;
+  m_doc = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+  if (!m_doc)
+    throw EHX_Dasta(QStringLiteral("Nedostatek paměti."));
+  xmlNodePtr kopie = xmlDocCopyNode(ipNode, m_doc, 1);
+  if (!kopie)
+    throw EHX_Dasta(QStringLiteral("Nedostatek paměti."));
+  xmlDocSetRootElement(m_doc, kopie);
+  TRec_DastaPacient &p = Rec_DastaPacient;
+  Dasta_NactiAtribut(kopie, "id_pac", p.id_pac);
+  Dasta_NactiText(kopie, "rodcis", p.rodcis);
+  Dasta_NactiText(kopie, "prijmeni", p.prijmeni);
+  Dasta_NactiText(kopie, "jmeno", p.jmeno);
+  Dasta_NactiText(kopie, "titul_pred", p.titul_pred);
+  Dasta_NactiText(kopie, "titul_za", p.titul_za);
+  Dasta_NactiText(kopie, "sex", p.sex);
+  Dasta_NactiText(kopie, "rod_prijm", p.rod_prijm);
+  Dasta_NactiText(kopie, "jine_idu", p.jine_idu);
+}
+
+_xmlNode *TDastaPacient::XMLPacient() const { return m_doc ? xmlDocGetRootElement(m_doc) : nullptr; }
+
+TDasta::TDasta(QObject *owner) : QObject(owner) {}
+
+TDasta::~TDasta() { Clear(); }
+
+void TDasta::Clear() {
+  Rec_DastaZahlavi = {};
+  while (!Pacienti.isEmpty()) {
+    TDastaPacient *p = Pacienti.takeLast();
+    p->Clear();
+    delete p;
+  }
+}
+
+TDastaPacient *TDasta::NovyPacient(_xmlNode *ipNode) {
+  auto *p = new TDastaPacient(this);
+  Pacienti.append(p);
+  p->SetData(ipNode);
+  return p;
+}
+
+void TDasta::NactiZahlavi(_xmlNode *koren) {
+  Rec_DastaZahlavi = {};
+  TRec_DastaZahlavi &z = Rec_DastaZahlavi;
+  Dasta_NactiAtribut(koren, "id_soubor", z.id_soubor);
+  Dasta_NactiAtribut(koren, "verze_ds", z.verze_ds);
+  Dasta_NactiAtribut(koren, "verze_nclp", z.verze_nclp);
+  Dasta_NactiAtribut(Dasta_PrvniPotomek(koren, "pm"), "icp", z.pm_icp);
+  Dasta_NactiAtribut(Dasta_PrvniPotomek(koren, "is"), "icp", z.is_icp);
+}
+
+// ---- tree helpers
+
+_xmlNode *Dasta_PrvniPotomek(_xmlNode *node, const char *nazev) {
+  if (!node)
+    return nullptr;
+  for (xmlNodePtr c = node->children; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && jmenoJe(c, nazev))
+      return c;
+  return nullptr;
+}
+
+QList<_xmlNode *> Dasta_Potomci(_xmlNode *node) {
+  QList<_xmlNode *> v;
+  if (node)
+    for (xmlNodePtr c = node->children; c; c = c->next)
+      if (c->type == XML_ELEMENT_NODE)
+        v << c;
+  return v;
+}
+
+QByteArray Dasta_Nazev(_xmlNode *node) {
+  return node && node->name ? QByteArray(reinterpret_cast<const char *>(node->name)) : QByteArray();
+}
+
+// ---- numbers
+
+bool Dasta_PrevedCislo(const QString &text, double &hodnota) {
+  hodnota = 0;
+  static const QRegularExpression tvar(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d{1,3})?$)"));
+  QString t = orez(text);
+  if (!tvar.match(t).hasMatch())
+    return false;
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double d = QLocale::c().toDouble(t, &ok);
+  if (!ok || !std::isfinite(d))
+    return false;
+  hodnota = d;
+  return true;
+}
+
+bool Dasta_PrevedCeleCislo(const QString &text, qint32 &hodnota) {
+  hodnota = 0;
+  static const QRegularExpression tvar(QStringLiteral(R"(^[+-]?\d{1,10}$)"));
+  const QString t = orez(text);
+  if (!tvar.match(t).hasMatch())
+    return false;
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok);
+  if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+    return false;
+  hodnota = static_cast<qint32>(v);
+  return true;
+}
+
+// ---- readers
+
+bool Dasta_NactiAtribut(_xmlNode *node, const char *nazev, QString &hodnota) {
+  bool nalezen = false;
+  hodnota = orez(textAtributu(node, nazev, nalezen));
+  return true;
+}
+
+bool Dasta_NactiAtributInt(_xmlNode *node, const char *nazev, qint32 &hodnota) {
+  bool nalezen = false;
+  const QString t = textAtributu(node, nazev, nalezen);
+  hodnota = 0;
+  if (!nalezen)
+    return true;
+  return Dasta_PrevedCeleCislo(t, hodnota);
+}
+
+bool Dasta_NactiAtributReal(_xmlNode *node, const char *nazev, double &hodnota) {
+  bool nalezen = false;
+  const QString t = textAtributu(node, nazev, nalezen);
+  hodnota = 0;
+  if (!nalezen)
+    return true;
+  return Dasta_PrevedCislo(t, hodnota);
+}
+
+bool Dasta_NactiText(_xmlNode *node, const char *nazev, QString &hodnota) {
+  hodnota.clear();
+  xmlNodePtr e = Dasta_PrvniPotomek(node, nazev);
+  if (!e)
+    return false;
+  xmlNodePtr prvni = e->children;
+  if (!prvni)
+    return false; // an empty element has no value
+  xmlNodePtr druhy = prvni->next;
+  if (!druhy) {
+    // A lone text (or CDATA) child is the element's value; a lone child element or comment is not.
+    if (prvni->type != XML_TEXT_NODE && prvni->type != XML_CDATA_SECTION_NODE)
+      return false;
+    hodnota = orez(zUtf8(prvni->content));
+    return true;
+  }
+  // Several children: only a CDATA section in second place, as between the line breaks that laboratories
+  // put around it, is read, and then exactly as written.
+  if (druhy->type != XML_CDATA_SECTION_NODE)
+    return false;
+  hodnota = zUtf8(druhy->content);
+  return true;
+}
+
+bool Dasta_NactiTextReal(_xmlNode *node, const char *nazev, double &hodnota) {
+  hodnota = 0;
+  QString t;
+  if (!Dasta_NactiText(node, nazev, t))
+    return false;
+  return Dasta_PrevedCislo(t, hodnota);
+}
+
+namespace {
+
+bool ctiDatum(const QString &t, QDate &d) {
+  static const QRegularExpression tvar(QStringLiteral(R"(^(\d{1,4})-(\d{1,2})-(\d{1,2})$)"));
+  const auto m = tvar.match(orez(t));
+  if (!m.hasMatch())
+    return false;
+  d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  return d.isValid();
+}
+
+bool ctiCas(const QString &t, QTime &c) {
+  static const QRegularExpression tvar(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,3}))?)?$)"));
+  const auto m = tvar.match(orez(t));
+  if (!m.hasMatch())
+    return false;
+  QString ms = m.captured(4);
+  while (!ms.isEmpty() && ms.size() < 3)
+    ms += QLatin1Char('0');
+  c = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), ms.toInt());
+  return c.isValid();
+}
+
+} // namespace
+
+bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &hodnota) {
+  hodnota = TDateTime();
+  QString kod = format.toUpper();
+  if (kod.isEmpty())
+    kod = QStringLiteral("DTS");
+  QString datum, cas;
+  if (kod == QLatin1String("D")) {
+    datum = text;
+  } else if (kod == QLatin1String("DT") || kod == QLatin1String("DTS")) {
+    if (orez(text).isEmpty())
+      return true; // an empty date element says no date
+    const QStringList casti = text.split(QLatin1Char('T'), Qt::SkipEmptyParts);
+    if (casti.size() < 2)
+      throw EHX_Dasta(QStringLiteral("Datum \"%1\" formátu %2 nemá čas oddělený písmenem T.").arg(text, kod));
+    datum = casti.at(0);
+    cas = casti.at(1);
+  } else {
+    return true; // a year or a month alone is no date
+  }
+  QDate d;
+  QTime c(0, 0);
+  if (!datum.isEmpty() && !ctiDatum(datum, d))
+    return false;
+  if (!cas.isEmpty() && !ctiCas(cas, c))
+    return false;
+  if (!d.isValid())
+    return true;
+  hodnota = TDateTime::fromDateTime(d, c);
+  return true;
+}
+
+TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev) {
+  xmlNodePtr e = Dasta_PrvniPotomek(node, nazev);
+  if (!e)
+    return {};
+  QString format, text;
+  Dasta_NactiAtribut(e, "format", format);
+  // The date element of the parent is read by its own name through the element reader.
+  Dasta_NactiText(node, nazev, text);
+  TDateTime v;
+  if (!Dasta_NactiDatCas(format, text, v))
+    return {};
+  return v;
+}
+
+// ---- one result item
+
+namespace {
+
+void ctiNum(xmlNodePtr b, TDastaPolozka &p) {
+  TRec_DastaLabVyslNum &n = p.Num;
+  xmlNodePtr prepocet = Dasta_PrvniPotomek(b, "prepocet");
+  Dasta_NactiAtribut(prepocet, "jednotka_lclp", n.prepocet.jednotka_lclp);
+  Dasta_NactiAtributReal(prepocet, "prefak", n.prepocet.prepfak);
+  Dasta_NactiAtribut(prepocet, "typpol_fh_lclp", n.prepocet.typpol_fh_lclp);
+  Dasta_NactiAtribut(b, "priznak_kvant", n.priznak_kvant);
+  Dasta_NactiText(b, "jednotka", n.jednotka);
+  if (n.jednotka.isEmpty())
+    Dasta_NactiAtribut(Dasta_PrvniPotomek(b, "nazvy"), "jednotka", n.jednotka);
+  Dasta_NactiTextReal(b, "hodnota", n.hodnota);
+  xmlNodePtr nejistota = Dasta_PrvniPotomek(b, "nejistota");
+  xmlNodePtr v1 = Dasta_PrvniPotomek(nejistota, "nejist_var1");
+  Dasta_NactiAtributInt(v1, "t_nejist", n.nejistota.nejist_var1.t_nejist);
+  Dasta_NactiAtributReal(v1, "h_nejist", n.nejistota.nejist_var1.h_nejist);
+  xmlNodePtr v2 = Dasta_PrvniPotomek(nejistota, "nejist_var2");
+  auto &n2 = n.nejistota.nejist_var2;
+  Dasta_NactiAtributInt(v2, "t_nejist_n", n2.t_nejist_n);
+  Dasta_NactiAtributInt(v2, "t_nejist_v", n2.t_nejist_v);
+  Dasta_NactiAtributReal(v2, "h_nejist_n", n2.h_nejist_n);
+  Dasta_NactiAtributReal(v2, "k_anal_n", n2.k_anal_n);
+  Dasta_NactiAtributReal(v2, "h_nejist_v", n2.h_nejist_v);
+  Dasta_NactiAtributReal(v2, "k_anal_v", n2.k_anal_v);
+  xmlNodePtr skala = Dasta_PrvniPotomek(b, "skala");
+  double *body[] = {&n.skala.s1, &n.skala.s2, &n.skala.s3, &n.skala.s4,
+                    &n.skala.s5, &n.skala.s6, &n.skala.s7, &n.skala.s8};
+  for (int i = 0; i < 8; ++i)
+    Dasta_NactiTextReal(skala, QByteArray("s" + QByteArray::number(i + 1)).constData(), *body[i]);
+  Dasta_NactiText(skala, "interpret_g_z", n.skala.interpret_g_z);
+  Dasta_NactiAtribut(skala, "typ", n.skala.typ);
+  Dasta_NactiAtribut(skala, "atribut", n.skala.atribut);
+  Dasta_NactiAtribut(skala, "s_hodn_o", n.skala.s_hodn_o);
+  Dasta_NactiAtribut(skala, "t_hodn_o", n.skala.t_hodn_o);
+  Dasta_NactiText(b, "pozn", p.Vysl.pozn);
+}
+
+void ctiVrf(xmlNodePtr b, TRec_DastaLabVyslForm &f) {
+  Dasta_NactiText(b, "hodnota_kod", f.hodnota_kod);
+  Dasta_NactiText(b, "hodnota_text", f.hodnota_text);
+  Dasta_NactiText(b, "s_hodn_ko", f.s_hodn_ko);
+  Dasta_NactiText(b, "pozn", f.pozn);
+}
+
+void ctiVrs(xmlNodePtr b, TRec_DastaLabVyslForm &f) {
+  xmlNodePtr h = Dasta_PrvniPotomek(b, "vrs_h");
+  Dasta_NactiAtribut(h, "hodnota1_klic", f.hodnota_kod);
+  Dasta_NactiAtribut(h, "hodnota1_text", f.hodnota_text);
+  Dasta_NactiAtribut(h, "priznak2_kvant", f.priznak2_kvant);
+  Dasta_NactiAtributReal(h, "hodnota2_cislo", f.hodnota2_cislo);
+  Dasta_NactiAtribut(h, "hodnota2_klic", f.hodnota2_klic);
+  Dasta_NactiAtribut(h, "hodnota2_text", f.hodnota2_text);
+  Dasta_NactiText(b, "pozn", f.pozn);
+}
+
+void ctiVrb(xmlNodePtr b, TDastaPolozka &p) {
+  TRec_DastaLabVyslText &t = p.Text;
+  Dasta_NactiAtribut(b, "typ_vzniku", t.typ_vzniku);
+  Dasta_NactiAtribut(b, "misto_vzniku", t.misto_vzniku);
+  Dasta_NactiAtribut(b, "autorizace", t.autorizace);
+  xmlNodePtr text = Dasta_PrvniPotomek(b, "text");
+  Dasta_NactiAtribut(text, "autor", t.text_autor);
+  if (t.text_autor.isEmpty())
+    t.text_autor = p.Vysl.autor.jmeno;
+  Dasta_NactiText(text, "ptext", t.text_ptext);
+}
+
+void ctiVrr(xmlNodePtr b, TRec_DastaLabVyslText &t) {
+  Dasta_NactiAtribut(b, "autorizace", t.autorizace);
+  Dasta_NactiAtributInt(b, "rad_zahlavi", t.rad_zahlavi);
+  Dasta_NactiAtributInt(b, "rad_paty", t.rad_paty);
+  Dasta_NactiAtributInt(b, "poc_stran", t.poc_stran);
+  xmlNodePtr text = Dasta_PrvniPotomek(b, "text");
+  Dasta_NactiAtribut(text, "autor", t.text_autor);
+  Dasta_NactiText(text, "ptext", t.text_ptext);
+}
+
+void ctiVrk(xmlNodePtr b, TDastaPolozka &p) {
+  TRec_DastaLabVyslMBio &m = p.MBio;
+  Dasta_NactiAtribut(b, "spec_kod", m.spec_kod);
+  Dasta_NactiAtribut(b, "spec_text", m.spec_text);
+  Dasta_NactiAtribut(b, "subspec_text", m.subspec_text);
+  Dasta_NactiAtribut(b, "ziskmat_kod", m.ziskmat_kod);
+  Dasta_NactiAtribut(b, "ziskmat_text", m.ziskmat_text);
+  Dasta_NactiAtribut(b, "stav_mat", m.stav_mat);
+  Dasta_NactiAtribut(b, "stav_zprac", m.stav_zprac);
+  Dasta_NactiText(b, "vrmmn", m.vrmmn);
+  Dasta_NactiText(b, "vrmahn", m.vrmahn);
+  Dasta_NactiText(b, "vrmlpn", m.vrmlpn);
+  Dasta_NactiText(b, "vrmzhl", m.vrmzhl);
+  for (xmlNodePtr a : Dasta_Potomci(b)) {
+    if (!jmenoJe(a, "vrkpa"))
+      continue;
+    TRec_DastaLabVyslMBioA r;
+    Dasta_NactiAtribut(a, "agens_kod", r.agens_kod);
+    Dasta_NactiAtribut(a, "agens_text", r.agens_text);
+    Dasta_NactiAtribut(a, "dalsi_vys", r.dalsi_vys);
+    Dasta_NactiAtribut(a, "pritomnost", r.pritomnost);
+    Dasta_NactiAtribut(a, "druh_veliciny", r.druh_veliciny);
+    Dasta_NactiAtribut(a, "jednotka", r.jednotka);
+    if (xmlNodePtr k = Dasta_PrvniPotomek(a, "kvantita")) {
+      Dasta_NactiAtribut(a, "kvantita", r.kvantita);
+      Dasta_NactiAtribut(k, "priznak", r.priznak);
+    }
+    Dasta_NactiText(a, "dourceni", r.dourceni);
+    Dasta_NactiText(a, "vrmahn", r.vrmahn);
+    Dasta_NactiText(a, "vrmlpn", r.vrmlpn);
+    Dasta_NactiText(a, "vrmzhl", r.vrmzhl);
+    for (xmlNodePtr v : Dasta_Potomci(a)) {
+      TRec_DastaLabVyslMBioV w;
+      if (jmenoJe(v, "vprav")) {
+        Dasta_NactiAtribut(v, "vl_kod", w.vl_kod);
+        Dasta_NactiAtribut(v, "vl_text", w.vl_text);
+        Dasta_NactiAtribut(v, "pritomnost", w.pritomnost);
+        Dasta_NactiAtribut(v, "dodatek", w.dodatek);
+      } else if (jmenoJe(v, "vprac")) {
+        Dasta_NactiAtribut(v, "latka_kod", w.latka_kod);
+        Dasta_NactiAtribut(v, "latka_text", w.latka_text);
+        Dasta_NactiAtribut(v, "hod_citlivosti", w.hod_citlivosti);
+        Dasta_NactiAtribut(v, "priznak", w.priznak);
+        Dasta_NactiAtribut(v, "kvantita", w.kvantita);
+      } else {
+        continue;
+      }
+      r.vlastnosti << w;
+    }
+    p.MBioA << r;
+  }
+}
+
+} // namespace
+
+bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
+  polozka = {};
+  TRec_DastaLabVysl &v = polozka.Vysl;
+  v.dat_du.dat_du = Dasta_NactiDatum(vr, "dat_du");
+  Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "typ", v.dat_du.typ);
+  v.dat_zt = Dasta_NactiDatum(vr, "dat_zt");
+  v.dat_pl = Dasta_NactiDatum(vr, "dat_pl");
+  v.dat_vv = Dasta_NactiDatum(vr, "dat_vv");
+  Dasta_NactiText(vr, "autor", v.autor.jmeno);
+  Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "autor"), "odbornost", v.autor.odbornost);
+  Dasta_NactiText(vr, "odeslal", v.odeslal.jmeno);
+  Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "odeslal"), "funkce", v.odeslal.funkce);
+  Dasta_NactiText(vr, "pp", v.pp);
+  Dasta_NactiAtribut(vr, "klic_nclp", v.klic_nclp);
+  Dasta_NactiAtribut(vr, "klic_nclp_o", v.klic_nclp_o);
+  Dasta_NactiAtribut(vr, "typ_cispol", v.typ_cispol);
+  Dasta_NactiAtribut(vr, "typpol_fh", v.typpol_fh);
+  Dasta_NactiAtribut(vr, "stav_vys", v.stav_vys);
+  Dasta_NactiAtribut(vr, "urg_info", v.urg_info);
+  Dasta_NactiAtribut(vr, "urg_zprac", v.urg_zprac);
+  Dasta_NactiAtribut(vr, "typ_sdel_vys", v.typ_sdel_vys);
+  Dasta_NactiAtribut(vr, "ind_vazb_fv", v.ind_vazb_fv);
+  xmlNodePtr sci = Dasta_PrvniPotomek(vr, "sci");
+  Dasta_NactiAtribut(sci, "id_sci_is", v.sci.id_sci_is);
+  Dasta_NactiAtribut(sci, "klic_nclp", v.sci.klic_nclp);
+  Dasta_NactiAtribut(sci, "prubeh", v.sci.prubeh);
+  Dasta_NactiAtributInt(sci, "krok", v.sci.krok);
+  Dasta_NactiAtribut(vr, "ind_oprav_sd", v.ind_oprav_sd);
+  Dasta_NactiAtribut(vr, "ind_test_nf", v.ind_test_nf);
+  Dasta_NactiText(vr, "nazev_lclp", v.nazev_lclp);
+  Dasta_NactiAtribut(vr, "kolize", v.kolize);
+  Dasta_NactiAtribut(vr, "akreditace", v.akreditace);
+  Dasta_NactiAtribut(vr, "duverne", v.duverne);
+  Dasta_NactiAtribut(vr, "id_lis", v.id_lis);
+  Dasta_NactiAtribut(vr, "id_lo_lis", v.id_lo_is);
+
+  // The first value block present decides the kind; the others are not read.
+  if (xmlNodePtr b = Dasta_PrvniPotomek(vr, "vrn")) {
+    v.typVety = QStringLiteral("num");
+    ctiNum(b, polozka);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrf"))) {
+    v.typVety = QStringLiteral("form");
+    ctiVrf(b, polozka.Form);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrs"))) {
+    v.typVety = QStringLiteral("form");
+    ctiVrs(b, polozka.Form);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrb"))) {
+    v.typVety = QStringLiteral("sest");
+    ctiVrb(b, polozka);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrr"))) {
+    v.typVety = QStringLiteral("sest");
+    ctiVrr(b, polozka.Text);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrx"))) {
+    v.typVety = QStringLiteral("pozn");
+    Dasta_NactiText(b, "hodnota_nt", v.pozn);
+  } else if ((b = Dasta_PrvniPotomek(vr, "vrk"))) {
+    v.typVety = QStringLiteral("mbio");
+    ctiVrk(b, polozka);
+  } else {
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,475 @@
+// The import of one DASTA result file: headers, result items with the correction indicators, reports.
+#include "comm/lab/import_dasta.h"
+
+#include "comm/lab/HX_U_FCE_DASTA.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/records_lab.h"
+#include "core/data/records_practice.h"
+
+#include <QtCore/QUuid>
+
+#include <limits>
+
+namespace hx::lab {
+
+bool CisloVerzeDS(const QString &verze, qint32 &cislo) {
+  cislo = 0;
+  const QStringList casti = verze.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+  QString spojeno;
+  for (int i = 0; i < 3; ++i) {
+    qint32 n = 0;
+    if (i < casti.size() && !Dasta_PrevedCeleCislo(casti.at(i), n))
+      return false;
+    if (n < 0)
+      return false;
+    spojeno += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  }
+  bool ok = false;
+  const qlonglong v = spojeno.toLongLong(&ok);
+  if (!ok || v > std::numeric_limits<qint32>::max())
+    return false;
+  cislo = static_cast<qint32>(v);
+  return true;
+}
+
+namespace {
+
+QString g(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
+QVariant nebo(const QString &t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+QVariant datum(TDateTime d) { return hx::data::fieldValue(hx::data::FieldType::DateTime, &d); }
+QVariant sekunda(TDateTime d) {
+  return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime().addMSecs(-d.toDateTime().time().msec()));
+}
+bool stejnaSekunda(TDateTime a, TDateTime b) { return a.toMsecs() / 1000 == b.toMsecs() / 1000; }
+
+class ImportSouboru {
+public:
+  ImportSouboru(const TKontextImportu &k, const TSouborImportu &s) : kx(k), db(k.db), soubor(JmenoSouboru(s.impSoubor)) {}
+
+  TVysledekImportu proved(const TSouborImportu &s, const TDastaXml &xml);
+
+private:
+  struct AktHlav {
+    TRec_LabHlav rec;
+    bool novyZaznam = false;
+    bool nastaven = false;
+  };
+  struct AktVysl {
+    TRec_LabVysl rec;
+    bool puvodniZaznam = false;
+  };
+
+  void radek(qint32 pacId, const QString &pacient, const QString &rodcis, const QString &pozn) {
+    protokol << TRadekProtokolu{soubor, pacId, pacient, rodcis, pozn};
+  }
+  void importVysledku(_xmlNode *v);
+  void importZpravy(_xmlNode *z);
+  void ulozPolozku(const TDastaPolozka &p);
+  bool najdiHlavicku(TDateTime datOdberu);
+  void vytvorHlavicku(const TDastaPolozka &p);
+  bool nactiPuvodniLabVysl(const QString &klic);
+  void smazLabVysl(const TRec_LabVysl &r);
+  void zapisLabVysl(const TDastaPolozka &p);
+  void zapisHodnotu(const TDastaPolozka &p, const QUuid &idz);
+
+  const TKontextImportu &kx;
+  QSqlDatabase db;
+  QString soubor;
+  TRec_DastaZahlavi zahlavi;
+  TRec_CisLek cisLek;
+  TRec_ElKomIn elKomIn;
+  bool elKomInZapsan = false;
+  TRec_Kartoteka kartoteka;
+  AktHlav hlav;
+  AktVysl vysl;
+  QList<TRadekProtokolu> protokol;
+  TPocetZpracovanychVysledku pocty;
+};
+
+TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml &xml) {
+  TVysledekImportu vysledek;
+  bool vynechan = false, zahozen = false;
+  try {
+    hx::data::Transakce transakce(db);
+    _xmlNode *koren = xml.Koren();
+    TDasta dasta;
+    dasta.NactiZahlavi(koren);
+    zahlavi = dasta.Rec_DastaZahlavi;
+
+    qint32 verze = 0;
+    if (!CisloVerzeDS(zahlavi.verze_ds, verze))
+      throw EHX_Dasta(QStringLiteral("Verze DS \"%1\" není číslo.").arg(zahlavi.verze_ds));
+    if (verze < 30101 || verze > 39999) {
+      radek(0, {}, {}, QStringLiteral("Nepodporovaná verze DS (") + zahlavi.verze_ds + QLatin1Char(')'));
+      vysledek.vysledekImportu = true;
+      for (const auto &r : protokol)
+        kx.protokol(r);
+      return vysledek;
+    }
+    // A file imported whole before is a duplicate whatever the settings say; one with patients left goes on
+    // with those patients.
+    QSet<qint32> vyrizene;
+    if (NactiElKomInDleIdSouboru(db, zahlavi.id_soubor, elKomIn)) {
+      if (!elKomIn.neuplny && kx.VynechatDuplicitniSoubory) {
+        radek(0, {}, {}, QStringLiteral("Duplicitně importovaný soubor"));
+        vysledek.vysledekImportu = true;
+        for (const auto &r : protokol)
+          kx.protokol(r);
+        return vysledek;
+      }
+      elKomInZapsan = true;
+      if (elKomIn.neuplny)
+        vyrizene = NactiVyrizenePacienty(db, elKomIn.id);
+    } else {
+      elKomIn = {};
+    }
+    _xmlNode *is = Dasta_PrvniPotomek(koren, "is");
+    if (!is)
+      throw EHX_Dasta(QStringLiteral("Soubor nemá blok \"is\"."));
+
+    QList<QPair<qint32, qint32>> nove;
+    qint32 poradi = 0;
+    for (_xmlNode *ip : Dasta_Potomci(is)) {
+      if (Dasta_Nazev(ip) != "ip")
+        continue;
+      ++poradi;
+      if (vyrizene.contains(poradi))
+        continue;
+      TDastaPacient *p = dasta.NovyPacient(ip);
+      const TRec_DastaPacient &dp = p->Rec_DastaPacient;
+      const QString jmenoZeSouboru = SestavJmeno(dp.titul_pred, dp.prijmeni, dp.jmeno, dp.titul_za, kx.poradi);
+      if (kx.zobrazPacienta)
+        kx.zobrazPacienta(jmenoZeSouboru);
+      kartoteka = {};
+      hlav = {};
+      const QString rodcis = dp.rodcis.isEmpty() ? dp.id_pac : dp.rodcis;
+      bool znamy = !rodcis.isEmpty() && NactiPacientaDleRodCis(db, rodcis, kartoteka);
+      if (!znamy && !kx.AutomatickyImport && !kx.VynechatNeznamePacienty && kx.neznamyPacient) {
+        TRec_Kartoteka k;
+        k.rodCis = rodcis;
+        k.prijmeni = dp.prijmeni;
+        k.jmeno = dp.jmeno;
+        k.titul = dp.titul_pred + dp.titul_za;
+        k.rodnePrijmeni = dp.rod_prijm;
+        switch (kx.neznamyPacient(k)) {
+        case VysledekPrirazeniVysetreni_PrirazeniPacientovi:
+          kartoteka = k;
+          znamy = true;
+          break;
+        case VysledekPrirazeniVysetreni_ZahozeniVysetreni:
+          zahozen = true;
+          nove << qMakePair(poradi, 0);
+          break;
+        case VysledekPrirazeniVysetreni_VynechaniVysetreni:
+          vynechan = true;
+          break;
+        case VysledekPrirazeniVysetreni_PreruseniImportu:
+          vysledek.preruseniImportu = true;
+          break;
+        }
+        if (vysledek.preruseniImportu)
+          break;
+      } else if (!znamy) {
+        vynechan = true;
+      }
+      if (!znamy) {
+        radek(0, jmenoZeSouboru, rodcis, QStringLiteral("Neznámý pacient"));
+        continue;
+      }
+      if (!elKomInZapsan) {
+        elKomIn = {};
+        elKomIn.jmSoubor = soubor;
+        elKomIn.obsah = s.obsah;
+        elKomIn.idSoubor = zahlavi.id_soubor;
+        ZapisElKomIn(db, elKomIn);
+        elKomInZapsan = true;
+      }
+      pocty.Souboru = 1;
+      ++pocty.Pacientu;
+      if (kx.zobrazPacienta)
+        kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
+      for (_xmlNode *c : Dasta_Potomci(p->XMLPacient())) {
+        const QByteArray nazev = Dasta_Nazev(c);
+        if (nazev == "v") {
+          importVysledku(c);
+          ++pocty.Vysetreni;
+        } else if (nazev == "z") {
+          importZpravy(c);
+          ++pocty.Vysetreni;
+        }
+      }
+      nove << qMakePair(poradi, kartoteka.id);
+    }
+    const bool neuplny = vynechan || vysledek.preruseniImportu;
+    // Thrown-away patients of a file that stays are remembered, so that they are not asked about again.
+    if (!elKomInZapsan && zahozen && neuplny) {
+      elKomIn = {};
+      elKomIn.jmSoubor = soubor;
+      elKomIn.obsah = s.obsah;
+      elKomIn.idSoubor = zahlavi.id_soubor;
+      ZapisElKomIn(db, elKomIn);
+      elKomInZapsan = true;
+    }
+    if (elKomInZapsan)
+      ZapisVyrizenePacienty(db, elKomIn.id, nove, neuplny);
+    transakce.commit();
+    vysledek.vysledekImportu = true;
+    if (kx.pocty) {
+      kx.pocty->Souboru += pocty.Souboru;
+      kx.pocty->Pacientu += pocty.Pacientu;
+      kx.pocty->Vysetreni += pocty.Vysetreni;
+    }
+    for (const auto &r : protokol)
+      kx.protokol(r);
+    if (!neuplny && (elKomInZapsan || zahozen)) {
+      vysledek.krokSouboru = true;
+      vysledek.chybyMazani = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
+    }
+    return vysledek;
+  } catch (const EHX_Dasta &e) {
+    vysledek.chyba = true;
+    kx.protokol({soubor, 0, {}, {}, QStringLiteral("Chyba souboru, nic neuloženo: ") + e.zprava()});
+  } catch (const EHX_Databaze &e) {
+    vysledek.chyba = true;
+    kx.protokol({soubor, 0, {}, {}, QStringLiteral("Chyba databáze, nic neuloženo: ") + e.zprava()});
+  } catch (const std::exception &e) {
+    vysledek.chyba = true;
+    kx.protokol({soubor, 0, {}, {}, QStringLiteral("Chyba importu, nic neuloženo: ") + QString::fromStdString(e.what())});
+  }
+  vysledek.preruseniImportu = false;
+  return vysledek;
+}
+
+void ImportSouboru::importVysledku(_xmlNode *v) {
+  vysl = {};
+  for (_xmlNode *vr : Dasta_Potomci(v)) {
+    if (Dasta_Nazev(vr) != "vr")
+      continue;
+    TDastaPolozka p;
+    if (!Dasta_NactiPolozku(vr, p))
+      continue;
+    ulozPolozku(p);
+  }
+  radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, QStringLiteral("OK"));
+}
+
+bool ImportSouboru::najdiHlavicku(TDateTime datOdberu) {
+  if (hlav.nastaven && hlav.rec.pacId == kartoteka.id && stejnaSekunda(hlav.rec.datOdberu, datOdberu) &&
+      hlav.rec.icpZad == zahlavi.pm_icp && hlav.rec.icpZprac == zahlavi.is_icp)
+    return true;
+  TRec_LabHlav r;
+  if (hx::data::nactiPrvniRadek(
+          db,
+          QStringLiteral("select * from LabHlav where pacId = ? and date_trunc('second', datOdberu) is not distinct from "
+                         "?::timestamp and coalesce(icpZad, '') = ? and coalesce(icpZprac, '') = ? limit 1"),
+          {kartoteka.id, sekunda(datOdberu), zahlavi.pm_icp, zahlavi.is_icp}, TRec_LabHlav::recordInfo(), &r)) {
+    hlav.rec = r;
+    hlav.novyZaznam = false;
+    hlav.nastaven = true;
+    return true;
+  }
+  hlav = {};
+  return false;
+}
+
+void ImportSouboru::vytvorHlavicku(const TDastaPolozka &p) {
+  const TDateTime datOdberu = p.Vysl.dat_du.dat_du;
+  if (cisLek.kod_icl != zahlavi.pm_icp || cisLek.kod_icl.isEmpty()) {
+    cisLek = {};
+    cisLek.kod_icl = zahlavi.pm_icp;
+    TRec_CisLek l;
+    if (hx::data::nactiPrvniRadek(db,
+                                  QStringLiteral("select * from CisLekari where kod_icl = ? and (datz is null or datz <= ?) "
+                                                 "and (datu is null or datu >= ?) order by datz desc limit 1"),
+                                  {zahlavi.pm_icp, datum(datOdberu), datum(datOdberu)}, TRec_CisLek::recordInfo(), &l))
+      cisLek = l;
+  }
+  TRec_LabHlav h;
+  h.id = QUuid::createUuid();
+  h.pacId = kartoteka.id;
+  h.datOdberu = datOdberu;
+  h.typOdberu = p.Vysl.dat_du.typ;
+  h.icpZprac = zahlavi.is_icp;
+  h.icpZad = zahlavi.pm_icp;
+  h.souborId = elKomIn.id;
+  h.datPrijmu = TDateTime::today();
+  h.pracoviste = cisLek.pracoviste;
+  hx::data::spust(db,
+                  QStringLiteral("insert into LabHlav (id, pacId, datOdberu, typOdberu, icpZprac, icpZad, souborId, "
+                                 "datPrijmu, pracoviste) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {g(h.id), h.pacId, datum(h.datOdberu), nebo(h.typOdberu), h.icpZprac, h.icpZad,
+                   elKomIn.id.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g(elKomIn.id)),
+                   datum(h.datPrijmu), nebo(h.pracoviste)});
+  hlav.rec = h;
+  hlav.novyZaznam = true;
+  hlav.nastaven = true;
+}
+
+bool ImportSouboru::nactiPuvodniLabVysl(const QString &klic) {
+  TRec_LabVysl r;
+  if (!hx::data::nactiPrvniRadek(db, QStringLiteral("select * from LabVysl where idHlav = ? and klicNCLP = ? limit 1"),
+                                 {g(hlav.rec.id), klic}, TRec_LabVysl::recordInfo(), &r))
+    return false;
+  vysl.rec = r;
+  vysl.puvodniZaznam = true;
+  return true;
+}
+
+void ImportSouboru::smazLabVysl(const TRec_LabVysl &r) {
+  const QString idz = g(r.idz);
+  if (r.typVety == QLatin1String("num"))
+    hx::data::spust(db, QStringLiteral("delete from LabVyslNum where idz = ?"), {idz});
+  else if (r.typVety == QLatin1String("form"))
+    hx::data::spust(db, QStringLiteral("delete from LabVyslForm where idz = ?"), {idz});
+  else if (r.typVety == QLatin1String("sest"))
+    hx::data::spust(db, QStringLiteral("delete from LabVyslText where idz = ?"), {idz});
+  else if (r.typVety == QLatin1String("mbio")) {
+    hx::data::spust(db, QStringLiteral("delete from LabVyslMbioV where ida in (select ida from LabVyslMbioA where idz = ?)"),
+                    {idz});
+    hx::data::spust(db, QStringLiteral("delete from LabVyslMbioA where idz = ?"), {idz});
+    hx::data::spust(db, QStringLiteral("delete from LabVyslMbio where idz = ?"), {idz});
+  }
+  hx::data::spust(db, QStringLiteral("delete from LabVysl where idz = ?"), {idz});
+  // A header whose last result went goes too.
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select 1 from LabVysl where idHlav = ? limit 1"), {g(r.idHlav)});
+  if (!q.next()) {
+    hx::data::spust(db, QStringLiteral("delete from LabHlav where id = ?"), {g(r.idHlav)});
+    if (hlav.rec.id == r.idHlav)
+      hlav = {};
+  }
+}
+
+void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
+  const QString &ind = p.Vysl.ind_oprav_sd;
+  const bool zname = ind.isEmpty() || ind == QLatin1String("S") || ind == QLatin1String("N") ||
+                     ind == QLatin1String("E") || ind == QLatin1String("M");
+  // An unknown correction code leaves everything as it is.
+  if (!zname)
+    return;
+  vysl = {};
+  if (najdiHlavicku(p.Vysl.dat_du.dat_du) && !hlav.novyZaznam)
+    nactiPuvodniLabVysl(p.Vysl.klic_nclp);
+  if (ind == QLatin1String("S")) {
+    if (vysl.puvodniZaznam)
+      smazLabVysl(vysl.rec);
+    return;
+  }
+  if (ind == QLatin1String("M") && vysl.puvodniZaznam) {
+    // The earlier result stays; the item's value joins it.
+    zapisHodnotu(p, vysl.rec.idz);
+    return;
+  }
+  if (vysl.puvodniZaznam)
+    smazLabVysl(vysl.rec);
+  if (!hlav.nastaven && !najdiHlavicku(p.Vysl.dat_du.dat_du))
+    vytvorHlavicku(p);
+  zapisLabVysl(p);
+  zapisHodnotu(p, vysl.rec.idz);
+}
+
+void ImportSouboru::zapisLabVysl(const TDastaPolozka &p) {
+  const TRec_DastaLabVysl &v = p.Vysl;
+  TRec_LabVysl r;
+  r.idz = QUuid::createUuid();
+  r.idHlav = hlav.rec.id;
+  r.klicNclp = v.klic_nclp;
+  r.typVety = v.typVety;
+  hx::data::spust(
+      db,
+      QStringLiteral("insert into LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, datZt, datPl, datVv, "
+                     "autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, typCispol, typpolFh, stavVys, "
+                     "urgInfo, urgZprac, typSdelVys, indVazbFv, indOpravSd, indTestNf, idLis, idLoIs, kolize, duverne, "
+                     "sciIdIs, sciKlicNclp, sciKrok, sciPrubeh, pozn) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {g(r.idz), g(r.idHlav), v.klic_nclp, v.nazev_lclp, v.typVety, datum(v.dat_du.dat_du), datum(v.dat_zt),
+       datum(v.dat_pl), datum(v.dat_vv), v.autor.jmeno, v.autor.odbornost, v.odeslal.jmeno, v.odeslal.funkce, v.pp,
+       nebo(v.typ_cispol), v.typpol_fh, nebo(v.stav_vys), nebo(v.urg_info), nebo(v.urg_zprac), nebo(v.typ_sdel_vys),
+       nebo(v.ind_vazb_fv), nebo(v.ind_oprav_sd), nebo(v.ind_test_nf), v.id_lis, v.id_lo_is, v.kolize,
+       v.duverne.toUpper() == QLatin1String("A") ? 1 : 0, v.sci.id_sci_is, v.sci.klic_nclp,
+       static_cast<qint16>(v.sci.krok), v.sci.prubeh, v.pozn});
+  vysl.rec = r;
+  vysl.puvodniZaznam = false;
+}
+
+void ImportSouboru::zapisHodnotu(const TDastaPolozka &p, const QUuid &idz) {
+  const QString t = p.Vysl.typVety;
+  if (t == QLatin1String("num")) {
+    const TRec_DastaLabVyslNum &n = p.Num;
+    const auto &v2 = n.nejistota.nejist_var2;
+    hx::data::spust(
+        db,
+        QStringLiteral("insert into LabVyslNum (idz, priznakKvant, jednotka, hodnota, prepocetJednotLclp, prepocetPrepfak, "
+                       "prepocetTyppolFhLclp, nejistotaV1Tnejist, nejistotaV1Hnejist, nejistotaV2TnejistN, "
+                       "nejistotaV2HnejistN, nejistotaV2KAnalN, nejistotaV2TnejistV, nejistotaV2HnejistV, "
+                       "nejistotaV2KAnalV, skalaS1, skalaS2, skalaS3, skalaS4, skalaS5, skalaS6, skalaS7, skalaS8, "
+                       "interpret_g_z, skalaTyp, skalaAtribut, skalaSHodnO, skalaTHodnO) values (?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {g(idz), nebo(n.priznak_kvant), n.jednotka, n.hodnota, n.prepocet.jednotka_lclp,
+         QString::number(n.prepocet.prepfak, 'g', 15), n.prepocet.typpol_fh_lclp, n.nejistota.nejist_var1.t_nejist,
+         n.nejistota.nejist_var1.h_nejist, v2.t_nejist_n, v2.h_nejist_n, v2.k_anal_n, v2.t_nejist_v, v2.h_nejist_v,
+         v2.k_anal_v, n.skala.s1, n.skala.s2, n.skala.s3, n.skala.s4, n.skala.s5, n.skala.s6, n.skala.s7, n.skala.s8,
+         nebo(n.skala.interpret_g_z), nebo(n.skala.typ), nebo(n.skala.atribut), n.skala.s_hodn_o, n.skala.t_hodn_o});
+  } else if (t == QLatin1String("form")) {
+    const TRec_DastaLabVyslForm &f = p.Form;
+    hx::data::spust(db,
+                    QStringLiteral("insert into LabVyslForm (idf, idz, hodnotaKod, hodnotaText, SHodnKo, hodnota2Klic, "
+                                   "hodnota2Text, priznak2Kvant, hodnota2Cislo, pozn) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {g(QUuid::createUuid()), g(idz), f.hodnota_kod, f.hodnota_text, f.s_hodn_ko, f.hodnota2_klic,
+                     f.hodnota2_text, nebo(f.priznak2_kvant), f.hodnota2_cislo, f.pozn});
+  } else if (t == QLatin1String("sest")) {
+    const TRec_DastaLabVyslText &x = p.Text;
+    hx::data::spust(db,
+                    QStringLiteral("insert into LabVyslText (idz, typVzniku, mistoVzniku, autorizace, radZahlavi, radPaty, "
+                                   "pocStran, textAutor, textPtext, textPrilohaTyp, textPrilohaText) values (?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?, ?, ?)"),
+                    {g(idz), nebo(x.typ_vzniku), nebo(x.misto_vzniku), x.autorizace == QLatin1String("A") ? 1 : 0,
+                     static_cast<qint16>(x.rad_zahlavi), static_cast<qint16>(x.rad_paty),
+                     static_cast<qint16>(x.poc_stran), x.text_autor, x.text_ptext, QString(), QString()});
+  } else if (t == QLatin1String("mbio")) {
+    const TRec_DastaLabVyslMBio &m = p.MBio;
+    hx::data::spust(db,
+                    QStringLiteral("insert into LabVyslMbio (idz, specKod, specText, subspecText, ziskmatKod, ziskmatText, "
+                                   "stavMat, stavZprac, vrMmn, vrMahn, vrMlpn, vrMzhl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                   "?, ?) on conflict (idz) do nothing"),
+                    {g(idz), m.spec_kod, m.spec_text, m.subspec_text, m.ziskmat_kod, m.ziskmat_text, m.stav_mat,
+                     m.stav_zprac, m.vrmmn, m.vrmahn, m.vrmlpn, m.vrmzhl});
+    for (const TRec_DastaLabVyslMBioA &a : p.MBioA) {
+      const QUuid ida = QUuid::createUuid();
+      hx::data::spust(db,
+                      QStringLiteral("insert into LabVyslMbioA (ida, idz, agensKod, agensText, dalsiVys, pritomnost, "
+                                     "priznak, kvantita, druhVeliciny, jednotka, dourceni, vrMahn, vrMlpn, vrMzhl) values "
+                                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {g(ida), g(idz), a.agens_kod, a.agens_text, a.dalsi_vys, a.pritomnost, a.priznak, a.kvantita,
+                       a.druh_veliciny, a.jednotka, a.dourceni, a.vrmahn, a.vrmlpn, a.vrmzhl});
+      for (const TRec_DastaLabVyslMBioV &w : a.vlastnosti)
+        hx::data::spust(db,
+                        QStringLiteral("insert into LabVyslMbioV (idv, ida, vlKod, vlText, pritomnost, dodatek, latkaKod, "
+                                       "latkaText, hodCitlivosti, priznak, kvantita) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {g(QUuid::createUuid()), g(ida), w.vl_kod, w.vl_text, w.pritomnost, w.dodatek, w.latka_kod,
+                         w.latka_text, w.hod_citlivosti, w.priznak, w.kvantita});
+    }
+  }
+}
+
+void ImportSouboru::importZpravy(_xmlNode *z) {
+  QString nazev, text, autor;
+  Dasta_NactiText(z, "nazev", nazev);
+  Dasta_NactiText(Dasta_PrvniPotomek(z, "text"), "ptext", text);
+  Dasta_NactiText(z, "autor", autor);
+  TDateTime dat = Dasta_NactiDatum(z, "dat_du");
+  hx::data::spust(db,
+                  QStringLiteral("insert into KonzZpravy (id, pacId, datZpravy, nazevZpravy, textZpravy, autorZpravy, "
+                                 "souborId) values (?, ?, ?, ?, ?, ?, ?)"),
+                  {g(QUuid::createUuid()), kartoteka.id, datum(dat), nazev, text.toUtf8(), nebo(autor),
+                   elKomIn.id.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g(elKomIn.id))});
+  radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, QStringLiteral("OK"));
+}
+
+} // namespace
+
+TVysledekImportu ImportDastaSouboru(const TKontextImportu &kontext, const TSouborImportu &soubor, const TDastaXml &xml) {
+  ImportSouboru imp(kontext, soubor);
+  return imp.proved(soubor, xml);
+}
+
+} // namespace hx::lab

@@ -1,0 +1,21 @@
+// The import of one DASTA result file into the lab tables, the consult reports and the received files.
+#pragma once
+
+#include "comm/lab/import_spolecne.h"
+
+class TDastaXml;
+
+namespace hx::lab {
+
+/// The data-standard version as one number ("03.01.01" gives 30101); false when a part is not a number.
+bool CisloVerzeDS(const QString &verze, qint32 &cislo);
+
+/// Imports the parsed file: the version and duplicate checks, every patient not yet imported from it
+/// (unknown ones asked about or skipped), their result groups and reports, all in one transaction that a
+/// failure rolls back whole (the protocol then names the file and the reason); then, when every patient
+/// of the file was dealt with, the archive/delete step. A file with patients left (skipped, or the import
+/// aborted) stays where it is and is marked incomplete: a later import takes only the patients left.
+TVysledekImportu ImportDastaSouboru(const TKontextImportu &kontext, const TSouborImportu &soubor,
+                                    const TDastaXml &xml);
+
+} // namespace hx::lab

@@ -1,0 +1,99 @@
+// What the two lab imports share: look-ups, the received-file row and the archive/delete step.
+#include "comm/lab/import_spolecne.h"
+
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUuid>
+
+namespace hx::lab {
+
+QString JmenoSouboru(const QString &cesta) { return QFileInfo(cesta).fileName(); }
+
+bool NactiPacientaDleRodCis(const QSqlDatabase &db, const QString &rodcis, TRec_Kartoteka &rec) {
+  TRec_Kartoteka k;
+  if (!hx::data::nactiPrvniRadek(db, QStringLiteral("select * from Kartoteka where rodCis = ? order by id limit 1"),
+                                 {rodcis}, TRec_Kartoteka::recordInfo(), &k))
+    return false;
+  rec = k;
+  return true;
+}
+
+bool NactiElKomInDleIdSouboru(const QSqlDatabase &db, const QString &idSoubor, TRec_ElKomIn &rec) {
+  TRec_ElKomIn r;
+  if (!hx::data::nactiPrvniRadek(db, QStringLiteral("select * from ElKomIn where idSoubor = ? order by id limit 1"),
+                                 {idSoubor}, TRec_ElKomIn::recordInfo(), &r))
+    return false;
+  rec = r;
+  return true;
+}
+
+void ZapisElKomIn(const QSqlDatabase &db, TRec_ElKomIn &rec) {
+  if (rec.id.isNull())
+    rec.id = QUuid::createUuid();
+  hx::data::spust(db,
+                  QStringLiteral("insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values (?, ?, ?, ?, ?)"),
+                  {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, rec.obsah, rec.idSoubor, rec.neuplny ? 1 : 0});
+}
+
+QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId) {
+  QSet<qint32> s;
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select poradi from ElKomInPacienti where elKomInId = ?"),
+                                {elKomInId.toString(QUuid::WithoutBraces)});
+  while (q.next())
+    s.insert(q.value(0).toInt());
+  return s;
+}
+
+void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const QList<QPair<qint32, qint32>> &vyrizeni,
+                           bool neuplny) {
+  const QString id = elKomInId.toString(QUuid::WithoutBraces);
+  for (const auto &[poradi, pacId] : vyrizeni)
+    hx::data::spust(db, QStringLiteral("insert into ElKomInPacienti (elKomInId, poradi, pacId) values (?, ?, ?) "
+                                   "on conflict (elKomInId, poradi) do update set pacId = excluded.pacId"),
+                    {id, poradi, pacId ? QVariant(pacId) : QVariant(QMetaType(QMetaType::Int))});
+  hx::data::spust(db, QStringLiteral("update ElKomIn set neuplny = ? where id = ?"), {neuplny ? 1 : 0, id});
+}
+
+QString JmenoProProtokol(const TRec_Kartoteka &k, const TPoradiUdaju &poradi) {
+  return SestavJmeno(k.titul, k.prijmeni, k.jmeno, k.titulZa, poradi);
+}
+
+QString JmenoProPopisek(const QString &titul, const QString &jmeno, const QString &prijmeni) {
+  QStringList casti;
+  for (const QString &c : {titul, jmeno, prijmeni})
+    if (!c.trimmed().isEmpty())
+      casti << c.trimmed();
+  return casti.join(QLatin1Char(' '));
+}
+
+namespace {
+
+// A file is deleted as the user's file manager would after making it writable, so that a read-only
+// source or archive copy does not stop the step.
+bool smazSoubor(const QString &cesta, QStringList &chyby) {
+  QFile f(cesta);
+  f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+  if (f.remove())
+    return true;
+  chyby << QStringLiteral("Soubor \"%1\" se nepodařilo vymazat: %2").arg(QDir::toNativeSeparators(cesta), f.errorString());
+  return false;
+}
+
+} // namespace
+
+QStringList KrokSouboru(const TSouborImportu &soubor, bool archivovat, bool mazat) {
+  QStringList chyby;
+  bool zkopirovano = false;
+  if (archivovat && !soubor.bakSoubor.trimmed().isEmpty() && QFileInfo(soubor.bakSoubor).absoluteDir().exists()) {
+    if (!QFileInfo::exists(soubor.bakSoubor) || smazSoubor(soubor.bakSoubor, chyby))
+      zkopirovano = QFile::copy(soubor.impSoubor, soubor.bakSoubor);
+  }
+  if (mazat && (!archivovat || zkopirovano))
+    smazSoubor(soubor.impSoubor, chyby);
+  return chyby;
+}
+
+} // namespace hx::lab

@@ -1,0 +1,243 @@
+// The DASTA reader: the file model, the value readers, the item blocks, and files that must not be read.
+#include "comm/lab/HX_U_FCE_DASTA.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fixture(const char *nazev) {
+  QFile f(QStringLiteral(HX_LAB_FIXTURES "/") + QLatin1String(nazev));
+  if (!f.open(QIODevice::ReadOnly))
+    return {};
+  return f.readAll();
+}
+
+// A document made of one element whose inner XML is given, for the reader cases.
+struct Fragment {
+  explicit Fragment(const QByteArray &vnitrek) {
+    QString chyba;
+    ok = xml.Nacti("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>" + vnitrek + "</r>", chyba);
+  }
+  _xmlNode *koren() const { return xml.Koren(); }
+  TDastaXml xml;
+  bool ok = false;
+};
+
+TDateTime dt(int r, int m, int d, int h = 0, int mi = 0, int s = 0) {
+  return TDateTime::fromDateTime(QDate(r, m, d), QTime(h, mi, s));
+}
+
+} // namespace
+
+TEST(DastaModel, HeaderPatientsAndWindows1250Texts) {
+  TDastaXml xml;
+  QString chyba;
+  ASSERT_TRUE(xml.Nacti(fixture("ctecka.xml"), chyba)) << chyba.toStdString();
+  TDasta dasta;
+  dasta.NactiZahlavi(xml.Koren());
+  EXPECT_EQ(dasta.Rec_DastaZahlavi.id_soubor, "LAB-2024-0001");
+  EXPECT_EQ(dasta.Rec_DastaZahlavi.verze_ds, "03.01.01");
+  EXPECT_EQ(dasta.Rec_DastaZahlavi.verze_nclp, "01.12.2023");
+  EXPECT_EQ(dasta.Rec_DastaZahlavi.pm_icp, "12345678");
+  EXPECT_EQ(dasta.Rec_DastaZahlavi.is_icp, "87654321");
+
+  QList<QPointer<TDastaPacient>> pacienti;
+  for (_xmlNode *ip : Dasta_Potomci(Dasta_PrvniPotomek(xml.Koren(), "is")))
+    pacienti << dasta.NovyPacient(ip);
+  ASSERT_EQ(dasta.Pacienti.size(), 3);
+  const TRec_DastaPacient &p = dasta.Pacienti.at(0)->Rec_DastaPacient;
+  EXPECT_EQ(p.id_pac, "7501011234");
+  EXPECT_EQ(p.prijmeni, QString::fromUtf8("Šťastná"));
+  EXPECT_EQ(p.jmeno, QString::fromUtf8("Růžena"));
+  EXPECT_EQ(p.titul_pred, "Ing.");
+  EXPECT_EQ(p.titul_za, "CSc.");
+  EXPECT_EQ(p.rod_prijm, QString::fromUtf8("Dvořáková"));
+  EXPECT_TRUE(p.jine_idu.isEmpty());
+  // The patient's own document outlives the file's.
+  ASSERT_NE(dasta.Pacienti.at(0)->XMLPacient(), nullptr);
+  EXPECT_EQ(Dasta_Nazev(dasta.Pacienti.at(0)->XMLPacient()), "ip");
+  EXPECT_NE(Dasta_PrvniPotomek(dasta.Pacienti.at(0)->XMLPacient(), "v"), nullptr);
+
+  dasta.Clear();
+  EXPECT_TRUE(dasta.Pacienti.isEmpty());
+  EXPECT_TRUE(dasta.Rec_DastaZahlavi.id_soubor.isEmpty());
+  for (const auto &z : pacienti)
+    EXPECT_TRUE(z.isNull());
+}
+
+TEST(DastaModel, ItemsByTheirFirstValueBlock) {
+  TDastaXml xml;
+  QString chyba;
+  ASSERT_TRUE(xml.Nacti(fixture("ctecka.xml"), chyba));
+  _xmlNode *v = Dasta_PrvniPotomek(Dasta_PrvniPotomek(Dasta_PrvniPotomek(xml.Koren(), "is"), "ip"), "v");
+  const QList<_xmlNode *> vr = Dasta_Potomci(v);
+  ASSERT_EQ(vr.size(), 4);
+
+  TDastaPolozka p;
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[0], p));
+  // vrf stands before vrn in the item, yet a numeric block wins.
+  EXPECT_EQ(p.Vysl.typVety, "num");
+  EXPECT_EQ(p.Vysl.ind_oprav_sd, "A");
+  EXPECT_EQ(p.Vysl.duverne, "a");
+  EXPECT_EQ(p.Vysl.id_lo_is, "LO7");
+  EXPECT_EQ(p.Vysl.dat_du.dat_du, dt(2024, 3, 5, 8, 15));
+  EXPECT_EQ(p.Vysl.dat_du.typ, "O");
+  EXPECT_EQ(p.Vysl.dat_zt, dt(2024, 3, 5));
+  EXPECT_EQ(p.Vysl.dat_pl, dt(2024, 3, 5, 8, 15));
+  EXPECT_EQ(p.Vysl.dat_vv, dt(2024, 3, 6, 10, 0, 30)); // no format: DTS
+  EXPECT_EQ(p.Vysl.autor.jmeno, QString::fromUtf8("MUDr. Černý"));
+  EXPECT_EQ(p.Vysl.autor.odbornost, "801");
+  EXPECT_EQ(p.Vysl.nazev_lclp, QString::fromUtf8("Glukóza"));
+  EXPECT_EQ(p.Vysl.sci.id_sci_is, "S1");
+  EXPECT_EQ(p.Vysl.sci.krok, 3);
+  EXPECT_EQ(p.Vysl.pozn, QString::fromUtf8("nalačno"));
+  EXPECT_DOUBLE_EQ(p.Num.hodnota, 5.4);
+  EXPECT_EQ(p.Num.jednotka, "mmol/l"); // from nazvy when the element is missing
+  EXPECT_EQ(p.Num.priznak_kvant, "=");
+  EXPECT_DOUBLE_EQ(p.Num.prepocet.prepfak, 0.5);
+  EXPECT_EQ(p.Num.nejistota.nejist_var1.t_nejist, 1);
+  EXPECT_DOUBLE_EQ(p.Num.nejistota.nejist_var1.h_nejist, 0.2);
+  EXPECT_DOUBLE_EQ(p.Num.skala.s3, 3.9);
+  EXPECT_DOUBLE_EQ(p.Num.skala.s4, 6.1);
+  EXPECT_EQ(p.Num.skala.typ, "N");
+  EXPECT_TRUE(p.Form.hodnota_kod.isEmpty());
+
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[1], p));
+  EXPECT_EQ(p.Vysl.typVety, "sest");
+  EXPECT_TRUE(p.Vysl.dat_du.dat_du.isNull()); // MR is no date
+  EXPECT_EQ(p.Text.text_ptext, QString::fromUtf8("Řádek jedna\n  odsazený řádek\n"));
+  EXPECT_EQ(p.Text.autorizace, "A");
+  EXPECT_EQ(p.Text.typ_vzniku, "L");
+
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[2], p));
+  EXPECT_EQ(p.Vysl.typVety, "pozn");
+  EXPECT_EQ(p.Vysl.pozn, QString::fromUtf8("Hemolýza"));
+  EXPECT_TRUE(p.Vysl.dat_du.dat_du.isNull()); // R is no date
+
+  EXPECT_FALSE(Dasta_NactiPolozku(vr[3], p)); // no value block
+}
+
+TEST(DastaReaders, ElementTextAndTheCdataRule) {
+  struct Pripad {
+    const char *xml;
+    bool ok;
+    const char *text;
+  } const pripady[] = {
+      {"<a>  text  </a>", true, "text"},
+      {"<a><![CDATA[ raw ]]></a>", true, "raw"},
+      {"<a>\n<![CDATA[ x\n y ]]>\n</a>", true, " x\n y "},
+      {"<a>před<b/>za</a>", false, ""},
+      {"<a><b>x</b></a>", false, ""},
+      {"<a/>", false, ""},
+      {"<b>x</b>", false, ""},
+      {"<a>prvni</a><a>druhy</a>", true, "prvni"},
+      {"<a>x &amp; y</a>", true, "x & y"},
+  };
+  for (const Pripad &c : pripady) {
+    Fragment f(c.xml);
+    ASSERT_TRUE(f.ok) << c.xml;
+    QString t = QStringLiteral("neprázdné");
+    EXPECT_EQ(Dasta_NactiText(f.koren(), "a", t), c.ok) << c.xml;
+    EXPECT_EQ(t, QString::fromUtf8(c.text)) << c.xml;
+  }
+}
+
+TEST(DastaReaders, AttributesAndNumbers) {
+  Fragment f("<e a=\" A \" i=\"42\" j=\"4x\" r=\"1,25\" s=\"-0.5e1\" t=\"1 000\"/>");
+  ASSERT_TRUE(f.ok);
+  _xmlNode *e = Dasta_PrvniPotomek(f.koren(), "e");
+  QString s;
+  EXPECT_TRUE(Dasta_NactiAtribut(e, "a", s));
+  EXPECT_EQ(s, "A");
+  EXPECT_TRUE(Dasta_NactiAtribut(e, "chybi", s));
+  EXPECT_TRUE(s.isEmpty());
+  qint32 i = -1;
+  EXPECT_TRUE(Dasta_NactiAtributInt(e, "i", i));
+  EXPECT_EQ(i, 42);
+  EXPECT_FALSE(Dasta_NactiAtributInt(e, "j", i));
+  EXPECT_EQ(i, 0);
+  EXPECT_TRUE(Dasta_NactiAtributInt(e, "chybi", i));
+  double d = -1;
+  EXPECT_TRUE(Dasta_NactiAtributReal(e, "r", d));
+  EXPECT_DOUBLE_EQ(d, 1.25);
+  EXPECT_TRUE(Dasta_NactiAtributReal(e, "s", d));
+  EXPECT_DOUBLE_EQ(d, -5.0);
+  EXPECT_FALSE(Dasta_NactiAtributReal(e, "t", d));
+  EXPECT_EQ(d, 0.0);
+
+  struct Cislo {
+    const char *text;
+    bool ok;
+    double hodnota;
+  } const cisla[] = {{"5.4", true, 5.4}, {"5,4", true, 5.4},  {" 12 ", true, 12},  {".5", true, 0.5},
+                     {"-3,", true, -3},  {"1.2.3", false, 0}, {"1,2,3", false, 0}, {"", false, 0},
+                     {"nan", false, 0},  {"1e999", false, 0}, {"0x10", false, 0},  {"1 000", false, 0}};
+  for (const Cislo &c : cisla) {
+    double v = -1;
+    EXPECT_EQ(Dasta_PrevedCislo(QString::fromUtf8(c.text), v), c.ok) << c.text;
+    EXPECT_DOUBLE_EQ(v, c.hodnota) << c.text;
+  }
+}
+
+TEST(DastaReaders, DatesByFormatCode) {
+  struct Pripad {
+    const char *format, *text;
+    bool ok;
+    TDateTime hodnota;
+  } const pripady[] = {
+      {"DTS", "2024-03-05T08:15:00", true, dt(2024, 3, 5, 8, 15)},
+      {"", "2024-03-05T08:15:00", true, dt(2024, 3, 5, 8, 15)},
+      {"dts", "2024-03-05T08:15:07", true, dt(2024, 3, 5, 8, 15, 7)},
+      {"D", "2024-03-05", true, dt(2024, 3, 5)},
+      {"DT", "2024-03-05T08:15", true, dt(2024, 3, 5, 8, 15)},
+      {"R", "2024", true, TDateTime()},
+      {"MR", "2024-03", true, TDateTime()},
+      {"D", "2024-02-30", false, TDateTime()},
+      {"D", "05.03.2024", false, TDateTime()},
+      {"DT", "2024-03-05T25:00", false, TDateTime()},
+      {"DTS", "2024-03-05T08:15:00+01:00", false, TDateTime()},
+      {"DTS", "", true, TDateTime()},
+  };
+  for (const Pripad &c : pripady) {
+    TDateTime v = dt(2000, 1, 1);
+    EXPECT_EQ(Dasta_NactiDatCas(QString::fromUtf8(c.format), QString::fromUtf8(c.text), v), c.ok) << c.text;
+    EXPECT_EQ(v, c.hodnota) << c.format << " " << c.text;
+  }
+  TDateTime v;
+  EXPECT_THROW(Dasta_NactiDatCas(QStringLiteral("DT"), QStringLiteral("2024-03-05 08:15"), v), EHX_Dasta);
+  EXPECT_THROW(Dasta_NactiDatCas(QStringLiteral("DTS"), QStringLiteral("2024-03-05"), v), EHX_Dasta);
+}
+
+TEST(DastaFile, RefusedWithoutBeingRead) {
+  struct Pripad {
+    const char *nazev;
+    QByteArray obsah;
+  } const pripady[] = {
+      {"not well-formed", "<?xml version=\"1.0\"?><dasta><is></dasta>"},
+      {"empty", ""},
+      {"too big", QByteArray(MaxVelikostDasta + 1, ' ')},
+  };
+  for (const Pripad &c : pripady) {
+    TDastaXml xml;
+    QString chyba;
+    EXPECT_FALSE(xml.Nacti(c.obsah, chyba)) << c.nazev;
+    EXPECT_FALSE(chyba.isEmpty()) << c.nazev;
+    EXPECT_EQ(xml.Koren(), nullptr) << c.nazev;
+  }
+}
+
+TEST(DastaFile, ExternalEntitiesAreNotLoaded) {
+  const QByteArray obsah = "<?xml version=\"1.0\"?><!DOCTYPE dasta [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+                           "<dasta><jmeno>&x;</jmeno><prijmeni>A</prijmeni></dasta>";
+  TDastaXml xml;
+  QString chyba;
+  ASSERT_TRUE(xml.Nacti(obsah, chyba)) << chyba.toStdString();
+  QString t;
+  // The reference stays a reference node, so the element is not a plain text and nothing of the file shows.
+  EXPECT_FALSE(Dasta_NactiText(xml.Koren(), "jmeno", t));
+  EXPECT_TRUE(t.isEmpty());
+  EXPECT_TRUE(Dasta_NactiText(xml.Koren(), "prijmeni", t));
+}

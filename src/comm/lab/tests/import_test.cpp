@@ -1,0 +1,322 @@
+// The DASTA result import over composed files: versions, duplicates, unknown patients, corrections, failures.
+#include "comm/lab/HX_U_FCE_DASTA.h"
+#include "comm/lab/import_dasta.h"
+#include "import_fixture.h"
+
+#include <QtCore/QFileInfo>
+
+using namespace labtest;
+using hx::lab::TVysledekImportu;
+
+namespace {
+
+const QString Odber1 = QStringLiteral("2024-03-05T08:15:00");
+const QString Odber2 = QStringLiteral("2024-03-06T09:00:00");
+
+class DastaImport : public LabSuite {
+protected:
+  TVysledekImportu importuj(const QByteArray &obsah, const hx::lab::TKontextImportu &k, const QString &nazev = "vysledky.xml") {
+    last = zapis(obsah, nazev);
+    TDastaXml xml;
+    QString chyba;
+    EXPECT_TRUE(xml.Nacti(obsah, chyba)) << chyba.toStdString();
+    return hx::lab::ImportDastaSouboru(k, last, xml);
+  }
+  TVysledekImportu importuj(const QByteArray &obsah) { return importuj(obsah, kontext()); }
+  bool zustal() const { return QFileInfo::exists(last.impSoubor); }
+
+  hx::lab::TSouborImportu last;
+};
+
+TEST_F(DastaImport, SupportedVersions) {
+  struct Pripad {
+    const char *verze;
+    bool prijata;
+  } const pripady[] = {{"03.01.01", true}, {"03.99.99", true}, {"03.00.99", false}, {"04.00.00", false}, {"", false}};
+  pacient("7501011234", "Nováková");
+  int n = 0;
+  for (const Pripad &c : pripady) {
+    SetUp();
+    pacient("7501011234", "Nováková");
+    const QString id = QStringLiteral("V%1").arg(++n);
+    const TVysledekImportu v =
+        importuj(dasta(id, c.verze, {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(5.4)) + "</v>")}));
+    EXPECT_TRUE(v.vysledekImportu) << c.verze;
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), c.prijata ? 1 : 0) << c.verze;
+    EXPECT_EQ(pocet("select count(*) from LabVysl"), c.prijata ? 1 : 0) << c.verze;
+    EXPECT_EQ(zustal(), !c.prijata) << c.verze; // imported files are deleted by default
+    ASSERT_EQ(protokol.size(), 1) << c.verze;
+    EXPECT_EQ(protokol[0].pozn, c.prijata ? QStringLiteral("OK")
+                                          : QStringLiteral("Nepodporovaná verze DS (%1)").arg(QLatin1String(c.verze)));
+  }
+}
+
+TEST_F(DastaImport, StoresTheFileByteForByteAndASecondImportIsADuplicate) {
+  const qint32 pac = pacient("7501011234", "Nováková");
+  const QByteArray obsah =
+      dasta("LAB1", "03.01.01",
+            {ip("7501011234", QString::fromUtf8("Šťastná"),
+                "<v>" + vr("00001", {}, Odber1, num(5.4)) + vr("00002", {}, Odber1, num(1.5)) +
+                    vr("00003", {}, Odber2, "<vrx><hodnota_nt>Hemolýza</hodnota_nt></vrx>") + "</v>"
+                    "<z><dat_du format=\"D\">2024-03-07</dat_du><nazev>Souhrn</nazev>"
+                    "<text><ptext>Bez nálezu</ptext></text><autor>MUDr. Černý</autor></z>")});
+  const TVysledekImportu v = importuj(obsah);
+  EXPECT_TRUE(v.vysledekImportu);
+  EXPECT_TRUE(v.krokSouboru);
+  EXPECT_FALSE(zustal());
+  QSqlQuery q = hx::data::spust(db(), "select obsah, jmSoubor, idSoubor, neuplny from ElKomIn");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toByteArray(), obsah);
+  EXPECT_EQ(q.value(1).toString(), "vysledky.xml");
+  EXPECT_EQ(q.value(2).toString(), "LAB1");
+  EXPECT_EQ(q.value(3).toInt(), 0);
+  // Two sampling times, two headers; the two items of the first time share one.
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ? and icpZad = '11111111' and icpZprac = '22222222' "
+                  "and souborId = (select id from ElKomIn)",
+                  {pac}),
+            2);
+  EXPECT_EQ(pocet("select count(*) from LabVysl v join LabHlav h on h.id = v.idHlav where h.datOdberu = '2024-03-05 08:15'"), 2);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 2);
+  // The note is an item of its own kind without a value row.
+  EXPECT_EQ(pocet("select count(*) from LabVysl where typVety = 'pozn' and pozn = 'Hemolýza'"), 1);
+  EXPECT_EQ(pocet("select count(*) from KonzZpravy where pacId = ? and nazevZpravy = 'Souhrn' and "
+                  "convert_from(textZpravy, 'UTF8') = 'Bez nálezu' and autorZpravy = 'MUDr. Černý' and "
+                  "datZpravy = '2024-03-07'",
+                  {pac}),
+            1);
+  EXPECT_EQ(pocty.Souboru, 1);
+  EXPECT_EQ(pocty.Pacientu, 1);
+  EXPECT_EQ(pocty.Vysetreni, 2);
+  EXPECT_EQ(poznamky(), QStringList({"OK", "OK"}));
+
+  protokol.clear();
+  const TVysledekImportu znovu = importuj(obsah);
+  EXPECT_TRUE(znovu.vysledekImportu);
+  EXPECT_FALSE(znovu.krokSouboru);
+  EXPECT_TRUE(zustal());
+  EXPECT_EQ(poznamky(), QStringList({QString::fromUtf8("Duplicitně importovaný soubor")}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 3);
+
+  // Not skipping duplicates imports the file again: its results replace themselves, its report is added once
+  // more, the received file stays one row.
+  protokol.clear();
+  auto k = kontext();
+  k.VynechatDuplicitniSoubory = false;
+  const TVysledekImportu opet = importuj(obsah, k);
+  EXPECT_TRUE(opet.krokSouboru);
+  EXPECT_EQ(poznamky(), QStringList({"OK", "OK"}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 3);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 2);
+  EXPECT_EQ(pocet("select count(*) from KonzZpravy"), 2);
+  EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
+}
+
+TEST_F(DastaImport, PatientWithoutBirthNumberIsFoundByItsId) {
+  const qint32 pac = pacient("8001010009", "Dvořák");
+  importuj(dasta("LAB2", "03.01.01", {ip({}, "Dvořák", "<v>" + vr("00001", {}, Odber1, num(1)) + "</v>", "8001010009")}));
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ?", {pac}), 1);
+}
+
+TEST_F(DastaImport, UnknownPatientSkippedDiscardedAssignedAborted) {
+  const QByteArray jeden = dasta("NEZ1", "03.01.01", {ip("9952011237", "Neznámá", "<v>" + vr("00001", {}, Odber1, num(2)) + "</v>")});
+  struct Pripad {
+    const char *nazev;
+    bool zeptat;
+    THX_F_LABI06_VysledekPrirazeniVysetreni odpoved;
+    bool zustal;
+    int elKomIn;
+    int vysledku;
+  } const pripady[] = {
+      {"skipped by the settings", false, VysledekPrirazeniVysetreni_VynechaniVysetreni, true, 0, 0},
+      {"skipped", true, VysledekPrirazeniVysetreni_VynechaniVysetreni, true, 0, 0},
+      {"discarded", true, VysledekPrirazeniVysetreni_ZahozeniVysetreni, false, 0, 0},
+      {"assigned", true, VysledekPrirazeniVysetreni_PrirazeniPacientovi, false, 1, 1},
+      {"aborted", true, VysledekPrirazeniVysetreni_PreruseniImportu, true, 0, 0},
+  };
+  for (const Pripad &c : pripady) {
+    SetUp();
+    const qint32 vybrany = pacient("7001010008", "Vybraná");
+    auto k = kontext();
+    k.VynechatNeznamePacienty = !c.zeptat;
+    TRec_Kartoteka nabidnuty;
+    k.neznamyPacient = [&](TRec_Kartoteka &rec) {
+      nabidnuty = rec;
+      if (c.odpoved == VysledekPrirazeniVysetreni_PrirazeniPacientovi)
+        hx::lab::NactiPacientaDleRodCis(db(), "7001010008", rec);
+      return c.odpoved;
+    };
+    const TVysledekImportu v = importuj(jeden, k);
+    EXPECT_EQ(zustal(), c.zustal) << c.nazev;
+    EXPECT_EQ(v.preruseniImportu, c.odpoved == VysledekPrirazeniVysetreni_PreruseniImportu && c.zeptat) << c.nazev;
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), c.elKomIn) << c.nazev;
+    EXPECT_EQ(pocet("select count(*) from LabVysl v join LabHlav h on h.id = v.idHlav where h.pacId = ?", {vybrany}),
+              c.vysledku)
+        << c.nazev;
+    if (c.zeptat) {
+      EXPECT_EQ(nabidnuty.rodCis, "9952011237") << c.nazev;
+      EXPECT_EQ(nabidnuty.prijmeni, QString::fromUtf8("Neznámá")) << c.nazev;
+    }
+    const bool neznamy = c.odpoved != VysledekPrirazeniVysetreni_PrirazeniPacientovi || !c.zeptat;
+    if (c.odpoved != VysledekPrirazeniVysetreni_PreruseniImportu || !c.zeptat)
+      EXPECT_EQ(poznamky(), QStringList({neznamy ? QString::fromUtf8("Neznámý pacient") : QStringLiteral("OK")})) << c.nazev;
+  }
+}
+
+TEST_F(DastaImport, AFileWithPatientsLeftStaysAndALaterImportTakesOnlyThose) {
+  const qint32 znamy = pacient("7501011234", "Nováková");
+  const QByteArray obsah =
+      dasta("CAST1", "03.01.01",
+            {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(5)) + "</v>"),
+             ip("9952011237", "Pozdější", "<v>" + vr("00002", {}, Odber1, num(6)) + "</v>"),
+             ip("9952011248", "Zahozená", "<v>" + vr("00003", {}, Odber1, num(7)) + "</v>")});
+  auto k = kontext();
+  k.VynechatNeznamePacienty = false;
+  k.neznamyPacient = [](TRec_Kartoteka &rec) {
+    return rec.rodCis == "9952011248" ? VysledekPrirazeniVysetreni_ZahozeniVysetreni
+                                      : VysledekPrirazeniVysetreni_VynechaniVysetreni;
+  };
+  TVysledekImportu v = importuj(obsah, k);
+  EXPECT_FALSE(v.krokSouboru);
+  EXPECT_TRUE(zustal());
+  EXPECT_EQ(pocet("select neuplny from ElKomIn where idSoubor = 'CAST1'"), 1);
+  EXPECT_EQ(pocet("select count(*) from ElKomInPacienti"), 2); // the imported one and the thrown-away one
+
+  // The patient is registered meanwhile; the second import takes only that patient, nothing is asked again.
+  const qint32 pozdejsi = pacient("9952011237", "Pozdější");
+  protokol.clear();
+  int dotazu = 0;
+  k.neznamyPacient = [&](TRec_Kartoteka &) {
+    ++dotazu;
+    return VysledekPrirazeniVysetreni_VynechaniVysetreni;
+  };
+  v = importuj(obsah, k);
+  EXPECT_EQ(dotazu, 0);
+  EXPECT_TRUE(v.krokSouboru);
+  EXPECT_FALSE(zustal());
+  EXPECT_EQ(poznamky(), QStringList({"OK"}));
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ?", {znamy}), 1);
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ?", {pozdejsi}), 1);
+  EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
+  EXPECT_EQ(pocet("select neuplny from ElKomIn"), 0);
+  // Then it is a duplicate.
+  protokol.clear();
+  importuj(obsah, k);
+  EXPECT_EQ(poznamky(), QStringList({QString::fromUtf8("Duplicitně importovaný soubor")}));
+}
+
+TEST_F(DastaImport, AbortKeepsWhatWasImportedAndTheFile) {
+  pacient("7501011234", "Nováková");
+  const QByteArray obsah = dasta("ABORT", "03.01.01",
+                                 {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(5)) + "</v>"),
+                                  ip("9952011237", "Neznámá", "<v>" + vr("00002", {}, Odber1, num(6)) + "</v>"),
+                                  ip("7501011234", "Nováková", "<v>" + vr("00003", {}, Odber2, num(7)) + "</v>")});
+  auto k = kontext();
+  k.VynechatNeznamePacienty = false;
+  k.neznamyPacient = [](TRec_Kartoteka &) { return VysledekPrirazeniVysetreni_PreruseniImportu; };
+  const TVysledekImportu v = importuj(obsah, k);
+  EXPECT_TRUE(v.preruseniImportu);
+  EXPECT_TRUE(zustal());
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 1); // the patient after the abort was not reached
+  EXPECT_EQ(pocet("select neuplny from ElKomIn"), 1);
+}
+
+TEST_F(DastaImport, CorrectionIndicators) {
+  struct Pripad {
+    const char *ind;
+    int vysledku, hlavicek, hodnot;
+    double hodnota; // of the remaining num rows, the newest
+  } const pripady[] = {
+      {"S", 0, 0, 0, 0}, {"", 1, 1, 1, 9}, {"N", 1, 1, 1, 9}, {"E", 1, 1, 1, 9}, {"M", 1, 1, 2, 9}, {"Q", 1, 1, 1, 4},
+  };
+  for (const Pripad &c : pripady) {
+    SetUp();
+    pacient("7501011234", "Nováková");
+    importuj(dasta("PUV", "03.01.01", {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(4)) + "</v>")}));
+    importuj(dasta("OPR", "03.01.01",
+                   {ip("7501011234", "Nováková", "<v>" + vr("00001", QString::fromLatin1(c.ind), Odber1, num(9)) + "</v>")}));
+    EXPECT_EQ(pocet("select count(*) from LabVysl"), c.vysledku) << c.ind;
+    EXPECT_EQ(pocet("select count(*) from LabHlav"), c.hlavicek) << c.ind;
+    EXPECT_EQ(pocet("select count(*) from LabVyslNum"), c.hodnot) << c.ind;
+    if (c.hodnot)
+      EXPECT_EQ(pocet("select count(*) from LabVyslNum where hodnota = ?", {c.hodnota}), 1) << c.ind;
+  }
+  // A cancellation under a header that keeps other results leaves the header.
+  SetUp();
+  pacient("7501011234", "Nováková");
+  importuj(dasta("PUV", "03.01.01", {ip("7501011234", "Nováková",
+                                        "<v>" + vr("00001", {}, Odber1, num(4)) + vr("00002", {}, Odber1, num(5)) + "</v>")}));
+  importuj(dasta("OPR", "03.01.01", {ip("7501011234", "Nováková", "<v>" + vr("00001", "S", Odber1, num(0)) + "</v>")}));
+  EXPECT_EQ(pocet("select count(*) from LabHlav"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00002'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 1);
+  // Two items of one method in one file both stay.
+  SetUp();
+  pacient("7501011234", "Nováková");
+  importuj(dasta("DVA", "03.01.01", {ip("7501011234", "Nováková",
+                                        "<v>" + vr("00001", {}, Odber1, num(4)) + vr("00001", "E", Odber1, num(5)) + "</v>")}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 2);
+}
+
+TEST_F(DastaImport, AFailingFileStoresNothingAndStays) {
+  pacient("7501011234", "Nováková");
+  struct Pripad {
+    const char *nazev;
+    QByteArray obsah;
+  } const pripady[] = {
+      {"a DT date without T",
+       dasta("CH1", "03.01.01",
+             {ip("7501011234", "Nováková",
+                 "<v>" + vr("00001", {}, Odber1, num(1)) + "<vr klic_nclp=\"00002\"><dat_du format=\"DT\">2024-03-05 08:15</dat_du>" +
+                     num(2) + "</vr></v>")})},
+      {"no is block", hx::text::zakoduj(QStringLiteral("<?xml version=\"1.0\"?><dasta id_soubor=\"CH2\" verze_ds=\"03.01.01\"/>"),
+                                        hx::text::KodovaStranka::Win1250)},
+      {"a value too long for its column",
+       dasta("CH3", "03.01.01", {ip("7501011234", "Nováková", "<v>" + vr("000011111111", {}, Odber1, num(1)) + "</v>")})},
+      {"a version part that is no number", dasta("CH4", "03.x.01", {})},
+  };
+  for (const Pripad &c : pripady) {
+    protokol.clear();
+    const TVysledekImportu v = importuj(c.obsah);
+    EXPECT_TRUE(v.chyba) << c.nazev;
+    EXPECT_FALSE(v.preruseniImportu) << c.nazev;
+    EXPECT_TRUE(zustal()) << c.nazev;
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0) << c.nazev;
+    EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << c.nazev;
+    EXPECT_EQ(pocet("select count(*) from LabHlav"), 0) << c.nazev;
+    ASSERT_EQ(protokol.size(), 1) << c.nazev;
+    EXPECT_EQ(protokol[0].soubor, "vysledky.xml");
+    EXPECT_TRUE(protokol[0].pozn.contains(QString::fromUtf8("nic neuloženo"))) << protokol[0].pozn.toStdString();
+    EXPECT_EQ(pocty.Souboru, 0) << c.nazev;
+  }
+}
+
+TEST_F(DastaImport, ArchiveStep) {
+  pacient("7501011234", "Nováková");
+  struct Pripad {
+    const char *nazev;
+    bool archivovat, mazat, slozkaArchivu;
+    bool zdroj, kopie;
+  } const pripady[] = {
+      {"archive and delete", true, true, true, false, true},
+      {"archive only", true, false, true, true, true},
+      {"archive folder gone", true, true, false, true, false},
+      {"delete only", false, true, true, false, false},
+  };
+  int n = 0;
+  for (const Pripad &c : pripady) {
+    auto k = kontext();
+    k.ArchivovatZdrojoveSoubory = c.archivovat;
+    k.MazatZdrojoveSoubory = c.mazat;
+    QDir(slozka.path()).rmdir("archiv");
+    if (c.slozkaArchivu)
+      QDir(slozka.path()).mkdir("archiv");
+    const QString nazev = QStringLiteral("a%1.xml").arg(++n);
+    importuj(dasta(nazev, "03.01.01", {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(1)) + "</v>")}), k,
+             nazev);
+    EXPECT_EQ(zustal(), c.zdroj) << c.nazev;
+    EXPECT_EQ(QFileInfo::exists(last.bakSoubor), c.kopie) << c.nazev;
+    QFile::remove(last.bakSoubor);
+  }
+}
+
+} // namespace
