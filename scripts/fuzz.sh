@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the batch line readers with clang (libFuzzer, address and undefined-behaviour
-# sanitizers) in their own build folder and runs each over its corpus for a few seconds.
+# Builds the fuzz targets of the batch line readers and the lab readers with clang (libFuzzer, address and
+# undefined-behaviour sanitizers) in their own build folder and runs each over its corpus for a few seconds.
 #   HX_FUZZ_SECONDS  seconds per target (3)
 #   HX_FUZZ_DIR      build folder (build-fuzz beside the checkout's build folder)
 # The corpus of each target grows in the build folder from run to run; a crash leaves its input there and
@@ -19,7 +19,7 @@ fi
 cmake --build "$build" -j "${HX_JOBS:-$(nproc)}" --target hx_fuzz
 failed=0
 count=0
-for target in "$build"/fuzz/fuzz_kdav_*; do
+for target in "$build"/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"

@@ -20,6 +20,7 @@
 #include "codebooks/practice/certifikaty.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
+#include "comm/lab/okna_laboratore.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/okna_desky.h"
 #include "desk/prescriptions/HX_U_FCE_LOGERP.h"
@@ -107,6 +108,7 @@ void RegistrujOknaModulu() {
   hx::recepty::RegistrujOknaReceptu();
   hx::recepty::RegistrujOknaErp();
   hx::desk::zadanky::RegistrujZadanky();
+  hx::lab::RegistrujOknaLaboratore();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();

@@ -177,11 +177,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
         continue;
       }
       if (!elKomInZapsan) {
-        elKomIn = {};
-        elKomIn.jmSoubor = soubor;
-        elKomIn.obsah = s.obsah;
-        elKomIn.idSoubor = zahlavi.id_soubor;
-        ZapisElKomIn(db, elKomIn);
+        elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
         elKomInZapsan = true;
       }
       pocty.Souboru = 1;
@@ -203,11 +199,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     const bool neuplny = vynechan || vysledek.preruseniImportu;
     // Thrown-away patients of a file that stays are remembered, so that they are not asked about again.
     if (!elKomInZapsan && zahozen && neuplny) {
-      elKomIn = {};
-      elKomIn.jmSoubor = soubor;
-      elKomIn.obsah = s.obsah;
-      elKomIn.idSoubor = zahlavi.id_soubor;
-      ZapisElKomIn(db, elKomIn);
+      elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
       elKomInZapsan = true;
     }
     if (elKomInZapsan)

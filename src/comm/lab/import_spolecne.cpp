@@ -38,6 +38,16 @@ void ZapisElKomIn(const QSqlDatabase &db, TRec_ElKomIn &rec) {
                   {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, rec.obsah, rec.idSoubor, rec.neuplny ? 1 : 0});
 }
 
+TRec_ElKomIn ZapisNovyElKomIn(const QSqlDatabase &db, const QString &jmSoubor, const QByteArray &obsah,
+                              const QString &idSoubor) {
+  TRec_ElKomIn rec;
+  rec.jmSoubor = jmSoubor;
+  rec.obsah = obsah;
+  rec.idSoubor = idSoubor;
+  ZapisElKomIn(db, rec);
+  return rec;
+}
+
 QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId) {
   QSet<qint32> s;
   QSqlQuery q = hx::data::spust(db, QStringLiteral("select poradi from ElKomInPacienti where elKomInId = ?"),

@@ -86,6 +86,9 @@ bool NactiPacientaDleRodCis(const QSqlDatabase &db, const QString &rodcis, TRec_
 bool NactiElKomInDleIdSouboru(const QSqlDatabase &db, const QString &idSoubor, TRec_ElKomIn &rec);
 /// Writes the received file (a new `id` when empty) in the open transaction.
 void ZapisElKomIn(const QSqlDatabase &db, TRec_ElKomIn &rec);
+/// A new received-file row of the file's name, bytes and identifier, written in the open transaction.
+TRec_ElKomIn ZapisNovyElKomIn(const QSqlDatabase &db, const QString &jmSoubor, const QByteArray &obsah,
+                              const QString &idSoubor);
 /// The places (1 = first) of the file's patient blocks already imported or thrown away.
 QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId);
 /// Marks the file's patient blocks as dealt with (`pacId` 0: thrown away) and whether some are still left.

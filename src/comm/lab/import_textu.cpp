@@ -114,11 +114,7 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
       protokol << TRadekProtokolu{soubor, 0, popis.pacient, popis.rodcis, QStringLiteral("Neznámý pacient")};
     if (znamy) {
       if (!drive) {
-        elKomIn = {};
-        elKomIn.jmSoubor = soubor;
-        elKomIn.obsah = s.obsah;
-        elKomIn.idSoubor = popis.idSoubor;
-        ZapisElKomIn(kx.db, elKomIn);
+        elKomIn = ZapisNovyElKomIn(kx.db, soubor, s.obsah, popis.idSoubor);
       }
       zapsano = true;
       pocty.Souboru = 1;

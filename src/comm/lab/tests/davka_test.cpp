@@ -1,0 +1,143 @@
+// A batch of the lab import window: the candidate files, their archive names, the timer and the files' import.
+#include "comm/lab/HX_U_LABI01.h"
+#include "comm/lab/soubory_importu.h"
+#include "core/data/ParametryImpXML.h"
+#include "import_fixture.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
+
+using namespace labtest;
+
+namespace {
+
+void soubor(const QString &cesta, const QByteArray &obsah = "x") {
+  QFile f(cesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(obsah);
+}
+
+} // namespace
+
+TEST(DavkaImportu, ArchiveNames) {
+  EXPECT_EQ(hx::lab::JmenoArchivu("A.XML"), "A.XML.BAK");
+  EXPECT_EQ(hx::lab::JmenoArchivu("b.xml"), "b.xml.bak");
+  EXPECT_EQ(hx::lab::JmenoArchivu("Vysl1.XML"), "Vysl1.XML.bak");
+  EXPECT_EQ(hx::lab::JmenoArchivu("123.TXT"), "123.TXT.BAK");
+}
+
+TEST(DavkaImportu, CandidatesFolderByFolderWithTheirArchiveCopies) {
+  QTemporaryDir t;
+  QDir d(t.path());
+  for (const char *s : {"in1", "in2", "bak1", "spolecny"})
+    d.mkdir(QLatin1String(s));
+  soubor(t.filePath("in1/b.xml"));
+  soubor(t.filePath("in1/A.XML"));
+  soubor(t.filePath("in1/.skryty.xml"));
+  soubor(t.filePath("in1/zprava.txt"));
+  d.mkdir("in1/slozka.xml");
+  soubor(t.filePath("in2/c.xml"));
+  soubor(t.filePath("in2/r.TXT"));
+  TParametryImpXML p;
+  p.ArchivovatZdrojoveSoubory = true;
+  p.SlozkaProArchivaci = t.filePath("spolecny");
+  p.ImpSlozky = {t.filePath("in2") + ";" + t.filePath("neni") + ";1", t.filePath("in1") + ";" + t.filePath("bak1") + ";",
+                 t.filePath("in2") + ";;2"};
+  const QStringList z = hx::lab::ZaznamySouboru(hx::lab::KandidatiDavky(p, false));
+  const QString s = t.path();
+  EXPECT_EQ(z, QStringList({s + "/in2/c.xml;" + s + "/spolecny/c.xml.bak;1", s + "/in1/A.XML;" + s + "/bak1/A.XML.BAK;1",
+                            s + "/in1/b.xml;" + s + "/bak1/b.xml.bak;1", s + "/in2/r.TXT;" + s + "/spolecny/r.TXT.bak;2"}));
+  p.ArchivovatZdrojoveSoubory = false;
+  p.PosledniVybranaSlozka = t.filePath("in1");
+  p.PosledniVybranyTypSouboru = "2";
+  EXPECT_EQ(hx::lab::ZaznamySouboru(hx::lab::KandidatiDavky(p, true)), QStringList({s + "/in1/zprava.txt;;2"}));
+}
+
+namespace {
+class OknoDavky : public LabSuite {
+protected:
+  void TearDown() override { hx::ui::odpovedZpravy() = nullptr; }
+};
+} // namespace
+
+TEST_F(OknoDavky, TimerFollowsTheAutomaticMode) {
+  THX_F_LABI01 okno;
+  okno.AutomatCasovyInterval = 5;
+  okno.RezimAutomat = false;
+  okno.NastavCasovac();
+  EXPECT_FALSE(okno.T_Automat->isActive());
+  okno.SE_Interval->setValue(5);
+  okno.CB_Automat->setChecked(true);
+  EXPECT_TRUE(okno.RezimAutomat);
+  EXPECT_TRUE(okno.Act_ImportAutomaticky->isChecked());
+  EXPECT_TRUE(okno.T_Automat->isActive());
+  EXPECT_EQ(okno.T_Automat->interval(), 300000);
+  okno.SE_Interval->setValue(2);
+  EXPECT_EQ(okno.T_Automat->interval(), 120000);
+  okno.Act_ImportAutomaticky->setChecked(false);
+  EXPECT_FALSE(okno.T_Automat->isActive());
+  EXPECT_FALSE(okno.SE_Interval->isEnabled());
+}
+
+TEST_F(OknoDavky, AnInvalidFileIsReportedAndTheOthersImported) {
+  pacient("7501011234", "Nováková");
+  QDir(slozka.path()).mkdir("in");
+  for (int i = 1; i <= 3; ++i) {
+    const QByteArray obsah = i == 2 ? QByteArray("<dasta><is>")
+                                    : dasta(QStringLiteral("D%1").arg(i), "03.01.01",
+                                            {ip("7501011234", "Nováková",
+                                                "<v>" + vr(QStringLiteral("0000%1").arg(i), {}, "2024-03-05T08:15:00",
+                                                           num(i)) +
+                                                    "</v>")});
+    soubor(slozka.filePath(QStringLiteral("in/v%1.xml").arg(i)), obsah);
+  }
+  QList<hx::ui::Zprava> zpravy;
+  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {
+    zpravy << z;
+    return QMessageBox::Ok;
+  };
+  THX_F_LABI01 okno;
+  okno.SpojeniImportu = db();
+  okno.ParametryImpXML->VzdyVybiratSlozku = false;
+  okno.ParametryImpXML->PredImportemZobrazitSoubory = true; // not shown: the batch is timer-started
+  okno.ParametryImpXML->ImpSlozky = {slozka.filePath("in") + ";;1"};
+  okno.AutomatickyImport = true;
+  okno.ImportDavky(false);
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy[0].titulek, "Import vstupního souboru");
+  EXPECT_TRUE(zpravy[0].text.startsWith(QString::fromUtf8("Při pokusu o import vstupního souboru došlo k chybě!\n\n")));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 2);
+  EXPECT_FALSE(QFileInfo::exists(slozka.filePath("in/v1.xml")));
+  EXPECT_TRUE(QFileInfo::exists(slozka.filePath("in/v2.xml")));
+  EXPECT_FALSE(QFileInfo::exists(slozka.filePath("in/v3.xml")));
+  ASSERT_EQ(okno.G_Zpravy->rowCount(), 3);
+  EXPECT_EQ(okno.G_Zpravy->item(0, 3)->text(), "OK");
+  EXPECT_EQ(okno.G_Zpravy->item(1, 0)->text(), "v2.xml");
+  okno.G_Zpravy->setCurrentCell(0, 0);
+  EXPECT_TRUE(okno.Act_KartaPacienta->isEnabled());
+  okno.G_Zpravy->setCurrentCell(1, 0);
+  EXPECT_FALSE(okno.Act_KartaPacienta->isEnabled());
+  okno.resize(1000, 500);
+  QImage obraz(okno.size(), QImage::Format_ARGB32);
+  okno.render(&obraz);
+  obraz.save(QStringLiteral("/tmp/lab_LABI01.png"));
+}
+
+TEST_F(OknoDavky, NoFoldersSetIsSaidAndImportsNothing) {
+  QList<hx::ui::Zprava> zpravy;
+  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {
+    zpravy << z;
+    return QMessageBox::Ok;
+  };
+  THX_F_LABI01 okno;
+  okno.ParametryImpXML->VzdyVybiratSlozku = false;
+  okno.ImportDavky(false);
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy[0].titulek, QString::fromUtf8("Chyba nastavení parametrů importu laboratorních výsledků"));
+  EXPECT_TRUE(zpravy[0].text.endsWith(QString::fromUtf8("nebo zvolte volbu \"Import ze složky\".")));
+}
