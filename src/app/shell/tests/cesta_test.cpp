@@ -13,6 +13,7 @@
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_VAR01.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/prescriptions/HX_U_DESK13.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "patients/register/HX_U_POJ01.h"
 #include "patients/register/HX_U_POJ03.h"
@@ -37,6 +38,7 @@
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -219,7 +221,10 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
                         "insert into CisVZP_Vykony (kod, datz, datu, odb, naz, bod, kat, zum) values ('01021', "
                         "'2000-01-01', '9999-12-31', '001', 'Komplexní vyšetření', 1007, 'P', '0')",
                         "insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', "
-                        "'9999-12-31', 'Akutní infekce horních dýchacích cest')"})
+                        "'9999-12-31', 'Akutní infekce horních dýchacích cest')",
+                        "insert into CisVZP_HVLP (kod, datz, datu, naz, dop, uhr1, uhr2, mfc, puhr1, puhr2, atc) values "
+                        "('0000011', '2000-01-01', '9999-12-31', 'ACIDUM J', 'TBL 20', 45.5, 0, 120.345, 'J', '', "
+                        "'A01AA01')"})
     hx::data::spust(dm->ADO_Spojeni(), QString::fromUtf8(s));
   lekar(QStringLiteral("22223333"), QStringLiteral("22223000"), QStringLiteral("MUDr. Jana Dvořáková"), false);
   EXPECT_TRUE(nove(kChyba).isEmpty());
@@ -315,6 +320,28 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   akce(dekurs, "Act_Dekursy_Ulozeni")->trigger();
   EXPECT_FALSE(dekurs->JeRozepsanyDekurs()) << nove(kChyba).join('|').toStdString();
   EXPECT_EQ(hodnota("select count(*) from Dekursy where pacId = ? and pracoviste = 'AMB' and dia1 = 'J069'", {pacId}).toInt(), 1);
+
+  // A prescription of the visit: the drug typed by its code, its number drawn at the save.
+  otevriStranu(desk, QStringLiteral("Recepty"));
+  auto *recepty = dynamic_cast<THX_F_DESK13 *>(desk->Strana(QStringLiteral("Recepty")));
+  ASSERT_NE(recepty, nullptr);
+  // The codes the road types are the insurer's codebook's (the user's choice of the default drug codebook).
+  recepty->NastavVychoziTypCisLec(QStringLiteral("VZP"));
+  ASSERT_TRUE(akce(recepty, "Act_Recepty_Novy")->isEnabled());
+  akce(recepty, "Act_Recepty_Novy")->trigger();
+  for (const auto &[pole, text] : {std::pair{"E_Kod1", "0000011"}, std::pair{"E_DS1", "1-0-1"}}) {
+    QLineEdit *e = prvek<QLineEdit>(recepty, pole);
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    QTest::keyClicks(e, QString::fromLatin1(text));
+  }
+  akce(recepty, "Act_Recepty_Ulozeni")->trigger();
+  EXPECT_EQ(hodnota("select count(*) from Recepty r join ReceptyLeky l on l.recId = r.id where r.pacId = ? "
+                    "and r.pracoviste = 'AMB' and l.kod = '0000011'",
+                    {pacId})
+                .toInt(),
+            1)
+      << nove(kChyba).join('|').toStdString();
 
   // The insurer document of the visit: its header, one procedure with its diagnosis, saved.
   otevriStranu(desk, QStringLiteral("Pojišťovna"));
