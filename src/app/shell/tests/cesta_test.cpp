@@ -14,6 +14,8 @@
 #include "codebooks/practice/HX_U_VAR01.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/prescriptions/HX_U_DESK13.h"
+#include "desk/requests/HX_U_DESK16.h"
+#include "desk/requests/editory_zadanek.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "patients/register/HX_U_POJ01.h"
 #include "patients/register/HX_U_POJ03.h"
@@ -339,6 +341,22 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_EQ(hodnota("select count(*) from Recepty r join ReceptyLeky l on l.recId = r.id where r.pacId = ? "
                     "and r.pracoviste = 'AMB' and l.kod = '0000011'",
                     {pacId})
+                .toInt(),
+            1)
+      << nove(kChyba).join('|').toStdString();
+
+  // A request of the visit on the requests page: the referral, its diagnosis from the day's note.
+  otevriStranu(desk, QStringLiteral("Žádanky"));
+  auto *zadanky = dynamic_cast<THX_F_DESK16 *>(desk->Strana(QStringLiteral("Žádanky")));
+  ASSERT_NE(zadanky, nullptr);
+  zadanky->NovaZadanka(QStringLiteral("DESK16_OB"));
+  ASSERT_NE(HX_F_DESK16_OB, nullptr);
+  QLineEdit *kam = prvek<QLineEdit>(HX_F_DESK16_OB, "E_OdeslanAd");
+  ASSERT_NE(kam, nullptr);
+  kam->setFocus();
+  QTest::keyClicks(kam, QStringLiteral("chirurgie"));
+  prvek<QPushButton>(HX_F_DESK16_OB, "B_Ulozit")->click();
+  EXPECT_EQ(hodnota("select count(*) from Zadanky where pacId = ? and pracoviste = 'AMB' and typ = 'DESK16_OB'", {pacId})
                 .toInt(),
             1)
       << nove(kChyba).join('|').toStdString();
