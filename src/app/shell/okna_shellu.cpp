@@ -21,13 +21,16 @@
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
 #include "comm/lab/okna_laboratore.h"
+#include "comm/services/okna_sluzeb.h"
 #include "core/data/HX_U_DM.h"
+#include "desk/flow/okna_objednavek.h"
 #include "desk/okna_desky.h"
 #include "desk/prescriptions/HX_U_FCE_LOGERP.h"
 #include "desk/prescriptions/okna_erp.h"
 #include "desk/prescriptions/okna_receptu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
+#include "economics/okna_ekonomiky.h"
 #include "patients/register/okna_registru.h"
 #include "print/okna_tisku.h"
 #include "ui/infra/okna_infra.h"
@@ -109,6 +112,9 @@ void RegistrujOknaModulu() {
   hx::recepty::RegistrujOknaErp();
   hx::desk::zadanky::RegistrujZadanky();
   hx::lab::RegistrujOknaLaboratore();
+  hx::sluzby::RegistrujOknaSluzeb();
+  hx::objednavky::RegistrujOknaObjednavek();
+  hx::ekonomika::RegistrujOknaEkonomiky();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();
