@@ -178,6 +178,8 @@ THX_F_DESK19::THX_F_DESK19(QWidget *parent) : TStranaDesky(parent) {
   G_Vysledky = mrizka(P_Vysledky, "G_Vysledky", m_vysledky);
   G_Vysledky->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Vysledky->addActions({Act_Vysledky_Aktualizovat, Act_Vysledky_Nastaveni, Act_Vysledky_Filtr});
+  for (const auto &[s, w] : {std::pair{0, 120}, {1, 170}, {2, 75}, {3, 75}})
+    G_Vysledky->NastavSirkuSloupce(s, w);
   lv->addWidget(L_PrehledVysledku);
   lv->addWidget(G_Vysledky, 1);
   auto *pz = new QWidget(P_Left);
@@ -194,6 +196,8 @@ THX_F_DESK19::THX_F_DESK19(QWidget *parent) : TStranaDesky(parent) {
     G_Zadanky->setItemDelegateForColumn(s, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Zadanky));
     G_Zadanky->NastavSirkuSloupce(s, 44);
   }
+  for (const auto &[s, w] : {std::pair{2, 120}, {3, 50}, {5, 75}, {6, 40}, {7, 60}})
+    G_Zadanky->NastavSirkuSloupce(s, w);
   lz->addWidget(L_PrehledZadanek);
   lz->addWidget(G_Zadanky, 1);
   L_PrehledVysledkuCaption = L_PrehledVysledku->text();
@@ -300,14 +304,16 @@ void THX_F_DESK19::FrameDestroy() {
 
 void THX_F_DESK19::showEvent(QShowEvent *event) {
   TStranaDesky::showEvent(event);
-  if (m_sirkaPrehledu > 0)
-    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu);
+  // Without a stored width the overviews get room for their columns.
+  if (m_sirkaPrehledu >= 0)
+    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Left->parentWidget()), m_sirkaPrehledu > 0 ? m_sirkaPrehledu : 480);
   if (m_vyskaVysledku > 0) {
     const int klient = P_Left->contentsRect().height();
     const int vyska = qMin(m_vyskaVysledku, qMax(P_Vysledky->minimumHeight(), klient - P_Left->handleWidth() - 40));
     P_Left->setSizes({vyska, qMax(1, klient - P_Left->handleWidth() - vyska)});
   }
-  m_sirkaPrehledu = m_vyskaVysledku = 0;
+  m_sirkaPrehledu = -1;
+  m_vyskaVysledku = 0;
 }
 
 void THX_F_DESK19::resizeEvent(QResizeEvent *event) {

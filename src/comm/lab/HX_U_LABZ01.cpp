@@ -39,6 +39,7 @@ THX_F_LABZ01::THX_F_LABZ01(QWidget *parent) : TVkForm(parent) {
   E_ObsahDefinice->setObjectName(QStringLiteral("E_ObsahDefinice"));
   E_ObsahDefinice->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   E_ObsahDefinice->setLineWrapMode(QPlainTextEdit::NoWrap);
+  E_ObsahDefinice->setTabStopDistance(E_ObsahDefinice->fontMetrics().horizontalAdvance(QStringLiteral("    ")));
   l->addWidget(E_ObsahDefinice);
   connect(Act_Ulozeni, &QAction::triggered, this, &THX_F_LABZ01::Ulozeni);
   connect(Act_Zpet, &QAction::triggered, this, [this] { Zavri(); });

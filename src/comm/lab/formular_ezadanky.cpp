@@ -17,6 +17,10 @@ namespace {
 /// is cut.
 int vyskaRadku(const QWidget *w) { return qMax(18, w->fontMetrics().height() + 4); }
 
+/// The definitions give column widths for the small font of the practices' screens (5 pixels a character);
+/// a wider font widens the columns alike, so that the captions stay whole.
+double meritko(const QWidget *w) { return qMax(1.0, w->fontMetrics().averageCharWidth() / 5.0); }
+
 QList<QDomElement> deti(const QDomElement &e, const char *nazev) {
   QList<QDomElement> out;
   for (QDomElement d = e.firstChildElement(QLatin1String(nazev)); !d.isNull(); d = d.nextSiblingElement(QLatin1String(nazev)))
@@ -72,7 +76,7 @@ void TFormularEZadanka::vytvorStranu(const QDomElement &strana) {
   int sirka = 0, vyska = 0;
   for (const QDomElement &s : deti(strana, "sloupec")) {
     bool ok = false;
-    const int w = qMax(0, s.attribute(QStringLiteral("sirka")).toInt(&ok));
+    const int w = qRound(qMax(0, s.attribute(QStringLiteral("sirka")).toInt(&ok)) * meritko(vnitrni));
     vyska = qMax(vyska, vytvorSloupec(vnitrni, s, sirka));
     sirka += ok ? w : 0;
   }
@@ -83,7 +87,7 @@ void TFormularEZadanka::vytvorStranu(const QDomElement &strana) {
 }
 
 int TFormularEZadanka::vytvorSloupec(QWidget *vnitrni, const QDomElement &sloupec, int vlevo) {
-  const int sirka = qMax(0, sloupec.attribute(QStringLiteral("sirka")).toInt());
+  const int sirka = qRound(qMax(0, sloupec.attribute(QStringLiteral("sirka")).toInt()) * meritko(vnitrni));
   auto *p = new QWidget(vnitrni);
   const int h = vyskaRadku(vnitrni);
   int vyska = 0;
