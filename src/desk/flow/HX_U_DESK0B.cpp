@@ -1018,8 +1018,9 @@ bool THX_F_DESK0B::UlozeniProtStitku() {
   const bool novy = NovyProtStitek_InProgress;
   bool ulozeno = false;
   try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
     if (!m_zamek) {
+      // A stored label is written under the lock of its open change; a new one opens the connection now.
+      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
       m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
       m_zamek->zahaj();
     }

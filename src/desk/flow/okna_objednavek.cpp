@@ -2,6 +2,7 @@
 #include "desk/flow/okna_objednavek.h"
 
 #include "desk/flow/HX_U_DESK01B.h"
+#include "desk/flow/HX_U_DESK01E.h"
 
 #include "desk/sluzby_desky.h"
 
@@ -16,6 +17,12 @@ void RegistrujOknaObjednavek() {
       HX_F_DESK01B->ZobrazProtStitky();
   });
   hx::desk::sluzbyDesky().protetickeStitky = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01B; };
+  k.zapis(Zapis_HX_F_DESK01E(), [](const QString &) {
+    Vytvor_HX_F_DESK01E();
+    if (HX_F_DESK01E)
+      HX_F_DESK01E->ZobrazOckovani();
+  });
+  hx::desk::sluzbyDesky().ockovani = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01E; };
 }
 
 } // namespace hx::objednavky
