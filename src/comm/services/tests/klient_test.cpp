@@ -245,15 +245,15 @@ TEST_F(EneschopSuite, PodaniNesouCertifikatAUdalostDoLogu) {
   EXPECT_EQ(prijate[0].cesta, "/sluzby/IkreDpnPripravPodani-v1");
   EXPECT_NE(prijate[0].telo.find("<PodaniRdpn1>"), std::string::npos);
   EXPECT_NE(prijate[1].telo.find("<DatumVystaveniKeDni>2024-03-10</DatumVystaveniKeDni>"), std::string::npos);
-  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select smer, neschopenkaId, neschopenkaPohybId, datumCasPodani "
-                                                     "from LogENeschop order by datumCasKomunikace, smer desc"));
+  // Two calls within one millisecond may share their times: the rows are compared as a set.
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select smer, neschopenkaId, neschopenkaPohybId from LogENeschop"));
   QList<QStringList> radky;
   while (q.next())
     radky << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+  std::sort(radky.begin(), radky.end());
   const QString nid = n.id.toString(QUuid::WithoutBraces), uid = u.id.toString(QUuid::WithoutBraces);
-  ASSERT_EQ(radky.size(), 4);
-  EXPECT_EQ(radky[0], (QStringList{QStringLiteral("out"), nid, QString()}));
-  EXPECT_EQ(radky[1], (QStringList{QStringLiteral("in"), nid, QString()}));
-  EXPECT_EQ(radky[2], (QStringList{QStringLiteral("out"), nid, uid}));
-  EXPECT_EQ(radky[3], (QStringList{QStringLiteral("in"), nid, uid}));
+  QList<QStringList> ocekavane{{QStringLiteral("out"), nid, QString()}, {QStringLiteral("in"), nid, QString()},
+                               {QStringLiteral("out"), nid, uid}, {QStringLiteral("in"), nid, uid}};
+  std::sort(ocekavane.begin(), ocekavane.end());
+  EXPECT_EQ(radky, ocekavane);
 }
