@@ -1,6 +1,7 @@
 // The prosthetic labels frame and its filter dialog.
 #include "desk/flow/HX_U_DESK0B.h"
 
+#include "desk/flow/pole_toku.h"
 #include "desk/flow/tisk_toku.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
@@ -53,20 +54,7 @@ double mnozstviZTextu(QString t) {
   return QLocale(QLocale::Czech).toDouble(t);
 }
 
-TVkComboEdit *kodovePole(QWidget *rodic, const char *nazev, int delka, const QString &vzor) {
-  auto *e = new TVkComboEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setMaxLength(delka);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
-  return e;
-}
 
-TVkEdit *textovePole(QWidget *rodic, const char *nazev, int delka) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setMaxLength(delka);
-  return e;
-}
 
 } // namespace
 
@@ -177,11 +165,11 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
   auto *zl = new QVBoxLayout(zahlavi);
   auto *g = new QGridLayout;
   zl->addLayout(g);
-  E_CisloStitku = textovePole(zahlavi, "E_CisloStitku", 7);
-  E_ICP = kodovePole(zahlavi, "E_ICP", 8, QStringLiteral("[0-9]{0,8}"));
-  E_Pracoviste = kodovePole(zahlavi, "E_Pracoviste", 10, QStringLiteral("[A-Za-z0-9]{0,10}"));
-  E_Ordinace = kodovePole(zahlavi, "E_Ordinace", 10, QStringLiteral(".{0,10}"));
-  E_Laborator = kodovePole(zahlavi, "E_Laborator", 10, QStringLiteral(".{0,10}"));
+  E_CisloStitku = hx::objednavky::TextovePole(zahlavi, "E_CisloStitku", 7);
+  E_ICP = hx::objednavky::KodovePole(zahlavi, "E_ICP", 8, QStringLiteral("[0-9]{0,8}"));
+  E_Pracoviste = hx::objednavky::KodovePole(zahlavi, "E_Pracoviste", 10, QStringLiteral("[A-Za-z0-9]{0,10}"));
+  E_Ordinace = hx::objednavky::KodovePole(zahlavi, "E_Ordinace", 10, QStringLiteral(".{0,10}"));
+  E_Laborator = hx::objednavky::KodovePole(zahlavi, "E_Laborator", 10, QStringLiteral(".{0,10}"));
   E_DatObj = new TVkDateEdit(zahlavi);
   E_DatObj->setObjectName(QStringLiteral("E_DatObj"));
   E_DatNas = new TVkDateEdit(zahlavi);
@@ -190,9 +178,9 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
     E_DatZk[i] = new TVkDateEdit(zahlavi);
     E_DatZk[i]->setObjectName(QStringLiteral("E_DatZk%1").arg(i + 1));
   }
-  E_Barva = textovePole(zahlavi, "E_Barva", 20);
-  E_Slitina = textovePole(zahlavi, "E_Slitina", 20);
-  E_Popis = textovePole(zahlavi, "E_Popis", 1000);
+  E_Barva = hx::objednavky::TextovePole(zahlavi, "E_Barva", 20);
+  E_Slitina = hx::objednavky::TextovePole(zahlavi, "E_Slitina", 20);
+  E_Popis = hx::objednavky::TextovePole(zahlavi, "E_Popis", 1000);
   const auto radek = [&](int r, int s, const QString &popisek, QWidget *w, int sirka = 1) {
     g->addWidget(new QLabel(popisek, zahlavi), r, s * 2);
     g->addWidget(w, r, s * 2 + 1, 1, sirka);
@@ -234,8 +222,7 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
   pl->addWidget(G_Protetika, 1);
   connect(G_Protetika->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (AktRezim != RezimUpravaPolozky) {
-      const int r = aktualniPolozka();
-      zobrazPolozku(r >= 0 ? MD_Protetika.at(r).rec : TRec_ProtetickeStitkyProtetika{});
+      zobrazAktualniPolozku();
       UmozniZakazFunkce();
     }
   });
@@ -248,14 +235,14 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
   CB_RTyp->setObjectName(QStringLiteral("CB_RTyp"));
   CB_RTyp->addItem(QStringLiteral("Vlastní ceníková položka"), QString());
   CB_RTyp->addItem(QStringLiteral("Stomatologický výrobek"), QStringLiteral("4"));
-  E_RKod = kodovePole(P_Polozka, "E_RKod", 7, QStringLiteral("[0-9]{0,7}"));
-  E_RVarianta = textovePole(P_Polozka, "E_RVarianta", 1);
+  E_RKod = hx::objednavky::KodovePole(P_Polozka, "E_RKod", 7, QStringLiteral("[0-9]{0,7}"));
+  E_RVarianta = hx::objednavky::TextovePole(P_Polozka, "E_RVarianta", 1);
   E_RVarianta->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]?")), E_RVarianta));
-  E_RZuby = textovePole(P_Polozka, "E_RZuby", 50);
-  E_RMnoz = textovePole(P_Polozka, "E_RMnoz", 12);
+  E_RZuby = hx::objednavky::TextovePole(P_Polozka, "E_RZuby", 50);
+  E_RMnoz = hx::objednavky::TextovePole(P_Polozka, "E_RMnoz", 12);
   E_RMnoz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}([.,][0-9]{0,3})?")), E_RMnoz));
-  E_RMjd = textovePole(P_Polozka, "E_RMjd", 5);
-  E_RPopis = textovePole(P_Polozka, "E_RPopis", 50);
+  E_RMjd = hx::objednavky::TextovePole(P_Polozka, "E_RMjd", 5);
+  E_RPopis = hx::objednavky::TextovePole(P_Polozka, "E_RPopis", 50);
   const auto prvek = [&](int r, int s, const QString &popisek, QWidget *w, int sirka = 1) {
     gp->addWidget(new QLabel(popisek, P_Polozka), r, s);
     gp->addWidget(w, r, s + 1, 1, sirka);
@@ -389,15 +376,6 @@ void THX_F_DESK0B::chyba(const hx::desk::ChybaUdaju &ch) {
     w->setFocus();
 }
 
-bool THX_F_DESK0B::pravo(char typ, const QString &titulek) const {
-  if (!HX_F_DMOPR || !HX_F_DM)
-    return true;
-  const TRec_PANZ p = HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, kPravo);
-  const bool ma = typ == 'n' ? p.n : typ == 'z' ? p.z : p.a;
-  if (!ma)
-    HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
-  return ma;
-}
 
 void THX_F_DESK0B::AktivaceProtStitky() {
   if (!ZmenaProtStitku_InProgress) {
@@ -522,8 +500,18 @@ void THX_F_DESK0B::obnovPolozky(int aktualni) {
   }
   if (!MD_Protetika.isEmpty())
     G_Protetika->setCurrentIndex(m_modelPolozek->index(std::clamp(aktualni, 0, int(MD_Protetika.size()) - 1), 0));
+  zobrazAktualniPolozku();
+}
+
+void THX_F_DESK0B::zobrazAktualniPolozku() {
   const int r = aktualniPolozka();
   zobrazPolozku(r >= 0 ? MD_Protetika.at(r).rec : TRec_ProtetickeStitkyProtetika{});
+}
+
+bool THX_F_DESK0B::otevriZmenu() {
+  // A new label is not stored yet: it needs no lock, and the right to add it was asked when it was started.
+  return NovyProtStitek_InProgress ||
+         (hx::objednavky::MaPravo(kPravo, 'a', kUprava) && Nastav_ZmenaProtStitku_InProgress());
 }
 
 int THX_F_DESK0B::aktualniPolozka() const {
@@ -709,7 +697,7 @@ bool THX_F_DESK0B::Nastav_ZmenaProtStitku_InProgress() {
 // --- the header
 
 void THX_F_DESK0B::NovyProtStitek() {
-  if (!PacientOtevren() || ZmenaProtStitku_InProgress || !HX_F_DM || !pravo('n', kNovy))
+  if (!PacientOtevren() || ZmenaProtStitku_InProgress || !HX_F_DM || !hx::objednavky::MaPravo(kPravo, 'n', kNovy))
     return;
   const qint16 rok = HX_F_DM->Rec_Akt_Obdobi.rok ? HX_F_DM->Rec_Akt_Obdobi.rok : qint16(QDate::currentDate().year());
   qint32 cislo = 0;
@@ -764,7 +752,7 @@ void THX_F_DESK0B::NovyProtStitek() {
 void THX_F_DESK0B::OpravaZahlavi() {
   if (!PacientOtevren() || AktRezim != RezimProhlizeniProtStitku)
     return;
-  if (!NovyProtStitek_InProgress && (!pravo('a', kUprava) || !Nastav_ZmenaProtStitku_InProgress()))
+  if (!otevriZmenu())
     return;
   TypOperace = OperaceOprava;
   AktRezim = RezimUpravaZahlavi;
@@ -827,7 +815,7 @@ void THX_F_DESK0B::ZpetZahlavi() {
 void THX_F_DESK0B::NovyRadek(bool poUlozeni) {
   if (!PacientOtevren())
     return;
-  if (!NovyProtStitek_InProgress && (!pravo('a', kUprava) || !Nastav_ZmenaProtStitku_InProgress()))
+  if (!otevriZmenu())
     return;
   TypOperace = OperaceNovy;
   AktRezim = RezimUpravaPolozky;
@@ -850,8 +838,7 @@ void THX_F_DESK0B::NovyRadek(bool poUlozeni) {
                                                "Nová položka protetiky nelze založit.")
                                     .arg(hx::objednavky::MaxPolozekProtStitku)});
     AktRezim = RezimProhlizeniProtStitku;
-    const int r = aktualniPolozka();
-    zobrazPolozku(r >= 0 ? MD_Protetika.at(r).rec : TRec_ProtetickeStitkyProtetika{});
+    zobrazAktualniPolozku();
     NastavAktRezim();
     UmozniZakazFunkce();
     return;
@@ -862,7 +849,7 @@ void THX_F_DESK0B::NovyRadek(bool poUlozeni) {
 void THX_F_DESK0B::OpravaRadku() {
   if (!PacientOtevren() || aktualniPolozka() < 0)
     return;
-  if (!NovyProtStitek_InProgress && (!pravo('a', kUprava) || !Nastav_ZmenaProtStitku_InProgress()))
+  if (!otevriZmenu())
     return;
   TypOperace = OperaceOprava;
   AktRezim = RezimUpravaPolozky;
@@ -905,8 +892,7 @@ void THX_F_DESK0B::UlozeniRadku() {
       G_Protetika->setCurrentIndex(m_modelPolozek->index(i, 0));
   if (TypOperace == OperaceOprava) {
     AktRezim = RezimProhlizeniProtStitku;
-    const int r = aktualniPolozka();
-    zobrazPolozku(r >= 0 ? MD_Protetika.at(r).rec : TRec_ProtetickeStitkyProtetika{});
+    zobrazAktualniPolozku();
     NastavAktRezim();
     UmozniZakazFunkce();
     G_Protetika->setFocus();
@@ -923,8 +909,7 @@ void THX_F_DESK0B::ZpetRadek() {
     return;
   }
   AktRezim = RezimProhlizeniProtStitku;
-  const int r = aktualniPolozka();
-  zobrazPolozku(r >= 0 ? MD_Protetika.at(r).rec : TRec_ProtetickeStitkyProtetika{});
+  zobrazAktualniPolozku();
   NastavAktRezim();
   UmozniZakazFunkce();
   G_Protetika->setFocus();
@@ -933,7 +918,7 @@ void THX_F_DESK0B::ZpetRadek() {
 void THX_F_DESK0B::ZruseniRadku() {
   if (!PacientOtevren() || aktualniPolozka() < 0)
     return;
-  if (!NovyProtStitek_InProgress && (!pravo('a', kUprava) || !Nastav_ZmenaProtStitku_InProgress()))
+  if (!otevriZmenu())
     return;
   if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení položky protetiky"),
                                   QStringLiteral("Opravdu si přejete zrušit vybranou položku protetiky?"),
@@ -1077,7 +1062,7 @@ bool THX_F_DESK0B::ZpetProtStitek(bool bezDotazu) {
 
 void THX_F_DESK0B::ZruseniProtStitku() {
   if (!PacientOtevren() || ZmenaProtStitku_InProgress || Akt_Rec_ProtetickeStitky.id.isNull() ||
-      !pravo('z', kZruseni) || !Nastav_ZmenaProtStitku_InProgress())
+      !hx::objednavky::MaPravo(kPravo, 'z', kZruseni) || !Nastav_ZmenaProtStitku_InProgress())
     return;
   if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kZruseni,
                                   QStringLiteral("Opravdu si přejete zrušit vybraný protetický štítek?"),

@@ -140,14 +140,15 @@ private:
   TRec_ProtetickeStitkyProtetika cteniPolozky() const;
   void obnovPolozky(int aktualni);
   int aktualniPolozka() const;
+  void zobrazAktualniPolozku();
+  /// The change of a stored label opened under its lock, with the right to update it.
+  bool otevriZmenu();
   void vycistiStitek();
   void ukonciZmenu();
   void opustNovyStitek();
   bool smazUlozeny();
   void hledejCenik();
   void chyba(const hx::desk::ChybaUdaju &ch);
-  /// The right of the kind (`a`, `n`, `z`) on "PROTSTITKY"; without it the rights message under the caption.
-  bool pravo(char typ, const QString &titulek) const;
   QWidget *pole(const QString &nazev) const;
 
   QList<TRec_ProtetickeStitky> m_stitky;

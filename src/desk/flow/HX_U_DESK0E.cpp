@@ -2,6 +2,7 @@
 #include "desk/flow/HX_U_DESK0E.h"
 
 #include "desk/flow/plan_prevence.h"
+#include "desk/flow/pole_toku.h"
 
 #include "desk/HX_U_DESK01.h"
 
@@ -45,20 +46,7 @@ const QString kPravo = QStringLiteral("OCKOVANI");
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
-TVkComboEdit *kod(QWidget *rodic, const char *nazev, int delka, const QString &vzor) {
-  auto *e = new TVkComboEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setMaxLength(delka);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
-  return e;
-}
 
-TVkEdit *text(QWidget *rodic, const char *nazev, int delka) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setMaxLength(delka);
-  return e;
-}
 
 } // namespace
 
@@ -167,11 +155,11 @@ THX_F_DESK0E::THX_F_DESK0E(QWidget *parent) : TStranaDesky(parent) {
   auto *dv = new QVBoxLayout(detail);
   auto *g = new QGridLayout;
   dv->addLayout(g);
-  E_Pracoviste = kod(detail, "E_Pracoviste", 10, QStringLiteral("[A-Za-z0-9]{0,10}"));
-  E_Ordinace = kod(detail, "E_Ordinace", 10, QStringLiteral(".{0,10}"));
-  E_Icp = kod(detail, "E_Icp", 8, QStringLiteral("[0-9]{0,8}"));
-  E_Odb = kod(detail, "E_Odb", 3, QStringLiteral("[0-9A-Za-z]{0,3}"));
-  E_Stred = kod(detail, "E_Stred", 6, QStringLiteral("[0-9]{0,6}"));
+  E_Pracoviste = hx::objednavky::KodovePole(detail, "E_Pracoviste", 10, QStringLiteral("[A-Za-z0-9]{0,10}"));
+  E_Ordinace = hx::objednavky::KodovePole(detail, "E_Ordinace", 10, QStringLiteral(".{0,10}"));
+  E_Icp = hx::objednavky::KodovePole(detail, "E_Icp", 8, QStringLiteral("[0-9]{0,8}"));
+  E_Odb = hx::objednavky::KodovePole(detail, "E_Odb", 3, QStringLiteral("[0-9A-Za-z]{0,3}"));
+  E_Stred = hx::objednavky::KodovePole(detail, "E_Stred", 6, QStringLiteral("[0-9]{0,6}"));
   E_Datum = new TVkDateEdit(detail);
   E_Datum->setObjectName(QStringLiteral("E_Datum"));
   CB_Nazev = new QComboBox(detail);
@@ -183,13 +171,13 @@ THX_F_DESK0E::THX_F_DESK0E(QWidget *parent) : TStranaDesky(parent) {
   CB_Typ->setEnabled(false);
   CB_Termin = new QComboBox(detail);
   CB_Termin->setObjectName(QStringLiteral("CB_Termin"));
-  E_Roky = text(detail, "E_Roky", 3);
-  E_Mesice = text(detail, "E_Mesice", 3);
-  E_Tydny = text(detail, "E_Tydny", 3);
-  E_KodOL = kod(detail, "E_KodOL", 7, QStringLiteral("[0-9A-Za-z]{0,7}"));
-  E_NazOL = text(detail, "E_NazOL", 100);
-  E_Sarze = text(detail, "E_Sarze", 20);
-  E_Davka = text(detail, "E_Davka", 10);
+  E_Roky = hx::objednavky::TextovePole(detail, "E_Roky", 3);
+  E_Mesice = hx::objednavky::TextovePole(detail, "E_Mesice", 3);
+  E_Tydny = hx::objednavky::TextovePole(detail, "E_Tydny", 3);
+  E_KodOL = hx::objednavky::KodovePole(detail, "E_KodOL", 7, QStringLiteral("[0-9A-Za-z]{0,7}"));
+  E_NazOL = hx::objednavky::TextovePole(detail, "E_NazOL", 100);
+  E_Sarze = hx::objednavky::TextovePole(detail, "E_Sarze", 20);
+  E_Davka = hx::objednavky::TextovePole(detail, "E_Davka", 10);
   E_Reakce = new QPlainTextEdit(detail);
   E_Reakce->setObjectName(QStringLiteral("E_Reakce"));
   E_poznamka = new QPlainTextEdit(detail);
@@ -334,15 +322,6 @@ bool THX_F_DESK0E::eventFilter(QObject *o, QEvent *e) {
   return TStranaDesky::eventFilter(o, e);
 }
 
-bool THX_F_DESK0E::pravo(char typ, const QString &titulek) const {
-  if (!HX_F_DMOPR || !HX_F_DM)
-    return true;
-  const TRec_PANZ p = HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, kPravo);
-  const bool ma = typ == 'n' ? p.n : typ == 'z' ? p.z : p.a;
-  if (!ma)
-    HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
-  return ma;
-}
 
 bool THX_F_DESK0E::vJineDny(TDateTime datum) const {
   const qint32 vzad = HX_F_DM ? HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad : 0;
@@ -678,7 +657,7 @@ void THX_F_DESK0E::NoveOckovani(const QUuid &defId, const QUuid &termId) {
   if (!PacientOtevren() || ZmenaOckovani_InProgress || !HX_F_DM)
     return;
   NaplnCiselnikOckovani();
-  if (!pravo('n', QStringLiteral("Nové očkování")))
+  if (!hx::objednavky::MaPravo(kPravo, 'n', QStringLiteral("Nové očkování")))
     return;
   Akt_Rec_Ockovani = {};
   ZobrazUdaje({});
@@ -739,7 +718,7 @@ void THX_F_DESK0E::OpravaOckovani() {
   if (!PacientOtevren() || ZmenaOckovani_InProgress || !HX_F_DM)
     return;
   NaplnCiselnikOckovani();
-  if (!pravo('a', QStringLiteral("Oprava očkování")) || Akt_Rec_Ockovani.id.isNull())
+  if (!hx::objednavky::MaPravo(kPravo, 'a', QStringLiteral("Oprava očkování")) || Akt_Rec_Ockovani.id.isNull())
     return;
   if (vJineDny(Akt_Rec_Ockovani.datum)) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava očkování"),
@@ -849,7 +828,7 @@ bool THX_F_DESK0E::ZpetOckovani() {
 void THX_F_DESK0E::ZruseniOckovani() {
   if (!PacientOtevren() || ZmenaOckovani_InProgress || !HX_F_DM)
     return;
-  if (!pravo('z', QStringLiteral("Zrušení očkování")) || Akt_Rec_Ockovani.id.isNull())
+  if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení očkování")) || Akt_Rec_Ockovani.id.isNull())
     return;
   const QString titulek = QStringLiteral("Zrušení očkování");
   TRec_Ockovani o;

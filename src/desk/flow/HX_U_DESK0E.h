@@ -122,7 +122,6 @@ private:
   void NastavTermin(const TRec_CisOckoTerm &term);
   void DoplnUdajeLekare();
   void ukonciUpravu(const TRec_Ockovani &naRadek);
-  bool pravo(char typ, const QString &titulek) const;
   bool vJineDny(TDateTime datum) const;
   QString pracoviste() const;
 
