@@ -1,0 +1,87 @@
+// The consult report frame of the patient card's laboratory page: one report of another provider with its
+// subject, date, time, author and text, read-only; the whole text or the selection copied into the daily note
+// or the clipboard, and the report printed on A4 or A5.
+#pragma once
+
+#include "comm/lab/HX_U_LABVYS01.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_CallBack.h"
+#include "core/data/records_lab.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class QAction;
+class QAbstractItemModel;
+class QLineEdit;
+class QTextEdit;
+class QToolBar;
+class THX_F_DESK01;
+class TVkDBGrid;
+
+class THX_F_KONZVYS01 : public QWidget {
+  Q_OBJECT
+public:
+  explicit THX_F_KONZVYS01(QWidget *parent = nullptr);
+  ~THX_F_KONZVYS01() override;
+
+  /// `owner` is the desk window, whose page holds the daily note.
+  void FrameCreate(QWidget *owner);
+  void FrameDestroy();
+  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm);
+  void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim procProm);
+  void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce procProm);
+  void SetProcedure_ParentObject_ZobrazVysledky(TParentObject_ZobrazVysledky procProm);
+  void SetGrid_ParentObject_PrehledVysledku(TVkDBGrid *grid);
+  void SetData_ParentObject_DataPrehledVysledku(QAbstractItemModel *data);
+  void SetFunkcnostKarta();
+  void SetFunkcnostSamostatnyDoklad();
+  void AktivaceKONZVYS();
+  bool DeaktivaceKONZVYS();
+  /// Shows the report, read again by its id (a report gone from the table leaves the view as it was).
+  void NactiAktVysledky(TRec_KonzZpravy Rec_KonzZpravy);
+  void UvolniAktVysledky();
+
+  QPointer<QWidget> ParentForm;
+  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
+  TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
+  TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
+  TParentObject_ZobrazVysledky ParentObject_ZobrazVysledky;
+  QPointer<TVkDBGrid> ParentObject_PrehledVysledku;
+  QPointer<QAbstractItemModel> ParentObject_DataPrehledVysledku;
+  TRec_KonzZpravy Akt_Rec_KonzZpravy;
+  QPointer<QWidget> AktivniPrvek;
+  TAktRezimLabVys AktRezim = RezimProhlizeniVysledku;
+  TAktFunkcnostLabVys AktFunkcnost = FunkcnostNone;
+  bool PacientOtevren = false;
+  /// The connection the frame reads on; unset, its connection of the data module.
+  QSqlDatabase Spojeni;
+
+  QToolBar *ToolBar = nullptr;
+  QLineEdit *E_NazevZpravy = nullptr;
+  QLineEdit *E_DatZpravy = nullptr;
+  QLineEdit *E_CasZpravy = nullptr;
+  QLineEdit *E_AutorZpravy = nullptr;
+  QTextEdit *E_TextZpravy = nullptr;
+
+  QAction *Act_Tisk = nullptr;
+  QAction *Act_PrepisDoDekursu = nullptr;
+  QAction *Act_PrepisDoSchranky = nullptr;
+  QAction *Act_PrepisVyberuDoDekursu = nullptr;
+  QAction *Act_PrepisVyberuDoSchranky = nullptr;
+
+  /// The print: the settings dialog, then the report of the chosen format.
+  void TiskZpravy();
+  void NastavAkce();
+
+private:
+  THX_F_DESK01 *desk() const;
+  QSqlDatabase db() const;
+  void povedHostiteli();
+  void zobraz();
+  QString vyber() const;
+  void doSchranky(const QString &text);
+
+  THX_Spojeni ADO_Spojeni{QStringLiteral("KONZVYS01")};
+  bool m_aktivni = false;
+};
