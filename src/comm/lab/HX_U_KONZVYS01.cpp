@@ -7,13 +7,10 @@
 #include "core/data/records_requestforms.h"
 #include "desk/HX_U_DESK01.h"
 #include "print/HX_U_REP01.h"
-#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -24,18 +21,10 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
-THX_F_KONZVYS01::THX_F_KONZVYS01(QWidget *parent) : QWidget(parent) {
+THX_F_KONZVYS01::THX_F_KONZVYS01(QWidget *parent) : TRamecLaboratore(parent) {
   setObjectName(QStringLiteral("HX_F_KONZVYS01"));
   auto *l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  auto akce = [this](const char *jmeno, const QString &titulek, const QString &napoveda) {
-    auto *a = new QAction(titulek, this);
-    a->setObjectName(QString::fromLatin1(jmeno));
-    a->setToolTip(napoveda);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
-  };
   Act_Tisk = akce("Act_Tisk", QStringLiteral("Tisk výsledku"), QStringLiteral("Tisk výsledku"));
   Act_Tisk->setShortcut(Qt::Key_F9);
   Act_PrepisDoDekursu = akce("Act_PrepisDoDekursu", QStringLiteral("Přepis do dekursu"),
@@ -129,23 +118,11 @@ THX_F_KONZVYS01::THX_F_KONZVYS01(QWidget *parent) : QWidget(parent) {
 
 THX_F_KONZVYS01::~THX_F_KONZVYS01() = default;
 
-THX_F_DESK01 *THX_F_KONZVYS01::desk() const {
-  if (auto *d = qobject_cast<THX_F_DESK01 *>(ParentForm.data()))
-    return d;
-  return AktFunkcnost == FunkcnostKartaPacienta ? HX_F_DESK01 : nullptr;
-}
-
 QSqlDatabase THX_F_KONZVYS01::db() const { return Spojeni.isValid() ? Spojeni : ADO_Spojeni.db(); }
 
 void THX_F_KONZVYS01::FrameCreate(QWidget *owner) {
-  ParentForm = owner;
+  prevezmiHostitele(owner);
   ParentObject_GetAkt_Rec_Kartoteka = nullptr;
-  ParentObject_NastavAktRezim = nullptr;
-  ParentObject_UmozniZakazFunkce = nullptr;
-  ParentObject_ZobrazVysledky = nullptr;
-  ParentObject_PrehledVysledku = nullptr;
-  ParentObject_DataPrehledVysledku = nullptr;
-  AktFunkcnost = FunkcnostNone;
   if (HX_F_DM && HX_F_DM->jePripojeno() && !Spojeni.isValid()) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
@@ -164,31 +141,6 @@ void THX_F_KONZVYS01::FrameDestroy() {
 
 void THX_F_KONZVYS01::SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm) {
   ParentObject_GetAkt_Rec_Kartoteka = std::move(procProm);
-}
-void THX_F_KONZVYS01::SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim procProm) {
-  ParentObject_NastavAktRezim = std::move(procProm);
-}
-void THX_F_KONZVYS01::SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce procProm) {
-  ParentObject_UmozniZakazFunkce = std::move(procProm);
-}
-void THX_F_KONZVYS01::SetProcedure_ParentObject_ZobrazVysledky(TParentObject_ZobrazVysledky procProm) {
-  ParentObject_ZobrazVysledky = std::move(procProm);
-}
-void THX_F_KONZVYS01::SetGrid_ParentObject_PrehledVysledku(TVkDBGrid *grid) { ParentObject_PrehledVysledku = grid; }
-void THX_F_KONZVYS01::SetData_ParentObject_DataPrehledVysledku(QAbstractItemModel *data) {
-  ParentObject_DataPrehledVysledku = data;
-}
-void THX_F_KONZVYS01::SetFunkcnostKarta() { AktFunkcnost = FunkcnostKartaPacienta; }
-void THX_F_KONZVYS01::SetFunkcnostSamostatnyDoklad() { AktFunkcnost = FunkcnostSamostatneVysledky; }
-
-void THX_F_KONZVYS01::povedHostiteli() {
-  if ((AktFunkcnost != FunkcnostKartaPacienta || PacientOtevren) && ParentObject_NastavAktRezim) {
-    try {
-      ParentObject_NastavAktRezim();
-    } catch (...) {
-      // The host's trouble is the host's; the frame goes on.
-    }
-  }
 }
 
 void THX_F_KONZVYS01::AktivaceKONZVYS() {
@@ -249,14 +201,6 @@ void THX_F_KONZVYS01::zobraz() {
 QString THX_F_KONZVYS01::vyber() const {
   // A selection over line ends comes with paragraph separators; the note takes plain line ends.
   return E_TextZpravy->textCursor().selection().toPlainText();
-}
-
-void THX_F_KONZVYS01::doSchranky(const QString &text) {
-  if (text.isEmpty())
-    return;
-  QClipboard *c = QGuiApplication::clipboard();
-  c->clear();
-  c->setText(text);
 }
 
 void THX_F_KONZVYS01::NastavAkce() {

@@ -3,23 +3,16 @@
 // or the clipboard, and the report printed on A4 or A5.
 #pragma once
 
-#include "comm/lab/HX_U_LABVYS01.h"
+#include "comm/lab/ramec_laboratore.h"
 #include "core/data/HX_U_DM.h"
-#include "core/data/HX_U_FCE_CallBack.h"
 #include "core/data/records_lab.h"
 
-#include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
-
 class QAction;
-class QAbstractItemModel;
 class QLineEdit;
 class QTextEdit;
 class QToolBar;
-class THX_F_DESK01;
-class TVkDBGrid;
 
-class THX_F_KONZVYS01 : public QWidget {
+class THX_F_KONZVYS01 : public TRamecLaboratore {
   Q_OBJECT
 public:
   explicit THX_F_KONZVYS01(QWidget *parent = nullptr);
@@ -29,31 +22,14 @@ public:
   void FrameCreate(QWidget *owner);
   void FrameDestroy();
   void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm);
-  void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim procProm);
-  void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce procProm);
-  void SetProcedure_ParentObject_ZobrazVysledky(TParentObject_ZobrazVysledky procProm);
-  void SetGrid_ParentObject_PrehledVysledku(TVkDBGrid *grid);
-  void SetData_ParentObject_DataPrehledVysledku(QAbstractItemModel *data);
-  void SetFunkcnostKarta();
-  void SetFunkcnostSamostatnyDoklad();
   void AktivaceKONZVYS();
   bool DeaktivaceKONZVYS();
   /// Shows the report, read again by its id (a report gone from the table leaves the view as it was).
   void NactiAktVysledky(TRec_KonzZpravy Rec_KonzZpravy);
   void UvolniAktVysledky();
 
-  QPointer<QWidget> ParentForm;
   TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
-  TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
-  TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
-  TParentObject_ZobrazVysledky ParentObject_ZobrazVysledky;
-  QPointer<TVkDBGrid> ParentObject_PrehledVysledku;
-  QPointer<QAbstractItemModel> ParentObject_DataPrehledVysledku;
   TRec_KonzZpravy Akt_Rec_KonzZpravy;
-  QPointer<QWidget> AktivniPrvek;
-  TAktRezimLabVys AktRezim = RezimProhlizeniVysledku;
-  TAktFunkcnostLabVys AktFunkcnost = FunkcnostNone;
-  bool PacientOtevren = false;
   /// The connection the frame reads on; unset, its connection of the data module.
   QSqlDatabase Spojeni;
 
@@ -75,12 +51,9 @@ public:
   void NastavAkce();
 
 private:
-  THX_F_DESK01 *desk() const;
   QSqlDatabase db() const;
-  void povedHostiteli();
   void zobraz();
   QString vyber() const;
-  void doSchranky(const QString &text);
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("KONZVYS01")};
   bool m_aktivni = false;

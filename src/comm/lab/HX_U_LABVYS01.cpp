@@ -14,9 +14,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
-#include <QtGui/QClipboard>
 #include <QtGui/QFontDatabase>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -59,7 +57,7 @@ QLabel *popisek(const QString &text, QWidget *parent) {
 
 } // namespace
 
-THX_F_LABVYS01::THX_F_LABVYS01(QWidget *parent) : QWidget(parent) {
+THX_F_LABVYS01::THX_F_LABVYS01(QWidget *parent) : TRamecLaboratore(parent) {
   setObjectName(QStringLiteral("HX_F_LABVYS01"));
   vytvorOvladani();
 }
@@ -71,14 +69,6 @@ void THX_F_LABVYS01::vytvorOvladani() {
   hlavni->setContentsMargins(0, 0, 0, 0);
   hlavni->setSpacing(2);
 
-  auto akce = [this](const char *jmeno, const QString &titulek, const QString &napoveda) {
-    auto *a = new QAction(titulek, this);
-    a->setObjectName(QString::fromLatin1(jmeno));
-    a->setToolTip(napoveda);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-    return a;
-  };
   Act_Tisk = akce("Act_Tisk", QStringLiteral("Tisk výsledků"), QStringLiteral("Tisk výsledků"));
   Act_Tisk->setShortcut(Qt::Key_F9);
   const QString prehled = QStringLiteral("Nastavení přehledu");
@@ -357,12 +347,6 @@ void THX_F_LABVYS01::vytvorPrepis(QWidget *leva) {
   connect(RG_Prepis_Bloky, &hx::ui::RadioGroup::itemIndexChanged, this, &THX_F_LABVYS01::NastavVolbyPrepisu);
 }
 
-THX_F_DESK01 *THX_F_LABVYS01::desk() const {
-  if (auto *d = qobject_cast<THX_F_DESK01 *>(ParentForm.data()))
-    return d;
-  return AktFunkcnost == FunkcnostKartaPacienta ? HX_F_DESK01 : nullptr;
-}
-
 QWidget *THX_F_LABVYS01::formularNastaveni() const {
   return ParentForm ? ParentForm.data() : const_cast<THX_F_LABVYS01 *>(this);
 }
@@ -384,13 +368,7 @@ bool THX_F_LABVYS01::zpracuj(const QString &titulek, const std::function<void()>
 }
 
 void THX_F_LABVYS01::FrameCreate(QWidget *owner) {
-  ParentForm = owner;
-  ParentObject_NastavAktRezim = nullptr;
-  ParentObject_UmozniZakazFunkce = nullptr;
-  ParentObject_ZobrazVysledky = nullptr;
-  ParentObject_PrehledVysledku = nullptr;
-  ParentObject_DataPrehledVysledku = nullptr;
-  AktFunkcnost = FunkcnostNone;
+  prevezmiHostitele(owner);
   if (HX_F_DM && HX_F_DM->jePripojeno() && !Spojeni.isValid()) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
@@ -447,32 +425,6 @@ void THX_F_LABVYS01::ulozVolby() {
   ulozParametr(QStringLiteral("RG_Prepis_Bloky"), QString::number(RG_Prepis_Bloky->itemIndex() == 1 ? 1 : 0));
   for (QCheckBox *c : {CB_Prepis_PoBlocich, CB_Prepis_Num, CB_Prepis_MBio, CB_Prepis_Form, CB_Prepis_Sest, CB_Prepis_Pozn})
     ulozParametr(c->objectName(), c->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
-}
-
-void THX_F_LABVYS01::SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim procProm) {
-  ParentObject_NastavAktRezim = std::move(procProm);
-}
-void THX_F_LABVYS01::SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce procProm) {
-  ParentObject_UmozniZakazFunkce = std::move(procProm);
-}
-void THX_F_LABVYS01::SetProcedure_ParentObject_ZobrazVysledky(TParentObject_ZobrazVysledky procProm) {
-  ParentObject_ZobrazVysledky = std::move(procProm);
-}
-void THX_F_LABVYS01::SetGrid_ParentObject_PrehledVysledku(TVkDBGrid *grid) { ParentObject_PrehledVysledku = grid; }
-void THX_F_LABVYS01::SetData_ParentObject_DataPrehledVysledku(QAbstractItemModel *data) {
-  ParentObject_DataPrehledVysledku = data;
-}
-void THX_F_LABVYS01::SetFunkcnostKarta() { AktFunkcnost = FunkcnostKartaPacienta; }
-void THX_F_LABVYS01::SetFunkcnostSamostatnyDoklad() { AktFunkcnost = FunkcnostSamostatneVysledky; }
-
-void THX_F_LABVYS01::povedHostiteli() {
-  if ((AktFunkcnost != FunkcnostKartaPacienta || PacientOtevren) && ParentObject_NastavAktRezim) {
-    try {
-      ParentObject_NastavAktRezim();
-    } catch (...) {
-      // The host's trouble is the host's; the frame goes on.
-    }
-  }
 }
 
 void THX_F_LABVYS01::nastavAkce(bool zapnout) {
@@ -788,12 +740,7 @@ void THX_F_LABVYS01::PrepisDoDekursu() {
 }
 
 void THX_F_LABVYS01::PrepisDoSchranky() {
-  const QString text = SestavTextPrepisu();
-  if (text.isEmpty())
-    return;
-  QClipboard *c = QGuiApplication::clipboard();
-  c->clear();
-  c->setText(text);
+  doSchranky(SestavTextPrepisu());
 }
 
 void THX_F_LABVYS01::NastaveniHodnoceni() {

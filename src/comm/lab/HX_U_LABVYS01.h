@@ -4,12 +4,9 @@
 // and the print of the shown results.
 #pragma once
 
+#include "comm/lab/ramec_laboratore.h"
 #include "comm/lab/vysledky_laboratore.h"
 #include "core/data/HX_U_DM.h"
-#include "core/data/HX_U_FCE_CallBack.h"
-
-#include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 
 class QAction;
 class QCheckBox;
@@ -20,9 +17,7 @@ class QPushButton;
 class QSplitter;
 class QTabBar;
 class QToolBar;
-class THX_F_DESK01;
 class TVkDBGrid;
-class QAbstractItemModel;
 
 namespace hx::ui {
 class RadioGroup;
@@ -31,12 +26,7 @@ namespace hx::lab {
 class TModelVysledku;
 }
 
-/// What a result or report frame serves: nothing yet, the patient card, or a window of its own.
-enum TAktFunkcnostLabVys { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatneVysledky };
-/// The frames only browse.
-enum TAktRezimLabVys { RezimProhlizeniVysledku };
-
-class THX_F_LABVYS01 : public QWidget {
+class THX_F_LABVYS01 : public TRamecLaboratore {
   Q_OBJECT
 public:
   explicit THX_F_LABVYS01(QWidget *parent = nullptr);
@@ -45,13 +35,6 @@ public:
   /// `owner` is the desk window (grid layouts are kept under its name, the daily note is its page's).
   void FrameCreate(QWidget *owner);
   void FrameDestroy();
-  void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim procProm);
-  void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce procProm);
-  void SetProcedure_ParentObject_ZobrazVysledky(TParentObject_ZobrazVysledky procProm);
-  void SetGrid_ParentObject_PrehledVysledku(TVkDBGrid *grid);
-  void SetData_ParentObject_DataPrehledVysledku(QAbstractItemModel *data);
-  void SetFunkcnostKarta();
-  void SetFunkcnostSamostatnyDoklad();
   void AktivaceLABVYS();
   bool DeaktivaceLABVYS();
   /// Shows the report's results; a header with the all-zero id stands for all the patient's reports of its
@@ -60,21 +43,11 @@ public:
   void UvolniAktVysledky();
 
   bool VysledkyAktivni = false;
-  QPointer<QWidget> ParentForm;
-  TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
-  TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
-  TParentObject_ZobrazVysledky ParentObject_ZobrazVysledky;
-  QPointer<TVkDBGrid> ParentObject_PrehledVysledku;
-  QPointer<QAbstractItemModel> ParentObject_DataPrehledVysledku;
   QString Akt_TypVysledku;
   TRec_LabHlav Akt_Rec_LabHlav;
   hx::lab::TRadekBloku Akt_Rec_CisLabBloky;
   QList<hx::lab::TRec_ExistujiciTypyVysledku> Akt_ExistujiciTypyVysledku;
-  QPointer<QWidget> AktivniPrvek;
   bool ProcesNastavovaniTypuVysledku = false;
-  TAktRezimLabVys AktRezim = RezimProhlizeniVysledku;
-  TAktFunkcnostLabVys AktFunkcnost = FunkcnostNone;
-  bool PacientOtevren = false;
   /// The connection the frame reads on; unset, its two connections of the data module.
   QSqlDatabase Spojeni;
 
@@ -136,11 +109,9 @@ private:
   void vytvorOvladani();
   void vytvorPanely(QWidget *prava);
   void vytvorPrepis(QWidget *leva);
-  THX_F_DESK01 *desk() const;
   QSqlDatabase dbVysledky() const;
   QSqlDatabase dbTypy() const;
   QWidget *formularNastaveni() const;
-  void povedHostiteli();
   void nastavAkce(bool zapnout);
   void NaplnBloky();
   void ZmenaBloku();
