@@ -3,6 +3,8 @@
 
 #include "codebooks/browse/obrazky.h"
 #include "comm/lab/HX_U_DESK191.h"
+#include "comm/lab/HX_U_KONZVYS01.h"
+#include "comm/lab/HX_U_LABVYS01.h"
 #include "comm/lab/HX_U_LABI01.h"
 #include "comm/lab/HX_U_LABZ01.h"
 #include "comm/lab/HX_U_LABZAD01.h"
@@ -249,6 +251,21 @@ TRec_Kartoteka THX_F_DESK19::pacientProRamec() const { return Akt_Rec_Kartoteka(
 
 void THX_F_DESK19::FrameCreate(QWidget *Form) {
   TStranaDesky::FrameCreate(Form);
+  HX_FR_LABVYS01 = new THX_F_LABVYS01(P_LabVys);
+  P_LabVys->layout()->addWidget(HX_FR_LABVYS01);
+  HX_FR_LABVYS01->FrameCreate(Form);
+  HX_FR_KONZVYS01 = new THX_F_KONZVYS01(P_KonzVys);
+  P_KonzVys->layout()->addWidget(HX_FR_KONZVYS01);
+  HX_FR_KONZVYS01->FrameCreate(Form);
+  HX_FR_KONZVYS01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacientProRamec(); });
+  for (TRamecLaboratore *r : {static_cast<TRamecLaboratore *>(HX_FR_LABVYS01), static_cast<TRamecLaboratore *>(HX_FR_KONZVYS01)}) {
+    r->SetProcedure_ParentObject_NastavAktRezim([this] { UmozniZakazFunkce(); });
+    r->SetProcedure_ParentObject_UmozniZakazFunkce([this] { UmozniZakazFunkce(); });
+    r->SetProcedure_ParentObject_ZobrazVysledky([this](TRec_Vysledky &v) { ZobrazVysledky(v); });
+    r->SetGrid_ParentObject_PrehledVysledku(G_Vysledky);
+    r->SetData_ParentObject_DataPrehledVysledku(m_vysledky);
+    r->SetFunkcnostKarta();
+  }
   HX_FR_LABZAD01 = new THX_F_LABZAD01(P_LabZad);
   P_LabZad->layout()->addWidget(HX_FR_LABZAD01);
   HX_FR_LABZAD01->FrameCreate(Form);
@@ -274,6 +291,26 @@ void THX_F_DESK19::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK19::FrameDestroy() {
+  for (TRamecLaboratore *r : {static_cast<TRamecLaboratore *>(HX_FR_LABVYS01), static_cast<TRamecLaboratore *>(HX_FR_KONZVYS01)}) {
+    if (!r)
+      continue;
+    r->SetProcedure_ParentObject_NastavAktRezim(nullptr);
+    r->SetProcedure_ParentObject_UmozniZakazFunkce(nullptr);
+    r->SetProcedure_ParentObject_ZobrazVysledky(nullptr);
+    r->SetGrid_ParentObject_PrehledVysledku(nullptr);
+    r->SetData_ParentObject_DataPrehledVysledku(nullptr);
+  }
+  if (HX_FR_KONZVYS01) {
+    HX_FR_KONZVYS01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(nullptr);
+    HX_FR_KONZVYS01->FrameDestroy();
+    delete HX_FR_KONZVYS01;
+    HX_FR_KONZVYS01 = nullptr;
+  }
+  if (HX_FR_LABVYS01) {
+    HX_FR_LABVYS01->FrameDestroy();
+    delete HX_FR_LABVYS01;
+    HX_FR_LABVYS01 = nullptr;
+  }
   if (HX_FR_LABZAD01) {
     HX_FR_LABZAD01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(nullptr);
     HX_FR_LABZAD01->SetProcedure_ParentObject_NastavAktRezim(nullptr);
@@ -336,11 +373,8 @@ void THX_F_DESK19::AktivaceVysledky() {
   m_aktivni = true;
   for (QAction *a : actions())
     a->setEnabled(true);
-  if (HX_FR_LABZAD01) {
-    HX_FR_LABZAD01->PacientOtevren = PacientOtevren();
-    if (Akt_TypZobrazenychDat == QLatin1String("ElZadanky"))
-      HX_FR_LABZAD01->AktivaceLABZAD();
-  }
+  nastavPacientaRamcu();
+  aktivujZobrazeny(true);
   hx::desk::PujcTlacitka(ParentForm, {.prehled = Act_Vysledky_Nastaveni, .filtr = Act_Vysledky_Filtr});
   ObnovAktivniPrvek();
   UmozniZakazFunkce();
@@ -348,8 +382,7 @@ void THX_F_DESK19::AktivaceVysledky() {
 }
 
 bool THX_F_DESK19::DeaktivaceVysledky() {
-  if (HX_FR_LABZAD01 && Akt_TypZobrazenychDat == QLatin1String("ElZadanky"))
-    HX_FR_LABZAD01->DeaktivaceLABZAD();
+  aktivujZobrazeny(false);
   ZapamatujAktivniPrvek();
   hx::desk::VratTlacitka(ParentForm, {.prehled = Act_Vysledky_Nastaveni, .filtr = Act_Vysledky_Filtr});
   m_aktivni = false;
@@ -374,15 +407,32 @@ bool THX_F_DESK19::UzavreniPacienta() {
   m_zadanky->nastav({});
   Akt_Rec_Vysledky = {};
   Akt_Rec_ElZadanky = {};
-  if (HX_FR_LABZAD01)
-    HX_FR_LABZAD01->PacientOtevren = false;
+  nastavPacientaRamcu();
   UmozniZakazFunkce();
   return true;
 }
 
-void THX_F_DESK19::AktualizaceKarty() {
+void THX_F_DESK19::nastavPacientaRamcu() {
+  const bool otevren = PacientOtevren();
   if (HX_FR_LABZAD01)
-    HX_FR_LABZAD01->PacientOtevren = PacientOtevren();
+    HX_FR_LABZAD01->PacientOtevren = otevren;
+  if (HX_FR_LABVYS01)
+    HX_FR_LABVYS01->PacientOtevren = otevren;
+  if (HX_FR_KONZVYS01)
+    HX_FR_KONZVYS01->PacientOtevren = otevren;
+}
+
+void THX_F_DESK19::aktivujZobrazeny(bool aktivovat) {
+  if (Akt_TypZobrazenychDat == QLatin1String("ElZadanky") && HX_FR_LABZAD01)
+    aktivovat ? HX_FR_LABZAD01->AktivaceLABZAD() : void(HX_FR_LABZAD01->DeaktivaceLABZAD());
+  else if (Akt_TypZobrazenychDat == QLatin1String("LabHlav") && HX_FR_LABVYS01)
+    aktivovat ? HX_FR_LABVYS01->AktivaceLABVYS() : void(HX_FR_LABVYS01->DeaktivaceLABVYS());
+  else if (Akt_TypZobrazenychDat == QLatin1String("KonzZpravy") && HX_FR_KONZVYS01)
+    aktivovat ? HX_FR_KONZVYS01->AktivaceKONZVYS() : void(HX_FR_KONZVYS01->DeaktivaceKONZVYS());
+}
+
+void THX_F_DESK19::AktualizaceKarty() {
+  nastavPacientaRamcu();
   if (PacientOtevren()) {
     ZobrazVysledky(Akt_Rec_Vysledky);
     ZobrazElZadanky(Akt_Rec_ElZadanky);
@@ -476,8 +526,8 @@ void THX_F_DESK19::ZobrazElZadanky(const TRec_ElZadanky &rec) {
 
 void THX_F_DESK19::PrepniZobrazenaData(const QString &typ) {
   if (Akt_TypZobrazenychDat == typ) {
-    if (typ == QLatin1String("ElZadanky") && HX_FR_LABZAD01 && m_aktivni)
-      HX_FR_LABZAD01->AktivaceLABZAD();
+    if (m_aktivni)
+      aktivujZobrazeny(true);
     return;
   }
   SkryjZobrazenaData();
@@ -485,17 +535,15 @@ void THX_F_DESK19::PrepniZobrazenaData(const QString &typ) {
     P_Right->setCurrentWidget(P_LabVys);
   else if (typ == QLatin1String("KonzZpravy"))
     P_Right->setCurrentWidget(P_KonzVys);
-  else if (typ == QLatin1String("ElZadanky")) {
+  else if (typ == QLatin1String("ElZadanky"))
     P_Right->setCurrentWidget(P_LabZad);
-    if (HX_FR_LABZAD01 && m_aktivni)
-      HX_FR_LABZAD01->AktivaceLABZAD();
-  }
   Akt_TypZobrazenychDat = typ;
+  if (m_aktivni)
+    aktivujZobrazeny(true);
 }
 
 void THX_F_DESK19::SkryjZobrazenaData() {
-  if (Akt_TypZobrazenychDat == QLatin1String("ElZadanky") && HX_FR_LABZAD01)
-    HX_FR_LABZAD01->DeaktivaceLABZAD();
+  aktivujZobrazeny(false);
   P_Right->setCurrentIndex(0);
   Akt_TypZobrazenychDat.clear();
 }
@@ -503,6 +551,10 @@ void THX_F_DESK19::SkryjZobrazenaData() {
 void THX_F_DESK19::UvolniZobrazenaData() {
   if (Akt_TypZobrazenychDat == QLatin1String("ElZadanky") && HX_FR_LABZAD01)
     HX_FR_LABZAD01->UvolniAktZadanku();
+  else if (Akt_TypZobrazenychDat == QLatin1String("LabHlav") && HX_FR_LABVYS01)
+    HX_FR_LABVYS01->UvolniAktVysledky();
+  else if (Akt_TypZobrazenychDat == QLatin1String("KonzZpravy") && HX_FR_KONZVYS01)
+    HX_FR_KONZVYS01->UvolniAktVysledky();
 }
 
 void THX_F_DESK19::ZobrazAktVysledek() {
@@ -514,6 +566,15 @@ void THX_F_DESK19::ZobrazAktVysledek() {
     return;
   const TRec_Vysledky r = Vysledky().at(i.row());
   PrepniZobrazenaData(r.typVysledku);
+  if (r.typVysledku == QLatin1String("LabHlav") && HX_FR_LABVYS01) {
+    TRec_LabHlav h;
+    PrevedRec_VysledkyNaLabHlav(r, h);
+    HX_FR_LABVYS01->NactiAktVysledky(h);
+  } else if (r.typVysledku == QLatin1String("KonzZpravy") && HX_FR_KONZVYS01) {
+    TRec_KonzZpravy k;
+    PrevedRec_VysledkyNaKonzZpravy(r, k);
+    HX_FR_KONZVYS01->NactiAktVysledky(k);
+  }
   Akt_Rec_Vysledky = r;
 }
 

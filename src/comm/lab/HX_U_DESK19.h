@@ -12,6 +12,8 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class THX_F_KONZVYS01;
+class THX_F_LABVYS01;
 class THX_F_LABZAD01;
 class TVkDBGrid;
 
@@ -64,10 +66,12 @@ public:
   QSplitter *P_Left = nullptr;
   QWidget *P_Vysledky = nullptr;
   QStackedWidget *P_Right = nullptr;
-  /// The panels of the three frames; the results and consult panels hold their frames once those are built.
+  /// The panels of the three frames, at most one shown.
   QWidget *P_LabVys = nullptr;
   QWidget *P_KonzVys = nullptr;
   QWidget *P_LabZad = nullptr;
+  THX_F_LABVYS01 *HX_FR_LABVYS01 = nullptr;
+  THX_F_KONZVYS01 *HX_FR_KONZVYS01 = nullptr;
   THX_F_LABZAD01 *HX_FR_LABZAD01 = nullptr;
   QMenu *PABar_Vysledky = nullptr;
   QAction *Act_Vysledky_Nacteni = nullptr;
@@ -91,6 +95,8 @@ private:
   void ZobrazAktVysledek();
   void ZobrazAktZadanku();
   TRec_Kartoteka pacientProRamec() const;
+  void nastavPacientaRamcu();
+  void aktivujZobrazeny(bool aktivovat);
 
   hx::lab::TModelVysledku *m_vysledky = nullptr;
   hx::lab::TModelZadanek *m_zadanky = nullptr;

@@ -217,14 +217,14 @@ void THX_F_LABZAD01::Inicializace() {
 }
 
 void THX_F_LABZAD01::SetFunkcnostKarta() {
-  AktFunkcnost = FunkcnostKartaPacienta;
+  AktFunkcnost = TAktFunkcnostLabZad::FunkcnostKartaPacienta;
   P_MainTop_Pacient->hide();
   E_Pracoviste->setFocusPolicy(Qt::ClickFocus);
   E_Ordinace->setFocusPolicy(Qt::ClickFocus);
 }
 
 void THX_F_LABZAD01::SetFunkcnostSamostatnyDoklad() {
-  AktFunkcnost = FunkcnostSamostatnaZadanka;
+  AktFunkcnost = TAktFunkcnostLabZad::FunkcnostSamostatnaZadanka;
   P_MainTop_Pacient->show();
   E_Pracoviste->setFocusPolicy(Qt::StrongFocus);
   E_Ordinace->setFocusPolicy(Qt::StrongFocus);
@@ -258,7 +258,7 @@ void THX_F_LABZAD01::NastavRezim(TAktRezimZadanky rezim) {
 }
 
 void THX_F_LABZAD01::oznamHostiteli() {
-  if (AktFunkcnost != FunkcnostKartaPacienta || PacientOtevren)
+  if (AktFunkcnost != TAktFunkcnostLabZad::FunkcnostKartaPacienta || PacientOtevren)
     zavolej(ParentObject_NastavAktRezim);
   UmozniZakazFunkce();
   zavolej(ParentObject_UmozniZakazFunkce);
@@ -270,10 +270,10 @@ void THX_F_LABZAD01::UmozniZakazFunkce() {
     a->setEnabled(false);
   if (!ZadankyAktivni)
     return;
-  if (AktFunkcnost == FunkcnostKartaPacienta && !PacientOtevren)
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostKartaPacienta && !PacientOtevren)
     return;
   bool rozepsana = ZmenaZadanky_InProgress;
-  if (AktFunkcnost == FunkcnostKartaPacienta) {
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostKartaPacienta) {
     const bool prazdnySeznam = !ParentObject_DataPrehledElZadanek || ParentObject_DataPrehledElZadanek->rowCount() == 0;
     rozepsana = prazdnySeznam ? NovaZadanka_InProgress : ZmenaZadanky_InProgress;
   }
@@ -387,7 +387,7 @@ void THX_F_LABZAD01::ZalozZadanku(int FunkceZalozElZadanku, const TRec_ElZadanky
   TRec_ElZadanky &z = Akt_Rec_ElZadanky;
   const TDateTime ted = TDateTime::now();
   z.datCas = TDateTime::fromDateTime(ted.toDate(), QTime(ted.toDateTime().time().hour(), ted.toDateTime().time().minute()));
-  if (AktFunkcnost == FunkcnostKartaPacienta) {
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostKartaPacienta) {
     z.pacId = pacient.id;
     z.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
     if (FunkceZalozElZadanku & FunkceZalozElZadanku_KopieLekare) {
@@ -428,7 +428,7 @@ void THX_F_LABZAD01::ZalozZadanku(int FunkceZalozElZadanku, const TRec_ElZadanky
   ZobrazZahlavi(z);
   if (FormularEZadanka)
     FormularEZadanka->VycistiFormular();
-  if (AktFunkcnost == FunkcnostKartaPacienta)
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostKartaPacienta)
     E_ICP->setFocus();
 }
 
@@ -587,7 +587,7 @@ bool THX_F_LABZAD01::UlozeniZadanky() {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
   Akt_Rec_ElZadanky = ulozena;
   oznamHostiteli();
-  if (AktFunkcnost == FunkcnostKartaPacienta) {
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostKartaPacienta) {
     TRec_ElZadanky r = ulozena;
     zavolej(ParentObject_ZobrazElZadanky, r);
     if (ParentObject_ZobrazElZadanky)
@@ -611,7 +611,7 @@ void THX_F_LABZAD01::ZpetZadanka() {
   if (b != QMessageBox::Yes)
     return;
   zrus();
-  if (AktFunkcnost == FunkcnostSamostatnaZadanka && ParentObject_ZpetElZadanka)
+  if (AktFunkcnost == TAktFunkcnostLabZad::FunkcnostSamostatnaZadanka && ParentObject_ZpetElZadanka)
     QTimer::singleShot(1, this, [this] { zavolej(ParentObject_ZpetElZadanka); });
 }
 

@@ -22,7 +22,8 @@ class QTimeEdit;
 class QToolBar;
 class TVkDateEdit;
 
-enum TAktFunkcnostLabZad { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnaZadanka };
+/// Scoped: the result frames of the same page have their own enumeration with the same first names.
+enum class TAktFunkcnostLabZad { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnaZadanka };
 enum TAktRezimZadanky { RezimProhlizeniZadanek, RezimUpravaZadanky };
 /// Bit 0: a new request takes doctor, specialty, cost centre and surgery from the request shown before.
 enum TFunkceZalozElZadanku { FunkceZalozElZadanku_KopieLekare = 0x1 };
@@ -71,7 +72,7 @@ public:
   bool NovaZadanka_InProgress = false;
   TTypOperace TypOperace = OperaceDetail;
   TAktRezimZadanky AktRezim = RezimProhlizeniZadanek;
-  TAktFunkcnostLabZad AktFunkcnost = FunkcnostNone;
+  TAktFunkcnostLabZad AktFunkcnost = TAktFunkcnostLabZad::FunkcnostNone;
   TRec_ElZadanky Akt_Rec_ElZadanky;
   TRec_ElZadanky Pre_Rec_ElZadanky;
   QPointer<QScrollArea> AktivniScrollBox;

@@ -12,6 +12,9 @@
 #include "comm/lab/HX_U_LABI06.h"
 #include "comm/lab/HX_U_LABI07.h"
 #include "comm/lab/HX_U_LABZ01.h"
+#include "comm/lab/HX_U_KONZVYS02.h"
+#include "comm/lab/HX_U_LABVYS02.h"
+#include "comm/lab/tisk_vysledku.h"
 
 namespace hx::lab {
 
@@ -48,6 +51,9 @@ void RegistrujOknaLaboratore() {
   });
   k.zapis(Zapis_HX_F_DESK191());
   RegistrujStranuLaboratore();
+  k.zapis(Zapis_HX_F_LABVYS02());
+  k.zapis(Zapis_HX_F_KONZVYS02());
+  ZapisSestavyLaboratore();
 }
 
 } // namespace hx::lab
