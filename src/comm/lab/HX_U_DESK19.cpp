@@ -28,7 +28,7 @@
 namespace hx::lab {
 
 /// The merged results overview: "Datum, čas", "Popis", "IČP žad.", "IČP zprac.".
-class TModelVysledku : public QAbstractTableModel {
+class TModelPrehleduVysledku : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
   QList<TRec_Vysledky> radky;
@@ -63,7 +63,7 @@ public:
 };
 
 /// The requests overview: "Nepl.", "Odes.", "Datum, čas", "Dia.", "Statim", "IČP", "Odb.", "Střed.".
-class TModelZadanek : public QAbstractTableModel {
+class TModelPrehleduZadanek : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
   QList<TRadekZadanky> radky;
@@ -176,7 +176,7 @@ THX_F_DESK19::THX_F_DESK19(QWidget *parent) : TStranaDesky(parent) {
   lv->setContentsMargins(0, 0, 0, 0);
   L_PrehledVysledku = new QLabel(QStringLiteral("Přehled výsledků"), P_Vysledky);
   L_PrehledVysledku->setObjectName(QStringLiteral("L_PrehledVysledku"));
-  m_vysledky = new hx::lab::TModelVysledku(this);
+  m_vysledky = new hx::lab::TModelPrehleduVysledku(this);
   G_Vysledky = mrizka(P_Vysledky, "G_Vysledky", m_vysledky);
   G_Vysledky->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Vysledky->addActions({Act_Vysledky_Aktualizovat, Act_Vysledky_Nastaveni, Act_Vysledky_Filtr});
@@ -190,7 +190,7 @@ THX_F_DESK19::THX_F_DESK19(QWidget *parent) : TStranaDesky(parent) {
   lz->setContentsMargins(0, 0, 0, 0);
   L_PrehledZadanek = new QLabel(QStringLiteral("Přehled žádanek"), pz);
   L_PrehledZadanek->setObjectName(QStringLiteral("L_PrehledZadanek"));
-  m_zadanky = new hx::lab::TModelZadanek(this);
+  m_zadanky = new hx::lab::TModelPrehleduZadanek(this);
   G_Zadanky = mrizka(pz, "G_Zadanky", m_zadanky);
   G_Zadanky->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Zadanky->addActions({Act_Zadanky_Aktualizovat});

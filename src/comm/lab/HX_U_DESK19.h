@@ -18,8 +18,8 @@ class THX_F_LABZAD01;
 class TVkDBGrid;
 
 namespace hx::lab {
-class TModelVysledku;
-class TModelZadanek;
+class TModelPrehleduVysledku;
+class TModelPrehleduZadanek;
 } // namespace hx::lab
 
 class THX_F_DESK19 : public TStranaDesky {
@@ -98,8 +98,8 @@ private:
   void nastavPacientaRamcu();
   void aktivujZobrazeny(bool aktivovat);
 
-  hx::lab::TModelVysledku *m_vysledky = nullptr;
-  hx::lab::TModelZadanek *m_zadanky = nullptr;
+  hx::lab::TModelPrehleduVysledku *m_vysledky = nullptr;
+  hx::lab::TModelPrehleduZadanek *m_zadanky = nullptr;
   QString L_PrehledVysledkuCaption;
   QString L_PrehledZadanekCaption;
   bool NacitaniPrehleduVysledku = false;
