@@ -61,6 +61,7 @@ THX_F_DESK191::THX_F_DESK191(QWidget *parent) : TVkForm(parent) {
     setModalResult(mrOk);
   });
   connect(zavrit, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+  resize(sizeHint());
 }
 
 THX_F_DESK191::~THX_F_DESK191() { UlozPoziciOkna(this, true); }

@@ -2,11 +2,13 @@
 // saved and printed to PDF, a save broken after its items, the patient's close held by a request being written, the
 // day groups and report titles of the results overview, the wheel over the form.
 #include "comm/lab/HX_U_DESK19.h"
+#include "comm/lab/HX_U_DESK191.h"
 #include "comm/lab/HX_U_LABZAD01.h"
 #include "comm/lab/HX_U_LABZ01.h"
 #include "comm/lab/prehledy_laboratore.h"
 #include "ezadanka_fixture.h"
 
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtGui/QAction>
@@ -16,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
@@ -211,6 +214,28 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
   EXPECT_EQ(prvek<QLabel>("L_PrehledVysledku")->text(), "Přehled výsledků (výběr)");
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->currentIndex().row(), 2) << "the day group of that date found again";
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->model()->index(2, 0).data().toString(), "05/03/2025");
+}
+
+TEST_F(StranaLaboratore, TheFilterDialogStoresItsValuesAndBothOverviewsTakeThem) {
+  sql("insert into LabHlav (id, pacId, datOdberu, icpZprac, icpZad, pracoviste) values (gen_random_uuid(), ?, "
+      "'2025-03-04 08:00', '11111111', '12345678', '02')",
+      {pacient.id});
+  strana->AktualizaceKarty();
+  ASSERT_EQ(strana->Vysledky().size(), 1);
+  hx::tisk::testing::poOtevreni<THX_F_DESK191>(HX_F_DESK191, [](THX_F_DESK191 *o) {
+    hx::tisk::testing::snimek(o, false);
+    EXPECT_TRUE(o->E_Pracoviste->isEnabled());
+    o->CB_AktualniPracoviste->setChecked(true);
+    EXPECT_FALSE(o->E_Pracoviste->isEnabled());
+    o->CB_NerozlisovatCas->setChecked(true);
+    o->findChild<QPushButton *>("B_OK")->click();
+  });
+  spust("Act_Vysledky_Filtr");
+  EXPECT_TRUE(strana->HX_F_DESK19_Filtr.PouzeAktualniPracoviste);
+  EXPECT_TRUE(strana->HX_F_DESK19_Filtr.NerozlisovatCas);
+  EXPECT_TRUE(strana->Vysledky().isEmpty()) << "the header of workplace 02 is left out";
+  EXPECT_EQ(prvek<QLabel>("L_PrehledVysledku")->text(), "Přehled výsledků (výběr)");
+  EXPECT_EQ(prvek<QLabel>("L_PrehledZadanek")->text(), "Přehled žádanek (výběr)");
 }
 
 TEST_F(StranaLaboratore, TheWheelOverAMethodScrollsTheVisibleTab) {
