@@ -130,22 +130,16 @@ THX_F_LABZAD01::THX_F_LABZAD01(QWidget *parent) : QWidget(parent) {
     l->setBuddy(pole);
     return l;
   };
-  g->addWidget(popis(QStringLiteral("IČL/IČP:"), E_ICP), 0, 0);
-  g->addWidget(E_ICP, 0, 1);
-  g->addWidget(popis(QStringLiteral("Odbornost:"), E_Odb), 0, 2);
-  g->addWidget(E_Odb, 0, 3);
-  g->addWidget(popis(QStringLiteral("Středisko:"), E_Stred), 0, 4);
-  g->addWidget(E_Stred, 0, 5);
-  g->addWidget(popis(QStringLiteral("Pracoviště:"), E_Pracoviste), 0, 6);
-  g->addWidget(E_Pracoviste, 0, 7);
-  g->addWidget(popis(QStringLiteral("Ordinace:"), E_Ordinace), 0, 8);
-  g->addWidget(E_Ordinace, 0, 9);
-  g->addWidget(popis(QStringLiteral("Datum:"), E_Datum), 1, 0);
-  g->addWidget(E_Datum, 1, 1);
-  g->addWidget(popis(QStringLiteral("Čas:"), E_Cas), 1, 2);
-  g->addWidget(E_Cas, 1, 3);
-  g->addWidget(popis(QStringLiteral("Diagnóza:"), E_Diag), 1, 4);
-  g->addWidget(E_Diag, 1, 5);
+  // Caption and field pairs, two rows of the header.
+  const std::pair<const char *, QWidget *> pole[2][5] = {
+      {{"IČL/IČP:", E_ICP}, {"Odbornost:", E_Odb}, {"Středisko:", E_Stred}, {"Pracoviště:", E_Pracoviste},
+       {"Ordinace:", E_Ordinace}},
+      {{"Datum:", E_Datum}, {"Čas:", E_Cas}, {"Diagnóza:", E_Diag}, {nullptr, nullptr}, {nullptr, nullptr}}};
+  for (int radek = 0; radek < 2; ++radek)
+    for (int i = 0; i < 5 && pole[radek][i].first; ++i) {
+      g->addWidget(popis(QString::fromUtf8(pole[radek][i].first), pole[radek][i].second), radek, 2 * i);
+      g->addWidget(pole[radek][i].second, radek, 2 * i + 1);
+    }
   g->addWidget(CB_Statim, 1, 6, 1, 2);
   g->addWidget(popis(QStringLiteral("Doplňující informace:"), E_DopInfo), 2, 0, 1, 2);
   g->addWidget(E_DopInfo, 2, 2, 1, 9);
