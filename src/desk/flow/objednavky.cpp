@@ -6,10 +6,11 @@
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/Parametry.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/barvy.h"
 
-#include <QtCore/QRegularExpression>
+#include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -275,6 +276,10 @@ bool SMSPripomenutiObjednavky(const QSqlDatabase &db, TRec_SMSKomunikace &sms, c
   return true;
 }
 
+bool PouzivatPlanovac() {
+  return HX_F_DM && HX_F_DM->Akt_Parametry && HX_F_DM->Akt_Parametry->Rec_Parametry.ObjednavkyPouzivatNovyRozvrh;
+}
+
 void NactiKnihyUzivatele(const QSqlDatabase &db, const QString &userName, THX_F_Ciselnik &cis) {
   cis.Clear();
   QSqlQuery q = hx::data::spust(db,
@@ -454,6 +459,176 @@ bool ZrusPripomenuti(const QSqlDatabase &db, const QUuid &smsId) {
   hx::data::spust(db, QStringLiteral("delete from SMSKomunikaceVazba where smsId = ?"), {guid(smsId)});
   hx::data::spust(db, QStringLiteral("delete from SMSKomunikace where id = ?"), {guid(smsId)});
   return true;
+}
+
+hx::session::ChybaZadani KontrolaObjednavky(const TRec_Objednavky &obj, bool casPlatny, QDate dnes) {
+  const auto chyba = [](const QString &text, const char *pole) {
+    return hx::session::ChybaZadani{text, QString::fromLatin1(pole)};
+  };
+  if (obj.knihaId.isNull())
+    return chyba(QStringLiteral("Objednací kniha musí být zadaná!"), "CB_ObjednaciKnihy");
+  if (obj.pacId < 1 && obj.pacient.trimmed().isEmpty())
+    return chyba(QStringLiteral("Pacient musí být zadaný!"), "E_Pacient");
+  if (obj.zacatekOsetreni.isNull() || obj.zacatekOsetreni.toDate() < dnes)
+    return chyba(QStringLiteral("Chybně zadaný den ošetření.\nPacienty lze objednávat pouze v následujících dnech!"),
+                 "E_DatOsetreni");
+  if (!casPlatny)
+    return chyba(QStringLiteral("Chybně zadaný čas ošetření!"), "E_CasOsetreniOd");
+  if (obj.dobaOsetreni <= 0)
+    return chyba(QStringLiteral("Doba ošetření musí být zadaná!"), "E_DobaOsetreni");
+  return {};
+}
+
+TRec_Objednavky UlozObjednavku(const QSqlDatabase &db, const TRec_Objednavky &obj, const QUuid &puvodniId,
+                               const QString &userName) {
+  if (!puvodniId.isNull())
+    hx::data::spust(db, QStringLiteral("update Objednavky set neplatna = 1, UserName = ? where id = ?"),
+                    {userName, guid(puvodniId)});
+  TRec_Objednavky nova = obj;
+  nova.UserName = userName;
+  nova.neplatna = false;
+  return VlozObjednavku(db, nova);
+}
+
+QList<TMinutyDne> VypocitejMesic(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba, QDate den) {
+  QList<TMinutyDne> mesic;
+  const QDate prvni(den.year(), den.month(), 1);
+  for (int d = 0; d < den.daysInMonth(); ++d) {
+    TMinutyDne m;
+    m.den = prvni.addDays(d);
+    for (const TPracovniDoba &z : PlatnaPracovniDoba(doba, m.den))
+      for (int t = z.casOd; t < z.casDo; ++t)
+        m.minuty[t] = char(m.minuty[t] | MinutaPracovni);
+    mesic << m;
+  }
+  if (knihaId.isNull())
+    return mesic;
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select zacatekOsetreni, dobaOsetreni from Objednavky where knihaId = ? and "
+                                               "zacatekOsetreni >= ? and zacatekOsetreni < ? and coalesce(neplatna, 0) = 0"),
+                                {guid(knihaId), QDateTime(prvni, QTime(0, 0)), QDateTime(prvni.addMonths(1), QTime(0, 0))});
+  while (q.next()) {
+    const QDateTime z = q.value(0).toDateTime();
+    const int s = MinutovyCas(z), e = s + q.value(1).toInt();
+    // A booking running past midnight marks nothing.
+    if (e >= MinutDne)
+      continue;
+    QByteArray &minuty = mesic[z.date().day() - 1].minuty;
+    for (int m = s; m < e; ++m)
+      minuty[m] = char(minuty[m] & MinutaObsazena ? minuty[m] | MinutaPrekryta : minuty[m] | MinutaObsazena);
+  }
+  t.commit();
+  return mesic;
+}
+
+QColor BarvaMinuty(quint8 stav, const TRec_Param_HodnoceniObjednavek &param) {
+  if (stav & MinutaPrekryta)
+    return BarvaZTextu(param.BarevneHodnoceniObjednavek_Prekryte);
+  if (stav & MinutaObsazena)
+    return BarvaZTextu(stav & MinutaPracovni ? param.BarevneHodnoceniObjednavek_Ok
+                                             : param.BarevneHodnoceniObjednavek_MimoPracDobu);
+  if (stav & MinutaPracovni)
+    return BarvaZTextu(param.BarevneHodnoceniObjednavek_VolnyCas);
+  return {};
+}
+
+QDate PosunMesic(QDate den, int mesice) { return den.addMonths(mesice); }
+
+QDate KonecObdobi(QDate od, int tydny, int mesice) { return od.addDays(7 * tydny).addMonths(mesice); }
+
+QList<TVolnyTermin> VypocitejVolneTerminy(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba,
+                                          QDate od, QDate doDne, const QList<bool> &dny, int dobaOsetreni) {
+  QList<TVolnyTermin> out;
+  if (knihaId.isNull())
+    return out;
+  QHash<QDate, TTabObjednavky> poDnech;
+  {
+    hx::data::Transakce t(db);
+    QSqlQuery q = hx::data::spust(db,
+                                  QStringLiteral("select id, zacatekOsetreni, dobaOsetreni from Objednavky where knihaId = ? "
+                                                 "and zacatekOsetreni >= ? and zacatekOsetreni < ? and coalesce(neplatna, "
+                                                 "0) = 0 order by zacatekOsetreni, dobaOsetreni"),
+                                  {guid(knihaId), QDateTime(od, QTime(0, 0)), QDateTime(doDne.addDays(1), QTime(0, 0))});
+    while (q.next()) {
+      TRadekObjednavky r;
+      r.id = uuid(q.value(0));
+      r.zacatek = q.value(1).toDateTime();
+      r.dobaOsetreni = q.value(2).toInt();
+      r.konec = KonecObjednavky(r.zacatekMinuta(), r.dobaOsetreni);
+      poDnech[r.zacatek.date()] << r;
+    }
+    t.commit();
+  }
+  for (QDate d = od; d <= doDne; d = d.addDays(1)) {
+    if (!dny.value(d.dayOfWeek() - 1))
+      continue;
+    for (const TRadekObjednavky &r : ProjdiDen(poDnech.value(d), doba, d)) {
+      if (!r.jeVolnyCas() || r.dobaOsetreni < dobaOsetreni)
+        continue;
+      TVolnyTermin v;
+      v.den = d;
+      v.zacatek = r.zacatekMinuta();
+      v.konec = r.konec;
+      v.doba = r.dobaOsetreni;
+      v.dobaTxt = TextDoby(v.zacatek, v.konec) + QStringLiteral(" (%1min)").arg(v.doba);
+      out << v;
+    }
+  }
+  return out;
+}
+
+QList<TNalezenaObjednavka> HledejObjednavky(const QSqlDatabase &db, const QList<QUuid> &knihy, QDate dnes,
+                                            const QString &priJm, const QString &rc) {
+  QList<TNalezenaObjednavka> out;
+  QStringList pk;
+  QVariantList hodnoty;
+  for (const QUuid &k : knihy)
+    if (!k.isNull()) {
+      pk << QStringLiteral("knihaId = ?");
+      hodnoty << guid(k);
+    }
+  if (pk.isEmpty())
+    return out;
+  QString sql = QStringLiteral(
+      "select * from (select obj.id, obj.knihaId, obj.zacatekOsetreni, obj.dobaOsetreni, obj.pacient, obj.textOsetreni, "
+      "kar.rodCis from Objednavky as obj left join Kartoteka as kar on kar.id = obj.pacId where coalesce(obj.neplatna, 0) "
+      "= 0 and obj.pacId is null union all select obj.id, obj.knihaId, obj.zacatekOsetreni, obj.dobaOsetreni, "
+      "coalesce(kar.prijmeni, '') || ' ' || coalesce(kar.jmeno, '') as pacient, obj.textOsetreni, kar.rodCis from "
+      "Objednavky as obj left join Kartoteka as kar on kar.id = obj.pacId where coalesce(obj.neplatna, 0) = 0 and "
+      "obj.pacId is not null) Objednavky where (") +
+                pk.join(QStringLiteral(" or ")) + QStringLiteral(") and (zacatekOsetreni >= ?)");
+  hodnoty << QDateTime(dnes, QTime(0, 0));
+  // The typed text is a value of the statement; its own "%" and "_" are taken literally.
+  const auto vzor = [](QString t) {
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t + QLatin1Char('%');
+  };
+  if (!priJm.isEmpty()) {
+    sql += QStringLiteral(" and (lower(pacient) like lower(?))");
+    hodnoty << vzor(priJm);
+  } else if (!rc.isEmpty()) {
+    sql += QStringLiteral(" and (rodCis like ?)");
+    hodnoty << vzor(rc);
+  }
+  sql += QStringLiteral(" order by pacient, rodCis, zacatekOsetreni");
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  while (q.next()) {
+    TNalezenaObjednavka o;
+    o.id = uuid(q.value(0));
+    o.knihaId = uuid(q.value(1));
+    o.zacatek = q.value(2).toDateTime();
+    o.doba = q.value(3).toInt();
+    o.pacient = q.value(4).toString();
+    o.textOsetreni = q.value(5).toString();
+    o.rodCis = q.value(6).toString();
+    o.dobaTxt = o.zacatek.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + QStringLiteral(" - ") +
+                TextCasu(KonecObjednavky(MinutovyCas(o.zacatek), o.doba));
+    out << o;
+  }
+  t.commit();
+  return out;
 }
 
 } // namespace hx::objednavky

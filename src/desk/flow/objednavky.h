@@ -6,6 +6,7 @@
 #include "core/data/records_flow.h"
 #include "core/data/records_messages.h"
 #include "core/data/records_practice.h"
+#include "core/session/kontrola.h"
 #include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QDate>
@@ -129,6 +130,8 @@ TSMSPripomenuti &dialogPripomenuti();
 bool SMSPripomenutiObjednavky(const QSqlDatabase &db, TRec_SMSKomunikace &sms, const TRec_Objednavky &obj,
                               const TRec_CisObjednaciKnihy &kniha, const TSMSPripomenuti &dialog);
 
+/// The practice parameter of the new schedule: the appointments window hosts the planner, the search spans all books.
+bool PouzivatPlanovac();
 /// The user's appointment books (code, name) in code order.
 void NactiKnihyUzivatele(const QSqlDatabase &db, const QString &userName, THX_F_Ciselnik &cis);
 /// The book of the code; an empty record when there is none.
@@ -152,6 +155,60 @@ TRec_Objednavky VlozObjednavku(const QSqlDatabase &db, TRec_Objednavky obj);
 /// Marks the booking invalid with the user; its reminders not sent yet go with it, with their links; a sent one
 /// stays. Runs in the caller's transaction.
 void ZneplatniObjednavku(const QSqlDatabase &db, const QUuid &id, const QString &userName);
+/// The minute map of one day of the month calendar: per minute the flags below.
+enum TStavMinuty : quint8 { MinutaPracovni = 1, MinutaObsazena = 2, MinutaPrekryta = 4 };
+struct TMinutyDne {
+  QDate den;
+  QByteArray minuty = QByteArray(MinutDne, '\0');
+};
+/// Every day of the month of `den`: working minutes of the applying entries (from `casOd` to one minute before
+/// `casDo`), then the valid bookings of the book, a minute booked twice becoming overlapping.
+QList<TMinutyDne> VypocitejMesic(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba, QDate den);
+/// The colour of a minute of the calendar by the user's colours; invalid for a free minute outside working time.
+QColor BarvaMinuty(quint8 stav, const TRec_Param_HodnoceniObjednavek &param);
+/// The day one month back or forward, keeping the day number where the month has it, else the month's last day.
+QDate PosunMesic(QDate den, int mesice);
+
+/// One free interval of the free-slot search.
+struct TVolnyTermin {
+  QDate den;
+  int zacatek = 0;
+  int konec = 0;
+  int doba = 0;
+  QString dobaTxt;
+};
+/// The last day of the search period from `od`: weeks × 7 days, then the months.
+QDate KonecObdobi(QDate od, int tydny, int mesice);
+/// The free intervals of working time at least `doba` minutes long, on the days from `od` to `doDne` whose ISO
+/// weekday (1 Monday … 7 Sunday) is ticked in `dny` (index 0 Monday).
+QList<TVolnyTermin> VypocitejVolneTerminy(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba,
+                                          QDate od, QDate doDne, const QList<bool> &dny, int dobaOsetreni);
+
+/// One booking found by the booking search.
+struct TNalezenaObjednavka {
+  QUuid id;
+  QUuid knihaId;
+  QDateTime zacatek;
+  qint32 doba = 0;
+  QString pacient;
+  QString rodCis;
+  QString textOsetreni;
+  QString dobaTxt; ///< "dd.mm.yyyy hh:nn - hh:nn"
+};
+/// Today's and later valid bookings of the books: a card-file patient under surname and first name, another under
+/// the stored name; by the beginning of the name (`priJm`, any letter case) or of the birth number (`rc`), each
+/// bound as a value. Ordered by patient, birth number and start.
+QList<TNalezenaObjednavka> HledejObjednavky(const QSqlDatabase &db, const QList<QUuid> &knihy, QDate dnes,
+                                            const QString &priJm, const QString &rc);
+
+/// The editor's checks in order: the book, the patient, the day (not before `dnes`), the start, the duration; each
+/// failure names its field ("CB_ObjednaciKnihy", "E_Pacient", "E_DatOsetreni", "E_CasOsetreniOd", "E_DobaOsetreni").
+/// `casPlatny` tells whether the start read as a time.
+hx::session::ChybaZadani KontrolaObjednavky(const TRec_Objednavky &obj, bool casPlatny, QDate dnes);
+/// Stores the editor's booking in the caller's transaction: a correction (`puvodniId` set) marks the old row invalid
+/// with the correcting user, then the booking is inserted as a new row; the row as stored.
+TRec_Objednavky UlozObjednavku(const QSqlDatabase &db, const TRec_Objednavky &obj, const QUuid &puvodniId,
+                               const QString &userName);
 /// Removes a reminder that was not sent, with its link, in the caller's transaction; false when it was sent.
 bool ZrusPripomenuti(const QSqlDatabase &db, const QUuid &smsId);
 

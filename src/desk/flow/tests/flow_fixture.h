@@ -8,11 +8,29 @@
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QUuid>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 
 namespace hx::objednavky::testing {
 
 using hx::desk::testing::pockej;
 using hx::desk::testing::poOtevreniOkna;
+
+/// HX_SNIMEK_OKEN=<folder>: the window drawn at the nurse's screen size (1366 × 768 less the main window's frame) or
+/// at its own size for a dialog, to look at.
+inline void snimek(QWidget *okno, const QString &nazev, QSize velikost = {}) {
+  const QString slozka = qEnvironmentVariable("HX_SNIMEK_OKEN");
+  if (slozka.isEmpty())
+    return;
+  QWidget *w = okno->window();
+  if (velikost.isValid())
+    w->resize(velikost);
+  QApplication::processEvents();
+  QImage obraz(w->size(), QImage::Format_ARGB32);
+  obraz.fill(Qt::white);
+  w->render(&obraz);
+  obraz.save(slozka + QLatin1Char('/') + nazev + QStringLiteral(".png"));
+}
 
 class FlowSuite : public hx::desk::testing::DeskSuite {
 protected:
