@@ -5,6 +5,7 @@
 #include "desk/HX_U_DESK02.h"
 #include "desk/flow/HX_U_OBJ04.h"
 #include "desk/flow/HX_U_OBJ05.h"
+#include "desk/flow/knihy_oken.h"
 #include "desk/flow/objednavky.h"
 
 #include "core/data/HX_U_FCE_Platnost.h"
@@ -180,14 +181,12 @@ THX_F_OBJ03::THX_F_OBJ03(QWidget *parent) : TVkForm(parent) {
 
   if (HX_F_DM) {
     try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni_Update);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek, e.zprava()});
+    } catch (const EHX_Databaze &) {
+      // The save reports the lost connection.
     }
   }
-  Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, CB_ObjednaciKnihy, kTitulek);
   adjustSize();
 }
 
@@ -272,11 +271,7 @@ QUuid THX_F_OBJ03::IdKnihy() const {
 }
 
 void THX_F_OBJ03::NastavKnihu(const QUuid &id) {
-  const TRec_CisObjednaciKnihy k = KnihaDleId(ADO_Spojeni.db(), id);
-  QString kod = k.kod;
-  if (kod.isEmpty() || !CisKnihy.KontrolaKod(kod))
-    kod = CisKnihy.VychoziKod.isEmpty() ? CisKnihy.ZjistiKod_Index(0) : CisKnihy.VychoziKod;
-  NastavKod_ComboBox(CisKnihy, CB_ObjednaciKnihy, kod);
+  NastavKnihuCombo(ADO_Spojeni.db(), CisKnihy, CB_ObjednaciKnihy, id);
 }
 
 void THX_F_OBJ03::naplnPole() {

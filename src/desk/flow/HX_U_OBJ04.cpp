@@ -2,6 +2,7 @@
 #include "desk/flow/HX_U_OBJ04.h"
 
 #include "core/common/HX_U_FCE_Slova.h"
+#include "desk/flow/knihy_oken.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -105,11 +106,7 @@ THX_F_OBJ04::THX_F_OBJ04(QWidget *parent) : TVkForm(parent) {
 
   auto *l = new QVBoxLayout(this);
   auto *horni = new QHBoxLayout;
-  horni->addWidget(new QLabel(QStringLiteral("Objednací kniha:"), this));
-  CB_ObjednaciKnihy = new TVkComboBox(this);
-  CB_ObjednaciKnihy->setObjectName(QStringLiteral("CB_ObjednaciKnihy"));
-  CB_ObjednaciKnihy->setMinimumWidth(260);
-  horni->addWidget(CB_ObjednaciKnihy);
+  CB_ObjednaciKnihy = RadekKnihy(this, horni);
   horni->addWidget(new QLabel(QStringLiteral("Rok:"), this));
   E_Rok = new TVkEdit(this);
   E_Rok->setObjectName(QStringLiteral("E_Rok"));
@@ -164,15 +161,7 @@ THX_F_OBJ04::THX_F_OBJ04(QWidget *parent) : TVkForm(parent) {
   l->addLayout(dolni);
   resize(150 + 13 * 60 + 40, 700);
 
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, FormCaption(), e.zprava()});
-    }
-  }
-  Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, CB_ObjednaciKnihy, FormCaption());
   connect(CB_ObjednaciKnihy, &QComboBox::activated, this, &THX_F_OBJ04::zmenaKnihy);
 }
 
@@ -185,10 +174,7 @@ bool THX_F_OBJ04::VyberObjednaciProstor(QUuid &kniha, TDateTime &den) {
   VysledekFormular = false;
   AktKnihaId = kniha;
   AktDenObjednani = den.isNull() ? QDate::currentDate() : den.toDate();
-  const TRec_CisObjednaciKnihy k = KnihaDleId(ADO_Spojeni.db(), kniha);
-  const QString kod = CisKnihy.KontrolaKod(k.kod) ? k.kod
-                      : CisKnihy.VychoziKod.isEmpty() ? CisKnihy.ZjistiKod_Index(0) : CisKnihy.VychoziKod;
-  NastavKod_ComboBox(CisKnihy, CB_ObjednaciKnihy, kod);
+  NastavKnihuCombo(ADO_Spojeni.db(), CisKnihy, CB_ObjednaciKnihy, kniha);
   try {
     TabPracovniDoba = NactiPracovniDobu(ADO_Spojeni.db(), AktKnihaId);
     VypocitejMesic();

@@ -2,6 +2,7 @@
 #include "desk/flow/HX_U_OBJ05.h"
 
 #include "core/common/HX_U_FCE_Slova.h"
+#include "desk/flow/knihy_oken.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/zprava.h"
@@ -41,11 +42,7 @@ THX_F_OBJ05::THX_F_OBJ05(QWidget *parent) : TVkForm(parent) {
 
   auto *l = new QVBoxLayout(this);
   auto *horni = new QHBoxLayout;
-  horni->addWidget(new QLabel(QStringLiteral("Objednací kniha:"), this));
-  CB_ObjednaciKnihy = new TVkComboBox(this);
-  CB_ObjednaciKnihy->setObjectName(QStringLiteral("CB_ObjednaciKnihy"));
-  CB_ObjednaciKnihy->setMinimumWidth(260);
-  horni->addWidget(CB_ObjednaciKnihy);
+  CB_ObjednaciKnihy = RadekKnihy(this, horni);
   horni->addStretch();
   l->addLayout(horni);
   auto *skupiny = new QHBoxLayout;
@@ -99,15 +96,7 @@ THX_F_OBJ05::THX_F_OBJ05(QWidget *parent) : TVkForm(parent) {
   l->addLayout(dolni);
   resize(700, 460);
 
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, FormCaption(), e.zprava()});
-    }
-  }
-  Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, CB_ObjednaciKnihy, FormCaption());
   connect(CB_ObjednaciKnihy, &QComboBox::activated, this, [this] {
     AktKnihaId = KnihaDleKodu(ADO_Spojeni.db(), ZjistiKod_ComboBox(CisKnihy, CB_ObjednaciKnihy)).id;
     TabPracovniDoba = NactiPracovniDobu(ADO_Spojeni.db(), AktKnihaId);
@@ -125,10 +114,7 @@ bool THX_F_OBJ05::VyberObjednaciProstor(QUuid &kniha, TDateTime &zacatek, qint32
   AktKnihaId = kniha;
   AktObjednavkyOd = zacatek.isNull() ? QDate::currentDate() : zacatek.toDate();
   AktDobaOsetreni = doba;
-  const TRec_CisObjednaciKnihy k = KnihaDleId(ADO_Spojeni.db(), kniha);
-  NastavKod_ComboBox(CisKnihy, CB_ObjednaciKnihy,
-                     CisKnihy.KontrolaKod(k.kod) ? k.kod
-                     : CisKnihy.VychoziKod.isEmpty() ? CisKnihy.ZjistiKod_Index(0) : CisKnihy.VychoziKod);
+  NastavKnihuCombo(ADO_Spojeni.db(), CisKnihy, CB_ObjednaciKnihy, kniha);
   try {
     TabPracovniDoba = NactiPracovniDobu(ADO_Spojeni.db(), AktKnihaId);
     VypocitejVolneTerminy();

@@ -2,6 +2,7 @@
 #include "desk/flow/HX_U_OBJ06.h"
 
 #include "core/common/HX_U_FCE_System.h"
+#include "desk/flow/knihy_oken.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -40,11 +41,7 @@ THX_F_OBJ06::THX_F_OBJ06(QWidget *parent) : TVkForm(parent) {
   P_ObjednaciKnihy->setObjectName(QStringLiteral("P_ObjednaciKnihy"));
   auto *lk = new QHBoxLayout(P_ObjednaciKnihy);
   lk->setContentsMargins(0, 0, 0, 0);
-  lk->addWidget(new QLabel(QStringLiteral("Objednací kniha:"), P_ObjednaciKnihy));
-  CB_ObjednaciKnihy = new TVkComboBox(P_ObjednaciKnihy);
-  CB_ObjednaciKnihy->setObjectName(QStringLiteral("CB_ObjednaciKnihy"));
-  CB_ObjednaciKnihy->setMinimumWidth(260);
-  lk->addWidget(CB_ObjednaciKnihy);
+  CB_ObjednaciKnihy = RadekKnihy(P_ObjednaciKnihy, lk);
   lk->addStretch();
   l->addWidget(P_ObjednaciKnihy);
   G_Objednavky = new QTableWidget(0, 4, this);
@@ -93,16 +90,8 @@ THX_F_OBJ06::THX_F_OBJ06(QWidget *parent) : TVkForm(parent) {
   });
 
   RezimPlanovace = PouzivatPlanovac();
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, FormCaption(), e.zprava()});
-    }
-  }
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, CB_ObjednaciKnihy, FormCaption());
   P_ObjednaciKnihy->setVisible(!RezimPlanovace);
-  Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);
   connect(CB_ObjednaciKnihy, &QComboBox::activated, this, [this] {
     AktKnihaId = KnihaDleKodu(ADO_Spojeni.db(), ZjistiKod_ComboBox(CisKnihy, CB_ObjednaciKnihy)).id;
     ObjednavkyRefreshProgress = true;
@@ -123,12 +112,9 @@ THX_F_OBJ06::~THX_F_OBJ06() {
 bool THX_F_OBJ06::VyhledejObjednavku(QUuid &kniha, TRec_Objednavky &rec) {
   AktKnihaId = RezimPlanovace ? QUuid() : kniha;
   if (!RezimPlanovace) {
-    const TRec_CisObjednaciKnihy k = KnihaDleId(ADO_Spojeni.db(), kniha);
-    const QString kod = CisKnihy.KontrolaKod(k.kod) ? k.kod
-                        : CisKnihy.VychoziKod.isEmpty() ? CisKnihy.ZjistiKod_Index(0) : CisKnihy.VychoziKod;
-    NastavKod_ComboBox(CisKnihy, CB_ObjednaciKnihy, kod);
+    NastavKnihuCombo(ADO_Spojeni.db(), CisKnihy, CB_ObjednaciKnihy, kniha);
     if (AktKnihaId.isNull())
-      AktKnihaId = KnihaDleKodu(ADO_Spojeni.db(), kod).id;
+      AktKnihaId = KnihaDleKodu(ADO_Spojeni.db(), ZjistiKod_ComboBox(CisKnihy, CB_ObjednaciKnihy)).id;
   }
   if (!spust())
     return false;
