@@ -2,14 +2,10 @@
 #include "economics/HX_U_JIZDY04.h"
 
 #include "core/data/HX_U_DM.h"
-#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
-#include "ui/session/okna_spravy.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QVBoxLayout>
 
 HX_FORMULAR(THX_F_JIZDY04, HX_F_JIZDY04)
 
@@ -17,23 +13,7 @@ namespace {
 const QString kTitulek = QStringLiteral("Sestavení dokladů vyúčtování cest v návštěvní službě");
 }
 
-THX_F_JIZDY04::THX_F_JIZDY04(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_JIZDY04"));
-  hx::ui::NastavPevnyDialog(this, kTitulek);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  auto *l = new QVBoxLayout(this);
-  L_Info = hx::ui::VytvorPopisek(this, "L_Info");
-  L_Info->setMinimumWidth(520);
-  l->addWidget(L_Info);
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  l->addWidget(ProgressBar1);
-  Timer1 = new QTimer(this);
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(200);
-  connect(Timer1, &QTimer::timeout, this, &THX_F_JIZDY04::SestavDoklady);
-  resize(560, sizeHint().height());
-}
+THX_F_JIZDY04::THX_F_JIZDY04(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_JIZDY04"), kTitulek, parent) {}
 
 THX_F_JIZDY04::~THX_F_JIZDY04() = default;
 
@@ -45,32 +25,14 @@ hx::billing::TVysledekDokladuCest THX_F_JIZDY04::VytvorDokladyCest(const THX_F_J
   return m_vysledek;
 }
 
-void THX_F_JIZDY04::showEvent(QShowEvent *event) {
-  TVkForm::showEvent(event);
-  Timer1->start();
-}
-
 void THX_F_JIZDY04::SestavDoklady() {
   hx::ekonomika::TBehDokladuCest beh;
   try {
-    QSqlDatabase db = Spojeni;
-    if (!db.isValid()) {
-      if (!m_spojeni)
-        m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("jizdy04"));
-      db = m_spojeni->db();
-    }
+    const QSqlDatabase db = spojeni();
     const TRec_CisRada rada = HX_F_DM ? HX_F_DM->Rec_CisRada_Doklady : TRec_CisRada{1, 9999999};
     beh = hx::ekonomika::SestavDokladyCest(
         db, m_nastaveni, rada,
-        [this](const QString &text) {
-          L_Info->setText(text);
-          hx::session::zpracujUdalosti();
-        },
-        [this](int pozice, int pocet) {
-          ProgressBar1->setRange(0, qMax(pocet, 1));
-          ProgressBar1->setValue(pozice);
-          hx::session::zpracujUdalosti();
-        });
+        [this](const QString &text) { oznam(text); }, [this](int pozice, int pocet) { posun(pozice, pocet); });
   } catch (const std::exception &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek,
                                 QStringLiteral("Při sestavení dokladů vyúčtování cest došlo k chybě; rozpracovaný výkaz jízd "

@@ -3,17 +3,10 @@
 #pragma once
 
 #include "economics/doklady_cest.h"
-#include "ui/infra/VkForm.h"
+#include "economics/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
-#include <memory>
-
-class QLabel;
-class QProgressBar;
-class QTimer;
-class THX_Spojeni;
-
-class THX_F_JIZDY04 : public TVkForm {
+class THX_F_JIZDY04 : public TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_JIZDY04(QWidget *parent = nullptr);
@@ -22,21 +15,13 @@ public:
   /// Runs the build modally; its counts, and false when it stopped on a failure it has shown.
   hx::billing::TVysledekDokladuCest VytvorDokladyCest(const THX_F_JIZDY04_Nastaveni &nastaveni);
 
-  /// The connection the run writes on; unset, the window's own.
-  QSqlDatabase Spojeni;
-
-  QLabel *L_Info = nullptr;
-  QProgressBar *ProgressBar1 = nullptr;
-  QTimer *Timer1 = nullptr;
-
 protected:
-  void showEvent(QShowEvent *event) override;
+  void proved() override { SestavDoklady(); }
 
 private:
   void SestavDoklady();
   THX_F_JIZDY04_Nastaveni m_nastaveni;
   hx::billing::TVysledekDokladuCest m_vysledek;
-  std::unique_ptr<THX_Spojeni> m_spojeni;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_JIZDY04, HX_F_JIZDY04)

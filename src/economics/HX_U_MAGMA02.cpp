@@ -3,16 +3,12 @@
 
 #include "core/data/HX_U_DM.h"
 #include "print/HX_U_REP01.h"
-#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
-#include "ui/session/okna_spravy.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QVBoxLayout>
 
 HX_FORMULAR(THX_F_MAGMA02, HX_F_MAGMA02)
 
@@ -20,23 +16,7 @@ namespace {
 const QString kTitulek = QStringLiteral("Převod dat do účetního systému MAGMA");
 }
 
-THX_F_MAGMA02::THX_F_MAGMA02(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_MAGMA02"));
-  hx::ui::NastavPevnyDialog(this, kTitulek);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
-  auto *l = new QVBoxLayout(this);
-  L_Info = hx::ui::VytvorPopisek(this, "L_Info");
-  L_Info->setMinimumWidth(480);
-  l->addWidget(L_Info);
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  l->addWidget(ProgressBar1);
-  Timer1 = new QTimer(this);
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(200);
-  connect(Timer1, &QTimer::timeout, this, &THX_F_MAGMA02::ProvedExport);
-  resize(520, sizeHint().height());
-}
+THX_F_MAGMA02::THX_F_MAGMA02(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_MAGMA02"), kTitulek, parent) {}
 
 THX_F_MAGMA02::~THX_F_MAGMA02() = default;
 
@@ -48,26 +28,13 @@ bool THX_F_MAGMA02::VytvorExport(const THX_F_MAGMA02_Nastaveni &nastaveni, const
   return m_zapsano;
 }
 
-void THX_F_MAGMA02::showEvent(QShowEvent *event) {
-  TVkForm::showEvent(event);
-  Timer1->start();
-}
-
 void THX_F_MAGMA02::ProvedExport() {
   const QString cesta = m_nastaveni.soubor;
   hx::ekonomika::TExportMagma v;
   try {
-    QSqlDatabase db = Spojeni;
-    if (!db.isValid()) {
-      if (!m_spojeni)
-        m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("magma"));
-      db = m_spojeni->db();
-    }
-    v = hx::ekonomika::VytvorExportMagma(db, m_nastaveni, m_soubor, Faktury, [this](int pozice, int pocet, qint64 cisFak) {
-      ProgressBar1->setRange(0, qMax(pocet, 1));
-      ProgressBar1->setValue(pozice);
-      L_Info->setText(QStringLiteral("Strpení, probíhá příprava exportního souboru - faktura: ") + QString::number(cisFak));
-      hx::session::zpracujUdalosti();
+    v = hx::ekonomika::VytvorExportMagma(spojeni(), m_nastaveni, m_soubor, Faktury, [this](int pozice, int pocet, qint64 cisFak) {
+      posun(pozice, pocet);
+      oznam(QStringLiteral("Strpení, probíhá příprava exportního souboru - faktura: ") + QString::number(cisFak));
     });
   } catch (const std::exception &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek,
@@ -77,8 +44,7 @@ void THX_F_MAGMA02::ProvedExport() {
     return;
   }
   ProgressBar1->setValue(ProgressBar1->maximum());
-  L_Info->setText(QStringLiteral("Strpení, probíhá příprava exportního souboru...") + QString::number(v.posledniFaktura));
-  hx::session::zpracujUdalosti();
+  oznam(QStringLiteral("Strpení, probíhá příprava exportního souboru...") + QString::number(v.posledniFaktura));
   // The old file is replaced only by a whole new one.
   QSaveFile f(cesta);
   const bool ok = f.open(QIODevice::WriteOnly) && f.write(v.soubor) == v.soubor.size() && f.commit();

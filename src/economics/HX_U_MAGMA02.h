@@ -3,18 +3,11 @@
 #pragma once
 
 #include "economics/magma.h"
+#include "economics/okno_prubehu.h"
 #include "print/sestava.h"
-#include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
-#include <memory>
-
-class QLabel;
-class QProgressBar;
-class QTimer;
-class THX_Spojeni;
-
-class THX_F_MAGMA02 : public TVkForm {
+class THX_F_MAGMA02 : public TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_MAGMA02(QWidget *parent = nullptr);
@@ -23,26 +16,19 @@ public:
   /// Runs the export of the settings modally; true when the file was written.
   bool VytvorExport(const THX_F_MAGMA02_Nastaveni &nastaveni, const hx::ekonomika::TNastaveniMagma &soubor);
 
-  /// The connection the run reads; unset, the window's own.
-  QSqlDatabase Spojeni;
   /// Whether the overview is printed after a written file (tests switch it off).
   bool TiskRozuctovani = true;
   /// The exported invoices of the last run: the overview's data.
   hx::tisk::TPametovyDataset Faktury;
 
-  QLabel *L_Info = nullptr;
-  QProgressBar *ProgressBar1 = nullptr;
-  QTimer *Timer1 = nullptr;
-
 protected:
-  void showEvent(QShowEvent *event) override;
+  void proved() override { ProvedExport(); }
 
 private:
   void ProvedExport();
   void tiskRozuctovani();
   THX_F_MAGMA02_Nastaveni m_nastaveni;
   hx::ekonomika::TNastaveniMagma m_soubor;
-  std::unique_ptr<THX_Spojeni> m_spojeni;
   bool m_zapsano = false;
 };
 
