@@ -1,8 +1,10 @@
 // The registration of the patient accounts', price plans' and travel logs' windows.
 #include "economics/okna_ekonomiky.h"
 
+#include "economics/HX_U_DESK0A.h"
+
 namespace hx::ekonomika {
 
-void RegistrujOknaEkonomiky() {}
+void RegistrujOknaEkonomiky() { hx::ucty::RegistrujStranuUctu(); }
 
 } // namespace hx::ekonomika
