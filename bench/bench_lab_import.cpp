@@ -100,19 +100,7 @@ void importuj(benchmark::State &state) {
     state.SkipWithError("the import failed");
 }
 
-void vysledek(benchmark::State &state, PGresult *r) {
-  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_COPY_IN)
-    state.SkipWithError(PQresultErrorMessage(r));
-  PQclear(r);
-}
 
-void kopiruj(benchmark::State &state, const char *sql, const QByteArray &radky) {
-  vysledek(state, PQexec(pg(), sql));
-  PQputCopyData(pg(), radky.constData(), int(radky.size()));
-  PQputCopyEnd(pg(), nullptr);
-  while (PGresult *r = PQgetResult(pg()))
-    vysledek(state, r);
-}
 
 // The same bytes parsed bare and the same rows copied in one transaction.
 void holy(benchmark::State &state) {
@@ -120,18 +108,19 @@ void holy(benchmark::State &state) {
   if (!doc)
     return state.SkipWithError("libxml2 parse");
   xmlFreeDoc(doc);
-  vysledek(state, PQexec(pg(), "begin"));
+  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
   const QByteArray id = uuid();
   const char *hodnoty[] = {id.constData(), g_soubor.constData()};
   const int delky[] = {0, int(g_soubor.size())};
   const int binarni[] = {0, 1};
-  vysledek(state, PQexecParams(pg(), "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values ($1, "
-                                     "'vysledky.xml', $2, 'BENCH1', 0)",
-                               2, nullptr, hodnoty, delky, binarni, 0));
-  kopiruj(state, "copy LabHlav from stdin", g_hlavCopy);
-  kopiruj(state, "copy LabVysl from stdin", g_vyslCopy);
-  kopiruj(state, "copy LabVyslNum from stdin", g_numCopy);
-  vysledek(state, PQexec(pg(), "commit"));
+  hx::bench::overVysledek(state, PQexecParams(pg(),
+                                              "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values "
+                                              "($1, 'vysledky.xml', $2, 'BENCH1', 0)",
+                                              2, nullptr, hodnoty, delky, binarni, 0));
+  hx::bench::kopirujRadky(state, "copy LabHlav from stdin", g_hlavCopy);
+  hx::bench::kopirujRadky(state, "copy LabVysl from stdin", g_vyslCopy);
+  hx::bench::kopirujRadky(state, "copy LabVyslNum from stdin", g_numCopy);
+  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
 }
 
 // The bare copies exactly the rows one import leaves, every column of them.
