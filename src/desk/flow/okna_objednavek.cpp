@@ -7,6 +7,7 @@
 #include "desk/flow/HX_U_DESK01B.h"
 #include "desk/flow/HX_U_DESK01D.h"
 #include "desk/flow/HX_U_DESK01E.h"
+#include "desk/flow/HX_U_DESK01F.h"
 #include "desk/flow/HX_U_OBJ03.h"
 #include "desk/flow/HX_U_OBJ04.h"
 #include "desk/flow/HX_U_OBJ05.h"
@@ -112,6 +113,12 @@ void RegistrujOknaObjednavek() {
       HX_F_DESK01E->ZobrazOckovani();
   });
   hx::desk::sluzbyDesky().ockovani = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01E; };
+  k.zapis(Zapis_HX_F_DESK01F(), [](const QString &) {
+    Vytvor_HX_F_DESK01F();
+    if (HX_F_DESK01F)
+      HX_F_DESK01F->ZobrazProhlidky();
+  });
+  hx::desk::sluzbyDesky().prohlidky = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01F; };
   RegistrujObjednavky();
   RegistrujCekarny();
 }
