@@ -43,6 +43,8 @@ THX_F_CEK13::THX_F_CEK13(QWidget *parent) : TVkForm(parent) {
   connect(Act_OK, &QAction::triggered, this, [this] {
     if (!KontrolaZadani())
       return;
+    // The choice is taken as confirmed, before anything else can move the list.
+    m_zvolenyKod = LV_Cekarny->currentItem() ? LV_Cekarny->currentItem()->text(1) : QString();
     vysledekZiskaniZadani = true;
     setModalResult(mrOk);
   });
@@ -178,7 +180,7 @@ bool THX_F_CEK13::ZiskejZadani(QString &kod, QDateTime &termin) {
     E_Cas->setTime(termin.time());
   }
   QTimer::singleShot(1, this, [this] {
-    if (LV_Cekarny->topLevelItemCount() > 0)
+    if (LV_Cekarny->topLevelItemCount() > 0 && !LV_Cekarny->currentItem())
       LV_Cekarny->setCurrentItem(LV_Cekarny->topLevelItem(0));
     if (ZvolitCekarnu)
       LV_Cekarny->setFocus();
@@ -189,8 +191,8 @@ bool THX_F_CEK13::ZiskejZadani(QString &kod, QDateTime &termin) {
   ShowModal();
   if (!vysledekZiskaniZadani)
     return false;
-  if (ZvolitCekarnu && LV_Cekarny->currentItem())
-    kod = LV_Cekarny->currentItem()->text(1);
+  if (ZvolitCekarnu && !m_zvolenyKod.isEmpty())
+    kod = m_zvolenyKod;
   if (ZvolitTermin)
     termin = QDateTime(E_Datum->Datum().toDate(), QTime(E_Cas->time().hour(), E_Cas->time().minute()));
   return true;

@@ -50,6 +50,7 @@ private:
   bool ZapisPrichodNaTermin(TRec_Cekarna &rec, const TRec_Kartoteka &pacient);
   void ukazInfo(const TRec_Cekarna &rec, const TRec_Kartoteka &pacient, bool termin);
   THX_Spojeni ADO_Spojeni{QStringLiteral("zarazeni_do_cekarny")};
+  QString m_zvolenyKod;
 };
 
 class THX_F_CEK14 : public TVkForm {

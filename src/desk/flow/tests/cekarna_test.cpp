@@ -102,6 +102,7 @@ TEST_F(Cekarny, TerminMusiBytVBudoucnostiAPresuneZaznamDne) {
     snimek(d, QStringLiteral("CEK13-termin"));
     EXPECT_TRUE(d->P_Cekarny->isVisible()) << "dvě čekárny: seznam";
     EXPECT_EQ(d->E_Cas->time(), QTime(0, 0));
+    d->LV_Cekarny->setCurrentItem(d->LV_Cekarny->topLevelItem(0));
     d->Act_OK->trigger();
     EXPECT_EQ(texty().back(), QStringLiteral("Termín pro zaznamenání pacienta do čekárny musí být v budoucnosti!"));
     d->LV_Cekarny->setCurrentItem(d->LV_Cekarny->topLevelItem(1));
