@@ -8,6 +8,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_SYS01.h"
+#include "desk/flow/akce_oken.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
@@ -89,13 +90,7 @@ QVariant ModelCekarny::data(const QModelIndex &i, int role) const {
 }
 
 QVariant ModelCekarny::headerData(int s, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal)
-    return {};
-  if (role == hx::ui::RoleNazevPole)
-    return QString::fromLatin1(kSloupce[s].pole);
-  if (role == Qt::DisplayRole)
-    return QString::fromUtf8(kSloupce[s].titulek);
-  return {};
+  return o == Qt::Horizontal ? HlavickaSloupce(kSloupce[s].pole, kSloupce[s].titulek, role) : QVariant();
 }
 
 } // namespace hx::objednavky
@@ -112,14 +107,7 @@ THX_F_CEK11::THX_F_CEK11(QWidget *parent) : TVkForm(parent) {
   setWindowTitle(kTitulek);
   EnterAsTab = false;
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &k = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QLatin1String(nazev));
-    if (!k.isEmpty()) {
-      a->setShortcut(k);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
-    return a;
+    return VytvorAkci(this, nazev, text, k);
   };
   Act_Cekarna_Karta = akce("Act_Cekarna_Karta", QStringLiteral("Karta pacienta"));
   Act_Cekarna_Vyber = akce("Act_Cekarna_Vyber", QStringLiteral("Výběr pacienta"));
