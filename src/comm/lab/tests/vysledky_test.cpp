@@ -12,7 +12,7 @@
 
 #include "core/data/records_requestforms.h"
 #include "desk/records/HX_U_DESK12.h"
-#include "desk/records/strany_zaznamu.h"
+#include "desk/records/tests/zaznamy_fixture.h"
 #include "desk/sluzby_desky.h"
 #include "desk/tests/desk_fixture.h"
 #include "print/HX_U_FastRep.h"
@@ -695,34 +695,14 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
 }
 
 /// The same copy into the daily note the doctor is writing on the desk's real daily-notes page.
-class FrameVysledkuDekurs : public hx::desk::testing::DeskSuite {
-protected:
-  void SetUp() override {
-    DeskSuite::SetUp();
-    if (HasFatalFailure())
-      return;
-    hx::data::spust(db(), QStringLiteral("delete from Dekursy"));
-    dm->Rec_CasoveTolerance = {10, 10};
-    hx::ui::odpovedZpravy() = [](const hx::ui::Zprava &z) { return z.vychozi; };
-    hx::desk::records::RegistrujStranyZaznamu();
-  }
-  void TearDown() override {
-    hx::ui::odpovedZpravy() = nullptr;
-    DeskSuite::TearDown();
-  }
-};
+class FrameVysledkuDekurs : public hx::desk::records::testing::ZaznamySuite {};
 
 TEST_F(FrameVysledkuDekurs, CopyGoesIntoTheNoteBeingWritten) {
   const qint32 pacId = pacientSKartou(QStringLiteral("Horáková"), QStringLiteral("Marie"), "665101");
   const DataVysledku d = vlozVysledky(db(), pacId);
   HX_F_DM->Rec_Param_HodnoceniLabVys = hx::lab::VychoziHodnoceniLabVys();
-  THX_F_DESK01 *desk = this->desk();
+  THX_F_DESK01 *desk = deskSPacientem(pacId, "Dekurs");
   ASSERT_TRUE(desk);
-  TRec_Kartoteka k;
-  k.id = pacId;
-  desk->PacientVyhledan(k, false);
-  ASSERT_TRUE(desk->PacientOtevren);
-  desk->TB_Karta->setCurrentIndex(zalozka(desk, "Dekurs"));
   auto *dekurs = dynamic_cast<THX_F_DESK12 *>(desk->Strana(QStringLiteral("Dekurs")));
   ASSERT_TRUE(dekurs);
 
