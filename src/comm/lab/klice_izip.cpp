@@ -46,3 +46,52 @@ QStringList HodnotyKlicuIZip() {
 }
 
 } // namespace hx::lab
+
+namespace hx::lab {
+
+void TSeznamKlicuIZip::Nacti(const QList<TRec_IZipKlice> &klice) {
+  m_radky.clear();
+  for (const TRec_IZipKlice &k : klice)
+    m_radky.append({QUuid::createUuid(), k});
+}
+
+QList<TRec_IZipKlice> TSeznamKlicuIZip::Klice() const {
+  QList<TRec_IZipKlice> k;
+  for (const Radek &r : m_radky)
+    k << r.klic;
+  return k;
+}
+
+QString TSeznamKlicuIZip::Kontrola(const TRec_IZipKlice &klic, int radek) const {
+  if (klic.text.isEmpty())
+    return QStringLiteral("Text klíče musí být vyplněn!");
+  if (klic.vychozi)
+    for (int i = 0; i < m_radky.size(); ++i)
+      if (i != radek && m_radky.at(i).klic.vychozi)
+        return QStringLiteral("Pouze jeden klíč v seznamu může být výchozí!");
+  return {};
+}
+
+int TSeznamKlicuIZip::Uloz(const TRec_IZipKlice &klic, int radek) {
+  if (radek >= 0 && radek < m_radky.size()) {
+    m_radky[radek].klic = klic;
+    return radek;
+  }
+  m_radky.append({QUuid::createUuid(), klic});
+  return int(m_radky.size()) - 1;
+}
+
+void TSeznamKlicuIZip::Zrus(int radek) {
+  if (radek >= 0 && radek < m_radky.size())
+    m_radky.removeAt(radek);
+}
+
+int TSeznamKlicuIZip::Posun(int radek, bool nahoru) {
+  const int cil = nahoru ? radek - 1 : radek + 1;
+  if (radek < 0 || radek >= m_radky.size() || cil < 0 || cil >= m_radky.size())
+    return radek;
+  m_radky.swapItemsAt(radek, cil);
+  return cil;
+}
+
+} // namespace hx::lab
