@@ -131,6 +131,7 @@ void THX_F_DESK35::OdeslatZpravu(const TRec_Kartoteka &pacient, const TRec_Nalez
     HX_FR_RichView->SetContentPlainText(VetaZprava.textNalez);
   HlidejZmeny(true);
   ZobrazMDI();
+  HX_FR_RichView->FrameResize();
   E_Komu->setFocus();
 }
 
