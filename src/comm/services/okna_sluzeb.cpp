@@ -2,11 +2,14 @@
 #include "comm/services/okna_sluzeb.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
+#include "comm/services/HX_U_LOGENESCHOP01.h"
 #include "comm/services/HX_U_eNeschop.h"
 
 namespace hx::sluzby {
 
 void RegistrujOknaSluzeb() {
+  auto &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_LOGENESCHOP01());
   // The organisation parameters test the service and read the practice's ICPE through a client of one action.
   hx::ciselniky::sluzbyCiselniku().eNeschopTestService = [] {
     hx::eneschop::TeNeschop klient;
