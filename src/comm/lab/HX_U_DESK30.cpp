@@ -110,3 +110,10 @@ void THX_F_DESK30::Timer1Timer() {
   m_probiha = false;
   setModalResult(mrOk);
 }
+
+bool OdesliZaznamIhned(const TRec_ElKomOut &rec) {
+  Vytvor_HX_F_DESK30();
+  const bool odeslano = HX_F_DESK30 && HX_F_DESK30->OdesliZpravu(rec);
+  Uvolni_HX_F_DESK30();
+  return odeslano;
+}

@@ -46,3 +46,6 @@ private:
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_DESK30, HX_F_DESK30)
+
+/// The writers' "send at once": the sender window created for the row and released after it.
+bool OdesliZaznamIhned(const TRec_ElKomOut &rec);

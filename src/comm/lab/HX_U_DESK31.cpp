@@ -299,12 +299,8 @@ bool THX_F_DESK31::ZaradExportIZIP(bool odeslatIhned) {
     return false;
   }
   ZapomenZmeny();
-  if (odeslatIhned) {
-    Vytvor_HX_F_DESK30();
-    if (HX_F_DESK30)
-      HX_F_DESK30->OdesliZpravu(Rec_ElKomOut);
-    Uvolni_HX_F_DESK30();
-  }
+  if (odeslatIhned)
+    OdesliZaznamIhned(Rec_ElKomOut);
   setModalResult(mrOk);
   Zavri();
   return true;

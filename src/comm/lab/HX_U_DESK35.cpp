@@ -162,12 +162,8 @@ bool THX_F_DESK35::ZaradZpravu(bool odeslatIhned) {
     return false;
   }
   ZapomenZmeny();
-  if (odeslatIhned) {
-    Vytvor_HX_F_DESK30();
-    if (HX_F_DESK30)
-      HX_F_DESK30->OdesliZpravu(Rec_ElKomOut);
-    Uvolni_HX_F_DESK30();
-  }
+  if (odeslatIhned)
+    OdesliZaznamIhned(Rec_ElKomOut);
   Zavri();
   return true;
 }
