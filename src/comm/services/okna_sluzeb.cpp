@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "comm/services/HX_U_LOGENESCHOP01.h"
+#include "comm/services/HX_U_NESCHOP02.h"
 #include "comm/services/HX_U_eNeschop.h"
 
 namespace hx::sluzby {
@@ -10,6 +11,8 @@ namespace hx::sluzby {
 void RegistrujOknaSluzeb() {
   auto &k = hx::session::KatalogOken::instance();
   k.zapis(Zapis_HX_F_LOGENESCHOP01());
+  k.zapis(Zapis_HX_F_NESCHOP02());
+  hx::eneschop::VyberPolozkyENeschop() = VyberPolozkyDialogem;
   // The organisation parameters test the service and read the practice's ICPE through a client of one action.
   hx::ciselniky::sluzbyCiselniku().eNeschopTestService = [] {
     hx::eneschop::TeNeschop klient;
