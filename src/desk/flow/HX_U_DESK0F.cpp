@@ -320,25 +320,11 @@ void THX_F_DESK0F::showEvent(QShowEvent *e) {
 }
 
 bool THX_F_DESK0F::eventFilter(QObject *o, QEvent *e) {
-  if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaProhlidky) {
-    if (o == E_Icp && E_Icp->text().size() == 8) {
-      const QString t = E_Icp->text();
-      if (t.mid(2) == QLatin1String("000000"))
-        E_Icp->setSelection(2, 6);
-      else if (t.mid(5) == QLatin1String("000"))
-        E_Icp->setSelection(5, 3);
-    } else if ((o == E_Odb && E_Odb->text().isEmpty()) || (o == E_Stred && E_Stred->text().isEmpty())) {
-      DoplnUdajeLekare();
-      static_cast<QLineEdit *>(o)->selectAll();
-    }
-  }
+  if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaProhlidky)
+    hx::objednavky::TPoleHlavicky{E_Ordinace, E_Icp, E_Odb, E_Stred, E_Datum}.vstup(o);
   return TStranaDesky::eventFilter(o, e);
 }
 
-bool THX_F_DESK0F::vJineDny(TDateTime datum) const {
-  const qint32 vzad = HX_F_DM ? HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad : 0;
-  return datum.toDate() < QDate::currentDate().addDays(-vzad);
-}
 
 void THX_F_DESK0F::NaplnCiselnikProhlidek() {
   const bool prev = PlneniPoli;
@@ -360,23 +346,6 @@ void THX_F_DESK0F::NastavDefinici(const TRec_CisProhlidky &def) {
   CB_Typ->setCurrentIndex(def.typ == QLatin1String("P") ? 1 : def.typ == QLatin1String("T") ? 0 : -1);
 }
 
-void THX_F_DESK0F::DoplnUdajeLekare() {
-  TRec_CisLek lek;
-  lek.kod_icl = E_Icp->text().trimmed();
-  lek.datz = E_Datum->Datum().isNull() ? TDateTime::today() : E_Datum->Datum();
-  try {
-    if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
-      return;
-  } catch (const EHX_Databaze &) {
-    return;
-  }
-  if (E_Odb->text().isEmpty())
-    E_Odb->setText(lek.kod_odb);
-  if (E_Stred->text().isEmpty())
-    E_Stred->setText(lek.kod_var);
-  if (E_Ordinace->text().isEmpty() && !lek.ordinace.isEmpty())
-    E_Ordinace->setText(lek.ordinace);
-}
 
 // --- the list
 
@@ -744,7 +713,7 @@ void THX_F_DESK0F::OpravaProhlidky() {
   NaplnCiselnikProhlidek();
   if (!hx::objednavky::MaPravo(kPravo, 'a', QStringLiteral("Oprava periodické prohlídky")) || Akt_Rec_Prohlidky.id.isNull())
     return;
-  if (vJineDny(Akt_Rec_Prohlidky.datum)) {
+  if (hx::objednavky::ZJinychDni(Akt_Rec_Prohlidky.datum)) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava periodické prohlídky"),
                                 QStringLiteral("Periodická prohlídka z jiných dnů nelze opravovat!")});
     return;
@@ -861,7 +830,7 @@ void THX_F_DESK0F::ZruseniProhlidky() {
     const QUuid id = Akt_Rec_Prohlidky.id;
     if (!zamek.zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, p); })) {
       HX_F_DM->ZobrazInfZamceno();
-    } else if (!vJineDny(p.datum)) {
+    } else if (!hx::objednavky::ZJinychDni(p.datum)) {
       if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení preventivní prohlídky"),
                                       QStringLiteral("Opravdu si přejete zrušit vybranou preventivní prohlídku?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {

@@ -128,9 +128,7 @@ private:
   TRec_Prohlidky NactiUdaje() const;
   void NaplnCiselnikProhlidek();
   void NastavDefinici(const TRec_CisProhlidky &def);
-  void DoplnUdajeLekare();
   void ukonciUpravu(const TRec_Prohlidky &naRadek);
-  bool vJineDny(TDateTime datum) const;
   QString pracoviste() const;
   bool rustZapnuta() const;
 

@@ -1,6 +1,8 @@
 // The periodic checks' shared parts: form types, default-values document, reading and writing.
 #include "desk/flow/HX_U_FCE_PROHLIDKY.h"
 
+#include "desk/flow/ockovani.h"
+
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
@@ -145,17 +147,8 @@ TRec_Prohlidky NactiProhlidkuXML(const QUuid &typ, const QByteArray &dokument) {
 
 QList<TRec_Prohlidky> NactiProhlidkyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
                                              const QString &pracoviste) {
-  QString sql = QStringLiteral("select * from Prohlidky where ");
-  QVariantList hodnoty;
-  if (!podminka.isEmpty())
-    sql += QStringLiteral("(") + podminka + QStringLiteral(") and ");
-  if (!pracoviste.isEmpty()) {
-    sql += QStringLiteral("pracoviste = ? and ");
-    hodnoty << pracoviste;
-  }
-  sql += QStringLiteral("pacId = ? order by cisProhId, datum desc");
-  hodnoty << pacId;
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  QSqlQuery q = DotazZaznamuPacienta(db, QStringLiteral("Prohlidky"), pacId, podminka, pracoviste,
+                                     QStringLiteral("cisProhId, datum desc"));
   return hx::data::nactiRadky<TRec_Prohlidky>(q);
 }
 
