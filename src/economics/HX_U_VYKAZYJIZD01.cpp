@@ -609,10 +609,7 @@ void THX_F_VYKAZYJIZD01::ZalozVykaz(TFunkceZalozVykazJizd funkce, const TRec_Vyk
       E_ICPVykaz->setFocus();
   } else {
     NastavObdobiVykazu();
-    AktRezim = RezimProhlizeniVykazuJizd;
-    NastavAktRezim();
-    UmozniZakazFunkce();
-    G_JizdyVykaz->setFocus();
+    prohlizeni();
   }
 }
 
@@ -712,6 +709,10 @@ void THX_F_VYKAZYJIZD01::ZpetZahlavi() {
   }
   // What was typed is put back to the stored header, so that a later save cannot take it.
   ZobrazZahlavi();
+  prohlizeni();
+}
+
+void THX_F_VYKAZYJIZD01::prohlizeni() {
   AktRezim = RezimProhlizeniVykazuJizd;
   NastavAktRezim();
   UmozniZakazFunkce();

@@ -150,6 +150,8 @@ private:
   void SkryjSeznamPacientu();
   void NactiCasyZDekurzu(qint32 pacId, TDateTime den);
   void ukonciZmenu();
+  /// Back to browsing with the focus in the journeys.
+  void prohlizeni();
   void zobrazPanely(bool ano);
   TAdresaPraxe adresaPraxe() const;
   void hostZobraz(const TRec_VykazyJizd &rec);
