@@ -2,6 +2,7 @@
 #include "economics/okna_ekonomiky.h"
 
 #include "billing/run/doklady_cest.h"
+#include "economics/HX_U_DESK0A.h"
 #include "economics/HX_U_JIZDY01.h"
 #include "economics/HX_U_JIZDY02.h"
 #include "economics/HX_U_JIZDY04.h"
@@ -15,6 +16,7 @@
 namespace hx::ekonomika {
 
 void RegistrujOknaEkonomiky() {
+  hx::ucty::RegistrujStranuUctu();
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
   k.zapis(Zapis_HX_F_MAGMA01(), [](const QString &) {
     Vytvor_HX_F_MAGMA01();
