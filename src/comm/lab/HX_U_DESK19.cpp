@@ -31,10 +31,10 @@ namespace hx::lab {
 class TModelPrehleduVysledku : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
-  QList<TRec_Vysledky> radky;
+  QList<TRec_VysledkyPrehledu> radky;
   bool jenDatum = false;
 
-  void nastav(QList<TRec_Vysledky> r, bool datum) {
+  void nastav(QList<TRec_VysledkyPrehledu> r, bool datum) {
     beginResetModel();
     radky = std::move(r);
     jenDatum = datum;
@@ -51,7 +51,7 @@ public:
   QVariant data(const QModelIndex &i, int role) const override {
     if (!i.isValid() || role != Qt::DisplayRole)
       return {};
-    const TRec_Vysledky &r = radky.at(i.row());
+    const TRec_VysledkyPrehledu &r = radky.at(i.row());
     switch (i.column()) {
     case 0:
       return r.datVysledku.toDateTime().toString(jenDatum ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -244,7 +244,7 @@ THX_F_DESK19::THX_F_DESK19(QWidget *parent) : TStranaDesky(parent) {
 
 THX_F_DESK19::~THX_F_DESK19() = default;
 
-const QList<TRec_Vysledky> &THX_F_DESK19::Vysledky() const { return m_vysledky->radky; }
+const QList<hx::lab::TRec_VysledkyPrehledu> &THX_F_DESK19::Vysledky() const { return m_vysledky->radky; }
 const QList<hx::lab::TRadekZadanky> &THX_F_DESK19::Zadanky() const { return m_zadanky->radky; }
 
 TRec_Kartoteka THX_F_DESK19::pacientProRamec() const { return Akt_Rec_Kartoteka(); }
@@ -468,7 +468,7 @@ hx::lab::TPodminkyPrehledu THX_F_DESK19::podminky(bool &vyber) const {
 void THX_F_DESK19::ZobrazVysledky(const TRec_Vysledky &rec) {
   NacitaniPrehleduVysledku = true;
   G_Vysledky->setUpdatesEnabled(false);
-  QList<TRec_Vysledky> radky;
+  QList<hx::lab::TRec_VysledkyPrehledu> radky;
   bool vyber = false;
   if (PacientOtevren() && ADO_SpojeniVysledky.jePripojeno()) {
     const hx::lab::TPodminkyPrehledu p = podminky(vyber);

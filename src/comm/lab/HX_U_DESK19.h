@@ -50,7 +50,7 @@ public:
   void NastaveniPrehledu();
   void UmozniZakazFunkce();
 
-  const QList<TRec_Vysledky> &Vysledky() const;
+  const QList<hx::lab::TRec_VysledkyPrehledu> &Vysledky() const;
   const QList<hx::lab::TRadekZadanky> &Zadanky() const;
 
   /// Which frame the right side shows: "LabHlav", "KonzZpravy", "ElZadanky" or empty.

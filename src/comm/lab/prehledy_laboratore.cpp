@@ -30,9 +30,9 @@ QString popisZpravy(const QString &nazev, bool rentgen) {
 
 } // namespace
 
-QList<TRec_Vysledky> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &p,
+QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &p,
                                           bool nerozlisovatCas) {
-  QList<TRec_Vysledky> radky;
+  QList<TRec_VysledkyPrehledu> radky;
   const QString lab = QStringLiteral("Laboratorní vyšetření");
   {
     const QString sql = (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac")
@@ -43,7 +43,7 @@ QList<TRec_Vysledky> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, 
     // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time.
     std::set<std::tuple<qint32, qint64, QString, QString>> dny;
     while (q.next()) {
-      TRec_Vysledky r;
+      TRec_VysledkyPrehledu r;
       r.typVysledku = QStringLiteral("LabHlav");
       r.pacId = q.value(1 - int(nerozlisovatCas)).toInt();
       const QDateTime odber = q.value(2 - int(nerozlisovatCas)).toDateTime();
@@ -73,7 +73,7 @@ QList<TRec_Vysledky> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, 
         QStringLiteral(" order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad");
     QSqlQuery q = hx::data::spust(db, sql, {pacId});
     while (q.next()) {
-      TRec_Vysledky r;
+      TRec_VysledkyPrehledu r;
       r.typVysledku = QStringLiteral("KonzZpravy");
       r.id = QUuid::fromString(q.value(0).toString());
       r.pacId = q.value(1).toInt();
@@ -85,7 +85,7 @@ QList<TRec_Vysledky> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, 
       radky << r;
     }
   }
-  std::stable_sort(radky.begin(), radky.end(), [](const TRec_Vysledky &a, const TRec_Vysledky &b) {
+  std::stable_sort(radky.begin(), radky.end(), [](const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {
     if (a.pacId != b.pacId)
       return a.pacId < b.pacId;
     if (!(a.datVysledku == b.datVysledku))
@@ -117,7 +117,7 @@ QList<TRadekZadanky> NactiPrehledZadanek(const QSqlDatabase &db, qint32 pacId, c
   return radky;
 }
 
-int NajdiRadekVysledku(const QList<TRec_Vysledky> &radky, const TRec_Vysledky &hledany) {
+int NajdiRadekVysledku(const QList<TRec_VysledkyPrehledu> &radky, const TRec_Vysledky &hledany) {
   if (radky.isEmpty())
     return -1;
   if (!hledany.id.isNull()) {

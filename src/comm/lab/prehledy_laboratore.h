@@ -19,10 +19,15 @@ struct TPodminkyPrehledu {
   QStringList elZadanky;
 };
 
+/// One line of the results overview: the record the frames take and the line's description.
+struct TRec_VysledkyPrehledu : TRec_Vysledky {
+  QString popisVysledku; ///< "Laboratorní vyšetření", or the report's title
+};
+
 /// The results overview of a patient, sorted by patient, date, requester and lab. With `nerozlisovatCas` the
 /// lab headers give one line per day, lab and requester (the all-zero id, the day without its time), wherever
 /// the headers of that day stand among the others.
-QList<TRec_Vysledky> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &podminky,
+QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &podminky,
                                           bool nerozlisovatCas);
 
 /// One request of the overview with the sent flag of its queue row.
@@ -34,6 +39,6 @@ QList<TRadekZadanky> NactiPrehledZadanek(const QSqlDatabase &db, qint32 pacId, c
 
 /// The line's position: the line of that id, or (without an id) the first line of that day, or the last line
 /// for a zero date; -1 in an empty list.
-int NajdiRadekVysledku(const QList<TRec_Vysledky> &radky, const TRec_Vysledky &hledany);
+int NajdiRadekVysledku(const QList<TRec_VysledkyPrehledu> &radky, const TRec_Vysledky &hledany);
 
 } // namespace hx::lab

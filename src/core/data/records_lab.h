@@ -13,7 +13,6 @@
   F(QUuid, id)                                                                                      \
   F(qint32, pacId)                                                                                  \
   F(TDateTime, datVysledku)                                                                         \
-  F(QString, popisVysledku)                                                                         \
   F(QString, icpZprac)                                                                              \
   F(QString, icpZad)                                                                                \
   F(QString, pracoviste)

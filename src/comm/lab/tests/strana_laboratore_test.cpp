@@ -189,9 +189,9 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
       "(gen_random_uuid(), ?, '2025-03-06 10:00', 'Snímek hrudníku', '5b1c33f4-0c35-4a4b-9d37-1f2f0a0b0c01'), "
       "(gen_random_uuid(), ?, '2025-03-07 10:00', 'Kardiologické vyšetření', null)",
       {pacient.id, pacient.id});
-  const auto popisy = [](const QList<TRec_Vysledky> &r) {
+  const auto popisy = [](const QList<hx::lab::TRec_VysledkyPrehledu> &r) {
     QStringList out;
-    for (const TRec_Vysledky &v : r)
+    for (const hx::lab::TRec_VysledkyPrehledu &v : r)
       out << v.datVysledku.toDateTime().toString("dd.MM. HH:mm ") + v.icpZprac + u' ' + v.popisVysledku;
     return out;
   };
@@ -200,7 +200,7 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
             (QStringList{"04.03. 00:00 11111111 Laboratorní vyšetření", "04.03. 00:00 22222222 Laboratorní vyšetření",
                          "05.03. 00:00 11111111 Laboratorní vyšetření", "06.03. 10:00  RTG - Snímek hrudníku",
                          "07.03. 10:00  Kardiologické vyšetření"}));
-  const QList<TRec_Vysledky> sCasem = hx::lab::NactiPrehledVysledku(db(), pacient.id, bez, false);
+  const QList<hx::lab::TRec_VysledkyPrehledu> sCasem = hx::lab::NactiPrehledVysledku(db(), pacient.id, bez, false);
   EXPECT_EQ(sCasem.size(), 6);
   EXPECT_FALSE(sCasem.at(0).id.isNull());
 
