@@ -631,4 +631,46 @@ QList<TNalezenaObjednavka> HledejObjednavky(const QSqlDatabase &db, const QList<
   return out;
 }
 
+TVysledekPresunu PresunObjednavku(const QSqlDatabase &db, const QUuid &id, const QUuid &knihaId, const QDateTime &zacatek,
+                                  int doba, QDate dnes) {
+  if (zacatek.date() < dnes)
+    return TVysledekPresunu::Historie;
+  hx::data::Transakce t(db);
+  QSqlRecord r;
+  try {
+    if (!hx::data::zamkniRadek(db, QStringLiteral("Objednavky"), QStringLiteral("id"), guid(id), r))
+      return TVysledekPresunu::Nenalezeno;
+  } catch (const EHX_Databaze &e) {
+    if (e.jeZamceno())
+      return TVysledekPresunu::Zamceno;
+    throw;
+  }
+  hx::data::spust(db, QStringLiteral("update Objednavky set knihaId = ?, zacatekOsetreni = ?, dobaOsetreni = ? where id = ?"),
+                  {guid(knihaId), zacatek, doba, guid(id)});
+  t.commit();
+  return TVysledekPresunu::Presunuto;
+}
+
+void OtevriOrdinacniDobu(const QSqlDatabase &db, const QUuid &knihaId, QDate den, int od, int doMinuty) {
+  const auto cas = [](int m) { return QTime(m / 60 % 24, m % 60); };
+  const QTime t1 = cas(od), t2 = doMinuty >= MinutDne ? QTime(23, 59) : cas(doMinuty);
+  hx::data::Transakce t(db);
+  hx::data::spust(db,
+                  QStringLiteral("delete from CisObjednaciKnihyPracovniDoba where objednaciKnihaId = ? and datum = ? and "
+                                 "((od::time < ? and ? < \"do\"::time) or (od::time < ? and ? < \"do\"::time) or (od::time <= ? "
+                                 "and ? <= \"do\"::time) or (od::time >= ? and ? >= \"do\"::time))"),
+                  {guid(knihaId), QDateTime(den, QTime(0, 0)), t1, t1, t2, t2, t1, t2, t1, t2});
+  hx::data::spust(db,
+                  QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, datum, od, \"do\") values "
+                                 "(?, ?, ?, ?, ?)"),
+                  {guid(QUuid::createUuid()), guid(knihaId), QDateTime(den, QTime(0, 0)), QDateTime(QDate(1899, 12, 30), t1),
+                   QDateTime(QDate(1899, 12, 30), t2)});
+  t.commit();
+}
+
+void NavratStandardniOrdinacniDoby(const QSqlDatabase &db, const QUuid &knihaId, QDate den) {
+  hx::data::spust(db, QStringLiteral("delete from CisObjednaciKnihyPracovniDoba where objednaciKnihaId = ? and datum = ?"),
+                  {guid(knihaId), QDateTime(den, QTime(0, 0))});
+}
+
 } // namespace hx::objednavky
