@@ -151,6 +151,9 @@ void TPlanovac::paintEvent(QPaintEvent *) {
   // Items: caption with the time and the patient, then the text.
   for (const Polozka &it : m_polozky) {
     const QRect r = ObdelnikPolozky(it);
+    // Only what shows is painted: a week of a busy practice holds thousands of items.
+    if (!r.intersects(viewport()->rect()))
+      continue;
     p.fillRect(r, it.barva);
     p.setPen(it.klic == m_vybranaPolozka ? QPen(palette().highlight().color(), 2) : QPen(Qt::darkGray));
     p.drawRect(r.adjusted(0, 0, -1, -1));
