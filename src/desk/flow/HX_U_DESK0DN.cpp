@@ -5,6 +5,7 @@
 #include "desk/flow/HX_U_OBJ03.h"
 #include "desk/flow/HX_U_OBJ06.h"
 #include "desk/flow/akce_oken.h"
+#include "desk/flow/knihy_oken.h"
 #include "desk/flow/planovac.h"
 
 #include "print/HX_U_REP102.h"
@@ -174,15 +175,8 @@ THX_F_DESK0DN::~THX_F_DESK0DN() = default;
 
 void THX_F_DESK0DN::FrameCreate(QWidget *host) {
   ParentForm = host;
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni_Update);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek, e.zprava()});
-    }
-  }
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, nullptr, QStringLiteral("Objednávky"));
+  OtevriSpojeniZapisu(ADO_Spojeni_Update);
   napln();
   m_dny = {QDate::currentDate()};
   const QDate dalsi = QDate::currentDate().addMonths(1);
