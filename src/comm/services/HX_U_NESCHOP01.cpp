@@ -10,6 +10,7 @@
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK01.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -223,6 +224,8 @@ void THX_F_NESCHOP01::vytvorOvladace() {
     E_ICP = edit(w, "E_ICP", 0, QStringLiteral("99999999"));
     E_Ordinace = edit(w, "E_Ordinace", 10);
     E_Pracoviste = edit(w, "E_Pracoviste", 10);
+    E_Ordinace->installEventFilter(this);
+    E_Pracoviste->installEventFilter(this);
     CB_SpravcePojisteni = combo(w, "CB_SpravcePojisteni", spravci());
     E_CisloRozhodnuti = edit(w, "E_CisloRozhodnuti", 20);
     popis(m, 0, 0, QStringLiteral("IČP/IČL:"), E_ICP);
@@ -448,6 +451,27 @@ void nastavCteni(QWidget *w, bool cteni) {
     w->setEnabled(!cteni);
 }
 } // namespace
+
+bool THX_F_NESCHOP01::eventFilter(QObject *o, QEvent *e) {
+  if (e->type() == QEvent::FocusIn && (o == E_Ordinace || o == E_Pracoviste) && !static_cast<TVkEdit *>(o)->Cteni())
+    DoplnOrdinaciPracoviste(static_cast<TVkEdit *>(o));
+  return QWidget::eventFilter(o, e);
+}
+
+void THX_F_NESCHOP01::DoplnOrdinaciPracoviste(TVkEdit *edit) {
+  if (!edit->text().isEmpty())
+    return;
+  TRec_CisLek lek;
+  lek.kod_icl = E_ICP->text().trimmed();
+  lek.datz = E_DpnDatumVystaveni->JePrazdne() ? TDateTime::today() : E_DpnDatumVystaveni->Datum();
+  if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
+    return;
+  if (E_Ordinace->text().isEmpty())
+    E_Ordinace->setText(lek.ordinace);
+  if (E_Pracoviste->text().isEmpty())
+    E_Pracoviste->setText(lek.pracoviste);
+  edit->selectAll();
+}
 
 void THX_F_NESCHOP01::FrameCreate(QWidget *Form) {
   ParentForm = Form;
@@ -840,6 +864,12 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
     r.zamestnaniAdresaObec = z.NazevObce;
     r.zamestnaniAdresaPSC = z.PSC;
     r.zamestnaniAdresaKodStatu = staty().VychoziKod;
+  }
+  if (auto *deska = dynamic_cast<THX_F_DESK01 *>(ParentForm.data())) {
+    // The diagnosis of today's daily note, when there is one.
+    QString dia;
+    if (deska->NactiDiaDekursu(TDateTime::today(), dia))
+      r.dpnKodDiagnozy = dia.trimmed();
   }
   r.dpnIcpe = icpe;
   r.dpnDatumNeschopenOd = r.dpnDatumVystaveni = TDateTime::today();

@@ -169,7 +169,12 @@ public:
           *Act_Neschopenky_LogENeschop = nullptr;
   QList<QAction *> ACL_Neschopenky;
 
+protected:
+  bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+  /// An empty surgery or workplace entered takes the doctor's from the doctors' codebook.
+  void DoplnOrdinaciPracoviste(TVkEdit *edit);
   void vytvorOvladace();
   void vytvorAkce();
   bool JePacientOtevren() const;

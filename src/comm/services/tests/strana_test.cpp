@@ -20,6 +20,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
 using hx::eneschop::testing::EneschopSuite;
@@ -262,4 +264,21 @@ TEST_F(StranaNeschopenek, PotvrzeniOTrvaniZpetUlozeniAOdeslani) {
   EXPECT_EQ(pocet("select count(*) from NeschopenkyUdalosti where stavElPodani = 1"), 1);
   EXPECT_EQ(ramec()->G_NeschopenkyUdalosti->rowCount(), 2);
   snimek(*strana, "DESK0C_udalosti.png");
+}
+
+TEST_F(StranaNeschopenek, FiltrNabiziJenOkAZavrit) {
+  bool videno = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *okno = QApplication::activeModalWidget();
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("HX_F_DESK0C1") && w->isVisible())
+        okno = w;
+    ASSERT_NE(okno, nullptr);
+    videno = okno->windowTitle() == QStringLiteral("Přehled neschopenek - výběr");
+    snimek(*okno, "DESK0C1.png");
+    okno->findChild<QPushButton *>(QStringLiteral("B_Zavrit"))->click();
+  });
+  akce("Act_Neschopenky_Filtr")->trigger();
+  EXPECT_TRUE(videno);
+  EXPECT_EQ(prvek<QLabel>("L_PrehledNeschopenek")->text(), QStringLiteral("Přehled potvrzení prac. neschopností"));
 }
