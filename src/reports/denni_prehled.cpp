@@ -24,12 +24,8 @@ QString sloupecSkupiny(int trideni) {
   }
 }
 
-QString neplatne(const QString &alias) {
-  return QStringLiteral("((%1.neplatny is null) or (%1.neplatny != 1))").arg(alias);
-}
-
 void podminky(TPodminky &p, const THX_F_REP60_Nastaveni &n, const QString &typDokladu) {
-  p.pridej(neplatne(QStringLiteral("dok")));
+  p.pridej(PlatneRadky(QStringLiteral("dok")));
   p.pridej(QStringLiteral("((dok.pacId is not null) and (dok.pacId > 0))"));
   p.pridej(PodminkaSeznamu(n.dokladyPoj, typDokladu));
   p.pridej(PodminkaRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")));
@@ -54,19 +50,14 @@ TPodminka podminkaSkupiny(int trideni, const TSkupinaPrehledu &s) {
   return {QStringLiteral("(%1 = ?)").arg(c), {s.kod}};
 }
 
-QString prvni(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
-  return q.next() ? q.value(0).toString() : QString();
-}
-
 QString nazevSkupiny(const QSqlDatabase &db, int trideni, const QString &kod, const QDate &den) {
   const QString platny = QStringLiteral(" and datz::date <= ? and datu::date >= ? order by datz desc limit 1");
   switch (trideni) {
-  case 1: return prvni(db, QStringLiteral("select nazev from CisPojistovny where kodpoj = ? limit 1"), {kod});
-  case 2: return prvni(db, QStringLiteral("select naz from CisLekari where kod_icl = ?") + platny, {kod, den, den});
-  case 3: return prvni(db, QStringLiteral("select naz from CisStrediska where kod = ?") + platny, {kod, den, den});
-  case 4: return prvni(db, QStringLiteral("select naz from CisPracoviste where kod = ? limit 1"), {kod});
-  case 5: return prvni(db, QStringLiteral("select naz from CisVZP_Odbornosti where kod = ?") + platny, {kod, den, den});
+  case 1: return PrvniHodnota(db, QStringLiteral("select nazev from CisPojistovny where kodpoj = ? limit 1"), {kod});
+  case 2: return PrvniHodnota(db, QStringLiteral("select naz from CisLekari where kod_icl = ?") + platny, {kod, den, den});
+  case 3: return PrvniHodnota(db, QStringLiteral("select naz from CisStrediska where kod = ?") + platny, {kod, den, den});
+  case 4: return PrvniHodnota(db, QStringLiteral("select naz from CisPracoviste where kod = ? limit 1"), {kod});
+  case 5: return PrvniHodnota(db, QStringLiteral("select naz from CisVZP_Odbornosti where kod = ?") + platny, {kod, den, den});
   default: return {};
   }
 }
@@ -108,7 +99,7 @@ QList<TSkupinaPrehledu> SkupinyPrehledu(const QSqlDatabase &db, const THX_F_REP6
                           "vyk.datVyk::date >= ? and vyk.datVyk::date <= ?) or exists (select 1 from PojLeciva lec where "
                           "lec.rok = dok.rok and lec.dokl = dok.dokl and %2 and lec.datLec::date >= ? and "
                           "lec.datLec::date <= ?))")
-               .arg(neplatne(QStringLiteral("vyk")), neplatne(QStringLiteral("lec"))),
+               .arg(PlatneRadky(QStringLiteral("vyk")), PlatneRadky(QStringLiteral("lec"))),
            {n.datumOd, n.datumDo, n.datumOd, n.datumDo});
   const TPodminka c = p.spoj();
   QSqlQuery q = hx::data::spust(db,
@@ -143,7 +134,7 @@ QList<TRadekPrehledu> RadkyPrehledu(const QSqlDatabase &db, const THX_F_REP60_Na
   QList<TRadekPrehledu> v;
   TPodminky p;
   podminky(p, n, QStringLiteral("dok.typdok"));
-  p.pridej(neplatne(QStringLiteral("vyk")));
+  p.pridej(PlatneRadky(QStringLiteral("vyk")));
   p.pridej(QStringLiteral("(vyk.datVyk::date >= ? and vyk.datVyk::date <= ?)"), {n.datumOd, n.datumDo});
   p.pridej(podminkaSkupiny(n.trideni, skupina));
   TPodminka c = p.spoj();
@@ -178,7 +169,7 @@ QList<TRadekPrehledu> RadkyPrehledu(const QSqlDatabase &db, const THX_F_REP60_Na
   }
   TPodminky m;
   podminky(m, n, QStringLiteral("dok1.typdok"));
-  m.pridej(neplatne(QStringLiteral("lec")));
+  m.pridej(PlatneRadky(QStringLiteral("lec")));
   m.pridej(QStringLiteral("(lec.datLec::date >= ? and lec.datLec::date <= ?)"), {n.datumOd, n.datumDo});
   m.pridej(podminkaSkupiny(n.trideni, skupina));
   c = m.spoj();
@@ -219,32 +210,23 @@ QList<TRadekPrehledu> RadkyPrehledu(const QSqlDatabase &db, const THX_F_REP60_Na
 }
 
 QString TextVyberuPrehledu(const THX_F_REP60_Nastaveni &n) {
-  QStringList r;
-  r << QStringLiteral("Výběr období: Datum - od: ") + n.datumOd.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" do: ") +
-           n.datumDo.toString(QStringLiteral("d.M.yyyy"));
+  TTextVyberu r;
+  r.radek(QStringLiteral("Výběr období: Datum - od: ") + n.datumOd.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" do: ") +
+           n.datumDo.toString(QStringLiteral("d.M.yyyy")));
   if (!n.dokladyPoj.isEmpty())
-    r << QStringLiteral("Výběr typů dokladů: ") + n.dokladyPoj.join(QStringLiteral(", "));
-  auto pravo = [&](const char *text, const char *kod) {
-    const QString h = PrehledDatovehoPrava(QLatin1String(kod));
-    if (!h.isEmpty())
-      r << QString::fromUtf8(text) + h;
-  };
-  auto seznam = [&](const char *text, const QString &hodnota) {
-    if (!hodnota.isEmpty())
-      r << QString::fromUtf8(text) + hodnota;
-  };
-  pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
-  seznam("Výběr pracovišť: ", n.pracoviste);
-  pravo("Výběr ordinací dle oprávnění: ", "OPRORD");
-  seznam("Výběr pojišťoven: ", n.pojistovny);
-  pravo("Výběr lékařů dle oprávnění: ", "OPRICP");
-  seznam("Výběr lékařů: ", n.lekari);
-  pravo("Výběr středisek dle oprávnění: ", "OPRSTRED");
-  seznam("Výběr středisek: ", n.strediska);
-  pravo("Výběr pomocných symbolů dle oprávnění: ", "OPRPSYM");
-  pravo("Výběr odborností dle oprávnění: ", "OPRODB");
-  seznam("Výběr odborností: ", n.odbornosti);
-  return r.join(QLatin1Char('\n'));
+    r.radek(QStringLiteral("Výběr typů dokladů: ") + n.dokladyPoj.join(QStringLiteral(", ")));
+  r.pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
+  r.hodnota("Výběr pracovišť: ", n.pracoviste);
+  r.pravo("Výběr ordinací dle oprávnění: ", "OPRORD");
+  r.hodnota("Výběr pojišťoven: ", n.pojistovny);
+  r.pravo("Výběr lékařů dle oprávnění: ", "OPRICP");
+  r.hodnota("Výběr lékařů: ", n.lekari);
+  r.pravo("Výběr středisek dle oprávnění: ", "OPRSTRED");
+  r.hodnota("Výběr středisek: ", n.strediska);
+  r.pravo("Výběr pomocných symbolů dle oprávnění: ", "OPRPSYM");
+  r.pravo("Výběr odborností dle oprávnění: ", "OPRODB");
+  r.hodnota("Výběr odborností: ", n.odbornosti);
+  return r.text();
 }
 
 } // namespace hx::sestavy

@@ -37,11 +37,6 @@ QStringList kody(const QSqlDatabase &db, const QString &sloupec, const TPodminka
   return v;
 }
 
-QString prvni(const QSqlDatabase &db, const QString &sql, const QVariantList &h) {
-  QSqlQuery q = hx::data::spust(db, sql, h);
-  return q.next() ? q.value(0).toString() : QString();
-}
-
 } // namespace
 
 QList<TZadatel> ZadateleObjemu(const QSqlDatabase &db, const TPodminkyObjemu &p, const std::function<void(int, int)> &prubeh) {
@@ -55,11 +50,11 @@ QList<TZadatel> ZadateleObjemu(const QSqlDatabase &db, const TPodminkyObjemu &p,
       z.typ = typ;
       z.zadatel = k[i].left(8);
       if (typ == 1) {
-        z.naz = prvni(db, QStringLiteral("select naz from CisZadatele where kod_var = ?") + platny, {k[i], den, den});
+        z.naz = PrvniHodnota(db, QStringLiteral("select naz from CisZadatele where kod_var = ?") + platny, {k[i], den, den});
       } else {
-        z.naz = prvni(db, QStringLiteral("select naz from CisZadatele where kod_icl = ?") + platny, {k[i], den, den});
+        z.naz = PrvniHodnota(db, QStringLiteral("select naz from CisZadatele where kod_icl = ?") + platny, {k[i], den, den});
         if (z.naz.isEmpty())
-          z.naz = prvni(db, QStringLiteral("select naz from CisLekari where kod_icl = ?") + platny, {k[i], den, den});
+          z.naz = PrvniHodnota(db, QStringLiteral("select naz from CisLekari where kod_icl = ?") + platny, {k[i], den, den});
       }
       z.naz = z.naz.left(40);
       v << z;

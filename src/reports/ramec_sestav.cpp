@@ -99,6 +99,24 @@ QString PrehledDatovehoPrava(const QString &kod) {
   return HX_F_DMOPR->OpravneniDataListPrehled(Uzivatel(), kod, OpravneniProhlizeni);
 }
 
+QString PlatneRadky(const QString &alias) {
+  return QStringLiteral("((%1.neplatny is null) or (%1.neplatny != 1))").arg(alias);
+}
+
+QString PrvniHodnota(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  return q.next() ? q.value(0).toString() : QString();
+}
+
+void TTextVyberu::hodnota(const char *popis, const QString &hodnota) {
+  if (!hodnota.isEmpty())
+    m_radky << QString::fromUtf8(popis) + hodnota;
+}
+
+void TTextVyberu::pravo(const char *popis, const char *kod) {
+  hodnota(popis, PrehledDatovehoPrava(QLatin1String(kod)));
+}
+
 int PocetDnuMesice(int rok, int mesic) { return QDate(rok, mesic, 1).daysInMonth(); }
 
 bool TiskSestavy(QWidget *rodic, const QString &titulek, const QString &nazev, const QMap<QString, QVariant> &parametry,

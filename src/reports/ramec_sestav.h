@@ -71,6 +71,25 @@ QString PodminkaDatovehoPrava(const QString &kod, const QString &sloupec);
 /// The allowed values as one text for the selection text; empty when the user holds all values.
 QString PrehledDatovehoPrava(const QString &kod);
 
+/// Leaves out the invalid rows of a table alias: "((a.neplatny is null) or (a.neplatny != 1))".
+QString PlatneRadky(const QString &alias);
+/// The first column of the first row, empty when there is none.
+QString PrvniHodnota(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);
+
+/// The selection text of a report: one line per condition, an empty value gives no line.
+class TTextVyberu {
+public:
+  void radek(const QString &text) { m_radky << text; }
+  /// The line of a typed value.
+  void hodnota(const char *popis, const QString &hodnota);
+  /// The line of a data right's allowed values, when the user does not hold them all.
+  void pravo(const char *popis, const char *kod);
+  QString text() const { return m_radky.join(QLatin1Char('\n')); }
+
+private:
+  QStringList m_radky;
+};
+
 /// The whole number of days of a month and its last day.
 int PocetDnuMesice(int rok, int mesic);
 

@@ -55,10 +55,6 @@ TPodminka obdobiRadku(const THX_F_REP58_Nastaveni &n, const QString &sloupec) {
   return {QStringLiteral("(%1::date >= ? and %1::date <= ?)").arg(sloupec), {n.datumOd, n.datumDo}};
 }
 
-QString neplatne(const QString &alias) {
-  return QStringLiteral("((%1.neplatny is null) or (%1.neplatny != 1))").arg(alias);
-}
-
 /// The query with its conditions; the caller's `where` text goes after the joins.
 QSqlQuery dotaz(const QSqlDatabase &db, const QString &zaklad, const TPodminka &p, const QString &konec = {}) {
   QString sql = zaklad;
@@ -71,13 +67,8 @@ QSqlQuery dotaz(const QSqlDatabase &db, const QString &zaklad, const TPodminka &
 Currency penize(const QVariant &v) { return Currency::fromDouble(v.toDouble()).value_or(Currency()); }
 Currency zaokrouhli(const QVariant &v) { return ZaokrouhliNaHalere(v.toDouble()); }
 
-QString prvni(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
-  return q.next() ? q.value(0).toString() : QString();
-}
-
 QString nazevCiselniku(const QSqlDatabase &db, const char *tabulka, const char *klic, const QString &kod, const QDate &den) {
-  return prvni(db,
+  return PrvniHodnota(db,
                QStringLiteral("select naz from %1 where %2 = ? and datz::date <= ? and datu::date >= ? order by datz desc limit 1")
                    .arg(QLatin1String(tabulka), QLatin1String(klic)),
                {kod, den, den});
@@ -85,12 +76,12 @@ QString nazevCiselniku(const QSqlDatabase &db, const char *tabulka, const char *
 
 QString nazevSkupiny(const QSqlDatabase &db, int trideni, const QString &kod, const QDate &den) {
   switch (trideni) {
-  case 1: return prvni(db, QStringLiteral("select nazev from CisPojistovny where kodpoj = ? limit 1"), {kod});
+  case 1: return PrvniHodnota(db, QStringLiteral("select nazev from CisPojistovny where kodpoj = ? limit 1"), {kod});
   case 2: return nazevCiselniku(db, "CisLekari", "kod_icl", kod, den);
   case 3: return nazevCiselniku(db, "CisStrediska", "kod", kod, den);
   case 4: return nazevCiselniku(db, "CisPomocneSymboly", "kod", kod, den);
   case 5: return nazevCiselniku(db, "CisVZP_Odbornosti", "kod", kod, den);
-  case 6: return prvni(db, QStringLiteral("select hodnota from CisDokladyPoj where kod = ? limit 1"), {kod});
+  case 6: return PrvniHodnota(db, QStringLiteral("select hodnota from CisDokladyPoj where kod = ? limit 1"), {kod});
   default: return {};
   }
 }
@@ -117,7 +108,7 @@ QDate DatumNazvu(const THX_F_REP58_Nastaveni &n) {
 }
 
 void PodminkyDokladu(TPodminky &p, const THX_F_REP58_Nastaveni &n, const QString &typDokladu) {
-  p.pridej(neplatne(QStringLiteral("dok")));
+  p.pridej(PlatneRadky(QStringLiteral("dok")));
   TPodminky typy;
   for (const QString &sloupec : typDokladu.split(QLatin1Char('|')))
     typy.pridej(PodminkaSeznamu(n.dokladyPoj, sloupec));
@@ -157,7 +148,7 @@ QList<TSoucty> SkupinyVysledku(const QSqlDatabase &db, const THX_F_REP58_Nastave
                             "vyk.datVyk::date >= ? and vyk.datVyk::date <= ?) or exists (select 1 from PojLeciva lec where "
                             "lec.rok = dok.rok and lec.dokl = dok.dokl and %2 and lec.datLec::date >= ? and "
                             "lec.datLec::date <= ?))")
-                 .arg(neplatne(QStringLiteral("vyk")), neplatne(QStringLiteral("lec"))),
+                 .arg(PlatneRadky(QStringLiteral("vyk")), PlatneRadky(QStringLiteral("lec"))),
              {n.datumOd, n.datumDo, n.datumOd, n.datumDo});
   }
   const QString c = sloupecSkupiny(n.trideni);
@@ -192,7 +183,7 @@ QList<TSoucty> SkupinyVysledku(const QSqlDatabase &db, const THX_F_REP58_Nastave
 void SectiSkupinu(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, TSoucty &s) {
   TPodminky p;
   PodminkyDokladu(p, n, QStringLiteral("dok1.typdok"));
-  p.pridej(neplatne(QStringLiteral("vyk")));
+  p.pridej(PlatneRadky(QStringLiteral("vyk")));
   p.pridej(obdobiDokladu(n));
   p.pridej(obdobiRadku(n, QStringLiteral("vyk.datVyk")));
   p.pridej(podminkaSkupiny(n.trideni, s, false));
@@ -212,7 +203,7 @@ void SectiSkupinu(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, TSouct
   }
   TPodminky m;
   PodminkyDokladu(m, n, QStringLiteral("dok1.typdok"));
-  m.pridej(neplatne(QStringLiteral("lec")));
+  m.pridej(PlatneRadky(QStringLiteral("lec")));
   m.pridej(obdobiDokladu(n));
   m.pridej(obdobiRadku(n, QStringLiteral("lec.datLec")));
   m.pridej(podminkaSkupiny(n.trideni, s, false));
@@ -230,7 +221,7 @@ QList<TSoucty> KodySkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &
   QList<TSoucty> v;
   TPodminky p;
   PodminkyDokladu(p, n, QStringLiteral("dok.typdok"));
-  p.pridej(neplatne(QStringLiteral("vyk")));
+  p.pridej(PlatneRadky(QStringLiteral("vyk")));
   p.pridej(obdobiDokladu(n));
   p.pridej(obdobiRadku(n, QStringLiteral("vyk.datVyk")));
   p.pridej(podminkaSkupiny(n.trideni, skupina, true));
@@ -257,7 +248,7 @@ QList<TSoucty> KodySkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &
   }
   TPodminky m;
   PodminkyDokladu(m, n, QStringLiteral("dok1.typdok"));
-  m.pridej(neplatne(QStringLiteral("lec")));
+  m.pridej(PlatneRadky(QStringLiteral("lec")));
   m.pridej(obdobiDokladu(n));
   m.pridej(obdobiRadku(n, QStringLiteral("lec.datLec")));
   m.pridej(podminkaSkupiny(n.trideni, skupina, false));
@@ -301,42 +292,32 @@ QString NazevKodu(const QSqlDatabase &db, const QString &typKod, const QString &
 }
 
 QString TextVyberuVysledku(const THX_F_REP58_Nastaveni &n) {
-  QStringList r;
-  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+  TTextVyberu r;
   if (n.typ_vyberObdobi == 0)
-    r << QStringLiteral("Výběr období: Rok: %1 Měsíc - od: %2 do: %3").arg(n.rok).arg(n.mesicOd).arg(n.mesicDo);
+    r.radek(QStringLiteral("Výběr období: Rok: %1 Měsíc - od: %2 do: %3").arg(n.rok).arg(n.mesicOd).arg(n.mesicDo));
   else
-    r << QStringLiteral("Výběr období: Datum - od: ") + n.datumOd.toString(QStringLiteral("d.M.yyyy")) +
-             QStringLiteral(" do: ") + n.datumDo.toString(QStringLiteral("d.M.yyyy"));
+    r.radek(QStringLiteral("Výběr období: Datum - od: ") + n.datumOd.toString(QStringLiteral("d.M.yyyy")) +
+             QStringLiteral(" do: ") + n.datumDo.toString(QStringLiteral("d.M.yyyy")));
   if (!n.dokladyPoj.isEmpty())
-    r << QStringLiteral("Výběr typů dokladů: ") + n.dokladyPoj.join(QStringLiteral(", "));
+    r.radek(QStringLiteral("Výběr typů dokladů: ") + n.dokladyPoj.join(QStringLiteral(", ")));
   if (!n.druhyPojisteni.isEmpty())
-    r << QStringLiteral("Výběr druhů pojištění: ") + n.druhyPojisteni.join(QStringLiteral(", "));
-  auto pravo = [&](const char *text, const char *kod) {
-    const QString h = PrehledDatovehoPrava(QLatin1String(kod));
-    if (!h.isEmpty())
-      r << QString::fromUtf8(text) + h;
-  };
-  auto seznam = [&](const char *text, const QString &hodnota) {
-    if (!hodnota.isEmpty())
-      r << QString::fromUtf8(text) + hodnota;
-  };
-  pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
-  pravo("Výběr ordinací dle oprávnění: ", "OPRORD");
-  seznam("Výběr pojišťoven: ", n.pojistovny);
-  pravo("Výběr lékařů dle oprávnění: ", "OPRICP");
-  seznam("Výběr lékařů: ", n.lekari);
-  pravo("Výběr středisek dle oprávnění: ", "OPRSTRED");
-  seznam("Výběr středisek: ", n.strediska);
-  pravo("Výběr pomocných symbolů dle oprávnění: ", "OPRPSYM");
-  seznam("Výběr pomocných symbolů: ", n.psymboly);
-  pravo("Výběr odborností dle oprávnění: ", "OPRODB");
-  seznam("Výběr odborností: ", n.odbornosti);
+    r.radek(QStringLiteral("Výběr druhů pojištění: ") + n.druhyPojisteni.join(QStringLiteral(", ")));
+  r.pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
+  r.pravo("Výběr ordinací dle oprávnění: ", "OPRORD");
+  r.hodnota("Výběr pojišťoven: ", n.pojistovny);
+  r.pravo("Výběr lékařů dle oprávnění: ", "OPRICP");
+  r.hodnota("Výběr lékařů: ", n.lekari);
+  r.pravo("Výběr středisek dle oprávnění: ", "OPRSTRED");
+  r.hodnota("Výběr středisek: ", n.strediska);
+  r.pravo("Výběr pomocných symbolů dle oprávnění: ", "OPRPSYM");
+  r.hodnota("Výběr pomocných symbolů: ", n.psymboly);
+  r.pravo("Výběr odborností dle oprávnění: ", "OPRODB");
+  r.hodnota("Výběr odborností: ", n.odbornosti);
   if (n.pouzeNevyuctovane)
-    r << QStringLiteral("Výběr dávek dokladů: pouze nevyúčtované doklady");
+    r.radek(QStringLiteral("Výběr dávek dokladů: pouze nevyúčtované doklady"));
   else
-    seznam("Výběr dávek dokladů: ", n.davky);
-  return r.join(QLatin1Char('\n'));
+    r.hodnota("Výběr dávek dokladů: ", n.davky);
+  return r.text();
 }
 
 } // namespace hx::sestavy

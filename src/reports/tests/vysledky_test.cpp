@@ -350,7 +350,6 @@ TEST_F(Vysledky, TheDialogChecksItsConditionsAndGeneratesTheReport) {
     QString nazev;
     QMap<QString, QVariant> parametry;
     int skupin = 0, kodu = 0;
-    QByteArray sablona;
   };
   QList<Tisk> tisky;
   tiskSestavy() = [&](QWidget *, const QString &, const QString &nazev, const QMap<QString, QVariant> &par,
