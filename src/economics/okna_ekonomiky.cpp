@@ -3,6 +3,7 @@
 
 #include "billing/run/doklady_cest.h"
 #include "economics/HX_U_DESK0A.h"
+#include "economics/HX_U_UCT01.h"
 #include "economics/HX_U_JIZDY04.h"
 #include "economics/HX_U_MAGMA01.h"
 #include "economics/HX_U_MAGMA02.h"
@@ -15,6 +16,11 @@ namespace hx::ekonomika {
 void RegistrujOknaEkonomiky() {
   hx::ucty::RegistrujStranuUctu();
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_UCT01(), [](const QString &) {
+    Vytvor_HX_F_UCT01();
+    if (HX_F_UCT01)
+      HX_F_UCT01->ZobrazPrehled();
+  });
   k.zapis(Zapis_HX_F_MAGMA01(), [](const QString &) {
     Vytvor_HX_F_MAGMA01();
     if (HX_F_MAGMA01)
