@@ -306,27 +306,12 @@ void THX_F_DESK0E::showEvent(QShowEvent *e) {
 }
 
 bool THX_F_DESK0E::eventFilter(QObject *o, QEvent *e) {
-  if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaOckovani) {
-    if (o == E_Icp && E_Icp->text().size() == 8) {
-      // The placeholder zeros of a provider code are selected, so that the user types over them.
-      const QString t = E_Icp->text();
-      if (t.mid(2) == QLatin1String("000000"))
-        E_Icp->setSelection(2, 6);
-      else if (t.mid(5) == QLatin1String("000"))
-        E_Icp->setSelection(5, 3);
-    } else if ((o == E_Odb && E_Odb->text().isEmpty()) || (o == E_Stred && E_Stred->text().isEmpty())) {
-      DoplnUdajeLekare();
-      static_cast<QLineEdit *>(o)->selectAll();
-    }
-  }
+  if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaOckovani)
+    hx::objednavky::TPoleHlavicky{E_Ordinace, E_Icp, E_Odb, E_Stred, E_Datum}.vstup(o);
   return TStranaDesky::eventFilter(o, e);
 }
 
 
-bool THX_F_DESK0E::vJineDny(TDateTime datum) const {
-  const qint32 vzad = HX_F_DM ? HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVzad : 0;
-  return datum.toDate() < QDate::currentDate().addDays(-vzad);
-}
 
 // --- codebooks
 
@@ -384,23 +369,6 @@ void THX_F_DESK0E::NastavTermin(const TRec_CisOckoTerm &term) {
   E_Tydny->setText(cislo(term.tydny));
 }
 
-void THX_F_DESK0E::DoplnUdajeLekare() {
-  TRec_CisLek lek;
-  lek.kod_icl = E_Icp->text().trimmed();
-  lek.datz = E_Datum->Datum().isNull() ? TDateTime::today() : E_Datum->Datum();
-  try {
-    if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
-      return;
-  } catch (const EHX_Databaze &) {
-    return;
-  }
-  if (E_Odb->text().isEmpty())
-    E_Odb->setText(lek.kod_odb);
-  if (E_Stred->text().isEmpty())
-    E_Stred->setText(lek.kod_var);
-  if (E_Ordinace->text().isEmpty() && !lek.ordinace.isEmpty())
-    E_Ordinace->setText(lek.ordinace);
-}
 
 // --- the list
 
@@ -720,7 +688,7 @@ void THX_F_DESK0E::OpravaOckovani() {
   NaplnCiselnikOckovani();
   if (!hx::objednavky::MaPravo(kPravo, 'a', QStringLiteral("Oprava očkování")) || Akt_Rec_Ockovani.id.isNull())
     return;
-  if (vJineDny(Akt_Rec_Ockovani.datum)) {
+  if (hx::objednavky::ZJinychDni(Akt_Rec_Ockovani.datum)) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava očkování"),
                                 QStringLiteral("Očkování z jiných dnů nelze opravovat!")});
     ZobrazUdaje(Akt_Rec_Ockovani);
@@ -838,7 +806,7 @@ void THX_F_DESK0E::ZruseniOckovani() {
     const QUuid id = Akt_Rec_Ockovani.id;
     if (!zamek.zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, o); })) {
       HX_F_DM->ZobrazInfZamceno();
-    } else if (!vJineDny(o.datum)) {
+    } else if (!hx::objednavky::ZJinychDni(o.datum)) {
       if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Opravdu si přejete zrušit vybrané očkování?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
         hx::objednavky::ZrusOckovani(ADO_SpojeniUpdate.db(), id);

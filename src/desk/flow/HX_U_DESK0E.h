@@ -120,9 +120,7 @@ private:
   void NaplnCiselnikTerminu(const QUuid &defId);
   void NastavDefinici(const TRec_CisOckoDef &def);
   void NastavTermin(const TRec_CisOckoTerm &term);
-  void DoplnUdajeLekare();
   void ukonciUpravu(const TRec_Ockovani &naRadek);
-  bool vJineDny(TDateTime datum) const;
   QString pracoviste() const;
 
   QList<TRec_CisOckoDef> m_definice;

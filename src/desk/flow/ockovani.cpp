@@ -66,9 +66,9 @@ ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveT
   return {};
 }
 
-QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
-                                           const QString &pracoviste) {
-  QString sql = QStringLiteral("select * from Ockovani where ");
+QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const QString &podminka,
+                               const QString &pracoviste, const QString &poradi) {
+  QString sql = QStringLiteral("select * from ") + tabulka + QStringLiteral(" where ");
   QVariantList hodnoty;
   if (!podminka.isEmpty())
     sql += QStringLiteral("(") + podminka + QStringLiteral(") and ");
@@ -76,9 +76,15 @@ QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId,
     sql += QStringLiteral("pracoviste = ? and ");
     hodnoty << pracoviste;
   }
-  sql += QStringLiteral("pacId = ? order by cisDefId, cisTermId, datum desc");
+  sql += QStringLiteral("pacId = ? order by ") + poradi;
   hodnoty << pacId;
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  return hx::data::spust(db, sql, hodnoty);
+}
+
+QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
+                                           const QString &pracoviste) {
+  QSqlQuery q = DotazZaznamuPacienta(db, QStringLiteral("Ockovani"), pacId, podminka, pracoviste,
+                                     QStringLiteral("cisDefId, cisTermId, datum desc"));
   return hx::data::nactiRadky<TRec_Ockovani>(q);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QtCore/QList>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 
 #include <utility>
 
@@ -28,6 +29,10 @@ struct THlavickaZaznamu {
 hx::desk::ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveTolerance &tol,
                                              const QString &zaznam, TDateTime dnes = TDateTime::today());
 
+/// The rows of the patient's records of the table under the extra condition; with `pracoviste` only that
+/// workplace's; ordered as given. The table and the order come from the program.
+QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const QString &podminka,
+                               const QString &pracoviste, const QString &poradi);
 /// The patient's vaccinations under the extra condition (empty for none); with `pracoviste` only those of the
 /// workplace, latest first within each definition and term.
 QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
