@@ -10,6 +10,7 @@
 #include "comm/lab/tisk_vysledku.h"
 #include "comm/lab/vysledky_laboratore.h"
 
+#include "core/data/parametry_formularu.h"
 #include "core/data/records_requestforms.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/tests/zaznamy_fixture.h"
@@ -22,6 +23,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkColorComboBox.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/radiogroup.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/ui_fixture.h"
 
@@ -528,6 +530,33 @@ TEST_F(FrameVysledku, ShowsTheReportByBlockAndKindInItsColoursAndCopiesIntoTheDa
   f->FrameDestroy();
 }
 
+TEST_F(FrameVysledku, CopyOptionsAndPanelSizesAreKeptForTheUser) {
+  THX_F_DESK01 *desk = this->desk();
+  ASSERT_TRUE(desk);
+  {
+    auto f = ramec<THX_F_LABVYS01>(desk);
+    EXPECT_EQ(f->RG_Prepis_Bloky->itemIndex(), 0) << "the defaults: all methods, not by blocks, every kind";
+    EXPECT_FALSE(f->CB_Prepis_PoBlocich->isChecked());
+    EXPECT_TRUE(f->CB_Prepis_Pozn->isChecked());
+    f->RG_Prepis_Bloky->setItemIndex(1);
+    f->CB_Prepis_PoBlocich->setChecked(true);
+    f->CB_Prepis_Num->setChecked(false);
+    f->FrameDestroy();
+  }
+  TRec_Params p{QStringLiteral("HX_F_LABVYS01"), QStringLiteral("CB_Prepis_Num"), {}};
+  ASSERT_TRUE(NactiParametr(p));
+  EXPECT_EQ(p.paramValue, "0");
+  UlozParametr({QStringLiteral("HX_F_LABVYS01"), QStringLiteral("P_Det_Left"), QStringLiteral("široký")});
+  UlozParametr({QStringLiteral("HX_F_LABVYS01"), QStringLiteral("CB_Prepis_Form"), QStringLiteral("ano")});
+  auto f = ramec<THX_F_LABVYS01>(desk);
+  f->show();
+  EXPECT_EQ(f->RG_Prepis_Bloky->itemIndex(), 1);
+  EXPECT_TRUE(f->CB_Prepis_PoBlocich->isChecked());
+  EXPECT_FALSE(f->CB_Prepis_Num->isChecked());
+  EXPECT_TRUE(f->CB_Prepis_Form->isChecked()) << "a value that is no Boolean gives the default";
+  EXPECT_EQ(f->P_Det_Left->width(), 150) << "a size that is no number gives the minimum";
+}
+
 TEST_F(FrameVysledku, ResultsPrintListsEveryKindOfTheBlock) {
   hx::tisk::TPametovyDataset ds;
   const hx::lab::TRadekBloku vse{0, QUuid(), QStringLiteral("*"), QStringLiteral("Všechny metody")};
@@ -578,6 +607,20 @@ TEST_F(FrameVysledku, ColourSettingsSaveAfterTheRowsAreStoredAndKeepTheirTexts) 
                                 {HX_F_DM->Rec_Akt_Uzivatel.UserName});
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "False");
+
+  // "Zavřít" after a change keeps everything.
+  {
+    hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                          [] {
+                            auto *o = QApplication::activeModalWidget()->findChild<THX_F_LABVYS02 *>();
+                            o->CB_BarevneHodnoceni->setChecked(true);
+                            o->findChild<QPushButton *>("B_Zavrit")->click();
+                          },
+                          [] {});
+    THX_F_LABVYS02 dialog;
+    EXPECT_FALSE(dialog.NastaveniHodnoceni());
+  }
+  EXPECT_FALSE(HX_F_DM->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys);
 
   // A failing save says so and changes nothing in the session.
   hx::data::spust(db(), "alter table UsersNastaveni add constraint hx_test_barva check (par <> 'clAqua')");
@@ -652,6 +695,7 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
   f->NactiAktVysledky(z);
   HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskFormatA4A5 = "A5";
   HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskZobrazeniNahledu = true;
+  HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskZvolenaTiskarna = QStringLiteral("Zrušená tiskárna");
   bool videl = false;
   hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
                         [&] {
@@ -661,6 +705,7 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
                           EXPECT_TRUE(o->RB_FormatA5->isChecked());
                           EXPECT_FALSE(o->CB_TiskNaVychoziTiskarnu->isEnabled()) << "preview on";
                           EXPECT_FALSE(o->CB_ZvolenaTiskarna->isEnabled());
+                          EXPECT_EQ(o->CB_ZvolenaTiskarna->currentIndex(), -1) << "a printer no longer installed";
                           o->CB_Nahled->setChecked(false);
                           o->CB_TiskNaVychoziTiskarnu->setChecked(false);
                           EXPECT_TRUE(o->CB_ZvolenaTiskarna->isEnabled());
