@@ -7,6 +7,7 @@
 #include "comm/lab/HX_U_LABVYS02.h"
 #include "comm/lab/konzultace.h"
 #include "comm/lab/model_vysledku.h"
+#include "comm/lab/okna_laboratore.h"
 #include "comm/lab/tisk_vysledku.h"
 #include "comm/lab/vysledky_laboratore.h"
 
@@ -421,7 +422,7 @@ protected:
     pacId = pacientSKartou(QStringLiteral("Dvořáková"), QStringLiteral("Eva"), "605512");
     d = vlozVysledky(db(), pacId);
     HX_F_DM->Rec_Param_HodnoceniLabVys = hx::lab::VychoziHodnoceniLabVys();
-    hx::lab::ZapisSestavyLaboratore();
+    hx::lab::RegistrujOknaLaboratore();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;
@@ -485,6 +486,20 @@ TEST_F(FrameVysledku, ShowsTheReportByBlockAndKindInItsColoursAndCopiesIntoTheDa
                          "Ref. meze", "Interpretace", "Nejistota", "[S1]", "[S2]", "[S3]", "[S4]", "[S5]", "[S6]", "[S7]",
                          "[S8]", "Škála"}));
   hx::ui::testing::snimekOkna(f.get());
+
+  // Colour evaluation switched off from the list's menu: the rows are drawn in the grid's own colour.
+  hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                        [] {
+                          auto *o = QApplication::activeModalWidget()->findChild<THX_F_LABVYS02 *>();
+                          o->CB_BarevneHodnoceni->setChecked(false);
+                          o->findChild<QPushButton *>("B_Ulozit")->click();
+                        },
+                        [] {});
+  f->Act_NastaveniHodnoceni_Num->trigger();
+  EXPECT_FALSE(HX_F_DM->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys);
+  ASSERT_EQ(num->model()->rowCount(), 2);
+  EXPECT_FALSE(num->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+  EXPECT_EQ(num->model()->index(0, hodP).data().toString(), ">>") << "the marks stay";
 
   // Microbiology: the item with its agent and the agent's sensitivities.
   typy->setCurrentIndex(1);
