@@ -2,6 +2,7 @@
 #include "comm/services/okna_sluzeb.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
+#include "comm/services/HX_U_DESK0C.h"
 #include "comm/services/HX_U_LOGENESCHOP01.h"
 #include "comm/services/HX_U_NESCHOP02.h"
 #include "comm/services/HX_U_eNeschop.h"
@@ -13,6 +14,7 @@ void RegistrujOknaSluzeb() {
   k.zapis(Zapis_HX_F_LOGENESCHOP01());
   k.zapis(Zapis_HX_F_NESCHOP02());
   hx::eneschop::VyberPolozkyENeschop() = VyberPolozkyDialogem;
+  hx::neschopenky::RegistrujStranuNeschopenek();
   // The organisation parameters test the service and read the practice's ICPE through a client of one action.
   hx::ciselniky::sluzbyCiselniku().eNeschopTestService = [] {
     hx::eneschop::TeNeschop klient;
