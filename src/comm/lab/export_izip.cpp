@@ -25,6 +25,22 @@ void ptext(TDastaUzel *rodic, const QString &text) {
       ->NastavAtribut(QStringLiteral("xml:space"), QStringLiteral("preserve"));
 }
 
+// The day's rows of findings or dekurs (id, time, text, ...): the first row's time and label (`predpona` and
+// its id), the texts joined by line feeds; `dalsi` takes what else each row holds.
+QString radkyDne(QSqlQuery &q, const QString &predpona, QString &oznaceni, TDateTime &datCas,
+                 const std::function<void(const QSqlQuery &)> &dalsi) {
+  QStringList texty;
+  while (q.next()) {
+    if (texty.isEmpty()) {
+      datCas = dt(q.value(1));
+      oznaceni = predpona + q.value(0).toString();
+    }
+    texty << q.value(2).toString();
+    dalsi(q);
+  }
+  return texty.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString TypLekuIZip(const QString &typKod) {
@@ -41,23 +57,14 @@ TNalezIZip NactiNalezyIZip(const QSqlDatabase &db, qint32 pacId, const QString &
                            const QList<TRec_IZipKlice> &klice) {
   TNalezIZip n;
   QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select id, datVysetreni, vysetreni, textNalez from Nalezy where pacId = ? "
+                                QStringLiteral("select id, datVysetreni, textNalez, vysetreni from Nalezy where pacId = ? "
                                                "and pracoviste = ? and datVysetreni >= ? and datVysetreni < ? and "
                                                "coalesce(neplatna, 0) != 1 order by datVysetreni, id"),
                                 den(pacId, pracoviste, d));
-  QStringList texty;
-  bool prvni = true;
-  while (q.next()) {
-    if (prvni) {
-      n.datCas = dt(q.value(1));
-      n.oznaceni = QStringLiteral("N") + q.value(0).toString();
-      prvni = false;
-    }
+  n.textNalezu = radkyDne(q, QStringLiteral("N"), n.oznaceni, n.datCas, [&n](const QSqlQuery &r) {
     if (n.nazevNalezu.isEmpty())
-      n.nazevNalezu = q.value(2).toString();
-    texty << q.value(3).toString();
-  }
-  n.textNalezu = texty.join(QLatin1Char('\n'));
+      n.nazevNalezu = r.value(3).toString();
+  });
   if (!n.textNalezu.isEmpty()) {
     ZpracujTextDleKlicu(n.textNalezu, klice);
     n.jeNalez = true;
@@ -73,20 +80,11 @@ TDekursIZip NactiDekursyIZip(const QSqlDatabase &db, qint32 pacId, const QString
                                                "and pracoviste = ? and datDekurs >= ? and datDekurs < ? and "
                                                "coalesce(neplatny, 0) != 1 order by datDekurs, id"),
                                 den(pacId, pracoviste, d));
-  QStringList texty;
-  bool prvni = true;
-  while (q.next()) {
-    if (prvni) {
-      k.datCas = dt(q.value(1));
-      k.oznaceni = QStringLiteral("D") + q.value(0).toString();
-      prvni = false;
-    }
-    texty << q.value(2).toString();
+  k.textDekursu = radkyDne(q, QStringLiteral("D"), k.oznaceni, k.datCas, [&k](const QSqlQuery &r) {
     for (int i : {3, 4})
-      if (!q.value(i).toString().isEmpty())
-        k.diagnozyDekursu << q.value(i).toString();
-  }
-  k.textDekursu = texty.join(QLatin1Char('\n'));
+      if (!r.value(i).toString().isEmpty())
+        k.diagnozyDekursu << r.value(i).toString();
+  });
   if (!k.textDekursu.isEmpty()) {
     ZpracujTextDleKlicu(k.textDekursu, klice);
     k.jeDekurs = true;

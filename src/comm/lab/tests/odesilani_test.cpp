@@ -7,8 +7,12 @@
 #include "odesilani_fixture.h"
 #include "smtp_server.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -329,4 +333,31 @@ TEST_F(Odesilani, BatchAllSentAndGatewayRefusal) {
   zpravy.clear();
   EXPECT_FALSE(OdesliHromadne(kontext(), {}, [] { return true; }));
   EXPECT_TRUE(zpravy.isEmpty());
+}
+
+TEST_F(Odesilani, SenderWindowStopsAtKonec) {
+  TSmtpServer server;
+  naServer(server);
+  const TRec_ElKomOut prvni = radek(QStringLiteral("prvni@example.cz"));
+  radek(QStringLiteral("druhy@example.cz"));
+  Vytvor_HX_F_DESK30();
+  THX_F_DESK30 *okno = HX_F_DESK30;
+  // "Konec" pressed once the window shows, before its timer starts the work: no row is sent.
+  QTimer::singleShot(0, okno, [okno] {
+    EXPECT_TRUE(okno->findChild<QPushButton *>("B_Konec")->isEnabled());
+    EXPECT_EQ(okno->FormCaption(), QStringLiteral("Odeslání záznamů"));
+    okno->window()->grab().save(QDir::temp().filePath(QStringLiteral("labout_DESK30.png")));
+    okno->findChild<QPushButton *>("B_Konec")->click();
+  });
+  EXPECT_FALSE(okno->OdesliNeodeslane());
+  Uvolni_HX_F_DESK30();
+  EXPECT_TRUE(server.posta().empty());
+  EXPECT_FALSE(znovu(prvni).odeslan);
+
+  Vytvor_HX_F_DESK30();
+  okno = HX_F_DESK30;
+  EXPECT_TRUE(okno->OdesliNeodeslane());
+  EXPECT_EQ(okno->findChild<QLabel *>("L_Odeslani")->text(), QStringLiteral("Probíhá odesílání záznamu 2 z 2..."));
+  Uvolni_HX_F_DESK30();
+  EXPECT_EQ(server.posta().size(), 2u);
 }

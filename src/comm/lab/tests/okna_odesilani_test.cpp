@@ -8,7 +8,9 @@
 #include "core/data/IZipKlice.h"
 #include "desk/records/nalezy.h"
 #include "desk/sluzby_desky.h"
+#include "comm/lab/posta_smtp.h"
 #include "odesilani_fixture.h"
+#include "smtp_server.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -197,4 +199,25 @@ TEST_F(OknaOdesilani, KeyEditorAsksBeforeDroppingChanges) {
   EXPECT_EQ(zpravy.at(1).titulek, QStringLiteral("Ukončení editace klíčů pro sestavení zprávy pro systém IZip"));
   EXPECT_EQ(pocet(QStringLiteral("select count(*) from UsersIZipKlice")), 0);
   EXPECT_EQ(klice.Tab_IZipKlice.size(), 5);
+}
+
+TEST_F(OknaOdesilani, ReportSentAtOnceAsDasta) {
+  TSmtpServer server;
+  dm->Rec_Akt_Uzivatel.komEmail = QStringLiteral("ordinace@example.cz");
+  dm->Rec_Akt_Uzivatel.komSMTP = QStringLiteral("127.0.0.1:%1").arg(server.port());
+  hx::lab::SouborCertifikatuPosty() = server.certifikat();
+  Vytvor_HX_F_DESK35();
+  QPointer<THX_F_DESK35> okno = HX_F_DESK35;
+  okno->OdeslatZpravu(pacientka(), nalez());
+  okno->findChild<QLineEdit *>("E_Komu")->setText(QStringLiteral("lekar@example.cz"));
+  okno->findChild<hx::ui::RadioGroup *>("RG_KomRozhrani")->setItemIndex(1);
+  okno->findChild<QPushButton *>("B_OdeslatIhned")->click();
+  QTRY_VERIFY(!okno);
+  hx::lab::SouborCertifikatuPosty().clear();
+  EXPECT_TRUE(zpravy.isEmpty()) << texty().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(hx::lab::NeodeslaneZaznamy(db(), QStringLiteral("sestra")).isEmpty());
+  const auto posta = server.posta();
+  ASSERT_EQ(posta.size(), 1u);
+  EXPECT_TRUE(posta.front().tls);
+  EXPECT_TRUE(posta.front().data.contains("Content-Type: application/xml; name=\"RNN"));
 }
