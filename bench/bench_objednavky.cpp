@@ -84,6 +84,15 @@ void BM_PlannerBuild3x5(benchmark::State &state) {
   state.counters["polozky"] = double(f->PL_Planner->Polozky().size());
 }
 
+void BM_PlannerBookingsRead(benchmark::State &state) {
+  const QSqlDatabase db = hx::bench::spojeni();
+  QList<QDate> dny;
+  for (int d = 0; d < 5; ++d)
+    dny << g_pondeli.addDays(d);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hx::objednavky::NactiObjednavkyPlanovace(db, g_knihy, dny).size());
+}
+
 void BM_BarePlannerRead(benchmark::State &state) {
   const QSqlDatabase db = hx::bench::spojeni();
   for (auto _ : state) {
@@ -133,6 +142,7 @@ void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
 }
 
 BENCHMARK(BM_PlannerBuild3x5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerBookingsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePlannerRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayList60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDayRead60)->Unit(benchmark::kMillisecond);
