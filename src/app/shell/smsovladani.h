@@ -98,3 +98,6 @@ private:
   std::unique_ptr<QWidget> m_panel;
   QAction *m_parametry = nullptr;
 };
+
+/// The factory of the SMS module's timer thread over the session's connection, with the control's interval.
+TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani);
