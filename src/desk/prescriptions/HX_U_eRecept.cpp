@@ -4,7 +4,6 @@
 #include "core/session/uzivatele.h"
 #include "desk/prescriptions/HX_U_FCE_LOGERP.h"
 #include "platform/crypto/HX_U_FCE_CERT.h"
-#include "platform/crypto/podpis_xml.h"
 #include "platform/crypto/uloziste.h"
 #include "ui/infra/zprava.h"
 
@@ -107,22 +106,9 @@ bool TeRp::NastavUcetLekare() {
 }
 
 void TeRp::PodepisSOAPRequestXML(const QString &QuaCertSN, const QString &MethodName, QByteArray &SOAPRequest) {
-  hx::crypto::TCertifikat cert;
-  const bool nalezen = hx::crypto::HX_UzivCert ? hx::crypto::HX_UzivCert->GetCertBySn(QuaCertSN, cert)
-                                              : hx::crypto::NactiCertifikatBySn(QuaCertSN, cert, false);
-  if (!nalezen) {
-    varovani(QStringLiteral("Kvalifikovaný certifikát pro digitální podpis (sn: %1) nebyl nalezen.\n\nPožadavek %2 "
-                            "nebude podepsán!")
-                 .arg(QuaCertSN, MethodName));
-    return;
-  }
-  try {
-    SOAPRequest = hx::crypto::PodepisSoapPozadavek(SOAPRequest, cert);
-  } catch (const hx::crypto::ECertifikat &e) {
-    // The request goes unsigned and the repository's answer tells what follows; the user knows why.
-    varovani(QStringLiteral("Požadavek %1 se nepodařilo podepsat: %2\n\nPožadavek %1 nebude podepsán!")
-                 .arg(MethodName, e.zprava()));
-  }
+  const QString varovaniText = hx::crypto::PodepisPozadavekKvalifikovanym(QuaCertSN, MethodName, SOAPRequest);
+  if (!varovaniText.isEmpty())
+    varovani(varovaniText);
 }
 
 QString TeRp::PrimarniUrl(const QString &eRecept_Sekce) const { return endpoint(ParametryErp().eRpURL1, eRecept_Sekce); }
@@ -201,12 +187,7 @@ void TeRp::predVolanim(const QString &metoda, QByteArray &pozadavek) {
     m_klient.prenos().Password.clear();
   }
   if (metoda == QLatin1String("ZalozitPredpis") || metoda == QLatin1String("AppPingZEP")) {
-    const QString sn = ParametryErp().DigPodSerioveCislo.trimmed();
-    if (sn.isEmpty())
-      varovani(QStringLiteral("Kvalifikovaný certifikát pro digitální podpis není zadán.\n\nPožadavek %1 nebude podepsán!")
-                   .arg(metoda));
-    else
-      PodepisSOAPRequestXML(sn, metoda, pozadavek);
+    PodepisSOAPRequestXML(ParametryErp().DigPodSerioveCislo, metoda, pozadavek);
   }
   ZapisDotazLogErp(radekLogu(metoda, pozadavek));
 }

@@ -1,6 +1,8 @@
 // The user's certificate store, the certificate descriptions and the checks of configured certificates.
 #include "platform/crypto/HX_U_FCE_CERT.h"
 
+#include "platform/crypto/podpis_xml.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -325,6 +327,27 @@ bool VyberCertifikatModal(const QString &ucel, QString &serioveCislo) {
 bool ZadejPIN(QString &pin) {
   const auto &z = SluzbyCertifikatu().zadejPIN;
   return z && z(pin);
+}
+
+QString PodepisPozadavekKvalifikovanym(const QString &serioveCislo, const QString &metoda, QByteArray &pozadavek) {
+  const QString sn = serioveCislo.trimmed();
+  if (sn.isEmpty())
+    return QStringLiteral("Kvalifikovaný certifikát pro digitální podpis není zadán.\n\nPožadavek %1 nebude podepsán!")
+        .arg(metoda);
+  TCertifikat cert;
+  const bool nalezen = HX_UzivCert ? HX_UzivCert->GetCertBySn(sn, cert) : NactiCertifikatBySn(sn, cert, false);
+  if (!nalezen)
+    return QStringLiteral("Kvalifikovaný certifikát pro digitální podpis (sn: %1) nebyl nalezen.\n\nPožadavek %2 "
+                          "nebude podepsán!")
+        .arg(sn, metoda);
+  try {
+    pozadavek = PodepisSoapPozadavek(pozadavek, cert);
+  } catch (const ECertifikat &e) {
+    // The request goes unsigned and the service's answer tells what follows; the user knows why.
+    return QStringLiteral("Požadavek %1 se nepodařilo podepsat: %2\n\nPožadavek %1 nebude podepsán!")
+        .arg(metoda, e.zprava());
+  }
+  return {};
 }
 
 } // namespace hx::crypto

@@ -73,6 +73,11 @@ public:
 /// The main window's store of the logged-in user; null when nobody is logged in.
 extern THX_UzivCert *HX_UzivCert;
 
+/// Signs the SOAP request in place with the user's qualified certificate of the serial (the session's store,
+/// else the stores and the database). Returns the warning to show when the request stays unsigned — no serial,
+/// no such certificate, a failed signature — naming the operation; empty when it was signed.
+QString PodepisPozadavekKvalifikovanym(const QString &serioveCislo, const QString &metoda, QByteArray &pozadavek);
+
 /// The key-usage names that are set, joined by the separator.
 QString ZjistiUcelyCertifikatu(const TCertifikat &cert, const QString &oddelovac);
 QString PopisCertifikatu(const TCertifikat &cert, bool sUcely);

@@ -129,13 +129,14 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
     QByteArray typ = "Content-Type: application/soap+xml";
     if (UseUTF8InHeader)
       typ += "; charset=utf-8";
-    if (!SOAPAction.isEmpty())
+    if (PosilatSOAPAction && !SOAPAction.isEmpty())
       typ += "; action=\"" + SOAPAction.toUtf8() + '"';
     h.pridej(typ);
   } else {
     h.pridej(UseUTF8InHeader ? "Content-Type: text/xml; charset=utf-8" : "Content-Type: text/xml");
     // An operation without an action still sends the header, with an empty quoted text.
-    h.pridej("SOAPAction: " + (SOAPAction.isEmpty() ? QByteArray("\"\"") : SOAPAction.toUtf8()));
+    if (PosilatSOAPAction)
+      h.pridej("SOAPAction: " + (SOAPAction.isEmpty() ? QByteArray("\"\"") : SOAPAction.toUtf8()));
   }
   h.pridej("Expect:");
 
@@ -199,7 +200,9 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
   api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   // A 500 carries the service's fault, which the reader makes into the service's exception.
   if (status != 200 && status != 500) {
-    const QString akce = SOAPAction.isEmpty() && !UseSOAP12 ? QStringLiteral("\"\"") : SOAPAction;
+    const QString akce = !PosilatSOAPAction                    ? QString()
+                         : SOAPAction.isEmpty() && !UseSOAP12 ? QStringLiteral("\"\"")
+                                                               : SOAPAction;
     throw EHttp(QStringLiteral("URL: %1 - SOAPAction: %2, HTTP Error: %3").arg(URL, akce).arg(status), int(status));
   }
   return odpoved;

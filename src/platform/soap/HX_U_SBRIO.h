@@ -23,6 +23,9 @@ public:
   QString URL;
   /// The action of the current call as the client gives it; empty for an operation without one.
   QString SOAPAction;
+  /// Whether the action goes out at all: a service that names its operation by the request element alone
+  /// wants no SOAPAction header (nor an action parameter under SOAP 1.2).
+  bool PosilatSOAPAction = true;
   bool UseSOAP12 = false;
   /// Names the character set in the content type; the system never turns it off.
   bool UseUTF8InHeader = true;

@@ -8,7 +8,7 @@ void TSoapKlient::volej(const QString &metoda, const TTyp &typDotazu, const void
   m_prenos.SOAPAction = metoda;
   if (PredVolanim)
     PredVolanim(metoda, pozadavek);
-  const QByteArray data = m_prenos.Execute(pozadavek);
+  const QByteArray data = Provedeni ? Provedeni(m_prenos, pozadavek) : m_prenos.Execute(pozadavek);
   if (PoVolani)
     PoVolani(metoda, data);
   CtiObalku(data, typOdpovedi, odpoved, m_rozhrani);

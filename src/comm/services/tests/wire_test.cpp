@@ -9,6 +9,8 @@
 #include "comm/services/HX_U_IkreDpnVratPripady_v1_API_1_14.h"
 #include "comm/services/HX_U_IkreDpnVratZamestnavatelePojistence_v1_API_1_14.h"
 
+#include "comm/services/tests/odpovedi_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimeZone>
@@ -252,24 +254,10 @@ TEST(EneschopDrat, SouborAHodnotaPodpisuJakoTextSAtributy) {
                                  "</SignatureValue>"));
 }
 
-namespace {
-
-QByteArray odpoved(const char *prvek, const char *ns, const QByteArray &status, const QByteArray &data,
-                   const char *kanal = "e-Vypravna") {
-  return QByteArray("<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                    "<o:") + prvek + " xmlns:o=\"" + ns + "\" xmlns:d=\"" NS_D "\" xmlns:m=\"" NS_M "\" verzeSluzby=\"1.14\">"
-         "<d:OdpovedHlavicka><d:KodSluzby>X</d:KodSluzby><d:PozadavekInfo><m:Cas>2024-03-05T10:11:12.345+01:00</m:Cas>"
-         "<m:Popis>P</m:Popis><m:VstupniKanalId>" + kanal + "</m:VstupniKanalId><m:PozadovanyVystupniKanalId>IKRWS"
-         "</m:PozadovanyVystupniKanalId></d:PozadavekInfo><d:OdpovedInfo><m:Cas>2024-03-05T10:11:13Z</m:Cas><m:Status>"
-         "<m:VysledekKod>OK</m:VysledekKod></m:Status></d:OdpovedInfo><d:JednotneEvidencniCislo>"
-         "6f7a1f6e-0d1e-4a53-9a8e-000000000001</d:JednotneEvidencniCislo></d:OdpovedHlavicka>" + status + data +
-         "</o:" + prvek + "></s:Body></s:Envelope>";
-}
-
-} // namespace
+using hx::eneschop::testing::odpovedSluzby;
 
 TEST(EneschopDrat, OdpovedPodaniSeStatusemAVarovanim) {
-  const QByteArray xml = odpoved(
+  const QByteArray xml = odpovedSluzby(
       "IkreDpnPripravPodaniOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnPripravPodani:v1",
       "<m:AplikacniStatus><m:VysledekKod>VAROVANI</m:VysledekKod><m:VysledekDetail><m:VarovaniSubKod>W1"
       "</m:VarovaniSubKod><m:Popis>Pozor</m:Popis></m:VysledekDetail><m:VysledekDetail><m:Popis>Druhé</m:Popis>"
@@ -292,7 +280,7 @@ TEST(EneschopDrat, OdpovedPodaniSeStatusemAVarovanim) {
 
   // No data and no detail: the data stays unset, the detail list empty, the status read.
   const auto bez = hx::soap::CtiObalku<IkreDpnTestServiceOdpoved>(
-      odpoved("IkreDpnTestServiceOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnTestService:v1",
+      odpovedSluzby("IkreDpnTestServiceOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnTestService:v1",
               "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>", ""),
       IkreDpnTestServicePortType_v1::rozhrani());
   EXPECT_FALSE(bez.OdpovedData.has_value());
@@ -302,7 +290,7 @@ TEST(EneschopDrat, OdpovedPodaniSeStatusemAVarovanim) {
 }
 
 TEST(EneschopDrat, OdpovedIcpeSAtributemASeznamy) {
-  const QByteArray xml = odpoved(
+  const QByteArray xml = odpovedSluzby(
       "IkreDpnVratIcpeOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnSpravaIcpe:v1",
       "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>",
       "<o:OdpovedData><m:RegistraceIcpe xmlns:b=\"urn:cz:isvs:cssz:schemas:IkrBaseTypes:v1\" b:hlavniIcpe=\"TRUE\">"
@@ -323,7 +311,7 @@ TEST(EneschopDrat, OdpovedIcpeSAtributemASeznamy) {
   EXPECT_EQ(reg[1].Adresa->NazevObce, QStringLiteral("Brno"));
 
   const auto prazdna = hx::soap::CtiObalku<IkreDpnVratIcpeOdpoved>(
-      odpoved("IkreDpnVratIcpeOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnSpravaIcpe:v1",
+      odpovedSluzby("IkreDpnVratIcpeOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnSpravaIcpe:v1",
               "<m:AplikacniStatus><m:VysledekKod>CHYBA</m:VysledekKod></m:AplikacniStatus>", "<o:OdpovedData/>"),
       IkreDpnSpravaIcpePortType_v1::rozhrani());
   ASSERT_TRUE(prazdna.OdpovedData);
@@ -390,7 +378,7 @@ TEST(EneschopDrat, DotazyNaUdajeSluzbyPresneBajty) {
 
 TEST(EneschopDrat, OdpovediAdresZamestnaniPripaduADetailu) {
   const auto adresy = hx::soap::CtiObalku<IkreDpnVratAdresuPojistenceOdpoved>(
-      odpoved("IkreDpnVratAdresuPojistenceOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratAdresuPojistence:v1",
+      odpovedSluzby("IkreDpnVratAdresuPojistenceOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratAdresuPojistence:v1",
               "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>",
               "<o:OdpovedData><o:Adresa><m:NazevObce>Brno</m:NazevObce></o:Adresa></o:OdpovedData>"),
       IkreDpnVratAdresuPojistencePortType_v1::rozhrani());
@@ -401,7 +389,7 @@ TEST(EneschopDrat, OdpovediAdresZamestnaniPripaduADetailu) {
   EXPECT_FALSE(adresy.OdpovedData->Pojistenec.has_value());
 
   const auto pripady = hx::soap::CtiObalku<IkreDpnVratPripadyOdpoved>(
-      odpoved("IkreDpnVratPripadyOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratPripady:v1",
+      odpovedSluzby("IkreDpnVratPripadyOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratPripady:v1",
               "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>",
               "<o:OdpovedData><o:CelkovyPocetZaznamu>2</o:CelkovyPocetZaznamu><o:PripadDpn><m:CisloRozhodnuti>A"
               "</m:CisloRozhodnuti><m:DatumVystaveni>2024-03-01</m:DatumVystaveni></o:PripadDpn><o:PripadDpn>"
@@ -415,7 +403,7 @@ TEST(EneschopDrat, OdpovediAdresZamestnaniPripaduADetailu) {
   EXPECT_EQ(pripady.OdpovedData->PripadDpn[1].NazevPzs, QStringLiteral("Ordinace"));
 
   const auto zam = hx::soap::CtiObalku<IkreDpnVratZamestnavatelePojistenceOdpoved>(
-      odpoved("IkreDpnVratZamestnavatelePojistenceOdpoved",
+      odpovedSluzby("IkreDpnVratZamestnavatelePojistenceOdpoved",
               "urn:cz:isvs:cssz:schemas:IkreDpnVratZamestnavatelePojistence:v1",
               "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>",
               "<o:OdpovedData><o:ZamestnaniZamestnavatelem><m:Zamestnani><m:NazevDruhuCinnosti>Zedník"
@@ -431,7 +419,7 @@ TEST(EneschopDrat, OdpovediAdresZamestnaniPripaduADetailu) {
   EXPECT_FALSE(zz.AdresaUplna.has_value());
 
   const auto detail = hx::soap::CtiObalku<IkreDpnVratDetailPripaduOdpoved>(
-      odpoved("IkreDpnVratDetailPripaduOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratDetailPripadu:v1",
+      odpovedSluzby("IkreDpnVratDetailPripaduOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnVratDetailPripadu:v1",
               "<m:AplikacniStatus><m:VysledekKod>OK</m:VysledekKod></m:AplikacniStatus>",
               "<o:OdpovedData><o:DetailPripaduDpn><m:CisloRozhodnuti>X</m:CisloRozhodnuti><m:PracovniNeschopnost>"
               "<m:UpresneniNeschopnosti><m:KodDruhuNemoci>NEM</m:KodDruhuNemoci><m:PracovniUraz>N</m:PracovniUraz>"

@@ -25,19 +25,24 @@ TEST_F(Prenos, Soap11AndSoap12HeadersAndTheBodyByteForByte) {
   const QByteArray telo = QByteArray("<?xml version=\"1.0\"?>\n<a>Žluťoučký kůň\r\n</a>\0x", 45);
   const struct {
     bool soap12;
+    bool posilat;
     const char *akce;
     const char *typ;
     bool maSoapAction;
     const char *soapAction;
   } pripady[] = {
-      {false, "ZalozitPredpis", "text/xml; charset=utf-8", true, "ZalozitPredpis"},
-      {false, "", "text/xml; charset=utf-8", true, "\"\""},
-      {true, "ZalozitPredpis", "application/soap+xml; charset=utf-8; action=\"ZalozitPredpis\"", false, ""},
-      {true, "", "application/soap+xml; charset=utf-8", false, ""},
+      {false, true, "ZalozitPredpis", "text/xml; charset=utf-8", true, "ZalozitPredpis"},
+      {false, true, "", "text/xml; charset=utf-8", true, "\"\""},
+      {true, true, "ZalozitPredpis", "application/soap+xml; charset=utf-8; action=\"ZalozitPredpis\"", false, ""},
+      {true, true, "", "application/soap+xml; charset=utf-8", false, ""},
+      // A service that wants no action gets no header and no parameter, whatever the operation.
+      {false, false, "IkreDpnTestService", "text/xml; charset=utf-8", false, ""},
+      {true, false, "IkreDpnTestService", "application/soap+xml; charset=utf-8", false, ""},
   };
   for (const auto &p : pripady) {
     prenos.URL = peer.url(QStringLiteral("/cuer/Lekar"));
     prenos.UseSOAP12 = p.soap12;
+    prenos.PosilatSOAPAction = p.posilat;
     prenos.SOAPAction = QString::fromUtf8(p.akce);
     EXPECT_EQ(prenos.Execute(telo), QByteArray("<odpoved/>"));
     const TPrijaty r = peer.prijate().back();

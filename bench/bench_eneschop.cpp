@@ -1,0 +1,127 @@
+// A sick-leave certificate submitted to a local e-sick-leave service over HTTPS with the practice's certificate:
+// the request built and written, both messages logged, the post on the worker thread behind the progress
+// window and the answer read and checked, against a bare libcurl POST of the same bytes; measured alternately
+// (goal: within 1.5×).
+#include "bench_databaze.h"
+#include "comm/services/HX_U_FCE_LOGENESCHOP.h"
+#include "comm/services/HX_U_IkreDpnPripravPodani_v1_API_1_14.h"
+#include "comm/services/HX_U_eNeschop.h"
+#include "comm/services/tests/odpovedi_fixture.h"
+#include "core/data/HX_U_DM.h"
+#include "platform/crypto/uloziste.h"
+#include "platform/curl.h"
+#include "platform/soap/tests/peer.h"
+
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace hx::soap::testing;
+
+size_t zahod(char *, size_t v, size_t n, void *cil) {
+  static_cast<std::string *>(cil)->append(size_t(v * n), ' ');
+  return v * n;
+}
+
+TRec_Neschopenky neschopenka() {
+  TRec_Neschopenky n;
+  n.id = QUuid::createUuid();
+  n.kodSSZ = QStringLiteral("SSZ1");
+  n.spravcepojisteni = QStringLiteral("111");
+  n.cisloRozhodnuti = QStringLiteral("000123452403050007");
+  n.pojistenecJmeno = QStringLiteral("Jan");
+  n.pojistenecPrijmeni = QStringLiteral("Novák");
+  n.pojistenecRodneCislo = QStringLiteral("8001011234");
+  n.pobytUlice = QStringLiteral("Dlouhá");
+  n.pobytCisloPopisne = 12;
+  n.pobytObec = QStringLiteral("Praha");
+  n.pobytPSC = QStringLiteral("11000");
+  n.pobytKodStatu = QStringLiteral("CZ");
+  n.zamestnaniNazevZamestnavatele = QStringLiteral("Stavby, s. r. o.");
+  n.zamestnaniProfese = QStringLiteral("Zedník");
+  n.dpnDatumVystaveni = TDateTime::fromDate(2024, 3, 5);
+  n.dpnDatumNeschopenOd = TDateTime::fromDate(2024, 3, 4);
+  n.dpnKodDiagnozy = QStringLiteral("J06");
+  n.dpnVystavilJmenoLekare = QStringLiteral("MUDr. Petr Lékař");
+  return n;
+}
+
+void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
+  DuveraPeeru duvera;
+  const TPkiPeeru &pki = TPkiPeeru::instance();
+  hx::crypto::testing::zapisSoubor(hx::crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/ssl.pem"),
+                                   hx::crypto::testing::pemCertifikatu(pki.klient) + hx::crypto::testing::pemKlice(pki.klient));
+  const std::string odpoved =
+      hx::eneschop::testing::odpovedSluzby("IkreDpnPripravPodaniOdpoved", "urn:cz:isvs:cssz:schemas:IkreDpnPripravPodani:v1",
+                                           hx::eneschop::testing::statusSluzby("OK"),
+                                           "<o:OdpovedData><o:IdPodani>P1</o:IdPodani><o:OznameniVysledku>Přijato"
+                                           "</o:OznameniVysledku></o:OdpovedData>")
+          .toStdString();
+  SoapPeer peer([&](const TPrijaty &) { return TOdpovedPeeru{200, odpoved}; });
+  hx::eneschop::TParametryENeschop p;
+  p.eNeschopURL = peer.url(QStringLiteral("/sluzby"));
+  p.eNeschopICPE = QStringLiteral("12345");
+  p.eNeschopSslCertifikatSN = pki.klient.serioveCislo();
+  p.eNeschopTimeout = 30;
+  p.ic = QStringLiteral("11223344");
+  p.nazev = QStringLiteral("Ordinace");
+  p.JmenoUzivatele = QStringLiteral("Petr Lékař");
+  hx::eneschop::ZdrojParametruENeschop() = [p] { return p; };
+  hx::neschopenky::VytvorLogENeschop();
+
+  const TRec_Neschopenky n = neschopenka();
+  hx::eneschop::TeNeschop klient;
+  QByteArray odeslane;
+  hx::eneschop::IkreDpnPripravPodaniOdpoved o;
+  if (!klient.OdesliRdpn1(n, o)) {
+    state.SkipWithError("the submission failed");
+    return;
+  }
+  {
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                  QStringLiteral("select obsah from LogENeschop where smer = 'out' limit 1"));
+    if (q.next())
+      odeslane = q.value(0).toByteArray();
+  }
+
+  const hx::platform::Curl *api = hx::platform::curl();
+  CURL *c = api->easy_init();
+  const QByteArray klientPem = hx::crypto::testing::pemCertifikatu(pki.klient),
+                   klicPem = hx::crypto::testing::pemKlice(pki.klient),
+                   korenPem = hx::crypto::testing::pemCertifikatu(pki.koren);
+  curl_blob cert{const_cast<char *>(klientPem.constData()), size_t(klientPem.size()), CURL_BLOB_NOCOPY};
+  curl_blob klic{const_cast<char *>(klicPem.constData()), size_t(klicPem.size()), CURL_BLOB_NOCOPY};
+  curl_blob ca{const_cast<char *>(korenPem.constData()), size_t(korenPem.size()), CURL_BLOB_NOCOPY};
+  curl_slist *h = api->slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
+  std::string prijato;
+  const QByteArray u = klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)).toUtf8();
+  api->easy_setopt(c, CURLOPT_URL, u.constData());
+  api->easy_setopt(c, CURLOPT_HTTPHEADER, h);
+  api->easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
+  api->easy_setopt(c, CURLOPT_SSLKEY_BLOB, &klic);
+  api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca);
+  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, zahod);
+  api->easy_setopt(c, CURLOPT_WRITEDATA, &prijato);
+  api->easy_setopt(c, CURLOPT_POSTFIELDS, odeslane.constData());
+  api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(odeslane.size()));
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        40, [&] { benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o)); },
+                                        [&] {
+                                          prijato.clear();
+                                          api->easy_perform(c);
+                                        }));
+  api->slist_free_all(h);
+  api->easy_cleanup(c);
+  hx::neschopenky::UvolniLogENeschop();
+  hx::eneschop::ZdrojParametruENeschop() = {};
+}
+BENCHMARK(BM_PodaniNeschopenkyProtiHolemuPostu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustNadDatabazi<QApplication>(argc, argv, [] { hx::bench::pripravSezeni(); });
+}
