@@ -2,6 +2,7 @@
 #include "app/shell/smsovladani.h"
 
 #include "comm/services/HX_U_FCE_SMS.h"
+#include "comm/services/HX_U_SMSKOM01.h"
 
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -296,5 +297,52 @@ TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani) {
       return i;
     });
     return std::make_unique<SmsVlaknoModulu>(std::move(p), pozastavene);
+  };
+}
+
+void PripojOknoSms(THX_SmsKomunikace *ovladani) {
+  const QPointer<THX_SmsKomunikace> o(ovladani);
+  hx::sms::TOvladaniSms &s = hx::sms::ovladaniSms();
+  s.beziVlakno = [o] { return o && o->HX_SMS; };
+  s.pozastaveno = [o] { return o && o->HX_SMS && o->HX_SMS->Pozastaveno; };
+  s.beziCyklus = [o] { return o && o->HX_SMS && o->HX_SMS->BeziCyklus(); };
+  s.poSpusteni = [o] { return o && o->SmsKomunikacePoSpusteni; };
+  s.stavSms = [o] {
+    if (!o || !o->HX_SMS)
+      return QString();
+    const QString status = o->HX_SMS->StatusKomunikace();
+    return status.isEmpty() ? o->HX_SMS->StavSms() : status;
+  };
+  const auto volej = [o](void (THX_SmsKomunikace::*f)()) {
+    return [o, f] {
+      if (o)
+        (o.data()->*f)();
+    };
+  };
+  s.volbaPoSpusteni = volej(&THX_SmsKomunikace::VolbaSmsKomunikacePoSpusteni);
+  s.spustit = volej(&THX_SmsKomunikace::SpustSmsKomunikaci);
+  s.zastavit = volej(&THX_SmsKomunikace::ZastavSmsKomunikaci);
+  s.pokracovat = volej(&THX_SmsKomunikace::PokracujSmsKomunikaci);
+  s.pozastavit = volej(&THX_SmsKomunikace::PozastavSmsKomunikaci);
+  s.odeslatPrijmout = volej(&THX_SmsKomunikace::ProvedIhnedSmsKomunikaci);
+  s.nactiParametry = [o] {
+    hx::sms::TRec_ParametrySmsKomunikace p;
+    if (o) {
+      TRec_ParametrySmsKomunikace n;
+      o->NactiParametrySmsKomunikace(n);
+      p.prodleva = n.prodleva;
+      p.prodlevaJednotky = n.prodlevaJednotky;
+    }
+    return p;
+  };
+  s.ulozParametry = [o](const hx::sms::TRec_ParametrySmsKomunikace &p) {
+    if (o)
+      o->UlozParametrySmsKomunikace({p.prodleva, p.prodlevaJednotky});
+  };
+  ovladani->aktualizujOknoSms = [] {
+    if (HX_F_SMSKOM01) {
+      HX_F_SMSKOM01->AktualizujStavSmsKomunikace();
+      HX_F_SMSKOM01->AktualizaceStavuSms();
+    }
   };
 }

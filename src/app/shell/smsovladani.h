@@ -101,3 +101,5 @@ private:
 
 /// The factory of the SMS module's timer thread over the session's connection, with the control's interval.
 TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani);
+/// Hands the control's operations to the SMS control window and refreshes the window with the control.
+void PripojOknoSms(THX_SmsKomunikace *ovladani);
