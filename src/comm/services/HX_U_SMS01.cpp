@@ -349,6 +349,8 @@ void THX_F_SMS01::NactiPrehled(const QUuid &vybrat) {
                                                             : QList<int>{7, 8, 12, 13};
   for (int c = 0; c < m->columnCount(); ++c)
     grid()->setColumnHidden(c, !viditelne.contains(c));
+  // Times and names whole; the text takes the rest.
+  grid()->resizeColumnsToContents();
   grid()->horizontalHeader()->setStretchLastSection(true);
   int radek = -1;
   if (!vybrat.isNull())

@@ -1,5 +1,6 @@
 // The SMS windows under the offscreen platform by their control names: the detail's patient, phone, length
 // labels, checks, save error and reminder, the register's, search's and desk's entry, and the control window.
+#include "comm/services/HX_U_SMS01.h"
 #include "comm/services/HX_U_SMS03.h"
 #include "comm/services/HX_U_SMSKOM01.h"
 #include "comm/services/okna_sluzeb.h"
@@ -16,6 +17,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include "ui/infra/VkDBGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,45 @@ TEST_F(SmsOknaSuite, OvladaciOknoSleduje) {
   w->Konec();
   delete w;
   o = puvodni;
+}
+
+} // namespace
+} // namespace hx::sms::testing
+
+namespace hx::sms::testing {
+namespace {
+
+TEST_F(SmsOknaSuite, PrehledFrontyAHledani) {
+  const qint32 pac = pacient(QStringLiteral("Nováková"), QStringLiteral("Jana"), hx::registr::testing::rc("855212"));
+  sql(QStringLiteral("insert into SMSKomunikace (id, smerZpravy, pacId, kontakt, zarazeni, telCislo, zprava, odeslani) values "
+                     "(gen_random_uuid(), '1', ?, null, '2025-03-07 08:00', '601', 'první', null), "
+                     "(gen_random_uuid(), '1', 0, 'Pan Zelený', '2025-03-07 09:00', '602', 'druhá', null), "
+                     "(gen_random_uuid(), '1', 0, 'Paní Modrá', '2025-03-06 09:00', '603', 'odeslaná', '2025-03-06 09:01')"),
+      {pac});
+  auto *w = new THX_F_SMS01;
+  w->resize(1366, 700);
+  w->ZobrazSMS();
+  ASSERT_EQ(w->PocetRadku(), 2);
+  // Without stored settings: the queue by time queued, the last row selected.
+  EXPECT_EQ(w->PC_Prehled->currentIndex(), 0);
+  EXPECT_EQ(w->G_Fronta->currentIndex().row(), 1);
+  EXPECT_EQ(w->G_Fronta->model()->index(1, 7).data().toString(), QStringLiteral("Pan Zelený"));
+  EXPECT_TRUE(w->Act_FrontaZarazeni->isChecked());
+  hx::ui::testing::snimekOkna(w);
+  QTest::keyClicks(w->E_VyberFronta, QStringLiteral("nov"));
+  QTRY_COMPARE(w->PocetRadku(), 1);
+  EXPECT_TRUE(w->FormCaption().endsWith(QStringLiteral(" (výběr)")));
+  QTRY_COMPARE(w->E_VyberFronta->text(), QStringLiteral("Nováková Jana"));
+  EXPECT_EQ(w->E_VyberFronta->selectedText(), QStringLiteral("áková Jana"));
+  w->Act_FrontaJmeno->trigger();
+  EXPECT_TRUE(w->Act_FrontaJmeno->isChecked());
+  EXPECT_FALSE(w->Act_FrontaZarazeni->isChecked());
+  w->PC_Prehled->setCurrentIndex(1);
+  w->FiltrKontakt.clear();
+  w->NactiPrehled();
+  EXPECT_EQ(w->PocetRadku(), 1);
+  EXPECT_FALSE(w->Act_NovaSMS->isEnabled());
+  delete w;
 }
 
 } // namespace
