@@ -6,7 +6,10 @@
 #include "testing/pgtest.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlRecord>
+
+#include <libpq-fe.h>
 
 #include <memory>
 
@@ -84,6 +87,21 @@ void uvolniDatabazi() {
     QSqlDatabase::removeDatabase(s.nazevSpojeni);
   s.nazevSpojeni.clear();
   s.databaze.reset();
+}
+
+void overVysledek(benchmark::State &state, PGresult *vysledek) {
+  if (PQresultStatus(vysledek) != PGRES_COMMAND_OK && PQresultStatus(vysledek) != PGRES_COPY_IN)
+    state.SkipWithError(PQresultErrorMessage(vysledek));
+  PQclear(vysledek);
+}
+
+void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky) {
+  PGconn *c = *static_cast<PGconn *const *>(spojeni().driver()->handle().constData());
+  overVysledek(state, PQexec(c, sql));
+  PQputCopyData(c, radky.constData(), int(radky.size()));
+  PQputCopyEnd(c, nullptr);
+  while (PGresult *r = PQgetResult(c))
+    overVysledek(state, r);
 }
 
 } // namespace hx::bench

@@ -10,6 +10,8 @@
 #include <functional>
 
 class THX_F_DM;
+struct pg_result;
+class QByteArray;
 
 namespace hx::testing {
 class TestDatabase;
@@ -38,6 +40,11 @@ struct Sezeni {
 /// The data module over the run's database as HX_F_DM, signed in as the database account (its user name the
 /// server's current_user) at the workplace, with the permission service as HX_F_DMOPR.
 THX_F_DM &pripravSezeni(const Sezeni &s = {});
+
+/// The bare side's libpq work on `spojeni()`: a result that is neither done nor a COPY in progress skips the
+/// benchmark with the server's message (the result is freed); rows of COPY text copied in by the statement.
+void overVysledek(benchmark::State &state, pg_result *vysledek);
+void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky);
 
 /// Statistics of every table, after the benchmark's rows are in.
 void analyzuj();

@@ -117,35 +117,25 @@ void importuj(benchmark::State &state, const TOdpoved &o) {
   }
 }
 
-void vysledek(benchmark::State &state, PGresult *r) {
-  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_COPY_IN)
-    state.SkipWithError(PQresultErrorMessage(r));
-  PQclear(r);
-}
 
 void prikaz(benchmark::State &state, const char *sql, const QByteArray &pole = {}) {
   const char *hodnoty[] = {pole.constData()};
-  vysledek(state, PQexecParams(pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
+  hx::bench::overVysledek(state, PQexecParams(pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
 }
 
-void kopiruj(benchmark::State &state, const char *sql, const QByteArray &radky) {
-  vysledek(state, PQexec(pg(), sql));
-  PQputCopyData(pg(), radky.constData(), int(radky.size()));
-  PQputCopyEnd(pg(), nullptr);
-  while (PGresult *r = PQgetResult(pg()))
-    vysledek(state, r);
-}
 
 // The history writes the import leaves, in one transaction: the patients' old insurance rows and split
 // registrations deleted, the new ones copied in, the patients' insurer set and check flag cleared.
 void zapisHistorie(benchmark::State &state, const TOdpoved &o) {
   prikaz(state, "begin");
   prikaz(state, "delete from KartotekaPojisteni where pacId = any($1::int[])", o.pacienti);
-  kopiruj(state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
-          o.pojisteniCopy);
+  hx::bench::kopirujRadky(
+      state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
+      o.pojisteniCopy);
   prikaz(state, "delete from KartotekaRegistrace where pacId = any($1::int[])", o.registrovani);
-  kopiruj(state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
-          o.registraceCopy);
+  hx::bench::kopirujRadky(
+      state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
+      o.registraceCopy);
   prikaz(state, "update Kartoteka set kodPoj = '211', kontrolaPoj = 0 where id = any($1::int[])", o.pacienti);
   prikaz(state, "commit");
 }

@@ -51,6 +51,7 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('REG', 'Kartotéka pacientů', 0),
   ('UCTY', 'Účty za ošetření pacientů', 0),
   ('UCTY_Zneplatneni', 'Zneplatnění účtu za ošetření pacienta', 0),
+  ('UCTY_JinyVystavitel', 'Vystavení dokladu účtu jménem jiného uživatele', 0),
   ('CISMAT', 'Číselník materiálu', 0),
   ('CISLAB', 'Číselník laboratoří', 0),
   ('REP83', 'Denní přehled přímých úhrad pacientů', 0),

@@ -195,7 +195,7 @@ create table ProtetickeStitky (
   ordinace varchar(10),
   laborator varchar(10),
   rok smallint,
-  cisloStitku integer,
+  cisloStitku integer not null,
   barva varchar(20),
   slitina varchar(20),
   laborant varchar(50),
@@ -209,7 +209,8 @@ create table ProtetickeStitky (
   popis varchar(1000)
 );
 create index IX_ProtetickeStitky_pacId on ProtetickeStitky (pacId);
-create index IX_ProtetickeStitky_cislo on ProtetickeStitky (rok, cisloStitku);
+-- A label's number is unique within its year: two workstations never store the same one.
+create unique index IX_ProtetickeStitky_cislo on ProtetickeStitky (rok, cisloStitku);
 
 create table ProtetickeStitkyProtetika (
   id uuid primary key,

@@ -132,7 +132,8 @@ create table PojVykony36 (
   cilIdAdr varchar(8),
   cilTypAdr varchar(1),
   cilUlice varchar(30),
-  cilObec varchar(30),
+  -- the destination town with its marks " (a zpět) (laboratoř) (objížďka)"
+  cilObec varchar(62),
   cilPsc varchar(5),
   informativniRadek smallint
 );

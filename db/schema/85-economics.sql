@@ -135,6 +135,8 @@ create table UctyDoklady (
   poskytRejstrik varchar(250),
   UserName varchar(30),
   vystavil varchar(50),
+  -- The login of the user who issued the receipt, when he issued it in another user's name.
+  UserNameZapsal varchar(30),
   bezhotovostniDoklad smallint,
   eetProvozovna varchar(10),
   eetPokladna varchar(20),
@@ -145,6 +147,10 @@ create table UctyDoklady (
 );
 -- At most one receipt per account.
 create unique index IX_UctyDoklady on UctyDoklady (ucetId);
+-- A receipt number is used once in its series (kind and code, the common series with both empty) and year;
+-- the numbers are drawn under a lock of the series, the index keeps two workstations from storing one twice.
+create unique index IX_UctyDoklady_Cislo on UctyDoklady (coalesce(typRad, ''), coalesce(kodRad, ''), rok, cisDok)
+  where cisDok is not null and cisDok <> 0;
 
 create table UctyPolozky (
   id uuid primary key,

@@ -5,6 +5,7 @@
 #include "billing/run/HX_F_FAK01.h"
 #include "billing/run/HX_F_FAK03.h"
 #include "billing/run/HX_F_VYUC04.h"
+#include "billing/run/doklady_cest.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
@@ -363,13 +364,7 @@ void THX_F_VYUC01::NastavTvorbuDokladu() {
   const TRec_Obdobi obd{qint16(E_ObdZpracRok->value()), qint8(E_ObdZpracMesic->value())};
   try {
     CB_ZpracRegDok->setEnabled(LzeZpracovatRegistrace(db(), rok, od, po));
-    // The travel documents are made by the travel-log module, which this build does not hold: the box shows
-    // what there would be to make, and stays off.
-    CB_ZpracCestDok->setEnabled(false);
-    CB_ZpracCestDok->setToolTip(LzeZpracovatVykazyJizd(db(), obd, rok, od, po)
-                                    ? QStringLiteral("Výkazy jízd k vyúčtování existují, doklady cest se však "
-                                                     "vytvářejí v modulu výkazů jízd.")
-                                    : QString());
+    CB_ZpracCestDok->setEnabled(static_cast<bool>(ZpracujVykazyJizd()) && LzeZpracovatVykazyJizd(db(), obd, rok, od, po));
   } catch (const EHX_Databaze &) {
     CB_ZpracRegDok->setEnabled(false);
     CB_ZpracCestDok->setEnabled(false);
@@ -459,6 +454,18 @@ void THX_F_VYUC01::DalsiZadani() {
       if (HX_F_KAP04)
         HX_F_KAP04->VytvorDokladyRegistraci(r);
       Uvolni_HX_F_KAP04();
+    }
+    if (Nastaveni.zpracCestDok && ZpracujVykazyJizd()) {
+      THX_F_JIZDY04_Nastaveni j;
+      j.rok = Nastaveni.rok;
+      j.mesicOd = Nastaveni.mesicOd;
+      j.mesicDo = Nastaveni.mesicDo;
+      j.lekari = Nastaveni.lekari;
+      j.datCasGen = TDateTime::now();
+      j.tichyRezim = true;
+      // The trip documents are billed with the batches of this run: without them the run stops here.
+      if (!ZpracujVykazyJizd()(j).ok)
+        return;
     }
     if (Nastaveni.mesicDo < Nastaveni.mesicOd) {
       chyba(this, QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);

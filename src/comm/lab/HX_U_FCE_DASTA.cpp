@@ -4,7 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <QtCore/QRegularExpression>
+#include <charconv>
 
 #include <cmath>
 #include <limits>
@@ -188,16 +188,52 @@ QByteArray Dasta_Nazev(_xmlNode *node) {
 
 // ---- numbers
 
+namespace {
+
+bool jeCislice(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+/// Digits from `i` on, at most `nejvic` of them (0: any number); how many were read.
+qsizetype cislice(QStringView t, qsizetype &i, qsizetype nejvic = 0) {
+  const qsizetype od = i;
+  while (i < t.size() && jeCislice(t.at(i)) && (nejvic == 0 || i - od < nejvic))
+    ++i;
+  return i - od;
+}
+
+} // namespace
+
+// The number grammar is checked by hand, character by character: files of thousands of values read each
+// number three times over.
 bool Dasta_PrevedCislo(const QString &text, double &hodnota) {
   hodnota = 0;
-  static const QRegularExpression tvar(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d{1,3})?$)"));
-  QString t = orez(text);
-  if (!tvar.match(t).hasMatch())
+  const QString t = orez(text);
+  // [+-]? (\d+ ([.,]\d*)? | [.,]\d+) ([eE][+-]?\d{1,3})?
+  qsizetype i = 0;
+  if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+    ++i;
+  const qsizetype cela = cislice(t, i);
+  if (i < t.size() && (t.at(i) == QLatin1Char('.') || t.at(i) == QLatin1Char(','))) {
+    ++i;
+    if (cislice(t, i) == 0 && cela == 0)
+      return false;
+  } else if (cela == 0) {
     return false;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double d = QLocale::c().toDouble(t, &ok);
-  if (!ok || !std::isfinite(d))
+  }
+  if (i < t.size() && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+    ++i;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+      ++i;
+    const qsizetype exponent = cislice(t, i);
+    if (exponent == 0 || exponent > 3)
+      return false;
+  }
+  if (i != t.size())
+    return false;
+  QByteArray latin = t.toLatin1();
+  latin.replace(',', '.');
+  double d = 0;
+  const auto r = std::from_chars(latin.constData() + (latin.startsWith('+') ? 1 : 0), latin.constData() + latin.size(), d);
+  if (r.ec != std::errc() || r.ptr != latin.constData() + latin.size() || !std::isfinite(d))
     return false;
   hodnota = d;
   return true;
@@ -205,9 +241,12 @@ bool Dasta_PrevedCislo(const QString &text, double &hodnota) {
 
 bool Dasta_PrevedCeleCislo(const QString &text, qint32 &hodnota) {
   hodnota = 0;
-  static const QRegularExpression tvar(QStringLiteral(R"(^[+-]?\d{1,10}$)"));
   const QString t = orez(text);
-  if (!tvar.match(t).hasMatch())
+  qsizetype i = 0;
+  if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+    ++i;
+  const qsizetype n = cislice(t, i);
+  if (n == 0 || n > 10 || i != t.size())
     return false;
   bool ok = false;
   const qlonglong v = t.toLongLong(&ok);
@@ -277,24 +316,55 @@ bool Dasta_NactiTextReal(_xmlNode *node, const char *nazev, double &hodnota) {
 
 namespace {
 
-bool ctiDatum(const QString &t, QDate &d) {
-  static const QRegularExpression tvar(QStringLiteral(R"(^(\d{1,4})-(\d{1,2})-(\d{1,2})$)"));
-  const auto m = tvar.match(orez(t));
-  if (!m.hasMatch())
+/// A whole number of 1 to `nejvic` digits at `i`.
+bool cast(QStringView t, qsizetype &i, qsizetype nejvic, int &hodnota) {
+  const qsizetype od = i;
+  if (cislice(t, i, nejvic) == 0)
     return false;
-  d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  hodnota = t.mid(od, i - od).toInt();
+  return true;
+}
+
+bool oddelovac(QStringView t, qsizetype &i, char znak) {
+  if (i >= t.size() || t.at(i) != QLatin1Char(znak))
+    return false;
+  ++i;
+  return true;
+}
+
+// yyyy-m-d with 1 to 4, 2 and 2 digits.
+bool ctiDatum(const QString &text, QDate &d) {
+  const QString t = orez(text);
+  qsizetype i = 0;
+  int r = 0, m = 0, den = 0;
+  if (!cast(t, i, 4, r) || !oddelovac(t, i, '-') || !cast(t, i, 2, m) || !oddelovac(t, i, '-') || !cast(t, i, 2, den) ||
+      i != t.size())
+    return false;
+  d = QDate(r, m, den);
   return d.isValid();
 }
 
-bool ctiCas(const QString &t, QTime &c) {
-  static const QRegularExpression tvar(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,3}))?)?$)"));
-  const auto m = tvar.match(orez(t));
-  if (!m.hasMatch())
+// h:m with an optional :s and an optional .fraction of 1 to 3 digits (milliseconds, filled up with zeros).
+bool ctiCas(const QString &text, QTime &c) {
+  const QString t = orez(text);
+  qsizetype i = 0;
+  int h = 0, m = 0, sek = 0, ms = 0;
+  if (!cast(t, i, 2, h) || !oddelovac(t, i, ':') || !cast(t, i, 2, m))
     return false;
-  QString ms = m.captured(4);
-  while (!ms.isEmpty() && ms.size() < 3)
-    ms += QLatin1Char('0');
-  c = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), ms.toInt());
+  if (oddelovac(t, i, ':')) {
+    if (!cast(t, i, 2, sek))
+      return false;
+    if (oddelovac(t, i, '.')) {
+      const qsizetype od = i;
+      if (!cast(t, i, 3, ms))
+        return false;
+      for (qsizetype n = i - od; n < 3; ++n)
+        ms *= 10;
+    }
+  }
+  if (i != t.size())
+    return false;
+  c = QTime(h, m, sek, ms);
   return c.isValid();
 }
 

@@ -3,10 +3,19 @@
 
 #include "comm/lab/HX_U_FCE_DASTA.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/data/records_lab.h"
 #include "core/data/records_practice.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QUuid>
+
+#include <libpq-fe.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
 
 #include <limits>
 
@@ -42,6 +51,193 @@ QVariant sekunda(TDateTime d) {
 }
 bool stejnaSekunda(TDateTime a, TDateTime b) { return a.toMsecs() / 1000 == b.toMsecs() / 1000; }
 
+/// The text in the text form of COPY, with the escapes the server reads back as the same text.
+void pripojText(QByteArray &out, const QString &text) {
+  const QByteArray t = text.toUtf8();
+  for (const char c : t) {
+    switch (c) {
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: out += c;
+    }
+  }
+}
+
+/// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
+void pripojDatum(QByteArray &out, const QDateTime &t) {
+  if (!t.isValid()) {
+    out += "\\N";
+    return;
+  }
+  const QDate d = t.date();
+  const QTime c = t.time();
+  char b[40];
+  const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
+                              c.minute(), c.second(), c.msec());
+  out.append(b, n);
+}
+
+/// The value in the text form of COPY: "\\N" for NULL, the escapes the server reads back as the same text.
+void pripojPole(QByteArray &out, const QVariant &v) {
+  if (v.isNull()) {
+    out += "\\N";
+    return;
+  }
+  switch (v.typeId()) {
+  case QMetaType::QDateTime:
+    pripojDatum(out, v.toDateTime());
+    return;
+  case QMetaType::Double: {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v.toDouble());
+    out.append(b, r.ptr - b);
+    return;
+  }
+  case QMetaType::Int:
+  case QMetaType::Short:
+  case QMetaType::LongLong:
+  case QMetaType::UInt:
+  case QMetaType::UShort:
+  case QMetaType::ULongLong:
+    out += QByteArray::number(v.toLongLong());
+    return;
+  case QMetaType::Bool:
+    out += v.toBool() ? '1' : '0';
+    return;
+  default:
+    break;
+  }
+  pripojText(out, v.toString());
+}
+
+/// Rows of one table written many at once: a file of thousands of results would otherwise cost a round trip to
+/// the server per row. The rows go as one COPY into the file's open transaction, whose later statements see them
+/// as any other rows; the values travel as COPY data, never as statement text.
+class DavkaRadku {
+public:
+  DavkaRadku(QString tabulka, int sloupcu) : m_prikaz(QStringLiteral("copy ") + tabulka + QStringLiteral(" from stdin")),
+                                             m_sloupcu(sloupcu) {}
+
+  void pridej(const QSqlDatabase &db, const QVariantList &radek) {
+    for (const QVariant &v : radek)
+      pripojPole(dalsi(), v);
+    konec(db);
+  }
+
+  // The fields of a row one by one, in the table's column order, then `konec`.
+  DavkaRadku &text(const QString &t) {
+    pripojText(dalsi(), t);
+    return *this;
+  }
+  /// An empty text as NULL.
+  DavkaRadku &textNull(const QString &t) {
+    if (t.isEmpty())
+      dalsi() += "\\N";
+    else
+      pripojText(dalsi(), t);
+    return *this;
+  }
+  DavkaRadku &guid(const QUuid &id) {
+    dalsi() += id.toByteArray(QUuid::WithoutBraces);
+    return *this;
+  }
+  DavkaRadku &datum(TDateTime d) {
+    pripojPole(dalsi(), hx::data::fieldValue(hx::data::FieldType::DateTime, &d));
+    return *this;
+  }
+  DavkaRadku &cislo(double d) {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, d);
+    dalsi().append(b, r.ptr - b);
+    return *this;
+  }
+  DavkaRadku &cele(qint64 n) {
+    dalsi() += QByteArray::number(n);
+    return *this;
+  }
+  void konec(const QSqlDatabase &db) {
+    Q_ASSERT(m_pole == m_sloupcu);
+    m_data += '\n';
+    m_pole = 0;
+    if (++m_radku == kRadkuDavky)
+      zapis(db);
+  }
+
+  void zapis(const QSqlDatabase &db) {
+    if (m_radku == 0)
+      return;
+    PGconn *c = hx::data::pgSpojeni(db);
+    if (!c)
+      throw EHX_Databaze(QStringLiteral("Spojení s databází není otevřené."));
+    const QByteArray prikaz = m_prikaz.toUtf8();
+    PGresult *r = PQexec(c, prikaz.constData());
+    const bool otevrena = PQresultStatus(r) == PGRES_COPY_IN;
+    std::optional<EHX_Databaze> chyba;
+    if (!otevrena)
+      chyba = chybaVysledku(c, r);
+    PQclear(r);
+    if (otevrena) {
+      if (PQputCopyData(c, m_data.constData(), int(m_data.size())) != 1 || PQputCopyEnd(c, nullptr) != 1)
+        chyba = EHX_Databaze(QString::fromUtf8(PQerrorMessage(c)).trimmed());
+      while (PGresult *v = PQgetResult(c)) {
+        if (PQresultStatus(v) != PGRES_COMMAND_OK && !chyba)
+          chyba = chybaVysledku(c, v);
+        PQclear(v);
+      }
+    }
+    m_data.clear();
+    m_radku = 0;
+    if (chyba)
+      throw *chyba;
+  }
+
+private:
+  static constexpr int kRadkuDavky = 5000;
+  static EHX_Databaze chybaVysledku(PGconn *c, PGresult *r) {
+    const char *zprava = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return EHX_Databaze::zeServeru(zprava ? QString::fromUtf8(zprava) : QString::fromUtf8(PQerrorMessage(c)).trimmed(),
+                                   stav ? QString::fromLatin1(stav) : QString());
+  }
+
+  QByteArray &dalsi() {
+    if (m_pole++ > 0)
+      m_data += '\t';
+    return m_data;
+  }
+
+  QString m_prikaz;
+  int m_sloupcu;
+  QByteArray m_data;
+  int m_radku = 0;
+  int m_pole = 0;
+};
+
+/// New keys for the rows of one file: a generator seeded from the system's random source, since drawing two
+/// keys per result from that source itself costs more than writing the rows.
+class ZdrojKlicu {
+public:
+  ZdrojKlicu() : m_semeno(semeno()), m_generator(m_semeno.data(), m_semeno.data() + m_semeno.size()) {}
+  QUuid novy() {
+    quint64 b[2] = {m_generator.generate64(), m_generator.generate64()};
+    auto *u = reinterpret_cast<quint8 *>(b);
+    u[6] = quint8((u[6] & 0x0F) | 0x40); // version 4, random
+    u[8] = quint8((u[8] & 0x3F) | 0x80); // the RFC 4122 variant
+    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char *>(u), 16));
+  }
+
+private:
+  static std::array<quint32, 8> semeno() {
+    std::array<quint32, 8> s;
+    QRandomGenerator::system()->fillRange(s.data(), qsizetype(s.size()));
+    return s;
+  }
+  std::array<quint32, 8> m_semeno;
+  QRandomGenerator m_generator;
+};
+
 class ImportSouboru {
 public:
   ImportSouboru(const TKontextImportu &k, const TSouborImportu &s) : kx(k), db(k.db), soubor(JmenoSouboru(s.impSoubor)) {}
@@ -71,6 +267,8 @@ private:
   void smazLabVysl(const TRec_LabVysl &r);
   void zapisLabVysl(const TDastaPolozka &p);
   void zapisHodnotu(const TDastaPolozka &p, const QUuid &idz);
+  /// The rows waiting in the batches go to the server (before anything reads or deletes result rows).
+  void zapisDavky();
 
   const TKontextImportu &kx;
   QSqlDatabase db;
@@ -84,7 +282,32 @@ private:
   AktVysl vysl;
   QList<TRadekProtokolu> protokol;
   TPocetZpracovanychVysledku pocty;
+  ZdrojKlicu klice;
+  DavkaRadku davkaLabVysl{QStringLiteral("LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, datZt, "
+                                         "datPl, datVv, autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, "
+                                         "typCispol, typpolFh, stavVys, urgInfo, urgZprac, typSdelVys, indVazbFv, "
+                                         "indOpravSd, indTestNf, idLis, idLoIs, kolize, duverne, sciIdIs, sciKlicNclp, "
+                                         "sciKrok, sciPrubeh, pozn)"),
+                          32};
+  DavkaRadku davkaNum{QStringLiteral("LabVyslNum (idz, priznakKvant, jednotka, hodnota, prepocetJednotLclp, "
+                                     "prepocetPrepfak, prepocetTyppolFhLclp, nejistotaV1Tnejist, nejistotaV1Hnejist, "
+                                     "nejistotaV2TnejistN, nejistotaV2HnejistN, nejistotaV2KAnalN, nejistotaV2TnejistV, "
+                                     "nejistotaV2HnejistV, nejistotaV2KAnalV, skalaS1, skalaS2, skalaS3, skalaS4, skalaS5, "
+                                     "skalaS6, skalaS7, skalaS8, interpret_g_z, skalaTyp, skalaAtribut, skalaSHodnO, "
+                                     "skalaTHodnO)"),
+                      28};
+  DavkaRadku davkaForm{QStringLiteral("LabVyslForm (idf, idz, hodnotaKod, hodnotaText, SHodnKo, hodnota2Klic, "
+                                      "hodnota2Text, priznak2Kvant, hodnota2Cislo, pozn)"),
+                       10};
+  DavkaRadku davkaText{QStringLiteral("LabVyslText (idz, typVzniku, mistoVzniku, autorizace, radZahlavi, "
+                                      "radPaty, pocStran, textAutor, textPtext, textPrilohaTyp, textPrilohaText)"),
+                       11};
 };
+
+void ImportSouboru::zapisDavky() {
+  for (DavkaRadku *d : {&davkaLabVysl, &davkaNum, &davkaForm, &davkaText})
+    d->zapis(db);
+}
 
 TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml &xml) {
   TVysledekImportu vysledek;
@@ -202,6 +425,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
       elKomInZapsan = true;
     }
+    zapisDavky();
     if (elKomInZapsan)
       ZapisVyrizenePacienty(db, elKomIn.id, nove, neuplny);
     transakce.commit();
@@ -298,6 +522,7 @@ void ImportSouboru::vytvorHlavicku(const TDastaPolozka &p) {
 }
 
 bool ImportSouboru::nactiPuvodniLabVysl(const QString &klic) {
+  zapisDavky();
   TRec_LabVysl r;
   if (!hx::data::nactiPrvniRadek(db, QStringLiteral("select * from LabVysl where idHlav = ? and klicNCLP = ? limit 1"),
                                  {g(hlav.rec.id), klic}, TRec_LabVysl::recordInfo(), &r))
@@ -308,6 +533,7 @@ bool ImportSouboru::nactiPuvodniLabVysl(const QString &klic) {
 }
 
 void ImportSouboru::smazLabVysl(const TRec_LabVysl &r) {
+  zapisDavky();
   const QString idz = g(r.idz);
   if (r.typVety == QLatin1String("num"))
     hx::data::spust(db, QStringLiteral("delete from LabVyslNum where idz = ?"), {idz});
@@ -362,23 +588,18 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
 void ImportSouboru::zapisLabVysl(const TDastaPolozka &p) {
   const TRec_DastaLabVysl &v = p.Vysl;
   TRec_LabVysl r;
-  r.idz = QUuid::createUuid();
+  r.idz = klice.novy();
   r.idHlav = hlav.rec.id;
   r.klicNclp = v.klic_nclp;
   r.typVety = v.typVety;
-  hx::data::spust(
-      db,
-      QStringLiteral("insert into LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, datZt, datPl, datVv, "
-                     "autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, typCispol, typpolFh, stavVys, "
-                     "urgInfo, urgZprac, typSdelVys, indVazbFv, indOpravSd, indTestNf, idLis, idLoIs, kolize, duverne, "
-                     "sciIdIs, sciKlicNclp, sciKrok, sciPrubeh, pozn) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {g(r.idz), g(r.idHlav), v.klic_nclp, v.nazev_lclp, v.typVety, datum(v.dat_du.dat_du), datum(v.dat_zt),
-       datum(v.dat_pl), datum(v.dat_vv), v.autor.jmeno, v.autor.odbornost, v.odeslal.jmeno, v.odeslal.funkce, v.pp,
-       nebo(v.typ_cispol), v.typpol_fh, nebo(v.stav_vys), nebo(v.urg_info), nebo(v.urg_zprac), nebo(v.typ_sdel_vys),
-       nebo(v.ind_vazb_fv), nebo(v.ind_oprav_sd), nebo(v.ind_test_nf), v.id_lis, v.id_lo_is, v.kolize,
-       v.duverne.toUpper() == QLatin1String("A") ? 1 : 0, v.sci.id_sci_is, v.sci.klic_nclp,
-       static_cast<qint16>(v.sci.krok), v.sci.prubeh, v.pozn});
+  davkaLabVysl.guid(r.idz).guid(r.idHlav).text(v.klic_nclp).text(v.nazev_lclp).text(v.typVety);
+  davkaLabVysl.datum(v.dat_du.dat_du).datum(v.dat_zt).datum(v.dat_pl).datum(v.dat_vv);
+  davkaLabVysl.text(v.autor.jmeno).text(v.autor.odbornost).text(v.odeslal.jmeno).text(v.odeslal.funkce).text(v.pp);
+  davkaLabVysl.textNull(v.typ_cispol).text(v.typpol_fh).textNull(v.stav_vys).textNull(v.urg_info).textNull(v.urg_zprac);
+  davkaLabVysl.textNull(v.typ_sdel_vys).textNull(v.ind_vazb_fv).textNull(v.ind_oprav_sd).textNull(v.ind_test_nf);
+  davkaLabVysl.text(v.id_lis).text(v.id_lo_is).text(v.kolize).cele(v.duverne.toUpper() == QLatin1String("A") ? 1 : 0);
+  davkaLabVysl.text(v.sci.id_sci_is).text(v.sci.klic_nclp).cele(static_cast<qint16>(v.sci.krok)).text(v.sci.prubeh);
+  davkaLabVysl.text(v.pozn).konec(db);
   vysl.rec = r;
   vysl.puvodniZaznam = false;
 }
@@ -388,32 +609,24 @@ void ImportSouboru::zapisHodnotu(const TDastaPolozka &p, const QUuid &idz) {
   if (t == QLatin1String("num")) {
     const TRec_DastaLabVyslNum &n = p.Num;
     const auto &v2 = n.nejistota.nejist_var2;
-    hx::data::spust(
-        db,
-        QStringLiteral("insert into LabVyslNum (idz, priznakKvant, jednotka, hodnota, prepocetJednotLclp, prepocetPrepfak, "
-                       "prepocetTyppolFhLclp, nejistotaV1Tnejist, nejistotaV1Hnejist, nejistotaV2TnejistN, "
-                       "nejistotaV2HnejistN, nejistotaV2KAnalN, nejistotaV2TnejistV, nejistotaV2HnejistV, "
-                       "nejistotaV2KAnalV, skalaS1, skalaS2, skalaS3, skalaS4, skalaS5, skalaS6, skalaS7, skalaS8, "
-                       "interpret_g_z, skalaTyp, skalaAtribut, skalaSHodnO, skalaTHodnO) values (?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {g(idz), nebo(n.priznak_kvant), n.jednotka, n.hodnota, n.prepocet.jednotka_lclp,
-         QString::number(n.prepocet.prepfak, 'g', 15), n.prepocet.typpol_fh_lclp, n.nejistota.nejist_var1.t_nejist,
-         n.nejistota.nejist_var1.h_nejist, v2.t_nejist_n, v2.h_nejist_n, v2.k_anal_n, v2.t_nejist_v, v2.h_nejist_v,
-         v2.k_anal_v, n.skala.s1, n.skala.s2, n.skala.s3, n.skala.s4, n.skala.s5, n.skala.s6, n.skala.s7, n.skala.s8,
-         nebo(n.skala.interpret_g_z), nebo(n.skala.typ), nebo(n.skala.atribut), n.skala.s_hodn_o, n.skala.t_hodn_o});
+    DavkaRadku &d = davkaNum;
+    d.guid(idz).textNull(n.priznak_kvant).text(n.jednotka).cislo(n.hodnota).text(n.prepocet.jednotka_lclp);
+    d.text(QString::number(n.prepocet.prepfak, 'g', 15)).text(n.prepocet.typpol_fh_lclp);
+    d.cele(n.nejistota.nejist_var1.t_nejist).cislo(n.nejistota.nejist_var1.h_nejist);
+    d.cele(v2.t_nejist_n).cislo(v2.h_nejist_n).cislo(v2.k_anal_n).cele(v2.t_nejist_v).cislo(v2.h_nejist_v);
+    d.cislo(v2.k_anal_v);
+    for (double s : {n.skala.s1, n.skala.s2, n.skala.s3, n.skala.s4, n.skala.s5, n.skala.s6, n.skala.s7, n.skala.s8})
+      d.cislo(s);
+    d.textNull(n.skala.interpret_g_z).textNull(n.skala.typ).textNull(n.skala.atribut).text(n.skala.s_hodn_o);
+    d.text(n.skala.t_hodn_o).konec(db);
   } else if (t == QLatin1String("form")) {
     const TRec_DastaLabVyslForm &f = p.Form;
-    hx::data::spust(db,
-                    QStringLiteral("insert into LabVyslForm (idf, idz, hodnotaKod, hodnotaText, SHodnKo, hodnota2Klic, "
-                                   "hodnota2Text, priznak2Kvant, hodnota2Cislo, pozn) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {g(QUuid::createUuid()), g(idz), f.hodnota_kod, f.hodnota_text, f.s_hodn_ko, f.hodnota2_klic,
+    davkaForm.pridej(db,
+                    {g(klice.novy()), g(idz), f.hodnota_kod, f.hodnota_text, f.s_hodn_ko, f.hodnota2_klic,
                      f.hodnota2_text, nebo(f.priznak2_kvant), f.hodnota2_cislo, f.pozn});
   } else if (t == QLatin1String("sest")) {
     const TRec_DastaLabVyslText &x = p.Text;
-    hx::data::spust(db,
-                    QStringLiteral("insert into LabVyslText (idz, typVzniku, mistoVzniku, autorizace, radZahlavi, radPaty, "
-                                   "pocStran, textAutor, textPtext, textPrilohaTyp, textPrilohaText) values (?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, ?, ?)"),
+    davkaText.pridej(db,
                     {g(idz), nebo(x.typ_vzniku), nebo(x.misto_vzniku), x.autorizace == QLatin1String("A") ? 1 : 0,
                      static_cast<qint16>(x.rad_zahlavi), static_cast<qint16>(x.rad_paty),
                      static_cast<qint16>(x.poc_stran), x.text_autor, x.text_ptext, QString(), QString()});

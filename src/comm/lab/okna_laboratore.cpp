@@ -9,6 +9,9 @@
 #include "comm/lab/HX_U_LABI05.h"
 #include "comm/lab/HX_U_LABI06.h"
 #include "comm/lab/HX_U_LABI07.h"
+#include "comm/lab/HX_U_KONZVYS02.h"
+#include "comm/lab/HX_U_LABVYS02.h"
+#include "comm/lab/tisk_vysledku.h"
 
 namespace hx::lab {
 
@@ -37,6 +40,9 @@ void RegistrujOknaLaboratore() {
   k.zapis(Zapis_HX_F_LABI05());
   k.zapis(Zapis_HX_F_LABI06());
   k.zapis(Zapis_HX_F_LABI07());
+  k.zapis(Zapis_HX_F_LABVYS02());
+  k.zapis(Zapis_HX_F_KONZVYS02());
+  ZapisSestavyLaboratore();
 }
 
 } // namespace hx::lab

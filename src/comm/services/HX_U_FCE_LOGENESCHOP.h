@@ -3,37 +3,16 @@
 #pragma once
 
 #include "core/data/records_flow.h"
-
-#include <QtCore/QString>
-#include <QtSql/QSqlDatabase>
-
-#include <memory>
-
-class THX_Spojeni;
+#include "core/session/log_sluzby.h"
 
 namespace hx::neschopenky {
 
-class THX_LOGENESCHOP {
+class THX_LOGENESCHOP : public hx::session::TLogSluzby {
 public:
   THX_LOGENESCHOP();
-  ~THX_LOGENESCHOP();
-  THX_LOGENESCHOP(const THX_LOGENESCHOP &) = delete;
-  THX_LOGENESCHOP &operator=(const THX_LOGENESCHOP &) = delete;
-
-  /// Opens the log's own connection with the session's login; false on any error (the reason in `PosledniChyba`).
-  /// A writer without a connection opens one again with the next message.
-  bool PripojDB();
-  bool jePripojeno() const;
   /// Writes one row: a new id, the certificate and the event NULL when all-zero, both times to the millisecond.
   /// A connection found lost is opened again and the row written once more; false when it still cannot be.
   bool ZaznamUdalosti(const TRec_LogENeschop &rec);
-  QString PosledniChyba;
-  /// The log's own connection (invalid while there is none).
-  QSqlDatabase spojeni() const;
-
-private:
-  bool zapisRadek(const TRec_LogENeschop &rec);
-  std::unique_ptr<THX_Spojeni> m_spojeni;
 };
 
 /// The writer of the session: made at login, freed at logout; null between them.
@@ -43,10 +22,7 @@ void UvolniLogENeschop();
 
 /// Messages of this session that the log could not keep, and the reason of the last one: the gap is reported
 /// (and told to the application's event log) instead of passing silently.
-struct TMezeryLogENeschop {
-  int pocet = 0;
-  QString posledni;
-};
+using TMezeryLogENeschop = hx::session::TMezeryLogu;
 const TMezeryLogENeschop &MezeryLogENeschop();
 void VynulujMezeryLogENeschop();
 

@@ -2,6 +2,8 @@
 #include "comm/services/okna_sluzeb.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
+#include "comm/services/HX_U_LOGENESCHOP01.h"
+#include "comm/services/HX_U_NESCHOP02.h"
 #include "comm/services/HX_U_SMS01.h"
 #include "comm/services/HX_U_SMS03.h"
 #include "comm/services/HX_U_SMSKOM01.h"
@@ -14,6 +16,9 @@ namespace hx::sluzby {
 void RegistrujOknaSluzeb() {
   hx::b2b::InstalujSlotyB2B();
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_LOGENESCHOP01());
+  k.zapis(Zapis_HX_F_NESCHOP02());
+  hx::eneschop::VyberPolozkyENeschop() = VyberPolozkyDialogem;
   k.zapis(Zapis_HX_F_SMS03());
   k.zapis(Zapis_HX_F_SMS01(), [](const QString &) {
     Vytvor_HX_F_SMS01();

@@ -4,35 +4,15 @@
 #pragma once
 
 #include "core/data/records_prescriptions.h"
-
-#include <QtCore/QString>
-#include <QtSql/QSqlDatabase>
-
-#include <memory>
-
-class THX_Spojeni;
+#include "core/session/log_sluzby.h"
 
 namespace hx::recepty {
 
-class THX_LOGERP {
+class THX_LOGERP : public hx::session::TLogSluzby {
 public:
   THX_LOGERP();
-  ~THX_LOGERP();
-  THX_LOGERP(const THX_LOGERP &) = delete;
-  THX_LOGERP &operator=(const THX_LOGERP &) = delete;
-
-  /// Opens the log's own connection with the session's login; false on any error (the reason in
-  /// `PosledniChyba`). A writer without a connection tries again with the next message.
-  bool PripojDB();
-  bool jePripojeno() const;
   /// Writes one row: a new id, `recId` NULL for the all-zero GUID. False when it could not be written.
   bool ZaznamUdalosti(const TRec_LogErp &rec);
-  QString PosledniChyba;
-  /// The log's own connection (invalid while there is none).
-  QSqlDatabase spojeni() const;
-
-private:
-  std::unique_ptr<THX_Spojeni> m_spojeni;
 };
 
 /// The writer of the session: made at login, freed at logout; null between them.
@@ -41,10 +21,7 @@ void VytvorLogErp();
 void UvolniLogErp();
 
 /// Messages of this session that the log could not keep, and the reason of the last one.
-struct TMezeryLogErp {
-  int pocet = 0;
-  QString posledni;
-};
+using TMezeryLogErp = hx::session::TMezeryLogu;
 const TMezeryLogErp &MezeryLogErp();
 void VynulujMezeryLogErp();
 

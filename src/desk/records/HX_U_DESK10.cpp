@@ -490,10 +490,10 @@ void THX_F_DESK10::NaplnEditor(const TNalez &n) {
     h.CasovyRozvrhPece->setText(n.rec.casovyRozvrhPece);
     h.OsetrovatelskyPlan->setText(n.rec.osetrovatelskyPlan);
     for (int i = 0; i < h.Dia.size(); ++i)
-      h.Dia.at(i)->setText(n.diagnozy.value(i));
+      h.Dia.at(i)->setText(n.diagnozy.Diagnozy.value(i).dia);
     for (int i = 0; i < LV_OsDokum_Ukony->count(); ++i) {
       QListWidgetItem *it = LV_OsDokum_Ukony->item(i);
-      it->setCheckState(n.ukony.contains(it->data(Qt::UserRole).toUuid()) ? Qt::Checked : Qt::Unchecked);
+      it->setCheckState(MaUkon(n, it->data(Qt::UserRole).toUuid()) ? Qt::Checked : Qt::Unchecked);
     }
   }
   if (!n.rec.textNalezRTF.isEmpty())
@@ -521,10 +521,10 @@ TNalez THX_F_DESK10::PrevezmiEditor() const {
     n.rec.osetrovatelskyPlan = h.OsetrovatelskyPlan->text().trimmed();
     for (TVkComboEdit *e : h.Dia)
       if (!e->text().trimmed().isEmpty())
-        n.diagnozy << e->text().trimmed();
+        PridejDiagnozu(n, e->text().trimmed());
     for (int i = 0; i < LV_OsDokum_Ukony->count(); ++i)
       if (LV_OsDokum_Ukony->item(i)->checkState() == Qt::Checked)
-        n.ukony << LV_OsDokum_Ukony->item(i)->data(Qt::UserRole).toUuid();
+        PridejUkon(n, LV_OsDokum_Ukony->item(i)->data(Qt::UserRole).toUuid());
   }
   n.rec.textNalezRTF = HX_FR_RichView->GetContent();
   return n;
@@ -654,10 +654,10 @@ void THX_F_DESK10::NovyNalez() {
   }
   if (n.rec.textNalez.isEmpty() && n.rec.textNalezRTF.isEmpty())
     vychoziText(n.rec.textNalezRTF, n.rec.textNalez, QStringLiteral("Závěr:\t\r\n"), &n.rec.vysetreni);
-  if (n.ukony.isEmpty())
+  if (n.ukony.Pocet == 0)
     for (const TUkon &u : std::as_const(m_ukony))
       if (u.vychozi)
-        n.ukony << u.id;
+        PridejUkon(n, u.id);
   ZobrazZahlavi(n.rec.typNalez);
   zacniUpravu();
   NaplnEditor(n);

@@ -5,6 +5,7 @@
 #include "core/data/records_practice.h"
 
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <QtSql/QSqlRecord>
 
 namespace hx::desk::nalezy {
@@ -24,13 +25,13 @@ void zapisPodrizene(const QSqlDatabase &db, const TNalez &n) {
   if (!JeOsDokum(n.rec))
     return;
   qint32 por = 0;
-  for (const QString &d : n.diagnozy)
-    if (!d.trimmed().isEmpty())
+  for (const TRec_NalezyDiagnozy &d : n.diagnozy.Diagnozy)
+    if (!d.dia.trimmed().isEmpty())
       hx::data::spust(db, QStringLiteral("insert into NalezyDiagnozy (nalezId, porDia, dia) values (?, ?, ?)"),
-                      {n.rec.id, ++por, d.trimmed()});
-  for (const QUuid &u : n.ukony)
+                      {n.rec.id, ++por, d.dia.trimmed()});
+  for (const TRec_NalezyUkony &u : n.ukony.Ukony)
     hx::data::spust(db, QStringLiteral("insert into NalezyUkony (nalezId, ukonId) values (?, ?)"),
-                    {n.rec.id, u.toString(QUuid::WithoutBraces)});
+                    {n.rec.id, u.ukonId.toString(QUuid::WithoutBraces)});
 }
 
 void smazPodrizene(const QSqlDatabase &db, qint32 id) {
@@ -41,6 +42,26 @@ void smazPodrizene(const QSqlDatabase &db, qint32 id) {
 } // namespace
 
 bool JeOsDokum(const TRec_Nalezy &rec) { return rec.typNalez == kTypOsDokum; }
+
+void PridejDiagnozu(TNalez &nalez, const QString &dia) {
+  TRec_NalezyDiagnozy d;
+  d.nalezId = nalez.rec.id;
+  d.porDia = nalez.diagnozy.Pocet + 1;
+  d.dia = dia;
+  nalez.diagnozy.AddDiagnoza(d);
+}
+
+void PridejUkon(TNalez &nalez, const QUuid &ukonId) {
+  TRec_NalezyUkony u;
+  u.nalezId = nalez.rec.id;
+  u.ukonId = ukonId;
+  nalez.ukony.AddUkon(u);
+}
+
+bool MaUkon(const TNalez &nalez, const QUuid &ukonId) {
+  return std::any_of(nalez.ukony.Ukony.cbegin(), nalez.ukony.Ukony.cend(),
+                     [&ukonId](const TRec_NalezyUkony &u) { return u.ukonId == ukonId; });
+}
 
 QString PodminkaPacienta(qint32 pacId, const QString &pracoviste) {
   return QStringLiteral("((Nalezy.pacId = %1) and (Nalezy.pracoviste = %2))").arg(pacId).arg(FormatujSQLRetezec(pracoviste));
@@ -64,15 +85,15 @@ QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky)
 }
 
 void NactiPodrizene(const QSqlDatabase &db, TNalez &n) {
-  n.diagnozy.clear();
-  n.ukony.clear();
-  QSqlQuery d = hx::data::spust(db, QStringLiteral("select dia from NalezyDiagnozy where nalezId = ? order by porDia"),
+  n.diagnozy.Clear();
+  n.ukony.Clear();
+  QSqlQuery d = hx::data::spust(db, QStringLiteral("select * from NalezyDiagnozy where nalezId = ? order by porDia"),
                                 {n.rec.id});
-  while (d.next())
-    n.diagnozy << d.value(0).toString();
-  QSqlQuery u = hx::data::spust(db, QStringLiteral("select ukonId from NalezyUkony where nalezId = ?"), {n.rec.id});
-  while (u.next())
-    n.ukony << QUuid(u.value(0).toString());
+  for (const TRec_NalezyDiagnozy &r : hx::data::nactiRadky<TRec_NalezyDiagnozy>(d))
+    n.diagnozy.AddDiagnoza(r);
+  QSqlQuery u = hx::data::spust(db, QStringLiteral("select * from NalezyUkony where nalezId = ?"), {n.rec.id});
+  for (const TRec_NalezyUkony &r : hx::data::nactiRadky<TRec_NalezyUkony>(u))
+    n.ukony.AddUkon(r);
 }
 
 bool NactiPosledniNalez(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, const QString &typ,

@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
 #include "core/data/records_patients.h"
+#include "desk/records/HX_U_FCE_NALEZY.h"
 #include "desk/records/zaznamy.h"
 
 #include <QtCore/QList>
@@ -31,9 +32,16 @@ struct TRadekNalezu {
 /// A document with its nursing diagnoses (in order) and activities.
 struct TNalez {
   TRec_Nalezy rec;
-  QStringList diagnozy;
-  QList<QUuid> ukony;
+  TNalezyDiagnozy diagnozy;
+  TNalezyUkony ukony;
 };
+
+/// Appends the diagnosis code as the list's next position.
+void PridejDiagnozu(TNalez &nalez, const QString &dia);
+/// Appends the act.
+void PridejUkon(TNalez &nalez, const QUuid &ukonId);
+/// The record has the act.
+bool MaUkon(const TNalez &nalez, const QUuid &ukonId);
 
 /// An activity of the codebook.
 struct TUkon {

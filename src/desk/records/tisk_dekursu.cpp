@@ -326,8 +326,8 @@ bool TiskniNalezy(const QSqlDatabase &db, const TRec_Kartoteka &pacient, const Q
     nalezy::TNalez nalez;
     nalez.rec.id = den.id;
     nalezy::NactiPodrizene(db, nalez);
-    for (const QString &dia : nalez.diagnozy)
-      diagnozy->Append({{QStringLiteral("dia"), dia}});
+    for (const TRec_NalezyDiagnozy &dia : nalez.diagnozy.Diagnozy)
+      diagnozy->Append({{QStringLiteral("dia"), dia.dia}});
     QSqlQuery q = hx::data::spust(db,
                                   QStringLiteral("select c.nazev from NalezyUkony as u join CisNalezyUkony as c on "
                                                  "c.id = u.ukonId where u.nalezId = ? order by c.poradi"),

@@ -320,3 +320,44 @@ TEST_F(DastaImport, ArchiveStep) {
 }
 
 } // namespace
+
+namespace {
+
+// A file of many results is written in batches of rows; every row arrives whole, and a failing row takes the
+// whole file back with it.
+TEST_F(DastaImport, ManyResultsArriveWholeAndAFailingOneTakesTheFileBack) {
+  pacient("7501011234", "Nováková");
+  QString polozky;
+  for (int i = 0; i < 1203; ++i)
+    polozky += vr(QStringLiteral("%1").arg(i % 90000, 5, 10, QLatin1Char('0')), {}, i < 600 ? Odber1 : Odber2,
+                  num(i + 0.5));
+  polozky += vr("99999", {}, Odber2, "<vrx><hodnota_nt>Hemolýza</hodnota_nt></vrx>");
+  const TVysledekImportu v = importuj(dasta("MNOHO", "03.01.01", {ip("7501011234", "Nováková", "<v>" + polozky + "</v>")}));
+  EXPECT_TRUE(v.vysledekImportu);
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 1204);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 1203);
+  EXPECT_EQ(pocet("select count(*) from LabHlav"), 2);
+  EXPECT_EQ(pocet("select count(*) from LabVysl v join LabVyslNum n on n.idz = v.idz join LabHlav h on h.id = v.idHlav "
+                  "where v.klicNCLP = '01202' and n.hodnota = 1202.5 and n.jednotka = 'mmol/l' and h.datOdberu = ?",
+                  {QDateTime(QDate(2024, 3, 6), QTime(9, 0))}),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '99999' and pozn = 'Hemolýza'"), 1);
+
+  // A unit longer than its column fails in the last batch: nothing of the file stays.
+  SetUp();
+  pacient("7501011234", "Nováková");
+  polozky.clear();
+  for (int i = 0; i < 700; ++i)
+    polozky += vr(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), {}, Odber1,
+                  num(i, i == 650 ? QString(30, QLatin1Char('x')) : QStringLiteral("g/l")));
+  const TVysledekImportu chybny =
+      importuj(dasta("CHYBA", "03.01.01", {ip("7501011234", "Nováková", "<v>" + polozky + "</v>")}));
+  EXPECT_TRUE(chybny.chyba);
+  EXPECT_TRUE(zustal());
+  for (const char *t : {"LabVysl", "LabVyslNum", "LabHlav", "ElKomIn"})
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+  ASSERT_EQ(protokol.size(), 1);
+  EXPECT_TRUE(protokol[0].pozn.startsWith("Chyba databáze, nic neuloženo")) << protokol[0].pozn.toStdString();
+}
+
+} // namespace

@@ -61,7 +61,7 @@ TEST_F(NovaDatabaze, CodebooksHoldTheRowsTheProgramUses) {
 
 TEST_F(NovaDatabaze, RightsCodebookHoldsEveryRightTheProgramAsksFor) {
   // The right codes the program asks for, in the order the data module lists them, the right to sign the
-  // records of others and the requests' right.
+  // records of others, the requests' right and the right to issue an account's receipt in another user's name.
   QStringList prava{
       "ANA01", "CISDOP", "CISLEK", "PRE06", "PRE07", "CISVYK", "CISSVY", "CISODB", "CISMKN", "CISHVL", "CISIVL",
       "CISPZT", "CISSTO", "CISFON", "DOK", "DOK_Preuctovani", "DOK_Zneplatneni", "DAV", "FAK", "CISVAR", "CISPRC",
@@ -75,7 +75,7 @@ TEST_F(NovaDatabaze, RightsCodebookHoldsEveryRightTheProgramAsksFor) {
       "PRE01", "REP53", "REP55", "REP57", "REP59", "REP61", "REP63", "REP65", "REP67", "SYS03", "SYS04", "VYUC",
       "CISSHLP", "CISSNLP", "CISSIPLP", "CISNLEKY", "CISSTATSK", "STATISTIKA", "CISSLP", "CISIPLP", "SMS", "SMSKOM",
       "CISPZL", "REP107", "PRE03", "PRE04", "PRE05", "REP111", "POD", "POD_Odeslani", "CISAMBULEKY", "REG_Bydliste",
-      "CISVYKFROM", "CISOMEODB", "CISCER", "CISVZO", "JIZDY", "ZAZ_PodpisCizich", "ZADANKY"};
+      "CISVYKFROM", "CISOMEODB", "CISCER", "CISVZO", "JIZDY", "ZAZ_PodpisCizich", "ZADANKY", "UCTY_JinyVystavitel"};
   prava.sort();
   EXPECT_EQ(radky("select kod from CisOpravneni order by kod collate \"C\""), prava);
   EXPECT_EQ(radky("select kod, nazev, typOpr from CisOpravneni where kod in ('DOK_Preuctovani', 'REG_Bydliste', "

@@ -1,0 +1,159 @@
+// The import of a DASTA result file of 20 000 numeric results of 100 patients (two sampling times each) beside a
+// bare libxml2 parse of the same bytes plus a COPY of the same rows (the received file, the headers, the items and
+// their values, every column as the import writes it) in one transaction.
+#include "bench_databaze.h"
+#include "comm/lab/HX_U_FCE_DASTA.h"
+#include "comm/lab/import_dasta.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDriver>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <libxml/parser.h>
+
+namespace {
+
+constexpr int kPacientu = 100;
+constexpr int kVysledkuNaOdber = 100;
+
+QByteArray g_soubor;                          ///< the file as the laboratory sends it, in Windows-1250
+QByteArray g_hlavCopy, g_vyslCopy, g_numCopy; ///< the rows the import leaves, every column, as COPY text
+
+PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+
+QByteArray uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1(); }
+
+void priprava() {
+  hx::bench::otevriSpojeni(QStringLiteral("bench_lab_import"));
+  hx::data::spust(hx::bench::spojeni(),
+                  QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno) select (7501011000 + n)::text, "
+                                 "'Nováková' || n, 'Jana' from generate_series(1, %1) n")
+                      .arg(kPacientu));
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
+  QString pacienti;
+  while (q.next()) {
+    const QString rodcis = q.value(1).toString();
+    QString v;
+    for (const char *odber : {"2024-03-05T08:15:00", "2024-03-06T09:00:00"}) {
+      for (int i = 0; i < kVysledkuNaOdber; ++i) {
+        const QString klic = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        const double hodnota = 3.5 + i / 10.0;
+        v += QStringLiteral("<vr klic_nclp=\"%1\"><dat_du format=\"DTS\">%2</dat_du><nazev_lclp>Metoda %1</nazev_lclp>"
+                            "<vrn><hodnota>%3</hodnota><jednotka>mmol/l</jednotka><skala><s4>3.9</s4><s5>5.6</s5>"
+                            "</skala></vrn></vr>")
+                 .arg(klic, QLatin1String(odber))
+                 .arg(hodnota);
+      }
+    }
+    pacienti += QStringLiteral("<ip id_pac=\"%1\"><rodcis>%1</rodcis><prijmeni>Nováková</prijmeni><jmeno>Jana</jmeno>"
+                               "<v>%2</v></ip>")
+                    .arg(rodcis, v);
+  }
+  g_soubor = hx::text::zakoduj(QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1250\"?>\n"
+                                              "<!DOCTYPE dasta SYSTEM \"ds030101.dtd\">\n"
+                                              "<dasta id_soubor=\"BENCH1\" verze_ds=\"03.01.01\"><pm icp=\"11111111\"/>"
+                                              "<is icp=\"22222222\">%1</is></dasta>\n")
+                                   .arg(pacienti),
+                               hx::text::KodovaStranka::Win1250);
+}
+
+void uklid() {
+  for (const char *t : {"LabVyslNum", "LabVysl", "LabHlav", "ElKomInPacienti", "ElKomIn"})
+    hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
+}
+
+QByteArray vykopiruj(const char *sql) {
+  QByteArray out;
+  PQclear(PQexec(pg(), sql));
+  char *radek = nullptr;
+  int n = 0;
+  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    out.append(radek, n);
+    PQfreemem(radek);
+  }
+  while (PGresult *r = PQgetResult(pg()))
+    PQclear(r);
+  return out;
+}
+
+// As the import window does it for one file of its batch: parsed, then imported in one transaction.
+void importuj(benchmark::State &state) {
+  TDastaXml xml;
+  QString chyba;
+  if (!xml.Nacti(g_soubor, chyba))
+    return state.SkipWithError(chyba.toStdString().c_str());
+  hx::lab::TKontextImportu k;
+  k.db = hx::bench::spojeni();
+  k.MazatZdrojoveSoubory = false;
+  k.protokol = [&state](const hx::lab::TRadekProtokolu &r) {
+    if (r.pozn != QLatin1String("OK"))
+      state.SkipWithError(r.pozn.toStdString().c_str());
+  };
+  hx::lab::TSouborImportu s;
+  s.impSoubor = QStringLiteral("/nonexistent/vysledky.xml");
+  s.obsah = g_soubor;
+  if (!hx::lab::ImportDastaSouboru(k, s, xml).vysledekImportu)
+    state.SkipWithError("the import failed");
+}
+
+
+
+// The same bytes parsed bare and the same rows copied in one transaction.
+void holy(benchmark::State &state) {
+  xmlDocPtr doc = xmlReadMemory(g_soubor.constData(), int(g_soubor.size()), nullptr, nullptr, XML_PARSE_NONET);
+  if (!doc)
+    return state.SkipWithError("libxml2 parse");
+  xmlFreeDoc(doc);
+  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  const QByteArray id = uuid();
+  const char *hodnoty[] = {id.constData(), g_soubor.constData()};
+  const int delky[] = {0, int(g_soubor.size())};
+  const int binarni[] = {0, 1};
+  hx::bench::overVysledek(state, PQexecParams(pg(),
+                                              "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values "
+                                              "($1, 'vysledky.xml', $2, 'BENCH1', 0)",
+                                              2, nullptr, hodnoty, delky, binarni, 0));
+  hx::bench::kopirujRadky(state, "copy LabHlav from stdin", g_hlavCopy);
+  hx::bench::kopirujRadky(state, "copy LabVysl from stdin", g_vyslCopy);
+  hx::bench::kopirujRadky(state, "copy LabVyslNum from stdin", g_numCopy);
+  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+}
+
+// The bare copies exactly the rows one import leaves, every column of them.
+void pripravRadky() {
+  TDastaXml xml;
+  QString chyba;
+  xml.Nacti(g_soubor, chyba);
+  hx::lab::TKontextImportu k;
+  k.db = hx::bench::spojeni();
+  k.MazatZdrojoveSoubory = false;
+  k.protokol = [](const hx::lab::TRadekProtokolu &) {};
+  hx::lab::TSouborImportu s;
+  s.impSoubor = QStringLiteral("/nonexistent/vysledky.xml");
+  s.obsah = g_soubor;
+  hx::lab::ImportDastaSouboru(k, s, xml);
+  g_hlavCopy = vykopiruj("copy LabHlav to stdout");
+  g_vyslCopy = vykopiruj("copy LabVysl to stdout");
+  g_numCopy = vykopiruj("copy LabVyslNum to stdout");
+  uklid();
+  hx::bench::analyzuj();
+}
+
+void BM_Import20000ResultsBesideParseAndCopy(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { importuj(state); }, [&state] { holy(state); }, uklid));
+}
+BENCHMARK(BM_Import20000ResultsBesideParseAndCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, [] {
+    priprava();
+    pripravRadky();
+  });
+}

@@ -1,0 +1,78 @@
+// The appointments window: the frame chosen once by the practice parameter, its creation and its release.
+#include "desk/flow/HX_U_DESK01D.h"
+
+#include "desk/flow/HX_U_DESK0D.h"
+
+#include "core/data/HX_U_DM.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_DESK01D, HX_F_DESK01D)
+
+THX_F_DESK01D::THX_F_DESK01D(QWidget *parent) : TVkForm(parent) {
+  setObjectName(QStringLiteral("HX_F_DESK01D"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFormStyle(fsMDIChild);
+  setFormCaption(QStringLiteral("Objednávky"));
+  setWindowTitle(FormCaption());
+  auto *l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  MainPanel = new QWidget(this);
+  MainPanel->setObjectName(QStringLiteral("MainPanel"));
+  auto *lp = new QVBoxLayout(MainPanel);
+  lp->setContentsMargins(4, 4, 4, 4);
+  l->addWidget(MainPanel);
+  resize(1200, 640);
+  HX_FR_DESK0D = new THX_F_DESK0D(MainPanel);
+  lp->addWidget(HX_FR_DESK0D);
+  HX_FR_DESK0D->FrameCreate(this);
+}
+
+THX_F_DESK01D::~THX_F_DESK01D() {
+  if (!m_zniceno)
+    FormClose();
+}
+
+void THX_F_DESK01D::FormClose() {
+  if (m_zniceno)
+    return;
+  m_zniceno = true;
+  // The frame keeps its grid layout under this window's name and closes its connections.
+  if (HX_FR_DESK0D)
+    HX_FR_DESK0D->FrameDestroy();
+  TVkForm::FormClose();
+}
+
+void THX_F_DESK01D::ukaz() {
+  if (!isVisible())
+    ZobrazMDI();
+  if (StavOkna() == Qt::WindowMinimized)
+    NastavStavOkna(Qt::WindowNoState);
+  if (QWidget *o = Okno()) {
+    o->show();
+    o->raise();
+    o->activateWindow();
+  }
+}
+
+void THX_F_DESK01D::AutoCreateForm() { ukaz(); }
+void THX_F_DESK01D::UkazObjednavky() { ukaz(); }
+
+void THX_F_DESK01D::ObjednaniPacienta() {
+  ukaz();
+  if (HX_FR_DESK0D)
+    HX_FR_DESK0D->ObjednaniPacienta();
+}
+
+void THX_F_DESK01D::ObjednaniPacienta(const TRec_Objednavky &rec) {
+  ukaz();
+  if (HX_FR_DESK0D)
+    HX_FR_DESK0D->ObjednaniPacienta(rec);
+}
+
+void THX_F_DESK01D::ZobrazObjednavku(const TRec_Objednavky &rec) {
+  ukaz();
+  if (HX_FR_DESK0D)
+    HX_FR_DESK0D->ZobrazObjednavku(rec);
+}

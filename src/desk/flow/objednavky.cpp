@@ -1,0 +1,634 @@
+// The appointment model: working hours, minute time, free time, evaluations, reminders, booking rows.
+#include "desk/flow/objednavky.h"
+
+#include "core/common/HX_U_FCE_Slova.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_F_Ciselnik.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/Parametry.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
+#include "ui/infra/barvy.h"
+
+#include <QtCore/QHash>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <algorithm>
+
+namespace hx::objednavky {
+
+namespace {
+
+QVariant guid(const QUuid &u) {
+  return u.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(u.toString(QUuid::WithoutBraces));
+}
+
+QUuid uuid(const QVariant &v) { return v.typeId() == QMetaType::QUuid ? v.toUuid() : QUuid::fromString(v.toString()); }
+
+QString text(const QSqlQuery &q, const char *sloupec) { return q.value(QString::fromLatin1(sloupec)).toString(); }
+
+/// The note is held as UTF-8 bytes in its binary column.
+QString poznamka(const QVariant &v) { return QString::fromUtf8(v.toByteArray()); }
+
+QDateTime casDne(QDate den, int minuta) { return QDateTime(den, QTime(minuta / 60, minuta % 60)); }
+
+} // namespace
+
+TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId) {
+  TTabPracovniDoba tab;
+  if (knihaId.isNull())
+    return tab;
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select id, tyden, den, od, \"do\", datum from CisObjednaciKnihyPracovniDoba "
+                                               "where objednaciKnihaId = ? order by tyden, den, od, \"do\""),
+                                {guid(knihaId)});
+  while (q.next()) {
+    TPracovniDoba z;
+    z.id = uuid(q.value(0));
+    z.tyden = q.value(1).toInt();
+    z.den = q.value(2).toInt();
+    z.casOd = MinutovyCas(q.value(3).toDateTime());
+    z.casDo = MinutovyCas(q.value(4).toDateTime());
+    z.datum = q.value(5).toDate();
+    tab << z;
+  }
+  t.commit();
+  return tab;
+}
+
+int TypTydne(const TTabPracovniDoba &tab, QDate den) {
+  const bool stridave = std::any_of(tab.begin(), tab.end(), [](const TPracovniDoba &z) {
+    return z.datum.isNull() && (z.tyden == 1 || z.tyden == 2);
+  });
+  if (!stridave)
+    return 0;
+  return den.weekNumber() % 2 == 1 ? 1 : 2;
+}
+
+TTabPracovniDoba PlatnaPracovniDoba(const TTabPracovniDoba &tab, QDate den) {
+  TTabPracovniDoba out;
+  const int typ = TypTydne(tab, den);
+  for (const TPracovniDoba &z : tab)
+    if (z.datum.isNull() && z.tyden == typ && z.den == den.dayOfWeek())
+      out << z;
+  return out;
+}
+
+TTabPracovniDoba PracovniDobaPlanovace(const TTabPracovniDoba &tab, QDate den) {
+  TTabPracovniDoba out;
+  for (const TPracovniDoba &z : tab)
+    if (z.datum == den)
+      out << z;
+  if (!out.isEmpty())
+    return out;
+  // The week rule of the other windows: odd ISO weeks are type 1 everywhere.
+  const int typ = den.weekNumber() % 2 == 1 ? 1 : 2;
+  for (const TPracovniDoba &z : tab)
+    if (z.datum.isNull() && z.tyden == typ && z.den == den.dayOfWeek())
+      out << z;
+  if (!out.isEmpty())
+    return out;
+  for (const TPracovniDoba &z : tab)
+    if (z.datum.isNull() && z.den == den.dayOfWeek())
+      out << z;
+  return out;
+}
+
+int MinutovyCas(const QTime &cas) { return cas.isValid() ? cas.hour() * 60 + cas.minute() : 0; }
+int MinutovyCas(const QDateTime &cas) { return MinutovyCas(cas.time()); }
+int KonecObjednavky(int zacatek, int doba) { return ((zacatek + doba) % MinutDne + MinutDne) % MinutDne; }
+
+QString TextCasu(int minuta) {
+  return QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TextDoby(int zacatek, int konec) { return TextCasu(zacatek) + QStringLiteral(" - ") + TextCasu(konec); }
+
+void DoplnVolnyCas(TTabObjednavky &tab, const TTabPracovniDoba &doba, QDate den, int od, int doMinuty) {
+  for (const TPracovniDoba &z : PlatnaPracovniDoba(doba, den)) {
+    if (z.casDo < od || z.casOd > doMinuty)
+      continue;
+    const int zac = std::max(od, z.casOd);
+    const int kon = std::min(doMinuty, z.casDo);
+    if (zac == kon)
+      continue;
+    TRadekObjednavky r;
+    r.zacatek = casDne(den, zac);
+    r.konec = kon;
+    r.dobaOsetreni = std::max(0, kon - zac);
+    tab << r;
+  }
+}
+
+TTabObjednavky ProjdiDen(const TTabObjednavky &objednavky, const TTabPracovniDoba &doba, QDate den) {
+  TTabObjednavky out;
+  int predchoziKonec = 0;
+  for (const TRadekObjednavky &o : objednavky) {
+    const int s = o.zacatekMinuta();
+    if (s - 1 > predchoziKonec)
+      DoplnVolnyCas(out, doba, den, predchoziKonec, s);
+    out << o;
+    // A booking running past midnight takes the rest of the day.
+    const int konec = s + o.dobaOsetreni >= MinutDne ? PosledniMinuta : s + o.dobaOsetreni;
+    predchoziKonec = std::max(predchoziKonec, konec);
+  }
+  if (predchoziKonec < PosledniMinuta)
+    DoplnVolnyCas(out, doba, den, predchoziKonec, PosledniMinuta);
+  return out;
+}
+
+bool PrekryvaSe(int s, int e, int s2, int e2) {
+  return (s <= s2 && e2 <= e) || (s2 <= s && e <= e2) || (s2 <= s && s < e2 && e2 < e) || (s <= s2 && s2 < e && e < e2);
+}
+
+void OznacPrekryvy(TTabObjednavky &tab) {
+  for (TRadekObjednavky &a : tab) {
+    if (a.jeVolnyCas())
+      continue;
+    const int s = a.zacatekMinuta(), e = s + a.dobaOsetreni;
+    for (const TRadekObjednavky &b : tab) {
+      if (b.jeVolnyCas() || b.id == a.id)
+        continue;
+      const int s2 = b.zacatekMinuta(), e2 = s2 + b.dobaOsetreni;
+      if (PrekryvaSe(s, e, s2, e2)) {
+        a.prekryvObjednavek = true;
+        a.chyba = QStringLiteral("!");
+        break;
+      }
+    }
+  }
+}
+
+bool JeMimoPracovniDobu(const TRadekObjednavky &r, const TTabPracovniDoba &platna) {
+  const int s = r.zacatekMinuta();
+  const int e = KonecObjednavky(s, r.dobaOsetreni);
+  for (int t = s; t <= e; ++t) {
+    const bool v = std::any_of(platna.begin(), platna.end(),
+                               [t](const TPracovniDoba &z) { return z.casOd <= t && t <= z.casDo; });
+    if (!v)
+      return true;
+  }
+  return false;
+}
+
+void OznacMimoPracovniDobu(TTabObjednavky &tab, const TTabPracovniDoba &doba) {
+  for (TRadekObjednavky &r : tab) {
+    if (r.jeVolnyCas())
+      continue;
+    if (JeMimoPracovniDobu(r, PlatnaPracovniDoba(doba, r.zacatek.date()))) {
+      r.objednavkaMimoPracDobu = true;
+      r.chyba = QStringLiteral("!");
+    }
+  }
+}
+
+QString TextBarvyRadku(const TRadekObjednavky &r, const TRec_Param_HodnoceniObjednavek &param) {
+  if (!param.BarevneHodnoceniObjednavek)
+    return {};
+  if (r.jeVolnyCas())
+    return param.BarevneHodnoceniObjednavek_VolnyCas;
+  if (r.objednavkaMimoPracDobu)
+    return param.BarevneHodnoceniObjednavek_MimoPracDobu;
+  if (r.prekryvObjednavek)
+    return param.BarevneHodnoceniObjednavek_Prekryte;
+  return param.BarevneHodnoceniObjednavek_Ok;
+}
+
+QColor BarvaZTextu(const QString &text) {
+  const auto b = hx::ui::barvaZTextu(text);
+  return b ? hx::ui::qtBarva(*b) : QColor();
+}
+
+QString SestavTextSMSPripomenuti(const TRec_Objednavky &obj, const TRec_CisObjednaciKnihy &kniha) {
+  QString t = kniha.vzorSms;
+  const QDateTime z = obj.zacatekOsetreni.toDateTime();
+  const auto nahrad = [&t](const char *co, const QString &cim) {
+    t.replace(QString::fromLatin1(co), cim, Qt::CaseInsensitive);
+  };
+  nahrad("#OSETRENI#", obj.textOsetreni);
+  nahrad("#DEN_V_TYDNU#", ZjistiNazevDne(obj.zacatekOsetreni));
+  nahrad("#DATUM#", z.date().toString(QStringLiteral("dd.MM.yyyy")));
+  nahrad("#CAS#", z.time().toString(QStringLiteral("hh:mm")));
+  // The gateway takes single-byte text; the letters with diacritics lose them.
+  const QByteArray bajty = TextBezDiakritiky(hx::text::zakoduj(t, hx::text::KodovaStranka::Win1250));
+  return hx::text::dekoduj(bajty, hx::text::KodovaStranka::Win1250);
+}
+
+bool NactiPripomenuti(const QSqlDatabase &db, const QUuid &objednavkaId, TRec_SMSKomunikace &sms) {
+  QSqlRecord r;
+  if (objednavkaId.isNull() ||
+      !hx::data::prvniRadek(db,
+                            QStringLiteral("select Sms.* from SMSKomunikaceVazba as VazbaSms left join SMSKomunikace as Sms on "
+                                           "VazbaSms.smsId = Sms.id where VazbaSms.vazbaId = ? order by vznikVazby desc "
+                                           "limit 1"),
+                            {guid(objednavkaId)}, r))
+    return false;
+  TRec_SMSKomunikace s;
+  if (!NaplnRec_SMSKomunikace(r, s) || s.id.isNull())
+    return false;
+  sms = s;
+  return true;
+}
+
+QString StavPripomenuti(const TRec_SMSKomunikace &sms) {
+  const auto f = [](TDateTime d) { return d.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")); };
+  if (sms.odeslani.days() > 0)
+    return sms.smsStavDoruceni ? QStringLiteral("Doručena ") + f(sms.smsDoruceni) : QStringLiteral("Odeslána ") + f(sms.odeslani);
+  if (!sms.smsStatusOdeslani.isEmpty())
+    return sms.smsStatusOdeslani;
+  return QStringLiteral("Ve frontě");
+}
+
+void PrevezmiPripomenuti(TRadekObjednavky &r, const TRec_SMSKomunikace &sms) {
+  r.telefon = sms.telCislo;
+  r.smsId = sms.id;
+  r.sms = StavPripomenuti(sms);
+}
+
+TSMSPripomenuti &dialogPripomenuti() {
+  static TSMSPripomenuti d;
+  return d;
+}
+
+bool SMSPripomenutiObjednavky(const QSqlDatabase &db, TRec_SMSKomunikace &sms, const TRec_Objednavky &obj,
+                              const TRec_CisObjednaciKnihy &kniha, const TSMSPripomenuti &dialog) {
+  if (!dialog)
+    return false;
+  if (sms.id.isNull()) {
+    if (obj.pacId != 0)
+      sms.pacId = obj.pacId;
+    else if (!obj.pacient.isEmpty())
+      sms.kontakt = obj.pacient;
+    sms.telCislo = obj.telefon;
+    sms.zprava = SestavTextSMSPripomenuti(obj, kniha);
+  }
+  TTypOperace operace = OperaceNovy;
+  if (!dialog(sms, operace))
+    return false;
+  if (operace == OperaceNovy && !sms.id.isNull())
+    hx::data::spust(db,
+                    QStringLiteral("insert into SMSKomunikaceVazba (smsId, vazbaId, vznikVazby, typVazby) values (?, ?, ?, "
+                                   "'Objednavky')"),
+                    {guid(sms.id), guid(obj.id), sms.zarazeni.isNull() ? QVariant(QMetaType(QMetaType::QDateTime))
+                                                                       : QVariant(sms.zarazeni.toDateTime())});
+  return true;
+}
+
+bool PouzivatPlanovac() {
+  return HX_F_DM && HX_F_DM->Akt_Parametry && HX_F_DM->Akt_Parametry->Rec_Parametry.ObjednavkyPouzivatNovyRozvrh;
+}
+
+void NactiKnihyUzivatele(const QSqlDatabase &db, const QString &userName, THX_F_Ciselnik &cis) {
+  cis.Clear();
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select u.par, k.nazev from UsersNastaveni u join CisObjednaciKnihy k on "
+                                               "k.kod = u.par where u.typPar = 'OBJKNIHY' and u.UserName = ? order by u.par"),
+                                {userName});
+  while (q.next())
+    cis.Add(q.value(0).toString(), q.value(1).toString());
+}
+
+TRec_CisObjednaciKnihy KnihaDleKodu(const QSqlDatabase &db, const QString &kod) {
+  TRec_CisObjednaciKnihy k;
+  if (!kod.isEmpty())
+    hx::data::nactiRec(db, k, {hx::data::Podminka::rovno(QStringLiteral("kod"), kod)});
+  return k;
+}
+
+TRec_CisObjednaciKnihy KnihaDleId(const QSqlDatabase &db, const QUuid &id) {
+  TRec_CisObjednaciKnihy k;
+  if (!id.isNull())
+    hx::data::nactiRec(db, k, {hx::data::Podminka::rovno(QStringLiteral("id"), guid(id))});
+  return k;
+}
+
+namespace {
+
+/// One booking row of the reads below, its reminder included.
+TRadekObjednavky radekZDotazu(const QSqlDatabase &db, const QSqlQuery &q) {
+  TRadekObjednavky r;
+  r.id = uuid(q.value(QStringLiteral("id")));
+  r.knihaId = uuid(q.value(QStringLiteral("knihaId")));
+  r.knihaKod = text(q, "kodObjednaciKnihy");
+  r.pacId = q.value(QStringLiteral("pacId")).toInt();
+  r.pacient = r.pacId < 1 ? text(q, "pacient")
+                          : SestavJmeno(text(q, "karTitul"), text(q, "karPrijmeni"), text(q, "karJmeno"), text(q, "karTitulZa"));
+  r.zacatek = q.value(QStringLiteral("zacatekOsetreni")).toDateTime();
+  r.dobaOsetreni = q.value(QStringLiteral("dobaOsetreni")).toInt();
+  r.konec = KonecObjednavky(r.zacatekMinuta(), r.dobaOsetreni);
+  r.dobaTxt = TextDoby(r.zacatekMinuta(), r.konec);
+  r.textOsetreni = text(q, "textOsetreni");
+  r.lekar = text(q, "lekar");
+  r.zadatel = text(q, "zadatel");
+  r.telefon = text(q, "telefon");
+  r.poznamka = poznamka(q.value(QStringLiteral("poznamka")));
+  r.datCasObjednani = TDateTime::fromDateTime(q.value(QStringLiteral("datCasObjednani")).toDateTime());
+  r.userName = text(q, "UserName");
+  r.podpis = text(q, "podpis");
+  r.neplatna = q.value(QStringLiteral("neplatna")).toInt() != 0;
+  const QString mobil = text(q, "karTMobTelefon");
+  r.karTelefon = mobil.isEmpty() ? text(q, "karTTelefon") : mobil;
+  TRec_SMSKomunikace sms;
+  if (NactiPripomenuti(db, r.id, sms))
+    PrevezmiPripomenuti(r, sms);
+  return r;
+}
+
+const char *const SloupceObjednavek =
+    "select Objednavky.*, CisObjednaciKnihy.kod as kodObjednaciKnihy, Kartoteka.titul as karTitul, Kartoteka.prijmeni as "
+    "karPrijmeni, Kartoteka.jmeno as karJmeno, Kartoteka.titulZa as karTitulZa, Kartoteka.rodCis as karRodCis, "
+    "Kartoteka.tTelefon as karTTelefon, Kartoteka.tMobTelefon as karTMobTelefon, Users.podpis as podpis from Objednavky "
+    "left join CisObjednaciKnihy on CisObjednaciKnihy.id = Objednavky.knihaId left join Kartoteka on Objednavky.pacId = "
+    "Kartoteka.id left join Users on Objednavky.UserName = Users.UserName where ";
+
+} // namespace
+
+TTabObjednavky NactiObjednavkyDne(const QSqlDatabase &db, const QUuid &knihaId, QDate den) {
+  return NactiObjednavkyPlanovace(db, {knihaId}, {den});
+}
+
+TTabObjednavky SestavDen(const QSqlDatabase &db, const QUuid &knihaId, QDate den, const TTabPracovniDoba &doba) {
+  TTabObjednavky tab = ProjdiDen(NactiObjednavkyDne(db, knihaId, den), doba, den);
+  std::stable_sort(tab.begin(), tab.end(),
+                   [](const TRadekObjednavky &a, const TRadekObjednavky &b) { return a.zacatek < b.zacatek; });
+  for (TRadekObjednavky &r : tab)
+    r.dobaTxt = TextDoby(r.zacatekMinuta(), r.konec);
+  OznacPrekryvy(tab);
+  OznacMimoPracovniDobu(tab, doba);
+  return tab;
+}
+
+TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUuid> &knihy, const QList<QDate> &dny) {
+  TTabObjednavky out;
+  QStringList pk, pd;
+  QVariantList hodnoty;
+  for (const QUuid &k : knihy)
+    if (!k.isNull()) {
+      pk << QStringLiteral("Objednavky.knihaId = ?");
+      hodnoty << guid(k);
+    }
+  for (const QDate &d : dny) {
+    pd << QStringLiteral("(Objednavky.zacatekOsetreni >= ? and Objednavky.zacatekOsetreni < ?)");
+    hodnoty << QDateTime(d, QTime(0, 0)) << QDateTime(d.addDays(1), QTime(0, 0));
+  }
+  if (pk.isEmpty() || pd.isEmpty())
+    return out;
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db,
+                                QString::fromLatin1(SloupceObjednavek) + QLatin1Char('(') + pk.join(QStringLiteral(" or ")) +
+                                    QStringLiteral(") and (") + pd.join(QStringLiteral(" or ")) +
+                                    QStringLiteral(") and coalesce(Objednavky.neplatna, 0) = 0 order by "
+                                                   "CisObjednaciKnihy.kod, zacatekOsetreni, dobaOsetreni"),
+                                hodnoty);
+  while (q.next())
+    out << radekZDotazu(db, q);
+  t.commit();
+  return out;
+}
+
+bool NactiObjednavku(const QSqlDatabase &db, const QUuid &id, TRec_Objednavky &obj) {
+  QSqlRecord r;
+  if (id.isNull() || !hx::data::prvniRadek(db, QStringLiteral("select * from Objednavky where id = ?"), {guid(id)}, r))
+    return false;
+  TRec_Objednavky o;
+  NaplnRec_Objednavky(r, o);
+  o.poznamka = poznamka(r.value(QStringLiteral("poznamka")));
+  obj = o;
+  return true;
+}
+
+TRec_Objednavky ZaznamRadku(const TRadekObjednavky &r) {
+  TRec_Objednavky o;
+  if (r.jeVolnyCas())
+    return o;
+  o.id = r.id;
+  o.pacId = r.pacId;
+  o.pacient = r.pacient;
+  o.zacatekOsetreni = TDateTime::fromDateTime(r.zacatek);
+  o.dobaOsetreni = r.dobaOsetreni;
+  o.textOsetreni = r.textOsetreni;
+  o.lekar = r.lekar;
+  o.telefon = r.telefon;
+  o.poznamka = r.poznamka;
+  o.datCasObjednani = r.datCasObjednani;
+  o.UserName = r.userName;
+  o.neplatna = r.neplatna;
+  return o;
+}
+
+TRec_Objednavky VlozObjednavku(const QSqlDatabase &db, TRec_Objednavky obj) {
+  obj.id = QUuid::createUuid();
+  const auto txt = [](const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); };
+  hx::data::spust(db,
+                  QStringLiteral("insert into Objednavky (id, knihaId, pacId, pacient, zacatekOsetreni, dobaOsetreni, "
+                                 "textOsetreni, lekar, zadatel, telefon, poznamka, datCasObjednani, UserName) values "
+                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {guid(obj.id), guid(obj.knihaId), obj.pacId < 1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(obj.pacId),
+                   obj.pacId < 1 ? txt(obj.pacient) : QVariant(QMetaType(QMetaType::QString)),
+                   obj.zacatekOsetreni.toDateTime(), obj.dobaOsetreni, txt(obj.textOsetreni), txt(obj.lekar),
+                   txt(obj.zadatel), txt(obj.telefon),
+                   obj.poznamka.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(obj.poznamka.toUtf8()),
+                   obj.datCasObjednani.isNull() ? QVariant(QMetaType(QMetaType::QDateTime))
+                                                : QVariant(obj.datCasObjednani.toDateTime()),
+                   txt(obj.UserName)});
+  TRec_Objednavky ulozena;
+  NactiObjednavku(db, obj.id, ulozena);
+  return ulozena;
+}
+
+void ZneplatniObjednavku(const QSqlDatabase &db, const QUuid &id, const QString &userName) {
+  hx::data::spust(db, QStringLiteral("update Objednavky set neplatna = 1, UserName = ? where id = ?"), {userName, guid(id)});
+  // A reminder still in the queue would call the patient to a booking that no longer holds.
+  hx::data::spust(db,
+                  QStringLiteral("delete from SMSKomunikace where odeslani is null and id in (select smsId from "
+                                 "SMSKomunikaceVazba where vazbaId = ?)"),
+                  {guid(id)});
+  hx::data::spust(db,
+                  QStringLiteral("delete from SMSKomunikaceVazba where vazbaId = ? and smsId not in (select id from "
+                                 "SMSKomunikace)"),
+                  {guid(id)});
+}
+
+bool ZrusPripomenuti(const QSqlDatabase &db, const QUuid &smsId) {
+  QSqlRecord r;
+  if (hx::data::zamkniRadek(db, QStringLiteral("SMSKomunikace"), QStringLiteral("id"), guid(smsId), r) &&
+      !r.value(QStringLiteral("odeslani")).isNull())
+    return false;
+  hx::data::spust(db, QStringLiteral("delete from SMSKomunikaceVazba where smsId = ?"), {guid(smsId)});
+  hx::data::spust(db, QStringLiteral("delete from SMSKomunikace where id = ?"), {guid(smsId)});
+  return true;
+}
+
+hx::session::ChybaZadani KontrolaObjednavky(const TRec_Objednavky &obj, bool casPlatny, QDate dnes) {
+  const auto chyba = [](const QString &text, const char *pole) {
+    return hx::session::ChybaZadani{text, QString::fromLatin1(pole)};
+  };
+  if (obj.knihaId.isNull())
+    return chyba(QStringLiteral("Objednací kniha musí být zadaná!"), "CB_ObjednaciKnihy");
+  if (obj.pacId < 1 && obj.pacient.trimmed().isEmpty())
+    return chyba(QStringLiteral("Pacient musí být zadaný!"), "E_Pacient");
+  if (obj.zacatekOsetreni.isNull() || obj.zacatekOsetreni.toDate() < dnes)
+    return chyba(QStringLiteral("Chybně zadaný den ošetření.\nPacienty lze objednávat pouze v následujících dnech!"),
+                 "E_DatOsetreni");
+  if (!casPlatny)
+    return chyba(QStringLiteral("Chybně zadaný čas ošetření!"), "E_CasOsetreniOd");
+  if (obj.dobaOsetreni <= 0)
+    return chyba(QStringLiteral("Doba ošetření musí být zadaná!"), "E_DobaOsetreni");
+  return {};
+}
+
+TRec_Objednavky UlozObjednavku(const QSqlDatabase &db, const TRec_Objednavky &obj, const QUuid &puvodniId,
+                               const QString &userName) {
+  if (!puvodniId.isNull())
+    hx::data::spust(db, QStringLiteral("update Objednavky set neplatna = 1, UserName = ? where id = ?"),
+                    {userName, guid(puvodniId)});
+  TRec_Objednavky nova = obj;
+  nova.UserName = userName;
+  nova.neplatna = false;
+  return VlozObjednavku(db, nova);
+}
+
+QList<TMinutyDne> VypocitejMesic(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba, QDate den) {
+  QList<TMinutyDne> mesic;
+  const QDate prvni(den.year(), den.month(), 1);
+  for (int d = 0; d < den.daysInMonth(); ++d) {
+    TMinutyDne m;
+    m.den = prvni.addDays(d);
+    for (const TPracovniDoba &z : PlatnaPracovniDoba(doba, m.den))
+      for (int t = z.casOd; t < z.casDo; ++t)
+        m.minuty[t] = char(m.minuty[t] | MinutaPracovni);
+    mesic << m;
+  }
+  if (knihaId.isNull())
+    return mesic;
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select zacatekOsetreni, dobaOsetreni from Objednavky where knihaId = ? and "
+                                               "zacatekOsetreni >= ? and zacatekOsetreni < ? and coalesce(neplatna, 0) = 0"),
+                                {guid(knihaId), QDateTime(prvni, QTime(0, 0)), QDateTime(prvni.addMonths(1), QTime(0, 0))});
+  while (q.next()) {
+    const QDateTime z = q.value(0).toDateTime();
+    const int s = MinutovyCas(z), e = s + q.value(1).toInt();
+    // A booking running past midnight marks nothing.
+    if (e >= MinutDne)
+      continue;
+    QByteArray &minuty = mesic[z.date().day() - 1].minuty;
+    for (int m = s; m < e; ++m)
+      minuty[m] = char(minuty[m] & MinutaObsazena ? minuty[m] | MinutaPrekryta : minuty[m] | MinutaObsazena);
+  }
+  t.commit();
+  return mesic;
+}
+
+QColor BarvaMinuty(quint8 stav, const TRec_Param_HodnoceniObjednavek &param) {
+  if (stav & MinutaPrekryta)
+    return BarvaZTextu(param.BarevneHodnoceniObjednavek_Prekryte);
+  if (stav & MinutaObsazena)
+    return BarvaZTextu(stav & MinutaPracovni ? param.BarevneHodnoceniObjednavek_Ok
+                                             : param.BarevneHodnoceniObjednavek_MimoPracDobu);
+  if (stav & MinutaPracovni)
+    return BarvaZTextu(param.BarevneHodnoceniObjednavek_VolnyCas);
+  return {};
+}
+
+QDate PosunMesic(QDate den, int mesice) { return den.addMonths(mesice); }
+
+QDate KonecObdobi(QDate od, int tydny, int mesice) { return od.addDays(7 * tydny).addMonths(mesice); }
+
+QList<TVolnyTermin> VypocitejVolneTerminy(const QSqlDatabase &db, const QUuid &knihaId, const TTabPracovniDoba &doba,
+                                          QDate od, QDate doDne, const QList<bool> &dny, int dobaOsetreni) {
+  QList<TVolnyTermin> out;
+  if (knihaId.isNull())
+    return out;
+  QHash<QDate, TTabObjednavky> poDnech;
+  {
+    hx::data::Transakce t(db);
+    QSqlQuery q = hx::data::spust(db,
+                                  QStringLiteral("select id, zacatekOsetreni, dobaOsetreni from Objednavky where knihaId = ? "
+                                                 "and zacatekOsetreni >= ? and zacatekOsetreni < ? and coalesce(neplatna, "
+                                                 "0) = 0 order by zacatekOsetreni, dobaOsetreni"),
+                                  {guid(knihaId), QDateTime(od, QTime(0, 0)), QDateTime(doDne.addDays(1), QTime(0, 0))});
+    while (q.next()) {
+      TRadekObjednavky r;
+      r.id = uuid(q.value(0));
+      r.zacatek = q.value(1).toDateTime();
+      r.dobaOsetreni = q.value(2).toInt();
+      r.konec = KonecObjednavky(r.zacatekMinuta(), r.dobaOsetreni);
+      poDnech[r.zacatek.date()] << r;
+    }
+    t.commit();
+  }
+  for (QDate d = od; d <= doDne; d = d.addDays(1)) {
+    if (!dny.value(d.dayOfWeek() - 1))
+      continue;
+    for (const TRadekObjednavky &r : ProjdiDen(poDnech.value(d), doba, d)) {
+      if (!r.jeVolnyCas() || r.dobaOsetreni < dobaOsetreni)
+        continue;
+      TVolnyTermin v;
+      v.den = d;
+      v.zacatek = r.zacatekMinuta();
+      v.konec = r.konec;
+      v.doba = r.dobaOsetreni;
+      v.dobaTxt = TextDoby(v.zacatek, v.konec) + QStringLiteral(" (%1min)").arg(v.doba);
+      out << v;
+    }
+  }
+  return out;
+}
+
+QList<TNalezenaObjednavka> HledejObjednavky(const QSqlDatabase &db, const QList<QUuid> &knihy, QDate dnes,
+                                            const QString &priJm, const QString &rc) {
+  QList<TNalezenaObjednavka> out;
+  QStringList pk;
+  QVariantList hodnoty;
+  for (const QUuid &k : knihy)
+    if (!k.isNull()) {
+      pk << QStringLiteral("knihaId = ?");
+      hodnoty << guid(k);
+    }
+  if (pk.isEmpty())
+    return out;
+  QString sql = QStringLiteral(
+      "select * from (select obj.id, obj.knihaId, obj.zacatekOsetreni, obj.dobaOsetreni, obj.pacient, obj.textOsetreni, "
+      "kar.rodCis from Objednavky as obj left join Kartoteka as kar on kar.id = obj.pacId where coalesce(obj.neplatna, 0) "
+      "= 0 and obj.pacId is null union all select obj.id, obj.knihaId, obj.zacatekOsetreni, obj.dobaOsetreni, "
+      "coalesce(kar.prijmeni, '') || ' ' || coalesce(kar.jmeno, '') as pacient, obj.textOsetreni, kar.rodCis from "
+      "Objednavky as obj left join Kartoteka as kar on kar.id = obj.pacId where coalesce(obj.neplatna, 0) = 0 and "
+      "obj.pacId is not null) Objednavky where (") +
+                pk.join(QStringLiteral(" or ")) + QStringLiteral(") and (zacatekOsetreni >= ?)");
+  hodnoty << QDateTime(dnes, QTime(0, 0));
+  // The typed text is a value of the statement; its own "%" and "_" are taken literally.
+  const auto vzor = [](QString t) {
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t + QLatin1Char('%');
+  };
+  if (!priJm.isEmpty()) {
+    sql += QStringLiteral(" and (lower(pacient) like lower(?))");
+    hodnoty << vzor(priJm);
+  } else if (!rc.isEmpty()) {
+    sql += QStringLiteral(" and (rodCis like ?)");
+    hodnoty << vzor(rc);
+  }
+  sql += QStringLiteral(" order by pacient, rodCis, zacatekOsetreni");
+  hx::data::Transakce t(db);
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  while (q.next()) {
+    TNalezenaObjednavka o;
+    o.id = uuid(q.value(0));
+    o.knihaId = uuid(q.value(1));
+    o.zacatek = q.value(2).toDateTime();
+    o.doba = q.value(3).toInt();
+    o.pacient = q.value(4).toString();
+    o.textOsetreni = q.value(5).toString();
+    o.rodCis = q.value(6).toString();
+    o.dobaTxt = o.zacatek.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + QStringLiteral(" - ") +
+                TextCasu(KonecObjednavky(MinutovyCas(o.zacatek), o.doba));
+    out << o;
+  }
+  t.commit();
+  return out;
+}
+
+} // namespace hx::objednavky

@@ -1,0 +1,171 @@
+// The day list and the booking editor driven by their control names: a booking for the desk's patient is made,
+// corrected by a new row and cancelled; the editor's checks and its time coupling; another workstation's lock.
+#include "desk/flow/tests/flow_fixture.h"
+
+#include "desk/flow/HX_U_DESK01D.h"
+#include "desk/flow/HX_U_DESK0D.h"
+#include "desk/flow/HX_U_OBJ03.h"
+#include "desk/flow/okna_objednavek.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
+
+#include <QtGui/QAction>
+
+#include <gtest/gtest.h>
+
+using namespace hx::objednavky;
+using namespace hx::objednavky::testing;
+
+namespace {
+
+class ObjednavkyOkno : public FlowSuite {
+protected:
+  void SetUp() override {
+    FlowSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    RegistrujOknaObjednavek();
+  }
+  void TearDown() override {
+    if (HX_F_DESK01D)
+      HX_F_DESK01D->Zavri();
+    zpracuj();
+    FlowSuite::TearDown();
+  }
+  THX_F_DESK0D *denniSeznam() {
+    Vytvor_HX_F_DESK01D();
+    EXPECT_TRUE(HX_F_DESK01D && HX_F_DESK01D->HX_FR_DESK0D);
+    HX_F_DESK01D->UkazObjednavky();
+    HX_F_DESK01D->NastavVelikost(QSize(1366, 700));
+    return HX_F_DESK01D->HX_FR_DESK0D;
+  }
+  /// Runs `krok` in the editor once it shows; `snimek` keeps a picture of it.
+  static void vEditoru(std::function<void(THX_F_OBJ03 *)> krok) {
+    poOtevreniOkna<THX_F_OBJ03>([krok](THX_F_OBJ03 *e) {
+      snimek(e, QStringLiteral("OBJ03"));
+      krok(e);
+    });
+  }
+};
+
+TEST_F(ObjednavkyOkno, ObjednavkaPacientaDeskyOpravaAZruseni) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Dvořák"), QStringLiteral("Antonín"), "790101");
+  desk();
+  HX_F_DESK01->PacientOtevren = true;
+  HX_F_DESK01->Akt_Rec_Kartoteka.id = pac;
+  THX_F_DESK0D *f = denniSeznam();
+  const QDate den = pristi(3);
+  tydenni(knihaA, 0, 3, "08:00", "12:00");
+  f->Zobraz(knihaA, den);
+  ASSERT_EQ(f->Radky().size(), 1) << "volno celého dne";
+  snimek(HX_F_DESK01D, QStringLiteral("DESK01D-denni-seznam"), QSize(1366, 680));
+
+  vEditoru([](THX_F_OBJ03 *e) {
+    EXPECT_EQ(e->L_TypAktPacient->text(), QStringLiteral("Pacient v kartotéce pacientů"));
+    EXPECT_EQ(e->E_Pacient->text(), QStringLiteral("Antonín Dvořák"));
+    EXPECT_EQ(e->E_CasOsetreniOd->text(), QStringLiteral("08:00")) << "z volného řádku";
+    EXPECT_EQ(e->E_DobaOsetreni->value(), 240);
+    e->E_DobaOsetreni->setValue(30);
+    EXPECT_EQ(e->E_CasOsetreniDo->text(), QStringLiteral("08:30"));
+    e->E_TextOsetreni->setText(QStringLiteral("kontrola tlaku"));
+    e->Act_Ulozit->trigger();
+  });
+  f->Act_NovaObjednavka->trigger();
+  ASSERT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where pacId = ? and dobaOsetreni = 30 and "
+                                 "coalesce(neplatna, 0) = 0"),
+                  {pac}),
+            1);
+  const QUuid prvni = f->Akt_Rec_Objednavky.id;
+  ASSERT_FALSE(prvni.isNull()) << "seznam stojí na nové objednávce";
+  EXPECT_EQ(f->Radky()[f->AktualniRadek()].pacient, QStringLiteral("Antonín Dvořák"));
+
+  vEditoru([](THX_F_OBJ03 *e) {
+    EXPECT_EQ(e->E_TextOsetreni->text(), QStringLiteral("kontrola tlaku"));
+    e->E_CasOsetreniOd->setText(QStringLiteral("09:00"));
+    EXPECT_EQ(e->E_CasOsetreniDo->text(), QStringLiteral("09:30")) << "doba 30 posune konec";
+    e->Act_Ulozit->trigger();
+  });
+  f->Act_OpravaObjednavky->trigger();
+  const QUuid druha = f->Akt_Rec_Objednavky.id;
+  EXPECT_NE(druha, prvni) << "oprava je nový řádek";
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where id = ? and neplatna = 1 and UserName = ?"),
+                  {prvni.toString(QUuid::WithoutBraces), uzivatel()}),
+            1);
+  EXPECT_EQ(hodnota(QStringLiteral("select zacatekOsetreni from Objednavky where id = ?"), {druha.toString(QUuid::WithoutBraces)})
+                .toDateTime(),
+            v(den, "09:00"));
+
+  odpovedi.odpovedi = {QMessageBox::No};
+  f->Act_ZruseniObjednavky->trigger();
+  EXPECT_EQ(f->Akt_Rec_Objednavky.id, druha) << "Ne nic nezmění";
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  f->Act_ZruseniObjednavky->trigger();
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where coalesce(neplatna, 0) = 0")), 0);
+  EXPECT_EQ(odpovedi.zpravy.back().text, QStringLiteral("Opravdu si přejete zrušit vybranou objednávku?"));
+  EXPECT_EQ(f->Radky().size(), 1) << "zbylo jen volno";
+}
+
+TEST_F(ObjednavkyOkno, KontrolyEditoruDrziZadaniAFokus) {
+  THX_F_DESK0D *f = denniSeznam();
+  f->Zobraz(knihaA, QDate::currentDate());
+  vEditoru([this](THX_F_OBJ03 *e) {
+    e->Act_Ulozit->trigger();
+    EXPECT_EQ(texty().back(), QStringLiteral("Pacient musí být zadaný!"));
+    EXPECT_EQ(e->window()->focusWidget(), e->E_Pacient);
+    e->E_Pacient->setText(QStringLiteral("Host z ulice"));
+    e->E_DatOsetreni->setDatum(TDateTime::today().addDays(-1));
+    e->Act_Ulozit->trigger();
+    EXPECT_EQ(texty().back(), QStringLiteral("Chybně zadaný den ošetření.\nPacienty lze objednávat pouze v následujících dnech!"));
+    e->E_DatOsetreni->setDatum(TDateTime::today());
+    e->E_CasOsetreniOd->setText(QStringLiteral("  :  "));
+    e->Act_Ulozit->trigger();
+    EXPECT_EQ(texty().back(), QStringLiteral("Chybně zadaný čas ošetření!"));
+    e->E_CasOsetreniOd->setText(QStringLiteral("00:30"));
+    e->E_DobaOsetreni->setValue(0);
+    e->Act_Ulozit->trigger();
+    EXPECT_EQ(texty().back(), QStringLiteral("Doba ošetření musí být zadaná!"));
+    EXPECT_EQ(e->window()->focusWidget(), e->E_DobaOsetreni);
+    EXPECT_FALSE(e->Act_VolneTerminy->isEnabled());
+    EXPECT_EQ(e->E_Pacient->text(), QStringLiteral("Host z ulice")) << "zadání zůstává";
+    // Start 23:50 for 20 minutes: the end stays; the stored duration is 20.
+    e->E_CasOsetreniOd->setText(QStringLiteral("23:50"));
+    e->E_CasOsetreniDo->setText(QStringLiteral("23:55"));
+    e->E_DobaOsetreni->setValue(20);
+    EXPECT_EQ(e->E_CasOsetreniDo->text(), QStringLiteral("23:55"));
+    EXPECT_TRUE(e->Act_VolneTerminy->isEnabled());
+    e->Act_Ulozit->trigger();
+  });
+  f->Act_NovaObjednavka->trigger();
+  EXPECT_EQ(texty().filter(QStringLiteral("Chyb")).size() + texty().filter(QStringLiteral("musí")).size(), 4);
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where pacId is null and pacient = 'Host z ulice' and "
+                                 "dobaOsetreni = 20")),
+            1);
+}
+
+TEST_F(ObjednavkyOkno, OpravaZamceneObjednavkyHlasiZamek) {
+  const QUuid id = objednavka(knihaA, v(pristi(4), "10:00"), 15);
+  THX_F_DESK0D *f = denniSeznam();
+  f->Zobraz(knihaA, pristi(4), id);
+  ASSERT_EQ(f->Akt_Rec_Objednavky.id, id);
+  // Another workstation holds the row.
+  QSqlDatabase jina = hx::data::OtevriSpojeni(QStringLiteral("jina_stanice"), database().host(), -1, database().name(), {}, {});
+  {
+    hx::data::Transakce t(jina);
+    hx::data::spust(jina, QStringLiteral("select * from Objednavky where id = ? for update"), {id.toString(QUuid::WithoutBraces)});
+    zamceno.clear();
+    f->Act_OpravaObjednavky->trigger();
+    EXPECT_EQ(zamceno.size(), 1) << "hláška o zamčeném záznamu";
+    f->Act_ZruseniObjednavky->trigger();
+    EXPECT_EQ(zamceno.size(), 2);
+  }
+  jina.close();
+  QSqlDatabase::removeDatabase(QStringLiteral("jina_stanice"));
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where coalesce(neplatna, 0) = 0")), 1);
+}
+
+} // namespace

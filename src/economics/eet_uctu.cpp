@@ -1,0 +1,52 @@
+// The accounts' way to the sales-registration client.
+#include "economics/eet_uctu.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/Parametry.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QUuid>
+
+namespace hx::ucty {
+
+TEetUctu &TEetUctu::instance() {
+  static TEetUctu e;
+  return e;
+}
+
+void TEetUctu::UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const TOdpovedEet &o) {
+  hx::data::Transakce t(db);
+  hx::data::spust(db,
+                  QStringLiteral("update UctyDoklady set eetFik = nullif(?, ''), eetBpk = nullif(?, ''), eetPpk = nullif(?, '') "
+                                 "where id = ?"),
+                  {o.fik, o.bkp, o.pkp, dokladId.toString(QUuid::WithoutBraces)});
+  t.commit();
+}
+
+bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad) {
+  const bool zapnuto = HX_F_DM && HX_F_DM->Akt_Parametry && HX_F_DM->Akt_Parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat;
+  if (!zapnuto || !klient) {
+    hx::ui::zobrazZpravu(rodic, {QMessageBox::Information, QStringLiteral("Neúplné nastavení EET"),
+                                 QStringLiteral("Chybí nastavení parametrů pro komunikaci s daňovým portálem")});
+    return false;
+  }
+  TOdpovedEet o;
+  QString chyba;
+  if (!klient(doklad, o, chyba)) {
+    hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
+                                 QStringLiteral("Registrace tržby se nezdařila!\n\n") + chyba});
+    return false;
+  }
+  try {
+    UlozOdpoved(HX_F_DM->ADO_Spojeni(), doklad.id, o);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
+                                 QStringLiteral("Tržba byla zaregistrována (FIK %1), ale kód se nepodařilo uložit k dokladu!\n\n")
+                                         .arg(o.fik) +
+                                     e.zprava()});
+    return false;
+  }
+  return true;
+}
+
+} // namespace hx::ucty

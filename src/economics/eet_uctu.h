@@ -1,0 +1,36 @@
+// The accounts' way to the sales-registration client: the receipt is handed over and the answer's codes are
+// stored with it. The online-services module installs the client at start; without it, or with the practice's
+// registration off, the user is told that the settings are missing.
+#pragma once
+
+#include "core/data/records_invoices.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QWidget;
+class QSqlDatabase;
+
+namespace hx::ucty {
+
+/// The codes the registration returns for a receipt.
+struct TOdpovedEet {
+  QString fik, bkp, pkp;
+};
+
+class TEetUctu {
+public:
+  static TEetUctu &instance();
+
+  /// Registers the receipt with the state's service: true with the codes, false with the error text.
+  using Klient = std::function<bool(const TRec_UctyDoklady &doklad, TOdpovedEet &odpoved, QString &chyba)>;
+  Klient klient;
+
+  /// The frame's action: the receipt registered and its codes stored on `db`; the messages are its own.
+  bool ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad);
+  /// Stores the codes of the answer with the receipt.
+  static void UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const TOdpovedEet &odpoved);
+};
+
+} // namespace hx::ucty

@@ -1,0 +1,463 @@
+// The accounting export: the invoice's amount shared out by the points of the batches it covers, then the
+// postings and the document records of the import file.
+#include "economics/magma.h"
+
+#include "codebooks/import/rozdily.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+#include "economics/QZ_U_MAGMA.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace hx::ekonomika {
+
+namespace {
+
+Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
+TDateTime datum(const QVariant &v) { return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime()); }
+
+// Hundredths of a crown, half to even: the rounding of every split amount.
+Currency naHalere(Currency c) { return c.rounded(2, Currency::Rounding::HalfEven); }
+
+// kc × podil / celkem, exact until the final rounding to hellers.
+Currency podilBodu(Currency kc, Currency podil, Currency celkem) {
+  if (celkem.raw() <= 0)
+    return Currency();
+  const __int128 soucin = static_cast<__int128>(kc.raw()) * podil.raw();
+  // In ten-thousandths, then to hundredths half to even.
+  const __int128 delitel = static_cast<__int128>(celkem.raw()) * 100;
+  __int128 q = soucin / delitel;
+  __int128 r = soucin % delitel;
+  if (r < 0) {
+    r = -r;
+    const __int128 dvojnasobek = 2 * r;
+    if (dvojnasobek > delitel || (dvojnasobek == delitel && (q % 2 != 0)))
+      --q;
+  } else {
+    const __int128 dvojnasobek = 2 * r;
+    if (dvojnasobek > delitel || (dvojnasobek == delitel && (q % 2 != 0)))
+      ++q;
+  }
+  return Currency::fromRaw(static_cast<qint64>(q * 100));
+}
+
+// The settings document's entries under one element, by name.
+QList<hx::ciselniky::TXmlUzel> potomciJmena(const hx::ciselniky::TXmlUzel &u, const QString &jmeno) {
+  QList<hx::ciselniky::TXmlUzel> v;
+  for (const hx::ciselniky::TXmlUzel &p : u.potomci())
+    if (p.nazev() == jmeno)
+      v << p;
+  return v;
+}
+
+const QString kDruh = QStringLiteral("FVZ");
+
+// Auxiliary symbols or centres of the batches the invoice covers; the batches stand in the statement as the
+// invoice's own key, which selects the same rows as listing each of them.
+const QString kZdrojRadku = QStringLiteral(
+    " from V_PojDokladyRadky as rad left join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = rad.dok_davka "
+    "where (rad.dok_rok, rad.dok_davka) in (select d.rok, d.davka from PojDavky d where d.fakRok = ? and d.fakCisFak = ?)");
+
+QList<TCastRozuctovani> nactiCasti(const QSqlDatabase &db, const QString &sloupec, const QString &podminka,
+                                   const QVariantList &hodnoty) {
+  QList<TCastRozuctovani> v;
+  QSqlQuery q = hx::data::spust(
+      db,
+      QStringLiteral("select rad.%1, sum(rad.rad_body) as body, sum(rad.rad_body * dav.sazbod) as kcBody, "
+                     "sum(rad.rad_pma) as pma, sum(rad.rad_zum) as zum")
+              .arg(sloupec) +
+          kZdrojRadku + podminka + QStringLiteral(" group by rad.%1 order by rad.%1").arg(sloupec),
+      hodnoty);
+  while (q.next()) {
+    TCastRozuctovani c;
+    c.kod = q.value(0).toString();
+    c.body = qRound64(q.value(1).toDouble());
+    c.kcBody = castka(q.value(2));
+    c.pma = castka(q.value(3));
+    c.zum = naHalere(castka(q.value(4)));
+    v << c;
+  }
+  return v;
+}
+
+Currency soucet(const QList<TCastRozuctovani> &casti, Currency TCastRozuctovani::*clen) {
+  Currency s;
+  for (const TCastRozuctovani &c : casti)
+    s += c.*clen;
+  return s;
+}
+
+} // namespace
+
+const TNastaveniMagma::Stredisko *TNastaveniMagma::stredisko(const QString &kod) const {
+  for (const Stredisko &s : strediska)
+    if (s.kod == kod)
+      return &s;
+  for (const Stredisko &s : strediska)
+    if (s.kod.isEmpty())
+      return &s;
+  return nullptr;
+}
+
+QString TNastaveniMagma::exportniKod(const QString &stred) const {
+  for (const auto &[kod, novy] : prevodStredisek)
+    if (kod == stred)
+      return novy;
+  return stred;
+}
+
+bool NactiNastaveniMagma(const QString &soubor, TNastaveniMagma &n, QString &chyba) {
+  n = {};
+  hx::ciselniky::TXmlDokument doc;
+  QString duvod;
+  if (!doc.nacti(soubor, duvod)) {
+    chyba = QStringLiteral("Soubor nastavení '%1' nelze načíst: %2").arg(soubor, duvod);
+    return false;
+  }
+  const hx::ciselniky::TXmlUzel magma = doc.koren();
+  if (!magma.platny() || magma.nazev() != QLatin1String("magma")) {
+    chyba = QStringLiteral("Soubor nastavení '%1' nemá kořenový element \"magma\".").arg(soubor);
+    return false;
+  }
+  const hx::ciselniky::TXmlUzel nast = magma.potomek(QStringLiteral("nastaveni"));
+  n.verze = nast.atribut(QStringLiteral("verze"));
+  n.mandant = nast.atribut(QStringLiteral("mandant"));
+  n.klient = nast.atribut(QStringLiteral("klient"));
+  n.ucetMD = nast.potomek(QStringLiteral("ucetMD")).text();
+  for (const hx::ciselniky::TXmlUzel &s : potomciJmena(magma.potomek(QStringLiteral("strediska")), QStringLiteral("stredisko"))) {
+    TNastaveniMagma::Stredisko st;
+    st.kod = s.atribut(QStringLiteral("kod"));
+    const hx::ciselniky::TXmlUzel poj = s.potomek(QStringLiteral("pojistovny"));
+    st.maPojistovny = poj.platny();
+    for (const hx::ciselniky::TXmlUzel &p : potomciJmena(poj, QStringLiteral("pojistovna")))
+      st.pojistovny << TNastaveniMagma::Pojistovna{p.atribut(QStringLiteral("kod")), p.atribut(QStringLiteral("ucet")),
+                                                   p.atribut(QStringLiteral("ucetZum"))};
+    const hx::ciselniky::TXmlUzel sym = s.potomek(QStringLiteral("psymboly"));
+    st.maPsymboly = sym.platny();
+    for (const hx::ciselniky::TXmlUzel &p : potomciJmena(sym, QStringLiteral("psymbol")))
+      st.psymboly << TNastaveniMagma::PSymbol{p.atribut(QStringLiteral("kod")), p.atribut(QStringLiteral("ucet")),
+                                              p.atribut(QStringLiteral("ucetZum")), p.atribut(QStringLiteral("nakJedn"))};
+    n.strediska << st;
+  }
+  for (const hx::ciselniky::TXmlUzel &s :
+       potomciJmena(magma.potomek(QStringLiteral("prevodStredisek")), QStringLiteral("stredisko")))
+    n.prevodStredisek.emplace_back(s.atribut(QStringLiteral("kod")), s.atribut(QStringLiteral("novyKod")));
+  return true;
+}
+
+QString VychoziSouborMagma(const QString &mandant, int rok, int mesic) {
+  return QStringLiteral("uct_") + mandant + QLatin1Char('_') + QString::number(rok) +
+         QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0')) + QStringLiteral(".txt");
+}
+
+void RozdelCastku(QList<TCastRozuctovani> &casti, Currency castka, bool podleBodu) {
+  if (casti.isEmpty())
+    return;
+  const Currency kcCelkem = soucet(casti, &TCastRozuctovani::kcBody);
+  Currency rozdeleno;
+  for (int i = 0; i < casti.size(); ++i) {
+    TCastRozuctovani &c = casti[i];
+    const bool posledni = i == casti.size() - 1;
+    if (podleBodu) {
+      c.prepocteneKcBody = posledni ? castka - rozdeleno : podilBodu(c.kcBody, castka, kcCelkem);
+      rozdeleno += c.prepocteneKcBody;
+      c.celkemKc = c.prepocteneKcBody + c.pma + c.zum;
+    } else {
+      if (posledni)
+        c.celkemKc = castka - rozdeleno;
+      else
+        c.celkemKc = c.body > 0 ? podilBodu(c.kcBody, castka, kcCelkem) : c.pma + c.zum;
+      rozdeleno += c.celkemKc;
+      if (c.body > 0)
+        c.prepocteneKcBody = c.celkemKc - c.pma - c.zum;
+    }
+  }
+}
+
+QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma &f, bool zumVPlneVysi,
+                                     const TNastaveniMagma &n) {
+  // The batches and their total.
+  Currency celkemDavek;
+  int davek = 0;
+  {
+    QSqlQuery q = hx::data::spust(
+        db, QStringLiteral("select rok, davka, body, katb, pma, zum, pau, sazbod from PojDavky where fakRok = ? and fakCisFak = ?"),
+        {f.rok, f.cisFak});
+    while (q.next()) {
+      ++davek;
+      const Currency body = Currency::fromDouble(q.value(2).toDouble() + q.value(3).toDouble()).value_or(Currency());
+      celkemDavek += body * castka(q.value(7)) + castka(q.value(4)) + castka(q.value(5)) + castka(q.value(6));
+    }
+  }
+  QList<TCastRozuctovani> strediska;
+  bool podleBodu = false;
+  if (davek == 0) {
+    // Without batches the providing doctor's cost centre takes the whole invoice.
+    const QString sql = f.poskytIcz.isEmpty()
+                            ? QStringLiteral("select kod_var from CisLekari where kapitace = 1 and (datz is null or datz <= ?) "
+                                             "and (datu is null or ? <= datu) order by datz desc limit 1")
+                            : QStringLiteral("select kod_var from CisLekari where kod_icz = ? and (datz is null or datz <= ?) "
+                                             "and (datu is null or ? <= datu) order by datz desc limit 1");
+    QVariantList h;
+    if (!f.poskytIcz.isEmpty())
+      h << f.poskytIcz;
+    h << f.datDan.toDateTime() << f.datDan.toDateTime();
+    QSqlQuery q = hx::data::spust(db, sql, h);
+    if (q.next()) {
+      TCastRozuctovani c;
+      c.kod = q.value(0).toString();
+      c.celkemKc = f.celkemKUhrade;
+      strediska << c;
+    }
+  } else {
+    strediska = nactiCasti(db, QStringLiteral("dok_stred"), QString(), {f.rok, f.cisFak});
+    podleBodu = f.celkem == celkemDavek || zumVPlneVysi;
+    const Currency castka = podleBodu ? f.celkem - soucet(strediska, &TCastRozuctovani::pma) -
+                                            soucet(strediska, &TCastRozuctovani::zum)
+                                      : f.celkem;
+    RozdelCastku(strediska, castka, podleBodu);
+  }
+
+  QList<TPolozkaMagma> polozky;
+  for (const TCastRozuctovani &c : std::as_const(strediska)) {
+    const QString novStred = n.exportniKod(c.kod);
+    const TNastaveniMagma::Stredisko *s = n.stredisko(novStred);
+    if (!s)
+      continue;
+    auto polozka = [&](const TCastRozuctovani &z, const QString &kod) {
+      TPolozkaMagma p;
+      p.kod = kod;
+      p.stred = novStred;
+      p.body = z.body;
+      p.kcBody = z.kcBody;
+      p.pma = z.pma;
+      p.zum = z.zum;
+      p.prepocteneKcBody = z.prepocteneKcBody;
+      p.celkemKc = z.celkemKc;
+      return p;
+    };
+    if (s->maPojistovny) {
+      TPolozkaMagma p = polozka(c, novStred);
+      const TNastaveniMagma::Pojistovna *vybrana = nullptr;
+      for (const auto &po : s->pojistovny)
+        if (po.kod == f.platceKodPoj) {
+          vybrana = &po;
+          break;
+        }
+      if (!vybrana)
+        for (const auto &po : s->pojistovny)
+          if (po.kod.isEmpty()) {
+            vybrana = &po;
+            break;
+          }
+      if (vybrana) {
+        p.ucet = vybrana->ucet;
+        p.ucetZum = vybrana->ucetZum;
+      }
+      polozky << p;
+    } else if (davek > 0 && s->maPsymboly) {
+      // The symbols are chosen by the centre's code as the batches carry it, not by its export code.
+      QList<TCastRozuctovani> symboly =
+          nactiCasti(db, QStringLiteral("dok_psymbol"), QStringLiteral(" and (rad.dok_stred = ?)"), {f.rok, f.cisFak, c.kod});
+      RozdelCastku(symboly, podleBodu ? c.prepocteneKcBody : c.celkemKc, podleBodu);
+      for (const TCastRozuctovani &z : std::as_const(symboly)) {
+        TPolozkaMagma p = polozka(z, z.kod);
+        const TNastaveniMagma::PSymbol *vybrany = nullptr;
+        for (const auto &ps : s->psymboly)
+          if (ps.kod == z.kod) {
+            vybrany = &ps;
+            break;
+          }
+        if (!vybrany)
+          for (const auto &ps : s->psymboly)
+            if (ps.kod.isEmpty()) {
+              vybrany = &ps;
+              break;
+            }
+        if (vybrany) {
+          p.ucet = vybrany->ucet;
+          p.ucetZum = vybrany->ucetZum;
+          p.nakJedn = vybrany->nakJedn;
+        }
+        polozky << p;
+      }
+    }
+  }
+  return polozky;
+}
+
+QStringList PoleRozuctovaniFaktur() {
+  return {QStringLiteral("cisFak"),         QStringLiteral("typFakTxt"), QStringLiteral("kodPoj"),
+          QStringLiteral("poskytPoznamka"), QStringLiteral("vydFond"),   QStringLiteral("datVys"),
+          QStringLiteral("celkemKUhrade")};
+}
+
+TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nastaveni &nastaveni,
+                               const TNastaveniMagma &n, hx::tisk::TPametovyDataset &faktury,
+                               const std::function<void(int, int, qint64)> &prubeh) {
+  TExportMagma vysledek;
+  faktury.nastavPole(PoleRozuctovaniFaktur());
+  faktury.vyprazdni();
+  TQZ_F_MAGMA w;
+  w.init();
+
+  hx::data::Transakce t(db);
+  hx::data::spust(db, QStringLiteral("set transaction read only"));
+  hx::data::spust(db, QStringLiteral("set local statement_timeout = 120000"));
+  QSqlQuery q = hx::data::spust(
+      db,
+      QStringLiteral("select fak.rok, fak.cisFak, fak.typFak, fak.poskytIcz, fak.platceKodPoj, fak.poskytPoznamka, fak.vydFond, "
+                     "fak.datVys, fak.datDan, fak.datSpl, fak.celkem, fak.celkemKUhrade from Faktury as fak "
+                     "where ((fak.rok = ?) and (fak.mesic = ?)) order by fak.cisFak"),
+      {nastaveni.rok, nastaveni.mesic});
+  const int pocet = q.size();
+  int pozice = 0;
+  while (q.next()) {
+    TFakturaMagma f;
+    f.rok = qint16(q.value(0).toInt());
+    f.cisFak = q.value(1).toLongLong();
+    f.typFak = qint16(q.value(2).toInt());
+    f.poskytIcz = q.value(3).toString().trimmed();
+    f.platceKodPoj = q.value(4).toString();
+    f.poskytPoznamka = q.value(5).toString();
+    f.vydFond = q.value(6).toString();
+    f.datVys = datum(q.value(7));
+    f.datDan = datum(q.value(8));
+    f.datSpl = datum(q.value(9));
+    f.celkem = castka(q.value(10));
+    f.celkemKUhrade = castka(q.value(11));
+    if (prubeh)
+      prubeh(pozice, pocet, f.cisFak);
+    // An invoice issued in the year after its tax date is booked on the last day of the tax year.
+    TDateTime datVys = f.datVys;
+    const QDate dv = f.datVys.toDate(), dd = f.datDan.toDate();
+    if (dv.isValid() && dd.isValid() && dv.year() != dd.year())
+      datVys = TDateTime::fromDate(dd.year(), 12, 31);
+
+    QSqlRecord poj;
+    hx::data::prvniRadek(db,
+                         QStringLiteral("select nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, "
+                                        "cisloAdresy, ZumVPlneVysi from CisPojistovny where kodpoj = ?"),
+                         {f.platceKodPoj}, poj);
+    auto p = [&poj](const char *pole) { return poj.isEmpty() ? QString() : poj.value(QLatin1String(pole)).toString(); };
+    const bool zumVPlneVysi = !poj.isEmpty() && poj.value(QStringLiteral("ZumVPlneVysi")).toInt() != 0;
+    const QList<TPolozkaMagma> polozky = RozuctujFakturu(db, f, zumVPlneVysi, n);
+
+    const Currency sto = Currency(100);
+    w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));
+    TRec_UEDat_ADR adr;
+    adr.AB = p("adresnyBox");
+    adr.CAdresy = p("cisloAdresy").toInt();
+    adr.Matchcode = p("adr1").toUpper().leftJustified(15, QLatin1Char(' '), true);
+    adr.Nazov1 = p("adr1");
+    adr.Nazov2 = p("adr2");
+    adr.Kontakt = p("kontakt");
+    adr.Ulica = p("ulice");
+    adr.PSC = p("psc");
+    adr.Mesto = p("mesto");
+    adr.ICO = p("ico");
+    adr.DRC = p("dic");
+    adr.Telefon = p("tel");
+    adr.KM = QStringLiteral("CZK");
+    w.Vloz_ADR(adr);
+
+    TRec_UEDat_DOK dok;
+    dok.DD = kDruh;
+    dok.InterC = f.cisFak;
+    dok.AB = adr.AB;
+    dok.CAdresy = adr.CAdresy;
+    dok.DDokl = datVys;
+    dok.Valuta = datVys;
+    dok.DSpl = f.datSpl;
+    dok.DUct = f.datDan;
+    dok.SP = QStringLiteral("PP");
+    dok.D = QStringLiteral("P");
+    dok.VarSymbol = QString::number(f.cisFak);
+    dok.KM = QStringLiteral("CZK");
+    dok.Kurz = 1000;
+    dok.Jedn = 1;
+    dok.Datum = datVys;
+    dok.SumaCelkom = f.celkemKUhrade * sto;
+    dok.SumaHM = f.celkemKUhrade * sto;
+    dok.DatDPH = f.datDan;
+    w.Vloz_DOK(dok);
+
+    TRec_UEDat_DAN dan;
+    dan.DD = kDruh;
+    dan.InterC = f.cisFak;
+    dan.D = QStringLiteral("P");
+    dan.DnK = QStringLiteral("100");
+    dan.ZakladDane = f.celkemKUhrade * sto;
+    dan.ZakladDaneZao = f.celkemKUhrade.rounded(0, Currency::Rounding::HalfEven) * sto;
+    w.Vloz_DAN(dan);
+
+    const QString nazev = p("nazev");
+    for (const TPolozkaMagma &i : polozky) {
+      TRec_UEDat_UCT u;
+      u.DD = kDruh;
+      u.InterC = f.cisFak;
+      u.S = QStringLiteral("D");
+      u.Textuctovania = nazev;
+      u.Stredisko = i.stred;
+      if (i.zum.raw() > 0 && !i.ucetZum.isEmpty()) {
+        u.Ucet = i.ucet;
+        u.SumaUctovan = (i.celkemKc - i.zum) * sto;
+        u.NaklJedn = i.nakJedn;
+        w.Vloz_UCT(u);
+        u.Ucet = i.ucetZum;
+        u.SumaUctovan = i.zum * sto;
+        u.NaklJedn.clear();
+        w.Vloz_UCT(u);
+      } else {
+        u.Ucet = i.ucet;
+        u.SumaUctovan = i.celkemKc * sto;
+        u.NaklJedn = i.nakJedn;
+        w.Vloz_UCT(u);
+      }
+    }
+    TRec_UEDat_UCT md;
+    md.DD = kDruh;
+    md.InterC = f.cisFak;
+    md.Ucet = n.ucetMD;
+    md.SumaUctovan = f.celkemKUhrade * sto;
+    md.S = QStringLiteral("M");
+    md.Textuctovania = nazev;
+    w.Vloz_UCT(md);
+    w.ZapisSumy();
+
+    faktury.pridej({f.cisFak,
+                    f.typFak == 1   ? QStringLiteral("za dávky")
+                    : f.typFak == 2 ? QStringLiteral("za období")
+                                    : QString(),
+                    f.platceKodPoj, f.poskytPoznamka, f.vydFond, f.datVys.isNull() ? QVariant() : QVariant(f.datVys.toDate()),
+                    f.celkemKUhrade.toDouble()});
+    ++pozice;
+    ++vysledek.faktur;
+    vysledek.posledniFaktura = f.cisFak;
+  }
+  t.commit();
+
+  QStringList data;
+  w.Vysledek(data);
+  QStringList radky{QStringLiteral("[Popis]"),
+                    QStringLiteral("Verzia=") + n.verze,
+                    QStringLiteral("Mandant=") + n.mandant,
+                    QStringLiteral("Klient=") + n.klient,
+                    QStringLiteral("Rok=") + QStringLiteral("%1").arg(nastaveni.rok % 100, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("Cislo=") + QString::number(nastaveni.cisloExport),
+                    QStringLiteral("Datum=") + nastaveni.datExport.toDate().toString(QStringLiteral("dd.MM.yy")),
+                    QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
+                    QStringLiteral(";"),
+                    QStringLiteral("[DATA-Start]")};
+  radky << data << QStringLiteral("[DATA-Koniec]");
+  QString text;
+  for (const QString &r : std::as_const(radky))
+    text += r + QStringLiteral("\r\n");
+  vysledek.soubor = hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250);
+  return vysledek;
+}
+
+} // namespace hx::ekonomika

@@ -1,0 +1,111 @@
+// The export of a month's insurer invoices to the accounting system: its settings file, the split of each
+// invoice into postings by cost centre and auxiliary symbol, and the whole import file.
+#pragma once
+
+#include "core/types/currency.h"
+#include "core/types/datetime.h"
+#include "print/sestava.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTime>
+#include <QtSql/QSqlDatabase>
+
+#include <functional>
+
+/// What the conditions dialog hands the run.
+struct THX_F_MAGMA02_Nastaveni {
+  qint16 rok = 0;
+  qint16 mesic = 0;
+  TDateTime datExport;
+  QTime casExport;
+  qint16 cisloExport = 1;
+  QString soubor;
+};
+
+namespace hx::ekonomika {
+
+/// The settings file "HX_MAGMA.xml"; a part it lacks reads as empty (no entries, empty text).
+struct TNastaveniMagma {
+  struct Pojistovna {
+    QString kod, ucet, ucetZum;
+  };
+  struct PSymbol {
+    QString kod, ucet, ucetZum, nakJedn;
+  };
+  struct Stredisko {
+    QString kod;
+    bool maPojistovny = false;
+    QList<Pojistovna> pojistovny;
+    bool maPsymboly = false;
+    QList<PSymbol> psymboly;
+  };
+  QString verze, mandant, klient, ucetMD;
+  QList<Stredisko> strediska;
+  /// Cost centre code → its export code, the first entry of a code winning.
+  QList<std::pair<QString, QString>> prevodStredisek;
+
+  /// The entry of the code, else the one with an empty code; null when neither exists.
+  const Stredisko *stredisko(const QString &kod) const;
+  QString exportniKod(const QString &stred) const;
+};
+
+/// Reads the settings file; false with a Czech message naming the file when it cannot be read as XML
+/// or its document element is not `magma`.
+bool NactiNastaveniMagma(const QString &soubor, TNastaveniMagma &n, QString &chyba);
+/// "uct_" + mandant + "_" + year + two-digit month + ".txt".
+QString VychoziSouborMagma(const QString &mandant, int rok, int mesic);
+
+/// One part of an amount split by points: a cost centre of an invoice, or an auxiliary symbol of a centre.
+struct TCastRozuctovani {
+  QString kod;
+  qint64 body = 0;
+  Currency kcBody, pma, zum, prepocteneKcBody, celkemKc;
+};
+
+/// Splits `castka` over the parts in order, each but the last its points' share rounded to hellers (half to
+/// even), the last what is left. `podleBodu`: the points' share is `prepocteneKcBody` and `celkemKc` adds
+/// material and fees to it; otherwise the share is `celkemKc` itself, parts without points taking their own
+/// material and fees.
+void RozdelCastku(QList<TCastRozuctovani> &casti, Currency castka, bool podleBodu);
+
+struct TPolozkaMagma {
+  QString kod, stred, ucet, ucetZum, nakJedn;
+  qint64 body = 0;
+  Currency kcBody, pma, zum, prepocteneKcBody, celkemKc;
+};
+
+/// An invoice as the export reads it, with its payer insurer.
+struct TFakturaMagma {
+  qint16 rok = 0;
+  qint64 cisFak = 0;
+  qint16 typFak = 0;
+  QString poskytIcz, platceKodPoj, poskytPoznamka, vydFond;
+  TDateTime datVys, datDan, datSpl;
+  Currency celkem, celkemKUhrade;
+};
+
+/// The invoice's postings by cost centre (and auxiliary symbol where the settings say so).
+QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma &f, bool zumVPlneVysi,
+                                     const TNastaveniMagma &n);
+
+/// The import file of the month, and the exported invoices for the printed overview.
+struct TExportMagma {
+  QByteArray soubor;
+  qint32 faktur = 0;
+  qint64 posledniFaktura = 0;
+};
+
+/// Fields of the overview's dataset, in its column order.
+QStringList PoleRozuctovaniFaktur();
+
+/// Reads the month's invoices in one read-only transaction (each statement limited to 120 s) and writes the
+/// file's bytes in Windows-1250 with CR LF; `prubeh` gets each invoice's position, count and number.
+/// Server errors are thrown.
+TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nastaveni &nastaveni,
+                               const TNastaveniMagma &n, hx::tisk::TPametovyDataset &faktury,
+                               const std::function<void(int pozice, int pocet, qint64 cisFak)> &prubeh = {});
+
+} // namespace hx::ekonomika

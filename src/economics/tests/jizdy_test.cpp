@@ -1,0 +1,357 @@
+// Travel logs: the log in memory and its checks, the trip documents built from the logs (one per insurer and
+// requester, informative lines, pricing, numbers, the stamp) and the billing run's step that runs them.
+#include "core/data/HX_U_DM.h"
+#include "economics/HX_U_FCE_VYKAZYJIZD.h"
+#include "economics/doklady_cest.h"
+#include "testing/pgtest.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDateTime den(int d, int m, int r, int h = 0, int min = 0) { return TDateTime::fromDateTime(QDate(r, m, d), QTime(h, min)); }
+
+TRec_VykazyJizdJizdy jizda(TDateTime kdy, const char *kodPoj, qint16 km, qint16 por) {
+  TRec_VykazyJizdJizdy j{};
+  j.datCasPol = kdy;
+  j.datCasPolDo = kdy.datePart();
+  j.kodPoj = QString::fromLatin1(kodPoj);
+  j.cispojist = QStringLiteral("8001010009");
+  j.pocetKm = km;
+  j.porPol = por;
+  j.odkudUlice = QStringLiteral("Dlouhá 5");
+  j.odkudObec = QStringLiteral("Praha");
+  j.odkudPsc = QStringLiteral("11000");
+  j.cilUlice = QStringLiteral("Krátká 1");
+  j.cilObec = QString::fromUtf8("Říčany");
+  j.cilPsc = QStringLiteral("25101");
+  return j;
+}
+
+class Zpravy {
+public:
+  Zpravy() {
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      texty << z.text;
+      return odpoved;
+    };
+  }
+  ~Zpravy() { hx::ui::odpovedZpravy() = nullptr; }
+  QStringList texty;
+  QMessageBox::StandardButton odpoved = QMessageBox::Ok;
+};
+
+} // namespace
+
+TEST(VykazJizd, PeriodFromTheJourneysAndTheDestinationMarks) {
+  TVykazJizd v;
+  for (TDateTime d : {den(3, 5, 2025, 14), den(1, 5, 2025, 9, 30), den(3, 5, 2025, 8)})
+    v.AddPolozka(jizda(d, "111", 1, 1));
+  EXPECT_EQ(v.PolozkyPocet, 3);
+  EXPECT_EQ(v.PolozkyInd, 2);
+  v.UpdateDatesZahlavi();
+  EXPECT_EQ(v.Zahlavi.minDat.toDateTime(), QDateTime(QDate(2025, 5, 1), QTime(9, 30)));
+  EXPECT_EQ(v.Zahlavi.maxDat.toDateTime(), QDateTime(QDate(2025, 5, 3), QTime(14, 0)));
+  v.Clear();
+  v.UpdateDatesZahlavi();
+  EXPECT_TRUE(v.Zahlavi.minDat.isNull());
+  EXPECT_TRUE(v.Zahlavi.maxDat.isNull());
+
+  TRec_VykazyJizdJizdy j = jizda(den(1, 5, 2025), "111", 1, 1);
+  j.posledniJizda = j.laborator = j.objizdka = true;
+  EXPECT_EQ(CilObecJizdy(j), QString::fromUtf8("Říčany (a zpět) (laboratoř) (objížďka)"));
+  j.posledniJizda = false;
+  EXPECT_EQ(CilObecJizdy(j), QString::fromUtf8("Říčany (laboratoř) (objížďka)"));
+}
+
+TEST(VykazJizd, JourneyChecksWithoutTheDatabase) {
+  Zpravy z;
+  const TDateTime dnes = TDateTime::today();
+  struct Pripad {
+    const char *nazev;
+    std::function<void(TRec_VykazyJizdJizdy &)> zmena;
+    std::function<bool(const TRec_VykazyJizdJizdy &)> kontrola;
+    const char *zprava; // null: passes
+  } pripady[] = {
+      {"no date", [](auto &j) { j.datCasPol = {}; }, [](auto &j) { return KontrolaDatumuJizdy(j, {}, {}); },
+       "Datum položky výkazu jízd musí být zadaný!"},
+      {"today", [&](auto &j) { j.datCasPol = dnes; }, [](auto &j) { return KontrolaDatumuJizdy(j, {}, {}); }, nullptr},
+      {"today at ten", [&](auto &j) { j.datCasPol = TDateTime(dnes.days() + 10.0 / 24); },
+       [](auto &j) { return KontrolaDatumuJizdy(j, {}, {}); }, nullptr},
+      {"tomorrow", [&](auto &j) { j.datCasPol = dnes.addDays(1); }, [](auto &j) { return KontrolaDatumuJizdy(j, {}, {}); },
+       "Příliš vysoké datum položky výkazu jízd!"},
+      {"first journey of another year", [](auto &j) { j.datCasPol = den(31, 12, 2024); },
+       [](auto &j) { return KontrolaDatumuJizdy(j, {}, {}); }, nullptr},
+      {"second journey of another year", [](auto &j) { j.datCasPol = den(31, 12, 2024); },
+       [](auto &j) { return KontrolaDatumuJizdy(j, den(2, 1, 2025), den(9, 1, 2025)); },
+       "Na jednom výkazu jízd mohou být položky pouze z jednoho roku!"},
+      {"no insured number", [](auto &j) { j.cispojist.clear(); }, KontrolaCislaPojistenceJizdy,
+       "Údaj číslo pojištěnce musí být zadaný!"},
+      {"eight characters", [](auto &j) { j.cispojist = QStringLiteral("80010100"); }, KontrolaCislaPojistenceJizdy,
+       "Chybně vyplněné číslo pojištěnce!"},
+      {"start time without end", [](auto &j) { j.datCasPol = den(1, 5, 2025, 10); j.datCasPolDo = den(1, 5, 2025); },
+       KontrolaCasuJizdy, "V případě zadání jednoho z časů, musí být zadaný i druhý (čas od, čas do)!"},
+      {"no times", [](auto &j) { j.datCasPol = den(1, 5, 2025); j.datCasPolDo = den(1, 5, 2025); }, KontrolaCasuJizdy, nullptr},
+      {"both times", [](auto &j) { j.datCasPol = den(1, 5, 2025, 10); j.datCasPolDo = den(1, 5, 2025, 9); }, KontrolaCasuJizdy,
+       nullptr},
+      {"no start street", [](auto &j) { j.odkudUlice = QStringLiteral("  "); }, KontrolaOdkudUliceJizdy,
+       "Údaj odkud - ulice musí být zadaný!"},
+      {"no start town", [](auto &j) { j.odkudObec.clear(); }, KontrolaOdkudObceJizdy, "Údaj odkud - obec musí být zadaný!"},
+      {"no start postcode", [](auto &j) { j.odkudPsc.clear(); }, KontrolaOdkudPscJizdy, "Údaj odkud - psč musí být zadaný!"},
+      {"four-digit start postcode", [](auto &j) { j.odkudPsc = QStringLiteral("1100"); }, KontrolaOdkudPscJizdy,
+       "Chybně zadaný údaj odkud - psč!"},
+      {"letter in destination postcode", [](auto &j) { j.cilPsc = QStringLiteral("25A01"); }, KontrolaCilPscJizdy,
+       "Chybně zadaný údaj cíl - psč!"},
+      {"destination postcode", [](auto &j) { j.cilPsc = QStringLiteral(" 25101 "); }, KontrolaCilPscJizdy, nullptr},
+      {"no destination street", [](auto &j) { j.cilUlice.clear(); }, KontrolaCilUliceJizdy,
+       "Údaj cíl cesty - ulice musí být zadaný!"},
+      {"no destination town", [](auto &j) { j.cilObec.clear(); }, KontrolaCilObceJizdy, "Údaj cíl cesty - obec musí být zadaný!"},
+      {"no destination postcode", [](auto &j) { j.cilPsc.clear(); }, KontrolaCilPscJizdy,
+       "Údaj cíl cesty - psč musí být zadaný!"},
+      {"no insurer", [](auto &j) { j.kodPoj.clear(); }, KontrolaKoduPojistovnyJizdy, "Údaj kód pojišťovny musí být zadaný!"},
+  };
+  for (const Pripad &p : pripady) {
+    TRec_VykazyJizdJizdy j = jizda(den(1, 5, 2025), "111", 12, 1);
+    p.zmena(j);
+    z.texty.clear();
+    EXPECT_EQ(p.kontrola(j), p.zprava == nullptr) << p.nazev;
+    EXPECT_EQ(z.texty, p.zprava ? QStringList{QString::fromUtf8(p.zprava)} : QStringList()) << p.nazev;
+  }
+
+  // A birth number that fails its check may still be kept.
+  TRec_VykazyJizdJizdy j = jizda(den(1, 5, 2025), "111", 12, 1);
+  j.cispojist = QStringLiteral("8013010009");
+  z.texty.clear();
+  z.odpoved = QMessageBox::Yes;
+  EXPECT_TRUE(KontrolaCislaPojistenceJizdy(j));
+  ASSERT_EQ(z.texty.size(), 1);
+  EXPECT_TRUE(z.texty[0].startsWith(QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby,\n\n")));
+  EXPECT_TRUE(z.texty[0].endsWith(QStringLiteral("\n\nPřejete si jej přesto ponechat?")));
+  z.odpoved = QMessageBox::No;
+  EXPECT_FALSE(KontrolaCislaPojistenceJizdy(j));
+}
+
+namespace {
+
+class DokladyCest : public hx::testing::DatabaseSuite {
+protected:
+  void SetUp() override {
+    DatabaseSuite::SetUp();
+    dm.DataSource = database().host();
+    dm.DatabaseName = database().name();
+    dm.LoginType = 2;
+    ASSERT_TRUE(dm.NastavSpojeni({}, {}));
+    for (const char *t : {"PojVykony36", "PojDoklady36", "PojVykony", "PojDoklady", "VykazyJizdJizdy", "VykazyJizd", "CisSazby",
+                          "CisSazbyDop", "CisVZP_Doprava", "CisLekari", "CisPojistovny", "CisPracoviste", "CisOrdinace",
+                          "CisStrediska", "CisVZP_Odbornosti"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'VZP'), ('201', 'VoZP')");
+    sql("insert into CisLekari (kod_icl, kod_odb, kod_var, vychoziKodDop, datz, datu) values "
+        "('ICP1', '001', 'S1', 'D1', '2020-01-01', '2099-12-31'), ('ICP2', '001', 'S1', null, '2020-01-01', '2025-05-15'), "
+        "('ICP3', null, null, null, '2020-01-01', '2099-12-31')");
+    // D1 by the tariff: 3 points and 1.50 a kilometre; D2 at a contract price a kilometre; D3 a flat contract price.
+    sql("insert into CisVZP_Doprava (kod, datz, datu, bod, cen, smsaz, smpau, smpmn, vakm) values "
+        "('D1', '2020-01-01', '2099-12-31', 3, 1.5, 'N', 'N', 'N', '1'), ('D2', '2020-01-01', '2099-12-31', 3, 1.5, 'A', 'N', "
+        "'N', '1'), ('D3', '2020-01-01', '2099-12-31', 3, 1.5, 'N', 'A', 'N', '0')");
+    sql("insert into CisSazbyDop (id, datz, datu, kodPoj, icp, stred, kodDop, smCena) values "
+        "(gen_random_uuid(), '2020-01-01', '2099-12-31', '111', '', 'S1', 'D2', 8.5), "
+        "(gen_random_uuid(), '2020-01-01', '2099-12-31', '111', '', 'S1', 'D3', 50)");
+    // The general insurer's rate asks for the requester on trip documents, the other insurer's does not.
+    sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values "
+        "('111', 'ICP1', '001', '2020-01-01', '2099-12-31', 1), ('201', '', '', '2020-01-01', '2099-12-31', 0)");
+  }
+  void sql(const QString &text, const QVariantList &h = {}) { hx::data::spust(db(), text, h); }
+  void sql(const char *text, const QVariantList &h = {}) { sql(QString::fromUtf8(text), h); }
+  qint64 pocet(const QString &s, const QVariantList &h = {}) {
+    QSqlQuery q = hx::data::spust(db(), s, h);
+    return q.next() ? q.value(0).toLongLong() : -1;
+  }
+  QString vykaz(TDateTime minDat, std::initializer_list<TRec_VykazyJizdJizdy> jizdy, int mesic = 5) {
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) values (?, 2025, ?, 'P1', 'ICP1', "
+        "'001', 'S1', ?, ?)",
+        {id, mesic, minDat.toDateTime(), minDat.toDateTime()});
+    for (const TRec_VykazyJizdJizdy &j : jizdy)
+      sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, cispojist, kodPoj, odkudUlice, "
+          "odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka, icpZad) values "
+          "(gen_random_uuid(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          {id, j.datCasPol.toDateTime(), j.datCasPolDo.toDateTime(), j.porPol, j.pacId, j.cispojist, j.kodPoj, j.odkudUlice,
+           j.odkudObec, j.odkudPsc, j.cilUlice, j.cilObec, j.cilPsc, j.pocetKm, j.posledniJizda ? 1 : 0, j.laborator ? 1 : 0,
+           j.objizdka ? 1 : 0, j.icpZad});
+    return id;
+  }
+  THX_F_JIZDY04_Nastaveni kveten() {
+    THX_F_JIZDY04_Nastaveni n;
+    n.rok = 2025;
+    n.mesicOd = 5;
+    n.mesicDo = 5;
+    n.tichyRezim = true;
+    return n;
+  }
+  THX_F_DM dm;
+};
+
+TVykazJizd vMemory(std::initializer_list<TRec_VykazyJizdJizdy> jizdy) {
+  TVykazJizd v;
+  v.Zahlavi.rok = 2025;
+  v.Zahlavi.mesic = 4;
+  v.Zahlavi.pracoviste = QStringLiteral("P1");
+  v.Zahlavi.icp = QStringLiteral("ICP1");
+  v.Zahlavi.odb = QStringLiteral("001");
+  v.Zahlavi.stred = QStringLiteral("S1");
+  for (const auto &j : jizdy)
+    v.AddPolozka(j);
+  v.UpdateDatesZahlavi();
+  return v;
+}
+
+} // namespace
+
+TEST_F(DokladyCest, HeaderChecksOnTheCodebooks) {
+  Zpravy z;
+  sql("insert into CisPracoviste (kod, naz) values ('P1', 'Ordinace')");
+  sql("insert into CisStrediska (kod, datz, datu) values ('S1', '2020-01-01', '2099-12-31')");
+  sql("insert into CisVZP_Odbornosti (kod, datz, datu, naz) values ('001', '2020-01-01', '2099-12-31', 'Všeobecné lékařství')");
+  TRec_VykazyJizd h{};
+  h.rok = 2025;
+  h.mesic = 5;
+  h.pracoviste = QStringLiteral("P1");
+  h.icp = QStringLiteral("ICP1");
+  h.odb = QStringLiteral("001");
+  h.stred = QStringLiteral("S1");
+  const struct {
+    const char *nazev;
+    std::function<void(TRec_VykazyJizd &)> zmena;
+    bool (*kontrola)(const TRec_VykazyJizd &);
+    const char *zprava;
+  } pripady[] = {
+      {"workplace", [](auto &) {}, KontrolaPracovisteVykazu, nullptr},
+      {"empty workplace", [](auto &r) { r.pracoviste.clear(); }, KontrolaPracovisteVykazu, nullptr},
+      {"unknown workplace", [](auto &r) { r.pracoviste = QStringLiteral("X"); }, KontrolaPracovisteVykazu,
+       "Zadané pracoviště neexistuje!"},
+      {"empty surgery", [](auto &) {}, KontrolaOrdinaceVykazu, nullptr},
+      {"unknown surgery", [](auto &r) { r.ordinace = QStringLiteral("X"); }, KontrolaOrdinaceVykazu, "Zadaná ordinace neexistuje!"},
+      {"doctor", [](auto &) {}, KontrolaICPVykazu, nullptr},
+      {"no doctor", [](auto &r) { r.icp.clear(); }, KontrolaICPVykazu, "IČL/IČP musí být vyplněné!"},
+      {"doctor valid to the 15th", [](auto &r) { r.icp = QStringLiteral("ICP2"); }, KontrolaICPVykazu, "Zadané IČL/IČP neexistuje!"},
+      {"doctor without specialty or centre", [](auto &r) { r.icp = QStringLiteral("ICP3"); }, KontrolaICPVykazu,
+       "Chybně zadané IČL/IČP!"},
+      {"specialty", [](auto &) {}, KontrolaOdbornostiVykazu, nullptr},
+      {"no specialty", [](auto &r) { r.odb.clear(); }, KontrolaOdbornostiVykazu, "Odbornost musí být vyplněná!"},
+      {"unknown specialty", [](auto &r) { r.odb = QStringLiteral("999"); }, KontrolaOdbornostiVykazu, "Zadaná odbornost neexistuje!"},
+      {"centre", [](auto &) {}, KontrolaStrediskaVykazu, nullptr},
+      {"no centre", [](auto &r) { r.stred.clear(); }, KontrolaStrediskaVykazu, "Středisko musí být vyplněné!"},
+      {"unknown centre", [](auto &r) { r.stred = QStringLiteral("S9"); }, KontrolaStrediskaVykazu, "Zadané středisko neexistuje!"},
+  };
+  for (const auto &p : pripady) {
+    TRec_VykazyJizd r = h;
+    p.zmena(r);
+    z.texty.clear();
+    EXPECT_EQ(p.kontrola(r), p.zprava == nullptr) << p.nazev;
+    EXPECT_EQ(z.texty, p.zprava ? QStringList{QString::fromUtf8(p.zprava)} : QStringList()) << p.nazev;
+  }
+  TRec_VykazyJizdJizdy j = jizda(den(1, 5, 2025), "999", 1, 1);
+  z.texty.clear();
+  EXPECT_FALSE(KontrolaKoduPojistovnyJizdy(j));
+  EXPECT_EQ(z.texty, QStringList{QStringLiteral("Zadaný kód pojišťovny neexistuje!")});
+  j.kodPoj = QStringLiteral("201");
+  EXPECT_TRUE(KontrolaKoduPojistovnyJizdy(j));
+}
+
+TEST_F(DokladyCest, DocumentsPerInsurerAndRequesterWithInformativeLinesAndPricing) {
+  TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025, 8), "111", 12, 1), b = jizda(den(4, 5, 2025), "111", 5, 2),
+                       c = jizda(den(6, 5, 2025), "201", 7, 3);
+  a.icpZad = QStringLiteral("Z1");
+  c.icpZad = QStringLiteral("Z2");
+  c.posledniJizda = c.laborator = c.objizdka = true;
+  QList<hx::billing::TDokladPoj_36> d = hx::ekonomika::DokladyVykazu(vMemory({a, b, c}));
+  // The general insurer keeps its requesters; the other one's rate drops it.
+  ASSERT_EQ(d.size(), 3);
+  EXPECT_EQ(d[0].Zahlavi.Rec_PojDoklady36.icpZad, QStringLiteral("Z1"));
+  EXPECT_EQ(d[1].Zahlavi.Rec_PojDoklady36.icpZad, QString());
+  EXPECT_EQ(d[2].Zahlavi.Rec_PojDoklady36.kodpoj, QStringLiteral("201"));
+  EXPECT_EQ(d[2].Zahlavi.Rec_PojDoklady36.icpZad, QString());
+  for (const auto &x : d) {
+    ASSERT_EQ(x.VykonyPocet, 3);
+    // The period follows the latest journey, not the log's own month.
+    EXPECT_EQ(x.Zahlavi.Rec_PojDoklady36.rok, 2025);
+    EXPECT_EQ(x.Zahlavi.Rec_PojDoklady36.mesic, 5);
+    EXPECT_EQ(x.Zahlavi.Rec_PojDoklady36.typdok, QStringLiteral("36"));
+    EXPECT_EQ(x.Zahlavi.Rec_PojDoklady36.kodDop, QStringLiteral("D1"));
+    EXPECT_EQ(x.Vykony[2].cilObec, QString::fromUtf8("Říčany (a zpět) (laboratoř) (objížďka)"));
+  }
+  // Tariff pricing on the billed line; the others informative without code or amount.
+  EXPECT_FALSE(d[0].Vykony[0].informativniRadek);
+  EXPECT_EQ(d[0].Vykony[0].kod, QStringLiteral("D1"));
+  EXPECT_EQ(d[0].Vykony[0].body, 36);
+  EXPECT_EQ(d[0].Vykony[0].pma, Currency::fromUnits(18));
+  EXPECT_TRUE(d[0].Vykony[1].informativniRadek);
+  EXPECT_TRUE(d[0].Vykony[1].kod.isEmpty());
+  EXPECT_EQ(d[0].Vykony[1].pma, Currency());
+  EXPECT_EQ(d[0].Zahlavi.KcCelkem, Currency::fromUnits(18));
+  EXPECT_FALSE(d[1].Vykony[1].informativniRadek);
+  EXPECT_FALSE(d[2].Vykony[2].informativniRadek);
+
+  // Contract pricing: 12 km at 8.50 a kilometre, and a flat price whatever the distance; never points.
+  sql("update CisLekari set vychoziKodDop = 'D2' where kod_icl = 'ICP1'");
+  d = hx::ekonomika::DokladyVykazu(vMemory({jizda(den(3, 5, 2025), "111", 12, 1)}));
+  ASSERT_EQ(d.size(), 1);
+  EXPECT_EQ(d[0].Vykony[0].pma, Currency::fromUnits(102));
+  EXPECT_EQ(d[0].Vykony[0].body, 0);
+  sql("update CisLekari set vychoziKodDop = 'D3' where kod_icl = 'ICP1'");
+  d = hx::ekonomika::DokladyVykazu(vMemory({jizda(den(3, 5, 2025), "111", 12, 1)}));
+  EXPECT_EQ(d[0].Vykony[0].pma, Currency::fromUnits(50));
+  // A code the codebook lacks: lines without code or amount.
+  sql("update CisLekari set vychoziKodDop = 'XX' where kod_icl = 'ICP1'");
+  d = hx::ekonomika::DokladyVykazu(vMemory({jizda(den(3, 5, 2025), "111", 12, 1)}));
+  EXPECT_TRUE(d[0].Vykony[0].kod.isEmpty());
+  EXPECT_EQ(d[0].Vykony[0].pma, Currency());
+}
+
+TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
+  // The patient's own document of the 3rd at the log's workplace and doctor gives that journey its requester.
+  sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat) values "
+      "(gen_random_uuid(), 2025, 10, 7, 'P1', 'ICP1', 'Z1', '01', '2025-05-03'), "
+      "(gen_random_uuid(), 2025, 11, 7, 'P1', 'ICP1', 'Z9', '01', '2025-05-02')");
+  sql("insert into PojVykony (id, rok, dokl, kod, datVyk) values (gen_random_uuid(), 2025, 10, '01021', '2025-05-03 10:00'), "
+      "(gen_random_uuid(), 2025, 11, '01021', '2025-05-03 08:00')");
+  TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025, 9), "111", 12, 1), b = jizda(den(5, 5, 2025), "201", 4, 2);
+  a.pacId = 7;
+  const QString prvni = vykaz(den(3, 5, 2025, 9), {a, b});
+  const QString prazdny = vykaz(den(4, 5, 2025), {});
+  const QString jiny = vykaz(den(1, 4, 2025), {jizda(den(1, 4, 2025), "111", 1, 1)}, 4);
+
+  const hx::ekonomika::TBehDokladuCest beh = hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999});
+  EXPECT_TRUE(beh.vysledek.ok);
+  EXPECT_EQ(beh.vysledek.vykazu, 2);
+  EXPECT_EQ(beh.vysledek.dokladu, 2);
+  EXPECT_EQ(pocet("select count(*) from VykazyJizdJizdy where icpZad = 'Z1'"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where typdok = '36' and icpZad = 'Z1' and kodpoj = '111' and dokl = 12"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where typdok = '36' and kodpoj = '201' and dokl = 13 and mesic = 5"), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady36 x join PojDoklady d on d.id = x.dokId where x.kodDop = 'D1'"), 2);
+  EXPECT_EQ(pocet("select count(*) from PojVykony36 where informativniRadek = 1"), 2);
+  EXPECT_EQ(pocet("select count(*) from PojVykony36 x join PojVykony v on v.id = x.idVyk and v.rok = x.rok and v.dokl = x.dokl"), 4);
+  EXPECT_EQ(pocet("select count(*) from VykazyJizd where datCasZpracovani is not null and id in (?, ?)", {prvni, prazdny}), 2);
+  EXPECT_EQ(pocet("select count(*) from VykazyJizd where datCasZpracovani is null and id = ?", {jiny}), 1);
+  // A second run finds nothing left.
+  EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}).vysledek.vykazu, 0);
+
+  // The series' last number taken: the log stays unprocessed and nothing of it is written.
+  THX_F_JIZDY04_Nastaveni duben = kveten();
+  duben.mesicOd = duben.mesicDo = 4;
+  const hx::ekonomika::TBehDokladuCest plna = hx::ekonomika::SestavDokladyCest(db(), duben, {1, 13});
+  EXPECT_FALSE(plna.vysledek.ok);
+  EXPECT_EQ(plna.chyba, hx::ekonomika::TChybaDokladuCest::CiselnaRada);
+  EXPECT_EQ(pocet("select count(*) from VykazyJizd where datCasZpracovani is null and id = ?", {jiny}), 1);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where typdok = '36'"), 2);
+  // A doctor outside the typed list is not processed.
+  duben.lekari = QStringLiteral("ICP5-ICP9");
+  EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 0);
+  duben.lekari = QStringLiteral("ICP0-ICP2");
+  EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 1);
+}

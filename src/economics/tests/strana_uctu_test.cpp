@@ -1,0 +1,331 @@
+// The desk's accounts page with the accounts frame, driven by control names: writing an account from the price
+// list, storing and numbering it, refusals of a numbered account, copies of plans, closing the patient with an
+// unsaved account, a row held by another workstation, the regulatory fee, invalidation and the history.
+#include "economics/tests/ucty_fixture.h"
+
+#include "economics/HX_U_DESK0A.h"
+#include "economics/HX_U_HISUCTY01.h"
+#include "economics/HX_U_UCTY01.h"
+
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkEdit.h"
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include <deque>
+
+namespace hx::ucty::testing {
+namespace {
+
+class StranaUctu : public UctySuite {
+protected:
+  void SetUp() override {
+    UctySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    pacId = pacient(QStringLiteral("Nováková"), QStringLiteral("Jana"), hx::registr::testing::rc("855101"));
+    sql(QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj) values (?, '2000-01-01', "
+                       "'9999-12-31', ?, '111')"),
+        {pacId, hx::registr::testing::rc("855101")});
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy << z.titulek + QStringLiteral(": ") + z.text;
+      if (!odpovedi.empty()) {
+        const auto o = odpovedi.front();
+        odpovedi.pop_front();
+        return o;
+      }
+      return z.tlacitka & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    };
+    otevrena = true;
+    deska = std::make_unique<QWidget>();
+    strana = new THX_F_DESK0A(deska.get());
+    (new QVBoxLayout(deska.get()))->addWidget(strana);
+    strana->FrameCreate(deska.get());
+    strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevrena; });
+    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
+      TRec_Kartoteka k{};
+      if (otevrena) {
+        k.id = pacId;
+        k.rodCis = hx::registr::testing::rc("855101");
+      }
+      return k;
+    });
+    // Every test starts from the filter of all accounts of the patient.
+    strana->HX_F_DESK0A_Filtr = {};
+    deska->resize(1366, 768);
+    deska->show();
+    strana->Aktivace();
+  }
+
+  void TearDown() override {
+    if (strana)
+      strana->FrameDestroy();
+    deska.reset();
+    hx::ui::odpovedZpravy() = nullptr;
+    UctySuite::TearDown();
+  }
+
+  THX_F_UCTY01 *ramec() const { return strana->HX_FR_UCTY01; }
+  template <class T> T *prvek(const char *nazev) const {
+    T *w = strana->findChild<T *>(QString::fromLatin1(nazev));
+    EXPECT_NE(w, nullptr) << nazev;
+    return w;
+  }
+  void spust(const char *akce) const {
+    QAction *a = strana->findChild<QAction *>(QString::fromLatin1(akce));
+    ASSERT_NE(a, nullptr) << akce;
+    ASSERT_TRUE(a->isEnabled()) << akce;
+    a->trigger();
+  }
+  bool povoleno(const char *akce) const { return strana->findChild<QAction *>(QString::fromLatin1(akce))->isEnabled(); }
+  void napis(const char *pole, const QString &text) const {
+    auto *e = prvek<QLineEdit>(pole);
+    e->setText(text);
+    Q_EMIT e->textEdited(text);
+  }
+
+  /// Writes a new account of the codes on the page and stores it.
+  void napisUcet(const QStringList &kody) {
+    spust("Act_Ucty_NovyUcet");
+    spust("Act_Ucty_UlozeniZahlavi");
+    for (const QString &k : kody) {
+      napis("E_RKodPolUcet", k);
+      spust("Act_Ucty_UlozeniRadku");
+    }
+    spust("Act_Ucty_ZpetRadek");
+    spust("Act_Ucty_UlozeniUctu");
+  }
+
+  qint32 pacId = 0;
+  bool otevrena = false;
+  std::unique_ptr<QWidget> deska;
+  THX_F_DESK0A *strana = nullptr;
+  QStringList zpravy;
+  std::deque<QMessageBox::StandardButton> odpovedi;
+};
+
+TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
+  spust("Act_Ucty_NovyUcet");
+  EXPECT_EQ(ramec()->AktRezim, RezimUpravaZahlaviUctu);
+  EXPECT_EQ(prvek<QLineEdit>("E_ICPUcet")->text(), QStringLiteral("11111000"));
+  EXPECT_EQ(prvek<QLineEdit>("E_OdbUcet")->text(), QStringLiteral("001"));
+  EXPECT_EQ(prvek<QLineEdit>("E_StredUcet")->text(), QStringLiteral("123456"));
+  spust("Act_Ucty_UlozeniZahlavi");
+  ASSERT_EQ(ramec()->AktRezim, RezimUpravaRadkyUctu);
+  napis("E_RKodPolUcet", QStringLiteral("k1"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RCenaPolUcet")->text(), QStringLiteral("100,40"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření"));
+  spust("Act_Ucty_UlozeniRadku");
+  // The next new item repeats the one just saved.
+  EXPECT_EQ(prvek<QLineEdit>("E_RKodPolUcet")->text(), QStringLiteral("K1"));
+  napis("E_RKodPolUcet", QStringLiteral("K2"));
+  spust("Act_Ucty_UlozeniRadku");
+  spust("Act_Ucty_ZpetRadek");
+  EXPECT_EQ(prvek<QLineEdit>("E_CenaCelkemUcet")->text(), QStringLiteral("150,70"));
+  EXPECT_EQ(prvek<QLabel>("L_Mena")->text(), QStringLiteral("Kč"));
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+  EXPECT_EQ(pocet("select count(*) from Ucty where pacId = ?", {pacId}), 1);
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky"), 2);
+  EXPECT_EQ(pocet("select count(*) from UctyDoklady"), 0);
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 1);
+  EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  // The number is given by its action; the receipt is rounded to whole crowns.
+  spust("Act_Ucty_PridelCisloUctu");
+  EXPECT_EQ(radky("select cisDok from UctyDoklady"), QStringList{"1"});
+  EXPECT_EQ(radky("select sum(cenaCelkemPol) from UctyDokladyPolozky"), QStringList{"151"});
+  EXPECT_EQ(prvek<QLineEdit>("E_CisDokUcet")->text(), QStringLiteral("1"));
+  // A numbered account refuses every change.
+  for (const char *a : {"Act_Ucty_OpravaZahlavi", "Act_Ucty_NovyRadek", "Act_Ucty_OpravaRadku", "Act_Ucty_ZruseniRadku"}) {
+    zpravy.clear();
+    spust(a);
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Změna uzavřeného účtu za ošetření: Účet za ošetření je již uzavřen a "
+                                                 "vytištěn, nelze provádět žádné jeho změny!")})
+        << a;
+    EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  }
+  zpravy.clear();
+  spust("Act_Ucty_ZrusUcetPlan");
+  EXPECT_TRUE(zpravy.first().contains(QStringLiteral("uzavřen a vytištěn")));
+  EXPECT_EQ(pocet("select count(*) from Ucty"), 1);
+}
+
+TEST_F(StranaUctu, ChybnaPolozkaHlasiSvouZpravuAPoleZustava) {
+  spust("Act_Ucty_NovyUcet");
+  spust("Act_Ucty_UlozeniZahlavi");
+  napis("E_RKodPolUcet", QStringLiteral("NENI"));
+  spust("Act_Ucty_UlozeniRadku");
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Chyba zadaných údajů: Zadaná ceníková položka neexistuje!")});
+  EXPECT_EQ(prvek<QLineEdit>("E_RKodPolUcet")->text(), QStringLiteral("NENI"));
+  EXPECT_EQ(ramec()->AktRezim, RezimUpravaRadkyUctu);
+  EXPECT_TRUE(prvek<QLineEdit>("E_RKodPolUcet")->hasFocus() || !deska->isActiveWindow());
+  // The header keeps a wrong ICP typed and says why.
+  spust("Act_Ucty_ZpetRadek"); // abandons the new account without items
+  EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  spust("Act_Ucty_NovyUcet");
+  prvek<QLineEdit>("E_ICPUcet")->setText(QStringLiteral("99999000"));
+  zpravy.clear();
+  spust("Act_Ucty_UlozeniZahlavi");
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Chyba zadaných údajů: Zadané IČL/IČP neexistuje!")});
+  EXPECT_EQ(prvek<QLineEdit>("E_ICPUcet")->text(), QStringLiteral("99999000"));
+  EXPECT_EQ(ramec()->AktRezim, RezimUpravaZahlaviUctu);
+}
+
+TEST_F(StranaUctu, PlanSeZkopirujeDoUctuSDnesnimDatemAPrepoctenouDph) {
+  spust("Act_Ucty_NovyPlan");
+  spust("Act_Ucty_UlozeniZahlavi");
+  prvek<TVkDateEdit>("E_RDatPolPlan")->setDatum(TDateTime::today().addDays(200));
+  napis("E_RKodPolPlan", QStringLiteral("K3"));
+  spust("Act_Ucty_UlozeniRadku");
+  spust("Act_Ucty_ZpetRadek");
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+  EXPECT_EQ(radky("select typUcet from Ucty"), QStringList{"P"});
+  // A plan has its receipt row without number and the prices of every item, rounded as a receipt: 1.37 to 1.00
+  // with the VAT taken out of it.
+  EXPECT_EQ(radky("select coalesce(cisDok, -1) from UctyDoklady"), QStringList{"-1"});
+  EXPECT_EQ(radky("select cenaDphPol, cenaCelkemPol from UctyDokladyPolozky"), QStringList{"0.0909|1"});
+  ASSERT_TRUE(povoleno("Act_Ucty_NovyUcetZPlanu"));
+  spust("Act_Ucty_NovyUcetZPlanu");
+  EXPECT_EQ(ramec()->Akt_TypUcet, QStringLiteral("U"));
+  ASSERT_EQ(ramec()->Polozky.size(), 1);
+  EXPECT_EQ(ramec()->Polozky.first().p.datPol, TDateTime::today());
+  EXPECT_EQ(ramec()->Polozky.first().d.cenaDphPol, Currency::fromUnits(0, 1200));
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_EQ(radky("select typUcet from Ucty order by typUcet"), (QStringList{"P", "U"}));
+  // On an account line the copy-of-plan action is off.
+  EXPECT_EQ(ramec()->Akt_Rec_Ucty.typUcet, QStringLiteral("U"));
+  EXPECT_FALSE(povoleno("Act_Ucty_NovyUcetZPlanu"));
+}
+
+TEST_F(StranaUctu, ZavreniPacientaSRozepsanymUctemSePtaANeHoNecha) {
+  spust("Act_Ucty_NovyUcet");
+  spust("Act_Ucty_UlozeniZahlavi");
+  napis("E_RKodPolUcet", QStringLiteral("K1"));
+  spust("Act_Ucty_UlozeniRadku");
+  odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(strana->UzavreniPacienta());
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Uzavření rozepsaného účtu/cenového plánu: Opravdu si přejete uzavřít rozepsaný "
+                                          "účet/cenový plán bez uložení?"));
+  EXPECT_TRUE(ramec()->ZmenaUctu_InProgress);
+  EXPECT_EQ(ramec()->Polozky.size(), 1);
+  odpovedi = {QMessageBox::Yes};
+  EXPECT_TRUE(strana->UzavreniPacienta());
+  EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  EXPECT_EQ(pocet("select count(*) from Ucty"), 0);
+}
+
+TEST_F(StranaUctu, DruhaStaniceDostaneZpravuOZamcenemRadku) {
+  napisUcet({QStringLiteral("K1")});
+  const QString id = hodnota(QStringLiteral("select id from Ucty")).toString();
+  {
+    QSqlDatabase jina = hx::data::OtevriSpojeni(QStringLiteral("jina_stanice"), database().host(), -1, database().name(), {}, {});
+    hx::data::Transakce t(jina);
+    hx::data::spust(jina, QStringLiteral("select * from Ucty where id = ? for update"), {id});
+    zamceno.clear();
+    spust("Act_Ucty_OpravaZahlavi");
+    EXPECT_EQ(zamceno.size(), 1);
+    EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("jina_stanice"));
+  spust("Act_Ucty_OpravaZahlavi");
+  EXPECT_TRUE(ramec()->ZmenaUctu_InProgress);
+}
+
+TEST_F(StranaUctu, RegulacniPoplatek) {
+  TRec_PojDoklady d{};
+  d.rok = qint16(QDate::currentDate().year());
+  d.pracoviste = QStringLiteral("PRAK");
+  d.icp = QStringLiteral("11111000");
+  d.odb = QStringLiteral("001");
+  d.stred = QStringLiteral("123456");
+  TRec_PojVykony v{};
+  v.datVyk = TDateTime::today().addDays(-1);
+  TRec_Cenik c;
+  ASSERT_TRUE(NajdiCenikovouPolozku(db(), QStringLiteral("R"), QStringLiteral("RP30"), {}, TDateTime::today(), c));
+  // No account being written: a new unsaved account with the fee, quantity 1, dated by the procedure.
+  ASSERT_TRUE(strana->ZaznamenejRegulacniPoplatek(d, v, c));
+  EXPECT_TRUE(ramec()->NovyUcet_InProgress);
+  ASSERT_EQ(ramec()->Polozky.size(), 1);
+  EXPECT_EQ(ramec()->Polozky.first().p.mnoPol, 1);
+  EXPECT_EQ(ramec()->Polozky.first().p.datPol, v.datVyk);
+  EXPECT_TRUE(ramec()->Polozky.first().p.regPopl);
+  EXPECT_EQ(ramec()->Akt_Rec_Ucty.ordinace, QStringLiteral("ORD1"));
+  EXPECT_EQ(strana->AktivniPrvek, ramec()->G_PolozkyUcet);
+  EXPECT_EQ(pocet("select count(*) from Ucty"), 0);
+  // The same doctor adds to it; another ICP records nothing.
+  EXPECT_TRUE(strana->ZaznamenejRegulacniPoplatek(d, v, c));
+  EXPECT_EQ(ramec()->Polozky.size(), 2);
+  d.icp = QStringLiteral("22222000");
+  EXPECT_FALSE(strana->ZaznamenejRegulacniPoplatek(d, v, c));
+  EXPECT_EQ(ramec()->Polozky.size(), 2);
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky where regPopl = 1"), 2);
+  // With the series exhausted and numbering at storing on, nothing is recorded and nothing is said.
+  dm->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu = true;
+  dm->Rec_CisRada_Ucty = {0, 0};
+  zpravy.clear();
+  d.icp = QStringLiteral("11111000");
+  EXPECT_FALSE(strana->ZaznamenejRegulacniPoplatek(d, v, c));
+  EXPECT_TRUE(zpravy.isEmpty());
+  EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+}
+
+TEST_F(StranaUctu, ZneplatneniJenVytistenehoUctu) {
+  napisUcet({QStringLiteral("K1")});
+  spust("Act_Ucty_ZneplatneniUcetPlan");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění účtu za ošetření pacienta: Účet za ošetření ještě nebyl vytištěn, "
+                                          "nelze zneplatnit!"));
+  dm->Rec_CisRada_Ucty = {125, 999};
+  spust("Act_Ucty_PridelCisloUctu");
+  odpovedi = {QMessageBox::No};
+  spust("Act_Ucty_ZneplatneniUcetPlan");
+  EXPECT_EQ(zpravy.last(),
+            QStringLiteral("Zneplatnění účtu za ošetření pacienta: Opravdu si přejete zneplatnit účet za ošetření číslo 125?"));
+  EXPECT_EQ(pocet("select count(*) from Ucty where neplatny = 1"), 0);
+  spust("Act_Ucty_ZneplatneniUcetPlan");
+  EXPECT_EQ(pocet("select count(*) from Ucty where neplatny = 1"), 1);
+  spust("Act_Ucty_ZneplatneniUcetPlan");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění účtu za ošetření pacienta: Účet za ošetření pacienta je neplatný!"));
+  // The invalid account's items leave the history.
+  EXPECT_EQ(NactiHistoriiUctu(db(), pacId).size(), 0);
+}
+
+TEST_F(StranaUctu, HistoriePolozekBezPlanuANeplatnych) {
+  napisUcet({QStringLiteral("K1"), QStringLiteral("K2")});
+  spust("Act_Ucty_NovyPlan");
+  spust("Act_Ucty_UlozeniZahlavi");
+  napis("E_RKodPolPlan", QStringLiteral("K3"));
+  spust("Act_Ucty_UlozeniRadku");
+  spust("Act_Ucty_ZpetRadek");
+  spust("Act_Ucty_UlozeniUctu");
+  const auto h = NactiHistoriiUctu(db(), pacId);
+  ASSERT_EQ(h.size(), 2);
+  EXPECT_EQ(h.at(0).kodPol, QStringLiteral("K1"));
+  EXPECT_EQ(strana->findChild<THX_F_HISUCTY01 *>()->G_HisUcty->model()->rowCount(), 2);
+  otevrena = false;
+  strana->AktualizaceKarty();
+  EXPECT_EQ(strana->findChild<THX_F_HISUCTY01 *>()->G_HisUcty->model()->rowCount(), 0);
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 0);
+}
+
+TEST_F(StranaUctu, VychoziFiltrUkazeJenLetosniPlatneAktualnihoPracoviste) {
+  strana->HX_F_DESK0A_Filtr.NactiParametry(QStringLiteral("nikde_ulozeny"));
+  napisUcet({QStringLiteral("K1")});
+  sql(QStringLiteral("insert into Ucty (id, pacId, typUcet, rok, mesic, pracoviste) values (gen_random_uuid(), ?, 'U', ?, 1, "
+                     "'PRAK'), (gen_random_uuid(), ?, 'U', ?, 1, 'ZUB')"),
+      {pacId, QDate::currentDate().year() - 1, pacId, QDate::currentDate().year()});
+  strana->ZobrazUcty({});
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 1);
+  EXPECT_EQ(prvek<QLabel>("L_PrehledUctu")->text(), QStringLiteral("Přehled účtů/cenových plánů (výběr)"));
+  hx::ui::testing::snimekOkna(deska.get());
+}
+
+} // namespace
+} // namespace hx::ucty::testing
