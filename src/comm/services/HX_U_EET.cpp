@@ -184,30 +184,27 @@ bool TEET::EET_ZaregistrujTrzbu_VyhodnotOdpoved(const Odpoved &o, QString &duvod
   return true;
 }
 
-bool TEET::ZaregistrujTrzbu(TRec_UctyDoklady &doklad, const Currency &celkTrzba, const QSqlDatabase &spojeni) {
+bool TEET::Registruj(const TRec_UctyDoklady &doklad, const Currency &celkTrzba, TOdpovedRegistrace &odpoved,
+                     QString &chyba) {
   EET_HttpRio->prenos().URL = sLomitkem(parametry().eetURL);
   Trzba t;
   try {
     t.Data = Dopln_TrzbaData(doklad, celkTrzba);
   } catch (const std::invalid_argument &e) {
-    chybovyBox(QString::fromStdString(e.what()));
+    chyba = QString::fromStdString(e.what());
     return false;
   }
   t.Hlavicka = Dopln_TrzbaHlavicka();
-  TKontrolniKody kody;
-  QString chyba;
   if (m_cert.jePrazdny()) {
-    chybovyBox(QStringLiteral("Certifikát pro podpis tržeb (sériové číslo „%1“) nebyl nalezen.")
-                   .arg(parametry().eetPodpisCertifikatSN));
+    chyba = QStringLiteral("Certifikát pro podpis tržeb (sériové číslo „%1“) nebyl nalezen.").arg(parametry().eetPodpisCertifikatSN);
     return false;
   }
+  TKontrolniKody kody;
   EVP_PKEY *klic = m_cert.ziskejKlic();
   const bool podepsano = VytvorKontrolniKody(klic, PodpisovyRetezec(t.Data), kody, chyba);
   EVP_PKEY_free(klic);
-  if (!podepsano) {
-    chybovyBox(chyba);
+  if (!podepsano)
     return false;
-  }
   t.KontrolniKody.pkp = {QStringLiteral("SHA256"), QStringLiteral("RSA2048"), QStringLiteral("base64"),
                          QString::fromLatin1(kody.pkp)};
   t.KontrolniKody.bkp = {QStringLiteral("SHA1"), QStringLiteral("base16"), kody.bkp};
@@ -218,20 +215,28 @@ bool TEET::ZaregistrujTrzbu(TRec_UctyDoklady &doklad, const Currency &celkTrzba,
   } catch (const hx::soap::ESoap &e) {
     KomunikaceProbiha() = false;
     QCoreApplication::processEvents();
-    chybovyBox(e.zprava());
+    chyba = e.zprava();
     return false;
   }
   KomunikaceProbiha() = false;
   QCoreApplication::processEvents();
-  QString duvod;
-  if (!EET_ZaregistrujTrzbu_VyhodnotOdpoved(o, duvod)) {
-    chybovyBox(duvod);
+  if (!EET_ZaregistrujTrzbu_VyhodnotOdpoved(o, chyba))
+    return false;
+  odpoved = {o.Potvrzeni->fik, kody.bkp, QString::fromLatin1(kody.pkp)};
+  return true;
+}
+
+bool TEET::ZaregistrujTrzbu(TRec_UctyDoklady &doklad, const Currency &celkTrzba, const QSqlDatabase &spojeni) {
+  TOdpovedRegistrace kody;
+  QString chyba;
+  if (!Registruj(doklad, celkTrzba, kody, chyba)) {
+    chybovyBox(chyba);
     return false;
   }
   TRec_UctyDoklady novy = doklad;
-  novy.eetFik = o.Potvrzeni->fik;
+  novy.eetFik = kody.fik;
   novy.eetBpk = kody.bkp;
-  novy.eetPpk = QString::fromLatin1(kody.pkp);
+  novy.eetPpk = kody.pkp;
   if (spojeni.isValid()) {
     QSqlQuery q(spojeni);
     q.prepare(QStringLiteral("update UctyDoklady set eetPpk = ?, eetBpk = ?, eetFik = ? where id = ?"));

@@ -45,6 +45,11 @@ QString PodpisovyRetezec(const TrzbaDataType &data);
 /// An amount as the standard writes it: two decimal places, "." as the separator.
 QString TextCastky(const Currency &c);
 
+/// The codes of an accepted receipt.
+struct TOdpovedRegistrace {
+  QString fik, bkp, pkp;
+};
+
 class TEET {
 public:
   TEET();
@@ -66,6 +71,9 @@ public:
   /// returned. A refusal, a failed call or an unreadable answer shows its box and returns false; nothing of the
   /// receipt changes then.
   bool ZaregistrujTrzbu(TRec_UctyDoklady &doklad, const Currency &celkTrzba, const QSqlDatabase &spojeni = {});
+  /// The same call without boxes and without storing (for a caller that shows and stores itself): true with the
+  /// codes of the accepted receipt, false with the Czech reason. The progress window and the log work as above.
+  bool Registruj(const TRec_UctyDoklady &doklad, const Currency &celkTrzba, TOdpovedRegistrace &odpoved, QString &chyba);
 
   /// The answer accepted: it names a `fik` and holds no `Chyba`. Otherwise false with the Czech reason.
   static bool EET_ZaregistrujTrzbu_VyhodnotOdpoved(const Odpoved &odpoved, QString &duvod);

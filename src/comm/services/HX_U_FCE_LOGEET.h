@@ -3,32 +3,23 @@
 #pragma once
 
 #include "core/data/records_flow.h"
+#include "core/session/log_sluzby.h"
 
 #include <QtCore/QString>
-
-#include <memory>
-
-class THX_Spojeni;
 
 namespace hx::eet {
 
 class THX_LOGEET {
 public:
-  THX_LOGEET();
-  ~THX_LOGEET();
-  THX_LOGEET(const THX_LOGEET &) = delete;
-  THX_LOGEET &operator=(const THX_LOGEET &) = delete;
-
   /// Opens the log's own connection with the session's login; false on any error (the reason in `PosledniChyba`).
-  bool PripojDB();
-  /// Writes one row with a new id, the receipt NULL when all-zero and both times to the millisecond. A connection
-  /// found lost is opened again once; false when the row still cannot be written.
+  bool PripojDB() { return m_log.PripojDB(); }
+  /// Writes one row with a new id, the receipt NULL when all-zero and both times to the millisecond; a lost
+  /// connection is opened again once. False when the row cannot be written.
   bool ZaznamUdalosti(const TRec_LogEET &rec);
-  QString PosledniChyba;
+  QString PosledniChyba() const { return m_log.PosledniChyba; }
 
 private:
-  bool zapisRadek(const TRec_LogEET &rec);
-  std::unique_ptr<THX_Spojeni> m_spojeni;
+  hx::session::TLogSluzby m_log{QStringLiteral("logeet")};
 };
 
 /// The writer of the session: made at login, freed at logout; null between them.
@@ -36,7 +27,8 @@ extern THX_LOGEET *HX_LOGEET;
 void VytvorLogEET();
 void UvolniLogEET();
 
-/// Completes the record (direction "out"/"in", time, workstation, user) and writes it through the session's writer.
+/// Completes the record (direction "out"/"in", time, workstation, user) and writes it through the session's writer;
+/// false when the message was not kept (told to the application's event log).
 bool ZaznamLogEET(TRec_LogEET rec, bool odeslana);
 
 } // namespace hx::eet

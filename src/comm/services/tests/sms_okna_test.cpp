@@ -162,13 +162,16 @@ TEST_F(SmsOknaSuite, PripominkaOpraviCekajiciANovaPoOdeslane) {
   TTypOperace typ = OperaceDetail;
   TRec_SMSKomunikace r;
   r.id = id;
-  vDetailu(
-      [&] {
-        Vytvor_HX_F_SMS03();
-        HX_F_SMS03->SMSPripomenuti(r, typ);
-        Uvolni_HX_F_SMS03();
-      },
-      [](THX_F_SMS03 *o) {
+  const auto pripominka = [&](const std::function<void(THX_F_SMS03 *)> &krok) {
+    vDetailu(
+        [&] {
+          Vytvor_HX_F_SMS03();
+          HX_F_SMS03->SMSPripomenuti(r, typ);
+          Uvolni_HX_F_SMS03();
+        },
+        krok);
+  };
+  pripominka([](THX_F_SMS03 *o) {
         EXPECT_EQ(o->TypOperace, OperaceOprava);
         EXPECT_EQ(o->E_Pacient->text(), QStringLiteral("Pan Novák"));
         o->Act_Ulozit->trigger();
@@ -181,13 +184,7 @@ TEST_F(SmsOknaSuite, PripominkaOpraviCekajiciANovaPoOdeslane) {
   EXPECT_GT(q.value(2).toDateTime(), QDateTime::currentDateTime().addSecs(-60));
   // Sent meanwhile: a new SMS prefilled with the old one.
   sql(QStringLiteral("update SMSKomunikace set odeslani = '2025-01-01 09:00', smsId = 'X'"));
-  vDetailu(
-      [&] {
-        Vytvor_HX_F_SMS03();
-        HX_F_SMS03->SMSPripomenuti(r, typ);
-        Uvolni_HX_F_SMS03();
-      },
-      [](THX_F_SMS03 *o) {
+  pripominka([](THX_F_SMS03 *o) {
         EXPECT_EQ(o->TypOperace, OperaceNovy);
         EXPECT_EQ(o->E_Zprava->toPlainText(), QStringLiteral("Termín"));
         o->Act_Ulozit->trigger();
