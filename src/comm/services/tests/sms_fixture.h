@@ -61,6 +61,8 @@ public:
     m_server->Post(".*", obsluz);
     m_server->Get(".*", obsluz);
     m_server->set_keep_alive_timeout(1);
+    // Each answer goes out at once, not after the delayed acknowledgement of its header.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_vlakno = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())
