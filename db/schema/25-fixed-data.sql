@@ -30,6 +30,7 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('KAP03', 'Doklady kapitační platby', 0),
   ('CISZAD', 'Číselník žadatelů péče', 0),
   ('CISCEK', 'Číselník čekáren', 0),
+  ('CEKARNA', 'Přehled pacientů v čekárně - vyřazení a odstranění záznamů', 0),
   ('REG04', 'Export rodných čísel pro kontrolu ve VZP', 0),
   ('REG06', 'Import výsledku kontroly čísel pojištěnců ve VZP', 0),
   ('DOK04', 'Export čísel pojištěnců z dokladů pro kontrolu ve VZP', 0),

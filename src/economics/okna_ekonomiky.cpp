@@ -3,7 +3,10 @@
 
 #include "billing/run/doklady_cest.h"
 #include "economics/HX_U_DESK0A.h"
+#include "economics/HX_U_JIZDY01.h"
+#include "economics/HX_U_JIZDY02.h"
 #include "economics/HX_U_JIZDY04.h"
+#include "economics/HX_U_VYKAZYJIZD02.h"
 #include "economics/HX_U_MAGMA01.h"
 #include "economics/HX_U_MAGMA02.h"
 #include "print/HX_U_REP01.h"
@@ -22,6 +25,13 @@ void RegistrujOknaEkonomiky() {
   });
   k.zapis(Zapis_HX_F_MAGMA02());
   k.zapis(Zapis_HX_F_JIZDY04());
+  k.zapis(Zapis_HX_F_JIZDY01(), [](const QString &) {
+    Vytvor_HX_F_JIZDY01();
+    if (HX_F_JIZDY01)
+      HX_F_JIZDY01->ZobrazPrehled();
+  });
+  k.zapis(Zapis_HX_F_JIZDY02());
+  k.zapis(Zapis_HX_F_VYKAZYJIZD02());
   // The billing run's silent step: the period's travel logs become trip documents before the batches.
   hx::billing::ZpracujVykazyJizd() = [](const THX_F_JIZDY04_Nastaveni &n) {
     hx::billing::TVysledekDokladuCest v;

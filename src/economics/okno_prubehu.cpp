@@ -28,7 +28,10 @@ TOknoPrubehu::TOknoPrubehu(const QString &nazev, const QString &titulek, QWidget
   resize(560, sizeHint().height());
 }
 
-TOknoPrubehu::~TOknoPrubehu() = default;
+TOknoPrubehu::~TOknoPrubehu() {
+  if (m_spojeni && HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(*m_spojeni);
+}
 
 void TOknoPrubehu::showEvent(QShowEvent *event) {
   TVkForm::showEvent(event);
@@ -38,8 +41,11 @@ void TOknoPrubehu::showEvent(QShowEvent *event) {
 QSqlDatabase TOknoPrubehu::spojeni() {
   if (Spojeni.isValid())
     return Spojeni;
-  if (!m_spojeni)
+  if (!m_spojeni) {
     m_spojeni = std::make_unique<THX_Spojeni>(objectName());
+    if (HX_F_DM)
+      HX_F_DM->NastavSpojeniForm(*m_spojeni);
+  }
   return m_spojeni->db();
 }
 

@@ -12,6 +12,7 @@
 #include "app/shell/HX_U_StazeniAktualizace.h"
 #include "app/shell/datoverozhrani.h"
 #include "app/shell/sluzby_shellu.h"
+#include "app/shell/verzeprogramu.h"
 #include "billing/documents/okna_dokladu.h"
 #include "billing/run/okna_vymeny.h"
 #include "billing/run/okna_vyuctovani.h"
@@ -20,7 +21,9 @@
 #include "codebooks/practice/certifikaty.h"
 #include "codebooks/practice/okna_ciselniku.h"
 #include "codebooks/prices/okna_cen.h"
+#include "comm/lab/dasta_zapis.h"
 #include "comm/lab/okna_laboratore.h"
+#include "comm/lab/okna_odesilani.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
 #include "comm/services/HX_U_VZP_B2B.h"
 #include "comm/services/okna_sluzeb.h"
@@ -123,6 +126,8 @@ void RegistrujOknaModulu() {
   hx::recepty::RegistrujOknaErp();
   hx::desk::zadanky::RegistrujZadanky();
   hx::lab::RegistrujOknaLaboratore();
+  hx::lab::RegistrujOknaOdesilani();
+  hx::lab::VerzeProgramuDasta() = &VerzeProgramu;
   hx::sluzby::RegistrujOknaSluzeb();
   hx::objednavky::RegistrujOknaObjednavek();
   hx::ekonomika::RegistrujOknaEkonomiky();

@@ -244,6 +244,7 @@ void THX_F_PAR01::vytvor() {
   // IZip (hidden)
   novaStranka(QStringLiteral("IZip"));
   text("IZipURL", QStringLiteral("URL pro elektronická podání systému IZip"));
+  text("IZipKnihovna", QStringLiteral("Knihovna klienta systému IZip"));
   PC_Parametry->setTabVisible(PC_Parametry->count() - 1, false);
 
   // Recepty
@@ -444,6 +445,7 @@ void THX_F_PAR01::napln(const TRec_Parametry &p) {
   c("fakRozsah", p.fakturace.fakRozsah);
   RG_fakZaokrouhlovani->setItemIndex(p.fakturace.fakZaokrouhlovani);
   t("IZipURL", p.izip.IZipURL);
+  t("IZipKnihovna", p.izip.IZipKnihovna);
   b("recAutomatickyCislovat", p.recepty.recAutomatickyCislovat);
   t("recPrefix", p.recepty.recPrefix);
   b("recRok", p.recepty.recRok);
@@ -514,6 +516,7 @@ void THX_F_PAR01::cti(TRec_Parametry &p) const {
   p.fakturace.fakRozsah = c("fakRozsah");
   p.fakturace.fakZaokrouhlovani = qint16(qMax(0, RG_fakZaokrouhlovani->itemIndex()));
   p.izip.IZipURL = t("IZipURL");
+  p.izip.IZipKnihovna = t("IZipKnihovna");
   if (!p.izip.IZipURL.isEmpty() && !p.izip.IZipURL.endsWith(QLatin1Char('/')))
     p.izip.IZipURL += QLatin1Char('/');
   p.recepty.recAutomatickyCislovat = b("recAutomatickyCislovat");

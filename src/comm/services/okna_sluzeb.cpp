@@ -2,6 +2,7 @@
 #include "comm/services/okna_sluzeb.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
+#include "comm/services/HX_U_DESK0C.h"
 #include "comm/services/HX_U_LOGENESCHOP01.h"
 #include "comm/services/HX_U_NESCHOP02.h"
 #include "comm/services/HX_U_SMS01.h"
@@ -19,6 +20,7 @@ void RegistrujOknaSluzeb() {
   k.zapis(Zapis_HX_F_LOGENESCHOP01());
   k.zapis(Zapis_HX_F_NESCHOP02());
   hx::eneschop::VyberPolozkyENeschop() = VyberPolozkyDialogem;
+  hx::neschopenky::RegistrujStranuNeschopenek();
   k.zapis(Zapis_HX_F_SMS03());
   k.zapis(Zapis_HX_F_SMS01(), [](const QString &) {
     Vytvor_HX_F_SMS01();

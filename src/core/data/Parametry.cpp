@@ -74,6 +74,7 @@ const Parametr kParametry[] = {
     HX_PAR("obdRok", Cele32, obdobi.rok),
     HX_PAR("obdMesic", Cele16, obdobi.mesic),
     HX_PAR("IZipURL", Text, izip.IZipURL),
+    HX_PAR("IZipKnihovna", Text, izip.IZipKnihovna),
     HX_PAR("eRpURL1", Text, eRp.eRpURL1),
     HX_PAR("eRpURL2", Text, eRp.eRpURL2),
     HX_PAR("eRpKodAmbulantnihoPracoviste", Text, eRp.eRpKodAmbulantnihoPracoviste),

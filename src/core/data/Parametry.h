@@ -45,6 +45,8 @@ struct TRec_Parametry_Obdobi {
 
 struct TRec_Parametry_IZip {
   QString IZipURL;
+  /// The gateway's client library (a file path); empty: the library by its name on the system's path.
+  QString IZipKnihovna;
 };
 
 struct TRec_Parametry_eRp {

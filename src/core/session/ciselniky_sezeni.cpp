@@ -246,6 +246,9 @@ THX_F_Ciselnik *TCiselnikySezeni::ciselnikDleJmena(const QString &nazev) const {
       {"CisErpPruvodka", CisErpPruvodka},
       {"CisAktRegistratori", CisAktRegistratori},
       {"CisAktCekarny", CisAktCekarny},
+      // The sick-leave page's lists.
+      {"CisStaty", CisStaty},
+      {"CisSpravcePojisteni", CisSpravcePojisteni},
   };
   for (const auto &[jmeno, c] : ciselniky)
     if (nazev == QLatin1String(jmeno))

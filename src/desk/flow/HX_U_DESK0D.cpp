@@ -11,6 +11,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboBox.h"
+#include "desk/flow/akce_oken.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -73,13 +74,7 @@ QVariant ModelDne::data(const QModelIndex &i, int role) const {
 }
 
 QVariant ModelDne::headerData(int s, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal)
-    return {};
-  if (role == hx::ui::RoleNazevPole)
-    return QString::fromLatin1(kSloupce[s].pole);
-  if (role == Qt::DisplayRole)
-    return QString::fromUtf8(kSloupce[s].titulek);
-  return {};
+  return o == Qt::Horizontal ? HlavickaSloupce(kSloupce[s].pole, kSloupce[s].titulek, role) : QVariant();
 }
 
 } // namespace hx::objednavky
@@ -87,14 +82,7 @@ QVariant ModelDne::headerData(int s, Qt::Orientation o, int role) const {
 THX_F_DESK0D::THX_F_DESK0D(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HX_FR_DESK0D"));
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &k = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QLatin1String(nazev));
-    if (!k.isEmpty()) {
-      a->setShortcut(k);
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    addAction(a);
-    return a;
+    return VytvorAkci(this, nazev, text, k);
   };
   Act_NovaObjednavka = akce("Act_NovaObjednavka", QStringLiteral("Nová objednávka"), Qt::Key_F4);
   Act_OpravaObjednavky = akce("Act_OpravaObjednavky", QStringLiteral("Oprava objednávky"), Qt::Key_F3);
@@ -176,11 +164,7 @@ THX_F_DESK0D::THX_F_DESK0D(QWidget *parent) : QWidget(parent) {
   auto *tl = new QHBoxLayout;
   for (QAction *a : {Act_NovaObjednavka, Act_OpravaObjednavky, Act_ZruseniObjednavky, Act_ObjednaciKalendar, Act_Vyhledani,
                      Act_TiskRozpisu}) {
-    auto *b = new QPushButton(a->text(), this);
-    b->setObjectName(QStringLiteral("B_") + a->objectName().mid(4));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    tl->addWidget(b);
+    tl->addWidget(TlacitkoAkce(this, a));
   }
   tl->addStretch();
   pravy->addLayout(tl);

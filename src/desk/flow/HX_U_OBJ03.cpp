@@ -5,6 +5,7 @@
 #include "desk/HX_U_DESK02.h"
 #include "desk/flow/HX_U_OBJ04.h"
 #include "desk/flow/HX_U_OBJ05.h"
+#include "desk/flow/akce_oken.h"
 #include "desk/flow/knihy_oken.h"
 #include "desk/flow/objednavky.h"
 
@@ -46,14 +47,7 @@ QTime casPole(const TVkMaskEdit *e) {
 /// Whole minutes from start to end, as the editor has always counted them.
 int minutyMezi(const QTime &od, const QTime &doCasu) { return od.secsTo(doCasu) / 60; }
 
-QPushButton *tlacitko(QWidget *rodic, QAction *a, const char *nazev) {
-  auto *b = new QPushButton(a->text(), rodic);
-  b->setObjectName(QLatin1String(nazev));
-  b->setToolTip(a->toolTip());
-  QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
-  QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-  return b;
-}
+QPushButton *tlacitko(QWidget *rodic, QAction *a, const char *) { return hx::objednavky::TlacitkoAkce(rodic, a); }
 
 } // namespace
 
@@ -63,12 +57,7 @@ THX_F_OBJ03::THX_F_OBJ03(QWidget *parent) : TVkForm(parent) {
   hx::ui::NastavPevnyDialog(this, kTitulek);
 
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &k = {}) {
-    auto *a = new QAction(text, this);
-    a->setObjectName(QLatin1String(nazev));
-    if (!k.isEmpty())
-      a->setShortcut(k);
-    addAction(a);
-    return a;
+    return VytvorAkci(this, nazev, text, k);
   };
   Act_ObjednaciKalendar = akce("Act_ObjednaciKalendar", QStringLiteral("Objednací kalendář"));
   Act_VolneTerminy = akce("Act_VolneTerminy", QStringLiteral("Volné termíny"));

@@ -2,6 +2,7 @@
 #include "desk/flow/HX_U_OBJ06.h"
 
 #include "core/common/HX_U_FCE_System.h"
+#include "desk/flow/akce_oken.h"
 #include "desk/flow/knihy_oken.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
@@ -65,10 +66,7 @@ THX_F_OBJ06::THX_F_OBJ06(QWidget *parent) : TVkForm(parent) {
   auto *tl = new QHBoxLayout;
   tl->addStretch();
   for (QAction *a : {Act_VyberObjednavky, Act_Zavrit}) {
-    auto *b = new QPushButton(a->text(), this);
-    b->setObjectName(QStringLiteral("B_") + a->objectName().mid(4));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    QPushButton *b = TlacitkoAkce(this, a);
     tl->addWidget(b);
     if (a == Act_Zavrit)
       TlacitkoZrusit = b;

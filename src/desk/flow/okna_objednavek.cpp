@@ -1,6 +1,9 @@
 // The registration of the appointments', waiting rooms', vaccinations' and checks' windows.
 #include "desk/flow/okna_objednavek.h"
 
+#include "desk/flow/HX_U_CEK01.h"
+#include "desk/flow/HX_U_CEK11.h"
+#include "desk/flow/HX_U_CEK13.h"
 #include "desk/flow/HX_U_DESK01B.h"
 #include "desk/flow/HX_U_DESK01D.h"
 #include "desk/flow/HX_U_DESK01E.h"
@@ -11,6 +14,8 @@
 #include "desk/flow/HX_U_OBJ06.h"
 
 #include "desk/sluzby_desky.h"
+
+#include "core/data/HX_U_DM.h"
 
 namespace hx::objednavky {
 
@@ -46,6 +51,51 @@ void RegistrujObjednavky() {
   };
 }
 
+void RegistrujCekarny() {
+  using hx::session::KatalogOken;
+  KatalogOken &k = KatalogOken::instance();
+  k.zapis(Zapis_HX_F_CEK01(), [](const QString &) {
+    Vytvor_HX_F_CEK01();
+    if (HX_F_CEK01)
+      HX_F_CEK01->ZobrazCiselnik();
+  });
+  k.zapis(Zapis_HX_F_CEK03());
+  k.zapis(Zapis_HX_F_CEK11(), [](const QString &) {
+    Vytvor_HX_F_CEK11();
+    if (HX_F_CEK11)
+      HX_F_CEK11->ZobrazCekarnu();
+  });
+  k.zapis(Zapis_HX_F_CEK12());
+  k.zapis(Zapis_HX_F_CEK13());
+  k.zapis(Zapis_HX_F_CEK14());
+  hx::desk::SluzbyDesky &s = hx::desk::sluzbyDesky();
+  s.vyberCekarna = [](TRec_Kartoteka &rec) {
+    Vytvor_HX_F_CEK11();
+    const bool ok = HX_F_CEK11 && HX_F_CEK11->VyberCekarna(rec);
+    Uvolni_HX_F_CEK11();
+    return ok;
+  };
+  s.pridejPacientaNaTermin = [](const TRec_Kartoteka &rec) {
+    Vytvor_HX_F_CEK13();
+    if (HX_F_CEK13)
+      HX_F_CEK13->PridejPacientaNaTermin(rec);
+    Uvolni_HX_F_CEK13();
+  };
+  hx::session::vstupyOken().pridejDoCekarny = [](qint32 pacId) {
+    TRec_Kartoteka p;
+    try {
+      if (!NactiRec_Kartoteka_Id(pacId, p))
+        return;
+    } catch (const EHX_Databaze &) {
+      return;
+    }
+    Vytvor_HX_F_CEK13();
+    if (HX_F_CEK13)
+      HX_F_CEK13->PridejPacienta(p);
+    Uvolni_HX_F_CEK13();
+  };
+}
+
 } // namespace
 
 void RegistrujOknaObjednavek() {
@@ -70,6 +120,7 @@ void RegistrujOknaObjednavek() {
   });
   hx::desk::sluzbyDesky().prohlidky = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01F; };
   RegistrujObjednavky();
+  RegistrujCekarny();
 }
 
 } // namespace hx::objednavky

@@ -174,7 +174,10 @@ TEST(DastaReaders, AttributesAndNumbers) {
     double hodnota;
   } const cisla[] = {{"5.4", true, 5.4}, {"5,4", true, 5.4},  {" 12 ", true, 12},  {".5", true, 0.5},
                      {"-3,", true, -3},  {"1.2.3", false, 0}, {"1,2,3", false, 0}, {"", false, 0},
-                     {"nan", false, 0},  {"1e999", false, 0}, {"0x10", false, 0},  {"1 000", false, 0}};
+                     {"nan", false, 0},  {"1e999", false, 0}, {"0x10", false, 0},  {"1 000", false, 0},
+                     {"+5", true, 5},    {"1e3", true, 1000},  {"2,5E-2", true, 0.025}, {"1e1234", false, 0},
+                     {"e5", false, 0},   {".", false, 0},      {"-", false, 0},     {"5e", false, 0},
+                     {"٣", false, 0},    {"+-1", false, 0}};
   for (const Cislo &c : cisla) {
     double v = -1;
     EXPECT_EQ(Dasta_PrevedCislo(QString::fromUtf8(c.text), v), c.ok) << c.text;
@@ -200,6 +203,13 @@ TEST(DastaReaders, DatesByFormatCode) {
       {"DT", "2024-03-05T25:00", false, TDateTime()},
       {"DTS", "2024-03-05T08:15:00+01:00", false, TDateTime()},
       {"DTS", "", true, TDateTime()},
+      {"D", "2024-3-5", true, dt(2024, 3, 5)},
+      {"D", " 2024-03-05 ", true, dt(2024, 3, 5)},
+      {"D", "02024-03-05", false, TDateTime()},
+      {"DT", "2024-03-05T8:5", true, dt(2024, 3, 5, 8, 5)},
+      {"DTS", "2024-03-05T08:15:00.5", true, TDateTime::fromDateTime(QDate(2024, 3, 5), QTime(8, 15, 0, 500))},
+      {"DTS", "2024-03-05T08:15:00.1234", false, TDateTime()},
+      {"DTS", "2024-03-05T08:15:", false, TDateTime()},
   };
   for (const Pripad &c : pripady) {
     TDateTime v = dt(2000, 1, 1);

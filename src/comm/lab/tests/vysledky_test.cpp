@@ -11,12 +11,18 @@
 #include "comm/lab/vysledky_laboratore.h"
 
 #include "core/data/records_requestforms.h"
+#include "desk/records/HX_U_DESK12.h"
+#include "desk/records/tests/zaznamy_fixture.h"
 #include "desk/sluzby_desky.h"
 #include "desk/tests/desk_fixture.h"
+#include "print/HX_U_FastRep.h"
+#include "print/HX_U_REP01.h"
 #include "print/sestava.h"
+#include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkColorComboBox.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
@@ -352,6 +358,29 @@ TEST_F(VysledkyLab, SavedDefaultsReplaceTheUsersRowsInOneTransaction) {
   EXPECT_EQ(q.value(0).toInt(), 4);
 }
 
+/// While it lives, the printers are "Kancelář" (the default) and "Laser", and what the report engine prints is
+/// kept as "printer/copies/texts of the pages".
+struct ZachytTisku {
+  ZachytTisku() {
+    hx::ui::zdrojTiskaren().nazvy = [] { return QStringList{QStringLiteral("Kancelář"), QStringLiteral("Laser")}; };
+    hx::ui::zdrojTiskaren().vychozi = [] { return QStringLiteral("Kancelář"); };
+    vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &tiskarna, int kopie, bool) {
+      QString texty;
+      for (const auto &strana : r.strany)
+        for (const auto &p : strana.polozky)
+          texty += p.radky.join(QLatin1Char(' ')) + QLatin1Char('|');
+      vytisteno << tiskarna + QLatin1Char('/') + QString::number(kopie) + QLatin1Char('/') + texty;
+    };
+  }
+  ~ZachytTisku() {
+    hx::ui::zdrojTiskaren() = tiskarny;
+    vystupSestavy() = vystup;
+  }
+  const hx::ui::ZdrojTiskaren tiskarny = hx::ui::zdrojTiskaren();
+  const TVystupSestavy vystup = vystupSestavy();
+  QStringList vytisteno;
+};
+
 /// The daily-notes page as the desk forwards to it: a note being written that collects what is inserted.
 class StranaDekursu : public hx::desk::testing::ZkusebniStrana, public hx::desk::IStranaDekursu {
 public:
@@ -499,6 +528,29 @@ TEST_F(FrameVysledku, ShowsTheReportByBlockAndKindInItsColoursAndCopiesIntoTheDa
   f->FrameDestroy();
 }
 
+TEST_F(FrameVysledku, ResultsPrintListsEveryKindOfTheBlock) {
+  hx::tisk::TPametovyDataset ds;
+  const hx::lab::TRadekBloku vse{0, QUuid(), QStringLiteral("*"), QStringLiteral("Všechny metody")};
+  hx::lab::NaplnDataTiskuVysledku(db(), d.hlav, vse, hx::lab::VychoziHodnoceniLabVys(), ds);
+  TRec_Kartoteka p;
+  p.prijmeni = QStringLiteral("Dvořáková");
+  p.rodCis = QStringLiteral("6055121234");
+  ZachytTisku tisk;
+  THX_F_REP01 sestava;
+  ASSERT_TRUE(sestava.VyberSestavu(QLatin1String(hx::lab::kSestavaVysledku)));
+  hx::tisk::TZdrojDat zdroj;
+  zdroj.pridej(QStringLiteral("DS_Vysledky"), &ds);
+  sestava.ZdrojDat = &zdroj;
+  const auto parametry = hx::lab::ParametryTiskuVysledku(p, d.hlav, vse);
+  for (auto i = parametry.begin(); i != parametry.end(); ++i)
+    sestava.Parametry.insert(i.key(), i.value());
+  sestava.VytvorSestavu(AkceSestavaTisk, false, QStringLiteral("Laser"), 1, true);
+  ASSERT_EQ(tisk.vytisteno.size(), 1);
+  for (const char *c : {"Dvořáková", "05.03.2024 08:15", "Numerické výsledky", "Glukóza", "5,2", "3,9 - 5,6", ">>",
+                        "Mikrobiologie", "Escherichia coli", "Poznámky", "Vzorekhemolytický"})
+    EXPECT_TRUE(tisk.vytisteno.at(0).contains(QString::fromUtf8(c))) << c << " in " << tisk.vytisteno.at(0).toStdString();
+}
+
 TEST_F(FrameVysledku, ColourSettingsSaveAfterTheRowsAreStoredAndKeepTheirTexts) {
   hx::data::spust(db(), "delete from UsersNastaveni where typPar like 'BarHodLabVys%'");
   HX_F_DM->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys_MimoHod1 = "$000000FF"; // red, written as a number
@@ -619,9 +671,62 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
   f->TiskZpravy();
   EXPECT_TRUE(videl);
 
+  // Printed on the chosen printer without preview: the A4 report with the patient and the report's text.
+  ZachytTisku tisk;
+  hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                        [] {
+                          auto *o = QApplication::activeModalWidget()->findChild<THX_F_KONZVYS02 *>();
+                          o->RB_FormatA4->setChecked(true);
+                          o->CB_Nahled->setChecked(false);
+                          o->CB_TiskNaVychoziTiskarnu->setChecked(false);
+                          o->CB_ZvolenaTiskarna->setCurrentText(QStringLiteral("Laser"));
+                          o->findChild<QPushButton *>("B_OK")->click();
+                        },
+                        [] {});
+  f->TiskZpravy();
+  ASSERT_EQ(tisk.vytisteno.size(), 1);
+  EXPECT_TRUE(tisk.vytisteno.at(0).startsWith("Laser/1/")) << tisk.vytisteno.at(0).toStdString();
+  for (const char *c : {"Dvořáková", "605512-1234", "RTG hrudníku", "Srdce nezvětšeno."})
+    EXPECT_TRUE(tisk.vytisteno.at(0).contains(QString::fromUtf8(c))) << c << " in " << tisk.vytisteno.at(0).toStdString();
+
   f->UvolniAktVysledky();
   EXPECT_FALSE(f->Act_PrepisDoSchranky->isEnabled());
   f->FrameDestroy();
+}
+
+/// The same copy into the daily note the doctor is writing on the desk's real daily-notes page.
+class FrameVysledkuDekurs : public hx::desk::records::testing::ZaznamySuite {};
+
+TEST_F(FrameVysledkuDekurs, CopyGoesIntoTheNoteBeingWritten) {
+  const qint32 pacId = pacientSKartou(QStringLiteral("Horáková"), QStringLiteral("Marie"), "665101");
+  const DataVysledku d = vlozVysledky(db(), pacId);
+  HX_F_DM->Rec_Param_HodnoceniLabVys = hx::lab::VychoziHodnoceniLabVys();
+  THX_F_DESK01 *desk = deskSPacientem(pacId, "Dekurs");
+  ASSERT_TRUE(desk);
+  auto *dekurs = dynamic_cast<THX_F_DESK12 *>(desk->Strana(QStringLiteral("Dekurs")));
+  ASSERT_TRUE(dekurs);
+
+  THX_F_LABVYS01 f;
+  f.FrameCreate(desk);
+  f.SetFunkcnostKarta();
+  f.PacientOtevren = true;
+  f.resize(1100, 560);
+  f.show();
+  f.AktivaceLABVYS();
+  f.NactiAktVysledky(d.hlav);
+  EXPECT_FALSE(f.Act_PrepisDoDekursu->isEnabled()) << "no note being written";
+
+  dekurs->findChild<QAction *>(QStringLiteral("Act_Dekursy_Novy"))->trigger();
+  ASSERT_TRUE(dekurs->JeRozepsanyDekurs());
+  const QString kostra = dekurs->HX_FR_RichView->GetContentPlainText();
+  f.AktivaceLABVYS();
+  ASSERT_TRUE(f.Act_PrepisDoDekursu->isEnabled());
+  f.findChild<QCheckBox *>(QStringLiteral("CB_Prepis_PoBlocich"))->setChecked(true);
+  f.Act_PrepisDoDekursu->trigger();
+  // The editor gives its lines with CR LF; the copy went in at the cursor, before the note's skeleton.
+  const auto radky = [](QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+  EXPECT_EQ(radky(dekurs->HX_FR_RichView->GetContentPlainText()), radky(kPoBlocich) + radky(kostra));
+  f.FrameDestroy();
 }
 
 } // namespace

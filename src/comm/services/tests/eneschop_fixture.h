@@ -15,6 +15,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include <QtCore/QMap>
+
 #include <condition_variable>
 
 namespace hx::eneschop::testing {
@@ -60,6 +62,7 @@ struct TChovaniSluzby {
   enum Druh { Ok, Chyba, Varovani, Fault, NenalezenoHttp } druh = Ok;
   QByteArray detail;  ///< the status's detail elements
   QByteArray data;    ///< the answer's OdpovedData
+  QMap<QByteArray, QByteArray> dataOperace; ///< OdpovedData of one operation, before `data`
   bool zdrzet = false; ///< hold the answer back until `pust()`
 };
 
@@ -106,7 +109,8 @@ private:
     if (ch.druh == TChovaniSluzby::Fault)
       return {500, hx::soap::testing::fault("Chybný požadavek")};
     const QByteArray kod = ch.druh == TChovaniSluzby::Ok ? "OK" : ch.druh == TChovaniSluzby::Chyba ? "CHYBA" : "VAROVANI";
-    return {200, odpovedSluzby(o->odpoved, o->ns, statusSluzby(kod, ch.detail), ch.data).toStdString()};
+    const QByteArray data = ch.dataOperace.value(QByteArray(o->operace), ch.data);
+    return {200, odpovedSluzby(o->odpoved, o->ns, statusSluzby(kod, ch.detail), data).toStdString()};
   }
 
   std::mutex m_zamek;
@@ -148,7 +152,9 @@ protected:
     ZdrojParametruENeschop() = [this] { return parametry; };
     hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
       zpravy << z.titulek + QStringLiteral(" | ") + z.text;
-      return QMessageBox::Ok;
+      if (!odpovedi.isEmpty())
+        return odpovedi.takeFirst();
+      return z.tlacitka.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     };
     hx::neschopenky::VytvorLogENeschop();
   }
@@ -190,6 +196,8 @@ protected:
   hx::crypto::TCertifikat kvalifikovany;
   TParametryENeschop parametry;
   QStringList zpravy;
+  /// The user's answers to the next questions, in order; then Yes (or OK).
+  QList<QMessageBox::StandardButton> odpovedi;
 };
 
 } // namespace hx::eneschop::testing

@@ -65,7 +65,7 @@ TEST_F(NovaDatabaze, RightsCodebookHoldsEveryRightTheProgramAsksFor) {
   QStringList prava{
       "ANA01", "CISDOP", "CISLEK", "PRE06", "PRE07", "CISVYK", "CISSVY", "CISODB", "CISMKN", "CISHVL", "CISIVL",
       "CISPZT", "CISSTO", "CISFON", "DOK", "DOK_Preuctovani", "DOK_Zneplatneni", "DAV", "FAK", "CISVAR", "CISPRC",
-      "CISPOJ", "CISSAZPOJ", "KAP01", "KAP03", "CISZAD", "CISCEK", "REG04", "REG06", "DOK04", "DOK06", "DB01",
+      "CISPOJ", "CISSAZPOJ", "KAP01", "KAP03", "CISZAD", "CISCEK", "CEKARNA", "REG04", "REG06", "DOK04", "DOK06", "DB01",
       "NAPPOJ01", "REP69", "CISOFR", "CISSML", "REP71", "REP73", "REP75", "CISDIS", "LABIMP", "REP79", "CISSAZDOP",
       "CISOBCE", "CISSKU", "REG", "UCTY", "UCTY_Zneplatneni", "CISMAT", "CISLAB", "REP83", "REP85", "CISPSYM",
       "REP87", "OPRORD", "OPRPSYM", "MAGMA01", "AKTCISVZP", "TiskoveSablony", "PROTSTITKY", "NESCHOP",

@@ -1,0 +1,173 @@
+// The page of one sick-leave certificate: its controls in the groups of the paper form, the modes of browsing and
+// of each edit, the states of its controls and actions, loading a certificate and clearing the page, the edits
+// themselves (new, take-over, correction, ending, cancellation, back, save) and the submissions that follow them.
+#pragma once
+
+#include "comm/services/HX_U_FCE_NESCHOPENKY.h"
+#include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_CallBack.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+class QAbstractItemModel;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+class TVkComboBox;
+class TVkDBGrid;
+class TVkDateEdit;
+class TVkEdit;
+
+namespace hx::data {
+class ZamekRadku;
+}
+
+enum TAktRezim { RezimProhlizeniNeschopenky, RezimUpravaNeschopenky, RezimUpravaUdalostiNeschopenky,
+                 RezimUpravaNeschopenkyUdalosti };
+
+class THX_F_NESCHOP01 : public QWidget {
+  Q_OBJECT
+public:
+  explicit THX_F_NESCHOP01(QWidget *parent = nullptr);
+  ~THX_F_NESCHOP01() override;
+
+  // The page protocol of its host.
+  void FrameCreate(QWidget *Form);
+  void FrameDestroy();
+  void SetFunction_ParentObject_GetPacientOtevren(TParentObject_GetPacientOtevren f) { ParentObject_GetPacientOtevren = f; }
+  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka f) { ParentObject_GetAkt_Rec_Kartoteka = f; }
+  void SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence(TParentObject_GetAkt_Rec_KartotekaEvidence f) {
+    ParentObject_GetAkt_Rec_KartotekaEvidence = f;
+  }
+  void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim f) { ParentObject_NastavAktRezim = f; }
+  void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce f) { ParentObject_UmozniZakazFunkce = f; }
+  void SetProcedure_ParentObject_ZobrazNeschopenky(TParentObject_ZobrazNeschopenky f) { ParentObject_ZobrazNeschopenky = f; }
+  void SetProcedure_ParentObject_ZpetNeschopenka(TParentObject_ZpetNeschopenka f) { ParentObject_ZpetNeschopenka = f; }
+  void SetProcedure_ParentObject_UlozeniNeschopenky(TParentObject_UlozeniNeschopenky f) { ParentObject_UlozeniNeschopenky = f; }
+  void SetGrid_ParentObject_PrehledNeschopenek(TVkDBGrid *g) { ParentObject_PrehledNeschopenek = g; }
+  void SetData_ParentObject_DataPrehledNeschopenek(QAbstractItemModel *d) { ParentObject_DataPrehledNeschopenek = d; }
+  void SetFunkcnostKarta() { AktFunkcnost = hx::neschopenky::TAktFunkcnost::FunkcnostKartaPacienta; }
+  void SetFunkcnostSamostatnaNeschopenka() { AktFunkcnost = hx::neschopenky::TAktFunkcnost::FunkcnostSamostatnaNeschopenka; }
+  void AktivaceNESCHOP();
+  bool DeaktivaceNESCHOP();
+  void NactiAktNeschopenku(const TRec_Neschopenky &rec);
+  void UvolniAktNeschopenku();
+  void UzavreniNeschopenky();
+
+  // The edits.
+  void ZalozNeschopenku();
+  void NovaNeschopenka() { ZalozNeschopenku(); }
+  void PrevzetiNeschopenky();
+  void OpravaNeschopenky();
+  void UkonceniNeschopenky();
+  void ZruseniNeschopenky();
+  void ZpetNeschopenka();
+  bool UlozeniNeschopenky();
+  void NactiTrvaleBydliste();
+  void NactiPrechodneBydliste();
+  // The service.
+  bool OdeslaniNeschopenky(const TRec_Neschopenky &rec);
+  void AktualizaceZCSSZ(const TRec_Neschopenky &rec);
+  void NactiBydlisteZCSSZ();
+  void NactiZamestnaniZCSSZ();
+  void NactiPripadyZCSSZ();
+  void ZobrazLogENeschop();
+
+  /// A certificate is being written or a call to the administration runs: the patient may not go.
+  bool MaRozpracovanouZmenu() const { return ZmenaNeschopenky_InProgress || KomunikaceNeschopenky_InProgress; }
+
+  void ZobrazNeschopenku(const TRec_Neschopenky &rec);
+  void NaplnOvladaceNeschopenky(const TRec_Neschopenky &rec);
+  TRec_Neschopenky NactiOvladaceNeschopenky() const;
+  void NastavRezimOvladacu();
+  void NastavAkce();
+
+  TRec_Neschopenky Akt_Rec_Neschopenky;
+  TRec_Neschopenky Pre_Rec_Neschopenky;
+  TRec_NeschopenkyUdalosti Akt_Rec_NeschopenkyUdalosti;
+  QString Akt_TypUdalosti;
+  bool NacitaniPrehleduUdalosti = false;
+  TAktRezim AktRezim = RezimProhlizeniNeschopenky;
+  hx::neschopenky::TAktFunkcnost AktFunkcnost = hx::neschopenky::TAktFunkcnost::FunkcnostNone;
+  bool ZmenaNeschopenky_InProgress = false;
+  bool NovaNeschopenka_InProgress = false, PrevzetiNeschopenky_InProgress = false, UkonceniNeschopenky_InProgress = false,
+       PredaniNeschopenky_InProgress = false;
+  bool NovaUdalost_InProgress = false, ZmenaUdalosti_InProgress = false;
+  bool KomunikaceNeschopenky_InProgress = false;
+  QPointer<QWidget> ParentForm;
+
+  TParentObject_GetPacientOtevren ParentObject_GetPacientOtevren;
+  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
+  TParentObject_GetAkt_Rec_KartotekaEvidence ParentObject_GetAkt_Rec_KartotekaEvidence;
+  TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
+  TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
+  TParentObject_ZobrazNeschopenky ParentObject_ZobrazNeschopenky;
+  TParentObject_ZpetNeschopenka ParentObject_ZpetNeschopenka;
+  TParentObject_UlozeniNeschopenky ParentObject_UlozeniNeschopenky;
+  QPointer<TVkDBGrid> ParentObject_PrehledNeschopenek;
+  QPointer<QAbstractItemModel> ParentObject_DataPrehledNeschopenek;
+
+  // Controls of the certificate.
+  TVkEdit *E_ICP = nullptr, *E_Ordinace = nullptr, *E_Pracoviste = nullptr, *E_CisloRozhodnuti = nullptr;
+  TVkComboBox *CB_SpravcePojisteni = nullptr;
+  TVkEdit *E_PojistenecPrijmeni = nullptr, *E_PojistenecJmeno = nullptr, *E_PojistenecTitul = nullptr,
+          *E_PojistenecRodneCislo = nullptr, *E_PojistenecCsszEcp = nullptr;
+  TVkDateEdit *E_PojistenecDatumNarozeni = nullptr;
+  TVkEdit *E_PobytUlice = nullptr, *E_PobytCisloPopisne = nullptr, *E_PobytCisloOrientacni = nullptr,
+          *E_PobytPSC = nullptr, *E_PobytObec = nullptr, *E_PobytDodatek = nullptr, *E_PojistenecTelefon = nullptr;
+  TVkComboBox *CB_PobytKodStatu = nullptr;
+  TVkEdit *E_ZamestnaniNazevZamestnavatele = nullptr, *E_ZamestnaniProfese = nullptr, *E_ZamestnaniAdresaUlice = nullptr,
+          *E_ZamestnaniAdresaCisloPopisne = nullptr, *E_ZamestnaniAdresaCisloOrientacni = nullptr,
+          *E_ZamestnaniAdresaPSC = nullptr, *E_ZamestnaniAdresaObec = nullptr, *E_ZamestnaniVariabilniSymbol = nullptr,
+          *E_ZamestnaniId = nullptr;
+  TVkComboBox *CB_ZamestnaniAdresaKodStatu = nullptr;
+  TVkDateEdit *E_DpnDatumVystaveni = nullptr, *E_DpnDatumNeschopenOd = nullptr, *E_DpnDalsiKontrola = nullptr;
+  TVkEdit *E_DpnKodDiagnozy = nullptr, *E_DpnVystavilJmenoLekare = nullptr;
+  QCheckBox *CHB_DpnUraz = nullptr, *CHB_DpnPracovniUraz = nullptr, *CHB_DpnUrazJinaOsoba = nullptr,
+            *CHB_DpnAlkoholOmamneLatky = nullptr;
+  QGroupBox *GB_Ukonceni = nullptr;
+  TVkDateEdit *E_DpnDatumNeschopenDo = nullptr, *E_DpnDatumVystaveniUkonceni = nullptr;
+  TVkEdit *E_DpnKodKonecneDiagnozy = nullptr, *E_DpnRozhodlJmenoLekare = nullptr;
+  TVkDateEdit *E_VychazkyDatumOd = nullptr, *E_VychazkyDatumDo = nullptr;
+  TVkEdit *E_VychazkyOd[6] = {}, *E_VychazkyDo[6] = {};
+  QTableWidget *G_NeschopenkyUdalosti = nullptr;
+
+  QAction *Act_Neschopenky_UlozeniNeschopenky = nullptr, *Act_Neschopenky_ZpetNeschopenka = nullptr,
+          *Act_Neschopenky_TiskNeschopenky = nullptr, *Act_Neschopenky_UkonceniNeschopenky = nullptr,
+          *Act_Neschopenky_PredaniNeschopenky = nullptr, *Act_Neschopenky_TBydliste = nullptr,
+          *Act_Neschopenky_PBydliste = nullptr, *Act_Neschopenky_eNeschopGetBydliste = nullptr,
+          *Act_Neschopenky_eNeschopGetZamest = nullptr, *Act_Neschopenky_eNeschopGetPripady = nullptr,
+          *Act_Neschopenky_eNeschopAktualizace = nullptr, *Act_Neschopenky_eNeschopOdeslani = nullptr,
+          *Act_Neschopenky_LogENeschop = nullptr;
+  QList<QAction *> ACL_Neschopenky;
+
+private:
+  void vytvorOvladace();
+  void vytvorAkce();
+  bool JePacientOtevren() const;
+  TRec_Kartoteka VratAkt_Rec_Kartoteka() const;
+  void OznamZobrazeniNeschopenky(const TRec_Neschopenky &rec);
+  void AktivujPrehledNeschopenek();
+  bool ZamkniNeschopenku();
+  bool maPravo(const char *kod, char druh, const QString &titulek) const;
+  void predvyplneni(TRec_Neschopenky &r) const;
+  void ukonciEditaci();
+  void PoUlozeni(const TRec_Neschopenky &ulozena);
+  void nactiUdalosti();
+  QList<QWidget *> ovladaceNeschopenky() const;
+  /// The patient's identifier in the administration's registers.
+  QString identifikatorPacienta() const;
+  QString podpisUzivatele() const;
+
+  THX_Spojeni ADO_SpojeniList{QStringLiteral("neschop01-list")};
+  THX_Spojeni ADO_SpojeniLoad{QStringLiteral("neschop01-load")};
+  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("neschop01-update")};
+  THX_Spojeni ADO_SpojeniWorkflow{QStringLiteral("neschop01-workflow")};
+  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
+};

@@ -1,0 +1,266 @@
+// The travel log editor and its overview: the journeys' order and start chain, a log created with journeys
+// entered one after another, saved whole, copied to another day, printed, a processed log and a log another
+// workstation holds refused; the overview's filter period.
+#include "core/data/Parametry.h"
+#include "economics/HX_U_JIZDY01.h"
+#include "economics/HX_U_JIZDY02.h"
+#include "economics/HX_U_VYKAZYJIZD01.h"
+#include "economics/HX_U_VYKAZYJIZD02.h"
+#include "economics/jizdy_vykazu.h"
+#include "economics/okna_ekonomiky.h"
+#include "patients/register/tests/registr_fixture.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkDBGrid.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+#include <gtest/gtest.h>
+
+using hx::registr::testing::RegistrSuite;
+using hx::registr::testing::vModalnimOkne;
+using hx::ui::testing::Odpovedi;
+
+namespace {
+
+TJizdaMD md(int den, int hod, qint32 klic, const char *cil, bool zpet = false) {
+  TJizdaMD j;
+  j.r.id = QUuid::createUuid();
+  j.r.datCasPol = TDateTime::fromDateTime(QDate(2025, 5, den), QTime(hod, 0));
+  j.r.cilUlice = QString::fromLatin1(cil);
+  j.r.cilObec = QStringLiteral("Obec");
+  j.r.cilPsc = QStringLiteral("11000");
+  j.r.posledniJizda = zpet;
+  j.pomPorPol = klic;
+  return j;
+}
+
+QStringList poradi(const QList<TJizdaMD> &j) {
+  QStringList v;
+  for (const TJizdaMD &x : j)
+    v << QString::number(x.r.porPol) + QLatin1Char(':') + x.r.cilUlice + QLatin1Char('<') + x.r.odkudUlice;
+  return v;
+}
+
+} // namespace
+
+TEST(VykazyJizdy, OrderByDayThenTheUsersKeyAndTheChainOfStarts) {
+  QList<TJizdaMD> j{md(4, 0, 10, "C"), md(3, 0, 20, "B", true), md(3, 0, 10, "A"), md(4, 0, 20, "D")};
+  hx::ekonomika::UsporadejJizdy(j, {QStringLiteral("Praxe"), QStringLiteral("Město"), QStringLiteral("12000")});
+  // After a returning journey the next one starts at the practice again.
+  EXPECT_EQ(poradi(j), (QStringList{"1:A<Praxe", "2:B<A", "3:C<Praxe", "4:D<C"}));
+  // A new journey before the current one lands immediately before it; after it, immediately after.
+  TJizdaMD n = md(4, 0, hx::ekonomika::KlicNoveJizdy(j, 3, true), "N");
+  j << n;
+  hx::ekonomika::UsporadejJizdy(j, {QStringLiteral("Praxe"), {}, {}});
+  EXPECT_EQ(poradi(j), (QStringList{"1:A<Praxe", "2:B<A", "3:C<Praxe", "4:N<C", "5:D<N"}));
+  // Moving up passes only a neighbour of the same day and time: C cannot go above the 3rd.
+  j[2].pomPorPol -= 11;
+  hx::ekonomika::UsporadejJizdy(j, {QStringLiteral("Praxe"), {}, {}});
+  EXPECT_EQ(j[2].r.cilUlice, QStringLiteral("C"));
+  j[3].pomPorPol -= 11;
+  hx::ekonomika::UsporadejJizdy(j, {QStringLiteral("Praxe"), {}, {}});
+  EXPECT_EQ(poradi(j), (QStringList{"1:A<Praxe", "2:B<A", "3:N<Praxe", "4:C<N", "5:D<C"}));
+  TDateTime min, max;
+  EXPECT_TRUE(hx::ekonomika::RozsahDnuJizd(j, j[0].r.id, min, max));
+  EXPECT_EQ(min.toDate(), QDate(2025, 5, 3));
+  EXPECT_EQ(max.toDate(), QDate(2025, 5, 4));
+  EXPECT_FALSE(hx::ekonomika::RozsahDnuJizd({}, {}, min, max));
+  EXPECT_EQ(hx::ekonomika::KlicNoveJizdy({}, -1, true), 10);
+}
+
+namespace {
+
+class EvidenceJizd : public RegistrSuite {
+protected:
+  void SetUp() override {
+    RegistrSuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *t : {"VykazyJizdJizdy", "VykazyJizd", "CisStrediska", "CisVZP_Odbornosti", "CisPracoviste"})
+      sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    sql("update CisLekari set kod_odb = '001', kod_var = 'S1' where kod_icl = '12345678'");
+    sql("insert into CisPracoviste (kod, naz) values ('PRAK', 'Praktik')");
+    sql("insert into CisStrediska (kod, datz, datu) values ('S1', '2000-01-01', '2099-12-31')");
+    sql("insert into CisVZP_Odbornosti (kod, datz, datu, naz) values ('001', '2000-01-01', '2099-12-31', 'Všeobecné lékařství')");
+    HX_F_DM->Rec_Akt_Obdobi = {qint16(QDate::currentDate().year()), qint8(QDate::currentDate().month())};
+    HX_F_DM->Rec_CasoveTolerance = {0, 30};
+    TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
+    p.ulice = QStringLiteral("Náměstí 1");
+    p.obec = QStringLiteral("Praha");
+    p.psc = QStringLiteral("11000");
+    rcPacienta = hx::registr::testing::rc("750101");
+    sql("insert into Kartoteka (rodCis, prijmeni, jmeno, tUlice, tObec, tPSC) values (?, 'Dvořák', 'Jan', 'Polní 7', 'Říčany', "
+        "'25101') returning id",
+        {rcPacienta});
+    pacId = hodnota("select id from Kartoteka where rodCis = ?", {rcPacienta}).toInt();
+    sql("insert into KartotekaPojisteni (pacId, cispojist, kodPoj, datz, datu) values (?, ?, '111', '2000-01-01', '2099-12-31')",
+        {pacId, rcPacienta});
+    hx::ekonomika::RegistrujOknaEkonomiky();
+  }
+  void TearDown() override {
+    if (HX_F_JIZDY01) {
+      HX_F_JIZDY01->FR_VykazyJizd->ZmenaVykazuJizd_InProgress = false;
+      Uvolni_HX_F_JIZDY01();
+    }
+    RegistrSuite::TearDown();
+  }
+  THX_F_VYKAZYJIZD01 *otevri() {
+    Vytvor_HX_F_JIZDY01();
+    HX_F_JIZDY01->ZobrazPrehled();
+    return HX_F_JIZDY01->FR_VykazyJizd;
+  }
+  void jizda(THX_F_VYKAZYJIZD01 *f, int km, bool zpet) {
+    f->E_RCispojist->setText(rcPacienta);
+    Q_EMIT f->E_RCispojist->textEdited(rcPacienta);
+    f->E_RPocetKm->setValue(km);
+    f->CB_RPosledniJizda->setChecked(zpet);
+    f->Act_Vykazy_UlozeniRadku->trigger();
+  }
+  QString rcPacienta;
+  qint32 pacId = 0;
+  QList<QUuid> vytistene;
+};
+
+} // namespace
+
+TEST_F(EvidenceJizd, ALogIsEnteredJourneyAfterJourneySavedWholeCopiedToAnotherDayAndPrinted) {
+  Odpovedi o;
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  ASSERT_NE(f, nullptr);
+  f->tiskVykazu = [this](const QList<QUuid> &id) {
+    vytistene = id;
+    return true;
+  };
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaZahlaviVykazuJizd);
+  EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
+  EXPECT_EQ(f->E_OdbVykaz->text(), QStringLiteral("001"));
+  EXPECT_FALSE(HX_F_JIZDY01->G_VykazyJizd->isEnabled());
+  f->Act_Vykazy_UlozeniZahlavi->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  EXPECT_EQ(f->E_ROdkudUlice->text(), QString::fromUtf8("Náměstí 1"));
+  jizda(f, 12, false);
+  // The patient's insurance filled insurer and destination; the next journey opened after it at once.
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 1);
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.kodPoj, QStringLiteral("111"));
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.cilObec, QString::fromUtf8("Říčany"));
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.pacId, pacId);
+  EXPECT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  EXPECT_EQ(f->E_ROdkudUlice->text(), QStringLiteral("Polní 7"));
+  jizda(f, 8, true);
+  f->Act_Vykazy_ZpetRadek->trigger();
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 2);
+  EXPECT_EQ(f->E_KmCelkem->text(), QStringLiteral("20,00"));
+  // A journey with a bad postcode keeps the editor open with the message.
+  f->Act_Vykazy_NovyRadek_Za->trigger();
+  f->E_RCilUlice->setText(QStringLiteral("Lesní 3"));
+  f->E_RCilObec->setText(QStringLiteral("Jevany"));
+  f->E_RCilPsc->setText(QStringLiteral("2510"));
+  f->E_RCispojist->setText(rcPacienta);
+  f->E_RKodPoj->setText(QStringLiteral("111"));
+  o.zpravy.clear();
+  f->Act_Vykazy_UlozeniRadku->trigger();
+  ASSERT_FALSE(o.zpravy.empty());
+  EXPECT_EQ(o.zpravy.back().text, QString::fromUtf8("Chybně zadaný údaj cíl - psč!"));
+  EXPECT_EQ(f->E_RCilPsc->text(), QStringLiteral("2510"));
+  f->Act_Vykazy_ZpetRadek->trigger();
+  ASSERT_TRUE(f->UlozeniVykazuJizd());
+  EXPECT_EQ(hodnota("select count(*) from VykazyJizd").toInt(), 1);
+  EXPECT_EQ(hodnota("select string_agg(porPol || ':' || odkudUlice || '>' || cilUlice, '|' order by porPol) from VykazyJizdJizdy")
+                .toString(),
+            QString::fromUtf8("1:Náměstí 1>Polní 7|2:Polní 7>Polní 7"));
+  EXPECT_EQ(hodnota("select rok * 100 + mesic from VykazyJizd").toInt(), QDate::currentDate().year() * 100 + QDate::currentDate().month());
+  // The list stands on the stored log and the frame shows it.
+  ASSERT_EQ(HX_F_JIZDY01->Vykazy.size(), 1);
+  EXPECT_EQ(f->MD_JizdyVykaz.size(), 2);
+  const QUuid prvni = HX_F_JIZDY01->Vykazy[0].id;
+
+  // A copy moved to another day keeps its times and gets new journeys.
+  const QDate novyDen = QDate::currentDate().addDays(-3);
+  vModalnimOkne<THX_F_VYKAZYJIZD02>(
+      HX_F_JIZDY01, HX_F_VYKAZYJIZD02, [](THX_F_VYKAZYJIZD02 *d) { return !d->E_Datum->Datum().isNull(); },
+      [novyDen](THX_F_VYKAZYJIZD02 *d) {
+        EXPECT_EQ(d->E_Datum->Datum().toDate(), QDate::currentDate());
+        d->E_Datum->setDatum(TDateTime::fromDate(novyDen));
+        d->B_ZmenitDatum->click();
+      });
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz_Kopie->trigger();
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 2);
+  EXPECT_TRUE(f->NovyVykazJizd_InProgress);
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.datCasPol.toDate(), novyDen);
+  EXPECT_NE(f->MD_JizdyVykaz[0].r.id, QUuid());
+  ASSERT_TRUE(f->UlozeniVykazuJizd());
+  EXPECT_EQ(hodnota("select count(*) from VykazyJizdJizdy where cast(datCasPol as date) = ?", {novyDen}).toInt(), 2);
+  EXPECT_EQ(hodnota("select count(distinct id) from VykazyJizdJizdy").toInt(), 4);
+
+  // Printing the selected logs.
+  HX_F_JIZDY01->G_VykazyJizd->selectAll();
+  f->Act_Vykazy_TiskVykazu->trigger();
+  EXPECT_EQ(vytistene.size(), 2);
+  EXPECT_TRUE(vytistene.contains(prvni));
+}
+
+TEST_F(EvidenceJizd, AProcessedLogAndOneAnotherWorkstationHoldsRefuseChanges) {
+  Odpovedi o;
+  sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat, datCasZpracovani) values "
+      "('a1000000-0000-0000-0000-000000000001', 2025, 5, 'PRAK', '12345678', '001', 'S1', '2025-05-03', '2025-05-03', "
+      "localtimestamp), ('a1000000-0000-0000-0000-000000000002', 2025, 6, 'PRAK', '12345678', '001', 'S1', '2025-06-03', "
+      "'2025-06-03', null)");
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Filtr = THX_F_JIZDY_Filtr{};
+  HX_F_JIZDY01->Act_Vykazy_Aktualizovat->trigger();
+  ASSERT_EQ(HX_F_JIZDY01->Vykazy.size(), 2);
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  ASSERT_FALSE(o.zpravy.empty());
+  EXPECT_EQ(o.zpravy.back().text, QString::fromUtf8("Výkaz jízd je již uzavřen, nelze provádět žádné jeho změny!"));
+  EXPECT_FALSE(f->ZmenaVykazuJizd_InProgress);
+
+  HX_F_JIZDY01->G_VykazyJizd->setCurrentIndex(HX_F_JIZDY01->G_VykazyJizd->model()->index(1, 2));
+  ASSERT_EQ(f->Akt_Rec_VykazyJizd.id, QUuid(QStringLiteral("a1000000-0000-0000-0000-000000000002")));
+  {
+    QSqlDatabase jina = QSqlDatabase::cloneDatabase(db(), QStringLiteral("druha_stanice"));
+    ASSERT_TRUE(jina.open());
+    hx::data::spust(jina, QStringLiteral("begin"));
+    hx::data::spust(jina, QStringLiteral("select * from VykazyJizd where id = 'a1000000-0000-0000-0000-000000000002' for update"));
+    zamceno.clear();
+    f->Act_Vykazy_OpravaZahlavi->trigger();
+    EXPECT_FALSE(f->ZmenaVykazuJizd_InProgress);
+    EXPECT_FALSE(zamceno.isEmpty());
+    hx::data::spust(jina, QStringLiteral("rollback"));
+    jina.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("druha_stanice"));
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  EXPECT_TRUE(f->ZmenaVykazuJizd_InProgress);
+  // Cancelling the change asks; "No" keeps it.
+  o.odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(HX_F_JIZDY01->FR_VykazyJizd->ZpetVykazJizd());
+  EXPECT_TRUE(f->ZmenaVykazuJizd_InProgress);
+  o.odpovedi = {QMessageBox::Yes};
+  EXPECT_TRUE(f->ZpetVykazJizd());
+}
+
+TEST_F(EvidenceJizd, TheFilterRefusesAWrongPeriodAndMarksTheList) {
+  Odpovedi o;
+  otevri();
+  vModalnimOkne<THX_F_JIZDY02>(
+      HX_F_JIZDY01, HX_F_JIZDY02, [](THX_F_JIZDY02 *) { return true; },
+      [&o](THX_F_JIZDY02 *d) {
+        d->CB_VyberDleData->setChecked(true);
+        EXPECT_FALSE(d->E_Roky->isEnabled());
+        d->E_DatumOd->setDatum(TDateTime::fromDate(2025, 5, 10));
+        d->E_DatumDo->setDatum(TDateTime::fromDate(2025, 5, 1));
+        d->B_OK->click();
+        ASSERT_FALSE(o.zpravy.empty());
+        EXPECT_EQ(o.zpravy.back().text, QString::fromUtf8("Chybně zadané období jízd!"));
+        EXPECT_TRUE(d->isVisible());
+        d->E_DatumDo->setDatum(TDateTime::fromDate(2025, 5, 31));
+        d->B_OK->click();
+      });
+  HX_F_JIZDY01->Act_Vykazy_Filtr->trigger();
+  EXPECT_TRUE(HX_F_JIZDY01->Filtr.VyberDleData);
+  EXPECT_EQ(HX_F_JIZDY01->L_PrehledVykazu->text(), QString::fromUtf8("Přehled výkazů jízd (výběr)"));
+}
