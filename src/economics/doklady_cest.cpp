@@ -9,6 +9,7 @@
 #include "core/data/records_vzp.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -48,9 +49,16 @@ QString PodminkaVykazu(const THX_F_JIZDY04_Nastaveni &n, QVariantList &hodnoty) 
 QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
   const TRec_VykazyJizd &z = vykaz.Zahlavi;
   std::vector<TRec_VykazyJizdJizdy> jizdy(vykaz.Polozky.begin(), vykaz.Polozky.begin() + vykaz.PolozkyPocet);
-  for (TRec_VykazyJizdJizdy &j : jizdy)
-    if (!zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()))
+  // The rate is one per insurer and day: the log's forty journeys of a few days ask a few times.
+  QHash<QPair<QString, double>, bool> zadatel;
+  for (TRec_VykazyJizdJizdy &j : jizdy) {
+    const QPair<QString, double> klic{j.kodPoj, j.datCasPol.datePart().days()};
+    auto i = zadatel.find(klic);
+    if (i == zadatel.end())
+      i = zadatel.insert(klic, zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()));
+    if (!*i)
       j.icpZad.clear();
+  }
 
   QList<hx::billing::TDokladPoj_36> doklady;
   for (const TRec_VykazyJizdJizdy &j : jizdy) {

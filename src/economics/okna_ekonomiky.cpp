@@ -2,10 +2,13 @@
 #include "economics/okna_ekonomiky.h"
 
 #include "billing/run/doklady_cest.h"
+#include "codebooks/practice/sluzby_ciselniku.h"
 #include "economics/HX_U_DESK0A.h"
 #include "economics/HX_U_JIZDY01.h"
 #include "economics/HX_U_JIZDY02.h"
 #include "economics/HX_U_JIZDY04.h"
+#include "economics/HX_U_KALK01.h"
+#include "economics/HX_U_UCT01.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
 #include "economics/HX_U_MAGMA01.h"
 #include "economics/HX_U_MAGMA02.h"
@@ -18,6 +21,17 @@ namespace hx::ekonomika {
 void RegistrujOknaEkonomiky() {
   hx::ucty::RegistrujStranuUctu();
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_KALK01());
+  hx::ciselniky::sluzbyCiselniku().zobrazKalkulaci = [](const TRec_CisOrd &ordinace) {
+    Vytvor_HX_F_KALK01();
+    if (HX_F_KALK01)
+      HX_F_KALK01->ZobrazKalkulaci(ordinace);
+  };
+  k.zapis(Zapis_HX_F_UCT01(), [](const QString &) {
+    Vytvor_HX_F_UCT01();
+    if (HX_F_UCT01)
+      HX_F_UCT01->ZobrazPrehled();
+  });
   k.zapis(Zapis_HX_F_MAGMA01(), [](const QString &) {
     Vytvor_HX_F_MAGMA01();
     if (HX_F_MAGMA01)

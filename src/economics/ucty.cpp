@@ -500,7 +500,7 @@ QList<TPolozkaUctu> NactiPolozkyUctu(const QSqlDatabase &db, const QUuid &ucetId
   return radky;
 }
 
-bool NactiUcet(const QSqlDatabase &db, const QUuid &id, TRec_Ucty &zahlavi, TRec_UctyDoklady &doklad) {
+bool NactiUcet(const QSqlDatabase &db, QUuid id, TRec_Ucty &zahlavi, TRec_UctyDoklady &doklad) {
   zahlavi = TRec_Ucty{};
   doklad = TRec_UctyDoklady{};
   const QString g = id.toString(QUuid::WithoutBraces);

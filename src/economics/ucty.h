@@ -158,7 +158,7 @@ void DoplnEetDokladu(TRec_UctyDoklady &doklad, const TRec_Parametry &par, TTypUc
 /// Items of an account with their stored receipt prices, in the account's order.
 QList<TPolozkaUctu> NactiPolozkyUctu(const QSqlDatabase &db, const QUuid &ucetId);
 /// Header and receipt (zero when none); false when the account does not exist.
-bool NactiUcet(const QSqlDatabase &db, const QUuid &id, TRec_Ucty &zahlavi, TRec_UctyDoklady &doklad);
+bool NactiUcet(const QSqlDatabase &db, QUuid id, TRec_Ucty &zahlavi, TRec_UctyDoklady &doklad);
 
 /// What storing an account needs besides the account: a number for it now, its kind, its issuer.
 struct TUlozeniUctu {

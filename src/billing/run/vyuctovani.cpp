@@ -278,6 +278,12 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
            d.body = q.value(2).toDouble();
            d.pma = castka(q.value(3));
          });
+  // A trip line whose transport code marks its price "Z" is written without its amount: the sums leave it out too.
+  projdi("select v.dokl, coalesce(sum(v.pma), 0) from PojVykony v join PojDoklady dh on dh.rok = v.rok and dh.dokl = v.dokl "
+         "and dh.dokl = dh.ldoklpo and dh.typdok = '36' join PojDoklady36 h on h.dokId = dh.id join CisVZP_Doprava t on "
+         "t.kod = h.kodDop and t.datz <= v.datVyk and t.datu >= v.datVyk where v.rok = ? and v.dokl = any(?::int[]) and "
+         "t.pvkc = 'Z' group by v.dokl",
+         [](const QSqlQuery &q, TSouhrnDokladu &d) { d.pma -= castka(q.value(1)); });
   projdi("select dokl, count(*), coalesce(sum(cena), 0) from PojLeciva where rok = ? and dokl = any(?::int[]) group by "
          "dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) {

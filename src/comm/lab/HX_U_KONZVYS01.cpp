@@ -219,11 +219,12 @@ void THX_F_KONZVYS01::TiskZpravy() {
     return;
   TRec_KONZVYS02 nastaveni =
       HX_F_DM ? hx::lab::VychoziTiskKonzultace(HX_F_DM->Rec_Param_TiskDokum) : TRec_KONZVYS02{2, false, true, {}};
-  {
-    THX_F_KONZVYS02 dialog(this);
-    if (!dialog.ZadejNastaveni(nastaveni))
-      return;
-  }
+  // The dialog through the shell's window helpers, which keep its placement when it is released.
+  Vytvor_HX_F_KONZVYS02();
+  const bool nastaveno = HX_F_KONZVYS02 && HX_F_KONZVYS02->ZadejNastaveni(nastaveni);
+  Uvolni_HX_F_KONZVYS02();
+  if (!nastaveno)
+    return;
   THX_F_REP01 sestava(this);
   if (!sestava.VyberSestavu(hx::lab::NazevSestavyKonzultace(nastaveni.Format)))
     return;

@@ -744,8 +744,10 @@ void THX_F_LABVYS01::PrepisDoSchranky() {
 }
 
 void THX_F_LABVYS01::NastaveniHodnoceni() {
-  THX_F_LABVYS02 dialog(this);
-  if (!dialog.NastaveniHodnoceni())
+  Vytvor_HX_F_LABVYS02();
+  const bool ulozeno = HX_F_LABVYS02 && HX_F_LABVYS02->NastaveniHodnoceni();
+  Uvolni_HX_F_LABVYS02();
+  if (!ulozeno)
     return;
   if (!Akt_TypVysledku.isEmpty() || !m_radkyBloku.isEmpty())
     NaplnBloky();

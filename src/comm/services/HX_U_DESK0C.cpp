@@ -234,7 +234,7 @@ void THX_F_DESK0C::FrameCreate(QWidget *Form) {
   NactiNastaveniGridu(this, G_Neschopenky);
   TRec_Params p{objectName(), QStringLiteral("Prehled_Width"), {}};
   const int sirka = NactiParametr(p) ? p.paramValue.toInt() : 0;
-  S_Panely->setSizes({qMax(kMinSirkaSeznamu, sirka > 0 ? sirka : 300), 1060});
+  S_Panely->setSizes({qMax(kMinSirkaSeznamu, sirka > 0 ? sirka : 260), 1100});
   HX_F_DESK0C_Filtr.NactiParametry(objectName());
 }
 

@@ -10,6 +10,7 @@
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "desk/HX_U_DESK01.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -18,6 +19,8 @@
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
+#include "print/HX_U_REP81.h"
+#include "print/HX_U_REP94.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -103,7 +106,36 @@ void THX_F_NESCHOP01::vytvorAkce() {
                                        QStringLiteral("Odeslání na ČSSZ"));
   Act_Neschopenky_LogENeschop = a("Act_Neschopenky_LogENeschop", QStringLiteral("Přehled komunikace s ČSSZ"),
                                   QStringLiteral("Zobrazení přehledu komunikace s ČSSZ"));
+  Act_NeschopenkyUdalosti_PotvrzeniOTrvani = a("Act_NeschopenkyUdalosti_PotvrzeniOTrvani", QStringLiteral("Potvrzení o trvání"),
+                                                QStringLiteral("Nové potvrzení o trvání"));
+  Act_NeschopenkyUdalosti_HlaseniOsLekare = a("Act_NeschopenkyUdalosti_HlaseniOsLekare", QStringLiteral("Hlášení oš. lékaře"),
+                                              QStringLiteral("Nové hlášení ošetřujícícho lékaře"));
+  Act_NeschopenkyUdalosti_Ulozeni = a("Act_NeschopenkyUdalosti_Ulozeni", QStringLiteral("Uložení"), QStringLiteral("Uložení události"));
+  Act_NeschopenkyUdalosti_Zpet = a("Act_NeschopenkyUdalosti_Zpet", QStringLiteral("Zpět"), QStringLiteral("Zpět událost"));
+  Act_NeschopenkyUdalosti_eNeschopOdeslani = a("Act_NeschopenkyUdalosti_eNeschopOdeslani", QStringLiteral("Odeslání na ČSSZ"),
+                                               QStringLiteral("Odeslání na ČSSZ"));
+  Act_NeschopenkyUdalosti_Tisk = a("Act_NeschopenkyUdalosti_Tisk", QStringLiteral("Tisk"), QStringLiteral("Tisk"));
+  Act_NeschopenkyUdalosti_Aktualizace = a("Act_NeschopenkyUdalosti_Aktualizace", QStringLiteral("Aktualizace"), QString());
   Act_Neschopenky_PredaniNeschopenky->setEnabled(false);
+  connect(Act_NeschopenkyUdalosti_PotvrzeniOTrvani, &QAction::triggered, this, &THX_F_NESCHOP01::NovePotvrzeniOTrvani);
+  connect(Act_NeschopenkyUdalosti_Ulozeni, &QAction::triggered, this, [this] { UlozeniNeschopenkyUdalosti(); });
+  connect(Act_NeschopenkyUdalosti_Zpet, &QAction::triggered, this, &THX_F_NESCHOP01::ZpetUdalost);
+  connect(Act_NeschopenkyUdalosti_eNeschopOdeslani, &QAction::triggered, this, [this] {
+    if (Akt_Rec_Neschopenky.id.isNull() || Akt_Rec_NeschopenkyUdalosti.id.isNull() || NovaUdalost_InProgress)
+      return;
+    KomunikaceNeschopenky_InProgress = true;
+    try {
+      hx::neschopenky::OdeslaniUdalosti(ADO_SpojeniWorkflow.db(), Akt_Rec_Neschopenky.id, Akt_Rec_NeschopenkyUdalosti.id);
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Odeslání na ČSSZ"), e.zprava()});
+    }
+    KomunikaceNeschopenky_InProgress = false;
+    nactiUdalosti();
+  });
+  connect(Act_NeschopenkyUdalosti_Tisk, &QAction::triggered, this,
+          [this] { VytiskniUdalost(Akt_Rec_Neschopenky, Akt_Rec_NeschopenkyUdalosti); });
+  connect(Act_NeschopenkyUdalosti_Aktualizace, &QAction::triggered, this, [this] { nactiUdalosti(); });
+  connect(Act_Neschopenky_TiskNeschopenky, &QAction::triggered, this, [this] { VytiskniNeschopenku(Akt_Rec_Neschopenky); });
 
   connect(Act_Neschopenky_UlozeniNeschopenky, &QAction::triggered, this, [this] { UlozeniNeschopenky(); });
   connect(Act_Neschopenky_ZpetNeschopenka, &QAction::triggered, this, &THX_F_NESCHOP01::ZpetNeschopenka);
@@ -159,6 +191,9 @@ void THX_F_NESCHOP01::vytvorOvladace() {
   const auto combo = [](QWidget *rodic, const char *jmeno, const THX_F_Ciselnik &cis) {
     auto *c = new TVkComboBox(rodic);
     c->setObjectName(QString::fromLatin1(jmeno));
+    // The longest names of the lists would otherwise set the width of the whole form.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(16);
     Napln_ComboBox(cis, c);
     return c;
   };
@@ -189,6 +224,8 @@ void THX_F_NESCHOP01::vytvorOvladace() {
     E_ICP = edit(w, "E_ICP", 0, QStringLiteral("99999999"));
     E_Ordinace = edit(w, "E_Ordinace", 10);
     E_Pracoviste = edit(w, "E_Pracoviste", 10);
+    E_Ordinace->installEventFilter(this);
+    E_Pracoviste->installEventFilter(this);
     CB_SpravcePojisteni = combo(w, "CB_SpravcePojisteni", spravci());
     E_CisloRozhodnuti = edit(w, "E_CisloRozhodnuti", 20);
     popis(m, 0, 0, QStringLiteral("IČP/IČL:"), E_ICP);
@@ -322,26 +359,67 @@ void THX_F_NESCHOP01::vytvorOvladace() {
   svitek->setWidget(obsah);
   hlavni->addWidget(svitek, 4);
 
-  auto *prava = new QVBoxLayout;
+  auto *pravyPanel = new QWidget(this);
+  pravyPanel->setObjectName(QStringLiteral("P_Udalosti"));
+  pravyPanel->setMaximumWidth(280);
+  auto *prava = new QVBoxLayout(pravyPanel);
+  prava->setContentsMargins(0, 0, 0, 0);
   auto *lu = new QLabel(QStringLiteral("Události neschopenky"), this);
-  lu->setMaximumWidth(280);
   lu->setObjectName(QStringLiteral("L_Udalosti"));
   prava->addWidget(lu);
   G_NeschopenkyUdalosti = new QTableWidget(0, 5, this);
   G_NeschopenkyUdalosti->setObjectName(QStringLiteral("G_NeschopenkyUdalosti"));
-  G_NeschopenkyUdalosti->setHorizontalHeaderLabels({QStringLiteral("Událost"), QStringLiteral("Datum vystavení"),
-                                                    QStringLiteral("Trvá ke dni"), QStringLiteral("Lékař"),
-                                                    QStringLiteral("eNeschop")});
+  G_NeschopenkyUdalosti->setHorizontalHeaderLabels({QStringLiteral("eNeschop"), QStringLiteral("Typ události"),
+                                                    QStringLiteral("Datum vystavení"), QStringLiteral("Datum trvá ke dni"),
+                                                    QStringLiteral("Vystavil lékař")});
+  connect(G_NeschopenkyUdalosti, &QTableWidget::currentCellChanged, this, [this] {
+    if (!NacitaniPrehleduUdalosti && !NovaUdalost_InProgress)
+      NactiAktUdalost();
+  });
   G_NeschopenkyUdalosti->setEditTriggers(QAbstractItemView::NoEditTriggers);
   G_NeschopenkyUdalosti->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_NeschopenkyUdalosti->horizontalHeader()->setStretchLastSection(true);
-  G_NeschopenkyUdalosti->setMinimumWidth(200);
-  G_NeschopenkyUdalosti->setMaximumWidth(280);
-  const int sirkyUdalosti[] = {120, 90, 90, 120, 60};
+  G_NeschopenkyUdalosti->verticalHeader()->hide();
+  const int sirkyUdalosti[] = {64, 84, 104, 116, 110};
   for (int i = 0; i < 5; ++i)
     G_NeschopenkyUdalosti->horizontalHeader()->resizeSection(i, sirkyUdalosti[i]);
   prava->addWidget(G_NeschopenkyUdalosti, 1);
-  hlavni->addLayout(prava, 1);
+  auto *tu = new QGridLayout;
+  int poradi = 0;
+  for (QAction *akce : {Act_NeschopenkyUdalosti_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Tisk,
+                        Act_NeschopenkyUdalosti_eNeschopOdeslani}) {
+    auto *b = new QToolButton(this);
+    b->setObjectName(QStringLiteral("B_") + akce->objectName().mid(4));
+    b->setDefaultAction(akce);
+    tu->addWidget(b, poradi / 2, poradi % 2);
+    ++poradi;
+  }
+  prava->addLayout(tu);
+  P_PotvrzeniOTrvani = new QGroupBox(QStringLiteral("Potvrzení o trvání"), this);
+  P_PotvrzeniOTrvani->setObjectName(QStringLiteral("P_PotvrzeniOTrvani"));
+  {
+    auto *f = new QFormLayout(P_PotvrzeniOTrvani);
+    E_UdalostVystavilJmenoLekare = edit(P_PotvrzeniOTrvani, "E_UdalostVystavilJmenoLekare", 100);
+    E_UdalostDatumVystaveni = datum(P_PotvrzeniOTrvani, "E_UdalostDatumVystaveni");
+    E_UdalostDatumTrvaKeDni = datum(P_PotvrzeniOTrvani, "E_UdalostDatumTrvaKeDni");
+    f->addRow(QStringLiteral("Vystavil lékař:"), E_UdalostVystavilJmenoLekare);
+    f->addRow(QStringLiteral("Datum vystavení:"), E_UdalostDatumVystaveni);
+    auto *trva = new QLabel(QStringLiteral("Pracovní neschopnost trvá ke dni:"), P_PotvrzeniOTrvani);
+    trva->setWordWrap(true);
+    f->addRow(trva, E_UdalostDatumTrvaKeDni);
+    auto *t = new QHBoxLayout;
+    t->addStretch();
+    t->addWidget(tlacitko(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Ulozeni, "B_UdalostUlozeni"));
+    t->addWidget(tlacitko(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Zpet, "B_UdalostZpet"));
+    f->addRow(t);
+  }
+  P_PotvrzeniOTrvani->hide();
+  prava->addWidget(P_PotvrzeniOTrvani);
+  P_HlaseniOsLekare = new QGroupBox(QStringLiteral("Hlášení ošetřujícího lékaře"), this);
+  P_HlaseniOsLekare->setObjectName(QStringLiteral("P_HlaseniOsLekare"));
+  P_HlaseniOsLekare->hide();
+  prava->addWidget(P_HlaseniOsLekare);
+  hlavni->addWidget(pravyPanel, 1);
 }
 
 QList<QWidget *> THX_F_NESCHOP01::ovladaceNeschopenky() const {
@@ -373,6 +451,27 @@ void nastavCteni(QWidget *w, bool cteni) {
     w->setEnabled(!cteni);
 }
 } // namespace
+
+bool THX_F_NESCHOP01::eventFilter(QObject *o, QEvent *e) {
+  if (e->type() == QEvent::FocusIn && (o == E_Ordinace || o == E_Pracoviste) && !static_cast<TVkEdit *>(o)->Cteni())
+    DoplnOrdinaciPracoviste(static_cast<TVkEdit *>(o));
+  return QWidget::eventFilter(o, e);
+}
+
+void THX_F_NESCHOP01::DoplnOrdinaciPracoviste(TVkEdit *edit) {
+  if (!edit->text().isEmpty())
+    return;
+  TRec_CisLek lek;
+  lek.kod_icl = E_ICP->text().trimmed();
+  lek.datz = E_DpnDatumVystaveni->JePrazdne() ? TDateTime::today() : E_DpnDatumVystaveni->Datum();
+  if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
+    return;
+  if (E_Ordinace->text().isEmpty())
+    E_Ordinace->setText(lek.ordinace);
+  if (E_Pracoviste->text().isEmpty())
+    E_Pracoviste->setText(lek.pracoviste);
+  edit->selectAll();
+}
 
 void THX_F_NESCHOP01::FrameCreate(QWidget *Form) {
   ParentForm = Form;
@@ -621,30 +720,6 @@ void THX_F_NESCHOP01::NastavAkce() {
     }
 }
 
-void THX_F_NESCHOP01::nactiUdalosti() {
-  NacitaniPrehleduUdalosti = true;
-  G_NeschopenkyUdalosti->setRowCount(0);
-  QList<TRec_NeschopenkyUdalosti> udalosti;
-  if (!Akt_Rec_Neschopenky.id.isNull())
-    try {
-      udalosti = NactiUdalostiNeschopenky(ADO_SpojeniList.db(), Akt_Rec_Neschopenky.id);
-    } catch (const EHX_Databaze &) {
-    }
-  for (const TRec_NeschopenkyUdalosti &u : udalosti) {
-    const int r = G_NeschopenkyUdalosti->rowCount();
-    G_NeschopenkyUdalosti->insertRow(r);
-    const QString typ = u.typUdalosti == kUdalostPotvrzeniTrvani ? QStringLiteral("Potvrzení o trvání")
-                        : u.typUdalosti == kUdalostHlaseniOsLekare ? QStringLiteral("Hlášení oš. lékaře")
-                                                                   : u.typUdalosti;
-    const QStringList texty{typ, u.datumVystaveni.toDate().toString(QStringLiteral("d.M.yyyy")),
-                            u.datumTrvaKeDni.isNull() ? QString() : u.datumTrvaKeDni.toDate().toString(QStringLiteral("d.M.yyyy")),
-                            u.vystavilJmenoLekare, u.stavElPodani ? QStringLiteral("Ano") : QString()};
-    for (int s = 0; s < texty.size(); ++s)
-      G_NeschopenkyUdalosti->setItem(r, s, new QTableWidgetItem(texty[s]));
-  }
-  NacitaniPrehleduUdalosti = false;
-}
-
 void THX_F_NESCHOP01::NactiAktNeschopenku(const TRec_Neschopenky &rec) {
   if (rec.id != Akt_Rec_Neschopenky.id) {
     TRec_Neschopenky r;
@@ -789,6 +864,12 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
     r.zamestnaniAdresaObec = z.NazevObce;
     r.zamestnaniAdresaPSC = z.PSC;
     r.zamestnaniAdresaKodStatu = staty().VychoziKod;
+  }
+  if (auto *deska = dynamic_cast<THX_F_DESK01 *>(ParentForm.data())) {
+    // The diagnosis of today's daily note, when there is one.
+    QString dia;
+    if (deska->NactiDiaDekursu(TDateTime::today(), dia))
+      r.dpnKodDiagnozy = dia.trimmed();
   }
   r.dpnIcpe = icpe;
   r.dpnDatumNeschopenOd = r.dpnDatumVystaveni = TDateTime::today();
@@ -1003,10 +1084,14 @@ bool THX_F_NESCHOP01::UlozeniNeschopenky() {
     hx::neschopenky::OdeslaniUdalosti(ADO_SpojeniWorkflow.db(), r.id, hol.id);
     KomunikaceNeschopenky_InProgress = false;
     AktualizaceZCSSZ(r);
-  } else {
-    OdeslaniNeschopenky(r);
+    PoUlozeni(r);
+    return true;
   }
+  const bool prijato = OdeslaniNeschopenky(r);
   PoUlozeni(r);
+  // A certificate the administration accepted goes to the patient on paper as well.
+  if (prijato && hx::neschopenky::DruhPodani(r) == hx::neschopenky::TDruhPodani::Rdpn1)
+    VytiskniNeschopenku(r);
   return true;
 }
 
@@ -1136,4 +1221,230 @@ void THX_F_NESCHOP01::ZobrazLogENeschop() {
   if (HX_F_LOGENESCHOP01)
     HX_F_LOGENESCHOP01->ZobrazLogENeschop(Akt_Rec_Neschopenky);
   Uvolni_HX_F_LOGENESCHOP01();
+}
+
+namespace hx::neschopenky {
+
+std::function<void(QWidget *, const QUuid &)> &tiskNeschopenky() {
+  static std::function<void(QWidget *, const QUuid &)> tisk = [](QWidget *, const QUuid &id) {
+    THX_F_REP94_Nastaveni nastaveni;
+    Vytvor_HX_F_REP93();
+    const bool ok = HX_F_REP93 && HX_F_REP93->ZadejParametry(nastaveni);
+    Uvolni_HX_F_REP93();
+    if (ok)
+      hx::tisk::TiskNeschopenky(id, nastaveni);
+  };
+  return tisk;
+}
+
+std::function<void(QWidget *, const QUuid &)> &tiskUdalostiNeschopenky() {
+  static std::function<void(QWidget *, const QUuid &)> tisk = [](QWidget *, const QUuid &id) {
+    THX_F_REP122_Nastaveni nastaveni;
+    Vytvor_HX_F_REP121();
+    const bool ok = HX_F_REP121 && HX_F_REP121->ZadejParametry(nastaveni);
+    Uvolni_HX_F_REP121();
+    if (ok)
+      hx::tisk::TiskPotvrzeniTrvaniNeschopenky(id, nastaveni);
+  };
+  return tisk;
+}
+
+} // namespace hx::neschopenky
+
+void THX_F_NESCHOP01::ZobrazNeschopenkyUdalosti(const TRec_Neschopenky &rec, const TRec_NeschopenkyUdalosti &udalost) {
+  NacitaniPrehleduUdalosti = true;
+  G_NeschopenkyUdalosti->setRowCount(0);
+  m_udalosti.clear();
+  if (!rec.id.isNull())
+    try {
+      m_udalosti = NactiUdalostiNeschopenky(ADO_SpojeniList.db(), rec.id);
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Události neschopenky"), e.zprava()});
+    }
+  const auto den = [](TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+  int radek = int(m_udalosti.size()) - 1;
+  for (int r = 0; r < m_udalosti.size(); ++r) {
+    const TRec_NeschopenkyUdalosti &u = m_udalosti[r];
+    G_NeschopenkyUdalosti->insertRow(r);
+    auto *podana = new QTableWidgetItem;
+    podana->setCheckState(u.stavElPodani ? Qt::Checked : Qt::Unchecked);
+    podana->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    G_NeschopenkyUdalosti->setItem(r, 0, podana);
+    const QStringList texty{u.typUdalosti, den(u.datumVystaveni), den(u.datumTrvaKeDni), u.vystavilJmenoLekare};
+    for (int s = 0; s < texty.size(); ++s)
+      G_NeschopenkyUdalosti->setItem(r, s + 1, new QTableWidgetItem(texty[s]));
+    if (!udalost.id.isNull() && u.id == udalost.id)
+      radek = r;
+  }
+  if (radek >= 0)
+    G_NeschopenkyUdalosti->setCurrentCell(radek, 1);
+  NacitaniPrehleduUdalosti = false;
+  if (m_udalosti.isEmpty())
+    UvolniAktUdalost();
+  else
+    NactiAktUdalost();
+}
+
+void THX_F_NESCHOP01::NactiAktUdalost() {
+  const int r = G_NeschopenkyUdalosti->currentRow();
+  if (r >= 0 && r < m_udalosti.size() && m_udalosti[r].id != Akt_Rec_NeschopenkyUdalosti.id)
+    Akt_Rec_NeschopenkyUdalosti = m_udalosti[r];
+  ZobrazUdalost(Akt_Rec_NeschopenkyUdalosti);
+  nastavAkceUdalosti();
+}
+
+void THX_F_NESCHOP01::UvolniAktUdalost() {
+  Akt_Rec_NeschopenkyUdalosti = {};
+  ZobrazUdalost(Akt_Rec_NeschopenkyUdalosti);
+  Uvolni_Akt_TypUdalosti();
+  nastavAkceUdalosti();
+}
+
+void THX_F_NESCHOP01::Nastav_Akt_TypUdalosti(const QString &typ) {
+  if (typ != Akt_TypUdalosti)
+    Uvolni_Akt_TypUdalosti();
+  if (typ == kUdalostHlaseniOsLekare) {
+    P_HlaseniOsLekare->show();
+    Akt_TypUdalosti = typ;
+  } else if (typ == kUdalostPotvrzeniTrvani) {
+    P_PotvrzeniOTrvani->show();
+    Akt_TypUdalosti = typ;
+  }
+}
+
+void THX_F_NESCHOP01::Uvolni_Akt_TypUdalosti() {
+  P_HlaseniOsLekare->hide();
+  P_PotvrzeniOTrvani->hide();
+  Akt_TypUdalosti.clear();
+}
+
+void THX_F_NESCHOP01::ZobrazUdalost(const TRec_NeschopenkyUdalosti &u) {
+  Nastav_Akt_TypUdalosti(u.typUdalosti);
+  E_UdalostVystavilJmenoLekare->setText(u.vystavilJmenoLekare);
+  E_UdalostDatumVystaveni->setDatum(u.datumVystaveni);
+  E_UdalostDatumTrvaKeDni->setDatum(u.datumTrvaKeDni);
+  const bool zapis = NovaUdalost_InProgress;
+  E_UdalostVystavilJmenoLekare->setCteni(!zapis);
+  E_UdalostDatumVystaveni->setCteni(!zapis);
+  E_UdalostDatumTrvaKeDni->setCteni(!zapis);
+}
+
+TRec_NeschopenkyUdalosti THX_F_NESCHOP01::NactiOvladaceUdalosti() const {
+  TRec_NeschopenkyUdalosti u;
+  u.neschopenkaId = Akt_Rec_Neschopenky.id;
+  u.typUdalosti = kUdalostPotvrzeniTrvani;
+  u.datumTrvaKeDni = E_UdalostDatumTrvaKeDni->Datum().datePart();
+  u.datumVystaveni = E_UdalostDatumVystaveni->Datum().datePart();
+  u.vystavilJmenoLekare = E_UdalostVystavilJmenoLekare->text();
+  return u;
+}
+
+void THX_F_NESCHOP01::nastavAkceUdalosti() {
+  const bool zobrazena = !Akt_Rec_Neschopenky.id.isNull() && !ZmenaNeschopenky_InProgress;
+  Act_NeschopenkyUdalosti_PotvrzeniOTrvani->setEnabled(zobrazena && !NovaUdalost_InProgress && JePacientOtevren());
+  Act_NeschopenkyUdalosti_HlaseniOsLekare->setEnabled(false);
+  Act_NeschopenkyUdalosti_Ulozeni->setEnabled(NovaUdalost_InProgress);
+  Act_NeschopenkyUdalosti_Zpet->setEnabled(NovaUdalost_InProgress);
+  Act_NeschopenkyUdalosti_eNeschopOdeslani->setEnabled(!NovaUdalost_InProgress && !Akt_Rec_NeschopenkyUdalosti.id.isNull());
+  Act_NeschopenkyUdalosti_Tisk->setEnabled(!NovaUdalost_InProgress &&
+                                          Akt_Rec_NeschopenkyUdalosti.typUdalosti == kUdalostPotvrzeniTrvani);
+}
+
+void THX_F_NESCHOP01::NovePotvrzeniOTrvani() {
+  // A confirmation belongs to a stored certificate: without one it would be stored with no certificate at all.
+  if (Akt_Rec_Neschopenky.id.isNull() || ZmenaNeschopenky_InProgress || NovaUdalost_InProgress) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Potvrzení o trvání"),
+                                QStringLiteral("Potvrzení o trvání lze zadat jen k zobrazenému uloženému potvrzení "
+                                               "pracovní neschopnosti.")});
+    return;
+  }
+  TRec_NeschopenkyUdalosti u;
+  u.neschopenkaId = Akt_Rec_Neschopenky.id;
+  u.typUdalosti = kUdalostPotvrzeniTrvani;
+  u.datumTrvaKeDni = u.datumVystaveni = TDateTime::today();
+  u.vystavilJmenoLekare = podpisUzivatele();
+  NovaUdalost_InProgress = ZmenaUdalosti_InProgress = true;
+  AktRezim = RezimUpravaNeschopenkyUdalosti;
+  NastavRezimOvladacu();
+  NastavAkce();
+  G_NeschopenkyUdalosti->setEnabled(false);
+  ZobrazUdalost(u);
+  nastavAkceUdalosti();
+  E_UdalostDatumTrvaKeDni->setFocus();
+}
+
+void THX_F_NESCHOP01::ZpetUdalost() {
+  if (!NovaUdalost_InProgress)
+    return;
+  NovaUdalost_InProgress = ZmenaUdalosti_InProgress = false;
+  AktRezim = RezimProhlizeniNeschopenky;
+  G_NeschopenkyUdalosti->setEnabled(true);
+  NastavRezimOvladacu();
+  NastavAkce();
+  Akt_Rec_NeschopenkyUdalosti = {};
+  nactiUdalosti();
+}
+
+bool THX_F_NESCHOP01::UlozeniNeschopenkyUdalosti() {
+  if (!NovaUdalost_InProgress)
+    return false;
+  TRec_NeschopenkyUdalosti u = NactiOvladaceUdalosti();
+  if (u.neschopenkaId.isNull())
+    return false;
+  u.id = QUuid::createUuid();
+  try {
+    hx::data::Transakce t(ADO_SpojeniUpdate.db());
+    hx::data::spust(ADO_SpojeniUpdate.db(),
+                    QStringLiteral("insert into NeschopenkyUdalosti (id, typUdalosti, neschopenkaId, datumTrvaKeDni, "
+                                   "datumVystaveni, vystavilJmenoLekare) values (?, ?, ?, ?, ?, ?)"),
+                    {u.id, u.typUdalosti, u.neschopenkaId, u.datumTrvaKeDni.toDateTime(), u.datumVystaveni.toDateTime(),
+                     u.vystavilJmenoLekare});
+    t.commit();
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení události pracovní neschopnosti"),
+                                QStringLiteral("Při pokusu o uložení události pracovní neschopnosti došlo k chybě!\n%1\n\n"
+                                               "Událost nebyla uložena!")
+                                    .arg(e.zprava())});
+    return false;
+  }
+  const bool odeslat =
+      hx::ui::dotaz(this, QStringLiteral("Odeslání na ČSSZ"), QStringLiteral("Odeslat událost neschopenky na ČSSZ?"));
+  NovaUdalost_InProgress = ZmenaUdalosti_InProgress = false;
+  AktRezim = RezimProhlizeniNeschopenky;
+  G_NeschopenkyUdalosti->setEnabled(true);
+  NastavRezimOvladacu();
+  NastavAkce();
+  Akt_Rec_NeschopenkyUdalosti = u;
+  nactiUdalosti();
+  G_NeschopenkyUdalosti->setFocus();
+  QCoreApplication::processEvents();
+  if (odeslat) {
+    KomunikaceNeschopenky_InProgress = true;
+    try {
+      hx::neschopenky::OdeslaniUdalosti(ADO_SpojeniWorkflow.db(), Akt_Rec_Neschopenky.id, u.id);
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Odeslání na ČSSZ"), e.zprava()});
+    }
+    KomunikaceNeschopenky_InProgress = false;
+    nactiUdalosti();
+  }
+  return true;
+}
+
+void THX_F_NESCHOP01::VytiskniNeschopenku(const TRec_Neschopenky &rec) {
+  QUuid id = rec.id;
+  if (ZmenaNeschopenky_InProgress) {
+    if (!UlozeniNeschopenky())
+      return;
+    id = Pre_Rec_Neschopenky.id.isNull() ? Akt_Rec_Neschopenky.id : Pre_Rec_Neschopenky.id;
+  }
+  if (!id.isNull() && hx::neschopenky::tiskNeschopenky())
+    hx::neschopenky::tiskNeschopenky()(this, id);
+}
+
+void THX_F_NESCHOP01::VytiskniUdalost(const TRec_Neschopenky &, const TRec_NeschopenkyUdalosti &udalost) {
+  if (NovaUdalost_InProgress || udalost.id.isNull())
+    return;
+  if (hx::neschopenky::tiskUdalostiNeschopenky())
+    hx::neschopenky::tiskUdalostiNeschopenky()(this, udalost.id);
 }

@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemModel;
@@ -78,6 +79,20 @@ public:
   void NactiZamestnaniZCSSZ();
   void NactiPripadyZCSSZ();
   void ZobrazLogENeschop();
+  // Events and printing.
+  void ZobrazNeschopenkyUdalosti(const TRec_Neschopenky &rec, const TRec_NeschopenkyUdalosti &udalost);
+  void NactiAktUdalost();
+  void UvolniAktUdalost();
+  void Nastav_Akt_TypUdalosti(const QString &typ);
+  void Uvolni_Akt_TypUdalosti();
+  void ZobrazUdalost(const TRec_NeschopenkyUdalosti &udalost);
+  TRec_NeschopenkyUdalosti NactiOvladaceUdalosti() const;
+  void NovePotvrzeniOTrvani();
+  bool UlozeniNeschopenkyUdalosti();
+  /// Leaves the entry of an event without storing it.
+  void ZpetUdalost();
+  void VytiskniNeschopenku(const TRec_Neschopenky &rec);
+  void VytiskniUdalost(const TRec_Neschopenky &rec, const TRec_NeschopenkyUdalosti &udalost);
 
   /// A certificate is being written or a call to the administration runs: the patient may not go.
   bool MaRozpracovanouZmenu() const { return ZmenaNeschopenky_InProgress || KomunikaceNeschopenky_InProgress; }
@@ -137,6 +152,13 @@ public:
   TVkDateEdit *E_VychazkyDatumOd = nullptr, *E_VychazkyDatumDo = nullptr;
   TVkEdit *E_VychazkyOd[6] = {}, *E_VychazkyDo[6] = {};
   QTableWidget *G_NeschopenkyUdalosti = nullptr;
+  QWidget *P_PotvrzeniOTrvani = nullptr, *P_HlaseniOsLekare = nullptr;
+  TVkEdit *E_UdalostVystavilJmenoLekare = nullptr;
+  TVkDateEdit *E_UdalostDatumVystaveni = nullptr, *E_UdalostDatumTrvaKeDni = nullptr;
+  QAction *Act_NeschopenkyUdalosti_PotvrzeniOTrvani = nullptr, *Act_NeschopenkyUdalosti_HlaseniOsLekare = nullptr,
+          *Act_NeschopenkyUdalosti_Ulozeni = nullptr, *Act_NeschopenkyUdalosti_Zpet = nullptr,
+          *Act_NeschopenkyUdalosti_eNeschopOdeslani = nullptr, *Act_NeschopenkyUdalosti_Tisk = nullptr,
+          *Act_NeschopenkyUdalosti_Aktualizace = nullptr;
 
   QAction *Act_Neschopenky_UlozeniNeschopenky = nullptr, *Act_Neschopenky_ZpetNeschopenka = nullptr,
           *Act_Neschopenky_TiskNeschopenky = nullptr, *Act_Neschopenky_UkonceniNeschopenky = nullptr,
@@ -147,7 +169,12 @@ public:
           *Act_Neschopenky_LogENeschop = nullptr;
   QList<QAction *> ACL_Neschopenky;
 
+protected:
+  bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+  /// An empty surgery or workplace entered takes the doctor's from the doctors' codebook.
+  void DoplnOrdinaciPracoviste(TVkEdit *edit);
   void vytvorOvladace();
   void vytvorAkce();
   bool JePacientOtevren() const;
@@ -159,7 +186,9 @@ private:
   void predvyplneni(TRec_Neschopenky &r) const;
   void ukonciEditaci();
   void PoUlozeni(const TRec_Neschopenky &ulozena);
-  void nactiUdalosti();
+  void nactiUdalosti() { ZobrazNeschopenkyUdalosti(Akt_Rec_Neschopenky, Akt_Rec_NeschopenkyUdalosti); }
+  void nastavAkceUdalosti();
+  QList<TRec_NeschopenkyUdalosti> m_udalosti;
   QList<QWidget *> ovladaceNeschopenky() const;
   /// The patient's identifier in the administration's registers.
   QString identifikatorPacienta() const;
@@ -171,3 +200,9 @@ private:
   THX_Spojeni ADO_SpojeniWorkflow{QStringLiteral("neschop01-workflow")};
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
+
+namespace hx::neschopenky {
+/// The prints of the page: the settings dialog, then the printout; tests put their own in.
+std::function<void(QWidget *, const QUuid &)> &tiskNeschopenky();
+std::function<void(QWidget *, const QUuid &)> &tiskUdalostiNeschopenky();
+} // namespace hx::neschopenky

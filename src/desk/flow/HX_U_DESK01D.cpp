@@ -2,6 +2,8 @@
 #include "desk/flow/HX_U_DESK01D.h"
 
 #include "desk/flow/HX_U_DESK0D.h"
+#include "desk/flow/HX_U_DESK0DN.h"
+#include "desk/flow/objednavky.h"
 
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -24,9 +26,16 @@ THX_F_DESK01D::THX_F_DESK01D(QWidget *parent) : TVkForm(parent) {
   lp->setContentsMargins(4, 4, 4, 4);
   l->addWidget(MainPanel);
   resize(1200, 640);
-  HX_FR_DESK0D = new THX_F_DESK0D(MainPanel);
-  lp->addWidget(HX_FR_DESK0D);
-  HX_FR_DESK0D->FrameCreate(this);
+  // The frame is chosen once; a changed parameter takes effect when the window is made again.
+  if (hx::objednavky::PouzivatPlanovac()) {
+    HX_FR_DESK0DN = new THX_F_DESK0DN(MainPanel);
+    lp->addWidget(HX_FR_DESK0DN);
+    HX_FR_DESK0DN->FrameCreate(this);
+  } else {
+    HX_FR_DESK0D = new THX_F_DESK0D(MainPanel);
+    lp->addWidget(HX_FR_DESK0D);
+    HX_FR_DESK0D->FrameCreate(this);
+  }
 }
 
 THX_F_DESK01D::~THX_F_DESK01D() {
@@ -41,6 +50,8 @@ void THX_F_DESK01D::FormClose() {
   // The frame keeps its grid layout under this window's name and closes its connections.
   if (HX_FR_DESK0D)
     HX_FR_DESK0D->FrameDestroy();
+  if (HX_FR_DESK0DN)
+    HX_FR_DESK0DN->FrameDestroy();
   TVkForm::FormClose();
 }
 
@@ -63,16 +74,22 @@ void THX_F_DESK01D::ObjednaniPacienta() {
   ukaz();
   if (HX_FR_DESK0D)
     HX_FR_DESK0D->ObjednaniPacienta();
+  if (HX_FR_DESK0DN)
+    HX_FR_DESK0DN->ObjednaniPacienta();
 }
 
 void THX_F_DESK01D::ObjednaniPacienta(const TRec_Objednavky &rec) {
   ukaz();
   if (HX_FR_DESK0D)
     HX_FR_DESK0D->ObjednaniPacienta(rec);
+  if (HX_FR_DESK0DN)
+    HX_FR_DESK0DN->ObjednaniPacienta(rec);
 }
 
 void THX_F_DESK01D::ZobrazObjednavku(const TRec_Objednavky &rec) {
   ukaz();
   if (HX_FR_DESK0D)
     HX_FR_DESK0D->ZobrazObjednavku(rec);
+  if (HX_FR_DESK0DN)
+    HX_FR_DESK0DN->ZobrazObjednavku(rec);
 }

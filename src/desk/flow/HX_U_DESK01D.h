@@ -8,6 +8,7 @@
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_DESK0D;
+class THX_F_DESK0DN;
 
 class THX_F_DESK01D : public TVkForm {
   Q_OBJECT
@@ -22,6 +23,7 @@ public:
   void ZobrazObjednavku(const TRec_Objednavky &rec);
 
   THX_F_DESK0D *HX_FR_DESK0D = nullptr;
+  THX_F_DESK0DN *HX_FR_DESK0DN = nullptr;
   QWidget *MainPanel = nullptr;
 
 protected:

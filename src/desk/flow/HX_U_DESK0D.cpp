@@ -12,6 +12,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboBox.h"
 #include "desk/flow/akce_oken.h"
+#include "desk/flow/knihy_oken.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
@@ -196,15 +197,8 @@ THX_F_DESK0D::~THX_F_DESK0D() = default;
 
 void THX_F_DESK0D::FrameCreate(QWidget *host) {
   ParentForm = host;
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni_Update);
-      NactiKnihyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisKnihy);
-    } catch (const EHX_Databaze &e) {
-      chyba(QStringLiteral("Objednávky"), e.zprava());
-    }
-  }
+  PripravKnihy(this, ADO_Spojeni, CisKnihy, nullptr, QStringLiteral("Objednávky"));
+  OtevriSpojeniZapisu(ADO_Spojeni_Update);
   if (ParentForm)
     NactiNastaveniGridu(ParentForm, G_Objednavky);
   Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);

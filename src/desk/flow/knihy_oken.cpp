@@ -33,7 +33,18 @@ void PripravKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, QCom
       hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, titulek, e.zprava()});
     }
   }
-  Napln_ComboBox(cis, box);
+  if (box)
+    Napln_ComboBox(cis, box);
+}
+
+void OtevriSpojeniZapisu(THX_Spojeni &spojeni) {
+  if (!HX_F_DM)
+    return;
+  try {
+    HX_F_DM->NastavSpojeniForm(spojeni);
+  } catch (const EHX_Databaze &) {
+    // The write that needs it reports the lost connection.
+  }
 }
 
 TVkComboBox *RadekKnihy(QWidget *rodic, QBoxLayout *layout) {

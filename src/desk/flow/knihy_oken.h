@@ -20,8 +20,10 @@ QString KodKnihyProCombo(const THX_F_Ciselnik &cis, const QString &kod);
 /// Sets the combo to the book of the id by that rule.
 void NastavKnihuCombo(const QSqlDatabase &db, const THX_F_Ciselnik &cis, QComboBox *box, const QUuid &kniha);
 /// Opens the window's connection and reads the user's books into the codebook and the combo; a server error is shown
-/// under the caption.
+/// under the caption. Without a combo only the codebook is read.
 void PripravKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, QComboBox *box, const QString &titulek);
+/// Opens a window's write connection; a failure waits for the write that needs it.
+void OtevriSpojeniZapisu(THX_Spojeni &spojeni);
 /// "Objednací kniha:" and its combo `CB_ObjednaciKnihy`, added to the layout.
 TVkComboBox *RadekKnihy(QWidget *rodic, QBoxLayout *layout);
 

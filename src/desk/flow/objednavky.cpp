@@ -26,7 +26,6 @@ QVariant guid(const QUuid &u) {
 
 QUuid uuid(const QVariant &v) { return v.typeId() == QMetaType::QUuid ? v.toUuid() : QUuid::fromString(v.toString()); }
 
-QString text(const QSqlQuery &q, const char *sloupec) { return q.value(QString::fromLatin1(sloupec)).toString(); }
 
 /// The note is held as UTF-8 bytes in its binary column.
 QString poznamka(const QVariant &v) { return QString::fromUtf8(v.toByteArray()); }
@@ -306,42 +305,71 @@ TRec_CisObjednaciKnihy KnihaDleId(const QSqlDatabase &db, const QUuid &id) {
 
 namespace {
 
+/// The columns of the booking reads below, found once a statement.
+struct SloupceRadku {
+  explicit SloupceRadku(const QSqlRecord &r) {
+    for (auto &[sloupec, nazev] : std::initializer_list<std::pair<int *, const char *>>{
+             {&id, "id"}, {&kniha, "knihaId"}, {&kod, "kodObjednaciKnihy"}, {&pacId, "pacId"}, {&pacient, "pacient"},
+             {&titul, "karTitul"}, {&prijmeni, "karPrijmeni"}, {&jmeno, "karJmeno"}, {&titulZa, "karTitulZa"},
+             {&zacatek, "zacatekOsetreni"}, {&doba, "dobaOsetreni"}, {&text, "textOsetreni"}, {&lekar, "lekar"},
+             {&zadatel, "zadatel"}, {&telefon, "telefon"}, {&poznamka, "poznamka"}, {&objednano, "datCasObjednani"},
+             {&user, "UserName"}, {&podpis, "podpis"}, {&neplatna, "neplatna"}, {&mobil, "karTMobTelefon"},
+             {&telKar, "karTTelefon"}, {&smsId, "smsRemId"}, {&smsTel, "smsTelCislo"}, {&smsOdeslani, "smsOdeslani"},
+             {&smsStav, "smsStav"}, {&smsDoruceni, "smsDoruceniCas"}, {&smsStatus, "smsStatus"}})
+      *sloupec = r.indexOf(QLatin1String(nazev));
+  }
+  int id, kniha, kod, pacId, pacient, titul, prijmeni, jmeno, titulZa, zacatek, doba, text, lekar, zadatel, telefon, poznamka,
+      objednano, user, podpis, neplatna, mobil, telKar, smsId, smsTel, smsOdeslani, smsStav, smsDoruceni, smsStatus;
+};
+
 /// One booking row of the reads below, its reminder included.
-TRadekObjednavky radekZDotazu(const QSqlDatabase &db, const QSqlQuery &q) {
+TRadekObjednavky radekZDotazu(const QSqlQuery &q, const SloupceRadku &c) {
+  const auto t = [&q](int i) { return q.value(i).toString(); };
   TRadekObjednavky r;
-  r.id = uuid(q.value(QStringLiteral("id")));
-  r.knihaId = uuid(q.value(QStringLiteral("knihaId")));
-  r.knihaKod = text(q, "kodObjednaciKnihy");
-  r.pacId = q.value(QStringLiteral("pacId")).toInt();
-  r.pacient = r.pacId < 1 ? text(q, "pacient")
-                          : SestavJmeno(text(q, "karTitul"), text(q, "karPrijmeni"), text(q, "karJmeno"), text(q, "karTitulZa"));
-  r.zacatek = q.value(QStringLiteral("zacatekOsetreni")).toDateTime();
-  r.dobaOsetreni = q.value(QStringLiteral("dobaOsetreni")).toInt();
+  r.id = uuid(q.value(c.id));
+  r.knihaId = uuid(q.value(c.kniha));
+  r.knihaKod = t(c.kod);
+  r.pacId = q.value(c.pacId).toInt();
+  r.pacient = r.pacId < 1 ? t(c.pacient) : SestavJmeno(t(c.titul), t(c.prijmeni), t(c.jmeno), t(c.titulZa));
+  r.zacatek = q.value(c.zacatek).toDateTime();
+  r.dobaOsetreni = q.value(c.doba).toInt();
   r.konec = KonecObjednavky(r.zacatekMinuta(), r.dobaOsetreni);
   r.dobaTxt = TextDoby(r.zacatekMinuta(), r.konec);
-  r.textOsetreni = text(q, "textOsetreni");
-  r.lekar = text(q, "lekar");
-  r.zadatel = text(q, "zadatel");
-  r.telefon = text(q, "telefon");
-  r.poznamka = poznamka(q.value(QStringLiteral("poznamka")));
-  r.datCasObjednani = TDateTime::fromDateTime(q.value(QStringLiteral("datCasObjednani")).toDateTime());
-  r.userName = text(q, "UserName");
-  r.podpis = text(q, "podpis");
-  r.neplatna = q.value(QStringLiteral("neplatna")).toInt() != 0;
-  const QString mobil = text(q, "karTMobTelefon");
-  r.karTelefon = mobil.isEmpty() ? text(q, "karTTelefon") : mobil;
-  TRec_SMSKomunikace sms;
-  if (NactiPripomenuti(db, r.id, sms))
+  r.textOsetreni = t(c.text);
+  r.lekar = t(c.lekar);
+  r.zadatel = t(c.zadatel);
+  r.telefon = t(c.telefon);
+  r.poznamka = poznamka(q.value(c.poznamka));
+  r.datCasObjednani = TDateTime::fromDateTime(q.value(c.objednano).toDateTime());
+  r.userName = t(c.user);
+  r.podpis = t(c.podpis);
+  r.neplatna = q.value(c.neplatna).toInt() != 0;
+  const QString mobil = t(c.mobil);
+  r.karTelefon = mobil.isEmpty() ? t(c.telKar) : mobil;
+  // The booking's latest reminder comes with the row: one statement for a whole planner week.
+  const QUuid smsId = uuid(q.value(c.smsId));
+  if (!smsId.isNull()) {
+    TRec_SMSKomunikace sms;
+    sms.id = smsId;
+    sms.telCislo = t(c.smsTel);
+    sms.odeslani = TDateTime::fromDateTime(q.value(c.smsOdeslani).toDateTime());
+    sms.smsStavDoruceni = q.value(c.smsStav).toInt() != 0;
+    sms.smsDoruceni = TDateTime::fromDateTime(q.value(c.smsDoruceni).toDateTime());
+    sms.smsStatusOdeslani = t(c.smsStatus);
     PrevezmiPripomenuti(r, sms);
+  }
   return r;
 }
 
 const char *const SloupceObjednavek =
     "select Objednavky.*, CisObjednaciKnihy.kod as kodObjednaciKnihy, Kartoteka.titul as karTitul, Kartoteka.prijmeni as "
     "karPrijmeni, Kartoteka.jmeno as karJmeno, Kartoteka.titulZa as karTitulZa, Kartoteka.rodCis as karRodCis, "
-    "Kartoteka.tTelefon as karTTelefon, Kartoteka.tMobTelefon as karTMobTelefon, Users.podpis as podpis from Objednavky "
-    "left join CisObjednaciKnihy on CisObjednaciKnihy.id = Objednavky.knihaId left join Kartoteka on Objednavky.pacId = "
-    "Kartoteka.id left join Users on Objednavky.UserName = Users.UserName where ";
+    "Kartoteka.tTelefon as karTTelefon, Kartoteka.tMobTelefon as karTMobTelefon, Users.podpis as podpis, Sms.id as smsRemId, "
+    "Sms.telCislo as smsTelCislo, Sms.odeslani as smsOdeslani, Sms.smsStavDoruceni as smsStav, Sms.smsDoruceni as "
+    "smsDoruceniCas, Sms.smsStatusOdeslani as smsStatus from Objednavky left join CisObjednaciKnihy on CisObjednaciKnihy.id "
+    "= Objednavky.knihaId left join Kartoteka on Objednavky.pacId = Kartoteka.id left join Users on Objednavky.UserName = "
+    "Users.UserName left join lateral (select S.* from SMSKomunikaceVazba V join SMSKomunikace S on S.id = V.smsId where "
+    "V.vazbaId = Objednavky.id order by V.vznikVazby desc limit 1) Sms on true where ";
 
 } // namespace
 
@@ -382,8 +410,9 @@ TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUui
                                     QStringLiteral(") and coalesce(Objednavky.neplatna, 0) = 0 order by "
                                                    "CisObjednaciKnihy.kod, zacatekOsetreni, dobaOsetreni"),
                                 hodnoty);
+  const SloupceRadku sloupce(q.record());
   while (q.next())
-    out << radekZDotazu(db, q);
+    out << radekZDotazu(q, sloupce);
   t.commit();
   return out;
 }
@@ -629,6 +658,48 @@ QList<TNalezenaObjednavka> HledejObjednavky(const QSqlDatabase &db, const QList<
   }
   t.commit();
   return out;
+}
+
+TVysledekPresunu PresunObjednavku(const QSqlDatabase &db, const QUuid &id, const QUuid &knihaId, const QDateTime &zacatek,
+                                  int doba, QDate dnes) {
+  if (zacatek.date() < dnes)
+    return TVysledekPresunu::Historie;
+  hx::data::Transakce t(db);
+  QSqlRecord r;
+  try {
+    if (!hx::data::zamkniRadek(db, QStringLiteral("Objednavky"), QStringLiteral("id"), guid(id), r))
+      return TVysledekPresunu::Nenalezeno;
+  } catch (const EHX_Databaze &e) {
+    if (e.jeZamceno())
+      return TVysledekPresunu::Zamceno;
+    throw;
+  }
+  hx::data::spust(db, QStringLiteral("update Objednavky set knihaId = ?, zacatekOsetreni = ?, dobaOsetreni = ? where id = ?"),
+                  {guid(knihaId), zacatek, doba, guid(id)});
+  t.commit();
+  return TVysledekPresunu::Presunuto;
+}
+
+void OtevriOrdinacniDobu(const QSqlDatabase &db, const QUuid &knihaId, QDate den, int od, int doMinuty) {
+  const auto cas = [](int m) { return QTime(m / 60 % 24, m % 60); };
+  const QTime t1 = cas(od), t2 = doMinuty >= MinutDne ? QTime(23, 59) : cas(doMinuty);
+  hx::data::Transakce t(db);
+  hx::data::spust(db,
+                  QStringLiteral("delete from CisObjednaciKnihyPracovniDoba where objednaciKnihaId = ? and datum = ? and "
+                                 "((od::time < ? and ? < \"do\"::time) or (od::time < ? and ? < \"do\"::time) or (od::time <= ? "
+                                 "and ? <= \"do\"::time) or (od::time >= ? and ? >= \"do\"::time))"),
+                  {guid(knihaId), QDateTime(den, QTime(0, 0)), t1, t1, t2, t2, t1, t2, t1, t2});
+  hx::data::spust(db,
+                  QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, datum, od, \"do\") values "
+                                 "(?, ?, ?, ?, ?)"),
+                  {guid(QUuid::createUuid()), guid(knihaId), QDateTime(den, QTime(0, 0)), QDateTime(QDate(1899, 12, 30), t1),
+                   QDateTime(QDate(1899, 12, 30), t2)});
+  t.commit();
+}
+
+void NavratStandardniOrdinacniDoby(const QSqlDatabase &db, const QUuid &knihaId, QDate den) {
+  hx::data::spust(db, QStringLiteral("delete from CisObjednaciKnihyPracovniDoba where objednaciKnihaId = ? and datum = ?"),
+                  {guid(knihaId), QDateTime(den, QTime(0, 0))});
 }
 
 } // namespace hx::objednavky

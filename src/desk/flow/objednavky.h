@@ -209,6 +209,18 @@ hx::session::ChybaZadani KontrolaObjednavky(const TRec_Objednavky &obj, bool cas
 /// with the correcting user, then the booking is inserted as a new row; the row as stored.
 TRec_Objednavky UlozObjednavku(const QSqlDatabase &db, const TRec_Objednavky &obj, const QUuid &puvodniId,
                                const QString &userName);
+/// What a move in the planner did.
+enum class TVysledekPresunu { Presunuto, Historie, Nenalezeno, Zamceno };
+/// Moves or stretches the booking in place: its book, start and duration, in one transaction under a row lock taken
+/// without waiting. A start before `dnes` is refused and nothing is stored.
+TVysledekPresunu PresunObjednavku(const QSqlDatabase &db, const QUuid &id, const QUuid &knihaId, const QDateTime &zacatek,
+                                  int doba, QDate dnes);
+/// The planner's working time of one day: the day rows of the book and day touching [od, do] give way to one day row
+/// of that interval, in one transaction.
+void OtevriOrdinacniDobu(const QSqlDatabase &db, const QUuid &knihaId, QDate den, int od, int doMinuty);
+/// The day rows of the book and day go: the weekly hours apply again.
+void NavratStandardniOrdinacniDoby(const QSqlDatabase &db, const QUuid &knihaId, QDate den);
+
 /// Removes a reminder that was not sent, with its link, in the caller's transaction; false when it was sent.
 bool ZrusPripomenuti(const QSqlDatabase &db, const QUuid &smsId);
 

@@ -2,6 +2,7 @@
 // requester, informative lines, pricing, numbers, the stamp) and the billing run's step that runs them.
 #include "core/data/HX_U_DM.h"
 #include "economics/HX_U_FCE_VYKAZYJIZD.h"
+#include "billing/run/vyuctovani.h"
 #include "economics/doklady_cest.h"
 #include "testing/pgtest.h"
 #include "ui/infra/zprava.h"
@@ -354,4 +355,54 @@ TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
   EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 0);
   duben.lekari = QStringLiteral("ICP0-ICP2");
   EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 1);
+}
+
+TEST_F(DokladyCest, TripDocumentsAreBilledWithTheBatchesWithoutTheAmountsTheirCodeMarksZ) {
+  // The transport code writes its price "Z": the batch's sums carry what the file carries.
+  sql("update CisVZP_Doprava set pvkc = 'Z' where kod = 'D1'");
+  vykaz(den(3, 5, 2025), {jizda(den(3, 5, 2025), "111", 12, 1), jizda(den(4, 5, 2025), "111", 4, 2)});
+  ASSERT_TRUE(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}).vysledek.ok);
+  ASSERT_EQ(pocet("select count(*) from PojDoklady where typdok = '36'"), 1);
+  EXPECT_EQ(pocet("select sum(pma) from PojVykony"), 24);
+
+  hx::billing::THX_F_VYUC01_Nastaveni n;
+  n.rok = 2025;
+  n.mesicOd = n.mesicDo = 5;
+  n.dokladyPoj = {QStringLiteral("36")};
+  n.druhyPojisteni = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+  n.datVyuct = den(5, 6, 2025);
+  hx::billing::TRec_Sazby s;
+  s.Rec_CisSazby.kod_poj = QStringLiteral("111");
+  s.Rec_CisSazby.datz = den(1, 1, 2000);
+  s.Rec_CisSazby.datu = TDateTime::openEnd();
+  s.Rec_CisSazby.sazBod = Currency(1);
+  s.Rec_CisSazby.sazBodDoprava = Currency(1);
+  s.Rec_CisSazby.typSaz = 1;
+  s.Rec_CisSazby.druhUhrady = QStringLiteral("3");
+  s.druhPoj = QStringLiteral("1");
+  s.stav = true;
+  n.TabSazby = {s};
+  QList<hx::billing::TRec_MD_Doklad> d = hx::billing::NactiDoklady(db(), n);
+  ASSERT_EQ(d.size(), 1);
+  hx::billing::SetridDoklady(d, n.typDeleniDavek);
+  hx::billing::TSestaveniDavek davky(db(), n, DatoveRozhrani_DR62_012025, {100, 999});
+  ASSERT_TRUE(davky.SestavDavky(d, {}));
+  ASSERT_EQ(davky.PoleSestavenychDavek.size(), 1);
+  EXPECT_EQ(davky.PoleSestavenychDavek[0].pma, Currency());
+  EXPECT_EQ(davky.PoleSestavenychDavek[0].body, 48);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where typdok = '36' and davka is not null"), 1);
+}
+
+TEST_F(DokladyCest, AFailureInTheBuildLeavesNoDocumentAndNoStamp) {
+  TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025), "111", 12, 1), b = jizda(den(4, 5, 2025), "201", 4, 2);
+  b.cispojist = QStringLiteral("7103150005");
+  const QString id = vykaz(den(3, 5, 2025), {a, b});
+  // The server refuses the second document's lines: the log's first document goes with them.
+  sql("alter table PojVykony36 add constraint hx_test_odmitni check (kodPoj <> '201' or coalesce(informativniRadek, 0) = 1)");
+  EXPECT_THROW(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}), EHX_Databaze);
+  sql("alter table PojVykony36 drop constraint hx_test_odmitni");
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where typdok = '36'"), 0);
+  EXPECT_EQ(pocet("select count(*) from PojVykony"), 0);
+  EXPECT_EQ(pocet("select count(*) from VykazyJizd where datCasZpracovani is null and id = ?", {id}), 1);
+  EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}).vysledek.dokladu, 2);
 }

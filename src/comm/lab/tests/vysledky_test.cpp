@@ -7,9 +7,11 @@
 #include "comm/lab/HX_U_LABVYS02.h"
 #include "comm/lab/konzultace.h"
 #include "comm/lab/model_vysledku.h"
+#include "comm/lab/okna_laboratore.h"
 #include "comm/lab/tisk_vysledku.h"
 #include "comm/lab/vysledky_laboratore.h"
 
+#include "core/data/parametry_formularu.h"
 #include "core/data/records_requestforms.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/records/tests/zaznamy_fixture.h"
@@ -22,6 +24,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkColorComboBox.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/radiogroup.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/ui_fixture.h"
 
@@ -419,7 +422,7 @@ protected:
     pacId = pacientSKartou(QStringLiteral("Dvořáková"), QStringLiteral("Eva"), "605512");
     d = vlozVysledky(db(), pacId);
     HX_F_DM->Rec_Param_HodnoceniLabVys = hx::lab::VychoziHodnoceniLabVys();
-    hx::lab::ZapisSestavyLaboratore();
+    hx::lab::RegistrujOknaLaboratore();
   }
   void TearDown() override {
     hx::ui::odpovedZpravy() = nullptr;
@@ -484,6 +487,20 @@ TEST_F(FrameVysledku, ShowsTheReportByBlockAndKindInItsColoursAndCopiesIntoTheDa
                          "[S8]", "Škála"}));
   hx::ui::testing::snimekOkna(f.get());
 
+  // Colour evaluation switched off from the list's menu: the rows are drawn in the grid's own colour.
+  hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                        [] {
+                          auto *o = QApplication::activeModalWidget()->findChild<THX_F_LABVYS02 *>();
+                          o->CB_BarevneHodnoceni->setChecked(false);
+                          o->findChild<QPushButton *>("B_Ulozit")->click();
+                        },
+                        [] {});
+  f->Act_NastaveniHodnoceni_Num->trigger();
+  EXPECT_FALSE(HX_F_DM->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys);
+  ASSERT_EQ(num->model()->rowCount(), 2);
+  EXPECT_FALSE(num->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+  EXPECT_EQ(num->model()->index(0, hodP).data().toString(), ">>") << "the marks stay";
+
   // Microbiology: the item with its agent and the agent's sensitivities.
   typy->setCurrentIndex(1);
   EXPECT_EQ(f->Akt_TypVysledku, "mbio");
@@ -526,6 +543,33 @@ TEST_F(FrameVysledku, ShowsTheReportByBlockAndKindInItsColoursAndCopiesIntoTheDa
   EXPECT_TRUE(povoleneZalozky(typy).isEmpty());
   EXPECT_FALSE(num->isVisible());
   f->FrameDestroy();
+}
+
+TEST_F(FrameVysledku, CopyOptionsAndPanelSizesAreKeptForTheUser) {
+  THX_F_DESK01 *desk = this->desk();
+  ASSERT_TRUE(desk);
+  {
+    auto f = ramec<THX_F_LABVYS01>(desk);
+    EXPECT_EQ(f->RG_Prepis_Bloky->itemIndex(), 0) << "the defaults: all methods, not by blocks, every kind";
+    EXPECT_FALSE(f->CB_Prepis_PoBlocich->isChecked());
+    EXPECT_TRUE(f->CB_Prepis_Pozn->isChecked());
+    f->RG_Prepis_Bloky->setItemIndex(1);
+    f->CB_Prepis_PoBlocich->setChecked(true);
+    f->CB_Prepis_Num->setChecked(false);
+    f->FrameDestroy();
+  }
+  TRec_Params p{QStringLiteral("HX_F_LABVYS01"), QStringLiteral("CB_Prepis_Num"), {}};
+  ASSERT_TRUE(NactiParametr(p));
+  EXPECT_EQ(p.paramValue, "0");
+  UlozParametr({QStringLiteral("HX_F_LABVYS01"), QStringLiteral("P_Det_Left"), QStringLiteral("široký")});
+  UlozParametr({QStringLiteral("HX_F_LABVYS01"), QStringLiteral("CB_Prepis_Form"), QStringLiteral("ano")});
+  auto f = ramec<THX_F_LABVYS01>(desk);
+  f->show();
+  EXPECT_EQ(f->RG_Prepis_Bloky->itemIndex(), 1);
+  EXPECT_TRUE(f->CB_Prepis_PoBlocich->isChecked());
+  EXPECT_FALSE(f->CB_Prepis_Num->isChecked());
+  EXPECT_TRUE(f->CB_Prepis_Form->isChecked()) << "a value that is no Boolean gives the default";
+  EXPECT_EQ(f->P_Det_Left->width(), 150) << "a size that is no number gives the minimum";
 }
 
 TEST_F(FrameVysledku, ResultsPrintListsEveryKindOfTheBlock) {
@@ -578,6 +622,20 @@ TEST_F(FrameVysledku, ColourSettingsSaveAfterTheRowsAreStoredAndKeepTheirTexts) 
                                 {HX_F_DM->Rec_Akt_Uzivatel.UserName});
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "False");
+
+  // "Zavřít" after a change keeps everything.
+  {
+    hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                          [] {
+                            auto *o = QApplication::activeModalWidget()->findChild<THX_F_LABVYS02 *>();
+                            o->CB_BarevneHodnoceni->setChecked(true);
+                            o->findChild<QPushButton *>("B_Zavrit")->click();
+                          },
+                          [] {});
+    THX_F_LABVYS02 dialog;
+    EXPECT_FALSE(dialog.NastaveniHodnoceni());
+  }
+  EXPECT_FALSE(HX_F_DM->Rec_Param_HodnoceniLabVys.BarevneHodnoceniLabVys);
 
   // A failing save says so and changes nothing in the session.
   hx::data::spust(db(), "alter table UsersNastaveni add constraint hx_test_barva check (par <> 'clAqua')");
@@ -652,6 +710,7 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
   f->NactiAktVysledky(z);
   HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskFormatA4A5 = "A5";
   HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskZobrazeniNahledu = true;
+  HX_F_DM->Rec_Param_TiskDokum.KonzVysTiskZvolenaTiskarna = QStringLiteral("Zrušená tiskárna");
   bool videl = false;
   hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
                         [&] {
@@ -661,6 +720,7 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
                           EXPECT_TRUE(o->RB_FormatA5->isChecked());
                           EXPECT_FALSE(o->CB_TiskNaVychoziTiskarnu->isEnabled()) << "preview on";
                           EXPECT_FALSE(o->CB_ZvolenaTiskarna->isEnabled());
+                          EXPECT_EQ(o->CB_ZvolenaTiskarna->currentIndex(), -1) << "a printer no longer installed";
                           o->CB_Nahled->setChecked(false);
                           o->CB_TiskNaVychoziTiskarnu->setChecked(false);
                           EXPECT_TRUE(o->CB_ZvolenaTiskarna->isEnabled());

@@ -20,6 +20,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 
 using hx::eneschop::testing::EneschopSuite;
 using hx::eneschop::testing::TChovaniSluzby;
@@ -45,6 +48,8 @@ protected:
     // The states and the insurance administrators as the main window holds them for its session.
     ciselniky.vytvor(db(), dm->Rec_Akt_Uzivatel.UserName);
     hx::ui::sluzbyShellu().ciselnik = [this](const QString &n) { return ciselniky.ciselnikDleJmena(n); };
+    puvodniTisk = hx::neschopenky::tiskNeschopenky();
+    hx::neschopenky::tiskNeschopenky() = [this](QWidget *, const QUuid &id) { tistene << id; };
     strana = new THX_F_DESK0C;
     strana->FrameCreate(nullptr);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
@@ -64,6 +69,7 @@ protected:
       delete strana;
     }
     hx::eneschop::VyberPolozkyENeschop() = {};
+    hx::neschopenky::tiskNeschopenky() = puvodniTisk;
     hx::ui::sluzbyShellu().ciselnik = nullptr;
     ciselniky.uvolni();
     EneschopSuite::TearDown();
@@ -88,6 +94,8 @@ protected:
   }
 
   hx::session::TCiselnikySezeni ciselniky;
+  QList<QUuid> tistene;
+  std::function<void(QWidget *, const QUuid &)> puvodniTisk;
   qint32 pacId = 0;
   bool otevren = true;
   THX_F_DESK0C *strana = nullptr;
@@ -220,4 +228,57 @@ TEST_F(StranaNeschopenek, BezPacientaJsouAkceVypnuteZruseniPodanePotvrzeniOdmitn
                         "Act_Neschopenky_UlozeniNeschopenky", "Act_Neschopenky_TiskNeschopenky",
                         "Act_Neschopenky_UkonceniNeschopenky", "Act_Neschopenky_TBydliste"})
     EXPECT_FALSE(akce(a)->isEnabled()) << a;
+}
+
+TEST_F(StranaNeschopenek, PotvrzeniOTrvaniZpetUlozeniAOdeslani) {
+  // No certificate shown: no confirmation can be started.
+  akce("Act_NeschopenkyUdalosti_PotvrzeniOTrvani")->trigger();
+  EXPECT_FALSE(ramec()->NovaUdalost_InProgress);
+  napisNovou();
+  ASSERT_TRUE(ramec()->UlozeniNeschopenky());
+  EXPECT_EQ(tistene.size(), 1) << "the accepted certificate printed";
+  QWidget *panel = prvek<QWidget>("P_PotvrzeniOTrvani");
+
+  ramec()->NovePotvrzeniOTrvani();
+  ASSERT_TRUE(ramec()->NovaUdalost_InProgress);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(prvek<TVkDateEdit>("E_UdalostDatumTrvaKeDni")->Datum().toDate(), QDate::currentDate());
+  // "Zpět" leaves the entry without storing anything.
+  akce("Act_NeschopenkyUdalosti_Zpet")->trigger();
+  EXPECT_FALSE(ramec()->NovaUdalost_InProgress);
+  EXPECT_EQ(pocet("select count(*) from NeschopenkyUdalosti"), 0);
+
+  // Stored, and No to the question sends nothing.
+  ramec()->NovePotvrzeniOTrvani();
+  odpovedi = {QMessageBox::No};
+  const int predtim = int(sluzba->prijate().size());
+  ASSERT_TRUE(ramec()->UlozeniNeschopenkyUdalosti());
+  EXPECT_EQ(int(sluzba->prijate().size()), predtim);
+  EXPECT_EQ(pocet("select count(*) from NeschopenkyUdalosti where typUdalosti = 'PTDPN' and stavElPodani is null and "
+                  "neschopenkaId is not null"),
+            1);
+  // Another, and Yes submits it.
+  ramec()->NovePotvrzeniOTrvani();
+  ASSERT_TRUE(ramec()->UlozeniNeschopenkyUdalosti());
+  EXPECT_TRUE(QByteArray::fromStdString(sluzba->prijate().back().telo).contains("<IkreDpnPripravPodaniPtdpn"));
+  EXPECT_EQ(pocet("select count(*) from NeschopenkyUdalosti where stavElPodani = 1"), 1);
+  EXPECT_EQ(ramec()->G_NeschopenkyUdalosti->rowCount(), 2);
+  snimek(*strana, "DESK0C_udalosti.png");
+}
+
+TEST_F(StranaNeschopenek, FiltrNabiziJenOkAZavrit) {
+  bool videno = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *okno = QApplication::activeModalWidget();
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("HX_F_DESK0C1") && w->isVisible())
+        okno = w;
+    ASSERT_NE(okno, nullptr);
+    videno = okno->windowTitle() == QStringLiteral("Přehled neschopenek - výběr");
+    snimek(*okno, "DESK0C1.png");
+    okno->findChild<QPushButton *>(QStringLiteral("B_Zavrit"))->click();
+  });
+  akce("Act_Neschopenky_Filtr")->trigger();
+  EXPECT_TRUE(videno);
+  EXPECT_EQ(prvek<QLabel>("L_PrehledNeschopenek")->text(), QStringLiteral("Přehled potvrzení prac. neschopností"));
 }

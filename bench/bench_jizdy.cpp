@@ -1,0 +1,164 @@
+// The trip documents of 200 travel logs of 40 journeys each (one insurer, tariff pricing) beside a bare COPY of the
+// same rows the build leaves (documents, their type-36 rows, lines and trip lines, every column) and the logs'
+// stamps in one transaction; and the accounting export of 2 000 invoices beside a bare read of the same invoices
+// and a write of the same bytes.
+#include "bench_databaze.h"
+#include "core/data/HX_U_DM.h"
+#include "economics/doklady_cest.h"
+#include "economics/magma.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDriver>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+namespace {
+
+constexpr int kVykazu = 200;
+
+QByteArray g_doklady, g_doklady36, g_vykony, g_vykony36;
+QByteArray g_export;
+QTemporaryDir *g_slozka = nullptr;
+
+PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+
+THX_F_JIZDY04_Nastaveni kveten() {
+  THX_F_JIZDY04_Nastaveni n;
+  n.rok = 2025;
+  n.mesicOd = n.mesicDo = 5;
+  n.tichyRezim = true;
+  return n;
+}
+
+void sql(const char *s) { hx::data::spust(hx::bench::spojeni(), QString::fromUtf8(s)); }
+
+void priprava() {
+  hx::bench::pripravSezeni();
+  sql("insert into CisPojistovny (kodpoj, nazev, adr1) values ('111', 'Všeobecná zdravotní pojišťovna ČR', 'VZP ČR') on "
+      "conflict (kodpoj) do nothing");
+  sql("insert into CisLekari (kod_icl, kod_odb, kod_var, vychoziKodDop, datz, datu) values ('ICP1', '001', 'S1', 'D1', "
+      "'2020-01-01', '2099-12-31')");
+  sql("insert into CisVZP_Doprava (kod, datz, datu, bod, cen, smsaz, smpau, smpmn) values ('D1', '2020-01-01', "
+      "'2099-12-31', 3, 1.5, 'N', 'N', 'N')");
+  sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values ('111', '', '', '2020-01-01', "
+      "'2099-12-31', 0)");
+  sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) select "
+      "md5('v' || n)::uuid, 2025, 5, 'PRAK', 'ICP1', '001', 'S1', '2025-05-01', '2025-05-28' from generate_series(1, 200) n");
+  sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, cispojist, kodPoj, odkudUlice, "
+      "odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka) select gen_random_uuid(), "
+      "md5('v' || v)::uuid, timestamp '2025-05-01' + (j % 28) * interval '1 day', timestamp '2025-05-01' + (j % 28) * "
+      "interval '1 day', j, 0, '7103150005', '111', 'Dlouhá 5', 'Praha', '11000', 'Krátká ' || j, 'Říčany', '25101', 12, "
+      "(j % 5 = 0)::int, 0, 0 from generate_series(1, 200) v, generate_series(1, 40) j");
+  // The month's invoices for the export: each over a batch of two centres.
+  sql("insert into PojDavky (rok, davka, body, katb, pma, zum, pau, sazbod, fakRok, fakCisFak) select 2025, n, 600, 0, 0, "
+      "0, 0, 1, 2025, 2025000 + n from generate_series(1, 2000) n");
+  sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj, poskytIcz, datVys, datDan, datSpl, celkem, "
+      "celkemKUhrade) select gen_random_uuid(), 1, 2025, 12, 2025000 + n, '111', '', '2025-12-10', '2025-12-10', "
+      "'2025-12-24', 600, 600 from generate_series(1, 2000) n");
+  sql("insert into PojDoklady (id, rok, dokl, stred, davka, typdok) select gen_random_uuid(), 2025, 100000 + n * 2 + s, "
+      "case s when 0 then 'S1' else 'S2' end, n, '01' from generate_series(1, 2000) n, generate_series(0, 1) s");
+  sql("insert into PojVykony (id, rok, dokl, kod, body, pma, datVyk) select gen_random_uuid(), 2025, 100000 + n * 2 + s, "
+      "'01021', 300, 0, '2025-12-01' from generate_series(1, 2000) n, generate_series(0, 1) s");
+  g_slozka = new QTemporaryDir;
+}
+
+QByteArray vykopiruj(const char *s) {
+  QByteArray out;
+  PQclear(PQexec(pg(), s));
+  char *radek = nullptr;
+  int n = 0;
+  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    out.append(radek, n);
+    PQfreemem(radek);
+  }
+  while (PGresult *r = PQgetResult(pg()))
+    PQclear(r);
+  return out;
+}
+
+void uklidCest() {
+  sql("delete from PojVykony36");
+  sql("delete from PojDoklady36");
+  sql("delete from PojVykony where dokl < 100000");
+  sql("delete from PojDoklady where typdok = '36'");
+  sql("update VykazyJizd set datCasZpracovani = null");
+}
+
+void sestav(benchmark::State &state) {
+  const hx::ekonomika::TBehDokladuCest b = hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
+  if (!b.vysledek.ok || b.vysledek.dokladu != kVykazu)
+    state.SkipWithError("the trip build failed");
+}
+
+void holeVlozeni(benchmark::State &state) {
+  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  hx::bench::kopirujRadky(state, "copy PojDoklady from stdin", g_doklady);
+  hx::bench::kopirujRadky(state, "copy PojDoklady36 from stdin", g_doklady36);
+  hx::bench::kopirujRadky(state, "copy PojVykony from stdin", g_vykony);
+  hx::bench::kopirujRadky(state, "copy PojVykony36 from stdin", g_vykony36);
+  hx::bench::overVysledek(state, PQexec(pg(), "update VykazyJizd set datCasZpracovani = localtimestamp"));
+  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+}
+
+void pripravRadky() {
+  hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
+  g_doklady = vykopiruj("copy (select * from PojDoklady where typdok = '36') to stdout");
+  g_doklady36 = vykopiruj("copy PojDoklady36 to stdout");
+  g_vykony = vykopiruj("copy (select * from PojVykony where dokl < 100000) to stdout");
+  g_vykony36 = vykopiruj("copy PojVykony36 to stdout");
+  uklidCest();
+  THX_F_MAGMA02_Nastaveni p;
+  p.rok = 2025;
+  p.mesic = 12;
+  hx::tisk::TPametovyDataset f;
+  g_export = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, {}, f).soubor;
+  hx::bench::analyzuj();
+}
+
+void BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { sestav(state); }, [&state] { holeVlozeni(state); },
+                                                       uklidCest));
+}
+BENCHMARK(BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AccountingExportOf2000InvoicesBesideReadAndWrite(benchmark::State &state) {
+  const QString soubor = g_slozka->filePath(QStringLiteral("uct.txt"));
+  THX_F_MAGMA02_Nastaveni p;
+  p.rok = 2025;
+  p.mesic = 12;
+  const auto zapis = [&soubor](const QByteArray &b) {
+    QSaveFile f(soubor);
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+    f.commit();
+  };
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        5,
+                                        [&] {
+                                          hx::tisk::TPametovyDataset f;
+                                          zapis(hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, {}, f).soubor);
+                                        },
+                                        [&] {
+                                          PQclear(PQexec(pg(), "select * from Faktury where rok = 2025 and mesic = 12 order "
+                                                               "by cisFak"));
+                                          zapis(g_export);
+                                        }));
+}
+BENCHMARK(BM_AccountingExportOf2000InvoicesBesideReadAndWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return hx::bench::spustNadDatabazi<QCoreApplication>(
+      argc, argv,
+      [] {
+        priprava();
+        pripravRadky();
+      },
+      [] { delete g_slozka; });
+}

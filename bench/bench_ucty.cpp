@@ -1,0 +1,127 @@
+// Patient accounts over 100 000 fictional accounts: the accounts overview's list read into its model and the desk
+// page's list of one patient with 500 accounts, each beside the bare statement reading the same rows.
+#include "bench_databaze.h"
+#include "core/data/HX_U_DM.h"
+#include "economics/HX_U_DESK0A.h"
+#include "economics/prehled_uctu.h"
+
+#include "core/data/records_patients.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+qint32 s_pacient = 0;
+
+// 5 000 patients with 100 000 accounts of 2026, every second numbered with a receipt, three items each; the
+// first patient has 500 of them.
+void prepare() {
+  THX_F_DM &dm = hx::bench::pripravSezeni();
+  dm.Rec_Akt_Obdobi = {2026, 12};
+  const QSqlDatabase db = dm.ADO_Spojeni();
+  hx::data::spust(db, R"(
+    insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv)
+    select (array['Novák','Dvořák','Svobodová','Černá','Procházka','Kučera'])[1 + n % 6],
+           (array['Jan','Eva','Petr','Jana'])[1 + n % 4],
+           lpad((800101000 + n)::text, 9, '0') || (((800101000 + n)::bigint % 11) % 10)::text, '111', 0
+    from generate_series(1, 5000) n)");
+  QSqlRecord r;
+  hx::data::prvniRadek(db, QStringLiteral("select min(id) from Kartoteka"), {}, r);
+  s_pacient = r.value(0).toInt();
+  hx::data::spust(db, R"(
+    insert into Ucty (id, pacId, rok, mesic, typUcet, ordinace, pracoviste, icp, odb, stred, cispojist, kodMeny, neplatny, zaloha)
+    select gen_random_uuid(), case when n < 500 then ? else ? + n % 5000 end, 2026, 1 + n % 12,
+           case when n % 10 = 0 then 'P' else 'U' end, 'ORD1', 'PRAK', '11111000', '001', '123456',
+           lpad((800101000 + n % 5000)::text, 10, '0'), 'CZK', 0, 0
+    from generate_series(0, 99999) n)",
+                  {s_pacient, s_pacient});
+  hx::data::spust(db, R"(
+    insert into UctyDoklady (id, ucetId, typRad, kodRad, rok, cisDok)
+    select gen_random_uuid(), id, null, null, 2026, row_number() over (order by id)
+    from Ucty where typUcet = 'U' and mesic % 2 = 0)");
+  hx::data::spust(db, R"(
+    insert into UctyPolozky (id, ucetId, datPol, typPol, kodPol, textPol, mnoPol, cenaPol, dphPol, regPopl, zaloha)
+    select gen_random_uuid(), u.id, make_date(2026, u.mesic, 1), 'V', 'K' || k, 'Položka', 1, 100, 0, 0, 0
+    from Ucty u cross join generate_series(1, 3) k)");
+  hx::data::spust(db, "insert into CisMeny (kodMeny, nazMeny, symbol) values ('CZK', 'Česká koruna', 'Kč') on conflict do nothing");
+  hx::bench::analyzuj();
+}
+
+void holy(benchmark::State &state, const QString &sql, const QVariantList &h) {
+  qint64 radky = 0;
+  for (auto _ : state) {
+    QSqlQuery q(HX_F_DM->ADO_Spojeni());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &v : h)
+      q.addBindValue(v);
+    q.exec();
+    const int sloupcu = q.record().count();
+    while (q.next()) {
+      for (int i = 0; i < sloupcu; ++i)
+        benchmark::DoNotOptimize(q.value(i));
+      ++radky;
+    }
+  }
+  state.counters["rows"] = double(radky) / double(state.iterations());
+}
+
+// The overview of every account in its receipt order, read into the grid's model as a refresh does.
+void BM_PrehledUctu(benchmark::State &state) {
+  hx::ucty::TModelPrehleduUctu m;
+  for (auto _ : state)
+    m.nastav(hx::ucty::NactiPrehledUctu(HX_F_DM->ADO_Spojeni(), {}, 0, hx::ucty::TrideniUcet));
+  state.counters["rows"] = m.rowCount();
+}
+void BM_HolyDotazPrehledu(benchmark::State &state) {
+  holy(state,
+       QStringLiteral("select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, "
+                      "Kartoteka.jmeno, Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny "
+                      "from Ucty as Ucty left join UctyDoklady as UctyDoklady on Ucty.id = UctyDoklady.ucetId left join "
+                      "Kartoteka as Kartoteka on Ucty.pacId = Kartoteka.id left join CisMeny as CisMeny on Ucty.kodMeny = "
+                      "CisMeny.kodMeny order by UctyDoklady.cisDok nulls first, Ucty.rok, UctyDoklady.typRad, "
+                      "UctyDoklady.kodRad"),
+       {});
+}
+// The desk page's list of the patient with 500 accounts.
+void BM_StranaUctuPacienta(benchmark::State &state) {
+  qint64 radky = 0;
+  for (auto _ : state)
+    radky = hx::ucty::NactiUctyPacienta(HX_F_DM->ADO_Spojeni(), s_pacient, {}).size();
+  state.counters["rows"] = double(radky);
+}
+// The page itself: its list rebuilt and the current account shown in the frame with the patient's history.
+void BM_StranaUctuOkno(benchmark::State &state) {
+  QWidget deska;
+  auto *strana = new THX_F_DESK0A(&deska);
+  strana->FrameCreate(&deska);
+  strana->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
+  strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
+    TRec_Kartoteka k{};
+    k.id = s_pacient;
+    return k;
+  });
+  strana->HX_F_DESK0A_Filtr = {};
+  for (auto _ : state)
+    strana->ZobrazUcty({});
+  strana->FrameDestroy();
+}
+void BM_HolyDotazStranky(benchmark::State &state) {
+  holy(state,
+       QStringLiteral("select Ucty.*, UctyDoklady.cisDok from Ucty as Ucty left join UctyDoklady as UctyDoklady on Ucty.id = "
+                      "UctyDoklady.ucetId where (pacId = ?) order by Ucty.rok, Ucty.mesic, UctyDoklady.cisDok nulls first"),
+       {s_pacient});
+}
+BENCHMARK(BM_PrehledUctu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolyDotazPrehledu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StranaUctuPacienta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StranaUctuOkno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolyDotazStranky)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }

@@ -1,0 +1,319 @@
+// The accounts overview and the printing of receipts: the list with its selection, order and searches, cancelling
+// and invalidating with their refusals, a row held by another workstation, the detail window asking before it
+// drops typed work, and a receipt issued and printed from the desk page and from the overview.
+#include "economics/tests/ucty_fixture.h"
+
+#include "economics/HX_U_DESK0A.h"
+#include "economics/HX_U_UCT01.h"
+#include "economics/HX_U_UCTY01.h"
+#include "economics/eet_uctu.h"
+
+#include "print/HX_U_DM_REP.h"
+#include "print/HX_U_FastRep.h"
+#include "print/HX_U_REP81.h"
+#include "print/katalog_sablon.h"
+#include "print/pdf.h"
+#include "ui/infra/HX_U_FCE_Tiskarny.h"
+#include "ui/infra/tests/ui_fixture.h"
+#include "ui/infra/zprava.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QDialog>
+#include <QtGui/QAction>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <deque>
+
+namespace hx::ucty::testing {
+namespace {
+
+class PrehledUctu : public UctySuite {
+protected:
+  void SetUp() override {
+    UctySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    pacA = pacient(QStringLiteral("Nováková"), QStringLiteral("Jana"), hx::registr::testing::rc("855101"));
+    pacB = pacient(QStringLiteral("Novotný"), QStringLiteral("Petr"), hx::registr::testing::rc("800101"));
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy << z.titulek + QStringLiteral(": ") + z.text;
+      if (!odpovedi.empty()) {
+        const auto o = odpovedi.front();
+        odpovedi.pop_front();
+        return o;
+      }
+      return z.tlacitka & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    };
+  }
+  void TearDown() override {
+    okno.reset();
+    hx::ui::odpovedZpravy() = nullptr;
+    UctySuite::TearDown();
+  }
+
+  /// A stored account of the patient with the items, numbered when `cislo` is above 0.
+  TRec_Ucty ucet(qint32 pac, const QList<TRec_UctyPolozky> &polozky, qint64 cislo = 0, const char *typ = "U") {
+    TRec_Ucty z = ulozenyUcet(polozky, typ);
+    sql(QStringLiteral("update Ucty set pacId = ? where id = ?"), {pac, z.id.toString(QUuid::WithoutBraces)});
+    z.pacId = pac;
+    if (cislo > 0) {
+      dm->Rec_CisRada_Ucty = {qint32(cislo), 99999999};
+      TRec_UctyDoklady d;
+      EXPECT_TRUE(PridelCisloDokladuUctu(db(), z, UcetDoklad_Hotovostni, vydani(), d));
+      dm->Rec_CisRada_Ucty = {1, 99999999};
+    }
+    return z;
+  }
+
+  void otevri() {
+    okno = std::make_unique<THX_F_UCT01>();
+    okno->HX_F_UCT01_Filtr = THX_F_UCT_Filtr{};
+    okno->HX_F_UCT01_Filtr.Platnost = 1;
+    okno->resize(1366, 768);
+    okno->show();
+    okno->NactiPrehledUctu({});
+  }
+  QStringList sloupec(const char *pole) const {
+    QStringList r;
+    const int s = TModelPrehleduUctu::sloupec(pole);
+    for (int i = 0; i < okno->Q_Ucty->rowCount(); ++i)
+      r << okno->Q_Ucty->index(i, s).data().toString();
+    return r;
+  }
+  void stan(const QUuid &id) const {
+    for (int i = 0; i < okno->Q_Ucty->rowCount(); ++i)
+      if (okno->Q_Ucty->radky().at(i).ucet.id == id)
+        okno->G_Ucty->setCurrentIndex(okno->Q_Ucty->index(i, 1));
+  }
+  void spust(const char *akce) const {
+    QAction *a = okno->findChild<QAction *>(QString::fromLatin1(akce));
+    ASSERT_NE(a, nullptr) << akce;
+    a->trigger();
+  }
+
+  qint32 pacA = 0, pacB = 0;
+  std::unique_ptr<THX_F_UCT01> okno;
+  QStringList zpravy;
+  std::deque<QMessageBox::StandardButton> odpovedi;
+};
+
+TEST_F(PrehledUctu, SeznamPoradiAHledani) {
+  const TRec_Ucty bez = ucet(0, {polozka("K3")}, 3);
+  const TRec_Ucty a = ucet(pacA, {polozka("K1")}, 7);
+  const TRec_Ucty b = ucet(pacB, {polozka("K2")});
+  otevri();
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 3);
+  // Without a receipt first, then by number.
+  EXPECT_EQ(sloupec("cisDok"), (QStringList{"", "3", "7"}));
+  EXPECT_EQ(sloupec("prijmtit"), (QStringList{"Petr Novotný", "", "Jana Nováková"}));
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Přehled účtů, přímých úhrad"));
+  // Searching: a number as a prefix, two words over surname and first name.
+  okno->E_NastavUcet->setText(QStringLiteral("7"));
+  EXPECT_TRUE(okno->NastavUcet());
+  EXPECT_EQ(okno->G_Ucty->currentIndex().row(), 2);
+  okno->NastavTrideni(TrideniPacient);
+  EXPECT_TRUE(okno->P_NastavPacient->isVisibleTo(okno.get()));
+  EXPECT_FALSE(okno->P_NastavUcet->isVisibleTo(okno.get()));
+  okno->E_NastavPacient->setText(QStringLiteral("nov pe navic"));
+  EXPECT_TRUE(okno->NastavPacient());
+  EXPECT_EQ(okno->Q_Ucty->radky().at(okno->G_Ucty->currentIndex().row()).ucet.id, b.id);
+  okno->E_NastavPacient->setText(QStringLiteral("Svoboda"));
+  EXPECT_FALSE(okno->NastavPacient());
+  // The current year's selection shows its mark in the caption.
+  okno->HX_F_UCT01_Filtr.PouzeAktualniRok = true;
+  okno->NactiPrehledUctu(a.id);
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Přehled účtů, přímých úhrad (výběr)"));
+  EXPECT_EQ(okno->Q_Ucty->radky().at(okno->G_Ucty->currentIndex().row()).ucet.id, a.id);
+  Q_UNUSED(bez);
+  hx::ui::testing::snimekOkna(okno.get());
+}
+
+TEST_F(PrehledUctu, ZruseniAZneplatneni) {
+  const TRec_Ucty a = ucet(pacA, {polozka("K1"), polozka("K2")});
+  const TRec_Ucty b = ucet(pacA, {polozka("K1")}, 5);
+  otevri();
+  stan(b.id);
+  spust("Act_Ucty_ZruseniUctu");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zrušení účtu: Účet byl již uzavřen (vytištěn), nelze zrušit!"));
+  stan(a.id);
+  spust("Act_Ucty_ZneplatneniUctu");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění účtu: Účet ještě nebyl uzavřen (vytištěn), nelze zneplatnit!"));
+  // Another workstation holds the account: the locked-row message, nothing deleted.
+  {
+    QSqlDatabase jina = hx::data::OtevriSpojeni(QStringLiteral("jina"), database().host(), -1, database().name(), {}, {});
+    hx::data::Transakce t(jina);
+    hx::data::spust(jina, QStringLiteral("select * from Ucty where id = ? for update"), {a.id.toString(QUuid::WithoutBraces)});
+    zamceno.clear();
+    stan(a.id);
+    spust("Act_Ucty_ZruseniUctu");
+    EXPECT_EQ(zamceno.size(), 1);
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("jina"));
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky where ucetId = ?", {a.id.toString(QUuid::WithoutBraces)}), 2);
+  stan(a.id);
+  spust("Act_Ucty_ZruseniUctu");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zrušení účtu: Opravdu si přejete zrušit vybraný účet?"));
+  EXPECT_EQ(pocet("select count(*) from Ucty where id = ?", {a.id.toString(QUuid::WithoutBraces)}), 0);
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky where ucetId = ?", {a.id.toString(QUuid::WithoutBraces)}), 0);
+  EXPECT_EQ(okno->Q_Ucty->radky().at(okno->G_Ucty->currentIndex().row()).ucet.id, b.id);
+  // Invalidating changes only the flag; a second time it is refused.
+  stan(b.id);
+  spust("Act_Ucty_ZneplatneniUctu");
+  EXPECT_EQ(radky("select neplatny from Ucty"), QStringList{"1"});
+  EXPECT_EQ(pocet("select count(*) from UctyDoklady where cisDok = 5"), 1);
+  spust("Act_Ucty_ZneplatneniUctu");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění účtu: Účet je neplatný!"));
+  // The valid-only selection leaves it out.
+  okno->HX_F_UCT01_Filtr.Platnost = 2;
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 0);
+}
+
+TEST_F(PrehledUctu, DetailSePtaNezZahodiRozepsanyUcet) {
+  const TRec_Ucty a = ucet(pacA, {polozka("K1")});
+  THX_F_UCT03 detail;
+  detail.resize(1366, 768);
+  detail.show();
+  detail.HX_FR_UCTY01->DetailUcet(a);
+  detail.HX_FR_UCTY01->findChild<QAction *>(QStringLiteral("Act_Ucty_OpravaZahlavi"))->trigger();
+  ASSERT_TRUE(detail.HX_FR_UCTY01->ZmenaUctu_InProgress);
+  odpovedi = {QMessageBox::No};
+  EXPECT_FALSE(detail.Zavri());
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Uzavření rozepsaného účtu/cenového plánu: Opravdu si přejete uzavřít rozepsaný "
+                                          "účet/cenový plán bez uložení?"));
+  EXPECT_TRUE(detail.HX_FR_UCTY01->ZmenaUctu_InProgress);
+  hx::ui::testing::snimekOkna(&detail);
+}
+
+class TiskUctu : public PrehledUctu {
+protected:
+  void SetUp() override {
+    PrehledUctu::SetUp();
+    if (HasFatalFailure())
+      return;
+    dmRep = std::make_unique<THX_F_DM_REP>();
+    HX_F_DM_REP = dmRep.get();
+    host = std::make_unique<THX_F_FastRep>();
+    HX_F_FastRep = host.get();
+    vystup = vystupSestavy();
+    vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
+      ++tisku;
+      const QString dir = qEnvironmentVariable("HX_TISK_PDF");
+      if (!dir.isEmpty()) {
+        QFile f(QDir(dir).filePath(QStringLiteral("ucet-%1.pdf").arg(tisku)));
+        if (f.open(QIODevice::WriteOnly))
+          f.write(hx::tisk::exportujPdf(r, {QStringLiteral("HX"), QStringLiteral("ucet"), {}, {}, {}, {}}, false));
+      }
+    };
+    tiskarny = hx::ui::zdrojTiskaren();
+    hx::ui::zdrojTiskaren().nazvy = [] { return QStringList{QStringLiteral("Kancelář")}; };
+    hx::ui::zdrojTiskaren().vychozi = [] { return QStringLiteral("Kancelář"); };
+    katalog = hx::tisk::zdrojKatalogu();
+    hx::tisk::zdrojKatalogu().pocitac = [] { return QStringLiteral("AMBULANCE1"); };
+    NactiTiskoveSablony();
+  }
+  void TearDown() override {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+        d->reject();
+    hx::ui::zdrojTiskaren() = tiskarny;
+    hx::tisk::zdrojKatalogu() = katalog;
+    vystupSestavy() = vystup;
+    HX_F_FastRep = nullptr;
+    host.reset();
+    HX_F_DM_REP = nullptr;
+    dmRep.reset();
+    PrehledUctu::TearDown();
+  }
+  /// Confirms the print-settings dialog once it is shown.
+  void potvrdTisk() {
+    hx::ui::testing::kdyz(
+        [] { return dialog() != nullptr; },
+        [] {
+          if (THX_F_REP81 *d = dialog())
+            d->B_OK->click();
+        },
+        [] {
+          if (QWidget *w = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "modal " << w->metaObject()->className() << " " << w->objectName().toStdString();
+            w->close();
+          }
+        });
+  }
+  static THX_F_REP81 *dialog() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *d = w->findChild<THX_F_REP81 *>(); d && d->isVisible())
+        return d;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *d = qobject_cast<THX_F_REP81 *>(w); d && d->isVisible())
+        return d;
+    return nullptr;
+  }
+  std::unique_ptr<THX_F_DM_REP> dmRep;
+  std::unique_ptr<THX_F_FastRep> host;
+  TVystupSestavy vystup;
+  hx::ui::ZdrojTiskaren tiskarny;
+  hx::tisk::ZdrojKatalogu katalog;
+  int tisku = 0;
+};
+
+TEST_F(TiskUctu, PrehledVydaAVytiskneUcetBezDokladu) {
+  const TRec_Ucty a = ucet(pacA, {polozka("K1"), polozka("K2")});
+  otevri();
+  stan(a.id);
+  potvrdTisk();
+  spust("Act_Ucty_TiskUctu");
+  EXPECT_EQ(tisku, 1) << zpravy.join(u'\n').toStdString();
+  EXPECT_EQ(radky("select cisDok from UctyDoklady"), QStringList{"1"});
+  EXPECT_EQ(sloupec("cisDok"), QStringList{"1"});
+  // Printed again, it keeps its number.
+  potvrdTisk();
+  spust("Act_Ucty_TiskUctu");
+  EXPECT_EQ(tisku, 2);
+  EXPECT_EQ(pocet("select count(*) from UctyDoklady"), 1);
+}
+
+TEST_F(TiskUctu, ZruseniVolbyDruhuNicNevyda) {
+  dm->Rec_Param_Ucty.OrdinaceVystavujeBezhotovostniDoklady = true;
+  const TRec_Ucty a = ucet(pacA, {polozka("K1")});
+  otevri();
+  stan(a.id);
+  hx::ui::testing::kdyz([] { return QApplication::activeModalWidget() != nullptr; },
+                        [] {
+                          if (QWidget *w = QApplication::activeModalWidget())
+                            if (auto *b = w->findChild<QPushButton *>(QStringLiteral("B_Zavrit")))
+                              b->click();
+                        },
+                        [] {});
+  spust("Act_Ucty_TiskUctu");
+  EXPECT_EQ(tisku, 0);
+  EXPECT_EQ(pocet("select count(*) from UctyDoklady"), 0);
+}
+
+TEST_F(TiskUctu, RegistraceTrzbyUloziKodyOdpovedi) {
+  parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat = true;
+  dm->Rec_Param_Ucty.SamostatnaCiselnaRadaUctuProOrdinaci = true;
+  const TRec_Ucty a = ucet(pacA, {polozka("K1")}, 12);
+  TRec_UctyDoklady d;
+  TRec_Ucty z;
+  ASSERT_TRUE(NactiUcet(db(), a.id, z, d));
+  EXPECT_EQ(d.eetCisloUctenky, QStringLiteral("OORD112"));
+  TRec_UctyDoklady predany;
+  TEetUctu::instance().klient = [&](const TRec_UctyDoklady &doklad, TOdpovedEet &o, QString &) {
+    predany = doklad;
+    o.fik = QStringLiteral("b3a09b52-7c87-4014-a496-4c7a53cf9125-ff");
+    o.bkp = QStringLiteral("01234567-89abcdef-01234567-89abcdef-01234567");
+    return true;
+  };
+  EXPECT_TRUE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, d));
+  TEetUctu::instance().klient = nullptr;
+  EXPECT_EQ(predany.eetCisloUctenky, QStringLiteral("OORD112"));
+  EXPECT_EQ(radky("select eetFik from UctyDoklady"), QStringList{"b3a09b52-7c87-4014-a496-4c7a53cf9125-ff"});
+  // Without the client the user is told what is missing.
+  EXPECT_FALSE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, d));
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Neúplné nastavení EET: Chybí nastavení parametrů pro komunikaci s daňovým portálem"));
+}
+
+} // namespace
+} // namespace hx::ucty::testing
