@@ -1312,7 +1312,7 @@ bool THX_F_UCTY01::UlozeniUctu() {
       return false;
     }
     if (zprava(this, QMessageBox::Warning, QStringLiteral("Prázdný účet za ošetření/cenový plán ošetření"),
-               QStringLiteral("Účet zaošetření/cenový plán ošetření neobsahuje žádné položky.\n\nPřejete si jej smazat?"),
+               QStringLiteral("Účet za ošetření/cenový plán ošetření neobsahuje žádné položky.\n\nPřejete si jej smazat?"),
                true) != QMessageBox::Yes)
       return false;
     try {

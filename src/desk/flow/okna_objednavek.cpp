@@ -12,6 +12,7 @@
 #include "desk/flow/HX_U_OBJ04.h"
 #include "desk/flow/HX_U_OBJ05.h"
 #include "desk/flow/HX_U_OBJ06.h"
+#include "desk/flow/HX_U_POZVANKY01.h"
 
 #include "desk/sluzby_desky.h"
 
@@ -120,6 +121,13 @@ void RegistrujOknaObjednavek() {
   });
   hx::desk::sluzbyDesky().prohlidky = []() -> hx::desk::IBocniOkno * { return HX_F_DESK01F; };
   RegistrujObjednavky();
+  k.zapis(Zapis_HX_F_POZVANKY01(), [](const QString &) {
+    Vytvor_HX_F_POZVANKY01();
+    if (HX_F_POZVANKY01)
+      HX_F_POZVANKY01->Pozvanky();
+  });
+  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_POZVANKY01")))
+    r->zmenaPracoviste = [] { return HX_F_POZVANKY01 && HX_F_POZVANKY01->ZmenaPracoviste(); };
   RegistrujCekarny();
 }
 

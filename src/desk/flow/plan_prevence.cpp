@@ -81,14 +81,22 @@ QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime hori
   return out;
 }
 
+TPolozkaPlanu PolozkaOckovani(const TRec_CisOckoDef &def, const TRec_CisOckoTerm &term) {
+  return {def.id,      term.id,     def.typ,     term.roky,
+          term.mesice, term.tydny,  term.odRoku, def.typ == QLatin1String("P") ? def.nazev : term.nazev,
+          term.dobaOsetreni};
+}
+
+TPolozkaPlanu PolozkaProhlidky(const TRec_CisProhlidky &d) {
+  return {d.id, QUuid(), d.typ, d.roky, d.mesice, d.tydny, d.odRoku, d.nazev, d.dobaOsetreni};
+}
+
 QList<TRadekPlanu> SestavPlanOckovani(const TRec_Kartoteka &pacient, TDateTime zalKar, TDateTime horizont,
                                       const QList<std::pair<TRec_CisOckoDef, TRec_CisOckoTerm>> &terminy,
                                       const QList<TRec_Ockovani> &zaznamy, bool vcetneHraniceT) {
   QList<TPolozkaPlanu> polozky;
   for (const auto &[def, term] : terminy)
-    polozky << TPolozkaPlanu{def.id,        term.id,        def.typ,      term.roky,
-                             term.mesice,   term.tydny,     term.odRoku,
-                             def.typ == QLatin1String("P") ? def.nazev : term.nazev, term.dobaOsetreni};
+    polozky << PolozkaOckovani(def, term);
   QList<TZaznamPlanu> z;
   for (const TRec_Ockovani &o : zaznamy)
     z << TZaznamPlanu{o.cisDefId, o.cisTermId, o.datum, o.neplatne};
@@ -100,7 +108,7 @@ QList<TRadekPlanu> SestavPlanProhlidek(const TRec_Kartoteka &pacient, TDateTime 
                                        bool vcetneHraniceT) {
   QList<TPolozkaPlanu> polozky;
   for (const TRec_CisProhlidky &d : definice)
-    polozky << TPolozkaPlanu{d.id, QUuid(), d.typ, d.roky, d.mesice, d.tydny, d.odRoku, d.nazev, d.dobaOsetreni};
+    polozky << PolozkaProhlidky(d);
   QList<TZaznamPlanu> z;
   for (const TRec_Prohlidky &p : zaznamy)
     z << TZaznamPlanu{p.cisProhId, QUuid(), p.datum, p.neplatna};

@@ -52,6 +52,10 @@ QDate PridejInterval(QDate datum, qint32 roky, qint32 mesice, qint32 tydny);
 QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
                               const QList<TZaznamPlanu> &zaznamy, bool vcetneHraniceT);
 
+/// The plan item of a vaccination term (named by its definition for a "P" one) and of a check definition.
+TPolozkaPlanu PolozkaOckovani(const TRec_CisOckoDef &def, const TRec_CisOckoTerm &term);
+TPolozkaPlanu PolozkaProhlidky(const TRec_CisProhlidky &definice);
+
 /// The vaccination plan of the patient over the (definition, term) pairs and the patient's vaccinations at the
 /// workplace.
 QList<TRadekPlanu> SestavPlanOckovani(const TRec_Kartoteka &pacient, TDateTime zalKar, TDateTime horizont,

@@ -31,7 +31,7 @@ bool MaPravo(const QString &kod, char typ, const QString &titulek) {
   if (!HX_F_DMOPR || !HX_F_DM)
     return true;
   const TRec_PANZ p = HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, kod);
-  const bool ma = typ == 'n' ? p.n : typ == 'z' ? p.z : p.a;
+  const bool ma = typ == 'n' ? p.n : typ == 'z' ? p.z : typ == 'p' ? p.p : p.a;
   if (!ma)
     HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
   return ma;

@@ -327,5 +327,25 @@ TEST_F(StranaUctu, VychoziFiltrUkazeJenLetosniPlatneAktualnihoPracoviste) {
   hx::ui::testing::snimekOkna(deska.get());
 }
 
+TEST_F(StranaUctu, PrazdnyUcetZmiziNeboSePtaNaSmazani) {
+  // A new account whose header was saved and which is left without items goes without a question.
+  spust("Act_Ucty_NovyUcet");
+  spust("Act_Ucty_UlozeniZahlavi");
+  spust("Act_Ucty_ZpetRadek");
+  EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  EXPECT_TRUE(zpravy.isEmpty());
+  // A stored account that loses all its items asks before it is deleted.
+  napisUcet({QStringLiteral("K1")});
+  spust("Act_Ucty_ZruseniRadku");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zrušení položky: Opravdu si přejete zrušit vybranou položku?"));
+  odpovedi = {QMessageBox::No};
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Prázdný účet za ošetření/cenový plán ošetření: Účet za ošetření/cenový plán "
+                                          "ošetření neobsahuje žádné položky.\n\nPřejete si jej smazat?"));
+  EXPECT_EQ(pocet("select count(*) from Ucty"), 1);
+  spust("Act_Ucty_UlozeniUctu");
+  EXPECT_EQ(pocet("select count(*) from Ucty") + pocet("select count(*) from UctyPolozky"), 0);
+}
+
 } // namespace
 } // namespace hx::ucty::testing

@@ -2,6 +2,8 @@
 // and issuing a receipt in one transaction, also from eight workstations at once.
 #include "economics/tests/ucty_fixture.h"
 
+#include "economics/HX_U_UCTY02.h"
+
 #include <QtCore/QMutex>
 
 #include <thread>
@@ -326,6 +328,39 @@ TEST_F(UctyCisla, JedenUcetDvakratNeniMozneUlozitSeStejnymCislem) {
   q.prepare(QStringLiteral("insert into UctyDoklady (id, ucetId, rok, cisDok) values (gen_random_uuid(), gen_random_uuid(), ?, 5)"));
   q.addBindValue(rok);
   EXPECT_FALSE(q.exec());
+}
+
+TEST_F(UctyCisla, VystaveniJmenemJinehoUzivateleJenSPravem) {
+  sql(QStringLiteral("insert into Users (UserName, prijmeni, jmeno, podpis, zablokovany) values ('hx_sestra', 'Malá', "
+                     "'Eva', 'E. Malá', 0), ('hx_blok', 'Zamčený', 'Jan', 'J. Z.', 1) on conflict do nothing"));
+  const auto uzivatele = NactiUzivateleVystaveni(db());
+  QStringList jmena;
+  for (const auto &[kod, jmeno] : uzivatele)
+    jmena << kod;
+  EXPECT_TRUE(jmena.contains(QStringLiteral("hx_sestra")));
+  EXPECT_FALSE(jmena.contains(QStringLiteral("hx_blok"))) << "blocked users are not offered";
+  TVystavitel v;
+  EXPECT_TRUE(VystavitelDleVolby(QString(), v));
+  EXPECT_EQ(v.userName, uzivatel());
+  EXPECT_TRUE(v.zapsal.isEmpty());
+  // Without the right the choice is refused.
+  dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+  EXPECT_FALSE(VystavitelDleVolby(QStringLiteral("hx_sestra"), v));
+  dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+  ASSERT_TRUE(VystavitelDleVolby(QStringLiteral("hx_sestra"), v));
+  EXPECT_EQ(v.podpis, QStringLiteral("E. Malá"));
+  EXPECT_EQ(v.zapsal, uzivatel());
+  const TRec_Ucty u = ulozenyUcet({polozka("K1")});
+  TUlozeniUctu ul = vydani();
+  ul.vystavitel = v;
+  TRec_UctyDoklady d;
+  ASSERT_TRUE(PridelCisloDokladuUctu(db(), u, UcetDoklad_Hotovostni, ul, d));
+  EXPECT_EQ(radky("select UserName, vystavil, UserNameZapsal from UctyDoklady"),
+            QStringList{QStringLiteral("hx_sestra|E. Malá|%1").arg(uzivatel())});
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "desk/flow/tisk_toku.h"
 
 #include "core/common/HX_U_FCE_Text.h"
+#include "desk/records/HX_U_DESK12.h"
+#include "desk/records/strany_zaznamu.h"
 #include "desk/tests/desk_fixture.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -338,6 +340,32 @@ TEST_F(ProhlidkySuite, TheGrowthExportStartsTheProgramWithTheFile) {
   EXPECT_FALSE(obsah.contains(">90<")) << "only the workplace's checks";
   EXPECT_TRUE(obsah.contains("sex=\"female\""));
   qunsetenv("HX_ZAZNAM_ARGUMENTU");
+}
+
+TEST_F(ProhlidkySuite, TheTranscriptWritesTheHeadingAndTheChecksNameIntoTheDailyNote) {
+  hx::desk::records::RegistrujStranyZaznamu();
+  const QUuid def = definice(TypFormulareProhlidky_001, "Obecná", "T", 3);
+  sql("insert into Prohlidky (id, typFormulareProhlidky, pacId, pracoviste, cisProhId, nazev, typ, roky, datum) values "
+      "(gen_random_uuid(), ?, ?, 'PRAK', ?, 'Obecná', 'T', 3, ?)",
+      {TypFormulareProhlidky_001.toString(QUuid::WithoutBraces), pacId, def.toString(QUuid::WithoutBraces),
+       QDate::currentDate()});
+  Odpovedi odpovedi;
+  THX_F_DESK01 *deska = desk();
+  THX_F_DESK0F *f = otevriOkno(deska);
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(f->Akt_Rec_Prohlidky.id.isNull());
+  f->Act_Prohlidky_PrepisDoDekursu->trigger();
+  auto *dekurs = dynamic_cast<THX_F_DESK12 *>(deska->Strana(QStringLiteral("Dekurs")));
+  ASSERT_NE(dekurs, nullptr);
+  EXPECT_FALSE(dekurs->HX_FR_RichView->RichViewEdit->toPlainText().contains(QStringLiteral("prohlídka:")))
+      << "no daily note being written, nothing happens";
+  dekurs->NovyDekurs();
+  f->Act_Prohlidky_PrepisDoDekursu->trigger();
+  const QString text = dekurs->HX_FR_RichView->RichViewEdit->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Periodická (preventivní) prohlídka:"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Obecná"))) << text.toStdString();
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  dekurs->ZpetDekurs();
 }
 
 } // namespace

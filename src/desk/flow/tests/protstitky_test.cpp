@@ -77,6 +77,11 @@ protected:
     return z;
   }
 
+  static QVariant hodnota(const QString &prikaz, const QVariantList &hodnoty = {}) {
+    QSqlQuery q = sql(prikaz, hodnoty);
+    return q.next() ? q.value(0) : QVariant();
+  }
+
   static int pocet(const QString &prikaz, const QVariantList &hodnoty = {}) {
     QSqlQuery q = sql(prikaz, hodnoty);
     return q.next() ? q.value(0).toInt() : -1;
@@ -337,6 +342,46 @@ TEST_F(ProtStitkySuite, ALabelOfNinetyNineItemsRefusesTheHundredth) {
             "Při založení nové položky protetiky byl překročen maximální počet položek protetiky (99) na protetickém "
             "štítku.\n\nNová položka protetiky nelze založit.");
   EXPECT_EQ(f->AktRezim, RezimProhlizeniProtStitku);
+}
+
+} // namespace
+} // namespace hx::objednavky::testing
+
+namespace hx::objednavky::testing {
+namespace {
+
+TEST_F(ProtStitkySuite, StoringAStoredLabelRewritesItsItemsKeepingTheEditedOnesId) {
+  const QUuid id = stitek(QDate::currentDate().year(), 4);
+  sql("update ProtetickeStitky set datObj = ? where id = ?", {QDate::currentDate(), id.toString(QUuid::WithoutBraces)});
+  const QUuid prvni = QUuid::createUuid(), druha = QUuid::createUuid();
+  sql("insert into ProtetickeStitkyProtetika (id, stitekId, typ, kod, mnoz) values (?, ?, '4', '1001', 1), "
+      "(?, ?, '', '1002', 2)",
+      {prvni.toString(QUuid::WithoutBraces), id.toString(QUuid::WithoutBraces), druha.toString(QUuid::WithoutBraces),
+       id.toString(QUuid::WithoutBraces)});
+  sql("update ProtetickeStitkyProtetika set varianta = 'A' where kod = '1002'");
+  Odpovedi odpovedi;
+  THX_F_DESK0B *f = otevriOkno(desk());
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->MD_Protetika.size(), 2);
+  f->G_Protetika->setCurrentIndex(f->G_Protetika->model()->index(0, 0));
+  f->Act_ProtStitky_OpravaRadku->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaPolozky);
+  EXPECT_TRUE(f->ZmenaProtStitku_InProgress) << "the change locks the stored label";
+  f->E_RZuby->setText(QStringLiteral("21"));
+  f->Act_ProtStitky_UlozeniRadku->trigger();
+  ASSERT_EQ(f->AktRezim, RezimProhlizeniProtStitku);
+  f->G_Protetika->setCurrentIndex(f->G_Protetika->model()->index(1, 0));
+  odpovedi.odpovedi = {QMessageBox::Yes};
+  f->Act_ProtStitky_ZruseniRadku->trigger();
+  ASSERT_EQ(f->MD_Protetika.size(), 1);
+  ASSERT_TRUE(f->UlozeniProtStitku());
+  EXPECT_EQ(hodnota("select count(*) from ProtetickeStitkyProtetika where stitekId = ?", {id.toString(QUuid::WithoutBraces)})
+                .toInt(),
+            1);
+  EXPECT_EQ(hodnota("select zuby from ProtetickeStitkyProtetika where id = ?", {prvni.toString(QUuid::WithoutBraces)})
+                .toString(),
+            "21");
+  EXPECT_EQ(hodnota("select cisloStitku from ProtetickeStitky where id = ?", {id.toString(QUuid::WithoutBraces)}).toInt(), 4);
 }
 
 } // namespace
