@@ -36,6 +36,7 @@
 #include "economics/okna_ekonomiky.h"
 #include "patients/register/okna_registru.h"
 #include "print/okna_tisku.h"
+#include "reports/okna_sestav.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/multimedia/okna_multimedia.h"
 #include "ui/session/okna_relace.h"
@@ -120,6 +121,7 @@ void RegistrujOknaModulu() {
   hx::sluzby::RegistrujOknaSluzeb();
   hx::objednavky::RegistrujOknaObjednavek();
   hx::ekonomika::RegistrujOknaEkonomiky();
+  hx::sestavy::RegistrujOknaSestav();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();

@@ -1,0 +1,48 @@
+// The registration of the management reports' windows.
+#include "reports/okna_sestav.h"
+
+#include "print/HX_U_REP01.h"
+#include "reports/HX_U_REP55.h"
+#include "reports/HX_U_REP56.h"
+#include "reports/HX_U_REP57.h"
+#include "reports/HX_U_REP58.h"
+#include "reports/HX_U_REP59.h"
+#include "reports/HX_U_REP60.h"
+
+#include <QtCore/QFile>
+
+namespace hx::sestavy {
+
+namespace {
+void zapisSestavu(const char *nazev) {
+  QFile f(QStringLiteral(":/sestavy/%1.hxs").arg(QLatin1String(nazev)));
+  if (f.open(QIODevice::ReadOnly))
+    hx::tisk::ZapisSestavu(QLatin1String(nazev), f.readAll());
+}
+} // namespace
+
+void RegistrujOknaSestav() {
+  hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_REP55(), [](const QString &) {
+    Vytvor_HX_F_REP55();
+    if (HX_F_REP55)
+      HX_F_REP55->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP56());
+  k.zapis(Zapis_HX_F_REP57(), [](const QString &) {
+    Vytvor_HX_F_REP57();
+    if (HX_F_REP57)
+      HX_F_REP57->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP58());
+  k.zapis(Zapis_HX_F_REP59(), [](const QString &) {
+    Vytvor_HX_F_REP59();
+    if (HX_F_REP59)
+      HX_F_REP59->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP60());
+  for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
+    zapisSestavu(s);
+}
+
+} // namespace hx::sestavy
