@@ -32,17 +32,7 @@ const TRec_Parametry_Banka *banka() {
 
 THX_F_REP53::THX_F_REP53(QWidget *parent)
     : TDialogSestavy(QStringLiteral("HX_F_REP53"), QStringLiteral("Provize z vyžádané péče"), QStringLiteral("REP53"), parent) {
-  auto *f = new QFormLayout;
-  f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  E_Rok = new QSpinBox(this);
-  E_Rok->setObjectName(QStringLiteral("E_Rok"));
-  E_Rok->setRange(1900, 9999);
-  E_Mesic = new QSpinBox(this);
-  E_Mesic->setObjectName(QStringLiteral("E_Mesic"));
-  E_Mesic->setRange(1, 12);
-  f->addRow(QStringLiteral("Rok:"), E_Rok);
-  f->addRow(QStringLiteral("Měsíc:"), E_Mesic);
-  obsah()->addLayout(f);
+  PridejRokAMesic(this, obsah(), E_Rok, E_Mesic);
   obsah()->addWidget(
       BoxKodu(this, "Výběr provádějících lékařů/pracovišť", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
   PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
@@ -75,10 +65,7 @@ THX_F_REP53::~THX_F_REP53() = default;
 QWidget *THX_F_REP53::prvniOvladac() { return E_Rok; }
 
 void THX_F_REP53::predZobrazenim() {
-  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
-  const QDate dnes = QDate::currentDate();
-  E_Rok->setValue(o.rok > 0 ? o.rok : dnes.year());
-  E_Mesic->setValue(o.mesic > 0 ? o.mesic : dnes.month());
+  NastavAktualniObdobi(E_Rok, E_Mesic);
   CB_VygenerovatSouborProBanku->setChecked(false);
   E_SouborProBanku->setEnabled(false);
   E_SouborProBanku->setText(VychoziSouborPrikazu(banka() ? banka()->b_kod.trimmed() : QString(), E_Rok->value(), E_Mesic->value()));
