@@ -195,7 +195,7 @@ create table ProtetickeStitky (
   ordinace varchar(10),
   laborator varchar(10),
   rok smallint,
-  cisloStitku integer not null,
+  cisloStitku integer,
   barva varchar(20),
   slitina varchar(20),
   laborant varchar(50),

@@ -18,6 +18,7 @@
 #include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlRecord>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -230,6 +231,16 @@ THX_F_KALK01::THX_F_KALK01(QWidget *parent) : TVkForm(parent) {
   pk->addWidget(bPotvrd);
   pk->addWidget(bKPrerus);
   dl->addWidget(Pan_Kpol);
+  // Entering the price shows the total over the minutes of the year; the checks decide what is stored.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *nove) {
+    if (nove != EV_MinCena || Stav != QLatin1String("kalkul"))
+      return;
+    const TRec_Kalkulace r = nactiEditace();
+    const double m = MinutRok(r.prac_dny, r.dovolena, r.prac_doba);
+    EV_MinRok->setText(QString::number(qint64(m)));
+    if (m != 0 && !celkem().isZero())
+      EV_MinCena->setText(QLocale(QLocale::Czech).toString(celkem().toDouble() / m, 'f', 2));
+  });
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(m_spojeni);

@@ -461,16 +461,36 @@ THX_F_UCT02::THX_F_UCT02(QWidget *parent) : TVkForm(parent) {
   setObjectName(QStringLiteral("HX_F_UCT02"));
   hx::ui::NastavPevnyDialog(this, QStringLiteral("Přehled účtů, přímých úhrad - výběr"));
   auto *l = new QVBoxLayout(this);
+  // Two columns, so that the dialog stands whole on a small screen.
+  auto *sloupce = new QHBoxLayout;
+  auto *levy = new QVBoxLayout, *pravy = new QVBoxLayout;
+  sloupce->addLayout(levy);
+  sloupce->addLayout(pravy);
+  l->addLayout(sloupce);
+  QVBoxLayout *sloupec = levy;
   const auto skupina = [&](const char *titulek) {
     auto *g = new QGroupBox(QString::fromUtf8(titulek), this);
-    l->addWidget(g);
+    sloupec->addWidget(g);
     return new QVBoxLayout(g);
   };
-  const auto edit = [&](QVBoxLayout *v, const char *nazev, const char *h1, const char *h2) {
+  const auto edit = [&](QVBoxLayout *v, const char *nazev, const char *h1, const char *h2,
+                        bool (*vyber)(QLineEdit *) = nullptr) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nazev));
-    e->setMinimumWidth(380);
-    v->addWidget(e);
+    e->setMinimumWidth(300);
+    if (vyber) {
+      // The picked code joins the typed list.
+      auto *h = new QHBoxLayout;
+      h->addWidget(e, 1);
+      auto *b = new QPushButton(QStringLiteral("..."), this);
+      b->setObjectName(QStringLiteral("B_") + QString::fromLatin1(nazev).mid(2));
+      b->setFixedWidth(32);
+      connect(b, &QPushButton::clicked, e, [e, vyber] { vyber(e); });
+      h->addWidget(b);
+      v->addLayout(h);
+    } else {
+      v->addWidget(e);
+    }
     v->addWidget(new QLabel(QString::fromUtf8(h1), this));
     v->addWidget(new QLabel(QString::fromUtf8(h2), this));
     return e;
@@ -488,10 +508,15 @@ THX_F_UCT02::THX_F_UCT02(QWidget *parent) : TVkForm(parent) {
   RB_Platnost2->setObjectName(QStringLiteral("RB_Platnost2"));
   platnost->addWidget(RB_Platnost1);
   platnost->addWidget(RB_Platnost2);
+  levy->addStretch();
+  sloupec = pravy;
   const char *kody = "Zadejte kódy nebo rozsahy kódů oddělené čárkou.";
-  E_Pracoviste = edit(skupina("Výběr pracovišť"), "E_Pracoviste", kody, "Například 140010,140015-140020,140030");
-  E_Lekari = edit(skupina("Výběr lékařů"), "E_Lekari", kody, "Například 32000001,32100001-32100999,32102002");
-  E_Strediska = edit(skupina("Výběr středisek"), "E_Strediska", kody, "Například 140010,140015-140020,140030");
+  E_Pracoviste = edit(skupina("Výběr pracovišť"), "E_Pracoviste", kody, "Například 140010,140015-140020,140030",
+                      &hx::ciselniky::PridejKodCisPrac_ComboEdit);
+  E_Lekari = edit(skupina("Výběr lékařů"), "E_Lekari", kody, "Například 32000001,32100001-32100999,32102002",
+                  &hx::ciselniky::PridejKodCisLek_ComboEdit);
+  E_Strediska = edit(skupina("Výběr středisek"), "E_Strediska", kody, "Například 140010,140015-140020,140030",
+                     &hx::ciselniky::PridejKodCisVar_ComboEdit);
   QVBoxLayout *pocet = skupina("Počet současně zobrazených záznamů");
   auto *h = new QHBoxLayout;
   CB_OmezenyPocetVet = new QCheckBox(QStringLiteral("Omezit počet záznamů"), this);
@@ -504,6 +529,7 @@ THX_F_UCT02::THX_F_UCT02(QWidget *parent) : TVkForm(parent) {
   h->addWidget(E_PocetVet);
   h->addStretch();
   pocet->addLayout(h);
+  pravy->addStretch();
   connect(CB_AktualniRok, &QCheckBox::toggled, E_Roky, &QWidget::setDisabled);
   connect(CB_OmezenyPocetVet, &QCheckBox::toggled, E_PocetVet, &QWidget::setEnabled);
   hx::ui::PridejTlacitkaOkZavrit(this, l);

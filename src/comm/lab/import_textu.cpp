@@ -41,8 +41,12 @@ TRec_PopisSouboru NactiPopisSouboru(const QString &jmenoSouboru, const QStringLi
   const int mi = CislaZaZnackou(jmenoSouboru, QStringLiteral("MI"), 2).toInt(&ok[4]);
   const QDate datum(r, m, d);
   const QTime cas(h, mi);
-  if (ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && datum.isValid() && cas.isValid())
-    p.datZpravy = TDateTime::fromDateTime(datum, cas);
+  // A year of fewer digits ("RO2") names a day the practice's dates cannot hold: no date, as for an impossible one.
+  if (ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && datum.isValid() && cas.isValid()) {
+    const TDateTime t = TDateTime::fromDateTime(datum, cas);
+    if (t.toDate().isValid())
+      p.datZpravy = t;
+  }
   // The name stands between "::" and " RC:"; without "::" it runs from the line's second character.
   const QString prvni = radky.value(0);
   const qsizetype p1 = prvni.indexOf(QStringLiteral("::")) + 1;

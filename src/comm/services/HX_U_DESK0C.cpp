@@ -364,9 +364,9 @@ bool THX_F_DESK0C::UzavreniPacienta() {
   if (!f->ZmenaNeschopenky_InProgress)
     return true;
   PrenesDopredu();
-  if (!hx::ui::dotaz(this, QStringLiteral("Uzavření rozepsaného potvrzení pracovní neschopnosti"),
-                     QStringLiteral("Opravdu si přejete uzavřít rozepsané potvrzení pracovní neschopnosti bez uložení?"),
-                     true))
+  if (!hx::neschopenky::dotazVarovani(
+          this, QStringLiteral("Uzavření rozepsaného potvrzení pracovní neschopnosti"),
+          QStringLiteral("Opravdu si přejete uzavřít rozepsané potvrzení pracovní neschopnosti bez uložení?")))
     return false;
   f->UzavreniNeschopenky();
   f->UvolniAktNeschopenku();

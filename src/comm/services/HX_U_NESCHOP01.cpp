@@ -987,8 +987,8 @@ void THX_F_NESCHOP01::ZruseniNeschopenky() {
     return;
   if (!ZamkniNeschopenku())
     return;
-  if (hx::ui::dotaz(this, kZruseniTitulek, QStringLiteral("Opravdu si přejete zrušit vybrané potvrzení pracovní neschopnosti?"),
-                    true)) {
+  if (hx::neschopenky::dotazVarovani(this, kZruseniTitulek,
+                                    QStringLiteral("Opravdu si přejete zrušit vybrané potvrzení pracovní neschopnosti?"))) {
     try {
       if (ZrusNeschopenku(ADO_SpojeniUpdate.db(), Akt_Rec_Neschopenky)) {
         m_zamek->potvrd();
@@ -1015,8 +1015,8 @@ void THX_F_NESCHOP01::ZruseniNeschopenky() {
 void THX_F_NESCHOP01::ZpetNeschopenka() {
   if (!ZmenaNeschopenky_InProgress)
     return;
-  if (!hx::ui::dotaz(this, QStringLiteral("Uzavření rozepsané neschopenky"),
-                     QStringLiteral("Opravdu si přejete uzavřít neschopenku bez uložení?"), true))
+  if (!hx::neschopenky::dotazVarovani(this, QStringLiteral("Uzavření rozepsané neschopenky"),
+                                      QStringLiteral("Opravdu si přejete uzavřít neschopenku bez uložení?")))
     return;
   m_zamek.reset();
   ukonciEditaci();

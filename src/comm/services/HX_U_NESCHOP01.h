@@ -11,6 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include "ui/infra/zprava.h"
+
 #include <functional>
 #include <memory>
 
@@ -202,6 +204,11 @@ private:
 };
 
 namespace hx::neschopenky {
+/// A Yes/No question with the warning icon and No preset, as the sick-leave page asks before work is dropped.
+inline bool dotazVarovani(QWidget *okno, const QString &titulek, const QString &text) {
+  return hx::ui::zobrazZpravu(okno, {QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No}) == QMessageBox::Yes;
+}
 /// The prints of the page: the settings dialog, then the printout; tests put their own in.
 std::function<void(QWidget *, const QUuid &)> &tiskNeschopenky();
 std::function<void(QWidget *, const QUuid &)> &tiskUdalostiNeschopenky();

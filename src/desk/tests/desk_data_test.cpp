@@ -27,6 +27,11 @@ protected:
         sql(QStringLiteral("insert into PojDoklady (id, pacId, pracoviste, rok, dokl) values (gen_random_uuid(), ?, ?, 2026, "
                            "(select coalesce(max(dokl), 0) + 1 from PojDoklady))"),
             {pacId, pracoviste});
+      else if (t == QLatin1String("ProtetickeStitky"))
+        // A label is numbered within its year, one number per label.
+        sql(QStringLiteral("insert into ProtetickeStitky (id, pacId, pracoviste, rok, cisloStitku) values (gen_random_uuid(), ?, "
+                           "?, 2026, (select coalesce(max(cisloStitku), 0) + 1 from ProtetickeStitky))"),
+            {pacId, pracoviste});
       else if (celeCislo)
         sql(QStringLiteral("insert into %1 (pacId, pracoviste) values (?, ?)").arg(t), {pacId, pracoviste});
       else

@@ -6,6 +6,7 @@
 #include "economics/HX_U_DESK0A.h"
 #include "economics/HX_U_UCT01.h"
 #include "economics/HX_U_UCTY01.h"
+#include "economics/HX_U_UCTY02.h"
 #include "economics/eet_uctu.h"
 
 #include "print/HX_U_DM_REP.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QDialog>
 #include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <deque>
@@ -184,6 +186,24 @@ TEST_F(PrehledUctu, DetailSePtaNezZahodiRozepsanyUcet) {
                                           "účet/cenový plán bez uložení?"));
   EXPECT_TRUE(detail.HX_FR_UCTY01->ZmenaUctu_InProgress);
   hx::ui::testing::snimekOkna(&detail);
+}
+
+TEST_F(PrehledUctu, DialogyUkazujiSvaPoleCela) {
+  sql(QStringLiteral("insert into Users (UserName, titul, prijmeni, jmeno, zablokovany) values ('hx_lekar', 'MUDr.', "
+                     "'Dlouhá', 'Alžběta', 0) on conflict do nothing"));
+  THX_F_UCT02 vyber;
+  THX_F_DESK0A1 vyberStrany;
+  THX_F_UCTY02 uzivatel;
+  THX_F_UCTY03 druh;
+  for (QWidget *w : std::initializer_list<QWidget *>{&vyber, &vyberStrany, &uzivatel, &druh}) {
+    w->show();
+    // Every control fits: the dialog is no smaller than its layout wants.
+    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+    EXPECT_LE(w->height(), 768) << w->objectName().toStdString();
+    hx::ui::testing::snimekOkna(w);
+  }
+  EXPECT_NE(vyber.findChild<QPushButton *>(QStringLiteral("B_Lekari")), nullptr);
+  EXPECT_GE(uzivatel.LV_Uzivatele->topLevelItemCount(), 1);
 }
 
 class TiskUctu : public PrehledUctu {

@@ -21,6 +21,7 @@ TEST(TextReportName, Grammar) {
       {"RC123RO2024ME02DE30HO08MI15.txt", "RC123RO2024ME02DE30HO08MI15", "123", TDateTime()},
       {"RC123RO2024ME02DE03HO25MI15.txt", "RC123RO2024ME02DE03HO25MI15", "123", TDateTime()},
       {"RC123RO2024ME02DE03HO08.txt", "RC123RO2024ME02DE03HO08", "123", TDateTime()},
+      {"RC123RO2ME02DE03HO08MI15.txt", "RC123RO2ME02DE03HO08MI15", "123", TDateTime()},
       {"rc123ro2024.txt", "rc123ro2024", "", TDateTime()},
       {"a.txt.b.txt", "a.b.txt", "", TDateTime()},
       {"bez_pripony", "bez_pripony", "", TDateTime()},
