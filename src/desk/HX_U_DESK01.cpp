@@ -858,7 +858,9 @@ void THX_F_DESK01::kontrolaB2BPriVyberuPacienta() {
     poj.datz = dnes;
     if (k.VZPB2BKontrolaPojisteniPriVyberuPacienta && s.zjistiStavPojisteniB2B && NactiRec_KartotekaPojisteni(poj)) {
       QString text;
-      if (!s.zjistiStavPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, text, dnes, Akt_Rec_Kartoteka.prijmeni))
+      // An empty text: the check has told the user itself.
+      if (!s.zjistiStavPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, text, dnes, Akt_Rec_Kartoteka.prijmeni) &&
+          !text.isEmpty())
         chyby << text;
     }
     const QString registrator = hx::registr::CiselnikyRegistru::vychoziNeboPrvni(Ciselniky.CisAktRegistratori);
@@ -869,7 +871,7 @@ void THX_F_DESK01::kontrolaB2BPriVyberuPacienta() {
     if (!registrator.isEmpty() && k.VZPB2BKontrolaRegistracePriVyberuPacienta && s.zjistiStavRegistraceB2B &&
         NactiRec_KartotekaRegistrace(reg) && reg.stavReg == QLatin1String("2")) {
       QString text;
-      if (!s.zjistiStavRegistraceB2B(Akt_Rec_Kartoteka, reg, text, dnes))
+      if (!s.zjistiStavRegistraceB2B(Akt_Rec_Kartoteka, reg, text, dnes) && !text.isEmpty())
         chyby << text;
     }
   } catch (const EHX_Databaze &e) {

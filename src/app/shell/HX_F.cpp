@@ -203,6 +203,8 @@ void THX_F::vytvorStavovyRadek() {
     *p.pole = l;
   }
   m_sms = std::make_unique<THX_SmsKomunikace>();
+  m_sms->vytvorVlakno = VlaknoModuluSms(m_sms.get());
+  PripojOknoSms(m_sms.get());
   m_sms->StBar_Panel_Sms->setFixedWidth(kSirkaPaneluSms);
   sb->installEventFilter(this);
 }

@@ -24,6 +24,8 @@
 #include "comm/lab/dasta_zapis.h"
 #include "comm/lab/okna_laboratore.h"
 #include "comm/lab/okna_odesilani.h"
+#include "comm/services/HX_U_FCE_LOGEET.h"
+#include "comm/services/HX_U_VZP_B2B.h"
 #include "comm/services/okna_sluzeb.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/flow/okna_objednavek.h"
@@ -85,8 +87,17 @@ void RegistrujOkna() {
   // The user's certificate store lives from login to logout, owned by the main window.
   s.VytvorUzivCert = [] { hx::ciselniky::VytvorUzivCert(HX_F); };
   // The e-prescription services' message log lives from login to logout.
-  s.VytvorLogySluzeb = [] { hx::recepty::VytvorLogErp(); };
-  s.UvolniLogySluzeb = [] { hx::recepty::UvolniLogErp(); };
+  s.VytvorLogySluzeb = [] {
+    hx::recepty::VytvorLogErp();
+    hx::eet::VytvorLogEET();
+  };
+  s.UvolniLogySluzeb = [] {
+    hx::recepty::UvolniLogErp();
+    hx::eet::UvolniLogEET();
+  };
+  // The insurer's three B2B clients live from login to logout.
+  s.VytvorVZP_B2B = [] { hx::b2b::VytvorKlientyB2B(); };
+  s.UvolniVZP_B2B = [] { hx::b2b::UvolniKlientyB2B(); };
   s.UvolniUzivCert = [] { hx::ciselniky::UvolniUzivCert(); };
   s.KontrolaCertifikatu = [] { hx::ciselniky::KontrolaCertifikatuPrihlaseni(); };
   s.VyberZdrojeAktualizace = [] { ::VyberZdrojeAktualizace(&spustProcesAktualizace); };

@@ -1,6 +1,9 @@
 // The main window's SMS control: status panel, actions, start/stop/pause/now, interval and start option.
 #include "app/shell/smsovladani.h"
 
+#include "comm/services/HX_U_FCE_SMS.h"
+#include "comm/services/HX_U_SMSKOM01.h"
+
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "core/common/HX_U_FCE_Cisla.h"
@@ -242,4 +245,104 @@ void THX_SmsKomunikace::UlozParametrySmsKomunikace(const TRec_ParametrySmsKomuni
 void THX_SmsKomunikace::UkonciSmsKomunikaci() {
   if (HX_SMS)
     ZastavSmsKomunikaci();
+}
+
+namespace {
+
+/// The module's timer thread behind the control's interface: the control's flags are the thread's.
+class SmsVlaknoModulu : public ISmsVlakno {
+public:
+  SmsVlaknoModulu(hx::sms::TProstrediSms p, bool pozastavene)
+      : m_vlakno(std::move(p), {&Pozastaveno, &ZmenaStavu, &OdeslatPrijmoutIhned, &ProvedJednuSmsKomunikaci}) {
+    // The notice is read on the window thread, where the control installs it; a notice still on its way
+    // when this object goes is dropped with the context.
+    QObject *kontext = &m_kontext;
+    m_vlakno.zmenaStavu = [this, kontext] {
+      QMetaObject::invokeMethod(
+          kontext,
+          [this] {
+            if (zmenaStavu)
+              zmenaStavu();
+          },
+          Qt::QueuedConnection);
+    };
+    if (!pozastavene)
+      m_vlakno.start();
+  }
+  void Spust() override { m_vlakno.start(); }
+  void Ukonci() override { m_vlakno.requestInterruption(); }
+  bool Skoncilo() const override { return !m_vlakno.isRunning(); }
+  bool BeziCyklus() const override { return m_vlakno.BeziCyklus(); }
+  QString StavSms() const override { return m_vlakno.StavSms(); }
+  QString StatusKomunikace() const override { return m_vlakno.StatusKomunikace(); }
+
+private:
+  QObject m_kontext;
+  hx::sms::THX_SMS m_vlakno;
+};
+
+} // namespace
+
+TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani) {
+  const QPointer<THX_SmsKomunikace> o(ovladani);
+  return [o](bool pozastavene) -> std::unique_ptr<ISmsVlakno> {
+    hx::sms::TProstrediSms p = hx::sms::ProstrediRelace([o] {
+      hx::sms::TRec_ParametrySmsKomunikace i;
+      if (o) {
+        TRec_ParametrySmsKomunikace n;
+        o->NactiParametrySmsKomunikace(n);
+        i.prodleva = n.prodleva;
+        i.prodlevaJednotky = n.prodlevaJednotky;
+      }
+      return i;
+    });
+    return std::make_unique<SmsVlaknoModulu>(std::move(p), pozastavene);
+  };
+}
+
+void PripojOknoSms(THX_SmsKomunikace *ovladani) {
+  const QPointer<THX_SmsKomunikace> o(ovladani);
+  hx::sms::TOvladaniSms &s = hx::sms::ovladaniSms();
+  s.beziVlakno = [o] { return o && o->HX_SMS; };
+  s.pozastaveno = [o] { return o && o->HX_SMS && o->HX_SMS->Pozastaveno; };
+  s.beziCyklus = [o] { return o && o->HX_SMS && o->HX_SMS->BeziCyklus(); };
+  s.poSpusteni = [o] { return o && o->SmsKomunikacePoSpusteni; };
+  s.stavSms = [o] {
+    if (!o || !o->HX_SMS)
+      return QString();
+    const QString status = o->HX_SMS->StatusKomunikace();
+    return status.isEmpty() ? o->HX_SMS->StavSms() : status;
+  };
+  const auto volej = [o](void (THX_SmsKomunikace::*f)()) {
+    return [o, f] {
+      if (o)
+        (o.data()->*f)();
+    };
+  };
+  s.volbaPoSpusteni = volej(&THX_SmsKomunikace::VolbaSmsKomunikacePoSpusteni);
+  s.spustit = volej(&THX_SmsKomunikace::SpustSmsKomunikaci);
+  s.zastavit = volej(&THX_SmsKomunikace::ZastavSmsKomunikaci);
+  s.pokracovat = volej(&THX_SmsKomunikace::PokracujSmsKomunikaci);
+  s.pozastavit = volej(&THX_SmsKomunikace::PozastavSmsKomunikaci);
+  s.odeslatPrijmout = volej(&THX_SmsKomunikace::ProvedIhnedSmsKomunikaci);
+  s.nactiParametry = [o] {
+    hx::sms::TRec_ParametrySmsKomunikace p;
+    if (o) {
+      TRec_ParametrySmsKomunikace n;
+      o->NactiParametrySmsKomunikace(n);
+      p.prodleva = n.prodleva;
+      p.prodlevaJednotky = n.prodlevaJednotky;
+    }
+    return p;
+  };
+  s.ulozParametry = [o](const hx::sms::TRec_ParametrySmsKomunikace &p) {
+    if (o)
+      o->UlozParametrySmsKomunikace({p.prodleva, p.prodlevaJednotky});
+  };
+  ovladani->aktualizujOknoSms = [] {
+    if (HX_F_SMSKOM01) {
+      HX_F_SMSKOM01->AktualizujStavSmsKomunikace();
+      HX_F_SMSKOM01->AktualizaceStavuSms();
+    }
+  };
 }

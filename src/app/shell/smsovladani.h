@@ -98,3 +98,8 @@ private:
   std::unique_ptr<QWidget> m_panel;
   QAction *m_parametry = nullptr;
 };
+
+/// The factory of the SMS module's timer thread over the session's connection, with the control's interval.
+TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani);
+/// Hands the control's operations to the SMS control window and refreshes the window with the control.
+void PripojOknoSms(THX_SmsKomunikace *ovladani);

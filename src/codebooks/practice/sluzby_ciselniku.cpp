@@ -54,7 +54,7 @@ bool KontrolaStavuSmlouvyB2B(const QString &icp, const QString &odbornost, QMess
     return kontrolaNeprovedena();
   if (s == QLatin1String("1") && (odbornost.isEmpty() || odbornost == stav->odbornost))
     return true;
-  const QString udaje = QStringLiteral("\n\nIČP: ") + icp + QStringLiteral("\nDatum: ") + den.toString(QStringLiteral("d.M.yyyy"));
+  const QString udaje = QStringLiteral("\n\nIČP: ") + icp + QStringLiteral("\nDatum: ") + den.toString(QStringLiteral("dd.MM.yyyy"));
   QString text;
   if (s == QLatin1String("1"))
     text = QStringLiteral("IČP nalezeno v evidenci, neshoda odbornosti.") + udaje +

@@ -1,0 +1,864 @@
+// The SMS threads, the gateway's protocol and its parameter file.
+#include "comm/services/HX_U_FCE_SMS.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/session/HX_LOGAPP.h"
+#include "core/session/HX_U_DMOPR.h"
+#include "platform/curl.h"
+#include "platform/soap/HX_U_SBRIO.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+#include <QtCore/QXmlStreamReader>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <stdexcept>
+
+namespace hx::sms {
+
+namespace {
+
+const QString kModulCasovace = QStringLiteral("HX_SMS");
+const QString kModulCyklu = QStringLiteral("HX_SMSKOM");
+
+/// Runs the work on the window thread and waits for it; directly when called there.
+void naVlaknuOkna(const std::function<void()> &f) {
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    f();
+    return;
+  }
+  QMetaObject::invokeMethod(app, f, Qt::BlockingQueuedConnection);
+}
+
+void zapisLogu(const TProstrediSms &p, TTypUdalosti typ, const QString &modul, const QString &text) {
+  if (p.log) {
+    p.log(typ, modul, text);
+    return;
+  }
+  // The event log writes on the session's connection, which belongs to the window thread.
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    ZapisUdalostAplikace(typ, modul, text);
+    return;
+  }
+  QMetaObject::invokeMethod(app, [typ, modul, text] { ZapisUdalostAplikace(typ, modul, text); }, Qt::QueuedConnection);
+}
+
+QString textGuid(const QUuid &id) { return id.toString(QUuid::WithBraces).toUpper(); }
+
+QString escapuj(const QString &t) { return t.toHtmlEscaped(); }
+
+/// An element tree read from an answer: the root's name and its children with their texts.
+struct TUzel {
+  QString nazev;
+  QString text;
+  QList<TUzel> deti;
+  QString dite(const QString &n, bool *nalezeno = nullptr) const {
+    for (const TUzel &d : deti)
+      if (d.nazev == n) {
+        if (nalezeno)
+          *nalezeno = true;
+        return d.text;
+      }
+    if (nalezeno)
+      *nalezeno = false;
+    return {};
+  }
+};
+
+/// Reads a document; a document type declaration (and with it any entity) is refused.
+TUzel ctiXml(const QByteArray &data) {
+  QXmlStreamReader r(data);
+  QList<TUzel> zasobnik;
+  TUzel koren;
+  bool maKoren = false;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.tokenType() == QXmlStreamReader::DTD)
+      throw std::invalid_argument("odpověď obsahuje deklaraci typu dokumentu");
+    if (r.isStartElement()) {
+      TUzel u;
+      u.nazev = r.name().toString();
+      zasobnik.append(u);
+    } else if (r.isCharacters() && !zasobnik.isEmpty()) {
+      zasobnik.last().text += r.text();
+    } else if (r.isEndElement()) {
+      TUzel u = zasobnik.takeLast();
+      if (zasobnik.isEmpty()) {
+        koren = u;
+        maKoren = true;
+      } else {
+        zasobnik.last().deti.append(u);
+      }
+    }
+  }
+  if (r.hasError() || !maKoren)
+    throw std::invalid_argument(("odpověď není platný dokument XML: " + r.errorString()).toStdString());
+  return koren;
+}
+
+struct TOdpovedHttp {
+  long status = 0;
+  QByteArray telo;
+};
+
+size_t zapisOdpovedi(char *data, size_t velikost, size_t pocet, void *cil) {
+  static_cast<QByteArray *>(cil)->append(data, qsizetype(velikost * pocet));
+  return velikost * pocet;
+}
+
+/// One exchange over HTTPS (TLS 1.2 or 1.3, the server's chain and name checked, never a proxy) within the time
+/// limit. Throws std::runtime_error for anything but an answer.
+TOdpovedHttp http(const QString &adresa, const QByteArray *telo, int limitMs) {
+  QString chyba;
+  const hx::platform::Curl *api = hx::platform::curl(&chyba);
+  if (!api)
+    throw std::runtime_error(chyba.toStdString());
+  std::unique_ptr<CURL, void (*)(CURL *)> c(api->easy_init(), api->easy_cleanup);
+  if (!c)
+    throw std::runtime_error("spojení HTTPS nelze vytvořit");
+  // The trusted roots of the installation, as the other online services use them.
+  static const QByteArray duvera = hx::soap::DuveryhodneCertifikatyPEM();
+  curl_blob blob{const_cast<char *>(duvera.constData()), size_t(duvera.size()), CURL_BLOB_NOCOPY};
+  const QByteArray url = adresa.toUtf8();
+  curl_slist *hlavicky = nullptr;
+  TOdpovedHttp o;
+  char chybaCurl[CURL_ERROR_SIZE] = {};
+  CURL *h = c.get();
+  api->easy_setopt(h, CURLOPT_URL, url.constData());
+  api->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+  api->easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_3));
+  api->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(h, CURLOPT_CAINFO, static_cast<char *>(nullptr));
+  api->easy_setopt(h, CURLOPT_CAPATH, static_cast<char *>(nullptr));
+  api->easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
+  api->easy_setopt(h, CURLOPT_PROXY, "");
+  api->easy_setopt(h, CURLOPT_NOPROXY, "*");
+  api->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limitMs));
+  // An answer that stands still for the limit ends the exchange, and so does one that never ends.
+  api->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  api->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, std::max(1L, long(limitMs / 1000)));
+  api->easy_setopt(h, CURLOPT_TIMEOUT_MS, long(limitMs) * 4);
+  api->easy_setopt(h, CURLOPT_WRITEFUNCTION, zapisOdpovedi);
+  api->easy_setopt(h, CURLOPT_WRITEDATA, &o.telo);
+  api->easy_setopt(h, CURLOPT_ERRORBUFFER, chybaCurl);
+  if (telo) {
+    hlavicky = api->slist_append(hlavicky, "Content-Type: text/xml");
+    hlavicky = api->slist_append(hlavicky, "Content-Encoding: utf-8");
+    hlavicky = api->slist_append(hlavicky, "Expect:");
+    api->easy_setopt(h, CURLOPT_POST, 1L);
+    api->easy_setopt(h, CURLOPT_POSTFIELDS, telo->constData());
+    api->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(telo->size()));
+    api->easy_setopt(h, CURLOPT_HTTPHEADER, hlavicky);
+  } else {
+    api->easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  }
+  const CURLcode rc = api->easy_perform(h);
+  if (hlavicky)
+    api->slist_free_all(hlavicky);
+  if (rc != CURLE_OK)
+    throw std::runtime_error((chybaCurl[0] ? QString::fromUtf8(chybaCurl) : QString::fromUtf8(api->easy_strerror(rc)))
+                                 .toStdString());
+  api->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &o.status);
+  return o;
+}
+
+} // namespace
+
+qint64 DelkaIntervaluMs(const TRec_ParametrySmsKomunikace &p) {
+  if (p.prodlevaJednotky == QStringLiteral("Vteřiny"))
+    return qint64(p.prodleva) * 1000;
+  if (p.prodlevaJednotky == QLatin1String("Minuty"))
+    return qint64(p.prodleva) * 60 * 1000;
+  if (p.prodlevaJednotky == QLatin1String("Hodiny"))
+    return qint64(p.prodleva) * 60 * 60 * 1000;
+  return -1;
+}
+
+bool NactiSmsBranu(const QString &soubor, TParametrySmsBrany &p, QString &chyba) {
+  QFile f(soubor);
+  if (!f.open(QIODevice::ReadOnly)) {
+    chyba = QStringLiteral("soubor %1 nelze otevřít").arg(soubor);
+    return false;
+  }
+  TUzel koren;
+  try {
+    koren = ctiXml(f.readAll());
+  } catch (const std::exception &e) {
+    chyba = QString::fromUtf8(e.what());
+    return false;
+  }
+  if (koren.nazev != QLatin1String("SmsBrana")) {
+    chyba = QStringLiteral("kořenový prvek není SmsBrana");
+    return false;
+  }
+  TParametrySmsBrany n;
+  bool ok = true;
+  for (const char *prvek : {"Url", "QueryCount", "Login", "Password"}) {
+    bool nalezeno = false;
+    koren.dite(QString::fromLatin1(prvek), &nalezeno);
+    if (!nalezeno) {
+      chyba = QStringLiteral("chybí prvek %1").arg(QLatin1String(prvek));
+      return false;
+    }
+  }
+  n.Url = koren.dite(QStringLiteral("Url")).trimmed();
+  n.QueryCount = koren.dite(QStringLiteral("QueryCount")).trimmed().toInt(&ok);
+  if (!ok) {
+    chyba = QStringLiteral("QueryCount není celé číslo");
+    return false;
+  }
+  n.Login = koren.dite(QStringLiteral("Login"));
+  n.Password = koren.dite(QStringLiteral("Password"));
+  bool maMax = false;
+  const QString max = koren.dite(QStringLiteral("MaxOpakovani"), &maMax);
+  if (maMax) {
+    n.MaxOpakovani = max.trimmed().toInt(&ok);
+    if (!ok || n.MaxOpakovani < 1) {
+      chyba = QStringLiteral("MaxOpakovani není kladné celé číslo");
+      return false;
+    }
+  }
+  p = n;
+  return true;
+}
+
+TDateTime PrevedSmsCasNaDatum(const QString &cas) {
+  const QString t = cas.trimmed();
+  bool ok = t.size() == 14;
+  for (const QChar c : t)
+    ok = ok && c.isDigit() && c.unicode() < 128;
+  const QDate d(t.mid(0, 4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
+  const QTime h(t.mid(8, 2).toInt(), t.mid(10, 2).toInt(), t.mid(12, 2).toInt());
+  if (!ok || !d.isValid() || !h.isValid())
+    throw std::invalid_argument(("chybný časový údaj brány „" + t + "“").toStdString());
+  return TDateTime::fromDateTime(d, h);
+}
+
+QByteArray SestavZpravuSms(const TRec_SMSKomunikace &r, QStringList *popis) {
+  const bool cas = !r.pozadovanyCasOdeslani.isNull();
+  QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<outgoing_message>");
+  x += QStringLiteral("<recipient>") + escapuj(r.telCislo) + QStringLiteral("</recipient>");
+  x += QStringLiteral("<dr_request>") + (r.pozadovatDorucenku ? QStringLiteral("20") : QStringLiteral("0")) +
+       QStringLiteral("</dr_request>");
+  x += QStringLiteral("<text>") + escapuj(r.zprava) + QStringLiteral("</text>");
+  if (cas)
+    x += QStringLiteral("<send_at>") + r.pozadovanyCasOdeslani.toDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+         QStringLiteral("</send_at>");
+  x += QStringLiteral("</outgoing_message>");
+  if (popis)
+    *popis = QStringList{
+        QStringLiteral("Zpráva ID: ") + textGuid(r.id), QStringLiteral("Telefon: ") + r.telCislo,
+        r.pozadovatDorucenku ? QStringLiteral("Doručenka: ANO") : QStringLiteral("Doručenka: NE"),
+        QStringLiteral("Text zprávy: ") + r.zprava,
+        QStringLiteral("Termín odeslání: ") +
+            (cas ? r.pozadovanyCasOdeslani.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                 : QStringLiteral("Ihned"))};
+  return x.toUtf8();
+}
+
+QString AdresaOperace(const TParametrySmsBrany &p, const QString &operace, QList<std::pair<QString, QString>> polozky,
+                      bool proLog) {
+  if (!p.Login.isEmpty())
+    polozky << std::pair{QStringLiteral("login"), p.Login};
+  if (!p.Password.isEmpty() && !proLog)
+    polozky << std::pair{QStringLiteral("password"), p.Password};
+  QStringList q;
+  for (const auto &[k, v] : polozky)
+    q << k + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(v));
+  return p.Url + operace + (q.isEmpty() ? QString() : QStringLiteral("?") + q.join(QLatin1Char('&')));
+}
+
+TProstrediSms ProstrediRelace(std::function<TRec_ParametrySmsKomunikace()> nactiInterval) {
+  TProstrediSms p;
+  p.spojeni = HX_F_DM ? HX_F_DM->ADO_Spojeni().connectionName() : QString();
+  p.nactiInterval = std::move(nactiInterval);
+  p.maPravo = [] {
+    return HX_F_DMOPR && HX_F_DM && HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("SMSKOM")).a;
+  };
+  p.souborParametru = QDir::current().filePath(QStringLiteral("SmsBrana.xml"));
+  return p;
+}
+
+// ---- one cycle ----
+
+struct THX_SMSKOM::Stav {
+  TProstrediSms p;
+  std::optional<TNezapsanyVysledek> *nezapsany = nullptr;
+  TParametrySmsBrany brana;
+  QString cteni, zapis; // the names of the two own connections
+  mutable QMutex zamek;
+  QString status;
+  QThread *vlakno = nullptr;
+
+  void log(TTypUdalosti t, const QString &text) const { zapisLogu(p, t, kModulCyklu, text); }
+  void info(const QString &text) const { log(Log_Info, text); }
+  void nastavStatus(const QString &s) {
+    QMutexLocker z(&zamek);
+    status = s;
+  }
+  bool ukoncit() const { return vlakno && vlakno->isInterruptionRequested(); }
+  QSqlDatabase dbCteni() const { return QSqlDatabase::database(cteni, false); }
+  QSqlDatabase dbZapis() const { return QSqlDatabase::database(zapis, false); }
+
+  bool startVlakna();
+  void konecVlakna();
+  bool odesliFrontuSms(QString &r);
+  void odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &pokracovat, QString &r);
+  bool zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano, bool uzZamceno);
+  bool prijmiZpravyADorucenky(QString &r);
+  void dorucenka(const TUzel &zprava, int poradi);
+};
+
+THX_SMSKOM::THX_SMSKOM(TProstrediSms prostredi, std::optional<TNezapsanyVysledek> *nezapsany, QObject *parent)
+    : QThread(parent), d(std::make_unique<Stav>()) {
+  d->p = std::move(prostredi);
+  d->nezapsany = nezapsany;
+  d->vlakno = this;
+}
+
+THX_SMSKOM::~THX_SMSKOM() { wait(); }
+
+QString THX_SMSKOM::StatusKomunikace() const {
+  QMutexLocker z(&d->zamek);
+  return d->status;
+}
+
+bool THX_SMSKOM::Stav::startVlakna() {
+  info(QStringLiteral("Start vlákna pro odesílání, přijímání sms zpráv"));
+  const QString zaklad = QStringLiteral("hx_sms_%1").arg(quintptr(this), 0, 16);
+  cteni = zaklad + QStringLiteral("_cteni");
+  zapis = zaklad + QStringLiteral("_zapis");
+  // Copies of the session's connection: the login stays in the driver's settings.
+  for (const QString &n : {cteni, zapis}) {
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(p.spojeni, n);
+    if (!db.open()) {
+      log(Log_Error, QStringLiteral("Spojení s databází nelze otevřít: ") + db.lastError().text());
+      return false;
+    }
+  }
+  info(QStringLiteral("Vlákno úspěšně nastartováno"));
+  return true;
+}
+
+void THX_SMSKOM::Stav::konecVlakna() {
+  info(QStringLiteral("Ukončení vlákna pro odesílání, přijímání sms zpráv"));
+  for (const QString &n : {cteni, zapis}) {
+    if (n.isEmpty())
+      continue;
+    // Closing ends an open transaction with the connection.
+    QSqlDatabase::database(n, false).close();
+    QSqlDatabase::removeDatabase(n);
+  }
+  info(QStringLiteral("Vlákno úspěšně ukončeno"));
+}
+
+void THX_SMSKOM::Cyklus() {
+  Stav &s = *d;
+  QString r;
+  const auto konec = [&s] { s.konecVlakna(); };
+  if (!s.startVlakna()) {
+    s.nastavStatus(QStringLiteral("Chyba připojení k databázi"));
+    konec();
+    return;
+  }
+  s.info(QStringLiteral("Načtení komunikačních parametrů"));
+  QString chyba;
+  if (!NactiSmsBranu(s.p.souborParametru, s.brana, chyba)) {
+    s.log(Log_Error, QStringLiteral("Chyba načtení komunikačních parametrů: ") + chyba);
+    s.nastavStatus(QStringLiteral("Chyba načtení komunikačních parametrů"));
+    konec();
+    return;
+  }
+  // The password goes only over an encrypted connection.
+  if (!s.brana.Url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+    s.log(Log_Error, QStringLiteral("Adresa SMS brány (Url) nezačíná https://, komunikace nebude provedena"));
+    s.nastavStatus(QStringLiteral("Chyba komunikačních parametrů: adresa brány musí začínat https://"));
+    konec();
+    return;
+  }
+  s.info(QStringLiteral("Komunikační parametry úspěšně načteny"));
+  s.info(QStringLiteral("Začátek odesílání a přijímání sms zpráv"));
+  // A result the gateway has but the table lacks is written first: its row must not go out twice.
+  if (s.nezapsany && *s.nezapsany) {
+    if (!s.zapisVysledek((*s.nezapsany)->rec, (*s.nezapsany)->odeslano, false)) {
+      s.log(Log_Error, QStringLiteral("Výsledek odeslání zprávy ID: ") + textGuid((*s.nezapsany)->rec.id) +
+                           QStringLiteral(" nelze zapsat do databáze, odesílání nebude provedeno"));
+      s.nastavStatus(QStringLiteral("Chyba zápisu výsledku odeslání SMS do databáze"));
+      konec();
+      return;
+    }
+    s.nezapsany->reset();
+  }
+  bool pravo = false;
+  naVlaknuOkna([&] { pravo = s.p.maPravo && s.p.maPravo(); });
+  if (!pravo) {
+    s.log(Log_Warning, QStringLiteral("Nedostatečná oprávnění uživatele k odeslání, příjmu zpráv"));
+    r = QStringLiteral("Chyba oprávnění");
+  } else if (!s.odesliFrontuSms(r)) {
+    s.nastavStatus(r);
+    s.info(QStringLiteral("Konec odesílání a přijímání sms zpráv"));
+    konec();
+    return;
+  }
+  naVlaknuOkna([&] { pravo = s.p.maPravo && s.p.maPravo(); });
+  if (!pravo) {
+    s.log(Log_Warning, QStringLiteral("Nedostatečná oprávnění uživatele k odeslání, příjmu zpráv"));
+    r = QStringLiteral("Chyba oprávnění");
+  } else if (!s.prijmiZpravyADorucenky(r)) {
+    konec();
+    return;
+  }
+  s.nastavStatus(r);
+  s.info(QStringLiteral("Konec odesílání a přijímání sms zpráv"));
+  konec();
+}
+
+bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
+  info(QStringLiteral("Začátek jednoho cyklu odesílání sms zpráv"));
+  QList<QUuid> ids;
+  {
+    QSqlQuery q(dbCteni());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select id from SMSKomunikace where smerZpravy = '1' and coalesce(smsId, '') = '' and "
+                             "coalesce(pocetOpakovani, 0) < ? order by zarazeni desc"));
+    q.addBindValue(brana.MaxOpakovani);
+    if (!q.exec()) {
+      log(Log_Error, QStringLiteral("Frontu sms zpráv nelze načíst: ") + q.lastError().text());
+      r = QStringLiteral("Chyba čtení fronty SMS");
+      return false;
+    }
+    while (q.next())
+      ids << q.value(0).toUuid();
+  }
+  if (ids.isEmpty()) {
+    info(QStringLiteral("Ve frontě neodeslaných sms zpráv není žádná sms zpráva"));
+    info(QStringLiteral("Konec jednoho cyklu odesílání sms zpráv"));
+    return true;
+  }
+  bool vysledek = false;
+  for (const QUuid &id : std::as_const(ids)) {
+    info(QStringLiteral("Dotaz na existenci neodeslaných sms zpráv"));
+    QSqlDatabase db = dbZapis();
+    // The row stays locked from here to its write-back: another workstation's cycle passes over it, and so
+    // does this one when the row is being corrected.
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select * from SMSKomunikace where id = ? and coalesce(smsId, '') = '' "
+                             "for update skip locked"));
+    q.addBindValue(id);
+    TRec_SMSKomunikace rec;
+    if (!q.exec() || !q.next()) {
+      db.rollback();
+      if (ukoncit())
+        break;
+      continue;
+    }
+    NaplnRec_SMSKomunikace(q.record(), rec);
+    q.finish();
+    info(QStringLiteral("Ve frontě neodeslaných sms zpráv je alespoň jedna sms zpráva následuje odeslání"));
+    bool odeslano = false, pokracovat = true;
+    odesliSms(rec, odeslano, pokracovat, r);
+    if (odeslano)
+      info(QStringLiteral("Sms zpráva byla odeslána"));
+    else
+      log(Log_Warning, QStringLiteral("Sms zpráva nebyla odeslána"));
+    if (!rec.sluzbaId.isNull()) {
+      if (!zapisVysledek(rec, odeslano, true)) {
+        // Tried again at once on a fresh transaction; a message the gateway has is kept for the next cycle
+        // rather than sent again.
+        if (!zapisVysledek(rec, odeslano, false)) {
+          if (nezapsany && odeslano)
+            *nezapsany = TNezapsanyVysledek{rec, odeslano};
+          log(Log_Error, QStringLiteral("Výsledek odeslání zprávy ID: ") + textGuid(rec.id) +
+                             QStringLiteral(" nelze zapsat do databáze, v odesílání dalších zpráv nebude pokračováno"));
+          r = QStringLiteral("Chyba zápisu výsledku odeslání SMS do databáze");
+          return false;
+        }
+      }
+      vysledek = true;
+    } else {
+      db.rollback();
+    }
+    if (!odeslano && !pokracovat) {
+      log(Log_Warning, QStringLiteral("V odesílání dalších sms zpráv dále nepokračovat"));
+      break;
+    }
+    info(QStringLiteral("Pokračovat v odesílání dalších sms zpráv"));
+    if (ukoncit())
+      break;
+  }
+  info(QStringLiteral("Konec jednoho cyklu odesílání sms zpráv"));
+  return vysledek;
+}
+
+bool THX_SMSKOM::Stav::zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano, bool uzZamceno) {
+  QSqlDatabase db = dbZapis();
+  if (!uzZamceno && !db.transaction())
+    return false;
+  QSqlQuery q(db);
+  if (odeslano) {
+    q.prepare(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsId = ?, odeslani = ?, "
+                             "smsPocet = ?, smsCena = ? where id = ?"));
+    q.addBindValue(rec.sluzbaId);
+    q.addBindValue(rec.odesilatelId.left(50));
+    q.addBindValue(rec.smsId.left(50));
+    q.addBindValue(rec.odeslani.toDateTime());
+    q.addBindValue(rec.smsPocet);
+    q.addBindValue(rec.smsCena.toString(4, QLatin1Char('.')));
+  } else {
+    // A refusal counts: after the set number the row is no longer offered.
+    q.prepare(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsStatusOdeslani = ?, "
+                             "pocetOpakovani = coalesce(pocetOpakovani, 0) + 1 where id = ?"));
+    q.addBindValue(rec.sluzbaId);
+    q.addBindValue(rec.odesilatelId.left(50));
+    q.addBindValue(rec.smsStatusOdeslani.left(50));
+  }
+  q.addBindValue(rec.id);
+  if (!q.exec() || q.numRowsAffected() != 1 || !db.commit()) {
+    log(Log_Error, QStringLiteral("Chyba zápisu výsledku odeslání zprávy ID: ") + textGuid(rec.id) + QStringLiteral(": ") +
+                       q.lastError().text());
+    db.rollback();
+    return false;
+  }
+  return true;
+}
+
+void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &pokracovat, QString &r) {
+  rec.sluzbaId = QUuid();
+  rec.odesilatelId.clear();
+  rec.smsStatusOdeslani.clear();
+  r.clear();
+  const QString idTxt = textGuid(rec.id);
+  info(QStringLiteral("Začátek procesu odeslání zprávy prostřednictvím ") + kNazevBrany + QStringLiteral(", zpráva ID: ") +
+       idTxt);
+  QStringList popis;
+  const QByteArray telo = SestavZpravuSms(rec, &popis);
+  const QString adresa = AdresaOperace(brana, QStringLiteral("receiver"), {}, false);
+  info(QStringLiteral("Požadavek na odeslání zprávy (") + popis.join(QStringLiteral("; ")) + QStringLiteral(") ") +
+       AdresaOperace(brana, QStringLiteral("receiver"), {}, true));
+  try {
+    const TOdpovedHttp o = http(adresa, &telo, p.limitHttpMs);
+    info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
+    if (o.status < 200 || o.status > 299)
+      throw std::runtime_error("HTTP " + std::to_string(o.status));
+    if (o.status != 200) {
+      pokracovat = false;
+      log(Log_Warning, QStringLiteral("V odesílání dalších zpráv nebude pokračováno"));
+      r = QStringLiteral("HTTP ") + QString::number(o.status);
+    } else {
+      const TUzel koren = ctiXml(o.telo);
+      if (koren.nazev == QLatin1String("status")) {
+        const QString kod = koren.dite(QStringLiteral("id")), zprava = koren.dite(QStringLiteral("message"));
+        const QString text = QStringLiteral("Status odpovědi portálu ") + kNazevBrany + QStringLiteral(": ") + kod +
+                             QStringLiteral(" - ") + zprava;
+        if (kod != QLatin1String("400;1") && kod != QLatin1String("400;2")) {
+          log(Log_Error, text);
+          r = kod + QStringLiteral(" - ") + zprava;
+          pokracovat = false;
+          log(Log_Warning, QStringLiteral("V odesílání dalších zpráv nebude pokračováno"));
+        } else {
+          log(Log_Warning, text);
+          rec.sluzbaId = kSluzbaId;
+          rec.odesilatelId = brana.Login;
+          rec.smsStatusOdeslani = kod + QStringLiteral(" - ") + zprava;
+          info(QStringLiteral("Bude pokračováno další zprávou"));
+          pokracovat = true;
+        }
+      } else {
+        const TUzel *m = nullptr;
+        if (koren.nazev == QLatin1String("messages"))
+          for (const TUzel &u : koren.deti)
+            if (u.nazev == QLatin1String("message")) {
+              m = &u;
+              break;
+            }
+        if (!m) {
+          // Neither a status nor a message: nothing is known of the row, and nothing more is sent blindly.
+          pokracovat = false;
+          log(Log_Error, QStringLiteral("Chyba odpovědi portálu ") + kNazevBrany +
+                             QStringLiteral("; odpověď neobsahuje uzel status ani messages"));
+          r = QStringLiteral("Neznámá odpověď portálu");
+        } else {
+          TRec_SMSKomunikace n = rec;
+          n.smsId = m->dite(QStringLiteral("id"));
+          n.odeslani = PrevedSmsCasNaDatum(m->dite(QStringLiteral("send_at")));
+          bool ok = false;
+          n.smsPocet = qint16(m->dite(QStringLiteral("parts")).trimmed().toShort(&ok));
+          if (!ok)
+            throw std::invalid_argument("počet částí zprávy není číslo");
+          const std::optional<Currency> cena = Currency::parse(m->dite(QStringLiteral("price")).trimmed(), QLatin1Char('.'));
+          if (!cena)
+            throw std::invalid_argument("cena zprávy není částka");
+          if (n.smsId.isEmpty())
+            throw std::invalid_argument("odpověď neuvádí identifikátor zprávy");
+          n.smsCena = *cena;
+          n.sluzbaId = kSluzbaId;
+          n.odesilatelId = brana.Login;
+          rec = n;
+          info(QStringLiteral("Zpráva ID: ") + idTxt + QStringLiteral(" byla přijata portálem ") + kNazevBrany);
+          odeslano = true;
+          pokracovat = true;
+          info(QStringLiteral("Bude pokračováno další zprávou"));
+        }
+      }
+    }
+  } catch (const std::exception &e) {
+    pokracovat = false;
+    log(Log_Error, QStringLiteral("Chyba při zpracování dotazu, v odesílání dalších zpráv nebude pokračováno (") +
+                       QString::fromUtf8(e.what()) + QLatin1Char(')'));
+    if (r.isEmpty())
+      r = QStringLiteral("Chyba odeslání SMS: ") + QString::fromUtf8(e.what());
+  }
+  info(QStringLiteral("Konec procesu odeslání zprávy prostřednictvím ") + kNazevBrany + QStringLiteral(", zpráva ID: ") +
+       idTxt);
+}
+
+bool THX_SMSKOM::Stav::prijmiZpravyADorucenky(QString &r) {
+  info(QStringLiteral("Začátek procesu příjmu zpráv a doručenek prostřednictvím ") + kNazevBrany);
+  const QList<std::pair<QString, QString>> polozky{{QStringLiteral("query_delivery_report"), QStringLiteral("1")},
+                                                   {QStringLiteral("count"), QString::number(brana.QueryCount)}};
+  info(QStringLiteral("Požadavek na příjem zpráv a doručenek ") + AdresaOperace(brana, QStringLiteral("sender"), polozky, true));
+  try {
+    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("sender"), polozky, false), nullptr, p.limitHttpMs);
+    info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
+    if (o.status < 200 || o.status > 299)
+      throw std::runtime_error("HTTP " + std::to_string(o.status));
+    if (o.status != 200) {
+      r = QStringLiteral("HTTP ") + QString::number(o.status);
+    } else {
+      const TUzel koren = ctiXml(o.telo);
+      if (koren.nazev == QLatin1String("status")) {
+        const QString kod = koren.dite(QStringLiteral("id")), zprava = koren.dite(QStringLiteral("message"));
+        log(Log_Error, QStringLiteral("Status odpovědi portálu ") + kNazevBrany + QStringLiteral(": ") + kod +
+                           QStringLiteral(" - ") + zprava);
+        r = kod + QStringLiteral(" - ") + zprava;
+        info(QStringLiteral("V dalších operacích nebude pokračováno"));
+      }
+      if (koren.nazev == QLatin1String("messages")) {
+        const int n = int(koren.deti.size());
+        info(QStringLiteral("Odpověď portálu ") + kNazevBrany + QStringLiteral(" (") + QString::number(n) +
+             QStringLiteral(" zpráv, doručenek)"));
+        if (n >= 1) {
+          info(QStringLiteral("Začátek zpracování zpráv, doručenek z portálu ") + kNazevBrany +
+               QStringLiteral(" (množství zaslaných zpráv, doručenek: ") + QString::number(n) + QLatin1Char(')'));
+          for (int i = 0; i < n && !ukoncit(); ++i) {
+            const TUzel &u = koren.deti.at(i);
+            const QString typ = u.dite(QStringLiteral("type"));
+            if (typ == QLatin1String("delivery_report"))
+              dorucenka(u, i + 1);
+            else
+              log(Log_Warning, QStringLiteral("Neznámá odpověď portálu ") + kNazevBrany + QStringLiteral(" (") + typ +
+                                   QLatin1Char(')'));
+          }
+          info(QStringLiteral("Konec zpracování zpráv, doručenek z portálu ") + kNazevBrany);
+        }
+      } else if (koren.nazev != QLatin1String("status")) {
+        log(Log_Error, QStringLiteral("Chyba odpovědi portálu ") + kNazevBrany +
+                           QStringLiteral("; uzel messages nebyl nalezen"));
+      }
+    }
+  } catch (const std::exception &e) {
+    log(Log_Error, QStringLiteral("Chyba příjmu zpráv a doručenek z portálu ") + kNazevBrany + QStringLiteral(" (") +
+                       QString::fromUtf8(e.what()) + QLatin1Char(')'));
+    return false;
+  }
+  info(QStringLiteral("Konec procesu příjmu zpráv a doručenek prostřednictvím ") + kNazevBrany);
+  return true;
+}
+
+void THX_SMSKOM::Stav::dorucenka(const TUzel &zprava, int poradi) {
+  QString id;
+  QSqlDatabase db = dbZapis();
+  bool transakce = false;
+  try {
+    id = zprava.dite(QStringLiteral("id"));
+    info(QStringLiteral("Zpracování doručenky ke zprávě ID: ") + id);
+    const QString status = zprava.dite(QStringLiteral("status")), popis = zprava.dite(QStringLiteral("description"));
+    if (!db.transaction())
+      throw std::runtime_error(db.lastError().text().toStdString());
+    transakce = true;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select id from SMSKomunikace where sluzbaId = ? and smsId = ? for update"));
+    q.addBindValue(kSluzbaId);
+    q.addBindValue(id);
+    if (!q.exec())
+      throw std::runtime_error(q.lastError().text().toStdString());
+    if (q.next()) {
+      const QUuid radek = q.value(0).toUuid();
+      q.finish();
+      QSqlQuery u(db);
+      if (status != QLatin1String("0")) {
+        u.prepare(QStringLiteral("update SMSKomunikace set smsStatusOdeslani = ? where id = ?"));
+        u.addBindValue((status + QStringLiteral(" - ") + popis).left(50));
+      } else {
+        const TDateTime doruceni = PrevedSmsCasNaDatum(zprava.dite(QStringLiteral("delivery_timestamp")));
+        u.prepare(QStringLiteral("update SMSKomunikace set smsDoruceni = ?, smsStatusOdeslani = ?, smsStavDoruceni = 1 "
+                                 "where id = ?"));
+        u.addBindValue(doruceni.toDateTime());
+        u.addBindValue(popis.left(50));
+      }
+      u.addBindValue(radek);
+      if (!u.exec())
+        throw std::runtime_error(u.lastError().text().toStdString());
+      if (status != QLatin1String("0"))
+        info(QStringLiteral("Zaznamenání stavu zprávy do databáze (Zpráva ID: ") + id + QStringLiteral("; Status: ") +
+             status + QStringLiteral("; Popis: ") + popis + QLatin1Char(')'));
+      else
+        info(QStringLiteral("Zaznamenání doručenky do databáze - OK (Zpráva ID: ") + id + QLatin1Char(')'));
+    } else {
+      log(Log_Warning, QStringLiteral("Odchozí zpráva nenalezena v seznamu odeslaných zpráv (Zpráva ID: ") + id +
+                           QLatin1Char(')'));
+    }
+    const QList<std::pair<QString, QString>> polozky{{QStringLiteral("type"), QStringLiteral("delivery_report")},
+                                                     {QStringLiteral("id"), id}};
+    info(QStringLiteral("Požadavek na zaznamenání příjmu zprávy, doručenky ") +
+         AdresaOperace(brana, QStringLiteral("confirm"), polozky, true));
+    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("confirm"), polozky, false), nullptr, p.limitHttpMs);
+    info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
+    if (o.status == 200) {
+      info(QStringLiteral("Požadavek zaznamenání potvrzení převzetí doručenky na portálu ") + kNazevBrany +
+           QStringLiteral(" byl přijat (Zpráva ID: ") + id + QStringLiteral(")."));
+      transakce = false;
+      if (!db.commit())
+        throw std::runtime_error(db.lastError().text().toStdString());
+    } else {
+      log(Log_Error, QStringLiteral("Požadavek zaznamenání potvrzení převzetí doručenky na portálu ") + kNazevBrany +
+                         QStringLiteral(" byl odmítnut (Zpráva ID: ") + id + QStringLiteral(")."));
+      transakce = false;
+      db.rollback();
+    }
+  } catch (const std::exception &e) {
+    if (transakce)
+      db.rollback();
+    if (!id.isEmpty())
+      log(Log_Error, QStringLiteral("Chyba při zpracování doručenky ke zprávě ID: ") + id + QStringLiteral(" (") +
+                         QString::fromUtf8(e.what()) + QLatin1Char(')'));
+    else
+      log(Log_Error, QStringLiteral("Chyba při zpracování odpovědi portálu ") + kNazevBrany + QStringLiteral(" (část ") +
+                         QString::number(poradi) + QLatin1Char(')'));
+  }
+}
+
+// ---- the timer ----
+
+THX_SMS::THX_SMS(TProstrediSms prostredi, TPriznaky priznaky, QObject *parent)
+    : QThread(parent), m_prostredi(std::move(prostredi)), m_priznaky(priznaky) {}
+
+THX_SMS::~THX_SMS() {
+  requestInterruption();
+  // The thread may be waiting for the window thread: its hand-overs are served until it ends.
+  while (!wait(10))
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString THX_SMS::StavSms() const {
+  QMutexLocker z(&m_zamek);
+  return m_stav;
+}
+
+QString THX_SMS::StatusKomunikace() const {
+  QMutexLocker z(&m_zamek);
+  return m_status;
+}
+
+void THX_SMS::nastavStav(const QString &s) {
+  {
+    QMutexLocker z(&m_zamek);
+    m_stav = s;
+  }
+  oznam();
+}
+
+void THX_SMS::oznam() {
+  if (zmenaStavu)
+    zmenaStavu();
+}
+
+void THX_SMS::log(TTypUdalosti typ, const QString &text) { zapisLogu(m_prostredi, typ, kModulCasovace, text); }
+
+void THX_SMS::provedCyklus() {
+  THX_SMSKOM cyklus(m_prostredi, &m_nezapsany);
+  {
+    QMutexLocker z(&m_zamek);
+    m_status.clear();
+  }
+  m_cyklus = true;
+  oznam();
+  cyklus.start();
+  // A stop asked for meanwhile ends the cycle after the message being sent.
+  while (!cyklus.wait(50))
+    if (isInterruptionRequested())
+      cyklus.requestInterruption();
+  {
+    QMutexLocker z(&m_zamek);
+    m_status = cyklus.StatusKomunikace();
+  }
+  m_cyklus = false;
+  oznam();
+}
+
+void THX_SMS::run() {
+  nastavStav(QStringLiteral("Start..."));
+  log(Log_Info, QStringLiteral("Start vlákna pro časování zpracování sms zpráv"));
+  TRec_ParametrySmsKomunikace interval;
+  const auto nactiInterval = [this, &interval] {
+    naVlaknuOkna([this, &interval] {
+      if (m_prostredi.nactiInterval)
+        interval = m_prostredi.nactiInterval();
+    });
+  };
+  nactiInterval();
+  log(Log_Info, QStringLiteral("Vlákno úspěšně nastartováno"));
+  log(Log_Info, QStringLiteral("Začátek časování zpracování sms zpráv"));
+  QElapsedTimer hodiny;
+  hodiny.start();
+  qint64 dalsi = 0;
+  const auto urciDalsiSpusteni = [&] {
+    const qint64 ms = DelkaIntervaluMs(interval);
+    if (ms >= 0)
+      dalsi = hodiny.elapsed() + ms;
+  };
+  const auto stavMeziCykly = [this] {
+    return m_priznaky.Pozastaveno->load() ? QStringLiteral("Pozastaveno...") : QStringLiteral("Čekání...");
+  };
+  while (!isInterruptionRequested()) {
+    if (m_priznaky.ZmenaStavu->load()) {
+      nastavStav(stavMeziCykly());
+      nactiInterval();
+      urciDalsiSpusteni();
+      *m_priznaky.ZmenaStavu = false;
+      continue;
+    }
+    const bool ihned = m_priznaky.OdeslatPrijmoutIhned->load() || m_priznaky.ProvedJednuSmsKomunikaci->load();
+    if (ihned || (!m_priznaky.Pozastaveno->load() && hodiny.elapsed() >= dalsi)) {
+      nastavStav(QStringLiteral("Odeslání, příjem"));
+      provedCyklus();
+      log(Log_Info, QStringLiteral("Prodleva 5 sekund před spuštěním cyklu odesílání a přijímání sms zpráv"));
+      nastavStav(stavMeziCykly());
+      urciDalsiSpusteni();
+      *m_priznaky.OdeslatPrijmoutIhned = false;
+    }
+    if (m_priznaky.ProvedJednuSmsKomunikaci->load()) {
+      *m_priznaky.ProvedJednuSmsKomunikaci = false;
+      requestInterruption();
+    }
+    for (int i = 0; i < 20 && !isInterruptionRequested() && !m_priznaky.ZmenaStavu->load() &&
+                    !m_priznaky.OdeslatPrijmoutIhned->load();
+         ++i)
+      QThread::msleep(10);
+  }
+  log(Log_Info, QStringLiteral("Konec časování zpracování sms zpráv"));
+  log(Log_Info, QStringLiteral("Ukončení vlákna pro časování zpracování sms zpráv"));
+  nastavStav(QString());
+}
+
+} // namespace hx::sms

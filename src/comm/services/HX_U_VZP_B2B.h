@@ -1,0 +1,192 @@
+// The general health insurer's B2B services: the client `TVZP_B2B` of the insurance, contract and registration
+// services (SOAP 1.1, action "process", the practice's client certificate), their typed messages, and the checks
+// the register, the desk and the codebooks call, with their boxes and messages.
+#pragma once
+
+#include "codebooks/practice/sluzby_ciselniku.h"
+#include "core/data/records_patients.h"
+#include "core/types/datetime.h"
+#include "patients/register/sluzby_registru.h"
+#include "platform/crypto/certifikat.h"
+#include "platform/soap/klient.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtWidgets/QMessageBox>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace hx::b2b {
+
+/// The services' namespaces as the insurer publishes them.
+inline constexpr char kNsPrubehPojisteni[] = "http://xmlns.gemsystem.cz/PrubehPojisteniDruhB2B";
+inline constexpr char kNsStavSmlouvy[] = "http://xmlns.gemsystem.cz/stavSmlouvyICPICPPB2B";
+inline constexpr char kNsRegistrace[] = "http://xmlns.gemsystem.cz/RegistracePojistencePZSB2B";
+inline constexpr char kNsRegistraceTypy[] = "http://xmlns.gemsystem.cz/RegistracePojistencePZSB2B/types";
+inline constexpr char kNsB2BSpolecne[] = "http://xmlns.gemsystem.cz/B2B/CommonTypes";
+
+/// `StavVyrizeniPozadavkuTyp`: wire "0", "1", "2", "9", "-1", "-2", "-3", "-4", "-9", "-10". Each service knows a
+/// part of them; an answer with a value outside this list is not read.
+enum class TStavVyrizeni { _0, _1, _2, _9, _12, _22, _3, _4, _92, _10 };
+/// The state as the wire writes it.
+QString TextStavu(TStavVyrizeni s);
+
+enum class TStavTyp { pojisten, nepojisten };
+enum class TKodOdbornosti { _001, _002, _014, _603 };
+/// The registering specialty code as the service's list item; nothing for a code outside the four.
+std::optional<TKodOdbornosti> KodOdbornosti(const QString &kod);
+
+struct prubehPojisteniDruhB2BPozadavek {
+  QString cisloPojistence;
+  QString prijmeni; ///< not written when empty
+  QDate kDatu;
+  HX_SOAP_TYP
+};
+struct prubehPojisteni {
+  std::optional<TStavTyp> stav;
+  QString kodPojistovny, nazevPojistovny, druhPojisteni;
+  HX_SOAP_TYP
+};
+struct prubehPojisteniDruhB2BOdpoved {
+  std::optional<prubehPojisteni> prubehPojisteni_;
+  std::optional<TStavVyrizeni> stavVyrizeniPozadavku;
+  HX_SOAP_TYP
+};
+
+struct stavSmlouvyICPICPPB2BZadost {
+  qint64 ICP_ICPP = 0;
+  QDate kDatu;
+  HX_SOAP_TYP
+};
+struct stavSmlouvyPZP {
+  std::optional<qint64> ICP;
+  QString odbornost;
+  std::optional<QDate> datumOd, datumDo;
+  QString nazevZZ, nazevP, ulice, misto;
+  std::optional<qint32> psc;
+  QString prijmeniJmeno;
+  HX_SOAP_TYP
+};
+struct stavSmlouvyICPICPPB2BOdpoved {
+  std::optional<stavSmlouvyPZP> stavSmlouvyPZP_;
+  std::optional<TStavVyrizeni> stavVyrizeniPozadavku;
+  HX_SOAP_TYP
+};
+
+struct registracePojistencePZSB2B {
+  QString idZpravy, subjektKonzumenta, duvodVolani;
+  QString cisloPojistence;
+  std::optional<QDate> kDatu;
+  std::optional<QList<TKodOdbornosti>> seznamOdbornosti;
+  HX_SOAP_TYP
+};
+struct kodZkratkaTyp {
+  QString kod, zkratka;
+  HX_SOAP_TYP
+};
+struct kodNazevTyp {
+  QString kod, nazev;
+  HX_SOAP_TYP
+};
+struct polozkaOdbornostiTyp {
+  QString ICZ, ICP, nazevICP, nazevSZZ;
+  std::optional<kodZkratkaTyp> zdravotniPojistovna;
+  std::optional<kodNazevTyp> odbornost;
+  std::optional<QDate> datumRegistrace, datumZahajeni, datumUkonceni;
+  HX_SOAP_TYP
+};
+struct registracePojistencePZSB2BOdpoved {
+  QString idZpravy, cisloPojistence;
+  std::optional<QList<polozkaOdbornostiTyp>> seznamOdbornosti;
+  std::optional<TStavVyrizeni> stavVyrizeniPozadavku;
+  HX_SOAP_TYP
+};
+
+/// What the client reads of the organisation parameters and of the workplace.
+struct TParametryB2B {
+  QString VZPB2BURL;
+  QString VZPB2BSerioveCisloCertifikatu;
+  qint32 VZPB2BTimeout = 0;
+  /// The workplace's "B2B_KON_POJ_POUZE_PC": the computers the checks may run on, ";" between them.
+  QString VZPB2BKontrolaPojisteniPouzeNaStanicich;
+};
+/// Where the clients take their parameters from: the session's unless a test installs its own.
+std::function<TParametryB2B()> &ZdrojParametruB2B();
+
+/// The socket time-out when the parameter holds none.
+inline constexpr int kVychoziTimeoutMs = 30000;
+
+class TVZP_B2B {
+public:
+  TVZP_B2B();
+  ~TVZP_B2B();
+  TVZP_B2B(const TVZP_B2B &) = delete;
+  TVZP_B2B &operator=(const TVZP_B2B &) = delete;
+
+  /// Takes the certificate of the serial number in the parameters again (none when not set or not found).
+  void SetAktSSLCert();
+  /// False with "Chyba SSL certifikátu!" when no certificate is held.
+  bool KontrolaCertifikatu(QString &chyba) const;
+  static QDate Dopln_Datum(const QDate &den) { return den; }
+
+  /// One call each, without a box: false with the failure in `chyba` (a fault marked as such).
+  bool PrubehPojisteniDruhB2B(const prubehPojisteniDruhB2BPozadavek &dotaz, prubehPojisteniDruhB2BOdpoved &odpoved,
+                              hx::ciselniky::TChybaB2B &chyba);
+  bool StavSmlouvyICPICPPB2B(const stavSmlouvyICPICPPB2BZadost &dotaz, stavSmlouvyICPICPPB2BOdpoved &odpoved,
+                             hx::ciselniky::TChybaB2B &chyba);
+  bool RegistracePojistencePZSB2B(const registracePojistencePZSB2B &dotaz, registracePojistencePZSB2BOdpoved &odpoved,
+                                  hx::ciselniky::TChybaB2B &chyba);
+
+  /// The address of a service: the base with one "/" and the service's name.
+  static QString AdresaSluzby(const QString &zaklad, const QString &sluzba);
+  hx::soap::TElHTTPSReqResp &prenos(int i) { return klient(i).prenos(); }
+
+private:
+  hx::soap::TSoapKlient &klient(int i);
+  template <class D, class O>
+  bool volej(int i, const char *sluzba, const char *element, const D &dotaz, O &odpoved, hx::ciselniky::TChybaB2B &chyba);
+  crypto::TCertifikat ElSSLCert;
+  TParametryB2B m_parametry;
+  std::unique_ptr<hx::soap::TSoapKlient> m_klienti[3];
+};
+
+/// The three clients of the session: insurance, contract and both registration checks. Made at login and
+/// freed at logout; a check outside a session makes its client when first needed.
+enum class TKlientB2B { Pojisteni, Smlouva, Registrace };
+TVZP_B2B &KlientB2B(TKlientB2B k);
+void VytvorKlientyB2B();
+void UvolniKlientyB2B();
+
+/// The error box of a failed call ("Funkce <name>"); none for a fault of the service.
+void ZobrazChybuVolani(const QString &funkce, const hx::ciselniky::TChybaB2B &chyba);
+
+/// Whether the list of computers lets the checks run on this one (the name compared without regard to case).
+bool JeKontrolaB2BPovolenaNaPC(const QString &stanice, const QString &pocitac);
+bool JeKontrolaB2BPovolenaNaPC();
+
+/// The insurance check: true when the insurer's register agrees; else false with a message (empty when a box
+/// already told the user).
+bool OverPojisteniB2B(const QString &rodCis, const QString &kodPoj, const QString &druhPojisteni, QString &zprava,
+                      const QDate &den, const QString &prijmeni);
+/// The same with its box; `odpoved` is the button pressed (OK, Yes or No), NoButton when no box was shown.
+bool KontrolaStavuPojisteniB2B(const QString &rodCis, const QString &kodPoj, const QString &druhPojisteni,
+                               QMessageBox::StandardButton &odpoved, QMessageBox::StandardButtons tlacitka,
+                               const QDate &den, const QString &prijmeni);
+/// The desk's check of the patient's registration at the registering doctor.
+bool OverRegistraciB2B(const TRec_Kartoteka &pacient, const TRec_KartotekaRegistrace &registrace, QString &zprava,
+                       const QDate &den);
+
+/// The contract service's answer for the codebooks' check (state "-1" given as "12").
+std::optional<hx::ciselniky::TStavSmlouvyB2B> StavSmlouvyB2B(const QString &icp, const QDate &den,
+                                                              hx::ciselniky::TChybaB2B &chyba);
+/// The registration service's answer for the register's dialog (state as on the wire).
+std::optional<hx::registr::TOdpovedRegistraceB2B> RegistracePojistenceB2B(const QString &cisloPojistence,
+                                                                          const QString &odbornost, const QDate &den,
+                                                                          hx::ciselniky::TChybaB2B &chyba);
+
+/// Installs the checks into the slots of the register, the desk and the codebooks.
+void InstalujSlotyB2B();
+
+} // namespace hx::b2b
