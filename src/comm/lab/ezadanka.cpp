@@ -1,15 +1,14 @@
 // The electronic lab request: definition, request object, DASTA file, yearly number, checks and the save.
 #include "comm/lab/ezadanka.h"
 
-#include "comm/lab/dasta_ezadanky.h"
-#include "comm/lab/fronta_ezadanek.h"
+#include "comm/lab/dasta_zapis.h"
+#include "comm/lab/fronta_odeslani.h"
 #include "core/data/HX_F_VysledekKontroly.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtSql/QSqlRecord>
 
 #include <stdexcept>
@@ -133,57 +132,49 @@ bool TeZadanka::NactiEZadanku(const QSqlDatabase &db, const TRec_ElZadanky &rec)
 bool TeZadanka::VytvorEZadankuXML(const TRec_Kartoteka &pacient, QString &xml, TDateTime ted, qint64 citac) const {
   try {
     const TRec_ElZadanky &z = Zahlavi.Rec_ElZadanky;
-    ezad::TZdrojSouboru zdroj;
-    zdroj.ic = icPraxe();
-    zdroj.verzeProg = QCoreApplication::applicationVersion();
+    TDastaZdroj zdroj = ZdrojDastaRelace();
     zdroj.ted = ted;
-    const QString lab = QStringLiteral("LAB");
-    ezad::TUzel koren;
-    koren.nazev = QStringLiteral("dasta");
-    ezad::Dasta_ZapisZahlavi(koren, QStringLiteral("03.17.03"), lab, zdroj);
-    ezad::Dasta_ZapisPM(koren.pridej(QStringLiteral("pm")), lab);
+    const QString lab = QLatin1String(DastaCilLab);
+    TDastaUzel koren(QStringLiteral("dasta"));
+    Dasta_ZapisZahlavi(&koren, QLatin1String(DastaVerzeZadanky), lab, zdroj);
+    Dasta_ZapisPM(koren.PridejElement(QStringLiteral("pm")), lab);
     TRec_CisLek lekar;
     lekar.kod_icl = z.icp;
     lekar.datz = z.datCas;
     if (!NactiRec_CisLek(lekar))
       lekar = {};
-    ezad::Dasta_ZapisGarantaDat(koren, z.icp, lekar.naz, z.odb);
-    ezad::TUzel &is = koren.pridej(QStringLiteral("is"));
-    ezad::Dasta_ZapisIS(is, lab, zdroj.ic, lekar.kod_icz, lekar.kod_icl, QString());
-    ezad::TUzel &ip = is.pridej(QStringLiteral("ip"));
-    ezad::Dasta_ZapisIP(ip, pacient, ted.datePart());
+    Dasta_ZapisGarantaDat(&koren, z.icp, lekar.naz, z.odb);
+    TDastaUzel *is = koren.PridejElement(QStringLiteral("is"));
+    Dasta_ZapisIS(is, lab, lekar.kod_icz, lekar.kod_icl, QString(), zdroj);
+    TDastaUzel *ip = is->PridejElement(QStringLiteral("ip"));
+    Dasta_ZapisIP(ip, pacient, zdroj);
     const QString urg = z.statim ? QStringLiteral("S") : QStringLiteral("R");
-    ezad::TUzel &lo = ip.pridej(QStringLiteral("lo"));
-    lo.atribut(QStringLiteral("id_lo_is"), Zahlavi.Rec_ElZadankyCisla.idElZadanky);
-    lo.atribut(QStringLiteral("indikace"), QStringLiteral("N"));
-    lo.atribut(QStringLiteral("urg"), urg);
-    koren.atribut(QStringLiteral("ur"), urg);
-    ezad::Dasta_ZapisZadatele(lo, lekar, z.datCas);
-    ezad::Dasta_ZapisDatDU(lo, z.datCas);
-    ezad::TUzel &dgz = lo.pridej(QStringLiteral("dgz"));
-    dgz.atribut(QStringLiteral("typ_dg"), QStringLiteral("P"));
-    ezad::TUzel &diag = dgz.pridej(QStringLiteral("diag"));
-    diag.atribut(QStringLiteral("poradi"), QStringLiteral("1"));
-    diag.text = z.diag;
+    TDastaUzel *lo = ip->PridejElement(QStringLiteral("lo"));
+    lo->NastavAtribut(QStringLiteral("id_lo_is"), Zahlavi.Rec_ElZadankyCisla.idElZadanky);
+    lo->NastavAtribut(QStringLiteral("indikace"), QStringLiteral("N"));
+    lo->NastavAtribut(QStringLiteral("urg"), urg);
+    koren.NastavAtribut(QStringLiteral("ur"), urg);
+    Dasta_ZapisZadatele(lo, lekar, z.datCas);
+    Dasta_ZapisDatDU(lo, z.datCas);
+    TDastaUzel *dgz = lo->PridejElement(QStringLiteral("dgz"));
+    dgz->NastavAtribut(QStringLiteral("typ_dg"), QStringLiteral("P"));
+    dgz->PridejElement(QStringLiteral("diag"), z.diag)->NastavAtribut(QStringLiteral("poradi"), QStringLiteral("1"));
     for (const TRec_ElZadankyPolozky &p : Polozky) {
       if (p.typHodnoty == QLatin1String("integer")) {
-        ezad::TUzel &lip = lo.pridej(QStringLiteral("lip"));
-        lip.atribut(QStringLiteral("klic_nclp"), p.nclp);
         bool ok = false;
         const qint64 h = p.hodnota.toLongLong(&ok);
         if (!ok)
           return false;
-        lip.atribut(QStringLiteral("hodnota"), QString::number(h));
+        TDastaUzel *lip = lo->PridejElement(QStringLiteral("lip"));
+        lip->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
+        lip->NastavAtribut(QStringLiteral("hodnota"), QString::number(h));
       } else {
-        lo.pridej(QStringLiteral("lop")).atribut(QStringLiteral("klic_nclp"), p.nclp);
+        lo->PridejElement(QStringLiteral("lop"))->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
       }
     }
-    if (citac >= 0) {
-      const QString ozn = ezad::OznSoub(citac, 5);
-      koren.atribut(QStringLiteral("ozn_soub"), ozn);
-      koren.atribut(QStringLiteral("id_soubor"), QStringLiteral("TARVIN__HX") + zdroj.ic + ozn);
-    }
-    xml = ezad::TextSouboru(koren, QStringLiteral("<!DOCTYPE dasta SYSTEM \"ds031703.dtd\">"));
+    if (citac >= 0)
+      Dasta_Cisluj(&koren, zdroj.ic, Dasta_OznSoub(qint32(citac), 5), true);
+    xml = Dasta_SestavSoubor(koren, QLatin1String(DastaVerzeZadanky));
     return true;
   } catch (const std::exception &) {
     return false;
@@ -332,24 +323,22 @@ TRec_ElZadanky UlozEZadanku(const QSqlDatabase &db, TeZadanka &zadanka, const TR
   krok("polozky");
 
   TRec_ElKomOut f;
-  f.id = QUuid::createUuid();
   f.pacId = z.pacId;
   f.pracoviste = z.pracoviste;
   f.typKom = 1;
   f.UserName = k.userName;
-  VlozRadekElKomOut(db, f);
-  QString xml;
-  if (!zadanka.VytvorEZadankuXML(k.pacient, xml, k.ted, f.oznSoub))
-    chybaUlozeni(QStringLiteral("Soubor DASTA elektronické žádanky nelze sestavit."));
-  krok("soubor");
-  const QString ozn = ezad::OznSoub(f.oznSoub, 5);
-  f.oznSoubHex = ozn;
-  const QString ic = icPraxe();
-  f.idSoubor = QStringLiteral("TARVIN__HX") + ic + ozn;
-  f.jmSoubor = (z.statim ? QStringLiteral("S") : QStringLiteral("R")) + QStringLiteral("NN") + ic + ozn;
-  f.obsah = xml;
   f.zdrojDat = QStringLiteral("ElZadanky");
-  UlozSouborElKomOut(db, f);
+  ZaradDoFronty(db, f, [&](TRec_ElKomOut &r) {
+    QString xml;
+    if (!zadanka.VytvorEZadankuXML(k.pacient, xml, k.ted, r.oznSoub))
+      chybaUlozeni(QStringLiteral("Soubor DASTA elektronické žádanky nelze sestavit."));
+    krok("soubor");
+    const QString ic = icPraxe();
+    r.oznSoubHex = Dasta_OznSoub(r.oznSoub, 5);
+    r.idSoubor = Dasta_IdSoubor(ic, r.oznSoubHex);
+    r.jmSoubor = (z.statim ? QStringLiteral("S") : QStringLiteral("R")) + QStringLiteral("NN") + ic + r.oznSoubHex;
+    r.obsah = xml;
+  });
   krok("fronta");
 
   z.idElKomOut = f.id;

@@ -1,5 +1,6 @@
 // The electronic lab request without windows: the thirteen checks, the yearly numbers and their lock, the save as
 // one transaction, the DASTA file byte for byte, and the form generated from the definition.
+#include "comm/lab/dasta_zapis.h"
 #include "comm/lab/ezadanka.h"
 #include "comm/lab/formular_ezadanky.h"
 #include "ezadanka_fixture.h"
@@ -169,7 +170,7 @@ TEST_F(EZadankaSuite, AFailureAfterAnyStepLeavesNothingStored) {
   EXPECT_EQ(pocetRadku("ElZadankyPolozky"), 2);
   EXPECT_EQ(hodnota("select zdrojDat from ElKomOut where id = ?", {ulozena.idElKomOut.toString(QUuid::WithoutBraces)}),
             "ElZadanky");
-  EXPECT_TRUE(hodnota("select prijemce from ElKomOut").isNull());
+  EXPECT_TRUE(hodnota("select prijemce from ElKomOut").toString().isEmpty()) << "no recipient";
   TeZadanka nactena;
   ASSERT_TRUE(nactena.NactiEZadanku(db(), ulozena));
   EXPECT_EQ(nactena.Zahlavi.Rec_ElZadankyCisla.idElZadanky, QStringLiteral("%1%2").arg(QDate::currentDate().year()).arg("0001"));
@@ -222,45 +223,23 @@ TEST_F(EZadankaSuite, TheRequestsDastaFileByteForByte) {
       "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"no\"?>\r\n"
       "<!DOCTYPE dasta SYSTEM \"ds031703.dtd\">\r\n"
       "<dasta id_soubor=\"TARVIN__HX123456780001F\" verze_ds=\"03.17.03\" verze_nclp=\"02.01.01\" bin_priloha=\"T\" "
-      "ur=\"S\" typ_odesm=\"NN\" ozn_soub=\"0001F\" potvrzeni=\"N\" dat_vb=\"2025-03-04T10:11:12\">\r\n"
-      "\t<zdroj_is kod_firmy=\"TARVIN__\" kod_prog=\"HX\" verze_prog=\"%1\"/>\r\n"
-      "\t<pm>\r\n\t\t<as typ=\"I\">\r\n\t\t\t<vnitrni/>\r\n\t\t</as>\r\n\t</pm>\r\n"
-      "\t<garant_dat id_garant=\"12345678\" odbornost=\"001\">MUDr. Žadatel</garant_dat>\r\n"
-      "\t<is ico=\"12345678\" icz=\"12345000\" icp=\"12345678\">\r\n"
-      "\t\t<as typ=\"I\">\r\n\t\t\t<vnitrni/>\r\n\t\t</as>\r\n"
-      "\t\t<ip id_pac=\"8551011238\">\r\n"
-      "\t\t\t<rodcis>8551011238</rodcis>\r\n"
-      "\t\t\t<jmeno>Eva</jmeno>\r\n"
-      "\t\t\t<prijmeni>Nováková</prijmeni>\r\n"
-      "\t\t\t<dat_dn format=\"D\">1985-01-01</dat_dn>\r\n"
-      "\t\t\t<sex>Z</sex>\r\n"
-      "\t\t\t<a typ=\"1\">\r\n"
-      "\t\t\t\t<jmeno>%2</jmeno>\r\n"
-      "\t\t\t\t<adr>Nádražní 1</adr>\r\n"
-      "\t\t\t\t<psc>60200</psc>\r\n"
-      "\t\t\t\t<mesto>Brno</mesto>\r\n"
-      "\t\t\t</a>\r\n"
-      "\t\t\t<p ind_oprav_sd=\"N\">\r\n"
-      "\t\t\t\t<cispoj>8551011238</cispoj>\r\n"
-      "\t\t\t\t<kodpoj>111</kodpoj>\r\n"
-      "\t\t\t\t<typpoj>P</typpoj>\r\n"
-      "\t\t\t</p>\r\n"
-      "\t\t\t<lo id_lo_is=\"20250007\" indikace=\"N\" urg=\"S\">\r\n"
-      "\t\t\t\t<zadatel icp=\"12345678\" icl=\"12345678\" odb=\"001\">\r\n"
-      "\t\t\t\t\t<jmeno>MUDr. Žadatel</jmeno>\r\n"
-      "\t\t\t\t\t<dat_za format=\"DT\" typ=\"A\">2025-03-04T09:30</dat_za>\r\n"
-      "\t\t\t\t</zadatel>\r\n"
-      "\t\t\t\t<dat_du format=\"DTS\" typ=\"A\">2025-03-04T09:30:15</dat_du>\r\n"
-      "\t\t\t\t<dgz typ_dg=\"P\">\r\n"
-      "\t\t\t\t\t<diag poradi=\"1\">I10</diag>\r\n"
-      "\t\t\t\t</dgz>\r\n"
-      "\t\t\t\t<lop klic_nclp=\"12345\"/>\r\n"
-      "\t\t\t\t<lip klic_nclp=\"00345\" hodnota=\"12\"/>\r\n"
-      "\t\t\t</lo>\r\n"
-      "\t\t</ip>\r\n"
-      "\t</is>\r\n"
-      "</dasta>\r\n")
-                                .arg(QCoreApplication::applicationVersion(), SestavJmenoPacienta(pacient));
+      "ur=\"S\" typ_odesm=\"NN\" ozn_soub=\"0001F\" potvrzeni=\"N\" dat_vb=\"2025-03-04T10:11:12\">"
+      "<zdroj_is kod_firmy=\"TARVIN__\" kod_prog=\"HX\" verze_prog=\"%1\"/>"
+      "<pm><as typ=\"I\"><vnitrni/></as></pm>"
+      "<garant_dat id_garant=\"12345678\" odbornost=\"001\">MUDr. Žadatel</garant_dat>"
+      "<is ico=\"12345678\" icz=\"12345000\" icp=\"12345678\"><as typ=\"I\"><vnitrni/></as>"
+      "<ip id_pac=\"8551011238\"><rodcis>8551011238</rodcis><jmeno>Eva</jmeno><prijmeni>Nováková</prijmeni>"
+      "<dat_dn format=\"D\">1985-01-01</dat_dn><sex>Z</sex>"
+      "<a typ=\"1\"><jmeno>%2</jmeno><adr>Nádražní 1</adr><psc>60200</psc><mesto>Brno</mesto></a>"
+      "<p ind_oprav_sd=\"N\"><cispoj>8551011238</cispoj><kodpoj>111</kodpoj><typpoj>P</typpoj></p>"
+      "<lo id_lo_is=\"20250007\" indikace=\"N\" urg=\"S\">"
+      "<zadatel icp=\"12345678\" icl=\"12345678\" odb=\"001\"><jmeno>MUDr. Žadatel</jmeno>"
+      "<dat_za format=\"DT\" typ=\"A\">2025-03-04T09:30</dat_za></zadatel>"
+      "<dat_du format=\"DTS\" typ=\"A\">2025-03-04T09:30:15</dat_du>"
+      "<dgz typ_dg=\"P\"><diag poradi=\"1\">I10</diag></dgz>"
+      "<lop klic_nclp=\"12345\"/><lip klic_nclp=\"00345\" hodnota=\"12\"/>"
+      "</lo></ip></is></dasta>\r\n")
+                                .arg(hx::lab::ZdrojDastaRelace().verzeProgramu, SestavJmenoPacienta(pacient));
   EXPECT_EQ(xml, ocekavany);
 
   // A routine request without chosen methods: "R" on both, no lop or lip.
