@@ -95,6 +95,7 @@ insert into CisOpravneni (kod, nazev, typOpr) values
   ('PARAMETRY', 'Parametry organizace', 0),
   ('PRE01', 'Import dat z programu HX DOS', 0),
   ('REP53', 'Provize z vyžádané péče', 0),
+  ('REP53_PrikazUhrady', 'Provize z vyžádané péče - soubor hromadného příkazu k úhradě', 0),
   ('REP55', 'Objem vyžádané péče', 0),
   ('REP57', 'Výsledky kódů výkonů, dopravy a ZÚM', 0),
   ('REP59', 'Denní přehled kódů výkonů, dopravy a ZÚM', 0),

@@ -18,17 +18,7 @@ using namespace hx::sestavy;
 
 THX_F_REP55::THX_F_REP55(QWidget *parent)
     : TDialogSestavy(QStringLiteral("HX_F_REP55"), QStringLiteral("Objem vyžádané péče"), QStringLiteral("REP55"), parent) {
-  auto *f = new QFormLayout;
-  f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  E_Rok = new QSpinBox(this);
-  E_Rok->setObjectName(QStringLiteral("E_Rok"));
-  E_Rok->setRange(1900, 9999);
-  E_Mesic = new QSpinBox(this);
-  E_Mesic->setObjectName(QStringLiteral("E_Mesic"));
-  E_Mesic->setRange(1, 12);
-  f->addRow(QStringLiteral("Rok:"), E_Rok);
-  f->addRow(QStringLiteral("Měsíc:"), E_Mesic);
-  obsah()->addLayout(f);
+  PridejRokAMesic(this, obsah(), E_Rok, E_Mesic);
   RG_TypZad = new hx::ui::RadioGroup(this);
   RG_TypZad->setObjectName(QStringLiteral("RG_TypZad"));
   RG_TypZad->setTitle(QStringLiteral("Žadatelé"));
@@ -48,10 +38,7 @@ THX_F_REP55::THX_F_REP55(QWidget *parent)
 THX_F_REP55::~THX_F_REP55() = default;
 
 void THX_F_REP55::predZobrazenim() {
-  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
-  const QDate dnes = QDate::currentDate();
-  E_Rok->setValue(o.rok > 0 ? o.rok : dnes.year());
-  E_Mesic->setValue(o.mesic > 0 ? o.mesic : dnes.month());
+  NastavAktualniObdobi(E_Rok, E_Mesic);
 }
 
 QWidget *THX_F_REP55::prvniOvladac() { return E_Rok; }

@@ -2,6 +2,8 @@
 #include "reports/okna_sestav.h"
 
 #include "print/HX_U_REP01.h"
+#include "reports/HX_U_REP53.h"
+#include "reports/HX_U_REP54.h"
 #include "reports/HX_U_REP55.h"
 #include "reports/HX_U_REP56.h"
 #include "reports/HX_U_REP57.h"
@@ -23,6 +25,12 @@ void zapisSestavu(const char *nazev) {
 
 void RegistrujOknaSestav() {
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_REP53(), [](const QString &) {
+    Vytvor_HX_F_REP53();
+    if (HX_F_REP53)
+      HX_F_REP53->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP54());
   k.zapis(Zapis_HX_F_REP55(), [](const QString &) {
     Vytvor_HX_F_REP55();
     if (HX_F_REP55)

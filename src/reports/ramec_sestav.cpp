@@ -15,10 +15,12 @@
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -195,6 +197,27 @@ QGroupBox *BoxKodu(QWidget *rodic, const char *titulek, TVkComboEdit *&edit, con
   l->addWidget(edit);
   l->addWidget(new QLabel(QStringLiteral("Zadejte kódy nebo rozsahy kódů oddělené čárkou.\n") + QString::fromUtf8(priklad), g));
   return g;
+}
+
+void PridejRokAMesic(QWidget *rodic, QBoxLayout *layout, QSpinBox *&rok, QSpinBox *&mesic) {
+  auto *f = new QFormLayout;
+  f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  rok = new QSpinBox(rodic);
+  rok->setObjectName(QStringLiteral("E_Rok"));
+  rok->setRange(1900, 9999);
+  mesic = new QSpinBox(rodic);
+  mesic->setObjectName(QStringLiteral("E_Mesic"));
+  mesic->setRange(1, 12);
+  f->addRow(QStringLiteral("Rok:"), rok);
+  f->addRow(QStringLiteral("Měsíc:"), mesic);
+  layout->addLayout(f);
+}
+
+void NastavAktualniObdobi(QSpinBox *rok, QSpinBox *mesic) {
+  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
+  const QDate dnes = QDate::currentDate();
+  rok->setValue(o.rok > 0 ? o.rok : dnes.year());
+  mesic->setValue(o.mesic > 0 ? o.mesic : dnes.month());
 }
 
 void PripojVyber(QObject *kontext, TVkComboEdit *e, bool (*vyber)(QLineEdit *)) {

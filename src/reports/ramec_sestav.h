@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QTreeWidget;
 class TVkComboEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class THX_Spojeni;
 
@@ -113,6 +115,10 @@ void ZaskrtniKody(QTreeWidget *v, const QStringList &kody);
 QStringList VsechnyKody(const QTreeWidget *v);
 /// A box with a code-list edit, its syntax and its example.
 QGroupBox *BoxKodu(QWidget *rodic, const char *titulek, TVkComboEdit *&edit, const char *nazev, const char *priklad);
+/// The year (1900 to 9999) and month edits `E_Rok` and `E_Mesic` of the one-month reports, in a form.
+void PridejRokAMesic(QWidget *rodic, QBoxLayout *layout, QSpinBox *&rok, QSpinBox *&mesic);
+/// Sets them to the current billing period (today's month without one).
+void NastavAktualniObdobi(QSpinBox *rok, QSpinBox *mesic);
 /// The drop-down button of a code-list edit appends the picked code.
 void PripojVyber(QObject *kontext, TVkComboEdit *edit, bool (*vyber)(QLineEdit *));
 

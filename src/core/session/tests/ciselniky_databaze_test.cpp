@@ -75,7 +75,8 @@ TEST_F(NovaDatabaze, RightsCodebookHoldsEveryRightTheProgramAsksFor) {
       "PRE01", "REP53", "REP55", "REP57", "REP59", "REP61", "REP63", "REP65", "REP67", "SYS03", "SYS04", "VYUC",
       "CISSHLP", "CISSNLP", "CISSIPLP", "CISNLEKY", "CISSTATSK", "STATISTIKA", "CISSLP", "CISIPLP", "SMS", "SMSKOM",
       "CISPZL", "REP107", "PRE03", "PRE04", "PRE05", "REP111", "POD", "POD_Odeslani", "CISAMBULEKY", "REG_Bydliste",
-      "CISVYKFROM", "CISOMEODB", "CISCER", "CISVZO", "JIZDY", "ZAZ_PodpisCizich", "ZADANKY", "UCTY_JinyVystavitel"};
+      "CISVYKFROM", "CISOMEODB", "CISCER", "CISVZO", "JIZDY", "ZAZ_PodpisCizich", "ZADANKY", "UCTY_JinyVystavitel",
+      "REP53_PrikazUhrady"};
   prava.sort();
   EXPECT_EQ(radky("select kod from CisOpravneni order by kod collate \"C\""), prava);
   EXPECT_EQ(radky("select kod, nazev, typOpr from CisOpravneni where kod in ('DOK_Preuctovani', 'REG_Bydliste', "
