@@ -1,6 +1,8 @@
 // The registration of the lab import's windows.
 #include "comm/lab/okna_laboratore.h"
 
+#include "comm/lab/HX_U_DESK19.h"
+#include "comm/lab/HX_U_DESK191.h"
 #include "comm/lab/HX_U_ExpElKomIn01.h"
 #include "comm/lab/HX_U_LABI01.h"
 #include "comm/lab/HX_U_LABI02.h"
@@ -9,6 +11,7 @@
 #include "comm/lab/HX_U_LABI05.h"
 #include "comm/lab/HX_U_LABI06.h"
 #include "comm/lab/HX_U_LABI07.h"
+#include "comm/lab/HX_U_LABZ01.h"
 #include "comm/lab/HX_U_KONZVYS02.h"
 #include "comm/lab/HX_U_LABVYS02.h"
 #include "comm/lab/tisk_vysledku.h"
@@ -40,6 +43,14 @@ void RegistrujOknaLaboratore() {
   k.zapis(Zapis_HX_F_LABI05());
   k.zapis(Zapis_HX_F_LABI06());
   k.zapis(Zapis_HX_F_LABI07());
+  k.zapis(Zapis_HX_F_LABZ01(), [](const QString &) {
+    Vytvor_HX_F_LABZ01();
+    if (HX_F_LABZ01)
+      HX_F_LABZ01->DefiniceLabZadanky();
+    Uvolni_HX_F_LABZ01();
+  });
+  k.zapis(Zapis_HX_F_DESK191());
+  RegistrujStranuLaboratore();
   k.zapis(Zapis_HX_F_LABVYS02());
   k.zapis(Zapis_HX_F_KONZVYS02());
   ZapisSestavyLaboratore();
