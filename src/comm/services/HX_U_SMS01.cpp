@@ -10,6 +10,7 @@
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QTimer>
@@ -22,6 +23,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -263,6 +266,7 @@ THX_F_SMS01::THX_F_SMS01(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_SMS01::~THX_F_SMS01() {
+  pujcTlacitka(false);
   UlozPoziciOkna(this, false);
   UlozParametr({objectName(), QStringLiteral("prehled"), QString::number(int(Prehled) + 1)});
   UlozParametr({objectName(), QStringLiteral("trideniFronta"), QString::number(TrideniFronta)});
@@ -295,7 +299,34 @@ void THX_F_SMS01::ZobrazSMS() {
     return;
   }
   ZobrazMDI();
+  if (QMdiArea *area = MdiArea()) {
+    if (!m_aktivaceOkna)
+      m_aktivaceOkna = connect(area, &QMdiArea::subWindowActivated, this,
+                               [this](QMdiSubWindow *okno) { pujcTlacitka(okno && okno == mdiSubWindow()); });
+    pujcTlacitka(area->activeSubWindow() && area->activeSubWindow() == mdiSubWindow());
+  }
   NactiPrehled();
+}
+
+void THX_F_SMS01::pujcTlacitka(bool pujcit) {
+  if (pujcit == m_tlacitkaPujcena)
+    return;
+  m_tlacitkaPujcena = pujcit;
+  if (pujcit) {
+    NastavButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    NastavButton_NastaveniFiltru(Act_NastaveniVyberu);
+    NastavButton_AktualizacePrehledu(Act_Aktualizovat);
+    NastavButton_ChangeItem(Act_ZmenaSMS);
+    NastavButton_NewItem(Act_NovaSMS);
+    NastavButton_DeleteItem(Act_ZruseniSMS);
+  } else {
+    ZrusButton_NastaveniPrehledu(Act_NastaveniPrehledu);
+    ZrusButton_NastaveniFiltru(Act_NastaveniVyberu);
+    ZrusButton_AktualizacePrehledu(Act_Aktualizovat);
+    ZrusButton_ChangeItem(Act_ZmenaSMS);
+    ZrusButton_NewItem(Act_NovaSMS);
+    ZrusButton_DeleteItem(Act_ZruseniSMS);
+  }
 }
 
 void THX_F_SMS01::nastavTrideni(TPrehled p, int t) {

@@ -64,6 +64,10 @@ private:
   void nastavTrideni(hx::sms::TPrehled p, int t);
   void oznacTrideni();
   void HledaniKontaktu();
+  /// The main window's tool buttons lent while this window is the active child, taken back otherwise.
+  void pujcTlacitka(bool pujcit);
+  bool m_tlacitkaPujcena = false;
+  QMetaObject::Connection m_aktivaceOkna;
   std::unique_ptr<THX_Spojeni> m_spojeni;
   QSqlQueryModel *m_modely[3];
   QTimer *m_hledani;
