@@ -353,9 +353,15 @@ TEST_F(Praxe, FillersOfTheRemainingRecords) {
 TEST_F(Praxe, EveryRightCodeOfTheProgramIsInTheDatabase) {
   QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select count(*), count(distinct kod) from CisOpravneni");
   ASSERT_TRUE(q.next());
-  // The codes the upgrade brings, the right to sign the records of others and the patients' requests.
-  EXPECT_EQ(q.value(0).toInt(), 127);
-  EXPECT_EQ(q.value(1).toInt(), 127);
+  // The codes the upgrade brings, the right to sign the records of others, the patients' requests, and the rights
+  // of the waiting rooms' purge, of issuing a receipt in another user's name and of the bank payment-order file.
+  EXPECT_EQ(q.value(0).toInt(), 130);
+  EXPECT_EQ(q.value(1).toInt(), 130);
+  for (const char *kod : {"CEKARNA", "UCTY_JinyVystavitel", "REP53_PrikazUhrady"}) {
+    TRec_CisOpravneni r;
+    r.kod = kod;
+    EXPECT_TRUE(NactiRec_CisOpravneni(r)) << kod;
+  }
   // The data rights act on their codebooks only with these kinds.
   const std::pair<const char *, int> datova[] = {{"OPRSTRED", 1}, {"OPRICP", 2}, {"OPRODB", 3},
                                                   {"OPRPRAC", 4}, {"OPRORD", 5}, {"OPRPSYM", 6}};
