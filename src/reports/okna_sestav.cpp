@@ -10,6 +10,8 @@
 #include "reports/HX_U_REP58.h"
 #include "reports/HX_U_REP59.h"
 #include "reports/HX_U_REP60.h"
+#include "reports/HX_U_REP61.h"
+#include "reports/HX_U_REP62.h"
 #include "reports/HX_U_REP63.h"
 #include "reports/HX_U_REP64.h"
 
@@ -51,6 +53,12 @@ void RegistrujOknaSestav() {
       HX_F_REP59->PodminkySestavy();
   });
   k.zapis(Zapis_HX_F_REP60());
+  k.zapis(Zapis_HX_F_REP61(), [](const QString &) {
+    Vytvor_HX_F_REP61();
+    if (HX_F_REP61)
+      HX_F_REP61->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP62());
   k.zapis(Zapis_HX_F_REP63(), [](const QString &) {
     Vytvor_HX_F_REP63();
     if (HX_F_REP63)
@@ -58,6 +66,8 @@ void RegistrujOknaSestav() {
   });
   k.zapis(Zapis_HX_F_REP64());
   for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
+    zapisSestavu(s);
+  for (const char *s : {"REP62_VysledkyRec", "REP62_VysledkyRecSKody"})
     zapisSestavu(s);
 }
 

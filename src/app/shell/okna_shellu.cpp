@@ -41,6 +41,7 @@
 #include "patients/register/okna_registru.h"
 #include "print/okna_tisku.h"
 #include "reports/okna_sestav.h"
+#include "takeover/okna_prevzeti.h"
 #include "ui/infra/okna_infra.h"
 #include "ui/multimedia/okna_multimedia.h"
 #include "ui/session/okna_relace.h"
@@ -157,6 +158,7 @@ void RegistrujOknaModulu() {
   hx::objednavky::RegistrujOknaObjednavek();
   hx::ekonomika::RegistrujOknaEkonomiky();
   hx::sestavy::RegistrujOknaSestav();
+  hx::prevzeti::RegistrujOknaPrevzeti();
   hx::doklady::RegistrujOknaDokladu();
   hx::billing::RegistrujOknaVymeny();
   hx::billing::RegistrujOknaVyuctovani();

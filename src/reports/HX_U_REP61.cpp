@@ -1,0 +1,116 @@
+// The conditions dialog of the prescribed medicines overview.
+#include "reports/HX_U_REP61.h"
+
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/HX_U_DM.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/radiogroup.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_REP61, HX_F_REP61)
+
+using namespace hx::sestavy;
+
+THX_F_REP61::THX_F_REP61(QWidget *parent)
+    : TDialogSestavy(QStringLiteral("HX_F_REP61"), QStringLiteral("Přehled předepsaných léčivých přípravků"),
+                     QStringLiteral("REP61"), parent) {
+  auto *radek = new QHBoxLayout;
+  auto *levy = new QVBoxLayout;
+  auto *pravy = new QVBoxLayout;
+  radek->addLayout(levy);
+  radek->addLayout(pravy);
+  obsah()->addLayout(radek);
+
+  auto *obdobi = new QGroupBox(QStringLiteral("Léky předepsané v období"), this);
+  obdobi->setObjectName(QStringLiteral("GB_Obdobi"));
+  auto *lo = new QHBoxLayout(obdobi);
+  E_DatumOd = new QDateEdit(obdobi);
+  E_DatumOd->setObjectName(QStringLiteral("E_DatumOd"));
+  E_DatumDo = new QDateEdit(obdobi);
+  E_DatumDo->setObjectName(QStringLiteral("E_DatumDo"));
+  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  }
+  lo->addWidget(new QLabel(QStringLiteral("Datum od:"), obdobi));
+  lo->addWidget(E_DatumOd);
+  lo->addWidget(new QLabel(QStringLiteral("do:"), obdobi));
+  lo->addWidget(E_DatumDo);
+  lo->addStretch();
+  levy->addWidget(obdobi);
+  RG_Trideni = new hx::ui::RadioGroup(this);
+  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
+  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
+  RG_Trideni->setColumns(2);
+  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("Kód pojišťovny"), QStringLiteral("IČL/IČP"),
+                        QStringLiteral("Středisko"), QStringLiteral("Kód odbornosti"), QStringLiteral("Pracoviště")});
+  levy->addWidget(RG_Trideni);
+  CB_SestavaSKody = new QCheckBox(QStringLiteral("Sestava s kódy léků"), this);
+  CB_SestavaSKody->setObjectName(QStringLiteral("CB_SestavaSKody"));
+  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), this);
+  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
+  levy->addWidget(CB_SestavaSKody);
+  levy->addWidget(CB_TiskVyberu);
+  levy->addStretch();
+
+  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
+  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
+  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
+  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
+  pravy->addStretch();
+  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
+  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
+  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
+  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
+  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
+
+  // The current billing period, today's month without one.
+  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
+  const QDate dnes = QDate::currentDate();
+  THX_F_REP62_Nastaveni &n = HX_F_REP61_Nastaveni;
+  n.datumOd = QDate(o.rok > 0 ? o.rok : dnes.year(), o.mesic > 0 ? o.mesic : dnes.month(), 1);
+  n.datumDo = n.datumOd.addMonths(1).addDays(-1);
+  E_DatumOd->setDate(n.datumOd);
+  E_DatumDo->setDate(n.datumDo);
+  RG_Trideni->setItemIndex(n.trideni);
+  CB_SestavaSKody->setChecked(n.sestavaSKody);
+  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  dokonci();
+}
+
+THX_F_REP61::~THX_F_REP61() = default;
+
+QWidget *THX_F_REP61::prvniOvladac() { return E_DatumOd; }
+
+void THX_F_REP61::vytvorSestavu() {
+  THX_F_REP62_Nastaveni &n = HX_F_REP61_Nastaveni;
+  n.datumOd = E_DatumOd->date();
+  n.datumDo = E_DatumDo->date();
+  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  n.pojistovny = E_Pojistovny->text();
+  n.pracoviste = E_Pracoviste->text();
+  n.strediska = E_Strediska->text();
+  n.lekari = E_Lekari->text();
+  n.odbornosti = E_Odbornosti->text();
+  n.sestavaSKody = CB_SestavaSKody->isChecked();
+  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  if (n.datumOd > n.datumDo) {
+    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
+    return;
+  }
+  Vytvor_HX_F_REP62();
+  if (HX_F_REP62) {
+    HX_F_REP62->Spojeni = Spojeni;
+    HX_F_REP62->VytvorSestavu(n);
+  }
+  Uvolni_HX_F_REP62();
+  E_DatumOd->setFocus();
+}

@@ -1,0 +1,37 @@
+// The conditions dialog of the prescribed medicines overview.
+#pragma once
+
+#include "reports/HX_U_REP62.h"
+
+class QCheckBox;
+class QDateEdit;
+class TVkComboEdit;
+namespace hx::ui {
+class RadioGroup;
+}
+
+class THX_F_REP61 : public TDialogSestavy {
+  Q_OBJECT
+public:
+  explicit THX_F_REP61(QWidget *parent = nullptr);
+  ~THX_F_REP61() override;
+
+  THX_F_REP62_Nastaveni HX_F_REP61_Nastaveni;
+
+  QDateEdit *E_DatumOd = nullptr;
+  QDateEdit *E_DatumDo = nullptr;
+  hx::ui::RadioGroup *RG_Trideni = nullptr;
+  QCheckBox *CB_SestavaSKody = nullptr;
+  QCheckBox *CB_TiskVyberu = nullptr;
+  TVkComboEdit *E_Pojistovny = nullptr;
+  TVkComboEdit *E_Pracoviste = nullptr;
+  TVkComboEdit *E_Strediska = nullptr;
+  TVkComboEdit *E_Lekari = nullptr;
+  TVkComboEdit *E_Odbornosti = nullptr;
+
+protected:
+  QWidget *prvniOvladac() override;
+  void vytvorSestavu() override;
+};
+
+HX_FORMULAR_DEKLARACE(THX_F_REP61, HX_F_REP61)
