@@ -12,6 +12,8 @@
 #include "reports/HX_U_REP60.h"
 #include "reports/HX_U_REP61.h"
 #include "reports/HX_U_REP62.h"
+#include "reports/HX_U_REP63.h"
+#include "reports/HX_U_REP64.h"
 
 #include <QtCore/QFile>
 
@@ -57,6 +59,12 @@ void RegistrujOknaSestav() {
       HX_F_REP61->PodminkySestavy();
   });
   k.zapis(Zapis_HX_F_REP62());
+  k.zapis(Zapis_HX_F_REP63(), [](const QString &) {
+    Vytvor_HX_F_REP63();
+    if (HX_F_REP63)
+      HX_F_REP63->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP64());
   for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
     zapisSestavu(s);
   for (const char *s : {"REP62_VysledkyRec", "REP62_VysledkyRecSKody"})
