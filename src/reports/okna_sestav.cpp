@@ -12,6 +12,8 @@
 #include "reports/HX_U_REP60.h"
 #include "reports/HX_U_REP61.h"
 #include "reports/HX_U_REP62.h"
+#include "reports/HX_U_REP63.h"
+#include "reports/HX_U_REP64.h"
 #include "reports/HX_U_REP65.h"
 #include "reports/HX_U_REP66.h"
 
@@ -59,6 +61,12 @@ void RegistrujOknaSestav() {
       HX_F_REP61->PodminkySestavy();
   });
   k.zapis(Zapis_HX_F_REP62());
+  k.zapis(Zapis_HX_F_REP63(), [](const QString &) {
+    Vytvor_HX_F_REP63();
+    if (HX_F_REP63)
+      HX_F_REP63->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP64());
   k.zapis(Zapis_HX_F_REP65(), [](const QString &) {
     Vytvor_HX_F_REP65();
     if (HX_F_REP65)

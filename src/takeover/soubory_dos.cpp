@@ -486,6 +486,25 @@ RadekDokladu CtiRadekDokladu(DruhDokladuDos druh, QByteArrayView radek, const Hl
   return d;
 }
 
+QList<RadekDokladu> CtiDoklady(DruhDokladuDos druh, const QString &nazevSouboru, const QList<QByteArray> &radky) {
+  const bool sPrevodem = druh == DruhDokladuDos::Padv || druh == DruhDokladuDos::Pcdv;
+  const KodovaStrankaDos stranka = sPrevodem ? ZjistiKodovouStranku(radky) : KodovaStrankaDos::Win1250;
+  QList<RadekDokladu> vysledek;
+  std::optional<HlavickaDokladu> hlavicka; // a copy: the list moves its items as it grows
+  for (qsizetype i = 0; i < radky.size(); ++i) {
+    const QByteArray &surovy = radky[i];
+    const char typ = surovy.size() >= 8 ? surovy[7] : 0;
+    const QByteArray radek = PrevadiSe(druh, typ) ? PrevedRadek(surovy, stranka) : surovy;
+    RadekDokladu d = CtiRadekDokladu(druh, radek, hlavicka ? &*hlavicka : nullptr, MistoRadku{nazevSouboru, int(i + 1)});
+    if (d.typ == 0)
+      continue;
+    if (d.typ == '1')
+      hlavicka = d.hlavicka;
+    vysledek.append(std::move(d));
+  }
+  return vysledek;
+}
+
 QList<ZaznamNalezu> CtiNalezy(const QList<QByteArray> &radky, const QDate &dnes) {
   QList<ZaznamNalezu> zaznamy;
   for (const QByteArray &r : radky) {

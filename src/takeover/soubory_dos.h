@@ -174,6 +174,10 @@ struct RadekDokladu {
 RadekDokladu CtiRadekDokladu(DruhDokladuDos druh, QByteArrayView radek, const HlavickaDokladu *posledniHlavicka,
                              const MistoRadku &misto);
 
+/// A whole insurer document file: the headers of "padv" and the procedures of "pcdv" in the file's code page
+/// are converted before their fields are cut; a malformed whole number names the file and the line.
+QList<RadekDokladu> CtiDoklady(DruhDokladuDos druh, const QString &nazevSouboru, const QList<QByteArray> &radky);
+
 /// "mednal" + yy + ".txt": consecutive lines of the same key form one record.
 struct ZaznamNalezu {
   QString klic;

@@ -1,6 +1,8 @@
 // The DOS edition's export files: lines, code pages, names per year, every line layout, the cleaning.
 #include "takeover/soubory_dos.h"
 
+#include "takeover/fuzz/prevzeti_fuzz.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -320,6 +322,41 @@ TEST(SouboryDos, DokladyPndvPadvPcdv) {
   EXPECT_TRUE(PrevadiSe(DruhDokladuDos::Padv, '1'));
   EXPECT_FALSE(PrevadiSe(DruhDokladuDos::Padv, '2'));
   EXPECT_TRUE(PrevadiSe(DruhDokladuDos::Pcdv, '2'));
+}
+
+/// A "padv" file in the Kamenický code page: a header with Czech places, a procedure line, a drug line that
+/// is skipped, a Ctrl-Z and what follows it.
+QByteArray souborPadv() {
+  return radek({{1, "0000070"}, {8, "1"}, {19, "12345678"}, {83, "20130301"}, {91, "07"}, {93, "Be\xa9ov"},
+                {113, "Kol\xa1n"}}) +
+         "\r\n" + radek({{1, "0000070"}, {8, "2"}, {19, "06001"}, {24, "   1"}, {28, "      10"}}) + "\r\n" +
+         radek({{1, "0000070"}, {8, "3"}}) + "\r\n\x1a" + radek({{1, "0000071"}, {8, "2"}}) + "\r\n";
+}
+
+TEST(SouboryDos, CelySouborDokladuSPrevodemHlavicek) {
+  QTemporaryDir adresar;
+  QFile f(adresar.filePath(QStringLiteral("padv0313.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(souborPadv());
+  f.close();
+  QList<QByteArray> radky = NactiSoubor(f.fileName());
+  ASSERT_EQ(radky.size(), 3) << "nothing after the Ctrl-Z";
+  const QList<RadekDokladu> d = CtiDoklady(DruhDokladuDos::Padv, QStringLiteral("padv0313.txt"), radky);
+  ASSERT_EQ(d.size(), 2);
+  EXPECT_EQ(d[0].hlavicka.odkud.trimmed(), QStringLiteral("Beřov"));
+  EXPECT_EQ(d[0].hlavicka.kam.trimmed(), QStringLiteral("Kolín"));
+  EXPECT_EQ(d[1].vykon.datVyk.toDateTime(), QDateTime(QDate(2013, 3, 1), QTime(7, 0)));
+
+  radky.insert(1, radek({{1, "0000070"}, {8, "2"}, {24, " 1x "}}));
+  try {
+    CtiDoklady(DruhDokladuDos::Padv, QStringLiteral("padv0313.txt"), radky);
+    FAIL();
+  } catch (const ChybaSouboruDos &e) {
+    EXPECT_EQ(e.zprava(), QStringLiteral("Soubor padv0313.txt, řádek 2: pole „počet“ neobsahuje celé číslo („1x“)."));
+  }
+  // The fuzz harness keeps its promises on the same bytes.
+  const QByteArray bajty = souborPadv();
+  EXPECT_EQ(hxFuzzSouboryDos(reinterpret_cast<const uint8_t *>(bajty.constData()), size_t(bajty.size())), 0);
 }
 
 TEST(SouboryDos, NalezySeSeskupujiPodleKlice) {
