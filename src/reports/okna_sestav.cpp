@@ -14,6 +14,8 @@
 #include "reports/HX_U_REP62.h"
 #include "reports/HX_U_REP63.h"
 #include "reports/HX_U_REP64.h"
+#include "reports/HX_U_REP65.h"
+#include "reports/HX_U_REP66.h"
 
 #include <QtCore/QFile>
 
@@ -65,9 +67,15 @@ void RegistrujOknaSestav() {
       HX_F_REP63->PodminkySestavy();
   });
   k.zapis(Zapis_HX_F_REP64());
+  k.zapis(Zapis_HX_F_REP65(), [](const QString &) {
+    Vytvor_HX_F_REP65();
+    if (HX_F_REP65)
+      HX_F_REP65->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP66());
   for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
     zapisSestavu(s);
-  for (const char *s : {"REP62_VysledkyRec", "REP62_VysledkyRecSKody"})
+  for (const char *s : {"REP62_VysledkyRec", "REP62_VysledkyRecSKody", "REP66_VybraneLeky"})
     zapisSestavu(s);
 }
 
