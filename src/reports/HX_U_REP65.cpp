@@ -1,0 +1,150 @@
+// The conditions dialog of the selected prescribed medicines.
+#include "reports/HX_U_REP65.h"
+
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "core/data/HX_U_DM.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/radiogroup.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_REP65, HX_F_REP65)
+
+using namespace hx::sestavy;
+
+namespace {
+/// A product kind's box: its check box above its code list.
+QGroupBox *BoxDruhu(QWidget *rodic, const char *nazev, const char *titulek, QCheckBox *&box, const char *nazevBoxu,
+                    const char *textBoxu, TVkComboEdit *&edit, const char *nazevEditu) {
+  QGroupBox *g = BoxKodu(rodic, titulek, edit, nazevEditu, "");
+  g->setObjectName(QLatin1String(nazev));
+  box = new QCheckBox(QString::fromUtf8(textBoxu), g);
+  box->setObjectName(QLatin1String(nazevBoxu));
+  static_cast<QVBoxLayout *>(g->layout())->insertWidget(0, box);
+  return g;
+}
+} // namespace
+
+THX_F_REP65::THX_F_REP65(QWidget *parent)
+    : TDialogSestavy(QStringLiteral("HX_F_REP65"), QStringLiteral("Přehled vybraných předepsaných léčivých přípravků"),
+                     QStringLiteral("REP65"), parent) {
+  auto *radek = new QHBoxLayout;
+  auto *levy = new QVBoxLayout;
+  auto *pravy = new QVBoxLayout;
+  radek->addLayout(levy);
+  radek->addLayout(pravy);
+  obsah()->addLayout(radek);
+
+  auto *obdobi = new QGroupBox(QStringLiteral("Léky předepsané v období"), this);
+  obdobi->setObjectName(QStringLiteral("GB_Obdobi"));
+  auto *lo = new QHBoxLayout(obdobi);
+  E_DatumOd = new QDateEdit(obdobi);
+  E_DatumOd->setObjectName(QStringLiteral("E_DatumOd"));
+  E_DatumDo = new QDateEdit(obdobi);
+  E_DatumDo->setObjectName(QStringLiteral("E_DatumDo"));
+  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  }
+  lo->addWidget(new QLabel(QStringLiteral("Datum od:"), obdobi));
+  lo->addWidget(E_DatumOd);
+  lo->addWidget(new QLabel(QStringLiteral("do:"), obdobi));
+  lo->addWidget(E_DatumDo);
+  lo->addStretch();
+  levy->addWidget(obdobi);
+  RG_Trideni = new hx::ui::RadioGroup(this);
+  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
+  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
+  RG_Trideni->setColumns(2);
+  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("Kód pojišťovny"), QStringLiteral("IČL/IČP"),
+                        QStringLiteral("Středisko"), QStringLiteral("Pracoviště")});
+  levy->addWidget(RG_Trideni);
+  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), this);
+  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
+  levy->addWidget(CB_TiskVyberu);
+  levy->addWidget(GB_HVLP = BoxDruhu(this, "GB_HVLP", "Výběr HVLP", CB_HVLP, "CB_HVLP",
+                                     "Do přehledu zahrnout HVLP (popř. vybrané)", E_KodyHVLP, "E_KodyHVLP"));
+  levy->addWidget(GB_IVLP = BoxDruhu(this, "GB_IVLP", "Výběr IVLP", CB_IVLP, "CB_IVLP",
+                                     "Do přehledu zahrnout IVLP (popř. vybrané)", E_KodyIVLP, "E_KodyIVLP"));
+  levy->addStretch();
+
+  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
+  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
+  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
+  pravy->addStretch();
+  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
+  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
+  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
+  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
+  PripojVyber(this, E_KodyHVLP, hx::ciselniky::PridejKodCisHVL_ComboEdit);
+  PripojVyber(this, E_KodyIVLP, hx::ciselniky::PridejKodCisIVL_ComboEdit);
+  for (QCheckBox *b : {CB_HVLP, CB_IVLP})
+    connect(b, &QCheckBox::clicked, this, [this] { nastavKody(); });
+
+  // The current billing period, today's month without one.
+  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
+  const QDate dnes = QDate::currentDate();
+  THX_F_REP66_Nastaveni &n = HX_F_REP65_Nastaveni;
+  n.datumOd = QDate(o.rok > 0 ? o.rok : dnes.year(), o.mesic > 0 ? o.mesic : dnes.month(), 1);
+  n.datumDo = n.datumOd.addMonths(1).addDays(-1);
+  E_DatumOd->setDate(n.datumOd);
+  E_DatumDo->setDate(n.datumDo);
+  RG_Trideni->setItemIndex(n.trideni);
+  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  CB_HVLP->setChecked(n.hvlp);
+  E_KodyHVLP->setText(n.kodyHvlp);
+  CB_IVLP->setChecked(n.ivlp);
+  E_KodyIVLP->setText(n.kodyIvlp);
+  // The dialog offers mass-produced medicines only, all or those listed.
+  CB_HVLP->setEnabled(false);
+  GB_IVLP->hide();
+  nastavKody();
+  dokonci();
+}
+
+THX_F_REP65::~THX_F_REP65() = default;
+
+QWidget *THX_F_REP65::prvniOvladac() { return E_DatumOd; }
+
+void THX_F_REP65::nastavKody() {
+  E_KodyHVLP->setEnabled(CB_HVLP->isChecked());
+  E_KodyIVLP->setEnabled(CB_IVLP->isChecked());
+}
+
+void THX_F_REP65::vytvorSestavu() {
+  THX_F_REP66_Nastaveni &n = HX_F_REP65_Nastaveni;
+  n.datumOd = E_DatumOd->date();
+  n.datumDo = E_DatumDo->date();
+  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  n.pojistovny = E_Pojistovny->text();
+  n.pracoviste = E_Pracoviste->text();
+  n.strediska = E_Strediska->text();
+  n.lekari = E_Lekari->text();
+  n.hvlp = CB_HVLP->isChecked();
+  n.kodyHvlp = n.hvlp ? E_KodyHVLP->text() : QString();
+  n.ivlp = CB_IVLP->isChecked();
+  n.kodyIvlp = n.ivlp ? E_KodyIVLP->text() : QString();
+  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  if (n.datumOd > n.datumDo) {
+    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
+    return;
+  }
+  if (!n.hvlp && !n.ivlp) {
+    chyba(QStringLiteral("Pro sestavu musí být vybrán alespoň jeden typ léčiv!"), CB_HVLP);
+    return;
+  }
+  Vytvor_HX_F_REP66();
+  if (HX_F_REP66) {
+    HX_F_REP66->Spojeni = Spojeni;
+    HX_F_REP66->VytvorSestavu(n);
+  }
+  Uvolni_HX_F_REP66();
+  E_DatumOd->setFocus();
+}
