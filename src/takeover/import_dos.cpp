@@ -1,11 +1,72 @@
 #include "takeover/import_dos.h"
 
 #include "core/data/HX_U_DM.h"
+#include "takeover/chyby_prevodu.h"
 #include "takeover/soubory_dos.h"
 
 #include <QtSql/QSqlQuery>
 
 namespace hx::prevzeti {
+
+namespace {
+QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
+QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
+} // namespace
+
+VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste,
+                                  RodnaCislaPrevodu &videna, ChybyPrevodu &chyby) {
+  const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
+  const QString kodPrac = pracoviste.trimmed();
+  VysledekKartoteky v;
+  for (const QByteArray &surovy : radky) {
+    const RadekPacienta p = CtiPacienta(PrevedRadek(surovy, stranka));
+    if (videna.JeZpracovano(p.rodCisPole))
+      continue;
+    if (p.bezJmena()) {
+      chyby.Zapis(ChybaBezJmena(p.rodCisPole));
+      v.chyby = true;
+      continue;
+    }
+    if (!p.datNar) {
+      chyby.Zapis(ChybaDataNarozeni(p.rodCisPole));
+      v.chyby = true;
+    }
+    int pacId = 0;
+    QSqlQuery najdi = hx::data::spust(db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"),
+                                      {p.rodCis});
+    if (najdi.next()) {
+      pacId = najdi.value(0).toInt();
+      QSqlQuery karta = hx::data::spust(
+          db, QStringLiteral("select 1 from KartotekaEvidence where pacId = ? and pracoviste = ? limit 1"),
+          {pacId, kodPrac});
+      if (karta.next())
+        continue;
+      ++v.novychKaret;
+    } else {
+      QSqlQuery nova = hx::data::spust(
+          db,
+          QStringLiteral("insert into Kartoteka (archiv, rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, "
+                         "tPSC, tTelefon, zTelefon, import, kontrolaPoj) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1) "
+                         "returning id"),
+          {p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
+           text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
+           text(p.telefon), text(p.zTelefon)});
+      nova.next();
+      pacId = nova.value(0).toInt();
+      hx::data::spust(db,
+                      QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, cisPojist, datz, datu) "
+                                     "values (?, ?, ?, ?, ?)"),
+                      {pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
+                       TDateTime::openEnd().toDateTime()});
+      ++v.novychPacientu;
+    }
+    hx::data::spust(db,
+                    QStringLiteral("insert into KartotekaEvidence (pacId, kontakt, poznamka, dia, pracoviste, pece) "
+                                   "values (?, ?, ?, ?, ?, '1')"),
+                    {pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac});
+  }
+  return v;
+}
 
 int ImportVzoru(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, TDateTime dnes) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);

@@ -10,6 +10,23 @@
 
 namespace hx::prevzeti {
 
+class ChybyPrevodu;
+class RodnaCislaPrevodu;
+
+/// What a patient file gave: new patients, cards added to patients already present, and whether an error
+/// line was written for it.
+struct VysledekKartoteky {
+  int novychPacientu = 0;
+  int novychKaret = 0;
+  bool chyby = false;
+};
+
+/// One "medpac" file (its lines as read), newest year first across the run: a birth number met before is
+/// skipped whole; a new patient gets the card row, the insurance row and the card at the workplace; a patient
+/// present gets only a card at the workplace when there is none. Lines are converted from the file's code page.
+VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste,
+                                  RodnaCislaPrevodu &videna, ChybyPrevodu &chyby);
+
 /// The text templates of "medvzo.txt" (its lines as read): each converted from the file's code page and
 /// written to the workplace, unless a template of the same name exists already (of any workplace or user).
 /// Returns the number of templates written.

@@ -2,10 +2,12 @@
 #include "takeover/import_dos.h"
 
 #include "core/data/HX_U_DM.h"
+#include "takeover/chyby_prevodu.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
 namespace hx::prevzeti {
@@ -37,6 +39,79 @@ TEST_F(ImportDos, VzoryStejnehoNazvuSeNepisouZnovu) {
   EXPECT_EQ(q.value(4).toInt(), 1);
   EXPECT_FALSE(q.next()) << "the second template of the same name is skipped";
   spojeni.rollback();
+}
+
+/// A "medpac" line: birth number, insurer, name, date of birth, insurance number.
+QByteArray pacient(const QByteArray &rc, const QByteArray &poj, const QByteArray &jmeno, const QByteArray &datNar,
+                   const QByteArray &cisPojist = {}) {
+  QByteArray r = QByteArray(6, '0') + rc.leftJustified(10, ' ') + QByteArray(30, ' ') + poj.leftJustified(3, ' ') +
+                 ' ' + jmeno.leftJustified(30, ' ') + datNar.leftJustified(8, ' ') + cisPojist.leftJustified(10, ' ');
+  return r;
+}
+
+int pocet(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {}) {
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  q.next();
+  return q.value(0).toInt();
+}
+
+TEST_F(ImportDos, KartotekaNejnovejsiRokVyhravaAKartyPracoviste) {
+  QSqlDatabase spojeni = db();
+  ASSERT_TRUE(spojeni.transaction());
+  QTemporaryDir adresar;
+  ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
+  RodnaCislaPrevodu videna;
+  // A patient already here with a card at another workplace only, and one with a card at ours.
+  const int jinde = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('7707070707', 'Puvodni') returning id"));
+  hx::data::spust(spojeni, QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste) values (?, 'JINE')"), {jinde});
+  const int nasi = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606060606', 'Nas') returning id"));
+  hx::data::spust(spojeni, QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste) values (?, 'PRAC1')"), {nasi});
+
+  const QList<QByteArray> rok13 = {pacient("8001011234", "222", "Novak,Jan", "19800101", "8001011234"),
+                                   pacient("9002022222", "111", "", "19900202"),
+                                   pacient("9002022222", "111", "Pozdni Jmeno", "19900202"),
+                                   pacient("", "111", "Bezrc Prvni", "19500505"),
+                                   pacient("", "111", "Bezrc Druhy", "19500505"),
+                                   pacient("7707070707", "111", "Jiny Nazev", "19770707"),
+                                   pacient("6606060606", "111", "Nas Pacient", "19660606"),
+                                   pacient("5505055555", "111", "Stary Pan", "18800101")};
+  const QList<QByteArray> rok12 = {pacient("8001011234", "111", "Novak Starsi", "19800101", "1111111111")};
+  const VysledekKartoteky v13 = ImportKartoteky(spojeni, rok13, QStringLiteral("PRAC1"), videna, chyby);
+  const VysledekKartoteky v12 = ImportKartoteky(spojeni, rok12, QStringLiteral("PRAC1"), videna, chyby);
+  EXPECT_EQ(v13.novychPacientu, 3);
+  EXPECT_EQ(v13.novychKaret, 1);
+  EXPECT_TRUE(v13.chyby);
+  EXPECT_EQ(v12.novychPacientu, 0) << "the 2012 line of a birth number met in 2013 is skipped whole";
+
+  QSqlQuery n = hx::data::spust(spojeni, QStringLiteral("select k.prijmeni, k.jmeno, k.kodPoj, k.import, p.kodPoj, "
+                                                        "p.cisPojist, p.datz, e.pracoviste, e.pece from Kartoteka k "
+                                                        "join KartotekaPojisteni p on p.pacId = k.id join "
+                                                        "KartotekaEvidence e on e.pacId = k.id where k.rodCis = '8001011234'"));
+  ASSERT_TRUE(n.next());
+  EXPECT_EQ(n.value(0).toString(), QStringLiteral("Novak"));
+  EXPECT_EQ(n.value(1).toString(), QStringLiteral("Jan"));
+  EXPECT_EQ(n.value(2).toString(), QStringLiteral("205"));
+  EXPECT_EQ(n.value(3).toInt(), 1);
+  EXPECT_EQ(n.value(4).toString(), QStringLiteral("205"));
+  EXPECT_EQ(n.value(5).toString(), QStringLiteral("8001011234"));
+  EXPECT_EQ(n.value(6).toDateTime().date(), QDate(1992, 1, 1));
+  EXPECT_EQ(n.value(7).toString(), QStringLiteral("PRAC1"));
+  EXPECT_EQ(n.value(8).toString(), QStringLiteral("1"));
+  EXPECT_FALSE(n.next());
+
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Kartoteka where rodCis = '9002022222'")), 0)
+      << "a blank name marks the birth number as met";
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Kartoteka where prijmeni like 'Bezrc%'")), 1);
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from KartotekaEvidence where pacId = ?"), {jinde}), 2);
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Kartoteka where id = ? and prijmeni = 'Puvodni'"), {jinde}), 1);
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from KartotekaEvidence where pacId = ?"), {nasi}), 1);
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Kartoteka where rodCis = '5505055555' and datNar is null")), 1);
+  spojeni.rollback();
+  chyby.Zavri();
+  QFile f(adresar.filePath(QStringLiteral("chyby.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("*Kartoteka* Rodn\xe9 \xe8\xedslo: 9002022222- chyb\xed jm\xe9no\r\n"
+                                    "*Kartoteka* Rodn\xe9 \xe8\xedslo: 5505055555- chybn\xe9 dat. narozen\xed\r\n"));
 }
 
 } // namespace
