@@ -11,7 +11,6 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -32,23 +31,7 @@ THX_F_REP59::THX_F_REP59(QWidget *parent)
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
 
-  auto *obdobi = new QGroupBox(QStringLiteral("Kódy v období"), this);
-  obdobi->setObjectName(QStringLiteral("GB_Obdobi"));
-  auto *lo = new QHBoxLayout(obdobi);
-  E_DatumOd = new QDateEdit(obdobi);
-  E_DatumOd->setObjectName(QStringLiteral("E_DatumOd"));
-  E_DatumDo = new QDateEdit(obdobi);
-  E_DatumDo->setObjectName(QStringLiteral("E_DatumDo"));
-  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  }
-  lo->addWidget(new QLabel(QStringLiteral("Datum od:"), obdobi));
-  lo->addWidget(E_DatumOd);
-  lo->addWidget(new QLabel(QStringLiteral("do:"), obdobi));
-  lo->addWidget(E_DatumDo);
-  lo->addStretch();
-  levy->addWidget(obdobi);
+  levy->addWidget(BoxObdobi(this, QStringLiteral("Kódy v období"), E_DatumOd, E_DatumDo));
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů dokladů"), this);
   (new QVBoxLayout(typy))->addWidget(LV_DokladyPoj = SeznamKodu(typy, "LV_DokladyPoj", QStringLiteral("Popis dokladu")));
   levy->addWidget(typy);

@@ -3,7 +3,6 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
-#include "core/data/HX_U_DM.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -11,7 +10,6 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 HX_FORMULAR(THX_F_REP65, HX_F_REP65)
@@ -41,23 +39,7 @@ THX_F_REP65::THX_F_REP65(QWidget *parent)
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
 
-  auto *obdobi = new QGroupBox(QStringLiteral("Léky předepsané v období"), this);
-  obdobi->setObjectName(QStringLiteral("GB_Obdobi"));
-  auto *lo = new QHBoxLayout(obdobi);
-  E_DatumOd = new QDateEdit(obdobi);
-  E_DatumOd->setObjectName(QStringLiteral("E_DatumOd"));
-  E_DatumDo = new QDateEdit(obdobi);
-  E_DatumDo->setObjectName(QStringLiteral("E_DatumDo"));
-  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  }
-  lo->addWidget(new QLabel(QStringLiteral("Datum od:"), obdobi));
-  lo->addWidget(E_DatumOd);
-  lo->addWidget(new QLabel(QStringLiteral("do:"), obdobi));
-  lo->addWidget(E_DatumDo);
-  lo->addStretch();
-  levy->addWidget(obdobi);
+  levy->addWidget(BoxObdobi(this, QStringLiteral("Léky předepsané v období"), E_DatumOd, E_DatumDo));
   RG_Trideni = new hx::ui::RadioGroup(this);
   RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
   RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
@@ -88,12 +70,8 @@ THX_F_REP65::THX_F_REP65(QWidget *parent)
   for (QCheckBox *b : {CB_HVLP, CB_IVLP})
     connect(b, &QCheckBox::clicked, this, [this] { nastavKody(); });
 
-  // The current billing period, today's month without one.
-  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
-  const QDate dnes = QDate::currentDate();
   THX_F_REP66_Nastaveni &n = HX_F_REP65_Nastaveni;
-  n.datumOd = QDate(o.rok > 0 ? o.rok : dnes.year(), o.mesic > 0 ? o.mesic : dnes.month(), 1);
-  n.datumDo = n.datumOd.addMonths(1).addDays(-1);
+  DnyAktualnihoObdobi(n.datumOd, n.datumDo);
   E_DatumOd->setDate(n.datumOd);
   E_DatumDo->setDate(n.datumDo);
   RG_Trideni->setItemIndex(n.trideni);

@@ -13,6 +13,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QFormLayout>
@@ -218,6 +219,33 @@ void NastavAktualniObdobi(QSpinBox *rok, QSpinBox *mesic) {
   const QDate dnes = QDate::currentDate();
   rok->setValue(o.rok > 0 ? o.rok : dnes.year());
   mesic->setValue(o.mesic > 0 ? o.mesic : dnes.month());
+}
+
+QGroupBox *BoxObdobi(QWidget *rodic, const QString &titulek, QDateEdit *&od, QDateEdit *&do_) {
+  auto *g = new QGroupBox(titulek, rodic);
+  g->setObjectName(QStringLiteral("GB_Obdobi"));
+  auto *l = new QHBoxLayout(g);
+  od = new QDateEdit(g);
+  od->setObjectName(QStringLiteral("E_DatumOd"));
+  do_ = new QDateEdit(g);
+  do_->setObjectName(QStringLiteral("E_DatumDo"));
+  for (QDateEdit *d : {od, do_}) {
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  }
+  l->addWidget(new QLabel(QStringLiteral("Datum od:"), g));
+  l->addWidget(od);
+  l->addWidget(new QLabel(QStringLiteral("do:"), g));
+  l->addWidget(do_);
+  l->addStretch();
+  return g;
+}
+
+void DnyAktualnihoObdobi(QDate &od, QDate &do_) {
+  const TRec_Obdobi o = HX_F_DM ? HX_F_DM->Rec_Akt_Obdobi : TRec_Obdobi{};
+  const QDate dnes = QDate::currentDate();
+  od = QDate(o.rok > 0 ? o.rok : dnes.year(), o.mesic > 0 ? o.mesic : dnes.month(), 1);
+  do_ = od.addMonths(1).addDays(-1);
 }
 
 void PripojVyber(QObject *kontext, TVkComboEdit *e, bool (*vyber)(QLineEdit *)) {

@@ -15,6 +15,8 @@
 #include <memory>
 
 class QBoxLayout;
+class QDate;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -119,6 +121,10 @@ QGroupBox *BoxKodu(QWidget *rodic, const char *titulek, TVkComboEdit *&edit, con
 void PridejRokAMesic(QWidget *rodic, QBoxLayout *layout, QSpinBox *&rok, QSpinBox *&mesic);
 /// Sets them to the current billing period (today's month without one).
 void NastavAktualniObdobi(QSpinBox *rok, QSpinBox *mesic);
+/// The box of a date range, "Datum od:" and "do:" with the edits `E_DatumOd` and `E_DatumDo`.
+QGroupBox *BoxObdobi(QWidget *rodic, const QString &titulek, QDateEdit *&od, QDateEdit *&do_);
+/// The first and the last day of the current billing period (today's month without one).
+void DnyAktualnihoObdobi(QDate &od, QDate &do_);
 /// The drop-down button of a code-list edit appends the picked code.
 void PripojVyber(QObject *kontext, TVkComboEdit *edit, bool (*vyber)(QLineEdit *));
 
