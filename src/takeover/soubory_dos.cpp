@@ -297,6 +297,22 @@ RadekSeznamuDokladu CtiSeznamDokladu(QByteArrayView radek, const MistoRadku &mis
   return s;
 }
 
+void SeznamDavek::Nacti(const QString &nazevSouboru, const QList<QByteArray> &radky) {
+  QList<RadekSeznamuDokladu> davky;
+  davky.reserve(radky.size());
+  for (qsizetype i = 0; i < radky.size(); ++i)
+    davky << CtiSeznamDokladu(radky[i], MistoRadku{nazevSouboru, int(i + 1)});
+  m_davky = std::move(davky);
+}
+
+qint64 SeznamDavek::Davka(int mesic, int rok, qint64 dokl, qint64 ldoklpo) const {
+  const QString obdobi = QStringLiteral("%1%2").arg(mesic, 2, 10, QLatin1Char('0')).arg(rok % 100, 2, 10, QLatin1Char('0'));
+  for (const RadekSeznamuDokladu &d : m_davky)
+    if (d.obdobi == obdobi && (d.dokl == dokl || d.dokl == ldoklpo))
+      return d.davka;
+  return 0;
+}
+
 std::optional<DruhDokladuDos> DruhZNazvu(QStringView predpona) {
   for (DruhDokladuDos d : {DruhDokladuDos::Pidv, DruhDokladuDos::Psdv, DruhDokladuDos::Pvdv, DruhDokladuDos::Pndv,
                            DruhDokladuDos::Padv, DruhDokladuDos::Pcdv})

@@ -125,6 +125,20 @@ struct RadekSeznamuDokladu {
 };
 RadekSeznamuDokladu CtiSeznamDokladu(QByteArrayView radek, const MistoRadku &misto);
 
+/// A year's batch list: the batch of a document by its period and number; it grows with its file.
+class SeznamDavek {
+public:
+  /// Reads every line of the year's "pjddok" file, replacing what the list held.
+  void Nacti(const QString &nazevSouboru, const QList<QByteArray> &radky);
+  bool JePrazdny() const { return m_davky.isEmpty(); }
+  /// The batch of the first line whose period is the month and the year's last two digits and whose number
+  /// is `dokl` or `ldoklpo`; 0 when there is none.
+  qint64 Davka(int mesic, int rok, qint64 dokl, qint64 ldoklpo) const;
+
+private:
+  QList<RadekSeznamuDokladu> m_davky;
+};
+
 /// The kinds of the insurer document files, by their prefix.
 enum class DruhDokladuDos { Pidv, Psdv, Pvdv, Pndv, Padv, Pcdv };
 std::optional<DruhDokladuDos> DruhZNazvu(QStringView predpona);

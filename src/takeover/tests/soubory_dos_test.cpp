@@ -221,6 +221,25 @@ TEST(SouboryDos, SeznamDokladu) {
   EXPECT_THROW(CtiSeznamDokladu(radek({{7, "00A0042"}}), misto), ChybaSouboruDos);
 }
 
+TEST(SouboryDos, SeznamDavekRosteAHledaPodleObdobi) {
+  auto davka = [](int dokl, const char *obdobi, int cislo) {
+    return radek({{7, QByteArray::number(dokl).rightJustified(7, '0')}, {49, obdobi},
+                  {107, QByteArray::number(cislo).rightJustified(6, '0')}});
+  };
+  QList<QByteArray> radky;
+  for (int i = 1; i <= 1200000; ++i) // longer than the old fixed table
+    radky << davka(i, "0113", 0);
+  radky << davka(42, "0213", 7) << davka(42, "0113", 9);
+  SeznamDavek seznam;
+  seznam.Nacti(QStringLiteral("pjddok13.txt"), radky);
+  EXPECT_EQ(seznam.Davka(2, 2013, 42, 0), 7);
+  EXPECT_EQ(seznam.Davka(2, 2013, 5, 42), 7) << "the number under which the drug was given also matches";
+  EXPECT_EQ(seznam.Davka(3, 2013, 42, 0), 0) << "another period";
+  seznam.Nacti(QStringLiteral("pjddok12.txt"), {});
+  EXPECT_TRUE(seznam.JePrazdny()) << "the next year's list replaces the previous one";
+  EXPECT_THROW(seznam.Nacti(QStringLiteral("pjddok12.txt"), {davka(1, "0112", 1), "      12x"}), ChybaSouboruDos);
+}
+
 TEST(SouboryDos, DokladyPidvPsdvPvdv) {
   const QByteArray hlava = radek({{1, "0000042"}, {8, "1"}, {19, "12345678"}, {27, "111"}, {30, "000001"}, {36, "001"},
                                   {39, "8001011234"}, {49, "J06"}, {54, "I10  E11"}, {75, "0012"}, {91, "87654321"},
