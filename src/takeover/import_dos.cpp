@@ -68,6 +68,43 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   return v;
 }
 
+int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const QList<QByteArray> &radky,
+                     ChybyPrevodu &chyby, bool &chybyZapsany) {
+  int zapsano = 0;
+  for (qsizetype i = 0; i < radky.size(); ++i) {
+    const RadekRegistrace r = CtiRegistraci(radky[i], MistoRadku{nazevSouboru, int(i + 1)});
+    QSqlQuery najdi = hx::data::spust(db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"),
+                                      {r.rodCisPole.trimmed()});
+    const int pacId = najdi.next() ? najdi.value(0).toInt() : 0;
+    if (!r.datz) {
+      chyby.Zapis(ChybaZacatkuRegistrace(r.rodCisPole));
+      chybyZapsany = true;
+      continue;
+    }
+    if (!r.datu) {
+      chyby.Zapis(ChybaKonceRegistrace(r.rodCisPole));
+      chybyZapsany = true;
+      continue;
+    }
+    if (pacId == 0 || (r.stavReg != QLatin1String("0") && r.stavReg != QLatin1String("2")))
+      continue;
+    QSqlQuery je = hx::data::spust(
+        db,
+        QStringLiteral("select 1 from KartotekaRegistrace where pacId = ? and datz = ? and kodPoj is not distinct from ? "
+                       "and kodICL is not distinct from ? limit 1"),
+        {pacId, datum(*r.datz), text(r.kodPoj), text(r.kodICL)});
+    if (je.next())
+      continue;
+    hx::data::spust(db,
+                    QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodICL, kodPoj, "
+                                   "stavReg, cisDok) values (?, ?, ?, '001', ?, ?, ?, ?, ?)"),
+                    {pacId, datum(*r.datz), datum(*r.datu), text(r.cisPojist), text(r.kodICL), text(r.kodPoj),
+                     text(r.stavReg), r.cisDok ? QVariant(qint32(r.cisDok)) : QVariant(QMetaType::fromType<qint32>())});
+    ++zapsano;
+  }
+  return zapsano;
+}
+
 int ImportVzoru(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, TDateTime dnes) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   const QString kodPrac = pracoviste.trimmed();

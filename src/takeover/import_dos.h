@@ -27,6 +27,14 @@ struct VysledekKartoteky {
 VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste,
                                   RodnaCislaPrevodu &videna, ChybyPrevodu &chyby);
 
+/// The registrations of "medrep.txt" (its lines as read): a line with a bad start or end date gets its error
+/// line and is skipped; one of a patient not in the register, or of a state other than "0" and "2", is skipped
+/// silently; a registration already present (same patient, start, insurer and doctor) is not written again, so
+/// that nothing made in the practice has to be deleted first. Returns the number written; `chybyZapsany` tells
+/// whether an error line was written.
+int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const QList<QByteArray> &radky,
+                     ChybyPrevodu &chyby, bool &chybyZapsany);
+
 /// The text templates of "medvzo.txt" (its lines as read): each converted from the file's code page and
 /// written to the workplace, unless a template of the same name exists already (of any workplace or user).
 /// Returns the number of templates written.

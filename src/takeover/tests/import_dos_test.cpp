@@ -114,5 +114,34 @@ TEST_F(ImportDos, KartotekaNejnovejsiRokVyhravaAKartyPracoviste) {
                                     "*Kartoteka* Rodn\xe9 \xe8\xedslo: 5505055555- chybn\xe9 dat. narozen\xed\r\n"));
 }
 
+TEST_F(ImportDos, RegistraceZnamychPacientuJednou) {
+  QSqlDatabase spojeni = db();
+  ASSERT_TRUE(spojeni.transaction());
+  QTemporaryDir adresar;
+  ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
+  const int pac = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('8001011234', 'Reg') returning id"));
+  auto reg = [](const QByteArray &rc, const QByteArray &od, const QByteArray &do_, char stav) {
+    return QByteArray(6, '0') + rc.leftJustified(10, ' ') + "111" + od + do_ + stav + "0000012" + "12345678";
+  };
+  const QList<QByteArray> radky = {reg("8001011234", "20050101", "99999999", '+'),
+                                   reg("8001011234", "20060101", "20061231", '-'),
+                                   reg("9999999999", "20050101", "99999999", '>'),
+                                   reg("8001011234", "18000101", "99999999", '>'),
+                                   reg("8001011234", "20070101", "2007    ", '>')};
+  bool zapsany = false;
+  EXPECT_EQ(ImportRegistraci(spojeni, QStringLiteral("medrep.txt"), radky, chyby, zapsany), 1);
+  EXPECT_TRUE(zapsany);
+  EXPECT_EQ(ImportRegistraci(spojeni, QStringLiteral("medrep.txt"), radky, chyby, zapsany), 0) << "a second run writes nothing";
+  QSqlQuery q = hx::data::spust(spojeni, QStringLiteral("select datu, stavReg, kodReg, cisDok, cisPojist from KartotekaRegistrace where pacId = ?"), {pac});
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toDateTime().date(), QDate(9999, 12, 31));
+  EXPECT_EQ(q.value(1).toString(), QStringLiteral("2"));
+  EXPECT_EQ(q.value(2).toString(), QStringLiteral("001"));
+  EXPECT_EQ(q.value(3).toInt(), 12);
+  EXPECT_EQ(q.value(4).toString(), QStringLiteral("8001011234"));
+  EXPECT_FALSE(q.next());
+  spojeni.rollback();
+}
+
 } // namespace
 } // namespace hx::prevzeti
