@@ -16,6 +16,8 @@
 #include "reports/HX_U_REP64.h"
 #include "reports/HX_U_REP65.h"
 #include "reports/HX_U_REP66.h"
+#include "reports/HX_U_REP69.h"
+#include "reports/HX_U_REP70.h"
 
 #include <QtCore/QFile>
 
@@ -73,6 +75,12 @@ void RegistrujOknaSestav() {
       HX_F_REP65->PodminkySestavy();
   });
   k.zapis(Zapis_HX_F_REP66());
+  k.zapis(Zapis_HX_F_REP69(), [](const QString &) {
+    Vytvor_HX_F_REP69();
+    if (HX_F_REP69)
+      HX_F_REP69->PodminkySestavy();
+  });
+  k.zapis(Zapis_HX_F_REP70());
   for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
     zapisSestavu(s);
   for (const char *s : {"REP62_VysledkyRec", "REP62_VysledkyRecSKody", "REP66_VybraneLeky"})

@@ -105,6 +105,47 @@ int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const 
   return zapsano;
 }
 
+int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, CilNalezu cil,
+                 ChybyPrevodu &chyby, bool &chybyZapsany, const QDate &dnes) {
+  const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
+  QList<QByteArray> prevedene;
+  prevedene.reserve(radky.size());
+  for (const QByteArray &r : radky)
+    prevedene << PrevedRadek(r, stranka);
+  const QString kodPrac = pracoviste.trimmed();
+  int zapsano = 0;
+  for (const ZaznamNalezu &z : CtiNalezy(prevedene, dnes)) {
+    if (JePrazdne(z.rodCis))
+      continue;
+    QSqlQuery najdi = hx::data::spust(
+        db, QStringLiteral("select id, prijmeni, jmeno, titul, tUlice, tObec, tPSC from Kartoteka where rodCis = ? "
+                           "order by id limit 1"),
+        {z.rodCis.trimmed()});
+    if (!najdi.next()) {
+      chyby.Zapis(ChybaPacientaNalezu(z.rodCis));
+      chybyZapsany = true;
+      continue;
+    }
+    const int pacId = najdi.value(0).toInt();
+    const QString textZaznamu = z.text.trimmed();
+    if (cil == CilNalezu::Dekursy) {
+      hx::data::spust(db,
+                      QStringLiteral("insert into Dekursy (pacId, datDekurs, textDekurs, pracoviste) values (?, ?, ?, ?)"),
+                      {pacId, datum(z.datum), textZaznamu, text(kodPrac)});
+    } else {
+      auto sloupec = [&](int i) { return text(najdi.value(i).toString().trimmed().isEmpty() ? QString() : najdi.value(i).toString()); };
+      hx::data::spust(db,
+                      QStringLiteral("insert into Nalezy (pacId, rodCis, kodPoj, prijmeni, jmeno, titul, ulice, obec, psc, "
+                                     "osLekarICL, datVysetreni, vysetreni, textNalez, pracoviste) "
+                                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {pacId, z.rodCis, z.kodPoj, sloupec(1), sloupec(2), sloupec(3), sloupec(4), sloupec(5), sloupec(6),
+                       text(z.lekarICL), datum(z.datum), text(z.vysetreni), text(textZaznamu), text(kodPrac)});
+    }
+    ++zapsano;
+  }
+  return zapsano;
+}
+
 int ImportVzoru(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, TDateTime dnes) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   const QString kodPrac = pracoviste.trimmed();

@@ -35,6 +35,15 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
 int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const QList<QByteArray> &radky,
                      ChybyPrevodu &chyby, bool &chybyZapsany);
 
+/// Where the findings of the DOS edition go, as the user decides once per take-over.
+enum class CilNalezu { Nalezy, Dekursy };
+
+/// One "mednal" file (its lines as read): each record with a birth number of a patient in the register becomes a
+/// finding (with the patient's name and address) or a daily note at the workplace; a record of a patient not in
+/// the register gets its error line. Returns the number written; `chybyZapsany` tells whether an error line was.
+int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, CilNalezu cil,
+                 ChybyPrevodu &chyby, bool &chybyZapsany, const QDate &dnes = QDate::currentDate());
+
 /// The text templates of "medvzo.txt" (its lines as read): each converted from the file's code page and
 /// written to the workplace, unless a template of the same name exists already (of any workplace or user).
 /// Returns the number of templates written.

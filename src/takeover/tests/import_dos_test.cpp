@@ -143,5 +143,37 @@ TEST_F(ImportDos, RegistraceZnamychPacientuJednou) {
   spojeni.rollback();
 }
 
+TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
+  QSqlDatabase spojeni = db();
+  ASSERT_TRUE(spojeni.transaction());
+  QTemporaryDir adresar;
+  ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
+  const int pac = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno, tObec) values "
+                                                "('8001011234', 'Nalez', 'Jan', 'Brno') returning id"));
+  auto hlava = [](const QByteArray &klic, const QByteArray &rc) {
+    return klic + "00" + "05.03.14" + ' ' + "11111111" + rc.leftJustified(10, ' ') + "111" + "Kontrola";
+  };
+  // Kamenický: "ř" is 0xA9.
+  const QList<QByteArray> radky = {hlava("000000001", "8001011234"), "00000000101" + QByteArray("st\xa9\x65\x64ni"),
+                                   "00000000102" + QByteArray("dalsi"), hlava("000000002", "5555555555"),
+                                   "00000000301" + QByteArray("bez hlavy")};
+  const QDate dnes(2026, 12, 17);
+  bool zapsany = false;
+  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Nalezy, chyby, zapsany, dnes), 1);
+  EXPECT_TRUE(zapsany);
+  QSqlQuery q = hx::data::spust(spojeni, QStringLiteral("select prijmeni, obec, ulice, datVysetreni, textNalez, vysetreni "
+                                                        "from Nalezy where pacId = ?"), {pac});
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("Nalez"));
+  EXPECT_EQ(q.value(1).toString(), QStringLiteral("Brno"));
+  EXPECT_TRUE(q.value(2).isNull());
+  EXPECT_EQ(q.value(3).toDateTime().date(), QDate(2014, 3, 5));
+  EXPECT_EQ(q.value(4).toString(), QStringLiteral("středni dalsi"));
+  EXPECT_EQ(q.value(5).toString().trimmed(), QStringLiteral("Kontrola"));
+  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Dekursy, chyby, zapsany, dnes), 1);
+  EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Dekursy where pacId = ? and textDekurs = 'středni dalsi'"), {pac}), 1);
+  spojeni.rollback();
+}
+
 } // namespace
 } // namespace hx::prevzeti
