@@ -4,6 +4,7 @@
 // control names.
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/tests/sezeni_fixture.h"
+#include "print/kresleni.h"
 #include "print/sablona.h"
 #include "reports/HX_U_REP61.h"
 #include "reports/HX_U_REP62.h"
@@ -263,6 +264,10 @@ TEST_F(PredepsaneLeky, TheDialogChecksItsDatesAndGeneratesTheReport) {
     const hx::tisk::TSablona sablona = hx::tisk::nactiSablonu(f.readAll());
     const hx::tisk::TPripravenaSestava r = hx::tisk::TSestavovac(sablona, &zdroj, par).priprav();
     EXPECT_GE(r.strany.size(), 1);
+    // The page is kept for a look beside the window pictures.
+    if (!qEnvironmentVariable("HX_SNIMEK_OKEN").isEmpty() && !r.strany.isEmpty())
+      hx::tisk::obrazStrany(r.strany[0], 100).save(
+          QStringLiteral("%1/%2-%3.png").arg(qEnvironmentVariable("HX_SNIMEK_OKEN"), nazev).arg(tisky.size()));
     tisky << t;
     return true;
   };

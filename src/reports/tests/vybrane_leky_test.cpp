@@ -3,6 +3,7 @@
 // of a code, the birth number and the patient's name, and the dialog by its control names.
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/tests/sezeni_fixture.h"
+#include "print/kresleni.h"
 #include "print/sablona.h"
 #include "reports/HX_U_REP65.h"
 #include "reports/HX_U_REP66.h"
@@ -164,6 +165,10 @@ TEST_F(VybraneLeky, TheDialogOffersMassProducedMedicinesAndGeneratesTheReport) {
     const hx::tisk::TSablona sablona = hx::tisk::nactiSablonu(f.readAll());
     const hx::tisk::TPripravenaSestava r = hx::tisk::TSestavovac(sablona, &zdroj, par).priprav();
     EXPECT_GE(r.strany.size(), 1);
+    // The page is kept for a look beside the window pictures.
+    if (!qEnvironmentVariable("HX_SNIMEK_OKEN").isEmpty() && !r.strany.isEmpty())
+      hx::tisk::obrazStrany(r.strany[0], 100).save(
+          QStringLiteral("%1/%2-%3.png").arg(qEnvironmentVariable("HX_SNIMEK_OKEN"), nazev).arg(tisky.size()));
     tisky << t;
     return true;
   };
