@@ -286,8 +286,8 @@ TChybaUctu KontrolaPolozkyUctu(const QSqlDatabase &db, const TRec_Ucty &z, const
   const bool plan = z.typUcet == QLatin1String("P");
   cenik = TRec_Cenik{};
   if (p.datPol.isNull())
-    return plan ? chyba("Datum polozky cenového plánu ošetření musí být zadaný!", "datum")
-                : chyba("Datum polozky účtu za ošetření musí být zadaný!", "datum");
+    return plan ? chyba("Datum položky cenového plánu ošetření musí být zadaný!", "datum")
+                : chyba("Datum položky účtu za ošetření musí být zadaný!", "datum");
   if (!plan) {
     if (dnes.addDays(toleranceVpred).toDate() < p.datPol.toDate())
       return chyba("Příliš vysoké datum položky účtu za ošetření!", "datum");

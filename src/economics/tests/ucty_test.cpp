@@ -154,8 +154,8 @@ TEST_F(UctyKontroly, PolozkyUctuAPlanu) {
     const char *zprava, *pole;
   } pripady[] = {
       {"U", [](auto &, auto &, auto &) {}, "", ""},
-      {"U", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum polozky účtu za ošetření musí být zadaný!", "datum"},
-      {"P", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum polozky cenového plánu ošetření musí být zadaný!",
+      {"U", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum položky účtu za ošetření musí být zadaný!", "datum"},
+      {"P", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum položky cenového plánu ošetření musí být zadaný!",
        "datum"},
       {"U", [&](auto &p, auto &, auto &) { p.datPol = dnes.addDays(3); }, "Příliš vysoké datum položky účtu za ošetření!",
        "datum"},
