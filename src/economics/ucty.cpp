@@ -474,7 +474,9 @@ void DoplnEetDokladu(TRec_UctyDoklady &d, const TRec_Parametry &par, TTypUcetDok
   if (typ == UcetDoklad_Bezhotovostni && !par.eet.eetRegistrovatBezhotovostniPlatby)
     return;
   d.eetProvozovna = par.eet.eetProvozovna;
-  d.eetPokladna = pokladna.isEmpty() ? QSysInfo::machineHostName() : pokladna;
+  // The register's mark is at most 20 characters (the column and the standard's `id_pokl`); a longer host name
+  // would make the issue fail.
+  d.eetPokladna = (pokladna.isEmpty() ? QSysInfo::machineHostName() : pokladna).left(20);
   d.eetCisloUctenky = EetCisloUctenky(d);
 }
 

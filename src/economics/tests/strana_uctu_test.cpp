@@ -407,7 +407,7 @@ protected:
     hx::eet::VytvorLogEET();
     puvodniKlient = TEetUctu::instance().klient;
     TEetUctu::instance().klient = TEetUctu::KlientPortalu();
-    parametry->Rec_Parametry.dic = QStringLiteral("CZ1212121218");
+    parametry->Rec_Parametry.dic = QStringLiteral("1212121218");
     parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat = true;
     parametry->Rec_Parametry.eet.eetProvozovna = QStringLiteral("273");
     dm->Rec_Param_Ucty.SamostatnaCiselnaRadaUctuProOrdinaci = true;
