@@ -1,0 +1,79 @@
+// The dialog of the take-over from the DOS edition: the folder, the workplace, the steps and the deletions, and the
+// run on a worker thread with its protocol.
+#pragma once
+
+#include "takeover/beh_dos.h"
+#include "ui/infra/VkForm.h"
+#include "ui/katalog/katalog_oken.h"
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QThread;
+class QTimer;
+class TVkComboBox;
+class TVkDirectoryEdit;
+class TVkEdit;
+class TVkMemo;
+
+class THX_F_PRE01 : public TVkForm {
+  Q_OBJECT
+public:
+  explicit THX_F_PRE01(QWidget *parent = nullptr);
+  ~THX_F_PRE01() override;
+
+  /// Entry from the main window: the administrator and the right, then the dialog, modally.
+  void ImportDat();
+  /// Whether a run is under way (a second "Import" is refused meanwhile).
+  bool Bezi() const { return m_vlakno != nullptr; }
+
+  TVkEdit *E_Poskytovatel = nullptr;
+  TVkEdit *E_Zdroj = nullptr;
+  TVkEdit *E_Databaze = nullptr;
+  TVkEdit *e_username = nullptr;
+  TVkEdit *e_password = nullptr;
+  TVkDirectoryEdit *e_directory = nullptr;
+  TVkComboBox *LE_pracov = nullptr;
+  QGroupBox *GB_nastaveni = nullptr;
+  QCheckBox *CB_nahkart = nullptr;
+  QCheckBox *cb_nahdok = nullptr;
+  QCheckBox *CB_nahnal = nullptr;
+  QCheckBox *CB_nahvzor = nullptr;
+  QCheckBox *CB_mazkart = nullptr;
+  QCheckBox *CB_maznal = nullptr;
+  QLabel *Label8 = nullptr;
+  TVkMemo *m_protokol = nullptr;
+  QPushButton *b_import = nullptr;
+  QPushButton *B_konec = nullptr;
+
+Q_SIGNALS:
+  /// The run has ended (committed or rolled back); the protocol file is written.
+  void PrevodDokoncen(bool ok);
+
+protected:
+  bool FormCloseQuery() override;
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void b_importClick();
+  bool KontrolaZadani();
+  bool KontrolaSouboru();
+  bool KontrolaPracoviste(const QString &kod);
+  void CB_nahkartClick();
+  void CB_nahnalClick();
+  void NactiPracoviste();
+  void obnovProtokol();
+  void konecBehu();
+
+  QThread *m_vlakno = nullptr;
+  QTimer *m_obnova = nullptr;
+  std::shared_ptr<hx::prevzeti::ProtokolPrevodu> m_beh;
+  std::shared_ptr<hx::prevzeti::VysledekPrevodu> m_vysledek;
+  quint64 m_zobrazenaZmena = 0;
+  QString m_cilNalezu; ///< "nalezy" or "dekursy" once asked; asked once per dialog
+};
+
+HX_FORMULAR_DEKLARACE(THX_F_PRE01, HX_F_PRE01)
