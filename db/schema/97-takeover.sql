@@ -2,7 +2,9 @@
 -- 'DENTIST', 'JHA', 'MUDRDOS', 'AKIRA2'); rows made in HX leave it NULL, so that deleting an earlier
 -- take-over removes only what a take-over wrote. The source keys let a repeated run find what it wrote before.
 
-alter table Kartoteka add column prevod varchar(10), add column akira2_ID_patients integer, add column akira2_ID_card varchar(50);
+alter table Kartoteka add column prevod varchar(10), add column prevodKlic varchar(200), add column akira2_ID_patients integer,
+  add column akira2_ID_card varchar(50);
+create index IX_Kartoteka_prevodKlic on Kartoteka (prevod, prevodKlic) where prevodKlic is not null;
 create index IX_Kartoteka_prevod on Kartoteka (prevod) where prevod is not null;
 create index IX_Kartoteka_akira2 on Kartoteka (akira2_ID_patients) where akira2_ID_patients is not null;
 alter table KartotekaEvidence add column prevod varchar(10);

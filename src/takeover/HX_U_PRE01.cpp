@@ -12,8 +12,6 @@
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QThread>
-#include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -22,7 +20,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 #include <QtSql/QSqlQuery>
@@ -140,9 +137,8 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
   svisle->addLayout(tlacitka);
   resize(620, 640);
 
-  m_obnova = new QTimer(this);
-  m_obnova->setInterval(100);
-  connect(m_obnova, &QTimer::timeout, this, &THX_F_PRE01::obnovProtokol);
+  m_beh = new hx::prevzeti::BehNaPozadi(m_protokol, this);
+  connect(m_beh, &hx::prevzeti::BehNaPozadi::Skoncil, this, &THX_F_PRE01::konecBehu);
   connect(b_import, &QPushButton::clicked, this, &THX_F_PRE01::b_importClick);
   connect(B_konec, &QPushButton::clicked, this, [this] { Zavri(); });
   connect(CB_nahkart, &QCheckBox::toggled, this, &THX_F_PRE01::CB_nahkartClick);
@@ -151,13 +147,7 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
   CB_nahnalClick();
 }
 
-THX_F_PRE01::~THX_F_PRE01() {
-  if (m_vlakno) {
-    // Only when the program ends during a run: the run finishes (and commits or rolls back) before the window goes.
-    m_vlakno->wait();
-    delete m_vlakno;
-  }
-}
+THX_F_PRE01::~THX_F_PRE01() = default;
 
 void THX_F_PRE01::CB_nahkartClick() {
   CB_mazkart->setEnabled(CB_nahkart->isChecked());
@@ -286,7 +276,7 @@ void THX_F_PRE01::b_importClick() {
     hx::data::VypujceneSpojeni s;
     const hx::prevzeti::PoctyMazani pocty = hx::prevzeti::SpoctiMazani(s.db(), n);
     mazani = !pocty.nic();
-    if (mazani && !hx::ui::dotaz(this, kTitulek, hx::prevzeti::OtazkaMazani(pocty), true))
+    if (mazani && !hx::ui::dotaz(this, kTitulek, hx::prevzeti::OtazkaMazani(QStringLiteral("HX DOS"), pocty), true))
       return;
   } catch (const EHX_Databaze &e) {
     hx::session::Zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
@@ -298,38 +288,13 @@ void THX_F_PRE01::b_importClick() {
   LE_pracov->setEnabled(false);
   b_import->setEnabled(false);
   Label8->setVisible(mazani);
-  m_beh = std::make_shared<hx::prevzeti::ProtokolPrevodu>();
-  m_vysledek = std::make_shared<hx::prevzeti::VysledekPrevodu>();
-  m_zobrazenaZmena = 0;
-  auto beh = m_beh;
-  auto vysledek = m_vysledek;
-  m_vlakno = QThread::create([beh, vysledek, n] {
-    try {
-      hx::data::VypujceneSpojeni s;
-      *vysledek = hx::prevzeti::ProvedPrevodDos(s.db(), n, *beh);
-    } catch (const EHX_Databaze &e) {
-      vysledek->ok = false;
-      vysledek->chyba = e.zprava();
-    }
+  m_beh->Spust([n](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
+    return hx::prevzeti::ProvedPrevodDos(db, n, protokol);
   });
-  connect(m_vlakno, &QThread::finished, this, &THX_F_PRE01::konecBehu);
-  m_obnova->start();
-  m_vlakno->start();
 }
 
-void THX_F_PRE01::obnovProtokol() {
-  if (!m_beh || m_beh->zmena() == m_zobrazenaZmena)
-    return;
-  m_zobrazenaZmena = m_beh->zmena();
-  m_protokol->setPlainText(m_beh->radky().join(QLatin1Char('\n')));
-  m_protokol->verticalScrollBar()->setValue(m_protokol->verticalScrollBar()->maximum());
-}
-
-void THX_F_PRE01::konecBehu() {
-  m_obnova->stop();
-  m_vlakno->deleteLater();
-  m_vlakno = nullptr;
-  obnovProtokol();
+void THX_F_PRE01::konecBehu(bool ok) {
+  const hx::prevzeti::VysledekPrevodu v = m_beh->Vysledek();
   Label8->hide();
   GB_nastaveni->setEnabled(true);
   e_directory->setEnabled(true);
@@ -337,12 +302,10 @@ void THX_F_PRE01::konecBehu() {
   b_import->hide();
   B_konec->show();
   B_konec->setFocus();
-  const bool ok = m_vysledek && m_vysledek->ok;
-  if (!ok && m_vysledek && m_vysledek->potvrzeno)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, m_vysledek->chyba);
+  if (!ok && v.potvrzeno)
+    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, v.chyba);
   else if (!ok)
     hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") +
-                            (m_vysledek ? m_vysledek->chyba : QString()));
+                        QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") + v.chyba);
   Q_EMIT PrevodDokoncen(ok);
 }

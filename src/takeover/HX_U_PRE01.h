@@ -3,6 +3,7 @@
 #pragma once
 
 #include "takeover/beh_dos.h"
+#include "takeover/beh_na_pozadi.h"
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
@@ -12,8 +13,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QThread;
-class QTimer;
 class TVkComboBox;
 class TVkDirectoryEdit;
 class TVkEdit;
@@ -28,7 +27,7 @@ public:
   /// Entry from the main window: the administrator and the right, then the dialog, modally.
   void ImportDat();
   /// Whether a run is under way (a second "Import" is refused meanwhile).
-  bool Bezi() const { return m_vlakno != nullptr; }
+  bool Bezi() const { return m_beh->Bezi(); }
 
   TVkEdit *E_Poskytovatel = nullptr;
   TVkEdit *E_Zdroj = nullptr;
@@ -65,14 +64,9 @@ private:
   void CB_nahkartClick();
   void CB_nahnalClick();
   void NactiPracoviste();
-  void obnovProtokol();
-  void konecBehu();
+  void konecBehu(bool ok);
 
-  QThread *m_vlakno = nullptr;
-  QTimer *m_obnova = nullptr;
-  std::shared_ptr<hx::prevzeti::ProtokolPrevodu> m_beh;
-  std::shared_ptr<hx::prevzeti::VysledekPrevodu> m_vysledek;
-  quint64 m_zobrazenaZmena = 0;
+  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
   QString m_cilNalezu; ///< "nalezy" or "dekursy" once asked; asked once per dialog
 };
 

@@ -16,80 +16,14 @@
 
 namespace hx::prevzeti {
 
-void ProtokolPrevodu::Pridej(const QString &radek) {
-  QMutexLocker z(&m_zamek);
-  m_radky << radek;
-  ++m_zmena;
-}
-
-void ProtokolPrevodu::NahradPosledni(const QString &radek) {
-  QMutexLocker z(&m_zamek);
-  if (m_radky.isEmpty())
-    m_radky << radek;
-  else
-    m_radky.last() = radek;
-  ++m_zmena;
-}
-
-QStringList ProtokolPrevodu::radky() const {
-  QMutexLocker z(&m_zamek);
-  return m_radky;
-}
-
-quint64 ProtokolPrevodu::zmena() const {
-  QMutexLocker z(&m_zamek);
-  return m_zmena;
-}
-
-bool ProtokolPrevodu::Uloz(const QString &cesta) const {
-  QFile f(cesta);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return false;
-  const QByteArray obsah = hx::text::zakoduj(radky().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
-                                             hx::text::KodovaStranka::Win1250);
-  return f.write(obsah) == obsah.size() && f.flush();
-}
-
 namespace {
-
-const QString kPacienti = QStringLiteral("(select id from Kartoteka where prevod = 'HXDOS')");
 
 qint64 pocet(const QSqlDatabase &db, const QString &sql) {
   QSqlQuery q = hx::data::spust(db, sql);
   return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-/// The deletions of "Kartotéka + nálezy": the patients of earlier take-overs with everything recorded for them,
-/// and what the take-overs added to other patients. Children before their parents.
-QStringList mazaniKartoteky() {
-  const QString p = kPacienti;
-  const QString hlav = QStringLiteral("(select id from LabHlav where pacId in %1)").arg(p);
-  const QString vysl = QStringLiteral("(select idz from LabVysl where idHlav in %1)").arg(hlav);
-  return {
-      QStringLiteral("delete from NalezyDiagnozy where nalezId in (select id from Nalezy where pacId in %1 or prevod = 'HXDOS')").arg(p),
-      QStringLiteral("delete from NalezyUkony where nalezId in (select id from Nalezy where pacId in %1 or prevod = 'HXDOS')").arg(p),
-      QStringLiteral("delete from Nalezy where pacId in %1 or prevod = 'HXDOS'").arg(p),
-      QStringLiteral("delete from Dekursy where pacId in %1 or prevod = 'HXDOS'").arg(p),
-      QStringLiteral("delete from Anamnezy where pacId in %1").arg(p),
-      QStringLiteral("delete from ReceptyLeky where recId in (select id from Recepty where pacId in %1)").arg(p),
-      QStringLiteral("delete from Recepty where pacId in %1").arg(p),
-      QStringLiteral("delete from Zadanky where pacId in %1").arg(p),
-      QStringLiteral("delete from MultimDok where pacId in %1").arg(p),
-      QStringLiteral("delete from LabVyslMbioV where ida in (select ida from LabVyslMbioA where idz in %1)").arg(vysl),
-      QStringLiteral("delete from LabVyslMbioA where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslMbio where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslNum where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslText where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslForm where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVysl where idHlav in %1").arg(hlav),
-      QStringLiteral("delete from LabHlav where pacId in %1").arg(p),
-      QStringLiteral("delete from ElKomOut where pacId in %1").arg(p),
-      QStringLiteral("delete from KartotekaPojisteni where pacId in %1 or prevod = 'HXDOS'").arg(p),
-      QStringLiteral("delete from KartotekaRegistrace where pacId in %1 or prevod = 'HXDOS'").arg(p),
-      QStringLiteral("delete from KartotekaEvidence where pacId in %1 or prevod = 'HXDOS'").arg(p),
-      QStringLiteral("delete from Kartoteka where prevod = 'HXDOS'"),
-  };
-}
+const QString kDos = QString::fromLatin1(kPrevodDos);
 
 const char *const kTabulkyDokladu[] = {"PojDoklady34", "PojDoklady36", "PojDoklady", "PojVykony05", "PojVykony36",
                                        "PojVykony", "PojLeciva", "PojDiagnozy", "PojNahrady"};
@@ -122,8 +56,7 @@ void spustKroky(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPr
   const QString prac = n.pracoviste.left(10);
 
   if (n.kartoteka && n.smazatKartoteku)
-    for (const QString &sql : mazaniKartoteky())
-      hx::data::spust(db, sql);
+    SmazKartotekuPrevodu(db, kDos);
   if (n.nalezy && n.smazatNalezy) {
     hx::data::spust(db, QStringLiteral("delete from NalezyDiagnozy where nalezId in (select id from Nalezy where prevod = 'HXDOS')"));
     hx::data::spust(db, QStringLiteral("delete from NalezyUkony where nalezId in (select id from Nalezy where prevod = 'HXDOS')"));
@@ -205,20 +138,8 @@ void spustKroky(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPr
 
 PoctyMazani SpoctiMazani(const QSqlDatabase &db, const NastaveniPrevoduDos &n) {
   PoctyMazani p;
-  const QString pac = kPacienti;
   if (n.kartoteka && n.smazatKartoteku) {
-    p.pacientu = pocet(db, QStringLiteral("select count(*) from Kartoteka where prevod = 'HXDOS'"));
-    p.zaznamu = pocet(db, QStringLiteral(
-        "select (select count(*) from KartotekaEvidence where pacId in %1 or prevod = 'HXDOS') + "
-        "(select count(*) from KartotekaPojisteni where pacId in %1 or prevod = 'HXDOS') + "
-        "(select count(*) from KartotekaRegistrace where pacId in %1 or prevod = 'HXDOS') + "
-        "(select count(*) from Anamnezy where pacId in %1) + (select count(*) from Recepty where pacId in %1) + "
-        "(select count(*) from Zadanky where pacId in %1) + (select count(*) from MultimDok where pacId in %1) + "
-        "(select count(*) from LabHlav where pacId in %1) + (select count(*) from ElKomOut where pacId in %1)")
-                                  .arg(pac));
-    p.nalezu = pocet(db, QStringLiteral("select (select count(*) from Nalezy where pacId in %1 or prevod = 'HXDOS') + "
-                                        "(select count(*) from Dekursy where pacId in %1 or prevod = 'HXDOS')")
-                             .arg(pac));
+    p = SpoctiMazaniKartoteky(db, kDos);
   } else if (n.nalezy && n.smazatNalezy) {
     p.nalezu = pocet(db, QStringLiteral("select (select count(*) from Nalezy where prevod = 'HXDOS') + "
                                         "(select count(*) from Dekursy where prevod = 'HXDOS')"));
@@ -228,24 +149,6 @@ PoctyMazani SpoctiMazani(const QSqlDatabase &db, const NastaveniPrevoduDos &n) {
   if (n.doklady)
     p.dokladu = pocet(db, QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
   return p;
-}
-
-QString OtazkaMazani(const PoctyMazani &p) {
-  QStringList co;
-  if (p.pacientu)
-    co << QStringLiteral("pacienti z předchozího převodu: %1").arg(p.pacientu);
-  if (p.zaznamu)
-    co << QStringLiteral("jejich karty, pojištění, registrace a záznamy: %1").arg(p.zaznamu);
-  if (p.nalezu)
-    co << QStringLiteral("převedené nálezy a dekurzy: %1").arg(p.nalezu);
-  if (p.registraci)
-    co << QStringLiteral("převedené registrace (nahradí je nové): %1").arg(p.registraci);
-  if (p.dokladu)
-    co << QStringLiteral("převedené doklady pojišťovnám (nahradí je nové): %1").arg(p.dokladu);
-  if (co.isEmpty())
-    return {};
-  return QStringLiteral("Před převodem budou smazány záznamy předchozích převodů z programu HX DOS:\n\n") +
-         co.join(QLatin1Char('\n')) + QStringLiteral("\n\nZáznamy pořízené v HX zůstanou zachovány. Pokračovat?");
 }
 
 bool MaSouborNalezu(const QString &adresar) {

@@ -1,6 +1,7 @@
 #include "takeover/okna_prevzeti.h"
 
 #include "takeover/HX_U_PRE01.h"
+#include "takeover/HX_U_PRE04.h"
 #include "takeover/hx_u_pre02.h"
 
 namespace hx::prevzeti {
@@ -14,6 +15,24 @@ void RegistrujOknaPrevzeti() {
     Uvolni_HX_F_PRE01();
   });
   k.zapis(Zapis_HX_F_PRE02());
+  k.zapis(Zapis_HX_F_PRE04(), [](const QString &) {
+    Vytvor_HX_F_PRE04();
+    if (HX_F_PRE04)
+      HX_F_PRE04->ImportDat();
+    Uvolni_HX_F_PRE04();
+  });
+  k.zapis(Zapis_HX_F_PRE05(), [](const QString &) {
+    Vytvor_HX_F_PRE05();
+    if (HX_F_PRE05)
+      HX_F_PRE05->ImportDat();
+    Uvolni_HX_F_PRE05();
+  });
+  k.zapis(Zapis_HX_F_PRE06(), [](const QString &) {
+    Vytvor_HX_F_PRE06();
+    if (HX_F_PRE06)
+      HX_F_PRE06->ImportDat();
+    Uvolni_HX_F_PRE06();
+  });
 }
 
 } // namespace hx::prevzeti

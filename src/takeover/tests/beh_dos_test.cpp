@@ -292,7 +292,7 @@ TEST_F(BehDos, SmazaniJenZaznamuPredchozichPrevodu) {
   EXPECT_EQ(pocty.pacientu, 3);
   EXPECT_EQ(pocty.nalezu, 2) << "the finding taken over and the note made in HX for a patient taken over";
   EXPECT_GT(pocty.dokladu, 0);
-  EXPECT_TRUE(OtazkaMazani(pocty).contains(QStringLiteral("pacienti z předchozího převodu: 3")));
+  EXPECT_TRUE(OtazkaMazani(QStringLiteral("HX DOS"), pocty).contains(QStringLiteral("pacienti z předchozího převodu: 3")));
 
   n.kartoteka = n.nalezy = n.vzory = false;
   n.doklady = false;
