@@ -2,6 +2,7 @@
 
 #include "takeover/HX_U_PRE01.h"
 #include "takeover/HX_U_PRE04.h"
+#include "takeover/HX_U_PRE07.h"
 #include "takeover/hx_u_pre02.h"
 
 namespace hx::prevzeti {
@@ -32,6 +33,12 @@ void RegistrujOknaPrevzeti() {
     if (HX_F_PRE06)
       HX_F_PRE06->ImportDat();
     Uvolni_HX_F_PRE06();
+  });
+  k.zapis(Zapis_HX_F_PRE07(), [](const QString &) {
+    Vytvor_HX_F_PRE07();
+    if (HX_F_PRE07)
+      HX_F_PRE07->ImportDat();
+    Uvolni_HX_F_PRE07();
   });
 }
 

@@ -1,0 +1,64 @@
+// The dialog of the take-over from Akira2: the source's server, database and login typed for the run, the four
+// sections with their deletions, and the run on a worker thread with its protocol.
+#pragma once
+
+#include "takeover/beh_na_pozadi.h"
+#include "ui/infra/VkForm.h"
+#include "ui/katalog/katalog_oken.h"
+
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+class TVkComboBox;
+class TVkEdit;
+class TVkMemo;
+
+class THX_F_PRE07 : public TVkForm {
+  Q_OBJECT
+public:
+  explicit THX_F_PRE07(QWidget *parent = nullptr);
+  ~THX_F_PRE07() override;
+
+  void ImportDat();
+  bool Bezi() const { return m_beh->Bezi(); }
+
+  TVkEdit *E_Poskytovatel = nullptr;
+  TVkEdit *E_Zdroj = nullptr;
+  TVkEdit *E_Databaze = nullptr;
+  TVkEdit *E_UserName = nullptr;
+  TVkEdit *E_Password = nullptr;
+  TVkComboBox *E_Pracoviste = nullptr;
+  TVkEdit *E_MySQL_Server = nullptr;
+  TVkEdit *E_MySQL_Databaze = nullptr;
+  TVkEdit *E_MySQL_User = nullptr;
+  TVkEdit *E_MySQL_Password = nullptr;
+  QCheckBox *CB_NahKart = nullptr;
+  QCheckBox *CB_NahDek = nullptr;
+  QCheckBox *CB_NahVzo = nullptr;
+  QCheckBox *CB_NahSku = nullptr;
+  QCheckBox *CB_NahDekVybrane = nullptr;
+  QSpinBox *E_DekRok = nullptr;
+  QCheckBox *CB_MazKart = nullptr;
+  QCheckBox *CB_MazDek = nullptr;
+  QCheckBox *CB_MazVzo = nullptr;
+  QCheckBox *CB_MazSku = nullptr;
+  TVkMemo *M_Protokol = nullptr;
+  QPushButton *b_import = nullptr;
+  QPushButton *B_konec = nullptr;
+
+Q_SIGNALS:
+  void PrevodDokoncen(bool ok);
+
+protected:
+  bool FormCloseQuery() override;
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void ProvedImport();
+  void povoleni();
+  void konecBehu(bool ok);
+
+  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
+};
+
+HX_FORMULAR_DEKLARACE(THX_F_PRE07, HX_F_PRE07)
