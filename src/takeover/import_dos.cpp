@@ -3,6 +3,10 @@
 #include "core/data/HX_U_DM.h"
 #include "takeover/chyby_prevodu.h"
 #include "takeover/soubory_dos.h"
+#include "takeover/zapis_davkou.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <QtSql/QSqlQuery>
 
@@ -35,6 +39,36 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   const QString kodPrac = pracoviste.trimmed();
   VysledekKartoteky v;
+  // The register's birth numbers and the cards at the workplace are read once: a file holds tens of thousands of
+  // patients, and the rows are written a few hundred at a time, with ids drawn from the register's own series.
+  QHash<QString, qint32> pacienti;
+  for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
+       q.next();)
+    pacienti.insert(q.value(0).toString(), q.value(1).toInt());
+  QSet<qint32> sKartou;
+  for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select pacId from KartotekaEvidence where pracoviste = ?"), {kodPrac});
+       q.next();)
+    sKartou.insert(q.value(0).toInt());
+  QList<qint32> volnaId;
+  auto noveId = [&]() {
+    if (volnaId.isEmpty())
+      for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select nextval(pg_get_serial_sequence('kartoteka', 'id')) from "
+                                                            "generate_series(1, 400)"));
+           q.next();)
+        volnaId << q.value(0).toInt();
+    return volnaId.takeFirst();
+  };
+  ZapisDavkou kartoteka(db, QStringLiteral("Kartoteka"),
+                        {QStringLiteral("id"), QStringLiteral("archiv"), QStringLiteral("rodCis"), QStringLiteral("kodPoj"),
+                         QStringLiteral("prijmeni"), QStringLiteral("jmeno"), QStringLiteral("titul"), QStringLiteral("datNar"),
+                         QStringLiteral("tUlice"), QStringLiteral("tObec"), QStringLiteral("tPSC"), QStringLiteral("tTelefon"),
+                         QStringLiteral("zTelefon"), QStringLiteral("import"), QStringLiteral("kontrolaPoj"), QStringLiteral("prevod")});
+  ZapisDavkou pojisteni(db, QStringLiteral("KartotekaPojisteni"),
+                        {QStringLiteral("pacId"), QStringLiteral("kodPoj"), QStringLiteral("cisPojist"), QStringLiteral("datz"),
+                         QStringLiteral("datu"), QStringLiteral("prevod")});
+  ZapisDavkou evidence(db, QStringLiteral("KartotekaEvidence"),
+                       {QStringLiteral("pacId"), QStringLiteral("kontakt"), QStringLiteral("poznamka"), QStringLiteral("dia"),
+                        QStringLiteral("pracoviste"), QStringLiteral("pece"), QStringLiteral("prevod")});
   for (qsizetype i = 0; i < radky.size(); ++i) {
     const int cislo = int(i + 1);
     if (cislo % 10 == 0)
@@ -51,40 +85,32 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
       chyby.Zapis(ChybaDataNarozeni(p.rodCisPole));
       v.chyby = true;
     }
-    int pacId = 0;
-    QSqlQuery najdi = hx::data::spust(db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"),
-                                      {p.rodCis});
-    if (najdi.next()) {
-      pacId = najdi.value(0).toInt();
-      QSqlQuery karta = hx::data::spust(
-          db, QStringLiteral("select 1 from KartotekaEvidence where pacId = ? and pracoviste = ? limit 1"),
-          {pacId, kodPrac});
-      if (karta.next())
+    const MistoRadku misto{soubor.nazev, cislo};
+    qint32 pacId = p.rodCis.isEmpty() ? 0 : pacienti.value(p.rodCis, 0);
+    if (pacId) {
+      if (sKartou.contains(pacId))
         continue;
       ++v.novychKaret;
     } else {
-      QSqlQuery nova = ZapisRadku(
-          db, soubor, cislo, "Kartoteka",
-          QStringLiteral("insert into Kartoteka (archiv, rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, "
-                         "tPSC, tTelefon, zTelefon, import, kontrolaPoj, prevod) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "1, 1, ?) returning id"),
-          {p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
-           text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
-           text(p.telefon), text(p.zTelefon), kMark});
-      nova.next();
-      pacId = nova.value(0).toInt();
-      ZapisRadku(db, soubor, cislo, "KartotekaPojisteni",
-                 QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, cisPojist, datz, datu, prevod) "
-                                "values (?, ?, ?, ?, ?, ?)"),
-                 {pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
-                  TDateTime::openEnd().toDateTime(), kMark});
+      pacId = noveId();
+      kartoteka.Pridej({pacId, p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
+                        text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
+                        text(p.telefon), text(p.zTelefon), 1, 1, kMark},
+                       misto);
+      pojisteni.Pridej({pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
+                        TDateTime::openEnd().toDateTime(), kMark},
+                       misto);
+      if (!p.rodCis.isEmpty())
+        pacienti.insert(p.rodCis, pacId);
       ++v.novychPacientu;
     }
-    ZapisRadku(db, soubor, cislo, "KartotekaEvidence",
-               QStringLiteral("insert into KartotekaEvidence (pacId, kontakt, poznamka, dia, pracoviste, pece, prevod) "
-                              "values (?, ?, ?, ?, ?, '1', ?)"),
-               {pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac, kMark});
+    sKartou.insert(pacId);
+    evidence.Pridej({pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac, QStringLiteral("1"), kMark}, misto);
   }
+  // The patients first: their cards and insurance refer to them.
+  kartoteka.Zapis();
+  pojisteni.Zapis();
+  evidence.Zapis();
   return v;
 }
 

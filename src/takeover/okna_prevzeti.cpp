@@ -1,6 +1,7 @@
 #include "takeover/okna_prevzeti.h"
 
 #include "takeover/HX_U_PRE01.h"
+#include "takeover/HX_U_PRE03.h"
 #include "takeover/HX_U_PRE04.h"
 #include "takeover/HX_U_PRE07.h"
 #include "takeover/hx_u_pre02.h"
@@ -16,6 +17,12 @@ void RegistrujOknaPrevzeti() {
     Uvolni_HX_F_PRE01();
   });
   k.zapis(Zapis_HX_F_PRE02());
+  k.zapis(Zapis_HX_F_PRE03(), [](const QString &) {
+    Vytvor_HX_F_PRE03();
+    if (HX_F_PRE03)
+      HX_F_PRE03->ImportDat();
+    Uvolni_HX_F_PRE03();
+  });
   k.zapis(Zapis_HX_F_PRE04(), [](const QString &) {
     Vytvor_HX_F_PRE04();
     if (HX_F_PRE04)
