@@ -28,39 +28,13 @@ HX_FORMULAR(THX_F_PRE01, HX_F_PRE01)
 
 namespace {
 const QString kTitulek = QStringLiteral("HX - Import dat z programu HX DOS");
-
-TVkEdit *pole(QWidget *rodic, const char *nazev) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setCteni(true);
-  return e;
-}
-
-QCheckBox *box(QWidget *rodic, const char *nazev, const char *text, bool zaskrtnuto) {
-  auto *b = new QCheckBox(QString::fromUtf8(text), rodic);
-  b->setObjectName(QString::fromLatin1(nazev));
-  b->setChecked(zaskrtnuto);
-  return b;
-}
 } // namespace
 
-THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_PRE01"));
-  setFormCaption(kTitulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TOknoPrevodu("HX_F_PRE01", kTitulek, parent) {
   auto *svisle = new QVBoxLayout(this);
 
   auto *formular = new QFormLayout;
-  E_Poskytovatel = pole(this, "E_Poskytovatel");
-  E_Zdroj = pole(this, "E_Zdroj");
-  E_Databaze = pole(this, "E_Databaze");
-  e_username = pole(this, "e_username");
-  // The run signs in with the session's own login: the password is neither kept nor shown, the field stays
-  // empty and masked.
-  e_password = pole(this, "e_password");
-  e_password->setEchoMode(QLineEdit::Password);
+  PridejSpojeni(formular, "e_username", "e_password", QStringLiteral("Databaze:"));
   e_directory = new TVkDirectoryEdit(this);
   e_directory->setObjectName(QStringLiteral("e_directory"));
   e_directory->DialogTitle = QStringLiteral("Adresář pro import");
@@ -76,11 +50,6 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
   seznam->horizontalHeader()->setStretchLastSection(true);
   LE_pracov->setModel(new QStandardItemModel(0, 2, LE_pracov));
   LE_pracov->setView(seznam);
-  formular->addRow(QStringLiteral("Poskytovatel:"), E_Poskytovatel);
-  formular->addRow(QStringLiteral("Zdroj:"), E_Zdroj);
-  formular->addRow(QStringLiteral("Databaze:"), E_Databaze);
-  formular->addRow(QStringLiteral("Username:"), e_username);
-  formular->addRow(QStringLiteral("Password:"), e_password);
   formular->addRow(QStringLiteral("Adresář pro import:"), e_directory);
   formular->addRow(QStringLiteral("Pracoviště:"), LE_pracov);
   svisle->addLayout(formular);
@@ -90,16 +59,16 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
   auto *skupiny = new QHBoxLayout(GB_nastaveni);
   auto *importovat = new QGroupBox(QStringLiteral("Importovat"), GB_nastaveni);
   auto *vImport = new QVBoxLayout(importovat);
-  CB_nahkart = box(importovat, "CB_nahkart", "Kartotéka", true);
-  cb_nahdok = box(importovat, "cb_nahdok", "Doklady", true);
-  CB_nahnal = box(importovat, "CB_nahnal", "Nálezy", true);
-  CB_nahvzor = box(importovat, "CB_nahvzor", "Textové vzory", true);
+  CB_nahkart = Box(importovat, "CB_nahkart", "Kartotéka", true);
+  cb_nahdok = Box(importovat, "cb_nahdok", "Doklady", true);
+  CB_nahnal = Box(importovat, "CB_nahnal", "Nálezy", true);
+  CB_nahvzor = Box(importovat, "CB_nahvzor", "Textové vzory", true);
   for (QCheckBox *b : {CB_nahkart, cb_nahdok, CB_nahnal, CB_nahvzor})
     vImport->addWidget(b);
   auto *smazat = new QGroupBox(QStringLiteral("Smazat předch. převod"), GB_nastaveni);
   auto *vSmazat = new QVBoxLayout(smazat);
-  CB_mazkart = box(smazat, "CB_mazkart", "Kartotéka + nálezy", false);
-  CB_maznal = box(smazat, "CB_maznal", "Nálezy", true);
+  CB_mazkart = Box(smazat, "CB_mazkart", "Kartotéka + nálezy", false);
+  CB_maznal = Box(smazat, "CB_maznal", "Nálezy", true);
   vSmazat->addWidget(CB_mazkart);
   vSmazat->addWidget(CB_maznal);
   vSmazat->addStretch();
@@ -116,31 +85,14 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TVkForm(parent) {
   Label8->hide();
   svisle->addWidget(Label8);
 
-  m_protokol = new TVkMemo(this);
-  m_protokol->setObjectName(QStringLiteral("m_protokol"));
-  m_protokol->setCteni(true);
-  m_protokol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_protokol = Protokol("m_protokol");
   m_protokol->setMinimumHeight(180);
   svisle->addWidget(m_protokol, 1);
-
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  b_import = new QPushButton(QStringLiteral("Import"), this);
-  b_import->setObjectName(QStringLiteral("b_import"));
-  b_import->setDefault(true);
-  B_konec = new QPushButton(QStringLiteral("Konec importu"), this);
-  B_konec->setObjectName(QStringLiteral("B_konec"));
+  svisle->addLayout(Tlacitka(b_import, B_konec));
   B_konec->hide();
-  TlacitkoZrusit = B_konec;
-  tlacitka->addWidget(b_import);
-  tlacitka->addWidget(B_konec);
-  svisle->addLayout(tlacitka);
   resize(620, 640);
 
-  m_beh = new hx::prevzeti::BehNaPozadi(m_protokol, this);
-  connect(m_beh, &hx::prevzeti::BehNaPozadi::Skoncil, this, &THX_F_PRE01::konecBehu);
   connect(b_import, &QPushButton::clicked, this, &THX_F_PRE01::b_importClick);
-  connect(B_konec, &QPushButton::clicked, this, [this] { Zavri(); });
   connect(CB_nahkart, &QCheckBox::toggled, this, &THX_F_PRE01::CB_nahkartClick);
   connect(CB_nahnal, &QCheckBox::toggled, this, &THX_F_PRE01::CB_nahnalClick);
   CB_nahkartClick();
@@ -175,17 +127,10 @@ void THX_F_PRE01::NactiPracoviste() {
 }
 
 void THX_F_PRE01::ImportDat() {
-  if (!HX_F_DM || !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Import dat z aplikace HX DOS mohou provádět pouze administrátoři databáze!"));
+  if (!SmiImportovat(QStringLiteral("PRE01"),
+                     QStringLiteral("Import dat z aplikace HX DOS mohou provádět pouze administrátoři databáze!")))
     return;
-  }
-  if (!hx::session::MaPravo(QStringLiteral("PRE01"), OpravneniAktualizace, kTitulek))
-    return;
-  E_Poskytovatel->setText(HX_F_DM->DataProvider);
-  E_Zdroj->setText(HX_F_DM->DataSource);
-  E_Databaze->setText(HX_F_DM->DatabaseName);
-  e_username->setText(HX_F_DM->Rec_Akt_Uzivatel.UserName);
+  VyplnSpojeni(HX_F_DM->Rec_Akt_Uzivatel.UserName);
   e_directory->setText(QDir::toNativeSeparators(SlozkaVymeny() + QStringLiteral("HX_POJ/")));
   NactiPracoviste();
   LE_pracov->setEditText(HX_F_DM->Rec_Akt_Pracoviste.kod);
@@ -198,22 +143,14 @@ void THX_F_PRE01::showEvent(QShowEvent *event) {
     b_import->setFocus();
 }
 
-bool THX_F_PRE01::FormCloseQuery() {
-  if (!Bezi())
-    return true;
-  hx::session::Zprava(this, QMessageBox::Information, kTitulek,
-                      QStringLiteral("Převod dat probíhá. Okno lze zavřít po jeho dokončení."));
-  return false;
-}
-
 bool THX_F_PRE01::KontrolaZadani() {
   auto chybi = [this](QWidget *pole, const QString &text) {
     hx::session::Zprava(this, QMessageBox::Critical, kTitulek, text);
     pole->setFocus();
     return false;
   };
-  if (e_username->text().trimmed().isEmpty())
-    return chybi(e_username, QStringLiteral("Chybí Username"));
+  if (!HX_F_DM || HX_F_DM->Rec_Akt_Uzivatel.UserName.trimmed().isEmpty())
+    return chybi(this, QStringLiteral("Chybí Username"));
   if (e_directory->text().trimmed().isEmpty())
     return chybi(e_directory, QStringLiteral("Chybí adresář"));
   if (LE_pracov->currentText().trimmed().isEmpty())
@@ -241,11 +178,8 @@ bool THX_F_PRE01::KontrolaPracoviste(const QString &kod) {
 }
 
 void THX_F_PRE01::b_importClick() {
-  if (Bezi()) {
-    hx::session::Zprava(this, QMessageBox::Information, kTitulek,
-                        QStringLiteral("Převod dat již probíhá, počkejte na jeho dokončení."));
+  if (Probiha())
     return;
-  }
   if (!b_import->isVisible())
     return;
   m_protokol->clear();
@@ -288,13 +222,12 @@ void THX_F_PRE01::b_importClick() {
   LE_pracov->setEnabled(false);
   b_import->setEnabled(false);
   Label8->setVisible(mazani);
-  m_beh->Spust([n](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
+  Spust([n](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
     return hx::prevzeti::ProvedPrevodDos(db, n, protokol);
   });
 }
 
-void THX_F_PRE01::konecBehu(bool ok) {
-  const hx::prevzeti::VysledekPrevodu v = m_beh->Vysledek();
+void THX_F_PRE01::KonecBehu(bool ok) {
   Label8->hide();
   GB_nastaveni->setEnabled(true);
   e_directory->setEnabled(true);
@@ -302,10 +235,5 @@ void THX_F_PRE01::konecBehu(bool ok) {
   b_import->hide();
   B_konec->show();
   B_konec->setFocus();
-  if (!ok && v.potvrzeno)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, v.chyba);
-  else if (!ok)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") + v.chyba);
-  Q_EMIT PrevodDokoncen(ok);
+  TOknoPrevodu::KonecBehu(ok);
 }

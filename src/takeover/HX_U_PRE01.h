@@ -3,8 +3,7 @@
 #pragma once
 
 #include "takeover/beh_dos.h"
-#include "takeover/beh_na_pozadi.h"
-#include "ui/infra/VkForm.h"
+#include "takeover/okno_prevodu.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <memory>
@@ -18,7 +17,7 @@ class TVkDirectoryEdit;
 class TVkEdit;
 class TVkMemo;
 
-class THX_F_PRE01 : public TVkForm {
+class THX_F_PRE01 : public TOknoPrevodu {
   Q_OBJECT
 public:
   explicit THX_F_PRE01(QWidget *parent = nullptr);
@@ -26,14 +25,6 @@ public:
 
   /// Entry from the main window: the administrator and the right, then the dialog, modally.
   void ImportDat();
-  /// Whether a run is under way (a second "Import" is refused meanwhile).
-  bool Bezi() const { return m_beh->Bezi(); }
-
-  TVkEdit *E_Poskytovatel = nullptr;
-  TVkEdit *E_Zdroj = nullptr;
-  TVkEdit *E_Databaze = nullptr;
-  TVkEdit *e_username = nullptr;
-  TVkEdit *e_password = nullptr;
   TVkDirectoryEdit *e_directory = nullptr;
   TVkComboBox *LE_pracov = nullptr;
   QGroupBox *GB_nastaveni = nullptr;
@@ -48,13 +39,9 @@ public:
   QPushButton *b_import = nullptr;
   QPushButton *B_konec = nullptr;
 
-Q_SIGNALS:
-  /// The run has ended (committed or rolled back); the protocol file is written.
-  void PrevodDokoncen(bool ok);
-
 protected:
-  bool FormCloseQuery() override;
   void showEvent(QShowEvent *event) override;
+  void KonecBehu(bool ok) override;
 
 private:
   void b_importClick();
@@ -64,9 +51,6 @@ private:
   void CB_nahkartClick();
   void CB_nahnalClick();
   void NactiPracoviste();
-  void konecBehu(bool ok);
-
-  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
   QString m_cilNalezu; ///< "nalezy" or "dekursy" once asked; asked once per dialog
 };
 

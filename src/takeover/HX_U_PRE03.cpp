@@ -29,47 +29,19 @@ HX_FORMULAR(THX_F_PRE03, HX_F_PRE03)
 namespace {
 const QString kTitulek = QStringLiteral("HX - Import dat z programu MUDr DOS");
 
-TVkEdit *pole(QWidget *rodic, const char *nazev, bool cteni) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setCteni(cteni);
-  return e;
-}
-QCheckBox *box(QWidget *rodic, const char *nazev, const char *text, bool zaskrtnuto) {
-  auto *b = new QCheckBox(QString::fromUtf8(text), rodic);
-  b->setObjectName(QString::fromLatin1(nazev));
-  b->setChecked(zaskrtnuto);
-  return b;
-}
 } // namespace
 
-THX_F_PRE03::THX_F_PRE03(QWidget *parent) : TVkForm(parent), SlozkaSkriptu(QDir::currentPath()) {
-  setObjectName(QStringLiteral("HX_F_PRE03"));
-  setFormCaption(kTitulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+THX_F_PRE03::THX_F_PRE03(QWidget *parent) : TOknoPrevodu("HX_F_PRE03", kTitulek, parent), SlozkaSkriptu(QDir::currentPath()) {
   auto *svisle = new QVBoxLayout(this);
   auto *formular = new QFormLayout;
-  E_Poskytovatel = pole(this, "E_Poskytovatel", true);
-  E_Zdroj = pole(this, "E_Zdroj", true);
-  E_Databaze = pole(this, "E_Databaze", true);
-  E_UserName = pole(this, "E_UserName", true);
-  // The run signs in with the session's own login: the password is neither kept nor shown.
-  E_Password = pole(this, "E_Password", true);
-  E_Password->setEchoMode(QLineEdit::Password);
   E_Directory = new TVkDirectoryEdit(this);
   E_Directory->setObjectName(QStringLiteral("E_Directory"));
   E_Directory->DialogTitle = QStringLiteral("Adresář pro import");
-  E_Pracoviste = pole(this, "E_Pracoviste", false);
-  E_Lekar = pole(this, "E_Lekar", false);
-  E_Ordinace = pole(this, "E_Ordinace", false);
-  E_Registrator = pole(this, "E_Registrator", false);
-  formular->addRow(QStringLiteral("Poskytovatel:"), E_Poskytovatel);
-  formular->addRow(QStringLiteral("Zdroj:"), E_Zdroj);
-  formular->addRow(QStringLiteral("Databaze:"), E_Databaze);
-  formular->addRow(QStringLiteral("Username:"), E_UserName);
-  formular->addRow(QStringLiteral("Password:"), E_Password);
+  E_Pracoviste = Pole("E_Pracoviste", false);
+  E_Lekar = Pole("E_Lekar", false);
+  E_Ordinace = Pole("E_Ordinace", false);
+  E_Registrator = Pole("E_Registrator", false);
+  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databaze:"));
   formular->addRow(QStringLiteral("Adresář pro import:"), E_Directory);
   formular->addRow(QStringLiteral("Pracoviště:"), E_Pracoviste);
   formular->addRow(QStringLiteral("Lékař:"), E_Lekar);
@@ -81,16 +53,16 @@ THX_F_PRE03::THX_F_PRE03(QWidget *parent) : TVkForm(parent), SlozkaSkriptu(QDir:
   auto *skupiny = new QHBoxLayout(nastaveni);
   auto *importovat = new QGroupBox(QStringLiteral("Importovat"), nastaveni);
   auto *vImport = new QVBoxLayout(importovat);
-  CB_NahKart = box(importovat, "CB_NahKart", "Kartotéka", true);
-  CB_NahDek = box(importovat, "CB_NahDek", "Nálezy", true);
-  CB_NahOcko = box(importovat, "CB_NahOcko", "Očkování", true);
-  CB_NahProh = box(importovat, "CB_NahProh", "Prohlídky", true);
+  CB_NahKart = Box(importovat, "CB_NahKart", "Kartotéka", true);
+  CB_NahDek = Box(importovat, "CB_NahDek", "Nálezy", true);
+  CB_NahOcko = Box(importovat, "CB_NahOcko", "Očkování", true);
+  CB_NahProh = Box(importovat, "CB_NahProh", "Prohlídky", true);
   auto *smazat = new QGroupBox(QStringLiteral("Smazat předch. převod"), nastaveni);
   auto *vSmazat = new QVBoxLayout(smazat);
-  CB_MazKart = box(smazat, "CB_MazKart", "Kartotéka + vše", false);
-  CB_MazDek = box(smazat, "CB_MazDek", "Nálezy", true);
-  CB_MazOcko = box(smazat, "CB_MazOcko", "Očkování", false);
-  CB_MazProh = box(smazat, "CB_MazProh", "Prohlídky", false);
+  CB_MazKart = Box(smazat, "CB_MazKart", "Kartotéka + vše", false);
+  CB_MazDek = Box(smazat, "CB_MazDek", "Nálezy", true);
+  CB_MazOcko = Box(smazat, "CB_MazOcko", "Očkování", false);
+  CB_MazProh = Box(smazat, "CB_MazProh", "Prohlídky", false);
   for (QCheckBox *b : {CB_NahKart, CB_NahDek, CB_NahOcko, CB_NahProh})
     vImport->addWidget(b);
   for (QCheckBox *b : {CB_MazKart, CB_MazDek, CB_MazOcko, CB_MazProh})
@@ -99,29 +71,12 @@ THX_F_PRE03::THX_F_PRE03(QWidget *parent) : TVkForm(parent), SlozkaSkriptu(QDir:
   skupiny->addWidget(smazat);
   svisle->addWidget(nastaveni);
 
-  M_Protokol = new TVkMemo(this);
-  M_Protokol->setObjectName(QStringLiteral("M_Protokol"));
-  M_Protokol->setCteni(true);
-  M_Protokol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  M_Protokol->setMinimumHeight(160);
+  M_Protokol = Protokol("M_Protokol");
   svisle->addWidget(M_Protokol, 1);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  b_import = new QPushButton(QStringLiteral("Import"), this);
-  b_import->setObjectName(QStringLiteral("b_import"));
-  b_import->setDefault(true);
-  B_konec = new QPushButton(QStringLiteral("Konec importu"), this);
-  B_konec->setObjectName(QStringLiteral("B_konec"));
-  TlacitkoZrusit = B_konec;
-  tlacitka->addWidget(b_import);
-  tlacitka->addWidget(B_konec);
-  svisle->addLayout(tlacitka);
+  svisle->addLayout(Tlacitka(b_import, B_konec));
   resize(560, 680);
 
-  m_beh = new hx::prevzeti::BehNaPozadi(M_Protokol, this);
-  connect(m_beh, &hx::prevzeti::BehNaPozadi::Skoncil, this, &THX_F_PRE03::konecBehu);
   connect(b_import, &QPushButton::clicked, this, &THX_F_PRE03::ProvedImport);
-  connect(B_konec, &QPushButton::clicked, this, [this] { Zavri(); });
   for (QCheckBox *b : {CB_NahKart, CB_NahDek, CB_NahOcko, CB_NahProh})
     connect(b, &QCheckBox::toggled, this, &THX_F_PRE03::povoleni);
   povoleni();
@@ -140,17 +95,9 @@ void THX_F_PRE03::povoleni() {
 }
 
 void THX_F_PRE03::ImportDat() {
-  if (!HX_F_DM || !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Import dat z aplikace MUDr. DOS mohou provádět pouze administrátoři databáze!"));
+  if (!SmiImportovat(QStringLiteral("PRE03"), QStringLiteral("Import dat z aplikace MUDr. DOS mohou provádět pouze administrátoři databáze!")))
     return;
-  }
-  if (!hx::session::MaPravo(QStringLiteral("PRE03"), OpravneniAktualizace, kTitulek))
-    return;
-  E_Poskytovatel->setText(HX_F_DM->DataProvider);
-  E_Zdroj->setText(HX_F_DM->DataSource);
-  E_Databaze->setText(HX_F_DM->DatabaseName);
-  E_UserName->setText(HX_F_DM->Rec_Akt_Uzivatel.UserName);
+  VyplnSpojeni(HX_F_DM->Rec_Akt_Uzivatel.UserName);
   E_Directory->setText(QDir::toNativeSeparators(SlozkaVymeny() + QStringLiteral("MUDR/")));
   E_Pracoviste->setText(HX_F_DM->Rec_Akt_Pracoviste.kod);
   E_Lekar->setText(HX_F_DM->Rec_Param_DokPoj.ICP);
@@ -174,29 +121,13 @@ void THX_F_PRE03::showEvent(QShowEvent *event) {
   b_import->setFocus();
 }
 
-bool THX_F_PRE03::FormCloseQuery() {
-  if (!Bezi())
-    return true;
-  hx::session::Zprava(this, QMessageBox::Information, kTitulek, QStringLiteral("Převod dat probíhá. Okno lze zavřít po jeho dokončení."));
-  return false;
-}
-
-void THX_F_PRE03::ulozProtokol() {
-  hx::prevzeti::ProtokolPrevodu p;
-  for (const QString &r : M_Protokol->toPlainText().split(QLatin1Char('\n')))
-    p.Pridej(r);
-  p.Uloz(QDir(QDir::fromNativeSeparators(E_Directory->text().trimmed())).filePath(QStringLiteral("protokol.txt")));
-}
-
 void THX_F_PRE03::ProvedImport() {
-  if (Bezi()) {
-    hx::session::Zprava(this, QMessageBox::Information, kTitulek, QStringLiteral("Převod dat již probíhá, počkejte na jeho dokončení."));
+  if (Probiha())
     return;
-  }
   auto chyba = [this](QWidget *pole, const QString &text) {
     hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), text);
     pole->setFocus();
-    ulozProtokol();
+    UlozProtokol(E_Directory->text());
   };
   hx::prevzeti::NastaveniPrevoduMudr n;
   n.adresar = QDir::fromNativeSeparators(E_Directory->text().trimmed());
@@ -254,7 +185,7 @@ void THX_F_PRE03::ProvedImport() {
       return true;
     hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba kompilace"), uvod + chybaPrekladu + zaver);
     box->setFocus();
-    ulozProtokol();
+    UlozProtokol(E_Directory->text());
     return false;
   };
   if (n.ockovani &&
@@ -277,7 +208,7 @@ void THX_F_PRE03::ProvedImport() {
     return;
   }
   b_import->setEnabled(false);
-  m_beh->Spust([n, skriptOckovani, skriptProhlidky](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
+  Spust([n, skriptOckovani, skriptProhlidky](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
     hx::prevzeti::NastaveniPrevoduMudr m = n;
     m.skriptOckovani = skriptOckovani.get();
     m.skriptProhlidky = skriptProhlidky.get();
@@ -285,12 +216,7 @@ void THX_F_PRE03::ProvedImport() {
   });
 }
 
-void THX_F_PRE03::konecBehu(bool ok) {
+void THX_F_PRE03::KonecBehu(bool ok) {
   b_import->setEnabled(true);
-  const hx::prevzeti::VysledekPrevodu v = m_beh->Vysledek();
-  if (!ok && v.potvrzeno)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, v.chyba);
-  else if (!ok)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") + v.chyba);
-  Q_EMIT PrevodDokoncen(ok);
+  TOknoPrevodu::KonecBehu(ok);
 }

@@ -3,8 +3,7 @@
 // thread with its protocol.
 #pragma once
 
-#include "takeover/beh_na_pozadi.h"
-#include "ui/infra/VkForm.h"
+#include "takeover/okno_prevodu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QCheckBox;
@@ -13,22 +12,16 @@ class TVkDirectoryEdit;
 class TVkEdit;
 class TVkMemo;
 
-class THX_F_PRE03 : public TVkForm {
+class THX_F_PRE03 : public TOknoPrevodu {
   Q_OBJECT
 public:
   explicit THX_F_PRE03(QWidget *parent = nullptr);
   ~THX_F_PRE03() override;
 
   void ImportDat();
-  bool Bezi() const { return m_beh->Bezi(); }
   /// The folder the mapping scripts are read from: the program's working directory; tests point it elsewhere.
   QString SlozkaSkriptu;
 
-  TVkEdit *E_Poskytovatel = nullptr;
-  TVkEdit *E_Zdroj = nullptr;
-  TVkEdit *E_Databaze = nullptr;
-  TVkEdit *E_UserName = nullptr;
-  TVkEdit *E_Password = nullptr;
   TVkDirectoryEdit *E_Directory = nullptr;
   TVkEdit *E_Pracoviste = nullptr;
   TVkEdit *E_Lekar = nullptr;
@@ -46,20 +39,13 @@ public:
   QPushButton *b_import = nullptr;
   QPushButton *B_konec = nullptr;
 
-Q_SIGNALS:
-  void PrevodDokoncen(bool ok);
-
 protected:
-  bool FormCloseQuery() override;
   void showEvent(QShowEvent *event) override;
+  void KonecBehu(bool ok) override;
 
 private:
   void ProvedImport();
   void povoleni();
-  void konecBehu(bool ok);
-  void ulozProtokol();
-
-  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_PRE03, HX_F_PRE03)

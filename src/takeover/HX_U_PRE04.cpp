@@ -26,15 +26,6 @@ HX_FORMULAR(THX_F_PRE06, HX_F_PRE06)
 
 using hx::prevzeti::ZdrojDbf;
 
-namespace {
-TVkEdit *pole(QWidget *rodic, const char *nazev, bool cteni) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setCteni(cteni);
-  return e;
-}
-} // namespace
-
 THX_F_PRE04::THX_F_PRE04(QWidget *parent)
     : TOknoPrevoduDbf(ZdrojDbf::Dent, "HX_F_PRE04", QStringLiteral("HX - Import dat z programu Dent"), parent) {}
 THX_F_PRE05::THX_F_PRE05(QWidget *parent)
@@ -43,22 +34,11 @@ THX_F_PRE06::THX_F_PRE06(QWidget *parent)
     : TOknoPrevoduDbf(ZdrojDbf::JHAmbulance, "HX_F_PRE06", QStringLiteral("HX - Import dat z programu J.H.Ambulance"), parent) {}
 
 TOknoPrevoduDbf::TOknoPrevoduDbf(ZdrojDbf zdroj, const char *nazev, const QString &titulek, QWidget *parent)
-    : TVkForm(parent), m_zdroj(zdroj) {
-  setObjectName(QString::fromLatin1(nazev));
-  setFormCaption(titulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+    : TOknoPrevodu(nazev, titulek, parent), m_zdroj(zdroj) {
   const bool jha = zdroj == ZdrojDbf::JHAmbulance;
   auto *svisle = new QVBoxLayout(this);
   auto *formular = new QFormLayout;
-  E_Poskytovatel = pole(this, "E_Poskytovatel", true);
-  E_Zdroj = pole(this, "E_Zdroj", true);
-  E_Databaze = pole(this, "E_Databaze", true);
-  E_UserName = pole(this, "E_UserName", true);
-  // The run signs in with the session's own login: the password is neither kept nor shown.
-  E_Password = pole(this, "E_Password", true);
-  E_Password->setEchoMode(QLineEdit::Password);
+  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databaze:"));
   E_Directory = new TVkDirectoryEdit(this);
   E_Directory->setObjectName(QStringLiteral("E_Directory"));
   E_Directory->DialogTitle = QStringLiteral("Adresář pro import");
@@ -69,17 +49,12 @@ TOknoPrevoduDbf::TOknoPrevoduDbf(ZdrojDbf zdroj, const char *nazev, const QStrin
   E_CodePage->setObjectName(QStringLiteral("E_CodePage"));
   E_CodePage->addItems({QStringLiteral("CP 1250"), QStringLiteral("CP 852"), QStringLiteral("Kamenických")});
   E_CodePage->setCurrentIndex(jha ? 1 : 0);
-  formular->addRow(QStringLiteral("Poskytovatel:"), E_Poskytovatel);
-  formular->addRow(QStringLiteral("Zdroj:"), E_Zdroj);
-  formular->addRow(QStringLiteral("Databaze:"), E_Databaze);
-  formular->addRow(QStringLiteral("Username:"), E_UserName);
-  formular->addRow(QStringLiteral("Password:"), E_Password);
   formular->addRow(QStringLiteral("Adresář pro import:"), E_Directory);
   formular->addRow(QStringLiteral("Pracoviště:"), E_Pracoviste);
   if (!jha) {
-    E_Lekar = pole(this, "E_Lekar", false);
+    E_Lekar = Pole("E_Lekar", false);
     E_Lekar->setMaxLength(8);
-    E_Registrator = pole(this, "E_Registrator", false);
+    E_Registrator = Pole("E_Registrator", false);
     E_Registrator->setMaxLength(3);
     formular->addRow(QStringLiteral("Lékař:"), E_Lekar);
     formular->addRow(QStringLiteral("Registrátor:"), E_Registrator);
@@ -104,29 +79,12 @@ TOknoPrevoduDbf::TOknoPrevoduDbf(ZdrojDbf zdroj, const char *nazev, const QStrin
   skupiny->addWidget(smazat);
   svisle->addWidget(nastaveni);
 
-  M_Protokol = new TVkMemo(this);
-  M_Protokol->setObjectName(QStringLiteral("M_Protokol"));
-  M_Protokol->setCteni(true);
-  M_Protokol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  M_Protokol->setMinimumHeight(160);
+  M_Protokol = Protokol("M_Protokol");
   svisle->addWidget(M_Protokol, 1);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  b_import = new QPushButton(QStringLiteral("Import"), this);
-  b_import->setObjectName(QStringLiteral("b_import"));
-  b_import->setDefault(true);
-  B_konec = new QPushButton(QStringLiteral("Konec importu"), this);
-  B_konec->setObjectName(QStringLiteral("B_konec"));
-  TlacitkoZrusit = B_konec;
-  tlacitka->addWidget(b_import);
-  tlacitka->addWidget(B_konec);
-  svisle->addLayout(tlacitka);
+  svisle->addLayout(Tlacitka(b_import, B_konec));
   resize(560, 600);
 
-  m_beh = new hx::prevzeti::BehNaPozadi(M_Protokol, this);
-  connect(m_beh, &hx::prevzeti::BehNaPozadi::Skoncil, this, &TOknoPrevoduDbf::konecBehu);
   connect(b_import, &QPushButton::clicked, this, &TOknoPrevoduDbf::b_importClick);
-  connect(B_konec, &QPushButton::clicked, this, [this] { Zavri(); });
   connect(CB_NahKart, &QCheckBox::toggled, this, &TOknoPrevoduDbf::CB_NahKartClick);
 }
 
@@ -137,18 +95,11 @@ void TOknoPrevoduDbf::CB_NahKartClick() {
 }
 
 void TOknoPrevoduDbf::ImportDat() {
-  const QString zdroj = hx::prevzeti::NazevZdroje(m_zdroj);
-  if (!HX_F_DM || !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(),
-                        QStringLiteral("Import dat z aplikace %1 mohou provádět pouze administrátoři databáze!").arg(zdroj));
+  if (!SmiImportovat(hx::prevzeti::PravoZdroje(m_zdroj),
+                     QStringLiteral("Import dat z aplikace %1 mohou provádět pouze administrátoři databáze!")
+                         .arg(hx::prevzeti::NazevZdroje(m_zdroj))))
     return;
-  }
-  if (!hx::session::MaPravo(hx::prevzeti::PravoZdroje(m_zdroj), OpravneniAktualizace, FormCaption()))
-    return;
-  E_Poskytovatel->setText(HX_F_DM->DataProvider);
-  E_Zdroj->setText(HX_F_DM->DataSource);
-  E_Databaze->setText(HX_F_DM->DatabaseName);
-  E_UserName->setText(HX_F_DM->Rec_Akt_Uzivatel.UserName);
+  VyplnSpojeni(HX_F_DM->Rec_Akt_Uzivatel.UserName);
   E_Directory->setText(QDir::toNativeSeparators(SlozkaVymeny() + hx::prevzeti::VychoziAdresar(m_zdroj)));
   E_Pracoviste->setEditText(HX_F_DM->Rec_Akt_Pracoviste.kod);
   if (m_zdroj == ZdrojDbf::JHAmbulance) {
@@ -181,14 +132,6 @@ void TOknoPrevoduDbf::showEvent(QShowEvent *event) {
   b_import->setFocus();
 }
 
-bool TOknoPrevoduDbf::FormCloseQuery() {
-  if (!Bezi())
-    return true;
-  hx::session::Zprava(this, QMessageBox::Information, FormCaption(),
-                      QStringLiteral("Převod dat probíhá. Okno lze zavřít po jeho dokončení."));
-  return false;
-}
-
 bool TOknoPrevoduDbf::KontrolaPoli() {
   auto chyba = [this](QWidget *pole, const QString &text) {
     hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), text);
@@ -217,23 +160,13 @@ bool TOknoPrevoduDbf::KontrolaPoli() {
   return true;
 }
 
-void TOknoPrevoduDbf::ulozProtokol() {
-  hx::prevzeti::ProtokolPrevodu p;
-  for (const QString &r : M_Protokol->toPlainText().split(QLatin1Char('\n')))
-    p.Pridej(r);
-  p.Uloz(QDir(QDir::fromNativeSeparators(E_Directory->text().trimmed())).filePath(QStringLiteral("protokol.txt")));
-}
-
 void TOknoPrevoduDbf::b_importClick() { ProvedImport(); }
 
 void TOknoPrevoduDbf::ProvedImport() {
-  if (Bezi()) {
-    hx::session::Zprava(this, QMessageBox::Information, FormCaption(),
-                        QStringLiteral("Převod dat již probíhá, počkejte na jeho dokončení."));
+  if (Probiha())
     return;
-  }
   if (!KontrolaPoli()) {
-    ulozProtokol();
+    UlozProtokol(E_Directory->text());
     return;
   }
   hx::prevzeti::NastaveniPrevoduDbf n;
@@ -261,18 +194,12 @@ void TOknoPrevoduDbf::ProvedImport() {
     }
   }
   b_import->setEnabled(false);
-  m_beh->Spust([n](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
+  Spust([n](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
     return hx::prevzeti::ProvedPrevodDbf(db, n, protokol);
   });
 }
 
-void TOknoPrevoduDbf::konecBehu(bool ok) {
+void TOknoPrevoduDbf::KonecBehu(bool ok) {
   b_import->setEnabled(true);
-  const hx::prevzeti::VysledekPrevodu v = m_beh->Vysledek();
-  if (!ok && v.potvrzeno)
-    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), v.chyba);
-  else if (!ok)
-    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(),
-                        QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") + v.chyba);
-  Q_EMIT PrevodDokoncen(ok);
+  TOknoPrevodu::KonecBehu(ok);
 }

@@ -2,9 +2,8 @@
 // one build for the three dBase sources, the run on a worker thread with its protocol.
 #pragma once
 
-#include "takeover/beh_na_pozadi.h"
+#include "takeover/okno_prevodu.h"
 #include "takeover/prevod_dbf.h"
-#include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QCheckBox;
@@ -14,18 +13,12 @@ class TVkDirectoryEdit;
 class TVkEdit;
 class TVkMemo;
 
-class TOknoPrevoduDbf : public TVkForm {
+class TOknoPrevoduDbf : public TOknoPrevodu {
   Q_OBJECT
 public:
   /// Entry from the main window: the administrator and the right, then the dialog, modally.
   void ImportDat();
-  bool Bezi() const { return m_beh->Bezi(); }
 
-  TVkEdit *E_Poskytovatel = nullptr;
-  TVkEdit *E_Zdroj = nullptr;
-  TVkEdit *E_Databaze = nullptr;
-  TVkEdit *E_UserName = nullptr;
-  TVkEdit *E_Password = nullptr;
   TVkDirectoryEdit *E_Directory = nullptr;
   TVkComboBox *E_Pracoviste = nullptr; ///< a pick list for J.H.Ambulance, typed for the other two
   TVkEdit *E_Lekar = nullptr;
@@ -37,24 +30,18 @@ public:
   QPushButton *b_import = nullptr;
   QPushButton *B_konec = nullptr;
 
-Q_SIGNALS:
-  void PrevodDokoncen(bool ok);
-
 protected:
   TOknoPrevoduDbf(hx::prevzeti::ZdrojDbf zdroj, const char *nazev, const QString &titulek, QWidget *parent);
-  bool FormCloseQuery() override;
   void showEvent(QShowEvent *event) override;
+  void KonecBehu(bool ok) override;
 
 private:
   void b_importClick();
   void ProvedImport();
   bool KontrolaPoli();
   void CB_NahKartClick();
-  void konecBehu(bool ok);
-  void ulozProtokol();
 
   hx::prevzeti::ZdrojDbf m_zdroj;
-  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
 };
 
 class THX_F_PRE04 : public TOknoPrevoduDbf {

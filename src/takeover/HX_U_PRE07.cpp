@@ -28,52 +28,25 @@ HX_FORMULAR(THX_F_PRE07, HX_F_PRE07)
 namespace {
 const QString kTitulek = QStringLiteral("HX - Import dat z databáze Akira2");
 
-TVkEdit *pole(QWidget *rodic, const char *nazev, bool cteni) {
-  auto *e = new TVkEdit(rodic);
-  e->setObjectName(QString::fromLatin1(nazev));
-  e->setCteni(cteni);
-  return e;
-}
-QCheckBox *box(QWidget *rodic, const char *nazev, const char *text) {
-  auto *b = new QCheckBox(QString::fromUtf8(text), rodic);
-  b->setObjectName(QString::fromLatin1(nazev));
-  return b;
-}
 } // namespace
 
-THX_F_PRE07::THX_F_PRE07(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_PRE07"));
-  setFormCaption(kTitulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
+THX_F_PRE07::THX_F_PRE07(QWidget *parent) : TOknoPrevodu("HX_F_PRE07", kTitulek, parent) {
   auto *svisle = new QVBoxLayout(this);
   auto *strany = new QHBoxLayout;
   auto *praxe = new QFormLayout;
-  E_Poskytovatel = pole(this, "E_Poskytovatel", true);
-  E_Zdroj = pole(this, "E_Zdroj", true);
-  E_Databaze = pole(this, "E_Databaze", true);
-  E_UserName = pole(this, "E_UserName", true);
-  // The practice database is reached with the session's own login: its password is neither kept nor shown.
-  E_Password = pole(this, "E_Password", true);
-  E_Password->setEchoMode(QLineEdit::Password);
   E_Pracoviste = new TVkComboBox(this);
   E_Pracoviste->setObjectName(QStringLiteral("E_Pracoviste"));
   E_Pracoviste->setEditable(true);
-  praxe->addRow(QStringLiteral("Poskytovatel:"), E_Poskytovatel);
-  praxe->addRow(QStringLiteral("Zdroj:"), E_Zdroj);
-  praxe->addRow(QStringLiteral("Databáze:"), E_Databaze);
-  praxe->addRow(QStringLiteral("Username:"), E_UserName);
-  praxe->addRow(QStringLiteral("Password:"), E_Password);
+  PridejSpojeni(praxe, "E_UserName", "E_Password", QStringLiteral("Databáze:"));
   praxe->addRow(QStringLiteral("Pracoviště:"), E_Pracoviste);
   auto *zdroj = new QFormLayout;
-  E_MySQL_Server = pole(this, "E_MySQL_Server", false);
+  E_MySQL_Server = Pole("E_MySQL_Server", false);
   E_MySQL_Server->setText(QStringLiteral("localhost"));
-  E_MySQL_Databaze = pole(this, "E_MySQL_Databaze", false);
+  E_MySQL_Databaze = Pole("E_MySQL_Databaze", false);
   E_MySQL_Databaze->setText(QStringLiteral("akira2"));
   // The source login is typed for the run; no login is built in.
-  E_MySQL_User = pole(this, "E_MySQL_User", false);
-  E_MySQL_Password = pole(this, "E_MySQL_Password", false);
+  E_MySQL_User = Pole("E_MySQL_User", false);
+  E_MySQL_Password = Pole("E_MySQL_Password", false);
   E_MySQL_Password->setEchoMode(QLineEdit::Password);
   zdroj->addRow(QStringLiteral("Server:"), E_MySQL_Server);
   zdroj->addRow(QStringLiteral("Databáze:"), E_MySQL_Databaze);
@@ -87,11 +60,11 @@ THX_F_PRE07::THX_F_PRE07(QWidget *parent) : TVkForm(parent) {
   auto *skupiny = new QHBoxLayout(nastaveni);
   auto *importovat = new QGroupBox(QStringLiteral("Importovat"), nastaveni);
   auto *gImport = new QGridLayout(importovat);
-  CB_NahKart = box(importovat, "CB_NahKart", "Kartotéka");
-  CB_NahDek = box(importovat, "CB_NahDek", "Nálezy");
-  CB_NahVzo = box(importovat, "CB_NahVzo", "Textové vzory");
-  CB_NahSku = box(importovat, "CB_NahSku", "Skupiny pac.");
-  CB_NahDekVybrane = box(importovat, "CB_NahDekVybrane", "Pouze vybrané");
+  CB_NahKart = Box(importovat, "CB_NahKart", "Kartotéka");
+  CB_NahDek = Box(importovat, "CB_NahDek", "Nálezy");
+  CB_NahVzo = Box(importovat, "CB_NahVzo", "Textové vzory");
+  CB_NahSku = Box(importovat, "CB_NahSku", "Skupiny pac.");
+  CB_NahDekVybrane = Box(importovat, "CB_NahDekVybrane", "Pouze vybrané");
   E_DekRok = new QSpinBox(importovat);
   E_DekRok->setObjectName(QStringLiteral("E_DekRok"));
   E_DekRok->setRange(1900, 2100);
@@ -105,38 +78,22 @@ THX_F_PRE07::THX_F_PRE07(QWidget *parent) : TVkForm(parent) {
   gImport->addWidget(CB_NahSku, 3, 0);
   auto *smazat = new QGroupBox(QStringLiteral("Smazat předch. převod"), nastaveni);
   auto *vSmazat = new QVBoxLayout(smazat);
-  CB_MazKart = box(smazat, "CB_MazKart", "Kartotéka");
-  CB_MazDek = box(smazat, "CB_MazDek", "Nálezy");
-  CB_MazVzo = box(smazat, "CB_MazVzo", "Textové vzory");
-  CB_MazSku = box(smazat, "CB_MazSku", "Skupiny pac.");
+  CB_MazKart = Box(smazat, "CB_MazKart", "Kartotéka");
+  CB_MazDek = Box(smazat, "CB_MazDek", "Nálezy");
+  CB_MazVzo = Box(smazat, "CB_MazVzo", "Textové vzory");
+  CB_MazSku = Box(smazat, "CB_MazSku", "Skupiny pac.");
   for (QCheckBox *b : {CB_MazKart, CB_MazDek, CB_MazVzo, CB_MazSku})
     vSmazat->addWidget(b);
   skupiny->addWidget(importovat, 2);
   skupiny->addWidget(smazat, 1);
   svisle->addWidget(nastaveni);
 
-  M_Protokol = new TVkMemo(this);
-  M_Protokol->setObjectName(QStringLiteral("M_Protokol"));
-  M_Protokol->setCteni(true);
-  M_Protokol->setMinimumHeight(160);
+  M_Protokol = Protokol("M_Protokol");
   svisle->addWidget(M_Protokol, 1);
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  b_import = new QPushButton(QStringLiteral("Import"), this);
-  b_import->setObjectName(QStringLiteral("b_import"));
-  b_import->setDefault(true);
-  B_konec = new QPushButton(QStringLiteral("Konec importu"), this);
-  B_konec->setObjectName(QStringLiteral("B_konec"));
-  TlacitkoZrusit = B_konec;
-  tlacitka->addWidget(b_import);
-  tlacitka->addWidget(B_konec);
-  svisle->addLayout(tlacitka);
+  svisle->addLayout(Tlacitka(b_import, B_konec));
   resize(760, 600);
 
-  m_beh = new hx::prevzeti::BehNaPozadi(M_Protokol, this);
-  connect(m_beh, &hx::prevzeti::BehNaPozadi::Skoncil, this, &THX_F_PRE07::konecBehu);
   connect(b_import, &QPushButton::clicked, this, &THX_F_PRE07::ProvedImport);
-  connect(B_konec, &QPushButton::clicked, this, [this] { Zavri(); });
   for (QCheckBox *b : {CB_NahKart, CB_NahDek, CB_NahVzo, CB_NahSku, CB_NahDekVybrane})
     connect(b, &QCheckBox::toggled, this, &THX_F_PRE07::povoleni);
   povoleni();
@@ -157,17 +114,9 @@ void THX_F_PRE07::povoleni() {
 }
 
 void THX_F_PRE07::ImportDat() {
-  if (!HX_F_DM || !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek,
-                        QStringLiteral("Import dat z databáze Akira2 mohou provádět pouze administrátoři databáze!"));
+  if (!SmiImportovat(QStringLiteral("PRE07"), QStringLiteral("Import dat z databáze Akira2 mohou provádět pouze administrátoři databáze!")))
     return;
-  }
-  if (!hx::session::MaPravo(QStringLiteral("PRE07"), OpravneniAktualizace, kTitulek))
-    return;
-  E_Poskytovatel->setText(HX_F_DM->DataProvider);
-  E_Zdroj->setText(HX_F_DM->DataSource);
-  E_Databaze->setText(HX_F_DM->DatabaseName);
-  E_UserName->setText(HX_F_DM->jmenoLoginu(HX_F_DM->Rec_Akt_Uzivatel.UserName));
+  VyplnSpojeni(HX_F_DM->jmenoLoginu(HX_F_DM->Rec_Akt_Uzivatel.UserName));
   try {
     hx::data::VypujceneSpojeni s;
     QSqlQuery q = hx::data::spust(s.db(), QStringLiteral("select kod from CisPracoviste order by kod"));
@@ -185,18 +134,9 @@ void THX_F_PRE07::showEvent(QShowEvent *event) {
   b_import->setFocus();
 }
 
-bool THX_F_PRE07::FormCloseQuery() {
-  if (!Bezi())
-    return true;
-  hx::session::Zprava(this, QMessageBox::Information, kTitulek, QStringLiteral("Převod dat probíhá. Okno lze zavřít po jeho dokončení."));
-  return false;
-}
-
 void THX_F_PRE07::ProvedImport() {
-  if (Bezi()) {
-    hx::session::Zprava(this, QMessageBox::Information, kTitulek, QStringLiteral("Převod dat již probíhá, počkejte na jeho dokončení."));
+  if (Probiha())
     return;
-  }
   hx::prevzeti::NastaveniPrevoduAkira n;
   n.protokol = QDir::current().filePath(QStringLiteral("protokol.txt"));
   n.pracoviste = E_Pracoviste->currentText().trimmed();
@@ -247,7 +187,7 @@ void THX_F_PRE07::ProvedImport() {
   const QString server = E_MySQL_Server->text().trimmed(), databaze = E_MySQL_Databaze->text().trimmed();
   const QString uzivatel = E_MySQL_User->text(), heslo = E_MySQL_Password->text();
   b_import->setEnabled(false);
-  m_beh->Spust([n, server, databaze, uzivatel, heslo](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
+  Spust([n, server, databaze, uzivatel, heslo](const QSqlDatabase &db, hx::prevzeti::ProtokolPrevodu &protokol) {
     hx::prevzeti::VysledekPrevodu v;
     try {
       hx::prevzeti::ZdrojMySql zdroj(server, databaze, uzivatel, heslo);
@@ -261,12 +201,7 @@ void THX_F_PRE07::ProvedImport() {
   });
 }
 
-void THX_F_PRE07::konecBehu(bool ok) {
+void THX_F_PRE07::KonecBehu(bool ok) {
   b_import->setEnabled(true);
-  const hx::prevzeti::VysledekPrevodu v = m_beh->Vysledek();
-  if (!ok && v.potvrzeno)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, v.chyba);
-  else if (!ok)
-    hx::session::Zprava(this, QMessageBox::Critical, kTitulek, QStringLiteral("Převod dat byl přerušen, databáze zůstala beze změny.\n\n") + v.chyba);
-  Q_EMIT PrevodDokoncen(ok);
+  TOknoPrevodu::KonecBehu(ok);
 }

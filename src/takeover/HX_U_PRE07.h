@@ -2,8 +2,7 @@
 // sections with their deletions, and the run on a worker thread with its protocol.
 #pragma once
 
-#include "takeover/beh_na_pozadi.h"
-#include "ui/infra/VkForm.h"
+#include "takeover/okno_prevodu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QCheckBox;
@@ -13,20 +12,14 @@ class TVkComboBox;
 class TVkEdit;
 class TVkMemo;
 
-class THX_F_PRE07 : public TVkForm {
+class THX_F_PRE07 : public TOknoPrevodu {
   Q_OBJECT
 public:
   explicit THX_F_PRE07(QWidget *parent = nullptr);
   ~THX_F_PRE07() override;
 
   void ImportDat();
-  bool Bezi() const { return m_beh->Bezi(); }
 
-  TVkEdit *E_Poskytovatel = nullptr;
-  TVkEdit *E_Zdroj = nullptr;
-  TVkEdit *E_Databaze = nullptr;
-  TVkEdit *E_UserName = nullptr;
-  TVkEdit *E_Password = nullptr;
   TVkComboBox *E_Pracoviste = nullptr;
   TVkEdit *E_MySQL_Server = nullptr;
   TVkEdit *E_MySQL_Databaze = nullptr;
@@ -46,19 +39,13 @@ public:
   QPushButton *b_import = nullptr;
   QPushButton *B_konec = nullptr;
 
-Q_SIGNALS:
-  void PrevodDokoncen(bool ok);
-
 protected:
-  bool FormCloseQuery() override;
   void showEvent(QShowEvent *event) override;
+  void KonecBehu(bool ok) override;
 
 private:
   void ProvedImport();
   void povoleni();
-  void konecBehu(bool ok);
-
-  hx::prevzeti::BehNaPozadi *m_beh = nullptr;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_PRE07, HX_F_PRE07)

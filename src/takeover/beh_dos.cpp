@@ -158,30 +158,12 @@ bool MaSouborNalezu(const QString &adresar) {
 }
 
 VysledekPrevodu ProvedPrevodDos(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPrevodu &protokol) {
-  VysledekPrevodu v;
   const QDir adr(n.adresar);
-  try {
+  return ProvedVTransakci(db, protokol, adr.filePath(QStringLiteral("protokol.txt")), [&] {
     ChybyPrevodu chyby(adr.filePath(QStringLiteral("chyby.txt")));
-    hx::data::Transakce transakce(db);
     spustKroky(db, n, protokol, chyby);
     chyby.Zavri();
-    transakce.commit();
-    v.ok = v.potvrzeno = true;
-  } catch (const ChybaSouboruDos &e) {
-    v.chyba = e.zprava();
-  } catch (const EHX_Databaze &e) {
-    v.chyba = e.zprava();
-  }
-  if (!v.ok) {
-    protokol.Pridej(QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
-    protokol.Pridej(v.chyba);
-  }
-  if (!protokol.Uloz(adr.filePath(QStringLiteral("protokol.txt"))) && v.ok) {
-    v.ok = false;
-    v.chyba = QStringLiteral("Data byla převedena, ale protokol %1 nelze uložit.")
-                  .arg(QDir::toNativeSeparators(adr.filePath(QStringLiteral("protokol.txt"))));
-  }
-  return v;
+  });
 }
 
 } // namespace hx::prevzeti

@@ -2,6 +2,9 @@
 
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "takeover/soubory_dos.h"
+
+#include <QtCore/QDir>
 
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -53,6 +56,30 @@ qint64 pocet(const QSqlDatabase &db, const QString &sql, const QString &zdroj) {
 const char kPacienti[] = "(select id from Kartoteka where prevod = ?)";
 
 } // namespace
+
+VysledekPrevodu ProvedVTransakci(const QSqlDatabase &db, ProtokolPrevodu &protokol, const QString &souborProtokolu,
+                                 const std::function<void()> &prace) {
+  VysledekPrevodu v;
+  try {
+    hx::data::Transakce transakce(db);
+    prace();
+    transakce.commit();
+    v.ok = v.potvrzeno = true;
+  } catch (const ChybaSouboruDos &e) {
+    v.chyba = e.zprava();
+  } catch (const EHX_Databaze &e) {
+    v.chyba = e.zprava();
+  }
+  if (!v.ok) {
+    protokol.Pridej(QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
+    protokol.Pridej(v.chyba);
+  }
+  if (!souborProtokolu.isEmpty() && !protokol.Uloz(souborProtokolu) && v.ok) {
+    v.ok = false;
+    v.chyba = QStringLiteral("Data byla převedena, ale protokol %1 nelze uložit.").arg(QDir::toNativeSeparators(souborProtokolu));
+  }
+  return v;
+}
 
 PoctyMazani SpoctiMazaniKartoteky(const QSqlDatabase &db, const QString &zdroj) {
   PoctyMazani p;

@@ -8,6 +8,8 @@
 #include <QtCore/QStringList>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
+
 namespace hx::prevzeti {
 
 /// The run's protocol: lines added and the last one replaced by the progress; safe to read from the window's
@@ -33,6 +35,12 @@ struct VysledekPrevodu {
   bool potvrzeno = false; ///< the transaction was committed (the protocol may still have failed)
   QString chyba;          ///< the Czech message of the stop: the file, the line and the field
 };
+
+/// Runs `prace` in one transaction of `db`, committed when it ends normally; a ChybaSouboruDos or a server error
+/// rolls it back and becomes the result's message, which the protocol also gets. The protocol is then saved as
+/// `souborProtokolu` (when given) in every case.
+VysledekPrevodu ProvedVTransakci(const QSqlDatabase &db, ProtokolPrevodu &protokol, const QString &souborProtokolu,
+                                 const std::function<void()> &prace);
 
 /// What deleting an earlier take-over takes away.
 struct PoctyMazani {

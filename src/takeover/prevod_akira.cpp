@@ -217,9 +217,7 @@ private:
 
 VysledekPrevodu ProvedPrevodAkira(const QSqlDatabase &db, ZdrojMySql &zdroj, const NastaveniPrevoduAkira &n,
                                   ProtokolPrevodu &protokol) {
-  VysledekPrevodu v;
-  try {
-    hx::data::Transakce transakce(db);
+  return ProvedVTransakci(db, protokol, n.protokol, [&] {
     Beh beh(db, zdroj, n, protokol);
     auto sekce = [&](bool importovat, bool smazat, const std::function<void()> &mazani, const char *titulek,
                      const std::function<void()> &prace) {
@@ -238,22 +236,7 @@ VysledekPrevodu ProvedPrevodAkira(const QSqlDatabase &db, ZdrojMySql &zdroj, con
     sekce(n.dekursy, n.smazatDekursy, [&] { smaz("Dekursy"); }, "Dekurs", [&] { beh.dekursy(); });
     sekce(n.vzory, n.smazatVzory, [&] { smaz("TextoveVzory"); }, "Textové vzory", [&] { beh.vzory(); });
     sekce(n.skupiny, n.smazatSkupiny, [&] { smaz("CisSkupinyPacientu"); }, "Skupiny pacientů", [&] { beh.skupiny(); });
-    transakce.commit();
-    v.ok = v.potvrzeno = true;
-  } catch (const ChybaSouboruDos &e) {
-    v.chyba = e.zprava();
-  } catch (const EHX_Databaze &e) {
-    v.chyba = e.zprava();
-  }
-  if (!v.ok) {
-    protokol.Pridej(QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
-    protokol.Pridej(v.chyba);
-  }
-  if (!n.protokol.isEmpty() && !protokol.Uloz(n.protokol) && v.ok) {
-    v.ok = false;
-    v.chyba = QStringLiteral("Data byla převedena, ale protokol %1 nelze uložit.").arg(QDir::toNativeSeparators(n.protokol));
-  }
-  return v;
+  });
 }
 
 } // namespace hx::prevzeti

@@ -230,10 +230,8 @@ private:
 } // namespace
 
 VysledekPrevodu ProvedPrevodDbf(const QSqlDatabase &db, const NastaveniPrevoduDbf &n, ProtokolPrevodu &protokol) {
-  VysledekPrevodu v;
   const QDir adr(n.adresar);
-  try {
-    hx::data::Transakce transakce(db);
+  return ProvedVTransakci(db, protokol, adr.filePath(QStringLiteral("protokol.txt")), [&] {
     if (n.smazat)
       SmazKartotekuPrevodu(db, ZnackaZdroje(n.zdroj));
     protokol.Pridej(QStringLiteral("Kartotéka"));
@@ -254,23 +252,7 @@ VysledekPrevodu ProvedPrevodDbf(const QSqlDatabase &db, const NastaveniPrevoduDb
       protokol.NahradPosledni(QStringLiteral("Kartotéka - import položky: ") + QString::number(++citac));
       radky.radek(pacienti, i, obce);
     }
-    transakce.commit();
-    v.ok = v.potvrzeno = true;
-  } catch (const ChybaSouboruDos &e) {
-    v.chyba = e.zprava();
-  } catch (const EHX_Databaze &e) {
-    v.chyba = e.zprava();
-  }
-  if (!v.ok) {
-    protokol.Pridej(QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
-    protokol.Pridej(v.chyba);
-  }
-  if (!protokol.Uloz(adr.filePath(QStringLiteral("protokol.txt"))) && v.ok) {
-    v.ok = false;
-    v.chyba = QStringLiteral("Data byla převedena, ale protokol %1 nelze uložit.")
-                  .arg(QDir::toNativeSeparators(adr.filePath(QStringLiteral("protokol.txt"))));
-  }
-  return v;
+  });
 }
 
 } // namespace hx::prevzeti

@@ -430,9 +430,7 @@ PoctyMazani SpoctiMazaniMudr(const QSqlDatabase &db, const NastaveniPrevoduMudr 
 }
 
 VysledekPrevodu ProvedPrevodMudr(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &protokol) {
-  VysledekPrevodu v;
-  try {
-    hx::data::Transakce transakce(db);
+  return ProvedVTransakci(db, protokol, QDir(n.adresar).filePath(QStringLiteral("protokol.txt")), [&] {
     if (n.kartoteka && n.smazatKartoteku) {
       SmazKartotekuPrevodu(db, kZnacka);
     } else {
@@ -459,23 +457,7 @@ VysledekPrevodu ProvedPrevodMudr(const QSqlDatabase &db, const NastaveniPrevoduM
       protokol.Pridej(QStringLiteral("Prohlídky"));
       beh.prohlidky();
     }
-    transakce.commit();
-    v.ok = v.potvrzeno = true;
-  } catch (const ChybaSouboruDos &e) {
-    v.chyba = e.zprava();
-  } catch (const EHX_Databaze &e) {
-    v.chyba = e.zprava();
-  }
-  if (!v.ok) {
-    protokol.Pridej(QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
-    protokol.Pridej(v.chyba);
-  }
-  const QString soubor = QDir(n.adresar).filePath(QStringLiteral("protokol.txt"));
-  if (!protokol.Uloz(soubor) && v.ok) {
-    v.ok = false;
-    v.chyba = QStringLiteral("Data byla převedena, ale protokol %1 nelze uložit.").arg(QDir::toNativeSeparators(soubor));
-  }
-  return v;
+  });
 }
 
 } // namespace hx::prevzeti

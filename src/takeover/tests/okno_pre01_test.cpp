@@ -8,6 +8,7 @@
 #include "testing/pgtest.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDirectoryEdit.h"
+#include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMemo.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/form_state_fixture.h"
@@ -105,8 +106,8 @@ TEST_F(OknoPre01, PrevodNaPracovnimVlaknuAKonecImportu) {
              "00000000101" + "text z\xe1znamu \xe8\r\n");
 
   vDialogu([&](THX_F_PRE01 *o) {
-    EXPECT_EQ(o->e_username->text(), dm->Rec_Akt_Uzivatel.UserName);
-    EXPECT_TRUE(o->e_password->text().isEmpty()) << "the password is neither kept nor shown";
+    EXPECT_EQ(o->findChild<TVkEdit *>(QStringLiteral("e_username"))->text(), dm->Rec_Akt_Uzivatel.UserName);
+    EXPECT_TRUE(o->findChild<TVkEdit *>(QStringLiteral("e_password"))->text().isEmpty()) << "the password is neither kept nor shown";
     EXPECT_EQ(o->LE_pracov->currentText(), QStringLiteral("PRAC1"));
     EXPECT_TRUE(o->CB_maznal->isChecked());
     EXPECT_FALSE(o->CB_mazkart->isChecked());
@@ -124,7 +125,7 @@ TEST_F(OknoPre01, PrevodNaPracovnimVlaknuAKonecImportu) {
     EXPECT_FALSE(o->Bezi());
 
     o->e_directory->setText(adr.path());
-    QSignalSpy konec(o, &THX_F_PRE01::PrevodDokoncen);
+    QSignalSpy konec(o, &TOknoPrevodu::PrevodDokoncen);
     // The findings question comes first, once per dialog; "Dekurzy" is chosen.
     QTimer::singleShot(0, qApp, [] {
       ASSERT_NE(HX_F_PRE02, nullptr);
