@@ -27,7 +27,7 @@ protected:
 
   /// A read-only or typed text field of the dialog.
   TVkEdit *Pole(const char *nazev, bool cteni);
-  QCheckBox *Box(QWidget *rodic, const char *nazev, const char *text, bool zaskrtnuto);
+  QCheckBox *Box(QWidget *rodic, const char *nazev, const char *text, bool zaskrtnuto = false);
   /// The rows "Poskytovatel:", "Zdroj:", the database, the user and "Password:" of the session's connection,
   /// read-only; the password is neither kept nor shown, the field stays empty and masked.
   void PridejSpojeni(QFormLayout *formular, const char *nazevUzivatele, const char *nazevHesla, const QString &popisDatabaze);

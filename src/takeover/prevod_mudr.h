@@ -4,6 +4,7 @@
 // twice.
 #pragma once
 
+#include "core/types/datetime.h"
 #include "takeover/prevod.h"
 
 #include <QtCore/QString>

@@ -49,9 +49,9 @@ public:
 
   struct Uzel;
   struct Funkce;
+  struct Stav;
 
 private:
-  struct Stav;
   std::unique_ptr<Stav> m_stav;
   QString m_chyba;
 };

@@ -18,15 +18,15 @@ TabulkaDbf::TabulkaDbf(const QString &cesta) : m_nazev(QFileInfo(cesta).fileName
 
 TabulkaDbf::~TabulkaDbf() {
   if (m_h)
-    DBFClose(m_h);
+    DBFClose(static_cast<DBFHandle>(m_h));
 }
 
-int TabulkaDbf::pocet() const { return DBFGetRecordCount(m_h); }
+int TabulkaDbf::pocet() const { return DBFGetRecordCount(static_cast<DBFHandle>(m_h)); }
 
-bool TabulkaDbf::smazany(int radek) const { return DBFIsRecordDeleted(m_h, radek); }
+bool TabulkaDbf::smazany(int radek) const { return DBFIsRecordDeleted(static_cast<DBFHandle>(m_h), radek); }
 
 int TabulkaDbf::pole(const char *nazev) const {
-  const int i = DBFGetFieldIndex(m_h, nazev);
+  const int i = DBFGetFieldIndex(static_cast<DBFHandle>(m_h), nazev);
   if (i < 0)
     throw ChybaSouboruDos(QStringLiteral("Tabulka %1 nemá pole „%2“.").arg(m_nazev, QLatin1String(nazev)));
   return i;
@@ -34,9 +34,9 @@ int TabulkaDbf::pole(const char *nazev) const {
 
 QByteArray TabulkaDbf::text(int radek, const char *nazev) const {
   const int i = pole(nazev);
-  if (DBFIsAttributeNULL(m_h, radek, i))
+  if (DBFIsAttributeNULL(static_cast<DBFHandle>(m_h), radek, i))
     return {};
-  QByteArray t(DBFReadStringAttribute(m_h, radek, i));
+  QByteArray t(DBFReadStringAttribute(static_cast<DBFHandle>(m_h), radek, i));
   while (t.endsWith(' '))
     t.chop(1);
   return t;

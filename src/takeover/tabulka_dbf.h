@@ -8,8 +8,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-struct DBFInfo;
-
 namespace hx::prevzeti {
 
 class TabulkaDbf {
@@ -32,7 +30,7 @@ public:
 
 private:
   int pole(const char *nazev) const;
-  DBFInfo *m_h = nullptr;
+  void *m_h = nullptr; ///< the DBFHandle
   QString m_nazev;
 };
 
