@@ -119,7 +119,8 @@ void priprava() {
          q.next();)
       sloupce << q.value(0).toString();
     const QByteArray seznam = sloupce.join(QStringLiteral(", ")).toLatin1();
-    PGresult *r = PQexec(pg(), "copy (select " + seznam + " from " + t + " where prevod = 'HXDOS') to stdout");
+    const QByteArray dotaz = "copy (select " + seznam + " from " + t + " where prevod = 'HXDOS') to stdout";
+    PGresult *r = PQexec(pg(), dotaz.constData());
     PQclear(r);
     QByteArray radky;
     char *radek = nullptr;
