@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "takeover/soubory_dos.h"
 #include "takeover/zdroj_mysql.h"
+#include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -156,17 +157,7 @@ protected:
     hx::data::spust(db(), QStringLiteral("delete from CisSkupinyPacientu where prevod = 'AKIRA2'"));
     hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606066666', 'Uz')"));
   }
-  QStringList radky(const char *sql) {
-    QStringList r;
-    QSqlQuery q = hx::data::spust(db(), QString::fromUtf8(sql));
-    while (q.next()) {
-      QStringList p;
-      for (int i = 0; i < q.record().count(); ++i)
-        p << (q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
-      r << p.join(QLatin1Char('|'));
-    }
-    return r;
-  }
+  QStringList radky(const char *sql) { return testing::RadkyDotazu(db(), sql); }
   VysledekPrevodu spust(const NastaveniPrevoduAkira &n) {
     ZdrojMySql zdroj(s_server->socket(), QStringLiteral("akira2"), QStringLiteral("root"), QString());
     ProtokolPrevodu p;

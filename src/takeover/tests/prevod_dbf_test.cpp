@@ -2,6 +2,7 @@
 #include "takeover/prevod_dbf.h"
 
 #include "core/data/HX_U_DM.h"
+#include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -52,17 +53,7 @@ protected:
       hx::data::spust(db(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
     hx::data::spust(db(), QStringLiteral("insert into CisPojistovny (kodpoj, nazev) values ('111', 'VZP'), ('205', 'ČPZP')"));
   }
-  QStringList radky(const char *sql) {
-    QStringList r;
-    QSqlQuery q = hx::data::spust(db(), QString::fromUtf8(sql));
-    while (q.next()) {
-      QStringList p;
-      for (int i = 0; i < q.record().count(); ++i)
-        p << (q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
-      r << p.join(QLatin1Char('|'));
-    }
-    return r;
-  }
+  QStringList radky(const char *sql) { return testing::RadkyDotazu(db(), sql); }
   NastaveniPrevoduDbf nastaveni(ZdrojDbf zdroj, const QString &adresar) {
     NastaveniPrevoduDbf n;
     n.zdroj = zdroj;

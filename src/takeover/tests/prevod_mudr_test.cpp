@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "takeover/skript_pascal.h"
+#include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -187,17 +188,7 @@ protected:
     n.skriptProhlidky = &m_proh;
     return n;
   }
-  QStringList radky(const char *sql) {
-    QStringList r;
-    QSqlQuery q = hx::data::spust(db(), QString::fromUtf8(sql));
-    while (q.next()) {
-      QStringList p;
-      for (int i = 0; i < q.record().count(); ++i)
-        p << (q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
-      r << p.join(QLatin1Char('|'));
-    }
-    return r;
-  }
+  QStringList radky(const char *sql) { return testing::RadkyDotazu(db(), sql); }
   QTemporaryDir m_adr;
   SkriptPascal m_ocko, m_proh;
 };
