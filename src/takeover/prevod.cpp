@@ -5,6 +5,7 @@
 #include "takeover/soubory_dos.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -56,6 +57,17 @@ qint64 pocet(const QSqlDatabase &db, const QString &sql, const QString &zdroj) {
 const char kPacienti[] = "(select id from Kartoteka where prevod = ?)";
 
 } // namespace
+
+QString CestaBezOhleduNaVelikost(const QString &cesta) {
+  const QFileInfo info(cesta);
+  if (info.exists())
+    return cesta;
+  const QDir adresar = info.dir();
+  for (const QString &soubor : adresar.entryList(QDir::Files))
+    if (soubor.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+      return adresar.filePath(soubor);
+  return cesta;
+}
 
 VysledekPrevodu ProvedVTransakci(const QSqlDatabase &db, ProtokolPrevodu &protokol, const QString &souborProtokolu,
                                  const std::function<void()> &prace) {

@@ -42,6 +42,10 @@ struct VysledekPrevodu {
 VysledekPrevodu ProvedVTransakci(const QSqlDatabase &db, ProtokolPrevodu &protokol, const QString &souborProtokolu,
                                  const std::function<void()> &prace);
 
+/// The path of a source file whose name may differ in case (tables copied from Windows: "REGISTR.DBF",
+/// "registr.dbf"): the file of that name in any case when the exact one is missing.
+QString CestaBezOhleduNaVelikost(const QString &cesta);
+
 /// What deleting an earlier take-over takes away.
 struct PoctyMazani {
   qint64 pacientu = 0;   ///< patients of earlier take-overs

@@ -1,5 +1,6 @@
 #include "takeover/tabulka_dbf.h"
 
+#include "takeover/prevod.h"
 #include "takeover/soubory_dos.h"
 
 #include <QtCore/QDir>
@@ -9,7 +10,8 @@
 
 namespace hx::prevzeti {
 
-TabulkaDbf::TabulkaDbf(const QString &cesta) : m_nazev(QFileInfo(cesta).fileName()) {
+TabulkaDbf::TabulkaDbf(const QString &zadana) : m_nazev(QFileInfo(zadana).fileName()) {
+  const QString cesta = CestaBezOhleduNaVelikost(zadana);
   if (QFileInfo(cesta).isFile())
     m_h = DBFOpen(QFile::encodeName(cesta).constData(), "rb");
   if (!m_h)

@@ -1,13 +1,17 @@
 #include "takeover/tabulka_paradox.h"
 
 #include "core/common/HX_U_FCE_Text.h"
+#include "takeover/prevod.h"
 #include "takeover/soubory_dos.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+// pxlib's header declares its C functions without C linkage of its own.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <mutex>
 
@@ -25,7 +29,8 @@ constexpr long kPosunDnu = 1721425;
 void tichaChyba(pxdoc_t *, int, const char *, void *) {}
 } // namespace
 
-TabulkaParadox::TabulkaParadox(const QString &cesta) : m_nazev(QFileInfo(cesta).fileName()) {
+TabulkaParadox::TabulkaParadox(const QString &zadana) : m_nazev(QFileInfo(zadana).fileName()) {
+  const QString cesta = CestaBezOhleduNaVelikost(zadana);
   spustPxlib();
   m_px = PX_new2(tichaChyba, nullptr, nullptr, nullptr);
   if (!m_px || !QFileInfo(cesta).isFile() || PX_open_file(m_px, QFile::encodeName(cesta).constData()) < 0) {

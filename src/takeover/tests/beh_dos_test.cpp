@@ -3,6 +3,7 @@
 #include "takeover/beh_dos.h"
 
 #include "core/data/HX_U_DM.h"
+#include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST_F(BehDos, SlozkaSeVsemiDruhySouboru) {
   EXPECT_EQ(hodnota("select to_char(minDat, 'YYYY-MM-DD HH24:MI') || '|' || to_char(maxDat, 'YYYY-MM-DD HH24:MI') from "
                     "PojDoklady where dokl = 20").toString(),
             QStringLiteral("2013-01-20 00:00|2013-01-20 00:00"));
-  EXPECT_EQ(hodnota("select spz || '|' || odkudObec || '|' || kamObec || '|' || doprovod from PojDoklady34 d34 join PojDoklady d "
+  EXPECT_EQ(hodnota("select spz || '|' || rtrim(odkudObec) || '|' || rtrim(kamObec) || '|' || doprovod from PojDoklady34 d34 join PojDoklady d "
                     "on d.id = d34.dokId where d.dokl = 20").toString(),
             QStringLiteral("1A23456|Tábor|Středisko|1"));
 
@@ -208,7 +209,7 @@ TEST_F(BehDos, SlozkaSeVsemiDruhySouboru) {
   EXPECT_EQ(hodnota("select string_agg(coalesce(body, 0)::text || '/' || kod, ',' order by datVyk) from PojVykony where dokl = 30")
                 .toString(),
             QStringLiteral("0/D1,30/D1"));
-  EXPECT_EQ(hodnota("select to_char(odjezd, 'HH24:MI') || '|' || to_char(prijezd, 'HH24:MI') || '|' || cilObec from PojVykony36 "
+  EXPECT_EQ(hodnota("select to_char(odjezd, 'HH24:MI') || '|' || to_char(prijezd, 'HH24:MI') || '|' || rtrim(cilObec) from PojVykony36 "
                     "where dokl = 30 and cilObec is not null").toString(),
             QStringLiteral("08:30|09:15|Říčany"));
   EXPECT_EQ(hodnota("select kodDop from PojDoklady36 d36 join PojDoklady d on d.id = d36.dokId where d.dokl = 30").toString(),

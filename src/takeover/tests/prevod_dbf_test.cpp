@@ -39,6 +39,8 @@ void tabulka(const QString &cesta, const std::vector<PoleDbf> &pole, const std::
         DBFWriteNULLAttribute(h, r, i);
       else if (pole[i].typ == 'N')
         DBFWriteIntegerAttribute(h, r, i, hodnota.toInt());
+      else if (pole[i].typ == 'D')
+        DBFWriteAttributeDirectly(h, r, i, const_cast<char *>(hodnota.constData())); // shapelib would format a date as a number
       else
         DBFWriteStringAttribute(h, r, i, hodnota.constData());
     }
@@ -65,7 +67,10 @@ protected:
   }
   VysledekPrevodu spust(const NastaveniPrevoduDbf &n) {
     ProtokolPrevodu p;
-    return ProvedPrevodDbf(db(), n, p);
+    VysledekPrevodu v = ProvedPrevodDbf(db(), n, p);
+    if (!v.ok)
+      ADD_FAILURE() << v.chyba.toStdString();
+    return v;
   }
 };
 
@@ -151,7 +156,8 @@ TEST_F(PrevodDbf, JHAmbulanceLogopedieObceAKodovaStranka) {
   NastaveniPrevoduDbf n = nastaveni(ZdrojDbf::JHAmbulance, adr.path());
   n.stranka = KodovaStrankaDos::Latin2;
   ProtokolPrevodu protokol;
-  ASSERT_TRUE(ProvedPrevodDbf(db(), n, protokol).ok);
+  const VysledekPrevodu prvni = ProvedPrevodDbf(db(), n, protokol);
+  ASSERT_TRUE(prvni.ok) << prvni.chyba.toStdString();
   EXPECT_EQ(radky("select rodCis, prijmeni, tObec, tPSC, pohlavi, to_char(datNar, 'YYYY-MM-DD') from Kartoteka order by rodCis"),
             (QStringList{QStringLiteral("7501015555|Bez|-|-|M|1975-01-02"), QStringLiteral("8001011234|Černá|Říčany|11000|F|1980-01-01")}));
   EXPECT_EQ(radky("select count(*) from KartotekaEvidence union all select count(*) from KartotekaRegistrace"),
@@ -159,10 +165,11 @@ TEST_F(PrevodDbf, JHAmbulanceLogopedieObceAKodovaStranka) {
   EXPECT_EQ(protokol.radky().value(0), QStringLiteral("Kartotéka - import položky: 4"));
 
   // A table that cannot be opened stops the run and names it; nothing is written.
-  QFile::remove(adr.filePath(QStringLiteral("BYDLISTE.DBF")));
+  QFile::remove(CestaBezOhleduNaVelikost(adr.filePath(QStringLiteral("BYDLISTE.DBF"))));
   QFile::remove(adr.filePath(QStringLiteral("protokol.txt")));
   hx::data::spust(db(), QStringLiteral("delete from Kartoteka"));
-  const VysledekPrevodu v = spust(n);
+  ProtokolPrevodu p2;
+  const VysledekPrevodu v = ProvedPrevodDbf(db(), n, p2);
   EXPECT_FALSE(v.ok);
   EXPECT_TRUE(v.chyba.contains(QStringLiteral("BYDLISTE.DBF"))) << v.chyba.toStdString();
   EXPECT_EQ(radky("select count(*) from Kartoteka"), QStringList{QStringLiteral("0")});

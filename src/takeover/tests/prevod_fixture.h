@@ -7,6 +7,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+
 namespace hx::prevzeti::testing {
 
 inline QStringList RadkyDotazu(const QSqlDatabase &db, const char *sql) {

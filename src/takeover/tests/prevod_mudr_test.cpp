@@ -16,7 +16,10 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+// pxlib's header declares its C functions without C linkage of its own.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <cstring>
 #include <variant>
@@ -30,7 +33,7 @@ using Hodnota = std::variant<std::monostate, QByteArray, QDate, int, double>;
 
 struct Pole {
   const char *nazev;
-  char typ; ///< 'A' text, 'D' date, 'S' short, 'N' number
+  char typ; ///< 'A' text, 'a' short text, 'D' date, 'S' short, 'N' number
 };
 
 void tabulka(const QString &cesta, const std::vector<Pole> &pole, const std::vector<std::vector<Hodnota>> &radky) {
@@ -43,6 +46,7 @@ void tabulka(const QString &cesta, const std::vector<Pole> &pole, const std::vec
     f[i].px_fdc = 0;
     switch (pole[i].typ) {
     case 'A': f[i].px_ftype = pxfAlpha; f[i].px_flen = 60; break;
+    case 'a': f[i].px_ftype = pxfAlpha; f[i].px_flen = 20; break;
     case 'D': f[i].px_ftype = pxfDate; f[i].px_flen = 4; break;
     case 'S': f[i].px_ftype = pxfShort; f[i].px_flen = 2; break;
     default: f[i].px_ftype = pxfNumber; f[i].px_flen = 8; break;
@@ -161,7 +165,7 @@ protected:
                           "Pupecnik", "Cistota", "Lateralita", "Skolni zral", "Moc", "Tlak", "Nemoci", "Jatra", "Slezina", "Infekcni",
                           "Choroby", "Urazy", "Lazne", "Rodina", "Pohlavni", "Posudkove", "Celkovy", "Vyziva", "Doporuceni", "Skola",
                           "Trida", "Sliznice", "Svalstvo", "Kostra", "Ortoped", "Prospech", "Dodatek", "TV"})
-      prevent.push_back({n, 'A'});
+      prevent.push_back({n, 'a'});
     auto prohlidka = [](const char *rc, QDate d, const char *nazev, const char *typ, const char *puls) {
       std::vector<Hodnota> r = {QByteArray(rc), d, QByteArray(nazev), QByteArray(typ), 110, 20.5, 50, QByteArray("v poradku"),
                                 QByteArray("\x9fist\xa0")};
