@@ -7,7 +7,6 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-
 namespace hx::prevzeti::testing {
 
 inline QStringList RadkyDotazu(const QSqlDatabase &db, const char *sql) {
