@@ -1,6 +1,9 @@
 // The dialog of the DOS take-over, driven by its control names: the question where findings go, the run on its
 // worker thread with the dialog disabled, the end with "Konec importu", and the checks before anything runs.
 #include "takeover/HX_U_PRE01.h"
+#include "takeover/HX_U_PRE03.h"
+#include "takeover/HX_U_PRE04.h"
+#include "takeover/HX_U_PRE07.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -27,6 +30,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,7 +95,7 @@ protected:
 };
 
 void soubor(const QString &adresar, const char *nazev, const QByteArray &obsah) {
-  QFile f(QDir(adresar).filePath(QString::fromLatin1(nazev)));
+  QFile f(QDir(adresar).filePath(QString::fromUtf8(nazev)));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(obsah);
 }
@@ -172,6 +177,62 @@ TEST_F(OknoPre01, BezOdpovediNaOtazkuMazaniSeNicNedeje) {
   q.next();
   EXPECT_EQ(q.value(0).toInt(), 1);
   hx::data::spust(db(), QStringLiteral("delete from Nalezy"));
+}
+
+TEST_F(OknoPre01, SkriptMimoInterpretNeprojdeAPredtimSeNicNesmaze) {
+  for (const char *sql : {"insert into CisOrdinace (id, kod, nazev) values (gen_random_uuid(), 'ORD1', 'Ordinace') on conflict do nothing",
+                          "insert into CisLekari (kod_icl, datz, datu, naz, registrator, ordinace) values ('12345678', "
+                          "'2000-01-01', '9999-12-31', 'MUDr. Test', '001', 'ORD1')",
+                          "insert into Dekursy (textDekurs, prevod) values ('predchozi', 'MUDRDOS')"})
+    hx::data::spust(db(), QString::fromUtf8(sql));
+  dm->Rec_Param_DokPoj.ICP = QStringLiteral("12345678");
+  QTemporaryDir skripty;
+  soubor(skripty.path(), "Přiřazení očkování.scr_pas",
+         "var ockoDefId, ockoTermId: string;\nfunction PriradOckovani(S, P, Z: string): Boolean;\nbegin\n  DeleteFile(S);\nend;\n");
+  Vytvor_HX_F_PRE03();
+  ASSERT_NE(HX_F_PRE03, nullptr);
+  THX_F_PRE03 *okno = HX_F_PRE03;
+  okno->SlozkaSkriptu = skripty.path();
+  QTimer::singleShot(0, okno, [&, okno] {
+    EXPECT_EQ(okno->E_Ordinace->text(), QStringLiteral("ORD1"));
+    EXPECT_EQ(okno->E_Registrator->text(), QStringLiteral("001"));
+    EXPECT_TRUE(okno->CB_MazDek->isChecked());
+    okno->b_import->click();
+    EXPECT_FALSE(okno->Bezi());
+    okno->Zavri();
+  });
+  okno->ImportDat();
+  Uvolni_HX_F_PRE03();
+  ASSERT_FALSE(zpravy.isEmpty());
+  EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během kompilace skriptovacího kódu pro převod očkování došlo k chybě!")));
+  EXPECT_TRUE(zpravy.last().contains(QStringLiteral("Řádek 4"))) << zpravy.last().toStdString();
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from Dekursy where prevod = 'MUDRDOS'"));
+  q.next();
+  EXPECT_EQ(q.value(0).toInt(), 1) << "nothing is deleted before the scripts compile";
+}
+
+/// Every take-over dialog on a nurse's 1366 x 768 screen; pictures of them where HX_SNIMKY_PREVZETI names a folder.
+TEST(OknaPrevzeti, VejdouSeNaObrazovku) {
+  std::vector<std::unique_ptr<QWidget>> okna;
+  okna.emplace_back(std::make_unique<THX_F_PRE01>());
+  okna.emplace_back(std::make_unique<Thx_f_pre02>());
+  okna.emplace_back(std::make_unique<THX_F_PRE03>());
+  okna.emplace_back(std::make_unique<THX_F_PRE04>());
+  okna.emplace_back(std::make_unique<THX_F_PRE05>());
+  okna.emplace_back(std::make_unique<THX_F_PRE06>());
+  okna.emplace_back(std::make_unique<THX_F_PRE07>());
+  for (const auto &o : okna) {
+    o->show();
+    QApplication::processEvents();
+    EXPECT_LE(o->width(), 1366) << o->objectName().toStdString();
+    EXPECT_LE(o->height(), 740) << o->objectName().toStdString();
+    for (const QPushButton *b : o->findChildren<QPushButton *>())
+      if (b->isVisible())
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    if (const QString cil = qEnvironmentVariable("HX_SNIMKY_PREVZETI"); !cil.isEmpty())
+      o->grab().save(QDir(cil).filePath(o->objectName() + QStringLiteral(".png")));
+    o->hide();
+  }
 }
 
 } // namespace
