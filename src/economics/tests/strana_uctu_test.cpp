@@ -209,9 +209,9 @@ TEST_F(StranaUctu, PlanSeZkopirujeDoUctuSDnesnimDatemAPrepoctenouDph) {
   EXPECT_EQ(ramec()->Akt_Rec_Ucty.typUcet, QStringLiteral("U"));
   EXPECT_FALSE(povoleno("Act_Ucty_NovyUcetZPlanu"));
   // A plan's own copy is a plan with the stored prices; a plan cannot be invalidated.
-  strana->ZobrazUcty({});
-  const QModelIndex planu = prvek<TVkDBGrid>("G_Ucty")->model()->index(0, 0);
-  prvek<TVkDBGrid>("G_Ucty")->setCurrentIndex(planu);
+  auto *g = prvek<TVkDBGrid>("G_Ucty");
+  for (int i = 0; i < g->model()->rowCount() && ramec()->Akt_Rec_Ucty.typUcet != QLatin1String("P"); ++i)
+    g->setCurrentIndex(g->model()->index(i, 1));
   ASSERT_EQ(ramec()->Akt_Rec_Ucty.typUcet, QStringLiteral("P"));
   spust("Act_Ucty_ZneplatneniUcetPlan");
   EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění cenového plánu ošetření: Cenový plán ošetření nelze zneplatnit!"));
