@@ -48,7 +48,16 @@ QString TQZ_F_MAGMA::DatumNaText(TDateTime datum) {
   if (datum.isNull())
     return QStringLiteral("301299");
   const QDate d = datum.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString();
+  if (!d.isValid())
+    return QString();
+  // Written out by hand: the locale's formatter costs more than the rest of a record.
+  const int cisla[] = {d.day(), d.month(), d.year() % 100};
+  QString t(6, QLatin1Char('0'));
+  for (int i = 0; i < 3; ++i) {
+    t[2 * i] = QLatin1Char(char('0' + cisla[i] / 10));
+    t[2 * i + 1] = QLatin1Char(char('0' + cisla[i] % 10));
+  }
+  return t;
 }
 
 QString TQZ_F_MAGMA::PenizeNaText(Currency c) {

@@ -12,6 +12,9 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+#include <string_view>
+
 namespace hx::ekonomika {
 
 namespace {
@@ -54,6 +57,12 @@ QList<hx::ciselniky::TXmlUzel> potomciJmena(const hx::ciselniky::TXmlUzel &u, co
 }
 
 const QString kDruh = QStringLiteral("FVZ");
+
+// The payer's columns the export reads, in the order of its statement.
+constexpr std::string_view kPolozkyPojistovny[] = {"kodpoj", "nazev",    "adr1",       "adr2",        "kontakt",
+                                                   "ulice",  "psc",      "mesto",      "ico",         "dic",
+                                                   "tel",    "adresnyBox", "cisloAdresy", "ZumVPlneVysi"};
+constexpr int kPolePojistovny = int(std::size(kPolozkyPojistovny));
 
 TCastRozuctovani castRadku(const QSqlQuery &q, int prvni) {
   TCastRozuctovani c;
@@ -359,8 +368,8 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
       {nastaveni.rok, nastaveni.mesic});
   const int pocet = q.size();
   const TDavkyFaktur davky = TDavkyFaktur::mesice(db, nastaveni.rok, nastaveni.mesic);
-  // The payers of the month, each read once.
-  QHash<QString, QSqlRecord> pojistovny;
+  // The payers of the month, each read once, their fields in the order of the statement.
+  QHash<QString, QStringList> pojistovny;
   {
     QSqlQuery p = hx::data::spust(
         db,
@@ -368,8 +377,12 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
                        "ZumVPlneVysi from CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where "
                        "fak.rok = ? and fak.mesic = ?)"),
         {nastaveni.rok, nastaveni.mesic});
-    while (p.next())
-      pojistovny.insert(p.value(0).toString(), p.record());
+    while (p.next()) {
+      QStringList pole;
+      for (int i = 0; i < kPolePojistovny; ++i)
+        pole << p.value(i).toString();
+      pojistovny.insert(pole[0], pole);
+    }
   }
   int pozice = 0;
   while (q.next()) {
@@ -394,9 +407,13 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
     if (dv.isValid() && dd.isValid() && dv.year() != dd.year())
       datVys = TDateTime::fromDate(dd.year(), 12, 31);
 
-    const QSqlRecord poj = pojistovny.value(f.platceKodPoj);
-    auto p = [&poj](const char *pole) { return poj.isEmpty() ? QString() : poj.value(QLatin1String(pole)).toString(); };
-    const bool zumVPlneVysi = !poj.isEmpty() && poj.value(QStringLiteral("ZumVPlneVysi")).toInt() != 0;
+    const QStringList poj = pojistovny.value(f.platceKodPoj);
+    auto p = [&poj](const char *pole) {
+      const qsizetype i = std::find(std::begin(kPolozkyPojistovny), std::end(kPolozkyPojistovny), std::string_view(pole)) -
+                          std::begin(kPolozkyPojistovny);
+      return poj.isEmpty() ? QString() : poj.value(i);
+    };
+    const bool zumVPlneVysi = !poj.isEmpty() && p("ZumVPlneVysi").toInt() != 0;
     const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, zumVPlneVysi, n);
 
     const Currency sto = Currency(100);
