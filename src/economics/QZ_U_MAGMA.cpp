@@ -32,13 +32,14 @@ void TQZ_F_MAGMA::dokonci() {
 }
 
 void TQZ_F_MAGMA::PridejPole(const QString &text, int sirka, bool posledni, TZarovnaniMagma zarovnani) {
-  const QString t = text.trimmed();
-  if (t.size() >= sirka)
-    veta += t.left(sirka);
-  else if (zarovnani == Z::R)
-    veta += t.rightJustified(sirka, QLatin1Char(' '));
-  else
-    veta += t.leftJustified(sirka, QLatin1Char(' '));
+  // Appended in place: a month's file has a few hundred thousand fields.
+  const QStringView t = QStringView(text).trimmed().left(sirka);
+  const qsizetype mezery = sirka - t.size();
+  if (zarovnani == Z::R)
+    veta.resize(veta.size() + mezery, QLatin1Char(' '));
+  veta.append(t);
+  if (zarovnani != Z::R)
+    veta.resize(veta.size() + mezery, QLatin1Char(' '));
   if (!posledni)
     veta += oddelovac;
 }
