@@ -287,18 +287,14 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
   {
     QSqlQuery q = hx::data::spust(
         db, QStringLiteral("select * from VykazyJizd where id = any(?::uuid[]) and datCasZpracovani is null for update"), {id});
-    while (q.next()) {
-      TRec_VykazyJizd z;
-      NaplnRec_VykazyJizd(q.record(), z);
+    for (const TRec_VykazyJizd &z : hx::data::nactiRadky<TRec_VykazyJizd>(q))
       nactene[z.id].Zahlavi = z;
-    }
   }
   {
     QSqlQuery q = hx::data::spust(
         db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = any(?::uuid[]) order by vykazId, porPol"), {id});
-    while (q.next()) {
-      TRec_VykazyJizdJizdy j;
-      NaplnRec_VykazyJizdJizdy(q.record(), j);
+    // The columns are matched to the record's fields once for all the rows.
+    for (const TRec_VykazyJizdJizdy &j : hx::data::nactiRadky<TRec_VykazyJizdJizdy>(q)) {
       const auto v = nactene.find(j.vykazJizdId);
       if (v != nactene.end())
         v->AddPolozka(j);
