@@ -2,6 +2,7 @@
 #include "comm/lab/prehledy_laboratore.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 
 #include <QtSql/QSqlRecord>
 
@@ -13,6 +14,17 @@
 namespace hx::lab {
 
 namespace {
+
+/// A cell of the current row straight from the server's text: thousands of overview lines would otherwise
+/// each take a time-zone look-up and a text copy per value.
+template <class T> T bunka(const QSqlQuery &q, int sloupec) {
+  T hodnota{};
+  if (const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+      v && hx::data::prevedBunku(*v, sloupec, hx::data::FieldTypeOf<T>::value, &hodnota))
+    return hodnota;
+  hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, q.value(sloupec));
+  return hodnota;
+}
 
 QString kde(QStringList podminky, const QString &pacient) {
   podminky << pacient;
@@ -34,6 +46,8 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
                                           bool nerozlisovatCas) {
   QList<TRec_VysledkyPrehledu> radky;
   const QString lab = QStringLiteral("Laboratorní vyšetření");
+  const QString labHlav = QStringLiteral("LabHlav");
+  const QString konzZpravy = QStringLiteral("KonzZpravy");
   {
     const QString sql = (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac")
                                          : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste")) +
@@ -42,23 +56,24 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
     QSqlQuery q = hx::data::spust(db, sql, {pacId});
     // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time.
     std::set<std::tuple<qint32, qint64, QString, QString>> dny;
+    const int posun = nerozlisovatCas ? 1 : 0;
     while (q.next()) {
       TRec_VysledkyPrehledu r;
-      r.typVysledku = QStringLiteral("LabHlav");
-      r.pacId = q.value(1 - int(nerozlisovatCas)).toInt();
-      const QDateTime odber = q.value(2 - int(nerozlisovatCas)).toDateTime();
-      r.icpZad = q.value(3 - int(nerozlisovatCas)).toString();
-      r.icpZprac = q.value(4 - int(nerozlisovatCas)).toString();
+      r.typVysledku = labHlav;
+      r.pacId = bunka<qint32>(q, 1 - posun);
+      const TDateTime odber = bunka<TDateTime>(q, 2 - posun);
+      r.icpZad = bunka<QString>(q, 3 - posun);
+      r.icpZprac = bunka<QString>(q, 4 - posun);
       r.popisVysledku = lab;
       if (nerozlisovatCas) {
-        const QDate den = odber.date();
-        if (!dny.insert({r.pacId, den.toJulianDay(), r.icpZprac, r.icpZad}).second)
+        const TDateTime den = odber.datePart();
+        if (!dny.insert({r.pacId, qint64(den.days()), r.icpZprac, r.icpZad}).second)
           continue;
-        r.datVysledku = TDateTime::fromDate(den);
+        r.datVysledku = den;
       } else {
-        r.id = QUuid::fromString(q.value(0).toString());
-        r.datVysledku = TDateTime::fromDateTime(odber);
-        r.pracoviste = q.value(5).toString();
+        r.id = bunka<QUuid>(q, 0);
+        r.datVysledku = odber;
+        r.pracoviste = bunka<QString>(q, 5);
       }
       radky << r;
     }
@@ -74,14 +89,14 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
     QSqlQuery q = hx::data::spust(db, sql, {pacId});
     while (q.next()) {
       TRec_VysledkyPrehledu r;
-      r.typVysledku = QStringLiteral("KonzZpravy");
-      r.id = QUuid::fromString(q.value(0).toString());
-      r.pacId = q.value(1).toInt();
-      r.datVysledku = TDateTime::fromDateTime(q.value(2).toDateTime());
-      r.icpZad = q.value(3).toString();
-      r.icpZprac = q.value(4).toString();
-      r.pracoviste = q.value(5).toString();
-      r.popisVysledku = popisZpravy(q.value(6).toString(), q.value(7).toBool()).left(100);
+      r.typVysledku = konzZpravy;
+      r.id = bunka<QUuid>(q, 0);
+      r.pacId = bunka<qint32>(q, 1);
+      r.datVysledku = bunka<TDateTime>(q, 2);
+      r.icpZad = bunka<QString>(q, 3);
+      r.icpZprac = bunka<QString>(q, 4);
+      r.pracoviste = bunka<QString>(q, 5);
+      r.popisVysledku = popisZpravy(bunka<QString>(q, 6), bunka<bool>(q, 7)).left(100);
       radky << r;
     }
   }

@@ -211,6 +211,30 @@ TEST_F(OknoPre01, SkriptMimoInterpretNeprojdeAPredtimSeNicNesmaze) {
   EXPECT_EQ(q.value(0).toInt(), 1) << "nothing is deleted before the scripts compile";
 }
 
+TEST_F(OknoPre01, DentKodRegistratoraOdmitnutPredPrevodem) {
+  hx::data::spust(db(), QStringLiteral("insert into CisLekari (kod_icl, datz, datu, naz, registrator) values ('87654321', "
+                                       "'2000-01-01', '9999-12-31', 'MDDr. Zubar', '014')"));
+  dm->Rec_Param_DokPoj.ICP = QStringLiteral("87654321");
+  QTemporaryDir adr;
+  Vytvor_HX_F_PRE04();
+  ASSERT_NE(HX_F_PRE04, nullptr);
+  THX_F_PRE04 *okno = HX_F_PRE04;
+  QTimer::singleShot(0, okno, [&, okno] {
+    EXPECT_EQ(okno->E_Registrator->text(), QStringLiteral("014")) << "the doctor's registering code valid today";
+    EXPECT_EQ(okno->E_CodePage->currentText(), QStringLiteral("CP 1250"));
+    okno->E_Directory->setText(adr.path());
+    okno->E_Registrator->setText(QStringLiteral("003"));
+    okno->b_import->click();
+    EXPECT_EQ(zpravy.value(0), QStringLiteral("Chybně zadaný kód registrátora!"));
+    EXPECT_FALSE(okno->Bezi());
+    EXPECT_TRUE(QFile::exists(adr.filePath(QStringLiteral("protokol.txt")))) << "the protocol of a stopped press is saved";
+    okno->Zavri();
+  });
+  okno->ImportDat();
+  Uvolni_HX_F_PRE04();
+  EXPECT_EQ(HX_F_PRE04, nullptr);
+}
+
 /// Every take-over dialog on a nurse's 1366 x 768 screen; pictures of them where HX_SNIMKY_PREVZETI names a folder.
 TEST(OknaPrevzeti, VejdouSeNaObrazovku) {
   std::vector<std::unique_ptr<QWidget>> okna;
@@ -226,9 +250,11 @@ TEST(OknaPrevzeti, VejdouSeNaObrazovku) {
     QApplication::processEvents();
     EXPECT_LE(o->width(), 1366) << o->objectName().toStdString();
     EXPECT_LE(o->height(), 740) << o->objectName().toStdString();
-    for (const QPushButton *b : o->findChildren<QPushButton *>())
-      if (b->isVisible())
+    for (const QPushButton *b : o->findChildren<QPushButton *>()) {
+      if (b->isVisible()) {
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+      }
+    }
     if (const QString cil = qEnvironmentVariable("HX_SNIMKY_PREVZETI"); !cil.isEmpty())
       o->grab().save(QDir(cil).filePath(o->objectName() + QStringLiteral(".png")));
     o->hide();
