@@ -15,16 +15,23 @@ namespace hx::lab {
 
 namespace {
 
-/// A cell of the current row straight from the server's text: thousands of overview lines would otherwise
-/// each take a time-zone look-up and a text copy per value.
-template <class T> T bunka(const QSqlQuery &q, int sloupec) {
-  T hodnota{};
-  if (const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
-      v && hx::data::prevedBunku(*v, sloupec, hx::data::FieldTypeOf<T>::value, &hodnota))
+/// The cells of a result straight from the server's text: thousands of overview lines would otherwise each
+/// take a time-zone look-up and a text copy per value.
+class Bunky {
+public:
+  explicit Bunky(const QSqlQuery &q) : m_q(q), m_v(dynamic_cast<const hx::data::PgVysledek *>(q.result())) {}
+  template <class T> T cti(int sloupec) const {
+    T hodnota{};
+    if (m_v && hx::data::prevedBunku(*m_v, sloupec, hx::data::FieldTypeOf<T>::value, &hodnota))
+      return hodnota;
+    hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, m_q.value(sloupec));
     return hodnota;
-  hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, q.value(sloupec));
-  return hodnota;
-}
+  }
+
+private:
+  const QSqlQuery &m_q;
+  const hx::data::PgVysledek *m_v;
+};
 
 QString kde(QStringList podminky, const QString &pacient) {
   podminky << pacient;
@@ -54,16 +61,17 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
                         QStringLiteral(" from LabHlav") + kde(p.labHlav, QStringLiteral("(pacId = ?)")) +
                         QStringLiteral(" order by datOdberu, icpZprac, icpZad");
     QSqlQuery q = hx::data::spust(db, sql, {pacId});
+    const Bunky b(q);
     // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time.
     std::set<std::tuple<qint32, qint64, QString, QString>> dny;
     const int posun = nerozlisovatCas ? 1 : 0;
     while (q.next()) {
       TRec_VysledkyPrehledu r;
       r.typVysledku = labHlav;
-      r.pacId = bunka<qint32>(q, 1 - posun);
-      const TDateTime odber = bunka<TDateTime>(q, 2 - posun);
-      r.icpZad = bunka<QString>(q, 3 - posun);
-      r.icpZprac = bunka<QString>(q, 4 - posun);
+      r.pacId = b.cti<qint32>(1 - posun);
+      const TDateTime odber = b.cti<TDateTime>(2 - posun);
+      r.icpZad = b.cti<QString>(3 - posun);
+      r.icpZprac = b.cti<QString>(4 - posun);
       r.popisVysledku = lab;
       if (nerozlisovatCas) {
         const TDateTime den = odber.datePart();
@@ -71,9 +79,9 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
           continue;
         r.datVysledku = den;
       } else {
-        r.id = bunka<QUuid>(q, 0);
+        r.id = b.cti<QUuid>(0);
         r.datVysledku = odber;
-        r.pracoviste = bunka<QString>(q, 5);
+        r.pracoviste = b.cti<QString>(5);
       }
       radky << r;
     }
@@ -87,24 +95,26 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
         kde(p.konzZpravy, QStringLiteral("(KonzZpravy.pacId = ?)")) +
         QStringLiteral(" order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad");
     QSqlQuery q = hx::data::spust(db, sql, {pacId});
+    const Bunky b(q);
     while (q.next()) {
       TRec_VysledkyPrehledu r;
       r.typVysledku = konzZpravy;
-      r.id = bunka<QUuid>(q, 0);
-      r.pacId = bunka<qint32>(q, 1);
-      r.datVysledku = bunka<TDateTime>(q, 2);
-      r.icpZad = bunka<QString>(q, 3);
-      r.icpZprac = bunka<QString>(q, 4);
-      r.pracoviste = bunka<QString>(q, 5);
-      r.popisVysledku = popisZpravy(bunka<QString>(q, 6), bunka<bool>(q, 7)).left(100);
+      r.id = b.cti<QUuid>(0);
+      r.pacId = b.cti<qint32>(1);
+      r.datVysledku = b.cti<TDateTime>(2);
+      r.icpZad = b.cti<QString>(3);
+      r.icpZprac = b.cti<QString>(4);
+      r.pracoviste = b.cti<QString>(5);
+      r.popisVysledku = popisZpravy(b.cti<QString>(6), b.cti<bool>(7)).left(100);
       radky << r;
     }
   }
   std::stable_sort(radky.begin(), radky.end(), [](const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {
     if (a.pacId != b.pacId)
       return a.pacId < b.pacId;
-    if (!(a.datVysledku == b.datVysledku))
-      return a.datVysledku < b.datVysledku;
+    // The stored times are whole milliseconds, so their day values compare as the times do.
+    if (a.datVysledku.days() != b.datVysledku.days())
+      return a.datVysledku.days() < b.datVysledku.days();
     if (a.icpZad != b.icpZad)
       return a.icpZad < b.icpZad;
     return a.icpZprac < b.icpZprac;
