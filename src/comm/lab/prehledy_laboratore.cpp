@@ -6,6 +6,8 @@
 
 #include <QtSql/QSqlRecord>
 
+#include <array>
+#include <cstring>
 #include <set>
 #include <tuple>
 
@@ -28,9 +30,29 @@ public:
     return hodnota;
   }
 
+  /// A text column whose values repeat (labs, requesters, workplaces): the text made for the same bytes before
+  /// is shared, not converted again.
+  QString text(int sloupec) const {
+    const char *s = m_v && sloupec < int(m_posledni.size()) ? m_v->text(sloupec) : nullptr;
+    if (!s)
+      return cti<QString>(sloupec);
+    const int n = m_v->delka(sloupec);
+    Posledni &p = m_posledni[std::size_t(sloupec)];
+    if (p.bajty.size() != n || std::memcmp(p.bajty.constData(), s, std::size_t(n)) != 0) {
+      p.bajty = QByteArray(s, n);
+      p.text = QString::fromUtf8(s, n);
+    }
+    return p.text;
+  }
+
 private:
+  struct Posledni {
+    QByteArray bajty;
+    QString text;
+  };
   const QSqlQuery &m_q;
   const hx::data::PgVysledek *m_v;
+  mutable std::array<Posledni, 8> m_posledni;
 };
 
 QString kde(QStringList podminky, const QString &pacient) {
@@ -70,8 +92,8 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
       r.typVysledku = labHlav;
       r.pacId = b.cti<qint32>(1 - posun);
       const TDateTime odber = b.cti<TDateTime>(2 - posun);
-      r.icpZad = b.cti<QString>(3 - posun);
-      r.icpZprac = b.cti<QString>(4 - posun);
+      r.icpZad = b.text(3 - posun);
+      r.icpZprac = b.text(4 - posun);
       r.popisVysledku = lab;
       if (nerozlisovatCas) {
         const TDateTime den = odber.datePart();
@@ -81,7 +103,7 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
       } else {
         r.id = b.cti<QUuid>(0);
         r.datVysledku = odber;
-        r.pracoviste = b.cti<QString>(5);
+        r.pracoviste = b.text(5);
       }
       radky << r;
     }
@@ -102,9 +124,9 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
       r.id = b.cti<QUuid>(0);
       r.pacId = b.cti<qint32>(1);
       r.datVysledku = b.cti<TDateTime>(2);
-      r.icpZad = b.cti<QString>(3);
-      r.icpZprac = b.cti<QString>(4);
-      r.pracoviste = b.cti<QString>(5);
+      r.icpZad = b.text(3);
+      r.icpZprac = b.text(4);
+      r.pracoviste = b.text(5);
       r.popisVysledku = popisZpravy(b.cti<QString>(6), b.cti<bool>(7)).left(100);
       radky << r;
     }
