@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/pdf.h"
+#include "print/tests/texty_sestavy.h"
 #include "tisk_fixture.h"
 
 #include <QtCore/QDir>
@@ -18,16 +19,7 @@ protected:
   }
 
   /// Every text line of the report the host prepared last, page by page, one line each.
-  static QStringList strany() {
-    QStringList out;
-    for (const TPripravenaStrana &s : HX_F_FastRep->FR_Report.Pripravena.strany) {
-      QStringList radky;
-      for (const TPolozka &p : s.polozky)
-        radky << p.radky.join(u' ').replace(QChar(0xA0), u' ');
-      out << radky.join(u'\n');
-    }
-    return out;
-  }
+  static QStringList strany() { return textyStran(HX_F_FastRep->FR_Report.Pripravena); }
   static QString vse() { return strany().join(u'\n'); }
 
   /// Writes the prepared report for a person to look at.

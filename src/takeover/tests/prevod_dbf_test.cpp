@@ -13,39 +13,13 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <shapefil.h>
-
 #include <vector>
 
 namespace hx::prevzeti {
 namespace {
 
-/// A field of a fixture table: its name, its dBase type ('C' text, 'D' date, 'N' number) and width.
-struct PoleDbf {
-  const char *nazev;
-  char typ;
-  int sirka;
-};
-
-void tabulka(const QString &cesta, const std::vector<PoleDbf> &pole, const std::vector<std::vector<QByteArray>> &radky) {
-  DBFHandle h = DBFCreate(QFile::encodeName(cesta).constData());
-  ASSERT_NE(h, nullptr);
-  for (const PoleDbf &p : pole)
-    ASSERT_GE(DBFAddNativeFieldType(h, p.nazev, p.typ, p.sirka, 0), 0);
-  for (int r = 0; r < int(radky.size()); ++r)
-    for (int i = 0; i < int(pole.size()); ++i) {
-      const QByteArray &hodnota = radky[r][i];
-      if (hodnota.isEmpty())
-        DBFWriteNULLAttribute(h, r, i);
-      else if (pole[i].typ == 'N')
-        DBFWriteIntegerAttribute(h, r, i, hodnota.toInt());
-      else if (pole[i].typ == 'D')
-        DBFWriteAttributeDirectly(h, r, i, const_cast<char *>(hodnota.constData())); // shapelib would format a date as a number
-      else
-        DBFWriteStringAttribute(h, r, i, hodnota.constData());
-    }
-  DBFClose(h);
-}
+using testing::PoleDbf;
+using testing::tabulka;
 
 class PrevodDbf : public hx::testing::DatabaseSuite {
 protected:

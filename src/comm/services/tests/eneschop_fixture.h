@@ -121,16 +121,10 @@ private:
   std::unique_ptr<hx::soap::testing::SoapPeer> m_peer;
 };
 
-/// A suite with the local service, the practice's and the user's values pointing at it, the practice's TLS
-/// certificate and the doctor's qualified one in the stores, the boxes collected and the log's writer.
-class EneschopSuite : public hx::neschopenky::testing::NeschopenkySuite {
-protected:
-  void SetUp() override {
-    NeschopenkySuite::SetUp();
-    if (HasFatalFailure())
-      return;
-    sql(QStringLiteral("delete from LogENeschop"));
-    duvera = std::make_unique<hx::soap::testing::DuveraPeeru>();
+/// The stores as a practice keeps them for the service: the practice's TLS certificate and the doctor's qualified
+/// one, both with their keys, under the root the local service trusts; the stores as they were once it goes.
+struct CertifikatyENeschop {
+  CertifikatyENeschop() {
     const auto &pki = hx::soap::testing::TPkiPeeru::instance();
     namespace ct = hx::crypto::testing;
     ct::zapisSoubor(hx::crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/ssl.pem"),
@@ -140,10 +134,29 @@ protected:
                                           QDateTime::currentDateTime().addDays(100)});
     ct::zapisSoubor(hx::crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/qua.pem"),
                     ct::pemCertifikatu(kvalifikovany) + ct::pemKlice(kvalifikovany));
+  }
+  /// The serial number of the practice's TLS certificate, as the parameters name it.
+  static QString sslSeriove() { return hx::soap::testing::TPkiPeeru::instance().klient.serioveCislo(); }
+
+  hx::soap::testing::DuveraPeeru duvera;
+  hx::crypto::TCertifikat kvalifikovany;
+};
+
+/// A suite with the local service, the practice's and the user's values pointing at it, the practice's TLS
+/// certificate and the doctor's qualified one in the stores, the boxes collected and the log's writer.
+class EneschopSuite : public hx::neschopenky::testing::NeschopenkySuite {
+protected:
+  void SetUp() override {
+    NeschopenkySuite::SetUp();
+    if (HasFatalFailure())
+      return;
+    sql(QStringLiteral("delete from LogENeschop"));
+    certifikaty = std::make_unique<CertifikatyENeschop>();
+    kvalifikovany = certifikaty->kvalifikovany;
     sluzba = std::make_unique<SluzbaENeschop>();
     parametry.eNeschopURL = sluzba->url(QStringLiteral("/sluzby"));
     parametry.eNeschopICPE = QStringLiteral("12345");
-    parametry.eNeschopSslCertifikatSN = pki.klient.serioveCislo();
+    parametry.eNeschopSslCertifikatSN = certifikaty->sslSeriove();
     parametry.eNeschopPodaniElektronickyPodepisovat = false;
     parametry.eNeschopTimeout = 30;
     parametry.ic = QStringLiteral("11223344");
@@ -168,7 +181,7 @@ protected:
     hx::ui::odpovedZpravy() = {};
     ZdrojParametruENeschop() = {};
     sluzba.reset();
-    duvera.reset();
+    certifikaty.reset();
     NeschopenkySuite::TearDown();
   }
 
@@ -196,7 +209,7 @@ protected:
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }
 
-  std::unique_ptr<hx::soap::testing::DuveraPeeru> duvera;
+  std::unique_ptr<CertifikatyENeschop> certifikaty;
   std::unique_ptr<SluzbaENeschop> sluzba;
   hx::crypto::TCertifikat kvalifikovany;
   TParametryENeschop parametry;

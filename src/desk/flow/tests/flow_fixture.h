@@ -32,6 +32,17 @@ inline void snimek(QWidget *okno, const QString &nazev, QSize velikost = {}) {
   obraz.save(slozka + QLatin1Char('/') + nazev + QStringLiteral(".png"));
 }
 
+/// A weekly working interval "hh:mm" of a book (week 0 every week, the day its weekday from 1), put in directly: the
+/// books' codebook has no editor of the standard hours.
+inline void pracovniDoba(const QSqlDatabase &db, const QUuid &kniha, int tyden, int den, const char *od, const char *doCasu) {
+  hx::data::spust(db,
+                  QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, tyden, den, od, \"do\") "
+                                 "values (?, ?, ?, ?, ?, ?)"),
+                  {QUuid::createUuid().toString(QUuid::WithoutBraces), kniha.toString(QUuid::WithoutBraces), tyden, den,
+                   QDateTime(QDate(1899, 12, 30), QTime::fromString(QLatin1String(od), QStringLiteral("hh:mm"))),
+                   QDateTime(QDate(1899, 12, 30), QTime::fromString(QLatin1String(doCasu), QStringLiteral("hh:mm")))});
+}
+
 class FlowSuite : public hx::desk::testing::DeskSuite {
 protected:
   void SetUp() override {
@@ -61,11 +72,7 @@ protected:
   }
   /// A weekly working interval "hh:mm".
   static void tydenni(const QUuid &kniha, int tyden, int den, const char *od, const char *doCasu) {
-    sql(QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, tyden, den, od, \"do\") values "
-                       "(?, ?, ?, ?, ?, ?)"),
-        {QUuid::createUuid().toString(QUuid::WithoutBraces), kniha.toString(QUuid::WithoutBraces), tyden, den,
-         QDateTime(QDate(1899, 12, 30), QTime::fromString(QLatin1String(od), QStringLiteral("hh:mm"))),
-         QDateTime(QDate(1899, 12, 30), QTime::fromString(QLatin1String(doCasu), QStringLiteral("hh:mm")))});
+    pracovniDoba(db(), kniha, tyden, den, od, doCasu);
   }
   /// A booking; returns its id.
   static QUuid objednavka(const QUuid &kniha, const QDateTime &zacatek, int doba, qint32 pacId = 0,
