@@ -1,29 +1,59 @@
 // The practice's main road on a new database, driven by the windows' control names as a new practice goes it:
 // the first-run walk, the doctor, the cost centre and the workplace, a patient in the workplace's care, a daily
-// note, an insurer document with a procedure and a diagnosis, and the billing run of the month, whose batch
-// file is held byte for byte beside one composed by hand from the layouts.
+// note, an insurer document with a procedure and a diagnosis, the lab's results imported and a lab request, a
+// sick-leave certificate submitted to a local peer of the administration's service, and the billing run of the
+// month, whose batch file is held byte for byte beside one composed by hand from the layouts.
 #include "shell_fixture.h"
 
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/run/HX_F_VYUC04.h"
 #include "billing/run/okna_vyuctovani.h"
+#include "app/shell/sluzby_shellu.h"
 #include "codebooks/practice/HX_U_LEK01.h"
+#include "codebooks/practice/HX_U_OBJKNIH01.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "codebooks/practice/HX_U_PRC01.h"
 #include "codebooks/practice/HX_U_VAR01.h"
+#include "comm/lab/HX_U_DESK19.h"
+#include "comm/lab/HX_U_LABI01.h"
+#include "comm/lab/HX_U_LABI03.h"
+#include "comm/lab/tests/import_fixture.h"
+#include "comm/services/tests/eneschop_fixture.h"
+#include "codebooks/prices/HX_U_CEN01.h"
+#include "codebooks/prices/HX_U_CEN03.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/flow/HX_U_CEK01.h"
+#include "desk/flow/HX_U_CEK11.h"
+#include "desk/flow/HX_U_CEK13.h"
+#include "desk/flow/HX_U_DESK01D.h"
+#include "desk/flow/HX_U_DESK0D.h"
+#include "desk/flow/HX_U_OBJ03.h"
+#include "desk/flow/tests/flow_fixture.h"
 #include "desk/prescriptions/HX_U_DESK13.h"
 #include "desk/requests/HX_U_DESK16.h"
 #include "desk/requests/editory_zadanek.h"
 #include "desk/records/HX_U_DESK12.h"
+#include "economics/HX_U_JIZDY01.h"
+#include "economics/HX_U_VYKAZYJIZD01.h"
 #include "patients/register/HX_U_POJ01.h"
 #include "patients/register/HX_U_POJ03.h"
 #include "patients/register/HX_U_POJ04.h"
 #include "patients/register/HX_U_REG03.h"
+#include "print/HX_U_FastRep.h"
+#include "print/HX_U_REP01.h"
+#include "print/HX_U_REP81.h"
+#include "print/okna_tisku.h"
+#include "print/tests/texty_sestavy.h"
+#include "reports/HX_U_REP59.h"
+#include "takeover/HX_U_PRE04.h"
+#include "takeover/okno_prevodu.h"
+#include "takeover/tests/prevod_fixture.h"
+#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkListView.h"
 #include "ui/infra/VkMaskEdit.h"
@@ -40,11 +70,16 @@
 #include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItem>
 
@@ -57,14 +92,33 @@ using namespace hx::shelltest;
 QByteArray L(const QByteArray &s, int w) { return s.leftJustified(w, ' ', true); }
 QByteArray R(const QByteArray &s, int w) { return s.rightJustified(w, ' ', true); }
 
+constexpr const char *kChyba = "Chyba zadaných údajů";
+
 class Cesta : public ShellSuite {
 protected:
+  void SetUp() override {
+    ShellSuite::SetUp();
+    // The report datasets, the report host and the template catalogue's reload, as the program's start makes them.
+    m_moduly.push_back(hx::tisk::VytvorDatovyModulSestav());
+    m_moduly.push_back(hx::tisk::VytvorHostitelSestav());
+    m_nactiSablony = hx::shell::SluzbyShellu().NactiTiskoveSablony;
+    hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
+    // The printer and the preview are the practice's eyes on a printout: the road reads the pages' texts.
+    m_vystup = vystupSestavy();
+    vystupSestavy().nahled = [this](THX_F_FastRep &h) { nahledy << hx::tisk::testing::textSestavy(h.FR_Report.Pripravena); };
+    vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
+      tisky << hx::tisk::testing::textSestavy(r);
+    };
+  }
   void TearDown() override {
+    vystupSestavy() = m_vystup;
     m_casovace.reset();
+    hx::shell::SluzbyShellu().NactiTiskoveSablony = m_nactiSablony;
     if (::testing::Test::HasFailure())
       for (const Zprava &z : zpravy)
         std::cerr << "box: " << z.titulek.toStdString() << ": " << z.text.toStdString() << "\n";
     ShellSuite::TearDown();
+    m_moduly.clear();
   }
 
   /// Runs `krok` on the modal window of that class once it is shown and `pripraven` holds (each call answers
@@ -95,14 +149,32 @@ protected:
       return !c || !c->isActive();
     });
   }
+  /// A row of code and name entered in its codebook's detail, from the codebook's list the menu opens.
+  template <class Detail, class Seznam>
+  void novyRadekCiselniku(const char *akceMenu, Seznam *&seznam, const QString &kod, const QString &nazev) {
+    okno->akce(QString::fromLatin1(akceMenu))->trigger();
+    ASSERT_NE(seznam, nullptr);
+    naDetail<Detail>([this, kod, nazev](Detail *d) {
+      d->E_Kod->setText(kod);
+      d->E_Naz->setText(nazev);
+      d->Act_Ulozit->trigger();
+      zavriOdmitnuty(d, "B_Zavrit");
+    });
+    seznam->Act_Novy->trigger();
+    seznam->Zavri();
+  }
   /// A window still open after its save was refused: the refusal is a failure, and the window goes without
   /// keeping the test in its loop.
   void zavriOdmitnuty(QWidget *o, const char *tlacitko) {
     if (!o->isVisible())
       return;
-    ADD_FAILURE() << o->objectName().toStdString() << " refused the save";
+    ADD_FAILURE() << o->objectName().toStdString() << " refused the save: " << nove(kChyba).join('|').toStdString();
     odpoved = [](const QString &, const QString &) { return QMessageBox::Yes; };
-    prvek<QPushButton>(o, tlacitko)->click();
+    // The window's close button, or its close action where it has no button.
+    if (auto *b = o->findChild<QPushButton *>(QString::fromLatin1(tlacitko)))
+      b->click();
+    else
+      akce(o, tlacitko)->trigger();
     odpoved = nullptr;
   }
   template <class T> static T *prvek(QObject *w, const char *jmeno) {
@@ -149,9 +221,12 @@ protected:
 
   std::unique_ptr<QObject> m_casovace = std::make_unique<QObject>();
   size_t m_videno = 0;
+  TVystupSestavy m_vystup;
+  std::vector<std::unique_ptr<QObject>> m_moduly;
+  decltype(hx::shell::SluzbyShellu().NactiTiskoveSablony) m_nactiSablony;
+  /// The texts of the previews and of the printed reports, in their order.
+  QStringList nahledy, tisky;
 };
-
-constexpr const char *kChyba = "Chyba zadaných údajů";
 
 TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   const QDate dnes = QDate::currentDate();
@@ -390,6 +465,117 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
                 .toInt(),
             1);
 
+  // The laboratory's results of the visit: the import's folder set once, the lab's DASTA file of the day imported
+  // by the settings, the result on the desk's laboratory page.
+  QTemporaryDir laborator;
+  const QString odber = dnes.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T08:15:00");
+  {
+    QFile f(QDir(laborator.path()).filePath(QStringLiteral("vysl0001.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(labtest::dasta(QStringLiteral("ROAD1"), QStringLiteral("03.01.01"),
+                           {labtest::ip(QStringLiteral("8556121002"), QStringLiteral("Nováková"),
+                                        QStringLiteral("<v>") + labtest::vr(QStringLiteral("00001"), {}, odber, labtest::num(5.2)) +
+                                            QStringLiteral("</v>"))}));
+  }
+  naDialog<THX_F_LABI03>([&](THX_F_LABI03 *d) {
+    d->E_ImpSlozka->setText(laborator.path());
+    d->CB_TypSouboru->setCurrentIndex(0);
+    ASSERT_TRUE(d->B_Pridat->isEnabled());
+    d->B_Pridat->click();
+    d->CB_VzdyVybiratSlozku->setChecked(false);
+    d->CB_PredImportemZobrazitSoubory->setChecked(false);
+    d->B_Ulozit->click();
+    zavriOdmitnuty(d, "B_Zavrit");
+  });
+  okno->akce("Act_LabVys_Nastaveni")->trigger();
+  ASSERT_TRUE(pockej([] { return !HX_F_LABI03; })) << nove(kChyba).join('|').toStdString();
+  okno->akce("Act_LabVys_Nacteni")->trigger();
+  ASSERT_NE(HX_F_LABI01, nullptr);
+  zapomen();
+  akce(HX_F_LABI01, "Act_ImportDleNastaveni")->trigger();
+  EXPECT_EQ(nove(QStringLiteral("Import laboratorních výsledků")),
+            QStringList{"Import laboratorních výsledků byl dokončen.\n\nPočet naimportovaných souborů: 1\nPočet "
+                        "zpracovaných pacientů: 1\nPočet zpracovaných vyšetření: 1"});
+  ASSERT_EQ(HX_F_LABI01->G_Zpravy->rowCount(), 1);
+  EXPECT_EQ(HX_F_LABI01->G_Zpravy->item(0, 3)->text(), "OK");
+  EXPECT_EQ(hodnota("select count(*) from LabHlav h join LabVysl v on v.idHlav = h.id where h.pacId = ?", {pacId}).toInt(), 1);
+  HX_F_LABI01->Zavri();
+  otevriStranu(desk, QStringLiteral("Laboratorní vyšetření"));
+  auto *lab = dynamic_cast<THX_F_DESK19 *>(desk->Strana(QStringLiteral("Laboratorní vyšetření")));
+  ASSERT_NE(lab, nullptr);
+  ASSERT_EQ(lab->Vysledky().size(), 1) << "the day's result on the page";
+  EXPECT_EQ(prvek<TVkDBGrid>(lab, "G_Vysledky")->model()->index(0, 0).data().toString(), dnes.toString(QStringLiteral("dd/MM/yyyy")));
+
+  // An electronic request to the laboratory from the same page: written, saved and printed with one action.
+  akce(lab, "Act_Zadanky_Nova")->trigger();
+  {
+    QLineEdit *dg = prvek<QLineEdit>(lab, "E_Diag");
+    ASSERT_NE(dg, nullptr);
+    dg->setFocus();
+    QTest::keyClicks(dg, QStringLiteral("j069"));
+  }
+  prvek<QCheckBox>(lab, "Metoda1")->setChecked(true);
+  nahledy.clear();
+  akce(lab, "Act_TiskZadanky")->trigger();
+  EXPECT_EQ(hodnota("select count(*) from ElZadanky where pacId = ? and diag = 'J069'", {pacId}).toInt(), 1)
+      << nove(kChyba).join('|').toStdString() << nove(QStringLiteral("Uložení elektronické žádanky")).join('|').toStdString();
+  ASSERT_EQ(nahledy.size(), 1) << "the request's preview";
+  EXPECT_TRUE(nahledy[0].contains(QStringLiteral("Elektronická žádanka"))) << nahledy[0].toStdString();
+  EXPECT_TRUE(nahledy[0].contains(QStringLiteral("Nováková")));
+  EXPECT_TRUE(nahledy[0].contains(QStringLiteral("Urea")));
+
+  // Sick leave: the practice's access to the administration's service entered in the organisation parameters and
+  // tried there against it; a certificate of the visit on the desk's sick-leave page, stored, submitted and printed.
+  hx::eneschop::testing::CertifikatyENeschop certifikaty;
+  hx::eneschop::testing::SluzbaENeschop cssz;
+  naDialog<THX_F_PAR01>([&](THX_F_PAR01 *p) {
+    prvek<QComboBox>(p, "CB_eNeschopURL")->setEditText(cssz.url());
+    napis(p, "E_eNeschopICPE", QStringLiteral("12345"));
+    napis(p, "E_eNeschopSslCertifikatSN", certifikaty.sslSeriove());
+    p->Act_Ulozit->trigger();
+    ASSERT_TRUE(p->Act_eNeschopTestService->isEnabled()) << "the service is tried with the saved values";
+    p->Act_eNeschopTestService->trigger();
+    p->Act_Ulozit->trigger();
+    zavriOdmitnuty(p, "Act_Zavrit");
+  });
+  okno->akce("Act_UzivatelskeParametry")->trigger();
+  ASSERT_TRUE(pockej([] { return !HX_F_PAR01 || !HX_F_PAR01->isVisible(); }));
+  ASSERT_FALSE(cssz.prijate().empty());
+  EXPECT_NE(cssz.prijate().front().telo.find("<IkreDpnTestService"), std::string::npos) << "the service tried";
+  {
+    bool vPoradku = false;
+    for (const Zprava &z : zpravy)
+      vPoradku |= z.text.startsWith(QStringLiteral("Pokus o provedení funkce IkreDpnTestService v úložišti ČSSZ proběhl v pořádku."));
+    EXPECT_TRUE(vPoradku);
+  }
+  EXPECT_EQ(hodnota("select parValue from Parametry where parName = 'eNeschopICPE'").toString(), "12345");
+  otevriStranu(desk, QStringLiteral("Neschopenky"));
+  // The page is read by its controls alone: its header and the accounts' header both name a global `TAktRezim`.
+  QWidget *neschopenky = desk->Strana(QStringLiteral("Neschopenky"));
+  ASSERT_NE(neschopenky, nullptr);
+  akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->trigger();
+  ASSERT_FALSE(akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->isEnabled()) << "a certificate being written";
+  for (const auto &[pole, text] : {std::pair{"E_DpnKodDiagnozy", "J069"}, std::pair{"E_PobytUlice", "Na Návsi"},
+                                   std::pair{"E_PobytCisloPopisne", "12"}, std::pair{"E_PobytObec", "Praha"},
+                                   std::pair{"E_PobytPSC", "11000"},
+                                   std::pair{"E_ZamestnaniNazevZamestnavatele", "Stavby, s. r. o."},
+                                   std::pair{"E_ZamestnaniProfese", "Účetní"}})
+    napis(neschopenky, pole, QString::fromUtf8(text));
+  naDialog<THX_F_REP93>([](THX_F_REP93 *d) { d->B_OK->click(); }, [](THX_F_REP93 *d) { return d->B_OK->isEnabled(); });
+  nahledy.clear();
+  tisky.clear();
+  akce(neschopenky, "Act_Neschopenky_UlozeniNeschopenky")->trigger();
+  EXPECT_TRUE(akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->isEnabled()) << nove(kChyba).join('|').toStdString();
+  EXPECT_EQ(hodnota("select count(*) from Neschopenky where pacId = ? and dpnKodDiagnozy = 'J069' and stavElPodani = 1", {pacId})
+                .toInt(),
+            1)
+      << "stored and submitted";
+  ASSERT_FALSE(cssz.prijate().empty());
+  EXPECT_NE(cssz.prijate().back().telo.find("<IkreDpnPripravPodaniRdpn1"), std::string::npos);
+  const QStringList potvrzeni = nahledy + tisky;
+  ASSERT_EQ(potvrzeni.size(), 1) << "the accepted certificate goes to the patient on paper";
+  EXPECT_TRUE(potvrzeni[0].contains(QStringLiteral("Nováková"))) << potvrzeni[0].toStdString();
+
   // The billing run of the month: the wizard's three steps, the run, the batch file.
   QTemporaryDir cil;
   const auto tisk = THX_F_VYUC04::TiskPruvodnihoListu();
@@ -428,6 +614,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
       "V" + den + "01021" "1" + L("", 3) + L("J069", 5) + R("1007", 7) + " " + crlf;
   EXPECT_EQ(soubor.readAll().toStdString(), ocekavany.toStdString());
   EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.datoveRozhrani, DatoveRozhrani_DR62_012025);
+
   for (const Zprava &z : zpravy)
     if (z.titulek != QString::fromUtf8(kChyba)) {
       EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
