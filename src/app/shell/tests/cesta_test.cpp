@@ -1,8 +1,9 @@
 // The practice's main road on a new database, driven by the windows' control names as a new practice goes it:
-// the first-run walk, the doctor, the cost centre and the workplace, a patient in the workplace's care, a daily
-// note, an insurer document with a procedure and a diagnosis, the lab's results imported and a lab request, a
-// sick-leave certificate submitted to a local peer of the administration's service, and the billing run of the
-// month, whose batch file is held byte for byte beside one composed by hand from the layouts.
+// the first-run walk, the doctor, the cost centre, the workplace with its appointment book and waiting room, a
+// patient in the workplace's care, a daily note, an insurer document with a procedure and a diagnosis, the lab's
+// results imported and a lab request, a sick-leave certificate submitted to a local peer of the administration's
+// service, the visit's account, the next visit booked and the patient in the waiting room, and the billing run of
+// the month, whose batch file is held byte for byte beside one composed by hand from the layouts.
 #include "shell_fixture.h"
 
 #include "billing/documents/HX_U_DESK14.h"
@@ -318,10 +319,19 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   });
   HX_F_PRC01->Act_Novy->trigger();
   EXPECT_TRUE(nove(kChyba).isEmpty());
+  // The practice's appointment book and waiting room, the user's with the workplace.
+  novyRadekCiselniku<THX_F_OBJKNIH03>("Act_CisObjednaciKnihy", HX_F_OBJKNIH01, QStringLiteral("A"),
+                                      QStringLiteral("Ordinace MUDr. Dvořákové"));
+  const QUuid kniha = hodnota("select id from CisObjednaciKnihy where kod = 'A'").toUuid();
+  ASSERT_FALSE(kniha.isNull());
+  novyRadekCiselniku<THX_F_CEK03>("Act_CisCekarny", HX_F_CEK01, QStringLiteral("C1"), QStringLiteral("Čekárna ambulance"));
+  EXPECT_EQ(hodnota("select count(*) from CisCekarny where kod = 'C1'").toInt(), 1);
   ASSERT_NE(HX_F_UZI01, nullptr);
   HX_F_UZI01->Act_CisUzi_Oprava->trigger();
   ASSERT_NE(HX_F_UZI03, nullptr);
   zaskrtni(HX_F_UZI03->LV_Pracoviste, QStringLiteral("AMB"));
+  zaskrtni(HX_F_UZI03->LV_ObjednaciKnihy, QStringLiteral("A"));
+  zaskrtni(HX_F_UZI03->LV_Cekarny, QStringLiteral("C1"));
   HX_F_UZI03->B_Ulozit->click();
   ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
   ASSERT_EQ(dm->Rec_Akt_Pracoviste.kod, "AMB");
@@ -575,6 +585,104 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   const QStringList potvrzeni = nahledy + tisky;
   ASSERT_EQ(potvrzeni.size(), 1) << "the accepted certificate goes to the patient on paper";
   EXPECT_TRUE(potvrzeni[0].contains(QStringLiteral("Nováková"))) << potvrzeni[0].toStdString();
+
+  // The account of the visit: an item put in the price list, then on the desk's accounts page an account of it,
+  // stored, given its number and printed.
+  okno->akce("Act_Cenik")->trigger();
+  ASSERT_NE(HX_F_CEN01, nullptr);
+  naDialog<THX_F_CEN03>([&](THX_F_CEN03 *d) {
+    d->E_Kod->setText(QStringLiteral("VYP1"));
+    d->E_Naz->setText(QStringLiteral("Výpis ze zdravotní dokumentace"));
+    d->E_Cena->setValue(200);
+    d->Act_Uloz->trigger();
+    zavriOdmitnuty(d, "Act_Zavrit");
+  }, [](THX_F_CEN03 *d) { return !d->TimerOnShow->isActive(); });
+  HX_F_CEN01->Act_Novy->trigger();
+  EXPECT_EQ(hodnota("select count(*) from Cenik where kod = 'VYP1' and cena = 200").toInt(), 1)
+      << nove(kChyba).join('|').toStdString();
+  HX_F_CEN01->Zavri();
+  otevriStranu(desk, QStringLiteral("Účty, cenové plány"));
+  QWidget *ucty = desk->Strana(QStringLiteral("Účty, cenové plány"));
+  ASSERT_NE(ucty, nullptr);
+  akce(ucty, "Act_Ucty_NovyUcet")->trigger();
+  akce(ucty, "Act_Ucty_UlozeniZahlavi")->trigger();
+  // The practice's own item, not a procedure: the line's type first.
+  {
+    QComboBox *typ = prvek<QComboBox>(ucty, "CB_RTypPolUcet");
+    ASSERT_NE(typ, nullptr);
+    typ->setCurrentIndex(typ->findText(QStringLiteral("Vlastní ceníková položka")));
+    ASSERT_GE(typ->currentIndex(), 0);
+  }
+  {
+    QLineEdit *kod = prvek<QLineEdit>(ucty, "E_RKodPolUcet");
+    ASSERT_NE(kod, nullptr);
+    kod->setFocus();
+    QTest::keyClicks(kod, QStringLiteral("vyp1"));
+  }
+  EXPECT_EQ(prvek<QLineEdit>(ucty, "E_RTextPolUcet")->text(), "Výpis ze zdravotní dokumentace");
+  akce(ucty, "Act_Ucty_UlozeniRadku")->trigger();
+  akce(ucty, "Act_Ucty_ZpetRadek")->trigger();
+  akce(ucty, "Act_Ucty_UlozeniUctu")->trigger();
+  EXPECT_EQ(hodnota("select count(*) from Ucty u join UctyPolozky p on p.ucetId = u.id where u.pacId = ? and p.kodPol = 'VYP1'",
+                    {pacId})
+                .toInt(),
+            1)
+      << nove(kChyba).join('|').toStdString();
+  EXPECT_EQ(prvek<TVkDBGrid>(ucty, "G_Ucty")->model()->rowCount(), 1) << "the stored account on the page";
+  EXPECT_EQ(prvek<QLineEdit>(ucty, "E_CenaCelkemUcet")->text(), "200,00");
+  naDialog<THX_F_REP81>([](THX_F_REP81 *d) { d->B_OK->click(); }, [](THX_F_REP81 *d) { return d->B_OK->isEnabled(); });
+  nahledy.clear();
+  tisky.clear();
+  akce(ucty, "Act_Ucty_TiskUctu")->trigger();
+  EXPECT_EQ(hodnota("select count(*) from UctyDoklady d join Ucty u on u.id = d.ucetId where u.pacId = ?", {pacId}).toInt(), 1)
+      << "the printed account is issued with its number";
+  const QStringList uctenky = nahledy + tisky;
+  ASSERT_EQ(uctenky.size(), 1) << "the receipt";
+  for (const char *t : {"Ordinace Na Návsi", "Nováková", "Výpis ze zdravotní dokumentace", "200,00"})
+    EXPECT_TRUE(uctenky[0].contains(QString::fromUtf8(t))) << t << "\n" << uctenky[0].toStdString();
+
+  // The next visit booked: the book's standard hours, a booking for the desk's patient on the next Monday, and the
+  // patient put in the waiting room.
+  QDate pondeli = dnes.addDays(1);
+  while (pondeli.dayOfWeek() != Qt::Monday)
+    pondeli = pondeli.addDays(1);
+  hx::objednavky::testing::pracovniDoba(dm->ADO_Spojeni(), kniha, 0, Qt::Monday, "08:00", "12:00");
+  okno->akce("Act_OrdObjednavky")->trigger();
+  ASSERT_TRUE(HX_F_DESK01D && HX_F_DESK01D->HX_FR_DESK0D);
+  THX_F_DESK0D *objednavky = HX_F_DESK01D->HX_FR_DESK0D;
+  EXPECT_EQ(objednavky->CB_ObjednaciKnihy->currentText().left(1), "A") << "the user's book";
+  objednavky->E_Kalendar->setSelectedDate(pondeli);
+  EXPECT_EQ(objednavky->E_DatObjednani->Datum().toDate(), pondeli) << "the day picked in the calendar";
+  ASSERT_TRUE(pockej([&] { return objednavky->AktObjednaciKnihaId == kniha && !objednavky->Radky().isEmpty(); }));
+  naDialog<THX_F_OBJ03>([&](THX_F_OBJ03 *e) {
+    EXPECT_EQ(e->E_Pacient->text(), "Nováková Eva") << "the desk's patient";
+    EXPECT_EQ(e->E_CasOsetreniOd->text(), "08:00");
+    e->E_DobaOsetreni->setValue(20);
+    e->E_TextOsetreni->setText(QStringLiteral("kontrola po neschopnosti"));
+    e->Act_Ulozit->trigger();
+    zavriOdmitnuty(e, "B_Zavrit");
+  });
+  objednavky->Act_NovaObjednavka->trigger();
+  EXPECT_EQ(hodnota("select count(*) from Objednavky where pacId = ? and knihaId = ? and dobaOsetreni = 20 and "
+                    "cast(zacatekOsetreni as date) = ?",
+                    {pacId, kniha.toString(QUuid::WithoutBraces), pondeli})
+                .toInt(),
+            1)
+      << nove(kChyba).join('|').toStdString();
+  bool objednan = false;
+  for (const auto &o : objednavky->Radky())
+    objednan |= o.pacId == pacId;
+  EXPECT_TRUE(objednan) << "the day list shows the booking";
+  HX_F_DESK01D->Zavri();
+  naDialog<THX_F_CEK14>([](THX_F_CEK14 *o) { prvek<QPushButton>(o, "B_OK")->click(); });
+  ASSERT_TRUE(akce(desk, "Act_DeskPridatDoCekarny")->isEnabled()) << "the user's waiting room";
+  akce(desk, "Act_DeskPridatDoCekarny")->trigger();
+  EXPECT_EQ(hodnota("select count(*) from Cekarna where pacId = ? and cekarna = 'C1' and odchod is null", {pacId}).toInt(), 1);
+  okno->akce("Act_OrdCekarna")->trigger();
+  ASSERT_NE(HX_F_CEK11, nullptr);
+  ASSERT_TRUE(pockej([] { return !HX_F_CEK11->Radky().isEmpty(); }));
+  EXPECT_EQ(HX_F_CEK11->Radky().size(), 1);
+  HX_F_CEK11->Zavri();
 
   // The billing run of the month: the wizard's three steps, the run, the batch file.
   QTemporaryDir cil;
