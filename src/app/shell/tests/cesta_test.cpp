@@ -2,8 +2,9 @@
 // the first-run walk, the doctor, the cost centre, the workplace with its appointment book and waiting room, a
 // patient in the workplace's care, a daily note, an insurer document with a procedure and a diagnosis, the lab's
 // results imported and a lab request, a sick-leave certificate submitted to a local peer of the administration's
-// service, the visit's account, the next visit booked and the patient in the waiting room, and the billing run of
-// the month, whose batch file is held byte for byte beside one composed by hand from the layouts.
+// service, the visit's account, the next visit booked and the patient in the waiting room, a home visit's trip,
+// the daily overview report, the billing run of the month, whose batch file is held byte for byte beside one
+// composed by hand from the layouts, and a colleague's dBase card file taken over.
 #include "shell_fixture.h"
 
 #include "billing/documents/HX_U_DESK14.h"
@@ -242,6 +243,10 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
     parametry = true;
     napis(p, "E_ic", QStringLiteral("25596641"));
     napis(p, "E_nazev", QStringLiteral("Ordinace Na Návsi"));
+    // The practice's address, where its travel log's journeys start.
+    napis(p, "E_ulice", QStringLiteral("Na Návsi 1"));
+    napis(p, "E_obec", QStringLiteral("Praha"));
+    napis(p, "E_psc", QStringLiteral("11000"));
     p->Act_Ulozit->trigger();
   });
   okno->show();
@@ -684,6 +689,53 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_EQ(HX_F_CEK11->Radky().size(), 1);
   HX_F_CEK11->Zavri();
 
+  // A home visit's trip in the travel log: the log's header by the workplace's doctor, one journey to the patient
+  // and back, stored whole.
+  okno->akce("Act_OrdJizdne")->trigger();
+  ASSERT_NE(HX_F_JIZDY01, nullptr);
+  THX_F_VYKAZYJIZD01 *jizdy = HX_F_JIZDY01->FR_VykazyJizd;
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  EXPECT_EQ(jizdy->E_ICPVykaz->text(), "22223333");
+  jizdy->Act_Vykazy_UlozeniZahlavi->trigger();
+  ASSERT_EQ(jizdy->AktRezim, RezimUpravaRadkyVykazuJizd) << nove(kChyba).join('|').toStdString();
+  jizdy->E_RCispojist->setFocus();
+  QTest::keyClicks(jizdy->E_RCispojist, QStringLiteral("8556121002"));
+  jizdy->E_RCilUlice->setText(QStringLiteral("Na Návsi 12"));
+  jizdy->E_RCilObec->setText(QStringLiteral("Praha"));
+  jizdy->E_RCilPsc->setText(QStringLiteral("11000"));
+  jizdy->E_RPocetKm->setValue(12);
+  jizdy->CB_RPosledniJizda->setChecked(true);
+  jizdy->Act_Vykazy_UlozeniRadku->trigger();
+  jizdy->Act_Vykazy_ZpetRadek->trigger();
+  ASSERT_EQ(jizdy->MD_JizdyVykaz.size(), 1) << nove(kChyba).join('|').toStdString();
+  jizdy->Act_Vykazy_UlozeniVykazu->trigger();
+  EXPECT_EQ(hodnota("select count(*) from VykazyJizd v join VykazyJizdJizdy j on j.vykazId = v.id where j.pacId = ? and "
+                    "j.pocetKm = 12",
+                    {pacId})
+                .toInt(),
+            1)
+      << nove(kChyba).join('|').toStdString();
+  HX_F_JIZDY01->Zavri();
+
+  // The month's management report: the daily overview of the day's procedures, generated and previewed.
+  okno->akce("Act_PojRepDenniPrehled")->trigger();
+  ASSERT_NE(HX_F_REP59, nullptr);
+  QPointer<THX_F_REP59> prehled = HX_F_REP59;
+  EXPECT_EQ(prehled->E_DatumOd->date(), dnes);
+  // The named reports show their pages in the report preview window.
+  naDialog<THX_F_REP02>([this](THX_F_REP02 *n) {
+    nahledy << hx::tisk::testing::textSestavy(n->Sestava());
+    n->Zavri();
+  });
+  nahledy.clear();
+  prehled->CB_SestavaSKody->setChecked(true);
+  prehled->B_Vytvorit->click();
+  ASSERT_EQ(nahledy.size(), 1) << nove(kChyba).join('|').toStdString();
+  for (const char *t : {"Denní přehled kódů výkonů, dopravy a ZÚM", "Nováková Eva", "855612-1002", "01021", "1 007,00"})
+    EXPECT_TRUE(nahledy[0].contains(QString::fromUtf8(t))) << t << "\n" << nahledy[0].toStdString();
+  if (prehled)
+    prehled->Zavri();
+
   // The billing run of the month: the wizard's three steps, the run, the batch file.
   QTemporaryDir cil;
   const auto tisk = THX_F_VYUC04::TiskPruvodnihoListu();
@@ -693,6 +745,10 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_NE(HX_F_VYUC01, nullptr);
   THX_F_VYUC01 *vyuctovani = HX_F_VYUC01;
   EXPECT_EQ(prvek<TVkSpinEdit>(vyuctovani, "E_Rok")->value(), dnes.year());
+  // The month's travel log is offered to the run; its trip documents have their byte-exact batch test of their own,
+  // so the road's batch stays the visit's.
+  EXPECT_TRUE(prvek<QCheckBox>(vyuctovani, "CB_ZpracCestDok")->isEnabled()) << "the unprocessed travel log";
+  prvek<QCheckBox>(vyuctovani, "CB_ZpracCestDok")->setChecked(false);
   prvek<QPushButton>(vyuctovani, "B_Dalsi")->click();
   ASSERT_EQ(vyuctovani->AktZadani, 2) << nove(kChyba).join('|').toStdString();
   prvek<QPushButton>(vyuctovani, "B_Dalsi")->click();
@@ -723,6 +779,34 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_EQ(soubor.readAll().toStdString(), ocekavany.toStdString());
   EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.datoveRozhrani, DatoveRozhrani_DR62_012025);
 
+  // A colleague's card file joins the practice: the patients of her dental program's dBase table taken over into the
+  // workplace under the doctor, the run on its worker thread, its protocol, the cards and registrations stored.
+  QTemporaryDir dent;
+  hx::prevzeti::testing::tabulka(
+      dent.filePath(QStringLiteral("REGISTR.DBF")),
+      {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"PRIJMENI", 'C', 30}, {"JMENO", 'C', 24}, {"TITUL", 'C', 10},
+       {"ULICE", 'C', 30}, {"OBEC", 'C', 30}, {"PSC", 'C', 5}, {"ZAHAJREG", 'D', 8}, {"KONECREG", 'D', 8}},
+      {{"8001011234", "111", "\xc8\x65rn\xfd", "Jan", "", "Dlouh\xe1 1", "Praha", "11000", "20100104", ""},
+       {"8556121002", "111", "Nov\xe1kov\xe1", "Eva", "", "", "", "", "20150301", ""}});
+  naDialog<THX_F_PRE04>([&](THX_F_PRE04 *o) {
+    EXPECT_EQ(o->E_Lekar->text(), "22223333") << "the workplace's doctor";
+    o->E_Directory->setText(dent.path());
+    o->E_Registrator->setText(QStringLiteral("001"));
+    QSignalSpy konec(o, &TOknoPrevodu::PrevodDokoncen);
+    o->b_import->click();
+    ASSERT_TRUE(konec.count() == 1 || konec.wait(60000)) << nove(kChyba).join('|').toStdString();
+    EXPECT_TRUE(konec.at(0).at(0).toBool());
+    o->B_konec->click();
+  });
+  okno->akce("Act_NacteniDent")->trigger();
+  ASSERT_TRUE(pockej([] { return !HX_F_PRE04; }));
+  EXPECT_EQ(hx::prevzeti::testing::RadkyDotazu(dm->ADO_Spojeni(),
+                                               "select k.prijmeni, e.pracoviste, r.kodICL from Kartoteka k join "
+                                               "KartotekaEvidence e on e.pacId = k.id join KartotekaRegistrace r on "
+                                               "r.pacId = k.id where k.prevod = 'DENT' order by k.rodCis"),
+            QStringList{QStringLiteral("Černý|AMB|22223333")})
+      << "the patient the practice already has is not taken twice";
+  EXPECT_EQ(hodnota("select count(*) from Kartoteka where rodCis = '8556121002'").toInt(), 1);
   for (const Zprava &z : zpravy)
     if (z.titulek != QString::fromUtf8(kChyba)) {
       EXPECT_NE(z.ikona, QMessageBox::Critical) << z.titulek.toStdString() << ": " << z.text.toStdString();
