@@ -491,7 +491,10 @@ private:
     QList<Sekce> out;
     QList<PasSDetmi> cekajiciHlavicky;
     QList<const TPas *> *posledniDeti = nullptr;
+    bool podPatickou = false;
     for (const TPas &p : st.pasy) {
+      if (p.typ != TypPasu::Child && p.typ != TypPasu::DetailData)
+        podPatickou = p.typ == TypPasu::GroupFooter || p.typ == TypPasu::ReportSummary;
       switch (p.typ) {
       case TypPasu::ReportTitle:
         titul = &p;
@@ -523,6 +526,11 @@ private:
         break;
       }
       case TypPasu::DetailData:
+        // A data band under a footer or the summary prints its dataset's rows there (the totals of a group).
+        if (podPatickou && posledniDeti) {
+          *posledniDeti << &p;
+          break;
+        }
         if (out.isEmpty())
           throw ChybaSablony(QStringLiteral("Pás %1 je detail bez nadřazeného pásu dat.").arg(p.nazev));
         out.last().detaily << PasSDetmi{&p, {}};
@@ -793,8 +801,20 @@ private:
   void tiskniPasSDetmi(const PasSDetmi &p, bool opakovani) {
     if (!tiskniPas(*p.pas, opakovani))
       return;
-    for (const TPas *d : p.deti)
-      tiskniPas(*d, opakovani);
+    for (const TPas *d : p.deti) {
+      IDatasetSestavy *dd = jeDatovyPas(d->typ) ? datasetPasu(*d) : nullptr;
+      if (!dd) {
+        tiskniPas(*d, opakovani);
+        continue;
+      }
+      const int radku = m_radek;
+      for (int i = 0; i < dd->pocetRadku(); ++i) {
+        dd->presun(i);
+        m_radek = i + 1;
+        tiskniPas(*d, opakovani);
+      }
+      m_radek = radku;
+    }
   }
 
   Obsah obsah(const TPas &p) {
