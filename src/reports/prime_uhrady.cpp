@@ -71,7 +71,7 @@ QString radkyUctu(const QString &ucet, const QString &doklad) {
          QStringLiteral(" from UctyPolozky up left join UctyDokladyPolozky udp on udp.polozkaId = up.id join Ucty u on u.id "
                         "= up.ucetId left join CisMeny m on m.kodMeny = u.kodMeny where u.typUcet = 'U' and "
                         "coalesce(u.neplatny, 0) = 0 and exists (select 1 from UctyDoklady ud where ud.ucetId = u.id and ") +
-         doklad + QStringLiteral(")");
+         doklad + QStringLiteral("))");
 }
 
 QString skupinaText(const TSkupina &s, const QString &kod, const QString &nazev) {

@@ -51,7 +51,8 @@ QString zdrojDiagnoz() {
 /// kinds. A per-patient line is read once, with the insured number of the patient it names.
 QString zdrojKodu() {
   const QString vyk = sloupce("vyk") + QStringLiteral(", ");
-  const QString kodVyk = QStringLiteral(", vyk.datVyk::date as datKod, vyk.kod, '%1'::text as typKod, ''::text as "
+  // `%2` the code kind; `%1` stays for the per-patient table of kRadekPacienta.
+  const QString kodVyk = QStringLiteral(", vyk.datVyk::date as datKod, vyk.kod, '%2'::text as typKod, ''::text as "
                                         "typKodCis, vyk.pocet::double precision as mnoz");
   const QString dokladu = QStringLiteral("select ") + vyk + QStringLiteral("dok.cispojist as cisPojist") + kodVyk +
                           QString::fromLatin1(kRadekPacienta) +

@@ -20,6 +20,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -209,6 +210,31 @@ TEST_F(Statistiky, TreatmentsPatientsAndSexes) {
   EXPECT_FALSE(SpocitejOsetreni(db(), n, nullptr, s, [](int, int) { return true; }));
 }
 
+TEST_F(Statistiky, ARestrictedUserSeesOnlyTheDoctorsAllowed) {
+  QSqlRecord r;
+  hx::data::prvniRadek(db(), "select current_user", {}, r);
+  dm.Rec_Akt_Uzivatel.UserName = r.value(0).toString();
+  sql("delete from UsersOpravneni");
+  sql("delete from CisOpravneniSkupin");
+  sql("insert into CisLekari (kod_icl, naz, datz, datu) values ('1111', 'MUDr. A', '2020-01-01', '2099-12-31'), "
+      "('2222', 'MUDr. B', '2020-01-01', '2099-12-31'), ('3333', 'MUDr. C', '2020-01-01', '2099-12-31')");
+  sql("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
+      "('SESTRA', 'OPRICP', '1111', 1, 0, 0, 0)");
+  for (const char *k : {"OPRSTRED", "OPRPSYM", "OPRODB", "OPRPRAC", "OPRORD"})
+    sql("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values ('SESTRA', ?, '*', 1, 0, 0, 0)",
+        {QString::fromLatin1(k)});
+  sql("insert into UsersOpravneni (username, skupina) values (?, 'SESTRA')", {dm.Rec_Akt_Uzivatel.UserName});
+  dmopr->nekontrolovat = false;
+  dm.Rec_Akt_Uzivatel.kontrolaOpravneni = true;
+  THX_F_REP68_Nastaveni n = brezen(0);
+  n.druhyPojisteni << QStringLiteral("2");
+  TSkupinaStatistiky s;
+  ASSERT_TRUE(SpocitejOsetreni(db(), n, nullptr, s));
+  // Without doctor 2222's day of A and doctor 3333's day of D.
+  ocekavej(s, {7, 5, 2, 3});
+  EXPECT_TRUE(TextVyberuStatistiky(n, &n).contains(QStringLiteral("Výběr lékařů dle oprávnění: 1111")));
+}
+
 TEST_F(Statistiky, AgesAndSexesFromCardsAndBirthNumbers) {
   const QDate k(2026, 3, 31);
   struct Pripad {
@@ -219,8 +245,8 @@ TEST_F(Statistiky, AgesAndSexesFromCardsAndBirthNumbers) {
   } const pripady[] = {
       {QDate(2008, 3, 20), "F", "", 18, "F"},  {QDate(2008, 4, 1), "", "", 17, ""},
       {QDate(), "", "7956011234", 46, "F"},    {QDate(), "", "0523151234", 21, "M"},
-      {QDate(), "", "0573151236", 21, "F"},    {QDate(), "", "0513151234", 21, "M"},
-      {QDate(), "", "1234", 126, ""},          {QDate(), "", "0563151234", 21, "F"},
+      {QDate(), "", "0573151236", 21, "F"},    {QDate(), "", "0513151234", 126, ""},
+      {QDate(), "", "1234", 126, ""},          {QDate(), "", "0562151234", 20, "F"},
   };
   for (const Pripad &p : pripady) {
     const TVekPohlavi v = VekAPohlavi(p.datNar, QString::fromLatin1(p.pohlavi), QString::fromLatin1(p.cisPojist), k);
@@ -369,12 +395,12 @@ TEST_F(Statistiky, TheTreatmentDialogValidatesGeneratesAndCancels) {
        },
        "Alespoň jeden typ dokladu musí být vybraný!", okno->LV_DokladyPoj},
       {[&] {
-         ZaskrtniKody(okno->LV_DokladyPoj, VsechnyKody(okno->LV_DokladyPoj));
+         ZaskrtniKody(okno->LV_DokladyPoj, {QStringLiteral("01")});
          ZaskrtniKody(okno->LV_DruhyPojisteni, {});
        },
        "Alespoň jeden druh pojištění musí být vybraný!", okno->LV_DruhyPojisteni},
       {[&] {
-         ZaskrtniKody(okno->LV_DruhyPojisteni, VsechnyKody(okno->LV_DruhyPojisteni));
+         ZaskrtniKody(okno->LV_DruhyPojisteni, {QStringLiteral("1")});
          okno->CB_VyberVek->setChecked(true);
          okno->E_VekOd->setValue(50);
          okno->E_VekDo->setValue(10);

@@ -87,6 +87,16 @@ protected:
     sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, pacId, kodpoj, icp, neplatny) values (?, 2026, 3, 1, 1, "
         "'01', 9401, '111', '1111', 0)",
         {uuid()});
+    // Fees of four other codes in the other currencies, one each.
+    int kod = 9544;
+    for (const char *m : {"EUR", "USD", "GBP", "PLN"}) {
+      sql("insert into Cenik (id, typ, kod, regPopl, datz, datu, naz, kodVar, cena, kodMeny) values (?, 'V', ?, 1, "
+          "'2026-01-01', '2026-12-31', 'Poplatek', '', 1, ?)",
+          {uuid(), QStringLiteral("0%1").arg(kod), QString::fromLatin1(m)});
+      sql("insert into PojVykony (id, rok, dokl, kod, pocet, body, datVyk, neplatny) values (?, 2026, 1, ?, 1, 0, "
+          "'2026-03-11', 0)",
+          {uuid(), QStringLiteral("0%1").arg(kod++)});
+    }
     for (auto [pocet, neplatny] : {std::pair{2, 0}, std::pair{5, 1}})
       sql("insert into PojVykony (id, rok, dokl, kod, pocet, body, datVyk, neplatny) values (?, 2026, 1, '09543', ?, 0, "
           "'2026-03-10', ?)",
@@ -167,7 +177,7 @@ TEST_F(UctySestavy, TheQueriesOfTheThreeReports) {
   THX_F_REP112_Nastaveni r;
   r.datumOd = QDate(2026, 3, 1);
   r.datumDo = QDate(2026, 3, 31);
-  EXPECT_EQ(radku(DotazRegulacnichPoplatku(r)), 1) << "the invalid fee line is left out";
+  EXPECT_EQ(radku(DotazRegulacnichPoplatku(r)), 5) << "the invalid fee line is left out";
 }
 
 TEST_F(UctySestavy, IssuedAccountsPrintEveryCurrency) {
@@ -233,7 +243,10 @@ TEST_F(UctySestavy, FeesAndSelectedCodesPrint) {
   zpravy.clear();
   p->B_Vytvorit->click();
   QTRY_COMPARE(nahledy.size(), 1);
-  EXPECT_TRUE(texty(nahledy[0]).contains(QStringLiteral("60,00 Kč"))) << "2 times 30";
+  const QStringList poplatky = texty(nahledy[0]);
+  EXPECT_TRUE(poplatky.contains(QStringLiteral("60,00 Kč"))) << "2 times 30";
+  for (const char *c : {"1,00 €", "1,00 $", "1,00 £", "1,00 zł"})
+    EXPECT_TRUE(poplatky.contains(QString::fromUtf8(c))) << c;
 
   Vytvor_HX_F_REP97();
   QPointer<THX_F_REP97> k = HX_F_REP97;
