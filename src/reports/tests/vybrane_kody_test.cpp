@@ -44,7 +44,7 @@ protected:
     sql("insert into Kartoteka (id, prijmeni, jmeno, rodCis) values (9201, 'Nováková', 'Jana', '7551011234')");
     sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'Všeobecná')");
     sql("insert into CisVZP_Vykony (kod, naz, datz, datu) values ('09513', 'Návštěva', '2020-01-01', '2099-12-31')");
-    sql("insert into CisVZP_Doprava (kod, naz, datz, datu) values ('6001', 'Sanita', '2020-01-01', '2099-12-31')");
+    sql("insert into CisVZP_Doprava (kod, naz, datz, datu) values ('61', 'Sanita', '2020-01-01', '2099-12-31')");
     sql("insert into CisVZP_STO (kod, naz, datz, datu) values ('0081201', 'Výplň', '2020-01-01', '2099-12-31'), "
         "('0081210', 'Korunka', '2020-01-01', '2099-12-31')");
     doklad(1, "01", "7551011234", 9201, "P1");
@@ -59,9 +59,9 @@ protected:
         {QUuid::createUuid().toString(QUuid::WithoutBraces), vykon(3, "09513", 50, "2"),
          QUuid::createUuid().toString(QUuid::WithoutBraces), vykon(3, "09513", 50, "2")});
     doklad(4, "34", "7551011234", 9201);
-    vykon(4, "6001", 0, "300");
+    vykon(4, "61", 0, "300");
     doklad(5, "01", "7551011234", 9201);
-    vykon(5, "6001", 0, "1"); // a transport code on an ambulatory document is a procedure line
+    vykon(5, "61", 0, "1"); // a transport code on an ambulatory document is a procedure line
     doklad(6, "03", "7551011234", 9201);
     lecivo(6, "1", "0000001", 2, "20");
     lecivo(6, "5", "0081201", 1, "100");
@@ -115,8 +115,8 @@ TEST_F(VybraneKody, TheKindsOfLinesEachOnce) {
   } const ocekavani[] = {
       {"VYK", "09513", "Návštěva", "755101-1234", "Jana Nováková", "12.50"},
       {"VYK", "09513", "Návštěva", "900101-1234", "", "2.00"},
-      {"VYK", "6001", "", "755101-1234", "Jana Nováková", "1.00"},
-      {"DOP", "6001", "Sanita", "755101-1234", "Jana Nováková", "300.00"},
+      {"VYK", "61", "", "755101-1234", "Jana Nováková", "1.00"},
+      {"DOP", "61", "Sanita", "755101-1234", "Jana Nováková", "300.00"},
       {"HVL", "0000001", "", "755101-1234", "Jana Nováková", "20.00"},
       {"STO", "0081201", "Výplň", "755101-1234", "Jana Nováková", "100.00"},
       {"STO", "0081210", "Korunka", "755101-1234", "Jana Nováková", "400.00"},
