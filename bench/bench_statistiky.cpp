@@ -2,10 +2,12 @@
 // counts taken bare: one query that counts the distinct days and doctors of each insured number, and one that
 // sums the quantities per code.
 #include "bench_databaze.h"
+#include "bench_main.h"
 #include "core/data/HX_U_DM.h"
 #include "reports/statistiky.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -45,73 +47,72 @@ template <class N> N rok() {
   return n;
 }
 
-void BM_StatistikaOsetreni(benchmark::State &state) {
+void statistikaOsetreni() {
   THX_F_REP68_Nastaveni n = rok<THX_F_REP68_Nastaveni>();
   n.druhyPojisteni = {QStringLiteral("1")};
-  for (auto _ : state) {
-    QList<hx::sestavy::TSkupinaStatistiky> v =
-        hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Osetreni, n, &n);
-    for (hx::sestavy::TSkupinaStatistiky &s : v)
-      hx::sestavy::SpocitejOsetreni(hx::bench::spojeni(), n, &s, s);
-    if (v.size() != 5)
-      state.SkipWithError("not every insurer was grouped");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
+  QList<hx::sestavy::TSkupinaStatistiky> v =
+      hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Osetreni, n, &n);
+  for (hx::sestavy::TSkupinaStatistiky &s : v)
+    hx::sestavy::SpocitejOsetreni(hx::bench::spojeni(), n, &s, s);
+  if (v.size() != 5)
+    qFatal("not every insurer was grouped");
 }
 
-void BM_HoleOsetreni(benchmark::State &state) {
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(
-        hx::bench::spojeni(),
-        QStringLiteral("select kodpoj, count(distinct (cisPojist, icp, dat::date)), count(distinct cisPojist) from "
-                       "V_PojOsetreni where rok = 2024 and mesic between 1 and 12 and typDok = '01' and "
-                       "coalesce(dokNeplatny, 0) <> 1 and coalesce(radNeplatny, 0) <> 1 group by kodpoj order by 1"));
-    int n = 0;
-    while (q.next())
-      ++n;
-    if (n != 5)
-      state.SkipWithError("not every insurer was counted");
+void holeOsetreni() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select kodpoj, count(distinct (cisPojist, icp, dat::date)), count(distinct cisPojist) from "
+                     "V_PojOsetreni where rok = 2024 and mesic between 1 and 12 and typDok = '01' and "
+                     "coalesce(dokNeplatny, 0) <> 1 and coalesce(radNeplatny, 0) <> 1 group by kodpoj order by 1"));
+  int n = 0;
+  while (q.next())
+    ++n;
+  if (n != 5)
+    qFatal("not every insurer was counted");
+}
+
+void statistikaKodu() {
+  const THX_F_REP74_Nastaveni n = rok<THX_F_REP74_Nastaveni>();
+  QList<hx::sestavy::TSkupinaStatistiky> v =
+      hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Kody, n);
+  int kodu = 0;
+  for (hx::sestavy::TSkupinaStatistiky &s : v) {
+    s.osetreni = hx::sestavy::SpocitejKody(hx::bench::spojeni(), n, s);
+    kodu += int(hx::sestavy::KodySkupiny(hx::bench::spojeni(), n, s).size());
   }
+  if (v.size() != 5 || kodu == 0)
+    qFatal("not every insurer was grouped");
+}
+
+void holeKody() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, vyk.kod, k.pohlavi, count(*), sum(vyk.pocet) from PojVykony vyk join PojDoklady "
+                     "dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl left join Kartoteka k on k.id = dok.pacId where "
+                     "dok.rok = 2024 and dok.mesic between 1 and 12 and dok.typdok = '01' and coalesce(dok.neplatny, 0) "
+                     "<> 1 and coalesce(vyk.neplatny, 0) <> 1 group by 1, 2, 3 order by 1, 2"));
+  int n = 0;
+  while (q.next())
+    ++n;
+  if (n == 0)
+    qFatal("no code was counted");
+}
+
+// Goal: each statistic within twice its bare query.
+void BM_StatistikaOsetreni(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(7, statistikaOsetreni, holeOsetreni));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
 void BM_StatistikaKodu(benchmark::State &state) {
-  const THX_F_REP74_Nastaveni n = rok<THX_F_REP74_Nastaveni>();
-  for (auto _ : state) {
-    QList<hx::sestavy::TSkupinaStatistiky> v =
-        hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Kody, n);
-    int kodu = 0;
-    for (hx::sestavy::TSkupinaStatistiky &s : v) {
-      s.osetreni = hx::sestavy::SpocitejKody(hx::bench::spojeni(), n, s);
-      kodu += int(hx::sestavy::KodySkupiny(hx::bench::spojeni(), n, s).size());
-    }
-    if (v.size() != 5 || kodu == 0)
-      state.SkipWithError("not every insurer was grouped");
-  }
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(7, statistikaKodu, holeKody));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-void BM_HoleKody(benchmark::State &state) {
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(
-        hx::bench::spojeni(),
-        QStringLiteral("select dok.kodpoj, vyk.kod, k.pohlavi, count(*), sum(vyk.pocet) from PojVykony vyk join PojDoklady "
-                       "dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl left join Kartoteka k on k.id = dok.pacId where "
-                       "dok.rok = 2024 and dok.mesic between 1 and 12 and dok.typdok = '01' and coalesce(dok.neplatny, 0) "
-                       "<> 1 and coalesce(vyk.neplatny, 0) <> 1 group by 1, 2, 3 order by 1, 2"));
-    int n = 0;
-    while (q.next())
-      ++n;
-    if (n == 0)
-      state.SkipWithError("no code was counted");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
-}
-
-BENCHMARK(BM_StatistikaOsetreni)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HoleOsetreni)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StatistikaKodu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HoleKody)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StatistikaOsetreni)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatistikaKodu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

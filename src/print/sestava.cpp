@@ -487,7 +487,8 @@ public:
 private:
   // --- structure --------------------------------------------------------------------------------
   static QList<Sekce> sekce(const TStranka &st, const TPas *&titul, const TPas *&hlavicka, const TPas *&paticka,
-                            const TPas *&souhrn, QList<const TPas *> &detiTitulu, QList<const TPas *> &detiSouhrnu) {
+                            const TPas *&souhrn, QList<const TPas *> &detiTitulu, QList<const TPas *> &detiHlavicky,
+                            QList<const TPas *> &detiSouhrnu) {
     QList<Sekce> out;
     QList<PasSDetmi> cekajiciHlavicky;
     QList<const TPas *> *posledniDeti = nullptr;
@@ -502,7 +503,8 @@ private:
         break;
       case TypPasu::PageHeader:
         hlavicka = &p;
-        posledniDeti = nullptr;
+        // Its children (the selection of a report) follow it on every page.
+        posledniDeti = &detiHlavicky;
         break;
       case TypPasu::PageFooter:
         paticka = &p;
@@ -574,7 +576,7 @@ private:
       tiskniPasSDetmi(titul, false);
     }
     if (m_hlavicka)
-      tiskniPas(*m_hlavicka, false);
+      tiskniPasSDetmi(PasSDetmi{m_hlavicka, m_detiHlavicky}, false);
     for (const PasSDetmi *h : std::as_const(m_opakovaneHlavicky))
       tiskniPasSDetmi(*h, true);
     m_naZacatku = true;
@@ -599,7 +601,8 @@ private:
     const TPas *titul = nullptr, *souhrn = nullptr;
     QList<const TPas *> detiTitulu, detiSouhrnu;
     m_hlavicka = m_paticka = nullptr;
-    const QList<Sekce> s = sekce(st, titul, m_hlavicka, m_paticka, souhrn, detiTitulu, detiSouhrnu);
+    m_detiHlavicky.clear();
+    const QList<Sekce> s = sekce(st, titul, m_hlavicka, m_paticka, souhrn, detiTitulu, m_detiHlavicky, detiSouhrnu);
     m_st = &st;
     m_prvniStranaListu = true;
     m_opakovaneHlavicky.clear();
@@ -1079,6 +1082,7 @@ private:
   double m_umisteniY = 0;
   const TStranka *m_st = nullptr;
   const TPas *m_hlavicka = nullptr;
+  QList<const TPas *> m_detiHlavicky;
   const TPas *m_paticka = nullptr;
   const PasSDetmi *m_titul = nullptr;
   QList<const PasSDetmi *> m_opakovaneHlavicky;

@@ -357,6 +357,31 @@ TEST(Sestava, BandsCallTheProgramAndFootersPrintTheirTotalsRows) {
   EXPECT_NEAR(p[3].r.top(), p[2].r.top(), 1e-6);
 }
 
+TEST(Sestava, ThePageHeadersChildrenFollowItOnEveryPage) {
+  // The selection of a report prints under the page header on every page, after the report title.
+  TSablona t = sablonaSeSkupinami();
+  QList<TPas> &p = t.stranky[0].pasy;
+  TPas vyber = pas(TypPasu::Child, 6, {text(0, 0, 190, 5, QStringLiteral("Nastavené výběry"))});
+  vyber.viditelnost = QStringLiteral("TiskVyberu = 'true'");
+  p.insert(2, vyber);
+  TPametovyDataset d = vykony(300);
+  TZdrojDat zdroj;
+  zdroj.pridej(QStringLiteral("Vykony"), &d);
+  for (const bool tisk : {true, false}) {
+    const TPripravenaSestava r =
+        TSestavovac(t, &zdroj, {{QStringLiteral("TiskVyberu"), tisk ? QStringLiteral("true") : QStringLiteral("false")}})
+            .priprav();
+    ASSERT_GT(r.strany.size(), 1);
+    for (const TPripravenaStrana &s : r.strany) {
+      const QStringList texty = textyStrany(s);
+      const qsizetype h = texty.indexOf(QStringLiteral("Výkon"));
+      ASSERT_GE(h, 0);
+      EXPECT_EQ(texty.value(h + 2) == QStringLiteral("Nastavené výběry"), tisk) << "under the header's two captions";
+    }
+    EXPECT_EQ(textyStrany(r.strany[0]).first(), QStringLiteral("Přehled výkonů")) << "the title comes first";
+  }
+}
+
 TEST(Pdf, TextStandsWhereThePreviewHasIt) {
   const TSablona t = sablonaSeSkupinami();
   TPametovyDataset d = vykony(300);

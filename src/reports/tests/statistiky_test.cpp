@@ -65,37 +65,37 @@ protected:
         "('I10', 'Hypertenze', '2020-01-01', '2099-12-31')");
     sql("insert into CisVZP_Vykony (kod, naz, datz, datu) values ('01021', 'Vyšetření', '2020-01-01', '2099-12-31')");
     sql("insert into CisVZP_STO (kod, naz, datz, datu) values ('0081201', 'Výplň', '2020-01-01', '2099-12-31')");
-    doklad(1, "01", kA, 9101, "111", "1111", nullptr);
+    doklad(1, "01", kA, 9101, "111", "11111111", nullptr);
     vykon(1, "2026-03-02");
     vykon(1, "2026-03-02"); // the same day and doctor: no second treatment
     vykon(1, "2026-03-03");
     vykon(1, "2026-03-04", 1, 1); // an invalid line
-    doklad(2, "01", kA, 9101, "111", "2222");
+    doklad(2, "01", kA, 9101, "111", "22222222");
     vykon(2, "2026-03-02", 2); // another doctor that day
-    doklad(3, "01", kB, 0, "111", "1111");
+    doklad(3, "01", kB, 0, "111", "11111111");
     vykon(3, "2026-03-05");
     lecivo(3, "1", "0000001", 2, "2026-03-05"); // a drug line on a day already treated
-    doklad(10, "01", kC, 9103, "111", "1111");
+    doklad(10, "01", kC, 9103, "111", "11111111");
     vykon(10, "2026-03-10");
-    doklad(4, "01", kD, 9104, "111", "1111");
+    doklad(4, "01", kD, 9104, "111", "11111111");
     const QString d4 = vykon(4, "2026-03-06");
     vykon(4, "2026-03-07");
-    doklad(5, "01", kD, 0, "111", "1111");
+    doklad(5, "01", kD, 0, "111", "11111111");
     vykon(5, "2026-03-06"); // the same day and doctor as on the card's document
-    doklad(6, "01", "800510123 ", 9101, "201", "1111");
+    doklad(6, "01", "800510123 ", 9101, "201", "11111111");
     vykon(6, "2026-03-03");
-    doklad(7, "01", kD, 9104, "111", "3333", "2"); // another kind of insurance
+    doklad(7, "01", kD, 9104, "111", "33333333", "2"); // another kind of insurance
     vykon(7, "2026-03-08");
-    doklad(11, "01", kE, 0, "111", "1111");
+    doklad(11, "01", kE, 0, "111", "11111111");
     vykon(11, "2026-03-12");
-    doklad(12, "01", kE, 0, "111", "1111", "1", 1); // an invalid document
+    doklad(12, "01", kE, 0, "111", "11111111", "1", 1); // an invalid document
     vykon(12, "2026-03-13");
     // Drug lines of a document linked to document 1: dental material of kinds "4" and "5".
-    doklad(8, "03", kA, 9101, "111", "1111", "1", 0, 1);
+    doklad(8, "03", kA, 9101, "111", "11111111", "1", 0, 1);
     lecivo(8, "5", "0081201", 0.5, "2026-03-03");
     lecivo(8, "4", "0081201", 0.5, "2026-03-03");
     // An irregular-care document without a patient: its line names A and meets both readings of the line.
-    doklad(9, "05", "ZZZ", 0, "111", "1111");
+    doklad(9, "05", "ZZZ", 0, "111", "11111111");
     const QString v9 = vykon(9, "2026-03-09", 1, 0, "09513");
     sql("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, 2026, 9, ?, ?)",
         {QUuid::createUuid().toString(QUuid::WithoutBraces), v9, QString::fromLatin1(kA)});
@@ -160,7 +160,7 @@ void ocekavej(const TSkupinaStatistiky &s, Pocty p) {
 }
 
 TEST_F(Statistiky, TreatmentsPatientsAndSexes) {
-  // A: two lines on 2.3. by 1111 (one), 3.3. (one), 2.3. by 2222 (one), 3.3. again under 201; B one with a drug line
+  // A: two lines on 2.3. by 11111111 (one), 3.3. (one), 2.3. by 22222222 (one), 3.3. again under 201; B one with a drug line
   // that day; C one; D 6.3. on both its documents (one) and 7.3.; E one.
   struct Pripad {
     const char *nazev;
@@ -216,10 +216,10 @@ TEST_F(Statistiky, ARestrictedUserSeesOnlyTheDoctorsAllowed) {
   dm.Rec_Akt_Uzivatel.UserName = r.value(0).toString();
   sql("delete from UsersOpravneni");
   sql("delete from CisOpravneniSkupin");
-  sql("insert into CisLekari (kod_icl, naz, datz, datu) values ('1111', 'MUDr. A', '2020-01-01', '2099-12-31'), "
-      "('2222', 'MUDr. B', '2020-01-01', '2099-12-31'), ('3333', 'MUDr. C', '2020-01-01', '2099-12-31')");
+  sql("insert into CisLekari (kod_icl, naz, datz, datu) values ('11111111', 'MUDr. A', '2020-01-01', '2099-12-31'), "
+      "('22222222', 'MUDr. B', '2020-01-01', '2099-12-31'), ('33333333', 'MUDr. C', '2020-01-01', '2099-12-31')");
   sql("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
-      "('SESTRA', 'OPRICP', '1111', 1, 0, 0, 0)");
+      "('SESTRA', 'OPRICP', '11111111', 1, 0, 0, 0)");
   for (const char *k : {"OPRSTRED", "OPRPSYM", "OPRODB", "OPRPRAC", "OPRORD"})
     sql("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values ('SESTRA', ?, '*', 1, 0, 0, 0)",
         {QString::fromLatin1(k)});
@@ -230,9 +230,9 @@ TEST_F(Statistiky, ARestrictedUserSeesOnlyTheDoctorsAllowed) {
   n.druhyPojisteni << QStringLiteral("2");
   TSkupinaStatistiky s;
   ASSERT_TRUE(SpocitejOsetreni(db(), n, nullptr, s));
-  // Without doctor 2222's day of A and doctor 3333's day of D.
+  // Without doctor 22222222's day of A and doctor 33333333's day of D.
   ocekavej(s, {7, 5, 2, 3});
-  EXPECT_TRUE(TextVyberuStatistiky(n, &n).contains(QStringLiteral("Výběr lékařů dle oprávnění: 1111")));
+  EXPECT_TRUE(TextVyberuStatistiky(n, &n).contains(QStringLiteral("Výběr lékařů dle oprávnění: 11111111")));
 }
 
 TEST_F(Statistiky, AgesAndSexesFromCardsAndBirthNumbers) {
