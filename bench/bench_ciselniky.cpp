@@ -32,7 +32,7 @@ struct Ciselnik {
 QTemporaryDir g_slozka;
 Ciselnik g_hvl, g_slp;
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 // One insurer drug line of the 80-field layout with the fields a real file fills.
 QByteArray radekHVL(int i, bool zmena) {

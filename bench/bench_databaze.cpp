@@ -95,8 +95,24 @@ void overVysledek(benchmark::State &state, PGresult *vysledek) {
   PQclear(vysledek);
 }
 
+PGconn *pg() { return *static_cast<PGconn *const *>(spojeni().driver()->handle().constData()); }
+
+QByteArray vykopirujRadky(const char *sql) {
+  QByteArray out;
+  PQclear(PQexec(pg(), sql));
+  char *radek = nullptr;
+  int n = 0;
+  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    out.append(radek, n);
+    PQfreemem(radek);
+  }
+  while (PGresult *r = PQgetResult(pg()))
+    PQclear(r);
+  return out;
+}
+
 void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky) {
-  PGconn *c = *static_cast<PGconn *const *>(spojeni().driver()->handle().constData());
+  PGconn *c = pg();
   overVysledek(state, PQexec(c, sql));
   PQputCopyData(c, radky.constData(), int(radky.size()));
   PQputCopyEnd(c, nullptr);

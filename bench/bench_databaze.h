@@ -10,6 +10,7 @@
 #include <functional>
 
 class THX_F_DM;
+struct pg_conn;
 struct pg_result;
 class QByteArray;
 
@@ -45,6 +46,9 @@ THX_F_DM &pripravSezeni(const Sezeni &s = {});
 /// benchmark with the server's message (the result is freed); rows of COPY text copied in by the statement.
 void overVysledek(benchmark::State &state, pg_result *vysledek);
 void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky);
+/// The libpq connection under `spojeni()`, and the COPY text a `copy … to stdout` statement sends back on it.
+pg_conn *pg();
+QByteArray vykopirujRadky(const char *sql);
 
 /// Statistics of every table, after the benchmark's rows are in.
 void analyzuj();

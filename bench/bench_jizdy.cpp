@@ -24,7 +24,7 @@ QByteArray g_doklady, g_doklady36, g_vykony, g_vykony36;
 QByteArray g_export;
 QTemporaryDir *g_slozka = nullptr;
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 THX_F_JIZDY04_Nastaveni kveten() {
   THX_F_JIZDY04_Nastaveni n;
@@ -76,20 +76,6 @@ hx::ekonomika::TNastaveniMagma nastaveniMagma() {
   return n;
 }
 
-QByteArray vykopiruj(const char *s) {
-  QByteArray out;
-  PQclear(PQexec(pg(), s));
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
-    out.append(radek, n);
-    PQfreemem(radek);
-  }
-  while (PGresult *r = PQgetResult(pg()))
-    PQclear(r);
-  return out;
-}
-
 void uklidCest() {
   sql("delete from PojVykony36");
   sql("delete from PojDoklady36");
@@ -116,10 +102,10 @@ void holeVlozeni(benchmark::State &state) {
 
 void pripravRadky() {
   hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
-  g_doklady = vykopiruj("copy (select * from PojDoklady where typdok = '36') to stdout");
-  g_doklady36 = vykopiruj("copy PojDoklady36 to stdout");
-  g_vykony = vykopiruj("copy (select * from PojVykony where dokl < 100000) to stdout");
-  g_vykony36 = vykopiruj("copy PojVykony36 to stdout");
+  g_doklady = hx::bench::vykopirujRadky("copy (select * from PojDoklady where typdok = '36') to stdout");
+  g_doklady36 = hx::bench::vykopirujRadky("copy PojDoklady36 to stdout");
+  g_vykony = hx::bench::vykopirujRadky("copy (select * from PojVykony where dokl < 100000) to stdout");
+  g_vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
   uklidCest();
   THX_F_MAGMA02_Nastaveni p;
   p.rok = 2025;

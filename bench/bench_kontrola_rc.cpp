@@ -30,7 +30,7 @@ struct TOdpoved {
 };
 std::map<int, TOdpoved> g_odpovedi; ///< by lines
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 void spust(const char *sql) { hx::data::spust(hx::bench::spojeni(), QString::fromLatin1(sql)); }
 

@@ -23,7 +23,7 @@ constexpr int kVysledkuNaOdber = 100;
 QByteArray g_soubor;                          ///< the file as the laboratory sends it, in Windows-1250
 QByteArray g_hlavCopy, g_vyslCopy, g_numCopy; ///< the rows the import leaves, every column, as COPY text
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 QByteArray uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1(); }
 
@@ -64,20 +64,6 @@ void priprava() {
 void uklid() {
   for (const char *t : {"LabVyslNum", "LabVysl", "LabHlav", "ElKomInPacienti", "ElKomIn"})
     hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
-}
-
-QByteArray vykopiruj(const char *sql) {
-  QByteArray out;
-  PQclear(PQexec(pg(), sql));
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
-    out.append(radek, n);
-    PQfreemem(radek);
-  }
-  while (PGresult *r = PQgetResult(pg()))
-    PQclear(r);
-  return out;
 }
 
 // As the import window does it for one file of its batch: parsed, then imported in one transaction.
@@ -136,9 +122,9 @@ void pripravRadky() {
   s.impSoubor = QStringLiteral("/nonexistent/vysledky.xml");
   s.obsah = g_soubor;
   hx::lab::ImportDastaSouboru(k, s, xml);
-  g_hlavCopy = vykopiruj("copy LabHlav to stdout");
-  g_vyslCopy = vykopiruj("copy LabVysl to stdout");
-  g_numCopy = vykopiruj("copy LabVyslNum to stdout");
+  g_hlavCopy = hx::bench::vykopirujRadky("copy LabHlav to stdout");
+  g_vyslCopy = hx::bench::vykopirujRadky("copy LabVysl to stdout");
+  g_numCopy = hx::bench::vykopirujRadky("copy LabVyslNum to stdout");
   uklid();
   hx::bench::analyzuj();
 }

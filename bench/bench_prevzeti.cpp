@@ -27,7 +27,7 @@ QList<std::pair<QByteArray, QByteArray>> g_kopie;
 const char *const kTabulky[] = {"Kartoteka", "KartotekaPojisteni", "KartotekaEvidence", "PojDoklady", "PojVykony",
                                 "PojLeciva", "PojDiagnozy", "PojNahrady"};
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 QByteArray pole(QByteArray t, int sirka) { return t.leftJustified(sirka, ' ', true); }
 QByteArray cislo(qint64 n, int sirka) { return QByteArray::number(n).rightJustified(sirka, '0'); }

@@ -100,7 +100,7 @@ struct TBeh {
 };
 std::map<int, TBeh> g_behy; ///< by documents
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
+using hx::bench::pg;
 
 void vrat() {
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("update PojDoklady set davka = null, porDav = null where davka is not null"));
