@@ -7,7 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -31,8 +31,6 @@ struct Ciselnik {
 
 QTemporaryDir g_slozka;
 Ciselnik g_hvl, g_slp;
-
-using hx::bench::pg;
 
 // One insurer drug line of the 80-field layout with the fields a real file fills.
 QByteArray radekHVL(int i, bool zmena) {
@@ -160,15 +158,15 @@ void vypis(Ciselnik &c) {
   q.next();
   c.sloupce = q.value(0).toString();
   q.finish();
-  PGresult *r = PQexec(pg(), QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
+  PGresult *r = PQexec(hx::bench::pg(), QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
   PQclear(r);
   char *radek = nullptr;
   int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+  while ((n = PQgetCopyData(hx::bench::pg(), &radek, 0)) > 0) {
     c.radky.append(radek, n);
     PQfreemem(radek);
   }
-  while ((r = PQgetResult(pg())))
+  while ((r = PQgetResult(hx::bench::pg())))
     PQclear(r);
 }
 
@@ -195,11 +193,11 @@ void BM_Kopie(benchmark::State &state, Ciselnik *c) {
     state.PauseTiming();
     vyprazdni(*c);
     state.ResumeTiming();
-    PGresult *r = PQexec(pg(), QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData());
+    PGresult *r = PQexec(hx::bench::pg(), QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData());
     PQclear(r);
-    PQputCopyData(pg(), c->radky.constData(), int(c->radky.size()));
-    PQputCopyEnd(pg(), nullptr);
-    while ((r = PQgetResult(pg()))) {
+    PQputCopyData(hx::bench::pg(), c->radky.constData(), int(c->radky.size()));
+    PQputCopyEnd(hx::bench::pg(), nullptr);
+    while ((r = PQgetResult(hx::bench::pg()))) {
       if (PQresultStatus(r) != PGRES_COMMAND_OK)
         state.SkipWithError(PQresultErrorMessage(r));
       PQclear(r);

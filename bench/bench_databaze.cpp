@@ -2,6 +2,7 @@
 #include "bench_databaze.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "testing/pgtest.h"
 #include "ui/katalog/katalog_oken.h"
@@ -89,13 +90,22 @@ void uvolniDatabazi() {
   s.databaze.reset();
 }
 
+PGconn *pg() { return *static_cast<PGconn *const *>(spojeni().driver()->handle().constData()); }
+
 void overVysledek(benchmark::State &state, PGresult *vysledek) {
   if (PQresultStatus(vysledek) != PGRES_COMMAND_OK && PQresultStatus(vysledek) != PGRES_COPY_IN)
     state.SkipWithError(PQresultErrorMessage(vysledek));
   PQclear(vysledek);
 }
 
-PGconn *pg() { return *static_cast<PGconn *const *>(spojeni().driver()->handle().constData()); }
+void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky) {
+  PGconn *c = pg();
+  overVysledek(state, PQexec(c, sql));
+  PQputCopyData(c, radky.constData(), int(radky.size()));
+  PQputCopyEnd(c, nullptr);
+  while (PGresult *r = PQgetResult(c))
+    overVysledek(state, r);
+}
 
 QByteArray vykopirujRadky(const char *sql) {
   QByteArray out;
@@ -111,13 +121,18 @@ QByteArray vykopirujRadky(const char *sql) {
   return out;
 }
 
-void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky) {
-  PGconn *c = pg();
-  overVysledek(state, PQexec(c, sql));
-  PQputCopyData(c, radky.constData(), int(radky.size()));
-  PQputCopyEnd(c, nullptr);
-  while (PGresult *r = PQgetResult(c))
-    overVysledek(state, r);
+void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  const QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  if (!v)
+    return;
+  const PGresult *r = v->pgVysledek();
+  const int radku = PQntuples(r), sloupcu = PQnfields(r);
+  for (int i = 0; i < radku; ++i)
+    for (int s = 0; s < sloupcu; ++s) {
+      benchmark::DoNotOptimize(*PQgetvalue(r, i, s));
+      benchmark::DoNotOptimize(PQgetlength(r, i, s));
+    }
 }
 
 } // namespace hx::bench

@@ -9,7 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -22,8 +22,6 @@ constexpr int kVysledkuNaOdber = 100;
 
 QByteArray g_soubor;                          ///< the file as the laboratory sends it, in Windows-1250
 QByteArray g_hlavCopy, g_vyslCopy, g_numCopy; ///< the rows the import leaves, every column, as COPY text
-
-using hx::bench::pg;
 
 QByteArray uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1(); }
 
@@ -94,19 +92,19 @@ void holy(benchmark::State &state) {
   if (!doc)
     return state.SkipWithError("libxml2 parse");
   xmlFreeDoc(doc);
-  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
   const QByteArray id = uuid();
   const char *hodnoty[] = {id.constData(), g_soubor.constData()};
   const int delky[] = {0, int(g_soubor.size())};
   const int binarni[] = {0, 1};
-  hx::bench::overVysledek(state, PQexecParams(pg(),
+  hx::bench::overVysledek(state, PQexecParams(hx::bench::pg(),
                                               "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values "
                                               "($1, 'vysledky.xml', $2, 'BENCH1', 0)",
                                               2, nullptr, hodnoty, delky, binarni, 0));
   hx::bench::kopirujRadky(state, "copy LabHlav from stdin", g_hlavCopy);
   hx::bench::kopirujRadky(state, "copy LabVysl from stdin", g_vyslCopy);
   hx::bench::kopirujRadky(state, "copy LabVyslNum from stdin", g_numCopy);
-  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
 // The bare copies exactly the rows one import leaves, every column of them.
