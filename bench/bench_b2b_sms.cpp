@@ -7,6 +7,7 @@
 #include "comm/services/tests/b2b_fixture.h"
 #include "comm/services/tests/sms_fixture.h"
 #include "core/data/HX_U_DM.h"
+#include "holy_post.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -44,14 +45,14 @@ void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
     return;
   }
   const QByteArray odeslane = QByteArray::fromStdString(posledni);
-  hx::bench::HolyPost holy(peer.url(QStringLiteral("/b2b/PrubehPojisteniDruhB2B")).toUtf8(),
+  hx::bench::HolyPost holy(peer.url(QStringLiteral("/b2b/PrubehPojisteniDruhB2B")),
                            hx::crypto::testing::pemCertifikatu(pki.koren),
                            {"Content-Type: text/xml; charset=utf-8", "SOAPAction: process"},
                            hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
-  holy.telo(odeslane);
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        40, [&] { benchmark::DoNotOptimize(kontrola()); }, [&] { holy.posli(); }));
+                                        40, [&] { benchmark::DoNotOptimize(kontrola()); },
+                                        [&] { holy.posli(odeslane); }));
   hx::b2b::UvolniKlientyB2B();
   hx::b2b::ZdrojParametruB2B() = {};
 }
@@ -100,9 +101,9 @@ void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
     tela.push_back(hx::sms::SestavZpravuSms(r));
   }
   // The headers the cycle sends with each message.
-  hx::bench::HolyPost holy((brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo")).toUtf8(),
+  hx::bench::HolyPost holy(brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo"),
                            hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren),
-                           {"Content-Type: text/xml", "Content-Encoding: utf-8", "Expect:"});
+                           {"Content-Type: text/xml", "Content-Encoding: utf-8"});
   naplnFrontu();
   for (auto _ : state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(

@@ -8,6 +8,7 @@
 #include "comm/services/HX_U_eNeschop.h"
 #include "comm/services/tests/odpovedi_fixture.h"
 #include "core/data/HX_U_DM.h"
+#include "holy_post.h"
 #include "platform/crypto/uloziste.h"
 #include "platform/soap/tests/peer.h"
 
@@ -80,14 +81,13 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
       odeslane = q.value(0).toByteArray();
   }
 
-  hx::bench::HolyPost holy(klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)).toUtf8(),
+  hx::bench::HolyPost holy(klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)),
                            hx::crypto::testing::pemCertifikatu(pki.koren), {"Content-Type: text/xml; charset=utf-8"},
                            hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
-  holy.telo(odeslane);
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         40, [&] { benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o)); },
-                                        [&] { holy.posli(); }));
+                                        [&] { holy.posli(odeslane); }));
   hx::neschopenky::UvolniLogENeschop();
   hx::eneschop::ZdrojParametruENeschop() = {};
 }

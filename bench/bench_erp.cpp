@@ -4,12 +4,12 @@
 // within 1.5× of their sum).
 #include "bench_main.h"
 #include "desk/prescriptions/HX_U_ERP_Lekar_202501A.h"
+#include "holy_post.h"
 #include "platform/crypto/podpis_xml.h"
 #include "platform/soap/klient.h"
 #include "platform/soap/tests/peer.h"
 
 #include <QtCore/QCoreApplication>
-
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -129,10 +129,9 @@ void BM_PodaniPredpisuProtiHolemuPostuAPodpisu(benchmark::State &state) {
   const QByteArray podepsana = hx::crypto::PodepisSoapPozadavek(obalka, lekar);
 
   // xmlsec is initialised by the program's first signature above; the bare signature uses the same library.
-  hx::bench::HolyPost holy(url.toUtf8(), pem(pki.koren, false),
-                           {"Content-Type: text/xml; charset=utf-8", "SOAPAction: ZalozitPredpis"}, pem(pki.klient, false),
-                           hx::crypto::testing::pemKlice(pki.klient));
-  holy.telo(podepsana);
+  hx::bench::HolyPost holy(url, pem(pki.koren, false),
+                           {"Content-Type: text/xml; charset=utf-8", "SOAPAction: ZalozitPredpis"},
+                           pem(pki.klient, false), hx::crypto::testing::pemKlice(pki.klient));
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
@@ -140,7 +139,7 @@ void BM_PodaniPredpisuProtiHolemuPostuAPodpisu(benchmark::State &state) {
                              QStringLiteral("ZalozitPredpis"), dotaz)); },
                    [&] {
                      benchmark::DoNotOptimize(holyPodpis(obalka, lekar));
-                     holy.posli();
+                     holy.posli(podepsana);
                    }));
 }
 BENCHMARK(BM_PodaniPredpisuProtiHolemuPostuAPodpisu)->Iterations(1)->Unit(benchmark::kMillisecond);

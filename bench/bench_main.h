@@ -3,7 +3,6 @@
 // operation beside its bare counterpart.
 #pragma once
 
-#include "platform/curl.h"
 #include "platform/system.h"
 
 #include <QtCore/QByteArray>
@@ -13,8 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <initializer_list>
-#include <string>
 #include <vector>
 
 namespace hx::bench {
@@ -66,66 +63,6 @@ inline void zapisStridani(benchmark::State &state, const Stridani &s) {
   state.counters["hx_ms"] = s.programMs;
   state.counters["bare_ms"] = s.holyMs;
 }
-
-/// The bare side of an online service: HTTPS POSTs by libcurl on one handle, which keeps its connection as the
-/// program's clients keep theirs, with the trusted root, the client certificate and key when given (PEM) and the
-/// headers; the answer is collected as the program collects it.
-class HolyPost {
-public:
-  HolyPost(const QByteArray &url, const QByteArray &korenPem, std::initializer_list<const char *> hlavicky,
-           const QByteArray &klientPem = {}, const QByteArray &klicPem = {})
-      : m_api(hx::platform::curl()), m_c(m_api->easy_init()), m_url(url), m_koren(korenPem), m_klient(klientPem),
-        m_klic(klicPem) {
-    for (const char *h : hlavicky)
-      m_hlavicky = m_api->slist_append(m_hlavicky, h);
-    m_api->easy_setopt(m_c, CURLOPT_URL, m_url.constData());
-    m_api->easy_setopt(m_c, CURLOPT_HTTPHEADER, m_hlavicky);
-    m_api->easy_setopt(m_c, CURLOPT_CAINFO_BLOB, blob(m_bKoren, m_koren));
-    if (!m_klient.isEmpty()) {
-      m_api->easy_setopt(m_c, CURLOPT_SSLCERT_BLOB, blob(m_bKlient, m_klient));
-      m_api->easy_setopt(m_c, CURLOPT_SSLKEY_BLOB, blob(m_bKlic, m_klic));
-    }
-    m_api->easy_setopt(m_c, CURLOPT_WRITEFUNCTION, zapis);
-    m_api->easy_setopt(m_c, CURLOPT_WRITEDATA, &m_odpoved);
-  }
-  ~HolyPost() {
-    m_api->slist_free_all(m_hlavicky);
-    m_api->easy_cleanup(m_c);
-  }
-  HolyPost(const HolyPost &) = delete;
-  HolyPost &operator=(const HolyPost &) = delete;
-
-  /// The body of the next POSTs; it must live as long as they run.
-  void telo(const QByteArray &t) {
-    m_api->easy_setopt(m_c, CURLOPT_POSTFIELDS, t.constData());
-    m_api->easy_setopt(m_c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.size()));
-  }
-  /// One POST of the body set last.
-  void posli() {
-    m_odpoved.clear();
-    m_api->easy_perform(m_c);
-  }
-  void posli(const QByteArray &t) {
-    telo(t);
-    posli();
-  }
-
-private:
-  static size_t zapis(char *data, size_t velikost, size_t pocet, void *cil) {
-    static_cast<std::string *>(cil)->append(data, velikost * pocet);
-    return velikost * pocet;
-  }
-  static curl_blob *blob(curl_blob &b, const QByteArray &data) {
-    b = curl_blob{const_cast<char *>(data.constData()), size_t(data.size()), CURL_BLOB_NOCOPY};
-    return &b;
-  }
-  const hx::platform::Curl *m_api;
-  CURL *m_c;
-  curl_slist *m_hlavicky = nullptr;
-  const QByteArray m_url, m_koren, m_klient, m_klic;
-  curl_blob m_bKoren{}, m_bKlient{}, m_bKlic{};
-  std::string m_odpoved;
-};
 
 /// `Aplikace` is the application class the benchmarks need (core, GUI or widgets).
 template <class Aplikace>

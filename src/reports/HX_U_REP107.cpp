@@ -36,15 +36,7 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
   radek->addLayout(levy);
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
-  const TObdobiMesicu o = BoxObdobiMesicu(this, QStringLiteral("Platby v období"), QStringLiteral("Výběr dle data vystavení účtu"));
-  GB_Obdobi = o.GB_Obdobi;
-  RB_Obdobi = o.RB_Obdobi;
-  RB_Datum = o.RB_Datum;
-  E_Rok = o.E_Rok;
-  E_MesicOd = o.E_MesicOd;
-  E_MesicDo = o.E_MesicDo;
-  E_DatumOd = o.E_DatumOd;
-  E_DatumDo = o.E_DatumDo;
+  static_cast<TObdobiMesicu &>(*this) = BoxObdobiMesicu(this, QStringLiteral("Platby v období"), QStringLiteral("Výběr dle data vystavení účtu"));
   levy->addWidget(GB_Obdobi);
   RG_Trideni = pojmenuj(new hx::ui::RadioGroup(this), "RG_Trideni");
   RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
@@ -77,15 +69,8 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
   pravy->addStretch();
 
   THX_F_REP108_Nastaveni &n = HX_F_REP107_Nastaveni;
-  DnyAktualnihoObdobi(n.datumOd, n.datumDo);
-  n.rok = quint16(n.datumOd.year());
-  n.mesicOd = n.mesicDo = quint8(n.datumOd.month());
-  E_Rok->setValue(n.rok);
-  E_MesicOd->setValue(n.mesicOd);
-  E_MesicDo->setValue(n.mesicDo);
-  E_DatumOd->setDate(n.datumOd);
-  E_DatumDo->setDate(n.datumDo);
-  (n.typ_vyberObdobi == 0 ? RB_Obdobi : RB_Datum)->setChecked(true);
+  VychoziObdobiMesicu(PoleObdobi(n));
+  ZobrazObdobiMesicu(*this, PoleObdobi(n));
   RG_Trideni->setItemIndex(n.trideni);
   CB_SestavaSPolozkami->setChecked(n.sestavaSPolozkami);
   CB_TiskVyberu->setChecked(n.tiskVyberu);
@@ -101,19 +86,12 @@ THX_F_REP107::~THX_F_REP107() = default;
 QWidget *THX_F_REP107::prvniOvladac() { return RB_Obdobi->isChecked() ? static_cast<QWidget *>(E_MesicOd) : E_DatumOd; }
 
 void THX_F_REP107::nastavObdobi() {
-  NastavObdobiMesicu({GB_Obdobi, RB_Obdobi, RB_Datum, E_Rok, E_MesicOd, E_MesicDo, E_DatumOd, E_DatumDo});
+  NastavObdobiMesicu(*this);
 }
 
 void THX_F_REP107::vytvorSestavu() {
   THX_F_REP108_Nastaveni &n = HX_F_REP107_Nastaveni;
-  n.typ_vyberObdobi = RB_Obdobi->isChecked() ? 0 : 1;
-  n.rok = quint16(E_Rok->value());
-  n.mesicOd = quint8(E_MesicOd->value());
-  n.mesicDo = quint8(E_MesicDo->value());
-  if (n.typ_vyberObdobi == 1) {
-    n.datumOd = E_DatumOd->date();
-    n.datumDo = E_DatumDo->date();
-  }
+  NactiObdobiMesicu(*this, PoleObdobi(n), false);
   n.trideni = qMax(0, RG_Trideni->itemIndex());
   n.pracoviste = E_Pracoviste->text();
   n.ordinace = E_Ordinace->text();
@@ -124,12 +102,9 @@ void THX_F_REP107::vytvorSestavu() {
   n.sestavaSPolozkami = CB_SestavaSPolozkami->isChecked();
   n.zaSkupinamiNestrankovat = CB_ZaSkupinamiNestrankovat->isChecked();
   n.tiskVyberu = CB_TiskVyberu->isChecked();
-  if (n.typ_vyberObdobi == 0 && n.mesicDo < n.mesicOd) {
-    chyba(QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);
-    return;
-  }
-  if (n.typ_vyberObdobi == 1 && n.datumOd > n.datumDo) {
-    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
+  QString zprava;
+  if (QWidget *w = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava)) {
+    chyba(zprava, w);
     return;
   }
   if (!n.hotovostniDoklady && !n.bezhotovostniDoklady) {

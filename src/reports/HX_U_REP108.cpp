@@ -19,20 +19,13 @@ QString pravda(bool b) { return b ? QStringLiteral("true") : QStringLiteral("fal
 } // namespace
 
 THX_F_REP108::THX_F_REP108(QWidget *parent)
-    : TOknoGenerovani(QStringLiteral("HX_F_REP108"), kTitulek, parent),
+    : TOknoSablonySouctu(QStringLiteral("HX_F_REP108"), kTitulek, parent),
       HotovostSkupiny(komponenta("REP108_MD_MenyHotovostniPlatbySkupiny")),
       HotovostCelkem(komponenta("REP108_MD_MenyHotovostniPlatbyCelkem")),
       BezhotovostSkupiny(komponenta("REP108_MD_MenyBezhotovostniPlatbySkupiny")),
       BezhotovostCelkem(komponenta("REP108_MD_MenyBezhotovostniPlatbyCelkem")) {}
 
-THX_F_REP108::~THX_F_REP108() {
-  if (TDatasetSestavy *d = ucty()) {
-    d->AfterScroll = nullptr;
-    d->OnCalcFields = nullptr;
-    d->Close();
-    d->Connection.clear();
-  }
-}
+THX_F_REP108::~THX_F_REP108() { OdpojRadky(ucty()); }
 
 void THX_F_REP108::VytvorSestavu(const THX_F_REP108_Nastaveni &nastaveni) {
   Nastaveni = nastaveni;
@@ -72,17 +65,6 @@ void THX_F_REP108::kroky() {
   if (!d)
     return;
   const TPodminka q = DotazVystavenychUctu(Nastaveni);
-  d->Close();
-  d->Connection = spojeni().connectionName();
-  d->SQL = q.sql;
-  d->Parametry = q.hodnoty;
-  d->OnCalcFields = [](TDatasetSestavy &r) { VypocitejPoleUctu(r); };
-  d->Open();
-  const TSkupinySablony skupiny = SpocitejSkupiny(*d);
-  d->AfterScroll = [this](TDatasetSestavy &r) { posun(r.RecNo()); };
-  krok(QString(), d->pocetRadku());
-  VynulujSoucetSkupiny();
-  VynulujSoucetCelkem();
   QMap<QString, QVariant> v;
   v.insert(QStringLiteral("Trideni"), TextTrideniUhrad(Nastaveni.trideni));
   v.insert(QStringLiteral("TextTrideni"), TextNazvuTrideniUhrad(Nastaveni.trideni));
@@ -90,21 +72,5 @@ void THX_F_REP108::kroky() {
   v.insert(QStringLiteral("TiskVyberu"), pravda(Nastaveni.tiskVyberu));
   v.insert(QStringLiteral("TiskSestavySPolozkami"), pravda(Nastaveni.sestavaSPolozkami));
   v.insert(QStringLiteral("ZaSkupinamiNestrankovat"), pravda(Nastaveni.zaSkupinamiNestrankovat));
-  v.insert(QStringLiteral("PocetSkupin"), skupiny.skupin);
-  v.insert(QStringLiteral("PocetSkupinSVice"), skupiny.skupinSVice);
-  const auto funkce = [this](const char *nazev, void (THX_F_REP108::*f)()) {
-    return hx::tisk::FunkceProgramu{QLatin1String(nazev), QStringLiteral("procedure %1()").arg(QLatin1String(nazev)),
-                                    [this, f](const QVariantList &) {
-                                      (this->*f)();
-                                      return QVariant();
-                                    }};
-  };
-  TiskPrvniSablony(this, kTitulek, QStringLiteral("REP108_TiskPrehleduVystavenychUctuZaOsetreni"), v,
-                   {funkce("ZapocitejPolozkuDoSouctu", &THX_F_REP108::ZapocitejPolozkuDoSouctu),
-                    funkce("VynulujSoucetSkupiny", &THX_F_REP108::VynulujSoucetSkupiny),
-                    funkce("VynulujSoucetCelkem", &THX_F_REP108::VynulujSoucetCelkem)});
-  d->AfterScroll = nullptr;
-  d->OnCalcFields = nullptr;
-  d->Close();
-  d->Connection.clear();
+  tiskniSablonu(d, q, QStringLiteral("REP108_TiskPrehleduVystavenychUctuZaOsetreni"), v);
 }

@@ -2,11 +2,11 @@
 // "REP108_TiskPrehleduVystavenychUctuZaOsetreni".
 #pragma once
 
-#include "reports/ramec_sestav.h"
+#include "reports/tisk_sablony_uctu.h"
 #include "reports/ucty_sestavy.h"
 #include "ui/katalog/katalog_oken.h"
 
-class THX_F_REP108 : public TOknoGenerovani {
+class THX_F_REP108 : public TOknoSablonySouctu {
   Q_OBJECT
 public:
   explicit THX_F_REP108(QWidget *parent = nullptr);
@@ -18,10 +18,9 @@ public:
   THX_F_REP108_Nastaveni Nastaveni;
   /// The currency totals the template fills through its functions.
   hx::sestavy::TSouctyMen HotovostSkupiny, HotovostCelkem, BezhotovostSkupiny, BezhotovostCelkem;
-  /// The template's function "ZapocitejPolozkuDoSouctu": the current row into its totals.
-  void ZapocitejPolozkuDoSouctu();
-  void VynulujSoucetSkupiny();
-  void VynulujSoucetCelkem();
+  void ZapocitejPolozkuDoSouctu() override;
+  void VynulujSoucetSkupiny() override;
+  void VynulujSoucetCelkem() override;
 
 protected:
   void kroky() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reports/HX_U_REP112.h"
+#include "reports/obdobi_sestav.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -13,7 +14,8 @@ namespace hx::ui {
 class RadioGroup;
 }
 
-class THX_F_REP111 : public TDialogSestavy {
+/// The period box is its base: the controls stand under their names.
+class THX_F_REP111 : public TDialogSestavy, public hx::sestavy::TObdobiMesicu {
   Q_OBJECT
 public:
   explicit THX_F_REP111(QWidget *parent = nullptr);
@@ -21,14 +23,6 @@ public:
 
   THX_F_REP112_Nastaveni HX_F_REP111_Nastaveni;
 
-  QGroupBox *GB_Obdobi = nullptr;
-  QRadioButton *RB_Obdobi = nullptr;
-  QRadioButton *RB_Datum = nullptr;
-  QSpinBox *E_Rok = nullptr;
-  QSpinBox *E_MesicOd = nullptr;
-  QSpinBox *E_MesicDo = nullptr;
-  QDateEdit *E_DatumOd = nullptr;
-  QDateEdit *E_DatumDo = nullptr;
   hx::ui::RadioGroup *RG_Trideni = nullptr;
   QCheckBox *CB_SestavaSPolozkami = nullptr;
   QCheckBox *CB_TiskVyberu = nullptr;

@@ -19,17 +19,10 @@ QString pravda(bool b) { return b ? QStringLiteral("true") : QStringLiteral("fal
 } // namespace
 
 THX_F_REP112::THX_F_REP112(QWidget *parent)
-    : TOknoGenerovani(QStringLiteral("HX_F_REP112"), kTitulek, parent),
+    : TOknoSablonySouctu(QStringLiteral("HX_F_REP112"), kTitulek, parent),
       MenySkupiny(komponenta("REP112_MD_MenySkupiny")), MenyCelkem(komponenta("REP112_MD_MenyCelkem")) {}
 
-THX_F_REP112::~THX_F_REP112() {
-  if (TDatasetSestavy *d = ucty()) {
-    d->AfterScroll = nullptr;
-    d->OnCalcFields = nullptr;
-    d->Close();
-    d->Connection.clear();
-  }
-}
+THX_F_REP112::~THX_F_REP112() { OdpojRadky(ucty()); }
 
 void THX_F_REP112::VytvorSestavu(const THX_F_REP112_Nastaveni &nastaveni) {
   Nastaveni = nastaveni;
@@ -58,17 +51,6 @@ void THX_F_REP112::kroky() {
   if (!d)
     return;
   const TPodminka q = DotazRegulacnichPoplatku(Nastaveni);
-  d->Close();
-  d->Connection = spojeni().connectionName();
-  d->SQL = q.sql;
-  d->Parametry = q.hodnoty;
-  d->OnCalcFields = [](TDatasetSestavy &r) { VypocitejPoleUctu(r); };
-  d->Open();
-  const TSkupinySablony skupiny = SpocitejSkupiny(*d);
-  d->AfterScroll = [this](TDatasetSestavy &r) { posun(r.RecNo()); };
-  krok(QString(), d->pocetRadku());
-  VynulujSoucetSkupiny();
-  VynulujSoucetCelkem();
   QMap<QString, QVariant> v;
   v.insert(QStringLiteral("Trideni"), TextTrideniRegulacnichPoplatku(Nastaveni.trideni));
   v.insert(QStringLiteral("TextTrideni"), TextNazvuTrideniRegulacnichPoplatku(Nastaveni.trideni));
@@ -76,21 +58,5 @@ void THX_F_REP112::kroky() {
   v.insert(QStringLiteral("TiskVyberu"), pravda(Nastaveni.tiskVyberu));
   v.insert(QStringLiteral("TiskSestavySPolozkami"), pravda(Nastaveni.sestavaSPolozkami));
   v.insert(QStringLiteral("ZaSkupinamiNestrankovat"), pravda(Nastaveni.zaSkupinamiNestrankovat));
-  v.insert(QStringLiteral("PocetSkupin"), skupiny.skupin);
-  v.insert(QStringLiteral("PocetSkupinSVice"), skupiny.skupinSVice);
-  const auto funkce = [this](const char *nazev, void (THX_F_REP112::*f)()) {
-    return hx::tisk::FunkceProgramu{QLatin1String(nazev), QStringLiteral("procedure %1()").arg(QLatin1String(nazev)),
-                                    [this, f](const QVariantList &) {
-                                      (this->*f)();
-                                      return QVariant();
-                                    }};
-  };
-  TiskPrvniSablony(this, kTitulek, QStringLiteral("REP112_TiskPrehleduRegulacnichPoplatku"), v,
-                   {funkce("ZapocitejPolozkuDoSouctu", &THX_F_REP112::ZapocitejPolozkuDoSouctu),
-                    funkce("VynulujSoucetSkupiny", &THX_F_REP112::VynulujSoucetSkupiny),
-                    funkce("VynulujSoucetCelkem", &THX_F_REP112::VynulujSoucetCelkem)});
-  d->AfterScroll = nullptr;
-  d->OnCalcFields = nullptr;
-  d->Close();
-  d->Connection.clear();
+  tiskniSablonu(d, q, QStringLiteral("REP112_TiskPrehleduRegulacnichPoplatku"), v);
 }

@@ -2,33 +2,22 @@
 // engine reaches the group.
 #pragma once
 
-#include "reports/ramec_sestav.h"
-#include "reports/statistiky.h"
-#include "ui/katalog/katalog_oken.h"
+#include "reports/dialog_statistiky.h"
 
-class THX_F_REP74 : public TOknoGenerovani {
+class THX_F_REP74 : public TOknoStatistikySkupin {
   Q_OBJECT
 public:
   explicit THX_F_REP74(QWidget *parent = nullptr);
   ~THX_F_REP74() override;
 
-  /// Runs the generation of the conditions modally; returns when the window has closed.
-  void VytvorSestavu(const THX_F_REP72_Nastaveni &nastaveni);
-
-  THX_F_REP72_Nastaveni Nastaveni;
-  /// `DS_REP74_Skupiny` and `DS_REP74_TiskKody` of the report.
-  hx::tisk::TPametovyDataset MD_Skupiny;
+  /// `DS_REP74_Skupiny` is `MD_Skupiny`; this is `DS_REP74_TiskKody` of the report.
   hx::tisk::TPametovyDataset MD_TiskKody;
-  QList<hx::sestavy::TSkupinaStatistiky> Skupiny;
   /// Refills `MD_TiskKody` for the group row the report engine reached.
-  void DS_REP74_SkupinyValidateRow(int radek);
+  void DS_REP74_SkupinyValidateRow(int radek) { presunSkupiny(radek); }
 
 protected:
-  void kroky() override;
-
-private:
-  bool m_pripravaSestavy = false;
-  bool m_konecSestavy = false;
+  qint32 spocitej(const hx::sestavy::TSkupinaStatistiky &s) override;
+  void naplnDetail(const hx::sestavy::TSkupinaStatistiky &s) override;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP74, HX_F_REP74)

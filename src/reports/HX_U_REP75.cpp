@@ -3,6 +3,7 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/druhy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -17,31 +18,14 @@ HX_FORMULAR(THX_F_REP75, HX_F_REP75)
 
 using namespace hx::sestavy;
 
-namespace {
-/// A code kind: its check box above its code list.
-QGroupBox *BoxDruhu(QWidget *rodic, const char *titulek, QCheckBox *&box, const char *nazevBoxu, const char *textBoxu,
-                    TVkComboEdit *&edit, const char *nazevEditu, const char *priklad) {
-  QGroupBox *g = BoxKodu(rodic, titulek, edit, nazevEditu, priklad);
-  box = new QCheckBox(QString::fromUtf8(textBoxu), g);
-  box->setObjectName(QLatin1String(nazevBoxu));
-  static_cast<QVBoxLayout *>(g->layout())->insertWidget(0, box);
-  return g;
-}
-} // namespace
 
 THX_F_REP75::THX_F_REP75(QWidget *parent)
     : TDialogSestavy(QStringLiteral("HX_F_REP75"), QStringLiteral("Přehled vybraných účtovaných výkonů a ZÚM"),
                      QStringLiteral("REP75"), parent) {
-  PC_Podminky = new QTabWidget(this);
-  PC_Podminky->setObjectName(QStringLiteral("PC_Podminky"));
-  obsah()->addWidget(PC_Podminky);
-  auto *prvni = new QWidget(PC_Podminky);
-  auto *radek = new QHBoxLayout(prvni);
-  auto *levy = new QVBoxLayout;
-  auto *pravy = new QVBoxLayout;
-  radek->addLayout(levy);
-  radek->addLayout(pravy);
-  PC_Podminky->addTab(prvni, QStringLiteral("Výběrové podmínky"));
+  const TStrankyPodminek st = StrankyPodminek(this, obsah());
+  PC_Podminky = st.PC_Podminky;
+  QWidget *prvni = st.prvni;
+  QVBoxLayout *levy = st.levy, *pravy = st.pravy;
   levy->addWidget(BoxObdobi(prvni, QStringLiteral("Výkony účtované v období"), E_DatumOd, E_DatumDo));
   RG_Trideni = new hx::ui::RadioGroup(prvni);
   RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
@@ -62,24 +46,23 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
       BoxKodu(prvni, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
   pravy->addStretch();
 
-  auto *druhy = new QWidget(PC_Podminky);
+  QWidget *druhy = st.druha;
   auto *dl = new QHBoxLayout(druhy);
   auto *d1 = new QVBoxLayout;
   auto *d2 = new QVBoxLayout;
   dl->addLayout(d1);
   dl->addLayout(d2);
-  PC_Podminky->addTab(druhy, QStringLiteral("Výběr typů kódů a jednotlivých kódů"));
-  d1->addWidget(BoxDruhu(druhy, "Výběr výkonů", CB_Vykony, "CB_Vykony", "Do přehledu zahrnout výkony (popř. vybrané)",
+  d1->addWidget(BoxDruhuKodu(druhy, "Výběr výkonů", CB_Vykony, "CB_Vykony", "Do přehledu zahrnout výkony (popř. vybrané)",
                          E_KodyVykony, "E_KodyVykony", "Například 09513,09543-09555"));
-  d1->addWidget(BoxDruhu(druhy, "Výběr dopravy", CB_Doprava, "CB_Doprava", "Do přehledu zahrnout dopravu (popř. vybrané)",
+  d1->addWidget(BoxDruhuKodu(druhy, "Výběr dopravy", CB_Doprava, "CB_Doprava", "Do přehledu zahrnout dopravu (popř. vybrané)",
                          E_KodyDoprava, "E_KodyDoprava", "Například 6001,6011-6015"));
-  d1->addWidget(BoxDruhu(druhy, "Výběr HVLP", CB_HVLP, "CB_HVLP", "Do přehledu zahrnout HVLP (popř. vybrané)", E_KodyHVLP,
+  d1->addWidget(BoxDruhuKodu(druhy, "Výběr HVLP", CB_HVLP, "CB_HVLP", "Do přehledu zahrnout HVLP (popř. vybrané)", E_KodyHVLP,
                          "E_KodyHVLP", "Například 0000001,0000005-0000010"));
-  d2->addWidget(BoxDruhu(druhy, "Výběr IVLP", CB_IVLP, "CB_IVLP", "Do přehledu zahrnout IVLP (popř. vybrané)", E_KodyIVLP,
+  d2->addWidget(BoxDruhuKodu(druhy, "Výběr IVLP", CB_IVLP, "CB_IVLP", "Do přehledu zahrnout IVLP (popř. vybrané)", E_KodyIVLP,
                          "E_KodyIVLP", "Například 0000001,0000005-0000010"));
-  d2->addWidget(BoxDruhu(druhy, "Výběr PZT", CB_PZT, "CB_PZT", "Do přehledu zahrnout PZT (popř. vybrané)", E_KodyPZT,
+  d2->addWidget(BoxDruhuKodu(druhy, "Výběr PZT", CB_PZT, "CB_PZT", "Do přehledu zahrnout PZT (popř. vybrané)", E_KodyPZT,
                          "E_KodyPZT", "Například 0000001,0000005-0000010"));
-  d2->addWidget(BoxDruhu(druhy, "Výběr STO", CB_STO, "CB_STO", "Do přehledu zahrnout STO (popř. vybrané)", E_KodySTO,
+  d2->addWidget(BoxDruhuKodu(druhy, "Výběr STO", CB_STO, "CB_STO", "Do přehledu zahrnout STO (popř. vybrané)", E_KodySTO,
                          "E_KodySTO", "Například 81201,81210-81250,82550"));
   d1->addStretch();
   d2->addStretch();
@@ -117,12 +100,12 @@ QWidget *THX_F_REP75::prvniOvladac() { return E_DatumOd; }
 void THX_F_REP75::predZobrazenim() { PC_Podminky->setCurrentIndex(0); }
 
 void THX_F_REP75::nastavKody() {
-  E_KodyVykony->setEnabled(CB_Vykony->isChecked());
-  E_KodyDoprava->setEnabled(CB_Doprava->isChecked());
-  E_KodyHVLP->setEnabled(CB_HVLP->isChecked());
-  E_KodyIVLP->setEnabled(CB_IVLP->isChecked());
-  E_KodyPZT->setEnabled(CB_PZT->isChecked());
-  E_KodySTO->setEnabled(CB_STO->isChecked());
+  PovolSeznamyKodu({{CB_Vykony, E_KodyVykony},
+                    {CB_Doprava, E_KodyDoprava},
+                    {CB_HVLP, E_KodyHVLP},
+                    {CB_IVLP, E_KodyIVLP},
+                    {CB_PZT, E_KodyPZT},
+                    {CB_STO, E_KodySTO}});
 }
 
 void THX_F_REP75::vytvorSestavu() {
@@ -135,16 +118,12 @@ void THX_F_REP75::vytvorSestavu() {
   n.lekari = E_Lekari->text();
   n.strediska = E_Strediska->text();
   n.psymboly = E_PSymboly->text();
-  const auto druh = [](QCheckBox *b, TVkComboEdit *e, bool &zahrnout, QString &kody) {
-    zahrnout = b->isChecked();
-    kody = zahrnout ? e->text() : QString();
-  };
-  druh(CB_Vykony, E_KodyVykony, n.vykony, n.kodyVykony);
-  druh(CB_Doprava, E_KodyDoprava, n.doprava, n.kodyDoprava);
-  druh(CB_HVLP, E_KodyHVLP, n.hvlp, n.kodyHvlp);
-  druh(CB_IVLP, E_KodyIVLP, n.ivlp, n.kodyIvlp);
-  druh(CB_PZT, E_KodyPZT, n.pzt, n.kodyPzt);
-  druh(CB_STO, E_KodySTO, n.sto, n.kodySto);
+  PrectiDruhKodu(CB_Vykony, E_KodyVykony, n.vykony, n.kodyVykony);
+  PrectiDruhKodu(CB_Doprava, E_KodyDoprava, n.doprava, n.kodyDoprava);
+  PrectiDruhKodu(CB_HVLP, E_KodyHVLP, n.hvlp, n.kodyHvlp);
+  PrectiDruhKodu(CB_IVLP, E_KodyIVLP, n.ivlp, n.kodyIvlp);
+  PrectiDruhKodu(CB_PZT, E_KodyPZT, n.pzt, n.kodyPzt);
+  PrectiDruhKodu(CB_STO, E_KodySTO, n.sto, n.kodySto);
   n.tiskVyberu = CB_TiskVyberu->isChecked();
   if (n.datumOd > n.datumDo) {
     PC_Podminky->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/druhy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -17,30 +18,14 @@ HX_FORMULAR(THX_F_REP97, HX_F_REP97)
 
 using namespace hx::sestavy;
 
-namespace {
-QGroupBox *BoxTypu(QWidget *rodic, const char *titulek, QCheckBox *&box, const char *nazevBoxu, const char *textBoxu,
-                   TVkComboEdit *&edit, const char *nazevEditu, const char *priklad) {
-  QGroupBox *g = BoxKodu(rodic, titulek, edit, nazevEditu, priklad);
-  box = new QCheckBox(QString::fromUtf8(textBoxu), g);
-  box->setObjectName(QLatin1String(nazevBoxu));
-  static_cast<QVBoxLayout *>(g->layout())->insertWidget(0, box);
-  return g;
-}
-} // namespace
 
 THX_F_REP97::THX_F_REP97(QWidget *parent)
     : TDialogSestavy(QStringLiteral("HX_F_REP97"), QStringLiteral("Přehled vybraných kódů přímých úhrad pacientů"),
                      QStringLiteral("REP97"), parent) {
-  PC_Podminky = new QTabWidget(this);
-  PC_Podminky->setObjectName(QStringLiteral("PC_Podminky"));
-  obsah()->addWidget(PC_Podminky);
-  auto *prvni = new QWidget(PC_Podminky);
-  auto *radek = new QHBoxLayout(prvni);
-  auto *levy = new QVBoxLayout;
-  auto *pravy = new QVBoxLayout;
-  radek->addLayout(levy);
-  radek->addLayout(pravy);
-  PC_Podminky->addTab(prvni, QStringLiteral("Výběrové podmínky"));
+  const TStrankyPodminek st = StrankyPodminek(this, obsah());
+  PC_Podminky = st.PC_Podminky;
+  QWidget *prvni = st.prvni;
+  QVBoxLayout *levy = st.levy, *pravy = st.pravy;
   levy->addWidget(BoxObdobi(prvni, QStringLiteral("Kódy účtované v období"), E_DatumOd, E_DatumDo));
   RG_Trideni = new hx::ui::RadioGroup(prvni);
   RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
@@ -58,16 +43,15 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
   pravy->addWidget(BoxKodu(prvni, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
   pravy->addWidget(BoxKodu(prvni, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
   pravy->addStretch();
-  auto *druha = new QWidget(PC_Podminky);
+  QWidget *druha = st.druha;
   auto *dl = new QVBoxLayout(druha);
-  PC_Podminky->addTab(druha, QStringLiteral("Výběr typů kódů a jednotlivých kódů"));
-  dl->addWidget(BoxTypu(druha, "Výběr stomatologických výrobků", CB_StomatologickeVyrobky, "CB_StomatologickeVyrobky",
+  dl->addWidget(BoxDruhuKodu(druha, "Výběr stomatologických výrobků", CB_StomatologickeVyrobky, "CB_StomatologickeVyrobky",
                         "Do přehledu zahrnout stomatologické výrobky (popř. vybrané)", E_KodyStomatologickeVyrobky,
                         "E_KodyStomatologickeVyrobky", "Například 81201,81210-81250,82550"));
-  dl->addWidget(BoxTypu(druha, "Vlastní ceníkové položky", CB_VlastniCenikovePolozky, "CB_VlastniCenikovePolozky",
+  dl->addWidget(BoxDruhuKodu(druha, "Vlastní ceníkové položky", CB_VlastniCenikovePolozky, "CB_VlastniCenikovePolozky",
                         "Do přehledu zahrnout vlastní ceníkové položky (popř. vybrané)", E_KodyVlastniCenikovePolozky,
                         "E_KodyVlastniCenikovePolozky", "Například 00901,00902-00910,00946"));
-  dl->addWidget(BoxTypu(druha, "Výběr zdravotních výkonů", CB_Vykony, "CB_Vykony",
+  dl->addWidget(BoxDruhuKodu(druha, "Výběr zdravotních výkonů", CB_Vykony, "CB_Vykony",
                         "Do přehledu zahrnout výkony (popř. vybrané)", E_KodyVykony, "E_KodyVykony",
                         "Například 00901,00902-00910,00946"));
   dl->addStretch();
@@ -101,9 +85,9 @@ QWidget *THX_F_REP97::prvniOvladac() { return E_DatumOd; }
 void THX_F_REP97::predZobrazenim() { PC_Podminky->setCurrentIndex(0); }
 
 void THX_F_REP97::nastavKody() {
-  E_KodyVlastniCenikovePolozky->setEnabled(CB_VlastniCenikovePolozky->isChecked());
-  E_KodyVykony->setEnabled(CB_Vykony->isChecked());
-  E_KodyStomatologickeVyrobky->setEnabled(CB_StomatologickeVyrobky->isChecked());
+  PovolSeznamyKodu({{CB_VlastniCenikovePolozky, E_KodyVlastniCenikovePolozky},
+                    {CB_Vykony, E_KodyVykony},
+                    {CB_StomatologickeVyrobky, E_KodyStomatologickeVyrobky}});
 }
 
 void THX_F_REP97::vytvorSestavu() {
@@ -115,13 +99,9 @@ void THX_F_REP97::vytvorSestavu() {
   n.pracoviste = E_Pracoviste->text();
   n.strediska = E_Strediska->text();
   n.lekari = E_Lekari->text();
-  const auto typ = [](QCheckBox *b, TVkComboEdit *e, bool &zahrnout, QString &kody) {
-    zahrnout = b->isChecked();
-    kody = zahrnout ? e->text() : QString();
-  };
-  typ(CB_VlastniCenikovePolozky, E_KodyVlastniCenikovePolozky, n.vlastniCenikovePolozky, n.kodyVlastniCenikovePolozky);
-  typ(CB_Vykony, E_KodyVykony, n.vykony, n.kodyVykony);
-  typ(CB_StomatologickeVyrobky, E_KodyStomatologickeVyrobky, n.stomatologickeVyrobky, n.kodyStomatologickeVyrobky);
+  PrectiDruhKodu(CB_VlastniCenikovePolozky, E_KodyVlastniCenikovePolozky, n.vlastniCenikovePolozky, n.kodyVlastniCenikovePolozky);
+  PrectiDruhKodu(CB_Vykony, E_KodyVykony, n.vykony, n.kodyVykony);
+  PrectiDruhKodu(CB_StomatologickeVyrobky, E_KodyStomatologickeVyrobky, n.stomatologickeVyrobky, n.kodyStomatologickeVyrobky);
   n.tiskVyberu = CB_TiskVyberu->isChecked();
   if (n.datumOd > n.datumDo) {
     PC_Podminky->setCurrentIndex(0);

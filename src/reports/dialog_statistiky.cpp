@@ -14,6 +14,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTreeWidget>
@@ -38,15 +39,7 @@ TDialogStatistiky::TDialogStatistiky(const QString &nazev, const QString &titule
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
 
-  const TObdobiMesicu ob = BoxObdobiMesicu(this, QStringLiteral("Období"), QStringLiteral("Výběr dle data provedení výkonu"));
-  GB_Obdobi = ob.GB_Obdobi;
-  RB_Obdobi = ob.RB_Obdobi;
-  RB_Datum = ob.RB_Datum;
-  E_Rok = ob.E_Rok;
-  E_MesicOd = ob.E_MesicOd;
-  E_MesicDo = ob.E_MesicDo;
-  E_DatumOd = ob.E_DatumOd;
-  E_DatumDo = ob.E_DatumDo;
+  static_cast<TObdobiMesicu &>(*this) = BoxObdobiMesicu(this, QStringLiteral("Období"), QStringLiteral("Výběr dle data provedení výkonu"));
   levy->addWidget(GB_Obdobi);
 
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů dokladů"), this);
@@ -131,17 +124,12 @@ QWidget *TDialogStatistiky::prvniOvladac() {
 }
 
 void TDialogStatistiky::nastavObdobi() {
-  NastavObdobiMesicu({GB_Obdobi, RB_Obdobi, RB_Datum, E_Rok, E_MesicOd, E_MesicDo, E_DatumOd, E_DatumDo});
+  NastavObdobiMesicu(*this);
 }
 
 void TDialogStatistiky::zobrazNastaveni() {
-  const THX_F_REP68_Nastaveni &n = Nastaveni;
-  (n.typ_vyberObdobi == 0 ? RB_Obdobi : RB_Datum)->setChecked(true);
-  E_Rok->setValue(n.rok);
-  E_MesicOd->setValue(n.mesicOd);
-  E_MesicDo->setValue(n.mesicDo);
-  E_DatumOd->setDate(n.datumOd);
-  E_DatumDo->setDate(n.datumDo);
+  THX_F_REP68_Nastaveni &n = Nastaveni;
+  ZobrazObdobiMesicu(*this, PoleObdobi(n));
   ZaskrtniKody(LV_DokladyPoj, n.dokladyPoj);
   if (LV_DruhyPojisteni)
     ZaskrtniKody(LV_DruhyPojisteni, n.druhyPojisteni);
@@ -159,17 +147,11 @@ void TDialogStatistiky::zobrazNastaveni() {
   if (CB_NetisknoutSoucty)
     CB_NetisknoutSoucty->setChecked(n.netisknoutSoucty);
   CB_TiskVyberu->setChecked(n.tiskVyberu);
-  nastavObdobi();
 }
 
 bool TDialogStatistiky::prectiAZkontroluj() {
   THX_F_REP68_Nastaveni &n = Nastaveni;
-  n.typ_vyberObdobi = RB_Obdobi->isChecked() ? 0 : 1;
-  n.rok = quint16(E_Rok->value());
-  n.mesicOd = quint8(E_MesicOd->value());
-  n.mesicDo = quint8(E_MesicDo->value());
-  n.datumOd = E_DatumOd->date();
-  n.datumDo = E_DatumDo->date();
+  NactiObdobiMesicu(*this, PoleObdobi(n), true);
   n.dokladyPoj = ZaskrtnuteKody(LV_DokladyPoj);
   if (LV_DruhyPojisteni)
     n.druhyPojisteni = ZaskrtnuteKody(LV_DruhyPojisteni);
@@ -186,10 +168,9 @@ bool TDialogStatistiky::prectiAZkontroluj() {
   if (CB_NetisknoutSoucty)
     n.netisknoutSoucty = CB_NetisknoutSoucty->isChecked();
   n.tiskVyberu = CB_TiskVyberu->isChecked();
-  if (n.typ_vyberObdobi == 1 && n.datumOd > n.datumDo)
-    return chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
-  if (n.typ_vyberObdobi == 0 && n.mesicDo < n.mesicOd)
-    return chyba(QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);
+  QString zprava;
+  if (QWidget *w = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava))
+    return chyba(zprava, w);
   if (n.dokladyPoj.isEmpty())
     return chyba(QStringLiteral("Alespoň jeden typ dokladu musí být vybraný!"), LV_DokladyPoj);
   if (m_osetreni && n.druhyPojisteni.isEmpty())
@@ -200,3 +181,58 @@ bool TDialogStatistiky::prectiAZkontroluj() {
 }
 
 void TDialogStatistiky::poGenerovani() { GB_Obdobi->setFocus(); }
+
+TOknoStatistikySkupin::TOknoStatistikySkupin(const QString &nazev, const QString &titulek, const TPopis &popis,
+                                             hx::tisk::TPametovyDataset &detail, QWidget *parent)
+    : TOknoGenerovani(nazev, titulek, parent), m_popis(popis), m_detail(detail) {
+  MD_Skupiny.nastavPole({QStringLiteral("kod"), QStringLiteral("nazev"), QLatin1String(popis.pocitadlo)});
+  MD_Skupiny.poPresunu = [this](int r) { presunSkupiny(r); };
+}
+
+TOknoStatistikySkupin::~TOknoStatistikySkupin() = default;
+
+void TOknoStatistikySkupin::VytvorSestavu(const THX_F_REP72_Nastaveni &nastaveni) {
+  Nastaveni = nastaveni;
+  ShowModal();
+}
+
+void TOknoStatistikySkupin::presunSkupiny(int r) {
+  if (m_pripravaSestavy || m_konecSestavy || r < 0 || r >= Skupiny.size())
+    return;
+  m_detail.vyprazdni();
+  naplnDetail(Skupiny[r]);
+  posun(PB_Strpeni->value() + 1);
+}
+
+void TOknoStatistikySkupin::kroky() {
+  m_pripravaSestavy = true;
+  m_konecSestavy = false;
+  MD_Skupiny.vyprazdni();
+  m_detail.vyprazdni();
+  const THX_F_REP72_Nastaveni &n = Nastaveni;
+  const QString text = QString::fromUtf8(n.trideni != 0 ? m_popis.textSkupin : m_popis.textCelku);
+  krok(n.trideni != 0 ? QStringLiteral("Probíhá načítání skupin...") : QString(), 1);
+  Skupiny = SkupinyStatistiky(spojeni(), m_popis.druh, n);
+  krok(text, int(Skupiny.size()));
+  for (int i = 0; i < Skupiny.size(); ++i) {
+    Skupiny[i].osetreni = spocitej(Skupiny[i]);
+    posun(i + 1);
+  }
+  Skupiny.removeIf([](const TSkupinaStatistiky &s) { return s.osetreni == 0; });
+  for (const TSkupinaStatistiky &s : Skupiny)
+    MD_Skupiny.pridej({s.kod, s.nazev, s.osetreni});
+  m_pripravaSestavy = false;
+  krok(text, int(Skupiny.size()));
+  hx::tisk::TZdrojDat zdroj;
+  zdroj.pridej(QLatin1String(m_popis.datasetSkupin), &MD_Skupiny);
+  zdroj.pridej(QLatin1String(m_popis.datasetDetailu), &m_detail);
+  QMap<QString, QVariant> par;
+  par.insert(QStringLiteral("KodTrideni"), QString::number(n.trideni));
+  par.insert(QStringLiteral("Trideni"), TextTrideniStatistiky(n.trideni));
+  par.insert(QStringLiteral("TextTrideni"), TextNazvuTrideniStatistiky(n.trideni));
+  par.insert(QStringLiteral("TextVybery"), TextVyberuStatistiky(n));
+  par.insert(QStringLiteral("TiskVyberu"), n.tiskVyberu ? QStringLiteral("true") : QStringLiteral("false"));
+  par.insert(QStringLiteral("NadpisSestavy"), titulek());
+  tiskSestavy()(this, titulek(), QLatin1String(m_popis.sestava), par, zdroj);
+  m_konecSestavy = true;
+}

@@ -1,9 +1,12 @@
 // The conditions dialog the three statistics share: period, document types, kinds of insurance (treatments
-// only), grouping, age band, the five code lists and the printing switches.
+// only), grouping, age band, the five code lists and the printing switches; and the generation window of the
+// two whose groups list their diagnoses or codes.
 #pragma once
 
 #include "reports/ramec_sestav.h"
+#include "reports/obdobi_sestav.h"
 #include "reports/statistiky.h"
+#include "ui/katalog/katalog_oken.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -16,7 +19,8 @@ namespace hx::ui {
 class RadioGroup;
 }
 
-class TDialogStatistiky : public TDialogSestavy {
+/// The period box is its base: the controls stand under their names.
+class TDialogStatistiky : public TDialogSestavy, public hx::sestavy::TObdobiMesicu {
   Q_OBJECT
 public:
   /// `osetreni`: the treatment statistics with their kinds of insurance and totals.
@@ -26,14 +30,6 @@ public:
   /// The conditions; the other two statistics read the fields they have.
   THX_F_REP68_Nastaveni Nastaveni;
 
-  QGroupBox *GB_Obdobi = nullptr;
-  QRadioButton *RB_Obdobi = nullptr;
-  QRadioButton *RB_Datum = nullptr;
-  QSpinBox *E_Rok = nullptr;
-  QSpinBox *E_MesicOd = nullptr;
-  QSpinBox *E_MesicDo = nullptr;
-  QDateEdit *E_DatumOd = nullptr;
-  QDateEdit *E_DatumDo = nullptr;
   QTreeWidget *LV_DokladyPoj = nullptr;
   QTreeWidget *LV_DruhyPojisteni = nullptr;
   hx::ui::RadioGroup *RG_Trideni = nullptr;
@@ -59,4 +55,43 @@ private:
   void zobrazNastaveni();
   void nastavObdobi();
   bool m_osetreni;
+};
+
+/// The generation window of the diagnosis and the code statistics: the groups with their counts, and the
+/// detail of a group (its diagnoses or codes) filled when the report engine reaches the group's row.
+class TOknoStatistikySkupin : public TOknoGenerovani {
+  Q_OBJECT
+public:
+  struct TPopis {
+    hx::sestavy::TStatistika druh;
+    const char *pocitadlo;    ///< the groups' count column
+    const char *textSkupin;   ///< the step's text when grouped
+    const char *textCelku;    ///< and for the whole facility
+    const char *datasetSkupin;
+    const char *datasetDetailu;
+    const char *sestava;
+  };
+  TOknoStatistikySkupin(const QString &nazev, const QString &titulek, const TPopis &popis,
+                        hx::tisk::TPametovyDataset &detail, QWidget *parent);
+  ~TOknoStatistikySkupin() override;
+
+  /// Runs the generation of the conditions modally; returns when the window has closed.
+  void VytvorSestavu(const THX_F_REP72_Nastaveni &nastaveni);
+
+  THX_F_REP72_Nastaveni Nastaveni;
+  hx::tisk::TPametovyDataset MD_Skupiny;
+  QList<hx::sestavy::TSkupinaStatistiky> Skupiny;
+
+protected:
+  void kroky() override;
+  /// Refills the detail for the group row the report engine reached.
+  void presunSkupiny(int radek);
+  virtual qint32 spocitej(const hx::sestavy::TSkupinaStatistiky &s) = 0;
+  virtual void naplnDetail(const hx::sestavy::TSkupinaStatistiky &s) = 0;
+
+private:
+  TPopis m_popis;
+  hx::tisk::TPametovyDataset &m_detail;
+  bool m_pripravaSestavy = false;
+  bool m_konecSestavy = false;
 };

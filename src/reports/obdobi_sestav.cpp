@@ -1,6 +1,8 @@
 // The period box of the reports chosen by billing months or by dates.
 #include "reports/obdobi_sestav.h"
 
+#include "reports/ramec_sestav.h"
+
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -60,6 +62,45 @@ void NastavObdobiMesicu(const TObdobiMesicu &o) {
   o.E_MesicDo->setEnabled(mesice);
   o.E_DatumOd->setEnabled(!mesice);
   o.E_DatumDo->setEnabled(!mesice);
+}
+
+void VychoziObdobiMesicu(const TPoleObdobi &p) {
+  DnyAktualnihoObdobi(p.datumOd, p.datumDo);
+  p.rok = quint16(p.datumOd.year());
+  p.mesicOd = p.mesicDo = quint8(p.datumOd.month());
+}
+
+void ZobrazObdobiMesicu(const TObdobiMesicu &o, const TPoleObdobi &p) {
+  o.E_Rok->setValue(p.rok);
+  o.E_MesicOd->setValue(p.mesicOd);
+  o.E_MesicDo->setValue(p.mesicDo);
+  o.E_DatumOd->setDate(p.datumOd);
+  o.E_DatumDo->setDate(p.datumDo);
+  (p.typ == 0 ? o.RB_Obdobi : o.RB_Datum)->setChecked(true);
+  NastavObdobiMesicu(o);
+}
+
+void NactiObdobiMesicu(const TObdobiMesicu &o, const TPoleObdobi &p, bool dataVzdy) {
+  p.typ = o.RB_Obdobi->isChecked() ? 0 : 1;
+  p.rok = quint16(o.E_Rok->value());
+  p.mesicOd = quint8(o.E_MesicOd->value());
+  p.mesicDo = quint8(o.E_MesicDo->value());
+  if (dataVzdy || p.typ == 1) {
+    p.datumOd = o.E_DatumOd->date();
+    p.datumDo = o.E_DatumDo->date();
+  }
+}
+
+QWidget *ChybaObdobiMesicu(const TObdobiMesicu &o, const TPoleObdobi &p, QString &zprava) {
+  if (p.typ == 0 && p.mesicDo < p.mesicOd) {
+    zprava = QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!");
+    return o.E_MesicDo;
+  }
+  if (p.typ == 1 && p.datumOd > p.datumDo) {
+    zprava = QStringLiteral("Datum do musí být větší nebo roven datumu od!");
+    return o.E_DatumDo;
+  }
+  return nullptr;
 }
 
 } // namespace hx::sestavy

@@ -5,6 +5,7 @@
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
 #include "print/tisk_dokladu.h"
+#include "reports/ucty_sestavy.h"
 #include "ui/infra/zprava.h"
 
 namespace hx::sestavy {
@@ -58,4 +59,43 @@ TSkupinySablony SpocitejSkupiny(TDatasetSestavy &d) {
   return v;
 }
 
+void OdpojRadky(TDatasetSestavy *d) {
+  if (!d)
+    return;
+  d->AfterScroll = nullptr;
+  d->OnCalcFields = nullptr;
+  d->Close();
+  d->Connection.clear();
+}
+
 } // namespace hx::sestavy
+
+void TOknoSablonySouctu::tiskniSablonu(TDatasetSestavy *d, const hx::sestavy::TPodminka &dotaz, const QString &klic,
+                                       QMap<QString, QVariant> promenne) {
+  using namespace hx::sestavy;
+  d->Close();
+  d->Connection = spojeni().connectionName();
+  d->SQL = dotaz.sql;
+  d->Parametry = dotaz.hodnoty;
+  d->OnCalcFields = [](TDatasetSestavy &r) { VypocitejPoleUctu(r); };
+  d->Open();
+  const TSkupinySablony skupiny = SpocitejSkupiny(*d);
+  d->AfterScroll = [this](TDatasetSestavy &r) { posun(r.RecNo()); };
+  krok(QString(), d->pocetRadku());
+  VynulujSoucetSkupiny();
+  VynulujSoucetCelkem();
+  promenne.insert(QStringLiteral("PocetSkupin"), skupiny.skupin);
+  promenne.insert(QStringLiteral("PocetSkupinSVice"), skupiny.skupinSVice);
+  const auto funkce = [this](const char *nazev, void (TOknoSablonySouctu::*f)()) {
+    return hx::tisk::FunkceProgramu{QLatin1String(nazev), QStringLiteral("procedure %1()").arg(QLatin1String(nazev)),
+                                    [this, f](const QVariantList &) {
+                                      (this->*f)();
+                                      return QVariant();
+                                    }};
+  };
+  TiskPrvniSablony(this, titulek(), klic, promenne,
+                   {funkce("ZapocitejPolozkuDoSouctu", &TOknoSablonySouctu::ZapocitejPolozkuDoSouctu),
+                    funkce("VynulujSoucetSkupiny", &TOknoSablonySouctu::VynulujSoucetSkupiny),
+                    funkce("VynulujSoucetCelkem", &TOknoSablonySouctu::VynulujSoucetCelkem)});
+  OdpojRadky(d);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/vyrazy.h"
+#include "reports/ramec_sestav.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QVariant>
@@ -23,4 +24,25 @@ struct TSkupinySablony {
   qint32 skupinSVice = 0;
 };
 TSkupinySablony SpocitejSkupiny(TDatasetSestavy &d);
+/// Leaves the rows of a report datasets module's query closed, without the window's handlers or connection.
+void OdpojRadky(TDatasetSestavy *d);
 } // namespace hx::sestavy
+
+/// The generation window of a template whose totals per currency the template itself builds, calling the
+/// window's three functions as it walks the rows.
+class TOknoSablonySouctu : public TOknoGenerovani {
+  Q_OBJECT
+public:
+  using TOknoGenerovani::TOknoGenerovani;
+
+  /// The template's function "ZapocitejPolozkuDoSouctu": the current row into its totals.
+  virtual void ZapocitejPolozkuDoSouctu() = 0;
+  virtual void VynulujSoucetSkupiny() = 0;
+  virtual void VynulujSoucetCelkem() = 0;
+
+protected:
+  /// Opens the query in `d`, previews the first template of `klic` with the variables, the group counts and
+  /// the three functions, and closes the rows again.
+  void tiskniSablonu(TDatasetSestavy *d, const hx::sestavy::TPodminka &dotaz, const QString &klic,
+                     QMap<QString, QVariant> promenne);
+};
