@@ -2,6 +2,7 @@
 // bare: one GROUP BY over the lines joined to their documents with the point rate of each document.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
+#include "rok_dokladu.h"
 #include "reports/vysledky_kodu.h"
 
 #include <QtCore/QCoreApplication>
@@ -20,16 +21,7 @@ void priprava() {
                        "null, '2024-01-01', '2024-12-31', 1.05, 2 from unnest(array['111', '201', '205', '207', '211']) p"));
   spust(QStringLiteral("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, sazBod) values "
                        "('111', '12345678', '001', '2024-01-01', '2024-12-31', 1.1)"));
-  // Ten thousand documents of ten lines each, spread over the year's months and five insurers.
-  spust(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, kodpoj, icp, odb, druhPojisteni, "
-                       "neplatny, maxDat) select gen_random_uuid(), 2024, 1 + i % 12, i, i, '01', (array['111', '201', "
-                       "'205', '207', '211'])[1 + i % 5], '12345678', '001', '1', 0, date '2024-01-28' + (i % 12) * "
-                       "interval '1 month' from generate_series(1, %1) i")
-            .arg(kRadku / 10));
-  spust(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, bodyCiste, pma, neplatny) select "
-                       "gen_random_uuid(), 2024, 1 + i / 10, date '2024-01-01' + (i % 360), lpad((1 + i % 500)::text, 5, "
-                       "'0'), 1, 100 + i % 7, 80, 0.5, 0 from generate_series(0, %1) i")
-            .arg(kRadku - 1));
+  hx::bench::vlozRokDokladu(kRadku);
   hx::bench::analyzuj();
 }
 

@@ -6,6 +6,7 @@
 #include "reports/HX_U_REP69.h"
 #include "reports/HX_U_REP70.h"
 #include "reports/casy_vykonu.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -203,6 +204,20 @@ TEST_F(Casy, TheDialogValidatesAndGenerates) {
   EXPECT_EQ(behy[0].dokladyPoj.size(), 1);
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Casy, ThePrintoutGivesTheHoursAndMinutesOfEachGroup) {
+  hx::testing::ZachytNahledu nahled;
+  THX_F_REP70_Nastaveni n = rokPrelom(5);
+  n.tiskPoDnech = false;
+  n.sestavaSKody = false;
+  THX_F_REP70 okno;
+  okno.Spojeni = db();
+  okno.VytvorSestavu(n);
+  EXPECT_TRUE(okno.Dokonceno);
+  ASSERT_EQ(nahled.nahledu, 1);
+  for (const char *t : {"Přehled časů výkonů", "Období", "2025/12", "2026/01", "Celkový součet za sestavu:", "50"})
+    EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
 }
 
 } // namespace

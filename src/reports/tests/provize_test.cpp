@@ -7,6 +7,7 @@
 #include "reports/HX_U_REP53.h"
 #include "reports/HX_U_REP54.h"
 #include "reports/provize.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -186,6 +187,17 @@ TEST_F(Provize, TheDialogChecksTheBankDataAndItsRightAndWritesTheFile) {
   EXPECT_EQ(tisku, 1);
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Provize, ThePrintoutListsTheRequestersAndTheTotal) {
+  hx::testing::ZachytNahledu nahled;
+  THX_F_REP54 okno;
+  okno.Spojeni = db();
+  okno.VytvorSestavu(2026, 3, QString(), false, false, QString());
+  EXPECT_TRUE(okno.Dokonceno);
+  ASSERT_EQ(nahled.nahledu, 1);
+  for (const char *t : {"Provize z vyžádané péče", "S1", "Středisko Sever", "F1", "Provize celkem:"})
+    EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
 }
 
 } // namespace

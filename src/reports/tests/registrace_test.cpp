@@ -6,6 +6,7 @@
 #include "reports/HX_U_REP63.h"
 #include "reports/HX_U_REP64.h"
 #include "reports/registrace_pac.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/radiogroup.h"
@@ -226,6 +227,19 @@ TEST_F(Registrace, TheDialogValidatesAndGenerates) {
   EXPECT_EQ(okno->HX_F_REP63_Nastaveni.keDni, kDen) << "the dialog keeps its conditions";
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Registrace, ThePrintoutListsThePatientsAndTheSummaries) {
+  hx::testing::ZachytNahledu nahled;
+  THX_F_REP64_Nastaveni n;
+  n.keDni = kDen;
+  THX_F_REP64 okno;
+  okno.Spojeni = db();
+  okno.VytvorSestavu(n);
+  EXPECT_TRUE(okno.Dokonceno);
+  ASSERT_EQ(nahled.nahledu, 1);
+  for (const char *t : {"Přehled registrací pacientů", "L1 - MUDr. První", "111 - VZP", "Souhrn za lékaře:", "Celkem za lékaře:"})
+    EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
 }
 
 } // namespace

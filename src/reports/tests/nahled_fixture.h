@@ -1,0 +1,43 @@
+// The report host of a test: the report datasets module, the host and the built-in templates, with the
+// preview replaced by one that keeps the texts of the prepared pages.
+#pragma once
+
+#include "print/HX_U_DM_REP.h"
+#include "print/HX_U_FastRep.h"
+#include "print/katalog_sablon.h"
+
+#include <QtCore/QStringList>
+
+namespace hx::testing {
+
+class ZachytNahledu {
+public:
+  ZachytNahledu() : m_puvodni(vystupSestavy()) {
+    HX_F_DM_REP = &m_dm;
+    HX_F_FastRep = &m_host;
+    NactiTiskoveSablony();
+    vystupSestavy().nahled = [this](THX_F_FastRep &h) {
+      ++nahledu;
+      for (const hx::tisk::TPripravenaStrana &s : h.FR_Report.Pripravena.strany)
+        for (const hx::tisk::TPolozka &p : s.polozky)
+          texty << p.radky.join(QLatin1Char(' '));
+    };
+  }
+  ~ZachytNahledu() {
+    vystupSestavy() = m_puvodni;
+    HX_F_FastRep = nullptr;
+    HX_F_DM_REP = nullptr;
+  }
+  ZachytNahledu(const ZachytNahledu &) = delete;
+  ZachytNahledu &operator=(const ZachytNahledu &) = delete;
+
+  int nahledu = 0;
+  QStringList texty;
+
+private:
+  TVystupSestavy m_puvodni;
+  THX_F_DM_REP m_dm;
+  THX_F_FastRep m_host;
+};
+
+} // namespace hx::testing
