@@ -1,7 +1,8 @@
 // The trip documents of 200 travel logs of 40 journeys each (one insurer, tariff pricing) beside a bare COPY of the
 // same rows the build leaves (documents, their type-36 rows, lines and trip lines, every column) and the logs'
-// stamps in one transaction; and the accounting export of 2 000 invoices beside a bare read of the same invoices
-// and a write of the same bytes.
+// stamps in one transaction; and the accounting export of 2 000 invoices of two cost centres each beside bare
+// runs of the same statements (invoices, batches, their lines by centre and by centre and symbol, payers) and a
+// write of the same bytes.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "economics/doklady_cest.h"
@@ -65,6 +66,16 @@ void priprava() {
   g_slozka = new QTemporaryDir;
 }
 
+// Every centre posted to one revenue account: each invoice gets its two centre postings and the closing one.
+hx::ekonomika::TNastaveniMagma nastaveniMagma() {
+  hx::ekonomika::TNastaveniMagma n;
+  n.verze = QStringLiteral("7.1");
+  n.mandant = QStringLiteral("12");
+  n.ucetMD = QStringLiteral("311000");
+  n.strediska.append({QString(), true, {{QString(), QStringLiteral("602000"), QStringLiteral("604000")}}, false, {}});
+  return n;
+}
+
 QByteArray vykopiruj(const char *s) {
   QByteArray out;
   PQclear(PQexec(pg(), s));
@@ -114,7 +125,7 @@ void pripravRadky() {
   p.rok = 2025;
   p.mesic = 12;
   hx::tisk::TPametovyDataset f;
-  g_export = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, {}, f).soubor;
+  g_export = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, nastaveniMagma(), f).soubor;
   hx::bench::analyzuj();
 }
 
@@ -125,7 +136,36 @@ void BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows(benchmark::State &state) {
 }
 BENCHMARK(BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void cti(benchmark::State &state, const char *s) {
+  PGresult *r = PQexec(pg(), s);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+    state.SkipWithError(PQresultErrorMessage(r));
+  PQclear(r);
+}
+
+// What the export reads, as plain statements.
+const char *const kCteniMagma[] = {
+    "begin transaction read only",
+    "select fak.rok, fak.cisFak, fak.typFak, fak.poskytIcz, fak.platceKodPoj, fak.poskytPoznamka, fak.vydFond, fak.datVys, "
+    "fak.datDan, fak.datSpl, fak.celkem, fak.celkemKUhrade from Faktury as fak where fak.rok = 2025 and fak.mesic = 12 "
+    "order by fak.cisFak",
+    "select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from PojDavky as dav "
+    "where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and "
+    "fak.mesic = 12)",
+    "select dav.fakRok, dav.fakCisFak, rad.dok_stred, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), sum(rad.rad_pma), "
+    "sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = "
+    "rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = "
+    "2025 and fak.mesic = 12) group by 1, 2, 3 order by 1, 2, 3",
+    "select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), "
+    "sum(rad.rad_pma), sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and "
+    "dav.davka = rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where "
+    "fak.rok = 2025 and fak.mesic = 12) group by 1, 2, 3, 4 order by 1, 2, 3, 4",
+    "select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, ZumVPlneVysi from "
+    "CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where fak.rok = 2025 and fak.mesic = 12)",
+    "commit"};
+
 void BM_AccountingExportOf2000InvoicesBesideReadAndWrite(benchmark::State &state) {
+  const hx::ekonomika::TNastaveniMagma n = nastaveniMagma();
   const QString soubor = g_slozka->filePath(QStringLiteral("uct.txt"));
   THX_F_MAGMA02_Nastaveni p;
   p.rok = 2025;
@@ -141,11 +181,11 @@ void BM_AccountingExportOf2000InvoicesBesideReadAndWrite(benchmark::State &state
                                         5,
                                         [&] {
                                           hx::tisk::TPametovyDataset f;
-                                          zapis(hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, {}, f).soubor);
+                                          zapis(hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, n, f).soubor);
                                         },
                                         [&] {
-                                          PQclear(PQexec(pg(), "select * from Faktury where rok = 2025 and mesic = 12 order "
-                                                               "by cisFak"));
+                                          for (const char *s : kCteniMagma)
+                                            cti(state, s);
                                           zapis(g_export);
                                         }));
 }

@@ -1,7 +1,10 @@
-// The appointment planner built for 3 books × 5 days with 1 500 bookings and a day list of 60 bookings, each beside
-// the bare read of the same rows (goal: within 2×), and a drag stored and repainted (goal: within 100 ms).
+// The appointment planner built and painted for 3 books × 5 days with 1 500 bookings and a day list of 60 bookings,
+// each beside its statements read bare through libpq (goal: within 2×), and a drag stored and repainted (goal: within
+// 100 ms).
 #include "bench_databaze.h"
 #include "bench_main.h"
+
+#include "testing/pgtest.h"
 
 #include "core/data/HX_U_DM.h"
 #include "desk/flow/HX_U_DESK0DN.h"
@@ -14,12 +17,14 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 namespace {
 
 QList<QUuid> g_knihy;
 QUuid g_knihaDne;
 QDate g_pondeli;
+PGconn *g_pg = nullptr;
 
 QString g(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 
@@ -60,6 +65,8 @@ void prepare() {
     vloz(g_knihaDne, g_pondeli, i);
   db.driver()->commitTransaction();
   hx::bench::analyzuj();
+  const QByteArray spojeni = ("host=" + hx::bench::databaze().host() + " dbname=" + hx::bench::databaze().name()).toUtf8();
+  g_pg = PQconnectdb(spojeni.constData());
 }
 
 THX_F_DESK0DN *planovac() {
@@ -75,60 +82,114 @@ THX_F_DESK0DN *planovac() {
   return f;
 }
 
-void BM_PlannerBuild3x5(benchmark::State &state) {
+qsizetype postavPlanovac() {
   THX_F_DESK0DN *f = planovac();
-  for (auto _ : state) {
-    f->Sestav();
-    f->PL_Planner->viewport()->repaint();
-  }
-  state.counters["polozky"] = double(f->PL_Planner->Polozky().size());
+  f->Sestav();
+  f->PL_Planner->viewport()->repaint();
+  return f->PL_Planner->Polozky().size();
 }
 
-void BM_PlannerBookingsRead(benchmark::State &state) {
-  const QSqlDatabase db = hx::bench::spojeni();
+/// Every value of every row of a statement read out, as the program's reads do.
+qsizetype prectiVse(const QString &sql) {
+  PGresult *r = PQexec(g_pg, sql.toUtf8().constData());
+  qsizetype delka = 0;
+  for (int i = 0; i < PQntuples(r); ++i)
+    for (int c = 0; c < PQnfields(r); ++c)
+      delka += QString::fromUtf8(PQgetvalue(r, i, c), PQgetlength(r, i, c)).size();
+  PQclear(r);
+  return delka;
+}
+
+QString lit(const QUuid &u) { return QLatin1Char('\'') + g(u) + QLatin1Char('\''); }
+QString lit(QDate d) { return QLatin1Char('\'') + d.toString(Qt::ISODate) + QLatin1Char('\''); }
+
+/// The bookings of the books and days with their patients, users and latest reminders: the planner's and the day
+/// list's one statement.
+QString dotazObjednavek(const QList<QUuid> &knihy, const QList<QDate> &dny) {
+  QStringList pk, pd;
+  for (const QUuid &k : knihy)
+    pk << QStringLiteral("Objednavky.knihaId = ") + lit(k);
+  for (const QDate &d : dny)
+    pd << QStringLiteral("(Objednavky.zacatekOsetreni >= %1 and Objednavky.zacatekOsetreni < %2)").arg(lit(d), lit(d.addDays(1)));
+  return QStringLiteral(
+             "select Objednavky.*, CisObjednaciKnihy.kod as kodObjednaciKnihy, Kartoteka.titul as karTitul, Kartoteka.prijmeni "
+             "as karPrijmeni, Kartoteka.jmeno as karJmeno, Kartoteka.titulZa as karTitulZa, Kartoteka.rodCis as karRodCis, "
+             "Kartoteka.tTelefon as karTTelefon, Kartoteka.tMobTelefon as karTMobTelefon, Users.podpis as podpis, Sms.id as "
+             "smsRemId, Sms.telCislo as smsTelCislo, Sms.odeslani as smsOdeslani, Sms.smsStavDoruceni as smsStav, "
+             "Sms.smsDoruceni as smsDoruceniCas, Sms.smsStatusOdeslani as smsStatus from Objednavky left join CisObjednaciKnihy "
+             "on CisObjednaciKnihy.id = Objednavky.knihaId left join Kartoteka on Objednavky.pacId = Kartoteka.id left join "
+             "Users on Objednavky.UserName = Users.UserName left join lateral (select S.* from SMSKomunikaceVazba V join "
+             "SMSKomunikace S on S.id = V.smsId where V.vazbaId = Objednavky.id order by V.vznikVazby desc limit 1) Sms on "
+             "true where (") +
+         pk.join(QStringLiteral(" or ")) + QStringLiteral(") and (") + pd.join(QStringLiteral(" or ")) +
+         QStringLiteral(") and coalesce(Objednavky.neplatna, 0) = 0 order by CisObjednaciKnihy.kod, zacatekOsetreni, "
+                        "dobaOsetreni");
+}
+
+QString dotazPracovniDoby(const QList<QUuid> &knihy) {
+  QStringList k;
+  for (const QUuid &u : knihy)
+    k << lit(u);
+  return QStringLiteral("select objednaciKnihaId, id, tyden, den, od, \"do\", datum from CisObjednaciKnihyPracovniDoba where "
+                        "objednaciKnihaId in (") +
+         k.join(QStringLiteral(", ")) + QStringLiteral(") order by tyden, den, od, \"do\"");
+}
+
+QList<QDate> tyden() {
   QList<QDate> dny;
   for (int d = 0; d < 5; ++d)
     dny << g_pondeli.addDays(d);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(hx::objednavky::NactiObjednavkyPlanovace(db, g_knihy, dny).size());
+  return dny;
 }
 
-void BM_BarePlannerRead(benchmark::State &state) {
-  const QSqlDatabase db = hx::bench::spojeni();
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select * from Objednavky where knihaId in (?, ?, ?) and zacatekOsetreni >= ? "
-                                                 "and zacatekOsetreni < ? order by zacatekOsetreni"),
-                                  {g(g_knihy[0]), g(g_knihy[1]), g(g_knihy[2]), QDateTime(g_pondeli, QTime(0, 0)),
-                                   QDateTime(g_pondeli.addDays(5), QTime(0, 0))});
-    int n = 0;
-    while (q.next())
-      n += q.value(0).isValid();
-    benchmark::DoNotOptimize(n);
-  }
+// The planner's statements read bare: the bookings of the week and the working hours of its books.
+qsizetype holyPlanovac() {
+  return prectiVse(dotazPracovniDoby(g_knihy)) + prectiVse(dotazObjednavek(g_knihy, tyden()));
+}
+
+qsizetype denniSeznam() {
+  static const hx::objednavky::TTabPracovniDoba doba = hx::objednavky::NactiPracovniDobu(hx::bench::spojeni(), g_knihaDne);
+  return hx::objednavky::SestavDen(hx::bench::spojeni(), g_knihaDne, g_pondeli, doba).size();
+}
+
+qsizetype holyDen() { return prectiVse(dotazObjednavek({g_knihaDne}, {g_pondeli})); }
+
+void BM_PlannerBuild3x5(benchmark::State &state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(postavPlanovac());
+  state.counters["polozky"] = double(planovac()->PL_Planner->Polozky().size());
+}
+
+void BM_PlannerBare3x5(benchmark::State &state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(holyPlanovac());
+}
+
+void BM_PlannerRatio(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        15, [] { benchmark::DoNotOptimize(postavPlanovac()); },
+                                        [] { benchmark::DoNotOptimize(holyPlanovac()); }));
 }
 
 void BM_DayList60(benchmark::State &state) {
-  const QSqlDatabase db = hx::bench::spojeni();
-  const hx::objednavky::TTabPracovniDoba doba = hx::objednavky::NactiPracovniDobu(db, g_knihaDne);
   for (auto _ : state)
-    benchmark::DoNotOptimize(hx::objednavky::SestavDen(db, g_knihaDne, g_pondeli, doba).size());
+    benchmark::DoNotOptimize(denniSeznam());
 }
 
-void BM_BareDayRead60(benchmark::State &state) {
-  const QSqlDatabase db = hx::bench::spojeni();
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select * from Objednavky where knihaId = ? and zacatekOsetreni >= ? and "
-                                                 "zacatekOsetreni < ? order by zacatekOsetreni, dobaOsetreni"),
-                                  {g(g_knihaDne), QDateTime(g_pondeli, QTime(0, 0)), QDateTime(g_pondeli.addDays(1), QTime(0, 0))});
-    int n = 0;
-    while (q.next())
-      n += q.value(0).isValid();
-    benchmark::DoNotOptimize(n);
-  }
+void BM_DayListBare60(benchmark::State &state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(holyDen());
 }
 
+void BM_DayListRatio(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        31, [] { benchmark::DoNotOptimize(denniSeznam()); },
+                                        [] { benchmark::DoNotOptimize(holyDen()); }));
+}
+
+// A drag as the user makes it: the move stored under its lock, the week read again and repainted (goal: 100 ms).
 void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
   THX_F_DESK0DN *f = planovac();
   f->Sestav();
@@ -142,12 +203,15 @@ void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
 }
 
 BENCHMARK(BM_PlannerBuild3x5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlannerBookingsRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BarePlannerRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerBare3x5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DayList60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDayRead60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayListBare60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayListRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlannerDragStoredAndRepainted)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare); }
+int main(int argc, char **argv) {
+  return hx::bench::spustNadDatabazi<QApplication>(argc, argv, &prepare, [] { PQfinish(g_pg); });
+}

@@ -15,6 +15,7 @@ packages=(
   libjpeg62-turbo-dev
   libsane-dev sane-utils
   libxlsxwriter-dev
+  libshp-dev pxlib-dev libmariadb-dev mariadb-server
   libboost-stacktrace-dev
   libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   clang libclang-rt-14-dev

@@ -24,6 +24,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolBar>
@@ -103,6 +105,13 @@ THX_F_KALK01::THX_F_KALK01(QWidget *parent) : TVkForm(parent) {
   });
 
   auto *l = new QVBoxLayout(this);
+  auto *menu = new QMenuBar(this);
+  menu->setObjectName(QStringLiteral("MM_Kalkulace"));
+  QMenu *kalkulace = menu->addMenu(QStringLiteral("&Kalkulace"));
+  kalkulace->addActions({Act_Oprava, Act_Novy, Act_Zrus, Act_Uloz, Act_Prerus});
+  kalkulace->addSeparator();
+  kalkulace->addActions({Act_TriCislo, Act_TriText, Act_Nastaveni});
+  l->setMenuBar(menu);
   auto *lista = new QToolBar(this);
   lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
   lista->addActions({Act_Oprava, Act_Novy, Act_Zrus, Act_TriCislo, Act_TriText});

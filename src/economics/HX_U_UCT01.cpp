@@ -5,6 +5,7 @@
 #include "economics/HX_U_UCTY01.h"
 
 #include "codebooks/practice/vybery_ciselniku.h"
+#include "core/common/HX_U_FCE_SQL.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -101,11 +103,20 @@ THX_F_UCT01::THX_F_UCT01(QWidget *parent) : TVkForm(parent) {
   connect(Act_Ucty_Konec, &QAction::triggered, this, [this] { Zavri(); });
 
   auto *l = new QVBoxLayout(this);
+  auto *menu = new QMenuBar(this);
+  menu->setObjectName(QStringLiteral("MM_Ucty"));
+  QMenu *ucty = menu->addMenu(QStringLiteral("Úč&ty, přímé úhrady"));
+  ucty->addActions({Act_Ucty_DetailUctu, Act_Ucty_NovyUcet, Act_Ucty_ZruseniUctu, Act_Ucty_ZneplatneniUctu, Act_Ucty_TiskUctu});
+  ucty->addSeparator();
+  ucty->addActions({Act_Ucty_TriUcet, Act_Ucty_TriCispojist, Act_Ucty_TriPacient});
+  ucty->addSeparator();
+  ucty->addActions({Act_Ucty_Aktualizovat, Act_Ucty_Nastaveni, Act_Ucty_Filtr});
+  ucty->addSeparator();
+  ucty->addAction(Act_Ucty_Konec);
+  l->setMenuBar(menu);
   auto *lista = new QToolBar(this);
   lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  lista->addActions({Act_Ucty_NovyUcet, Act_Ucty_ZruseniUctu, Act_Ucty_ZneplatneniUctu, Act_Ucty_TiskUctu});
-  lista->addSeparator();
-  lista->addActions({Act_Ucty_TriUcet, Act_Ucty_TriCispojist, Act_Ucty_TriPacient});
+  lista->addActions({Act_Ucty_NovyUcet, Act_Ucty_ZruseniUctu});
   l->addWidget(lista);
   G_Ucty = new TVkDBGrid(this);
   G_Ucty->setObjectName(QStringLiteral("G_Ucty"));
@@ -536,6 +547,21 @@ THX_F_UCT02::THX_F_UCT02(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_UCT02::~THX_F_UCT02() = default;
+
+bool THX_F_UCT02::FormCloseQuery() {
+  if (ModalResult() != mrOk)
+    return true;
+  for (QLineEdit *e : {E_Roky, E_Mesice}) {
+    QString chyba;
+    if (e->isEnabled() && !ZkontrolujRozsahCisel(e->text(), chyba)) {
+      setModalResult(mrNone);
+      zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba);
+      e->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
 
 bool THX_F_UCT02::FiltrUcty(THX_F_UCT_Filtr &f) {
   vysledekNastaveniFiltru = false;

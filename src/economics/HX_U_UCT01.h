@@ -81,6 +81,10 @@ public:
   QRadioButton *RB_Platnost1 = nullptr, *RB_Platnost2 = nullptr;
   QSpinBox *E_PocetVet = nullptr;
   bool vysledekNastaveniFiltru = false;
+
+protected:
+  /// "OK" with a year or month list that is not numbers and ranges says so and keeps the dialog open.
+  bool FormCloseQuery() override;
 };
 
 /// "Individuální doklad pro zdravotní pojišťovnu": one account outside the desk.

@@ -1531,16 +1531,22 @@ bool THX_F_UCTY01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &doklad, co
         Akt_Rec_Ucty.icp != doklad.icp || Akt_Rec_Ucty.odb != doklad.odb || Akt_Rec_Ucty.stred != doklad.stred)
       return false;
   } else {
-    zavolejZobrazUcty({});
-    m_ocekavaneCislo = 0;
+    // An exhausted series is said before anything changes, so that the fee is not lost unnoticed and the page
+    // stays on the account it showed.
+    qint64 ocekavane = 0;
     if (HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu) {
       try {
-        if (!ZjistiDalsiCisloDokladu(ADO_Spojeni.db(), AktualniRadaUctu(), doklad.rok, m_ocekavaneCislo))
+        if (!ZjistiDalsiCisloDokladu(ADO_Spojeni.db(), AktualniRadaUctu(), doklad.rok, ocekavane)) {
+          zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
           return false;
-      } catch (const EHX_Databaze &) {
+        }
+      } catch (const EHX_Databaze &e) {
+        zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), e.zprava());
         return false;
       }
     }
+    zavolejZobrazUcty({});
+    m_ocekavaneCislo = ocekavane;
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
     m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
     Pre_Rec_Ucty = Akt_Rec_Ucty;

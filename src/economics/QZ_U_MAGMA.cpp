@@ -32,13 +32,14 @@ void TQZ_F_MAGMA::dokonci() {
 }
 
 void TQZ_F_MAGMA::PridejPole(const QString &text, int sirka, bool posledni, TZarovnaniMagma zarovnani) {
-  const QString t = text.trimmed();
-  if (t.size() >= sirka)
-    veta += t.left(sirka);
-  else if (zarovnani == Z::R)
-    veta += t.rightJustified(sirka, QLatin1Char(' '));
-  else
-    veta += t.leftJustified(sirka, QLatin1Char(' '));
+  // Appended in place: a month's file has a few hundred thousand fields.
+  const QStringView t = QStringView(text).trimmed().left(sirka);
+  const qsizetype mezery = sirka - t.size();
+  if (zarovnani == Z::R)
+    veta.resize(veta.size() + mezery, QLatin1Char(' '));
+  veta.append(t);
+  if (zarovnani != Z::R)
+    veta.resize(veta.size() + mezery, QLatin1Char(' '));
   if (!posledni)
     veta += oddelovac;
 }
@@ -47,7 +48,16 @@ QString TQZ_F_MAGMA::DatumNaText(TDateTime datum) {
   if (datum.isNull())
     return QStringLiteral("301299");
   const QDate d = datum.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString();
+  if (!d.isValid())
+    return QString();
+  // Written out by hand: the locale's formatter costs more than the rest of a record.
+  const int cisla[] = {d.day(), d.month(), d.year() % 100};
+  QString t(6, QLatin1Char('0'));
+  for (int i = 0; i < 3; ++i) {
+    t[2 * i] = QLatin1Char(char('0' + cisla[i] / 10));
+    t[2 * i + 1] = QLatin1Char(char('0' + cisla[i] % 10));
+  }
+  return t;
 }
 
 QString TQZ_F_MAGMA::PenizeNaText(Currency c) {

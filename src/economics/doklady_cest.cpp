@@ -4,6 +4,7 @@
 #include "billing/documents/zruseni_dokladu.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/davka_radku.h"
 #include "core/data/records_contract.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
@@ -14,24 +15,81 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <optional>
+
 namespace hx::ekonomika {
 
 namespace {
 
-QVariant text(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
-QVariant uuid(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
-QVariant cas(TDateTime t) { return t.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(t.toDateTime()); }
-QVariant castka(Currency c) { return c.toString(4, QLatin1Char('.')); }
+QString uuidText(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 
-// The insurer's rate asks for the requester on trip documents.
-bool zadatelDokladu36(const QString &kodPoj, const TRec_VykazyJizd &z, TDateTime den) {
-  TRec_CisSaz s;
-  s.kod_poj = kodPoj;
-  s.kod_icl = z.icp;
-  s.kod_odb = z.odb;
-  s.datz = den;
-  return NactiRec_CisSaz(s) && s.povIcpZadDok36;
-}
+/// The codebook rows a run's documents ask for, each read once: forty journeys of a log and two hundred logs of a
+/// month ask the same few rates, doctors and transport codes over and over.
+class CiselnikyCest {
+public:
+  /// The insurer's rate for the log's doctor and specialty on the day asks for the requester on trip documents.
+  bool zadatelDokladu36(const QString &kodPoj, const TRec_VykazyJizd &z, TDateTime den) {
+    const QString klic = kodPoj + QLatin1Char('|') + z.icp + QLatin1Char('|') + z.odb;
+    const auto k = std::make_pair(klic, den.days());
+    auto i = m_zadatel.find(k);
+    if (i == m_zadatel.end()) {
+      TRec_CisSaz s;
+      s.kod_poj = kodPoj;
+      s.kod_icl = z.icp;
+      s.kod_odb = z.odb;
+      s.datz = den;
+      i = m_zadatel.insert(k, NactiRec_CisSaz(s) && s.povIcpZadDok36);
+    }
+    return *i;
+  }
+  /// The doctor's default transport code on the day, empty without a doctor.
+  QString kodDop(const QString &icp, TDateTime den) {
+    const auto k = std::make_pair(icp, den.days());
+    auto i = m_kodDop.find(k);
+    if (i == m_kodDop.end()) {
+      TRec_CisLek l;
+      l.kod_icl = icp;
+      l.datz = den;
+      i = m_kodDop.insert(k, NactiRec_CisLek(l) ? l.vychoziKodDop : QString());
+    }
+    return *i;
+  }
+  /// The transport code's codebook row on the day; an empty row when it is not there.
+  TRec_CisDOP doprava(const QString &kod, TDateTime den) {
+    const auto k = std::make_pair(kod, den.days());
+    auto i = m_doprava.find(k);
+    if (i == m_doprava.end()) {
+      TRec_CisDOP dop;
+      dop.kod = kod;
+      dop.datz = den;
+      if (kod.isEmpty() || !NactiRec_CisDOP(dop))
+        dop = TRec_CisDOP{};
+      i = m_doprava.insert(k, dop);
+    }
+    return *i;
+  }
+  /// The contract rate of the code for the insurer and cost centre on the day, with no provider number given.
+  std::optional<TRec_CisSazbyDOP> sazba(const QString &kodPoj, const QString &stred, const QString &kodDop, TDateTime den) {
+    const auto k = std::make_pair(kodPoj + QLatin1Char('|') + stred + QLatin1Char('|') + kodDop, den.days());
+    auto i = m_sazby.find(k);
+    if (i == m_sazby.end()) {
+      TRec_CisSazbyDOP s;
+      s.kodPoj = kodPoj;
+      s.stred = stred;
+      s.kodDop = kodDop;
+      s.datz = den;
+      i = m_sazby.insert(k, !kodDop.isEmpty() && NactiRec_CisSazbyDOP(s) ? std::optional<TRec_CisSazbyDOP>(s) : std::nullopt);
+    }
+    return *i;
+  }
+
+private:
+  using Klic = std::pair<QString, double>;
+  QHash<Klic, bool> m_zadatel;
+  QHash<Klic, QString> m_kodDop;
+  QHash<Klic, TRec_CisDOP> m_doprava;
+  QHash<Klic, std::optional<TRec_CisSazbyDOP>> m_sazby;
+};
 
 } // namespace
 
@@ -46,19 +104,14 @@ QString PodminkaVykazu(const THX_F_JIZDY04_Nastaveni &n, QVariantList &hodnoty) 
   return SpojPodminky(c);
 }
 
-QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
+namespace {
+
+QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest &cis) {
   const TRec_VykazyJizd &z = vykaz.Zahlavi;
   std::vector<TRec_VykazyJizdJizdy> jizdy(vykaz.Polozky.begin(), vykaz.Polozky.begin() + vykaz.PolozkyPocet);
-  // The rate is one per insurer and day: the log's forty journeys of a few days ask a few times.
-  QHash<QPair<QString, double>, bool> zadatel;
-  for (TRec_VykazyJizdJizdy &j : jizdy) {
-    const QPair<QString, double> klic{j.kodPoj, j.datCasPol.datePart().days()};
-    auto i = zadatel.find(klic);
-    if (i == zadatel.end())
-      i = zadatel.insert(klic, zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()));
-    if (!*i)
+  for (TRec_VykazyJizdJizdy &j : jizdy)
+    if (!cis.zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()))
       j.icpZad.clear();
-  }
 
   QList<hx::billing::TDokladPoj_36> doklady;
   for (const TRec_VykazyJizdJizdy &j : jizdy) {
@@ -83,23 +136,12 @@ QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
     doklady << d;
   }
 
+  const TDateTime den = z.maxDat.datePart();
   for (hx::billing::TDokladPoj_36 &d : doklady) {
     TRec_PojDoklady36 &h = d.Zahlavi.Rec_PojDoklady36;
-    TRec_CisLek l;
-    l.kod_icl = h.icp;
-    l.datz = z.maxDat.datePart();
-    h.kodDop = NactiRec_CisLek(l) ? l.vychoziKodDop : QString();
-    TRec_CisDOP dop;
-    dop.kod = h.kodDop;
-    dop.datz = z.maxDat.datePart();
-    if (h.kodDop.isEmpty() || !NactiRec_CisDOP(dop))
-      dop = TRec_CisDOP{};
-    TRec_CisSazbyDOP sazba;
-    sazba.kodPoj = h.kodpoj;
-    sazba.stred = h.stred;
-    sazba.kodDop = dop.kod;
-    sazba.datz = z.maxDat.datePart();
-    const bool smluvni = !dop.kod.isEmpty() && NactiRec_CisSazbyDOP(sazba);
+    h.kodDop = cis.kodDop(h.icp, den);
+    const TRec_CisDOP dop = cis.doprava(h.kodDop, den);
+    const std::optional<TRec_CisSazbyDOP> sazba = cis.sazba(h.kodpoj, h.stred, dop.kod, den);
     const bool tarif = dop.smsaz != QLatin1String("A") && dop.smpau != QLatin1String("A") && dop.smpmn != QLatin1String("A");
     for (const TRec_VykazyJizdJizdy &j : jizdy) {
       TRec_PojVykony36 r{};
@@ -121,8 +163,8 @@ QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
         if (tarif) {
           r.body = r.pocet * dop.bod;
           r.pma = dop.cen * qint64(r.pocet);
-        } else if (smluvni) {
-          r.pma = dop.vakm == QLatin1String("1") ? sazba.smCena * qint64(r.pocet) : sazba.smCena;
+        } else if (sazba) {
+          r.pma = dop.vakm == QLatin1String("1") ? sazba->smCena * qint64(r.pocet) : sazba->smCena;
         }
       }
       d.AddVykon(r);
@@ -133,6 +175,195 @@ QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
     h.mesic = qint8(max.month());
   }
   return doklady;
+}
+
+QByteArray castkaText(Currency c) { return c.toString(4, QLatin1Char('.')).toLatin1(); }
+
+/// The rows of the documents of some logs, sent as COPY into the open transaction.
+class ZapisDokladu {
+public:
+  void pridej(const QSqlDatabase &db, hx::billing::TDokladPoj_36 &d) {
+    TRec_PojDoklady36 &h = d.Zahlavi.Rec_PojDoklady36;
+    h.id = m_klice.novy();
+    m_doklady.guid(h.id)
+        .text(h.pracoviste)
+        .textNull(h.ordinace)
+        .cele(h.rok)
+        .cele(h.mesic)
+        .cele(h.dokl)
+        .cele(h.ldoklpo)
+        .text(h.typdok)
+        .text(h.charDok)
+        .text(h.icp)
+        .text(h.odb)
+        .textNull(h.stred)
+        .textNull(h.psymbol)
+        .textNull(h.icpZad)
+        .text(h.kodpoj)
+        .null()
+        .null()
+        .datum(h.minDat)
+        .datum(h.maxDat)
+        .konec(db);
+    m_doklady36.guid(m_klice.novy()).guid(h.id).text(h.kodDop).konec(db);
+    for (qint32 i = 0; i < d.VykonyPocet; ++i) {
+      const TRec_PojVykony36 &r = d.Vykony[size_t(i)];
+      const QUuid idVyk = m_klice.novy();
+      m_vykony.guid(idVyk)
+          .cele(h.rok)
+          .cele(h.dokl)
+          .datum(r.datVyk)
+          .text(r.kod)
+          .cele(r.pocet)
+          .cislo(r.body)
+          .cele(0)
+          .doslova(castkaText(r.pma))
+          .cele(r.porCis)
+          .konec(db);
+      m_vykony36.guid(m_klice.novy())
+          .cele(h.rok)
+          .cele(h.dokl)
+          .guid(idVyk)
+          .text(r.cisPojist)
+          .text(r.kodPoj)
+          .null()
+          .null()
+          .text(QString())
+          .text(QString())
+          .text(r.odkudUlice)
+          .text(r.odkudObec)
+          .text(r.odkudPsc)
+          .text(QString())
+          .text(QString())
+          .text(r.cilUlice)
+          .text(r.cilObec)
+          .text(r.cilPsc);
+      if (r.informativniRadek)
+        m_vykony36.cele(1);
+      else
+        m_vykony36.null();
+      m_vykony36.konec(db);
+    }
+  }
+  void zapis(const QSqlDatabase &db) {
+    for (hx::data::DavkaRadku *d : {&m_doklady, &m_doklady36, &m_vykony, &m_vykony36})
+      d->zapis(db);
+  }
+
+private:
+  hx::data::ZdrojKlicu m_klice;
+  hx::data::DavkaRadku m_doklady{QStringLiteral("PojDoklady (id, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, "
+                                                "charDok, icp, odb, stred, psymbol, icpZad, kodpoj, kodPojisteni, "
+                                                "druhPojisteni, minDat, maxDat)"),
+                                 19};
+  hx::data::DavkaRadku m_doklady36{QStringLiteral("PojDoklady36 (id, dokId, kodDop)"), 3};
+  hx::data::DavkaRadku m_vykony{QStringLiteral("PojVykony (id, rok, dokl, datVyk, kod, pocet, body, bodyCiste, pma, porCis)"), 10};
+  hx::data::DavkaRadku m_vykony36{QStringLiteral("PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, "
+                                                 "odkudIdAdr, odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, "
+                                                 "cilTypAdr, cilUlice, cilObec, cilPsc, informativniRadek)"),
+                                  19};
+};
+
+QString poleGuidu(const QList<QUuid> &id) {
+  QString t = QStringLiteral("{");
+  for (const QUuid &u : id) {
+    if (t.size() > 1)
+      t += QLatin1Char(',');
+    t += uuidText(u);
+  }
+  return t + QLatin1Char('}');
+}
+
+/// The logs `vykazy` (in that order) with their documents and stamps in one transaction: a log processed or
+/// deleted since they were listed is passed over. When the series has no number for a log's document, or
+/// another station holds the series, the logs before it are committed and the run's failure set. Server errors
+/// are thrown with nothing committed.
+void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRec_CisRada &rada, TDateTime razitko,
+                   CiselnikyCest &cis, TBehDokladuCest &beh, const std::function<void(int, int)> &prubeh, int &pozice,
+                   int pocet) {
+  hx::data::Transakce t(db);
+  const QString id = poleGuidu(vykazy);
+  QHash<QUuid, TVykazJizd> nactene;
+  {
+    QSqlQuery q = hx::data::spust(
+        db, QStringLiteral("select * from VykazyJizd where id = any(?::uuid[]) and datCasZpracovani is null for update"), {id});
+    for (const TRec_VykazyJizd &z : hx::data::nactiRadky<TRec_VykazyJizd>(q))
+      nactene[z.id].Zahlavi = z;
+  }
+  {
+    QSqlQuery q = hx::data::spust(
+        db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = any(?::uuid[]) order by vykazId, porPol"), {id});
+    // The columns are matched to the record's fields once for all the rows.
+    for (const TRec_VykazyJizdJizdy &j : hx::data::nactiRadky<TRec_VykazyJizdJizdy>(q)) {
+      const auto v = nactene.find(j.vykazJizdId);
+      if (v != nactene.end())
+        v->AddPolozka(j);
+    }
+  }
+
+  ZapisDokladu zapis;
+  QList<QUuid> zpracovane;
+  QHash<qint16, qint64> dalsiCislo;
+  bool radaZamcena = false;
+  int dokladu = 0;
+  for (const QUuid &v : vykazy) {
+    const auto vykaz = nactene.constFind(v);
+    if (vykaz == nactene.cend())
+      continue;
+    QList<hx::billing::TDokladPoj_36> d = doklady(*vykaz, cis);
+    if (!d.isEmpty() && !radaZamcena) {
+      if (!hx::data::zamkniRaduTabulky(db, QStringLiteral("PojDoklady"), beh.drzitele)) {
+        beh.chyba = TChybaDokladuCest::RadaDrzena;
+        beh.vysledek.ok = false;
+        break;
+      }
+      radaZamcena = true;
+    }
+    // Under the series' lock nobody else numbers a document: the next number of a year is the one drawn plus one.
+    bool cisla = true;
+    for (hx::billing::TDokladPoj_36 &x : d) {
+      TRec_PojDoklady36 &h = x.Zahlavi.Rec_PojDoklady36;
+      auto c = dalsiCislo.find(h.rok);
+      if (c == dalsiCislo.end()) {
+        qint32 prvni = 0;
+        if (!hx::doklady::PridelCisloDokladu(db, h.rok, rada, prvni)) {
+          cisla = false;
+          break;
+        }
+        c = dalsiCislo.insert(h.rok, prvni);
+      }
+      if (*c < rada.hranice_od || *c > rada.hranice_do) {
+        cisla = false;
+        break;
+      }
+      h.dokl = h.ldoklpo = qint32((*c)++);
+    }
+    if (!cisla) {
+      beh.chyba = TChybaDokladuCest::CiselnaRada;
+      beh.vysledek.ok = false;
+      break;
+    }
+    for (hx::billing::TDokladPoj_36 &x : d)
+      zapis.pridej(db, x);
+    dokladu += int(d.size());
+    zpracovane << v;
+    if (prubeh)
+      prubeh(++pozice, pocet);
+  }
+  zapis.zapis(db);
+  if (!zpracovane.isEmpty())
+    hx::data::spust(db, QStringLiteral("update VykazyJizd set datCasZpracovani = ? where id = any(?::uuid[])"),
+                    {razitko.toDateTime(), poleGuidu(zpracovane)});
+  t.commit();
+  beh.vysledek.vykazu += int(zpracovane.size());
+  beh.vysledek.dokladu += dokladu;
+}
+
+} // namespace
+
+QList<hx::billing::TDokladPoj_36> DokladyVykazu(const TVykazJizd &vykaz) {
+  CiselnikyCest cis;
+  return doklady(vykaz, cis);
 }
 
 TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Nastaveni &n, const TRec_CisRada &rada,
@@ -173,72 +404,26 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
     while (q.next())
       vykazy << QUuid(q.value(0).toString());
   }
+  CiselnikyCest cis;
   int pozice = 0;
-  for (const QUuid &id : std::as_const(vykazy)) {
-    hx::data::Transakce t(db);
-    QSqlRecord radek;
-    // A log processed or deleted since the list was read is passed over.
-    if (hx::data::prvniRadek(db, QStringLiteral("select * from VykazyJizd where id = ? and datCasZpracovani is null for update"),
-                             {uuid(id)}, radek)) {
-      TVykazJizd vykaz;
-      NaplnRec_VykazyJizd(radek, vykaz.Zahlavi);
-      QSqlQuery q = hx::data::spust(db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = ? order by porPol"), {uuid(id)});
-      while (q.next()) {
-        TRec_VykazyJizdJizdy j;
-        NaplnRec_VykazyJizdJizdy(q.record(), j);
-        vykaz.AddPolozka(j);
-      }
-      QList<hx::billing::TDokladPoj_36> doklady = DokladyVykazu(vykaz);
-      if (!doklady.isEmpty() && !hx::data::zamkniRaduTabulky(db, QStringLiteral("PojDoklady"), beh.drzitele)) {
-        beh.chyba = TChybaDokladuCest::RadaDrzena;
-        beh.vysledek.ok = false;
-        return beh;
-      }
-      for (hx::billing::TDokladPoj_36 &d : doklady) {
-        TRec_PojDoklady36 &h = d.Zahlavi.Rec_PojDoklady36;
-        qint32 dokl = 0;
-        if (!hx::doklady::PridelCisloDokladu(db, h.rok, rada, dokl)) {
-          beh.chyba = TChybaDokladuCest::CiselnaRada;
-          beh.vysledek.ok = false;
-          return beh;
-        }
-        h.id = QUuid::createUuid();
-        h.dokl = h.ldoklpo = dokl;
-        hx::data::spust(db,
-                        QStringLiteral("insert into PojDoklady (id, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, "
-                                       "charDok, icp, odb, stred, psymbol, icpZad, kodpoj, kodPojisteni, druhPojisteni, minDat, "
-                                       "maxDat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null, null, ?, ?)"),
-                        {uuid(h.id), h.pracoviste, text(h.ordinace), h.rok, h.mesic, h.dokl, h.ldoklpo, h.typdok, h.charDok, h.icp,
-                         h.odb, text(h.stred), text(h.psymbol), text(h.icpZad), h.kodpoj, cas(h.minDat), cas(h.maxDat)});
-        hx::data::spust(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
-                        {uuid(QUuid::createUuid()), uuid(h.id), h.kodDop});
-        for (qint32 i = 0; i < d.VykonyPocet; ++i) {
-          const TRec_PojVykony36 &r = d.Vykony[size_t(i)];
-          const QUuid idVyk = QUuid::createUuid();
-          hx::data::spust(db,
-                          QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, bodyCiste, pma, porCis) "
-                                         "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                          {uuid(idVyk), h.rok, h.dokl, cas(r.datVyk), r.kod, r.pocet, r.body, castka(r.pma), r.porCis});
-          hx::data::spust(db,
-                          QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, "
-                                         "odkudIdAdr, odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, "
-                                         "cilObec, cilPsc, informativniRadek) values (?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, '', "
-                                         "'', ?, ?, ?, ?)"),
-                          {uuid(QUuid::createUuid()), h.rok, h.dokl, uuid(idVyk), r.cisPojist, r.kodPoj,
-                           cas(TDateTime()), cas(TDateTime()), r.odkudUlice,
-                           r.odkudObec, r.odkudPsc, r.cilUlice, r.cilObec, r.cilPsc,
-                           r.informativniRadek ? QVariant(1) : QVariant(QMetaType::fromType<int>())});
-        }
-        ++beh.vysledek.dokladu;
-      }
-      hx::data::spust(db, QStringLiteral("update VykazyJizd set datCasZpracovani = ? where id = ?"), {cas(razitko), uuid(id)});
-      t.commit();
-      ++beh.vysledek.vykazu;
+  const int pocet = int(vykazy.size());
+  // The logs go in one transaction. A server error undoes it whole; they are then taken again one log a
+  // transaction, so that the logs before the failing one stay processed, as each log is its own unit.
+  try {
+    zpracujVykazy(db, vykazy, rada, razitko, cis, beh, prubeh, pozice, pocet);
+  } catch (const EHX_Databaze &) {
+    if (vykazy.size() < 2)
+      throw;
+    beh = {};
+    pozice = 0;
+    for (const QUuid &v : std::as_const(vykazy)) {
+      zpracujVykazy(db, {v}, rada, razitko, cis, beh, prubeh, pozice, pocet);
+      if (!beh.vysledek.ok)
+        break;
     }
-    ++pozice;
-    if (prubeh)
-      prubeh(pozice, int(vykazy.size()));
   }
+  if (prubeh)
+    prubeh(pocet, pocet);
   return beh;
 }
 

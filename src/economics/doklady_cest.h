@@ -32,10 +32,11 @@ struct TBehDokladuCest {
   QString drzitele;
 };
 
-/// The run: the journeys' requesters from the patients' documents of the day, then log by log its documents
-/// and its stamp in one transaction. A log the series cannot number stays unprocessed and stops the run; logs
-/// before it stay processed. `krok` tells the label's text and `prubeh` the position among the logs. Server
-/// errors are thrown after the open log's transaction is rolled back.
+/// The run: the journeys' requesters from the patients' documents of the day, then each log's documents and its
+/// stamp, written together (a log is never left with part of its documents or without its stamp). A log the
+/// series cannot number stays unprocessed and stops the run; logs before it stay processed. `krok` tells the
+/// label's text and `prubeh` the position among the logs. A server error is thrown with the failing log and
+/// those after it unprocessed and the logs before it processed.
 TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Nastaveni &n, const TRec_CisRada &rada,
                                   const std::function<void(const QString &)> &krok = {},
                                   const std::function<void(int pozice, int pocet)> &prubeh = {});

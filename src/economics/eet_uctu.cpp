@@ -1,17 +1,42 @@
 // The accounts' way to the sales-registration client.
 #include "economics/eet_uctu.h"
 
+#include "comm/services/HX_U_EET.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QUuid>
+#include <QtSql/QSqlQuery>
 
 namespace hx::ucty {
 
 TEetUctu &TEetUctu::instance() {
   static TEetUctu e;
   return e;
+}
+
+TEetUctu::Klient TEetUctu::KlientPortalu() {
+  return [](const TRec_UctyDoklady &d, TOdpovedEet &o, QString &chyba) {
+    Currency celkem;
+    try {
+      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
+                                    QStringLiteral("select coalesce(sum(dp.cenaCelkemPol), 0) from UctyDokladyPolozky dp "
+                                                   "join UctyPolozky p on p.id = dp.polozkaId where p.ucetId = ?"),
+                                    {d.ucetId});
+      if (q.next())
+        celkem = Currency::parse(q.value(0).toString(), QLatin1Char('.')).value_or(Currency());
+    } catch (const EHX_Databaze &e) {
+      chyba = e.zprava();
+      return false;
+    }
+    hx::eet::TEET eet;
+    hx::eet::TOdpovedRegistrace r;
+    if (!eet.Registruj(d, celkem, r, chyba))
+      return false;
+    o = {r.fik, r.bkp, r.pkp};
+    return true;
+  };
 }
 
 void TEetUctu::UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const TOdpovedEet &o) {

@@ -1,6 +1,6 @@
 // The accounts' way to the sales-registration client: the receipt is handed over and the answer's codes are
-// stored with it. The online-services module installs the client at start; without it, or with the practice's
-// registration off, the user is told that the settings are missing.
+// stored with it. The program installs the portal's client at start (tests may install their own); without it, or
+// with the practice's registration off, the user is told that the settings are missing.
 #pragma once
 
 #include "core/data/records_invoices.h"
@@ -26,6 +26,8 @@ public:
   /// Registers the receipt with the state's service: true with the codes, false with the error text.
   using Klient = std::function<bool(const TRec_UctyDoklady &doklad, TOdpovedEet &odpoved, QString &chyba)>;
   Klient klient;
+  /// The client of the tax portal: the receipt sent with the total of its stored lines.
+  static Klient KlientPortalu();
 
   /// The frame's action: the receipt registered and its codes stored on `db`; the messages are its own.
   bool ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad);

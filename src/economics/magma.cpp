@@ -12,6 +12,9 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+#include <string_view>
+
 namespace hx::ekonomika {
 
 namespace {
@@ -55,32 +58,20 @@ QList<hx::ciselniky::TXmlUzel> potomciJmena(const hx::ciselniky::TXmlUzel &u, co
 
 const QString kDruh = QStringLiteral("FVZ");
 
-// Auxiliary symbols or centres of the batches the invoice covers; the batches stand in the statement as the
-// invoice's own key, which selects the same rows as listing each of them.
-const QString kZdrojRadku = QStringLiteral(
-    " from V_PojDokladyRadky as rad left join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = rad.dok_davka "
-    "where (rad.dok_rok, rad.dok_davka) in (select d.rok, d.davka from PojDavky d where d.fakRok = ? and d.fakCisFak = ?)");
+// The payer's columns the export reads, in the order of its statement.
+constexpr std::string_view kPolozkyPojistovny[] = {"kodpoj", "nazev",    "adr1",       "adr2",        "kontakt",
+                                                   "ulice",  "psc",      "mesto",      "ico",         "dic",
+                                                   "tel",    "adresnyBox", "cisloAdresy", "ZumVPlneVysi"};
+constexpr int kPolePojistovny = int(std::size(kPolozkyPojistovny));
 
-QList<TCastRozuctovani> nactiCasti(const QSqlDatabase &db, const QString &sloupec, const QString &podminka,
-                                   const QVariantList &hodnoty) {
-  QList<TCastRozuctovani> v;
-  QSqlQuery q = hx::data::spust(
-      db,
-      QStringLiteral("select rad.%1, sum(rad.rad_body) as body, sum(rad.rad_body * dav.sazbod) as kcBody, "
-                     "sum(rad.rad_pma) as pma, sum(rad.rad_zum) as zum")
-              .arg(sloupec) +
-          kZdrojRadku + podminka + QStringLiteral(" group by rad.%1 order by rad.%1").arg(sloupec),
-      hodnoty);
-  while (q.next()) {
-    TCastRozuctovani c;
-    c.kod = q.value(0).toString();
-    c.body = qRound64(q.value(1).toDouble());
-    c.kcBody = castka(q.value(2));
-    c.pma = castka(q.value(3));
-    c.zum = naHalere(castka(q.value(4)));
-    v << c;
-  }
-  return v;
+TCastRozuctovani castRadku(const QSqlQuery &q, int prvni) {
+  TCastRozuctovani c;
+  c.kod = q.value(prvni).toString();
+  c.body = qRound64(q.value(prvni + 1).toDouble());
+  c.kcBody = castka(q.value(prvni + 2));
+  c.pma = castka(q.value(prvni + 3));
+  c.zum = naHalere(castka(q.value(prvni + 4)));
+  return c;
 }
 
 Currency soucet(const QList<TCastRozuctovani> &casti, Currency TCastRozuctovani::*clen) {
@@ -177,44 +168,107 @@ void RozdelCastku(QList<TCastRozuctovani> &casti, Currency castka, bool podleBod
   }
 }
 
-QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma &f, bool zumVPlneVysi,
-                                     const TNastaveniMagma &n) {
-  // The batches and their total.
-  Currency celkemDavek;
-  int davek = 0;
+TDavkyFaktur TDavkyFaktur::mesice(const QSqlDatabase &db, qint16 rok, qint16 mesic) {
+  TDavkyFaktur d;
+  d.m_db = db;
+  d.nacti(QStringLiteral("(dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = ? "
+                         "and fak.mesic = ?)"),
+          {rok, mesic});
+  return d;
+}
+
+TDavkyFaktur TDavkyFaktur::faktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak) {
+  TDavkyFaktur d;
+  d.m_db = db;
+  d.nacti(QStringLiteral("dav.fakRok = ? and dav.fakCisFak = ?"), {rok, cisFak});
+  return d;
+}
+
+void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
   {
     QSqlQuery q = hx::data::spust(
-        db, QStringLiteral("select rok, davka, body, katb, pma, zum, pau, sazbod from PojDavky where fakRok = ? and fakCisFak = ?"),
-        {f.rok, f.cisFak});
+        m_db,
+        QStringLiteral("select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from "
+                       "PojDavky as dav where ") +
+            podminka,
+        hodnoty);
     while (q.next()) {
-      ++davek;
+      Davky &d = m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}];
+      ++d.pocet;
       const Currency body = Currency::fromDouble(q.value(2).toDouble() + q.value(3).toDouble()).value_or(Currency());
-      celkemDavek += body * castka(q.value(7)) + castka(q.value(4)) + castka(q.value(5)) + castka(q.value(6));
+      d.celkem += body * castka(q.value(7)) + castka(q.value(4)) + castka(q.value(5)) + castka(q.value(6));
     }
   }
-  QList<TCastRozuctovani> strediska;
-  bool podleBodu = false;
-  if (davek == 0) {
-    // Without batches the providing doctor's cost centre takes the whole invoice.
-    const QString sql = f.poskytIcz.isEmpty()
+  // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes.
+  const QString soucty = QStringLiteral(
+      ", sum(rad.rad_body) as body, sum(rad.rad_body * dav.sazbod) as kcBody, sum(rad.rad_pma) as pma, sum(rad.rad_zum) "
+      "as zum from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = rad.dok_davka "
+      "where ");
+  {
+    QSqlQuery q = hx::data::spust(m_db,
+                                  QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred") + soucty + podminka +
+                                      QStringLiteral(" group by 1, 2, 3 order by 1, 2, 3"),
+                                  hodnoty);
+    while (q.next())
+      m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}].strediska << castRadku(q, 2);
+  }
+  QSqlQuery q = hx::data::spust(m_db,
+                                QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol") + soucty +
+                                    podminka + QStringLiteral(" group by 1, 2, 3, 4 order by 1, 2, 3, 4"),
+                                hodnoty);
+  // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
+  while (q.next())
+    if (!q.isNull(2))
+      m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}].symboly[q.value(2).toString()] << castRadku(q, 3);
+}
+
+const TDavkyFaktur::Davky &TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
+  static const Davky zadne;
+  const auto i = m_davky.constFind({rok, cisFak});
+  return i == m_davky.cend() ? zadne : *i;
+}
+
+bool TDavkyFaktur::strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const {
+  auto i = m_lekari.find({poskytIcz, datDan.days()});
+  if (i == m_lekari.end()) {
+    const QString sql = poskytIcz.isEmpty()
                             ? QStringLiteral("select kod_var from CisLekari where kapitace = 1 and (datz is null or datz <= ?) "
                                              "and (datu is null or ? <= datu) order by datz desc limit 1")
                             : QStringLiteral("select kod_var from CisLekari where kod_icz = ? and (datz is null or datz <= ?) "
                                              "and (datu is null or ? <= datu) order by datz desc limit 1");
     QVariantList h;
-    if (!f.poskytIcz.isEmpty())
-      h << f.poskytIcz;
-    h << f.datDan.toDateTime() << f.datDan.toDateTime();
-    QSqlQuery q = hx::data::spust(db, sql, h);
-    if (q.next()) {
-      TCastRozuctovani c;
-      c.kod = q.value(0).toString();
+    if (!poskytIcz.isEmpty())
+      h << poskytIcz;
+    h << datDan.toDateTime() << datDan.toDateTime();
+    QSqlQuery q = hx::data::spust(m_db, sql, h);
+    i = m_lekari.insert({poskytIcz, datDan.days()}, q.next() ? std::optional<QString>(q.value(0).toString()) : std::nullopt);
+  }
+  if (!*i)
+    return false;
+  stred = **i;
+  return true;
+}
+
+QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma &f, bool zumVPlneVysi,
+                                     const TNastaveniMagma &n) {
+  return RozuctujFakturu(TDavkyFaktur::faktury(db, f.rok, f.cisFak), f, zumVPlneVysi, n);
+}
+
+QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMagma &f, bool zumVPlneVysi,
+                                     const TNastaveniMagma &n) {
+  const TDavkyFaktur::Davky &d = davky.davky(f.rok, f.cisFak);
+  QList<TCastRozuctovani> strediska;
+  bool podleBodu = false;
+  if (d.pocet == 0) {
+    // Without batches the providing doctor's cost centre takes the whole invoice.
+    TCastRozuctovani c;
+    if (davky.strediskoLekare(f.poskytIcz, f.datDan, c.kod)) {
       c.celkemKc = f.celkemKUhrade;
       strediska << c;
     }
   } else {
-    strediska = nactiCasti(db, QStringLiteral("dok_stred"), QString(), {f.rok, f.cisFak});
-    podleBodu = f.celkem == celkemDavek || zumVPlneVysi;
+    strediska = d.strediska;
+    podleBodu = f.celkem == d.celkem || zumVPlneVysi;
     const Currency castka = podleBodu ? f.celkem - soucet(strediska, &TCastRozuctovani::pma) -
                                             soucet(strediska, &TCastRozuctovani::zum)
                                       : f.celkem;
@@ -258,10 +312,9 @@ QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma
         p.ucetZum = vybrana->ucetZum;
       }
       polozky << p;
-    } else if (davek > 0 && s->maPsymboly) {
+    } else if (d.pocet > 0 && s->maPsymboly) {
       // The symbols are chosen by the centre's code as the batches carry it, not by its export code.
-      QList<TCastRozuctovani> symboly =
-          nactiCasti(db, QStringLiteral("dok_psymbol"), QStringLiteral(" and (rad.dok_stred = ?)"), {f.rok, f.cisFak, c.kod});
+      QList<TCastRozuctovani> symboly = d.symboly.value(c.kod);
       RozdelCastku(symboly, podleBodu ? c.prepocteneKcBody : c.celkemKc, podleBodu);
       for (const TCastRozuctovani &z : std::as_const(symboly)) {
         TPolozkaMagma p = polozka(z, z.kod);
@@ -314,6 +367,23 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
                      "where ((fak.rok = ?) and (fak.mesic = ?)) order by fak.cisFak"),
       {nastaveni.rok, nastaveni.mesic});
   const int pocet = q.size();
+  const TDavkyFaktur davky = TDavkyFaktur::mesice(db, nastaveni.rok, nastaveni.mesic);
+  // The payers of the month, each read once, their fields in the order of the statement.
+  QHash<QString, QStringList> pojistovny;
+  {
+    QSqlQuery p = hx::data::spust(
+        db,
+        QStringLiteral("select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, "
+                       "ZumVPlneVysi from CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where "
+                       "fak.rok = ? and fak.mesic = ?)"),
+        {nastaveni.rok, nastaveni.mesic});
+    while (p.next()) {
+      QStringList pole;
+      for (int i = 0; i < kPolePojistovny; ++i)
+        pole << p.value(i).toString();
+      pojistovny.insert(pole[0], pole);
+    }
+  }
   int pozice = 0;
   while (q.next()) {
     TFakturaMagma f;
@@ -337,14 +407,14 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
     if (dv.isValid() && dd.isValid() && dv.year() != dd.year())
       datVys = TDateTime::fromDate(dd.year(), 12, 31);
 
-    QSqlRecord poj;
-    hx::data::prvniRadek(db,
-                         QStringLiteral("select nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, "
-                                        "cisloAdresy, ZumVPlneVysi from CisPojistovny where kodpoj = ?"),
-                         {f.platceKodPoj}, poj);
-    auto p = [&poj](const char *pole) { return poj.isEmpty() ? QString() : poj.value(QLatin1String(pole)).toString(); };
-    const bool zumVPlneVysi = !poj.isEmpty() && poj.value(QStringLiteral("ZumVPlneVysi")).toInt() != 0;
-    const QList<TPolozkaMagma> polozky = RozuctujFakturu(db, f, zumVPlneVysi, n);
+    const QStringList poj = pojistovny.value(f.platceKodPoj);
+    auto p = [&poj](const char *pole) {
+      const qsizetype i = std::find(std::begin(kPolozkyPojistovny), std::end(kPolozkyPojistovny), std::string_view(pole)) -
+                          std::begin(kPolozkyPojistovny);
+      return poj.isEmpty() ? QString() : poj.value(i);
+    };
+    const bool zumVPlneVysi = !poj.isEmpty() && p("ZumVPlneVysi").toInt() != 0;
+    const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, zumVPlneVysi, n);
 
     const Currency sto = Currency(100);
     w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));

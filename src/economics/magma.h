@@ -7,6 +7,7 @@
 #include "print/sestava.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,6 +15,7 @@
 #include <QtSql/QSqlDatabase>
 
 #include <functional>
+#include <optional>
 
 /// What the conditions dialog hands the run.
 struct THX_F_MAGMA02_Nastaveni {
@@ -87,7 +89,44 @@ struct TFakturaMagma {
   Currency celkem, celkemKUhrade;
 };
 
-/// The invoice's postings by cost centre (and auxiliary symbol where the settings say so).
+/// The batches that invoices cover, their lines summed by cost centre and by centre and auxiliary symbol, and
+/// the providing doctors' centres of invoices without batches: a month of invoices is read in a few statements
+/// rather than a few per invoice. Server errors are thrown.
+class TDavkyFaktur {
+public:
+  struct Davky {
+    int pocet = 0;
+    /// (points + capitation points) × rate + material + fees + flat payments, over the batches.
+    Currency celkem;
+    /// By the centre's code, in its order.
+    QList<TCastRozuctovani> strediska;
+    /// The centre's code as the batches carry it → its auxiliary symbols in their order.
+    QHash<QString, QList<TCastRozuctovani>> symboly;
+  };
+
+  /// The invoices of the month (`Faktury.rok`, `Faktury.mesic`).
+  static TDavkyFaktur mesice(const QSqlDatabase &db, qint16 rok, qint16 mesic);
+  /// One invoice.
+  static TDavkyFaktur faktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak);
+
+  /// The batches of the invoice (none when it has no batch).
+  const Davky &davky(qint16 rok, qint64 cisFak) const;
+  /// The cost centre of the doctor who provided an invoice without batches: by `poskytIcz`, or the capitation
+  /// doctor when it is empty, valid on the tax date; false when there is none. Asked once per doctor and date.
+  bool strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const;
+
+private:
+  void nacti(const QString &podminka, const QVariantList &hodnoty);
+
+  QSqlDatabase m_db;
+  QHash<QPair<qint16, qint64>, Davky> m_davky;
+  mutable QHash<QPair<QString, double>, std::optional<QString>> m_lekari;
+};
+
+/// The invoice's postings by cost centre (and auxiliary symbol where the settings say so), from its batches.
+QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMagma &f, bool zumVPlneVysi,
+                                     const TNastaveniMagma &n);
+/// The same, reading the one invoice's batches.
 QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma &f, bool zumVPlneVysi,
                                      const TNastaveniMagma &n);
 
@@ -101,9 +140,9 @@ struct TExportMagma {
 /// Fields of the overview's dataset, in its column order.
 QStringList PoleRozuctovaniFaktur();
 
-/// Reads the month's invoices in one read-only transaction (each statement limited to 120 s) and writes the
-/// file's bytes in Windows-1250 with CR LF; `prubeh` gets each invoice's position, count and number.
-/// Server errors are thrown.
+/// Reads the month's invoices, their batches and payers in one read-only transaction (each statement limited to
+/// 120 s) and writes the file's bytes in Windows-1250 with CR LF; `prubeh` gets each invoice's position, count
+/// and number. Server errors are thrown.
 TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nastaveni &nastaveni,
                                const TNastaveniMagma &n, hx::tisk::TPametovyDataset &faktury,
                                const std::function<void(int pozice, int pocet, qint64 cisFak)> &prubeh = {});

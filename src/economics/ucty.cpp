@@ -286,8 +286,8 @@ TChybaUctu KontrolaPolozkyUctu(const QSqlDatabase &db, const TRec_Ucty &z, const
   const bool plan = z.typUcet == QLatin1String("P");
   cenik = TRec_Cenik{};
   if (p.datPol.isNull())
-    return plan ? chyba("Datum polozky cenového plánu ošetření musí být zadaný!", "datum")
-                : chyba("Datum polozky účtu za ošetření musí být zadaný!", "datum");
+    return plan ? chyba("Datum položky cenového plánu ošetření musí být zadaný!", "datum")
+                : chyba("Datum položky účtu za ošetření musí být zadaný!", "datum");
   if (!plan) {
     if (dnes.addDays(toleranceVpred).toDate() < p.datPol.toDate())
       return chyba("Příliš vysoké datum položky účtu za ošetření!", "datum");
@@ -474,7 +474,9 @@ void DoplnEetDokladu(TRec_UctyDoklady &d, const TRec_Parametry &par, TTypUcetDok
   if (typ == UcetDoklad_Bezhotovostni && !par.eet.eetRegistrovatBezhotovostniPlatby)
     return;
   d.eetProvozovna = par.eet.eetProvozovna;
-  d.eetPokladna = pokladna.isEmpty() ? QSysInfo::machineHostName() : pokladna;
+  // The register's mark is at most 20 characters (the column and the standard's `id_pokl`); a longer host name
+  // would make the issue fail.
+  d.eetPokladna = (pokladna.isEmpty() ? QSysInfo::machineHostName() : pokladna).left(20);
   d.eetCisloUctenky = EetCisloUctenky(d);
 }
 

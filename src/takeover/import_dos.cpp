@@ -3,6 +3,10 @@
 #include "core/data/HX_U_DM.h"
 #include "takeover/chyby_prevodu.h"
 #include "takeover/soubory_dos.h"
+#include "takeover/zapis_davkou.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <QtSql/QSqlQuery>
 
@@ -11,15 +15,65 @@ namespace hx::prevzeti {
 namespace {
 QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
 QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
+const QString kMark = QString::fromLatin1(kPrevodDos);
+void hlas(const SouborKroku &s, int precteno) {
+  if (s.prubeh)
+    s.prubeh(precteno);
+}
 } // namespace
 
+QSqlQuery ZapisRadku(const QSqlDatabase &db, const SouborKroku &soubor, int radek, const char *tabulka,
+                     const QString &sql, const QVariantList &hodnoty) {
+  try {
+    return hx::data::spust(db, sql, hodnoty);
+  } catch (const EHX_Databaze &e) {
+    throw ChybaSouboruDos(QStringLiteral("Soubor %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
+                              .arg(soubor.nazev)
+                              .arg(radek)
+                              .arg(QLatin1String(tabulka), e.zprava()));
+  }
+}
+
 VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste,
-                                  RodnaCislaPrevodu &videna, ChybyPrevodu &chyby) {
+                                  RodnaCislaPrevodu &videna, ChybyPrevodu &chyby, const SouborKroku &soubor) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   const QString kodPrac = pracoviste.trimmed();
   VysledekKartoteky v;
-  for (const QByteArray &surovy : radky) {
-    const RadekPacienta p = CtiPacienta(PrevedRadek(surovy, stranka));
+  // The register's birth numbers and the cards at the workplace are read once: a file holds tens of thousands of
+  // patients, and the rows are written a few hundred at a time, with ids drawn from the register's own series.
+  QHash<QString, qint32> pacienti;
+  for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
+       q.next();)
+    pacienti.insert(q.value(0).toString(), q.value(1).toInt());
+  QSet<qint32> sKartou;
+  for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select pacId from KartotekaEvidence where pracoviste = ?"), {kodPrac});
+       q.next();)
+    sKartou.insert(q.value(0).toInt());
+  QList<qint32> volnaId;
+  auto noveId = [&]() {
+    if (volnaId.isEmpty())
+      for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select nextval(pg_get_serial_sequence('kartoteka', 'id')) from "
+                                                            "generate_series(1, 400)"));
+           q.next();)
+        volnaId << q.value(0).toInt();
+    return volnaId.takeFirst();
+  };
+  ZapisDavkou kartoteka(db, QStringLiteral("Kartoteka"),
+                        {QStringLiteral("id"), QStringLiteral("archiv"), QStringLiteral("rodCis"), QStringLiteral("kodPoj"),
+                         QStringLiteral("prijmeni"), QStringLiteral("jmeno"), QStringLiteral("titul"), QStringLiteral("datNar"),
+                         QStringLiteral("tUlice"), QStringLiteral("tObec"), QStringLiteral("tPSC"), QStringLiteral("tTelefon"),
+                         QStringLiteral("zTelefon"), QStringLiteral("import"), QStringLiteral("kontrolaPoj"), QStringLiteral("prevod")});
+  ZapisDavkou pojisteni(db, QStringLiteral("KartotekaPojisteni"),
+                        {QStringLiteral("pacId"), QStringLiteral("kodPoj"), QStringLiteral("cisPojist"), QStringLiteral("datz"),
+                         QStringLiteral("datu"), QStringLiteral("prevod")});
+  ZapisDavkou evidence(db, QStringLiteral("KartotekaEvidence"),
+                       {QStringLiteral("pacId"), QStringLiteral("kontakt"), QStringLiteral("poznamka"), QStringLiteral("dia"),
+                        QStringLiteral("pracoviste"), QStringLiteral("pece"), QStringLiteral("prevod")});
+  for (qsizetype i = 0; i < radky.size(); ++i) {
+    const int cislo = int(i + 1);
+    if (cislo % 10 == 0)
+      hlas(soubor, int(i));
+    const RadekPacienta p = CtiPacienta(PrevedRadek(radky[i], stranka));
     if (videna.JeZpracovano(p.rodCisPole))
       continue;
     if (p.bezJmena()) {
@@ -31,47 +85,42 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
       chyby.Zapis(ChybaDataNarozeni(p.rodCisPole));
       v.chyby = true;
     }
-    int pacId = 0;
-    QSqlQuery najdi = hx::data::spust(db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"),
-                                      {p.rodCis});
-    if (najdi.next()) {
-      pacId = najdi.value(0).toInt();
-      QSqlQuery karta = hx::data::spust(
-          db, QStringLiteral("select 1 from KartotekaEvidence where pacId = ? and pracoviste = ? limit 1"),
-          {pacId, kodPrac});
-      if (karta.next())
+    const MistoRadku misto{soubor.nazev, cislo};
+    qint32 pacId = p.rodCis.isEmpty() ? 0 : pacienti.value(p.rodCis, 0);
+    if (pacId) {
+      if (sKartou.contains(pacId))
         continue;
       ++v.novychKaret;
     } else {
-      QSqlQuery nova = hx::data::spust(
-          db,
-          QStringLiteral("insert into Kartoteka (archiv, rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, "
-                         "tPSC, tTelefon, zTelefon, import, kontrolaPoj) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1) "
-                         "returning id"),
-          {p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
-           text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
-           text(p.telefon), text(p.zTelefon)});
-      nova.next();
-      pacId = nova.value(0).toInt();
-      hx::data::spust(db,
-                      QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, cisPojist, datz, datu) "
-                                     "values (?, ?, ?, ?, ?)"),
-                      {pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
-                       TDateTime::openEnd().toDateTime()});
+      pacId = noveId();
+      kartoteka.Pridej({pacId, p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
+                        text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
+                        text(p.telefon), text(p.zTelefon), 1, 1, kMark},
+                       misto);
+      pojisteni.Pridej({pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
+                        TDateTime::openEnd().toDateTime(), kMark},
+                       misto);
+      if (!p.rodCis.isEmpty())
+        pacienti.insert(p.rodCis, pacId);
       ++v.novychPacientu;
     }
-    hx::data::spust(db,
-                    QStringLiteral("insert into KartotekaEvidence (pacId, kontakt, poznamka, dia, pracoviste, pece) "
-                                   "values (?, ?, ?, ?, ?, '1')"),
-                    {pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac});
+    sKartou.insert(pacId);
+    evidence.Pridej({pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac, QStringLiteral("1"), kMark}, misto);
   }
+  // The patients first: their cards and insurance refer to them.
+  kartoteka.Zapis();
+  pojisteni.Zapis();
+  evidence.Zapis();
   return v;
 }
 
 int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const QList<QByteArray> &radky,
-                     ChybyPrevodu &chyby, bool &chybyZapsany) {
+                     ChybyPrevodu &chyby, bool &chybyZapsany, const std::function<void(int)> &prubeh) {
   int zapsano = 0;
+  const SouborKroku soubor{nazevSouboru, {}};
   for (qsizetype i = 0; i < radky.size(); ++i) {
+    if ((i + 1) % 10 == 0 && prubeh)
+      prubeh(int(i));
     const RadekRegistrace r = CtiRegistraci(radky[i], MistoRadku{nazevSouboru, int(i + 1)});
     QSqlQuery najdi = hx::data::spust(db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"),
                                       {r.rodCisPole.trimmed()});
@@ -95,18 +144,18 @@ int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const 
         {pacId, datum(*r.datz), text(r.kodPoj), text(r.kodICL)});
     if (je.next())
       continue;
-    hx::data::spust(db,
-                    QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodICL, kodPoj, "
-                                   "stavReg, cisDok) values (?, ?, ?, '001', ?, ?, ?, ?, ?)"),
-                    {pacId, datum(*r.datz), datum(*r.datu), text(r.cisPojist), text(r.kodICL), text(r.kodPoj),
-                     text(r.stavReg), r.cisDok ? QVariant(qint32(r.cisDok)) : QVariant(QMetaType::fromType<qint32>())});
+    ZapisRadku(db, soubor, int(i + 1), "KartotekaRegistrace",
+               QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodICL, kodPoj, "
+                              "stavReg, cisDok, prevod) values (?, ?, ?, '001', ?, ?, ?, ?, ?, ?)"),
+               {pacId, datum(*r.datz), datum(*r.datu), text(r.cisPojist), text(r.kodICL), text(r.kodPoj),
+                text(r.stavReg), r.cisDok ? QVariant(qint32(r.cisDok)) : QVariant(QMetaType::fromType<qint32>()), kMark});
     ++zapsano;
   }
   return zapsano;
 }
 
 int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, CilNalezu cil,
-                 ChybyPrevodu &chyby, bool &chybyZapsany, const QDate &dnes) {
+                 ChybyPrevodu &chyby, bool &chybyZapsany, const QDate &dnes, const SouborKroku &soubor) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   QList<QByteArray> prevedene;
   prevedene.reserve(radky.size());
@@ -115,6 +164,8 @@ int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const Q
   const QString kodPrac = pracoviste.trimmed();
   int zapsano = 0;
   for (const ZaznamNalezu &z : CtiNalezy(prevedene, dnes)) {
+    if (z.maHlavu)
+      hlas(soubor, z.radek - 1);
     if (JePrazdne(z.rodCis))
       continue;
     QSqlQuery najdi = hx::data::spust(
@@ -129,38 +180,40 @@ int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const Q
     const int pacId = najdi.value(0).toInt();
     const QString textZaznamu = z.text.trimmed();
     if (cil == CilNalezu::Dekursy) {
-      hx::data::spust(db,
-                      QStringLiteral("insert into Dekursy (pacId, datDekurs, textDekurs, pracoviste) values (?, ?, ?, ?)"),
-                      {pacId, datum(z.datum), textZaznamu, text(kodPrac)});
+      ZapisRadku(db, soubor, z.radek, "Dekursy",
+                 QStringLiteral("insert into Dekursy (pacId, datDekurs, textDekurs, pracoviste, prevod) values (?, ?, ?, ?, ?)"),
+                 {pacId, datum(z.datum), textZaznamu, text(kodPrac), kMark});
     } else {
       auto sloupec = [&](int i) { return text(najdi.value(i).toString().trimmed().isEmpty() ? QString() : najdi.value(i).toString()); };
-      hx::data::spust(db,
-                      QStringLiteral("insert into Nalezy (pacId, rodCis, kodPoj, prijmeni, jmeno, titul, ulice, obec, psc, "
-                                     "osLekarICL, datVysetreni, vysetreni, textNalez, pracoviste) "
-                                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {pacId, z.rodCis, z.kodPoj, sloupec(1), sloupec(2), sloupec(3), sloupec(4), sloupec(5), sloupec(6),
-                       text(z.lekarICL), datum(z.datum), text(z.vysetreni), text(textZaznamu), text(kodPrac)});
+      ZapisRadku(db, soubor, z.radek, "Nalezy",
+                 QStringLiteral("insert into Nalezy (pacId, rodCis, kodPoj, prijmeni, jmeno, titul, ulice, obec, psc, "
+                                "osLekarICL, datVysetreni, vysetreni, textNalez, pracoviste, prevod) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {pacId, z.rodCis, z.kodPoj, sloupec(1), sloupec(2), sloupec(3), sloupec(4), sloupec(5), sloupec(6),
+                  text(z.lekarICL), datum(z.datum), text(z.vysetreni), text(textZaznamu), text(kodPrac), kMark});
     }
     ++zapsano;
   }
   return zapsano;
 }
 
-int ImportVzoru(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, TDateTime dnes) {
+int ImportVzoru(const QSqlDatabase &db, const QList<QByteArray> &radky, const QString &pracoviste, TDateTime dnes,
+                const SouborKroku &soubor) {
   const KodovaStrankaDos stranka = ZjistiKodovouStranku(radky);
   const QString kodPrac = pracoviste.trimmed();
   int zapsano = 0;
-  for (const QByteArray &surovy : radky) {
-    const RadekVzoru vzor = CtiVzor(PrevedRadek(surovy, stranka));
+  for (qsizetype i = 0; i < radky.size(); ++i) {
+    hlas(soubor, int(i));
+    const RadekVzoru vzor = CtiVzor(PrevedRadek(radky[i], stranka));
     QSqlQuery existuje =
         hx::data::spust(db, QStringLiteral("select 1 from TextoveVzory where nazev = ? limit 1"), {vzor.nazev});
     if (existuje.next())
       continue;
-    hx::data::spust(db,
-                    QStringLiteral("insert into TextoveVzory (platnost, kod_prac, nazev, klavesa, datUprava, textVzor) "
-                                   "values (1, ?, ?, ?, ?, ?)"),
-                    {kodPrac.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(kodPrac), vzor.nazev,
-                     vzor.klavesa, dnes.datePart().toDateTime(), vzor.text});
+    ZapisRadku(db, soubor, int(i + 1), "TextoveVzory",
+               QStringLiteral("insert into TextoveVzory (platnost, kod_prac, nazev, klavesa, datUprava, textVzor, prevod) "
+                              "values (1, ?, ?, ?, ?, ?, ?)"),
+               {kodPrac.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(kodPrac), vzor.nazev,
+                vzor.klavesa, dnes.datePart().toDateTime(), vzor.text, kMark});
     ++zapsano;
   }
   return zapsano;

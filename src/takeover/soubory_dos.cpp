@@ -523,11 +523,13 @@ QList<RadekDokladu> CtiDoklady(DruhDokladuDos druh, const QString &nazevSouboru,
 
 QList<ZaznamNalezu> CtiNalezy(const QList<QByteArray> &radky, const QDate &dnes) {
   QList<ZaznamNalezu> zaznamy;
-  for (const QByteArray &r : radky) {
+  for (qsizetype i = 0; i < radky.size(); ++i) {
+    const QByteArray &r = radky[i];
     const QString klic = Pole(r, 1, 9);
     if (zaznamy.isEmpty() || zaznamy.last().klic != klic) {
       zaznamy.append(ZaznamNalezu{});
       zaznamy.last().klic = klic;
+      zaznamy.last().radek = int(i + 1);
     }
     ZaznamNalezu &z = zaznamy.last();
     if (Pole(r, 10, 2) == QLatin1String("00")) {

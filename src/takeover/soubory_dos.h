@@ -195,6 +195,7 @@ QList<RadekDokladu> CtiDoklady(DruhDokladuDos druh, const QString &nazevSouboru,
 /// "mednal" + yy + ".txt": consecutive lines of the same key form one record.
 struct ZaznamNalezu {
   QString klic;
+  int radek = 0; ///< 1-based line of its first line, for the messages
   bool maHlavu = false;
   TDateTime datum;
   QString lekarICL, rodCis, kodPoj, vysetreni;

@@ -35,7 +35,6 @@
 #include "desk/prescriptions/okna_receptu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "desk/requests/okna_zadanek.h"
-#include "comm/services/HX_U_EET.h"
 #include "economics/eet_uctu.h"
 #include "economics/okna_ekonomiky.h"
 #include "patients/register/okna_registru.h"
@@ -100,28 +99,8 @@ void RegistrujOkna() {
   };
   // The insurer's three B2B clients live from login to logout.
   s.VytvorVZP_B2B = [] { hx::b2b::VytvorKlientyB2B(); };
-  // The accounts register a receipt through the sales-registration client: the receipt with the total of its
-  // lines, the codes of the answer handed back for the accounts to store.
-  hx::ucty::TEetUctu::instance().klient = [](const TRec_UctyDoklady &d, hx::ucty::TOdpovedEet &o, QString &chyba) {
-    Currency celkem;
-    try {
-      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
-                                    QStringLiteral("select coalesce(sum(dp.cenaCelkemPol), 0) from UctyDokladyPolozky dp "
-                                                   "join UctyPolozky p on p.id = dp.polozkaId where p.ucetId = ?"),
-                                    {d.ucetId});
-      if (q.next())
-        celkem = Currency::parse(q.value(0).toString(), QLatin1Char('.')).value_or(Currency());
-    } catch (const EHX_Databaze &e) {
-      chyba = e.zprava();
-      return false;
-    }
-    hx::eet::TEET eet;
-    hx::eet::TOdpovedRegistrace r;
-    if (!eet.Registruj(d, celkem, r, chyba))
-      return false;
-    o = {r.fik, r.bkp, r.pkp};
-    return true;
-  };
+  // The accounts register a receipt through the sales-registration client.
+  hx::ucty::TEetUctu::instance().klient = hx::ucty::TEetUctu::KlientPortalu();
   s.UvolniVZP_B2B = [] { hx::b2b::UvolniKlientyB2B(); };
   s.UvolniUzivCert = [] { hx::ciselniky::UvolniUzivCert(); };
   s.KontrolaCertifikatu = [] { hx::ciselniky::KontrolaCertifikatuPrihlaseni(); };

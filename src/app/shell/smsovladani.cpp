@@ -283,19 +283,26 @@ private:
 
 } // namespace
 
+namespace {
+
+/// The interval of the control window's parameters; the default one once the window is gone.
+hx::sms::TRec_ParametrySmsKomunikace parametryOkna(const QPointer<THX_SmsKomunikace> &o) {
+  hx::sms::TRec_ParametrySmsKomunikace p;
+  if (o) {
+    TRec_ParametrySmsKomunikace n;
+    o->NactiParametrySmsKomunikace(n);
+    p.prodleva = n.prodleva;
+    p.prodlevaJednotky = n.prodlevaJednotky;
+  }
+  return p;
+}
+
+} // namespace
+
 TVytvorSmsVlakno VlaknoModuluSms(THX_SmsKomunikace *ovladani) {
   const QPointer<THX_SmsKomunikace> o(ovladani);
   return [o](bool pozastavene) -> std::unique_ptr<ISmsVlakno> {
-    hx::sms::TProstrediSms p = hx::sms::ProstrediRelace([o] {
-      hx::sms::TRec_ParametrySmsKomunikace i;
-      if (o) {
-        TRec_ParametrySmsKomunikace n;
-        o->NactiParametrySmsKomunikace(n);
-        i.prodleva = n.prodleva;
-        i.prodlevaJednotky = n.prodlevaJednotky;
-      }
-      return i;
-    });
+    hx::sms::TProstrediSms p = hx::sms::ProstrediRelace([o] { return parametryOkna(o); });
     return std::make_unique<SmsVlaknoModulu>(std::move(p), pozastavene);
   };
 }
@@ -325,16 +332,7 @@ void PripojOknoSms(THX_SmsKomunikace *ovladani) {
   s.pokracovat = volej(&THX_SmsKomunikace::PokracujSmsKomunikaci);
   s.pozastavit = volej(&THX_SmsKomunikace::PozastavSmsKomunikaci);
   s.odeslatPrijmout = volej(&THX_SmsKomunikace::ProvedIhnedSmsKomunikaci);
-  s.nactiParametry = [o] {
-    hx::sms::TRec_ParametrySmsKomunikace p;
-    if (o) {
-      TRec_ParametrySmsKomunikace n;
-      o->NactiParametrySmsKomunikace(n);
-      p.prodleva = n.prodleva;
-      p.prodlevaJednotky = n.prodlevaJednotky;
-    }
-    return p;
-  };
+  s.nactiParametry = [o] { return parametryOkna(o); };
   s.ulozParametry = [o](const hx::sms::TRec_ParametrySmsKomunikace &p) {
     if (o)
       o->UlozParametrySmsKomunikace({p.prodleva, p.prodlevaJednotky});

@@ -71,6 +71,13 @@ TVkColorComboBox *vyberBarvy(QWidget *rodic, const char *jmeno) {
   auto *c = new TVkColorComboBox(rodic);
   c->setObjectName(QString::fromLatin1(jmeno));
   c->setMinimumWidth(160);
+  // No colour heads the list under its own name.
+  const int zadna = c->findData(hx::ui::clNone);
+  if (zadna >= 0) {
+    const QIcon vzorek = c->itemIcon(zadna);
+    c->removeItem(zadna);
+    c->insertItem(0, vzorek, QStringLiteral("Nedef."), hx::ui::clNone);
+  }
   c->addItem(QStringLiteral("Vlastní..."), kVlastni);
   QObject::connect(c, &QComboBox::activated, c, [c](int i) {
     if (c->itemData(i).toInt() != kVlastni)

@@ -122,7 +122,7 @@ bool OdesliIZip(const TKontextOdeslani &k, const TRec_ElKomOut &zadany, bool &pr
                   {odpoved, prijato, rec.id.toString(QUuid::WithoutBraces)});
   if (!prijato)
     zprava(k, QMessageBox::Warning, kTitulekIZip,
-           QStringLiteral("Při pokusu odeslání záznamů do systému IZIP došlo k chybě.\n\nZáznamy byly odeslány, ale "
+           QStringLiteral("Při pokusu o odeslání záznamů do systému IZIP došlo k chybě.\n\nZáznamy byly odeslány, ale "
                           "systém IZIP je vyhodnotil s chybami!"));
   return true;
 }

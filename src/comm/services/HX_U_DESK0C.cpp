@@ -13,6 +13,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -341,6 +342,20 @@ void THX_F_DESK0C::Aktivace() {
   NastavAktRezim();
   f->AktivaceNESCHOP();
   UmozniZakazFunkce();
+  hx::desk::PujcTlacitka(ParentForm, pujcenaTlacitka());
+}
+
+hx::desk::TPujcenaTlacitka THX_F_DESK0C::pujcenaTlacitka() const {
+  hx::desk::TPujcenaTlacitka t;
+  t.prehled = Act_Neschopenky_Nastaveni;
+  t.filtr = Act_Neschopenky_Filtr;
+  return t;
+}
+
+void THX_F_DESK0C::resizeEvent(QResizeEvent *e) {
+  TStranaDesky::resizeEvent(e);
+  // The certificate beside the list always keeps a strip to be seen and dragged back.
+  P_Left->setMaximumWidth(qMax(kMinSirkaSeznamu, width() - 20));
 }
 
 bool THX_F_DESK0C::Deaktivace() {
@@ -348,6 +363,7 @@ bool THX_F_DESK0C::Deaktivace() {
   for (QAction *a : akceStrany())
     a->setEnabled(false);
   HX_FR_NESCHOP01->DeaktivaceNESCHOP();
+  hx::desk::VratTlacitka(ParentForm, pujcenaTlacitka());
   return true;
 }
 

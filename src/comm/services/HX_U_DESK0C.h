@@ -71,8 +71,12 @@ public:
   THX_F_DESK0C_Filtr HX_F_DESK0C_Filtr;
   hx::neschopenky::TModelNeschopenek *model() const { return m_model; }
 
+protected:
+  void resizeEvent(QResizeEvent *e) override;
+
 private:
   void predejAktualniRadek();
+  hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
   QList<QAction *> akceStrany() const;
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk0c")};
   hx::neschopenky::TModelNeschopenek *m_model = nullptr;

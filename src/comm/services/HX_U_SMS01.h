@@ -40,13 +40,15 @@ public:
   void ObnovPrehled();
   int PocetRadku() const;
 
-  QTabWidget *PC_Prehled;
-  TVkDBGrid *G_Fronta, *G_Odeslane, *G_Dorucene;
-  QLineEdit *E_VyberFronta, *E_VyberOdeslane, *E_VyberDorucene;
-  QAction *Act_Aktualizovat, *Act_NastaveniPrehledu, *Act_Konec, *Act_ZmenaSMS, *Act_NovaSMS, *Act_ZruseniSMS,
-      *Act_NastaveniVyberu;
-  QAction *Act_FrontaJmeno, *Act_FrontaZarazeni, *Act_OdeslaneJmeno, *Act_OdeslaneOdeslani, *Act_OdeslaneDoruceni,
-      *Act_DoruceneJmeno, *Act_DoruceneDoruceni;
+  // Null until the constructor makes them: the form's own event filter already runs while it is being built.
+  QTabWidget *PC_Prehled = nullptr;
+  TVkDBGrid *G_Fronta = nullptr, *G_Odeslane = nullptr, *G_Dorucene = nullptr;
+  QLineEdit *E_VyberFronta = nullptr, *E_VyberOdeslane = nullptr, *E_VyberDorucene = nullptr;
+  QAction *Act_Aktualizovat = nullptr, *Act_NastaveniPrehledu = nullptr, *Act_Konec = nullptr, *Act_ZmenaSMS = nullptr,
+          *Act_NovaSMS = nullptr, *Act_ZruseniSMS = nullptr, *Act_NastaveniVyberu = nullptr;
+  QAction *Act_FrontaJmeno = nullptr, *Act_FrontaZarazeni = nullptr, *Act_OdeslaneJmeno = nullptr,
+          *Act_OdeslaneOdeslani = nullptr, *Act_OdeslaneDoruceni = nullptr, *Act_DoruceneJmeno = nullptr,
+          *Act_DoruceneDoruceni = nullptr;
 
   QString FormCaptionPuvodni;
   hx::sms::TPrehled Prehled = hx::sms::PrehledFronta;
@@ -69,8 +71,8 @@ private:
   bool m_tlacitkaPujcena = false;
   QMetaObject::Connection m_aktivaceOkna;
   std::unique_ptr<THX_Spojeni> m_spojeni;
-  QSqlQueryModel *m_modely[3];
-  QTimer *m_hledani;
+  QSqlQueryModel *m_modely[3] = {};
+  QTimer *m_hledani = nullptr;
   bool RefreshSMSKomunikace = false;
   bool SMSKomunikaceRefreshProgress = false;
 };

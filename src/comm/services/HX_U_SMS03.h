@@ -65,16 +65,17 @@ public:
   /// An appointment's reminder: its queued SMS corrected, or a new one prefilled from the old one.
   bool SMSPripomenuti(TRec_SMSKomunikace &rec, TTypOperace &typ);
 
-  TVkComboEdit *E_Pacient;
-  TVkEdit *E_Telefon;
-  TVkMemo *E_Zprava;
-  QLabel *L_TypAktPacient;
-  QLabel *L_DelkaSMS;
-  QLabel *L_PocetSMS;
-  QPushButton *B_Ulozit;
-  QPushButton *B_Zavrit;
-  QAction *Act_Ulozit;
-  QAction *Act_Zavrit;
+  // Null until the constructor makes them: the form's own event filter already runs while it is being built.
+  TVkComboEdit *E_Pacient = nullptr;
+  TVkEdit *E_Telefon = nullptr;
+  TVkMemo *E_Zprava = nullptr;
+  QLabel *L_TypAktPacient = nullptr;
+  QLabel *L_DelkaSMS = nullptr;
+  QLabel *L_PocetSMS = nullptr;
+  QPushButton *B_Ulozit = nullptr;
+  QPushButton *B_Zavrit = nullptr;
+  QAction *Act_Ulozit = nullptr;
+  QAction *Act_Zavrit = nullptr;
 
   TTypOperace TypOperace = OperaceNovy;
   bool VysledekFormular = false;
@@ -100,7 +101,7 @@ private:
   void nastavPacienta(const TRec_Kartoteka &p, bool sTelefonem);
   std::unique_ptr<THX_Spojeni> ADO_Spojeni;
   std::unique_ptr<THX_Spojeni> ADO_SpojeniUpdate;
-  QTimer *TimerShow;
+  QTimer *TimerShow = nullptr;
   bool m_plneni = false;
   bool m_transakce = false;
 };

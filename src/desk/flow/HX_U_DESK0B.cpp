@@ -1050,7 +1050,7 @@ bool THX_F_DESK0B::ZpetProtStitek(bool bezDotazu) {
     return true;
   if (!bezDotazu && !(NovyProtStitek_InProgress && MD_Protetika.isEmpty()) &&
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného protetického štítku"),
-                                  QStringLiteral("Opravdu si přejete uzavřit rozepsaný protetický štítek bez uložení?"),
+                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný protetický štítek bez uložení?"),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
     return false;
   ukonciZmenu();

@@ -23,6 +23,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -69,6 +70,41 @@ private:
   std::function<void(QDate)> m_vybrano;
 };
 
+const QStringList kMesice = {QStringLiteral("led"), QStringLiteral("úno"), QStringLiteral("bře"), QStringLiteral("dub"),
+                              QStringLiteral("kvě"), QStringLiteral("čvn"), QStringLiteral("čvc"), QStringLiteral("srp"),
+                              QStringLiteral("zář"), QStringLiteral("říj"), QStringLiteral("lis"), QStringLiteral("pro")};
+
+/// The calendars name their months short. The calendar writes the locale's long name into its month button whenever
+/// it changes the page, so the short one is put back just before the button paints.
+class KratkeMesice : public QObject {
+public:
+  explicit KratkeMesice(QCalendarWidget *k) : QObject(k), m_k(k) {
+    m_tlacitko = k->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    if (!m_tlacitko)
+      return;
+    m_tlacitko->installEventFilter(this);
+    if (QMenu *m = m_tlacitko->menu())
+      for (QAction *a : m->actions())
+        if (const int i = a->data().toInt(); i >= 1 && i <= 12)
+          a->setText(kMesice[i - 1]);
+    obnov();
+  }
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint || e->type() == QEvent::Show)
+      obnov();
+    return false;
+  }
+
+private:
+  void obnov() {
+    const QString text = kMesice.value(m_k->monthShown() - 1);
+    if (m_tlacitko->text() != text)
+      m_tlacitko->setText(text);
+  }
+  QCalendarWidget *m_k;
+  QToolButton *m_tlacitko = nullptr;
+};
+
 QCalendarWidget *kalendar(QWidget *rodic, const char *nazev) {
   auto *k = new QCalendarWidget(rodic);
   k->setObjectName(QLatin1String(nazev));
@@ -76,6 +112,7 @@ QCalendarWidget *kalendar(QWidget *rodic, const char *nazev) {
   k->setFirstDayOfWeek(Qt::Monday);
   k->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
   k->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  new KratkeMesice(k);
   return k;
 }
 
@@ -289,8 +326,10 @@ void THX_F_DESK0DN::Sestav() {
     return;
   }
   QStringList titulky, skupiny;
+  for (int i = 0; i < LV_ObjednaciKnihy->topLevelItemCount() && i < m_idKnih.size(); ++i)
+    if (LV_ObjednaciKnihy->topLevelItem(i)->checkState(0) == Qt::Checked)
+      skupiny << LV_ObjednaciKnihy->topLevelItem(i)->text(2);
   for (const QUuid &k : knihy) {
-    skupiny << KnihaDleId(ADO_Spojeni.db(), k).nazev;
     for (const QDate &d : m_dny) {
       titulky << d.toString(QStringLiteral("dd.MM.yyyy"));
       MD_MrizkaKalendar << Sloupec{k, d};
@@ -308,11 +347,9 @@ void THX_F_DESK0DN::Sestav() {
 }
 
 void THX_F_DESK0DN::vykresliPracovniDobu() {
-  QHash<QUuid, TTabPracovniDoba> doby;
+  const QHash<QUuid, TTabPracovniDoba> doby = NactiPracovniDobuKnih(ADO_Spojeni.db(), ZaskrtnuteKnihy());
   for (int s = 0; s < MD_MrizkaKalendar.size(); ++s) {
     const Sloupec &c = MD_MrizkaKalendar[s];
-    if (!doby.contains(c.kniha))
-      doby.insert(c.kniha, NactiPracovniDobu(ADO_Spojeni.db(), c.kniha));
     for (const TPracovniDoba &z : PracovniDobaPlanovace(doby.value(c.kniha), c.den))
       for (int b = z.casOd / TPlanovac::MinutBunky; b <= std::min(z.casDo / TPlanovac::MinutBunky, TPlanovac::PocetBunek - 1); ++b)
         PL_Planner->NastavBarvuBunky(s, b, kPracovniDoba);

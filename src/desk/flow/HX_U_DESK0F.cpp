@@ -82,7 +82,7 @@ THX_F_DESK0F::THX_F_DESK0F(QWidget *parent) : TStranaDesky(parent) {
   Act_Prohlidky_RustovaDiagnostika = akce("Act_Prohlidky_RustovaDiagnostika", QStringLiteral("Růstová diagnostika"),
                                           QStringLiteral("Růstová diagnostika"));
   Act_Prohlidky_PrepisDoDekursu = akce("Act_Prohlidky_PrepisDoDekursu", QStringLiteral("Přepiš do dekursu"),
-                                       QStringLiteral("Přepis prohlídku do dekursu"));
+                                       QStringLiteral("Přepiš prohlídku do dekursu"));
   Act_Prohlidky_UlozVychoziHodnoty = akce("Act_Prohlidky_UlozVychoziHodnoty", QStringLiteral("Ulož výchozí hodnoty"),
                                           QStringLiteral("Uložení výchozích hodnot"));
   Act_Prohlidky_NactiVychoziHodnoty = akce("Act_Prohlidky_NactiVychoziHodnoty", QStringLiteral("Načti výchozí hodnoty"),

@@ -52,7 +52,7 @@ bool cisloObsazeno(const QSqlDatabase &db, qint16 rok, qint32 cislo, const QUuid
 } // namespace
 
 QString TextVycerpaneRadyProtStitku() {
-  return QStringLiteral("Není možně přidělit číslo protetického štítku.\n\n"
+  return QStringLiteral("Není možné přidělit číslo protetického štítku.\n\n"
                         "Pravděpodobně došlo k překročení nastavené číselné řady protetických štítků!");
 }
 

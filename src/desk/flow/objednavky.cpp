@@ -34,27 +34,40 @@ QDateTime casDne(QDate den, int minuta) { return QDateTime(den, QTime(minuta / 6
 
 } // namespace
 
-TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId) {
-  TTabPracovniDoba tab;
-  if (knihaId.isNull())
-    return tab;
+QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, const QList<QUuid> &knihy) {
+  QHash<QUuid, TTabPracovniDoba> out;
+  QStringList otazniky;
+  QVariantList hodnoty;
+  for (const QUuid &k : knihy)
+    if (!k.isNull() && !out.contains(k)) {
+      out.insert(k, {});
+      otazniky << QStringLiteral("?");
+      hodnoty << guid(k);
+    }
+  if (hodnoty.isEmpty())
+    return out;
   hx::data::Transakce t(db);
   QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select id, tyden, den, od, \"do\", datum from CisObjednaciKnihyPracovniDoba "
-                                               "where objednaciKnihaId = ? order by tyden, den, od, \"do\""),
-                                {guid(knihaId)});
+                                QStringLiteral("select objednaciKnihaId, id, tyden, den, od, \"do\", datum from "
+                                               "CisObjednaciKnihyPracovniDoba where objednaciKnihaId in (") +
+                                    otazniky.join(QStringLiteral(", ")) + QStringLiteral(") order by tyden, den, od, \"do\""),
+                                hodnoty);
   while (q.next()) {
     TPracovniDoba z;
-    z.id = uuid(q.value(0));
-    z.tyden = q.value(1).toInt();
-    z.den = q.value(2).toInt();
-    z.casOd = MinutovyCas(q.value(3).toDateTime());
-    z.casDo = MinutovyCas(q.value(4).toDateTime());
-    z.datum = q.value(5).toDate();
-    tab << z;
+    z.id = uuid(q.value(1));
+    z.tyden = q.value(2).toInt();
+    z.den = q.value(3).toInt();
+    z.casOd = MinutovyCas(q.value(4).toDateTime());
+    z.casDo = MinutovyCas(q.value(5).toDateTime());
+    z.datum = q.value(6).toDate();
+    out[uuid(q.value(0))] << z;
   }
   t.commit();
-  return tab;
+  return out;
+}
+
+TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId) {
+  return NactiPracovniDobuKnih(db, {knihaId}).value(knihaId);
 }
 
 int TypTydne(const TTabPracovniDoba &tab, QDate den) {

@@ -11,6 +11,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -42,6 +43,8 @@ using TTabPracovniDoba = QList<TPracovniDoba>;
 /// The working hours of the book in the order of `tyden`, `den`, `od`, `do`, times cut to the minute; a NULL
 /// `tyden` or `den` reads as 0. Day rows come with their date.
 TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId);
+/// The same for several books in one statement (the planner's week).
+QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, const QList<QUuid> &knihy);
 
 /// The week type of the date for the book: 0, unless an entry alternates; then 1 for an odd ISO week, 2 for an even one.
 /// The planner takes the same rule, so one date shows the same hours in every window.

@@ -7,6 +7,8 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 namespace hx::objednavky {
 
@@ -54,15 +56,48 @@ void TPlanovac::NastavSloupce(const QStringList &titulky, const QStringList &sku
 void TPlanovac::NastavBarvuBunky(int sloupec, int bunka, const QColor &barva) {
   if (sloupec >= 0 && sloupec < m_barvy.size() && bunka >= 0 && bunka < PocetBunek)
     m_barvy[sloupec][bunka] = barva;
-  viewport()->update();
 }
 
 QColor TPlanovac::BarvaBunky(int sloupec, int bunka) const {
   return sloupec >= 0 && sloupec < m_barvy.size() && bunka >= 0 && bunka < PocetBunek ? m_barvy[sloupec][bunka] : QColor();
 }
 
+void TPlanovac::rozvrhniPruhy() {
+  // An item shows at least one cell high, so that is the span that decides whether two items meet.
+  const auto konec = [](const Polozka &p) { return std::max(p.doMinuty, p.od + MinutBunky); };
+  QList<int> poradi(m_polozky.size());
+  std::iota(poradi.begin(), poradi.end(), 0);
+  std::sort(poradi.begin(), poradi.end(), [this](int a, int b) {
+    const Polozka &x = m_polozky[a], &y = m_polozky[b];
+    return std::tie(x.sloupec, x.od, x.doMinuty) < std::tie(y.sloupec, y.od, y.doMinuty);
+  });
+  // Groups of items that meet one another in a column, each item in the first lane free at its start.
+  for (qsizetype i = 0; i < poradi.size();) {
+    const int sloupec = m_polozky[poradi[i]].sloupec;
+    int konecSkupiny = konec(m_polozky[poradi[i]]);
+    QList<int> koncePruhu;
+    qsizetype j = i;
+    for (; j < poradi.size() && m_polozky[poradi[j]].sloupec == sloupec &&
+           (j == i || m_polozky[poradi[j]].od < konecSkupiny);
+         ++j) {
+      Polozka &p = m_polozky[poradi[j]];
+      const auto volny = std::find_if(koncePruhu.begin(), koncePruhu.end(), [&p](int k) { return k <= p.od; });
+      p.pruh = int(volny - koncePruhu.begin());
+      if (volny == koncePruhu.end())
+        koncePruhu << konec(p);
+      else
+        *volny = konec(p);
+      konecSkupiny = std::max(konecSkupiny, konec(p));
+    }
+    for (qsizetype k = i; k < j; ++k)
+      m_polozky[poradi[k]].pruhu = int(koncePruhu.size());
+    i = j;
+  }
+}
+
 void TPlanovac::NastavPolozky(QList<Polozka> polozky) {
   m_polozky = std::move(polozky);
+  rozvrhniPruhy();
   if (std::none_of(m_polozky.begin(), m_polozky.end(), [this](const Polozka &p) { return p.klic == m_vybranaPolozka; }))
     m_vybranaPolozka.clear();
   viewport()->update();
@@ -102,7 +137,9 @@ QRect TPlanovac::ObdelnikPolozky(const Polozka &p) const {
   const int s = sirkaSloupce();
   const int y1 = vyskaHlavicky() + p.od * VyskaBunky / MinutBunky - verticalScrollBar()->value();
   const int y2 = vyskaHlavicky() + std::max(p.doMinuty, p.od + MinutBunky) * VyskaBunky / MinutBunky - verticalScrollBar()->value();
-  return {SirkaHodin + p.sloupec * s + 6 - horizontalScrollBar()->value(), y1, s - 10, std::max(VyskaBunky, y2 - y1)};
+  const int sirka = (s - 10) / std::max(1, p.pruhu);
+  return {SirkaHodin + p.sloupec * s + 6 + p.pruh * sirka - horizontalScrollBar()->value(), y1, sirka,
+          std::max(VyskaBunky, y2 - y1)};
 }
 
 int TPlanovac::sloupecNa(int x) const {
@@ -160,19 +197,16 @@ void TPlanovac::paintEvent(QPaintEvent *) {
     const QRect titulek(r.left(), r.top(), r.width(), std::min(r.height(), VyskaBunky));
     p.fillRect(titulek.adjusted(1, 1, -1, 0), it.barva.darker(115));
     p.setPen(Qt::black);
-    p.drawText(titulek.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("%1:%2 %3")
-                   .arg(it.od / 60, 2, 10, QLatin1Char('0'))
-                   .arg(it.od % 60, 2, 10, QLatin1Char('0'))
-                   .arg(it.titulek));
+    const QString text = QStringLiteral("%1:%2 %3")
+                             .arg(it.od / 60, 2, 10, QLatin1Char('0'))
+                             .arg(it.od % 60, 2, 10, QLatin1Char('0'))
+                             .arg(it.titulek);
+    p.drawStaticText(titulek.left() + 4, titulek.top() + (titulek.height() - fontMetrics().height()) / 2,
+                     textTitulku(text, titulek.width() - 6));
     if (r.height() > VyskaBunky + 4) {
-      QTextDocument d;
-      d.setDefaultFont(font());
-      d.setHtml(it.text);
-      d.setTextWidth(r.width() - 6);
       p.save();
       p.translate(r.left() + 3, r.top() + VyskaBunky);
-      d.drawContents(&p, QRectF(0, 0, r.width() - 6, r.height() - VyskaBunky - 2));
+      textPolozky(it.text, r.width() - 6).drawContents(&p, QRectF(0, 0, r.width() - 6, r.height() - VyskaBunky - 2));
       p.restore();
     }
   }
@@ -206,6 +240,43 @@ void TPlanovac::paintEvent(QPaintEvent *) {
     p.drawText(r, Qt::AlignCenter, m_skupiny[g]);
     p.setFont(font());
   }
+}
+
+const QStaticText &TPlanovac::textTitulku(const QString &text, int sirka) const {
+  const QString klic = QString::number(sirka) + QLatin1Char('|') + text;
+  auto i = m_titulkyPolozek.find(klic);
+  if (i == m_titulkyPolozek.end()) {
+    if (m_titulkyPolozek.size() > 20000)
+      m_titulkyPolozek.clear();
+    QStaticText t(fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, sirka)));
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), font());
+    i = m_titulkyPolozek.insert(klic, t);
+  }
+  return *i;
+}
+
+QTextDocument &TPlanovac::textPolozky(const QString &html, int sirka) const {
+  const QString klic = QString::number(sirka) + QLatin1Char('|') + html;
+  auto i = m_textyPolozek.find(klic);
+  if (i == m_textyPolozek.end()) {
+    if (m_textyPolozek.size() > 5000)
+      m_textyPolozek.clear();
+    auto d = QSharedPointer<QTextDocument>::create();
+    d->setDefaultFont(font());
+    d->setHtml(html);
+    d->setTextWidth(sirka);
+    i = m_textyPolozek.insert(klic, d);
+  }
+  return **i;
+}
+
+void TPlanovac::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::FontChange) {
+    m_titulkyPolozek.clear();
+    m_textyPolozek.clear();
+  }
+  QAbstractScrollArea::changeEvent(event);
 }
 
 void TPlanovac::mousePressEvent(QMouseEvent *event) {

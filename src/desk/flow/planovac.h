@@ -5,8 +5,13 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QHash>
+#include <QtCore/QSharedPointer>
 #include <QtGui/QColor>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QAbstractScrollArea>
+
+class QTextDocument;
 
 namespace hx::objednavky {
 
@@ -25,6 +30,9 @@ public:
     QString titulek;
     QString text;
     QColor barva = QColor(255, 255, 225);
+    /// Items that overlap in a column stand side by side: this one's lane and the lanes of its group (set by the grid).
+    int pruh = 0;
+    int pruhu = 1;
   };
 
   explicit TPlanovac(QWidget *parent = nullptr);
@@ -32,6 +40,7 @@ public:
   /// The columns with their captions, grouped by `velikostSkupiny` under the group captions; cells white, no items.
   void NastavSloupce(const QStringList &titulky, const QStringList &skupiny, int velikostSkupiny);
   int PocetSloupcu() const { return int(m_titulky.size()); }
+  /// A cell's colour, shown with the next repaint (a build sets the items right after, which repaints once).
   void NastavBarvuBunky(int sloupec, int bunka, const QColor &barva);
   QColor BarvaBunky(int sloupec, int bunka) const;
   void NastavPolozky(QList<Polozka> polozky);
@@ -64,6 +73,7 @@ Q_SIGNALS:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -78,6 +88,9 @@ private:
   int bunkaNa(int y) const;
   int polozkaNa(const QPoint &p) const;
   void obnovPosuvniky();
+  void rozvrhniPruhy();
+  const QStaticText &textTitulku(const QString &text, int sirka) const;
+  QTextDocument &textPolozky(const QString &html, int sirka) const;
 
   QStringList m_titulky;
   QStringList m_skupiny;
@@ -90,6 +103,9 @@ private:
   int m_tazena = -1;
   int m_posunBunek = 0; ///< cells between the item's start and the grabbed cell
   Polozka m_puvodni;
+  // Laid-out captions and texts by width and content: a rebuild after a change mostly shows the same items again.
+  mutable QHash<QString, QStaticText> m_titulkyPolozek;
+  mutable QHash<QString, QSharedPointer<QTextDocument>> m_textyPolozek;
   static constexpr int VyskaBunky = 20;
   static constexpr int SirkaHodin = 48;
 };

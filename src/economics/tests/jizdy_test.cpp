@@ -2,12 +2,18 @@
 // requester, informative lines, pricing, numbers, the stamp) and the billing run's step that runs them.
 #include "core/data/HX_U_DM.h"
 #include "economics/HX_U_FCE_VYKAZYJIZD.h"
+#include "billing/run/fakturace.h"
 #include "billing/run/vyuctovani.h"
+#include "billing/run/zapis_davek.h"
+#include "billing/run/zapis_faktur.h"
 #include "economics/doklady_cest.h"
 #include "testing/pgtest.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlQuery>
 
@@ -123,6 +129,19 @@ TEST(VykazJizd, JourneyChecksWithoutTheDatabase) {
     EXPECT_EQ(p.kontrola(j), p.zprava == nullptr) << p.nazev;
     EXPECT_EQ(z.texty, p.zprava ? QStringList{QString::fromUtf8(p.zprava)} : QStringList()) << p.nazev;
   }
+
+  // The forward tolerance of the practice: two days let a journey two days ahead pass, not one of three.
+  THX_F_DM *predtim = HX_F_DM;
+  THX_F_DM dm;
+  HX_F_DM = &dm;
+  dm.Rec_CasoveTolerance.CasovaToleranceZaznamuVpred = 2;
+  for (const auto &[dni, projde] : {std::pair{2, true}, std::pair{3, false}}) {
+    TRec_VykazyJizdJizdy j = jizda(dnes.addDays(dni), "111", 12, 1);
+    z.texty.clear();
+    EXPECT_EQ(KontrolaDatumuJizdy(j, {}, {}), projde) << dni;
+    EXPECT_EQ(z.texty.isEmpty(), projde) << dni;
+  }
+  HX_F_DM = predtim;
 
   // A birth number that fails its check may still be kept.
   TRec_VykazyJizdJizdy j = jizda(den(1, 5, 2025), "111", 12, 1);
@@ -405,4 +424,134 @@ TEST_F(DokladyCest, AFailureInTheBuildLeavesNoDocumentAndNoStamp) {
   EXPECT_EQ(pocet("select count(*) from PojVykony"), 0);
   EXPECT_EQ(pocet("select count(*) from VykazyJizd where datCasZpracovani is null and id = ?", {id}), 1);
   EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}).vysledek.dokladu, 2);
+}
+
+namespace {
+
+QByteArray L(const QByteArray &s, int w) { return s.leftJustified(w, ' ', true); }
+QByteArray R(const QByteArray &s, int w) { return s.rightJustified(w, ' ', true); }
+
+hx::billing::TRec_Sazby sazba(const char *kodPoj) {
+  hx::billing::TRec_Sazby s;
+  s.Rec_CisSazby.kod_poj = QString::fromLatin1(kodPoj);
+  s.Rec_CisSazby.datz = den(1, 1, 2000);
+  s.Rec_CisSazby.datu = TDateTime::openEnd();
+  s.Rec_CisSazby.sazBod = Currency(1);
+  s.Rec_CisSazby.sazBodDoprava = Currency(1);
+  s.Rec_CisSazby.typSaz = 1;
+  s.Rec_CisSazby.icz = QStringLiteral("12345000");
+  s.Rec_CisSazby.druhUhrady = QStringLiteral("3");
+  s.druhPoj = QStringLiteral("1");
+  s.stav = true;
+  return s;
+}
+
+QByteArray soubor(const QTemporaryDir &d, const char *nazev) {
+  QFile f(QDir(d.path()).filePath(QString::fromLatin1(nazev)));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(chybí)");
+}
+
+} // namespace
+
+// The month's run: the log's trip documents, their batches and the general insurer's invoice, each file against
+// the lines composed from the layouts of the newest release (CP852, CR LF).
+TEST_F(DokladyCest, AMonthsTripDocumentsGoIntoTheBatchAndInvoiceFilesByteForByte) {
+  for (const char *t : {"FakturyPolozky", "Faktury", "PojDavky"})
+    sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+  sql("update CisPojistovny set kodpob = '0100' where kodpoj = '111'");
+  sql("update CisLekari set kod_icl = '12345678' where kod_icl = 'ICP1'");
+  sql("update CisSazby set kod_icl = '12345678' where kod_icl = 'ICP1'");
+  TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025, 8), "111", 12, 1), b = jizda(den(4, 5, 2025), "201", 4, 2),
+                       c = jizda(den(6, 5, 2025), "111", 7, 3);
+  b.cispojist = QStringLiteral("7103150005");
+  c.posledniJizda = c.laborator = c.objizdka = true;
+  vykaz(den(3, 5, 2025, 8), {a, b, c});
+  sql("update VykazyJizd set icp = '12345678', stred = '123456'");
+  const hx::ekonomika::TBehDokladuCest beh = hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999});
+  ASSERT_TRUE(beh.vysledek.ok);
+  ASSERT_EQ(beh.vysledek.dokladu, 2);
+
+  hx::billing::THX_F_VYUC01_Nastaveni n;
+  n.rok = 2025;
+  n.mesicOd = n.mesicDo = 5;
+  n.dokladyPoj = {QStringLiteral("36")};
+  n.druhyPojisteni = {QStringLiteral("1")};
+  n.datVyuct = den(5, 6, 2025);
+  n.TabSazby = {sazba("111"), sazba("201")};
+  QList<hx::billing::TRec_MD_Doklad> d = hx::billing::NactiDoklady(db(), n);
+  ASSERT_EQ(d.size(), 2);
+  hx::billing::SetridDoklady(d, n.typDeleniDavek);
+  hx::billing::TSestaveniDavek davky(db(), n, DatoveRozhrani_DR62_012025, {100, 999});
+  ASSERT_TRUE(davky.SestavDavky(d, {}));
+  ASSERT_EQ(davky.PoleSestavenychDavek.size(), 2);
+
+  QTemporaryDir cil;
+  hx::billing::THX_F_VYUC04_Nastaveni e;
+  e.ExportovaneDavky = davky.PoleSestavenychDavek;
+  e.CilDavek = cil.path();
+  hx::billing::TKontextZaznamu k;
+  k.ic = QStringLiteral("87654321");
+  k.kdavkyVcetneCenovychAtributu = true;
+  hx::billing::TZapisDavek z(db(), k, DatoveRozhrani_DR62_012025);
+  ASSERT_TRUE(z.ExportDavek(e, nullptr));
+
+  const QByteArray crlf = "\r\n";
+  // The trip line: day, insured number (none for another insurer's patient), kilometres, an empty compensation,
+  // start (identifier, type, town, street, postcode), destination the same way, the line type and its insurer.
+  const auto radek = [&](const char *datum, const char *rc, const char *km, const QByteArray &cilObec, const char *poj) {
+    return "V" + QByteArray(datum) + L(rc, 10) + R(km, 4) + " " + L("", 8) + "0" + L("Praha", 30) + L("Dlouh\xa0 5", 30) +
+           "11000" + L("", 8) + "0" + L(cilObec, 30) + L("Kr\xa0tk\xa0 1", 30) + "25101" + " " + poj + crlf;
+  };
+  // Ř í č of "Říčany", then its three marks cut at the field's 30 characters.
+  const QByteArray ricany = "\xfc\xa1\x9f" "any";
+  const QByteArray radky = radek("03052025", "8001010009", "12", ricany, "111") + radek("04052025", "", "4", ricany, "201") +
+                           radek("06052025", "8001010009", "7", ricany + " (a zp\xd8t) (laborato\xfd) (o", "111");
+  // 12 and 7 km at the tariff's 3 points and 1.50 a kilometre: 57 points and 28.50; the batch 57 × 1 + 28.50.
+  const QByteArray hlavickaDavky = "D" "P" "36" "12345000" "1200" "2025" "05" + R("100", 6) + R("1", 3) + R("57", 11) +
+                                   R("85.50", 18) + "1" + L("36:6.2.46", 13) + L("", 13) + " " + crlf;
+  const QByteArray doklad = "J" + R("1", 7) + "111" "12345678" "123456" "001" + R("28.50", 10) + R("57", 7) + R("1", 3) +
+                            "D1" " " + L("", 8) + R("0.00", 9) + crlf;
+  EXPECT_EQ(soubor(cil, "KDAVKA.111").toStdString(), (hlavickaDavky + doklad + radky).toStdString());
+  // The other insurer's document: its own journey billed, the general insurer's two informative.
+  const QByteArray druhy = soubor(cil, "KDAVKA.201");
+  EXPECT_TRUE(druhy.startsWith("D" "P" "36" "12345000" "1200" "2025" "05" + R("101", 6) + R("1", 3) + R("12", 11) +
+                               R("18.00", 18)))
+      << druhy.toStdString();
+
+  // The invoice of the general insurer's batch and its file; a trip batch carries no kind of care.
+  const TRec_PojDavky davka = davky.PoleSestavenychDavek[0];
+  ASSERT_EQ(davka.kodpoj, QStringLiteral("111"));
+  TRec_Faktury f;
+  f.typFak = 1;
+  f.rok = 2025;
+  f.mesic = 5;
+  f.cisFak = 2025001;
+  f.platceKodPoj = QStringLiteral("111");
+  f.poskytIcz = QStringLiteral("12345000");
+  f.poskytIc = QStringLiteral("87654321");
+  f.poskytPobocka = QStringLiteral("01");
+  f.poskytBUcet = QStringLiteral("19-123456789");
+  f.poskytBKod = QStringLiteral("0800");
+  f.poskytPoznamka = QStringLiteral("Cesty");
+  f.druhPojisteni = QStringLiteral("1");
+  f.druhPece = QStringLiteral("A");
+  f.datVys = den(5, 6, 2025);
+  f.datSpl = den(19, 6, 2025);
+  f.celkem = f.celkemKUhrade = hx::billing::CastkaDavky(davka);
+  EXPECT_EQ(f.celkem, *Currency::parse(QStringLiteral("85.50"), QLatin1Char('.')));
+  const hx::billing::TUlozeniFaktury u =
+      hx::billing::UlozFakturu(db(), {}, f, hx::billing::SestavPolozkyFaktury(1, {davka}, {}, {}), {davka});
+  ASSERT_TRUE(u.ulozeno) << u.zprava.toStdString();
+  hx::billing::THX_F_VYUC07_Nastaveni fn;
+  fn.ExportovaneFaktury = {f};
+  fn.CilFaktur = cil.path();
+  hx::billing::TZapisFaktur zf(db());
+  ASSERT_TRUE(zf.ExportFaktur(fn, nullptr));
+  EXPECT_EQ(soubor(cil, "FDAVKA.111").toStdString(),
+            ("F" + R("1.00", 4) + "12345000" "87654321" "01" "111" + L("0100", 4) + R("1", 2) + R("0", 2) + "0800" +
+                L("", 10) + R("19", 6) + R("123456789", 10) + " " + L("", 4) + crlf + "V" + R("2025001", 10) +
+                "05062025" "19062025" "05" "2025" + R("85.50", 18) + R("57", 16) + R("28.50", 18) + R("1", 6) + R("1", 2) +
+                L("", 2) + L("Cesty", 73) + crlf + "D" + R("100", 6) + "05" "2025" "1" + R("57", 16) + R("28.50", 18) +
+             crlf)
+                .toStdString());
 }

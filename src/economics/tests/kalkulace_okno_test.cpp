@@ -69,6 +69,21 @@ protected:
     spust("Act_KpolPotvrzeni");
   }
 
+  /// A stored calculation of 2025 without items, price 2.00, shown in the list.
+  void ulozenaKalkulace2025() {
+    TRec_Kalkulace k{};
+    k.kodOrd = QStringLiteral("ORD1");
+    k.platnost_od = den(1, 1, 2025);
+    k.platnost_do = den(31, 12, 2025);
+    k.prac_dny = 200;
+    k.prac_doba = 8;
+    k.cenaMin = Currency(2);
+    hx::data::Transakce t(db());
+    ASSERT_TRUE(hx::kalkulace::UlozKalkulaci(db(), k, {}, true));
+    t.commit();
+    okno->ZobrazSeznamKalkulaci();
+  }
+
   QPointer<THX_F_KALK01> okno;
   QStringList zpravy;
   std::deque<QMessageBox::StandardButton> odpovedi;
@@ -136,19 +151,7 @@ TEST_F(KalkulaceOkno, PrvniADalsiKalkulace) {
 }
 
 TEST_F(KalkulaceOkno, ZamcenaKalkulaceAZavreniSeZmenami) {
-  TRec_Kalkulace k{};
-  k.kodOrd = QStringLiteral("ORD1");
-  k.platnost_od = den(1, 1, 2025);
-  k.platnost_do = den(31, 12, 2025);
-  k.prac_dny = 200;
-  k.prac_doba = 8;
-  k.cenaMin = Currency(2);
-  {
-    hx::data::Transakce t(db());
-    ASSERT_TRUE(hx::kalkulace::UlozKalkulaci(db(), k, {}, true));
-    t.commit();
-  }
-  okno->ZobrazSeznamKalkulaci();
+  ulozenaKalkulace2025();
   {
     QSqlDatabase jina = hx::data::OtevriSpojeni(QStringLiteral("jina_kalk"), database().host(), -1, database().name(), {}, {});
     hx::data::Transakce t(jina);
@@ -167,6 +170,26 @@ TEST_F(KalkulaceOkno, ZamcenaKalkulaceAZavreniSeZmenami) {
   EXPECT_EQ(zpravy.last(), QStringLiteral("Ukončení: Chcete ukončit práci bez uložení změn ?"));
   ASSERT_TRUE(okno->UlozKalkulaci());
   EXPECT_EQ(radky("select prac_dny, cenaMin from Kalkulace"), QStringList{"210|2"});
+}
+
+TEST_F(KalkulaceOkno, OpravaJenSPravemAktualizace) {
+  ulozenaKalkulace2025();
+  // A user who may view and write new calculations but not correct them.
+  sql(QStringLiteral("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
+                     "('KALKNOVE', 'KALK', '*', 1, 0, 1, 0)"));
+  sql(QStringLiteral("insert into UsersOpravneni (username, skupina) values (?, 'KALKNOVE')"), {uzivatel()});
+  dmopr->nekontrolovat = false;
+  QStringList chyby;
+  dmopr->zobrazChybu = [&](const QString &t, const QString &x) { chyby << t + QStringLiteral(": ") + x; };
+  spust("Act_Oprava");
+  EXPECT_EQ(okno->Rezim, 0);
+  EXPECT_EQ(chyby, QStringList{QStringLiteral("Minutová nákladová kalkulace: K této operaci nemáte oprávnění.")});
+  spust("Act_Novy");
+  EXPECT_EQ(okno->Rezim, 2);
+  dmopr->zobrazChybu = nullptr;
+  dmopr->nekontrolovat = true;
+  sql(QStringLiteral("delete from UsersOpravneni"));
+  sql(QStringLiteral("delete from CisOpravneniSkupin where skupina = 'KALKNOVE'"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <QtCore/QDir>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
@@ -188,6 +189,91 @@ TEST_F(PrehledUctu, DetailSePtaNezZahodiRozepsanyUcet) {
   hx::ui::testing::snimekOkna(&detail);
 }
 
+/// The detail window the overview shows modally, once its frame shows an account.
+THX_F_UCT03 *otevrenyDetail() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *d = w->findChild<THX_F_UCT03 *>(); d && d->isVisible())
+      return d;
+  return nullptr;
+}
+
+TEST_F(PrehledUctu, OtevreDetailUctuINovyUcet) {
+  const TRec_Ucty a = ucet(pacA, {polozka("K1")}, 9);
+  otevri();
+  stan(a.id);
+  QString cislo;
+  hx::ui::testing::kdyz([] { return otevrenyDetail() && !otevrenyDetail()->HX_FR_UCTY01->Polozky.isEmpty(); },
+                        [&] {
+                          THX_F_UCT03 *d = otevrenyDetail();
+                          cislo = d->findChild<QLineEdit *>(QStringLiteral("E_CisDokUcet"))->text();
+                          d->Zavri();
+                        },
+                        [] {
+                          if (QWidget *w = QApplication::activeModalWidget())
+                            w->close();
+                        });
+  spust("Act_Ucty_DetailUctu");
+  EXPECT_EQ(cislo, QStringLiteral("9"));
+  // A new account written in the detail window and stored comes back selected in the list.
+  hx::ui::testing::kdyz([] { return otevrenyDetail() && otevrenyDetail()->HX_FR_UCTY01->AktRezim == RezimUpravaZahlaviUctu; },
+                        [] {
+                          THX_F_UCTY01 *f = otevrenyDetail()->HX_FR_UCTY01;
+                          auto akce = [f](const char *n) { f->findChild<QAction *>(QString::fromLatin1(n))->trigger(); };
+                          f->findChild<QLineEdit *>(QStringLiteral("E_PracovisteUcet"))->setText(QStringLiteral("PRAK"));
+                          akce("Act_Ucty_UlozeniZahlavi");
+                          auto *kod = f->findChild<QLineEdit *>(QStringLiteral("E_RKodPolUcet"));
+                          kod->setText(QStringLiteral("K2"));
+                          Q_EMIT kod->textEdited(kod->text());
+                          akce("Act_Ucty_UlozeniRadku");
+                          akce("Act_Ucty_ZpetRadek");
+                          akce("Act_Ucty_UlozeniUctu");
+                        },
+                        [] {
+                          if (QWidget *w = QApplication::activeModalWidget())
+                            w->close();
+                        });
+  spust("Act_Ucty_NovyUcet");
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 2) << zpravy.join(u'\n').toStdString();
+  const TRadekPrehleduUctu &r = okno->Q_Ucty->radky().at(okno->G_Ucty->currentIndex().row());
+  EXPECT_NE(r.ucet.id, a.id);
+  EXPECT_EQ(r.ucet.pracoviste, QStringLiteral("PRAK"));
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky where kodPol = 'K2'"), 1);
+}
+
+TEST_F(PrehledUctu, VyberOdmitneRokyANesmyslneMesice) {
+  THX_F_UCT_Filtr f;
+  f.PouzeAktualniRok = false;
+  THX_F_UCT02 dlg;
+  auto nouze = [&dlg] { dlg.setModalResult(TVkForm::mrCancel); };
+  hx::ui::testing::kdyz([&dlg] { return dlg.isVisible(); },
+                        [&] {
+                          dlg.E_Roky->setText(QStringLiteral("2025-2026"));
+                          dlg.E_Mesice->setText(QStringLiteral("1-3,x"));
+                          dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                          // Refused with the field kept as typed; corrected, it is taken.
+                          EXPECT_TRUE(dlg.isVisible());
+                          EXPECT_EQ(dlg.E_Mesice->text(), QStringLiteral("1-3,x"));
+                          dlg.E_Mesice->setText(QStringLiteral("1-3, 5"));
+                          dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                        },
+                        nouze);
+  ASSERT_TRUE(dlg.FiltrUcty(f));
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Chyba zadaných údajů: Chybně zadaný rozsah „x“"))) << zpravy.first().toStdString();
+  EXPECT_EQ(f.Roky, QStringLiteral("2025-2026"));
+  EXPECT_EQ(f.Mesice, QStringLiteral("1-3, 5"));
+  // The list is read with the selection.
+  ucet(pacA, {polozka("K1")});
+  otevri();
+  okno->HX_F_UCT01_Filtr = f;
+  okno->HX_F_UCT01_Filtr.Mesice = QString::number(QDate::currentDate().month());
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 1);
+  okno->HX_F_UCT01_Filtr.Roky = QStringLiteral("2000-2001");
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 0);
+}
+
 TEST_F(PrehledUctu, DialogyUkazujiSvaPoleCela) {
   sql(QStringLiteral("insert into Users (UserName, titul, prijmeni, jmeno, zablokovany) values ('hx_lekar', 'MUDr.', "
                      "'Dlouhá', 'Alžběta', 0) on conflict do nothing"));
@@ -292,6 +378,48 @@ TEST_F(TiskUctu, PrehledVydaAVytiskneUcetBezDokladu) {
   spust("Act_Ucty_TiskUctu");
   EXPECT_EQ(tisku, 2);
   EXPECT_EQ(pocet("select count(*) from UctyDoklady"), 1);
+}
+
+TEST_F(TiskUctu, StranaUctuNapiseVydaAVytiskneUcet) {
+  QWidget deska;
+  auto *strana = new THX_F_DESK0A(&deska);
+  (new QVBoxLayout(&deska))->addWidget(strana);
+  strana->FrameCreate(&deska);
+  strana->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
+  strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
+    TRec_Kartoteka k{};
+    k.id = pacA;
+    k.rodCis = hx::registr::testing::rc("855101");
+    return k;
+  });
+  strana->HX_F_DESK0A_Filtr = {};
+  deska.resize(1366, 768);
+  deska.show();
+  strana->Aktivace();
+  auto akce = [&](const char *n) {
+    QAction *a = strana->findChild<QAction *>(QString::fromLatin1(n));
+    ASSERT_TRUE(a && a->isEnabled()) << n;
+    a->trigger();
+  };
+  akce("Act_Ucty_NovyUcet");
+  akce("Act_Ucty_UlozeniZahlavi");
+  for (const char *k : {"K1", "K2", "K3"}) {
+    auto *kod = strana->findChild<QLineEdit *>(QStringLiteral("E_RKodPolUcet"));
+    kod->setText(QString::fromLatin1(k));
+    Q_EMIT kod->textEdited(kod->text());
+    akce("Act_Ucty_UlozeniRadku");
+  }
+  akce("Act_Ucty_ZpetRadek");
+  akce("Act_Ucty_UlozeniUctu");
+  ASSERT_EQ(pocet("select count(*) from Ucty where pacId = ?", {pacA}), 1) << zpravy.join(u'\n').toStdString();
+  // Printing the stored account issues its cash receipt first, then prints it.
+  potvrdTisk();
+  akce("Act_Ucty_TiskUctu");
+  EXPECT_EQ(tisku, 1) << zpravy.join(u'\n').toStdString();
+  EXPECT_EQ(radky("select cisDok, coalesce(bezhotovostniDoklad, -1) from UctyDoklady"), QStringList{"1|-1"});
+  EXPECT_EQ(radky("select sum(cenaCelkemPol) from UctyDokladyPolozky"), QStringList{"152"}); // 152.07 to whole crowns
+  EXPECT_EQ(strana->findChild<QLineEdit *>(QStringLiteral("E_CisDokUcet"))->text(), QStringLiteral("1"));
+  strana->FrameDestroy();
 }
 
 TEST_F(TiskUctu, ZruseniVolbyDruhuNicNevyda) {

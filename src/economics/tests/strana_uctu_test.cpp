@@ -1,11 +1,17 @@
 // The desk's accounts page with the accounts frame, driven by control names: writing an account from the price
 // list, storing and numbering it, refusals of a numbered account, copies of plans, closing the patient with an
-// unsaved account, a row held by another workstation, the regulatory fee, invalidation and the history.
+// unsaved account, a row held by another workstation, the regulatory fee, invalidation, the history, and a cash
+// receipt registered with a local sales-registration portal.
 #include "economics/tests/ucty_fixture.h"
 
 #include "economics/HX_U_DESK0A.h"
 #include "economics/HX_U_HISUCTY01.h"
 #include "economics/HX_U_UCTY01.h"
+#include "economics/eet_uctu.h"
+
+#include "comm/services/HX_U_EET.h"
+#include "comm/services/HX_U_FCE_LOGEET.h"
+#include "platform/soap/tests/peer.h"
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -202,6 +208,18 @@ TEST_F(StranaUctu, PlanSeZkopirujeDoUctuSDnesnimDatemAPrepoctenouDph) {
   // On an account line the copy-of-plan action is off.
   EXPECT_EQ(ramec()->Akt_Rec_Ucty.typUcet, QStringLiteral("U"));
   EXPECT_FALSE(povoleno("Act_Ucty_NovyUcetZPlanu"));
+  // A plan's own copy is a plan with the stored prices; a plan cannot be invalidated.
+  auto *g = prvek<TVkDBGrid>("G_Ucty");
+  for (int i = 0; i < g->model()->rowCount() && ramec()->Akt_Rec_Ucty.typUcet != QLatin1String("P"); ++i)
+    g->setCurrentIndex(g->model()->index(i, 1));
+  ASSERT_EQ(ramec()->Akt_Rec_Ucty.typUcet, QStringLiteral("P"));
+  spust("Act_Ucty_ZneplatneniUcetPlan");
+  EXPECT_EQ(zpravy.last(), QStringLiteral("Zneplatnění cenového plánu ošetření: Cenový plán ošetření nelze zneplatnit!"));
+  spust("Act_Ucty_NovyUcetPlan_Kopie");
+  EXPECT_EQ(ramec()->Akt_TypUcet, QStringLiteral("P"));
+  ASSERT_EQ(ramec()->Polozky.size(), 1);
+  EXPECT_EQ(ramec()->Polozky.first().d.cenaCelkemPol, Currency(1));
+  EXPECT_EQ(ramec()->Polozky.first().d.cenaDphPol, Currency::fromRaw(909));
 }
 
 TEST_F(StranaUctu, ZavreniPacientaSRozepsanymUctemSePtaANeHoNecha) {
@@ -209,6 +227,10 @@ TEST_F(StranaUctu, ZavreniPacientaSRozepsanymUctemSePtaANeHoNecha) {
   spust("Act_Ucty_UlozeniZahlavi");
   napis("E_RKodPolUcet", QStringLiteral("K1"));
   spust("Act_Ucty_UlozeniRadku");
+  // Another page shown and this one again: the typed account stays.
+  EXPECT_TRUE(strana->Deaktivace());
+  strana->Aktivace();
+  EXPECT_TRUE(ramec()->ZmenaUctu_InProgress);
   odpovedi = {QMessageBox::No};
   EXPECT_FALSE(strana->UzavreniPacienta());
   EXPECT_EQ(zpravy.last(), QStringLiteral("Uzavření rozepsaného účtu/cenového plánu: Opravdu si přejete uzavřít rozepsaný "
@@ -236,6 +258,17 @@ TEST_F(StranaUctu, DruhaStaniceDostaneZpravuOZamcenemRadku) {
   QSqlDatabase::removeDatabase(QStringLiteral("jina_stanice"));
   spust("Act_Ucty_OpravaZahlavi");
   EXPECT_TRUE(ramec()->ZmenaUctu_InProgress);
+  // The change keeps its lock while another page of the desk is shown.
+  EXPECT_TRUE(strana->Deaktivace());
+  strana->Aktivace();
+  EXPECT_TRUE(ramec()->ZmenaUctu_InProgress);
+  {
+    QSqlDatabase jina = hx::data::OtevriSpojeni(QStringLiteral("jina_stanice2"), database().host(), -1, database().name(), {}, {});
+    hx::data::Transakce t(jina);
+    QSqlQuery q(jina);
+    EXPECT_FALSE(q.exec(QStringLiteral("select * from Ucty where id = '%1' for update nowait").arg(id)));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("jina_stanice2"));
 }
 
 TEST_F(StranaUctu, RegulacniPoplatek) {
@@ -267,14 +300,19 @@ TEST_F(StranaUctu, RegulacniPoplatek) {
   EXPECT_EQ(ramec()->Polozky.size(), 2);
   spust("Act_Ucty_UlozeniUctu");
   EXPECT_EQ(pocet("select count(*) from UctyPolozky where regPopl = 1"), 2);
-  // With the series exhausted and numbering at storing on, nothing is recorded and nothing is said.
+  // With the series exhausted and numbering at storing on, nothing is recorded and the user is told why; the
+  // page stays on the stored account.
+  const QUuid ulozeny = ramec()->Akt_Rec_Ucty.id;
   dm->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu = true;
   dm->Rec_CisRada_Ucty = {0, 0};
   zpravy.clear();
   d.icp = QStringLiteral("11111000");
   EXPECT_FALSE(strana->ZaznamenejRegulacniPoplatek(d, v, c));
-  EXPECT_TRUE(zpravy.isEmpty());
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přidělení čísla účtu: Není možně přidělit číslo účtu.\n\nPravděpodobně "
+                                               "došlo k překročení nastavené číselné řady účtů!")});
   EXPECT_FALSE(ramec()->ZmenaUctu_InProgress);
+  EXPECT_EQ(ramec()->Akt_Rec_Ucty.id, ulozeny);
+  EXPECT_EQ(pocet("select count(*) from UctyPolozky"), 2);
 }
 
 TEST_F(StranaUctu, ZneplatneniJenVytistenehoUctu) {
@@ -345,6 +383,98 @@ TEST_F(StranaUctu, PrazdnyUcetZmiziNeboSePtaNaSmazani) {
   EXPECT_EQ(pocet("select count(*) from Ucty"), 1);
   spust("Act_Ucty_UlozeniUctu");
   EXPECT_EQ(pocet("select count(*) from Ucty") + pocet("select count(*) from UctyPolozky"), 0);
+}
+
+/// The desk page with the practice registering its sales at a local portal over HTTPS that demands the
+/// practice's certificate and answers in the EET v3 format.
+class StranaUctuEet : public StranaUctu {
+protected:
+  void SetUp() override {
+    StranaUctu::SetUp();
+    if (HasFatalFailure())
+      return;
+    using namespace hx::soap::testing;
+    duvera = std::make_unique<DuveraPeeru>();
+    const TPkiPeeru &pki = TPkiPeeru::instance();
+    crypto::testing::zapisSoubor(crypto::KonfiguraceUlozist().osobni.first() + QStringLiteral("/eet.pem"),
+                                 crypto::testing::pemCertifikatu(pki.klient) + crypto::testing::pemKlice(pki.klient));
+    peer = std::make_unique<SoapPeer>([this](const TPrijaty &) { return TOdpovedPeeru{200, odpoved}; });
+    hx::eet::TParametryEET p;
+    p.eetURL = peer->url(QStringLiteral("/eet"));
+    p.eetPodpisCertifikatSN = pki.klient.serioveCislo();
+    p.eetTimeout = 10;
+    hx::eet::ZdrojParametruEET() = [p] { return p; };
+    hx::eet::VytvorLogEET();
+    puvodniKlient = TEetUctu::instance().klient;
+    TEetUctu::instance().klient = TEetUctu::KlientPortalu();
+    parametry->Rec_Parametry.dic = QStringLiteral("1212121218");
+    parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat = true;
+    parametry->Rec_Parametry.eet.eetProvozovna = QStringLiteral("273");
+    dm->Rec_Param_Ucty.SamostatnaCiselnaRadaUctuProOrdinaci = true;
+  }
+  void TearDown() override {
+    TEetUctu::instance().klient = puvodniKlient;
+    hx::eet::UvolniLogEET();
+    hx::eet::ZdrojParametruEET() = {};
+    peer.reset();
+    duvera.reset();
+    StranaUctu::TearDown();
+  }
+  /// The value of an attribute of the message the portal received.
+  std::string atribut(const std::string &nazev) const {
+    const auto p = peer->prijate();
+    if (p.empty())
+      return "<nic>";
+    const std::string &xml = p.back().telo, klic = " " + nazev + "=\"";
+    const size_t od = xml.find(klic);
+    if (od == std::string::npos)
+      return "<chybí>";
+    const size_t z = od + klic.size();
+    return xml.substr(z, xml.find('"', z) - z);
+  }
+
+  std::unique_ptr<hx::soap::testing::DuveraPeeru> duvera;
+  std::unique_ptr<hx::soap::testing::SoapPeer> peer;
+  std::string odpoved;
+  TEetUctu::Klient puvodniKlient;
+};
+
+TEST_F(StranaUctuEet, HotovostniDokladSeZaregistrujeAUloziFik) {
+  const std::string fik = "b3a09b52-7c87-4014-a496-4c7a53cf9125-ff";
+  odpoved = hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + hx::eet::kNsEET +
+                                      "\"><eet:Hlavicka uuid_zpravy=\"x\" bkp=\"y\" dat_prij=\"2026-03-07T10:00:01+01:00\"/>"
+                                      "<eet:Potvrzeni fik=\"" + fik + "\" test=\"true\"/></eet:Odpoved>");
+  dm->Rec_CisRada_Ucty = {41, 999};
+  napisUcet({QStringLiteral("K1"), QStringLiteral("K2")});
+  spust("Act_Ucty_PridelCisloUctu");
+  EXPECT_EQ(radky("select cisDok, eetProvozovna, eetCisloUctenky, coalesce(eetFik, '-') from UctyDoklady"),
+            QStringList{"41|273|OORD141|-"});
+  ASSERT_TRUE(povoleno("Act_Ucty_RegistraceTrzby"));
+  spust("Act_Ucty_RegistraceTrzby");
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+  ASSERT_EQ(peer->prijate().size(), 1u);
+  EXPECT_EQ(peer->prijate().front().soapAction, hx::eet::kAkceOdeslaniTrzby);
+  EXPECT_EQ(atribut("porad_cis"), "OORD141");
+  EXPECT_EQ(atribut("id_provoz"), "273");
+  EXPECT_EQ(atribut("id_pokl"), QSysInfo::machineHostName().toStdString());
+  EXPECT_EQ(atribut("dic_popl"), "CZ1212121218");
+  EXPECT_EQ(atribut("celk_trzba"), "151.00"); // the receipt's total rounded to whole crowns
+  const QStringList kody = radky("select eetFik, eetBpk, length(eetPpk) > 0 from UctyDoklady");
+  ASSERT_EQ(kody.size(), 1);
+  EXPECT_EQ(kody.first().section(u'|', 0, 0).toStdString(), fik);
+  // The receipt's control codes are stored beside it, bkp as the message carried it.
+  const QString bkp = kody.first().section(u'|', 1, 1);
+  EXPECT_EQ(bkp.size(), 44) << "five groups of eight digits";
+  EXPECT_NE(peer->prijate().front().telo.find(bkp.toStdString()), std::string::npos);
+  EXPECT_TRUE(kody.first().endsWith(QStringLiteral("|true")));
+  // A refused receipt keeps the codes it has and says why.
+  odpoved = hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + hx::eet::kNsEET +
+                                      "\"><eet:Hlavicka dat_odmit=\"2026-03-07T10:00:01+01:00\"/><eet:Chyba kod=\"4\" "
+                                      "test=\"true\">Neplatny podpis SOAP zpravy</eet:Chyba></eet:Odpoved>");
+  spust("Act_Ucty_RegistraceTrzby");
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().contains(QStringLiteral("Neplatny podpis SOAP zpravy"))) << zpravy.first().toStdString();
+  EXPECT_EQ(radky("select eetFik from UctyDoklady"), QStringList{QString::fromStdString(fik)});
 }
 
 } // namespace

@@ -154,8 +154,8 @@ TEST_F(UctyKontroly, PolozkyUctuAPlanu) {
     const char *zprava, *pole;
   } pripady[] = {
       {"U", [](auto &, auto &, auto &) {}, "", ""},
-      {"U", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum polozky účtu za ošetření musí být zadaný!", "datum"},
-      {"P", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum polozky cenového plánu ošetření musí být zadaný!",
+      {"U", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum položky účtu za ošetření musí být zadaný!", "datum"},
+      {"P", [](auto &p, auto &, auto &) { p.datPol = TDateTime(); }, "Datum položky cenového plánu ošetření musí být zadaný!",
        "datum"},
       {"U", [&](auto &p, auto &, auto &) { p.datPol = dnes.addDays(3); }, "Příliš vysoké datum položky účtu za ošetření!",
        "datum"},
@@ -265,6 +265,12 @@ TEST_F(UctyCisla, VydaniZapiseDokladCenyAPoskytovatele) {
   // A second number is refused and nothing changes.
   EXPECT_THROW(PridelCisloDokladuUctu(db(), u, UcetDoklad_Hotovostni, vydani(), d), std::logic_error);
   EXPECT_EQ(pocet("select count(*) from UctyDokladyPolozky"), 2);
+  // A computer name longer than the register's 20 characters is cut to them.
+  const TRec_Ucty dlouhy = ulozenyUcet({polozka("K2")});
+  TUlozeniUctu v = vydani();
+  v.pokladna = QStringLiteral("ambulance-sestra-velmi-dlouhy-nazev");
+  ASSERT_TRUE(PridelCisloDokladuUctu(db(), dlouhy, UcetDoklad_Hotovostni, v, d));
+  EXPECT_EQ(d.eetPokladna, QStringLiteral("ambulance-sestra-vel"));
   // A cashless document gets no registration data unless the practice registers cashless payments.
   const TRec_Ucty b = ulozenyUcet({polozka("K3")});
   ASSERT_TRUE(PridelCisloDokladuUctu(db(), b, UcetDoklad_Bezhotovostni, vydani(), d));

@@ -16,6 +16,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -251,16 +253,181 @@ TEST_F(EvidenceJizd, TheFilterRefusesAWrongPeriodAndMarksTheList) {
       [&o](THX_F_JIZDY02 *d) {
         d->CB_VyberDleData->setChecked(true);
         EXPECT_FALSE(d->E_Roky->isEnabled());
-        d->E_DatumOd->setDatum(TDateTime::fromDate(2025, 5, 10));
-        d->E_DatumDo->setDatum(TDateTime::fromDate(2025, 5, 1));
-        d->B_OK->click();
-        ASSERT_FALSE(o.zpravy.empty());
-        EXPECT_EQ(o.zpravy.back().text, QString::fromUtf8("Chybně zadané období jízd!"));
-        EXPECT_TRUE(d->isVisible());
+        // Each wrong period keeps the dialog open with the message and the focus on the date to mend.
+        const struct {
+          const char *nazev;
+          TDateTime od, do_;
+          QWidget *fokus;
+        } pripady[] = {{"end before start", TDateTime::fromDate(2025, 5, 10), TDateTime::fromDate(2025, 5, 1), d->E_DatumOd},
+                       {"no start", TDateTime(), TDateTime::fromDate(2025, 5, 1), d->E_DatumOd},
+                       {"no end", TDateTime::fromDate(2025, 5, 10), TDateTime(), d->E_DatumDo}};
+        for (const auto &p : pripady) {
+          o.zpravy.clear();
+          d->E_DatumOd->setDatum(p.od);
+          d->E_DatumDo->setDatum(p.do_);
+          d->B_OK->click();
+          ASSERT_EQ(o.zpravy.size(), 1u) << p.nazev;
+          EXPECT_EQ(o.zpravy.back().text, QString::fromUtf8("Chybně zadané období jízd!")) << p.nazev;
+          EXPECT_TRUE(d->isVisible()) << p.nazev;
+          EXPECT_TRUE(p.fokus->hasFocus() || QApplication::focusWidget() == nullptr ||
+                      p.fokus->isAncestorOf(QApplication::focusWidget()))
+              << p.nazev;
+        }
+        d->E_DatumOd->setDatum(TDateTime::fromDate(2025, 5, 1));
         d->E_DatumDo->setDatum(TDateTime::fromDate(2025, 5, 31));
         d->B_OK->click();
       });
   HX_F_JIZDY01->Act_Vykazy_Filtr->trigger();
   EXPECT_TRUE(HX_F_JIZDY01->Filtr.VyberDleData);
   EXPECT_EQ(HX_F_JIZDY01->L_PrehledVykazu->text(), QString::fromUtf8("Přehled výkazů jízd (výběr)"));
+}
+
+namespace {
+
+const char *const kUlozeny = "a2000000-0000-0000-0000-000000000001";
+
+} // namespace
+
+TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStoredLogAsItWas) {
+  Odpovedi o;
+  sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) values (?, 2025, 5, 'PRAK', "
+      "'12345678', '001', 'S1', '2025-05-03', '2025-05-03')",
+      {QString::fromLatin1(kUlozeny)});
+  sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, cispojist, kodPoj, odkudUlice, "
+      "odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka) values "
+      "(gen_random_uuid(), ?, '2025-05-03', '2025-05-03', 1, ?, ?, '111', 'Náměstí 1', 'Praha', '11000', 'Polní 7', "
+      "'Říčany', '25101', 12, 0, 0, 0)",
+      {QString::fromLatin1(kUlozeny), pacId, rcPacienta});
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Filtr = THX_F_JIZDY_Filtr{};
+  HX_F_JIZDY01->Act_Vykazy_Aktualizovat->trigger();
+  ASSERT_EQ(f->Akt_Rec_VykazyJizd.id, QUuid(QString::fromLatin1(kUlozeny)));
+
+  // "Zpět" puts the stored header back, so that the next header save cannot take what was typed before it.
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaZahlaviVykazuJizd);
+  f->E_OdbVykaz->setText(QStringLiteral("999"));
+  f->Act_Vykazy_ZpetZahlavi->trigger();
+  EXPECT_EQ(f->E_OdbVykaz->text(), QStringLiteral("001"));
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  o.zpravy.clear();
+  f->Act_Vykazy_UlozeniZahlavi->trigger();
+  EXPECT_TRUE(o.zpravy.empty());
+  EXPECT_EQ(f->Akt_Rec_VykazyJizd.odb, QStringLiteral("001"));
+
+  // The requester typed into the journey's own edit goes with the journey, the header's doctor stays.
+  f->Act_Vykazy_OpravaRadku->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  f->E_RICPZad->setText(QStringLiteral("11112222"));
+  f->Act_Vykazy_UlozeniRadku->trigger();
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 1);
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.icpZad, QStringLiteral("11112222"));
+  EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
+
+  // A save the server refuses is undone whole: the stored journey stays, the change stays open to save again.
+  hx::data::spust(db(), QStringLiteral("alter table VykazyJizdJizdy add constraint hx_test_odmitni check (pocetKm <> 13)"));
+  f->Act_Vykazy_OpravaRadku->trigger();
+  f->E_RPocetKm->setValue(13);
+  f->Act_Vykazy_UlozeniRadku->trigger();
+  o.zpravy.clear();
+  EXPECT_FALSE(f->UlozeniVykazuJizd());
+  hx::data::spust(db(), QStringLiteral("alter table VykazyJizdJizdy drop constraint hx_test_odmitni"));
+  ASSERT_FALSE(o.zpravy.empty());
+  EXPECT_TRUE(o.zpravy.back().text.startsWith(QString::fromUtf8("Při pokusu o uložení výkazu jízd došlo k chybě!")));
+  EXPECT_TRUE(o.zpravy.back().text.endsWith(QString::fromUtf8("Výkaz jízd nebyl uložen!")));
+  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',') from VykazyJizdJizdy").toString(),
+            QStringLiteral("12:-"));
+  EXPECT_TRUE(f->ZmenaVykazuJizd_InProgress);
+  ASSERT_TRUE(f->UlozeniVykazuJizd());
+  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',') from VykazyJizdJizdy").toString(),
+            QStringLiteral("13:11112222"));
+
+  // Logs become insurer documents: without the new and update rights of travel logs none is created or changed.
+  dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+  QStringList odmitnuto;
+  dmopr->zobrazChybu = [&odmitnuto](const QString &titulek, const QString &) { odmitnuto << titulek; };
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  EXPECT_FALSE(f->NovyVykazJizd_InProgress);
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  EXPECT_FALSE(f->ZmenaVykazuJizd_InProgress);
+  EXPECT_EQ(odmitnuto, (QStringList{QString::fromUtf8("Nový výkaz jízd"), QString::fromUtf8("Změna výkazu jízd")}));
+  dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
+  dmopr = std::make_unique<THX_F_DMOPR>();
+  HX_F_DMOPR = dmopr.get();
+}
+
+TEST_F(EvidenceJizd, ACopyMovesEveryJourneyToTheChosenDayWithItsTimesOrStaysWhereItWas) {
+  Odpovedi o;
+  sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) values (?, 2025, 5, 'PRAK', "
+      "'12345678', '001', 'S1', '2025-05-03 08:00', '2025-05-07 10:15'), ('a2000000-0000-0000-0000-000000000002', "
+      "2025, 6, 'PRAK', '12345678', '001', 'S1', '2025-06-01', '2025-06-01')",
+      {QString::fromLatin1(kUlozeny)});
+  const struct {
+    const char *od, *do_;
+  } jizdy[] = {{"2025-05-03 08:00", "2025-05-03 08:30"}, {"2025-05-04", "2025-05-04"}, {"2025-05-07 10:15", "2025-05-07 11:00"}};
+  int por = 0;
+  for (const auto &j : jizdy)
+    sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, cispojist, kodPoj, odkudUlice, "
+        "odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka) values "
+        "(gen_random_uuid(), ?, ?, ?, ?, 0, ?, '111', 'Náměstí 1', 'Praha', '11000', 'Polní 7', 'Říčany', '25101', 5, 0, 0, 0)",
+        {QString::fromLatin1(kUlozeny), QString::fromLatin1(j.od), QString::fromLatin1(j.do_), ++por, rcPacienta});
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Filtr = THX_F_JIZDY_Filtr{};
+  HX_F_JIZDY01->Act_Vykazy_Aktualizovat->trigger();
+  ASSERT_EQ(f->Akt_Rec_VykazyJizd.id, QUuid(QString::fromLatin1(kUlozeny)));
+  const auto casy = [f] {
+    QStringList v;
+    for (const TJizdaMD &j : f->MD_JizdyVykaz)
+      v << j.r.datCasPol.toDateTime().toString(QStringLiteral("d.M. hh:mm")) + QLatin1Char('-') +
+               j.r.datCasPolDo.toDateTime().toString(QStringLiteral("hh:mm"));
+    return v;
+  };
+  const QStringList puvodni{"3.5. 08:00-08:30", "4.5. 00:00-00:00", "7.5. 10:15-11:00"};
+
+  // The dialog offers the first journey's day; confirmed, every journey moves there keeping its times.
+  vModalnimOkne<THX_F_VYKAZYJIZD02>(
+      HX_F_JIZDY01, HX_F_VYKAZYJIZD02, [](THX_F_VYKAZYJIZD02 *d) { return !d->E_Datum->Datum().isNull(); },
+      [](THX_F_VYKAZYJIZD02 *d) {
+        EXPECT_EQ(d->E_Datum->Datum().toDate(), QDate(2025, 5, 3));
+        d->E_Datum->setDatum(TDateTime::fromDate(2025, 6, 12));
+        d->B_ZmenitDatum->click();
+      });
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz_Kopie->trigger();
+  EXPECT_EQ(casy(), (QStringList{"12.6. 08:00-08:30", "12.6. 00:00-00:00", "12.6. 10:15-11:00"}));
+  ASSERT_TRUE(f->ZpetVykazJizd(true));
+
+  // An empty date, "Zavřít" and Esc leave the copied journeys on their days.
+  const std::function<void(THX_F_VYKAZYJIZD02 *)> zavreni[] = {
+      [](THX_F_VYKAZYJIZD02 *d) {
+        d->E_Datum->setDatum(TDateTime());
+        d->B_ZmenitDatum->click();
+      },
+      [](THX_F_VYKAZYJIZD02 *d) { d->B_Zavrit->click(); },
+      [](THX_F_VYKAZYJIZD02 *d) { QTest::keyClick(d, Qt::Key_Escape); }};
+  for (const auto &z : zavreni) {
+    HX_F_JIZDY01->G_VykazyJizd->setCurrentIndex(HX_F_JIZDY01->G_VykazyJizd->model()->index(0, 2));
+    vModalnimOkne<THX_F_VYKAZYJIZD02>(
+        HX_F_JIZDY01, HX_F_VYKAZYJIZD02, [](THX_F_VYKAZYJIZD02 *d) { return !d->E_Datum->Datum().isNull(); }, z);
+    HX_F_JIZDY01->Act_Vykazy_NovyVykaz_Kopie->trigger();
+    EXPECT_EQ(casy(), puvodni);
+    ASSERT_TRUE(f->ZpetVykazJizd(true));
+  }
+
+  // A copy of a log without journeys asks for no day and opens in header editing.
+  HX_F_JIZDY01->G_VykazyJizd->setCurrentIndex(HX_F_JIZDY01->G_VykazyJizd->model()->index(1, 2));
+  ASSERT_EQ(f->Akt_Rec_VykazyJizd.id, QUuid(QStringLiteral("a2000000-0000-0000-0000-000000000002")));
+  bool zeptal = false;
+  vModalnimOkne<THX_F_VYKAZYJIZD02>(
+      HX_F_JIZDY01, HX_F_VYKAZYJIZD02, [](THX_F_VYKAZYJIZD02 *) { return true; },
+      [&zeptal](THX_F_VYKAZYJIZD02 *d) {
+        zeptal = true;
+        d->B_Zavrit->click();
+      });
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz_Kopie->trigger();
+  EXPECT_FALSE(zeptal);
+  EXPECT_TRUE(f->MD_JizdyVykaz.isEmpty());
+  EXPECT_EQ(f->AktRezim, RezimUpravaZahlaviVykazuJizd);
+  EXPECT_EQ(f->E_StredVykaz->text(), QStringLiteral("S1"));
 }

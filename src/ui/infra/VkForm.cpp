@@ -418,6 +418,10 @@ int TVkForm::ShowModal() {
     rodic = area->window();
   if (!rodic)
     rodic = QApplication::activeWindow();
+  // A window that deletes itself on close (a progress window ending its call) would take the dialog, which
+  // lives on this stack, down with its children: the dialog stands beside it instead.
+  while (rodic && rodic->testAttribute(Qt::WA_DeleteOnClose))
+    rodic = rodic->parentWidget() ? rodic->parentWidget()->window() : nullptr;
   upravRozmery(nullptr);
   const QRect r = NormalniObdelnik();
   const Qt::WindowState stav = StavOkna();

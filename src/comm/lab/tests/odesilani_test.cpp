@@ -122,7 +122,7 @@ protected:
   QTemporaryDir dir;
 };
 
-const QString kNeprijato = QStringLiteral("Při pokusu odeslání záznamů do systému IZIP došlo k chybě.\n\nZáznamy byly "
+const QString kNeprijato = QStringLiteral("Při pokusu o odeslání záznamů do systému IZIP došlo k chybě.\n\nZáznamy byly "
                                           "odeslány, ale systém IZIP je vyhodnotil s chybami!");
 const QString kChybaKomunikace = QStringLiteral("Při pokusu o odeslání záznamů do systému IZIP došlo k chybě v "
                                                 "komunikaci.\n\nZáznamy nebyly odeslány!");

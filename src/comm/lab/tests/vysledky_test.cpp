@@ -603,6 +603,8 @@ TEST_F(FrameVysledku, ColourSettingsSaveAfterTheRowsAreStoredAndKeepTheirTexts) 
                           [] {
                             auto *o = QApplication::activeModalWidget()->findChild<THX_F_LABVYS02 *>();
                             EXPECT_TRUE(o->CB_MimoHod1->isEnabled());
+                            EXPECT_EQ(o->CB_NormHod->itemText(0), "Nedef.") << "no colour heads the list";
+                            EXPECT_EQ(o->CB_NormHod->itemData(0).toInt(), hx::ui::clNone);
                             o->CB_BarevneHodnoceni->setChecked(false);
                             EXPECT_FALSE(o->CB_MimoHod1->isEnabled());
                             o->CB_MimoHod4->setColorValue(0x00FF00);

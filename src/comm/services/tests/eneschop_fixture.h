@@ -3,6 +3,7 @@
 // fault, HTTP error, or an answer held back until the test lets it go).
 #pragma once
 
+#include "comm/services/HX_U_ENeschopKom.h"
 #include "comm/services/HX_U_FCE_LOGENESCHOP.h"
 #include "comm/services/HX_U_eNeschop_Common.h"
 #include "comm/services/tests/neschopenky_fixture.h"
@@ -159,6 +160,10 @@ protected:
     hx::neschopenky::VytvorLogENeschop();
   }
   void TearDown() override {
+    // The progress window closes itself on its next tick after the call; it must not outlive the test and
+    // tick in a later test's event loop, after the service and the stores it showed are gone.
+    hx::eneschop::UkonciKomunikaci();
+    delete hx::eneschop::HX_F_ENeschopKom.data();
     hx::neschopenky::UvolniLogENeschop();
     hx::ui::odpovedZpravy() = {};
     ZdrojParametruENeschop() = {};

@@ -266,6 +266,16 @@ TEST_F(StranaNeschopenek, PotvrzeniOTrvaniZpetUlozeniAOdeslani) {
   snimek(*strana, "DESK0C_udalosti.png");
 }
 
+TEST_F(StranaNeschopenek, SeznamNikdyNezakryjeCelouStranu) {
+  QWidget *seznam = prvek<QWidget>("P_Left");
+  strana->resize(1200, 700);
+  QTRY_VERIFY(strana->width() == 1200);
+  EXPECT_EQ(seznam->maximumWidth(), 1180);
+  strana->resize(1366, 700);
+  QTRY_VERIFY(strana->width() == 1366);
+  EXPECT_EQ(seznam->maximumWidth(), 1346);
+}
+
 TEST_F(StranaNeschopenek, FiltrNabiziJenOkAZavrit) {
   bool videno = false;
   QTimer::singleShot(0, [&] {

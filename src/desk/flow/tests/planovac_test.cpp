@@ -12,6 +12,10 @@
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +78,24 @@ TEST_F(Planovac, SloupceKnihKratDnuAPracovniDoba) {
   f->NastavDny({po, po.addDays(1), po.addDays(2)});
   EXPECT_EQ(f->PL_Planner->PocetSloupcu(), 6) << "dvě knihy × tři dny";
   snimek(HX_F_DESK01D, QStringLiteral("DESK0DN"), QSize(1366, 680));
+  // The calendars name months and days short, in Czech, also after a page turn.
+  auto *kal = f->findChild<QCalendarWidget *>(QStringLiteral("PL_CalGroup2"));
+  ASSERT_TRUE(kal);
+  kal->setCurrentPage(2026, 3);
+  auto *mesic = kal->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+  ASSERT_TRUE(mesic);
+  mesic->repaint();
+  EXPECT_EQ(mesic->text(), QStringLiteral("bře"));
+  QStringList mesice;
+  for (QAction *a : mesic->menu()->actions())
+    mesice << a->text();
+  EXPECT_EQ(mesice.join(u' '), QStringLiteral("led úno bře dub kvě čvn čvc srp zář říj lis pro"));
+  const auto *dny = kal->findChild<QTableView *>();
+  ASSERT_TRUE(dny);
+  QStringList nazvyDnu;
+  for (int c = 1; c <= 7; ++c)
+    nazvyDnu << dny->model()->index(0, c).data().toString();
+  EXPECT_EQ(nazvyDnu.join(u' '), QStringLiteral("po út st čt pá so ne"));
   // The weekly intervals paint from the cell of the start to the cell of the end.
   EXPECT_EQ(pracovnichBunek(f->PL_Planner, 0), 17 + 17);
   EXPECT_EQ(f->PL_Planner->BarvaBunky(0, 32), kPracovni);
@@ -162,6 +184,32 @@ TEST_F(Planovac, ObjednaniPacientaZacneNovouObjednavku) {
   });
   HX_F_DESK01D->ObjednaniPacienta();
   EXPECT_TRUE(otevreno);
+}
+
+// Bookings that meet in a column stand side by side, each whole; one alone keeps the column's width.
+TEST(PlanovacMrizka, PrekryteObjednavkyStojiVedleSebe) {
+  TPlanovac p;
+  p.resize(800, 600);
+  p.NastavSloupce({QStringLiteral("a"), QStringLiteral("b")}, {}, 1);
+  const auto polozka = [](const char *klic, int sloupec, int od, int doMinuty) {
+    TPlanovac::Polozka x;
+    x.klic = QLatin1String(klic);
+    x.sloupec = sloupec;
+    x.od = od;
+    x.doMinuty = doMinuty;
+    return x;
+  };
+  // 09:00–09:30 and 09:15–09:45 meet; 09:40 for 6 minutes shows a cell high and meets the second one only;
+  // 10:00 in the other column and 11:00 stand alone.
+  p.NastavPolozky({polozka("a", 0, 540, 570), polozka("b", 0, 555, 585), polozka("c", 0, 580, 586),
+                   polozka("d", 1, 600, 630), polozka("e", 0, 660, 690)});
+  const auto obdelnik = [&p](int i) { return p.ObdelnikPolozky(p.Polozky()[i]); };
+  EXPECT_EQ(obdelnik(0).width(), obdelnik(1).width());
+  EXPECT_FALSE(obdelnik(0).intersects(obdelnik(1)));
+  EXPECT_FALSE(obdelnik(1).intersects(obdelnik(2)));
+  EXPECT_EQ(obdelnik(2).left(), obdelnik(0).left()) << "první pruh je po 09:30 volný";
+  EXPECT_EQ(obdelnik(3).width(), obdelnik(4).width());
+  EXPECT_EQ(obdelnik(4).width(), 2 * obdelnik(0).width() + (obdelnik(4).width() % 2));
 }
 
 } // namespace

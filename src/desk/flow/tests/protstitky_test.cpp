@@ -112,7 +112,7 @@ TEST_F(ProtStitkySuite, NumbersAreTheYearsHighestPlusOneWithinTheSeries) {
   stitek(2025, 9999999);
   EXPECT_FALSE(DalsiCisloProtStitku(db(), 2025, cislo));
   EXPECT_EQ(TextVycerpaneRadyProtStitku(),
-            "Není možně přidělit číslo protetického štítku.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
+            "Není možné přidělit číslo protetického štítku.\n\nPravděpodobně došlo k překročení nastavené číselné řady "
             "protetických štítků!");
 }
 
@@ -297,7 +297,7 @@ TEST_F(ProtStitkySuite, ClosingThePatientDuringAChangeAsksAndNoKeepsIt) {
   f->E_Barva->setText(QStringLiteral("B1"));
   odpovedi.odpovedi = {QMessageBox::No};
   EXPECT_FALSE(deska->UzavreniKarty());
-  EXPECT_EQ(odpovedi.zpravy.back().text, "Opravdu si přejete uzavřit rozepsaný protetický štítek bez uložení?");
+  EXPECT_EQ(odpovedi.zpravy.back().text, "Opravdu si přejete uzavřít rozepsaný protetický štítek bez uložení?");
   EXPECT_TRUE(deska->PacientOtevren);
   EXPECT_EQ(f->E_Barva->text(), "B1") << "No keeps the typed work";
   odpovedi.odpovedi = {QMessageBox::No};

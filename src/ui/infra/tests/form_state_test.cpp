@@ -5,6 +5,7 @@
 
 #include "form_state_fixture.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -338,6 +339,33 @@ TEST_F(StavOken, SwitchingBetweenMdiChildAndModalDialogKeepsTwoPlacements) {
 
   PrepniNaModalni(s, modalni);
   EXPECT_EQ(s->NormalniObdelnik().topLeft(), QPoint(111, 99));
+  delete s;
+}
+
+TEST_F(StavOken, AModalFormOutlivesAnActiveWindowThatDeletesItselfMeanwhile) {
+  // A progress window, active when the form opens, closes itself while the form is shown.
+  auto *prubeh = new QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+  prubeh->setAttribute(Qt::WA_DeleteOnClose);
+  prubeh->show();
+  QApplication::setActiveWindow(prubeh);
+  ASSERT_EQ(QApplication::activeWindow(), prubeh);
+  QPointer<QWidget> hlidac(prubeh);
+  auto *s = new Seznam;
+  s->setObjectName(QStringLiteral("HX_F_CIS01"));
+  QTimer::singleShot(0, prubeh, &QWidget::close);
+  QTimer::singleShot(0, s, [s, &hlidac] {
+    // The close's deferred deletion runs in the form's own loop.
+    QTimer *t = new QTimer(s);
+    QObject::connect(t, &QTimer::timeout, s, [s, t, &hlidac] {
+      if (!hlidac) {
+        t->stop();
+        s->setModalResult(TVkForm::mrOk);
+      }
+    });
+    t->start(5);
+  });
+  EXPECT_EQ(s->ShowModal(), TVkForm::mrOk);
+  EXPECT_TRUE(hlidac.isNull());
   delete s;
 }
 

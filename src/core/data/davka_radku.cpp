@@ -1,0 +1,202 @@
+// COPY batches of rows and the keys for them.
+#include "core/data/davka_radku.h"
+
+#include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
+
+#include <QtCore/QDateTime>
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace hx::data {
+
+namespace {
+
+/// The text in the text form of COPY, with the escapes the server reads back as the same text.
+void pripojText(QByteArray &out, const QString &text) {
+  const QByteArray t = text.toUtf8();
+  for (const char c : t) {
+    switch (c) {
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: out += c;
+    }
+  }
+}
+
+/// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
+void pripojDatum(QByteArray &out, const QDateTime &t) {
+  if (!t.isValid()) {
+    out += "\\N";
+    return;
+  }
+  const QDate d = t.date();
+  const QTime c = t.time();
+  char b[40];
+  const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
+                              c.minute(), c.second(), c.msec());
+  out.append(b, n);
+}
+
+void pripojCislo(QByteArray &out, double d) {
+  char b[32];
+  const auto r = std::to_chars(b, b + sizeof b, d);
+  out.append(b, r.ptr - b);
+}
+
+/// The value in the text form of COPY: "\\N" for NULL, the escapes the server reads back as the same text.
+void pripojPole(QByteArray &out, const QVariant &v) {
+  if (v.isNull()) {
+    out += "\\N";
+    return;
+  }
+  switch (v.typeId()) {
+  case QMetaType::QDateTime:
+    pripojDatum(out, v.toDateTime());
+    return;
+  case QMetaType::Double:
+    pripojCislo(out, v.toDouble());
+    return;
+  case QMetaType::Int:
+  case QMetaType::Short:
+  case QMetaType::LongLong:
+  case QMetaType::UInt:
+  case QMetaType::UShort:
+  case QMetaType::ULongLong:
+    out += QByteArray::number(v.toLongLong());
+    return;
+  case QMetaType::Bool:
+    out += v.toBool() ? '1' : '0';
+    return;
+  default:
+    break;
+  }
+  pripojText(out, v.toString());
+}
+
+EHX_Databaze chybaVysledku(PGconn *c, PGresult *r) {
+  const char *zprava = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  return EHX_Databaze::zeServeru(zprava ? QString::fromUtf8(zprava) : QString::fromUtf8(PQerrorMessage(c)).trimmed(),
+                                 stav ? QString::fromLatin1(stav) : QString());
+}
+
+} // namespace
+
+DavkaRadku::DavkaRadku(const QString &tabulka, int sloupcu)
+    : m_prikaz(QStringLiteral("copy ") + tabulka + QStringLiteral(" from stdin")), m_sloupcu(sloupcu) {}
+
+void DavkaRadku::pridej(const QSqlDatabase &db, const QVariantList &radek) {
+  for (const QVariant &v : radek)
+    pripojPole(dalsi(), v);
+  konec(db);
+}
+
+DavkaRadku &DavkaRadku::text(const QString &t) {
+  pripojText(dalsi(), t);
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::textNull(const QString &t) {
+  if (t.isEmpty())
+    dalsi() += "\\N";
+  else
+    pripojText(dalsi(), t);
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::guid(const QUuid &id) {
+  dalsi() += id.toByteArray(QUuid::WithoutBraces);
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::datum(TDateTime d) {
+  pripojPole(dalsi(), fieldValue(FieldType::DateTime, &d));
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::cislo(double d) {
+  pripojCislo(dalsi(), d);
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::cele(qint64 n) {
+  dalsi() += QByteArray::number(n);
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::doslova(const QByteArray &b) {
+  dalsi() += b;
+  return *this;
+}
+
+DavkaRadku &DavkaRadku::null() {
+  dalsi() += "\\N";
+  return *this;
+}
+
+void DavkaRadku::konec(const QSqlDatabase &db) {
+  Q_ASSERT(m_pole == m_sloupcu);
+  m_data += '\n';
+  m_pole = 0;
+  if (++m_radku == kRadkuDavky)
+    zapis(db);
+}
+
+void DavkaRadku::zapis(const QSqlDatabase &db) {
+  if (m_radku == 0)
+    return;
+  PGconn *c = pgSpojeni(db);
+  if (!c)
+    throw EHX_Databaze(QStringLiteral("Spojení s databází není otevřené."));
+  const QByteArray prikaz = m_prikaz.toUtf8();
+  PGresult *r = PQexec(c, prikaz.constData());
+  const bool otevrena = PQresultStatus(r) == PGRES_COPY_IN;
+  std::optional<EHX_Databaze> chyba;
+  if (!otevrena)
+    chyba = chybaVysledku(c, r);
+  PQclear(r);
+  if (otevrena) {
+    if (PQputCopyData(c, m_data.constData(), int(m_data.size())) != 1 || PQputCopyEnd(c, nullptr) != 1)
+      chyba = EHX_Databaze(QString::fromUtf8(PQerrorMessage(c)).trimmed());
+    while (PGresult *v = PQgetResult(c)) {
+      if (PQresultStatus(v) != PGRES_COMMAND_OK && !chyba)
+        chyba = chybaVysledku(c, v);
+      PQclear(v);
+    }
+  }
+  m_data.clear();
+  m_radku = 0;
+  if (chyba)
+    throw *chyba;
+}
+
+QByteArray &DavkaRadku::dalsi() {
+  if (m_pole++ > 0)
+    m_data += '\t';
+  return m_data;
+}
+
+ZdrojKlicu::ZdrojKlicu() : m_semeno(semeno()), m_generator(m_semeno.data(), m_semeno.data() + m_semeno.size()) {}
+
+QUuid ZdrojKlicu::novy() {
+  quint64 b[2] = {m_generator.generate64(), m_generator.generate64()};
+  auto *u = reinterpret_cast<quint8 *>(b);
+  u[6] = quint8((u[6] & 0x0F) | 0x40); // version 4, random
+  u[8] = quint8((u[8] & 0x3F) | 0x80); // the RFC 4122 variant
+  return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char *>(u), 16));
+}
+
+std::array<quint32, 8> ZdrojKlicu::semeno() {
+  std::array<quint32, 8> s;
+  QRandomGenerator::system()->fillRange(s.data(), qsizetype(s.size()));
+  return s;
+}
+
+} // namespace hx::data

@@ -1,0 +1,258 @@
+#include "takeover/prevod_dbf.h"
+
+#include "core/common/HX_U_FCE_RC.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+#include "takeover/tabulka_dbf.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtSql/QSqlQuery>
+
+#include <optional>
+
+namespace hx::prevzeti {
+
+QString NazevZdroje(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return QStringLiteral("Dent");
+  case ZdrojDbf::Dentist: return QStringLiteral("Dentist");
+  case ZdrojDbf::JHAmbulance: return QStringLiteral("J.H.Ambulance");
+  }
+  return {};
+}
+
+QString ZnackaZdroje(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return QStringLiteral("DENT");
+  case ZdrojDbf::Dentist: return QStringLiteral("DENTIST");
+  case ZdrojDbf::JHAmbulance: return QStringLiteral("JHA");
+  }
+  return {};
+}
+
+QString VychoziAdresar(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return QStringLiteral("Dent/");
+  case ZdrojDbf::Dentist: return QStringLiteral("Dentist/DNT_DBF/");
+  case ZdrojDbf::JHAmbulance: return QStringLiteral("FOX/OL/");
+  }
+  return {};
+}
+
+QString TabulkaPacientu(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return QStringLiteral("REGISTR.DBF");
+  case ZdrojDbf::Dentist: return QStringLiteral("ADRESY.DBF");
+  case ZdrojDbf::JHAmbulance: return QStringLiteral("OLZAKLAD.DBF");
+  }
+  return {};
+}
+
+QString PravoZdroje(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return QStringLiteral("PRE04");
+  case ZdrojDbf::Dentist: return QStringLiteral("PRE05");
+  case ZdrojDbf::JHAmbulance: return QStringLiteral("PRE06");
+  }
+  return {};
+}
+
+bool JePlatnyRegistrator(const QString &kod) {
+  static const QStringList kody = {QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("014"), QStringLiteral("603")};
+  return kody.contains(kod);
+}
+
+namespace {
+
+QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
+QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
+
+/// The source's field names, by the table of sources.
+struct Pole {
+  const char *rc, *poj, *prijmeni, *jmeno, *titul, *ulice, *obec;
+};
+Pole polaZdroje(ZdrojDbf z) {
+  switch (z) {
+  case ZdrojDbf::Dent: return {"RODNECISLO", "CISLOPOJIS", "PRIJMENI", "JMENO", "TITUL", "ULICE", "OBEC"};
+  case ZdrojDbf::Dentist: return {"RC", "POJIST", "PRIJMENI", "JMENO", "TITUL", "ULICE", "MESTO"};
+  case ZdrojDbf::JHAmbulance: return {"RODCIS", "POJISTOVNA", "PRIJMENI", "JMENO", "TITULY", "ULICE", nullptr};
+  }
+  return {};
+}
+
+class Radky {
+public:
+  Radky(const QSqlDatabase &db, const NastaveniPrevoduDbf &n) : m_db(db), m_n(n), m_znacka(ZnackaZdroje(n.zdroj)) {
+    QSqlQuery q = hx::data::spust(db, QStringLiteral("select kodpoj from CisPojistovny"));
+    while (q.next())
+      m_pojistovny.insert(q.value(0).toString().trimmed());
+  }
+
+  QString prevedeny(const QByteArray &t) const {
+    switch (m_n.stranka) {
+    case KodovaStrankaDos::Latin2:
+      return hx::text::dekoduj(TextLatin2NaWin1250(t), hx::text::KodovaStranka::Win1250);
+    case KodovaStrankaDos::Kamenicky:
+      return hx::text::dekoduj(TextKamenickyNaWin1250(t), hx::text::KodovaStranka::Win1250);
+    case KodovaStrankaDos::Win1250:
+      break;
+    }
+    return hx::text::dekoduj(t, hx::text::KodovaStranka::Win1250);
+  }
+
+  void radek(const TabulkaDbf &t, int i, const QHash<QString, QString> &obce) {
+    const Pole p = polaZdroje(m_n.zdroj);
+    const bool jha = m_n.zdroj == ZdrojDbf::JHAmbulance;
+    if (jha && QString::fromLatin1(t.text(i, "OZS")).trimmed() != QLatin1String("logop"))
+      return;
+    QString rc = QString::fromLatin1(t.text(i, p.rc)).trimmed();
+    if (jha)
+      rc = OdstranZnak(rc, QLatin1Char('/'));
+    const QString pojRead = QString::fromLatin1(t.text(i, p.poj)).trimmed();
+    const QString prijmeni = prevedeny(t.text(i, p.prijmeni)).trimmed();
+    const QString jmeno = prevedeny(t.text(i, p.jmeno)).trimmed();
+    const QString titul = prevedeny(t.text(i, p.titul)).trimmed();
+    const QString ulice = prevedeny(t.text(i, p.ulice)).trimmed();
+    QString obec;
+    if (p.obec)
+      obec = prevedeny(t.text(i, p.obec)).trimmed();
+    else if (const QString kod = QString::fromLatin1(t.text(i, "KODOBCE")).trimmed(); !kod.isEmpty())
+      obec = obce.value(kod);
+    // A row without a birth number is known again by what it holds, so that a second run does not repeat it.
+    const QString klic = rc.isEmpty() ? QStringList{prijmeni, jmeno, ulice, obec}.join(QLatin1Char('|')) : QString();
+    if (najdi(rc, klic))
+      return;
+
+    TDateTime datNar;
+    const bool dekodovano = !rc.isEmpty() && ZjistiDatumNarozeni(rc, datNar);
+    if (!dekodovano)
+      datNar = TDateTime();
+    TDateTime dekodovane = datNar.isNull() ? TDateTime() : datNar.datePart();
+    TDateTime narozeni = dekodovane;
+    if (jha && !t.datum(i, "DATNAR").isNull())
+      narozeni = t.datum(i, "DATNAR");
+    QString psc;
+    if (jha) {
+      const qint64 n = t.cislo(i, "PSC");
+      psc = n ? QString::number(n) : QString();
+    } else {
+      psc = QString::fromLatin1(t.text(i, "PSC")).trimmed();
+    }
+    QString pohlavi;
+    if (jha) {
+      const QString s = QString::fromLatin1(t.text(i, "POHLAVI")).trimmed();
+      pohlavi = s == QLatin1String("M") ? QStringLiteral("M") : s == QLatin1String("Z") ? QStringLiteral("F") : QString();
+    }
+    const bool znamaPoj = m_pojistovny.contains(pojRead);
+    const QString kodPoj = znamaPoj ? pojRead : QString();
+
+    const MistoRadku m{t.nazev(), i + 1};
+    QSqlQuery nova = zapis(m, "Kartoteka",
+                           QStringLiteral("insert into Kartoteka (rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, "
+                                          "tPSC, pohlavi, kontrolaPoj, prevod, prevodKlic) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                          "?, 1, ?, ?) returning id"),
+                           {text(rc), text(kodPoj), text(prijmeni), text(jmeno), text(titul), datum(narozeni), text(ulice),
+                            text(obec), text(psc), text(pohlavi), m_znacka, text(klic)});
+    nova.next();
+    const qint32 pacId = nova.value(0).toInt();
+
+    // Start of the card and of the registration by the source's rules.
+    TDateTime zalKar, regOd, regDo, pojOd;
+    bool registrace = false;
+    if (m_n.zdroj == ZdrojDbf::Dent) {
+      const TDateTime zahaj = t.datum(i, "ZAHAJREG");
+      if (!zahaj.isNull()) {
+        zalKar = regOd = pojOd = zahaj.datePart();
+        registrace = true;
+        const TDateTime konec = t.datum(i, "KONECREG");
+        regDo = konec.isNull() ? TDateTime::openEnd() : konec;
+      }
+    } else if (m_n.zdroj == ZdrojDbf::Dentist) {
+      const TDateTime prihlas = Datum(QString::fromLatin1(t.text(i, "PRIHLAS")).trimmed());
+      const TDateTime odhlas = Datum(QString::fromLatin1(t.text(i, "ODHLAS")).trimmed());
+      const TDateTime registr = Datum(QString::fromLatin1(t.text(i, "REGISTR")).trimmed());
+      if (!prihlas.isNull() && odhlas.isNull())
+        zalKar = prihlas;
+      pojOd = prihlas;
+      if (!registr.isNull()) {
+        registrace = true;
+        regOd = registr;
+        regDo = TDateTime::openEnd();
+      }
+    }
+    if (m_n.zdroj != ZdrojDbf::JHAmbulance) {
+      zapis(m, "KartotekaEvidence",
+            QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste, zalKar, pece, prevod) values (?, ?, ?, ?, ?)"),
+            {pacId, m_n.pracoviste, datum(zalKar), zalKar.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")),
+             m_znacka});
+      if (registrace)
+        zapis(m, "KartotekaRegistrace",
+              QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, kodICL, cisPojist, kodPoj, stavReg, "
+                             "prevod) values (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
+              {pacId, datum(regOd), datum(regDo), text(m_n.registrator), text(m_n.lekar), text(rc), text(kodPoj), m_znacka});
+    }
+    if (znamaPoj) {
+      if (pojOd.isNull())
+        pojOd = dekodovane.isNull() ? TDateTime::fromDate(1992, 1, 1) : dekodovane;
+      zapis(m, "KartotekaPojisteni",
+            QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, prevod) values (?, ?, ?, ?, ?, ?)"),
+            {pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), pojRead, m_znacka});
+    }
+  }
+
+private:
+  bool najdi(const QString &rc, const QString &klic) {
+    QSqlQuery q = rc.isEmpty()
+                      ? hx::data::spust(m_db, QStringLiteral("select 1 from Kartoteka where prevod = ? and prevodKlic = ? limit 1"),
+                                        {m_znacka, klic})
+                      : hx::data::spust(m_db, QStringLiteral("select 1 from Kartoteka where rodCis = ? limit 1"), {rc});
+    return q.next();
+  }
+  QSqlQuery zapis(const MistoRadku &m, const char *tabulka, const QString &sql, const QVariantList &h) {
+    try {
+      return hx::data::spust(m_db, sql, h);
+    } catch (const EHX_Databaze &e) {
+      throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
+                                .arg(m.soubor)
+                                .arg(m.radek)
+                                .arg(QLatin1String(tabulka), e.zprava()));
+    }
+  }
+
+  QSqlDatabase m_db;
+  const NastaveniPrevoduDbf &m_n;
+  QString m_znacka;
+  QSet<QString> m_pojistovny;
+};
+
+} // namespace
+
+VysledekPrevodu ProvedPrevodDbf(const QSqlDatabase &db, const NastaveniPrevoduDbf &n, ProtokolPrevodu &protokol) {
+  const QDir adr(n.adresar);
+  return ProvedVTransakci(db, protokol, adr.filePath(QStringLiteral("protokol.txt")), [&] {
+    if (n.smazat)
+      SmazKartotekuPrevodu(db, ZnackaZdroje(n.zdroj));
+    protokol.Pridej(QStringLiteral("Kartotéka"));
+    TabulkaDbf pacienti(adr.filePath(TabulkaPacientu(n.zdroj)));
+    QHash<QString, QString> obce;
+    if (n.zdroj == ZdrojDbf::JHAmbulance) {
+      TabulkaDbf bydliste(adr.filePath(QStringLiteral("BYDLISTE.DBF")));
+      Radky prevod(db, n);
+      for (int i = 0; i < bydliste.pocet(); ++i)
+        if (!bydliste.smazany(i))
+          obce.insert(QString::fromLatin1(bydliste.text(i, "KOD")).trimmed(), prevod.prevedeny(bydliste.text(i, "NAZEVOBCE")).trimmed());
+    }
+    Radky radky(db, n);
+    int citac = 0;
+    for (int i = 0; i < pacienti.pocet(); ++i) {
+      if (pacienti.smazany(i))
+        continue;
+      protokol.NahradPosledni(QStringLiteral("Kartotéka - import položky: ") + QString::number(++citac));
+      radky.radek(pacienti, i, obce);
+    }
+  });
+}
+
+} // namespace hx::prevzeti

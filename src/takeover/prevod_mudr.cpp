@@ -1,0 +1,464 @@
+#include "takeover/prevod_mudr.h"
+
+#include "core/common/HX_U_FCE_RC.h"
+#include "core/common/HX_U_FCE_Text.h"
+#include "core/data/HX_U_DM.h"
+#include "takeover/skript_pascal.h"
+#include "takeover/soubory_dos.h"
+#include "takeover/tabulka_paradox.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace hx::prevzeti {
+
+QString SouborSkriptuOckovani() { return QStringLiteral("Přiřazení očkování.scr_pas"); }
+QString SouborSkriptuProhlidek() { return QStringLiteral("Přiřazení prohlídky.scr_pas"); }
+
+namespace {
+
+const QString kZnacka = QStringLiteral("MUDRDOS");
+
+QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
+QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
+QString kratkeDatum(TDateTime d) { return d.isNull() ? QString() : d.toDateTime().date().toString(QStringLiteral("d.M.yyyy")); }
+
+qint64 pocet(const QSqlDatabase &db, const QString &sql) {
+  QSqlQuery q = hx::data::spust(db, sql);
+  return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+struct Pacient {
+  qint32 id = 0;
+  QString rodCis;
+};
+
+/// The 45 finding texts of the pre-school and school forms, by the source field.
+const std::pair<const char *, const char *> kNalezy[] = {
+    {"Kuze", "kuze"},           {"Zrak ostr", "zrakOstr"},     {"Zrak strab", "zrakStrab"},
+    {"Sluch", "sluch"},         {"Rec", "rec"},                {"Chrup", "chrup"},
+    {"Nosohltan", "nosohltan"}, {"Vrozene", "vrozeneVady"},    {"Koncetiny", "koncetiny"},
+    {"Pater", "pater"},         {"Drzeni", "drzeniTela"},      {"Srdce", "srdce"},
+    {"Plice", "plice"},         {"Bricho", "bricho"},          {"Lymfa", "lymfatickeUzliny"},
+    {"Stitna", "stitnaZlaza"},  {"Ledviny", "ledviny"},        {"Puls", "puls"},
+    {"Neurolog v", "neurologVys"},
+    {"PM vyvoj", "PMVyvoj"},    {"Pupecnik", "pupecnik"},      {"Cistota", "cistota"},
+    {"Lateralita", "lateralita"}, {"Skolni zral", "skolniZralost"}, {"Moc", "moc"},
+    {"Tlak", "tlak"},           {"Nemoci", "vazneOnemocneni"}, {"Jatra", "jatra"},
+    {"Slezina", "slezina"},     {"Infekcni", "infekcniOnemocneni"}, {"Choroby", "choroby"},
+    {"Urazy", "urazy"},         {"Lazne", "lecebny"},          {"Rodina", "rodinneProstredi"},
+    {"Pohlavni", "pohlavniVyvoj"}, {"Posudkove", "posudkoveRizeni"}, {"Celkovy", "specializovanaPece"},
+    {"Vyziva", "stavVyzivy"},   {"Doporuceni", "doporuceni"},  {"Skola", "skola"},
+    {"Trida", "trida"},         {"Sliznice", "sliznice"},      {"Svalstvo", "svalstvo"},
+    {"Kostra", "kostra"},       {"Ortoped", "ortopedickeVady"}, {"Prospech", "prospech"},
+    {"Dodatek", "dodatek"},     {"TV", "tv"},
+};
+
+class Beh {
+public:
+  Beh(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &p) : m_db(db), m_n(n), m_p(p) {}
+
+  qint32 najdi(const QString &rc) {
+    QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"), {rc});
+    return q.next() ? q.value(0).toInt() : 0;
+  }
+
+  QSqlQuery zapis(const TabulkaParadox &t, const char *tabulka, const QString &sql, const QVariantList &h) {
+    try {
+      return hx::data::spust(m_db, sql, h);
+    } catch (const EHX_Databaze &e) {
+      throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
+                                .arg(t.nazev())
+                                .arg(t.radek() + 1)
+                                .arg(QLatin1String(tabulka), e.zprava()));
+    }
+  }
+
+  void prubeh(const QString &slovo, int n) { m_p.NahradPosledni(slovo + QStringLiteral(" - import položky: ") + QString::number(n)); }
+  void chyba(const QString &radek) {
+    m_p.NahradPosledni(radek);
+    m_p.Pridej(QString());
+  }
+
+  /// The source key of a row: its values, and the how-many-th row of the same values it is.
+  QString klic(const QString &hodnoty) { return (hodnoty + QLatin1Char('#') + QString::number(++m_klice[hodnoty])).left(200); }
+  bool jeZapsano(const char *tabulka, const QString &k) {
+    return hx::data::spust(m_db, QStringLiteral("select 1 from %1 where prevod = ? and prevodKlic = ? limit 1").arg(QLatin1String(tabulka)),
+                           {kZnacka, k})
+        .next();
+  }
+
+  void kartoteka() {
+    TabulkaParadox t(QDir(m_n.adresar).filePath(QStringLiteral("PACIENT.DB")));
+    QSet<QString> pojistovny;
+    for (QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select kodpoj from CisPojistovny")); q.next();)
+      pojistovny.insert(q.value(0).toString().trimmed());
+    for (int i = 0; i < t.pocet(); ++i) {
+      prubeh(QStringLiteral("Kartotéka"), i + 1);
+      t.Nacti(i);
+      const QString rc = OdstranZnak(t.text("RC"), QLatin1Char('/')).trimmed();
+      const QString poj = t.text("Typ poj").trimmed();
+      const bool znamaPoj = pojistovny.contains(poj);
+      TDateTime narozeni;
+      const bool dekodovano = ZjistiDatumNarozeni(rc, narozeni);
+      auto neprazdny = [&](const char *pole) { return text(t.text(pole).trimmed()); };
+      auto bezMezer = [&](const char *pole) { return text(OdstranZnak(t.text(pole), QLatin1Char(' '))); };
+      auto rok = [&](const char *pole) {
+        bool ok = false;
+        const int r = t.text(pole).trimmed().toInt(&ok);
+        return ok && r != 0 && r <= 2012 ? QVariant(r) : QVariant(QMetaType::fromType<int>());
+      };
+      const QString pohlavi = t.text("Pohlavi").trimmed();
+      const QVariantList hodnoty = {
+          text(t.text("Prijmeni").trimmed()), text(t.text("Jmeno").trimmed()),
+          pohlavi == QLatin1String("M") || pohlavi == QLatin1String("F") ? QVariant(pohlavi) : QVariant(QMetaType::fromType<QString>()),
+          t.text("Narodnost").trimmed() == QStringLiteral("česká") ? QVariant(QStringLiteral("1")) : QVariant(QMetaType::fromType<QString>()),
+          t.text("Prisl").trimmed() == QStringLiteral("ČR") ? QVariant(QStringLiteral("1")) : QVariant(QMetaType::fromType<QString>()),
+          neprazdny("Adr.ulice"), neprazdny("Adr.mesto"), neprazdny("Telef.priv"), bezMezer("Adr.PSC"), neprazdny("Matka"),
+          neprazdny("Matka zam"), rok("Matka rocnik"), neprazdny("Otec"), neprazdny("Otec zam"), rok("Otec rocnik"),
+          neprazdny("Povolani"), neprazdny("Zamestnavatel"), neprazdny("Zamestn.ulice"), neprazdny("Zamestn.mesto"),
+          bezMezer("Zamestn.PSC")};
+      static const QString sloupce = QStringLiteral(
+          "prijmeni, jmeno, pohlavi, narodnost, stPrislusnost, tUlice, tObec, tTelefon, tPSC, matkaPriJm, matkaPovolani, "
+          "matkaRokNar, otecPriJm, otecPovolani, otecRokNar, povolani, firma, zUlice, zObec, zPSC");
+      if (const qint32 id = rc.isEmpty() ? 0 : najdi(rc)) {
+        // An existing patient: the columns the source holds are set, the others emptied as the source has none; the
+        // insurer and the date of birth only when the source gives them.
+        QString sql = QStringLiteral("update Kartoteka set (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                     ", kontrolaPoj = 1").arg(sloupce);
+        QVariantList h = hodnoty;
+        if (znamaPoj) {
+          sql += QStringLiteral(", kodPoj = ?");
+          h << poj;
+        }
+        if (dekodovano) {
+          sql += QStringLiteral(", datNar = ?");
+          h << narozeni.datePart().toDateTime();
+        }
+        h << id;
+        zapis(t, "Kartoteka", sql + QStringLiteral(" where id = ?"), h);
+        continue;
+      }
+      QVariantList h = hodnoty;
+      h << text(rc) << (znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()))
+        << (dekodovano ? QVariant(narozeni.datePart().toDateTime()) : QVariant(QMetaType::fromType<QDateTime>())) << kZnacka;
+      QSqlQuery nova = zapis(t, "Kartoteka",
+                             QStringLiteral("insert into Kartoteka (%1, rodCis, kodPoj, datNar, prevod, kontrolaPoj) values (?, ?, ?, ?, ?, "
+                                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1) returning id")
+                                 .arg(sloupce),
+                             h);
+      nova.next();
+      const qint32 pacId = nova.value(0).toInt();
+      const TDateTime od = t.datum("Evidovan od");
+      const QString dia = t.text("Zakl.diag").trimmed();
+      zapis(t, "KartotekaEvidence",
+            QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste, zalKar, pece, dia, prevod) values (?, ?, ?, ?, ?, ?)"),
+            {pacId, m_n.pracoviste, datum(od), od.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")),
+             text(dia.left(5)), kZnacka});
+      if (!od.isNull())
+        zapis(t, "KartotekaRegistrace",
+              QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, kodICL, cisPojist, kodPoj, stavReg, prevod) "
+                             "values (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
+              {pacId, datum(od), datum(TDateTime::openEnd()), text(m_n.registrator), text(m_n.lekar), text(rc),
+               znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()), kZnacka});
+      if (znamaPoj) {
+        const TDateTime pojOd = !od.isNull() ? od : dekodovano ? narozeni.datePart() : TDateTime::fromDate(1992, 1, 1);
+        zapis(t, "KartotekaPojisteni",
+              QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, prevod) values (?, ?, ?, ?, ?, ?)"),
+              {pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), poj, kZnacka});
+      }
+    }
+  }
+
+  void dekursy() {
+    TabulkaParadox t(QDir(m_n.adresar).filePath(QStringLiteral("ZPRAVA.DB")));
+    QString predRc, textZpravy;
+    TDateTime predDen, cas;
+    Pacient pacient;
+    int radekZpravy = 0;
+    auto dokonci = [&] {
+      if (predRc != pacient.rodCis) {
+        pacient.rodCis = predRc;
+        pacient.id = predRc.isEmpty() ? 0 : najdi(predRc);
+        if (!pacient.id)
+          pacient = {};
+      }
+      if (!pacient.id)
+        return;
+      const QString k = klic(predRc + QLatin1Char('|') + kratkeDatum(predDen));
+      if (jeZapsano("Dekursy", k))
+        return;
+      t.Nacti(radekZpravy);
+      zapis(t, "Dekursy",
+            QStringLiteral("insert into Dekursy (pacId, pracoviste, icp, datDekurs, textDekurs, UserName, prevod, prevodKlic) values "
+                           "(?, ?, ?, ?, ?, ?, ?, ?)"),
+            {pacient.id, m_n.pracoviste, text(m_n.lekar), datum(cas.isNull() ? predDen : cas), textZpravy.trimmed(),
+             text(m_n.uzivatel), kZnacka, k});
+    };
+    auto pripoj = [&](const QString &radek) { textZpravy = textZpravy.trimmed() + QLatin1Char(' ') + radek; };
+    auto hlavicka = [&](const QString &radek, TDateTime den) {
+      TDateTime kdy;
+      if (!RozeberHlavickuVysetreni(radek, kdy)) {
+        pripoj(radek);
+        return;
+      }
+      if (kdy.datePart().toDateTime() == den.toDateTime()) {
+        cas = kdy;
+        return;
+      }
+      const qsizetype hod = radek.indexOf(QLatin1String("hod."));
+      pripoj(radek.mid(hod + 4 + 1).trimmed());
+    };
+    for (int i = 0; i < t.pocet(); ++i) {
+      prubeh(QStringLiteral("Dekurs"), i + 1);
+      t.Nacti(i);
+      const QString rc = OdstranZnak(t.text("RC"), QLatin1Char('/')).trimmed();
+      const QString radek = t.text("Text").trimmed();
+      const TDateTime den = t.datum("Dne").datePart();
+      const bool nova = rc != predRc || den.toDateTime() != predDen.toDateTime();
+      if (nova) {
+        if (!textZpravy.isEmpty()) {
+          const int aktualni = i;
+          dokonci();
+          t.Nacti(aktualni);
+        }
+        cas = TDateTime();
+        predRc = rc;
+        predDen = den;
+        radekZpravy = i;
+        if (!textZpravy.trimmed().isEmpty())
+          textZpravy = radek;
+        else
+          hlavicka(radek, den);
+      } else if (!textZpravy.trimmed().isEmpty()) {
+        pripoj(radek);
+      } else {
+        hlavicka(radek, den);
+      }
+    }
+    if (!textZpravy.isEmpty())
+      dokonci();
+  }
+
+  /// A definition chosen by a script: its id from the variable, or the zero GUID when it names none.
+  QUuid guidPromenne(SkriptPascal &s, const char *promenna, const char *skript) {
+    const QString t = s.Promenna(QString::fromLatin1(promenna)).trimmed();
+    if (t.isEmpty())
+      return {};
+    const QUuid id = QUuid::fromString(t);
+    if (id.isNull() && t != QUuid().toString())
+      throw ChybaSouboruDos(QStringLiteral("Skript %1 uložil do proměnné %2 hodnotu „%3“, která není GUID.")
+                                .arg(QString::fromUtf8(skript), QLatin1String(promenna), t));
+    return id;
+  }
+
+  void ockovani() {
+    TabulkaParadox t(QDir(m_n.adresar).filePath(QStringLiteral("OCKOVANI.DB")));
+    Pacient pacient;
+    for (int i = 0; i < t.pocet(); ++i) {
+      prubeh(QStringLiteral("Očkování"), i + 1);
+      t.Nacti(i);
+      const QString rcZdroje = t.text("RC");
+      const QString rc = OdstranZnak(rcZdroje, QLatin1Char('/')).trimmed();
+      if (rc != pacient.rodCis) {
+        pacient.rodCis = rc;
+        pacient.id = rc.isEmpty() ? 0 : najdi(rc);
+        if (!pacient.id)
+          pacient = {};
+      }
+      if (!pacient.id)
+        continue;
+      const QString serum = t.text("Serum"), pozn = t.text("Pozn"), sarze = t.text("Sarze");
+      const TDateTime dne = t.datum("Dne");
+      QSqlRecord def, term;
+      bool prirazeno = false;
+      try {
+        if (TextHodnoty(m_n.skriptOckovani->Volej(QStringLiteral("PriradOckovani"), {serum, pozn, sarze})) == QLatin1String("True")) {
+          const QUuid defId = guidPromenne(*m_n.skriptOckovani, "ockoDefId", "přiřazení očkování");
+          const QUuid termId = guidPromenne(*m_n.skriptOckovani, "ockoTermId", "přiřazení očkování");
+          prirazeno = !defId.isNull() && !termId.isNull() &&
+                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisOckoDef where id = ?"), {defId.toString(QUuid::WithoutBraces)}, def) &&
+                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisOckoTerm where id = ?"), {termId.toString(QUuid::WithoutBraces)}, term);
+        }
+      } catch (const ChybaSkriptu &e) {
+        throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: chyba skriptu přiřazení očkování: %3").arg(t.nazev()).arg(i + 1).arg(e.zprava()));
+      }
+      const QString popis = QStringLiteral("(RČ: %1; Dne: %2; Serum: %3; Pozn: %4; Šarže: %5)")
+                                .arg(rcZdroje, kratkeDatum(dne), serum, pozn, sarze);
+      if (!prirazeno) {
+        chyba(QStringLiteral("Chyba přiřazení očkování ") + popis);
+        continue;
+      }
+      const QString k = klic(QStringList{rc, kratkeDatum(dne), serum, pozn, sarze}.join(QLatin1Char('|')));
+      if (jeZapsano("Ockovani", k))
+        continue;
+      zapis(t, "Ockovani",
+            QStringLiteral("insert into Ockovani (id, pacId, ordinace, pracoviste, icp, odb, stred, cisDefId, cisTermId, nazev, typ, roky, "
+                           "mesice, tydny, datum, sarze, poznamka, username, prevod, prevodKlic) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?)"),
+            {QUuid::createUuid().toString(QUuid::WithoutBraces), pacient.id, text(m_n.ordinace), text(m_n.pracoviste), text(m_n.lekar),
+             text(m_n.odbLekare), text(m_n.stredLekare), def.value(QStringLiteral("id")), term.value(QStringLiteral("id")),
+             (def.value(QStringLiteral("nazev")).toString() + QLatin1Char('(') + term.value(QStringLiteral("nazev")).toString() +
+              QLatin1Char(')')).left(110),
+             def.value(QStringLiteral("typ")), term.value(QStringLiteral("roky")), term.value(QStringLiteral("mesice")),
+             term.value(QStringLiteral("tydny")), datum(dne), text(sarze.left(20)), text((serum + QStringLiteral(" - ") + pozn).left(500)),
+             text(m_n.uzivatel), kZnacka, k});
+    }
+  }
+
+  void prohlidky() {
+    TabulkaParadox t(QDir(m_n.adresar).filePath(QStringLiteral("PREVENT.DB")));
+    Pacient pacient;
+    for (int i = 0; i < t.pocet(); ++i) {
+      prubeh(QStringLiteral("Prohlídky"), i + 1);
+      t.Nacti(i);
+      const QString rcZdroje = t.text("RC");
+      const QString rc = OdstranZnak(rcZdroje, QLatin1Char('/')).trimmed();
+      const QString nazev = t.text("Nazev prohl");
+      const TDateTime kdy = t.datum("Datum");
+      const QString popis = QStringLiteral("(RČ: %1; Datum: %2; Prohlídka: %3)").arg(rcZdroje, kratkeDatum(kdy), nazev);
+      if (rc != pacient.rodCis) {
+        pacient.rodCis = rc;
+        pacient.id = rc.isEmpty() ? 0 : najdi(rc);
+        if (!pacient.id)
+          pacient = {};
+      }
+      if (!pacient.id) {
+        chyba(QStringLiteral("Chyba při zápisu záznamu prohlídky - pacient nenalezen ") + popis);
+        continue;
+      }
+      QSqlRecord def;
+      bool prirazeno = false;
+      try {
+        if (TextHodnoty(m_n.skriptProhlidky->Volej(QStringLiteral("PriradProhlidku"), {nazev})) == QLatin1String("True")) {
+          const QUuid id = guidPromenne(*m_n.skriptProhlidky, "prohId", "přiřazení prohlídky");
+          prirazeno = !id.isNull() &&
+                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisProhlidky where id = ?"), {id.toString(QUuid::WithoutBraces)}, def);
+        }
+      } catch (const ChybaSkriptu &e) {
+        throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: chyba skriptu přiřazení prohlídky: %3").arg(t.nazev()).arg(i + 1).arg(e.zprava()));
+      }
+      if (!prirazeno) {
+        chyba(QStringLiteral("Chyba při zápisu záznamu prohlídky ") + popis);
+        continue;
+      }
+      const QString k = klic(QStringList{rc, kratkeDatum(kdy), nazev}.join(QLatin1Char('|')));
+      if (jeZapsano("Prohlidky", k))
+        continue;
+      const QString typ = t.text("Typ prohl").trimmed();
+      const char *formular = typ == QLatin1String("P")   ? "{89237B42-8DD1-48C0-95E4-8CACC952543A}"
+                             : typ == QStringLiteral("Š") ? "{B5B5447F-AA6C-4D47-B093-788C8799A771}"
+                                                          : "{292EC19F-9E17-4DD3-8266-47FABE73AA92}";
+      QStringList sloupce = {QStringLiteral("id"), QStringLiteral("typFormulareProhlidky"), QStringLiteral("pacId"), QStringLiteral("ordinace"),
+                             QStringLiteral("pracoviste"), QStringLiteral("icp"), QStringLiteral("odb"), QStringLiteral("stred"),
+                             QStringLiteral("cisProhId"), QStringLiteral("nazev"), QStringLiteral("typ"), QStringLiteral("roky"),
+                             QStringLiteral("mesice"), QStringLiteral("tydny"), QStringLiteral("datum"), QStringLiteral("vyska"),
+                             QStringLiteral("vaha"), QStringLiteral("obvodHlavy"), QStringLiteral("obvodHrudniku"), QStringLiteral("zaznam"),
+                             QStringLiteral("username"), QStringLiteral("prevod"), QStringLiteral("prevodKlic")};
+      QVariantList h = {QUuid::createUuid().toString(QUuid::WithoutBraces), QUuid::fromString(QLatin1String(formular)).toString(QUuid::WithoutBraces),
+                        pacient.id, text(m_n.ordinace), text(m_n.pracoviste), text(m_n.lekar), text(m_n.odbLekare), text(m_n.stredLekare),
+                        def.value(QStringLiteral("id")), def.value(QStringLiteral("nazev")), def.value(QStringLiteral("typ")),
+                        def.value(QStringLiteral("roky")), def.value(QStringLiteral("mesice")), def.value(QStringLiteral("tydny")), datum(kdy),
+                        double(t.cislo("Vyska")), t.realne("Vaha"), double(t.cislo("Hlava obv")), 0.0, text(t.text("Nalez")),
+                        text(m_n.uzivatel), kZnacka, k};
+      // The finding texts belong to the pre-school and school forms only.
+      if (typ == QLatin1String("P") || typ == QStringLiteral("Š"))
+        for (const auto &[pole, sloupec] : kNalezy) {
+          const QString hodnota = t.text(pole);
+          if (hodnota.isEmpty())
+            continue;
+          const bool fontanela = QLatin1String(pole) == QLatin1String("Puls") && hodnota.contains(QLatin1String("VF"));
+          sloupce << (fontanela ? QStringLiteral("velkaFontanela") : QString::fromLatin1(sloupec));
+          h << hodnota;
+        }
+      QStringList otazniky;
+      for (qsizetype j = 0; j < sloupce.size(); ++j)
+        otazniky << QStringLiteral("?");
+      zapis(t, "Prohlidky",
+            QStringLiteral("insert into Prohlidky (%1) values (%2)").arg(sloupce.join(QStringLiteral(", ")), otazniky.join(QStringLiteral(", "))), h);
+    }
+  }
+
+private:
+  QSqlDatabase m_db;
+  const NastaveniPrevoduMudr &m_n;
+  ProtokolPrevodu &m_p;
+  QHash<QString, int> m_klice;
+};
+
+} // namespace
+
+bool RozeberHlavickuVysetreni(const QString &radek, TDateTime &datumCas) {
+  static const QString uvod = QStringLiteral("Vyšetření dne:");
+  if (!radek.contains(uvod))
+    return false;
+  QString zbytek = radek;
+  zbytek.remove(zbytek.indexOf(uvod), uvod.size());
+  if (const qsizetype hod = zbytek.indexOf(QLatin1String("hod.")); hod >= 0)
+    zbytek.remove(hod, 4);
+  const QStringList casti = zbytek.split(QStringLiteral(", "));
+  if (casti.size() != 2)
+    return false;
+  QDate den;
+  for (const char *f : {"d.M.yyyy", "dd.MM.yyyy", "d.M.yy"})
+    if (!den.isValid())
+      den = QDate::fromString(casti[0].trimmed(), QLatin1String(f));
+  QTime cas;
+  for (const char *f : {"H:mm", "HH:mm", "H:mm:ss", "HH:mm:ss"})
+    if (!cas.isValid())
+      cas = QTime::fromString(casti[1].trimmed(), QLatin1String(f));
+  if (!den.isValid() || !cas.isValid())
+    return false;
+  datumCas = TDateTime::fromDateTime(den, cas);
+  return true;
+}
+
+PoctyMazani SpoctiMazaniMudr(const QSqlDatabase &db, const NastaveniPrevoduMudr &n) {
+  PoctyMazani p;
+  if (n.kartoteka && n.smazatKartoteku)
+    return SpoctiMazaniKartoteky(db, kZnacka);
+  if (n.dekursy && n.smazatDekursy)
+    p.nalezu = pocet(db, QStringLiteral("select count(*) from Dekursy where prevod = 'MUDRDOS'"));
+  if (n.ockovani && n.smazatOckovani)
+    p.ostatnich += pocet(db, QStringLiteral("select count(*) from Ockovani where prevod = 'MUDRDOS'"));
+  if (n.prohlidky && n.smazatProhlidky)
+    p.ostatnich += pocet(db, QStringLiteral("select count(*) from Prohlidky where prevod = 'MUDRDOS'"));
+  return p;
+}
+
+VysledekPrevodu ProvedPrevodMudr(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &protokol) {
+  return ProvedVTransakci(db, protokol, QDir(n.adresar).filePath(QStringLiteral("protokol.txt")), [&] {
+    if (n.kartoteka && n.smazatKartoteku) {
+      SmazKartotekuPrevodu(db, kZnacka);
+    } else {
+      for (const auto &[ano, tabulka] : {std::pair{n.dekursy && n.smazatDekursy, "Dekursy"},
+                                        std::pair{n.ockovani && n.smazatOckovani, "Ockovani"},
+                                        std::pair{n.prohlidky && n.smazatProhlidky, "Prohlidky"}})
+        if (ano)
+          hx::data::spust(db, QStringLiteral("delete from %1 where prevod = ?").arg(QLatin1String(tabulka)), {kZnacka});
+    }
+    Beh beh(db, n, protokol);
+    if (n.kartoteka) {
+      protokol.Pridej(QStringLiteral("Kartotéka"));
+      beh.kartoteka();
+    }
+    if (n.dekursy) {
+      protokol.Pridej(QStringLiteral("Dekurs"));
+      beh.dekursy();
+    }
+    if (n.ockovani) {
+      protokol.Pridej(QStringLiteral("Očkování"));
+      beh.ockovani();
+    }
+    if (n.prohlidky) {
+      protokol.Pridej(QStringLiteral("Prohlídky"));
+      beh.prohlidky();
+    }
+  });
+}
+
+} // namespace hx::prevzeti

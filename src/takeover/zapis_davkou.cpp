@@ -1,0 +1,62 @@
+#include "takeover/zapis_davkou.h"
+
+#include "core/data/HX_U_DM.h"
+
+namespace hx::prevzeti {
+
+ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost)
+    : m_db(db), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)), m_velikost(velikost) {}
+
+QString ZapisDavkou::prikaz(qsizetype radku) const {
+  QString radek = QStringLiteral("(?");
+  for (qsizetype i = 1; i < m_sloupce.size(); ++i)
+    radek += QStringLiteral(", ?");
+  radek += QLatin1Char(')');
+  QStringList radky;
+  radky.reserve(radku);
+  for (qsizetype i = 0; i < radku; ++i)
+    radky << radek;
+  return QStringLiteral("insert into %1 (%2) values %3").arg(m_tabulka, m_sloupce.join(QStringLiteral(", ")),
+                                                            radky.join(QStringLiteral(", ")));
+}
+
+void ZapisDavkou::Pridej(QVariantList hodnoty, const MistoRadku &misto) {
+  Q_ASSERT(hodnoty.size() == m_sloupce.size());
+  m_hodnoty.append(std::move(hodnoty));
+  m_mista.append(misto);
+  if (m_mista.size() >= m_velikost)
+    Zapis();
+}
+
+void ZapisDavkou::Zapis() {
+  if (m_mista.isEmpty())
+    return;
+  // A savepoint lets the rows be written again one by one after a refusal, so that the message names the line
+  // the database refused; the run's transaction is rolled back afterwards all the same.
+  hx::data::spust(m_db, QStringLiteral("savepoint zapis_davkou"));
+  try {
+    hx::data::spust(m_db, prikaz(m_mista.size()), m_hodnoty);
+    hx::data::spust(m_db, QStringLiteral("release savepoint zapis_davkou"));
+  } catch (const EHX_Databaze &) {
+    hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));
+    const qsizetype n = m_sloupce.size();
+    for (qsizetype i = 0; i < m_mista.size(); ++i) {
+      try {
+        hx::data::spust(m_db, prikaz(1), m_hodnoty.mid(i * n, n));
+      } catch (const EHX_Databaze &e) {
+        const MistoRadku m = m_mista[i];
+        m_hodnoty.clear();
+        m_mista.clear();
+        throw ChybaSouboruDos(QStringLiteral("Soubor %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
+                                  .arg(m.soubor)
+                                  .arg(m.radek)
+                                  .arg(m_tabulka, e.zprava()));
+      }
+    }
+  }
+  m_zapsano += m_mista.size();
+  m_hodnoty.clear();
+  m_mista.clear();
+}
+
+} // namespace hx::prevzeti
