@@ -269,18 +269,18 @@ void THX_F_ANA01::vytvorOvladace() {
     connect(l->model(), &QAbstractItemModel::rowsInserted, this, zmena);
     connect(l->model(), &QAbstractItemModel::rowsRemoved, this, zmena);
   };
-  seznam(LB_Pole, "LB_Pole", QStringLiteral("Pole"), 150);
+  seznam(LB_Pole, "LB_Pole", QStringLiteral("Pole"), 100);
   // The fields not arranged are listed in the order of their labels.
   LB_Pole->setSortingEnabled(true);
-  seznam(LB_Filtry, "LB_Filtry", QStringLiteral("Filtry"), 50);
-  seznam(LB_Sloupce, "LB_Sloupce", QStringLiteral("Sloupce"), 50);
-  seznam(LB_Radky, "LB_Radky", QStringLiteral("Řádky"), 50);
-  seznam(LB_Hodnoty, "LB_Hodnoty", QStringLiteral("Hodnoty"), 50);
-  auto *napoveda = new QLabel(QStringLiteral("Pole přetáhněte do řádků, sloupců, filtrů nebo hodnot; dvojklik mění "
-                                             "řazení, součet/počet a výběr filtru."),
-                              panel);
-  napoveda->setWordWrap(true);
-  lz->addWidget(napoveda);
+  seznam(LB_Filtry, "LB_Filtry", QStringLiteral("Filtry"), 36);
+  seznam(LB_Sloupce, "LB_Sloupce", QStringLiteral("Sloupce"), 36);
+  seznam(LB_Radky, "LB_Radky", QStringLiteral("Řádky"), 36);
+  seznam(LB_Hodnoty, "LB_Hodnoty", QStringLiteral("Hodnoty"), 36);
+  // The hint stays on the zones themselves: the panel needs its height for the five lists.
+  const QString napoveda = QStringLiteral("Pole přetáhněte do řádků, sloupců, filtrů nebo hodnot; dvojklik mění "
+                                          "řazení, součet/počet a výběr filtru.");
+  for (QListWidget *l : {LB_Pole, LB_Filtry, LB_Sloupce, LB_Radky, LB_Hodnoty})
+    l->setToolTip(napoveda);
   panel->setMinimumWidth(210);
   panel->setMaximumWidth(320);
 
@@ -311,7 +311,7 @@ void THX_F_ANA01::vytvorOvladace() {
   m_modelDat = new TModelDatAnalyzy(this);
   G_Data->setModel(m_modelDat);
   PC_Analyza->addTab(G_Data, QStringLiteral("Zdrojová data"));
-  resize(1100, 600);
+  resize(1200, 580);
 }
 
 QSqlDatabase THX_F_ANA01::spojeni() {

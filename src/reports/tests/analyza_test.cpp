@@ -7,6 +7,7 @@
 #include "reports/HX_U_ANA01.h"
 #include "reports/analyza.h"
 #include "reports/pivot.h"
+#include "ui/infra/tests/rozlozeni.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
@@ -92,9 +93,10 @@ protected:
       sql("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values ('SESTRA', ?, '*', 1, 0, 0, 0)",
           {QString::fromLatin1(k)});
     sql("insert into UsersOpravneni (username, skupina) values (?, 'SESTRA')", {dm.Rec_Akt_Uzivatel.UserName});
+    // The service reads at its creation whether the user's rights are checked.
+    dm.Rec_Akt_Uzivatel.kontrolaOpravneni = true;
     dmopr = std::make_unique<THX_F_DMOPR>();
     HX_F_DMOPR = dmopr.get();
-    dm.Rec_Akt_Uzivatel.kontrolaOpravneni = true;
   }
 
   /// The grid's values by the paths of their row and column, "*" for a level summed over:
@@ -274,7 +276,9 @@ TEST_F(Analyza, TheRegistersRightShowsThePatients) {
   EXPECT_TRUE(SmiOsobniUdaje());
   TDataPivotu d;
   ASSERT_EQ(NactiAnalyzu(db(), kBrezen, SmiOsobniUdaje(), d), 3);
-  EXPECT_EQ(HodnotyPole(d, d.pole(QStringLiteral("pac_prijmeni"))), QStringList({QString(), QStringLiteral("Nováková")}));
+  // Doctor 11111111's documents are those of both patients.
+  EXPECT_EQ(HodnotyPole(d, d.pole(QStringLiteral("pac_prijmeni"))),
+            QStringList({QString(), QStringLiteral("Dvořák"), QStringLiteral("Nováková")}));
 }
 
 TEST_F(Analyza, ExportsAndPrint) {
@@ -346,7 +350,10 @@ TEST_F(Analyza, TheWindowValidatesLoadsAndArrangesThePivot) {
   // A double click on the node's header collapses it into its subtotal.
   const QModelIndex uzel = okno->G_Pivot->model()->index(okno->Mrizka().radkuZahlavi, 0);
   EXPECT_EQ(uzel.data().toString(), QStringLiteral("▾ 111"));
-  QTest::mouseDClick(okno->G_Pivot->viewport(), Qt::LeftButton, {}, okno->G_Pivot->visualRect(uzel).center());
+  // A real double click: press and release, then the double click on the same cell.
+  const QPoint bod = okno->G_Pivot->visualRect(uzel).center();
+  QTest::mouseClick(okno->G_Pivot->viewport(), Qt::LeftButton, {}, bod);
+  QTest::mouseDClick(okno->G_Pivot->viewport(), Qt::LeftButton, {}, bod);
   EXPECT_EQ(hlavickyRadku(okno->Mrizka()), QStringList({"111", "201", "201 celkem", "Celkem"}));
   okno->Act_RozbalitVse->trigger();
   EXPECT_EQ(okno->Mrizka().radku - okno->Mrizka().radkuZahlavi, 6);
@@ -356,8 +363,9 @@ TEST_F(Analyza, TheWindowValidatesLoadsAndArrangesThePivot) {
     skryte = {QStringLiteral("09513")};
     return true;
   };
-  QTest::mouseDClick(okno->LB_Filtry->viewport(), Qt::LeftButton, {},
-                     okno->LB_Filtry->visualItemRect(okno->LB_Filtry->item(0)).center());
+  const QPoint filtr = okno->LB_Filtry->visualItemRect(okno->LB_Filtry->item(0)).center();
+  QTest::mouseClick(okno->LB_Filtry->viewport(), Qt::LeftButton, {}, filtr);
+  QTest::mouseDClick(okno->LB_Filtry->viewport(), Qt::LeftButton, {}, filtr);
   EXPECT_EQ(okno->LB_Filtry->item(0)->text(), QStringLiteral("rad_kod (výběr)"));
   QMap<QString, double> ocekavane = groupBy(QStringLiteral("rad_kod <> '09513'"));
   for (const QString &k : ocekavane.keys())
@@ -384,6 +392,25 @@ TEST_F(Analyza, TheWindowValidatesLoadsAndArrangesThePivot) {
   okno->E_DatumDo->setDate(QDate(2025, 1, 31));
   okno->B_Zpracovat->click();
   EXPECT_EQ(okno->G_Data->model()->rowCount(), 5);
+  okno->Zavri();
+  QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Analyza, TheArrangedWindowFitsTheScreen) {
+  hx::ui::testing::Obrazovka1366 obrazovka;
+  Vytvor_HX_F_ANA01();
+  QPointer<THX_F_ANA01> okno = HX_F_ANA01;
+  okno->Spojeni = db();
+  ASSERT_TRUE(obrazovka.zobraz(okno));
+  okno->E_DatumOd->setDate(kBrezen.datumOd);
+  okno->E_DatumDo->setDate(kBrezen.datumDo);
+  okno->B_Zpracovat->click();
+  okno->UmistiPole(QStringLiteral("dok_kodpoj"), TZonaPivotu::Radky);
+  okno->UmistiPole(QStringLiteral("dok_mesic"), TZonaPivotu::Sloupce);
+  okno->UmistiPole(QStringLiteral("rad_kod"), TZonaPivotu::Filtry);
+  okno->UmistiPole(QStringLiteral("rad_body"), TZonaPivotu::Hodnoty);
+  const QStringList nalezy = obrazovka.nalezy(okno, QStringLiteral("HX_F_ANA01"));
+  EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
 }

@@ -1,10 +1,12 @@
 // The report host of a test: the report datasets module, the host and the built-in templates, with the
-// preview replaced by one that keeps the texts of the prepared pages.
+// preview replaced by one that keeps the texts of the prepared pages, and the message boxes answered and kept,
+// so that a report that fails shows its message in the test instead of waiting for a click.
 #pragma once
 
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/katalog_sablon.h"
+#include "ui/infra/zprava.h"
 
 #include <QtCore/QStringList>
 
@@ -16,6 +18,10 @@ public:
     HX_F_DM_REP = &m_dm;
     HX_F_FastRep = &m_host;
     NactiTiskoveSablony();
+    hx::ui::odpovedZpravy() = [this](const hx::ui::Zprava &z) {
+      zpravy << z.text;
+      return QMessageBox::Ok;
+    };
     vystupSestavy().nahled = [this](THX_F_FastRep &h) {
       ++nahledu;
       for (const hx::tisk::TPripravenaStrana &s : h.FR_Report.Pripravena.strany)
@@ -25,6 +31,7 @@ public:
   }
   ~ZachytNahledu() {
     vystupSestavy() = m_puvodni;
+    hx::ui::odpovedZpravy() = nullptr;
     HX_F_FastRep = nullptr;
     HX_F_DM_REP = nullptr;
   }
@@ -33,6 +40,7 @@ public:
 
   int nahledu = 0;
   QStringList texty;
+  QStringList zpravy;
 
 private:
   TVystupSestavy m_puvodni;

@@ -195,8 +195,10 @@ TEST_F(Provize, ThePrintoutListsTheRequestersAndTheTotal) {
   okno.Spojeni = db();
   okno.VytvorSestavu(2026, 3, QString(), false, false, QString());
   EXPECT_TRUE(okno.Dokonceno);
+  EXPECT_TRUE(nahled.zpravy.isEmpty()) << nahled.zpravy.join(u'\n').toStdString();
   ASSERT_EQ(nahled.nahledu, 1);
-  for (const char *t : {"Provize z vyžádané péče", "S1", "Středisko Sever", "F1", "Provize celkem:"})
+  // 12.50 rounds to 12 and 13.50 to 14; the 0 % step adds nothing.
+  for (const char *t : {"Provize z vyžádané péče", "S1", "Středisko Sever", "F1", "12,00", "14,00", "Provize celkem: 26,00"})
     EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
 }
 

@@ -214,8 +214,8 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
   okno->NastavMenuOdhlasen();
   EXPECT_FALSE(okno->akce("Act_LogIn")->isEnabled());
   // Windows of modules not built yet stay visible and disabled; the always-off ones too.
-  EXPECT_TRUE(okno->akce("Act_PojAnalyzaDat")->isVisible());
-  EXPECT_FALSE(okno->akce("Act_PojAnalyzaDat")->isEnabled());
+  EXPECT_TRUE(okno->akce("Act_UctyRepPrehledUctu")->isVisible());
+  EXPECT_FALSE(okno->akce("Act_UctyRepPrehledUctu")->isEnabled());
   EXPECT_FALSE(okno->akce("Act_LabVys_Prehled")->isEnabled());
   EXPECT_TRUE(okno->akce("Act_Exit")->isEnabled());
 }
