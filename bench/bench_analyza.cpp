@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int kRadku = 100000;
@@ -39,32 +41,35 @@ hx::sestavy::TDataPivotu &data() {
   return d;
 }
 
-void BM_NacteniAnalyzy(benchmark::State &state) {
-  for (auto _ : state) {
-    hx::sestavy::TDataPivotu d;
-    if (hx::sestavy::NactiAnalyzu(hx::bench::spojeni(), kRok, true, d) != kRadku)
-      state.SkipWithError("not every line was loaded");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
+void nacteni() {
+  hx::sestavy::TDataPivotu d;
+  if (hx::sestavy::NactiAnalyzu(hx::bench::spojeni(), kRok, true, d) != kRadku)
+    throw std::runtime_error("not every line was loaded");
 }
 
-void BM_HoleNacteni(benchmark::State &state) {
+void holeNacteni() {
   const hx::sestavy::TPodminka q = hx::sestavy::DotazAnalyzy(kRok, true);
-  for (auto _ : state) {
-    QSqlQuery r = hx::data::spust(hx::bench::spojeni(), q.sql, q.hodnoty);
-    const int sloupcu = r.record().count();
-    int n = 0;
-    while (r.next()) {
-      for (int i = 0; i < sloupcu; ++i)
-        benchmark::DoNotOptimize(r.value(i));
-      ++n;
-    }
-    if (n != kRadku)
-      state.SkipWithError("not every line was fetched");
+  QSqlQuery r = hx::data::spust(hx::bench::spojeni(), q.sql, q.hodnoty);
+  const int sloupcu = r.record().count();
+  int n = 0;
+  while (r.next()) {
+    for (int i = 0; i < sloupcu; ++i)
+      benchmark::DoNotOptimize(r.value(i));
+    ++n;
   }
+  if (n != kRadku)
+    throw std::runtime_error("not every line was fetched");
+}
+
+// The load into the pivot's columns beside a bare fetch of every value of the same query, alternately.
+void BM_NacteniAnalyzy(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, nacteni, holeNacteni));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
+// Insurer and code by month with sums, counts, subtotals and totals, beside the values as a plain fetch leaves
+// them grouped by their texts in a hash map (the leaf cells only), alternately.
 void BM_PreskupeniPivotu(benchmark::State &state) {
   const hx::sestavy::TDataPivotu &d = data();
   hx::sestavy::TRozvrzeniPivotu r;
@@ -72,17 +77,6 @@ void BM_PreskupeniPivotu(benchmark::State &state) {
   r.sloupce = {d.pole(QStringLiteral("dok_mesic"))};
   r.hodnoty = {{d.pole(QStringLiteral("rad_body")), hx::sestavy::TMira::Soucet},
                {d.pole(QStringLiteral("rad_kod")), hx::sestavy::TMira::Pocet}};
-  for (auto _ : state) {
-    const hx::sestavy::TMrizkaPivotu m = hx::sestavy::SestavPivot(d, r);
-    // Each code falls to one insurer: 500 codes, 5 subtotals and the total; 12 months and the total, two measures.
-    if (m.radku != m.radkuZahlavi + 500 + 5 + 1 || m.sloupcu != m.sloupcuZahlavi + 13 * 2)
-      state.SkipWithError("the grid has the wrong shape");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
-}
-
-// The values as a plain fetch leaves them, grouped by their texts in a hash map: the leaf cells only.
-void BM_HoleSeskupeni(benchmark::State &state) {
   struct Radek {
     QString poj, kod, mesic;
     double body;
@@ -93,24 +87,30 @@ void BM_HoleSeskupeni(benchmark::State &state) {
                                                                      "and '2024-12-31'"));
   while (q.next())
     radky << Radek{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()};
-  for (auto _ : state) {
+  const auto pivot = [&] {
+    const hx::sestavy::TMrizkaPivotu m = hx::sestavy::SestavPivot(d, r);
+    // Each code falls to one insurer: 500 codes, 5 subtotals and the total; 12 months and the total, two measures.
+    if (m.radku != m.radkuZahlavi + 500 + 5 + 1 || m.sloupcu != m.sloupcuZahlavi + 13 * 2)
+      throw std::runtime_error("the grid has the wrong shape");
+  };
+  const auto hole = [&] {
     QHash<QString, QPair<double, qint64>> soucty;
-    for (const Radek &r : radky) {
-      auto &s = soucty[r.poj + QChar(0x1f) + r.kod + QChar(0x1f) + r.mesic];
-      s.first += r.body;
+    for (const Radek &x : radky) {
+      auto &s = soucty[x.poj + QChar(0x1f) + x.kod + QChar(0x1f) + x.mesic];
+      s.first += x.body;
       ++s.second;
     }
     if (soucty.size() < 500)
-      state.SkipWithError("the groups are wrong");
+      throw std::runtime_error("the groups are wrong");
     benchmark::DoNotOptimize(soucty);
-  }
+  };
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(7, pivot, hole));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HoleNacteni)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HoleSeskupeni)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int kRadku = 100000;
@@ -36,36 +38,36 @@ THX_F_REP58_Nastaveni rok() {
   return n;
 }
 
+void vysledky() {
+  QList<hx::sestavy::TSoucty> v = hx::sestavy::SkupinyVysledku(hx::bench::spojeni(), rok());
+  for (hx::sestavy::TSoucty &s : v)
+    hx::sestavy::SectiSkupinu(hx::bench::spojeni(), rok(), s);
+  if (v.size() != 5)
+    throw std::runtime_error("not every insurer was grouped");
+}
+
+void holeSoucty() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * GetSaz_CisSazby(dok.kodpoj, dok.icp, "
+                     "dok.odb, dok.typdok, dok.maxDat, 'sazBod')), sum(vyk.bodyCiste), sum(vyk.pma) from PojVykony vyk "
+                     "join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl where dok.rok = 2024 and "
+                     "dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
+  int n = 0;
+  while (q.next())
+    ++n;
+  if (n != 5)
+    throw std::runtime_error("not every insurer was summed");
+}
+
+// The report's sums beside the bare GROUP BY, in alternating rounds.
 void BM_VysledkyKodu(benchmark::State &state) {
-  for (auto _ : state) {
-    QList<hx::sestavy::TSoucty> v = hx::sestavy::SkupinyVysledku(hx::bench::spojeni(), rok());
-    for (hx::sestavy::TSoucty &s : v)
-      hx::sestavy::SectiSkupinu(hx::bench::spojeni(), rok(), s);
-    if (v.size() != 5)
-      state.SkipWithError("not every insurer was grouped");
-  }
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, vysledky, holeSoucty));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-void BM_HoleSoucty(benchmark::State &state) {
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(
-        hx::bench::spojeni(),
-        QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * GetSaz_CisSazby(dok.kodpoj, dok.icp, "
-                       "dok.odb, dok.typdok, dok.maxDat, 'sazBod')), sum(vyk.bodyCiste), sum(vyk.pma) from PojVykony vyk "
-                       "join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl where dok.rok = 2024 and "
-                       "dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
-    int n = 0;
-    while (q.next())
-      ++n;
-    if (n != 5)
-      state.SkipWithError("not every insurer was summed");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
-}
-
-BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HoleSoucty)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

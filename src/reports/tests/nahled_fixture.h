@@ -9,6 +9,9 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QStringList>
+#include <QtSql/QSqlDatabase>
+
+#include <gtest/gtest.h>
 
 namespace hx::testing {
 
@@ -37,6 +40,17 @@ public:
   }
   ZachytNahledu(const ZachytNahledu &) = delete;
   ZachytNahledu &operator=(const ZachytNahledu &) = delete;
+
+  /// Generates the report of a generation window on the connection: it must reach the preview once, without a message.
+  template <class Okno, class Nastaveni>
+  void vytvor(const QSqlDatabase &db, const Nastaveni &n) {
+    Okno okno;
+    okno.Spojeni = db;
+    okno.VytvorSestavu(n);
+    EXPECT_TRUE(okno.Dokonceno);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(nahledu, 1);
+  }
 
   int nahledu = 0;
   QStringList texty;
