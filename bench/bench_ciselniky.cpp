@@ -10,7 +10,6 @@
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -158,16 +157,8 @@ void vypis(Ciselnik &c) {
   q.next();
   c.sloupce = q.value(0).toString();
   q.finish();
-  PGresult *r = PQexec(hx::bench::pg(), QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
-  PQclear(r);
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(hx::bench::pg(), &radek, 0)) > 0) {
-    c.radky.append(radek, n);
-    PQfreemem(radek);
-  }
-  while ((r = PQgetResult(hx::bench::pg())))
-    PQclear(r);
+  c.radky += hx::bench::vykopirujRadky(
+      QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
 }
 
 void priprava() {
@@ -193,15 +184,8 @@ void BM_Kopie(benchmark::State &state, Ciselnik *c) {
     state.PauseTiming();
     vyprazdni(*c);
     state.ResumeTiming();
-    PGresult *r = PQexec(hx::bench::pg(), QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData());
-    PQclear(r);
-    PQputCopyData(hx::bench::pg(), c->radky.constData(), int(c->radky.size()));
-    PQputCopyEnd(hx::bench::pg(), nullptr);
-    while ((r = PQgetResult(hx::bench::pg()))) {
-      if (PQresultStatus(r) != PGRES_COMMAND_OK)
-        state.SkipWithError(PQresultErrorMessage(r));
-      PQclear(r);
-    }
+    hx::bench::kopirujRadky(
+        state, QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData(), c->radky);
   }
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }

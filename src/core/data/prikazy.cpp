@@ -836,12 +836,13 @@ template <class T> bool celeCislo(qint64 n, void *clen) {
 
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
-  if (PQgetisnull(r, radek, sloupec)) {
+  // Only a cell without text can be NULL: the question is asked of those alone.
+  const int delka = PQgetlength(r, radek, sloupec);
+  if (delka == 0 && PQgetisnull(r, radek, sloupec)) {
     emptyField(typ, clen);
     return true;
   }
   const char *s = PQgetvalue(r, radek, sloupec);
-  const int delka = PQgetlength(r, radek, sloupec);
   switch (typ) {
   case FieldType::String:
     // Every type the driver gives as text is its UTF-8 text unchanged.
