@@ -100,8 +100,10 @@ void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
     r.pozadovatDorucenku = true;
     tela.push_back(hx::sms::SestavZpravuSms(r));
   }
+  // The headers the cycle sends with each message.
   hx::bench::HolyPost holy(brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo"),
-                           hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren), {"Content-Type: text/xml"});
+                           hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren),
+                           {"Content-Type: text/xml", "Content-Encoding: utf-8"});
   naplnFrontu();
   for (auto _ : state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
