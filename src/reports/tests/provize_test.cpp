@@ -7,6 +7,7 @@
 #include "reports/HX_U_REP53.h"
 #include "reports/HX_U_REP54.h"
 #include "reports/provize.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -186,6 +187,19 @@ TEST_F(Provize, TheDialogChecksTheBankDataAndItsRightAndWritesTheFile) {
   EXPECT_EQ(tisku, 1);
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Provize, ThePrintoutListsTheRequestersAndTheTotal) {
+  hx::testing::ZachytNahledu nahled;
+  THX_F_REP54 okno;
+  okno.Spojeni = db();
+  okno.VytvorSestavu(2026, 3, QString(), false, false, QString());
+  EXPECT_TRUE(okno.Dokonceno);
+  EXPECT_TRUE(nahled.zpravy.isEmpty()) << nahled.zpravy.join(u'\n').toStdString();
+  ASSERT_EQ(nahled.nahledu, 1);
+  // 12.50 rounds to 12 and 13.50 to 14; the 0 % step adds nothing.
+  for (const char *t : {"Provize z vyžádané péče", "S1", "Středisko Sever", "F1", "12,00", "14,00", "Provize celkem: 26,00"})
+    EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
 }
 
 } // namespace
