@@ -7,7 +7,7 @@
 #include "comm/services/tests/b2b_fixture.h"
 #include "comm/services/tests/sms_fixture.h"
 #include "core/data/HX_U_DM.h"
-#include "platform/curl.h"
+#include "holy_post.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -17,11 +17,6 @@
 namespace {
 
 using namespace hx::soap::testing;
-
-size_t zahod(char *, size_t v, size_t n, void *cil) {
-  static_cast<std::string *>(cil)->append(size_t(v * n), ' ');
-  return v * n;
-}
 
 void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
   DuveraPeeru duvera;
@@ -50,36 +45,14 @@ void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
     return;
   }
   const QByteArray odeslane = QByteArray::fromStdString(posledni);
-  const hx::platform::Curl *api = hx::platform::curl();
-  CURL *c = api->easy_init();
-  const QByteArray klientPem = hx::crypto::testing::pemCertifikatu(pki.klient),
-                   klicPem = hx::crypto::testing::pemKlice(pki.klient),
-                   korenPem = hx::crypto::testing::pemCertifikatu(pki.koren);
-  curl_blob cert{const_cast<char *>(klientPem.constData()), size_t(klientPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob klic{const_cast<char *>(klicPem.constData()), size_t(klicPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob ca{const_cast<char *>(korenPem.constData()), size_t(korenPem.size()), CURL_BLOB_NOCOPY};
-  curl_slist *h = api->slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
-  h = api->slist_append(h, "SOAPAction: process");
-  std::string prijato;
-  const QByteArray u = peer.url(QStringLiteral("/b2b/PrubehPojisteniDruhB2B")).toUtf8();
-  api->easy_setopt(c, CURLOPT_URL, u.constData());
-  api->easy_setopt(c, CURLOPT_HTTPHEADER, h);
-  api->easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
-  api->easy_setopt(c, CURLOPT_SSLKEY_BLOB, &klic);
-  api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca);
-  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, zahod);
-  api->easy_setopt(c, CURLOPT_WRITEDATA, &prijato);
-  api->easy_setopt(c, CURLOPT_POSTFIELDS, odeslane.constData());
-  api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(odeslane.size()));
+  hx::bench::HolyPost holy(peer.url(QStringLiteral("/b2b/PrubehPojisteniDruhB2B")),
+                           hx::crypto::testing::pemCertifikatu(pki.koren),
+                           {"Content-Type: text/xml; charset=utf-8", "SOAPAction: process"},
+                           hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         40, [&] { benchmark::DoNotOptimize(kontrola()); },
-                                        [&] {
-                                          prijato.clear();
-                                          api->easy_perform(c);
-                                        }));
-  api->slist_free_all(h);
-  api->easy_cleanup(c);
+                                        [&] { holy.posli(odeslane); }));
   hx::b2b::UvolniKlientyB2B();
   hx::b2b::ZdrojParametruB2B() = {};
 }
@@ -127,18 +100,8 @@ void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
     r.pozadovatDorucenku = true;
     tela.push_back(hx::sms::SestavZpravuSms(r));
   }
-  const hx::platform::Curl *api = hx::platform::curl();
-  CURL *c = api->easy_init();
-  const QByteArray korenPem = hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren);
-  curl_blob ca{const_cast<char *>(korenPem.constData()), size_t(korenPem.size()), CURL_BLOB_NOCOPY};
-  curl_slist *h = api->slist_append(nullptr, "Content-Type: text/xml");
-  std::string prijato;
-  const QByteArray u = (brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo")).toUtf8();
-  api->easy_setopt(c, CURLOPT_URL, u.constData());
-  api->easy_setopt(c, CURLOPT_HTTPHEADER, h);
-  api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca);
-  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, zahod);
-  api->easy_setopt(c, CURLOPT_WRITEDATA, &prijato);
+  hx::bench::HolyPost holy(brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo"),
+                           hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren), {"Content-Type: text/xml"});
   naplnFrontu();
   for (auto _ : state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
@@ -148,17 +111,11 @@ void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
                                           cyklus.Cyklus();
                                         },
                                         [&] {
-                                          for (const QByteArray &t : tela) {
-                                            api->easy_setopt(c, CURLOPT_POSTFIELDS, t.constData());
-                                            api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.size()));
-                                            prijato.clear();
-                                            api->easy_perform(c);
-                                          }
+                                          for (const QByteArray &t : tela)
+                                            holy.posli(t);
                                         },
                                         naplnFrontu));
   }
-  api->slist_free_all(h);
-  api->easy_cleanup(c);
 }
 BENCHMARK(BM_CyklusTisiceSmsProtiHolymPostum)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,8 @@
 #include "comm/services/HX_U_eNeschop.h"
 #include "comm/services/tests/odpovedi_fixture.h"
 #include "core/data/HX_U_DM.h"
+#include "holy_post.h"
 #include "platform/crypto/uloziste.h"
-#include "platform/curl.h"
 #include "platform/soap/tests/peer.h"
 
 #include <QtWidgets/QApplication>
@@ -19,11 +19,6 @@
 namespace {
 
 using namespace hx::soap::testing;
-
-size_t zahod(char *, size_t v, size_t n, void *cil) {
-  static_cast<std::string *>(cil)->append(size_t(v * n), ' ');
-  return v * n;
-}
 
 TRec_Neschopenky neschopenka() {
   TRec_Neschopenky n;
@@ -86,35 +81,13 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
       odeslane = q.value(0).toByteArray();
   }
 
-  const hx::platform::Curl *api = hx::platform::curl();
-  CURL *c = api->easy_init();
-  const QByteArray klientPem = hx::crypto::testing::pemCertifikatu(pki.klient),
-                   klicPem = hx::crypto::testing::pemKlice(pki.klient),
-                   korenPem = hx::crypto::testing::pemCertifikatu(pki.koren);
-  curl_blob cert{const_cast<char *>(klientPem.constData()), size_t(klientPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob klic{const_cast<char *>(klicPem.constData()), size_t(klicPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob ca{const_cast<char *>(korenPem.constData()), size_t(korenPem.size()), CURL_BLOB_NOCOPY};
-  curl_slist *h = api->slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
-  std::string prijato;
-  const QByteArray u = klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)).toUtf8();
-  api->easy_setopt(c, CURLOPT_URL, u.constData());
-  api->easy_setopt(c, CURLOPT_HTTPHEADER, h);
-  api->easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
-  api->easy_setopt(c, CURLOPT_SSLKEY_BLOB, &klic);
-  api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca);
-  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, zahod);
-  api->easy_setopt(c, CURLOPT_WRITEDATA, &prijato);
-  api->easy_setopt(c, CURLOPT_POSTFIELDS, odeslane.constData());
-  api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(odeslane.size()));
+  hx::bench::HolyPost holy(klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)),
+                           hx::crypto::testing::pemCertifikatu(pki.koren), {"Content-Type: text/xml; charset=utf-8"},
+                           hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         40, [&] { benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o)); },
-                                        [&] {
-                                          prijato.clear();
-                                          api->easy_perform(c);
-                                        }));
-  api->slist_free_all(h);
-  api->easy_cleanup(c);
+                                        [&] { holy.posli(odeslane); }));
   hx::neschopenky::UvolniLogENeschop();
   hx::eneschop::ZdrojParametruENeschop() = {};
 }
