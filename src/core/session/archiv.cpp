@@ -1513,7 +1513,8 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString ulozeny = databazeStruktury(databaze, verzeDb);
     const QByteArray klic = klicStruktury(master, databaze, kroky, verze);
     if (!ulozenyVzor(ulozeny, klic, vysledek)) {
-      zrusDatabazi(master, ulozeny);
+      if (existujeDatabaze(master, ulozeny))
+        zrusDatabazi(master, ulozeny);
       vytvorDatabaziJako(master, vzor, databaze, kVlastnik);
       vzory << vzor;
       Prihlaseni doVzoru = prihlaseni;
