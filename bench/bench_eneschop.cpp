@@ -1,7 +1,7 @@
 // A sick-leave certificate submitted to a local e-sick-leave service over HTTPS with the practice's certificate:
 // the request built and written, both messages logged, the post on the worker thread behind the progress
-// window and the answer read and checked, against a bare libcurl POST of the same bytes; measured alternately
-// (goal: within 1.5×).
+// window and the answer read and checked, against a bare libcurl POST of the same bytes with the same two log rows
+// inserted; measured alternately (goal: within 1.5×).
 #include "bench_databaze.h"
 #include "comm/services/HX_U_FCE_LOGENESCHOP.h"
 #include "comm/services/HX_U_IkreDpnPripravPodani_v1_API_1_14.h"
@@ -13,6 +13,8 @@
 #include "platform/soap/tests/peer.h"
 
 #include <QtWidgets/QApplication>
+
+#include <libpq-fe.h>
 
 #include <benchmark/benchmark.h>
 
@@ -84,10 +86,28 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
   hx::bench::HolyPost holy(klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)),
                            hx::crypto::testing::pemCertifikatu(pki.koren), {"Content-Type: text/xml; charset=utf-8"},
                            hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
+  // The program logs the request and the answer, each a row of its own, around the post.
+  const auto zaloguj = [&](const char *smer, const QByteArray &obsah) {
+    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces),
+                     cas = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8(),
+                     uzivatel = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const char *hodnoty[] = {id.constData(), "IkreDpnPripravPodaniRdpn1", smer, cas.constData(), cas.constData(),
+                             "PRAK", uzivatel.constData(), obsah.constData()};
+    const int delky[] = {0, 0, 0, 0, 0, 0, 0, int(obsah.size())};
+    const int binarni[] = {0, 0, 0, 0, 0, 0, 0, 1};
+    PQclear(PQexecParams(hx::bench::pg(),
+                         "insert into LogENeschop (id, neschopenkaId, neschopenkaPohybId, metoda, smer, datumCasPodani, "
+                         "datumCasKomunikace, stanice, userId, obsah) values ($1, null, null, $2, $3, $4, $5, $6, $7, $8)",
+                         8, nullptr, hodnoty, delky, binarni, 0));
+  };
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         40, [&] { benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o)); },
-                                        [&] { holy.posli(odeslane); }));
+                                        [&] {
+                                          zaloguj("out", odeslane);
+                                          holy.posli(odeslane);
+                                          zaloguj("in", QByteArray::fromStdString(holy.prijato()));
+                                        }));
   hx::neschopenky::UvolniLogENeschop();
   hx::eneschop::ZdrojParametruENeschop() = {};
 }

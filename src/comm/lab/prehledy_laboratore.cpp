@@ -182,10 +182,7 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
     Bunky &b = bHlavicky;
     // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time. The
     // rows come in time order, so a day's headers are compared only with the lines of that day.
-    struct Skupina {
-      QString icpZprac, icpZad;
-    };
-    std::vector<Skupina> skupinyDne;
+    std::vector<qsizetype> skupinyDne; // the day's lines so far
     double den = 0;
     bool poDnech = true;
     const int posun = nerozlisovatCas ? 1 : 0;
@@ -203,11 +200,12 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
           skupinyDne.clear();
           den = cas.days();
         }
-        if (std::any_of(skupinyDne.begin(), skupinyDne.end(), [&](const Skupina &s) {
+        if (std::any_of(skupinyDne.begin(), skupinyDne.end(), [&](qsizetype i) {
+              const TRec_VysledkyPrehledu &s = radky.at(i);
               return s.icpZprac == icpZprac && s.icpZad == icpZad;
             }))
           continue;
-        skupinyDne.push_back({icpZprac, icpZad});
+        skupinyDne.push_back(radky.size());
       }
       TRec_VysledkyPrehledu &r = radky.emplaceBack();
       r.typVysledku = labHlav;
