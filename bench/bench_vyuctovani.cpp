@@ -13,7 +13,6 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
-#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -100,8 +99,6 @@ struct TBeh {
 };
 std::map<int, TBeh> g_behy; ///< by documents
 
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
-
 void vrat() {
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("update PojDoklady set davka = null, porDav = null where davka is not null"));
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from PojDavky"));
@@ -149,7 +146,7 @@ void prepare() {
 }
 
 void prikaz(const char *sql, std::initializer_list<const char *> hodnoty = {}) {
-  PGresult *r = PQexecParams(pg(), sql, int(hodnoty.size()), nullptr, hodnoty.begin(), nullptr, nullptr, 0);
+  PGresult *r = PQexecParams(hx::bench::pg(), sql, int(hodnoty.size()), nullptr, hodnoty.begin(), nullptr, nullptr, 0);
   if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
     throw EHX_Databaze(QString::fromUtf8(PQresultErrorMessage(r)));
   PQclear(r);
@@ -165,7 +162,7 @@ void holy(int dokladu) {
   const QByteArray r = QByteArray::number(rok);
   for (const QByteArray &sql : {"select * from PojDoklady where rok = " + r + " and mesic = 3",
                                 "select * from PojVykony where rok = " + r, "select * from PojLeciva where rok = " + r}) {
-    PGresult *v = PQexec(pg(), sql.constData());
+    PGresult *v = PQexec(hx::bench::pg(), sql.constData());
     for (int i = 0, n = PQntuples(v), m = PQnfields(v); i < n; ++i)
       for (int k = 0; k < m; ++k)
         g_bunek += PQgetlength(v, i, k);

@@ -2,6 +2,7 @@
 #include "reports/okna_sestav.h"
 
 #include "print/HX_U_REP01.h"
+#include "reports/HX_U_ANA01.h"
 #include "reports/HX_U_REP53.h"
 #include "reports/HX_U_REP54.h"
 #include "reports/HX_U_REP55.h"
@@ -55,6 +56,11 @@ void zapisSestavu(const char *nazev) {
 
 void RegistrujOknaSestav() {
   hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  k.zapis(Zapis_HX_F_ANA01(), [](const QString &) {
+    Vytvor_HX_F_ANA01();
+    if (HX_F_ANA01)
+      HX_F_ANA01->PodminkyAnalyzy();
+  });
   k.zapis(Zapis_HX_F_REP53(), [](const QString &) {
     Vytvor_HX_F_REP53();
     if (HX_F_REP53)
