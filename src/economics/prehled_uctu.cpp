@@ -34,15 +34,15 @@ QString TRadekPrehleduUctu::radaDok() const {
 
 QString TRadekPrehleduUctu::prijmtit() const { return ucet.pacId == 0 ? QString() : SestavJmeno(titul, prijmeni, jmeno, titulZa); }
 
-QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString &podminka, qint32 limit,
+QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit,
                                            TTrideniPrehledu trideni) {
   QString sql = QStringLiteral(
       "select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, Kartoteka.jmeno, "
       "Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny from Ucty as Ucty left join "
       "UctyDoklady as UctyDoklady on Ucty.id = UctyDoklady.ucetId left join Kartoteka as Kartoteka on Ucty.pacId = "
       "Kartoteka.id left join CisMeny as CisMeny on Ucty.kodMeny = CisMeny.kodMeny");
-  if (!podminka.isEmpty())
-    sql += QStringLiteral(" where ") + podminka;
+  if (!podminka.prazdna())
+    sql += QStringLiteral(" where ") + podminka.sql;
   // The receipts' number sorted with its empty values first, where the old server put them.
   const QString cislo = QStringLiteral("UctyDoklady.cisDok nulls first, Ucty.rok, UctyDoklady.typRad, UctyDoklady.kodRad");
   switch (trideni) {
@@ -50,7 +50,7 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString
   case TrideniPacient: sql += QStringLiteral(" order by Kartoteka.prijmeni, Kartoteka.jmeno, ") + cislo; break;
   default: sql += QStringLiteral(" order by ") + cislo;
   }
-  QVariantList h;
+  QVariantList h = podminka.hodnoty;
   if (limit > 0) {
     sql += QStringLiteral(" limit ?");
     h << limit;
