@@ -71,11 +71,13 @@ QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId
   const hx::data::MapaSloupcu m(TRec_Ucty::recordInfo(), q);
   const int c = q.record().indexOf(QStringLiteral("cisdok"));
   QList<TRadekUctuPacienta> r;
+  if (q.size() > 0)
+    r.reserve(q.size());
   while (q.next()) {
     TRadekUctuPacienta radek;
     m.napln(q, &radek.ucet);
     radek.cisDok = q.value(c).toLongLong();
-    r << radek;
+    r << std::move(radek);
   }
   return r;
 }

@@ -63,7 +63,10 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodmin
             iJm = r.indexOf(QStringLiteral("jmeno")), iTi = r.indexOf(QStringLiteral("titul")),
             iTz = r.indexOf(QStringLiteral("titulza")), iRc = r.indexOf(QStringLiteral("rodcis")),
             iSy = r.indexOf(QStringLiteral("symbolmeny"));
+  // A hundred thousand rows: the list is sized once, and each row moves into it instead of being copied.
   QList<TRadekPrehleduUctu> radky;
+  if (q.size() > 0)
+    radky.reserve(q.size());
   while (q.next()) {
     TRadekPrehleduUctu x;
     m.napln(q, &x.ucet);
@@ -76,7 +79,7 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodmin
     x.titulZa = q.value(iTz).toString();
     x.rodCis = q.value(iRc).toString();
     x.symbolMeny = q.value(iSy).toString();
-    radky << x;
+    radky << std::move(x);
   }
   return radky;
 }
