@@ -236,7 +236,7 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"03", "03s", "12", "14"})) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
-        QStringLiteral("select v.*, g.dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
+        QStringLiteral("select v.*, g.dia, v.id in (select s.indSkupinaLecId from PojDoklady14 s) as "
                        "skupina from PojLeciva v %1 where %2 order by v.porCis, v.datLec, v.kod")
             .arg(dia, vv),
         sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
