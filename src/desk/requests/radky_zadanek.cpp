@@ -2,20 +2,13 @@
 #include "desk/requests/radky_zadanek.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/parametry_formularu.h"
-#include "core/data/prikazy.h"
 #include "desk/dispenzarizace.h"
 #include "desk/requests/zadanky_xml.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
-
-#include <libpq-fe.h>
-
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <vector>
 
 namespace hx::desk::zadanky {
 
@@ -30,78 +23,6 @@ QString hodnotaDitete(const QDomElement &e, const QString &nazev, bool &je) {
 }
 
 bool jePravda(const QString &t) { return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == u"1"; }
-
-/// The cells of the list's result as the server wrote them, for the few types the list reads; a value the text
-/// does not give directly, or a result of another driver, takes the driver's way.
-class BunkyZadanek {
-public:
-  explicit BunkyZadanek(QSqlQuery &q) : m_q(q), m_v(dynamic_cast<const hx::data::PgVysledek *>(q.result())) {
-    if (m_v) {
-      m_r = m_v->pgVysledek();
-      m_radku = PQntuples(m_r);
-    }
-    m_sloupce = q.record();
-  }
-  int sloupec(const char *nazev) const { return m_sloupce.indexOf(QLatin1StringView(nazev)); }
-  int pocet() const { return m_v ? m_radku : std::max(m_q.size(), 0); }
-  bool dalsi() { return m_v ? ++m_radek < m_radku : m_q.next(); }
-  /// The result holds every row, to be read in any order.
-  bool celyVysledek() const { return m_v != nullptr; }
-  /// The cells of that row of a whole result; false for a row outside it or a result read only forward.
-  bool naRadek(int radek) {
-    if (!m_v || radek < 0 || radek >= m_radku)
-      return false;
-    m_radek = radek;
-    return true;
-  }
-  template <class T> void cti(int sloupec, T &hodnota) const {
-    if (sloupec < 0)
-      return;
-    if (m_v && hx::data::prevedBunku(m_r, m_radek, sloupec, m_v->sloupce().typy.at(sloupec), m_v->presnost(),
-                                     hx::data::FieldTypeOf<T>::value, &hodnota))
-      return;
-    if (m_v)
-      m_q.seek(m_radek);
-    hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, m_q.value(sloupec));
-  }
-  /// A text column of few values (the workplace, the types and their titles, the requesters): the text made for
-  /// the same bytes before is shared. A column keeps the first values it meets; others are made each time.
-  QString opakovany(int sloupec) {
-    QString text;
-    const int n = m_v && sloupec >= 0 && sloupec < int(m_znama.size()) ? PQgetlength(m_r, m_radek, sloupec) : 0;
-    if (n == 0) {
-      // Most requests name no requester: a NULL is an empty text without asking the conversion.
-      if (m_v && sloupec >= 0 && PQgetisnull(m_r, m_radek, sloupec))
-        return text;
-      cti(sloupec, text);
-      return text;
-    }
-    const char *s = PQgetvalue(m_r, m_radek, sloupec);
-    std::vector<Znamy> &znama = m_znama[std::size_t(sloupec)];
-    for (const Znamy &z : znama)
-      if (z.bajty.size() == n && std::memcmp(z.bajty.constData(), s, std::size_t(n)) == 0)
-        return z.text;
-    cti(sloupec, text);
-    if (znama.size() < kZnamych)
-      znama.push_back({QByteArray(s, n), text});
-    return text;
-  }
-
-private:
-  // The eighteen types with their titles, and a few more.
-  static constexpr std::size_t kZnamych = 24;
-  struct Znamy {
-    QByteArray bajty;
-    QString text;
-  };
-  QSqlQuery &m_q;
-  const hx::data::PgVysledek *m_v;
-  QSqlRecord m_sloupce;
-  const PGresult *m_r = nullptr;
-  int m_radku = 0;
-  int m_radek = -1;
-  std::array<std::vector<Znamy>, 12> m_znama;
-};
 
 } // namespace
 
@@ -122,29 +43,31 @@ void TSeznamZadanek::nacti(const QSqlDatabase &db, qint32 pacId, const QString &
   // A patient may have hundreds of requests: the cells are read straight from the server's text, without a
   // variant or a date object per cell, and the texts that repeat from row to row are made once. The content
   // documents stay in the result until a request is taken from the list, unless it can be read only forward.
-  BunkyZadanek b(m_q);
-  const int id = b.sloupec("id"), pac = b.sloupec("pacId"), prac = b.sloupec("pracoviste"), typ = b.sloupec("typ"),
-            nazev = b.sloupec("nazev"), icp = b.sloupec("icpZad"), odb = b.sloupec("odbZad"),
-            stred = b.sloupec("stredZad"), dat = b.sloupec("datZad"), nepl = b.sloupec("neplatna"),
-            user = b.sloupec("UserName");
-  m_sloupecObsahu = b.sloupec("dataZadanky");
+  // The eighteen types with their titles, and a few more.
+  hx::data::BunkyVysledku b(m_q, 24);
+  const QSqlRecord sloupce = m_q.record();
+  const auto sloupec = [&sloupce](const char *nazev) { return sloupce.indexOf(QLatin1StringView(nazev)); };
+  const int id = sloupec("id"), pac = sloupec("pacId"), prac = sloupec("pracoviste"), typ = sloupec("typ"),
+            nazev = sloupec("nazev"), icp = sloupec("icpZad"), odb = sloupec("odbZad"), stred = sloupec("stredZad"),
+            dat = sloupec("datZad"), nepl = sloupec("neplatna"), user = sloupec("UserName");
+  m_sloupecObsahu = sloupec("dataZadanky");
   m_obsahVeVysledku = b.celyVysledek();
   m_radky.reserve(b.pocet());
   while (b.dalsi()) {
     TRec_Zadanky &r = m_radky.emplace_back();
-    b.cti(id, r.id);
-    b.cti(pac, r.pacId);
-    r.pracoviste = b.opakovany(prac);
-    r.typ = b.opakovany(typ);
-    r.nazev = b.opakovany(nazev);
-    r.icpZad = b.opakovany(icp);
-    r.odbZad = b.opakovany(odb);
-    r.stredZad = b.opakovany(stred);
-    b.cti(dat, r.datZad);
+    r.id = b.cti<QUuid>(id);
+    r.pacId = b.cti<qint32>(pac);
+    r.pracoviste = b.text(prac);
+    r.typ = b.text(typ);
+    r.nazev = b.text(nazev);
+    r.icpZad = b.text(icp);
+    r.odbZad = b.text(odb);
+    r.stredZad = b.text(stred);
+    r.datZad = b.cti<TDateTime>(dat);
     if (!m_obsahVeVysledku)
-      b.cti(m_sloupecObsahu, r.dataZadanky);
-    b.cti(nepl, r.neplatna);
-    r.UserName = b.opakovany(user);
+      r.dataZadanky = b.cti<QString>(m_sloupecObsahu);
+    r.neplatna = b.cti<bool>(nepl);
+    r.UserName = b.text(user);
   }
 }
 
@@ -159,9 +82,9 @@ TRec_Zadanky TSeznamZadanek::Zadanka(qsizetype radek) const {
     return {};
   TRec_Zadanky r = m_radky.at(radek);
   if (m_obsahVeVysledku) {
-    BunkyZadanek b(m_q);
+    hx::data::BunkyVysledku b(m_q);
     if (b.naRadek(int(radek)))
-      b.cti(m_sloupecObsahu, r.dataZadanky);
+      r.dataZadanky = b.cti<QString>(m_sloupecObsahu);
   }
   return r;
 }
