@@ -372,12 +372,14 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
-  ProcesNacteniDekursu = false;
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
+    // The row is shown once, below, whether the list's current row changes or not.
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
+    ProcesNacteniDekursu = false;
     zobrazRadek(radek);
   } else {
+    ProcesNacteniDekursu = false;
     VycistiDekurs();
   }
   L_PrehledDekursu->setText(filtrovano ? L_PrehledDekursuCaption + QStringLiteral(" (výběr)") : L_PrehledDekursuCaption);
@@ -507,9 +509,10 @@ void THX_F_DESK12::doplnPredchozi() {
   const hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
   if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
     return;
-  const int obrazovka = v->viewport()->height();
+  // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
+  const int prah = v->viewport()->height() / 2;
   constexpr int kDavka = 12;
-  for (int poloha = v->verticalScrollBar()->value(); m_prvniOdkryta > 0 && poloha < obrazovka;) {
+  for (int poloha = v->verticalScrollBar()->value(); m_prvniOdkryta > 0 && poloha < prah;) {
     odkryjPredchozi(std::max(0, m_prvniOdkryta - kDavka));
     // Scroll ranges not yet fitted to the text (a view still being laid out) bring nothing in sight: the next
     // scroll asks again.

@@ -110,7 +110,7 @@ private:
   void sestavPredchozi();
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
-  /// More earlier notes shown while less than a screen of them stands above the part in sight.
+  /// More earlier notes shown while less than half a screen of them stands above the part in sight.
   void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
   TRec_Dekursy PrevezmiEditor() const;

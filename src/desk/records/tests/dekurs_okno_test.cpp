@@ -265,19 +265,19 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   const int prvni = prvniViditelna();
   EXPECT_GT(prvni, 1) << "ten years are not laid out at the open";
 
-  // Scrolled up to less than a screen above what is in sight: earlier notes come in above it, and what is in sight
-  // moves by the scrolled pixel only.
+  // Scrolled up to less than half a screen above what is in sight: earlier notes come in above it, and what is in
+  // sight moves by the scrolled pixel only.
   QScrollBar *posuvnik = v->verticalScrollBar();
-  const int obrazovka = v->viewport()->height();
-  ASSERT_GE(posuvnik->maximum(), obrazovka);
-  posuvnik->setValue(obrazovka);
+  const int prah = v->viewport()->height() / 2;
+  ASSERT_GE(posuvnik->maximum(), prah);
+  posuvnik->setValue(prah);
   ASSERT_EQ(prvniViditelna(), prvni);
   const QTextCursor vDohledu = v->cursorForPosition(QPoint(20, 10));
   const int y = v->cursorRect(vDohledu).top();
-  posuvnik->setValue(obrazovka - 1);
+  posuvnik->setValue(prah - 1);
   EXPECT_LT(prvniViditelna(), prvni);
   EXPECT_EQ(v->cursorRect(vDohledu).top(), y + 1);
-  EXPECT_GE(posuvnik->value(), obrazovka);
+  EXPECT_GE(posuvnik->value(), prah);
 
   // A note chosen in the list is shown, laid out, at its heading.
   s->G_Dekursy->setCurrentIndex(s->G_Dekursy->model()->index(0, 2));
