@@ -7,10 +7,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -31,8 +30,6 @@ struct Ciselnik {
 
 QTemporaryDir g_slozka;
 Ciselnik g_hvl, g_slp;
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 // One insurer drug line of the 80-field layout with the fields a real file fills.
 QByteArray radekHVL(int i, bool zmena) {
@@ -160,16 +157,8 @@ void vypis(Ciselnik &c) {
   q.next();
   c.sloupce = q.value(0).toString();
   q.finish();
-  PGresult *r = PQexec(pg(), QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
-  PQclear(r);
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
-    c.radky.append(radek, n);
-    PQfreemem(radek);
-  }
-  while ((r = PQgetResult(pg())))
-    PQclear(r);
+  c.radky += hx::bench::vykopirujRadky(
+      QStringLiteral("copy %1 (%2) to stdout").arg(c.tabulka, c.sloupce).toUtf8().constData());
 }
 
 void priprava() {
@@ -195,15 +184,8 @@ void BM_Kopie(benchmark::State &state, Ciselnik *c) {
     state.PauseTiming();
     vyprazdni(*c);
     state.ResumeTiming();
-    PGresult *r = PQexec(pg(), QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData());
-    PQclear(r);
-    PQputCopyData(pg(), c->radky.constData(), int(c->radky.size()));
-    PQputCopyEnd(pg(), nullptr);
-    while ((r = PQgetResult(pg()))) {
-      if (PQresultStatus(r) != PGRES_COMMAND_OK)
-        state.SkipWithError(PQresultErrorMessage(r));
-      PQclear(r);
-    }
+    hx::bench::kopirujRadky(
+        state, QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData(), c->radky);
   }
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }

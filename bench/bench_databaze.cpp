@@ -2,6 +2,7 @@
 #include "bench_databaze.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "testing/pgtest.h"
 #include "ui/katalog/katalog_oken.h"
@@ -89,6 +90,8 @@ void uvolniDatabazi() {
   s.databaze.reset();
 }
 
+PGconn *pg() { return *static_cast<PGconn *const *>(spojeni().driver()->handle().constData()); }
+
 void overVysledek(benchmark::State &state, PGresult *vysledek) {
   if (PQresultStatus(vysledek) != PGRES_COMMAND_OK && PQresultStatus(vysledek) != PGRES_COPY_IN)
     state.SkipWithError(PQresultErrorMessage(vysledek));
@@ -96,12 +99,40 @@ void overVysledek(benchmark::State &state, PGresult *vysledek) {
 }
 
 void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky) {
-  PGconn *c = *static_cast<PGconn *const *>(spojeni().driver()->handle().constData());
+  PGconn *c = pg();
   overVysledek(state, PQexec(c, sql));
   PQputCopyData(c, radky.constData(), int(radky.size()));
   PQputCopyEnd(c, nullptr);
   while (PGresult *r = PQgetResult(c))
     overVysledek(state, r);
+}
+
+QByteArray vykopirujRadky(const char *sql) {
+  QByteArray out;
+  PQclear(PQexec(pg(), sql));
+  char *radek = nullptr;
+  int n = 0;
+  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    out.append(radek, n);
+    PQfreemem(radek);
+  }
+  while (PGresult *r = PQgetResult(pg()))
+    PQclear(r);
+  return out;
+}
+
+void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  const QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  if (!v)
+    return;
+  const PGresult *r = v->pgVysledek();
+  const int radku = PQntuples(r), sloupcu = PQnfields(r);
+  for (int i = 0; i < radku; ++i)
+    for (int s = 0; s < sloupcu; ++s) {
+      benchmark::DoNotOptimize(*PQgetvalue(r, i, s));
+      benchmark::DoNotOptimize(PQgetlength(r, i, s));
+    }
 }
 
 } // namespace hx::bench

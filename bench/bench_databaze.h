@@ -4,12 +4,16 @@
 
 #include "bench_main.h"
 
+#include "core/data/records_patients.h"
+
 #include <QtCore/QString>
+#include <QtCore/QVariantList>
 #include <QtSql/QSqlDatabase>
 
 #include <functional>
 
 class THX_F_DM;
+struct pg_conn;
 struct pg_result;
 class QByteArray;
 
@@ -41,10 +45,26 @@ struct Sezeni {
 /// server's current_user) at the workplace, with the permission service as HX_F_DMOPR.
 THX_F_DM &pripravSezeni(const Sezeni &s = {});
 
+/// The libpq connection of `spojeni()`, for the bare side's own statements.
+pg_conn *pg();
+
 /// The bare side's libpq work on `spojeni()`: a result that is neither done nor a COPY in progress skips the
 /// benchmark with the server's message (the result is freed); rows of COPY text copied in by the statement.
 void overVysledek(benchmark::State &state, pg_result *vysledek);
 void kopirujRadky(benchmark::State &state, const char *sql, const QByteArray &radky);
+/// The rows of a COPY out (`copy … to stdout`) on `spojeni()`, as COPY text, for the bare side to copy back in.
+QByteArray vykopirujRadky(const char *sql);
+
+/// The bare side of a read: the statement run on `db` as the program runs its statements, every cell of every
+/// row taken as the server wrote it (the program's own conversion of the values is the work it is measured on).
+void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});
+
+/// A desk page as the desk hands it a patient: created, the patient open and his card given.
+template <class Strana> void otevriPacientaNaStrane(Strana &strana, const TRec_Kartoteka &pacient) {
+  strana.FrameCreate(nullptr);
+  strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
+  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([pacient] { return pacient; });
+}
 
 /// Statistics of every table, after the benchmark's rows are in.
 void analyzuj();

@@ -4,13 +4,12 @@
 // within 1.5× of their sum).
 #include "bench_main.h"
 #include "desk/prescriptions/HX_U_ERP_Lekar_202501A.h"
+#include "holy_post.h"
 #include "platform/crypto/podpis_xml.h"
 #include "platform/soap/klient.h"
 #include "platform/soap/tests/peer.h"
 
 #include <QtCore/QCoreApplication>
-
-#include "platform/curl.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -74,11 +73,6 @@ QByteArray pem(const hx::crypto::TCertifikat &c, bool klic) {
   return hx::crypto::testing::pemCertifikatu(c) + (klic ? hx::crypto::testing::pemKlice(c) : QByteArray());
 }
 
-size_t zahod(char *, size_t v, size_t n, void *cil) {
-  static_cast<std::string *>(cil)->append(size_t(v * n), ' ');
-  return v * n;
-}
-
 // The bare signature: the template put into the request element of the parsed envelope, signed there, written.
 QByteArray holyPodpis(const QByteArray &obalka, const hx::crypto::TCertifikat &cert) {
   xmlDocPtr doc = xmlReadMemory(obalka.constData(), int(obalka.size()), nullptr, nullptr, XML_PARSE_NONET);
@@ -135,26 +129,9 @@ void BM_PodaniPredpisuProtiHolemuPostuAPodpisu(benchmark::State &state) {
   const QByteArray podepsana = hx::crypto::PodepisSoapPozadavek(obalka, lekar);
 
   // xmlsec is initialised by the program's first signature above; the bare signature uses the same library.
-  const hx::platform::Curl *api = hx::platform::curl();
-  CURL *c = api->easy_init();
-  const QByteArray klientPem = pem(pki.klient, false), klicPem = hx::crypto::testing::pemKlice(pki.klient),
-                   korenPem = pem(pki.koren, false);
-  curl_blob cert{const_cast<char *>(klientPem.constData()), size_t(klientPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob klic{const_cast<char *>(klicPem.constData()), size_t(klicPem.size()), CURL_BLOB_NOCOPY};
-  curl_blob ca{const_cast<char *>(korenPem.constData()), size_t(korenPem.size()), CURL_BLOB_NOCOPY};
-  curl_slist *h = api->slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
-  h = api->slist_append(h, "SOAPAction: ZalozitPredpis");
-  std::string odpoved;
-  const QByteArray u = url.toUtf8();
-  api->easy_setopt(c, CURLOPT_URL, u.constData());
-  api->easy_setopt(c, CURLOPT_HTTPHEADER, h);
-  api->easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
-  api->easy_setopt(c, CURLOPT_SSLKEY_BLOB, &klic);
-  api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca);
-  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, zahod);
-  api->easy_setopt(c, CURLOPT_WRITEDATA, &odpoved);
-  api->easy_setopt(c, CURLOPT_POSTFIELDS, podepsana.constData());
-  api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(podepsana.size()));
+  hx::bench::HolyPost holy(url, pem(pki.koren, false),
+                           {"Content-Type: text/xml; charset=utf-8", "SOAPAction: ZalozitPredpis"},
+                           pem(pki.klient, false), hx::crypto::testing::pemKlice(pki.klient));
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
@@ -162,11 +139,8 @@ void BM_PodaniPredpisuProtiHolemuPostuAPodpisu(benchmark::State &state) {
                              QStringLiteral("ZalozitPredpis"), dotaz)); },
                    [&] {
                      benchmark::DoNotOptimize(holyPodpis(obalka, lekar));
-                     odpoved.clear();
-                     api->easy_perform(c);
+                     holy.posli(podepsana);
                    }));
-  api->slist_free_all(h);
-  api->easy_cleanup(c);
 }
 BENCHMARK(BM_PodaniPredpisuProtiHolemuPostuAPodpisu)->Iterations(1)->Unit(benchmark::kMillisecond);
 

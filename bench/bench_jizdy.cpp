@@ -11,7 +11,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDriver>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -23,8 +22,6 @@ constexpr int kVykazu = 200;
 QByteArray g_doklady, g_doklady36, g_vykony, g_vykony36;
 QByteArray g_export;
 QTemporaryDir *g_slozka = nullptr;
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 THX_F_JIZDY04_Nastaveni kveten() {
   THX_F_JIZDY04_Nastaveni n;
@@ -76,20 +73,6 @@ hx::ekonomika::TNastaveniMagma nastaveniMagma() {
   return n;
 }
 
-QByteArray vykopiruj(const char *s) {
-  QByteArray out;
-  PQclear(PQexec(pg(), s));
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
-    out.append(radek, n);
-    PQfreemem(radek);
-  }
-  while (PGresult *r = PQgetResult(pg()))
-    PQclear(r);
-  return out;
-}
-
 void uklidCest() {
   sql("delete from PojVykony36");
   sql("delete from PojDoklady36");
@@ -105,21 +88,21 @@ void sestav(benchmark::State &state) {
 }
 
 void holeVlozeni(benchmark::State &state) {
-  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
   hx::bench::kopirujRadky(state, "copy PojDoklady from stdin", g_doklady);
   hx::bench::kopirujRadky(state, "copy PojDoklady36 from stdin", g_doklady36);
   hx::bench::kopirujRadky(state, "copy PojVykony from stdin", g_vykony);
   hx::bench::kopirujRadky(state, "copy PojVykony36 from stdin", g_vykony36);
-  hx::bench::overVysledek(state, PQexec(pg(), "update VykazyJizd set datCasZpracovani = localtimestamp"));
-  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "update VykazyJizd set datCasZpracovani = localtimestamp"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
 void pripravRadky() {
   hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
-  g_doklady = vykopiruj("copy (select * from PojDoklady where typdok = '36') to stdout");
-  g_doklady36 = vykopiruj("copy PojDoklady36 to stdout");
-  g_vykony = vykopiruj("copy (select * from PojVykony where dokl < 100000) to stdout");
-  g_vykony36 = vykopiruj("copy PojVykony36 to stdout");
+  g_doklady = hx::bench::vykopirujRadky("copy (select * from PojDoklady where typdok = '36') to stdout");
+  g_doklady36 = hx::bench::vykopirujRadky("copy PojDoklady36 to stdout");
+  g_vykony = hx::bench::vykopirujRadky("copy (select * from PojVykony where dokl < 100000) to stdout");
+  g_vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
   uklidCest();
   THX_F_MAGMA02_Nastaveni p;
   p.rok = 2025;
@@ -137,7 +120,7 @@ void BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows(benchmark::State &state) {
 BENCHMARK(BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void cti(benchmark::State &state, const char *s) {
-  PGresult *r = PQexec(pg(), s);
+  PGresult *r = PQexec(hx::bench::pg(), s);
   if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
     state.SkipWithError(PQresultErrorMessage(r));
   PQclear(r);

@@ -8,7 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -29,8 +29,6 @@ struct TOdpoved {
   QByteArray pojisteniCopy, registraceCopy; ///< the insurance and registration rows written, as COPY text
 };
 std::map<int, TOdpoved> g_odpovedi; ///< by lines
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 void spust(const char *sql) { hx::data::spust(hx::bench::spojeni(), QString::fromLatin1(sql)); }
 
@@ -120,7 +118,7 @@ void importuj(benchmark::State &state, const TOdpoved &o) {
 
 void prikaz(benchmark::State &state, const char *sql, const QByteArray &pole = {}) {
   const char *hodnoty[] = {pole.constData()};
-  hx::bench::overVysledek(state, PQexecParams(pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
+  hx::bench::overVysledek(state, PQexecParams(hx::bench::pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
 }
 
 
@@ -156,16 +154,16 @@ void exportuj(benchmark::State &state) {
 void kopirujRodnaCisla(benchmark::State &state) {
   QFile f(g_slozka.filePath(QStringLiteral("copy.I01")));
   f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  PGresult *r = PQexec(pg(), "copy (select rodCis from Kartoteka where coalesce(rodCis, '') <> '' and kontrolaPoj = 1 "
+  PGresult *r = PQexec(hx::bench::pg(), "copy (select rodCis from Kartoteka where coalesce(rodCis, '') <> '' and kontrolaPoj = 1 "
                              "order by rodCis) to stdout");
   PQclear(r);
   char *radek = nullptr;
   int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+  while ((n = PQgetCopyData(hx::bench::pg(), &radek, 0)) > 0) {
     f.write(radek, n);
     PQfreemem(radek);
   }
-  while ((r = PQgetResult(pg()))) {
+  while ((r = PQgetResult(hx::bench::pg()))) {
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
       state.SkipWithError(PQresultErrorMessage(r));
     PQclear(r);

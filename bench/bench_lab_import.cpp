@@ -9,7 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -22,8 +22,6 @@ constexpr int kVysledkuNaOdber = 100;
 
 QByteArray g_soubor;                          ///< the file as the laboratory sends it, in Windows-1250
 QByteArray g_hlavCopy, g_vyslCopy, g_numCopy; ///< the rows the import leaves, every column, as COPY text
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 QByteArray uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1(); }
 
@@ -66,20 +64,6 @@ void uklid() {
     hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
 }
 
-QByteArray vykopiruj(const char *sql) {
-  QByteArray out;
-  PQclear(PQexec(pg(), sql));
-  char *radek = nullptr;
-  int n = 0;
-  while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
-    out.append(radek, n);
-    PQfreemem(radek);
-  }
-  while (PGresult *r = PQgetResult(pg()))
-    PQclear(r);
-  return out;
-}
-
 // As the import window does it for one file of its batch: parsed, then imported in one transaction.
 void importuj(benchmark::State &state) {
   TDastaXml xml;
@@ -108,19 +92,19 @@ void holy(benchmark::State &state) {
   if (!doc)
     return state.SkipWithError("libxml2 parse");
   xmlFreeDoc(doc);
-  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
   const QByteArray id = uuid();
   const char *hodnoty[] = {id.constData(), g_soubor.constData()};
   const int delky[] = {0, int(g_soubor.size())};
   const int binarni[] = {0, 1};
-  hx::bench::overVysledek(state, PQexecParams(pg(),
+  hx::bench::overVysledek(state, PQexecParams(hx::bench::pg(),
                                               "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values "
                                               "($1, 'vysledky.xml', $2, 'BENCH1', 0)",
                                               2, nullptr, hodnoty, delky, binarni, 0));
   hx::bench::kopirujRadky(state, "copy LabHlav from stdin", g_hlavCopy);
   hx::bench::kopirujRadky(state, "copy LabVysl from stdin", g_vyslCopy);
   hx::bench::kopirujRadky(state, "copy LabVyslNum from stdin", g_numCopy);
-  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
 // The bare copies exactly the rows one import leaves, every column of them.
@@ -136,9 +120,9 @@ void pripravRadky() {
   s.impSoubor = QStringLiteral("/nonexistent/vysledky.xml");
   s.obsah = g_soubor;
   hx::lab::ImportDastaSouboru(k, s, xml);
-  g_hlavCopy = vykopiruj("copy LabHlav to stdout");
-  g_vyslCopy = vykopiruj("copy LabVysl to stdout");
-  g_numCopy = vykopiruj("copy LabVyslNum to stdout");
+  g_hlavCopy = hx::bench::vykopirujRadky("copy LabHlav to stdout");
+  g_vyslCopy = hx::bench::vykopirujRadky("copy LabVysl to stdout");
+  g_numCopy = hx::bench::vykopirujRadky("copy LabVyslNum to stdout");
   uklid();
   hx::bench::analyzuj();
 }

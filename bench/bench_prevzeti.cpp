@@ -10,7 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -26,8 +26,6 @@ QList<std::pair<QByteArray, QByteArray>> g_kopie;
 
 const char *const kTabulky[] = {"Kartoteka", "KartotekaPojisteni", "KartotekaEvidence", "PojDoklady", "PojVykony",
                                 "PojLeciva", "PojDiagnozy", "PojNahrady"};
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 QByteArray pole(QByteArray t, int sirka) { return t.leftJustified(sirka, ' ', true); }
 QByteArray cislo(qint64 n, int sirka) { return QByteArray::number(n).rightJustified(sirka, '0'); }
@@ -95,10 +93,10 @@ void prevod(benchmark::State &state) {
 }
 
 void kopie(benchmark::State &state) {
-  hx::bench::overVysledek(state, PQexec(pg(), "begin"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
   for (const auto &[prikaz, radky] : g_kopie)
     hx::bench::kopirujRadky(state, prikaz.constData(), radky);
-  hx::bench::overVysledek(state, PQexec(pg(), "commit"));
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
 void priprava() {
@@ -120,16 +118,16 @@ void priprava() {
       sloupce << q.value(0).toString();
     const QByteArray seznam = sloupce.join(QStringLiteral(", ")).toLatin1();
     const QByteArray dotaz = "copy (select " + seznam + " from " + t + " where prevod = 'HXDOS') to stdout";
-    PGresult *r = PQexec(pg(), dotaz.constData());
+    PGresult *r = PQexec(hx::bench::pg(), dotaz.constData());
     PQclear(r);
     QByteArray radky;
     char *radek = nullptr;
     int n = 0;
-    while ((n = PQgetCopyData(pg(), &radek, 0)) > 0) {
+    while ((n = PQgetCopyData(hx::bench::pg(), &radek, 0)) > 0) {
       radky.append(radek, n);
       PQfreemem(radek);
     }
-    while ((r = PQgetResult(pg())))
+    while ((r = PQgetResult(hx::bench::pg())))
       PQclear(r);
     g_kopie.append({"copy " + QByteArray(t) + " (" + seznam + ") from stdin", radky});
   }

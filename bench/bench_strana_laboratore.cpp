@@ -1,10 +1,10 @@
 // The desk's laboratory page for a patient with 2 000 lab result headers and 200 consult reports: activated until its
-// overviews show them, against the bare queries that read the same rows, measured alternately (goal: within 2×).
+// overviews show them and its results frame the line shown, against the bare runs of the same statements reading
+// every cell, measured alternately (goal: within 2×).
 #include "bench_databaze.h"
 #include "comm/lab/HX_U_DESK19.h"
 #include "core/data/HX_U_DM.h"
 
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -31,14 +31,33 @@ void prepare() {
   hx::bench::analyzuj();
 }
 
+// The page's statements as it runs them, on the same connection: the two lists of the overview, the requests, and
+// the results frame's blocks and kinds of the line shown.
+const char *const kPrehled[] = {
+    "select distinct pacId, datOdberu, icpZad, icpZprac from LabHlav where ((pacId = ?)) "
+    "order by datOdberu, icpZprac, icpZad",
+    "select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, KonzZpravy.icpZprac, "
+    "KonzZpravy.pracoviste, KonzZpravy.nazevZpravy, coalesce(lower(ElKomIn.jmSoubor) like '%.txt', false) "
+    "from KonzZpravy left join ElKomIn on ElKomIn.id = KonzZpravy.souborId where ((KonzZpravy.pacId = ?)) "
+    "order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad"};
+const char *const kZadanky = "select elZad.*, elKomOut.odeslan from ElZadanky as elZad left join ElKomOut as elKomOut "
+                             "on elKomOut.id = elZad.idElKomOut where ((elZad.pacId = ?)) order by datCas, icp";
+const char *const kHlavickyDne = "LV.datOdberu >= ? and LV.datOdberu < ? and LV.idHlav in (select LH.id from LabHlav LH "
+                                 "where LH.pacId = ? and coalesce(LH.icpZprac, '') = ? and coalesce(LH.icpZad, '') = ?)";
+
 void BM_StranaLaboratoreProtiHolymDotazum(benchmark::State &state) {
   THX_F_DESK19 strana;
-  strana.FrameCreate(nullptr);
   TRec_Kartoteka pacient;
   pacient.id = kPacient;
   pacient.datNar = TDateTime::fromDate(1980, 1, 1);
-  strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([pacient] { return pacient; });
+  hx::bench::otevriPacientaNaStrane(strana, pacient);
+  // The line the page shows again at each activation: the day group it showed first.
+  strana.Aktivace();
+  strana.Deaktivace();
+  const TRec_Vysledky ukazany = strana.Akt_Rec_Vysledky;
+  const QDateTime den(ukazany.datVysledku.toDate(), QTime(0, 0));
+  const QVariantList hodnotyDne{den, den.addDays(1), ukazany.pacId, ukazany.icpZprac, ukazany.icpZad};
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
   int radku = 0;
   for (auto _ : state) {
     const hx::bench::Stridani s = hx::bench::stridej(
@@ -49,19 +68,18 @@ void BM_StranaLaboratoreProtiHolymDotazum(benchmark::State &state) {
           strana.Deaktivace();
         },
         [&] {
-          for (const char *sql :
-               {"select id, pacId, datOdberu, icpZad, icpZprac, pracoviste from LabHlav where pacId = ? "
-                "order by datOdberu, icpZprac, icpZad",
-                "select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, KonzZpravy.icpZprac, "
-                "KonzZpravy.pracoviste, KonzZpravy.nazevZpravy, coalesce(lower(ElKomIn.jmSoubor) like '%.txt', false) "
-                "from KonzZpravy left join ElKomIn on ElKomIn.id = KonzZpravy.souborId where KonzZpravy.pacId = ? "
-                "order by KonzZpravy.datZpravy",
-                "select elZad.*, elKomOut.odeslan from ElZadanky as elZad left join ElKomOut as elKomOut "
-                "on elKomOut.id = elZad.idElKomOut where elZad.pacId = ? order by datCas, icp"}) {
-            QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {kPacient});
-            while (q.next())
-              benchmark::DoNotOptimize(q.value(0));
-          }
+          for (const char *sql : kPrehled)
+            hx::bench::prectiVsechnyBunky(db, QString::fromUtf8(sql), {kPacient});
+          hx::bench::prectiVsechnyBunky(db, QString::fromUtf8(kZadanky), {kPacient});
+          hx::bench::prectiVsechnyBunky(db,
+                                        QStringLiteral("select distinct B.id, B.kod, B.nazev from LabVysl LV join "
+                                                       "CisLabBlokyNclp BN on LV.klicNCLP = BN.kodNclp join CisLabBloky "
+                                                       "B on B.id = BN.blokId where ") +
+                                            QLatin1String(kHlavickyDne),
+                                        hodnotyDne);
+          hx::bench::prectiVsechnyBunky(db, QStringLiteral("select distinct LV.typVety from LabVysl LV where ") +
+                                                QLatin1String(kHlavickyDne),
+                                        hodnotyDne);
         });
     hx::bench::zapisStridani(state, s);
   }

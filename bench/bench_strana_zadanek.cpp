@@ -6,7 +6,6 @@
 #include "desk/requests/obsah_typu.h"
 #include "desk/requests/radky_zadanek.h"
 
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
 
@@ -41,11 +40,9 @@ void prepare() {
 
 void BM_StranaZadanekProtiHolemuDotazu(benchmark::State &state) {
   THX_F_DESK16 strana;
-  strana.FrameCreate(nullptr);
   TRec_Kartoteka pacient;
   pacient.id = kPacient;
-  strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([pacient] { return pacient; });
+  hx::bench::otevriPacientaNaStrane(strana, pacient);
   int radku = 0;
   for (auto _ : state) {
     const hx::bench::Stridani s = hx::bench::stridej(
@@ -55,12 +52,10 @@ void BM_StranaZadanekProtiHolemuDotazu(benchmark::State &state) {
           radku = strana.LV_Zadanky->model()->rowCount();
         },
         [&] {
-          QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
+          hx::bench::prectiVsechnyBunky(HX_F_DM->ADO_Spojeni(),
                                         QStringLiteral("select * from Zadanky where pacId = ? and pracoviste = ? "
                                                        "order by datZad, typ, id"),
                                         {kPacient, QStringLiteral("PRAK")});
-          while (q.next())
-            benchmark::DoNotOptimize(q.value(0));
         });
     hx::bench::zapisStridani(state, s);
   }

@@ -2,11 +2,14 @@
 // bare: one GROUP BY over the lines joined to their documents with the point rate of each document.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
+#include "rok_dokladu.h"
 #include "reports/vysledky_kodu.h"
 
 #include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -20,16 +23,7 @@ void priprava() {
                        "null, '2024-01-01', '2024-12-31', 1.05, 2 from unnest(array['111', '201', '205', '207', '211']) p"));
   spust(QStringLiteral("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, sazBod) values "
                        "('111', '12345678', '001', '2024-01-01', '2024-12-31', 1.1)"));
-  // Ten thousand documents of ten lines each, spread over the year's months and five insurers.
-  spust(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, kodpoj, icp, odb, druhPojisteni, "
-                       "neplatny, maxDat) select gen_random_uuid(), 2024, 1 + i % 12, i, i, '01', (array['111', '201', "
-                       "'205', '207', '211'])[1 + i % 5], '12345678', '001', '1', 0, date '2024-01-28' + (i % 12) * "
-                       "interval '1 month' from generate_series(1, %1) i")
-            .arg(kRadku / 10));
-  spust(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, bodyCiste, pma, neplatny) select "
-                       "gen_random_uuid(), 2024, 1 + i / 10, date '2024-01-01' + (i % 360), lpad((1 + i % 500)::text, 5, "
-                       "'0'), 1, 100 + i % 7, 80, 0.5, 0 from generate_series(0, %1) i")
-            .arg(kRadku - 1));
+  hx::bench::vlozRokDokladu(kRadku);
   hx::bench::analyzuj();
 }
 
@@ -44,36 +38,48 @@ THX_F_REP58_Nastaveni rok() {
   return n;
 }
 
+void vysledky() {
+  QList<hx::sestavy::TSoucty> v = hx::sestavy::SkupinyVysledku(hx::bench::spojeni(), rok());
+  for (hx::sestavy::TSoucty &s : v)
+    hx::sestavy::SectiSkupinu(hx::bench::spojeni(), rok(), s);
+  if (v.size() != 5)
+    throw std::runtime_error("not every insurer was grouped");
+}
+
+void holeSoucty() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * s.saz), sum(vyk.bodyCiste), "
+                     "sum(vyk.pma) from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
+                     "cross join lateral (select GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, "
+                     "'sazBod') as saz offset 0) s where dok.rok = 2024 and dok.mesic between 1 and 12 "
+                     "group by dok.kodpoj order by 1"));
+  int n = 0;
+  while (q.next()) {
+    for (int i = 0; i < 5; ++i)
+      benchmark::DoNotOptimize(q.value(i));
+    ++n;
+  }
+  if (n != 5)
+    throw std::runtime_error("not every insurer was summed");
+  // The material lines' money, as the report sums it beside the procedures.
+  QSqlQuery z = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, sum(case when coalesce(lec.neuctovat, 0) = 0 then lec.cena else 0 end) "
+                     "from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl = lec.dokl "
+                     "where dok.rok = 2024 and dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
+  while (z.next())
+    benchmark::DoNotOptimize(z.value(1));
+}
+
+// The report's sums beside the bare GROUP BY, in alternating rounds.
 void BM_VysledkyKodu(benchmark::State &state) {
-  for (auto _ : state) {
-    QList<hx::sestavy::TSoucty> v = hx::sestavy::SkupinyVysledku(hx::bench::spojeni(), rok());
-    for (hx::sestavy::TSoucty &s : v)
-      hx::sestavy::SectiSkupinu(hx::bench::spojeni(), rok(), s);
-    if (v.size() != 5)
-      state.SkipWithError("not every insurer was grouped");
-  }
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, vysledky, holeSoucty));
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-void BM_HoleSoucty(benchmark::State &state) {
-  for (auto _ : state) {
-    QSqlQuery q = hx::data::spust(
-        hx::bench::spojeni(),
-        QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * GetSaz_CisSazby(dok.kodpoj, dok.icp, "
-                       "dok.odb, dok.typdok, dok.maxDat, 'sazBod')), sum(vyk.bodyCiste), sum(vyk.pma) from PojVykony vyk "
-                       "join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl where dok.rok = 2024 and "
-                       "dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
-    int n = 0;
-    while (q.next())
-      ++n;
-    if (n != 5)
-      state.SkipWithError("not every insurer was summed");
-  }
-  state.SetItemsProcessed(state.iterations() * kRadku);
-}
-
-BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HoleSoucty)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

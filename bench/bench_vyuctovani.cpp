@@ -13,7 +13,6 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
-#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -73,12 +72,16 @@ THX_F_VYUC01_Nastaveni nastaveni(int rok) {
 void vyuctuj(int rok) {
   const THX_F_VYUC01_Nastaveni n = nastaveni(rok);
   const QSqlDatabase db = hx::bench::spojeni();
-  QList<TRec_MD_Doklad> d = NactiDoklady(db, n);
+  QHash<qint32, TRec_PojDoklady> radky;
+  QList<TRec_MD_Doklad> d = NactiDoklady(db, n, &radky);
   SetridDoklady(d, n.typDeleniDavek);
   TSestaveniDavek s(db, n, DatoveRozhrani_DR62_012025, {1, 999999});
+  s.PredejDoklady(std::move(radky));
   s.SestavDavky(d, {});
   THX_F_VYUC04_Nastaveni e;
   e.ExportovaneDavky = s.PoleSestavenychDavek;
+  // The run hands its documents and rows on with the batches, as the billing window does.
+  e.NacteneDoklady = s.NacteneDoklady();
   e.CilDavek = g_cil->path();
   e.AutomatickyCislovat = true;
   TZapisDavek z(db, {}, DatoveRozhrani_DR62_012025);
@@ -99,8 +102,6 @@ struct TBeh {
   QList<TSoubor> soubory;
 };
 std::map<int, TBeh> g_behy; ///< by documents
-
-PGconn *pg() { return *static_cast<PGconn *const *>(hx::bench::spojeni().driver()->handle().constData()); }
 
 void vrat() {
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("update PojDoklady set davka = null, porDav = null where davka is not null"));
@@ -149,7 +150,7 @@ void prepare() {
 }
 
 void prikaz(const char *sql, std::initializer_list<const char *> hodnoty = {}) {
-  PGresult *r = PQexecParams(pg(), sql, int(hodnoty.size()), nullptr, hodnoty.begin(), nullptr, nullptr, 0);
+  PGresult *r = PQexecParams(hx::bench::pg(), sql, int(hodnoty.size()), nullptr, hodnoty.begin(), nullptr, nullptr, 0);
   if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
     throw EHX_Databaze(QString::fromUtf8(PQresultErrorMessage(r)));
   PQclear(r);
@@ -165,7 +166,7 @@ void holy(int dokladu) {
   const QByteArray r = QByteArray::number(rok);
   for (const QByteArray &sql : {"select * from PojDoklady where rok = " + r + " and mesic = 3",
                                 "select * from PojVykony where rok = " + r, "select * from PojLeciva where rok = " + r}) {
-    PGresult *v = PQexec(pg(), sql.constData());
+    PGresult *v = PQexec(hx::bench::pg(), sql.constData());
     for (int i = 0, n = PQntuples(v), m = PQnfields(v); i < n; ++i)
       for (int k = 0; k < m; ++k)
         g_bunek += PQgetlength(v, i, k);

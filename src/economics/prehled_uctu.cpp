@@ -34,15 +34,15 @@ QString TRadekPrehleduUctu::radaDok() const {
 
 QString TRadekPrehleduUctu::prijmtit() const { return ucet.pacId == 0 ? QString() : SestavJmeno(titul, prijmeni, jmeno, titulZa); }
 
-QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString &podminka, qint32 limit,
+QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit,
                                            TTrideniPrehledu trideni) {
   QString sql = QStringLiteral(
       "select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, Kartoteka.jmeno, "
       "Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny from Ucty as Ucty left join "
       "UctyDoklady as UctyDoklady on Ucty.id = UctyDoklady.ucetId left join Kartoteka as Kartoteka on Ucty.pacId = "
       "Kartoteka.id left join CisMeny as CisMeny on Ucty.kodMeny = CisMeny.kodMeny");
-  if (!podminka.isEmpty())
-    sql += QStringLiteral(" where ") + podminka;
+  if (!podminka.prazdna())
+    sql += QStringLiteral(" where ") + podminka.sql;
   // The receipts' number sorted with its empty values first, where the old server put them.
   const QString cislo = QStringLiteral("UctyDoklady.cisDok nulls first, Ucty.rok, UctyDoklady.typRad, UctyDoklady.kodRad");
   switch (trideni) {
@@ -50,7 +50,7 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString
   case TrideniPacient: sql += QStringLiteral(" order by Kartoteka.prijmeni, Kartoteka.jmeno, ") + cislo; break;
   default: sql += QStringLiteral(" order by ") + cislo;
   }
-  QVariantList h;
+  QVariantList h = podminka.hodnoty;
   if (limit > 0) {
     sql += QStringLiteral(" limit ?");
     h << limit;
@@ -63,7 +63,10 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString
             iJm = r.indexOf(QStringLiteral("jmeno")), iTi = r.indexOf(QStringLiteral("titul")),
             iTz = r.indexOf(QStringLiteral("titulza")), iRc = r.indexOf(QStringLiteral("rodcis")),
             iSy = r.indexOf(QStringLiteral("symbolmeny"));
+  // A hundred thousand rows: the list is sized once, and each row moves into it instead of being copied.
   QList<TRadekPrehleduUctu> radky;
+  if (q.size() > 0)
+    radky.reserve(q.size());
   while (q.next()) {
     TRadekPrehleduUctu x;
     m.napln(q, &x.ucet);
@@ -76,7 +79,7 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString
     x.titulZa = q.value(iTz).toString();
     x.rodCis = q.value(iRc).toString();
     x.symbolMeny = q.value(iSy).toString();
-    radky << x;
+    radky << std::move(x);
   }
   return radky;
 }

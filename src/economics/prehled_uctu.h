@@ -2,6 +2,7 @@
 // condition, in one of three orders, and cancelling an account that has no receipt yet.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "core/data/records_invoices.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -26,7 +27,7 @@ struct TRadekPrehleduUctu {
 
 /// The rows under the condition (may be empty), at most `limit` of them when it is above 0. Accounts without
 /// receipt come first in the receipt order, as the practice has always seen them.
-QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const QString &podminka, qint32 limit,
+QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit,
                                            TTrideniPrehledu trideni);
 
 /// How cancelling went.

@@ -125,6 +125,10 @@ const char *const kMeny = "kodMeny symbolMeny castka";
 const char *const kAnamnezy = "id datAnamneza textAnamneza textAnamnezaRTF typTextuRTF";
 const char *const kSouhrnLekar = "kodICL vekOd vekDo vekIndex pocPac pocJednic";
 const char *const kSouhrnPoj = "kodPoj vekOd vekDo vekIndex pocPac pocJednic";
+// The printed summaries carry their title, column header and total as rows of their own kind ("N", "H", "C"
+// beside the bands' "P"): a detail band has no header or footer of its own.
+const char *const kTiskSouhrnLekar = "kodICL vekOd vekDo vekIndex pocPac pocJednic druh";
+const char *const kTiskSouhrnPoj = "kodPoj vekOd vekDo vekIndex pocPac pocJednic druh";
 
 const Popis kPopisy[] = {
     {"Q_ProtStitky", Q, "Protetické štítky", "icp_text pracoviste_text ordinace_text laborator_text priJmTit bydliste"},
@@ -197,8 +201,8 @@ const Popis kPopisy[] = {
     {"REP64_MD_SkupinyRegistraci", M, "Skupiny registrací",
      "kodICL nazLek lekar kodPoj nazPoj pojistovna tiskZahlaviPojistovna tiskSouhrnPojistovna tiskZahlaviLekar tiskSouhrnLekar"},
     {"REP64_Q_Registrace", Q, "Registrace", "rodCisTxt pacient vek vekIndex"},
-    {"REP64_MD_TiskSouhrnPacientuLekar", M, "Registrace - souhrn pacientů lékař", kSouhrnLekar},
-    {"REP64_MD_TiskSouhrnPacientuPojistovna", M, "Registrace - souhrn pacintů pojišťovna", kSouhrnPoj},
+    {"REP64_MD_TiskSouhrnPacientuLekar", M, "Registrace - souhrn pacientů lékař", kTiskSouhrnLekar},
+    {"REP64_MD_TiskSouhrnPacientuPojistovna", M, "Registrace - souhrn pacintů pojišťovna", kTiskSouhrnPoj},
     {"REP64_Q_CisVekoveIndexy", Q, nullptr, ""},
     {"REP64_Q_SkupinyRegistraci", Q, nullptr, ""},
     {"REP64_MD_SouhrnPacientuLekar", M, nullptr, kSouhrnLekar},

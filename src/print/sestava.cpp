@@ -487,11 +487,15 @@ public:
 private:
   // --- structure --------------------------------------------------------------------------------
   static QList<Sekce> sekce(const TStranka &st, const TPas *&titul, const TPas *&hlavicka, const TPas *&paticka,
-                            const TPas *&souhrn, QList<const TPas *> &detiTitulu, QList<const TPas *> &detiSouhrnu) {
+                            const TPas *&souhrn, QList<const TPas *> &detiTitulu, QList<const TPas *> &detiHlavicky,
+                            QList<const TPas *> &detiSouhrnu) {
     QList<Sekce> out;
     QList<PasSDetmi> cekajiciHlavicky;
     QList<const TPas *> *posledniDeti = nullptr;
+    bool podPatickou = false;
     for (const TPas &p : st.pasy) {
+      if (p.typ != TypPasu::Child && p.typ != TypPasu::DetailData)
+        podPatickou = p.typ == TypPasu::GroupFooter || p.typ == TypPasu::ReportSummary;
       switch (p.typ) {
       case TypPasu::ReportTitle:
         titul = &p;
@@ -499,7 +503,8 @@ private:
         break;
       case TypPasu::PageHeader:
         hlavicka = &p;
-        posledniDeti = nullptr;
+        // Its children (the selection of a report) follow it on every page.
+        posledniDeti = &detiHlavicky;
         break;
       case TypPasu::PageFooter:
         paticka = &p;
@@ -523,6 +528,11 @@ private:
         break;
       }
       case TypPasu::DetailData:
+        // A data band under a footer or the summary prints its dataset's rows there (the totals of a group).
+        if (podPatickou && posledniDeti) {
+          *posledniDeti << &p;
+          break;
+        }
         if (out.isEmpty())
           throw ChybaSablony(QStringLiteral("Pás %1 je detail bez nadřazeného pásu dat.").arg(p.nazev));
         out.last().detaily << PasSDetmi{&p, {}};
@@ -566,7 +576,7 @@ private:
       tiskniPasSDetmi(titul, false);
     }
     if (m_hlavicka)
-      tiskniPas(*m_hlavicka, false);
+      tiskniPasSDetmi(PasSDetmi{m_hlavicka, m_detiHlavicky}, false);
     for (const PasSDetmi *h : std::as_const(m_opakovaneHlavicky))
       tiskniPasSDetmi(*h, true);
     m_naZacatku = true;
@@ -591,7 +601,8 @@ private:
     const TPas *titul = nullptr, *souhrn = nullptr;
     QList<const TPas *> detiTitulu, detiSouhrnu;
     m_hlavicka = m_paticka = nullptr;
-    const QList<Sekce> s = sekce(st, titul, m_hlavicka, m_paticka, souhrn, detiTitulu, detiSouhrnu);
+    m_detiHlavicky.clear();
+    const QList<Sekce> s = sekce(st, titul, m_hlavicka, m_paticka, souhrn, detiTitulu, m_detiHlavicky, detiSouhrnu);
     m_st = &st;
     m_prvniStranaListu = true;
     m_opakovaneHlavicky.clear();
@@ -793,8 +804,20 @@ private:
   void tiskniPasSDetmi(const PasSDetmi &p, bool opakovani) {
     if (!tiskniPas(*p.pas, opakovani))
       return;
-    for (const TPas *d : p.deti)
-      tiskniPas(*d, opakovani);
+    for (const TPas *d : p.deti) {
+      IDatasetSestavy *dd = jeDatovyPas(d->typ) ? datasetPasu(*d) : nullptr;
+      if (!dd) {
+        tiskniPas(*d, opakovani);
+        continue;
+      }
+      const int radku = m_radek;
+      for (int i = 0; i < dd->pocetRadku(); ++i) {
+        dd->presun(i);
+        m_radek = i + 1;
+        tiskniPas(*d, opakovani);
+      }
+      m_radek = radku;
+    }
   }
 
   Obsah obsah(const TPas &p) {
@@ -1059,6 +1082,7 @@ private:
   double m_umisteniY = 0;
   const TStranka *m_st = nullptr;
   const TPas *m_hlavicka = nullptr;
+  QList<const TPas *> m_detiHlavicky;
   const TPas *m_paticka = nullptr;
   const PasSDetmi *m_titul = nullptr;
   QList<const PasSDetmi *> m_opakovaneHlavicky;

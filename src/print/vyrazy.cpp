@@ -14,7 +14,13 @@ ChybaVyrazu::ChybaVyrazu(const QString &zprava) : std::runtime_error(zprava.toSt
 bool KontextVyrazu::agregat(const QString &, const QString &, QVariant &) const { return false; }
 
 QList<FunkceProgramu> &funkceProgramu() {
-  static QList<FunkceProgramu> f;
+  // The report totals a template adds its rows to: a printout that keeps such totals answers them during its
+  // run; elsewhere (the designer, a preview of the template alone) they do nothing.
+  static QList<FunkceProgramu> f = {
+      {QStringLiteral("ZapocitejPolozkuDoSouctu"), QStringLiteral("procedure ZapocitejPolozkuDoSouctu()"), {}},
+      {QStringLiteral("VynulujSoucetSkupiny"), QStringLiteral("procedure VynulujSoucetSkupiny()"), {}},
+      {QStringLiteral("VynulujSoucetCelkem"), QStringLiteral("procedure VynulujSoucetCelkem()"), {}},
+  };
   return f;
 }
 

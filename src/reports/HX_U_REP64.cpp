@@ -8,7 +8,11 @@
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/zprava.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <QtWidgets/QProgressBar>
+
+#include <memory>
 
 HX_FORMULAR(THX_F_REP64, HX_F_REP64)
 
@@ -24,13 +28,29 @@ TDatasetSestavy *dataset(const char *nazev) {
 
 void naplnSouhrn(TDatasetSestavy *d, const char *klic, const QString &kod, const QList<TPasmoRegistraci> &pasma) {
   d->EmptyTable();
-  for (const TPasmoRegistraci &p : pasma)
-    d->Append({{QLatin1String(klic), kod},
-               {QStringLiteral("vekOd"), p.vekOd},
-               {QStringLiteral("vekDo"), p.vekDo},
-               {QStringLiteral("vekIndex"), p.vekIndex},
-               {QStringLiteral("pocPac"), p.pocPac},
-               {QStringLiteral("pocJednic"), p.pocJednic}});
+  // The template prints a summary as its title ("N"), column header ("H"), one row per band ("P") and total ("C").
+  const auto radek = [&](const char *druh, const QVariantMap &hodnoty) {
+    QVariantMap r = hodnoty;
+    r.insert(QLatin1String(klic), kod);
+    r.insert(QStringLiteral("druh"), QLatin1String(druh));
+    d->Append(r);
+  };
+  if (!pasma.isEmpty()) {
+    radek("N", {});
+    radek("H", {});
+    int pacientu = 0;
+    double jednic = 0;
+    for (const TPasmoRegistraci &p : pasma) {
+      radek("P", {{QStringLiteral("vekOd"), p.vekOd},
+                  {QStringLiteral("vekDo"), p.vekDo},
+                  {QStringLiteral("vekIndex"), p.vekIndex},
+                  {QStringLiteral("pocPac"), p.pocPac},
+                  {QStringLiteral("pocJednic"), p.pocJednic}});
+      pacientu += p.pocPac;
+      jednic += p.pocJednic;
+    }
+    radek("C", {{QStringLiteral("pocPac"), pacientu}, {QStringLiteral("pocJednic"), jednic}});
+  }
   d->Open();
 }
 } // namespace
@@ -96,18 +116,27 @@ void THX_F_REP64::tiskSablony() {
                  IndexRegistrace(souhrny->indexy(), d.FieldByName(QStringLiteral("kodReg")).toString(), vek,
                                  PocitanaRegistrace(archiv, d.FieldByName(QStringLiteral("stavReg")).toString())));
   };
-  sk->AfterScroll = [this, souhrny, reg, sl, sp](TDatasetSestavy &d) {
+  // The print engine moves through the group rows more than once (a pass for the page count, footers of the
+  // group before): a row counts into the running summaries once, and each move shows that row's registrations
+  // and the summaries it printed the first time.
+  using TTisk = QPair<QList<TPasmoRegistraci>, QList<TPasmoRegistraci>>;
+  auto tiskRadku = std::make_shared<QHash<int, TTisk>>();
+  sk->AfterScroll = [this, souhrny, tiskRadku, reg, sl, sp](TDatasetSestavy &d) {
     const int r = d.RecNo();
-    if (!souhrny->radek(r))
+    if (r < 0 || r >= Skupiny.size())
       return;
-    posun(r);
+    if (souhrny->radek(r)) {
+      posun(r);
+      tiskRadku->insert(r, {souhrny->TiskLekar, souhrny->TiskPojistovna});
+    }
     const TPodminka q = DotazRegistraci(Nastaveni, Skupiny[r]);
     reg->Close();
     reg->SQL = q.sql;
     reg->Parametry = q.hodnoty;
     reg->Open();
-    naplnSouhrn(sl, "kodICL", Skupiny[r].kodICL, souhrny->TiskLekar);
-    naplnSouhrn(sp, "kodPoj", Skupiny[r].kodPoj, souhrny->TiskPojistovna);
+    const TTisk t = tiskRadku->value(r);
+    naplnSouhrn(sl, "kodICL", Skupiny[r].kodICL, t.first);
+    naplnSouhrn(sp, "kodPoj", Skupiny[r].kodPoj, t.second);
   };
   sk->Open();
   if (hx::tisk::PripravVychoziReport(kSablona, kTitulek)) {

@@ -63,10 +63,15 @@ TPodminka DotazCasuVykonu(const THX_F_REP70_Nastaveni &n) {
                      "left join CisVZP_Vykony cisVyk on cisVyk.kod = vyk.kod and cisVyk.datz::date <= vyk.datVyk::date and "
                      "cisVyk.datu::date >= vyk.datVyk::date %3where %4")
           .arg(QString::fromUtf8(t.kod), QString::fromUtf8(t.naz), QString::fromUtf8(t.join), w.sql);
+  // `novyDen` marks one row of each day of a group: the printout counts the days it lists by their sum.
   const QString sql =
       QStringLiteral("select triKod, triNaz, datVyk, kod, naz, sum(pocet) as pocet, round(sum(tvy)::numeric, 1) as tvy, "
-                     "round(sum(ctn)::numeric, 1) as ctn from (%1) v group by triKod, triNaz, datVyk, kod, naz order by %2")
-          .arg(vnitrni, n.tiskPoDnech ? QStringLiteral("triKod, datVyk, kod, naz") : QStringLiteral("triKod, kod, naz, datVyk"));
+                     "round(sum(ctn)::numeric, 1) as ctn, %3 as novyDen from (%1) v "
+                     "group by triKod, triNaz, datVyk, kod, naz order by %2")
+          .arg(vnitrni, n.tiskPoDnech ? QStringLiteral("triKod, datVyk, kod, naz") : QStringLiteral("triKod, kod, naz, datVyk"),
+               n.tiskPoDnech ? QStringLiteral("case when row_number() over (partition by triKod, datVyk order by kod, naz) = 1 "
+                                              "then 1 else 0 end")
+                             : QStringLiteral("0"));
   return {sql, w.hodnoty};
 }
 

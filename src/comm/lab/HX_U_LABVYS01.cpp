@@ -486,9 +486,10 @@ void THX_F_LABVYS01::NaplnBloky() {
   for (const hx::lab::TRadekBloku &b : m_radkyBloku)
     radky << QVariantList{b.kod, b.nazev};
   m_bloky->nastavRadky(radky);
+  // The first block is chosen while filling, so that its kinds are read once, below, not also by the grid's move.
+  G_Bloky->setCurrentIndex(m_bloky->index(0, 0));
   m_plneniBloku = false;
   G_Bloky->setEnabled(true);
-  G_Bloky->setCurrentIndex(m_bloky->index(0, 0));
   ZmenaBloku();
 }
 

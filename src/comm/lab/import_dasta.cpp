@@ -3,19 +3,12 @@
 
 #include "comm/lab/HX_U_FCE_DASTA.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/davka_radku.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_lab.h"
 #include "core/data/records_practice.h"
 
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QUuid>
-
-#include <libpq-fe.h>
-
-#include <array>
-#include <charconv>
-#include <cstdio>
-#include <optional>
 
 #include <limits>
 
@@ -43,6 +36,9 @@ bool CisloVerzeDS(const QString &verze, qint32 &cislo) {
 
 namespace {
 
+using hx::data::DavkaRadku;
+using hx::data::ZdrojKlicu;
+
 QString g(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 QVariant nebo(const QString &t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
 QVariant datum(TDateTime d) { return hx::data::fieldValue(hx::data::FieldType::DateTime, &d); }
@@ -50,193 +46,6 @@ QVariant sekunda(TDateTime d) {
   return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime().addMSecs(-d.toDateTime().time().msec()));
 }
 bool stejnaSekunda(TDateTime a, TDateTime b) { return a.toMsecs() / 1000 == b.toMsecs() / 1000; }
-
-/// The text in the text form of COPY, with the escapes the server reads back as the same text.
-void pripojText(QByteArray &out, const QString &text) {
-  const QByteArray t = text.toUtf8();
-  for (const char c : t) {
-    switch (c) {
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
-    }
-  }
-}
-
-/// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
-void pripojDatum(QByteArray &out, const QDateTime &t) {
-  if (!t.isValid()) {
-    out += "\\N";
-    return;
-  }
-  const QDate d = t.date();
-  const QTime c = t.time();
-  char b[40];
-  const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
-                              c.minute(), c.second(), c.msec());
-  out.append(b, n);
-}
-
-/// The value in the text form of COPY: "\\N" for NULL, the escapes the server reads back as the same text.
-void pripojPole(QByteArray &out, const QVariant &v) {
-  if (v.isNull()) {
-    out += "\\N";
-    return;
-  }
-  switch (v.typeId()) {
-  case QMetaType::QDateTime:
-    pripojDatum(out, v.toDateTime());
-    return;
-  case QMetaType::Double: {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, v.toDouble());
-    out.append(b, r.ptr - b);
-    return;
-  }
-  case QMetaType::Int:
-  case QMetaType::Short:
-  case QMetaType::LongLong:
-  case QMetaType::UInt:
-  case QMetaType::UShort:
-  case QMetaType::ULongLong:
-    out += QByteArray::number(v.toLongLong());
-    return;
-  case QMetaType::Bool:
-    out += v.toBool() ? '1' : '0';
-    return;
-  default:
-    break;
-  }
-  pripojText(out, v.toString());
-}
-
-/// Rows of one table written many at once: a file of thousands of results would otherwise cost a round trip to
-/// the server per row. The rows go as one COPY into the file's open transaction, whose later statements see them
-/// as any other rows; the values travel as COPY data, never as statement text.
-class DavkaRadku {
-public:
-  DavkaRadku(QString tabulka, int sloupcu) : m_prikaz(QStringLiteral("copy ") + tabulka + QStringLiteral(" from stdin")),
-                                             m_sloupcu(sloupcu) {}
-
-  void pridej(const QSqlDatabase &db, const QVariantList &radek) {
-    for (const QVariant &v : radek)
-      pripojPole(dalsi(), v);
-    konec(db);
-  }
-
-  // The fields of a row one by one, in the table's column order, then `konec`.
-  DavkaRadku &text(const QString &t) {
-    pripojText(dalsi(), t);
-    return *this;
-  }
-  /// An empty text as NULL.
-  DavkaRadku &textNull(const QString &t) {
-    if (t.isEmpty())
-      dalsi() += "\\N";
-    else
-      pripojText(dalsi(), t);
-    return *this;
-  }
-  DavkaRadku &guid(const QUuid &id) {
-    dalsi() += id.toByteArray(QUuid::WithoutBraces);
-    return *this;
-  }
-  DavkaRadku &datum(TDateTime d) {
-    pripojPole(dalsi(), hx::data::fieldValue(hx::data::FieldType::DateTime, &d));
-    return *this;
-  }
-  DavkaRadku &cislo(double d) {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, d);
-    dalsi().append(b, r.ptr - b);
-    return *this;
-  }
-  DavkaRadku &cele(qint64 n) {
-    dalsi() += QByteArray::number(n);
-    return *this;
-  }
-  void konec(const QSqlDatabase &db) {
-    Q_ASSERT(m_pole == m_sloupcu);
-    m_data += '\n';
-    m_pole = 0;
-    if (++m_radku == kRadkuDavky)
-      zapis(db);
-  }
-
-  void zapis(const QSqlDatabase &db) {
-    if (m_radku == 0)
-      return;
-    PGconn *c = hx::data::pgSpojeni(db);
-    if (!c)
-      throw EHX_Databaze(QStringLiteral("Spojení s databází není otevřené."));
-    const QByteArray prikaz = m_prikaz.toUtf8();
-    PGresult *r = PQexec(c, prikaz.constData());
-    const bool otevrena = PQresultStatus(r) == PGRES_COPY_IN;
-    std::optional<EHX_Databaze> chyba;
-    if (!otevrena)
-      chyba = chybaVysledku(c, r);
-    PQclear(r);
-    if (otevrena) {
-      if (PQputCopyData(c, m_data.constData(), int(m_data.size())) != 1 || PQputCopyEnd(c, nullptr) != 1)
-        chyba = EHX_Databaze(QString::fromUtf8(PQerrorMessage(c)).trimmed());
-      while (PGresult *v = PQgetResult(c)) {
-        if (PQresultStatus(v) != PGRES_COMMAND_OK && !chyba)
-          chyba = chybaVysledku(c, v);
-        PQclear(v);
-      }
-    }
-    m_data.clear();
-    m_radku = 0;
-    if (chyba)
-      throw *chyba;
-  }
-
-private:
-  static constexpr int kRadkuDavky = 5000;
-  static EHX_Databaze chybaVysledku(PGconn *c, PGresult *r) {
-    const char *zprava = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-    return EHX_Databaze::zeServeru(zprava ? QString::fromUtf8(zprava) : QString::fromUtf8(PQerrorMessage(c)).trimmed(),
-                                   stav ? QString::fromLatin1(stav) : QString());
-  }
-
-  QByteArray &dalsi() {
-    if (m_pole++ > 0)
-      m_data += '\t';
-    return m_data;
-  }
-
-  QString m_prikaz;
-  int m_sloupcu;
-  QByteArray m_data;
-  int m_radku = 0;
-  int m_pole = 0;
-};
-
-/// New keys for the rows of one file: a generator seeded from the system's random source, since drawing two
-/// keys per result from that source itself costs more than writing the rows.
-class ZdrojKlicu {
-public:
-  ZdrojKlicu() : m_semeno(semeno()), m_generator(m_semeno.data(), m_semeno.data() + m_semeno.size()) {}
-  QUuid novy() {
-    quint64 b[2] = {m_generator.generate64(), m_generator.generate64()};
-    auto *u = reinterpret_cast<quint8 *>(b);
-    u[6] = quint8((u[6] & 0x0F) | 0x40); // version 4, random
-    u[8] = quint8((u[8] & 0x3F) | 0x80); // the RFC 4122 variant
-    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char *>(u), 16));
-  }
-
-private:
-  static std::array<quint32, 8> semeno() {
-    std::array<quint32, 8> s;
-    QRandomGenerator::system()->fillRange(s.data(), qsizetype(s.size()));
-    return s;
-  }
-  std::array<quint32, 8> m_semeno;
-  QRandomGenerator m_generator;
-};
 
 class ImportSouboru {
 public:

@@ -6,54 +6,135 @@
 
 #include <QtSql/QSqlRecord>
 
-#include <array>
-#include <cstring>
-#include <set>
-#include <tuple>
+#include <libpq-fe.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace hx::lab {
 
 namespace {
 
-/// The cells of a result straight from the server's text: thousands of overview lines would otherwise each
-/// take a time-zone look-up and a text copy per value.
+/// The rows of a result and their cells straight from the server's text: thousands of overview lines would
+/// otherwise each take a time-zone look-up and a text copy per value, and a variant per cell.
 class Bunky {
 public:
-  explicit Bunky(const QSqlQuery &q) : m_q(q), m_v(dynamic_cast<const hx::data::PgVysledek *>(q.result())) {}
+  explicit Bunky(QSqlQuery &q) : m_q(q), m_v(dynamic_cast<const hx::data::PgVysledek *>(q.result())) {
+    if (m_v) {
+      m_r = m_v->pgVysledek();
+      m_radku = PQntuples(m_r);
+      m_typy = m_v->sloupce().typy;
+      m_presnost = m_v->presnost();
+    }
+  }
+  int pocet() const { return m_v ? m_radku : std::max(m_q.size(), 0); }
+  bool dalsi() {
+    if (!m_v)
+      return m_q.next();
+    return ++m_radek < m_radku;
+  }
   template <class T> T cti(int sloupec) const {
     T hodnota{};
-    if (m_v && hx::data::prevedBunku(*m_v, sloupec, hx::data::FieldTypeOf<T>::value, &hodnota))
+    if (m_v && sloupec < m_typy.size() &&
+        hx::data::prevedBunku(m_r, m_radek, sloupec, m_typy.at(sloupec), m_presnost, hx::data::FieldTypeOf<T>::value,
+                              &hodnota))
       return hodnota;
+    // A value the server's text does not give directly takes the driver's way, from the query on this row.
+    if (m_v)
+      m_q.seek(m_radek);
     hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, m_q.value(sloupec));
     return hodnota;
   }
 
   /// A text column whose values repeat (labs, requesters, workplaces): the text made for the same bytes before
-  /// is shared, not converted again.
+  /// is shared, not converted again. A column keeps the first few values it meets, which is all a patient's
+  /// labs and requesters are; a column of many values converts the others each time.
   QString text(int sloupec) const {
-    const char *s = m_v && sloupec < int(m_posledni.size()) ? m_v->text(sloupec) : nullptr;
-    if (!s)
+    if (!m_v || sloupec >= int(m_znama.size()))
       return cti<QString>(sloupec);
-    const int n = m_v->delka(sloupec);
-    Posledni &p = m_posledni[std::size_t(sloupec)];
-    if (p.bajty.size() != n || std::memcmp(p.bajty.constData(), s, std::size_t(n)) != 0) {
-      p.bajty = QByteArray(s, n);
-      p.text = QString::fromUtf8(s, n);
-    }
-    return p.text;
+    const int n = PQgetlength(m_r, m_radek, sloupec);
+    // A NULL or an empty value: no text to share.
+    if (n == 0)
+      return cti<QString>(sloupec);
+    const char *s = PQgetvalue(m_r, m_radek, sloupec);
+    Znama &z = m_znama[std::size_t(sloupec)];
+    // A provider's number is eight bytes: compared as one word, not by a call per value met.
+    const auto stejne = [s, n](const QByteArray &b) {
+      if (b.size() != n)
+        return false;
+      if (n != 8)
+        return std::memcmp(b.constData(), s, std::size_t(n)) == 0;
+      quint64 x = 0, y = 0;
+      std::memcpy(&x, s, 8);
+      std::memcpy(&y, b.constData(), 8);
+      return x == y;
+    };
+    for (const Hodnota &h : z.hodnoty)
+      if (stejne(h.bajty))
+        return h.text;
+    QString text = QString::fromUtf8(s, n);
+    if (z.hodnoty.size() < kZnamychHodnot)
+      z.hodnoty.push_back({QByteArray(s, n), text});
+    return text;
   }
 
 private:
-  struct Posledni {
+  static constexpr std::size_t kZnamychHodnot = 16;
+  struct Hodnota {
     QByteArray bajty;
     QString text;
   };
-  const QSqlQuery &m_q;
+  struct Znama {
+    std::vector<Hodnota> hodnoty;
+  };
+  QSqlQuery &m_q;
   const hx::data::PgVysledek *m_v;
-  mutable std::array<Posledni, 8> m_posledni;
+  const PGresult *m_r = nullptr;
+  int m_radku = 0;
+  int m_radek = -1;
+  QList<unsigned int> m_typy;
+  QSql::NumericalPrecisionPolicy m_presnost = QSql::LowPrecisionDouble;
+  mutable std::array<Znama, 8> m_znama;
 };
+
+/// The overview's order: patient, time, requester, lab.
+bool driveVPrehledu(const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {
+  if (a.pacId != b.pacId)
+    return a.pacId < b.pacId;
+  // The stored times are whole milliseconds, so their day values compare as the times do.
+  if (a.datVysledku.days() != b.datVysledku.days())
+    return a.datVysledku.days() < b.datVysledku.days();
+  if (a.icpZad != b.icpZad)
+    return a.icpZad < b.icpZad;
+  return a.icpZprac < b.icpZprac;
+}
+
+bool driveVCase(const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {
+  return a.pacId != b.pacId ? a.pacId < b.pacId : a.datVysledku.days() < b.datVysledku.days();
+}
+
+/// Lines read in time order take the overview's order by sorting only the lines of one time among themselves, by
+/// insertion, as they are few (the day groups of one day, headers taken at once). A list whose times go back (a row
+/// without a date, which the server puts last) is sorted whole; the lines moved before keep the order of equal
+/// ones, so either way lines equal in the overview's order keep the order they were read in.
+template <class It> void seradDoPrehledu(It zacatek, It konec) {
+  auto behOd = zacatek;
+  for (auto i = zacatek; i != konec; ++i) {
+    if (i != zacatek && driveVCase(*i, *std::prev(i))) {
+      std::stable_sort(zacatek, konec, driveVPrehledu);
+      return;
+    }
+    if (driveVCase(*behOd, *i))
+      behOd = i;
+    for (auto j = i; j != behOd && driveVPrehledu(*j, *std::prev(j)); --j)
+      std::iter_swap(j, std::prev(j));
+  }
+}
 
 QString kde(QStringList podminky, const QString &pacient) {
   podminky << pacient;
@@ -73,74 +154,100 @@ QString popisZpravy(const QString &nazev, bool rentgen) {
 
 QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &p,
                                           bool nerozlisovatCas) {
-  QList<TRec_VysledkyPrehledu> radky;
   const QString lab = QStringLiteral("Laboratorní vyšetření");
   const QString labHlav = QStringLiteral("LabHlav");
   const QString konzZpravy = QStringLiteral("KonzZpravy");
+  // The headers, then the reports, each list in the overview's order, merged in place at the end. Both statements
+  // run before the rows are read, so that the list is made once for all their lines.
+  QSqlQuery qHlavicky = hx::data::spust(
+      db,
+      (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac")
+                       : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste")) +
+          QStringLiteral(" from LabHlav") + kde(p.labHlav, QStringLiteral("(pacId = ?)")) +
+          QStringLiteral(" order by datOdberu, icpZprac, icpZad"),
+      {pacId});
+  QSqlQuery qZpravy = hx::data::spust(
+      db,
+      QStringLiteral("select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, "
+                     "KonzZpravy.icpZprac, KonzZpravy.pracoviste, KonzZpravy.nazevZpravy, "
+                     "coalesce(lower(ElKomIn.jmSoubor) like '%.txt', false) "
+                     "from KonzZpravy left join ElKomIn on ElKomIn.id = KonzZpravy.souborId") +
+          kde(p.konzZpravy, QStringLiteral("(KonzZpravy.pacId = ?)")) +
+          QStringLiteral(" order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad"),
+      {pacId});
+  Bunky bHlavicky(qHlavicky), bZpravy(qZpravy);
+  QList<TRec_VysledkyPrehledu> radky;
+  radky.reserve(bHlavicky.pocet() + bZpravy.pocet());
   {
-    const QString sql = (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac")
-                                         : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste")) +
-                        QStringLiteral(" from LabHlav") + kde(p.labHlav, QStringLiteral("(pacId = ?)")) +
-                        QStringLiteral(" order by datOdberu, icpZprac, icpZad");
-    QSqlQuery q = hx::data::spust(db, sql, {pacId});
-    const Bunky b(q);
-    // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time.
-    std::set<std::tuple<qint32, qint64, QString, QString>> dny;
+    Bunky &b = bHlavicky;
+    // One line per patient, day, lab and requester, whichever headers of other labs lie between them in time. The
+    // rows come in time order, so a day's headers are compared only with the lines of that day.
+    std::vector<qsizetype> skupinyDne; // the day's lines so far
+    double den = 0;
+    bool poDnech = true;
     const int posun = nerozlisovatCas ? 1 : 0;
-    while (q.next()) {
-      TRec_VysledkyPrehledu r;
-      r.typVysledku = labHlav;
-      r.pacId = b.cti<qint32>(1 - posun);
-      const TDateTime odber = b.cti<TDateTime>(2 - posun);
-      r.icpZad = b.text(3 - posun);
-      r.icpZprac = b.text(4 - posun);
-      r.popisVysledku = lab;
+    while (b.dalsi()) {
+      TDateTime cas = b.cti<TDateTime>(2 - posun);
+      QString icpZad = b.text(3 - posun);
+      QString icpZprac = b.text(4 - posun);
       if (nerozlisovatCas) {
-        const TDateTime den = odber.datePart();
-        if (!dny.insert({r.pacId, qint64(den.days()), r.icpZprac, r.icpZad}).second)
+        // A time read from the server is whole milliseconds, so from 30.12.1899 on its day is the whole part of its
+        // value; earlier days count backwards, and their day is the type's own.
+        cas = cas.days() >= 0 ? TDateTime(double(qint64(cas.days()))) : cas.datePart();
+        if (radky.isEmpty() || cas.days() != den) {
+          if (!radky.isEmpty() && cas.days() < den)
+            poDnech = false;
+          skupinyDne.clear();
+          den = cas.days();
+        }
+        if (std::any_of(skupinyDne.begin(), skupinyDne.end(), [&](qsizetype i) {
+              const TRec_VysledkyPrehledu &s = radky.at(i);
+              return s.icpZprac == icpZprac && s.icpZad == icpZad;
+            }))
           continue;
-        r.datVysledku = den;
-      } else {
+        skupinyDne.push_back(radky.size());
+      }
+      TRec_VysledkyPrehledu &r = radky.emplaceBack();
+      r.typVysledku = labHlav;
+      // Every row is the patient's: the statement asks for his id.
+      r.pacId = pacId;
+      r.datVysledku = cas;
+      r.icpZad = std::move(icpZad);
+      r.icpZprac = std::move(icpZprac);
+      r.popisVysledku = lab;
+      if (!nerozlisovatCas) {
         r.id = b.cti<QUuid>(0);
-        r.datVysledku = odber;
         r.pracoviste = b.text(5);
       }
-      radky << r;
+    }
+    if (!poDnech) {
+      // A day read again after other days (a header without a date): its lines met so far keep the first one.
+      std::set<std::tuple<qint32, double, QString, QString>> dny;
+      radky.removeIf([&dny](const TRec_VysledkyPrehledu &r) {
+        return !dny.insert({r.pacId, r.datVysledku.days(), r.icpZprac, r.icpZad}).second;
+      });
     }
   }
+  const qsizetype hlavicek = radky.size();
   {
-    const QString sql =
-        QStringLiteral("select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, "
-                       "KonzZpravy.icpZprac, KonzZpravy.pracoviste, KonzZpravy.nazevZpravy, "
-                       "coalesce(lower(ElKomIn.jmSoubor) like '%.txt', false) "
-                       "from KonzZpravy left join ElKomIn on ElKomIn.id = KonzZpravy.souborId") +
-        kde(p.konzZpravy, QStringLiteral("(KonzZpravy.pacId = ?)")) +
-        QStringLiteral(" order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad");
-    QSqlQuery q = hx::data::spust(db, sql, {pacId});
-    const Bunky b(q);
-    while (q.next()) {
-      TRec_VysledkyPrehledu r;
+    Bunky &b = bZpravy;
+    while (b.dalsi()) {
+      TRec_VysledkyPrehledu &r = radky.emplaceBack();
       r.typVysledku = konzZpravy;
       r.id = b.cti<QUuid>(0);
-      r.pacId = b.cti<qint32>(1);
+      r.pacId = pacId;
       r.datVysledku = b.cti<TDateTime>(2);
       r.icpZad = b.text(3);
       r.icpZprac = b.text(4);
       r.pracoviste = b.text(5);
       r.popisVysledku = popisZpravy(b.cti<QString>(6), b.cti<bool>(7)).left(100);
-      radky << r;
     }
   }
-  std::stable_sort(radky.begin(), radky.end(), [](const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {
-    if (a.pacId != b.pacId)
-      return a.pacId < b.pacId;
-    // The stored times are whole milliseconds, so their day values compare as the times do.
-    if (a.datVysledku.days() != b.datVysledku.days())
-      return a.datVysledku.days() < b.datVysledku.days();
-    if (a.icpZad != b.icpZad)
-      return a.icpZad < b.icpZad;
-    return a.icpZprac < b.icpZprac;
-  });
+  // Of equal lines the headers come first, as they were read first.
+  const auto zpravy = radky.begin() + hlavicek;
+  seradDoPrehledu(radky.begin(), zpravy);
+  seradDoPrehledu(zpravy, radky.end());
+  std::inplace_merge(radky.begin(), zpravy, radky.end(), driveVPrehledu);
   return radky;
 }
 
@@ -175,10 +282,16 @@ int NajdiRadekVysledku(const QList<TRec_VysledkyPrehledu> &radky, const TRec_Vys
   }
   if (hledany.datVysledku.isNull())
     return int(radky.size()) - 1;
-  const QDate den = hledany.datVysledku.toDate();
-  for (int i = 0; i < radky.size(); ++i)
-    if (radky.at(i).datVysledku.toDate() == den)
-      return i;
+  // A day's times are one stretch of day values above the value den - 1 (before 30.12.1899 the fraction counts
+  // backwards, but the stretch stays above it): the lines of one patient, in time order, are searched from there.
+  const double den = hledany.datVysledku.datePart().days();
+  auto od = radky.cbegin();
+  if (radky.constFirst().pacId == radky.constLast().pacId)
+    od = std::lower_bound(radky.cbegin(), radky.cend(), den - 1,
+                          [](const TRec_VysledkyPrehledu &r, double d) { return r.datVysledku.days() < d; });
+  for (auto i = od; i != radky.cend(); ++i)
+    if (i->datVysledku.datePart().days() == den)
+      return int(i - radky.cbegin());
   return 0;
 }
 

@@ -37,8 +37,8 @@ struct TRadekZadanky {
 };
 QList<TRadekZadanky> NactiPrehledZadanek(const QSqlDatabase &db, qint32 pacId, const TPodminkyPrehledu &podminky);
 
-/// The line's position: the line of that id, or (without an id) the first line of that day, or the last line
-/// for a zero date; -1 in an empty list.
+/// The line's position in the overview (lines in its order): the line of that id, or (without an id) the first line
+/// of that day, or the last line for a zero date; -1 in an empty list.
 int NajdiRadekVysledku(const QList<TRec_VysledkyPrehledu> &radky, const TRec_Vysledky &hledany);
 
 } // namespace hx::lab

@@ -5,6 +5,7 @@
 #include "comm/services/HX_U_EETKom.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
 #include "core/data/HX_U_DM.h"
+#include "platform/crypto/podpis_wss.h"
 #include "platform/crypto/uloziste.h"
 #include "platform/soap/klient.h"
 #include "ui/infra/zprava.h"
@@ -105,6 +106,9 @@ TEET::TEET() : EET_HttpRio(std::make_unique<hx::soap::TSoapKlient>(RozhraniEET()
   const TParametryEET p = parametry();
   EET_HttpRio->prenos().SocketTimeout = p.eetTimeout > 0 ? p.eetTimeout * 1000 : 30000;
   EET_HttpRio->PredVolanim = [this](const QString &, QByteArray &pozadavek) {
+    // The portal accepts only an envelope whose Body the taxpayer's certificate signs; a failed signature ends the
+    // call before anything is shown, logged or sent.
+    pozadavek = crypto::PodepisWsSecurity(pozadavek, m_cert);
     KomunikaceProbiha() = true;
     auto *okno = new THX_F_EETKom;
     okno->ZacatekKomunikace();
@@ -216,6 +220,10 @@ bool TEET::Registruj(const TRec_UctyDoklady &doklad, const Currency &celkTrzba, 
     KomunikaceProbiha() = false;
     QCoreApplication::processEvents();
     chyba = e.zprava();
+    return false;
+  } catch (const crypto::ECertifikat &e) {
+    KomunikaceProbiha() = false;
+    chyba = QStringLiteral("Zprávu pro daňový portál nelze podepsat: ") + e.zprava();
     return false;
   }
   KomunikaceProbiha() = false;

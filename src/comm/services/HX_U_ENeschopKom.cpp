@@ -20,7 +20,10 @@ bool KomunikaceProbiha() { return komunikaceProbiha; }
 
 void ZacniKomunikaci() {
   komunikaceProbiha = true;
-  HX_F_ENeschopKom = new THX_F_ENeschopKom;
+  // A window still showing the previous message (it lingers until its timer sees the end) serves the next one:
+  // messages sent one after another get one window, not one stacked over the other.
+  if (!HX_F_ENeschopKom || !HX_F_ENeschopKom->isVisible())
+    HX_F_ENeschopKom = new THX_F_ENeschopKom;
   HX_F_ENeschopKom->ZacatekKomunikace();
 }
 

@@ -17,6 +17,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <map>
 #include <stdexcept>
 
 namespace hx::sms {
@@ -113,63 +114,83 @@ size_t zapisOdpovedi(char *data, size_t velikost, size_t pocet, void *cil) {
   return velikost * pocet;
 }
 
-/// One exchange over HTTPS (TLS 1.2 or 1.3, the server's chain and name checked, never a proxy) within the time
-/// limit. Throws std::runtime_error for anything but an answer.
-TOdpovedHttp http(const QString &adresa, const QByteArray *telo, int limitMs) {
-  QString chyba;
-  const hx::platform::Curl *api = hx::platform::curl(&chyba);
-  if (!api)
-    throw std::runtime_error(chyba.toStdString());
-  std::unique_ptr<CURL, void (*)(CURL *)> c(api->easy_init(), api->easy_cleanup);
-  if (!c)
-    throw std::runtime_error("spojení HTTPS nelze vytvořit");
-  // The trusted roots of the installation, as the other online services use them.
-  static const QByteArray duvera = hx::soap::DuveryhodneCertifikatyPEM();
-  curl_blob blob{const_cast<char *>(duvera.constData()), size_t(duvera.size()), CURL_BLOB_NOCOPY};
-  const QByteArray url = adresa.toUtf8();
-  curl_slist *hlavicky = nullptr;
-  TOdpovedHttp o;
-  char chybaCurl[CURL_ERROR_SIZE] = {};
-  CURL *h = c.get();
-  api->easy_setopt(h, CURLOPT_URL, url.constData());
-  api->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-  api->easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_3));
-  api->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  api->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  api->easy_setopt(h, CURLOPT_CAINFO, static_cast<char *>(nullptr));
-  api->easy_setopt(h, CURLOPT_CAPATH, static_cast<char *>(nullptr));
-  api->easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
-  api->easy_setopt(h, CURLOPT_PROXY, "");
-  api->easy_setopt(h, CURLOPT_NOPROXY, "*");
-  api->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  api->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limitMs));
-  // An answer that stands still for the limit ends the exchange, and so does one that never ends.
-  api->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  api->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, std::max(1L, long(limitMs / 1000)));
-  api->easy_setopt(h, CURLOPT_TIMEOUT_MS, long(limitMs) * 4);
-  api->easy_setopt(h, CURLOPT_WRITEFUNCTION, zapisOdpovedi);
-  api->easy_setopt(h, CURLOPT_WRITEDATA, &o.telo);
-  api->easy_setopt(h, CURLOPT_ERRORBUFFER, chybaCurl);
-  if (telo) {
-    hlavicky = api->slist_append(hlavicky, "Content-Type: text/xml");
-    hlavicky = api->slist_append(hlavicky, "Content-Encoding: utf-8");
-    hlavicky = api->slist_append(hlavicky, "Expect:");
-    api->easy_setopt(h, CURLOPT_POST, 1L);
-    api->easy_setopt(h, CURLOPT_POSTFIELDS, telo->constData());
-    api->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(telo->size()));
-    api->easy_setopt(h, CURLOPT_HTTPHEADER, hlavicky);
-  } else {
-    api->easy_setopt(h, CURLOPT_HTTPGET, 1L);
+/// The cycle's HTTPS client (TLS 1.2 or 1.3, the server's chain and name checked, never a proxy): one handle for
+/// all exchanges of a cycle, so that the gateway's connection and its TLS session are kept from one message to the
+/// next instead of being made again for each; the next cycle starts with a new client.
+class TKlientHttp {
+public:
+  TKlientHttp() {
+    QString chyba;
+    m_api = hx::platform::curl(&chyba);
+    if (!m_api)
+      throw std::runtime_error(chyba.toStdString());
+    m_c = m_api->easy_init();
+    if (!m_c)
+      throw std::runtime_error("spojení HTTPS nelze vytvořit");
+    // The trusted roots of the installation, as the other online services use them.
+    static const QByteArray duvera = hx::soap::DuveryhodneCertifikatyPEM();
+    m_duvera = curl_blob{const_cast<char *>(duvera.constData()), size_t(duvera.size()), CURL_BLOB_NOCOPY};
+    m_api->easy_setopt(m_c, CURLOPT_PROTOCOLS_STR, "https");
+    m_api->easy_setopt(m_c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_3));
+    m_api->easy_setopt(m_c, CURLOPT_SSL_VERIFYPEER, 1L);
+    m_api->easy_setopt(m_c, CURLOPT_SSL_VERIFYHOST, 2L);
+    m_api->easy_setopt(m_c, CURLOPT_CAINFO, static_cast<char *>(nullptr));
+    m_api->easy_setopt(m_c, CURLOPT_CAPATH, static_cast<char *>(nullptr));
+    m_api->easy_setopt(m_c, CURLOPT_CAINFO_BLOB, &m_duvera);
+    m_api->easy_setopt(m_c, CURLOPT_PROXY, "");
+    m_api->easy_setopt(m_c, CURLOPT_NOPROXY, "*");
+    m_api->easy_setopt(m_c, CURLOPT_NOSIGNAL, 1L);
+    m_api->easy_setopt(m_c, CURLOPT_WRITEFUNCTION, zapisOdpovedi);
+    m_api->easy_setopt(m_c, CURLOPT_ERRORBUFFER, m_chyba);
+    m_hlavicky = m_api->slist_append(m_hlavicky, "Content-Type: text/xml");
+    m_hlavicky = m_api->slist_append(m_hlavicky, "Content-Encoding: utf-8");
+    m_hlavicky = m_api->slist_append(m_hlavicky, "Expect:");
   }
-  const CURLcode rc = api->easy_perform(h);
-  if (hlavicky)
-    api->slist_free_all(hlavicky);
-  if (rc != CURLE_OK)
-    throw std::runtime_error((chybaCurl[0] ? QString::fromUtf8(chybaCurl) : QString::fromUtf8(api->easy_strerror(rc)))
-                                 .toStdString());
-  api->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &o.status);
-  return o;
-}
+  ~TKlientHttp() {
+    m_api->easy_cleanup(m_c);
+    m_api->slist_free_all(m_hlavicky);
+  }
+  TKlientHttp(const TKlientHttp &) = delete;
+  TKlientHttp &operator=(const TKlientHttp &) = delete;
+
+  /// One exchange within the time limit: a POST of `telo`, or a GET without it. Throws std::runtime_error for
+  /// anything but an answer.
+  TOdpovedHttp posli(const QString &adresa, const QByteArray *telo, int limitMs) {
+    const QByteArray url = adresa.toUtf8();
+    TOdpovedHttp o;
+    m_chyba[0] = 0;
+    m_api->easy_setopt(m_c, CURLOPT_URL, url.constData());
+    m_api->easy_setopt(m_c, CURLOPT_CONNECTTIMEOUT_MS, long(limitMs));
+    // An answer that stands still for the limit ends the exchange, and so does one that never ends.
+    m_api->easy_setopt(m_c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    m_api->easy_setopt(m_c, CURLOPT_LOW_SPEED_TIME, std::max(1L, long(limitMs / 1000)));
+    m_api->easy_setopt(m_c, CURLOPT_TIMEOUT_MS, long(limitMs) * 4);
+    m_api->easy_setopt(m_c, CURLOPT_WRITEDATA, &o.telo);
+    if (telo) {
+      m_api->easy_setopt(m_c, CURLOPT_POST, 1L);
+      m_api->easy_setopt(m_c, CURLOPT_POSTFIELDS, telo->constData());
+      m_api->easy_setopt(m_c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(telo->size()));
+      m_api->easy_setopt(m_c, CURLOPT_HTTPHEADER, m_hlavicky);
+    } else {
+      m_api->easy_setopt(m_c, CURLOPT_HTTPGET, 1L);
+      m_api->easy_setopt(m_c, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(nullptr));
+    }
+    const CURLcode rc = m_api->easy_perform(m_c);
+    m_api->easy_setopt(m_c, CURLOPT_WRITEDATA, static_cast<void *>(nullptr));
+    if (rc != CURLE_OK)
+      throw std::runtime_error((m_chyba[0] ? QString::fromUtf8(m_chyba) : QString::fromUtf8(m_api->easy_strerror(rc)))
+                                   .toStdString());
+    m_api->easy_getinfo(m_c, CURLINFO_RESPONSE_CODE, &o.status);
+    return o;
+  }
+
+private:
+  const hx::platform::Curl *m_api = nullptr;
+  CURL *m_c = nullptr;
+  curl_slist *m_hlavicky = nullptr;
+  curl_blob m_duvera{};
+  char m_chyba[CURL_ERROR_SIZE] = {};
+};
 
 } // namespace
 
@@ -298,6 +319,37 @@ struct THX_SMSKOM::Stav {
   mutable QMutex zamek;
   QString status;
   QThread *vlakno = nullptr;
+  std::unique_ptr<TKlientHttp> klient;
+  // The statements run for every message, prepared once a cycle on the writing connection: each would else cost
+  // the server a prepare and a release besides its execution.
+  std::map<QString, QSqlQuery> pripravene;
+
+  /// The statement `sql` on the writing connection with `hodnoty` bound; false (the error in `q`) when it cannot run.
+  QSqlQuery &dotaz(const QString &sql, const QVariantList &hodnoty, bool &ok) {
+    auto it = pripravene.find(sql);
+    if (it == pripravene.end()) {
+      QSqlQuery q(dbZapis());
+      q.setForwardOnly(true);
+      if (!q.prepare(sql)) {
+        ok = false;
+        m_chybny = std::move(q);
+        return m_chybny;
+      }
+      it = pripravene.emplace(sql, std::move(q)).first;
+    }
+    for (int i = 0; i < hodnoty.size(); ++i)
+      it->second.bindValue(i, hodnoty.at(i));
+    ok = it->second.exec();
+    return it->second;
+  }
+  QSqlQuery m_chybny;
+
+  /// One exchange on the cycle's client, made at the first.
+  TOdpovedHttp http(const QString &adresa, const QByteArray *telo) {
+    if (!klient)
+      klient = std::make_unique<TKlientHttp>();
+    return klient->posli(adresa, telo, p.limitHttpMs);
+  }
 
   void log(TTypUdalosti t, const QString &text) const { zapisLogu(p, t, kModulCyklu, text); }
   void info(const QString &text) const { log(Log_Info, text); }
@@ -351,6 +403,9 @@ bool THX_SMSKOM::Stav::startVlakna() {
 
 void THX_SMSKOM::Stav::konecVlakna() {
   info(QStringLiteral("Ukončení vlákna pro odesílání, přijímání sms zpráv"));
+  klient.reset();
+  pripravene.clear();
+  m_chybny = QSqlQuery();
   for (const QString &n : {cteni, zapis}) {
     if (n.isEmpty())
       continue;
@@ -451,12 +506,13 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
     // The row stays locked from here to its write-back: another workstation's cycle passes over it, and so
     // does this one when the row is being corrected.
     db.transaction();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select * from SMSKomunikace where id = ? and coalesce(smsId, '') = '' "
-                             "for update skip locked"));
-    q.addBindValue(id);
+    bool ok = false;
+    QSqlQuery &q = dotaz(QStringLiteral("select * from SMSKomunikace where id = ? and coalesce(smsId, '') = '' "
+                                        "for update skip locked"),
+                         {id}, ok);
     TRec_SMSKomunikace rec;
-    if (!q.exec() || !q.next()) {
+    if (!ok || !q.next()) {
+      q.finish();
       db.rollback();
       if (ukoncit())
         break;
@@ -504,26 +560,18 @@ bool THX_SMSKOM::Stav::zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslan
   QSqlDatabase db = dbZapis();
   if (!uzZamceno && !db.transaction())
     return false;
-  QSqlQuery q(db);
-  if (odeslano) {
-    q.prepare(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsId = ?, odeslani = ?, "
-                             "smsPocet = ?, smsCena = ? where id = ?"));
-    q.addBindValue(rec.sluzbaId);
-    q.addBindValue(rec.odesilatelId.left(50));
-    q.addBindValue(rec.smsId.left(50));
-    q.addBindValue(rec.odeslani.toDateTime());
-    q.addBindValue(rec.smsPocet);
-    q.addBindValue(rec.smsCena.toString(4, QLatin1Char('.')));
-  } else {
-    // A refusal counts: after the set number the row is no longer offered.
-    q.prepare(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsStatusOdeslani = ?, "
-                             "pocetOpakovani = coalesce(pocetOpakovani, 0) + 1 where id = ?"));
-    q.addBindValue(rec.sluzbaId);
-    q.addBindValue(rec.odesilatelId.left(50));
-    q.addBindValue(rec.smsStatusOdeslani.left(50));
-  }
-  q.addBindValue(rec.id);
-  if (!q.exec() || q.numRowsAffected() != 1 || !db.commit()) {
+  bool ok = false;
+  QSqlQuery &q =
+      odeslano ? dotaz(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsId = ?, odeslani = ?, "
+                                      "smsPocet = ?, smsCena = ? where id = ?"),
+                       {rec.sluzbaId, rec.odesilatelId.left(50), rec.smsId.left(50), rec.odeslani.toDateTime(),
+                        rec.smsPocet, rec.smsCena.toString(4, QLatin1Char('.')), rec.id},
+                       ok)
+               // A refusal counts: after the set number the row is no longer offered.
+               : dotaz(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsStatusOdeslani = ?, "
+                                      "pocetOpakovani = coalesce(pocetOpakovani, 0) + 1 where id = ?"),
+                       {rec.sluzbaId, rec.odesilatelId.left(50), rec.smsStatusOdeslani.left(50), rec.id}, ok);
+  if (!ok || q.numRowsAffected() != 1 || !db.commit()) {
     log(Log_Error, QStringLiteral("Chyba zápisu výsledku odeslání zprávy ID: ") + textGuid(rec.id) + QStringLiteral(": ") +
                        q.lastError().text());
     db.rollback();
@@ -546,7 +594,7 @@ void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &
   info(QStringLiteral("Požadavek na odeslání zprávy (") + popis.join(QStringLiteral("; ")) + QStringLiteral(") ") +
        AdresaOperace(brana, QStringLiteral("receiver"), {}, true));
   try {
-    const TOdpovedHttp o = http(adresa, &telo, p.limitHttpMs);
+    const TOdpovedHttp o = http(adresa, &telo);
     info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
     if (o.status < 200 || o.status > 299)
       throw std::runtime_error("HTTP " + std::to_string(o.status));
@@ -628,7 +676,7 @@ bool THX_SMSKOM::Stav::prijmiZpravyADorucenky(QString &r) {
                                                    {QStringLiteral("count"), QString::number(brana.QueryCount)}};
   info(QStringLiteral("Požadavek na příjem zpráv a doručenek ") + AdresaOperace(brana, QStringLiteral("sender"), polozky, true));
   try {
-    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("sender"), polozky, false), nullptr, p.limitHttpMs);
+    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("sender"), polozky, false), nullptr);
     info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
     if (o.status < 200 || o.status > 299)
       throw std::runtime_error("HTTP " + std::to_string(o.status));
@@ -722,7 +770,7 @@ void THX_SMSKOM::Stav::dorucenka(const TUzel &zprava, int poradi) {
                                                      {QStringLiteral("id"), id}};
     info(QStringLiteral("Požadavek na zaznamenání příjmu zprávy, doručenky ") +
          AdresaOperace(brana, QStringLiteral("confirm"), polozky, true));
-    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("confirm"), polozky, false), nullptr, p.limitHttpMs);
+    const TOdpovedHttp o = http(AdresaOperace(brana, QStringLiteral("confirm"), polozky, false), nullptr);
     info(QStringLiteral("Požadavek odeslán s návratovým kódem: ") + QString::number(o.status));
     if (o.status == 200) {
       info(QStringLiteral("Požadavek zaznamenání potvrzení převzetí doručenky na portálu ") + kNazevBrany +

@@ -383,10 +383,33 @@ bool cislo(const char *s, int delka, qint64 &n) {
   return chyba == std::errc() && konec == s + delka;
 }
 
-bool dvojice(const char *s, int &n) {
+// Inline: a time of thousands of rows reads six pairs, and a call per pair costs as much as reading them.
+[[gnu::always_inline]] inline bool dvojice(const char *s, int &n) {
   if (s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9')
     return false;
   n = (s[0] - '0') * 10 + (s[1] - '0');
+  return true;
+}
+
+// The canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" read by its digits: keys of thousands of rows
+// would otherwise each take the general parse of every form a uuid may be written in.
+bool uuid(const char *s, int delka, QUuid &vysledek) {
+  if (delka != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
+    return false;
+  const auto cifra = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  };
+  char bajty[16];
+  int n = 0;
+  for (int i = 0; i < 36; i += 2) {
+    if (i == 8 || i == 13 || i == 18 || i == 23)
+      ++i;
+    const int h = cifra(s[i]), l = cifra(s[i + 1]);
+    if (h < 0 || l < 0)
+      return false;
+    bajty[n++] = char(h * 16 + l);
+  }
+  vysledek = QUuid::fromRfc4122(QByteArrayView(bajty, 16));
   return true;
 }
 
@@ -395,15 +418,21 @@ bool dvojice(const char *s, int &n) {
 bool datumCas(const char *s, int delka, TDateTime &vysledek) {
   if (delka < 10 || s[4] != '-' || s[7] != '-')
     return false;
-  qint64 rok = 0;
-  int mesic = 0, den = 0;
-  if (!cislo(s, 4, rok) || !dvojice(s + 5, mesic) || !dvojice(s + 8, den))
+  int stoleti = 0, roky = 0, mesic = 0, den = 0;
+  if (!dvojice(s, stoleti) || !dvojice(s + 2, roky) || !dvojice(s + 5, mesic) || !dvojice(s + 8, den))
     return false;
-  const QDate datum(int(rok), mesic, den);
-  if (!datum.isValid())
+  const qint64 rok = stoleti * 100 + roky;
+  // The calendar's own arithmetic, without a date object per cell: the day number of the Gregorian date (the
+  // Julian day less that of 30.12.1899), the year 0 and impossible days refused as QDate refuses them.
+  static constexpr int kDnuMesice[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool prestupny = (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+  if (rok == 0 || mesic < 1 || mesic > 12 || den < 1 || den > kDnuMesice[mesic - 1] + (mesic == 2 && prestupny))
     return false;
+  const qint64 a = (14 - mesic) / 12, r = rok + 4800 - a, me = mesic + 12 * a - 3;
+  const qint64 juliansky = den + (153 * me + 2) / 5 + 365 * r + r / 4 - r / 100 + r / 400 - 32045;
+  const qint64 dnu = juliansky - 2415019; // the Julian day of 30.12.1899
   if (delka == 10) {
-    vysledek = TDateTime::fromDate(datum);
+    vysledek = TDateTime::fromMsecs(dnu * TDateTime::MsecsPerDay);
     return true;
   }
   int h = 0, m = 0, sek = 0;
@@ -423,7 +452,7 @@ bool datumCas(const char *s, int delka, TDateTime &vysledek) {
   }
   // Milliseconds rounded as Qt rounds them when it reads the same text.
   const qint64 ms = (qint64(h) * 3600 + m * 60 + sek) * 1000 + (mikro + 500) / 1000;
-  vysledek = TDateTime::fromDate(datum).addMsecs(ms);
+  vysledek = TDateTime::fromMsecs(dnu * TDateTime::MsecsPerDay + ms);
   return true;
 }
 
@@ -807,12 +836,13 @@ template <class T> bool celeCislo(qint64 n, void *clen) {
 
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
-  if (PQgetisnull(r, radek, sloupec)) {
+  // Only a cell without text can be NULL: the question is asked of those alone.
+  const int delka = PQgetlength(r, radek, sloupec);
+  if (delka == 0 && PQgetisnull(r, radek, sloupec)) {
     emptyField(typ, clen);
     return true;
   }
   const char *s = PQgetvalue(r, radek, sloupec);
-  const int delka = PQgetlength(r, radek, sloupec);
   switch (typ) {
   case FieldType::String:
     // Every type the driver gives as text is its UTF-8 text unchanged.
@@ -884,7 +914,8 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
   case FieldType::Guid:
     // The server writes a uuid in its one canonical form, so only the nil value reads as empty.
     if (oid == kUuid) {
-      *static_cast<QUuid *>(clen) = QUuid::fromString(QLatin1StringView(s, delka));
+      if (!uuid(s, delka, *static_cast<QUuid *>(clen)))
+        *static_cast<QUuid *>(clen) = QUuid::fromString(QLatin1StringView(s, delka));
       return true;
     }
     break;

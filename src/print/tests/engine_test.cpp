@@ -302,6 +302,86 @@ TEST(Sestava, StartPositionVisibilityAndDetailRows) {
   EXPECT_NEAR(r.strany[0].polozky.first().r.top(), 10 + 20, 1e-6) << "the first band starts 2 cm lower";
 }
 
+TEST(Sestava, BandsCallTheProgramAndFootersPrintTheirTotalsRows) {
+  // Rows of two groups; the data band adds each row to a total per currency that the group header empties
+  // (both from their visibility, asked once as the band prints), and the group footer lists that total's rows
+  // two to a line.
+  TSablona t;
+  TStranka s;
+  TPas h = pas(TypPasu::GroupHeader, 5, {text(0, 0, 50, 5, QStringLiteral("[<Radky.skupina>]"))});
+  h.podminka = QStringLiteral("<Radky.skupina>");
+  h.viditelnost = QStringLiteral("Vynuluj() or true");
+  TPas m = pas(TypPasu::MasterData, 5);
+  m.dataset = QStringLiteral("Radky");
+  m.viditelnost = QStringLiteral("Pricti() or true");
+  TPas f = pas(TypPasu::GroupFooter, 5, {text(0, 0, 50, 5, QStringLiteral("Celkem"))});
+  TPas meny = pas(TypPasu::DetailData, 5, {text(0, 0, 30, 5, QStringLiteral("[<Meny.castka>] [<Meny.mena>]"))});
+  meny.dataset = QStringLiteral("Meny");
+  meny.sloupce = 2;
+  meny.sirkaSloupce = 40;
+  s.pasy << h << m << f << meny;
+  t.stranky << s;
+  TPametovyDataset radky({QStringLiteral("skupina"), QStringLiteral("mena"), QStringLiteral("castka")});
+  radky.pridej({QStringLiteral("A"), QStringLiteral("CZK"), 10});
+  radky.pridej({QStringLiteral("A"), QStringLiteral("EUR"), 2});
+  radky.pridej({QStringLiteral("A"), QStringLiteral("CZK"), 5});
+  radky.pridej({QStringLiteral("B"), QStringLiteral("USD"), 1});
+  TPametovyDataset meny_({QStringLiteral("mena"), QStringLiteral("castka")});
+  QMap<QString, double> soucty;
+  const auto obnov = [&] {
+    meny_.vyprazdni();
+    for (auto i = soucty.cbegin(); i != soucty.cend(); ++i)
+      meny_.pridej({i.key(), i.value()});
+  };
+  zapisFunkci({QStringLiteral("Vynuluj"), QStringLiteral("procedure Vynuluj()"), [&](const QVariantList &) {
+                 soucty.clear();
+                 obnov();
+                 return QVariant();
+               }});
+  zapisFunkci({QStringLiteral("Pricti"), QStringLiteral("procedure Pricti()"), [&](const QVariantList &) {
+                 QVariant mena, castka;
+                 radky.hodnota(QStringLiteral("mena"), mena);
+                 radky.hodnota(QStringLiteral("castka"), castka);
+                 soucty[mena.toString()] += castka.toDouble();
+                 obnov();
+                 return QVariant();
+               }});
+  TZdrojDat z;
+  z.pridej(QStringLiteral("Radky"), &radky);
+  z.pridej(QStringLiteral("Meny"), &meny_);
+  const TPripravenaSestava r = TSestavovac(t, &z, {}).priprav();
+  ASSERT_EQ(r.strany.size(), 1);
+  EXPECT_EQ(textyStrany(r.strany[0]), (QStringList{"A", "Celkem", "15 CZK", "2 EUR", "B", "Celkem", "1 USD"}));
+  const QList<TPolozka> &p = r.strany[0].polozky;
+  EXPECT_NEAR(p[3].r.left() - p[2].r.left(), 40, 1e-6) << "two totals side by side";
+  EXPECT_NEAR(p[3].r.top(), p[2].r.top(), 1e-6);
+}
+
+TEST(Sestava, ThePageHeadersChildrenFollowItOnEveryPage) {
+  // The selection of a report prints under the page header on every page, after the report title.
+  TSablona t = sablonaSeSkupinami();
+  QList<TPas> &p = t.stranky[0].pasy;
+  TPas vyber = pas(TypPasu::Child, 6, {text(0, 0, 190, 5, QStringLiteral("Nastavené výběry"))});
+  vyber.viditelnost = QStringLiteral("TiskVyberu = 'true'");
+  p.insert(2, vyber);
+  TPametovyDataset d = vykony(300);
+  TZdrojDat zdroj;
+  zdroj.pridej(QStringLiteral("Vykony"), &d);
+  for (const bool tisk : {true, false}) {
+    const TPripravenaSestava r =
+        TSestavovac(t, &zdroj, {{QStringLiteral("TiskVyberu"), tisk ? QStringLiteral("true") : QStringLiteral("false")}})
+            .priprav();
+    ASSERT_GT(r.strany.size(), 1);
+    for (const TPripravenaStrana &s : r.strany) {
+      const QStringList texty = textyStrany(s);
+      const qsizetype h = texty.indexOf(QStringLiteral("Výkon"));
+      ASSERT_GE(h, 0);
+      EXPECT_EQ(texty.value(h + 2) == QStringLiteral("Nastavené výběry"), tisk) << "under the header's two captions";
+    }
+    EXPECT_EQ(textyStrany(r.strany[0]).first(), QStringLiteral("Přehled výkonů")) << "the title comes first";
+  }
+}
+
 TEST(Pdf, TextStandsWhereThePreviewHasIt) {
   const TSablona t = sablonaSeSkupinami();
   TPametovyDataset d = vykony(300);

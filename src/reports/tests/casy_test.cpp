@@ -6,6 +6,7 @@
 #include "reports/HX_U_REP69.h"
 #include "reports/HX_U_REP70.h"
 #include "reports/casy_vykonu.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -203,6 +204,37 @@ TEST_F(Casy, TheDialogValidatesAndGenerates) {
   EXPECT_EQ(behy[0].dokladyPoj.size(), 1);
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Casy, ThePrintoutGivesTheHoursAndMinutesOfEachGroup) {
+  struct Pripad {
+    const char *nazev;
+    bool poDnech, sKody;
+    QStringList texty, chybi; // texts the printout begins an item with, and texts it must not hold
+  };
+  const Pripad pripady[] = {
+      {"one line per group",
+       false,
+       false,
+       {"Přehled časů výkonů", "Období", "2025/12", "0,33", "20", "2026/01", "0,50", "30", "Celkový součet za sestavu:",
+        "0,83", "50"},
+       {"Počet odpracovaných dnů v daném období:", "Vyšetření"}},
+      {"days and codes: each day opens and closes with its date, each code with its line, each group counts its days",
+       true,
+       true,
+       {"Období: 2025/12", "Období: 2026/01", "Počet provedení", "2.1.2026 - ", "5.1.2026 - ", "Vyšetření", "Kontrola",
+        "Počet odpracovaných dnů v daném období:", "2", "1"},
+       {"Celkový součet za sestavu:"}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    hx::testing::ZachytNahledu nahled;
+    THX_F_REP70_Nastaveni n = rokPrelom(5);
+    n.tiskPoDnech = p.poDnech;
+    n.sestavaSKody = p.sKody;
+    nahled.vytvor<THX_F_REP70>(db(), n);
+    nahled.over(p.texty, p.chybi);
+  }
 }
 
 } // namespace

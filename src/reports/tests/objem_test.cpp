@@ -3,6 +3,7 @@
 // requester, and the dialog by its control names.
 #include "core/session/HX_U_DMOPR.h"
 #include "core/session/tests/sezeni_fixture.h"
+#include "print/sablona.h"
 #include "reports/HX_U_REP55.h"
 #include "reports/HX_U_REP56.h"
 #include "reports/objem_pece.h"
@@ -11,6 +12,7 @@
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
@@ -129,6 +131,10 @@ TEST_F(Objem, TheDialogTakesTheCurrentPeriodAndGenerates) {
     obdobi = par.value(QStringLiteral("obdobi")).toString();
     zdroj.dataset(QStringLiteral("DS_REP56_Zadatele"))->presun(0);
     kodu = zdroj.dataset(QStringLiteral("DS_REP56_Vykony"))->pocetRadku();
+    // The program's named report lays the data out.
+    QFile f(QStringLiteral(":/sestavy/%1.hxs").arg(nazev));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_GE(hx::tisk::TSestavovac(hx::tisk::nactiSablonu(f.readAll()), &zdroj, par).priprav().strany.size(), 1);
     return true;
   };
   Vytvor_HX_F_REP55();

@@ -6,6 +6,7 @@
 #include "reports/HX_U_REP63.h"
 #include "reports/HX_U_REP64.h"
 #include "reports/registrace_pac.h"
+#include "reports/tests/nahled_fixture.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/radiogroup.h"
@@ -226,6 +227,63 @@ TEST_F(Registrace, TheDialogValidatesAndGenerates) {
   EXPECT_EQ(okno->HX_F_REP63_Nastaveni.keDni, kDen) << "the dialog keeps its conditions";
   okno->Zavri();
   QTRY_VERIFY(okno.isNull());
+}
+
+TEST_F(Registrace, ThePrintoutListsThePatientsAndTheSummaries) {
+  struct Pripad {
+    const char *nazev;
+    std::function<void(THX_F_REP64_Nastaveni &)> nastav;
+    QStringList poradi; // the printed texts among those of the groups, patients and summaries, in their order
+  };
+  const QStringList sledovane = {"Lékař:", "Pojišťovna:", "L1 - MUDr. První", "L2", "111 - VZP", "201 - VoZP",
+                                 "Adam Novák", "Bára Novák", "Cyril Novák", "Franta Novák", "Ivo Novák", "Hana Novák"};
+  const Pripad pripady[] = {
+      {"doctors and insurers, each group with its patients, each last row with its summaries",
+       [](THX_F_REP64_Nastaveni &) {},
+       {"Lékař:", "L1 - MUDr. První", "Pojišťovna:", "111 - VZP", "Adam Novák", "Bára Novák", "Franta Novák", "Ivo Novák",
+        "Souhrn za pojišťovnu: 111 - VZP", "1,500", "1,500", "1,000", "2,000", "Celkem za pojišťovnu: 111 - VZP", "3",
+        "3,500", "Pojišťovna:", "201 - VoZP", "Cyril Novák", "Souhrn za pojišťovnu: 201 - VoZP", "2,000", "2,000",
+        "Celkem za pojišťovnu: 201 - VoZP", "1", "2,000", "Souhrn za lékaře: L1 - MUDr. První", "1,500", "1,500", "1,000",
+        "2,000", "2,000", "2,000", "Celkem za lékaře: L1 - MUDr. První", "4", "5,500", "Lékař:", "L2", "Pojišťovna:",
+        "111 - VZP", "Hana Novák"}},
+      {"no patients and no insurers: the doctors' summaries alone",
+       [](THX_F_REP64_Nastaveni &n) {
+         n.nevypisovatPac = true;
+         n.seskupeniPojistovny = false;
+       },
+       {"Souhrn za lékaře: L1 - MUDr. První", "1,500", "1,500", "1,000", "2,000", "2,000", "2,000",
+        "Celkem za lékaře: L1 - MUDr. První", "4", "5,500"}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    hx::testing::ZachytNahledu nahled;
+    THX_F_REP64_Nastaveni n;
+    n.keDni = kDen;
+    p.nastav(n);
+    nahled.vytvor<THX_F_REP64>(db(), n);
+    // A summary's figures with decimals are followed from its title to its total, and the total's two figures.
+    QStringList v;
+    bool vSouhrnu = false;
+    int zbyvaCelkem = 0;
+    for (const QString &t : std::as_const(nahled.texty)) {
+      if (zbyvaCelkem > 0) {
+        if (!t.isEmpty()) {
+          v << t;
+          --zbyvaCelkem;
+        }
+      } else if (t.startsWith(QStringLiteral("Souhrn za "))) {
+        vSouhrnu = true;
+        v << t;
+      } else if (t.startsWith(QStringLiteral("Celkem za "))) {
+        vSouhrnu = false;
+        zbyvaCelkem = 2;
+        v << t;
+      } else if ((vSouhrnu && t.contains(u',')) || sledovane.contains(t)) {
+        v << t;
+      }
+    }
+    EXPECT_EQ(v.join(u'|'), p.poradi.join(u'|')) << nahled.texty.join(u'|').toStdString();
+  }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/data/HX_F_Ciselnik.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/nastaveni_tisku.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -21,6 +22,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -210,6 +213,10 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
   for (const char *n : {"Act_LogOut", "Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_UzivatelskeParametry",
                         "Act_ArchivaceDat", "Act_ObnovaArchivu", "Act_Aktualizace"})
     EXPECT_FALSE(okno->akce(n)->isEnabled()) << n;
+  // A module not built leaves its window's entry without an opener; the analysis stands for one here.
+  hx::session::TOknoKatalogu *analyza = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_ANA01"));
+  ASSERT_TRUE(analyza);
+  const auto otevri = std::exchange(analyza->otevri, {});
   dm->LoginType = 2;
   okno->NastavMenuOdhlasen();
   EXPECT_FALSE(okno->akce("Act_LogIn")->isEnabled());
@@ -218,6 +225,9 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
   EXPECT_FALSE(okno->akce("Act_PojAnalyzaDat")->isEnabled());
   EXPECT_FALSE(okno->akce("Act_LabVys_Prehled")->isEnabled());
   EXPECT_TRUE(okno->akce("Act_Exit")->isEnabled());
+  analyza->otevri = otevri;
+  okno->NastavMenuOdhlasen();
+  EXPECT_TRUE(okno->akce("Act_PojAnalyzaDat")->isEnabled());
 }
 
 // The program's own start builds the menus behind the login dialog; they take the signed-out state, and

@@ -23,7 +23,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace labtest {
 namespace {
@@ -214,6 +216,104 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
   EXPECT_EQ(prvek<QLabel>("L_PrehledVysledku")->text(), "Přehled výsledků (výběr)");
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->currentIndex().row(), 2) << "the day group of that date found again";
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->model()->index(2, 0).data().toString(), "05/03/2025");
+}
+
+// The overview as a whole sort of both lists gives it: rows read in the statements' order, the day groups by a set
+// over all rows, the headers before the reports, then a stable sort on patient, time, requester and lab.
+QStringList prehledTridenimCelku(const QSqlDatabase &db, qint32 pacId, bool nerozlisovatCas) {
+  struct Radek {
+    QString typ, id, icpZad, icpZprac;
+    qint32 pacId = 0;
+    TDateTime cas;
+  };
+  QList<Radek> radky;
+  const auto cas = [](const QVariant &v) { return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime()); };
+  // The statements the page runs, so that the server orders rows of equal keys alike.
+  QSqlQuery q = hx::data::spust(db,
+                                QString::fromLatin1(nerozlisovatCas ? "select distinct pacId, datOdberu, icpZad, icpZprac"
+                                                                    : "select id, pacId, datOdberu, icpZad, icpZprac, "
+                                                                      "pracoviste") +
+                                    " from LabHlav where ((pacId = ?)) order by datOdberu, icpZprac, icpZad",
+                                {pacId});
+  const int posun = nerozlisovatCas ? 1 : 0;
+  std::set<std::tuple<qint32, double, QString, QString>> dny;
+  while (q.next()) {
+    Radek r{"LabHlav", nerozlisovatCas ? QString() : q.value(0).toString(), q.value(3 - posun).toString(),
+            q.value(4 - posun).toString(), q.value(1 - posun).toInt(), cas(q.value(2 - posun))};
+    if (nerozlisovatCas) {
+      r.cas = r.cas.datePart();
+      if (!dny.insert({r.pacId, r.cas.days(), r.icpZprac, r.icpZad}).second)
+        continue;
+    }
+    radky << r;
+  }
+  q = hx::data::spust(db,
+                      "select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, "
+                      "KonzZpravy.icpZprac, KonzZpravy.pracoviste, KonzZpravy.nazevZpravy, "
+                      "coalesce(lower(ElKomIn.jmSoubor) like '%.txt', false) from KonzZpravy left join ElKomIn on "
+                      "ElKomIn.id = KonzZpravy.souborId where ((KonzZpravy.pacId = ?)) order by KonzZpravy.datZpravy, "
+                      "KonzZpravy.icpZprac, KonzZpravy.icpZad",
+                      {pacId});
+  while (q.next())
+    radky << Radek{"KonzZpravy", q.value(0).toString(), q.value(3).toString(), q.value(4).toString(), q.value(1).toInt(),
+                   cas(q.value(2))};
+  std::stable_sort(radky.begin(), radky.end(), [](const Radek &a, const Radek &b) {
+    return std::make_tuple(a.pacId, a.cas.days(), a.icpZad, a.icpZprac) <
+           std::make_tuple(b.pacId, b.cas.days(), b.icpZad, b.icpZprac);
+  });
+  QStringList out;
+  for (const Radek &r : radky)
+    out << r.typ + u' ' + r.id + u' ' + QString::number(r.cas.toMsecs()) + u' ' + r.icpZad + u'/' + r.icpZprac;
+  return out;
+}
+
+TEST_F(StranaLaboratore, TheMergedOverviewKeepsTheOrderOfASortOfBothListsAmongEqualKeys) {
+  const auto hlavicka = [this](const char *id, const QVariant &cas, const QVariant &lab, const QVariant &zad) {
+    sql("insert into LabHlav (id, pacId, datOdberu, icpZprac, icpZad) values (?, ?, ?, ?, ?)",
+        {QString::fromLatin1(id), pacient.id, cas, lab, zad});
+  };
+  const auto zprava = [this](const char *id, const QVariant &cas, const QVariant &lab, const QVariant &zad) {
+    sql("insert into KonzZpravy (id, pacId, datZpravy, icpZprac, icpZad) values (?, ?, ?, ?, ?)",
+        {QString::fromLatin1(id), pacient.id, cas, lab, zad});
+  };
+  const QVariant bez(QMetaType(QMetaType::QString));
+  // Two headers alike in all but their ids, and one of the same time with lab and requester the other way round.
+  hlavicka("00000000-0000-0000-0000-0000000000a2", "2025-03-04 08:00", "11111111", "22222222");
+  hlavicka("00000000-0000-0000-0000-0000000000a1", "2025-03-04 08:00", "11111111", "22222222");
+  hlavicka("00000000-0000-0000-0000-0000000000a3", "2025-03-04 08:00", "22222222", "11111111");
+  // A day of two labs in turn, one of them under two requesters, and a header without requester or lab.
+  hlavicka("00000000-0000-0000-0000-0000000000b1", "2025-03-05 07:00", "22222222", "12345678");
+  hlavicka("00000000-0000-0000-0000-0000000000b2", "2025-03-05 09:00", "11111111", "12345678");
+  hlavicka("00000000-0000-0000-0000-0000000000b3", "2025-03-05 10:00", "22222222", "12345678");
+  hlavicka("00000000-0000-0000-0000-0000000000b4", "2025-03-05 11:00", "22222222", "");
+  hlavicka("00000000-0000-0000-0000-0000000000b5", "2025-03-05 12:00", bez, bez);
+  // Headers without a sampling time, which the server reads last and the overview puts first.
+  hlavicka("00000000-0000-0000-0000-0000000000c1", QVariant(QMetaType(QMetaType::QDateTime)), "11111111", "12345678");
+  hlavicka("00000000-0000-0000-0000-0000000000c2", QVariant(QMetaType(QMetaType::QDateTime)), "11111111", "12345678");
+  // Reports equal to a header in time and providers, one at the midnight of a day group, one without a date.
+  zprava("00000000-0000-0000-0000-0000000000d1", "2025-03-04 08:00", "11111111", "22222222");
+  zprava("00000000-0000-0000-0000-0000000000d2", "2025-03-05 00:00", "22222222", "12345678");
+  zprava("00000000-0000-0000-0000-0000000000d3", "2025-03-05 00:00", "11111111", "12345678");
+  zprava("00000000-0000-0000-0000-0000000000d4", QVariant(QMetaType(QMetaType::QDateTime)), bez, bez);
+  const auto prehled = [this](bool nerozlisovatCas) {
+    QStringList out;
+    for (const hx::lab::TRec_VysledkyPrehledu &r : hx::lab::NactiPrehledVysledku(db(), pacient.id, {}, nerozlisovatCas))
+      out << r.typVysledku + u' ' + (r.id.isNull() ? QString() : r.id.toString(QUuid::WithoutBraces)) + u' ' +
+                 QString::number(r.datVysledku.toMsecs()) + u' ' + r.icpZad + u'/' + r.icpZprac;
+    return out;
+  };
+  for (const bool nerozlisovatCas : {false, true}) {
+    const QStringList p = prehled(nerozlisovatCas);
+    EXPECT_EQ(p, prehledTridenimCelku(db(), pacient.id, nerozlisovatCas)) << "nerozlisovatCas " << nerozlisovatCas;
+    EXPECT_EQ(p.size(), nerozlisovatCas ? 11 : 14);
+  }
+
+  // Without the rows of no date, the lists come in time order and are merged as they are read.
+  sql("delete from LabHlav where datOdberu is null");
+  sql("delete from KonzZpravy where datZpravy is null");
+  for (const bool nerozlisovatCas : {false, true})
+    EXPECT_EQ(prehled(nerozlisovatCas), prehledTridenimCelku(db(), pacient.id, nerozlisovatCas))
+        << "nerozlisovatCas " << nerozlisovatCas;
 }
 
 TEST_F(StranaLaboratore, TheFilterDialogStoresItsValuesAndBothOverviewsTakeThem) {

@@ -110,7 +110,7 @@ protected:
   std::unique_ptr<SoapPeer> peer;
   TParametryB2B parametry;
 
-private:
+  /// The queued answer of the request's service.
   TOdpovedPeeru odpovez(const TPrijaty &p) {
     std::lock_guard<std::mutex> z(zamek);
     const std::string sluzba = p.cesta.substr(p.cesta.rfind('/') + 1);
@@ -122,6 +122,8 @@ private:
       it->second.pop_front();
     return o;
   }
+
+private:
   std::mutex zamek;
   std::map<std::string, std::deque<TOdpovedPeeru>> fronty;
 };

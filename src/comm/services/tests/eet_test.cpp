@@ -5,9 +5,13 @@
 #include "comm/services/HX_U_EETKom.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
 #include "comm/services/tests/b2b_fixture.h"
+#include "platform/crypto/tests/wss_overeni.h"
+
+#include <httplib.h>
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,7 @@ protected:
       return;
     sql(QStringLiteral("delete from LogEET"));
     sql(QStringLiteral("delete from UctyDoklady"));
+    peer = std::make_unique<hx::soap::testing::SoapPeer>([this](const hx::soap::testing::TPrijaty &p) { return portal(p); });
     parametryEET.eetURL = peer->url(QStringLiteral("/eet/"));
     parametryEET.eetPodpisCertifikatSN = TPkiPeeru::instance().klient.serioveCislo();
     parametryEET.eetTimeout = 30;
@@ -80,6 +85,15 @@ protected:
       if (w->objectName() == QLatin1String("HX_F_EETKom") && w->isVisible())
         return true;
     return false;
+  }
+  /// The portal as the authority runs it: a message whose WS-Security signature does not verify, or is not made
+  /// with the taxpayer's certificate, is refused with its error; the others get the queued answer.
+  hx::soap::testing::TOdpovedPeeru portal(const hx::soap::testing::TPrijaty &p) {
+    QByteArray cert;
+    if (!crypto::testing::overWsSecurity(QByteArray::fromStdString(p.telo), &cert).empty() ||
+        cert != TPkiPeeru::instance().klient.der())
+      return {200, odpovedOdmitnuta()};
+    return odpovez(p);
   }
   TParametryEET parametryEET;
   TRec_UctyDoklady doklad;
@@ -143,6 +157,26 @@ TEST_F(EETSuite, PrijataTrzbaMaZpravuDleStandarduAUloziKody) {
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("in"));
   EXPECT_TRUE(q.value(3).toString().contains(QStringLiteral("fik=")));
   QTRY_VERIFY(!oknoPrubehuOtevreno());
+}
+
+TEST_F(EETSuite, PortalOveriPodpisAZmenenouZpravuOdmitne) {
+  odpoved("", odpovedPrijata("b3a09b52-7c87-4014-a496-4c7a53cf9125-ff"));
+  TEET eet;
+  ASSERT_TRUE(eet.ZaregistrujTrzbu(doklad, Currency::fromUnits(1234, 5000), db())) << boxy().join(u'\n').toStdString();
+  const std::string m = peer->prijate().at(0).telo;
+  EXPECT_EQ(crypto::testing::overWsSecurity(QByteArray::fromStdString(m)), "");
+  EXPECT_NE(m.find("<soap:Header><wsse:Security "), std::string::npos) << m;
+  // The same message with another amount, sent to the portal as it stands: the signature no longer holds.
+  std::string zmenena = m;
+  const size_t i = zmenena.find("celk_trzba=\"1234.50\"");
+  ASSERT_NE(i, std::string::npos);
+  zmenena.replace(i, 21, "celk_trzba=\"1.00\"");
+  const TPkiPeeru &pki = TPkiPeeru::instance();
+  httplib::SSLClient klient("127.0.0.1", QUrl(peer->url()).port(), pki.klient.x509(), pki.klient.klic());
+  klient.enable_server_certificate_verification(false);
+  const auto a = klient.Post("/eet/", zmenena, "text/xml; charset=utf-8");
+  ASSERT_TRUE(a);
+  EXPECT_NE(a->body.find("Neplatny podpis SOAP zpravy"), std::string::npos) << a->body;
 }
 
 TEST_F(EETSuite, OdmitnutaTrzbaNicNeulozi) {

@@ -99,6 +99,12 @@ TEST_F(EneschopSuite, TestSluzbyJdeSCertifikatemBezSoapActionADoLogu) {
   EXPECT_EQ(radky[1].first, QStringLiteral("in"));
   EXPECT_TRUE(radky[1].second.contains("IkreDpnTestServiceOdpoved"));
   EXPECT_FALSE(KomunikaceProbiha());
+  // A second call while the window still lingers shows it again rather than a second one over it.
+  const QPointer<THX_F_ENeschopKom> okno = HX_F_ENeschopKom;
+  if (okno && okno->isVisible()) {
+    EXPECT_TRUE(k.TestService());
+    EXPECT_EQ(HX_F_ENeschopKom, okno);
+  }
   QTRY_VERIFY(HX_F_ENeschopKom.isNull());
 }
 

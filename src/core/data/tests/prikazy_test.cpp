@@ -75,6 +75,37 @@ TEST_F(Prikazy, ValuesReadAsTheDriverReadsThem) {
   }
 }
 
+TEST_F(Prikazy, TimesAndKeysIntoMembersStraightFromTheServerTextAsFromTheDriversValue) {
+  const char *const casy[] = {
+      "timestamp '2024-02-29 23:59:59.999'", "timestamp '2024-03-05 14:07:09.9996'", "timestamp '1900-03-01 00:00'",
+      "timestamp '1899-12-30 08:00'", "timestamp '1899-12-29 06:00'", "timestamp '1600-02-29 12:00:00.5'",
+      "timestamp '0044-03-15 00:00:00'", "timestamp '0001-01-01 00:00:01'", "timestamp '9999-12-31 23:59:59.999'",
+      "date '2000-02-29'", "date '2100-02-28'", "date '1899-12-31'", "date '0001-01-01'"};
+  const char *const klice[] = {"'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'::uuid", "'00000000-0000-0000-0000-000000000000'::uuid",
+                               "'FFFFFFFF-0000-0000-0000-00000000000F'::uuid"};
+  const auto zTextuAZHodnoty = [this](const char *vyraz, hx::data::FieldType typ, void *zTextu, void *zHodnoty) {
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select %1").arg(QLatin1String(vyraz)));
+    ASSERT_TRUE(q.next());
+    const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(hx::data::prevedBunku(*v, 0, typ, zTextu));
+    ASSERT_TRUE(hx::data::assignField(typ, zHodnoty, q.value(0)));
+  };
+  for (const char *vyraz : casy) {
+    SCOPED_TRACE(vyraz);
+    TDateTime zTextu, zHodnoty;
+    zTextuAZHodnoty(vyraz, hx::data::FieldType::DateTime, &zTextu, &zHodnoty);
+    EXPECT_EQ(zTextu.days(), zHodnoty.days()) << zTextu.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+  }
+  for (const char *vyraz : klice) {
+    SCOPED_TRACE(vyraz);
+    QUuid zTextu, zHodnoty;
+    zTextuAZHodnoty(vyraz, hx::data::FieldType::Guid, &zTextu, &zHodnoty);
+    EXPECT_EQ(zTextu, zHodnoty);
+    EXPECT_EQ(zTextu.isNull(), QByteArray(vyraz).startsWith("'00000000"));
+  }
+}
+
 TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
   struct Pripad {
     const char *typ;

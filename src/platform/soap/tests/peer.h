@@ -126,6 +126,8 @@ public:
     });
     // A kept connection ends soon after the last request, so that stopping the peer does not wait long.
     m_server->set_keep_alive_timeout(1);
+    // An answer's header and body go out at once, not held for the client's delayed ACK.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_vlakno = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())

@@ -1,0 +1,119 @@
+// The treatment and the code statistics over a year of 100 000 lines grouped by insurer, each beside the same
+// counts taken bare: one query that counts the distinct days and doctors of each insured number, and one that
+// sums the quantities per code.
+#include "bench_databaze.h"
+#include "bench_main.h"
+#include "core/data/HX_U_DM.h"
+#include "reports/statistiky.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRadku = 100000;
+
+void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
+
+void priprava() {
+  hx::bench::otevriSpojeni(QStringLiteral("bench_statistiky"));
+  // Ten thousand documents of ten lines each, of two thousand patients, spread over the year's months and five
+  // insurers; every tenth line is a second line of its day.
+  spust(QStringLiteral("insert into Kartoteka (id, prijmeni, datNar, pohlavi, rodCis) select 500000 + i, 'P' || i, date "
+                       "'1950-01-01' + i * 7, case when i % 2 = 0 then 'M' else 'F' end, lpad(i::text, 10, '0') from "
+                       "generate_series(0, 1999) i"));
+  spust(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, kodpoj, icp, odb, druhPojisteni, "
+                       "neplatny, pacId, cispojist) select gen_random_uuid(), 2024, 1 + i % 12, i, i, '01', (array['111', "
+                       "'201', '205', '207', '211'])[1 + i % 5], '1234567' || (i % 3), '001', '1', 0, 500000 + i % 2000, "
+                       "lpad((i % 2000)::text, 10, '0') from generate_series(1, %1) i")
+            .arg(kRadku / 10));
+  spust(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, neplatny) select gen_random_uuid(), "
+                       "2024, 1 + i / 10, date '2024-01-01' + ((i / 10) % 360) + (i % 10) / 9, lpad((1 + i % 500)::text, "
+                       "5, '0'), 1, 100, 0 from generate_series(0, %1) i")
+            .arg(kRadku - 1));
+  hx::bench::analyzuj();
+}
+
+template <class N> N rok() {
+  N n;
+  n.rok = 2024;
+  n.mesicOd = 1;
+  n.mesicDo = 12;
+  n.dokladyPoj = {QStringLiteral("01")};
+  n.trideni = 1;
+  n.datumZjistovani = QDate(2024, 12, 31);
+  return n;
+}
+
+void statistikaOsetreni() {
+  THX_F_REP68_Nastaveni n = rok<THX_F_REP68_Nastaveni>();
+  n.druhyPojisteni = {QStringLiteral("1")};
+  QList<hx::sestavy::TSkupinaStatistiky> v =
+      hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Osetreni, n, &n);
+  for (hx::sestavy::TSkupinaStatistiky &s : v)
+    hx::sestavy::SpocitejOsetreni(hx::bench::spojeni(), n, &s, s);
+  if (v.size() != 5)
+    qFatal("not every insurer was grouped");
+}
+
+void holeOsetreni() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select kodpoj, count(distinct (cisPojist, icp, dat::date)), count(distinct cisPojist) from "
+                     "V_PojOsetreni where rok = 2024 and mesic between 1 and 12 and typDok = '01' and "
+                     "coalesce(dokNeplatny, 0) <> 1 and coalesce(radNeplatny, 0) <> 1 group by kodpoj order by 1"));
+  int n = 0;
+  while (q.next())
+    ++n;
+  if (n != 5)
+    qFatal("not every insurer was counted");
+}
+
+void statistikaKodu() {
+  const THX_F_REP74_Nastaveni n = rok<THX_F_REP74_Nastaveni>();
+  QList<hx::sestavy::TSkupinaStatistiky> v =
+      hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Kody, n);
+  int kodu = 0;
+  for (hx::sestavy::TSkupinaStatistiky &s : v) {
+    s.osetreni = hx::sestavy::SpocitejKody(hx::bench::spojeni(), n, s);
+    kodu += int(hx::sestavy::KodySkupiny(hx::bench::spojeni(), n, s).size());
+  }
+  if (v.size() != 5 || kodu == 0)
+    qFatal("not every insurer was grouped");
+}
+
+void holeKody() {
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, vyk.kod, k.pohlavi, count(*), sum(vyk.pocet) from PojVykony vyk join PojDoklady "
+                     "dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl left join Kartoteka k on k.id = dok.pacId where "
+                     "dok.rok = 2024 and dok.mesic between 1 and 12 and dok.typdok = '01' and coalesce(dok.neplatny, 0) "
+                     "<> 1 and coalesce(vyk.neplatny, 0) <> 1 group by 1, 2, 3 order by 1, 2"));
+  int n = 0;
+  while (q.next())
+    ++n;
+  if (n == 0)
+    qFatal("no code was counted");
+}
+
+// Goal: each statistic within twice its bare query.
+void BM_StatistikaOsetreni(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(7, statistikaOsetreni, holeOsetreni));
+  state.SetItemsProcessed(state.iterations() * kRadku);
+}
+
+void BM_StatistikaKodu(benchmark::State &state) {
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(7, statistikaKodu, holeKody));
+  state.SetItemsProcessed(state.iterations() * kRadku);
+}
+
+BENCHMARK(BM_StatistikaOsetreni)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatistikaKodu)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, priprava); }

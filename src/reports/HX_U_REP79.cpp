@@ -1,0 +1,84 @@
+// The conditions dialog of the billed dental material.
+#include "reports/HX_U_REP79.h"
+
+#include "codebooks/practice/vybery_ciselniku.h"
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "ui/infra/VkComboEdit.h"
+#include "ui/infra/radiogroup.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+HX_FORMULAR(THX_F_REP79, HX_F_REP79)
+
+using namespace hx::sestavy;
+
+THX_F_REP79::THX_F_REP79(QWidget *parent)
+    : TDialogSestavy(QStringLiteral("HX_F_REP79"), QStringLiteral("Přehled účtovaného stom. ZÚM"), QStringLiteral("REP79"),
+                     parent) {
+  auto *radek = new QHBoxLayout;
+  auto *levy = new QVBoxLayout;
+  auto *pravy = new QVBoxLayout;
+  radek->addLayout(levy);
+  radek->addLayout(pravy);
+  obsah()->addLayout(radek);
+  levy->addWidget(BoxObdobi(this, QStringLiteral("Výkony účtované v období"), E_DatumOd, E_DatumDo));
+  RG_Trideni = new hx::ui::RadioGroup(this);
+  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
+  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
+  RG_Trideni->setColumns(2);
+  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("Kód pojišťovny"), QStringLiteral("IČL/IČP"),
+                        QStringLiteral("Středisko"), QStringLiteral("Pracoviště")});
+  levy->addWidget(RG_Trideni);
+  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), this);
+  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
+  levy->addWidget(CB_TiskVyberu);
+  levy->addStretch();
+  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
+  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
+  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
+  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  pravy->addStretch();
+  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
+  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
+  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
+  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
+
+  THX_F_REP80_Nastaveni &n = HX_F_REP79_Nastaveni;
+  DnyAktualnihoObdobi(n.datumOd, n.datumDo);
+  E_DatumOd->setDate(n.datumOd);
+  E_DatumDo->setDate(n.datumDo);
+  RG_Trideni->setItemIndex(n.trideni);
+  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  dokonci();
+}
+
+THX_F_REP79::~THX_F_REP79() = default;
+
+QWidget *THX_F_REP79::prvniOvladac() { return E_DatumOd; }
+
+void THX_F_REP79::vytvorSestavu() {
+  THX_F_REP80_Nastaveni &n = HX_F_REP79_Nastaveni;
+  n.datumOd = E_DatumOd->date();
+  n.datumDo = E_DatumDo->date();
+  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  n.pojistovny = E_Pojistovny->text();
+  n.pracoviste = E_Pracoviste->text();
+  n.lekari = E_Lekari->text();
+  n.strediska = E_Strediska->text();
+  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  if (n.datumOd > n.datumDo) {
+    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
+    return;
+  }
+  Vytvor_HX_F_REP80();
+  if (HX_F_REP80) {
+    HX_F_REP80->Spojeni = Spojeni;
+    HX_F_REP80->VytvorSestavu(n);
+  }
+  Uvolni_HX_F_REP80();
+  E_DatumOd->setFocus();
+}

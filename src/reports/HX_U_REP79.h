@@ -1,0 +1,35 @@
+// The conditions dialog of the billed dental material.
+#pragma once
+
+#include "reports/HX_U_REP80.h"
+
+class QCheckBox;
+class QDateEdit;
+class TVkComboEdit;
+namespace hx::ui {
+class RadioGroup;
+}
+
+class THX_F_REP79 : public TDialogSestavy {
+  Q_OBJECT
+public:
+  explicit THX_F_REP79(QWidget *parent = nullptr);
+  ~THX_F_REP79() override;
+
+  THX_F_REP80_Nastaveni HX_F_REP79_Nastaveni;
+
+  QDateEdit *E_DatumOd = nullptr;
+  QDateEdit *E_DatumDo = nullptr;
+  hx::ui::RadioGroup *RG_Trideni = nullptr;
+  QCheckBox *CB_TiskVyberu = nullptr;
+  TVkComboEdit *E_Pojistovny = nullptr;
+  TVkComboEdit *E_Pracoviste = nullptr;
+  TVkComboEdit *E_Lekari = nullptr;
+  TVkComboEdit *E_Strediska = nullptr;
+
+protected:
+  QWidget *prvniOvladac() override;
+  void vytvorSestavu() override;
+};
+
+HX_FORMULAR_DEKLARACE(THX_F_REP79, HX_F_REP79)

@@ -1,0 +1,458 @@
+// The three statistics of the insurer documents.
+#include "reports/statistiky.h"
+
+#include "core/common/HX_U_FCE_RC.h"
+#include "core/data/HX_U_DM.h"
+#include "reports/vysledky_kodu.h"
+
+#include <QtCore/QSet>
+#include <QtSql/QSqlQuery>
+
+namespace hx::sestavy {
+
+namespace {
+
+// The columns every part of the derived tables takes from the document; `%1` is the line's alias, `%2` the
+// alias of the document whose type counts.
+const char *const kSloupceDokladu =
+    "dok.pacId, dok.neplatny as dokNeplatny, %1.neplatny as radNeplatny, %2.typdok as typDok, dok.kodpoj as kodPoj, "
+    "dok.icp, dok.stred, dok.psymbol, dok.odb, dok.pracoviste, dok.ordinace, dok.rok, dok.mesic";
+
+const char *const kVykonDokladu = " from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl";
+/// A per-patient line of a document (05 or 36) with its procedure line and document.
+const char *const kRadekPacienta =
+    " from %1 p join PojVykony vyk on vyk.id = p.idVyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl";
+/// The per-patient line names its own patient: the document has none and another insured number.
+const char *const kVlastniPacient = "(coalesce(dok.pacId, 0) = 0 and coalesce(p.cisPojist, '') <> coalesce(dok.cispojist, ''))";
+
+QString sloupce(const char *radek, const char *typDokladu = "dok") {
+  return QString::fromLatin1(kSloupceDokladu).arg(QLatin1String(radek), QLatin1String(typDokladu));
+}
+
+/// The diagnoses of the procedure lines: those of the document on its lines, and those of each line.
+QString zdrojDiagnoz() {
+  const QString vyk = sloupce("vyk") + QStringLiteral(", ");
+  const QString dia = QStringLiteral(", vyk.datVyk::date as datDia, btrim(d.dia) as dia, d.typ as typDia");
+  const QString pacienta = QStringLiteral("select distinct ") + vyk + QStringLiteral("p.cisPojist") + dia +
+                           QString::fromLatin1(kRadekPacienta) +
+                           QStringLiteral(" join PojDiagnozy d on d.idVyk = vyk.id where ") + QLatin1String(kVlastniPacient) +
+                           QStringLiteral(" and btrim(coalesce(d.dia, '')) <> ''");
+  return QStringLiteral("(select distinct ") + vyk + QStringLiteral("dok.cispojist") + dia + QLatin1String(kVykonDokladu) +
+         QStringLiteral(" join PojDiagnozy d on d.rok = dok.rok and d.dokl = dok.dokl and d.typ in ('H', 'O') where "
+                        "btrim(coalesce(dok.cispojist, '')) <> '' and btrim(coalesce(d.dia, '')) <> '' union all ") +
+         pacienta.arg(QStringLiteral("PojVykony05")) + QStringLiteral(" union all ") +
+         pacienta.arg(QStringLiteral("PojVykony36")) + QStringLiteral(" union all select distinct ") + vyk +
+         QStringLiteral("dok.cispojist") + dia + QLatin1String(kVykonDokladu) +
+         QStringLiteral(" join PojDiagnozy d on d.idVyk = vyk.id where coalesce(dok.pacId, 0) <> 0 and "
+                        "btrim(coalesce(dok.cispojist, '')) <> '' and btrim(coalesce(d.dia, '')) <> '')");
+}
+
+/// The code lines: procedures, per-patient procedures and transport, transport documents and the four product
+/// kinds. A per-patient line is read once, with the insured number of the patient it names.
+QString zdrojKodu() {
+  const QString vyk = sloupce("vyk") + QStringLiteral(", ");
+  // `%2` the code kind; `%1` stays for the per-patient table of kRadekPacienta.
+  const QString kodVyk = QStringLiteral(", vyk.datVyk::date as datKod, vyk.kod, '%2'::text as typKod, ''::text as "
+                                        "typKodCis, vyk.pocet::double precision as mnoz");
+  const QString dokladu = QStringLiteral("select ") + vyk + QStringLiteral("dok.cispojist as cisPojist") + kodVyk +
+                          QString::fromLatin1(kRadekPacienta) +
+                          QStringLiteral(" where btrim(coalesce(dok.cispojist, '')) <> '' and not ") +
+                          QLatin1String(kVlastniPacient);
+  const QString pacienta = QStringLiteral("select ") + vyk + QStringLiteral("p.cisPojist") + kodVyk +
+                           QString::fromLatin1(kRadekPacienta) + QStringLiteral(" where ") + QLatin1String(kVlastniPacient);
+  QString s = QStringLiteral("(select ") + vyk + QStringLiteral("dok.cispojist as cisPojist") + kodVyk.arg(QStringLiteral("VYK")) +
+              QLatin1String(kVykonDokladu) + QStringLiteral(" where dok.typdok in ('01', '01s', '06')");
+  s += QStringLiteral(" union all ") + dokladu.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
+  s += QStringLiteral(" union all ") + pacienta.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
+  s += QStringLiteral(" union all ") + dokladu.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
+  s += QStringLiteral(" union all ") + pacienta.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
+  s += QStringLiteral(" union all select ") + vyk + QStringLiteral("dok.cispojist") + kodVyk.arg(QStringLiteral("DOP")) +
+       QLatin1String(kVykonDokladu) +
+       QStringLiteral(" where dok.typdok = '34' and btrim(coalesce(dok.cispojist, '')) <> ''");
+  // Drug and material lines count by the type of the document their document is linked to.
+  s += QStringLiteral(" union all select ") + sloupce("lec", "dok1") +
+       QStringLiteral(", dok.cispojist, lec.datLec::date, lec.kod, case lec.typKod when '1' then 'HVL' when '2' then "
+                      "'IVL' when '3' then 'PZT' else 'STO' end, case lec.typKod when '5' then '4' else lec.typKod end, "
+                      "lec.mno::double precision from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl "
+                      "= lec.dokl left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where "
+                      "btrim(coalesce(dok.cispojist, '')) <> '' and lec.typKod in ('1', '2', '3', '4', '5'))");
+  return s;
+}
+
+/// The source of a statistic with its alias.
+QString zdroj(TStatistika druh) {
+  switch (druh) {
+  case TStatistika::Osetreni: return QStringLiteral("V_PojOsetreni as ose");
+  case TStatistika::Diagnozy: return zdrojDiagnoz() + QStringLiteral(" as dia");
+  case TStatistika::Kody: return zdrojKodu() + QStringLiteral(" as kody");
+  }
+  return {};
+}
+
+QString alias(TStatistika druh) {
+  switch (druh) {
+  case TStatistika::Osetreni: return QStringLiteral("ose");
+  case TStatistika::Diagnozy: return QStringLiteral("dia");
+  case TStatistika::Kody: return QStringLiteral("kody");
+  }
+  return {};
+}
+
+QString sloupecData(TStatistika druh) {
+  switch (druh) {
+  case TStatistika::Osetreni: return QStringLiteral("ose.dat::date");
+  case TStatistika::Diagnozy: return QStringLiteral("dia.datDia");
+  case TStatistika::Kody: return QStringLiteral("kody.datKod");
+  }
+  return {};
+}
+
+/// The group's expression over the source; empty for the whole facility.
+QString vyrazSkupiny(TStatistika druh, int trideni) {
+  const QString a = alias(druh);
+  switch (trideni) {
+  case 1: return a + QStringLiteral(".kodPoj");
+  case 2: return a + QStringLiteral(".icp");
+  case 3: return a + QStringLiteral(".stred");
+  case 4: return a + QStringLiteral(".psymbol");
+  case 5: return a + QStringLiteral(".odb");
+  case 6: return QStringLiteral("(lpad(%1.rok::text, 4, ' ') || '/' || lpad(%1.mesic::text, 2, '0'))").arg(a);
+  default: return {};
+  }
+}
+
+TPodminka podminky(TStatistika druh, const THX_F_REP72_Nastaveni &n, const THX_F_REP68_Nastaveni *o,
+                   const TSkupinaStatistiky *skupina) {
+  const QString a = alias(druh);
+  const auto sl = [&a](const char *c) { return a + QLatin1Char('.') + QLatin1String(c); };
+  TPodminky p;
+  p.pridej(QStringLiteral("(coalesce(%1.dokNeplatny, 0) <> 1 and coalesce(%1.radNeplatny, 0) <> 1)").arg(a));
+  p.pridej(PodminkaSeznamu(n.dokladyPoj, sl("typDok")));
+  if (o) {
+    // A document without a kind of insurance, or with blanks in it, is of kind "1".
+    p.pridej(PodminkaSeznamu(o->druhyPojisteni,
+                             QStringLiteral("coalesce(nullif(btrim(%1.druhPojisteni), ''), '1')").arg(a)));
+  }
+  p.pridej(PodminkaRozsahuText(n.pojistovny, sl("kodPoj")));
+  p.pridej(PodminkaRozsahuText(n.lekari, sl("icp")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRICP"), sl("icp")));
+  p.pridej(PodminkaRozsahuText(n.strediska, sl("stred")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRSTRED"), sl("stred")));
+  p.pridej(PodminkaRozsahuText(n.psymboly, sl("psymbol")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRPSYM"), sl("psymbol")));
+  p.pridej(PodminkaRozsahuText(n.odbornosti, sl("odb")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRODB"), sl("odb")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRPRAC"), sl("pracoviste")));
+  p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRORD"), sl("ordinace")));
+  if (n.typ_vyberObdobi == 0)
+    p.pridej(QStringLiteral("(%1.rok = ? and %1.mesic >= ? and %1.mesic <= ?)").arg(a),
+             {int(n.rok), int(n.mesicOd), int(n.mesicDo)});
+  else
+    p.pridej(QStringLiteral("(%1 >= ? and %1 <= ?)").arg(sloupecData(druh)), {n.datumOd, n.datumDo});
+  const QString v = vyrazSkupiny(druh, n.trideni);
+  if (skupina && !v.isEmpty()) {
+    if (skupina->prazdnyKod)
+      p.pridej(QStringLiteral("(%1 is null or %1 = '')").arg(v));
+    else
+      p.pridej(QStringLiteral("(%1 = ?)").arg(v), {skupina->kod});
+  }
+  return p.spoj();
+}
+
+QString nazevSkupiny(const QSqlDatabase &db, int trideni, const QString &kod, const QDate &den) {
+  const QString platny = QStringLiteral(" and datz::date <= ? and datu::date >= ? order by datz desc limit 1");
+  switch (trideni) {
+  case 1: return PrvniHodnota(db, QStringLiteral("select nazev from CisPojistovny where kodpoj = ? limit 1"), {kod});
+  case 2: return PrvniHodnota(db, QStringLiteral("select naz from CisLekari where kod_icl = ?") + platny, {kod, den, den});
+  case 3: return PrvniHodnota(db, QStringLiteral("select naz from CisStrediska where kod = ?") + platny, {kod, den, den});
+  case 4:
+    return PrvniHodnota(db, QStringLiteral("select naz from CisPomocneSymboly where kod = ?") + platny, {kod, den, den});
+  case 5: return PrvniHodnota(db, QStringLiteral("select naz from CisVZP_Odbornosti where kod = ?") + platny, {kod, den, den});
+  default: return {};
+  }
+}
+
+QSqlQuery dotaz(const QSqlDatabase &db, TStatistika druh, const QString &sloupce, const QString &spojeni,
+                const THX_F_REP72_Nastaveni &n, const THX_F_REP68_Nastaveni *o, const TSkupinaStatistiky *skupina,
+                const QString &poradi = {}) {
+  const TPodminka p = podminky(druh, n, o, skupina);
+  return hx::data::spust(db,
+                         QStringLiteral("select ") + sloupce + QStringLiteral(" from ") + zdroj(druh) + spojeni +
+                             QStringLiteral(" where ") + p.sql + poradi,
+                         p.hodnoty);
+}
+
+const QString kKartoteka = QStringLiteral(" left join Kartoteka kar on %1.pacId = kar.id");
+
+/// The name of a row's patient key: the patient row when there is one, else the insured number.
+QString klicPacienta(qint64 pacId, const QString &cisPojist) {
+  return pacId > 0 ? QStringLiteral("P%1").arg(pacId) : QStringLiteral("C") + cisPojist;
+}
+
+} // namespace
+
+QString TextTrideniStatistiky(int trideni) {
+  static const char *const t[] = {"", "Pojišťovna", "IČL/IČP", "Středisko", "P.symbol", "Odbornost", "Období"};
+  return trideni >= 0 && trideni <= 6 ? QString::fromUtf8(t[trideni]) : QString();
+}
+
+QString TextNazvuTrideniStatistiky(int trideni) {
+  if (trideni == 6)
+    return {};
+  return trideni == 2 ? QStringLiteral("Jméno/Název") : QStringLiteral("Název");
+}
+
+QDate DatumZjistovaniStatistiky(const THX_F_REP72_Nastaveni &n) {
+  if (n.typ_vyberObdobi == 0)
+    return QDate(n.rok, n.mesicDo, PocetDnuMesice(n.rok, n.mesicDo));
+  return n.datumDo;
+}
+
+QList<TSkupinaStatistiky> SkupinyStatistiky(const QSqlDatabase &db, TStatistika druh, const THX_F_REP72_Nastaveni &n,
+                                            const THX_F_REP68_Nastaveni *o) {
+  QList<TSkupinaStatistiky> v;
+  const QString vyraz = vyrazSkupiny(druh, n.trideni);
+  if (vyraz.isEmpty()) {
+    TSkupinaStatistiky s;
+    s.nazev = QStringLiteral("Celé zařízení");
+    v << s;
+    return v;
+  }
+  QSqlQuery q = dotaz(db, druh, QStringLiteral("distinct ") + vyraz + QStringLiteral(" as kod"), {}, n, o, nullptr,
+                      QStringLiteral(" order by kod nulls first"));
+  bool prazdna = false;
+  while (q.next()) {
+    TSkupinaStatistiky s;
+    s.kod = q.value(0).toString();
+    s.prazdnyKod = s.kod.isEmpty();
+    if (s.prazdnyKod) {
+      // NULL and the empty text make one group.
+      if (prazdna)
+        continue;
+      prazdna = true;
+      s.nazev = kNevyplneno;
+    } else {
+      s.nazev = nazevSkupiny(db, n.trideni, s.kod, n.datumZjistovani).left(50);
+    }
+    s.kod = s.kod.left(10);
+    v << s;
+  }
+  return v;
+}
+
+TVekPohlavi VekAPohlavi(const QDate &datNar, const QString &pohlavi, const QString &cisPojist, const QDate &datumZjistovani) {
+  TVekPohlavi v;
+  QDate narozeni = datNar;
+  TDateTime rc;
+  if (!narozeni.isValid() && ZjistiDatumNarozeni(cisPojist, rc))
+    narozeni = rc.toDate();
+  // The zero date of the date arithmetic stands for an unknown birth date.
+  if (!narozeni.isValid())
+    narozeni = QDate(1899, 12, 30);
+  if (narozeni < datumZjistovani) {
+    v.vek = datumZjistovani.year() - narozeni.year();
+    if (datumZjistovani.month() < narozeni.month() ||
+        (datumZjistovani.month() == narozeni.month() && datumZjistovani.day() < narozeni.day()))
+      --v.vek;
+  }
+  v.pohlavi = pohlavi.trimmed();
+  if (v.pohlavi.isEmpty())
+    v.pohlavi = ZjistiPohlaviRC(cisPojist);
+  return v;
+}
+
+bool VPasmuVeku(const THX_F_REP72_Nastaveni &n, qint32 vek) { return !n.vyberVek || (n.vekOd <= vek && vek <= n.vekDo); }
+
+bool SpocitejOsetreni(const QSqlDatabase &db, const THX_F_REP68_Nastaveni &n, const TSkupinaStatistiky *skupina,
+                      TSkupinaStatistiky &soucty, const std::function<bool(int, int)> &konec) {
+  // A patient is an insured number: its rows are read together, each day with one doctor a treatment of its
+  // own, and the patient counted once at the end of its rows with the birth date and sex of its patient row.
+  QSqlQuery q = dotaz(db, TStatistika::Osetreni,
+                      QStringLiteral("rtrim(coalesce(ose.cisPojist, '')), coalesce(ose.icp, ''), ose.dat::date, "
+                                     "coalesce(ose.pacId, 0), kar.datNar, kar.pohlavi"),
+                      kKartoteka.arg(QStringLiteral("ose")), n, &n, skupina,
+                      QStringLiteral(" order by 1, 2, 3, 4 desc"));
+  const int pocet = q.size();
+  QString pacient, icp;
+  QDate den;
+  bool prvni = true;
+  qint32 osetreniPacienta = 0;
+  QDate datNar;
+  QString pohlavi;
+  const auto uzavriPacienta = [&] {
+    if (prvni || pacient.isEmpty() || osetreniPacienta == 0)
+      return;
+    const TVekPohlavi vp = VekAPohlavi(datNar, pohlavi, pacient, n.datumZjistovani);
+    if (!VPasmuVeku(n, vp.vek))
+      return;
+    ++soucty.pacienti;
+    soucty.muzi += vp.pohlavi == u"M";
+    soucty.zeny += vp.pohlavi == u"F";
+    soucty.osetreni += osetreniPacienta;
+  };
+  int radek = 0;
+  while (q.next()) {
+    const QString cp = q.value(0).toString();
+    const QString ic = q.value(1).toString();
+    const QDate d = q.value(2).toDate();
+    const bool novyPacient = prvni || cp != pacient;
+    if (novyPacient) {
+      uzavriPacienta();
+      pacient = cp;
+      osetreniPacienta = 0;
+      datNar = QDate();
+      pohlavi.clear();
+    }
+    // The rows with a patient row come first within a day: their birth date and sex name the patient.
+    if (!datNar.isValid())
+      datNar = q.value(4).toDate();
+    if (pohlavi.isEmpty())
+      pohlavi = q.value(5).toString().trimmed();
+    if (novyPacient || ic != icp || d != den) {
+      if (cp.isEmpty()) {
+        // Rows without an insured number are treatments of nobody: each by its own birth date.
+        if (VPasmuVeku(n, VekAPohlavi(q.value(4).toDate(), q.value(5).toString(), cp, n.datumZjistovani).vek))
+          ++soucty.osetreni;
+      } else {
+        ++osetreniPacienta;
+      }
+      icp = ic;
+      den = d;
+    }
+    prvni = false;
+    if (konec && konec(++radek, pocet))
+      return false;
+  }
+  uzavriPacienta();
+  return true;
+}
+
+qint32 SpocitejDiagnozy(const QSqlDatabase &db, const THX_F_REP72_Nastaveni &n, const TSkupinaStatistiky &skupina) {
+  QSqlQuery q = dotaz(db, TStatistika::Diagnozy,
+                      QStringLiteral("count(*), r.datNar, r.pohlavi, r.cisPojist from (select distinct dia.pacId, "
+                                     "rtrim(coalesce(dia.cisPojist, '')) as cisPojist, kar.datNar, kar.pohlavi, dia.dia, "
+                                     "cd.naz, dia.datDia"),
+                      kKartoteka.arg(QStringLiteral("dia")) +
+                          QStringLiteral(" left join lateral (select c.naz from CisVZP_Diagnozy c where c.kod = dia.dia "
+                                         "and c.datz::date <= dia.datDia and dia.datDia <= c.datu::date order by c.datz "
+                                         "desc limit 1) cd on true"),
+                      n, nullptr, &skupina, QStringLiteral(") r group by 2, 3, 4"));
+  qint32 pocet = 0;
+  while (q.next())
+    if (VPasmuVeku(n, VekAPohlavi(q.value(1).toDate(), q.value(2).toString(), q.value(3).toString(), n.datumZjistovani).vek))
+      pocet += q.value(0).toInt();
+  return pocet;
+}
+
+QList<TRadekDiagnozy> DiagnozySkupiny(const QSqlDatabase &db, const THX_F_REP72_Nastaveni &n,
+                                      const TSkupinaStatistiky &skupina) {
+  QSqlQuery q = dotaz(db, TStatistika::Diagnozy,
+                      QStringLiteral("distinct coalesce(dia.pacId, 0), rtrim(coalesce(dia.cisPojist, '')), kar.datNar, "
+                                     "kar.pohlavi, dia.dia, coalesce(cd.naz, ''), dia.datDia"),
+                      kKartoteka.arg(QStringLiteral("dia")) +
+                          QStringLiteral(" left join lateral (select c.naz from CisVZP_Diagnozy c where c.kod = dia.dia "
+                                         "and c.datz::date <= dia.datDia and dia.datDia <= c.datu::date order by c.datz "
+                                         "desc limit 1) cd on true"),
+                      n, nullptr, &skupina, QStringLiteral(" order by 5, 6, 1, 2, 7"));
+  QList<TRadekDiagnozy> v;
+  // A patient counts once per diagnosis however its rows interleave.
+  QSet<QString> pacienti;
+  while (q.next()) {
+    const QString cp = q.value(1).toString();
+    const TVekPohlavi vp = VekAPohlavi(q.value(2).toDate(), q.value(3).toString(), cp, n.datumZjistovani);
+    if (!VPasmuVeku(n, vp.vek))
+      continue;
+    const QString dia = q.value(4).toString().trimmed().left(5);
+    const QString naz = q.value(5).toString().left(100);
+    if (v.isEmpty() || v.last().dia != dia || v.last().nazDia != naz) {
+      TRadekDiagnozy r;
+      r.dia = dia;
+      r.nazDia = naz;
+      v << r;
+      pacienti.clear();
+    }
+    const QString klic = klicPacienta(q.value(0).toLongLong(), cp);
+    if (pacienti.contains(klic))
+      continue;
+    pacienti.insert(klic);
+    TRadekDiagnozy &r = v.last();
+    (vp.pohlavi == u"M" ? r.pocMuzi : vp.pohlavi == u"F" ? r.pocZeny : r.pocOstatni) += 1;
+    ++r.pocCelkem;
+  }
+  return v;
+}
+
+namespace {
+const QString kNazevKodu = QStringLiteral(" left join lateral (select z.naz from V_CisVZP_Zdroje z where z.typKod = kody.typKod "
+                                          "and z.kod = kody.kod and z.datz::date <= kody.datKod and kody.datKod <= "
+                                          "z.datu::date order by z.datz desc limit 1) cisZdr on true");
+}
+
+qint32 SpocitejKody(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky &skupina) {
+  // The age band needs each patient's birth date: the lines are counted per patient on the server.
+  QSqlQuery q = dotaz(db, TStatistika::Kody,
+                      QStringLiteral("count(*), kar.datNar, kar.pohlavi, rtrim(coalesce(kody.cisPojist, ''))"),
+                      kKartoteka.arg(QStringLiteral("kody")), n, nullptr, &skupina, QStringLiteral(" group by 2, 3, 4"));
+  qint32 pocet = 0;
+  while (q.next())
+    if (VPasmuVeku(n, VekAPohlavi(q.value(1).toDate(), q.value(2).toString(), q.value(3).toString(), n.datumZjistovani).vek))
+      pocet += q.value(0).toInt();
+  return pocet;
+}
+
+QList<TRadekKoduStatistiky> KodySkupiny(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,
+                                        const TSkupinaStatistiky &skupina) {
+  QSqlQuery q = dotaz(db, TStatistika::Kody,
+                      QStringLiteral("kar.datNar, kar.pohlavi, rtrim(coalesce(kody.cisPojist, '')), kody.typKodCis, "
+                                     "kody.kod, coalesce(cisZdr.naz, ''), sum(kody.mnoz)"),
+                      kKartoteka.arg(QStringLiteral("kody")) + kNazevKodu, n, nullptr, &skupina,
+                      QStringLiteral(" group by 1, 2, 3, 4, 5, 6 order by 4, 5, 6"));
+  QList<TRadekKoduStatistiky> v;
+  while (q.next()) {
+    const TVekPohlavi vp = VekAPohlavi(q.value(0).toDate(), q.value(1).toString(), q.value(2).toString(), n.datumZjistovani);
+    if (!VPasmuVeku(n, vp.vek))
+      continue;
+    const QString kod = q.value(4).toString().left(7);
+    const QString naz = q.value(5).toString().left(100);
+    if (v.isEmpty() || v.last().kod != kod || v.last().nazKod != naz) {
+      TRadekKoduStatistiky r;
+      r.typKod = q.value(3).toString().left(1);
+      r.kod = kod;
+      r.nazKod = naz;
+      v << r;
+    }
+    TRadekKoduStatistiky &r = v.last();
+    const double mnoz = q.value(6).toDouble();
+    (vp.pohlavi == u"M" ? r.pocMuzi : vp.pohlavi == u"F" ? r.pocZeny : r.pocOstatni) += mnoz;
+    r.pocCelkem += mnoz;
+  }
+  return v;
+}
+
+QString TextVyberuStatistiky(const THX_F_REP72_Nastaveni &n, const THX_F_REP68_Nastaveni *o) {
+  TTextVyberu r;
+  if (n.typ_vyberObdobi == 0)
+    r.radek(QStringLiteral("Výběr období: Rok: %1 Měsíc - od: %2 do: %3").arg(n.rok).arg(n.mesicOd).arg(n.mesicDo));
+  else
+    r.radek(QStringLiteral("Výběr období: Datum - od: ") + n.datumOd.toString(QStringLiteral("d.M.yyyy")) +
+            QStringLiteral(" do: ") + n.datumDo.toString(QStringLiteral("d.M.yyyy")));
+  r.hodnota("Výběr typů dokladů: ", n.dokladyPoj.join(QStringLiteral(", ")));
+  if (o)
+    r.hodnota("Výběr druhů pojištění: ", o->druhyPojisteni.join(QStringLiteral(", ")));
+  r.pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
+  r.pravo("Výběr ordinací dle oprávnění: ", "OPRORD");
+  r.hodnota("Výběr pojišťoven: ", n.pojistovny);
+  r.pravo("Výběr lékařů dle oprávnění: ", "OPRICP");
+  r.hodnota("Výběr lékařů: ", n.lekari);
+  r.pravo("Výběr středisek dle oprávnění: ", "OPRSTRED");
+  r.hodnota("Výběr středisek: ", n.strediska);
+  r.pravo("Výběr pomocných symbolů dle oprávnění: ", "OPRPSYM");
+  r.hodnota("Výběr pomocných symbolů: ", n.psymboly);
+  r.pravo("Výběr odborností dle oprávnění: ", "OPRODB");
+  r.hodnota("Výběr odborností: ", n.odbornosti);
+  if (n.vyberVek)
+    r.radek(QStringLiteral("Výběr věkové skupiny pacientů: %1 - %2").arg(n.vekOd).arg(n.vekDo));
+  return r.text();
+}
+
+} // namespace hx::sestavy
