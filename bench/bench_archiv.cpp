@@ -99,6 +99,13 @@ bool pgRestore(const Praxe &p, const QString &cil, int uloh) {
                                   QStringLiteral("--dbname=") + cil, p.vypis});
 }
 
+// The bare restore that leaves what the restore leaves: the rows and the statistics the first screens plan by.
+bool pgRestoreSAnalyzou(const Praxe &p, const QString &cil, int uloh) {
+  return pgRestore(p, cil, uloh) &&
+         spust(pg("vacuumdb"), {QStringLiteral("--analyze-only"), QStringLiteral("--jobs=%1").arg(uloh),
+                                QStringLiteral("--dbname=") + cil});
+}
+
 void noveCilove(const QString &cil) {
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
   hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(cil));
@@ -143,8 +150,8 @@ void BM_PgRestore(benchmark::State &state) {
 }
 BENCHMARK(BM_PgRestore)->Arg(1)->Arg(hx::session::PocetUlohObnovy())->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The restore beside pg_restore with as many jobs, in alternating rounds; the bare target database is
-// made anew between the rounds, outside the time.
+// The restore beside pg_restore and vacuumdb --analyze-only with as many jobs, in alternating rounds; the bare
+// target database is made anew between the rounds, outside the time.
 void BM_ObnovaRatio(benchmark::State &state) {
   Praxe &p = praxe();
   if (p.archiv.isEmpty() || p.vypis.isEmpty()) {
@@ -158,7 +165,7 @@ void BM_ObnovaRatio(benchmark::State &state) {
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         7, [&] { ok = obnov(p) && ok; },
-                                        [&] { ok = pgRestore(p, cil, hx::session::PocetUlohObnovy()) && ok; },
+                                        [&] { ok = pgRestoreSAnalyzou(p, cil, hx::session::PocetUlohObnovy()) && ok; },
                                         [&] { noveCilove(cil); }));
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
   if (!ok)

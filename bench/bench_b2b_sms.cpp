@@ -1,6 +1,7 @@
 // The insurer's B2B insurance check against a local portal over HTTPS with the practice's certificate, beside a
 // bare libcurl POST of the same envelope (goal: within 1.5×); and one SMS cycle sending 1 000 queued messages to a
-// local gateway, beside 1 000 bare POSTs of the same bodies (goal: within 2×). Measured alternately.
+// local gateway, beside 1 000 bare POSTs of the same bodies (goal: within 2×), and beside the same POSTs with the
+// cycle's database work done bare on libpq (each row locked, written back and committed). Measured alternately.
 #include "bench_databaze.h"
 #include "comm/services/HX_U_FCE_SMS.h"
 #include "comm/services/HX_U_VZP_B2B.h"
@@ -11,6 +12,8 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+
+#include <libpq-fe.h>
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +61,58 @@ void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
 }
 BENCHMARK(BM_KontrolaPojisteniB2BProtiHolemuPostu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
+/// The rows' ids as text, in the cycle's order, and each row taken and written back under its lock as the cycle
+/// does: the bare side of the cycle's database work (one connection, statements prepared once).
+struct HolaFronta {
+  explicit HolaFronta(benchmark::State &state) : state(state), c(hx::bench::pg()) {
+    PQclear(PQprepare(c, "hx_bench_fronta",
+                      "select id from SMSKomunikace where smerZpravy = '1' and coalesce(smsId, '') = '' and "
+                      "coalesce(pocetOpakovani, 0) < 3 order by zarazeni desc",
+                      0, nullptr));
+    PQclear(PQprepare(c, "hx_bench_zamek",
+                      "select * from SMSKomunikace where id = $1 and coalesce(smsId, '') = '' for update skip locked", 1,
+                      nullptr));
+    PQclear(PQprepare(c, "hx_bench_zapis",
+                      "update SMSKomunikace set sluzbaId = $1, odesilatelId = $2, smsId = $3, odeslani = $4, "
+                      "smsPocet = $5, smsCena = $6 where id = $7",
+                      7, nullptr));
+  }
+  ~HolaFronta() {
+    PQclear(PQexec(c, "deallocate hx_bench_fronta"));
+    PQclear(PQexec(c, "deallocate hx_bench_zamek"));
+    PQclear(PQexec(c, "deallocate hx_bench_zapis"));
+  }
+  std::vector<std::string> ids() {
+    PGresult *r = PQexecPrepared(c, "hx_bench_fronta", 0, nullptr, nullptr, nullptr, 0);
+    std::vector<std::string> out;
+    for (int i = 0; i < PQntuples(r); ++i)
+      out.emplace_back(PQgetvalue(r, i, 0));
+    PQclear(r);
+    return out;
+  }
+  bool zamkni(const std::string &id) {
+    hx::bench::overVysledek(state, PQexec(c, "begin"));
+    const char *h[] = {id.c_str()};
+    PGresult *r = PQexecPrepared(c, "hx_bench_zamek", 1, h, nullptr, nullptr, 0);
+    const bool ok = PQntuples(r) == 1;
+    for (int j = 0; ok && j < PQnfields(r); ++j)
+      benchmark::DoNotOptimize(PQgetvalue(r, 0, j));
+    PQclear(r);
+    return ok;
+  }
+  void zapis(const std::string &id, const std::string &smsId) {
+    const char *h[] = {"3a9f2a34-4794-48a5-9efa-691038a38ba9", "ordinace", smsId.c_str(), "2025-03-07 10:00:00",
+                       "1", "1.2500", id.c_str()};
+    hx::bench::overVysledek(state, PQexecPrepared(c, "hx_bench_zapis", 7, h, nullptr, nullptr, 0));
+    hx::bench::overVysledek(state, PQexec(c, "commit"));
+  }
+  benchmark::State &state;
+  PGconn *c;
+};
+
+/// `sDatabazi`: the bare side also does the cycle's database work (the queue read, each row locked, the result
+/// written back and committed) on libpq; without it, the bare POSTs alone.
+void cyklusTisiceSms(benchmark::State &state, bool sDatabazi) {
   DuveraPeeru duvera;
   hx::sms::testing::SmsBrana brana;
   int cislo = 0;
@@ -113,13 +167,28 @@ void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) {
                                           cyklus.Cyklus();
                                         },
                                         [&] {
-                                          for (const QByteArray &t : tela)
-                                            holy.posli(t);
+                                          if (!sDatabazi) {
+                                            for (const QByteArray &t : tela)
+                                              holy.posli(t);
+                                            return;
+                                          }
+                                          HolaFronta fronta(state);
+                                          size_t i = 0;
+                                          for (const std::string &id : fronta.ids()) {
+                                            if (!fronta.zamkni(id))
+                                              continue;
+                                            holy.posli(tela[i % tela.size()]);
+                                            fronta.zapis(id, "M" + std::to_string(++i));
+                                          }
                                         },
                                         naplnFrontu));
   }
 }
+
+void BM_CyklusTisiceSmsProtiHolymPostum(benchmark::State &state) { cyklusTisiceSms(state, false); }
 BENCHMARK(BM_CyklusTisiceSmsProtiHolymPostum)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_CyklusTisiceSmsProtiHolymPostumSDotazy(benchmark::State &state) { cyklusTisiceSms(state, true); }
+BENCHMARK(BM_CyklusTisiceSmsProtiHolymPostumSDotazy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -51,51 +51,64 @@ void prepare() {
   hx::bench::analyzuj();
 }
 
-void holy(benchmark::State &state, const QString &sql, const QVariantList &h) {
+// The bare side: the statement run and every value of every row read, as the driver gives them.
+qint64 holeCteni(const QString &sql, const QVariantList &h) {
+  QSqlQuery q(HX_F_DM->ADO_Spojeni());
+  q.setForwardOnly(true);
+  q.prepare(sql);
+  for (const QVariant &v : h)
+    q.addBindValue(v);
+  q.exec();
+  const int sloupcu = q.record().count();
   qint64 radky = 0;
-  for (auto _ : state) {
-    QSqlQuery q(HX_F_DM->ADO_Spojeni());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &v : h)
-      q.addBindValue(v);
-    q.exec();
-    const int sloupcu = q.record().count();
-    while (q.next()) {
-      for (int i = 0; i < sloupcu; ++i)
-        benchmark::DoNotOptimize(q.value(i));
-      ++radky;
-    }
+  while (q.next()) {
+    for (int i = 0; i < sloupcu; ++i)
+      benchmark::DoNotOptimize(q.value(i));
+    ++radky;
   }
-  state.counters["rows"] = double(radky) / double(state.iterations());
+  return radky;
 }
 
+const QString kHolyPrehled = QStringLiteral(
+    "select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, Kartoteka.jmeno, "
+    "Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny from Ucty as Ucty left join "
+    "UctyDoklady as UctyDoklady on Ucty.id = UctyDoklady.ucetId left join Kartoteka as Kartoteka on Ucty.pacId = "
+    "Kartoteka.id left join CisMeny as CisMeny on Ucty.kodMeny = CisMeny.kodMeny order by UctyDoklady.cisDok nulls first, "
+    "Ucty.rok, UctyDoklady.typRad, UctyDoklady.kodRad");
+const QString kHolaStranka = QStringLiteral(
+    "select Ucty.*, UctyDoklady.cisDok from Ucty as Ucty left join UctyDoklady as UctyDoklady on Ucty.id = "
+    "UctyDoklady.ucetId where (pacId = ?) order by Ucty.rok, Ucty.mesic, UctyDoklady.cisDok nulls first");
+
 // The overview of every account in its receipt order, read into the grid's model as a refresh does.
-void BM_PrehledUctu(benchmark::State &state) {
+void BM_PrehledUctuBesideBareQuery(benchmark::State &state) {
   hx::ucty::TModelPrehleduUctu m;
+  qint64 hole = 0;
   for (auto _ : state)
-    m.nastav(hx::ucty::NactiPrehledUctu(HX_F_DM->ADO_Spojeni(), {}, 0, hx::ucty::TrideniUcet));
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(
+                   5,
+                   [&m] {
+                     QList<hx::ucty::TRadekPrehleduUctu> radky = m.vyjmiRadky();
+                     hx::ucty::NactiPrehledUctu(HX_F_DM->ADO_Spojeni(), {}, 0, hx::ucty::TrideniUcet, radky);
+                     m.nastav(std::move(radky));
+                   },
+                   [&hole] { hole = holeCteni(kHolyPrehled, {}); }));
   state.counters["rows"] = m.rowCount();
-}
-void BM_HolyDotazPrehledu(benchmark::State &state) {
-  holy(state,
-       QStringLiteral("select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, "
-                      "Kartoteka.jmeno, Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny "
-                      "from Ucty as Ucty left join UctyDoklady as UctyDoklady on Ucty.id = UctyDoklady.ucetId left join "
-                      "Kartoteka as Kartoteka on Ucty.pacId = Kartoteka.id left join CisMeny as CisMeny on Ucty.kodMeny = "
-                      "CisMeny.kodMeny order by UctyDoklady.cisDok nulls first, Ucty.rok, UctyDoklady.typRad, "
-                      "UctyDoklady.kodRad"),
-       {});
+  state.counters["bare_rows"] = double(hole);
 }
 // The desk page's list of the patient with 500 accounts.
-void BM_StranaUctuPacienta(benchmark::State &state) {
+void BM_StranaUctuPacientaBesideBareQuery(benchmark::State &state) {
   qint64 radky = 0;
   for (auto _ : state)
-    radky = hx::ucty::NactiUctyPacienta(HX_F_DM->ADO_Spojeni(), s_pacient, {}).size();
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(
+                   21, [&radky] { radky = hx::ucty::NactiUctyPacienta(HX_F_DM->ADO_Spojeni(), s_pacient, {}).size(); },
+                   [] { holeCteni(kHolaStranka, {s_pacient}); }));
   state.counters["rows"] = double(radky);
 }
-// The page itself: its list rebuilt and the current account shown in the frame with the patient's history.
-void BM_StranaUctuOkno(benchmark::State &state) {
+// The page itself: its list rebuilt under its default filter and the current account shown in the frame with
+// the patient's history, beside the bare list alone.
+void BM_StranaUctuOknoBesideBareQuery(benchmark::State &state) {
   QWidget deska;
   auto *strana = new THX_F_DESK0A(&deska);
   strana->FrameCreate(&deska);
@@ -107,20 +120,13 @@ void BM_StranaUctuOkno(benchmark::State &state) {
   });
   strana->HX_F_DESK0A_Filtr = {};
   for (auto _ : state)
-    strana->ZobrazUcty({});
+    hx::bench::zapisStridani(state, hx::bench::stridej(21, [strana] { strana->ZobrazUcty({}); },
+                                                       [] { holeCteni(kHolaStranka, {s_pacient}); }));
   strana->FrameDestroy();
 }
-void BM_HolyDotazStranky(benchmark::State &state) {
-  holy(state,
-       QStringLiteral("select Ucty.*, UctyDoklady.cisDok from Ucty as Ucty left join UctyDoklady as UctyDoklady on Ucty.id = "
-                      "UctyDoklady.ucetId where (pacId = ?) order by Ucty.rok, Ucty.mesic, UctyDoklady.cisDok nulls first"),
-       {s_pacient});
-}
-BENCHMARK(BM_PrehledUctu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HolyDotazPrehledu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StranaUctuPacienta)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StranaUctuOkno)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HolyDotazStranky)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrehledUctuBesideBareQuery)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StranaUctuPacientaBesideBareQuery)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StranaUctuOknoBesideBareQuery)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -49,15 +49,27 @@ void vysledky() {
 void holeSoucty() {
   QSqlQuery q = hx::data::spust(
       hx::bench::spojeni(),
-      QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * GetSaz_CisSazby(dok.kodpoj, dok.icp, "
-                     "dok.odb, dok.typdok, dok.maxDat, 'sazBod')), sum(vyk.bodyCiste), sum(vyk.pma) from PojVykony vyk "
-                     "join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl where dok.rok = 2024 and "
-                     "dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
+      QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * s.saz), sum(vyk.bodyCiste), "
+                     "sum(vyk.pma) from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
+                     "cross join lateral (select GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, "
+                     "'sazBod') as saz offset 0) s where dok.rok = 2024 and dok.mesic between 1 and 12 "
+                     "group by dok.kodpoj order by 1"));
   int n = 0;
-  while (q.next())
+  while (q.next()) {
+    for (int i = 0; i < 5; ++i)
+      benchmark::DoNotOptimize(q.value(i));
     ++n;
+  }
   if (n != 5)
     throw std::runtime_error("not every insurer was summed");
+  // The material lines' money, as the report sums it beside the procedures.
+  QSqlQuery z = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select dok.kodpoj, sum(case when coalesce(lec.neuctovat, 0) = 0 then lec.cena else 0 end) "
+                     "from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl = lec.dokl "
+                     "where dok.rok = 2024 and dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
+  while (z.next())
+    benchmark::DoNotOptimize(z.value(1));
 }
 
 // The report's sums beside the bare GROUP BY, in alternating rounds.

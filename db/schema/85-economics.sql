@@ -125,7 +125,7 @@ create table UctyDoklady (
   cisDok bigint,
   datVys timestamp(3),
   poskytIc varchar(8),
-  poskytDic varchar(10),
+  poskytDic varchar(15),
   poskytNaz1 varchar(50),
   poskytNaz2 varchar(50),
   poskytUlice varchar(50),

@@ -44,22 +44,40 @@ QStringList PodminkyDatovychPravUctu(bool sPomocnymSymbolem) {
   return p;
 }
 
-QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka) {
+bool ZkontrolujRozsahyVyberu(QWidget *dialog, std::initializer_list<std::pair<QLineEdit *, TKontrolaRozsahu>> pole) {
+  for (const auto &[e, kontrola] : pole) {
+    QString chyba;
+    if (e->isEnabled() && !kontrola(e->text(), chyba)) {
+      hx::ui::Zprava z;
+      z.ikona = QMessageBox::Critical;
+      z.titulek = QStringLiteral("Chyba zadaných údajů");
+      z.text = chyba;
+      hx::ui::zobrazZpravu(dialog, z);
+      e->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka) {
   QString sql = QStringLiteral("select Ucty.*, UctyDoklady.cisDok from Ucty as Ucty left join UctyDoklady as UctyDoklady "
                                "on Ucty.id = UctyDoklady.ucetId where ");
-  if (!podminka.isEmpty())
-    sql += podminka + QStringLiteral(" and ");
+  if (!podminka.prazdna())
+    sql += podminka.sql + QStringLiteral(" and ");
   // An account without receipt comes before the numbered ones of its month, as the server of old sorted it.
   sql += QStringLiteral("(pacId = ?) order by Ucty.rok, Ucty.mesic, UctyDoklady.cisDok nulls first");
-  QSqlQuery q = hx::data::spust(db, sql, {pacId});
+  QSqlQuery q = hx::data::spust(db, sql, podminka.hodnoty + QVariantList{pacId});
   const hx::data::MapaSloupcu m(TRec_Ucty::recordInfo(), q);
   const int c = q.record().indexOf(QStringLiteral("cisdok"));
   QList<TRadekUctuPacienta> r;
+  if (q.size() > 0)
+    r.reserve(q.size());
   while (q.next()) {
     TRadekUctuPacienta radek;
     m.napln(q, &radek.ucet);
     radek.cisDok = q.value(c).toLongLong();
-    r << radek;
+    r << std::move(radek);
   }
   return r;
 }
@@ -309,21 +327,25 @@ void THX_F_DESK0A::ZobrazUcty(const TRec_Ucty &rec) {
       NacitaniPrehleduUctu = false;
       return;
     }
-    const QString filtr = HX_F_DESK0A_Filtr.SestavFiltrSQL();
-    QStringList podminky;
-    if (!filtr.isEmpty())
-      podminky << filtr;
-    podminky << hx::ucty::PodminkyDatovychPravUctu(false);
-    try {
-      hx::data::Transakce t(ADO_Spojeni.db());
-      m_radky = hx::ucty::NactiUctyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id,
-                                            podminky.isEmpty() ? QString() : u'(' + podminky.join(QStringLiteral(" and ")) + u')');
-      t.commit();
-    } catch (const EHX_Databaze &e) {
+    const TPodminka filtr = HX_F_DESK0A_Filtr.SestavFiltr();
+    TPodminky podminky;
+    podminky.pridej(filtr);
+    for (const QString &p : hx::ucty::PodminkyDatovychPravUctu(false))
+      podminky.pridej(p);
+    // A list stored before the dialog checked it is named instead of being sent to the server.
+    if (const QString chyba = HX_F_DESK0A_Filtr.ChybaRozsahu(); !chyba.isEmpty()) {
       m_radky.clear();
-      zprava(this, QMessageBox::Critical, QStringLiteral("Účty, cenové plány - Zobrazení přehledu"), e.zprava());
-    }
-    L_PrehledUctu->setText(L_PrehledUctuCaption + (filtr.isEmpty() ? QString() : QStringLiteral(" (výběr)")));
+      zprava(this, QMessageBox::Critical, QStringLiteral("Účty, cenové plány - Zobrazení přehledu"), chyba);
+    } else
+      try {
+        hx::data::Transakce t(ADO_Spojeni.db());
+        m_radky = hx::ucty::NactiUctyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky.spoj());
+        t.commit();
+      } catch (const EHX_Databaze &e) {
+        m_radky.clear();
+        zprava(this, QMessageBox::Critical, QStringLiteral("Účty, cenové plány - Zobrazení přehledu"), e.zprava());
+      }
+    L_PrehledUctu->setText(L_PrehledUctuCaption + (filtr.prazdna() ? QString() : QStringLiteral(" (výběr)")));
     HX_FR_UCTY01->NactiHisUcty();
   } else {
     m_radky.clear();
@@ -552,6 +574,17 @@ THX_F_DESK0A1::THX_F_DESK0A1(QWidget *parent) : TVkForm(parent) {
 }
 
 THX_F_DESK0A1::~THX_F_DESK0A1() = default;
+
+bool THX_F_DESK0A1::FormCloseQuery() {
+  if (ModalResult() != mrOk)
+    return true;
+  if (hx::ucty::ZkontrolujRozsahyVyberu(this, {{E_Strediska, ZkontrolujRozsahKodu},
+                                               {E_Lekari, ZkontrolujRozsahKodu},
+                                               {E_Pracoviste, ZkontrolujRozsahKodu}}))
+    return true;
+  setModalResult(mrNone);
+  return false;
+}
 
 bool THX_F_DESK0A1::FiltrUcty(THX_F_DESK0A_Filtr &f) {
   E_Strediska->setText(f.Strediska);

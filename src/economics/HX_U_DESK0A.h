@@ -11,6 +11,9 @@
 #include "ui/filtry/HX_F_DESK0A_Filtr.h"
 #include "ui/infra/VkForm.h"
 
+#include <initializer_list>
+#include <utility>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -28,12 +31,16 @@ struct TRadekUctuPacienta {
 };
 /// The patient's accounts and plans under the condition (the filter's and the data rights', may be empty), in
 /// year, month and receipt order.
-QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka);
+QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka);
 /// Marks the account invalid in a transaction of its own; errors are thrown.
 void ZneplatniUcet(const QSqlDatabase &db, const QUuid &id);
 /// The data-rights conditions of the accounts' columns for the signed-in user ("OPRICP" on `Ucty.icp` and the
 /// others in their order), each only where the user lacks some values.
 QStringList PodminkyDatovychPravUctu(bool sPomocnymSymbolem);
+/// The typed range lists of a selection dialog on "OK": the first enabled edit whose list cannot be read
+/// gets its message and the focus, and false keeps the dialog open with the typed text.
+using TKontrolaRozsahu = bool (*)(const QString &rozsah, QString &chyba);
+bool ZkontrolujRozsahyVyberu(QWidget *dialog, std::initializer_list<std::pair<QLineEdit *, TKontrolaRozsahu>> pole);
 } // namespace hx::ucty
 
 class THX_F_DESK0A : public TStranaDesky, public hx::desk::IStranaUctu {
@@ -99,6 +106,7 @@ public:
   explicit THX_F_DESK0A1(QWidget *parent = nullptr);
   ~THX_F_DESK0A1() override;
   bool FiltrUcty(THX_F_DESK0A_Filtr &filtr);
+  bool FormCloseQuery() override;
 
   QLineEdit *E_Strediska = nullptr;
   QLineEdit *E_Lekari = nullptr;

@@ -6,12 +6,15 @@
 
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/common/HX_U_FCE_System.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/panel_hledani.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -19,6 +22,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -168,6 +172,10 @@ THX_F_UCT01::THX_F_UCT01(QWidget *parent) : TVkForm(parent) {
                             [this] { return NastavCispojist(); });
   E_NastavCisPojist->setInputMask(QStringLiteral("999999-9999;_"));
   P_NastavPacient = panel("P_NastavPacient", "Pacient:", E_NastavPacient, "E_NastavPacient", [this] { return NastavPacient(); });
+  G_Ucty->installEventFilter(this);
+  for (QWidget *panel : {P_NastavUcet, P_NastavCispojist, P_NastavPacient})
+    for (QWidget *w : panel->findChildren<QWidget *>())
+      w->installEventFilter(this);
 
   if (HX_F_DM) {
     for (THX_Spojeni *s : {&ADO_Spojeni, &ADO_Spojeni_Akt, &ADO_Spojeni_Update}) {
@@ -231,24 +239,30 @@ void THX_F_UCT01::ZobrazPrehled() {
   NactiPrehledUctu({});
 }
 
-QString THX_F_UCT01::podminka() const {
-  QStringList p = PodminkyDatovychPravUctu(true);
-  const QString filtr = HX_F_UCT01_Filtr.SestavFiltrSQL();
-  if (!filtr.isEmpty())
-    p << filtr;
-  return p.isEmpty() ? QString() : u'(' + p.join(QStringLiteral(" and ")) + u')';
+TPodminka THX_F_UCT01::podminka() const {
+  TPodminky p;
+  for (const QString &pravo : PodminkyDatovychPravUctu(true))
+    p.pridej(pravo);
+  p.pridej(HX_F_UCT01_Filtr.SestavFiltr());
+  return p.spoj();
 }
 
 void THX_F_UCT01::NactiPrehledUctu(const QUuid &ucet) {
-  QList<TRadekPrehleduUctu> radky;
-  try {
-    hx::data::Transakce t(ADO_Spojeni.db());
-    radky = hx::ucty::NactiPrehledUctu(ADO_Spojeni.db(), podminka(),
-                                       HX_F_UCT01_Filtr.OmezenyPocetVet ? HX_F_UCT01_Filtr.PocetVet : 0, Trideni);
-    t.commit();
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
-  }
+  QList<TRadekPrehleduUctu> radky = Q_Ucty->vyjmiRadky();
+  radky.clear();
+  // A list stored before the selection dialog checked it is named instead of being sent to the server.
+  if (const QString chyba = HX_F_UCT01_Filtr.ChybaRozsahu(); !chyba.isEmpty())
+    zprava(this, QMessageBox::Critical, FormCaption(), chyba);
+  else
+    try {
+      hx::data::Transakce t(ADO_Spojeni.db());
+      hx::ucty::NactiPrehledUctu(ADO_Spojeni.db(), podminka(),
+                                 HX_F_UCT01_Filtr.OmezenyPocetVet ? HX_F_UCT01_Filtr.PocetVet : 0, Trideni, radky);
+      t.commit();
+    } catch (const EHX_Databaze &e) {
+      radky.clear();
+      zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
+    }
   int radek = radky.isEmpty() ? -1 : 0;
   for (int i = 0; i < radky.size() && !ucet.isNull(); ++i)
     if (radky.at(i).ucet.id == ucet) {
@@ -257,13 +271,49 @@ void THX_F_UCT01::NactiPrehledUctu(const QUuid &ucet) {
     }
   Q_Ucty->nastav(std::move(radky));
   stanNaRadek(radek);
-  const bool vyber = !HX_F_UCT01_Filtr.SestavFiltrSQL().isEmpty() || HX_F_UCT01_Filtr.OmezenyPocetVet;
+  const bool vyber = !HX_F_UCT01_Filtr.SestavFiltr().prazdna() || HX_F_UCT01_Filtr.OmezenyPocetVet;
   setFormCaption(L_PrehledUctuCaption + (vyber ? QStringLiteral(" (výběr)") : QString()));
 }
 
 void THX_F_UCT01::stanNaRadek(int radek) {
   if (radek >= 0 && radek < Q_Ucty->rowCount())
     G_Ucty->setCurrentIndex(Q_Ucty->index(radek, 1));
+}
+
+QLineEdit *THX_F_UCT01::editTrideni() const {
+  return Trideni == TrideniCispojist ? E_NastavCisPojist : Trideni == TrideniPacient ? E_NastavPacient : E_NastavUcet;
+}
+
+bool THX_F_UCT01::eventFilter(QObject *watched, QEvent *event) {
+  auto *w = qobject_cast<QWidget *>(watched);
+  const bool vPanelu = w && w != G_Ucty &&
+                       (P_NastavUcet->isAncestorOf(w) || P_NastavCispojist->isAncestorOf(w) || P_NastavPacient->isAncestorOf(w));
+  if (UdalostPaneluHledani(vPanelu, event, Act_Ucty_DetailUctu))
+    return true;
+  if (event->type() != QEvent::KeyPress)
+    return TVkForm::eventFilter(watched, event);
+  auto *k = static_cast<QKeyEvent *>(event);
+  if (watched == G_Ucty) {
+    const QString znak = k->text();
+    if (znak.size() == 1 && JeZnakVyhledavani(znak.at(0)) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      QLineEdit *e = editTrideni();
+      e->clear();
+      e->setFocus();
+      PredejZnak(e, znak.at(0));
+      return true;
+    }
+  } else if (vPanelu) {
+    if (k->key() == Qt::Key_Escape) {
+      G_Ucty->setFocus();
+      return true;
+    }
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && Q_Ucty->rowCount() > 0) {
+      G_Ucty->setFocus();
+      PredejKlavesu(G_Ucty, k->key());
+      return true;
+    }
+  }
+  return TVkForm::eventFilter(watched, event);
 }
 
 TRec_Ucty THX_F_UCT01::aktualniUcet() const {
@@ -551,16 +601,14 @@ THX_F_UCT02::~THX_F_UCT02() = default;
 bool THX_F_UCT02::FormCloseQuery() {
   if (ModalResult() != mrOk)
     return true;
-  for (QLineEdit *e : {E_Roky, E_Mesice}) {
-    QString chyba;
-    if (e->isEnabled() && !ZkontrolujRozsahCisel(e->text(), chyba)) {
-      setModalResult(mrNone);
-      zprava(this, QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), chyba);
-      e->setFocus();
-      return false;
-    }
-  }
-  return true;
+  if (hx::ucty::ZkontrolujRozsahyVyberu(this, {{E_Roky, ZkontrolujRozsahCisel},
+                                               {E_Mesice, ZkontrolujRozsahCisel},
+                                               {E_Pracoviste, ZkontrolujRozsahKodu},
+                                               {E_Lekari, ZkontrolujRozsahKodu},
+                                               {E_Strediska, ZkontrolujRozsahKodu}}))
+    return true;
+  setModalResult(mrNone);
+  return false;
 }
 
 bool THX_F_UCT02::FiltrUcty(THX_F_UCT_Filtr &f) {

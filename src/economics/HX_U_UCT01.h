@@ -53,13 +53,19 @@ public:
           *Act_Ucty_TriCispojist = nullptr, *Act_Ucty_TriPacient = nullptr, *Act_Ucty_Aktualizovat = nullptr,
           *Act_Ucty_Nastaveni = nullptr, *Act_Ucty_Filtr = nullptr, *Act_Ucty_Konec = nullptr;
 
+protected:
+  /// The keyboard between the search panels and the grid.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  /// The search edit of the current order.
+  QLineEdit *editTrideni() const;
   TRec_Ucty aktualniUcet() const;
   void stanNaRadek(int radek);
   bool najdi(const std::function<bool(const hx::ucty::TRadekPrehleduUctu &)> &shoda, QLineEdit *edit);
   void nastavPanely();
   void pujcTlacitka(bool pujcit);
-  QString podminka() const;
+  TPodminka podminka() const;
 
   bool m_tlacitkaPujcena = false;
   THX_Spojeni ADO_Spojeni{QStringLiteral("uct01")};

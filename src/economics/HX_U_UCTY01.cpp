@@ -8,6 +8,8 @@
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/data/parametry_formularu.h"
+#include "desk/strany.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -77,6 +79,8 @@ QMessageBox::StandardButton zprava(QWidget *w, QMessageBox::Icon ikona, const QS
   return hx::ui::zobrazZpravu(w, z);
 }
 
+/// An item's text from its price-list item: the name and the variant's name.
+QString textCeniku(const TRec_Cenik &c) { return c.nazVar.isEmpty() ? c.naz : c.naz + QStringLiteral(", ") + c.nazVar; }
 
 /// The doctor with the ICP valid on the date; false when there is none.
 bool lekar(const QString &icp, TDateTime datum, TRec_CisLek &lek) {
@@ -146,7 +150,7 @@ THX_F_UCTY01::THX_F_UCTY01(QWidget *parent) : QWidget(parent) {
   L_Pacient->setObjectName(QStringLiteral("L_Pacient"));
   L_Pacient->setVisible(false);
   hlavni->addWidget(L_Pacient);
-  auto *delic = new QSplitter(this);
+  auto *delic = m_delic = new QSplitter(this);
   delic->setChildrenCollapsible(false);
   hlavni->addWidget(delic, 1);
   m_zasobnik = new QStackedWidget(delic);
@@ -368,10 +372,7 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
   connect(r.E_RMnoPol, &QLineEdit::textEdited, this, [this] {
     if (m_plneni || Akt_Rec_Cenik.kod.isEmpty())
       return;
-    m_plneni = true;
-    akt().E_RCenaPol->setText(penize(Currency::fromDouble(Akt_Rec_Cenik.cena.toDouble() * ctiMnozstvi(akt().E_RMnoPol->text()))
-                                         .value_or(Currency())));
-    m_plneni = false;
+    cenaZCeniku();
   });
   connect(r.E_RKodPol, &TVkComboEdit::ButtonClick, this, [this] {
     if (AktRezim != RezimUpravaRadkyUctu)
@@ -392,10 +393,24 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
   connect(r.E_Pracoviste, &TVkComboEdit::ButtonClick, this, [e = r.E_Pracoviste] { hx::ciselniky::VyberKodCisPrac_ComboEdit(e); });
   connect(r.E_Ordinace, &TVkComboEdit::ButtonClick, this, [e = r.E_Ordinace] { hx::ciselniky::VyberKodCisOrd_ComboEdit(e); });
   connect(r.E_Odb, &TVkComboEdit::ButtonClick, this, [e = r.E_Odb] { hx::ciselniky::VyberKodCisODB_ComboEdit(e); });
-  connect(qApp, &QApplication::focusChanged, this, [this, odb = r.E_Odb, stred = r.E_Stred](QWidget *, QWidget *nove) {
-    if (AktRezim == RezimUpravaZahlaviUctu && (nove == odb || nove == stred))
-      vychoziLekare(static_cast<TVkComboEdit *>(nove));
-  });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this, icp = r.E_ICP, odb = r.E_Odb, stred = r.E_Stred, cena = r.E_RCenaPol](QWidget *, QWidget *nove) {
+            // An item price of 0 is offered the price list's: quantity times the unit price.
+            if (AktRezim == RezimUpravaRadkyUctu && nove == cena && !Akt_Rec_Cenik.id.isNull() &&
+                ctiPenize(cena->text()).isZero())
+              cenaZCeniku();
+            if (AktRezim != RezimUpravaZahlaviUctu)
+              return;
+            if (nove == odb || nove == stred)
+              vychoziLekare(static_cast<TVkComboEdit *>(nove));
+            // An ICP of a doctor's first place ends in zeros: the part that differs is the one to type over.
+            if (nove == icp && icp->text().size() == 8) {
+              if (icp->text().mid(2) == QLatin1String("000000"))
+                icp->setSelection(2, 6);
+              else if (icp->text().mid(5) == QLatin1String("000"))
+                icp->setSelection(5, 3);
+            }
+          });
 }
 
 void THX_F_UCTY01::FrameCreate(QWidget *hostForm) {
@@ -413,12 +428,26 @@ void THX_F_UCTY01::FrameCreate(QWidget *hostForm) {
   HX_FR_HISUCTY01->FrameCreate(hostForm);
   NactiNastaveniGridu(this, G_PolozkyUcet);
   NactiNastaveniGridu(this, G_PolozkyPlan);
+  // Never narrower than the side tab's caption.
+  m_sirkaDoplnku = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Doplnky_Width"), TB_Doplnky->minimumWidth());
   zobrazRozvrzeni({});
+}
+
+void THX_F_UCTY01::showEvent(QShowEvent *e) {
+  QWidget::showEvent(e);
+  m_zobrazen = true;
+  if (m_sirkaDoplnku > 0) {
+    const QList<int> s = m_delic->sizes();
+    hx::desk::RozdelSirku(m_delic, std::max(1, s.value(0) + s.value(1) - m_sirkaDoplnku));
+    m_sirkaDoplnku = 0;
+  }
 }
 
 void THX_F_UCTY01::FrameDestroy() {
   UlozNastaveniGridu(this, G_PolozkyUcet);
   UlozNastaveniGridu(this, G_PolozkyPlan);
+  if (m_zobrazen)
+    UlozParametr(TRec_Params{objectName(), QStringLiteral("Doplnky_Width"), QString::number(TB_Doplnky->width())});
   HX_FR_HISUCTY01->FrameDestroy();
   m_zamek.reset();
   if (HX_F_DM) {
@@ -1010,6 +1039,13 @@ void THX_F_UCTY01::ZpetZahlavi() {
   NastavAktRezim(RezimProhlizeniUctu);
 }
 
+void THX_F_UCTY01::cenaZCeniku() {
+  m_plneni = true;
+  akt().E_RCenaPol->setText(penize(Currency::fromDouble(Akt_Rec_Cenik.cena.toDouble() * ctiMnozstvi(akt().E_RMnoPol->text()))
+                                       .value_or(Currency())));
+  m_plneni = false;
+}
+
 void THX_F_UCTY01::vychoziLekare(TVkComboEdit *pole) {
   TRozvrzeniUctu &a = akt();
   TRec_CisLek lek;
@@ -1043,7 +1079,7 @@ void THX_F_UCTY01::cenikZmenen() {
   const double mno = a.E_RMnoPol->text().trimmed().isEmpty() ? 1 : r.p.mnoPol;
   a.E_RCenaPol->setText(penize(Currency::fromDouble(c.cena.toDouble() * mno).value_or(Currency())));
   if (!m_textRucne)
-    a.E_RTextPol->setText(c.nazVar.isEmpty() ? c.naz : c.naz + QStringLiteral(", ") + c.nazVar);
+    a.E_RTextPol->setText(textCeniku(c));
   m_plneni = false;
 }
 
@@ -1069,7 +1105,7 @@ void THX_F_UCTY01::NovaPolozka(bool predvyplnit) {
       a.E_RTextPol->setText(r.p.textPol);
       a.E_RMnoPol->setText(mnozstvi(r.p.mnoPol));
       a.E_RCenaPol->setText(penize(r.p.cenaPol));
-      m_textRucne = true;
+      // The repeated text was not typed into this item: another code brings its own text.
     } else {
       for (TVkEdit *e : {a.E_RVarPol, a.E_RLokPol, a.E_RTextPol, a.E_RCenaPol, a.E_RDphPol})
         e->clear();
@@ -1093,7 +1129,6 @@ void THX_F_UCTY01::OpravaPolozky() {
     return;
   TypOperace = OperaceOprava;
   NastavAktRezim(RezimUpravaRadkyUctu);
-  m_textRucne = true;
   zobrazRadek();
   TRec_Cenik c;
   const TRadekUctu r = cteniRadku();
@@ -1102,6 +1137,8 @@ void THX_F_UCTY01::OpravaPolozky() {
   } catch (const EHX_Databaze &) {
     Akt_Rec_Cenik = {};
   }
+  // A stored text other than its price-list item's was typed once and stays when the code changes.
+  m_textRucne = Akt_Rec_Cenik.id.isNull() || r.p.textPol != textCeniku(Akt_Rec_Cenik);
   akt().E_RDatPol->setFocus();
 }
 
@@ -1586,7 +1623,7 @@ bool THX_F_UCTY01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &doklad, co
   r.p.typPol = cenik.typ;
   r.p.kodPol = cenik.kod;
   r.p.varPol = cenik.kodVar;
-  r.p.textPol = cenik.nazVar.isEmpty() ? cenik.naz : cenik.naz + QStringLiteral(", ") + cenik.nazVar;
+  r.p.textPol = textCeniku(cenik);
   r.p.dphPol = cenik.dph;
   r.p.mnoPol = 1;
   r.p.trvaniPol = cenik.trvani;

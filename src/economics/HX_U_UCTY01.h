@@ -21,6 +21,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QStackedWidget;
 class QStandardItemModel;
 class QTabWidget;
@@ -159,6 +160,9 @@ public:
           *Act_Ucty_NovyRadek = nullptr, *Act_Ucty_ZruseniRadku = nullptr, *Act_Ucty_UlozeniRadku = nullptr,
           *Act_Ucty_ZpetRadek = nullptr;
 
+protected:
+  void showEvent(QShowEvent *e) override;
+
 private:
   void zaloz(const QString &typ, TFunkceZalozUcetPlan funkce, const TRec_Ucty &zdroj);
   void vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStackedWidget *zasobnik);
@@ -179,6 +183,8 @@ private:
   void NastavAktRezim(TAktRezim rezim);
   void UmozniZakazFunkce();
   void cenikZmenen();
+  /// The item price from the matched price-list item: quantity times its unit price.
+  void cenaZCeniku();
   void vychoziLekare(TVkComboEdit *pole);
   void zobrazChybu(const hx::ucty::TChybaUctu &ch, bool &prijato);
   QWidget *poleChyby(const QString &pole);
@@ -195,6 +201,9 @@ private:
   QPointer<QWidget> ParentObject_PrehledUctu;
   QPointer<QWidget> m_host;
   QStackedWidget *m_zasobnik = nullptr;
+  QSplitter *m_delic = nullptr;
+  int m_sirkaDoplnku = 0; ///< the side panel's stored width, given once the frame is first shown
+  bool m_zobrazen = false;
   bool m_plneni = false;
   bool m_textRucne = false;
   qint64 m_ocekavaneCislo = 0;

@@ -82,9 +82,41 @@ void THX_F_REP54::tiskSablony() {
   TDatasetSestavy *v = HX_F_DM_REP->Komponenta(QStringLiteral("REP54_Q_Vykony"));
   if (!z || !v)
     return;
+  const QSqlDatabase db = spojeni();
+  // The codes of a requester: code, name and count over the valid lines of the month.
+  const auto dotazKodu = [this, db](const TZadatelProvize &zadatel) {
+    TPodminky c;
+    c.pridej(QStringLiteral("((dok.neplatny is null) or (dok.neplatny != 1))"));
+    c.pridej(QStringLiteral("((vyk.neplatny is null) or (vyk.neplatny != 1))"));
+    c.pridej(QStringLiteral("(dok.rok = ? and dok.mesic = ?)"), {int(Podminky.Rok), int(Podminky.Mesic)});
+    c.pridej(QStringLiteral("(cisVyk.datz::date <= ? and cisVyk.datu::date >= ?)"),
+             {Podminky.DatumUctovani(), Podminky.DatumUctovani()});
+    c.pridej(PodminkaRozsahuText(Podminky.Lekari, QStringLiteral("dok.icp")));
+    for (const TDatovePravo &p : kDatovaPrava)
+      c.pridej(PodminkaDatovehoPrava(QLatin1String(p.kod), QLatin1String(p.sloupec)));
+    c.pridej(PodminkaZadateleProvize(db, Podminky, zadatel));
+    const TPodminka w = c.spoj();
+    const QString sloupec = zadatel.typ == 1 ? QStringLiteral("dok.stredZad") : QStringLiteral("dok.icpZad");
+    return TPodminka{QStringLiteral("select %1 as zadatel, vyk.kod, sum(vyk.pocet) as pocet, cisVyk.naz from PojVykony vyk join "
+                                    "PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl join CisVZP_Vykony cisVyk on "
+                                    "cisVyk.kod = vyk.kod where %2 group by %1, vyk.kod, cisVyk.naz order by %1, vyk.kod")
+                         .arg(sloupec, w.sql),
+                     w.hodnoty};
+  };
+  // With codes a requester without any code line is left out of the printout.
+  QList<int> tisknout;
+  for (int i = 0; i < Zadatele.size(); ++i) {
+    if (Podminky.sKody) {
+      const TPodminka q = dotazKodu(Zadatele[i]);
+      if (!hx::data::spust(db, q.sql, q.hodnoty).next())
+        continue;
+    }
+    tisknout << i;
+  }
   z->EmptyTable();
   z->Open();
-  for (const TZadatelProvize &r : Zadatele)
+  for (const int i : std::as_const(tisknout)) {
+    const TZadatelProvize &r = Zadatele[i];
     z->Append({{QStringLiteral("typ"), r.typ},
                {QStringLiteral("zadatel"), r.zadatel},
                {QStringLiteral("pro_tab"), r.pro_tab},
@@ -95,31 +127,17 @@ void THX_F_REP54::tiskSablony() {
                {QStringLiteral("procenta"), r.procenta ? QVariant(*r.procenta) : QVariant()},
                {QStringLiteral("provize"), r.provize ? QVariant(r.provize->toDouble()) : QVariant()},
                {QStringLiteral("provizePrikUh"), r.provizePrikUh}});
-  const QSqlDatabase db = spojeni();
-  z->AfterScroll = [this, v, db](TDatasetSestavy &d) {
+  }
+  z->AfterScroll = [this, v, db, tisknout, dotazKodu](TDatasetSestavy &d) {
     const int r = d.RecNo();
-    if (m_pripravaSestavy || r < 0 || r >= Zadatele.size())
+    if (m_pripravaSestavy || r < 0 || r >= tisknout.size())
       return;
-    posun(r);
-    TPodminky c;
-    c.pridej(QStringLiteral("((dok.neplatny is null) or (dok.neplatny != 1))"));
-    c.pridej(QStringLiteral("((vyk.neplatny is null) or (vyk.neplatny != 1))"));
-    c.pridej(QStringLiteral("(dok.rok = ? and dok.mesic = ?)"), {int(Podminky.Rok), int(Podminky.Mesic)});
-    c.pridej(QStringLiteral("(cisVyk.datz::date <= ? and cisVyk.datu::date >= ?)"),
-             {Podminky.DatumUctovani(), Podminky.DatumUctovani()});
-    c.pridej(PodminkaRozsahuText(Podminky.Lekari, QStringLiteral("dok.icp")));
-    for (const TDatovePravo &p : kDatovaPrava)
-      c.pridej(PodminkaDatovehoPrava(QLatin1String(p.kod), QLatin1String(p.sloupec)));
-    c.pridej(PodminkaZadateleProvize(db, Podminky, Zadatele[r]));
-    const TPodminka w = c.spoj();
-    const QString sloupec = Zadatele[r].typ == 1 ? QStringLiteral("dok.stredZad") : QStringLiteral("dok.icpZad");
+    posun(tisknout[r]);
+    const TPodminka q = dotazKodu(Zadatele[tisknout[r]]);
     v->Close();
     v->Connection = db.connectionName();
-    v->SQL = QStringLiteral("select %1 as zadatel, vyk.kod, sum(vyk.pocet) as pocet, cisVyk.naz from PojVykony vyk join "
-                            "PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl join CisVZP_Vykony cisVyk on "
-                            "cisVyk.kod = vyk.kod where %2 group by %1, vyk.kod, cisVyk.naz order by %1, vyk.kod")
-                 .arg(sloupec, w.sql);
-    v->Parametry = w.hodnoty;
+    v->SQL = q.sql;
+    v->Parametry = q.hodnoty;
     v->Open();
   };
   if (hx::tisk::PripravVychoziReport(QStringLiteral("REP54_ProvizeZVyzadanePece"), kTitulek)) {

@@ -146,7 +146,7 @@ QList<TRadekPrehledu> RadkyPrehledu(const QSqlDatabase &db, const THX_F_REP60_Na
                      "coalesce(sum(vyk.pma), 0)::text, "
                      "(coalesce(sum(vyk.body::numeric * saz.saz), 0) + coalesce(sum(vyk.pma), 0))::text "
                      "from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
-                     "left join Kartoteka kar on kar.id = dok.pacId cross join lateral (select %1 as saz) saz where %2 "
+                     "left join Kartoteka kar on kar.id = dok.pacId cross join lateral (select %1 as saz offset 0) saz where %2 "
                      "group by vyk.datVyk::date, kar.id, kar.prijmeni, kar.jmeno, dok.cisPojist, dok.kodpoj, vyk.kod")
           .arg(QLatin1String(kSazba), c.sql),
       c.hodnoty);

@@ -85,7 +85,7 @@ void SectiZadatele(const QSqlDatabase &db, const TPodminkyObjemu &p, TZadatel &z
                      "from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
                      "cross join lateral (select GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, "
                      "'sazBod') as saz, GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, "
-                     "'sazBodProvize') as provize) s where ") +
+                     "'sazBodProvize') as provize offset 0) s where ") +
           w.sql,
       w.hodnoty);
   if (q.next()) {

@@ -27,67 +27,6 @@
 
 namespace hx::sestavy {
 
-void TPodminky::pridej(const TPodminka &p) {
-  if (!p.prazdna())
-    m_podminky << p;
-}
-
-TPodminka TPodminky::spoj(int typSpojeni) const {
-  TPodminka v;
-  if (m_podminky.isEmpty())
-    return v;
-  QStringList casti;
-  for (const TPodminka &p : m_podminky) {
-    casti << p.sql;
-    v.hodnoty << p.hodnoty;
-  }
-  v.sql = QLatin1Char('(') + casti.join(typSpojeni == 1 ? QLatin1String(" or ") : QLatin1String(" and ")) +
-          QLatin1Char(')');
-  return v;
-}
-
-namespace {
-template <class Hodnota> TPodminka rozsah(const QString &text, const QString &sloupec, Hodnota hodnota) {
-  TPodminka v;
-  if (text.isEmpty())
-    return v;
-  QStringList casti;
-  for (const QString &polozka : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QStringList meze = polozka.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    if (meze.size() == 2) {
-      casti << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(sloupec);
-      v.hodnoty << hodnota(meze[0]) << hodnota(meze[1]);
-    } else {
-      casti << QStringLiteral("(%1 = ?)").arg(sloupec);
-      v.hodnoty << hodnota(meze.isEmpty() ? polozka : meze[0]);
-    }
-  }
-  if (!casti.isEmpty())
-    v.sql = QLatin1Char('(') + casti.join(QLatin1String(" or ")) + QLatin1Char(')');
-  return v;
-}
-} // namespace
-
-TPodminka PodminkaRozsahuText(const QString &rozsah_, const QString &sloupec) {
-  return rozsah(rozsah_, sloupec, [](const QString &s) { return QVariant(s); });
-}
-
-TPodminka PodminkaRozsahuCislo(const QString &rozsah_, const QString &sloupec) {
-  return rozsah(rozsah_, sloupec, [](const QString &s) { return QVariant(s.trimmed().toLongLong()); });
-}
-
-TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec) {
-  TPodminka v;
-  QStringList casti;
-  for (const QString &h : hodnoty) {
-    casti << QStringLiteral("(%1 = ?)").arg(sloupec);
-    v.hodnoty << h;
-  }
-  if (!casti.isEmpty())
-    v.sql = QLatin1Char('(') + casti.join(QLatin1String(" or ")) + QLatin1Char(')');
-  return v;
-}
-
 QString Uzivatel() { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserName : QString(); }
 
 QString PodminkaDatovehoPrava(const QString &kod, const QString &sloupec) {

@@ -3,6 +3,7 @@
 // small modal window that gathers the data with its progress and hands them to the report host.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "print/sestava.h"
 #include "ui/infra/VkForm.h"
 
@@ -30,33 +31,12 @@ class THX_Spojeni;
 
 namespace hx::sestavy {
 
-/// A condition of a report query: SQL with `?` placeholders and the values bound to them in order.
-/// User text reaches the server only as a bound value.
-struct TPodminka {
-  QString sql;
-  QVariantList hodnoty;
-  bool prazdna() const { return sql.isEmpty(); }
-};
-
-/// Conditions joined with " and " (or " or "), each present only when not empty.
-class TPodminky {
-public:
-  void pridej(const TPodminka &p);
-  void pridej(const QString &sql, const QVariantList &hodnoty = {}) { pridej(TPodminka{sql, hodnoty}); }
-  /// The parenthesised join; empty when no condition was added.
-  TPodminka spoj(int typSpojeni = 0) const;
-
-private:
-  QList<TPodminka> m_podminky;
-};
-
-/// A range list ("001,002-101,501") on a text column: each item with one hyphen an inclusive range,
-/// any other item an equality, joined by " or "; empty for an empty list. Items are not trimmed.
-TPodminka PodminkaRozsahuText(const QString &rozsah, const QString &sloupec);
-/// The same on a numeric column; every value a whole number (checked by `ZkontrolujRozsahCisel`).
-TPodminka PodminkaRozsahuCislo(const QString &rozsah, const QString &sloupec);
-/// One equality per value, joined by " or "; empty for no value.
-TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec);
+// The bound conditions of the SQL helpers, under the names the reports have always used.
+using ::PodminkaRozsahuCislo;
+using ::PodminkaRozsahuText;
+using ::PodminkaSeznamu;
+using ::TPodminka;
+using ::TPodminky;
 
 /// The six data rights of the insurer documents, in the order the reports apply them.
 struct TDatovePravo {

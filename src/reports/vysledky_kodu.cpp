@@ -86,6 +86,8 @@ QString nazevSkupiny(const QSqlDatabase &db, int trideni, const QString &kod, co
   }
 }
 
+// The rate of a line's document; the lateral subqueries that hold it end with "offset 0", without which the
+// planner copies the call into every sum that uses it and the rate is looked up twice or three times a line.
 const char *const kSazba = "GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, 'sazBod')";
 
 } // namespace
@@ -192,7 +194,7 @@ void SectiSkupinu(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, TSouct
                                      "coalesce(sum(vyk.bodyCiste), 0), coalesce(sum(vyk.bodyCiste::numeric * saz.saz), 0), "
                                      "coalesce(sum(vyk.pma), 0) from PojVykony vyk") +
                           QString::fromLatin1(kSpojeniDokladu).arg(QLatin1String("vyk")) +
-                          QStringLiteral(" cross join lateral (select %1 as saz) saz").arg(QLatin1String(kSazba)),
+                          QStringLiteral(" cross join lateral (select %1 as saz offset 0) saz").arg(QLatin1String(kSazba)),
                       p.spoj());
   if (q.next()) {
     s.body = q.value(0).toDouble();
@@ -231,7 +233,7 @@ QList<TSoucty> KodySkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &
                                      "coalesce(sum(vyk.bodyCiste::numeric * saz.saz), 0), coalesce(sum(vyk.pma), 0), "
                                      "coalesce(sum(vyk.body::numeric * saz.saz), 0) + coalesce(sum(vyk.pma), 0) "
                                      "from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
-                                     "cross join lateral (select %1 as saz) saz")
+                                     "cross join lateral (select %1 as saz offset 0) saz")
                           .arg(QLatin1String(kSazba)),
                       p.spoj(), QStringLiteral(" group by vyk.kod order by vyk.kod"));
   while (q.next()) {

@@ -16,6 +16,7 @@
 #include "core/session/HX_U_DMOPR.h"
 #include "print/HX_U_REP78.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/panel_hledani.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
 #include "ui/infra/HX_U_SYS01.h"
@@ -696,20 +697,8 @@ bool THX_F_DOK01::Nastav() {
 bool THX_F_DOK01::eventFilter(QObject *watched, QEvent *event) {
   const bool vPanelu = watched != G_Doklady && qobject_cast<QWidget *>(watched) &&
                        P_Nastav->isAncestorOf(static_cast<QWidget *>(watched));
-  if (vPanelu && event->type() == QEvent::FocusIn) {
-    // Enter in a panel searches instead of opening the detail.
-    Act_DokPoj_DetailDok->setEnabled(false);
-  } else if (vPanelu && event->type() == QEvent::FocusOut) {
-    Act_DokPoj_DetailDok->setEnabled(true);
-  }
-  if (vPanelu && event->type() == QEvent::ShortcutOverride) {
-    // Esc and Enter belong to the panel, not to closing the window or opening the detail.
-    const int klavesa = static_cast<QKeyEvent *>(event)->key();
-    if (klavesa == Qt::Key_Escape || klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-      event->accept();
-      return true;
-    }
-  }
+  if (UdalostPaneluHledani(vPanelu, event, Act_DokPoj_DetailDok))
+    return true;
   if (event->type() != QEvent::KeyPress)
     return TVkForm::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);

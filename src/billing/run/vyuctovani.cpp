@@ -301,8 +301,8 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
            d.nahradV = q.value(2).toInt();
          });
   // The indication group is carried by the header only; its price counts unless not to be billed.
-  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, exists (select 1 from "
-         "PojDoklady14 s where s.indSkupinaLecId = l.id) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
+  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, l.id in (select s.indSkupinaLecId "
+         "from PojDoklady14 s) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
          "s join PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = "
          "dok.ldoklpo) as vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl "
          "where l.rok = ? and l.dokl = any(?::int[]) and dok.typdok = '14'",

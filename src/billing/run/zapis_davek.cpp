@@ -224,20 +224,20 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"01", "01s", "06", "34"})) {
     vykony = nactiRadky<TRec_PojVykony>(
         db,
-        QStringLiteral("select v.*, g.dia from PojVykony v %1 where %2 order by v.porCis, v.datVyk, v.kod").arg(dia, vv),
+        QStringLiteral("select v.*, g.dia from PojVykony v %1 where %2 order by v.dokl, v.porCis, v.datVyk, v.kod").arg(dia, vv),
         sDia, {"dia"});
     diagnozyO = nactiRadky<TRec_PojDiagnozy>(
-        db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dia, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dokl, v.dia, v.id").arg(vv),
         v.hodnoty);
     nahradyH = nactiRadky<TRec_PojNahrady>(
-        db, QStringLiteral("select v.* from PojNahrady v where %1 and v.typ = 'H' order by v.nah, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojNahrady v where %1 and v.typ = 'H' order by v.dokl, v.nah, v.id").arg(vv),
         v.hodnoty);
   }
   if (jeTyp(typy, {"03", "03s", "12", "14"})) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
-        QStringLiteral("select v.*, g.dia, exists (select 1 from PojDoklady14 s where s.indSkupinaLecId = v.id) as "
-                       "skupina from PojLeciva v %1 where %2 order by v.porCis, v.datLec, v.kod")
+        QStringLiteral("select v.*, g.dia, v.id in (select s.indSkupinaLecId from PojDoklady14 s) as "
+                       "skupina from PojLeciva v %1 where %2 order by v.dokl, v.porCis, v.datLec, v.kod")
             .arg(dia, vv),
         sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
           if (q.value(k).toBool())
@@ -249,7 +249,7 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
         db,
         QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, g.dia, %1 as nah, v.body, "
                        "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on p.idVyk = "
-                       "v.id %2 where %3 order by v.porCis, v.datVyk, v.kod")
+                       "v.id %2 where %3 order by v.dokl, v.porCis, v.datVyk, v.kod")
             .arg(kNahRadku, dia, vv),
         sDia);
   for (const TRozsireniHlavicky &r : kRozsireni)
@@ -268,7 +268,7 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
                        "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %2 and t.datz <= "
                        "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
                        "CisVZP_Doprava t where t.kod = %2 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id %3 where %4 order by "
+                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id %3 where %4 order by v.dokl, "
                        "v.porCis, v.datVyk, v.kod")
             .arg(kNahRadku, kodDop, dia, vv),
         sDia, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
@@ -282,7 +282,7 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
     vykony80 = nactiRadky<TRec_PojVykony80>(
         db,
         QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis from "
-                       "PojVykony v left join PojVykony80 p on p.idVyk = v.id where %1 order by v.porCis, v.datVyk")
+                       "PojVykony v left join PojVykony80 p on p.idVyk = v.id where %1 order by v.dokl, v.porCis, v.datVyk")
             .arg(vv),
         v.hodnoty);
 }

@@ -1,5 +1,6 @@
 // SQL literals and WHERE-condition builders in PostgreSQL's dialect.
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/common/podminky.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>
@@ -138,20 +139,32 @@ QString SestavPodminkuRozsahuCislo(const QString &rozsah, const QString &sloupec
   return podminkaRozsahu(rozsah, sloupec, hodnotaCisla);
 }
 
-bool ZkontrolujRozsahCisel(const QString &rozsah, QString &chyba) {
+namespace {
+// Every item one value or two joined by one '-', each value as `dobra` wants it; the message names the
+// first wrong item and ends with how the list is written.
+bool zkontrolujRozsah(const QString &rozsah, QString &chyba, bool (*dobra)(const QString &), const char *jak) {
   chyba.clear();
   for (const QString &kus : rozsah.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QStringList casti = kus.split(QLatin1Char('-'));
-    const bool dobre = (casti.size() == 1 || casti.size() == 2) &&
-                       std::all_of(casti.cbegin(), casti.cend(), jenCisliceSMezerami);
-    if (!dobre) {
-      chyba = QStringLiteral("Chybně zadaný rozsah „%1“: zadejte celá čísla oddělená čárkou, "
-                             "rozsah od-do spojte pomlčkou (např. 1-5,7).")
-                  .arg(kus.trimmed());
+    if ((casti.size() != 1 && casti.size() != 2) || !std::all_of(casti.cbegin(), casti.cend(), dobra)) {
+      chyba = QStringLiteral("Chybně zadaný rozsah „%1“: %2").arg(kus.trimmed(), QString::fromUtf8(jak));
       return false;
     }
   }
   return true;
+}
+
+bool neprazdnyKod(const QString &hodnota) { return !hodnota.trimmed().isEmpty(); }
+} // namespace
+
+bool ZkontrolujRozsahCisel(const QString &rozsah, QString &chyba) {
+  return zkontrolujRozsah(rozsah, chyba, jenCisliceSMezerami,
+                          "zadejte celá čísla oddělená čárkou, rozsah od-do spojte pomlčkou (např. 1-5,7).");
+}
+
+bool ZkontrolujRozsahKodu(const QString &rozsah, QString &chyba) {
+  return zkontrolujRozsah(rozsah, chyba, neprazdnyKod,
+                          "zadejte kódy oddělené čárkou, rozsah od-do spojte jednou pomlčkou (např. 140010,140015-140020).");
 }
 
 QString SestavPodminkuSeznamu(const QStringList &hodnoty, const QString &sloupec) {
@@ -177,6 +190,67 @@ QString SpojPodminky(const QStringList &podminky, int typSpojeni) {
     return QString();
   return QLatin1Char('(') + podminky.join(typSpojeni == 1 ? QLatin1String(" or ") : QLatin1String(" and ")) +
          QLatin1Char(')');
+}
+
+void TPodminky::pridej(const TPodminka &p) {
+  if (!p.prazdna())
+    m_podminky << p;
+}
+
+TPodminka TPodminky::spoj(int typSpojeni) const {
+  TPodminka v;
+  if (m_podminky.isEmpty())
+    return v;
+  QStringList casti;
+  for (const TPodminka &p : m_podminky) {
+    casti << p.sql;
+    v.hodnoty << p.hodnoty;
+  }
+  v.sql = QLatin1Char('(') + casti.join(typSpojeni == 1 ? QLatin1String(" or ") : QLatin1String(" and ")) +
+          QLatin1Char(')');
+  return v;
+}
+
+namespace {
+template <class Hodnota> TPodminka rozsahVazany(const QString &text, const QString &sloupec, Hodnota hodnota) {
+  TPodminka v;
+  if (text.isEmpty())
+    return v;
+  QStringList casti;
+  for (const QString &polozka : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList meze = polozka.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (meze.size() == 2) {
+      casti << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(sloupec);
+      v.hodnoty << hodnota(meze[0]) << hodnota(meze[1]);
+    } else {
+      casti << QStringLiteral("(%1 = ?)").arg(sloupec);
+      v.hodnoty << hodnota(meze.isEmpty() ? polozka : meze[0]);
+    }
+  }
+  if (!casti.isEmpty())
+    v.sql = QLatin1Char('(') + casti.join(QLatin1String(" or ")) + QLatin1Char(')');
+  return v;
+}
+} // namespace
+
+TPodminka PodminkaRozsahuText(const QString &rozsah_, const QString &sloupec) {
+  return rozsahVazany(rozsah_, sloupec, [](const QString &s) { return QVariant(s); });
+}
+
+TPodminka PodminkaRozsahuCislo(const QString &rozsah_, const QString &sloupec) {
+  return rozsahVazany(rozsah_, sloupec, [](const QString &s) { return QVariant(s.trimmed().toLongLong()); });
+}
+
+TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec) {
+  TPodminka v;
+  QStringList casti;
+  for (const QString &h : hodnoty) {
+    casti << QStringLiteral("(%1 = ?)").arg(sloupec);
+    v.hodnoty << h;
+  }
+  if (!casti.isEmpty())
+    v.sql = QLatin1Char('(') + casti.join(QLatin1String(" or ")) + QLatin1Char(')');
+  return v;
 }
 
 QString PridejDoCarkovehoSeznamu(const QString &rozsah, const QString &hodnota) {

@@ -13,6 +13,7 @@
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -1207,6 +1208,56 @@ QStringList pravaVArchivu(const QList<PolozkaObsahu> &obsah, const QString &soub
 // A working database of a restore: the practice database's name (cut to leave room) and a suffix.
 QString prefixPraceDb(const QString &databaze) { return databaze.left(40); }
 
+// The structure of a structure version as the upgrade script makes it, kept on the server beside the practice
+// database: building it takes the script, two archive runs and two databases, more than a restore of a small
+// practice otherwise takes. Its comment holds the digest of what it was built from (the script's steps, the
+// server's version, the practice database's encoding, collation and rights) and of its catalog with its
+// rights, so that a reference built otherwise or changed since is built anew.
+const QString kPrefixStruktury = QStringLiteral("hx-struktura ");
+
+QString databazeStruktury(const QString &databaze, qint64 verzeDb) {
+  return prefixPraceDb(databaze) + QStringLiteral("_struktura_") + QString::number(verzeDb);
+}
+
+QByteArray klicStruktury(const QSqlDatabase &master, const QString &databaze, const QList<TRec_VerzeDB> &kroky,
+                         qint32 verzeServeru) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  h.addData(QByteArrayLiteral("1\n"));
+  h.addData(QByteArray::number(verzeServeru) + '\n');
+  QSqlRecord r;
+  if (hx::data::prvniRadek(master,
+                           QStringLiteral("select concat_ws(' ', pg_encoding_to_char(d.encoding), d.datcollate, d.datctype, "
+                                          "d.datlocprovider::text, coalesce(to_jsonb(d) ->> 'daticulocale', to_jsonb(d) ->> "
+                                          "'datlocale'), d.datacl::text) from pg_database d where d.datname = ?"),
+                           {databaze}, r))
+    h.addData(r.value(0).toString().toUtf8());
+  h.addData(QByteArrayLiteral("\n"));
+  for (const TRec_VerzeDB &k : kroky) {
+    h.addData(QByteArray::number(k.verze) + '\n');
+    for (const QString &s : k.sql)
+      h.addData(QByteArray::number(s.size()) + ':' + s.toUtf8());
+  }
+  return h.result().toHex();
+}
+
+QByteArray otiskStruktury(const QByteArray &klic, const QMap<QString, QString> &struktura, const QStringList &prava) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  h.addData(klic + '\n');
+  for (auto it = struktura.cbegin(); it != struktura.cend(); ++it)
+    h.addData(QByteArray::number(it.key().size()) + ':' + it.key().toUtf8() + QByteArray::number(it.value().size()) + ':' +
+              it.value().toUtf8());
+  h.addData(QByteArrayLiteral("\n"));
+  for (const QString &p : prava)
+    h.addData(p.toUtf8() + '\n');
+  return h.result().toHex();
+}
+
+// The comment of a kept reference: its two digests, then its rights one to a line.
+QString komentarStruktury(const QByteArray &klic, const QByteArray &otisk, const QStringList &prava) {
+  return kPrefixStruktury + QString::fromLatin1(klic) + QLatin1Char(' ') + QString::fromLatin1(otisk) + QLatin1Char('\n') +
+         prava.join(QLatin1Char('\n'));
+}
+
 QStringList pracovniDatabaze(const QSqlDatabase &master, const QString &databaze, const QString &druh) {
   const QString prefix = prefixPraceDb(databaze);
   QStringList out;
@@ -1389,11 +1440,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
   const QString cas = QString::number(QDateTime::currentSecsSinceEpoch());
   const QString nova = prefixPraceDb(databaze) + QStringLiteral("_obnova_") + cas;
   const QString puvodni = prefixPraceDb(databaze) + QStringLiteral("_puvodni_") + cas;
-  // The structure the upgrade script makes for the archive's structure version, to compare with: the
-  // database the script builds, and that database once more as its archive restores it (a view or a
-  // sequence comes back from an archive written a little otherwise than the script wrote it).
+  // The database the upgrade script builds for the archive's structure version when its kept reference
+  // is missing or does not hold.
   const QString vzor = prefixPraceDb(databaze) + QStringLiteral("_vzor_") + cas;
-  const QString vzorObnoveny = prefixPraceDb(databaze) + QStringLiteral("_vzor_") + cas + QStringLiteral("0");
   bool novaVytvorena = false;
   QStringList vzory;
   auto zrusVzory = [&] {
@@ -1420,6 +1469,33 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     QMap<QString, QString> struktura;
     QStringList prava;
   };
+  // The kept reference of the version when its digests hold: the rights from its comment, the structure from
+  // its catalog.
+  auto ulozenyVzor = [&](const QString &ulozeny, const QByteArray &klic, Vzor &v) {
+    QSqlRecord r;
+    if (!hx::data::prvniRadek(master,
+                              QStringLiteral("select coalesce(shobj_description(d.oid, 'pg_database'), '') from "
+                                             "pg_database d where d.datname = ?"),
+                              {ulozeny}, r))
+      return false;
+    const QString komentar = r.value(0).toString();
+    const QString hlavicka = komentar.section(QLatin1Char('\n'), 0, 0);
+    const QStringList otisky = hlavicka.mid(kPrefixStruktury.size()).split(QLatin1Char(' '));
+    if (!hlavicka.startsWith(kPrefixStruktury) || otisky.size() != 2 || otisky[0].toLatin1() != klic)
+      return false;
+    const QString prava = komentar.section(QLatin1Char('\n'), 1);
+    v.prava = prava.isEmpty() ? QStringList() : prava.split(QLatin1Char('\n'));
+    Prihlaseni doUlozeneho = prihlaseni;
+    doUlozeneho.databaze = ulozeny;
+    try {
+      VlastniSpojeni spojeni(doUlozeneho, QStringLiteral("vzor"));
+      v.struktura = PopisStruktury(spojeni.db());
+    } catch (const std::exception &) {
+      // A reference that cannot be read is built anew like one that does not hold.
+      return false;
+    }
+    return otiskStruktury(klic, v.struktura, v.prava) == otisky[1].toLatin1();
+  };
   auto pripravVzor = [&](const QSqlDatabase &obnovena) {
     Vzor vysledek;
     QString &verzeTxt = vysledek.verzeTxt;
@@ -1434,29 +1510,66 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
                                       "jeho strukturu nelze ověřit.")
                            .arg(verzeTxt));
     zapis(QStringLiteral("Porovnání s databázovou strukturou verze %1...").arg(verzeTxt));
-    vytvorDatabaziJako(master, vzor, databaze, kVlastnik);
-    vzory << vzor;
-    Prihlaseni doVzoru = prihlaseni;
-    doVzoru.databaze = vzor;
-    {
-      VlastniSpojeni spojeni(doVzoru, QStringLiteral("vzor"));
-      UpgradeDB upgrade;
-      upgrade.bezKontrolyVyhradnosti = true;
-      upgrade.kroky = kroky;
-      upgrade.cekani = prubeh.cekani;
-      QString chyba;
-      upgrade.chyba = [&chyba](const QString &, const QString &text) { chyba = text; };
-      if (!upgrade.ProvedUpravy(spojeni.db()))
-        throw ChybaKroku(QStringLiteral("Databázovou strukturu verze %1 nelze pro porovnání vytvořit: %2").arg(verzeTxt, chyba));
-      konecSpojeni.sleduj(nativni(spojeni.db()));
+    const QString ulozeny = databazeStruktury(databaze, verzeDb);
+    const QByteArray klic = klicStruktury(master, databaze, kroky, verze);
+    if (!ulozenyVzor(ulozeny, klic, vysledek)) {
+      if (existujeDatabaze(master, ulozeny))
+        zrusDatabazi(master, ulozeny);
+      vytvorDatabaziJako(master, vzor, databaze, kVlastnik);
+      vzory << vzor;
+      Prihlaseni doVzoru = prihlaseni;
+      doVzoru.databaze = vzor;
+      {
+        VlastniSpojeni spojeni(doVzoru, QStringLiteral("vzor"));
+        UpgradeDB upgrade;
+        upgrade.bezKontrolyVyhradnosti = true;
+        upgrade.kroky = kroky;
+        upgrade.cekani = prubeh.cekani;
+        QString chyba;
+        upgrade.chyba = [&chyba](const QString &, const QString &text) { chyba = text; };
+        if (!upgrade.ProvedUpravy(spojeni.db()))
+          throw ChybaKroku(QStringLiteral("Databázovou strukturu verze %1 nelze pro porovnání vytvořit: %2").arg(verzeTxt, chyba));
+        konecSpojeni.sleduj(nativni(spojeni.db()));
+      }
+      const QString archivVzoru = pracovni->soubor(QStringLiteral("vzor.dump"));
+      spustProgram(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + archivVzoru},
+                   doVzoru, verze, prubeh.cekani);
+      vysledek.prava =
+          PrikazyPrav(Program(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), archivVzoru},
+                              Prihlaseni{}, verze, true)
+                          .dokonci(prubeh.cekani));
+      // The script's database once more as its archive restores it (a view or a sequence comes back from an
+      // archive written a little otherwise than the script wrote it): that is the reference kept.
+      vytvorDatabaziJako(master, ulozeny, databaze, kObnovujici);
+      vzory << ulozeny;
+      QString cilovaDb = ulozeny;
+      cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+      spustProgram(QStringLiteral("pg_restore"),
+                   {QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
+                    QStringLiteral("--exit-on-error"), archivVzoru},
+                   Prihlaseni{prihlaseni.host, prihlaseni.port, ulozeny, kObnovujici, {}, vlastnik->soubor()}, verze,
+                   prubeh.cekani);
+      QFile::remove(archivVzoru);
+      {
+        Prihlaseni doUlozeneho = prihlaseni;
+        doUlozeneho.databaze = ulozeny;
+        VlastniSpojeni spojeni(doUlozeneho, QStringLiteral("vzor"));
+        predejVlastnikovi(spojeni.db());
+        udelPrava(spojeni.db(), vysledek.prava);
+        vysledek.struktura = PopisStruktury(spojeni.db());
+      }
+      {
+        JakoVlastnik jako(master);
+        hx::data::spust(master, QStringLiteral("comment on database %1 is %2")
+                                    .arg(hx::data::identifikatorRole(master, ulozeny),
+                                         literal(master, komentarStruktury(klic, otiskStruktury(klic, vysledek.struktura,
+                                                                                                vysledek.prava),
+                                                                           vysledek.prava))));
+      }
+      vzory.removeAll(ulozeny);
+      konecSpojeni.cekej(5000);
+      zrusVzory();
     }
-    const QString archivVzoru = pracovni->soubor(QStringLiteral("vzor.dump"));
-    spustProgram(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + archivVzoru},
-                 doVzoru, verze, prubeh.cekani);
-    const QStringList pravaVzoru =
-        PrikazyPrav(Program(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), archivVzoru},
-                            Prihlaseni{}, verze, true)
-                        .dokonci(prubeh.cekani));
     // The rights on an extension's functions follow who created the extension (a program administrator
     // cannot grant on the functions that the server's superuser owns); they are the extension's.
     QSet<QString> funkceRozsireni;
@@ -1469,34 +1582,12 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     QStringList ciziPrava;
     for (const QString &p : std::as_const(pravaArchivu)) {
       const QRegularExpressionMatch m = naFunkci.match(p);
-      if (!pravaVzoru.contains(p) && !(m.hasMatch() && funkceRozsireni.contains(m.captured(1))))
+      if (!vysledek.prava.contains(p) && !(m.hasMatch() && funkceRozsireni.contains(m.captured(1))))
         ciziPrava << p;
     }
     if (!ciziPrava.isEmpty())
       throw ChybaKroku(QStringLiteral("Archiv nese práva, která databázová struktura verze %1 nedává (%2):\n").arg(verzeTxt).arg(ciziPrava.size()) +
                        ciziPrava.mid(0, 8).join(QLatin1Char('\n')));
-    vytvorDatabaziJako(master, vzorObnoveny, databaze, kObnovujici);
-    vzory << vzorObnoveny;
-    QString cilovaDb = vzorObnoveny;
-    cilovaDb.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    spustProgram(QStringLiteral("pg_restore"),
-                 {QStringLiteral("--dbname=dbname='%1'").arg(cilovaDb), QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
-                  QStringLiteral("--exit-on-error"), archivVzoru},
-                 Prihlaseni{prihlaseni.host, prihlaseni.port, vzorObnoveny, kObnovujici, {}, vlastnik->soubor()}, verze,
-                 prubeh.cekani);
-    QFile::remove(archivVzoru);
-    vysledek.prava = pravaVzoru;
-    {
-      Prihlaseni doObnovenehoVzoru = prihlaseni;
-      doObnovenehoVzoru.databaze = vzorObnoveny;
-      VlastniSpojeni spojeni(doObnovenehoVzoru, QStringLiteral("vzor"));
-      predejVlastnikovi(spojeni.db());
-      udelPrava(spojeni.db(), pravaVzoru);
-      vysledek.struktura = PopisStruktury(spojeni.db());
-      konecSpojeni.sleduj(nativni(spojeni.db()));
-    }
-    konecSpojeni.cekej(5000);
-    zrusVzory();
     return vysledek;
   };
   // The restored database, once the restore role's sessions on it are done, goes to the owner role,

@@ -19,6 +19,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtGui/QAction>
@@ -123,6 +124,19 @@ TEST_F(PrehledUctu, SeznamPoradiAHledani) {
   EXPECT_EQ(okno->Q_Ucty->radky().at(okno->G_Ucty->currentIndex().row()).ucet.id, b.id);
   okno->E_NastavPacient->setText(QStringLiteral("Svoboda"));
   EXPECT_FALSE(okno->NastavPacient());
+  // A letter typed in the grid starts the search of the order; in the panel Enter searches, not opens the detail.
+  QKeyEvent pismeno(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+  QCoreApplication::sendEvent(okno->G_Ucty, &pismeno);
+  EXPECT_EQ(okno->E_NastavPacient->text(), QStringLiteral("n"));
+  QFocusEvent dovnitr(QEvent::FocusIn, Qt::TabFocusReason), ven(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(okno->E_NastavPacient, &dovnitr);
+  EXPECT_FALSE(okno->Act_Ucty_DetailUctu->isEnabled());
+  QKeyEvent esc(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+  esc.ignore();
+  QCoreApplication::sendEvent(okno->E_NastavPacient, &esc);
+  EXPECT_TRUE(esc.isAccepted()) << "Esc leaves the panel instead of closing the window";
+  QCoreApplication::sendEvent(okno->E_NastavPacient, &ven);
+  EXPECT_TRUE(okno->Act_Ucty_DetailUctu->isEnabled());
   // The current year's selection shows its mark in the caption.
   okno->HX_F_UCT01_Filtr.PouzeAktualniRok = true;
   okno->NactiPrehledUctu(a.id);
@@ -254,14 +268,24 @@ TEST_F(PrehledUctu, VyberOdmitneRokyANesmyslneMesice) {
                           EXPECT_TRUE(dlg.isVisible());
                           EXPECT_EQ(dlg.E_Mesice->text(), QStringLiteral("1-3,x"));
                           dlg.E_Mesice->setText(QStringLiteral("1-3, 5"));
+                          // A code list with a range of three parts is refused the same way.
+                          dlg.E_Lekari->setText(QStringLiteral("11111000-11111999-2"));
+                          dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                          EXPECT_TRUE(dlg.isVisible());
+                          EXPECT_TRUE(dlg.E_Lekari->hasFocus() || !dlg.isActiveWindow());
+                          dlg.E_Lekari->setText(QStringLiteral("11111000-11111999"));
                           dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
                         },
                         nouze);
   ASSERT_TRUE(dlg.FiltrUcty(f));
-  ASSERT_EQ(zpravy.size(), 1);
+  ASSERT_EQ(zpravy.size(), 2);
   EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Chyba zadaných údajů: Chybně zadaný rozsah „x“"))) << zpravy.first().toStdString();
+  EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Chyba zadaných údajů: Chybně zadaný rozsah „11111000-11111999-2“")))
+      << zpravy.last().toStdString();
+  zpravy.clear();
   EXPECT_EQ(f.Roky, QStringLiteral("2025-2026"));
   EXPECT_EQ(f.Mesice, QStringLiteral("1-3, 5"));
+  EXPECT_EQ(f.Lekari, QStringLiteral("11111000-11111999"));
   // The list is read with the selection.
   ucet(pacA, {polozka("K1")});
   otevri();
@@ -272,6 +296,21 @@ TEST_F(PrehledUctu, VyberOdmitneRokyANesmyslneMesice) {
   okno->HX_F_UCT01_Filtr.Roky = QStringLiteral("2000-2001");
   okno->NactiPrehledUctu({});
   EXPECT_EQ(okno->Q_Ucty->rowCount(), 0);
+  // A quote in a code is only a value: nothing matches, nothing fails.
+  okno->HX_F_UCT01_Filtr.Roky = QString::number(QDate::currentDate().year());
+  okno->HX_F_UCT01_Filtr.Pracoviste = QStringLiteral("PRAK' or '1'='1");
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 0);
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+  okno->HX_F_UCT01_Filtr.Pracoviste.clear();
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 1);
+  // A list stored before it was checked is named, and the server is not asked.
+  okno->HX_F_UCT01_Filtr.Mesice = QStringLiteral("1-x");
+  okno->NactiPrehledUctu({});
+  EXPECT_EQ(okno->Q_Ucty->rowCount(), 0);
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().contains(QStringLiteral("Chybně zadaný rozsah „1-x“"))) << zpravy.first().toStdString();
 }
 
 TEST_F(PrehledUctu, DialogyUkazujiSvaPoleCela) {
@@ -305,6 +344,10 @@ protected:
     vystup = vystupSestavy();
     vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
       ++tisku;
+      vytistene.clear();
+      for (const hx::tisk::TPripravenaStrana &s : r.strany)
+        for (const hx::tisk::TPolozka &p : s.polozky)
+          vytistene << p.radky.join(u' ');
       const QString dir = qEnvironmentVariable("HX_TISK_PDF");
       if (!dir.isEmpty()) {
         QFile f(QDir(dir).filePath(QStringLiteral("ucet-%1.pdf").arg(tisku)));
@@ -362,6 +405,7 @@ protected:
   hx::ui::ZdrojTiskaren tiskarny;
   hx::tisk::ZdrojKatalogu katalog;
   int tisku = 0;
+  QStringList vytistene; ///< the texts of the last printout
 };
 
 TEST_F(TiskUctu, PrehledVydaAVytiskneUcetBezDokladu) {
@@ -418,6 +462,11 @@ TEST_F(TiskUctu, StranaUctuNapiseVydaAVytiskneUcet) {
   EXPECT_EQ(tisku, 1) << zpravy.join(u'\n').toStdString();
   EXPECT_EQ(radky("select cisDok, coalesce(bezhotovostniDoklad, -1) from UctyDoklady"), QStringList{"1|-1"});
   EXPECT_EQ(radky("select sum(cenaCelkemPol) from UctyDokladyPolozky"), QStringList{"152"}); // 152.07 to whole crowns
+  // Each line prints its own code's text, not the one repeated from the line before.
+  for (const char *t : {"Ošetření", "Konzultace", "Náplast"})
+    EXPECT_TRUE(vytistene.contains(QString::fromUtf8(t))) << t << " in " << vytistene.join(u'|').toStdString();
+  EXPECT_EQ(radky("select textPol from UctyPolozky order by kodPol"),
+            (QStringList{QStringLiteral("Ošetření"), QStringLiteral("Konzultace"), QStringLiteral("Náplast")}));
   EXPECT_EQ(strana->findChild<QLineEdit *>(QStringLiteral("E_CisDokUcet"))->text(), QStringLiteral("1"));
   strana->FrameDestroy();
 }

@@ -10,6 +10,7 @@
 #include "economics/eet_uctu.h"
 
 #include "comm/services/HX_U_EET.h"
+#include "core/data/parametry_formularu.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
 #include "platform/soap/tests/peer.h"
 
@@ -17,11 +18,15 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
 #include <deque>
@@ -122,15 +127,31 @@ TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
   EXPECT_EQ(prvek<QLineEdit>("E_ICPUcet")->text(), QStringLiteral("11111000"));
   EXPECT_EQ(prvek<QLineEdit>("E_OdbUcet")->text(), QStringLiteral("001"));
   EXPECT_EQ(prvek<QLineEdit>("E_StredUcet")->text(), QStringLiteral("123456"));
+  // Entering the ICP selects its trailing zeros: "000000" from the third character, else "000" from the sixth.
+  auto *icp = prvek<QLineEdit>("E_ICPUcet");
+  for (const auto &[text, vybrano] : {std::pair{"11000000", "000000"}, std::pair{"11111000", "000"}, std::pair{"11111001", ""}}) {
+    icp->setText(QString::fromLatin1(text));
+    icp->deselect();
+    Q_EMIT qApp->focusChanged(nullptr, icp);
+    EXPECT_EQ(icp->selectedText(), QString::fromLatin1(vybrano)) << text;
+  }
+  icp->setText(QStringLiteral("11111000"));
   spust("Act_Ucty_UlozeniZahlavi");
   ASSERT_EQ(ramec()->AktRezim, RezimUpravaRadkyUctu);
   napis("E_RKodPolUcet", QStringLiteral("k1"));
   EXPECT_EQ(prvek<QLineEdit>("E_RCenaPolUcet")->text(), QStringLiteral("100,40"));
   EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření"));
   spust("Act_Ucty_UlozeniRadku");
-  // The next new item repeats the one just saved.
+  // The next new item repeats the one just saved; another code brings its own text.
   EXPECT_EQ(prvek<QLineEdit>("E_RKodPolUcet")->text(), QStringLiteral("K1"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření"));
   napis("E_RKodPolUcet", QStringLiteral("K2"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Konzultace"));
+  // A price cleared to 0 is offered the price list's again when the field is entered.
+  auto *cena = prvek<QLineEdit>("E_RCenaPolUcet");
+  cena->setText(QStringLiteral("0"));
+  Q_EMIT qApp->focusChanged(nullptr, cena);
+  EXPECT_EQ(cena->text(), QStringLiteral("50,30"));
   spust("Act_Ucty_UlozeniRadku");
   spust("Act_Ucty_ZpetRadek");
   EXPECT_EQ(prvek<QLineEdit>("E_CenaCelkemUcet")->text(), QStringLiteral("150,70"));
@@ -160,6 +181,51 @@ TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
   spust("Act_Ucty_ZrusUcetPlan");
   EXPECT_TRUE(zpravy.first().contains(QStringLiteral("uzavřen a vytištěn")));
   EXPECT_EQ(pocet("select count(*) from Ucty"), 1);
+}
+
+// The side panel of the billed-items history comes back as wide as the user left it.
+TEST_F(StranaUctu, SirkaPostrannihoPaneluSeObnoviAUlozi) {
+  ASSERT_TRUE(UlozParametr({QStringLiteral("HX_FR_UCTY01"), QStringLiteral("Doplnky_Width"), QStringLiteral("420")}));
+  THX_F_UCTY01 f;
+  f.FrameCreate(nullptr);
+  f.resize(1360, 700);
+  f.show();
+  EXPECT_EQ(f.TB_Doplnky->width(), 420);
+  auto *delic = qobject_cast<QSplitter *>(f.TB_Doplnky->parentWidget());
+  ASSERT_TRUE(delic);
+  const QList<int> s = delic->sizes();
+  delic->setSizes({s.value(0) + s.value(1) - 380, 380});
+  f.FrameDestroy();
+  TRec_Params p{QStringLiteral("HX_FR_UCTY01"), QStringLiteral("Doplnky_Width"), {}};
+  ASSERT_TRUE(NactiParametr(p));
+  EXPECT_EQ(p.paramValue, QStringLiteral("380"));
+}
+
+// Only a text the user typed outlives a change of the code, in a new item as in a corrected one.
+TEST_F(StranaUctu, NapsanyTextZustaneJinyUstoupiKodu) {
+  spust("Act_Ucty_NovyUcet");
+  spust("Act_Ucty_UlozeniZahlavi");
+  napis("E_RKodPolUcet", QStringLiteral("K1"));
+  napis("E_RTextPolUcet", QStringLiteral("Ošetření zubu 36"));
+  napis("E_RKodPolUcet", QStringLiteral("K2"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření zubu 36"));
+  spust("Act_Ucty_UlozeniRadku");
+  napis("E_RKodPolUcet", QStringLiteral("K3"));
+  EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Náplast"));
+  spust("Act_Ucty_UlozeniRadku");
+  spust("Act_Ucty_ZpetRadek");
+  ASSERT_EQ(ramec()->Polozky.size(), 2);
+  EXPECT_EQ(ramec()->Polozky.at(0).p.textPol, QStringLiteral("Ošetření zubu 36"));
+  EXPECT_EQ(ramec()->Polozky.at(1).p.textPol, QStringLiteral("Náplast"));
+  // Corrected: the typed text stays, the price list's own text gives way to the new code's.
+  auto *grid = prvek<TVkDBGrid>("G_PolozkyUcet");
+  for (const auto &[radek, text] : {std::pair{0, "Ošetření zubu 36"}, std::pair{1, "Ošetření"}}) {
+    grid->setCurrentIndex(grid->model()->index(radek, 0));
+    spust("Act_Ucty_OpravaRadku");
+    napis("E_RKodPolUcet", QStringLiteral("K1"));
+    EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QString::fromUtf8(text)) << radek;
+    spust("Act_Ucty_ZpetRadek");
+  }
 }
 
 TEST_F(StranaUctu, ChybnaPolozkaHlasiSvouZpravuAPoleZustava) {
@@ -363,6 +429,42 @@ TEST_F(StranaUctu, VychoziFiltrUkazeJenLetosniPlatneAktualnihoPracoviste) {
   EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 1);
   EXPECT_EQ(prvek<QLabel>("L_PrehledUctu")->text(), QStringLiteral("Přehled účtů/cenových plánů (výběr)"));
   hx::ui::testing::snimekOkna(deska.get());
+}
+
+// The filter's lists reach the server as values; one that cannot be read is refused by the dialog and, when
+// stored so, named by the page.
+TEST_F(StranaUctu, FiltrVazeHodnotyAOdmitneChybnySeznam) {
+  napisUcet({QStringLiteral("K1")});
+  strana->HX_F_DESK0A_Filtr.Lekari = QStringLiteral("11111000' or '1'='1");
+  strana->ZobrazUcty({});
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 0);
+  strana->HX_F_DESK0A_Filtr.Lekari = QStringLiteral("11111000-11111999");
+  strana->ZobrazUcty({});
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 1);
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+  strana->HX_F_DESK0A_Filtr.Strediska = QStringLiteral("1-2-3");
+  strana->ZobrazUcty({});
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 0);
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Účty, cenové plány - Zobrazení přehledu: Chybně zadaný rozsah „1-2-3“")))
+      << zpravy.first().toStdString();
+  zpravy.clear();
+
+  THX_F_DESK0A1 dlg;
+  THX_F_DESK0A_Filtr f = strana->HX_F_DESK0A_Filtr;
+  hx::ui::testing::kdyz([&dlg] { return dlg.isVisible(); },
+                        [&] {
+                          dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                          EXPECT_TRUE(dlg.isVisible());
+                          EXPECT_EQ(dlg.E_Strediska->text(), QStringLiteral("1-2-3"));
+                          dlg.E_Strediska->setText(QStringLiteral("123456"));
+                          dlg.findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                        },
+                        [&dlg] { dlg.setModalResult(TVkForm::mrCancel); });
+  ASSERT_TRUE(dlg.FiltrUcty(f));
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Chyba zadaných údajů: Chybně zadaný rozsah „1-2-3“")));
+  EXPECT_EQ(f.Strediska, QStringLiteral("123456"));
 }
 
 TEST_F(StranaUctu, PrazdnyUcetZmiziNeboSePtaNaSmazani) {

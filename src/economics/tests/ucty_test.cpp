@@ -250,14 +250,16 @@ TEST_F(UctyCisla, VydaniZapiseDokladCenyAPoskytovatele) {
   dm->Rec_Param_Ucty.SamostatnaCiselnaRadaUctuProOrdinaci = true;
   parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat = true;
   parametry->Rec_Parametry.eet.eetProvozovna = QStringLiteral("11");
+  // A VAT number of a birth-number-based payer: "CZ" and ten digits.
+  parametry->Rec_Parametry.dic = QStringLiteral("CZ8551011234");
   const TRec_Ucty u = ulozenyUcet({polozka("K1"), polozka("K2")});
   TRec_UctyDoklady d;
   ASSERT_TRUE(PridelCisloDokladuUctu(db(), u, UcetDoklad_Hotovostni, vydani(), d));
   const QString g = u.id.toString(QUuid::WithoutBraces);
-  EXPECT_EQ(radky("select typRad, kodRad, cisDok, poskytIc, poskytNaz1, poskytObec, UserName, vystavil, "
+  EXPECT_EQ(radky("select typRad, kodRad, cisDok, poskytIc, poskytDic, poskytNaz1, poskytObec, UserName, vystavil, "
                   "coalesce(bezhotovostniDoklad, -1), eetProvozovna, eetPokladna, eetCisloUctenky, coalesce(eetFik, '-') "
                   "from UctyDoklady where ucetId = '" + g + "'"),
-            QStringList{QStringLiteral("O|ORD1|1|12345678|Ordinace Zdravá|Brno|%1|J. Účetní|-1|11|PC-SESTRA|OORD11|-")
+            QStringList{QStringLiteral("O|ORD1|1|12345678|CZ8551011234|Ordinace Zdravá|Brno|%1|J. Účetní|-1|11|PC-SESTRA|OORD11|-")
                             .arg(uzivatel())});
   EXPECT_EQ(radky("select p.cenaPol, d.cenaDphPol, d.cenaCelkemPol from UctyPolozky p join UctyDokladyPolozky d on "
                   "d.polozkaId = p.id where p.ucetId = '" + g + "' order by p.cenaPol desc"),

@@ -24,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace hx::sestavy;
 
 namespace {
@@ -235,13 +233,7 @@ TEST_F(Casy, ThePrintoutGivesTheHoursAndMinutesOfEachGroup) {
     n.tiskPoDnech = p.poDnech;
     n.sestavaSKody = p.sKody;
     nahled.vytvor<THX_F_REP70>(db(), n);
-    const auto ma = [&](const QString &t) {
-      return std::any_of(nahled.texty.cbegin(), nahled.texty.cend(), [&](const QString &x) { return x.startsWith(t); });
-    };
-    for (const QString &t : p.texty)
-      EXPECT_TRUE(ma(t)) << t.toStdString() << "\n" << nahled.texty.join(u'|').toStdString();
-    for (const QString &t : p.chybi)
-      EXPECT_FALSE(ma(t)) << t.toStdString() << "\n" << nahled.texty.join(u'|').toStdString();
+    nahled.over(p.texty, p.chybi);
   }
 }
 

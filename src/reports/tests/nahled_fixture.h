@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hx::testing {
 
 class ZachytNahledu {
@@ -50,6 +52,17 @@ public:
     EXPECT_TRUE(okno.Dokonceno);
     EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
     EXPECT_EQ(nahledu, 1);
+  }
+
+  /// Each of `texty` begins an item of the prepared pages, none of `chybi` does.
+  void over(const QStringList &texty, const QStringList &chybi) const {
+    const auto ma = [this](const QString &t) {
+      return std::any_of(this->texty.cbegin(), this->texty.cend(), [&](const QString &x) { return x.startsWith(t); });
+    };
+    for (const QString &t : texty)
+      EXPECT_TRUE(ma(t)) << t.toStdString() << "\n" << this->texty.join(u'|').toStdString();
+    for (const QString &t : chybi)
+      EXPECT_FALSE(ma(t)) << t.toStdString() << "\n" << this->texty.join(u'|').toStdString();
   }
 
   int nahledu = 0;

@@ -190,16 +190,40 @@ TEST_F(Provize, TheDialogChecksTheBankDataAndItsRightAndWritesTheFile) {
 }
 
 TEST_F(Provize, ThePrintoutListsTheRequestersAndTheTotal) {
-  hx::testing::ZachytNahledu nahled;
-  THX_F_REP54 okno;
-  okno.Spojeni = db();
-  okno.VytvorSestavu(2026, 3, QString(), false, false, QString());
-  EXPECT_TRUE(okno.Dokonceno);
-  EXPECT_TRUE(nahled.zpravy.isEmpty()) << nahled.zpravy.join(u'\n').toStdString();
-  ASSERT_EQ(nahled.nahledu, 1);
+  sql("delete from CisVZP_Vykony");
+  sql("insert into CisVZP_Vykony (kod, datz, datu, naz) values ('01021', '2026-01-01', '2026-12-31', 'Komplexní vyšetření')");
+  sql("insert into CisZadatele (kod_var, naz, pro_tab, provize, datz, datu) values ('S3', 'Středisko bez výkonů', 'A', 1, "
+      "'2026-01-01', '2026-12-31')");
+  struct Pripad {
+    const char *nazev;
+    bool sKody;
+    QStringList texty, chybi; // texts the printout begins an item with, and texts it must not hold
+  };
   // 12.50 rounds to 12 and 13.50 to 14; the 0 % step adds nothing.
-  for (const char *t : {"Provize z vyžádané péče", "S1", "Středisko Sever", "F1", "12,00", "14,00", "Provize celkem: 26,00"})
-    EXPECT_TRUE(nahled.texty.contains(QString::fromUtf8(t))) << t << "\n" << nahled.texty.join(u'|').toStdString();
+  const Pripad pripady[] = {
+      {"every requester with its sums, the total and the amount it comes from",
+       false,
+       {"Provize z vyžádané péče", "Žadatel", "Název/Jméno", "Body bez režie", "Kč bez režie", "Procenta", "S1",
+        "Středisko Sever", "12,00", "F1", "14,00", "10,00 %", "S2", "0,00 %", "S3", "Středisko bez výkonů",
+        "Provize celkem: 26,00", "Z částky: 2\u00A0260,00"},
+       {"Žadatel:", "Provize z vyžádané péče - s kódy"}},
+      {"with codes: each requester with its codes, one without any left out, no totals",
+       true,
+       {"Provize z vyžádané péče - s kódy", "Žadatel:", "S1", "Body bez režie:", "Kč bez režie:", "Provize:", "12,00",
+        "Kód", "01021", "Komplexní vyšetření", "F1", "14,00", "S2"},
+       {"S3", "Provize celkem:", "Název/Jméno"}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    hx::testing::ZachytNahledu nahled;
+    THX_F_REP54 okno;
+    okno.Spojeni = db();
+    okno.VytvorSestavu(2026, 3, QString(), false, p.sKody, QString());
+    EXPECT_TRUE(okno.Dokonceno);
+    EXPECT_TRUE(nahled.zpravy.isEmpty()) << nahled.zpravy.join(u'\n').toStdString();
+    ASSERT_EQ(nahled.nahledu, 1);
+    nahled.over(p.texty, p.chybi);
+  }
 }
 
 } // namespace

@@ -314,27 +314,6 @@ TEST_F(Vysledky, ARestrictedUserSeesOnlyTheDoctorsAllowed) {
   EXPECT_TRUE(TextVyberuVysledku(mesic(2)).contains(QStringLiteral("Výběr lékařů dle oprávnění: 11111111")));
 }
 
-TEST(PodminkyRozsahu, CodeListsBecomeBoundConditions) {
-  struct Pripad {
-    const char *rozsah;
-    const char *sql;
-    QVariantList hodnoty;
-  } const pripady[] = {
-      {"", "", {}},
-      {"111", "((k = ?))", {QStringLiteral("111")}},
-      {"111,207-217,,222", "((k = ?) or (k >= ? and k <= ?) or (k = ?))",
-       {QStringLiteral("111"), QStringLiteral("207"), QStringLiteral("217"), QStringLiteral("222")}},
-      {"1-2-3", "((k = ?))", {QStringLiteral("1")}},
-  };
-  for (const Pripad &p : pripady) {
-    const TPodminka c = PodminkaRozsahuText(QString::fromLatin1(p.rozsah), QStringLiteral("k"));
-    EXPECT_EQ(c.sql, QString::fromLatin1(p.sql)) << p.rozsah;
-    EXPECT_EQ(c.hodnoty, p.hodnoty) << p.rozsah;
-  }
-  const TPodminka c = PodminkaRozsahuCislo(QStringLiteral("1,5-10"), QStringLiteral("d"));
-  EXPECT_EQ(c.hodnoty, (QVariantList{1LL, 5LL, 10LL}));
-}
-
 TEST_F(Vysledky, TheDialogChecksItsConditionsAndGeneratesTheReport) {
   sazba(nullptr, nullptr, "2");
   sql("insert into CisVZP_Vykony (kod, datz, datu, naz) values ('01021', '2026-01-01', '2026-12-31', 'Komplexní vyšetření')");

@@ -3,7 +3,7 @@
 #include "ui/filtry/HX_F_DESK0A_Filtr.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
-#include "ui/filtry/filtry.h"
+#include "ui/filtry/filtry_uctovani.h"
 
 using namespace hx::ui::filtr;
 
@@ -27,14 +27,22 @@ void THX_F_DESK0A_Filtr::UlozParametry(const QString &FormName) const {
   z.ulozText(QStringLiteral("Vyber_Pracovist"), Pracoviste);
 }
 
-QString THX_F_DESK0A_Filtr::SestavFiltrSQL() const {
-  QStringList prvky;
+TPodminka THX_F_DESK0A_Filtr::SestavFiltr() const {
+  TPodminky p;
   if (TypStari == 2)
-    prvky.append(QStringLiteral("(Ucty.rok = %1)").arg(rokObdobi()));
+    p.pridej(QStringLiteral("(Ucty.rok = ?)"), {rokObdobi()});
   if (Platnost == 2)
-    prvky.append(podminkaNeplatnosti(QStringLiteral("Ucty.neplatny")));
-  prvky << SestavPodminkuRozsahuText(Lekari, QStringLiteral("Ucty.icp"))
-        << SestavPodminkuRozsahuText(Strediska, QStringLiteral("Ucty.stred"))
-        << podminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, QStringLiteral("Ucty.pracoviste"));
-  return spojNeprazdne(prvky);
+    p.pridej(podminkaNeplatnosti(QStringLiteral("Ucty.neplatny")));
+  p.pridej(PodminkaRozsahuText(Lekari, QStringLiteral("Ucty.icp")));
+  p.pridej(PodminkaRozsahuText(Strediska, QStringLiteral("Ucty.stred")));
+  p.pridej(vazanaPodminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, QStringLiteral("Ucty.pracoviste")));
+  return p.spoj();
+}
+
+QString THX_F_DESK0A_Filtr::ChybaRozsahu() const {
+  QString chyba;
+  for (const QString *kody : {&Lekari, &Strediska, &Pracoviste})
+    if (chyba.isEmpty() && (kody != &Pracoviste || !PouzeAktualniPracoviste))
+      ZkontrolujRozsahKodu(*kody, chyba);
+  return chyba;
 }

@@ -2,6 +2,8 @@
 // cost centres, workplaces.
 #pragma once
 
+#include "core/common/podminky.h"
+
 #include <QtCore/QString>
 
 class THX_F_DESK0A_Filtr {
@@ -15,5 +17,8 @@ public:
 
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
-  QString SestavFiltrSQL() const;
+  /// The filter as one condition with every typed value bound; empty when it selects everything.
+  TPodminka SestavFiltr() const;
+  /// The message of the first code list that cannot be read; empty when all can.
+  QString ChybaRozsahu() const;
 };

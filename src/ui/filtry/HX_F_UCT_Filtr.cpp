@@ -25,12 +25,21 @@ void THX_F_UCT_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_UCT_Filtr::SestavFiltrSQL() const {
-  QStringList prvky = podminky(QStringLiteral("Ucty."));
+TPodminka THX_F_UCT_Filtr::SestavFiltr() const {
+  TPodminky p;
+  pridejPodminky(p, QStringLiteral("Ucty."));
   if (Platnost == 2)
-    prvky.append(QStringLiteral("(coalesce(Ucty.neplatny, 0) = 0)"));
-  prvky << SestavPodminkuRozsahuText(Pracoviste, QStringLiteral("Ucty.pracoviste"))
-        << SestavPodminkuRozsahuText(Lekari, QStringLiteral("Ucty.icp"))
-        << SestavPodminkuRozsahuText(Strediska, QStringLiteral("Ucty.stred"));
-  return spojNeprazdne(prvky);
+    p.pridej(QStringLiteral("(coalesce(Ucty.neplatny, 0) = 0)"));
+  p.pridej(PodminkaRozsahuText(Pracoviste, QStringLiteral("Ucty.pracoviste")));
+  p.pridej(PodminkaRozsahuText(Lekari, QStringLiteral("Ucty.icp")));
+  p.pridej(PodminkaRozsahuText(Strediska, QStringLiteral("Ucty.stred")));
+  return p.spoj();
+}
+
+QString THX_F_UCT_Filtr::ChybaRozsahu() const {
+  QString chyba = chybaRozsahu();
+  for (const QString *kody : {&Pracoviste, &Lekari, &Strediska})
+    if (chyba.isEmpty())
+      ZkontrolujRozsahKodu(*kody, chyba);
+  return chyba;
 }

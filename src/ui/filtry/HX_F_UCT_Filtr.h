@@ -12,5 +12,9 @@ public:
 
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
-  QString SestavFiltrSQL() const;
+  /// The selection as one condition with every typed value bound; empty when it selects everything.
+  TPodminka SestavFiltr() const;
+  /// The message of the first list that cannot be read (years and months whole numbers, codes one or two
+  /// per item); empty when all can.
+  QString ChybaRozsahu() const;
 };

@@ -24,6 +24,32 @@ QStringList VyberObdobi::podminky(const QString &prefix) const {
           SestavPodminkuRozsahuText(Mesice, prefix + QLatin1String("mesic"))};
 }
 
+void VyberObdobi::pridejPodminky(TPodminky &p, const QString &prefix) const {
+  const QString rok = prefix + QLatin1String("rok");
+  if (PouzeAktualniRok)
+    p.pridej(QStringLiteral("(%1 = ?)").arg(rok), {rokObdobi()});
+  else
+    p.pridej(PodminkaRozsahuCislo(Roky, rok));
+  p.pridej(PodminkaRozsahuCislo(Mesice, prefix + QLatin1String("mesic")));
+}
+
+QString VyberObdobi::chybaRozsahu() const {
+  QString chyba;
+  if (!PouzeAktualniRok && !ZkontrolujRozsahCisel(Roky, chyba))
+    return chyba;
+  ZkontrolujRozsahCisel(Mesice, chyba);
+  return chyba;
+}
+
+TPodminka vazanaPodminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec) {
+  if (!pouzeAktualni)
+    return PodminkaRozsahuText(pracoviste, sloupec);
+  const QString kod = kodPracoviste();
+  if (kod.isEmpty())
+    return {};
+  return {QStringLiteral("(%1 = ?)").arg(sloupec), {kod}};
+}
+
 void nactiPocet(const Cteni &c, OmezeniPoctu &omezeni) { omezeni.nacti(c, false); }
 
 } // namespace hx::ui::filtr

@@ -1,5 +1,6 @@
 // Tests of the SQL literals and condition builders, on their own and against a real PostgreSQL.
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/common/podminky.h"
 
 #include "testing/pgtest.h"
 
@@ -85,6 +86,46 @@ TEST(SqlPodminky, KontrolaRozsahuCisel) {
     EXPECT_FALSE(ZkontrolujRozsahCisel(QString::fromUtf8(spatne), chyba));
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chybně zadaný rozsah „") + QString::fromUtf8(spatne) + QStringLiteral("“")));
   }
+}
+
+TEST(SqlPodminky, KontrolaRozsahuKodu) {
+  QString chyba;
+  EXPECT_TRUE(ZkontrolujRozsahKodu(QStringLiteral("140010,140015-140020,,AMB'1"), chyba));
+  EXPECT_TRUE(chyba.isEmpty());
+  for (const char *spatne : {"5-", "-5", "1-2-3", "A, - "}) {
+    SCOPED_TRACE(spatne);
+    EXPECT_FALSE(ZkontrolujRozsahKodu(QString::fromUtf8(spatne), chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chybně zadaný rozsah „"))) << chyba.toStdString();
+  }
+}
+
+TEST(SqlPodminky, RozsahyJakoVazaneHodnoty) {
+  struct Pripad {
+    const char *rozsah;
+    const char *sql;
+    QVariantList hodnoty;
+  } const pripady[] = {
+      {"", "", {}},
+      {"111", "((k = ?))", {QStringLiteral("111")}},
+      {"111,207-217,,222", "((k = ?) or (k >= ? and k <= ?) or (k = ?))",
+       {QStringLiteral("111"), QStringLiteral("207"), QStringLiteral("217"), QStringLiteral("222")}},
+      {"1-2-3", "((k = ?))", {QStringLiteral("1")}},
+      {"O'N-P", "((k >= ? and k <= ?))", {QStringLiteral("O'N"), QStringLiteral("P")}},
+  };
+  for (const Pripad &p : pripady) {
+    const TPodminka c = PodminkaRozsahuText(QString::fromLatin1(p.rozsah), QStringLiteral("k"));
+    EXPECT_EQ(c.sql, QString::fromLatin1(p.sql)) << p.rozsah;
+    EXPECT_EQ(c.hodnoty, p.hodnoty) << p.rozsah;
+  }
+  EXPECT_EQ(PodminkaRozsahuCislo(QStringLiteral("1, 5 - 10"), QStringLiteral("d")).hodnoty, (QVariantList{1LL, 5LL, 10LL}));
+  TPodminky v;
+  v.pridej(PodminkaRozsahuText(QString(), QStringLiteral("a")));
+  v.pridej(QStringLiteral("(b = ?)"), {2});
+  v.pridej(PodminkaSeznamu({QStringLiteral("x"), QStringLiteral("y")}, QStringLiteral("c")));
+  const TPodminka s = v.spoj();
+  EXPECT_EQ(s.sql, QStringLiteral("((b = ?) and ((c = ?) or (c = ?)))"));
+  EXPECT_EQ(s.hodnoty, (QVariantList{2, QStringLiteral("x"), QStringLiteral("y")}));
+  EXPECT_TRUE(TPodminky().spoj().prazdna());
 }
 
 TEST(SqlPodminky, SeznamyASpojeni) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -321,6 +323,65 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   QSqlQuery q = hx::data::spust(cil.db(), QStringLiteral("select 'Chrudim' > 'Hradec'"));
   q.next();
   EXPECT_TRUE(q.value(0).toBool());
+}
+
+// The structure an archive is compared with is built once per structure version and kept on the server; a
+// kept one that no longer holds what it was built as is built anew, and the restore still compares with it.
+TEST_F(ArchivObnova, TheStructureIsBuiltOncePerVersionAndAgainWhenItsKeptCopyChanged) {
+  PraxeDB &cil = *s_praxe;
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  const auto ulozena = [&] {
+    QSqlQuery q = hx::data::spust(master,
+                                  QStringLiteral("select datname, oid::bigint, coalesce(shobj_description(oid, 'pg_database'), '') "
+                                                 "from pg_database where left(datname, length(?)) = ? and "
+                                                 "substr(datname, length(?) + 1) ~ '^_struktura_[0-9]+$'"),
+                                  {cil.nazev(), cil.nazev(), cil.nazev()});
+    QStringList radky;
+    while (q.next())
+      radky << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + QLatin1Char(' ') +
+                   q.value(2).toString().section(QLatin1Char(' '), 0, 0);
+    return radky;
+  };
+  Zaznam z1;
+  ASSERT_TRUE(obnov(cil, s_archiv, z1)) << (z1.log + z1.chyby).join(QLatin1Char('\n')).toStdString();
+  const QStringList prvni = ulozena();
+  ASSERT_EQ(prvni.size(), 1);
+  EXPECT_TRUE(prvni[0].endsWith(QStringLiteral(" hx-struktura"))) << prvni[0].toStdString();
+  Zaznam z2;
+  ASSERT_TRUE(obnov(cil, s_archiv, z2)) << (z2.log + z2.chyby).join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(ulozena(), prvni);
+  EXPECT_TRUE(std::any_of(z2.log.cbegin(), z2.log.cend(), [](const QString &r) {
+    return r.startsWith(QStringLiteral("Porovnání s databázovou strukturou verze "));
+  }));
+  EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+
+  // A rule slipped into the kept copy would let an archive with the same rule pass: the copy is built anew.
+  const QString nazev = prvni[0].section(QLatin1Char(' '), 0, 0);
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hx_struktura_test"));
+    d.setHostName(hx::testing::pgHost());
+    d.setDatabaseName(nazev);
+    ASSERT_TRUE(d.open());
+    hx::data::spust(d, QStringLiteral("create rule nic as on update to Users do instead nothing"));
+    d.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("hx_struktura_test"));
+  cil.sql(QStringLiteral("create rule nic as on update to Users do instead nothing"));
+  Zaznam zz;
+  const QString sPravidlem = archivuj(cil.db(), zz);
+  ASSERT_FALSE(sPravidlem.isEmpty()) << zz.log.join(QLatin1Char('\n')).toStdString();
+  Zaznam z3;
+  EXPECT_FALSE(obnov(cil, sPravidlem, z3));
+  EXPECT_TRUE((z3.log + z3.chyby).join(QLatin1Char('\n')).contains(QStringLiteral("navíc: pravidlo users.nic")))
+      << (z3.log + z3.chyby).join(QLatin1Char('\n')).toStdString();
+  QFile::remove(sPravidlem);
+  const QStringList znovu = ulozena();
+  ASSERT_EQ(znovu.size(), 1);
+  EXPECT_NE(znovu[0], prvni[0]);
+  Zaznam z4;
+  ASSERT_TRUE(obnov(cil, s_archiv, z4)) << (z4.log + z4.chyby).join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(cil.otisk(), s_otisk);
+  EXPECT_EQ(ulozena(), znovu);
 }
 
 TEST_F(ArchivObnova, ArchiveOfAnotherDatabaseIsRefusedAndNothingIsTouched) {

@@ -25,6 +25,28 @@ public:
     zavri();
     try {
       adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(m_nazev));
+      // The structures its restores kept beside it.
+      const QString spojeni = QStringLiteral("hx_praxe_uklid");
+      QStringList kopie;
+      {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), spojeni);
+        d.setHostName(m_host);
+        d.setDatabaseName(QStringLiteral("postgres"));
+        if (d.open()) {
+          QSqlQuery q(d);
+          q.prepare(QStringLiteral("select datname from pg_database where left(datname, length(?)) = ? and "
+                                   "substr(datname, length(?) + 1) ~ '^_struktura_[0-9]+$'"));
+          for (int i = 0; i < 3; ++i)
+            q.addBindValue(m_nazev);
+          if (q.exec())
+            while (q.next())
+              kopie << q.value(0).toString();
+        }
+        d.close();
+      }
+      QSqlDatabase::removeDatabase(spojeni);
+      for (const QString &k : kopie)
+        adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(k));
     } catch (const std::exception &) {
     }
   }

@@ -83,11 +83,15 @@ protected:
 
   /// The first column of `select` with the condition after " where ", sorted as texts; a statement
   /// the server refuses fails the test and gives the word "chyba".
-  static QStringList vyber(const QString &select, const QString &podminka) {
-    const QString prikaz = podminka.isEmpty() ? select : select + QStringLiteral(" where ") + podminka;
+  static QStringList vyber(const QString &select, const QString &podminka) { return vyber(select, TPodminka{podminka, {}}); }
+  static QStringList vyber(const QString &select, const TPodminka &podminka) {
+    const QString prikaz = podminka.prazdna() ? select : select + QStringLiteral(" where ") + podminka.sql;
     QSqlQuery q(db());
     q.exec(QStringLiteral("savepoint vyber"));
-    if (!q.exec(prikaz)) {
+    q.prepare(prikaz);
+    for (const QVariant &h : podminka.hodnoty)
+      q.addBindValue(h);
+    if (!q.exec()) {
       ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << prikaz.toStdString();
       QSqlQuery(db()).exec(QStringLiteral("rollback to savepoint vyber"));
       return {QStringLiteral("chyba")};
@@ -616,12 +620,18 @@ TEST_F(FiltryDB, DokladyAUctyKarty) {
       p + ", 2024, 3, 'AMB2', 'I2', 'S2', null)");
   THX_F_DESK0A_Filtr u;
   u.NactiParametry(kOkno);
-  EXPECT_EQ(vyber("select Ucty.rok from Ucty", u.SestavFiltrSQL()), QStringList({"2024"}));
+  EXPECT_EQ(vyber("select Ucty.rok from Ucty", u.SestavFiltr()), QStringList({"2024"}));
   u.Lekari = QStringLiteral("I2");
   u.PouzeAktualniPracoviste = false;
   u.Pracoviste = QStringLiteral("AMB2");
   u.Strediska = QStringLiteral("S1-S2");
-  EXPECT_EQ(vyber("select Ucty.icp from Ucty", u.SestavFiltrSQL()), QStringList({"I2"}));
+  EXPECT_EQ(vyber("select Ucty.icp from Ucty", u.SestavFiltr()), QStringList({"I2"}));
+  // A typed quote is a value like any other: it selects nothing and changes no statement.
+  u.Lekari = QStringLiteral("I2') or ('1'='1");
+  EXPECT_EQ(vyber("select Ucty.icp from Ucty", u.SestavFiltr()), QStringList());
+  EXPECT_TRUE(u.ChybaRozsahu().isEmpty());
+  u.Strediska = QStringLiteral("S1-S2-S3");
+  EXPECT_TRUE(u.ChybaRozsahu().startsWith(QStringLiteral("Chybně zadaný rozsah „S1-S2-S3“")));
 }
 
 TEST_F(FiltryDB, DispenzarizaceLaboratorVzoryARecepturyNadSvymiSeznamy) {
@@ -741,13 +751,22 @@ TEST_F(FiltryDB, DavkyFakturyAUcty) {
       p + ", 2024, 3, 'AMB1', 'I1', 'S1', 1)");
   THX_F_UCT_Filtr uct;
   uct.NactiParametry(kOkno);
-  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltrSQL()), QStringList("2"));
+  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltr()), QStringList("2"));
   uct.Platnost = 2;
   uct.Mesice = QStringLiteral("3");
   uct.Pracoviste = QStringLiteral("AMB1");
   uct.Lekari = QStringLiteral("I1");
   uct.Strediska = QStringLiteral("S1");
-  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltrSQL()), QStringList("1"));
+  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltr()), QStringList("1"));
+  uct.PouzeAktualniRok = false;
+  uct.Roky = QStringLiteral("2020-2024");
+  uct.Mesice = QStringLiteral("1-2, 3");
+  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltr()), QStringList("1"));
+  uct.Pracoviste = QStringLiteral("AMB'1");
+  EXPECT_EQ(vyber("select count(*) from Ucty", uct.SestavFiltr()), QStringList("0"));
+  EXPECT_TRUE(uct.ChybaRozsahu().isEmpty());
+  uct.Mesice = QStringLiteral("1-x");
+  EXPECT_TRUE(uct.ChybaRozsahu().startsWith(QStringLiteral("Chybně zadaný rozsah „1-x“")));
 }
 
 TEST_F(FiltryDB, PodaniPodleVznikuStavuAZarizeni) {

@@ -522,8 +522,9 @@ TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
             "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and (Doklady.pracoviste = 'AMB1'))");
   THX_F_DESK0A_Filtr ucty;
   ucty.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(ucty.SestavFiltrSQL(),
-            "((Ucty.rok = 2024) and ((Ucty.neplatny = 0) or (Ucty.neplatny is null)) and (Ucty.pracoviste = 'AMB1'))");
+  const TPodminka u = ucty.SestavFiltr();
+  EXPECT_EQ(u.sql, "((Ucty.rok = ?) and ((Ucty.neplatny = 0) or (Ucty.neplatny is null)) and (Ucty.pracoviste = ?))");
+  EXPECT_EQ(u.hodnoty, (QVariantList{qint16(2024), QStringLiteral("AMB1")}));
 
   // Without a chosen workplace the workplace element falls away.
   s.dm.Rec_Akt_Pracoviste.kod.clear();
@@ -626,7 +627,8 @@ TEST_F(Filtry, UctovaniBezUlozenehoNastaveni) {
   EXPECT_EQ(fak.SestavFiltrSQL(), "((Faktury.rok = 2024))");
   THX_F_UCT_Filtr uct;
   uct.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(uct.SestavFiltrSQL(), "((Ucty.rok = 2024))");
+  EXPECT_EQ(uct.SestavFiltr().sql, "((Ucty.rok = ?))");
+  EXPECT_EQ(uct.SestavFiltr().hodnoty, QVariantList{qint16(2024)});
   THX_F_POD_Filtr pod;
   pod.NactiParametry(kOknoFiltru);
   EXPECT_EQ(pod.SestavFiltrSQL(), "((Podani.datCasPodani is null))");
