@@ -22,10 +22,45 @@
 namespace {
 
 qint32 g_pacient = 0;
+// A patient of the same practice with one year of the same records: the open's growth with the records.
+qint32 g_pacientRok = 0;
 
-// 100 000 patients with valid ten-digit birth numbers and a thousand surnames, every third one with a card; one of
-// them with ten years of records: a note, 480 insurer documents with three procedures each, and ten insurance
-// periods.
+// `roky` years of records of one patient: a note, 48 insurer documents a year with three procedures each (numbered
+// from `prvniDokl`), an insurance period a year, two daily notes a month and a finding every second month, each with
+// its text as the editor stores it.
+void zalozZaznamy(const QSqlDatabase &db, qint32 pacient, int roky, int prvniDokl) {
+  hx::data::spust(db, "insert into Poznamky (id, pacId, pracoviste, poznamka) values (gen_random_uuid(), ?, 'PRAK', "
+                      "'Alergie na penicilin.')",
+                  {pacient});
+  hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, dokl, davka, minDat) select gen_random_uuid(), ?, "
+                      "'PRAK', 2016 + m / 48, ? + m, 1, date '2016-01-01' + m * 7 from generate_series(1, ?) m",
+                  {pacient, prvniDokl - 1, 48 * roky});
+  hx::data::spust(db, "insert into PojVykony (id, rok, dokl, datVyk, kod) select gen_random_uuid(), d.rok, d.dokl, d.minDat, "
+                      "k from PojDoklady d, unnest(array['01021','09543','71111']) k where d.pacId = ?",
+                  {pacient});
+  for (int i = 0; i < roky; ++i)
+    hx::data::spust(db, "insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni) "
+                        "values (?, ?, ?, '8001011007', '111', '1')",
+                    {pacient, QStringLiteral("%1-01-01").arg(2016 + i),
+                     i == roky - 1 ? QStringLiteral("9999-12-31") : QStringLiteral("%1-12-31").arg(2016 + i)});
+  hx::data::spust(db, "insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekursRTF, UserName) "
+                      "select ?, 'PRAK', '12345678', timestamp '2016-01-04 08:00' + m * interval '15 days', 'J06', "
+                      "convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Subjektivně: kašel, '"
+                      " || m || ' den.\\par Objektivně: poslech čistý, hrdlo klidné.\\par Závěr: akutní infekce horních "
+                      "cest dýchacích.\\par Doporučená terapie: klid, tekutiny, kontrola za týden.\\par}', 'UTF8'), "
+                      "current_user from generate_series(1, ?) m",
+                  {pacient, 24 * roky});
+  hx::data::spust(db, "insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, diagnoza, vysetreni, osLekarICL, "
+                      "osLekar, textNalezRTF, UserName) select 'NAL', ?, 'PRAK', '12345678', "
+                      "timestamp '2016-01-20 10:00' + m * interval '2 months', 'I10', 'Kardiologické vyšetření', '87654321', "
+                      "'MUDr. Kardiolog', convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                      "EKG: sinusový rytmus, tf 72/min.\\par Echo: bez patologie.\\par Závěr: hypertenze kompenzována.\\par}', "
+                      "'UTF8'), current_user from generate_series(0, ?) m",
+                  {pacient, 6 * roky - 1});
+}
+
+// 100 000 patients with valid ten-digit birth numbers and a thousand surnames, every third one with a card; the first
+// of them with ten years of records, the second with one year.
 void prepare() {
   const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
   hx::data::spust(db, R"(
@@ -38,39 +73,13 @@ void prepare() {
           from generate_series(1, 100000) n) p)");
   hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece) select id, 'PRAK', 'A' from Kartoteka "
                       "where id % 3 = 0");
-  QSqlRecord r;
-  hx::data::prvniRadek(db, "select id from Kartoteka where id % 3 = 0 order by id limit 1", {}, r);
-  g_pacient = r.value(0).toInt();
-  hx::data::spust(db, "insert into Poznamky (id, pacId, pracoviste, poznamka) values (gen_random_uuid(), ?, 'PRAK', "
-                      "'Alergie na penicilin.')",
-                  {g_pacient});
-  hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, dokl, davka, minDat) select gen_random_uuid(), ?, "
-                      "'PRAK', 2016 + m / 48, m, 1, date '2016-01-01' + m * 7 from generate_series(1, 480) m",
-                  {g_pacient});
-  hx::data::spust(db, "insert into PojVykony (id, rok, dokl, datVyk, kod) select gen_random_uuid(), d.rok, d.dokl, d.minDat, "
-                      "k from PojDoklady d, unnest(array['01021','09543','71111']) k where d.pacId = ?",
-                  {g_pacient});
-  for (int i = 0; i < 10; ++i)
-    hx::data::spust(db, "insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni) "
-                        "values (?, ?, ?, '8001011007', '111', '1')",
-                    {g_pacient, QStringLiteral("%1-01-01").arg(2016 + i),
-                     i == 9 ? QStringLiteral("9999-12-31") : QStringLiteral("%1-12-31").arg(2016 + i)});
-  // Ten years of daily notes, two a month, and a finding every second month, each with its text as the editor
-  // stores it.
-  hx::data::spust(db, "insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekursRTF, UserName) "
-                      "select ?, 'PRAK', '12345678', timestamp '2016-01-04 08:00' + m * interval '15 days', 'J06', "
-                      "convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Subjektivně: kašel, '"
-                      " || m || ' den.\\par Objektivně: poslech čistý, hrdlo klidné.\\par Závěr: akutní infekce horních "
-                      "cest dýchacích.\\par Doporučená terapie: klid, tekutiny, kontrola za týden.\\par}', 'UTF8'), "
-                      "current_user from generate_series(1, 240) m",
-                  {g_pacient});
-  hx::data::spust(db, "insert into Nalezy (typNalez, pacId, pracoviste, icp, datVysetreni, diagnoza, vysetreni, osLekarICL, "
-                      "osLekar, textNalezRTF, UserName) select 'NAL', ?, 'PRAK', '12345678', "
-                      "timestamp '2016-01-20 10:00' + m * interval '2 months', 'I10', 'Kardiologické vyšetření', '87654321', "
-                      "'MUDr. Kardiolog', convert_to('{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
-                      "EKG: sinusový rytmus, tf 72/min.\\par Echo: bez patologie.\\par Závěr: hypertenze kompenzována.\\par}', "
-                      "'UTF8'), current_user from generate_series(0, 59) m",
-                  {g_pacient});
+  QSqlQuery q = hx::data::spust(db, "select id from Kartoteka where id % 3 = 0 order by id limit 2");
+  q.next();
+  g_pacient = q.value(0).toInt();
+  q.next();
+  g_pacientRok = q.value(0).toInt();
+  zalozZaznamy(db, g_pacient, 10, 1);
+  zalozZaznamy(db, g_pacientRok, 1, 1001);
   hx::bench::analyzuj();
   hx::registr::RegistrujOknaRegistru();
   hx::desk::records::RegistrujStranyZaznamu();
@@ -120,9 +129,9 @@ int zalozka(const THX_F_DESK01 *d, const char *titulek) {
 // run and read value by value: the card, the workplace's card, the bookings, the notes mark, the daily notes, the
 // findings with the current one's diagnoses and acts, the documents, the documents' lines history, the codes'
 // representatives and the current document.
-qint64 spustHoleStranky() {
+qint64 spustHoleStranky(qint32 pacient) {
   const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-  const QVariant pac = g_pacient, prac = QStringLiteral("PRAK");
+  const QVariant pac = pacient, prac = QStringLiteral("PRAK");
   QVariant nalez, rok, dokl;
   qint64 hodnot = 0;
   const auto spust = [&](const char *sql, const QVariantList &hodnoty, QVariant *prvni = nullptr, QVariant *druha = nullptr) {
@@ -172,9 +181,10 @@ qint64 spustHoleStranky() {
 }
 
 // The patient opened with the daily notes' page in front, then the findings' and the documents' pages brought in
-// front in turn, each reading the patient's ten years of records as it activates, against the statements of
+// front in turn, each reading the patient's records as it activates, against the statements of
 // `spustHoleStranky` run bare; alternately, the median round's ratio. Between rounds the patient is closed and the
-// daily notes' page brought back.
+// daily notes' page brought back. The argument is the years of records: one and ten, so that the ratio is seen not to
+// grow with them.
 void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   THX_F_DESK01 *d = ukazDesku(state);
   if (!d)
@@ -187,7 +197,7 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   }
   d->TB_Karta->setCurrentIndex(dekurs);
   TRec_Kartoteka p;
-  p.id = g_pacient;
+  p.id = state.range(0) == 1 ? g_pacientRok : g_pacient;
   bool otevren = true;
   qint64 hodnot = 0;
   for (auto _ : state)
@@ -199,7 +209,7 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
                                           d->TB_Karta->setCurrentIndex(doklady);
                                           otevren = otevren && d->PacientOtevren;
                                         },
-                                        [&] { hodnot += spustHoleStranky(); },
+                                        [&] { hodnot += spustHoleStranky(p.id); },
                                         [&] {
                                           d->UzavreniKarty();
                                           d->TB_Karta->setCurrentIndex(dekurs);
@@ -211,7 +221,7 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   d->Zavri();
   hx::session::zpracujUdalosti();
 }
-BENCHMARK(BM_DeskOpenPatientWithPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeskOpenPatientWithPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(10);
 
 // One keystroke in the search box: the list read again under the new text, shown and completed, against the bare
 // indexed query of the same rows.

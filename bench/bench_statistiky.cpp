@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,19 @@ namespace {
 constexpr int kRadku = 100000;
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
+
+/// Every value of every row, as the statistics read theirs; the number of rows.
+int prectiVse(QSqlQuery &q) {
+  int n = 0;
+  const int sloupcu = q.record().count();
+  QVariant v;
+  while (q.next()) {
+    for (int i = 0; i < sloupcu; ++i)
+      v = q.value(i);
+    ++n;
+  }
+  return n;
+}
 
 void priprava() {
   hx::bench::otevriSpojeni(QStringLiteral("bench_statistiky"));
@@ -64,23 +78,18 @@ void holeOsetreni() {
       QStringLiteral("select kodpoj, count(distinct (cisPojist, icp, dat::date)), count(distinct cisPojist) from "
                      "V_PojOsetreni where rok = 2024 and mesic between 1 and 12 and typDok = '01' and "
                      "coalesce(dokNeplatny, 0) <> 1 and coalesce(radNeplatny, 0) <> 1 group by kodpoj order by 1"));
-  int n = 0;
-  while (q.next())
-    ++n;
+  const int n = prectiVse(q);
   if (n != 5)
     qFatal("not every insurer was counted");
 }
 
 void statistikaKodu() {
   const THX_F_REP74_Nastaveni n = rok<THX_F_REP74_Nastaveni>();
-  QList<hx::sestavy::TSkupinaStatistiky> v =
-      hx::sestavy::SkupinyStatistiky(hx::bench::spojeni(), hx::sestavy::TStatistika::Kody, n);
-  int kodu = 0;
-  for (hx::sestavy::TSkupinaStatistiky &s : v) {
-    s.osetreni = hx::sestavy::SpocitejKody(hx::bench::spojeni(), n, s);
-    kodu += int(hx::sestavy::KodySkupiny(hx::bench::spojeni(), n, s).size());
-  }
-  if (v.size() != 5 || kodu == 0)
+  const hx::sestavy::TKodyStatistiky k = hx::sestavy::KodyStatistiky(hx::bench::spojeni(), n);
+  qsizetype kodu = 0;
+  for (const auto &kody : k.kody)
+    kodu += kody.size();
+  if (k.skupiny.size() != 5 || kodu == 0)
     qFatal("not every insurer was grouped");
 }
 
@@ -91,10 +100,7 @@ void holeKody() {
                      "dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl left join Kartoteka k on k.id = dok.pacId where "
                      "dok.rok = 2024 and dok.mesic between 1 and 12 and dok.typdok = '01' and coalesce(dok.neplatny, 0) "
                      "<> 1 and coalesce(vyk.neplatny, 0) <> 1 group by 1, 2, 3 order by 1, 2"));
-  int n = 0;
-  while (q.next())
-    ++n;
-  if (n == 0)
+  if (prectiVse(q) == 0)
     qFatal("no code was counted");
 }
 

@@ -86,7 +86,12 @@ void BM_PrehledUctuBesideBareQuery(benchmark::State &state) {
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
-                   5, [&m] { m.nastav(hx::ucty::NactiPrehledUctu(HX_F_DM->ADO_Spojeni(), {}, 0, hx::ucty::TrideniUcet)); },
+                   5,
+                   [&m] {
+                     QList<hx::ucty::TRadekPrehleduUctu> radky = m.vyjmiRadky();
+                     hx::ucty::NactiPrehledUctu(HX_F_DM->ADO_Spojeni(), {}, 0, hx::ucty::TrideniUcet, radky);
+                     m.nastav(std::move(radky));
+                   },
                    [&hole] { hole = holeCteni(kHolyPrehled, {}); }));
   state.counters["rows"] = m.rowCount();
   state.counters["bare_rows"] = double(hole);

@@ -72,16 +72,12 @@ THX_F_VYUC01_Nastaveni nastaveni(int rok) {
 void vyuctuj(int rok) {
   const THX_F_VYUC01_Nastaveni n = nastaveni(rok);
   const QSqlDatabase db = hx::bench::spojeni();
-  QHash<qint32, TRec_PojDoklady> radky;
-  QList<TRec_MD_Doklad> d = NactiDoklady(db, n, &radky);
+  QList<TRec_MD_Doklad> d = NactiDoklady(db, n);
   SetridDoklady(d, n.typDeleniDavek);
   TSestaveniDavek s(db, n, DatoveRozhrani_DR62_012025, {1, 999999});
-  s.PredejDoklady(std::move(radky));
   s.SestavDavky(d, {});
   THX_F_VYUC04_Nastaveni e;
   e.ExportovaneDavky = s.PoleSestavenychDavek;
-  // The run hands its documents and rows on with the batches, as the billing window does.
-  e.NacteneDoklady = s.NacteneDoklady();
   e.CilDavek = g_cil->path();
   e.AutomatickyCislovat = true;
   TZapisDavek z(db, {}, DatoveRozhrani_DR62_012025);

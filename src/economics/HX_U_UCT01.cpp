@@ -248,17 +248,19 @@ TPodminka THX_F_UCT01::podminka() const {
 }
 
 void THX_F_UCT01::NactiPrehledUctu(const QUuid &ucet) {
-  QList<TRadekPrehleduUctu> radky;
+  QList<TRadekPrehleduUctu> radky = Q_Ucty->vyjmiRadky();
+  radky.clear();
   // A list stored before the selection dialog checked it is named instead of being sent to the server.
   if (const QString chyba = HX_F_UCT01_Filtr.ChybaRozsahu(); !chyba.isEmpty())
     zprava(this, QMessageBox::Critical, FormCaption(), chyba);
   else
     try {
       hx::data::Transakce t(ADO_Spojeni.db());
-      radky = hx::ucty::NactiPrehledUctu(ADO_Spojeni.db(), podminka(),
-                                         HX_F_UCT01_Filtr.OmezenyPocetVet ? HX_F_UCT01_Filtr.PocetVet : 0, Trideni);
+      hx::ucty::NactiPrehledUctu(ADO_Spojeni.db(), podminka(),
+                                 HX_F_UCT01_Filtr.OmezenyPocetVet ? HX_F_UCT01_Filtr.PocetVet : 0, Trideni, radky);
       t.commit();
     } catch (const EHX_Databaze &e) {
+      radky.clear();
       zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
     }
   int radek = radky.isEmpty() ? -1 : 0;

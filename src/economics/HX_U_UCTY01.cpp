@@ -372,10 +372,7 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
   connect(r.E_RMnoPol, &QLineEdit::textEdited, this, [this] {
     if (m_plneni || Akt_Rec_Cenik.kod.isEmpty())
       return;
-    m_plneni = true;
-    akt().E_RCenaPol->setText(penize(Currency::fromDouble(Akt_Rec_Cenik.cena.toDouble() * ctiMnozstvi(akt().E_RMnoPol->text()))
-                                         .value_or(Currency())));
-    m_plneni = false;
+    cenaZCeniku();
   });
   connect(r.E_RKodPol, &TVkComboEdit::ButtonClick, this, [this] {
     if (AktRezim != RezimUpravaRadkyUctu)
@@ -397,7 +394,11 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
   connect(r.E_Ordinace, &TVkComboEdit::ButtonClick, this, [e = r.E_Ordinace] { hx::ciselniky::VyberKodCisOrd_ComboEdit(e); });
   connect(r.E_Odb, &TVkComboEdit::ButtonClick, this, [e = r.E_Odb] { hx::ciselniky::VyberKodCisODB_ComboEdit(e); });
   connect(qApp, &QApplication::focusChanged, this,
-          [this, icp = r.E_ICP, odb = r.E_Odb, stred = r.E_Stred](QWidget *, QWidget *nove) {
+          [this, icp = r.E_ICP, odb = r.E_Odb, stred = r.E_Stred, cena = r.E_RCenaPol](QWidget *, QWidget *nove) {
+            // An item price of 0 is offered the price list's: quantity times the unit price.
+            if (AktRezim == RezimUpravaRadkyUctu && nove == cena && !Akt_Rec_Cenik.id.isNull() &&
+                ctiPenize(cena->text()).isZero())
+              cenaZCeniku();
             if (AktRezim != RezimUpravaZahlaviUctu)
               return;
             if (nove == odb || nove == stred)
@@ -1036,6 +1037,13 @@ void THX_F_UCTY01::ZpetZahlavi() {
   }
   zobrazZahlavi();
   NastavAktRezim(RezimProhlizeniUctu);
+}
+
+void THX_F_UCTY01::cenaZCeniku() {
+  m_plneni = true;
+  akt().E_RCenaPol->setText(penize(Currency::fromDouble(Akt_Rec_Cenik.cena.toDouble() * ctiMnozstvi(akt().E_RMnoPol->text()))
+                                       .value_or(Currency())));
+  m_plneni = false;
 }
 
 void THX_F_UCTY01::vychoziLekare(TVkComboEdit *pole) {

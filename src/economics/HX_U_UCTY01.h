@@ -183,6 +183,8 @@ private:
   void NastavAktRezim(TAktRezim rezim);
   void UmozniZakazFunkce();
   void cenikZmenen();
+  /// The item price from the matched price-list item: quantity times its unit price.
+  void cenaZCeniku();
   void vychoziLekare(TVkComboEdit *pole);
   void zobrazChybu(const hx::ucty::TChybaUctu &ch, bool &prijato);
   QWidget *poleChyby(const QString &pole);

@@ -8,6 +8,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <utility>
+
 namespace hx::ucty {
 
 namespace {
@@ -34,8 +36,8 @@ QString TRadekPrehleduUctu::radaDok() const {
 
 QString TRadekPrehleduUctu::prijmtit() const { return ucet.pacId == 0 ? QString() : SestavJmeno(titul, prijmeni, jmeno, titulZa); }
 
-QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit,
-                                           TTrideniPrehledu trideni) {
+void NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit, TTrideniPrehledu trideni,
+                      QList<TRadekPrehleduUctu> &radky) {
   QString sql = QStringLiteral(
       "select Ucty.*, UctyDoklady.typRad, UctyDoklady.kodRad, UctyDoklady.cisDok, Kartoteka.prijmeni, Kartoteka.jmeno, "
       "Kartoteka.titul, Kartoteka.titulZa, Kartoteka.rodCis, CisMeny.symbol as symbolMeny from Ucty as Ucty left join "
@@ -63,12 +65,12 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodmin
             iJm = r.indexOf(QStringLiteral("jmeno")), iTi = r.indexOf(QStringLiteral("titul")),
             iTz = r.indexOf(QStringLiteral("titulza")), iRc = r.indexOf(QStringLiteral("rodcis")),
             iSy = r.indexOf(QStringLiteral("symbolmeny"));
-  // A hundred thousand rows: the list is sized once, and each row moves into it instead of being copied.
-  QList<TRadekPrehleduUctu> radky;
+  // A hundred thousand rows: the list is sized once, and each row is filled where it stays.
+  radky.clear();
   if (q.size() > 0)
     radky.reserve(q.size());
   while (q.next()) {
-    TRadekPrehleduUctu x;
+    TRadekPrehleduUctu &x = radky.emplaceBack();
     m.napln(q, &x.ucet);
     x.typRad = q.value(iTyp).toString();
     x.kodRad = q.value(iKod).toString();
@@ -79,9 +81,7 @@ QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodmin
     x.titulZa = q.value(iTz).toString();
     x.rodCis = q.value(iRc).toString();
     x.symbolMeny = q.value(iSy).toString();
-    radky << std::move(x);
   }
-  return radky;
 }
 
 TZruseniUctu ZrusUcetBezDokladu(const QSqlDatabase &db, const QUuid &id, const std::function<bool()> &potvrzeni) {
@@ -113,6 +113,13 @@ void TModelPrehleduUctu::nastav(QList<TRadekPrehleduUctu> radky) {
   beginResetModel();
   m_radky = std::move(radky);
   endResetModel();
+}
+
+QList<TRadekPrehleduUctu> TModelPrehleduUctu::vyjmiRadky() {
+  beginResetModel();
+  QList<TRadekPrehleduUctu> r = std::exchange(m_radky, {});
+  endResetModel();
+  return r;
 }
 
 int TModelPrehleduUctu::columnCount(const QModelIndex &p) const { return p.isValid() ? 0 : int(std::size(sloupce)); }

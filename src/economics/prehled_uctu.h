@@ -25,10 +25,11 @@ struct TRadekPrehleduUctu {
   QString prijmtit() const;
 };
 
-/// The rows under the condition (may be empty), at most `limit` of them when it is above 0. Accounts without
-/// receipt come first in the receipt order, as the practice has always seen them.
-QList<TRadekPrehleduUctu> NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit,
-                                           TTrideniPrehledu trideni);
+/// The rows under the condition (may be empty), at most `limit` of them when it is above 0, into `radky`, which is
+/// emptied first and keeps its room: a refresh of a hundred thousand rows reuses the memory of the rows before.
+/// Accounts without receipt come first in the receipt order, as the practice has always seen them.
+void NactiPrehledUctu(const QSqlDatabase &db, const TPodminka &podminka, qint32 limit, TTrideniPrehledu trideni,
+                      QList<TRadekPrehleduUctu> &radky);
 
 /// How cancelling went.
 enum class TZruseniUctu { Zruseno, MaDoklad, Zamceno, Neexistuje };
@@ -42,6 +43,8 @@ class TModelPrehleduUctu : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
   void nastav(QList<TRadekPrehleduUctu> radky);
+  /// Takes the rows out, leaving the model empty; their room serves the next reading.
+  QList<TRadekPrehleduUctu> vyjmiRadky();
   const QList<TRadekPrehleduUctu> &radky() const { return m_radky; }
   int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_radky.size()); }
   int columnCount(const QModelIndex &p = {}) const override;

@@ -18,9 +18,20 @@ THX_F_REP74::THX_F_REP74(QWidget *parent)
 
 THX_F_REP74::~THX_F_REP74() = default;
 
-qint32 THX_F_REP74::spocitej(const TSkupinaStatistiky &s) { return SpocitejKody(spojeni(), Nastaveni, s); }
+QList<TSkupinaStatistiky> THX_F_REP74::nactiSkupiny() {
+  m_kody = KodyStatistiky(spojeni(), Nastaveni);
+  return m_kody.skupiny;
+}
+
+qint32 THX_F_REP74::spocitej(const TSkupinaStatistiky &s) { return s.osetreni; }
 
 void THX_F_REP74::naplnDetail(const TSkupinaStatistiky &s) {
-  for (const auto &d : KodySkupiny(spojeni(), Nastaveni, s))
-    MD_TiskKody.pridej({d.typKod, d.kod, d.nazKod, d.pocMuzi, d.pocZeny, d.pocOstatni, d.pocCelkem});
+  for (int i = 0; i < m_kody.skupiny.size(); ++i) {
+    const TSkupinaStatistiky &k = m_kody.skupiny[i];
+    if (k.kod != s.kod || k.prazdnyKod != s.prazdnyKod)
+      continue;
+    for (const auto &d : m_kody.kody[i])
+      MD_TiskKody.pridej({d.typKod, d.kod, d.nazKod, d.pocMuzi, d.pocZeny, d.pocOstatni, d.pocCelkem});
+    return;
+  }
 }

@@ -16,8 +16,13 @@ public:
   void DS_REP74_SkupinyValidateRow(int radek) { presunSkupiny(radek); }
 
 protected:
+  /// The groups with their counts and codes, read in one pass.
+  QList<hx::sestavy::TSkupinaStatistiky> nactiSkupiny() override;
   qint32 spocitej(const hx::sestavy::TSkupinaStatistiky &s) override;
   void naplnDetail(const hx::sestavy::TSkupinaStatistiky &s) override;
+
+private:
+  hx::sestavy::TKodyStatistiky m_kody;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP74, HX_F_REP74)

@@ -204,6 +204,10 @@ void TOknoStatistikySkupin::presunSkupiny(int r) {
   posun(PB_Strpeni->value() + 1);
 }
 
+QList<TSkupinaStatistiky> TOknoStatistikySkupin::nactiSkupiny() {
+  return SkupinyStatistiky(spojeni(), m_popis.druh, Nastaveni);
+}
+
 void TOknoStatistikySkupin::kroky() {
   m_pripravaSestavy = true;
   m_konecSestavy = false;
@@ -212,7 +216,7 @@ void TOknoStatistikySkupin::kroky() {
   const THX_F_REP72_Nastaveni &n = Nastaveni;
   const QString text = QString::fromUtf8(n.trideni != 0 ? m_popis.textSkupin : m_popis.textCelku);
   krok(n.trideni != 0 ? QStringLiteral("Probíhá načítání skupin...") : QString(), 1);
-  Skupiny = SkupinyStatistiky(spojeni(), m_popis.druh, n);
+  Skupiny = nactiSkupiny();
   krok(text, int(Skupiny.size()));
   for (int i = 0; i < Skupiny.size(); ++i) {
     Skupiny[i].osetreni = spocitej(Skupiny[i]);

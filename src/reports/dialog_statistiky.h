@@ -86,6 +86,8 @@ protected:
   void kroky() override;
   /// Refills the detail for the group row the report engine reached.
   void presunSkupiny(int radek);
+  /// The groups of the conditions, in code order.
+  virtual QList<hx::sestavy::TSkupinaStatistiky> nactiSkupiny();
   virtual qint32 spocitej(const hx::sestavy::TSkupinaStatistiky &s) = 0;
   virtual void naplnDetail(const hx::sestavy::TSkupinaStatistiky &s) = 0;
 

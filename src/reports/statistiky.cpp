@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "reports/vysledky_kodu.h"
 
 #include <QtCore/QSet>
@@ -382,51 +383,253 @@ QList<TRadekDiagnozy> DiagnozySkupiny(const QSqlDatabase &db, const THX_F_REP72_
   return v;
 }
 
+
 namespace {
-const QString kNazevKodu = QStringLiteral(" left join lateral (select z.naz from V_CisVZP_Zdroje z where z.typKod = kody.typKod "
-                                          "and z.kod = kody.kod and z.datz::date <= kody.datKod and kody.datKod <= "
-                                          "z.datu::date order by z.datz desc limit 1) cisZdr on true");
+
+/// One aggregated row of the code pass: the lines of one group, code and patient kind with their quantity.
+struct TRadekKodu {
+  QString skupina;
+  QString typKodCis;
+  QString kod;
+  QString nazKod;
+  QDate datNar;
+  QString pohlavi;
+  QString cisPojist;
+  double mnoz = 0;
+  qint32 pocet = 0;
+};
+
+/// The columns the pass groups the lines by. A patient matters only through the age and sex the rules give:
+/// the card's sex stands for itself, the birth date only when there is an age band, and the insured number only
+/// where the card leaves one of them to it; so the lines of one code fall into a few rows per group. The card's
+/// values are trimmed once per card, not once per line.
+QString sloupceKodu(const THX_F_REP74_Nastaveni &n) {
+  const QString v = vyrazSkupiny(TStatistika::Kody, n.trideni);
+  return (v.isEmpty() ? QStringLiteral("''") : QStringLiteral("coalesce(%1, '')").arg(v)) +
+         QStringLiteral(" as g, kody.typKod, kody.typKodCis, kody.kod, kar.pohlavi, ") +
+         (n.vyberVek ? QStringLiteral("kar.datNar") : QStringLiteral("null::timestamp")) +
+         QStringLiteral(" as datNar, case when kar.pohlavi is null") +
+         (n.vyberVek ? QStringLiteral(" or kar.datNar is null") : QString()) +
+         QStringLiteral(" then kody.cisPojist end as cisPojist");
+}
+
+/// The passes are planned for their values every time: a plan kept for any period and document types expects a
+/// few lines and sorts them all to group them.
+constexpr bool kNaplanovatSHodnotami = false;
+
+const QString kKartotekaKodu =
+    QStringLiteral(" left join (select id, nullif(btrim(pohlavi, E' \\t\\r\\n'), '') as pohlavi, datNar from Kartoteka) "
+                   "kar on kody.pacId = kar.id");
+
+/// The insured number as the rules read it: without the trailing blanks.
+QString cisPojistKodu(const QVariant &v) {
+  QString t = v.toString();
+  while (t.endsWith(QLatin1Char(' ')))
+    t.chop(1);
+  return t;
+}
+
+/// The names one code had in the codebook, the latest beginning first.
+struct TNazevKodu {
+  QDate od;
+  QDate doo;
+  QString naz;
+};
+
+QString nazevKoduKeDni(const QList<TNazevKodu> &nazvy, const QDate &den) {
+  for (const TNazevKodu &z : nazvy)
+    if (z.od <= den && den <= z.doo)
+      return z.naz;
+  return {};
+}
+
+/// The name of a code over the days from `od` to `doo` when it is one name all along; false when the codebook
+/// changes it in between (a day without a date has no name).
+bool jedenNazevKodu(const QList<TNazevKodu> &nazvy, const QDate &od, const QDate &doo, bool denBezData, QString &naz) {
+  naz = od.isValid() ? nazevKoduKeDni(nazvy, od) : QString();
+  if (denBezData && !naz.isEmpty())
+    return false;
+  if (!od.isValid())
+    return true;
+  // The name can change only where a period begins or the day after one ends.
+  for (const TNazevKodu &z : nazvy)
+    for (const QDate &hranice : {z.od, z.doo.addDays(1)})
+      if (od < hranice && hranice <= doo && nazevKoduKeDni(nazvy, hranice) != naz)
+        return false;
+  return true;
+}
+
+/// A server array literal of texts.
+QString poleTextu(const QStringList &texty) {
+  QString t = QStringLiteral("{");
+  for (const QString &x : texty) {
+    if (t.size() > 1)
+      t += QLatin1Char(',');
+    t += QLatin1Char('"');
+    for (const QChar c : x) {
+      if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+        t += QLatin1Char('\\');
+      t += c;
+    }
+    t += QLatin1Char('"');
+  }
+  return t + QLatin1Char('}');
+}
+
+/// The pass with the names of the codes taken on the client: the server sums each code over all its days, and
+/// the codebook rows of the codes read give the name, as long as a code keeps one name over the days of its
+/// lines and within its row of the report. False when some code does not; `v` is then incomplete.
+bool radkyKoduSJednimNazvem(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky *skupina,
+                            QList<TRadekKodu> &v) {
+  struct TSouhrn {
+    TRadekKodu r;
+    QString typKod;
+    QDate od, doo;
+    bool denBezData = false;
+  };
+  QList<TSouhrn> souhrny;
+  QHash<QString, QSet<QString>> kodyDruhu;
+  {
+    const TPodminka p = podminky(TStatistika::Kody, n, nullptr, skupina);
+    QSqlQuery q = hx::data::spustPrikaz(
+        db,
+        QStringLiteral("select ") + sloupceKodu(n) +
+            QStringLiteral(", sum(kody.mnoz), count(*), min(kody.datKod), max(kody.datKod), count(kody.datKod) from ") +
+            zdroj(TStatistika::Kody) + kKartotekaKodu + QStringLiteral(" where ") + p.sql +
+            QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7 order by 1, 3, 4"),
+        p.hodnoty, kNaplanovatSHodnotami);
+    while (q.next()) {
+      TSouhrn s;
+      s.r.skupina = q.value(0).toString();
+      s.typKod = q.value(1).toString();
+      s.r.typKodCis = q.value(2).toString();
+      s.r.kod = q.value(3).toString();
+      s.r.pohlavi = q.value(4).toString();
+      s.r.datNar = q.value(5).toDate();
+      s.r.cisPojist = cisPojistKodu(q.value(6));
+      s.r.mnoz = q.value(7).toDouble();
+      s.r.pocet = q.value(8).toInt();
+      s.od = q.value(9).toDate();
+      s.doo = q.value(10).toDate();
+      s.denBezData = q.value(11).toInt() < s.r.pocet;
+      kodyDruhu[s.typKod].insert(s.r.kod);
+      souhrny << s;
+    }
+  }
+  QHash<QString, QList<TNazevKodu>> nazvy; // by kind and code
+  const auto klic = [](const QString &typKod, const QString &kod) { return typKod + QLatin1Char('\x1f') + kod; };
+  for (auto d = kodyDruhu.cbegin(); d != kodyDruhu.cend(); ++d) {
+    QSqlQuery q = hx::data::spust(db,
+                                  QStringLiteral("select kod, datz::date, datu::date, coalesce(naz, '') from "
+                                                 "V_CisVZP_Zdroje where typKod = ? and kod = any(?::text[]) order by kod, "
+                                                 "datz desc"),
+                                  {d.key(), poleTextu(QStringList(d.value().cbegin(), d.value().cend()))});
+    while (q.next())
+      nazvy[klic(d.key(), q.value(0).toString())] << TNazevKodu{q.value(1).toDate(), q.value(2).toDate(), q.value(3).toString()};
+  }
+  v.clear();
+  for (TSouhrn &s : souhrny) {
+    if (!jedenNazevKodu(nazvy.value(klic(s.typKod, s.r.kod)), s.od, s.doo, s.denBezData, s.r.nazKod))
+      return false;
+    // A procedure and a transport code of one code in one group under two names: two rows ordered by name.
+    if (!v.isEmpty() && v.last().skupina == s.r.skupina && v.last().typKodCis == s.r.typKodCis &&
+        v.last().kod == s.r.kod && v.last().nazKod != s.r.nazKod)
+      return false;
+    v << s.r;
+  }
+  return true;
+}
+
+/// The pass with the names taken on the server, day by day: for codes whose name changes within the report.
+QList<TRadekKodu> radkyKoduPoDnech(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,
+                                   const TSkupinaStatistiky *skupina) {
+  const TPodminka p = podminky(TStatistika::Kody, n, nullptr, skupina);
+  QSqlQuery q = hx::data::spustPrikaz(
+      db,
+      QStringLiteral("select a.g, a.typKodCis, a.kod, coalesce(cisZdr.naz, ''), a.pohlavi, a.datNar, a.cisPojist, "
+                     "sum(a.mnoz), sum(a.pocet) from (select ") +
+          sloupceKodu(n) + QStringLiteral(", kody.datKod, sum(kody.mnoz) as mnoz, count(*) as pocet from ") +
+          zdroj(TStatistika::Kody) + kKartotekaKodu + QStringLiteral(" where ") + p.sql +
+          QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8) a left join lateral (select z.naz from V_CisVZP_Zdroje z "
+                         "where z.typKod = a.typKod and z.kod = a.kod and z.datz::date <= a.datKod and a.datKod <= "
+                         "z.datu::date order by z.datz desc limit 1) cisZdr on true group by 1, 2, 3, 4, 5, 6, 7 order "
+                         "by 1, 2, 3, 4"),
+      p.hodnoty, kNaplanovatSHodnotami);
+  QList<TRadekKodu> v;
+  while (q.next()) {
+    TRadekKodu r;
+    r.skupina = q.value(0).toString();
+    r.typKodCis = q.value(1).toString();
+    r.kod = q.value(2).toString();
+    r.nazKod = q.value(3).toString();
+    r.pohlavi = q.value(4).toString();
+    r.datNar = q.value(5).toDate();
+    r.cisPojist = cisPojistKodu(q.value(6));
+    r.mnoz = q.value(7).toDouble();
+    r.pocet = q.value(8).toInt();
+    v << r;
+  }
+  return v;
+}
+
+} // namespace
+
+TKodyStatistiky KodyStatistiky(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky *skupina) {
+  QList<TRadekKodu> radky;
+  if (!radkyKoduSJednimNazvem(db, n, skupina, radky))
+    radky = radkyKoduPoDnech(db, n, skupina);
+  TKodyStatistiky v;
+  const bool celek = skupina || vyrazSkupiny(TStatistika::Kody, n.trideni).isEmpty();
+  if (celek) {
+    if (skupina) {
+      v.skupiny << *skupina;
+      v.skupiny.last().osetreni = 0;
+    } else {
+      v.skupiny << TSkupinaStatistiky{};
+      v.skupiny.last().nazev = QStringLiteral("Celé zařízení");
+    }
+    v.kody << QList<TRadekKoduStatistiky>{};
+  }
+  QString skupinaRadku;
+  for (const TRadekKodu &r : radky) {
+    if (!celek && (v.skupiny.isEmpty() || r.skupina != skupinaRadku)) {
+      // The groups come in the order of their codes; a missing value and the empty text make one.
+      skupinaRadku = r.skupina;
+      TSkupinaStatistiky s;
+      s.prazdnyKod = r.skupina.isEmpty();
+      s.nazev = s.prazdnyKod ? kNevyplneno : nazevSkupiny(db, n.trideni, r.skupina, n.datumZjistovani).left(50);
+      s.kod = r.skupina.left(10);
+      v.skupiny << s;
+      v.kody << QList<TRadekKoduStatistiky>{};
+    }
+    const TVekPohlavi vp = VekAPohlavi(r.datNar, r.pohlavi, r.cisPojist, n.datumZjistovani);
+    if (!VPasmuVeku(n, vp.vek))
+      continue;
+    v.skupiny.last().osetreni += r.pocet;
+    QList<TRadekKoduStatistiky> &kody = v.kody.last();
+    const QString kod = r.kod.left(7);
+    const QString naz = r.nazKod.left(100);
+    if (kody.isEmpty() || kody.last().kod != kod || kody.last().nazKod != naz) {
+      TRadekKoduStatistiky k;
+      k.typKod = r.typKodCis.left(1);
+      k.kod = kod;
+      k.nazKod = naz;
+      kody << k;
+    }
+    TRadekKoduStatistiky &k = kody.last();
+    (vp.pohlavi == u"M" ? k.pocMuzi : vp.pohlavi == u"F" ? k.pocZeny : k.pocOstatni) += r.mnoz;
+    k.pocCelkem += r.mnoz;
+  }
+  return v;
 }
 
 qint32 SpocitejKody(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky &skupina) {
-  // The age band needs each patient's birth date: the lines are counted per patient on the server.
-  QSqlQuery q = dotaz(db, TStatistika::Kody,
-                      QStringLiteral("count(*), kar.datNar, kar.pohlavi, rtrim(coalesce(kody.cisPojist, ''))"),
-                      kKartoteka.arg(QStringLiteral("kody")), n, nullptr, &skupina, QStringLiteral(" group by 2, 3, 4"));
-  qint32 pocet = 0;
-  while (q.next())
-    if (VPasmuVeku(n, VekAPohlavi(q.value(1).toDate(), q.value(2).toString(), q.value(3).toString(), n.datumZjistovani).vek))
-      pocet += q.value(0).toInt();
-  return pocet;
+  return KodyStatistiky(db, n, &skupina).skupiny.first().osetreni;
 }
 
 QList<TRadekKoduStatistiky> KodySkupiny(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,
                                         const TSkupinaStatistiky &skupina) {
-  QSqlQuery q = dotaz(db, TStatistika::Kody,
-                      QStringLiteral("kar.datNar, kar.pohlavi, rtrim(coalesce(kody.cisPojist, '')), kody.typKodCis, "
-                                     "kody.kod, coalesce(cisZdr.naz, ''), sum(kody.mnoz)"),
-                      kKartoteka.arg(QStringLiteral("kody")) + kNazevKodu, n, nullptr, &skupina,
-                      QStringLiteral(" group by 1, 2, 3, 4, 5, 6 order by 4, 5, 6"));
-  QList<TRadekKoduStatistiky> v;
-  while (q.next()) {
-    const TVekPohlavi vp = VekAPohlavi(q.value(0).toDate(), q.value(1).toString(), q.value(2).toString(), n.datumZjistovani);
-    if (!VPasmuVeku(n, vp.vek))
-      continue;
-    const QString kod = q.value(4).toString().left(7);
-    const QString naz = q.value(5).toString().left(100);
-    if (v.isEmpty() || v.last().kod != kod || v.last().nazKod != naz) {
-      TRadekKoduStatistiky r;
-      r.typKod = q.value(3).toString().left(1);
-      r.kod = kod;
-      r.nazKod = naz;
-      v << r;
-    }
-    TRadekKoduStatistiky &r = v.last();
-    const double mnoz = q.value(6).toDouble();
-    (vp.pohlavi == u"M" ? r.pocMuzi : vp.pohlavi == u"F" ? r.pocZeny : r.pocOstatni) += mnoz;
-    r.pocCelkem += mnoz;
-  }
-  return v;
+  return KodyStatistiky(db, n, &skupina).kody.first();
 }
 
 QString TextVyberuStatistiky(const THX_F_REP72_Nastaveni &n, const THX_F_REP68_Nastaveni *o) {

@@ -98,6 +98,15 @@ struct TRadekKoduStatistiky {
   QString nazKod;
   double pocMuzi = 0, pocZeny = 0, pocOstatni = 0, pocCelkem = 0;
 };
+/// The code statistics of every group in one pass over the lines: the groups in the order of their codes, each
+/// with its code lines within the age band, and each group's codes (`kody`, beside `skupiny`). With `skupina`
+/// only that group's lines are read and it is the only group.
+struct TKodyStatistiky {
+  QList<TSkupinaStatistiky> skupiny;
+  QList<QList<TRadekKoduStatistiky>> kody;
+};
+TKodyStatistiky KodyStatistiky(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,
+                               const TSkupinaStatistiky *skupina = nullptr);
 /// The code lines of a group within the age band.
 qint32 SpocitejKody(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky &skupina);
 QList<TRadekKoduStatistiky> KodySkupiny(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,

@@ -173,6 +173,8 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   G_Doklady->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Doklady->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Doklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Ten years of documents: the columns are fitted by their texts, each measured once.
+  G_Doklady->setSirkaPodleTextu(true);
   m_model = new TModelDokladu(this);
   G_Doklady->setModel(m_model);
   G_Doklady->setItemDelegateForColumn(TModelDokladu::SloupecNeplatny, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Doklady));

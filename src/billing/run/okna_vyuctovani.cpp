@@ -603,8 +603,7 @@ void THX_F_VYUC02::ProvedVyuctovani() {
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
   try {
     L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
-    QHash<qint32, TRec_PojDoklady> radky;
-    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni, &radky);
+    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni);
     L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));
     SetridDoklady(doklady, Nastaveni.typDeleniDavek);
     L_Faze->setText(QStringLiteral("Sestavování dávek..."));
@@ -613,7 +612,6 @@ void THX_F_VYUC02::ProvedVyuctovani() {
                       HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
                                                         : DatoveRozhrani_DR62_012025,
                       HX_F_DM ? HX_F_DM->Rec_CisRada_Davky : TRec_CisRada{});
-    s.PredejDoklady(std::move(radky));
     TKrokyVyuctovani k;
     k.zobrazDavku = [this](const TRec_PojDavky &d) { zobrazDavku(d); };
     k.prvniDavka = [this](const TRec_PojDavky &d) {
@@ -634,8 +632,6 @@ void THX_F_VYUC02::ProvedVyuctovani() {
       // The batch just written is part of the file being collected; a new file starts with `nova`.
       if (!JeNovySouborDavek(PoleDavekProExport, nova, Nastaveni.typDeleniSouboru))
         return true;
-      // The writer takes the documents the run read, rather than reading them again.
-      HX_F_VYUC04_Nastaveni.NacteneDoklady = s.NacteneDoklady();
       if (!zpracujSoubor(true))
         return false;
       if (!overMedium(nova)) {
@@ -648,14 +644,11 @@ void THX_F_VYUC02::ProvedVyuctovani() {
       PoleSestavenychDavek = s.PoleSestavenychDavek;
       PoleDavekProExport << s.PoleDavekProExport;
       s.PoleDavekProExport.clear();
-      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty()) {
-        HX_F_VYUC04_Nastaveni.NacteneDoklady = s.NacteneDoklady();
+      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty())
         zpracujSoubor(false);
-      }
     };
     k.krok = [this](int i) { PB_Prubeh->setValue(i); };
     s.SestavDavky(doklady, k);
-    HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
     PoleSestavenychDavek = s.PoleSestavenychDavek;
     if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
       hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),

@@ -1,8 +1,6 @@
 // The billing run without its window: selection, rates, sort keys, sizes and the batch assembly.
 #include "billing/run/vyuctovani.h"
 
-#include "billing/run/zapis_davek.h"
-
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_SQL.h"
@@ -128,20 +126,13 @@ QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   return QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")");
 }
 
-QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n,
-                                   QHash<qint32, TRec_PojDoklady> *radky) {
+QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
                          "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
-                         "dok1.typdok as typDokVed%1 from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
-                         "and dok1.dokl = dok.ldoklpo where ")
-                  .arg(radky ? QStringLiteral(", dok.*") : QString()) +
+                         "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
+                         "and dok1.dokl = dok.ldoklpo where ") +
               PodminkaDokladuVyuctovani(n));
-  const hx::data::MapaSloupcu mapa = radky ? hx::data::MapaSloupcu(TRec_PojDoklady::recordInfo(), q) : hx::data::MapaSloupcu();
-  if (radky) {
-    radky->clear();
-    radky->reserve(qMax(0, q.size()));
-  }
   // The practice's doctors are few: their rows are looked up here rather than by a query per document.
   struct TLekar {
     TDateTime datz, datu;
@@ -208,12 +199,6 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
                                                                                           : c.druhUhrady;
     d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
-    if (radky) {
-      TRec_PojDoklady r;
-      if (!mapa.napln(q, &r))
-        throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
-      radky->insert(d.dokl, std::move(r));
-    }
     vysledek.append(std::move(d));
   }
   return vysledek;
@@ -316,8 +301,8 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
            d.nahradV = q.value(2).toInt();
          });
   // The indication group is carried by the header only; its price counts unless not to be billed.
-  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, exists (select 1 from "
-         "PojDoklady14 s where s.indSkupinaLecId = l.id) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
+  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, l.id in (select s.indSkupinaLecId "
+         "from PojDoklady14 s) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
          "s join PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = "
          "dok.ldoklpo) as vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl "
          "where l.rok = ? and l.dokl = any(?::int[]) and dok.typdok = '14'",
@@ -334,48 +319,6 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
            }
          });
   return s;
-}
-
-/// The line sums of the documents from their rows read for the batch file. The kinds whose size depends on what
-/// those rows leave out (the compensations of a contract line, the indication groups of an aid) are left to the
-/// queries; their numbers go to `dotazem`.
-QHash<qint32, TSouhrnDokladu> souhrnyZRadku(const TDokladyBehu &beh, const QSet<QString> &kodyNahrad,
-                                            QList<qint32> &dotazem) {
-  QHash<qint32, TSouhrnDokladu> out;
-  out.reserve(beh.doklady.size());
-  const TRadkyDokladu &r = beh.radky;
-  auto vykony = [](const auto &radky, TSouhrnDokladu &s) {
-    for (const auto &v : radky) {
-      ++s.vykonu;
-      s.body += v.body;
-      s.pma += v.pma;
-    }
-  };
-  for (auto it = beh.doklady.cbegin(); it != beh.doklady.cend(); ++it) {
-    const qint32 dokl = it.key();
-    const QString &typ = it->typdok;
-    TSouhrnDokladu &s = out[dokl];
-    if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06") ||
-        typ == QLatin1String("34")) {
-      vykony(r.vykony.value(dokl), s);
-      s.diagnozO = qint32(r.diagnozyO.value(dokl).size());
-      for (const TRec_PojNahrady &n : r.nahradyH.value(dokl))
-        if (kodyNahrad.contains(n.nah))
-          ++s.nahradH;
-    } else if (typ == QLatin1String("36")) {
-      vykony(r.vykony36.value(dokl), s);
-    } else if (typ == QLatin1String("80")) {
-      s.vykonu = qint32(r.vykony80.value(dokl).size());
-    } else if (typ == QLatin1String("03") || typ == QLatin1String("03s") || typ == QLatin1String("12")) {
-      for (const TRec_PojLeciva &l : r.leciva.value(dokl)) {
-        ++s.leciv;
-        s.cenaLeciv += l.cena;
-      }
-    } else {
-      dotazem << dokl;
-    }
-  }
-  return out;
 }
 
 TPrispevekDokladu prispevek(const QString &typ, const TSouhrnDokladu &s, TDatoveRozhrani dr) {
@@ -442,8 +385,6 @@ TSestaveniDavek::TSestaveniDavek(const QSqlDatabase &db, const THX_F_VYUC01_Nast
     : m_db(db), m_n(nastaveni), m_dr(dr), m_rada(rada) {}
 
 TSestaveniDavek::~TSestaveniDavek() = default;
-
-std::shared_ptr<const TDokladyBehu> TSestaveniDavek::NacteneDoklady() const { return m_beh; }
 
 bool TSestaveniDavek::PokracujeDavka(const TRec_MD_Doklad &d, const TRec_PojDavky &b, TTypDeleniDavek typ) {
   const bool znak = (d.charDav == QLatin1String("1") && b.charakter == QLatin1String("P")) ||
@@ -534,8 +475,6 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
     b.id = q.value(0).toInt();
   m_transakce->commit();
   m_transakce.reset();
-  if (m_beh && m_beh->rok == b.rok)
-    m_beh->davky.insert(b.davka, m_dokladyDavky);
   m_dokladyDavky.clear();
   m_poradiDavky.clear();
   PoleSestavenychDavek << b;
@@ -592,18 +531,7 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
         for (const TRec_MD_Doklad &x : doklady)
           if (x.rok == d.rok)
             cisla << x.dokl;
-        // The year's documents and rows are read once: for the sizes here and for the batch file.
-        m_beh = TDokladyBehu::nacti(m_db, d.rok, cisla, &m_predane);
-        QSet<QString> kodyNahrad;
-        {
-          QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select kod from CisNahrady where coalesce(kodNah, '') <> ''"));
-          while (q.next())
-            kodyNahrad.insert(q.value(0).toString());
-        }
-        QList<qint32> dotazem;
-        QHash<qint32, TSouhrnDokladu> souhrny = souhrnyZRadku(*m_beh, kodyNahrad, dotazem);
-        if (!dotazem.isEmpty())
-          souhrny.insert(nactiSouhrny(m_db, d.rok, dotazem));
+        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, cisla);
         m_prispevky.clear();
         for (const TRec_MD_Doklad &x : doklady)
           if (x.rok == d.rok)

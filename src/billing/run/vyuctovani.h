@@ -20,8 +20,6 @@ class Transakce;
 
 namespace hx::billing {
 
-struct TDokladyBehu;
-
 enum TTypDeleniDavek : qint8 {
   TypDeleniDavekMesice,
   TypDeleniDavekCtvrtleti,
@@ -115,10 +113,8 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
 /// The selection of the run's documents: a condition on `dok` (the document) and `dok1` (its chain's
 /// lead document), with every user value written as a literal of the condition helpers.
 QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n);
-/// The unbilled documents of the run that have a ticked rate row, in no order; with `radky`, their whole rows too,
-/// by document number, for the assembly to take over (`TSestaveniDavek::PredejDoklady`).
-QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n,
-                                   QHash<qint32, TRec_PojDoklady> *radky = nullptr);
+/// The unbilled documents of the run that have a ticked rate row, in no order.
+QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
 /// Sorts on the batch keys, so that a chain stays together with its lead first.
 void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni);
 
@@ -178,11 +174,6 @@ public:
 
   QList<TRec_PojDavky> PoleSestavenychDavek;
   QList<TRec_PojDavky> PoleDavekProExport;
-  /// The documents of the year being assembled with their rows, and the documents of each batch written,
-  /// for the batch writer.
-  std::shared_ptr<const TDokladyBehu> NacteneDoklady() const;
-  /// The rows of the documents as the loading read them, so that they are not read again.
-  void PredejDoklady(QHash<qint32, TRec_PojDoklady> doklady) { m_predane = std::move(doklady); }
 
 private:
   void ulozDavku(TRec_PojDavky &davka, const TKrokyVyuctovani &kroky);
@@ -194,8 +185,6 @@ private:
   TRec_CisRada m_rada;
   std::unique_ptr<hx::data::Transakce> m_transakce;
   QHash<qint32, TPrispevekDokladu> m_prispevky; ///< of the selection's documents of one year
-  std::shared_ptr<TDokladyBehu> m_beh;
-  QHash<qint32, TRec_PojDoklady> m_predane;
   QList<qint32> m_dokladyDavky;
   QList<qint32> m_poradiDavky;
 };

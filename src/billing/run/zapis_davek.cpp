@@ -18,7 +18,6 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <algorithm>
 #include <cmath>
 
 namespace hx::billing {
@@ -102,17 +101,12 @@ const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where 
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
 
-
-} // namespace
-
 /// The documents whose rows are loaded: a condition on a table alias with its values.
 struct TVyberDokladu {
   QString podminka; ///< with %1 for the alias
   QVariantList hodnoty;
   QString pro(const QString &alias) const { return podminka.arg(alias); }
 };
-
-namespace {
 
 /// Fills records of a result by column position, resolved once per statement, with the named members that no
 /// column of the record's table holds (a joined diagnosis).
@@ -207,6 +201,22 @@ bool jeTyp(const QSet<QString> &typy, std::initializer_list<const char *> hledan
 
 } // namespace
 
+/// The rows of the documents being written, loaded with one query per table for all of them and kept by
+/// document number in their written order.
+struct TRadkyDokladu {
+  QHash<qint32, QList<TRec_PojVykony>> vykony; ///< with the line's diagnosis
+  QHash<qint32, QList<TRec_PojLeciva>> leciva;
+  QSet<QUuid> skupinyLeciv; ///< ids of the lines that are some document's indication group
+  QHash<qint32, QList<TRec_PojDiagnozy>> diagnozyO;
+  QHash<qint32, QList<TRec_PojNahrady>> nahradyH;
+  QHash<qint32, QList<TRec_PojVykony05>> vykony05;
+  QHash<qint32, QList<TRec_PojVykony36>> vykony36;
+  QHash<qint32, QList<TRec_PojVykony80>> vykony80;
+  QHash<qint32, QSqlRecord> hlavy; ///< the rows of the headers that have one of their own (`kRozsireni`)
+
+  void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
+};
+
 void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
   const QString vv = v.pro(QStringLiteral("v"));
   const QString dia = kDiaRadku.arg(v.pro(QStringLiteral("g")));
@@ -279,24 +289,29 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
 
 namespace {
 
-/// The documents' main diagnoses: the first of each, for all the documents of the selection in one query.
-QHash<qint32, QString> hlavniDiagnozy(const QSqlDatabase &db, const TVyberDokladu &vyber) {
+/// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
+void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
+                       QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
+  const QString cisla = PoleCisel(davky);
+  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where "
+                                           "dd.rok = ? and dd.davka = any(?::int[]))"),
+                            {rok, rok, cisla}};
+  // The documents' main diagnoses: the first of each, for all the documents in one query.
   QHash<qint32, QString> diagnozy;
-  QSqlQuery q = hx::data::spust(
-      db,
-      QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g where %1 and g.typ = 'H' group by g.dokl")
-          .arg(vyber.pro(QStringLiteral("g"))),
-      vyber.hodnoty);
-  while (q.next())
-    diagnozy.insert(q.value(0).toInt(), q.value(1).toString());
-  return diagnozy;
-}
-
-/// The document rows of a statement, each with its main diagnosis, to `pridej`; the kinds among them.
-template <class F>
-QSet<QString> nactiDoklady(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
-                           const QHash<qint32, QString> &diagnozy, F pridej) {
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  {
+    QSqlQuery q = hx::data::spust(
+        db,
+        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g where %1 and g.typ = 'H' group by g.dokl")
+            .arg(vyber.pro(QStringLiteral("g"))),
+        vyber.hodnoty);
+    while (q.next())
+      diagnozy.insert(q.value(0).toInt(), q.value(1).toString());
+  }
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.davka = "
+                                               "any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl"),
+                                {rok, cisla});
+  doklady.clear();
   QSet<QString> typy;
   const TPlnic<TRec_PojDoklady> plnic(q, {});
   while (q.next()) {
@@ -306,52 +321,10 @@ QSet<QString> nactiDoklady(const QSqlDatabase &db, const QString &sql, const QVa
                              .arg(q.value(QStringLiteral("davka")).toInt()));
     dok.dia = diagnozy.value(dok.dokl);
     typy.insert(dok.typdok);
-    pridej(std::move(dok));
+    doklady[dok.davka].append(std::move(dok));
   }
-  return typy;
-}
-
-/// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
-void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
-                       QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
-  const QString cisla = PoleCisel(davky);
-  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where "
-                                           "dd.rok = ? and dd.davka = any(?::int[]))"),
-                            {rok, rok, cisla}};
-  doklady.clear();
-  const QSet<QString> typy = nactiDoklady(
-      db,
-      QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.davka = any(?::int[]) order by "
-                     "dok.porDav, dok.ldoklpo, dok.dokl"),
-      {rok, cisla}, hlavniDiagnozy(db, vyber), [&](TRec_PojDoklady &&d) { doklady[d.davka].append(std::move(d)); });
   radky = {};
   radky.nacti(db, vyber, typy);
-}
-
-/// The run's documents of the batches as the batches' query would read them: stamped with their batch and
-/// place. False when the run did not hand over some of the batches.
-bool dokladyZBehu(const TDokladyBehu &beh, qint16 rok, const QList<qint32> &davky,
-                  QHash<qint32, QList<TRec_PojDoklady>> &doklady) {
-  if (beh.rok != rok)
-    return false;
-  for (qint32 d : davky)
-    if (!beh.davky.contains(d))
-      return false;
-  doklady.clear();
-  for (qint32 d : davky) {
-    QList<TRec_PojDoklady> &seznam = doklady[d];
-    const QList<qint32> &cisla = beh.davky[d];
-    seznam.reserve(cisla.size());
-    for (qsizetype i = 0; i < cisla.size(); ++i) {
-      const auto it = beh.doklady.constFind(cisla[i]);
-      if (it == beh.doklady.cend())
-        return false;
-      seznam.append(*it);
-      seznam.last().davka = d;
-      seznam.last().porDav = qint16(i + 1);
-    }
-  }
-  return true;
 }
 
 /// The header of a kind with a row of its own: the row loaded for the document, else its common row converted.
@@ -389,42 +362,6 @@ template <class D> void pripojSeznamy(const D &d, int maxDiagnoz, const TKontext
 }
 
 } // namespace
-
-std::shared_ptr<TDokladyBehu> TDokladyBehu::nacti(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady,
-                                                  QHash<qint32, TRec_PojDoklady> *predane) {
-  auto beh = std::make_shared<TDokladyBehu>();
-  beh->rok = rok;
-  const QString cisla = PoleCisel(doklady);
-  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select unnest(?::int[]))"), {rok, cisla}};
-  const QHash<qint32, QString> diagnozy = hlavniDiagnozy(db, vyber);
-  QSet<QString> typy;
-  const bool vsechny = predane && std::all_of(doklady.cbegin(), doklady.cend(), [&](qint32 d) {
-    const auto it = predane->constFind(d);
-    return it != predane->cend() && it->rok == rok;
-  });
-  if (vsechny) {
-    if (predane->size() == doklady.size()) {
-      beh->doklady = std::move(*predane);
-    } else {
-      beh->doklady.reserve(doklady.size());
-      for (qint32 d : doklady)
-        beh->doklady.insert(d, predane->take(d));
-    }
-    predane->clear();
-    for (TRec_PojDoklady &dok : beh->doklady) {
-      dok.dia = diagnozy.value(dok.dokl);
-      typy.insert(dok.typdok);
-    }
-  } else {
-    beh->doklady.reserve(doklady.size());
-    typy = nactiDoklady(
-        db,
-        QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.dokl in (select unnest(?::int[]))"),
-        {rok, cisla}, diagnozy, [&](TRec_PojDoklady &&d) { beh->doklady.insert(d.dokl, std::move(d)); });
-  }
-  beh->radky.nacti(db, vyber, typy);
-  return beh;
-}
 
 void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                               QList<TRec_KDAVTXT> &vety) {
@@ -766,8 +703,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   // The documents and rows of the batches of one insurer and year, loaded with one query per table for all of
   // them when the first of these batches is written.
   QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
-  TRadkyDokladu nactene;
-  const TRadkyDokladu *radky = &nactene;
+  TRadkyDokladu radky;
   for (qsizetype j = 0; j < vybrane.size(); ++j) {
     TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
     const bool jinaSkupina = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].kodpoj != b.kodpoj ||
@@ -790,12 +726,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
           break;
         davky << x.davka;
       }
-      if (n.NacteneDoklady && dokladyZBehu(*n.NacteneDoklady, b.rok, davky, dokladyDavek)) {
-        radky = &n.NacteneDoklady->radky;
-      } else {
-        nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, nactene);
-        radky = &nactene;
-      }
+      nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, radky);
     }
     obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
     QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
@@ -806,7 +737,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       ++poradi;
       dok.kodpoj = expKodPoj;
       vety.clear();
-      ZapisDoklad(dok, *radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
+      ZapisDoklad(dok, radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
       for (const TRec_KDAVTXT &v : vety)
         obsah += RadekSouboru(v);
       if (prubeh)

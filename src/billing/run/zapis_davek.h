@@ -6,50 +6,15 @@
 #include "billing/run/zaznamy_dokladu.h"
 #include "core/data/records_practice.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QIODevice>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlRecord>
 
 #include <functional>
-#include <memory>
 
 namespace hx::billing {
 
-struct TVyberDokladu;
-
-/// The rows of the documents being written, loaded with one query per table for all of them and kept by
-/// document number in their written order.
-struct TRadkyDokladu {
-  QHash<qint32, QList<TRec_PojVykony>> vykony; ///< with the line's diagnosis
-  QHash<qint32, QList<TRec_PojLeciva>> leciva;
-  QSet<QUuid> skupinyLeciv; ///< ids of the lines that are some document's indication group
-  QHash<qint32, QList<TRec_PojDiagnozy>> diagnozyO;
-  QHash<qint32, QList<TRec_PojNahrady>> nahradyH;
-  QHash<qint32, QList<TRec_PojVykony05>> vykony05;
-  QHash<qint32, QList<TRec_PojVykony36>> vykony36;
-  QHash<qint32, QList<TRec_PojVykony80>> vykony80;
-  QHash<qint32, QSqlRecord> hlavy; ///< the rows of the headers that have one of their own
-
-  void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
-};
-
-/// The documents of one year of a billing run, each with its main diagnosis, and all their rows, read once:
-/// the run counts the batch sizes from them and hands them with its batches to the writer, which then writes
-/// those batches without reading their documents again.
-struct TDokladyBehu {
-  qint16 rok = 0;
-  QHash<qint32, TRec_PojDoklady> doklady;
-  TRadkyDokladu radky;
-  /// The documents of each batch the run wrote, in their places.
-  QHash<qint32, QList<qint32>> davky;
-
-  /// With `predane`, the document rows are taken from there when it holds all of them.
-  static std::shared_ptr<TDokladyBehu> nacti(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady,
-                                             QHash<qint32, TRec_PojDoklady> *predane = nullptr);
-};
+struct TRadkyDokladu;
 
 /// The settings of one export, handed back with the counter, the medium and each batch's file.
 struct THX_F_VYUC04_Nastaveni {
@@ -60,8 +25,6 @@ struct THX_F_VYUC04_Nastaveni {
   bool AutomatickyCislovat = false;
   bool moznostExportuFaktury = false;
   bool NetisknoutPruvodniList = false;
-  /// The run's documents of the batches, when the billing run hands them on; batches they do not hold are read.
-  std::shared_ptr<const TDokladyBehu> NacteneDoklady;
 };
 
 /// What the user answers when the file to write exists already.

@@ -2,15 +2,11 @@
 #include "comm/lab/prehledy_laboratore.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/prikazy.h"
+#include "core/data/bunky_vysledku.h"
 
 #include <QtSql/QSqlRecord>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -20,87 +16,8 @@ namespace hx::lab {
 
 namespace {
 
-/// The rows of a result and their cells straight from the server's text: thousands of overview lines would
-/// otherwise each take a time-zone look-up and a text copy per value, and a variant per cell.
-class Bunky {
-public:
-  explicit Bunky(QSqlQuery &q) : m_q(q), m_v(dynamic_cast<const hx::data::PgVysledek *>(q.result())) {
-    if (m_v) {
-      m_r = m_v->pgVysledek();
-      m_radku = PQntuples(m_r);
-      m_typy = m_v->sloupce().typy;
-      m_presnost = m_v->presnost();
-    }
-  }
-  int pocet() const { return m_v ? m_radku : std::max(m_q.size(), 0); }
-  bool dalsi() {
-    if (!m_v)
-      return m_q.next();
-    return ++m_radek < m_radku;
-  }
-  template <class T> T cti(int sloupec) const {
-    T hodnota{};
-    if (m_v && sloupec < m_typy.size() &&
-        hx::data::prevedBunku(m_r, m_radek, sloupec, m_typy.at(sloupec), m_presnost, hx::data::FieldTypeOf<T>::value,
-                              &hodnota))
-      return hodnota;
-    // A value the server's text does not give directly takes the driver's way, from the query on this row.
-    if (m_v)
-      m_q.seek(m_radek);
-    hx::data::assignField(hx::data::FieldTypeOf<T>::value, &hodnota, m_q.value(sloupec));
-    return hodnota;
-  }
-
-  /// A text column whose values repeat (labs, requesters, workplaces): the text made for the same bytes before
-  /// is shared, not converted again. A column keeps the first few values it meets, which is all a patient's
-  /// labs and requesters are; a column of many values converts the others each time.
-  QString text(int sloupec) const {
-    if (!m_v || sloupec >= int(m_znama.size()))
-      return cti<QString>(sloupec);
-    const int n = PQgetlength(m_r, m_radek, sloupec);
-    // A NULL or an empty value: no text to share.
-    if (n == 0)
-      return cti<QString>(sloupec);
-    const char *s = PQgetvalue(m_r, m_radek, sloupec);
-    Znama &z = m_znama[std::size_t(sloupec)];
-    // A provider's number is eight bytes: compared as one word, not by a call per value met.
-    const auto stejne = [s, n](const QByteArray &b) {
-      if (b.size() != n)
-        return false;
-      if (n != 8)
-        return std::memcmp(b.constData(), s, std::size_t(n)) == 0;
-      quint64 x = 0, y = 0;
-      std::memcpy(&x, s, 8);
-      std::memcpy(&y, b.constData(), 8);
-      return x == y;
-    };
-    for (const Hodnota &h : z.hodnoty)
-      if (stejne(h.bajty))
-        return h.text;
-    QString text = QString::fromUtf8(s, n);
-    if (z.hodnoty.size() < kZnamychHodnot)
-      z.hodnoty.push_back({QByteArray(s, n), text});
-    return text;
-  }
-
-private:
-  static constexpr std::size_t kZnamychHodnot = 16;
-  struct Hodnota {
-    QByteArray bajty;
-    QString text;
-  };
-  struct Znama {
-    std::vector<Hodnota> hodnoty;
-  };
-  QSqlQuery &m_q;
-  const hx::data::PgVysledek *m_v;
-  const PGresult *m_r = nullptr;
-  int m_radku = 0;
-  int m_radek = -1;
-  QList<unsigned int> m_typy;
-  QSql::NumericalPrecisionPolicy m_presnost = QSql::LowPrecisionDouble;
-  mutable std::array<Znama, 8> m_znama;
-};
+// Thousands of overview lines: their cells straight from the server's text.
+using Bunky = hx::data::BunkyVysledku;
 
 /// The overview's order: patient, time, requester, lab.
 bool driveVPrehledu(const TRec_VysledkyPrehledu &a, const TRec_VysledkyPrehledu &b) {

@@ -12,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -393,22 +394,35 @@ bool cislo(const char *s, int delka, qint64 &n) {
 
 // The canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" read by its digits: keys of thousands of rows
 // would otherwise each take the general parse of every form a uuid may be written in.
+// The value of each hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kHexCifry = [] {
+  std::array<signed char, 256> t{};
+  t.fill(-1);
+  for (int i = 0; i < 10; ++i)
+    t[std::size_t('0' + i)] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    t[std::size_t('a' + i)] = static_cast<signed char>(10 + i);
+    t[std::size_t('A' + i)] = static_cast<signed char>(10 + i);
+  }
+  return t;
+}();
+
 bool uuid(const char *s, int delka, QUuid &vysledek) {
   if (delka != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
     return false;
-  const auto cifra = [](char c) {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-  };
+  // The first digit of each byte; a wrong digit is noticed once for all of them, as a page of rows has
+  // hundreds of keys and a test per digit costs as much as reading it.
+  static constexpr unsigned char kPozice[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
   char bajty[16];
-  int n = 0;
-  for (int i = 0; i < 36; i += 2) {
-    if (i == 8 || i == 13 || i == 18 || i == 23)
-      ++i;
-    const int h = cifra(s[i]), l = cifra(s[i + 1]);
-    if (h < 0 || l < 0)
-      return false;
-    bajty[n++] = char(h * 16 + l);
+  int chyba = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int h = kHexCifry[static_cast<unsigned char>(s[kPozice[i]])];
+    const int l = kHexCifry[static_cast<unsigned char>(s[kPozice[i] + 1])];
+    chyba |= h | l;
+    bajty[i] = char(h * 16 + l);
   }
+  if (chyba < 0)
+    return false;
   vysledek = QUuid::fromRfc4122(QByteArrayView(bajty, 16));
   return true;
 }

@@ -27,6 +27,8 @@
 #include "ui/richtext/rtfreader.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextBlock>
@@ -37,10 +39,13 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 using namespace hx::desk;
 using hx::desk::zaznamy::TChybaZaznamu;
@@ -295,6 +300,18 @@ void THX_F_DESK12::nactiNastaveni() {
       Dekurs_HeightProc = proc;
   }
   HX_FR_RichViewPredchozi->ParentObjectNastavZoom(HX_FR_RichView->AktualniZoom());
+  // The hidden earlier notes come in as the view nears them: by scrolling, a larger window or zoom, or the way to
+  // its top (the Home key, the scroll bar's top), which shows them all.
+  QScrollBar *posuvnik = HX_FR_RichViewPredchozi->RichViewEdit->verticalScrollBar();
+  connect(posuvnik, &QScrollBar::valueChanged, this, [this] { doplnPredchozi(); });
+  connect(posuvnik, &QScrollBar::rangeChanged, this, [this] { doplnPredchozi(); });
+  connect(posuvnik, &QScrollBar::actionTriggered, this, [this, posuvnik](int akce) {
+    if (akce != QAbstractSlider::SliderToMinimum)
+      return;
+    odkryjPredchozi(0);
+    // The action goes on to the position of the slider, which the notes above moved.
+    posuvnik->setSliderPosition(posuvnik->minimum());
+  });
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
 }
@@ -355,12 +372,14 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
-  ProcesNacteniDekursu = false;
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
+    // The row is shown once, below, whether the list's current row changes or not.
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
+    ProcesNacteniDekursu = false;
     zobrazRadek(radek);
   } else {
+    ProcesNacteniDekursu = false;
     VycistiDekurs();
   }
   L_PrehledDekursu->setText(filtrovano ? L_PrehledDekursuCaption + QStringLiteral(" (výběr)") : L_PrehledDekursuCaption);
@@ -375,19 +394,26 @@ void THX_F_DESK12::zobrazRadek(int radek) {
   NaplnEditor(Akt_Rec_Dekursy);
   // Scroll the view to the note's heading.
   QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  const QTextBlock b = v->document()->findBlockByNumber(v->property("zacatky").toList().value(radek).toInt());
+  odkryjPredchozi(radek);
+  const QTextBlock b = v->document()->findBlockByNumber(m_zacatky.value(radek));
   if (b.isValid()) {
+    // The scroll on the way to the note is no user's: the earlier notes follow where it ends.
+    const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
     QTextCursor c(b);
     v->setTextCursor(c);
     v->ensureCursorVisible();
   }
+  doplnPredchozi();
 }
 
 void THX_F_DESK12::sestavPredchozi() {
   QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  // The scroll ranges change as the view is built; what comes into sight is decided once the note is shown.
+  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
   v->setReadOnly(false);
   v->clear();
-  QVariantList zacatky;
+  m_zacatky.clear();
+  m_prvniOdkryta = 0;
   QTextCursor c(v->document());
   QTextCharFormat tucne;
   tucne.setFontWeight(QFont::Bold);
@@ -405,7 +431,7 @@ void THX_F_DESK12::sestavPredchozi() {
     if (!prvni)
       c.insertBlock();
     prvni = false;
-    zacatky << c.block().blockNumber();
+    m_zacatky << c.block().blockNumber();
     QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
     if (!r.rec.icp.isEmpty())
       nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
@@ -442,6 +468,14 @@ void THX_F_DESK12::sestavPredchozi() {
       c.insertText(r.podpis, normalni);
     }
   }
+  // Only the newest notes are laid out now; the earlier ones stay hidden until the view nears them.
+  constexpr int kOdkryteNaZacatku = 12;
+  m_prvniOdkryta = std::max(0, int(m_radky.size()) - kOdkryteNaZacatku);
+  if (m_prvniOdkryta > 0) {
+    const QTextBlock hranice = v->document()->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
+    for (QTextBlock b = v->document()->begin(); b.isValid() && b != hranice; b = b.next())
+      b.setVisible(false);
+  }
   c.endEditBlock();
   // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in.
   if (poPoslednimRtf >= 0) {
@@ -449,8 +483,44 @@ void THX_F_DESK12::sestavPredchozi() {
     k.setPosition(poPoslednimRtf);
     v->setTextCursor(k);
   }
-  v->setProperty("zacatky", zacatky);
   v->setReadOnly(true);
+}
+
+void THX_F_DESK12::odkryjPredchozi(int poznamka) {
+  if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
+    return;
+  hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  QTextDocument *doc = v->document();
+  const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(poznamka));
+  const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
+  for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
+    b.setVisible(true);
+  m_prvniOdkryta = poznamka;
+  // What the user looks at stays where it is: the notes come in above it.
+  QScrollBar *posuvnik = v->verticalScrollBar();
+  const double vyska = doc->documentLayout()->documentSize().height();
+  const int poloha = posuvnik->value();
+  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
+  doc->markContentsDirty(od.position(), hranice.position() - od.position());
+  posuvnik->setValue(poloha + qRound((doc->documentLayout()->documentSize().height() - vyska) * v->meritko()));
+}
+
+void THX_F_DESK12::doplnPredchozi() {
+  const hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
+    return;
+  // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
+  const int prah = v->viewport()->height() / 2;
+  constexpr int kDavka = 12;
+  for (int poloha = v->verticalScrollBar()->value(); m_prvniOdkryta > 0 && poloha < prah;) {
+    odkryjPredchozi(std::max(0, m_prvniOdkryta - kDavka));
+    // Scroll ranges not yet fitted to the text (a view still being laid out) bring nothing in sight: the next
+    // scroll asks again.
+    const int nova = v->verticalScrollBar()->value();
+    if (nova <= poloha)
+      break;
+    poloha = nova;
+  }
 }
 
 void THX_F_DESK12::NaplnEditor(const TRec_Dekursy &rec) {
@@ -536,6 +606,8 @@ void THX_F_DESK12::VycistiDekurs() {
   Akt_Rec_Dekursy = TRec_Dekursy{};
   NaplnEditor(Akt_Rec_Dekursy);
   HX_FR_RichViewPredchozi->RichViewEdit->clear();
+  m_zacatky.clear();
+  m_prvniOdkryta = 0;
 }
 
 void THX_F_DESK12::NovyDekurs() {

@@ -108,6 +108,10 @@ private:
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
   void sestavPredchozi();
+  /// The earlier notes from `poznamka` on shown in the view.
+  void odkryjPredchozi(int poznamka);
+  /// More earlier notes shown while less than half a screen of them stands above the part in sight.
+  void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
   TRec_Dekursy PrevezmiEditor() const;
   void VycistiDekurs();
@@ -120,6 +124,12 @@ private:
   QStandardItemModel *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
+  /// The block of the view where each listed note's heading stands.
+  QList<int> m_zacatky;
+  /// The first note shown in the view. Those before it are in the view's text but hidden, and so not laid out,
+  /// until the user scrolls up to them: ten years of notes cost the open of a patient only the newest ones.
+  int m_prvniOdkryta = 0;
+  bool m_odkryvani = false;
   TRec_Dekursy Akt_Rec_Dekursy;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;

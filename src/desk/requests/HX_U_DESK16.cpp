@@ -265,6 +265,7 @@ void THX_F_DESK16::FrameCreate(QWidget *Form) {
 void THX_F_DESK16::FrameDestroy() {
   UvolniEditoryZadanek(true);
   HX_F_DESK16_Filtr.UlozParametry(objectName());
+  m_seznam.Vyprazdni();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
     HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
@@ -348,10 +349,10 @@ void THX_F_DESK16::NastavAkce() {
 }
 
 void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
-  m_radky.clear();
+  m_seznam.Vyprazdni();
   if (PacientOtevren() && maPravo('p')) {
     try {
-      m_radky = NactiZadankyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste());
+      m_seznam.Nacti(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste());
     } catch (const std::exception &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled vystavených žádanek"),
                                   QStringLiteral("Žádanky pacienta nelze načíst.\n") + QString::fromUtf8(e.what())});
@@ -359,10 +360,11 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
   }
   const QString filtr = HX_F_DESK16_Filtr.SestavFiltrSQL();
   L_PrehledZadanek->setText(L_PrehledZadanekCaption + (filtr.isEmpty() ? QString() : QStringLiteral(" (výběr)")));
-  m_model->nastav(m_radky);
+  const QList<TRec_Zadanky> &radky = m_seznam.Radky();
+  m_model->nastav(radky);
   int vybrat = -1;
-  for (int i = 0; i < m_radky.size() && !zadanka.id.isNull(); ++i)
-    if (m_radky.at(i).id == zadanka.id)
+  for (int i = 0; i < radky.size() && !zadanka.id.isNull(); ++i)
+    if (radky.at(i).id == zadanka.id)
       vybrat = i;
   if (vybrat >= 0)
     LV_Zadanky->setCurrentIndex(m_model->index(vybrat));
@@ -376,7 +378,7 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
 TRec_Zadanky THX_F_DESK16::NactiVybranouZadanku() const {
   const QModelIndexList vybrane = LV_Zadanky->selectionModel()->selectedIndexes();
   const int r = vybrane.isEmpty() ? -1 : vybrane.first().row();
-  return r >= 0 && r < m_radky.size() ? m_radky.at(r) : TRec_Zadanky{};
+  return m_seznam.Zadanka(r);
 }
 
 void THX_F_DESK16::otevri(const TRec_Zadanky &zadanka, TTypOperace operace) {
@@ -437,7 +439,8 @@ void THX_F_DESK16::ZruseniZadanky() {
   if (z.id.isNull() || !HX_F_DM || !MaPravoZadanek('z', QStringLiteral("Zrušení žádanky"), this))
     return;
   const int radek = LV_Zadanky->currentIndex().row();
-  TRec_Zadanky dalsi = radek + 1 < m_radky.size() ? m_radky.at(radek + 1) : radek > 0 ? m_radky.at(radek - 1) : TRec_Zadanky{};
+  const qsizetype radku = m_seznam.Radky().size();
+  TRec_Zadanky dalsi = radek + 1 < radku ? m_seznam.Zadanka(radek + 1) : radek > 0 ? m_seznam.Zadanka(radek - 1) : TRec_Zadanky{};
   try {
     hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
     TRec_Zadanky zamcena;

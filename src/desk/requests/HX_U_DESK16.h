@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_requests.h"
 #include "core/types/HX_U_FCE_Typy.h"
+#include "desk/requests/radky_zadanek.h"
 #include "desk/strany.h"
 #include "ui/filtry/HX_F_DESK16_Filtr.h"
 
@@ -50,7 +51,8 @@ public:
   void NastaveniTiskuZadanek();
   /// The request selected in the list; an empty one with no selection.
   TRec_Zadanky NactiVybranouZadanku() const;
-  const QList<TRec_Zadanky> &Zadanky() const { return m_radky; }
+  /// The listed requests, without their content documents.
+  const QList<TRec_Zadanky> &Zadanky() const { return m_seznam.Radky(); }
 
   QDomElement ZadankyNode;
   QStringList CisAktZadanky;
@@ -79,13 +81,14 @@ private:
   void otevri(const TRec_Zadanky &zadanka, TTypOperace operace);
   hx::desk::TPujcenaTlacitka pujcenaTlacitka() const;
 
-  QList<TRec_Zadanky> m_radky;
   class TModelZadanek *m_model = nullptr;
   QString L_PrehledZadanekCaption;
   QAction *m_polozkaNova = nullptr;
   bool m_aktivni = false;
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk16")};
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk16_update")};
+  // After the connection, so that the list's result goes first.
+  hx::desk::zadanky::TSeznamZadanek m_seznam;
 };
 
 namespace hx::desk::zadanky {

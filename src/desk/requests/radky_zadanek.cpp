@@ -2,6 +2,7 @@
 #include "desk/requests/radky_zadanek.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/parametry_formularu.h"
 #include "desk/dispenzarizace.h"
 #include "desk/requests/zadanky_xml.h"
@@ -25,37 +26,76 @@ bool jePravda(const QString &t) { return t.compare(QLatin1String("true"), Qt::Ca
 
 } // namespace
 
-QList<TRec_Zadanky> NactiZadankyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
-  QSqlQuery q = hx::data::spust(
+void TSeznamZadanek::Nacti(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
+  Vyprazdni();
+  try {
+    nacti(db, pacId, pracoviste);
+  } catch (...) {
+    Vyprazdni();
+    throw;
+  }
+}
+
+void TSeznamZadanek::nacti(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
+  m_q = hx::data::spust(
       db, QStringLiteral("select * from Zadanky where pacId = ? and pracoviste = ? order by datZad, typ, id"),
       {pacId, pracoviste});
-  // The columns are looked up once: a patient may have hundreds of requests.
-  const QSqlRecord s = q.record();
-  const int id = s.indexOf(QStringLiteral("id")), pac = s.indexOf(QStringLiteral("pacId")),
-            prac = s.indexOf(QStringLiteral("pracoviste")), typ = s.indexOf(QStringLiteral("typ")),
-            nazev = s.indexOf(QStringLiteral("nazev")), icp = s.indexOf(QStringLiteral("icpZad")),
-            odb = s.indexOf(QStringLiteral("odbZad")), stred = s.indexOf(QStringLiteral("stredZad")),
-            dat = s.indexOf(QStringLiteral("datZad")), data = s.indexOf(QStringLiteral("dataZadanky")),
-            nepl = s.indexOf(QStringLiteral("neplatna")), user = s.indexOf(QStringLiteral("UserName"));
-  QList<TRec_Zadanky> out;
-  out.reserve(q.size() > 0 ? q.size() : 0);
-  while (q.next()) {
-    TRec_Zadanky r;
-    r.id = QUuid::fromString(q.value(id).toString());
-    r.pacId = q.value(pac).toInt();
-    r.pracoviste = q.value(prac).toString();
-    r.typ = q.value(typ).toString();
-    r.nazev = q.value(nazev).toString();
-    r.icpZad = q.value(icp).toString();
-    r.odbZad = q.value(odb).toString();
-    r.stredZad = q.value(stred).toString();
-    const QVariant d = q.value(dat);
-    r.datZad = d.isNull() ? TDateTime() : TDateTime::fromDateTime(d.toDateTime());
-    r.dataZadanky = q.value(data).toString();
-    r.neplatna = q.value(nepl).toInt() != 0;
-    r.UserName = q.value(user).toString();
-    out << r;
+  // A patient may have hundreds of requests: the cells are read straight from the server's text, without a
+  // variant or a date object per cell, and the texts that repeat from row to row are made once. The content
+  // documents stay in the result until a request is taken from the list, unless it can be read only forward.
+  // The eighteen types with their titles, and a few more.
+  hx::data::BunkyVysledku b(m_q, 24);
+  const QSqlRecord sloupce = m_q.record();
+  const auto sloupec = [&sloupce](const char *nazev) { return sloupce.indexOf(QLatin1StringView(nazev)); };
+  const int id = sloupec("id"), pac = sloupec("pacId"), prac = sloupec("pracoviste"), typ = sloupec("typ"),
+            nazev = sloupec("nazev"), icp = sloupec("icpZad"), odb = sloupec("odbZad"), stred = sloupec("stredZad"),
+            dat = sloupec("datZad"), nepl = sloupec("neplatna"), user = sloupec("UserName");
+  m_sloupecObsahu = sloupec("dataZadanky");
+  m_obsahVeVysledku = b.celyVysledek();
+  m_radky.reserve(b.pocet());
+  while (b.dalsi()) {
+    TRec_Zadanky &r = m_radky.emplace_back();
+    r.id = b.cti<QUuid>(id);
+    r.pacId = b.cti<qint32>(pac);
+    r.pracoviste = b.text(prac);
+    r.typ = b.text(typ);
+    r.nazev = b.text(nazev);
+    r.icpZad = b.text(icp);
+    r.odbZad = b.text(odb);
+    r.stredZad = b.text(stred);
+    r.datZad = b.cti<TDateTime>(dat);
+    if (!m_obsahVeVysledku)
+      r.dataZadanky = b.cti<QString>(m_sloupecObsahu);
+    r.neplatna = b.cti<bool>(nepl);
+    r.UserName = b.text(user);
   }
+}
+
+void TSeznamZadanek::Vyprazdni() {
+  m_radky.clear();
+  m_q = QSqlQuery();
+  m_sloupecObsahu = -1;
+}
+
+TRec_Zadanky TSeznamZadanek::Zadanka(qsizetype radek) const {
+  if (radek < 0 || radek >= m_radky.size())
+    return {};
+  TRec_Zadanky r = m_radky.at(radek);
+  if (m_obsahVeVysledku) {
+    hx::data::BunkyVysledku b(m_q);
+    if (b.naRadek(int(radek)))
+      r.dataZadanky = b.cti<QString>(m_sloupecObsahu);
+  }
+  return r;
+}
+
+QList<TRec_Zadanky> NactiZadankyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
+  TSeznamZadanek seznam;
+  seznam.Nacti(db, pacId, pracoviste);
+  QList<TRec_Zadanky> out;
+  out.reserve(seznam.Radky().size());
+  for (qsizetype i = 0; i < seznam.Radky().size(); ++i)
+    out << seznam.Zadanka(i);
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <QtXml/QDomElement>
 
 namespace hx::desk::zadanky {
@@ -17,7 +18,28 @@ namespace hx::desk::zadanky {
 /// The right code of the requests: view, new, change and cancel.
 inline constexpr const char *kPravoZadanek = "ZADANKY";
 
-/// The patient's requests issued at the workplace, by date of issue and type.
+/// The patient's requests issued at the workplace as the requests page lists them, by date of issue and type. The
+/// list shows only their dates, titles and types: a request's content document is read from the kept result when
+/// the request is taken from the list.
+class TSeznamZadanek {
+public:
+  void Nacti(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste);
+  void Vyprazdni();
+  /// The rows of the list, without their content documents.
+  const QList<TRec_Zadanky> &Radky() const { return m_radky; }
+  /// The request of that position with its content; an empty request outside the list.
+  TRec_Zadanky Zadanka(qsizetype radek) const;
+
+private:
+  void nacti(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste);
+
+  mutable QSqlQuery m_q;
+  int m_sloupecObsahu = -1;
+  bool m_obsahVeVysledku = false;
+  QList<TRec_Zadanky> m_radky;
+};
+
+/// The patient's requests issued at the workplace, by date of issue and type, with their content.
 QList<TRec_Zadanky> NactiZadankyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste);
 /// The row of that id; false when it is gone.
 bool NactiZadanku(const QSqlDatabase &db, const QUuid &id, TRec_Zadanky &rec);

@@ -147,6 +147,11 @@ TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
   EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření"));
   napis("E_RKodPolUcet", QStringLiteral("K2"));
   EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Konzultace"));
+  // A price cleared to 0 is offered the price list's again when the field is entered.
+  auto *cena = prvek<QLineEdit>("E_RCenaPolUcet");
+  cena->setText(QStringLiteral("0"));
+  Q_EMIT qApp->focusChanged(nullptr, cena);
+  EXPECT_EQ(cena->text(), QStringLiteral("50,30"));
   spust("Act_Ucty_UlozeniRadku");
   spust("Act_Ucty_ZpetRadek");
   EXPECT_EQ(prvek<QLineEdit>("E_CenaCelkemUcet")->text(), QStringLiteral("150,70"));

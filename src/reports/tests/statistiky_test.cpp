@@ -309,6 +309,66 @@ TEST_F(Statistiky, CodeLinesAndQuantities) {
               SpocitejKody(db(), n, SkupinyStatistiky(db(), TStatistika::Kody, n)[0]) == 0);
 }
 
+TEST_F(Statistiky, CodesOfEveryGroupInOnePass) {
+  // 01021 is renamed from 6 March: A's and B's earlier lines keep the old name, C's, D's and E's take the new one.
+  sql("update CisVZP_Vykony set datu = '2026-03-05' where kod = '01021'");
+  sql("insert into CisVZP_Vykony (kod, naz, datz, datu) values ('01021', 'Vyšetření kontrolní', '2026-03-06', "
+      "'2099-12-31')");
+  struct Kod {
+    const char *kod, *naz;
+    double muzi, zeny, celkem;
+  };
+  struct Skupina {
+    const char *kod, *nazev;
+    qint32 radku;
+    QList<Kod> kody;
+  };
+  struct Pripad {
+    const char *nazev;
+    int trideni;
+    bool vek;
+    QList<Skupina> skupiny;
+  } const pripady[] = {
+      {"whole facility, both names of 01021 in the order of the names", 0, false,
+       {{"", "Celé zařízení", 15,
+         {{"01021", "Vyšetření", 6, 1, 7}, {"01021", "Vyšetření kontrolní", 4, 2, 6}, {"0000001", "", 0, 2, 2},
+          {"0081201", "Výplň", 1, 0, 1}}}}},
+      // Only A and B are 40 or older; D's line without a card is read by its insured number.
+      {"by insurer, ages 40 and up", 1, true,
+       {{"111", "Všeobecná", 8, {{"01021", "Vyšetření", 5, 1, 6}, {"0000001", "", 0, 2, 2}, {"0081201", "Výplň", 1, 0, 1}}},
+        {"201", "Vojenská", 1, {{"01021", "Vyšetření", 1, 0, 1}}}}},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    THX_F_REP74_Nastaveni n = brezen(p.trideni);
+    n.vyberVek = p.vek;
+    n.vekOd = 40;
+    const TKodyStatistiky k = KodyStatistiky(db(), n);
+    ASSERT_EQ(k.skupiny.size(), p.skupiny.size());
+    ASSERT_EQ(k.kody.size(), p.skupiny.size());
+    for (qsizetype i = 0; i < k.skupiny.size(); ++i) {
+      const Skupina &o = p.skupiny[i];
+      SCOPED_TRACE(o.kod);
+      EXPECT_EQ(k.skupiny[i].kod, QLatin1String(o.kod));
+      EXPECT_EQ(k.skupiny[i].nazev, QString::fromUtf8(o.nazev));
+      EXPECT_EQ(k.skupiny[i].osetreni, o.radku);
+      EXPECT_EQ(SpocitejKody(db(), n, k.skupiny[i]), o.radku) << "one group read alone";
+      const QList<TRadekKoduStatistiky> &r = k.kody[i];
+      ASSERT_EQ(r.size(), o.kody.size());
+      EXPECT_EQ(KodySkupiny(db(), n, k.skupiny[i]).size(), r.size());
+      for (qsizetype j = 0; j < r.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(r[j].kod, QLatin1String(o.kody[j].kod));
+        EXPECT_EQ(r[j].nazKod, QString::fromUtf8(o.kody[j].naz));
+        EXPECT_DOUBLE_EQ(r[j].pocMuzi, o.kody[j].muzi);
+        EXPECT_DOUBLE_EQ(r[j].pocZeny, o.kody[j].zeny);
+        EXPECT_DOUBLE_EQ(r[j].pocOstatni, 0);
+        EXPECT_DOUBLE_EQ(r[j].pocCelkem, o.kody[j].celkem);
+      }
+    }
+  }
+}
+
 TEST_F(Statistiky, EmptyGroupValuesMakeTheirOwnGroup) {
   sql("update PojDoklady set kodpoj = null where dokl = 6");
   THX_F_REP68_Nastaveni n = brezen(1);

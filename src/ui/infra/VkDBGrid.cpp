@@ -3,7 +3,11 @@
 
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyledItemDelegate>
+
+#include <algorithm>
 
 TVkDBGrid::TVkDBGrid(QWidget *parent) : VkOvladani(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -82,4 +86,46 @@ void TVkDBGrid::PresunSloupec(int sloupec, int pozice) {
 void TVkDBGrid::focusOutEvent(QFocusEvent *event) {
   VkOvladani::focusOutEvent(event);
   viewport()->update();
+}
+
+int TVkDBGrid::sizeHintForColumn(int column) const {
+  const QAbstractItemModel *m = model();
+  const auto *delegat = qobject_cast<const QStyledItemDelegate *>(itemDelegate());
+  const int radku = m ? m->rowCount(rootIndex()) : 0;
+  // Beyond the rows Qt measures itself, or with a delegate of the column's own, Qt's pass over the cells decides.
+  if (!m_sirkaPodleTextu || !delegat || itemDelegateForColumn(column) || radku == 0 ||
+      radku > horizontalHeader()->resizeContentsPrecision())
+    return QTableView::sizeHintForColumn(column);
+  ensurePolished();
+  const QFontMetrics metrika(font());
+  QHash<QString, int> zmereno;
+  int nejsirsi = -1, radekNejsirsiho = -1, prvni = -1;
+  for (int r = 0; r < radku; ++r) {
+    if (isRowHidden(r))
+      continue;
+    if (prvni < 0)
+      prvni = r;
+    const QVariant hodnota = m->index(r, column, rootIndex()).data(Qt::DisplayRole);
+    if (!hodnota.isValid())
+      continue;
+    const QString text = delegat->displayText(hodnota, locale());
+    auto it = zmereno.constFind(text);
+    if (it == zmereno.constEnd()) {
+      // The delegate shows each line of a text on a line of its own.
+      int sirka = 0;
+      for (const QStringView radek : QStringView(text).split(QChar::LineSeparator))
+        sirka = std::max(sirka, metrika.horizontalAdvance(radek.toString()));
+      it = zmereno.insert(text, sirka);
+    }
+    if (*it > nejsirsi) {
+      nejsirsi = *it;
+      radekNejsirsiho = r;
+    }
+  }
+  if (prvni < 0)
+    return QTableView::sizeHintForColumn(column);
+  int sirka = sizeHintForIndex(m->index(prvni, column, rootIndex())).width();
+  if (radekNejsirsiho >= 0)
+    sirka = std::max(sirka, sizeHintForIndex(m->index(radekNejsirsiho, column, rootIndex())).width());
+  return showGrid() ? sirka + 1 : sirka;
 }

@@ -691,7 +691,7 @@ void RichViewEditor::paintEvent(QPaintEvent *e) {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     const QTextBlockFormat f = b.blockFormat();
     const int strany = f.intProperty(rtf::ParagraphBorderSides);
-    if (!strany)
+    if (!strany || !b.isVisible())
       continue;
     const QRectF ramec = layout->blockBoundingRect(b).adjusted(-2, 0, 2, 0);
     if (!ramec.intersects(oblast))

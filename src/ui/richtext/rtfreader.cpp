@@ -467,6 +467,11 @@ QTextFrameFormat::BorderStyle qtBorderStyle(qint8 style) { return QTextFrameForm
 class Reader {
 public:
   Reader(const QByteArray &rtf, QTextDocument &doc) : m_data(rtf), m_doc(doc), m_cursor(&doc) {}
+  /// A reader that writes at `at` into a document that has text of its own. The first paragraph goes into the
+  /// paragraph at `at` and keeps that paragraph's formats, as Qt inserts a fragment, unless it has text and `at`
+  /// is the document's start.
+  Reader(const QByteArray &rtf, QTextDocument &doc, const QTextCursor &at)
+      : m_data(rtf), m_doc(doc), m_cursor(at), m_inserting(true), m_intoParagraph(at.position() != 0) {}
 
   ReadResult run();
 
@@ -513,6 +518,8 @@ private:
   QTextDocument &m_doc;
   QTextCursor m_cursor;
   bool m_blockUsed = false;
+  bool m_inserting = false;
+  bool m_intoParagraph = false;
   QHash<QString, QTextList *> m_lists;
   QHash<QString, QTextList *> m_pnLists;
   ReadResult m_result;
@@ -1789,6 +1796,8 @@ void Reader::handleWord(std::string_view word, bool hasParam, qint32 param) {
 void Reader::writeParagraph(QTextCursor &cursor, bool &used, const ParaOut &para) {
   if (used) {
     cursor.insertBlock(para.block, para.blockChar);
+  } else if (m_intoParagraph || (m_inserting && para.runs.isEmpty())) {
+    used = true;
   } else if (cursor.currentTable()) {
     // The mark of a cell's first block is the cell's own format: only the font goes into it.
     cursor.setBlockFormat(para.block);
@@ -2129,15 +2138,49 @@ ReadResult readRtf(const QByteArray &rtf, QTextDocument &document) {
   return result;
 }
 
+namespace {
+
+// Tables and lists are built from the objects of a document of their own and copied in; a text with any of their
+// words takes that way (a word of another kind that only begins alike does too, which costs nothing but time).
+bool hasTablesOrLists(const QByteArray &rtf) {
+  static constexpr std::string_view kWords[] = {"trowd", "intbl", "itap", "cell", "ls", "ilvl", "pn", "list"};
+  const char *p = rtf.constData();
+  const char *const end = p + rtf.size();
+  while ((p = static_cast<const char *>(std::memchr(p, '\\', size_t(end - p))))) {
+    ++p;
+    const char *word = p;
+    while (p < end && isLetter(*p))
+      ++p;
+    const std::string_view w(word, size_t(p - word));
+    for (const std::string_view k : kWords)
+      if (w.substr(0, k.size()) == k)
+        return true;
+  }
+  return false;
+}
+
+} // namespace
+
 ReadResult insertRtf(const QByteArray &rtf, QTextCursor &cursor) {
+  QTextDocument *target = cursor.document();
+  if (target && !hasTablesOrLists(rtf)) {
+    // Straight into the document: no document of its own to read into, no fragment copied out of it and in again.
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    // The reader writes through a cursor of its own; the caller's moves behind what is written, keeping its format.
+    Reader reader(rtf, *target, cursor);
+    ReadResult result = reader.run();
+    cursor.endEditBlock();
+    return result;
+  }
   QTextDocument scratch;
-  if (cursor.document())
-    scratch.setIndentWidth(cursor.document()->indentWidth());
+  if (target)
+    scratch.setIndentWidth(target->indentWidth());
   ReadResult result = readRtf(rtf, scratch);
   QTextCursor all(&scratch);
   all.select(QTextCursor::Document);
   const QTextDocumentFragment fragment(all);
-  if (QTextDocument *target = cursor.document())
+  if (target)
     copyPictureResources(scratch, *target);
   cursor.beginEditBlock();
   cursor.insertFragment(fragment);

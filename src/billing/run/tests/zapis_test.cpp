@@ -61,49 +61,7 @@ protected:
         "1300, '00000000-0000-0000-0000-000000000021', '8055121234', 'Nováková', 'Jana')");
   }
 
-  /// An optical aid, a phoniatric aid with its indication group, a transport and a doctor's trip, each with one line.
-  static void vlozPomuckyAPrepravy() {
-    // An optical aid with one aid line.
-    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-        "druhPojisteni) values ('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', "
-        "'111', '7103150005', '12345678', '2024-03-15', '1')");
-    sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
-        "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
-    sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-        "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
-    // A phoniatric aid: its indication group in the header and one aid line.
-    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-        "druhPojisteni) values ('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', "
-        "'111', '7103150005', '12345678', '2024-03-15', '1')");
-    sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-        "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
-        "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
-    sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
-        "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
-        "'00000000-0000-0000-0000-000000000141')");
-    // A transport with one procedure line.
-    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-        "druhPojisteni) values ('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', "
-        "'111', '7103150005', '12345678', '2024-03-15', '1')");
-    sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
-        "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
-        "'2024-03-15 09:00', 0, 0)");
-    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-        "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
-    // A trip document with one trip line.
-    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-        "druhPojisteni) values ('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', "
-        "'111', '7103150005', '12345678', '2024-03-15', '1')");
-    sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
-        "'00000000-0000-0000-0000-000000000036', 'A1')");
-    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-        "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
-    sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
-        "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
-  }
-
-  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"},
-                                      std::shared_ptr<const TDokladyBehu> *nactene = nullptr) {
+  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"}) {
     THX_F_VYUC01_Nastaveni n;
     n.rok = 2024;
     n.dokladyPoj = typy;
@@ -119,16 +77,10 @@ protected:
       s.stav = true;
       n.TabSazby << s;
     }
-    // The run that hands its documents on takes their rows from the loading, as the billing window does.
-    QHash<qint32, TRec_PojDoklady> radky;
-    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n, nactene ? &radky : nullptr);
+    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n);
     SetridDoklady(d, n.typDeleniDavek);
     TSestaveniDavek s(db(), n, dr, {100, 999});
-    if (nactene)
-      s.PredejDoklady(std::move(radky));
     EXPECT_TRUE(s.SestavDavky(d, {}));
-    if (nactene)
-      *nactene = s.NacteneDoklady();
     return s.PoleSestavenychDavek;
   }
   static TKontextZaznamu kontext() {
@@ -296,7 +248,43 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
   sql("delete from PojDoklady34");
   sql("delete from PojDoklady36");
   sql("delete from PojVykony36");
-  vlozPomuckyAPrepravy();
+  // An optical aid with one aid line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
+  // A phoniatric aid: its indication group in the header and one aid line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+      "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
+      "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
+  sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
+      "'00000000-0000-0000-0000-000000000141')");
+  // A transport with one procedure line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
+      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
+      "'2024-03-15 09:00', 0, 0)");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
+  // A trip document with one trip line.
+  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+      "druhPojisteni) values ('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', "
+      "'111', '7103150005', '12345678', '2024-03-15', '1')");
+  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-000000000036', 'A1')");
+  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+      "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
+  sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
+      "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
 
   for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
     sql("update PojDoklady set davka = null, porDav = null");
@@ -313,88 +301,6 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
       ASSERT_TRUE(z.ExportDavek(e, &stream));
       EXPECT_EQ(stream.data().size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
     }
-  }
-}
-
-// The run reads its documents and rows once and hands them with its batches to the writer: every kind's file is
-// the one the writer makes reading the batches' documents itself, and as long as the batch the run counted.
-TEST_F(ZapisDavek, TheRunsOwnRowsWriteTheFilesTheWritersQueriesWrite) {
-  for (const char *s : {"delete from PojDoklady12", "delete from PojDoklady14", "delete from PojDoklady34",
-                        "delete from PojDoklady36", "delete from PojVykony36", "delete from PojVykony05"})
-    sql(s);
-  const char *hlava = "insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, "
-                      "icpZad, maxDat, druhPojisteni) values ";
-  const auto doklad = [&](const char *hodnoty) { sql((QByteArray(hlava) + hodnoty).constData()); };
-  // Dental care with its drugs.
-  doklad("(gen_random_uuid(), 2024, 3, 2001, 2001, '01s', '12345678', '001', '123456', '111', '7103150005', null, "
-         "'2024-03-15', '1')");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, kva, zub, porCis) values "
-      "(gen_random_uuid(), 2024, 2001, '2024-03-15', '09513', 1, '001', 50, 0, '1', '6', 1)");
-  doklad("(gen_random_uuid(), 2024, 3, 2002, 2001, '03s', '12345678', '001', '123456', '111', '7103150005', null, "
-         "'2024-03-15', '1')");
-  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, kva, zub, porCis) values "
-      "(gen_random_uuid(), 2024, 2002, 2001, '2024-03-15', '1', '0012345', 1, 30, '2', '4', 1)");
-  // Contract care, the compensation on its second line only.
-  doklad("(gen_random_uuid(), 2024, 3, 3001, 3001, '05', '12345678', '001', '123456', '111', null, null, '2024-03-15', "
-         "'1')");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, pma, porCis) values "
-      "('00000000-0000-0000-0000-000000003011', 2024, 3001, '2024-03-15', '09543', 1, 10, 0, 1), "
-      "('00000000-0000-0000-0000-000000003012', 2024, 3001, '2024-03-15', '09544', 1, 12, 3.5, 2)");
-  sql("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (gen_random_uuid(), 2024, 3001, "
-      "'00000000-0000-0000-0000-000000003011', '8001011234'), (gen_random_uuid(), 2024, 3001, "
-      "'00000000-0000-0000-0000-000000003012', '8002021234')");
-  sql("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (gen_random_uuid(), 2024, 3001, 'V', "
-      "'00000000-0000-0000-0000-000000003012', 'K1')");
-  // A referral voucher with an other diagnosis and a compensation.
-  doklad("(gen_random_uuid(), 2024, 3, 4001, 4001, '06', '12345678', '001', '123456', '111', '7103150005', '87654321', "
-         "'2024-03-15', '1')");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, pma, porCis) values "
-      "(gen_random_uuid(), 2024, 4001, '2024-03-15', '09511', 1, 30, 0, 1)");
-  sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 4001, 'H', null, "
-      "'J069'), (gen_random_uuid(), 2024, 4001, 'O', null, 'I10')");
-  sql("insert into PojNahrady (id, rok, dokl, typ, nah) values (gen_random_uuid(), 2024, 4001, 'H', 'K1')");
-  // The aids and transports, the transport with an other diagnosis and two compensations.
-  vlozPomuckyAPrepravy();
-  sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 1500, 'O', null, 'I10')");
-  sql("insert into PojNahrady (id, rok, dokl, typ, nah) values (gen_random_uuid(), 2024, 1500, 'H', 'K1'), "
-      "(gen_random_uuid(), 2024, 1500, 'H', 'K2')");
-
-  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
-    sql("update PojDoklady set davka = null, porDav = null");
-    sql("delete from PojDavky");
-    std::shared_ptr<const TDokladyBehu> beh;
-    const QList<TRec_PojDavky> davky =
-        vyuctuj(dr, {"01", "01s", "03", "03s", "05", "06", "12", "14", "34", "36", "80"}, &beh);
-    ASSERT_TRUE(beh);
-    ASSERT_GE(davky.size(), 8);
-    const auto zapis = [&](const TRec_PojDavky &b, std::shared_ptr<const TDokladyBehu> nactene) {
-      THX_F_VYUC04_Nastaveni e;
-      e.ExportovaneDavky = {b};
-      e.TypVystupuSouboru = VystupSouboruStream;
-      e.NacteneDoklady = std::move(nactene);
-      QBuffer stream;
-      stream.open(QIODevice::WriteOnly);
-      TZapisDavek z(db(), kontext(), dr);
-      EXPECT_TRUE(z.ExportDavek(e, &stream));
-      return stream.data();
-    };
-    QList<QByteArray> zDotazu;
-    for (const TRec_PojDavky &b : davky)
-      zDotazu << zapis(b, nullptr);
-    // The writer reads no line of the run's batches: without them in the tables the files stay the same.
-    sql("create temporary table PojVykonyStranou as select * from PojVykony");
-    sql("create temporary table PojLecivaStranou as select * from PojLeciva");
-    sql("delete from PojVykony");
-    sql("delete from PojLeciva");
-    for (qsizetype i = 0; i < davky.size(); ++i) {
-      const TRec_PojDavky &b = davky[i];
-      const QByteArray zRadkuBehu = zapis(b, beh);
-      EXPECT_EQ(zRadkuBehu, zDotazu[i]) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
-      EXPECT_EQ(zRadkuBehu.size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
-    }
-    sql("insert into PojVykony select * from PojVykonyStranou");
-    sql("insert into PojLeciva select * from PojLecivaStranou");
-    sql("drop table PojVykonyStranou, PojLecivaStranou");
   }
 }
 

@@ -13,7 +13,9 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtGui/QTextBlock>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QScrollBar>
 #include <QtSql/QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,66 @@ TEST_F(DekursOkno, ANoteSignedElsewhereAfterTheListWasReadIsNotOpenedForCorrecti
   EXPECT_FALSE(s->JeRozepsanyDekurs());
   ASSERT_EQ(s->Radky().size(), 1);
   EXPECT_FALSE(s->Radky().first().rec.sign.isEmpty()) << "the list shows the note as it is stored now";
+}
+
+// Years of notes: the view holds every note's text from the start, shows the newest at once and the earlier ones as
+// the user scrolls up to them, with what is in sight kept in place; the top of the view and a note chosen in the list
+// are shown whatever is still hidden above them.
+TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Dlouholetá"), QStringLiteral("Marie"), "455102");
+  hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekursRTF, UserName) "
+                                       "select ?, 'PRAK', timestamp '2016-01-04 08:00' + m * interval '15 days', '11223344', "
+                                       "convert_to('{\\rtf1 Subjektivne: kasel ' || m || '.\\par Zaver: klid.\\par}', 'UTF8'), "
+                                       "'lekar' from generate_series(1, 60) m"),
+                  {pac});
+  THX_F_DESK12 *s = stranaDekursu(deskSPacientem(pac, "Dekurs"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 60);
+  hx::ui::RichViewEditor *v = s->HX_FR_RichViewPredchozi->RichViewEdit;
+  zpracuj();
+  const QString text = s->HX_FR_RichViewPredchozi->GetContentPlainText();
+  EXPECT_TRUE(text.contains("kasel 1.") && text.contains("kasel 60.")) << "every note is in the view's text";
+  const auto viditelna = [v](int m) {
+    return v->document()->find(QStringLiteral("kasel %1.").arg(m)).block().isVisible();
+  };
+  const auto prvniViditelna = [&viditelna] {
+    int m = 1;
+    while (m < 60 && !viditelna(m))
+      ++m;
+    return m;
+  };
+  EXPECT_TRUE(viditelna(60));
+  const int prvni = prvniViditelna();
+  EXPECT_GT(prvni, 1) << "ten years are not laid out at the open";
+
+  // Scrolled up to less than half a screen above what is in sight: earlier notes come in above it, and what is in
+  // sight moves by the scrolled pixel only.
+  QScrollBar *posuvnik = v->verticalScrollBar();
+  const int prah = v->viewport()->height() / 2;
+  ASSERT_GE(posuvnik->maximum(), prah);
+  posuvnik->setValue(prah);
+  ASSERT_EQ(prvniViditelna(), prvni);
+  const QTextCursor vDohledu = v->cursorForPosition(QPoint(20, 10));
+  const int y = v->cursorRect(vDohledu).top();
+  posuvnik->setValue(prah - 1);
+  EXPECT_LT(prvniViditelna(), prvni);
+  EXPECT_EQ(v->cursorRect(vDohledu).top(), y + 1);
+  EXPECT_GE(posuvnik->value(), prah);
+
+  // A note chosen in the list is shown, laid out, at its heading.
+  s->G_Dekursy->setCurrentIndex(s->G_Dekursy->model()->index(0, 2));
+  zpracuj();
+  EXPECT_TRUE(viditelna(1));
+  const QRect nadpis = v->cursorRect(QTextCursor(v->document()->findBlockByNumber(0)));
+  EXPECT_TRUE(v->viewport()->rect().intersects(nadpis)) << "the first note's heading is in sight";
+
+  // Reopened, the view is built anew with only the newest notes laid out; its top shows the oldest.
+  s->AktualizaceKarty();
+  zpracuj();
+  EXPECT_FALSE(viditelna(1));
+  posuvnik->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_TRUE(viditelna(1));
+  EXPECT_EQ(posuvnik->value(), 0);
 }
 
 TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollowsTheFocusedFrame) {

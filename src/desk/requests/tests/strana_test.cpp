@@ -128,8 +128,8 @@ TEST_F(StranaSuite, TheNewRequestMenuOffersTheTypesInUse) {
 }
 
 TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons) {
-  vloz(QStringLiteral("DESK16_K"), TDateTime::today());
-  vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-10), true);
+  const TRec_Zadanky k = vloz(QStringLiteral("DESK16_K"), TDateTime::today());
+  const TRec_Zadanky ob = vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-10), true);
   vloz(QStringLiteral("DESK16_OB"), TDateTime::today(), false, QStringLiteral("02"));
   strana->AktivaceZadanky();
   ASSERT_EQ(strana->LV_Zadanky->model()->rowCount(), 2) << "another workplace's request is not listed";
@@ -140,7 +140,14 @@ TEST_F(StranaSuite, TheListShowsThePatientsRequestsAtTheWorkplaceWithTheirIcons)
   EXPECT_EQ(IkonaZadanky(QStringLiteral("neznámý"), false), 0);
   EXPECT_EQ(IkonyZadanek().size(), 32);
   EXPECT_FALSE(strana->Act_Zadanky_Oprava->isEnabled()) << "nothing selected";
-  vyber(0);
+  // The content documents stay in the list's result: each request is taken with its own.
+  for (const auto &[radek, zadanka] : {std::pair{1, k}, std::pair{0, ob}}) {
+    vyber(radek);
+    const TRec_Zadanky z = strana->NactiVybranouZadanku();
+    EXPECT_EQ(z.id, zadanka.id);
+    EXPECT_EQ(z.dataZadanky, zadanka.dataZadanky);
+    EXPECT_EQ(strana->Akt_Rec_Zadanky.dataZadanky, zadanka.dataZadanky);
+  }
   EXPECT_TRUE(strana->Act_Zadanky_Tisk->isEnabled());
   // An invalid request opens, copies and prints.
   strana->Act_Zadanky_Detail->trigger();

@@ -31,6 +31,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
@@ -500,6 +502,49 @@ TEST(IkonaAplikace, HasItsPictureAtEverySize) {
   }
   EXPECT_EQ(platno.pixelColor(4 + 32 / 8, 4 + 16), normalni.pixelColor(32 / 8, 16));
   EXPECT_TRUE(hx::ui::OdlozenaIkona({{16, QStringLiteral(":/zadny-soubor.png")}}).pixmap(QSize(16, 16)).isNull());
+}
+
+// The documents of ten years in a grid whose columns are fitted by their texts: the widths are those of Qt's pass
+// over every cell, with the widest text anywhere in a column, a hidden row's text left out, check marks, empty
+// cells, two-line texts and a last column stretched.
+TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
+  QStandardItemModel model(480, 6);
+  model.setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dok. výk."), QStringLiteral("Text"),
+                                   QStringLiteral("Prázdný"), QStringLiteral("Dva řádky"), QStringLiteral("Široký titulek sloupce")});
+  for (int r = 0; r < model.rowCount(); ++r) {
+    auto *z = new QStandardItem;
+    z->setCheckState(r % 7 ? Qt::Unchecked : Qt::Checked);
+    model.setItem(r, 0, z);
+    model.setItem(r, 1, new QStandardItem(QString::number(r + 1)));
+    model.setItem(r, 2, new QStandardItem(r == 301 ? QStringLiteral("Šťastný Ůhel WWW") : r % 2 ? QStringLiteral("iii") : QStringLiteral("Mmm")));
+    if (r == 100)
+      model.setItem(r, 3, new QStandardItem(QStringLiteral("x")));
+    model.setItem(r, 4, new QStandardItem(r == 479 ? QStringLiteral("krátký\nvelmi dlouhý druhý řádek") : QStringLiteral("řádek")));
+    model.setItem(r, 5, new QStandardItem(QStringLiteral("1")));
+  }
+  // The widest text of all, in a row the grid hides.
+  model.setItem(200, 2, new QStandardItem(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")));
+  QWidget okno;
+  auto *vrstva = new QHBoxLayout(&okno);
+  TVkDBGrid qt, podleTextu;
+  podleTextu.setSirkaPodleTextu(true);
+  for (TVkDBGrid *g : {&qt, &podleTextu}) {
+    vrstva->addWidget(g);
+    g->setModel(&model);
+    g->setRowHidden(200, true);
+    g->horizontalHeader()->setStretchLastSection(true);
+  }
+  okno.resize(1200, 400);
+  okno.show();
+  for (TVkDBGrid *g : {&qt, &podleTextu})
+    g->resizeColumnsToContents();
+  for (int s = 0; s < model.columnCount(); ++s) {
+    EXPECT_EQ(podleTextu.columnWidth(s), qt.columnWidth(s)) << "column " << s;
+    EXPECT_EQ(podleTextu.sizeHintForColumn(s), qt.sizeHintForColumn(s)) << "column " << s;
+  }
+  EXPECT_GT(qt.columnWidth(2), qt.columnWidth(1));
+  EXPECT_LT(qt.columnWidth(2), QFontMetrics(qt.font()).horizontalAdvance(model.item(200, 2)->text()))
+      << "the hidden row's text is left out";
 }
 
 } // namespace

@@ -2,17 +2,22 @@
 // fields, styles and the problems of damaged texts.
 #include "rtftestutil.h"
 
+#include "ui/richtext/rtfformat.h"
 #include "ui/richtext/rtfreader.h"
 
+#include <QtCore/QDebug>
 #include <QtGui/QImage>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentFragment>
 #include <QtGui/QTextFragment>
 #include <QtGui/QTextList>
 #include <QtGui/QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace hx::rtf;
 
@@ -366,6 +371,122 @@ TEST(Reader, InsertAtCursorIsOneStep) {
   end.movePosition(QTextCursor::End);
   insertRtf(QByteArray(R"({\rtf1 one\par two\par})"), end);
   EXPECT_EQ(doc.toPlainText(), QStringLiteral("Hello worldone\ntwo"));
+}
+
+// Every format of every block and run, and the block's own formats, as the document holds them.
+QStringList formatsOf(const QTextDocument &doc) {
+  const auto properties = [](const QTextFormat &f) {
+    QString s;
+    QDebug d(&s);
+    d.nospace();
+    const QMap<int, QVariant> p = f.properties();
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+      d << it.key() << '=' << it.value() << ' ';
+    return s;
+  };
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    out << QStringLiteral("block ") + properties(b.blockFormat()) + QStringLiteral("| ") + properties(b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      out << QStringLiteral("  run ") + it.fragment().text() + QStringLiteral(" | ") + properties(it.fragment().charFormat());
+  }
+  return out;
+}
+
+struct InsertTarget {
+  const char *name;
+  std::function<QTextCursor(QTextDocument &)> prepare;
+};
+
+// Inserting writes into the document as Qt inserts the fragment of a document read on its own: in an empty
+// document, within a paragraph, over a selection, at the start of a formatted paragraph and in the fresh
+// paragraph under a bold heading; with formats, a leading empty paragraph, pictures, links and the fixtures.
+TEST(Reader, InsertWritesWhatAFragmentOfTheReadTextWouldInsert) {
+  const std::vector<InsertTarget> targets = {
+      {"empty document", [](QTextDocument &) { return QTextCursor(); }},
+      {"within a paragraph",
+       [](QTextDocument &d) {
+         d.setPlainText(QStringLiteral("Hello world"));
+         QTextCursor c(&d);
+         c.setPosition(6);
+         return c;
+       }},
+      {"over a selection",
+       [](QTextDocument &d) {
+         d.setPlainText(QStringLiteral("Hello world\nsecond"));
+         QTextCursor c(&d);
+         c.setPosition(3);
+         c.setPosition(14, QTextCursor::KeepAnchor);
+         return c;
+       }},
+      {"start of a formatted paragraph",
+       [](QTextDocument &d) {
+         QTextCursor c(&d);
+         QTextBlockFormat f;
+         f.setAlignment(Qt::AlignRight);
+         f.setTopMargin(9);
+         c.setBlockFormat(f);
+         c.insertText(QStringLiteral("abc"));
+         c.setPosition(0);
+         return c;
+       }},
+      {"under a bold heading",
+       [](QTextDocument &d) {
+         QTextCursor c(&d);
+         QTextCharFormat tucne;
+         tucne.setFontWeight(QFont::Bold);
+         c.insertText(QStringLiteral("Vyšetření dne: 4.1.2016"), tucne);
+         c.insertBlock();
+         c.setCharFormat(QTextCharFormat());
+         return c;
+       }},
+  };
+  const QList<QByteArray> texts = {
+      QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Subjektivn\'ec: ka\'9alel.\par Z\'e1v\'ecr: klid.\par})"),
+      QByteArray(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1 Courier New;}}{\colortbl;\red255\green0\blue0;}\qc\sb100\f0\fs24 one\par)"
+                 R"(\pard\qr\b\cf1 two\b0\par\pard\f1 three})"),
+      QByteArray(R"({\rtf1 \par after an empty one})"),
+      QByteArray(R"({\rtf1 one line})"),
+      QByteArray(R"({\rtf1 {\field{\*\fldinst HYPERLINK "https://example.org"}{\fldrslt odkaz}} a\page b\par})"),
+      QByteArray(R"({\rtf1 {\pict\pngblip\picw2\pich2 )") + hx::rtftest::pngBytes(2, 2, 0xff0000).toHex() +
+          QByteArray(R"(} picture\par})"),
+      hx::rtftest::fixture(QStringLiteral("word.rtf")),
+      hx::rtftest::fixture(QStringLiteral("wordpad.rtf")),
+      hx::rtftest::fixture(QStringLiteral("libreoffice.rtf")),
+  };
+  for (const InsertTarget &t : targets)
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(std::string(t.name) + ", text " + std::to_string(i));
+      QTextDocument expected, actual;
+      QTextCursor e = t.prepare(expected), a = t.prepare(actual);
+      if (e.isNull()) {
+        e = QTextCursor(&expected);
+        a = QTextCursor(&actual);
+      }
+      const QString before = actual.toPlainText();
+      QTextDocument read;
+      read.setIndentWidth(expected.indentWidth());
+      readRtf(texts.at(i), read);
+      QTextCursor all(&read);
+      all.select(QTextCursor::Document);
+      const QTextDocumentFragment fragment(all);
+      copyPictureResources(read, expected);
+      e.insertFragment(fragment);
+      insertRtf(texts.at(i), a);
+      EXPECT_EQ(actual.toPlainText(), expected.toPlainText());
+      EXPECT_EQ(hx::rtftest::difference(formatsOf(expected), formatsOf(actual)), QString());
+      EXPECT_EQ(a.position(), e.position());
+      EXPECT_EQ(a.anchor(), e.anchor());
+      for (QTextBlock b = expected.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+          if (it.fragment().charFormat().isImageFormat()) {
+            const QString name = it.fragment().charFormat().toImageFormat().name();
+            EXPECT_EQ(actual.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>(),
+                      expected.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>());
+          }
+      actual.undo();
+      EXPECT_EQ(actual.toPlainText(), before) << "one step to undo";
+    }
 }
 
 struct DamagedCase {
