@@ -40,8 +40,7 @@ THX_F_REP58_Nastaveni rok() {
 
 void vysledky() {
   QList<hx::sestavy::TSoucty> v = hx::sestavy::SkupinyVysledku(hx::bench::spojeni(), rok());
-  for (hx::sestavy::TSoucty &s : v)
-    hx::sestavy::SectiSkupinu(hx::bench::spojeni(), rok(), s);
+  hx::sestavy::SectiSkupiny(hx::bench::spojeni(), rok(), v);
   if (v.size() != 5)
     throw std::runtime_error("not every insurer was grouped");
 }

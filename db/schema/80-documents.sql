@@ -35,6 +35,9 @@ create unique index IX_PojDoklady on PojDoklady (rok, dokl);
 create index IX_PojDoklady_ldoklpo on PojDoklady (rok, ldoklpo);
 create index IX_PojDoklady_pacId on PojDoklady (pacId);
 create index IX_PojDoklady_davka on PojDoklady (davka);
+-- The reports compare the insurance kind read with NULL and blanks as "1"; without statistics of that
+-- expression the planner takes any kind for a rare value and sums the lines in loops over a few documents.
+create statistics ST_PojDoklady_druhPojisteni on (Replace(coalesce(druhPojisteni, '1'), ' ', '1')) from PojDoklady;
 
 create table PojDoklady12 (
   id uuid primary key,

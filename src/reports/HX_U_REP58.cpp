@@ -65,11 +65,10 @@ void THX_F_REP58::kroky() {
   krok(Nastaveni.trideni != 0 ? QStringLiteral("Probíhá načítání hodnot kódů jednotlivých skupin...")
                               : QStringLiteral("Probíhá načítání hodnot kódů..."),
        int(Skupiny.size()));
-  for (int i = 0; i < Skupiny.size(); ++i) {
-    SectiSkupinu(spojeni(), Nastaveni, Skupiny[i]);
-    MD_Skupiny.pridej(radek(Skupiny[i], false));
-    posun(i + 1);
-  }
+  SectiSkupiny(spojeni(), Nastaveni, Skupiny, [this](int i, int) {
+    MD_Skupiny.pridej(radek(Skupiny[i - 1], false));
+    posun(i);
+  });
   m_pripravaSestavy = false;
   hx::tisk::TZdrojDat zdroj;
   zdroj.pridej(QStringLiteral("DS_REP58_Skupiny"), &MD_Skupiny);

@@ -4,6 +4,7 @@
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -182,41 +183,71 @@ QList<TSoucty> SkupinyVysledku(const QSqlDatabase &db, const THX_F_REP58_Nastave
   return v;
 }
 
-void SectiSkupinu(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, TSoucty &s) {
+void SectiSkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, QList<TSoucty> &skupiny,
+                  const std::function<void(int, int)> &prubeh) {
+  // One pass over the lines and one over the material for all groups, grouped by the column the groups are
+  // formed by: a pair of queries per group would scan the period's lines once for every group. The empty
+  // text is grouped with NULL, as the group "(nevyplněno)" takes both; batches are numbers and have no
+  // empty text.
+  const QString c = sloupecSkupiny(n.trideni);
+  const QString kod = c.isEmpty() ? QStringLiteral("null") : n.trideni == 7 ? c : QStringLiteral("nullif(%1, '')").arg(c);
+  const QString seskup = c.isEmpty() ? QString() : QStringLiteral(" group by 1");
+  QHash<QString, int> index;
+  for (int i = 0; i < skupiny.size(); ++i)
+    index.insert(skupiny[i].prazdnyKod ? QString() : skupiny[i].kod, i);
+  // A row whose value makes no group (by line dates the group list reads the documents, not the lines) is
+  // left out, as no group's condition would take it.
+  auto skupina = [&](const QVariant &v) -> TSoucty * {
+    if (c.isEmpty())
+      return skupiny.isEmpty() ? nullptr : &skupiny.first();
+    const auto it = index.constFind(v.isNull() ? QString() : v.toString());
+    return it == index.cend() ? nullptr : &skupiny[*it];
+  };
+
   TPodminky p;
   PodminkyDokladu(p, n, QStringLiteral("dok1.typdok"));
   p.pridej(PlatneRadky(QStringLiteral("vyk")));
   p.pridej(obdobiDokladu(n));
   p.pridej(obdobiRadku(n, QStringLiteral("vyk.datVyk")));
-  p.pridej(podminkaSkupiny(n.trideni, s, false));
   QSqlQuery q = dotaz(db,
-                      QStringLiteral("select coalesce(sum(vyk.body), 0), coalesce(sum(vyk.body::numeric * saz.saz), 0), "
+                      QStringLiteral("select %1, coalesce(sum(vyk.body), 0), coalesce(sum(vyk.body::numeric * saz.saz), 0), "
                                      "coalesce(sum(vyk.bodyCiste), 0), coalesce(sum(vyk.bodyCiste::numeric * saz.saz), 0), "
-                                     "coalesce(sum(vyk.pma), 0) from PojVykony vyk") +
+                                     "coalesce(sum(vyk.pma), 0) from PojVykony vyk")
+                              .arg(kod) +
                           QString::fromLatin1(kSpojeniDokladu).arg(QLatin1String("vyk")) +
                           QStringLiteral(" cross join lateral (select %1 as saz offset 0) saz").arg(QLatin1String(kSazba)),
-                      p.spoj());
-  if (q.next()) {
-    s.body = q.value(0).toDouble();
-    s.kc_body = zaokrouhli(q.value(1));
-    s.bodyCiste = q.value(2).toDouble();
-    s.kc_bodyCiste = zaokrouhli(q.value(3));
-    s.pma = zaokrouhli(q.value(4));
+                      p.spoj(), seskup);
+  while (q.next()) {
+    TSoucty *s = skupina(q.value(0));
+    if (!s)
+      continue;
+    s->body = q.value(1).toDouble();
+    s->kc_body = zaokrouhli(q.value(2));
+    s->bodyCiste = q.value(3).toDouble();
+    s->kc_bodyCiste = zaokrouhli(q.value(4));
+    s->pma = zaokrouhli(q.value(5));
   }
   TPodminky m;
   PodminkyDokladu(m, n, QStringLiteral("dok1.typdok"));
   m.pridej(PlatneRadky(QStringLiteral("lec")));
   m.pridej(obdobiDokladu(n));
   m.pridej(obdobiRadku(n, QStringLiteral("lec.datLec")));
-  m.pridej(podminkaSkupiny(n.trideni, s, false));
   QSqlQuery z = dotaz(db,
-                      QStringLiteral("select coalesce(sum(case when coalesce(lec.neuctovat, 0) = 0 then lec.cena else 0 end), 0) "
-                                     "from PojLeciva lec") +
+                      QStringLiteral("select %1, coalesce(sum(case when coalesce(lec.neuctovat, 0) = 0 then lec.cena else 0 "
+                                     "end), 0) from PojLeciva lec")
+                              .arg(kod) +
                           QString::fromLatin1(kSpojeniDokladu).arg(QLatin1String("lec")),
-                      m.spoj());
-  if (z.next())
-    s.zum = zaokrouhli(z.value(0));
-  s.celkemKc = s.kc_body + s.pma + s.zum;
+                      m.spoj(), seskup);
+  while (z.next()) {
+    if (TSoucty *s = skupina(z.value(0)))
+      s->zum = zaokrouhli(z.value(1));
+  }
+  for (int i = 0; i < skupiny.size(); ++i) {
+    TSoucty &s = skupiny[i];
+    s.celkemKc = s.kc_body + s.pma + s.zum;
+    if (prubeh)
+      prubeh(i + 1, int(skupiny.size()));
+  }
 }
 
 QList<TSoucty> KodySkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, const TSoucty &skupina) {

@@ -64,8 +64,10 @@ QDate DatumNazvu(const THX_F_REP58_Nastaveni &n);
 /// The groups of the conditions with zero sums, named, in code order.
 QList<TSoucty> SkupinyVysledku(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n,
                                const std::function<void(int, int)> &prubeh = {});
-/// Adds the group's procedure and material sums (rounded to hellers; `celkemKc` their sum).
-void SectiSkupinu(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, TSoucty &skupina);
+/// Adds each group's procedure and material sums (rounded to hellers; `celkemKc` their sum), taken for all
+/// groups in one grouped pass over the lines and one over the material; `prubeh` is told of each group.
+void SectiSkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, QList<TSoucty> &skupiny,
+                  const std::function<void(int, int)> &prubeh = {});
 /// The group's breakdown by code: procedures and transport first, then material by type and code.
 QList<TSoucty> KodySkupiny(const QSqlDatabase &db, const THX_F_REP58_Nastaveni &n, const TSoucty &skupina);
 /// The name of a code on a day from its codebook (by `typKod` and the code's length); empty when none.

@@ -102,8 +102,7 @@ protected:
 
   QList<TSoucty> secti(const THX_F_REP58_Nastaveni &n) {
     QList<TSoucty> v = SkupinyVysledku(db(), n);
-    for (TSoucty &s : v)
-      SectiSkupinu(db(), n, s);
+    SectiSkupiny(db(), n, v);
     return v;
   }
 
@@ -180,6 +179,26 @@ TEST_F(Vysledky, RateLevelsTransportAndGroupsWithoutAValue) {
   EXPECT_TRUE(c[0].celkemKc.isZero());
   n.trideni = 2;
   EXPECT_TRUE(secti(n).isEmpty());
+}
+
+TEST_F(Vysledky, NullAndTheEmptyTextMakeOneGroupWithTheSumsOfBoth) {
+  sazba(nullptr, nullptr, "1");
+  doklad(1, "01", nullptr, "001");
+  vykon(1, "01021", 10);
+  lecivo(1, "1", "0012345", 1, "30");
+  doklad(2, "01", "", "001");
+  vykon(2, "01021", 5);
+  lecivo(2, "1", "0012345", 1, "12");
+  doklad(3, "01", "1111", "001");
+  vykon(3, "01021", 1);
+  const QList<TSoucty> v = secti(mesic(2));
+  ASSERT_EQ(v.size(), 2);
+  EXPECT_TRUE(v[0].prazdnyKod);
+  EXPECT_EQ(v[0].body, 15);
+  EXPECT_EQ(kc(v[0].zum), QStringLiteral("42.00"));
+  EXPECT_EQ(kc(v[0].celkemKc), QStringLiteral("57.00"));
+  EXPECT_EQ(v[1].kod, QStringLiteral("1111"));
+  EXPECT_EQ(kc(v[1].celkemKc), QStringLiteral("1.00"));
 }
 
 TEST_F(Vysledky, GroupSumsAreRoundedToEvenHellersBeforeTheyAreAdded) {
