@@ -772,8 +772,9 @@ void zkontrolujTabulkyPraxe(const QSet<QString> &tabulky) {
 // What a table of contents of a practice database's dump holds; everything else is refused. Longer
 // kinds first, as a kind may begin with a shorter one.
 const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK CONSTRAINT", "SEQUENCE SET", "TABLE DATA",
-                                    "ROW SECURITY", "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE", "TRIGGER", "COMMENT",
-                                    "DEFAULT", "POLICY", "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE", "ACL"};
+                                    "ROW SECURITY", "STATISTICS", "CONSTRAINT", "EXTENSION", "FUNCTION", "SEQUENCE",
+                                    "TRIGGER", "COMMENT", "DEFAULT", "POLICY", "SCHEMA", "INDEX", "TABLE", "VIEW", "RULE",
+                                    "ACL"};
 
 // Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
 // practice database's or holds objects that none has: other schemas, functions the program does not
