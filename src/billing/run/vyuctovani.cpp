@@ -262,50 +262,90 @@ struct TSouhrnDokladu {
 
 Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
 
-/// The line sums of the documents of one year, one query per table for the whole selection.
-QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady) {
+/// The line tables whose sums a document's size or amounts take (see `prispevek`), by its kind.
+enum TTabulkaSouctu : int { SVykony, SDopravou, SLeciva, SDiagnozy, SNahrady, SPoukazy14, PocetTabulekSouctu };
+constexpr unsigned bit(TTabulkaSouctu t) { return 1u << t; }
+const struct {
+  const char *typ;
+  unsigned tabulky;
+} kSouctyDruhu[] = {{"01", bit(SVykony) | bit(SDiagnozy) | bit(SNahrady)},
+                    {"01s", bit(SVykony) | bit(SDiagnozy) | bit(SNahrady)},
+                    {"03", bit(SLeciva)},
+                    {"03s", bit(SLeciva)},
+                    {"05", bit(SVykony) | bit(SNahrady)},
+                    {"06", bit(SVykony) | bit(SDiagnozy) | bit(SNahrady)},
+                    {"12", bit(SLeciva)},
+                    {"14", bit(SPoukazy14)},
+                    {"34", bit(SVykony) | bit(SDiagnozy) | bit(SNahrady)},
+                    {"36", bit(SVykony) | bit(SDopravou)},
+                    {"80", bit(SVykony)}};
+
+/// The line sums of the documents of one year: one query per line table, over the documents whose kind counts
+/// that table; a table no document of the year needs is not read.
+QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<TRec_MD_Doklad> &doklady) {
+  QList<qint32> cisla[PocetTabulekSouctu];
+  for (const TRec_MD_Doklad &d : doklady)
+    if (d.rok == rok)
+      for (const auto &k : kSouctyDruhu)
+        if (d.typDok == QLatin1String(k.typ)) {
+          for (int t = 0; t < PocetTabulekSouctu; ++t)
+            if (k.tabulky & bit(TTabulkaSouctu(t)))
+              cisla[t] << d.dokl;
+          break;
+        }
   QHash<qint32, TSouhrnDokladu> s;
-  const QVariantList par{rok, PoleCisel(doklady)};
-  auto projdi = [&](const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
-    QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), par);
+  s.reserve(doklady.size());
+  auto projdi = [&](TTabulkaSouctu t, const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
+    if (cisla[t].isEmpty())
+      return;
+    // Planned with the numbers each time: a plan kept for any list guesses a handful of documents and walks the
+    // index once per document of a month. The numbers are joined as a table, being distinct (one year's).
+    QSqlQuery q = hx::data::spustPrikaz(db, QString::fromLatin1(sql), {PoleCisel(cisla[t]), rok}, false);
     while (q.next())
       f(q, s[q.value(0).toInt()]);
   };
-  projdi("select dokl, count(*), coalesce(sum(body), 0), coalesce(sum(pma), 0) from PojVykony where rok = ? and dokl = "
-         "any(?::int[]) group by dokl",
+  projdi(SVykony,
+         "select v.dokl, count(*), coalesce(sum(v.body), 0), coalesce(sum(v.pma), 0) from PojVykony v join "
+         "unnest(?::int[]) s(dokl) on s.dokl = v.dokl where v.rok = ? group by v.dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) {
            d.vykonu = q.value(1).toInt();
            d.body = q.value(2).toDouble();
            d.pma = castka(q.value(3));
          });
   // A trip line whose transport code marks its price "Z" is written without its amount: the sums leave it out too.
-  projdi("select v.dokl, coalesce(sum(v.pma), 0) from PojVykony v join PojDoklady dh on dh.rok = v.rok and dh.dokl = v.dokl "
-         "and dh.dokl = dh.ldoklpo and dh.typdok = '36' join PojDoklady36 h on h.dokId = dh.id join CisVZP_Doprava t on "
-         "t.kod = h.kodDop and t.datz <= v.datVyk and t.datu >= v.datVyk where v.rok = ? and v.dokl = any(?::int[]) and "
-         "t.pvkc = 'Z' group by v.dokl",
+  projdi(SDopravou,
+         "select v.dokl, coalesce(sum(v.pma), 0) from PojVykony v join PojDoklady dh on dh.rok = v.rok and dh.dokl = "
+         "v.dokl and dh.dokl = dh.ldoklpo and dh.typdok = '36' join PojDoklady36 h on h.dokId = dh.id join "
+         "CisVZP_Doprava t on t.kod = h.kodDop and t.datz <= v.datVyk and t.datu >= v.datVyk join unnest(?::int[]) s(dokl) "
+         "on s.dokl = v.dokl where v.rok = ? and t.pvkc = 'Z' group by v.dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) { d.pma -= castka(q.value(1)); });
-  projdi("select dokl, count(*), coalesce(sum(cena), 0) from PojLeciva where rok = ? and dokl = any(?::int[]) group by "
-         "dokl",
+  projdi(SLeciva,
+         "select l.dokl, count(*), coalesce(sum(l.cena), 0) from PojLeciva l join unnest(?::int[]) s(dokl) on s.dokl = "
+         "l.dokl where l.rok = ? group by l.dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) {
            d.leciv = q.value(1).toInt();
            d.cenaLeciv = castka(q.value(2));
          });
-  projdi("select dokl, count(*) from PojDiagnozy where rok = ? and dokl = any(?::int[]) and typ = 'O' group by dokl",
+  projdi(SDiagnozy,
+         "select g.dokl, count(*) from PojDiagnozy g join unnest(?::int[]) s(dokl) on s.dokl = g.dokl where g.rok = ? and "
+         "g.typ = 'O' group by g.dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) { d.diagnozO = q.value(1).toInt(); });
   // A compensation counts only when its code has a batch code, so that the size is that of the file.
-  projdi("select n.dokl, count(*) filter (where n.typ = 'H'), count(distinct n.idVyk) filter (where n.typ = 'V') from "
-         "PojNahrady n join CisNahrady c on c.kod = n.nah where n.rok = ? and n.dokl = any(?::int[]) and "
-         "coalesce(c.kodNah, '') <> '' group by n.dokl",
+  projdi(SNahrady,
+         "select n.dokl, count(*) filter (where n.typ = 'H'), count(distinct n.idVyk) filter (where n.typ = 'V') from "
+         "PojNahrady n join CisNahrady c on c.kod = n.nah join unnest(?::int[]) s(dokl) on s.dokl = n.dokl where n.rok = ? "
+         "and coalesce(c.kodNah, '') <> '' group by n.dokl",
          [](const QSqlQuery &q, TSouhrnDokladu &d) {
            d.nahradH = q.value(1).toInt();
            d.nahradV = q.value(2).toInt();
          });
   // The indication group is carried by the header only; its price counts unless not to be billed.
-  projdi("select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, l.id in (select s.indSkupinaLecId "
-         "from PojDoklady14 s) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 "
-         "s join PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = "
-         "dok.ldoklpo) as vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl "
-         "where l.rok = ? and l.dokl = any(?::int[]) and dok.typdok = '14'",
+  projdi(SPoukazy14,
+         "select l.dokl, l.cena, l.konecnaCena, coalesce(l.neuctovat, 0) as neuctovat, l.id in (select "
+         "s.indSkupinaLecId from PojDoklady14 s) as skupina, l.id = (select s.indSkupinaLecId from PojDoklady14 s join "
+         "PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = dok.ldoklpo) as "
+         "vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl join "
+         "unnest(?::int[]) s(dokl) on s.dokl = l.dokl where l.rok = ? and dok.typdok = '14'",
          [](const QSqlQuery &q, TSouhrnDokladu &d) {
            const Currency cena = castka(q.value(1));
            const bool neuctovat = q.value(3).toInt() == 1;
@@ -527,12 +567,9 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
       }
       if (d.rok != rokSouhrnu) {
         rokSouhrnu = d.rok;
-        QList<qint32> cisla;
-        for (const TRec_MD_Doklad &x : doklady)
-          if (x.rok == d.rok)
-            cisla << x.dokl;
-        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, cisla);
+        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, doklady);
         m_prispevky.clear();
+        m_prispevky.reserve(doklady.size());
         for (const TRec_MD_Doklad &x : doklady)
           if (x.rok == d.rok)
             m_prispevky.insert(x.dokl, prispevek(x.typDok, souhrny.value(x.dokl), m_dr));
