@@ -94,19 +94,29 @@ TZapisDavek::TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext,
 namespace {
 
 // Each line's first diagnosis, for all the lines of the selection in one join rather than a lookup per line;
-// a line's diagnoses carry its document's year and number. %1 is the selection on the alias g.
-const QString kDiaRadku = QStringLiteral("left join (select g.idVyk, min(g.dia) as dia from PojDiagnozy g where %1 and "
+// a line's diagnoses carry its document's year and number. %1 is the selection of the alias g.
+const QString kDiaRadku = QStringLiteral("left join (select g.idVyk, min(g.dia) as dia from PojDiagnozy g %1 where "
                                          "g.idVyk is not null group by g.idVyk) g on g.idVyk = v.id");
 const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where n.idVyk = v.id order by n.nah limit 1)");
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
 
-/// The documents whose rows are loaded: a condition on a table alias with its values.
+/// The documents whose rows are loaded: a join of a table alias to their numbers in one year, with its values.
+/// The numbers are a table of the join rather than a list to look each row up in, so that the server plans
+/// with as many documents as there are.
 struct TVyberDokladu {
-  QString podminka; ///< with %1 for the alias
   QVariantList hodnoty;
-  QString pro(const QString &alias) const { return podminka.arg(alias); }
+  TVyberDokladu(qint16 rok, const QList<qint32> &doklady) : hodnoty{PoleCisel(doklady), rok} {}
+  QString pro(const QString &alias) const {
+    return QStringLiteral("join unnest(?::int[]) as vyber_%1(dokl) on vyber_%1.dokl = %1.dokl and %1.rok = ?").arg(alias);
+  }
 };
+
+/// A statement over the documents being written, planned with their numbers each time (a plan kept for any list
+/// guesses a handful of documents and looks their lines up one by one).
+QSqlQuery spustNadDoklady(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  return hx::data::spustPrikaz(db, sql, hodnoty, false);
+}
 
 /// Fills records of a result by column position, resolved once per statement, with the named members that no
 /// column of the record's table holds (a joined diagnosis).
@@ -142,7 +152,7 @@ QHash<qint32, QList<R>> nactiRadky(
     const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
     std::initializer_list<const char *> odvozene = {}, const char *dalsi = nullptr,
     F dale = [](const QSqlQuery &, int, R &) {}) {
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  QSqlQuery q = spustNadDoklady(db, sql, hodnoty);
   const TPlnic<R> plnic(q, odvozene);
   QHash<qint32, QList<R>> radky;
   const QSqlRecord sloupce = q.record();
@@ -183,8 +193,8 @@ const TRozsireniHlavicky kRozsireni[] = {
 /// The header rows of the selection's lead documents of one such kind, by document number.
 void nactiHlavy(const QSqlDatabase &db, const TRozsireniHlavicky &r, const TVyberDokladu &v,
                 QHash<qint32, QSqlRecord> &hlavy) {
-  QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %3 where %4 and "
+  QSqlQuery q = spustNadDoklady(db,
+                                QStringLiteral("select dok.*, %1, %2 as dia from PojDoklady dok %4 %3 where "
                                                "dok.dokl = dok.ldoklpo and dok.typdok = ?")
                                     .arg(r.sloupce, kDiaDokladu, r.spojeni, v.pro(QStringLiteral("dok"))),
                                 v.hodnoty + QVariantList{QString::fromLatin1(r.typ)});
@@ -220,25 +230,25 @@ struct TRadkyDokladu {
 void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
   const QString vv = v.pro(QStringLiteral("v"));
   const QString dia = kDiaRadku.arg(v.pro(QStringLiteral("g")));
-  const QVariantList sDia = v.hodnoty + v.hodnoty; // the diagnoses' selection, then the lines'
+  const QVariantList sDia = v.hodnoty + v.hodnoty; // the lines' selection, then the diagnoses'
   if (jeTyp(typy, {"01", "01s", "06", "34"})) {
     vykony = nactiRadky<TRec_PojVykony>(
         db,
-        QStringLiteral("select v.*, g.dia from PojVykony v %1 where %2 order by v.dokl, v.porCis, v.datVyk, v.kod").arg(dia, vv),
+        QStringLiteral("select v.*, g.dia from PojVykony v %1 %2 order by v.dokl, v.porCis, v.datVyk, v.kod").arg(vv, dia),
         sDia, {"dia"});
     diagnozyO = nactiRadky<TRec_PojDiagnozy>(
-        db, QStringLiteral("select v.* from PojDiagnozy v where %1 and v.typ = 'O' order by v.dokl, v.dia, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojDiagnozy v %1 where v.typ = 'O' order by v.dokl, v.dia, v.id").arg(vv),
         v.hodnoty);
     nahradyH = nactiRadky<TRec_PojNahrady>(
-        db, QStringLiteral("select v.* from PojNahrady v where %1 and v.typ = 'H' order by v.dokl, v.nah, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojNahrady v %1 where v.typ = 'H' order by v.dokl, v.nah, v.id").arg(vv),
         v.hodnoty);
   }
   if (jeTyp(typy, {"03", "03s", "12", "14"})) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
         QStringLiteral("select v.*, g.dia, v.id in (select s.indSkupinaLecId from PojDoklady14 s) as "
-                       "skupina from PojLeciva v %1 where %2 order by v.dokl, v.porCis, v.datLec, v.kod")
-            .arg(dia, vv),
+                       "skupina from PojLeciva v %1 %2 order by v.dokl, v.porCis, v.datLec, v.kod")
+            .arg(vv, dia),
         sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
           if (q.value(k).toBool())
             skupinyLeciv.insert(x.id);
@@ -248,9 +258,9 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
     vykony05 = nactiRadky<TRec_PojVykony05>(
         db,
         QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, g.dia, %1 as nah, v.body, "
-                       "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v left join PojVykony05 p on p.idVyk = "
-                       "v.id %2 where %3 order by v.dokl, v.porCis, v.datVyk, v.kod")
-            .arg(kNahRadku, dia, vv),
+                       "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v %2 left join PojVykony05 p on "
+                       "p.idVyk = v.id %3 order by v.dokl, v.porCis, v.datVyk, v.kod")
+            .arg(kNahRadku, vv, dia),
         sDia);
   for (const TRozsireniHlavicky &r : kRozsireni)
     if (jeTyp(typy, {r.typ}))
@@ -268,9 +278,9 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
                        "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %2 and t.datz <= "
                        "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
                        "CisVZP_Doprava t where t.kod = %2 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v left join PojVykony36 p on p.idVyk = v.id %3 where %4 order by v.dokl, "
-                       "v.porCis, v.datVyk, v.kod")
-            .arg(kNahRadku, kodDop, dia, vv),
+                       "desc limit 1) as pvkc from PojVykony v %3 left join PojVykony36 p on p.idVyk = v.id %4 order by "
+                       "v.dokl, v.porCis, v.datVyk, v.kod")
+            .arg(kNahRadku, kodDop, vv, dia),
         sDia, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
           if (q.value(k).toString() == QLatin1String("Z"))
             x.pocet = 0;
@@ -282,7 +292,7 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
     vykony80 = nactiRadky<TRec_PojVykony80>(
         db,
         QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis from "
-                       "PojVykony v left join PojVykony80 p on p.idVyk = v.id where %1 order by v.dokl, v.porCis, v.datVyk")
+                       "PojVykony v %1 left join PojVykony80 p on p.idVyk = v.id order by v.dokl, v.porCis, v.datVyk")
             .arg(vv),
         v.hodnoty);
 }
@@ -292,37 +302,40 @@ namespace {
 /// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
 void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
                        QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
-  const QString cisla = PoleCisel(davky);
-  const TVyberDokladu vyber{QStringLiteral("%1.rok = ? and %1.dokl in (select dd.dokl from PojDoklady dd where "
-                                           "dd.rok = ? and dd.davka = any(?::int[]))"),
-                            {rok, rok, cisla}};
-  // The documents' main diagnoses: the first of each, for all the documents in one query.
-  QHash<qint32, QString> diagnozy;
-  {
-    QSqlQuery q = hx::data::spust(
-        db,
-        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g where %1 and g.typ = 'H' group by g.dokl")
-            .arg(vyber.pro(QStringLiteral("g"))),
-        vyber.hodnoty);
-    while (q.next())
-      diagnozy.insert(q.value(0).toInt(), q.value(1).toString());
-  }
   QSqlQuery q = hx::data::spust(db,
                                 QStringLiteral("select dok.* from PojDoklady dok where dok.rok = ? and dok.davka = "
                                                "any(?::int[]) order by dok.porDav, dok.ldoklpo, dok.dokl"),
-                                {rok, cisla});
+                                {rok, PoleCisel(davky)});
   doklady.clear();
   QSet<QString> typy;
+  QList<qint32> cisla;
+  cisla.reserve(q.size());
   const TPlnic<TRec_PojDoklady> plnic(q, {});
   while (q.next()) {
     TRec_PojDoklady dok;
     if (!plnic.napln(q, dok))
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: doklad dávky %1 nelze načíst.")
                              .arg(q.value(QStringLiteral("davka")).toInt()));
-    dok.dia = diagnozy.value(dok.dokl);
     typy.insert(dok.typdok);
+    cisla << dok.dokl;
     doklady[dok.davka].append(std::move(dok));
   }
+  // The rows of exactly the documents read, not of what the batches hold by the time the lines are read.
+  const TVyberDokladu vyber(rok, cisla);
+  // The documents' main diagnoses: the first of each, for all the documents in one query.
+  QHash<qint32, QString> diagnozy;
+  {
+    QSqlQuery d = spustNadDoklady(
+        db,
+        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g %1 where g.typ = 'H' group by g.dokl")
+            .arg(vyber.pro(QStringLiteral("g"))),
+        vyber.hodnoty);
+    while (d.next())
+      diagnozy.insert(d.value(0).toInt(), d.value(1).toString());
+  }
+  for (QList<TRec_PojDoklady> &davka : doklady)
+    for (TRec_PojDoklady &dok : davka)
+      dok.dia = diagnozy.value(dok.dokl);
   radky = {};
   radky.nacti(db, vyber, typy);
 }
