@@ -38,6 +38,9 @@ create index IX_PojDoklady_davka on PojDoklady (davka);
 -- The reports compare the insurance kind read with NULL and blanks as "1"; without statistics of that
 -- expression the planner takes any kind for a rare value and sums the lines in loops over a few documents.
 create statistics ST_PojDoklady_druhPojisteni on (Replace(coalesce(druhPojisteni, '1'), ' ', '1')) from PojDoklady;
+-- The billing run reads the kind with blanks trimmed and an empty one as "1"; taken for a rare value, its month of
+-- documents would be joined to their chains' lead documents by one index look-up each.
+create statistics ST_PojDoklady_druhPojisteniVyuct on (coalesce(nullif(trim(druhPojisteni), ''), '1')) from PojDoklady;
 
 create table PojDoklady12 (
   id uuid primary key,
