@@ -35,24 +35,26 @@ constexpr int kNejvicePrikazu = 200;
 // recognised by its new server process, so the bound only limits what a long run keeps.
 constexpr std::size_t kNejviceSpojeni = 64;
 
-QMetaType typSloupce(Oid typ) {
+QMetaType::Type typSloupceId(Oid typ) {
   switch (typ) {
-  case kBool: return QMetaType(QMetaType::Bool);
-  case kInt8: return QMetaType(QMetaType::LongLong);
+  case kBool: return QMetaType::Bool;
+  case kInt8: return QMetaType::LongLong;
   case kInt2:
-  case kInt4: return QMetaType(QMetaType::Int);
+  case kInt4: return QMetaType::Int;
   case kNumeric:
   case kFloat4:
-  case kFloat8: return QMetaType(QMetaType::Double);
-  case kDate: return QMetaType(QMetaType::QDate);
+  case kFloat8: return QMetaType::Double;
+  case kDate: return QMetaType::QDate;
   case kTime:
-  case kTimetz: return QMetaType(QMetaType::QTime);
+  case kTimetz: return QMetaType::QTime;
   case kTimestamp:
-  case kTimestamptz: return QMetaType(QMetaType::QDateTime);
-  case kBytea: return QMetaType(QMetaType::QByteArray);
-  default: return QMetaType(QMetaType::QString);
+  case kTimestamptz: return QMetaType::QDateTime;
+  case kBytea: return QMetaType::QByteArray;
+  default: return QMetaType::QString;
   }
 }
+
+QMetaType typSloupce(Oid typ) { return QMetaType(typSloupceId(typ)); }
 
 QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisionPolicy presnost) {
   switch (typ) {
@@ -514,7 +516,7 @@ QString PgVysledek::textBunky(int sloupec) const {
   const char *s = text(sloupec);
   if (!s)
     return QString();
-  if (typSloupce(m_sloupce->typy.at(sloupec)).id() == QMetaType::QString)
+  if (typSloupceId(m_sloupce->typy.at(sloupec)) == QMetaType::QString)
     return QString::fromUtf8(s, delka(sloupec));
   return hodnota(sloupec).toString();
 }
@@ -860,7 +862,7 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
   switch (typ) {
   case FieldType::String:
     // Every type the driver gives as text is its UTF-8 text unchanged.
-    if (typSloupce(oid).id() == QMetaType::QString) {
+    if (typSloupceId(oid) == QMetaType::QString) {
       *static_cast<QString *>(clen) = QString::fromUtf8(s, delka);
       return true;
     }
@@ -936,6 +938,20 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
   default: break;
   }
   return assignField(typ, clen, hodnotaTextu(s, delka, oid, presnost));
+}
+
+bool prevezmiText(const pg_result *r, int radek, int sloupec, unsigned int oid, const QString &text, void *clen) {
+  const qsizetype delka = PQgetlength(r, radek, sloupec);
+  // An empty cell may be NULL; letters past ASCII are compared only once converted.
+  if (delka == 0 || delka != text.size() || typSloupceId(oid) != QMetaType::QString)
+    return false;
+  const char *s = PQgetvalue(r, radek, sloupec);
+  const QChar *t = text.constData();
+  for (qsizetype i = 0; i < delka; ++i)
+    if (uchar(s[i]) >= 0x80 || t[i].unicode() != uchar(s[i]))
+      return false;
+  *static_cast<QString *>(clen) = text;
+  return true;
 }
 
 bool prevedBunku(const PgVysledek &v, int sloupec, FieldType typ, void *clen) {

@@ -210,6 +210,14 @@ QList<int> pozice(const RecordInfo &info, const QSqlRecord &sloupce, const QStri
   return vysledek;
 }
 
+QList<int> bezSloupce(const QList<int> &sloupce) {
+  QList<int> pole;
+  for (qsizetype i = 0; i < sloupce.size(); ++i)
+    if (sloupce.at(i) < 0)
+      pole << int(i);
+  return pole;
+}
+
 void vyprazdni(const RecordInfo &info, void *record) {
   // Every member starts empty, so that a row that lacks a column leaves nothing of an earlier row.
   for (const FieldInfo &f : info)
@@ -219,7 +227,7 @@ void vyprazdni(const RecordInfo &info, void *record) {
 } // namespace
 
 MapaSloupcu::MapaSloupcu(const RecordInfo &info, const QSqlRecord &sloupce, const QString &prefix)
-    : m_info(&info), m_sloupce(pozice(info, sloupce, prefix)) {}
+    : m_info(&info), m_sloupce(pozice(info, sloupce, prefix)), m_bezSloupce(bezSloupce(m_sloupce)) {}
 
 MapaSloupcu::MapaSloupcu(const RecordInfo &info, const QSqlQuery &q, const QString &prefix) : m_info(&info) {
   const auto *v = dynamic_cast<const PgVysledek *>(q.result());
@@ -235,20 +243,51 @@ MapaSloupcu::MapaSloupcu(const RecordInfo &info, const SloupceVysledku &sloupce)
   if (it == sloupce.mapy.cend())
     it = sloupce.mapy.insert(&info, pozice(info, sloupce.zaznam, {}));
   m_sloupce = *it;
+  m_bezSloupce = bezSloupce(m_sloupce);
+}
+
+void MapaSloupcu::vyprazdniBezSloupce(void *record) const {
+  for (const int i : m_bezSloupce)
+    emptyField(m_info->fields[i].type, m_info->fields[i].member(record));
 }
 
 bool MapaSloupcu::napln(const QSqlQuery &q, void *record) const {
   if (!m_info)
     return false;
-  vyprazdni(*m_info, record);
   const auto *v = dynamic_cast<const PgVysledek *>(q.result());
+  if (!v || !v->jeNaRadku()) {
+    vyprazdni(*m_info, record);
+    for (qsizetype i = 0; i < m_sloupce.size(); ++i) {
+      const int k = m_sloupce.at(i);
+      if (k >= 0 && !assignField(m_info->fields[i].type, m_info->fields[i].member(record), q.value(k)))
+        return false;
+    }
+    return true;
+  }
+  // A member a column fills is written whatever the cell holds (NULL empties it): only the others are emptied.
+  vyprazdniBezSloupce(record);
+  const pg_result *r = v->pgVysledek();
+  const int radek = v->radek();
+  const QList<unsigned int> &typy = v->sloupce().typy;
+  const QSql::NumericalPrecisionPolicy presnost = v->presnost();
+  if (m_posledniTexty.size() != m_sloupce.size())
+    m_posledniTexty.resize(m_sloupce.size());
   for (qsizetype i = 0; i < m_sloupce.size(); ++i) {
     const int k = m_sloupce.at(i);
     if (k < 0)
       continue;
     const FieldInfo &f = m_info->fields[i];
-    if (!(v ? prevedBunku(*v, k, f.type, f.member(record)) : assignField(f.type, f.member(record), q.value(k))))
+    void *clen = f.member(record);
+    if (k >= typy.size()) {
+      emptyField(f.type, clen);
+      continue;
+    }
+    if (f.type == FieldType::String && prevezmiText(r, radek, k, typy.at(k), m_posledniTexty[i], clen))
+      continue;
+    if (!prevedBunku(r, radek, k, typy.at(k), presnost, f.type, clen))
       return false;
+    if (f.type == FieldType::String)
+      m_posledniTexty[i] = *static_cast<const QString *>(clen);
   }
   return true;
 }

@@ -108,8 +108,14 @@ public:
   int sloupec(int pole) const { return pole >= 0 && pole < m_sloupce.size() ? m_sloupce.at(pole) : -1; }
 
 private:
+  void vyprazdniBezSloupce(void *record) const;
+
   const RecordInfo *m_info = nullptr;
   QList<int> m_sloupce;
+  QList<int> m_bezSloupce; ///< fields no column fills, emptied for each row (the others are always written)
+  /// The last text of each field, handed to the next row whose cell holds the same letters: the texts of a
+  /// column repeat from row to row (codes, dates as text, insurers), and a shared text costs no allocation.
+  mutable QList<QString> m_posledniTexty;
 };
 
 /// The first row of a statement into the record (as `MapaSloupcu` fills it): false when there is no row

@@ -3,6 +3,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/prikazy.h"
+#include "core/data/records_lines.h"
 #include "core/data/records_vzp.h"
 #include "codebook_fixture.h"
 
@@ -104,6 +105,31 @@ TEST_F(Prikazy, TimesAndKeysIntoMembersStraightFromTheServerTextAsFromTheDrivers
     EXPECT_EQ(zTextu, zHodnoty);
     EXPECT_EQ(zTextu.isNull(), QByteArray(vyraz).startsWith("'00000000"));
   }
+}
+
+// A row filler hands a column's text on to the next row holding the same letters; every row must still read as
+// the driver reads it, whatever came before it, and a member no column fills must not keep an earlier row's value.
+TEST_F(Prikazy, RowsFilledByColumnReadTheirOwnTextsWhateverTheRowBeforeHeld) {
+  QSqlQuery q = hx::data::spust(
+      db(), QStringLiteral("select v.dia, v.typ, v.rok from (values (1, 'A01', 'H', 2024), (2, 'A01', 'H', 2024), (3, "
+                           "null, 'H', null), (4, 'A01', 'O', 2024), (5, '', '', 2024), (6, '', null, 2024), (7, 'Č01', "
+                           "'H', 2024), (8, 'Č01', 'H', 2024), (9, 'C01', 'H', 2024), (10, 'A01 ', 'H', 2024), (11, 'A01', "
+                           "'H', 2024)) v(n, dia, typ, rok) order by v.n"));
+  const hx::data::MapaSloupcu mapa(TRec_PojDiagnozy::recordInfo(), q);
+  TRec_PojDiagnozy r;
+  int radku = 0;
+  while (q.next()) {
+    SCOPED_TRACE(radku);
+    r.dokl = 7; // no column fills it
+    ASSERT_TRUE(mapa.napln(q, &r));
+    EXPECT_EQ(r.dia, q.value(0).toString());
+    EXPECT_EQ(r.dia.isNull(), q.value(0).isNull());
+    EXPECT_EQ(r.typ, q.value(1).toString());
+    EXPECT_EQ(r.rok, q.value(2).isNull() ? 0 : 2024);
+    EXPECT_EQ(r.dokl, 0);
+    ++radku;
+  }
+  EXPECT_EQ(radku, 11);
 }
 
 TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
