@@ -4,6 +4,7 @@
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/podani.h"
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_documents.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 namespace hx::billing {
 
@@ -158,15 +161,30 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   vysledek.reserve(qMax(0, q.size()));
   // The columns in the order of the select list.
   enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
-  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
-  auto t = [&q, v](int k) { return v ? v->textBunky(k) : q.value(k).toString(); };
-  while (q.next()) {
+  // A month's documents share a few insurers, doctors and kinds: their texts are made once and shared, which
+  // also lets the sort and the batch keys tell equal texts at once.
+  hx::data::BunkyVysledku b(q);
+  auto t = [&b](int k) { return b.text(k); };
+  // Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
+  struct {
+    QString kodPoj, odb, icp, druhPoj;
+    TDateTime maxDat;
+    const TRec_Sazby *sazba = nullptr;
+    bool platne = false;
+  } posledni;
+  while (b.dalsi()) {
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
     d.druhPoj = t(DruhPoj);
-    const TDateTime maxDat = datumBunky(q, MaxDat);
+    const TDateTime maxDat = b.cti<TDateTime>(MaxDat);
     const QString icp = t(Icp);
-    const TRec_Sazby *s = NajdiSazbuDokladu(n.TabSazby, d.kodPoj, t(Odb), icp, d.druhPoj, maxDat);
+    const QString odb = t(Odb);
+    if (!posledni.platne || posledni.kodPoj != d.kodPoj || posledni.odb != odb || posledni.icp != icp ||
+        posledni.druhPoj != d.druhPoj || (posledni.maxDat <=> maxDat) != 0) {
+      posledni = {d.kodPoj, odb, icp, d.druhPoj, maxDat,
+                  NajdiSazbuDokladu(n.TabSazby, d.kodPoj, odb, icp, d.druhPoj, maxDat), true};
+    }
+    const TRec_Sazby *s = posledni.sazba;
     if (!s || !s->stav)
       continue;
     d.typDok = t(Typdok);
@@ -179,10 +197,10 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.charDav = t(CharDok).trimmed();
     if (d.charDav.isEmpty())
       d.charDav = QStringLiteral("1");
-    d.dokl = q.value(Dokl).toInt();
-    d.ldoklpo = q.value(Ldoklpo).toInt();
-    d.rok = qint16(q.value(Rok).toInt());
-    d.mesic = qint16(q.value(Mesic).toInt());
+    d.dokl = b.cti<qint32>(Dokl);
+    d.ldoklpo = b.cti<qint32>(Ldoklpo);
+    d.rok = b.cti<qint16>(Rok);
+    d.mesic = b.cti<qint16>(Mesic);
     d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
@@ -215,7 +233,7 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
   };
   // Most neighbours share their keys: equal texts are told at once, without the comparison of letters.
   auto cmp = [](const QString &a, const QString &b) { return a == b ? 0 : a.compare(b, Qt::CaseInsensitive); };
-  std::stable_sort(doklady.begin(), doklady.end(), [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
+  auto mensi = [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
     if (a.rok != b.rok) return a.rok < b.rok;
     if (int c = cmp(a.kodPoj, b.kodPoj)) return c < 0;
     if (a.poradiZprac != b.poradiZprac) return a.poradiZprac < b.poradiZprac;
@@ -231,7 +249,17 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
     if (a.ldoklpo != b.ldoklpo) return a.ldoklpo < b.ldoklpo;
     if (a.dokVykLec != b.dokVykLec) return a.dokVykLec < b.dokVykLec;
     return a.dokl < b.dokl;
-  });
+  };
+  // The places are sorted and the records moved once: a record of twenty texts costs more to move than to compare.
+  TRec_MD_Doklad *const d = doklady.data();
+  std::vector<qsizetype> poradi(std::size_t(doklady.size()));
+  std::iota(poradi.begin(), poradi.end(), qsizetype(0));
+  std::stable_sort(poradi.begin(), poradi.end(), [&](qsizetype a, qsizetype b) { return mensi(d[a], d[b]); });
+  QList<TRec_MD_Doklad> serazene;
+  serazene.reserve(doklady.size());
+  for (const qsizetype i : poradi)
+    serazene.append(std::move(d[i]));
+  doklady = std::move(serazene);
 }
 
 qint32 VelikostHlavickyDavky(const TRec_PojDavky &davka) {
