@@ -288,8 +288,6 @@ struct TSouhrnDokladu {
   Currency zum14;
 };
 
-Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
-
 /// The line tables whose sums a document's size or amounts take (see `prispevek`), by its kind.
 enum TTabulkaSouctu : int { SVykony, SDopravou, SLeciva, SDiagnozy, SNahrady, SPoukazy14, PocetTabulekSouctu };
 constexpr unsigned bit(TTabulkaSouctu t) { return 1u << t; }
@@ -323,22 +321,26 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
         }
   QHash<qint32, TSouhrnDokladu> s;
   s.reserve(doklady.size());
-  auto projdi = [&](TTabulkaSouctu t, const char *sql, const std::function<void(const QSqlQuery &, TSouhrnDokladu &)> &f) {
+  using TBunky = hx::data::BunkyVysledku;
+  auto projdi = [&](TTabulkaSouctu t, const char *sql, const std::function<void(const TBunky &, TSouhrnDokladu &)> &f) {
     if (cisla[t].isEmpty())
       return;
     // Planned with the numbers each time: a plan kept for any list guesses a handful of documents and walks the
     // index once per document of a month. The numbers are joined as a table, being distinct (one year's).
     QSqlQuery q = hx::data::spustPrikaz(db, QString::fromLatin1(sql), {PoleCisel(cisla[t]), rok}, false);
-    while (q.next())
-      f(q, s[q.value(0).toInt()]);
+    // Amounts exactly as the server sums them, from their text.
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    TBunky b(q);
+    while (b.dalsi())
+      f(b, s[b.cti<qint32>(0)]);
   };
   projdi(SVykony,
          "select v.dokl, count(*), coalesce(sum(v.body), 0), coalesce(sum(v.pma), 0) from PojVykony v join "
          "unnest(?::int[]) s(dokl) on s.dokl = v.dokl where v.rok = ? group by v.dokl",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) {
-           d.vykonu = q.value(1).toInt();
-           d.body = q.value(2).toDouble();
-           d.pma = castka(q.value(3));
+         [](const TBunky &q, TSouhrnDokladu &d) {
+           d.vykonu = q.cti<qint32>(1);
+           d.body = q.cti<double>(2);
+           d.pma = q.cti<Currency>(3);
          });
   // A trip line whose transport code marks its price "Z" is written without its amount: the sums leave it out too.
   projdi(SDopravou,
@@ -346,26 +348,26 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
          "v.dokl and dh.dokl = dh.ldoklpo and dh.typdok = '36' join PojDoklady36 h on h.dokId = dh.id join "
          "CisVZP_Doprava t on t.kod = h.kodDop and t.datz <= v.datVyk and t.datu >= v.datVyk join unnest(?::int[]) s(dokl) "
          "on s.dokl = v.dokl where v.rok = ? and t.pvkc = 'Z' group by v.dokl",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) { d.pma -= castka(q.value(1)); });
+         [](const TBunky &q, TSouhrnDokladu &d) { d.pma -= q.cti<Currency>(1); });
   projdi(SLeciva,
          "select l.dokl, count(*), coalesce(sum(l.cena), 0) from PojLeciva l join unnest(?::int[]) s(dokl) on s.dokl = "
          "l.dokl where l.rok = ? group by l.dokl",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) {
-           d.leciv = q.value(1).toInt();
-           d.cenaLeciv = castka(q.value(2));
+         [](const TBunky &q, TSouhrnDokladu &d) {
+           d.leciv = q.cti<qint32>(1);
+           d.cenaLeciv = q.cti<Currency>(2);
          });
   projdi(SDiagnozy,
          "select g.dokl, count(*) from PojDiagnozy g join unnest(?::int[]) s(dokl) on s.dokl = g.dokl where g.rok = ? and "
          "g.typ = 'O' group by g.dokl",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) { d.diagnozO = q.value(1).toInt(); });
+         [](const TBunky &q, TSouhrnDokladu &d) { d.diagnozO = q.cti<qint32>(1); });
   // A compensation counts only when its code has a batch code, so that the size is that of the file.
   projdi(SNahrady,
          "select n.dokl, count(*) filter (where n.typ = 'H'), count(distinct n.idVyk) filter (where n.typ = 'V') from "
          "PojNahrady n join CisNahrady c on c.kod = n.nah join unnest(?::int[]) s(dokl) on s.dokl = n.dokl where n.rok = ? "
          "and coalesce(c.kodNah, '') <> '' group by n.dokl",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) {
-           d.nahradH = q.value(1).toInt();
-           d.nahradV = q.value(2).toInt();
+         [](const TBunky &q, TSouhrnDokladu &d) {
+           d.nahradH = q.cti<qint32>(1);
+           d.nahradV = q.cti<qint32>(2);
          });
   // The indication group is carried by the header only; its price counts unless not to be billed.
   projdi(SPoukazy14,
@@ -374,16 +376,16 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
          "PojDoklady h on h.id = s.dokId where h.rok = dok.rok and h.dokl = dok.ldoklpo and h.ldoklpo = dok.ldoklpo) as "
          "vlastniSkupina from PojLeciva l join PojDoklady dok on dok.rok = l.rok and dok.dokl = l.dokl join "
          "unnest(?::int[]) s(dokl) on s.dokl = l.dokl where l.rok = ? and dok.typdok = '14'",
-         [](const QSqlQuery &q, TSouhrnDokladu &d) {
-           const Currency cena = castka(q.value(1));
-           const bool neuctovat = q.value(3).toInt() == 1;
-           if (q.value(5).toBool()) {
+         [](const TBunky &q, TSouhrnDokladu &d) {
+           const Currency cena = q.cti<Currency>(1);
+           const bool neuctovat = q.cti<qint32>(3) == 1;
+           if (q.cti<bool>(5)) {
              if (!neuctovat)
                d.zum14 += cena;
-           } else if (!q.value(4).toBool()) {
+           } else if (!q.cti<bool>(4)) {
              ++d.radku14;
              if (!neuctovat)
-               d.zum14 += !cena.isZero() ? cena : castka(q.value(2));
+               d.zum14 += !cena.isZero() ? cena : q.cti<Currency>(2);
            }
          });
   return s;
