@@ -233,30 +233,82 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
   };
   // Most neighbours share their keys: equal texts are told at once, without the comparison of letters.
   auto cmp = [](const QString &a, const QString &b) { return a == b ? 0 : a.compare(b, Qt::CaseInsensitive); };
-  auto mensi = [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
+  static constexpr QString TRec_MD_Doklad::*kTexty1[] = {&TRec_MD_Doklad::icz,       &TRec_MD_Doklad::druhPoj,
+                                                         &TRec_MD_Doklad::vydFond,   &TRec_MD_Doklad::druhPece,
+                                                         &TRec_MD_Doklad::druhUhrady, &TRec_MD_Doklad::pobocka};
+  static constexpr QString TRec_MD_Doklad::*kTexty2[] = {&TRec_MD_Doklad::sazOdb, &TRec_MD_Doklad::sazIcp,
+                                                         &TRec_MD_Doklad::charDav, &TRec_MD_Doklad::vnitrniTypDav};
+  // The keys of the batch, in their order; the place in the chain comes after them.
+  auto mensiDavkou = [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
     if (a.rok != b.rok) return a.rok < b.rok;
     if (int c = cmp(a.kodPoj, b.kodPoj)) return c < 0;
     if (a.poradiZprac != b.poradiZprac) return a.poradiZprac < b.poradiZprac;
-    for (auto p : {&TRec_MD_Doklad::icz, &TRec_MD_Doklad::druhPoj, &TRec_MD_Doklad::vydFond, &TRec_MD_Doklad::druhPece,
-                   &TRec_MD_Doklad::druhUhrady, &TRec_MD_Doklad::pobocka})
+    for (auto p : kTexty1)
       if (int c = cmp(a.*p, b.*p)) return c < 0;
     if (a.typSaz != b.typSaz) return a.typSaz < b.typSaz;
-    for (auto p : {&TRec_MD_Doklad::sazOdb, &TRec_MD_Doklad::sazIcp, &TRec_MD_Doklad::charDav,
-                   &TRec_MD_Doklad::vnitrniTypDav})
+    for (auto p : kTexty2)
       if (int c = cmp(a.*p, b.*p)) return c < 0;
     if (klic(a) != klic(b)) return klic(a) < klic(b);
-    if (int c = cmp(a.typDav, b.typDav)) return c < 0;
-    if (a.ldoklpo != b.ldoklpo) return a.ldoklpo < b.ldoklpo;
-    if (a.dokVykLec != b.dokVykLec) return a.dokVykLec < b.dokVykLec;
-    return a.dokl < b.dokl;
+    return cmp(a.typDav, b.typDav) < 0;
   };
-  // The places are sorted and the records moved once: a record of twenty texts costs more to move than to compare.
+  auto stejneKlice = [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
+    return a.rok == b.rok && a.kodPoj == b.kodPoj && a.poradiZprac == b.poradiZprac && a.typSaz == b.typSaz &&
+           std::all_of(std::begin(kTexty1), std::end(kTexty1), [&](auto p) { return a.*p == b.*p; }) &&
+           std::all_of(std::begin(kTexty2), std::end(kTexty2), [&](auto p) { return a.*p == b.*p; }) &&
+           klic(a) == klic(b) && a.typDav == b.typDav;
+  };
+  auto textKlicu = [&](const TRec_MD_Doklad &x) {
+    // No text read from the database holds a NUL, so the joined keys of two documents differ when a key does.
+    QStringList k{QString::number(x.rok), x.kodPoj, QString::number(x.poradiZprac), QString::number(x.typSaz),
+                  QString::number(klic(x)), x.typDav};
+    for (auto p : kTexty1)
+      k << x.*p;
+    for (auto p : kTexty2)
+      k << x.*p;
+    return k.join(QChar(0));
+  };
+  // A month holds a handful of distinct batch keys: each is ranked once among the others, and the documents are
+  // sorted on their key's rank and their place in the chain, which orders them as their keys would.
   TRec_MD_Doklad *const d = doklady.data();
-  std::vector<qsizetype> poradi(std::size_t(doklady.size()));
+  const qsizetype n = doklady.size();
+  std::vector<int> skupina(static_cast<std::size_t>(n));
+  QList<qsizetype> zastupci; ///< a document of each distinct key
+  QHash<QString, int> podleKlice;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && stejneKlice(d[i], d[zastupci[skupina[std::size_t(i - 1)]]])) {
+      skupina[std::size_t(i)] = skupina[std::size_t(i - 1)];
+      continue;
+    }
+    auto it = podleKlice.constFind(textKlicu(d[i]));
+    if (it == podleKlice.cend()) {
+      it = podleKlice.insert(textKlicu(d[i]), int(zastupci.size()));
+      zastupci << i;
+    }
+    skupina[std::size_t(i)] = *it;
+  }
+  std::vector<int> razeni(std::size_t(zastupci.size()));
+  std::iota(razeni.begin(), razeni.end(), 0);
+  std::sort(razeni.begin(), razeni.end(), [&](int a, int b) { return mensiDavkou(d[zastupci[a]], d[zastupci[b]]); });
+  // Keys equal but for the letters' case share a rank, as they compare equal.
+  std::vector<int> poradiSkupiny(razeni.size());
+  for (std::size_t k = 0, r = 0; k < razeni.size(); ++k) {
+    if (k > 0 && mensiDavkou(d[zastupci[razeni[k - 1]]], d[zastupci[razeni[k]]]))
+      ++r;
+    poradiSkupiny[std::size_t(razeni[k])] = int(r);
+  }
+  // The places are sorted and the records moved once: a record of twenty texts costs more to move than to compare.
+  std::vector<qsizetype> poradi(static_cast<std::size_t>(n));
   std::iota(poradi.begin(), poradi.end(), qsizetype(0));
-  std::stable_sort(poradi.begin(), poradi.end(), [&](qsizetype a, qsizetype b) { return mensi(d[a], d[b]); });
+  std::stable_sort(poradi.begin(), poradi.end(), [&](qsizetype a, qsizetype b) {
+    const TRec_MD_Doklad &x = d[a], &y = d[b];
+    const int rx = poradiSkupiny[std::size_t(skupina[std::size_t(a)])], ry = poradiSkupiny[std::size_t(skupina[std::size_t(b)])];
+    if (rx != ry) return rx < ry;
+    if (x.ldoklpo != y.ldoklpo) return x.ldoklpo < y.ldoklpo;
+    if (x.dokVykLec != y.dokVykLec) return x.dokVykLec < y.dokVykLec;
+    return x.dokl < y.dokl;
+  });
   QList<TRec_MD_Doklad> serazene;
-  serazene.reserve(doklady.size());
+  serazene.reserve(n);
   for (const qsizetype i : poradi)
     serazene.append(std::move(d[i]));
   doklady = std::move(serazene);

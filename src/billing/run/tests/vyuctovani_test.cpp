@@ -158,6 +158,35 @@ TEST_F(Vyuctovani, PeriodSplitsOfBatches) {
     EXPECT_EQ(ZmenaObdobi(p.typ, p.a, p.b), p.zmena) << int(p.typ) << " " << p.a << " " << p.b;
 }
 
+// Keys that differ only in the case of their letters sort as one key: a chain whose documents were written with
+// either case stays together, ordered by its lead, beside the other chains of that key.
+TEST(SetrideniDokladu, KeysEqualButForCaseSortAsOneAndChainsStayTogether) {
+  struct {
+    qint32 dokl, ldoklpo;
+    const char *icz, *typDav;
+    qint16 rok;
+  } radky[] = {{5, 5, "abc", "98", 2024}, {3, 3, "ABC", "98", 2024}, {4, 3, "abc", "98", 2024},
+               {1, 1, "abd", "98", 2024}, {2, 2, "ABC", "80", 2024}, {6, 6, "abd", "98", 2023}};
+  QList<TRec_MD_Doklad> d;
+  for (const auto &r : radky) {
+    TRec_MD_Doklad x;
+    x.kodPoj = "111";
+    x.dokl = r.dokl;
+    x.ldoklpo = r.ldoklpo;
+    x.dokVykLec = r.dokl == r.ldoklpo ? 1 : 2;
+    x.icz = QString::fromLatin1(r.icz);
+    x.typDav = QString::fromLatin1(r.typDav);
+    x.rok = r.rok;
+    x.mesic = 3;
+    d << x;
+  }
+  SetridDoklady(d, TypDeleniDavekMesice);
+  QList<qint32> poradi;
+  for (const TRec_MD_Doklad &x : d)
+    poradi << x.dokl;
+  EXPECT_EQ(poradi, (QList<qint32>{6, 2, 3, 4, 5, 1}));
+}
+
 TEST_F(Vyuctovani, RateLookupTakesTheMostSpecificValidRowAndAnUntickedOneExcludes) {
   const TDateTime leden = den(10, 1);
   QList<TRec_Sazby> t{sazba("111", "", "", true), sazba("111", "12345678", "001", false)};
