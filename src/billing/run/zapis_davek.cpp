@@ -713,14 +713,14 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       vysledek = false;
     obsah = QByteArray();
   };
-  // The documents and rows of the batches of one insurer and year, loaded with one query per table for all of
-  // them when the first of these batches is written.
+  // The documents and rows of the pass's batches of one year, loaded with one query per table for all of them
+  // when the first of these batches is written: the pass holds no more than a file's worth, and each query reads
+  // the year's lines once, whatever number of insurers share them.
   QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
   TRadkyDokladu radky;
   for (qsizetype j = 0; j < vybrane.size(); ++j) {
     TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
-    const bool jinaSkupina = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].kodpoj != b.kodpoj ||
-                             n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
+    const bool jinyRok = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
     if (obsah.isNull() || b.kodpoj != kodPoj) {
       dokonci();
       obsah = QByteArray("");
@@ -731,11 +731,11 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       pojistovny.insert(b.kodpoj, NactiPojistovnu(m_db, b.kodpoj));
     const TRec_CisPoj &poj = pojistovny[b.kodpoj];
     expKodPoj = ExportniKodPojistovny(poj);
-    if (jinaSkupina) {
+    if (jinyRok) {
       QList<qint32> davky;
       for (qsizetype k = j; k < vybrane.size(); ++k) {
         const TRec_PojDavky &x = n.ExportovaneDavky[vybrane[k]];
-        if (x.kodpoj != b.kodpoj || x.rok != b.rok)
+        if (x.rok != b.rok)
           break;
         davky << x.davka;
       }
