@@ -906,8 +906,15 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
     if (oid == kFloat4 || oid == kFloat8 ||
         (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
+      // Both readings round correctly, so the plain one gives the same double for every finite number.
+      double d = 0;
+      if (const auto [konec, chyba] = std::from_chars(s, s + delka, d);
+          chyba == std::errc() && konec == s + delka && std::isfinite(d)) {
+        *static_cast<double *>(clen) = d;
+        return true;
+      }
       bool ok = false;
-      const double d = QByteArray::fromRawData(s, delka).toDouble(&ok);
+      d = QByteArray::fromRawData(s, delka).toDouble(&ok);
       if (ok) {
         *static_cast<double *>(clen) = d;
         return true;

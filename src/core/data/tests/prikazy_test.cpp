@@ -76,7 +76,7 @@ TEST_F(Prikazy, ValuesReadAsTheDriverReadsThem) {
   }
 }
 
-TEST_F(Prikazy, TimesAndKeysIntoMembersStraightFromTheServerTextAsFromTheDriversValue) {
+TEST_F(Prikazy, TimesNumbersAndKeysIntoMembersStraightFromTheServerTextAsFromTheDriversValue) {
   const char *const casy[] = {
       "timestamp '2024-02-29 23:59:59.999'", "timestamp '2024-03-05 14:07:09.9996'", "timestamp '1900-03-01 00:00'",
       "timestamp '1899-12-30 08:00'", "timestamp '1899-12-29 06:00'", "timestamp '1600-02-29 12:00:00.5'",
@@ -97,6 +97,19 @@ TEST_F(Prikazy, TimesAndKeysIntoMembersStraightFromTheServerTextAsFromTheDrivers
     TDateTime zTextu, zHodnoty;
     zTextuAZHodnoty(vyraz, hx::data::FieldType::DateTime, &zTextu, &zHodnoty);
     EXPECT_EQ(zTextu.days(), zHodnoty.days()) << zTextu.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+  }
+  const char *const cisla[] = {"0.1::float8", "'-0'::float8", "1.7976931348623157e308::float8", "'4.9e-324'::float8",
+                               "'NaN'::float8", "'-Infinity'::float8", "123456.789012345::float8", "0.3::float4",
+                               "25.5000::numeric(19,4)", "1e-30::float8"};
+  for (const char *vyraz : cisla) {
+    SCOPED_TRACE(vyraz);
+    double zTextu = 1, zHodnoty = 2;
+    zTextuAZHodnoty(vyraz, hx::data::FieldType::Double, &zTextu, &zHodnoty);
+    EXPECT_EQ(std::isnan(zTextu), std::isnan(zHodnoty));
+    if (!std::isnan(zTextu)) {
+      EXPECT_EQ(zTextu, zHodnoty);
+      EXPECT_EQ(std::signbit(zTextu), std::signbit(zHodnoty));
+    }
   }
   for (const char *vyraz : klice) {
     SCOPED_TRACE(vyraz);
