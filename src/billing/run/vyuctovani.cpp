@@ -13,6 +13,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -35,15 +36,18 @@ TDateTime datumBunky(const QSqlQuery &q, int sloupec) {
 } // namespace
 
 QString PoleCisel(const QList<qint32> &cisla) {
-  QString t;
-  t.reserve(cisla.size() * 7 + 2);
-  t += QLatin1Char('{');
+  // A month's numbers are written straight into one buffer, without a text per number.
+  QByteArray t(cisla.size() * 12 + 2, Qt::Uninitialized);
+  char *p = t.data();
+  char *const konec = p + t.size();
+  *p++ = '{';
   for (qsizetype i = 0; i < cisla.size(); ++i) {
     if (i)
-      t += QLatin1Char(',');
-    t += QString::number(cisla[i]);
+      *p++ = ',';
+    p = std::to_chars(p, konec, cisla[i]).ptr;
   }
-  return t + QLatin1Char('}');
+  *p++ = '}';
+  return QString::fromLatin1(t.constData(), p - t.constData());
 }
 
 bool ZmenaObdobi(int typDeleni, int a, int b) {
