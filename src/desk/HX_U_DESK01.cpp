@@ -1053,13 +1053,7 @@ bool THX_F_DESK01::ZmenaPracoviste() {
 }
 
 void THX_F_DESK01::ZmenaPrirazeni() {
-  if (HX_F_DM) {
-    try {
-      Ciselniky.nacti();
-    } catch (const EHX_Databaze &) {
-      // Each later read reports its own failure.
-    }
-  }
+  Ciselniky.obnov();
   UmozniZakazFunkceKarty();
 }
 
