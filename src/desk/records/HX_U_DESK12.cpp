@@ -14,6 +14,7 @@
 #include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -357,14 +358,13 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->setRowCount(0);
-  const QStyle *s = style();
   for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
     auto *dp = new QStandardItem;
     dp->setData(r.signVerified, Qt::UserRole);
     if (r.signVerified == 1)
-      dp->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
     else if (r.signVerified == 0)
-      dp->setIcon(s->standardIcon(QStyle::SP_MessageBoxCritical));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
     dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
                    : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
                                          : QStringLiteral("Nepodepsáno"));
