@@ -439,12 +439,14 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
                          new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
                          new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
   }
-  ProcesNacteni = false;
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
+    // The finding is shown once, below, whether the list's current row changes or not.
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
+    ProcesNacteni = false;
     ZobrazAktNalez(radek);
   } else {
+    ProcesNacteni = false;
     VycistiNalez();
   }
   L_PrehledNalezu->setText(filtrovano ? QStringLiteral("Přehled zpráv, nálezů (výběr)")
