@@ -1053,6 +1053,17 @@ bool THX_F_DESK01::ZmenaPracoviste() {
   return pozornost;
 }
 
+void THX_F_DESK01::ZmenaPrirazeni() {
+  if (HX_F_DM) {
+    try {
+      Ciselniky.nacti();
+    } catch (const EHX_Databaze &) {
+      // Each later read reports its own failure.
+    }
+  }
+  UmozniZakazFunkceKarty();
+}
+
 void THX_F_DESK01::kontrolaPojisteni() {
   if (PacientOtevren)
     hx::registr::KontrolaPojisteniPacienta(this, Akt_Rec_Kartoteka);

@@ -73,6 +73,9 @@ public:
   bool UzavreniKarty();
   bool Priprava_ZmenaPracoviste();
   bool ZmenaPracoviste();
+  /// The user's waiting rooms or workplaces were saved: the desk takes the main window's codebooks anew, and
+  /// its actions follow.
+  void ZmenaPrirazeni();
   void ZobrazInfoPracoviste();
   /// Loads the patient; `dotaz` allows the missing-card question.
   void NactiPacienta(TRec_Kartoteka rec, bool dotaz);

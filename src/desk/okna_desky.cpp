@@ -32,6 +32,10 @@ void RegistrujOknaDesky() {
   if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_DESK01"))) {
     r->pripravaZmenaPracoviste = [] { return !HX_F_DESK01 || HX_F_DESK01->Priprava_ZmenaPracoviste(); };
     r->zmenaPracoviste = [] { return HX_F_DESK01 && HX_F_DESK01->ZmenaPracoviste(); };
+    r->zmenaPrirazeni = [] {
+      if (HX_F_DESK01)
+        HX_F_DESK01->ZmenaPrirazeni();
+    };
   }
   k.zapis(Zapis_HX_F_DESK01G());
   k.zapis(Zapis_HX_F_DESK02());

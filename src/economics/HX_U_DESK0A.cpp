@@ -398,7 +398,7 @@ void THX_F_DESK0A::ZobrazAktUcet() {
 void THX_F_DESK0A::NastavAktRezim() {
   if (!PacientOtevren())
     return;
-  G_Ucty->setEnabled(HX_FR_UCTY01->AktRezim == RezimProhlizeniUctu && !HX_FR_UCTY01->ZmenaUctu_InProgress);
+  G_Ucty->setEnabled(HX_FR_UCTY01->AktRezim == THX_F_UCTY01::RezimProhlizeniUctu && !HX_FR_UCTY01->ZmenaUctu_InProgress);
 }
 
 void THX_F_DESK0A::UmozniZakazFunkce() {

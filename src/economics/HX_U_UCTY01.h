@@ -32,7 +32,6 @@ class TVkEdit;
 class THX_F_HISUCTY01;
 
 enum TAktFunkcnost { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnyUcet };
-enum TAktRezim { RezimProhlizeniUctu, RezimUpravaZahlaviUctu, RezimUpravaRadkyUctu };
 enum TFunkceZalozUcetPlanPrvek { ZalozUcetPlanKopieUctuPlanu = 1, ZalozUcetPlanDalsiUcetPlan = 2, ZalozUcetKopieUctuZPlanu = 4 };
 using TFunkceZalozUcetPlan = int;
 
@@ -66,6 +65,8 @@ struct TRadekUctu {
 class THX_F_UCTY01 : public QWidget {
   Q_OBJECT
 public:
+  enum TAktRezim { RezimProhlizeniUctu, RezimUpravaZahlaviUctu, RezimUpravaRadkyUctu };
+
   explicit THX_F_UCTY01(QWidget *parent = nullptr);
   ~THX_F_UCTY01() override;
 

@@ -136,7 +136,8 @@ public:
   void NactiParametryUzivatele();
   void NastavObdobiZpracovani();
   /// The signed-in user's workplaces, waiting rooms or appointment books were saved: the session reads
-  /// them again, chooses a workplace when it has none it may use, and the menus follow.
+  /// them again, chooses a workplace when it has none it may use, and the menus and the open windows
+  /// that keep copies of them follow.
   void ZmenaPrirazeniUzivatele();
   /// The keys whose values could not be read at the last load, each with its group.
   QStringList ChybneParametry;

@@ -103,6 +103,10 @@ void THX_F::ZmenaPrirazeniUzivatele() {
   else
     NactiCiselnikyPracoviste();
   NastavMenuPrihlasen();
+  const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
+  for (const hx::session::TOknoKatalogu &r : k.okna())
+    if (r.zmenaPrirazeni && JeOtevrenyFormular(r.nazev))
+      r.zmenaPrirazeni();
 }
 
 void THX_F::NactiParametryPracoviste() {

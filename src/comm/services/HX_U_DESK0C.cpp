@@ -298,7 +298,7 @@ void THX_F_DESK0C::NastavAktRezim() {
   if (!PacientOtevren())
     return;
   const THX_F_NESCHOP01 *f = HX_FR_NESCHOP01;
-  G_Neschopenky->setEnabled(f->AktRezim == RezimProhlizeniNeschopenky && !f->ZmenaNeschopenky_InProgress);
+  G_Neschopenky->setEnabled(f->AktRezim == THX_F_NESCHOP01::RezimProhlizeniNeschopenky && !f->ZmenaNeschopenky_InProgress);
 }
 
 void THX_F_DESK0C::UmozniZakazFunkce() {
@@ -309,7 +309,7 @@ void THX_F_DESK0C::UmozniZakazFunkce() {
     a->setEnabled(true);
   const QList<QAction *> ctyri{Act_Neschopenky_NovaNeschopenka, Act_Neschopenky_PrevzetiNeschopenky,
                                Act_Neschopenky_OpravaNeschopenky, Act_Neschopenky_ZruseniNeschopenky};
-  if (!PacientOtevren() || f->AktRezim != RezimProhlizeniNeschopenky) {
+  if (!PacientOtevren() || f->AktRezim != THX_F_NESCHOP01::RezimProhlizeniNeschopenky) {
     for (QAction *a : ctyri)
       a->setEnabled(false);
     return;
@@ -337,7 +337,7 @@ void THX_F_DESK0C::Aktivace() {
   THX_F_NESCHOP01 *f = HX_FR_NESCHOP01;
   if (!f->MaRozpracovanouZmenu()) {
     ZobrazNeschopenky(Akt_Rec_Neschopenky);
-    f->AktRezim = RezimProhlizeniNeschopenky;
+    f->AktRezim = THX_F_NESCHOP01::RezimProhlizeniNeschopenky;
   }
   NastavAktRezim();
   f->AktivaceNESCHOP();

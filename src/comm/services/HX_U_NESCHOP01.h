@@ -31,12 +31,12 @@ namespace hx::data {
 class ZamekRadku;
 }
 
-enum TAktRezim { RezimProhlizeniNeschopenky, RezimUpravaNeschopenky, RezimUpravaUdalostiNeschopenky,
-                 RezimUpravaNeschopenkyUdalosti };
-
 class THX_F_NESCHOP01 : public QWidget {
   Q_OBJECT
 public:
+  enum TAktRezim { RezimProhlizeniNeschopenky, RezimUpravaNeschopenky, RezimUpravaUdalostiNeschopenky,
+                   RezimUpravaNeschopenkyUdalosti };
+
   explicit THX_F_NESCHOP01(QWidget *parent = nullptr);
   ~THX_F_NESCHOP01() override;
 

@@ -46,12 +46,13 @@ void PripravPotomka(QProcess &proces) {
 
 namespace {
 
-// The kinds of items that lock the table they are on; the tag of each but an index starts with the
-// table's name.
+// The kinds of items a table's analysis waits for: those that lock the table they are on, and its extended
+// statistics, which only an analysis after them fills. The tag of each but an index and a statistics object
+// starts with the table's name.
 bool zamykaTabulku(const QString &druh) {
   static const QSet<QString> druhy{QStringLiteral("TABLE DATA"), QStringLiteral("INDEX"), QStringLiteral("CONSTRAINT"),
                                    QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
-                                   QStringLiteral("TRIGGER"), QStringLiteral("RULE")};
+                                   QStringLiteral("TRIGGER"), QStringLiteral("RULE"), QStringLiteral("STATISTICS")};
   return druhy.contains(druh);
 }
 
@@ -71,8 +72,8 @@ void PolozkyTabulek::pridejPolozku(const QString &druh, const QString &tag) {
 QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) const {
   if (druh == QLatin1String("TABLE DATA"))
     return {tag};
-  if (druh == QLatin1String("INDEX")) {
-    const QString t = m_indexy.value(tag);
+  if (druh == QLatin1String("INDEX") || druh == QLatin1String("STATISTICS")) {
+    const QString t = (druh == QLatin1String("INDEX") ? m_indexy : m_statistiky).value(tag);
     return t.isEmpty() ? QStringList() : QStringList{t};
   }
   QStringList out{tag.section(QLatin1Char(' '), 0, 0)};
@@ -84,10 +85,11 @@ QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) con
 
 namespace {
 
-// What the archive's statements say of the tables: index -> table, "table constraint" of a foreign
-// key -> the table it refers to, sequence -> the table that owns it.
+// What the archive's statements say of the tables: index -> table, extended statistics -> table,
+// "table constraint" of a foreign key -> the table it refers to, sequence -> the table that owns it.
 struct MapyArchivu {
   QHash<QString, QString> indexy;
+  QHash<QString, QString> statistiky;
   QHash<QString, QString> odkazy;
   QHash<QString, QString> sekvence;
 };
@@ -95,6 +97,9 @@ struct MapyArchivu {
 MapyArchivu nactiMapy(const QByteArray &sql) {
   static const QRegularExpression index(
       QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\S+) ON (?:ONLY )?public\\.(\\S+) USING "), QRegularExpression::MultilineOption);
+  // The table is the last name after FROM: the columns or expressions before it may hold the word.
+  static const QRegularExpression statistika(QStringLiteral("^CREATE STATISTICS public\\.(\\S+) .* FROM public\\.(\\S+);$"),
+                                             QRegularExpression::MultilineOption);
   static const QRegularExpression odkaz(QStringLiteral("^ALTER TABLE ONLY public\\.(\\S+)\n\\s+ADD CONSTRAINT (\\S+) FOREIGN KEY "
                                                       "\\([^)]*\\) REFERENCES public\\.([^(\\s]+)\\("),
                                        QRegularExpression::MultilineOption);
@@ -106,10 +111,11 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
       QRegularExpression::MultilineOption);
   MapyArchivu m;
   const QString text = QString::fromUtf8(sql);
-  for (auto it = index.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch r = it.next();
-    m.indexy.insert(bezUvozovek(r.captured(1)), bezUvozovek(r.captured(2)));
-  }
+  for (const auto &[re, mapa] : {std::pair{&index, &m.indexy}, std::pair{&statistika, &m.statistiky}})
+    for (auto it = re->globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch r = it.next();
+      mapa->insert(bezUvozovek(r.captured(1)), bezUvozovek(r.captured(2)));
+    }
   for (auto it = odkaz.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
     m.odkazy.insert(bezUvozovek(r.captured(1)) + QLatin1Char(' ') + bezUvozovek(r.captured(2)), bezUvozovek(r.captured(3)));
@@ -128,6 +134,7 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
 void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
   MapyArchivu mapy = nactiMapy(sql);
   m_indexy = std::move(mapy.indexy);
+  m_statistiky = std::move(mapy.statistiky);
   m_odkazy = std::move(mapy.odkazy);
   m_indexyZname = true;
   // Only what has data is analysed; the rules of a view lock no table.
@@ -197,8 +204,8 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
     } else if (d == QLatin1String("SEQUENCE SET")) {
       if (sekvence.contains(p.tag))
         kam = &out.tabulka;
-    } else if (d == QLatin1String("INDEX")) {
-      const QString t = mapy.indexy.value(p.tag);
+    } else if (d == QLatin1String("INDEX") || d == QLatin1String("STATISTICS")) {
+      const QString t = (d == QLatin1String("INDEX") ? mapy.indexy : mapy.statistiky).value(p.tag);
       if (t.isEmpty())
         return nelze();
       if (t == tabulka)
@@ -248,7 +255,7 @@ QStringList PolozkyTabulek::radek(const QByteArray &radek) {
   const QString zbytek = QString::fromUtf8(radek.mid(od + uvod.size())).trimmed().section(QLatin1Char(' '), 1);
   for (const QString &druh : {QStringLiteral("TABLE DATA"), QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
                              QStringLiteral("CONSTRAINT"), QStringLiteral("INDEX"), QStringLiteral("TRIGGER"),
-                             QStringLiteral("RULE")}) {
+                             QStringLiteral("RULE"), QStringLiteral("STATISTICS")}) {
     if (!zbytek.startsWith(druh + QLatin1Char(' ')))
       continue;
     return hotovo(druh, zbytek.mid(druh.size() + 1));

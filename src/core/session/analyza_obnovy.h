@@ -25,9 +25,10 @@ namespace hx::session {
 void PripravPotomka(QProcess &proces);
 
 /// What pg_restore's output and the table of contents say of the tables: which items of the archive
-/// lock a table (its data, indexes, constraints, triggers, rules) and, from the index statements of
-/// the archive, which table an index belongs to and which a foreign key refers to. A table is done
-/// when every item on it has finished.
+/// lock a table (its data, indexes, constraints, triggers, rules) or are filled by its analysis (its
+/// extended statistics) and, from the index statements of the archive, which table an index or a
+/// statistics object belongs to and which a foreign key refers to. A table is done when every item on
+/// it has finished.
 class PolozkyTabulek {
 public:
   /// One table-of-contents entry: its kind ("TABLE DATA", "INDEX", ...) and its tag.
@@ -39,8 +40,9 @@ public:
   QStringList radek(const QByteArray &radek);
   /// An item that a run without parallel jobs, which reports none, has made; the tables it made done.
   QStringList hotovo(const QString &druh, const QString &tag);
-  /// False when an index could not be placed: then no table is done before the restore ends, since
-  /// analysing a table before its expression indexes exist leaves their statistics out.
+  /// False when an index or a statistics object could not be placed: then no table is done before the
+  /// restore ends, since analysing a table before its expression indexes or its extended statistics
+  /// exist leaves their statistics out.
   bool uplne() const { return m_uplne; }
 
 private:
@@ -50,6 +52,7 @@ private:
 
   QList<std::pair<QString, QString>> m_polozky;
   QHash<QString, QString> m_indexy; ///< index -> table
+  QHash<QString, QString> m_statistiky; ///< extended statistics -> table
   QHash<QString, QString> m_odkazy; ///< "table constraint" of a foreign key -> the table it refers to
   QHash<QString, int> m_zbyva;      ///< table -> items not finished, once the indexes are known
   QList<std::pair<QString, QString>> m_hotove; ///< items finished before the indexes were known
@@ -69,15 +72,15 @@ struct PolozkaObsahu {
 /// its indexes, the trigram one longest of all) starts once that table exists rather than once the
 /// whole structure does: `uvod` makes the extensions, functions and the table with its sequences;
 /// then the table's `data` (loaded by NahrajDataTabulky) and after them `tabulka` (its indexes,
-/// constraints and triggers) run beside `zbytek` (everything else); `zaver` the foreign keys on the
-/// table or to it and its rights, which need both before.
+/// constraints, triggers and extended statistics) run beside `zbytek` (everything else); `zaver` the
+/// foreign keys on the table or to it and its rights, which need both before.
 struct RozdeleniObnovy {
   QStringList uvod, data, tabulka, zbytek, zaver;
 };
 
 /// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
-/// place its indexes, foreign keys and sequences; false when the table is not in the archive with its
-/// data or an item that may touch it cannot be placed.
+/// place its indexes, extended statistics, foreign keys and sequences; false when the table is not in
+/// the archive with its data or an item that may touch it cannot be placed.
 bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out);
 
 /// Closed sessions whose end is awaited: a rename of their database fails while they are on the server,

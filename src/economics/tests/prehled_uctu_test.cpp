@@ -229,7 +229,8 @@ TEST_F(PrehledUctu, OtevreDetailUctuINovyUcet) {
   spust("Act_Ucty_DetailUctu");
   EXPECT_EQ(cislo, QStringLiteral("9"));
   // A new account written in the detail window and stored comes back selected in the list.
-  hx::ui::testing::kdyz([] { return otevrenyDetail() && otevrenyDetail()->HX_FR_UCTY01->AktRezim == RezimUpravaZahlaviUctu; },
+  constexpr THX_F_UCTY01::TAktRezim kZahlavi = THX_F_UCTY01::RezimUpravaZahlaviUctu;
+  hx::ui::testing::kdyz([] { return otevrenyDetail() && otevrenyDetail()->HX_FR_UCTY01->AktRezim == kZahlavi; },
                         [] {
                           THX_F_UCTY01 *f = otevrenyDetail()->HX_FR_UCTY01;
                           auto akce = [f](const char *n) { f->findChild<QAction *>(QString::fromLatin1(n))->trigger(); };

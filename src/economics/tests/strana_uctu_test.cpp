@@ -123,7 +123,7 @@ protected:
 
 TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
   spust("Act_Ucty_NovyUcet");
-  EXPECT_EQ(ramec()->AktRezim, RezimUpravaZahlaviUctu);
+  EXPECT_EQ(ramec()->AktRezim, THX_F_UCTY01::RezimUpravaZahlaviUctu);
   EXPECT_EQ(prvek<QLineEdit>("E_ICPUcet")->text(), QStringLiteral("11111000"));
   EXPECT_EQ(prvek<QLineEdit>("E_OdbUcet")->text(), QStringLiteral("001"));
   EXPECT_EQ(prvek<QLineEdit>("E_StredUcet")->text(), QStringLiteral("123456"));
@@ -137,7 +137,7 @@ TEST_F(StranaUctu, UcetZCenikuSeUloziAOcisluje) {
   }
   icp->setText(QStringLiteral("11111000"));
   spust("Act_Ucty_UlozeniZahlavi");
-  ASSERT_EQ(ramec()->AktRezim, RezimUpravaRadkyUctu);
+  ASSERT_EQ(ramec()->AktRezim, THX_F_UCTY01::RezimUpravaRadkyUctu);
   napis("E_RKodPolUcet", QStringLiteral("k1"));
   EXPECT_EQ(prvek<QLineEdit>("E_RCenaPolUcet")->text(), QStringLiteral("100,40"));
   EXPECT_EQ(prvek<QLineEdit>("E_RTextPolUcet")->text(), QStringLiteral("Ošetření"));
@@ -235,7 +235,7 @@ TEST_F(StranaUctu, ChybnaPolozkaHlasiSvouZpravuAPoleZustava) {
   spust("Act_Ucty_UlozeniRadku");
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Chyba zadaných údajů: Zadaná ceníková položka neexistuje!")});
   EXPECT_EQ(prvek<QLineEdit>("E_RKodPolUcet")->text(), QStringLiteral("NENI"));
-  EXPECT_EQ(ramec()->AktRezim, RezimUpravaRadkyUctu);
+  EXPECT_EQ(ramec()->AktRezim, THX_F_UCTY01::RezimUpravaRadkyUctu);
   EXPECT_TRUE(prvek<QLineEdit>("E_RKodPolUcet")->hasFocus() || !deska->isActiveWindow());
   // The header keeps a wrong ICP typed and says why.
   spust("Act_Ucty_ZpetRadek"); // abandons the new account without items
@@ -246,7 +246,7 @@ TEST_F(StranaUctu, ChybnaPolozkaHlasiSvouZpravuAPoleZustava) {
   spust("Act_Ucty_UlozeniZahlavi");
   EXPECT_EQ(zpravy, QStringList{QStringLiteral("Chyba zadaných údajů: Zadané IČL/IČP neexistuje!")});
   EXPECT_EQ(prvek<QLineEdit>("E_ICPUcet")->text(), QStringLiteral("99999000"));
-  EXPECT_EQ(ramec()->AktRezim, RezimUpravaZahlaviUctu);
+  EXPECT_EQ(ramec()->AktRezim, THX_F_UCTY01::RezimUpravaZahlaviUctu);
 }
 
 TEST_F(StranaUctu, PlanSeZkopirujeDoUctuSDnesnimDatemAPrepoctenouDph) {

@@ -84,6 +84,9 @@ struct TOknoKatalogu {
   /// user's attention.
   std::function<bool()> pripravaZmenaPracoviste;
   std::function<bool()> zmenaPracoviste;
+  /// The signed-in user's workplaces, waiting rooms or appointment books were saved and the session has
+  /// read them again: an open window that keeps copies of them takes them anew.
+  std::function<void()> zmenaPrirazeni;
 
   bool jeZapsano() const { return bool(vytvor); }
 };

@@ -56,8 +56,6 @@ private:
 
 } // namespace hx::ui
 
-enum TAktRezim { RezimProhlizeniObrazku, RezimUpravaObrazku };
-
 enum THX_F_IMG01_TypExtNacteniObrazku {
   HX_F_IMG01_TypExtNacteniObrazkuClipboard,
   HX_F_IMG01_TypExtNacteniObrazkuSoubor,
@@ -68,6 +66,8 @@ enum THX_F_IMG01_TypExtNacteniObrazku {
 class THX_F_IMG01 : public TVkForm {
   Q_OBJECT
 public:
+  enum TAktRezim { RezimProhlizeniObrazku, RezimUpravaObrazku };
+
   explicit THX_F_IMG01(QWidget *parent = nullptr);
   ~THX_F_IMG01() override;
 

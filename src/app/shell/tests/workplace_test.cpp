@@ -1,11 +1,16 @@
 // The workplace of the session with its parameters, the user's bindings and personal settings, the
-// processing period, and the session codebooks of the main window.
+// processing period, the session codebooks of the main window and the open desk following the user's bindings.
 #include "shell_fixture.h"
 
 #include "core/data/HX_F_Ciselnik.h"
+#include "desk/HX_U_DESK01.h"
 #include "ui/filtry/filtry.h"
+#include "ui/infra/VkListView.h"
+#include "ui/session/HX_F_UZI01.h"
+#include "ui/session/HX_F_UZI03.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
@@ -41,11 +46,23 @@ protected:
         "('CisPracoviste', 'C', 'DOKPOJ', '03'), ('CisPracoviste', 'A', 'STATSKUPINY', 'S1'), "
         "('CisPracoviste', 'B', 'REG', '001')");
     sql("insert into CisStatistickeSkupiny (id, kod, nazev) values (gen_random_uuid(), 'S1', 'Diabetici')");
+    // A waiting room nobody has yet, and a patient with a card at the default workplace.
+    sql("insert into CisCekarny (kod, naz) values ('C1', 'Čekárna ambulance')");
+    sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, pohlavi, datNar) values "
+        "('Nováková', 'Marie', '7555010006', '111', 0, 'F', '1975-05-01')");
+    sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'B', '1', '2024-01-02' "
+        "from Kartoteka where rodCis = '7555010006'");
   }
   void SetUp() override {
     ShellSuite::SetUp();
     zalozSpravce();
     hx::data::spust(db(), "delete from UsersNastaveni where typPar <> 'PRC'");
+  }
+  void TearDown() override {
+    // The logout closes a desk left with its patient without asking.
+    if (HX_F_DESK01)
+      HX_F_DESK01->PacientOtevren = false;
+    ShellSuite::TearDown();
   }
   // Signs in; the picker of the two workplaces is answered with its preselected row.
   bool prihlasSVyberem(QString *predvoleno = nullptr) {
@@ -145,6 +162,47 @@ TEST_F(Workplace, PersonalSettingsDefaultsAndThePeriodWarning) {
             QStringLiteral("Období: %1/%2").arg(minuly.year()).arg(minuly.month(), 2, 10, QLatin1Char('0')));
   ASSERT_EQ(zpravySTitulkem("Období zpracování").size(), 1u);
   hx::data::spust(db(), "delete from Parametry where lower(parName) in ('obdrok', 'obdmesic')");
+}
+
+// The user's waiting rooms given and taken in his detail while the desk is open with a patient: the desk's
+// waiting-room actions follow at once, as the main window's do.
+TEST_F(Workplace, TheOpenDeskFollowsTheWaitingRoomsSavedForTheUser) {
+  ASSERT_TRUE(prihlasSVyberem());
+  okno->show();
+  okno->akce("Act_OrdDesk")->trigger();
+  ASSERT_TRUE(pockej([] { return HX_F_DESK01 && HX_F_DESK01->isVisible(); }));
+  const QPointer<THX_F_DESK01> desk = HX_F_DESK01;
+  TRec_Kartoteka pacient;
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), "select id from Kartoteka where rodCis = '7555010006'", {}, r));
+  pacient.id = r.value(0).toInt();
+  desk->PacientVyhledan(pacient, false);
+  ASSERT_TRUE(desk->PacientOtevren);
+  QAction *doCekarny = desk->findChild<QAction *>(QStringLiteral("Act_DeskPridatDoCekarny"));
+  QAction *zCekarny = desk->findChild<QAction *>(QStringLiteral("Act_DeskVyberZCekarny"));
+  ASSERT_TRUE(doCekarny && zCekarny);
+  EXPECT_FALSE(doCekarny->isEnabled());
+  EXPECT_FALSE(zCekarny->isEnabled());
+
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  for (const bool dana : {true, false}) {
+    HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+    ASSERT_NE(HX_F_UZI03, nullptr);
+    ASSERT_EQ(HX_F_UZI03->Akt_Rec_CisUzi.UserName, hx::platform::osUserName());
+    QTreeWidgetItem *cekarna = nullptr;
+    for (int i = 0; i < HX_F_UZI03->LV_Cekarny->topLevelItemCount(); ++i)
+      if (HX_F_UZI03->LV_Cekarny->topLevelItem(i)->text(1) == QLatin1String("C1"))
+        cekarna = HX_F_UZI03->LV_Cekarny->topLevelItem(i);
+    ASSERT_NE(cekarna, nullptr);
+    cekarna->setCheckState(0, dana ? Qt::Checked : Qt::Unchecked);
+    HX_F_UZI03->B_Ulozit->click();
+    ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+    EXPECT_EQ(okno->akce("Act_OrdCekarna")->isEnabled(), dana) << "the main window";
+    EXPECT_EQ(HX_F_DESK01, desk.data()) << "the same desk";
+    EXPECT_TRUE(pockej([&] { return doCekarny->isEnabled() == dana && zCekarny->isEnabled() == dana; })) << dana;
+    EXPECT_TRUE(desk->PacientOtevren);
+  }
 }
 
 TEST_F(Workplace, SessionCodebooksFixedListsAndTheAdministratorsFallback) {

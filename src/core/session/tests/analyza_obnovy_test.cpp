@@ -24,6 +24,7 @@ PolozkyTabulek obsahKartoteky() {
   p.pridejPolozku(QStringLiteral("TABLE DATA"), QStringLiteral("kartoteka"));
   p.pridejPolozku(QStringLiteral("TABLE DATA"), QStringLiteral("elzadanky"));
   p.pridejPolozku(QStringLiteral("INDEX"), QStringLiteral("ix_kartoteka_hledani"));
+  p.pridejPolozku(QStringLiteral("STATISTICS"), QStringLiteral("st_kartoteka_prijmeni"));
   p.pridejPolozku(QStringLiteral("CONSTRAINT"), QStringLiteral("kartoteka kartoteka_pkey"));
   p.pridejPolozku(QStringLiteral("FK CONSTRAINT"), QStringLiteral("elzadanky elzadanky_pacid_fkey"));
   p.pridejPolozku(QStringLiteral("RULE"), QStringLiteral("v_pohled pravidlo"));
@@ -33,27 +34,31 @@ PolozkyTabulek obsahKartoteky() {
 
 const QByteArray kPostData = "CREATE INDEX ix_kartoteka_hledani ON public.kartoteka USING gin (hledani public.gin_trgm_ops);\n"
                              "\n"
+                             "CREATE STATISTICS public.st_kartoteka_prijmeni ON lower((prijmeni)::text) FROM public.kartoteka;\n"
+                             "\n"
                              "ALTER TABLE ONLY public.elzadanky\n"
                              "    ADD CONSTRAINT elzadanky_pacid_fkey FOREIGN KEY (pacid) REFERENCES public.kartoteka(id);\n";
 
 QStringList hotove(PolozkyTabulek &p, const char *radek) { return p.radek(QByteArray("pg_restore: ") + radek); }
 
-TEST(PolozkyTabulekObnovy, TableIsDoneAfterItsDataIndexesConstraintsAndTheForeignKeysReferringToIt) {
+TEST(PolozkyTabulekObnovy, TableIsDoneAfterItsDataIndexesStatisticsConstraintsAndTheForeignKeysReferringToIt) {
   struct Krok {
     const char *radek;
     QStringList hotove;
   };
   const QString k = QStringLiteral("kartoteka"), e = QStringLiteral("elzadanky");
-  // The last item on the patient table is its index in one order, the foreign key referring to it in
-  // the other.
+  // The last item on the patient table is its extended statistics in one order, which only an analysis
+  // after them fills, the foreign key referring to it in the other.
   const QList<QList<Krok>> poradi{
       // A job's message after another job's program name on the same line still counts.
       {{"pg_restore:  finished item 4532 CONSTRAINT kartoteka kartoteka_pkey", {}},
        {"finished item 5076 TABLE DATA elzadanky", {}},
        {"finished item 4738 FK CONSTRAINT elzadanky elzadanky_pacid_fkey", {e}},
        {"launching item 4527 INDEX ix_kartoteka_hledani", {}},
-       {"finished item 4527 INDEX ix_kartoteka_hledani", {k}}},
-      {{"finished item 4527 INDEX ix_kartoteka_hledani", {}},
+       {"finished item 4527 INDEX ix_kartoteka_hledani", {}},
+       {"finished item 4760 STATISTICS st_kartoteka_prijmeni", {k}}},
+      {{"finished item 4760 STATISTICS st_kartoteka_prijmeni", {}},
+       {"finished item 4527 INDEX ix_kartoteka_hledani", {}},
        {"finished item 5200 RULE v_pohled pravidlo", {}},
        {"finished item 4532 CONSTRAINT kartoteka kartoteka_pkey", {}},
        {"finished item 5076 TABLE DATA elzadanky", {}},
@@ -71,13 +76,15 @@ TEST(PolozkyTabulekObnovy, TableIsDoneAfterItsDataIndexesConstraintsAndTheForeig
   }
 }
 
-TEST(PolozkyTabulekObnovy, IndexThatCannotBePlacedLeavesEveryTableToTheEnd) {
-  for (const QByteArray &sql : {QByteArray(), QByteArray("CREATE INDEX jiny ON public.kartoteka USING btree (id);\n")}) {
+TEST(PolozkyTabulekObnovy, IndexOrStatisticsThatCannotBePlacedLeaveEveryTableToTheEnd) {
+  for (const QByteArray &sql : {QByteArray(), QByteArray("CREATE INDEX jiny ON public.kartoteka USING btree (id);\n"),
+                                QByteArray(kPostData).replace("st_kartoteka_prijmeni", "jine")}) {
     PolozkyTabulek p = obsahKartoteky();
     p.nactiIndexy(sql);
     EXPECT_FALSE(p.uplne());
     for (const char *r : {"finished item 5075 TABLE DATA kartoteka", "finished item 5076 TABLE DATA elzadanky",
                           "finished item 4527 INDEX ix_kartoteka_hledani", "finished item 4532 CONSTRAINT kartoteka kartoteka_pkey",
+                          "finished item 4760 STATISTICS st_kartoteka_prijmeni",
                           "finished item 4738 FK CONSTRAINT elzadanky elzadanky_pacid_fkey"})
       EXPECT_TRUE(hotove(p, r).isEmpty()) << r;
   }
@@ -92,6 +99,7 @@ QList<hx::session::PolozkaObsahu> obsahRozdeleni() {
            {"COMMENT", "COLUMN kartoteka.hledani"}, {"VIEW", "v_cekarna"}, {"TABLE DATA", "elzadanky"}, {"TABLE DATA", "kartoteka"},
            {"SEQUENCE SET", "kartoteka_id_seq"}, {"SEQUENCE SET", "elzadanky_id_seq"}, {"CONSTRAINT", "kartoteka kartoteka_pkey"},
            {"CONSTRAINT", "elzadanky elzadanky_pkey"}, {"INDEX", "ix_kartoteka_hledani"}, {"INDEX", "ix_kartotekaevidence"},
+           {"STATISTICS", "st_kartoteka_prijmeni"}, {"STATISTICS", "st_elzadanky_druh"},
            {"FK CONSTRAINT", "elzadanky elzadanky_pacid_fkey"}, {"ACL", "TABLE kartoteka"}, {"ACL", "TABLE elzadanky"}})
     out.append({QStringLiteral("%1 %2").arg(QLatin1String(druh), QLatin1String(tag)), QLatin1String(druh), QLatin1String(tag)});
   return out;
@@ -99,6 +107,7 @@ QList<hx::session::PolozkaObsahu> obsahRozdeleni() {
 
 const QByteArray kSchema = kPostData +
                            "CREATE INDEX ix_kartotekaevidence ON public.kartotekaevidence USING btree (pacid);\n"
+                           "CREATE STATISTICS public.st_elzadanky_druh (ndistinct) ON druh, pacid FROM public.elzadanky;\n"
                            "ALTER TABLE public.kartoteka ALTER COLUMN id ADD GENERATED BY DEFAULT AS IDENTITY (\n"
                            "    SEQUENCE NAME public.kartoteka_id_seq\n"
                            "    START WITH 1\n"
@@ -112,10 +121,10 @@ TEST(RozdeleniObnovy, PatientTableRunsBesideTheRestBetweenWhatItNeedsAndWhatNeed
                                  "TABLE kartoteka", "SEQUENCE kartoteka_id_seq", "COMMENT COLUMN kartoteka.hledani"}));
   EXPECT_EQ(r.data, (QStringList{"TABLE DATA kartoteka"}));
   EXPECT_EQ(r.tabulka, (QStringList{"SEQUENCE SET kartoteka_id_seq", "CONSTRAINT kartoteka kartoteka_pkey",
-                                    "INDEX ix_kartoteka_hledani"}));
+                                    "INDEX ix_kartoteka_hledani", "STATISTICS st_kartoteka_prijmeni"}));
   EXPECT_EQ(r.zbytek, (QStringList{"TABLE elzadanky", "SEQUENCE elzadanky_id_seq", "VIEW v_cekarna", "TABLE DATA elzadanky",
                                    "SEQUENCE SET elzadanky_id_seq", "CONSTRAINT elzadanky elzadanky_pkey", "INDEX ix_kartotekaevidence",
-                                   "ACL TABLE elzadanky"}));
+                                   "STATISTICS st_elzadanky_druh", "ACL TABLE elzadanky"}));
   EXPECT_EQ(r.zaver, (QStringList{"FK CONSTRAINT elzadanky elzadanky_pacid_fkey", "ACL TABLE kartoteka"}));
 }
 
@@ -127,6 +136,7 @@ TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
   const QList<Pripad> pripady{
       {"no patient data", [](auto &o, auto &) { o.removeIf([](const auto &p) { return p.radek == "TABLE DATA kartoteka"; }); }},
       {"index of an unknown table", [](auto &, auto &sql) { sql.replace("CREATE INDEX ix_kartotekaevidence", "CREATE INDEX jiny"); }},
+      {"statistics not in the statements", [](auto &, auto &sql) { sql.replace("public.st_elzadanky_druh", "public.jine"); }},
       {"foreign key not in the statements", [](auto &, auto &sql) { sql.replace("elzadanky_pacid_fkey", "jiny_fkey"); }},
       {"comment on an index", [](auto &o, auto &) { o.append({"COMMENT INDEX ix_kartoteka_hledani", "COMMENT", "INDEX ix_kartoteka_hledani"}); }},
   };

@@ -147,6 +147,9 @@ protected:
     s_scratch = std::make_unique<QTemporaryDir>();
     s_praxe = std::make_unique<PraxeDB>(QStringLiteral("zdroj"));
     s_praxe->naplnPacienty(30);
+    // Insurer documents, whose insurance kind has extended statistics, blank and missing kinds among them.
+    s_praxe->sql(QStringLiteral("insert into PojDoklady (id, pacId, rok, dokl, druhPojisteni) select gen_random_uuid(), id, "
+                                "2024, id, (array[null, ' ', '1', '2'])[id % 4 + 1] from Kartoteka"));
     s_uzivatel = QStringLiteral("hxu_%1_lekar").arg(::getpid());
     s_praxe->pridejUzivatele(s_uzivatel, QStringLiteral("Novák"));
     s_blokovany = QStringLiteral("hxu_%1_blokovany").arg(::getpid());
@@ -318,6 +321,12 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   ASSERT_TRUE(st.next());
   EXPECT_GT(st.value(0).toInt(), 0);
   EXPECT_GT(st.value(1).toInt(), 0);
+  // The extended statistics too, which pg_restore makes after the table's indexes, maybe after its analysis began.
+  QSqlQuery ext = hx::data::spust(cil.db(), QStringLiteral("select count(*) from pg_statistic_ext s join pg_statistic_ext_data d "
+                                                           "on d.stxoid = s.oid where s.stxname = 'st_pojdoklady_druhpojisteni' "
+                                                           "and d.stxdexpr is not null"));
+  ASSERT_TRUE(ext.next());
+  EXPECT_EQ(ext.value(0).toInt(), 1);
 
   // The restored database keeps the Czech collation of the one it replaced.
   QSqlQuery q = hx::data::spust(cil.db(), QStringLiteral("select 'Chrudim' > 'Hradec'"));
