@@ -15,6 +15,7 @@
 #include "core/data/records_contract.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/sluzby_registru.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
@@ -844,7 +845,7 @@ void THX_F_DESK01::nastavZnackuPoznamek() {
       // Without the mark the notes are still one click away.
     }
   }
-  Act_DeskPoznamky->setIcon(ZnackaPoznamek ? style()->standardIcon(QStyle::SP_FileDialogInfoView) : QIcon());
+  Act_DeskPoznamky->setIcon(ZnackaPoznamek ? hx::ui::IkonaStylu(QStyle::SP_FileDialogInfoView) : QIcon());
 }
 
 void THX_F_DESK01::kontrolaB2BPriVyberuPacienta() {
@@ -1053,13 +1054,7 @@ bool THX_F_DESK01::ZmenaPracoviste() {
 }
 
 void THX_F_DESK01::ZmenaPrirazeni() {
-  if (HX_F_DM) {
-    try {
-      Ciselniky.nacti();
-    } catch (const EHX_Databaze &) {
-      // Each later read reports its own failure.
-    }
-  }
+  Ciselniky.obnov();
   UmozniZakazFunkceKarty();
 }
 

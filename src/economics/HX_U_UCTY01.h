@@ -31,7 +31,6 @@ class TVkDateEdit;
 class TVkEdit;
 class THX_F_HISUCTY01;
 
-enum TAktFunkcnost { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnyUcet };
 enum TFunkceZalozUcetPlanPrvek { ZalozUcetPlanKopieUctuPlanu = 1, ZalozUcetPlanDalsiUcetPlan = 2, ZalozUcetKopieUctuZPlanu = 4 };
 using TFunkceZalozUcetPlan = int;
 
@@ -65,6 +64,7 @@ struct TRadekUctu {
 class THX_F_UCTY01 : public QWidget {
   Q_OBJECT
 public:
+  enum TAktFunkcnost { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnyUcet };
   enum TAktRezim { RezimProhlizeniUctu, RezimUpravaZahlaviUctu, RezimUpravaRadkyUctu };
 
   explicit THX_F_UCTY01(QWidget *parent = nullptr);

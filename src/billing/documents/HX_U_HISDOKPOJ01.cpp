@@ -2,6 +2,7 @@
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 
 #include "core/common/HX_U_FCE_Cisla.h"
+#include "core/data/bunky_vysledku.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
@@ -22,22 +23,26 @@ QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, 
   const auto sl = [&r](const char *n) { return r.indexOf(QLatin1String(n)); };
   const int rok = sl("dok_rok"), dokl = sl("dok_dokl"), ldoklpo = sl("dok_ldoklpo"), dat = sl("rad_datRad"), typ = sl("rad_typKod"),
             kod = sl("rad_kod"), kva = sl("rad_kva"), zub = sl("rad_zub"), naz = sl("rad_naz"), mno = sl("rad_mno");
+  // Ten years are thousands of lines: the cells are read straight from the server's text, and the kinds, codes
+  // and places that repeat from line to line are made once.
+  hx::data::BunkyVysledku b(q, 32);
   QList<RadekHistorie> v;
-  while (q.next()) {
-    RadekHistorie h;
-    h.rok = qint16(q.value(rok).toInt());
-    h.dokl = q.value(dokl).toInt();
-    h.ldoklpo = q.value(ldoklpo).toInt();
-    h.datRad = q.value(dat).toDate();
-    h.typKod = q.value(typ).toString().trimmed();
-    h.kod = q.value(kod).toString().trimmed();
-    h.lok = q.value(kva).toString().trimmed() + q.value(zub).toString().trimmed();
+  v.reserve(b.pocet());
+  while (b.dalsi()) {
+    RadekHistorie &h = v.emplace_back();
+    h.rok = qint16(b.cti<qint32>(rok));
+    h.dokl = b.cti<qint32>(dokl);
+    h.ldoklpo = b.cti<qint32>(ldoklpo);
+    if (const TDateTime den = b.cti<TDateTime>(dat); !den.isNull())
+      h.datRad = den.toDate();
+    h.typKod = b.text(typ).trimmed();
+    h.kod = b.text(kod).trimmed();
+    h.lok = b.text(kva).trimmed() + b.text(zub).trimmed();
     if (sNazvy) {
-      h.nazev = q.value(naz).toString();
-      h.mno = q.value(mno).toDouble();
+      h.nazev = b.text(naz);
+      h.mno = b.cti<double>(mno);
       h.mno_txt = h.typKod.isEmpty() ? QString::number(qRound64(h.mno)) : QString::number(h.mno, 'f', 3);
     }
-    v << h;
   }
   return v;
 }

@@ -13,14 +13,15 @@ class QAction;
 class THX_F_DESK01;
 class TVkDBGrid;
 
-/// What a result or report frame serves: nothing yet, the patient card, or a window of its own.
-enum TAktFunkcnostLabVys { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatneVysledky };
 /// The frames only browse.
 enum TAktRezimLabVys { RezimProhlizeniVysledku };
 
 class TRamecLaboratore : public QWidget {
   Q_OBJECT
 public:
+  /// What a result or report frame serves: nothing yet, the patient card, or a window of its own.
+  enum TAktFunkcnostLabVys { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatneVysledky };
+
   explicit TRamecLaboratore(QWidget *parent = nullptr);
   ~TRamecLaboratore() override;
 

@@ -86,12 +86,14 @@ QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) con
 namespace {
 
 // What the archive's statements say of the tables: index -> table, extended statistics -> table,
-// "table constraint" of a foreign key -> the table it refers to, sequence -> the table that owns it.
+// "table constraint" of a foreign key -> the table it refers to, sequence -> the table that owns it,
+// "table policy" of a row-security policy -> its table.
 struct MapyArchivu {
   QHash<QString, QString> indexy;
   QHash<QString, QString> statistiky;
   QHash<QString, QString> odkazy;
   QHash<QString, QString> sekvence;
+  QHash<QString, QString> politiky;
 };
 
 MapyArchivu nactiMapy(const QByteArray &sql) {
@@ -109,6 +111,10 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
   static const QRegularExpression vlastnik(
       QStringLiteral("^ALTER SEQUENCE public\\.(\\S+) OWNED BY public\\.((?:\"(?:[^\"]|\"\")*\")|[^.\\s]+)\\."),
       QRegularExpression::MultilineOption);
+  // A policy's tag joins the names of its table and its own with a blank, and either may hold one.
+  static const QRegularExpression politika(
+      QStringLiteral("^CREATE POLICY ((?:\"(?:[^\"]|\"\")*\")|\\S+) ON public\\.((?:\"(?:[^\"]|\"\")*\")|[^\\s;]+)[\\s;]"),
+      QRegularExpression::MultilineOption);
   MapyArchivu m;
   const QString text = QString::fromUtf8(sql);
   for (const auto &[re, mapa] : {std::pair{&index, &m.indexy}, std::pair{&statistika, &m.statistiky}})
@@ -119,6 +125,11 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
   for (auto it = odkaz.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
     m.odkazy.insert(bezUvozovek(r.captured(1)) + QLatin1Char(' ') + bezUvozovek(r.captured(2)), bezUvozovek(r.captured(3)));
+  }
+  for (auto it = politika.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch r = it.next();
+    const QString t = bezUvozovek(r.captured(2));
+    m.politiky.insert(t + QLatin1Char(' ') + bezUvozovek(r.captured(1)), t);
   }
   for (const QRegularExpression *re : {&identita, &vlastnik})
     for (auto it = re->globalMatch(text); it.hasNext();) {
@@ -156,8 +167,9 @@ void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
 
 bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out) {
   out = {};
-  const auto nelze = [&] {
+  const auto nelze = [&](const QString &duvod) {
     out = {};
+    out.duvod = duvod;
     return false;
   };
   const MapyArchivu mapy = nactiMapy(sql);
@@ -195,7 +207,7 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
       // A comment on an index, constraint or trigger could come before its object.
       else if (uvod != QLatin1String("TABLE") && uvod != QLatin1String("COLUMN") && uvod != QLatin1String("VIEW") &&
                uvod != QLatin1String("SEQUENCE"))
-        return nelze();
+        return nelze(p.radek);
     } else if (d == QLatin1String("TABLE DATA")) {
       if (p.tag == tabulka) {
         kam = &out.data;
@@ -207,7 +219,7 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
     } else if (d == QLatin1String("INDEX") || d == QLatin1String("STATISTICS")) {
       const QString t = (d == QLatin1String("INDEX") ? mapy.indexy : mapy.statistiky).value(p.tag);
       if (t.isEmpty())
-        return nelze();
+        return nelze(p.radek);
       if (t == tabulka)
         kam = &out.tabulka;
     } else if (d == QLatin1String("CONSTRAINT") || d == QLatin1String("CHECK CONSTRAINT") || d == QLatin1String("TRIGGER") ||
@@ -216,8 +228,20 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
         kam = &out.tabulka;
     } else if (d == QLatin1String("FK CONSTRAINT")) {
       if (!mapy.odkazy.contains(p.tag))
-        return nelze();
+        return nelze(p.radek);
       if (jeTabulky(p.tag) || mapy.odkazy.value(p.tag) == tabulka)
+        kam = &out.zaver;
+    } else if (d == QLatin1String("ROW SECURITY")) {
+      // Its tag is the table's name; enabled once the rows are in, as pg_restore does.
+      if (p.tag == tabulka)
+        kam = &out.tabulka;
+    } else if (d == QLatin1String("POLICY")) {
+      const auto t = mapy.politiky.constFind(p.tag);
+      if (t == mapy.politiky.cend())
+        return nelze(p.radek);
+      // Its expressions may read other tables (the settings' policy reads the users), which the rest makes
+      // beside the table's run; the last run follows both.
+      if (*t == tabulka)
         kam = &out.zaver;
     } else if (d == QLatin1String("ACL")) {
       if ((uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
@@ -225,12 +249,12 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
         kam = &out.zaver;
     } else if (d != QLatin1String("VIEW")) {
       // A kind not known here might touch the table in a way the split does not foresee.
-      return nelze();
+      return nelze(p.radek);
     }
     kam->append(p.radek);
   }
   if (!tabulkaJe || !dataJsou)
-    return nelze();
+    return nelze(QStringLiteral("archiv nenese tabulku %1 s daty").arg(tabulka));
   return true;
 }
 

@@ -72,15 +72,17 @@ struct PolozkaObsahu {
 /// its indexes, the trigram one longest of all) starts once that table exists rather than once the
 /// whole structure does: `uvod` makes the extensions, functions and the table with its sequences;
 /// then the table's `data` (loaded by NahrajDataTabulky) and after them `tabulka` (its indexes,
-/// constraints, triggers and extended statistics) run beside `zbytek` (everything else); `zaver` the
-/// foreign keys on the table or to it and its rights, which need both before.
+/// constraints, triggers, extended statistics and row security) run beside `zbytek` (everything else);
+/// `zaver` the foreign keys on the table or to it, its policies and its rights, which need both before.
 struct RozdeleniObnovy {
   QStringList uvod, data, tabulka, zbytek, zaver;
+  /// Why the contents could not be split: the item that could not be placed, or what the archive lacks.
+  QString duvod;
 };
 
 /// Splits the contents around `tabulka`, with the archive's statements (pg_restore --schema-only) to
-/// place its indexes, extended statistics, foreign keys and sequences; false when the table is not in
-/// the archive with its data or an item that may touch it cannot be placed.
+/// place its indexes, extended statistics, foreign keys, policies and sequences; false, with the reason,
+/// when the table is not in the archive with its data or an item that may touch it cannot be placed.
 bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out);
 
 /// Closed sessions whose end is awaited: a rename of their database fails while they are on the server,

@@ -62,6 +62,10 @@ const QString kVlastnik = QStringLiteral("hx_owner");
 const QString kObnovujici = QStringLiteral("hx_restore");
 // The log line of a restore whose runs around the patient table failed and that is done again in one run.
 const QString kObnovaNajednou = QStringLiteral("Obnova po částech selhala, databáze se obnoví v jednom běhu: ");
+// The log lines of the way the restore goes: around the patient table, or in one run when the contents cannot be
+// split around it.
+const QString kObnovaPoCastech = QStringLiteral("Obnova po částech: tabulka %1 se obnovuje souběžně se zbytkem databáze.");
+const QString kObnovaVcelku = QStringLiteral("Obnovu nelze rozdělit, databáze se obnoví v jednom běhu: ");
 // The sessions of a restore commit without waiting for the disk: the commit of the swap writes all
 // that came before it, and a crash before the swap leaves only a working database that the next start
 // drops. On a server that syncs its commits this saves a disk flush for each of the archive's
@@ -1671,7 +1675,10 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       return polozky;
     };
     RozdeleniObnovy rozdeleni;
-    if (sql && RozdelObnovu(obsah, *sql, kTabulkaPacientu, rozdeleni)) {
+    const bool poCastech = sql && RozdelObnovu(obsah, *sql, kTabulkaPacientu, rozdeleni);
+    zapis(poCastech ? kObnovaPoCastech.arg(kTabulkaPacientu)
+                    : kObnovaVcelku + (sql ? rozdeleni.duvod : QStringLiteral("příkazy archivu nebyly přečteny")));
+    if (poCastech) {
       try {
         QStringList seznamy;
         for (const auto &[nazev, radky] : {std::pair{"uvod", &rozdeleni.uvod}, std::pair{"data", &rozdeleni.data},

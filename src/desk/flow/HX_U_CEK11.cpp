@@ -306,6 +306,17 @@ void THX_F_CEK11::CekarnaShow(const TRec_CekarnaKartoteka &naRadek) {
   umozniAkce();
 }
 
+void THX_F_CEK11::ZmenaPrirazeni() {
+  if (!HX_F_DM)
+    return;
+  try {
+    NactiCekarnyUzivatele(ADO_Spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, CisCekarny);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kTitulek, e.zprava()});
+  }
+  CekarnaShow(AktualniZaznam());
+}
+
 void THX_F_CEK11::umozniAkce() {
   const bool radky = !Radky().isEmpty();
   Act_Cekarna_VyrazeniPacienta->setEnabled(radky);

@@ -55,6 +55,8 @@ public:
 
   /// Reads the list and stands on the row of the entry (none: the latest arrival when sorted by arrival).
   void CekarnaShow(const TRec_CekarnaKartoteka &naRadek);
+  /// The user's waiting rooms were saved: the list shows those he has now, on the same entry while it is listed.
+  void ZmenaPrirazeni();
   void VyhledaniPacienta();
   void KartaPacienta();
   void VyberPacienta();

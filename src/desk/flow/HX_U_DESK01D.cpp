@@ -68,6 +68,13 @@ void THX_F_DESK01D::ukaz() {
 }
 
 void THX_F_DESK01D::AutoCreateForm() { ukaz(); }
+
+void THX_F_DESK01D::ZmenaPrirazeni() {
+  if (HX_FR_DESK0D)
+    HX_FR_DESK0D->ZmenaPrirazeni();
+  if (HX_FR_DESK0DN)
+    HX_FR_DESK0DN->ZmenaPrirazeni();
+}
 void THX_F_DESK01D::UkazObjednavky() { ukaz(); }
 
 void THX_F_DESK01D::ObjednaniPacienta() {

@@ -21,6 +21,8 @@ public:
   void ObjednaniPacienta();
   void ObjednaniPacienta(const TRec_Objednavky &rec);
   void ZobrazObjednavku(const TRec_Objednavky &rec);
+  /// The user's appointment books were saved: the frame's books follow.
+  void ZmenaPrirazeni();
 
   THX_F_DESK0D *HX_FR_DESK0D = nullptr;
   THX_F_DESK0DN *HX_FR_DESK0DN = nullptr;

@@ -221,6 +221,15 @@ void THX_F_DESK0D::FrameDestroy() {
   }
 }
 
+void THX_F_DESK0D::ZmenaPrirazeni() {
+  const QString kod = AktObjednaciKniha;
+  ObnovKnihy(this, ADO_Spojeni, CisKnihy, QStringLiteral("Objednávky"));
+  Napln_ComboBox(CisKnihy, CB_ObjednaciKnihy);
+  NastavKod_ComboBox(CisKnihy, CB_ObjednaciKnihy, KodKnihyProCombo(CisKnihy, kod));
+  if (ZjistiKod_ComboBox(CisKnihy, CB_ObjednaciKnihy) != kod)
+    zmenaKnihy();
+}
+
 void THX_F_DESK0D::chyba(const QString &titulek, const QString &text) {
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, text});
 }

@@ -44,6 +44,8 @@ public:
 
   void FrameCreate(QWidget *host);
   void FrameDestroy();
+  /// The user's books were saved: the list of books follows, on the book in view while he keeps it.
+  void ZmenaPrirazeni();
   /// A new booking as "Nová objednávka".
   void ObjednaniPacienta();
   /// The editor for a new booking prefilled with the record.

@@ -232,6 +232,21 @@ void THX_F_DESK0DN::FrameDestroy() {
   }
 }
 
+void THX_F_DESK0DN::ZmenaPrirazeni() {
+  QStringList nezaskrtnute;
+  for (int i = 0; i < LV_ObjednaciKnihy->topLevelItemCount(); ++i)
+    if (LV_ObjednaciKnihy->topLevelItem(i)->checkState(0) != Qt::Checked)
+      nezaskrtnute << LV_ObjednaciKnihy->topLevelItem(i)->text(1);
+  ObnovKnihy(this, ADO_Spojeni, CisKnihy, QStringLiteral("Objednávky"));
+  napln();
+  PlneniPrehleduObjednacichKnih = true;
+  for (int i = 0; i < LV_ObjednaciKnihy->topLevelItemCount(); ++i)
+    if (nezaskrtnute.contains(LV_ObjednaciKnihy->topLevelItem(i)->text(1)))
+      LV_ObjednaciKnihy->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+  PlneniPrehleduObjednacichKnih = false;
+  Sestav();
+}
+
 void THX_F_DESK0DN::napln() {
   PlneniPrehleduObjednacichKnih = true;
   LV_ObjednaciKnihy->clear();

@@ -27,6 +27,8 @@ public:
 
   void FrameCreate(QWidget *host);
   void FrameDestroy();
+  /// The user's books were saved: the list of books follows, the books he keeps checked as they were.
+  void ZmenaPrirazeni();
   /// A new booking of the desk's patient in the selected cells (or the first column's day).
   void ObjednaniPacienta();
   /// The editor for a new booking prefilled with the record.

@@ -37,6 +37,16 @@ void PripravKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, QCom
     Napln_ComboBox(cis, box);
 }
 
+void ObnovKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, const QString &titulek) {
+  if (!HX_F_DM)
+    return;
+  try {
+    NactiKnihyUzivatele(spojeni.db(), HX_F_DM->Rec_Akt_Uzivatel.UserName, cis);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, titulek, e.zprava()});
+  }
+}
+
 void OtevriSpojeniZapisu(THX_Spojeni &spojeni) {
   if (!HX_F_DM)
     return;

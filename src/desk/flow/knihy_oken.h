@@ -22,6 +22,9 @@ void NastavKnihuCombo(const QSqlDatabase &db, const THX_F_Ciselnik &cis, QComboB
 /// Opens the window's connection and reads the user's books into the codebook and the combo; a server error is shown
 /// under the caption. Without a combo only the codebook is read.
 void PripravKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, QComboBox *box, const QString &titulek);
+/// Reads the user's books again on the window's open connection, once his books were saved; a server error is shown
+/// under the caption.
+void ObnovKnihy(QWidget *okno, THX_Spojeni &spojeni, THX_F_Ciselnik &cis, const QString &titulek);
 /// Opens a window's write connection; a failure waits for the write that needs it.
 void OtevriSpojeniZapisu(THX_Spojeni &spojeni);
 /// "Objednací kniha:" and its combo `CB_ObjednaciKnihy`, added to the layout.

@@ -30,6 +30,11 @@ void RegistrujObjednavky() {
     if (HX_F_DESK01D)
       HX_F_DESK01D->UkazObjednavky();
   });
+  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_DESK01D")))
+    r->zmenaPrirazeni = [] {
+      if (HX_F_DESK01D)
+        HX_F_DESK01D->ZmenaPrirazeni();
+    };
   k.zapis(Zapis_HX_F_OBJ03());
   k.zapis(Zapis_HX_F_OBJ04());
   k.zapis(Zapis_HX_F_OBJ05());
@@ -66,6 +71,11 @@ void RegistrujCekarny() {
     if (HX_F_CEK11)
       HX_F_CEK11->ZobrazCekarnu();
   });
+  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_CEK11")))
+    r->zmenaPrirazeni = [] {
+      if (HX_F_CEK11)
+        HX_F_CEK11->ZmenaPrirazeni();
+    };
   k.zapis(Zapis_HX_F_CEK12());
   k.zapis(Zapis_HX_F_CEK13());
   k.zapis(Zapis_HX_F_CEK14());

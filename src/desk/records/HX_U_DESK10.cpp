@@ -16,6 +16,7 @@
 #include "desk/strany.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -428,9 +429,9 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     auto *dp = new QStandardItem;
     dp->setData(r.signVerified, Qt::UserRole);
     if (r.signVerified == 1)
-      dp->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
     else if (r.signVerified == 0)
-      dp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatna ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     M_Nalezy->appendRow({dp, z,
@@ -438,12 +439,14 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
                          new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
                          new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
   }
-  ProcesNacteni = false;
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
+    // The finding is shown once, below, whether the list's current row changes or not.
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
+    ProcesNacteni = false;
     ZobrazAktNalez(radek);
   } else {
+    ProcesNacteni = false;
     VycistiNalez();
   }
   L_PrehledNalezu->setText(filtrovano ? QStringLiteral("Přehled zpráv, nálezů (výběr)")

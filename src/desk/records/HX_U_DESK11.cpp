@@ -10,6 +10,7 @@
 #include "desk/records/ovladani_zaznamu.h"
 #include "desk/records/tisk_dekursu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
@@ -314,7 +315,7 @@ void THX_F_DESK11::ZobrazAnamnezy(qint32 idNaKterem) {
   NacteniAnamnez_InProgress = true;
   CB_Anamnezy->clear();
   for (const TRec_Anamnezy &a : std::as_const(m_radky))
-    CB_Anamnezy->addItem(style()->standardIcon(a.neplatny ? QStyle::SP_DialogCancelButton : QStyle::SP_FileIcon),
+    CB_Anamnezy->addItem(hx::ui::IkonaStylu(a.neplatny ? QStyle::SP_DialogCancelButton : QStyle::SP_FileIcon),
                          a.datAnamneza.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
   NacteniAnamnez_InProgress = false;
   if (!m_radky.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "core/data/records_flow.h"
 #include "core/data/records_practice.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkComboEdit.h"
@@ -312,6 +313,8 @@ void THX_F_DESK12::nactiNastaveni() {
     // The action goes on to the position of the slider, which the notes above moved.
     posuvnik->setSliderPosition(posuvnik->minimum());
   });
+  // Selecting, copying or saving the whole view takes every note, also those not yet read in.
+  HX_FR_RichViewPredchozi->RichViewEdit->predCelymTextem = [this] { vlozPredchozi(0); };
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
 }
@@ -355,14 +358,13 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->setRowCount(0);
-  const QStyle *s = style();
   for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
     auto *dp = new QStandardItem;
     dp->setData(r.signVerified, Qt::UserRole);
     if (r.signVerified == 1)
-      dp->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
     else if (r.signVerified == 0)
-      dp->setIcon(s->standardIcon(QStyle::SP_MessageBoxCritical));
+      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
     dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
                    : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
                                          : QStringLiteral("Nepodepsáno"));
@@ -412,72 +414,36 @@ void THX_F_DESK12::sestavPredchozi() {
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
   v->setReadOnly(false);
   v->clear();
-  m_zacatky.clear();
-  m_prvniOdkryta = 0;
+  const int pocet = int(m_radky.size());
+  m_zacatky = QList<int>(pocet, -1);
+  // Only the newest notes are read and laid out now; the earlier ones are read as the view nears them, or when the
+  // whole text is asked for.
+  constexpr int kOdkryteNaZacatku = 12;
+  m_prvniOdkryta = std::max(0, pocet - kOdkryteNaZacatku);
+  // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in: that
+  // note is read now, wherever it stands.
+  int posledniRtf = pocet - 1;
+  while (posledniRtf >= 0 && m_radky.at(posledniRtf).rec.textDekursRTF.isEmpty())
+    --posledniRtf;
+  m_prvniVlozena = posledniRtf >= 0 ? std::min(m_prvniOdkryta, posledniRtf) : m_prvniOdkryta;
   QTextCursor c(v->document());
-  QTextCharFormat tucne;
-  tucne.setFontWeight(QFont::Bold);
-  QTextCharFormat normalni;
-  QTextCharFormat chyba;
-  chyba.setForeground(Qt::red);
-  chyba.setFontWeight(QFont::Bold);
-  bool prvni = true;
   // Ten years of notes go in as one edit: the view lays its text out once, not after every heading and note, and
   // its cursor does not follow each note.
   c.beginEditBlock();
   int poPoslednimRtf = -1;
-  for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
-    c.movePosition(QTextCursor::End);
-    if (!prvni)
+  for (int i = m_prvniVlozena; i < pocet; ++i) {
+    if (i > m_prvniVlozena)
       c.insertBlock();
-    prvni = false;
-    m_zacatky << c.block().blockNumber();
-    QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
-    if (!r.rec.icp.isEmpty())
-      nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
-    QStringList dia;
-    for (const QString &d : {r.rec.dia1, r.rec.dia2})
-      if (!d.trimmed().isEmpty())
-        dia << d.trimmed();
-    if (!dia.isEmpty())
-      nadpis += QStringLiteral(" Diagnózy: ") + dia.join(QStringLiteral(", "));
-    c.insertText(nadpis, tucne);
-    c.insertBlock();
-    c.setCharFormat(normalni);
-    if (!r.rec.textDekursRTF.isEmpty()) {
-      hx::rtf::insertRtf(hx::rtf::rtfBytes(r.rec.textDekursRTF), c);
-      c.movePosition(QTextCursor::End);
-      poPoslednimRtf = c.position();
-    } else {
-      c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
-    }
-    c.movePosition(QTextCursor::End);
-    c.insertBlock();
-    if (!r.rec.sign.trimmed().isEmpty()) {
-      QString cas;
-      hx::crypto::TCertifikat cert;
-      if (r.signVerified == 1 &&
-          hx::crypto::OverPodpisCAPICOM(r.rec.textDekursRTF, r.rec.sign, false, cas, cert))
-        c.insertText(QStringLiteral("Podepsáno: ") + cert.nazevSubjektu() + QLatin1Char(' ') + cas +
-                         QStringLiteral(", SN = ") + cert.serioveCislo() + QStringLiteral(", Vydavatel - ") +
-                         cert.nazevVydavatele(),
-                     normalni);
-      else
-        c.insertText(QStringLiteral("Obsah záznamu dekursu se nepodařilo ověřit!"), chyba);
-    } else if (!r.podpis.isEmpty()) {
-      c.insertText(r.podpis, normalni);
-    }
+    m_zacatky[i] = c.block().blockNumber();
+    if (const int poRtf = vlozPoznamku(c, m_radky.at(i)); poRtf >= 0)
+      poPoslednimRtf = poRtf;
   }
-  // Only the newest notes are laid out now; the earlier ones stay hidden until the view nears them.
-  constexpr int kOdkryteNaZacatku = 12;
-  m_prvniOdkryta = std::max(0, int(m_radky.size()) - kOdkryteNaZacatku);
-  if (m_prvniOdkryta > 0) {
+  if (m_prvniOdkryta > m_prvniVlozena) {
     const QTextBlock hranice = v->document()->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
     for (QTextBlock b = v->document()->begin(); b.isValid() && b != hranice; b = b.next())
       b.setVisible(false);
   }
   c.endEditBlock();
-  // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in.
   if (poPoslednimRtf >= 0) {
     QTextCursor k(v->document());
     k.setPosition(poPoslednimRtf);
@@ -486,9 +452,89 @@ void THX_F_DESK12::sestavPredchozi() {
   v->setReadOnly(true);
 }
 
+int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) {
+  // A heading starts a paragraph of the view's own, whatever paragraph the note above it ended with: the notes of
+  // the view are read in any order, and each looks the same whenever it comes in.
+  c.setBlockFormat(QTextBlockFormat());
+  c.setBlockCharFormat(QTextCharFormat());
+  QTextCharFormat tucne;
+  tucne.setFontWeight(QFont::Bold);
+  const QTextCharFormat normalni;
+  QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
+  if (!r.rec.icp.isEmpty())
+    nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
+  QStringList dia;
+  for (const QString &d : {r.rec.dia1, r.rec.dia2})
+    if (!d.trimmed().isEmpty())
+      dia << d.trimmed();
+  if (!dia.isEmpty())
+    nadpis += QStringLiteral(" Diagnózy: ") + dia.join(QStringLiteral(", "));
+  c.insertText(nadpis, tucne);
+  c.insertBlock();
+  c.setCharFormat(normalni);
+  const bool rtf = !r.rec.textDekursRTF.isEmpty();
+  if (rtf)
+    hx::rtf::insertRtf(hx::rtf::rtfBytes(r.rec.textDekursRTF), c);
+  else
+    c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
+  const int poRtf = rtf ? c.position() : -1;
+  c.insertBlock();
+  if (!r.rec.sign.trimmed().isEmpty()) {
+    QString cas;
+    hx::crypto::TCertifikat cert;
+    if (r.signVerified == 1 && hx::crypto::OverPodpisCAPICOM(r.rec.textDekursRTF, r.rec.sign, false, cas, cert)) {
+      c.insertText(QStringLiteral("Podepsáno: ") + cert.nazevSubjektu() + QLatin1Char(' ') + cas +
+                       QStringLiteral(", SN = ") + cert.serioveCislo() + QStringLiteral(", Vydavatel - ") +
+                       cert.nazevVydavatele(),
+                   normalni);
+    } else {
+      QTextCharFormat chyba;
+      chyba.setForeground(Qt::red);
+      chyba.setFontWeight(QFont::Bold);
+      c.insertText(QStringLiteral("Obsah záznamu dekursu se nepodařilo ověřit!"), chyba);
+    }
+  } else if (!r.podpis.isEmpty()) {
+    c.insertText(r.podpis, normalni);
+  }
+  return poRtf;
+}
+
+void THX_F_DESK12::vlozPredchozi(int poznamka) {
+  if (poznamka < 0 || poznamka >= m_prvniVlozena)
+    return;
+  QTextDocument *doc = HX_FR_RichViewPredchozi->RichViewEdit->document();
+  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
+  const bool nadpisViditelny = doc->begin().isVisible();
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  // An empty paragraph ahead of the first note's heading takes the earlier notes. The heading moves on into a
+  // paragraph of its own, which keeps neither the hidden mark nor the format of the one it left.
+  c.insertBlock();
+  QTextCursor nadpis = c;
+  c.movePosition(QTextCursor::Start);
+  for (int i = poznamka; i < m_prvniVlozena; ++i) {
+    if (i > poznamka)
+      c.insertBlock();
+    m_zacatky[i] = c.block().blockNumber();
+    vlozPoznamku(c, m_radky.at(i));
+  }
+  nadpis.setBlockFormat(QTextBlockFormat());
+  nadpis.setBlockCharFormat(QTextCharFormat());
+  QTextBlock hranice = nadpis.block();
+  hranice.setVisible(nadpisViditelny);
+  for (QTextBlock b = doc->begin(); b.isValid() && b != hranice; b = b.next())
+    b.setVisible(false);
+  c.endEditBlock();
+  const int posun = hranice.blockNumber() - m_zacatky.at(m_prvniVlozena);
+  for (int i = m_prvniVlozena; i < m_zacatky.size(); ++i)
+    m_zacatky[i] += posun;
+  m_prvniVlozena = poznamka;
+}
+
 void THX_F_DESK12::odkryjPredchozi(int poznamka) {
   if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
     return;
+  vlozPredchozi(poznamka);
   hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
   QTextDocument *doc = v->document();
   const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(poznamka));
@@ -608,6 +654,7 @@ void THX_F_DESK12::VycistiDekurs() {
   HX_FR_RichViewPredchozi->RichViewEdit->clear();
   m_zacatky.clear();
   m_prvniOdkryta = 0;
+  m_prvniVlozena = 0;
 }
 
 void THX_F_DESK12::NovyDekurs() {

@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QSplitter;
 class QStandardItemModel;
+class QTextCursor;
 class QToolBar;
 class THX_F_RichView;
 class TVkComboEdit;
@@ -108,6 +109,11 @@ private:
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
   void sestavPredchozi();
+  /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
+  /// text, or -1 for a note of plain text.
+  int vlozPoznamku(QTextCursor &c, const hx::desk::dekursy::TRadekDekursu &r);
+  /// The earlier notes from `poznamka` on read into the view's text, hidden.
+  void vlozPredchozi(int poznamka);
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
   /// More earlier notes shown while less than half a screen of them stands above the part in sight.
@@ -124,11 +130,14 @@ private:
   QStandardItemModel *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
-  /// The block of the view where each listed note's heading stands.
+  /// The block of the view where each listed note's heading stands; -1 for a note not yet read into the view.
   QList<int> m_zacatky;
-  /// The first note shown in the view. Those before it are in the view's text but hidden, and so not laid out,
-  /// until the user scrolls up to them: ten years of notes cost the open of a patient only the newest ones.
+  /// The first note shown in the view. Those before it are hidden, and so not laid out, until the user scrolls up
+  /// to them: ten years of notes cost the open of a patient only the newest ones.
   int m_prvniOdkryta = 0;
+  /// The first note read into the view's text; the earlier ones are read, and their RTF parsed, when the view nears
+  /// them or its whole text is asked for.
+  int m_prvniVlozena = 0;
   bool m_odkryvani = false;
   TRec_Dekursy Akt_Rec_Dekursy;
   bool ProcesNacteniDekursu = false;

@@ -7,6 +7,7 @@
 #include "desk/strany.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "core/data/parametry_formularu.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkForm.h"
@@ -83,11 +84,11 @@ void TPanelyPodpisu::Zobraz(const QString &text, const QString &podpis, const QS
   if (hx::crypto::OverPodpisCAPICOM(text, podpis, false, cas, cert)) {
     E_DigitalniPodpis->setText(cert.nazevSubjektu() + QLatin1Char(' ') + cas + QStringLiteral(", SN = ") +
                                cert.serioveCislo() + QStringLiteral(", Vydavatel - ") + cert.nazevVydavatele());
-    I_DigitalniPodpis->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(velikost));
+    I_DigitalniPodpis->setPixmap(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton).pixmap(velikost));
   } else {
     E_DigitalniPodpis->setText(neovereno);
     E_DigitalniPodpis->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    I_DigitalniPodpis->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(velikost));
+    I_DigitalniPodpis->setPixmap(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical).pixmap(velikost));
   }
 }
 

@@ -229,6 +229,7 @@ TEST_F(OknoDesky, TheNotesWindowFollowsThePatientSavesOnCloseAndAsksWhenItselfCl
   THX_F_DESK01 *d = desk();
   d->PacientVyhledan(TRec_Kartoteka{.id = id}, true);
   EXPECT_FALSE(d->ZnackaPoznamek);
+  EXPECT_TRUE(d->Act_DeskPoznamky->icon().isNull());
   d->Act_DeskPoznamky->trigger();
   ASSERT_NE(HX_F_DESK01G, nullptr);
   EXPECT_TRUE(HX_F_DESK01G->E_Poznamka->isEnabled());
@@ -241,6 +242,7 @@ TEST_F(OknoDesky, TheNotesWindowFollowsThePatientSavesOnCloseAndAsksWhenItselfCl
 
   d->PacientVyhledan(TRec_Kartoteka{.id = id}, true);
   EXPECT_TRUE(d->ZnackaPoznamek);
+  EXPECT_FALSE(d->Act_DeskPoznamky->icon().isNull()) << "the mark on the notes' action";
   EXPECT_EQ(HX_F_DESK01G->E_Poznamka->toPlainText(), "alergie na penicilin");
   HX_F_DESK01G->E_Poznamka->setPlainText(QStringLiteral("změněno"));
   d->Act_DeskPoznamky->trigger();

@@ -49,8 +49,13 @@ void RegistrujOknaRegistru() {
     if (HX_F_REG01)
       HX_F_REG01->ZobrazKartoteku();
   });
-  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_REG01")))
+  if (hx::session::TOknoKatalogu *r = k.najdi(QStringLiteral("HX_F_REG01"))) {
     r->zmenaPracoviste = [] { return HX_F_REG01 && HX_F_REG01->ZmenaPracoviste(); };
+    r->zmenaPrirazeni = [] {
+      if (HX_F_REG01)
+        HX_F_REG01->ZmenaPrirazeni();
+    };
+  }
   k.zapis(Zapis_HX_F_REG02());
   k.zapis(Zapis_HX_F_REG03());
   k.zapis(Zapis_HX_F_HISPOJ01());

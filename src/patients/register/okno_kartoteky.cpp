@@ -232,6 +232,11 @@ void TOknoKartoteky::NastavAkce() {
   Act_Kartoteka_PridatDoCekarny->setEnabled(radek && !Ciselniky.CisAktCekarny.IsEmpty());
 }
 
+void TOknoKartoteky::ZmenaPrirazeni() {
+  Ciselniky.obnov();
+  NastavAkce();
+}
+
 TRec_Kartoteka TOknoKartoteky::AktualniPacient() const { return m_seznam.aktualni(); }
 
 int TOknoKartoteky::PocetRadku() const { return m_model->rowCount(); }

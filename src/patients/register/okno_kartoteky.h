@@ -38,6 +38,9 @@ public:
   /// The patient of the current row (only the list's columns), id 0 without a row.
   TRec_Kartoteka AktualniPacient() const;
   int PocetRadku() const;
+  /// The user's waiting rooms or workplaces were saved: the window takes the main window's codebooks anew, and
+  /// its actions follow.
+  void ZmenaPrirazeni();
 
   QString FormCaptionNavrh;
   hx::registr::TTrideni Trideni = hx::registr::TrideniPriJm;

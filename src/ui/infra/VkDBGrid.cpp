@@ -1,6 +1,7 @@
 // Data grid of the own control set.
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtCore/QHash>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
 #include <QtGui/QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 TVkDBGrid::TVkDBGrid(QWidget *parent) : VkOvladani(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,7 +100,24 @@ int TVkDBGrid::sizeHintForColumn(int column) const {
     return QTableView::sizeHintForColumn(column);
   ensurePolished();
   const QFontMetrics metrika(font());
+  const QLocale jazyk = locale();
   QHash<QString, int> zmereno;
+  const auto sirkaTextu = [&](const QVariant &hodnota) {
+    const QString text = delegat->displayText(hodnota, jazyk);
+    auto it = zmereno.constFind(text);
+    if (it == zmereno.constEnd()) {
+      // The delegate shows each line of a text on a line of its own.
+      int sirka = 0;
+      for (const QStringView radek : QStringView(text).split(QChar::LineSeparator))
+        sirka = std::max(sirka, metrika.horizontalAdvance(radek.toString()));
+      it = zmereno.insert(text, sirka);
+    }
+    return *it;
+  };
+  // The same value shows the same text: a number or a text met before in the column is not shown again, which
+  // for numbers saves the locale's formatting of every cell.
+  QHash<std::pair<int, qint64>, int> podleCisla;
+  QHash<QString, int> podleRetezce;
   int nejsirsi = -1, radekNejsirsiho = -1, prvni = -1;
   for (int r = 0; r < radku; ++r) {
     if (isRowHidden(r))
@@ -108,17 +127,34 @@ int TVkDBGrid::sizeHintForColumn(int column) const {
     const QVariant hodnota = m->index(r, column, rootIndex()).data(Qt::DisplayRole);
     if (!hodnota.isValid())
       continue;
-    const QString text = delegat->displayText(hodnota, locale());
-    auto it = zmereno.constFind(text);
-    if (it == zmereno.constEnd()) {
-      // The delegate shows each line of a text on a line of its own.
-      int sirka = 0;
-      for (const QStringView radek : QStringView(text).split(QChar::LineSeparator))
-        sirka = std::max(sirka, metrika.horizontalAdvance(radek.toString()));
-      it = zmereno.insert(text, sirka);
+    int sirka = 0;
+    switch (const int typ = hodnota.typeId(); typ) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short: {
+      const qint64 n = typ == QMetaType::Int        ? hodnota.value<int>()
+                       : typ == QMetaType::LongLong ? hodnota.value<qlonglong>()
+                                                    : hodnota.value<short>();
+      const std::pair<int, qint64> klic{typ, n};
+      auto it = podleCisla.constFind(klic);
+      if (it == podleCisla.constEnd())
+        it = podleCisla.insert(klic, sirkaTextu(hodnota));
+      sirka = *it;
+      break;
     }
-    if (*it > nejsirsi) {
-      nejsirsi = *it;
+    case QMetaType::QString: {
+      const QString retezec = hodnota.toString();
+      auto it = podleRetezce.constFind(retezec);
+      if (it == podleRetezce.constEnd())
+        it = podleRetezce.insert(retezec, sirkaTextu(hodnota));
+      sirka = *it;
+      break;
+    }
+    default:
+      sirka = sirkaTextu(hodnota);
+    }
+    if (sirka > nejsirsi) {
+      nejsirsi = sirka;
       radekNejsirsiho = r;
     }
   }

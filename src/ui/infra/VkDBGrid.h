@@ -34,9 +34,9 @@ public:
   void PresunSloupec(int sloupec, int pozice);
 
   /// For a model whose rows differ only in their texts (the same font, check marks and pictures in every row of a
-  /// column): the width a column needs is measured from each distinct text once, and the item delegate is asked
-  /// only for the row of the widest one and for the first row, not for every cell. A long list of documents then
-  /// fits its columns to their contents at a fraction of the cost, to the same widths.
+  /// column): each distinct value of a column is shown once, each distinct text measured once, and the item
+  /// delegate is asked only for the row of the widest one and for the first row, not for every cell. A long list of
+  /// documents then fits its columns to their contents at a fraction of the cost, to the same widths.
   void setSirkaPodleTextu(bool podleTextu) { m_sirkaPodleTextu = podleTextu; }
   int sizeHintForColumn(int column) const override;
 

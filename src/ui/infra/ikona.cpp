@@ -1,6 +1,7 @@
-// The program's own icon and the icons whose pictures are read when first drawn.
+// The program's own icon, the icons whose pictures are read when first drawn, and the style's icons read once.
 #include "ui/infra/ikona.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
@@ -114,6 +115,17 @@ QIcon IkonaAplikace() {
   for (const int s : {16, 24, 32, 48, 64, 128})
     soubory.append({s, QStringLiteral(":/hx-ikona/hx-%1.png").arg(s)});
   return OdlozenaIkona(soubory);
+}
+
+QIcon IkonaStylu(QStyle::StandardPixmap ikona) {
+  static QHash<int, QIcon> ikony;
+  // The pictures go with the application, not after it with the statics.
+  if (ikony.isEmpty())
+    qAddPostRoutine([] { ikony.clear(); });
+  auto it = ikony.constFind(int(ikona));
+  if (it == ikony.constEnd())
+    it = ikony.insert(int(ikona), QApplication::style()->standardIcon(ikona));
+  return *it;
 }
 
 } // namespace hx::ui

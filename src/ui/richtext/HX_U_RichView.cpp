@@ -993,6 +993,7 @@ void THX_F_RichView::vytvorOvladani() {
     UmozniZakazFunkceUndoRedo();
   });
   connect(Act_VybratVse, &QAction::triggered, this, [ed] {
+    ed->doplnCelyText();
     ed->selectAll();
     ed->setFocus();
   });
@@ -1460,9 +1461,13 @@ void THX_F_RichView::SetContentPlainText(const QString &Content) {
   UmozniZakazFunkce(RichViewEdit->hasFocus());
 }
 
-QString THX_F_RichView::GetContent() const { return hx::rtf::rtfText(hx::rtf::writeRtf(*RichViewEdit->document())); }
+QString THX_F_RichView::GetContent() const {
+  RichViewEdit->doplnCelyText();
+  return hx::rtf::rtfText(hx::rtf::writeRtf(*RichViewEdit->document()));
+}
 
 QString THX_F_RichView::GetContentPlainText() const {
+  RichViewEdit->doplnCelyText();
   QStringList radky;
   for (QTextBlock b = RichViewEdit->document()->begin(); b.isValid(); b = b.next()) {
     QString text = b.text();
@@ -1517,6 +1522,7 @@ void THX_F_RichView::UlozitDoSouboru() {
 }
 
 bool THX_F_RichView::ulozDoSouboru(const QString &soubor) {
+  RichViewEdit->doplnCelyText();
   QByteArray data;
   if (QFileInfo(soubor).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0) {
     data = hx::rtf::writeRtf(*RichViewEdit->document());

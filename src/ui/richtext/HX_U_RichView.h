@@ -75,6 +75,14 @@ public:
   std::function<bool(QKeyEvent *)> predKlavesou;
   bool jeZachycenaKlavesa() const { return m_zachycena; }
 
+  /// Runs first when the whole text is selected, read or saved: a host that reads its text in only as the view
+  /// nears it puts in the rest here.
+  std::function<void()> predCelymTextem;
+  void doplnCelyText() const {
+    if (predCelymTextem)
+      predCelymTextem();
+  }
+
   /// How a link is opened (Ctrl and a click); the desktop's handler unless a test sets its own.
   static std::function<void(const QUrl &)> &otevreniOdkazu();
 

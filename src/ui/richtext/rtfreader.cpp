@@ -2128,16 +2128,6 @@ void Reader::finishPicture() {
 
 } // namespace
 
-ReadResult readRtf(const QByteArray &rtf, QTextDocument &document) {
-  const bool undo = document.isUndoRedoEnabled();
-  document.setUndoRedoEnabled(false);
-  document.clear();
-  Reader reader(rtf, document);
-  ReadResult result = reader.run();
-  document.setUndoRedoEnabled(undo);
-  return result;
-}
-
 namespace {
 
 // Tables and lists are built from the objects of a document of their own and copied in; a text with any of their
@@ -2160,6 +2150,24 @@ bool hasTablesOrLists(const QByteArray &rtf) {
 }
 
 } // namespace
+
+ReadResult readRtf(const QByteArray &rtf, QTextDocument &document) {
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  document.clear();
+  // A text of paragraphs goes in as one edit, laid out once in an editor rather than after each paragraph. Tables
+  // and lists are built on the document's frames and lists as each step leaves them, which an edit would defer.
+  QTextCursor edit(&document);
+  const bool jednaUprava = !hasTablesOrLists(rtf);
+  if (jednaUprava)
+    edit.beginEditBlock();
+  Reader reader(rtf, document);
+  ReadResult result = reader.run();
+  if (jednaUprava)
+    edit.endEditBlock();
+  document.setUndoRedoEnabled(undo);
+  return result;
+}
 
 ReadResult insertRtf(const QByteArray &rtf, QTextCursor &cursor) {
   QTextDocument *target = cursor.document();

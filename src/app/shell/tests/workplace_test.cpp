@@ -1,9 +1,13 @@
 // The workplace of the session with its parameters, the user's bindings and personal settings, the
-// processing period, the session codebooks of the main window and the open desk following the user's bindings.
+// processing period, the session codebooks of the main window and the open windows following the user's bindings.
 #include "shell_fixture.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "desk/HX_U_DESK01.h"
+#include "desk/flow/HX_U_CEK11.h"
+#include "desk/flow/HX_U_DESK01D.h"
+#include "patients/register/HX_U_REG01.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/filtry/filtry.h"
 #include "ui/infra/VkListView.h"
 #include "ui/session/HX_F_UZI01.h"
@@ -13,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
@@ -46,8 +51,9 @@ protected:
         "('CisPracoviste', 'C', 'DOKPOJ', '03'), ('CisPracoviste', 'A', 'STATSKUPINY', 'S1'), "
         "('CisPracoviste', 'B', 'REG', '001')");
     sql("insert into CisStatistickeSkupiny (id, kod, nazev) values (gen_random_uuid(), 'S1', 'Diabetici')");
-    // A waiting room nobody has yet, and a patient with a card at the default workplace.
+    // A waiting room and an appointment book nobody has yet, and a patient with a card at the default workplace.
     sql("insert into CisCekarny (kod, naz) values ('C1', 'Čekárna ambulance')");
+    sql("insert into CisObjednaciKnihy (id, kod, nazev) values (gen_random_uuid(), 'K1', 'Ambulance')");
     sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, pohlavi, datNar) values "
         "('Nováková', 'Marie', '7555010006', '111', 0, 'F', '1975-05-01')");
     sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'B', '1', '2024-01-02' "
@@ -164,9 +170,10 @@ TEST_F(Workplace, PersonalSettingsDefaultsAndThePeriodWarning) {
   hx::data::spust(db(), "delete from Parametry where lower(parName) in ('obdrok', 'obdmesic')");
 }
 
-// The user's waiting rooms given and taken in his detail while the desk is open with a patient: the desk's
-// waiting-room actions follow at once, as the main window's do.
-TEST_F(Workplace, TheOpenDeskFollowsTheWaitingRoomsSavedForTheUser) {
+// The user's waiting room and appointment book given and taken in his detail while the desk is open with a patient,
+// the card file, the waiting room and the appointments beside it: their actions and lists follow at once, as the
+// main window's do.
+TEST_F(Workplace, TheOpenWindowsFollowTheWaitingRoomsAndBooksSavedForTheUser) {
   ASSERT_TRUE(prihlasSVyberem());
   okno->show();
   okno->akce("Act_OrdDesk")->trigger();
@@ -178,29 +185,47 @@ TEST_F(Workplace, TheOpenDeskFollowsTheWaitingRoomsSavedForTheUser) {
   pacient.id = r.value(0).toInt();
   desk->PacientVyhledan(pacient, false);
   ASSERT_TRUE(desk->PacientOtevren);
-  QAction *doCekarny = desk->findChild<QAction *>(QStringLiteral("Act_DeskPridatDoCekarny"));
-  QAction *zCekarny = desk->findChild<QAction *>(QStringLiteral("Act_DeskVyberZCekarny"));
-  ASSERT_TRUE(doCekarny && zCekarny);
-  EXPECT_FALSE(doCekarny->isEnabled());
-  EXPECT_FALSE(zCekarny->isEnabled());
+  okno->akce("Act_OrdKartoteka")->trigger();
+  ASSERT_TRUE(pockej([] { return HX_F_REG01 && HX_F_REG01->PocetRadku() == 1; }));
+  // The waiting room's menu item is off while the user has none; the window itself opens all the same.
+  hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_CEK11"))->otevri(QString());
+  okno->akce("Act_OrdObjednavky")->trigger();
+  ASSERT_TRUE(HX_F_CEK11 && HX_F_DESK01D);
+  // Each action or list that follows the waiting room, or for the book the combo's count of books.
+  const std::pair<QWidget *, const char *> akce[] = {{desk, "Act_DeskPridatDoCekarny"}, {desk, "Act_DeskVyberZCekarny"},
+                                                     {HX_F_REG01, "Act_Kartoteka_PridatDoCekarny"},
+                                                     {HX_F_CEK11, "Act_Cekarna_VymazatPredchozi"}};
+  const auto knihy = [] { return HX_F_DESK01D->findChild<QComboBox *>(QStringLiteral("CB_ObjednaciKnihy"))->count(); };
+  for (const auto &[o, nazev] : akce) {
+    ASSERT_NE(o->findChild<QAction *>(QLatin1String(nazev)), nullptr) << nazev;
+    EXPECT_FALSE(o->findChild<QAction *>(QLatin1String(nazev))->isEnabled()) << nazev;
+  }
+  EXPECT_EQ(knihy(), 0);
 
   okno->akce("Act_CisUzivatele")->trigger();
   ASSERT_NE(HX_F_UZI01, nullptr);
+  const auto zaskrtni = [](QTreeWidget *seznam, const char *kod, bool dana) {
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+      if (seznam->topLevelItem(i)->text(1) == QLatin1String(kod)) {
+        seznam->topLevelItem(i)->setCheckState(0, dana ? Qt::Checked : Qt::Unchecked);
+        return true;
+      }
+    return false;
+  };
   for (const bool dana : {true, false}) {
     HX_F_UZI01->Act_CisUzi_Oprava->trigger();
     ASSERT_NE(HX_F_UZI03, nullptr);
     ASSERT_EQ(HX_F_UZI03->Akt_Rec_CisUzi.UserName, hx::platform::osUserName());
-    QTreeWidgetItem *cekarna = nullptr;
-    for (int i = 0; i < HX_F_UZI03->LV_Cekarny->topLevelItemCount(); ++i)
-      if (HX_F_UZI03->LV_Cekarny->topLevelItem(i)->text(1) == QLatin1String("C1"))
-        cekarna = HX_F_UZI03->LV_Cekarny->topLevelItem(i);
-    ASSERT_NE(cekarna, nullptr);
-    cekarna->setCheckState(0, dana ? Qt::Checked : Qt::Unchecked);
+    ASSERT_TRUE(zaskrtni(HX_F_UZI03->LV_Cekarny, "C1", dana));
+    ASSERT_TRUE(zaskrtni(HX_F_UZI03->LV_ObjednaciKnihy, "K1", dana));
     HX_F_UZI03->B_Ulozit->click();
     ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
     EXPECT_EQ(okno->akce("Act_OrdCekarna")->isEnabled(), dana) << "the main window";
     EXPECT_EQ(HX_F_DESK01, desk.data()) << "the same desk";
-    EXPECT_TRUE(pockej([&] { return doCekarny->isEnabled() == dana && zCekarny->isEnabled() == dana; })) << dana;
+    for (const auto &[o, nazev] : akce)
+      EXPECT_TRUE(pockej([o, nazev, dana] { return o->findChild<QAction *>(QLatin1String(nazev))->isEnabled() == dana; }))
+          << nazev << " " << dana;
+    EXPECT_EQ(knihy(), dana ? 1 : 0);
     EXPECT_TRUE(desk->PacientOtevren);
   }
 }

@@ -38,7 +38,8 @@ protected:
     sql("insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok) values (gen_random_uuid(), ?, 'PRAK', "
         "2026, 2, ?, ?, '01'), (gen_random_uuid(), ?, 'PRAK', 2026, 2, ?, ?, '03')",
         {pac, dokl, dokl, pac, dokl + 1, dokl});
-    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, neplatny) values (gen_random_uuid(), 2026, ?, ?, '09513', 2, ?)",
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, kva, zub, neplatny) values (gen_random_uuid(), 2026, ?, ?, "
+        "'09513', 2, '2', '4', ?)",
         {dokl, QString::fromLatin1(datum), neplatnyRadek ? 1 : 0});
     sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno) values (gen_random_uuid(), 2026, ?, ?, ?, '1', "
         "'0012345', 2.5), (gen_random_uuid(), 2026, ?, ?, ?, '4', '0012345', 1)",
@@ -69,6 +70,8 @@ TEST_F(DoplnkySuite, HistorieVsechRadkuPacientaOdNejstarsiho) {
   ASSERT_EQ(g->model()->rowCount(), 6) << "valid and invalid lines alike, none of the other patient";
   EXPECT_EQ(bunka(g, 0, 1), QStringLiteral("03.02.2026"));
   EXPECT_EQ(bunka(g, 0, 3), QStringLiteral("09513")) << "the procedure (no kind) before the items of the day";
+  EXPECT_EQ(bunka(g, 0, 4), QStringLiteral("24")) << "the quadrant and the tooth";
+  EXPECT_EQ(bunka(g, 1, 4), QString());
   EXPECT_EQ(bunka(g, 0, 5), QStringLiteral("2")) << "a procedure's count is whole";
   EXPECT_EQ(bunka(g, 0, 6), QStringLiteral("TELEFONICKÁ KONZULTACE"));
   EXPECT_EQ(bunka(g, 1, 2), QStringLiteral("1"));

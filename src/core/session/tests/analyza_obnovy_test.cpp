@@ -95,12 +95,16 @@ QList<hx::session::PolozkaObsahu> obsahRozdeleni() {
   QList<hx::session::PolozkaObsahu> out;
   for (const auto &[druh, tag] : QList<std::pair<const char *, const char *>>{
            {"SCHEMA", "public"}, {"EXTENSION", "pg_trgm"}, {"COMMENT", "EXTENSION pg_trgm"}, {"FUNCTION", "getuserid()"},
-           {"TABLE", "elzadanky"}, {"TABLE", "kartoteka"}, {"SEQUENCE", "kartoteka_id_seq"}, {"SEQUENCE", "elzadanky_id_seq"},
+           {"TABLE", "elzadanky"}, {"TABLE", "kartoteka"}, {"TABLE", "kartoteka stara"}, {"SEQUENCE", "kartoteka_id_seq"},
+           {"SEQUENCE", "elzadanky_id_seq"},
            {"COMMENT", "COLUMN kartoteka.hledani"}, {"VIEW", "v_cekarna"}, {"TABLE DATA", "elzadanky"}, {"TABLE DATA", "kartoteka"},
            {"SEQUENCE SET", "kartoteka_id_seq"}, {"SEQUENCE SET", "elzadanky_id_seq"}, {"CONSTRAINT", "kartoteka kartoteka_pkey"},
            {"CONSTRAINT", "elzadanky elzadanky_pkey"}, {"INDEX", "ix_kartoteka_hledani"}, {"INDEX", "ix_kartotekaevidence"},
            {"STATISTICS", "st_kartoteka_prijmeni"}, {"STATISTICS", "st_elzadanky_druh"},
-           {"FK CONSTRAINT", "elzadanky elzadanky_pacid_fkey"}, {"ACL", "TABLE kartoteka"}, {"ACL", "TABLE elzadanky"}})
+           {"FK CONSTRAINT", "elzadanky elzadanky_pacid_fkey"}, {"ROW SECURITY", "kartoteka"}, {"ROW SECURITY", "elzadanky"},
+           {"POLICY", "kartoteka kartoteka_vlastni"}, {"POLICY", "elzadanky elzadanky_cteni"},
+           // The tag's first word is not the table: the table's name holds a blank.
+           {"POLICY", "kartoteka stara cteni"}, {"ACL", "TABLE kartoteka"}, {"ACL", "TABLE elzadanky"}})
     out.append({QStringLiteral("%1 %2").arg(QLatin1String(druh), QLatin1String(tag)), QLatin1String(druh), QLatin1String(tag)});
   return out;
 }
@@ -112,7 +116,11 @@ const QByteArray kSchema = kPostData +
                            "    SEQUENCE NAME public.kartoteka_id_seq\n"
                            "    START WITH 1\n"
                            ");\n"
-                           "ALTER SEQUENCE public.elzadanky_id_seq OWNED BY public.elzadanky.id;\n";
+                           "ALTER SEQUENCE public.elzadanky_id_seq OWNED BY public.elzadanky.id;\n"
+                           "ALTER TABLE public.kartoteka ENABLE ROW LEVEL SECURITY;\n"
+                           "CREATE POLICY kartoteka_vlastni ON public.kartoteka TO hx_user USING ((lekar = public.getuserid()));\n"
+                           "CREATE POLICY elzadanky_cteni ON public.elzadanky FOR SELECT TO hx_user USING (true);\n"
+                           "CREATE POLICY cteni ON public.\"kartoteka stara\" FOR SELECT USING (true);\n";
 
 TEST(RozdeleniObnovy, PatientTableRunsBesideTheRestBetweenWhatItNeedsAndWhatNeedsIt) {
   hx::session::RozdeleniObnovy r;
@@ -121,24 +129,38 @@ TEST(RozdeleniObnovy, PatientTableRunsBesideTheRestBetweenWhatItNeedsAndWhatNeed
                                  "TABLE kartoteka", "SEQUENCE kartoteka_id_seq", "COMMENT COLUMN kartoteka.hledani"}));
   EXPECT_EQ(r.data, (QStringList{"TABLE DATA kartoteka"}));
   EXPECT_EQ(r.tabulka, (QStringList{"SEQUENCE SET kartoteka_id_seq", "CONSTRAINT kartoteka kartoteka_pkey",
-                                    "INDEX ix_kartoteka_hledani", "STATISTICS st_kartoteka_prijmeni"}));
-  EXPECT_EQ(r.zbytek, (QStringList{"TABLE elzadanky", "SEQUENCE elzadanky_id_seq", "VIEW v_cekarna", "TABLE DATA elzadanky",
-                                   "SEQUENCE SET elzadanky_id_seq", "CONSTRAINT elzadanky elzadanky_pkey", "INDEX ix_kartotekaevidence",
-                                   "STATISTICS st_elzadanky_druh", "ACL TABLE elzadanky"}));
-  EXPECT_EQ(r.zaver, (QStringList{"FK CONSTRAINT elzadanky elzadanky_pacid_fkey", "ACL TABLE kartoteka"}));
+                                    "INDEX ix_kartoteka_hledani", "STATISTICS st_kartoteka_prijmeni", "ROW SECURITY kartoteka"}));
+  EXPECT_EQ(r.zbytek, (QStringList{"TABLE elzadanky", "TABLE kartoteka stara", "SEQUENCE elzadanky_id_seq", "VIEW v_cekarna",
+                                   "TABLE DATA elzadanky", "SEQUENCE SET elzadanky_id_seq", "CONSTRAINT elzadanky elzadanky_pkey",
+                                   "INDEX ix_kartotekaevidence", "STATISTICS st_elzadanky_druh", "ROW SECURITY elzadanky",
+                                   "POLICY elzadanky elzadanky_cteni", "POLICY kartoteka stara cteni", "ACL TABLE elzadanky"}));
+  // The patient table's policy may read tables of the rest: it comes after both, before the rights.
+  EXPECT_EQ(r.zaver, (QStringList{"FK CONSTRAINT elzadanky elzadanky_pacid_fkey", "POLICY kartoteka kartoteka_vlastni",
+                                  "ACL TABLE kartoteka"}));
+  EXPECT_TRUE(r.duvod.isEmpty());
 }
 
 TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
   struct Pripad {
     const char *proc;
     std::function<void(QList<hx::session::PolozkaObsahu> &, QByteArray &)> zmena;
+    const char *duvod; ///< what the restore's log names
   };
   const QList<Pripad> pripady{
-      {"no patient data", [](auto &o, auto &) { o.removeIf([](const auto &p) { return p.radek == "TABLE DATA kartoteka"; }); }},
-      {"index of an unknown table", [](auto &, auto &sql) { sql.replace("CREATE INDEX ix_kartotekaevidence", "CREATE INDEX jiny"); }},
-      {"statistics not in the statements", [](auto &, auto &sql) { sql.replace("public.st_elzadanky_druh", "public.jine"); }},
-      {"foreign key not in the statements", [](auto &, auto &sql) { sql.replace("elzadanky_pacid_fkey", "jiny_fkey"); }},
-      {"comment on an index", [](auto &o, auto &) { o.append({"COMMENT INDEX ix_kartoteka_hledani", "COMMENT", "INDEX ix_kartoteka_hledani"}); }},
+      {"no patient data", [](auto &o, auto &) { o.removeIf([](const auto &p) { return p.radek == "TABLE DATA kartoteka"; }); },
+       "archiv nenese tabulku kartoteka s daty"},
+      {"index of an unknown table", [](auto &, auto &sql) { sql.replace("CREATE INDEX ix_kartotekaevidence", "CREATE INDEX jiny"); },
+       "INDEX ix_kartotekaevidence"},
+      {"statistics not in the statements", [](auto &, auto &sql) { sql.replace("public.st_elzadanky_druh", "public.jine"); },
+       "STATISTICS st_elzadanky_druh"},
+      {"foreign key not in the statements", [](auto &, auto &sql) { sql.replace("elzadanky_pacid_fkey", "jiny_fkey"); },
+       "FK CONSTRAINT elzadanky elzadanky_pacid_fkey"},
+      {"policy of another table in the statements",
+       [](auto &, auto &sql) { sql.replace("ON public.elzadanky FOR SELECT", "ON public.jina FOR SELECT"); },
+       "POLICY elzadanky elzadanky_cteni"},
+      {"comment on an index",
+       [](auto &o, auto &) { o.append({"COMMENT INDEX ix_kartoteka_hledani", "COMMENT", "INDEX ix_kartoteka_hledani"}); },
+       "COMMENT INDEX ix_kartoteka_hledani"},
   };
   for (const Pripad &p : pripady) {
     auto obsah = obsahRozdeleni();
@@ -147,6 +169,7 @@ TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
     hx::session::RozdeleniObnovy r;
     EXPECT_FALSE(hx::session::RozdelObnovu(obsah, sql, QStringLiteral("kartoteka"), r)) << p.proc;
     EXPECT_TRUE(r.tabulka.isEmpty() && r.data.isEmpty()) << p.proc;
+    EXPECT_EQ(r.duvod, QString::fromUtf8(p.duvod)) << p.proc;
   }
 }
 

@@ -297,7 +297,10 @@ TEST_F(ArchivObnova, ChangedDatabaseComesBackExactlyAsArchived) {
   EXPECT_TRUE(z.chyby.isEmpty()) << z.chyby.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
   EXPECT_TRUE(pracovniPrazdne());
-  // The patient table's runs went through; the restore in one run is only the way back.
+  // The archive, with the row security and the policies of a practice database, was split around the patient table
+  // and its runs went through; the restore in one run is only the way back.
+  EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova po částech: tabulka kartoteka se obnovuje souběžně se zbytkem databáze.")))
+      << z.log.join(QLatin1Char('\n')).toStdString();
   EXPECT_FALSE(z.log.join(QLatin1Char('\n')).contains(QStringLiteral("v jednom běhu"))) << z.log.join(QLatin1Char('\n')).toStdString();
 
   // The user's role is back, without a password, and the run says so; a blocked user's cannot log in.

@@ -11,12 +11,17 @@
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QTextBlock>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QScrollBar>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -252,8 +257,10 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   zpracuj();
   const QString text = s->HX_FR_RichViewPredchozi->GetContentPlainText();
   EXPECT_TRUE(text.contains("kasel 1.") && text.contains("kasel 60.")) << "every note is in the view's text";
+  // A note not yet read into the view is not shown either.
   const auto viditelna = [v](int m) {
-    return v->document()->find(QStringLiteral("kasel %1.").arg(m)).block().isVisible();
+    const QTextCursor k = v->document()->find(QStringLiteral("kasel %1.").arg(m));
+    return !k.isNull() && k.block().isVisible();
   };
   const auto prvniViditelna = [&viditelna] {
     int m = 1;
@@ -293,6 +300,125 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   posuvnik->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_TRUE(viditelna(1));
   EXPECT_EQ(posuvnik->value(), 0);
+}
+
+// Years of notes, some centred, the newest of plain text: only the newest are read into the view at the open (and
+// the last formatted one, where the view's cursor stands), the earlier ones as the view is scrolled up to them, with
+// what is in sight kept in place; every way to the whole text takes every note once and in order and leaves hidden
+// what was, and every heading looks the same whenever its note came in.
+TEST_F(DekursOkno, TheEarlierNotesAreReadAsTheyComeIntoTheViewAndEveryWholeTextHasThemAll) {
+  const qint32 pac = pacientSKartou(QStringLiteral("Pozdní"), QStringLiteral("Alena"), "465103");
+  hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekurs, textDekursRTF, "
+                                       "UserName) select ?, 'PRAK', timestamp '2016-01-04 08:00' + m * interval '15 days', "
+                                       "'11223344', case when m > 45 then 'Subjektivne: kasel ' || m || '.' || "
+                                       "repeat(E'\\nklid', 6) end, case when m <= 45 then convert_to('{\\rtf1' || case "
+                                       "when m % 2 = 1 then '\\qc' else '' end || ' Subjektivne: kasel ' || m || '.' || "
+                                       "repeat('\\par klid', 6) || '\\par}', 'UTF8') end, 'lekar' from generate_series(1, 60) m"),
+                  {pac});
+  THX_F_DESK12 *s = stranaDekursu(deskSPacientem(pac, "Dekurs"));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Radky().size(), 60);
+  THX_F_RichView *ram = s->HX_FR_RichViewPredchozi;
+  hx::ui::RichViewEditor *v = ram->RichViewEdit;
+  const auto prectena = [v](int m) { return !v->document()->find(QStringLiteral("kasel %1.").arg(m)).isNull(); };
+  const auto prvniViditelna = [v] {
+    for (QTextBlock b = v->document()->begin(); b.isValid(); b = b.next())
+      if (b.isVisible())
+        return b.text();
+    return QString();
+  };
+  const auto vsechnyVPoradi = [](const QString &text) {
+    qsizetype od = 0;
+    for (int m = 1; m <= 60; ++m) {
+      const QString poznamka = QStringLiteral("kasel %1.").arg(m);
+      const qsizetype kde = text.indexOf(poznamka, od);
+      if (kde < 0 || text.indexOf(poznamka, kde + 1) >= 0)
+        return m;
+      od = kde;
+    }
+    return 0;
+  };
+  zpracuj();
+  EXPECT_TRUE(prectena(60));
+  EXPECT_FALSE(prectena(1)) << "the oldest note is not read at the open";
+
+  // Scrolled up to less than half a screen above what is in sight: the notes above are read in, and what is in
+  // sight moves by the scrolled pixel only.
+  QScrollBar *posuvnik = v->verticalScrollBar();
+  const int prah = v->viewport()->height() / 2;
+  ASSERT_GE(posuvnik->maximum(), prah);
+  posuvnik->setValue(prah);
+  const QString nahore = prvniViditelna();
+  const QTextCursor vDohledu = v->cursorForPosition(QPoint(20, 10));
+  const int y = v->cursorRect(vDohledu).top();
+  posuvnik->setValue(prah - 1);
+  EXPECT_NE(prvniViditelna(), nahore);
+  EXPECT_EQ(v->cursorRect(vDohledu).top(), y + 1);
+  EXPECT_GE(posuvnik->value(), prah);
+
+  QTemporaryDir adresar;
+  const QString soubor = adresar.filePath(QStringLiteral("dekursy.txt"));
+  const auto dialog = THX_F_RichView::dialogUlozeni();
+  const auto obnovDialog = qScopeGuard([&dialog] { THX_F_RichView::dialogUlozeni() = dialog; });
+  THX_F_RichView::dialogUlozeni() = [&soubor](QWidget *, const QString &) {
+    return std::optional<THX_F_RichView::VolbaSouboru>({soubor, 1});
+  };
+  struct Cesta {
+    const char *jak;
+    std::function<QString()> text;
+  };
+  const Cesta cesty[] = {
+      {"select all and copy",
+       [&] {
+         ram->Act_VybratVse->trigger();
+         v->copy();
+         return QGuiApplication::clipboard()->text();
+       }},
+      {"Ctrl+A and Ctrl+C",
+       [&] {
+         v->setFocus();
+         QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
+         return QGuiApplication::clipboard()->text();
+       }},
+      {"the whole RTF", [&] { return ram->GetContent(); }},
+      {"the whole plain text", [&] { return ram->GetContentPlainText(); }},
+      {"saved to a text file",
+       [&] {
+         QFile::remove(soubor);
+         ram->UlozitDoSouboru();
+         QFile f(soubor);
+         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+       }},
+  };
+  for (const Cesta &c : cesty) {
+    SCOPED_TRACE(c.jak);
+    QGuiApplication::clipboard()->clear();
+    s->AktualizaceKarty();
+    zpracuj();
+    ASSERT_FALSE(prectena(1));
+    const QString videt = prvniViditelna();
+    const int poloha = posuvnik->value();
+    EXPECT_EQ(vsechnyVPoradi(c.text()), 0) << "the first note missing, twice or out of order";
+    EXPECT_EQ(prvniViditelna(), videt) << "the notes read in for the whole text stay hidden";
+    EXPECT_EQ(posuvnik->value(), poloha);
+  }
+
+  // The top of the view shows the oldest note; every heading starts a paragraph of the view's own, also after a
+  // centred note and whether its note came in at the open, by scrolling or for the whole text.
+  posuvnik->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(posuvnik->value(), 0);
+  EXPECT_TRUE(v->document()->find(QStringLiteral("kasel 1.")).block().isVisible());
+  int nadpisy = 0;
+  QList<int> zarovnane;
+  for (QTextBlock b = v->document()->begin(); b.isValid(); b = b.next())
+    if (b.text().startsWith(QStringLiteral("Vyšetření dne: "))) {
+      ++nadpisy;
+      if (b.blockFormat().hasProperty(QTextFormat::BlockAlignment))
+        zarovnane << nadpisy;
+    }
+  EXPECT_EQ(nadpisy, 60);
+  EXPECT_EQ(zarovnane, QList<int>()) << "headings aligned as the note above them";
 }
 
 TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollowsTheFocusedFrame) {

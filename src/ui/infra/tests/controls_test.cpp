@@ -506,11 +506,12 @@ TEST(IkonaAplikace, HasItsPictureAtEverySize) {
 
 // The documents of ten years in a grid whose columns are fitted by their texts: the widths are those of Qt's pass
 // over every cell, with the widest text anywhere in a column, a hidden row's text left out, check marks, empty
-// cells, two-line texts and a last column stretched.
+// cells, two-line texts, numbers in the locale's grouping and a last column stretched.
 TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
-  QStandardItemModel model(480, 6);
+  QStandardItemModel model(480, 7);
   model.setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dok. výk."), QStringLiteral("Text"),
-                                   QStringLiteral("Prázdný"), QStringLiteral("Dva řádky"), QStringLiteral("Široký titulek sloupce")});
+                                   QStringLiteral("Prázdný"), QStringLiteral("Dva řádky"), QStringLiteral("Částka"),
+                                   QStringLiteral("Široký titulek sloupce")});
   for (int r = 0; r < model.rowCount(); ++r) {
     auto *z = new QStandardItem;
     z->setCheckState(r % 7 ? Qt::Unchecked : Qt::Checked);
@@ -520,7 +521,11 @@ TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
     if (r == 100)
       model.setItem(r, 3, new QStandardItem(QStringLiteral("x")));
     model.setItem(r, 4, new QStandardItem(r == 479 ? QStringLiteral("krátký\nvelmi dlouhý druhý řádek") : QStringLiteral("řádek")));
-    model.setItem(r, 5, new QStandardItem(QStringLiteral("1")));
+    // Numbers repeat; the widest only by its group separators.
+    auto *castka = new QStandardItem;
+    castka->setData(r == 250 ? 1000000 : 2016 + r / 48 * 11111, Qt::DisplayRole);
+    model.setItem(r, 5, castka);
+    model.setItem(r, 6, new QStandardItem(QStringLiteral("1")));
   }
   // The widest text of all, in a row the grid hides.
   model.setItem(200, 2, new QStandardItem(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")));
@@ -530,6 +535,7 @@ TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
   podleTextu.setSirkaPodleTextu(true);
   for (TVkDBGrid *g : {&qt, &podleTextu}) {
     vrstva->addWidget(g);
+    g->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     g->setModel(&model);
     g->setRowHidden(200, true);
     g->horizontalHeader()->setStretchLastSection(true);
@@ -543,6 +549,8 @@ TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
     EXPECT_EQ(podleTextu.sizeHintForColumn(s), qt.sizeHintForColumn(s)) << "column " << s;
   }
   EXPECT_GT(qt.columnWidth(2), qt.columnWidth(1));
+  EXPECT_GT(qt.columnWidth(5), QFontMetrics(qt.font()).horizontalAdvance(QStringLiteral("1000000")))
+      << "the numbers are as wide as the locale shows them";
   EXPECT_LT(qt.columnWidth(2), QFontMetrics(qt.font()).horizontalAdvance(model.item(200, 2)->text()))
       << "the hidden row's text is left out";
 }
