@@ -848,6 +848,13 @@ template <class T> bool celeCislo(qint64 n, void *clen) {
   return true;
 }
 
+// A finite number from the server's text as the variant's reading gives it: both round correctly, so the plain
+// one gives the same double; NaN, infinities and anything else take the variant's way.
+bool konecneCislo(const char *s, int delka, double &d) {
+  const auto [konec, chyba] = std::from_chars(s, s + delka, d);
+  return chyba == std::errc() && konec == s + delka && std::isfinite(d);
+}
+
 } // namespace
 
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
@@ -906,10 +913,8 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
     if (oid == kFloat4 || oid == kFloat8 ||
         (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
-      // Both readings round correctly, so the plain one gives the same double for every finite number.
       double d = 0;
-      if (const auto [konec, chyba] = std::from_chars(s, s + delka, d);
-          chyba == std::errc() && konec == s + delka && std::isfinite(d)) {
+      if (konecneCislo(s, delka, d)) {
         *static_cast<double *>(clen) = d;
         return true;
       }
@@ -933,6 +938,17 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
       *static_cast<Currency *>(clen) = *c;
       return true;
     }
+    // A number the variant holds as a double becomes the amount that double gives.
+    if (oid == kFloat4 || oid == kFloat8 || (oid == kNumeric && presnost == QSql::LowPrecisionDouble)) {
+      double d = 0;
+      if (konecneCislo(s, delka, d)) {
+        const auto c = Currency::fromDouble(d);
+        if (!c)
+          return false;
+        *static_cast<Currency *>(clen) = *c;
+        return true;
+      }
+    }
     break;
   case FieldType::Guid:
     // The server writes a uuid in its one canonical form, so only the nil value reads as empty.
@@ -949,8 +965,15 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
 
 bool prevezmiText(const pg_result *r, int radek, int sloupec, unsigned int oid, const QString &text, void *clen) {
   const qsizetype delka = PQgetlength(r, radek, sloupec);
-  // An empty cell may be NULL; letters past ASCII are compared only once converted.
-  if (delka == 0 || delka != text.size() || typSloupceId(oid) != QMetaType::QString)
+  // A NULL empties the member here, as the conversion would, without its asking the cell's length again.
+  if (delka == 0) {
+    if (!PQgetisnull(r, radek, sloupec))
+      return false;
+    static_cast<QString *>(clen)->clear();
+    return true;
+  }
+  // Letters past ASCII are compared only once converted.
+  if (delka != text.size() || typSloupceId(oid) != QMetaType::QString)
     return false;
   const char *s = PQgetvalue(r, radek, sloupec);
   const QChar *t = text.constData();

@@ -103,8 +103,8 @@ bool prevedBunku(const pg_result *vysledek, int radek, int sloupec, unsigned int
                  QSql::NumericalPrecisionPolicy presnost, FieldType typ, void *clen);
 /// The same for the current row of a result.
 bool prevedBunku(const PgVysledek &vysledek, int sloupec, FieldType typ, void *clen);
-/// A text cell into a text member as `text` itself, shared, when the cell holds the same ASCII letters; false when
-/// it holds anything else (the caller converts it).
+/// A text cell into a text member as `text` itself, shared, when the cell holds the same ASCII letters, and a NULL
+/// as the empty text; false when it holds anything else (the caller converts it).
 bool prevezmiText(const pg_result *vysledek, int radek, int sloupec, unsigned int typSloupce, const QString &text,
                   void *clen);
 

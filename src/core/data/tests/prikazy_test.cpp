@@ -111,6 +111,15 @@ TEST_F(Prikazy, TimesNumbersAndKeysIntoMembersStraightFromTheServerTextAsFromThe
       EXPECT_EQ(std::signbit(zTextu), std::signbit(zHodnoty));
     }
   }
+  // An amount read through a double (a float column, a numeric under the driver's low precision).
+  const char *const castky[] = {"25.5000::numeric(19,4)", "-0.0001::numeric", "'-0'::float8", "0.1::float8",
+                                "123456789012.34565::numeric", "0.30000001::float4", "-98765.43215::float8"};
+  for (const char *vyraz : castky) {
+    SCOPED_TRACE(vyraz);
+    Currency zTextu = Currency(1), zHodnoty = Currency(2);
+    zTextuAZHodnoty(vyraz, hx::data::FieldType::Currency, &zTextu, &zHodnoty);
+    EXPECT_EQ(zTextu, zHodnoty) << zTextu.toString(4, QLatin1Char('.')).toStdString();
+  }
   for (const char *vyraz : klice) {
     SCOPED_TRACE(vyraz);
     QUuid zTextu, zHodnoty;
