@@ -25,9 +25,15 @@ namespace hx::billing {
 using namespace hx::billing::kdav;
 
 QByteArray RadekSouboru(const TRec_KDAVTXT &veta) {
-  QByteArray r = TextWin1250NaLatin2(veta.veta);
-  r += "\r\n";
+  QByteArray r;
+  r.reserve(veta.veta.size() + 2);
+  PripojRadekSouboru(veta, r);
   return r;
+}
+
+void PripojRadekSouboru(const TRec_KDAVTXT &veta, QByteArray &obsah) {
+  PripojWin1250NaLatin2(veta.veta, obsah);
+  obsah += "\r\n";
 }
 
 QString NazevSouboru(const QString &zaklad, const QString &expKodPoj, bool sCislem, qint32 cislo) {
@@ -741,7 +747,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       }
       nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, radky);
     }
-    obsah += RadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic));
+    PripojRadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic), obsah);
     QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
     const bool poradim = !doklady.isEmpty() && doklady.first().porDav == 0;
     qint16 poradi = 0;
@@ -752,7 +758,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       vety.clear();
       ZapisDoklad(dok, radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
       for (const TRec_KDAVTXT &v : vety)
-        obsah += RadekSouboru(v);
+        PripojRadekSouboru(v, obsah);
       if (prubeh)
         prubeh(++hotovo, vsech);
     }

@@ -33,6 +33,8 @@ enum THX_F_VYUC08_Akce : qint8 { AkcePrepsat, AkceUlozitJinam, AkcePrerusit };
 /// A line of a batch or invoice file: the codec's Windows-1250 bytes with the Czech letters in code page
 /// 852, then CR LF.
 QByteArray RadekSouboru(const TRec_KDAVTXT &veta);
+/// The same line appended to the file's bytes.
+void PripojRadekSouboru(const TRec_KDAVTXT &veta, QByteArray &obsah);
 /// The file name: "KDAVKA.111", or "KDAVKA00007.111" with the counter.
 QString NazevSouboru(const QString &zaklad, const QString &expKodPoj, bool sCislem, qint32 cislo);
 /// The insurer code written into files and names: the export code when set, else the insurer's own.

@@ -152,7 +152,7 @@ bool TZapisFaktur::ExportFaktur(THX_F_VYUC07_Nastaveni &n, QIODevice *stream) {
   auto uloz = [&] {
     QByteArray obsah = RadekSouboru(SestavVetuKDAVTXT_Faktura_Zahlavi(PrevedKDAVNaKDAVTXT_Faktura_Zahlavi(hlavicka)));
     for (const TRec_KDAVTXT &v : vety)
-      obsah += RadekSouboru(v);
+      PripojRadekSouboru(v, obsah);
     const QUuid guid = QUuid::createUuid();
     if (n.TypVystupuSouboru == VystupSouboruStream) {
       if (!stream || stream->write(obsah) != obsah.size()) {

@@ -145,12 +145,15 @@ void preved(QByteArray &text, const Prevod &p) {
     c = static_cast<char>(p[static_cast<unsigned char>(c)]);
 }
 
-QByteArray kopie(QByteArrayView text, const Prevod &p) {
-  QByteArray vysledek(text.size(), Qt::Uninitialized);
+void prevedDo(QByteArrayView text, const Prevod &p, char *na) {
   const auto *z = reinterpret_cast<const unsigned char *>(text.data());
-  char *na = vysledek.data();
   for (qsizetype i = 0; i < text.size(); ++i)
     na[i] = static_cast<char>(p[z[i]]);
+}
+
+QByteArray kopie(QByteArrayView text, const Prevod &p) {
+  QByteArray vysledek(text.size(), Qt::Uninitialized);
+  prevedDo(text, p, vysledek.data());
   return vysledek;
 }
 
@@ -222,6 +225,12 @@ void PrevedLatin2NaWin1250(QByteArray &text) { preved(text, latin2NaWin()); }
 QByteArray TextLatin2NaWin1250(QByteArrayView text) { return kopie(text, latin2NaWin()); }
 void PrevedWin1250NaLatin2(QByteArray &text) { preved(text, winNaLatin2()); }
 QByteArray TextWin1250NaLatin2(QByteArrayView text) { return kopie(text, winNaLatin2()); }
+void PripojWin1250NaLatin2(QByteArrayView text, QByteArray &cil) {
+  const qsizetype od = cil.size();
+  // The buffer grows geometrically, so a file of many lines is moved a few times, not once a line.
+  cil.resize(od + text.size());
+  prevedDo(text, winNaLatin2(), cil.data() + od);
+}
 void PrevedKamenickyNaWin1250(QByteArray &text) { preved(text, kamenickyNaWin()); }
 QByteArray TextKamenickyNaWin1250(QByteArrayView text) { return kopie(text, kamenickyNaWin()); }
 void PrevedWin1250NaKamenicky(QByteArray &text) { preved(text, winNaKamenicky()); }

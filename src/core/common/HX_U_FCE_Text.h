@@ -41,6 +41,8 @@ void PrevedLatin2NaWin1250(QByteArray &text);
 QByteArray TextLatin2NaWin1250(QByteArrayView text);
 void PrevedWin1250NaLatin2(QByteArray &text);
 QByteArray TextWin1250NaLatin2(QByteArrayView text);
+/// Appends the text in code page 852 to `cil`, without a copy of its own (a file built line by line).
+void PripojWin1250NaLatin2(QByteArrayView text, QByteArray &cil);
 /// Kamenický to Windows-1250; ë and Ë, which Kamenický lacks, are taken at their Windows-1250 bytes.
 void PrevedKamenickyNaWin1250(QByteArray &text);
 QByteArray TextKamenickyNaWin1250(QByteArrayView text);
