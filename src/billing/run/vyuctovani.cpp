@@ -169,6 +169,21 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   // also lets the sort and the batch keys tell equal texts at once.
   hx::data::BunkyVysledku b(q);
   auto t = [&b](int k) { return b.text(k); };
+  // A month's documents are of a few kinds and leads: the batch types of each pair are found once.
+  struct TDruhDokladu {
+    QString typDok, typDokVed, typDav, vnitrniTypDav;
+    bool uctovany = false;
+  };
+  QList<TDruhDokladu> druhy;
+  auto druhDokladu = [&druhy](const QString &typDok, const QString &typDokVed) -> const TDruhDokladu & {
+    for (const TDruhDokladu &x : druhy)
+      if (x.typDok == typDok && x.typDokVed == typDokVed)
+        return x;
+    const QString typDav = TypDavkyDokladu(typDokVed);
+    druhy.append({typDok, typDokVed, typDav, ZjistiVnitrniTypDavky(typDav),
+                  !typDav.isEmpty() && JeUctovanyTypDokladu(typDok)});
+    return druhy.last();
+  };
   // Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
   struct {
     QString kodPoj, odb, icp, druhPoj;
@@ -192,11 +207,12 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     if (!s || !s->stav)
       continue;
     d.typDok = t(Typdok);
-    d.typDav = TypDavkyDokladu(t(TypDokVed));
+    const TDruhDokladu &druh = druhDokladu(d.typDok, t(TypDokVed));
     // A document of a kind the batch file cannot carry, or hanging on no billable lead, stays unbilled
     // rather than being counted in a batch it is never written into.
-    if (d.typDav.isEmpty() || !JeUctovanyTypDokladu(d.typDok))
+    if (!druh.uctovany)
       continue;
+    d.typDav = druh.typDav;
     const TRec_CisSaz &c = s->Rec_CisSazby;
     d.charDav = t(CharDok).trimmed();
     if (d.charDav.isEmpty())
@@ -205,7 +221,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.ldoklpo = b.cti<qint32>(Ldoklpo);
     d.rok = b.cti<qint16>(Rok);
     d.mesic = b.cti<qint16>(Mesic);
-    d.vnitrniTypDav = ZjistiVnitrniTypDavky(d.typDav);
+    d.vnitrniTypDav = druh.vnitrniTypDav;
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
     d.icz = c.icz.isEmpty() ? iczLekare(icp, maxDat) : c.icz;
