@@ -19,6 +19,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <cmath>
+#include <span>
 
 namespace hx::billing {
 
@@ -152,15 +153,45 @@ private:
   QList<std::pair<const hx::data::FieldInfo *, int>> m_odvozene;
 };
 
-/// The rows of a statement by document number; `dale` sees the row with the first further column (`dalsi`).
+/// The rows of a statement in its order, which puts each document's rows together, and where each
+/// document's rows lie: one list for all of them rather than a list per document.
+template <class R> class TRadkyPodleDokladu {
+public:
+  /// The document's rows in the statement's order; none for a document without rows.
+  std::span<const R> value(qint32 dokl) const {
+    const auto u = m_useky.constFind(dokl);
+    return u == m_useky.cend() ? std::span<const R>() : std::span<const R>(m_radky.constData() + u->first, u->second);
+  }
+  void reserve(qsizetype n) { m_radky.reserve(n); }
+  /// Appends a row of the document; the rows of one document come one after another.
+  void append(R &&r) {
+    const qint32 dokl = r.dokl;
+    m_radky.append(std::move(r));
+    if (m_useky.isEmpty() || m_posledni != dokl) {
+      Q_ASSERT_X(!m_useky.contains(dokl), "TRadkyPodleDokladu", "rows of a document not ordered together");
+      m_useky.insert(dokl, {m_radky.size() - 1, 0});
+      m_posledni = dokl;
+    }
+    ++m_useky[dokl].second;
+  }
+
+private:
+  QList<R> m_radky;
+  QHash<qint32, std::pair<qsizetype, qsizetype>> m_useky; ///< the first row and the count by document
+  qint32 m_posledni = 0;
+};
+
+/// The rows of a statement ordered by document number first; `dale` sees the row with the first further
+/// column (`dalsi`).
 template <class R, class F = void (*)(const QSqlQuery &, int, R &)>
-QHash<qint32, QList<R>> nactiRadky(
+TRadkyPodleDokladu<R> nactiRadky(
     const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
     std::initializer_list<const char *> odvozene = {}, const char *dalsi = nullptr,
     F dale = [](const QSqlQuery &, int, R &) {}) {
   QSqlQuery q = spustNadDoklady(db, sql, hodnoty);
   const TPlnic<R> plnic(q, odvozene);
-  QHash<qint32, QList<R>> radky;
+  TRadkyPodleDokladu<R> radky;
+  radky.reserve(qMax(0, q.size()));
   const QSqlRecord sloupce = q.record();
   const int dokl = sloupce.indexOf(QStringLiteral("dokl"));
   const int k = dalsi ? sloupce.indexOf(QLatin1String(dalsi)) : -1;
@@ -170,7 +201,7 @@ QHash<qint32, QList<R>> nactiRadky(
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: řádek dokladu %1 nelze načíst.").arg(q.value(dokl).toInt()));
     dale(q, k, r);
     // The record holds its document's number from the same column.
-    radky[r.dokl].append(std::move(r));
+    radky.append(std::move(r));
   }
   return radky;
 }
@@ -220,14 +251,14 @@ bool jeTyp(const QSet<QString> &typy, std::initializer_list<const char *> hledan
 /// The rows of the documents being written, loaded with one query per table for all of them and kept by
 /// document number in their written order.
 struct TRadkyDokladu {
-  QHash<qint32, QList<TRec_PojVykony>> vykony; ///< with the line's diagnosis
-  QHash<qint32, QList<TRec_PojLeciva>> leciva;
+  TRadkyPodleDokladu<TRec_PojVykony> vykony; ///< with the line's diagnosis
+  TRadkyPodleDokladu<TRec_PojLeciva> leciva;
   QSet<QUuid> skupinyLeciv; ///< ids of the lines that are some document's indication group
-  QHash<qint32, QList<TRec_PojDiagnozy>> diagnozyO;
-  QHash<qint32, QList<TRec_PojNahrady>> nahradyH;
-  QHash<qint32, QList<TRec_PojVykony05>> vykony05;
-  QHash<qint32, QList<TRec_PojVykony36>> vykony36;
-  QHash<qint32, QList<TRec_PojVykony80>> vykony80;
+  TRadkyPodleDokladu<TRec_PojDiagnozy> diagnozyO;
+  TRadkyPodleDokladu<TRec_PojNahrady> nahradyH;
+  TRadkyPodleDokladu<TRec_PojVykony05> vykony05;
+  TRadkyPodleDokladu<TRec_PojVykony36> vykony36;
+  TRadkyPodleDokladu<TRec_PojVykony80> vykony80;
   QHash<qint32, QSqlRecord> hlavy; ///< the rows of the headers that have one of their own (`kRozsireni`)
 
   void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
