@@ -9,14 +9,14 @@
 
 namespace hx::billing {
 
-/// Appends a copy of `radek` to a growable array whose capacity grows in steps of ten (entries above
-/// the count hold zero); returns the index of the new entry.
-template <class T> qint32 pripojRadek(std::vector<T> &pole, qint32 &pocet, qint32 &ind, const T &radek) {
+/// Appends `radek` to a growable array whose capacity grows in steps of ten (entries above the count hold
+/// zero); returns the index of the new entry. A line stamped for the document is moved in, not copied again.
+template <class T> qint32 pripojRadek(std::vector<T> &pole, qint32 &pocet, qint32 &ind, T radek) {
   ++pocet;
   if (qint32(pole.size()) < pocet)
     pole.resize(pole.size() + 10);
   ind = pocet - 1;
-  pole[size_t(ind)] = radek;
+  pole[size_t(ind)] = std::move(radek);
   return ind;
 }
 
