@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -360,45 +361,54 @@ QString FormatujCislo(double x, int desetinna, const TFormatNastaveni &format) {
   desetinna = qBound(0, desetinna, 18);
   if (!std::isfinite(x))
     return QString();
-  // Fifteen significant digits, then commercial rounding on that decimal text.
+  // Fifteen significant digits, then commercial rounding on that decimal text. The digits are worked on in a
+  // buffer of their own: a batch file formats a few numbers for every line it writes.
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-  const QByteArray zapis(buf, r.ptr - buf);
-  const qsizetype e = zapis.indexOf('e');
-  QByteArray cislice = zapis.left(e);
-  cislice.remove(1, 1);                                 // the decimal point after the first digit
-  const int exponent = zapis.mid(e + 1).toInt();        // the power of ten of the first digit
+  const char *e = std::find(buf, r.ptr, 'e');
+  std::string cislice(buf, size_t(e - buf));
+  cislice.erase(1, 1); // the decimal point after the first digit
+  int exponent = 0;    // the power of ten of the first digit
+  const char *m = e + 1 < r.ptr && e[1] == '+' ? e + 2 : e + 1;
+  std::from_chars(m, r.ptr, exponent);
   // Digits of the value × 10^desetinna: the integer part of the scaled number, then its rounding.
-  const int celych = exponent + 1 + desetinna;          // digits before the rounding point
-  QByteArray vysledek;
+  const int celych = exponent + 1 + desetinna; // digits before the rounding point
+  std::string vysledek;
   bool nahoru = false;
   if (celych <= 0) {
     nahoru = celych == 0 && cislice[0] >= '5';
-  } else if (celych >= cislice.size()) {
-    vysledek = cislice + QByteArray(celych - cislice.size(), '0');
+  } else if (celych >= int(cislice.size())) {
+    vysledek = cislice;
+    vysledek.append(size_t(celych) - cislice.size(), '0');
   } else {
-    vysledek = cislice.left(celych);
-    nahoru = cislice[celych] >= '5';
+    vysledek.assign(cislice, 0, size_t(celych));
+    nahoru = cislice[size_t(celych)] >= '5';
   }
   if (nahoru) {
-    qsizetype i = vysledek.size() - 1;
-    for (; i >= 0 && vysledek[i] == '9'; --i)
-      vysledek[i] = '0';
+    qsizetype i = qsizetype(vysledek.size()) - 1;
+    for (; i >= 0 && vysledek[size_t(i)] == '9'; --i)
+      vysledek[size_t(i)] = '0';
     if (i < 0)
-      vysledek.prepend('1');
+      vysledek.insert(vysledek.begin(), '1');
     else
-      vysledek[i] = char(vysledek[i] + 1);
+      vysledek[size_t(i)] = char(vysledek[size_t(i)] + 1);
   }
-  if (vysledek.size() <= desetinna)
-    vysledek.prepend(QByteArray(desetinna - vysledek.size() + 1, '0'));
-  while (vysledek.size() > desetinna + 1 && vysledek[0] == '0')
-    vysledek.remove(0, 1);
-  QString text = QString::fromLatin1(vysledek.left(vysledek.size() - desetinna));
-  if (desetinna > 0)
-    text += format.desetinnyOddelovac + QString::fromLatin1(vysledek.right(desetinna));
-  const bool nula = std::all_of(vysledek.cbegin(), vysledek.cend(), [](char c) { return c == '0'; });
+  if (int(vysledek.size()) <= desetinna)
+    vysledek.insert(0, size_t(desetinna) - vysledek.size() + 1, '0');
+  size_t zacatek = 0;
+  while (vysledek.size() - zacatek > size_t(desetinna) + 1 && vysledek[zacatek] == '0')
+    ++zacatek;
+  const bool nula = std::all_of(vysledek.cbegin() + qsizetype(zacatek), vysledek.cend(), [](char c) { return c == '0'; });
+  const qsizetype celaCast = qsizetype(vysledek.size() - zacatek) - desetinna;
+  QString text;
+  text.reserve(celaCast + desetinna + 2);
   if (x < 0 && !nula)
-    text.prepend(QLatin1Char('-'));
+    text += QLatin1Char('-');
+  text += QLatin1StringView(vysledek.data() + zacatek, celaCast);
+  if (desetinna > 0) {
+    text += format.desetinnyOddelovac;
+    text += QLatin1StringView(vysledek.data() + zacatek + celaCast, desetinna);
+  }
   return text;
 }
 
