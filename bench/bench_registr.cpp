@@ -1,5 +1,6 @@
 // The patient register over 100 000 fictional patients: the type-ahead by surname and by birth number against
-// the bare indexed query, and opening the detail of a patient with ten insurance and ten registration rows.
+// the bare indexed query, first over 10 000 of them so that the ratio is seen not to grow with the register, and
+// opening the detail of a patient with ten insurance and ten registration rows.
 #include "bench_databaze.h"
 #include "bench_main.h"
 #include "core/data/HX_U_DM.h"
@@ -17,11 +18,18 @@ namespace {
 
 qint32 g_pacient = 0;
 
-// 100 000 patients: a thousand surnames made of forty stems and twenty-five endings (one stem in forty, as with
+// Patients up to `n`: a thousand surnames made of forty stems and twenty-five endings (one stem in forty, as with
 // Novák and his kin among Czech names), sixteen first names, birth dates spread over 80 years, valid ten-digit birth
-// numbers (the check digit by the remainder of eleven), every third one with a card at the workplace.
-void prepare() {
-  const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
+// numbers (the check digit by the remainder of eleven), every third one with a card at the workplace. The k-th
+// patient is made from a number that steps through all 100 000 by a prime, so that the first 10 000 are spread over
+// every name and year as the whole register is, and 100 000 are the same register however they were topped up.
+void zajistiPacienty(int n) {
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+  QSqlRecord r;
+  hx::data::prvniRadek(db, "select count(*) from Kartoteka", {}, r);
+  const int jich = r.value(0).toInt();
+  if (jich >= n)
+    return;
   hx::data::spust(db, R"(
     insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, tUlice, tObec, tPSC, tTelefon, archiv)
     select p.prijmeni, p.jmeno, p.devet || ((p.devet::bigint % 11) % 10)::text, '111', 'Ulice ' || p.n, 'Praha', '11000',
@@ -39,9 +47,17 @@ void prepare() {
              to_char(date '1940-01-01' + (n % 29000), 'YY') ||
                lpad((extract(month from date '1940-01-01' + (n % 29000))::int + case when n % 2 = 1 then 50 else 0 end)::text, 2, '0') ||
                to_char(date '1940-01-01' + (n % 29000), 'DD') || lpad((n / 29000)::text, 3, '0') as devet
-      from generate_series(1, 100000) n) p)");
-  hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece, osLekar) select id, 'PRAK', 'A', 'MUDr. Lékař' "
-                      "from Kartoteka where id % 3 = 0");
+      from (select ((k::bigint * 7919) % 100000 + 1)::int as n from generate_series(?::int, ?::int) k) c) p)",
+                  {jich + 1, n});
+  hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece, osLekar) select k.id, 'PRAK', 'A', "
+                      "'MUDr. Lékař' from Kartoteka k where k.id % 3 = 0 and not exists (select 1 from KartotekaEvidence e "
+                      "where e.pacId = k.id and e.pracoviste = 'PRAK')");
+  hx::bench::analyzuj();
+}
+
+void prepare() {
+  const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
+  zajistiPacienty(10000);
   QSqlRecord r;
   hx::data::prvniRadek(db, "select id from Kartoteka order by id limit 1", {}, r);
   g_pacient = r.value(0).toInt();
@@ -66,6 +82,7 @@ hx::registr::VyberKartoteky hledani(hx::registr::TTypFiltr typ, const QString &t
 }
 
 void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
+  zajistiPacienty(100000);
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   qint64 radky = 0;
   for (auto _ : state)
@@ -74,6 +91,7 @@ void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QStrin
 }
 
 void bare(benchmark::State &state, const char *sql, const QString &hodnota) {
+  zajistiPacienty(100000);
   qint64 radky = 0;
   for (auto _ : state) {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
@@ -104,8 +122,9 @@ void BM_IndexOnlySurname(benchmark::State &state) {
 }
 // The register's load into its rows beside its own statement run bare with the same values, every column of every
 // row read: the same columns, the same card lookup, the same order and limit. Alternating rounds, the median
-// round's ratio.
+// round's ratio. The argument is the patients in the register.
 void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
+  zajistiPacienty(int(state.range(0)));
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   QVariantList hodnoty;
   const QString sql = hx::registr::SestavDotazKartoteky(v, hodnoty);
@@ -125,8 +144,11 @@ void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const Q
 }
 void BM_RegisterTypeAheadSurnameRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrPriJm, "Nov"); }
 void BM_RegisterTypeAheadBirthNumberRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrRC, "7501"); }
-BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The smaller register first: it is only ever topped up.
+BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000);
+BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000);
+BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
+BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
 
 BENCHMARK(BM_RegisterTypeAheadSurname)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareIndexedSurname)->Unit(benchmark::kMillisecond);
@@ -137,6 +159,7 @@ BENCHMARK(BM_BareIndexedBirthNumber)->Unit(benchmark::kMillisecond);
 // The detail from its creation to its loaded form (two windows' worth of connection, codebooks, the patient, his
 // card, insurance and registration), closed again.
 void BM_OpenDetailTenHistoryRows(benchmark::State &state) {
+  zajistiPacienty(100000);
   for (auto _ : state) {
     Vytvor_HX_F_REG03();
     THX_F_REG03 *o = HX_F_REG03;
