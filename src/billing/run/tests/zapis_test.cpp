@@ -61,6 +61,48 @@ protected:
         "1300, '00000000-0000-0000-0000-000000000021', '8055121234', 'Nováková', 'Jana')");
   }
 
+  /// An optical aid, a phoniatric aid with its indication group, a transport and a doctor's trip, each with one
+  /// line; in the batches from `prvniDavka` on, one each, when it is given.
+  static void vlozPomuckyAPrepravy(int prvniDavka = 0) {
+    int davka = prvniDavka;
+    const auto hlavicka = [&](const char *id, int dokl, const char *typ) {
+      sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
+          "druhPojisteni, davka, porDav) values (?::uuid, 2024, 3, ?, ?, ?, '12345678', '001', '111', '7103150005', "
+          "'12345678', '2024-03-15', '1', ?, ?)",
+          {QString::fromLatin1(id), dokl, dokl, QString::fromLatin1(typ), prvniDavka ? QVariant(davka++) : QVariant(),
+           prvniDavka ? QVariant(1) : QVariant()});
+    };
+    // An optical aid with one aid line.
+    hlavicka("00000000-0000-0000-0000-000000000012", 1400, "12");
+    sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
+        "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
+    sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+        "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
+    // A phoniatric aid: its indication group in the header and one aid line.
+    hlavicka("00000000-0000-0000-0000-000000000014", 1450, "14");
+    sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
+        "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
+        "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
+    sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+        "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
+        "'00000000-0000-0000-0000-000000000141')");
+    // A transport with one procedure line.
+    hlavicka("00000000-0000-0000-0000-000000000034", 1500, "34");
+    sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
+        "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
+        "'2024-03-15 09:00', 0, 0)");
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+        "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
+    // A doctor's trip with one trip line.
+    hlavicka("00000000-0000-0000-0000-000000000036", 1600, "36");
+    sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
+        "'00000000-0000-0000-0000-000000000036', 'A1')");
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+        "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
+    sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
+        "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
+  }
+
   static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"}) {
     THX_F_VYUC01_Nastaveni n;
     n.rok = 2024;
@@ -248,43 +290,7 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
   sql("delete from PojDoklady34");
   sql("delete from PojDoklady36");
   sql("delete from PojVykony36");
-  // An optical aid with one aid line.
-  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-      "druhPojisteni) values ('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', "
-      "'111', '7103150005', '12345678', '2024-03-15', '1')");
-  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
-      "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
-  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-      "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
-  // A phoniatric aid: its indication group in the header and one aid line.
-  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-      "druhPojisteni) values ('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', "
-      "'111', '7103150005', '12345678', '2024-03-15', '1')");
-  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-      "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
-      "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
-  sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
-      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
-      "'00000000-0000-0000-0000-000000000141')");
-  // A transport with one procedure line.
-  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-      "druhPojisteni) values ('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', "
-      "'111', '7103150005', '12345678', '2024-03-15', '1')");
-  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
-      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
-      "'2024-03-15 09:00', 0, 0)");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-      "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
-  // A trip document with one trip line.
-  sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, icpZad, maxDat, "
-      "druhPojisteni) values ('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', "
-      "'111', '7103150005', '12345678', '2024-03-15', '1')");
-  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
-      "'00000000-0000-0000-0000-000000000036', 'A1')");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-      "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
-  sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
-      "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
+  vlozPomuckyAPrepravy();
 
   for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
     sql("update PojDoklady set davka = null, porDav = null");
@@ -364,39 +370,7 @@ TEST_F(ZapisDavek, EveryDocumentKindIsWrittenByteForByteUnderBothReleases) {
   sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 4001, 'H', null, 'J069')");
   sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, pma, porCis) values "
       "(gen_random_uuid(), 2024, 4001, '2024-03-15', '09511', 1, 30, 0, 1)");
-  // Glasses, with one aid.
-  doklad("('00000000-0000-0000-0000-000000000012', 2024, 3, 1400, 1400, '12', '12345678', '001', null, '111', "
-         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 504, 1)");
-  sql("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (gen_random_uuid(), "
-      "'00000000-0000-0000-0000-000000000012', '2024-03-15', 'R', '1', ' ')");
-  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-      "(gen_random_uuid(), 2024, 1400, 1400, '2024-03-15', '3', '0012345', 1, 250, 1)");
-  // A phoniatric aid: its indication group in the header, one aid line.
-  doklad("('00000000-0000-0000-0000-000000000014', 2024, 3, 1450, 1450, '14', '12345678', '001', null, '111', "
-         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 505, 1)");
-  sql("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, mno, cena, porCis) values "
-      "('00000000-0000-0000-0000-000000000141', 2024, 1450, 1450, '2024-03-15', '3', '0000001', 1, 100, 1), "
-      "(gen_random_uuid(), 2024, 1450, 1450, '2024-03-15', '3', '0012345', 1, 250, 2)");
-  sql("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
-      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000014', '2024-03-15', 'R', '1', ' ', "
-      "'00000000-0000-0000-0000-000000000141')");
-  // A transport.
-  doklad("('00000000-0000-0000-0000-000000000034', 2024, 3, 1500, 1500, '34', '12345678', '001', null, '111', "
-         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 506, 1)");
-  sql("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, doprovod, imobilniPacient) values "
-      "(gen_random_uuid(), '00000000-0000-0000-0000-000000000034', '1A23456', '2024-03-15', '2024-03-15 08:00', "
-      "'2024-03-15 09:00', 0, 0)");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-      "(gen_random_uuid(), 2024, 1500, '2024-03-15', '98001', 1, '001', 10, 0, 1)");
-  // A doctor's trip.
-  doklad("('00000000-0000-0000-0000-000000000036', 2024, 3, 1600, 1600, '36', '12345678', '001', null, '111', "
-         "'7103150005', '12345678', null, null, null, '2024-03-15', '1', 507, 1)");
-  sql("insert into PojDoklady36 (id, dokId, kodDop) values (gen_random_uuid(), "
-      "'00000000-0000-0000-0000-000000000036', 'A1')");
-  sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
-      "('00000000-0000-0000-0000-000000000361', 2024, 1600, '2024-03-15', '', 12, '001', 0, 0, 1)");
-  sql("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, odjezd, prijezd) values (gen_random_uuid(), 2024, "
-      "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
+  vlozPomuckyAPrepravy(504);
   for (const qint32 davka : {501, 502, 503, 504, 505, 506, 507})
     sql(QStringLiteral("insert into PojDavky (rok, mesic, davka, charakter, typ, kodpoj, icz, pocet, body, katb, pma, "
                        "zum, pau, sazbod, druhpoj, deldav) values (2024, 3, %1, 'P', '98', '111', '12345000', 1, 0, 0, "
