@@ -1054,7 +1054,11 @@ bool THX_F_DESK01::ZmenaPracoviste() {
 }
 
 void THX_F_DESK01::ZmenaPrirazeni() {
-  Ciselniky.obnov();
+  try {
+    Ciselniky.nacti();
+  } catch (const EHX_Databaze &e) {
+    zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
+  }
   UmozniZakazFunkceKarty();
 }
 

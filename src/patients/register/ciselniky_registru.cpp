@@ -60,15 +60,6 @@ void CiselnikyRegistru::nacti() {
   nactiRegistrace();
 }
 
-void CiselnikyRegistru::obnov() {
-  if (!HX_F_DM)
-    return;
-  try {
-    nacti();
-  } catch (const EHX_Databaze &) {
-  }
-}
-
 void CiselnikyRegistru::nactiRegistrace() {
   tabulka(CisStavReg, "CisStavReg");
   // The registrar functions set up for the workplaces the user may work at.

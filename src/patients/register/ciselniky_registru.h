@@ -27,9 +27,6 @@ struct CiselnikyRegistru {
 
   /// Reads them all on the data module's connection; server errors are thrown.
   void nacti();
-  /// Reads them again once the user's waiting rooms or workplaces were saved; a server error leaves the rest
-  /// as they were, as each later read reports its own failure.
-  void obnov();
   /// Only the registrar functions and the registration states, which the registration history needs.
   void nactiRegistrace();
   /// Only the registrators and the kinds of payment.

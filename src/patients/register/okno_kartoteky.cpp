@@ -233,7 +233,11 @@ void TOknoKartoteky::NastavAkce() {
 }
 
 void TOknoKartoteky::ZmenaPrirazeni() {
-  Ciselniky.obnov();
+  try {
+    Ciselniky.nacti();
+  } catch (const EHX_Databaze &e) {
+    hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
+  }
   NastavAkce();
 }
 
