@@ -3,7 +3,7 @@
 
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
-#include "patients/register/registracni_doklady.h"
+#include "core/data/cisla_dokladu.h"
 
 #include <QtCore/QMap>
 #include <QtSql/QSqlRecord>
@@ -36,7 +36,7 @@ bool cisloVolne(const QSqlDatabase &db, qint16 rok, qint32 dokl) {
 /// taken first and held until the commit.
 bool prideleneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
   qint32 dalsi = 0;
-  const bool ok = registr::DalsiCisloDokladu(db, rok, rada, dalsi); // takes the lock of the year
+  const bool ok = hx::data::DalsiCisloDokladu(db, rok, rada, dalsi); // takes the lock of the year
   if (dokl >= rada.hranice_od && dokl <= rada.hranice_do && cisloVolne(db, rok, dokl))
     return true;
   if (!ok)
@@ -147,7 +147,7 @@ QString textCiselneRady() {
 }
 
 bool DalsiVolneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo) {
-  return registr::DalsiCisloDokladu(db, rok, rada, cislo);
+  return hx::data::DalsiCisloDokladu(db, rok, rada, cislo);
 }
 
 namespace {

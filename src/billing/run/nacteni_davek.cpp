@@ -7,7 +7,7 @@
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/Parametry.h"
 #include "core/data/record.h"
-#include "patients/register/registracni_doklady.h"
+#include "core/data/cisla_dokladu.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -308,7 +308,7 @@ qint32 TNacteniDavek::cisloDokladu(qint16 rok, qint32 dokl) {
   rada.hranice_od = m_n.precislovat ? m_n.precislovatOd : m_n.duplicityOd;
   rada.hranice_do = m_n.precislovat ? m_n.precislovatDo : m_n.duplicityDo;
   qint32 dalsi = 0;
-  const bool volna = hx::registr::DalsiCisloDokladu(m_db, rok, rada, dalsi); // holds the year's numbering
+  const bool volna = hx::data::DalsiCisloDokladu(m_db, rok, rada, dalsi); // holds the year's numbering
   if (!m_n.precislovat && dokl > 0) {
     QSqlRecord r;
     if (!hx::data::prvniRadek(m_db, QStringLiteral("select 1 from PojDoklady where rok = ? and dokl = ?"), {rok, dokl}, r))

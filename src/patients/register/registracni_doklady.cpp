@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/cisla_dokladu.h"
 #include "patients/register/historie.h"
 
 #include <QtCore/QUuid>
@@ -12,9 +13,6 @@
 namespace hx::registr {
 
 namespace {
-
-/// The first key of the transaction lock that orders the numbering of insurer documents; the year is the second.
-constexpr int kZamekCislovaniDokladu = 0x504f4a44; // "POJD"
 
 /// The range text's condition on the column, every value bound: "111,207-217" gives
 /// ((col = ?) or (col >= ? and col <= ?)).
@@ -109,15 +107,6 @@ void ulozDoklad(const QSqlDatabase &db, const Doklad80 &d, const THX_F_KAP04_Nas
 
 } // namespace
 
-bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo) {
-  hx::data::spust(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {kZamekCislovaniDokladu, qint32(rok)});
-  QSqlRecord r;
-  hx::data::prvniRadek(db, QStringLiteral("select max(dokl) from PojDoklady where rok = ? and dokl >= ? and dokl <= ?"),
-                       {rok, rada.hranice_od, rada.hranice_do}, r);
-  cislo = r.value(0).isNull() ? rada.hranice_od : r.value(0).toInt() + 1;
-  return cislo <= rada.hranice_do;
-}
-
 TVysledekSestaveni VytvorDokladyRegistraci(const QSqlDatabase &db, const THX_F_KAP04_Nastaveni &n,
                                            const TKontextSestaveni &k) {
   TVysledekSestaveni v;
@@ -174,7 +163,7 @@ TVysledekSestaveni VytvorDokladyRegistraci(const QSqlDatabase &db, const THX_F_K
       Doklad80 d;
       const auto otevri = [&] {
         d = Doklad80{};
-        return DalsiCisloDokladu(db, n.rok, k.rada, d.dokl);
+        return hx::data::DalsiCisloDokladu(db, n.rok, k.rada, d.dokl);
       };
       for (int i = 0; i < radky.size(); ++i) {
         if (d.radky.size() == kRadkuDokladu80) {

@@ -44,11 +44,6 @@ struct TKontextSestaveni {
   std::function<void(int, int)> prubeh;
 };
 
-/// The next free number of the series in the year, on the connection's open transaction. Two workstations never
-/// draw the same number: the year's numbering is held by a lock of the transaction until it ends, and the unique
-/// index of (year, number) stands behind it. False when the series is exhausted.
-bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo);
-
 /// The build on the connection `db` (reads of the groups and, per group, one transaction holding the group's
 /// registrations locked, the documents, their lines and the stamps). A group another workstation holds, an
 /// exhausted series or a failed save end the build, the group rolled back and the groups before it kept.

@@ -1,0 +1,26 @@
+// The insurer documents' number series under the year's transaction lock.
+#include "core/data/cisla_dokladu.h"
+
+#include "core/data/HX_U_DM.h"
+
+#include <QtSql/QSqlRecord>
+
+namespace hx::data {
+
+namespace {
+
+/// The first key of the transaction lock that orders the numbering of insurer documents; the year is the second.
+constexpr int kZamekCislovaniDokladu = 0x504f4a44; // "POJD"
+
+} // namespace
+
+bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo) {
+  spust(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {kZamekCislovaniDokladu, qint32(rok)});
+  QSqlRecord r;
+  prvniRadek(db, QStringLiteral("select max(dokl) from PojDoklady where rok = ? and dokl >= ? and dokl <= ?"),
+             {rok, rada.hranice_od, rada.hranice_do}, r);
+  cislo = r.value(0).isNull() ? rada.hranice_od : r.value(0).toInt() + 1;
+  return cislo <= rada.hranice_do;
+}
+
+} // namespace hx::data
