@@ -76,6 +76,7 @@ protected:
     okno->HX_F_UCT01_Filtr.Platnost = 1;
     okno->resize(1366, 768);
     okno->show();
+    hx::ui::testing::hlidejModel(okno->Q_Ucty);
     okno->NactiPrehledUctu({});
   }
   QStringList sloupec(const char *pole) const {

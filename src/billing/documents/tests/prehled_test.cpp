@@ -6,6 +6,7 @@
 #include "billing/documents/HX_U_DOK03.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/tests/kontroly_fixture.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "codebooks/browse/tests/zaskrtnuti.h"
 
 #include "ui/infra/VkComboEdit.h"
@@ -128,6 +129,7 @@ TEST_F(PrehledSuite, DotazBezPodminekSRadkovymLimitemAFiltrem) {
   EXPECT_TRUE(d.sql.contains(QLatin1String("order by Kartoteka.rodcis")));
   skupiny();
   ModelPrehleduDokladu m;
+  hx::ui::testing::hlidejModel(&m);
   m.nacti(db(), d.sql);
   EXPECT_EQ(m.pocet(), 2);
   f.OmezenyPocetVet = false;

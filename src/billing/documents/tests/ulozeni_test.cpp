@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "testing/pgtest.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtSql/QSqlQuery>
@@ -25,6 +26,8 @@ protected:
                           "KartotekaPojisteni"})
       hx::data::spust(db(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
     tabulky = std::make_unique<TTabulkyEditoru>(nullptr);
+    for (TPametovaTabulka *t : tabulky->vsechny())
+      hx::ui::testing::hlidejModel(t);
     rada.hranice_od = 1000;
     rada.hranice_do = 9999999;
   }

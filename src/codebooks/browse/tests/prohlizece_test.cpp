@@ -78,8 +78,10 @@ protected:
       return nullptr;
     r->otevri({});
     for (QWidget *w : QApplication::allWidgets())
-      if (auto *p = qobject_cast<TProhlizecCiselniku *>(w); p && p->objectName() == okno && !p->RezimVyberu)
+      if (auto *p = qobject_cast<TProhlizecCiselniku *>(w); p && p->objectName() == okno && !p->RezimVyberu) {
+        hx::ui::testing::hlidejModelyOkna(p);
         return p;
+      }
     return nullptr;
   }
   /// Types into the search edit of the text's kind and waits for the list the search gives. The lists of

@@ -10,6 +10,8 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 
+#include "ui/infra/tests/ui_fixture.h"
+
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -453,6 +455,7 @@ TEST_F(Ramec, EveryListMeetsARowHeldByAnotherWorkstationAndPicksARow) {
     radek->otevri(QString());
     auto *s = qobject_cast<TSeznamCiselniku *>(radek->instance());
     ASSERT_NE(s, nullptr);
+    hx::ui::testing::hlidejModelyOkna(s);
     s->Obnov(id);
     ASSERT_TRUE(stejnyKlic(s->AktualniKlic(), id));
     {

@@ -11,6 +11,8 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include "ui/infra/tests/ui_fixture.h"
+
 #include <QtGui/QAction>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
@@ -36,6 +38,7 @@ protected:
     EZadankaSuite::SetUp();
     strana = std::make_unique<THX_F_DESK19>();
     strana->FrameCreate(nullptr);
+    hx::ui::testing::hlidejModelyOkna(strana.get());
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
     strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacient; });
     strana->resize(1366, 768);

@@ -20,6 +20,8 @@
 
 #include "ui/infra/sluzby.h"
 
+#include "ui/infra/tests/ui_fixture.h"
+
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -55,6 +57,7 @@ protected:
   }
   THX_F_REG01 *kartoteka() {
     Vytvor_HX_F_REG01();
+    hx::ui::testing::hlidejModelyOkna(HX_F_REG01);
     HX_F_REG01->ZobrazKartoteku();
     if (!qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
       HX_F_REG01->window()->resize(1366, 768);

@@ -8,7 +8,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -44,6 +46,24 @@ inline void napis(QWidget *w, const QString &text) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+/// Watches a model for as long as it lives: every change it signals is checked against the item model
+/// contract (rows, columns, parents, the order of begin and end signals), and a breach ends the run with
+/// its reason. A grid over a model that lies about its rows draws wrong rows or crashes.
+inline void hlidejModel(QAbstractItemModel *model) {
+  new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
+}
+
+/// Watches the model of every list and grid of a window, each once.
+inline void hlidejModelyOkna(QWidget *okno) {
+  for (QAbstractItemView *v : okno->findChildren<QAbstractItemView *>()) {
+    QAbstractItemModel *m = v->model();
+    if (m && !m->property("hxHlidany").toBool()) {
+      m->setProperty("hxHlidany", true);
+      hlidejModel(m);
+    }
+  }
+}
+
 /// HX_SNIMEK_OKEN=<folder>: a picture of the window, numbered per window class, to look at its layout.
 inline void snimekOkna(QWidget *okno) {
   const QString slozka = qEnvironmentVariable("HX_SNIMEK_OKEN");
@@ -57,6 +77,7 @@ inline void snimekOkna(QWidget *okno) {
 /// Shows a top-level window and waits until it is the active one, so that focus changes are real.
 inline void zobrazAktivni(QWidget *okno) {
   okno->show();
+  hlidejModelyOkna(okno);
   QApplication::setActiveWindow(okno);
   ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
 }
