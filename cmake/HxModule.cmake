@@ -115,9 +115,10 @@ function(hx_module_tests module)
   if(T_DATABASE)
     set_tests_properties(${exe} PROPERTIES FIXTURES_REQUIRED hx_pg)
     # OWNER_ROLE: the tests restore archives, which give the cluster-wide owner role a one-time login and
-    # take it back; two such modules at once would change that role under each other.
+    # take it back; two such modules on one cluster would change that role under each other. Each runs on a
+    # cluster of its own instead of waiting for the others.
     if(T_OWNER_ROLE)
-      set_tests_properties(${exe} PROPERTIES RESOURCE_LOCK hx_owner_role)
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT HX_TEST_VLASTNI_CLUSTER=1)
     endif()
     # The cluster fixture builds the template database with the upgrade runner.
     if(HX_TEMPLATE_TOOL)

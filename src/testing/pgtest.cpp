@@ -77,6 +77,9 @@ QString pgHost() {
   static QString host;
   if (!host.isEmpty())
     return host;
+  // A module that changes cluster-wide roles asks for a cluster of its own, so that it runs beside the others.
+  if (qEnvironmentVariableIntValue("HX_TEST_VLASTNI_CLUSTER") != 0)
+    return host = startOwnCluster();
   host = qEnvironmentVariable("HX_TEST_PGHOST");
   if (host.isEmpty())
     host = readStateHost(QStringLiteral(HX_TEST_STATE_FILE));
