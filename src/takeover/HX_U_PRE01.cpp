@@ -1,3 +1,4 @@
+// The dialog of the take-over from the DOS edition.
 #include "takeover/HX_U_PRE01.h"
 
 #include "core/data/HX_U_DM.h"

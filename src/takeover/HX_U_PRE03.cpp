@@ -1,3 +1,4 @@
+// The dialog of the take-over from MUDr DOS.
 #include "takeover/HX_U_PRE03.h"
 
 #include "core/data/HX_U_DM.h"

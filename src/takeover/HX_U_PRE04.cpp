@@ -1,3 +1,4 @@
+// The dialogs of the take-overs from Dent, Dentist and J.H.Ambulance.
 #include "takeover/HX_U_PRE04.h"
 
 #include "core/data/HX_U_DM.h"

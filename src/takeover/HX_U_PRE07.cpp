@@ -1,3 +1,4 @@
+// The dialog of the take-over from Akira2.
 #include "takeover/HX_U_PRE07.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// One run of the take-over from the DOS edition, window-free.
 #include "takeover/beh_dos.h"
 
 #include "core/common/HX_U_FCE_Text.h"

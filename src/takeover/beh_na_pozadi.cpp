@@ -1,3 +1,4 @@
+// A take-over run on a worker thread.
 #include "takeover/beh_na_pozadi.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// The error file of a take-over run ("chyby.txt") and the birth numbers met.
 #include "takeover/chyby_prevodu.h"
 
 #include "core/common/HX_U_FCE_Text.h"

@@ -1,3 +1,4 @@
+// The document step of the DOS take-over.
 #include "takeover/doklady_dos.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// The take-over's writing steps over the DOS edition's export files.
 #include "takeover/import_dos.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// The registration of the data take-over's windows.
 #include "takeover/okna_prevzeti.h"
 
 #include "takeover/HX_U_PRE01.h"

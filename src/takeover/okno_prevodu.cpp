@@ -1,3 +1,4 @@
+// What the take-over dialogs share.
 #include "takeover/okno_prevodu.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// The take-over from Akira2, a MySQL database.
 #include "takeover/prevod_akira.h"
 
 #include "core/common/HX_U_FCE_Cisla.h"

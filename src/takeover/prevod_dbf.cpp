@@ -1,3 +1,4 @@
+// The take-overs of the patient register from Dent, Dentist and J.H.Ambulance, whose data lie in dBase tables.
 #include "takeover/prevod_dbf.h"
 
 #include "core/common/HX_U_FCE_RC.h"

@@ -1,3 +1,4 @@
+// The take-over from MUDr DOS, whose data lie in Paradox tables.
 #include "takeover/prevod_mudr.h"
 
 #include "core/common/HX_U_FCE_RC.h"

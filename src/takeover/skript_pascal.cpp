@@ -1,3 +1,4 @@
+// The interpreter of the mapping scripts of the MUDr DOS take-over.
 #include "takeover/skript_pascal.h"
 
 #include <QtCore/QSet>

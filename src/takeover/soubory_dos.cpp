@@ -1,3 +1,4 @@
+// Readers of the DOS edition's export files.
 #include "takeover/soubory_dos.h"
 
 #include "core/common/HX_U_FCE_Cisla.h"

@@ -1,3 +1,4 @@
+// Rows of one table written a few hundred at a time, in the caller's open transaction.
 #include "takeover/zapis_davkou.h"
 
 #include "core/data/HX_U_DM.h"

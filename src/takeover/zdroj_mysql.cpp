@@ -1,3 +1,4 @@
+// The MySQL database of another practice program, read through the MariaDB client library.
 #include "takeover/zdroj_mysql.h"
 
 #include "takeover/soubory_dos.h"

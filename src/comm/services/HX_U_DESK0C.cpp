@@ -1,3 +1,4 @@
+// The desk's sick-leave page: the patient's certificates and the page of the chosen one.
 #include "comm/services/HX_U_DESK0C.h"
 
 #include "comm/services/HX_U_DESK0C1.h"

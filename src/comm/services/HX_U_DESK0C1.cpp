@@ -1,3 +1,4 @@
+// "Přehled neschopenek - výběr": the list filter of the desk's sick-leave page.
 #include "comm/services/HX_U_DESK0C1.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"

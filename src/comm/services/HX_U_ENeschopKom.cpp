@@ -1,3 +1,4 @@
+// The small window that says a call to the administration runs.
 #include "comm/services/HX_U_ENeschopKom.h"
 
 #include <QtCore/QTimer>

@@ -1,3 +1,4 @@
+// "Přehled komunikace s ČSSZ": the messages of one sick-leave certificate exchanged with the administration.
 #include "comm/services/HX_U_LOGENESCHOP01.h"
 
 HX_FORMULAR(THX_F_LOGENESCHOP01, HX_F_LOGENESCHOP01)

@@ -1,3 +1,4 @@
+// What every e-sick-leave call shares.
 #include "comm/services/HX_U_eNeschop_Common.h"
 
 #include "core/data/HX_U_DM.h"

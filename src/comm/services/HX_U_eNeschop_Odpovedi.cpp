@@ -1,3 +1,4 @@
+// The look-ups' answers made into program records.
 #include "comm/services/HX_U_eNeschop_Odpovedi.h"
 
 namespace hx::eneschop {

@@ -1,3 +1,4 @@
+// The content of the four submissions the practice sends to the administration.
 #include "comm/services/HX_U_eNeschop_PripravPodani.h"
 
 #include "comm/services/HX_U_eNeschop_Common.h"

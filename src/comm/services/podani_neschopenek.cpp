@@ -1,3 +1,4 @@
+// What the sick-leave page sends to the administration and keeps of its answers.
 #include "comm/services/podani_neschopenek.h"
 
 #include "comm/services/HX_U_FCE_NESCHOPENKY.h"

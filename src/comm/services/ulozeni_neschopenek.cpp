@@ -1,3 +1,4 @@
+// The stored side of the sick-leave page.
 #include "comm/services/ulozeni_neschopenek.h"
 
 #include "comm/services/HX_U_FCE_NESCHOPENKY.h"

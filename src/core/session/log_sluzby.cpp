@@ -1,3 +1,4 @@
+// The message log of an online service.
 #include "core/session/log_sluzby.h"
 
 #include "core/data/HX_U_DM.h"

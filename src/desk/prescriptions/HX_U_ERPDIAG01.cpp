@@ -1,3 +1,4 @@
+// "eRecepty - diagnostika komunikace s CÚER".
 #include "desk/prescriptions/HX_U_ERPDIAG01.h"
 
 #include "core/data/HX_U_DM.h"

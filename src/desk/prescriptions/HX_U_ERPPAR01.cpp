@@ -1,3 +1,4 @@
+// "Nastavení parametrů pro přístup k CÚER".
 #include "desk/prescriptions/HX_U_ERPPAR01.h"
 
 #include "core/session/uzivatele.h"

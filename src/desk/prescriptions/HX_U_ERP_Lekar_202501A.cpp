@@ -1,3 +1,4 @@
+// The doctor service of the central e-prescription repository, release 202501A.
 #include "desk/prescriptions/HX_U_ERP_Lekar_202501A.h"
 
 namespace hx::erp::lekar {

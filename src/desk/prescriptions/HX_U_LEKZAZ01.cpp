@@ -1,3 +1,4 @@
+// "Lékový záznam pacienta": the patient's drug record of the last 60 months read from the repository.
 #include "desk/prescriptions/HX_U_LEKZAZ01.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"

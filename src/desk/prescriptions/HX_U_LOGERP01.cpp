@@ -1,3 +1,4 @@
+// "Přehled komunikace s CÚER": the messages of one prescription exchanged with the repository.
 #include "desk/prescriptions/HX_U_LOGERP01.h"
 
 HX_FORMULAR(THX_F_LOGERP01, HX_F_LOGERP01)

@@ -1,3 +1,4 @@
+// The client of the repository's doctor service.
 #include "desk/prescriptions/HX_U_eRecept_Lekar.h"
 
 #include "core/common/HX_U_FCE_Slova.h"

@@ -1,3 +1,4 @@
+// The client of the repository's drug-record service.
 #include "desk/prescriptions/HX_U_eRecept_LekarService.h"
 
 #include "desk/prescriptions/HX_U_eRecept_Lekar.h"

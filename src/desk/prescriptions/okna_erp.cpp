@@ -1,3 +1,4 @@
+// The windows of the drug repository's services, registered with the program's window registry.
 #include "desk/prescriptions/okna_erp.h"
 
 #include "desk/prescriptions/HX_U_ERPDIAG01.h"

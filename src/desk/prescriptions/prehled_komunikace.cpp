@@ -1,3 +1,4 @@
+// The viewer of an online service's message log.
 #include "desk/prescriptions/prehled_komunikace.h"
 
 #include "core/data/parametry_formularu.h"

@@ -1,3 +1,4 @@
+// The XML signature of the online services' requests.
 #include "platform/crypto/podpis_xml.h"
 
 #include <libxml/parser.h>

@@ -1,3 +1,4 @@
+// The SOAP client object of one service client.
 #include "platform/soap/klient.h"
 
 namespace hx::soap {
