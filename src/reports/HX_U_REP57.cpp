@@ -1,6 +1,8 @@
 // The conditions dialog of the results of procedure, transport and material codes.
 #include "reports/HX_U_REP57.h"
 
+#include "reports/obdobi_sestav.h"
+
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
@@ -45,36 +47,18 @@ THX_F_REP57::THX_F_REP57(QWidget *parent)
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
 
-  auto *obdobi = pojmenuj(new QGroupBox(QStringLiteral("Období"), this), "GB_Obdobi");
-  auto *fo = new QGridLayout(obdobi);
-  RB_Obdobi = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle účtovacího období"), obdobi), "RB_Obdobi");
-  RB_Datum = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle data provedení výkonu"), obdobi), "RB_Datum");
-  E_Rok = pojmenuj(new QSpinBox(obdobi), "E_Rok");
-  E_Rok->setRange(1900, 9999);
-  E_MesicOd = pojmenuj(new QSpinBox(obdobi), "E_MesicOd");
-  E_MesicDo = pojmenuj(new QSpinBox(obdobi), "E_MesicDo");
-  for (QSpinBox *m : {E_MesicOd, E_MesicDo})
-    m->setRange(1, 12);
-  E_DatumOd = pojmenuj(new QDateEdit(obdobi), "E_DatumOd");
-  E_DatumDo = pojmenuj(new QDateEdit(obdobi), "E_DatumDo");
-  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  }
-  fo->addWidget(RB_Obdobi, 0, 0, 1, 6);
-  fo->addWidget(new QLabel(QStringLiteral("Rok:"), obdobi), 1, 0);
-  fo->addWidget(E_Rok, 1, 1);
-  fo->addWidget(new QLabel(QStringLiteral("Měsíc od:"), obdobi), 1, 2);
-  fo->addWidget(E_MesicOd, 1, 3);
-  fo->addWidget(new QLabel(QStringLiteral("do:"), obdobi), 1, 4);
-  fo->addWidget(E_MesicDo, 1, 5);
-  fo->addWidget(RB_Datum, 2, 0, 1, 6);
-  fo->addWidget(new QLabel(QStringLiteral("Datum od:"), obdobi), 3, 0);
-  fo->addWidget(E_DatumOd, 3, 1, 1, 2);
-  fo->addWidget(new QLabel(QStringLiteral("do:"), obdobi), 3, 3);
-  fo->addWidget(E_DatumDo, 3, 4, 1, 2);
-  levy->addWidget(obdobi);
-  connect(RB_Obdobi, &QRadioButton::toggled, this, [this] { nastavObdobi(); });
+  const hx::sestavy::TObdobiMesicu obdobi =
+      hx::sestavy::BoxObdobiMesicu(this, QStringLiteral("Období"), QStringLiteral("Výběr dle data provedení výkonu"));
+  // Tab goes from the box straight to its first choice here.
+  obdobi.GB_Obdobi->setFocusPolicy(Qt::NoFocus);
+  RB_Obdobi = obdobi.RB_Obdobi;
+  RB_Datum = obdobi.RB_Datum;
+  E_Rok = obdobi.E_Rok;
+  E_MesicOd = obdobi.E_MesicOd;
+  E_MesicDo = obdobi.E_MesicDo;
+  E_DatumOd = obdobi.E_DatumOd;
+  E_DatumDo = obdobi.E_DatumDo;
+  levy->addWidget(obdobi.GB_Obdobi);
 
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů dokladů"), this);
   (new QVBoxLayout(typy))->addWidget(LV_DokladyPoj = SeznamKodu(typy, "LV_DokladyPoj", QStringLiteral("Popis dokladu")));
@@ -149,23 +133,15 @@ THX_F_REP57::~THX_F_REP57() = default;
 
 QWidget *THX_F_REP57::prvniOvladac() { return RB_Obdobi->isChecked() ? static_cast<QWidget *>(E_MesicOd) : E_DatumOd; }
 
-void THX_F_REP57::nastavObdobi() {
-  const bool mesice = RB_Obdobi->isChecked();
-  E_Rok->setEnabled(mesice);
-  E_MesicOd->setEnabled(mesice);
-  E_MesicDo->setEnabled(mesice);
-  E_DatumOd->setEnabled(!mesice);
-  E_DatumDo->setEnabled(!mesice);
+void THX_F_REP57::nastavObdobi() { hx::sestavy::NastavObdobiMesicu(obdobi()); }
+
+hx::sestavy::TObdobiMesicu THX_F_REP57::obdobi() const {
+  return {nullptr, RB_Obdobi, RB_Datum, E_Rok, E_MesicOd, E_MesicDo, E_DatumOd, E_DatumDo};
 }
 
 void THX_F_REP57::zobrazNastaveni() {
-  const THX_F_REP58_Nastaveni &n = HX_F_REP57_Nastaveni;
-  (n.typ_vyberObdobi == 0 ? RB_Obdobi : RB_Datum)->setChecked(true);
-  E_Rok->setValue(n.rok);
-  E_MesicOd->setValue(n.mesicOd);
-  E_MesicDo->setValue(n.mesicDo);
-  E_DatumOd->setDate(n.datumOd);
-  E_DatumDo->setDate(n.datumDo);
+  THX_F_REP58_Nastaveni &n = HX_F_REP57_Nastaveni;
+  hx::sestavy::ZobrazObdobiMesicu(obdobi(), hx::sestavy::PoleObdobi(n));
   ZaskrtniKody(LV_DokladyPoj, n.dokladyPoj);
   ZaskrtniKody(LV_DruhyPojisteni, n.druhyPojisteni);
   RG_Trideni->setItemIndex(n.trideni);
@@ -180,17 +156,11 @@ void THX_F_REP57::zobrazNastaveni() {
   CB_SestavaSKody->setChecked(n.sestavaSKody);
   CB_PouzeOznaceneDoklady->setChecked(n.pouzeOznaceneDoklady);
   CB_TiskVyberu->setChecked(n.tiskVyberu);
-  nastavObdobi();
 }
 
 void THX_F_REP57::prectiNastaveni() {
   THX_F_REP58_Nastaveni &n = HX_F_REP57_Nastaveni;
-  n.typ_vyberObdobi = RB_Obdobi->isChecked() ? 0 : 1;
-  n.rok = quint16(E_Rok->value());
-  n.mesicOd = quint8(E_MesicOd->value());
-  n.mesicDo = quint8(E_MesicDo->value());
-  n.datumOd = E_DatumOd->date();
-  n.datumDo = E_DatumDo->date();
+  hx::sestavy::NactiObdobiMesicu(obdobi(), hx::sestavy::PoleObdobi(n), true);
   n.dokladyPoj = ZaskrtnuteKody(LV_DokladyPoj);
   n.druhyPojisteni = ZaskrtnuteKody(LV_DruhyPojisteni);
   n.trideni = qMax(0, RG_Trideni->itemIndex());
@@ -208,13 +178,10 @@ void THX_F_REP57::prectiNastaveni() {
 
 void THX_F_REP57::vytvorSestavu() {
   prectiNastaveni();
-  const THX_F_REP58_Nastaveni &n = HX_F_REP57_Nastaveni;
-  if (n.typ_vyberObdobi == 1 && n.datumOd > n.datumDo) {
-    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
-    return;
-  }
-  if (n.typ_vyberObdobi == 0 && n.mesicDo < n.mesicOd) {
-    chyba(QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);
+  THX_F_REP58_Nastaveni &n = HX_F_REP57_Nastaveni;
+  QString zprava;
+  if (QWidget *pole = hx::sestavy::ChybaObdobiMesicu(obdobi(), hx::sestavy::PoleObdobi(n), zprava)) {
+    chyba(zprava, pole);
     return;
   }
   if (n.dokladyPoj.isEmpty()) {
@@ -225,7 +192,6 @@ void THX_F_REP57::vytvorSestavu() {
     chyba(QStringLiteral("Alespoň jeden druh pojištění musí být vybraný!"), LV_DruhyPojisteni);
     return;
   }
-  QString zprava;
   if (!n.pouzeNevyuctovane && !ZkontrolujRozsahCisel(n.davky, zprava)) {
     // A batch list that is no list of numbers would fail on the server.
     chyba(zprava, E_Davky);

@@ -14,6 +14,10 @@ namespace hx::ui {
 class RadioGroup;
 }
 
+namespace hx::sestavy {
+struct TObdobiMesicu;
+}
+
 class THX_F_REP57 : public TDialogSestavy {
   Q_OBJECT
 public:
@@ -51,6 +55,8 @@ private:
   void zobrazNastaveni();
   void prectiNastaveni();
   void nastavObdobi();
+  /// The period box's controls, as the shared period functions take them.
+  hx::sestavy::TObdobiMesicu obdobi() const;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP57, HX_F_REP57)
