@@ -114,7 +114,6 @@ PoctyMazani SpoctiMazaniKartoteky(const QSqlDatabase &db, const QString &zdroj) 
 void SmazKartotekuPrevodu(const QSqlDatabase &db, const QString &zdroj) {
   const QString p = QString::fromLatin1(kPacienti);
   const QString hlav = QStringLiteral("(select id from LabHlav where pacId in %1)").arg(p);
-  const QString vysl = QStringLiteral("(select idz from LabVysl where idHlav in %1)").arg(hlav);
   const QStringList prikazy = {
       QStringLiteral("delete from NalezyDiagnozy where nalezId in (select id from Nalezy where pacId in %1 or prevod = ?)").arg(p),
       QStringLiteral("delete from NalezyUkony where nalezId in (select id from Nalezy where pacId in %1 or prevod = ?)").arg(p),
@@ -125,13 +124,8 @@ void SmazKartotekuPrevodu(const QSqlDatabase &db, const QString &zdroj) {
       QStringLiteral("delete from Recepty where pacId in %1").arg(p),
       QStringLiteral("delete from Zadanky where pacId in %1").arg(p),
       QStringLiteral("delete from MultimDok where pacId in %1").arg(p),
-      QStringLiteral("delete from LabVyslMbioV where ida in (select ida from LabVyslMbioA where idz in %1)").arg(vysl),
-      QStringLiteral("delete from LabVyslMbioA where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslMbio where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslNum where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslText where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVyslForm where idz in %1").arg(vysl),
-      QStringLiteral("delete from LabVysl where idHlav in %1").arg(hlav),
+      // Lab results are removed only by the database's own function, which takes their value rows along.
+      QStringLiteral("select SmazVysledekLaboratore(idz) from LabVysl where idHlav in %1").arg(hlav),
       QStringLiteral("delete from LabHlav where pacId in %1").arg(p),
       QStringLiteral("delete from ElKomOut where pacId in %1").arg(p),
       QStringLiteral("delete from Ockovani where pacId in %1 or prevod = ?").arg(p),

@@ -319,11 +319,12 @@ bool ZrusFakturu(const QSqlDatabase &db, const TRec_Faktury &f, bool uvolnitDavk
         uvolnitDavky = false;
   }
   hx::data::spust(db, QStringLiteral("delete from FakturyPolozky where fakId = ?"), {guid(f.id)});
+  // The server releases a batch only from an invoice that is gone.
+  hx::data::spust(db, QStringLiteral("delete from Faktury where id = ?"), {guid(f.id)});
   if (uvolnitDavky)
     hx::data::spust(db, QStringLiteral("update PojDavky set fakRok = null, fakCisFak = null where fakRok = ? and "
                                        "fakCisFak = ?"),
                     {f.rok, f.cisFak});
-  hx::data::spust(db, QStringLiteral("delete from Faktury where id = ?"), {guid(f.id)});
   t.commit();
   return true;
 }

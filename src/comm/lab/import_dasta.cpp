@@ -343,25 +343,12 @@ bool ImportSouboru::nactiPuvodniLabVysl(const QString &klic) {
 
 void ImportSouboru::smazLabVysl(const TRec_LabVysl &r) {
   zapisDavky();
-  const QString idz = g(r.idz);
-  if (r.typVety == QLatin1String("num"))
-    hx::data::spust(db, QStringLiteral("delete from LabVyslNum where idz = ?"), {idz});
-  else if (r.typVety == QLatin1String("form"))
-    hx::data::spust(db, QStringLiteral("delete from LabVyslForm where idz = ?"), {idz});
-  else if (r.typVety == QLatin1String("sest"))
-    hx::data::spust(db, QStringLiteral("delete from LabVyslText where idz = ?"), {idz});
-  else if (r.typVety == QLatin1String("mbio")) {
-    hx::data::spust(db, QStringLiteral("delete from LabVyslMbioV where ida in (select ida from LabVyslMbioA where idz = ?)"),
-                    {idz});
-    hx::data::spust(db, QStringLiteral("delete from LabVyslMbioA where idz = ?"), {idz});
-    hx::data::spust(db, QStringLiteral("delete from LabVyslMbio where idz = ?"), {idz});
-  }
-  hx::data::spust(db, QStringLiteral("delete from LabVysl where idz = ?"), {idz});
-  // A header whose last result went goes too.
-  QSqlQuery q = hx::data::spust(db, QStringLiteral("select 1 from LabVysl where idHlav = ? limit 1"), {g(r.idHlav)});
-  if (!q.next()) {
-    hx::data::spust(db, QStringLiteral("delete from LabHlav where id = ?"), {g(r.idHlav)});
-    if (hlav.rec.id == r.idHlav)
+  // Results stay as imported: only the import's own function of the database removes one (with its value rows,
+  // and its header when it was the last one).
+  hx::data::spust(db, QStringLiteral("select SmazVysledekLaboratore(cast(? as uuid))"), {g(r.idz)});
+  if (hlav.rec.id == r.idHlav) {
+    QSqlQuery q = hx::data::spust(db, QStringLiteral("select 1 from LabHlav where id = ?"), {g(r.idHlav)});
+    if (!q.next())
       hlav = {};
   }
 }

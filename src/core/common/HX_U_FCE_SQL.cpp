@@ -144,12 +144,22 @@ namespace {
 // first wrong item and ends with how the list is written.
 bool zkontrolujRozsah(const QString &rozsah, QString &chyba, bool (*dobra)(const QString &), const char *jak) {
   chyba.clear();
+  bool nejakaPolozka = false;
   for (const QString &kus : rozsah.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (kus.trimmed().isEmpty())
+      continue;
     const QStringList casti = kus.split(QLatin1Char('-'));
     if ((casti.size() != 1 && casti.size() != 2) || !std::all_of(casti.cbegin(), casti.cend(), dobra)) {
       chyba = QStringLiteral("Chybně zadaný rozsah „%1“: %2").arg(kus.trimmed(), QString::fromUtf8(jak));
       return false;
     }
+    nejakaPolozka = true;
+  }
+  // Separators alone are no list: taken as "no restriction", they would select everything without a word.
+  if (!nejakaPolozka && !rozsah.trimmed().isEmpty()) {
+    chyba = QStringLiteral("Chybně zadaný rozsah „%1“: neobsahuje žádnou položku; %2")
+                .arg(rozsah.trimmed(), QString::fromUtf8(jak));
+    return false;
   }
   return true;
 }

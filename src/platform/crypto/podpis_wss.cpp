@@ -129,10 +129,28 @@ QByteArray PodepisWsSecurity(const QByteArray &obalka, const TCertifikat &cert) 
   std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY *)> klicUvolnit(klic, EVP_PKEY_free);
 
   const QByteArray znacka = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
-  const QByteArray idTela = "id-" + znacka, idTokenu = "X509-" + znacka;
+  QByteArray idTela = "id-" + znacka;
+  const QByteArray idTokenu = "X509-" + znacka;
 
-  xmlNsPtr wsuTela = xmlNewNs(telo, x(kNsWsu), x("wsu"));
-  xmlNewNsProp(telo, wsuTela, x("Id"), x(idTela.constData()));
+  // A Body that carries its wsu:Id already (under whatever prefix) is referred to by it: a second Id beside it
+  // would make the document not well-formed.
+  if (xmlChar *puvodni = xmlGetNsProp(telo, x("Id"), x(kNsWsu))) {
+    idTela = QByteArray(reinterpret_cast<const char *>(puvodni));
+    xmlFreeFunc uvolni = nullptr;
+    xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
+    if (uvolni)
+      uvolni(puvodni);
+    if (idTela.trimmed().isEmpty())
+      throw ECertifikat(QStringLiteral("Tělo zprávy k podpisu má prázdný identifikátor wsu:Id."));
+  } else {
+    xmlNsPtr wsuTela = xmlSearchNsByHref(doc.d, telo, x(kNsWsu));
+    if (!wsuTela)
+      wsuTela = xmlNewNs(telo, x(kNsWsu), x("wsu"));
+    if (!wsuTela)
+      throw ECertifikat(QStringLiteral("Tělu zprávy k podpisu nelze přidat identifikátor wsu:Id: předpona wsu je "
+                                       "v něm použita pro jiný jmenný prostor."));
+    xmlNewNsProp(telo, wsuTela, x("Id"), x(idTela.constData()));
+  }
 
   xmlNodePtr hlavicka = dite(koren, nsSoap.constData(), "Header");
   if (!hlavicka) {

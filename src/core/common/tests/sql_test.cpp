@@ -99,6 +99,18 @@ TEST(SqlPodminky, KontrolaRozsahuKodu) {
   }
 }
 
+TEST(SqlPodminky, SeparatorsAloneAreRefusedNotTakenAsNoRestriction) {
+  for (const char *jenOddelovace : {",,,", " , , ", ","}) {
+    SCOPED_TRACE(jenOddelovace);
+    QString chyba;
+    EXPECT_FALSE(ZkontrolujRozsahKodu(QString::fromUtf8(jenOddelovace), chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("neobsahuje žádnou položku"))) << chyba.toStdString();
+    chyba.clear();
+    EXPECT_FALSE(ZkontrolujRozsahCisel(QString::fromUtf8(jenOddelovace), chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chybně zadaný rozsah „"))) << chyba.toStdString();
+  }
+}
+
 TEST(SqlPodminky, RozsahyJakoVazaneHodnoty) {
   struct Pripad {
     const char *rozsah;

@@ -87,4 +87,22 @@ TEST_F(PodpisWss, ExistingHeaderIsKeptAndADocumentTypeRefused) {
   EXPECT_THROW(PodepisWsSecurity("<a/>", pki->lekar), ECertifikat);
 }
 
+TEST_F(PodpisWss, ABodyWithItsOwnIdIsSignedByItAndGetsNoSecondOne) {
+  for (const char *prefix : {"wsu", "u"}) {
+    SCOPED_TRACE(prefix);
+    QByteArray sId = kObalka;
+    sId.replace("<soap:Body>", QByteArray("<soap:Body xmlns:") + prefix + "=\"" + wss::kWsu + "\" " + prefix +
+                                   ":Id=\"telo-1\">");
+    const QByteArray podepsana = PodepisWsSecurity(sId, pki->lekar);
+    EXPECT_EQ(overWsSecurity(podepsana), "") << podepsana.constData();
+    EXPECT_EQ(podepsana.count(":Id=\"telo-1\""), 1) << podepsana.constData();
+    EXPECT_EQ(podepsana.count("Id=\"id-"), 0) << "no second Id on the Body";
+    EXPECT_TRUE(podepsana.contains("URI=\"#telo-1\""));
+  }
+  // The prefix wsu bound to something else on the Body: refused with a message, not written unbound.
+  QByteArray jinaWsu = kObalka;
+  jinaWsu.replace("<soap:Body>", "<soap:Body xmlns:wsu=\"urn:jine\">");
+  EXPECT_THROW(PodepisWsSecurity(jinaWsu, pki->lekar), ECertifikat);
+}
+
 } // namespace

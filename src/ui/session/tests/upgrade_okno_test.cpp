@@ -69,11 +69,14 @@ TEST_F(UpgradeWindow, RunsTheUpgradeAndReportsIt) {
   EXPECT_EQ(zpravy[0].text, "Aktualizace databázové struktury byla úspěšně dokončena.");
   EXPECT_TRUE(w.E_Prubeh->toPlainText().contains("Kontrola možnosti výhradního režimu..."));
   EXPECT_TRUE(w.E_Prubeh->toPlainText().endsWith("Aktualizace databázové struktury byla úspěšně dokončena."));
-  ASSERT_EQ(w.G_VerzeDB->model()->rowCount(), 1);
+  // A new database takes every step of the script: the structure, then each later step up to the newest.
+  const int kroku = w.G_VerzeDB->model()->rowCount();
+  ASSERT_EQ(kroku, 2);
   EXPECT_EQ(w.G_VerzeDB->FieldName(0), "verzeTxt");
   EXPECT_EQ(w.G_VerzeDB->model()->headerData(2, Qt::Horizontal).toString(), "Provedeno");
-  EXPECT_EQ(w.G_VerzeDB->model()->index(0, 0).data().toString(), PozadovanaVerzeDB);
-  EXPECT_EQ(w.G_VerzeDB->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+  EXPECT_EQ(w.G_VerzeDB->model()->index(kroku - 1, 0).data().toString(), PozadovanaVerzeDB);
+  for (int i = 0; i < kroku; ++i)
+    EXPECT_EQ(w.G_VerzeDB->model()->index(i, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
   EXPECT_TRUE(w.Act_Konec->isEnabled());
   EXPECT_EQ(w.FormCaption(), "Aktualizace databázové struktury");
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni()), VerzeNaCislo(PozadovanaVerzeDB));

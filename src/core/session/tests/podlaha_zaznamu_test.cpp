@@ -1,0 +1,215 @@
+// The records the program never lets anyone change once signed, sent, submitted, registered or billed, through a
+// plain client of an ordinary practice user: each rewrite is refused, each of the program's own operations on them
+// (as its functions send them) goes through.
+#include "core/session/tests/klient_uzivatele.h"
+#include "core/session/tests/sezeni_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hx::testing::KlientUzivatele;
+
+QString roleZaznamu(const char *nazev) { return hx::testing::jmenoRole("hxz", nazev); }
+
+class PodlahaZaznamu : public hx::testing::SezeniSuite {
+protected:
+  static void TearDownTestSuite() {
+    zrusRole("hxz", {"ja", "kolega"});
+    SezeniSuite::TearDownTestSuite();
+  }
+};
+
+TEST_F(PodlahaZaznamu, APlainClientCannotRewriteWhatIsSignedSentSubmittedRegisteredOrBilled) {
+  const QString ja = roleZaznamu("ja"), kolega = roleZaznamu("kolega");
+  for (const QString &r : {ja, kolega}) {
+    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Zaznamy.1' in role hx_user").arg(r));
+    sql("insert into Users (UserName, prijmeni) values (?, 'Zkušební')", {r});
+  }
+  // A signed and an unsigned note, a signed finding and anamnesis.
+  sql("insert into Dekursy (id, pacId, textDekurs, sign) values (9001, 1, 'podepsaný', '\\x5349'), "
+      "(9002, 1, 'rozepsaný', null)");
+  sql("insert into Nalezy (id, pacId, textNalez, sign) values (9001, 1, 'nález', '\\x5349')");
+  sql("insert into Anamnezy (id, pacId, textAnamneza, sign) values (9001, 1, 'anamnéza', '\\x5349')");
+  // A prescription sent to the store, its drug line not yet given the store's id.
+  sql("insert into Recepty (id, pacId, erpIdDokladu) values ('00000000-0000-0000-0000-0000000000e1', 1, 'ERP-1')");
+  sql("insert into ReceptyLeky (id, recId, poradi) values (gen_random_uuid(), '00000000-0000-0000-0000-0000000000e1', 1)");
+  // A submitted sick leave with a submitted and a new event.
+  sql("insert into Neschopenky (id, pacId, cisloRozhodnuti, dpnIcpe, jednotneEvidencniCislo, stavElPodani) values "
+      "('00000000-0000-0000-0000-0000000000a1', 1, 'R1', '12345678', gen_random_uuid(), 1)");
+  sql("insert into NeschopenkyUdalosti (id, neschopenkaId, typUdalosti, stavElPodani) values "
+      "('00000000-0000-0000-0000-0000000000b1', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', 1), "
+      "('00000000-0000-0000-0000-0000000000b2', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', null)");
+  // A receipt registered with the sales registration and one still to be registered.
+  sql("insert into UctyDoklady (id, ucetId, eetFik) values ('00000000-0000-0000-0000-0000000000c1', gen_random_uuid(), "
+      "'FIK-1'), ('00000000-0000-0000-0000-0000000000c2', gen_random_uuid(), null)");
+  // An invoiced batch with its document, and a batch not invoiced with its document.
+  sql("insert into Faktury (id, rok, cisFak) values ('00000000-0000-0000-0000-0000000000f1', 2026, 1)");
+  sql("insert into FakturyPolozky (id, fakId, rok, davka) values (gen_random_uuid(), "
+      "'00000000-0000-0000-0000-0000000000f1', 2026, 1)");
+  sql("insert into PojDavky (rok, davka, body, fakRok, fakCisFak) values (2026, 1, 100, 2026, 1), (2026, 2, 50, null, null)");
+  sql("insert into PojDoklady (id, rok, dokl, davka, porDav) values (gen_random_uuid(), 2026, 1, 1, 1), "
+      "(gen_random_uuid(), 2026, 2, 2, 1)");
+  // A lab result as imported.
+  sql("insert into LabHlav (id, pacId) values ('00000000-0000-0000-0000-0000000000d1', 1)");
+  sql("insert into LabVysl (idz, idHlav, typVety) values ('00000000-0000-0000-0000-0000000000d2', "
+      "'00000000-0000-0000-0000-0000000000d1', 'num')");
+  sql("insert into LabVyslNum (idz, hodnota) values ('00000000-0000-0000-0000-0000000000d2', 5.1)");
+  // The service logs, a received file, a sent and a waiting message.
+  sql("insert into LogEET (id, obsah) values (gen_random_uuid(), 'x')");
+  sql("insert into LogErp (id, metoda, smer, idPodani, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
+      "(gen_random_uuid(), 'm', 'OUT', gen_random_uuid(), now(), now(), 's', gen_random_uuid(), '\\x00')");
+  sql("insert into LogENeschop (id, metoda, smer, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
+      "(gen_random_uuid(), 'm', 'OUT', now(), now(), 's', gen_random_uuid(), '\\x00')");
+  sql("insert into ElKomIn (id, jmSoubor, obsah) values ('00000000-0000-0000-0000-000000000011', 'a.txt', '\\x41')");
+  sql("insert into ElKomOut (id, obsah, odeslan) values ('00000000-0000-0000-0000-000000000021', 'odeslaná', 1), "
+      "('00000000-0000-0000-0000-000000000022', 'čeká', null)");
+  // The colleague's certificates: a key file whatever its format says, and a certificate without a key.
+  sql("insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo, UserName) values "
+      "(gen_random_uuid(), 'ZK1', 'P12', '\\x01', 1, 'cizi', ?), (gen_random_uuid(), 'ZK2', 'PFX', '\\x02', 0, null, ?)",
+      {kolega, kolega});
+
+  KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  const QString zakazano = QStringLiteral("42501");
+  const QString moje = QStringLiteral("(select UserIdGuid from Users where UserName = '%1')").arg(ja);
+  const QString cizi = QStringLiteral("(select UserIdGuid from Users where UserName = '%1')").arg(kolega);
+  struct Pripad {
+    QString sql;
+    QString stav; ///< SQLSTATE, empty for success
+    int radku;    ///< rows returned or written; -1 when it does not matter
+  };
+  const Pripad pripady[] = {
+      // A signed note, finding, anamnesis: the content, the signature, the row itself stay.
+      {"update Dekursy set textDekurs = 'jinak' where sign is not null", zakazano, -1},
+      {"update Dekursy set sign = null where id = 9001", zakazano, -1},
+      {"update Dekursy set neplatny = 1, textDekurs = 'jinak' where id = 9001", zakazano, -1},
+      {"delete from Dekursy where id = 9001", zakazano, -1},
+      {"update Nalezy set textNalez = 'jinak' where id = 9001", zakazano, -1},
+      {"delete from Nalezy where id = 9001", zakazano, -1},
+      {"update Anamnezy set textAnamneza = 'jinak' where id = 9001", zakazano, -1},
+      {"delete from Anamnezy where id = 9001", zakazano, -1},
+      // ... what the program does with it: marks it invalid, signs it anew, moves it with the patient's records.
+      {"update Dekursy set neplatny = 1 where id = 9001", {}, 1},
+      {"update Dekursy set neplatny = 0 where id = 9001", zakazano, -1},
+      {"update Dekursy set sign = '\\x5350' where id = 9001", {}, 1},
+      {"update Dekursy set pacId = 2 where pacId = 1", {}, 2},
+      {"update Nalezy set neplatna = 1 where id = 9001", {}, 1},
+      {"update Anamnezy set pracoviste = '02' where id = 9001", {}, 1},
+      {"update Dekursy set textDekurs = 'opravený' where id = 9002", {}, 1},
+      {"delete from Dekursy where id = 9002", {}, 1},
+      // A sent e-prescription: only its cancellation; its drug line gets the store's id once.
+      {"update Recepty set datRecept = now() where erpIdDokladu is not null", zakazano, -1},
+      {"update Recepty set erpIdDokladu = 'JINY'", zakazano, -1},
+      {"delete from Recepty where erpIdDokladu is not null", zakazano, -1},
+      {"update ReceptyLeky set erpIdLp = gen_random_uuid()", {}, 1},
+      {"update ReceptyLeky set erpIdLp = gen_random_uuid()", zakazano, -1},
+      {"delete from ReceptyLeky", zakazano, -1},
+      {"update Recepty set datZruseni = now(), duvodZruseni = 'chyba', neplatny = 1 where erpIdDokladu is not null", {}, 1},
+      {"update Recepty set datZruseni = now() where erpIdDokladu is not null", zakazano, -1},
+      // A submitted sick leave keeps its numbers and is never deleted; its events are written once.
+      {"delete from Neschopenky", zakazano, -1},
+      {"update Neschopenky set cisloRozhodnuti = 'R2'", zakazano, -1},
+      {"update Neschopenky set jednotneEvidencniCislo = gen_random_uuid()", zakazano, -1},
+      {"update Neschopenky set stavElPodani = null", zakazano, -1},
+      {"update NeschopenkyUdalosti set datumTrvaKeDni = now() where stavElPodani = 1", zakazano, -1},
+      {"update NeschopenkyUdalosti set stavElPodani = null where stavElPodani = 1", zakazano, -1},
+      {"delete from NeschopenkyUdalosti", zakazano, -1},
+      {"update NeschopenkyUdalosti set jednotneEvidencniCislo = gen_random_uuid(), stavElPodani = 1 "
+       "where id = '00000000-0000-0000-0000-0000000000b2'", {}, 1},
+      {"update Neschopenky set dpnDatumVystaveniUkonceni = now(), dpnDatumNeschopenDo = now(), "
+       "dpnKodKonecneDiagnozy = 'J06', stavElPodani = null", {}, 1},
+      {"update Neschopenky set dpnKodDiagnozy = 'J06', stavElPodani = 1", {}, 1},
+      // A registered receipt stays; one still to register gets its codes.
+      {"update UctyDoklady set eetFik = 'JINY' where eetFik is not null", zakazano, -1},
+      {"update UctyDoklady set vystavil = 'jiný' where eetFik is not null", zakazano, -1},
+      {"delete from UctyDoklady where eetFik is not null", zakazano, -1},
+      {"update UctyDoklady set eetFik = nullif('FIK-2', ''), eetBpk = 'B', eetPpk = 'P' "
+       "where id = '00000000-0000-0000-0000-0000000000c2'", {}, 1},
+      // A billed batch and its invoice.
+      {"update PojDavky set body = 0", zakazano, -1},
+      {"update PojDavky set fakRok = null, fakCisFak = null where davka = 1", zakazano, -1},
+      {"update PojDavky set fakRok = 2026, fakCisFak = 7 where davka = 2", zakazano, -1},
+      {"delete from PojDavky where davka = 1", zakazano, -1},
+      {"delete from PojDavky where davka = 2", zakazano, -1},
+      {"update Faktury set cisFak = 2", zakazano, -1},
+      {"truncate Faktury", zakazano, -1},
+      {"update PojDavky set soubor = gen_random_uuid() where davka = 1", {}, 1},
+      // ... cancelling the invoice releases its batches once it is gone, cancelling a batch releases its documents
+      // first; a new invoice takes a free batch.
+      {"select id from Faktury where id = '00000000-0000-0000-0000-0000000000f1' for update nowait", {}, 1},
+      {"select id from PojDavky where rok = 2026 and davka = 2 for update nowait", {}, 1},
+      {"delete from FakturyPolozky where fakId = '00000000-0000-0000-0000-0000000000f1'", {}, 1},
+      {"delete from Faktury where id = '00000000-0000-0000-0000-0000000000f1'", {}, 1},
+      {"update PojDavky set fakRok = null, fakCisFak = null where fakRok = 2026 and fakCisFak = 1", {}, 1},
+      {"update PojDoklady set davka = null, porDav = null where rok = 2026 and davka = 2", {}, 1},
+      {"delete from PojDavky where rok = 2026 and davka = 2", {}, 1},
+      {"insert into Faktury (id, rok, cisFak) values (gen_random_uuid(), 2026, 2)", {}, 1},
+      {"update PojDavky set fakRok = 2026, fakCisFak = 2 where rok = 2026 and davka = 1 and "
+       "(coalesce(fakRok, 0) = 0 or coalesce(fakCisFak, 0) = 0)", {}, 1},
+      // The lab results as imported: the import alone replaces or cancels one, with its values and empty header.
+      {"update LabVysl set pozn = 'jinak'", zakazano, -1},
+      {"update LabVyslNum set hodnota = 1", zakazano, -1},
+      {"delete from LabVyslNum", zakazano, -1},
+      {"delete from LabVysl", zakazano, -1},
+      {"delete from LabHlav", zakazano, -1},
+      {"update LabHlav set pacId = 2", {}, 1},
+      {"select SmazVysledekLaboratore('00000000-0000-0000-0000-0000000000d2')", {}, 1},
+      {"select count(*) from LabHlav", {}, 1},
+      // The service logs are insert-only; a received file keeps its bytes, a sent message stays.
+      {"insert into LogEET (id, obsah) values (gen_random_uuid(), 'y')", {}, 1},
+      {"update LogEET set obsah = 'z'", zakazano, -1},
+      {"delete from LogEET", zakazano, -1},
+      {"update LogErp set obsah = '\\x01'", zakazano, -1},
+      {"delete from LogErp", zakazano, -1},
+      {"update LogENeschop set obsah = '\\x01'", zakazano, -1},
+      {"delete from LogENeschop", zakazano, -1},
+      {"truncate LogENeschop", zakazano, -1},
+      {"update ElKomIn set obsah = '\\x42'", zakazano, -1},
+      {"delete from ElKomIn", zakazano, -1},
+      {"update ElKomIn set neuplny = 1", {}, 1},
+      {"update ElKomOut set obsah = 'jinak' where odeslan = 1", zakazano, -1},
+      {"delete from ElKomOut where odeslan = 1", zakazano, -1},
+      {"update ElKomOut set obsah = 'upravená' where id = '00000000-0000-0000-0000-000000000022'", {}, 1},
+      {"update ElKomOut set odpoved = 'OK', pokusu = coalesce(pokusu, 0) + 1, odeslan = 1 "
+       "where id = '00000000-0000-0000-0000-000000000022'", {}, 1},
+      // Rows naming their author are written in one's own name; a colleague's certificate is not to be deleted,
+      // and his key is not to be read whatever the row's format says.
+      {"insert into AplikacniLog (id, dobaUdalosti, typUdalosti, userId, udalost) values (gen_random_uuid(), now(), 1, " +
+           cizi + ", 'cizí')", zakazano, -1},
+      {"insert into AplikacniLog (id, dobaUdalosti, typUdalosti, userId, udalost) values (gen_random_uuid(), now(), 1, " +
+           moje + ", 'moje')", {}, 1},
+      {"insert into AplikacniLog (id, dobaUdalosti, typUdalosti, udalost) values (gen_random_uuid(), now(), 1, 'před "
+       "přihlášením')", {}, 1},
+      {"delete from CisCertifikaty where UserName = '" + kolega + "'", {}, 0},
+      {"select heslo from CisCertifikaty where sn = 'ZK1'", {}, 0},
+      {"select certifikat from CisCertifikaty where sn = 'ZK2'", {}, 1},
+      {"insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo) values (gen_random_uuid(), 'ZK3', "
+       "'PFX', '\\x03', 1, 'moje')", {}, 1},
+      {"delete from CisCertifikaty where sn = 'ZK3'", {}, 1},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.sql.toStdString());
+    int radku = -1;
+    EXPECT_EQ(k.proved(p.sql, nullptr, &radku), p.stav);
+    if (p.radku >= 0) {
+      EXPECT_EQ(radku, p.radku);
+    }
+  }
+  EXPECT_EQ(pocet("select count(*) from Dekursy where id = 9001 and textDekurs = 'podepsaný' and neplatny = 1"), 1);
+  EXPECT_EQ(pocet("select count(*) from Neschopenky where cisloRozhodnuti = 'R1'"), 1);
+  EXPECT_EQ(pocet("select count(*) from UctyDoklady where eetFik = 'FIK-1'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the import's cancellation took the result";
+  EXPECT_EQ(pocet("select count(*) from LabHlav"), 0) << "and its header with its last result";
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 0);
+  EXPECT_EQ(pocet("select count(*) from CisCertifikaty where UserName = ?", {kolega}), 2);
+  EXPECT_EQ(pocet("select count(*) from AplikacniLog where udalost = 'cizí'"), 0);
+  for (const char *t : {"Dekursy", "Nalezy", "Anamnezy", "ReceptyLeky", "Recepty", "NeschopenkyUdalosti", "Neschopenky",
+                        "UctyDoklady", "PojDoklady", "PojDavky", "FakturyPolozky", "Faktury", "LogEET", "LogErp",
+                        "LogENeschop", "ElKomIn", "ElKomOut", "CisCertifikaty", "AplikacniLog"})
+    sql(QStringLiteral("alter table %1 disable trigger user; delete from %1; alter table %1 enable trigger user")
+            .arg(QLatin1String(t)));
+  sql("delete from Users where UserName in (?, ?)", {ja, kolega});
+}
+
+} // namespace
