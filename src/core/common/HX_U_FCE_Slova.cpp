@@ -58,7 +58,8 @@ constexpr const char *PetAzDevatenact[] = {"pět",     "šest",     "sedm",     
                                            "patnáct", "šestnáct", "sedmnáct", "osmnáct",   "devatenáct"};
 constexpr const char *Desitky[] = {"dvacet",    "třicet",    "čtyřicet", "padesát",
                                    "šedesát",   "sedmdesát", "osmdesát", "devadesát"};
-constexpr const char *Stovky[] = {"sto", "dvěstě", "třista", "čtyřista"};
+// Czech writes two hundred and on as two words (dvě stě, tři sta, pět set), even where the rest is glued.
+constexpr const char *Stovky[] = {"sto", "dvě stě", "tři sta", "čtyři sta"};
 constexpr const char *Tisice[] = {"jedentisíc", "dvatisíce", "třitisíce", "čtyřitisíce"};
 constexpr const char *Miliony[] = {"jedenmilion", "dvamiliony", "třimiliony", "čtyřimiliony"};
 
@@ -169,7 +170,7 @@ QString PrevedCisloNaSlova(qint32 n, bool muzsky) {
   }
   if (const qint32 h = n / 100; h > 0) {
     n %= 100;
-    text += h <= 4 ? u8(Stovky[h - 1]) : slovoJednotek(h, true) + QStringLiteral("set");
+    text += h <= 4 ? u8(Stovky[h - 1]) : slovoJednotek(h, true) + QStringLiteral(" set");
   }
   if (n / 10 >= 2) {
     text += u8(Desitky[n / 10 - 2]);

@@ -43,8 +43,10 @@ void THX_F_Ciselnik::Add(const QString &kod, const QString &hodnota, bool vychoz
 QSqlQuery THX_F_Ciselnik::dotazTabulky(const QString &tabulka, const QString &kodName) {
   if (!hx::data::jeIdentifikator(tabulka) || !hx::data::jeIdentifikator(kodName))
     throw EHX_Databaze(QStringLiteral("Neplatný název číselníku nebo sloupce: %1.%2").arg(tabulka, kodName));
+  // Codes of digits only go by their number (1, 2, … 10, 99), not as text (1, 10, 2); others as text after them.
   return hx::data::spust(hx::data::spojeniNacitani(),
-                         QStringLiteral("select * from %1 order by %2").arg(tabulka, kodName));
+                         QStringLiteral("select * from %1 order by case when %2::text ~ '^[0-9]{1,18}$' then %2::text::bigint end, %2")
+                             .arg(tabulka, kodName));
 }
 
 bool THX_F_Ciselnik::naPrvniRadek(QSqlQuery &q) {

@@ -4,6 +4,9 @@
 #include "print/HX_U_REP82.h"
 #include "print/tisk_dokladu.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace hx::tisk;
@@ -30,7 +33,7 @@ TEST(CastkaSlovy, WholeUnitsInFeminineWordsThenTheSymbol) {
     Currency castka;
     const char *symbol, *text;
   } pripady[] = {
-      {kc(1234, 5000), "Kč", "jedentisícdvěstětřicetčtyři Kč"},
+      {kc(1234, 5000), "Kč", "jedentisícdvě stětřicetčtyři Kč"},
       {kc(1), "Kč", "jedna Kč"},
       {kc(0, 5000), "Kč", " Kč"},
       {kc(0), "Kč", ""},
@@ -97,13 +100,41 @@ TEST_F(UctySuite, CashReceiptPrintsTheAccountWithItsRecapitulationOnTheDefaultPr
   const QString t = vse();
   for (const char *ocekavano : {"PA 42", "02.03.2026", "Zubní ordinace s.r.o.", "Ing. Marie Dvořáková", "Cejl 12, Brno, 60200",
                                 "12345678 - MUDr. Nový", "ORD1 - Ordinace Brno", "PRAK - Praktický lékař", "Č. pojištěnce:",
-                                "7856151006", "1 232,96", "jedentisícdvěstětřicetdvě Kč", "Jana Nováková",
+                                "7856151006", "1 232,96", "jedentisícdvě stětřicetdvě Kč", "Jana Nováková",
                                 // The recapitulation: 12 % first; the item without a line adds to the base only.
                                 "12,00\n20,50\n2,46", "21,00\n1 001,54\n210,00", "02.03.2026\n00901"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(ocekavano))) << ocekavano << "\n" << t.toStdString();
   EXPECT_LT(t.indexOf(QStringLiteral("12,00\n20,50")), t.indexOf(QStringLiteral("21,00\n1 001,54")));
   // The print's read transaction ended with the run, and the datasets let go of its connection.
   EXPECT_TRUE(HX_F_DM_REP->Komponenta(QStringLiteral("REP82_Q_UctyTisk"))->Connection.isEmpty());
+}
+
+TEST_F(UctySuite, TheA5ReceiptKeepsItsTotalAndTheWordsOnTheUpperHalfOfTheSheet) {
+  const QUuid id = ucet();
+  THX_F_REP82_Nastaveni n;
+  n.IdSablony = sablona(QStringLiteral("REP82_TiskUctuZaOsetreniA5.hxs"));
+  n.TiskNaVychoziTiskarnu = true;
+  ASSERT_TRUE(TiskPokladnihoDokladu(id, n));
+  ulozPdf(QStringLiteral("REP82_A5"));
+  const TPripravenaSestava &r = HX_F_FastRep->FR_Report.Pripravena;
+  ASSERT_EQ(r.strany.size(), 1) << vse().toStdString();
+  // Read back from the PDF: the first page holds the total, the words and the issuer.
+  QTemporaryDir dir;
+  const QString soubor = dir.filePath(QStringLiteral("doklad.pdf"));
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(exportujPdf(r, {QStringLiteral("HX"), QStringLiteral("Účet za ošetření"), {}, {}, {}, {}}, false));
+  f.close();
+  QProcess pdf;
+  pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                          QStringLiteral("-layout"), soubor, QStringLiteral("-")});
+  ASSERT_TRUE(pdf.waitForFinished(60000));
+  const QString strana = QString::fromUtf8(pdf.readAllStandardOutput());
+  for (const char *t : {"Celkem Kč:", "jedentisícdvě stětřicetdvě Kč", "Vystavil:", "Jana Nováková"})
+    EXPECT_TRUE(strana.contains(QString::fromUtf8(t))) << t << "\n" << strana.toStdString();
+  // The sheet's lower half stays empty for the second copy: nothing below 148 mm.
+  for (const TPolozka &p : r.strany[0].polozky)
+    EXPECT_LE(p.r.bottom(), 148.5) << p.radky.join(u' ').toStdString();
 }
 
 TEST_F(UctySuite, TaxDocumentAndPricePlanUseTheirOwnDatasetsAndAddresses) {
@@ -142,7 +173,7 @@ TEST_F(UctySuite, AnUnknownTemplatePrintsNothingAndAnUnknownCurrencyNoSymbol) {
   TSpojeniTisku s({QStringLiteral("REP82_Q_UctyTisk"), QStringLiteral("REP82_Q_UctyPolozkyTisk"), QStringLiteral("REP82_MD_UctyDphTisk")});
   EXPECT_TRUE(NactiUcetTisku(TDruhTiskuUctu::PokladniDoklad, id, s).isEmpty());
   TDatasetSestavy &u = s[QStringLiteral("REP82_Q_UctyTisk")];
-  EXPECT_EQ(u.FieldByName(QStringLiteral("cenaCelkemSlovy")).toString(), QStringLiteral("jedentisícdvěstětřicetdvě "));
+  EXPECT_EQ(u.FieldByName(QStringLiteral("cenaCelkemSlovy")).toString(), QStringLiteral("jedentisícdvě stětřicetdvě "));
   EXPECT_TRUE(u.FieldByName(QStringLiteral("lekarText")).toString().isEmpty());
   EXPECT_TRUE(u.FieldByName(QStringLiteral("tiskCispojist")).toBool());
 }

@@ -1,6 +1,8 @@
 // Data grid of the own control set.
 #include "ui/infra/VkDBGrid.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
+
 #include <QtCore/QHash>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
@@ -11,7 +13,26 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+/// Days in the Czech short form (5.3.2024, a time after it when one is set) whatever the workstation's
+/// locale; every other value as the toolkit shows it.
+class TDelegatMrizky : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant &hodnota, const QLocale &jazyk) const override {
+    if (hodnota.typeId() == QMetaType::QDate)
+      return FormatujDatum(TDateTime::fromDate(hodnota.toDate()));
+    if (hodnota.typeId() == QMetaType::QDateTime)
+      return hodnota.toDateTime().isValid() ? TDateTime::fromDateTime(hodnota.toDateTime()).toString() : QString();
+    return QStyledItemDelegate::displayText(hodnota, jazyk);
+  }
+};
+
+} // namespace
+
 TVkDBGrid::TVkDBGrid(QWidget *parent) : VkOvladani(parent) {
+  setItemDelegate(new TDelegatMrizky(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -41,6 +41,11 @@ TEST_F(Ciselnik, SessionCodebooksOfTheSchema) {
   THX_F_Ciselnik uhrady;
   ASSERT_TRUE(uhrady.NactiCiselnik("CisDruhUhrady", "druhUhrady", "nazDruhUhrady"));
   EXPECT_EQ(uhrady.ZjistiHodnotu_Kod("2"), "Kapitace");
+  // Codes of digits go by their number, as the practice reads them: 10 after 9, not after 1.
+  THX_F_Ciselnik narodnosti;
+  ASSERT_TRUE(narodnosti.NactiCiselnik("CisNarodnosti", "kod", "hodnota"));
+  EXPECT_EQ(narodnosti.Kody, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "99"}));
+  EXPECT_EQ(narodnosti.ZjistiHodnotu_Kod("10"), "vietnamská");
   THX_F_Ciselnik meny;
   ASSERT_TRUE(meny.NactiCiselnik("CisMeny", "kodMeny", "nazMeny"));
   EXPECT_EQ(meny.VychoziKod, "CZK");

@@ -34,6 +34,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -507,6 +508,26 @@ TEST(IkonaAplikace, HasItsPictureAtEverySize) {
 // The documents of ten years in a grid whose columns are fitted by their texts: the widths are those of Qt's pass
 // over every cell, with the widest text anywhere in a column, a hidden row's text left out, check marks, empty
 // cells, two-line texts, numbers in the locale's grouping and a last column stretched.
+TEST(VkDBGrid, DaysShowInTheCzechShortFormWhateverTheLocale) {
+  const QLocale puvodni;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  TVkDBGrid g;
+  QStandardItemModel model(1, 4);
+  model.setData(model.index(0, 0), QDate(2024, 3, 5));
+  model.setData(model.index(0, 1), QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
+  model.setData(model.index(0, 2), QDateTime(QDate(2025, 12, 1), QTime(0, 0)));
+  model.setData(model.index(0, 3), QStringLiteral("05/03/2024"));
+  g.setModel(&model);
+  QStringList texty;
+  for (int s = 0; s < 4; ++s) {
+    const auto *d = qobject_cast<const QStyledItemDelegate *>(g.itemDelegateForIndex(model.index(0, s)));
+    ASSERT_NE(d, nullptr);
+    texty << d->displayText(model.index(0, s).data(), g.locale());
+  }
+  QLocale::setDefault(puvodni);
+  EXPECT_EQ(texty, (QStringList{"5.3.2024", "5.3.2024 8:30:00", "1.12.2025", "05/03/2024"})) << "a text stays as it is";
+}
+
 TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
   QStandardItemModel model(480, 7);
   model.setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dok. výk."), QStringLiteral("Text"),
