@@ -37,8 +37,8 @@ int main(int argc, char **argv) {
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   // The standard buttons and dialogs of the toolkit speak Czech like the program.
   hx::ui::NactiCeskePreklady();
-  // A click into a postcode, birth-number or time edit behind what is typed lets typing go on there.
-  hx::ui::NastavKliknutiDoMasek();
+  // Typing into masked, date and number edits goes where the cursor was put; the wheel scrolls the form.
+  hx::ui::NastavPsaniDoPoli();
   // Every window, MDI children included, shows the program's icon rather than the toolkit's.
   QApplication::setWindowIcon(hx::ui::IkonaAplikace());
 

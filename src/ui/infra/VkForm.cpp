@@ -3,6 +3,7 @@
 
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/rozmery.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
@@ -106,6 +107,7 @@ Qt::WindowState jedenStav(Qt::WindowStates stavy) {
 
 TVkForm::TVkForm(QWidget *parent) : QWidget(parent) {
   installEventFilter(this);
+  hx::ui::NastavPsaniDoPoli();
 }
 
 TVkForm::~TVkForm() {

@@ -3,6 +3,7 @@
 
 #include "ui/infra/VkNastaveni.h"
 #include "ui/infra/barvy.h"
+#include "ui/infra/maska.h"
 
 namespace hx::ui {
 
@@ -40,6 +41,8 @@ constexpr std::array<QPalette::ColorGroup, 3> kSkupinyPalety{QPalette::Active, Q
 }
 
 Zvyrazneni::Zvyrazneni(QWidget *widget, std::initializer_list<QPalette::ColorRole> role) : m_widget(widget) {
+  // Typing and the wheel behave alike in every window that holds an own control.
+  NastavPsaniDoPoli();
   std::size_t i = 0;
   for (QPalette::ColorRole r : role)
     if (i < m_role.size())

@@ -31,10 +31,13 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -43,6 +46,8 @@
 
 namespace {
 
+using hx::ui::testing::klikniNaCastData;
+using hx::ui::testing::otocKoleckem;
 using hx::ui::testing::VolbyOvladani;
 using hx::ui::testing::zobrazAktivni;
 
@@ -351,8 +356,8 @@ TEST(VkEdit, ShiftCtrlClickShowsThePasswordUntilReleaseOrLeave) {
 }
 
 TEST(Maska, AClickBehindTheTypedPartLetsTypingGoOn) {
-  hx::ui::NastavKliknutiDoMasek();
-  hx::ui::NastavKliknutiDoMasek(); // a second call installs nothing more
+  hx::ui::NastavPsaniDoPoli();
+  hx::ui::NastavPsaniDoPoli(); // a second call installs nothing more
   TVkForm form;
   auto *psc = new TVkMaskEdit(&form);
   auto *cas = new QLineEdit(&form);
@@ -411,6 +416,204 @@ TEST(Maska, ARefusedCharacterIsToldAtTheEdit) {
   EXPECT_EQ(kod->text(), QStringLiteral("001"));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Kód může obsahovat pouze číslice."));
   QToolTip::hideText();
+}
+
+TEST(PsaniData, TheDigitsTypedFillThePartsInTurn) {
+  using hx::ui::CastData;
+  const std::vector<CastData> datum{CastData::Den, CastData::Mesic, CastData::Rok};
+  const std::vector<CastData> cas{CastData::Hodina, CastData::Minuta};
+  struct Pripad {
+    const std::vector<CastData> *casti;
+    const char *psano;
+    std::optional<QStringList> casti_hodnoty;
+  };
+  const Pripad pripady[] = {
+      {&datum, "17.12.2026", QStringList{"17", "12", "2026"}},
+      {&datum, "17122026", QStringList{"17", "12", "2026"}},
+      {&datum, "1.1.2027", QStringList{"1", "1", "2027"}},
+      {&datum, "5.3", QStringList{"5", "3", ""}},   // a day "5" is whole, the separator after it says nothing
+      {&datum, "53", QStringList{"5", "3", ""}},
+      {&datum, "..17", QStringList{"17", "", ""}},  // separators before the first digit
+      {&datum, "17.12.26", QStringList{"17", "12", "26"}},
+      {&datum, "17.13", std::nullopt},              // no 13th month
+      {&datum, "32", std::nullopt},
+      {&datum, "00", std::nullopt},
+      {&datum, "17.12.20261", std::nullopt},        // nothing left to type into
+      {&datum, "17a", std::nullopt},
+      {&cas, "0800", QStringList{"08", "00"}},
+      {&cas, "8:05", QStringList{"8", "05"}},
+      {&cas, "00:00", QStringList{"00", "00"}},
+      {&cas, "8:60", std::nullopt},
+  };
+  for (const Pripad &p : pripady)
+    EXPECT_EQ(hx::ui::RozdelPsaniData(*p.casti, QString::fromLatin1(p.psano)), p.casti_hodnoty) << p.psano;
+}
+
+TEST(VkDateEdit, TypingFillsThePartTheCursorWasPutInAndThoseAfterIt) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *datum = new TVkDateEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(pred);
+  l->addWidget(datum);
+  datum->setMinimumWidth(160);
+  zobrazAktivni(&form);
+  const QDate prvni(2026, 12, 1);
+  const int tabem = -1;
+  struct Pripad {
+    QDate predtim;
+    int cast; // the part clicked, or tabem: the focus came by Tab
+    const char *klavesy;
+    QDate potom;
+  };
+  const Pripad pripady[] = {
+      {prvni, 0, "17.12.2026", {2026, 12, 17}}, // the rate's "Platnost od" once became 11.12.2026
+      {prvni, 0, "17122026", {2026, 12, 17}},
+      {prvni, 0, "5.3", {2026, 3, 5}},
+      {prvni, 0, "1.1.2027", {2027, 1, 1}},
+      {prvni, 0, "17.12.26", {2026, 12, 17}},
+      {prvni, 1, "3", {2026, 3, 1}},          // the month clicked: the day stays
+      {prvni, 2, "2027", {2027, 12, 1}},      // the year clicked
+      {prvni, 2, "17.12.2026", {2026, 12, 17}}, // a whole date typed after a click into the year
+      {prvni, 1, "17122026", {2026, 12, 17}},
+      {prvni, tabem, "17.12.2026", {2026, 12, 17}},
+      {QDate(2026, 12, 11), 0, "7", {2026, 12, 7}},
+      {QDate(), 0, "17.12.2026", {2026, 12, 17}}, // from an empty edit
+      {QDate(), 0, "24", {QDate::currentDate().year(), QDate::currentDate().month(), 24}},
+  };
+  for (const Pripad &p : pripady) {
+    pred->setFocus();
+    datum->setDatum(p.predtim.isValid() ? TDateTime::fromDate(p.predtim) : TDateTime());
+    if (p.cast == tabem)
+      QTest::keyClick(pred, Qt::Key_Tab);
+    else
+      klikniNaCastData(datum, p.cast);
+    ASSERT_TRUE(datum->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(p.klavesy));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(datum->Datum().toDate(), p.potom) << p.predtim.toString().toStdString() << " part " << p.cast << " + "
+                                                << p.klavesy;
+  }
+
+  // Backspace takes back the last digit typed.
+  pred->setFocus();
+  datum->setDatum(TDateTime::fromDate(prvni));
+  klikniNaCastData(datum, 0);
+  QTest::keyClicks(datum, QStringLiteral("18"));
+  QTest::keyClick(datum, Qt::Key_Backspace);
+  QTest::keyClicks(datum, QStringLiteral("7"));
+  EXPECT_EQ(datum->Datum().toDate(), QDate(2026, 12, 17));
+
+  // A day the month has not: the edit says so and keeps its date.
+  pred->setFocus();
+  datum->setDatum(TDateTime::fromDate(QDate(2026, 2, 1)));
+  klikniNaCastData(datum, 0);
+  QTest::keyClicks(datum, QStringLiteral("31.2.2026"));
+  QTest::keyClick(datum, Qt::Key_Tab);
+  EXPECT_EQ(datum->Datum().toDate(), QDate(2026, 2, 1));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("31.2.2026"))) << QToolTip::text().toStdString();
+  // A 13th month is refused at its key, with a word.
+  pred->setFocus();
+  klikniNaCastData(datum, 0);
+  QTest::keyClicks(datum, QStringLiteral("1.13"));
+  EXPECT_EQ(datum->Datum().toDate(), QDate(2026, 1, 1));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("„3“"))) << QToolTip::text().toStdString();
+  QToolTip::hideText();
+}
+
+TEST(Maska, TheFirstKeyIntoAFullFieldTypesItAnew) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *cas = new TVkMaskEdit(&form);
+  auto *rc = new TVkMaskEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  for (QWidget *w : {static_cast<QWidget *>(pred), static_cast<QWidget *>(cas), static_cast<QWidget *>(rc)})
+    l->addWidget(w);
+  cas->setInputMask(QStringLiteral("99:99; "));
+  rc->setInputMask(QStringLiteral("999999-9999;_"));
+  cas->setMinimumWidth(120);
+  zobrazAktivni(&form);
+  for (const char *klavesy : {"0800", "08:00"}) {
+    pred->setFocus();
+    cas->setText(QStringLiteral("00:00")); // a booking of a day without its time
+    QTest::mouseClick(cas, Qt::LeftButton, {}, QPoint(cas->width() - 8, cas->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(klavesy));
+    EXPECT_EQ(cas->text(), QStringLiteral("08:00")) << klavesy;
+  }
+  // One key too many after a birth number typed whole does not wipe it.
+  pred->setFocus();
+  rc->clear();
+  QTest::mouseClick(rc, Qt::LeftButton, {}, QPoint(4, rc->height() / 2));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("80010112347"));
+  EXPECT_EQ(rc->text(), QStringLiteral("800101-1234"));
+}
+
+TEST(VkSpinEdit, ADigitReplacesTheZeroItShowsButGoesWhereTheCursorIsInANumber) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *doba = new TVkSpinEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(pred);
+  l->addWidget(doba);
+  doba->setRange(0, 1440);
+  doba->setMinimumWidth(120);
+  zobrazAktivni(&form);
+  auto *edit = doba->findChild<QLineEdit *>();
+  struct Pripad {
+    int predtim, x;
+    const char *klavesy;
+    int potom;
+  };
+  // The appointment's length once became 500 min: "50" typed in front of the zero it showed.
+  const Pripad pripady[] = {{0, 2, "50", 50}, {0, 100, "30", 30}, {5, 100, "0", 50}, {15, 2, "1", 115}};
+  for (const Pripad &p : pripady) {
+    pred->setFocus();
+    doba->setValue(p.predtim);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(p.x, edit->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(p.klavesy));
+    EXPECT_EQ(doba->value(), p.potom) << p.predtim << " + " << p.klavesy;
+  }
+}
+
+TEST(Kolecko, TheWheelChangesADateANumberOrAListOnlyOnceItHasTheFocus) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *datum = new TVkDateEdit(&form);
+  auto *combo = new TVkComboBox(&form);
+  auto *spin = new TVkSpinEdit(&form);
+  // Plain toolkit fields that windows create themselves behave the same.
+  auto *qdatum = new QDateEdit(&form);
+  auto *qcombo = new QComboBox(&form);
+  auto *qspin = new QDoubleSpinBox(&form);
+  auto *l = new QVBoxLayout(&form);
+  const std::vector<QWidget *> pole{datum, combo, spin, qdatum, qcombo, qspin};
+  l->addWidget(pred);
+  for (QWidget *w : pole)
+    l->addWidget(w);
+  for (QComboBox *c : {static_cast<QComboBox *>(combo), qcombo})
+    c->addItems({QStringLiteral("VZP"), QStringLiteral("VoZP"), QStringLiteral("ČPZP")});
+  zobrazAktivni(&form);
+  const auto hodnota = [&](QWidget *w) -> QString {
+    if (auto *c = qobject_cast<QComboBox *>(w))
+      return c->currentText();
+    return static_cast<QAbstractSpinBox *>(w)->text();
+  };
+  for (QWidget *w : pole) {
+    if (auto *d = qobject_cast<QDateTimeEdit *>(w))
+      d->setDate(QDate(2026, 12, 17));
+    if (auto *c = qobject_cast<QComboBox *>(w))
+      c->setCurrentIndex(1);
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w); s && !qobject_cast<QDateTimeEdit *>(w))
+      s->stepBy(5);
+    pred->setFocus();
+    const QString predtim = hodnota(w);
+    EXPECT_NE(w->focusPolicy(), Qt::WheelFocus) << w->metaObject()->className();
+    otocKoleckem(w);
+    EXPECT_EQ(hodnota(w), predtim) << w->metaObject()->className() << ": the wheel over a field without the focus";
+    w->setFocus();
+    otocKoleckem(w);
+    EXPECT_NE(hodnota(w), predtim) << w->metaObject()->className() << ": the wheel over the focused field";
+  }
 }
 
 TEST(VkComboBox, ReadOnlyComboShowsItsChoiceButCannotChangeIt) {

@@ -11,7 +11,10 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,26 @@ inline void zobrazAktivni(QWidget *okno) {
   hlidejModelyOkna(okno);
   QApplication::setActiveWindow(okno);
   ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+}
+
+/// Clicks the date edit on the first character of the part `cast` of its text (0 the day, 1 the month, 2 the
+/// year), as the user does before typing.
+inline void klikniNaCastData(QDateTimeEdit *datum, int cast) {
+  auto *edit = datum->findChild<QLineEdit *>();
+  const QString text = edit->text();
+  int znak = 0;
+  for (int i = 0; i < cast; ++i)
+    znak = int(text.indexOf(QLatin1Char('.'), znak)) + 1;
+  const int x = edit->contentsMargins().left() + 5 + edit->fontMetrics().horizontalAdvance(text.left(znak));
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+}
+
+/// The wheel turned one notch up over the widget's middle.
+inline void otocKoleckem(QWidget *w) {
+  const QPointF stred(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent e(stred, w->mapToGlobal(stred), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+  QApplication::sendEvent(w, &e);
 }
 
 /// Runs the step once the condition holds, checked as the event loop turns (a modal window's too); a
