@@ -210,6 +210,17 @@ bool NactiSmsBranu(const QString &soubor, TParametrySmsBrany &p, QString &chyba)
     chyba = QStringLiteral("soubor %1 nelze otevřít").arg(soubor);
     return false;
   }
+  // The file holds the gateway's password: as ssh with its keys, one that other users may read or change is not
+  // trusted (the password may be known, the address changed).
+  constexpr QFileDevice::Permissions ciziPrava = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+  if (f.permissions() & ciziPrava) {
+    chyba = QStringLiteral("soubor %1 mohou číst nebo měnit i jiní uživatelé; obsahuje heslo SMS brány, proto jej "
+                           "smí číst a měnit jen jeho vlastník (oprávnění 600)")
+                .arg(soubor);
+    return false;
+  }
   TUzel koren;
   try {
     koren = ctiXml(f.readAll());

@@ -146,7 +146,9 @@ protected:
     RegistrSuite::TearDown();
   }
   void zapisParametry(const QString &xml) {
-    crypto::testing::zapisSoubor(adresar.filePath(QStringLiteral("SmsBrana.xml")), xml.toUtf8());
+    const QString soubor = adresar.filePath(QStringLiteral("SmsBrana.xml"));
+    crypto::testing::zapisSoubor(soubor, xml.toUtf8());
+    QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   /// A queued outgoing row; returns its id.
   QUuid fronta(const QString &tel, const QString &text, const QDateTime &zarazeni, const QDateTime &cas = {},

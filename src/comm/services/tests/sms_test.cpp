@@ -264,6 +264,25 @@ TEST_F(SmsSuite, ParametryAOpravneni) {
   EXPECT_EQ(logyCyklu().count(QStringLiteral("W HX_SMSKOM Nedostatečná oprávnění uživatele k odeslání, příjmu zpráv")), 2);
 }
 
+TEST_F(SmsSuite, ParametryCitelneJinymiUzivateliNepouzije) {
+  fronta(QStringLiteral("601"), QStringLiteral("a"), kRano);
+  const QString soubor = adresar.filePath(QStringLiteral("SmsBrana.xml"));
+  for (const QFileDevice::Permissions prava :
+       {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteGroup}) {
+    SCOPED_TRACE(static_cast<int>(prava));
+    ASSERT_TRUE(QFile::setPermissions(soubor, prava));
+    EXPECT_EQ(cyklus(), QStringLiteral("Chyba načtení komunikačních parametrů"));
+    EXPECT_TRUE(logyCyklu().join(QLatin1Char('\n')).contains(QStringLiteral("mohou číst nebo měnit i jiní uživatelé")))
+        << logyCyklu().join(QLatin1Char('\n')).toStdString();
+  }
+  EXPECT_TRUE(brana->prijate().empty()) << "nothing goes out with a password others may know";
+  ASSERT_TRUE(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_NE(cyklus(), QStringLiteral("Chyba načtení komunikačních parametrů"));
+  EXPECT_FALSE(brana->prijate().empty());
+}
+
 TEST_F(SmsSuite, ZaseknutaBranaKonciLimitem) {
   fronta(QStringLiteral("601"), QStringLiteral("a"), kRano);
   prostredi.limitHttpMs = 1000;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
 
@@ -303,6 +304,53 @@ TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThat
   EXPECT_EQ(ulozene(), "1,3,4,5,7,101,103,104,105,107");
   dm.UkonciSpojeniForm(okno);
   dm.UkonciSpojeni();
+}
+
+// A worker thread's own connection, opened by name with the login, comes back after a restart as the session's
+// does: the next statement after the server is up again runs, one cut in the middle is told and not repeated.
+TEST(PrerusenaSpojeni, AWorkerThreadsOwnConnectionIsOpenedAgainAtItsNextStatement) {
+  hx::testing::SoukromyServer server;
+  std::vector<std::string> chyby;
+  std::thread vlakno([&] {
+    const auto chyba = [&](const std::string &co) { chyby.push_back(co); };
+    try {
+      QSqlDatabase db = hx::data::OtevriSpojeni(QStringLiteral("hx_vlakno_obnova"), server.host(), 0,
+                                                QStringLiteral("postgres"), QString(), QString());
+      hx::data::spust(db, "create table ProbeVlakna (id integer primary key)");
+      hx::data::spust(db, "insert into ProbeVlakna values (?)", {1});
+      server.zastav();
+      try {
+        hx::data::spust(db, "insert into ProbeVlakna values (?)", {2});
+        chyba("the server is down");
+      } catch (const EHX_Databaze &e) {
+        if (!e.zprava().startsWith(QStringLiteral("Databázový server není dostupný.")))
+          chyba("down: " + e.zprava().toStdString());
+      }
+      server.spust();
+      hx::data::spust(db, "insert into ProbeVlakna values (?)", {3});
+      // A restart while a transaction is open: told, its statement not repeated on the new session.
+      try {
+        hx::data::Transakce t(db);
+        hx::data::spust(db, "insert into ProbeVlakna values (?)", {4});
+        server.zastav();
+        server.spust();
+        hx::data::spust(db, "insert into ProbeVlakna values (?)", {5});
+        t.commit();
+        chyba("the transaction went with the restart");
+      } catch (const EHX_Databaze &e) {
+        if (!e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+          chyba("cut: " + e.zprava().toStdString());
+      }
+      QSqlQuery q = hx::data::spust(db, "select string_agg(id::text, ',' order by id) from ProbeVlakna");
+      if (!q.next() || q.value(0).toString() != QStringLiteral("1,3"))
+        chyba("stored: " + q.value(0).toString().toStdString());
+    } catch (const EHX_Databaze &e) {
+      chyba("thrown: " + e.zprava().toStdString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hx_vlakno_obnova"));
+  });
+  vlakno.join();
+  EXPECT_TRUE(chyby.empty()) << (chyby.empty() ? std::string() : chyby.front());
 }
 
 // A server whose default reads backslashes in literals as escapes, as servers of old did.
