@@ -1447,6 +1447,9 @@ QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, c
   if (!master.isOpen() || databaze.isEmpty())
     return uklizeno;
   try {
+    // A login that may not restore may not drop what a restore left either.
+    if (!ZamekObnovy::MuzeObnovovat(master))
+      return uklizeno;
     ZamekObnovy zamek(master);
     if (zamek.zkus())
       uklizeno += uklidDatabazi(master, databaze);
