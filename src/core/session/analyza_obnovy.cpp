@@ -31,6 +31,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace hx::session {
 
@@ -62,6 +63,24 @@ QString bezUvozovek(QString nazev) {
   return nazev;
 }
 
+// The tag of a constraint, trigger, rule or column default joins the table's name and the item's with a
+// blank, and either may hold blanks of its own: the table is read from the archive's statement of the
+// item, keyed by the kind (constraints of every kind share their names) and the tag.
+QString klicPolozky(const QString &druh, const QString &tag) {
+  const bool omezeni = druh == QLatin1String("CONSTRAINT") || druh == QLatin1String("CHECK CONSTRAINT") ||
+                       druh == QLatin1String("FK CONSTRAINT");
+  return (omezeni ? QStringLiteral("CONSTRAINT") : druh) + QLatin1Char('\n') + tag;
+}
+
+// The item's table; a tag of the archive's statements not read but with one blank joins two names without
+// any, else the item cannot be placed (empty).
+QString tabulkaPolozky(const QHash<QString, QString> &tabulky, const QString &druh, const QString &tag) {
+  const auto it = tabulky.constFind(klicPolozky(druh, tag));
+  if (it != tabulky.cend())
+    return *it;
+  return tag.count(QLatin1Char(' ')) == 1 ? tag.section(QLatin1Char(' '), 0, 0) : QString();
+}
+
 } // namespace
 
 void PolozkyTabulek::pridejPolozku(const QString &druh, const QString &tag) {
@@ -76,7 +95,10 @@ QStringList PolozkyTabulek::tabulky(const QString &druh, const QString &tag) con
     const QString t = (druh == QLatin1String("INDEX") ? m_indexy : m_statistiky).value(tag);
     return t.isEmpty() ? QStringList() : QStringList{t};
   }
-  QStringList out{tag.section(QLatin1Char(' '), 0, 0)};
+  const QString t = tabulkaPolozky(m_tabulky, druh, tag);
+  if (t.isEmpty())
+    return {};
+  QStringList out{t};
   // A foreign key locks the table it refers to as well.
   if (druh == QLatin1String("FK CONSTRAINT") && m_odkazy.contains(tag))
     out << m_odkazy.value(tag);
@@ -94,6 +116,7 @@ struct MapyArchivu {
   QHash<QString, QString> odkazy;
   QHash<QString, QString> sekvence;
   QHash<QString, QString> politiky;
+  QHash<QString, QString> tabulky; ///< klicPolozky of a constraint, trigger, rule or default -> its table
 };
 
 MapyArchivu nactiMapy(const QByteArray &sql) {
@@ -115,8 +138,28 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
   static const QRegularExpression politika(
       QStringLiteral("^CREATE POLICY ((?:\"(?:[^\"]|\"\")*\")|\\S+) ON public\\.((?:\"(?:[^\"]|\"\")*\")|[^\\s;]+)[\\s;]"),
       QRegularExpression::MultilineOption);
+  // Identifiers as pg_dump writes them: quoted where they must be.
+  static const QString id = QStringLiteral("((?:\"(?:[^\"]|\"\")*\")|[^\\s.\"(;]+)");
+  const auto vzor = [](const QString &v) { return QRegularExpression(v, QRegularExpression::MultilineOption); };
+  static const QRegularExpression omezeni =
+      vzor(QStringLiteral("^ALTER TABLE (?:ONLY )?public\\.") + id + QStringLiteral("\n\\s+ADD CONSTRAINT ") + id + QLatin1Char(' '));
+  static const QRegularExpression vychozi = vzor(QStringLiteral("^ALTER TABLE (?:ONLY )?public\\.") + id +
+                                                 QStringLiteral(" ALTER COLUMN ") + id + QStringLiteral(" SET DEFAULT "));
+  static const QRegularExpression spoustec = vzor(QStringLiteral("^CREATE (?:CONSTRAINT )?TRIGGER ") + id +
+                                                  QStringLiteral(" [^\n]*? ON public\\.") + id + QStringLiteral("[\\s;]"));
+  static const QRegularExpression pravidlo = vzor(QStringLiteral("^CREATE RULE ") + id +
+                                                  QStringLiteral(" AS\n\\s+ON \\w+ TO public\\.") + id + QStringLiteral("[\\s;]"));
   MapyArchivu m;
   const QString text = QString::fromUtf8(sql);
+  for (const auto &[re, druh, tabulkaPrvni] :
+       {std::tuple{&omezeni, "CONSTRAINT", true}, std::tuple{&vychozi, "DEFAULT", true},
+        std::tuple{&spoustec, "TRIGGER", false}, std::tuple{&pravidlo, "RULE", false}})
+    for (auto it = re->globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch r = it.next();
+      const QString t = bezUvozovek(r.captured(tabulkaPrvni ? 1 : 2));
+      const QString nazev = bezUvozovek(r.captured(tabulkaPrvni ? 2 : 1));
+      m.tabulky.insert(klicPolozky(QLatin1String(druh), t + QLatin1Char(' ') + nazev), t);
+    }
   for (const auto &[re, mapa] : {std::pair{&index, &m.indexy}, std::pair{&statistika, &m.statistiky}})
     for (auto it = re->globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch r = it.next();
@@ -147,6 +190,7 @@ void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
   m_indexy = std::move(mapy.indexy);
   m_statistiky = std::move(mapy.statistiky);
   m_odkazy = std::move(mapy.odkazy);
+  m_tabulky = std::move(mapy.tabulky);
   m_indexyZname = true;
   // Only what has data is analysed; the rules of a view lock no table.
   QSet<QString> sDaty;
@@ -177,7 +221,13 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
   for (auto it = mapy.sekvence.cbegin(); it != mapy.sekvence.cend(); ++it)
     if (it.value() == tabulka)
       sekvence.insert(it.key());
-  const auto jeTabulky = [&](const QString &tag) { return tag.section(QLatin1Char(' '), 0, 0) == tabulka; };
+  // False also for an item that cannot be placed; `umisteno` says which.
+  const auto jeTabulky = [&](const PolozkaObsahu &p, bool &umisteno) {
+    const QString t = tabulkaPolozky(mapy.tabulky, p.druh, p.tag);
+    umisteno = !t.isEmpty();
+    return t == tabulka;
+  };
+  bool umisteno = true;
   const auto jeSloupce = [&](const QString &nazev) { return nazev.startsWith(tabulka + QLatin1Char('.')); };
   bool tabulkaJe = false, dataJsou = false;
   for (const PolozkaObsahu &p : obsah) {
@@ -196,8 +246,10 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
       if (sekvence.contains(p.tag))
         kam = &out.uvod;
     } else if (d == QLatin1String("DEFAULT")) {
-      if (jeTabulky(p.tag))
+      if (jeTabulky(p, umisteno))
         kam = &out.uvod;
+      else if (!umisteno)
+        return nelze(p.radek);
     } else if (d == QLatin1String("COMMENT")) {
       // What a comment is on stands in its tag: "TABLE name", "COLUMN table.column", "EXTENSION name", ...
       if (uvod == QLatin1String("SCHEMA") || uvod == QLatin1String("EXTENSION") || uvod == QLatin1String("FUNCTION") ||
@@ -224,12 +276,14 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
         kam = &out.tabulka;
     } else if (d == QLatin1String("CONSTRAINT") || d == QLatin1String("CHECK CONSTRAINT") || d == QLatin1String("TRIGGER") ||
                d == QLatin1String("RULE")) {
-      if (jeTabulky(p.tag))
+      if (jeTabulky(p, umisteno))
         kam = &out.tabulka;
+      else if (!umisteno)
+        return nelze(p.radek);
     } else if (d == QLatin1String("FK CONSTRAINT")) {
       if (!mapy.odkazy.contains(p.tag))
         return nelze(p.radek);
-      if (jeTabulky(p.tag) || mapy.odkazy.value(p.tag) == tabulka)
+      if (jeTabulky(p, umisteno) || mapy.odkazy.value(p.tag) == tabulka)
         kam = &out.zaver;
     } else if (d == QLatin1String("ROW SECURITY")) {
       // Its tag is the table's name; enabled once the rows are in, as pg_restore does.

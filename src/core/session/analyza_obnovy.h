@@ -54,6 +54,7 @@ private:
   QHash<QString, QString> m_indexy; ///< index -> table
   QHash<QString, QString> m_statistiky; ///< extended statistics -> table
   QHash<QString, QString> m_odkazy; ///< "table constraint" of a foreign key -> the table it refers to
+  QHash<QString, QString> m_tabulky; ///< kind and tag of a constraint, trigger or rule -> its table
   QHash<QString, int> m_zbyva;      ///< table -> items not finished, once the indexes are known
   QList<std::pair<QString, QString>> m_hotove; ///< items finished before the indexes were known
   bool m_indexyZname = false;

@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -74,9 +75,8 @@ constexpr const char *kBezCekaniNaDisk = "-c synchronous_commit=off";
 // The largest table of a practice database, whose chain of data, indexes and foreign keys the restore
 // starts first.
 const QString kTabulkaPacientu = QStringLiteral("kartoteka");
-// Advisory lock of the restores of one server (on its maintenance database): the owner role's login
-// and the working databases belong to one restore at a time.
-constexpr int kTridaZamku = 18521;
+// The application name of the session that holds the restore lock, followed by the moment it was taken.
+const QString kAplikaceZamku = QStringLiteral("hx obnova od ");
 // The working folders of the archive and the restore, and the lock file a running one holds in its own.
 const QString kVzorPracovnihoAdresare = QStringLiteral("hx-archiv-");
 const QString kZamekAdresare = QStringLiteral(".hx-zamek");
@@ -239,26 +239,69 @@ private:
   zip_t *m_z;
 };
 
-QString chybaZip(int kod) {
-  zip_error_t e;
-  zip_error_init_with_code(&e, kod);
-  const QString text = QString::fromLocal8Bit(zip_error_strerror(&e));
-  zip_error_fini(&e);
+// libzip's errors in Czech: its own texts are English. A system error adds the system's reason.
+QString chybaZip(int kod, int systemova = 0) {
+  QString text;
+  switch (kod) {
+  case ZIP_ER_MULTIDISK: text = QStringLiteral("archiv rozdělený na více svazků není podporován"); break;
+  case ZIP_ER_RENAME: text = QStringLiteral("dočasný soubor nelze přejmenovat"); break;
+  case ZIP_ER_CLOSE: text = QStringLiteral("archiv nelze uzavřít"); break;
+  case ZIP_ER_SEEK: text = QStringLiteral("chyba při posunu v souboru"); break;
+  case ZIP_ER_READ: text = QStringLiteral("chyba při čtení souboru"); break;
+  case ZIP_ER_WRITE: text = QStringLiteral("chyba při zápisu souboru"); break;
+  case ZIP_ER_CRC: text = QStringLiteral("kontrolní součet položky nesouhlasí, archiv je poškozený"); break;
+  case ZIP_ER_NOENT: text = QStringLiteral("soubor neexistuje"); break;
+  case ZIP_ER_EXISTS: text = QStringLiteral("soubor již existuje"); break;
+  case ZIP_ER_OPEN: text = QStringLiteral("soubor nelze otevřít"); break;
+  case ZIP_ER_TMPOPEN: text = QStringLiteral("dočasný soubor nelze vytvořit"); break;
+  case ZIP_ER_ZLIB: case ZIP_ER_COMPRESSED_DATA: text = QStringLiteral("komprimovaná data jsou poškozená"); break;
+  case ZIP_ER_MEMORY: text = QStringLiteral("nedostatek paměti"); break;
+  case ZIP_ER_COMPNOTSUPP: text = QStringLiteral("metoda komprese položky není podporována"); break;
+  case ZIP_ER_EOF: text = QStringLiteral("soubor předčasně končí, archiv je neúplný"); break;
+  case ZIP_ER_NOZIP: text = QStringLiteral("soubor není archiv ZIP"); break;
+  case ZIP_ER_INCONS: text = QStringLiteral("archiv ZIP je vnitřně nekonzistentní (poškozený)"); break;
+  case ZIP_ER_REMOVE: text = QStringLiteral("soubor nelze odstranit"); break;
+  case ZIP_ER_ENCRNOTSUPP: case ZIP_ER_NOPASSWD: case ZIP_ER_WRONGPASSWD:
+    text = QStringLiteral("položka archivu je zašifrovaná");
+    break;
+  case ZIP_ER_RDONLY: text = QStringLiteral("archiv je jen pro čtení"); break;
+  case ZIP_ER_CANCELLED: text = QStringLiteral("operace byla přerušena"); break;
+  default: text = QStringLiteral("chyba knihovny ZIP č. %1").arg(kod); break;
+  }
+  // The system's reason belongs only to the errors of the file system.
+  if (kod != ZIP_ER_RENAME && kod != ZIP_ER_CLOSE && kod != ZIP_ER_SEEK && kod != ZIP_ER_READ && kod != ZIP_ER_WRITE &&
+      kod != ZIP_ER_OPEN && kod != ZIP_ER_TMPOPEN && kod != ZIP_ER_REMOVE && kod != ZIP_ER_TELL)
+    return text;
+  if (systemova == ENOENT)
+    text += QStringLiteral(" (soubor nebo adresář neexistuje)");
+  else if (systemova == EACCES || systemova == EPERM)
+    text += QStringLiteral(" (přístup odepřen)");
+  else if (systemova == ENOSPC)
+    text += QStringLiteral(" (na disku není volné místo)");
+  else if (systemova > 0)
+    text += QStringLiteral(" (chyba systému č. %1)").arg(systemova);
   return text;
 }
+
+QString chybaZip(zip_error_t *e) {
+  return chybaZip(zip_error_code_zip(e), zip_error_system_type(e) == ZIP_ET_SYS ? zip_error_code_system(e) : 0);
+}
+QString chybaZip(zip_t *z) { return chybaZip(zip_get_error(z)); }
+QString chybaZip(zip_file_t *f) { return chybaZip(zip_file_get_error(f)); }
 
 void zabal(const QString &soubor, const QString &archiv, const QString &polozka, const std::function<void()> &cekani) {
   int kod = 0;
   Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod));
   if (!z.get())
-    throw ChybaKroku(chybaZip(kod));
+    throw ChybaKroku(QStringLiteral("Archiv %1 nelze vytvořit: %2.").arg(archiv, chybaZip(kod, errno)));
+  const auto chyba = [&] { return ChybaKroku(QStringLiteral("Soubor %1 nelze zabalit do archivu %2: %3.").arg(soubor, archiv, chybaZip(z.get()))); };
   zip_source_t *zdroj = zip_source_file(z.get(), QFile::encodeName(soubor).constData(), 0, 0);
   if (!zdroj)
-    throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+    throw chyba();
   const zip_int64_t index = zip_file_add(z.get(), polozka.toUtf8().constData(), zdroj, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (index < 0) {
     zip_source_free(zdroj);
-    throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+    throw chyba();
   }
   zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
   auto *volani = const_cast<std::function<void()> *>(&cekani);
@@ -270,7 +313,7 @@ void zabal(const QString &soubor, const QString &archiv, const QString &polozka,
       },
       nullptr, volani);
   if (zip_close(z.get()) != 0)
-    throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+    throw chyba();
   z.uvolni();
   // libzip gives a new file the mode the umask allows; the archive is for this account alone.
   jenProVlastnika(archiv);
@@ -286,6 +329,9 @@ bool jeNebezpecnaCesta(const QString &nazev) {
 }
 
 enum class Rozbaleni { Rozbaleno, Nenalezeno };
+
+// The first bytes of a dump in pg_dump's custom format.
+const QByteArray kZnackaZalohy = QByteArrayLiteral("PGDMP");
 
 // Left free on the working folder's disk after the backup is out: the server, the log and the other
 // programs of the computer need room too.
@@ -303,7 +349,10 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   int kod = 0;
   Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
   if (!z.get())
-    throw ChybaKroku(chybaZip(kod));
+    throw ChybaKroku(QStringLiteral("Archiv %1 nelze otevřít: %2.").arg(archiv, chybaZip(kod, errno)));
+  const auto chybaPolozky = [&](const QString &duvod) {
+    return ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: %3.").arg(polozka, archiv, duvod));
+  };
   const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
   zip_int64_t nalezeno = -1;
   QSet<QString> nazvy;
@@ -325,7 +374,7 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(z.get(), zip_uint64_t(nalezeno), 0, &st) != 0)
-    throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+    throw chybaPolozky(chybaZip(z.get()));
   const QString adresar = QFileInfo(cil).absolutePath();
   const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
   const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
@@ -338,17 +387,33 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   const zip_uint64_t mez = velikostZnama ? st.size : zip_uint64_t(mistoProZalohu);
   zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
   if (!f)
-    throw ChybaKroku(QString::fromLocal8Bit(zip_strerror(z.get())));
+    throw chybaPolozky(chybaZip(z.get()));
   std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> soubor(f, zip_fclose);
+  // The entry must be a dump before anything of it is written: a dump of pg_dump's custom format starts
+  // with its mark.
+  QByteArray buf(1 << 20, Qt::Uninitialized);
+  zip_int64_t zacatek = 0;
+  while (zacatek < kZnackaZalohy.size()) {
+    const zip_int64_t n = zip_fread(f, buf.data() + zacatek, zip_uint64_t(buf.size() - zacatek));
+    if (n < 0)
+      throw chybaPolozky(chybaZip(f));
+    if (n == 0)
+      break;
+    zacatek += n;
+  }
+  if (!buf.startsWith(kZnackaZalohy) || zacatek < kZnackaZalohy.size())
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 není záloha databáze (soubor programu pg_dump začíná "
+                                    "znaky %3); archiv nebude obnoven.")
+                         .arg(polozka, archiv, QString::fromLatin1(kZnackaZalohy)));
   QFile out(cil);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    throw ChybaKroku(out.errorString());
-  QByteArray buf(1 << 20, Qt::Uninitialized);
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(cil, out.errorString()));
   zip_uint64_t celkem = 0;
-  for (;;) {
-    const zip_int64_t n = zip_fread(f, buf.data(), zip_uint64_t(buf.size()));
+  for (zip_int64_t n = zacatek;; n = 0) {
+    if (n == 0)
+      n = zip_fread(f, buf.data(), zip_uint64_t(buf.size()));
     if (n < 0)
-      throw ChybaKroku(QString::fromLocal8Bit(zip_file_strerror(f)));
+      throw chybaPolozky(chybaZip(f));
     if (n == 0)
       break;
     celkem += zip_uint64_t(n);
@@ -363,14 +428,14 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
                                            .arg(polozka, adresar));
     }
     if (out.write(buf.constData(), n) != n)
-      throw ChybaKroku(out.errorString());
+      throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
     if (cekani)
       cekani();
   }
   if (velikostZnama && celkem != st.size)
-    throw ChybaKroku(QStringLiteral("Položka archivu je neúplná."));
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 je neúplná.").arg(polozka, archiv));
   if (!out.flush())
-    throw ChybaKroku(out.errorString());
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
   return Rozbaleni::Rozbaleno;
 }
 
@@ -643,21 +708,24 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
                 // archive's name.
                 QFile in(zip);
                 if (!in.open(QIODevice::ReadOnly))
-                  throw ChybaKroku(in.errorString());
+                  throw ChybaKroku(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(zip, in.errorString()));
+                const auto chybaZapisu = [&](const QSaveFile &f) {
+                  return ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, f.errorString()));
+                };
                 QSaveFile out(cil);
                 if (!out.open(QIODevice::WriteOnly))
-                  throw ChybaKroku(out.errorString());
+                  throw chybaZapisu(out);
                 // The archive holds the patients' data: for this account alone, wherever it lies.
                 out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 QByteArray buf(1 << 20, Qt::Uninitialized);
                 for (qint64 n; (n = in.read(buf.data(), buf.size())) > 0;) {
                   if (out.write(buf.constData(), n) != n)
-                    throw ChybaKroku(out.errorString());
+                    throw chybaZapisu(out);
                   if (prubeh.cekani)
                     prubeh.cekani();
                 }
                 if (!hx::platform::potvrdSoubor(out))
-                  throw ChybaKroku(out.errorString());
+                  throw chybaZapisu(out);
                 smazSoubor(zaloha, prubeh);
                 smazSoubor(zip, prubeh);
               });
@@ -1037,58 +1105,78 @@ QStringList zavriRoleObnovy(const QSqlDatabase &master) {
   return clenove;
 }
 
-// The restores of one server, one at a time: a session lock of the maintenance connection, so it ends
-// with the program however the program ends.
-class ZamekObnovy {
-public:
-  explicit ZamekObnovy(const QSqlDatabase &master) : m_master(master) {}
-  ~ZamekObnovy() { uvolni(); }
-  bool zkus() {
-    QSqlRecord r;
-    m_drzen = hx::data::prvniRadek(m_master, QStringLiteral("select pg_try_advisory_lock(?, 0)"), {kTridaZamku}, r) &&
-              r.value(0).toBool();
-    return m_drzen;
-  }
-  void uvolni() {
-    if (!m_drzen)
-      return;
-    m_drzen = false;
-    try {
-      hx::data::spust(m_master, QStringLiteral("select pg_advisory_unlock(?, 0)"), {kTridaZamku});
-    } catch (const EHX_Databaze &) {
-    }
-  }
+} // namespace
 
-  /// Who holds the lock while this one cannot take it: a text naming the session, and whether that
-  /// session's role may restore at all (a superuser or a program administrator). Empty when the lock
-  /// is free again.
-  QString drzitel(bool &spravce) const {
-    QSqlRecord r;
-    spravce = false;
-    if (!hx::data::prvniRadek(m_master,
-                              QStringLiteral("select a.usename, a.application_name, a.pid, "
-                                             "to_char(a.backend_start, 'DD.MM.YYYY HH24:MI'), "
-                                             "coalesce(r.rolsuper or pg_has_role(r.oid, g.oid, 'member'), false) "
-                                             "from pg_locks l join pg_stat_activity a on a.pid = l.pid "
-                                             "left join pg_roles r on r.rolname = a.usename "
-                                             "left join pg_roles g on g.rolname = 'hx_admin' "
-                                             "where l.locktype = 'advisory' and l.granted and l.classid = ? and l.objid = 0 "
-                                             "and l.objsubid = 2 and l.database = "
-                                             "(select oid from pg_database where datname = current_database()) limit 1"),
-                              {kTridaZamku}, r))
-      return {};
-    spravce = r.value(4).toBool();
-    QString aplikace = r.value(1).toString();
-    if (!aplikace.isEmpty())
-      aplikace = QStringLiteral(", aplikace ") + aplikace;
-    return QStringLiteral("uživatel %1%2, spojení %3 od %4")
-        .arg(r.value(0).toString(), aplikace, r.value(2).toString(), r.value(3).toString());
-  }
+ZamekObnovy::ZamekObnovy(const QSqlDatabase &master)
+    : m_master(master), m_nazev(QStringLiteral("hx_zamek_%1").arg(QUuid::createUuid().toString(QUuid::Id128))) {}
 
-private:
-  QSqlDatabase m_master;
-  bool m_drzen = false;
-};
+ZamekObnovy::~ZamekObnovy() {
+  uvolni();
+  if (QSqlDatabase::contains(m_nazev)) {
+    QSqlDatabase::database(m_nazev, false).close();
+    QSqlDatabase::removeDatabase(m_nazev);
+  }
+}
+
+bool ZamekObnovy::MuzeObnovovat(const QSqlDatabase &db) {
+  QSqlRecord r;
+  return hx::data::prvniRadek(db,
+                              QStringLiteral("select r.rolsuper or (r.rolcreaterole and coalesce(pg_has_role(r.oid, g.oid, "
+                                             "'member'), false)) from pg_roles r left join pg_roles g on g.rolname = 'hx_admin' "
+                                             "where r.rolname = current_user"),
+                              {}, r) &&
+         r.value(0).toBool();
+}
+
+bool ZamekObnovy::zkus() {
+  if (m_transakce)
+    return true;
+  if (!QSqlDatabase::contains(m_nazev)) {
+    const Prihlaseni p = Prihlaseni::z(m_master);
+    const QSqlDatabase db = p.otevri(m_nazev);
+    // The session waits in its transaction for the whole restore.
+    hx::data::spust(db, QStringLiteral("set idle_in_transaction_session_timeout = 0"));
+  }
+  auto transakce = std::make_unique<hx::data::Transakce>(QSqlDatabase::database(m_nazev, false));
+  const QSqlDatabase db = QSqlDatabase::database(m_nazev, false);
+  try {
+    hx::data::spust(db, QStringLiteral("set local lock_timeout = 1"));
+    hx::data::spust(db, QStringLiteral("select set_config('application_name', ?, true)"),
+                    {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"))});
+    hx::data::spust(db, QStringLiteral("comment on role hx_restore is 'hx-obnova'"));
+  } catch (const EHX_Databaze &) {
+    // Held by another session, or a role that may not comment on the restore role; the transaction
+    // goes with its object.
+    return false;
+  }
+  m_transakce = std::move(transakce);
+  return true;
+}
+
+void ZamekObnovy::uvolni() {
+  // Rolled back: the comment was never more than the lock.
+  m_transakce.reset();
+}
+
+QString ZamekObnovy::drzitel() const {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(m_master,
+                            QStringLiteral("select a.usename, l.pid, a.application_name from pg_locks l "
+                                           "left join pg_stat_activity a on a.pid = l.pid "
+                                           "where l.locktype = 'object' and l.database = 0 and l.granted "
+                                           "and l.classid = 'pg_authid'::regclass and l.mode = 'ShareUpdateExclusiveLock' "
+                                           "and l.objid = (select oid from pg_roles where rolname = 'hx_restore') "
+                                           "and l.pid <> pg_backend_pid() limit 1"),
+                            {}, r))
+    return {};
+  QString text = QStringLiteral("uživatel %1, spojení %2").arg(r.value(0).toString(), r.value(1).toString());
+  const QString aplikace = r.value(2).toString();
+  if (aplikace.startsWith(kAplikaceZamku))
+    text += QStringLiteral(", obnova od ") + aplikace.mid(kAplikaceZamku.size());
+  return text;
+}
+
+namespace {
 
 // The restore role signs in for the time of one restore with a password made for it and given to the
 // child programs in the working folder's password file.
@@ -1200,7 +1288,7 @@ QStringList pravaVArchivu(const QList<PolozkaObsahu> &obsah, const QString &soub
   QFile f(seznam);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       f.write(radky.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !f.flush())
-    throw ChybaKroku(f.errorString());
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(seznam, f.errorString()));
   f.close();
   const QByteArray sql = Program(QStringLiteral("pg_restore"),
                                  {QStringLiteral("--use-list=") + seznam, QStringLiteral("--file=-"), soubor}, Prihlaseni{},
@@ -1275,6 +1363,25 @@ QStringList pracovniDatabaze(const QSqlDatabase &master, const QString &databaze
   return out;
 }
 
+// The kept structures of versions older than this program's newest: one is kept only while an archive of
+// its version is restored, and no restore runs beside the one holding the restore lock. Newer ones belong
+// to a newer program on the same server.
+QStringList zrusStarsiStruktury(const QSqlDatabase &master, const QString &databaze) {
+  QList<TRec_VerzeDB> skript;
+  if (!NactiSkriptUpgradeDB(skript))
+    return {};
+  qint64 nejnovejsi = 0;
+  for (const TRec_VerzeDB &k : std::as_const(skript))
+    nejnovejsi = std::max(nejnovejsi, k.verze);
+  QStringList zruseno;
+  for (const QString &d : pracovniDatabaze(master, databaze, QStringLiteral("struktura")))
+    if (d.section(QLatin1Char('_'), -1).toLongLong() < nejnovejsi) {
+      zrusDatabazi(master, d);
+      zruseno << d;
+    }
+  return zruseno;
+}
+
 // What a killed restore of the practice database left on the server; only with the restore lock held.
 QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
   QStringList uklizeno;
@@ -1286,6 +1393,7 @@ QStringList uklidDatabazi(const QSqlDatabase &master, const QString &databaze) {
       zrusDatabazi(master, d);
       uklizeno << d;
     }
+  uklizeno += zrusStarsiStruktury(master, databaze);
   QSqlQuery q = hx::data::spust(master, QStringLiteral("select rolname from pg_roles where rolname in ('hx_owner', 'hx_restore') "
                                                        "and (rolcanlogin or rolcreatedb) order by 1"));
   QStringList role;
@@ -1339,6 +1447,9 @@ QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, c
   if (!master.isOpen() || databaze.isEmpty())
     return uklizeno;
   try {
+    // A login that may not restore may not drop what a restore left either.
+    if (!ZamekObnovy::MuzeObnovovat(master))
+      return uklizeno;
     ZamekObnovy zamek(master);
     if (zamek.zkus())
       uklizeno += uklidDatabazi(master, databaze);
@@ -1359,8 +1470,31 @@ QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &dat
   return {};
 }
 
+QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role) {
+  QSqlRecord r;
+  // Membership as the catalog holds it: pg_has_role counts a superuser as a member of every role.
+  if (!hx::data::prvniRadek(db,
+                            QStringLiteral("with recursive clenove(oid) as (select m.member from pg_auth_members m "
+                                           "where m.roleid = (select oid from pg_roles where rolname = 'hx_user') "
+                                           "union select m.member from pg_auth_members m join clenove c on m.roleid = c.oid) "
+                                           "select r.rolname = session_user or r.rolname = current_user, "
+                                           "r.rolname in ('hx_user', 'hx_admin', 'hx_backup', 'hx_owner', 'hx_restore') "
+                                           "or r.rolname like 'pg\\_%', r.oid in (select oid from clenove) "
+                                           "from pg_roles r where r.rolname = ?"),
+                            {role}, r))
+    return {};
+  if (r.value(0).toBool())
+    return QStringLiteral("role, pod kterou obnova běží, se nemění");
+  if (r.value(1).toBool())
+    return QStringLiteral("role serveru vyhrazená programu nebo serveru");
+  if (!r.value(2).toBool())
+    return QStringLiteral("role serveru, která není uživatelem praxe (není členem role hx_user), se nemění");
+  return {};
+}
+
 bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, const TRec_Obnova &zadani) {
   uzivateleBezHesla.clear();
+  vynechaniUzivatele.clear();
   chybaUzivatelu.clear();
   Prihlaseni prihlaseni = Prihlaseni::z(master);
   prihlaseni.databaze = databaze;
@@ -1389,11 +1523,23 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     zapis(QString());
   };
 
+  // The structures of older versions go before the restore lock does.
+  auto zrusStareStruktury = [&] {
+    if (!zamek || !zamek->drzen())
+      return;
+    try {
+      for (const QString &d : zrusStarsiStruktury(master, databaze))
+        zapis(QStringLiteral("drop database ") + hx::data::identifikatorRole(master, d));
+    } catch (const EHX_Databaze &e) {
+      zapis(e.zprava());
+    }
+  };
   auto selhani = [&] {
     straz.reset();
     poZamene.reset();
     analyza.reset();
     vlastnik.reset();
+    zrusStareStruktury();
     zamek.reset();
     pracovni.reset();
     zapis(QString());
@@ -1754,19 +1900,25 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     Program vypisObsahu(QStringLiteral("pg_restore"), {QStringLiteral("--list"), soubor}, Prihlaseni{}, verze, true);
     Program vypisSql(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), soubor},
                      Prihlaseni{}, verze, true);
+    // Only a role that may restore takes the restore lock; any other would wait for nothing.
+    if (!ZamekObnovy::MuzeObnovovat(master))
+      throw ChybaKroku(QStringLiteral("Obnovu databáze z archivu může provádět jen administrátor programu s právem správy "
+                                      "rolí serveru; uživatel %1 je nemá.")
+                           .arg(prihlaseni.uzivatel));
+    // The restore role, whose lock this is, exists on every server a restore ran on; another
+    // administrator's restore may be creating it at this moment.
+    try {
+      zajistiRole(master);
+    } catch (const EHX_Databaze &) {
+      zajistiRole(master);
+    }
     zamek = std::make_unique<ZamekObnovy>(master);
     QElapsedTimer cekani;
     cekani.start();
     QString ohlaseny;
     while (!zamek->zkus()) {
-      // Any role may take an advisory lock: a session that cannot restore holds it only to keep the
-      // restores out, and is named at once. Another administrator's restore ends in its own time.
-      bool spravce = false;
-      const QString drzitel = zamek->drzitel(spravce);
-      if (!drzitel.isEmpty() && !spravce)
-        throw ChybaKroku(QStringLiteral("Zámek obnovy databáze na serveru drží spojení, které obnovu provádět nemůže (%1). "
-                                        "Obnovu lze provést, až bude toto spojení ukončeno.")
-                             .arg(drzitel));
+      // Another administrator's restore ends in its own time.
+      const QString drzitel = zamek->drzitel();
       if (!drzitel.isEmpty() && drzitel != ohlaseny) {
         zapis(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (%1), čeká se na její dokončení...").arg(drzitel));
         ohlaseny = drzitel;
@@ -1778,7 +1930,6 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
       QThread::msleep(50);
     }
     uklidDatabazi(master, databaze);
-    zajistiRole(master);
     // The owner role's login for this run only, made while the table of contents is read.
     vlastnik = std::make_unique<PrihlaseniVlastnika>(master, *pracovni);
     zapis(QStringLiteral("create database ") + nova);
@@ -1937,6 +2088,14 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
             SpojTexty({u.UserName, SpojTexty({u.titul, u.jmeno, u.prijmeni}, QStringLiteral(" "))}, QStringLiteral(" - "));
         if (popis.isEmpty() || u.UserName.isEmpty())
           continue;
+        // Roles belong to the whole server: a row of the archive changes only a role that is a practice
+        // user already, or one it makes itself.
+        const QString duvod = DuvodVynechaniUzivatele(db, u.UserName);
+        if (!duvod.isEmpty()) {
+          vynechaniUzivatele << u.UserName + QStringLiteral(": ") + duvod;
+          zapis(popis + QStringLiteral("... vynechán: ") + duvod);
+          continue;
+        }
         QString sid;
         bool bezHesla = false;
         if (!ZjistiSIDLoginu(db, u.UserName, sid)) {
@@ -1977,6 +2136,7 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     }
     poZamene.reset();
   }
+  zrusStareStruktury();
   zamek.reset();
 
   zapis(QString());
@@ -1996,6 +2156,16 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
     const QString pozn = QStringLiteral("Loginy uživatelů %1 byly vytvořeny bez hesla; heslo jim nastavte v detailu uživatele "
                                         "v číselníku uživatelů.")
                              .arg(uzivateleBezHesla.join(QStringLiteral(", ")));
+    zapis(pozn);
+    text += kDvaRadky + pozn;
+  }
+  if (!vynechaniUzivatele.isEmpty()) {
+    QStringList jmena;
+    for (const QString &v : std::as_const(vynechaniUzivatele))
+      jmena << v.section(QStringLiteral(": "), 0, 0);
+    const QString pozn = QStringLiteral("Uživatelé %1 z archivu nebyli obnoveni, jejich role serveru zůstaly beze změny; důvod "
+                                        "uvádí průběh obnovy.")
+                             .arg(jmena.join(QStringLiteral(", ")));
     zapis(pozn);
     text += kDvaRadky + pozn;
   }

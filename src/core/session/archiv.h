@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 class QSqlDatabase;
 
@@ -110,6 +111,41 @@ private:
   void zapis(const QString &radek) const;
 };
 
+/// Why the restore's user step leaves the role of a `Users` row as it is, on the connection `db` of the
+/// restore's login: the role running the restore, a role of the program or the server, or an existing
+/// role that is no practice user (no member of hx_user); empty when the step may change or create it.
+QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role);
+
+/// The restores of one server, one at a time: the owner role's login and the working databases belong to
+/// one restore. The lock is the restore role's own, taken by a comment on that role in a transaction that
+/// is never committed, on a session of its own: only a role that may restore (a superuser or an
+/// administrator with the right to manage roles) can take it, and it ends with that session however
+/// the program ends. The session's application name carries the moment it was taken, which every
+/// session of the server can read.
+class ZamekObnovy {
+public:
+  /// The lock is taken with `master`'s login on its database.
+  explicit ZamekObnovy(const QSqlDatabase &master);
+  ~ZamekObnovy();
+  ZamekObnovy(const ZamekObnovy &) = delete;
+  ZamekObnovy &operator=(const ZamekObnovy &) = delete;
+
+  /// Whether the login of `db` may restore at all: a superuser, or a program administrator (hx_admin)
+  /// with the right to manage roles.
+  static bool MuzeObnovovat(const QSqlDatabase &db);
+  /// Takes the lock unless another session holds it; false also for a role that may not take it.
+  bool zkus();
+  void uvolni();
+  bool drzen() const { return m_transakce != nullptr; }
+  /// Who holds the lock (another session): "uživatel …, spojení …, obnova od …"; empty when nobody does.
+  QString drzitel() const;
+
+private:
+  QSqlDatabase m_master;
+  QString m_nazev;
+  std::unique_ptr<hx::data::Transakce> m_transakce;
+};
+
 /// The restore run. It works on a connection to the server's maintenance database (`postgres`) and
 /// replaces the practice database only once the archive has been restored whole into a new database
 /// and that database was found to be a sound practice database, in one transaction of two renames, so
@@ -136,9 +172,11 @@ public:
   /// master's login; true when the database was replaced by the archive's state.
   bool ProvedObnovu(const QSqlDatabase &master, const QString &databaze, const TRec_Obnova &zadani);
 
-  /// How the last run's user step ended: the users whose roles were created without a password, and
-  /// the failure of the step (empty when it did not fail or did not run).
+  /// How the last run's user step ended: the users whose roles were created without a password, the
+  /// rows it left with the reason ("name: reason"), and the failure of the step (empty when it did not
+  /// fail or did not run).
   QStringList uzivateleBezHesla;
+  QStringList vynechaniUzivatele;
   QString chybaUzivatelu;
 
   /// The number of other sessions on the database, as the exclusive-use check counts them.

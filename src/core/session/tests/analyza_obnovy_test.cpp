@@ -173,6 +173,50 @@ TEST(RozdeleniObnovy, WhatCannotBePlacedLeavesTheRestoreInOneRun) {
   }
 }
 
+// The tag of a constraint, trigger or default joins its table's name and its own with a blank; a table
+// whose name holds a blank and starts with the patient table's is another table, read from the statements.
+TEST(RozdeleniObnovy, ItemsOfATableWhoseNameHoldsABlankGoWithThatTable) {
+  auto obsah = obsahRozdeleni();
+  const QList<std::pair<const char *, const char *>> polozky{{"DEFAULT", "kartoteka stara id"},
+                                                             {"CONSTRAINT", "kartoteka stara stara_pkey"},
+                                                             {"CHECK CONSTRAINT", "kartoteka stara kontrola data"},
+                                                             {"TRIGGER", "kartoteka stara zmena"},
+                                                             {"TRIGGER", "kartoteka zmena hledani"}};
+  for (const auto &[druh, tag] : polozky)
+    obsah.append({QStringLiteral("%1 %2").arg(QLatin1String(druh), QLatin1String(tag)), QLatin1String(druh), QLatin1String(tag)});
+  const QByteArray sql = kSchema +
+                         "ALTER TABLE ONLY public.\"kartoteka stara\" ALTER COLUMN id SET DEFAULT 1;\n"
+                         "ALTER TABLE ONLY public.\"kartoteka stara\"\n    ADD CONSTRAINT stara_pkey PRIMARY KEY (id);\n"
+                         "ALTER TABLE public.\"kartoteka stara\"\n    ADD CONSTRAINT \"kontrola data\" CHECK ((id > 0)) NOT VALID;\n"
+                         "CREATE TRIGGER zmena BEFORE UPDATE ON public.\"kartoteka stara\" FOR EACH ROW EXECUTE FUNCTION public.f();\n"
+                         "CREATE TRIGGER \"zmena hledani\" BEFORE INSERT OR UPDATE OF prijmeni ON public.kartoteka FOR EACH ROW "
+                         "EXECUTE FUNCTION public.f();\n";
+  hx::session::RozdeleniObnovy r;
+  ASSERT_TRUE(hx::session::RozdelObnovu(obsah, sql, QStringLiteral("kartoteka"), r)) << r.duvod.toStdString();
+  EXPECT_FALSE(r.uvod.contains(QStringLiteral("DEFAULT kartoteka stara id")));
+  for (const char *radek : {"DEFAULT kartoteka stara id", "CONSTRAINT kartoteka stara stara_pkey",
+                            "CHECK CONSTRAINT kartoteka stara kontrola data", "TRIGGER kartoteka stara zmena"})
+    EXPECT_TRUE(r.zbytek.contains(QString::fromUtf8(radek))) << radek;
+  EXPECT_TRUE(r.tabulka.contains(QStringLiteral("TRIGGER kartoteka zmena hledani")));
+  // A tag of two blanks that no statement explains cannot be placed.
+  obsah.append({QStringLiteral("TRIGGER kartoteka jiny spoustec"), QStringLiteral("TRIGGER"), QStringLiteral("kartoteka jiny spoustec")});
+  EXPECT_FALSE(hx::session::RozdelObnovu(obsah, sql, QStringLiteral("kartoteka"), r));
+  EXPECT_EQ(r.duvod, QStringLiteral("TRIGGER kartoteka jiny spoustec"));
+
+  // The analysis waits for the items of the table they are on.
+  PolozkyTabulek p;
+  p.pridejPolozku(QStringLiteral("TABLE DATA"), QStringLiteral("kartoteka"));
+  p.pridejPolozku(QStringLiteral("TABLE DATA"), QStringLiteral("kartoteka stara"));
+  p.pridejPolozku(QStringLiteral("CONSTRAINT"), QStringLiteral("kartoteka kartoteka_pkey"));
+  p.pridejPolozku(QStringLiteral("CONSTRAINT"), QStringLiteral("kartoteka stara stara_pkey"));
+  p.nactiIndexy(sql);
+  ASSERT_TRUE(p.uplne());
+  EXPECT_TRUE(hotove(p, "finished item 10 TABLE DATA kartoteka").isEmpty());
+  EXPECT_EQ(hotove(p, "finished item 11 CONSTRAINT kartoteka kartoteka_pkey"), QStringList{QStringLiteral("kartoteka")});
+  EXPECT_TRUE(hotove(p, "finished item 12 TABLE DATA kartoteka stara").isEmpty());
+  EXPECT_EQ(hotove(p, "finished item 13 CONSTRAINT kartoteka stara stara_pkey"), QStringList{QStringLiteral("kartoteka stara")});
+}
+
 class KonecSpojeniObnovy : public hx::testing::DatabaseSuite {};
 
 // The rename after a restore refuses a database that sessions are still on: when the wait ends, the

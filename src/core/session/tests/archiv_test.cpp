@@ -6,6 +6,7 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -30,9 +31,14 @@ struct Zaznam {
   QStringList chyby;
   QStringList informace;
   QStringList varovani;
+  std::function<void()> cekani;
 
   hx::session::Prubeh prubeh() {
     hx::session::Prubeh p;
+    p.cekani = [this] {
+      if (cekani)
+        cekani();
+    };
     p.log = [this](const QString &r) { log << r; };
     p.chyba = [this](const QString &t, const QString &x) { chyby << t + QStringLiteral(" | ") + x; };
     p.informace = [this](const QString &t, const QString &x) { informace << t + QStringLiteral(" | ") + x; };
@@ -102,13 +108,18 @@ int mod(const QString &soubor) {
   return ::stat(QFile::encodeName(soubor).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
-// The restores of the cluster's other test processes held off: the restore lock of the maintenance
-// connection, which the restore and its clean-up on that same connection take again.
+// The restores of the cluster's other test processes held off: the restore lock, on a session of its own.
 class BezJinychObnov {
 public:
-  BezJinychObnov() { hx::data::spust(master(), QStringLiteral("select pg_advisory_lock(18521, 0)")); }
-  ~BezJinychObnov() { hx::data::spust(master(), QStringLiteral("select pg_advisory_unlock(18521, 0)")); }
+  BezJinychObnov() : m_zamek(master()) {
+    QDeadlineTimer konec(600000);
+    while (!m_zamek.zkus() && !konec.hasExpired())
+      QThread::msleep(20);
+  }
   static QSqlDatabase master() { return hx::testing::masterSpojeni(QStringLiteral("hx_test_master")); }
+
+private:
+  hx::session::ZamekObnovy m_zamek;
 };
 
 bool vlastnikSePrihlasuje() {
@@ -396,6 +407,32 @@ TEST_F(ArchivObnova, TheStructureIsBuiltOncePerVersionAndAgainWhenItsKeptCopyCha
   EXPECT_EQ(ulozena(), znovu);
 }
 
+// A kept structure of an older version than the program's serves only the restore of an archive of that
+// version: it goes once the restore is over. One of a newer version belongs to a newer program.
+TEST_F(ArchivObnova, KeptStructuresOfOlderVersionsGoWhenTheRestoreEnds) {
+  PraxeDB &cil = *s_praxe;
+  const QString starsi = cil.nazev() + QStringLiteral("_struktura_1");
+  const QString novejsi = cil.nazev() + QStringLiteral("_struktura_9000000000000000000");
+  for (const QString &d : {starsi, novejsi})
+    hx::testing::adminExec(QStringLiteral("create database %1 owner hx_owner").arg(d));
+  const auto existuje = [](const QString &d) {
+    QSqlRecord r;
+    return hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select 1 from pg_database where datname = ?"), {d}, r);
+  };
+  Zaznam z;
+  EXPECT_TRUE(obnov(cil, s_archiv, z)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(existuje(starsi));
+  EXPECT_TRUE(existuje(novejsi));
+  // The structure of the archive's version, the program's own, stays.
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(BezJinychObnov::master(),
+                                   QStringLiteral("select count(*) from pg_database where left(datname, length(?)) = ? "
+                                                  "and substr(datname, length(?) + 1) ~ '^_struktura_[0-9]+$'"),
+                                   {cil.nazev(), cil.nazev(), cil.nazev()}, r));
+  EXPECT_EQ(r.value(0).toInt(), 2);
+  hx::testing::adminExec(QStringLiteral("drop database %1").arg(novejsi));
+}
+
 TEST_F(ArchivObnova, ArchiveOfAnotherDatabaseIsRefusedAndNothingIsTouched) {
   PraxeDB jina(QStringLiteral("jina"));
   jina.pridejUzivatele(QStringLiteral("nekdo"), QStringLiteral("Jiný"));
@@ -438,7 +475,7 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
          QFile o(s);
          o.open(QIODevice::WriteOnly);
          o.write(puvodni.left(puvodni.size() / 2));
-       }},
+       }, "nelze otevřít: soubor není archiv ZIP."},
       {"bytes changed inside the entry", [&](const QString &s) {
          // The entry is stored, so its data start right after the local header and the name.
          QByteArray b = puvodni;
@@ -447,15 +484,18 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
          QFile o(s);
          o.open(QIODevice::WriteOnly);
          o.write(b);
-       }},
+       }, "nelze rozbalit: kontrolní součet položky nesouhlasí, archiv je poškozený."},
       {"not a zip", [&](const QString &s) {
          QFile o(s);
          o.open(QIODevice::WriteOnly);
          o.write("PGDMP this is no archive");
-       }},
+       }, "Během dekomprese pracovní kopie databáze došlo k chybě!\n\nArchiv "},
       {"entry with a parent path", [&](const QString &s) { napisZip(s, {{"../" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry with an absolute path", [&](const QString &s) { napisZip(s, {{"/tmp/" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, "PGDMP, but not really"}}); }},
+      // Refused by its first bytes, before it is unpacked.
+      {"large entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, QByteArray(64 << 20, 'x')}}); },
+       "není záloha databáze (soubor programu pg_dump začíná znaky PGDMP); archiv nebude obnoven."},
       {"two entries of the name, in other case", [&](const QString &s) {
          napisZip(s, {{polozka, "PGDMP"}, {polozka.toLower(), "PGDMP"}});
        }, "Archiv obsahuje více položek se stejným názvem: "},
@@ -472,7 +512,7 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
        }},
       // 64 MiB of zeros pack into a few kilobytes; the headers say 4 KiB.
       {"entry that unpacks to more than it states", [&](const QString &s) {
-         napisZip(s, {{polozka, QByteArray(64 << 20, '\0')}});
+         napisZip(s, {{polozka, QByteArray("PGDMP") + QByteArray(64 << 20, '\0')}});
          QFile o(s);
          o.open(QIODevice::ReadWrite);
          QByteArray b = o.readAll();
@@ -490,10 +530,23 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
     QFile::remove(soubor);
     p.vyrob(soubor);
     Zaznam z;
+    // The largest backup the unpacking wrote.
+    qint64 rozbaleno = 0;
+    z.cekani = [&] {
+      QDirIterator it(prace(), {polozka}, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext())
+        rozbaleno = std::max(rozbaleno, QFileInfo(it.next()).size());
+    };
     hx::session::Obnova o;
     if (p.volno >= 0)
       o.volneMisto = [&p](const QString &) { return p.volno; };
     EXPECT_FALSE(obnov(cil, soubor, z, &o));
+    if (QByteArray(p.nazev).startsWith("large")) {
+      EXPECT_EQ(rozbaleno, 0);
+    }
+    // The boxes are Czech; libzip's own texts are English.
+    for (const char *anglicky : {"Not a zip archive", "CRC error", "Zip archive inconsistent", "Premature end"})
+      EXPECT_FALSE(z.chyby.join(QLatin1Char('\n')).contains(QLatin1String(anglicky))) << anglicky;
     EXPECT_TRUE(z.chyby.join(QLatin1Char('\n')).contains(QString::fromUtf8(p.duvod))) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(z.chyby.size(), 2) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.log.contains(QStringLiteral("Obnova databáze z archivu nebyla provedena!")));
@@ -554,9 +607,8 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
 
 TEST_F(ArchivObnova, FailedUserStepIsReportedNotCalledASuccess) {
   PraxeDB zdroj(QStringLiteral("uzivatele"));
-  // A role of that name exists without the right to log in: the login cannot be created.
-  const QString blokovany = QStringLiteral("hxu_%1_nologin").arg(::getpid());
-  hx::testing::adminExec(QStringLiteral("create role \"%1\" nologin").arg(blokovany));
+  // A name the server keeps for its own roles, of which none exists: the login cannot be created.
+  const QString blokovany = QStringLiteral("pg_hxu_%1").arg(::getpid());
   zdroj.pridejUzivatele(blokovany, QStringLiteral("Blokovaný"));
   Zaznam za;
   const QString archiv = archivuj(zdroj.db(), za);
@@ -574,7 +626,96 @@ TEST_F(ArchivObnova, FailedUserStepIsReportedNotCalledASuccess) {
   EXPECT_TRUE(z.varovani[0].contains(QStringLiteral("obnova uživatelů databáze však nebyla dokončena")));
   EXPECT_FALSE(z.log.contains(QStringLiteral("Obnova databáze z archivu byla úspěšně dokončena.")));
   QFile::remove(archiv);
-  zrusRoli(blokovany);
+}
+
+// Roles belong to the whole server: an archive's Users rows that name roles of the server which are no
+// practice users, or the administrator who restores, leave them as they are, and the log says so.
+TEST_F(ArchivObnova, TheUserStepChangesOnlyThePracticesRolesAndNeverTheRestoringOne) {
+  PraxeDB zdroj(QStringLiteral("cizi_role"));
+  zdroj.zavri();
+  hx::testing::adminExec(QStringLiteral("alter database %1 owner to hx_owner").arg(zdroj.nazev()));
+  const QString pid = QString::number(::getpid());
+  const QString spravce = QStringLiteral("hxu_%1_obnovuje").arg(pid);
+  const QString ciziLogin = QStringLiteral("hxu_%1_cizi").arg(pid);
+  const QString ciziBezLoginu = QStringLiteral("hxu_%1_cizi_nologin").arg(pid);
+  const QString praxe = QStringLiteral("hxu_%1_praxe").arg(pid);
+  const QString novy = QStringLiteral("hxu_%1_novy").arg(pid);
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login createdb connection limit 3").arg(ciziLogin));
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" nologin").arg(ciziBezLoginu));
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login in role hx_user").arg(praxe));
+  // A crafted archive: every row blocked but those of the roles that cannot log in.
+  for (const QString &u : {spravce, ciziLogin, praxe, novy})
+    zdroj.pridejUzivatele(u, QStringLiteral("Blokovaný"));
+  zdroj.sql(QStringLiteral("update Users set zablokovany = 1"));
+  for (const QString &u : {ciziBezLoginu, QStringLiteral("hx_admin"), QStringLiteral("hx_owner")}) {
+    zdroj.pridejUzivatele(u, QStringLiteral("Odblokovaný"));
+    zdroj.sql(QStringLiteral("update Users set zablokovany = 0 where UserName = ?"), {u});
+  }
+  Zaznam za;
+  const QString archiv = archivuj(zdroj.db(), za);
+  ASSERT_FALSE(archiv.isEmpty()) << za.log.join(QLatin1Char('\n')).toStdString();
+  const QString vlastnosti = QStringLiteral(
+      "select r.rolname, r.rolcanlogin, r.rolcreatedb, r.rolconnlimit, "
+      "(select string_agg(g.rolname, ',' order by g.rolname) from pg_auth_members m join pg_roles g on g.oid = m.roleid "
+      "where m.member = r.oid) from pg_roles r where r.rolname = any(string_to_array(?, ',')) order by 1");
+  const auto stav = [&] {
+    QStringList out;
+    QSqlQuery q = hx::data::spust(BezJinychObnov::master(), vlastnosti,
+                                  {QStringList{ciziLogin, ciziBezLoginu, QStringLiteral("hx_admin"), QStringLiteral("hx_owner")}
+                                       .join(QLatin1Char(','))});
+    while (q.next())
+      out << QStringLiteral("%1 %2 %3 %4 %5").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                  q.value(3).toString(), q.value(4).toString());
+    return out;
+  };
+  const QStringList pred = stav();
+  ASSERT_EQ(pred.size(), 4);
+
+  Zaznam z;
+  hx::session::Obnova o;
+  {
+    const QSqlDatabase master = prihlasRoli(spravce, QStringLiteral("createrole"), QStringLiteral("hx_admin"));
+    EXPECT_TRUE(obnov(zdroj, archiv, z, &o, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+  }
+  EXPECT_TRUE(o.chybaUzivatelu.isEmpty()) << o.chybaUzivatelu.toStdString();
+  EXPECT_EQ(stav(), pred);
+  const auto muzeSePrihlasit = [](const QString &role) {
+    QSqlRecord r;
+    return hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcanlogin from pg_roles where rolname = ?"),
+                                {role}, r) &&
+           r.value(0).toBool();
+  };
+  EXPECT_TRUE(muzeSePrihlasit(spravce));
+  // The practice's own roles follow the archive: the existing user is blocked, the new one made blocked.
+  EXPECT_FALSE(muzeSePrihlasit(praxe));
+  EXPECT_TRUE(maLoginARoli(novy));
+  EXPECT_FALSE(muzeSePrihlasit(novy));
+  EXPECT_FALSE(maLoginARoli(ciziLogin));
+  struct Radek {
+    QString role;
+    const char *duvod;
+  };
+  for (const Radek &r : {Radek{spravce, "role, pod kterou obnova běží, se nemění"},
+                         Radek{ciziLogin, "role serveru, která není uživatelem praxe (není členem role hx_user), se nemění"},
+                         Radek{ciziBezLoginu, "role serveru, která není uživatelem praxe (není členem role hx_user), se nemění"},
+                         Radek{QStringLiteral("hx_admin"), "role serveru vyhrazená programu nebo serveru"},
+                         Radek{QStringLiteral("hx_owner"), "role serveru vyhrazená programu nebo serveru"}}) {
+    SCOPED_TRACE(r.role.toStdString());
+    EXPECT_EQ(z.log.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(r.role) +
+                                              QStringLiteral(" - .*\\.\\.\\. vynechán: ") +
+                                              QRegularExpression::escape(QString::fromUtf8(r.duvod)) + QStringLiteral("$")))
+                  .size(),
+              1)
+        << z.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(o.vynechaniUzivatele.contains(r.role + QStringLiteral(": ") + QString::fromUtf8(r.duvod)));
+  }
+  EXPECT_EQ(o.vynechaniUzivatele.size(), 5);
+  ASSERT_EQ(z.informace.size(), 1);
+  EXPECT_TRUE(z.informace[0].contains(QStringLiteral("nebyli obnoveni, jejich role serveru zůstaly beze změny")));
+  odhlasRoli(spravce);
+  QFile::remove(archiv);
+  for (const QString &r : {ciziLogin, ciziBezLoginu, praxe, novy})
+    zrusRoli(r);
 }
 
 TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
@@ -623,49 +764,53 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
   EXPECT_EQ(r.value(1).toInt(), 0);
 }
 
-TEST_F(ArchivObnova, TheRestoreLockHolderIsNamedAndOnlyAnotherRestoreIsWaitedFor) {
+TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNamedWithItsStart) {
   PraxeDB &cil = *s_praxe;
   const auto pred = cil.otisk();
-  const QString drzitel = QStringLiteral("hxu_%1_zamek").arg(::getpid());
+  const QString uzivatel = QStringLiteral("hxu_%1_zamek").arg(::getpid());
   {
-    const QSqlDatabase jeho = prihlasRoli(drzitel, {}, QStringLiteral("hx_user"));
+    // A practice user can take no restore lock, the one of older versions included, and so holds off no
+    // restore; his own restore is refused before anything is made.
+    const QSqlDatabase jeho = prihlasRoli(uzivatel, {}, QStringLiteral("hx_user"));
     hx::data::spust(jeho, QStringLiteral("select pg_advisory_lock(18521, 0)"));
+    {
+      hx::session::ZamekObnovy zamek(jeho);
+      EXPECT_FALSE(zamek.zkus());
+    }
     Zaznam z;
-    EXPECT_FALSE(obnov(cil, s_archiv, z));
-    EXPECT_TRUE(z.chyby.value(0).contains(QStringLiteral("drží spojení, které obnovu provádět nemůže (uživatel ") + drzitel))
+    EXPECT_FALSE(obnov(cil, s_archiv, z, nullptr, jeho));
+    EXPECT_TRUE(z.chyby.value(0).contains(QStringLiteral("může provádět jen administrátor programu")))
         << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(cil.otisk(), pred);
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
+    Zaznam z2;
+    EXPECT_TRUE(obnov(cil, s_archiv, z2)) << (z2.log + z2.chyby).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova")).isEmpty());
   }
-  odhlasRoli(drzitel);
+  odhlasRoli(uzivatel);
 
-  // Another administrator's restore is waited for, and named while the run waits; the run goes on once
-  // that one lets the lock go.
+  // Another administrator's restore is waited for, and named with its start while the run waits; the run
+  // goes on once that one lets the lock go.
   {
-    // A session of its own: the run's maintenance connection would take its own lock again.
-    struct JinaObnova {
-      QSqlDatabase db = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
-      JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_lock(18521, 0)")); }
-      ~JinaObnova() { hx::data::spust(db, QStringLiteral("select pg_advisory_unlock(18521, 0)")); }
-    };
-    auto jinaObnova = std::make_unique<JinaObnova>();
+    const QSqlDatabase jina = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
+    auto jinaObnova = std::make_unique<hx::session::ZamekObnovy>(jina);
+    ASSERT_TRUE(jinaObnova->zkus());
     Zaznam z;
-    hx::session::Obnova o;
-    o.prubeh = z.prubeh();
-    auto &log = z.log;
-    o.prubeh.cekani = [&] {
-      if (jinaObnova && !log.filter(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (uživatel ")).isEmpty())
+    QString ohlaseni;
+    z.cekani = [&] {
+      const QStringList o = z.log.filter(QStringLiteral("Na serveru právě probíhá jiná obnova databáze z archivu (uživatel "));
+      if (jinaObnova && !o.isEmpty()) {
+        ohlaseni = o.first();
         jinaObnova.reset();
+      }
     };
-    o.pracovniZaklad = prace();
-    o.cekaniSekund = 0;
-    cil.zavri();
-    TRec_Obnova zadani;
-    zadani.zdrojObnovy = s_archiv;
-    EXPECT_TRUE(o.ProvedObnovu(hx::testing::masterSpojeni(QStringLiteral("hx_test_master")), cil.nazev(), zadani))
-        << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(obnov(cil, s_archiv, z)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(jinaObnova);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(", spojení \\d+, obnova od \\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{2}:\\d{2}:\\d{2}\\)"))
+                    .match(ohlaseni)
+                    .hasMatch())
+        << ohlaseni.toStdString();
     EXPECT_TRUE(cil.otisk() == s_otisk);
   }
 }
@@ -867,11 +1012,11 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     EXPECT_FALSE(beziProgramVeSlozce(prace()));
 
     cil.zavri();
-    {
-      BezJinychObnov bez;
-      hx::session::UklidPoObnove(master, cil.nazev(), prace());
-      EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
-    }
+    // The killed run's session lets the restore lock go once the server has seen it end.
+    for (QDeadlineTimer konecZamku(60000); !hx::session::ZamekObnovy(master).drzitel().isEmpty() && !konecZamku.hasExpired();)
+      QThread::msleep(20);
+    hx::session::UklidPoObnove(master, cil.nazev(), prace());
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
     EXPECT_FALSE(vlastnikSePrihlasuje());
     EXPECT_EQ(cil.otisk(), novy ? s_otisk : pred);
