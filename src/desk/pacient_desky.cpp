@@ -1,6 +1,7 @@
 // The database work of opening and closing a patient on the desk.
 #include "desk/pacient_desky.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QLocale>
@@ -52,14 +53,13 @@ QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32
 }
 
 QString TextObjednavky(const ObjednavkaPacienta &o) {
-  const QLocale l;
+  // Czech whatever the workstation's locale: the day reads 05.03.2026 čt.
+  const QLocale l(QLocale::Czech, QLocale::CzechRepublic);
   const QDateTime t = o.zacatekOsetreni.toDateTime();
-  // The separators are the locale's: "." in Czech, so the day reads 05.03.2026.
   const QString datum = QStringList{QStringLiteral("%1").arg(t.date().day(), 2, 10, QLatin1Char('0')),
                                     QStringLiteral("%1").arg(t.date().month(), 2, 10, QLatin1Char('0')),
                                     QString::number(t.date().year())}
-                            .join(l.dateFormat(QLocale::ShortFormat).contains(QLatin1Char('/')) ? QStringLiteral("/")
-                                                                                                 : QStringLiteral("."));
+                            .join(FormatCZ.oddelovacData);
   const QString cas = QStringLiteral("%1:%2").arg(t.time().hour(), 2, 10, QLatin1Char('0')).arg(t.time().minute(), 2, 10, QLatin1Char('0'));
   return datum + QLatin1Char(' ') + l.dayName(t.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + cas +
          QStringLiteral(" (") + QString::number(o.dobaOsetreni) + QStringLiteral(" min)");

@@ -96,7 +96,7 @@ void THX_F_HISUCTY01::NactiHisUcty() {
   const QLocale cz(QLocale::Czech);
   for (const auto &h : radky) {
     QList<QStandardItem *> b;
-    for (const QString &t : {h.datPol.toDate().toString(QStringLiteral("dd/MM/yyyy")), h.typPol, h.kodPol, h.varPol, h.lokPol,
+    for (const QString &t : {h.datPol.toDate().toString(QStringLiteral("dd.MM.yyyy")), h.typPol, h.kodPol, h.varPol, h.lokPol,
                              h.textPol, cz.toString(h.mnoPol, 'f', 3), h.ordinace, h.pracoviste, h.stred, h.psymbol})
       b << new QStandardItem(t);
     MD_HisUcty->appendRow(b);

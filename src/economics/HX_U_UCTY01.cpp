@@ -642,7 +642,7 @@ void THX_F_UCTY01::zobrazPolozky(int vybrany) {
     const TRadekUctu &r = Polozky.at(i);
     QList<QStandardItem *> b;
     for (const QString &t :
-         {QString::number(i + 1), r.p.datPol.toDate().toString(QStringLiteral("dd/MM/yyyy")), r.p.typPol, r.p.kodPol,
+         {QString::number(i + 1), r.p.datPol.toDate().toString(QStringLiteral("dd.MM.yyyy")), r.p.typPol, r.p.kodPol,
           r.p.varPol, r.p.lokPol, r.p.textPol, QLocale(QLocale::Czech).toString(r.p.dphPol, 'f', 1), mnozstvi(r.p.mnoPol),
           penize(r.d.cenaCelkemPol)})
       b << new QStandardItem(t);

@@ -497,7 +497,7 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   vlozit->addSeparator();
   QMenu *pasy = vlozit->addMenu(QStringLiteral("Pás"));
   for (const TypPasu typ : {TypPasu::ReportTitle, TypPasu::PageHeader, TypPasu::PageFooter, TypPasu::MasterData, TypPasu::DetailData,
-                            TypPasu::GroupHeader, TypPasu::GroupFooter, TypPasu::Child, TypPasu::ReportSummary})
+                            TypPasu::GroupHeader, TypPasu::GroupFooter, TypPasu::Child, TypPasu::ReportSummary, TypPasu::Header})
     pasy->addAction(nazevTypuPasu(typ), this, [this, typ] { PridejPas(typ); });
 
   QMenu *report = MainMenu->addMenu(QStringLiteral("Report"));

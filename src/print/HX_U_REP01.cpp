@@ -14,11 +14,9 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -281,10 +279,7 @@ THX_F_REP03::THX_F_REP03(QWidget *parent) : TVkForm(parent) {
   T_Zacatek->setSingleShot(true);
   connect(T_Zacatek, &QTimer::timeout, this, &THX_F_REP03::spust);
   zvolSoubor = [this](const QString &filtr, const QString &pripona) {
-    QFileDialog d(this, QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filtr);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(pripona);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    return hx::tisk::ZvolSouborExportu(this, filtr, pripona, m_nazevExportu);
   };
   resize(320, 80);
 }
@@ -332,6 +327,7 @@ void THX_F_REP03::ExportRTF(const QString &sestava) {
 void THX_F_REP03::spust() {
   hx::tisk::TPripravenaSestava r;
   hx::tisk::NactiStrany(m_sestava, r);
+  m_nazevExportu = r.nazev;
   const int kopie = m_kopie <= 0 ? 1 : m_kopie;
   try {
     if (m_akce == TiskSestavy || m_akce == TiskFormulareSestavy) {

@@ -107,6 +107,7 @@ private:
   void spust();
   enum Akce { Zadna, TiskSestavy, TiskFormulareSestavy, PDF, RTF } m_akce = Zadna;
   QString m_sestava;
+  QString m_nazevExportu; ///< the prepared report's name, offered as the file name of an export
   bool m_noAsk = false;
   QString m_tiskarna;
   qint32 m_kopie = 1;

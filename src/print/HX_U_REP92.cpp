@@ -1,6 +1,7 @@
 // The prosthetic label, price list and driving log printouts.
 #include "print/HX_U_REP92.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/HX_U_DM.h"
@@ -13,7 +14,6 @@
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QLocale>
 #include <QtWidgets/QLabel>
 
 namespace hx::tisk {
@@ -105,7 +105,7 @@ bool TiskCeniku(const THX_F_REP96_Nastaveni &n) {
     cenik.Parametry = {QDateTime(den, QTime(0, 0)), QDateTime(den, QTime(0, 0))};
     cenik.Open();
     if (PripravReport(n.IdSablony, false, QStringLiteral("Ceník"))) {
-      HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("PlatnostKeDni"), QLocale().toString(den, QLocale::ShortFormat));
+      HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("PlatnostKeDni"), FormatujDatum(TDateTime::fromDate(den)));
       HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("TextCopyright"), TextCopyright());
       HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
     }

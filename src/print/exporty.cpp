@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QImage>
@@ -503,6 +504,25 @@ QStringList SouboryObrazku(const QString &soubor, int stran) {
   for (int n = 2; n <= stran; ++n)
     out << QStringLiteral("%1_%2.%3").arg(zaklad).arg(n).arg(pripona);
   return out;
+}
+
+QString SlozkaDokumentu() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QString PripravSlozkuExportu(const QString &slozka) {
+  if (!QDir().mkpath(slozka))
+    throw std::runtime_error(QStringLiteral("Složku „%1“ pro export sestavy nelze vytvořit.")
+                                 .arg(QDir::toNativeSeparators(slozka))
+                                 .toStdString());
+  return slozka;
+}
+
+QString NazevSouboruExportu(const QString &nazevSestavy, const QString &pripona) {
+  QString zaklad = nazevSestavy.trimmed();
+  for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
+    zaklad.replace(c, u'_');
+  if (zaklad.isEmpty())
+    zaklad = QStringLiteral("Sestava");
+  return pripona.isEmpty() ? zaklad : zaklad + u'.' + pripona;
 }
 
 void Exportuj(const TPripravenaSestava &r, FormatExportu format, const QString &soubor, const MetadataPdf &metadata) {

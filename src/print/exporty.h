@@ -30,6 +30,14 @@ const QList<PopisFormatu> &FormatyExportu();
 void Exportuj(const TPripravenaSestava &r, FormatExportu format, const QString &soubor, const MetadataPdf &metadata);
 /// The files a picture export writes for `soubor`, one per page.
 QStringList SouboryObrazku(const QString &soubor, int stran);
+/// The user's Documents folder, where exports are offered and the quick export writes.
+QString SlozkaDokumentu();
+/// The folder, made with its parents when it is missing (a new account may have no Documents folder yet).
+/// Throws std::runtime_error with the Czech message naming the folder when it cannot be made.
+QString PripravSlozkuExportu(const QString &slozka);
+/// The report's name as the file name an export offers: the characters a file name cannot hold become '_';
+/// "Sestava" for a report without a name.
+QString NazevSouboruExportu(const QString &nazevSestavy, const QString &pripona);
 
 /// The report as one HTML document: each page a box of its size, the texts placed where they print, pictures,
 /// bar codes and formatted texts embedded as PNG.

@@ -12,7 +12,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -44,8 +43,6 @@ const QString kTitulekHledani = QStringLiteral("Hledání textu");
 
 /// The text of an item as it prints, its lines joined.
 QString textPolozky(const TPolozka &p) { return p.radky.join(u' '); }
-
-QString dokumenty() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 /// The dialog of the page set-up: paper, orientation and margins.
 bool dialogStranky(QWidget *rodic, TNastaveniStranky &n) {
@@ -280,7 +277,7 @@ TNahledReportu::TNahledReportu(QWidget *parent) : TNahledSestavy(parent) {
   }
 
   zvolSouborOtevreni = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít připravenou sestavu"), dokumenty(), kFiltrPripravene);
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Otevřít připravenou sestavu"), hx::tisk::SlozkaDokumentu(), kFiltrPripravene);
   };
   zadejHledani = [this](QString &text) {
     bool ok = false;
@@ -297,7 +294,7 @@ TNahledReportu::TNahledReportu(QWidget *parent) : TNahledSestavy(parent) {
     return ok;
   };
   zadejNastaveniStranky = [this](TNastaveniStranky &n) { return dialogStranky(this, n); };
-  slozkaRychlehoExportu = [] { return dokumenty(); };
+  slozkaRychlehoExportu = [] { return hx::tisk::SlozkaDokumentu(); };
   resize(1200, 720);
 }
 
@@ -392,11 +389,13 @@ void TNahledReportu::exportujDoFormatu(const PopisFormatu &f) {
 void TNahledReportu::rychlyExport() {
   // A PDF of the report's name in the Documents folder, beside any earlier one rather than over it.
   const QString slozka = slozkaRychlehoExportu();
-  QString zaklad = sestava().nazev.trimmed();
-  for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-    zaklad.replace(c, u'_');
-  if (zaklad.isEmpty())
-    zaklad = QStringLiteral("Sestava");
+  try {
+    hx::tisk::PripravSlozkuExportu(slozka);
+  } catch (const std::exception &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Export sestavy"), QString::fromUtf8(e.what())});
+    return;
+  }
+  const QString zaklad = hx::tisk::NazevSouboruExportu(sestava().nazev, QString());
   QString soubor = QDir(slozka).filePath(zaklad + QStringLiteral(".pdf"));
   for (int n = 2; QFile::exists(soubor); ++n)
     soubor = QDir(slozka).filePath(QStringLiteral("%1 (%2).pdf").arg(zaklad).arg(n));

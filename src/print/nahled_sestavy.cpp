@@ -3,12 +3,12 @@
 
 #include "platform/system.h"
 #include "print/HX_U_FastRep.h"
+#include "print/exporty.h"
 #include "print/kresleni.h"
 #include "print/pdf.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QSaveFile>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -82,6 +82,20 @@ void ulozExport(const QString &soubor, const QByteArray &data) {
   QSaveFile f(soubor);
   if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !hx::platform::potvrdSoubor(f))
     throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(soubor, f.errorString()).toStdString());
+}
+
+QString ZvolSouborExportu(QWidget *rodic, const QString &filtr, const QString &pripona, const QString &nazevSestavy) {
+  const QString slozka = SlozkaDokumentu();
+  try {
+    PripravSlozkuExportu(slozka);
+  } catch (const std::exception &e) {
+    hx::ui::zobrazZpravu(rodic, {QMessageBox::Warning, QStringLiteral("Export sestavy"), QString::fromUtf8(e.what())});
+  }
+  QFileDialog d(rodic, QString(), slozka, filtr);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix(pripona);
+  d.selectFile(NazevSouboruExportu(nazevSestavy, pripona));
+  return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
 }
 
 QByteArray exportujRtf(const TPripravenaSestava &r) {
@@ -202,10 +216,7 @@ TNahledSestavy::TNahledSestavy(QWidget *parent) : TVkForm(parent) {
   lay->addWidget(m_oblast, 1);
   resize(900, 700);
   zvolSoubor = [this](const QString &filtr, const QString &pripona) {
-    QFileDialog d(this, QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filtr);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(pripona);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    return hx::tisk::ZvolSouborExportu(this, filtr, pripona, m_sestava.nazev);
   };
 }
 

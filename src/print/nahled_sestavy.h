@@ -96,4 +96,8 @@ QByteArray exportujRtf(const TPripravenaSestava &r);
 /// Writes an export: a file of the name is replaced only by the whole data; a write the disk refuses
 /// throws std::runtime_error with the Czech message naming the file.
 void ulozExport(const QString &soubor, const QByteArray &data);
+/// The save dialog of an export: the report's name offered as the file name in the Documents folder, the
+/// folder made when it is missing; empty when the user cancels. A folder that cannot be made is said in a
+/// Czech message and the dialog opens where it can.
+QString ZvolSouborExportu(QWidget *rodic, const QString &filtr, const QString &pripona, const QString &nazevSestavy);
 }

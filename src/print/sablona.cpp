@@ -19,7 +19,7 @@ const JmenoTypu kPasy[] = {
     {TypPasu::PageFooter, "PageFooter"},     {TypPasu::MasterData, "MasterData"},
     {TypPasu::DetailData, "DetailData"},     {TypPasu::GroupHeader, "GroupHeader"},
     {TypPasu::GroupFooter, "GroupFooter"},   {TypPasu::Child, "Child"},
-    {TypPasu::ReportSummary, "ReportSummary"},
+    {TypPasu::ReportSummary, "ReportSummary"}, {TypPasu::Header, "Header"},
 };
 
 struct JmenoObjektu {

@@ -33,7 +33,10 @@ enum class TypPasu {
   GroupHeader,
   GroupFooter,
   Child,
-  ReportSummary
+  ReportSummary,
+  /// The heading of the data band that follows it: printed once before that band's first row, not at all
+  /// when the band has no rows.
+  Header
 };
 
 /// One object of a band. Positions are millimetres from the band's top left corner.

@@ -16,6 +16,7 @@
 #include <qrencode.h>
 
 #include <cmath>
+#include <utility>
 
 namespace hx::tisk {
 
@@ -379,6 +380,8 @@ void pridejHodnotu(Akumulatory &acc, const QString &arg, const QVariant &v) {
 struct PasSDetmi {
   const TPas *pas = nullptr;
   QList<const TPas *> deti;
+  /// A data band's heading (a Header band before it) with its own children; none when `zahlavi.isEmpty()`.
+  QList<const TPas *> zahlavi;
 };
 
 /// A master band with its groups, details and footers, as the band order of a page gives them.
@@ -491,6 +494,7 @@ private:
                             QList<const TPas *> &detiSouhrnu) {
     QList<Sekce> out;
     QList<PasSDetmi> cekajiciHlavicky;
+    QList<const TPas *> cekajiciZahlavi; // a Header band and its children, for the next data band
     QList<const TPas *> *posledniDeti = nullptr;
     bool podPatickou = false;
     for (const TPas &p : st.pasy) {
@@ -518,11 +522,16 @@ private:
         cekajiciHlavicky << PasSDetmi{&p, {}};
         posledniDeti = &cekajiciHlavicky.last().deti;
         break;
+      case TypPasu::Header:
+        cekajiciZahlavi = {&p};
+        posledniDeti = &cekajiciZahlavi;
+        break;
       case TypPasu::MasterData: {
         Sekce s;
         s.hlavicky = cekajiciHlavicky;
         cekajiciHlavicky.clear();
         s.master.pas = &p;
+        s.master.zahlavi = std::exchange(cekajiciZahlavi, {});
         out << s;
         posledniDeti = &out.last().master.deti;
         break;
@@ -535,7 +544,7 @@ private:
         }
         if (out.isEmpty())
           throw ChybaSablony(QStringLiteral("Pás %1 je detail bez nadřazeného pásu dat.").arg(p.nazev));
-        out.last().detaily << PasSDetmi{&p, {}};
+        out.last().detaily << PasSDetmi{&p, {}, std::exchange(cekajiciZahlavi, {})};
         posledniDeti = &out.last().detaily.last().deti;
         break;
       case TypPasu::GroupFooter:
@@ -740,6 +749,8 @@ private:
         if (d)
           d->presun(r);
       }
+      if (r == 0)
+        tiskniZahlavi(sk.master);
       for (qsizetype i = zmena; i < urovni; ++i) {
         m_skupiny[i].clear();
         m_rozsah = &m_skupiny[i];
@@ -764,6 +775,10 @@ private:
           continue;
         }
         const QList<int> radky = radkyDetailu(*det.pas, dd, d);
+        if (!radky.isEmpty()) {
+          dd->presun(radky.first());
+          tiskniZahlavi(det);
+        }
         int cislo = 0;
         for (const int i : radky) {
           dd->presun(i);
@@ -799,6 +814,18 @@ private:
   }
 
   // --- bands ------------------------------------------------------------------------------------
+  /// A data band's heading and its children, above its first row.
+  void tiskniZahlavi(const PasSDetmi &p) {
+    if (p.zahlavi.isEmpty())
+      return;
+    const int radku = m_radek;
+    m_radek = 1;
+    if (tiskniPas(*p.zahlavi.first(), false))
+      for (qsizetype i = 1; i < p.zahlavi.size(); ++i)
+        tiskniPas(*p.zahlavi[i], false);
+    m_radek = radku;
+  }
+
   bool viditelny(const QString &vyraz) { return vyraz.trimmed().isEmpty() || jePravda(vyhodnot(vyraz, *this)); }
 
   void tiskniPasSDetmi(const PasSDetmi &p, bool opakovani) {

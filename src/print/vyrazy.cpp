@@ -336,10 +336,12 @@ int porovnej(const QVariant &a, const QVariant &b) {
                                                                              : 0;
 }
 
-/// Delphi's FormatFloat for the patterns templates use: "0", "0.00", "#,##0.00", "#,##0".
+/// Delphi's FormatFloat for the patterns templates use: "0", "0.00", "#,##0.00", "#,##0", "#,##0.###"
+/// (a '#' decimal is shown only when it is not a trailing zero).
 QString formatFloat(const QString &vzor, double d) {
   const qsizetype tecka = vzor.indexOf(u'.');
   const int desetin = tecka < 0 ? 0 : int(vzor.size() - tecka - 1);
+  const int povinnych = tecka < 0 ? 0 : int(vzor.mid(tecka + 1).count(u'0'));
   const bool tisice = vzor.contains(u',');
   const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
   // The value's first 15 digits decide, half up, as in Delphi: 1.005 is stored a hair below 1.005 and still
@@ -349,6 +351,10 @@ QString formatFloat(const QString &vzor, double d) {
   QString s = cz.toString(std::copysign(zaokrouhleno / mocnina, d), 'f', desetin);
   if (!tisice)
     s.remove(cz.groupSeparator());
+  for (int i = desetin; i > povinnych && s.endsWith(u'0'); --i)
+    s.chop(1);
+  if (s.endsWith(cz.decimalPoint()))
+    s.chop(cz.decimalPoint().size());
   return s;
 }
 

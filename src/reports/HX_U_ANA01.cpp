@@ -1,6 +1,7 @@
 // The insurer data analysis window.
 #include "reports/HX_U_ANA01.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "print/nahled_reportu.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFont>
@@ -20,7 +20,6 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -150,8 +149,7 @@ THX_F_ANA01::THX_F_ANA01(QWidget *parent) : TVkForm(parent) {
     n.ZobrazSestavu(s);
   };
   zvolSoubor = [this](const QString &filtr, const QString &pripona) {
-    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(this, kTitulek, slozka + QStringLiteral("/analyza.") + pripona, filtr);
+    return hx::tisk::ZvolSouborExportu(this, filtr, pripona, QStringLiteral("analyza"));
   };
   zadejFiltr = [this](const QString &pole, const QStringList &hodnoty, QStringList &skryte) {
     QDialog d(this);
@@ -551,9 +549,7 @@ void THX_F_ANA01::exportuj(bool xlsx) {
 }
 
 void THX_F_ANA01::tiskni() {
-  const QLocale l = QLocale::system();
   const QString vyber = QStringLiteral("Datum provedení výkonů od: %1 do: %2")
-                            .arg(l.toString(HX_F_ANA01_Nastaveni.datumOd, QLocale::ShortFormat),
-                                 l.toString(HX_F_ANA01_Nastaveni.datumDo, QLocale::ShortFormat));
+                            .arg(FormatujDatum(TDateTime::fromDate(HX_F_ANA01_Nastaveni.datumOd)), FormatujDatum(TDateTime::fromDate(HX_F_ANA01_Nastaveni.datumDo)));
   tisk(TiskPivotu(m_mrizka, kTitulek, vyber));
 }

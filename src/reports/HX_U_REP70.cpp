@@ -1,12 +1,13 @@
 // The procedure times' generation window.
 #include "reports/HX_U_REP70.h"
 
+#include "core/common/HX_U_FCE_Slova.h"
+
 #include "print/HX_U_DM_REP.h"
 #include "print/HX_U_FastRep.h"
 #include "print/tisk_dokladu.h"
 #include "ui/infra/zprava.h"
 
-#include <QtCore/QLocale>
 #include <QtWidgets/QProgressBar>
 
 HX_FORMULAR(THX_F_REP70, HX_F_REP70)
@@ -53,7 +54,7 @@ void THX_F_REP70::tiskSablony() {
   d->Parametry = q.hodnoty;
   d->OnCalcFields = [](TDatasetSestavy &r) {
     const QDate den = r.FieldByName(QStringLiteral("datVyk")).toDate();
-    r.NastavPole(QStringLiteral("datVykNaz"), den.isValid() ? QLocale::system().dayName(den.dayOfWeek(), QLocale::LongFormat) : QString());
+    r.NastavPole(QStringLiteral("datVykNaz"), den.isValid() ? ZjistiNazevDne(TDateTime::fromDate(den)) : QString());
   };
   d->AfterScroll = [this](TDatasetSestavy &r) { posun(r.RecNo() + 1); };
   d->Open();

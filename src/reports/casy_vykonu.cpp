@@ -1,9 +1,9 @@
 // The procedure times overview.
 #include "reports/casy_vykonu.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 
-#include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
 
 namespace hx::sestavy {
@@ -89,12 +89,11 @@ QMap<QString, QVariant> ParametryCasuVykonu(const THX_F_REP70_Nastaveni &n) {
   auto pravda = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
   const TTrideni &t = trideni(n.trideni);
   TTextVyberu v;
-  const QLocale l = QLocale::system();
   if (n.typ_vyberObdobi == 0)
     v.radek(QStringLiteral("Výběr období: Rok: %1 Měsíc - od: %2 do: %3").arg(n.rok).arg(n.mesicOd).arg(n.mesicDo));
   else
     v.radek(QStringLiteral("Výběr období: Datum - od: %1 do: %2")
-                .arg(l.toString(n.datumOd, QLocale::ShortFormat), l.toString(n.datumDo, QLocale::ShortFormat)));
+                .arg(FormatujDatum(TDateTime::fromDate(n.datumOd)), FormatujDatum(TDateTime::fromDate(n.datumDo))));
   v.hodnota("Výběr typů dokladů: ", n.dokladyPoj.join(QStringLiteral(", ")));
   v.pravo("Výběr pracovišť dle oprávnění: ", "OPRPRAC");
   v.pravo("Výběr ordinací dle oprávnění: ", "OPRORD");

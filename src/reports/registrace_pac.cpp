@@ -1,11 +1,11 @@
 // The patient registrations overview.
 #include "reports/registrace_pac.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 
-#include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
 
 namespace hx::sestavy {
@@ -180,7 +180,7 @@ QList<TRegistrace> RegistraceSkupiny(const QSqlDatabase &db, const THX_F_REP64_N
 
 QString TextVyberuRegistraci(const THX_F_REP64_Nastaveni &n) {
   QStringList t;
-  t << QStringLiteral("Ke dni: ") + QLocale::system().toString(n.keDni, QLocale::ShortFormat);
+  t << QStringLiteral("Ke dni: ") + FormatujDatum(TDateTime::fromDate(n.keDni));
   if (n.nevypisovatPac)
     t << QStringLiteral("Nevypisovat jednotlivé pacienty");
   else if (n.trideni == 2)

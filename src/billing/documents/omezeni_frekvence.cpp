@@ -2,11 +2,12 @@
 // the open document) and the question that lets the user ignore a broken limit.
 #include "billing/documents/kontroly_dokladu.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
+
 #include "codebooks/prices/smlouvy.h"
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/zprava.h"
 
-#include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -127,7 +128,7 @@ bool ignorovat(const QString &prvni, const TRec_KontrolyOFR &okno, const TRadekO
   z.ikona = QMessageBox::Warning;
   z.titulek = QStringLiteral("Chyba zadaných údajů");
   z.text = prvni + QStringLiteral("\n\nKontrola omezení: ") + okno.omezeni + QLatin1Char('\n') + vyskyt +
-           QStringLiteral("\nDne: ") + QLocale().toString(radek.dat.toDate(), QLocale::ShortFormat) +
+           QStringLiteral("\nDne: ") + FormatujDatum(radek.dat) +
            QStringLiteral("\n\nPřejete si ignorovat toto omezení frekvence?");
   z.tlacitka = QMessageBox::Yes | QMessageBox::No;
   z.vychozi = QMessageBox::No;

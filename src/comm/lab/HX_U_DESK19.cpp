@@ -54,7 +54,7 @@ public:
     const TRec_VysledkyPrehledu &r = radky.at(i.row());
     switch (i.column()) {
     case 0:
-      return r.datVysledku.toDateTime().toString(jenDatum ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm"));
+      return r.datVysledku.toDateTime().toString(jenDatum ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
     case 1: return r.popisVysledku;
     case 2: return r.icpZad;
     default: return r.icpZprac;
@@ -97,7 +97,7 @@ public:
     if (role != Qt::DisplayRole)
       return {};
     switch (i.column()) {
-    case 2: return z.datCas.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    case 2: return z.datCas.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     case 3: return z.diag;
     case 5: return z.icp;
     case 6: return z.odb;

@@ -1261,7 +1261,7 @@ void THX_F_NESCHOP01::ZobrazNeschopenkyUdalosti(const TRec_Neschopenky &rec, con
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Události neschopenky"), e.zprava()});
     }
-  const auto den = [](TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+  const auto den = [](TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); };
   int radek = int(m_udalosti.size()) - 1;
   for (int r = 0; r < m_udalosti.size(); ++r) {
     const TRec_NeschopenkyUdalosti &u = m_udalosti[r];

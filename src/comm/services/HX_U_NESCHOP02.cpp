@@ -149,7 +149,7 @@ void THX_F_NESCHOP02::NaplnTabulku(const TTabulkaVyberu &tabulka) {
     for (const TSloupec &s : sl) {
       const qsizetype i = tabulka.sloupce.indexOf(QString::fromLatin1(s.pole));
       const QVariant h = i >= 0 && i < radek.size() ? radek[i] : QVariant();
-      const QString text = h.typeId() == QMetaType::QDate ? h.toDate().toString(QStringLiteral("dd/MM/yyyy")) : h.toString();
+      const QString text = h.typeId() == QMetaType::QDate ? h.toDate().toString(QStringLiteral("dd.MM.yyyy")) : h.toString();
       bunky << new QStandardItem(text);
     }
     model->appendRow(bunky);

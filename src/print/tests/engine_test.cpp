@@ -130,6 +130,10 @@ TEST(Vyrazy, EvaluatesOperatorsFieldsAndFunctions) {
       {"FormatFloat('#,##0.00', <Pacienti.castka>)", "1\u00a0234,50"},
       // Halves of the last shown digit round up, though 1.005 and 12.705 are stored a hair below them.
       {"FormatFloat('0.00', 1.005) + ' ' + FormatFloat('#,##0.00', 12.705) + ' ' + FormatFloat('0.0', -2.25)", "1,01 12,71 -2,3"},
+      // A '#' decimal shows only when it is not a trailing zero: a count of 3 reads 3, not 3,000.
+      {"FormatFloat('#,##0.###', 3) + ' ' + FormatFloat('#,##0.###', 2.5) + ' ' + FormatFloat('#,##0.###', 1234.0625) + ' ' + "
+       "FormatFloat('0.0#', 2)",
+       "3 2,5 1\u00a0234,063 2,0"},
       {"FormatDateTime('dd.mm.yyyy', <Pacienti.datnar>)", "04.03.1985"},
       {"FormatDateTime('d.m.yyyy hh:mm', <Pacienti.prijem>)", "4.3.1985 09:05"},
       {"FormatDateTime('h:nn:ss', <Pacienti.prijem>)", "9:05:07"},
@@ -300,6 +304,40 @@ TEST(Sestava, StartPositionVisibilityAndDetailRows) {
   ASSERT_EQ(r.strany.size(), 1);
   EXPECT_EQ(textyStrany(r.strany[0]), (QStringList{"1", "a1", "2", "skryto", "b1", "b2"}));
   EXPECT_NEAR(r.strany[0].polozky.first().r.top(), 10 + 20, 1e-6) << "the first band starts 2 cm lower";
+}
+
+TEST(Sestava, AHeadingPrintsOnceAboveItsDataBandsRowsAndNotForNone) {
+  // Two masters, one with two details and one without: the heading of the details (and its child) stands above
+  // the first detail only; the master's own heading once above the first master; a note band without a
+  // dataset once per master.
+  TSablona t;
+  TStranka s;
+  TPas hm = pas(TypPasu::Header, 5, {text(0, 0, 50, 5, QStringLiteral("Dekursy"))});
+  TPas m = pas(TypPasu::MasterData, 6, {text(0, 0, 50, 5, QStringLiteral("[<Master.id>]"))});
+  m.dataset = QStringLiteral("Master");
+  TPas poznamka = pas(TypPasu::DetailData, 5, {text(0, 0, 50, 5, QStringLiteral("záznam [<Master.id>]"))});
+  TPas hd = pas(TypPasu::Header, 5, {text(0, 0, 50, 5, QStringLiteral("Předepsané léky"))});
+  TPas dite = pas(TypPasu::Child, 5, {text(0, 0, 50, 5, QStringLiteral("Rp. Poč. Lék"))});
+  TPas d = pas(TypPasu::DetailData, 5, {text(10, 0, 50, 5, QStringLiteral("[<Detail.polozka>]"))});
+  d.dataset = QStringLiteral("Detail");
+  d.vazba = QStringLiteral("masterId=id");
+  s.pasy << hm << m << poznamka << hd << dite << d;
+  t.stranky << s;
+  TPametovyDataset master({QStringLiteral("id")});
+  master.pridej({1});
+  master.pridej({2});
+  TPametovyDataset detail({QStringLiteral("masterId"), QStringLiteral("polozka")});
+  detail.pridej({2, QStringLiteral("b1")});
+  detail.pridej({2, QStringLiteral("b2")});
+  TZdrojDat z;
+  z.pridej(QStringLiteral("Master"), &master);
+  z.pridej(QStringLiteral("Detail"), &detail);
+  const TPripravenaSestava r = TSestavovac(t, &z, {}).priprav();
+  ASSERT_EQ(r.strany.size(), 1);
+  EXPECT_EQ(textyStrany(r.strany[0]),
+            (QStringList{"Dekursy", "1", "záznam 1", "2", "záznam 2", "Předepsané léky", "Rp. Poč. Lék", "b1", "b2"}));
+  // The band type is kept by the template file.
+  EXPECT_EQ(nazevTypuPasu(TypPasu::Header), QStringLiteral("Header"));
 }
 
 TEST(Sestava, BandsCallTheProgramAndFootersPrintTheirTotalsRows) {

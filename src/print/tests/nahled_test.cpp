@@ -14,6 +14,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeWidget>
 
@@ -183,12 +184,13 @@ TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFor
       EXPECT_LT(obraz.width(), obraz.height()) << "page " << i;
     }
 
-    // The quick export writes a PDF of the report's name beside an earlier one, not over it.
-    n->slozkaRychlehoExportu = [&adresar] { return adresar.path(); };
+    // The quick export writes a PDF of the report's name beside an earlier one, not over it, into a Documents
+    // folder it makes when a new account has none yet.
+    n->slozkaRychlehoExportu = [&] { return cesta(QStringLiteral("Documents")); };
     n->Act_RychlyExport->trigger();
     n->Act_RychlyExport->trigger();
-    EXPECT_TRUE(QFile::exists(cesta(QStringLiteral("Přehled výkonů.pdf"))));
-    EXPECT_TRUE(QFile::exists(cesta(QStringLiteral("Přehled výkonů (2).pdf"))));
+    EXPECT_TRUE(QFile::exists(cesta(QStringLiteral("Documents/Přehled výkonů.pdf"))));
+    EXPECT_TRUE(QFile::exists(cesta(QStringLiteral("Documents/Přehled výkonů (2).pdf"))));
 
     // A text edited on the page shows in what is exported after.
     n->PrejdiNaStranu(0);
@@ -222,4 +224,40 @@ TEST_F(NahledSuite, ThePreviewSavesAndOpensFindsFollowsTheOutlineExportsEveryFor
   host->VytvorReport(AkceReportShow, 0, QString());
   EXPECT_TRUE(probehlo);
   host->ZdrojDat = nullptr;
+}
+
+TEST_F(NahledSuite, SaveAsOffersTheReportsNameInTheDocumentsFolderMadeWhenMissing) {
+  // A new account: a home without a Documents folder.
+  QTemporaryDir domov;
+  const QByteArray puvodniDomov = qgetenv("HOME"), puvodniKonfigurace = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(domov.path()));
+  qunsetenv("XDG_CONFIG_HOME");
+  const auto vrat = qScopeGuard([&] {
+    qputenv("HOME", puvodniDomov);
+    if (puvodniKonfigurace.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", puvodniKonfigurace);
+  });
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  const QString dokumenty = QDir(domov.path()).filePath(QStringLiteral("Documents"));
+  ASSERT_EQ(SlozkaDokumentu(), dokumenty);
+  TNahledSestavy n;
+  TPripravenaSestava r;
+  r.nazev = QStringLiteral("Přehled výkonů");
+  n.NastavSestavu(r);
+  QStringList nabidnuto;
+  QTimer hlidac;
+  hlidac.setInterval(5);
+  QObject::connect(&hlidac, &QTimer::timeout, [&] {
+    if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      hlidac.stop();
+      nabidnuto = d->selectedFiles();
+      d->reject();
+    }
+  });
+  hlidac.start();
+  EXPECT_TRUE(n.zvolSoubor(QStringLiteral("Formát Adobe PDF (*.pdf)"), QStringLiteral("pdf")).isEmpty());
+  EXPECT_TRUE(QDir(dokumenty).exists());
+  EXPECT_EQ(nabidnuto, QStringList{QDir(dokumenty).filePath(QStringLiteral("Přehled výkonů.pdf"))});
 }

@@ -382,9 +382,18 @@ TEST_F(Analyza, TheWindowValidatesLoadsAndArrangesThePivot) {
   okno->Act_ExportXLSX->trigger();
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("p.xlsx"))));
   int stran = 0;
-  okno->tisk = [&](const hx::tisk::TPripravenaSestava &s) { stran = int(s.strany.size()); };
+  QString vytisteno;
+  okno->tisk = [&](const hx::tisk::TPripravenaSestava &s) {
+    stran = int(s.strany.size());
+    vytisteno = hx::tisk::RadkyStrany(s.strany.value(0)).join(u'\n');
+  };
+  // The selection prints its days the Czech way on an English workstation too.
+  const QLocale puvodni;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   okno->Act_Tisk->trigger();
+  QLocale::setDefault(puvodni);
   EXPECT_EQ(stran, 1);
+  EXPECT_TRUE(vytisteno.contains(QStringLiteral("Datum provedení výkonů od: 1.3.2026 do: 31.3.2026"))) << vytisteno.toStdString();
   EXPECT_EQ(zpravy.size(), 1) << "no further message";
 
   // An empty range leaves the grids as they were.

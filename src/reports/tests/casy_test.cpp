@@ -133,10 +133,9 @@ TEST_F(Casy, ReportParameters) {
   EXPECT_EQ(p.value(QStringLiteral("TextTrideni")).toString(), QStringLiteral("Jméno/Název"));
   EXPECT_EQ(p.value(QStringLiteral("tiskPoDnech")).toString(), QStringLiteral("true"));
   EXPECT_EQ(p.value(QStringLiteral("sestavaSKody")).toString(), QStringLiteral("false"));
-  const QLocale l = QLocale::system();
+  // The Czech short form whatever the workstation's locale.
   EXPECT_EQ(p.value(QStringLiteral("TextVybery")).toString(),
-            QStringLiteral("Výběr období: Datum - od: %1 do: %2\nVýběr typů dokladů: 01\nVýběr lékařů: L1")
-                .arg(l.toString(n.datumOd, QLocale::ShortFormat), l.toString(n.datumDo, QLocale::ShortFormat)));
+            QStringLiteral("Výběr období: Datum - od: 1.12.2025 do: 31.1.2026\nVýběr typů dokladů: 01\nVýběr lékařů: L1"));
   n.trideni = 5;
   EXPECT_EQ(ParametryCasuVykonu(n).value(QStringLiteral("TextTrideni")).toString(), QString());
 }

@@ -165,8 +165,7 @@ TEST_F(Registrace, OrderAndSelectionText) {
   EXPECT_EQ(QString(r[0].pacient).remove(QStringLiteral("Novák")).trimmed(), QStringLiteral("Cyril")) << "the only birth number comes first";
   EXPECT_EQ(r[0].rodCisTxt, QStringLiteral("55 03 10/1234"));
   EXPECT_EQ(TextVyberuRegistraci(n),
-            QStringLiteral("Ke dni: ") + QLocale::system().toString(kDen, QLocale::ShortFormat) +
-                QStringLiteral("; Třídění pacientů - rodné číslo; Seskupení pacientů - Lékaři; Výběr pacientů - pouze "
+            QStringLiteral("Ke dni: 10.3.2026; Třídění pacientů - rodné číslo; Seskupení pacientů - Lékaři; Výběr pacientů - pouze "
                                "aktuální; Výběr lékařů: L1; Výběr stavů registrací - Přijaté"));
   // An apostrophe in a code list is only a code.
   n.lekari = QStringLiteral("L1' or '1'='1");

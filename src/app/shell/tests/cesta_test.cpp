@@ -519,7 +519,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   auto *lab = dynamic_cast<THX_F_DESK19 *>(desk->Strana(QStringLiteral("Laboratorní vyšetření")));
   ASSERT_NE(lab, nullptr);
   ASSERT_EQ(lab->Vysledky().size(), 1) << "the day's result on the page";
-  EXPECT_EQ(prvek<TVkDBGrid>(lab, "G_Vysledky")->model()->index(0, 0).data().toString(), dnes.toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(prvek<TVkDBGrid>(lab, "G_Vysledky")->model()->index(0, 0).data().toString(), dnes.toString(QStringLiteral("dd.MM.yyyy")));
 
   // An electronic request to the laboratory from the same page: written, saved and printed with one action.
   akce(lab, "Act_Zadanky_Nova")->trigger();

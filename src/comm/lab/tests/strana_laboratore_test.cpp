@@ -218,7 +218,7 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
   EXPECT_EQ(strana->Vysledky().size(), 3) << "the workplace's headers; the reports have none";
   EXPECT_EQ(prvek<QLabel>("L_PrehledVysledku")->text(), "Přehled výsledků (výběr)");
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->currentIndex().row(), 2) << "the day group of that date found again";
-  EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->model()->index(2, 0).data().toString(), "05/03/2025");
+  EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->model()->index(2, 0).data().toString(), "05.03.2025");
 }
 
 // The overview as a whole sort of both lists gives it: rows read in the statements' order, the day groups by a set

@@ -84,7 +84,7 @@ TEST(Neschop02, CtenarOdpovediVybiraDialogem) {
     THX_F_NESCHOP02 *okno = HX_F_NESCHOP02;
     ASSERT_NE(okno, nullptr);
     EXPECT_TRUE(okno->P_Pripady->isVisible());
-    EXPECT_EQ(okno->G_Pripady->model()->index(0, 1).data().toString(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(okno->G_Pripady->model()->index(0, 1).data().toString(), QStringLiteral("05.03.2024"));
     okno->Act_VyberDat_Vyber->trigger();
   });
   TRec_eNeschop_PripadDpn r;

@@ -100,6 +100,28 @@ protected:
     return q.value(0).toInt();
   }
 
+  /// A patient with today's note, a prescription of PARALEN and the day's anamnesis, and the user's print
+  /// defaults that show the prescriptions and the anamnesis.
+  qint32 pacientSDnem(const QString &prijmeni, const QString &jmeno, const char *rc) {
+    const qint32 pac = pacientSKartou(prijmeni, jmeno, rc);
+    sql(QStringLiteral("insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekurs, UserName) values "
+                       "(?, 'PRAK', '11223344', now(), 'J06', 'Kašel tři dny, bez teplot.', 'x')"),
+        {pac});
+    const QUuid recept = QUuid::createUuid();
+    sql(QStringLiteral("insert into Recepty (id, pacId, pracoviste, icp, datRecept, neplatny) values "
+                       "(?, ?, 'PRAK', '11223344', current_date, 0)"),
+        {recept, pac});
+    sql(QStringLiteral("insert into ReceptyLeky (id, recId, poradi, poc, naz, dop, ds) values (gen_random_uuid(), ?, 1, 1, "
+                       "'PARALEN', '500MG', '1-1-1')"),
+        {recept});
+    sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza) values "
+                       "(?, 'PRAK', '11223344', now(), 'Alergie na penicilin.')"),
+        {pac});
+    dm->Rec_Param_TiskDokum.DekTiskReceptu = true;
+    dm->Rec_Param_TiskDokum.DekTiskAnamnez = true;
+    return pac;
+  }
+
   std::unique_ptr<QObject> datovyModul, hostitel;
   ZdrojKatalogu puvodniKatalog;
   TVystupSestavy puvodniVystup;
@@ -107,20 +129,7 @@ protected:
 };
 
 TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsked) {
-  const qint32 pac = pacientSKartou(QStringLiteral("Tisková"), QStringLiteral("Dana"), "605101");
-  sql(QStringLiteral("insert into Dekursy (pacId, pracoviste, icp, datDekurs, dia1, textDekurs, UserName) values "
-                     "(?, 'PRAK', '11223344', now(), 'J06', 'Kašel tři dny, bez teplot.', 'x')"),
-      {pac});
-  sql(QStringLiteral("insert into Recepty (id, pacId, pracoviste, icp, datRecept, neplatny) values "
-                     "('00000000-0000-0000-0000-0000000000c1', ?, 'PRAK', '11223344', current_date, 0)"),
-      {pac});
-  sql(QStringLiteral("insert into ReceptyLeky (id, recId, poradi, poc, naz, dop, ds) values (gen_random_uuid(), "
-                     "'00000000-0000-0000-0000-0000000000c1', 1, 1, 'PARALEN', '500MG', '1-1-1')"));
-  sql(QStringLiteral("insert into Anamnezy (pacId, pracoviste, icp, datAnamneza, textAnamneza) values "
-                     "(?, 'PRAK', '11223344', now(), 'Alergie na penicilin.')"),
-      {pac});
-  dm->Rec_Param_TiskDokum.DekTiskReceptu = true;
-  dm->Rec_Param_TiskDokum.DekTiskAnamnez = true;
+  const qint32 pac = pacientSDnem(QStringLiteral("Tisková"), QStringLiteral("Dana"), "605101");
   THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
   auto *s = dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs"));
   ASSERT_NE(s, nullptr);
@@ -151,6 +160,29 @@ TEST_F(TiskDekursu, TheCurrentNotePrintsWithItsDaySummaryAndTheHeaderOnlyWhenAsk
   }
   EXPECT_EQ(HX_F_DM_REP->Komponenta(QStringLiteral("DESK12_MD_RecLeky"))->pocetRadku(), 0)
       << "the summary tables are emptied after the run";
+}
+
+TEST_F(TiskDekursu, TheDaysAnamnesisStandsAboveTheNoteAndEachSummarySectionUnderItsHeading) {
+  const qint32 pac = pacientSDnem(QStringLiteral("Souhrnná"), QStringLiteral("Eva"), "615101");
+  THX_F_DESK01 *d = deskSPacientem(pac, "Dekurs");
+  auto *s = dynamic_cast<THX_F_DESK12 *>(d->Strana("Dekurs"));
+  ASSERT_NE(s, nullptr);
+  naDialog<THX_F_DESK122>([](TNastaveniTiskuZaznamu *f) { f->B_OK->click(); });
+  s->Act_Dekursy_Tisk_NoHeader->trigger();
+  ASSERT_EQ(vytisteno.size(), 1);
+  const QString t = text(vytisteno.first());
+  // In the order of the sheet: the day's anamnesis, the note, then the prescriptions under their heading.
+  qsizetype od = 0;
+  for (const char *dalsi : {"Anamnéza", "Alergie na penicilin.", "Zdravotní záznam", "Kašel tři dny", "Předepsané léky", "PARALEN"}) {
+    const qsizetype i = t.indexOf(QString::fromUtf8(dalsi), od);
+    EXPECT_GE(i, od) << dalsi << " in order\n" << t.toStdString();
+    od = std::max(od, i);
+  }
+  // A section without rows has no heading; the plain print keeps the sheet without the patient header.
+  for (const char *chybi : {"Žádanky", "Aplikovaná léčiva", "Pojišťovna", "Eva Souhrnná"})
+    EXPECT_FALSE(t.contains(QString::fromUtf8(chybi))) << chybi;
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    hx::tisk::Exportuj(vytisteno.first(), hx::tisk::FormatExportu::PNG, cil + QStringLiteral("/dekurs-souhrn-dne.png"), {});
 }
 
 TEST_F(TiskDekursu, TheShownAnamnesisPrintsItsTextAndTheSignatureLineWhenAsked) {
