@@ -58,8 +58,9 @@ constexpr const char *PetAzDevatenact[] = {"pět",     "šest",     "sedm",     
                                            "patnáct", "šestnáct", "sedmnáct", "osmnáct",   "devatenáct"};
 constexpr const char *Desitky[] = {"dvacet",    "třicet",    "čtyřicet", "padesát",
                                    "šedesát",   "sedmdesát", "osmdesát", "devadesát"};
-// Czech writes two hundred and on as two words (dvě stě, tři sta, pět set), even where the rest is glued.
-constexpr const char *Stovky[] = {"sto", "dvě stě", "tři sta", "čtyři sta"};
+// The words are glued together with no blanks, as amounts in words are written on money documents so that
+// nothing can be slipped in between: "dvěstě" and "pětset" are the glued forms of "dvě stě" and "pět set".
+constexpr const char *Stovky[] = {"sto", "dvěstě", "třista", "čtyřista"};
 constexpr const char *Tisice[] = {"jedentisíc", "dvatisíce", "třitisíce", "čtyřitisíce"};
 constexpr const char *Miliony[] = {"jedenmilion", "dvamiliony", "třimiliony", "čtyřimiliony"};
 
@@ -170,7 +171,7 @@ QString PrevedCisloNaSlova(qint32 n, bool muzsky) {
   }
   if (const qint32 h = n / 100; h > 0) {
     n %= 100;
-    text += h <= 4 ? u8(Stovky[h - 1]) : slovoJednotek(h, true) + QStringLiteral(" set");
+    text += h <= 4 ? u8(Stovky[h - 1]) : slovoJednotek(h, true) + QStringLiteral("set");
   }
   if (n / 10 >= 2) {
     text += u8(Desitky[n / 10 - 2]);

@@ -33,7 +33,7 @@ TEST(CastkaSlovy, WholeUnitsInFeminineWordsThenTheSymbol) {
     Currency castka;
     const char *symbol, *text;
   } pripady[] = {
-      {kc(1234, 5000), "Kč", "jedentisícdvě stětřicetčtyři Kč"},
+      {kc(1234, 5000), "Kč", "jedentisícdvěstětřicetčtyři Kč"},
       {kc(1), "Kč", "jedna Kč"},
       {kc(0, 5000), "Kč", " Kč"},
       {kc(0), "Kč", ""},
@@ -100,7 +100,7 @@ TEST_F(UctySuite, CashReceiptPrintsTheAccountWithItsRecapitulationOnTheDefaultPr
   const QString t = vse();
   for (const char *ocekavano : {"PA 42", "02.03.2026", "Zubní ordinace s.r.o.", "Ing. Marie Dvořáková", "Cejl 12, Brno, 60200",
                                 "12345678 - MUDr. Nový", "ORD1 - Ordinace Brno", "PRAK - Praktický lékař", "Č. pojištěnce:",
-                                "7856151006", "1 232,96", "jedentisícdvě stětřicetdvě Kč", "Jana Nováková",
+                                "7856151006", "1 232,96", "jedentisícdvěstětřicetdvě Kč", "Jana Nováková",
                                 // The recapitulation: 12 % first; the item without a line adds to the base only.
                                 "12,00\n20,50\n2,46", "21,00\n1 001,54\n210,00", "02.03.2026\n00901"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(ocekavano))) << ocekavano << "\n" << t.toStdString();
@@ -130,7 +130,7 @@ TEST_F(UctySuite, TheA5ReceiptKeepsItsTotalAndTheWordsOnTheUpperHalfOfTheSheet) 
                                           QStringLiteral("-layout"), soubor, QStringLiteral("-")});
   ASSERT_TRUE(pdf.waitForFinished(60000));
   const QString strana = QString::fromUtf8(pdf.readAllStandardOutput());
-  for (const char *t : {"Celkem Kč:", "jedentisícdvě stětřicetdvě Kč", "Vystavil:", "Jana Nováková"})
+  for (const char *t : {"Celkem Kč:", "jedentisícdvěstětřicetdvě Kč", "Vystavil:", "Jana Nováková"})
     EXPECT_TRUE(strana.contains(QString::fromUtf8(t))) << t << "\n" << strana.toStdString();
   // The sheet's lower half stays empty for the second copy: nothing below 148 mm.
   for (const TPolozka &p : r.strany[0].polozky)
@@ -173,7 +173,7 @@ TEST_F(UctySuite, AnUnknownTemplatePrintsNothingAndAnUnknownCurrencyNoSymbol) {
   TSpojeniTisku s({QStringLiteral("REP82_Q_UctyTisk"), QStringLiteral("REP82_Q_UctyPolozkyTisk"), QStringLiteral("REP82_MD_UctyDphTisk")});
   EXPECT_TRUE(NactiUcetTisku(TDruhTiskuUctu::PokladniDoklad, id, s).isEmpty());
   TDatasetSestavy &u = s[QStringLiteral("REP82_Q_UctyTisk")];
-  EXPECT_EQ(u.FieldByName(QStringLiteral("cenaCelkemSlovy")).toString(), QStringLiteral("jedentisícdvě stětřicetdvě "));
+  EXPECT_EQ(u.FieldByName(QStringLiteral("cenaCelkemSlovy")).toString(), QStringLiteral("jedentisícdvěstětřicetdvě "));
   EXPECT_TRUE(u.FieldByName(QStringLiteral("lekarText")).toString().isEmpty());
   EXPECT_TRUE(u.FieldByName(QStringLiteral("tiskCispojist")).toBool());
 }
