@@ -343,7 +343,7 @@ TEST_F(DastaImport, ManyResultsArriveWholeAndAFailingOneTakesTheFileBack) {
             1);
   EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '99999' and pozn = 'Hemolýza'"), 1);
 
-  // A unit longer than its column fails in the last batch: nothing of the file stays.
+  // A unit longer than its column is refused before the batches go: nothing of the file stays.
   SetUp();
   pacient("7501011234", "Nováková");
   polozky.clear();
@@ -357,7 +357,11 @@ TEST_F(DastaImport, ManyResultsArriveWholeAndAFailingOneTakesTheFileBack) {
   for (const char *t : {"LabVysl", "LabVyslNum", "LabHlav", "ElKomIn"})
     EXPECT_EQ(pocet(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
   ASSERT_EQ(protokol.size(), 1);
-  EXPECT_TRUE(protokol[0].pozn.startsWith("Chyba databáze, nic neuloženo")) << protokol[0].pozn.toStdString();
+  EXPECT_TRUE(protokol[0].pozn.startsWith("Chyba souboru, nic neuloženo")) << protokol[0].pozn.toStdString();
+  EXPECT_TRUE(protokol[0].pozn.contains(QString::fromUtf8("výsledek 00650: hodnota „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx“ v poli "
+                                                          "vrn/jednotka má 30 znaků, sloupec LabVyslNum.jednotka jich "
+                                                          "pojme nejvýše 20.")))
+      << protokol[0].pozn.toStdString();
 }
 
 } // namespace
