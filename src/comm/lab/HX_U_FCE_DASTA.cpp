@@ -74,10 +74,17 @@ bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba) {
   }
   m_doc = xmlCtxtReadMemory(ctx, obsah.constData(), static_cast<int>(obsah.size()), nullptr, nullptr, VolbyCteni);
   if (!m_doc) {
+    // A Czech sentence saying where leads; the library's own words follow only as the detail.
     const xmlError *e = xmlCtxtGetLastError(ctx);
-    chyba = e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("Soubor nelze přečíst.");
-    if (e && e->line > 0)
-      chyba += QStringLiteral(" (řádek %1)").arg(e->line);
+    chyba = QStringLiteral("Soubor není platný dokument XML");
+    if (e && e->line > 0) {
+      chyba += QStringLiteral(": chyba zápisu na řádku %1").arg(e->line);
+      if (e->int2 > 0)
+        chyba += QStringLiteral(", ve sloupci %1").arg(e->int2);
+    }
+    chyba += QLatin1Char('.');
+    if (e && e->message)
+      chyba += QStringLiteral(" (Podrobnost knihovny libxml2: %1)").arg(QString::fromUtf8(e->message).trimmed());
     xmlFreeParserCtxt(ctx);
     return false;
   }
@@ -401,16 +408,27 @@ bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &ho
   return true;
 }
 
-TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev) {
+bool Dasta_CtiDatumElementu(_xmlNode *node, const char *nazev, TDateTime &hodnota, QString &text) {
+  hodnota = {};
+  text.clear();
   xmlNodePtr e = Dasta_PrvniPotomek(node, nazev);
   if (!e)
-    return {};
-  QString format, text;
+    return true;
+  QString format;
   Dasta_NactiAtribut(e, "format", format);
   // The date element of the parent is read by its own name through the element reader.
   Dasta_NactiText(node, nazev, text);
+  try {
+    return Dasta_NactiDatCas(format, text, hodnota);
+  } catch (const EHX_Dasta &) {
+    return false;
+  }
+}
+
+TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev) {
   TDateTime v;
-  if (!Dasta_NactiDatCas(format, text, v))
+  QString text;
+  if (!Dasta_CtiDatumElementu(node, nazev, v, text))
     return {};
   return v;
 }
@@ -419,34 +437,79 @@ TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev) {
 
 namespace {
 
+QString popis(const QString &misto, const QString &text) { return QStringLiteral("%1 „%2“").arg(misto, text); }
+
+// A date element that is there but does not read goes to the list; an absent one, an empty one and a year
+// or month alone are no date, as the reader has it.
+TDateTime datum(xmlNodePtr node, const char *nazev, const QString &misto, QStringList &nectene) {
+  TDateTime v;
+  QString text;
+  if (!Dasta_CtiDatumElementu(node, nazev, v, text))
+    nectene << popis(misto, text);
+  return v;
+}
+
+// A number element that is there with a text that does not convert.
+void cislo(xmlNodePtr node, const char *nazev, double &hodnota, const QString &misto, QStringList &nectene) {
+  if (Dasta_NactiTextReal(node, nazev, hodnota))
+    return;
+  QString text;
+  Dasta_NactiText(node, nazev, text);
+  if (Dasta_PrvniPotomek(node, nazev) && !orez(text).isEmpty())
+    nectene << popis(misto, text);
+}
+
+void atributReal(xmlNodePtr node, const char *nazev, double &hodnota, const QString &misto, QStringList &nectene) {
+  if (Dasta_NactiAtributReal(node, nazev, hodnota))
+    return;
+  bool nalezen = false;
+  nectene << popis(misto, textAtributu(node, nazev, nalezen));
+}
+
+void atributInt(xmlNodePtr node, const char *nazev, qint32 &hodnota, const QString &misto, QStringList &nectene) {
+  if (Dasta_NactiAtributInt(node, nazev, hodnota))
+    return;
+  bool nalezen = false;
+  nectene << popis(misto, textAtributu(node, nazev, nalezen));
+}
+
 void ctiNum(xmlNodePtr b, TDastaPolozka &p) {
   TRec_DastaLabVyslNum &n = p.Num;
+  QStringList &x = p.Nectene;
   xmlNodePtr prepocet = Dasta_PrvniPotomek(b, "prepocet");
   Dasta_NactiAtribut(prepocet, "jednotka_lclp", n.prepocet.jednotka_lclp);
-  Dasta_NactiAtributReal(prepocet, "prefak", n.prepocet.prepfak);
+  atributReal(prepocet, "prefak", n.prepocet.prepfak, QStringLiteral("vrn/prepocet/@prefak"), x);
   Dasta_NactiAtribut(prepocet, "typpol_fh_lclp", n.prepocet.typpol_fh_lclp);
   Dasta_NactiAtribut(b, "priznak_kvant", n.priznak_kvant);
   Dasta_NactiText(b, "jednotka", n.jednotka);
   if (n.jednotka.isEmpty())
     Dasta_NactiAtribut(Dasta_PrvniPotomek(b, "nazvy"), "jednotka", n.jednotka);
-  Dasta_NactiTextReal(b, "hodnota", n.hodnota);
+  // The value itself: a numeric block without a number that reads would be stored as 0.
+  if (!Dasta_PrvniPotomek(b, "hodnota"))
+    x << QStringLiteral("vrn/hodnota (chybí)");
+  else if (QString t; Dasta_NactiText(b, "hodnota", t), orez(t).isEmpty())
+    x << popis(QStringLiteral("vrn/hodnota"), t);
+  cislo(b, "hodnota", n.hodnota, QStringLiteral("vrn/hodnota"), x);
   xmlNodePtr nejistota = Dasta_PrvniPotomek(b, "nejistota");
   xmlNodePtr v1 = Dasta_PrvniPotomek(nejistota, "nejist_var1");
-  Dasta_NactiAtributInt(v1, "t_nejist", n.nejistota.nejist_var1.t_nejist);
-  Dasta_NactiAtributReal(v1, "h_nejist", n.nejistota.nejist_var1.h_nejist);
+  const QString m1 = QStringLiteral("vrn/nejistota/nejist_var1/@"), m2 = QStringLiteral("vrn/nejistota/nejist_var2/@");
+  atributInt(v1, "t_nejist", n.nejistota.nejist_var1.t_nejist, m1 + QStringLiteral("t_nejist"), x);
+  atributReal(v1, "h_nejist", n.nejistota.nejist_var1.h_nejist, m1 + QStringLiteral("h_nejist"), x);
   xmlNodePtr v2 = Dasta_PrvniPotomek(nejistota, "nejist_var2");
   auto &n2 = n.nejistota.nejist_var2;
-  Dasta_NactiAtributInt(v2, "t_nejist_n", n2.t_nejist_n);
-  Dasta_NactiAtributInt(v2, "t_nejist_v", n2.t_nejist_v);
-  Dasta_NactiAtributReal(v2, "h_nejist_n", n2.h_nejist_n);
-  Dasta_NactiAtributReal(v2, "k_anal_n", n2.k_anal_n);
-  Dasta_NactiAtributReal(v2, "h_nejist_v", n2.h_nejist_v);
-  Dasta_NactiAtributReal(v2, "k_anal_v", n2.k_anal_v);
+  atributInt(v2, "t_nejist_n", n2.t_nejist_n, m2 + QStringLiteral("t_nejist_n"), x);
+  atributInt(v2, "t_nejist_v", n2.t_nejist_v, m2 + QStringLiteral("t_nejist_v"), x);
+  atributReal(v2, "h_nejist_n", n2.h_nejist_n, m2 + QStringLiteral("h_nejist_n"), x);
+  atributReal(v2, "k_anal_n", n2.k_anal_n, m2 + QStringLiteral("k_anal_n"), x);
+  atributReal(v2, "h_nejist_v", n2.h_nejist_v, m2 + QStringLiteral("h_nejist_v"), x);
+  atributReal(v2, "k_anal_v", n2.k_anal_v, m2 + QStringLiteral("k_anal_v"), x);
   xmlNodePtr skala = Dasta_PrvniPotomek(b, "skala");
   double *body[] = {&n.skala.s1, &n.skala.s2, &n.skala.s3, &n.skala.s4,
                     &n.skala.s5, &n.skala.s6, &n.skala.s7, &n.skala.s8};
-  for (int i = 0; i < 8; ++i)
-    Dasta_NactiTextReal(skala, QByteArray("s" + QByteArray::number(i + 1)).constData(), *body[i]);
+  for (int i = 0; i < 8; ++i) {
+    const QByteArray s = "s" + QByteArray::number(i + 1);
+    cislo(skala, s.constData(), *body[i], QStringLiteral("vrn/skala/") + QLatin1String(s), x);
+  }
   Dasta_NactiText(skala, "interpret_g_z", n.skala.interpret_g_z);
   Dasta_NactiAtribut(skala, "typ", n.skala.typ);
   Dasta_NactiAtribut(skala, "atribut", n.skala.atribut);
@@ -462,12 +525,12 @@ void ctiVrf(xmlNodePtr b, TRec_DastaLabVyslForm &f) {
   Dasta_NactiText(b, "pozn", f.pozn);
 }
 
-void ctiVrs(xmlNodePtr b, TRec_DastaLabVyslForm &f) {
+void ctiVrs(xmlNodePtr b, TRec_DastaLabVyslForm &f, QStringList &nectene) {
   xmlNodePtr h = Dasta_PrvniPotomek(b, "vrs_h");
   Dasta_NactiAtribut(h, "hodnota1_klic", f.hodnota_kod);
   Dasta_NactiAtribut(h, "hodnota1_text", f.hodnota_text);
   Dasta_NactiAtribut(h, "priznak2_kvant", f.priznak2_kvant);
-  Dasta_NactiAtributReal(h, "hodnota2_cislo", f.hodnota2_cislo);
+  atributReal(h, "hodnota2_cislo", f.hodnota2_cislo, QStringLiteral("vrs/vrs_h/@hodnota2_cislo"), nectene);
   Dasta_NactiAtribut(h, "hodnota2_klic", f.hodnota2_klic);
   Dasta_NactiAtribut(h, "hodnota2_text", f.hodnota2_text);
   Dasta_NactiText(b, "pozn", f.pozn);
@@ -485,11 +548,11 @@ void ctiVrb(xmlNodePtr b, TDastaPolozka &p) {
   Dasta_NactiText(text, "ptext", t.text_ptext);
 }
 
-void ctiVrr(xmlNodePtr b, TRec_DastaLabVyslText &t) {
+void ctiVrr(xmlNodePtr b, TRec_DastaLabVyslText &t, QStringList &nectene) {
   Dasta_NactiAtribut(b, "autorizace", t.autorizace);
-  Dasta_NactiAtributInt(b, "rad_zahlavi", t.rad_zahlavi);
-  Dasta_NactiAtributInt(b, "rad_paty", t.rad_paty);
-  Dasta_NactiAtributInt(b, "poc_stran", t.poc_stran);
+  atributInt(b, "rad_zahlavi", t.rad_zahlavi, QStringLiteral("vrr/@rad_zahlavi"), nectene);
+  atributInt(b, "rad_paty", t.rad_paty, QStringLiteral("vrr/@rad_paty"), nectene);
+  atributInt(b, "poc_stran", t.poc_stran, QStringLiteral("vrr/@poc_stran"), nectene);
   xmlNodePtr text = Dasta_PrvniPotomek(b, "text");
   Dasta_NactiAtribut(text, "autor", t.text_autor);
   Dasta_NactiText(text, "ptext", t.text_ptext);
@@ -553,11 +616,12 @@ void ctiVrk(xmlNodePtr b, TDastaPolozka &p) {
 bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   polozka = {};
   TRec_DastaLabVysl &v = polozka.Vysl;
-  v.dat_du.dat_du = Dasta_NactiDatum(vr, "dat_du");
+  QStringList &x = polozka.Nectene;
+  v.dat_du.dat_du = datum(vr, "dat_du", QStringLiteral("dat_du"), x);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "typ", v.dat_du.typ);
-  v.dat_zt = Dasta_NactiDatum(vr, "dat_zt");
-  v.dat_pl = Dasta_NactiDatum(vr, "dat_pl");
-  v.dat_vv = Dasta_NactiDatum(vr, "dat_vv");
+  v.dat_zt = datum(vr, "dat_zt", QStringLiteral("dat_zt"), x);
+  v.dat_pl = datum(vr, "dat_pl", QStringLiteral("dat_pl"), x);
+  v.dat_vv = datum(vr, "dat_vv", QStringLiteral("dat_vv"), x);
   Dasta_NactiText(vr, "autor", v.autor.jmeno);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "autor"), "odbornost", v.autor.odbornost);
   Dasta_NactiText(vr, "odeslal", v.odeslal.jmeno);
@@ -576,7 +640,7 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   Dasta_NactiAtribut(sci, "id_sci_is", v.sci.id_sci_is);
   Dasta_NactiAtribut(sci, "klic_nclp", v.sci.klic_nclp);
   Dasta_NactiAtribut(sci, "prubeh", v.sci.prubeh);
-  Dasta_NactiAtributInt(sci, "krok", v.sci.krok);
+  atributInt(sci, "krok", v.sci.krok, QStringLiteral("sci/@krok"), x);
   Dasta_NactiAtribut(vr, "ind_oprav_sd", v.ind_oprav_sd);
   Dasta_NactiAtribut(vr, "ind_test_nf", v.ind_test_nf);
   Dasta_NactiText(vr, "nazev_lclp", v.nazev_lclp);
@@ -595,13 +659,13 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
     ctiVrf(b, polozka.Form);
   } else if ((b = Dasta_PrvniPotomek(vr, "vrs"))) {
     v.typVety = QStringLiteral("form");
-    ctiVrs(b, polozka.Form);
+    ctiVrs(b, polozka.Form, polozka.Nectene);
   } else if ((b = Dasta_PrvniPotomek(vr, "vrb"))) {
     v.typVety = QStringLiteral("sest");
     ctiVrb(b, polozka);
   } else if ((b = Dasta_PrvniPotomek(vr, "vrr"))) {
     v.typVety = QStringLiteral("sest");
-    ctiVrr(b, polozka.Text);
+    ctiVrr(b, polozka.Text, polozka.Nectene);
   } else if ((b = Dasta_PrvniPotomek(vr, "vrx"))) {
     v.typVety = QStringLiteral("pozn");
     Dasta_NactiText(b, "hodnota_nt", v.pozn);

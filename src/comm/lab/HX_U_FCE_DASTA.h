@@ -192,10 +192,13 @@ struct TDastaPolozka {
   TRec_DastaLabVyslText Text;
   TRec_DastaLabVyslMBio MBio;
   QList<TRec_DastaLabVyslMBioA> MBioA;
+  /// The dates and numbers the item has but that do not read, each as its place in the item and its text
+  /// ("dat_du „2024-13-05T08:15:00“"); the records hold 0 for them, as the readers give it.
+  QStringList Nectene;
 };
 
 /// Reads one `vr` item; false when it carries none of the value blocks (the item is then skipped).
-/// A date of a form that cannot be split is thrown as EHX_Dasta.
+/// A date of a form that cannot be split is named in `Nectene` like any other date that does not read.
 bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka);
 
 // The readers. Each sets its output in every case.
@@ -217,6 +220,9 @@ bool Dasta_NactiTextReal(_xmlNode *node, const char *nazev, double &hodnota);
 bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &hodnota);
 /// The date element's attribute `format` and text through `Dasta_NactiDatCas`; 0 when absent or unparsable.
 TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev);
+/// The same date element; false when it is there but does not read ("DT" text without "T" included), its
+/// text in `text`. An absent element is true with 0.
+bool Dasta_CtiDatumElementu(_xmlNode *node, const char *nazev, TDateTime &hodnota, QString &text);
 
 /// A number written with "." or "," as the decimal separator, whatever the locale; false when it is not one.
 bool Dasta_PrevedCislo(const QString &text, double &hodnota);

@@ -68,6 +68,20 @@ private:
     protokol << TRadekProtokolu{soubor, pacId, pacient, rodcis, pozn};
   }
   void importVysledku(_xmlNode *v);
+  /// Where the item is, for a message: the patient and the method.
+  QString mistoPolozky(const TDastaPolozka &p) const;
+  /// Refuses an item whose dates or numbers do not read, that has no sampling time, or whose texts are
+  /// longer than their columns: the whole file then stays unwritten, the protocol saying what and where.
+  void zkontrolujPolozku(const TDastaPolozka &p);
+  /// Throws when `hodnota` is longer than the column `tabulka.sloupec` takes; `pole` is its place in the file.
+  void delka(const QString &misto, const char *tabulka, const char *sloupec, const char *pole, const QString &hodnota);
+  struct TPole {
+    const char *sloupec;
+    const char *pole;
+    const QString &hodnota;
+  };
+  void delky(const QString &misto, const char *tabulka, std::initializer_list<TPole> pole);
+  void nactiSirkySloupcu();
   void importZpravy(_xmlNode *z);
   void ulozPolozku(const TDastaPolozka &p);
   bool najdiHlavicku(TDateTime datOdberu);
@@ -92,6 +106,7 @@ private:
   QList<TRadekProtokolu> protokol;
   TPocetZpracovanychVysledku pocty;
   ZdrojKlicu klice;
+  QHash<QString, int> sirky; ///< "table.column" in lower case → its width in characters
   DavkaRadku davkaLabVysl{QStringLiteral("LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, datZt, "
                                          "datPl, datVv, autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, "
                                          "typCispol, typpolFh, stavVys, urgInfo, urgZprac, typSdelVys, indVazbFv, "
@@ -158,6 +173,10 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     _xmlNode *is = Dasta_PrvniPotomek(koren, "is");
     if (!is)
       throw EHX_Dasta(QStringLiteral("Soubor nemá blok \"is\"."));
+    nactiSirkySloupcu();
+    const QString hlavicka = QStringLiteral("Hlavička souboru");
+    delky(hlavicka, "LabHlav", {{"icpZad", "pm/@icp", zahlavi.pm_icp}, {"icpZprac", "is/@icp", zahlavi.is_icp}});
+    delky(hlavicka, "ElKomIn", {{"idSoubor", "@id_soubor", zahlavi.id_soubor}, {"jmSoubor", "název souboru", soubor}});
 
     QList<QPair<qint32, qint32>> nove;
     qint32 poradi = 0;
@@ -273,9 +292,130 @@ void ImportSouboru::importVysledku(_xmlNode *v) {
     TDastaPolozka p;
     if (!Dasta_NactiPolozku(vr, p))
       continue;
+    zkontrolujPolozku(p);
     ulozPolozku(p);
   }
   radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, QStringLiteral("OK"));
+}
+
+void ImportSouboru::nactiSirkySloupcu() {
+  sirky.clear();
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select lower(table_name), lower(column_name), character_maximum_length from "
+                         "information_schema.columns where table_schema = any (current_schemas(false)) and "
+                         "lower(table_name) in ('elkomin', 'labhlav', 'labvysl', 'labvyslnum', 'labvyslform', "
+                         "'labvysltext', 'labvyslmbio', 'labvyslmbioa', 'labvyslmbiov', 'konzzpravy') and "
+                         "character_maximum_length is not null"));
+  while (q.next())
+    sirky.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(), q.value(2).toInt());
+}
+
+void ImportSouboru::delka(const QString &misto, const char *tabulka, const char *sloupec, const char *pole,
+                          const QString &hodnota) {
+  const int sirka =
+      sirky.value(QString::fromLatin1(tabulka).toLower() + QLatin1Char('.') + QString::fromLatin1(sloupec).toLower(), -1);
+  if (sirka < 0 || hodnota.size() <= sirka)
+    return;
+  throw EHX_Dasta(QStringLiteral("%1: hodnota „%2“ v poli %3 má %4 znaků, sloupec %5.%6 jich pojme nejvýše %7.")
+                      .arg(misto, hodnota.left(60) + (hodnota.size() > 60 ? QStringLiteral("…") : QString()),
+                           QString::fromUtf8(pole))
+                      .arg(hodnota.size())
+                      .arg(QString::fromLatin1(tabulka), QString::fromLatin1(sloupec))
+                      .arg(sirka));
+}
+
+void ImportSouboru::delky(const QString &misto, const char *tabulka, std::initializer_list<TPole> pole) {
+  for (const TPole &p : pole)
+    delka(misto, tabulka, p.sloupec, p.pole, p.hodnota);
+}
+
+QString ImportSouboru::mistoPolozky(const TDastaPolozka &p) const {
+  QString m = QStringLiteral("Pacient %1 (%2), výsledek %3")
+                  .arg(JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, p.Vysl.klic_nclp);
+  if (!p.Vysl.nazev_lclp.isEmpty())
+    m += QStringLiteral(" „%1“").arg(p.Vysl.nazev_lclp.left(60));
+  return m;
+}
+
+// The columns' widths are those of the database, as the upgrade script made them; the fields are named as
+// the file names them.
+void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
+  const QString m = mistoPolozky(p);
+  if (!p.Nectene.isEmpty())
+    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m, p.Nectene.join(QStringLiteral(", "))));
+  // The sampling time is the header's key: a result without one would be shown under no date.
+  if (p.Vysl.dat_du.dat_du.isNull())
+    throw EHX_Dasta(QStringLiteral("%1: chybí datum a čas odběru (dat_du).").arg(m));
+  const TRec_DastaLabVysl &v = p.Vysl;
+  delky(m, "LabHlav", {{"typOdberu", "dat_du/@typ", v.dat_du.typ}});
+  delky(m, "LabVysl",
+        {{"klicNCLP", "@klic_nclp", v.klic_nclp},          {"nazLCLP", "nazev_lclp", v.nazev_lclp},
+         {"autorJmeno", "autor", v.autor.jmeno},            {"autorOdbornost", "autor/@odbornost", v.autor.odbornost},
+         {"odeslalJmeno", "odeslal", v.odeslal.jmeno},      {"odeslalFunkce", "odeslal/@funkce", v.odeslal.funkce},
+         {"typCispol", "@typ_cispol", v.typ_cispol},        {"typpolFh", "@typpol_fh", v.typpol_fh},
+         {"stavVys", "@stav_vys", v.stav_vys},              {"urgInfo", "@urg_info", v.urg_info},
+         {"urgZprac", "@urg_zprac", v.urg_zprac},           {"typSdelVys", "@typ_sdel_vys", v.typ_sdel_vys},
+         {"indVazbFv", "@ind_vazb_fv", v.ind_vazb_fv},      {"indOpravSd", "@ind_oprav_sd", v.ind_oprav_sd},
+         {"indTestNf", "@ind_test_nf", v.ind_test_nf},      {"idLis", "@id_lis", v.id_lis},
+         {"idLoIs", "@id_lo_lis", v.id_lo_is},              {"kolize", "@kolize", v.kolize},
+         {"sciIdIs", "sci/@id_sci_is", v.sci.id_sci_is},    {"sciKlicNclp", "sci/@klic_nclp", v.sci.klic_nclp},
+         {"sciPrubeh", "sci/@prubeh", v.sci.prubeh}});
+  const QString &t = v.typVety;
+  if (t == QLatin1String("num")) {
+    const TRec_DastaLabVyslNum &n = p.Num;
+    const QString prefak = QString::number(n.prepocet.prepfak, 'g', 15);
+    delky(m, "LabVyslNum",
+          {{"priznakKvant", "vrn/@priznak_kvant", n.priznak_kvant},
+           {"jednotka", "vrn/jednotka", n.jednotka},
+           {"prepocetJednotLclp", "vrn/prepocet/@jednotka_lclp", n.prepocet.jednotka_lclp},
+           {"prepocetPrepfak", "vrn/prepocet/@prefak", prefak},
+           {"prepocetTyppolFhLclp", "vrn/prepocet/@typpol_fh_lclp", n.prepocet.typpol_fh_lclp},
+           {"interpret_g_z", "vrn/skala/interpret_g_z", n.skala.interpret_g_z},
+           {"skalaTyp", "vrn/skala/@typ", n.skala.typ},
+           {"skalaAtribut", "vrn/skala/@atribut", n.skala.atribut},
+           {"skalaSHodnO", "vrn/skala/@s_hodn_o", n.skala.s_hodn_o},
+           {"skalaTHodnO", "vrn/skala/@t_hodn_o", n.skala.t_hodn_o}});
+  } else if (t == QLatin1String("form")) {
+    const TRec_DastaLabVyslForm &f = p.Form;
+    delky(m, "LabVyslForm",
+          {{"hodnotaKod", "hodnota_kod", f.hodnota_kod},
+           {"hodnotaText", "hodnota_text", f.hodnota_text},
+           {"SHodnKo", "s_hodn_ko", f.s_hodn_ko},
+           {"hodnota2Klic", "vrs_h/@hodnota2_klic", f.hodnota2_klic},
+           {"hodnota2Text", "vrs_h/@hodnota2_text", f.hodnota2_text},
+           {"priznak2Kvant", "vrs_h/@priznak2_kvant", f.priznak2_kvant}});
+  } else if (t == QLatin1String("sest")) {
+    const TRec_DastaLabVyslText &x = p.Text;
+    delky(m, "LabVyslText",
+          {{"typVzniku", "vrb/@typ_vzniku", x.typ_vzniku},
+           {"mistoVzniku", "vrb/@misto_vzniku", x.misto_vzniku},
+           {"textAutor", "text/@autor", x.text_autor}});
+  } else if (t == QLatin1String("mbio")) {
+    const TRec_DastaLabVyslMBio &b = p.MBio;
+    delky(m, "LabVyslMbio",
+          {{"specKod", "vrk/@spec_kod", b.spec_kod},         {"specText", "vrk/@spec_text", b.spec_text},
+           {"subspecText", "vrk/@subspec_text", b.subspec_text}, {"ziskmatKod", "vrk/@ziskmat_kod", b.ziskmat_kod},
+           {"ziskmatText", "vrk/@ziskmat_text", b.ziskmat_text}, {"stavMat", "vrk/@stav_mat", b.stav_mat},
+           {"stavZprac", "vrk/@stav_zprac", b.stav_zprac},   {"vrMmn", "vrk/vrmmn", b.vrmmn},
+           {"vrMahn", "vrk/vrmahn", b.vrmahn},               {"vrMlpn", "vrk/vrmlpn", b.vrmlpn},
+           {"vrMzhl", "vrk/vrmzhl", b.vrmzhl}});
+    for (const TRec_DastaLabVyslMBioA &a : p.MBioA) {
+      delky(m, "LabVyslMbioA",
+            {{"agensKod", "vrkpa/@agens_kod", a.agens_kod},       {"agensText", "vrkpa/@agens_text", a.agens_text},
+             {"dalsiVys", "vrkpa/@dalsi_vys", a.dalsi_vys},       {"pritomnost", "vrkpa/@pritomnost", a.pritomnost},
+             {"priznak", "vrkpa/kvantita/@priznak", a.priznak},   {"kvantita", "vrkpa/@kvantita", a.kvantita},
+             {"druhVeliciny", "vrkpa/@druh_veliciny", a.druh_veliciny}, {"jednotka", "vrkpa/@jednotka", a.jednotka},
+             {"dourceni", "vrkpa/dourceni", a.dourceni},          {"vrMahn", "vrkpa/vrmahn", a.vrmahn},
+             {"vrMlpn", "vrkpa/vrmlpn", a.vrmlpn},                {"vrMzhl", "vrkpa/vrmzhl", a.vrmzhl}});
+      for (const TRec_DastaLabVyslMBioV &w : a.vlastnosti)
+        delky(m, "LabVyslMbioV",
+              {{"vlKod", "vprav/@vl_kod", w.vl_kod},           {"vlText", "vprav/@vl_text", w.vl_text},
+               {"pritomnost", "vprav/@pritomnost", w.pritomnost}, {"dodatek", "vprav/@dodatek", w.dodatek},
+               {"latkaKod", "vprac/@latka_kod", w.latka_kod},   {"latkaText", "vprac/@latka_text", w.latka_text},
+               {"hodCitlivosti", "vprac/@hod_citlivosti", w.hod_citlivosti}, {"priznak", "vprac/@priznak", w.priznak},
+               {"kvantita", "vprac/@kvantita", w.kvantita}});
+    }
+  }
 }
 
 bool ImportSouboru::najdiHlavicku(TDateTime datOdberu) {
@@ -457,7 +597,12 @@ void ImportSouboru::importZpravy(_xmlNode *z) {
   Dasta_NactiText(z, "nazev", nazev);
   Dasta_NactiText(Dasta_PrvniPotomek(z, "text"), "ptext", text);
   Dasta_NactiText(z, "autor", autor);
-  TDateTime dat = Dasta_NactiDatum(z, "dat_du");
+  const QString m = QStringLiteral("Pacient %1 (%2), zpráva „%3“")
+                        .arg(JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, nazev.left(60));
+  TDateTime dat;
+  if (QString datText; !Dasta_CtiDatumElementu(z, "dat_du", dat, datText))
+    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst dat_du „%2“.").arg(m, datText));
+  delky(m, "KonzZpravy", {{"nazevZpravy", "z/nazev", nazev}, {"autorZpravy", "z/autor", autor}});
   hx::data::spust(db,
                   QStringLiteral("insert into KonzZpravy (id, pacId, datZpravy, nazevZpravy, textZpravy, autorZpravy, "
                                  "souborId) values (?, ?, ?, ?, ?, ?, ?)"),

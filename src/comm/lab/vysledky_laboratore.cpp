@@ -495,12 +495,55 @@ QString textPozn(const QList<TRadekPozn> &radky) {
   return polozky.join(QStringLiteral("; "));
 }
 
-/// The chosen kinds' texts of one block, joined by line feeds; microbiology gives no text.
+// Microbiology as the page shows it: the method, its specification and material, the agents with their
+// presence and their sensitivities, then the finding and the evaluation, line breaks removed.
+QString textMbio(const QList<TRadekMbio> &radky) {
+  QStringList polozky;
+  for (const TRadekMbio &r : radky) {
+    if (r.nazevMetody.isEmpty() && r.kodMetody.isEmpty())
+      continue;
+    QStringList casti{r.nazevMetody.isEmpty() ? r.kodMetody : r.nazevMetody};
+    if (const QString s = r.specifikace(); !s.isEmpty())
+      casti << s;
+    if (const QString m = r.material(); !m.isEmpty())
+      casti << m;
+    for (const TAgensMbio &a : r.agens) {
+      QString t = a.agens.agensText.isEmpty() ? a.agens.agensKod : a.agens.agensText;
+      if (!a.agens.pritomnost.isEmpty())
+        t += QLatin1Char(' ') + a.agens.pritomnost;
+      if (!a.agens.kvantita.isEmpty())
+        t += QLatin1Char(' ') + a.agens.kvantita + (a.agens.jednotka.isEmpty() ? QString() : QLatin1Char(' ') + a.agens.jednotka);
+      QStringList vlastnosti;
+      for (const TRec_LabVyslMbioV &v : a.vlastnosti) {
+        const QString latka = v.latkaText.isEmpty() ? v.latkaKod : v.latkaText;
+        const QString vlastnost = v.vlText.isEmpty() ? v.vlKod : v.vlText;
+        QString w = latka.isEmpty() ? vlastnost : latka;
+        if (const QString c = v.hodCitlivosti.isEmpty() ? v.pritomnost : v.hodCitlivosti; !c.isEmpty())
+          w += QLatin1Char(' ') + c;
+        if (!w.isEmpty())
+          vlastnosti << w;
+      }
+      if (!vlastnosti.isEmpty())
+        t += QStringLiteral(" (") + vlastnosti.join(QStringLiteral(", ")) + QLatin1Char(')');
+      if (!t.trimmed().isEmpty())
+        casti << t.trimmed();
+    }
+    for (const QString &t : {r.mbio.vrMmn, r.mbio.vrMahn, r.mbio.vrMlpn, r.mbio.vrMzhl})
+      if (!t.isEmpty())
+        casti << bezKonceRadku(t);
+    polozky << casti.join(QStringLiteral(", "));
+  }
+  return polozky.join(QStringLiteral("; "));
+}
+
+/// The chosen kinds' texts of one block, joined by line feeds.
 QString textBloku(const QSqlDatabase &db, const TRec_LabHlav &hlav, const TRadekBloku &blok,
                   const QSet<QString> &typy, const TRec_Param_HodnoceniLabVys &barvy) {
   QStringList texty;
   if (typy.contains(QStringLiteral("num")))
     texty << textNum(NactiVysledkyNum(db, hlav, blok, barvy));
+  if (typy.contains(QStringLiteral("mbio")))
+    texty << textMbio(NactiVysledkyMbio(db, hlav, blok));
   if (typy.contains(QStringLiteral("form")))
     texty << textForm(NactiVysledkyForm(db, hlav, blok));
   if (typy.contains(QStringLiteral("sest")))

@@ -191,6 +191,7 @@ bool TEET::EET_ZaregistrujTrzbu_VyhodnotOdpoved(const Odpoved &o, QString &duvod
 bool TEET::Registruj(const TRec_UctyDoklady &doklad, const Currency &celkTrzba, TOdpovedRegistrace &odpoved,
                      QString &chyba) {
   EET_HttpRio->prenos().URL = sLomitkem(parametry().eetURL);
+  EET_HttpRio->prenos().PoleAdresy = QStringLiteral("Primární přístupový bod daňového portálu (URL)");
   Trzba t;
   try {
     t.Data = Dopln_TrzbaData(doklad, celkTrzba);

@@ -166,6 +166,7 @@ bool TVZP_B2B::volej(int i, const char *sluzba, const char * /*element*/, const 
   }
   hx::soap::TSoapKlient &k = klient(i);
   k.prenos().URL = AdresaSluzby(m_parametry.VZPB2BURL, QString::fromLatin1(sluzba));
+  k.prenos().PoleAdresy = QStringLiteral("Primární přístupový bod VZP B2B (URL)");
   try {
     // Every service has the one operation "process", which is also its SOAP action.
     odpoved = k.Volej<D, O>(QStringLiteral("process"), dotaz);

@@ -129,6 +129,7 @@ bool TeNeschop::volej(const char *endpoint, const QString &operace, TDotaz &dota
                       TOdpoved (TPort::*operaceKlienta)(const TDotaz &), TOdpoved &odpoved, bool icoJakoKlient) {
   m_adresa = SestavURLSluzby(QString::fromLatin1(endpoint));
   m_klient.prenos().URL = m_adresa;
+  m_klient.prenos().PoleAdresy = QStringLiteral("Primární přístupový bod ČSSZ (URL)");
   m_klient.NastavRozhrani(TPort::rozhrani());
   TDateTime cas;
   dotaz.PozadavekHlavicka = VytvorPozadavekHlavicku(operace, cas, icoJakoKlient);

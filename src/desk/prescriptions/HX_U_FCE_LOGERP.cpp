@@ -11,15 +11,30 @@ TMezeryLogErp &mezery() {
   return m;
 }
 
+// Whether the missing writer has been told to the event log since the last writer went.
+bool &bezZapisovaceOznameno() {
+  static bool o = false;
+  return o;
+}
+
 void zaznamenejMezeru(const TRec_LogErp &rec, const QString &duvod) {
+  // The request and the answer of one call are told apart, or each call would read as one line twice.
+  const QString smer = rec.smer == QLatin1String("out") ? QStringLiteral("dotaz") : QStringLiteral("odpověď");
   hx::session::ZaznamenejMezeruLogu(mezery(), QStringLiteral("eRecept"),
-                                    QStringLiteral("Zprávu %1 nelze zapsat do přehledu komunikace s CÚER: %2"), rec.metoda,
-                                    rec.smer, duvod);
+                                    QStringLiteral("Zprávu %1 (") + smer +
+                                        QStringLiteral(") nelze zapsat do přehledu komunikace s CÚER: %2"),
+                                    rec.metoda, rec.smer, duvod);
 }
 
 bool zapis(const TRec_LogErp &rec) {
   if (!HX_LOGERP) {
-    zaznamenejMezeru(rec, QStringLiteral("přehled komunikace není otevřen"));
+    // No writer until the next login: the event log says so once; the gaps are still counted.
+    if (bezZapisovaceOznameno()) {
+      ++mezery().pocet;
+      return true;
+    }
+    bezZapisovaceOznameno() = true;
+    zaznamenejMezeru(rec, QStringLiteral("přehled komunikace není otevřen, další zprávy až do přihlášení se nezapíší"));
     return true;
   }
   if (!HX_LOGERP->ZaznamUdalosti(rec))
@@ -54,7 +69,10 @@ void UvolniLogErp() {
 
 const TMezeryLogErp &MezeryLogErp() { return mezery(); }
 
-void VynulujMezeryLogErp() { mezery() = {}; }
+void VynulujMezeryLogErp() {
+  mezery() = {};
+  bezZapisovaceOznameno() = false;
+}
 
 bool ZapisDotazLogErp(TRec_LogErp rec) { return zapis(hx::session::DoplnRadekLogu(std::move(rec), "out")); }
 

@@ -180,6 +180,14 @@ TRec_LogErp TeRp::radekLogu(const QString &metoda, const QByteArray &obsah) cons
 }
 
 void TeRp::predVolanim(const QString &metoda, QByteArray &pozadavek) {
+  {
+    // The refusal of an address that is not https names the setting it came from.
+    const TParametryErp p = ParametryErp();
+    const QString url = m_klient.prenos().URL, druha = p.eRpURL2.trimmed();
+    const bool sekundarni = !druha.isEmpty() && url.startsWith(druha) && !url.startsWith(p.eRpURL1.trimmed());
+    m_klient.prenos().PoleAdresy = sekundarni ? QStringLiteral("Sekundární přístupový bod SUKL (URL)")
+                                              : QStringLiteral("Primární přístupový bod SUKL (URL)");
+  }
   if (m_klient.prenos().URL.contains(QLatin1String("Lekar"))) {
     NastavUcetLekare();
   } else {

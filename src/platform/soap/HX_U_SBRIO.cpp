@@ -4,6 +4,8 @@
 #include "platform/curl.h"
 #include "platform/soap/soap.h"
 
+#include <QtCore/QUrl>
+
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -110,7 +112,22 @@ int TElHTTPSReqResp::PocetHandshaku() const { return d->handshaku; }
 
 int TElHTTPSReqResp::PocetNabidekCertifikatu() const { return d->nabidek; }
 
+QString ChybaAdresySluzby(const QString &url, const QString &poleAdresy) {
+  if (QUrl(url.trimmed()).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    return {};
+  QString pole = poleAdresy.trimmed();
+  if (pole.endsWith(QLatin1Char(':')))
+    pole.chop(1);
+  const QString kde = pole.isEmpty() ? QStringLiteral("Adresa služby") : QStringLiteral("Adresa v poli „%1“").arg(pole);
+  return QStringLiteral("%1 musí začínat „https://“: služby se volají jen zabezpečeným spojením HTTPS. Zadaná adresa: "
+                        "„%2“.")
+      .arg(kde, url);
+}
+
 QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
+  // Before libcurl is asked: its "Protocol not supported" would name neither the rule nor the setting.
+  if (const QString adresa = ChybaAdresySluzby(URL, PoleAdresy); !adresa.isEmpty())
+    throw ESpojeni(adresa);
   QString chyba;
   const platform::Curl *api = platform::curl(&chyba);
   if (!api)
@@ -194,7 +211,13 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
   api->easy_setopt(c, CURLOPT_CAINFO_BLOB, static_cast<curl_blob *>(nullptr));
   if (rc != CURLE_OK) {
     const QString duvod = chybaCurl[0] ? QString::fromUtf8(chybaCurl) : QString::fromUtf8(api->easy_strerror(rc));
-    throw ESpojeni(QStringLiteral("Spojení se službou %1 se nezdařilo: %2").arg(URL, duvod));
+    // The Czech sentence names the address and, where the client says it, the setting it came from;
+    // libcurl's own words follow as the reason.
+    const QString pole = PoleAdresy.trimmed().endsWith(QLatin1Char(':')) ? PoleAdresy.trimmed().chopped(1)
+                                                                          : PoleAdresy.trimmed();
+    throw ESpojeni(pole.isEmpty() ? QStringLiteral("Spojení se službou %1 se nezdařilo: %2").arg(URL, duvod)
+                                  : QStringLiteral("Spojení se službou %1 (adresa z pole „%2“) se nezdařilo: %3")
+                                        .arg(URL, pole, duvod));
   }
   long status = 0;
   api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

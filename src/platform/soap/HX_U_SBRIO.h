@@ -13,6 +13,10 @@
 
 namespace hx::soap {
 
+/// The Czech refusal of a service address that is not https (empty when it is): the services are
+/// called over HTTPS only, and libcurl's own text would not say which setting to mend.
+QString ChybaAdresySluzby(const QString &url, const QString &poleAdresy = {});
+
 class TElHTTPSReqResp {
 public:
   TElHTTPSReqResp();
@@ -21,6 +25,9 @@ public:
   TElHTTPSReqResp &operator=(const TElHTTPSReqResp &) = delete;
 
   QString URL;
+  /// The caption of the setting the address comes from ("Primární přístupový bod ČSSZ (URL):"), named by
+  /// the message that refuses an address other than https; empty: the message names the address alone.
+  QString PoleAdresy;
   /// The action of the current call as the client gives it; empty for an operation without one.
   QString SOAPAction;
   /// Whether the action goes out at all: a service that names its operation by the request element alone

@@ -3,12 +3,15 @@
 #include "comm/lab/soubory_importu.h"
 #include "core/data/ParametryImpXML.h"
 #include "import_fixture.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableWidget>
 
@@ -111,6 +114,17 @@ TEST_F(OknoDavky, AnInvalidFileIsReportedAndTheOthersImported) {
   ASSERT_EQ(zpravy.size(), 1);
   EXPECT_EQ(zpravy[0].titulek, "Import vstupního souboru");
   EXPECT_TRUE(zpravy[0].text.startsWith(QString::fromUtf8("Při pokusu o import vstupního souboru došlo k chybě!\n\n")));
+  // Where the file breaks is said in Czech first; libxml2's own words come after it, as the detail.
+  const QString duvod = zpravy[0].text.section(QLatin1Char('\n'), -1);
+  EXPECT_TRUE(duvod.startsWith(QString::fromUtf8("Soubor není platný dokument XML: chyba zápisu na řádku 1, ve sloupci ")))
+      << duvod.toStdString();
+  EXPECT_GT(duvod.indexOf(QLatin1String(" (Podrobnost knihovny libxml2: ")), 0) << duvod.toStdString();
+  {
+    QMessageBox box(zpravy[0].ikona, zpravy[0].titulek, zpravy[0].text, zpravy[0].tlacitka);
+    box.show();
+    QApplication::processEvents();
+    hx::ui::testing::snimekOkna(&box);
+  }
   EXPECT_EQ(pocet("select count(*) from LabVysl"), 2);
   EXPECT_FALSE(QFileInfo::exists(slozka.filePath("in/v1.xml")));
   EXPECT_TRUE(QFileInfo::exists(slozka.filePath("in/v2.xml")));

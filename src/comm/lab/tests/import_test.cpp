@@ -343,7 +343,7 @@ TEST_F(DastaImport, ManyResultsArriveWholeAndAFailingOneTakesTheFileBack) {
             1);
   EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '99999' and pozn = 'Hemolýza'"), 1);
 
-  // A unit longer than its column fails in the last batch: nothing of the file stays.
+  // A unit longer than its column is refused before the batches go: nothing of the file stays.
   SetUp();
   pacient("7501011234", "Nováková");
   polozky.clear();
@@ -357,7 +357,141 @@ TEST_F(DastaImport, ManyResultsArriveWholeAndAFailingOneTakesTheFileBack) {
   for (const char *t : {"LabVysl", "LabVyslNum", "LabHlav", "ElKomIn"})
     EXPECT_EQ(pocet(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
   ASSERT_EQ(protokol.size(), 1);
-  EXPECT_TRUE(protokol[0].pozn.startsWith("Chyba databáze, nic neuloženo")) << protokol[0].pozn.toStdString();
+  EXPECT_TRUE(protokol[0].pozn.startsWith("Chyba souboru, nic neuloženo")) << protokol[0].pozn.toStdString();
+  EXPECT_TRUE(protokol[0].pozn.contains(QString::fromUtf8("výsledek 00650: hodnota „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx“ v poli "
+                                                          "vrn/jednotka má 30 znaků, sloupec LabVyslNum.jednotka jich "
+                                                          "pojme nejvýše 20.")))
+      << protokol[0].pozn.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QByteArray pripravek(const char *nazev) {
+  QFile f(QStringLiteral(HX_LAB_FIXTURES "/") + QLatin1String(nazev));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DastaProstySoubor : public LabSuite {
+protected:
+  TVysledekImportu importuj(const QByteArray &obsah) {
+    last = zapis(obsah);
+    TDastaXml xml;
+    QString chyba;
+    EXPECT_TRUE(xml.Nacti(obsah, chyba)) << chyba.toStdString();
+    return hx::lab::ImportDastaSouboru(kontext(), last, xml);
+  }
+  hx::lab::TSouborImportu last;
+};
+
+// A file written by hand from the layouts alone: four results of four kinds under one sampling time.
+TEST_F(DastaProstySoubor, APlainFileFromTheLayoutsIsStoredAsItsElementsSay) {
+  const qint32 pac = pacient("7501011234", "Nováková");
+  const QByteArray obsah = pripravek("prosty.xml");
+  ASSERT_FALSE(obsah.isEmpty());
+  const TVysledekImportu v = importuj(obsah);
+  EXPECT_FALSE(v.chyba) << (protokol.isEmpty() ? std::string() : protokol.last().pozn.toStdString());
+  EXPECT_EQ(poznamky(), QStringList({"OK"}));
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ? and datOdberu = '2024-03-05 08:15:00' and typOdberu = 'A' "
+                  "and icpZad = '11111111' and icpZprac = '22222222'",
+                  {pac}),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabHlav"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where datOdberu = '2024-03-05 08:15:00'"), 4) << "every item, its time";
+  EXPECT_EQ(pocet("select count(*) from LabVysl where typVety = 'num' and klicNCLP = '03053' and nazLCLP = 'Glukóza' and "
+                  "typCispol = 'N' and typpolFh = '1' and datVv = '2024-03-05 11:40' and autorJmeno = 'MUDr. Černý' and "
+                  "autorOdbornost = '801'"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum where hodnota = 5.4 and jednotka = 'mmol/l' and skalaS4 = 3.9 and "
+                  "skalaS5 = 5.6 and priznakKvant = '='"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslForm where hodnotaKod = 'NEG' and hodnotaText = 'negativní'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslText where textPtext = 'Bez patologického nálezu.' and autorizace = 1 and "
+                  "textAutor = 'MUDr. Černý'"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslMbio where specText = 'Moč' and vrMmn = 'Leukocyty +'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslMbioV where latkaText = 'Ampicilin' and hodCitlivosti = 'R'"), 1);
+  EXPECT_EQ(pocty.Vysetreni, 1) << "one group of results is one examination";
+}
+
+// A date or a number the file has but that does not read stops the file: it is named with its patient and
+// method, nothing is stored and the file stays; a result without a sampling time is not shown undated.
+TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberIsNamedAndNothingStored) {
+  pacient("7501011234", "Nováková");
+  const QString dobry = vr("00001", {}, "2024-03-05T08:15:00", num(1));
+  auto polozka = [](const QString &datum, const QString &blok) {
+    return QStringLiteral("<vr klic_nclp=\"00002\"><nazev_lclp>Urea</nazev_lclp>%1%2</vr>").arg(datum, blok);
+  };
+  const QString du = QStringLiteral("<dat_du format=\"DTS\">2024-03-05T08:15:00</dat_du>");
+  struct Pripad {
+    QString polozka, ocekavano;
+  } const pripady[] = {
+      {polozka("<dat_du format=\"DTS\">2024-13-05T08:15:00</dat_du>", num(2)), "nelze přečíst dat_du „2024-13-05T08:15:00“"},
+      {polozka("<dat_du format=\"DT\">2024-03-05 08:15</dat_du>", num(2)), "nelze přečíst dat_du „2024-03-05 08:15“"},
+      {polozka(du + "<dat_vv format=\"D\">5.3.2024</dat_vv>", num(2)), "nelze přečíst dat_vv „5.3.2024“"},
+      {polozka({}, num(2)), "chybí datum a čas odběru (dat_du)"},
+      {polozka("<dat_du format=\"MR\">2024-03</dat_du>", num(2)), "chybí datum a čas odběru (dat_du)"},
+      {polozka(du, "<vrn><hodnota>5,4,1</hodnota></vrn>"), "nelze přečíst vrn/hodnota „5,4,1“"},
+      {polozka(du, "<vrn><jednotka>g/l</jednotka></vrn>"), "nelze přečíst vrn/hodnota (chybí)"},
+      {polozka(du, "<vrn><hodnota>5</hodnota><skala><s4>nízká</s4></skala></vrn>"), "nelze přečíst vrn/skala/s4 „nízká“"},
+      {polozka(du, "<vrs><vrs_h hodnota2_cislo=\"pět\"/></vrs>"), "nelze přečíst vrs/vrs_h/@hodnota2_cislo „pět“"},
+  };
+  int n = 0;
+  for (const Pripad &c : pripady) {
+    protokol.clear();
+    const TVysledekImportu v = importuj(
+        dasta(QStringLiteral("NEC%1").arg(++n), "03.01.01", {ip("7501011234", "Nováková", "<v>" + dobry + c.polozka + "</v>")}));
+    EXPECT_TRUE(v.chyba) << c.ocekavano.toStdString();
+    ASSERT_EQ(protokol.size(), 1) << c.ocekavano.toStdString();
+    const QString &pozn = protokol[0].pozn;
+    EXPECT_TRUE(pozn.startsWith(QString::fromUtf8("Chyba souboru, nic neuloženo: Pacient "))) << pozn.toStdString();
+    EXPECT_TRUE(pozn.contains(QStringLiteral("(7501011234), výsledek 00002 „Urea“: "))) << pozn.toStdString();
+    EXPECT_TRUE(pozn.contains(c.ocekavano)) << pozn.toStdString();
+    EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the good item before it is not kept either";
+    EXPECT_EQ(pocet("select count(*) from LabHlav"), 0);
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0);
+    EXPECT_TRUE(QFileInfo::exists(last.impSoubor));
+  }
+}
+
+// A text longer than its column is refused before anything is written, naming the field of the file and the
+// column, where the server would say only "value too long for type character varying(8)".
+TEST_F(DastaProstySoubor, ATextTooLongForItsColumnNamesTheFieldAndNothingIsHalfWritten) {
+  pacient("7501011234", "Nováková");
+  const QString dobry = vr("00001", {}, "2024-03-05T08:15:00", num(1));
+  QByteArray dlouheIcp = dasta("DL3", "03.01.01", {ip("7501011234", "Nováková", "<v>" + dobry + "</v>")});
+  dlouheIcp.replace("<pm icp=\"11111111\"/>", "<pm icp=\"123456789\"/>");
+  struct Pripad {
+    QByteArray obsah;
+    QString ocekavano;
+  } const pripady[] = {
+      {dasta("DL1", "03.01.01",
+             {ip("7501011234", "Nováková",
+                 "<v>" + dobry + vr("00003", {}, "2024-03-05T08:15:00", "<vrf><hodnota_kod>POZITIVNI1</hodnota_kod></vrf>") +
+                     "</v>")}),
+       "výsledek 00003: hodnota „POZITIVNI1“ v poli hodnota_kod má 10 znaků, sloupec LabVyslForm.hodnotaKod jich pojme "
+       "nejvýše 8."},
+      {dasta("DL2", "03.01.01",
+             {ip("7501011234", "Nováková", "<v>" + vr("000011111111", {}, "2024-03-05T08:15:00", num(1)) + "</v>")}),
+       "výsledek 000011111111: hodnota „000011111111“ v poli @klic_nclp má 12 znaků, sloupec LabVysl.klicNCLP jich "
+       "pojme nejvýše 5."},
+      {dlouheIcp, "Hlavička souboru: hodnota „123456789“ v poli pm/@icp má 9 znaků, sloupec LabHlav.icpZad jich pojme "
+                  "nejvýše 8."},
+  };
+  for (const Pripad &c : pripady) {
+    protokol.clear();
+    const TVysledekImportu v = importuj(c.obsah);
+    EXPECT_TRUE(v.chyba);
+    ASSERT_EQ(protokol.size(), 1);
+    const QString &pozn = protokol[0].pozn;
+    EXPECT_TRUE(pozn.startsWith(QString::fromUtf8("Chyba souboru, nic neuloženo: "))) << pozn.toStdString();
+    EXPECT_TRUE(pozn.endsWith(c.ocekavano)) << pozn.toStdString();
+    EXPECT_FALSE(pozn.contains(QLatin1String("character varying")));
+    EXPECT_EQ(pocet("select count(*) from LabVysl"), 0);
+    EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 0);
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0);
+  }
 }
 
 } // namespace

@@ -236,7 +236,7 @@ QStringList existujici(const QList<hx::lab::TRec_ExistujiciTypyVysledku> &typy) 
 
 const QString kPoBlocich = QString::fromUtf8("\nLaboratorní vyšetření (05.03.2024):\nBiochemie:\nGlukóza 5,2 [mmol/l]; "
                                             "Kreatinin 80 [umol/l]\nMoč:\nKreatinin 80 [umol/l]\nBílkovina negativní "
-                                            "stopyx\nOstatní metody:\nNález\r\nŘádek 1\r\nŘádek 2\nPoznámka laboratoře "
+                                            "stopyx\nOstatní metody:\nKultivace moči, Moč, střední proud, Escherichia coli P (Ampicilin R, Nitrofurantoin S), Leukocyty +, Signifikantní bakteriurie\nNález\r\nŘádek 1\r\nŘádek 2\nPoznámka laboratoře "
                                             "Vzorekhemolytický\n");
 
 class VysledkyLab : public hx::testing::DatabaseSuite {
@@ -316,7 +316,7 @@ TEST_F(VysledkyLab, CopyTextWholeAndBlockByBlock) {
   const auto barvy = hx::lab::VychoziHodnoceniLabVys();
   EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy),
             QString::fromUtf8("\nLaboratorní vyšetření (05.03.2024):\nGlukóza 5,2 [mmol/l]; Kreatinin 80 [umol/l]\n"
-                              "Bílkovina negativní stopyx\nNález\r\nŘádek 1\r\nŘádek 2\nPoznámka laboratoře "
+                              "Kultivace moči, Moč, střední proud, Escherichia coli P (Ampicilin R, Nitrofurantoin S), Leukocyty +, Signifikantní bakteriurie\nBílkovina negativní stopyx\nNález\r\nŘádek 1\r\nŘádek 2\nPoznámka laboratoře "
                               "Vzorekhemolytický\n"));
   volby.poBlocich = true;
   EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy), kPoBlocich)
@@ -327,7 +327,12 @@ TEST_F(VysledkyLab, CopyTextWholeAndBlockByBlock) {
   EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy),
             QString::fromUtf8("\nLaboratorní vyšetření (05.03.2024):\nBílkovina negativní stopyx\n"));
   volby.typy = {"mbio"};
-  EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy), "") << "microbiology gives no text";
+  EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy), "")
+      << "the block Moč has no microbiology";
+  volby.blok = bloky.at(3);
+  EXPECT_EQ(hx::lab::SestavTextPrepisu(db(), d.hlav, bloky, volby, barvy),
+            QString::fromUtf8("\nLaboratorní vyšetření (05.03.2024):\nKultivace moči, Moč, střední proud, Escherichia coli P (Ampicilin R, Nitrofurantoin S), Leukocyty +, Signifikantní bakteriurie\n"))
+      << "microbiology is copied as its tick says";
 }
 
 TEST_F(VysledkyLab, SavedDefaultsReplaceTheUsersRowsInOneTransaction) {

@@ -24,6 +24,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
+#include <algorithm>
+
 using hx::eneschop::testing::EneschopSuite;
 using hx::eneschop::testing::TChovaniSluzby;
 
@@ -154,6 +156,25 @@ TEST_F(StranaNeschopenek, NovaNeschopenkaChybaZadaniUlozeniAPodaniSPodpisem) {
   const TRec_Neschopenky ukoncena = strana->model()->radky().at(0);
   EXPECT_EQ(ukoncena.dpnDatumNeschopenDo.toDate(), QDate::currentDate());
   EXPECT_TRUE(ukoncena.stavElPodani);
+}
+
+TEST_F(StranaNeschopenek, PodaniNaAdresuHttpRekneZeAdresaMusiBytHttps) {
+  napisNovou();
+  // The practice's address typed with http: libcurl's own text would name neither the rule nor the setting.
+  parametry.eNeschopURL = sluzba->url(QStringLiteral("/sluzby")).replace(QStringLiteral("https://"), QStringLiteral("http://"));
+  const auto prijato = sluzba->prijate().size();
+  zpravy.clear();
+  ramec()->UlozeniNeschopenky();
+  const QString ocekavano = QStringLiteral("Adresa v poli „Primární přístupový bod ČSSZ (URL)“ musí začínat „https://“: "
+                                           "služby se volají jen zabezpečeným spojením HTTPS. Zadaná adresa: „%1")
+                                .arg(parametry.eNeschopURL);
+  const auto box = std::find_if(zpravy.cbegin(), zpravy.cend(), [&](const QString &z) { return z.contains(ocekavano); });
+  ASSERT_NE(box, zpravy.cend()) << zpravy.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(box->contains(QStringLiteral(" | Při pokusu o provedení funkce IkreDpnPripravPodani")))
+      << "the operation leads: " << box->toStdString();
+  EXPECT_FALSE(zpravy.join(QLatin1Char('\n')).contains(QStringLiteral("libcurl")));
+  EXPECT_EQ(sluzba->prijate().size(), prijato) << "nothing went out";
+  snimek(*strana, "DESK0C_https.png");
 }
 
 TEST_F(StranaNeschopenek, ZavreniSRozepsanouSePtaANeNechaPacienta) {

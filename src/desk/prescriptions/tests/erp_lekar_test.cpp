@@ -1,9 +1,11 @@
 // The doctor-service client against a local repository: the requests built from a prescription written
 // byte for byte, the signature of a submission, the account and certificate, the log of both messages,
 // the access points and the boxes of failures.
+#include "core/session/HX_LOGAPP.h"
 #include "desk/prescriptions/tests/erp_fixture.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 
 #include <gtest/gtest.h>
@@ -317,6 +319,27 @@ TEST_F(ErpLekar, APingWritesTwoRowsWithoutAPrescriptionAndALostLogConnectionIsOp
   EXPECT_EQ(logy().size(), 4);
   EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), AppPingDotaz{}, o));
   EXPECT_EQ(logy().size(), 6);
+}
+
+TEST_F(ErpLekar, WithoutTheLogWriterTheEventLogSaysItOnceNotTwicePerCall) {
+  QTemporaryDir dir;
+  const QString puvodni = HX_SouborLogu;
+  HX_SouborLogu = dir.filePath(QStringLiteral("HXLog.txt"));
+  ASSERT_EQ(HX_LOGAPP, nullptr) << "the events go to the text log";
+  UvolniLogErp();
+  TeRp_Lekar k;
+  AppPingOdpoved o;
+  EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), AppPingDotaz{}, o));
+  EXPECT_TRUE(k.AppPing(peer->url(QStringLiteral("/cuer/Lekar")), AppPingDotaz{}, o));
+  QFile f(HX_SouborLogu);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  HX_SouborLogu = puvodni;
+  ASSERT_EQ(radky.size(), 1) << radky.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(radky[0].contains(QStringLiteral("Zprávu AppPing (dotaz) nelze zapsat do přehledu komunikace s CÚER: "
+                                               "přehled komunikace není otevřen")))
+      << radky[0].toStdString();
+  EXPECT_EQ(MezeryLogErp().pocet, 4) << "every message that was not kept is counted";
 }
 
 TEST_F(ErpLekar, AWrongAccountOrNoCertificateFailsWithTheOperationsBox) {

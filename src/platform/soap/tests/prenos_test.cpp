@@ -75,6 +75,47 @@ TEST_F(Prenos, A500IsTheServicesAnswerAnyOtherStatusTheHttpError) {
   }
 }
 
+TEST_F(Prenos, AnAddressOtherThanHttpsIsRefusedInCzechNamingItsSetting) {
+  SoapPeer peer(ok);
+  const QString https = peer.url(QStringLiteral("/sluzby"));
+  QString http = https;
+  http.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+  struct Pripad {
+    QString url;
+    bool odmitnuta;
+  } const pripady[] = {{http, true},
+                       {QString(https).replace(QStringLiteral("https://"), QStringLiteral("HTTP://")), true},
+                       {QStringLiteral("ftp://127.0.0.1/x"), true},
+                       {QString(), true},
+                       {QStringLiteral("127.0.0.1/sluzby"), true},
+                       {https, false},
+                       {QString(https).replace(QStringLiteral("https://"), QStringLiteral("HTTPS://")), false}};
+  for (const Pripad &c : pripady)
+    EXPECT_EQ(!ChybaAdresySluzby(c.url).isEmpty(), c.odmitnuta) << c.url.toStdString();
+
+  prenos.URL = http;
+  prenos.PoleAdresy = QStringLiteral("Primární přístupový bod ČSSZ (URL):");
+  try {
+    prenos.Execute("<a/>");
+    ADD_FAILURE() << "an http address went out";
+  } catch (const ESpojeni &e) {
+    EXPECT_EQ(e.zprava(), QStringLiteral("Adresa v poli „Primární přístupový bod ČSSZ (URL)“ musí začínat „https://“: služby "
+                                         "se volají jen zabezpečeným spojením HTTPS. Zadaná adresa: „%1“.")
+                              .arg(http));
+  }
+  EXPECT_TRUE(peer.prijate().empty());
+  // A connection that fails names the address and its setting before libcurl's reason.
+  prenos.URL = QStringLiteral("https://127.0.0.1:9/sluzby");
+  try {
+    prenos.Execute("<a/>");
+    ADD_FAILURE() << "no peer listens there";
+  } catch (const ESpojeni &e) {
+    EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení se službou https://127.0.0.1:9/sluzby (adresa z pole "
+                                                     "„Primární přístupový bod ČSSZ (URL)“) se nezdařilo: ")))
+        << e.zprava().toStdString();
+  }
+}
+
 TEST_F(Prenos, PeersThatFailTheTlsChecksCannotBeReached) {
   for (const TVariantaPeeru v : {TVariantaPeeru::JenTls11, TVariantaPeeru::JinyHost, TVariantaPeeru::CiziKoren}) {
     SoapPeer peer(ok, v);
