@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the batch line readers and the lab readers with clang (libFuzzer, address and
-# undefined-behaviour sanitizers) in their own build folder and runs each over its corpus for a few seconds.
+# Builds the fuzz targets of the readers of outside input (the batch line readers, the lab readers, the take-over's
+# export files and dBase and Paradox tables, the online services' SOAP answers, the insurer's B2B answers and the
+# SMS gateway's replies) with clang (libFuzzer, address and undefined-behaviour sanitizers) in their own build
+# folder and runs each over its corpus for a few seconds.
 #   HX_FUZZ_SECONDS  seconds per target (3)
+#   HX_FUZZ_RUNS     inputs per target instead of a time (for a long run: 1000000)
+#   HX_FUZZ_TARGETS  the targets to run, blank between them (all that were built)
 #   HX_FUZZ_DIR      build folder (build-fuzz beside the checkout's build folder)
 # The corpus of each target grows in the build folder from run to run; a crash leaves its input there and
 # fails the script.
@@ -9,6 +13,14 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${HX_FUZZ_DIR:-${HX_BUILD_DIR:-$top/build}-fuzz}
 seconds=${HX_FUZZ_SECONDS:-3}
+runs=${HX_FUZZ_RUNS:-}
+if [ -n "$runs" ]; then
+  limit=(-runs="$runs")
+  label="$runs inputs"
+else
+  limit=(-max_total_time="$seconds")
+  label="${seconds} s"
+fi
 command -v clang++ >/dev/null || { echo "fuzz: clang++ not found" >&2; exit 1; }
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=1
@@ -21,16 +33,24 @@ failed=0
 count=0
 for target in "$build"/fuzz/fuzz_*; do
   name=$(basename "$target")
+  if [ -n "${HX_FUZZ_TARGETS:-}" ] && [[ " $HX_FUZZ_TARGETS " != *" $name "* ]]; then
+    continue
+  fi
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
+  # A target's seeds (valid files of its kind) stand in the source tree beside its harness.
+  seeds=()
+  for s in "$top"/src/*/fuzz/seeds/"$name" "$top"/src/*/*/fuzz/seeds/"$name"; do
+    [ -d "$s" ] && seeds+=("$s")
+  done
   count=$((count + 1))
-  if ! (cd "$build/fuzz-corpus" && "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1); then
+  if ! (cd "$build/fuzz-corpus" && "$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$corpus" "${seeds[@]}" >"$corpus.log" 2>&1); then
     echo "fuzz: $name failed; its log: $corpus.log" >&2
     tail -n 30 "$corpus.log" >&2
     failed=$((failed + 1))
   fi
 done
 [ "$count" -gt 0 ] || { echo "fuzz: no fuzz targets were built" >&2; exit 1; }
-echo "fuzz: $count targets ran ${seconds} s each, $failed of them found a fault"
+echo "fuzz: $count targets ran $label each, $failed of them found a fault"
 [ "$failed" -eq 0 ]

@@ -8,6 +8,8 @@
 
 #include <shapefil.h>
 
+#include <cmath>
+
 namespace hx::prevzeti {
 
 TabulkaDbf::TabulkaDbf(const QString &zadana) : m_nazev(QFileInfo(zadana).fileName()) {
@@ -16,6 +18,20 @@ TabulkaDbf::TabulkaDbf(const QString &zadana) : m_nazev(QFileInfo(zadana).fileNa
     m_h = DBFOpen(QFile::encodeName(cesta).constData(), "rb");
   if (!m_h)
     throw ChybaSouboruDos(QStringLiteral("Tabulku %1 nelze otevřít.").arg(QDir::toNativeSeparators(cesta)));
+  // shapelib takes the header's record count on trust and reads a missing row as a row of empty fields: a cut
+  // or damaged table would pass as a table of empty patients.
+  const DBFHandle h = static_cast<DBFHandle>(m_h);
+  const qint64 uvadi = qint64(quint32(h->nRecords));
+  const qint64 data = QFileInfo(cesta).size() - h->nHeaderLength;
+  const qint64 obsahuje = h->nRecordLength > 0 && data > 0 ? data / h->nRecordLength : 0;
+  if (uvadi > obsahuje) {
+    DBFClose(h);
+    m_h = nullptr;
+    throw ChybaSouboruDos(QStringLiteral("Tabulka %1 je poškozená: hlavička uvádí %2 řádků, soubor jich obsahuje %3.")
+                              .arg(QDir::toNativeSeparators(cesta))
+                              .arg(uvadi)
+                              .arg(obsahuje));
+  }
 }
 
 TabulkaDbf::~TabulkaDbf() {
@@ -25,7 +41,31 @@ TabulkaDbf::~TabulkaDbf() {
 
 int TabulkaDbf::pocet() const { return DBFGetRecordCount(static_cast<DBFHandle>(m_h)); }
 
-bool TabulkaDbf::smazany(int radek) const { return DBFIsRecordDeleted(static_cast<DBFHandle>(m_h), radek); }
+QList<QByteArray> TabulkaDbf::nazvyPoli() const {
+  QList<QByteArray> nazvy;
+  const int n = DBFGetFieldCount(static_cast<DBFHandle>(m_h));
+  for (int i = 0; i < n; ++i) {
+    char nazev[XBASE_FLDNAME_LEN_READ + 1] = {};
+    DBFGetFieldInfo(static_cast<DBFHandle>(m_h), i, nazev, nullptr, nullptr);
+    nazvy << QByteArray(nazev);
+  }
+  return nazvy;
+}
+
+bool TabulkaDbf::smazany(int radek) const {
+  nacti(radek, 0);
+  return DBFIsRecordDeleted(static_cast<DBFHandle>(m_h), radek);
+}
+
+const char *TabulkaDbf::nacti(int radek, int pole) const {
+  // shapelib answers a row it cannot read as a NULL value, which would pass as an empty field.
+  const char *t = DBFGetFieldCount(static_cast<DBFHandle>(m_h)) > 0
+                      ? DBFReadStringAttribute(static_cast<DBFHandle>(m_h), radek, pole)
+                      : nullptr;
+  if (!t)
+    throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: řádek nelze přečíst.").arg(m_nazev).arg(radek + 1));
+  return t;
+}
 
 int TabulkaDbf::pole(const char *nazev) const {
   const int i = DBFGetFieldIndex(static_cast<DBFHandle>(m_h), nazev);
@@ -36,9 +76,9 @@ int TabulkaDbf::pole(const char *nazev) const {
 
 QByteArray TabulkaDbf::text(int radek, const char *nazev) const {
   const int i = pole(nazev);
+  QByteArray t(nacti(radek, i));
   if (DBFIsAttributeNULL(static_cast<DBFHandle>(m_h), radek, i))
     return {};
-  QByteArray t(DBFReadStringAttribute(static_cast<DBFHandle>(m_h), radek, i));
   while (t.endsWith(' '))
     t.chop(1);
   return t;
@@ -54,9 +94,10 @@ qint64 TabulkaDbf::cislo(int radek, const char *nazev) const {
   if (t.isEmpty())
     return 0;
   bool ok = false;
-  // A numeric field may carry decimals of zero ("12.00").
+  // A numeric field may carry decimals of zero ("12.00"); a value past the range of a whole number is no number
+  // of the program's either.
   const double d = t.toDouble(&ok);
-  if (!ok || d != double(qint64(d)))
+  if (!ok || !(d >= -0x1p63 && d < 0x1p63) || d != std::trunc(d))
     throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: pole „%3“ neobsahuje celé číslo („%4“).")
                               .arg(m_nazev)
                               .arg(radek + 1)

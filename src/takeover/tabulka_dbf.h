@@ -6,19 +6,22 @@
 #include "core/types/datetime.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace hx::prevzeti {
 
 class TabulkaDbf {
 public:
-  /// Opens the table read-only; a table that cannot be opened throws ChybaSouboruDos naming it.
+  /// Opens the table read-only; a table that cannot be opened, or whose header promises more rows than the file
+  /// holds, throws ChybaSouboruDos naming it. A row that cannot be read later throws naming the row.
   explicit TabulkaDbf(const QString &cesta);
   ~TabulkaDbf();
   TabulkaDbf(const TabulkaDbf &) = delete;
   TabulkaDbf &operator=(const TabulkaDbf &) = delete;
 
   int pocet() const;
+  QList<QByteArray> nazvyPoli() const;
   bool smazany(int radek) const;
   /// The field's bytes in the table's code page, trailing blanks cut; a field the table lacks throws.
   QByteArray text(int radek, const char *pole) const;
@@ -30,6 +33,7 @@ public:
 
 private:
   int pole(const char *nazev) const;
+  const char *nacti(int radek, int pole) const;
   void *m_h = nullptr; ///< the DBFHandle
   QString m_nazev;
 };

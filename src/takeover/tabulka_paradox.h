@@ -5,6 +5,7 @@
 #include "core/types/datetime.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <vector>
@@ -23,6 +24,8 @@ public:
   TabulkaParadox &operator=(const TabulkaParadox &) = delete;
 
   int pocet() const;
+  /// The field names, in lower case.
+  QList<QString> nazvyPoli() const { return m_pole.keys(); }
   /// Makes the row (0-based) the current one; a row that cannot be read throws.
   void Nacti(int radek);
   /// A text field in Windows-1250 terms, trailing blanks cut; NULL gives an empty text. A field the table lacks throws.

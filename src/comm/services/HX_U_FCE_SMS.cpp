@@ -12,7 +12,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
-#include <QtCore/QXmlStreamReader>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -54,55 +53,6 @@ void zapisLogu(const TProstrediSms &p, TTypUdalosti typ, const QString &modul, c
 QString textGuid(const QUuid &id) { return id.toString(QUuid::WithBraces).toUpper(); }
 
 QString escapuj(const QString &t) { return t.toHtmlEscaped(); }
-
-/// An element tree read from an answer: the root's name and its children with their texts.
-struct TUzel {
-  QString nazev;
-  QString text;
-  QList<TUzel> deti;
-  QString dite(const QString &n, bool *nalezeno = nullptr) const {
-    for (const TUzel &d : deti)
-      if (d.nazev == n) {
-        if (nalezeno)
-          *nalezeno = true;
-        return d.text;
-      }
-    if (nalezeno)
-      *nalezeno = false;
-    return {};
-  }
-};
-
-/// Reads a document; a document type declaration (and with it any entity) is refused.
-TUzel ctiXml(const QByteArray &data) {
-  QXmlStreamReader r(data);
-  QList<TUzel> zasobnik;
-  TUzel koren;
-  bool maKoren = false;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.tokenType() == QXmlStreamReader::DTD)
-      throw std::invalid_argument("odpověď obsahuje deklaraci typu dokumentu");
-    if (r.isStartElement()) {
-      TUzel u;
-      u.nazev = r.name().toString();
-      zasobnik.append(u);
-    } else if (r.isCharacters() && !zasobnik.isEmpty()) {
-      zasobnik.last().text += r.text();
-    } else if (r.isEndElement()) {
-      TUzel u = zasobnik.takeLast();
-      if (zasobnik.isEmpty()) {
-        koren = u;
-        maKoren = true;
-      } else {
-        zasobnik.last().deti.append(u);
-      }
-    }
-  }
-  if (r.hasError() || !maKoren)
-    throw std::invalid_argument(("odpověď není platný dokument XML: " + r.errorString()).toStdString());
-  return koren;
-}
 
 struct TOdpovedHttp {
   long status = 0;
@@ -223,7 +173,7 @@ bool NactiSmsBranu(const QString &soubor, TParametrySmsBrany &p, QString &chyba)
   }
   TUzel koren;
   try {
-    koren = ctiXml(f.readAll());
+    koren = CtiXml(f.readAll());
   } catch (const std::exception &e) {
     chyba = QString::fromUtf8(e.what());
     return false;
@@ -261,18 +211,6 @@ bool NactiSmsBranu(const QString &soubor, TParametrySmsBrany &p, QString &chyba)
   }
   p = n;
   return true;
-}
-
-TDateTime PrevedSmsCasNaDatum(const QString &cas) {
-  const QString t = cas.trimmed();
-  bool ok = t.size() == 14;
-  for (const QChar c : t)
-    ok = ok && c.isDigit() && c.unicode() < 128;
-  const QDate d(t.mid(0, 4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
-  const QTime h(t.mid(8, 2).toInt(), t.mid(10, 2).toInt(), t.mid(12, 2).toInt());
-  if (!ok || !d.isValid() || !h.isValid())
-    throw std::invalid_argument(("chybný časový údaj brány „" + t + "“").toStdString());
-  return TDateTime::fromDateTime(d, h);
 }
 
 QByteArray SestavZpravuSms(const TRec_SMSKomunikace &r, QStringList *popis) {
@@ -614,9 +552,9 @@ void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &
       log(Log_Warning, QStringLiteral("V odesílání dalších zpráv nebude pokračováno"));
       r = QStringLiteral("HTTP ") + QString::number(o.status);
     } else {
-      const TUzel koren = ctiXml(o.telo);
-      if (koren.nazev == QLatin1String("status")) {
-        const QString kod = koren.dite(QStringLiteral("id")), zprava = koren.dite(QStringLiteral("message"));
+      const TOdpovedOdeslani od = CtiOdpovedOdeslani(o.telo);
+      if (od.druh == TOdpovedOdeslani::Druh::Status) {
+        const QString &kod = od.kod, &zprava = od.zprava;
         const QString text = QStringLiteral("Status odpovědi portálu ") + kNazevBrany + QStringLiteral(": ") + kod +
                              QStringLiteral(" - ") + zprava;
         if (kod != QLatin1String("400;1") && kod != QLatin1String("400;2")) {
@@ -633,14 +571,7 @@ void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &
           pokracovat = true;
         }
       } else {
-        const TUzel *m = nullptr;
-        if (koren.nazev == QLatin1String("messages"))
-          for (const TUzel &u : koren.deti)
-            if (u.nazev == QLatin1String("message")) {
-              m = &u;
-              break;
-            }
-        if (!m) {
+        if (od.druh == TOdpovedOdeslani::Druh::Neznama) {
           // Neither a status nor a message: nothing is known of the row, and nothing more is sent blindly.
           pokracovat = false;
           log(Log_Error, QStringLiteral("Chyba odpovědi portálu ") + kNazevBrany +
@@ -648,18 +579,10 @@ void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &
           r = QStringLiteral("Neznámá odpověď portálu");
         } else {
           TRec_SMSKomunikace n = rec;
-          n.smsId = m->dite(QStringLiteral("id"));
-          n.odeslani = PrevedSmsCasNaDatum(m->dite(QStringLiteral("send_at")));
-          bool ok = false;
-          n.smsPocet = qint16(m->dite(QStringLiteral("parts")).trimmed().toShort(&ok));
-          if (!ok)
-            throw std::invalid_argument("počet částí zprávy není číslo");
-          const std::optional<Currency> cena = Currency::parse(m->dite(QStringLiteral("price")).trimmed(), QLatin1Char('.'));
-          if (!cena)
-            throw std::invalid_argument("cena zprávy není částka");
-          if (n.smsId.isEmpty())
-            throw std::invalid_argument("odpověď neuvádí identifikátor zprávy");
-          n.smsCena = *cena;
+          n.smsId = od.smsId;
+          n.odeslani = od.odeslani;
+          n.smsPocet = od.smsPocet;
+          n.smsCena = od.smsCena;
           n.sluzbaId = kSluzbaId;
           n.odesilatelId = brana.Login;
           rec = n;
@@ -694,23 +617,23 @@ bool THX_SMSKOM::Stav::prijmiZpravyADorucenky(QString &r) {
     if (o.status != 200) {
       r = QStringLiteral("HTTP ") + QString::number(o.status);
     } else {
-      const TUzel koren = ctiXml(o.telo);
-      if (koren.nazev == QLatin1String("status")) {
-        const QString kod = koren.dite(QStringLiteral("id")), zprava = koren.dite(QStringLiteral("message"));
+      const TOdpovedPrijmu od = CtiOdpovedPrijmu(o.telo);
+      if (od.druh == TOdpovedPrijmu::Druh::Status) {
+        const QString &kod = od.kod, &zprava = od.zprava;
         log(Log_Error, QStringLiteral("Status odpovědi portálu ") + kNazevBrany + QStringLiteral(": ") + kod +
                            QStringLiteral(" - ") + zprava);
         r = kod + QStringLiteral(" - ") + zprava;
         info(QStringLiteral("V dalších operacích nebude pokračováno"));
       }
-      if (koren.nazev == QLatin1String("messages")) {
-        const int n = int(koren.deti.size());
+      if (od.druh == TOdpovedPrijmu::Druh::Zpravy) {
+        const int n = int(od.zpravy.size());
         info(QStringLiteral("Odpověď portálu ") + kNazevBrany + QStringLiteral(" (") + QString::number(n) +
              QStringLiteral(" zpráv, doručenek)"));
         if (n >= 1) {
           info(QStringLiteral("Začátek zpracování zpráv, doručenek z portálu ") + kNazevBrany +
                QStringLiteral(" (množství zaslaných zpráv, doručenek: ") + QString::number(n) + QLatin1Char(')'));
           for (int i = 0; i < n && !ukoncit(); ++i) {
-            const TUzel &u = koren.deti.at(i);
+            const TUzel &u = od.zpravy.at(i);
             const QString typ = u.dite(QStringLiteral("type"));
             if (typ == QLatin1String("delivery_report"))
               dorucenka(u, i + 1);
@@ -720,7 +643,7 @@ bool THX_SMSKOM::Stav::prijmiZpravyADorucenky(QString &r) {
           }
           info(QStringLiteral("Konec zpracování zpráv, doručenek z portálu ") + kNazevBrany);
         }
-      } else if (koren.nazev != QLatin1String("status")) {
+      } else if (od.druh != TOdpovedPrijmu::Druh::Status) {
         log(Log_Error, QStringLiteral("Chyba odpovědi portálu ") + kNazevBrany +
                            QStringLiteral("; uzel messages nebyl nalezen"));
       }

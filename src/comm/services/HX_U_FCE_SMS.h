@@ -3,6 +3,7 @@
 // rows in `SMSKomunikace`; the threads never touch a window and hand their notices over by queued calls.
 #pragma once
 
+#include "comm/services/sms_odpovedi.h"
 #include "core/data/records_messages.h"
 #include "core/types/HX_U_FCE_Typy.h"
 
@@ -45,9 +46,6 @@ struct TParametrySmsBrany {
 /// Reads the parameter file; false with the reason when it is missing, not well-formed, lacks an element or
 /// holds a count that is not a whole number. A document type declaration is refused.
 bool NactiSmsBranu(const QString &soubor, TParametrySmsBrany &p, QString &chyba);
-
-/// The gateway's time stamp yyyymmddhhnnss; throws std::invalid_argument for anything else.
-TDateTime PrevedSmsCasNaDatum(const QString &cas);
 
 /// The request document of one message, and the description items of the log line.
 QByteArray SestavZpravuSms(const TRec_SMSKomunikace &r, QStringList *popis = nullptr);

@@ -1,4 +1,4 @@
-// The insurer's B2B client, its wire tables and the checks with their texts.
+// The insurer's B2B client and the checks with their texts.
 #include "comm/services/HX_U_VZP_B2B.h"
 
 #include "core/common/HX_U_FCE_System.h"
@@ -7,41 +7,9 @@
 #include "platform/crypto/uloziste.h"
 #include "ui/infra/zprava.h"
 
-HX_SOAP_VYCET(hx::b2b::TStavVyrizeni, "0", "1", "2", "9", "-1", "-2", "-3", "-4", "-9", "-10")
-HX_SOAP_VYCET(hx::b2b::TStavTyp, "pojisten", "nepojisten")
-HX_SOAP_VYCET(hx::b2b::TKodOdbornosti, "001", "002", "014", "603")
-
 namespace hx::b2b {
 
 using hx::ciselniky::TChybaB2B;
-
-HX_SOAP_TABULKA(prubehPojisteniDruhB2BPozadavek, "prubehPojisteniDruhB2BPozadavek", void, HX_CLEN(cisloPojistence),
-                HX_CLEN(prijmeni), HX_CLEN(kDatu))
-HX_SOAP_TABULKA(prubehPojisteni, "prubehPojisteni", void, HX_CLEN(stav), HX_CLEN(kodPojistovny), HX_CLEN(nazevPojistovny),
-                HX_CLEN(druhPojisteni))
-HX_SOAP_TABULKA(prubehPojisteniDruhB2BOdpoved, "prubehPojisteniDruhB2BOdpoved", void,
-                ::hx::soap::clen<&S::prubehPojisteni_>("prubehPojisteni"),
-                ::hx::soap::clen<&S::stavVyrizeniPozadavku>("stavVyrizeniPozadavku"))
-
-HX_SOAP_TABULKA(stavSmlouvyICPICPPB2BZadost, "stavSmlouvyICPICPPB2BZadost", void, HX_CLEN(ICP_ICPP), HX_CLEN(kDatu))
-HX_SOAP_TABULKA(stavSmlouvyPZP, "stavSmlouvyPZP", void, HX_CLEN(ICP), HX_CLEN(odbornost), HX_CLEN(datumOd),
-                HX_CLEN(datumDo), HX_CLEN(nazevZZ), HX_CLEN(nazevP), HX_CLEN(ulice), HX_CLEN(misto), HX_CLEN(psc),
-                HX_CLEN(prijmeniJmeno))
-HX_SOAP_TABULKA(stavSmlouvyICPICPPB2BOdpoved, "stavSmlouvyICPICPPB2BOdpoved", void,
-                ::hx::soap::clen<&S::stavSmlouvyPZP_>("stavSmlouvyPZP"),
-                ::hx::soap::clen<&S::stavVyrizeniPozadavku>("stavVyrizeniPozadavku"))
-
-HX_SOAP_TABULKA_NS(registracePojistencePZSB2B, "registracePojistencePZSB2B", kNsRegistraceTypy, void,
-                   HX_CLEN(idZpravy), HX_CLEN(subjektKonzumenta), HX_CLEN(duvodVolani), HX_CLEN(cisloPojistence),
-                   HX_CLEN(kDatu), HX_OBALENY(seznamOdbornosti, "kodOdbornosti"))
-HX_SOAP_TABULKA_NS(kodZkratkaTyp, "kodZkratkaTyp", kNsRegistraceTypy, void, HX_CLEN(kod), HX_CLEN(zkratka))
-HX_SOAP_TABULKA_NS(kodNazevTyp, "kodNazevTyp", kNsRegistraceTypy, void, HX_CLEN(kod), HX_CLEN(nazev))
-HX_SOAP_TABULKA_NS(polozkaOdbornostiTyp, "polozkaOdbornostiTyp", kNsRegistraceTypy, void, HX_CLEN(ICZ), HX_CLEN(ICP),
-                   HX_CLEN(nazevICP), HX_CLEN(nazevSZZ), HX_CLEN(zdravotniPojistovna), HX_CLEN(odbornost),
-                   HX_CLEN(datumRegistrace), HX_CLEN(datumZahajeni), HX_CLEN(datumUkonceni))
-HX_SOAP_TABULKA_NS(registracePojistencePZSB2BOdpoved, "registracePojistencePZSB2BOdpoved", kNsRegistraceTypy, void,
-                   HX_CLEN(idZpravy), HX_CLEN(cisloPojistence), HX_OBALENY(seznamOdbornosti, "odbornost"),
-                   HX_CLEN(stavVyrizeniPozadavku))
 
 namespace {
 
@@ -52,11 +20,6 @@ constexpr int kPokusuRegistrace = 6;
 
 const char *const kSluzby[3] = {"PrubehPojisteniDruhB2B", "stavSmlouvyICPICPPB2B", "RegistracePojistencePZSB2B"};
 const char *const kFunkce[3] = {"PrubehPojisteniDruhB2B", "StavSmlouvyICPICPPB2B", "RegistracePojistencePZSB2B"};
-
-const hx::soap::TRozhrani &rozhrani(int i) {
-  static const hx::soap::TRozhrani r[3] = {{kNsPrubehPojisteni}, {kNsStavSmlouvy}, {kNsRegistrace}};
-  return r[i];
-}
 
 TParametryB2B zRelace() {
   TParametryB2B p;
@@ -101,16 +64,6 @@ std::unique_ptr<TVZP_B2B> &klientRelace(TKlientB2B k) {
 
 } // namespace
 
-QString TextStavu(TStavVyrizeni s) { return QString::fromLatin1(hx::soap::TVycet<TStavVyrizeni>::nazvy.at(size_t(s))); }
-
-std::optional<TKodOdbornosti> KodOdbornosti(const QString &kod) {
-  const auto &n = hx::soap::TVycet<TKodOdbornosti>::nazvy;
-  for (size_t i = 0; i < n.size(); ++i)
-    if (kod == QLatin1String(n[i]))
-      return TKodOdbornosti(i);
-  return std::nullopt;
-}
-
 std::function<TParametryB2B()> &ZdrojParametruB2B() {
   static std::function<TParametryB2B()> z = zRelace;
   return z;
@@ -121,7 +74,7 @@ std::function<TParametryB2B()> &ZdrojParametruB2B() {
 TVZP_B2B::TVZP_B2B() : m_parametry(parametry()) {
   SetAktSSLCert();
   for (int i = 0; i < 3; ++i) {
-    m_klienti[i] = std::make_unique<hx::soap::TSoapKlient>(rozhrani(i));
+    m_klienti[i] = std::make_unique<hx::soap::TSoapKlient>(RozhraniB2B(i));
     m_klienti[i]->prenos().SocketTimeout =
         m_parametry.VZPB2BTimeout > 0 ? m_parametry.VZPB2BTimeout * 1000 : kVychoziTimeoutMs;
     m_klienti[i]->prenos().NastavKlientskyCertifikat(ElSSLCert);

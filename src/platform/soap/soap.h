@@ -179,10 +179,11 @@ void ZapisClenu(const TTyp &typ, const void *objekt, TZapis &z);
 /// The element's children read into the members by name.
 void CtiClenu(const TTyp &typ, void *objekt, const TUzel &uzel);
 
-/// A service's fault type: an element of the fault detail that becomes an exception of its own.
+/// A service's fault type: an element of the fault detail that becomes an exception of its own. `vyhod` throws it;
+/// should it return, the fault is thrown as EVzdalenaChyba. (An attribute cannot say so of a pointer.)
 struct TTypChyby {
   const char *nazev;
-  [[noreturn]] void (*vyhod)(const TUzel &detail, const QString &faultstring, const QString &faultcode);
+  void (*vyhod)(const TUzel &detail, const QString &faultstring, const QString &faultcode);
 };
 
 /// What a service's calls share: its namespace and its fault type.

@@ -1,6 +1,10 @@
 // The take-overs from Dent, Dentist and J.H.Ambulance over dBase tables that shapelib writes for the test.
 #include "takeover/prevod_dbf.h"
 
+#include "takeover/prevod.h"
+#include "takeover/soubory_dos.h"
+#include "takeover/tabulka_dbf.h"
+
 #include "core/data/HX_U_DM.h"
 #include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
@@ -13,6 +17,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <functional>
 #include <vector>
 
 namespace hx::prevzeti {
@@ -148,6 +153,82 @@ TEST_F(PrevodDbf, JHAmbulanceLogopedieObceAKodovaStranka) {
   EXPECT_TRUE(v.chyba.contains(QStringLiteral("BYDLISTE.DBF"))) << v.chyba.toStdString();
   EXPECT_EQ(radky("select count(*) from Kartoteka"), QStringList{QStringLiteral("0")});
   EXPECT_TRUE(QFile::exists(adr.filePath(QStringLiteral("protokol.txt"))));
+}
+
+// A table whose header promises more rows than the file holds, cut short or with a forged count, is refused
+// before anything is written; the patient already present stays alone.
+TEST_F(PrevodDbf, PoskozenaTabulkaSeOdmitneANicNezapise) {
+  struct Pripad {
+    const char *nazev;
+    std::function<void(QByteArray &)> poskod;
+    const char *zprava;
+  };
+  // The header: the record count at byte 4, the header's length at 8 and the row's at 10 (little-endian).
+  auto u16 = [](const QByteArray &b, int i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
+  const std::vector<Pripad> pripady = {
+      {"cut in its third row",
+       [&](QByteArray &b) { b.truncate(u16(b, 8) + 2 * u16(b, 10) + u16(b, 10) / 2); },
+       "je poškozená: hlavička uvádí 4 řádků, soubor jich obsahuje 2."},
+      {"promising 200 000 rows",
+       [](QByteArray &b) {
+         const quint32 n = 200000;
+         for (int i = 0; i < 4; ++i)
+           b[4 + i] = char((n >> (8 * i)) & 0xff);
+       },
+       "je poškozená: hlavička uvádí 200000 řádků, soubor jich obsahuje 4."},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    QTemporaryDir adr;
+    const QString cesta = adr.filePath(QStringLiteral("REGISTR.DBF"));
+    tabulka(cesta, {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"PRIJMENI", 'C', 30}, {"JMENO", 'C', 24}},
+            {{"8001011234", "111", "Prvni", "Jan"},
+             {"7001011234", "111", "Druhy", "Eva"},
+             {"7501015555", "111", "Treti", "Petr"},
+             {"6606066666", "111", "Ctvrty", "Pavel"}});
+    // shapelib names the file in lower case; the take-over finds it whatever its case.
+    const QString soubor = CestaBezOhleduNaVelikost(cesta);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+    QByteArray b = f.readAll();
+    p.poskod(b);
+    f.resize(0);
+    f.seek(0);
+    f.write(b);
+    f.close();
+    hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606066666', 'Uz Tady')"));
+    ProtokolPrevodu protokol;
+    const VysledekPrevodu v = ProvedPrevodDbf(db(), nastaveni(ZdrojDbf::Dent, adr.path()), protokol);
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.chyba, QStringLiteral("Tabulka %1 %2").arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(p.zprava)));
+    EXPECT_EQ(radky("select prijmeni from Kartoteka"), QStringList{QStringLiteral("Uz Tady")});
+    hx::data::spust(db(), QStringLiteral("delete from Kartoteka"));
+  }
+}
+
+TEST(TabulkaDbfCislo, CeleCisloVRozsahuJinakChybaSRadkemAPolem) {
+  QTemporaryDir adr;
+  const QString cesta = adr.filePath(QStringLiteral("CISLA.DBF"));
+  const std::vector<QByteArray> hodnoty = {"12.00", "-42", "9223372036854775807", "1e19", "-1e300", "nan", "inf", "12.5"};
+  std::vector<std::vector<QByteArray>> radky;
+  for (const QByteArray &h : hodnoty)
+    radky.push_back({h});
+  tabulka(cesta, {{"N", 'C', 24}}, radky);
+  TabulkaDbf t(cesta);
+  ASSERT_EQ(t.nazvyPoli(), QList<QByteArray>{"N"});
+  ASSERT_EQ(t.pocet(), int(hodnoty.size()));
+  EXPECT_EQ(t.cislo(0, "N"), 12);
+  EXPECT_EQ(t.cislo(1, "N"), -42);
+  // A double holds 2^63 - 1 only as 2^63, which no qint64 holds.
+  for (int i = 2; i < t.pocet(); ++i) {
+    SCOPED_TRACE(hodnoty[size_t(i)].constData());
+    try {
+      t.cislo(i, "N");
+      ADD_FAILURE() << "a value that is no whole number of the program's was taken";
+    } catch (const ChybaSouboruDos &e) {
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Tabulka CISLA.DBF, řádek %1: pole „N“").arg(i + 1))) << e.zprava().toStdString();
+    }
+  }
 }
 
 TEST(PrevodDbfKody, Registratori) {

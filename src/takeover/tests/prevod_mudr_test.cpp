@@ -4,6 +4,8 @@
 
 #include "core/data/HX_U_DM.h"
 #include "takeover/skript_pascal.h"
+#include "takeover/soubory_dos.h"
+#include "takeover/tabulka_paradox.h"
 #include "takeover/tests/prevod_fixture.h"
 #include "testing/pgtest.h"
 
@@ -253,6 +255,76 @@ TEST_F(PrevodMudr, ChybaSkriptuZaBehuNechavaDatabaziBezeZmeny) {
   EXPECT_TRUE(v.chyba.contains(QStringLiteral("PREVENT.DB, řádek 1"))) << v.chyba.toStdString();
   EXPECT_EQ(radky("select count(*) from Kartoteka"), QStringList{QStringLiteral("1")});
   EXPECT_EQ(radky("select count(*) from Dekursy"), QStringList{QStringLiteral("0")});
+}
+
+// A damaged or crafted Paradox table in place of the notes stops the run before pxlib reads it: the two tables
+// found by fuzzing (one made PX_open_file walk for ever, the other let pxlib read past a row) and two made here
+// by pxlib and then damaged. The patients already taken over in the same run are rolled back with it.
+TEST_F(PrevodMudr, PoskozenaTabulkaParadoxuZastaviBehSeZpravou) {
+  const QString zprava = QDir(m_adr.path()).filePath(QStringLiteral("ZPRAVA.DB"));
+  const QByteArray puvodni = [&] {
+    QFile f(zprava);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(puvodni.isEmpty());
+  auto u16 = [](const QByteArray &b, int i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
+  auto soubor = [](const char *nazev) {
+    QFile f(QStringLiteral(HX_TAKEOVER_FIXTURES "/") + QLatin1String(nazev));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  struct Pripad {
+    const char *nazev;
+    QByteArray obsah;
+    const char *zprava;
+  };
+  QByteArray kruh = puvodni;
+  // The first data block's next block is itself.
+  kruh[u16(kruh, 2)] = 1;
+  kruh[u16(kruh, 2) + 1] = 0;
+  QByteArray slibuje = puvodni;
+  const quint32 n = 200000;
+  for (int i = 0; i < 4; ++i)
+    slibuje[6 + i] = char((n >> (8 * i)) & 0xff);
+  const std::vector<Pripad> pripady = {
+      {"the table that hung PX_open_file", soubor("zacykleny.db"), "je zašifrovaná heslem; takovou převzít nelze."},
+      {"the table whose rows overflowed", soubor("preteceni.db"), "je poškozená: šířky polí neodpovídají délce řádku."},
+      {"a chain of blocks that runs in a circle", kruh, "je poškozená: řetěz datových bloků je přerušený."},
+      {"a header promising 200 000 rows", slibuje, "je poškozená: hlavička uvádí 200000 řádků, soubor jich obsahuje 6."},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    ASSERT_FALSE(p.obsah.isEmpty());
+    QFile f(zprava);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(p.obsah);
+    f.close();
+    ProtokolPrevodu protokol;
+    const VysledekPrevodu v = ProvedPrevodMudr(db(), nastaveni(), protokol);
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.chyba, QStringLiteral("Tabulka %1 %2").arg(QDir::toNativeSeparators(zprava), QString::fromUtf8(p.zprava)));
+    EXPECT_EQ(radky("select prijmeni from Kartoteka"), QStringList{QStringLiteral("Puvodni")});
+    EXPECT_EQ(radky("select count(*) from Dekursy"), QStringList{QStringLiteral("0")});
+  }
+}
+
+TEST_F(PrevodMudr, CisloMimoRozsahCelehoCislaJeChybaSRadkemAPolem) {
+  const QString cesta = QDir(m_adr.path()).filePath(QStringLiteral("CISLA.DB"));
+  tabulka(cesta, {{"N", 'N'}}, {{12.7}, {-3.0}, {1e30}, {-1e19}});
+  TabulkaParadox t(cesta);
+  ASSERT_EQ(t.pocet(), 4);
+  t.Nacti(0);
+  EXPECT_EQ(t.cislo("N"), 12);
+  t.Nacti(1);
+  EXPECT_EQ(t.cislo("N"), -3);
+  for (int i = 2; i < 4; ++i) {
+    t.Nacti(i);
+    try {
+      t.cislo("N");
+      ADD_FAILURE() << "row " << i + 1 << ": a number past the range of a whole number was taken";
+    } catch (const ChybaSouboruDos &e) {
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Tabulka CISLA.DB, řádek %1: pole „N“").arg(i + 1))) << e.zprava().toStdString();
+    }
+  }
 }
 
 TEST(PrevodMudrText, HlavickaVysetreni) {

@@ -122,6 +122,12 @@ TEST_F(SmsSuite, ChybneOdpovediOdeslani) {
     TOdpovedBrany odpoved;
     QString status;
   };
+  std::string hluboko = "<messages>";
+  for (int i = 0; i < 100000; ++i)
+    hluboko += "<a>";
+  for (int i = 0; i < 100000; ++i)
+    hluboko += "</a>";
+  hluboko += "</messages>";
   for (const Pripad &p : {Pripad{{202, ""}, QStringLiteral("HTTP 202")},
                           Pripad{{500, "x"}, QStringLiteral("Chyba odeslání SMS: HTTP 500")},
                           Pripad{{200, "<nic/>"}, QStringLiteral("Neznámá odpověď portálu")},
@@ -130,7 +136,10 @@ TEST_F(SmsSuite, ChybneOdpovediOdeslani) {
                           Pripad{{200, prijato("C1", "20250307100000", "1", "1,25")},
                                  QStringLiteral("Chyba odeslání SMS: cena zprávy není částka")},
                           Pripad{{200, "<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY e \"x\">]><messages/>"},
-                                 QStringLiteral("Chyba odeslání SMS: odpověď obsahuje deklaraci typu dokumentu")}}) {
+                                 QStringLiteral("Chyba odeslání SMS: odpověď obsahuje deklaraci typu dokumentu")},
+                          // A tree nested without end would be torn down by a recursion without end.
+                          Pripad{{200, hluboko},
+                                 QStringLiteral("Chyba odeslání SMS: odpověď je zanořená hlouběji, než odpovědi brány bývají")}}) {
     sql(QStringLiteral("delete from SMSKomunikace"));
     const QUuid id = fronta(QStringLiteral("601"), QStringLiteral("a"), kRano);
     const TOdpovedBrany o = p.odpoved;
