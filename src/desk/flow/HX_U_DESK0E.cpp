@@ -737,6 +737,19 @@ bool THX_F_DESK0E::UlozeniOckovani() {
       w->setFocus();
     return false;
   }
+  // The vaccination itself is not a required field, yet a record naming neither the vaccination nor its vaccine
+  // says nothing of what was given: the user is asked, and told where the list of vaccinations comes from.
+  if (r.cisDefId.isNull() && r.nazev.trimmed().isEmpty() && r.kodOL.trimmed().isEmpty() && r.nazOL.trimmed().isEmpty()) {
+    QString text = QStringLiteral("Není vybráno očkování ani zadána očkovací látka (Kód OL, Název OL).");
+    if (m_definice.isEmpty())
+      text += QStringLiteral("\n\nSeznam očkování je prázdný: očkování se zakládají v menu Číselníky → Očkování.");
+    text += QStringLiteral("\n\nPřejete si očkování přesto uložit?");
+    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení očkování"), text,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes) {
+      (m_definice.isEmpty() ? static_cast<QWidget *>(E_KodOL) : CB_Nazev)->setFocus();
+      return false;
+    }
+  }
   const bool novy = NoveOckovani_InProgress;
   try {
     if (novy) {

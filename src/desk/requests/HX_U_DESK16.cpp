@@ -411,7 +411,7 @@ void THX_F_DESK16::OpravaZadanky() {
   const TRec_Zadanky z = NactiVybranouZadanku();
   if (z.id.isNull() || !MaPravoZadanek('a', QStringLiteral("Oprava žádanky"), this))
     return;
-  if (!JeVTolerenciVzad(z.datZad)) {
+  if (!LzeOpravitZadanku(z.typ, z.datZad)) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava žádanky"),
                                 QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
     return;

@@ -878,7 +878,7 @@ void THX_F_DESK16_Zadanka::OpravaZadanky(const TRec_Zadanky &zadanka, const QDom
                                          TUkonceniCallBack callBack) {
   NastaveniZadanek = uzel;
   UkonceniCallBack = std::move(callBack);
-  if (!JeVTolerenciVzad(zadanka.datZad)) {
+  if (!LzeOpravitZadanku(m_typ, zadanka.datZad)) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Oprava žádanky"),
                                 QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
     if (UkonceniCallBack && !Akt_Rec_Zadanky.id.isNull())

@@ -162,6 +162,12 @@ bool JeVTolerenciVzad(TDateTime datZad, TDateTime dnes) {
   return dnes.datePart().daysTo(datZad.datePart()) >= -vzad;
 }
 
+bool LzeOpravitZadanku(const QString &typ, TDateTime datZad, TDateTime dnes) {
+  if (typ == QLatin1String("DESK16_OPT"))
+    return dnes.datePart().daysTo(datZad.datePart()) >= 0;
+  return JeVTolerenciVzad(datZad, dnes);
+}
+
 TDateTime VypocitejPlatnostDo(TDateTime datum, qint32 rok, qint32 mesic) {
   const auto konec = [](int r, int m) {
     const QDate d(r, m, 1);

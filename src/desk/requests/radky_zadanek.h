@@ -60,6 +60,9 @@ int IkonaZadanky(const QString &typ, bool neplatna);
 /// The request was issued within the practice's back tolerance of today (whole days), so it may be corrected
 /// and deleted.
 bool JeVTolerenciVzad(TDateTime datZad, TDateTime dnes = TDateTime::today());
+/// A request of that type issued then may be corrected: within the back tolerance, but a spectacles voucher
+/// only on its day of issue or later, whatever the tolerance.
+bool LzeOpravitZadanku(const QString &typ, TDateTime datZad, TDateTime dnes = TDateTime::today());
 
 /// The validity of a nursing-care voucher issued on `datum`, in the processing period `rok`/`mesic`: the end of the
 /// date's month, or of the next month for a date on its month's last day; the end of the period's month for no

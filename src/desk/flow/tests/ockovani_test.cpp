@@ -16,6 +16,7 @@
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTextEdit>
 
@@ -236,6 +237,38 @@ TEST_F(OckovaniSuite, ClosingThePatientDuringANewVaccinationAsksAndNoKeepsItAnot
   f->Act_Ockovani_OpravaOckovani->trigger();
   EXPECT_EQ(zamceno.size(), 1);
   EXPECT_FALSE(f->ZmenaOckovani_InProgress);
+}
+
+TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsSavedOnlyWhenTheUserSaysSo) {
+  // A new practice whose list of vaccinations is still empty.
+  sql("delete from CisOckoTerm");
+  sql("delete from CisOckoDef");
+  Odpovedi odpovedi;
+  THX_F_DESK0E *f = otevriOkno(desk());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->CB_Nazev->count(), 0);
+  f->Act_Ockovani_NoveOckovani->trigger();
+  ASSERT_TRUE(f->ZmenaOckovani_InProgress);
+  f->E_Sarze->setFocus();
+  QTest::keyClicks(f->E_Sarze, QStringLiteral("AB12"));
+  odpovedi.odpovedi = {QMessageBox::No};
+  f->Act_Ockovani_UlozeniOckovani->trigger();
+  ASSERT_FALSE(odpovedi.zpravy.empty());
+  EXPECT_EQ(odpovedi.zpravy.back().titulek, "Uložení očkování");
+  EXPECT_EQ(odpovedi.zpravy.back().text,
+            "Není vybráno očkování ani zadána očkovací látka (Kód OL, Název OL).\n\nSeznam očkování je prázdný: očkování "
+            "se zakládají v menu Číselníky → Očkování.\n\nPřejete si očkování přesto uložit?");
+  EXPECT_TRUE(f->ZmenaOckovani_InProgress) << "No keeps the edit";
+  EXPECT_EQ(f->E_Sarze->text(), "AB12");
+  EXPECT_EQ(hodnota("select count(*) from Ockovani").toInt(), 0);
+  // The vaccine typed: saved without a question.
+  odpovedi.zpravy.clear();
+  f->E_NazOL->setFocus();
+  QTest::keyClicks(f->E_NazOL, QStringLiteral("Hexacima"));
+  f->Act_Ockovani_UlozeniOckovani->trigger();
+  EXPECT_TRUE(odpovedi.zpravy.empty()) << odpovedi.zpravy.front().text.toStdString();
+  EXPECT_FALSE(f->ZmenaOckovani_InProgress);
+  EXPECT_EQ(hodnota("select nazOL || '/' || sarze from Ockovani").toString(), "Hexacima/AB12");
 }
 
 TEST_F(OckovaniSuite, ACorrectionKeepsTheDefinitionTheBoxDoesNotOffer) {

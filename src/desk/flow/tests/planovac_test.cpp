@@ -9,6 +9,7 @@
 #include "desk/flow/planovac.h"
 
 #include "core/data/Parametry.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -123,6 +124,30 @@ TEST_F(Planovac, SloupceKnihKratDnuAPracovniDoba) {
   f->PL_Planner->VyberBunky(0, 40, 40);
   f->Act_NavratStandardniOdrinacniDoby->trigger();
   EXPECT_EQ(pracovnichBunek(f->PL_Planner, 0), 34) << "zpět týdenní intervaly";
+}
+
+TEST_F(Planovac, ZmenaPrirazeniKnihUzivateliObnoviSloupceAZachovaOdskrtnute) {
+  const QDate po = pristi(1, 1);
+  THX_F_DESK0DN *f = planovac();
+  f->NastavDny({po, po.addDays(1)});
+  ASSERT_EQ(f->LV_ObjednaciKnihy->topLevelItemCount(), 2);
+  f->LV_ObjednaciKnihy->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  ASSERT_EQ(f->PL_Planner->PocetSloupcu(), 2);
+  // The user's books change elsewhere (the user's editor): book C is given, book A taken away.
+  const QUuid knihaC = kniha(QStringLiteral("C"), QStringLiteral("Gynekologie"), {});
+  sql(QStringLiteral("delete from UsersNastaveni where typPar = 'OBJKNIHY' and par = 'A'"));
+  const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_DESK01D"));
+  ASSERT_TRUE(r && r->zmenaPrirazeni);
+  r->zmenaPrirazeni();
+  QStringList knihy;
+  for (int i = 0; i < f->LV_ObjednaciKnihy->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *it = f->LV_ObjednaciKnihy->topLevelItem(i);
+    knihy << it->text(1) + (it->checkState(0) == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-"));
+  }
+  EXPECT_EQ(knihy, (QStringList{"B-", "C+"})) << "the unticked book stays unticked, the new one comes ticked";
+  ASSERT_EQ(f->PL_Planner->PocetSloupcu(), 2) << "book C over two days";
+  EXPECT_EQ(f->KnihaSloupce(0), knihaC);
+  EXPECT_EQ(f->DenSloupce(1), po.addDays(1));
 }
 
 TEST_F(Planovac, TazeniDoHistorieDoJineKnihyAZamek) {

@@ -216,6 +216,30 @@ TEST_F(StranaReceptuSuite, PiseUkladaOpravujeKopirujeARusi) {
   EXPECT_EQ(prvek<TVkDBGrid>("G_Recepty")->model()->rowCount(), 1);
 }
 
+TEST_F(StranaReceptuSuite, KodLekuMimoCiselnikNeulozi) {
+  // The insurer's drug in the drug agency's lists, which lack it, and a code no codebook has.
+  strana = otevri(&otevren);
+  const struct {
+    const char *ciselnik, *kod, *zprava;
+  } pripady[] = {{"SUKL", kHvlpJ, "Zadaný kód HLP neexistuje!"}, {"VZP", "0000099", "Zadaný kód HVLP neexistuje!"}};
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.ciselnik);
+    strana->NastavVychoziTypCisLec(QString::fromLatin1(p.ciselnik));
+    spust("Act_Recepty_Novy");
+    napis("E_Kod1", QString::fromLatin1(p.kod));
+    EXPECT_TRUE(prvek<QLineEdit>("E_Naz1")->text().isEmpty()) << "a code the codebook lacks has no name";
+    napis("E_DS1", QStringLiteral("1-0-1"));
+    zpravy.clear();
+    spust("Act_Recepty_Ulozeni");
+    EXPECT_EQ(zpravy, QStringList{QString::fromUtf8(p.zprava)});
+    EXPECT_EQ(strana->AktRezim, THX_F_DESK13::RezimUpravaReceptu);
+    EXPECT_EQ(QApplication::focusWidget(), prvek("E_Kod1"));
+    EXPECT_EQ(pocet("select count(*) from ReceptyLeky"), 0);
+    odpovedi = {QMessageBox::Yes};
+    spust("Act_Recepty_Zpet");
+  }
+}
+
 TEST_F(StranaReceptuSuite, TiskBehemPsaniReceptNejdriveUlozi) {
   strana = otevri(&otevren);
   // A fault of the form stops the print before anything is stored or printed.

@@ -396,7 +396,7 @@ TEST_F(EditorySuite, TypesOwnRulesOfTheirBoxes) {
   napis(e, "E_Kod2", QStringLiteral("06313"));
   EXPECT_EQ(text(e, "E_TextKod2"), QStringLiteral("vlastní"));
 
-  // The spectacles voucher: corrections within the back tolerance like every type; the declaration's years.
+  // The spectacles voucher: the declaration's years; a correction only on its day of issue, whatever the tolerance.
   e = VytvorEditorZadanky(QStringLiteral("DESK16_OPT"));
   e->NovaZadanka({});
   prvek<QAbstractButton>(e, "CB_BrylePoprve")->click();
@@ -418,8 +418,8 @@ TEST_F(EditorySuite, TypesOwnRulesOfTheirBoxes) {
   e = VytvorEditorZadanky(QStringLiteral("DESK16_OPT"));
   zpravy.clear();
   e->OpravaZadanky(bryle, {});
-  EXPECT_TRUE(texty(QStringLiteral("Oprava žádanky")).isEmpty());
-  EXPECT_EQ(e->TypOperace, OperaceOprava);
+  EXPECT_EQ(texty(QStringLiteral("Oprava žádanky")), QStringList{QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
+  EXPECT_NE(e->TypOperace, OperaceOprava);
   UvolniEditoryZadanek();
 
   // The spa proposal names the diagnosis on entering its words; the hospital bacteriology pays itself without insurance.

@@ -206,6 +206,51 @@ TEST_F(StranaSuite, CancelDeletesWithinTheToleranceAndMarksOlderOnesInvalid) {
   EXPECT_EQ(HX_F_DESK16_OB->TypOperace, OperaceDetail);
 }
 
+TEST_F(StranaSuite, ASpectaclesVoucherIsCorrectedOnItsDayOnlyWhateverTheBackTolerance) {
+  dm.Rec_CasoveTolerance.CasovaToleranceZaznamuVzad = 3;
+  vloz(QStringLiteral("DESK16_OPT"), TDateTime::today().addDays(-1));
+  vloz(QStringLiteral("DESK16_OB"), TDateTime::today().addDays(-1));
+  vloz(QStringLiteral("DESK16_OPT"), TDateTime::today());
+  strana->AktivaceZadanky();
+  ASSERT_EQ(radky().size(), 3);
+  const auto radekTypu = [](const QString &typ, QDate den) {
+    const QList<TRec_Zadanky> r = radky();
+    for (int i = 0; i < r.size(); ++i)
+      if (r[i].typ == typ && r[i].datZad.toDate() == den)
+        return i;
+    return -1;
+  };
+  const QDate vcera = QDate::currentDate().addDays(-1);
+  // Yesterday's voucher: refused from the page, nothing opens ...
+  vyber(radekTypu(QStringLiteral("DESK16_OPT"), vcera));
+  zpravy.clear();
+  strana->Act_Zadanky_Oprava->trigger();
+  EXPECT_EQ(texty(QStringLiteral("Oprava žádanky")), QStringList{QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
+  EXPECT_FALSE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OPT")));
+  // ... and inside its detail the refusal leaves the detail as it was.
+  strana->Act_Zadanky_Detail->trigger();
+  ASSERT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OPT")));
+  zpravy.clear();
+  klik(HX_F_DESK16_OPT, "B_Oprava");
+  EXPECT_EQ(texty(QStringLiteral("Oprava žádanky")), QStringList{QStringLiteral("Žádanka z jiných dnů nelze opravovat!")});
+  ASSERT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OPT")));
+  EXPECT_EQ(HX_F_DESK16_OPT->TypOperace, OperaceDetail);
+  UvolniEditoryZadanek();
+  // Another type of the same day is corrected within the tolerance; today's voucher is corrected.
+  for (const auto &[typ, den] : {std::pair{QStringLiteral("DESK16_OB"), vcera},
+                                 std::pair{QStringLiteral("DESK16_OPT"), QDate::currentDate()}}) {
+    SCOPED_TRACE(typ.toStdString());
+    vyber(radekTypu(typ, den));
+    zpravy.clear();
+    strana->Act_Zadanky_Oprava->trigger();
+    EXPECT_TRUE(texty(QStringLiteral("Oprava žádanky")).isEmpty());
+    const QString okno = QStringLiteral("HX_F_") + typ;
+    ASSERT_TRUE(JeOtevrenyFormular(okno));
+    EXPECT_EQ(typ == u"DESK16_OB" ? HX_F_DESK16_OB->TypOperace : HX_F_DESK16_OPT->TypOperace, OperaceOprava);
+    UvolniEditoryZadanek();
+  }
+}
+
 TEST_F(StranaSuite, ClosingThePatientAsksForAnEditorsTypedWork) {
   strana->NovaZadanka(QStringLiteral("DESK16_OB"));
   ASSERT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_OB")));
