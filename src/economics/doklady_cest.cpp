@@ -375,7 +375,7 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
   const QString podminka = PodminkaVykazu(n, hodnoty);
 
   // Each journey takes the requester of its patient's document of that day at the log's workplace and doctor;
-  // of several such documents the latest.
+  // of several such documents the latest. A requester entered with the journey is the user's word and stays.
   if (krok)
     krok(QStringLiteral("Strpení, aktualizuji žadatele péče ve výkazech jízd dle vykázaných výkonů..."));
   {
@@ -388,7 +388,7 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
     hx::data::spust(db,
                     QStringLiteral("update VykazyJizdJizdy as jizdy set icpZad = (select dok.icpZad ") + doklad +
                         QStringLiteral(" order by dok.maxDat desc, dok.dokl desc limit 1) from VykazyJizd as vykazy "
-                                       "where jizdy.vykazId = vykazy.id and ") +
+                                       "where jizdy.vykazId = vykazy.id and coalesce(jizdy.icpZad, '') = '' and ") +
                         podminka + QStringLiteral(" and exists (select 1 ") + doklad + QStringLiteral(")"),
                     hodnoty);
     t.commit();

@@ -4,6 +4,7 @@
 #include "core/data/Parametry.h"
 #include "economics/HX_U_JIZDY01.h"
 #include "economics/HX_U_JIZDY02.h"
+#include "economics/HX_U_JIZDY04.h"
 #include "economics/HX_U_VYKAZYJIZD01.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
 #include "economics/jizdy_vykazu.h"
@@ -356,6 +357,44 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   dm->Rec_Akt_Uzivatel.kontrolaOpravneni = false;
   dmopr = std::make_unique<THX_F_DMOPR>();
   HX_F_DMOPR = dmopr.get();
+}
+
+TEST_F(EvidenceJizd, ARequesterTypedWithAJourneyStaysThroughTheTripRun) {
+  Odpovedi o;
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  f->Act_Vykazy_UlozeniZahlavi->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  // The first journey's requester typed into its edit; the second left to the run.
+  f->E_RICPZad->setFocus();
+  QTest::keyClicks(f->E_RICPZad, QStringLiteral("11112222"));
+  jizda(f, 12, false);
+  jizda(f, 8, true);
+  f->Act_Vykazy_ZpetRadek->trigger();
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 2);
+  ASSERT_TRUE(f->UlozeniVykazuJizd());
+  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',' order by porPol) from VykazyJizdJizdy")
+                .toString(),
+            QStringLiteral("12:11112222,8:-"));
+  // The patient has a document of the day at the log's workplace and doctor, with a requester of its own.
+  sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat) select gen_random_uuid(), "
+      "?, 10, ?, pracoviste, icp, '99998888', '01', current_date from VykazyJizd",
+      {QDate::currentDate().year(), pacId});
+  sql("insert into PojVykony (id, rok, dokl, kod, datVyk) values (gen_random_uuid(), ?, 10, '01021', current_date)",
+      {QDate::currentDate().year()});
+  THX_F_JIZDY04_Nastaveni n;
+  n.rok = qint16(QDate::currentDate().year());
+  n.mesicOd = n.mesicDo = qint8(QDate::currentDate().month());
+  n.tichyRezim = true;
+  THX_F_JIZDY04 beh;
+  const hx::billing::TVysledekDokladuCest v = beh.VytvorDokladyCest(n);
+  ASSERT_TRUE(v.ok) << (o.zpravy.empty() ? std::string() : o.zpravy.back().text.toStdString());
+  EXPECT_EQ(v.vykazu, 1);
+  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',' order by porPol) from VykazyJizdJizdy")
+                .toString(),
+            QStringLiteral("12:11112222,8:99998888"));
+  for (const char *t : {"PojVykony36", "PojDoklady36", "PojVykony", "PojDoklady"})
+    sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
 }
 
 TEST_F(EvidenceJizd, ACopyMovesEveryJourneyToTheChosenDayWithItsTimesOrStaysWhereItWas) {
