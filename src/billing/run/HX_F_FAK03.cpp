@@ -212,6 +212,9 @@ void THX_F_FAK03::vytvorOvladace() {
   const QFontMetrics fm = E_PoskytBUcet->fontMetrics();
   E_PoskytBUcet->setMinimumWidth(E_PoskytBUcet->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17 +
                                  fm.horizontalAdvance(QString(E_PoskytBUcet->maxLength(), QLatin1Char('0'))));
+  // The names are read whole: a practice's or an insurer's name runs to some fifty letters.
+  for (QLineEdit *e : {E_PoskytNaz1, E_PoskytNaz2})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(52, QLatin1Char('a'))));
   auto *gz = new QGroupBox(QStringLiteral("Plátce"), this);
   auto *fz = new QFormLayout(gz);
   fz->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -227,6 +230,8 @@ void THX_F_FAK03::vytvorOvladace() {
   E_PlatceUlice = pole(gz, "E_PlatceUlice", 50);
   E_PlatcePSC = pole(gz, "E_PlatcePSC", 10);
   E_PlatceObec = pole(gz, "E_PlatceObec", 50);
+  for (QLineEdit *e : {E_PlatceNaz1, E_PlatceNaz2})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('a'))));
   fz->addRow(QStringLiteral("Zdr. poj.:"), E_PlatceKodPoj);
   for (auto [t, e] : std::initializer_list<std::pair<const char *, QLineEdit *>>{
            {"IČO:", E_PlatceIc}, {"DIČ:", E_PlatceDic}, {"DIČ sk.:", E_PlatceDicSkupina}, {"Název:", E_PlatceNaz1},

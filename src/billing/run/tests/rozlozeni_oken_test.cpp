@@ -9,11 +9,13 @@
 #include "billing/run/tests/doklad_k_vyuctovani.h"
 
 #include "vymena_fixture.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/tests/rozlozeni.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 
