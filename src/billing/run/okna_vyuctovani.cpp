@@ -488,6 +488,9 @@ void THX_F_VYUC01::DalsiZadani() {
     m_chybejiciSazby = TextChybejicichSazeb(ChybejiciSazby(db(), Nastaveni));
     L_ChybejiciSazby->setText(m_chybejiciSazby);
     L_ChybejiciSazby->setVisible(!m_chybejiciSazby.isEmpty());
+    // A wrapped text in a stacked page gets no height for its lines of its own: the list leaves it room for all.
+    L_ChybejiciSazby->setMinimumHeight(
+        m_chybejiciSazby.isEmpty() ? 0 : L_ChybejiciSazby->heightForWidth(qMax(LV_Sazby->width(), 400)));
     LV_Sazby->clear();
     for (const TRec_Sazby &s : TabSazby) {
       const TRec_CisSaz &c = s.Rec_CisSazby;
