@@ -85,7 +85,9 @@ void vypocitejPolozkuFaktury(TDatasetSestavy &d) {
 } // namespace
 
 bool TiskProtokolu(const THX_F_REP114_Nastaveni &Nastaveni, bool AutomatickyTisk) {
-  Q_UNUSED(AutomatickyTisk) // the cover sheet always opens in the preview, which asks for the printer
+  // The cover sheet opens in the preview; its print button asks for the printer. No dialog opens by itself over
+  // the run that made the files.
+  Q_UNUSED(AutomatickyTisk)
   // No file, no condition: nothing to list.
   if (Nastaveni.tisteneProtokoly.isEmpty())
     return false;
@@ -117,7 +119,7 @@ bool TiskProtokolu(const THX_F_REP114_Nastaveni &Nastaveni, bool AutomatickyTisk
       const TRec_Parametry *p = HX_F_DM && HX_F_DM->Akt_Parametry ? &HX_F_DM->Akt_Parametry->Rec_Parametry : nullptr;
       HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("Organizace"), p ? SpojTexty({p->nazev, p->doplnujiciNazev}, QStringLiteral(" ")) : QString());
       HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("TextCopyright"), TextCopyright());
-      HX_F_FastRep->VytvorReport(AkceReportShowPrintAsk, 0, QString());
+      HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
       vytisteno = true;
     }
     spojeni.Commit();
@@ -126,7 +128,8 @@ bool TiskProtokolu(const THX_F_REP114_Nastaveni &Nastaveni, bool AutomatickyTisk
 }
 
 bool TiskFaktury(const QUuid &fakturaId, bool AutomatickyTisk) {
-  Q_UNUSED(AutomatickyTisk) // the invoice always opens in the preview, which asks for the printer
+  // The invoice opens in the preview; its print button asks for the printer, no dialog opens by itself.
+  Q_UNUSED(AutomatickyTisk)
   bool vytisteno = false;
   TTiskoveOkno okno(QStringLiteral("Faktura"));
   okno.L_Tisk->setText(QStringLiteral("Vytvářím sestavu..."));
@@ -151,7 +154,7 @@ bool TiskFaktury(const QUuid &fakturaId, bool AutomatickyTisk) {
       const QString nazev = typ == 1 ? QStringLiteral("Faktura za dávky") : QStringLiteral("Faktura za období");
       if (!formular.isEmpty() && PripravVychoziReport(formular, nazev)) {
         HX_F_FastRep->FR_Report.Variables.insert(QStringLiteral("TextCopyright"), TextCopyright());
-        HX_F_FastRep->VytvorReport(AkceReportShowPrintAsk, 0, QString());
+        HX_F_FastRep->VytvorReport(AkceReportShow, 0, QString());
         vytisteno = true;
       }
     }

@@ -163,6 +163,7 @@ TPas ctiPas(QXmlStreamReader &r) {
   p.dataset = text(r, "dataset");
   p.vazba = text(r, "vazba");
   p.podminka = text(r, "podminka");
+  p.osnova = text(r, "osnova");
   p.viditelnost = text(r, "viditelnost");
   p.roztahovat = logicka(r, "roztahovat", false);
   p.lzeRozdelit = logicka(r, "lzeRozdelit", false);
@@ -345,6 +346,7 @@ QByteArray ulozSablonu(const TSablona &t) {
       attr("dataset", p.dataset);
       attr("vazba", p.vazba);
       attr("podminka", p.podminka);
+      attr("osnova", p.osnova);
       attr("viditelnost", p.viditelnost);
       flag("roztahovat", p.roztahovat, false);
       flag("lzeRozdelit", p.lzeRozdelit, false);

@@ -98,6 +98,8 @@ struct TPas {
   /// Detail bands: "field=masterField", the detail rows whose field equals the master row's.
   QString vazba;
   QString podminka;    ///< group header: the expression whose change starts a group
+  /// Group header: the expression of its outline entry (`OutlineText`); empty = the group's value.
+  QString osnova;
   QString viditelnost; ///< expression; empty = always shown
   bool roztahovat = false;
   bool lzeRozdelit = false;    ///< a band taller than the rest of the page continues on the next one

@@ -756,7 +756,9 @@ private:
         m_rozsah = &m_skupiny[i];
         // The outline follows the groups: each printed header is an entry where it was placed.
         if (tiskniPas(*sk.hlavicky[i].pas, false)) {
-          m_vystup->osnova << TPolozkaOsnovy{nove[i], int(i), m_umisteniStrana, m_umisteniY};
+          const QString &osnova = sk.hlavicky[i].pas->osnova;
+          m_vystup->osnova << TPolozkaOsnovy{osnova.isEmpty() ? nove[i] : jakoText(vyhodnot(osnova, *this)), int(i),
+                                             m_umisteniStrana, m_umisteniY};
           for (const TPas *d : sk.hlavicky[i].deti)
             tiskniPas(*d, false);
         }

@@ -138,8 +138,10 @@ TPodminka DotazVybranychKoduUhrad(const THX_F_REP98_Nastaveni &n) {
   v.sql += QStringLiteral(" order by ");
   if (!s.kod.isEmpty())
     v.sql += QStringLiteral("1, ");
-  v.sql += QStringLiteral("rad.typPolTri, rad.kodPol, rad.cenikNazev, rad.datPol, kar.prijmeni, kar.jmeno, rad.textPol, "
-                          "kar.rodCis");
+  // The code groups of the printout break on the currency too: sorted without it, the lines of two currencies of
+  // one code interleave by date and split each currency's group (and its total) in pieces.
+  v.sql += QStringLiteral("rad.typPolTri, rad.kodPol, rad.cenikNazev, rad.symbolMeny, rad.datPol, kar.prijmeni, kar.jmeno, "
+                          "rad.textPol, kar.rodCis");
   return v;
 }
 

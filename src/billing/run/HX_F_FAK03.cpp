@@ -53,6 +53,11 @@ Currency castka(const QLineEdit *e) {
   return Currency::parse(t).value_or(Currency());
 }
 void nastavCastku(QLineEdit *e, Currency c) { e->setText(c.toString(2)); }
+/// A name longer than its box shows its beginning, as a user reads it, not its end where the cursor was put.
+void ukazOdZacatku(QLineEdit *e, const QString &t) {
+  e->setText(t);
+  e->setCursorPosition(0);
+}
 
 QLineEdit *pole(QWidget *rodic, const char *nazev, int delka, bool cislice = false) {
   auto *e = new QLineEdit(rodic);
@@ -207,6 +212,9 @@ void THX_F_FAK03::vytvorOvladace() {
   const QFontMetrics fm = E_PoskytBUcet->fontMetrics();
   E_PoskytBUcet->setMinimumWidth(E_PoskytBUcet->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17 +
                                  fm.horizontalAdvance(QString(E_PoskytBUcet->maxLength(), QLatin1Char('0'))));
+  // The names are read whole: a practice's or an insurer's name runs to some fifty letters.
+  for (QLineEdit *e : {E_PoskytNaz1, E_PoskytNaz2})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(52, QLatin1Char('a'))));
   auto *gz = new QGroupBox(QStringLiteral("Plátce"), this);
   auto *fz = new QFormLayout(gz);
   fz->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -222,6 +230,8 @@ void THX_F_FAK03::vytvorOvladace() {
   E_PlatceUlice = pole(gz, "E_PlatceUlice", 50);
   E_PlatcePSC = pole(gz, "E_PlatcePSC", 10);
   E_PlatceObec = pole(gz, "E_PlatceObec", 50);
+  for (QLineEdit *e : {E_PlatceNaz1, E_PlatceNaz2})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('a'))));
   fz->addRow(QStringLiteral("Zdr. poj.:"), E_PlatceKodPoj);
   for (auto [t, e] : std::initializer_list<std::pair<const char *, QLineEdit *>>{
            {"IČO:", E_PlatceIc}, {"DIČ:", E_PlatceDic}, {"DIČ sk.:", E_PlatceDicSkupina}, {"Název:", E_PlatceNaz1},
@@ -407,7 +417,7 @@ void THX_F_FAK03::poskytovatelZParametru(TRec_Faktury &f) const {
   f.poskytBKod = p.banka.b_kod;
 }
 
-void THX_F_FAK03::platceZCiselniku(TRec_Faktury &f, bool splatnost) const {
+void THX_F_FAK03::platceZCiselniku(TRec_Faktury &f, bool splatnost, int *dnySplatnosti) const {
   QSqlRecord r;
   try {
     if (!hx::data::prvniRadek(db(), QStringLiteral("select * from CisPojistovny where kodpoj = ?"), {f.platceKodPoj}, r))
@@ -420,7 +430,9 @@ void THX_F_FAK03::platceZCiselniku(TRec_Faktury &f, bool splatnost) const {
   f.platceIc = p.ico;
   f.platceDic = p.dic;
   f.platceDicSkupina = p.dicSkupina;
-  f.platceNaz1 = p.adr1;
+  // An insurer entered without its addressee line (the codebooks a new practice loads have none) is named by its
+  // name, as the insurer's editor proposes the line.
+  f.platceNaz1 = p.adr1.trimmed().isEmpty() ? p.nazev : p.adr1;
   f.platceNaz2 = p.adr2;
   f.platceUlice = p.ulice;
   f.platcePSC = p.psc;
@@ -437,6 +449,8 @@ void THX_F_FAK03::platceZCiselniku(TRec_Faktury &f, bool splatnost) const {
     f.poskytBUcet = par.banka.b_ucet;
     f.poskytBKod = par.banka.b_kod;
   }
+  if (dnySplatnosti)
+    *dnySplatnosti = p.b_dnysp;
   if (splatnost) {
     const int dny = p.b_dnysp > 0 ? p.b_dnysp : par.banka.b_dnysp;
     if (dny > 0 && !f.datVys.isNull())
@@ -470,7 +484,7 @@ void THX_F_FAK03::naplnOkno(const TRec_Faktury &f) {
   E_DruhPece->setText(f.druhPece);
   NastavKod_ComboBox(m_ciselniky->CisDruhPojisteni, CB_DruhPojisteni, f.druhPojisteni);
   for (const auto &[e, m] : textovaPole())
-    e->setText(f.*m);
+    ukazOdZacatku(e, f.*m);
   E_DatVys->setDatum(f.datVys);
   E_DatDan->setDatum(f.datDan);
   E_DatSpl->setDatum(f.datSpl);
@@ -567,7 +581,7 @@ void THX_F_FAK03::naplnPlatce() {
            {E_PlatceNaz1, f.platceNaz1}, {E_PlatceNaz2, f.platceNaz2}, {E_PlatceUlice, f.platceUlice},
            {E_PlatcePSC, f.platcePSC}, {E_PlatceObec, f.platceObec}, {E_PoskytBNazev, f.poskytBNazev},
            {E_PoskytBSidlo, f.poskytBSidlo}, {E_PoskytBUcet, f.poskytBUcet}, {E_PoskytBKod, f.poskytBKod}})
-    e->setText(t);
+    ukazOdZacatku(e, t);
   E_DatSpl->setDatum(f.datSpl);
   m_plneniPoli = false;
 }
@@ -601,8 +615,8 @@ void THX_F_FAK03::nactiDavkyFaktury() {
   for (int i = 0; i < davky.size(); ++i) {
     const TRec_PojDavky &b = davky[i];
     const QStringList bunky{QString::number(b.rok), QString::number(b.mesic), QString::number(b.davka), b.druhpoj,
-                            b.charakter, b.typ, b.icz, b.vydFond, QString::number(b.body, 'f', 2),
-                            QString::number(b.katb, 'f', 2), b.pma.toString(2), b.zum.toString(2), b.pau.toString(2),
+                            b.charakter, b.typ, b.icz, b.vydFond, FormatujCislo(b.body, 2, FormatCZ),
+                            FormatujCislo(b.katb, 2, FormatCZ), b.pma.toString(2), b.zum.toString(2), b.pau.toString(2),
                             b.sazbod.toString(2),
                             b.datvyt.isNull() ? QString() : b.datvyt.toDateTime().date().toString(QStringLiteral("d.M.yyyy")),
                             b.pozn};
@@ -665,10 +679,14 @@ void THX_F_FAK03::otevriAutomat(TRec_Faktury &f, const THX_F_FAK03_Nastaveni &n)
     e->setReadOnly(true);
   CB_DruhPojisteni->setEnabled(false);
   poskytovatelZParametru(f);
-  platceZCiselniku(f, false);
+  int dnyPojistovny = 0;
+  platceZCiselniku(f, false, &dnyPojistovny);
   if (f.datVys.isNull())
     f.datVys = TDateTime::today();
-  f.datSpl = TDateTime::fromDateTime(TDateTime::today().toDateTime().addDays(parametry().banka.b_dnysp));
+  // The insurer's days to the due date hold for its invoices, the practice's only when it has none: the same rule
+  // as when the payer is typed.
+  f.datSpl = TDateTime::fromDateTime(
+      TDateTime::today().toDateTime().addDays(dnyPojistovny > 0 ? dnyPojistovny : parametry().banka.b_dnysp));
   f.poznamka = PoznamkaFaktury();
   f.srazky = {};
   try {

@@ -105,7 +105,7 @@ private:
   QString otisk() const;
   void vytvorOvladace();
   void poskytovatelZParametru(TRec_Faktury &f) const;
-  void platceZCiselniku(TRec_Faktury &f, bool splatnost) const;
+  void platceZCiselniku(TRec_Faktury &f, bool splatnost, int *dnySplatnosti = nullptr) const;
   /// The text fields of the window with the invoice members they show.
   QList<std::pair<QLineEdit *, QString TRec_Faktury::*>> textovaPole() const;
   void naplnOkno(const TRec_Faktury &f);

@@ -203,6 +203,11 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
                                      QStringLiteral("Odb."), QStringLiteral("IČL/IČP"), QStringLiteral("Sazba"),
                                      QStringLiteral("Sazba (dop.)"), QStringLiteral("IČZ")},
                                     "LV_Sazby"));
+  // What the month's rates lack, in sight of the list that lacks it.
+  L_ChybejiciSazby = pojmenuj(new QLabel(p2), "L_ChybejiciSazby");
+  L_ChybejiciSazby->setWordWrap(true);
+  L_ChybejiciSazby->hide();
+  p2->layout()->addWidget(L_ChybejiciSazby);
   P_Zadani->addWidget(p2);
 
   // Step 3: the run.
@@ -480,6 +485,12 @@ void THX_F_VYUC01::DalsiZadani() {
       return;
     }
     TabSazby = NactiSazby(db(), Nastaveni);
+    m_chybejiciSazby = TextChybejicichSazeb(ChybejiciSazby(db(), Nastaveni));
+    L_ChybejiciSazby->setText(m_chybejiciSazby);
+    L_ChybejiciSazby->setVisible(!m_chybejiciSazby.isEmpty());
+    // A wrapped text in a stacked page gets no height for its lines of its own: the list leaves it room for all.
+    L_ChybejiciSazby->setMinimumHeight(
+        m_chybejiciSazby.isEmpty() ? 0 : L_ChybejiciSazby->heightForWidth(qMax(LV_Sazby->width(), 400)));
     LV_Sazby->clear();
     for (const TRec_Sazby &s : TabSazby) {
       const TRec_CisSaz &c = s.Rec_CisSazby;
@@ -497,7 +508,10 @@ void THX_F_VYUC01::DalsiZadani() {
     }
     Nastaveni.TabSazby = TabSazby;
     if (!nejaka) {
-      chyba(this, QStringLiteral("Alespoň jedna sazba pro vyúčtování musí být vybrána!"), LV_Sazby);
+      chyba(this,
+            QStringLiteral("Alespoň jedna sazba pro vyúčtování musí být vybrána!") +
+                (m_chybejiciSazby.isEmpty() ? QString() : QStringLiteral("\n\n") + m_chybejiciSazby),
+            LV_Sazby);
       return;
     }
     ZobrazZadani(3);
@@ -580,6 +594,12 @@ void THX_F_VYUC02::ZpracujVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
 void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
   const TRec_CisPoj poj = NactiPojistovnu(db(), d.kodpoj);
   L_Pojistovna->setText(d.kodpoj + QStringLiteral(" - ") + poj.nazev);
+  zobrazSoucty(d);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  m_posledniZobrazeni.start();
+}
+
+void THX_F_VYUC02::zobrazSoucty(const TRec_PojDavky &d) {
   L_Davka->setText(QStringLiteral("Dávka č. %1, typ %2, charakter %3, DP %4, %5, hodnota bodu %6")
                        .arg(d.davka)
                        .arg(d.typ, d.charakter, d.druhpoj, d.pozn, d.sazbod.toString(2)));
@@ -589,7 +609,6 @@ void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
                         .arg(qRound64(body))
                         .arg(d.zum.toString(2),
                              (Currency::fromDouble(body).value_or(Currency()) * d.sazbod + d.pma + d.zum + d.pau).toString(2)));
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void THX_F_VYUC02::ProvedVyuctovani() {
@@ -614,6 +633,14 @@ void THX_F_VYUC02::ProvedVyuctovani() {
                       HX_F_DM ? HX_F_DM->Rec_CisRada_Davky : TRec_CisRada{});
     TKrokyVyuctovani k;
     k.zobrazDavku = [this](const TRec_PojDavky &d) { zobrazDavku(d); };
+    k.zobrazSoucty = [this](const TRec_PojDavky &d) {
+      zobrazSoucty(d);
+      // Drawn a few times a second: a run of many documents is not slowed by painting each.
+      if (!m_posledniZobrazeni.isValid() || m_posledniZobrazeni.elapsed() >= 100) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_posledniZobrazeni.start();
+      }
+    };
     k.prvniDavka = [this](const TRec_PojDavky &d) {
       if (!overMedium(d)) {
         chybaPriVlozeniMedia = true;

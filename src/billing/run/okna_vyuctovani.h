@@ -9,6 +9,8 @@
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QElapsedTimer>
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -42,6 +44,8 @@ public:
 
   hx::billing::THX_F_VYUC01_Nastaveni Nastaveni;
   QList<hx::billing::TRec_Sazby> TabSazby;
+  /// What the chosen documents' rates lack, for step 2 and its refusal; empty when nothing.
+  QString m_chybejiciSazby;
   int AktZadani = 1;
   bool PlneniPoli = false;
 
@@ -60,6 +64,7 @@ public:
   QCheckBox *CB_ZpracRegDok = nullptr;
   QCheckBox *CB_ZpracCestDok = nullptr;
   QTreeWidget *LV_Sazby = nullptr;
+  QLabel *L_ChybejiciSazby = nullptr;
   TVkDateEdit *E_DatVyuct = nullptr;
   QButtonGroup *RG_TypDeleniDavek = nullptr;
   QCheckBox *CB_AutomatickyExportovat = nullptr;
@@ -115,6 +120,9 @@ public:
 private:
   QSqlDatabase db() const { return ADO_Spojeni.db(); }
   void zobrazDavku(const TRec_PojDavky &d);
+  /// The batch's number and totals as they grow.
+  void zobrazSoucty(const TRec_PojDavky &d);
+  QElapsedTimer m_posledniZobrazeni;
   /// Writes the collected batches into their file (into `stream` for an insurer that takes e-submissions); the
   /// file's GUID in `soubor`. False when it was not written.
   bool exportujDavky(QByteArray &stream, QUuid &soubor);

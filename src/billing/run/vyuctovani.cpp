@@ -88,7 +88,8 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
                                     const QString &icp, const QString &druhPoj, TDateTime maxDat) {
   // A superseded row of the same keys must not price the document: only rows valid on its last date.
   auto platna = [&](const TRec_CisSaz &s) {
-    return s.datz <= maxDat && (s.datu.isNull() || maxDat <= s.datu);
+    const TDateTime den = maxDat.datePart();
+    return s.datz.datePart() <= den && (s.datu.isNull() || den <= s.datu.datePart());
   };
   const struct {
     bool sIcp, sOdb;
@@ -563,6 +564,14 @@ TRec_PojDavky TSestaveniDavek::ZalozDavku(const TRec_MD_Doklad &d) const {
   return b;
 }
 
+TRec_PojDavky TSestaveniDavek::zalozZobrazenou(const TRec_MD_Doklad &d) const {
+  TRec_PojDavky b = ZalozDavku(d);
+  // The number the batch will get unless another run writes one first: it is drawn again under the lock when
+  // the batch is written, and shown then.
+  b.davka = ZjistiCisloDavky(b.rok);
+  return b;
+}
+
 qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
   QSqlRecord r;
   hx::data::prvniRadek(m_db, QStringLiteral("select max(davka) from PojDavky where rok = ? and davka between ? and ?"),
@@ -619,6 +628,8 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
   m_transakce.reset();
   m_dokladyDavky.clear();
   m_poradiDavky.clear();
+  if (kroky.zobrazSoucty)
+    kroky.zobrazSoucty(b);
   PoleSestavenychDavek << b;
   PoleDavekProExport << b;
 }
@@ -649,7 +660,7 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
     for (qsizetype i = 0; i < doklady.size(); ++i) {
       const TRec_MD_Doklad &d = doklady[i];
       if (i == 0) {
-        davka = ZalozDavku(d);
+        davka = zalozZobrazenou(d);
         if (kroky.zobrazDavku)
           kroky.zobrazDavku(davka);
         if (kroky.prvniDavka && !kroky.prvniDavka(davka))
@@ -660,7 +671,7 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
         const bool plna = (davka.deldav >= MaxVelikostDavky || davka.pocet >= MaxPocetDokladu) && d.dokVykLec == 1;
         if (plna || !PokracujeDavka(d, davka, m_n.typDeleniDavek)) {
           ulozDavku(davka, kroky);
-          davka = ZalozDavku(d);
+          davka = zalozZobrazenou(d);
           if (kroky.hraniceSouboru && !kroky.hraniceSouboru(davka))
             return false;
           if (kroky.zobrazDavku)
@@ -677,6 +688,8 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
             m_prispevky.insert(x.dokl, prispevek(x.typDok, souhrny.value(x.dokl), m_dr));
       }
       pridejDoklad(d, davka);
+      if (kroky.zobrazSoucty)
+        kroky.zobrazSoucty(davka);
       if (kroky.krok)
         kroky.krok(int(i + 1));
     }
@@ -771,21 +784,37 @@ bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac,
                               {prvniDen(rok, mesicOd), konecMesice(rok, mesicDo)}, r);
 }
 
+namespace {
+
+/// The selected documents with what their rate depends on, as `x` for `kSazbaDokladu`.
+QString dokladyKSazbam(const THX_F_VYUC01_Nastaveni &n) {
+  return QStringLiteral("select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), "
+                        "'1') as druhPoj from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl "
+                        "= dok.ldoklpo where ") +
+         PodminkaDokladuVyuctovani(n);
+}
+
+// The rate a document `x` uses: of its insurer and valid on the day of its last date, the doctor's for the
+// specialty, else the doctor's, else the specialty's, else the insurer's. Days are compared, so that a time
+// stored with a date never moves a rate out of its first or last day.
+const char *const kSazbaDokladu =
+    "select * from CisSazby c where c.kod_poj = x.kodpoj and c.datz::date <= x.maxDat::date and (c.datu is null or "
+    "x.maxDat::date <= c.datu::date) and ((c.kod_icl = x.icp and c.kod_odb = x.odb) or (c.kod_icl = x.icp and "
+    "coalesce(c.kod_odb, '') = '') or (coalesce(c.kod_icl, '') = '' and c.kod_odb = x.odb) or (coalesce(c.kod_icl, '') "
+    "= '' and coalesce(c.kod_odb, '') = '')) order by case when c.kod_icl = x.icp and c.kod_odb = x.odb then 1 when "
+    "c.kod_icl = x.icp then 2 when c.kod_odb = x.odb then 3 else 4 end, c.datz, c.id limit 1";
+
+QString den(const QVariant &d) {
+  return d.isNull() ? QStringLiteral("(bez data)") : d.toDate().toString(QStringLiteral("d.M.yyyy"));
+}
+
+} // namespace
+
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
   QSqlQuery q = hx::data::spust(
-      db, QStringLiteral(
-              "select distinct s.*, x.druhPoj as druhPojDokladu from (select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, "
-              "coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj from PojDoklady dok left join PojDoklady "
-              "dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where ") +
-              PodminkaDokladuVyuctovani(n) +
-              QStringLiteral(
-                  ") x cross join lateral (select * from CisSazby c where c.kod_poj = x.kodpoj and c.datz <= x.maxDat "
-                  "and (c.datu is null or x.maxDat <= c.datu) and ((c.kod_icl = x.icp and c.kod_odb = x.odb) or "
-                  "(c.kod_icl = x.icp and coalesce(c.kod_odb, '') = '') or (coalesce(c.kod_icl, '') = '' and c.kod_odb = "
-                  "x.odb) or (coalesce(c.kod_icl, '') = '' and coalesce(c.kod_odb, '') = '')) order by case when "
-                  "c.kod_icl = x.icp and c.kod_odb = x.odb then 1 when c.kod_icl = x.icp then 2 when c.kod_odb = x.odb "
-                  "then 3 else 4 end, c.datz, c.id limit 1) s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, "
-                  "druhPojDokladu, s.datz"));
+      db, QStringLiteral("select distinct s.*, x.druhPoj as druhPojDokladu from (") + dokladyKSazbam(n) +
+              QStringLiteral(") x cross join lateral (") + QLatin1String(kSazbaDokladu) +
+              QStringLiteral(") s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, druhPojDokladu, s.datz"));
   QList<TRec_Sazby> t;
   while (q.next()) {
     TRec_Sazby s;
@@ -795,6 +824,73 @@ QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaven
     t << s;
   }
   return t;
+}
+
+TChybejiciSazby ChybejiciSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
+  TChybejiciSazby v;
+  const QString doklady = dokladyKSazbam(n);
+  QSqlRecord r;
+  if (hx::data::prvniRadek(db, QStringLiteral("select count(*) from (") + doklady + QStringLiteral(") x"), {}, r))
+    v.dokladu = r.value(0).toInt();
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select x.kodpoj, x.icp, x.odb, count(*), min(x.maxDat)::date, max(x.maxDat)::date from (") +
+              doklady + QStringLiteral(") x where not exists (") + QLatin1String(kSazbaDokladu) +
+              QStringLiteral(") group by 1, 2, 3 order by 1, 2, 3"));
+  while (q.next()) {
+    TDokladyBezSazby d;
+    d.kodPoj = q.value(0).toString();
+    d.icp = q.value(1).toString();
+    d.odb = q.value(2).toString();
+    d.pocet = q.value(3).toInt();
+    d.od = q.value(4);
+    d.po = q.value(5);
+    v.skupiny << d;
+  }
+  // The rates that would serve these documents on other days: what the user sees in the codebook.
+  for (TDokladyBezSazby &d : v.skupiny) {
+    QSqlQuery s = hx::data::spust(
+        db,
+        QStringLiteral("select coalesce(kod_icl, ''), coalesce(kod_odb, ''), datz::date, datu::date from CisSazby where "
+                       "kod_poj = ? and (coalesce(kod_icl, '') = '' or kod_icl = ?) and (coalesce(kod_odb, '') = '' or "
+                       "kod_odb = ?) order by datz, id"),
+        {d.kodPoj, d.icp, d.odb});
+    while (s.next()) {
+      QStringList k;
+      k << (s.value(0).toString().isEmpty() ? QStringLiteral("bez IČL/IČP") : QStringLiteral("IČL/IČP ") + s.value(0).toString());
+      k << (s.value(1).toString().isEmpty() ? QStringLiteral("bez odbornosti")
+                                            : QStringLiteral("odbornost ") + s.value(1).toString());
+      d.sazby << k.join(QStringLiteral(", ")) + QStringLiteral(" platná od ") + den(s.value(2)) + QStringLiteral(" do ") +
+                     (s.value(3).isNull() ? QStringLiteral("31.12.9999") : den(s.value(3)));
+    }
+  }
+  return v;
+}
+
+QString TextChybejicichSazeb(const TChybejiciSazby &v) {
+  if (v.dokladu == 0)
+    return QStringLiteral("Vybraným podmínkám neodpovídá žádný nevyúčtovaný doklad. Zkontrolujte v kroku „Výběr dokladů "
+                          "pro vyúčtování“ období, typy dokladů, druhy pojištění, charakter, pojišťovny a lékaře.");
+  if (v.skupiny.isEmpty())
+    return {};
+  QStringList t;
+  t << QStringLiteral("Pro tyto doklady neplatí žádná sazba pojišťovny (sazba musí platit k poslednímu dni dokladu):");
+  constexpr int kNejvic = 6;
+  for (qsizetype i = 0; i < v.skupiny.size() && i < kNejvic; ++i) {
+    const TDokladyBezSazby &d = v.skupiny[i];
+    QString r = QStringLiteral("• pojišťovna %1, IČL/IČP %2, odbornost %3: dokladů %4, poslední den ")
+                    .arg(d.kodPoj, d.icp.isEmpty() ? QStringLiteral("–") : d.icp, d.odb.isEmpty() ? QStringLiteral("–") : d.odb)
+                    .arg(d.pocet);
+    r += d.od == d.po ? den(d.od) : den(d.od) + QStringLiteral(" až ") + den(d.po);
+    r += d.sazby.isEmpty() ? QStringLiteral("; pojišťovna nemá pro ně žádnou sazbu.")
+                           : QStringLiteral("; sazby pojišťovny: ") + d.sazby.join(QStringLiteral("; ")) + QLatin1Char('.');
+    t << r;
+  }
+  if (v.skupiny.size() > kNejvic)
+    t << QStringLiteral("• a další (%1 skupin dokladů celkem).").arg(v.skupiny.size());
+  t << QStringLiteral("Založte nebo upravte sazbu platnou k těmto dnům – pro IČL/IČP a odbornost dokladu, jen pro IČL/IČP, "
+                      "jen pro odbornost, nebo bez obou – v číselníku pojišťoven, akcí „Nastavení zpracování, bodové a "
+                      "kapitační hodnoty“.");
+  return t.join(QLatin1Char('\n'));
 }
 
 } // namespace hx::billing

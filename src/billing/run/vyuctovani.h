@@ -146,6 +146,8 @@ struct TKrokyVyuctovani {
   std::function<void()> konecBehu;
   /// Called before each batch row is inserted, inside its transaction (a throw rolls the batch back).
   std::function<void(const TRec_PojDavky &)> predUlozenim;
+  /// After each document: the batch with the document counted; and once more when the batch got its number.
+  std::function<void(const TRec_PojDavky &)> zobrazSoucty;
   /// After each document.
   std::function<void(int)> krok;
 };
@@ -176,6 +178,8 @@ public:
   QList<TRec_PojDavky> PoleDavekProExport;
 
 private:
+  /// A batch started from the document, with the number it is to get, for the window to show.
+  TRec_PojDavky zalozZobrazenou(const TRec_MD_Doklad &d) const;
   void ulozDavku(TRec_PojDavky &davka, const TKrokyVyuctovani &kroky);
   void pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &davka);
 
@@ -213,5 +217,22 @@ bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac,
 /// The rate rows the selected documents use, each with the kind of insurance of its documents, ticked, in
 /// the wizard's order.
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
+
+/// Selected documents of one insurer, doctor and specialty that no rate row serves on their last date, with the
+/// rows of those keys that hold on other days ("IČL/IČP …, odbornost … platná od … do …").
+struct TDokladyBezSazby {
+  QString kodPoj, icp, odb;
+  qint32 pocet = 0;
+  QVariant od, po; ///< the first and the last of their last dates
+  QStringList sazby;
+};
+struct TChybejiciSazby {
+  qint32 dokladu = 0; ///< all selected documents
+  QList<TDokladyBezSazby> skupiny;
+};
+/// What the rates of the selected documents lack, so that the wizard can say what to set up.
+TChybejiciSazby ChybejiciSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
+/// The wizard's words for it: empty when every selected document has its rate.
+QString TextChybejicichSazeb(const TChybejiciSazby &v);
 
 } // namespace hx::billing

@@ -174,6 +174,8 @@ THX_F_POJ04::THX_F_POJ04(QWidget *parent)
   connect(CB_AutFakObdZP, &QCheckBox::clicked, this, [this] { NastavPristupnost(); });
   m_poleKodu = E_Lekar;
   m_poleNazvu = E_Lekar;
+  // The IČL/IČP is a value of the row, not its key: a correction may move the row to another doctor.
+  m_kodEditovatelny = true;
 }
 
 void THX_F_POJ04::NastavPristupnost() {

@@ -63,6 +63,23 @@ TRec_CisSaz ZmenaSazby(const TRec_CisSaz &stara, TDateTime dnes) {
   return r;
 }
 
+QString PlatnostLekareProSazbu(const QSqlDatabase &db, const QString &icl, TDateTime od, TDateTime po) {
+  const auto den = [](const QVariant &d) {
+    return d.isNull() ? QStringLiteral("31.12.9999") : d.toDate().toString(QStringLiteral("d.M.yyyy"));
+  };
+  QStringList platnosti;
+  QSqlQuery q = hx::data::spust(
+      db, QStringLiteral("select datz::date, datu::date from CisLekari where kod_icl = ? order by datz"), {icl});
+  while (q.next())
+    platnosti << QStringLiteral("od %1 do %2").arg(den(q.value(0)), den(q.value(1)));
+  const QString lekar = platnosti.isEmpty()
+                            ? QStringLiteral("IČL/IČP %1 v číselníku lékařů není.").arg(icl)
+                            : QStringLiteral("IČL/IČP %1 platí v číselníku lékařů %2.").arg(icl, platnosti.join(QStringLiteral(", ")));
+  return lekar + QStringLiteral(" Sazba žádá platnost od %1 do %2: upravte platnost sazby, nebo platnost lékaře v číselníku "
+                                "lékařů.")
+                     .arg(den(od.toDateTime().date()), den(po.isOpenEnd() ? QVariant() : QVariant(po.toDateTime().date())));
+}
+
 ChybaZadani KontrolaSazby(const QSqlDatabase &db, const TRec_CisSaz &rec, TTypOperace typ, qint32 idAkt,
                           const TRec_CisSaz *stara) {
   const TDateTime od = rec.datz.datePart();
@@ -79,7 +96,9 @@ ChybaZadani KontrolaSazby(const QSqlDatabase &db, const TRec_CisSaz &rec, TTypOp
     l.datz = od;
     l.datu = po;
     if (!NactiRec_CisLek(l))
-      return {QStringLiteral("Zadaný kód IČL/IČP neexistuje, nebo nepokrývá zadaný rozsah platnosti!"), QStringLiteral("E_Lekar")};
+      return {QStringLiteral("Zadaný kód IČL/IČP neexistuje, nebo nepokrývá zadaný rozsah platnosti!") +
+                  QStringLiteral("\n\n") + PlatnostLekareProSazbu(db, rec.kod_icl, od, po),
+              QStringLiteral("E_Lekar")};
   }
   if (!rec.kod_odb.isEmpty()) {
     TRec_CisODB o;

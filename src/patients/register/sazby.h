@@ -25,6 +25,10 @@ TRec_CisSaz NovaSazba(const TRec_CisSaz &aktualni, const TRec_Obdobi &obdobi, co
 /// is open-ended) to the open end; the id stays the old row's.
 TRec_CisSaz ZmenaSazby(const TRec_CisSaz &stara, TDateTime dnes);
 
+/// Why a rate of `icl` for `od`..`po` finds no doctor: the doctor's validity in the doctors' codebook and the
+/// rate's, for the refusal of the save.
+QString PlatnostLekareProSazbu(const QSqlDatabase &db, const QString &icl, TDateTime od, TDateTime po);
+
 /// The checks of a row before it is saved, in their order. `idAkt` is the corrected row or, for a change, the
 /// changed one; `stara` is the changed row (change only).
 ChybaZadani KontrolaSazby(const QSqlDatabase &db, const TRec_CisSaz &rec, TTypOperace typ, qint32 idAkt,

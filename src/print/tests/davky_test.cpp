@@ -3,6 +3,8 @@
 #include "doklady_fixture.h"
 #include "print/HX_U_REP114.h"
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 using namespace hx::tisk;
@@ -97,4 +99,30 @@ TEST_F(DavkySuite, InvoicesChooseTheirTemplateByKindAndListTheirItems) {
   EXPECT_FALSE(TiskFaktury(jina, false));
   EXPECT_FALSE(TiskFaktury(QUuid::createUuid(), false));
   EXPECT_EQ(nahledu, 2);
+}
+
+TEST_F(DavkySuite, CoverSheetAndInvoiceOpenInThePreviewWithReadableOutlinesAndNoPrintDialogOfTheirOwn) {
+  const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+  davka(a, 1, "111");
+  davka(b, 2, "211");
+  ASSERT_TRUE(TiskProtokolu({{a, b}}, true));
+  QStringList osnova;
+  for (const TPolozkaOsnovy &o : host->FR_Report.Pripravena.osnova)
+    osnova << o.text;
+  osnova.sort(); // the files come in the order of their keys
+  EXPECT_EQ(osnova, (QStringList{QStringLiteral("111 - Všeobecná zdravotní pojišťovna"),
+                                 QStringLiteral("213 (211) - Zdravotní pojišťovna ministerstva vnitra")}))
+      << "the files by their insurers, not by their keys";
+
+  const QUuid f = QUuid::createUuid();
+  sql("insert into Faktury (id, typFak, rok, cisFak, poskytNaz1, platceNaz1, datVys, celkemKUhrade) values (?, 1, 2026, "
+      "260009, 'Ordinace', 'VZP ČR', '2026-03-10', 120)",
+      {f});
+  ASSERT_TRUE(TiskFaktury(f, true));
+  ASSERT_EQ(host->FR_Report.Pripravena.osnova.size(), 1);
+  EXPECT_EQ(host->FR_Report.Pripravena.osnova[0].text, QStringLiteral("260009"));
+  EXPECT_EQ(nahledu, 2);
+  QTRY_VERIFY(!host->TimerShowReport->isActive());
+  hx::session::zpracujUdalosti();
+  EXPECT_TRUE(tisky.empty()) << "the preview's own print button asks for the printer";
 }

@@ -269,4 +269,28 @@ TEST_F(UctySestavy, FeesAndSelectedCodesPrint) {
   QTRY_VERIFY(p.isNull() && k.isNull());
 }
 
+TEST_F(UctySestavy, SelectedCodesKeepOneGroupPerCurrencyWhenTheirDatesInterleave) {
+  dm.Rec_Akt_Obdobi = {2026, 3};
+  hx::ui::odpovedZpravy() = [](const hx::ui::Zprava &) { return QMessageBox::Ok; };
+  // Crowns on the 10th and the 12th, euros on the 11th between them, all of one code.
+  const QString koruny = ucet("CZK", 31, false), eura = ucet("EUR", 32, false);
+  for (auto [u, den, cena] : {std::tuple{koruny, "2026-03-10", "30"}, std::tuple{eura, "2026-03-11", "7"},
+                              std::tuple{koruny, "2026-03-12", "45"}})
+    sql("insert into UctyPolozky (id, ucetId, datPol, typPol, kodPol, varPol, textPol, mnoPol, cenaPol) values (?, ?, ?, "
+        "'', '00950', '', 'Výpis', 1, ?)",
+        {uuid(), u, QString::fromLatin1(den), QString::fromLatin1(cena)});
+  Vytvor_HX_F_REP97();
+  QPointer<THX_F_REP97> k = HX_F_REP97;
+  ASSERT_TRUE(k);
+  k->Spojeni = db();
+  k->PodminkySestavy();
+  k->findChild<QPushButton *>(QStringLiteral("B_Vytvorit"))->click();
+  QTRY_COMPARE(nahledy.size(), 1);
+  const QStringList t = texty(nahledy[0]);
+  EXPECT_TRUE(t.contains(QStringLiteral("75,00"))) << "the crowns of the code in one group: " << t.join(u'|').toStdString();
+  EXPECT_EQ(t.count(QStringLiteral("Celkem součet za kód")), 7) << "00901 in five currencies, 00950 in two: no second group of crowns after the euros";
+  k->Zavri();
+  QTRY_VERIFY(k.isNull());
+}
+
 } // namespace

@@ -229,4 +229,29 @@ TEST_F(OknaFaktur, WithoutATargetTheInvoiceFileWindowAsksForTheFolder) {
   EXPECT_TRUE(zapsany.readAll().startsWith('F'));
 }
 
+TEST_F(OknaFaktur, TheRunsInvoiceNamesThePayerShowsTheProviderFromItsStartDueByTheInsurersDaysInCzechFigures) {
+  // An insurer as a new practice loads it: a name and no addressee line; its own days to the due date.
+  sql("update CisPojistovny set adr1 = null, b_dnysp = 30 where kodpoj = '111'");
+  TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
+  p.nazev = "Praktický lékař pro dospělé MUDr. Jana Nováková, Poliklinika Brno-Sever, s.r.o.";
+  p.banka.b_dnysp = 0;
+  const QList<TRec_PojDavky> davky{davka(100, "120", "1")};
+  THX_F_FAK03_Nastaveni n;
+  TRec_Faktury f = navrh(1);
+  QByteArray soubor;
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; }, [](THX_F_FAK03 *o) {
+    EXPECT_EQ(o->E_PlatceNaz1->text(), QString::fromUtf8("Všeobecná zdravotní pojišťovna"));
+    EXPECT_EQ(o->E_DatSpl->Datum().toDate(), QDate::currentDate().addDays(30));
+    EXPECT_EQ(o->E_PoskytNaz1->cursorPosition(), 0) << "the name shows its beginning";
+    ASSERT_EQ(o->G_Davky->rowCount(), 1);
+    EXPECT_EQ(o->G_Davky->item(0, 8)->text(), "120,00");
+    EXPECT_EQ(o->E_KcDavky->text(), "120,00");
+    o->Act_Zavrit->trigger();
+  });
+  EXPECT_FALSE(HX_F_FAK03->NovaAutomatickaFakturaDavky(f, davky, {}, n, soubor));
+  Uvolni_HX_F_FAK03();
+}
+
 } // namespace

@@ -255,4 +255,70 @@ TEST_F(OknaVyuctovani, TheStepsBoxesFollowTheirRulesAndAnUntickedExportHandsTheR
   EXPECT_EQ(pocet("select count(*) from PojDavky"), 1) << "the run itself went";
 }
 
+TEST_F(OknaVyuctovani, TheRunWindowShowsTheBatchNumberAndTheTotalsOfItsDocuments) {
+  hx::billing::THX_F_VYUC01_Nastaveni n;
+  n.obdZprac = {2024, 3};
+  n.rok = 2024;
+  n.mesicOd = 1;
+  n.mesicDo = 3;
+  n.dokladyPoj = QStringList{"01"};
+  n.druhyPojisteni = QStringList{"1"};
+  n.datVyuct = TDateTime::fromDate(2024, 4, 2);
+  n.TabSazby = hx::billing::NactiSazby(db(), n);
+  // What the window shows while the run's end is announced.
+  QStringList videno;
+  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &) {
+    videno << pole<QLabel>(HX_F_VYUC02, "L_Davka")->text() << pole<QLabel>(HX_F_VYUC02, "L_Celkem")->text();
+    return QMessageBox::Ok;
+  };
+  Vytvor_HX_F_VYUC02();
+  HX_F_VYUC02->ZpracujVyuctovani(n);
+  Uvolni_HX_F_VYUC02();
+  ASSERT_EQ(videno.size(), 2);
+  EXPECT_TRUE(videno[0].startsWith(QString::fromUtf8("Dávka č. 100, typ "))) << videno[0].toStdString();
+  EXPECT_TRUE(videno[1].startsWith(QString::fromUtf8("Dokladů: 1, bodů: 50,"))) << videno[1].toStdString();
+  EXPECT_TRUE(videno[1].endsWith(QString::fromUtf8("celkem: 55,00 Kč"))) << videno[1].toStdString();
+}
+
+TEST_F(OknaVyuctovani, TheRateStepSaysWhatTheRatesLackAndARateHoldsFromItsFirstDay) {
+  // Only the doctor's rate, from the 17th; the document's last day is the 12th.
+  sql(QStringLiteral("delete from CisSazby"));
+  sql(QStringLiteral("insert into CisSazby (kod_poj, kod_icl, datz, datu, sazBod, typSaz, icz) values ('111', '12345678', "
+                     "'2024-03-17', '9999-12-31', 1.2, 1, '12345000')"));
+  THX_F_VYUC01 *o = otevri();
+  auto *dalsi = pole<QPushButton>(o, "B_Dalsi");
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  auto *sazby = pole<QTreeWidget>(o, "LV_Sazby");
+  auto *chybi = pole<QLabel>(o, "L_ChybejiciSazby");
+  EXPECT_EQ(sazby->topLevelItemCount(), 0) << "no rate holds on the document's last day";
+  EXPECT_TRUE(chybi->isVisibleTo(o));
+  dalsi->click();
+  EXPECT_EQ(o->AktZadani, 2);
+  const QStringList t = texty("Chyba zadaných údajů");
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith(QString::fromUtf8("Alespoň jedna sazba pro vyúčtování musí být vybrána!\n\n"))) << t[0].toStdString();
+  EXPECT_TRUE(t[0].contains(QString::fromUtf8("pojišťovna 111, IČL/IČP 12345678, odbornost 001: dokladů 1, poslední den 12.3.2024")))
+      << t[0].toStdString();
+  EXPECT_TRUE(t[0].contains(QString::fromUtf8("IČL/IČP 12345678, bez odbornosti platná od 17.3.2024 do 31.12.9999")))
+      << t[0].toStdString();
+  EXPECT_EQ(chybi->text(), t[0].mid(t[0].indexOf(u'\n') + 2)) << "the step shows what the refusal says";
+
+  // A rate whose first day was stored with a time of day holds the whole day.
+  pole<QPushButton>(o, "B_Predchozi")->click();
+  sql(QStringLiteral("update CisSazby set datz = '2024-03-12 10:30'"));
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  ASSERT_EQ(sazby->topLevelItemCount(), 1);
+  EXPECT_EQ(sazby->topLevelItem(0)->text(5), "12345678");
+  EXPECT_FALSE(chybi->isVisibleTo(o));
+
+  // No document at all: the step says where to look.
+  pole<QPushButton>(o, "B_Predchozi")->click();
+  pole<TVkSpinEdit>(o, "E_Rok")->setValue(2023);
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  EXPECT_TRUE(chybi->text().startsWith(QString::fromUtf8("Vybraným podmínkám neodpovídá žádný nevyúčtovaný doklad.")));
+}
+
 } // namespace

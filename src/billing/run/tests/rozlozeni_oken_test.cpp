@@ -9,11 +9,13 @@
 #include "billing/run/tests/doklad_k_vyuctovani.h"
 
 #include "vymena_fixture.h"
+#include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/tests/rozlozeni.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 
@@ -121,6 +123,39 @@ TEST_F(RozlozeniOken, BillingWindowsFitTheScreenWithEveryControlWhole) {
     EXPECT_EQ(o.nalezy(f, QString::fromLatin1(r.nazev)).join(QLatin1Char('\n')).toStdString(), std::string());
     r.uvolni();
   }
+}
+
+TEST_F(RozlozeniOken, TheRateStepSayingWhatIsLackingAndAFilledInvoiceShowEveryNameAndAmountWhole) {
+  // The doctor's rate from the 17th serves the document of the 20th, not the one of the 12th.
+  sql(QStringLiteral("delete from CisSazby"));
+  sql(QStringLiteral("insert into CisSazby (kod_poj, kod_icl, datz, datu, sazBod, sazBodDoprava, typSaz, icz, pozn) values "
+                     "('111', '12345678', '2024-03-17', '9999-12-31', 1.2, 2, 1, '12345000', 'Sazba lékaře')"));
+  sql(QStringLiteral("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, kodpoj, cispojist, maxDat, "
+                     "druhPojisteni) values (gen_random_uuid(), 2024, 3, 52, 52, '01', '12345678', '001', '111', "
+                     "'7103150005', '2024-03-20', '1')"));
+  TVkForm *w = pruvodce(obrazovka, 2);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(HX_F_VYUC01->LV_Sazby->topLevelItemCount(), 1);
+  EXPECT_TRUE(HX_F_VYUC01->L_ChybejiciSazby->isVisible());
+  EXPECT_EQ(obrazovka.nalezy(w, QStringLiteral("HX_F_VYUC01-2-chybejici")).join(QLatin1Char('\n')).toStdString(),
+            std::string());
+  Uvolni_HX_F_VYUC01();
+
+  TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
+  p.nazev = QString::fromUtf8("MUDr. Jana Nováková, praktický lékař pro dospělé");
+  p.doplnujiciNazev = QString::fromUtf8("Poliklinika Brno-Sever");
+  p.ulice = QString::fromUtf8("Bratislavská 1234/56");
+  p.obec = QStringLiteral("Brno");
+  TVkForm *f = okno(HX_F_FAK03, &Vytvor_HX_F_FAK03, obrazovka, +[](THX_F_FAK03 *o) {
+    o->NovaFaktura({}, {});
+    o->E_PlatceKodPoj->setText(QStringLiteral("111"));
+    o->E_Celkem->setText(QStringLiteral("1 234,50"));
+  });
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(HX_F_FAK03->E_PlatceNaz1->text().isEmpty());
+  EXPECT_EQ(obrazovka.nalezy(f, QStringLiteral("HX_F_FAK03-vyplnena")).join(QLatin1Char('\n')).toStdString(),
+            std::string());
+  Uvolni_HX_F_FAK03();
 }
 
 } // namespace

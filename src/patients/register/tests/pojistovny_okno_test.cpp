@@ -16,6 +16,7 @@
 #include "ui/infra/radiogroup.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
@@ -237,6 +238,48 @@ TEST_F(OknaPojistoven, RatesFollowTheListAndAreCreatedChangedAndCorrected) {
   EXPECT_EQ(z->L_Pojistovna->text(), "Oborová zdravotní pojišťovna");
   EXPECT_TRUE(z->Radky().isEmpty());
   dm->UkonciSpojeniForm(jiny);
+}
+
+TEST_F(OknaPojistoven, ARateRefusedForItsDoctorSaysBothValiditiesAndACorrectionMovesItToAnotherDoctor) {
+  sql("delete from CisLekari where kod_icl = '55556666'");
+  // A doctor entered on the 17th, as the doctors' codebook proposes today.
+  sql("insert into CisLekari (kod_icl, datz, datu, naz) values ('55556666', '2024-05-17', '9999-12-31', 'MUDr. Nový')");
+  THX_F_POJ01 *s = seznam();
+  naKod(s, "111");
+  spust(s, "Act_CisPoj_Sazby");
+  ASSERT_NE(HX_F_POJ03, nullptr);
+  THX_F_POJ03 *z = HX_F_POJ03;
+  QString odmitnuti;
+  vDetailu<THX_F_POJ04>(HX_F_POJ04, [&](THX_F_POJ04 *d) {
+    QLineEdit *lekar = edit(d, "E_Lekar");
+    QTest::mouseClick(lekar, Qt::LeftButton);
+    QTest::keyClicks(lekar, "55556666");
+    d->E_SazBod->setText("1,05");
+    d->B_Ulozit->click();
+    odmitnuti = odpovedi.zpravy.empty() ? QString() : odpovedi.zpravy.back().text;
+    d->E_PlatnostOd->setDatum(den(17, 5, 2024));
+    d->B_Ulozit->click();
+  });
+  spust(z, "Act_CisSaz_Novy");
+  EXPECT_TRUE(odmitnuti.startsWith("Zadaný kód IČL/IČP neexistuje, nebo nepokrývá zadaný rozsah platnosti!")) << odmitnuti.toStdString();
+  EXPECT_TRUE(odmitnuti.contains(QString::fromUtf8("IČL/IČP 55556666 platí v číselníku lékařů od 17.5.2024 do 31.12.9999")))
+      << odmitnuti.toStdString();
+  EXPECT_TRUE(odmitnuti.contains(QString::fromUtf8("Sazba žádá platnost od 1.5.2024 do 31.12.9999"))) << odmitnuti.toStdString();
+  ASSERT_EQ(z->Radky().size(), 1) << "saved once its validity starts with the doctor's";
+  EXPECT_EQ(z->Radky().first().kod_icl, "55556666");
+
+  // A correction moves the row to another doctor.
+  vDetailu<THX_F_POJ04>(HX_F_POJ04, [&](THX_F_POJ04 *d) {
+    QLineEdit *lekar = edit(d, "E_Lekar");
+    EXPECT_FALSE(lekar->isReadOnly());
+    lekar->selectAll();
+    QTest::keyClicks(lekar, "12345678");
+    d->B_Ulozit->click();
+  });
+  spust(z, "Act_CisSaz_Oprava");
+  ASSERT_EQ(z->Radky().size(), 1);
+  EXPECT_EQ(z->Radky().first().kod_icl, "12345678");
+  sql("delete from CisLekari where kod_icl = '55556666'");
 }
 
 } // namespace
