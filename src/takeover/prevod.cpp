@@ -1,3 +1,4 @@
+// What every take-over shares: its protocol, its result, and the deletion of an earlier take-over.
 #include "takeover/prevod.h"
 
 #include "core/common/HX_U_FCE_Text.h"

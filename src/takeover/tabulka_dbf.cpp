@@ -1,3 +1,4 @@
+// A dBase table (.DBF) of another practice program, read through shapelib's DBF functions.
 #include "takeover/tabulka_dbf.h"
 
 #include "takeover/prevod.h"

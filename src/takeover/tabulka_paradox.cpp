@@ -1,3 +1,4 @@
+// A Paradox table (.DB) of MUDr DOS, read through pxlib.
 #include "takeover/tabulka_paradox.h"
 
 #include "core/common/HX_U_FCE_Text.h"

@@ -1,3 +1,4 @@
+// The page of one sick-leave certificate.
 #include "comm/services/HX_U_NESCHOP01.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"

@@ -1,3 +1,4 @@
+// "eNeschopenka - výběry dat": the pick of an address, employment, open case or ICPE registration.
 #include "comm/services/HX_U_NESCHOP02.h"
 
 #include "ui/infra/HX_U_FCE_Formulare.h"

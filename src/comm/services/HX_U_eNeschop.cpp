@@ -1,3 +1,4 @@
+// The one client of the administration's e-sick-leave services.
 #include "comm/services/HX_U_eNeschop.h"
 
 #include "comm/services/HX_U_ENeschopKom.h"

@@ -1,3 +1,4 @@
+// The SMS gateway's replies read apart from the communication cycle.
 #include "comm/services/sms_odpovedi.h"
 
 #include <QtCore/QDate>

@@ -1470,6 +1470,9 @@ QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &dat
   return {};
 }
 
+/// Why the row of the role that runs the restore is left: it is the one row whose role is as it should be.
+const QString kVlastniRoleObnovy = QStringLiteral("role, pod kterou obnova běží, se nemění");
+
 QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role) {
   QSqlRecord r;
   // Membership as the catalog holds it: pg_has_role counts a superuser as a member of every role.
@@ -1484,7 +1487,7 @@ QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role) {
                             {role}, r))
     return {};
   if (r.value(0).toBool())
-    return QStringLiteral("role, pod kterou obnova běží, se nemění");
+    return kVlastniRoleObnovy;
   if (r.value(1).toBool())
     return QStringLiteral("role serveru vyhrazená programu nebo serveru");
   if (!r.value(2).toBool())
@@ -2092,7 +2095,9 @@ bool Obnova::ProvedObnovu(const QSqlDatabase &master, const QString &databaze, c
         // user already, or one it makes itself.
         const QString duvod = DuvodVynechaniUzivatele(db, u.UserName);
         if (!duvod.isEmpty()) {
-          vynechaniUzivatele << u.UserName + QStringLiteral(": ") + duvod;
+          // The restoring administrator's own role is left as it is, which is no news for the final box.
+          if (duvod != kVlastniRoleObnovy)
+            vynechaniUzivatele << u.UserName + QStringLiteral(": ") + duvod;
           zapis(popis + QStringLiteral("... vynechán: ") + duvod);
           continue;
         }

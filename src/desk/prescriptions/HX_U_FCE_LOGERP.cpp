@@ -1,3 +1,4 @@
+// The message log of the e-prescription services.
 #include "desk/prescriptions/HX_U_FCE_LOGERP.h"
 
 namespace hx::recepty {

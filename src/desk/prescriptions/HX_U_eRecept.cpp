@@ -1,3 +1,4 @@
+// The base of the two clients of the state e-prescription repository.
 #include "desk/prescriptions/HX_U_eRecept.h"
 
 #include "core/data/HX_U_DM.h"

@@ -1,3 +1,4 @@
+// The WS-Security signature of a SOAP 1.1 envelope (X.509 token profile).
 #include "platform/crypto/podpis_wss.h"
 
 #include <libxml/c14n.h>

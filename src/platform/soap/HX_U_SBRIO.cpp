@@ -1,3 +1,4 @@
+// The HTTPS transport of every SOAP client.
 #include "platform/soap/HX_U_SBRIO.h"
 
 #include "platform/crypto/uloziste.h"

@@ -2,7 +2,6 @@
 // invalidated ones, with the question's text and the user's answer.
 #include "billing/documents/tests/kontroly_fixture.h"
 
-#include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
 
@@ -105,8 +104,9 @@ TEST_F(OmezeniSuite, OknaOmezeniPocitajiUlozeneOtevreneANeplatne) {
       kalRok{0, 0, 0, 0, false, 1, 1, true}, jenPocRoku{0, 0, 0, 0, false, 1, 0}, lekar{1, 1, 0, 0, false, 0, 0, false, true};
   Omezeni denIMesic = den1;
   denIMesic.pocMesice = 1, denIMesic.mesice = 1;
-  const QString dnes = QLocale().toString(D.toDate(), QLocale::ShortFormat);
-  const auto dne = [](int d, int m, int r) { return QLocale().toString(QDate(r, m, d), QLocale::ShortFormat); };
+  // The message writes its day in the Czech short form, whatever the workstation's locale.
+  const QString dnes = D.toDate().toString(QStringLiteral("d.M.yyyy"));
+  const auto dne = [](int d, int m, int r) { return QDate(r, m, d).toString(QStringLiteral("d.M.yyyy")); };
   const QString akt = QStringLiteral("Výskyt chyby - Aktuální doklad");
   const std::vector<Pripad> pripady = {
       {"day: same day stored", den1, {{D}}, {}, "dny 1/1|" + akt + "|" + dnes},

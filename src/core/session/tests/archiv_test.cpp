@@ -707,9 +707,10 @@ TEST_F(ArchivObnova, TheUserStepChangesOnlyThePracticesRolesAndNeverTheRestoring
                   .size(),
               1)
         << z.log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(o.vynechaniUzivatele.contains(r.role + QStringLiteral(": ") + QString::fromUtf8(r.duvod)));
+    // The final box names the rows whose roles stay other than the archive says; the restoring role is not one.
+    EXPECT_EQ(o.vynechaniUzivatele.contains(r.role + QStringLiteral(": ") + QString::fromUtf8(r.duvod)), r.role != spravce);
   }
-  EXPECT_EQ(o.vynechaniUzivatele.size(), 5);
+  EXPECT_EQ(o.vynechaniUzivatele.size(), 4);
   ASSERT_EQ(z.informace.size(), 1);
   EXPECT_TRUE(z.informace[0].contains(QStringLiteral("nebyli obnoveni, jejich role serveru zůstaly beze změny")));
   odhlasRoli(spravce);

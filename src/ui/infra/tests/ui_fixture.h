@@ -56,10 +56,14 @@ inline void hlidejModel(QAbstractItemModel *model) {
   new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
 }
 
-/// Watches the model of every list and grid of a window, each once.
+/// Watches the model of every list and grid of a window, each once. The item widgets' own models are Qt's
+/// and are emptied while their view is destroyed, which the watcher cannot follow.
 inline void hlidejModelyOkna(QWidget *okno) {
   for (QAbstractItemView *v : okno->findChildren<QAbstractItemView *>()) {
     QAbstractItemModel *m = v->model();
+    // A header shares its view's model, so an item widget's model is reached through its header too.
+    if (m && (m->inherits("QTreeModel") || m->inherits("QListModel") || m->inherits("QTableModel")))
+      continue;
     if (m && !m->property("hxHlidany").toBool()) {
       m->setProperty("hxHlidany", true);
       hlidejModel(m);
