@@ -495,7 +495,7 @@ QString textPozn(const QList<TRadekPozn> &radky) {
   return polozky.join(QStringLiteral("; "));
 }
 
-// Microbiology as the page shows it: the method, its specification and material, the agents with their
+// Microbiology as the page shows it: the method, what it was taken for and the material, the agents with their
 // presence and their sensitivities, then the finding and the evaluation, line breaks removed.
 QString textMbio(const QList<TRadekMbio> &radky) {
   QStringList polozky;
