@@ -49,12 +49,8 @@ protected:
   }
   QList<QUuid> pruvodniListy;
   std::function<void(const QList<QUuid> &)> m_tisk;
-  /// A run of the first quarter's ambulatory documents that exports, invoices and submits electronically.
-  hx::billing::THX_F_VYUC01_Nastaveni behSPodanim(const QString &cil) {
-    for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
-                          "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
-      sql(QString::fromUtf8(s));
-    dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
+  /// A run of the first quarter's ambulatory documents of the general insurance, with the rates they find.
+  hx::billing::THX_F_VYUC01_Nastaveni behCtvrtleti() {
     hx::billing::THX_F_VYUC01_Nastaveni n;
     n.obdZprac = {2024, 3};
     n.rok = 2024;
@@ -64,6 +60,15 @@ protected:
     n.druhyPojisteni = QStringList{"1"};
     n.datVyuct = TDateTime::fromDate(2024, 4, 2);
     n.TabSazby = hx::billing::NactiSazby(db(), n);
+    return n;
+  }
+  /// A run of the first quarter's ambulatory documents that exports, invoices and submits electronically.
+  hx::billing::THX_F_VYUC01_Nastaveni behSPodanim(const QString &cil) {
+    for (const char *s : {"delete from PodaniPolozky", "delete from Podani", "delete from FakturyPolozky",
+                          "delete from Faktury", "update CisPojistovny set elektronickePodani = 1 where kodpoj = '111'"})
+      sql(QString::fromUtf8(s));
+    dm->Akt_Parametry->Rec_Parametry.fakturace = {0, true, false, 4};
+    hx::billing::THX_F_VYUC01_Nastaveni n = behCtvrtleti();
     n.automatickyExportovat = n.automatickyFakturovat = n.automatickyExportovatFaktury = true;
     n.automatickyVytvaretPodani = true;
     n.cilDavek = cil;
@@ -256,15 +261,7 @@ TEST_F(OknaVyuctovani, TheStepsBoxesFollowTheirRulesAndAnUntickedExportHandsTheR
 }
 
 TEST_F(OknaVyuctovani, TheRunWindowShowsTheBatchNumberAndTheTotalsOfItsDocuments) {
-  hx::billing::THX_F_VYUC01_Nastaveni n;
-  n.obdZprac = {2024, 3};
-  n.rok = 2024;
-  n.mesicOd = 1;
-  n.mesicDo = 3;
-  n.dokladyPoj = QStringList{"01"};
-  n.druhyPojisteni = QStringList{"1"};
-  n.datVyuct = TDateTime::fromDate(2024, 4, 2);
-  n.TabSazby = hx::billing::NactiSazby(db(), n);
+  hx::billing::THX_F_VYUC01_Nastaveni n = behCtvrtleti();
   // What the window shows while the run's end is announced.
   QStringList videno;
   hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &) {
