@@ -105,6 +105,10 @@ QString textUzlu(xmlNodePtr n) {
     faultstring = textUzlu(ditePodleNazvu(fault, "faultstring"));
     detail = ditePodleNazvu(fault, "detail");
   }
+  // A fault without its reason would reach the user as an empty box.
+  if (faultstring.trimmed().isEmpty())
+    faultstring = faultcode.isEmpty() ? QStringLiteral("Služba ohlásila chybu bez popisu.")
+                                      : QStringLiteral("Služba ohlásila chybu „%1“ bez popisu.").arg(faultcode);
   if (rozhrani.chyba && detail) {
     for (xmlNodePtr c = detail->children; c; c = c->next)
       if (jeNazev(c, rozhrani.chyba->nazev) && qstrcmp(nsUzlu(c), rozhrani.ns) == 0)

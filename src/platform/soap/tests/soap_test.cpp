@@ -194,6 +194,16 @@ TEST(SoapCteni, FaultWithTheServicesDetailIsItsTypedExceptionOtherFaultsTheGener
       EXPECT_EQ(c.zprava(), QStringLiteral("Chybný požadavek"));
     }
   }
+  // A SOAP 1.2 fault whose reason holds no Text element still says something.
+  try {
+    CtiObalku<VzorDotaz>("<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><env:Fault>"
+                         "<env:Code><env:Value>env:Sender</env:Value></env:Code><env:Reason>/env:Text></env:Reason>"
+                         "</env:Fault></env:Body></env:Envelope>",
+                         kRozhrani);
+    FAIL();
+  } catch (const hx::soap::EVzdalenaChyba &c) {
+    EXPECT_EQ(c.zprava(), QStringLiteral("Služba ohlásila chybu „env:Sender“ bez popisu."));
+  }
 }
 
 TEST(SoapCteni, MalformedAnswersFailWithAMessageNeverACrash) {
