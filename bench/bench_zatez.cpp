@@ -25,6 +25,7 @@
 #include "testing/pgtest.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -92,6 +94,8 @@ struct Beh {
   qint64 smycek = 0, dekursu = 0, dokladu = 0, radku = 0, objednavek = 0;
   QStringList zpravy;
   QStringList nesouhlasi;
+  /// What the server's sessions of the workstations were doing, on average over the run.
+  QList<QPair<QString, double>> sezeni;
 };
 std::vector<Beh> g_behy;
 
@@ -359,6 +363,54 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
     delete t;
 }
 
+/// Samples what the workstations' sessions are doing on the server ten times a second until it is stopped: running
+/// or waiting (and on what), or idle inside a transaction while the workstation works.
+class Vzorkovani {
+public:
+  Vzorkovani() {
+    m_vlakno = QThread::create([this] {
+      const QString nazev = QStringLiteral("zatez_vzorky");
+      {
+        QSqlDatabase db = hx::bench::databaze().open(nazev);
+        while (!m_konec.load()) {
+          QSqlQuery q = hx::data::spust(
+              db, "select case when state = 'active' then coalesce(wait_event_type || ': ' || wait_event, 'running') else "
+                  "state end, count(*) from pg_stat_activity where datname = current_database() and pid <> "
+                  "pg_backend_pid() and backend_type = 'client backend' and state <> 'idle' group by 1");
+          while (q.next())
+            m_pocty[q.value(0).toString()] += q.value(1).toLongLong();
+          ++m_vzorku;
+          QThread::msleep(100);
+        }
+        db.close();
+      }
+      QSqlDatabase::removeDatabase(nazev);
+    });
+    m_vlakno->start();
+  }
+  ~Vzorkovani() { zastav(); }
+  /// Stops the sampling; the average sessions in each state, the most first.
+  QList<QPair<QString, double>> zastav() {
+    if (m_vlakno) {
+      m_konec = true;
+      m_vlakno->wait();
+      delete m_vlakno;
+      m_vlakno = nullptr;
+    }
+    QList<QPair<QString, double>> v;
+    for (auto i = m_pocty.cbegin(); i != m_pocty.cend(); ++i)
+      v << qMakePair(i.key(), m_vzorku ? double(i.value()) / double(m_vzorku) : 0.0);
+    std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    return v;
+  }
+
+private:
+  QThread *m_vlakno = nullptr;
+  std::atomic<bool> m_konec{false};
+  QMap<QString, qint64> m_pocty;
+  qint64 m_vzorku = 0;
+};
+
 double percentil(const std::vector<double> &serazene, double q) {
   if (serazene.empty())
     return 0;
@@ -410,9 +462,11 @@ void BM_BusyPractice(benchmark::State &state) {
   for (auto _ : state) {
     std::vector<Vysledek> vysledky(static_cast<std::size_t>(stanic));
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(g_sekund);
+    Vzorkovani vzorky;
     hx::testing::naStanicich(hx::bench::databaze(), stanic, [&](QSqlDatabase &db, int s) {
       pracuj(db, s, konec, vysledky[std::size_t(s)]);
     });
+    beh.sezeni = vzorky.zastav();
     for (int s = 0; s < stanic; ++s) {
       const Vysledek &v = vysledky[std::size_t(s)];
       Stanice &st = g_stanice[std::size_t(s)];
@@ -467,7 +521,10 @@ void vypis() {
                   percentil(b.casy[o], 0.95), percentil(b.casy[o], 0.99), qlonglong(b.chyby[o]), qlonglong(b.odmitnuti[o]));
     for (const QString &z : b.zpravy)
       std::printf("  error: %s\n", qPrintable(z));
-    std::printf("  rows counted after the run: %s\n", b.nesouhlasi.isEmpty() ? "all saved, none twice" : "MISMATCH");
+    std::printf("  server sessions on average:");
+    for (const auto &[stav, kolik] : b.sezeni)
+      std::printf(" %s %.1f;", qPrintable(stav), kolik);
+    std::printf("\n  rows counted after the run: %s\n", b.nesouhlasi.isEmpty() ? "all saved, none twice" : "MISMATCH");
     for (const QString &n : b.nesouhlasi)
       std::printf("    %s\n", qPrintable(n));
   }
