@@ -9,6 +9,9 @@
 // The daily note is stored as its page stores it once its checks passed: the checks look the doctor and the
 // diagnosis up in the codebooks through the signed-in data module's connection, which is one per process and is
 // not to be used from a workstation's thread. Every other step is the program's own window-free function.
+//
+// The loop's saves write new rows: the only lock they meet is the number series' lock of the year, which waits; a
+// refusal would be a row another workstation holds, and is counted apart from the errors.
 #include "bench_databaze.h"
 #include "bench_main.h"
 
@@ -515,10 +518,12 @@ void vypis() {
     std::printf("  %lld loops; saved %lld notes, %lld documents (%lld lines), %lld bookings\n", qlonglong(b.smycek),
                 qlonglong(b.dekursu), qlonglong(b.dokladu), qlonglong(b.radku),
                 qlonglong(b.objednavek));
-    std::printf("  %-28s %8s %9s %9s %9s %7s %8s\n", "operation", "count", "p50 ms", "p95 ms", "p99 ms", "errors", "refused");
+    std::printf("  %-28s %8s %7s %9s %9s %9s %7s %8s\n", "operation", "count", "per s", "p50 ms", "p95 ms", "p99 ms", "errors",
+                "refused");
     for (int o = 0; o < PocetOperaci; ++o)
-      std::printf("  %-28s %8zu %9.2f %9.2f %9.2f %7lld %8lld\n", kNazvy[o], b.casy[o].size(), percentil(b.casy[o], 0.5),
-                  percentil(b.casy[o], 0.95), percentil(b.casy[o], 0.99), qlonglong(b.chyby[o]), qlonglong(b.odmitnuti[o]));
+      std::printf("  %-28s %8zu %7.1f %9.2f %9.2f %9.2f %7lld %8lld\n", kNazvy[o], b.casy[o].size(),
+                  double(b.casy[o].size()) / g_sekund, percentil(b.casy[o], 0.5), percentil(b.casy[o], 0.95),
+                  percentil(b.casy[o], 0.99), qlonglong(b.chyby[o]), qlonglong(b.odmitnuti[o]));
     for (const QString &z : b.zpravy)
       std::printf("  error: %s\n", qPrintable(z));
     std::printf("  server sessions on average:");
