@@ -96,7 +96,20 @@ void TVZP_B2B::SetAktSSLCert() {
       k->prenos().NastavKlientskyCertifikat(ElSSLCert);
 }
 
-bool TVZP_B2B::KontrolaCertifikatu(QString &chyba) const {
+void TVZP_B2B::obnovParametry() {
+  const TParametryB2B p = parametry();
+  // The certificate is looked up again only when its serial number changed or it was not found before.
+  if (p.VZPB2BSerioveCisloCertifikatu != m_parametry.VZPB2BSerioveCisloCertifikatu ||
+      (ElSSLCert.jePrazdny() && !p.VZPB2BSerioveCisloCertifikatu.isEmpty()))
+    SetAktSSLCert();
+  else
+    m_parametry = p;
+  for (auto &k : m_klienti)
+    k->prenos().SocketTimeout = m_parametry.VZPB2BTimeout > 0 ? m_parametry.VZPB2BTimeout * 1000 : kVychoziTimeoutMs;
+}
+
+bool TVZP_B2B::KontrolaCertifikatu(QString &chyba) {
+  obnovParametry();
   if (!ElSSLCert.jePrazdny())
     return true;
   chyba = kChybaCertifikatu;
@@ -112,6 +125,7 @@ hx::soap::TSoapKlient &TVZP_B2B::klient(int i) { return *m_klienti[i]; }
 template <class D, class O>
 bool TVZP_B2B::volej(int i, const char *sluzba, const char * /*element*/, const D &dotaz, O &odpoved, TChybaB2B &chyba) {
   chyba = {};
+  obnovParametry();
   if (ElSSLCert.jePrazdny()) {
     chyba.bezCertifikatu = true;
     chyba.text = kChybaCertifikatu;

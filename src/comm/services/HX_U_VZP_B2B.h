@@ -44,8 +44,8 @@ public:
 
   /// Takes the certificate of the serial number in the parameters again (none when not set or not found).
   void SetAktSSLCert();
-  /// False with "Chyba SSL certifikátu!" when no certificate is held.
-  bool KontrolaCertifikatu(QString &chyba) const;
+  /// False with "Chyba SSL certifikátu!" when no certificate is held (after taking the parameters' current values).
+  bool KontrolaCertifikatu(QString &chyba);
   static QDate Dopln_Datum(const QDate &den) { return den; }
 
   /// One call each, without a box: false with the failure in `chyba` (a fault marked as such).
@@ -62,6 +62,9 @@ public:
 
 private:
   hx::soap::TSoapKlient &klient(int i);
+  /// The organisation parameters as they are now: a practice enters its address and certificate after the login
+  /// made the session's clients, and its next check must use them.
+  void obnovParametry();
   template <class D, class O>
   bool volej(int i, const char *sluzba, const char *element, const D &dotaz, O &odpoved, hx::ciselniky::TChybaB2B &chyba);
   crypto::TCertifikat ElSSLCert;

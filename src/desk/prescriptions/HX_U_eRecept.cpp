@@ -79,6 +79,7 @@ TeRp::~TeRp() = default;
 void TeRp::SetAktSSLCert() {
   m_sslCert = {};
   const QString sn = ParametryErp().eRpSslCertifikatSN.trimmed();
+  m_sslSn = sn;
   hx::crypto::TCertifikat c;
   if (!sn.isEmpty() && hx::crypto::NactiCertifikatBySn(sn, c, false))
     m_sslCert = c.kopie();
@@ -181,6 +182,13 @@ TRec_LogErp TeRp::radekLogu(const QString &metoda, const QByteArray &obsah) cons
 }
 
 void TeRp::predVolanim(const QString &metoda, QByteArray &pozadavek) {
+  {
+    // A window makes its client when it opens; the certificate a practice enters afterwards (in the organisation
+    // parameters or the access dialog) serves its next call, and so does one put in the store since.
+    const QString sn = ParametryErp().eRpSslCertifikatSN.trimmed();
+    if (sn != m_sslSn || (m_sslCert.jePrazdny() && !sn.isEmpty()))
+      SetAktSSLCert();
+  }
   {
     // The refusal of an address that is not https names the setting it came from.
     const TParametryErp p = ParametryErp();

@@ -87,6 +87,8 @@ protected:
 
   hx::soap::TSoapKlient m_klient;
   hx::crypto::TCertifikat m_sslCert;
+  /// The serial number the certificate was looked up by.
+  QString m_sslSn;
 };
 
 /// The common box of a failed operation: caption "Funkce <op> v úložišti SUKL" and the first sentence,

@@ -12,7 +12,7 @@
 #include "comm/services/HX_U_EET.h"
 #include "core/data/parametry_formularu.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
-#include "platform/soap/tests/peer.h"
+#include "comm/services/tests/eet_fixture.h"
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -543,9 +543,7 @@ protected:
 
 TEST_F(StranaUctuEet, HotovostniDokladSeZaregistrujeAUloziFik) {
   const std::string fik = "b3a09b52-7c87-4014-a496-4c7a53cf9125-ff";
-  odpoved = hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + hx::eet::kNsEET +
-                                      "\"><eet:Hlavicka uuid_zpravy=\"x\" bkp=\"y\" dat_prij=\"2026-03-07T10:00:01+01:00\"/>"
-                                      "<eet:Potvrzeni fik=\"" + fik + "\" test=\"true\"/></eet:Odpoved>");
+  odpoved = hx::eet::testing::odpovedPrijata(fik);
   dm->Rec_CisRada_Ucty = {41, 999};
   napisUcet({QStringLiteral("K1"), QStringLiteral("K2")});
   spust("Act_Ucty_PridelCisloUctu");
@@ -570,9 +568,7 @@ TEST_F(StranaUctuEet, HotovostniDokladSeZaregistrujeAUloziFik) {
   EXPECT_NE(peer->prijate().front().telo.find(bkp.toStdString()), std::string::npos);
   EXPECT_TRUE(kody.first().endsWith(QStringLiteral("|true")));
   // A refused receipt keeps the codes it has and says why.
-  odpoved = hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + hx::eet::kNsEET +
-                                      "\"><eet:Hlavicka dat_odmit=\"2026-03-07T10:00:01+01:00\"/><eet:Chyba kod=\"4\" "
-                                      "test=\"true\">Neplatny podpis SOAP zpravy</eet:Chyba></eet:Odpoved>");
+  odpoved = hx::eet::testing::odpovedOdmitnuta();
   spust("Act_Ucty_RegistraceTrzby");
   ASSERT_EQ(zpravy.size(), 1);
   EXPECT_TRUE(zpravy.first().contains(QStringLiteral("Neplatny podpis SOAP zpravy"))) << zpravy.first().toStdString();

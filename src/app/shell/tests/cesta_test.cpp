@@ -1,10 +1,13 @@
 // The practice's main road on a new database, driven by the windows' control names as a new practice goes it:
 // the first-run walk, the doctor, the cost centre, the workplace with its appointment book and waiting room, a
-// patient in the workplace's care, a daily note, an insurer document with a procedure and a diagnosis, the lab's
-// results imported and a lab request, a sick-leave certificate submitted to a local peer of the administration's
-// service, the visit's account, the next visit booked and the patient in the waiting room, a home visit's trip,
-// the daily overview report, the billing run of the month, whose batch file is held byte for byte beside one
-// composed by hand from the layouts, and a colleague's dBase card file taken over.
+// patient in the workplace's care, a daily note, the online services' addresses and certificates, the patient's
+// insurance checked at the insurer's B2B portal, a prescription submitted to the state repository, an insurer
+// document with a procedure and a diagnosis, the lab's results imported and a lab request, a sick-leave
+// certificate submitted to the administration's service, the visit's account with its receipt registered at the
+// sales-registration portal, the next visit booked, its SMS reminder sent through the gateway and the patient in
+// the waiting room, a home visit's trip, the daily overview report, the billing run of the month, whose batch file
+// is held byte for byte beside one composed by hand from the layouts, and a colleague's dBase card file taken over.
+// Every service is a local peer on 127.0.0.1 speaking its wire format over HTTPS.
 #include "shell_fixture.h"
 
 #include "billing/documents/HX_U_DESK14.h"
@@ -21,7 +24,12 @@
 #include "comm/lab/HX_U_LABI01.h"
 #include "comm/lab/HX_U_LABI03.h"
 #include "comm/lab/tests/import_fixture.h"
+#include "comm/services/HX_U_SMS01.h"
+#include "comm/services/HX_U_SMS03.h"
+#include "comm/services/tests/b2b_fixture.h"
 #include "comm/services/tests/eneschop_fixture.h"
+#include "comm/services/tests/eet_fixture.h"
+#include "comm/services/tests/sms_fixture.h"
 #include "codebooks/prices/HX_U_CEN01.h"
 #include "codebooks/prices/HX_U_CEN03.h"
 #include "desk/HX_U_DESK01.h"
@@ -33,6 +41,8 @@
 #include "desk/flow/HX_U_OBJ03.h"
 #include "desk/flow/tests/flow_fixture.h"
 #include "desk/prescriptions/HX_U_DESK13.h"
+#include "desk/prescriptions/HX_U_ERPPAR01.h"
+#include "desk/prescriptions/tests/erp_fixture.h"
 #include "desk/requests/HX_U_DESK16.h"
 #include "desk/requests/editory_zadanek.h"
 #include "desk/records/HX_U_DESK12.h"
@@ -59,6 +69,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkListView.h"
 #include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/VkMemo.h"
 #include "ui/infra/VkSpinEdit.h"
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/richtext/HX_U_RichView.h"
@@ -78,9 +89,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItem>
@@ -413,6 +428,53 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_FALSE(dekurs->JeRozepsanyDekurs()) << nove(kChyba).join('|').toStdString();
   EXPECT_EQ(hodnota("select count(*) from Dekursy where pacId = ? and pracoviste = 'AMB' and dia1 = 'J069'", {pacId}).toInt(), 1);
 
+  // The practice's online services, each a local peer speaking its wire format over HTTPS: the workstation's store
+  // with the practice's TLS certificate and the doctor's qualified one, the addresses and certificates entered in
+  // the organisation parameters as the practice enters them.
+  hx::eneschop::testing::CertifikatyENeschop certifikaty;
+  const QString ssl = certifikaty.sslSeriove();
+  hx::soap::testing::SoapPeer cuer([](const hx::soap::testing::TPrijaty &p) { return hx::recepty::testing::repozitarLekar(p); });
+  cuer.vyzadujUcet("lekar.ldap", "tajné heslo");
+  hx::soap::testing::SoapPeer vzp([](const hx::soap::testing::TPrijaty &p) -> hx::soap::testing::TOdpovedPeeru {
+    if (p.cesta == "/b2b/PrubehPojisteniDruhB2B")
+      return {200, hx::b2b::testing::odpovedPojisteni("pojisten", "111", "1")};
+    return {500, hx::soap::testing::fault("Neznámá služba")};
+  });
+  const std::string fik = "b3a09b52-7c87-4014-a496-4c7a53cf9125-ff";
+  hx::soap::testing::SoapPeer eet([&fik](const hx::soap::testing::TPrijaty &) {
+    return hx::soap::testing::TOdpovedPeeru{200, hx::eet::testing::odpovedPrijata(fik)};
+  });
+  naDialog<THX_F_PAR01>([&](THX_F_PAR01 *p) {
+    napis(p, "E_dic", QStringLiteral("1212121218"));
+    prvek<QComboBox>(p, "CB_eRpURL1")->setEditText(cuer.url(QStringLiteral("/cuer/")));
+    napis(p, "E_eRpKodAmbulantnihoPracoviste", QStringLiteral("PZS00123"));
+    napis(p, "E_eRpSslCertifikatSN", ssl);
+    prvek<QComboBox>(p, "CB_VZPB2BURL")->setEditText(vzp.url(QStringLiteral("/b2b/")));
+    napis(p, "E_VZPB2BSerioveCisloCertifikatu", ssl);
+    prvek<QComboBox>(p, "CB_eetURL")->setEditText(eet.url(QStringLiteral("/eet/")));
+    napis(p, "E_eetProvozovna", QStringLiteral("273"));
+    napis(p, "E_eetPodpisCertifikatSN", ssl);
+    prvek<QCheckBox>(p, "CB_eetTrzbyAutomatickyRegistrovat")->setChecked(true);
+    p->Act_Ulozit->trigger();
+    zavriOdmitnuty(p, "Act_Zavrit");
+  });
+  okno->akce("Act_UzivatelskeParametry")->trigger();
+  ASSERT_TRUE(pockej([] { return !HX_F_PAR01 || !HX_F_PAR01->isVisible(); }));
+  EXPECT_EQ(hodnota("select parValue from Parametry where parName = 'VZPB2BSerioveCisloCertifikatu'").toString(), ssl);
+
+  // The patient's insurance checked at the insurer's portal from the desk, answered insured with her insurer.
+  zapomen();
+  ASSERT_TRUE(akce(desk, "Act_DeskKontrolaPojisteni")->isEnabled());
+  akce(desk, "Act_DeskKontrolaPojisteni")->trigger();
+  EXPECT_EQ(nove(QStringLiteral("VZP B2B - Kontrola stavu pojištění")),
+            QStringList{"Kontrola stavu pojištění pacienta - OK."});
+  {
+    const auto dotazy = vzp.prijate();
+    ASSERT_EQ(dotazy.size(), 1u);
+    EXPECT_NE(dotazy[0].telo.find("<cisloPojistence>8556121002</cisloPojistence>"), std::string::npos) << dotazy[0].telo;
+    EXPECT_EQ(dotazy[0].klientskyCertifikat, "Ordinace Test SSL") << "the practice's certificate";
+  }
+
   // A prescription of the visit: the drug typed by its code, its number drawn at the save.
   otevriStranu(desk, QStringLiteral("Recepty"));
   auto *recepty = dynamic_cast<THX_F_DESK13 *>(desk->Strana(QStringLiteral("Recepty")));
@@ -434,6 +496,42 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
                 .toInt(),
             1)
       << nove(kChyba).join('|').toStdString();
+
+  // The prescription submitted to the state repository: the doctor's account and qualified certificate entered in
+  // the page's access parameters, then "eRecept" on the saved prescription; the repository's identifier is kept with it.
+  naDialog<THX_F_ERPPAR01>([&](THX_F_ERPPAR01 *d) {
+    EXPECT_EQ(prvek<QLineEdit>(d, "E_ErpZarizeniUcet")->text(), "PZS00123") << "the organisation parameters' account";
+    EXPECT_EQ(prvek<QLineEdit>(d, "E_ErpZarizeniSslCertifikatSN")->text(), ssl);
+    napis(d, "E_ErpLekarUcet", QStringLiteral("lekar.ldap"));
+    napis(d, "E_ErpLekarHeslo", QStringLiteral("tajné heslo"));
+    napis(d, "E_ErpSerioveCisloCertifikatu", certifikaty.kvalifikovany.serioveCislo());
+    prvek<QPushButton>(d, "B_Ulozit")->click();
+    EXPECT_TRUE(prvek<QPushButton>(d, "B_TestSpojeni")->isEnabled()) << "saved: the tests are offered";
+    prvek<QPushButton>(d, "B_Zavrit")->click();
+  });
+  akce(recepty, "Act_Recepty_eRecept_Parametry")->trigger();
+  ASSERT_TRUE(pockej([] { return !HX_F_ERPPAR01 || !HX_F_ERPPAR01->isVisible(); }));
+  zapomen();
+  nahledy.clear();
+  tisky.clear();
+  akce(recepty, "Act_Recepty_eRecept_ZalozPredpis")->trigger();
+  EXPECT_EQ(hodnota("select erpIdDokladu from Recepty where pacId = ?", {pacId}).toString(), "AB12CD34EF56")
+      << nove(QStringLiteral("eRecept")).join('|').toStdString();
+  EXPECT_EQ(prvek<QLabel>(recepty, "L_eRpId")->text(), "eRecept ID - AB12CD34EF56") << "the page shows the submitted prescription";
+  {
+    // Without the patient's phone or e-mail the guide sheet goes on paper: the prescription printed with its identifier
+    // in groups of four.
+    const QStringList pruvodka = nahledy + tisky;
+    ASSERT_EQ(pruvodka.size(), 1);
+    EXPECT_TRUE(pruvodka[0].contains(QStringLiteral("AB12 CD34 EF56"))) << pruvodka[0].toStdString();
+  }
+  {
+    const auto podani = cuer.prijate();
+    ASSERT_FALSE(podani.empty());
+    EXPECT_EQ(podani.back().soapAction, "ZalozitPredpis");
+    EXPECT_EQ(podani.back().klientskyCertifikat, "Ordinace Test SSL");
+    EXPECT_NE(podani.back().telo.find("<Prijmeni>Nováková</Prijmeni>"), std::string::npos) << podani.back().telo;
+  }
 
   // A request of the visit on the requests page: the referral, its diagnosis from the day's note.
   otevriStranu(desk, QStringLiteral("Žádanky"));
@@ -541,7 +639,6 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
 
   // Sick leave: the practice's access to the administration's service entered in the organisation parameters and
   // tried there against it; a certificate of the visit on the desk's sick-leave page, stored, submitted and printed.
-  hx::eneschop::testing::CertifikatyENeschop certifikaty;
   hx::eneschop::testing::SluzbaENeschop cssz;
   naDialog<THX_F_PAR01>([&](THX_F_PAR01 *p) {
     prvek<QComboBox>(p, "CB_eNeschopURL")->setEditText(cssz.url());
@@ -645,6 +742,26 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_EQ(uctenky.size(), 1) << "the receipt";
   for (const char *t : {"Ordinace Na Návsi", "Nováková", "Výpis ze zdravotní dokumentace", "200,00"})
     EXPECT_TRUE(uctenky[0].contains(QString::fromUtf8(t))) << t << "\n" << uctenky[0].toStdString();
+  // The receipt registered at the sales-registration portal from the accounts page: the message carries the
+  // receipt's number, the practice's premises and the amount, and the portal's FIK is kept with the receipt.
+  zapomen();
+  ASSERT_TRUE(akce(ucty, "Act_Ucty_RegistraceTrzby")->isEnabled());
+  akce(ucty, "Act_Ucty_RegistraceTrzby")->trigger();
+  EXPECT_EQ(hodnota("select d.eetFik from UctyDoklady d join Ucty u on u.id = d.ucetId where u.pacId = ?", {pacId}).toString(),
+            QString::fromStdString(fik))
+      << nove(QStringLiteral("EET - Registrace tržby")).join('|').toStdString()
+      << nove(QStringLiteral("Neúplné nastavení EET")).join('|').toStdString();
+  {
+    const auto trzby = eet.prijate();
+    ASSERT_EQ(trzby.size(), 1u);
+    const std::string &m = trzby[0].telo;
+    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "dic_popl"), "CZ1212121218");
+    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "id_provoz"), "273");
+    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "celk_trzba"), "200.00");
+    EXPECT_EQ(QString::fromStdString(hx::eet::testing::atributZpravy(m, "porad_cis")),
+              hodnota("select d.eetCisloUctenky from UctyDoklady d join Ucty u on u.id = d.ucetId where u.pacId = ?", {pacId})
+                  .toString());
+  }
 
   // The next visit booked: the book's standard hours, a booking for the desk's patient on the next Monday, and the
   // patient put in the waiting room.
@@ -688,6 +805,77 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_TRUE(pockej([] { return !HX_F_CEK11->Radky().isEmpty(); }));
   EXPECT_EQ(HX_F_CEK11->Radky().size(), 1);
   HX_F_CEK11->Zavri();
+
+  // A reminder of the booked visit by SMS: written from the desk, sent by the main window's "Odeslat, přijmout"
+  // through the practice's gateway, whose parameter file lies in the program's working folder; the message's
+  // gateway id kept, and the message among the sent ones of the SMS overview.
+  {
+    hx::sms::testing::SmsBrana brana;
+    brana.nastav(&brana.receiver, [](const hx::sms::testing::TPozadavekBrany &) {
+      return hx::sms::testing::TOdpovedBrany{200, hx::sms::testing::prijato("R1")};
+    });
+    brana.nastav(&brana.sender, [](const hx::sms::testing::TPozadavekBrany &) {
+      return hx::sms::testing::TOdpovedBrany{200, hx::sms::testing::zpravy("")};
+    });
+    brana.nastav(&brana.confirm, [](const hx::sms::testing::TPozadavekBrany &) { return hx::sms::testing::TOdpovedBrany{200, "<ok/>"}; });
+    // The working folder is the gateway's only for the step.
+    QTemporaryDir pracovni;
+    struct Slozka {
+      QString puvodni = QDir::currentPath();
+      ~Slozka() { QDir::setCurrent(puvodni); }
+    } slozka;
+    ASSERT_TRUE(QDir::setCurrent(pracovni.path()));
+    {
+      QFile f(QDir(pracovni.path()).filePath(QStringLiteral("SmsBrana.xml")));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QStringLiteral("<SmsBrana><Url>%1</Url><QueryCount>50</QueryCount><Login>ordinace</Login><Password>heslo"
+                             "</Password></SmsBrana>")
+                  .arg(brana.url())
+                  .toUtf8());
+      f.close();
+      f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    naDialog<THX_F_SMS03>([&](THX_F_SMS03 *o) {
+      EXPECT_TRUE(o->E_Pacient->text().contains(QStringLiteral("Nováková"))) << "the desk's patient";
+      o->E_Telefon->setText(QStringLiteral("+420601123456"));
+      o->E_Zprava->setPlainText(QStringLiteral("Připomínáme kontrolu v pondělí v 8:00. Ordinace Na Návsi"));
+      o->Act_Ulozit->trigger();
+      zavriOdmitnuty(o, "B_Zavrit");
+    }, [](THX_F_SMS03 *o) { return o->Nacteno; });
+    ASSERT_TRUE(akce(desk, "Act_DeskOdeslatSMS")->isEnabled());
+    akce(desk, "Act_DeskOdeslatSMS")->trigger();
+    ASSERT_EQ(hodnota("select count(*) from SMSKomunikace where pacId = ? and telCislo = '+420601123456'", {pacId}).toInt(), 1)
+        << nove(kChyba).join('|').toStdString();
+    {
+      // The action of the SMS panel's menu in the status bar.
+      QAction *odeslat = nullptr;
+      for (QMenu *m : okno->statusBar()->findChildren<QMenu *>())
+        for (QAction *a : m->actions())
+          if (a->objectName() == QLatin1String("Act_Sms_OdeslatPrijmout"))
+            odeslat = a;
+      ASSERT_NE(odeslat, nullptr);
+      ASSERT_TRUE(odeslat->isEnabled());
+      odeslat->trigger();
+    }
+    ASSERT_TRUE(pockej([&] { return hodnota("select smsId from SMSKomunikace where pacId = ?", {pacId}).toString() == "R1"; }))
+        << hodnota("select smsStatusOdeslani from SMSKomunikace where pacId = ?", {pacId}).toString().toStdString();
+    EXPECT_FALSE(hodnota("select odeslani from SMSKomunikace where pacId = ?", {pacId}).isNull());
+    {
+      const auto sms = brana.prijate("receiver");
+      ASSERT_EQ(sms.size(), 1u);
+      EXPECT_NE(sms[0].telo.find("<recipient>+420601123456</recipient>"), std::string::npos) << sms[0].telo;
+    }
+    okno->akce("Act_OrdSmsPrehled")->trigger();
+    ASSERT_NE(HX_F_SMS01, nullptr);
+    {
+      auto *odeslane = prvek<TVkDBGrid>(HX_F_SMS01, "G_Odeslane");
+      ASSERT_NE(odeslane, nullptr);
+      prvek<QTabWidget>(HX_F_SMS01, "PC_Prehled")->setCurrentIndex(1);
+      ASSERT_TRUE(pockej([&] { return odeslane->model() && odeslane->model()->rowCount() == 1; }));
+      EXPECT_EQ(prvek<TVkDBGrid>(HX_F_SMS01, "G_Fronta")->model()->rowCount(), 0) << "nothing left in the queue";
+    }
+    HX_F_SMS01->Zavri();
+  }
 
   // A home visit's trip in the travel log: the log's header by the workplace's doctor, one journey to the patient
   // and back, stored whole.

@@ -138,6 +138,29 @@ TEST_F(B2BSuite, BezCertifikatu) {
   EXPECT_TRUE(peer->prijate().empty());
 }
 
+// The session's clients are made at login; the address, certificate and time-out a practice enters afterwards in
+// the organisation parameters serve its next check, without a new login.
+TEST_F(B2BSuite, ParametryZadanePoPrihlaseniPlatiHned) {
+  const TParametryB2B zadane = parametry;
+  parametry = {};
+  VytvorKlientyB2B();
+  parametry = zadane;
+  parametry.VZPB2BTimeout = 12;
+  odpoved("PrubehPojisteniDruhB2B", odpovedPojisteni("pojisten", "111", "1"));
+  QString zprava;
+  EXPECT_TRUE(OverPojisteniB2B(QStringLiteral("8001011234"), QStringLiteral("111"), QString(), zprava, QDate(2025, 3, 7), {}))
+      << zprava.toStdString() << boxy().join(u'\n').toStdString();
+  const auto p = pozadavky("PrubehPojisteniDruhB2B");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].klientskyCertifikat, "Ordinace Test SSL");
+  EXPECT_EQ(KlientB2B(TKlientB2B::Pojisteni).prenos(0).SocketTimeout, 12000);
+  // A certificate taken out of the parameters is no longer offered.
+  parametry.VZPB2BSerioveCisloCertifikatu.clear();
+  EXPECT_FALSE(OverPojisteniB2B(QStringLiteral("8001011234"), QStringLiteral("111"), QString(), zprava, QDate(2025, 3, 7), {}));
+  EXPECT_EQ(zprava, QStringLiteral("Chyba SSL certifikátu!"));
+  EXPECT_EQ(pozadavky("PrubehPojisteniDruhB2B").size(), 1u);
+}
+
 TEST_F(B2BSuite, PojisteniBoxSOtazkou) {
   odpovedi("PrubehPojisteniDruhB2B", {{200, odpovedPojisteni("pojisten", "201", "1")}});
   RegistrSuite::odpovedi.odpovedi = {QMessageBox::No};

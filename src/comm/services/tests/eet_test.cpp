@@ -5,6 +5,7 @@
 #include "comm/services/HX_U_EETKom.h"
 #include "comm/services/HX_U_FCE_LOGEET.h"
 #include "comm/services/tests/b2b_fixture.h"
+#include "comm/services/tests/eet_fixture.h"
 #include "platform/crypto/tests/wss_overeni.h"
 
 #include <httplib.h>
@@ -22,28 +23,6 @@ namespace {
 
 using hx::b2b::testing::B2BSuite;
 using hx::soap::testing::TPkiPeeru;
-
-std::string odpovedPrijata(const std::string &fik) {
-  return hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + kNsEET +
-                                   "\"><eet:Hlavicka uuid_zpravy=\"x\" bkp=\"y\" dat_prij=\"2025-03-07T10:00:01+01:00\"/>"
-                                   "<eet:Potvrzeni fik=\"" + fik + "\" test=\"true\"/></eet:Odpoved>");
-}
-
-std::string odpovedOdmitnuta() {
-  return hx::soap::testing::obalka(std::string("<eet:Odpoved xmlns:eet=\"") + kNsEET +
-                                   "\"><eet:Hlavicka dat_odmit=\"2025-03-07T10:00:01+01:00\"/><eet:Chyba kod=\"4\" "
-                                   "test=\"true\">Neplatny podpis SOAP zpravy</eet:Chyba></eet:Odpoved>");
-}
-
-/// The value of an attribute in the sent message.
-std::string atribut(const std::string &xml, const std::string &nazev) {
-  const std::string klic = " " + nazev + "=\"";
-  const size_t od = xml.find(klic);
-  if (od == std::string::npos)
-    return "<chybí>";
-  const size_t z = od + klic.size();
-  return xml.substr(z, xml.find('"', z) - z);
-}
 
 class EETSuite : public B2BSuite {
 protected:
@@ -111,20 +90,20 @@ TEST_F(EETSuite, PrijataTrzbaMaZpravuDleStandarduAUloziKody) {
   const std::string &m = p[0].telo;
   EXPECT_NE(m.find(std::string("<Trzba xmlns=\"") + kNsEET + "\"><Hlavicka "), std::string::npos) << m;
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
-                  .match(QString::fromStdString(atribut(m, "uuid_zpravy")))
+                  .match(QString::fromStdString(atributZpravy(m, "uuid_zpravy")))
                   .hasMatch());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
-                  .match(QString::fromStdString(atribut(m, "dat_odesl")))
+                  .match(QString::fromStdString(atributZpravy(m, "dat_odesl")))
                   .hasMatch());
-  EXPECT_EQ(atribut(m, "prvni_zaslani"), "true");
-  EXPECT_EQ(atribut(m, "dic_popl"), "CZ1212121218");
-  EXPECT_EQ(atribut(m, "id_provoz"), "273");
-  EXPECT_EQ(atribut(m, "id_pokl"), "/5546/RO24");
-  EXPECT_EQ(atribut(m, "porad_cis"), "0/6460/ZQ42");
-  const std::string datTrzby = atribut(m, "dat_trzby");
+  EXPECT_EQ(atributZpravy(m, "prvni_zaslani"), "true");
+  EXPECT_EQ(atributZpravy(m, "dic_popl"), "CZ1212121218");
+  EXPECT_EQ(atributZpravy(m, "id_provoz"), "273");
+  EXPECT_EQ(atributZpravy(m, "id_pokl"), "/5546/RO24");
+  EXPECT_EQ(atributZpravy(m, "porad_cis"), "0/6460/ZQ42");
+  const std::string datTrzby = atributZpravy(m, "dat_trzby");
   EXPECT_EQ(datTrzby.substr(0, 19), "2025-03-07T10:00:00");
-  EXPECT_EQ(atribut(m, "celk_trzba"), "1234.50");
-  EXPECT_EQ(atribut(m, "rezim"), "0");
+  EXPECT_EQ(atributZpravy(m, "celk_trzba"), "1234.50");
+  EXPECT_EQ(atributZpravy(m, "rezim"), "0");
   EXPECT_NE(m.find("<pkp digest=\"SHA256\" cipher=\"RSA2048\" encoding=\"base64\">"), std::string::npos);
   EXPECT_NE(m.find("<bkp digest=\"SHA1\" encoding=\"base16\">"), std::string::npos);
 

@@ -30,6 +30,12 @@ protected:
     sql("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, pojisteni) values (?, '2000-01-01', '9999-12-31', "
         "'7154031234', '111', '1')",
         {pacId});
+    otevriStranu();
+  }
+  /// The page as the desk makes it, with its repository client.
+  void otevriStranu() {
+    if (strana)
+      strana->FrameDestroy();
     strana = std::make_unique<THX_F_DESK13>();
     strana->FrameCreate(nullptr);
     const auto karta = [this] {
@@ -99,6 +105,23 @@ TEST_F(StranaErpSuite, OdeslaniStavAZruseniVydanehoReceptu) {
   EXPECT_EQ(zpravy.last(), QStringLiteral("Zrušení receptu | Vybraný recept byl odeslán do úložiště SUKL, nelze zrušit!\n\n"
                                           "Aktuální stav receptu: Částečně vydaný"));
   EXPECT_EQ(pocet("select count(*) from Recepty where coalesce(neplatny, 0) = 0"), 1);
+}
+
+// The desk makes its pages when it opens; the certificate a new practice then enters in the parameters serves
+// the page's next submission without the desk closed first.
+TEST_F(StranaErpSuite, CertifikatZadanyPoOtevreniStranySlouziHned) {
+  const QString ssl = parametry.eRpSslCertifikatSN;
+  parametry.eRpSslCertifikatSN.clear();
+  otevriStranu();
+  parametry.eRpSslCertifikatSN = ssl;
+  spust("Act_Recepty_Novy");
+  napis("E_Kod1", QString::fromLatin1(kHvlpJ));
+  napis("E_DS1", QStringLiteral("1-0-1"));
+  spust("Act_Recepty_eRecept_ZalozPredpis");
+  EXPECT_EQ(hodnota("select erpIdDokladu from Recepty").toString(), QStringLiteral("AB12CD34EF56")) << zpravy.join('\n').toStdString();
+  ASSERT_FALSE(peer->prijate().empty());
+  EXPECT_EQ(peer->prijate().back().soapAction, "ZalozitPredpis");
+  EXPECT_EQ(peer->prijate().back().klientskyCertifikat, "Ordinace Test SSL");
 }
 
 TEST_F(StranaErpSuite, StavPapirovehoReceptu) {
