@@ -1,9 +1,11 @@
-// Closing the program after the day's work was saved: the desk with every page built, a daily note typed and
-// saved, then the main window closed, asks nothing about unsaved changes.
+// The desk's day through the main window: a birth number typed right after the desk's "Nový pacient" lands in
+// the new patient's birth number, and closing the program after the day's work was saved (the desk with every
+// page built, a daily note typed and saved) asks nothing about unsaved changes.
 #include "shell_fixture.h"
 
 #include "desk/HX_U_DESK01.h"
 #include "desk/records/HX_U_DESK12.h"
+#include "patients/register/HX_U_REG03.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/session/HX_F_SYS03.h"
 #include "ui/richtext/HX_U_RichView.h"
@@ -12,7 +14,11 @@
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+
+#include <utility>
 
 namespace {
 
@@ -90,6 +96,66 @@ TEST_F(ZavreniProgramu, AfterTheDaysNoteWasSavedClosingTheProgramAsksNothing) {
   ASSERT_TRUE(pockej([&] { return !okno->isVisible(); }, 10000)) << "the program ends";
   for (const Zprava &z : zpravy)
     EXPECT_FALSE(z.text.startsWith(QStringLiteral("Ve formuláři jsou neuložené změny"))) << z.titulek.toStdString();
+}
+
+/// Keys that reach the window the moment its load is due, before the load runs: typed right after the action
+/// while the workstation was still opening the window.
+class KlavesyPredNactenimDetailu : public QObject {
+public:
+  KlavesyPredNactenimDetailu(QTimer *nacteni, QWidget *okno, QByteArray text)
+      : QObject(nacteni), m_okno(okno), m_text(std::move(text)) {
+    nacteni->installEventFilter(this);
+  }
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Timer && !m_text.isEmpty()) {
+      for (char c : std::exchange(m_text, QByteArray()))
+        QTest::keyClick(m_okno->window()->windowHandle(), c);
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  QWidget *m_okno;
+  QByteArray m_text;
+};
+
+TEST_F(ZavreniProgramu, ABirthNumberTypedRightAfterTheDesksNewPatientIsTheNewPatients) {
+  zalozSpravce();
+  ASSERT_TRUE(prihlas());
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->akce("Act_OrdDesk")->trigger();
+  ASSERT_TRUE(pockej([] { return HX_F_DESK01 && HX_F_DESK01->isVisible(); }));
+  THX_F_DESK01 *d = HX_F_DESK01;
+  const QByteArray cislo = "9002154007";
+  QString fokus, napsano;
+  QTimer hlidka;
+  hlidka.setInterval(0);
+  bool psano = false;
+  QObject::connect(&hlidka, &QTimer::timeout, [&] {
+    if (!HX_F_REG03)
+      return;
+    if (!psano) {
+      psano = true;
+      new KlavesyPredNactenimDetailu(HX_F_REG03->TimerOnShow, HX_F_REG03, cislo);
+    }
+    if (!HX_F_REG03->isVisible() || !HX_F_REG03->JeNacteno())
+      return;
+    hlidka.stop();
+    THX_F_REG03 *o = HX_F_REG03;
+    fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    napsano = o->findChild<QLineEdit *>(QStringLiteral("E_RodCis"))->text().remove(QLatin1Char('-'));
+    o->findChild<QLineEdit *>(QStringLiteral("E_Prijmeni"))->setText(QStringLiteral("Nový"));
+    o->findChild<QLineEdit *>(QStringLiteral("E_Jmeno"))->setText(QStringLiteral("Jan"));
+    o->findChild<QLineEdit *>(QStringLiteral("E_KodPoj"))->setText(QStringLiteral("111"));
+    o->findChild<QPushButton *>(QStringLiteral("B_Uloz"))->click();
+  });
+  hlidka.start();
+  d->Act_DeskNovy->trigger();
+  EXPECT_EQ(fokus, "E_RodCis");
+  EXPECT_EQ(napsano, QString::fromLatin1(cislo));
+  EXPECT_EQ(prvniHodnota("select count(*) from Kartoteka where rodCis = '9002154007' and prijmeni = 'Nový'").toInt(), 1);
+  EXPECT_TRUE(d->PacientOtevren) << "the desk opens the new patient";
 }
 
 } // namespace
