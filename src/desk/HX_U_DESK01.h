@@ -165,6 +165,11 @@ public:
   /// The waiting rooms and registrars of the session, read when the desk is created.
   hx::registr::CiselnikyRegistru Ciselniky;
 
+  /// The desk holds no typed work of its own: each page guards its record and asks when the patient is
+  /// closed (`UzavreniKarty`), and the pages' saves are not the desk's, so a change typed on a page and saved
+  /// there would stay counted against the desk.
+  bool NeulozeneZmeny() const override { return false; }
+
 Q_SIGNALS:
   /// A patient was loaded (tests wait for it).
   void PacientNacten();

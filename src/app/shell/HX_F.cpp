@@ -34,7 +34,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -633,9 +635,21 @@ void THX_F::PoinstalacniNastaveni() {
   Zprava(QMessageBox::Warning, QStringLiteral("Poinstalační proces nastavení"),
          uvod + QStringLiteral("Proveďte nastavení, kontrolu níže uvedených číselníků, parametrů!\n\n") +
              seznam.join(QLatin1Char('\n')));
+  // The codebooks open one after another, each a title bar lower and to the right of the one before: each
+  // would take its own centred place over the others, and only the last one's title would show.
+  int poradi = 0;
   for (const QString &nazev : otevrit) {
+    const qsizetype pred = m_mdi ? m_mdi->subWindowList().size() : 0;
     hx::session::KatalogOken::instance().najdi(nazev)->otevri(QString());
     hx::session::zpracujUdalosti();
+    if (!m_mdi || m_mdi->subWindowList().size() <= pred)
+      continue;
+    QMdiSubWindow *o = m_mdi->subWindowList(QMdiArea::CreationOrder).constLast();
+    const int krok = o->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, o) + 4;
+    const QRect plocha = m_mdi->viewport()->rect();
+    const QPoint misto(plocha.left() + poradi * krok, plocha.top() + poradi * krok);
+    o->setGeometry(QRect(misto, o->size().boundedTo(QSize(plocha.right() + 1 - misto.x(), plocha.bottom() + 1 - misto.y()))));
+    ++poradi;
   }
   if (parametry)
     ZmenaParametru();

@@ -127,13 +127,6 @@ THX_F_DESK0C::THX_F_DESK0C(QWidget *parent) : TStranaDesky(parent) {
   L_PrehledNeschopenek->setObjectName(QStringLiteral("L_PrehledNeschopenek"));
   L_PrehledNeschopenekCaption = L_PrehledNeschopenek->text();
   lv->addWidget(L_PrehledNeschopenek);
-  auto *lista = new QToolBar(P_Left);
-  lista->setObjectName(QStringLiteral("TB_Neschopenky"));
-  lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction *a : {Act_Neschopenky_NovaNeschopenka, Act_Neschopenky_PrevzetiNeschopenky, Act_Neschopenky_OpravaNeschopenky,
-                     Act_Neschopenky_ZruseniNeschopenky})
-    lista->addAction(a);
-  lv->addWidget(lista);
   G_Neschopenky = new TVkDBGrid(P_Left);
   G_Neschopenky->setObjectName(QStringLiteral("G_Neschopenky"));
   G_Neschopenky->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -154,6 +147,18 @@ THX_F_DESK0C::THX_F_DESK0C(QWidget *parent) : TStranaDesky(parent) {
   S_Panely->addWidget(P_Left);
   S_Panely->addWidget(P_Main);
   S_Panely->setStretchFactor(1, 1);
+  // The toolbar stands over the whole page, not over the narrow list, where it folded its actions away; the
+  // certificate's own save and back follow the list actions, as on the other pages that edit a record.
+  auto *lista = new QToolBar(this);
+  lista->setObjectName(QStringLiteral("TB_Neschopenky"));
+  lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (QAction *a : {Act_Neschopenky_NovaNeschopenka, Act_Neschopenky_PrevzetiNeschopenky, Act_Neschopenky_OpravaNeschopenky,
+                     Act_Neschopenky_ZruseniNeschopenky})
+    lista->addAction(a);
+  lista->addSeparator();
+  lista->addAction(HX_FR_NESCHOP01->Act_Neschopenky_UlozeniNeschopenky);
+  lista->addAction(HX_FR_NESCHOP01->Act_Neschopenky_ZpetNeschopenka);
+  l->addWidget(lista);
   l->addWidget(S_Panely);
 
   PABar_Neschopenky = new QMenu(QStringLiteral("Neschopenky"), this);

@@ -505,6 +505,7 @@ void THX_F_REG03::propojChovani() {
                                                        E_OsLekarICL})
     w->installEventFilter(this);
   connect(E_RodCis, &QLineEdit::textChanged, this, &THX_F_REG03::ZmenaRodCis);
+  connect(E_RodCis, &QLineEdit::textEdited, this, [this] { m_psanoPredNactenim = m_psanoPredNactenim || !m_nacteno; });
   connect(E_CisPojist, &QLineEdit::textChanged, this, [this] {
     if (!m_plneni)
       NastavPovoleni();
@@ -610,8 +611,13 @@ void THX_F_REG03::AktualizacePojisteni(const QString &KodPoj) {
 
 void THX_F_REG03::showEvent(QShowEvent *event) {
   TVkForm::showEvent(event);
-  if (!m_nacteno)
+  if (!m_nacteno) {
+    // Keys typed while the window opens go where a new patient or a correction starts, not into the first
+    // box of the window.
+    if (TypOperace != OperaceDetail)
+      E_RodCis->setFocus();
     TimerOnShow->start();
+  }
 }
 
 void THX_F_REG03::TimerOnShowTimer() {
@@ -621,6 +627,12 @@ void THX_F_REG03::TimerOnShowTimer() {
 }
 
 void THX_F_REG03::Nacti() {
+  // A birth number typed before the new patient's empty form was loaded is his: it is typed in again once the
+  // form stands, so that the insured number and the duplicate look-up follow it as they follow typing.
+  const bool psano = m_psanoPredNactenim && TypOperace == OperaceNovy;
+  const QString napsano = psano ? E_RodCis->text() : QString();
+  const int kurzor = E_RodCis->cursorPosition();
+  m_psanoPredNactenim = false;
   m_nacteno = false;
   m_plneni = true;
   try {
@@ -649,6 +661,10 @@ void THX_F_REG03::Nacti() {
   RodCis_PredEditaci = rodneCislo();
   m_otisk = otisk(CtiFormular());
   m_nacteno = true;
+  if (psano) {
+    E_RodCis->setText(napsano);
+    E_RodCis->setCursorPosition(kurzor);
+  }
   Q_EMIT Nacteno();
 }
 

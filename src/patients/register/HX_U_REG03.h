@@ -226,6 +226,8 @@ private:
 
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("pacient_detail")};
   bool m_nacteno = false;
+  /// The birth number was typed while the window was still opening, before its load.
+  bool m_psanoPredNactenim = false;
   /// Check 11 had a requester created: the save runs anew from its first check.
   bool m_znovuUlozit = false;
   /// The form as loaded, to tell typed work at closing.

@@ -143,6 +143,7 @@ private:
   static constexpr const char *kPrvniKlavesa = "hx_prvniKlavesa";
   static constexpr const char *kOdKliknuti = "hx_psaniOdKliknuti";
   static constexpr const char *kSledovano = "hx_psaniSledovano";
+  static constexpr const char *kPsanoMasky = "hx_psanoMasky";
 
   // A number, a date or a list takes the focus by a click or a key, never by the wheel, so that the
   // wheel over a form scrolls it instead of changing the field under the pointer.
@@ -198,6 +199,15 @@ private:
     if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
       return klavesaData(datum, e, znak);
     o->setProperty(kPrvniKlavesa, false);
+    if (m_vkladani)
+      return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(o); edit && !edit->inputMask().isEmpty() && !edit->isReadOnly()) {
+      // What is typed since the click or the focus; a key that moves or deletes starts it again.
+      const QString psano = (prvni ? QString() : edit->property(kPsanoMasky).toString()) + (znak ? e->text().left(1) : QString());
+      edit->setProperty(kPsanoMasky, znak ? psano : QString());
+      if (znak && vyplniMasku(edit, psano))
+        return true;
+    }
     if (!prvni || !znak)
       return false;
     if (auto *edit = qobject_cast<QLineEdit *>(o); edit && !edit->inputMask().isEmpty() && !edit->isReadOnly() &&
@@ -220,6 +230,40 @@ private:
         spin->selectAll();
     }
     return false;
+  }
+
+  // A whole value typed after a click (as many letters and digits as the mask has places, "08:00" into a
+  // time) is the field's value wherever the click put the cursor: typed over from the click on, it would
+  // land shifted ("00:08"). The keys are typed anew into the emptied field, as the user typed them.
+  bool vyplniMasku(QLineEdit *edit, const QString &psano) {
+    const QString maska = edit->inputMask().section(QLatin1Char(';'), 0, 0);
+    int mist = 0;
+    for (qsizetype i = 0; i < maska.size(); ++i) {
+      if (maska.at(i) == QLatin1Char('\\')) {
+        ++i;
+        continue;
+      }
+      mist += JeZnakVstupu(maska.at(i)) ? 1 : 0;
+    }
+    QString znaky;
+    for (QChar c : psano) {
+      if (c.isLetterOrNumber())
+        znaky += c;
+      else if (!maska.contains(c) && !JeOddelovac(c))
+        return false;
+    }
+    if (znaky.size() != mist)
+      return false;
+    edit->setProperty(kPsanoMasky, QString());
+    m_vkladani = true;
+    edit->selectAll();
+    for (QChar c : znaky) {
+      const QChar k = c.toUpper();
+      QKeyEvent stisk(QEvent::KeyPress, k.unicode() < 0x80 ? k.unicode() : int(Qt::Key_unknown), Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(edit, &stisk);
+    }
+    m_vkladani = false;
+    return true;
   }
 
   bool klavesaData(QDateTimeEdit *datum, QKeyEvent *e, bool znak) {
@@ -366,6 +410,7 @@ private:
   }
 
   QHash<QDateTimeEdit *, PsaniData> m_psani;
+  bool m_vkladani = false; // the keys of a whole value typed anew pass as they are
   QHash<QDateTimeEdit *, int> m_zacatekCasti;
 };
 

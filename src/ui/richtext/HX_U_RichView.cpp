@@ -39,6 +39,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QFontDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -861,18 +862,60 @@ THX_F_RichView::THX_F_RichView(QWidget *parent) : QWidget(parent) {
 
 THX_F_RichView::~THX_F_RichView() = default;
 
+namespace {
+
+// The editing strip: the font boxes and the formatting buttons stand in one row where the editor is wide
+// enough for both and in two rows where it is not, so that no button folds behind the toolbar's "»".
+class PasOvladani : public QWidget {
+public:
+  explicit PasOvladani(QWidget *rodic) : QWidget(rodic) {
+    m_mrizka = new QGridLayout(this);
+    m_mrizka->setContentsMargins(0, 0, 0, 0);
+    m_mrizka->setSpacing(0);
+    m_pisma = new QToolBar(this);
+    m_pisma->setObjectName(QStringLiteral("TB_Ovladani"));
+    m_formaty = new QToolBar(this);
+    m_formaty->setObjectName(QStringLiteral("TB_Formatovani"));
+    m_mrizka->addWidget(m_pisma, 0, 0);
+    m_mrizka->addWidget(m_formaty, 0, 1);
+    m_mrizka->setColumnStretch(2, 1);
+  }
+  QToolBar *pisma() const { return m_pisma; }
+  QToolBar *formaty() const { return m_formaty; }
+
+protected:
+  void resizeEvent(QResizeEvent *e) override {
+    QWidget::resizeEvent(e);
+    const bool jedenRadek = m_pisma->sizeHint().width() + m_formaty->sizeHint().width() <= width();
+    if (jedenRadek == m_jedenRadek)
+      return;
+    m_jedenRadek = jedenRadek;
+    m_mrizka->removeWidget(m_formaty);
+    if (jedenRadek)
+      m_mrizka->addWidget(m_formaty, 0, 1);
+    else
+      m_mrizka->addWidget(m_formaty, 1, 0, 1, 3);
+  }
+
+private:
+  QGridLayout *m_mrizka = nullptr;
+  QToolBar *m_pisma = nullptr;
+  QToolBar *m_formaty = nullptr;
+  bool m_jedenRadek = true;
+};
+
+} // namespace
+
 void THX_F_RichView::vytvorOvladani() {
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
   hlavni->setSpacing(0);
 
-  CB_Ovladani = new QWidget(this);
+  auto *pas = new PasOvladani(this);
+  CB_Ovladani = pas;
   CB_Ovladani->setObjectName(QStringLiteral("CB_Ovladani"));
-  auto *pas = new QHBoxLayout(CB_Ovladani);
-  pas->setContentsMargins(0, 0, 0, 0);
-  auto *lista = new QToolBar(CB_Ovladani);
-  lista->setObjectName(QStringLiteral("TB_Ovladani"));
-  pas->addWidget(lista);
+  QToolBar *lista = pas->pisma();
+  QToolBar *formaty = pas->formaty();
 
   auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &klavesa = {}) {
     return hx::ui::akceOkna(this, jmeno, text, {}, klavesa);
@@ -926,7 +969,7 @@ void THX_F_RichView::vytvorOvladani() {
     b->setToolTip(text);
     b->setIcon(QIcon::fromTheme(ikona, nahradni));
     b->setCheckable(prepinac);
-    lista->addWidget(b);
+    formaty->addWidget(b);
     return b;
   };
   TB_Left = tlacitko("TB_Left", QStringLiteral("Zarovnat vlevo"), QStringLiteral("format-justify-left"), ikonaZarovnani(Qt::AlignLeft), true);
@@ -955,7 +998,7 @@ void THX_F_RichView::vytvorOvladani() {
   B_Zoom->setDefaultAction(Act_ZoomZmena);
   B_Zoom->setMenu(PM_Zoom);
   B_Zoom->setPopupMode(QToolButton::MenuButtonPopup);
-  lista->addWidget(B_Zoom);
+  formaty->addWidget(B_Zoom);
   hlavni->addWidget(CB_Ovladani);
 
   RichViewEdit = new hx::ui::RichViewEditor(this);

@@ -1,5 +1,5 @@
 // The program's windows on a nurse's screen of 1366 × 768: the desk with each of its pages, the insurer
-// document editor on it, and the dialogs a new practice meets first. With HX_SNIMEK_OKEN set to a folder each
+// document editor on it, the dialogs a new practice meets first, and the toolbars of the menus' windows. With HX_SNIMEK_OKEN set to a folder each
 // one leaves its picture there.
 #include "shell_fixture.h"
 
@@ -11,6 +11,8 @@
 #include "ui/infra/tests/rozlozeni.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -20,6 +22,7 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 
 namespace {
 
@@ -214,6 +217,60 @@ TEST_F(Rozlozeni, TheDialogsANewPracticeMeetsFirstStandWhole) {
         << akce;
     seznam->close();
   }
+}
+
+TEST_F(Rozlozeni, TheToolbarsOfTheMenusWindowsKeepEveryActionInSight) {
+  ASSERT_TRUE(prihlas());
+  okno->setGeometry(okno->screen()->availableGeometry().intersected(QRect(0, 0, 1366, 768)));
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  QStringList nalezy;
+  const auto prohledej = [&nalezy](const QWidget *w, const QString &kde) {
+    for (const QToolBar *t : w->findChildren<QToolBar *>())
+      if (t->isVisible())
+        if (const std::string s = hx::ui::testing::skryteAkce(t); !s.empty())
+          nalezy << kde + QStringLiteral(": ") + QString::fromStdString(s);
+  };
+  // A dialog that an action opens is looked at and closed.
+  QTimer hlidka;
+  hlidka.setInterval(20);
+  QObject::connect(&hlidka, &QTimer::timeout, [&] {
+    if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      prohledej(d, d->windowTitle());
+      d->reject();
+    }
+  });
+  hlidka.start();
+  // The windows of the menus: the practice's and the insurer's lists and every codebook, not the runs
+  // and the imports the menus start.
+  QStringList akce = {QStringLiteral("Act_OrdKartoteka"), QStringLiteral("Act_OrdCekarna"), QStringLiteral("Act_OrdObjednavky"),
+                      QStringLiteral("Act_OrdPozvanky"), QStringLiteral("Act_OrdJizdne"), QStringLiteral("Act_OrdVzory"),
+                      QStringLiteral("Act_OrdMagistr"), QStringLiteral("Act_OrdSmsPrehled"), QStringLiteral("Act_LabVys_Prehled"),
+                      QStringLiteral("Act_LabVys_CisLabNCLP"), QStringLiteral("Act_PojDoklady"), QStringLiteral("Act_PojDavky"),
+                      QStringLiteral("Act_PojChyby"), QStringLiteral("Act_PojAnalyzaDat")};
+  for (const QAction *a : okno->findChildren<QAction *>()) {
+    const QString n = a->objectName();
+    static const QRegularExpression behy(QStringLiteral("NastAkt|Nacteni|Informace|Rozdilu|Ruseni|Vymaz|^Act_CisAkt$"));
+    if (n.startsWith(QLatin1String("Act_Cis")) && !behy.match(n).hasMatch() && !akce.contains(n))
+      akce << n;
+  }
+  int otevreno = 0;
+  for (const QString &n : akce) {
+    QAction *a = okno->akce(n);
+    if (!a || !a->isEnabled())
+      continue;
+    a->trigger();
+    QApplication::processEvents();
+    for (QMdiSubWindow *s : okno->mdiArea()->subWindowList()) {
+      ++otevreno;
+      snimek(s, QStringLiteral("menu-") + n);
+      prohledej(s, n + QStringLiteral(" (") + s->windowTitle() + QLatin1Char(')'));
+      s->close();
+    }
+    pockej([this] { return okno->mdiArea()->subWindowList().isEmpty(); }, 3000);
+  }
+  EXPECT_GE(otevreno, 20) << "the menus' windows opened";
+  EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
 }
 
 } // namespace

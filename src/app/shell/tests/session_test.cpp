@@ -19,6 +19,7 @@
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/VkListView.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtSql/QSqlRecord>
@@ -29,6 +30,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeWidgetItem>
 
 #include <unistd.h>
@@ -110,6 +112,17 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
       otevrene << n;
     }
   EXPECT_EQ(okno->mdiArea()->subWindowList().size(), otevrene.size());
+  // They open cascaded: none covers the title of the one opened before it.
+  {
+    const QList<QMdiSubWindow *> poradi = okno->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      okno->grab().save(QDir(cil).filePath(QStringLiteral("prvni-spusteni.png")));
+    for (qsizetype i = 1; i < poradi.size(); ++i) {
+      const int titulek = poradi[i - 1]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, poradi[i - 1]);
+      EXPECT_GE(poradi[i]->y(), poradi[i - 1]->y() + titulek) << poradi[i]->widget()->objectName().toStdString();
+      EXPECT_GT(poradi[i]->x(), poradi[i - 1]->x()) << poradi[i]->widget()->objectName().toStdString();
+    }
+  }
   for (QMdiSubWindow *w : okno->mdiArea()->subWindowList())
     if (w->widget() != HX_F_UZI01)
       w->close();

@@ -147,6 +147,45 @@ TEST_F(ObjednavkyOkno, KontrolyEditoruDrziZadaniAFokus) {
             1);
 }
 
+// Typed at the cursor a click leaves: "08:00" once became 00:00 and a length of 50 minutes 500.
+TEST_F(ObjednavkyOkno, CasADobaNapsaneKamKliknutiDaloKurzorSeUlozi) {
+  THX_F_DESK0D *f = denniSeznam();
+  const QDate den = pristi(3);
+  f->Zobraz(knihaA, den);
+  const auto klikniNaZnak = [](QLineEdit *e, int znak) {
+    const int x = e->contentsMargins().left() + 5 + e->fontMetrics().horizontalAdvance(e->displayText().left(znak));
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2));
+  };
+  QStringList casy;
+  QList<int> doby;
+  vEditoru([&](THX_F_OBJ03 *e) {
+    e->E_Pacient->setText(QStringLiteral("Host z ulice"));
+    e->E_DatOsetreni->setDatum(TDateTime::fromDate(den));
+    for (int znak : {0, 2, 3, 5}) {
+      e->E_CasOsetreniOd->setText(QStringLiteral("00:00"));
+      e->E_TextOsetreni->setFocus();
+      klikniNaZnak(e->E_CasOsetreniOd, znak);
+      QTest::keyClicks(e->window()->focusWidget(), QStringLiteral("08:00"));
+      QTest::keyClick(e->window()->focusWidget(), Qt::Key_Tab);
+      casy << e->E_CasOsetreniOd->text();
+      e->E_DobaOsetreni->setValue(0);
+      e->E_TextOsetreni->setFocus();
+      klikniNaZnak(e->E_DobaOsetreni->findChild<QLineEdit *>(), znak == 0 ? 0 : 1);
+      QTest::keyClicks(e->window()->focusWidget(), QStringLiteral("50"));
+      QTest::keyClick(e->window()->focusWidget(), Qt::Key_Tab);
+      doby << e->E_DobaOsetreni->value();
+    }
+    e->Act_Ulozit->trigger();
+  });
+  f->Act_NovaObjednavka->trigger();
+  EXPECT_EQ(casy, QStringList(4, QStringLiteral("08:00")));
+  EXPECT_EQ(doby, QList<int>(4, 50));
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from Objednavky where pacient = 'Host z ulice' and dobaOsetreni = 50 and "
+                                 "cast(zacatekOsetreni as time) = '08:00'")),
+            1)
+      << texty().join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(ObjednavkyOkno, OpravaZamceneObjednavkyHlasiZamek) {
   const QUuid id = objednavka(knihaA, v(pristi(4), "10:00"), 15);
   THX_F_DESK0D *f = denniSeznam();

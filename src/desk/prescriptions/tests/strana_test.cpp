@@ -14,8 +14,11 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -237,6 +240,49 @@ TEST_F(StranaReceptuSuite, KodLekuMimoCiselnikNeulozi) {
     EXPECT_EQ(pocet("select count(*) from ReceptyLeky"), 0);
     odpovedi = {QMessageBox::Yes};
     spust("Act_Recepty_Zpet");
+  }
+}
+
+TEST_F(StranaReceptuSuite, KodLekuPriPrazdnemCiselnikuNeulozi) {
+  // A practice that has not loaded the drug codebooks yet: both are empty. The suite's rows come back after.
+  const char *const ciselniky[] = {"CisVZP_HVLP", "CisVZP_IVLP", "CisSUKL_HrazeneLP", "CisSUKL_NehrazeneLP", "CisSUKL_IPLP"};
+  // Statements that make tables are not prepared.
+  const auto primo = [](const QString &s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  };
+  for (const char *t : ciselniky)
+    primo(QStringLiteral("create table zaloha_%1 as select * from %1; delete from %1").arg(QLatin1String(t)));
+  const auto obnov = qScopeGuard([&] {
+    for (const char *t : ciselniky)
+      primo(QStringLiteral("insert into %1 select * from zaloha_%1; drop table zaloha_%1").arg(QLatin1String(t)));
+  });
+  strana = otevri(&otevren);
+  // The code typed and left by Tab or by Enter, or saved straight from the code.
+  const struct {
+    const char *ciselnik, *zprava;
+    int klavesa;
+  } pripady[] = {{"VZP", "Zadaný kód HVLP neexistuje!", Qt::Key_Tab},   {"VZP", "Zadaný kód HVLP neexistuje!", Qt::Key_Return},
+                 {"VZP", "Zadaný kód HVLP neexistuje!", 0},           {"SUKL", "Zadaný kód HLP neexistuje!", Qt::Key_Tab},
+                 {"SUKL", "Zadaný kód HLP neexistuje!", Qt::Key_Return}, {"SUKL", "Zadaný kód HLP neexistuje!", 0}};
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(std::string(p.ciselnik) + " " + std::to_string(p.klavesa));
+    strana->NastavVychoziTypCisLec(QString::fromLatin1(p.ciselnik));
+    spust("Act_Recepty_Novy");
+    napis("E_DS1", QStringLiteral("1-0-1"));
+    auto *kod = prvek<QLineEdit>("E_Kod1");
+    QTest::mouseClick(kod, Qt::LeftButton);
+    QTest::keyClicks(kod, QString::fromLatin1(kHvlpJ));
+    if (p.klavesa)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(p.klavesa));
+    zpravy.clear();
+    spust("Act_Recepty_Ulozeni");
+    EXPECT_EQ(zpravy, QStringList{QString::fromUtf8(p.zprava)});
+    EXPECT_EQ(strana->AktRezim, THX_F_DESK13::RezimUpravaReceptu);
+    EXPECT_EQ(pocet("select count(*) from ReceptyLeky"), 0);
+    odpovedi = {QMessageBox::Yes};
+    if (strana->AktRezim == THX_F_DESK13::RezimUpravaReceptu)
+      spust("Act_Recepty_Zpet");
   }
 }
 

@@ -148,6 +148,76 @@ TEST_F(OknaKartoteky, PatientsAreCreatedCorrectedArchivedRestoredAndDeletedThrou
   EXPECT_EQ(prijmeni(k), QStringList{"Adámek"});
 }
 
+/// Keys typed at the window's cursor, as the keyboard sends them to the window that has them.
+void napisDoOkna(QWidget *o, const char *text) {
+  for (const char *c = text; *c; ++c)
+    QTest::keyClick(o->window()->windowHandle(), *c);
+}
+
+/// Types into the window the moment its load is due, before the load runs: the keys a user typed right after
+/// the action while the workstation was still opening the window.
+class PsaniPredNactenim : public QObject {
+public:
+  PsaniPredNactenim(QTimer *nacteni, QWidget *okno, const char *text) : QObject(nacteni), m_okno(okno), m_text(text) {
+    nacteni->installEventFilter(this);
+  }
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Timer && !m_hotovo) {
+      m_hotovo = true;
+      napisDoOkna(m_okno, m_text);
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  QWidget *m_okno;
+  const char *m_text;
+  bool m_hotovo = false;
+};
+
+TEST_F(OknaKartoteky, ABirthNumberTypedRightAfterNewPatientLandsInItsBoxAndIsStored) {
+  THX_F_REG01 *k = kartoteka();
+  ASSERT_NE(k, nullptr);
+  const struct {
+    const char *kdy, *datum;
+    bool predNactenim;
+  } pripady[] = {{"while the window opens", "900215", true}, {"once the window stands", "900216", false}};
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.kdy);
+    const QString cislo = rc(p.datum, 300);
+    const QByteArray klavesy = cislo.toLatin1();
+    QString fokus, napsano, pojistenec;
+    // The window is created by the action; the keys follow it at once.
+    auto *hlidka = new QTimer(casovace.get());
+    hlidka->setInterval(0);
+    QObject::connect(hlidka, &QTimer::timeout, hlidka, [hlidka, p, klavesy] {
+      if (!HX_F_REG03)
+        return;
+      hlidka->stop();
+      hlidka->deleteLater();
+      if (p.predNactenim)
+        new PsaniPredNactenim(HX_F_REG03->TimerOnShow, HX_F_REG03, klavesy.constData());
+    });
+    hlidka->start();
+    vDetailu([&](THX_F_REG03 *o) {
+      if (!p.predNactenim)
+        napisDoOkna(o, klavesy.constData());
+      fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+      napsano = edit(o, "E_RodCis")->text().remove('-');
+      pojistenec = edit(o, "E_CisPojist")->text().remove('-');
+      edit(o, "E_Prijmeni")->setText("Veselý");
+      edit(o, "E_Jmeno")->setText("Ondřej");
+      pole<QPushButton>(o, "B_Uloz")->click();
+    });
+    spust(k, "Act_Kartoteka_Novy");
+    EXPECT_EQ(fokus, "E_RodCis") << "a new patient starts at his birth number";
+    EXPECT_EQ(napsano, cislo);
+    EXPECT_EQ(pojistenec, cislo) << "the insured number follows it";
+    EXPECT_EQ(hodnota("select count(*) from Kartoteka where rodCis = ? and prijmeni = 'Veselý'", {cislo}).toInt(), 1)
+        << texty().join(" | ").toStdString();
+  }
+}
+
 TEST_F(OknaKartoteky, TheMainMenuOpensTheRegisterAndAWorkplaceChangeBringsTheOtherCards) {
   const qint32 id = pacient("Karetní", "Jan", rc("700101"));
   sql("insert into KartotekaEvidence (pacId, pracoviste, poznamka) values (?, 'PRAK', 'tady'), (?, 'JINE', 'jinde')",

@@ -14,6 +14,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -238,6 +239,31 @@ TEST_F(OknaPojistoven, RatesFollowTheListAndAreCreatedChangedAndCorrected) {
   EXPECT_EQ(z->L_Pojistovna->text(), "Oborová zdravotní pojišťovna");
   EXPECT_TRUE(z->Radky().isEmpty());
   dm->UkonciSpojeniForm(jiny);
+}
+
+TEST_F(OknaPojistoven, ARatesValidityTypedWhereTheClickPutTheCursorIsTheOneStored) {
+  THX_F_POJ01 *s = seznam();
+  naKod(s, "111");
+  spust(s, "Act_CisPoj_Sazby");
+  ASSERT_NE(HX_F_POJ03, nullptr);
+  // Each part of the date clicked before the whole date is typed; the day once became 11.12.2026.
+  for (int cast : {0, 1, 2}) {
+    SCOPED_TRACE(cast);
+    sql("delete from CisSazby");
+    HX_F_POJ03->CisSazShow({});
+    TDateTime videno;
+    vDetailu<THX_F_POJ04>(HX_F_POJ04, [&](THX_F_POJ04 *d) {
+      hx::ui::testing::klikniNaCastData(d->E_PlatnostOd, cast);
+      QTest::keyClicks(QApplication::focusWidget(), "17.12.2026");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      videno = d->E_PlatnostOd->Datum();
+      d->E_SazBod->setText("1,05");
+      d->B_Ulozit->click();
+    });
+    spust(HX_F_POJ03, "Act_CisSaz_Novy");
+    EXPECT_EQ(videno, den(17, 12, 2026));
+    EXPECT_EQ(hodnota("select datz from CisSazby").toDate(), QDate(2026, 12, 17)) << texty().join(" | ").toStdString();
+  }
 }
 
 TEST_F(OknaPojistoven, ARateRefusedForItsDoctorSaysBothValiditiesAndACorrectionMovesItToAnotherDoctor) {

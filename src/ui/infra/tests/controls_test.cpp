@@ -540,6 +540,16 @@ TEST(Maska, TheFirstKeyIntoAFullFieldTypesItAnew) {
     QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(klavesy));
     EXPECT_EQ(cas->text(), QStringLiteral("08:00")) << klavesy;
   }
+  // Clicked into the minutes of a full time: a whole time typed is the time (it once landed as 00:08), the
+  // minutes alone change the minutes.
+  for (const auto &[klavesy, potom] : {std::pair{"08:00", "08:00"}, std::pair{"0930", "09:30"}, std::pair{"45", "00:45"}}) {
+    pred->setFocus();
+    cas->setText(QStringLiteral("00:00"));
+    const int x = cas->contentsMargins().left() + 5 + cas->fontMetrics().horizontalAdvance(QStringLiteral("00:"));
+    QTest::mouseClick(cas, Qt::LeftButton, {}, QPoint(x, cas->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(klavesy));
+    EXPECT_EQ(cas->text(), QString::fromLatin1(potom)) << klavesy;
+  }
   // One key too many after a birth number typed whole does not wipe it.
   pred->setFocus();
   rc->clear();

@@ -1,6 +1,6 @@
 // The layout check of a window as a nurse sees it: no two visible controls of a panel drawn over each other,
 // none past its panel's edge, no label or box narrower than it needs, no edit narrower than its field, no hole
-// where a hidden control stands in a row.
+// where a hidden control stands in a row, no toolbar folding actions away.
 #pragma once
 
 #include "ui/infra/VkForm.h"
@@ -50,8 +50,22 @@ inline std::string jmeno(const QWidget *w) {
   return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
 }
 
+/// The actions a toolbar folded behind its extension button "»" for want of room, or empty when all stand in it.
+inline std::string skryteAkce(const QToolBar *t) {
+  const auto *rozsireni = t->findChild<const QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+  if (!rozsireni || !rozsireni->isVisible())
+    return {};
+  std::string skryte;
+  for (QAction *a : t->actions())
+    if (!a->isSeparator() && a->isVisible() && t->widgetForAction(a) && !t->widgetForAction(a)->isVisible())
+      skryte += (skryte.empty() ? "\"" : ", \"") + a->text().toStdString() + "\"";
+  return jmeno(t) + " folds " + skryte + " behind its \u00bb button";
+}
+
 /// Why a box or label is not whole, or empty when it is.
 inline std::string neniCely(const QWidget *w) {
+  if (const auto *t = qobject_cast<const QToolBar *>(w))
+    return skryteAkce(t);
   if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull() &&
                                                        l->width() < l->sizeHint().width())
     return "label \"" + l->text().toStdString() + "\" cut";
