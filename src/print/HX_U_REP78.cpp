@@ -76,6 +76,27 @@ QString castkaKc(double d) { return QLocale(QLocale::Czech, QLocale::CzechRepubl
 /// Day, month and year with the Czech date separator.
 QString datum(const TDateTime &d) { return d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// A line of a table of the copy from a row, its computed columns made.
+void dopln(TPametovyDataset &d, const QSqlRecord &rec) {
+  QVariantList radek;
+  for (const QString &p : d.pole()) {
+    const auto text = [&rec](const char *n) { return rec.value(QLatin1String(n)).toString().trimmed(); };
+    if (p == u"lok")
+      radek << text("kva") + text("zub");
+    else if (p == u"odkud")
+      radek << SestavAdresu(text("odkudUlice"), text("odkudObec"), text("odkudPsc"));
+    else if (p == u"cil")
+      radek << SestavAdresu(text("cilUlice"), text("cilObec"), text("cilPsc"));
+    else if (p == u"neplatny" || p == u"vlastniCena")
+      radek << (rec.value(p).toInt() != 0);
+    else if (p == u"porCis" || p == u"dokLec")
+      radek << QVariant();
+    else
+      radek << rec.value(p);
+  }
+  d.pridej(radek);
+}
+
 } // namespace
 
 IDatasetSestavy *TOpisDokladu::dataset(const QString &jmeno) {
@@ -128,25 +149,15 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
   PmaCelkem = ZumCelkem = Currency();
 
   const QString typ = Doklad.typdok.trimmed();
-  const auto dopln = [](TPametovyDataset &d, const QSqlRecord &rec) {
-    QVariantList radek;
-    for (const QString &p : d.pole()) {
-      const auto text = [&rec](const char *n) { return rec.value(QLatin1String(n)).toString().trimmed(); };
-      if (p == u"lok")
-        radek << text("kva") + text("zub");
-      else if (p == u"odkud")
-        radek << SestavAdresu(text("odkudUlice"), text("odkudObec"), text("odkudPsc"));
-      else if (p == u"cil")
-        radek << SestavAdresu(text("cilUlice"), text("cilObec"), text("cilPsc"));
-      else if (p == u"neplatny" || p == u"vlastniCena")
-        radek << (rec.value(p).toInt() != 0);
-      else if (p == u"porCis" || p == u"dokLec")
-        radek << QVariant();
-      else
-        radek << rec.value(p);
-    }
-    d.pridej(radek);
-  };
+
+  nactiVykony(db, typ, klic);
+  nactiLeciva(db, typ);
+  seradTabulky();
+  parametry(db, doprava);
+}
+
+// The procedure lines of the document's type with their totals.
+void TOpisDokladu::nactiVykony(const QSqlDatabase &db, const QString &typ, const QVariantList &klic) {
   if (const PopisTabulky *t = tabulkaTypu(typ, false)) {
     QString sql;
     if (typ == u"05")
@@ -171,6 +182,9 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
       }
     }
   }
+}
+
+void TOpisDokladu::nactiLeciva(const QSqlDatabase &db, const QString &typ) {
   // The drug and material lines live on the continuation sheets.
   const PopisTabulky *leciva = tabulkaTypu(typ, true);
   QSqlQuery listy = hx::data::spust(db, QStringLiteral("select rok, dokl from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo order by dokl"),
@@ -203,7 +217,10 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
     }
     d = serazena;
   }
-  // Sorting and numbering.
+}
+
+// Every table sorted by its keys and its lines numbered in that order.
+void TOpisDokladu::seradTabulky() {
   for (const PopisTabulky &t : kTabulky) {
     TPametovyDataset &d = m_tabulky[QLatin1String(t.nazev)];
     QList<QVariantList> radky;
@@ -233,7 +250,6 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
     if (d.pocetRadku() > 0)
       d.presun(0);
   }
-  parametry(db, doprava);
 }
 
 void TOpisDokladu::parametry(const QSqlDatabase &db, const QSqlRecord &doprava) {
