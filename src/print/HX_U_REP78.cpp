@@ -97,6 +97,47 @@ void dopln(TPametovyDataset &d, const QSqlRecord &rec) {
   d.pridej(radek);
 }
 
+// The transport fields of a transport document (types 34 and 36).
+void parametryDopravy(QMap<QString, QVariant> &p, const TRec_PojDoklady &d, const QString &typ, const QSqlRecord &doprava) {
+  const auto nastav = [&p](const char *n, const QString &v) { p.insert(QLatin1String(n), v); };
+  if (typ == u"34") {
+    nastav("odkud", doprava.value(QStringLiteral("odkudUlice")).toString());
+    nastav("kam", doprava.value(QStringLiteral("kamUlice")).toString());
+    nastav("spz", doprava.value(QStringLiteral("spz")).toString());
+    nastav("doprovod", doprava.value(QStringLiteral("doprovod")).toInt() != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    nastav("datumTransportu", datum(Datum(doprava.value(QStringLiteral("datTrans")))));
+  }
+  if (typ == u"36") {
+    TRec_CisDOP dop;
+    dop.kod = doprava.value(QStringLiteral("kodDop")).toString();
+    dop.datz = d.maxDat;
+    nastav("kodDopravy", dop.kod);
+    nastav("kodDopravyTxt", !dop.kod.isEmpty() && NactiRec_CisDOP(dop) ? dop.naz : QString());
+  }
+}
+
+// The rate of a point and the totals of the document.
+void parametrySouctu(QMap<QString, QVariant> &p, const TRec_PojDoklady &d, const QString &typ, double body,
+                     const Currency &pma, const Currency &zum) {
+  const auto nastav = [&p](const char *n, const QString &v) { p.insert(QLatin1String(n), v); };
+  TRec_CisSaz saz;
+  saz.kod_poj = d.kodpoj;
+  saz.kod_icl = d.icp;
+  saz.kod_odb = d.odb;
+  saz.datz = d.maxDat;
+  Currency sazba;
+  if (!saz.kod_poj.isEmpty() && NactiRec_CisSaz(saz))
+    sazba = typ == u"34" || typ == u"36" ? saz.sazBodDoprava : saz.sazBod;
+  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+  const double kcBody = body * sazba.toDouble();
+  nastav("bodyCelkem", cz.toString(body, 'f', 2));
+  nastav("sazba", castkaKc(sazba.toDouble()));
+  nastav("kcBodyCelkem", castkaKc(kcBody));
+  nastav("pmaCelkem", castkaKc(pma.toDouble()));
+  nastav("zumCelkem", castkaKc(zum.toDouble()));
+  nastav("kcCelkem", castkaKc(kcBody + pma.toDouble() + zum.toDouble()));
+}
+
 } // namespace
 
 IDatasetSestavy *TOpisDokladu::dataset(const QString &jmeno) {
@@ -321,36 +362,8 @@ void TOpisDokladu::parametry(const QSqlDatabase &db, const QSqlRecord &doprava) 
   if (!d.datZad.isNull())
     nastav("datumVyzadani", datum(d.datZad));
   nastav("obdobi", QStringLiteral("%1/%2").arg(int(d.mesic), 2, 10, QLatin1Char('0')).arg(int(d.rok), 4, 10, QLatin1Char('0')));
-  if (typ == u"34") {
-    nastav("odkud", doprava.value(QStringLiteral("odkudUlice")).toString());
-    nastav("kam", doprava.value(QStringLiteral("kamUlice")).toString());
-    nastav("spz", doprava.value(QStringLiteral("spz")).toString());
-    nastav("doprovod", doprava.value(QStringLiteral("doprovod")).toInt() != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
-    nastav("datumTransportu", datum(Datum(doprava.value(QStringLiteral("datTrans")))));
-  }
-  if (typ == u"36") {
-    TRec_CisDOP dop;
-    dop.kod = doprava.value(QStringLiteral("kodDop")).toString();
-    dop.datz = d.maxDat;
-    nastav("kodDopravy", dop.kod);
-    nastav("kodDopravyTxt", !dop.kod.isEmpty() && NactiRec_CisDOP(dop) ? dop.naz : QString());
-  }
-  TRec_CisSaz saz;
-  saz.kod_poj = d.kodpoj;
-  saz.kod_icl = d.icp;
-  saz.kod_odb = d.odb;
-  saz.datz = d.maxDat;
-  Currency sazba;
-  if (!saz.kod_poj.isEmpty() && NactiRec_CisSaz(saz))
-    sazba = typ == u"34" || typ == u"36" ? saz.sazBodDoprava : saz.sazBod;
-  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
-  const double kcBody = BodyCelkem * sazba.toDouble();
-  nastav("bodyCelkem", cz.toString(BodyCelkem, 'f', 2));
-  nastav("sazba", castkaKc(sazba.toDouble()));
-  nastav("kcBodyCelkem", castkaKc(kcBody));
-  nastav("pmaCelkem", castkaKc(PmaCelkem.toDouble()));
-  nastav("zumCelkem", castkaKc(ZumCelkem.toDouble()));
-  nastav("kcCelkem", castkaKc(kcBody + PmaCelkem.toDouble() + ZumCelkem.toDouble()));
+  parametryDopravy(p, d, typ, doprava);
+  parametrySouctu(p, d, typ, BodyCelkem, PmaCelkem, ZumCelkem);
   nastav("TextCopyright", TextCopyright());
 }
 
