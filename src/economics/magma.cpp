@@ -348,6 +348,143 @@ QStringList PoleRozuctovaniFaktur() {
           QStringLiteral("celkemKUhrade")};
 }
 
+namespace {
+
+// The payers of a month's invoices by code, each with its fields in the order of kPolozkyPojistovny.
+QHash<QString, QStringList> platciMesice(const QSqlDatabase &db, qint16 rok, qint16 mesic) {
+  QHash<QString, QStringList> pojistovny;
+  QSqlQuery p = hx::data::spust(
+      db,
+      QStringLiteral("select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, "
+                     "ZumVPlneVysi from CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where "
+                     "fak.rok = ? and fak.mesic = ?)"),
+      {rok, mesic});
+  while (p.next()) {
+    QStringList pole;
+    for (int i = 0; i < kPolePojistovny; ++i)
+      pole << p.value(i).toString();
+    pojistovny.insert(pole[0], pole);
+  }
+  return pojistovny;
+}
+
+// A field of a payer's row by its name; empty for a payer the codebook does not hold.
+QString polePlatce(const QStringList &poj, const char *pole) {
+  const qsizetype i = std::find(std::begin(kPolozkyPojistovny), std::end(kPolozkyPojistovny), std::string_view(pole)) -
+                      std::begin(kPolozkyPojistovny);
+  return poj.isEmpty() ? QString() : poj.value(i);
+}
+
+// One invoice as the accounting's records: the payer's address, the document, its tax and its bookings.
+void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, const QStringList &poj,
+                  const QList<TPolozkaMagma> &polozky, const TNastaveniMagma &n) {
+  auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
+  const Currency sto = Currency(100);
+  w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));
+  TRec_UEDat_ADR adr;
+  adr.AB = p("adresnyBox");
+  adr.CAdresy = p("cisloAdresy").toInt();
+  adr.Matchcode = p("adr1").toUpper().leftJustified(15, QLatin1Char(' '), true);
+  adr.Nazov1 = p("adr1");
+  adr.Nazov2 = p("adr2");
+  adr.Kontakt = p("kontakt");
+  adr.Ulica = p("ulice");
+  adr.PSC = p("psc");
+  adr.Mesto = p("mesto");
+  adr.ICO = p("ico");
+  adr.DRC = p("dic");
+  adr.Telefon = p("tel");
+  adr.KM = QStringLiteral("CZK");
+  w.Vloz_ADR(adr);
+
+  TRec_UEDat_DOK dok;
+  dok.DD = kDruh;
+  dok.InterC = f.cisFak;
+  dok.AB = adr.AB;
+  dok.CAdresy = adr.CAdresy;
+  dok.DDokl = datVys;
+  dok.Valuta = datVys;
+  dok.DSpl = f.datSpl;
+  dok.DUct = f.datDan;
+  dok.SP = QStringLiteral("PP");
+  dok.D = QStringLiteral("P");
+  dok.VarSymbol = QString::number(f.cisFak);
+  dok.KM = QStringLiteral("CZK");
+  dok.Kurz = 1000;
+  dok.Jedn = 1;
+  dok.Datum = datVys;
+  dok.SumaCelkom = f.celkemKUhrade * sto;
+  dok.SumaHM = f.celkemKUhrade * sto;
+  dok.DatDPH = f.datDan;
+  w.Vloz_DOK(dok);
+
+  TRec_UEDat_DAN dan;
+  dan.DD = kDruh;
+  dan.InterC = f.cisFak;
+  dan.D = QStringLiteral("P");
+  dan.DnK = QStringLiteral("100");
+  dan.ZakladDane = f.celkemKUhrade * sto;
+  dan.ZakladDaneZao = f.celkemKUhrade.rounded(0, Currency::Rounding::HalfEven) * sto;
+  w.Vloz_DAN(dan);
+
+  const QString nazev = p("nazev");
+  for (const TPolozkaMagma &i : polozky) {
+    TRec_UEDat_UCT u;
+    u.DD = kDruh;
+    u.InterC = f.cisFak;
+    u.S = QStringLiteral("D");
+    u.Textuctovania = nazev;
+    u.Stredisko = i.stred;
+    if (i.zum.raw() > 0 && !i.ucetZum.isEmpty()) {
+      u.Ucet = i.ucet;
+      u.SumaUctovan = (i.celkemKc - i.zum) * sto;
+      u.NaklJedn = i.nakJedn;
+      w.Vloz_UCT(u);
+      u.Ucet = i.ucetZum;
+      u.SumaUctovan = i.zum * sto;
+      u.NaklJedn.clear();
+      w.Vloz_UCT(u);
+    } else {
+      u.Ucet = i.ucet;
+      u.SumaUctovan = i.celkemKc * sto;
+      u.NaklJedn = i.nakJedn;
+      w.Vloz_UCT(u);
+    }
+  }
+  TRec_UEDat_UCT md;
+  md.DD = kDruh;
+  md.InterC = f.cisFak;
+  md.Ucet = n.ucetMD;
+  md.SumaUctovan = f.celkemKUhrade * sto;
+  md.S = QStringLiteral("M");
+  md.Textuctovania = nazev;
+  w.Vloz_UCT(md);
+  w.ZapisSumy();
+}
+
+// The export file: its description, the records between the data marks, in code page 1250.
+QByteArray souborExportu(TQZ_F_MAGMA &w, const THX_F_MAGMA02_Nastaveni &nastaveni, const TNastaveniMagma &n) {
+  QStringList data;
+  w.Vysledek(data);
+  QStringList radky{QStringLiteral("[Popis]"),
+                    QStringLiteral("Verzia=") + n.verze,
+                    QStringLiteral("Mandant=") + n.mandant,
+                    QStringLiteral("Klient=") + n.klient,
+                    QStringLiteral("Rok=") + QStringLiteral("%1").arg(nastaveni.rok % 100, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("Cislo=") + QString::number(nastaveni.cisloExport),
+                    QStringLiteral("Datum=") + nastaveni.datExport.toDate().toString(QStringLiteral("dd.MM.yy")),
+                    QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
+                    QStringLiteral(";"),
+                    QStringLiteral("[DATA-Start]")};
+  radky << data << QStringLiteral("[DATA-Koniec]");
+  QString text;
+  for (const QString &r : std::as_const(radky))
+    text += r + QStringLiteral("\r\n");
+  return hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250);
+}
+
+} // namespace
+
 TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nastaveni &nastaveni,
                                const TNastaveniMagma &n, hx::tisk::TPametovyDataset &faktury,
                                const std::function<void(int, int, qint64)> &prubeh) {
@@ -369,21 +506,7 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
   const int pocet = q.size();
   const TDavkyFaktur davky = TDavkyFaktur::mesice(db, nastaveni.rok, nastaveni.mesic);
   // The payers of the month, each read once, their fields in the order of the statement.
-  QHash<QString, QStringList> pojistovny;
-  {
-    QSqlQuery p = hx::data::spust(
-        db,
-        QStringLiteral("select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, "
-                       "ZumVPlneVysi from CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where "
-                       "fak.rok = ? and fak.mesic = ?)"),
-        {nastaveni.rok, nastaveni.mesic});
-    while (p.next()) {
-      QStringList pole;
-      for (int i = 0; i < kPolePojistovny; ++i)
-        pole << p.value(i).toString();
-      pojistovny.insert(pole[0], pole);
-    }
-  }
+  const QHash<QString, QStringList> pojistovny = platciMesice(db, nastaveni.rok, nastaveni.mesic);
   int pozice = 0;
   while (q.next()) {
     TFakturaMagma f;
@@ -408,95 +531,11 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
       datVys = TDateTime::fromDate(dd.year(), 12, 31);
 
     const QStringList poj = pojistovny.value(f.platceKodPoj);
-    auto p = [&poj](const char *pole) {
-      const qsizetype i = std::find(std::begin(kPolozkyPojistovny), std::end(kPolozkyPojistovny), std::string_view(pole)) -
-                          std::begin(kPolozkyPojistovny);
-      return poj.isEmpty() ? QString() : poj.value(i);
-    };
+    auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
     const bool zumVPlneVysi = !poj.isEmpty() && p("ZumVPlneVysi").toInt() != 0;
     const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, zumVPlneVysi, n);
 
-    const Currency sto = Currency(100);
-    w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));
-    TRec_UEDat_ADR adr;
-    adr.AB = p("adresnyBox");
-    adr.CAdresy = p("cisloAdresy").toInt();
-    adr.Matchcode = p("adr1").toUpper().leftJustified(15, QLatin1Char(' '), true);
-    adr.Nazov1 = p("adr1");
-    adr.Nazov2 = p("adr2");
-    adr.Kontakt = p("kontakt");
-    adr.Ulica = p("ulice");
-    adr.PSC = p("psc");
-    adr.Mesto = p("mesto");
-    adr.ICO = p("ico");
-    adr.DRC = p("dic");
-    adr.Telefon = p("tel");
-    adr.KM = QStringLiteral("CZK");
-    w.Vloz_ADR(adr);
-
-    TRec_UEDat_DOK dok;
-    dok.DD = kDruh;
-    dok.InterC = f.cisFak;
-    dok.AB = adr.AB;
-    dok.CAdresy = adr.CAdresy;
-    dok.DDokl = datVys;
-    dok.Valuta = datVys;
-    dok.DSpl = f.datSpl;
-    dok.DUct = f.datDan;
-    dok.SP = QStringLiteral("PP");
-    dok.D = QStringLiteral("P");
-    dok.VarSymbol = QString::number(f.cisFak);
-    dok.KM = QStringLiteral("CZK");
-    dok.Kurz = 1000;
-    dok.Jedn = 1;
-    dok.Datum = datVys;
-    dok.SumaCelkom = f.celkemKUhrade * sto;
-    dok.SumaHM = f.celkemKUhrade * sto;
-    dok.DatDPH = f.datDan;
-    w.Vloz_DOK(dok);
-
-    TRec_UEDat_DAN dan;
-    dan.DD = kDruh;
-    dan.InterC = f.cisFak;
-    dan.D = QStringLiteral("P");
-    dan.DnK = QStringLiteral("100");
-    dan.ZakladDane = f.celkemKUhrade * sto;
-    dan.ZakladDaneZao = f.celkemKUhrade.rounded(0, Currency::Rounding::HalfEven) * sto;
-    w.Vloz_DAN(dan);
-
-    const QString nazev = p("nazev");
-    for (const TPolozkaMagma &i : polozky) {
-      TRec_UEDat_UCT u;
-      u.DD = kDruh;
-      u.InterC = f.cisFak;
-      u.S = QStringLiteral("D");
-      u.Textuctovania = nazev;
-      u.Stredisko = i.stred;
-      if (i.zum.raw() > 0 && !i.ucetZum.isEmpty()) {
-        u.Ucet = i.ucet;
-        u.SumaUctovan = (i.celkemKc - i.zum) * sto;
-        u.NaklJedn = i.nakJedn;
-        w.Vloz_UCT(u);
-        u.Ucet = i.ucetZum;
-        u.SumaUctovan = i.zum * sto;
-        u.NaklJedn.clear();
-        w.Vloz_UCT(u);
-      } else {
-        u.Ucet = i.ucet;
-        u.SumaUctovan = i.celkemKc * sto;
-        u.NaklJedn = i.nakJedn;
-        w.Vloz_UCT(u);
-      }
-    }
-    TRec_UEDat_UCT md;
-    md.DD = kDruh;
-    md.InterC = f.cisFak;
-    md.Ucet = n.ucetMD;
-    md.SumaUctovan = f.celkemKUhrade * sto;
-    md.S = QStringLiteral("M");
-    md.Textuctovania = nazev;
-    w.Vloz_UCT(md);
-    w.ZapisSumy();
+    zapisFakturu(w, f, datVys, poj, polozky, n);
 
     faktury.pridej({f.cisFak,
                     f.typFak == 1   ? QStringLiteral("za dávky")
@@ -510,23 +549,7 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
   }
   t.commit();
 
-  QStringList data;
-  w.Vysledek(data);
-  QStringList radky{QStringLiteral("[Popis]"),
-                    QStringLiteral("Verzia=") + n.verze,
-                    QStringLiteral("Mandant=") + n.mandant,
-                    QStringLiteral("Klient=") + n.klient,
-                    QStringLiteral("Rok=") + QStringLiteral("%1").arg(nastaveni.rok % 100, 2, 10, QLatin1Char('0')),
-                    QStringLiteral("Cislo=") + QString::number(nastaveni.cisloExport),
-                    QStringLiteral("Datum=") + nastaveni.datExport.toDate().toString(QStringLiteral("dd.MM.yy")),
-                    QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
-                    QStringLiteral(";"),
-                    QStringLiteral("[DATA-Start]")};
-  radky << data << QStringLiteral("[DATA-Koniec]");
-  QString text;
-  for (const QString &r : std::as_const(radky))
-    text += r + QStringLiteral("\r\n");
-  vysledek.soubor = hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250);
+  vysledek.soubor = souborExportu(w, nastaveni, n);
   return vysledek;
 }
 

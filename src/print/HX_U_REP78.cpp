@@ -76,6 +76,68 @@ QString castkaKc(double d) { return QLocale(QLocale::Czech, QLocale::CzechRepubl
 /// Day, month and year with the Czech date separator.
 QString datum(const TDateTime &d) { return d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// A line of a table of the copy from a row, its computed columns made.
+void dopln(TPametovyDataset &d, const QSqlRecord &rec) {
+  QVariantList radek;
+  for (const QString &p : d.pole()) {
+    const auto text = [&rec](const char *n) { return rec.value(QLatin1String(n)).toString().trimmed(); };
+    if (p == u"lok")
+      radek << text("kva") + text("zub");
+    else if (p == u"odkud")
+      radek << SestavAdresu(text("odkudUlice"), text("odkudObec"), text("odkudPsc"));
+    else if (p == u"cil")
+      radek << SestavAdresu(text("cilUlice"), text("cilObec"), text("cilPsc"));
+    else if (p == u"neplatny" || p == u"vlastniCena")
+      radek << (rec.value(p).toInt() != 0);
+    else if (p == u"porCis" || p == u"dokLec")
+      radek << QVariant();
+    else
+      radek << rec.value(p);
+  }
+  d.pridej(radek);
+}
+
+// The transport fields of a transport document (types 34 and 36).
+void parametryDopravy(QMap<QString, QVariant> &p, const TRec_PojDoklady &d, const QString &typ, const QSqlRecord &doprava) {
+  const auto nastav = [&p](const char *n, const QString &v) { p.insert(QLatin1String(n), v); };
+  if (typ == u"34") {
+    nastav("odkud", doprava.value(QStringLiteral("odkudUlice")).toString());
+    nastav("kam", doprava.value(QStringLiteral("kamUlice")).toString());
+    nastav("spz", doprava.value(QStringLiteral("spz")).toString());
+    nastav("doprovod", doprava.value(QStringLiteral("doprovod")).toInt() != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    nastav("datumTransportu", datum(Datum(doprava.value(QStringLiteral("datTrans")))));
+  }
+  if (typ == u"36") {
+    TRec_CisDOP dop;
+    dop.kod = doprava.value(QStringLiteral("kodDop")).toString();
+    dop.datz = d.maxDat;
+    nastav("kodDopravy", dop.kod);
+    nastav("kodDopravyTxt", !dop.kod.isEmpty() && NactiRec_CisDOP(dop) ? dop.naz : QString());
+  }
+}
+
+// The rate of a point and the totals of the document.
+void parametrySouctu(QMap<QString, QVariant> &p, const TRec_PojDoklady &d, const QString &typ, double body,
+                     const Currency &pma, const Currency &zum) {
+  const auto nastav = [&p](const char *n, const QString &v) { p.insert(QLatin1String(n), v); };
+  TRec_CisSaz saz;
+  saz.kod_poj = d.kodpoj;
+  saz.kod_icl = d.icp;
+  saz.kod_odb = d.odb;
+  saz.datz = d.maxDat;
+  Currency sazba;
+  if (!saz.kod_poj.isEmpty() && NactiRec_CisSaz(saz))
+    sazba = typ == u"34" || typ == u"36" ? saz.sazBodDoprava : saz.sazBod;
+  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+  const double kcBody = body * sazba.toDouble();
+  nastav("bodyCelkem", cz.toString(body, 'f', 2));
+  nastav("sazba", castkaKc(sazba.toDouble()));
+  nastav("kcBodyCelkem", castkaKc(kcBody));
+  nastav("pmaCelkem", castkaKc(pma.toDouble()));
+  nastav("zumCelkem", castkaKc(zum.toDouble()));
+  nastav("kcCelkem", castkaKc(kcBody + pma.toDouble() + zum.toDouble()));
+}
+
 } // namespace
 
 IDatasetSestavy *TOpisDokladu::dataset(const QString &jmeno) {
@@ -128,25 +190,15 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
   PmaCelkem = ZumCelkem = Currency();
 
   const QString typ = Doklad.typdok.trimmed();
-  const auto dopln = [](TPametovyDataset &d, const QSqlRecord &rec) {
-    QVariantList radek;
-    for (const QString &p : d.pole()) {
-      const auto text = [&rec](const char *n) { return rec.value(QLatin1String(n)).toString().trimmed(); };
-      if (p == u"lok")
-        radek << text("kva") + text("zub");
-      else if (p == u"odkud")
-        radek << SestavAdresu(text("odkudUlice"), text("odkudObec"), text("odkudPsc"));
-      else if (p == u"cil")
-        radek << SestavAdresu(text("cilUlice"), text("cilObec"), text("cilPsc"));
-      else if (p == u"neplatny" || p == u"vlastniCena")
-        radek << (rec.value(p).toInt() != 0);
-      else if (p == u"porCis" || p == u"dokLec")
-        radek << QVariant();
-      else
-        radek << rec.value(p);
-    }
-    d.pridej(radek);
-  };
+
+  nactiVykony(db, typ, klic);
+  nactiLeciva(db, typ);
+  seradTabulky();
+  parametry(db, doprava);
+}
+
+// The procedure lines of the document's type with their totals.
+void TOpisDokladu::nactiVykony(const QSqlDatabase &db, const QString &typ, const QVariantList &klic) {
   if (const PopisTabulky *t = tabulkaTypu(typ, false)) {
     QString sql;
     if (typ == u"05")
@@ -171,6 +223,9 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
       }
     }
   }
+}
+
+void TOpisDokladu::nactiLeciva(const QSqlDatabase &db, const QString &typ) {
   // The drug and material lines live on the continuation sheets.
   const PopisTabulky *leciva = tabulkaTypu(typ, true);
   QSqlQuery listy = hx::data::spust(db, QStringLiteral("select rok, dokl from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo order by dokl"),
@@ -203,7 +258,10 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
     }
     d = serazena;
   }
-  // Sorting and numbering.
+}
+
+// Every table sorted by its keys and its lines numbered in that order.
+void TOpisDokladu::seradTabulky() {
   for (const PopisTabulky &t : kTabulky) {
     TPametovyDataset &d = m_tabulky[QLatin1String(t.nazev)];
     QList<QVariantList> radky;
@@ -233,7 +291,6 @@ void TOpisDokladu::Nacti(const QSqlDatabase &db, const TRec_PojDoklady &predany)
     if (d.pocetRadku() > 0)
       d.presun(0);
   }
-  parametry(db, doprava);
 }
 
 void TOpisDokladu::parametry(const QSqlDatabase &db, const QSqlRecord &doprava) {
@@ -305,36 +362,8 @@ void TOpisDokladu::parametry(const QSqlDatabase &db, const QSqlRecord &doprava) 
   if (!d.datZad.isNull())
     nastav("datumVyzadani", datum(d.datZad));
   nastav("obdobi", QStringLiteral("%1/%2").arg(int(d.mesic), 2, 10, QLatin1Char('0')).arg(int(d.rok), 4, 10, QLatin1Char('0')));
-  if (typ == u"34") {
-    nastav("odkud", doprava.value(QStringLiteral("odkudUlice")).toString());
-    nastav("kam", doprava.value(QStringLiteral("kamUlice")).toString());
-    nastav("spz", doprava.value(QStringLiteral("spz")).toString());
-    nastav("doprovod", doprava.value(QStringLiteral("doprovod")).toInt() != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
-    nastav("datumTransportu", datum(Datum(doprava.value(QStringLiteral("datTrans")))));
-  }
-  if (typ == u"36") {
-    TRec_CisDOP dop;
-    dop.kod = doprava.value(QStringLiteral("kodDop")).toString();
-    dop.datz = d.maxDat;
-    nastav("kodDopravy", dop.kod);
-    nastav("kodDopravyTxt", !dop.kod.isEmpty() && NactiRec_CisDOP(dop) ? dop.naz : QString());
-  }
-  TRec_CisSaz saz;
-  saz.kod_poj = d.kodpoj;
-  saz.kod_icl = d.icp;
-  saz.kod_odb = d.odb;
-  saz.datz = d.maxDat;
-  Currency sazba;
-  if (!saz.kod_poj.isEmpty() && NactiRec_CisSaz(saz))
-    sazba = typ == u"34" || typ == u"36" ? saz.sazBodDoprava : saz.sazBod;
-  const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
-  const double kcBody = BodyCelkem * sazba.toDouble();
-  nastav("bodyCelkem", cz.toString(BodyCelkem, 'f', 2));
-  nastav("sazba", castkaKc(sazba.toDouble()));
-  nastav("kcBodyCelkem", castkaKc(kcBody));
-  nastav("pmaCelkem", castkaKc(PmaCelkem.toDouble()));
-  nastav("zumCelkem", castkaKc(ZumCelkem.toDouble()));
-  nastav("kcCelkem", castkaKc(kcBody + PmaCelkem.toDouble() + ZumCelkem.toDouble()));
+  parametryDopravy(p, d, typ, doprava);
+  parametrySouctu(p, d, typ, BodyCelkem, PmaCelkem, ZumCelkem);
   nastav("TextCopyright", TextCopyright());
 }
 

@@ -37,6 +37,9 @@ public:
   IDatasetSestavy *dataset(const QString &jmeno) override;
 
 private:
+  void nactiVykony(const QSqlDatabase &db, const QString &typ, const QVariantList &klic);
+  void nactiLeciva(const QSqlDatabase &db, const QString &typ);
+  void seradTabulky();
   void parametry(const QSqlDatabase &db, const QSqlRecord &doprava);
   std::map<QString, TPametovyDataset> m_tabulky;
 };

@@ -277,6 +277,140 @@ TSablona nactiSablonu(const QByteArray &xml) {
   return t;
 }
 
+namespace {
+
+// Writes the attributes of a template element, the empty ones and those at their default left out.
+struct Atributy {
+  QXmlStreamWriter &w;
+  void attr(const char *n, const QString &v) const {
+    if (!v.isEmpty())
+      w.writeAttribute(QLatin1String(n), v);
+  }
+  void flag(const char *n, bool v, bool vychozi) const {
+    if (v != vychozi)
+      w.writeAttribute(QLatin1String(n), v ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  void num(const char *n, double v) const { w.writeAttribute(QLatin1String(n), cisloText(v)); }
+};
+
+void zapisStyl(QXmlStreamWriter &w, const TStyl &s) {
+  const Atributy a{w};
+  w.writeEmptyElement(QStringLiteral("Styl"));
+  w.writeAttribute(QStringLiteral("nazev"), s.nazev);
+  a.attr("pismo", s.pismo);
+  a.num("velikost", s.velikost);
+  a.flag("tucne", s.tucne, false);
+  a.flag("kurziva", s.kurziva, false);
+  a.flag("podtrzene", s.podtrzene, false);
+  a.attr("barva", s.barva.name());
+  if (s.pozadi.isValid())
+    a.attr("pozadi", s.pozadi.name());
+  a.attr("ramecek", s.ramecek);
+  a.num("tloustkaRamecku", s.tloustkaRamecku);
+}
+
+void zapisObjekt(QXmlStreamWriter &w, const TObjekt &o) {
+  const Atributy a{w};
+  w.writeStartElement(nazevTypuObjektu(o.typ));
+  a.attr("nazev", o.nazev);
+  a.num("x", o.x);
+  a.num("y", o.y);
+  a.num("sirka", o.sirka);
+  a.num("vyska", o.vyska);
+  a.attr("viditelnost", o.viditelnost);
+  a.attr("skupina", o.skupina);
+  a.attr("styl", o.styl);
+  const TObjekt v;
+  if (o.typ == TypObjektu::Text || o.typ == TypObjektu::RichText || o.typ == TypObjektu::CarovyKod) {
+    if (o.pismo != v.pismo)
+      a.attr("pismo", o.pismo);
+    if (o.velikost != v.velikost)
+      a.num("velikost", o.velikost);
+    a.flag("tucne", o.tucne, false);
+    a.flag("kurziva", o.kurziva, false);
+    a.flag("podtrzene", o.podtrzene, false);
+    if (o.zarovnani != v.zarovnani)
+      a.attr("zarovnani", zarovnaniText(o.zarovnani));
+    a.flag("zalamovat", o.zalamovat, true);
+    a.flag("roztahovat", o.roztahovat, false);
+    if (o.barva != v.barva)
+      a.attr("barva", o.barva.name());
+    if (o.pozadi.isValid())
+      a.attr("pozadi", o.pozadi.name());
+    a.attr("ramecek", o.ramecek);
+    if (o.tloustkaRamecku != v.tloustkaRamecku)
+      a.num("tloustkaRamecku", o.tloustkaRamecku);
+  }
+  if (o.typ == TypObjektu::Obrazek) {
+    a.flag("zachovatPomer", o.zachovatPomer, true);
+    a.attr("zdroj", o.obsah);
+  }
+  if (o.typ == TypObjektu::Tvar || o.typ == TypObjektu::Cara) {
+    if (o.typ == TypObjektu::Tvar)
+      a.attr("tvar", o.tvar);
+    a.num("tloustka", o.tloustka);
+    a.flag("vyplnit", o.vyplnit, false);
+    if (o.barva != v.barva)
+      a.attr("barva", o.barva.name());
+  }
+  if (o.typ == TypObjektu::CarovyKod) {
+    a.attr("kod", o.kod);
+    a.flag("zobrazitText", o.zobrazitText, true);
+  }
+  if (o.typ == TypObjektu::Obrazek)
+    w.writeCharacters(QString::fromLatin1(o.obrazek.toBase64()));
+  else if (o.typ != TypObjektu::Cara && o.typ != TypObjektu::Tvar)
+    w.writeCharacters(o.obsah);
+  w.writeEndElement();
+}
+
+void zapisPas(QXmlStreamWriter &w, const TPas &p) {
+  const Atributy a{w};
+  w.writeStartElement(QStringLiteral("Pas"));
+  w.writeAttribute(QStringLiteral("typ"), nazevTypuPasu(p.typ));
+  a.attr("nazev", p.nazev);
+  a.num("vyska", p.vyska);
+  a.attr("dataset", p.dataset);
+  a.attr("vazba", p.vazba);
+  a.attr("podminka", p.podminka);
+  a.attr("osnova", p.osnova);
+  a.attr("viditelnost", p.viditelnost);
+  a.flag("roztahovat", p.roztahovat, false);
+  a.flag("lzeRozdelit", p.lzeRozdelit, false);
+  a.flag("novaStrana", p.novaStrana, false);
+  a.flag("naKazdeStrane", p.naKazdeStrane, false);
+  if (p.pocetRadku)
+    w.writeAttribute(QStringLiteral("pocetRadku"), QString::number(p.pocetRadku));
+  if (p.sloupce > 1) {
+    w.writeAttribute(QStringLiteral("sloupce"), QString::number(p.sloupce));
+    w.writeAttribute(QStringLiteral("sirkaSloupce"), QString::number(p.sirkaSloupce));
+  }
+  for (const TObjekt &o : p.objekty)
+    zapisObjekt(w, o);
+  w.writeEndElement();
+}
+
+void zapisStranku(QXmlStreamWriter &w, const TStranka &s) {
+  const Atributy a{w};
+  w.writeStartElement(QStringLiteral("Stranka"));
+  a.attr("nazev", s.nazev);
+  a.num("sirka", s.sirka);
+  a.num("vyska", s.vyska);
+  a.num("levy", s.levy);
+  a.num("horni", s.horni);
+  a.num("pravy", s.pravy);
+  a.num("dolni", s.dolni);
+  a.flag("viditelna", s.viditelna, true);
+  a.flag("duplex", s.duplex, false);
+  a.attr("pocatek", s.pocatek);
+  a.attr("osnova", s.osnova);
+  for (const TPas &p : s.pasy)
+    zapisPas(w, p);
+  w.writeEndElement();
+}
+
+} // namespace
+
 QByteArray ulozSablonu(const TSablona &t) {
   QByteArray out;
   QXmlStreamWriter w(&out);
@@ -302,119 +436,10 @@ QByteArray ulozSablonu(const TSablona &t) {
     w.writeEmptyElement(QStringLiteral("Dataset"));
     w.writeAttribute(QStringLiteral("nazev"), d);
   }
-  const auto attr = [&w](const char *n, const QString &v) {
-    if (!v.isEmpty())
-      w.writeAttribute(QLatin1String(n), v);
-  };
-  const auto flag = [&w](const char *n, bool v, bool vychozi) {
-    if (v != vychozi)
-      w.writeAttribute(QLatin1String(n), v ? QStringLiteral("1") : QStringLiteral("0"));
-  };
-  const auto num = [&w](const char *n, double v) { w.writeAttribute(QLatin1String(n), cisloText(v)); };
-  for (const TStyl &s : t.styly) {
-    w.writeEmptyElement(QStringLiteral("Styl"));
-    w.writeAttribute(QStringLiteral("nazev"), s.nazev);
-    attr("pismo", s.pismo);
-    num("velikost", s.velikost);
-    flag("tucne", s.tucne, false);
-    flag("kurziva", s.kurziva, false);
-    flag("podtrzene", s.podtrzene, false);
-    attr("barva", s.barva.name());
-    if (s.pozadi.isValid())
-      attr("pozadi", s.pozadi.name());
-    attr("ramecek", s.ramecek);
-    num("tloustkaRamecku", s.tloustkaRamecku);
-  }
-  for (const TStranka &s : t.stranky) {
-    w.writeStartElement(QStringLiteral("Stranka"));
-    attr("nazev", s.nazev);
-    num("sirka", s.sirka);
-    num("vyska", s.vyska);
-    num("levy", s.levy);
-    num("horni", s.horni);
-    num("pravy", s.pravy);
-    num("dolni", s.dolni);
-    flag("viditelna", s.viditelna, true);
-    flag("duplex", s.duplex, false);
-    attr("pocatek", s.pocatek);
-    attr("osnova", s.osnova);
-    for (const TPas &p : s.pasy) {
-      w.writeStartElement(QStringLiteral("Pas"));
-      w.writeAttribute(QStringLiteral("typ"), nazevTypuPasu(p.typ));
-      attr("nazev", p.nazev);
-      num("vyska", p.vyska);
-      attr("dataset", p.dataset);
-      attr("vazba", p.vazba);
-      attr("podminka", p.podminka);
-      attr("osnova", p.osnova);
-      attr("viditelnost", p.viditelnost);
-      flag("roztahovat", p.roztahovat, false);
-      flag("lzeRozdelit", p.lzeRozdelit, false);
-      flag("novaStrana", p.novaStrana, false);
-      flag("naKazdeStrane", p.naKazdeStrane, false);
-      if (p.pocetRadku)
-        w.writeAttribute(QStringLiteral("pocetRadku"), QString::number(p.pocetRadku));
-      if (p.sloupce > 1) {
-        w.writeAttribute(QStringLiteral("sloupce"), QString::number(p.sloupce));
-        w.writeAttribute(QStringLiteral("sirkaSloupce"), QString::number(p.sirkaSloupce));
-      }
-      for (const TObjekt &o : p.objekty) {
-        w.writeStartElement(nazevTypuObjektu(o.typ));
-        attr("nazev", o.nazev);
-        num("x", o.x);
-        num("y", o.y);
-        num("sirka", o.sirka);
-        num("vyska", o.vyska);
-        attr("viditelnost", o.viditelnost);
-        attr("skupina", o.skupina);
-        attr("styl", o.styl);
-        const TObjekt v;
-        if (o.typ == TypObjektu::Text || o.typ == TypObjektu::RichText || o.typ == TypObjektu::CarovyKod) {
-          if (o.pismo != v.pismo)
-            attr("pismo", o.pismo);
-          if (o.velikost != v.velikost)
-            num("velikost", o.velikost);
-          flag("tucne", o.tucne, false);
-          flag("kurziva", o.kurziva, false);
-          flag("podtrzene", o.podtrzene, false);
-          if (o.zarovnani != v.zarovnani)
-            attr("zarovnani", zarovnaniText(o.zarovnani));
-          flag("zalamovat", o.zalamovat, true);
-          flag("roztahovat", o.roztahovat, false);
-          if (o.barva != v.barva)
-            attr("barva", o.barva.name());
-          if (o.pozadi.isValid())
-            attr("pozadi", o.pozadi.name());
-          attr("ramecek", o.ramecek);
-          if (o.tloustkaRamecku != v.tloustkaRamecku)
-            num("tloustkaRamecku", o.tloustkaRamecku);
-        }
-        if (o.typ == TypObjektu::Obrazek) {
-          flag("zachovatPomer", o.zachovatPomer, true);
-          attr("zdroj", o.obsah);
-        }
-        if (o.typ == TypObjektu::Tvar || o.typ == TypObjektu::Cara) {
-          if (o.typ == TypObjektu::Tvar)
-            attr("tvar", o.tvar);
-          num("tloustka", o.tloustka);
-          flag("vyplnit", o.vyplnit, false);
-          if (o.barva != v.barva)
-            attr("barva", o.barva.name());
-        }
-        if (o.typ == TypObjektu::CarovyKod) {
-          attr("kod", o.kod);
-          flag("zobrazitText", o.zobrazitText, true);
-        }
-        if (o.typ == TypObjektu::Obrazek)
-          w.writeCharacters(QString::fromLatin1(o.obrazek.toBase64()));
-        else if (o.typ != TypObjektu::Cara && o.typ != TypObjektu::Tvar)
-          w.writeCharacters(o.obsah);
-        w.writeEndElement();
-      }
-      w.writeEndElement();
-    }
-    w.writeEndElement();
-  }
+  for (const TStyl &s : t.styly)
+    zapisStyl(w, s);
+  for (const TStranka &s : t.stranky)
+    zapisStranku(w, s);
   w.writeEndElement();
   w.writeEndDocument();
   return out;

@@ -2,6 +2,7 @@
 // placed items, in two passes so that "page n / N" and totals are right. Window-free.
 #pragma once
 
+#include "print/carove_kody.h"
 #include "print/sablona.h"
 #include "print/vyrazy.h"
 
@@ -154,11 +155,5 @@ private:
   IZdrojDat *m_data;
   QMap<QString, QVariant> m_promenne;
 };
-
-/// The bars of a 1D code as module widths, starting with a bar; empty for data the code cannot hold.
-QList<quint8> pruhyCode39(const QString &data);
-QList<quint8> pruhyCode128(const QString &data);
-/// A QR symbol's modules row by row; `strana` is its side; empty when the data do not fit.
-QList<bool> modulyQR(const QString &data, int &strana);
 
 } // namespace hx::tisk

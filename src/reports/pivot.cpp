@@ -290,16 +290,16 @@ int predek(const TOsa &o, int uzel, int uroven) {
   return uzel;
 }
 
-} // namespace
-
-TMrizkaPivotu SestavPivot(const TDataPivotu &d, const TRozvrzeniPivotu &r) {
-  TOsa radky, sloupce;
-  const qsizetype M = r.hodnoty.size();
-  // Per (row node, column node) the measures, in one array.
+// Per (row node, column node) the measures, in one array.
+struct TSoucty {
   QHash<quint64, qsizetype> bunky;
   QVector<double> hodnoty;
   QVector<qint64> pocty; ///< rows summed into a cell per measure, so that a sum over no value stays empty
-  postav(d, r, radky, sloupce, [&](int i, const auto &cestaR, const auto &cestaS) {
+
+  // Adds row i of the data into the cells of all the nodes along its paths.
+  template <class Cesta>
+  void pricti(const TDataPivotu &d, const TRozvrzeniPivotu &r, int i, const Cesta &cestaR, const Cesta &cestaS) {
+    const qsizetype M = r.hodnoty.size();
     for (int a : cestaR)
       for (int b : cestaS) {
         const quint64 klic = (quint64(quint32(a)) << 32) | quint32(b);
@@ -318,7 +318,82 @@ TMrizkaPivotu SestavPivot(const TDataPivotu &d, const TRozvrzeniPivotu &r) {
           ++pocty[it.value() + m];
         }
       }
-  });
+  }
+
+  // The value cells of the grid from the sums.
+  void vypln(TMrizkaPivotu &g, const TDataPivotu &d, const TRozvrzeniPivotu &r, const QList<TPolozkaOsy> &osaR,
+             const QList<TPolozkaOsy> &osaS) const {
+    const qsizetype M = r.hodnoty.size();
+    const int Mx = int(qMax<qsizetype>(M, 1));
+    for (qsizetype a = 0; a < osaR.size(); ++a)
+      for (qsizetype e = 0; e < osaS.size(); ++e) {
+        const quint64 klic = (quint64(quint32(osaR[a].uzel)) << 32) | quint32(osaS[e].uzel);
+        auto it = bunky.constFind(klic);
+        const TBunkaPivotu::Druh druh = osaR[a].druh == TPolozkaOsy::Celkem || osaS[e].druh == TPolozkaOsy::Celkem
+                                            ? TBunkaPivotu::Celkem
+                                        : osaR[a].druh == TPolozkaOsy::Mezisoucet || osaS[e].druh == TPolozkaOsy::Mezisoucet
+                                            ? TBunkaPivotu::Mezisoucet
+                                            : TBunkaPivotu::Hodnota;
+        for (qsizetype m = 0; m < M; ++m) {
+          TBunkaPivotu &b = g.bunka(g.radkuZahlavi + int(a), g.sloupcuZahlavi + int(e) * Mx + int(m));
+          b.druh = druh;
+          if (it == bunky.constEnd() || pocty[it.value() + m] == 0)
+            continue;
+          const double v = hodnoty[it.value() + m];
+          const bool desetinne =
+              r.hodnoty[m].mira == TMira::Soucet && d.sloupec(r.hodnoty[m].pole).typ == TDataPivotu::Desetinne;
+          b.hodnota = desetinne ? QVariant(v) : QVariant(qint64(std::llround(v)));
+          b.text = textHodnoty(v, desetinne);
+        }
+      }
+  }
+};
+
+// The header of one axis line: the values of its path, each written where it first appears.
+template <class Bunka>
+void zahlavi(const TDataPivotu &d, const TOsa &o, const QList<TPolozkaOsy> &osa, int pocetUrovni, Bunka bunka) {
+  QVector<int> posledni(pocetUrovni + 1, -1);
+  for (qsizetype e = 0; e < osa.size(); ++e) {
+    const TPolozkaOsy &p = osa[e];
+    if (p.druh == TPolozkaOsy::Celkem) {
+      TBunkaPivotu &b = bunka(int(e), 0);
+      b.druh = TBunkaPivotu::Celkem;
+      b.text = QStringLiteral("Celkem");
+      continue;
+    }
+    const int L = o.uzly[p.uzel].uroven;
+    for (int u = 1; u <= L; ++u) {
+      const int n = predek(o, p.uzel, u);
+      const QString text = d.sloupec(o.pole[u - 1]).texty[o.uzly[n].kod];
+      TBunkaPivotu &b = bunka(int(e), u - 1);
+      if (u == L && p.druh == TPolozkaOsy::Mezisoucet) {
+        b.druh = TBunkaPivotu::Mezisoucet;
+        b.text = text + QStringLiteral(" celkem");
+        continue;
+      }
+      if (posledni[u] == n)
+        continue;
+      posledni[u] = n;
+      for (int v = u + 1; v <= pocetUrovni; ++v)
+        posledni[v] = -1;
+      b.druh = TBunkaPivotu::Zahlavi;
+      b.text = text;
+      if (u < pocetUrovni) {
+        b.uzel = o.uzly[n].cesta;
+        b.sbaleny = p.druh == TPolozkaOsy::Sbaleny && u == L;
+      }
+    }
+  }
+}
+
+} // namespace
+
+TMrizkaPivotu SestavPivot(const TDataPivotu &d, const TRozvrzeniPivotu &r) {
+  TOsa radky, sloupce;
+  const qsizetype M = r.hodnoty.size();
+  TSoucty soucty;
+  postav(d, r, radky, sloupce,
+         [&](int i, const auto &cestaR, const auto &cestaS) { soucty.pricti(d, r, i, cestaR, cestaS); });
 
   QList<TPolozkaOsy> osaR, osaS;
   projdi(radky, r.sbalene, 0, osaR);
@@ -342,43 +417,8 @@ TMrizkaPivotu SestavPivot(const TDataPivotu &d, const TRozvrzeniPivotu &r) {
   for (int i = 0; i < R; ++i)
     pole(C, i, r.radky[i]);
 
-  // The header of one axis line: the values of its path, each written where it first appears.
-  auto zahlavi = [&](const TOsa &o, const QList<TPolozkaOsy> &osa, int pocetUrovni, auto bunka) {
-    QVector<int> posledni(pocetUrovni + 1, -1);
-    for (qsizetype e = 0; e < osa.size(); ++e) {
-      const TPolozkaOsy &p = osa[e];
-      if (p.druh == TPolozkaOsy::Celkem) {
-        TBunkaPivotu &b = bunka(int(e), 0);
-        b.druh = TBunkaPivotu::Celkem;
-        b.text = QStringLiteral("Celkem");
-        continue;
-      }
-      const int L = o.uzly[p.uzel].uroven;
-      for (int u = 1; u <= L; ++u) {
-        const int n = predek(o, p.uzel, u);
-        const QString text = d.sloupec(o.pole[u - 1]).texty[o.uzly[n].kod];
-        TBunkaPivotu &b = bunka(int(e), u - 1);
-        if (u == L && p.druh == TPolozkaOsy::Mezisoucet) {
-          b.druh = TBunkaPivotu::Mezisoucet;
-          b.text = text + QStringLiteral(" celkem");
-          continue;
-        }
-        if (posledni[u] == n)
-          continue;
-        posledni[u] = n;
-        for (int v = u + 1; v <= pocetUrovni; ++v)
-          posledni[v] = -1;
-        b.druh = TBunkaPivotu::Zahlavi;
-        b.text = text;
-        if (u < pocetUrovni) {
-          b.uzel = o.uzly[n].cesta;
-          b.sbaleny = p.druh == TPolozkaOsy::Sbaleny && u == L;
-        }
-      }
-    }
-  };
-  zahlavi(radky, osaR, R, [&](int e, int u) -> TBunkaPivotu & { return g.bunka(g.radkuZahlavi + e, u); });
-  zahlavi(sloupce, osaS, C, [&](int e, int u) -> TBunkaPivotu & { return g.bunka(u, g.sloupcuZahlavi + e * Mx); });
+  zahlavi(d, radky, osaR, R, [&](int e, int u) -> TBunkaPivotu & { return g.bunka(g.radkuZahlavi + e, u); });
+  zahlavi(d, sloupce, osaS, C, [&](int e, int u) -> TBunkaPivotu & { return g.bunka(u, g.sloupcuZahlavi + e * Mx); });
   for (qsizetype e = 0; e < osaS.size(); ++e)
     for (qsizetype m = 0; m < M; ++m) {
       TBunkaPivotu &b = g.bunka(C, g.sloupcuZahlavi + int(e) * Mx + int(m));
@@ -386,27 +426,7 @@ TMrizkaPivotu SestavPivot(const TDataPivotu &d, const TRozvrzeniPivotu &r) {
       b.text = PopisHodnoty(d, r.hodnoty[m]);
     }
 
-  for (qsizetype a = 0; a < osaR.size(); ++a)
-    for (qsizetype e = 0; e < osaS.size(); ++e) {
-      const quint64 klic = (quint64(quint32(osaR[a].uzel)) << 32) | quint32(osaS[e].uzel);
-      auto it = bunky.constFind(klic);
-      const TBunkaPivotu::Druh druh = osaR[a].druh == TPolozkaOsy::Celkem || osaS[e].druh == TPolozkaOsy::Celkem
-                                          ? TBunkaPivotu::Celkem
-                                      : osaR[a].druh == TPolozkaOsy::Mezisoucet || osaS[e].druh == TPolozkaOsy::Mezisoucet
-                                          ? TBunkaPivotu::Mezisoucet
-                                          : TBunkaPivotu::Hodnota;
-      for (qsizetype m = 0; m < M; ++m) {
-        TBunkaPivotu &b = g.bunka(g.radkuZahlavi + int(a), g.sloupcuZahlavi + int(e) * Mx + int(m));
-        b.druh = druh;
-        if (it == bunky.constEnd() || pocty[it.value() + m] == 0)
-          continue;
-        const double v = hodnoty[it.value() + m];
-        const bool desetinne =
-            r.hodnoty[m].mira == TMira::Soucet && d.sloupec(r.hodnoty[m].pole).typ == TDataPivotu::Desetinne;
-        b.hodnota = desetinne ? QVariant(v) : QVariant(qint64(std::llround(v)));
-        b.text = textHodnoty(v, desetinne);
-      }
-    }
+  soucty.vypln(g, d, r, osaR, osaS);
   return g;
 }
 

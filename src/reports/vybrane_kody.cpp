@@ -65,14 +65,8 @@ void doplnPacienta(TRadekUctovanehoKodu &r) {
   r.cisPojistTxt = RodneCisloSPomlckou(r.cisPojist);
 }
 
-} // namespace
-
-QString TextTrideniUctovanychKodu(int trideni) {
-  static const char *const t[] = {"", "Pojišťovna", "IČL/IČP", "Středisko", "Pracoviště"};
-  return trideni >= 0 && trideni <= 4 ? QString::fromUtf8(t[trideni]) : QString();
-}
-
-QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX_F_REP76_Nastaveni &n) {
+// The lines of the eight kinds as one select each, and the period's bounds of each into hodnoty.
+QStringList castiRadku(const THX_F_REP76_Nastaveni &n, QVariantList &hodnoty) {
   // The eight kinds of lines, each valid line of a valid document within the period.
   struct Cast {
     const char *typKod, *typKodTri, *zdroj, *podminka, *cisPojist, *datum, *kod, *mno, *body, *cena;
@@ -107,7 +101,6 @@ QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX
        "0", "vyk.cena"},
   };
   QStringList vnitrni;
-  QVariantList hodnoty;
   for (const Cast &c : casti) {
     vnitrni << QStringLiteral("select %1, %2 as cisPojist, '%3'::text as typKod, '%4'::text as typKodTri, %5 as kod, %6 "
                               "as naz, %7 as dat, %8::double precision as mno, %9::double precision as body, %10::numeric "
@@ -123,6 +116,12 @@ QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX
                        .arg(QLatin1String(c.datum));
     hodnoty << n.datumOd << n.datumDo;
   }
+  return vnitrni;
+}
+
+// The chosen insurers, doctors, centres, symbols and workplaces with the user's data rights, and the chosen kinds
+// of codes.
+TPodminka podminkyRadku(const THX_F_REP76_Nastaveni &n) {
   TPodminky p;
   p.pridej(PodminkaRozsahuText(n.pojistovny, QStringLiteral("rad.kodPoj")));
   p.pridej(PodminkaRozsahuText(n.lekari, QStringLiteral("rad.icp")));
@@ -150,7 +149,43 @@ QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX
   druh(n.pzt, "PZT", n.kodyPzt);
   druh(n.sto, "STO", n.kodySto);
   p.pridej(druhy.spoj(1));
-  const TPodminka c = p.spoj();
+  return p.spoj();
+}
+
+// A line of the result as read, the patient's name and numbers made.
+TRadekUctovanehoKodu radekKodu(const QSqlQuery &q, const TSkupina &s) {
+  TRadekUctovanehoKodu r;
+  r.kodTri = q.value(0).toString().left(8);
+  r.nazTri = nazevSkupiny(s, r.kodTri, q.value(1).toString(), 30);
+  r.dat = q.value(2).toDateTime();
+  r.cisPojist = q.value(3).toString().left(11);
+  r.typKod = q.value(4).toString();
+  r.typKodTri = q.value(5).toString();
+  r.kod = q.value(6).toString().left(7);
+  r.naz = q.value(7).toString().left(100);
+  r.mno = q.value(8).toDouble();
+  r.body = q.value(9).toDouble();
+  r.cena = penize(q.value(10));
+  r.prijmeni = q.value(11).toString().left(30);
+  r.jmeno = q.value(12).toString().left(24);
+  r.titul = q.value(13).toString().left(10);
+  r.titulZa = q.value(14).toString().left(10);
+  r.rodCis = q.value(15).toString().left(10);
+  doplnPacienta(r);
+  return r;
+}
+
+} // namespace
+
+QString TextTrideniUctovanychKodu(int trideni) {
+  static const char *const t[] = {"", "Pojišťovna", "IČL/IČP", "Středisko", "Pracoviště"};
+  return trideni >= 0 && trideni <= 4 ? QString::fromUtf8(t[trideni]) : QString();
+}
+
+QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX_F_REP76_Nastaveni &n) {
+  QVariantList hodnoty;
+  const QStringList vnitrni = castiRadku(n, hodnoty);
+  const TPodminka c = podminkyRadku(n);
   hodnoty << c.hodnoty;
   const TSkupina s = skupina(n.trideni, QStringLiteral("rad"), QStringLiteral("rad.dat"));
   const QString kod = s.kod.isEmpty() ? QStringLiteral("''") : QStringLiteral("coalesce(%1, '')").arg(s.kod);
@@ -167,27 +202,8 @@ QList<TRadekUctovanehoKodu> RadkyVybranychKodu(const QSqlDatabase &db, const THX
   sql += QStringLiteral("rad.typKodTri, rad.kod, rad.naz, rad.dat, kar.prijmeni, kar.jmeno, kar.rodCis, rad.cisPojist");
   QSqlQuery q = hx::data::spust(db, sql, hodnoty);
   QList<TRadekUctovanehoKodu> v;
-  while (q.next()) {
-    TRadekUctovanehoKodu r;
-    r.kodTri = q.value(0).toString().left(8);
-    r.nazTri = nazevSkupiny(s, r.kodTri, q.value(1).toString(), 30);
-    r.dat = q.value(2).toDateTime();
-    r.cisPojist = q.value(3).toString().left(11);
-    r.typKod = q.value(4).toString();
-    r.typKodTri = q.value(5).toString();
-    r.kod = q.value(6).toString().left(7);
-    r.naz = q.value(7).toString().left(100);
-    r.mno = q.value(8).toDouble();
-    r.body = q.value(9).toDouble();
-    r.cena = penize(q.value(10));
-    r.prijmeni = q.value(11).toString().left(30);
-    r.jmeno = q.value(12).toString().left(24);
-    r.titul = q.value(13).toString().left(10);
-    r.titulZa = q.value(14).toString().left(10);
-    r.rodCis = q.value(15).toString().left(10);
-    doplnPacienta(r);
-    v << r;
-  }
+  while (q.next())
+    v << radekKodu(q, s);
   return v;
 }
 

@@ -48,6 +48,94 @@ bool JeBezpecnyNazevPolozky(const QString &nazev) {
   return true;
 }
 
+namespace {
+
+// The archive's entries with their sizes added up, each refused that is unsafe, a second of one name or a link.
+bool ctiPolozky(zip_t *z, QList<Polozka> &polozky, qint64 &celkem, QString &proc) {
+  const auto chyba = [&proc](const QString &text) {
+    proc = text;
+    return false;
+  };
+  const zip_int64_t pocet = zip_get_num_entries(z, 0);
+  QSet<QString> nazvy;
+  for (zip_int64_t i = 0; i < pocet; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0)
+      return chyba(chybaZip(z));
+    Polozka p;
+    p.index = zip_uint64_t(i);
+    p.nazev = QString::fromUtf8(st.name);
+    if (!JeBezpecnyNazevPolozky(p.nazev))
+      return chyba(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
+    p.adresar = p.nazev.endsWith(QLatin1Char('/'));
+    // Two entries of one name would leave whichever came last; file names are compared as the
+    // installation's file system of the original compared them, without regard to case.
+    const QString klic = (p.adresar ? p.nazev.chopped(1) : p.nazev).toLower();
+    if (nazvy.contains(klic))
+      return chyba(QStringLiteral("Archiv obsahuje název dvakrát: %1").arg(p.nazev));
+    nazvy.insert(klic);
+    zip_uint8_t os = 0;
+    zip_uint32_t atributy = 0;
+    if (zip_file_get_external_attributes(z, p.index, 0, &os, &atributy) == 0 && os == ZIP_OPSYS_UNIX) {
+      const quint32 mod = atributy >> 16;
+      if (S_ISLNK(mod))
+        return chyba(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(p.nazev));
+      p.mod = mod & 0777;
+    }
+    p.velikost = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+    celkem += p.velikost;
+    polozky.append(p);
+  }
+  return true;
+}
+
+// One entry's content into its open file, stopped where it gives more than it or the signed list says.
+bool zapisObsah(zip_file_t *vstup, QFile &vystup, const Polozka &p, const QString &cesta, qint64 limit, qint64 &zapsano,
+                QString &proc) {
+  const auto chyba = [&proc](const QString &text) {
+    proc = text;
+    return false;
+  };
+  char buf[64 * 1024];
+  zip_int64_t n = 0;
+  qint64 polozkaZapsano = 0;
+  while ((n = zip_fread(vstup, buf, sizeof buf)) > 0) {
+    polozkaZapsano += n;
+    zapsano += n;
+    // An entry that gives more than its header says, or more than the signed list allows, stops here.
+    if (polozkaZapsano > p.velikost || (limit >= 0 && zapsano > limit))
+      return chyba(QStringLiteral("%1: obsah je větší, než uvádí archiv nebo podepsaný seznam.").arg(p.nazev));
+    if (vystup.write(buf, n) != n)
+      return chyba(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
+  }
+  if (n < 0)
+    return chyba(QStringLiteral("%1: %2").arg(p.nazev, QString::fromUtf8(zip_file_strerror(vstup))));
+  return true;
+}
+
+// The unpacked file's permissions from the mode bits the archive gives (0 for none).
+QFile::Permissions pravaSouboru(quint32 modArchivu) {
+  const quint32 mod = modArchivu ? (modArchivu & 0755) | 0600 : 0644;
+  QFile::Permissions prava;
+  if (mod & 0400)
+    prava |= QFile::ReadOwner | QFile::ReadUser;
+  if (mod & 0200)
+    prava |= QFile::WriteOwner | QFile::WriteUser;
+  if (mod & 0100)
+    prava |= QFile::ExeOwner | QFile::ExeUser;
+  if (mod & 0040)
+    prava |= QFile::ReadGroup;
+  if (mod & 0010)
+    prava |= QFile::ExeGroup;
+  if (mod & 0004)
+    prava |= QFile::ReadOther;
+  if (mod & 0001)
+    prava |= QFile::ExeOther;
+  return prava;
+}
+
+} // namespace
+
 bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QStringList *soubory, qint64 limit) {
   // What this run made, so that a failure takes all of it back, however deep.
   QStringList vytvoreneSoubory;
@@ -73,38 +161,10 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
     zip_error_fini(&e);
     return neuspech(QStringLiteral("Archiv %1 nelze otevřít: %2").arg(archiv, text));
   }
-  const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
   QList<Polozka> polozky;
-  QSet<QString> nazvy;
   qint64 celkem = 0;
-  for (zip_int64_t i = 0; i < pocet; ++i) {
-    zip_stat_t st;
-    if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0)
-      return neuspech(chybaZip(z.get()));
-    Polozka p;
-    p.index = zip_uint64_t(i);
-    p.nazev = QString::fromUtf8(st.name);
-    if (!JeBezpecnyNazevPolozky(p.nazev))
-      return neuspech(QStringLiteral("Archiv obsahuje nepřípustnou cestu: %1").arg(p.nazev));
-    p.adresar = p.nazev.endsWith(QLatin1Char('/'));
-    // Two entries of one name would leave whichever came last; file names are compared as the
-    // installation's file system of the original compared them, without regard to case.
-    const QString klic = (p.adresar ? p.nazev.chopped(1) : p.nazev).toLower();
-    if (nazvy.contains(klic))
-      return neuspech(QStringLiteral("Archiv obsahuje název dvakrát: %1").arg(p.nazev));
-    nazvy.insert(klic);
-    zip_uint8_t os = 0;
-    zip_uint32_t atributy = 0;
-    if (zip_file_get_external_attributes(z.get(), p.index, 0, &os, &atributy) == 0 && os == ZIP_OPSYS_UNIX) {
-      const quint32 mod = atributy >> 16;
-      if (S_ISLNK(mod))
-        return neuspech(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(p.nazev));
-      p.mod = mod & 0777;
-    }
-    p.velikost = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
-    celkem += p.velikost;
-    polozky.append(p);
-  }
+  if (QString proc; !ctiPolozky(z.get(), polozky, celkem, proc))
+    return neuspech(proc);
   if (limit >= 0 && celkem > limit)
     return neuspech(QStringLiteral("Rozbalený obsah archivu (%1 B) je větší, než uvádí podepsaný seznam (%2 B).")
                         .arg(celkem)
@@ -149,42 +209,14 @@ bool RozbalArchiv(const QString &archiv, const QString &cil, QString *chyba, QSt
     if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
       return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
     vytvoreneSoubory.append(cesta);
-    char buf[64 * 1024];
-    zip_int64_t n = 0;
-    qint64 polozkaZapsano = 0;
-    while ((n = zip_fread(vstup.get(), buf, sizeof buf)) > 0) {
-      polozkaZapsano += n;
-      zapsano += n;
-      // An entry that gives more than its header says, or more than the signed list allows, stops here.
-      if (polozkaZapsano > p.velikost || (limit >= 0 && zapsano > limit))
-        return neuspech(QStringLiteral("%1: obsah je větší, než uvádí archiv nebo podepsaný seznam.").arg(p.nazev));
-      if (vystup.write(buf, n) != n)
-        return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
-    }
-    if (n < 0)
-      return neuspech(QStringLiteral("%1: %2").arg(p.nazev, QString::fromUtf8(zip_file_strerror(vstup.get()))));
+    if (QString proc; !zapisObsah(vstup.get(), vystup, p, cesta, limit, zapsano, proc))
+      return neuspech(proc);
     // The last bytes may still wait in the file's buffer: a disk that refuses them cuts the file.
     if (!vystup.flush())
       return neuspech(QStringLiteral("%1: %2").arg(cesta, vystup.errorString()));
     vystup.close();
     // Execute bits come with the archive; write access stays the owner's alone.
-    const quint32 mod = p.mod ? (p.mod & 0755) | 0600 : 0644;
-    QFile::Permissions prava;
-    if (mod & 0400)
-      prava |= QFile::ReadOwner | QFile::ReadUser;
-    if (mod & 0200)
-      prava |= QFile::WriteOwner | QFile::WriteUser;
-    if (mod & 0100)
-      prava |= QFile::ExeOwner | QFile::ExeUser;
-    if (mod & 0040)
-      prava |= QFile::ReadGroup;
-    if (mod & 0010)
-      prava |= QFile::ExeGroup;
-    if (mod & 0004)
-      prava |= QFile::ReadOther;
-    if (mod & 0001)
-      prava |= QFile::ExeOther;
-    QFile::setPermissions(cesta, prava);
+    QFile::setPermissions(cesta, pravaSouboru(p.mod));
     if (soubory)
       soubory->append(p.nazev);
   }

@@ -178,6 +178,170 @@ private:
 
 } // namespace
 
+namespace {
+
+// The typed extension of the header of the types that have one, the drug group of the aids' document included.
+void vlozRozsireniHlavicky(const QSqlDatabase &db, const TDokladEditoru &d, const TRec_PojDoklady &h) {
+  const QString &t = h.typdok;
+  if (t == QLatin1String("12") || t == QLatin1String("14")) {
+    TRec_PojDoklady12 e = d.hlavicka12;
+    if (t == QLatin1String("14")) {
+      const TRec_PojDoklady14 &c = d.hlavicka14;
+      e.datVyd = c.datVyd;
+      e.rodPris = c.rodPris;
+      e.uhrada = c.uhrada;
+      e.zvlPol = c.zvlPol;
+    }
+    if (t == QLatin1String("12")) {
+      spust(db, QStringLiteral("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (?, ?, ?, ?, ?, ?)"),
+            {guid(novyGuid()), guid(h.id), datum(e.datVyd), text(e.rodPris.toUpper()), text(e.uhrada), text(e.zvlPol.toUpper())});
+    } else {
+      const TRec_PojDoklady14 &c = d.hlavicka14;
+      const QUuid skupina = novyGuid();
+      spust(db, QStringLiteral("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+                               "(?, ?, ?, ?, ?, ?, ?)"),
+            {guid(novyGuid()), guid(h.id), datum(c.datVyd), text(c.rodPris.toUpper()), text(c.uhrada),
+             text(c.zvlPol.toUpper()), guid(skupina)});
+      TRec_PojLeciva s{};
+      s.id = skupina;
+      s.datLec = c.datVyd;
+      s.typKod = QStringLiteral("3");
+      s.kod = c.indSkupina;
+      s.zvl = c.zvlPol;
+      s.mno = 1;
+      s.cena = c.indSkupinaCena;
+      s.vlastniCena = c.indSkupinaVlastniCena;
+      s.konecnaCena = c.indSkupinaKonecnaCena;
+      s.neuctovat = c.indSkupinaNeuctovat;
+      vlozLecivo(db, h, s, false, true);
+    }
+  } else if (t == QLatin1String("34")) {
+    const TRec_PojDoklady34 &e = d.hlavicka34;
+    spust(db,
+          QStringLiteral("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, odkudIdAdr, odkudTypAdr, "
+                         "odkudObec, odkudUlice, odkudPsc, kamIdAdr, kamTypAdr, kamObec, kamUlice, kamPsc, doprovod, "
+                         "imobilniPacient) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {guid(novyGuid()), guid(h.id), text(e.spz.toUpper()), datum(e.datTrans), datum(e.odjezd), datum(e.prijezd),
+           text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudObec), text(e.odkudUlice), text(e.odkudPsc),
+           text(e.kamIdAdr), text(e.kamTypAdr), text(e.kamObec), text(e.kamUlice), text(e.kamPsc), e.doprovod ? 1 : 0,
+           e.imobilniPacient ? 1 : 0});
+  } else if (t == QLatin1String("36")) {
+    spust(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
+          {guid(novyGuid()), guid(h.id), text(d.hlavicka36.kodDop)});
+  }
+}
+
+void vlozDiagnozyDokladu(const QSqlDatabase &db, const TypDokladu &typ, const TDokladEditoru &d, const TRec_PojDoklady &h) {
+  if (typ.hlavniDiagnoza)
+    vlozDiagnozu(db, h.rok, h.dokl, "H", {}, h.dia);
+  if (typ.ostatnichDiagnoz > 0)
+    for (const QString &o : d.ostatniDiagnozy)
+      if (!o.isEmpty())
+        vlozDiagnozu(db, h.rok, h.dokl, "O", {}, o);
+  if (typ.nahradyDokladu)
+    for (const QString &n : d.nahrady)
+      vlozNahradu(db, h.rok, h.dokl, "H", {}, n);
+}
+
+void vlozVykony(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDoklady &h, const QList<TRec_PojVykony> &vykony,
+                const QList<QSqlRecord> &radkyVykonu, bool preuctovaniRadku) {
+  const QString &t = h.typdok;
+  const bool sOdb = t == QLatin1String("01") || t == QLatin1String("01s");
+  for (int i = 0; i < vykony.size(); ++i) {
+    const TRec_PojVykony &r = vykony.at(i);
+    const QSqlRecord &row = radkyVykonu.at(i);
+    if (t == QLatin1String("80")) {
+      spust(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
+            {guid(r.id), h.rok, h.dokl, datum(r.datVyk)});
+      const TRec_PojVykony80 e = zRadku<TRec_PojVykony80>(row);
+      spust(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
+            {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)), text(e.jmeno.left(24))});
+    } else {
+      vlozVykon(db, h, r, sOdb, t == QLatin1String("01s"));
+      if (t == QLatin1String("05")) {
+        spust(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
+              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
+      } else if (t == QLatin1String("36")) {
+        const TRec_PojVykony36 e = zRadku<TRec_PojVykony36>(row);
+        spust(db,
+              QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, odkudIdAdr, "
+                             "odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, cilObec, cilPsc) "
+                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.kodPoj), datum(e.odjezd),
+               datum(e.prijezd), text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudUlice), text(e.odkudObec),
+               text(e.odkudPsc), text(e.cilIdAdr), text(e.cilTypAdr), text(e.cilUlice), text(e.cilObec), text(e.cilPsc)});
+      }
+      if (typ.diagnozaRadku && !r.dia.isEmpty())
+        vlozDiagnozu(db, h.rok, h.dokl, "V", r.id, r.dia);
+      if (typ.nahradaRadku && !r.nah.isEmpty())
+        vlozNahradu(db, h.rok, h.dokl, "V", r.id, r.nah);
+    }
+    if (preuctovaniRadku)
+      zneplatni(db, "PojVykony", r.puvId);
+  }
+}
+
+// The drug documents of the group, one per `dokl` of the lines, each numbered from the series; false when the
+// series has no number left. The editor's lines show the numbers their documents got.
+bool vlozDokladyLeciv(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDoklady &h, const QList<TRec_PojLeciva> &leciva,
+                      const TRec_CisRada &rada, bool preuctovaniRadku, TPametovaTabulka &lecivaEditoru) {
+  QMap<qint32, qint32> cisla; // the lines' number -> the drug document's number as stored
+  std::optional<TRec_PojDoklady> lec;
+  qint32 aktualni = 0;
+  for (int i = 0; i < leciva.size(); ++i) {
+    TRec_PojLeciva l = leciva.at(i);
+    if (!lec || l.dokl != aktualni) {
+      aktualni = l.dokl;
+      if (lec)
+        prepisHlavicku(db, *lec);
+      lec = h;
+      lec->typdok = typ.typLeciv;
+      lec->dia.clear();
+      lec->dokl = cisla.value(l.dokl, l.dokl);
+      // Another document of the year may hold the number by now; the main document holds its own.
+      if (lec->dokl == h.dokl)
+        lec->dokl = 0;
+      lec->ldoklpo = h.dokl;
+      lec->minDat = lec->maxDat = TDateTime();
+      if (!prideleneCislo(db, h.rok, rada, lec->dokl))
+        return false;
+      cisla.insert(l.dokl, lec->dokl);
+      vlozHlavicku(db, *lec);
+    }
+    meze(l.datLec, lec->minDat, lec->maxDat);
+    vlozLecivo(db, *lec, l, h.typdok == QLatin1String("01s"), false);
+    if (!l.dia.isEmpty())
+      vlozDiagnozu(db, lec->rok, lec->dokl, "L", l.id, l.dia);
+    if (preuctovaniRadku)
+      zneplatni(db, "PojLeciva", l.puvId);
+  }
+  if (lec)
+    prepisHlavicku(db, *lec);
+  // The lines show the numbers their drug documents got.
+  for (int i = 0; i < lecivaEditoru.pocet(); ++i) {
+    const qint32 c = lecivaEditoru.radek(i).value(QStringLiteral("dokl")).toInt();
+    if (cisla.contains(c))
+      lecivaEditoru.nastav(i, QStringLiteral("dokl"), cisla.value(c));
+  }
+  return true;
+}
+
+// After the save: the editor's lines are stored ones, and the typed headers take the common part as saved.
+void oznacUlozene(TDokladEditoru &d, TPametovaTabulka *lecTab, const TRec_PojDoklady &h) {
+  if (d.vykony)
+    for (int i = 0; i < d.vykony->pocet(); ++i)
+      d.vykony->nastav(i, QStringLiteral("new"), false);
+  if (lecTab)
+    for (int i = 0; i < lecTab->pocet(); ++i)
+      lecTab->nastav(i, QStringLiteral("new"), false);
+  spojHlavicku(h, d.hlavicka12);
+  spojHlavicku(h, d.hlavicka14);
+  spojHlavicku(h, d.hlavicka34);
+  spojHlavicku(h, d.hlavicka36);
+}
+
+} // namespace
+
 VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada,
                            hx::data::ZamekRadku *zamek) {
   VysledekUlozeni v;
@@ -235,98 +399,13 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
       prepisHlavicku(db, h);
 
     // The header extension.
-    if (t == QLatin1String("12") || t == QLatin1String("14")) {
-      TRec_PojDoklady12 e = d.hlavicka12;
-      if (t == QLatin1String("14")) {
-        const TRec_PojDoklady14 &c = d.hlavicka14;
-        e.datVyd = c.datVyd;
-        e.rodPris = c.rodPris;
-        e.uhrada = c.uhrada;
-        e.zvlPol = c.zvlPol;
-      }
-      if (t == QLatin1String("12")) {
-        spust(db, QStringLiteral("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (?, ?, ?, ?, ?, ?)"),
-              {guid(novyGuid()), guid(h.id), datum(e.datVyd), text(e.rodPris.toUpper()), text(e.uhrada), text(e.zvlPol.toUpper())});
-      } else {
-        const TRec_PojDoklady14 &c = d.hlavicka14;
-        const QUuid skupina = novyGuid();
-        spust(db, QStringLiteral("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
-                                 "(?, ?, ?, ?, ?, ?, ?)"),
-              {guid(novyGuid()), guid(h.id), datum(c.datVyd), text(c.rodPris.toUpper()), text(c.uhrada),
-               text(c.zvlPol.toUpper()), guid(skupina)});
-        TRec_PojLeciva s{};
-        s.id = skupina;
-        s.datLec = c.datVyd;
-        s.typKod = QStringLiteral("3");
-        s.kod = c.indSkupina;
-        s.zvl = c.zvlPol;
-        s.mno = 1;
-        s.cena = c.indSkupinaCena;
-        s.vlastniCena = c.indSkupinaVlastniCena;
-        s.konecnaCena = c.indSkupinaKonecnaCena;
-        s.neuctovat = c.indSkupinaNeuctovat;
-        vlozLecivo(db, h, s, false, true);
-      }
-    } else if (t == QLatin1String("34")) {
-      const TRec_PojDoklady34 &e = d.hlavicka34;
-      spust(db,
-            QStringLiteral("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, odkudIdAdr, odkudTypAdr, "
-                           "odkudObec, odkudUlice, odkudPsc, kamIdAdr, kamTypAdr, kamObec, kamUlice, kamPsc, doprovod, "
-                           "imobilniPacient) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {guid(novyGuid()), guid(h.id), text(e.spz.toUpper()), datum(e.datTrans), datum(e.odjezd), datum(e.prijezd),
-             text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudObec), text(e.odkudUlice), text(e.odkudPsc),
-             text(e.kamIdAdr), text(e.kamTypAdr), text(e.kamObec), text(e.kamUlice), text(e.kamPsc), e.doprovod ? 1 : 0,
-             e.imobilniPacient ? 1 : 0});
-    } else if (t == QLatin1String("36")) {
-      spust(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
-            {guid(novyGuid()), guid(h.id), text(d.hlavicka36.kodDop)});
-    }
+    vlozRozsireniHlavicky(db, d, h);
 
     // Diagnoses and compensation codes of the document.
-    if (typ->hlavniDiagnoza)
-      vlozDiagnozu(db, h.rok, h.dokl, "H", {}, h.dia);
-    if (typ->ostatnichDiagnoz > 0)
-      for (const QString &o : d.ostatniDiagnozy)
-        if (!o.isEmpty())
-          vlozDiagnozu(db, h.rok, h.dokl, "O", {}, o);
-    if (typ->nahradyDokladu)
-      for (const QString &n : d.nahrady)
-        vlozNahradu(db, h.rok, h.dokl, "H", {}, n);
+    vlozDiagnozyDokladu(db, *typ, d, h);
 
     // Procedure lines with their extensions.
-    const bool sOdb = t == QLatin1String("01") || t == QLatin1String("01s");
-    for (int i = 0; i < vykony.size(); ++i) {
-      const TRec_PojVykony &r = vykony.at(i);
-      const QSqlRecord &row = radkyVykonu.at(i);
-      if (t == QLatin1String("80")) {
-        spust(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
-              {guid(r.id), h.rok, h.dokl, datum(r.datVyk)});
-        const TRec_PojVykony80 e = zRadku<TRec_PojVykony80>(row);
-        spust(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
-              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)), text(e.jmeno.left(24))});
-      } else {
-        vlozVykon(db, h, r, sOdb, t == QLatin1String("01s"));
-        if (t == QLatin1String("05")) {
-          spust(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
-                {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
-        } else if (t == QLatin1String("36")) {
-          const TRec_PojVykony36 e = zRadku<TRec_PojVykony36>(row);
-          spust(db,
-                QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, odkudIdAdr, "
-                               "odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, cilObec, cilPsc) "
-                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.kodPoj), datum(e.odjezd),
-                 datum(e.prijezd), text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudUlice), text(e.odkudObec),
-                 text(e.odkudPsc), text(e.cilIdAdr), text(e.cilTypAdr), text(e.cilUlice), text(e.cilObec), text(e.cilPsc)});
-        }
-        if (typ->diagnozaRadku && !r.dia.isEmpty())
-          vlozDiagnozu(db, h.rok, h.dokl, "V", r.id, r.dia);
-        if (typ->nahradaRadku && !r.nah.isEmpty())
-          vlozNahradu(db, h.rok, h.dokl, "V", r.id, r.nah);
-      }
-      if (p.preuctovaniRadku)
-        zneplatni(db, "PojVykony", r.puvId);
-    }
+    vlozVykony(db, *typ, h, vykony, radkyVykonu, p.preuctovaniRadku);
 
     // Aid lines of the document itself, or the drug documents of the group (one per `dokl` of the lines).
     if (d.pomucky) {
@@ -335,48 +414,10 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
         if (p.preuctovaniRadku)
           zneplatni(db, "PojLeciva", l.puvId);
       }
-    } else if (!leciva.isEmpty()) {
-      QMap<qint32, qint32> cisla; // the lines' number -> the drug document's number as stored
-      std::optional<TRec_PojDoklady> lec;
-      qint32 aktualni = 0;
-      for (int i = 0; i < leciva.size(); ++i) {
-        TRec_PojLeciva l = leciva.at(i);
-        if (!lec || l.dokl != aktualni) {
-          aktualni = l.dokl;
-          if (lec)
-            prepisHlavicku(db, *lec);
-          lec = h;
-          lec->typdok = typ->typLeciv;
-          lec->dia.clear();
-          lec->dokl = cisla.value(l.dokl, l.dokl);
-          // Another document of the year may hold the number by now; the main document holds its own.
-          if (lec->dokl == h.dokl)
-            lec->dokl = 0;
-          lec->ldoklpo = h.dokl;
-          lec->minDat = lec->maxDat = TDateTime();
-          if (!prideleneCislo(db, h.rok, rada, lec->dokl)) {
-            v.chyba = ChybaUlozeni::CiselnaRada;
-            h = ulozena;
-            return v;
-          }
-          cisla.insert(l.dokl, lec->dokl);
-          vlozHlavicku(db, *lec);
-        }
-        meze(l.datLec, lec->minDat, lec->maxDat);
-        vlozLecivo(db, *lec, l, t == QLatin1String("01s"), false);
-        if (!l.dia.isEmpty())
-          vlozDiagnozu(db, lec->rok, lec->dokl, "L", l.id, l.dia);
-        if (p.preuctovaniRadku)
-          zneplatni(db, "PojLeciva", l.puvId);
-      }
-      if (lec)
-        prepisHlavicku(db, *lec);
-      // The lines show the numbers their drug documents got.
-      for (int i = 0; i < d.leciva->pocet(); ++i) {
-        const qint32 c = d.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
-        if (cisla.contains(c))
-          d.leciva->nastav(i, QStringLiteral("dokl"), cisla.value(c));
-      }
+    } else if (!leciva.isEmpty() && !vlozDokladyLeciv(db, *typ, h, leciva, rada, p.preuctovaniRadku, *d.leciva)) {
+      v.chyba = ChybaUlozeni::CiselnaRada;
+      h = ulozena;
+      return v;
     }
     if (p.preuctovaniDokladu)
       spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
@@ -393,16 +434,7 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     v.zprava = e.zprava();
     return v;
   }
-  if (d.vykony)
-    for (int i = 0; i < d.vykony->pocet(); ++i)
-      d.vykony->nastav(i, QStringLiteral("new"), false);
-  if (lecTab)
-    for (int i = 0; i < lecTab->pocet(); ++i)
-      lecTab->nastav(i, QStringLiteral("new"), false);
-  spojHlavicku(h, d.hlavicka12);
-  spojHlavicku(h, d.hlavicka14);
-  spojHlavicku(h, d.hlavicka34);
-  spojHlavicku(h, d.hlavicka36);
+  oznacUlozene(d, lecTab, h);
   return v;
 }
 

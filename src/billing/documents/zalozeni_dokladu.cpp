@@ -83,111 +83,93 @@ QString typZalozeni(const QString &typdok, const TRec_KartotekaEvidence &evidenc
   return evidence.osLekarICL.isEmpty() ? QStringLiteral("01") : QStringLiteral("06");
 }
 
-TDokladEditoru ZalozHlavicku(const QString &t, qint32 funkce, const TDokladEditoru &zdroj, const TDokladEditoru &zadany,
-                             const KontextZalozeni &k, qint32 dokl) {
+namespace {
+
+// A copy of a document: its doctor, centre and symbol where its doctor is still the practice's, and the columns
+// its type copies.
+void zkopirujZDokladu(const QString &t, const TDokladEditoru &zdroj, const KontextZalozeni &k, TDokladEditoru &d) {
   using namespace hx::desk;
-  const bool kopie = funkce & ZalozDokladKopieDokladu;
-  const bool dalsi = funkce & ZalozDokladDalsiDoklad;
-  const bool zastupce = funkce & ZalozDokladZeZastupceKodu;
   const TRec_Param_DokPoj &v = k.vychozi;
   const TRec_PojDoklady &z = zdroj.hlavicka;
-  const TRec_PojDoklady &g = zadany.hlavicka;
-
-  TDokladEditoru d;
   TRec_PojDoklady &h = d.hlavicka;
-  h.pacId = k.pacId;
-  h.pracoviste = k.pracoviste;
-  h.rok = k.rok;
-  h.mesic = k.mesic;
-  h.dokl = h.ldoklpo = dokl;
-  h.typdok = t;
-  h.charDok = QStringLiteral("1");
-  if (k.funkcnost == FunkcnostKartaPacienta && k.pojisteni) {
-    h.kodpoj = k.pojisteni->kodPoj;
-    h.cispojist = k.pojisteni->cisPojist;
-    h.kodPojisteni = k.pojisteni->pojisteni;
-    h.druhPojisteni = k.pojisteni->druhPojisteni;
-  }
-  kdyzPrazdne(h.druhPojisteni, QStringLiteral("1"));
-  if (t == QLatin1String("36") && k.funkcnost == FunkcnostKartaPacienta && k.kodDopPojistovny)
-    kdyzPrazdne(d.hlavicka36.kodDop, k.kodDopPojistovny(h.kodpoj));
-
   const bool kopirujeOdb = je(t, {"01", "01s", "05", "06", "36", "80"});
-  if (kopie) {
-    if (lekar(k, z.icp)) {
-      h.icp = z.icp;
-      if (kopirujeOdb)
-        h.odb = z.odb;
-      if (je(t, {"01", "06"}) && v.PriKopiiNeprebiratStrediskoPSymbol) {
-        h.stred = v.Stredisko;
-        h.psymbol = v.PSymbol;
-      } else {
-        h.stred = z.stred;
-        h.psymbol = z.psymbol;
-      }
-      kdyzPrazdne(h.psymbol, v.PSymbol);
-      if (kopirujeOdb)
-        nastavStrediskoPSymbol(k, h);
-    } else {
-      h.icp = v.ICP;
+  if (lekar(k, z.icp)) {
+    h.icp = z.icp;
+    if (kopirujeOdb)
+      h.odb = z.odb;
+    if (je(t, {"01", "06"}) && v.PriKopiiNeprebiratStrediskoPSymbol) {
       h.stred = v.Stredisko;
       h.psymbol = v.PSymbol;
-      if (const auto l = lekar(k, v.ICP)) {
-        if (t != QLatin1String("34"))
-          h.odb = l->kod_odb;
-        kdyzPrazdne(h.stred, l->kod_var);
-        kdyzPrazdne(h.psymbol, l->psymbol);
-      }
+    } else {
+      h.stred = z.stred;
+      h.psymbol = z.psymbol;
     }
-    // The type's copied columns.
-    if (!je(t, {"05", "36", "80"}))
-      h.dia = z.dia;
-    if (je(t, {"06", "12", "14", "34", "36"}))
-      h.icpZad = z.icpZad;
-    if (je(t, {"06", "34"})) {
-      h.odbZad = z.odbZad;
-      h.stredZad = z.stredZad;
-    }
-    if (je(t, {"06", "14"}))
-      h.datZad = z.datZad;
-    if (t == QLatin1String("36"))
-      d.hlavicka36.kodDop = zdroj.hlavicka36.kodDop;
-    if (t == QLatin1String("12"))
-      kopirujPoukaz(zdroj.hlavicka12, d.hlavicka12);
-    if (t == QLatin1String("14")) {
-      kopirujPoukaz(zdroj.hlavicka14, d.hlavicka14);
-      d.hlavicka14.indSkupina = zdroj.hlavicka14.indSkupina;
-      d.hlavicka14.indSkupinaCena = zdroj.hlavicka14.indSkupinaCena;
-    }
-    if (t == QLatin1String("34")) {
-      d.hlavicka34.spz = zdroj.hlavicka34.spz;
-      d.hlavicka34.datTrans = zdroj.hlavicka34.datTrans;
+    kdyzPrazdne(h.psymbol, v.PSymbol);
+    if (kopirujeOdb)
       nastavStrediskoPSymbol(k, h);
+  } else {
+    h.icp = v.ICP;
+    h.stred = v.Stredisko;
+    h.psymbol = v.PSymbol;
+    if (const auto l = lekar(k, v.ICP)) {
+      if (t != QLatin1String("34"))
+        h.odb = l->kod_odb;
+      kdyzPrazdne(h.stred, l->kod_var);
+      kdyzPrazdne(h.psymbol, l->psymbol);
     }
   }
-  if (dalsi) {
-    h.kodpoj = g.kodpoj;
-    h.icp = g.icp;
-    if (!je(t, {"12", "14", "34"}))
-      h.odb = g.odb;
-    h.stred = g.stred;
-    h.psymbol = g.psymbol;
-    if (t == QLatin1String("36"))
-      d.hlavicka36.kodDop = zadany.hlavicka36.kodDop;
-    if (t == QLatin1String("12"))
-      d.hlavicka12.uhrada = zadany.hlavicka12.uhrada;
-    if (t == QLatin1String("14"))
-      d.hlavicka14.uhrada = zadany.hlavicka14.uhrada;
+  // The type's copied columns.
+  if (!je(t, {"05", "36", "80"}))
+    h.dia = z.dia;
+  if (je(t, {"06", "12", "14", "34", "36"}))
+    h.icpZad = z.icpZad;
+  if (je(t, {"06", "34"})) {
+    h.odbZad = z.odbZad;
+    h.stredZad = z.stredZad;
   }
-  if (je(t, {"12", "14"}) && (kopie || dalsi))
+  if (je(t, {"06", "14"}))
+    h.datZad = z.datZad;
+  if (t == QLatin1String("36"))
+    d.hlavicka36.kodDop = zdroj.hlavicka36.kodDop;
+  if (t == QLatin1String("12"))
+    kopirujPoukaz(zdroj.hlavicka12, d.hlavicka12);
+  if (t == QLatin1String("14")) {
+    kopirujPoukaz(zdroj.hlavicka14, d.hlavicka14);
+    d.hlavicka14.indSkupina = zdroj.hlavicka14.indSkupina;
+    d.hlavicka14.indSkupinaCena = zdroj.hlavicka14.indSkupinaCena;
+  }
+  if (t == QLatin1String("34")) {
+    d.hlavicka34.spz = zdroj.hlavicka34.spz;
+    d.hlavicka34.datTrans = zdroj.hlavicka34.datTrans;
     nastavStrediskoPSymbol(k, h);
-
-  if (kopie || dalsi) {
-    d.ostatniDiagnozy = zdroj.ostatniDiagnozy;
-    d.nahrady = zdroj.nahrady;
-    return d;
   }
+}
 
+// A further document of the patient takes the insurer, doctor and centre of the one given.
+void prevezmiZadany(const QString &t, const TDokladEditoru &zadany, TDokladEditoru &d) {
+  const TRec_PojDoklady &g = zadany.hlavicka;
+  TRec_PojDoklady &h = d.hlavicka;
+  h.kodpoj = g.kodpoj;
+  h.icp = g.icp;
+  if (!je(t, {"12", "14", "34"}))
+    h.odb = g.odb;
+  h.stred = g.stred;
+  h.psymbol = g.psymbol;
+  if (t == QLatin1String("36"))
+    d.hlavicka36.kodDop = zadany.hlavicka36.kodDop;
+  if (t == QLatin1String("12"))
+    d.hlavicka12.uhrada = zadany.hlavicka12.uhrada;
+  if (t == QLatin1String("14"))
+    d.hlavicka14.uhrada = zadany.hlavicka14.uhrada;
+}
+
+// A new document: the defaults of the practice and of the doctor, the day's diagnosis and what its type fills.
+void doplnNovy(const QString &t, bool zastupce, const TDokladEditoru &zdroj, const TDokladEditoru &zadany, const KontextZalozeni &k,
+               TDokladEditoru &d) {
+  using namespace hx::desk;
+  const TRec_Param_DokPoj &v = k.vychozi;
+  const TRec_PojDoklady &g = zadany.hlavicka;
+  TRec_PojDoklady &h = d.hlavicka;
   // A new document, also from a code representative.
   if (zastupce && je(t, {"01", "06"})) {
     kdyzNeprazdne(h.icp, g.icp);
@@ -236,6 +218,49 @@ TDokladEditoru ZalozHlavicku(const QString &t, qint32 funkce, const TDokladEdito
     d.ostatniDiagnozy = zdroj.ostatniDiagnozy;
     d.nahrady = zdroj.nahrady;
   }
+}
+
+} // namespace
+
+TDokladEditoru ZalozHlavicku(const QString &t, qint32 funkce, const TDokladEditoru &zdroj, const TDokladEditoru &zadany,
+                             const KontextZalozeni &k, qint32 dokl) {
+  using namespace hx::desk;
+  const bool kopie = funkce & ZalozDokladKopieDokladu;
+  const bool dalsi = funkce & ZalozDokladDalsiDoklad;
+  const bool zastupce = funkce & ZalozDokladZeZastupceKodu;
+
+  TDokladEditoru d;
+  TRec_PojDoklady &h = d.hlavicka;
+  h.pacId = k.pacId;
+  h.pracoviste = k.pracoviste;
+  h.rok = k.rok;
+  h.mesic = k.mesic;
+  h.dokl = h.ldoklpo = dokl;
+  h.typdok = t;
+  h.charDok = QStringLiteral("1");
+  if (k.funkcnost == FunkcnostKartaPacienta && k.pojisteni) {
+    h.kodpoj = k.pojisteni->kodPoj;
+    h.cispojist = k.pojisteni->cisPojist;
+    h.kodPojisteni = k.pojisteni->pojisteni;
+    h.druhPojisteni = k.pojisteni->druhPojisteni;
+  }
+  kdyzPrazdne(h.druhPojisteni, QStringLiteral("1"));
+  if (t == QLatin1String("36") && k.funkcnost == FunkcnostKartaPacienta && k.kodDopPojistovny)
+    kdyzPrazdne(d.hlavicka36.kodDop, k.kodDopPojistovny(h.kodpoj));
+  if (kopie)
+    zkopirujZDokladu(t, zdroj, k, d);
+  if (dalsi)
+    prevezmiZadany(t, zadany, d);
+  if (je(t, {"12", "14"}) && (kopie || dalsi))
+    nastavStrediskoPSymbol(k, h);
+
+  if (kopie || dalsi) {
+    d.ostatniDiagnozy = zdroj.ostatniDiagnozy;
+    d.nahrady = zdroj.nahrady;
+    return d;
+  }
+
+  doplnNovy(t, zastupce, zdroj, zadany, k, d);
   return d;
 }
 

@@ -148,6 +148,87 @@ QList<QByteArray> TNacteniDavek::PrectiRadky(const QString &soubor) {
   return radky;
 }
 
+namespace {
+
+// A procedure line of the open document, in the layout of its kind and release.
+void pridejVykon(TNactenyDoklad &doklad, const QString &typ, const QByteArray &r, TKontextCteni &k) {
+  // The releases since 07/2018 write the procedure line of 01 and 01s two characters longer (wider points).
+  if (typ == QLatin1String("01")) {
+    auto &d = static_cast<TDokladPoj_01 &>(doklad.Vyk);
+    if (r.size() == 31)
+      AddVykon_KDAVTXT_DR62_072018(d, RozlozVetuKDAVTXT_Vykon_01_DR62_072018(r), k);
+    else
+      AddVykon_KDAVTXT(d, RozlozVetuKDAVTXT_Vykon_01(r), k);
+  } else if (typ == QLatin1String("01s")) {
+    auto &d = static_cast<TDokladPoj_01s &>(doklad.Vyk);
+    if (r.size() == 35)
+      AddVykon_KDAVTXT_DR62_072018(d, RozlozVetuKDAVTXT_Vykon_01s_DR62_072018(r), k);
+    else
+      AddVykon_KDAVTXT(d, RozlozVetuKDAVTXT_Vykon_01s(r), k);
+  } else if (typ == QLatin1String("06")) {
+    AddVykon_KDAVTXT(static_cast<TDokladPoj_06 &>(doklad.Vyk), RozlozVetuKDAVTXT_Vykon_06(r), k);
+  } else if (typ == QLatin1String("05")) {
+    AddVykon_KDAVTXT(doklad.D05, RozlozVetuKDAVTXT_Vykon_05(r), k);
+  }
+}
+
+// The header of a drug document, which follows the document it belongs to.
+void pridejDokladLeciv(std::optional<TNactenyDoklad> &otevreny, const QString &dtyp, const QString &typ, const QString &nazev,
+                       qint32 cislo, const QByteArray &r, const TRec_KDAV_CommDavka &davka) {
+  const bool pod01 = dtyp == QLatin1String("98") && typ == QLatin1String("01");
+  const bool pod01s = dtyp == QLatin1String("81") && typ == QLatin1String("01s");
+  const bool pod06 = dtyp == QLatin1String("90") && typ == QLatin1String("06");
+  if (!pod01 && !pod01s && !pod06)
+    odmitniRadek(nazev, cislo, QStringLiteral("doklad léčiv nenásleduje doklad, ke kterému patří."));
+  const TRec_PojDoklady &hlava = otevreny->Vyk.Zahlavi.Rec_PojDoklady;
+  TDokladPoj_Lec &l = otevreny->Leciva.emplace_back();
+  if (pod01s)
+    SetZahlavi_KDAVTXT(static_cast<TDokladPoj_03s &>(l), RozlozVetuKDAVTXT_Doklad_03s(r), davka, hlava);
+  else
+    SetZahlavi_KDAVTXT(static_cast<TDokladPoj_03 &>(l), RozlozVetuKDAVTXT_Doklad_03(r), davka, hlava);
+}
+
+// A drug line of the last drug document, by its length.
+void pridejLecivo(std::optional<TNactenyDoklad> &otevreny, const QString &nazev, qint32 cislo, const QByteArray &r,
+                  TKontextCteni &k) {
+  if (!otevreny || otevreny->Leciva.empty())
+    odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva nenásleduje hlavičku dokladu léčiv."));
+  TDokladPoj_Lec &l = otevreny->Leciva.back();
+  const qsizetype n = r.size();
+  // A drug line of a length no layout has would lose an item of the bill: the file is refused instead.
+  if (l.Zahlavi.Rec_PojDoklady.typdok == QLatin1String("03s")) {
+    auto &d = static_cast<TDokladPoj_03s &>(l);
+    if (n == 42)
+      AddLecivo_KDAVTXT_DR6(d, RozlozVetuKDAVTXT_Lecivo_03s_DR6(r), k);
+    else if (n == 44)
+      AddLecivo_KDAVTXT_DR6_072006(d, RozlozVetuKDAVTXT_Lecivo_03s_DR6_072006(r), k);
+    else
+      odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva má délku %1 znaků, očekává se 42 nebo 44.").arg(n));
+  } else {
+    auto &d = static_cast<TDokladPoj_03 &>(l);
+    if (n == 38)
+      AddLecivo_KDAVTXT_DR6(d, RozlozVetuKDAVTXT_Lecivo_03_DR6(r), k);
+    else if (n == 40)
+      AddLecivo_KDAVTXT_DR6_072006(d, RozlozVetuKDAVTXT_Lecivo_03_DR6_072006(r), k);
+    else if (n == 45)
+      AddLecivo_KDAVTXT_DR62_042012(d, RozlozVetuKDAVTXT_Lecivo_03_DR62_042012(r), k);
+    else
+      odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva má délku %1 znaků, očekává se 38, 40 nebo 45.").arg(n));
+  }
+}
+
+// The workplace, centre and symbol the settings give every document read.
+void priradNastaveni(TRec_PojDoklady &h, const THX_F_DAVNAC02_Nastaveni &n) {
+  if (n.dokladyPriraditPracovisti && !n.pracoviste.isEmpty())
+    h.pracoviste = n.pracoviste;
+  if (n.dokladyPriraditStredisku && !n.stredisko.isEmpty())
+    h.stred = n.stredisko;
+  if (n.dokladyPriraditPSymbolu && !n.psymbol.isEmpty())
+    h.psymbol = n.psymbol;
+}
+
+} // namespace
+
 QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const QList<QByteArray> &radky) {
   QList<TNactenyDoklad> doklady;
   std::optional<TNactenyDoklad> otevreny;
@@ -162,14 +243,7 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
     otevreny->typdok = QString::fromLatin1(typdok);
     otevreny->radka = radka;
   };
-  const auto prirad = [&](TRec_PojDoklady &h) {
-    if (m_n.dokladyPriraditPracovisti && !m_n.pracoviste.isEmpty())
-      h.pracoviste = m_n.pracoviste;
-    if (m_n.dokladyPriraditStredisku && !m_n.stredisko.isEmpty())
-      h.stred = m_n.stredisko;
-    if (m_n.dokladyPriraditPSymbolu && !m_n.psymbol.isEmpty())
-      h.psymbol = m_n.psymbol;
-  };
+  const auto prirad = [&](TRec_PojDoklady &h) { priradNastaveni(h, m_n); };
 
   for (qsizetype i = 0; i < radky.size(); ++i) {
     const QByteArray &r = radky[i];
@@ -220,24 +294,8 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
         prirad(otevreny->D05.Zahlavi.Rec_PojDoklady);
         break;
       case 'V':
-        // The releases since 07/2018 write the procedure line of 01 and 01s two characters longer (wider points).
-        if (typ == QLatin1String("01")) {
-          auto &d = static_cast<TDokladPoj_01 &>(otevreny->Vyk);
-          if (r.size() == 31)
-            AddVykon_KDAVTXT_DR62_072018(d, RozlozVetuKDAVTXT_Vykon_01_DR62_072018(r), m_k);
-          else
-            AddVykon_KDAVTXT(d, RozlozVetuKDAVTXT_Vykon_01(r), m_k);
-        } else if (typ == QLatin1String("01s")) {
-          auto &d = static_cast<TDokladPoj_01s &>(otevreny->Vyk);
-          if (r.size() == 35)
-            AddVykon_KDAVTXT_DR62_072018(d, RozlozVetuKDAVTXT_Vykon_01s_DR62_072018(r), m_k);
-          else
-            AddVykon_KDAVTXT(d, RozlozVetuKDAVTXT_Vykon_01s(r), m_k);
-        } else if (typ == QLatin1String("06")) {
-          AddVykon_KDAVTXT(static_cast<TDokladPoj_06 &>(otevreny->Vyk), RozlozVetuKDAVTXT_Vykon_06(r), m_k);
-        } else if (typ == QLatin1String("05")) {
-          AddVykon_KDAVTXT(otevreny->D05, RozlozVetuKDAVTXT_Vykon_05(r), m_k);
-        }
+        if (otevreny)
+          pridejVykon(*otevreny, typ, r, m_k);
         break;
       case 'G':
         if (!typ.isEmpty() && typ != QLatin1String("05"))
@@ -249,47 +307,12 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
         else if (!typ.isEmpty())
           AddNahrada_KDAVTXT(otevreny->Vyk.Nahrady, RozlozVetuKDAVTXT_Nahrada(r), m_k);
         break;
-      case 'Z': {
-        const bool pod01 = dtyp == QLatin1String("98") && typ == QLatin1String("01");
-        const bool pod01s = dtyp == QLatin1String("81") && typ == QLatin1String("01s");
-        const bool pod06 = dtyp == QLatin1String("90") && typ == QLatin1String("06");
-        if (!pod01 && !pod01s && !pod06)
-          odmitniRadek(nazev, cislo, QStringLiteral("doklad léčiv nenásleduje doklad, ke kterému patří."));
-        const TRec_PojDoklady &hlava = otevreny->Vyk.Zahlavi.Rec_PojDoklady;
-        TDokladPoj_Lec &l = otevreny->Leciva.emplace_back();
-        if (pod01s)
-          SetZahlavi_KDAVTXT(static_cast<TDokladPoj_03s &>(l), RozlozVetuKDAVTXT_Doklad_03s(r), davka, hlava);
-        else
-          SetZahlavi_KDAVTXT(static_cast<TDokladPoj_03 &>(l), RozlozVetuKDAVTXT_Doklad_03(r), davka, hlava);
+      case 'Z':
+        pridejDokladLeciv(otevreny, dtyp, typ, nazev, cislo, r, davka);
         break;
-      }
-      case 'L': {
-        if (!otevreny || otevreny->Leciva.empty())
-          odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva nenásleduje hlavičku dokladu léčiv."));
-        TDokladPoj_Lec &l = otevreny->Leciva.back();
-        const qsizetype n = r.size();
-        // A drug line of a length no layout has would lose an item of the bill: the file is refused instead.
-        if (l.Zahlavi.Rec_PojDoklady.typdok == QLatin1String("03s")) {
-          auto &d = static_cast<TDokladPoj_03s &>(l);
-          if (n == 42)
-            AddLecivo_KDAVTXT_DR6(d, RozlozVetuKDAVTXT_Lecivo_03s_DR6(r), m_k);
-          else if (n == 44)
-            AddLecivo_KDAVTXT_DR6_072006(d, RozlozVetuKDAVTXT_Lecivo_03s_DR6_072006(r), m_k);
-          else
-            odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva má délku %1 znaků, očekává se 42 nebo 44.").arg(n));
-        } else {
-          auto &d = static_cast<TDokladPoj_03 &>(l);
-          if (n == 38)
-            AddLecivo_KDAVTXT_DR6(d, RozlozVetuKDAVTXT_Lecivo_03_DR6(r), m_k);
-          else if (n == 40)
-            AddLecivo_KDAVTXT_DR6_072006(d, RozlozVetuKDAVTXT_Lecivo_03_DR6_072006(r), m_k);
-          else if (n == 45)
-            AddLecivo_KDAVTXT_DR62_042012(d, RozlozVetuKDAVTXT_Lecivo_03_DR62_042012(r), m_k);
-          else
-            odmitniRadek(nazev, cislo, QStringLiteral("položka léčiva má délku %1 znaků, očekává se 38, 40 nebo 45.").arg(n));
-        }
+      case 'L':
+        pridejLecivo(otevreny, nazev, cislo, r, m_k);
         break;
-      }
       default: break;
       }
     } catch (EKDAV_Chyba &e) {

@@ -134,6 +134,37 @@ QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   return QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")");
 }
 
+namespace {
+
+// The practice's doctors are few: their rows are read once rather than by a query per document.
+class LekariPraxe {
+public:
+  explicit LekariPraxe(const QSqlDatabase &db) {
+    QSqlQuery l = hx::data::spust(
+        db, QStringLiteral("select kod_icl, datz, datu, kod_icz from CisLekari where datz is not null order by kod_icl, "
+                           "datz desc"));
+    while (l.next())
+      m_lekari[l.value(0).toString()] << TLekar{datumBunky(l, 1), datumBunky(l, 2), l.value(3).toString()};
+  }
+  /// The code of the doctor's facility on the document's last date: the latest row valid then.
+  QString icz(const QString &icp, TDateTime maxDat) const {
+    if (!maxDat.isNull())
+      for (const TLekar &l : m_lekari.value(icp))
+        if (l.datz <= maxDat && (l.datu.isNull() || l.datu >= maxDat))
+          return l.icz;
+    return QString();
+  }
+
+private:
+  struct TLekar {
+    TDateTime datz, datu;
+    QString icz;
+  };
+  QHash<QString, QList<TLekar>> m_lekari;
+};
+
+} // namespace
+
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
@@ -141,27 +172,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
                          "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
                          "and dok1.dokl = dok.ldoklpo where ") +
               PodminkaDokladuVyuctovani(n));
-  // The practice's doctors are few: their rows are looked up here rather than by a query per document.
-  struct TLekar {
-    TDateTime datz, datu;
-    QString icz;
-  };
-  QHash<QString, QList<TLekar>> lekari;
-  {
-    QSqlQuery l = hx::data::spust(
-        db, QStringLiteral("select kod_icl, datz, datu, kod_icz from CisLekari where datz is not null order by kod_icl, "
-                           "datz desc"));
-    while (l.next())
-      lekari[l.value(0).toString()] << TLekar{datumBunky(l, 1), datumBunky(l, 2), l.value(3).toString()};
-  }
-  // The code of the doctor's facility on the document's last date: the latest row valid then.
-  auto iczLekare = [&lekari](const QString &icp, TDateTime maxDat) {
-    if (!maxDat.isNull())
-      for (const TLekar &l : lekari.value(icp))
-        if (l.datz <= maxDat && (l.datu.isNull() || l.datu >= maxDat))
-          return l.icz;
-    return QString();
-  };
+  const LekariPraxe lekari(db);
   QList<TRec_MD_Doklad> vysledek;
   vysledek.reserve(qMax(0, q.size()));
   // The columns in the order of the select list.
@@ -225,7 +236,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.vnitrniTypDav = druh.vnitrniTypDav;
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
-    d.icz = c.icz.isEmpty() ? iczLekare(icp, maxDat) : c.icz;
+    d.icz = c.icz.isEmpty() ? lekari.icz(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     d.vydFond = c.vydFond;
     d.druhPece = c.druhPece;

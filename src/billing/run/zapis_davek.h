@@ -82,6 +82,24 @@ public:
   QList<QUuid> PoleVyexportovanychSouboru;
 
 private:
+  // One document of each kind into the batch's lines.
+  void zapisDoklad01(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad03(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad05(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad12(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad14(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad34(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad36(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  void zapisDoklad80(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+                     QList<TRec_KDAVTXT> &vety);
+  bool vyberDavky(THX_F_VYUC04_Nastaveni &n, const QSet<int> &zapsane, QList<int> &vybrane);
   bool jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat);
   bool ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const QByteArray &obsah, const QString &expKodPoj,
                   const QUuid &guid);

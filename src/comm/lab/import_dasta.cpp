@@ -67,6 +67,10 @@ private:
   void radek(qint32 pacId, const QString &pacient, const QString &rodcis, const QString &pozn) {
     protokol << TRadekProtokolu{soubor, pacId, pacient, rodcis, pozn};
   }
+  bool kImportu(QSet<qint32> &vyrizene);
+  void neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy, bool &zahozen,
+                      bool &vynechan, QList<QPair<qint32, qint32>> &nove, TVysledekImportu &vysledek);
+  void importPacienta(_xmlNode *pacient);
   void importVysledku(_xmlNode *v);
   /// Where the item is, for a message: the patient and the method.
   QString mistoPolozky(const TDastaPolozka &p) const;
@@ -143,32 +147,12 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     dasta.NactiZahlavi(koren);
     zahlavi = dasta.Rec_DastaZahlavi;
 
-    qint32 verze = 0;
-    if (!CisloVerzeDS(zahlavi.verze_ds, verze))
-      throw EHX_Dasta(QStringLiteral("Verze DS \"%1\" není číslo.").arg(zahlavi.verze_ds));
-    if (verze < 30101 || verze > 39999) {
-      radek(0, {}, {}, QStringLiteral("Nepodporovaná verze DS (") + zahlavi.verze_ds + QLatin1Char(')'));
+    QSet<qint32> vyrizene;
+    if (!kImportu(vyrizene)) {
       vysledek.vysledekImportu = true;
       for (const auto &r : protokol)
         kx.protokol(r);
       return vysledek;
-    }
-    // A file imported whole before is a duplicate whatever the settings say; one with patients left goes on
-    // with those patients.
-    QSet<qint32> vyrizene;
-    if (NactiElKomInDleIdSouboru(db, zahlavi.id_soubor, elKomIn)) {
-      if (!elKomIn.neuplny && kx.VynechatDuplicitniSoubory) {
-        radek(0, {}, {}, QStringLiteral("Duplicitně importovaný soubor"));
-        vysledek.vysledekImportu = true;
-        for (const auto &r : protokol)
-          kx.protokol(r);
-        return vysledek;
-      }
-      elKomInZapsan = true;
-      if (elKomIn.neuplny)
-        vyrizene = NactiVyrizenePacienty(db, elKomIn.id);
-    } else {
-      elKomIn = {};
     }
     _xmlNode *is = Dasta_PrvniPotomek(koren, "is");
     if (!is)
@@ -195,33 +179,10 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       hlav = {};
       const QString rodcis = dp.rodcis.isEmpty() ? dp.id_pac : dp.rodcis;
       bool znamy = !rodcis.isEmpty() && NactiPacientaDleRodCis(db, rodcis, kartoteka);
-      if (!znamy && !kx.AutomatickyImport && !kx.VynechatNeznamePacienty && kx.neznamyPacient) {
-        TRec_Kartoteka k;
-        k.rodCis = rodcis;
-        k.prijmeni = dp.prijmeni;
-        k.jmeno = dp.jmeno;
-        k.titul = dp.titul_pred + dp.titul_za;
-        k.rodnePrijmeni = dp.rod_prijm;
-        switch (kx.neznamyPacient(k)) {
-        case VysledekPrirazeniVysetreni_PrirazeniPacientovi:
-          kartoteka = k;
-          znamy = true;
-          break;
-        case VysledekPrirazeniVysetreni_ZahozeniVysetreni:
-          zahozen = true;
-          nove << qMakePair(poradi, 0);
-          break;
-        case VysledekPrirazeniVysetreni_VynechaniVysetreni:
-          vynechan = true;
-          break;
-        case VysledekPrirazeniVysetreni_PreruseniImportu:
-          vysledek.preruseniImportu = true;
-          break;
-        }
+      if (!znamy) {
+        neznamyPacient(dp, rodcis, poradi, znamy, zahozen, vynechan, nove, vysledek);
         if (vysledek.preruseniImportu)
           break;
-      } else if (!znamy) {
-        vynechan = true;
       }
       if (!znamy) {
         radek(0, jmenoZeSouboru, rodcis, QStringLiteral("Neznámý pacient"));
@@ -235,16 +196,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       ++pocty.Pacientu;
       if (kx.zobrazPacienta)
         kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
-      for (_xmlNode *c : Dasta_Potomci(p->XMLPacient())) {
-        const QByteArray nazev = Dasta_Nazev(c);
-        if (nazev == "v") {
-          importVysledku(c);
-          ++pocty.Vysetreni;
-        } else if (nazev == "z") {
-          importZpravy(c);
-          ++pocty.Vysetreni;
-        }
-      }
+      importPacienta(p->XMLPacient());
       nove << qMakePair(poradi, kartoteka.id);
     }
     const bool neuplny = vynechan || vysledek.preruseniImportu;
@@ -282,6 +234,78 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
   }
   vysledek.preruseniImportu = false;
   return vysledek;
+}
+
+// The file's version and whether it was imported before: false when it is not imported, the protocol saying
+// why. A file imported whole before is a duplicate whatever the settings say; one with patients left goes on
+// with those patients, which `vyrizene` gets the others of.
+bool ImportSouboru::kImportu(QSet<qint32> &vyrizene) {
+  qint32 verze = 0;
+  if (!CisloVerzeDS(zahlavi.verze_ds, verze))
+    throw EHX_Dasta(QStringLiteral("Verze DS \"%1\" není číslo.").arg(zahlavi.verze_ds));
+  if (verze < 30101 || verze > 39999) {
+    radek(0, {}, {}, QStringLiteral("Nepodporovaná verze DS (") + zahlavi.verze_ds + QLatin1Char(')'));
+    return false;
+  }
+  if (NactiElKomInDleIdSouboru(db, zahlavi.id_soubor, elKomIn)) {
+    if (!elKomIn.neuplny && kx.VynechatDuplicitniSoubory) {
+      radek(0, {}, {}, QStringLiteral("Duplicitně importovaný soubor"));
+      return false;
+    }
+    elKomInZapsan = true;
+    if (elKomIn.neuplny)
+      vyrizene = NactiVyrizenePacienty(db, elKomIn.id);
+  } else {
+    elKomIn = {};
+  }
+  return true;
+}
+
+// A patient the register does not know: the user assigns the results to a patient, throws them away, leaves
+// them for later or stops the import; an automatic import leaves them.
+void ImportSouboru::neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy,
+                                   bool &zahozen, bool &vynechan, QList<QPair<qint32, qint32>> &nove,
+                                   TVysledekImportu &vysledek) {
+  if (!kx.AutomatickyImport && !kx.VynechatNeznamePacienty && kx.neznamyPacient) {
+    TRec_Kartoteka k;
+    k.rodCis = rodcis;
+    k.prijmeni = dp.prijmeni;
+    k.jmeno = dp.jmeno;
+    k.titul = dp.titul_pred + dp.titul_za;
+    k.rodnePrijmeni = dp.rod_prijm;
+    switch (kx.neznamyPacient(k)) {
+    case VysledekPrirazeniVysetreni_PrirazeniPacientovi:
+      kartoteka = k;
+      znamy = true;
+      break;
+    case VysledekPrirazeniVysetreni_ZahozeniVysetreni:
+      zahozen = true;
+      nove << qMakePair(poradi, 0);
+      break;
+    case VysledekPrirazeniVysetreni_VynechaniVysetreni:
+      vynechan = true;
+      break;
+    case VysledekPrirazeniVysetreni_PreruseniImportu:
+      vysledek.preruseniImportu = true;
+      break;
+    }
+  } else {
+    vynechan = true;
+  }
+}
+
+// The results and reports of one patient of the file.
+void ImportSouboru::importPacienta(_xmlNode *pacient) {
+  for (_xmlNode *c : Dasta_Potomci(pacient)) {
+    const QByteArray nazev = Dasta_Nazev(c);
+    if (nazev == "v") {
+      importVysledku(c);
+      ++pocty.Vysetreni;
+    } else if (nazev == "z") {
+      importZpravy(c);
+      ++pocty.Vysetreni;
+    }
+  }
 }
 
 void ImportSouboru::importVysledku(_xmlNode *v) {

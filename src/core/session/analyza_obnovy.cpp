@@ -45,6 +45,12 @@ void PripravPotomka(QProcess &proces) {
   });
 }
 
+QString BezUvozovek(QString nazev) {
+  if (nazev.size() >= 2 && nazev.startsWith(QLatin1Char('"')) && nazev.endsWith(QLatin1Char('"')))
+    nazev = nazev.mid(1, nazev.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  return nazev;
+}
+
 namespace {
 
 // The kinds of items a table's analysis waits for: those that lock the table they are on, and its extended
@@ -55,12 +61,6 @@ bool zamykaTabulku(const QString &druh) {
                                    QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"),
                                    QStringLiteral("TRIGGER"), QStringLiteral("RULE"), QStringLiteral("STATISTICS")};
   return druhy.contains(druh);
-}
-
-QString bezUvozovek(QString nazev) {
-  if (nazev.size() >= 2 && nazev.startsWith(QLatin1Char('"')) && nazev.endsWith(QLatin1Char('"')))
-    nazev = nazev.mid(1, nazev.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-  return nazev;
 }
 
 // The tag of a constraint, trigger, rule or column default joins the table's name and the item's with a
@@ -156,29 +156,29 @@ MapyArchivu nactiMapy(const QByteArray &sql) {
         std::tuple{&spoustec, "TRIGGER", false}, std::tuple{&pravidlo, "RULE", false}})
     for (auto it = re->globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch r = it.next();
-      const QString t = bezUvozovek(r.captured(tabulkaPrvni ? 1 : 2));
-      const QString nazev = bezUvozovek(r.captured(tabulkaPrvni ? 2 : 1));
+      const QString t = BezUvozovek(r.captured(tabulkaPrvni ? 1 : 2));
+      const QString nazev = BezUvozovek(r.captured(tabulkaPrvni ? 2 : 1));
       m.tabulky.insert(klicPolozky(QLatin1String(druh), t + QLatin1Char(' ') + nazev), t);
     }
   for (const auto &[re, mapa] : {std::pair{&index, &m.indexy}, std::pair{&statistika, &m.statistiky}})
     for (auto it = re->globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch r = it.next();
-      mapa->insert(bezUvozovek(r.captured(1)), bezUvozovek(r.captured(2)));
+      mapa->insert(BezUvozovek(r.captured(1)), BezUvozovek(r.captured(2)));
     }
   for (auto it = odkaz.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
-    m.odkazy.insert(bezUvozovek(r.captured(1)) + QLatin1Char(' ') + bezUvozovek(r.captured(2)), bezUvozovek(r.captured(3)));
+    m.odkazy.insert(BezUvozovek(r.captured(1)) + QLatin1Char(' ') + BezUvozovek(r.captured(2)), BezUvozovek(r.captured(3)));
   }
   for (auto it = politika.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch r = it.next();
-    const QString t = bezUvozovek(r.captured(2));
-    m.politiky.insert(t + QLatin1Char(' ') + bezUvozovek(r.captured(1)), t);
+    const QString t = BezUvozovek(r.captured(2));
+    m.politiky.insert(t + QLatin1Char(' ') + BezUvozovek(r.captured(1)), t);
   }
   for (const QRegularExpression *re : {&identita, &vlastnik})
     for (auto it = re->globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch r = it.next();
-      m.sekvence.insert(bezUvozovek(re == &identita ? r.captured(2) : r.captured(1)),
-                        bezUvozovek(re == &identita ? r.captured(1) : r.captured(2)));
+      m.sekvence.insert(BezUvozovek(re == &identita ? r.captured(2) : r.captured(1)),
+                        BezUvozovek(re == &identita ? r.captured(1) : r.captured(2)));
     }
   return m;
 }
@@ -209,6 +209,98 @@ void PolozkyTabulek::nactiIndexy(const QByteArray &sql) {
     m_zbyva.clear();
 }
 
+namespace {
+
+// The run of the split an item of the contents goes to; null for an item that cannot be placed.
+QStringList *behPolozky(const PolozkaObsahu &p, const QString &tabulka, const MapyArchivu &mapy, const QSet<QString> &sekvence,
+                        RozdeleniObnovy &out, bool &tabulkaJe, bool &dataJsou) {
+  // False also for an item that cannot be placed; `umisteno` says which.
+  const auto jeTabulky = [&](const PolozkaObsahu &p, bool &umisteno) {
+    const QString t = tabulkaPolozky(mapy.tabulky, p.druh, p.tag);
+    umisteno = !t.isEmpty();
+    return t == tabulka;
+  };
+  bool umisteno = true;
+  const auto jeSloupce = [&](const QString &nazev) { return nazev.startsWith(tabulka + QLatin1Char('.')); };
+  const QString &d = p.druh;
+  const QString uvod = p.tag.section(QLatin1Char(' '), 0, 0);
+  const QString zbytek = p.tag.section(QLatin1Char(' '), 1);
+  QStringList *kam = &out.zbytek;
+  if (d == QLatin1String("SCHEMA") || d == QLatin1String("EXTENSION") || d == QLatin1String("FUNCTION")) {
+    kam = &out.uvod;
+  } else if (d == QLatin1String("TABLE")) {
+    if (p.tag == tabulka) {
+      kam = &out.uvod;
+      tabulkaJe = true;
+    }
+  } else if (d == QLatin1String("SEQUENCE") || d == QLatin1String("SEQUENCE OWNED BY")) {
+    if (sekvence.contains(p.tag))
+      kam = &out.uvod;
+  } else if (d == QLatin1String("DEFAULT")) {
+    if (jeTabulky(p, umisteno))
+      kam = &out.uvod;
+    else if (!umisteno)
+      return nullptr;
+  } else if (d == QLatin1String("COMMENT")) {
+    // What a comment is on stands in its tag: "TABLE name", "COLUMN table.column", "EXTENSION name", ...
+    if (uvod == QLatin1String("SCHEMA") || uvod == QLatin1String("EXTENSION") || uvod == QLatin1String("FUNCTION") ||
+        (uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
+        (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
+      kam = &out.uvod;
+    // A comment on an index, constraint or trigger could come before its object.
+    else if (uvod != QLatin1String("TABLE") && uvod != QLatin1String("COLUMN") && uvod != QLatin1String("VIEW") &&
+             uvod != QLatin1String("SEQUENCE"))
+      return nullptr;
+  } else if (d == QLatin1String("TABLE DATA")) {
+    if (p.tag == tabulka) {
+      kam = &out.data;
+      dataJsou = true;
+    }
+  } else if (d == QLatin1String("SEQUENCE SET")) {
+    if (sekvence.contains(p.tag))
+      kam = &out.tabulka;
+  } else if (d == QLatin1String("INDEX") || d == QLatin1String("STATISTICS")) {
+    const QString t = (d == QLatin1String("INDEX") ? mapy.indexy : mapy.statistiky).value(p.tag);
+    if (t.isEmpty())
+      return nullptr;
+    if (t == tabulka)
+      kam = &out.tabulka;
+  } else if (d == QLatin1String("CONSTRAINT") || d == QLatin1String("CHECK CONSTRAINT") || d == QLatin1String("TRIGGER") ||
+             d == QLatin1String("RULE")) {
+    if (jeTabulky(p, umisteno))
+      kam = &out.tabulka;
+    else if (!umisteno)
+      return nullptr;
+  } else if (d == QLatin1String("FK CONSTRAINT")) {
+    if (!mapy.odkazy.contains(p.tag))
+      return nullptr;
+    if (jeTabulky(p, umisteno) || mapy.odkazy.value(p.tag) == tabulka)
+      kam = &out.zaver;
+  } else if (d == QLatin1String("ROW SECURITY")) {
+    // Its tag is the table's name; enabled once the rows are in, as pg_restore does.
+    if (p.tag == tabulka)
+      kam = &out.tabulka;
+  } else if (d == QLatin1String("POLICY")) {
+    const auto t = mapy.politiky.constFind(p.tag);
+    if (t == mapy.politiky.cend())
+      return nullptr;
+    // Its expressions may read other tables (the settings' policy reads the users), which the rest makes
+    // beside the table's run; the last run follows both.
+    if (*t == tabulka)
+      kam = &out.zaver;
+  } else if (d == QLatin1String("ACL")) {
+    if ((uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
+        (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
+      kam = &out.zaver;
+  } else if (d != QLatin1String("VIEW")) {
+    // A kind not known here might touch the table in a way the split does not foresee.
+    return nullptr;
+  }
+  return kam;
+}
+
+} // namespace
+
 bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, const QString &tabulka, RozdeleniObnovy &out) {
   out = {};
   const auto nelze = [&](const QString &duvod) {
@@ -221,90 +313,11 @@ bool RozdelObnovu(const QList<PolozkaObsahu> &obsah, const QByteArray &sql, cons
   for (auto it = mapy.sekvence.cbegin(); it != mapy.sekvence.cend(); ++it)
     if (it.value() == tabulka)
       sekvence.insert(it.key());
-  // False also for an item that cannot be placed; `umisteno` says which.
-  const auto jeTabulky = [&](const PolozkaObsahu &p, bool &umisteno) {
-    const QString t = tabulkaPolozky(mapy.tabulky, p.druh, p.tag);
-    umisteno = !t.isEmpty();
-    return t == tabulka;
-  };
-  bool umisteno = true;
-  const auto jeSloupce = [&](const QString &nazev) { return nazev.startsWith(tabulka + QLatin1Char('.')); };
   bool tabulkaJe = false, dataJsou = false;
   for (const PolozkaObsahu &p : obsah) {
-    const QString &d = p.druh;
-    const QString uvod = p.tag.section(QLatin1Char(' '), 0, 0);
-    const QString zbytek = p.tag.section(QLatin1Char(' '), 1);
-    QStringList *kam = &out.zbytek;
-    if (d == QLatin1String("SCHEMA") || d == QLatin1String("EXTENSION") || d == QLatin1String("FUNCTION")) {
-      kam = &out.uvod;
-    } else if (d == QLatin1String("TABLE")) {
-      if (p.tag == tabulka) {
-        kam = &out.uvod;
-        tabulkaJe = true;
-      }
-    } else if (d == QLatin1String("SEQUENCE") || d == QLatin1String("SEQUENCE OWNED BY")) {
-      if (sekvence.contains(p.tag))
-        kam = &out.uvod;
-    } else if (d == QLatin1String("DEFAULT")) {
-      if (jeTabulky(p, umisteno))
-        kam = &out.uvod;
-      else if (!umisteno)
-        return nelze(p.radek);
-    } else if (d == QLatin1String("COMMENT")) {
-      // What a comment is on stands in its tag: "TABLE name", "COLUMN table.column", "EXTENSION name", ...
-      if (uvod == QLatin1String("SCHEMA") || uvod == QLatin1String("EXTENSION") || uvod == QLatin1String("FUNCTION") ||
-          (uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
-          (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
-        kam = &out.uvod;
-      // A comment on an index, constraint or trigger could come before its object.
-      else if (uvod != QLatin1String("TABLE") && uvod != QLatin1String("COLUMN") && uvod != QLatin1String("VIEW") &&
-               uvod != QLatin1String("SEQUENCE"))
-        return nelze(p.radek);
-    } else if (d == QLatin1String("TABLE DATA")) {
-      if (p.tag == tabulka) {
-        kam = &out.data;
-        dataJsou = true;
-      }
-    } else if (d == QLatin1String("SEQUENCE SET")) {
-      if (sekvence.contains(p.tag))
-        kam = &out.tabulka;
-    } else if (d == QLatin1String("INDEX") || d == QLatin1String("STATISTICS")) {
-      const QString t = (d == QLatin1String("INDEX") ? mapy.indexy : mapy.statistiky).value(p.tag);
-      if (t.isEmpty())
-        return nelze(p.radek);
-      if (t == tabulka)
-        kam = &out.tabulka;
-    } else if (d == QLatin1String("CONSTRAINT") || d == QLatin1String("CHECK CONSTRAINT") || d == QLatin1String("TRIGGER") ||
-               d == QLatin1String("RULE")) {
-      if (jeTabulky(p, umisteno))
-        kam = &out.tabulka;
-      else if (!umisteno)
-        return nelze(p.radek);
-    } else if (d == QLatin1String("FK CONSTRAINT")) {
-      if (!mapy.odkazy.contains(p.tag))
-        return nelze(p.radek);
-      if (jeTabulky(p, umisteno) || mapy.odkazy.value(p.tag) == tabulka)
-        kam = &out.zaver;
-    } else if (d == QLatin1String("ROW SECURITY")) {
-      // Its tag is the table's name; enabled once the rows are in, as pg_restore does.
-      if (p.tag == tabulka)
-        kam = &out.tabulka;
-    } else if (d == QLatin1String("POLICY")) {
-      const auto t = mapy.politiky.constFind(p.tag);
-      if (t == mapy.politiky.cend())
-        return nelze(p.radek);
-      // Its expressions may read other tables (the settings' policy reads the users), which the rest makes
-      // beside the table's run; the last run follows both.
-      if (*t == tabulka)
-        kam = &out.zaver;
-    } else if (d == QLatin1String("ACL")) {
-      if ((uvod == QLatin1String("TABLE") && zbytek == tabulka) || (uvod == QLatin1String("COLUMN") && jeSloupce(zbytek)) ||
-          (uvod == QLatin1String("SEQUENCE") && sekvence.contains(zbytek)))
-        kam = &out.zaver;
-    } else if (d != QLatin1String("VIEW")) {
-      // A kind not known here might touch the table in a way the split does not foresee.
+    QStringList *kam = behPolozky(p, tabulka, mapy, sekvence, out, tabulkaJe, dataJsou);
+    if (!kam)
       return nelze(p.radek);
-    }
     kam->append(p.radek);
   }
   if (!tabulkaJe || !dataJsou)
@@ -574,279 +587,74 @@ bool jePrubeh(const QByteArray &radek) {
 
 namespace {
 
-// The blocks of rows between the one reading pg_restore's script and the connections loading them:
-// each connection has its queue and takes every n-th block, so that all load side by side from the
-// start, as soon as each is connected.
-class FrontaBloku {
-public:
-  FrontaBloku(int spojeni, size_t nejvice) : m_fronty(size_t(spojeni)), m_nejvice(nejvice) {}
-
-  /// The next block to the next connection; waits while its queue is full; false once the load has failed.
-  bool vloz(QByteArray blok) {
-    std::unique_lock z(m_zamek);
-    std::deque<QByteArray> &f = m_fronty[m_dalsi];
-    m_zmena.wait(z, [&] { return f.size() < m_nejvice || !m_chyba.isEmpty(); });
-    if (!m_chyba.isEmpty())
-      return false;
-    f.push_back(std::move(blok));
-    m_dalsi = (m_dalsi + 1) % m_fronty.size();
-    m_zmena.notify_all();
-    return true;
-  }
-  /// Connection `i`'s next block; nothing once its blocks are taken after `uzavri` or the load has failed.
-  std::optional<QByteArray> vezmi(int i) {
-    std::unique_lock z(m_zamek);
-    std::deque<QByteArray> &f = m_fronty[size_t(i)];
-    m_zmena.wait(z, [&] { return !f.empty() || m_uzavreno || !m_chyba.isEmpty(); });
-    if (!m_chyba.isEmpty() || f.empty())
-      return std::nullopt;
-    QByteArray b = std::move(f.front());
-    f.pop_front();
-    m_zmena.notify_all();
-    return b;
-  }
-  /// One connection more has its COPY going; true for the last of them.
-  bool kopiruje() {
-    std::lock_guard z(m_zamek);
-    return ++m_kopiruje == int(m_fronty.size());
-  }
-  /// The COPY statement, once the script gave it; nothing when the load failed or ended before.
-  std::optional<QByteArray> prikaz() {
-    std::unique_lock z(m_zamek);
-    m_zmena.wait(z, [&] { return !m_prikaz.isEmpty() || !m_chyba.isEmpty() || m_uzavreno; });
-    if (!m_chyba.isEmpty() || m_prikaz.isEmpty())
-      return std::nullopt;
-    return m_prikaz;
-  }
-  void nastavPrikaz(const QByteArray &prikaz) {
-    std::lock_guard z(m_zamek);
-    m_prikaz = prikaz;
-    m_zmena.notify_all();
-  }
-  void uzavri() {
-    std::lock_guard z(m_zamek);
-    m_uzavreno = true;
-    m_zmena.notify_all();
-  }
-  /// The first failure stays; every waiting side wakes.
-  void selhani(const QString &chyba) {
-    std::lock_guard z(m_zamek);
-    if (m_chyba.isEmpty())
-      m_chyba = chyba;
-    m_zmena.notify_all();
-  }
-  QString chyba() {
-    std::lock_guard z(m_zamek);
-    return m_chyba;
-  }
-
-private:
-  std::mutex m_zamek;
-  std::condition_variable m_zmena;
-  std::vector<std::deque<QByteArray>> m_fronty;
-  size_t m_nejvice;
-  size_t m_dalsi = 0;
-  int m_kopiruje = 0;
-  QByteArray m_prikaz;
-  bool m_uzavreno = false;
-  QString m_chyba;
+// One run of pg_restore, with the step before it.
+struct Beh {
+  QProcess proces;
+  QByteArray radky;
+  QByteArray chyby;
+  QStringList argumenty;
+  QStringList analyzaPoBehu;
+  bool spusten = false;
+  std::unique_ptr<QThread> predtim; ///< the step before the run, while it goes on
+  QString chybaPredtim;             ///< read once the step's thread has ended
+  QString chybaSpusteni;
 };
 
-// One connection's part of the load: it connects while the script starts, then copies blocks until
-// there are no more. Returns the rows the server took.
-qint64 nahrajBloky(const QList<std::pair<QByteArray, QByteArray>> &pripojeni, FrontaBloku &fronta, int i,
-                   const std::function<void()> &vsechnyKopiruji) {
-  std::vector<const char *> klice, hodnoty;
-  for (const auto &[k, h] : pripojeni) {
-    klice.push_back(k.constData());
-    hodnoty.push_back(h.constData());
+// The lines of the run's error output read so far: the tables they made done go to the analysis.
+void ctiRadkyBehu(Beh &b, PolozkyTabulek &polozky, AnalyzaTabulek &analyza) {
+  b.radky += b.proces.readAllStandardError();
+  qsizetype od = 0;
+  for (qsizetype konec; (konec = b.radky.indexOf('\n', od)) >= 0; od = konec + 1) {
+    const QByteArray r = b.radky.mid(od, konec - od);
+    const QStringList hotove = polozky.radek(r);
+    if (!hotove.isEmpty())
+      analyza.zarad(hotove);
+    // What the user is shown on a failure: pg_restore's errors without its progress.
+    if (!jePrubeh(r))
+      b.chyby += r + '\n';
   }
-  klice.push_back(nullptr);
-  hodnoty.push_back(nullptr);
-  PGconn *c = PQconnectdbParams(klice.data(), hodnoty.data(), 0);
-  const auto zavri = qScopeGuard([c] { PQfinish(c); });
-  const auto chyba = [&](const char *text) {
-    fronta.selhani(QString::fromUtf8(text).trimmed());
-    return qint64(0);
-  };
-  if (PQstatus(c) != CONNECTION_OK)
-    return chyba(PQerrorMessage(c));
-  const std::optional<QByteArray> prikaz = fronta.prikaz();
-  if (!prikaz)
-    return 0;
-  PGresult *r = PQexec(c, prikaz->constData());
-  const bool kopiruje = PQresultStatus(r) == PGRES_COPY_IN;
-  if (!kopiruje) {
-    chyba(PQresultErrorMessage(r));
-    PQclear(r);
-    return 0;
-  }
-  PQclear(r);
-  // Each COPY holds its lock on the table from here on: what waits for the table now waits for its rows.
-  if (fronta.kopiruje() && vsechnyKopiruji)
-    vsechnyKopiruji();
-  while (const std::optional<QByteArray> blok = fronta.vezmi(i))
-    if (PQputCopyData(c, blok->constData(), int(blok->size())) != 1) {
-      chyba(PQerrorMessage(c));
-      break;
-    }
-  // A failure here or elsewhere ends this copy too, so that the server rolls its rows back.
-  const bool selhalo = !fronta.chyba().isEmpty();
-  if (PQputCopyEnd(c, selhalo ? "nahrávání dat přerušeno" : nullptr) != 1)
-    return chyba(PQerrorMessage(c));
-  qint64 radku = 0;
-  while ((r = PQgetResult(c))) {
-    if (PQresultStatus(r) == PGRES_COMMAND_OK)
-      radku += QByteArray(PQcmdTuples(r)).toLongLong();
-    else if (!selhalo)
-      chyba(PQresultErrorMessage(r));
-    PQclear(r);
-  }
-  return radku;
+  b.radky.remove(0, od);
 }
 
-// The COPY statement of the table's data as pg_restore writes it: the table under the public schema and
-// a list of plain or quoted column names.
-bool jePrikazKopie(const QByteArray &radek, const QString &tabulka) {
-  static const QRegularExpression re(QStringLiteral(
-      "^COPY public\\.((?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*) "
-      "\\((?:(?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*)(?:, (?:(?:\"(?:[^\"]|\"\")+\")|[a-z_][a-z0-9_$]*))*\\) FROM stdin;$"));
-  const QRegularExpressionMatch m = re.match(QString::fromUtf8(radek));
-  return m.hasMatch() && bezUvozovek(m.captured(1)) == tabulka;
+bool selhal(const Beh &b) {
+  return (!b.predtim && !b.chybaPredtim.isEmpty()) || !b.chybaSpusteni.isEmpty() ||
+         (b.spusten && b.proces.state() == QProcess::NotRunning &&
+          (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0));
+}
+
+// The thread of the step before a run; what the step throws is its failure.
+QThread *vlaknoKroku(Beh &b, const BehObnovy::Krok &krok, std::atomic<bool> &zrusit, const std::function<void()> &muzeZacit) {
+  return QThread::create([&zrusit, &b, krok, muzeZacit] {
+    try {
+      krok(zrusit, muzeZacit);
+    } catch (const std::exception &e) {
+      b.chybaPredtim = QString::fromUtf8(e.what());
+      if (b.chybaPredtim.isEmpty())
+        b.chybaPredtim = QStringLiteral("Krok před obnovou selhal.");
+    }
+  });
+}
+
+// The first failed run's reason, thrown; the other runs end with their objects, killed.
+void vyhodSelhani(const std::vector<std::unique_ptr<Beh>> &beh, PolozkyTabulek &polozky, AnalyzaTabulek &analyza) {
+  for (const auto &b : beh) {
+    if (!selhal(*b))
+      continue;
+    for (const QString &chyba : {b->chybaPredtim, b->chybaSpusteni})
+      if (!chyba.isEmpty() && !b->predtim)
+        throw std::runtime_error(chyba.toStdString());
+    ctiRadkyBehu(*b, polozky, analyza);
+    QString text = QString::fromLocal8Bit(b->chyby + b->radky).trimmed();
+    if (text.size() > 4000)
+      text = QStringLiteral("…") + text.right(4000);
+    if (text.isEmpty())
+      text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(b->proces.exitCode());
+    // The other runs end with the object, killed.
+    throw std::runtime_error(text.toStdString());
+  }
 }
 
 } // namespace
-
-qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, const QProcessEnvironment &prostredi,
-                         const QString &tabulka, const QList<std::pair<QByteArray, QByteArray>> &pripojeni, int spojeni,
-                         const std::atomic<bool> &zrusit, qsizetype blok, const std::function<void()> &vsechnyKopiruji) {
-  spojeni = std::max(spojeni, 1);
-  FrontaBloku fronta(spojeni, 2);
-  std::vector<qint64> radkuSpojeni(size_t(spojeni), 0);
-  std::vector<std::thread> vlakna;
-  // Left by an exception, the copies end without their rows.
-  const auto konec = qScopeGuard([&] {
-    if (vlakna.empty())
-      return;
-    fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
-    for (std::thread &v : vlakna)
-      v.join();
-  });
-  QList<std::pair<QByteArray, QByteArray>> kSpojeni = pripojeni;
-  kSpojeni.append(std::pair<QByteArray, QByteArray>("client_encoding", "UTF8"));
-  for (int i = 0; i < spojeni; ++i)
-    vlakna.emplace_back([&, i] { radkuSpojeni[size_t(i)] = nahrajBloky(kSpojeni, fronta, i, vsechnyKopiruji); });
-
-  QProcess p;
-  p.setProcessEnvironment(prostredi);
-  PripravPotomka(p);
-  p.start(program, argumenty);
-  if (!p.waitForStarted(30000)) {
-    fronta.selhani(QStringLiteral("Program %1 nelze spustit: %2").arg(program, p.errorString()));
-    throw std::runtime_error(fronta.chyba().toStdString());
-  }
-  const QString nelzeCist = QStringLiteral("Data tabulky %1 nelze z archivu nahrát po částech: ").arg(tabulka);
-  QByteArray buf, cast;
-  bool hlavicka = true, hotovo = false;
-  qint64 odeslano = 0;
-  // One read can bring many blocks' worth of rows (a busy machine lets the script pile up): they still go
-  // out a block at a time, each cut at a row's end, so that every connection gets its share.
-  blok = std::max(blok, qsizetype(1));
-  const auto posli = [&](bool vse) {
-    qsizetype od = 0;
-    bool ok = true;
-    while (ok && (cast.size() - od >= blok || (vse && od < cast.size()))) {
-      const qsizetype konecRadku = cast.size() - od > blok ? cast.indexOf('\n', od + blok - 1) : -1;
-      const qsizetype delka = (konecRadku < 0 ? cast.size() : konecRadku + 1) - od;
-      QByteArray b = cast.mid(od, delka);
-      od += delka;
-      odeslano += b.count('\n');
-      ok = fronta.vloz(std::move(b));
-    }
-    cast.remove(0, od);
-    return ok;
-  };
-  while (!hotovo && fronta.chyba().isEmpty()) {
-    if (zrusit) {
-      fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
-      break;
-    }
-    const bool bezi = p.state() != QProcess::NotRunning;
-    if (bezi && !p.waitForReadyRead(50) && p.state() != QProcess::NotRunning)
-      continue;
-    buf += p.readAllStandardOutput();
-    // Only whole lines: the rest waits for more of the script.
-    const qsizetype posledni = buf.lastIndexOf('\n');
-    qsizetype od = 0;
-    while (hlavicka && od <= posledni) {
-      const qsizetype k = buf.indexOf('\n', od);
-      const QByteArray radek = buf.mid(od, k - od);
-      od = k + 1;
-      if (radek.startsWith("COPY ")) {
-        if (!jePrikazKopie(radek, tabulka)) {
-          fronta.selhani(nelzeCist + QStringLiteral("neznámý příkaz."));
-          break;
-        }
-        fronta.nastavPrikaz(radek.chopped(1));
-        hlavicka = false;
-      } else if (radek.startsWith("SET client_encoding = ") && radek != "SET client_encoding = 'UTF8';") {
-        fronta.selhani(nelzeCist + QStringLiteral("data nejsou v kódování UTF-8."));
-        break;
-      }
-    }
-    if (!hlavicka && od <= posledni) {
-      // The end mark stands on a line of its own; a row's own backslashes are doubled.
-      qsizetype konecDat = -1;
-      if (buf.mid(od, 3) == "\\.\n")
-        konecDat = od;
-      else if (const qsizetype i = buf.indexOf("\n\\.\n", od); i >= 0 && i < posledni)
-        konecDat = i + 1;
-      cast += buf.mid(od, (konecDat >= 0 ? konecDat : posledni + 1) - od);
-      hotovo = konecDat >= 0;
-      od = posledni + 1;
-      if (!posli(hotovo))
-        break;
-    }
-    buf.remove(0, std::min(od, buf.size()));
-    if (!bezi && !hotovo && fronta.chyba().isEmpty()) {
-      const QString chyby = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(4000);
-      const bool selhal = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-      fronta.selhani(nelzeCist + (selhal && !chyby.isEmpty() ? chyby : QStringLiteral("archiv data tabulky neobsahuje celá.")));
-      break;
-    }
-  }
-  if (fronta.chyba().isEmpty()) {
-    // What follows the data (the end of the script) is of no interest, but the program must end well.
-    while (!p.waitForFinished(50) && p.state() != QProcess::NotRunning) {
-      p.readAllStandardOutput();
-      if (zrusit) {
-        fronta.selhani(QStringLiteral("Nahrávání dat tabulky %1 bylo přerušeno.").arg(tabulka));
-        break;
-      }
-    }
-    if (fronta.chyba().isEmpty() && (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0))
-      fronta.selhani(QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(4000));
-  }
-  fronta.uzavri();
-  for (std::thread &v : vlakna)
-    v.join();
-  vlakna.clear();
-  QString chyba = fronta.chyba();
-  qint64 radku = 0;
-  for (qint64 r : radkuSpojeni)
-    radku += r;
-  if (chyba.isEmpty() && radku != odeslano)
-    chyba = QStringLiteral("Do tabulky %1 se %2 z %3.")
-                .arg(tabulka,
-                     std::array{QStringLiteral("nahrál"), QStringLiteral("nahrály"),
-                                QStringLiteral("nahrálo")}[CeskyTvarPoctu(radku)] +
-                         QLatin1Char(' ') +
-                         PocetSlovem(radku, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")))
-                .arg(odeslano);
-  if (!chyba.isEmpty())
-    throw std::runtime_error(chyba.toStdString());
-  return radku;
-}
 
 void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const QProcessEnvironment &prostredi,
                     PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani) {
@@ -854,17 +662,6 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
   // The progress lines are read, so they must come in the program's own words.
   env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
   env.remove(QStringLiteral("LANGUAGE"));
-  struct Beh {
-    QProcess proces;
-    QByteArray radky;
-    QByteArray chyby;
-    QStringList argumenty;
-    QStringList analyzaPoBehu;
-    bool spusten = false;
-    std::unique_ptr<QThread> predtim; ///< the step before the run, while it goes on
-    QString chybaPredtim;             ///< read once the step's thread has ended
-    QString chybaSpusteni;
-  };
   std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
   // Whatever way this ends, the steps before runs are stopped and waited for first: they report to
@@ -876,25 +673,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
       if (b->predtim)
         b->predtim->wait();
   });
-  const auto ctiRadky = [&](Beh &b) {
-    b.radky += b.proces.readAllStandardError();
-    qsizetype od = 0;
-    for (qsizetype konec; (konec = b.radky.indexOf('\n', od)) >= 0; od = konec + 1) {
-      const QByteArray r = b.radky.mid(od, konec - od);
-      const QStringList hotove = polozky.radek(r);
-      if (!hotove.isEmpty())
-        analyza.zarad(hotove);
-      // What the user is shown on a failure: pg_restore's errors without its progress.
-      if (!jePrubeh(r))
-        b.chyby += r + '\n';
-    }
-    b.radky.remove(0, od);
-  };
-  const auto selhal = [](const Beh &b) {
-    return (!b.predtim && !b.chybaPredtim.isEmpty()) || !b.chybaSpusteni.isEmpty() ||
-           (b.spusten && b.proces.state() == QProcess::NotRunning &&
-            (b.proces.exitStatus() != QProcess::NormalExit || b.proces.exitCode() != 0));
-  };
+  const auto ctiRadky = [&](Beh &b) { ctiRadkyBehu(b, polozky, analyza); };
   const auto konec = [&] {
     bool vse = true;
     for (const auto &b : beh) {
@@ -953,15 +732,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
           },
           Qt::QueuedConnection);
     };
-    b.predtim.reset(QThread::create([&zrusit, &b, krok = jeden.predtim, muzeZacit] {
-      try {
-        krok(zrusit, muzeZacit);
-      } catch (const std::exception &e) {
-        b.chybaPredtim = QString::fromUtf8(e.what());
-        if (b.chybaPredtim.isEmpty())
-          b.chybaPredtim = QStringLiteral("Krok před obnovou selhal.");
-      }
-    }));
+    b.predtim.reset(vlaknoKroku(b, jeden.predtim, zrusit, muzeZacit));
     QObject::connect(b.predtim.get(), &QThread::finished, &smycka, [&, p = &b] {
       p->predtim->wait();
       p->predtim.reset();
@@ -982,21 +753,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
   tik.start();
   if (!konec())
     smycka.exec();
-  for (const auto &b : beh) {
-    if (!selhal(*b))
-      continue;
-    for (const QString &chyba : {b->chybaPredtim, b->chybaSpusteni})
-      if (!chyba.isEmpty() && !b->predtim)
-        throw std::runtime_error(chyba.toStdString());
-    ctiRadky(*b);
-    QString text = QString::fromLocal8Bit(b->chyby + b->radky).trimmed();
-    if (text.size() > 4000)
-      text = QStringLiteral("…") + text.right(4000);
-    if (text.isEmpty())
-      text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(b->proces.exitCode());
-    // The other runs end with the object, killed.
-    throw std::runtime_error(text.toStdString());
-  }
+  vyhodSelhani(beh, polozky, analyza);
 }
 
 } // namespace hx::session

@@ -24,6 +24,9 @@ namespace hx::session {
 /// program killed on its way leaves no pg_restore running against the server.
 void PripravPotomka(QProcess &proces);
 
+/// A name as the archive's statements write it, without the double quotes around it.
+QString BezUvozovek(QString nazev);
+
 /// What pg_restore's output and the table of contents say of the tables: which items of the archive
 /// lock a table (its data, indexes, constraints, triggers, rules) or are filled by its analysis (its
 /// extended statistics) and, from the index statements of the archive, which table an index or a

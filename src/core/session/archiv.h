@@ -39,6 +39,10 @@ enum TTypOperaceObnova { ZadaniObnova, PrubehObnova };
 
 namespace hx::session {
 
+namespace nastroje {
+class KrokyObnovy;
+}
+
 /// The archive file of a database made at a moment: DB + "_D" + yyyymmdd + "T" + hhmmss + ".ZIP".
 QString NazevArchivu(const QString &databaze, const QDateTime &cas);
 /// The mask of a database's archives in a folder.
@@ -183,6 +187,7 @@ public:
   static qint32 PocetJinychSpojeni(const QSqlDatabase &master, const QString &databaze);
 
 private:
+  friend class nastroje::KrokyObnovy;
   bool vyhradniRezim(const QSqlDatabase &master, const QString &databaze);
   void zapis(const QString &radek) const;
 };

@@ -330,11 +330,9 @@ template <class R> QHash<qint32, QList<R>> radkyPacientu(const QSqlDatabase &db,
   return out;
 }
 
-/// The rewrite of the groups in one transaction: the patients locked, their histories read and written with one
-/// statement per table for all of them.
-/// Returns the number of patients found.
-qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet) {
-  hx::data::Transakce t(db);
+/// The patients of the groups' birth numbers locked for the transaction, the first (lowest id) of each number.
+QHash<QString, qint32> zamkniPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od,
+                                      qsizetype pocet) {
   TPole rodnaCisla;
   for (qsizetype i = od; i < od + pocet; ++i)
     if (!skupiny.at(i).rodCis.isEmpty())
@@ -351,6 +349,15 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
         pacienti.insert(rc, q.value(0).toInt());
     }
   }
+  return pacienti;
+}
+
+/// The rewrite of the groups in one transaction: the patients locked, their histories read and written with one
+/// statement per table for all of them.
+/// Returns the number of patients found.
+qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet) {
+  hx::data::Transakce t(db);
+  const QHash<QString, qint32> pacienti = zamkniPacienty(db, skupiny, od, pocet);
   if (pacienti.isEmpty()) {
     t.commit();
     return 0;

@@ -103,6 +103,75 @@ xmlNodePtr algoritmus(xmlNodePtr rodic, xmlNsPtr ns, const char *nazev, const ch
   return n;
 }
 
+// The Body's wsu:Id, given to it when it has none yet.
+QByteArray identifikatorTela(xmlDocPtr doc, xmlNodePtr telo, const QByteArray &znacka) {
+  QByteArray id = "id-" + znacka;
+  // A Body that carries its wsu:Id already (under whatever prefix) is referred to by it: a second Id beside it
+  // would make the document not well-formed.
+  if (xmlChar *puvodni = xmlGetNsProp(telo, x("Id"), x(kNsWsu))) {
+    id = QByteArray(reinterpret_cast<const char *>(puvodni));
+    xmlFreeFunc uvolni = nullptr;
+    xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
+    if (uvolni)
+      uvolni(puvodni);
+    if (id.trimmed().isEmpty())
+      throw ECertifikat(QStringLiteral("Tělo zprávy k podpisu má prázdný identifikátor wsu:Id."));
+  } else {
+    xmlNsPtr wsuTela = xmlSearchNsByHref(doc, telo, x(kNsWsu));
+    if (!wsuTela)
+      wsuTela = xmlNewNs(telo, x(kNsWsu), x("wsu"));
+    if (!wsuTela)
+      throw ECertifikat(QStringLiteral("Tělu zprávy k podpisu nelze přidat identifikátor wsu:Id: předpona wsu je "
+                                       "v něm použita pro jiný jmenný prostor."));
+    xmlNewNsProp(telo, wsuTela, x("Id"), x(id.constData()));
+  }
+  return id;
+}
+
+// The Body's SHA-256 digest over its canonical form, in base 64.
+QByteArray otiskTela(xmlDocPtr doc, xmlNodePtr telo) {
+  const QByteArray kanonickeTelo = kanonickyTvar(doc, telo);
+  if (kanonickeTelo.isEmpty())
+    throw ECertifikat(QStringLiteral("Tělo zprávy nelze převést do kanonického tvaru."));
+  unsigned char otisk[EVP_MAX_MD_SIZE];
+  unsigned int delkaOtisku = 0;
+  if (EVP_Digest(kanonickeTelo.constData(), size_t(kanonickeTelo.size()), otisk, &delkaOtisku, EVP_sha256(), nullptr) != 1)
+    throw ECertifikat(QStringLiteral("Otisk těla zprávy nelze spočítat."));
+  return QByteArray(reinterpret_cast<const char *>(otisk), int(delkaOtisku)).toBase64();
+}
+
+// The RSA-SHA256 signature over the canonical SignedInfo.
+QByteArray podpisInfo(xmlDocPtr doc, xmlNodePtr info, EVP_PKEY *klic) {
+  const QByteArray kanonickeInfo = kanonickyTvar(doc, info);
+  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  size_t delka = 0;
+  if (kanonickeInfo.isEmpty() || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, klic) != 1 ||
+      EVP_DigestSign(ctx.get(), nullptr, &delka, reinterpret_cast<const unsigned char *>(kanonickeInfo.constData()),
+                     size_t(kanonickeInfo.size())) != 1)
+    throw ECertifikat(QStringLiteral("Zprávu se nepodařilo podepsat."));
+  QByteArray hodnota(qsizetype(delka), Qt::Uninitialized);
+  if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(hodnota.data()), &delka,
+                     reinterpret_cast<const unsigned char *>(kanonickeInfo.constData()), size_t(kanonickeInfo.size())) != 1)
+    throw ECertifikat(QStringLiteral("Zprávu se nepodařilo podepsat."));
+  hodnota.truncate(qsizetype(delka));
+  return hodnota;
+}
+
+// The signed document as UTF-8 text.
+QByteArray zapisDokument(xmlDocPtr doc) {
+  xmlChar *vystup = nullptr;
+  int delkaVystupu = 0;
+  xmlDocDumpMemoryEnc(doc, &vystup, &delkaVystupu, "UTF-8");
+  if (!vystup)
+    throw ECertifikat(QStringLiteral("Podepsanou zprávu nelze zapsat."));
+  const QByteArray out(reinterpret_cast<const char *>(vystup), delkaVystupu);
+  xmlFreeFunc uvolni = nullptr;
+  xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
+  if (uvolni)
+    uvolni(vystup);
+  return out;
+}
+
 } // namespace
 
 QByteArray ExkluzivniKanonickyTvar(const QByteArray &dokument, const char *ns, const char *nazev) {
@@ -130,28 +199,8 @@ QByteArray PodepisWsSecurity(const QByteArray &obalka, const TCertifikat &cert) 
   std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY *)> klicUvolnit(klic, EVP_PKEY_free);
 
   const QByteArray znacka = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
-  QByteArray idTela = "id-" + znacka;
   const QByteArray idTokenu = "X509-" + znacka;
-
-  // A Body that carries its wsu:Id already (under whatever prefix) is referred to by it: a second Id beside it
-  // would make the document not well-formed.
-  if (xmlChar *puvodni = xmlGetNsProp(telo, x("Id"), x(kNsWsu))) {
-    idTela = QByteArray(reinterpret_cast<const char *>(puvodni));
-    xmlFreeFunc uvolni = nullptr;
-    xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
-    if (uvolni)
-      uvolni(puvodni);
-    if (idTela.trimmed().isEmpty())
-      throw ECertifikat(QStringLiteral("Tělo zprávy k podpisu má prázdný identifikátor wsu:Id."));
-  } else {
-    xmlNsPtr wsuTela = xmlSearchNsByHref(doc.d, telo, x(kNsWsu));
-    if (!wsuTela)
-      wsuTela = xmlNewNs(telo, x(kNsWsu), x("wsu"));
-    if (!wsuTela)
-      throw ECertifikat(QStringLiteral("Tělu zprávy k podpisu nelze přidat identifikátor wsu:Id: předpona wsu je "
-                                       "v něm použita pro jiný jmenný prostor."));
-    xmlNewNsProp(telo, wsuTela, x("Id"), x(idTela.constData()));
-  }
+  const QByteArray idTela = identifikatorTela(doc.d, telo, znacka);
 
   xmlNodePtr hlavicka = dite(koren, nsSoap.constData(), "Header");
   if (!hlavicka) {
@@ -184,29 +233,8 @@ QByteArray PodepisWsSecurity(const QByteArray &obalka, const TCertifikat &cert) 
   algoritmus(odkaz, ds, "DigestMethod", kSha256);
 
   // The Body's digest, then the signature over the canonical SignedInfo that carries it.
-  const QByteArray kanonickeTelo = kanonickyTvar(doc.d, telo);
-  if (kanonickeTelo.isEmpty())
-    throw ECertifikat(QStringLiteral("Tělo zprávy nelze převést do kanonického tvaru."));
-  unsigned char otisk[EVP_MAX_MD_SIZE];
-  unsigned int delkaOtisku = 0;
-  if (EVP_Digest(kanonickeTelo.constData(), size_t(kanonickeTelo.size()), otisk, &delkaOtisku, EVP_sha256(), nullptr) != 1)
-    throw ECertifikat(QStringLiteral("Otisk těla zprávy nelze spočítat."));
-  pridej(odkaz, ds, "DigestValue",
-         QByteArray(reinterpret_cast<const char *>(otisk), int(delkaOtisku)).toBase64().constData());
-
-  const QByteArray kanonickeInfo = kanonickyTvar(doc.d, info);
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  size_t delka = 0;
-  if (kanonickeInfo.isEmpty() || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, klic) != 1 ||
-      EVP_DigestSign(ctx.get(), nullptr, &delka, reinterpret_cast<const unsigned char *>(kanonickeInfo.constData()),
-                     size_t(kanonickeInfo.size())) != 1)
-    throw ECertifikat(QStringLiteral("Zprávu se nepodařilo podepsat."));
-  QByteArray hodnota(qsizetype(delka), Qt::Uninitialized);
-  if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(hodnota.data()), &delka,
-                     reinterpret_cast<const unsigned char *>(kanonickeInfo.constData()), size_t(kanonickeInfo.size())) != 1)
-    throw ECertifikat(QStringLiteral("Zprávu se nepodařilo podepsat."));
-  hodnota.truncate(qsizetype(delka));
-  pridej(podpis, ds, "SignatureValue", hodnota.toBase64().constData());
+  pridej(odkaz, ds, "DigestValue", otiskTela(doc.d, telo).constData());
+  pridej(podpis, ds, "SignatureValue", podpisInfo(doc.d, info, klic).toBase64().constData());
 
   xmlNodePtr klicInfo = pridej(podpis, ds, "KeyInfo");
   xmlNodePtr str = pridej(klicInfo, wsse, "SecurityTokenReference");
@@ -214,17 +242,7 @@ QByteArray PodepisWsSecurity(const QByteArray &obalka, const TCertifikat &cert) 
   xmlSetProp(ref, x("URI"), x(("#" + idTokenu).constData()));
   xmlSetProp(ref, x("ValueType"), x(kX509v3));
 
-  xmlChar *vystup = nullptr;
-  int delkaVystupu = 0;
-  xmlDocDumpMemoryEnc(doc.d, &vystup, &delkaVystupu, "UTF-8");
-  if (!vystup)
-    throw ECertifikat(QStringLiteral("Podepsanou zprávu nelze zapsat."));
-  const QByteArray out(reinterpret_cast<const char *>(vystup), delkaVystupu);
-  xmlFreeFunc uvolni = nullptr;
-  xmlMemGet(&uvolni, nullptr, nullptr, nullptr);
-  if (uvolni)
-    uvolni(vystup);
-  return out;
+  return zapisDokument(doc.d);
 }
 
 } // namespace hx::crypto

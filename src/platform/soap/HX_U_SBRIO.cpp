@@ -87,6 +87,33 @@ struct Hlavicky {
   void pridej(const QByteArray &h) { s = api->slist_append(s, h.constData()); }
 };
 
+// The content type and the action of a SOAP 1.1 or 1.2 request, and no waiting for a "100 Continue".
+void pridejHlavickySoap(Hlavicky &h, bool soap12, bool utf8, bool posilatAkci, const QString &akce) {
+  if (soap12) {
+    QByteArray typ = "Content-Type: application/soap+xml";
+    if (utf8)
+      typ += "; charset=utf-8";
+    if (posilatAkci && !akce.isEmpty())
+      typ += "; action=\"" + akce.toUtf8() + '"';
+    h.pridej(typ);
+  } else {
+    h.pridej(utf8 ? "Content-Type: text/xml; charset=utf-8" : "Content-Type: text/xml");
+    // An operation without an action still sends the header, with an empty quoted text.
+    if (posilatAkci)
+      h.pridej("SOAPAction: " + (akce.isEmpty() ? QByteArray("\"\"") : akce.toUtf8()));
+  }
+  h.pridej("Expect:");
+}
+
+// The Czech sentence names the address and, where the client says it, the setting it came from;
+// libcurl's own words follow as the reason.
+QString zpravaSelhani(const QString &url, const QString &poleAdresy, const QString &duvod) {
+  const QString pole = poleAdresy.trimmed().endsWith(QLatin1Char(':')) ? poleAdresy.trimmed().chopped(1)
+                                                                        : poleAdresy.trimmed();
+  return pole.isEmpty() ? QStringLiteral("Spojení se službou %1 se nezdařilo: %2").arg(url, duvod)
+                        : QStringLiteral("Spojení se službou %1 (adresa z pole „%2“) se nezdařilo: %3").arg(url, pole, duvod);
+}
+
 } // namespace
 
 QByteArray DuveryhodneCertifikatyPEM() {
@@ -143,20 +170,7 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
   }
   CURL *c = d->curl;
   Hlavicky h{api};
-  if (UseSOAP12) {
-    QByteArray typ = "Content-Type: application/soap+xml";
-    if (UseUTF8InHeader)
-      typ += "; charset=utf-8";
-    if (PosilatSOAPAction && !SOAPAction.isEmpty())
-      typ += "; action=\"" + SOAPAction.toUtf8() + '"';
-    h.pridej(typ);
-  } else {
-    h.pridej(UseUTF8InHeader ? "Content-Type: text/xml; charset=utf-8" : "Content-Type: text/xml");
-    // An operation without an action still sends the header, with an empty quoted text.
-    if (PosilatSOAPAction)
-      h.pridej("SOAPAction: " + (SOAPAction.isEmpty() ? QByteArray("\"\"") : SOAPAction.toUtf8()));
-  }
-  h.pridej("Expect:");
+  pridejHlavickySoap(h, UseSOAP12, UseUTF8InHeader, PosilatSOAPAction, SOAPAction);
 
   const QByteArray url = URL.toUtf8();
   QByteArray odpoved;
@@ -212,13 +226,7 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
   api->easy_setopt(c, CURLOPT_CAINFO_BLOB, static_cast<curl_blob *>(nullptr));
   if (rc != CURLE_OK) {
     const QString duvod = chybaCurl[0] ? QString::fromUtf8(chybaCurl) : QString::fromUtf8(api->easy_strerror(rc));
-    // The Czech sentence names the address and, where the client says it, the setting it came from;
-    // libcurl's own words follow as the reason.
-    const QString pole = PoleAdresy.trimmed().endsWith(QLatin1Char(':')) ? PoleAdresy.trimmed().chopped(1)
-                                                                          : PoleAdresy.trimmed();
-    throw ESpojeni(pole.isEmpty() ? QStringLiteral("Spojení se službou %1 se nezdařilo: %2").arg(URL, duvod)
-                                  : QStringLiteral("Spojení se službou %1 (adresa z pole „%2“) se nezdařilo: %3")
-                                        .arg(URL, pole, duvod));
+    throw ESpojeni(zpravaSelhani(URL, PoleAdresy, duvod));
   }
   long status = 0;
   api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

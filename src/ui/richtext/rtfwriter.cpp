@@ -100,6 +100,10 @@ private:
   void frame(const QTextFrame *frame, bool inCell);
   void block(const QTextBlock &block, bool inCell, bool lastInCell, bool firstInCell = false);
   void table(const QTextTable *table);
+  QList<qint32> columnEdges(const QTextTableFormat &tf, int columns) const;
+  void rowProps(const QTextTableFormat &tf, int row);
+  void cellProps(const QTextTableFormat &tf, const QTextTableCell &cell, int row, const QList<qint32> &edges);
+  void cellContent(const QTextTableCell &cell);
   void paragraphProps(const QTextBlock &block);
   void charProps(const QTextCharFormat &f);
   void runs(const QTextBlock &block);
@@ -475,10 +479,9 @@ void Writer::frame(const QTextFrame *f, bool inCell) {
   }
 }
 
-void Writer::table(const QTextTable *t) {
-  const QTextTableFormat tf = t->format();
-  const int rows = t->rows();
-  const int columns = t->columns();
+// The right edges of the columns from the table's left margin on, in twips: fixed and percentage widths as given,
+// the columns of no width sharing what is left of the text width.
+QList<qint32> Writer::columnEdges(const QTextTableFormat &tf, int columns) const {
   const QList<QTextLength> constraints = tf.columnWidthConstraints();
   const qint32 textWidth = std::max(1440, m_options.page.textWidth());
   QList<qint32> widths(columns, 0);
@@ -503,61 +506,97 @@ void Writer::table(const QTextTable *t) {
   QList<qint32> edges{left};
   for (int c = 0; c < columns; ++c)
     edges.append(edges.last() + widths.at(c));
+  return edges;
+}
 
-  for (int r = 0; r < rows; ++r) {
-    m_body += "\\trowd\\trgaph" + num(pxToTwips(tf.cellPadding())) + "\\trleft" + num(left);
-    const Qt::Alignment align = tf.alignment() & Qt::AlignHorizontal_Mask;
-    if (align & Qt::AlignHCenter)
-      m_body += "\\trqc";
-    else if (align & Qt::AlignRight)
-      m_body += "\\trqr";
-    if (r < tf.headerRowCount())
-      m_body += "\\trhdr";
-    if (const qint32 spacing = pxToTwips(tf.cellSpacing())) {
-      for (const char *side : {"l", "t", "b", "r"})
-        m_body += QByteArray("\\trspd") + side + num(spacing);
-      for (const char *side : {"l", "t", "b", "r"})
-        m_body += QByteArray("\\trspdf") + side + "3";
+// A row's start: its gap, left edge, alignment, header mark and cell spacing.
+void Writer::rowProps(const QTextTableFormat &tf, int r) {
+  m_body += "\\trowd\\trgaph" + num(pxToTwips(tf.cellPadding())) + "\\trleft" + num(pxToTwips(tf.leftMargin()));
+  const Qt::Alignment align = tf.alignment() & Qt::AlignHorizontal_Mask;
+  if (align & Qt::AlignHCenter)
+    m_body += "\\trqc";
+  else if (align & Qt::AlignRight)
+    m_body += "\\trqr";
+  if (r < tf.headerRowCount())
+    m_body += "\\trhdr";
+  if (const qint32 spacing = pxToTwips(tf.cellSpacing())) {
+    for (const char *side : {"l", "t", "b", "r"})
+      m_body += QByteArray("\\trspd") + side + num(spacing);
+    for (const char *side : {"l", "t", "b", "r"})
+      m_body += QByteArray("\\trspdf") + side + "3";
+  }
+}
+
+// A cell's definition in its row: vertical merge and alignment, borders, shading, width and right edge.
+void Writer::cellProps(const QTextTableFormat &tf, const QTextTableCell &cell, int r, const QList<qint32> &edges) {
+  const QList<QTextLength> constraints = tf.columnWidthConstraints();
+  const int columns = int(edges.size()) - 1;
+  const int c = cell.column();
+  const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+  if (cell.row() == r && cell.rowSpan() > 1)
+    m_body += "\\clvmgf";
+  else if (cell.row() < r)
+    m_body += "\\clvmrg";
+  if (cf.verticalAlignment() == QTextCharFormat::AlignMiddle)
+    m_body += "\\clvertalc";
+  else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
+    m_body += "\\clvertalb";
+  auto side = [&](const char *word, QTextFormat::Property w, QTextFormat::Property s, QTextFormat::Property b) {
+    const qreal width = cf.hasProperty(w) ? cf.doubleProperty(w) : tf.border();
+    const auto style = QTextFrameFormat::BorderStyle(cf.hasProperty(s) ? cf.intProperty(s) : tf.borderStyle());
+    const QBrush brush = cf.hasProperty(b) ? cf.brushProperty(b) : tf.borderBrush();
+    border(word, width, style, brush);
+  };
+  side("\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+       QTextFormat::TableCellTopBorderBrush);
+  side("\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+       QTextFormat::TableCellLeftBorderBrush);
+  side("\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+       QTextFormat::TableCellBottomBorderBrush);
+  side("\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+       QTextFormat::TableCellRightBorderBrush);
+  if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+    m_body += "\\clcbpat" + num(colorIndex(cf.background().color()));
+  const int span = std::max(1, cell.columnSpan());
+  const QTextLength len = c < constraints.size() ? constraints.at(c) : QTextLength();
+  if (span > 1 || len.type() == QTextLength::FixedLength)
+    m_body += "\\clftsWidth3\\clwWidth" + num(edges.at(std::min(columns, c + span)) - edges.at(c));
+  else if (len.type() == QTextLength::PercentageLength)
+    m_body += "\\clftsWidth2\\clwWidth" + num(std::llround(len.rawValue() * 50));
+  else
+    m_body += "\\clftsWidth1";
+  m_body += "\\cellx" + num(edges.at(std::min(columns, c + span))) + "\r\n";
+}
+
+void Writer::cellContent(const QTextTableCell &cell) {
+  // A cell's content is a frame of its own; a table nested in it is written as its paragraphs.
+  QList<QTextBlock> flat;
+  std::function<void(QTextFrame::iterator)> collect = [&](QTextFrame::iterator it) {
+    for (; !it.atEnd(); ++it) {
+      if (QTextFrame *inner = it.currentFrame())
+        collect(inner->begin());
+      else
+        flat.append(it.currentBlock());
     }
+  };
+  collect(cell.begin());
+  for (qsizetype k = 0; k < flat.size(); ++k)
+    block(flat.at(k), true, k + 1 == flat.size(), k == 0);
+}
+
+void Writer::table(const QTextTable *t) {
+  const QTextTableFormat tf = t->format();
+  const int rows = t->rows();
+  const int columns = t->columns();
+  const QList<qint32> edges = columnEdges(tf, columns);
+  for (int r = 0; r < rows; ++r) {
+    rowProps(tf, r);
     QList<QTextTableCell> cells;
     for (int c = 0; c < columns; ++c) {
       const QTextTableCell cell = t->cellAt(r, c);
       if (cell.column() != c)
         continue; // covered by a cell spanning from the left
-      const QTextTableCellFormat cf = cell.format().toTableCellFormat();
-      if (cell.row() == r && cell.rowSpan() > 1)
-        m_body += "\\clvmgf";
-      else if (cell.row() < r)
-        m_body += "\\clvmrg";
-      if (cf.verticalAlignment() == QTextCharFormat::AlignMiddle)
-        m_body += "\\clvertalc";
-      else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
-        m_body += "\\clvertalb";
-      auto side = [&](const char *word, QTextFormat::Property w, QTextFormat::Property s, QTextFormat::Property b) {
-        const qreal width = cf.hasProperty(w) ? cf.doubleProperty(w) : tf.border();
-        const auto style = QTextFrameFormat::BorderStyle(cf.hasProperty(s) ? cf.intProperty(s) : tf.borderStyle());
-        const QBrush brush = cf.hasProperty(b) ? cf.brushProperty(b) : tf.borderBrush();
-        border(word, width, style, brush);
-      };
-      side("\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
-           QTextFormat::TableCellTopBorderBrush);
-      side("\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-           QTextFormat::TableCellLeftBorderBrush);
-      side("\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-           QTextFormat::TableCellBottomBorderBrush);
-      side("\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-           QTextFormat::TableCellRightBorderBrush);
-      if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
-        m_body += "\\clcbpat" + num(colorIndex(cf.background().color()));
-      const int span = std::max(1, cell.columnSpan());
-      const QTextLength len = c < constraints.size() ? constraints.at(c) : QTextLength();
-      if (span > 1 || len.type() == QTextLength::FixedLength)
-        m_body += "\\clftsWidth3\\clwWidth" + num(edges.at(std::min(columns, c + span)) - edges.at(c));
-      else if (len.type() == QTextLength::PercentageLength)
-        m_body += "\\clftsWidth2\\clwWidth" + num(std::llround(len.rawValue() * 50));
-      else
-        m_body += "\\clftsWidth1";
-      m_body += "\\cellx" + num(edges.at(std::min(columns, c + span))) + "\r\n";
+      cellProps(tf, cell, r, edges);
       cells.append(cell);
     }
     for (const QTextTableCell &cell : std::as_const(cells)) {
@@ -565,19 +604,7 @@ void Writer::table(const QTextTable *t) {
         m_body += "\\pard\\intbl\\cell\r\n";
         continue;
       }
-      // A cell's content is a frame of its own; a table nested in it is written as its paragraphs.
-      QList<QTextBlock> flat;
-      std::function<void(QTextFrame::iterator)> collect = [&](QTextFrame::iterator it) {
-        for (; !it.atEnd(); ++it) {
-          if (QTextFrame *inner = it.currentFrame())
-            collect(inner->begin());
-          else
-            flat.append(it.currentBlock());
-        }
-      };
-      collect(cell.begin());
-      for (qsizetype k = 0; k < flat.size(); ++k)
-        block(flat.at(k), true, k + 1 == flat.size(), k == 0);
+      cellContent(cell);
     }
     m_body += "\\row\r\n";
   }

@@ -1,0 +1,358 @@
+// The tools the database archive and restore share: client programs, the archive's ZIP file and the page check.
+#include "core/session/nastroje_archivu.h"
+
+#include "core/data/HX_U_FCE_Loginy.h"
+#include "core/session/HX_U_DB01.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStorageInfo>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlRecord>
+
+#include <libpq-fe.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace hx::session::nastroje {
+
+QString zpravaVyjimky(const std::exception &e) {
+  if (const auto *d = dynamic_cast<const EHX_Databaze *>(&e))
+    return d->zprava();
+  if (const auto *k = dynamic_cast<const ChybaKroku *>(&e))
+    return k->text;
+  return QString::fromUtf8(e.what());
+}
+
+qint32 verzeServeru(const QSqlDatabase &db) {
+  qint32 v = 0;
+  if (db.isOpen())
+    ZjistiVerziSQLServeru(db, v);
+  return v;
+}
+
+Program::Program(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze, bool sVystupem)
+    : m_nazev(nazev), m_sVystupem(sVystupem) {
+  const QString program = NajdiProgramPostgreSQL(nazev, verze);
+  if (program.isEmpty())
+    throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
+  m_proc.setProcessEnvironment(p.prostredi());
+  if (!sVystupem)
+    m_proc.setStandardOutputFile(QProcess::nullDevice());
+  PripravPotomka(m_proc);
+  m_proc.start(program, argumenty);
+  if (!m_proc.waitForStarted(30000))
+    throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, m_proc.errorString()));
+}
+
+QByteArray Program::dokonci(const std::function<void()> &cekani) {
+  QByteArray vystup;
+  while (m_proc.state() != QProcess::NotRunning) {
+    m_proc.waitForFinished(50);
+    if (m_sVystupem)
+      vystup += m_proc.readAllStandardOutput();
+    if (cekani)
+      cekani();
+  }
+  if (m_sVystupem)
+    vystup += m_proc.readAllStandardOutput();
+  QString chyby = QString::fromLocal8Bit(m_proc.readAllStandardError()).trimmed();
+  if (m_proc.exitStatus() != QProcess::NormalExit || m_proc.exitCode() != 0) {
+    if (chyby.size() > 4000)
+      chyby = QStringLiteral("…") + chyby.right(4000);
+    if (chyby.isEmpty())
+      chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(m_nazev).arg(m_proc.exitCode());
+    throw ChybaKroku(chyby);
+  }
+  return vystup;
+}
+
+void spustProgram(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze,
+                  const std::function<void()> &cekani) {
+  Program(nazev, argumenty, p, verze, false).dokonci(cekani);
+}
+
+QString literal(const QSqlDatabase &db, const QString &text) {
+  QSqlField f(QStringLiteral("t"), QMetaType(QMetaType::QString));
+  f.setValue(text);
+  return db.driver()->formatValue(f);
+}
+
+PGconn *nativni(const QSqlDatabase &db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  return h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+}
+
+namespace {
+
+void jenProVlastnika(const QString &soubor) { QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+
+// ZIP archives of one entry. The dump inside is compressed already, so the entry is stored as it is.
+class Zip {
+public:
+  explicit Zip(zip_t *z) : m_z(z) {}
+  ~Zip() {
+    if (m_z)
+      zip_discard(m_z);
+  }
+  zip_t *get() const { return m_z; }
+  zip_t *uvolni() { return std::exchange(m_z, nullptr); }
+
+private:
+  zip_t *m_z;
+};
+
+// libzip's errors in Czech: its own texts are English. A system error adds the system's reason.
+QString chybaZip(int kod, int systemova = 0) {
+  QString text;
+  switch (kod) {
+  case ZIP_ER_MULTIDISK: text = QStringLiteral("archiv rozdělený na více svazků není podporován"); break;
+  case ZIP_ER_RENAME: text = QStringLiteral("dočasný soubor nelze přejmenovat"); break;
+  case ZIP_ER_CLOSE: text = QStringLiteral("archiv nelze uzavřít"); break;
+  case ZIP_ER_SEEK: text = QStringLiteral("chyba při posunu v souboru"); break;
+  case ZIP_ER_READ: text = QStringLiteral("chyba při čtení souboru"); break;
+  case ZIP_ER_WRITE: text = QStringLiteral("chyba při zápisu souboru"); break;
+  case ZIP_ER_CRC: text = QStringLiteral("kontrolní součet položky nesouhlasí, archiv je poškozený"); break;
+  case ZIP_ER_NOENT: text = QStringLiteral("soubor neexistuje"); break;
+  case ZIP_ER_EXISTS: text = QStringLiteral("soubor již existuje"); break;
+  case ZIP_ER_OPEN: text = QStringLiteral("soubor nelze otevřít"); break;
+  case ZIP_ER_TMPOPEN: text = QStringLiteral("dočasný soubor nelze vytvořit"); break;
+  case ZIP_ER_ZLIB: case ZIP_ER_COMPRESSED_DATA: text = QStringLiteral("komprimovaná data jsou poškozená"); break;
+  case ZIP_ER_MEMORY: text = QStringLiteral("nedostatek paměti"); break;
+  case ZIP_ER_COMPNOTSUPP: text = QStringLiteral("metoda komprese položky není podporována"); break;
+  case ZIP_ER_EOF: text = QStringLiteral("soubor předčasně končí, archiv je neúplný"); break;
+  case ZIP_ER_NOZIP: text = QStringLiteral("soubor není archiv ZIP"); break;
+  case ZIP_ER_INCONS: text = QStringLiteral("archiv ZIP je vnitřně nekonzistentní (poškozený)"); break;
+  case ZIP_ER_REMOVE: text = QStringLiteral("soubor nelze odstranit"); break;
+  case ZIP_ER_ENCRNOTSUPP: case ZIP_ER_NOPASSWD: case ZIP_ER_WRONGPASSWD:
+    text = QStringLiteral("položka archivu je zašifrovaná");
+    break;
+  case ZIP_ER_RDONLY: text = QStringLiteral("archiv je jen pro čtení"); break;
+  case ZIP_ER_CANCELLED: text = QStringLiteral("operace byla přerušena"); break;
+  default: text = QStringLiteral("chyba knihovny ZIP č. %1").arg(kod); break;
+  }
+  // The system's reason belongs only to the errors of the file system.
+  if (kod != ZIP_ER_RENAME && kod != ZIP_ER_CLOSE && kod != ZIP_ER_SEEK && kod != ZIP_ER_READ && kod != ZIP_ER_WRITE &&
+      kod != ZIP_ER_OPEN && kod != ZIP_ER_TMPOPEN && kod != ZIP_ER_REMOVE && kod != ZIP_ER_TELL)
+    return text;
+  if (systemova == ENOENT)
+    text += QStringLiteral(" (soubor nebo adresář neexistuje)");
+  else if (systemova == EACCES || systemova == EPERM)
+    text += QStringLiteral(" (přístup odepřen)");
+  else if (systemova == ENOSPC)
+    text += QStringLiteral(" (na disku není volné místo)");
+  else if (systemova > 0)
+    text += QStringLiteral(" (chyba systému č. %1)").arg(systemova);
+  return text;
+}
+
+QString chybaZip(zip_error_t *e) {
+  return chybaZip(zip_error_code_zip(e), zip_error_system_type(e) == ZIP_ET_SYS ? zip_error_code_system(e) : 0);
+}
+QString chybaZip(zip_t *z) { return chybaZip(zip_get_error(z)); }
+QString chybaZip(zip_file_t *f) { return chybaZip(zip_file_get_error(f)); }
+
+// An entry name that could lead out of the extraction folder.
+bool jeNebezpecnaCesta(const QString &nazev) {
+  if (nazev.startsWith(QLatin1Char('/')) || nazev.startsWith(QLatin1Char('\\')) ||
+      (nazev.size() >= 2 && nazev.at(1) == QLatin1Char(':')))
+    return true;
+  const QStringList casti = nazev.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+  return casti.contains(QStringLiteral(".."));
+}
+
+// The first bytes of a dump in pg_dump's custom format.
+const QByteArray kZnackaZalohy = QByteArrayLiteral("PGDMP");
+
+// Left free on the working folder's disk after the backup is out: the server, the log and the other
+// programs of the computer need room too.
+constexpr qint64 kRezervaDisku = qint64(64) << 20;
+
+QString megabajty(qint64 bajty) { return QString::number((bajty + (1 << 20) - 1) >> 20); }
+
+} // namespace
+
+void zabal(const QString &soubor, const QString &archiv, const QString &polozka, const std::function<void()> &cekani) {
+  int kod = 0;
+  Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod));
+  if (!z.get())
+    throw ChybaKroku(QStringLiteral("Archiv %1 nelze vytvořit: %2.").arg(archiv, chybaZip(kod, errno)));
+  const auto chyba = [&] { return ChybaKroku(QStringLiteral("Soubor %1 nelze zabalit do archivu %2: %3.").arg(soubor, archiv, chybaZip(z.get()))); };
+  zip_source_t *zdroj = zip_source_file(z.get(), QFile::encodeName(soubor).constData(), 0, 0);
+  if (!zdroj)
+    throw chyba();
+  const zip_int64_t index = zip_file_add(z.get(), polozka.toUtf8().constData(), zdroj, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  if (index < 0) {
+    zip_source_free(zdroj);
+    throw chyba();
+  }
+  zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+  auto *volani = const_cast<std::function<void()> *>(&cekani);
+  zip_register_progress_callback_with_state(
+      z.get(), 0.01, [](zip_t *, double, void *stav) {
+        auto *f = static_cast<std::function<void()> *>(stav);
+        if (*f)
+          (*f)();
+      },
+      nullptr, volani);
+  if (zip_close(z.get()) != 0)
+    throw chyba();
+  z.uvolni();
+  // libzip gives a new file the mode the umask allows; the archive is for this account alone.
+  jenProVlastnika(archiv);
+}
+
+// The backup entry, unpacked into `cil`. Nothing is written before the archive's entries were looked
+// at: a name leading out of the folder, or a name given twice (which of them would be restored?), refuses
+// the archive. The entry may take what its header states and what the disk has free, whichever is less,
+// and is cut off as soon as it grows past that: a small archive can hold an entry that unpacks to far
+// more than it says.
+Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani,
+                 const std::function<qint64(const QString &)> &volneMisto) {
+  int kod = 0;
+  Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
+  if (!z.get())
+    throw ChybaKroku(QStringLiteral("Archiv %1 nelze otevřít: %2.").arg(archiv, chybaZip(kod, errno)));
+  const auto chybaPolozky = [&](const QString &duvod) {
+    return ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: %3.").arg(polozka, archiv, duvod));
+  };
+  const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
+  zip_int64_t nalezeno = -1;
+  QSet<QString> nazvy;
+  for (zip_int64_t i = 0; i < pocet; ++i) {
+    const char *n = zip_get_name(z.get(), zip_uint64_t(i), 0);
+    const QString nazev = n ? QString::fromUtf8(n) : QString();
+    if (jeNebezpecnaCesta(nazev))
+      throw ChybaKroku(QStringLiteral("Archiv obsahuje položku s nepřípustnou cestou: ") + nazev);
+    // The entry is looked up without regard to case, so names that differ only in case are the same.
+    const QString klic = nazev.toUpper();
+    if (nazvy.contains(klic))
+      throw ChybaKroku(QStringLiteral("Archiv obsahuje více položek se stejným názvem: ") + nazev);
+    nazvy.insert(klic);
+    if (nalezeno < 0 && klic == polozka.toUpper())
+      nalezeno = i;
+  }
+  if (nalezeno < 0)
+    return Rozbaleni::Nenalezeno;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(z.get(), zip_uint64_t(nalezeno), 0, &st) != 0)
+    throw chybaPolozky(chybaZip(z.get()));
+  const QString adresar = QFileInfo(cil).absolutePath();
+  const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
+  const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
+  const bool velikostZnama = (st.valid & ZIP_STAT_SIZE) != 0;
+  if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
+    throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
+                                    "volných jen %4 MB.")
+                         .arg(polozka, megabajty(qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))), adresar,
+                              megabajty(std::max<qint64>(0, volno))));
+  const zip_uint64_t mez = velikostZnama ? st.size : zip_uint64_t(mistoProZalohu);
+  zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
+  if (!f)
+    throw chybaPolozky(chybaZip(z.get()));
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> soubor(f, zip_fclose);
+  // The entry must be a dump before anything of it is written: a dump of pg_dump's custom format starts
+  // with its mark.
+  QByteArray buf(1 << 20, Qt::Uninitialized);
+  zip_int64_t zacatek = 0;
+  while (zacatek < kZnackaZalohy.size()) {
+    const zip_int64_t n = zip_fread(f, buf.data() + zacatek, zip_uint64_t(buf.size() - zacatek));
+    if (n < 0)
+      throw chybaPolozky(chybaZip(f));
+    if (n == 0)
+      break;
+    zacatek += n;
+  }
+  if (!buf.startsWith(kZnackaZalohy) || zacatek < kZnackaZalohy.size())
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 není záloha databáze (soubor programu pg_dump začíná "
+                                    "znaky %3); archiv nebude obnoven.")
+                         .arg(polozka, archiv, QString::fromLatin1(kZnackaZalohy)));
+  QFile out(cil);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(cil, out.errorString()));
+  zip_uint64_t celkem = 0;
+  for (zip_int64_t n = zacatek;; n = 0) {
+    if (n == 0)
+      n = zip_fread(f, buf.data(), zip_uint64_t(buf.size()));
+    if (n < 0)
+      throw chybaPolozky(chybaZip(f));
+    if (n == 0)
+      break;
+    celkem += zip_uint64_t(n);
+    if (celkem > mez) {
+      out.close();
+      out.remove();
+      throw ChybaKroku(velikostZnama ? QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je "
+                                                      "poškozený nebo podvržený.")
+                                           .arg(polozka)
+                                           .arg(st.size)
+                                     : QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.")
+                                           .arg(polozka, adresar));
+    }
+    if (out.write(buf.constData(), n) != n)
+      throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
+    if (cekani)
+      cekani();
+  }
+  if (velikostZnama && celkem != st.size)
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 je neúplná.").arg(polozka, archiv));
+  if (!out.flush())
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
+  return Rozbaleni::Rozbaleno;
+}
+
+QDateTime stenaHodin(const QDateTime &t) {
+  // Archive names carry the wall-clock time; ages are counted on it, as the names were written.
+  return QDateTime(t.date(), t.time(), Qt::UTC);
+}
+
+QString zakladPracovnich(const QString &zaklad) { return zaklad.isEmpty() ? QDir::tempPath() : zaklad; }
+
+void smazSoubor(const QString &cesta, const Prubeh &prubeh) {
+  QFile f(cesta);
+  if (!f.exists() || f.remove())
+    return;
+  if (prubeh.chyba)
+    prubeh.chyba(QStringLiteral("Vymazání souboru"), QStringLiteral("Při pokusu o vymazání souboru došlo k chybě!") +
+                                                        kDvaRadky + QStringLiteral("Soubor: ") + cesta + kDvaRadky +
+                                                        f.errorString());
+}
+
+// amcheck over every index and table inside a transaction that is rolled back, so the extension never
+// stays behind; a server without the extension, or a login that may not create it, skips this.
+void overStrankyDatabaze(const QSqlDatabase &db, const std::function<void(const QString &)> &zapis) {
+  bool amcheck = false;
+  QString poskozeni;
+  try {
+    hx::data::Transakce t(db);
+    hx::data::spust(db, QStringLiteral("create extension if not exists amcheck"));
+    amcheck = true;
+    zapis(QStringLiteral("amcheck: bt_index_check, verify_heapam"));
+    QSqlRecord r;
+    hx::data::prvniRadek(db,
+                         QStringLiteral("select count(bt_index_check(c.oid)) from pg_index i join pg_class c on c.oid = "
+                                        "i.indexrelid join pg_am a on a.oid = c.relam where a.amname = 'btree' and "
+                                        "c.relnamespace = 'public'::regnamespace and c.relpersistence <> 't'"),
+                         {}, r);
+    if (hx::data::prvniRadek(db,
+                             QStringLiteral("select c.relname, v.msg from pg_class c cross join lateral verify_heapam(c.oid) v "
+                                            "where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'm') "
+                                            "limit 1"),
+                             {}, r))
+      poskozeni = r.value(0).toString() + QStringLiteral(": ") + r.value(1).toString();
+  } catch (const EHX_Databaze &) {
+    if (amcheck)
+      throw;
+  }
+  if (!poskozeni.isEmpty())
+    throw ChybaKroku(QStringLiteral("Poškozená tabulka ") + poskozeni);
+}
+
+} // namespace hx::session::nastroje
