@@ -107,7 +107,8 @@ TEST_F(ArchivObnova, TheUserStepChangesOnlyThePracticesRolesAndNeverTheRestoring
   const QString vlastnosti = QStringLiteral(
       "select r.rolname, r.rolcanlogin, r.rolcreatedb, r.rolconnlimit, "
       "(select string_agg(g.rolname, ',' order by g.rolname) from pg_auth_members m join pg_roles g on g.oid = m.roleid "
-      "where m.member = r.oid) from pg_roles r where r.rolname = any(string_to_array(?, ',')) order by 1");
+      "where m.member = r.oid and g.rolname <> 'hx_restore') from pg_roles r "
+      "where r.rolname = any(string_to_array(?, ',')) order by 1");
   const auto stav = [&] {
     QStringList out;
     QSqlQuery q = hx::data::spust(BezJinychObnov::master(), vlastnosti,
@@ -118,6 +119,8 @@ TEST_F(ArchivObnova, TheUserStepChangesOnlyThePracticesRolesAndNeverTheRestoring
                                                   q.value(3).toString(), q.value(4).toString());
     return out;
   };
+  // The first restore on a server makes the owner role a member of the restore's own role; that is the
+  // restore's set-up, not the user step, and is left out of the comparison.
   const QStringList pred = stav();
   ASSERT_EQ(pred.size(), 4);
 
@@ -128,7 +131,7 @@ TEST_F(ArchivObnova, TheUserStepChangesOnlyThePracticesRolesAndNeverTheRestoring
     EXPECT_TRUE(obnov(zdroj, archiv, z, &o, master)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
   }
   EXPECT_TRUE(o.chybaUzivatelu.isEmpty()) << o.chybaUzivatelu.toStdString();
-  EXPECT_EQ(stav(), pred);
+  EXPECT_EQ(stav().join(QLatin1Char('\n')).toStdString(), pred.join(QLatin1Char('\n')).toStdString());
   const auto muzeSePrihlasit = [](const QString &role) {
     QSqlRecord r;
     return hx::data::prvniRadek(BezJinychObnov::master(), QStringLiteral("select rolcanlogin from pg_roles where rolname = ?"),
