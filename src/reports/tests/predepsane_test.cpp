@@ -170,6 +170,11 @@ TEST_F(PredepsaneLeky, ConditionsPeriodsAndNoMatch) {
     n.pojistovny = QString::fromLatin1(kus);
     EXPECT_TRUE(kody(n).isEmpty()) << kus;
   }
+  // Hostile text is a code like any other: it finds nothing and leaves the statement as it was.
+  for (const char *kus : {"21\\'", "$1-$2", "21); delete from Kartoteka; --", "Žluť"}) {
+    n.pojistovny = QString::fromUtf8(kus);
+    EXPECT_TRUE(kody(n).isEmpty()) << kus;
+  }
   n.pojistovny = QStringLiteral("21,,210,");
   EXPECT_EQ(kody(n), (QStringList{QStringLiteral("21"), QStringLiteral("210")}));
   n.pojistovny.clear();
