@@ -34,11 +34,13 @@ namespace {
 constexpr int Bunka = 180;
 }
 
-QList<TRec_MultimDok> NactiSeznamMultimDok(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky) {
-  QStringList vse = podminky;
-  vse << QStringLiteral("(pacId = %1)").arg(pacId);
-  QSqlQuery q = hx::data::spust(
-      db, QStringLiteral("select * from MultimDok where ") + SpojPodminky(vse) + QStringLiteral(" order by datum"), {});
+QList<TRec_MultimDok> NactiSeznamMultimDok(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka) {
+  TPodminky vse;
+  vse.pridej(podminka);
+  vse.pridej(QStringLiteral("(pacId = ?)"), {pacId});
+  const TPodminka p = vse.spoj();
+  QSqlQuery q = hx::data::spust(db, QStringLiteral("select * from MultimDok where ") + p.sql + QStringLiteral(" order by datum"),
+                                p.hodnoty);
   return hx::data::nactiRadky<TRec_MultimDok>(q);
 }
 
@@ -265,17 +267,14 @@ void THX_F_DESK20::AktualizaceKarty() {
 void THX_F_DESK20::ZobrazGrafiku(const TRec_MultimDok &rec) {
   QList<TRec_MultimDok> radky;
   if (PacientOtevren()) {
-    QStringList podminky;
+    TPodminka podminka;
     if (HX_F_DMOPR && HX_F_DM) {
       const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-      if (!HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni)) {
-        const QString p = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                                   QStringLiteral("pracoviste"));
-        if (!p.isEmpty())
-          podminky << p;
-      }
+      if (!HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni))
+        podminka = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
+                                                            QStringLiteral("pracoviste"));
     }
-    radky = hx::desk::NactiSeznamMultimDok(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky);
+    radky = hx::desk::NactiSeznamMultimDok(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminka);
     L_PrehledMultimDok->setText(L_PrehledMultimDokCaption);
   }
   const QSignalBlocker blok(V_MultimDok);

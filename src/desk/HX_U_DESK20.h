@@ -2,6 +2,7 @@
 // thumbnails, new pictures through the picture windows, opening, deletion and sequential scanning.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "desk/strany.h"
 
 #include "core/data/HX_U_DM.h"
@@ -33,7 +34,7 @@ struct RadekMultimDok {
 };
 
 /// The patient's objects in date order under the joined conditions (none for an empty list).
-QList<TRec_MultimDok> NactiSeznamMultimDok(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky);
+QList<TRec_MultimDok> NactiSeznamMultimDok(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka = {});
 /// The thumbnail of an object: a picture decoded from JPEG, the PDF icon for a document, nothing for another kind;
 /// scaled so that its longer side is 180 pixels.
 QImage NahledMultimDok(const TRec_MultimDok &rec);

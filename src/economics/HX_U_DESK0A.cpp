@@ -29,8 +29,8 @@
 
 namespace hx::ucty {
 
-QStringList PodminkyDatovychPravUctu(bool sPomocnymSymbolem) {
-  QStringList p;
+QList<TPodminka> PodminkyDatovychPravUctu(bool sPomocnymSymbolem) {
+  QList<TPodminka> p;
   if (!HX_F_DMOPR || !HX_F_DM)
     return p;
   const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
@@ -330,7 +330,7 @@ void THX_F_DESK0A::ZobrazUcty(const TRec_Ucty &rec) {
     const TPodminka filtr = HX_F_DESK0A_Filtr.SestavFiltr();
     TPodminky podminky;
     podminky.pridej(filtr);
-    for (const QString &p : hx::ucty::PodminkyDatovychPravUctu(false))
+    for (const TPodminka &p : hx::ucty::PodminkyDatovychPravUctu(false))
       podminky.pridej(p);
     // A list stored before the dialog checked it is named instead of being sent to the server.
     if (const QString chyba = HX_F_DESK0A_Filtr.ChybaRozsahu(); !chyba.isEmpty()) {

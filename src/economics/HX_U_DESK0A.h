@@ -36,7 +36,7 @@ QList<TRadekUctuPacienta> NactiUctyPacienta(const QSqlDatabase &db, qint32 pacId
 void ZneplatniUcet(const QSqlDatabase &db, const QUuid &id);
 /// The data-rights conditions of the accounts' columns for the signed-in user ("OPRICP" on `Ucty.icp` and the
 /// others in their order), each only where the user lacks some values.
-QStringList PodminkyDatovychPravUctu(bool sPomocnymSymbolem);
+QList<TPodminka> PodminkyDatovychPravUctu(bool sPomocnymSymbolem);
 /// The typed range lists of a selection dialog on "OK": the first enabled edit whose list cannot be read
 /// gets its message and the focus, and false keeps the dialog open with the typed text.
 using TKontrolaRozsahu = bool (*)(const QString &rozsah, QString &chyba);

@@ -187,17 +187,23 @@ void THX_F_JIZDY01::ZobrazVykazyJizd(const TRec_VykazyJizd &rec) {
 
 void THX_F_JIZDY01::NactiPrehledVykazu(const TRec_VykazyJizd &rec) {
   QStringList podminky;
+  QVariantList hodnoty;
   const QString uzivatel = HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserName : QString();
   if (HX_F_DMOPR)
     for (const auto &[kod, sloupec] : {std::pair{"OPRICP", "VykazyJizd.icp"}, std::pair{"OPRSTRED", "VykazyJizd.stred"},
                                        std::pair{"OPRPSYM", "VykazyJizd.psymbol"}, std::pair{"OPRPRAC", "VykazyJizd.pracoviste"},
                                        std::pair{"OPRORD", "VykazyJizd.ordinace"}})
-      if (!HX_F_DMOPR->OpravneniDataVse(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni))
-        podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni,
-                                                             QString::fromLatin1(sloupec));
-  const QString filtr = Filtr.SestavFiltrSQL();
-  if (!filtr.isEmpty())
-    podminky << filtr;
+      if (!HX_F_DMOPR->OpravneniDataVse(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni)) {
+        const TPodminka pravo = HX_F_DMOPR->OpravneniDataListSQLPodminka(uzivatel, QString::fromLatin1(kod),
+                                                                         OpravneniProhlizeni, QString::fromLatin1(sloupec));
+        podminky << pravo.sql;
+        hodnoty << pravo.hodnoty;
+      }
+  const TPodminka filtr = Filtr.SestavFiltrSQL();
+  if (!filtr.prazdna()) {
+    podminky << filtr.sql;
+    hodnoty << filtr.hodnoty;
+  }
   podminky.removeAll(QString());
   m_nacitani = true;
   Vykazy.clear();
@@ -206,7 +212,8 @@ void THX_F_JIZDY01::NactiPrehledVykazu(const TRec_VykazyJizd &rec) {
     QSqlQuery q = hx::data::spust(ADO_Spojeni.db(),
                                   QStringLiteral("select * from VykazyJizd as VykazyJizd") +
                                       (podminky.isEmpty() ? QString() : QStringLiteral(" where ") + SpojPodminky(podminky)) +
-                                      QStringLiteral(" order by VykazyJizd.minDat"));
+                                      QStringLiteral(" order by VykazyJizd.minDat"),
+                                  hodnoty);
     while (q.next()) {
       TRec_VykazyJizd v{};
       NaplnRec_VykazyJizd(q.record(), v);
@@ -228,7 +235,7 @@ void THX_F_JIZDY01::NactiPrehledVykazu(const TRec_VykazyJizd &rec) {
                                 QStringLiteral("Při pokusu o výběr dat došlo k chybě!\n") + e.zprava() +
                                     QStringLiteral("\n\nZkontrolujte výběrová kritéria a pokuste se o nový výběr!")});
   }
-  L_PrehledVykazu->setText(filtr.isEmpty() ? m_popisek : m_popisek + QStringLiteral(" (výběr)"));
+  L_PrehledVykazu->setText(filtr.prazdna() ? m_popisek : m_popisek + QStringLiteral(" (výběr)"));
   int radek = Vykazy.isEmpty() ? -1 : 0;
   for (int i = 0; i < Vykazy.size(); ++i)
     if (!rec.id.isNull() && Vykazy[i].id == rec.id)

@@ -241,7 +241,7 @@ void THX_F_UCT01::ZobrazPrehled() {
 
 TPodminka THX_F_UCT01::podminka() const {
   TPodminky p;
-  for (const QString &pravo : PodminkyDatovychPravUctu(true))
+  for (const TPodminka &pravo : PodminkyDatovychPravUctu(true))
     p.pridej(pravo);
   p.pridej(HX_F_UCT01_Filtr.SestavFiltr());
   return p.spoj();

@@ -3,6 +3,7 @@
 
 #include "billing/documents/zruseni_dokladu.h"
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/common/podminky.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/davka_radku.h"
 #include "core/data/records_contract.h"
@@ -97,10 +98,12 @@ QString PodminkaVykazu(const THX_F_JIZDY04_Nastaveni &n, QVariantList &hodnoty) 
   QStringList c{QStringLiteral("(vykazy.datCasZpracovani is null)"), QStringLiteral("(vykazy.rok = ?)"),
                 QStringLiteral("(vykazy.mesic >= ?) and (vykazy.mesic <= ?)")};
   hodnoty << n.rok << n.mesicOd << n.mesicDo;
-  // The doctors' list is typed by the user: the builder writes its items as escaped text literals.
-  const QString lekari = SestavPodminkuRozsahuText(n.lekari.trimmed(), QStringLiteral("vykazy.icp"));
-  if (!lekari.isEmpty())
-    c << lekari;
+  // The doctors' list is typed by the user: its items are bound.
+  const TPodminka lekari = PodminkaRozsahuText(n.lekari.trimmed(), QStringLiteral("vykazy.icp"));
+  if (!lekari.prazdna()) {
+    c << lekari.sql;
+    hodnoty << lekari.hodnoty;
+  }
   return SpojPodminky(c);
 }
 

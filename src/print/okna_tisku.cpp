@@ -28,7 +28,7 @@ namespace {
 /// "Opis číselníku" of a codebook browser: its rows into the named report's dataset, the report previewed.
 /// A report the project lacks shows nothing.
 void opisCiselniku(QWidget *, const QSqlDatabase &db, const hx::prohlizece::TOpisCiselniku &opis) {
-  QSqlQuery q = hx::data::spust(db, opis.sql);
+  QSqlQuery q = hx::data::spust(db, opis.sql, opis.hodnoty);
   const QSqlRecord r = q.record();
   QStringList pole;
   for (int i = 0; i < r.count(); ++i)

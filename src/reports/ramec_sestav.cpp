@@ -29,7 +29,7 @@ namespace hx::sestavy {
 
 QString Uzivatel() { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserName : QString(); }
 
-QString PodminkaDatovehoPrava(const QString &kod, const QString &sloupec) {
+TPodminka PodminkaDatovehoPrava(const QString &kod, const QString &sloupec) {
   if (!HX_F_DMOPR || HX_F_DMOPR->OpravneniDataVse(Uzivatel(), kod, OpravneniProhlizeni))
     return {};
   return HX_F_DMOPR->OpravneniDataListSQLPodminka(Uzivatel(), kod, OpravneniProhlizeni, sloupec);

@@ -51,7 +51,7 @@ inline constexpr TDatovePravo kDatovaPrava[] = {{"OPRICP", "dok.icp"},         {
 QString Uzivatel();
 /// The condition of one data right on a column, empty when the user holds all its values (or no user
 /// is subject to rights checks).
-QString PodminkaDatovehoPrava(const QString &kod, const QString &sloupec);
+TPodminka PodminkaDatovehoPrava(const QString &kod, const QString &sloupec);
 /// The allowed values as one text for the selection text; empty when the user holds all values.
 QString PrehledDatovehoPrava(const QString &kod);
 

@@ -76,13 +76,14 @@ const QList<Sloupec> &sloupce() {
 
 const char *sqlPrehleduDokladu() { return kDokladySql; }
 
-QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky) {
+QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky,
+                                            const QVariantList &hodnoty) {
   QStringList p = podminky;
   p << QStringLiteral("Doklady.pacId = ?");
   QSqlQuery q = hx::data::spust(db,
                                 QString::fromLatin1(kDokladySql) + QStringLiteral(" where ") + p.join(QStringLiteral(" and ")) +
                                     QStringLiteral(" order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl"),
-                                {pacId});
+                                hodnoty + QVariantList{pacId});
   QList<TRec_PojDoklady> r;
   const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);
   const int dia = q.record().indexOf(QStringLiteral("dia"));
@@ -428,22 +429,27 @@ void THX_F_DESK14::AktualizaceKarty() {
 void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   NacitaniPrehleduDokladu = true;
   QList<TRec_PojDoklady> radky;
-  const QString filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
+  const TPodminka filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
   if (PacientOtevren()) {
     QStringList podminky;
-    if (!filtr.isEmpty())
-      podminky << filtr;
+    QVariantList hodnoty = filtr.hodnoty;
+    if (!filtr.prazdna())
+      podminky << filtr.sql;
     if (HX_F_DMOPR && HX_F_DM) {
       const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
       const QList<QPair<const char *, const char *>> prava = {{"OPRICP", "Doklady.icp"}, {"OPRSTRED", "Doklady.stred"},
                                                               {"OPRPSYM", "Doklady.psymbol"}, {"OPRODB", "Doklady.odb"},
                                                               {"OPRPRAC", "Doklady.pracoviste"}, {"OPRORD", "Doklady.ordinace"}};
       for (const auto &[kod, sloupec] : prava)
-        if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni))
-          podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
+        if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni)) {
+          const TPodminka pravo =
+              HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
+          podminky << pravo.sql;
+          hodnoty << pravo.hodnoty;
+        }
     }
     try {
-      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky);
+      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky, hodnoty);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
     }
@@ -464,7 +470,7 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   }
   if (radek >= 0)
     G_Doklady->setCurrentIndex(m_model->index(radek, 0));
-  L_PrehledDokladu->setText(filtr.isEmpty() ? QStringLiteral("Přehled dokladů") : QStringLiteral("Přehled dokladů (výběr)"));
+  L_PrehledDokladu->setText(filtr.prazdna() ? QStringLiteral("Přehled dokladů") : QStringLiteral("Přehled dokladů (výběr)"));
   if (PacientOtevren()) {
     HX_FR_DOKPOJ01->NactiHisDokPoj();
     HX_FR_DOKPOJ01->NactiZastupciDokPoj();

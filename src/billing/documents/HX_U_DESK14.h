@@ -19,7 +19,8 @@ namespace hx::doklady {
 
 /// The patient's document rows in list order (year, month, chain, number) with their main diagnosis; with
 /// `podminky` (conditions of the user's data rights, joined by "and") the rows they allow.
-QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {});
+QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {},
+                                            const QVariantList &hodnoty = {});
 
 /// The list's statement up to its conditions: the documents with their main diagnosis.
 const char *sqlPrehleduDokladu();

@@ -432,7 +432,7 @@ void THX_F_DOK01::ZobrazDoklady(const TRec_PojDoklady &rec) {
   DotazPrehledu d;
   try {
     d = SestavDotazPrehledu(HX_F_DOK01_Filtr, Trideni, uzivatel);
-    m_model->nacti(ADO_Spojeni.db(), d.sql);
+    m_model->nacti(ADO_Spojeni.db(), d.sql, d.hodnoty);
   } catch (const EHX_Databaze &e) {
     m_model->vyprazdni();
     zprava(this, QMessageBox::Critical, kTitulek,

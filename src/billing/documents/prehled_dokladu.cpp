@@ -40,12 +40,16 @@ DotazPrehledu SestavDotazPrehledu(const THX_F_DOK_Filtr &filtr, TTrideni trideni
       {"OPRODB", "Doklady.odb"},     {"OPRPRAC", "Doklady.pracoviste"},      {"OPRORD", "Doklady.ordinace"}};
   if (HX_F_DMOPR)
     for (const auto &[kod, sloupec] : prava)
-      if (!HX_F_DMOPR->OpravneniDataVse(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni))
-        podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni,
-                                                             QString::fromLatin1(sloupec));
-  const QString podminkaFiltru = filtr.SestavFiltrSQL();
-  if (!podminkaFiltru.isEmpty()) {
-    podminky << podminkaFiltru;
+      if (!HX_F_DMOPR->OpravneniDataVse(uzivatel, QString::fromLatin1(kod), OpravneniProhlizeni)) {
+        const TPodminka pravo = HX_F_DMOPR->OpravneniDataListSQLPodminka(uzivatel, QString::fromLatin1(kod),
+                                                                         OpravneniProhlizeni, QString::fromLatin1(sloupec));
+        podminky << pravo.sql;
+        d.hodnoty << pravo.hodnoty;
+      }
+  const TPodminka podminkaFiltru = filtr.SestavFiltrSQL();
+  if (!podminkaFiltru.prazdna()) {
+    podminky << podminkaFiltru.sql;
+    d.hodnoty << podminkaFiltru.hodnoty;
     d.vyber = true;
   }
   podminky.removeAll(QString());
@@ -76,10 +80,18 @@ DotazPrehledu SestavDotazPrehledu(const THX_F_DOK_Filtr &filtr, TTrideni trideni
   return d;
 }
 
-void ModelPrehleduDokladu::nacti(const QSqlDatabase &db, const QString &sql) {
+void ModelPrehleduDokladu::nacti(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(sql))
+  bool ok = false;
+  if (hodnoty.isEmpty()) {
+    ok = q.exec(sql);
+  } else if ((ok = q.prepare(sql))) {
+    for (const QVariant &h : hodnoty)
+      q.addBindValue(h);
+    ok = q.exec();
+  }
+  if (!ok)
     throw EHX_Databaze::zChyby(q.lastError());
   const QSqlRecord z = q.record();
   const auto i = [&z](const char *n) { return z.indexOf(QLatin1String(n)); };

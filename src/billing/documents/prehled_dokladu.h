@@ -21,6 +21,7 @@ enum TTrideni { TrideniDokl = 1, TrideniCispojist = 2, TrideniRodCis = 3 };
 /// The list statement and whether it shows a selection (a filter condition or a row limit).
 struct DotazPrehledu {
   QString sql;
+  QVariantList hodnoty; ///< bound to the statement's placeholders in order
   bool vyber = false;
 };
 
@@ -56,7 +57,7 @@ public:
   using QAbstractTableModel::QAbstractTableModel;
 
   /// Replaces the rows with the answer of the statement (thrown as EHX_Databaze on a server error).
-  void nacti(const QSqlDatabase &db, const QString &sql);
+  void nacti(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});
   void vyprazdni();
   const RadekPrehledu &radek(int i) const { return m_radky.at(size_t(i)); }
   int pocet() const { return int(m_radky.size()); }

@@ -408,7 +408,8 @@ TRec_Podani THX_F_POD01::AktualniPodani() const {
 void THX_F_POD01::NactiPodani(const QUuid &aktualni) {
   bool vyber = false;
   try {
-    m_podani->setQuery(hx::data::spust(db(), DotazPodani(HX_F_POD01_Filtr, vyber)));
+    const TPodminka dotaz = DotazPodani(HX_F_POD01_Filtr, vyber);
+    m_podani->setQuery(hx::data::spust(db(), dotaz.sql, dotaz.hodnoty));
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, FormCaption(), e.zprava()});
     return;

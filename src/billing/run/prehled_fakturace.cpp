@@ -172,14 +172,14 @@ bool TPrehledFakturace::smiZrusit(const char *pravo, const QString &co) const {
 }
 
 void TPrehledFakturace::nactiSloupce(const TSloupecPrehledu *sloupce, int pocet, const QString &tabulka,
-                                     const QString &podminka, const QString &poradi, const QVariant &pozice) {
+                                     const TPodminka &podminka, const QString &poradi, const QVariant &pozice) {
   QStringList vyrazy;
   for (int i = 0; i < pocet; ++i)
     vyrazy << QStringLiteral("%1 as %2").arg(QString::fromUtf8(sloupce[i].vyraz), QString::fromLatin1(sloupce[i].nazev));
   nacti(QStringLiteral("select ") + vyrazy.join(QStringLiteral(", ")) + QStringLiteral(" from ") + tabulka +
-            (podminka.isEmpty() ? QString() : QStringLiteral(" where ") + podminka) + QStringLiteral(" order by ") +
+            (podminka.prazdna() ? QString() : QStringLiteral(" where ") + podminka.sql) + QStringLiteral(" order by ") +
             poradi,
-        pozice, !podminka.isEmpty());
+        podminka.hodnoty, pozice, !podminka.prazdna());
   for (int i = 0; i < pocet; ++i) {
     m_model->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(sloupce[i].titulek));
     G_Prehled->NastavViditelnostSloupce(i, sloupce[i].viditelny);
@@ -200,9 +200,9 @@ QVariant TPrehledFakturace::hodnota(int radek, const char *sloupec) const {
   return radek < 0 ? QVariant() : m_model->record(radek).value(QLatin1String(sloupec));
 }
 
-void TPrehledFakturace::nacti(const QString &sql, const QVariant &pozice, bool vyber) {
+void TPrehledFakturace::nacti(const QString &sql, const QVariantList &hodnoty, const QVariant &pozice, bool vyber) {
   try {
-    m_model->setQuery(hx::data::spust(HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(), sql));
+    m_model->setQuery(hx::data::spust(HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(), sql, hodnoty));
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, m_zakladniTitulek, e.zprava()});
     return;

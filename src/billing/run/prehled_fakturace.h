@@ -69,12 +69,12 @@ protected:
   /// The right to cancel on `pravo`; false after the rights message.
   bool smiZrusit(const char *pravo, const QString &co) const;
   /// Loads the columns of the table under the condition, in the order, on the row whose `id` is `pozice`.
-  void nactiSloupce(const TSloupecPrehledu *sloupce, int pocet, const QString &tabulka, const QString &podminka,
+  void nactiSloupce(const TSloupecPrehledu *sloupce, int pocet, const QString &tabulka, const TPodminka &podminka,
                     const QString &poradi, const QVariant &pozice);
   /// The id of the row after the current one, else of the one before it: where the list stands after a cancel.
   QVariant idDalsiho() const;
   /// Opens the query and positions on the row whose `id` equals `pozice`, else on the first.
-  void nacti(const QString &sql, const QVariant &pozice, bool vyber);
+  void nacti(const QString &sql, const QVariantList &hodnoty, const QVariant &pozice, bool vyber);
   QMenu *m_menu = nullptr;
   QSqlQueryModel *m_model = nullptr;
   QString m_zakladniTitulek;

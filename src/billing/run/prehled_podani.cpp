@@ -12,12 +12,14 @@ namespace {
 QString guid(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 } // namespace
 
-QString DotazPodani(const THX_F_POD_Filtr &filtr, bool &vyber) {
-  const QString podminka = filtr.SestavFiltrSQL();
-  vyber = !podminka.isEmpty();
-  return QStringLiteral("select Podani.*, to_char(datCasVytvoreni, 'DD.MM.YYYY HH24:MI') as vytvoreni, "
-                        "to_char(datCasPodani, 'DD.MM.YYYY HH24:MI') as podani from Podani") + (vyber ? QStringLiteral(" where ") + podminka : QString()) +
-         QStringLiteral(" order by datCasVytvoreni, kodPoj");
+TPodminka DotazPodani(const THX_F_POD_Filtr &filtr, bool &vyber) {
+  const TPodminka podminka = filtr.SestavFiltrSQL();
+  vyber = !podminka.prazdna();
+  return {QStringLiteral("select Podani.*, to_char(datCasVytvoreni, 'DD.MM.YYYY HH24:MI') as vytvoreni, "
+                         "to_char(datCasPodani, 'DD.MM.YYYY HH24:MI') as podani from Podani") +
+              (vyber ? QStringLiteral(" where ") + podminka.sql : QString()) +
+              QStringLiteral(" order by datCasVytvoreni, kodPoj"),
+          podminka.hodnoty};
 }
 
 QString DotazFakturPodani() {

@@ -8,6 +8,8 @@
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 
+#include "core/common/podminky.h"
+
 #include <functional>
 
 class THX_F_POD_Filtr;
@@ -15,8 +17,8 @@ class THX_F_POD_Filtr;
 namespace hx::billing {
 
 /// The submissions with their times as the grid shows them (`vytvoreni`, `podani`), the filter's condition when there is one, ordered by creation and insurer;
-/// `vyber` tells whether a condition was applied.
-QString DotazPodani(const THX_F_POD_Filtr &filtr, bool &vyber);
+/// `vyber` tells whether a condition was applied; the condition's values are bound.
+TPodminka DotazPodani(const THX_F_POD_Filtr &filtr, bool &vyber);
 /// The invoices and the batches among the submission's items (the statements take the submission's id).
 QString DotazFakturPodani();
 QString DotazDavekPodani();

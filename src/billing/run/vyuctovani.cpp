@@ -105,33 +105,37 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
   return nullptr;
 }
 
-QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
+TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   QStringList c;
+  QVariantList h;
+  const auto pridej = [&](const TPodminka &p, const QString &bezHodnot) {
+    c << (p.prazdna() ? bezHodnot : p.sql);
+    h << p.hodnoty;
+  };
   c << QStringLiteral("(dok.neplatny is null or dok.neplatny <> 1)");
   c << QStringLiteral("(dok.davka is null or dok.davka = 0)");
-  c << QStringLiteral("(%1 or %2)")
-           .arg(SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok")).isEmpty()
-                    ? QStringLiteral("false")
-                    : SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok")),
-                SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok")).isEmpty()
-                    ? QStringLiteral("false")
-                    : SestavPodminkuSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok")));
+  {
+    const TPodminka dok = PodminkaSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok"));
+    const TPodminka ved = PodminkaSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok"));
+    c << QStringLiteral("(%1 or %2)")
+             .arg(dok.prazdna() ? QStringLiteral("false") : dok.sql, ved.prazdna() ? QStringLiteral("false") : ved.sql);
+    h << dok.hodnoty << ved.hodnoty;
+  }
   if (n.charDokPuvodni != n.charDokOpravne)
     c << (n.charDokPuvodni ? QStringLiteral("(dok.charDok is null or trim(dok.charDok) = '' or dok.charDok = '1')")
                            : QStringLiteral("(dok.charDok = '2')"));
-  const QString druh = SestavPodminkuSeznamu(n.druhyPojisteni,
-                                             QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')"));
-  c << (druh.isEmpty() ? QStringLiteral("false") : druh);
+  pridej(PodminkaSeznamu(n.druhyPojisteni, QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')")),
+         QStringLiteral("false"));
   // A range of commas alone holds no code and selects by nothing, as an empty one does.
-  if (const QString p = SestavPodminkuRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")); !p.isEmpty())
-    c << p;
-  if (const QString p = SestavPodminkuRozsahuText(n.lekari, QStringLiteral("dok.icp")); !p.isEmpty())
-    c << p;
+  if (const TPodminka p = PodminkaRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")); !p.prazdna())
+    pridej(p, {});
+  if (const TPodminka p = PodminkaRozsahuText(n.lekari, QStringLiteral("dok.icp")); !p.prazdna())
+    pridej(p, {});
   c << QStringLiteral("dok.rok = %1 and dok.mesic between %2 and %3")
            .arg(int(n.rok))
            .arg(int(n.mesicOd))
            .arg(int(n.mesicDo));
-  return QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")");
+  return {QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")"), h};
 }
 
 namespace {
@@ -166,12 +170,15 @@ private:
 } // namespace
 
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
-  QSqlQuery q = hx::data::spust(
+  const TPodminka vyber = PodminkaDokladuVyuctovani(n);
+  // Unnamed, so that the server plans the run's selection with its values.
+  QSqlQuery q = hx::data::spustPrikaz(
       db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
                          "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
                          "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
                          "and dok1.dokl = dok.ldoklpo where ") +
-              PodminkaDokladuVyuctovani(n));
+              vyber.sql,
+      vyber.hodnoty, false);
   const LekariPraxe lekari(db);
   QList<TRec_MD_Doklad> vysledek;
   vysledek.reserve(qMax(0, q.size()));
@@ -798,11 +805,13 @@ bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac,
 namespace {
 
 /// The selected documents with what their rate depends on, as `x` for `kSazbaDokladu`.
-QString dokladyKSazbam(const THX_F_VYUC01_Nastaveni &n) {
-  return QStringLiteral("select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), "
-                        "'1') as druhPoj from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl "
-                        "= dok.ldoklpo where ") +
-         PodminkaDokladuVyuctovani(n);
+TPodminka dokladyKSazbam(const THX_F_VYUC01_Nastaveni &n) {
+  const TPodminka vyber = PodminkaDokladuVyuctovani(n);
+  return {QStringLiteral("select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), "
+                         "'1') as druhPoj from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl "
+                         "= dok.ldoklpo where ") +
+              vyber.sql,
+          vyber.hodnoty};
 }
 
 // The rate a document `x` uses: of its insurer and valid on the day of its last date, the doctor's for the
@@ -822,10 +831,12 @@ QString den(const QVariant &d) {
 } // namespace
 
 QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
-  QSqlQuery q = hx::data::spust(
-      db, QStringLiteral("select distinct s.*, x.druhPoj as druhPojDokladu from (") + dokladyKSazbam(n) +
+  const TPodminka doklady = dokladyKSazbam(n);
+  QSqlQuery q = hx::data::spustPrikaz(
+      db, QStringLiteral("select distinct s.*, x.druhPoj as druhPojDokladu from (") + doklady.sql +
               QStringLiteral(") x cross join lateral (") + QLatin1String(kSazbaDokladu) +
-              QStringLiteral(") s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, druhPojDokladu, s.datz"));
+              QStringLiteral(") s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, druhPojDokladu, s.datz"),
+      doklady.hodnoty, false);
   QList<TRec_Sazby> t;
   while (q.next()) {
     TRec_Sazby s;
@@ -839,14 +850,17 @@ QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaven
 
 TChybejiciSazby ChybejiciSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
   TChybejiciSazby v;
-  const QString doklady = dokladyKSazbam(n);
-  QSqlRecord r;
-  if (hx::data::prvniRadek(db, QStringLiteral("select count(*) from (") + doklady + QStringLiteral(") x"), {}, r))
-    v.dokladu = r.value(0).toInt();
-  QSqlQuery q = hx::data::spust(
+  const TPodminka doklady = dokladyKSazbam(n);
+  if (QSqlQuery pocet = hx::data::spustPrikaz(db, QStringLiteral("select count(*) from (") + doklady.sql +
+                                                      QStringLiteral(") x"),
+                                              doklady.hodnoty, false);
+      pocet.next())
+    v.dokladu = pocet.value(0).toInt();
+  QSqlQuery q = hx::data::spustPrikaz(
       db, QStringLiteral("select x.kodpoj, x.icp, x.odb, count(*), min(x.maxDat)::date, max(x.maxDat)::date from (") +
-              doklady + QStringLiteral(") x where not exists (") + QLatin1String(kSazbaDokladu) +
-              QStringLiteral(") group by 1, 2, 3 order by 1, 2, 3"));
+              doklady.sql + QStringLiteral(") x where not exists (") + QLatin1String(kSazbaDokladu) +
+              QStringLiteral(") group by 1, 2, 3 order by 1, 2, 3"),
+      doklady.hodnoty, false);
   while (q.next()) {
     TDokladyBezSazby d;
     d.kodPoj = q.value(0).toString();

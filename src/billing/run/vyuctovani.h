@@ -2,6 +2,7 @@
 // rates, the batch keys, the size of each document in the batch file and the assembly of the batches.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "core/data/records_documents.h"
 #include "core/data/records_lines.h"
 #include "core/data/records_practice.h"
@@ -111,8 +112,8 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
                                     const QString &icp, const QString &druhPoj, TDateTime maxDat);
 
 /// The selection of the run's documents: a condition on `dok` (the document) and `dok1` (its chain's
-/// lead document), with every user value written as a literal of the condition helpers.
-QString PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n);
+/// lead document), with every user value bound.
+TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n);
 /// The unbilled documents of the run that have a ticked rate row, in no order.
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
 /// Sorts on the batch keys, so that a chain stays together with its lead first.

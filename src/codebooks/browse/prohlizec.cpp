@@ -622,8 +622,11 @@ void TProhlizecCiselniku::sestavDotaz(TDotaz &d) const {
                            .arg(kod, den)
                      : QStringLiteral(", cast(0 as smallint) as pozitivniLek, cast(0 as smallint) as negativniLek");
   d.zdroj = a.isEmpty() ? m_popis.tabulka : m_popis.tabulka + QStringLiteral(" as ") + a;
-  if (m_filtrSQL)
-    d.podminky << m_filtrSQL();
+  if (m_filtrSQL) {
+    const TPodminka f = m_filtrSQL();
+    d.podminky << f.sql;
+    d.hodnoty << f.hodnoty;
+  }
   d.podminky << podminkaVyhledani();
   d.poradi = poradi();
   if (m_omezeni && m_omezeni->OmezenyPocetVet)
@@ -653,7 +656,7 @@ void TProhlizecCiselniku::Obnov(const QVariant &klic) {
   try {
     if (!ADO_Spojeni.jePripojeno())
       throw EHX_Databaze(QStringLiteral("Spojení s databází není navázáno."));
-    m_kurzor.otevri(db(), m_posledniDotaz, r);
+    m_kurzor.otevri(db(), m_posledniDotaz, r, d.hodnoty);
     radek = m_kurzor.najdi(r, QStringLiteral("id"), klic);
   } catch (const EHX_Databaze &e) {
     r.vyprazdni();
@@ -812,7 +815,7 @@ void TProhlizecCiselniku::opis() {
     return;
   tisk(this, db(),
        OpisCiselniku(m_popis.reportOpisu, m_popis.datasetOpisu, m_popis.nadpisOpisu, m_popis.tabulka,
-                     m_filtrSQL ? m_filtrSQL() : QString()));
+                     m_filtrSQL ? m_filtrSQL() : TPodminka()));
 }
 
 // --- drawing ---------------------------------------------------------------------------------------

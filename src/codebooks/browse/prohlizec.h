@@ -17,6 +17,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 class QAction;
@@ -248,7 +249,7 @@ protected:
 
   /// Creates the list's settings object, which the window owns: its validity, its row limit, how it loads
   /// and saves itself, and its WHERE text.
-  template <class F> F *nastavFiltr(std::function<QString(const F &)> sql) {
+  template <class F> F *nastavFiltr(std::function<TPodminka(const F &)> sql) {
     auto f = std::make_shared<F>();
     m_platnost = f.get();
     m_omezeni = f.get();
@@ -339,7 +340,7 @@ private:
   hx::ui::filtr::OmezeniPoctu *m_omezeni = nullptr;
   std::function<void(const QString &)> m_nactiFiltr;
   std::function<void(const QString &)> m_ulozFiltr;
-  std::function<QString()> m_filtrSQL;
+  std::function<TPodminka()> m_filtrSQL;
   QList<TVkEdit *> m_pole;
   TVkEdit *m_poleHledani = nullptr; ///< the edit a delayed search reads
   QSqlRecord m_vybrany;
@@ -376,10 +377,18 @@ public:
   Filtr *Filtr_Ciselnik = nullptr; ///< the selection settings, owned by the window
 
 protected:
-  TProhlizecZaznamu(TPopisProhlizece popis, Dialog *&dialog, void (*vytvor)(), void (*uvolni)(),
-                    std::function<QString(const Filtr &)> sql, QWidget *parent)
+  /// `sql` gives the settings' condition: a bound one (`TPodminka`), or a text without values for settings
+  /// that hold nothing typed (validity alone).
+  template <class Sql>
+  TProhlizecZaznamu(TPopisProhlizece popis, Dialog *&dialog, void (*vytvor)(), void (*uvolni)(), Sql sql,
+                    QWidget *parent)
       : TProhlizecCiselniku(std::move(popis), parent), m_dialog(dialog), m_vytvor(vytvor), m_uvolni(uvolni) {
-    Filtr_Ciselnik = nastavFiltr<Filtr>(std::move(sql));
+    Filtr_Ciselnik = nastavFiltr<Filtr>([sql = std::move(sql)](const Filtr &f) -> TPodminka {
+      if constexpr (std::is_same_v<std::decay_t<decltype(sql(f))>, TPodminka>)
+        return sql(f);
+      else
+        return {sql(f), {}};
+    });
     sestav();
   }
   bool otevriNastaveniVyberu() override {

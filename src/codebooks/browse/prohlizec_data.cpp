@@ -122,7 +122,7 @@ TKurzor::~TKurzor() {
   }
 }
 
-void TKurzor::otevri(const QSqlDatabase &db, const QString &sql, TRadky &radky) {
+void TKurzor::otevri(const QSqlDatabase &db, const QString &sql, TRadky &radky, const QVariantList &hodnoty) {
   zavri();
   radky.vyprazdni();
   m_db = db;
@@ -131,7 +131,8 @@ void TKurzor::otevri(const QSqlDatabase &db, const QString &sql, TRadky &radky) 
     hx::data::spust(db, QStringLiteral("commit"));
   hx::data::spust(db, QStringLiteral("begin"));
   try {
-    hx::data::spust(db, QStringLiteral("declare %1 no scroll cursor for %2").arg(m_nazev, sql));
+    // Run unnamed: a cursor's declaration is no statement to keep prepared, and its values bind all the same.
+    hx::data::spustPrikaz(db, QStringLiteral("declare %1 no scroll cursor for %2").arg(m_nazev, sql), hodnoty, false);
     m_otevreny = true;
     cti(radky);
   } catch (const EHX_Databaze &) {
@@ -282,14 +283,15 @@ QString formatujHodnotu(const QVariant &hodnota, const QString &format) {
 }
 
 TOpisCiselniku OpisCiselniku(const QString &report, const QString &dataset, const QString &nadpis,
-                             const QString &tabulka, const QString &filtrSQL) {
+                             const QString &tabulka, const TPodminka &filtr) {
   TOpisCiselniku o;
   o.report = report;
   o.dataset = dataset;
-  o.nadpis = filtrSQL.isEmpty() ? nadpis : nadpis + QStringLiteral(" (výběr)");
+  o.nadpis = filtr.prazdna() ? nadpis : nadpis + QStringLiteral(" (výběr)");
   o.sql = QStringLiteral("select * from ") + tabulka;
-  if (!filtrSQL.isEmpty())
-    o.sql += QStringLiteral(" where ") + filtrSQL;
+  if (!filtr.prazdna())
+    o.sql += QStringLiteral(" where ") + filtr.sql;
+  o.hodnoty = filtr.hodnoty;
   o.sql += QStringLiteral(" order by kod, datz");
   return o;
 }

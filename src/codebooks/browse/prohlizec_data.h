@@ -3,6 +3,7 @@
 // version panel and the display formats of the grid.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "codebooks/import/druhy.h"
 #include "core/types/datetime.h"
 
@@ -37,6 +38,7 @@ struct TDotaz {
   QStringList pevnePodminky;             ///< conditions that do not (a picker's fixed restriction)
   QString poradi;                        ///< the order by list
   int limit = 0;                         ///< rows at most; 0 without a limit
+  QVariantList hodnoty;                  ///< the values of the conditions' placeholders, in their order
 
   QString sql() const;
 };
@@ -82,7 +84,7 @@ public:
   /// Ends the previous reading (its transaction is committed), begins a transaction, opens the cursor
   /// over the statement and reads the first block into the emptied rows. A server error is thrown, and
   /// nothing stays open.
-  void otevri(const QSqlDatabase &db, const QString &sql, TRadky &radky);
+  void otevri(const QSqlDatabase &db, const QString &sql, TRadky &radky, const QVariantList &hodnoty = {});
   /// Reads the next block; false when the cursor had nothing more. A server error is thrown.
   bool dalsi(TRadky &radky);
   /// Reads on until the key is found or the rows end; the row found, else -1.
@@ -136,8 +138,9 @@ struct TOpisCiselniku {
   QString dataset; ///< the user name of the rows in the report, "Q_CisDOP_Rep"
   QString nadpis;  ///< the title parameter "NadpisSestavy"
   QString sql;
+  QVariantList hodnoty; ///< bound to the statement's placeholders
 };
 TOpisCiselniku OpisCiselniku(const QString &report, const QString &dataset, const QString &nadpis,
-                             const QString &tabulka, const QString &filtrSQL);
+                             const QString &tabulka, const TPodminka &filtr);
 
 } // namespace hx::prohlizece

@@ -47,7 +47,9 @@ void zapisBezPolozky(QSqlQuery &b, TVysledekAktualizaceKodu &v, QSet<QString> &v
 
 class Aktualizace {
 public:
-  Aktualizace(const QSqlDatabase &db, const THX_F_AKTKODY02_Nastaveni &n) : m_db(db), m_n(n) {
+  Aktualizace(const QSqlDatabase &db, const THX_F_AKTKODY02_Nastaveni &n)
+      : m_db(db), m_n(n), m_doklady(SestavPodminkuVyberu(n, QStringLiteral("PojDoklady"))),
+        m_recepty(SestavPodminkuVyberu(n, QStringLiteral("Recepty"))) {
     m_d1 = QStringLiteral("date '%1'").arg(n.datumOd.toString(Qt::ISODate));
     m_d2 = QStringLiteral("date '%1'").arg(n.datumDo.addDays(1).toString(Qt::ISODate));
   }
@@ -58,15 +60,22 @@ private:
   QString doklady(const QString &typy, const QString &datum) const;
   void spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
 
+  /// The values of the selection a group's lines stand under: every statement holds its selection once, and
+  /// nothing else of it is bound.
+  const QVariantList &hodnoty(const Skupina &s) const {
+    return s.tabulka == QLatin1String("ReceptyLeky") ? m_recepty.hodnoty : m_doklady.hodnoty;
+  }
+
   QSqlDatabase m_db;
   const THX_F_AKTKODY02_Nastaveni &m_n;
+  const TPodminka m_doklady, m_recepty; ///< the selection by the settings' lists
   QString m_d1, m_d2;
 };
 
 // The lines of unbilled documents (of the types when given) in the selection and the period.
 QString Aktualizace::doklady(const QString &typy, const QString &datum) const {
   QString s = QStringLiteral(" join PojDoklady on PojDoklady.rok = l.rok and PojDoklady.dokl = l.dokl where ") +
-              SestavPodminkuVyberu(m_n, QStringLiteral("PojDoklady")) +
+              m_doklady.sql +
               QStringLiteral("%1 >= %2 and %1 < %3").arg(datum, m_d1, m_d2);
   if (!typy.isEmpty())
     s += QStringLiteral(" and PojDoklady.typdok in (%1)").arg(typy);
@@ -85,7 +94,8 @@ void Aktualizace::spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QStr
                             .arg(s.hodnoty, s.tabulka, hlavicka, s.spojeni, podminkyRadku, platna(s.datum),
                                  s.podminky.isEmpty() ? QString() : QStringLiteral(" and ") + s.podminky);
   QSqlQuery q = hx::data::spust(
-      m_db, QStringLiteral("with x as (%1) update %2 t set %3 from x where t.id = x.id").arg(vyber, s.tabulka, s.nastaveni));
+      m_db, QStringLiteral("with x as (%1) update %2 t set %3 from x where t.id = x.id").arg(vyber, s.tabulka, s.nastaveni),
+      hodnoty(s));
   v.aktualizovano += q.numRowsAffected();
   if (!s.vypsatBezPolozky)
     return;
@@ -94,7 +104,7 @@ void Aktualizace::spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QStr
                                      "1 from %5 c where %6)")
                           .arg(s.zdroj, s.datum, s.tabulka, s.radky, s.spojeni.section(QLatin1Char(' '), 1, 1),
                                QStringLiteral("c.kod = l.kod and ") + platna(s.datum));
-  QSqlQuery b = hx::data::spust(m_db, bez + QStringLiteral(" order by 3, 2"));
+  QSqlQuery b = hx::data::spust(m_db, bez + QStringLiteral(" order by 3, 2"), hodnoty(s));
   zapisBezPolozky(b, v, vypsane);
 }
 
@@ -133,7 +143,7 @@ void Aktualizace::proved(const std::function<void(const QString &)> &oznam, TVys
                                          "not %3 and not exists (select 1 from CisVZP_Vykony c where c.kod = l.kod and "
                                          "%4) order by 3, 2")
                               .arg(dokl, radky, smluvni, platna(QStringLiteral("l.datVyk")));
-      QSqlQuery b = hx::data::spust(m_db, bez);
+      QSqlQuery b = hx::data::spust(m_db, bez, m_doklady.hodnoty);
       zapisBezPolozky(b, v, vypsane);
     }
 
@@ -218,7 +228,7 @@ void Aktualizace::proved(const std::function<void(const QString &)> &oznam, TVys
     // A prescription sent to the repository, numbered for print or invalid is a document the patient or
     // the repository already holds: its amounts stay as issued.
     const QString radky =
-        QStringLiteral(" join Recepty on Recepty.id = l.recId where ") + SestavPodminkuVyberu(m_n, QStringLiteral("Recepty")) +
+        QStringLiteral(" join Recepty on Recepty.id = l.recId where ") + m_recepty.sql +
         QStringLiteral("%1 >= %2 and %1 < %3 and coalesce(Recepty.erpIdDokladu, '') = '' and "
                        "coalesce(Recepty.neplatny, 0) = 0 and not exists (select 1 from ReceptyCisla rc where "
                        "rc.recId = Recepty.id)")
@@ -250,11 +260,10 @@ void Aktualizace::proved(const std::function<void(const QString &)> &oznam, TVys
 
 } // namespace
 
-QString SestavPodminkuVyberu(const THX_F_AKTKODY02_Nastaveni &n, const QString &alias) {
-  QStringList podminky;
+TPodminka SestavPodminkuVyberu(const THX_F_AKTKODY02_Nastaveni &n, const QString &alias) {
+  TPodminky podminky;
   const auto pridej = [&podminky](const QString &rozsah, const QString &sloupec) {
-    if (const QString p = SestavPodminkuRozsahuText(rozsah, sloupec); !p.isEmpty())
-      podminky << p;
+    podminky.pridej(PodminkaRozsahuText(rozsah, sloupec));
   };
   pridej(n.pojistovny, alias + QStringLiteral(".kodPoj"));
   pridej(n.lekari, alias + QStringLiteral(".icp"));
@@ -263,8 +272,10 @@ QString SestavPodminkuVyberu(const THX_F_AKTKODY02_Nastaveni &n, const QString &
     pridej(n.psymboly, QStringLiteral("PojDoklady.psymbol"));
     pridej(n.odbornosti, QStringLiteral("PojDoklady.odb"));
   }
-  const QString spojene = SpojPodminky(podminky);
-  return spojene.isEmpty() ? QString() : spojene + QStringLiteral(" and ");
+  TPodminka spojene = podminky.spoj();
+  if (!spojene.prazdna())
+    spojene.sql += QStringLiteral(" and ");
+  return spojene;
 }
 
 TVysledekAktualizaceKodu AktualizujHodnotyKodu(const QSqlDatabase &db, const THX_F_AKTKODY02_Nastaveni &nastaveni,

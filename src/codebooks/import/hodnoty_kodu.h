@@ -2,6 +2,7 @@
 // the codebook row valid on each line's date, all groups in one transaction.
 #pragma once
 
+#include "core/common/podminky.h"
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -43,8 +44,8 @@ struct TVysledekAktualizaceKodu {
 };
 
 /// The condition that selects documents (alias `PojDoklady`) or prescriptions (alias `Recepty`) by the
-/// settings' lists, followed by " and "; empty without a list. Values enter as escaped text literals.
-QString SestavPodminkuVyberu(const THX_F_AKTKODY02_Nastaveni &nastaveni, const QString &alias);
+/// settings' lists, followed by " and "; empty without a list. The typed values are bound.
+TPodminka SestavPodminkuVyberu(const THX_F_AKTKODY02_Nastaveni &nastaveni, const QString &alias);
 
 /// Runs every group the settings ask for in one transaction on `db`; `skupina` is told the text of each
 /// group before it runs. A line whose code has no codebook row valid on its date keeps its values and is

@@ -180,7 +180,8 @@ void THX_F_CEN01::naplnMenu(QMenu *menu, bool popup) {
 }
 
 void THX_F_CEN01::podminky(Podminky &p) const {
-  p << textPodminky(HX_F_CEN01_Filtr->SestavFiltrSQL());
+  const TPodminka f = HX_F_CEN01_Filtr->SestavFiltrSQL();
+  p << Podminka{f.sql, f.hodnoty};
   TSeznamCiselniku::podminky(p);
 }
 

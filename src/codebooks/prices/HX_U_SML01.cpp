@@ -119,7 +119,8 @@ void THX_F_SML01::NastavTrideniSML(int trideni) {
 }
 
 void THX_F_SML01::podminky(Podminky &p) const {
-  p << textPodminky(HX_F_SML01_Filtr->SestavFiltrSQL(QString()));
+  const TPodminka f = HX_F_SML01_Filtr->SestavFiltrSQL(QString());
+  p << Podminka{f.sql, f.hodnoty};
   TSeznamCiselniku::podminky(p);
 }
 

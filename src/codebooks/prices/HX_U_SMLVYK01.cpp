@@ -89,7 +89,8 @@ THX_F_SMLVYK01::~THX_F_SMLVYK01() {
 }
 
 void THX_F_SMLVYK01::podminky(Podminky &p) const {
-  p << textPodminky(HX_F_SMLVYK01_Filtr->SestavFiltrSQL(QString()));
+  const TPodminka f = HX_F_SMLVYK01_Filtr->SestavFiltrSQL(QString());
+  p << Podminka{f.sql, f.hodnoty};
   TSeznamCiselniku::podminky(p);
 }
 

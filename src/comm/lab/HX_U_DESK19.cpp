@@ -444,22 +444,28 @@ void THX_F_DESK19::AktualizaceKarty() {
 
 hx::lab::TPodminkyPrehledu THX_F_DESK19::podminky(bool &vyber) const {
   hx::lab::TPodminkyPrehledu p;
-  const QString lab = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("LabHlav"));
-  const QString konz = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("KonzZpravy"));
-  const QString zad = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("elZad"));
-  vyber = !lab.isEmpty();
-  p.labHlav << lab;
-  p.konzZpravy << konz;
-  p.elZadanky << zad;
+  const TPodminka lab = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("LabHlav"));
+  const TPodminka konz = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("KonzZpravy"));
+  const TPodminka zad = HX_F_DESK19_Filtr.SestavFiltrSQL(QStringLiteral("elZad"));
+  vyber = !lab.prazdna();
+  p.labHlav << lab.sql;
+  p.konzZpravy << konz.sql;
+  p.elZadanky << zad.sql;
+  p.hodnotyLabHlav = lab.hodnoty;
+  p.hodnotyKonzZpravy = konz.hodnoty;
+  p.hodnotyElZadanky = zad.hodnoty;
   if (HX_F_DMOPR && HX_F_DM) {
     const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
     if (!HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni)) {
-      p.labHlav << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                            QStringLiteral("LabHlav.pracoviste"));
-      p.konzZpravy << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                               QStringLiteral("KonzZpravy.pracoviste"));
-      p.elZadanky << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                              QStringLiteral("elZad.pracoviste"));
+      const auto pridej = [&](QStringList &podminky, QVariantList &hodnoty, const char *sloupec) {
+        const TPodminka pravo = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
+                                                                         QLatin1String(sloupec));
+        podminky << pravo.sql;
+        hodnoty << pravo.hodnoty;
+      };
+      pridej(p.labHlav, p.hodnotyLabHlav, "LabHlav.pracoviste");
+      pridej(p.konzZpravy, p.hodnotyKonzZpravy, "KonzZpravy.pracoviste");
+      pridej(p.elZadanky, p.hodnotyElZadanky, "elZad.pracoviste");
     }
   }
   return p;

@@ -82,7 +82,7 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
                        : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste")) +
           QStringLiteral(" from LabHlav") + kde(p.labHlav, QStringLiteral("(pacId = ?)")) +
           QStringLiteral(" order by datOdberu, icpZprac, icpZad"),
-      {pacId});
+      p.hodnotyLabHlav + QVariantList{pacId});
   QSqlQuery qZpravy = hx::data::spust(
       db,
       QStringLiteral("select KonzZpravy.id, KonzZpravy.pacId, KonzZpravy.datZpravy, KonzZpravy.icpZad, "
@@ -91,7 +91,7 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
                      "from KonzZpravy left join ElKomIn on ElKomIn.id = KonzZpravy.souborId") +
           kde(p.konzZpravy, QStringLiteral("(KonzZpravy.pacId = ?)")) +
           QStringLiteral(" order by KonzZpravy.datZpravy, KonzZpravy.icpZprac, KonzZpravy.icpZad"),
-      {pacId});
+      p.hodnotyKonzZpravy + QVariantList{pacId});
   Bunky bHlavicky(qHlavicky), bZpravy(qZpravy);
   QList<TRec_VysledkyPrehledu> radky;
   radky.reserve(bHlavicky.pocet() + bZpravy.pocet());
@@ -174,7 +174,7 @@ QList<TRadekZadanky> NactiPrehledZadanek(const QSqlDatabase &db, qint32 pacId, c
       QStringLiteral("select elZad.*, elKomOut.odeslan from ElZadanky as elZad left join ElKomOut as elKomOut "
                      "on elKomOut.id = elZad.idElKomOut") +
           kde(p.elZadanky, QStringLiteral("(elZad.pacId = ?)")) + QStringLiteral(" order by datCas, icp"),
-      {pacId});
+      p.hodnotyElZadanky + QVariantList{pacId});
   QList<TRadekZadanky> radky;
   const hx::data::MapaSloupcu mapa(TRec_ElZadanky::recordInfo(), q);
   const int odeslan = q.record().indexOf(QStringLiteral("odeslan"));

@@ -7,16 +7,20 @@
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::lab {
 
 /// The conditions of one list besides the patient's: the filter's and the workplace right's, each a complete
-/// condition on the list's table.
+/// condition on the list's table, and the values bound to their placeholders in order.
 struct TPodminkyPrehledu {
   QStringList labHlav;
   QStringList konzZpravy;
   QStringList elZadanky;
+  QVariantList hodnotyLabHlav;
+  QVariantList hodnotyKonzZpravy;
+  QVariantList hodnotyElZadanky;
 };
 
 /// One line of the results overview: the record the frames take and the line's description.

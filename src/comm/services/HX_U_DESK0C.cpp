@@ -70,21 +70,18 @@ QVariant TModelNeschopenek::headerData(int section, Qt::Orientation orientation,
   return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(kSloupce[section])) : QVariant();
 }
 
-QStringList PodminkyPravNeschopenek() {
-  QStringList podminky;
+TPodminka PodminkyPravNeschopenek() {
+  TPodminky podminky;
   if (!HX_F_DMOPR || !HX_F_DM)
-    return podminky;
+    return {};
   const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
   const QList<QPair<const char *, const char *>> prava = {
       {"OPRICP", "Neschopenky.icp"}, {"OPRPRAC", "Neschopenky.pracoviste"}, {"OPRORD", "Neschopenky.ordinace"}};
   for (const auto &[kod, sloupec] : prava)
-    if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni)) {
-      const QString p =
-          HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
-      if (!p.isEmpty())
-        podminky << p;
-    }
-  return podminky;
+    if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni))
+      podminky.pridej(
+          HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec)));
+  return podminky.spoj();
 }
 
 void RegistrujStranuNeschopenek() {
@@ -270,9 +267,11 @@ void THX_F_DESK0C::ZobrazNeschopenky(const TRec_Neschopenky &rec) {
     QStringList podminky;
     if (!filtr.isEmpty())
       podminky << filtr;
-    podminky << PodminkyPravNeschopenek();
+    const TPodminka prava = PodminkyPravNeschopenek();
+    if (!prava.prazdna())
+      podminky << prava.sql;
     try {
-      radky = NactiNeschopenkyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky);
+      radky = NactiNeschopenkyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky, prava.hodnoty);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled potvrzení prac. neschopností"), e.zprava()});
     }

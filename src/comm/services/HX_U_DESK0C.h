@@ -31,8 +31,9 @@ private:
   QList<TRec_Neschopenky> m_radky;
 };
 
-/// The conditions of the user's data rights on the list: doctor, workplace and surgery.
-QStringList PodminkyPravNeschopenek();
+/// The conditions of the user's data rights on the list (doctor, workplace and surgery) joined with and, their
+/// values bound; empty where the user may see every value.
+TPodminka PodminkyPravNeschopenek();
 
 } // namespace hx::neschopenky
 

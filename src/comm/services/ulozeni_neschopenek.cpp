@@ -99,7 +99,8 @@ bool NactiNeschopenku(const QSqlDatabase &db, const QUuid &id, TRec_Neschopenky 
   return NaplnRec_Neschopenky(radek, rec);
 }
 
-QList<TRec_Neschopenky> NactiNeschopenkyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky) {
+QList<TRec_Neschopenky> NactiNeschopenkyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky,
+                                                 const QVariantList &hodnoty) {
   QStringList p = podminky;
   p << QStringLiteral("(Neschopenky.pacId = ?)");
   QSqlQuery q = hx::data::spust(db,
@@ -107,7 +108,7 @@ QList<TRec_Neschopenky> NactiNeschopenkyPacienta(const QSqlDatabase &db, qint32 
                                                "Neschopenky.dpnDatumNeschopenOd, Neschopenky.dpnDatumVystaveni, "
                                                "Neschopenky.cisloRozhodnuti")
                                     .arg(p.join(QStringLiteral(" and "))),
-                                {pacId});
+                                hodnoty + QVariantList{pacId});
   QList<TRec_Neschopenky> out;
   while (q.next()) {
     TRec_Neschopenky r;

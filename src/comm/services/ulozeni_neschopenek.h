@@ -6,6 +6,7 @@
 #include "core/data/records_flow.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::neschopenky {
@@ -13,7 +14,8 @@ namespace hx::neschopenky {
 bool NactiNeschopenku(const QSqlDatabase &db, const QUuid &id, TRec_Neschopenky &rec);
 /// The patient's certificates in list order (start of incapacity); `podminky` (the user's data rights, joined by
 /// "and") narrow them.
-QList<TRec_Neschopenky> NactiNeschopenkyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {});
+QList<TRec_Neschopenky> NactiNeschopenkyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {},
+                                                 const QVariantList &hodnoty = {});
 QList<TRec_NeschopenkyUdalosti> NactiUdalostiNeschopenky(const QSqlDatabase &db, const QUuid &neschopenkaId);
 
 /// A new certificate: its day number checked again (and the decision number rebuilt when it moves), then the row

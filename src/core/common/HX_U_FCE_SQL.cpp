@@ -36,10 +36,6 @@ bool jenCisliceSMezerami(const QString &hodnota) {
   return true;
 }
 
-QString hodnotaCisla(const QString &hodnota) {
-  return jenCisliceSMezerami(hodnota) ? hodnota.trimmed() : FormatujSQLRetezec(hodnota);
-}
-
 // One item of a range text: a range of two bounds, or a value compared whole.
 struct Polozka {
   bool rozsah = false;
@@ -57,18 +53,6 @@ QList<Polozka> polozkyRozsahu(const QString &rozsah) {
       polozky.append({false, kus, QString()});
   }
   return polozky;
-}
-
-QString podminkaRozsahu(const QString &rozsah, const QString &sloupec,
-                        const std::function<QString(const QString &)> &hodnota) {
-  QStringList podminky;
-  for (const Polozka &p : polozkyRozsahu(rozsah)) {
-    if (p.rozsah)
-      podminky.append(QStringLiteral("(%1 >= %2 and %1 <= %3)").arg(sloupec, hodnota(p.dolni), hodnota(p.horni)));
-    else
-      podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, hodnota(p.dolni)));
-  }
-  return SpojPodminky(podminky, 1);
 }
 
 } // namespace
@@ -131,14 +115,6 @@ QString FormatujSQLCastka(Currency castka) { return castka.toString(2, FormatSQL
 
 QString FormatujSQLGuid(const TGUID &guid) { return vApostrofech(GuidNaText(guid)); }
 
-QString SestavPodminkuRozsahuText(const QString &rozsah, const QString &sloupec) {
-  return podminkaRozsahu(rozsah, sloupec, FormatujSQLRetezec);
-}
-
-QString SestavPodminkuRozsahuCislo(const QString &rozsah, const QString &sloupec) {
-  return podminkaRozsahu(rozsah, sloupec, hodnotaCisla);
-}
-
 namespace {
 // Every item one value or two joined by one '-', each value as `dobra` wants it; the message names the
 // first wrong item and ends with how the list is written.
@@ -177,24 +153,6 @@ bool ZkontrolujRozsahKodu(const QString &rozsah, QString &chyba) {
                           "zadejte kódy oddělené čárkou, rozsah od-do spojte jednou pomlčkou (např. 140010,140015-140020).");
 }
 
-QString SestavPodminkuSeznamu(const QStringList &hodnoty, const QString &sloupec) {
-  QStringList podminky;
-  for (const QString &h : hodnoty)
-    podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, FormatujSQLRetezec(h)));
-  return SpojPodminky(podminky, 1);
-}
-
-QString SestavPodminkuSeznamuSL(const QStringList &seznam, const QString &sloupec) {
-  return SestavPodminkuSeznamu(seznam, sloupec);
-}
-
-QString SestavPodminkuSeznamuGuid(const QList<TGUID> &hodnoty, const QString &sloupec) {
-  QStringList podminky;
-  for (const TGUID &g : hodnoty)
-    podminky.append(QStringLiteral("(%1 = %2)").arg(sloupec, FormatujSQLGuid(g)));
-  return SpojPodminky(podminky, 1);
-}
-
 QString SpojPodminky(const QStringList &podminky, int typSpojeni) {
   if (podminky.isEmpty())
     return QString();
@@ -222,19 +180,25 @@ TPodminka TPodminky::spoj(int typSpojeni) const {
 }
 
 namespace {
+// A typed value as a text literal would hold it: NUL characters, which PostgreSQL texts cannot hold, dropped.
+QVariant vazanyText(const QString &hodnota) {
+  QString t = hodnota;
+  t.remove(QChar(0));
+  return t;
+}
+
+// The items as `polozkyRozsahu` reads them, each value bound: no typed character ever goes into the
+// statement.
 template <class Hodnota> TPodminka rozsahVazany(const QString &text, const QString &sloupec, Hodnota hodnota) {
   TPodminka v;
-  if (text.isEmpty())
-    return v;
   QStringList casti;
-  for (const QString &polozka : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QStringList meze = polozka.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    if (meze.size() == 2) {
+  for (const Polozka &p : polozkyRozsahu(text)) {
+    if (p.rozsah) {
       casti << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(sloupec);
-      v.hodnoty << hodnota(meze[0]) << hodnota(meze[1]);
+      v.hodnoty << hodnota(p.dolni) << hodnota(p.horni);
     } else {
       casti << QStringLiteral("(%1 = ?)").arg(sloupec);
-      v.hodnoty << hodnota(meze.isEmpty() ? polozka : meze[0]);
+      v.hodnoty << hodnota(p.dolni);
     }
   }
   if (!casti.isEmpty())
@@ -244,11 +208,15 @@ template <class Hodnota> TPodminka rozsahVazany(const QString &text, const QStri
 } // namespace
 
 TPodminka PodminkaRozsahuText(const QString &rozsah_, const QString &sloupec) {
-  return rozsahVazany(rozsah_, sloupec, [](const QString &s) { return QVariant(s); });
+  return rozsahVazany(rozsah_, sloupec, vazanyText);
 }
 
 TPodminka PodminkaRozsahuCislo(const QString &rozsah_, const QString &sloupec) {
-  return rozsahVazany(rozsah_, sloupec, [](const QString &s) { return QVariant(s.trimmed().toLongLong()); });
+  // A whole number without its blanks, which the server reads in the column's type whatever its length;
+  // anything else as the text it is, which the server refuses to compare with a number rather than reading it
+  // as 0.
+  return rozsahVazany(rozsah_, sloupec,
+                      [](const QString &s) { return jenCisliceSMezerami(s) ? QVariant(s.trimmed()) : vazanyText(s); });
 }
 
 TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec) {
@@ -256,11 +224,18 @@ TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec) {
   QStringList casti;
   for (const QString &h : hodnoty) {
     casti << QStringLiteral("(%1 = ?)").arg(sloupec);
-    v.hodnoty << h;
+    v.hodnoty << vazanyText(h);
   }
   if (!casti.isEmpty())
     v.sql = QLatin1Char('(') + casti.join(QLatin1String(" or ")) + QLatin1Char(')');
   return v;
+}
+
+TPodminka PodminkaSeznamuGuid(const QList<TGUID> &hodnoty, const QString &sloupec) {
+  QStringList texty;
+  for (const TGUID &g : hodnoty)
+    texty << GuidNaText(g);
+  return PodminkaSeznamu(texty, sloupec);
 }
 
 QString PridejDoCarkovehoSeznamu(const QString &rozsah, const QString &hodnota) {

@@ -53,21 +53,12 @@ QString FormatujSQLCastka(Currency castka);
 /// '{00000000-0000-0000-0000-000000000000}'.
 QString FormatujSQLGuid(const TGUID &guid);
 
-// Condition builders. `sloupec` is a column expression of the program, never user text. Range texts
-// are what users type: items separated by ',', an item of two parts separated by '-' a range.
+// Range texts are what users type: items separated by ',', an item of two parts separated by '-' a range.
+// Their conditions bind every value (`core/common/podminky.h`); no typed text is written into a statement.
 
-/// ((col >= '2020' and col <= '2022') or (col = '2024')); empty for an empty range.
-QString SestavPodminkuRozsahuText(const QString &rozsah, const QString &sloupec);
-/// The same with digit-only values written bare: ((davka >= 1 and davka <= 5) or (davka = 7)). Any
-/// other value is written as a text literal, which the server refuses to compare with a number.
-QString SestavPodminkuRozsahuCislo(const QString &rozsah, const QString &sloupec);
-/// Checks a range text for SestavPodminkuRozsahuCislo before a query is built: whole numbers
+/// Checks a range text for `PodminkaRozsahuCislo` before a query is built: whole numbers
 /// separated by ',' and '-'. False with a Czech message naming the wrong item.
 bool ZkontrolujRozsahCisel(const QString &rozsah, QString &chyba);
-/// ((col = 'a') or (col = 'b')); empty for an empty list.
-QString SestavPodminkuSeznamu(const QStringList &hodnoty, const QString &sloupec);
-QString SestavPodminkuSeznamuSL(const QStringList &seznam, const QString &sloupec);
-QString SestavPodminkuSeznamuGuid(const QList<TGUID> &hodnoty, const QString &sloupec);
 /// (c1 and c2 ...) for kind 0, (c1 or c2 ...) for kind 1; empty for no condition.
 QString SpojPodminky(const QStringList &podminky, int typSpojeni = 0);
 

@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUuid>
 #include <QtCore/QVariant>
 
 /// A condition: SQL with `?` placeholders and the values bound to them in order.
@@ -26,13 +27,18 @@ private:
   QList<TPodminka> m_podminky;
 };
 
-/// A range list ("001,002-101,501") on a text column: each item with one hyphen an inclusive range,
-/// any other item an equality, joined by " or "; empty for an empty list. Items are not trimmed.
+/// A range list ("001,002-101,501") on a text column: items split at ',' (empty ones dropped, none trimmed),
+/// an item of exactly two non-empty parts around '-' an inclusive range, any other item (5-, -5, 1-5-7)
+/// compared whole; joined by " or "; empty for a list without an item. The values are bound as texts of no
+/// declared type, so the server compares them as it compared the quoted literals of old.
 TPodminka PodminkaRozsahuText(const QString &rozsah, const QString &sloupec);
-/// The same on a numeric column; every value a whole number (checked by `ZkontrolujRozsahCisel`).
+/// The same on a numeric column: whole numbers bound without their blanks, any other value as its text, which
+/// the server refuses (checked before by `ZkontrolujRozsahCisel`).
 TPodminka PodminkaRozsahuCislo(const QString &rozsah, const QString &sloupec);
 /// One equality per value, joined by " or "; empty for no value.
 TPodminka PodminkaSeznamu(const QStringList &hodnoty, const QString &sloupec);
+/// The same for GUIDs, each bound in its text form with braces.
+TPodminka PodminkaSeznamuGuid(const QList<QUuid> &hodnoty, const QString &sloupec);
 
 /// Checks a range text of codes: every item one code or two joined by one '-', none of them empty. False with
 /// a Czech message naming the wrong item.

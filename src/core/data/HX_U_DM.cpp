@@ -10,6 +10,8 @@
 #include <QtCore/QAtomicInt>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDriver>
@@ -61,6 +63,8 @@ void kontrolaLiteralu() {
 // BEGIN on a connection opened again when the server had dropped it (a restart); server errors, and a
 // server that cannot be reached, are thrown in Czech.
 void zacniTransakci(QSqlDatabase db) {
+  // A new transaction: whatever the caller began before on the connection is over.
+  hx::data::ukoncenaTransakce(db);
   hx::data::obnovPreruseneSpojeni(db);
   if (db.transaction())
     return;
@@ -132,10 +136,33 @@ THX_Spojeni::THX_Spojeni(const QString &ucel)
 
 THX_Spojeni::~THX_Spojeni() { zavriSpojeni(m_nazev); }
 
-QSqlDatabase THX_Spojeni::db() const { return QSqlDatabase::database(m_sdilene.isEmpty() ? m_nazev : m_sdilene, false); }
+namespace {
+
+// A connection the server dropped and that could not be opened again then is tried again when it is asked
+// for, so that the windows' statements run by the driver itself find it open once the server is back.
+QSqlDatabase pripojena(const QString &nazev) {
+  const QSqlDatabase db = QSqlDatabase::database(nazev, false);
+  if (!db.isOpen() && hx::data::cekaNaObnoveni(db)) {
+    try {
+      hx::data::obnovPreruseneSpojeni(db);
+    } catch (const EHX_Databaze &) {
+      // Still unreachable: the statement says so.
+    }
+  }
+  return db;
+}
+
+} // namespace
+
+QSqlDatabase THX_Spojeni::db() const { return pripojena(m_sdilene.isEmpty() ? m_nazev : m_sdilene); }
 
 bool THX_Spojeni::jePripojeno() const {
-  return QSqlDatabase::contains(m_sdilene.isEmpty() ? m_nazev : m_sdilene) && db().isOpen();
+  const QString nazev = m_sdilene.isEmpty() ? m_nazev : m_sdilene;
+  if (!QSqlDatabase::contains(nazev))
+    return false;
+  // A connection waiting for the server to come back stays the window's: its next statement opens it.
+  const QSqlDatabase spojeni = db();
+  return spojeni.isOpen() || hx::data::cekaNaObnoveni(spojeni);
 }
 
 THX_F_DM::THX_F_DM(QObject *parent)
@@ -182,9 +209,26 @@ QSqlDatabase THX_F_DM::otevri(const QString &nazev, const QString &userName, con
                                  heslem ? password : QString());
 }
 
+namespace {
+
+// The sessions signed in, read by worker threads too.
+QMutex g_zamekPrihlasenych;
+QSet<const THX_F_DM *> g_prihlasene;
+
+void nastavPrihlaseni(const THX_F_DM *dm, bool prihlaseno) {
+  QMutexLocker z(&g_zamekPrihlasenych);
+  if (prihlaseno)
+    g_prihlasene.insert(dm);
+  else
+    g_prihlasene.remove(dm);
+}
+
+} // namespace
+
 bool THX_F_DM::NastavSpojeni(const QString &userName, const QString &password) {
   UkonciSpojeni();
   m_hlavni = otevri(m_nazevSpojeni, userName, password);
+  nastavPrihlaseni(this, m_hlavni.isOpen());
   return m_hlavni.isOpen();
 }
 
@@ -210,6 +254,7 @@ void THX_F_DM::DeaktivujIZipKlice() {
 }
 
 void THX_F_DM::UkonciSpojeni() {
+  nastavPrihlaseni(this, false);
   Q_UsersLock.uvolni();
   zavriFond();
   m_hlavni = QSqlDatabase();
@@ -220,7 +265,16 @@ QSqlDatabase THX_F_DM::ADO_Spojeni() const {
   return m_hlavni.isValid() ? m_hlavni : QSqlDatabase::database(m_nazevSpojeni, false);
 }
 
-bool THX_F_DM::jePripojeno() const { return m_hlavni.isValid() && m_hlavni.isOpen(); }
+bool THX_F_DM::jePripojeno() const {
+  if (!m_hlavni.isValid())
+    return false;
+  if (m_hlavni.isOpen())
+    return true;
+  // A session whose main connection waits for the server to come back is still signed in: its loans and the
+  // windows' connections are opened from its login, and its own next statement opens it again.
+  QMutexLocker z(&g_zamekPrihlasenych);
+  return g_prihlasene.contains(this);
+}
 
 namespace {
 
@@ -299,6 +353,7 @@ void THX_F_DM::vratSpojeni(const QString &nazev) {
   const QSqlDatabase db = QSqlDatabase::database(nazev, false);
   if (db.isOpen() && vTransakci(db))
     QSqlDatabase(db).rollback();
+  hx::data::ukoncenaTransakce(db);
 }
 
 void THX_F_DM::zavriFond() {
@@ -319,7 +374,16 @@ void begin(QSqlDatabase db) {
   zacniTransakci(db);
 }
 
+// A transaction the server dropped is refused: it wrote nothing, whatever the connection says now.
+void odmitniPrerusenou(const QSqlDatabase &db) {
+  if (!hx::data::jePrerusenaTransakce(db))
+    return;
+  hx::data::ukoncenaTransakce(db);
+  throw EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
+}
+
 void commit(QSqlDatabase db) {
+  odmitniPrerusenou(db);
   if (!db.isOpen() || !vTransakci(db))
     return;
   if (!db.commit())
@@ -327,9 +391,9 @@ void commit(QSqlDatabase db) {
 }
 
 void rollback(QSqlDatabase db) {
-  if (!db.isOpen() || !vTransakci(db))
-    return;
-  db.rollback();
+  if (db.isOpen() && vTransakci(db))
+    db.rollback();
+  hx::data::ukoncenaTransakce(db);
 }
 
 } // namespace
@@ -535,7 +599,7 @@ VypujceneSpojeni::~VypujceneSpojeni() {
     HX_F_DM->vratSpojeni(m_nazev);
 }
 
-QSqlDatabase VypujceneSpojeni::db() const { return QSqlDatabase::database(m_nazev, false); }
+QSqlDatabase VypujceneSpojeni::db() const { return pripojena(m_nazev); }
 
 QSqlQuery spust(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
   return spustPrikaz(db, sql, hodnoty);
@@ -596,15 +660,19 @@ Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {
 }
 
 Transakce::~Transakce() {
+  if (!m_aktivni)
+    return;
   // A connection the server dropped took the transaction with it.
-  if (m_aktivni && m_db.isOpen())
+  if (m_db.isOpen())
     m_db.rollback();
+  hx::data::ukoncenaTransakce(m_db);
 }
 
 void Transakce::commit() {
   if (!m_aktivni)
     return;
   m_aktivni = false;
+  odmitniPrerusenou(m_db);
   if (!m_db.commit()) {
     const QSqlError e = m_db.lastError();
     m_db.rollback();

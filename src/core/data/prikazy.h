@@ -82,11 +82,20 @@ pg_conn *pgSpojeniVzdy(const QSqlDatabase &db);
 /// Before an operation on `db`: a connection the server dropped (a restart of the server, its administrator
 /// ending the session) is opened again, once, with the same login and options; its prepared statements are
 /// forgotten and `poObnoveni` runs. Throws EHX_Databaze with the Czech text of an unreachable server when it
-/// cannot be opened. A connection inside a transaction is never opened again: what the transaction wrote
-/// is lost with it, and the operation fails whole.
+/// cannot be opened. A transaction the server dropped is lost whole: until its caller ends it, each of its
+/// further statements fails with the Czech text of a cut connection, and the connection opened again holds
+/// a transaction the server refuses in its place, so that nothing of it is stored alone and its commit fails.
 void obnovPreruseneSpojeni(const QSqlDatabase &db);
 /// What the session does after one of its connections was opened again (its login guard is taken anew).
 std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni();
+/// The server dropped `db` and this thread could not open it again yet: the next operation tries.
+bool cekaNaObnoveni(const QSqlDatabase &db);
+/// The server dropped `db` inside a transaction that its caller has not ended: what the transaction wrote is
+/// lost, its further statements are refused and its commit must fail.
+bool jePrerusenaTransakce(const QSqlDatabase &db);
+/// The caller has ended its transaction on `db` (committed, rolled back or given it up): a connection that the
+/// server dropped inside it is from now on opened again as any other.
+void ukoncenaTransakce(const QSqlDatabase &db);
 
 /// Runs a statement as `spust` does. `pripravit` false runs a statement with values as one unnamed round
 /// trip that leaves nothing prepared behind (row locks, which the server refuses often).

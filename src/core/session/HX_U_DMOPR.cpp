@@ -315,14 +315,16 @@ QStringList THX_F_DMOPR::OpravneniDataList(const QString &userName, const QStrin
   return vysledek;
 }
 
-QString THX_F_DMOPR::OpravneniDataListSQLPodminka(const QString &userName, const QString &kod, TTypOpravneni typ,
-                                                  const QString &sloupec) {
-  const QString c1 = SestavPodminkuSeznamuSL(OpravneniDataList(userName, kod, typ), sloupec);
+TPodminka THX_F_DMOPR::OpravneniDataListSQLPodminka(const QString &userName, const QString &kod, TTypOpravneni typ,
+                                                    const QString &sloupec) {
+  TPodminky p;
+  p.pridej(PodminkaSeznamu(OpravneniDataList(userName, kod, typ), sloupec));
   // Rows with an empty column stay visible to everybody.
   const QString nulovy = QStringLiteral("(coalesce(%1, '') = '')").arg(sloupec);
-  if (c1.isEmpty())
-    return nulovy;
-  return SpojPodminky({c1, nulovy}, 1);
+  if (p.spoj().prazdna())
+    return {nulovy, {}};
+  p.pridej(nulovy);
+  return p.spoj(1);
 }
 
 QString THX_F_DMOPR::OpravneniDataListPrehled(const QString &userName, const QString &kod, TTypOpravneni typ) {

@@ -1,6 +1,7 @@
 // The permission service: what the signed-in user may do, by right code and by data value.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "core/data/records_invoices.h"
 #include "core/data/records_practice.h"
 
@@ -45,9 +46,9 @@ public:
   bool OpravneniDataVse(const QString &userName, const QString &kod, TTypOpravneni typ);
   /// The allowed values, sorted, never empty (one empty entry when there is none).
   QStringList OpravneniDataList(const QString &userName, const QString &kod, TTypOpravneni typ);
-  /// A condition for a list's WHERE: the column equals an allowed value, or is empty.
-  QString OpravneniDataListSQLPodminka(const QString &userName, const QString &kod, TTypOpravneni typ,
-                                       const QString &sloupec);
+  /// A condition for a list's WHERE: the column equals an allowed value, or is empty; the values bound.
+  TPodminka OpravneniDataListSQLPodminka(const QString &userName, const QString &kod, TTypOpravneni typ,
+                                         const QString &sloupec);
   QString OpravneniDataListPrehled(const QString &userName, const QString &kod, TTypOpravneni typ);
   /// The box of a missing right, with the caller's caption.
   void ZobrazChybuOpravneni(const QString &titulek);

@@ -410,19 +410,17 @@ void THX_F_DESK0B::ZobrazProtStitky(const TRec_ProtetickeStitky &Rec_ProtetickeS
   m_modelStitku->removeRows(0, m_modelStitku->rowCount());
   int radek = -1;
   if (PacientOtevren() && HX_F_DM) {
-    QStringList podminky;
+    TPodminky podminky;
     if (HX_F_DMOPR)
       for (const auto &[kod, sloupec] : {std::pair{"OPRICP", "ProtStitky.icp"}, std::pair{"OPRPRAC", "ProtStitky.pracoviste"},
                                          std::pair{"OPRORD", "ProtStitky.ordinace"}}) {
         const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
         if (!HX_F_DMOPR->OpravneniDataVse(u, QString::fromLatin1(kod), OpravneniProhlizeni))
-          podminky << HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QString::fromLatin1(kod), OpravneniProhlizeni,
-                                                               QString::fromLatin1(sloupec));
+          podminky.pridej(HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QString::fromLatin1(kod), OpravneniProhlizeni,
+                                                                   QString::fromLatin1(sloupec)));
       }
-    podminky.removeAll(QString());
     try {
-      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id,
-                                                       podminky.isEmpty() ? QString() : podminky.join(QStringLiteral(") and (")));
+      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky.spoj());
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled protetických štítků"),
                                   QStringLiteral("Při pokusu o načtení protetických štítků došlo k chybě!\n") + e.zprava()});

@@ -384,7 +384,7 @@ void THX_F_DESK0E::ZobrazOckovani(const TRec_Ockovani &cil) {
   m_model->removeRows(0, m_model->rowCount());
   if (PacientOtevren() && HX_F_DM) {
     const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
-    QString podminka;
+    TPodminka podminka;
     const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
     if (HX_F_DMOPR && !HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni))
       podminka = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,

@@ -145,7 +145,7 @@ TRec_Prohlidky NactiProhlidkuXML(const QUuid &typ, const QByteArray &dokument) {
                                        : QString::fromUtf8(dokument));
 }
 
-QList<TRec_Prohlidky> NactiProhlidkyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
+QList<TRec_Prohlidky> NactiProhlidkyPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka,
                                              const QString &pracoviste) {
   QSqlQuery q = DotazZaznamuPacienta(db, QStringLiteral("Prohlidky"), pacId, podminka, pracoviste,
                                      QStringLiteral("cisProhId, datum desc"));

@@ -2,6 +2,7 @@
 // values per form type, and the check's reading, writing, deleting and invalidating.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "desk/dispenzarizace.h"
 
 #include "core/data/records_flow.h"
@@ -39,7 +40,7 @@ TRec_Prohlidky NactiProhlidkuXML(const QUuid &typ, const QByteArray &dokument);
 
 /// The patient's checks under the extra condition; with `pracoviste` only that workplace's, latest first per
 /// definition.
-QList<TRec_Prohlidky> NactiProhlidkyPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
+QList<TRec_Prohlidky> NactiProhlidkyPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka,
                                              const QString &pracoviste = {});
 /// The definitions of the workplace or of every workplace; with `jenPlanovane` only the active valid ones (the
 /// plan's), else all by name.

@@ -150,12 +150,12 @@ bool DohledejCenikovouPolozku(const QSqlDatabase &db, const QString &kod, const 
   return true;
 }
 
-QList<TRec_ProtetickeStitky> NactiSeznamProtStitku(const QSqlDatabase &db, qint32 pacId, const QString &podminka) {
+QList<TRec_ProtetickeStitky> NactiSeznamProtStitku(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka) {
   QString sql = QStringLiteral("select * from ProtetickeStitky as ProtStitky where ");
-  if (!podminka.isEmpty())
-    sql += QStringLiteral("(") + podminka + QStringLiteral(") and ");
+  if (!podminka.prazdna())
+    sql += QStringLiteral("(") + podminka.sql + QStringLiteral(") and ");
   sql += QStringLiteral("ProtStitky.pacId = ? order by rok, cisloStitku");
-  QSqlQuery q = hx::data::spust(db, sql, {pacId});
+  QSqlQuery q = hx::data::spust(db, sql, podminka.hodnoty + QVariantList{pacId});
   QList<TRec_ProtetickeStitky> out;
   while (q.next())
     out << zRadku(q.record());

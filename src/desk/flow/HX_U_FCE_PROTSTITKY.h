@@ -2,6 +2,7 @@
 // checks of a label's header and items, and the label's reading, storing and deleting.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "desk/dispenzarizace.h"
 
 #include "core/data/records_contract.h"
@@ -58,7 +59,7 @@ bool DohledejCenikovouPolozku(const QSqlDatabase &db, const QString &kod, const 
                               TRec_Cenik &cenik);
 
 /// The patient's labels under the extra condition (empty for none), by year and number.
-QList<TRec_ProtetickeStitky> NactiSeznamProtStitku(const QSqlDatabase &db, qint32 pacId, const QString &podminka);
+QList<TRec_ProtetickeStitky> NactiSeznamProtStitku(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka);
 bool NactiProtStitek(const QSqlDatabase &db, const QUuid &id, TRec_ProtetickeStitky &rec);
 /// The label's items by code.
 QList<TRec_ProtetickeStitkyProtetika> NactiProtetiku(const QSqlDatabase &db, const QUuid &stitekId);

@@ -66,12 +66,12 @@ ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveT
   return {};
 }
 
-QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const QString &podminka,
+QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const TPodminka &podminka,
                                const QString &pracoviste, const QString &poradi) {
   QString sql = QStringLiteral("select * from ") + tabulka + QStringLiteral(" where ");
-  QVariantList hodnoty;
-  if (!podminka.isEmpty())
-    sql += QStringLiteral("(") + podminka + QStringLiteral(") and ");
+  QVariantList hodnoty = podminka.hodnoty;
+  if (!podminka.prazdna())
+    sql += QStringLiteral("(") + podminka.sql + QStringLiteral(") and ");
   if (!pracoviste.isEmpty()) {
     sql += QStringLiteral("pracoviste = ? and ");
     hodnoty << pracoviste;
@@ -81,7 +81,7 @@ QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, q
   return hx::data::spust(db, sql, hodnoty);
 }
 
-QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
+QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka,
                                            const QString &pracoviste) {
   QSqlQuery q = DotazZaznamuPacienta(db, QStringLiteral("Ockovani"), pacId, podminka, pracoviste,
                                      QStringLiteral("cisDefId, cisTermId, datum desc"));

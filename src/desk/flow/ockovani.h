@@ -2,6 +2,7 @@
 // record's header (shared with the periodic checks), and writing, deleting and invalidating a record.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "desk/dispenzarizace.h"
 
 #include "core/data/records_flow.h"
@@ -29,13 +30,13 @@ struct THlavickaZaznamu {
 hx::desk::ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveTolerance &tol,
                                              const QString &zaznam, TDateTime dnes = TDateTime::today());
 
-/// The rows of the patient's records of the table under the extra condition; with `pracoviste` only that
-/// workplace's; ordered as given. The table and the order come from the program.
-QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const QString &podminka,
+/// The rows of the patient's records of the table under the extra condition (its values bound); with
+/// `pracoviste` only that workplace's; ordered as given. The table and the order come from the program.
+QSqlQuery DotazZaznamuPacienta(const QSqlDatabase &db, const QString &tabulka, qint32 pacId, const TPodminka &podminka,
                                const QString &pracoviste, const QString &poradi);
 /// The patient's vaccinations under the extra condition (empty for none); with `pracoviste` only those of the
 /// workplace, latest first within each definition and term.
-QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const QString &podminka,
+QList<TRec_Ockovani> NactiOckovaniPacienta(const QSqlDatabase &db, qint32 pacId, const TPodminka &podminka,
                                            const QString &pracoviste = {});
 /// The terms that take part in the plans of the workplace (active, compulsory, valid definitions of the workplace
 /// or of every workplace), by definition and term name; with `jen` only those terms, whatever their definition.

@@ -70,8 +70,10 @@ QString SestavDotazKartoteky(const VyberKartoteky &vyber, QVariantList &hodnoty)
                                "left join lateral (select kontakt, poznamka, osLekar, skupina, pracoviste from "
                                "KartotekaEvidence where pacId = Kar.id and pracoviste = ? limit 1) as KarEvi on true");
   QStringList podminky;
-  if (!vyber.podminkaFiltru.isEmpty())
-    podminky << vyber.podminkaFiltru;
+  if (!vyber.podminkaFiltru.prazdna()) {
+    podminky << vyber.podminkaFiltru.sql;
+    hodnoty << vyber.podminkaFiltru.hodnoty;
+  }
   const QString hledani = SestavPodminkuHledani(vyber, hodnoty);
   if (!hledani.isEmpty())
     podminky << hledani;

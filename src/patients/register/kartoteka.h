@@ -2,6 +2,7 @@
 // changes the register makes to a patient (archive, restore, delete).
 #pragma once
 
+#include "core/common/podminky.h"
 #include "core/data/record.h"
 #include "core/data/records_patients.h"
 
@@ -18,8 +19,8 @@ enum TTypFiltr { TypFiltrRC, TypFiltrPriJm };
 
 /// What one reload of the list asks for.
 struct VyberKartoteky {
-  /// The filter's condition (`THX_F_REG_Filtr::SestavFiltrSQL`), empty for none.
-  QString podminkaFiltru;
+  /// The filter's condition with its values (`THX_F_REG_Filtr::SestavFiltrSQL`), empty for none.
+  TPodminka podminkaFiltru;
   bool omezenyPocetVet = true;
   qint32 pocetVet = 1000;
   TTypFiltr typFiltr = TypFiltrRC;

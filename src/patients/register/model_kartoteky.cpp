@@ -80,7 +80,7 @@ bool SeznamKartoteky::nacti(QWidget *okno, const QString &titulek, const QSqlDat
     G_Kartoteka->setCurrentIndex(model->index(radek, G_Kartoteka->SloupecNaPozici(0)));
   L_PocetZaznamu->setText(
       PocetSlovem(radky.size(), QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")));
-  return !v.podminkaFiltru.isEmpty() || !v.text.isEmpty() || v.omezenyPocetVet;
+  return !v.podminkaFiltru.prazdna() || !v.text.isEmpty() || v.omezenyPocetVet;
 }
 
 TRec_Kartoteka SeznamKartoteky::aktualni() const {

@@ -165,6 +165,18 @@ TEST_F(PredepsaneLeky, ConditionsPeriodsAndNoMatch) {
   EXPECT_EQ(kody(n), (QStringList{QStringLiteral("111"), QStringLiteral("21"), QStringLiteral("210")}));
   n.pojistovny = QStringLiteral("111' or '1'='1");
   EXPECT_TRUE(kody(n).isEmpty()) << "a code list is bound, never pasted";
+  // An item that is no range of two codes is one code as typed, as the lists have always read it.
+  for (const char *kus : {"-21", "21-", "21-210-217", "21--"}) {
+    n.pojistovny = QString::fromLatin1(kus);
+    EXPECT_TRUE(kody(n).isEmpty()) << kus;
+  }
+  // Hostile text is a code like any other: it finds nothing and leaves the statement as it was.
+  for (const char *kus : {"21\\'", "$1-$2", "21); delete from Kartoteka; --", "Žluť"}) {
+    n.pojistovny = QString::fromUtf8(kus);
+    EXPECT_TRUE(kody(n).isEmpty()) << kus;
+  }
+  n.pojistovny = QStringLiteral("21,,210,");
+  EXPECT_EQ(kody(n), (QStringList{QStringLiteral("21"), QStringLiteral("210")}));
   n.pojistovny.clear();
   n.odbornosti = QStringLiteral("002");
   EXPECT_EQ(kody(n), QStringList{QStringLiteral("111")});

@@ -43,13 +43,16 @@ void THX_F_CEN_Filtr::UlozParametry(const QString &FormName) const {
   UlozParametrUzel(FormName, kUzel, uzel);
 }
 
-QString THX_F_CEN_Filtr::SestavFiltrSQL() const {
-  QString skupiny;
+TPodminka THX_F_CEN_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
   if (!VyberVsechCenikovychPolozek) {
-    skupiny = CenikoveSkupiny.isEmpty()
-                  ? QStringLiteral("(id not in (select cenikId from CenikZarazeniPolozek))")
-                  : QStringLiteral("(id in (select cenikId from CenikZarazeniPolozek where %1))")
-                        .arg(SestavPodminkuSeznamuSL(CenikoveSkupiny, QStringLiteral("cenikoveSkupinyId")));
+    if (CenikoveSkupiny.isEmpty()) {
+      p.pridej(QStringLiteral("(id not in (select cenikId from CenikZarazeniPolozek))"));
+    } else {
+      const TPodminka s = PodminkaSeznamu(CenikoveSkupiny, QStringLiteral("cenikoveSkupinyId"));
+      p.pridej(QStringLiteral("(id in (select cenikId from CenikZarazeniPolozek where %1))").arg(s.sql), s.hodnoty);
+    }
   }
-  return spojNeprazdne({skupiny, podminka()});
+  p.pridej(podminka());
+  return p.spoj();
 }

@@ -23,13 +23,14 @@ void THX_F_DAV_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_DAV_Filtr::SestavFiltrSQL() const {
-  QStringList prvky = podminky(QString());
+TPodminka THX_F_DAV_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
+  pridejPodminky(p, QString());
   if (Charakter == 1)
-    prvky.append(QStringLiteral("(coalesce(charakter, 'P') = 'P')"));
+    p.pridej(QStringLiteral("(coalesce(charakter, 'P') = 'P')"));
   else if (Charakter == 2)
-    prvky.append(QStringLiteral("(charakter = 'O')"));
-  prvky << SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("kodPoj"))
-        << SestavPodminkuRozsahuText(Zarizeni, QStringLiteral("icz"));
-  return spojNeprazdne(prvky);
+    p.pridej(QStringLiteral("(charakter = 'O')"));
+  p.pridej(PodminkaRozsahuText(Pojistovny, QStringLiteral("kodPoj")));
+  p.pridej(PodminkaRozsahuText(Zarizeni, QStringLiteral("icz")));
+  return p.spoj();
 }

@@ -30,19 +30,19 @@ void THX_F_DESK14_Filtr::UlozParametry(const QString &FormName) const {
   z.ulozText(QStringLiteral("Vyber_Pracovist"), Pracoviste);
 }
 
-QString THX_F_DESK14_Filtr::SestavFiltrSQL() const {
-  QStringList prvky;
+TPodminka THX_F_DESK14_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
   if (TypStari == 2)
-    prvky.append(QStringLiteral("(Doklady.rok = %1)").arg(rokObdobi()));
+    p.pridej(QStringLiteral("(Doklady.rok = %1)").arg(rokObdobi()));
   if (Platnost == 2)
-    prvky.append(podminkaNeplatnosti(QStringLiteral("Doklady.neplatny")));
+    p.pridej(podminkaNeplatnosti(QStringLiteral("Doklady.neplatny")));
   if (Charakter == 1)
-    prvky.append(QStringLiteral("(coalesce(Doklady.charDok, '1') = '1')"));
+    p.pridej(QStringLiteral("(coalesce(Doklady.charDok, '1') = '1')"));
   else if (Charakter == 2)
-    prvky.append(QStringLiteral("(Doklady.charDok = '2')"));
-  prvky << SestavPodminkuRozsahuText(Lekari, QStringLiteral("Doklady.icp"))
-        << SestavPodminkuRozsahuText(Strediska, QStringLiteral("Doklady.stred"))
-        << SestavPodminkuRozsahuText(PSymboly, QStringLiteral("Doklady.psymbol"))
-        << podminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, QStringLiteral("Doklady.pracoviste"));
-  return spojNeprazdne(prvky);
+    p.pridej(QStringLiteral("(Doklady.charDok = '2')"));
+  p.pridej(PodminkaRozsahuText(Lekari, QStringLiteral("Doklady.icp")));
+  p.pridej(PodminkaRozsahuText(Strediska, QStringLiteral("Doklady.stred")));
+  p.pridej(PodminkaRozsahuText(PSymboly, QStringLiteral("Doklady.psymbol")));
+  p.pridej(podminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, QStringLiteral("Doklady.pracoviste")));
+  return p.spoj();
 }

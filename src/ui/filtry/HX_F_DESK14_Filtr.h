@@ -1,6 +1,8 @@
 // The list filter of the patient card's insurer documents page (`PojDoklady` as `Doklady`).
 #pragma once
 
+#include "core/common/podminky.h"
+
 #include <QtCore/QString>
 
 class THX_F_DESK14_Filtr {
@@ -16,5 +18,5 @@ public:
 
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
-  QString SestavFiltrSQL() const;
+  TPodminka SestavFiltrSQL() const;
 };

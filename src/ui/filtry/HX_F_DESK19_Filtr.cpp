@@ -19,7 +19,8 @@ void THX_F_DESK19_Filtr::UlozParametry(const QString &FormName) const {
   z.ulozBool(QStringLiteral("Vyber_NerozlisovatCas"), NerozlisovatCas);
 }
 
-QString THX_F_DESK19_Filtr::SestavFiltrSQL(const QString &prefix) const {
-  return spojNeprazdne(
-      {podminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, prefix + QLatin1String(".pracoviste"))});
+TPodminka THX_F_DESK19_Filtr::SestavFiltrSQL(const QString &prefix) const {
+  TPodminky p;
+  p.pridej(podminkaPracoviste(PouzeAktualniPracoviste, Pracoviste, prefix + QLatin1String(".pracoviste")));
+  return p.spoj();
 }

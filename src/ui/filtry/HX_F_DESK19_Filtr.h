@@ -1,6 +1,8 @@
 // The list filter of the patient card's laboratory page (`LabHlav`, `KonzZpravy`, `ElZadanky`): workplaces.
 #pragma once
 
+#include "core/common/podminky.h"
+
 #include <QtCore/QString>
 
 class THX_F_DESK19_Filtr {
@@ -13,5 +15,5 @@ public:
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
   /// `prefix` is the alias of the list's table; the page asks once for each of its three lists.
-  QString SestavFiltrSQL(const QString &prefix) const;
+  TPodminka SestavFiltrSQL(const QString &prefix) const;
 };

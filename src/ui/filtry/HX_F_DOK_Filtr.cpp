@@ -33,20 +33,23 @@ void THX_F_DOK_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_DOK_Filtr::SestavFiltrSQL() const {
-  QStringList prvky = podminky(QStringLiteral("Doklady."));
+TPodminka THX_F_DOK_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
+  pridejPodminky(p, QStringLiteral("Doklady."));
   if (Platnost == 2)
-    prvky.append(QStringLiteral("(coalesce(Doklady.neplatny, 0) = 0)"));
+    p.pridej(QStringLiteral("(coalesce(Doklady.neplatny, 0) = 0)"));
   if (Charakter == 1)
-    prvky.append(QStringLiteral("(coalesce(Doklady.charDok, '1') = '1')"));
+    p.pridej(QStringLiteral("(coalesce(Doklady.charDok, '1') = '1')"));
   else if (Charakter == 2)
-    prvky.append(QStringLiteral("(Doklady.charDok = '2')"));
-  prvky << SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("Doklady.kodPoj"))
-        << SestavPodminkuRozsahuText(Pracoviste, QStringLiteral("Doklady.pracoviste"))
-        << SestavPodminkuRozsahuText(Lekari, QStringLiteral("Doklady.icp"))
-        << SestavPodminkuRozsahuText(Strediska, QStringLiteral("Doklady.stred"));
+    p.pridej(QStringLiteral("(Doklady.charDok = '2')"));
+  p.pridej(PodminkaRozsahuText(Pojistovny, QStringLiteral("Doklady.kodPoj")));
+  p.pridej(PodminkaRozsahuText(Pracoviste, QStringLiteral("Doklady.pracoviste")));
+  p.pridej(PodminkaRozsahuText(Lekari, QStringLiteral("Doklady.icp")));
+  p.pridej(PodminkaRozsahuText(Strediska, QStringLiteral("Doklady.stred")));
   // Batch numbers compare as numbers.
-  prvky.append(PouzeNevyuctovane ? QStringLiteral("(coalesce(Doklady.davka, 0) = 0)")
-                                 : SestavPodminkuRozsahuCislo(Davky, QStringLiteral("Doklady.davka")));
-  return spojNeprazdne(prvky);
+  if (PouzeNevyuctovane)
+    p.pridej(QStringLiteral("(coalesce(Doklady.davka, 0) = 0)"));
+  else
+    p.pridej(PodminkaRozsahuCislo(Davky, QStringLiteral("Doklady.davka")));
+  return p.spoj();
 }

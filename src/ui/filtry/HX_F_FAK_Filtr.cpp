@@ -19,7 +19,9 @@ void THX_F_FAK_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_FAK_Filtr::SestavFiltrSQL() const {
-  return spojNeprazdne(podminky(QStringLiteral("Faktury."))
-                       << SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("Faktury.platceKodPoj")));
+TPodminka THX_F_FAK_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
+  pridejPodminky(p, QStringLiteral("Faktury."));
+  p.pridej(PodminkaRozsahuText(Pojistovny, QStringLiteral("Faktury.platceKodPoj")));
+  return p.spoj();
 }

@@ -6,7 +6,7 @@
 class THX_F_HVL_Filtr : public hx::ui::filtr::FiltrATC {
 public:
   /// `prefix` is the list's alias of the table, written with a '.' before the columns.
-  QString SestavFiltrSQL(const QString &prefix) const {
+  TPodminka SestavFiltrSQL(const QString &prefix) const {
     const QString p = prefix + QLatin1Char('.');
     return sestav(p, p + QLatin1String("atc"), p + QLatin1String("atc3"));
   }

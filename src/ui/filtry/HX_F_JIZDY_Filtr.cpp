@@ -35,28 +35,28 @@ void THX_F_JIZDY_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_JIZDY_Filtr::SestavFiltrSQL() const {
-  QStringList prvky;
+TPodminka THX_F_JIZDY_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
   if (VyberDleData) {
     // Whole days, so that the last day's later trips count.
-    prvky.append(QStringLiteral("(VykazyJizd.id in (select VykazyJizdJizdy.vykazId from VykazyJizdJizdy where ") +
+    p.pridej(QStringLiteral("(VykazyJizd.id in (select VykazyJizdJizdy.vykazId from VykazyJizdJizdy where ") +
                  rozsahDnu(QStringLiteral("VykazyJizdJizdy.datCasPol"), DatumOd, DatumDo) + QStringLiteral("))"));
   } else {
-    prvky << podminky(QStringLiteral("VykazyJizd."));
+    pridejPodminky(p, QStringLiteral("VykazyJizd."));
   }
   if (PouzeNezpracovane)
-    prvky.append(QStringLiteral("(VykazyJizd.datCasZpracovani is null)"));
+    p.pridej(QStringLiteral("(VykazyJizd.datCasZpracovani is null)"));
   if (JizdySChybejicimVykonem) {
     // A trip of a patient with no billed procedure on the trip's day in a document of the record's
     // workplace and doctor.
-    prvky.append(QStringLiteral(
+    p.pridej(QStringLiteral(
         "(VykazyJizd.id in ( select VykazyJizdJizdy.vykazId from VykazyJizdJizdy where VykazyJizdJizdy.pacId not in "
         "( select dok.pacId from PojDoklady as dok left join PojVykony as vyk on dok.rok = vyk.rok and dok.dokl = "
         "vyk.dokl where VykazyJizdJizdy.pacId = dok.pacId and VykazyJizd.pracoviste = dok.pracoviste and "
         "VykazyJizd.icp = dok.icp and cast(VykazyJizdJizdy.datCasPol as date) = cast(vyk.datvyk as date) ) ))"));
   }
-  prvky << SestavPodminkuRozsahuText(Pracoviste, QStringLiteral("VykazyJizd.pracoviste"))
-        << SestavPodminkuRozsahuText(Lekari, QStringLiteral("VykazyJizd.icp"))
-        << SestavPodminkuRozsahuText(Strediska, QStringLiteral("VykazyJizd.stred"));
-  return spojNeprazdne(prvky);
+  p.pridej(PodminkaRozsahuText(Pracoviste, QStringLiteral("VykazyJizd.pracoviste")));
+  p.pridej(PodminkaRozsahuText(Lekari, QStringLiteral("VykazyJizd.icp")));
+  p.pridej(PodminkaRozsahuText(Strediska, QStringLiteral("VykazyJizd.stred")));
+  return p.spoj();
 }

@@ -45,31 +45,32 @@ void THX_F_POD_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_POD_Filtr::SestavFiltrSQL() const {
-  QStringList prvky;
+TPodminka THX_F_POD_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
   if (PodaniDleVzniku && PodaniDleVznikuDen) {
     const TDateTime den = kVznik.vyber(*this).zvolenyDen();
-    prvky.append(vznik(den, den));
+    p.pridej(vznik(den, den));
   }
   if (PodaniDleVzniku && PodaniDleVznikuObdobi)
-    prvky.append(vznik(PodaniDleVznikuObdobiOd, PodaniDleVznikuObdobiDo));
+    p.pridej(vznik(PodaniDleVznikuObdobiOd, PodaniDleVznikuObdobiDo));
   if (Stav == QLatin1String("0"))
-    prvky.append(QStringLiteral("(Podani.datCasPodani is null)"));
+    p.pridej(QStringLiteral("(Podani.datCasPodani is null)"));
   else if (Stav == QLatin1String("1"))
-    prvky.append(QStringLiteral("(Podani.datCasPodani is not null)"));
+    p.pridej(QStringLiteral("(Podani.datCasPodani is not null)"));
 
   // A submission has no facility of its own: it is the facility of the batch files and invoices
   // among its items.
-  const QString zarizeni = spojNeprazdne({SestavPodminkuRozsahuText(Zarizeni, QStringLiteral("dav.icz")),
-                                          SestavPodminkuRozsahuText(Zarizeni, QStringLiteral("fak.poskytIcz"))},
-                                         1);
-  if (!zarizeni.isEmpty()) {
-    prvky.append(QStringLiteral("(Podani.id in (select pol.idPodani from PodaniPolozky as pol"
+  TPodminky z;
+  z.pridej(PodminkaRozsahuText(Zarizeni, QStringLiteral("dav.icz")));
+  z.pridej(PodminkaRozsahuText(Zarizeni, QStringLiteral("fak.poskytIcz")));
+  if (const TPodminka zarizeni = z.spoj(1); !zarizeni.prazdna()) {
+    p.pridej(QStringLiteral("(Podani.id in (select pol.idPodani from PodaniPolozky as pol"
                                 " left join PojDavky as dav on pol.typ = 'KDAVKA' and dav.soubor = pol.idTyp"
                                 " left join Faktury as fak on pol.typ = 'FDAVKA' and fak.id = pol.idTyp"
                                 " where ") +
-                 zarizeni + QStringLiteral("))"));
+                     zarizeni.sql + QStringLiteral("))"),
+             zarizeni.hodnoty);
   }
-  prvky.append(SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("Podani.kodPoj")));
-  return spojNeprazdne(prvky);
+  p.pridej(PodminkaRozsahuText(Pojistovny, QStringLiteral("Podani.kodPoj")));
+  return p.spoj();
 }

@@ -96,11 +96,11 @@ void THX_F_REG_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_REG_Filtr::SestavFiltrSQL() const {
+TPodminka THX_F_REG_Filtr::SestavFiltrSQL() const {
   const QString k = FormatujSQLRetezec(kodPracoviste());
   const TDateTime dnesni = dnes();
   const QString t = FormatujSQLDatum(dnesni);
-  QStringList prvky;
+  TPodminky p;
 
   if (OsetreniPac && OsetreniPacDen) {
     // Care on one day, compared as a whole day so that records with a time of day count.
@@ -113,9 +113,9 @@ QString THX_F_REG_Filtr::SestavFiltrSQL() const {
       if (!p.vykazana || !OsetreniNevykazaniPac)
         cleny.append(clen);
     }
-    prvky.append(QStringLiteral("(Kar.id in (") + kLF + sjednoceni(cleny) + QStringLiteral("))"));
+    p.pridej(QStringLiteral("(Kar.id in (") + kLF + sjednoceni(cleny) + QStringLiteral("))"));
     if (OsetreniNevykazaniPac)
-      prvky.append(QStringLiteral("(Kar.id not in (") + kLF + sjednoceni(vykazane) + QStringLiteral("))"));
+      p.pridej(QStringLiteral("(Kar.id not in (") + kLF + sjednoceni(vykazane) + QStringLiteral("))"));
   }
 
   if (OsetreniPac && OsetreniPacObdobi) {
@@ -135,39 +135,40 @@ QString THX_F_REG_Filtr::SestavFiltrSQL() const {
            kLF + QStringLiteral(") vykony") + kLF +
            QStringLiteral(" where ukony.pacId = vykony.pacId and ukony.datUkon = vykony.datVykon)") + kLF;
     }
-    prvky.append(e + QStringLiteral("))"));
+    p.pridej(e + QStringLiteral("))"));
   }
 
   if (!Registrace.isEmpty()) {
     // Without any registration of the user's workplaces no patient is registered by them either way.
-    const QString kody = SestavPodminkuSeznamuSL(kodyRegistraci(), QStringLiteral("KarReg.kodReg"));
+    const TPodminka kody = PodminkaSeznamu(kodyRegistraci(), QStringLiteral("KarReg.kodReg"));
     const QString stavy = Registrace == QLatin1String("1")
                               ? QStringLiteral("(KarReg.stavreg = '0' or KarReg.stavreg = '1' or KarReg.stavreg = '2')")
                               : QStringLiteral("(KarReg.stavreg = '3')");
-    prvky.append(
+    p.pridej(
         QStringLiteral("Kar.id in (select KarReg.pacId from KartotekaRegistrace as KarReg where KarReg.pacId = "
                        "Kar.id and %1 and KarReg.datz <= %2 and KarReg.datu >= %2 and (%3) limit 1)")
-            .arg(stavy, t, kody.isEmpty() ? QStringLiteral("false") : kody));
+            .arg(stavy, t, kody.prazdna() ? QStringLiteral("false") : kody.sql),
+        kody.hodnoty);
   } else {
     if (Platnost == QLatin1String("0"))
-      prvky.append(QStringLiteral("(Kar.archiv = 1)"));
+      p.pridej(QStringLiteral("(Kar.archiv = 1)"));
     else if (Platnost == QLatin1String("1"))
-      prvky.append(QStringLiteral("(Kar.archiv is null or Kar.archiv = 0)"));
+      p.pridej(QStringLiteral("(Kar.archiv is null or Kar.archiv = 0)"));
     if (Evidence)
-      prvky.append(QStringLiteral("(KarEvi.pracoviste = ") + k + QLatin1Char(')'));
+      p.pridej(QStringLiteral("(KarEvi.pracoviste = ") + k + QLatin1Char(')'));
   }
 
-  prvky.append(SestavPodminkuRozsahuText(Pojistovny, QStringLiteral("Kar.kodPoj")));
+  p.pridej(PodminkaRozsahuText(Pojistovny, QStringLiteral("Kar.kodPoj")));
 
   if (PlatnostPojisteni == QLatin1String("0") || PlatnostPojisteni == QLatin1String("1")) {
-    prvky.append(
+    p.pridej(
         QStringLiteral("Kar.id %1 (select KarPoj.pacId from KartotekaPojisteni as KarPoj where KarPoj.pacId = "
                        "Kar.id and KarPoj.datz <= %2 and KarPoj.datu >= %2 limit 1)")
             .arg(PlatnostPojisteni == QLatin1String("1") ? QStringLiteral("in") : QStringLiteral("not in"), t));
   }
 
   if (!Pohlavi.isEmpty())
-    prvky.append(QStringLiteral("(Kar.pohlavi = ") + FormatujSQLRetezec(Pohlavi) + QLatin1Char(')'));
+    p.pridej(QStringLiteral("(Kar.pohlavi = ?)"), {Pohlavi});
 
-  return spojNeprazdne(prvky);
+  return p.spoj();
 }

@@ -5,5 +5,5 @@
 
 class THX_F_SIPLP_Filtr : public hx::ui::filtr::FiltrATC {
 public:
-  QString SestavFiltrSQL() const { return sestav({}, QStringLiteral("atc7"), QStringLiteral("atc3")); }
+  TPodminka SestavFiltrSQL() const { return sestav({}, QStringLiteral("atc7"), QStringLiteral("atc3")); }
 };

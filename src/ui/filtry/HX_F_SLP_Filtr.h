@@ -8,7 +8,7 @@ class THX_F_SLP_Filtr : public hx::ui::filtr::FiltrATC {
 public:
   /// `prefix` is the list's alias ("slp", "shlp" or "snlp"), written with a '.' before the columns; the
   /// three-character group is the start of the full ATC code.
-  QString SestavFiltrSQL(const QString &prefix) const {
+  TPodminka SestavFiltrSQL(const QString &prefix) const {
     const QString p = prefix + QLatin1Char('.');
     return sestav(p, p + QLatin1String("atc"), QStringLiteral("substring(%1atc, 1, 3)").arg(p));
   }

@@ -17,6 +17,9 @@ void THX_F_SMLVYK_Filtr::UlozParametry(const QString &FormName) const {
   z.ulozText(QStringLiteral("Vyber_Pojistoven"), Pojistovny);
 }
 
-QString THX_F_SMLVYK_Filtr::SestavFiltrSQL(const QString &prefix) const {
-  return spojNeprazdne({podminka(prefix), SestavPodminkuRozsahuText(Pojistovny, prefix + QLatin1String("kodPoj"))});
+TPodminka THX_F_SMLVYK_Filtr::SestavFiltrSQL(const QString &prefix) const {
+  TPodminky p;
+  p.pridej(podminka(prefix));
+  p.pridej(PodminkaRozsahuText(Pojistovny, prefix + QLatin1String("kodPoj")));
+  return p.spoj();
 }

@@ -35,10 +35,13 @@ void THX_F_SML_Filtr::UlozParametry(const QString &FormName) const {
   z.ulozText(QStringLiteral("Vyber_Stredisek"), Strediska);
 }
 
-QString THX_F_SML_Filtr::SestavFiltrSQL(const QString &prefix) const {
-  return spojNeprazdne({podminkaDruhu<THX_F_SML_Filtr>(*this, kDruhy, prefix), spojNeprazdne({podminka(prefix)}),
-                        SestavPodminkuRozsahuText(Pojistovny, prefix + QLatin1String("kodPoj")),
-                        SestavPodminkuRozsahuText(Lekari, prefix + QLatin1String("icp")),
-                        SestavPodminkuRozsahuText(Odbornosti, prefix + QLatin1String("odb")),
-                        SestavPodminkuRozsahuText(Strediska, prefix + QLatin1String("stred"))});
+TPodminka THX_F_SML_Filtr::SestavFiltrSQL(const QString &prefix) const {
+  TPodminky p;
+  p.pridej(podminkaDruhu<THX_F_SML_Filtr>(*this, kDruhy, prefix));
+  p.pridej(spojNeprazdne({podminka(prefix)}));
+  p.pridej(PodminkaRozsahuText(Pojistovny, prefix + QLatin1String("kodPoj")));
+  p.pridej(PodminkaRozsahuText(Lekari, prefix + QLatin1String("icp")));
+  p.pridej(PodminkaRozsahuText(Odbornosti, prefix + QLatin1String("odb")));
+  p.pridej(PodminkaRozsahuText(Strediska, prefix + QLatin1String("stred")));
+  return p.spoj();
 }

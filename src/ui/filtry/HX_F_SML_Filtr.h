@@ -22,5 +22,5 @@ public:
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
   /// `prefix` is written directly before each column, so an alias comes with its '.'.
-  QString SestavFiltrSQL(const QString &prefix) const;
+  TPodminka SestavFiltrSQL(const QString &prefix) const;
 };

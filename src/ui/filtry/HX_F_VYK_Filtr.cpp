@@ -19,6 +19,9 @@ void THX_F_VYK_Filtr::UlozParametry(const QString &FormName) const {
   OmezeniPoctu::uloz(z);
 }
 
-QString THX_F_VYK_Filtr::SestavFiltrSQL() const {
-  return spojNeprazdne({podminka(), SestavPodminkuRozsahuText(Odbornosti, QStringLiteral("odb"))});
+TPodminka THX_F_VYK_Filtr::SestavFiltrSQL() const {
+  TPodminky p;
+  p.pridej(podminka());
+  p.pridej(PodminkaRozsahuText(Odbornosti, QStringLiteral("odb")));
+  return p.spoj();
 }

@@ -9,5 +9,5 @@ public:
 
   void NactiParametry(const QString &FormName);
   void UlozParametry(const QString &FormName) const;
-  QString SestavFiltrSQL() const;
+  TPodminka SestavFiltrSQL() const;
 };

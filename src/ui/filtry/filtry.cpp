@@ -124,13 +124,13 @@ QString podminkaNeplatnosti(const QString &sloupec) {
   return QStringLiteral("((%1 = 0) or (%1 is null))").arg(sloupec);
 }
 
-QString podminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec) {
+TPodminka podminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec) {
   if (!pouzeAktualni)
-    return SestavPodminkuRozsahuText(pracoviste, sloupec);
+    return PodminkaRozsahuText(pracoviste, sloupec);
   const QString kod = kodPracoviste();
   if (kod.isEmpty())
-    return QString();
-  return QStringLiteral("(%1 = %2)").arg(sloupec, FormatujSQLRetezec(kod));
+    return {};
+  return {QStringLiteral("(%1 = ?)").arg(sloupec), {kod}};
 }
 
 void Platnost::nacti(const Cteni &c, qint32 typKdyzChybi) {

@@ -2,6 +2,7 @@
 // uses, and the condition elements several filters share.
 #pragma once
 
+#include "core/common/podminky.h"
 #include "core/types/datetime.h"
 
 #include <QtCore/QString>
@@ -93,9 +94,9 @@ QString rozsahDnu(const QString &sloupec, TDateTime od, TDateTime do_);
 /// The records not cancelled: ((col = 0) or (col is null)).
 QString podminkaNeplatnosti(const QString &sloupec);
 
-/// The records of the current workplace, (col = K), when `pouzeAktualni` is on and a workplace is
-/// chosen (nothing when none is); otherwise the range list `pracoviste` on the column.
-QString podminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec);
+/// The records of the current workplace, (col = ?), when `pouzeAktualni` is on and a workplace is
+/// chosen (nothing when none is); otherwise the range list `pracoviste` on the column; the values bound.
+TPodminka podminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec);
 
 /// A filter without fields, kept so that its list follows the common protocol: it stores nothing and
 /// selects everything.

@@ -28,9 +28,12 @@ void FiltrCiselnikuSPoctem::UlozParametry(const QString &FormName) const { uloz(
 
 QString FiltrCiselnikuSPoctem::SestavFiltrSQL() const { return spojNeprazdne({podminka()}); }
 
-QString FiltrATC::sestav(const QString &prefixPlatnosti, const QString &sloupecAtc, const QString &sloupecAtc3) const {
-  return spojNeprazdne({podminka(prefixPlatnosti), SestavPodminkuRozsahuText(atc, sloupecAtc),
-                        SestavPodminkuRozsahuText(atc3, sloupecAtc3)});
+TPodminka FiltrATC::sestav(const QString &prefixPlatnosti, const QString &sloupecAtc, const QString &sloupecAtc3) const {
+  TPodminky p;
+  p.pridej(podminka(prefixPlatnosti));
+  p.pridej(PodminkaRozsahuText(atc, sloupecAtc));
+  p.pridej(PodminkaRozsahuText(atc3, sloupecAtc3));
+  return p.spoj();
 }
 
 } // namespace hx::ui::filtr

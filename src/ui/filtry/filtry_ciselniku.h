@@ -35,7 +35,7 @@ public:
 
 protected:
   /// Validity with `prefixPlatnosti` written before its columns, then the two ranges.
-  QString sestav(const QString &prefixPlatnosti, const QString &sloupecAtc, const QString &sloupecAtc3) const;
+  TPodminka sestav(const QString &prefixPlatnosti, const QString &sloupecAtc, const QString &sloupecAtc3) const;
 };
 
 } // namespace hx::ui::filtr

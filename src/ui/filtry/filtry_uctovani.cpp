@@ -17,13 +17,6 @@ void VyberObdobi::uloz(const Zapis &z) const {
   z.ulozText(QStringLiteral("Vyber_Mesicu"), Mesice);
 }
 
-QStringList VyberObdobi::podminky(const QString &prefix) const {
-  const QString rok = prefix + QLatin1String("rok");
-  return {PouzeAktualniRok ? QStringLiteral("(%1 = %2)").arg(rok).arg(rokObdobi())
-                           : SestavPodminkuRozsahuText(Roky, rok),
-          SestavPodminkuRozsahuText(Mesice, prefix + QLatin1String("mesic"))};
-}
-
 void VyberObdobi::pridejPodminky(TPodminky &p, const QString &prefix) const {
   const QString rok = prefix + QLatin1String("rok");
   if (PouzeAktualniRok)
@@ -42,12 +35,7 @@ QString VyberObdobi::chybaRozsahu() const {
 }
 
 TPodminka vazanaPodminkaPracoviste(bool pouzeAktualni, const QString &pracoviste, const QString &sloupec) {
-  if (!pouzeAktualni)
-    return PodminkaRozsahuText(pracoviste, sloupec);
-  const QString kod = kodPracoviste();
-  if (kod.isEmpty())
-    return {};
-  return {QStringLiteral("(%1 = ?)").arg(sloupec), {kod}};
+  return podminkaPracoviste(pouzeAktualni, pracoviste, sloupec);
 }
 
 void nactiPocet(const Cteni &c, OmezeniPoctu &omezeni) { omezeni.nacti(c, false); }

@@ -16,9 +16,8 @@ struct VyberObdobi {
   /// Without stored settings, and with an unreadable switch, only the current year.
   void nacti(const Cteni &c);
   void uloz(const Zapis &z) const;
-  /// The year and the month elements over the columns `prefix` + "rok" and `prefix` + "mesic".
-  QStringList podminky(const QString &prefix) const;
-  /// The same elements with their values bound, the lists compared as whole numbers.
+  /// The year and the month elements over the columns `prefix` + "rok" and `prefix` + "mesic", their values
+  /// bound, the lists compared as whole numbers.
   void pridejPodminky(TPodminky &p, const QString &prefix) const;
   /// The message of the year list (unless only the current year counts) or the month list that is no list
   /// of whole numbers; empty when both can be read.

@@ -84,9 +84,11 @@ TEST(Dotazy, TheCodebookPrintTakesTheValidityAloneAndSaysWhenItSelects) {
   const TOpisCiselniku vse = OpisCiselniku("R_CisDOP", "Q_CisDOP_Rep", "Číselník kódů dopravy", "CisVZP_Doprava", {});
   EXPECT_EQ(vse.nadpis, "Číselník kódů dopravy");
   EXPECT_EQ(vse.sql, "select * from CisVZP_Doprava order by kod, datz");
-  const TOpisCiselniku vyber = OpisCiselniku("R_CisFON", "Q_CisFON_Rep", "Číselník výdajových fondů", "CisVZP_VydFondy", "(x)");
+  const TOpisCiselniku vyber = OpisCiselniku("R_CisFON", "Q_CisFON_Rep", "Číselník výdajových fondů", "CisVZP_VydFondy",
+                                             TPodminka{"(kod = ?)", {QStringLiteral("5")}});
   EXPECT_EQ(vyber.nadpis, "Číselník výdajových fondů (výběr)");
-  EXPECT_EQ(vyber.sql, "select * from CisVZP_VydFondy where (x) order by kod, datz");
+  EXPECT_EQ(vyber.sql, "select * from CisVZP_VydFondy where (kod = ?) order by kod, datz");
+  EXPECT_EQ(vyber.hodnoty, QVariantList{QStringLiteral("5")}) << "the selection's values go with the print";
 }
 
 class Kurzor : public hx::prohlizece::testing::ProhlizecSuite {};

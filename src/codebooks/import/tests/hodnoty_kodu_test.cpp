@@ -127,9 +127,11 @@ TEST_F(HodnotyKodu, SelectionsAndBilledDocuments) {
   EXPECT_EQ(vykony(2), QStringList{"09515 1/1/1"}) << "specialty 999 is not selected";
   EXPECT_EQ(vykony(3), QStringList{"09513 100/50/10"}) << "billed documents too when asked";
   EXPECT_EQ(sloupec("select cena::float8 from PojLeciva order by vlastniCena"), QStringList({"1", "9"}));
-  EXPECT_EQ(SestavPodminkuVyberu(n, QStringLiteral("Recepty")), "") << "no specialty on prescriptions";
+  EXPECT_TRUE(SestavPodminkuVyberu(n, QStringLiteral("Recepty")).prazdna()) << "no specialty on prescriptions";
   n.pojistovny = QStringLiteral("1'1");
-  EXPECT_EQ(SestavPodminkuVyberu(n, QStringLiteral("Recepty")), "(((Recepty.kodPoj = '1''1'))) and ");
+  const TPodminka p = SestavPodminkuVyberu(n, QStringLiteral("Recepty"));
+  EXPECT_EQ(p.sql, "(((Recepty.kodPoj = ?))) and ");
+  EXPECT_EQ(p.hodnoty, QVariantList{QStringLiteral("1'1")});
 }
 
 TEST_F(HodnotyKodu, DialogChecksInOrder) {

@@ -43,37 +43,42 @@ TEST(SqlLiteraly, Priklady) {
   EXPECT_EQ(FormatCasuServeru, QStringLiteral("HH:MM:SS"));
 }
 
+// A bound condition as the literal one it stands for: each placeholder replaced by its value as a text literal.
+QString jakoLiteral(const TPodminka &p) {
+  QString t;
+  qsizetype i = 0;
+  for (const QChar c : p.sql)
+    t += c == QLatin1Char('?') && i < p.hodnoty.size() ? FormatujSQLRetezec(p.hodnoty.at(i++).toString()) : QString(c);
+  return t;
+}
+
 TEST(SqlPodminky, Rozsahy) {
   struct Pripad {
     const char *rozsah;
-    const char *text;  // SestavPodminkuRozsahuText on col
-    const char *cislo; // SestavPodminkuRozsahuCislo on col
+    const char *text;  // PodminkaRozsahuText on col, read as literals
+    const char *cislo; // PodminkaRozsahuCislo on col
   } const pripady[] = {
       {"2020-2022,2024", "((col >= '2020' and col <= '2022') or (col = '2024'))",
-       "((col >= 2020 and col <= 2022) or (col = 2024))"},
-      {"1-5,7", "((col >= '1' and col <= '5') or (col = '7'))", "((col >= 1 and col <= 5) or (col = 7))"},
-      {",,7,", "((col = '7'))", "((col = 7))"},
+       "((col >= '2020' and col <= '2022') or (col = '2024'))"},
+      {"1-5,7", "((col >= '1' and col <= '5') or (col = '7'))", "((col >= '1' and col <= '5') or (col = '7'))"},
+      {",,7,", "((col = '7'))", "((col = '7'))"},
       {"", "", ""},
       {",,,", "", ""},
       {"5-", "((col = '5-'))", "((col = '5-'))"},
       {"-5", "((col = '-5'))", "((col = '-5'))"},
       {"1-5-7", "((col = '1-5-7'))", "((col = '1-5-7'))"},
-      {"1 - 5", "((col >= '1 ' and col <= ' 5'))", "((col >= 1 and col <= 5))"},
-      {"1, 7", "((col = '1') or (col = ' 7'))", "((col = 1) or (col = 7))"},
+      {"1 - 5", "((col >= '1 ' and col <= ' 5'))", "((col >= '1' and col <= '5'))"},
+      {"1, 7", "((col = '1') or (col = ' 7'))", "((col = '1') or (col = '7'))"},
       {"O'N", "((col = 'O''N'))", "((col = 'O''N'))"},
       {"1 or 1=1", "((col = '1 or 1=1'))", "((col = '1 or 1=1'))"},
       {"%1-%2", "((col >= '%1' and col <= '%2'))", "((col >= '%1' and col <= '%2'))"},
   };
   for (const auto &p : pripady) {
     SCOPED_TRACE(p.rozsah);
-    EXPECT_EQ(SestavPodminkuRozsahuText(QString::fromUtf8(p.rozsah), QStringLiteral("col")), QString::fromUtf8(p.text));
-    EXPECT_EQ(SestavPodminkuRozsahuCislo(QString::fromUtf8(p.rozsah), QStringLiteral("col")),
+    EXPECT_EQ(jakoLiteral(PodminkaRozsahuText(QString::fromUtf8(p.rozsah), QStringLiteral("col"))), QString::fromUtf8(p.text));
+    EXPECT_EQ(jakoLiteral(PodminkaRozsahuCislo(QString::fromUtf8(p.rozsah), QStringLiteral("col"))),
               QString::fromUtf8(p.cislo));
   }
-  EXPECT_EQ(SestavPodminkuRozsahuText(QStringLiteral("2020-2022,2024"), QStringLiteral("rok")),
-            QStringLiteral("((rok >= '2020' and rok <= '2022') or (rok = '2024'))"));
-  EXPECT_EQ(SestavPodminkuRozsahuCislo(QStringLiteral("1-5,7"), QStringLiteral("davka")),
-            QStringLiteral("((davka >= 1 and davka <= 5) or (davka = 7))"));
 }
 
 TEST(SqlPodminky, KontrolaRozsahuCisel) {
@@ -121,15 +126,21 @@ TEST(SqlPodminky, RozsahyJakoVazaneHodnoty) {
       {"111", "((k = ?))", {QStringLiteral("111")}},
       {"111,207-217,,222", "((k = ?) or (k >= ? and k <= ?) or (k = ?))",
        {QStringLiteral("111"), QStringLiteral("207"), QStringLiteral("217"), QStringLiteral("222")}},
-      {"1-2-3", "((k = ?))", {QStringLiteral("1")}},
+      {"1-2-3", "((k = ?))", {QStringLiteral("1-2-3")}},
+      {"5-,-5", "((k = ?) or (k = ?))", {QStringLiteral("5-"), QStringLiteral("-5")}},
+      {",,,", "", {}},
       {"O'N-P", "((k >= ? and k <= ?))", {QStringLiteral("O'N"), QStringLiteral("P")}},
+      {"$1-$2;--", "((k >= ? and k <= ?))", {QStringLiteral("$1"), QStringLiteral("$2;")}},
   };
   for (const Pripad &p : pripady) {
     const TPodminka c = PodminkaRozsahuText(QString::fromLatin1(p.rozsah), QStringLiteral("k"));
     EXPECT_EQ(c.sql, QString::fromLatin1(p.sql)) << p.rozsah;
     EXPECT_EQ(c.hodnoty, p.hodnoty) << p.rozsah;
   }
-  EXPECT_EQ(PodminkaRozsahuCislo(QStringLiteral("1, 5 - 10"), QStringLiteral("d")).hodnoty, (QVariantList{1LL, 5LL, 10LL}));
+  EXPECT_EQ(PodminkaRozsahuCislo(QStringLiteral("1, 5 - 10,x"), QStringLiteral("d")).hodnoty,
+            (QVariantList{QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("x")}));
+  EXPECT_EQ(PodminkaSeznamuGuid({QUuid()}, QStringLiteral("id")).hodnoty,
+            (QVariantList{QStringLiteral("{00000000-0000-0000-0000-000000000000}")}));
   TPodminky v;
   v.pridej(PodminkaRozsahuText(QString(), QStringLiteral("a")));
   v.pridej(QStringLiteral("(b = ?)"), {2});
@@ -141,12 +152,12 @@ TEST(SqlPodminky, RozsahyJakoVazaneHodnoty) {
 }
 
 TEST(SqlPodminky, SeznamyASpojeni) {
-  EXPECT_EQ(SestavPodminkuSeznamu({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("kod")),
+  EXPECT_EQ(jakoLiteral(PodminkaSeznamu({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("kod"))),
             QStringLiteral("((kod = 'A') or (kod = 'B'))"));
-  EXPECT_EQ(SestavPodminkuSeznamuSL({QStringLiteral("d'Artagnan")}, QStringLiteral("jmeno")),
+  EXPECT_EQ(jakoLiteral(PodminkaSeznamu({QStringLiteral("d'Artagnan")}, QStringLiteral("jmeno"))),
             QStringLiteral("((jmeno = 'd''Artagnan'))"));
-  EXPECT_EQ(SestavPodminkuSeznamu({}, QStringLiteral("kod")), QString());
-  EXPECT_EQ(SestavPodminkuSeznamuGuid({QUuid()}, QStringLiteral("id")),
+  EXPECT_TRUE(PodminkaSeznamu({}, QStringLiteral("kod")).prazdna());
+  EXPECT_EQ(jakoLiteral(PodminkaSeznamuGuid({QUuid()}, QStringLiteral("id"))),
             QStringLiteral("((id = '{00000000-0000-0000-0000-000000000000}'))"));
   EXPECT_EQ(SpojPodminky({QStringLiteral("(rok = 1)"), QStringLiteral("(mesic = 2)")}, 0),
             QStringLiteral("((rok = 1) and (mesic = 2))"));
@@ -216,23 +227,63 @@ TEST_F(SqlNaServeru, DatumyCislaAGuid) {
 }
 
 TEST_F(SqlNaServeru, PodminkyVybiraji) {
-  auto pocet = [&](const QString &podminka) {
-    return vyber(QStringLiteral("count(*) from generate_series(1, 12) as t(davka) where ") + podminka).toInt();
+  auto pocet = [&](const QString &zdroj, const TPodminka &p) {
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("select count(*) from ") + zdroj + QStringLiteral(" where ") + p.sql))
+      return -1;
+    for (const QVariant &h : p.hodnoty)
+      q.addBindValue(h);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
   };
-  EXPECT_EQ(pocet(SestavPodminkuRozsahuCislo(QStringLiteral("1-5,7"), QStringLiteral("davka"))), 6);
-  EXPECT_EQ(pocet(SestavPodminkuRozsahuCislo(QStringLiteral(" 10 - 12 "), QStringLiteral("davka"))), 3);
-  EXPECT_EQ(pocet(SpojPodminky({SestavPodminkuRozsahuCislo(QStringLiteral("1-10"), QStringLiteral("davka")),
-                                SestavPodminkuRozsahuCislo(QStringLiteral("5-12"), QStringLiteral("davka"))})),
-            6);
-  // A value that is no number stays a text literal: the server refuses it instead of running it.
-  QSqlQuery q(db());
-  EXPECT_FALSE(q.exec(QStringLiteral("select count(*) from generate_series(1, 3) as t(davka) where ") +
-                      SestavPodminkuRozsahuCislo(QStringLiteral("1 or 1=1"), QStringLiteral("davka"))));
-  EXPECT_EQ(vyber(QStringLiteral("count(*) from (values ('2019'), ('2020'), ('2021'), ('2024'), ('2025')) as "
-                                 "t(rok) where ") +
-                  SestavPodminkuRozsahuText(QStringLiteral("2020-2022,2024"), QStringLiteral("rok")))
-                .toInt(),
+  const QString davky = QStringLiteral("generate_series(0, 12) as t(davka)");
+  EXPECT_EQ(pocet(davky, PodminkaRozsahuCislo(QStringLiteral("1-5,7"), QStringLiteral("davka"))), 6);
+  EXPECT_EQ(pocet(davky, PodminkaRozsahuCislo(QStringLiteral(" 10 - 12 "), QStringLiteral("davka"))), 3);
+  TPodminky obe;
+  obe.pridej(PodminkaRozsahuCislo(QStringLiteral("1-10"), QStringLiteral("davka")));
+  obe.pridej(PodminkaRozsahuCislo(QStringLiteral("5-12"), QStringLiteral("davka")));
+  EXPECT_EQ(pocet(davky, obe.spoj()), 6);
+  // A value that is no number is refused by the server, never read as 0 or as SQL.
+  EXPECT_EQ(pocet(davky, PodminkaRozsahuCislo(QStringLiteral("1 or 1=1"), QStringLiteral("davka"))), -1);
+  EXPECT_EQ(pocet(davky, PodminkaRozsahuCislo(QStringLiteral("x"), QStringLiteral("davka"))), -1);
+  EXPECT_EQ(pocet(QStringLiteral("(values ('2019'), ('2020'), ('2021'), ('2024'), ('2025')) as t(rok)"),
+                  PodminkaRozsahuText(QStringLiteral("2020-2022,2024"), QStringLiteral("rok"))),
             3);
+}
+
+// Every typed list, hostile ones among them, selects with its values bound exactly the rows its quoted literals
+// selected, and no typed character reaches the statement.
+TEST_F(SqlNaServeru, VazanyRozsahVybiraJakoLiteral) {
+  const QString tabulka = QStringLiteral(
+      "(values ('111'), ('207'), ('211'), ('222'), ('5-'), ('-5'), ('1-5-7'), (' 7'), ('O''N'), ('a\\b'), ('$1'), "
+      "('x;--'), ('Žluť'), ('2020'), ('2024')) as t(kod)");
+  const char *const rozsahy[] = {"111,207-211,222", "5-,-5,1-5-7", "1, 7", "O'N", "O'N-P", "a\\b", "\\",
+                                 "$1", "$1-$2", "x;--", "'; drop table x; --", "Žluť,Ž-Žz", ",,,", "",
+                                 "2020-2022,2024", "' or '1'='1", "%,_", "1-5-7-"};
+  const auto radky = [&](const QString &podminka, const QVariantList &hodnoty) {
+    QSqlQuery q(db());
+    const QString prikaz = QStringLiteral("select kod from ") + tabulka +
+                           (podminka.isEmpty() ? QString() : QStringLiteral(" where ") + podminka) +
+                           QStringLiteral(" order by kod");
+    EXPECT_TRUE(q.prepare(prikaz)) << q.lastError().text().toStdString();
+    for (const QVariant &h : hodnoty)
+      q.addBindValue(h);
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " " << prikaz.toStdString();
+    QStringList v;
+    while (q.next())
+      v << q.value(0).toString();
+    return v;
+  };
+  for (const char *r : rozsahy) {
+    const QString rozsah = QString::fromUtf8(r);
+    SCOPED_TRACE(r);
+    const TPodminka b = PodminkaRozsahuText(rozsah, QStringLiteral("kod"));
+    EXPECT_EQ(radky(b.sql, b.hodnoty), radky(jakoLiteral(b), {}));
+    EXPECT_FALSE(b.sql.contains(QLatin1Char('\'')));
+    for (const QVariant &h : b.hodnoty)
+      EXPECT_FALSE(b.sql.contains(h.toString())) << h.toString().toStdString();
+    const TPodminka s = PodminkaSeznamu(rozsah.split(QLatin1Char(',')), QStringLiteral("kod"));
+    EXPECT_EQ(radky(s.sql, s.hodnoty), radky(jakoLiteral(s), {}));
+  }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -239,16 +240,27 @@ TEST_F(DataModule, SessionServicesShareTheSessionConnection) {
   EXPECT_TRUE(dm.jePripojeno());
 }
 
+// A session signed in to the private server under the server's own login.
+void prihlas(THX_F_DM &dm, const hx::testing::SoukromyServer &server) {
+  dm.DataSource = server.host();
+  dm.DatabaseName = QStringLiteral("postgres");
+  dm.LoginType = 2;
+  ASSERT_TRUE(dm.NastavSpojeni(QString(), QString()));
+}
+
+// The ids stored in `tabulka`, in order, joined by commas.
+QString ulozenaId(const QSqlDatabase &db, const QString &tabulka) {
+  QSqlQuery q = hx::data::spust(db, "select string_agg(id::text, ',' order by id) from " + tabulka);
+  return q.next() ? q.value(0).toString() : QString();
+}
+
 // The server restarts under a signed-in session: while it is down a save says in Czech that the server is
 // unreachable and stores nothing; once it is back, the next save on the same connections stores, and a save
 // the restart cut in the middle is told and left out whole.
 TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThatTheServerIsUnreachable) {
   hx::testing::SoukromyServer server;
   THX_F_DM dm;
-  dm.DataSource = server.host();
-  dm.DatabaseName = QStringLiteral("postgres");
-  dm.LoginType = 2;
-  ASSERT_TRUE(dm.NastavSpojeni(QString(), QString()));
+  ASSERT_NO_FATAL_FAILURE(prihlas(dm, server));
   hx::data::spust(dm.ADO_Spojeni(), "create table Probe (id integer primary key, naz varchar(20))");
   THX_Spojeni okno("okno");
   dm.NastavSpojeniForm(okno);
@@ -258,10 +270,6 @@ TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThat
     hx::data::spust(db, "insert into Probe values (?, ?)", {id, QStringLiteral("první")});
     hx::data::spust(db, "insert into Probe values (?, ?)", {id + 100, QStringLiteral("druhý")});
     t.commit();
-  };
-  const auto ulozene = [&] {
-    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select string_agg(id::text, ',' order by id) from Probe");
-    return q.next() ? q.value(0).toString() : QString();
   };
   uloz(okno.db(), 1);
   hx::data::spust(okno.db(), "select 1 from Probe where id = ?", {1}); // a statement prepared before the restart
@@ -301,7 +309,7 @@ TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThat
     EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno."))) << e.zprava().toStdString();
   }
   uloz(okno.db(), 7);
-  EXPECT_EQ(ulozene(), "1,3,4,5,7,101,103,104,105,107");
+  EXPECT_EQ(ulozenaId(dm.ADO_Spojeni(), "Probe"), "1,3,4,5,7,101,103,104,105,107");
   dm.UkonciSpojeniForm(okno);
   dm.UkonciSpojeni();
 }
@@ -341,9 +349,8 @@ TEST(PrerusenaSpojeni, AWorkerThreadsOwnConnectionIsOpenedAgainAtItsNextStatemen
         if (!e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
           chyba("cut: " + e.zprava().toStdString());
       }
-      QSqlQuery q = hx::data::spust(db, "select string_agg(id::text, ',' order by id) from ProbeVlakna");
-      if (!q.next() || q.value(0).toString() != QStringLiteral("1,3"))
-        chyba("stored: " + q.value(0).toString().toStdString());
+      if (const QString ulozeno = ulozenaId(db, "ProbeVlakna"); ulozeno != QStringLiteral("1,3"))
+        chyba("stored: " + ulozeno.toStdString());
     } catch (const EHX_Databaze &e) {
       chyba("thrown: " + e.zprava().toStdString());
     }
@@ -351,6 +358,99 @@ TEST(PrerusenaSpojeni, AWorkerThreadsOwnConnectionIsOpenedAgainAtItsNextStatemen
   });
   vlakno.join();
   EXPECT_TRUE(chyby.empty()) << (chyby.empty() ? std::string() : chyby.front());
+}
+
+// A session whose connections failed to open again while the server was down stays signed in: once the server is
+// back, a worker's loan, a new window and the window's own statements (through the driver too) run, without
+// anything having been run on the session's main connection first.
+TEST(PrerusenaSpojeni, AfterAFailedReopenTheSessionLendsAndOpensWindowsOnceTheServerIsBack) {
+  hx::testing::SoukromyServer server;
+  THX_F_DM dm;
+  ASSERT_NO_FATAL_FAILURE(prihlas(dm, server));
+  THX_Spojeni okno("okno");
+  dm.NastavSpojeniForm(okno);
+  server.zastav();
+  for (const QSqlDatabase &db : {dm.ADO_Spojeni(), okno.db()})
+    EXPECT_THROW(hx::data::spust(db, "select 1"), EHX_Databaze);
+  server.spust();
+  EXPECT_TRUE(dm.jePripojeno());
+  EXPECT_TRUE(okno.jePripojeno());
+  std::string vlakno;
+  std::thread([&] {
+    try {
+      hx::data::VypujceneSpojeni s;
+      hx::data::spust(s.db(), "select 1");
+    } catch (const EHX_Databaze &e) {
+      vlakno = e.zprava().toStdString();
+    }
+  }).join();
+  EXPECT_EQ(vlakno, "") << "a worker's loan after the restart";
+  THX_Spojeni nove("nove");
+  EXPECT_NO_THROW(dm.NastavSpojeniForm(nove));
+  QSqlQuery q(okno.db());
+  EXPECT_TRUE(q.exec("select 1") && q.next()) << "a statement of the driver's own on the window's connection";
+  EXPECT_NO_THROW(hx::data::spust(dm.ADO_Spojeni(), "select 1"));
+  dm.UkonciSpojeniForm(nove);
+  dm.UkonciSpojeniForm(okno);
+  dm.UkonciSpojeni();
+}
+
+// A transaction cut by a restart is lost whole even when its caller goes on after the error: its further
+// statements and its commit are refused in Czech, nothing of it is stored, and the next transaction stores. The
+// same holds for a transaction begun by the driver itself and ended by the caller's own rollback.
+TEST(PrerusenaSpojeni, ATransactionCutByARestartStoresNothingOfItsRestEvenWhenTheCallerGoesOn) {
+  hx::testing::SoukromyServer server;
+  std::vector<std::string> chyby;
+  std::thread([&] {
+    const auto chyba = [&](const std::string &co) { chyby.push_back(co); };
+    const auto preruseno = [&](const std::string &kde, const std::function<void()> &f) {
+      try {
+        f();
+        chyba(kde + ": passed");
+      } catch (const EHX_Databaze &e) {
+        if (!e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+          chyba(kde + ": " + e.zprava().toStdString());
+      }
+    };
+    try {
+      QSqlDatabase db = hx::data::OtevriSpojeni(QStringLiteral("hx_vlakno_transakce"), server.host(), 0,
+                                                QStringLiteral("postgres"), QString(), QString());
+      hx::data::spust(db, "create table ProbeTransakce (id integer primary key)");
+      {
+        hx::data::Transakce t(db);
+        hx::data::spust(db, "insert into ProbeTransakce values (?)", {1});
+        server.zastav();
+        server.spust();
+        preruseno("cut", [&] { hx::data::spust(db, "insert into ProbeTransakce values (?)", {2}); });
+        preruseno("after the cut", [&] { hx::data::spust(db, "insert into ProbeTransakce values (?)", {3}); });
+        preruseno("still", [&] { hx::data::spust(db, "insert into ProbeTransakce values (?)", {4}); });
+        preruseno("commit", [&] { t.commit(); });
+      }
+      {
+        hx::data::Transakce t(db);
+        hx::data::spust(db, "insert into ProbeTransakce values (?)", {5});
+        t.commit();
+      }
+      // Begun and ended by the driver, as a dialog holding its row does.
+      QSqlDatabase(db).transaction();
+      hx::data::spust(db, "insert into ProbeTransakce values (?)", {6});
+      server.zastav();
+      server.spust();
+      preruseno("driver's cut", [&] { hx::data::spust(db, "insert into ProbeTransakce values (?)", {7}); });
+      preruseno("driver's rest", [&] { hx::data::spust(db, "insert into ProbeTransakce values (?)", {8}); });
+      if (QSqlDatabase(db).commit())
+        chyba("the driver's commit passed");
+      QSqlDatabase(db).rollback();
+      hx::data::spust(db, "insert into ProbeTransakce values (?)", {9});
+      if (const QString ulozeno = ulozenaId(db, "ProbeTransakce"); ulozeno != QStringLiteral("5,9"))
+        chyba("stored: " + ulozeno.toStdString());
+    } catch (const EHX_Databaze &e) {
+      chyba("thrown: " + e.zprava().toStdString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hx_vlakno_transakce"));
+  }).join();
+  for (const std::string &c : chyby)
+    ADD_FAILURE() << c;
 }
 
 // A server whose default reads backslashes in literals as escapes, as servers of old did.
@@ -398,7 +498,6 @@ TEST_F(LiteralyBezStandardu, ASessionThatReadsEscapesGetsNoTextLiteral) {
   } catch (const EHX_Databaze &e) {
     EXPECT_TRUE(e.zprava().contains("standard_conforming_strings")) << e.zprava().toStdString();
   }
-  EXPECT_THROW(SestavPodminkuSeznamu({"A"}, "kod"), EHX_Databaze);
   hx::data::spust(dm.ADO_Spojeni(), "set standard_conforming_strings = on");
   EXPECT_EQ(FormatujSQLRetezec("a\\b"), "'a\\b'");
 }
@@ -639,3 +738,4 @@ TEST(DataModuleReports, MissingProjectFileLeavesNoStream) {
 }
 
 } // namespace
+

@@ -46,8 +46,9 @@ TEST_F(Permissions, UserWithoutGrantsGetsNothingAndSeesOnlyEmptyValues) {
   EXPECT_EQ(s->OpravneniFce("bezprav", "DOK").hodnota(), 0u);
   EXPECT_FALSE(s->OpravneniDataVse("bezprav", "OPRSTRED", OpravneniProhlizeni));
   EXPECT_EQ(s->OpravneniDataList("bezprav", "OPRSTRED", OpravneniProhlizeni), QStringList{""});
-  const QString cond = s->OpravneniDataListSQLPodminka("bezprav", "OPRSTRED", OpravneniProhlizeni, "stred");
-  QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), "select count(*) from (values ('A01'), (''), (null)) v(stred) where " + cond);
+  const TPodminka cond = s->OpravneniDataListSQLPodminka("bezprav", "OPRSTRED", OpravneniProhlizeni, "stred");
+  QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(),
+                                "select count(*) from (values ('A01'), (''), (null)) v(stred) where " + cond.sql, cond.hodnoty);
   q.next();
   EXPECT_EQ(q.value(0).toInt(), 2);
 }
@@ -74,11 +75,14 @@ TEST_F(Permissions, GroupsAreOredAndMasksSelectValues) {
 
 TEST_F(Permissions, ConditionFiltersRowsOnTheServer) {
   auto s = service(true);
-  const QString cond = s->OpravneniDataListSQLPodminka("novak", "OPRSTRED", OpravneniAktualizace, "v.stred");
+  const TPodminka cond = s->OpravneniDataListSQLPodminka("novak", "OPRSTRED", OpravneniAktualizace, "v.stred");
+  EXPECT_EQ(cond.sql, "(((v.stred = ?) or (v.stred = ?)) or (coalesce(v.stred, '') = ''))");
+  EXPECT_EQ(cond.hodnoty, (QVariantList{QStringLiteral("A01"), QStringLiteral("B02")}));
   QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(),
                                 "select string_agg(coalesce(stred, 'null'), ',' order by stred) from "
                                 "(values ('A01'), ('B02'), ('C03'), ('D04'), (''), (null), ('x'' or 1=1 --')) v(stred) where " +
-                                    cond);
+                                    cond.sql,
+                                cond.hodnoty);
   q.next();
   EXPECT_EQ(q.value(0).toString(), ",A01,B02,null");
 }

@@ -103,7 +103,7 @@ TEST_F(Kartoteka, FilterOrderAndLimitShapeTheRows) {
   EXPECT_EQ(prijmeni(v), QStringList({"Dvořák", "Novák"})) << "current patients only";
   v.trideni = TrideniRC;
   EXPECT_EQ(prijmeni(v), QStringList({"Novák", "Dvořák"}));
-  v.podminkaFiltru.clear();
+  v.podminkaFiltru = {};
   v.omezenyPocetVet = true;
   v.pocetVet = 2;
   EXPECT_EQ(prijmeni(v).size(), 2);
@@ -120,6 +120,43 @@ TEST_F(Kartoteka, FilterOrderAndLimitShapeTheRows) {
   ASSERT_EQ(radky.size(), 1);
   EXPECT_EQ(radky.first().osLekar, "MUDr. Novotný") << "the card of the current workplace";
   EXPECT_EQ(radky.first().tMobTelefon, "777750101");
+}
+
+// The insurers' list of the filter reaches the list bound: codes and ranges find their patients, and a hostile
+// list finds only what it names as codes, breaks nothing and never enters the statement.
+TEST_F(Kartoteka, TheInsurersListFindsTheSameRowsBoundAndHostileTextOnlyAsCodes) {
+  sql("update Kartoteka set kodPoj = '111' where id = ?", {novak});
+  sql("update Kartoteka set kodPoj = ? where id = ?", {QStringLiteral("O'\\"), novakova});
+  sql("update Kartoteka set kodPoj = '207' where id = ?", {dvorak});
+  struct Pripad {
+    const char *pojistovny;
+    QStringList prijmeni;
+  } const pripady[] = {
+      {"111", {"Novák"}},
+      {"111,207-211", {"Dvořák", "Novák"}},
+      {"200-300", {"Dvořák"}},
+      {"O'\\", {"Nováková"}},
+      {"111' or '1'='1", {}},
+      {"111); delete from Kartoteka; --", {}},
+      {"$1,$2-$3", {}},
+      {"\\', 1-", {}},
+      {"Žluť-Žz", {}},
+      {"1-2-3,-5", {}},
+  };
+  THX_F_REG_Filtr filtr;
+  VyberKartoteky v = hledani(TypFiltrPriJm, {});
+  for (const Pripad &p : pripady) {
+    const QString pojistovny = QString::fromUtf8(p.pojistovny);
+    SCOPED_TRACE(p.pojistovny);
+    filtr.Pojistovny = pojistovny;
+    v.podminkaFiltru = filtr.SestavFiltrSQL();
+    QVariantList hodnoty;
+    const QString prikaz = hx::registr::SestavDotazKartoteky(v, hodnoty);
+    EXPECT_FALSE(prikaz.contains(pojistovny)) << prikaz.toStdString();
+    EXPECT_EQ(prijmeni(v), p.prijmeni);
+  }
+  v.podminkaFiltru = {};
+  EXPECT_EQ(prijmeni(v).size(), 3) << "every patient is still there";
 }
 
 } // namespace

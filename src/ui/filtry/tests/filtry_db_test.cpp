@@ -132,10 +132,14 @@ protected:
 /// with every element on.
 struct SeznamCiselniku {
   const char *zdroj;
-  std::function<QString(bool vse)> podminka;
+  std::function<TPodminka(bool vse)> podminka;
 };
 
-template <typename F> std::function<QString(bool)> platnost() {
+/// A condition without values as a bound one.
+TPodminka vazana(const QString &sql) { return {sql, {}}; }
+TPodminka vazana(const TPodminka &p) { return p; }
+
+template <typename F> std::function<TPodminka(bool)> platnost() {
   return [](bool vse) {
     F f;
     f.NactiParametry(kOkno);
@@ -143,7 +147,7 @@ template <typename F> std::function<QString(bool)> platnost() {
       f.PlatnostDnes = false;
       f.PlatnostDne = TDateTime::fromDate(2024, 1, 1);
     }
-    return f.SestavFiltrSQL();
+    return vazana(f.SestavFiltrSQL());
   };
 }
 
@@ -176,7 +180,7 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
        [](bool) {
          THX_F_SAZDOP_Filtr f;
          f.NactiParametry(kOkno);
-         return f.SestavFiltrSQL(QStringLiteral("CisSazDop"));
+         return vazana(f.SestavFiltrSQL(QStringLiteral("CisSazDop")));
        }},
       {"CisVZP_Vykony",
        [](bool vse) {
@@ -184,25 +188,25 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
          f.NactiParametry(kOkno);
          if (vse)
            f.Odbornosti = QStringLiteral("001,002-101,501");
-         return f.SestavFiltrSQL();
+         return vazana(f.SestavFiltrSQL());
        }},
       {"CisVZP_HVLP as CisHVL",
        [](bool vse) {
          THX_F_HVL_Filtr f;
          atc(f, vse);
-         return f.SestavFiltrSQL(QStringLiteral("CisHVL"));
+         return vazana(f.SestavFiltrSQL(QStringLiteral("CisHVL")));
        }},
       {"CisVZP_NLEKY",
        [](bool vse) {
          THX_F_NLEKY_Filtr f;
          atc(f, vse);
-         return f.SestavFiltrSQL();
+         return vazana(f.SestavFiltrSQL());
        }},
       {"CisSUKL_IPLP",
        [](bool vse) {
          THX_F_SIPLP_Filtr f;
          atc(f, vse);
-         return f.SestavFiltrSQL();
+         return vazana(f.SestavFiltrSQL());
        }},
       {"CisSmluvniVykony",
        [](bool vse) {
@@ -210,7 +214,7 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
          f.NactiParametry(kOkno);
          if (vse)
            f.Pojistovny = QStringLiteral("111,207-217,222");
-         return f.SestavFiltrSQL({});
+         return vazana(f.SestavFiltrSQL({}));
        }},
       {"CisSmluvniVykony as sv",
        [](bool vse) {
@@ -218,7 +222,7 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
          f.NactiParametry(kOkno);
          if (vse)
            f.Pojistovny = QStringLiteral("111");
-         return f.SestavFiltrSQL(QStringLiteral("sv."));
+         return vazana(f.SestavFiltrSQL(QStringLiteral("sv.")));
        }},
       {"V_CisSmluvniKody",
        [](bool vse) {
@@ -230,14 +234,14 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
            f.Odbornosti = QStringLiteral("001-002");
            f.Strediska = QStringLiteral("S1");
          }
-         return f.SestavFiltrSQL({});
+         return vazana(f.SestavFiltrSQL({}));
        }},
       {"V_CisOmezeniFrekvence",
        [](bool vse) {
          THX_F_OFR_Filtr f;
          f.NactiParametry(kOkno);
          f.VYK = vse;
-         return f.SestavFiltrSQL();
+         return vazana(f.SestavFiltrSQL());
        }},
       {"Cenik",
        [](bool vse) {
@@ -247,7 +251,7 @@ TEST_F(FiltryDB, KazdyCiselnikovyFiltrNadSvymSeznamem) {
            f.VyberVsechCenikovychPolozek = false;
            f.CenikoveSkupiny = {QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}")};
          }
-         return f.SestavFiltrSQL();
+         return vazana(f.SestavFiltrSQL());
        }},
   };
   for (const char *alias : {"slp", "shlp", "snlp"}) {

@@ -2,6 +2,7 @@
 // period and a fixed today, and the stored parameters of a window as text.
 #pragma once
 
+#include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/parametry_formularu.h"
 #include "ui/filtry/filtry.h"
 
@@ -56,5 +57,23 @@ inline QStringList nazvy(const QStringList &parametry) {
     n << p.section(QLatin1Char('='), 0, 0);
   return n;
 }
+
+/// A bound condition read as the literal one of old: each placeholder in turn replaced by its value, a text
+/// between apostrophes. Expected conditions stay readable; that no typed text goes into the statement is
+/// checked on the conditions themselves.
+inline QString jakoText(const TPodminka &p) {
+  QString t;
+  qsizetype i = 0;
+  for (const QChar c : p.sql) {
+    if (c != QLatin1Char('?') || i >= p.hodnoty.size()) {
+      t += c;
+      continue;
+    }
+    const QVariant &h = p.hodnoty.at(i++);
+    t += h.typeId() == QMetaType::QString ? FormatujSQLRetezec(h.toString()) : h.toString();
+  }
+  return t;
+}
+inline QString jakoText(const QString &sql) { return sql; }
 
 } // namespace hx::ui::testing

@@ -285,7 +285,7 @@ TEST_F(Filtry, CiselnikBezUlozenehoNastaveni) {
   EXPECT_TRUE(f.PlatnostDnes);
   EXPECT_FALSE(f.OmezenyPocetVet);
   EXPECT_EQ(f.PocetVet, 1000);
-  EXPECT_EQ(f.SestavFiltrSQL(), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
 }
 
 TEST_F(Filtry, CiselnikOmezeniPoctuZeZapisu) {
@@ -307,12 +307,12 @@ TEST_F(Filtry, CiselnikPlatnostKDni) {
   THX_F_LEK_Filtr f;
   f.TypPlatnosti = 2;
   f.PlatnostDne = TDateTime::fromDateTime(QDate(2025, 1, 1), QTime(15, 30));
-  EXPECT_EQ(f.SestavFiltrSQL(), "(((datz <= '2025-01-01') and (datu >= '2025-01-01')))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "(((datz <= '2025-01-01') and (datu >= '2025-01-01')))");
   f.PlatnostDnes = true;
-  EXPECT_EQ(f.SestavFiltrSQL(), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
   for (qint32 typ : {0, 1, 3}) {
     f.TypPlatnosti = typ;
-    EXPECT_EQ(f.SestavFiltrSQL(), QString()) << typ;
+    EXPECT_EQ(jakoText(f.SestavFiltrSQL()), QString()) << typ;
   }
   // A stored kind of validity without its day keeps the day as it was.
   s.uloz(kOknoFiltru, QStringLiteral("Vyber_TypPlatnosti"), QStringLiteral("1"));
@@ -326,23 +326,23 @@ TEST_F(Filtry, CiselnikyPrefixyARozsahy) {
   THX_F_SAZDOP_Filtr saz;
   saz.TypPlatnosti = 2;
   saz.PlatnostDnes = true;
-  EXPECT_EQ(saz.SestavFiltrSQL(QStringLiteral("CisSazDop")),
+  EXPECT_EQ(jakoText(saz.SestavFiltrSQL(QStringLiteral("CisSazDop"))),
             "(((CisSazDop.datz <= '2024-03-15') and (CisSazDop.datu >= '2024-03-15')))");
 
   THX_F_SLP_Filtr slp;
   slp.atc3 = QStringLiteral("A01");
-  EXPECT_EQ(slp.SestavFiltrSQL(QStringLiteral("slp")), "(((substring(slp.atc, 1, 3) = 'A01')))");
+  EXPECT_EQ(jakoText(slp.SestavFiltrSQL(QStringLiteral("slp"))), "(((substring(slp.atc, 1, 3) = 'A01')))");
 
   THX_F_SIPLP_Filtr iplp;
   iplp.atc3 = QStringLiteral("A01");
   iplp.atc = QStringLiteral("A01AA01");
-  EXPECT_EQ(iplp.SestavFiltrSQL(), "(((atc7 = 'A01AA01')) and ((atc3 = 'A01')))");
+  EXPECT_EQ(jakoText(iplp.SestavFiltrSQL()), "(((atc7 = 'A01AA01')) and ((atc3 = 'A01')))");
 
   THX_F_SMLVYK_Filtr sv;
   sv.TypPlatnosti = 2;
   sv.PlatnostDnes = true;
   sv.Pojistovny = QStringLiteral("111");
-  EXPECT_EQ(sv.SestavFiltrSQL(QStringLiteral("sv.")),
+  EXPECT_EQ(jakoText(sv.SestavFiltrSQL(QStringLiteral("sv."))),
             "(((sv.datz <= '2024-03-15') and (sv.datu >= '2024-03-15')) and ((sv.kodPoj = '111')))");
 }
 
@@ -350,22 +350,22 @@ TEST_F(Filtry, SmluvniKodyADruhyKodu) {
   THX_F_SML_Filtr f;
   f.VYK = f.HVL = true;
   f.TypPlatnosti = 1;
-  EXPECT_EQ(f.SestavFiltrSQL({}), "(((typkod = 'VYK') or (typkod = 'HVL')))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL({})), "(((typkod = 'VYK') or (typkod = 'HVL')))");
   f.VYK = f.HVL = false;
-  EXPECT_EQ(f.SestavFiltrSQL({}), QString());
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL({})), QString());
   f.TypPlatnosti = 2;
   f.PlatnostDnes = true;
   f.Strediska = QStringLiteral("S1");
-  EXPECT_EQ(f.SestavFiltrSQL({}), "((((datz <= '2024-03-15') and (datu >= '2024-03-15'))) and ((stred = 'S1')))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL({})), "((((datz <= '2024-03-15') and (datu >= '2024-03-15'))) and ((stred = 'S1')))");
 
   THX_F_SML_Filtr novy; // without stored settings every kind is listed
   novy.NactiParametry(kOknoFiltru);
   EXPECT_TRUE(novy.VYK && novy.DOP && novy.HVL && novy.IVL && novy.PZT && novy.STO);
 
   THX_F_OFR_Filtr ofr;
-  EXPECT_EQ(ofr.SestavFiltrSQL(), QString());
+  EXPECT_EQ(jakoText(ofr.SestavFiltrSQL()), QString());
   ofr.PZT = ofr.STO = true;
-  EXPECT_EQ(ofr.SestavFiltrSQL(), "((typkod = 'PZT') or (typkod = 'STO'))");
+  EXPECT_EQ(jakoText(ofr.SestavFiltrSQL()), "((typkod = 'PZT') or (typkod = 'STO'))");
 }
 
 TEST_F(Filtry, CenikoveSkupinyVUzlu) {
@@ -399,15 +399,15 @@ TEST_F(Filtry, CenikoveSkupinyVUzlu) {
   THX_F_CEN_Filtr novy;
   novy.NactiParametry(kKopie);
   EXPECT_TRUE(novy.VyberVsechCenikovychPolozek);
-  EXPECT_EQ(novy.SestavFiltrSQL(), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
+  EXPECT_EQ(jakoText(novy.SestavFiltrSQL()), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
   novy.CenikoveSkupiny = {g1};
-  EXPECT_EQ(novy.SestavFiltrSQL(), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
+  EXPECT_EQ(jakoText(novy.SestavFiltrSQL()), "(((datz <= '2024-03-15') and (datu >= '2024-03-15')))");
   novy.VyberVsechCenikovychPolozek = false;
   novy.TypPlatnosti = 1;
-  EXPECT_EQ(novy.SestavFiltrSQL(),
+  EXPECT_EQ(jakoText(novy.SestavFiltrSQL()),
             "((id in (select cenikId from CenikZarazeniPolozek where ((cenikoveSkupinyId = '" + g1 + "')))))");
   novy.CenikoveSkupiny.clear();
-  EXPECT_EQ(novy.SestavFiltrSQL(), "((id not in (select cenikId from CenikZarazeniPolozek)))");
+  EXPECT_EQ(jakoText(novy.SestavFiltrSQL()), "((id not in (select cenikId from CenikZarazeniPolozek)))");
 }
 
 TEST_F(Filtry, DveOknaJednohoFiltruSiNastaveniNepletou) {
@@ -426,7 +426,7 @@ TEST_F(Filtry, DveOknaJednohoFiltruSiNastaveniNepletou) {
 TEST_F(Filtry, KartotekaBezUlozenehoNastaveni) {
   THX_F_REG_Filtr f;
   f.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(f.SestavFiltrSQL(), QString());
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), QString());
   EXPECT_TRUE(f.OmezenyPocetVet);
   EXPECT_EQ(f.PocetVet, 1000);
   EXPECT_FALSE(f.OsetreniPac);
@@ -460,20 +460,20 @@ TEST_F(Filtry, KartotekaRegistraceVylucujeArchivAEvidenci) {
   f.Registrace = QStringLiteral("1");
   f.Platnost = QStringLiteral("0");
   f.Evidence = true;
-  const QString sql = f.SestavFiltrSQL();
+  const QString sql = jakoText(f.SestavFiltrSQL());
   EXPECT_TRUE(sql.contains("KarReg.stavreg = '0' or KarReg.stavreg = '1' or KarReg.stavreg = '2'")) << sql.toStdString();
   EXPECT_TRUE(sql.contains("((KarReg.kodReg = 'R01') or (KarReg.kodReg = 'R02'))")) << sql.toStdString();
   EXPECT_FALSE(sql.contains("archiv")) << sql.toStdString();
   EXPECT_FALSE(sql.contains("KarEvi")) << sql.toStdString();
 
   s.registrace.clear();
-  EXPECT_TRUE(f.SestavFiltrSQL().contains("and (false) limit 1")) << f.SestavFiltrSQL().toStdString();
+  EXPECT_TRUE(jakoText(f.SestavFiltrSQL()).contains("and (false) limit 1")) << jakoText(f.SestavFiltrSQL()).toStdString();
 }
 
 TEST_F(Filtry, KartotekaPeceVeDniBezVykazanych) {
   THX_F_REG_Filtr f;
   f.OsetreniPac = f.OsetreniPacDen = f.OsetreniPacDnes = f.OsetreniNevykazaniPac = true;
-  const QString sql = f.SestavFiltrSQL();
+  const QString sql = jakoText(f.SestavFiltrSQL());
   const QString prvni = sql.section(QStringLiteral("(Kar.id not in ("), 0, 0);
   EXPECT_EQ(prvni.count(QStringLiteral("select ")), 7) << sql.toStdString();
   EXPECT_FALSE(prvni.contains("PojVykony")) << sql.toStdString();
@@ -490,7 +490,7 @@ TEST_F(Filtry, KartotekaPeceVObdobi) {
   f.OsetreniPacDen = false;
   f.OsetreniPacObdobiOd = den(1, 3);
   f.OsetreniPacObdobiDo = TDateTime::fromDateTime(QDate(2024, 3, 31), QTime(8, 0));
-  const QString sql = f.SestavFiltrSQL();
+  const QString sql = jakoText(f.SestavFiltrSQL());
   EXPECT_EQ(sql.count(QStringLiteral(">= '2024-03-01' and ")), 11) << sql.toStdString();
   EXPECT_EQ(sql.count(QStringLiteral("< '2024-04-01'")), 11) << sql.toStdString();
   EXPECT_FALSE(sql.contains("<= '2024-03-31'")) << sql.toStdString();
@@ -501,7 +501,7 @@ TEST_F(Filtry, KartotekaPojistovnyAPohlavi) {
   THX_F_REG_Filtr f;
   f.Pojistovny = QStringLiteral("111, 207");
   f.Pohlavi = QStringLiteral("Z'");
-  EXPECT_EQ(f.SestavFiltrSQL(), "(((Kar.kodPoj = '111') or (Kar.kodPoj = ' 207')) and (Kar.pohlavi = 'Z'''))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "(((Kar.kodPoj = '111') or (Kar.kodPoj = ' 207')) and (Kar.pohlavi = 'Z'''))");
 }
 
 // --- desk pages ----------------------------------------------------------------------------------
@@ -511,14 +511,14 @@ TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
   nalezy.NactiParametry(kOknoFiltru);
   EXPECT_EQ(nalezy.TypStari, 1);
   EXPECT_EQ(nalezy.StariDni, 365);
-  EXPECT_EQ(nalezy.SestavFiltrSQL(), QString());
+  EXPECT_EQ(jakoText(nalezy.SestavFiltrSQL()), QString());
   THX_F_DESK13_Filtr recepty;
   recepty.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(recepty.SestavFiltrSQL(), QString());
+  EXPECT_EQ(jakoText(recepty.SestavFiltrSQL()), QString());
 
   THX_F_DESK14_Filtr doklady;
   doklady.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(doklady.SestavFiltrSQL(),
+  EXPECT_EQ(jakoText(doklady.SestavFiltrSQL()),
             "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and (Doklady.pracoviste = 'AMB1'))");
   THX_F_DESK0A_Filtr ucty;
   ucty.NactiParametry(kOknoFiltru);
@@ -528,13 +528,13 @@ TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
 
   // Without a chosen workplace the workplace element falls away.
   s.dm.Rec_Akt_Pracoviste.kod.clear();
-  EXPECT_EQ(doklady.SestavFiltrSQL(), "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)))");
+  EXPECT_EQ(jakoText(doklady.SestavFiltrSQL()), "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)))");
   THX_F_DESK19_Filtr lab;
   lab.NactiParametry(kOknoFiltru);
   EXPECT_FALSE(lab.PouzeAktualniPracoviste);
   EXPECT_TRUE(lab.NerozlisovatCas);
   lab.PouzeAktualniPracoviste = true;
-  EXPECT_EQ(lab.SestavFiltrSQL(QStringLiteral("lab")), QString());
+  EXPECT_EQ(jakoText(lab.SestavFiltrSQL(QStringLiteral("lab"))), QString());
 
   THX_F_DESK18_Filtr disp;
   disp.NactiParametry(kOknoFiltru);
@@ -543,7 +543,7 @@ TEST_F(Filtry, StrankyKartyBezUlozenehoNastaveni) {
 
   THX_F_CEK11_Filtr cekarna;
   cekarna.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(cekarna.SestavFiltrSQL(), "((odchod is null) and (prichod >= '2024-03-15' and prichod < '2024-03-16'))");
+  EXPECT_EQ(jakoText(cekarna.SestavFiltrSQL()), "((odchod is null) and (prichod >= '2024-03-15' and prichod < '2024-03-16'))");
   EXPECT_TRUE(cekarna.OmezenyPocetVet);
 }
 
@@ -555,28 +555,28 @@ TEST_F(Filtry, DekursyNejnovejsiZaznamy) {
   EXPECT_EQ(f.StariPocet, 30);
   f.StariPocet = 50;
   f.Platnost = 2;
-  EXPECT_EQ(f.SestavFiltrSQL(QStringLiteral("(pacId = 7)")),
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL(QStringLiteral("(pacId = 7)"))),
             "((id in (select id from Dekursy where (pacId = 7) and ((neplatny = 0) or (neplatny is null)) order by "
             "datDekurs desc limit 50)) and ((neplatny = 0) or (neplatny is null)))");
   f.TypStari = 2;
   f.StariDni = 30;
-  EXPECT_EQ(f.SestavFiltrSQL({}), "((datDekurs >= '2024-02-14') and ((neplatny = 0) or (neplatny is null)))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL({})), "((datDekurs >= '2024-02-14') and ((neplatny = 0) or (neplatny is null)))");
 }
 
 TEST_F(Filtry, VzoryARecepturyRozsahPlatnosti) {
   THX_F_DESK21_Filtr vzory;
   vzory.Typ = 2;
   vzory.Platnost = 3;
-  EXPECT_EQ(vzory.SestavFiltrSQL(), "(((vychozi is null) or (vychozi != 1)) and ((platnost = 1) and (kod_prac = '')))");
+  EXPECT_EQ(jakoText(vzory.SestavFiltrSQL()), "(((vychozi is null) or (vychozi != 1)) and ((platnost = 1) and (kod_prac = '')))");
   vzory.Typ = 3;
   vzory.Platnost = 4;
   vzory.UserName = QStringLiteral("o'neill");
-  EXPECT_EQ(vzory.SestavFiltrSQL(), "((vychozi = 1) and ((platnost = 2) and (Vzory.UserName = 'o''neill')))");
+  EXPECT_EQ(jakoText(vzory.SestavFiltrSQL()), "((vychozi = 1) and ((platnost = 2) and (Vzory.UserName = 'o''neill')))");
   THX_F_DESK23_Filtr recepty;
   recepty.Platnost = 4;
-  EXPECT_EQ(recepty.SestavFiltrSQL(), "(((platnost = 2) and (Magistr.UserName = '')))");
+  EXPECT_EQ(jakoText(recepty.SestavFiltrSQL()), "(((platnost = 2) and (Magistr.UserName = '')))");
   recepty.Platnost = 5;
-  EXPECT_EQ(recepty.SestavFiltrSQL(), QString());
+  EXPECT_EQ(jakoText(recepty.SestavFiltrSQL()), QString());
 }
 
 TEST_F(Filtry, HraniceOckovaniAProhlidek) {
@@ -607,7 +607,7 @@ TEST_F(Filtry, FiltrySNicemNecoNeukladaji) {
   ne.UlozParametry(kOknoFiltru);
   EXPECT_TRUE(s.dm.FormsNode.firstChildElement(kOknoFiltru).isNull());
   for (const QString &sql :
-       {z.SestavFiltrSQL(), l.SestavFiltrSQL(), n.SestavFiltrSQL(), e.SestavFiltrSQL(), ne.SestavFiltrSQL()})
+       {jakoText(z.SestavFiltrSQL()), jakoText(l.SestavFiltrSQL()), jakoText(n.SestavFiltrSQL()), jakoText(e.SestavFiltrSQL()), jakoText(ne.SestavFiltrSQL())})
     EXPECT_EQ(sql, QString());
 }
 
@@ -616,27 +616,27 @@ TEST_F(Filtry, FiltrySNicemNecoNeukladaji) {
 TEST_F(Filtry, UctovaniBezUlozenehoNastaveni) {
   THX_F_DOK_Filtr dok;
   dok.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(dok.SestavFiltrSQL(), "((Doklady.rok = 2024))");
+  EXPECT_EQ(jakoText(dok.SestavFiltrSQL()), "((Doklady.rok = 2024))");
   EXPECT_FALSE(dok.OmezenyPocetVet);
   EXPECT_EQ(dok.PocetVet, 1000);
   THX_F_DAV_Filtr dav;
   dav.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(dav.SestavFiltrSQL(), "((rok = 2024))");
+  EXPECT_EQ(jakoText(dav.SestavFiltrSQL()), "((rok = 2024))");
   THX_F_FAK_Filtr fak;
   fak.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(fak.SestavFiltrSQL(), "((Faktury.rok = 2024))");
+  EXPECT_EQ(jakoText(fak.SestavFiltrSQL()), "((Faktury.rok = 2024))");
   THX_F_UCT_Filtr uct;
   uct.NactiParametry(kOknoFiltru);
   EXPECT_EQ(uct.SestavFiltr().sql, "((Ucty.rok = ?))");
   EXPECT_EQ(uct.SestavFiltr().hodnoty, QVariantList{qint16(2024)});
   THX_F_POD_Filtr pod;
   pod.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(pod.SestavFiltrSQL(), "((Podani.datCasPodani is null))");
+  EXPECT_EQ(jakoText(pod.SestavFiltrSQL()), "((Podani.datCasPodani is null))");
   EXPECT_TRUE(pod.PodaniDleVznikuDen && pod.PodaniDleVznikuDnes);
   EXPECT_EQ(pod.PodaniDleVznikuDne, dnesTestu());
   THX_F_JIZDY_Filtr jizdy;
   jizdy.NactiParametry(kOknoFiltru);
-  EXPECT_EQ(jizdy.SestavFiltrSQL(), "((VykazyJizd.rok = 2024) and (VykazyJizd.datCasZpracovani is null))");
+  EXPECT_EQ(jakoText(jizdy.SestavFiltrSQL()), "((VykazyJizd.rok = 2024) and (VykazyJizd.datCasZpracovani is null))");
   EXPECT_EQ(jizdy.DatumOd, dnesTestu());
 
   s.uloz(kKopie, QStringLiteral("OmezenyPocetVet"), QStringLiteral("x"));
@@ -654,25 +654,25 @@ TEST_F(Filtry, DokladyRokyADavky) {
   f.Roky = QStringLiteral("2023-2024");
   f.PouzeNevyuctovane = true;
   f.Davky = QStringLiteral("1,5-10");
-  EXPECT_EQ(f.SestavFiltrSQL(),
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()),
             "(((Doklady.rok >= '2023' and Doklady.rok <= '2024')) and (coalesce(Doklady.davka, 0) = 0))");
   f.PouzeNevyuctovane = false;
   EXPECT_TRUE(
-      f.SestavFiltrSQL().endsWith(" and ((Doklady.davka = 1) or (Doklady.davka >= 5 and Doklady.davka <= 10)))"))
-      << f.SestavFiltrSQL().toStdString();
+      jakoText(f.SestavFiltrSQL()).endsWith(" and ((Doklady.davka = '1') or (Doklady.davka >= '5' and Doklady.davka <= '10')))"))
+      << jakoText(f.SestavFiltrSQL()).toStdString();
 }
 
 TEST_F(Filtry, PodaniDenAObdobiVznikuCeleDny) {
   THX_F_POD_Filtr f;
   f.PodaniDleVzniku = f.PodaniDleVznikuDen = true;
   f.PodaniDleVznikuDne = den(4, 3);
-  EXPECT_EQ(f.SestavFiltrSQL(), "((Podani.datCasVytvoreni >= '2024-03-04' and Podani.datCasVytvoreni < '2024-03-05'))");
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "((Podani.datCasVytvoreni >= '2024-03-04' and Podani.datCasVytvoreni < '2024-03-05'))");
   f.PodaniDleVznikuDen = false;
   f.PodaniDleVznikuObdobi = true;
   f.PodaniDleVznikuObdobiOd = den(1, 3);
   f.PodaniDleVznikuObdobiDo = den(31, 3);
   f.Stav = QStringLiteral("1");
-  EXPECT_EQ(f.SestavFiltrSQL(), "((Podani.datCasVytvoreni >= '2024-03-01' and Podani.datCasVytvoreni < "
+  EXPECT_EQ(jakoText(f.SestavFiltrSQL()), "((Podani.datCasVytvoreni >= '2024-03-01' and Podani.datCasVytvoreni < "
                                 "'2024-04-01') and (Podani.datCasPodani is not null))");
 }
 
