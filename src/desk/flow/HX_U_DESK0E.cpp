@@ -3,8 +3,7 @@
 
 #include "desk/flow/plan_prevence.h"
 #include "desk/flow/pole_toku.h"
-
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -90,8 +89,7 @@ THX_F_DESK0E::THX_F_DESK0E(QWidget *parent) : TStranaDesky(parent) {
       ZobrazOckovani(Akt_Rec_Ockovani);
   });
   connect(Act_Ockovani_PrepisDoDekursu, &QAction::triggered, this, [this] {
-    if (HX_F_DESK01)
-      HX_F_DESK01->PrepisOckovaniDoDekursu(Akt_Rec_Ockovani);
+    hx::desk::PrepisOckovaniDoDekursuDesky(Akt_Rec_Ockovani);
   });
   const auto lecivo = [this](bool sukl) {
     if (AktRezim != RezimUpravaOckovani)
@@ -583,8 +581,8 @@ void THX_F_DESK0E::UmozniZakazFunkce() {
   Act_Ockovani_NoveOckovani->setEnabled(pacient && !uprava);
   Act_Ockovani_UlozeniOckovani->setEnabled(pacient && uprava);
   Act_Ockovani_ZpetOckovani->setEnabled(pacient && uprava);
-  Act_Ockovani_PrepisDoDekursu->setEnabled(pacient && !uprava && zaznam && !Akt_Rec_Ockovani.neplatne && HX_F_DESK01 &&
-                                           HX_F_DESK01->ZjistiJeRozepsanyDekurs());
+  Act_Ockovani_PrepisDoDekursu->setEnabled(pacient && !uprava && zaznam && !Akt_Rec_Ockovani.neplatne &&
+                                           hx::desk::JeRozepsanyDekursDesky());
 }
 
 void THX_F_DESK0E::Aktivace() {

@@ -7,8 +7,7 @@
 #include "desk/flow/ramy_prohlidek.h"
 #include "desk/flow/rust.h"
 #include "desk/flow/tisk_toku.h"
-
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -922,8 +921,7 @@ void THX_F_DESK0F::TiskProhlidky() {
 }
 
 void THX_F_DESK0F::PrepisDoDekursu() {
-  if (HX_F_DESK01)
-    HX_F_DESK01->PrepisProhlidkyDoDekursu(Akt_Rec_Prohlidky);
+  hx::desk::PrepisProhlidkyDoDekursuDesky(Akt_Rec_Prohlidky);
 }
 
 void THX_F_DESK0F::RustovaDiagnostika() {
