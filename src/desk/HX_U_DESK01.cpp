@@ -134,13 +134,17 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   connect(T_KartaPacienta, &QTimer::timeout, this, [this] {
     T_KartaPacienta->stop();
     TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
+    bool nacteny = false;
     try {
-      hx::desk::NactiPacienta(db(), rec.id, rec);
+      nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
     } catch (const EHX_Databaze &) {
       // The load below reads the row again and reports what fails.
     }
+    // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
+    if (nacteny)
+      OtevriPacienta_Rec_Kartoteka = rec;
     ZobrazInfoPracoviste();
-    NactiPacienta(rec, true);
+    NactiPacienta(rec, true, nacteny);
     AktivaceStrany(VybranaStrana());
   });
   T_OpravaPacienta = new QTimer(this);
@@ -720,14 +724,17 @@ void THX_F_DESK01::PacientZCekarnyVybran(const TRec_CekarnaKartoteka &rec) {
   ZobrazMDI();
   setFocus();
   TRec_Kartoteka p;
+  bool nacteny = false;
   try {
-    hx::desk::NactiPacienta(db(), rec.pacId, p);
+    nacteny = hx::desk::NactiPacienta(db(), rec.pacId, p);
   } catch (const EHX_Databaze &) {
-    p.id = rec.pacId;
+    // The opening reads the row again and reports what fails.
   }
+  if (!nacteny)
+    p.id = rec.pacId;
   if (UzavreniKarty()) {
     ZobrazInfoPracoviste();
-    NactiPacienta(p, true);
+    NactiPacienta(p, true, nacteny);
   }
   AktivaceStrany(VybranaStrana());
 }
@@ -762,12 +769,12 @@ void THX_F_DESK01::ZobrazInfoPracoviste() {
   Uvolni_HX_F_DESK05();
 }
 
-void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz) {
+void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   OtevriPacienta_Rec_Kartoteka = TRec_Kartoteka{};
   const QString pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
   bool karta = false;
   try {
-    if (!hx::desk::NactiPacienta(db(), rec.id, rec)) {
+    if (!nacteny && !hx::desk::NactiPacienta(db(), rec.id, rec)) {
       zprava(this, QMessageBox::Warning, kTitulek, QStringLiteral("Vybraný pacient nebyl v kartotéce nalezen."));
       return;
     }
@@ -1197,3 +1204,26 @@ bool THX_F_DESK01::ZpracujPolozkuZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastu
   hx::desk::IEditorDokladu *editor = s ? s->EditorDokladu() : nullptr;
   return editor && hx::desk::ZpracujPolozkuZastupce(*editor, Rec_CisZastupciKodu, Rec_CisZastupciKoduPolozky, TDateTime::today());
 }
+
+namespace hx::desk {
+
+TRec_Kartoteka PacientDesky() {
+  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_Kartoteka() : TRec_Kartoteka{};
+}
+
+TRec_KartotekaEvidence KartaPacientaDesky() {
+  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_KartotekaEvidence()
+                                                         : TRec_KartotekaEvidence{};
+}
+
+bool JeRozepsanyDekursDesky() { return HX_F_DESK01 && HX_F_DESK01->ZjistiJeRozepsanyDekurs(); }
+
+bool PrepisOckovaniDoDekursuDesky(const TRec_Ockovani &Rec_Ockovani) {
+  return HX_F_DESK01 && HX_F_DESK01->PrepisOckovaniDoDekursu(Rec_Ockovani);
+}
+
+bool PrepisProhlidkyDoDekursuDesky(const TRec_Prohlidky &Rec_Prohlidky) {
+  return HX_F_DESK01 && HX_F_DESK01->PrepisProhlidkyDoDekursu(Rec_Prohlidky);
+}
+
+} // namespace hx::desk

@@ -77,8 +77,9 @@ public:
   /// its actions follow.
   void ZmenaPrirazeni();
   void ZobrazInfoPracoviste();
-  /// Loads the patient; `dotaz` allows the missing-card question.
-  void NactiPacienta(TRec_Kartoteka rec, bool dotaz);
+  /// Loads the patient; `dotaz` allows the missing-card question. His row is read unless `nacteny` says it was
+  /// read just now for this opening.
+  void NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny = false);
   /// The close request: every tab's page in bar order (hidden ones too), then the side windows.
   bool PozadavekUzavreni();
   /// The action states.

@@ -1,7 +1,6 @@
 // The notes window: the note of the desk's patient at the current workplace, read, edited and saved.
 #include "desk/HX_U_DESK01G.h"
 
-#include "desk/HX_U_DESK01.h"
 #include "desk/poznamky.h"
 
 #include "ui/infra/akce_okna.h"
@@ -69,7 +68,7 @@ THX_F_DESK01G::~THX_F_DESK01G() {
 }
 
 qint32 THX_F_DESK01G::pacientDesky() {
-  return HX_F_DESK01 && HX_F_DESK01->PacientOtevren ? HX_F_DESK01->Akt_Rec_Kartoteka.id : 0;
+  return hx::desk::PacientDesky().id;
 }
 
 void THX_F_DESK01G::AutoCreateForm() {
@@ -85,7 +84,7 @@ void THX_F_DESK01G::ZobrazPoznamky() {
   raise();
   // A change typed into the shown note belongs to the desk's patient still: showing the window again keeps it.
   if (!PoleZmenena)
-    OtevriPacienta(HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{});
+    OtevriPacienta(hx::desk::PacientDesky());
 }
 
 void THX_F_DESK01G::OtevriPacienta(const TRec_Kartoteka &) {

@@ -70,15 +70,11 @@ void RegistrujOknaDesky() {
     if (HX_F_DESK21)
       HX_F_DESK21->VyberVzor(std::move(vybran));
   };
-  // The register's "Karta pacienta" goes through the opening splash.
+  // Every window's "Karta pacienta" goes through the opening splash; the desk reads the patient's row itself,
+  // once, and says so when he is not in the card file.
   hx::session::vstupyOken().kartaPacienta = [](qint32 pacId) {
     TRec_Kartoteka p;
-    try {
-      if (!NactiRec_Kartoteka_Id(pacId, p))
-        return;
-    } catch (const EHX_Databaze &) {
-      return;
-    }
+    p.id = pacId;
     Vytvor_HX_F_DESK03();
     if (HX_F_DESK03)
       HX_F_DESK03->KartaPacienta(p);

@@ -20,6 +20,16 @@ struct TRec_Cenik;
 
 namespace hx::desk {
 
+/// The patient open on the desk and his card at the workplace, for the windows beside the desk (its side
+/// windows, the appointment book, the requests' defaults); empty records while the desk holds no patient.
+TRec_Kartoteka PacientDesky();
+TRec_KartotekaEvidence KartaPacientaDesky();
+/// The desk's daily note for the side windows: whether one is being written, and the transcripts of a
+/// vaccination or a check into it; false without the desk.
+bool JeRozepsanyDekursDesky();
+bool PrepisOckovaniDoDekursuDesky(const TRec_Ockovani &Rec_Ockovani);
+bool PrepisProhlidkyDoDekursuDesky(const TRec_Prohlidky &Rec_Prohlidky);
+
 /// A side window that follows the desk's patient (prosthetic labels, vaccinations, periodic checks, notes).
 class IBocniOkno {
 public:

@@ -13,7 +13,13 @@ namespace {
 const QString kTitulek = QStringLiteral("Sestavení dokladů vyúčtování cest v návštěvní službě");
 }
 
-THX_F_JIZDY04::THX_F_JIZDY04(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_JIZDY04"), kTitulek, parent) {}
+THX_F_JIZDY04::THX_F_JIZDY04(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_JIZDY04"), kTitulek, parent) {
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  L_Info = pridejPopisek("L_Info", 520);
+  ProgressBar1 = pridejPruh("ProgressBar1");
+  Timer1 = spustPoZobrazeni(200);
+  resize(560, sizeHint().height());
+}
 
 THX_F_JIZDY04::~THX_F_JIZDY04() = default;
 

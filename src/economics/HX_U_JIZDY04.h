@@ -3,10 +3,14 @@
 #pragma once
 
 #include "economics/doklady_cest.h"
-#include "economics/okno_prubehu.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
-class THX_F_JIZDY04 : public TOknoPrubehu {
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+class THX_F_JIZDY04 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_JIZDY04(QWidget *parent = nullptr);
@@ -14,6 +18,10 @@ public:
 
   /// Runs the build modally; its counts, and false when it stopped on a failure it has shown.
   hx::billing::TVysledekDokladuCest VytvorDokladyCest(const THX_F_JIZDY04_Nastaveni &nastaveni);
+
+  QLabel *L_Info = nullptr;
+  QProgressBar *ProgressBar1 = nullptr;
+  QTimer *Timer1 = nullptr;
 
 protected:
   void proved() override { SestavDoklady(); }

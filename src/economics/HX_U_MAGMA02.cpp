@@ -16,7 +16,13 @@ namespace {
 const QString kTitulek = QStringLiteral("Převod dat do účetního systému MAGMA");
 }
 
-THX_F_MAGMA02::THX_F_MAGMA02(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_MAGMA02"), kTitulek, parent) {}
+THX_F_MAGMA02::THX_F_MAGMA02(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_MAGMA02"), kTitulek, parent) {
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  L_Info = pridejPopisek("L_Info", 520);
+  ProgressBar1 = pridejPruh("ProgressBar1");
+  Timer1 = spustPoZobrazeni(200);
+  resize(560, sizeHint().height());
+}
 
 THX_F_MAGMA02::~THX_F_MAGMA02() = default;
 

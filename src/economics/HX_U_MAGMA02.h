@@ -3,11 +3,15 @@
 #pragma once
 
 #include "economics/magma.h"
-#include "economics/okno_prubehu.h"
 #include "print/sestava.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
-class THX_F_MAGMA02 : public TOknoPrubehu {
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+class THX_F_MAGMA02 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_MAGMA02(QWidget *parent = nullptr);
@@ -20,6 +24,10 @@ public:
   bool TiskRozuctovani = true;
   /// The exported invoices of the last run: the overview's data.
   hx::tisk::TPametovyDataset Faktury;
+
+  QLabel *L_Info = nullptr;
+  QProgressBar *ProgressBar1 = nullptr;
+  QTimer *Timer1 = nullptr;
 
 protected:
   void proved() override { ProvedExport(); }

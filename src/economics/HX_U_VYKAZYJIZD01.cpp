@@ -7,7 +7,6 @@
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
-#include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/strany.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
@@ -20,6 +19,7 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QDate>
@@ -1080,11 +1080,8 @@ void THX_F_VYKAZYJIZD01::PosunPolozkyDolu() {
 void THX_F_VYKAZYJIZD01::KartaPacientaJizdy() {
   if (Akt_Jizda < 0 || MD_JizdyVykaz[Akt_Jizda].r.pacId == 0)
     return;
-  TRec_Kartoteka p{};
-  p.id = MD_JizdyVykaz[Akt_Jizda].r.pacId;
-  Vytvor_HX_F_DESK01();
-  if (HX_F_DESK01)
-    HX_F_DESK01->KartaPacienta(p);
+  if (const auto &karta = hx::session::vstupyOken().kartaPacienta)
+    karta(MD_JizdyVykaz[Akt_Jizda].r.pacId);
 }
 
 // ---- the patient look-up

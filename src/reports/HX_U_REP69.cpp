@@ -9,10 +9,8 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTreeWidget>
@@ -38,37 +36,9 @@ THX_F_REP69::THX_F_REP69(QWidget *parent)
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
 
-  GB_Obdobi = pojmenuj(new QGroupBox(QStringLiteral("Období"), this), "GB_Obdobi");
-  GB_Obdobi->setFocusPolicy(Qt::TabFocus);
-  auto *fo = new QGridLayout(GB_Obdobi);
-  RB_Obdobi = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle účtovacího období"), GB_Obdobi), "RB_Obdobi");
-  RB_Datum = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle data provedení výkonu"), GB_Obdobi), "RB_Datum");
-  E_Rok = pojmenuj(new QSpinBox(GB_Obdobi), "E_Rok");
-  E_Rok->setRange(1900, 9999);
-  E_MesicOd = pojmenuj(new QSpinBox(GB_Obdobi), "E_MesicOd");
-  E_MesicDo = pojmenuj(new QSpinBox(GB_Obdobi), "E_MesicDo");
-  for (QSpinBox *m : {E_MesicOd, E_MesicDo})
-    m->setRange(1, 12);
-  E_DatumOd = pojmenuj(new QDateEdit(GB_Obdobi), "E_DatumOd");
-  E_DatumDo = pojmenuj(new QDateEdit(GB_Obdobi), "E_DatumDo");
-  for (QDateEdit *d : {E_DatumOd, E_DatumDo}) {
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  }
-  fo->addWidget(RB_Obdobi, 0, 0, 1, 6);
-  fo->addWidget(new QLabel(QStringLiteral("Rok:"), GB_Obdobi), 1, 0);
-  fo->addWidget(E_Rok, 1, 1);
-  fo->addWidget(new QLabel(QStringLiteral("Měsíc od:"), GB_Obdobi), 1, 2);
-  fo->addWidget(E_MesicOd, 1, 3);
-  fo->addWidget(new QLabel(QStringLiteral("do:"), GB_Obdobi), 1, 4);
-  fo->addWidget(E_MesicDo, 1, 5);
-  fo->addWidget(RB_Datum, 2, 0, 1, 6);
-  fo->addWidget(new QLabel(QStringLiteral("Datum od:"), GB_Obdobi), 3, 0);
-  fo->addWidget(E_DatumOd, 3, 1, 1, 2);
-  fo->addWidget(new QLabel(QStringLiteral("do:"), GB_Obdobi), 3, 3);
-  fo->addWidget(E_DatumDo, 3, 4, 1, 2);
+  static_cast<TObdobiMesicu &>(*this) =
+      BoxObdobiMesicu(this, QStringLiteral("Období"), QStringLiteral("Výběr dle data provedení výkonu"));
   levy->addWidget(GB_Obdobi);
-  connect(RB_Obdobi, &QRadioButton::toggled, this, [this] { nastavObdobi(); });
 
   auto *typy = new QGroupBox(QStringLiteral("Výběr typů dokladů"), this);
   (new QVBoxLayout(typy))->addWidget(LV_DokladyPoj = SeznamKodu(typy, "LV_DokladyPoj", QStringLiteral("Popis dokladu")));
@@ -113,22 +83,9 @@ THX_F_REP69::~THX_F_REP69() = default;
 
 QWidget *THX_F_REP69::prvniOvladac() { return RB_Obdobi->isChecked() ? static_cast<QWidget *>(E_MesicOd) : E_DatumOd; }
 
-void THX_F_REP69::nastavObdobi() {
-  const bool mesice = RB_Obdobi->isChecked();
-  for (QWidget *w : {static_cast<QWidget *>(E_Rok), static_cast<QWidget *>(E_MesicOd), static_cast<QWidget *>(E_MesicDo)})
-    w->setEnabled(mesice);
-  E_DatumOd->setEnabled(!mesice);
-  E_DatumDo->setEnabled(!mesice);
-}
-
 void THX_F_REP69::zobrazNastaveni() {
-  const THX_F_REP70_Nastaveni &n = HX_F_REP69_Nastaveni;
-  (n.typ_vyberObdobi == 0 ? RB_Obdobi : RB_Datum)->setChecked(true);
-  E_Rok->setValue(n.rok);
-  E_MesicOd->setValue(n.mesicOd);
-  E_MesicDo->setValue(n.mesicDo);
-  E_DatumOd->setDate(n.datumOd);
-  E_DatumDo->setDate(n.datumDo);
+  THX_F_REP70_Nastaveni &n = HX_F_REP69_Nastaveni;
+  ZobrazObdobiMesicu(*this, PoleObdobi(n));
   ZaskrtniKody(LV_DokladyPoj, n.dokladyPoj);
   RG_Trideni->setItemIndex(n.trideni);
   E_Pojistovny->setText(n.pojistovny);
@@ -138,17 +95,11 @@ void THX_F_REP69::zobrazNastaveni() {
   CB_SKody->setChecked(n.sestavaSKody);
   CB_TiskPoDnech->setChecked(n.tiskPoDnech);
   CB_TiskVyberu->setChecked(n.tiskVyberu);
-  nastavObdobi();
 }
 
 void THX_F_REP69::prectiNastaveni() {
   THX_F_REP70_Nastaveni &n = HX_F_REP69_Nastaveni;
-  n.typ_vyberObdobi = RB_Obdobi->isChecked() ? 0 : 1;
-  n.rok = qint16(E_Rok->value());
-  n.mesicOd = quint8(E_MesicOd->value());
-  n.mesicDo = quint8(E_MesicDo->value());
-  n.datumOd = E_DatumOd->date();
-  n.datumDo = E_DatumDo->date();
+  NactiObdobiMesicu(*this, PoleObdobi(n), true);
   n.dokladyPoj = ZaskrtnuteKody(LV_DokladyPoj);
   n.trideni = qMax(0, RG_Trideni->itemIndex());
   n.pojistovny = E_Pojistovny->text();
@@ -162,13 +113,10 @@ void THX_F_REP69::prectiNastaveni() {
 
 void THX_F_REP69::vytvorSestavu() {
   prectiNastaveni();
-  const THX_F_REP70_Nastaveni &n = HX_F_REP69_Nastaveni;
-  if (n.typ_vyberObdobi == 0 && n.mesicDo < n.mesicOd) {
-    chyba(QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);
-    return;
-  }
-  if (n.typ_vyberObdobi == 1 && n.datumOd > n.datumDo) {
-    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
+  THX_F_REP70_Nastaveni &n = HX_F_REP69_Nastaveni;
+  QString zprava;
+  if (QWidget *pole = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava)) {
+    chyba(zprava, pole);
     return;
   }
   if (n.dokladyPoj.isEmpty()) {

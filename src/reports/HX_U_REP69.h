@@ -3,19 +3,16 @@
 #pragma once
 
 #include "reports/HX_U_REP70.h"
+#include "reports/obdobi_sestav.h"
 
 class QCheckBox;
-class QDateEdit;
-class QGroupBox;
-class QRadioButton;
-class QSpinBox;
 class QTreeWidget;
 class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
 
-class THX_F_REP69 : public TDialogSestavy {
+class THX_F_REP69 : public TDialogSestavy, public hx::sestavy::TObdobiMesicu {
   Q_OBJECT
 public:
   explicit THX_F_REP69(QWidget *parent = nullptr);
@@ -23,14 +20,6 @@ public:
 
   THX_F_REP70_Nastaveni HX_F_REP69_Nastaveni;
 
-  QGroupBox *GB_Obdobi = nullptr;
-  QRadioButton *RB_Obdobi = nullptr;
-  QRadioButton *RB_Datum = nullptr;
-  QSpinBox *E_Rok = nullptr;
-  QSpinBox *E_MesicOd = nullptr;
-  QSpinBox *E_MesicDo = nullptr;
-  QDateEdit *E_DatumOd = nullptr;
-  QDateEdit *E_DatumDo = nullptr;
   QTreeWidget *LV_DokladyPoj = nullptr;
   hx::ui::RadioGroup *RG_Trideni = nullptr;
   TVkComboEdit *E_Lekari = nullptr;
@@ -50,7 +39,6 @@ protected:
 private:
   void zobrazNastaveni();
   void prectiNastaveni();
-  void nastavObdobi();
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP69, HX_F_REP69)

@@ -10,7 +10,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -27,12 +26,6 @@ template <class T> T *pojmenuj(T *w, const char *nazev) {
   w->setObjectName(QLatin1String(nazev));
   return w;
 }
-QDateEdit *datum(QWidget *rodic, const char *nazev) {
-  auto *d = pojmenuj(new QDateEdit(rodic), nazev);
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  return d;
-}
 } // namespace
 
 THX_F_REP85::THX_F_REP85(QWidget *parent)
@@ -44,42 +37,10 @@ THX_F_REP85::THX_F_REP85(QWidget *parent)
   radek->addLayout(levy);
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
-  GB_Obdobi = pojmenuj(new QGroupBox(QStringLiteral("Platby v období"), this), "GB_Obdobi");
-  GB_Obdobi->setFocusPolicy(Qt::TabFocus);
-  auto *g = new QGridLayout(GB_Obdobi);
-  RB_Obdobi = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle účtovacího období"), GB_Obdobi), "RB_Obdobi");
-  RB_DatumVystaveni =
-      pojmenuj(new QRadioButton(QStringLiteral("Výběr dle data vystavení účtu"), GB_Obdobi), "RB_DatumVystaveni");
-  RB_Datum = pojmenuj(new QRadioButton(QStringLiteral("Výběr dle data provedení výkonu"), GB_Obdobi), "RB_Datum");
-  E_Rok = pojmenuj(new QSpinBox(GB_Obdobi), "E_Rok");
-  E_Rok->setRange(1900, 9999);
-  E_MesicOd = pojmenuj(new QSpinBox(GB_Obdobi), "E_MesicOd");
-  E_MesicDo = pojmenuj(new QSpinBox(GB_Obdobi), "E_MesicDo");
-  for (QSpinBox *m : {E_MesicOd, E_MesicDo})
-    m->setRange(1, 12);
-  E_DatumVystaveniOd = datum(GB_Obdobi, "E_DatumVystaveniOd");
-  E_DatumVystaveniDo = datum(GB_Obdobi, "E_DatumVystaveniDo");
-  E_DatumOd = datum(GB_Obdobi, "E_DatumOd");
-  E_DatumDo = datum(GB_Obdobi, "E_DatumDo");
-  g->addWidget(RB_Obdobi, 0, 0, 1, 6);
-  g->addWidget(new QLabel(QStringLiteral("Rok:"), GB_Obdobi), 1, 0);
-  g->addWidget(E_Rok, 1, 1);
-  g->addWidget(new QLabel(QStringLiteral("Měsíc od:"), GB_Obdobi), 1, 2);
-  g->addWidget(E_MesicOd, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("do:"), GB_Obdobi), 1, 4);
-  g->addWidget(E_MesicDo, 1, 5);
-  int r = 2;
-  for (auto [rb, od, do_] : {std::tuple{RB_DatumVystaveni, E_DatumVystaveniOd, E_DatumVystaveniDo},
-                             std::tuple{RB_Datum, E_DatumOd, E_DatumDo}}) {
-    g->addWidget(rb, r++, 0, 1, 6);
-    g->addWidget(new QLabel(QStringLiteral("Datum od:"), GB_Obdobi), r, 0);
-    g->addWidget(od, r, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("do:"), GB_Obdobi), r, 3);
-    g->addWidget(do_, r++, 4, 1, 2);
-  }
+  static_cast<TObdobiMesicu &>(*this) =
+      BoxObdobiMesicu(this, QStringLiteral("Platby v období"), QStringLiteral("Výběr dle data provedení výkonu"),
+                      QStringLiteral("Výběr dle data vystavení účtu"));
   levy->addWidget(GB_Obdobi);
-  for (QRadioButton *rb : {RB_Obdobi, RB_DatumVystaveni, RB_Datum})
-    connect(rb, &QRadioButton::toggled, this, [this] { nastavObdobi(); });
   RG_Trideni = pojmenuj(new hx::ui::RadioGroup(this), "RG_Trideni");
   RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
   RG_Trideni->setColumns(2);
@@ -113,21 +74,11 @@ THX_F_REP85::THX_F_REP85(QWidget *parent)
   PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
 
   THX_F_REP86_Nastaveni &n = HX_F_REP85_Nastaveni;
-  DnyAktualnihoObdobi(n.datumOd, n.datumDo);
-  n.rok = quint16(n.datumOd.year());
-  n.mesicOd = n.mesicDo = quint8(n.datumOd.month());
-  E_Rok->setValue(n.rok);
-  E_MesicOd->setValue(n.mesicOd);
-  E_MesicDo->setValue(n.mesicDo);
-  for (QDateEdit *d : {E_DatumVystaveniOd, E_DatumOd})
-    d->setDate(n.datumOd);
-  for (QDateEdit *d : {E_DatumVystaveniDo, E_DatumDo})
-    d->setDate(n.datumDo);
-  RB_Datum->setChecked(true);
+  VychoziObdobiMesicu(PoleObdobi(n));
+  ZobrazObdobiMesicu(*this, PoleObdobi(n));
   RG_Trideni->setItemIndex(n.trideni);
   CB_SestavaSPolozkami->setChecked(n.sestavaSPolozkami);
   CB_TiskVyberu->setChecked(n.tiskVyberu);
-  nastavObdobi();
   dokonci();
 }
 
@@ -148,30 +99,9 @@ bool THX_F_REP85::eventFilter(QObject *o, QEvent *e) {
   return TDialogSestavy::eventFilter(o, e);
 }
 
-void THX_F_REP85::nastavObdobi() {
-  const bool mesice = RB_Obdobi->isChecked(), vystaveni = RB_DatumVystaveni->isChecked(), data = RB_Datum->isChecked();
-  for (QWidget *w : {static_cast<QWidget *>(E_Rok), static_cast<QWidget *>(E_MesicOd), static_cast<QWidget *>(E_MesicDo)})
-    w->setEnabled(mesice);
-  E_DatumVystaveniOd->setEnabled(vystaveni);
-  E_DatumVystaveniDo->setEnabled(vystaveni);
-  E_DatumOd->setEnabled(data);
-  E_DatumDo->setEnabled(data);
-}
-
 void THX_F_REP85::vytvorSestavu() {
   THX_F_REP86_Nastaveni &n = HX_F_REP85_Nastaveni;
-  n.typ_vyberObdobi = RB_Obdobi->isChecked() ? 0 : RB_DatumVystaveni->isChecked() ? 1 : 2;
-  n.rok = quint16(E_Rok->value());
-  n.mesicOd = quint8(E_MesicOd->value());
-  n.mesicDo = quint8(E_MesicDo->value());
-  QDateEdit *doEdit = n.typ_vyberObdobi == 1 ? E_DatumVystaveniDo : E_DatumDo;
-  if (n.typ_vyberObdobi == 1) {
-    n.datumOd = E_DatumVystaveniOd->date();
-    n.datumDo = E_DatumVystaveniDo->date();
-  } else if (n.typ_vyberObdobi == 2) {
-    n.datumOd = E_DatumOd->date();
-    n.datumDo = E_DatumDo->date();
-  }
+  NactiObdobiMesicu(*this, PoleObdobi(n), false);
   n.trideni = qMax(0, RG_Trideni->itemIndex());
   n.pracoviste = E_Pracoviste->text();
   n.ordinace = E_Ordinace->text();
@@ -180,12 +110,9 @@ void THX_F_REP85::vytvorSestavu() {
   n.cenikovaSkupina = CB_CenikovaSkupina->currentData().toUuid();
   n.sestavaSPolozkami = CB_SestavaSPolozkami->isChecked();
   n.tiskVyberu = CB_TiskVyberu->isChecked();
-  if (n.typ_vyberObdobi == 0 && n.mesicDo < n.mesicOd) {
-    chyba(QStringLiteral("Měsíc do musí být větší nebo roven měsíci od!"), E_MesicDo);
-    return;
-  }
-  if (n.typ_vyberObdobi != 0 && n.datumOd > n.datumDo) {
-    chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), doEdit);
+  QString zprava;
+  if (QWidget *pole = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava)) {
+    chyba(zprava, pole);
     return;
   }
   Vytvor_HX_F_REP86();

@@ -2,19 +2,16 @@
 #pragma once
 
 #include "reports/HX_U_REP86.h"
+#include "reports/obdobi_sestav.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QRadioButton;
-class QSpinBox;
 class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
 
-class THX_F_REP85 : public TDialogSestavy {
+class THX_F_REP85 : public TDialogSestavy, public hx::sestavy::TObdobiMesicu {
   Q_OBJECT
 public:
   explicit THX_F_REP85(QWidget *parent = nullptr);
@@ -22,17 +19,6 @@ public:
 
   THX_F_REP86_Nastaveni HX_F_REP85_Nastaveni;
 
-  QGroupBox *GB_Obdobi = nullptr;
-  QRadioButton *RB_Obdobi = nullptr;
-  QRadioButton *RB_DatumVystaveni = nullptr;
-  QRadioButton *RB_Datum = nullptr;
-  QSpinBox *E_Rok = nullptr;
-  QSpinBox *E_MesicOd = nullptr;
-  QSpinBox *E_MesicDo = nullptr;
-  QDateEdit *E_DatumVystaveniOd = nullptr;
-  QDateEdit *E_DatumVystaveniDo = nullptr;
-  QDateEdit *E_DatumOd = nullptr;
-  QDateEdit *E_DatumDo = nullptr;
   hx::ui::RadioGroup *RG_Trideni = nullptr;
   QCheckBox *CB_SestavaSPolozkami = nullptr;
   QCheckBox *CB_TiskVyberu = nullptr;
@@ -46,9 +32,6 @@ protected:
   QWidget *prvniOvladac() override;
   void vytvorSestavu() override;
   bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-  void nastavObdobi();
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP85, HX_F_REP85)

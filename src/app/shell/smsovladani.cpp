@@ -2,7 +2,6 @@
 #include "app/shell/smsovladani.h"
 
 #include "comm/services/HX_U_FCE_SMS.h"
-#include "comm/services/HX_U_SMSKOM01.h"
 
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -338,9 +337,7 @@ void PripojOknoSms(THX_SmsKomunikace *ovladani) {
       o->UlozParametrySmsKomunikace({p.prodleva, p.prodlevaJednotky});
   };
   ovladani->aktualizujOknoSms = [] {
-    if (HX_F_SMSKOM01) {
-      HX_F_SMSKOM01->AktualizujStavSmsKomunikace();
-      HX_F_SMSKOM01->AktualizaceStavuSms();
-    }
+    if (const auto &obnov = hx::sms::ovladaniSms().obnovOkno)
+      obnov();
   };
 }

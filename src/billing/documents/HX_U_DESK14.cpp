@@ -392,12 +392,7 @@ void THX_F_DESK14::NastavNovyDoklad(const QStringList &druhy) {
 void THX_F_DESK14::Aktivace() {
   // The refresh at the end sets the rest.
   ACL_Pojistovna.obnov({Act_Pojistovna_NovyDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
-  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  if (Akt_Rec_Kartoteka().id == 0)
-    HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
-  else
-    HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
-  HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(Akt_Rec_KartotekaEvidence());
+  predejPacienta();
   HX_FR_DOKPOJ01->AktivaceDOKPOJ();
   // The main window's delete, overview and filter buttons serve the page while it is in front.
   hx::desk::zaznamy::PujcTlacitka(ParentForm, {nullptr, nullptr, Act_Pojistovna_ZrusDok, Act_Pojistovna_Nastaveni, Act_Pojistovna_Filtr});
@@ -419,9 +414,27 @@ bool THX_F_DESK14::UzavreniPacienta() {
   return HX_FR_DOKPOJ01->UzavreniRozepsanehoDokladu();
 }
 
-void THX_F_DESK14::AktualizaceKarty() {
+void THX_F_DESK14::predejPacienta() {
+  // The editor and its side frames keep the copy they were handed; a new one goes to them only when the desk
+  // holds another patient or his row or card changed.
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
+  if (!m_predanyPacient || !hx::data::StejneZaznamy(pacient, *m_predanyPacient)) {
+    if (pacient.id == 0)
+      HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
+    else
+      HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(pacient);
+    m_predanyPacient = pacient;
+  }
+  const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
+  if (!m_predanaKarta || !hx::data::StejneZaznamy(karta, *m_predanaKarta)) {
+    HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(karta);
+    m_predanaKarta = karta;
+  }
+}
+
+void THX_F_DESK14::AktualizaceKarty() {
+  predejPacienta();
   ZobrazDoklady(PacientOtevren() ? Akt_Rec_PojDokladyVyk : TRec_PojDoklady{});
   NastavAktRezim();
 }
@@ -549,8 +562,7 @@ void THX_F_DESK14::UmozniZakazFunkce() {
 }
 
 void THX_F_DESK14::NovyDoklad(const QString &typdok) {
-  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  predejPacienta();
   HX_FR_DOKPOJ01->NovyDoklad(typdok);
 }
 
@@ -558,8 +570,7 @@ void THX_F_DESK14::NovyDokladKopie() {
   const QString typ = Akt_Rec_PojDokladyVyk.typdok;
   if (!typyEditoru().contains(typ))
     return;
-  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka());
+  predejPacienta();
   TRec_PojDoklady h{};
   h.typdok = typ;
   // The editor copies the header of the document it shows.

@@ -11,6 +11,8 @@
 
 #include <QtCore/QAbstractTableModel>
 
+#include <optional>
+
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -124,7 +126,11 @@ private:
   TRec_PojDoklady hlavniDokladRadku();
   /// The editor's menu items copied under the page menu's items of that caption.
   void KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka);
+  /// The desk's patient and his card into the editor, when they are not what it was handed last.
+  void predejPacienta();
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
+  std::optional<TRec_Kartoteka> m_predanyPacient;
+  std::optional<TRec_KartotekaEvidence> m_predanaKarta;
   hx::doklady::TModelDokladu *m_model = nullptr;
   bool NacitaniPrehleduDokladu = false;
   bool m_rozlozeniGridu = false; ///< the user's stored column layout was applied

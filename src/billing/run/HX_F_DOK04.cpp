@@ -51,8 +51,11 @@ bool THX_F_DOK04::KontrolaSouboru(const QString &soubor) {
 }
 
 THX_F_DOK05::THX_F_DOK05(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_DOK05"), kExport, parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   PB_Strpeni->hide();
-  pridejKonec(QStringLiteral("Konec exportu čísel pojištěnců"));
+  pridejKonec(rozvrzeni(), QStringLiteral("Konec exportu čísel pojištěnců"));
   m_vlakno = std::make_unique<hx::registr::TVlaknoKroku>(this, [this] { return krok(); }, [this] {
     ExportDokoncen = true;
     m_soubor.close();
@@ -80,7 +83,7 @@ bool THX_F_DOK05::krok() {
   if (m_radka < 0) {
     m_radka = 0;
     try {
-      m_cisla = hx::billing::NactiCislaPojistencuProKontrolu(db(), rok());
+      m_cisla = hx::billing::NactiCislaPojistencuProKontrolu(spojeni(), rok());
     } catch (const EHX_Databaze &e) {
       m_chyba = true;
       hx::session::Zprava(this, QMessageBox::Critical, kZpravyExportu, e.zprava());
@@ -139,8 +142,11 @@ bool THX_F_DOK06::ZadaniImport(THX_F_DOK07_Nastaveni &n) {
 bool THX_F_DOK06::KontrolaSouboru(const QString &soubor) { return existujeSoubor(soubor); }
 
 THX_F_DOK07::THX_F_DOK07(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_DOK07"), kImport, parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   PB_Strpeni->setRange(1, 100);
-  pridejKonec(QStringLiteral("Konec importu čísel pojištěnců"));
+  pridejKonec(rozvrzeni(), QStringLiteral("Konec importu čísel pojištěnců"));
   m_vlakno = std::make_unique<hx::registr::TVlaknoKroku>(this, [this] { return krok(); }, [this] {
     m_ukonceno = true;
     Zavri();
@@ -176,7 +182,7 @@ bool THX_F_DOK07::krok() {
   } else if (m_index < m_odpoved.skupiny.size()) {
     const hx::billing::TSkupinaCP &s = m_odpoved.skupiny.at(m_index);
     try {
-      PocZmen += hx::billing::OpravDokladyCP(db(), rok(), s);
+      PocZmen += hx::billing::OpravDokladyCP(spojeni(), rok(), s);
     } catch (const EHX_Databaze &e) {
       // The numbers before this one keep their corrections; each has its own transaction.
       hx::session::Zprava(this, QMessageBox::Critical, kZpravyImportu,

@@ -4,6 +4,7 @@
 
 #include "billing/run/kontrola_cp.h"
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QFile>
@@ -27,9 +28,12 @@ protected:
   bool KontrolaSouboru(const QString &soubor) override;
 };
 
-class THX_F_DOK05 : public hx::registr::TOknoPrubehu {
+class THX_F_DOK05 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_DOK05(QWidget *parent = nullptr);
   ~THX_F_DOK05() override;
   void VyexportujRC(const THX_F_DOK05_Nastaveni &Nastaveni);
@@ -63,9 +67,12 @@ protected:
   bool KontrolaSouboru(const QString &soubor) override;
 };
 
-class THX_F_DOK07 : public hx::registr::TOknoPrubehu {
+class THX_F_DOK07 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_DOK07(QWidget *parent = nullptr);
   ~THX_F_DOK07() override;
   void NaimportujRC(const THX_F_DOK07_Nastaveni &Nastaveni);

@@ -3,20 +3,16 @@
 
 #include "codebooks/import/import_rozdilu.h"
 #include "core/data/HX_U_DM.h"
-#include "ui/infra/akce_okna.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
-#include <QtGui/QAction>
 #include <QtSql/QSqlDatabase>
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace hx::ciselniky {
 
@@ -78,35 +74,18 @@ private:
 };
 
 OknoPrubehu::OknoPrubehu(TRodina rodina, const QString &nazev, const char *nazevTlacitka, QWidget *parent)
-    : TVkForm(parent), m_rodina(rodina), m_prubeh(std::make_unique<TPrubehNacteni>()) {
-  hx::ui::NastavPevnyDialog(this, nazev, QStringLiteral("Načtení číselníku ") + OznaceniRodiny(rodina));
-  auto *hlavni = new QVBoxLayout(this);
-  L_Strpeni = new QLabel(QStringLiteral("Strpení..."), this);
-  L_Strpeni->setObjectName(QStringLiteral("L_Strpeni"));
+    : TOknoPrubehu(nazev, QStringLiteral("Načtení číselníku ") + OznaceniRodiny(rodina), parent), m_rodina(rodina),
+      m_prubeh(std::make_unique<TPrubehNacteni>()) {
+  L_Strpeni = pridejPopisek("L_Strpeni");
+  L_Strpeni->setText(QStringLiteral("Strpení..."));
   L_Strpeni->setWordWrap(true);
   L_StrpeniKod = hx::ui::VytvorPopisek(this, "L_StrpeniKod");
-  ProgBar = new QProgressBar(this);
-  ProgBar->setObjectName(QStringLiteral("ProgBar"));
+  rozvrzeni()->addWidget(L_StrpeniKod);
+  ProgBar = pridejPruh("ProgBar");
   ProgBar->setRange(1, 10000);
   ProgBar->setValue(1);
   ProgBar->setTextVisible(false);
-  hlavni->addWidget(L_Strpeni);
-  hlavni->addWidget(L_StrpeniKod);
-  hlavni->addWidget(ProgBar);
-
-  Act_Konec = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Konec"), QStringLiteral("Konec"),
-                                      QStringLiteral("Ukončení načítání nové verze číselníku"));
-  B_Konec = new QPushButton(Act_Konec->text(), this);
-  B_Konec->setObjectName(QString::fromLatin1(nazevTlacitka));
-  B_Konec->setToolTip(Act_Konec->toolTip());
-  TlacitkoZrusit = B_Konec;
-  connect(B_Konec, &QPushButton::clicked, Act_Konec, &QAction::trigger);
-  connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
-  auto *tlacitka = new QHBoxLayout;
-  tlacitka->addStretch();
-  tlacitka->addWidget(B_Konec);
-  tlacitka->addStretch();
-  hlavni->addLayout(tlacitka);
+  pridejKonec(rozvrzeni(), QStringLiteral("Ukončení načítání nové verze číselníku"), nazevTlacitka);
   resize(480, 150);
 
   m_obnova = new QTimer(this);
@@ -155,7 +134,7 @@ OknoPrubehu::TVysledekPrace OknoPrubehu::SpustPraci(TPrace prace) {
 }
 
 void OknoPrubehu::showEvent(QShowEvent *event) {
-  TVkForm::showEvent(event);
+  TOknoPrubehu::showEvent(event);
   if (m_spusteno || !m_prace)
     return;
   m_spusteno = true;

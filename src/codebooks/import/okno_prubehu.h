@@ -1,18 +1,14 @@
-// The modal progress window of a long codebook job (a load, a difference export or import): the job runs
-// on a thread of its own with its own connection, the window shows its phase and progress every
-// `IntervalObnovy` milliseconds and asks before it stops the job.
+// The progress window of a long codebook job (a load, a difference export or import), over the shared progress
+// window: the job runs on a thread of its own with its own connection, the window shows its phase and progress
+// every `IntervalObnovy` milliseconds and asks before it stops the job.
 #pragma once
 
 #include "codebooks/import/nacteni.h"
-#include "ui/infra/VkForm.h"
+#include "ui/infra/okno_prubehu.h"
 
 #include <functional>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QSqlDatabase;
 class QTimer;
 class THX_Spojeni;
@@ -26,7 +22,7 @@ void OtevriSpojeniOkna(THX_Spojeni &spojeni);
 /// The connection's database; one that is not open throws EHX_Databaze.
 QSqlDatabase PripojenaDatabaze(const THX_Spojeni &spojeni);
 
-class OknoPrubehu : public TVkForm {
+class OknoPrubehu : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   enum TVysledekPrace { Bezi, Hotovo, Zastaveno, Chyba };
@@ -51,8 +47,6 @@ public:
   QLabel *L_Strpeni = nullptr;
   QLabel *L_StrpeniKod = nullptr;
   QProgressBar *ProgBar = nullptr;
-  QAction *Act_Konec = nullptr;
-  QPushButton *B_Konec = nullptr;
 
   /// Shows the last item handled and the position of the bar.
   void ObnovPrubehNacteni();

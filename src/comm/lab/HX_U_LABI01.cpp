@@ -10,9 +10,9 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/ParametryImpXML.h"
 #include "core/data/parametry_formularu.h"
-#include "desk/HX_U_DESK01.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/zprava.h"
+#include "ui/katalog/katalog_oken.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QDir>
@@ -60,11 +60,8 @@ QString parametr(const QString &nazev) {
 
 std::function<void(qint32)> &THX_F_LABI01::otevreniKarty() {
   static std::function<void(qint32)> h = [](qint32 pacId) {
-    TRec_Kartoteka k;
-    k.id = pacId;
-    Vytvor_HX_F_DESK01();
-    if (HX_F_DESK01)
-      HX_F_DESK01->KartaPacienta(k);
+    if (const auto &karta = hx::session::vstupyOken().kartaPacienta)
+      karta(pacId);
   };
   return h;
 }

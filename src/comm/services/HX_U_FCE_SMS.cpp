@@ -843,4 +843,9 @@ void THX_SMS::run() {
   nastavStav(QString());
 }
 
+TOvladaniSms &ovladaniSms() {
+  static TOvladaniSms o;
+  return o;
+}
+
 } // namespace hx::sms

@@ -136,4 +136,20 @@ private:
   std::optional<TNezapsanyVysledek> m_nezapsany;
 };
 
+/// What the SMS control window asks of the main window's SMS control; the shell installs it.
+struct TOvladaniSms {
+  std::function<bool()> beziVlakno;     ///< `THX_F.HX_SMS` is set
+  std::function<bool()> pozastaveno;    ///< its `Pozastaveno`
+  std::function<bool()> beziCyklus;     ///< `THX_F.HX_SMSKOM` is set
+  std::function<bool()> poSpusteni;     ///< `THX_F.SmsKomunikacePoSpusteni`
+  std::function<QString()> stavSms;     ///< the status text, or empty without a thread
+  std::function<void()> volbaPoSpusteni, spustit, zastavit, pokracovat, pozastavit, odeslatPrijmout;
+  std::function<TRec_ParametrySmsKomunikace()> nactiParametry;
+  std::function<void(const TRec_ParametrySmsKomunikace &)> ulozParametry;
+  /// The other way: the window, when it is open, shows the control's new state (the module installs it).
+  std::function<void()> obnovOkno;
+};
+TOvladaniSms &ovladaniSms();
+
+
 } // namespace hx::sms

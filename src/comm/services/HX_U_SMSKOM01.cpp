@@ -18,15 +18,6 @@
 
 HX_FORMULAR(THX_F_SMSKOM01, HX_F_SMSKOM01)
 
-namespace hx::sms {
-
-TOvladaniSms &ovladaniSms() {
-  static TOvladaniSms o;
-  return o;
-}
-
-} // namespace hx::sms
-
 namespace {
 
 bool ano(const std::function<bool()> &f) { return f && f(); }

@@ -15,23 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace hx::sms {
-
-/// What the window asks of the main window's SMS control; the shell installs it.
-struct TOvladaniSms {
-  std::function<bool()> beziVlakno;     ///< `THX_F.HX_SMS` is set
-  std::function<bool()> pozastaveno;    ///< its `Pozastaveno`
-  std::function<bool()> beziCyklus;     ///< `THX_F.HX_SMSKOM` is set
-  std::function<bool()> poSpusteni;     ///< `THX_F.SmsKomunikacePoSpusteni`
-  std::function<QString()> stavSms;     ///< the status text, or empty without a thread
-  std::function<void()> volbaPoSpusteni, spustit, zastavit, pokracovat, pozastavit, odeslatPrijmout;
-  std::function<TRec_ParametrySmsKomunikace()> nactiParametry;
-  std::function<void(const TRec_ParametrySmsKomunikace &)> ulozParametry;
-};
-TOvladaniSms &ovladaniSms();
-
-} // namespace hx::sms
-
 class THX_F_SMSKOM01 : public TVkForm {
   Q_OBJECT
 public:

@@ -47,6 +47,12 @@ void RegistrujOknaSluzeb() {
     if (HX_F_SMSKOM01)
       HX_F_SMSKOM01->Konec();
   };
+  hx::sms::ovladaniSms().obnovOkno = [] {
+    if (HX_F_SMSKOM01) {
+      HX_F_SMSKOM01->AktualizujStavSmsKomunikace();
+      HX_F_SMSKOM01->AktualizaceStavuSms();
+    }
+  };
   // The organisation parameters test the service and read the practice's ICPE through a client of one action.
   hx::ciselniky::sluzbyCiselniku().eNeschopTestService = [] {
     hx::eneschop::TeNeschop klient;

@@ -304,4 +304,11 @@ bool MapaSloupcu::napln(const QSqlRecord &row, void *record) const {
   return true;
 }
 
+bool stejneHodnoty(const void *a, const void *b, const RecordInfo &info) {
+  for (const FieldInfo &f : info)
+    if (fieldValue(f.type, f.constMember(a)) != fieldValue(f.type, f.constMember(b)))
+      return false;
+  return true;
+}
+
 } // namespace hx::data

@@ -84,6 +84,10 @@ template <class Rec> bool NaplnRec(const QSqlRecord &row, Rec &rec, const QStrin
   return fillRecord(row, &rec, Rec::recordInfo(), prefix);
 }
 
+/// True when every member of the two records holds the same value.
+bool stejneHodnoty(const void *a, const void *b, const RecordInfo &info);
+template <class Rec> bool StejneZaznamy(const Rec &a, const Rec &b) { return stejneHodnoty(&a, &b, Rec::recordInfo()); }
+
 /// The positions of a record's columns in a result, resolved once: the rows are then filled by column
 /// index, as `fillRecord` fills them, without a record of names and values per row.
 ///

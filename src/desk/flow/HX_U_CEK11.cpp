@@ -1,7 +1,7 @@
 // The waiting room overview: the list and its search, sorts, selection, removal and purge, the card and the pick.
 #include "desk/flow/HX_U_CEK11.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "ui/filtry/filtry.h"
@@ -368,17 +368,11 @@ void THX_F_CEK11::KartaPacienta() {
   const TRec_CekarnaKartoteka r = AktualniZaznam();
   if (r.id.isNull())
     return;
-  TRec_Kartoteka p;
-  try {
-    if (!hx::data::nactiRec(ADO_Spojeni.db(), p, {hx::data::Podminka::rovno(QStringLiteral("id"), r.pacId)}) || p.id <= 0)
-      return;
-  } catch (const EHX_Databaze &) {
+  const auto &karta = hx::session::vstupyOken().kartaPacienta;
+  if (r.pacId <= 0 || !karta)
     return;
-  }
   Act_Cekarna_Karta->setEnabled(false);
-  Vytvor_HX_F_DESK01();
-  if (HX_F_DESK01)
-    HX_F_DESK01->KartaPacienta(p);
+  karta(r.pacId);
   Act_Cekarna_Karta->setEnabled(true);
 }
 

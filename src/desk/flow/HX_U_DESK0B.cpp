@@ -58,7 +58,8 @@ double mnozstviZTextu(QString t) {
 
 } // namespace
 
-THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
+    : TRamecPrehledu(QStringLiteral("HX_F_DESK0B"), QStringLiteral("desk0b"), parent) {
   setObjectName(QStringLiteral("HX_FR_DESK0B"));
   NastavTitulek(QStringLiteral("Protetické štítky"));
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {},
@@ -317,37 +318,17 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent) : TStranaDesky(parent) {
 THX_F_DESK0B::~THX_F_DESK0B() = default;
 
 void THX_F_DESK0B::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  NactiNastaveniGridu(ParentForm ? ParentForm.data() : this, G_ProtStitky);
-  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(QStringLiteral("HX_F_DESK0B"), QStringLiteral("Prehled_Width"),
-                                                  P_Prehled->minimumWidth());
+  TRamecPrehledu::FrameCreate(Form);
+  // Without a stored width, the list's room for its four shown columns.
+  otevriPrehled(G_ProtStitky, P_Prehled, P_Prehled->minimumWidth(), 290);
   NastavAktRezim();
   UmozniZakazFunkce();
 }
 
 void THX_F_DESK0B::FrameDestroy() {
-  UlozNastaveniGridu(ParentForm ? ParentForm.data() : this, G_ProtStitky);
-  if (BylaZobrazena())
-    UlozParametr(TRec_Params{QStringLiteral("HX_F_DESK0B"), QStringLiteral("Prehled_Width"),
-                             QString::number(P_Prehled->width())});
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  TStranaDesky::FrameDestroy();
-}
-
-void THX_F_DESK0B::showEvent(QShowEvent *e) {
-  TStranaDesky::showEvent(e);
-  // The stored width, or the list's room for its four shown columns, once the splitter has a width of its own.
-  if (m_sirkaPrehledu >= 0) {
-    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Prehled->parentWidget()),
-                          m_sirkaPrehledu > 0 ? m_sirkaPrehledu : 290);
-    m_sirkaPrehledu = -1;
-  }
+  ulozPrehled();
+  zavriSpojeni();
+  TRamecPrehledu::FrameDestroy();
 }
 
 bool THX_F_DESK0B::eventFilter(QObject *o, QEvent *e) {
@@ -365,7 +346,7 @@ bool THX_F_DESK0B::eventFilter(QObject *o, QEvent *e) {
       // The proposal is a help only; the check at accepting the header reports a lost connection.
     }
   }
-  return TStranaDesky::eventFilter(o, e);
+  return TRamecPrehledu::eventFilter(o, e);
 }
 
 QWidget *THX_F_DESK0B::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
@@ -410,20 +391,12 @@ void THX_F_DESK0B::ZobrazProtStitky(const TRec_ProtetickeStitky &Rec_ProtetickeS
   m_modelStitku->removeRows(0, m_modelStitku->rowCount());
   int radek = -1;
   if (PacientOtevren() && HX_F_DM) {
-    TPodminky podminky;
-    if (HX_F_DMOPR)
-      for (const auto &[kod, sloupec] : {std::pair{"OPRICP", "ProtStitky.icp"}, std::pair{"OPRPRAC", "ProtStitky.pracoviste"},
-                                         std::pair{"OPRORD", "ProtStitky.ordinace"}}) {
-        const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-        if (!HX_F_DMOPR->OpravneniDataVse(u, QString::fromLatin1(kod), OpravneniProhlizeni))
-          podminky.pridej(HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QString::fromLatin1(kod), OpravneniProhlizeni,
-                                                                   QString::fromLatin1(sloupec)));
-      }
+    const TPodminka podminka = podminkaPrav({{"OPRICP", "ProtStitky.icp"}, {"OPRPRAC", "ProtStitky.pracoviste"},
+                                            {"OPRORD", "ProtStitky.ordinace"}});
     try {
-      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky.spoj());
+      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminka);
     } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled protetických štítků"),
-                                  QStringLiteral("Při pokusu o načtení protetických štítků došlo k chybě!\n") + e.zprava()});
+      chybaNacteni(QStringLiteral("Přehled protetických štítků"), QStringLiteral("protetických štítků"), e);
     }
     for (int i = 0; i < m_stitky.size(); ++i) {
       const TRec_ProtetickeStitky &s = m_stitky.at(i);

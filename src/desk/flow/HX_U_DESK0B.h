@@ -3,7 +3,7 @@
 #pragma once
 
 #include "desk/flow/HX_U_FCE_PROTSTITKY.h"
-#include "desk/strany.h"
+#include "desk/flow/ramec_prehledu.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_contract.h"
@@ -32,7 +32,7 @@ struct TRadekProtetiky {
   qint16 porCis = 0;
 };
 
-class THX_F_DESK0B : public TStranaDesky {
+class THX_F_DESK0B : public TRamecPrehledu {
   Q_OBJECT
 public:
   explicit THX_F_DESK0B(QWidget *parent = nullptr);
@@ -130,7 +130,6 @@ public:
   QAction *Act_ProtStitky_ZpetRadek = nullptr;
 
 private:
-  void showEvent(QShowEvent *e) override;
   bool eventFilter(QObject *o, QEvent *e) override;
   void radekSeznamuZmenen();
   void nactiStitek(const QUuid &id);
@@ -155,10 +154,6 @@ private:
   QStandardItemModel *m_modelStitku = nullptr;
   QStandardItemModel *m_modelPolozek = nullptr;
   QString L_PrehledProtStitkuCaption;
-  int m_sirkaPrehledu = 0;
-  THX_Spojeni ADO_Spojeni{QStringLiteral("desk0b")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk0b_update")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
 
 /// The labels list's filter dialog; the filter has no settings.

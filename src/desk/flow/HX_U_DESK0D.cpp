@@ -1,7 +1,7 @@
 // The day list of an appointment book: its rows and colours, the book and day choice, and its operations.
 #include "desk/flow/HX_U_DESK0D.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 #include "desk/flow/HX_U_OBJ03.h"
 #include "desk/flow/HX_U_OBJ04.h"
 #include "desk/flow/HX_U_OBJ06.h"
@@ -327,8 +327,7 @@ void THX_F_DESK0D::novaSPredvyplnenim(TRec_Objednavky rec) {
 void THX_F_DESK0D::NovaObjednavka() {
   TRec_Objednavky rec;
   rec.knihaId = AktObjednaciKnihaId;
-  if (HX_F_DESK01 && HX_F_DESK01->PacientOtevren)
-    rec.pacId = HX_F_DESK01->Akt_Rec_Kartoteka.id;
+  rec.pacId = hx::desk::PacientDesky().id;
   const int r = AktualniRadek();
   if (r >= 0 && r < Radky().size() && Radky()[r].jeVolnyCas()) {
     rec.zacatekOsetreni = TDateTime::fromDateTime(QDateTime(AktDatumObjednani, Radky()[r].zacatek.time()));

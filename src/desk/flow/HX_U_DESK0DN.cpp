@@ -1,7 +1,7 @@
 // The appointment planner: books and days, the columns, working time, items, and what the user does with them.
 #include "desk/flow/HX_U_DESK0DN.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 #include "desk/flow/HX_U_OBJ03.h"
 #include "desk/flow/HX_U_OBJ06.h"
 #include "desk/flow/akce_oken.h"
@@ -419,8 +419,7 @@ void THX_F_DESK0DN::NovaObjednavka() {
   if (!predHistorii())
     return;
   TRec_Objednavky rec;
-  if (HX_F_DESK01 && HX_F_DESK01->PacientOtevren)
-    rec.pacId = HX_F_DESK01->Akt_Rec_Kartoteka.id;
+  rec.pacId = hx::desk::PacientDesky().id;
   rec.knihaId = KnihaSloupce(s);
   const int prvni = PL_Planner->PrvniBunka(), konec = PL_Planner->KoncovaBunka();
   const int od = prvni * TPlanovac::MinutBunky;
@@ -437,8 +436,7 @@ void THX_F_DESK0DN::ObjednaniPacienta() {
     return;
   }
   TRec_Objednavky rec;
-  if (HX_F_DESK01 && HX_F_DESK01->PacientOtevren)
-    rec.pacId = HX_F_DESK01->Akt_Rec_Kartoteka.id;
+  rec.pacId = hx::desk::PacientDesky().id;
   rec.knihaId = ZaskrtnuteKnihy().value(0);
   const QDate den = m_dny.isEmpty() || m_dny.first() < QDate::currentDate() ? QDate::currentDate() : m_dny.first();
   rec.zacatekOsetreni = TDateTime::fromDate(den);

@@ -3,8 +3,7 @@
 
 #include "desk/flow/plan_prevence.h"
 #include "desk/flow/pole_toku.h"
-
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -50,7 +49,8 @@ QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
 } // namespace
 
-THX_F_DESK0E::THX_F_DESK0E(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK0E::THX_F_DESK0E(QWidget *parent)
+    : TRamecPrehledu(QStringLiteral("HX_F_DESK0E"), QStringLiteral("desk0e"), parent) {
   setObjectName(QStringLiteral("HX_FR_DESK0E"));
   NastavTitulek(QStringLiteral("Očkování"));
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {},
@@ -90,8 +90,7 @@ THX_F_DESK0E::THX_F_DESK0E(QWidget *parent) : TStranaDesky(parent) {
       ZobrazOckovani(Akt_Rec_Ockovani);
   });
   connect(Act_Ockovani_PrepisDoDekursu, &QAction::triggered, this, [this] {
-    if (HX_F_DESK01)
-      HX_F_DESK01->PrepisOckovaniDoDekursu(Akt_Rec_Ockovani);
+    hx::desk::PrepisOckovaniDoDekursuDesky(Akt_Rec_Ockovani);
   });
   const auto lecivo = [this](bool sukl) {
     if (AktRezim != RezimUpravaOckovani)
@@ -271,12 +270,8 @@ THX_F_DESK0E::~THX_F_DESK0E() = default;
 QString THX_F_DESK0E::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(); }
 
 void THX_F_DESK0E::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  NactiNastaveniGridu(ParentForm ? ParentForm.data() : this, G_Ockovani);
-  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(QStringLiteral("HX_F_DESK0E"), QStringLiteral("Prehled_Width"),
-                                                  P_Prehled->minimumWidth());
+  TRamecPrehledu::FrameCreate(Form);
+  otevriPrehled(G_Ockovani, P_Prehled, P_Prehled->minimumWidth(), 300);
   HX_F_DESK0E_Filtr.NactiParametry(QStringLiteral("HX_F_DESK0E"));
   NaplnCiselnikOckovani();
   NastavAktRezim();
@@ -284,31 +279,16 @@ void THX_F_DESK0E::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK0E::FrameDestroy() {
-  UlozNastaveniGridu(ParentForm ? ParentForm.data() : this, G_Ockovani);
+  ulozPrehled();
   HX_F_DESK0E_Filtr.UlozParametry(QStringLiteral("HX_F_DESK0E"));
-  if (BylaZobrazena())
-    UlozParametr(TRec_Params{QStringLiteral("HX_F_DESK0E"), QStringLiteral("Prehled_Width"),
-                             QString::number(P_Prehled->width())});
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  TStranaDesky::FrameDestroy();
-}
-
-void THX_F_DESK0E::showEvent(QShowEvent *e) {
-  TStranaDesky::showEvent(e);
-  if (m_sirkaPrehledu >= 0) {
-    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Prehled->parentWidget()), m_sirkaPrehledu > 0 ? m_sirkaPrehledu : 300);
-    m_sirkaPrehledu = -1;
-  }
+  zavriSpojeni();
+  TRamecPrehledu::FrameDestroy();
 }
 
 bool THX_F_DESK0E::eventFilter(QObject *o, QEvent *e) {
   if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaOckovani)
     hx::objednavky::TPoleHlavicky{E_Ordinace, E_Icp, E_Odb, E_Stred, E_Datum}.vstup(o);
-  return TStranaDesky::eventFilter(o, e);
+  return TRamecPrehledu::eventFilter(o, e);
 }
 
 
@@ -384,11 +364,7 @@ void THX_F_DESK0E::ZobrazOckovani(const TRec_Ockovani &cil) {
   m_model->removeRows(0, m_model->rowCount());
   if (PacientOtevren() && HX_F_DM) {
     const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
-    TPodminka podminka;
-    const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-    if (HX_F_DMOPR && !HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni))
-      podminka = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                          QStringLiteral("Ockovani.pracoviste"));
+    const TPodminka podminka = podminkaPrav({{"OPRPRAC", "Ockovani.pracoviste"}});
     try {
       for (const TRec_Ockovani &o : hx::objednavky::NactiOckovaniPacienta(ADO_Spojeni.db(), pacient.id, podminka))
         MD_Ockovani << TRadekOckovani{o.id, o.cisDefId, o.cisTermId, o.datum, o.nazev, o.roky, o.mesice, o.tydny, false,
@@ -407,37 +383,20 @@ void THX_F_DESK0E::ZobrazOckovani(const TRec_Ockovani &cil) {
         }
       }
     } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled očkování"),
-                                  QStringLiteral("Při pokusu o načtení očkování došlo k chybě!\n") + e.zprava()});
+      chybaNacteni(QStringLiteral("Přehled očkování"), QStringLiteral("očkování"), e);
     }
-    std::stable_sort(MD_Ockovani.begin(), MD_Ockovani.end(), [](const TRadekOckovani &a, const TRadekOckovani &b) {
-      if (a.datum.datePart() != b.datum.datePart())
-        return a.datum.datePart() < b.datum.datePart();
-      return a.nazev.compare(b.nazev, Qt::CaseInsensitive) < 0;
-    });
+    hx::desk::SeradPrehled(MD_Ockovani);
   }
-  const TRec_Param_HodnoceniOckovani barvy = HX_F_DM ? HX_F_DM->Rec_Param_HodnoceniOckovani : TRec_Param_HodnoceniOckovani{};
-  int radek = int(MD_Ockovani.size()) - 1;
-  int podleDefinice = -1;
-  for (int i = 0; i < MD_Ockovani.size(); ++i) {
-    const TRadekOckovani &r = MD_Ockovani.at(i);
+  const TRec_Param_HodnoceniOckovani h = HX_F_DM ? HX_F_DM->Rec_Param_HodnoceniOckovani : TRec_Param_HodnoceniOckovani{};
+  const hx::desk::TBarvyPrehledu barvy{h.BarevneHodnoceniOckovani, h.BarevneHodnoceniOckovani_Ok,
+                                       h.BarevneHodnoceniOckovani_Zmeskane, h.BarevneHodnoceniOckovani_Planovane};
+  for (const TRadekOckovani &r : std::as_const(MD_Ockovani)) {
     QList<QStandardItem *> bunky{new QStandardItem(datumTextem(r.datum)), new QStandardItem(r.nazev)};
-    if (barvy.BarevneHodnoceniOckovani) {
-      const QString text = !r.id.isNull() ? barvy.BarevneHodnoceniOckovani_Ok
-                           : r.zmeskaneOckovani ? barvy.BarevneHodnoceniOckovani_Zmeskane
-                                                : barvy.BarevneHodnoceniOckovani_Planovane;
-      if (const auto b = hx::ui::barvaZTextu(text))
-        for (QStandardItem *it : bunky)
-          it->setForeground(hx::ui::qtBarva(*b));
-    }
+    hx::desk::ObarviRadek(bunky, barvy, !r.id.isNull(), r.zmeskaneOckovani);
     m_model->appendRow(bunky);
-    if (!Rec_Ockovani.id.isNull() && r.id == Rec_Ockovani.id)
-      radek = i;
-    if (podleDefinice < 0 && !Rec_Ockovani.cisDefId.isNull() && r.cisDefId == Rec_Ockovani.cisDefId)
-      podleDefinice = i;
   }
-  if (Rec_Ockovani.id.isNull() && podleDefinice >= 0)
-    radek = podleDefinice;
+  const int radek = hx::desk::RadekPrehledu(MD_Ockovani, Rec_Ockovani.id, Rec_Ockovani.cisDefId,
+                                            [](const TRadekOckovani &r) { return r.cisDefId; });
   L_PrehledOckovani->setText(L_PrehledOckovaniCaption);
   NacitaniPrehleduOckovani = false;
   if (!MD_Ockovani.isEmpty()) {
@@ -583,8 +542,8 @@ void THX_F_DESK0E::UmozniZakazFunkce() {
   Act_Ockovani_NoveOckovani->setEnabled(pacient && !uprava);
   Act_Ockovani_UlozeniOckovani->setEnabled(pacient && uprava);
   Act_Ockovani_ZpetOckovani->setEnabled(pacient && uprava);
-  Act_Ockovani_PrepisDoDekursu->setEnabled(pacient && !uprava && zaznam && !Akt_Rec_Ockovani.neplatne && HX_F_DESK01 &&
-                                           HX_F_DESK01->ZjistiJeRozepsanyDekurs());
+  Act_Ockovani_PrepisDoDekursu->setEnabled(pacient && !uprava && zaznam && !Akt_Rec_Ockovani.neplatne &&
+                                           hx::desk::JeRozepsanyDekursDesky());
 }
 
 void THX_F_DESK0E::Aktivace() {

@@ -5,7 +5,7 @@
 
 #include "desk/flow/dialog_hranice.h"
 #include "desk/flow/ockovani.h"
-#include "desk/strany.h"
+#include "desk/flow/ramec_prehledu.h"
 
 #include "core/data/HX_U_DM.h"
 #include "ui/filtry/HX_F_DESK0E_Filtr.h"
@@ -35,7 +35,7 @@ struct TRadekOckovani {
   bool neplatne = false;
 };
 
-class THX_F_DESK0E : public TStranaDesky {
+class THX_F_DESK0E : public TRamecPrehledu {
   Q_OBJECT
 public:
   explicit THX_F_DESK0E(QWidget *parent = nullptr);
@@ -110,7 +110,6 @@ public:
   QAction *Act_Ockovani_VyberKodSUKL = nullptr;
 
 private:
-  void showEvent(QShowEvent *e) override;
   bool eventFilter(QObject *o, QEvent *e) override;
   void radekZmenen();
   void NactiOckovani();
@@ -129,10 +128,6 @@ private:
   QString L_PrehledOckovaniCaption;
   bool NacitaniPrehleduOckovani = false;
   bool PlneniPoli = false;
-  int m_sirkaPrehledu = 0;
-  THX_Spojeni ADO_Spojeni{QStringLiteral("desk0e")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk0e_update")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
 
 /// "Přehled očkování - výběr".

@@ -7,8 +7,7 @@
 #include "desk/flow/ramy_prohlidek.h"
 #include "desk/flow/rust.h"
 #include "desk/flow/tisk_toku.h"
-
-#include "desk/HX_U_DESK01.h"
+#include "desk/sluzby_desky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
@@ -56,7 +55,8 @@ void ZobrazChybuProhlidky(QWidget *okno, const QString &text) {
 
 } // namespace
 
-THX_F_DESK0F::THX_F_DESK0F(QWidget *parent) : TStranaDesky(parent) {
+THX_F_DESK0F::THX_F_DESK0F(QWidget *parent)
+    : TRamecPrehledu(QStringLiteral("HX_F_DESK0F"), QStringLiteral("desk0f"), parent) {
   setObjectName(QStringLiteral("HX_FR_DESK0F"));
   NastavTitulek(QStringLiteral("Periodické prohlídky"));
   const auto akce = [this](const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {}) {
@@ -275,11 +275,9 @@ TRamTypuProhlidky *THX_F_DESK0F::AktRam() const {
 }
 
 void THX_F_DESK0F::FrameCreate(QWidget *Form) {
-  TStranaDesky::FrameCreate(Form);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  NactiNastaveniGridu(ParentForm ? ParentForm.data() : this, G_Prohlidky);
-  m_sirkaPrehledu = hx::desk::NactiVelikostPanelu(QStringLiteral("HX_F_DESK0F"), QStringLiteral("Prehled_Width"), 0);
+  TRamecPrehledu::FrameCreate(Form);
+  // Without a stored width the list keeps its design width of 257.
+  otevriPrehled(G_Prohlidky, P_Prehled, 0, 257);
   HX_F_DESK0F_Filtr.NactiParametry(QStringLiteral("HX_F_DESK0F"));
   NaplnCiselnikProhlidek();
   // The growth program's action carries its name once the integration is on.
@@ -293,36 +291,20 @@ void THX_F_DESK0F::FrameCreate(QWidget *Form) {
 }
 
 void THX_F_DESK0F::FrameDestroy() {
-  UlozNastaveniGridu(ParentForm ? ParentForm.data() : this, G_Prohlidky);
-  if (BylaZobrazena())
-    UlozParametr(TRec_Params{QStringLiteral("HX_F_DESK0F"), QStringLiteral("Prehled_Width"),
-                             QString::number(P_Prehled->width())});
+  ulozPrehled();
   for (TRamTypuProhlidky *r : std::as_const(m_ramy)) {
     r->hide();
     r->FrameDestroy();
   }
   HX_F_DESK0F_Filtr.UlozParametry(QStringLiteral("HX_F_DESK0F"));
-  m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
-  TStranaDesky::FrameDestroy();
-}
-
-void THX_F_DESK0F::showEvent(QShowEvent *e) {
-  TStranaDesky::showEvent(e);
-  // Without a stored width the list keeps its design width of 257.
-  if (m_sirkaPrehledu >= 0) {
-    hx::desk::RozdelSirku(qobject_cast<QSplitter *>(P_Prehled->parentWidget()), m_sirkaPrehledu > 0 ? m_sirkaPrehledu : 257);
-    m_sirkaPrehledu = -1;
-  }
+  zavriSpojeni();
+  TRamecPrehledu::FrameDestroy();
 }
 
 bool THX_F_DESK0F::eventFilter(QObject *o, QEvent *e) {
   if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaProhlidky)
     hx::objednavky::TPoleHlavicky{E_Ordinace, E_Icp, E_Odb, E_Stred, E_Datum}.vstup(o);
-  return TStranaDesky::eventFilter(o, e);
+  return TRamecPrehledu::eventFilter(o, e);
 }
 
 
@@ -360,11 +342,7 @@ void THX_F_DESK0F::ZobrazProhlidky(const TRec_Prohlidky &cil) {
   m_model->removeRows(0, m_model->rowCount());
   if (PacientOtevren() && HX_F_DM) {
     const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
-    TPodminka podminka;
-    const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-    if (HX_F_DMOPR && !HX_F_DMOPR->OpravneniDataVse(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni))
-      podminka = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
-                                                          QStringLiteral("Prohlidky.pracoviste"));
+    const TPodminka podminka = podminkaPrav({{"OPRPRAC", "Prohlidky.pracoviste"}});
     try {
       for (const TRec_Prohlidky &p : hx::objednavky::NactiProhlidkyPacienta(ADO_Spojeni.db(), pacient.id, podminka))
         MD_Prohlidky << TRadekProhlidky{p.id, p.cisProhId, p.typFormulareProhlidky, p.datum, p.nazev, false, p.neplatna};
@@ -385,37 +363,20 @@ void THX_F_DESK0F::ZobrazProhlidky(const TRec_Prohlidky &cil) {
         }
       }
     } catch (const EHX_Databaze &e) {
-      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled periodických prohlídek"),
-                                  QStringLiteral("Při pokusu o načtení periodických prohlídek došlo k chybě!\n") + e.zprava()});
+      chybaNacteni(QStringLiteral("Přehled periodických prohlídek"), QStringLiteral("periodických prohlídek"), e);
     }
-    std::stable_sort(MD_Prohlidky.begin(), MD_Prohlidky.end(), [](const TRadekProhlidky &a, const TRadekProhlidky &b) {
-      if (a.datum.datePart() != b.datum.datePart())
-        return a.datum.datePart() < b.datum.datePart();
-      return a.nazev.compare(b.nazev, Qt::CaseInsensitive) < 0;
-    });
+    hx::desk::SeradPrehled(MD_Prohlidky);
   }
-  const TRec_Param_HodnoceniProhlidek barvy = HX_F_DM ? HX_F_DM->Rec_Param_HodnoceniProhlidek : TRec_Param_HodnoceniProhlidek{};
-  int radek = int(MD_Prohlidky.size()) - 1;
-  int podleDefinice = -1;
-  for (int i = 0; i < MD_Prohlidky.size(); ++i) {
-    const TRadekProhlidky &r = MD_Prohlidky.at(i);
+  const TRec_Param_HodnoceniProhlidek h = HX_F_DM ? HX_F_DM->Rec_Param_HodnoceniProhlidek : TRec_Param_HodnoceniProhlidek{};
+  const hx::desk::TBarvyPrehledu barvy{h.BarevneHodnoceniProhlidek, h.BarevneHodnoceniProhlidek_Ok,
+                                       h.BarevneHodnoceniProhlidek_Zmeskane, h.BarevneHodnoceniProhlidek_Planovane};
+  for (const TRadekProhlidky &r : std::as_const(MD_Prohlidky)) {
     QList<QStandardItem *> bunky{new QStandardItem(datumTextem(r.datum)), new QStandardItem(r.nazev)};
-    if (barvy.BarevneHodnoceniProhlidek) {
-      const QString text = !r.id.isNull() ? barvy.BarevneHodnoceniProhlidek_Ok
-                           : r.zmeskanaProhlidka ? barvy.BarevneHodnoceniProhlidek_Zmeskane
-                                                 : barvy.BarevneHodnoceniProhlidek_Planovane;
-      if (const auto b = hx::ui::barvaZTextu(text))
-        for (QStandardItem *it : bunky)
-          it->setForeground(hx::ui::qtBarva(*b));
-    }
+    hx::desk::ObarviRadek(bunky, barvy, !r.id.isNull(), r.zmeskanaProhlidka);
     m_model->appendRow(bunky);
-    if (!Rec_Prohlidky.id.isNull() && r.id == Rec_Prohlidky.id)
-      radek = i;
-    if (podleDefinice < 0 && !Rec_Prohlidky.cisProhId.isNull() && r.cisProhId == Rec_Prohlidky.cisProhId)
-      podleDefinice = i;
   }
-  if (Rec_Prohlidky.id.isNull() && podleDefinice >= 0)
-    radek = podleDefinice;
+  const int radek = hx::desk::RadekPrehledu(MD_Prohlidky, Rec_Prohlidky.id, Rec_Prohlidky.cisProhId,
+                                            [](const TRadekProhlidky &r) { return r.cisProhId; });
   L_PrehledProhlidek->setText(L_PrehledProhlidekCaption);
   NacitaniPrehleduProhlidek = false;
   if (!MD_Prohlidky.isEmpty()) {
@@ -922,8 +883,7 @@ void THX_F_DESK0F::TiskProhlidky() {
 }
 
 void THX_F_DESK0F::PrepisDoDekursu() {
-  if (HX_F_DESK01)
-    HX_F_DESK01->PrepisProhlidkyDoDekursu(Akt_Rec_Prohlidky);
+  hx::desk::PrepisProhlidkyDoDekursuDesky(Akt_Rec_Prohlidky);
 }
 
 void THX_F_DESK0F::RustovaDiagnostika() {

@@ -6,7 +6,7 @@
 
 #include "desk/flow/HX_U_FCE_PROHLIDKY.h"
 #include "desk/flow/dialog_hranice.h"
-#include "desk/strany.h"
+#include "desk/flow/ramec_prehledu.h"
 
 #include "core/data/HX_U_DM.h"
 #include "ui/filtry/HX_F_DESK0F_Filtr.h"
@@ -36,7 +36,7 @@ struct TRadekProhlidky {
   bool neplatna = false;
 };
 
-class THX_F_DESK0F : public TStranaDesky {
+class THX_F_DESK0F : public TRamecPrehledu {
   Q_OBJECT
 public:
   explicit THX_F_DESK0F(QWidget *parent = nullptr);
@@ -119,7 +119,6 @@ public:
   QAction *Act_Prohlidky_ZrusVychoziHodnoty = nullptr;
 
 private:
-  void showEvent(QShowEvent *e) override;
   bool eventFilter(QObject *o, QEvent *e) override;
   void radekZmenen();
   void nactiRadek();
@@ -138,10 +137,6 @@ private:
   QString L_PrehledProhlidekCaption;
   bool NacitaniPrehleduProhlidek = false;
   bool PlneniPoli = false;
-  int m_sirkaPrehledu = 0;
-  THX_Spojeni ADO_Spojeni{QStringLiteral("desk0f")};
-  THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("desk0f_update")};
-  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
 };
 
 /// "Přehled periodických prohlídek - výběr".

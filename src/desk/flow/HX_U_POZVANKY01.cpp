@@ -5,7 +5,7 @@
 #include "desk/flow/HX_U_FCE_PROHLIDKY.h"
 #include "desk/flow/pole_toku.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "ui/katalog/katalog_oken.h"
 
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/akce_okna.h"
@@ -337,9 +337,8 @@ void THX_F_POZVANKY01::KartaPacienta() {
     return;
   setEnabled(false);
   Act_KartaPacienta->setEnabled(false);
-  Vytvor_HX_F_DESK01();
-  if (HX_F_DESK01)
-    HX_F_DESK01->KartaPacienta(TRec_Kartoteka{.id = z.pacId});
+  if (const auto &karta = hx::session::vstupyOken().kartaPacienta)
+    karta(z.pacId);
   setEnabled(true);
   Act_KartaPacienta->setEnabled(true);
 }

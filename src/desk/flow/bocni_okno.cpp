@@ -1,7 +1,6 @@
 // The side windows of the desk around their frames.
 #include "desk/flow/bocni_okno.h"
 
-#include "desk/HX_U_DESK01.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -58,13 +57,9 @@ void TBocniOknoDesky::PripojRam(TStranaDesky *ram, const QList<QAction *> &tlaci
   m_pujcena = pujcena;
   MainPanel->layout()->addWidget(ram);
   ram->FrameCreate(this);
-  ram->SetFunction_ParentObject_GetPacientOtevren([] { return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren(); });
-  ram->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(
-      [] { return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_Kartoteka() : TRec_Kartoteka{}; });
-  ram->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([] {
-    return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_KartotekaEvidence()
-                                                           : TRec_KartotekaEvidence{};
-  });
+  ram->SetFunction_ParentObject_GetPacientOtevren([] { return hx::desk::PacientDesky().id != 0; });
+  ram->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] { return hx::desk::PacientDesky(); });
+  ram->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([] { return hx::desk::KartaPacientaDesky(); });
   ram->show();
   if (const QMenu *m = ram->MenuStrany()) {
     QMenu *hlavni = A_MainMenu->addMenu(QLatin1Char('&') + m_formCaption);
@@ -91,7 +86,7 @@ void TBocniOknoDesky::ZobrazOkno() {
   if (StavOkna() == Qt::WindowMinimized)
     NastavStavOkna(Qt::WindowNoState);
   Okno()->raise();
-  OtevriPacienta(HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_Kartoteka() : TRec_Kartoteka{});
+  OtevriPacienta(hx::desk::PacientDesky());
 }
 
 void TBocniOknoDesky::aktivace(bool aktivni) {

@@ -7,14 +7,15 @@
 #include "desk/HX_U_DESK01.h"
 #include "desk/requests/kontroly_zadanek.h"
 #include "desk/requests/radky_zadanek.h"
+#include "desk/sluzby_desky.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 
 namespace hx::desk::zadanky {
 
 TZdrojPacienta &zdrojPacientaZadanek() {
   static TZdrojPacienta zdroj{
-      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_Kartoteka : TRec_Kartoteka{}; },
-      [] { return HX_F_DESK01 ? HX_F_DESK01->Akt_Rec_KartotekaEvidence : TRec_KartotekaEvidence{}; },
+      [] { return hx::desk::PacientDesky(); },
+      [] { return hx::desk::KartaPacientaDesky(); },
       [](TObj_Anamneza *a) { return HX_F_DESK01 && HX_F_DESK01->NactiPosledniAnamnezu(a); },
       [](QString &dia) { return ZjistiVychoziDiagnozuZadanky(dia); },
   };

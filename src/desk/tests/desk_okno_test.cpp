@@ -93,6 +93,21 @@ TEST_F(OknoDesky, APatientOpensFromTheSearchThePagesSwitchAPageWithTypedWorkVeto
   EXPECT_EQ(udalosti("aktualizace"), QStringList{"Zprávy, nálezy: aktualizace"}) << "only the selected page is refreshed";
 }
 
+TEST_F(OknoDesky, AWindowsCardOfAPatientOpensHimByHisIdAloneAndAnUnknownOneIsNamed) {
+  const qint32 novak = pacientSKartou(QStringLiteral("Novák"), QStringLiteral("Petr"), "750312");
+  const auto &karta = hx::session::vstupyOken().kartaPacienta;
+  ASSERT_TRUE(karta);
+  karta(novak);
+  QTRY_VERIFY(HX_F_DESK01 && HX_F_DESK01->PacientOtevren);
+  EXPECT_EQ(HX_F_DESK01->Akt_Rec_Kartoteka.id, novak);
+  EXPECT_EQ(HX_F_DESK01->Akt_Rec_Kartoteka.prijmeni, QStringLiteral("Novák")) << "the desk reads the row itself";
+  EXPECT_EQ(HX_F_DESK01->Akt_Rec_KartotekaEvidence.kontakt, "karta PRAK");
+
+  odpovedi.zpravy.clear();
+  karta(novak + 1000);
+  QTRY_VERIFY(texty().contains(QStringLiteral("Vybraný pacient nebyl v kartotéce nalezen.")));
+}
+
 TEST_F(OknoDesky, ARefusedDeactivationKeepsTheOldPageSelectedAndShown) {
   THX_F_DESK01 *d = desk();
   ZkusebniStrana *nalezy = strana(d, "Zprávy, nálezy");

@@ -10,6 +10,7 @@
 #include "economics/jizdy_vykazu.h"
 #include "economics/okna_ekonomiky.h"
 #include "patients/register/tests/registr_fixture.h"
+#include "testing/pacienti.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -95,10 +96,9 @@ protected:
     p.obec = QStringLiteral("Praha");
     p.psc = QStringLiteral("11000");
     rcPacienta = hx::registr::testing::rc("750101");
-    sql("insert into Kartoteka (rodCis, prijmeni, jmeno, tUlice, tObec, tPSC) values (?, 'Dvořák', 'Jan', 'Polní 7', 'Říčany', "
-        "'25101') returning id",
-        {rcPacienta});
-    pacId = hodnota("select id from Kartoteka where rodCis = ?", {rcPacienta}).toInt();
+    pacId = hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Dvořák"), .jmeno = QStringLiteral("Jan"),
+                                             .rodCis = rcPacienta, .tUlice = QStringLiteral("Polní 7"),
+                                             .tObec = QStringLiteral("Říčany"), .tPSC = QStringLiteral("25101")});
     sql("insert into KartotekaPojisteni (pacId, cispojist, kodPoj, datz, datu) values (?, ?, '111', '2000-01-01', '2099-12-31')",
         {pacId, rcPacienta});
     hx::ekonomika::RegistrujOknaEkonomiky();

@@ -187,6 +187,9 @@ void THX_F_KAP03::Vytvorit() {
 }
 
 THX_F_KAP04::THX_F_KAP04(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_KAP04"), kTitulek, parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   L_Stav->setText(QStringLiteral("Strpení, probíhá sestavení registračních dokladů..."));
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -217,7 +220,7 @@ void THX_F_KAP04::sestav() {
     if (i == 0)
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  Vysledek = hx::registr::VytvorDokladyRegistraci(db(), Nastaveni, k);
+  Vysledek = hx::registr::VytvorDokladyRegistraci(spojeni(), Nastaveni, k);
   using V = hx::registr::TVysledekSestaveni;
   switch (Vysledek.stav) {
   case V::Dokonceno:

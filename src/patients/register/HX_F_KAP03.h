@@ -3,6 +3,7 @@
 #pragma once
 
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "patients/register/registracni_doklady.h"
 #include "ui/infra/VkForm.h"
 #include "ui/katalog/katalog_oken.h"
@@ -40,9 +41,12 @@ public:
   QAction *Act_Zavrit = nullptr;
 };
 
-class THX_F_KAP04 : public hx::registr::TOknoPrubehu {
+class THX_F_KAP04 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_KAP04(QWidget *parent = nullptr);
   ~THX_F_KAP04() override;
 

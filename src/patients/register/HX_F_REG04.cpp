@@ -39,8 +39,11 @@ bool THX_F_REG04::KontrolaSouboru(const QString &soubor) {
 }
 
 THX_F_REG05::THX_F_REG05(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_REG05"), kTitulek, parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   PB_Strpeni->hide();
-  pridejKonec(QStringLiteral("Konec exportu rodných čísel"));
+  pridejKonec(rozvrzeni(), QStringLiteral("Konec exportu rodných čísel"));
   m_vlakno = std::make_unique<hx::registr::TVlaknoKroku>(this, [this] { return krok(); }, [this] {
     ExportDokoncen = true;
     zavriSoubor();
@@ -71,7 +74,7 @@ bool THX_F_REG05::krok() {
   if (!m_otevreno) {
     m_otevreno = true;
     try {
-      m_rodnaCisla = hx::registr::NactiRodnaCislaProKontrolu(db());
+      m_rodnaCisla = hx::registr::NactiRodnaCislaProKontrolu(spojeni());
     } catch (const EHX_Databaze &e) {
       m_chyba = true;
       hx::session::Zprava(this, QMessageBox::Critical, QStringLiteral("Export rodných čísel"), e.zprava());

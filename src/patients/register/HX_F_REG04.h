@@ -3,6 +3,7 @@
 #pragma once
 
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QFile>
@@ -26,9 +27,12 @@ protected:
   bool KontrolaSouboru(const QString &soubor) override;
 };
 
-class THX_F_REG05 : public hx::registr::TOknoPrubehu {
+class THX_F_REG05 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_REG05(QWidget *parent = nullptr);
   ~THX_F_REG05() override;
 

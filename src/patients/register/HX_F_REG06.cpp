@@ -39,8 +39,11 @@ bool THX_F_REG06::KontrolaSouboru(const QString &soubor) { return existujeSoubor
 
 THX_F_REG07::THX_F_REG07(QWidget *parent)
     : TOknoPrubehu(QStringLiteral("HX_F_REG07"), kTitulek, parent), ADO_SpojeniChybna(QStringLiteral("HX_F_REG07_chybna")) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   PB_Strpeni->setRange(1, 100);
-  pridejKonec(QStringLiteral("Konec importu rodných čísel"));
+  pridejKonec(rozvrzeni(), QStringLiteral("Konec importu rodných čísel"));
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_SpojeniChybna);
@@ -128,7 +131,7 @@ bool THX_F_REG07::krok() {
   case Faze::Prepis: {
     qsizetype hotovo = 0;
     try {
-      hx::registr::PrepisPacienty(db(), o.skupiny, m_index, PacientuNaKrok, hotovo);
+      hx::registr::PrepisPacienty(spojeni(), o.skupiny, m_index, PacientuNaKrok, hotovo);
     } catch (const EHX_Databaze &e) {
       // The patient's rewrite was rolled back whole; those before him keep their new histories.
       chyba(QStringLiteral("Při importu rodných čísel došlo k chybě u rodného čísla %1!\n%2\n\nImport byl ukončen.")

@@ -5,6 +5,7 @@
 
 #include "patients/register/kontrola_rc.h"
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QFile>
@@ -27,9 +28,12 @@ protected:
   bool KontrolaSouboru(const QString &soubor) override;
 };
 
-class THX_F_REG07 : public hx::registr::TOknoPrubehu {
+class THX_F_REG07 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_REG07(QWidget *parent = nullptr);
   ~THX_F_REG07() override;
 

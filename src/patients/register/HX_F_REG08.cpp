@@ -38,6 +38,9 @@ bool THX_F_REG08::ZadaniKontrola(THX_F_REG09_Nastaveni &n) {
 bool THX_F_REG08::KontrolaSouboru(const QString &soubor) { return existujeSoubor(soubor); }
 
 THX_F_REG09::THX_F_REG09(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_REG09"), kTitulek, parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   TimerStart = new QTimer(this);
   TimerStart->setObjectName(QStringLiteral("TimerStart"));
   TimerStart->setSingleShot(true);
@@ -95,8 +98,8 @@ void THX_F_REG09::ProvedKontrolu() {
   if (OtevriSoubor() && !Seznam.polozky.isEmpty()) {
     L_Stav->setText(QStringLiteral("Strpení, probíhá porovnání seznamu s kartotékou pacientů..."));
     try {
-      hx::data::Transakce t(db());
-      Rozdily = hx::registr::PorovnejSeznam(db(), Seznam, [this](int i, int n) {
+      hx::data::Transakce t(spojeni());
+      Rozdily = hx::registr::PorovnejSeznam(spojeni(), Seznam, [this](int i, int n) {
         PB_Strpeni->setRange(0, n);
         PB_Strpeni->setValue(i);
       });

@@ -4,6 +4,7 @@
 
 #include "patients/register/kontrola_registraci.h"
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QTimer;
@@ -24,9 +25,12 @@ protected:
   bool KontrolaSouboru(const QString &soubor) override;
 };
 
-class THX_F_REG09 : public hx::registr::TOknoPrubehu {
+class THX_F_REG09 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_REG09(QWidget *parent = nullptr);
   ~THX_F_REG09() override;
 

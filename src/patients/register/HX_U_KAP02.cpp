@@ -14,6 +14,9 @@ HX_FORMULAR(THX_F_KAP02, HX_F_KAP02)
 
 THX_F_KAP02::THX_F_KAP02(QWidget *parent)
     : TOknoPrubehu(QStringLiteral("HX_F_KAP02"), QStringLiteral("Výpočet kapitační platby"), parent) {
+  L_Stav = pridejPopisek("L_Stav", 440);
+  PB_Strpeni = pridejPruh("PB_Strpeni");
+  otevriSpojeni();
   L_Stav->setText(QStringLiteral("Probíhá výpočet výše kapitační platby..."));
   L_Pojistovna = new QLabel(this);
   L_Pojistovna->setObjectName(QStringLiteral("L_Pojistovna"));
@@ -51,7 +54,7 @@ void THX_F_KAP02::zpracuj() {
     p.kodpoj = Nastaveni.kodPoj;
     if (NactiRec_CisPoj(p))
       L_Pojistovna->setText(p.kodpoj + QStringLiteral(" - ") + p.nazev);
-    Vysledek = hx::registr::SpocitejKapitaci(db(), Nastaveni, [this](int i, int n) {
+    Vysledek = hx::registr::SpocitejKapitaci(spojeni(), Nastaveni, [this](int i, int n) {
       PB_Strpeni->setRange(0, n);
       PB_Strpeni->setValue(i);
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

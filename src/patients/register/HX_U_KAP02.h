@@ -4,14 +4,18 @@
 
 #include "patients/register/kapitace.h"
 #include "patients/register/okna_souboru.h"
+#include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QLabel;
 class QTimer;
 
-class THX_F_KAP02 : public hx::registr::TOknoPrubehu {
+class THX_F_KAP02 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
+  QLabel *L_Stav = nullptr;
+  QProgressBar *PB_Strpeni = nullptr;
+
   explicit THX_F_KAP02(QWidget *parent = nullptr);
   ~THX_F_KAP02() override;
 

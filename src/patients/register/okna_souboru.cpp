@@ -15,7 +15,6 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -129,46 +128,6 @@ void TDialogSouboru::potvrd() {
   }
   Potvrzeno = true;
   Zavri();
-}
-
-TOknoPrubehu::TOknoPrubehu(const QString &nazev, const QString &titulek, QWidget *parent)
-    : TVkForm(parent), ADO_Spojeni(nazev) {
-  setObjectName(nazev);
-  setFormCaption(titulek);
-  setBorderStyle(bsDialog);
-  setMinMaxIkony(false);
-  setPosition(poScreenCenter);
-  m_rozvrzeni = new QVBoxLayout(this);
-  L_Stav = new QLabel(this);
-  L_Stav->setObjectName(QStringLiteral("L_Stav"));
-  L_Stav->setMinimumWidth(440);
-  m_rozvrzeni->addWidget(L_Stav);
-  PB_Strpeni = new QProgressBar(this);
-  PB_Strpeni->setObjectName(QStringLiteral("PB_Strpeni"));
-  m_rozvrzeni->addWidget(PB_Strpeni);
-  if (HX_F_DM) {
-    try {
-      HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-    } catch (const EHX_Databaze &) {
-      // The job's first read then fails and says why.
-    }
-  }
-}
-
-TOknoPrubehu::~TOknoPrubehu() {
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-}
-
-void TOknoPrubehu::pridejKonec(const QString &napoveda) {
-  Act_Konec = hx::ui::akceOkna(this, "Act_Konec", QStringLiteral("Konec"), napoveda);
-  B_Konec = new QPushButton(QStringLiteral("Konec"), this);
-  B_Konec->setObjectName(QStringLiteral("B_Konec"));
-  B_Konec->setToolTip(napoveda);
-  m_rozvrzeni->addWidget(B_Konec, 0, Qt::AlignHCenter);
-  TlacitkoZrusit = B_Konec;
-  connect(B_Konec, &QPushButton::clicked, Act_Konec, &QAction::trigger);
-  connect(Act_Konec, &QAction::triggered, this, [this] { Zavri(); });
 }
 
 TVlaknoKroku::TVlaknoKroku(QObject *okno, std::function<bool()> krok, std::function<void()> konec)

@@ -1,6 +1,5 @@
-// What the register's file and progress windows share: the small dialog that asks for one file, the modal progress
-// window of a long job with its own connection, and the worker that paces a long file job step by step on the window
-// thread, with its pause and stop.
+// What the register's file and progress windows share: the small dialog that asks for one file, and the worker
+// that paces a long file job step by step on the window thread, with its pause and stop.
 #pragma once
 
 #include "core/data/HX_U_DM.h"
@@ -13,10 +12,7 @@
 #include <memory>
 
 class QAction;
-class QLabel;
-class QProgressBar;
 class QPushButton;
-class QVBoxLayout;
 class TVkFilenameEdit;
 
 namespace hx::registr {
@@ -60,31 +56,6 @@ private:
 QString KorenIODisku();
 /// The root, then the current workplace's IČP (or "*" without one) and the extension (".I01").
 QString NavrhSouboruIcp(const QString &pripona);
-
-/// A modal progress window: a status label `L_Stav` above the bar `PB_Strpeni`, and its own connection, opened when
-/// the window is created and closed when it goes.
-class TOknoPrubehu : public TVkForm {
-  Q_OBJECT
-public:
-  ~TOknoPrubehu() override;
-
-  QLabel *L_Stav = nullptr;
-  QProgressBar *PB_Strpeni = nullptr;
-  QAction *Act_Konec = nullptr;
-  QPushButton *B_Konec = nullptr;
-
-protected:
-  TOknoPrubehu(const QString &nazev, const QString &titulek, QWidget *parent);
-  QVBoxLayout *rozvrzeni() const { return m_rozvrzeni; }
-  /// The button "Konec" (Esc) under the bar; its action closes the window.
-  void pridejKonec(const QString &napoveda);
-  QSqlDatabase db() const { return ADO_Spojeni.db(); }
-
-  THX_Spojeni ADO_Spojeni;
-
-private:
-  QVBoxLayout *m_rozvrzeni = nullptr;
-};
 
 /// The worker of a progress window. It touches nothing itself: before each step it looks at the stop request and
 /// the pause (sleeping 500 ms while paused), then hands the step to the window's thread and waits for it. A step

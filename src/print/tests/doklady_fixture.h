@@ -4,6 +4,7 @@
 
 #include "print/pdf.h"
 #include "print/tests/texty_sestavy.h"
+#include "testing/pacienti.h"
 #include "tisk_fixture.h"
 
 #include <QtCore/QDir>
@@ -42,11 +43,12 @@ protected:
 
   static qint32 pacient(const QString &prijmeni, const QString &jmeno, const QString &rodCis, const QString &tUlice = {},
                         const QString &pUlice = {}) {
-    return hodnota(QStringLiteral("insert into Kartoteka (prijmeni, jmeno, titul, rodCis, datNar, kodPoj, tUlice, tObec, tPSC, "
-                                  "pUlice, pObec, pPSC) values (?, ?, 'Ing.', ?, '1978-06-15', '111', ?, 'Brno', '60200', ?, "
-                                  "'Tišnov', '66601') returning id"),
-                   {prijmeni, jmeno, rodCis, tUlice, pUlice})
-        .toInt();
+    hx::testing::FiktivniPacient p{.prijmeni = prijmeni, .jmeno = jmeno, .titul = QStringLiteral("Ing."), .rodCis = rodCis,
+                                   .kodPoj = QStringLiteral("111"), .datNar = QDate(1978, 6, 15), .tUlice = tUlice,
+                                   .tObec = QStringLiteral("Brno"), .tPSC = QStringLiteral("60200")};
+    p.dalsi = {{QStringLiteral("pUlice"), pUlice}, {QStringLiteral("pObec"), QStringLiteral("Tišnov")},
+               {QStringLiteral("pPSC"), QStringLiteral("66601")}};
+    return hx::testing::VlozPacienta(db(), p);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "reports/HX_U_ANA01.h"
 #include "reports/analyza.h"
 #include "reports/pivot.h"
+#include "testing/pacienti.h"
 #include "ui/infra/tests/rozlozeni.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -44,8 +45,10 @@ protected:
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();
     hx::session::RegistrOken::instance().aktivuj();
-    sql("insert into Kartoteka (id, rodCis, prijmeni, jmeno) values (1, '8001011230', 'Nováková', 'Eva'), "
-        "(2, '7503151234', 'Dvořák', 'Jan')");
+    hx::testing::VlozPacienta(db(), {.id = 1, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Eva"),
+                                     .rodCis = QStringLiteral("8001011230")});
+    hx::testing::VlozPacienta(db(), {.id = 2, .prijmeni = QStringLiteral("Dvořák"), .jmeno = QStringLiteral("Jan"),
+                                     .rodCis = QStringLiteral("7503151234")});
     // Two insurers, two doctors, two months; an invalid document and an invalid line, a line of April.
     doklad(1, 2, "111", "11111111");
     vykon(1, "01021", 100, "10.5", "2026-02-27");

@@ -8,6 +8,7 @@
 #include "reports/HX_U_REP60.h"
 #include "reports/denni_prehled.h"
 #include "reports/vysledky_kodu.h"
+#include "testing/pacienti.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -36,9 +37,7 @@ protected:
     SezeniSuite::SetUp();
     for (const char *t : {"PojLeciva", "PojVykony", "PojDoklady", "CisSazby", "CisPracoviste", "Kartoteka"})
       sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
-    QSqlRecord r;
-    hx::data::prvniRadek(db(), "insert into Kartoteka (prijmeni, jmeno) values ('Veselá', 'Marie') returning id", {}, r);
-    pacId = r.value(0).toInt();
+    pacId = hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Veselá"), .jmeno = QStringLiteral("Marie")});
     dmopr = std::make_unique<THX_F_DMOPR>();
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();

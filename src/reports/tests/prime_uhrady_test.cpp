@@ -9,6 +9,7 @@
 #include "reports/HX_U_REP85.h"
 #include "reports/HX_U_REP86.h"
 #include "reports/prime_uhrady.h"
+#include "testing/pacienti.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
@@ -43,7 +44,8 @@ protected:
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();
     hx::session::RegistrOken::instance().aktivuj();
-    sql("insert into Kartoteka (id, prijmeni, jmeno, titul, rodCis) values (9301, 'Nováková', 'Jana', 'Ing.', '7551011234')");
+    hx::testing::VlozPacienta(db(), {.id = 9301, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Jana"),
+                                     .titul = QStringLiteral("Ing."), .rodCis = QStringLiteral("7551011234")});
     sql("insert into CisMeny (kodMeny, symbol) values ('CZK', 'Kč'), ('EUR', '€'), ('USD', '$'), ('GBP', '£'), ('PLN', 'zł')");
     // Two lines of one item paid on one day in crowns, summed into one row.
     const QString a = ucet("CZK", 5);

@@ -7,6 +7,7 @@
 #include "reports/HX_U_REP64.h"
 #include "reports/registrace_pac.h"
 #include "reports/tests/nahled_fixture.h"
+#include "testing/pacienti.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/radiogroup.h"
@@ -65,10 +66,13 @@ protected:
   }
   static void pacient(int id, const char *jmeno, const char *datNar, const char *rodCis, int archiv, const char *lekar,
                       const char *poj, const char *stav, const char *datu = "2026-12-31", const char *kodReg = "001") {
-    const QVariant prazdny(QMetaType(QMetaType::QString));
-    sql("insert into Kartoteka (id, archiv, rodCis, prijmeni, jmeno, datNar, kodPoj) values (?, ?, ?, 'Novák', ?, ?::timestamp, ?)",
-        {id, archiv, rodCis ? QVariant(QString::fromLatin1(rodCis)) : prazdny, QString::fromUtf8(jmeno),
-         datNar ? QVariant(QString::fromLatin1(datNar)) : prazdny, QString::fromLatin1(poj)});
+    hx::testing::FiktivniPacient p{.id = id, .prijmeni = QStringLiteral("Novák"), .jmeno = QString::fromUtf8(jmeno),
+                                   .kodPoj = QString::fromLatin1(poj), .archiv = archiv};
+    if (rodCis)
+      p.rodCis = QString::fromLatin1(rodCis);
+    if (datNar)
+      p.datNar = QDate::fromString(QString::fromLatin1(datNar), Qt::ISODate);
+    hx::testing::VlozPacienta(db(), p);
     sql("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, kodICL, kodPoj, stavReg) values "
         "(?, '2026-01-01', ?::timestamp, ?, ?, ?, ?)",
         {id, QString::fromLatin1(datu), QString::fromLatin1(kodReg), QString::fromLatin1(lekar), QString::fromLatin1(poj),

@@ -12,6 +12,7 @@
 #include "reports/HX_U_REP73.h"
 #include "reports/HX_U_REP74.h"
 #include "reports/statistiky.h"
+#include "testing/pacienti.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -57,9 +58,13 @@ protected:
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();
     hx::session::RegistrOken::instance().aktivuj();
-    sql("insert into Kartoteka (id, prijmeni, jmeno, datNar, pohlavi, rodCis) values (9101, 'Adam', 'A', '1980-05-10', "
-        "'M', '8005101234'), (9103, 'Cecilie', 'C', '2008-03-20', 'F', '0853201234'), (9104, 'David', 'D', "
-        "'1990-01-01', 'M', '9001011234')");
+    for (const auto &[id, prijmeni, jmeno, datNar, pohlavi, rodCis] :
+         {std::tuple{9101, "Adam", "A", QDate(1980, 5, 10), "M", "8005101234"},
+          std::tuple{9103, "Cecilie", "C", QDate(2008, 3, 20), "F", "0853201234"},
+          std::tuple{9104, "David", "D", QDate(1990, 1, 1), "M", "9001011234"}})
+      hx::testing::VlozPacienta(db(), {.id = id, .prijmeni = QString::fromUtf8(prijmeni), .jmeno = QString::fromUtf8(jmeno),
+                                       .rodCis = QString::fromLatin1(rodCis), .pohlavi = QString::fromLatin1(pohlavi),
+                                       .datNar = datNar});
     sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'Všeobecná'), ('201', 'Vojenská')");
     sql("insert into CisVZP_Diagnozy (kod, naz, datz, datu) values ('J06', 'Akutní infekce', '2020-01-01', '2099-12-31'), "
         "('I10', 'Hypertenze', '2020-01-01', '2099-12-31')");

@@ -15,6 +15,7 @@
 #include "reports/HX_U_REP97.h"
 #include "reports/HX_U_REP98.h"
 #include "reports/ucty_sestavy.h"
+#include "testing/pacienti.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -68,7 +69,8 @@ protected:
       }
     };
     NactiTiskoveSablony();
-    sql("insert into Kartoteka (id, prijmeni, jmeno, titul, rodCis) values (9401, 'Nováková', 'Jana', 'Ing.', '7551011234')");
+    hx::testing::VlozPacienta(db(), {.id = 9401, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Jana"),
+                                     .titul = QStringLiteral("Ing."), .rodCis = QStringLiteral("7551011234")});
     sql("insert into CisMeny (kodMeny, symbol, nazMeny) values ('CZK', 'Kč', 'koruna'), ('EUR', '€', 'euro'), ('USD', '$', "
         "'dolar'), ('GBP', '£', 'libra'), ('PLN', 'zł', 'zlotý')");
     sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'Všeobecná')");

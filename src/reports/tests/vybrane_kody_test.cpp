@@ -9,6 +9,7 @@
 #include "reports/HX_U_REP79.h"
 #include "reports/HX_U_REP80.h"
 #include "reports/vybrane_kody.h"
+#include "testing/pacienti.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
@@ -41,7 +42,8 @@ protected:
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();
     hx::session::RegistrOken::instance().aktivuj();
-    sql("insert into Kartoteka (id, prijmeni, jmeno, rodCis) values (9201, 'Nováková', 'Jana', '7551011234')");
+    hx::testing::VlozPacienta(db(), {.id = 9201, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Jana"),
+                                     .rodCis = QStringLiteral("7551011234")});
     sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'Všeobecná')");
     sql("insert into CisVZP_Vykony (kod, naz, datz, datu) values ('09513', 'Návštěva', '2020-01-01', '2099-12-31')");
     sql("insert into CisVZP_Doprava (kod, naz, datz, datu) values ('61', 'Sanita', '2020-01-01', '2099-12-31')");

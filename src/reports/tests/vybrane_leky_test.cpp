@@ -9,6 +9,7 @@
 #include "reports/HX_U_REP66.h"
 #include "reports/vybrane_leky.h"
 #include "reports/vysledky_kodu.h"
+#include "testing/pacienti.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/ui_fixture.h"
@@ -43,8 +44,11 @@ protected:
     dmopr->nekontrolovat = true;
     HX_F_DMOPR = dmopr.get();
     hx::session::RegistrOken::instance().aktivuj();
-    sql("insert into Kartoteka (id, prijmeni, jmeno, titul, titulZa, rodCis) values "
-        "(9001, 'Nováková', 'Jana', 'Ing.', 'CSc.', '7551011234'), (9002, 'Dvořák', 'Petr', null, null, '510101')");
+    hx::testing::VlozPacienta(db(), {.id = 9001, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Jana"),
+                                     .titul = QStringLiteral("Ing."), .titulZa = QStringLiteral("CSc."),
+                                     .rodCis = QStringLiteral("7551011234")});
+    hx::testing::VlozPacienta(db(), {.id = 9002, .prijmeni = QStringLiteral("Dvořák"), .jmeno = QStringLiteral("Petr"),
+                                     .rodCis = QStringLiteral("510101")});
     sql("insert into CisPojistovny (kodpoj, nazev) values ('111', 'Všeobecná')");
     // Two overlapping items of 0000005 name its line once.
     sql("insert into CisVZP_HVLP (kod, naz, datz, datu) values ('0000001', 'Paralen starý', '2026-01-01', '2026-03-09'), "

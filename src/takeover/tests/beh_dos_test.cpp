@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "takeover/tests/prevod_fixture.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -243,7 +244,7 @@ TEST_F(BehDos, SlozkaSeVsemiDruhySouboru) {
 
 TEST_F(BehDos, ZastaveniUprostredNechavaDatabaziBezeZmeny) {
   vycisti();
-  sql("insert into Kartoteka (rodCis, prijmeni) values ('6606060606', 'Puvodni')");
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Puvodni"), .rodCis = QStringLiteral("6606060606")});
   const auto pred = stav();
   struct Pripad {
     const char *nazev;
@@ -282,7 +283,7 @@ TEST_F(BehDos, SmazaniJenZaznamuPredchozichPrevodu) {
   ProtokolPrevodu protokol;
   ASSERT_TRUE(ProvedPrevodDos(db(), nastaveni(adr.path()), protokol).ok);
   // Made in HX: a patient of its own, a daily note for a taken-over patient, a document.
-  sql("insert into Kartoteka (rodCis, prijmeni) values ('6606060606', 'Vlastni')");
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Vlastni"), .rodCis = QStringLiteral("6606060606")});
   sql("insert into Dekursy (pacId, textDekurs) select id, 'v HX' from Kartoteka where rodCis = '8001011234'");
   sql("insert into Nalezy (pacId, textNalez) select id, 'vlastni' from Kartoteka where rodCis = '6606060606'");
   sql("insert into PojDoklady (id, rok, dokl, typdok) values (gen_random_uuid(), 2020, 1, '01')");

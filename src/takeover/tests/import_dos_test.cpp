@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "takeover/chyby_prevodu.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ TEST_F(ImportDos, KartotekaNejnovejsiRokVyhravaAKartyPracoviste) {
   ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
   RodnaCislaPrevodu videna;
   // A patient already here with a card at another workplace only, and one with a card at ours.
-  const int jinde = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('7707070707', 'Puvodni') returning id"));
+  const int jinde = hx::testing::VlozPacienta(spojeni, {.prijmeni = QStringLiteral("Puvodni"), .rodCis = QStringLiteral("7707070707")});
   hx::data::spust(spojeni, QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste) values (?, 'JINE')"), {jinde});
-  const int nasi = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606060606', 'Nas') returning id"));
+  const int nasi = hx::testing::VlozPacienta(spojeni, {.prijmeni = QStringLiteral("Nas"), .rodCis = QStringLiteral("6606060606")});
   hx::data::spust(spojeni, QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste) values (?, 'PRAC1')"), {nasi});
 
   const QList<QByteArray> rok13 = {pacient("8001011234", "222", "Novak,Jan", "19800101", "8001011234"),
@@ -119,7 +120,7 @@ TEST_F(ImportDos, RegistraceZnamychPacientuJednou) {
   ASSERT_TRUE(spojeni.transaction());
   QTemporaryDir adresar;
   ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
-  const int pac = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('8001011234', 'Reg') returning id"));
+  const int pac = hx::testing::VlozPacienta(spojeni, {.prijmeni = QStringLiteral("Reg"), .rodCis = QStringLiteral("8001011234")});
   auto reg = [](const QByteArray &rc, const QByteArray &od, const QByteArray &do_, char stav) {
     return QByteArray(6, '0') + rc.leftJustified(10, ' ') + "111" + od + do_ + stav + "0000012" + "12345678";
   };
@@ -148,8 +149,8 @@ TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
   ASSERT_TRUE(spojeni.transaction());
   QTemporaryDir adresar;
   ChybyPrevodu chyby(adresar.filePath(QStringLiteral("chyby.txt")));
-  const int pac = pocet(spojeni, QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno, tObec) values "
-                                                "('8001011234', 'Nalez', 'Jan', 'Brno') returning id"));
+  const int pac = hx::testing::VlozPacienta(spojeni, {.prijmeni = QStringLiteral("Nalez"), .jmeno = QStringLiteral("Jan"),
+                                                      .rodCis = QStringLiteral("8001011234"), .tObec = QStringLiteral("Brno")});
   auto hlava = [](const QByteArray &klic, const QByteArray &rc) {
     return klic + "00" + "05.03.14" + ' ' + "11111111" + rc.leftJustified(10, ' ') + "111" + "Kontrola";
   };

@@ -6,6 +6,7 @@
 #include "takeover/soubory_dos.h"
 #include "takeover/zdroj_mysql.h"
 #include "takeover/tests/prevod_fixture.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ protected:
     for (const char *t : {"Dekursy", "TextoveVzory", "KartotekaPojisteni", "KartotekaEvidence", "Kartoteka"})
       hx::data::spust(db(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
     hx::data::spust(db(), QStringLiteral("delete from CisSkupinyPacientu where prevod = 'AKIRA2'"));
-    hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606066666', 'Uz')"));
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Uz"), .rodCis = QStringLiteral("6606066666")});
   }
   QStringList radky(const char *sql) { return testing::RadkyDotazu(db(), sql); }
   VysledekPrevodu spust(const NastaveniPrevoduAkira &n) {

@@ -7,6 +7,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "takeover/tests/prevod_fixture.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(PrevodDbf, DentPacientiKartyRegistraceAPojisteni) {
   QTemporaryDir adr;
-  hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606066666', 'Uz Tady')"));
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Uz Tady"), .rodCis = QStringLiteral("6606066666")});
   tabulka(adr.filePath(QStringLiteral("REGISTR.DBF")),
           {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"PRIJMENI", 'C', 30}, {"JMENO", 'C', 24}, {"TITUL", 'C', 10},
            {"ULICE", 'C', 30}, {"OBEC", 'C', 30}, {"PSC", 'C', 5}, {"ZAHAJREG", 'D', 8}, {"KONECREG", 'D', 8}},
@@ -196,7 +197,7 @@ TEST_F(PrevodDbf, PoskozenaTabulkaSeOdmitneANicNezapise) {
     f.seek(0);
     f.write(b);
     f.close();
-    hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni) values ('6606066666', 'Uz Tady')"));
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Uz Tady"), .rodCis = QStringLiteral("6606066666")});
     ProtokolPrevodu protokol;
     const VysledekPrevodu v = ProvedPrevodDbf(db(), nastaveni(ZdrojDbf::Dent, adr.path()), protokol);
     EXPECT_FALSE(v.ok);

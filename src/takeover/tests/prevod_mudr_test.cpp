@@ -7,6 +7,7 @@
 #include "takeover/soubory_dos.h"
 #include "takeover/tabulka_paradox.h"
 #include "takeover/tests/prevod_fixture.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <gtest/gtest.h>
@@ -119,9 +120,10 @@ protected:
              "'11111111-1111-1111-1111-111111111111', '1. dávka', 0, 2, 0)",
              "insert into CisProhlidky (id, typFormulareProhlidky, nazev, typ, roky, mesice, tydny) values "
              "('33333333-3333-3333-3333-333333333333', '292ec19f-9e17-4dd3-8266-47fabe73aa92', 'Preventivní', 'P', 5, 0, 0)",
-             "insert into Kartoteka (rodCis, prijmeni, pohlavi, tObec) values ('6606066666', 'Puvodni', 'M', 'Brno')",
          })
       hx::data::spust(db(), QString::fromUtf8(s));
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Puvodni"), .rodCis = QStringLiteral("6606066666"),
+                                     .pohlavi = QStringLiteral("M"), .tObec = QStringLiteral("Brno")});
     ASSERT_TRUE(m_ocko.Kompiluj(QString::fromUtf8(kSkriptOckovani))) << m_ocko.ChybaKompilace().toStdString();
     ASSERT_TRUE(m_proh.Kompiluj(QString::fromUtf8(kSkriptProhlidky))) << m_proh.ChybaKompilace().toStdString();
     slozka();

@@ -67,9 +67,7 @@ private:
   const QList<TRec_VerzeDB> *m_kroky;
 };
 
-THX_F_DB01::THX_F_DB01(QWidget *parent) : OknoPrubehu(parent) {
-  setObjectName(QStringLiteral("HX_F_DB01"));
-  setFormCaption(kCaption);
+THX_F_DB01::THX_F_DB01(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_DB01"), kCaption, parent) {
   auto *hlavni = new QVBoxLayout(this);
   auto *obsah = new QHBoxLayout;
   hlavni->addLayout(obsah, 1);
@@ -87,9 +85,10 @@ THX_F_DB01::THX_F_DB01(QWidget *parent) : OknoPrubehu(parent) {
   obsah->addLayout(vlevo, 1);
 
   auto *vpravo = new QVBoxLayout;
-  vytvorPrubeh(vpravo, QStringLiteral("Průběh aktualizace databázové struktury"));
+  pridejPrubeh(vpravo, QStringLiteral("Průběh aktualizace databázové struktury"));
   obsah->addLayout(vpravo, 2);
-  vytvorTlacitkoKonec(hlavni);
+  pridejKonec(hlavni, {}, "B_Konec", false);
+  B_Konec->setDefault(true);
   resize(900, 520);
 
   m_upgrade.log = [this](const QString &r) { zapisLog(r); };
@@ -116,7 +115,7 @@ bool THX_F_DB01::SpustUpgradeDB(const QString &userName, const QString &password
 }
 
 void THX_F_DB01::showEvent(QShowEvent *e) {
-  OknoPrubehu::showEvent(e);
+  TOknoPrubehu::showEvent(e);
   // The run starts once the window is visible, so that its log can be followed.
   if (!m_spusteno) {
     m_spusteno = true;

@@ -3,11 +3,11 @@
 
 #include "core/session/HX_U_DB01.h"
 #include "ui/katalog/katalog_oken.h"
-#include "ui/session/okno_prubehu.h"
+#include "ui/infra/okno_prubehu.h"
 
 class TVkDBGrid;
 
-class THX_F_DB01 : public hx::session::OknoPrubehu {
+class THX_F_DB01 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   enum TTypOperaceUpgradeDB { ZadaniUpgradeDB, PrubehUpgradeDB };

@@ -46,9 +46,7 @@ QString logicky(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0");
 
 } // namespace
 
-THX_F_SYS03::THX_F_SYS03(QWidget *parent) : OknoPrubehu(parent) {
-  setObjectName(QStringLiteral("HX_F_SYS03"));
-  setFormCaption(kTitulek);
+THX_F_SYS03::THX_F_SYS03(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_SYS03"), kTitulek, parent) {
 
   auto *hlavni = new QVBoxLayout(this);
   GB_Zadani = new QGroupBox(QStringLiteral("Kroky před archivací databáze"), this);
@@ -85,8 +83,8 @@ THX_F_SYS03::THX_F_SYS03(QWidget *parent) : OknoPrubehu(parent) {
   nastaveni->addRow(stari);
   hlavni->addWidget(GB_Zadani1);
 
-  vytvorPrubeh(hlavni, QStringLiteral("Průběh vytvoření archivu databáze:"));
-  B_Archivace = vytvorTlacitka(hlavni, Act_Archivace, "Act_Archivace", "B_Archivace", kTitulek);
+  pridejPrubeh(hlavni, QStringLiteral("Průběh vytvoření archivu databáze:"));
+  B_Archivace = pridejAkci(pridejKonec(hlavni, {}, "B_Konec", false), Act_Archivace, "Act_Archivace", "B_Archivace", kTitulek);
   resize(560, 520);
 
   connect(Act_Archivace, &QAction::triggered, this, &THX_F_SYS03::Act_ArchivaceExecute);
@@ -104,7 +102,7 @@ THX_F_SYS03::THX_F_SYS03(QWidget *parent) : OknoPrubehu(parent) {
   Rec_Archivace.dobaPocet = parametrCislo(QStringLiteral("dobaPocet"), 1);
   Rec_Archivace.dobaTyp = parametrCislo(QStringLiteral("dobaTyp"), -1);
 
-  napojPrubeh(m_archivace.prubeh);
+  NapojPrubeh(*this, m_archivace.prubeh);
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);

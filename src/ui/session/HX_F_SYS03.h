@@ -4,7 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/archiv.h"
 #include "ui/katalog/katalog_oken.h"
-#include "ui/session/okno_prubehu.h"
+#include "ui/infra/okno_prubehu.h"
 
 class QAction;
 class QCheckBox;
@@ -14,7 +14,7 @@ class TVkComboBox;
 class TVkDirectoryEdit;
 class TVkSpinEdit;
 
-class THX_F_SYS03 : public hx::session::OknoPrubehu {
+class THX_F_SYS03 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_SYS03(QWidget *parent = nullptr);

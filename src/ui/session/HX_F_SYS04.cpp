@@ -26,9 +26,7 @@ QString databaze() { return HX_F_DM ? HX_F_DM->DatabaseName : QString(); }
 
 } // namespace
 
-THX_F_SYS04::THX_F_SYS04(QWidget *parent) : OknoPrubehu(parent) {
-  setObjectName(QStringLiteral("HX_F_SYS04"));
-  setFormCaption(kTitulek);
+THX_F_SYS04::THX_F_SYS04(QWidget *parent) : TOknoPrubehu(QStringLiteral("HX_F_SYS04"), kTitulek, parent) {
 
   auto *hlavni = new QVBoxLayout(this);
   GB_Nastaveni = new QGroupBox(QStringLiteral("Nastavení obnovy databáze z archivu"), this);
@@ -64,12 +62,12 @@ THX_F_SYS04::THX_F_SYS04(QWidget *parent) : OknoPrubehu(parent) {
   kroky->addWidget(CB_ObnovaUzivatelu);
   hlavni->addWidget(GB_Kroky);
 
-  vytvorPrubeh(hlavni, QStringLiteral("Průběh obnovy databáze z archivu"));
-  B_Obnova = vytvorTlacitka(hlavni, Act_Obnova, "Act_Obnova", "B_Obnova", QStringLiteral("Obnovení databáze z archivu"));
+  pridejPrubeh(hlavni, QStringLiteral("Průběh obnovy databáze z archivu"));
+  B_Obnova = pridejAkci(pridejKonec(hlavni, {}, "B_Konec", false), Act_Obnova, "Act_Obnova", "B_Obnova", QStringLiteral("Obnovení databáze z archivu"));
   resize(560, 480);
 
   connect(Act_Obnova, &QAction::triggered, this, &THX_F_SYS04::Act_ObnovaExecute);
-  napojPrubeh(m_obnova.prubeh);
+  NapojPrubeh(*this, m_obnova.prubeh);
 }
 
 THX_F_SYS04::~THX_F_SYS04() = default;

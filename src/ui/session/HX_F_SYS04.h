@@ -4,7 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/archiv.h"
 #include "ui/katalog/katalog_oken.h"
-#include "ui/session/okno_prubehu.h"
+#include "ui/infra/okno_prubehu.h"
 
 class QAction;
 class QCheckBox;
@@ -12,7 +12,7 @@ class QGroupBox;
 class QPushButton;
 class TVkFilenameEdit;
 
-class THX_F_SYS04 : public hx::session::OknoPrubehu {
+class THX_F_SYS04 : public hx::ui::TOknoPrubehu {
   Q_OBJECT
 public:
   explicit THX_F_SYS04(QWidget *parent = nullptr);

@@ -2,13 +2,16 @@
 #include "ui/session/okna_spravy.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/session/archiv.h"
+#include "ui/infra/okno_prubehu.h"
+#include "ui/infra/zprava.h"
 #include "ui/session/HX_F_DB01.h"
 #include "ui/session/HX_F_SYS03.h"
 #include "ui/session/HX_F_SYS04.h"
 #include "ui/session/HX_F_UZI01.h"
 #include "ui/session/HX_F_UZI03.h"
-#include "ui/infra/zprava.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 
 namespace hx::session {
@@ -78,6 +81,15 @@ bool ZobrazChybuZadani(QWidget *okno, const ChybaZadani &chyba) {
         stranky->setCurrentIndex(i);
   pole->setFocus();
   return false;
+}
+
+void NapojPrubeh(hx::ui::TOknoPrubehu &okno, Prubeh &prubeh) {
+  hx::ui::TOknoPrubehu *o = &okno;
+  prubeh.log = [o](const QString &r) { o->zapisLog(r); };
+  prubeh.chyba = [o](const QString &t, const QString &x) { o->zprava(QMessageBox::Critical, t, x); };
+  prubeh.informace = [o](const QString &t, const QString &x) { o->zprava(QMessageBox::Information, t, x); };
+  prubeh.varovani = [o](const QString &t, const QString &x) { o->zprava(QMessageBox::Warning, t, x); };
+  prubeh.cekani = [] { QCoreApplication::processEvents(); };
 }
 
 } // namespace hx::session

@@ -9,8 +9,13 @@
 #include <QtWidgets/QMessageBox>
 
 class QWidget;
+namespace hx::ui {
+class TOknoPrubehu;
+}
 
 namespace hx::session {
+
+struct Prubeh;
 
 /// Enters the users list and detail, the archive, restore and upgrade dialogs in the window catalogue and
 /// installs the archive, restore and upgrade entries the shell calls; called once from the program's start.
@@ -28,5 +33,8 @@ QMessageBox::StandardButton Zprava(QWidget *okno, QMessageBox::Icon ikona, const
 /// True for a passed check; otherwise the box "Chyba zadaných údajů" with its text, and the focus on its
 /// field, the page that holds the field shown first.
 bool ZobrazChybuZadani(QWidget *okno, const ChybaZadani &chyba);
+
+/// Log lines and boxes of an archive or restore run go to its dialog; the dialog stays responsive between them.
+void NapojPrubeh(hx::ui::TOknoPrubehu &okno, Prubeh &prubeh);
 
 } // namespace hx::session

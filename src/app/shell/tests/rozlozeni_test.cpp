@@ -7,6 +7,7 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/records/HX_U_DESK12.h"
+#include "testing/pacienti.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/rozlozeni.h"
 
@@ -81,8 +82,9 @@ protected:
     for (const char *druh : {"01", "05", "06"})
       sql("insert into CisNastaveni (ciselnik, kod, typPar, par) values ('CisPracoviste', 'PRAK', 'DOKPOJ', ?)",
           {QString::fromLatin1(druh)});
-    sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, pohlavi, datNar) values "
-        "('Nováková', 'Marie', '7555010006', '111', 0, 'F', '1975-05-01')");
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Marie"),
+                                     .rodCis = QStringLiteral("7555010006"), .kodPoj = QStringLiteral("111"),
+                                     .pohlavi = QStringLiteral("F"), .datNar = QDate(1975, 5, 1), .archiv = 0});
     sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'PRAK', '1', '2024-01-02' "
         "from Kartoteka where rodCis = '7555010006'");
   }

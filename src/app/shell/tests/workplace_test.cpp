@@ -7,6 +7,7 @@
 #include "desk/flow/HX_U_CEK11.h"
 #include "desk/flow/HX_U_DESK01D.h"
 #include "patients/register/HX_U_REG01.h"
+#include "testing/pacienti.h"
 #include "ui/katalog/katalog_oken.h"
 #include "ui/filtry/filtry.h"
 #include "ui/infra/VkListView.h"
@@ -54,8 +55,9 @@ protected:
     // A waiting room and an appointment book nobody has yet, and a patient with a card at the default workplace.
     sql("insert into CisCekarny (kod, naz) values ('C1', 'Čekárna ambulance')");
     sql("insert into CisObjednaciKnihy (id, kod, nazev) values (gen_random_uuid(), 'K1', 'Ambulance')");
-    sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, pohlavi, datNar) values "
-        "('Nováková', 'Marie', '7555010006', '111', 0, 'F', '1975-05-01')");
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Marie"),
+                                     .rodCis = QStringLiteral("7555010006"), .kodPoj = QStringLiteral("111"),
+                                     .pohlavi = QStringLiteral("F"), .datNar = QDate(1975, 5, 1), .archiv = 0});
     sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'B', '1', '2024-01-02' "
         "from Kartoteka where rodCis = '7555010006'");
   }

@@ -3,6 +3,7 @@
 #include "billing/documents/pacient_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <QtSql/QSqlQuery>
@@ -16,12 +17,10 @@ namespace {
 class PacientSuite : public hx::testing::DatabaseSuite {
 protected:
   static qint32 pacient(const QString &rodCis, const QString &prijmeni, QVariant kontrola = {}) {
-    QSqlQuery q = hx::data::spust(db(),
-                                  QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno, kontrolaPoj) values (?, ?, 'Jana', ?) "
-                                                 "returning id"),
-                                  {rodCis, prijmeni, kontrola});
-    q.next();
-    return q.value(0).toInt();
+    hx::testing::FiktivniPacient p{.prijmeni = prijmeni, .jmeno = QStringLiteral("Jana"), .rodCis = rodCis};
+    if (kontrola.isValid())
+      p.kontrolaPoj = kontrola.toInt();
+    return hx::testing::VlozPacienta(db(), p);
   }
   static void pojisteni(qint32 pacId, const QString &cislo, QDate od, QDate ddo) {
     hx::data::spust(db(),

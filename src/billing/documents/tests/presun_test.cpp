@@ -3,6 +3,7 @@
 #include "billing/documents/presun_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <QtSql/QSqlQuery>
@@ -20,8 +21,8 @@ protected:
     for (const char *t : {"PojDoklady", "PojVykony", "PojVykony05", "KartotekaPojisteni", "Kartoteka"})
       hx::data::spust(db(), QStringLiteral("delete from %1").arg(QLatin1String(t)));
     for (const char *rc : {"8001011007", "7552120010"})
-      hx::data::spust(db(), "insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv) values ('Malá', 'Iva', ?, '111', 0)",
-                      {QString::fromLatin1(rc)});
+      hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Malá"), .jmeno = QStringLiteral("Iva"),
+                                       .rodCis = QString::fromLatin1(rc), .kodPoj = QStringLiteral("111"), .archiv = 0});
     puvodni = hodnota("select min(id) from Kartoteka").toInt();
     cilovy = hodnota("select max(id) from Kartoteka").toInt();
     hx::data::spust(db(), "insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, pojisteni, druhPojisteni) values "

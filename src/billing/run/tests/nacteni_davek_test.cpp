@@ -6,6 +6,7 @@
 #include "billing/run/zapis_davek.h"
 
 #include "core/data/HX_U_DM.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QDir>
@@ -36,10 +37,8 @@ protected:
       sql(s);
     sql("insert into CisPojistovny (kodpoj, nazev, iczico) values ('111', 'Pojišťovna', 0)");
     sql("insert into CisNahrady (kod, kodNah) values ('K1', 'A'), ('K3', 'B')");
-    QSqlQuery q = hx::data::spust(db(), QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno) values "
-                                                        "('7103150005', 'Novák', 'Petr') returning id"));
-    q.next();
-    pacId = q.value(0).toInt();
+    pacId = hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Novák"), .jmeno = QStringLiteral("Petr"),
+                                             .rodCis = QStringLiteral("7103150005")});
     sql("insert into KartotekaPojisteni (pacId, cisPojist, kodPoj) values (?, '7103150005', '111')", {pacId});
   }
 

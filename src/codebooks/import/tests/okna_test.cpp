@@ -201,6 +201,7 @@ TEST_F(Zastaveni, NoGoesOnWhereTheLoadPaused) {
        [&] {
          EXPECT_EQ(okno.L_Strpeni->text(), "Načítám nový číselník VZP - Druhy péče v. 01110...");
          EXPECT_TRUE(kresli(okno.L_Strpeni));
+         hx::ui::testing::snimekOkna(&okno);
          okno.B_Konec->click();
        },
        [&] { okno.Prubeh().zastav(); });

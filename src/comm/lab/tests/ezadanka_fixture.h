@@ -5,6 +5,7 @@
 #include "comm/lab/ezadanka.h"
 #include "core/data/Parametry.h"
 #include "print/tests/doklady_fixture.h"
+#include "testing/pacienti.h"
 
 namespace labtest {
 
@@ -44,11 +45,10 @@ protected:
     pacient.tUlice = QStringLiteral("Nádražní 1");
     pacient.tObec = QStringLiteral("Brno");
     pacient.tPSC = QStringLiteral("60200");
-    pacient.id = hodnota("insert into Kartoteka (rodCis, prijmeni, jmeno, pohlavi, datNar, tUlice, tObec, tPSC) "
-                         "values (?, ?, ?, ?, '1985-01-01', ?, ?, ?) returning id",
-                         {pacient.rodCis, pacient.prijmeni, pacient.jmeno, pacient.pohlavi, pacient.tUlice,
-                          pacient.tObec, pacient.tPSC})
-                     .toInt();
+    pacient.id = hx::testing::VlozPacienta(db(), {.prijmeni = pacient.prijmeni, .jmeno = pacient.jmeno,
+                                                  .rodCis = pacient.rodCis, .pohlavi = pacient.pohlavi,
+                                                  .datNar = QDate(1985, 1, 1), .tUlice = pacient.tUlice,
+                                                  .tObec = pacient.tObec, .tPSC = pacient.tPSC});
     sql("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, pojisteni) values "
         "(?, '2000-01-01', '9999-12-31', '8551011238', '111', 'P')",
         {pacient.id});

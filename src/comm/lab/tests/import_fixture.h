@@ -4,6 +4,7 @@
 #include "comm/lab/import_spolecne.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QTemporaryDir>
@@ -46,10 +47,7 @@ protected:
     pocty = {};
   }
   qint32 pacient(const QString &rodcis, const QString &prijmeni) {
-    QSqlQuery q = hx::data::spust(db(), "insert into Kartoteka (rodCis, prijmeni, jmeno) values (?, ?, 'Jana') returning id",
-                                  {rodcis, prijmeni});
-    q.next();
-    return q.value(0).toInt();
+    return hx::testing::VlozPacienta(db(), {.prijmeni = prijmeni, .jmeno = QStringLiteral("Jana"), .rodCis = rodcis});
   }
   qint64 pocet(const QString &sql, const QVariantList &h = {}) {
     QSqlQuery q = hx::data::spust(db(), sql, h);

@@ -1,4 +1,5 @@
 // The tables without row records, the server functions and the document-line views of the database.
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QStringList>
@@ -198,10 +199,15 @@ class DocumentViews : public SchemaOther {
 protected:
   static void SetUpTestSuite() {
     SchemaOther::SetUpTestSuite();
+    hx::testing::VlozPacienta(db(), {.id = 501, .prijmeni = QStringLiteral("Nováková"), .jmeno = QStringLiteral("Jana"),
+                                     .rodCis = QStringLiteral("8001011230"), .kodPoj = QStringLiteral("111"),
+                                     .pohlavi = QStringLiteral("F"), .datNar = QDate(1980, 1, 1),
+                                     .tObec = QStringLiteral("Písek")});
+    hx::testing::VlozPacienta(db(), {.id = 502, .prijmeni = QStringLiteral("Dvořák"), .jmeno = QStringLiteral("Petr"),
+                                     .rodCis = QStringLiteral("7507071239"), .kodPoj = QStringLiteral("201"),
+                                     .pohlavi = QStringLiteral("M"), .datNar = QDate(1975, 7, 7),
+                                     .tObec = QStringLiteral("Tábor")});
     const char *const sql[] = {
-        "insert into Kartoteka (id, rodCis, kodPoj, prijmeni, jmeno, datNar, pohlavi, tObec) values "
-        "(501, '8001011230', '111', 'Nováková', 'Jana', '1980-01-01', 'F', 'Písek'),"
-        "(502, '7507071239', '201', 'Dvořák', 'Petr', '1975-07-07', 'M', 'Tábor')",
         "insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj) values "
         "(502, '2020-01-01', '9999-12-31', '9912345678', '201')",
         "insert into CisVZP_Vykony (kod, datz, datu, naz) values "

@@ -3,6 +3,7 @@
 #include "patients/register/kapitace.h"
 
 #include "registr_fixture.h"
+#include "testing/pacienti.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(Kapitace, OnlyRegistrationsValidOnTheLastDayOfAcceptedPatientsCount) {
   registrovani(1, "111", "1980-01-01", "12345678", "9999-12-31", "1");
   registrovani(1, "111");
   sql("update Kartoteka set archiv = 1 where id = (select max(id) from Kartoteka)");
-  sql("insert into Kartoteka (prijmeni, jmeno, archiv) values ('Bez', 'Data', 0)");
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Bez"), .jmeno = QStringLiteral("Data"), .archiv = 0});
   sql("insert into KartotekaRegistrace (pacId, kodReg, datz, datu, kodPoj, kodICL, stavReg) select max(id), '001', "
       "'2024-01-01', '9999-12-31', '111', '12345678', '2' from Kartoteka");
   const hx::registr::THX_F_KAP02_Vysledek v = spocitej("111");

@@ -3,6 +3,7 @@
 #include "patients/register/kontrola_rc.h"
 
 #include "registr_fixture.h"
+#include "testing/pacienti.h"
 
 #include <QtCore/QBuffer>
 
@@ -35,9 +36,11 @@ protected:
 
 TEST_F(KontrolaRC, ListHoldsTheMarkedNumbersInOrderWithCrLfAndLeavesShortOnesOut) {
   for (const char *s : {"7801011234", "440101123", "12345678", "0051010007"})
-    sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kontrolaPoj) values ('Test', 'Test', ?, 1)", {QString::fromLatin1(s)});
-  sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kontrolaPoj) values ('Bez', 'Kontroly', '6001011234', 0)");
-  sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kontrolaPoj) values ('Bez', 'Cisla', null, 1)");
+    hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Test"), .jmeno = QStringLiteral("Test"),
+                                     .rodCis = QString::fromLatin1(s), .kontrolaPoj = 1});
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Bez"), .jmeno = QStringLiteral("Kontroly"),
+                                   .rodCis = QStringLiteral("6001011234"), .kontrolaPoj = 0});
+  hx::testing::VlozPacienta(db(), {.prijmeni = QStringLiteral("Bez"), .jmeno = QStringLiteral("Cisla"), .kontrolaPoj = 1});
   QBuffer b;
   b.open(QIODevice::WriteOnly);
   for (const QString &c : hx::registr::NactiRodnaCislaProKontrolu(db()))

@@ -6,6 +6,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/okna_registru.h"
+#include "testing/pacienti.h"
 #include "testing/pgtest.h"
 #include "ui/filtry/filtry.h"
 #include "ui/infra/tests/form_state_fixture.h"
@@ -32,15 +33,7 @@ namespace hx::registr::testing {
 inline TDateTime den(int d, int m, int r) { return TDateTime::fromDate(r, m, d); }
 
 /// A ten-digit birth number of the six date digits, divisible by 11; `poradi` tells apart people born on one day.
-inline QString rc(const char *datum6, int poradi = 100) {
-  for (int p = poradi; p < 999; ++p) {
-    const qint64 devet = (QString::fromLatin1(datum6) + QString::number(p)).toLongLong();
-    for (int c = 0; c <= 9; ++c)
-      if ((devet * 10 + c) % 11 == 0)
-        return QString::number(devet * 10 + c).rightJustified(10, QLatin1Char('0'));
-  }
-  return {};
-}
+inline QString rc(const char *datum6, int poradi = 100) { return hx::testing::RodneCislo(datum6, poradi); }
 
 #ifdef HX_REGISTR_FIXTURES
 /// A file of the tests' fixtures, as its bytes (the register's own tests; other modules' suites use the fixture
@@ -145,11 +138,12 @@ protected:
 
   /// A patient; returns his id.
   static qint32 pacient(const QString &prijmeni, const QString &jmeno, const QString &rodCis, const QString &kodPoj = {}) {
-    return hodnota(QStringLiteral("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv) values (?, ?, ?, ?, 0) "
-                                  "returning id"),
-                   {prijmeni, jmeno, rodCis.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(rodCis),
-                    kodPoj.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(kodPoj)})
-        .toInt();
+    hx::testing::FiktivniPacient p{.prijmeni = prijmeni, .jmeno = jmeno, .archiv = 0};
+    if (!rodCis.isEmpty())
+      p.rodCis = rodCis;
+    if (!kodPoj.isEmpty())
+      p.kodPoj = kodPoj;
+    return hx::testing::VlozPacienta(db(), p);
   }
   static qint32 pojisteni(qint32 pacId, TDateTime od, TDateTime po, const QString &cisPojist, const QString &kodPoj,
                           const QString &druh = QStringLiteral("1")) {

@@ -106,6 +106,7 @@ TEST_F(OknaSouboru, TheEndQuestionContinuesOnNoAndStopsOnYesWithoutSuccess) {
     o->PoKroku = [&, o](int radku) {
       if (radku != 2)
         return;
+      hx::ui::testing::snimekOkna(o);
       odpovedi.odpovedi = {odpoved};
       o->Act_Konec->trigger();
     };

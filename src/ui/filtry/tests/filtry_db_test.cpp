@@ -1,5 +1,6 @@
 // The list filters on the practice database: every condition runs over its list with the defaults and
 // with every element on, and selects the rows its cases describe.
+#include "testing/pacienti.h"
 #include "ui/filtry/HX_F_AMBULEKY_Filtr.h"
 #include "ui/filtry/HX_F_CEK11_Filtr.h"
 #include "ui/filtry/HX_F_CEN_Filtr.h"
@@ -106,10 +107,10 @@ protected:
   /// A fictional patient; returns the id.
   static QString pacient(const QString &prijmeni, const QString &kodPoj = QStringLiteral("111"),
                          const QString &pohlavi = QStringLiteral("M"), const QString &archiv = QStringLiteral("null")) {
-    return hodnota(QStringLiteral("insert into Kartoteka (prijmeni, jmeno, kodPoj, pohlavi, archiv) values ('%1', "
-                                  "'Jan', '%2', '%3', %4) returning id")
-                       .arg(prijmeni, kodPoj, pohlavi, archiv))
-        .toString();
+    hx::testing::FiktivniPacient p{.prijmeni = prijmeni, .jmeno = QStringLiteral("Jan"), .kodPoj = kodPoj, .pohlavi = pohlavi};
+    if (archiv != QLatin1String("null"))
+      p.archiv = archiv.toInt();
+    return QString::number(hx::testing::VlozPacienta(db(), p));
   }
   /// An insurer document of a patient at a workplace; returns its number.
   static QString doklad(const QString &pacId, const QString &pracoviste, int dokl, const QString &dalsi = {},

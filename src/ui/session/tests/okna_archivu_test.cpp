@@ -74,6 +74,7 @@ TEST_F(OknaArchivu, ArchiveDialogAnswersWhetherTheLastRunArchived) {
     EXPECT_EQ(o.zpravy.back().text, "Archiv databáze byl úspěšně vytvořen.");
     EXPECT_TRUE(d.E_Prubeh->toPlainText().contains("Vytvoření archivu databáze bylo úspěšně dokončeno."));
     EXPECT_TRUE(d.VysledekArchivaceDatabaze);
+    hx::ui::testing::snimekOkna(&d);
     // A second run that fails takes the answer back: the present state is not archived.
     d.archivace().pracovniZaklad = scratch.filePath("neexistuje/a/b");
     d.B_Archivace->click();
