@@ -121,11 +121,10 @@ QByteArray vykopirujRadky(const char *sql) {
   return out;
 }
 
-void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
-  const QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+qint64 prectiBunky(const QSqlQuery &q) {
   const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
   if (!v)
-    return;
+    return 0;
   const PGresult *r = v->pgVysledek();
   const int radku = PQntuples(r), sloupcu = PQnfields(r);
   for (int i = 0; i < radku; ++i)
@@ -133,6 +132,11 @@ void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVaria
       benchmark::DoNotOptimize(*PQgetvalue(r, i, s));
       benchmark::DoNotOptimize(PQgetlength(r, i, s));
     }
+  return qint64(radku) * sloupcu;
+}
+
+void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  prectiBunky(hx::data::spust(db, sql, hodnoty));
 }
 
 } // namespace hx::bench

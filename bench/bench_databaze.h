@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 
 #include <functional>
 
@@ -58,6 +59,8 @@ QByteArray vykopirujRadky(const char *sql);
 /// The bare side of a read: the statement run on `db` as the program runs its statements, every cell of every
 /// row taken as the server wrote it (the program's own conversion of the values is the work it is measured on).
 void prectiVsechnyBunky(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty = {});
+/// Every cell of a result of `hx::data::spust` taken as the server wrote it; the number of cells.
+qint64 prectiBunky(const QSqlQuery &q);
 
 /// A desk page as the desk hands it a patient: created, the patient open and his card given.
 template <class Strana> void otevriPacientaNaStrane(Strana &strana, const TRec_Kartoteka &pacient) {

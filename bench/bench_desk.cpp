@@ -5,6 +5,7 @@
 #include "billing/documents/okna_dokladu.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/okna_desky.h"
@@ -125,26 +126,20 @@ int zalozka(const THX_F_DESK01 *d, const char *titulek) {
   return -1;
 }
 
-// The statements that open the patient and fill the three pages, as the desk and the pages run them, each prepared,
-// run and read value by value: the card, the workplace's card, the bookings, the notes mark, the daily notes, the
-// findings with the current one's diagnoses and acts, the documents, the documents' lines history, the codes'
-// representatives and the current document.
+// The statements that open the patient and fill the three pages, as the desk and the pages run them, each prepared
+// and run, every cell taken as the server wrote it, as the program's cell reader takes it (the pages' own conversion
+// and display of the values is the work measured): the card, the workplace's card, the bookings, the notes mark, the
+// daily notes, the findings with the current one's diagnoses and acts, the documents, the documents' lines history,
+// the codes' representatives and the current document. The keys the next statements need are read as values.
 qint64 spustHoleStranky(qint32 pacient) {
   const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
   const QVariant pac = pacient, prac = QStringLiteral("PRAK");
   QVariant nalez, rok, dokl;
   qint64 hodnot = 0;
   const auto spust = [&](const char *sql, const QVariantList &hodnoty, QVariant *prvni = nullptr, QVariant *druha = nullptr) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QString::fromUtf8(sql));
-    for (const QVariant &v : hodnoty)
-      q.addBindValue(v);
-    q.exec();
-    const int n = q.record().count();
-    while (q.next()) {
-      for (int i = 0; i < n; ++i)
-        hodnot += q.value(i).isValid();
+    QSqlQuery q = hx::data::spust(db, QString::fromUtf8(sql), hodnoty);
+    hodnot += hx::bench::prectiBunky(q);
+    if (q.last()) {
       if (prvni)
         *prvni = q.value(0);
       if (druha)

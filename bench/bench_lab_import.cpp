@@ -1,6 +1,7 @@
-// The import of a DASTA result file of 20 000 numeric results of 100 patients (two sampling times each) beside a
-// bare libxml2 parse of the same bytes plus a COPY of the same rows (the received file, the headers, the items and
-// their values, every column as the import writes it) in one transaction.
+// The import of a DASTA result file of 1 000 and of 20 000 numeric results of 5 and of 100 patients (two sampling
+// times each) beside a bare libxml2 parse of the same bytes, the import's look-ups (the received file, each patient
+// by the birth number, the headers of his sampling times, the doctor) and a COPY of the same rows (the received file,
+// the headers, the items and their values, every column as the import writes it) in one transaction.
 #include "bench_databaze.h"
 #include "comm/lab/HX_U_FCE_DASTA.h"
 #include "comm/lab/import_dasta.h"
@@ -15,11 +16,15 @@
 #include <libpq-fe.h>
 #include <libxml/parser.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 constexpr int kPacientu = 100;
 constexpr int kVysledkuNaOdber = 100;
 
+int g_pacientu = 0;                           ///< the patients of the file now prepared
 QByteArray g_soubor;                          ///< the file as the laboratory sends it, in Windows-1250
 QByteArray g_hlavCopy, g_vyslCopy, g_numCopy; ///< the rows the import leaves, every column, as COPY text
 
@@ -31,7 +36,12 @@ void priprava() {
                   QStringLiteral("insert into Kartoteka (rodCis, prijmeni, jmeno) select (7501011000 + n)::text, "
                                  "'Nováková' || n, 'Jana' from generate_series(1, %1) n")
                       .arg(kPacientu));
-  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
+}
+
+/// The file of the first `pacientu` patients, two hundred results each.
+void pripravSoubor(int pacientu) {
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                QStringLiteral("select id, rodCis from Kartoteka order by id limit ?"), {pacientu});
   QString pacienti;
   while (q.next()) {
     const QString rodcis = q.value(1).toString();
@@ -86,13 +96,53 @@ void importuj(benchmark::State &state) {
 
 
 
-// The same bytes parsed bare and the same rows copied in one transaction.
+/// A statement with text values whose rows are taken as the server wrote them; the first cell of `sloupec`.
+QByteArray najdi(benchmark::State &state, const char *sql, std::initializer_list<const char *> hodnoty,
+                 const char *sloupec = nullptr) {
+  const std::vector<const char *> h(hodnoty);
+  PGresult *r = PQexecParams(hx::bench::pg(), sql, int(h.size()), nullptr, h.data(), nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    hx::bench::overVysledek(state, r);
+    return {};
+  }
+  for (int i = 0; i < PQntuples(r); ++i)
+    for (int c = 0; c < PQnfields(r); ++c)
+      benchmark::DoNotOptimize(*PQgetvalue(r, i, c));
+  QByteArray v;
+  if (sloupec && PQntuples(r) > 0)
+    v = PQgetvalue(r, 0, PQfnumber(r, sloupec));
+  PQclear(r);
+  return v;
+}
+
+/// The look-ups the import makes: the received file by its identifier, each patient by the birth number, the
+/// header of each of his sampling times, and the requesting doctor once.
+void najdiJakoImport(benchmark::State &state) {
+  najdi(state, "select * from ElKomIn where idSoubor = $1 order by id limit 1", {"BENCH1"});
+  najdi(state,
+        "select * from CisLekari where kod_icl = $1 and (datz is null or datz <= $2) and (datu is null or datu >= $2) "
+        "order by datz desc limit 1",
+        {"11111111", "2024-03-05"});
+  for (int n = 1; n <= g_pacientu; ++n) {
+    const QByteArray rodcis = QByteArray::number(7501011000LL + n);
+    const QByteArray pacId = najdi(state, "select * from Kartoteka where rodCis = $1 order by id limit 1",
+                                   {rodcis.constData()}, "id");
+    for (const char *odber : {"2024-03-05 08:15:00", "2024-03-06 09:00:00"})
+      najdi(state,
+            "select * from LabHlav where pacId = $1 and date_trunc('second', datOdberu) is not distinct from "
+            "$2::timestamp and coalesce(icpZad, '') = $3 and coalesce(icpZprac, '') = $4 limit 1",
+            {pacId.constData(), odber, "11111111", "22222222"});
+  }
+}
+
+// The same bytes parsed bare, the same look-ups and the same rows copied in one transaction.
 void holy(benchmark::State &state) {
   xmlDocPtr doc = xmlReadMemory(g_soubor.constData(), int(g_soubor.size()), nullptr, nullptr, XML_PARSE_NONET);
   if (!doc)
     return state.SkipWithError("libxml2 parse");
   xmlFreeDoc(doc);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
+  najdiJakoImport(state);
   const QByteArray id = uuid();
   const char *hodnoty[] = {id.constData(), g_soubor.constData()};
   const int delky[] = {0, int(g_soubor.size())};
@@ -127,17 +177,17 @@ void pripravRadky() {
   hx::bench::analyzuj();
 }
 
-void BM_Import20000ResultsBesideParseAndCopy(benchmark::State &state) {
+// The argument is the patients of the file: 5 and 100, a thousand results and twenty thousand.
+void BM_ImportResultsBesideParseAndCopy(benchmark::State &state) {
+  g_pacientu = int(state.range(0));
+  pripravSoubor(g_pacientu);
+  pripravRadky();
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { importuj(state); }, [&state] { holy(state); }, uklid));
+  state.SetItemsProcessed(state.iterations() * g_pacientu * 2 * kVysledkuNaOdber);
 }
-BENCHMARK(BM_Import20000ResultsBesideParseAndCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportResultsBesideParseAndCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(5)->Arg(kPacientu);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, [] {
-    priprava();
-    pripravRadky();
-  });
-}
+int main(int argc, char **argv) { return hx::bench::spustNadDatabazi<QCoreApplication>(argc, argv, priprava); }

@@ -1,5 +1,6 @@
-// The results of procedure codes over a year of 100 000 lines grouped by insurer, beside the same sums taken
-// bare: one GROUP BY over the lines joined to their documents with the point rate of each document.
+// The results of procedure codes over a year of 100 000 lines grouped by insurer, beside the same groups and sums
+// taken bare: the insurers with their names, and one GROUP BY over the valid lines joined to their documents (and the
+// linked document that gives the type) with the point rate of each document, and one over the material lines.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "rok_dokladu.h"
@@ -46,16 +47,29 @@ void vysledky() {
 }
 
 void holeSoucty() {
+  // The insurers of the year's documents and their names, as the report's groups.
+  QSqlQuery g = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("select p.kodpoj, c.nazev from (select distinct dok.kodpoj from PojDoklady dok where dok.rok = 2024 "
+                     "and dok.mesic between 1 and 12 and coalesce(dok.neplatny, 0) <> 1 and dok.typdok = '01' and "
+                     "replace(coalesce(dok.druhPojisteni, '1'), ' ', '1') = '1') p left join CisPojistovny c on c.kodpoj = "
+                     "p.kodpoj order by 1"));
+  while (g.next())
+    benchmark::DoNotOptimize(g.value(1));
+  // The same selection as the report's: valid documents and lines, the type of the linked document, the kind of
+  // insurance; the points and the clean points each with their money at the document's rate.
   QSqlQuery q = hx::data::spust(
       hx::bench::spojeni(),
       QStringLiteral("select dok.kodpoj, sum(vyk.body), sum(vyk.body::numeric * s.saz), sum(vyk.bodyCiste), "
-                     "sum(vyk.pma) from PojVykony vyk join PojDoklady dok on dok.rok = vyk.rok and dok.dokl = vyk.dokl "
-                     "cross join lateral (select GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, dok.maxDat, "
-                     "'sazBod') as saz offset 0) s where dok.rok = 2024 and dok.mesic between 1 and 12 "
-                     "group by dok.kodpoj order by 1"));
+                     "sum(vyk.bodyCiste::numeric * s.saz), sum(vyk.pma) from PojVykony vyk join PojDoklady dok on "
+                     "dok.rok = vyk.rok and dok.dokl = vyk.dokl join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl "
+                     "= dok.ldoklpo cross join lateral (select GetSaz_CisSazby(dok.kodpoj, dok.icp, dok.odb, dok.typdok, "
+                     "dok.maxDat, 'sazBod') as saz offset 0) s where dok.rok = 2024 and dok.mesic between 1 and 12 and "
+                     "coalesce(dok.neplatny, 0) <> 1 and coalesce(vyk.neplatny, 0) <> 1 and dok1.typdok = '01' and "
+                     "replace(coalesce(dok.druhPojisteni, '1'), ' ', '1') = '1' group by dok.kodpoj order by 1"));
   int n = 0;
   while (q.next()) {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
       benchmark::DoNotOptimize(q.value(i));
     ++n;
   }
@@ -65,8 +79,11 @@ void holeSoucty() {
   QSqlQuery z = hx::data::spust(
       hx::bench::spojeni(),
       QStringLiteral("select dok.kodpoj, sum(case when coalesce(lec.neuctovat, 0) = 0 then lec.cena else 0 end) "
-                     "from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl = lec.dokl "
-                     "where dok.rok = 2024 and dok.mesic between 1 and 12 group by dok.kodpoj order by 1"));
+                     "from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl = lec.dokl join "
+                     "PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where dok.rok = 2024 and "
+                     "dok.mesic between 1 and 12 and coalesce(dok.neplatny, 0) <> 1 and coalesce(lec.neplatny, 0) <> 1 "
+                     "and dok1.typdok = '01' and replace(coalesce(dok.druhPojisteni, '1'), ' ', '1') = '1' group by "
+                     "dok.kodpoj order by 1"));
   while (z.next())
     benchmark::DoNotOptimize(z.value(1));
 }

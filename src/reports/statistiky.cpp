@@ -49,8 +49,9 @@ QString zdrojDiagnoz() {
 }
 
 /// The code lines: procedures, per-patient procedures and transport, transport documents and the four product
-/// kinds. A per-patient line is read once, with the insured number of the patient it names.
-QString zdrojKodu() {
+/// kinds, one select each. A per-patient line is read once, with the insured number of the patient it names.
+/// Every select names its columns, so each stands as the source of its own sums too.
+QStringList vetveKodu() {
   const QString vyk = sloupce("vyk") + QStringLiteral(", ");
   // `%2` the code kind; `%1` stays for the per-patient table of kRadekPacienta.
   const QString kodVyk = QStringLiteral(", vyk.datVyk::date as datKod, vyk.kod, '%2'::text as typKod, ''::text as "
@@ -61,24 +62,35 @@ QString zdrojKodu() {
                           QLatin1String(kVlastniPacient);
   const QString pacienta = QStringLiteral("select ") + vyk + QStringLiteral("p.cisPojist") + kodVyk +
                            QString::fromLatin1(kRadekPacienta) + QStringLiteral(" where ") + QLatin1String(kVlastniPacient);
-  QString s = QStringLiteral("(select ") + vyk + QStringLiteral("dok.cispojist as cisPojist") + kodVyk.arg(QStringLiteral("VYK")) +
-              QLatin1String(kVykonDokladu) + QStringLiteral(" where dok.typdok in ('01', '01s', '06')");
-  s += QStringLiteral(" union all ") + dokladu.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
-  s += QStringLiteral(" union all ") + pacienta.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
-  s += QStringLiteral(" union all ") + dokladu.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
-  s += QStringLiteral(" union all ") + pacienta.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
-  s += QStringLiteral(" union all select ") + vyk + QStringLiteral("dok.cispojist") + kodVyk.arg(QStringLiteral("DOP")) +
-       QLatin1String(kVykonDokladu) +
-       QStringLiteral(" where dok.typdok = '34' and btrim(coalesce(dok.cispojist, '')) <> ''");
+  QStringList v;
+  v << QStringLiteral("select ") + vyk + QStringLiteral("dok.cispojist as cisPojist") + kodVyk.arg(QStringLiteral("VYK")) +
+           QLatin1String(kVykonDokladu) + QStringLiteral(" where dok.typdok in ('01', '01s', '06')");
+  v << dokladu.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
+  v << pacienta.arg(QStringLiteral("PojVykony05"), QStringLiteral("VYK"));
+  v << dokladu.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
+  v << pacienta.arg(QStringLiteral("PojVykony36"), QStringLiteral("DOP"));
+  v << QStringLiteral("select ") + vyk + QStringLiteral("dok.cispojist") + kodVyk.arg(QStringLiteral("DOP")) +
+           QLatin1String(kVykonDokladu) +
+           QStringLiteral(" where dok.typdok = '34' and btrim(coalesce(dok.cispojist, '')) <> ''");
   // Drug and material lines count by the type of the document their document is linked to.
-  s += QStringLiteral(" union all select ") + sloupce("lec", "dok1") +
-       QStringLiteral(", dok.cispojist, lec.datLec::date, lec.kod, case lec.typKod when '1' then 'HVL' when '2' then "
-                      "'IVL' when '3' then 'PZT' else 'STO' end, case lec.typKod when '5' then '4' else lec.typKod end, "
-                      "lec.mno::double precision from PojLeciva lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl "
-                      "= lec.dokl left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where "
-                      "btrim(coalesce(dok.cispojist, '')) <> '' and lec.typKod in ('1', '2', '3', '4', '5'))");
-  return s;
+  v << QStringLiteral("select ") + sloupce("lec", "dok1") +
+           QStringLiteral(", dok.cispojist, lec.datLec::date as datKod, lec.kod, case lec.typKod when '1' then 'HVL' "
+                          "when '2' then 'IVL' when '3' then 'PZT' else 'STO' end as typKod, case lec.typKod when '5' "
+                          "then '4' else lec.typKod end as typKodCis, lec.mno::double precision as mnoz from PojLeciva "
+                          "lec join PojDoklady dok on dok.rok = lec.rok and dok.dokl = lec.dokl left join PojDoklady "
+                          "dok1 on dok1.rok = dok.rok and dok1.dokl = dok.ldoklpo where btrim(coalesce(dok.cispojist, "
+                          "'')) <> '' and lec.typKod in ('1', '2', '3', '4', '5')");
+  return v;
 }
+
+/// The selects of `vetveKodu` that hold the bulk of a year's lines: the procedures, the transport documents and the
+/// products; the others read the per-patient lines of the irregular-care and transport documents.
+const QList<qsizetype> &vetveSRadkyRoku() {
+  static const QList<qsizetype> v{0, 5, 6};
+  return v;
+}
+
+QString zdrojKodu() { return QLatin1Char('(') + vetveKodu().join(QLatin1String(" union all ")) + QLatin1Char(')'); }
 
 /// The source of a statistic with its alias.
 QString zdroj(TStatistika druh) {
@@ -402,15 +414,25 @@ struct TRadekKodu {
 /// The columns the pass groups the lines by. A patient matters only through the age and sex the rules give:
 /// the card's sex stands for itself, the birth date only when there is an age band, and the insured number only
 /// where the card leaves one of them to it; so the lines of one code fall into a few rows per group. The card's
-/// values are trimmed once per card, not once per line.
-QString sloupceKodu(const THX_F_REP74_Nastaveni &n) {
+/// values are trimmed once per card, not once per line. `sPojistencem` false: lines whose card gives all it is
+/// asked for, which need no insured number.
+QString sloupceKodu(const THX_F_REP74_Nastaveni &n, bool sPojistencem = true) {
   const QString v = vyrazSkupiny(TStatistika::Kody, n.trideni);
   return (v.isEmpty() ? QStringLiteral("''") : QStringLiteral("coalesce(%1, '')").arg(v)) +
          QStringLiteral(" as g, kody.typKod, kody.typKodCis, kody.kod, kar.pohlavi, ") +
          (n.vyberVek ? QStringLiteral("kar.datNar") : QStringLiteral("null::timestamp")) +
-         QStringLiteral(" as datNar, case when kar.pohlavi is null") +
-         (n.vyberVek ? QStringLiteral(" or kar.datNar is null") : QString()) +
-         QStringLiteral(" then kody.cisPojist end as cisPojist");
+         (sPojistencem ? QStringLiteral(" as datNar, case when kar.pohlavi is null") +
+                             (n.vyberVek ? QStringLiteral(" or kar.datNar is null") : QString()) +
+                             QStringLiteral(" then kody.cisPojist end as cisPojist")
+                       : QStringLiteral(" as datNar, null::varchar as cisPojist"));
+}
+
+/// Lines whose card gives the sex (and the birth date for an age band), or the rest.
+QString kartaStaci(const THX_F_REP74_Nastaveni &n, bool staci) {
+  if (staci)
+    return n.vyberVek ? QStringLiteral("(kar.pohlavi is not null and kar.datNar is not null)")
+                      : QStringLiteral("(kar.pohlavi is not null)");
+  return n.vyberVek ? QStringLiteral("(kar.pohlavi is null or kar.datNar is null)") : QStringLiteral("(kar.pohlavi is null)");
 }
 
 /// The passes are planned for their values every time: a plan kept for any period and document types expects a
@@ -420,6 +442,47 @@ constexpr bool kNaplanovatSHodnotami = false;
 const QString kKartotekaKodu =
     QStringLiteral(" left join (select id, nullif(btrim(pohlavi, E' \\t\\r\\n'), '') as pohlavi, datNar from Kartoteka) "
                    "kar on kody.pacId = kar.id");
+
+/// The code lines of the report summed by the columns of `sloupceKodu`, and by their day when `poDnech`: the
+/// quantity, the lines, the first and the last day and the lines with a day. Over the union of the sources, with the
+/// insured numbers in the key, the planner expected a group for almost every line and sorted the lines of the whole
+/// year on disk to group them. So the sources that hold a year's lines (procedures, transport documents, products)
+/// are each summed on their own, once for the lines whose card gives what the rules ask and once for the rest; the
+/// few per-patient lines are summed together as they come. Every source split costs the planner a plan more.
+TPodminka souhrnKodu(const THX_F_REP74_Nastaveni &n, const TSkupinaStatistiky *skupina, bool poDnech) {
+  const TPodminka p = podminky(TStatistika::Kody, n, nullptr, skupina);
+  const QString den = poDnech ? QStringLiteral(", kody.datKod") : QString();
+  const QString skupiny =
+      poDnech ? QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8") : QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7");
+  TPodminka v;
+  QStringList casti;
+  const auto cast = [&](const QString &zdroj, bool sPojistencem, const QString &karta) {
+    casti << QStringLiteral("select ") + sloupceKodu(n, sPojistencem) + den +
+                 QStringLiteral(", sum(kody.mnoz) as mnoz, count(*) as pocet, min(kody.datKod) as od, "
+                                "max(kody.datKod) as doo, count(kody.datKod) as dny from ") +
+                 zdroj + QStringLiteral(" as kody") + kKartotekaKodu + QStringLiteral(" where ") + p.sql + karta +
+                 skupiny;
+    v.hodnoty << p.hodnoty;
+  };
+  const QStringList vetve = vetveKodu();
+  QStringList pacientu;
+  for (qsizetype i = 0; i < vetve.size(); ++i) {
+    if (!vetveSRadkyRoku().contains(i)) {
+      pacientu << vetve[i];
+      continue;
+    }
+    const QString zdroj = QLatin1Char('(') + vetve[i] + QLatin1Char(')');
+    cast(zdroj, false, QStringLiteral(" and ") + kartaStaci(n, true));
+    cast(zdroj, true, QStringLiteral(" and ") + kartaStaci(n, false));
+  }
+  cast(QLatin1Char('(') + pacientu.join(QLatin1String(" union all ")) + QLatin1Char(')'), true, {});
+  v.sql = QStringLiteral("(select a.g, a.typKod, a.typKodCis, a.kod, a.pohlavi, a.datNar, a.cisPojist") +
+          (poDnech ? QStringLiteral(", a.datKod") : QString()) +
+          QStringLiteral(", sum(a.mnoz) as mnoz, sum(a.pocet)::bigint as pocet, min(a.od) as od, max(a.doo) as doo, "
+                         "sum(a.dny)::bigint as dny from (") +
+          casti.join(QLatin1String(" union all ")) + QStringLiteral(") a") + skupiny + QLatin1Char(')');
+  return v;
+}
 
 /// The insured number as the rules read it: without the trailing blanks.
 QString cisPojistKodu(const QVariant &v) {
@@ -490,13 +553,12 @@ bool radkyKoduSJednimNazvem(const QSqlDatabase &db, const THX_F_REP74_Nastaveni 
   QList<TSouhrn> souhrny;
   QHash<QString, QSet<QString>> kodyDruhu;
   {
-    const TPodminka p = podminky(TStatistika::Kody, n, nullptr, skupina);
+    const TPodminka p = souhrnKodu(n, skupina, false);
     QSqlQuery q = hx::data::spustPrikaz(
         db,
-        QStringLiteral("select ") + sloupceKodu(n) +
-            QStringLiteral(", sum(kody.mnoz), count(*), min(kody.datKod), max(kody.datKod), count(kody.datKod) from ") +
-            zdroj(TStatistika::Kody) + kKartotekaKodu + QStringLiteral(" where ") + p.sql +
-            QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7 order by 1, 3, 4"),
+        QStringLiteral("select s.g, s.typKod, s.typKodCis, s.kod, s.pohlavi, s.datNar, s.cisPojist, s.mnoz, s.pocet, "
+                       "s.od, s.doo, s.dny from ") +
+            p.sql + QStringLiteral(" s order by 1, 3, 4"),
         p.hodnoty, kNaplanovatSHodnotami);
     while (q.next()) {
       TSouhrn s;
@@ -543,14 +605,12 @@ bool radkyKoduSJednimNazvem(const QSqlDatabase &db, const THX_F_REP74_Nastaveni 
 /// The pass with the names taken on the server, day by day: for codes whose name changes within the report.
 QList<TRadekKodu> radkyKoduPoDnech(const QSqlDatabase &db, const THX_F_REP74_Nastaveni &n,
                                    const TSkupinaStatistiky *skupina) {
-  const TPodminka p = podminky(TStatistika::Kody, n, nullptr, skupina);
+  const TPodminka p = souhrnKodu(n, skupina, true);
   QSqlQuery q = hx::data::spustPrikaz(
       db,
       QStringLiteral("select a.g, a.typKodCis, a.kod, coalesce(cisZdr.naz, ''), a.pohlavi, a.datNar, a.cisPojist, "
-                     "sum(a.mnoz), sum(a.pocet) from (select ") +
-          sloupceKodu(n) + QStringLiteral(", kody.datKod, sum(kody.mnoz) as mnoz, count(*) as pocet from ") +
-          zdroj(TStatistika::Kody) + kKartotekaKodu + QStringLiteral(" where ") + p.sql +
-          QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8) a left join lateral (select z.naz from V_CisVZP_Zdroje z "
+                     "sum(a.mnoz), sum(a.pocet) from ") +
+          p.sql + QStringLiteral(" a left join lateral (select z.naz from V_CisVZP_Zdroje z "
                          "where z.typKod = a.typKod and z.kod = a.kod and z.datz::date <= a.datKod and a.datKod <= "
                          "z.datu::date order by z.datz desc limit 1) cisZdr on true group by 1, 2, 3, 4, 5, 6, 7 order "
                          "by 1, 2, 3, 4"),

@@ -10,7 +10,9 @@
 
 #include <QtCore/QUuid>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace hx::lab {
 
@@ -77,14 +79,16 @@ private:
   /// Refuses an item whose dates or numbers do not read, that has no sampling time, or whose texts are
   /// longer than their columns: the whole file then stays unwritten, the protocol saying what and where.
   void zkontrolujPolozku(const TDastaPolozka &p);
-  /// Throws when `hodnota` is longer than the column `tabulka.sloupec` takes; `pole` is its place in the file.
-  void delka(const QString &misto, const char *tabulka, const char *sloupec, const char *pole, const QString &hodnota);
+  /// Throws when `hodnota` is longer than the column `tabulka.sloupec` takes; `pole` is its place in the file and
+  /// `misto` says where it is, asked only for the message: every field of every item passes here.
+  void delka(const std::function<QString()> &misto, const char *tabulka, const char *sloupec, const char *pole,
+             const QString &hodnota);
   struct TPole {
     const char *sloupec;
     const char *pole;
     const QString &hodnota;
   };
-  void delky(const QString &misto, const char *tabulka, std::initializer_list<TPole> pole);
+  void delky(const std::function<QString()> &misto, const char *tabulka, std::initializer_list<TPole> pole);
   void nactiSirkySloupcu();
   void importZpravy(_xmlNode *z);
   void ulozPolozku(const TDastaPolozka &p);
@@ -111,6 +115,8 @@ private:
   TPocetZpracovanychVysledku pocty;
   ZdrojKlicu klice;
   QHash<QString, int> sirky; ///< "table.column" in lower case → its width in characters
+  /// The widths by the names as the checks spell them, looked up in `sirky` once each.
+  QHash<std::pair<const char *, const char *>, int> sirkyDleJmen;
   DavkaRadku davkaLabVysl{QStringLiteral("LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, datZt, "
                                          "datPl, datVv, autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, "
                                          "typCispol, typpolFh, stavVys, urgInfo, urgZprac, typSdelVys, indVazbFv, "
@@ -159,8 +165,9 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       throw EHX_Dasta(QStringLiteral("Soubor nemá blok \"is\"."));
     nactiSirkySloupcu();
     const QString hlavicka = QStringLiteral("Hlavička souboru");
-    delky(hlavicka, "LabHlav", {{"icpZad", "pm/@icp", zahlavi.pm_icp}, {"icpZprac", "is/@icp", zahlavi.is_icp}});
-    delky(hlavicka, "ElKomIn", {{"idSoubor", "@id_soubor", zahlavi.id_soubor}, {"jmSoubor", "název souboru", soubor}});
+    const auto h = [&hlavicka] { return hlavicka; };
+    delky(h, "LabHlav", {{"icpZad", "pm/@icp", zahlavi.pm_icp}, {"icpZprac", "is/@icp", zahlavi.is_icp}});
+    delky(h, "ElKomIn", {{"idSoubor", "@id_soubor", zahlavi.id_soubor}, {"jmSoubor", "název souboru", soubor}});
 
     QList<QPair<qint32, qint32>> nove;
     qint32 poradi = 0;
@@ -324,6 +331,7 @@ void ImportSouboru::importVysledku(_xmlNode *v) {
 
 void ImportSouboru::nactiSirkySloupcu() {
   sirky.clear();
+  sirkyDleJmen.clear();
   QSqlQuery q = hx::data::spust(
       db, QStringLiteral("select lower(table_name), lower(column_name), character_maximum_length from "
                          "information_schema.columns where table_schema = any (current_schemas(false)) and "
@@ -334,21 +342,26 @@ void ImportSouboru::nactiSirkySloupcu() {
     sirky.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(), q.value(2).toInt());
 }
 
-void ImportSouboru::delka(const QString &misto, const char *tabulka, const char *sloupec, const char *pole,
-                          const QString &hodnota) {
-  const int sirka =
-      sirky.value(QString::fromLatin1(tabulka).toLower() + QLatin1Char('.') + QString::fromLatin1(sloupec).toLower(), -1);
+void ImportSouboru::delka(const std::function<QString()> &misto, const char *tabulka, const char *sloupec,
+                          const char *pole, const QString &hodnota) {
+  const auto jmena = std::make_pair(tabulka, sloupec);
+  auto s = sirkyDleJmen.constFind(jmena);
+  if (s == sirkyDleJmen.cend())
+    s = sirkyDleJmen.insert(
+        jmena,
+        sirky.value(QString::fromLatin1(tabulka).toLower() + QLatin1Char('.') + QString::fromLatin1(sloupec).toLower(), -1));
+  const int sirka = *s;
   if (sirka < 0 || hodnota.size() <= sirka)
     return;
   throw EHX_Dasta(QStringLiteral("%1: hodnota „%2“ v poli %3 má %4 znaků, sloupec %5.%6 jich pojme nejvýše %7.")
-                      .arg(misto, hodnota.left(60) + (hodnota.size() > 60 ? QStringLiteral("…") : QString()),
+                      .arg(misto(), hodnota.left(60) + (hodnota.size() > 60 ? QStringLiteral("…") : QString()),
                            QString::fromUtf8(pole))
                       .arg(hodnota.size())
                       .arg(QString::fromLatin1(tabulka), QString::fromLatin1(sloupec))
                       .arg(sirka));
 }
 
-void ImportSouboru::delky(const QString &misto, const char *tabulka, std::initializer_list<TPole> pole) {
+void ImportSouboru::delky(const std::function<QString()> &misto, const char *tabulka, std::initializer_list<TPole> pole) {
   for (const TPole &p : pole)
     delka(misto, tabulka, p.sloupec, p.pole, p.hodnota);
 }
@@ -364,12 +377,12 @@ QString ImportSouboru::mistoPolozky(const TDastaPolozka &p) const {
 // The columns' widths are those of the database, as the upgrade script made them; the fields are named as
 // the file names them.
 void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
-  const QString m = mistoPolozky(p);
+  const auto m = [this, &p] { return mistoPolozky(p); };
   if (!p.Nectene.isEmpty())
-    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m, p.Nectene.join(QStringLiteral(", "))));
+    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m(), p.Nectene.join(QStringLiteral(", "))));
   // The sampling time is the header's key: a result without one would be shown under no date.
   if (p.Vysl.dat_du.dat_du.isNull())
-    throw EHX_Dasta(QStringLiteral("%1: chybí datum a čas odběru (dat_du).").arg(m));
+    throw EHX_Dasta(QStringLiteral("%1: chybí datum a čas odběru (dat_du).").arg(m()));
   const TRec_DastaLabVysl &v = p.Vysl;
   delky(m, "LabHlav", {{"typOdberu", "dat_du/@typ", v.dat_du.typ}});
   delky(m, "LabVysl",
@@ -626,7 +639,7 @@ void ImportSouboru::importZpravy(_xmlNode *z) {
   TDateTime dat;
   if (QString datText; !Dasta_CtiDatumElementu(z, "dat_du", dat, datText))
     throw EHX_Dasta(QStringLiteral("%1: nelze přečíst dat_du „%2“.").arg(m, datText));
-  delky(m, "KonzZpravy", {{"nazevZpravy", "z/nazev", nazev}, {"autorZpravy", "z/autor", autor}});
+  delky([&m] { return m; }, "KonzZpravy", {{"nazevZpravy", "z/nazev", nazev}, {"autorZpravy", "z/autor", autor}});
   hx::data::spust(db,
                   QStringLiteral("insert into KonzZpravy (id, pacId, datZpravy, nazevZpravy, textZpravy, autorZpravy, "
                                  "souborId) values (?, ?, ?, ?, ?, ?, ?)"),

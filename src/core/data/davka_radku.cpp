@@ -19,15 +19,22 @@ namespace {
 /// The text in the text form of COPY, with the escapes the server reads back as the same text.
 void pripojText(QByteArray &out, const QString &text) {
   const QByteArray t = text.toUtf8();
-  for (const char c : t) {
-    switch (c) {
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
+  // The runs between the escaped characters go in whole: a result file holds hundreds of thousands of texts.
+  qsizetype od = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char *nahrada = nullptr;
+    switch (t[i]) {
+    case '\\': nahrada = "\\\\"; break;
+    case '\n': nahrada = "\\n"; break;
+    case '\r': nahrada = "\\r"; break;
+    case '\t': nahrada = "\\t"; break;
+    default: continue;
     }
+    out.append(t.constData() + od, i - od);
+    out += nahrada;
+    od = i + 1;
   }
+  out.append(t.constData() + od, t.size() - od);
 }
 
 /// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
@@ -117,7 +124,7 @@ DavkaRadku &DavkaRadku::guid(const QUuid &id) {
 }
 
 DavkaRadku &DavkaRadku::datum(TDateTime d) {
-  pripojPole(dalsi(), fieldValue(FieldType::DateTime, &d));
+  pripojDatum(dalsi(), d.isNull() ? QDateTime() : d.toDateTime());
   return *this;
 }
 

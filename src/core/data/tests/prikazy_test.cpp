@@ -2,6 +2,7 @@
 // executed once per call, whole results, a table that changes under a prepared statement.
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
+#include "core/data/davka_radku.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_lines.h"
 #include "core/data/records_vzp.h"
@@ -345,6 +346,26 @@ TEST_F(Prikazy, ServerErrorsCarryTheirStateAndTheStatement) {
   EXPECT_THROW(hx::data::spust(db(), QStringLiteral("select 1/0")), EHX_Databaze);
   // The connection goes on after an error.
   EXPECT_EQ(jedna(QStringLiteral("select ?::int"), {3}).toInt(), 3);
+}
+
+TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
+  hx::data::spust(db(), QStringLiteral("create temporary table DavkaTest (t text, d timestamp)"));
+  const QString texty[] = {QStringLiteral("prosté"), QStringLiteral("a\\b\nc\rd\te"), QStringLiteral("\\\\"),
+                           QStringLiteral("\t"), QStringLiteral("konec\n"), QString()};
+  hx::data::DavkaRadku b(QStringLiteral("DavkaTest (t, d)"), 2);
+  b.text(texty[0]).datum(TDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30, 250)))).konec(db());
+  for (int i = 1; i < 6; ++i)
+    b.text(texty[i]).datum(TDateTime()).konec(db());
+  b.zapis(db());
+  QSqlQuery q = hx::data::spust(db(), QStringLiteral("select t, d from DavkaTest order by ctid"));
+  int i = 0;
+  while (q.next()) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(q.value(0).toString(), texty[i]);
+    EXPECT_EQ(q.value(1).toDateTime(), i == 0 ? QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30, 250)) : QDateTime());
+    ++i;
+  }
+  EXPECT_EQ(i, 6);
 }
 
 } // namespace
