@@ -50,15 +50,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select pacId from KartotekaEvidence where pracoviste = ?"), {kodPrac});
        q.next();)
     sKartou.insert(q.value(0).toInt());
-  QList<qint32> volnaId;
-  auto noveId = [&]() {
-    if (volnaId.isEmpty())
-      for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select nextval(pg_get_serial_sequence('kartoteka', 'id')) from "
-                                                            "generate_series(1, 400)"));
-           q.next();)
-        volnaId << q.value(0).toInt();
-    return volnaId.takeFirst();
-  };
+  NovaId noveId(db, QStringLiteral("Kartoteka"));
   ZapisDavkou kartoteka(db, QStringLiteral("Kartoteka"),
                         {QStringLiteral("id"), QStringLiteral("archiv"), QStringLiteral("rodCis"), QStringLiteral("kodPoj"),
                          QStringLiteral("prijmeni"), QStringLiteral("jmeno"), QStringLiteral("titul"), QStringLiteral("datNar"),
@@ -93,7 +85,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
         continue;
       ++v.novychKaret;
     } else {
-      pacId = noveId();
+      pacId = noveId.Dalsi();
       kartoteka.Pridej({pacId, p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
                         text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
                         text(p.telefon), text(p.zTelefon), 1, 1, kMark},

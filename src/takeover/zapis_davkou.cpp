@@ -3,6 +3,8 @@
 
 #include "core/data/HX_U_DM.h"
 
+#include <QtSql/QSqlQuery>
+
 namespace hx::prevzeti {
 
 ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost)
@@ -48,16 +50,24 @@ void ZapisDavkou::Zapis() {
         const MistoRadku m = m_mista[i];
         m_hodnoty.clear();
         m_mista.clear();
-        throw ChybaSouboruDos(QStringLiteral("Soubor %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
-                                  .arg(m.soubor)
-                                  .arg(m.radek)
-                                  .arg(m_tabulka, e.zprava()));
+        const QString misto = m_popisMista ? m_popisMista(m) : QStringLiteral("Soubor %1, řádek %2").arg(m.soubor).arg(m.radek);
+        throw ChybaSouboruDos(QStringLiteral("%1: databáze odmítla zápis do tabulky %2: %3").arg(misto, m_tabulka, e.zprava()));
       }
     }
   }
   m_zapsano += m_mista.size();
   m_hodnoty.clear();
   m_mista.clear();
+}
+
+qint32 NovaId::Dalsi() {
+  if (m_volna.isEmpty()) {
+    QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select nextval(pg_get_serial_sequence(?, 'id')) from generate_series(1, ?)"),
+                                  {m_tabulka.toLower(), m_davka});
+    while (q.next())
+      m_volna << q.value(0).toInt();
+  }
+  return m_volna.takeFirst();
 }
 
 } // namespace hx::prevzeti

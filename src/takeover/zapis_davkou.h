@@ -10,6 +10,8 @@
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
+
 namespace hx::prevzeti {
 
 class ZapisDavkou {
@@ -25,6 +27,10 @@ public:
   /// Writes what is gathered. A row the database refuses throws ChybaSouboruDos naming its file, line and table.
   void Zapis();
   qint64 zapsano() const { return m_zapsano; }
+  /// How a refused row's message names where the row came from; "Soubor <file>, řádek <line>" unless told.
+  void NastavPopisMista(std::function<QString(const MistoRadku &)> popis) { m_popisMista = std::move(popis); }
+  /// Gathered rows not yet written.
+  qsizetype cekajicich() const { return m_mista.size(); }
 
 private:
   QString prikaz(qsizetype radku) const;
@@ -35,6 +41,22 @@ private:
   QVariantList m_hodnoty;
   QList<MistoRadku> m_mista;
   qint64 m_zapsano = 0;
+  std::function<QString(const MistoRadku &)> m_popisMista;
+};
+
+/// New ids of a table's identity column drawn from its own series a few hundred at a time, so that a new row and
+/// the rows that refer to it are gathered together and written later.
+class NovaId {
+public:
+  NovaId(const QSqlDatabase &db, QString tabulka, int davka = 400)
+      : m_db(db), m_tabulka(std::move(tabulka)), m_davka(davka) {}
+  qint32 Dalsi();
+
+private:
+  QSqlDatabase m_db;
+  QString m_tabulka;
+  int m_davka;
+  QList<qint32> m_volna;
 };
 
 } // namespace hx::prevzeti
