@@ -73,7 +73,12 @@ public:
                   sloupce("pacId,pracoviste,datDekurs,textDekurs,dia1,dia2,akira2_visit_ID,akira2_visit_report,"
                           "akira2_editingUser_ID,prevod")),
         m_vzory(db, QStringLiteral("TextoveVzory"), sloupce("vychozi,platnost,nazev,textVzor,akira2_ID_macros,akira2_text_cz,prevod")),
-        m_skupiny(db, QStringLiteral("CisSkupinyPacientu"), sloupce("kod,naz,prevod")) {
+        m_skupiny(db, QStringLiteral("CisSkupinyPacientu"), sloupce("kod,naz,prevod")),
+        m_diagnozy(db, QStringLiteral("KartotekaEvidence"), QStringLiteral("(?::integer, ?::varchar, ?::varchar)"), [](const QString &radky) {
+          return QStringLiteral("update KartotekaEvidence e set dia = v.dia from (values %1) v (pacId, dia, pracoviste) where "
+                                "e.pacId = v.pacId and e.pracoviste = v.pracoviste and (e.dia is null or e.dia = '')")
+              .arg(radky);
+        }) {
     for (ZapisDavkou *z : zapisy())
       z->NastavPopisMista(popisMista);
   }
@@ -104,7 +109,6 @@ public:
   void Dokonci() {
     for (ZapisDavkou *z : zapisy())
       z->Zapis();
-    zapisDiagnozy();
   }
 
   void prubeh(const QString &slovo, int n, int krokCasu, int krok) {
@@ -201,9 +205,9 @@ public:
                        mistoZaznamu(id));
       // The visits come newest first: the card's basic diagnosis is the newest visit's master diagnosis, so only a
       // patient's first visit with one counts (the later ones would find the diagnosis set).
-      if (!hlavni.isEmpty() && !m_diagnozy.contains(pacId)) {
-        m_diagnozy.insert(pacId, {hlavni.left(5), id});
-        m_poradiDiagnoz << pacId;
+      if (!hlavni.isEmpty() && !m_sDiagnozou.contains(pacId)) {
+        m_sDiagnozou.insert(pacId);
+        m_diagnozy.Pridej({pacId, hlavni.left(5), m_n.pracoviste}, mistoZaznamu(id));
       }
     });
   }
@@ -245,46 +249,7 @@ public:
   }
 
 private:
-  QList<ZapisDavkou *> zapisy() { return {&m_kartoteka, &m_pojisteni, &m_evidence, &m_dekursy, &m_vzory, &m_skupiny}; }
-
-  /// The cards' basic diagnoses a few hundred at a time; a refusal is found again row by row, so that its message
-  /// names the visit.
-  void zapisDiagnozy() {
-    auto prikaz = [&](qsizetype radku) {
-      QStringList hodnoty;
-      for (qsizetype i = 0; i < radku; ++i)
-        hodnoty << QStringLiteral("(?::integer, ?::varchar)");
-      return QStringLiteral("update KartotekaEvidence e set dia = v.dia from (values %1) v (pacId, dia) where e.pacId = v.pacId "
-                            "and e.pracoviste = ? and (e.dia is null or e.dia = '')")
-          .arg(hodnoty.join(QStringLiteral(", ")));
-    };
-    for (qsizetype od = 0; od < m_poradiDiagnoz.size(); od += 400) {
-      const QList<qint32> davka = m_poradiDiagnoz.mid(od, 400);
-      QVariantList h;
-      for (qint32 pacId : davka)
-        h << pacId << m_diagnozy.value(pacId).first;
-      h << m_n.pracoviste;
-      hx::data::spust(m_db, QStringLiteral("savepoint zapis_diagnoz"));
-      try {
-        hx::data::spust(m_db, prikaz(davka.size()), h);
-        hx::data::spust(m_db, QStringLiteral("release savepoint zapis_diagnoz"));
-      } catch (const EHX_Databaze &) {
-        hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_diagnoz"));
-        for (qint32 pacId : davka) {
-          const auto &[dia, navsteva] = m_diagnozy.value(pacId);
-          try {
-            hx::data::spust(m_db, prikaz(1), {pacId, dia, m_n.pracoviste});
-          } catch (const EHX_Databaze &e) {
-            throw ChybaSouboruDos(QStringLiteral("Zdrojový záznam s klíčem %1: databáze odmítla zápis do tabulky %2: %3")
-                                      .arg(navsteva)
-                                      .arg(QStringLiteral("KartotekaEvidence"), e.zprava()));
-          }
-        }
-      }
-    }
-    m_diagnozy.clear();
-    m_poradiDiagnoz.clear();
-  }
+  QList<ZapisDavkou *> zapisy() { return {&m_kartoteka, &m_pojisteni, &m_evidence, &m_dekursy, &m_vzory, &m_skupiny, &m_diagnozy}; }
 
   struct Pacienti {
     QHash<QString, qint32> podleRc;
@@ -296,10 +261,9 @@ private:
   const NastaveniPrevoduAkira &m_n;
   ProtokolPrevodu &m_p;
   std::optional<Pacienti> m_pacienti;
-  QHash<qint32, std::pair<QString, qint64>> m_diagnozy; ///< patient → the diagnosis for the card, the visit it comes from
-  QList<qint32> m_poradiDiagnoz;
+  QSet<qint32> m_sDiagnozou; ///< patients whose card got its diagnosis from a visit of this run
   NovaId m_id;
-  ZapisDavkou m_kartoteka, m_pojisteni, m_evidence, m_dekursy, m_vzory, m_skupiny;
+  ZapisDavkou m_kartoteka, m_pojisteni, m_evidence, m_dekursy, m_vzory, m_skupiny, m_diagnozy;
 };
 
 } // namespace

@@ -72,6 +72,31 @@ QStringList sloupceNalezu() {
   return s;
 }
 
+/// The patient's own columns a run sets, on a new patient and on one already in the register.
+const char kSloupceUpravy[] = "prijmeni, jmeno, pohlavi, narodnost, stPrislusnost, tUlice, tObec, tTelefon, tPSC, matkaPriJm, "
+                              "matkaPovolani, matkaRokNar, otecPriJm, otecPovolani, otecRokNar, povolani, firma, zUlice, zObec, zPSC";
+
+/// A row of the changes of patients already in the register: the id, the columns above, whether the insurer and
+/// the date of birth are set, and their values; typed, as a VALUES list has no column to take its types from.
+QString radekUpravy() {
+  QStringList r{QStringLiteral("?::integer")};
+  for (const QString &sloupec : QString::fromLatin1(kSloupceUpravy).split(QStringLiteral(", ")))
+    r << (sloupec.endsWith(QLatin1String("RokNar")) ? QStringLiteral("?::numeric") : QStringLiteral("?::varchar"));
+  r << QStringLiteral("?::boolean") << QStringLiteral("?::varchar") << QStringLiteral("?::boolean") << QStringLiteral("?::timestamp");
+  return QLatin1Char('(') + r.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+/// An existing patient: the columns the source holds are set, the others emptied as the source has none; the
+/// insurer and the date of birth only when the source gives them.
+QString prikazUpravy(const QString &radky) {
+  const QString sloupce = QString::fromLatin1(kSloupceUpravy);
+  const QString hodnoty = QStringLiteral("v.") + sloupce.split(QStringLiteral(", ")).join(QStringLiteral(", v."));
+  return QStringLiteral("update Kartoteka k set (%1) = (%2), kontrolaPoj = 1, kodPoj = case when v.maPoj then v.kodPoj else k.kodPoj "
+                        "end, datNar = case when v.maNar then v.datNar else k.datNar end from (values %3) v (id, %1, maPoj, kodPoj, "
+                        "maNar, datNar) where k.id = v.id")
+      .arg(sloupce, hodnoty, radky);
+}
+
 class Beh {
 public:
   Beh(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &p)
@@ -89,6 +114,7 @@ public:
         m_ockovani(db, QStringLiteral("Ockovani"),
                    sloupceZapisu("id,pacId,ordinace,pracoviste,icp,odb,stred,cisDefId,cisTermId,nazev,typ,roky,mesice,tydny,"
                                  "datum,sarze,poznamka,username,prevod,prevodKlic")),
+        m_upravy(db, QStringLiteral("Kartoteka"), radekUpravy(), prikazUpravy),
         m_prohlidky(db, QStringLiteral("Prohlidky"),
                     sloupceZapisu("id,typFormulareProhlidky,pacId,ordinace,pracoviste,icp,odb,stred,cisProhId,nazev,typ,roky,"
                                   "mesice,tydny,datum,vyska,vaha,obvodHlavy,obvodHrudniku,zaznam,username,prevod,prevodKlic") +
@@ -182,35 +208,19 @@ public:
           neprazdny("Matka zam"), rok("Matka rocnik"), neprazdny("Otec"), neprazdny("Otec zam"), rok("Otec rocnik"),
           neprazdny("Povolani"), neprazdny("Zamestnavatel"), neprazdny("Zamestn.ulice"), neprazdny("Zamestn.mesto"),
           bezMezer("Zamestn.PSC")};
-      static const QString sloupce = QStringLiteral(
-          "prijmeni, jmeno, pohlavi, narodnost, stPrislusnost, tUlice, tObec, tTelefon, tPSC, matkaPriJm, matkaPovolani, "
-          "matkaRokNar, otecPriJm, otecPovolani, otecRokNar, povolani, firma, zUlice, zObec, zPSC");
       if (const qint32 id = rc.isEmpty() ? 0 : najdi(rc)) {
-        // An existing patient: the columns the source holds are set, the others emptied as the source has none; the
-        // insurer and the date of birth only when the source gives them.
-        QString sql = QStringLiteral("update Kartoteka set (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                                     ", kontrolaPoj = 1").arg(sloupce);
-        QVariantList h = hodnoty;
-        if (znamaPoj) {
-          sql += QStringLiteral(", kodPoj = ?");
-          h << poj;
-        }
-        if (dekodovano) {
-          sql += QStringLiteral(", datNar = ?");
-          h << narozeni.datePart().toDateTime();
-        }
-        h << id;
-        // A patient gathered earlier in this run is written before it is changed.
+        // A patient gathered earlier in this run is written before it is changed, and changed once a statement.
         if (m_kartoteka.cekajicich())
           m_kartoteka.Zapis();
-        try {
-          hx::data::spust(m_db, sql + QStringLiteral(" where id = ?"), h);
-        } catch (const EHX_Databaze &e) {
-          throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: databáze odmítla zápis do tabulky Kartoteka: %3")
-                                    .arg(t.nazev())
-                                    .arg(i + 1)
-                                    .arg(e.zprava()));
-        }
+        if (m_upravovane.contains(id))
+          m_upravy.Zapis();
+        if (!m_upravy.cekajicich())
+          m_upravovane.clear();
+        m_upravovane.insert(id);
+        QVariantList h{id};
+        h << hodnoty << znamaPoj << poj << dekodovano
+          << (dekodovano ? QVariant(narozeni.datePart().toDateTime()) : QVariant(QMetaType::fromType<QDateTime>()));
+        m_upravy.Pridej(h, MistoRadku{t.nazev(), i + 1});
         continue;
       }
       const MistoRadku m{t.nazev(), i + 1};
@@ -432,7 +442,7 @@ public:
 
 private:
   QList<ZapisDavkou *> zapisy() {
-    return {&m_kartoteka, &m_evidence, &m_registrace, &m_pojisteni, &m_dekursy, &m_ockovani, &m_prohlidky};
+    return {&m_kartoteka, &m_upravy, &m_evidence, &m_registrace, &m_pojisteni, &m_dekursy, &m_ockovani, &m_prohlidky};
   }
 
   QSqlDatabase m_db;
@@ -443,7 +453,8 @@ private:
   QHash<QString, QSet<QString>> m_zapsane;      ///< table → the keys of the rows earlier runs wrote
   QHash<QString, std::optional<QSqlRecord>> m_ciselniky; ///< table and id → the codebook row
   NovaId m_id;
-  ZapisDavkou m_kartoteka, m_evidence, m_registrace, m_pojisteni, m_dekursy, m_ockovani, m_prohlidky;
+  ZapisDavkou m_kartoteka, m_evidence, m_registrace, m_pojisteni, m_dekursy, m_ockovani, m_upravy, m_prohlidky;
+  QSet<qint32> m_upravovane; ///< the patients of the changes gathered
 };
 
 } // namespace

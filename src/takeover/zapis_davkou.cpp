@@ -8,23 +8,27 @@
 namespace hx::prevzeti {
 
 ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost)
-    : m_db(db), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)), m_velikost(velikost) {}
+    : m_db(db), m_tabulka(std::move(tabulka)), m_sloupcu(sloupce.size()), m_velikost(velikost) {
+  m_radek = QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sloupcu - 1) + QLatin1Char(')');
+  m_prikaz = [vlozit = QStringLiteral("insert into %1 (%2) values ").arg(m_tabulka, sloupce.join(QStringLiteral(", ")))](
+                 const QString &radky) { return vlozit + radky; };
+}
+
+ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QString radek, std::function<QString(const QString &)> prikaz,
+                         int velikost)
+    : m_db(db), m_tabulka(std::move(tabulka)), m_radek(std::move(radek)), m_sloupcu(m_radek.count(QLatin1Char('?'))),
+      m_prikaz(std::move(prikaz)), m_velikost(velikost) {}
 
 QString ZapisDavkou::prikaz(qsizetype radku) const {
-  QString radek = QStringLiteral("(?");
-  for (qsizetype i = 1; i < m_sloupce.size(); ++i)
-    radek += QStringLiteral(", ?");
-  radek += QLatin1Char(')');
   QStringList radky;
   radky.reserve(radku);
   for (qsizetype i = 0; i < radku; ++i)
-    radky << radek;
-  return QStringLiteral("insert into %1 (%2) values %3").arg(m_tabulka, m_sloupce.join(QStringLiteral(", ")),
-                                                            radky.join(QStringLiteral(", ")));
+    radky << m_radek;
+  return m_prikaz(radky.join(QStringLiteral(", ")));
 }
 
 void ZapisDavkou::Pridej(QVariantList hodnoty, const MistoRadku &misto) {
-  Q_ASSERT(hodnoty.size() == m_sloupce.size());
+  Q_ASSERT(hodnoty.size() == m_sloupcu);
   m_hodnoty.append(std::move(hodnoty));
   m_mista.append(misto);
   if (m_mista.size() >= m_velikost)
@@ -42,7 +46,7 @@ void ZapisDavkou::Zapis() {
     hx::data::spust(m_db, QStringLiteral("release savepoint zapis_davkou"));
   } catch (const EHX_Databaze &) {
     hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));
-    const qsizetype n = m_sloupce.size();
+    const qsizetype n = m_sloupcu;
     for (qsizetype i = 0; i < m_mista.size(); ++i) {
       try {
         hx::data::spust(m_db, prikaz(1), m_hodnoty.mid(i * n, n));

@@ -18,6 +18,10 @@ class ZapisDavkou {
 public:
   /// The columns are the program's own names.
   ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost = 400);
+  /// Rows written by a statement of the caller's over a VALUES list: `prikaz` is given the list of as many rows as
+  /// are written at once, each `radek` (its placeholders, with their casts where the statement needs the types).
+  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QString radek, std::function<QString(const QString &)> prikaz,
+              int velikost = 400);
   ~ZapisDavkou() = default;
   ZapisDavkou(const ZapisDavkou &) = delete;
   ZapisDavkou &operator=(const ZapisDavkou &) = delete;
@@ -36,7 +40,9 @@ private:
   QString prikaz(qsizetype radku) const;
   QSqlDatabase m_db;
   QString m_tabulka;
-  QStringList m_sloupce;
+  QString m_radek;
+  qsizetype m_sloupcu;
+  std::function<QString(const QString &)> m_prikaz;
   int m_velikost;
   QVariantList m_hodnoty;
   QList<MistoRadku> m_mista;
