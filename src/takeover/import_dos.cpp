@@ -41,7 +41,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   const QString kodPrac = pracoviste.trimmed();
   VysledekKartoteky v;
   // The register's birth numbers and the cards at the workplace are read once: a file holds tens of thousands of
-  // patients, and the rows are written a few hundred at a time, with ids drawn from the register's own series.
+  // patients, and the rows are written a few thousand at a time, with ids drawn from the register's own series.
   QHash<QString, qint32> pacienti;
   for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
        q.next();)

@@ -1,7 +1,8 @@
-// Rows of one table written a few hundred at a time, in the caller's open transaction.
+// Rows of one table written many at a time, in the caller's open transaction.
 #include "takeover/zapis_davkou.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/davka_radku.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -9,6 +10,7 @@ namespace hx::prevzeti {
 
 ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost)
     : m_db(db), m_tabulka(std::move(tabulka)), m_sloupcu(sloupce.size()), m_velikost(velikost) {
+  m_kopie = m_tabulka + QStringLiteral(" (") + sloupce.join(QStringLiteral(", ")) + QLatin1Char(')');
   m_radek = QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sloupcu - 1) + QLatin1Char(')');
   m_prikaz = [vlozit = QStringLiteral("insert into %1 (%2) values ").arg(m_tabulka, sloupce.join(QStringLiteral(", ")))](
                  const QString &radky) { return vlozit + radky; };
@@ -42,7 +44,14 @@ void ZapisDavkou::Zapis() {
   // the database refused; the run's transaction is rolled back afterwards all the same.
   hx::data::spust(m_db, QStringLiteral("savepoint zapis_davkou"));
   try {
-    hx::data::spust(m_db, prikaz(m_mista.size()), m_hodnoty);
+    if (!m_kopie.isEmpty()) {
+      hx::data::DavkaRadku kopie(m_kopie, int(m_sloupcu));
+      for (qsizetype i = 0; i < m_mista.size(); ++i)
+        kopie.pridej(m_db, m_hodnoty.mid(i * m_sloupcu, m_sloupcu));
+      kopie.zapis(m_db);
+    } else {
+      hx::data::spust(m_db, prikaz(m_mista.size()), m_hodnoty);
+    }
     hx::data::spust(m_db, QStringLiteral("release savepoint zapis_davkou"));
   } catch (const EHX_Databaze &) {
     hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));

@@ -1,5 +1,6 @@
-// Rows of one table written a few hundred at a time, in the caller's open transaction: a take-over writes hundreds
-// of thousands of lines, and a statement per row would spend the run on round trips.
+// Rows of one table written many at a time, in the caller's open transaction: a take-over writes hundreds of
+// thousands of lines, and a statement per row would spend the run on round trips. New rows go as COPY, changes
+// as one statement over a VALUES list.
 #pragma once
 
 #include "takeover/soubory_dos.h"
@@ -16,8 +17,8 @@ namespace hx::prevzeti {
 
 class ZapisDavkou {
 public:
-  /// The columns are the program's own names.
-  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost = 400);
+  /// New rows; the columns are the program's own names.
+  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost = 2000);
   /// Rows written by a statement of the caller's over a VALUES list: `prikaz` is given the list of as many rows as
   /// are written at once, each `radek` (its placeholders, with their casts where the statement needs the types).
   ZapisDavkou(const QSqlDatabase &db, QString tabulka, QString radek, std::function<QString(const QString &)> prikaz,
@@ -40,6 +41,7 @@ private:
   QString prikaz(qsizetype radku) const;
   QSqlDatabase m_db;
   QString m_tabulka;
+  QString m_kopie; ///< the table and its columns, for COPY; empty for the caller's own statement
   QString m_radek;
   qsizetype m_sloupcu;
   std::function<QString(const QString &)> m_prikaz;
@@ -50,11 +52,11 @@ private:
   std::function<QString(const MistoRadku &)> m_popisMista;
 };
 
-/// New ids of a table's identity column drawn from its own series a few hundred at a time, so that a new row and
+/// New ids of a table's identity column drawn from its own series a few thousand at a time, so that a new row and
 /// the rows that refer to it are gathered together and written later.
 class NovaId {
 public:
-  NovaId(const QSqlDatabase &db, QString tabulka, int davka = 400)
+  NovaId(const QSqlDatabase &db, QString tabulka, int davka = 2000)
       : m_db(db), m_tabulka(std::move(tabulka)), m_davka(davka) {}
   qint32 Dalsi();
 
