@@ -31,7 +31,7 @@ QString ZapisDavkou::prikaz(qsizetype radku) const {
 
 void ZapisDavkou::Pridej(QVariantList hodnoty, const MistoRadku &misto) {
   Q_ASSERT(hodnoty.size() == m_sloupcu);
-  m_hodnoty.append(std::move(hodnoty));
+  m_radky.append(std::move(hodnoty));
   m_mista.append(misto);
   if (m_mista.size() >= m_velikost)
     Zapis();
@@ -46,22 +46,25 @@ void ZapisDavkou::Zapis() {
   try {
     if (!m_kopie.isEmpty()) {
       hx::data::DavkaRadku kopie(m_kopie, int(m_sloupcu));
-      for (qsizetype i = 0; i < m_mista.size(); ++i)
-        kopie.pridej(m_db, m_hodnoty.mid(i * m_sloupcu, m_sloupcu));
+      for (const QVariantList &radek : std::as_const(m_radky))
+        kopie.pridej(m_db, radek);
       kopie.zapis(m_db);
     } else {
-      hx::data::spust(m_db, prikaz(m_mista.size()), m_hodnoty);
+      QVariantList hodnoty;
+      hodnoty.reserve(m_radky.size() * m_sloupcu);
+      for (const QVariantList &radek : std::as_const(m_radky))
+        hodnoty.append(radek);
+      hx::data::spust(m_db, prikaz(m_mista.size()), hodnoty);
     }
     hx::data::spust(m_db, QStringLiteral("release savepoint zapis_davkou"));
   } catch (const EHX_Databaze &) {
     hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));
-    const qsizetype n = m_sloupcu;
     for (qsizetype i = 0; i < m_mista.size(); ++i) {
       try {
-        hx::data::spust(m_db, prikaz(1), m_hodnoty.mid(i * n, n));
+        hx::data::spust(m_db, prikaz(1), m_radky[i]);
       } catch (const EHX_Databaze &e) {
         const MistoRadku m = m_mista[i];
-        m_hodnoty.clear();
+        m_radky.clear();
         m_mista.clear();
         const QString misto = m_popisMista ? m_popisMista(m) : QStringLiteral("Soubor %1, řádek %2").arg(m.soubor).arg(m.radek);
         throw ChybaSouboruDos(QStringLiteral("%1: databáze odmítla zápis do tabulky %2: %3").arg(misto, m_tabulka, e.zprava()));
@@ -69,7 +72,7 @@ void ZapisDavkou::Zapis() {
     }
   }
   m_zapsano += m_mista.size();
-  m_hodnoty.clear();
+  m_radky.clear();
   m_mista.clear();
 }
 

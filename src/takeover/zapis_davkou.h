@@ -46,7 +46,7 @@ private:
   qsizetype m_sloupcu;
   std::function<QString(const QString &)> m_prikaz;
   int m_velikost;
-  QVariantList m_hodnoty;
+  QList<QVariantList> m_radky;
   QList<MistoRadku> m_mista;
   qint64 m_zapsano = 0;
   std::function<QString(const MistoRadku &)> m_popisMista;

@@ -16,18 +16,25 @@ namespace hx::data {
 
 namespace {
 
-/// The text in the text form of COPY, with the escapes the server reads back as the same text.
+/// The text in the text form of COPY, with the escapes the server reads back as the same text; the runs between
+/// them are appended whole, as most texts have none.
 void pripojText(QByteArray &out, const QString &text) {
   const QByteArray t = text.toUtf8();
-  for (const char c : t) {
-    switch (c) {
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    default: out += c;
+  qsizetype od = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char *nahrada = nullptr;
+    switch (t[i]) {
+    case '\\': nahrada = "\\\\"; break;
+    case '\n': nahrada = "\\n"; break;
+    case '\r': nahrada = "\\r"; break;
+    case '\t': nahrada = "\\t"; break;
+    default: continue;
     }
+    out.append(t.constData() + od, i - od);
+    out += nahrada;
+    od = i + 1;
   }
+  out.append(t.constData() + od, t.size() - od);
 }
 
 /// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
@@ -38,10 +45,28 @@ void pripojDatum(QByteArray &out, const QDateTime &t) {
   }
   const QDate d = t.date();
   const QTime c = t.time();
-  char b[40];
-  const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
-                              c.minute(), c.second(), c.msec());
-  out.append(b, n);
+  if (d.year() < 1 || d.year() > 9999) {
+    char b[40];
+    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
+                                c.minute(), c.second(), c.msec());
+    out.append(b, n);
+    return;
+  }
+  // Digit by digit: a take-over writes hundreds of thousands of dates, and the formatting of printf costs more
+  // than the rest of the row.
+  char b[] = "0000-00-00 00:00:00.000";
+  auto cislice = [&b](int od, int delka, int hodnota) {
+    for (int i = od + delka - 1; i >= od; --i, hodnota /= 10)
+      b[i] = char('0' + hodnota % 10);
+  };
+  cislice(0, 4, d.year());
+  cislice(5, 2, d.month());
+  cislice(8, 2, d.day());
+  cislice(11, 2, c.hour());
+  cislice(14, 2, c.minute());
+  cislice(17, 2, c.second());
+  cislice(20, 3, c.msec());
+  out.append(b, sizeof b - 1);
 }
 
 void pripojCislo(QByteArray &out, double d) {
@@ -73,6 +98,9 @@ void pripojPole(QByteArray &out, const QVariant &v) {
     return;
   case QMetaType::Bool:
     out += v.toBool() ? '1' : '0';
+    return;
+  case QMetaType::QString:
+    pripojText(out, *static_cast<const QString *>(v.constData()));
     return;
   default:
     break;
