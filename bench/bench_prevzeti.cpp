@@ -1,10 +1,13 @@
-// The take-over from the DOS edition over an export of 20 000 patients and 200 000 document lines (20 000
-// documents of a header, eight procedure lines and a drug line, across the twelve months of 2013): the whole run
-// (the files read, converted and cut, the documents gathered, every row written in one transaction) beside a bare
-// COPY of the same rows in one transaction.
+// The take-overs over files of other programs, each whole run (the files read, converted and cut, every row
+// written in one transaction) beside a bare read of the same files and a COPY of the same rows in one transaction:
+// the DOS edition's export of 20 000 patients and 200 000 document lines (20 000 documents of a header, eight
+// procedure lines and a drug line, across the twelve months of 2013), and a Dent register (a dBase table) of
+// 10 000 and of 100 000 patients with their cards, registrations and insurance.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "takeover/beh_dos.h"
+#include "takeover/prevod_dbf.h"
+#include "takeover/tabulka_dbf.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -14,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+
+#include <map>
 
 namespace {
 
@@ -66,8 +71,9 @@ void slozka() {
          "\r\n";
   }
   zapis("pjddok13.txt", seznam);
+  // The month and the year apart: "%113" would be read as the place marker 11.
   for (int m = 0; m < 12; ++m)
-    zapis(QStringLiteral("pidv%113.txt").arg(m + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(), mesice[m]);
+    zapis((QStringLiteral("pidv%1").arg(m + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("13.txt")).toLatin1().constData(), mesice[m]);
 }
 
 hx::prevzeti::NastaveniPrevoduDos nastaveni() {
@@ -92,11 +98,147 @@ void prevod(benchmark::State &state) {
     state.SkipWithError(v.chyba.toStdString().c_str());
 }
 
+/// The bare side reads the export files whole and copies the rows in.
 void kopie(benchmark::State &state) {
+  qsizetype radku = 0;
+  for (const QString &soubor : QDir(g_slozka.path()).entryList({QStringLiteral("medpac*.txt"), QStringLiteral("pjddok*.txt"), QStringLiteral("pidv*.txt")}, QDir::Files)) {
+    QFile f(g_slozka.filePath(soubor));
+    f.open(QIODevice::ReadOnly);
+    radku += f.readAll().count('\n');
+  }
+  benchmark::DoNotOptimize(radku);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
   for (const auto &[prikaz, radky] : g_kopie)
     hx::bench::kopirujRadky(state, prikaz.constData(), radky);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
+}
+
+/// The rows the first run wrote to the tables, every column as it was written, as COPY statements and their text.
+template <std::size_t N>
+QList<std::pair<QByteArray, QByteArray>> kopieTabulek(const char *const (&tabulky)[N], const char *znacka) {
+  QList<std::pair<QByteArray, QByteArray>> kopie;
+  for (const char *t : tabulky) {
+    QStringList sloupce;
+    for (QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                       QStringLiteral("select column_name from information_schema.columns where table_name = lower(?) "
+                                                      "and is_generated = 'NEVER' order by ordinal_position"),
+                                       {QString::fromLatin1(t)});
+         q.next();)
+      sloupce << q.value(0).toString();
+    const QByteArray seznam = sloupce.join(QStringLiteral(", ")).toLatin1();
+    const QByteArray radky =
+        hx::bench::vykopirujRadky(("copy (select " + seznam + " from " + t + " where prevod = '" + znacka + "') to stdout").constData());
+    kopie.append({"copy " + QByteArray(t) + " (" + seznam + ") from stdin", radky});
+  }
+  return kopie;
+}
+
+// The Dent register: a dBase table written here field by field, as the program that made it lays it out.
+
+const char *const kTabulkyDbf[] = {"Kartoteka", "KartotekaEvidence", "KartotekaRegistrace", "KartotekaPojisteni"};
+
+struct PoleDbf {
+  const char *nazev;
+  char typ;
+  int sirka;
+};
+const PoleDbf kPoleDent[] = {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"PRIJMENI", 'C', 30}, {"JMENO", 'C', 24},
+                             {"TITUL", 'C', 10},      {"ULICE", 'C', 30},     {"OBEC", 'C', 30},     {"PSC", 'C', 5},
+                             {"ZAHAJREG", 'D', 8},    {"KONECREG", 'D', 8}};
+
+struct RegistrDent {
+  QTemporaryDir slozka;
+  QList<std::pair<QByteArray, QByteArray>> kopie;
+};
+std::map<int, RegistrDent> g_dent;
+
+QByteArray le(quint32 n, int bajtu) {
+  QByteArray b;
+  for (int i = 0; i < bajtu; ++i)
+    b += char((n >> (8 * i)) & 0xff);
+  return b;
+}
+
+void tabulkaDent(const QString &cesta, int pacientu) {
+  int delka = 1;
+  for (const PoleDbf &p : kPoleDent)
+    delka += p.sirka;
+  const int hlavicka = 32 + 32 * int(std::size(kPoleDent)) + 1;
+  QByteArray t = QByteArray(1, '\x03') + "\x7e\x0c\x11" + le(pacientu, 4) + le(hlavicka, 2) + le(delka, 2) + QByteArray(20, '\0');
+  for (const PoleDbf &p : kPoleDent)
+    t += QByteArray(p.nazev).leftJustified(11, '\0') + p.typ + QByteArray(4, '\0') + char(p.sirka) + '\0' + QByteArray(14, '\0');
+  t += '\x0d';
+  for (int n = 0; n < pacientu; ++n) {
+    // Birth numbers of people born over eighty years, each day at most four times.
+    const QDate narozen = QDate(1930, 1, 1).addDays(n % 29000);
+    const QByteArray rc = narozen.toString(QStringLiteral("yyMMdd")).toLatin1() + cislo(n / 29000, 4);
+    const bool registrovan = n % 2 == 0;
+    t += ' ' + pole(rc, 10) + pole(n % 5 ? "111" : "205", 3) + pole("Nov\xe1\xe8\x65k" + QByteArray::number(n), 30) + pole("Jan", 24) +
+         pole(n % 7 ? "" : "MUDr.", 10) + pole("Dlouh\xe1 " + QByteArray::number(n % 300), 30) + pole("Praha", 30) + pole("11000", 5) +
+         pole(registrovan ? "20100104" : "", 8) + pole(registrovan && n % 10 == 0 ? "20151231" : "", 8);
+  }
+  t += '\x1a';
+  QFile f(QDir(cesta).filePath(QStringLiteral("REGISTR.DBF")));
+  f.open(QIODevice::WriteOnly);
+  f.write(t);
+}
+
+hx::prevzeti::NastaveniPrevoduDbf nastaveniDent(int pacientu) {
+  hx::prevzeti::NastaveniPrevoduDbf n;
+  n.zdroj = hx::prevzeti::ZdrojDbf::Dent;
+  n.adresar = g_dent[pacientu].slozka.path();
+  n.pracoviste = QStringLiteral("PRAK");
+  n.lekar = QStringLiteral("12345678");
+  n.registrator = QStringLiteral("014");
+  return n;
+}
+
+void smazDbf() {
+  for (int i = int(std::size(kTabulkyDbf)) - 1; i >= 0; --i)
+    hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1 where prevod = 'DENT'").arg(QLatin1String(kTabulkyDbf[i])));
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("vacuum analyze"));
+}
+
+void prevodDent(benchmark::State &state, int pacientu) {
+  hx::prevzeti::ProtokolPrevodu protokol;
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
+  if (!v.ok)
+    state.SkipWithError(v.chyba.toStdString().c_str());
+}
+
+/// The bare side reads every field of every row through the same dBase reader and copies the rows in.
+void kopieDent(benchmark::State &state, int pacientu) {
+  hx::prevzeti::TabulkaDbf t(QDir(g_dent[pacientu].slozka.path()).filePath(QStringLiteral("REGISTR.DBF")));
+  qsizetype bajtu = 0;
+  for (int i = 0; i < t.pocet(); ++i) {
+    if (t.smazany(i))
+      continue;
+    for (const PoleDbf &p : kPoleDent)
+      bajtu += t.text(i, p.nazev).size();
+  }
+  benchmark::DoNotOptimize(bajtu);
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
+  for (const auto &[prikaz, radky] : g_dent[pacientu].kopie)
+    hx::bench::kopirujRadky(state, prikaz.constData(), radky);
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
+}
+
+void pripravaDbf() {
+  hx::data::spust(hx::bench::spojeni(), QStringLiteral("insert into CisPojistovny (kodpoj, nazev) values ('111', 'VZP'), ('205', 'ČPZP') "
+                                                       "on conflict do nothing"));
+  for (int pacientu : {10000, 100000}) {
+    RegistrDent &r = g_dent[pacientu];
+    tabulkaDent(r.slozka.path(), pacientu);
+    hx::prevzeti::ProtokolPrevodu protokol;
+    const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
+    if (!v.ok)
+      qFatal("%s", qPrintable(v.chyba));
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
+    if (!q.next() || q.value(0).toInt() != pacientu)
+      qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
+    r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
+    smazDbf();
+  }
 }
 
 void priprava() {
@@ -108,30 +250,13 @@ void priprava() {
   const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(), protokol);
   if (!v.ok)
     qFatal("%s", qPrintable(v.chyba));
-  for (const char *t : kTabulky) {
-    QStringList sloupce;
-    for (QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
-                                       QStringLiteral("select column_name from information_schema.columns where table_name = lower(?) "
-                                                      "and is_generated = 'NEVER' order by ordinal_position"),
-                                       {QString::fromLatin1(t)});
-         q.next();)
-      sloupce << q.value(0).toString();
-    const QByteArray seznam = sloupce.join(QStringLiteral(", ")).toLatin1();
-    const QByteArray dotaz = "copy (select " + seznam + " from " + t + " where prevod = 'HXDOS') to stdout";
-    PGresult *r = PQexec(hx::bench::pg(), dotaz.constData());
-    PQclear(r);
-    QByteArray radky;
-    char *radek = nullptr;
-    int n = 0;
-    while ((n = PQgetCopyData(hx::bench::pg(), &radek, 0)) > 0) {
-      radky.append(radek, n);
-      PQfreemem(radek);
-    }
-    while ((r = PQgetResult(hx::bench::pg())))
-      PQclear(r);
-    g_kopie.append({"copy " + QByteArray(t) + " (" + seznam + ") from stdin", radky});
-  }
+  // A run that wrote fewer documents than the files hold would be measured on less work than it is named for.
+  QSqlQuery dokladu = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
+  if (!dokladu.next() || dokladu.value(0).toInt() != kDokladu)
+    qFatal("the take-over wrote %d documents of %d", dokladu.value(0).toInt(), kDokladu);
+  g_kopie = kopieTabulek(kTabulky, "HXDOS");
   smaz();
+  pripravaDbf();
 }
 
 void BM_DosTakeOver20000PatientsBesideCopy(benchmark::State &state) {
@@ -139,6 +264,14 @@ void BM_DosTakeOver20000PatientsBesideCopy(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { prevod(state); }, [&state] { kopie(state); }, smaz));
 }
 BENCHMARK(BM_DosTakeOver20000PatientsBesideCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DentTakeOverBesideCopy(benchmark::State &state) {
+  const int pacientu = int(state.range(0));
+  for (auto _ : state)
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));
+}
+BENCHMARK(BM_DentTakeOverBesideCopy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

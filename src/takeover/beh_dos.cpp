@@ -51,6 +51,42 @@ private:
 
 QString stav(bool chyby) { return chyby ? QStringLiteral("chyby") : QStringLiteral("OK"); }
 
+constexpr DruhDokladuDos kDruhy[] = {DruhDokladuDos::Pidv, DruhDokladuDos::Psdv, DruhDokladuDos::Pvdv,
+                                     DruhDokladuDos::Pndv, DruhDokladuDos::Padv, DruhDokladuDos::Pcdv};
+
+QString nazevDokladu(DruhDokladuDos druh, int mesic, const QString &yy) {
+  return Predpona(druh) + QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0')) + yy + QStringLiteral(".txt");
+}
+
+/// A document file the run does not read leaves its line in the protocol and in the error file, so that no
+/// document is left out unseen.
+void nenacteny(ProtokolPrevodu &protokol, ChybyPrevodu &chyby, const QString &soubor, const QString &duvod) {
+  protokol.Pridej(soubor + QStringLiteral(" - nenačten: ") + duvod);
+  chyby.Zapis(QStringLiteral("*Doklady* Soubor ") + soubor + QStringLiteral(" nenačten: ") + duvod);
+}
+
+/// The year's document files, when its list is missing or empty.
+void nenacteneRoku(const QString &adresar, const QString &yy, const QString &duvod, ProtokolPrevodu &protokol,
+                   ChybyPrevodu &chyby) {
+  for (int mesic = 1; mesic <= 12; ++mesic)
+    for (DruhDokladuDos druh : kDruhy)
+      if (const QString nazev = nazevDokladu(druh, mesic, yy); existuje(adresar, nazev))
+        nenacteny(protokol, chyby, nazev, duvod);
+}
+
+/// Files that look like document files but whose names are no kind, month and year the run reads.
+void nenacteneNazvy(const QString &adresar, ProtokolPrevodu &protokol, ChybyPrevodu &chyby) {
+  static const QRegularExpression podobny(QStringLiteral("^p.dv.*\\.txt$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression platny(QStringLiteral("^p[a-z]dv(?:0[1-9]|1[0-2])\\d\\d\\.txt$"));
+  for (const QString &soubor : QDir(adresar).entryList(QDir::Files, QDir::Name)) {
+    if (!podobny.match(soubor).hasMatch())
+      continue;
+    const auto druh = DruhZNazvu(QStringView(soubor).left(4));
+    if (!platny.match(soubor).hasMatch() || !druh)
+      nenacteny(protokol, chyby, soubor, QStringLiteral("název neodpovídá druhu dokladu, měsíci a roku (např. pidv0113.txt)"));
+  }
+}
+
 void spustKroky(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPrevodu &protokol, ChybyPrevodu &chyby) {
   const QDir adr(n.adresar);
   const QStringList roky = PriponyRoku(n.adresar, n.dnes);
@@ -94,15 +130,18 @@ void spustKroky(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPr
     ImportDokladuDos doklady(db, prac);
     for (const QString &yy : roky) {
       const QString seznam = QStringLiteral("pjddok%1.txt").arg(yy);
-      if (!existuje(n.adresar, seznam))
+      if (!existuje(n.adresar, seznam)) {
+        nenacteneRoku(n.adresar, yy, QStringLiteral("chybí seznam dokladů ") + seznam, protokol, chyby);
         continue;
-      if (!doklady.NactiSeznam(seznam, NactiSoubor(adr.filePath(seznam))))
+      }
+      if (!doklady.NactiSeznam(seznam, NactiSoubor(adr.filePath(seznam)))) {
+        nenacteneRoku(n.adresar, yy, QStringLiteral("seznam dokladů ") + seznam + QStringLiteral(" je prázdný"), protokol, chyby);
         continue;
+      }
       const int rok = RokZDvouCislic(yy.toInt(), n.dnes);
       for (int mesic = 1; mesic <= 12; ++mesic)
-        for (DruhDokladuDos druh : {DruhDokladuDos::Pidv, DruhDokladuDos::Psdv, DruhDokladuDos::Pvdv, DruhDokladuDos::Pndv,
-                                    DruhDokladuDos::Padv, DruhDokladuDos::Pcdv}) {
-          const QString nazev = QStringLiteral("%1%2%3.txt").arg(Predpona(druh)).arg(mesic, 2, 10, QLatin1Char('0')).arg(yy);
+        for (DruhDokladuDos druh : kDruhy) {
+          const QString nazev = nazevDokladu(druh, mesic, yy);
           if (!existuje(n.adresar, nazev))
             continue;
           SouborBehu s(protokol, nazev);
@@ -113,6 +152,7 @@ void spustKroky(const QSqlDatabase &db, const NastaveniPrevoduDos &n, ProtokolPr
         }
     }
     doklady.Dokonci();
+    nenacteneNazvy(n.adresar, protokol, chyby);
   }
 
   if (n.nalezy)

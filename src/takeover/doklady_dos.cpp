@@ -40,7 +40,7 @@ ImportDokladuDos::ImportDokladuDos(const QSqlDatabase &db, const QString &pracov
   QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
   while (q.next())
     m_pacienti.insert(q.value(0).toString().trimmed(), q.value(1).toInt());
-  m_doklad.id = QUuid::createUuid();
+  m_doklad.id = m_klice.novy();
 }
 
 ImportDokladuDos::~ImportDokladuDos() = default;
@@ -91,13 +91,13 @@ void ImportDokladuDos::pojistenecRadku(const QString &cisPojist) {
 void ImportDokladuDos::diagnozy(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk,
                                 const MistoRadku &m) {
   for (const QString &kod : kody)
-    m_diagnozy->Pridej({guid(QUuid::createUuid()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
+    m_diagnozy->Pridej({guid(m_klice.novy()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
 }
 
 void ImportDokladuDos::nahrady(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk,
                                const MistoRadku &m) {
   for (const QString &kod : kody)
-    m_nahrady->Pridej({guid(QUuid::createUuid()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
+    m_nahrady->Pridej({guid(m_klice.novy()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
 }
 
 void ImportDokladuDos::ZapisDoklad() {
@@ -111,16 +111,16 @@ void ImportDokladuDos::ZapisDoklad() {
                           datum(d.minDat), datum(d.maxDat), cislo(davka), text(m_pracoviste), kMark},
                          m_mistoDokladu);
     if (d.typdok == QLatin1String("34"))
-      m_doklady34->Pridej({guid(QUuid::createUuid()), guid(d.id), text(d.spz), text(d.odkud), text(d.kam),
+      m_doklady34->Pridej({guid(m_klice.novy()), guid(d.id), text(d.spz), text(d.odkud), text(d.kam),
                            d.doprovod ? 1 : 0, kMark},
                           m_mistoDokladu);
     else if (d.typdok == QLatin1String("36"))
-      m_doklady36->Pridej({guid(QUuid::createUuid()), guid(d.id), text(d.kodDop), kMark}, m_mistoDokladu);
+      m_doklady36->Pridej({guid(m_klice.novy()), guid(d.id), text(d.kodDop), kMark}, m_mistoDokladu);
     ++m_dokladu;
     m_doklad.minDat = TDateTime();
     m_doklad.maxDat = TDateTime();
   }
-  m_doklad.id = QUuid::createUuid();
+  m_doklad.id = m_klice.novy();
 }
 
 void ImportDokladuDos::hlavicka(DruhDokladuDos druh, const HlavickaDokladu &h, const MistoRadku &m) {
@@ -161,15 +161,15 @@ void ImportDokladuDos::vykon(DruhDokladuDos druh, const VykonDokladu &v, const M
   qint64 body = v.body;
   if (druh == DruhDokladuDos::Pcdv)
     body = qint64(std::floor(double(v.pocet) * bodyZaKilometr(v.kod, v.datVyk)));
-  const QUuid id = QUuid::createUuid();
+  const QUuid id = m_klice.novy();
   m_vykony->Pridej({guid(id), m_rok, v.dokl, datum(v.datVyk), v.kod, text(v.kva), text(v.zub), cislo(v.pocet), text(v.odb),
                     body ? QVariant(double(body)) : QVariant(QMetaType::fromType<double>()), castka(v.pma), kMark},
                    m);
   if (druh == DruhDokladuDos::Pndv) {
-    m_vykony05->Pridej({guid(QUuid::createUuid()), guid(id), m_rok, v.dokl, text(v.cisPojist), kMark}, m);
+    m_vykony05->Pridej({guid(m_klice.novy()), guid(id), m_rok, v.dokl, text(v.cisPojist), kMark}, m);
     pojistenecRadku(v.cisPojist);
   } else if (druh == DruhDokladuDos::Pcdv) {
-    m_vykony36->Pridej({guid(QUuid::createUuid()), guid(id), m_rok, v.dokl, text(v.cisPojist), datum(v.odjezd),
+    m_vykony36->Pridej({guid(m_klice.novy()), guid(id), m_rok, v.dokl, text(v.cisPojist), datum(v.odjezd),
                         datum(v.prijezd), text(v.cil), kMark},
                        m);
     pojistenecRadku(v.cisPojist);
@@ -188,7 +188,7 @@ void ImportDokladuDos::lek(DruhDokladuDos druh, const LekDokladu &l, const Misto
     m_mistoDokladu = m;
   }
   datumRadku(l.datLec);
-  m_leciva->Pridej({guid(QUuid::createUuid()), m_rok, l.dokl, l.ldoklpo, datum(l.datLec), l.typKod, text(l.kod), text(l.kva),
+  m_leciva->Pridej({guid(m_klice.novy()), m_rok, l.dokl, l.ldoklpo, datum(l.datLec), l.typKod, text(l.kod), text(l.kva),
                     text(l.zub), text(l.zvl), l.mno, l.cena.toString(4, QLatin1Char('.')), kMark},
                    m);
 }
@@ -199,7 +199,7 @@ int ImportDokladuDos::ImportDokladu(DruhDokladuDos druh, const QString &nazevSou
   m_mesic = mesic;
   const qint64 pred = m_dokladu;
   m_doklad = Doklad{};
-  m_doklad.id = QUuid::createUuid();
+  m_doklad.id = m_klice.novy();
   const bool sPrevodem = druh == DruhDokladuDos::Padv || druh == DruhDokladuDos::Pcdv;
   const KodovaStrankaDos stranka = sPrevodem ? ZjistiKodovouStranku(radky) : KodovaStrankaDos::Win1250;
   std::optional<HlavickaDokladu> posledni;

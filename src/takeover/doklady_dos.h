@@ -3,6 +3,7 @@
 // caller's connection inside its open transaction.
 #pragma once
 
+#include "core/data/davka_radku.h"
 #include "takeover/soubory_dos.h"
 
 #include <QtCore/QHash>
@@ -60,6 +61,7 @@ private:
   SeznamDavek m_seznam;
   QHash<QString, qint32> m_pacienti; ///< birth number → patient, read once: the step asks for every document
   QHash<QString, double> m_body;     ///< transport code and day → points a kilometre
+  hx::data::ZdrojKlicu m_klice;      ///< the rows' new keys: drawn from the system's source they would cost more than the rows
   int m_rok = 0, m_mesic = 0;
   MistoRadku m_mistoDokladu;
   Doklad m_doklad;

@@ -41,7 +41,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   const QString kodPrac = pracoviste.trimmed();
   VysledekKartoteky v;
   // The register's birth numbers and the cards at the workplace are read once: a file holds tens of thousands of
-  // patients, and the rows are written a few hundred at a time, with ids drawn from the register's own series.
+  // patients, and the rows are written a few thousand at a time, with ids drawn from the register's own series.
   QHash<QString, qint32> pacienti;
   for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
        q.next();)
@@ -50,15 +50,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
   for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select pacId from KartotekaEvidence where pracoviste = ?"), {kodPrac});
        q.next();)
     sKartou.insert(q.value(0).toInt());
-  QList<qint32> volnaId;
-  auto noveId = [&]() {
-    if (volnaId.isEmpty())
-      for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select nextval(pg_get_serial_sequence('kartoteka', 'id')) from "
-                                                            "generate_series(1, 400)"));
-           q.next();)
-        volnaId << q.value(0).toInt();
-    return volnaId.takeFirst();
-  };
+  NovaId noveId(db, QStringLiteral("Kartoteka"));
   ZapisDavkou kartoteka(db, QStringLiteral("Kartoteka"),
                         {QStringLiteral("id"), QStringLiteral("archiv"), QStringLiteral("rodCis"), QStringLiteral("kodPoj"),
                          QStringLiteral("prijmeni"), QStringLiteral("jmeno"), QStringLiteral("titul"), QStringLiteral("datNar"),
@@ -93,7 +85,7 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
         continue;
       ++v.novychKaret;
     } else {
-      pacId = noveId();
+      pacId = noveId.Dalsi();
       kartoteka.Pridej({pacId, p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
                         text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
                         text(p.telefon), text(p.zTelefon), 1, 1, kMark},

@@ -5,6 +5,7 @@
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "takeover/tabulka_dbf.h"
+#include "takeover/zapis_davkou.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QHash>
@@ -83,24 +84,42 @@ Pole polaZdroje(ZdrojDbf z) {
   return {};
 }
 
+QString prevedeny(const QByteArray &t, KodovaStrankaDos stranka) {
+  switch (stranka) {
+  case KodovaStrankaDos::Latin2:
+    return hx::text::dekoduj(TextLatin2NaWin1250(t), hx::text::KodovaStranka::Win1250);
+  case KodovaStrankaDos::Kamenicky:
+    return hx::text::dekoduj(TextKamenickyNaWin1250(t), hx::text::KodovaStranka::Win1250);
+  case KodovaStrankaDos::Win1250:
+    break;
+  }
+  return hx::text::dekoduj(t, hx::text::KodovaStranka::Win1250);
+}
+
+QStringList sloupce(const char *seznam) { return QString::fromLatin1(seznam).split(QLatin1Char(',')); }
+
 class Radky {
 public:
-  Radky(const QSqlDatabase &db, const NastaveniPrevoduDbf &n) : m_db(db), m_n(n), m_znacka(ZnackaZdroje(n.zdroj)) {
-    QSqlQuery q = hx::data::spust(db, QStringLiteral("select kodpoj from CisPojistovny"));
-    while (q.next())
+  Radky(const QSqlDatabase &db, const NastaveniPrevoduDbf &n)
+      : m_n(n), m_znacka(ZnackaZdroje(n.zdroj)), m_id(db, QStringLiteral("Kartoteka")),
+        m_kartoteka(db, QStringLiteral("Kartoteka"),
+                    sloupce("id,rodCis,kodPoj,prijmeni,jmeno,titul,datNar,tUlice,tObec,tPSC,pohlavi,kontrolaPoj,prevod,prevodKlic")),
+        m_evidence(db, QStringLiteral("KartotekaEvidence"), sloupce("pacId,pracoviste,zalKar,pece,prevod")),
+        m_registrace(db, QStringLiteral("KartotekaRegistrace"),
+                     sloupce("pacId,datz,datu,kodReg,kodICL,cisPojist,kodPoj,stavReg,prevod")),
+        m_pojisteni(db, QStringLiteral("KartotekaPojisteni"), sloupce("pacId,datz,datu,cisPojist,kodPoj,prevod")) {
+    for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select kodpoj from CisPojistovny")); q.next();)
       m_pojistovny.insert(q.value(0).toString().trimmed());
-  }
-
-  QString prevedeny(const QByteArray &t) const {
-    switch (m_n.stranka) {
-    case KodovaStrankaDos::Latin2:
-      return hx::text::dekoduj(TextLatin2NaWin1250(t), hx::text::KodovaStranka::Win1250);
-    case KodovaStrankaDos::Kamenicky:
-      return hx::text::dekoduj(TextKamenickyNaWin1250(t), hx::text::KodovaStranka::Win1250);
-    case KodovaStrankaDos::Win1250:
-      break;
-    }
-    return hx::text::dekoduj(t, hx::text::KodovaStranka::Win1250);
+    // The register is read once: a table holds tens of thousands of patients, and a query for each would spend
+    // the run on round trips. The rows the run writes join the sets as they are gathered.
+    for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis from Kartoteka where rodCis is not null")); q.next();)
+      m_rodnaCisla.insert(q.value(0).toString());
+    for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select prevodKlic from Kartoteka where prevod = ? and prevodKlic is not null"),
+                                       {m_znacka});
+         q.next();)
+      m_klice.insert(q.value(0).toString());
+    for (ZapisDavkou *z : {&m_kartoteka, &m_evidence, &m_registrace, &m_pojisteni})
+      z->NastavPopisMista([](const MistoRadku &m) { return QStringLiteral("Tabulka %1, řádek %2").arg(m.soubor).arg(m.radek); });
   }
 
   void radek(const TabulkaDbf &t, int i, const QHash<QString, QString> &obce) {
@@ -112,18 +131,18 @@ public:
     if (jha)
       rc = OdstranZnak(rc, QLatin1Char('/'));
     const QString pojRead = QString::fromLatin1(t.text(i, p.poj)).trimmed();
-    const QString prijmeni = prevedeny(t.text(i, p.prijmeni)).trimmed();
-    const QString jmeno = prevedeny(t.text(i, p.jmeno)).trimmed();
-    const QString titul = prevedeny(t.text(i, p.titul)).trimmed();
-    const QString ulice = prevedeny(t.text(i, p.ulice)).trimmed();
+    const QString prijmeni = prevedeny(t.text(i, p.prijmeni), m_n.stranka).trimmed();
+    const QString jmeno = prevedeny(t.text(i, p.jmeno), m_n.stranka).trimmed();
+    const QString titul = prevedeny(t.text(i, p.titul), m_n.stranka).trimmed();
+    const QString ulice = prevedeny(t.text(i, p.ulice), m_n.stranka).trimmed();
     QString obec;
     if (p.obec)
-      obec = prevedeny(t.text(i, p.obec)).trimmed();
+      obec = prevedeny(t.text(i, p.obec), m_n.stranka).trimmed();
     else if (const QString kod = QString::fromLatin1(t.text(i, "KODOBCE")).trimmed(); !kod.isEmpty())
       obec = obce.value(kod);
     // A row without a birth number is known again by what it holds, so that a second run does not repeat it.
     const QString klic = rc.isEmpty() ? QStringList{prijmeni, jmeno, ulice, obec}.join(QLatin1Char('|')) : QString();
-    if (najdi(rc, klic))
+    if (rc.isEmpty() ? m_klice.contains(klic) : m_rodnaCisla.contains(rc))
       return;
 
     TDateTime datNar;
@@ -150,14 +169,14 @@ public:
     const QString kodPoj = znamaPoj ? pojRead : QString();
 
     const MistoRadku m{t.nazev(), i + 1};
-    QSqlQuery nova = zapis(m, "Kartoteka",
-                           QStringLiteral("insert into Kartoteka (rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, "
-                                          "tPSC, pohlavi, kontrolaPoj, prevod, prevodKlic) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                          "?, 1, ?, ?) returning id"),
-                           {text(rc), text(kodPoj), text(prijmeni), text(jmeno), text(titul), datum(narozeni), text(ulice),
-                            text(obec), text(psc), text(pohlavi), m_znacka, text(klic)});
-    nova.next();
-    const qint32 pacId = nova.value(0).toInt();
+    const qint32 pacId = m_id.Dalsi();
+    m_kartoteka.Pridej({pacId, text(rc), text(kodPoj), text(prijmeni), text(jmeno), text(titul), datum(narozeni), text(ulice),
+                        text(obec), text(psc), text(pohlavi), 1, m_znacka, text(klic)},
+                       m);
+    if (rc.isEmpty())
+      m_klice.insert(klic);
+    else
+      m_rodnaCisla.insert(rc);
 
     // Start of the card and of the registration by the source's rules.
     TDateTime zalKar, regOd, regDo, pojOd;
@@ -184,48 +203,35 @@ public:
       }
     }
     if (m_n.zdroj != ZdrojDbf::JHAmbulance) {
-      zapis(m, "KartotekaEvidence",
-            QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste, zalKar, pece, prevod) values (?, ?, ?, ?, ?)"),
-            {pacId, m_n.pracoviste, datum(zalKar), zalKar.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")),
-             m_znacka});
+      m_evidence.Pridej({pacId, m_n.pracoviste, datum(zalKar),
+                         zalKar.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")), m_znacka},
+                        m);
       if (registrace)
-        zapis(m, "KartotekaRegistrace",
-              QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, kodICL, cisPojist, kodPoj, stavReg, "
-                             "prevod) values (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
-              {pacId, datum(regOd), datum(regDo), text(m_n.registrator), text(m_n.lekar), text(rc), text(kodPoj), m_znacka});
+        m_registrace.Pridej({pacId, datum(regOd), datum(regDo), text(m_n.registrator), text(m_n.lekar), text(rc), text(kodPoj),
+                             QStringLiteral("2"), m_znacka},
+                            m);
     }
     if (znamaPoj) {
       if (pojOd.isNull())
         pojOd = dekodovane.isNull() ? TDateTime::fromDate(1992, 1, 1) : dekodovane;
-      zapis(m, "KartotekaPojisteni",
-            QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, prevod) values (?, ?, ?, ?, ?, ?)"),
-            {pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), pojRead, m_znacka});
+      m_pojisteni.Pridej({pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), pojRead, m_znacka}, m);
     }
+  }
+
+  /// Writes what is still gathered, the patients before the rows that refer to them.
+  void Dokonci() {
+    for (ZapisDavkou *z : {&m_kartoteka, &m_evidence, &m_registrace, &m_pojisteni})
+      z->Zapis();
   }
 
 private:
-  bool najdi(const QString &rc, const QString &klic) {
-    QSqlQuery q = rc.isEmpty()
-                      ? hx::data::spust(m_db, QStringLiteral("select 1 from Kartoteka where prevod = ? and prevodKlic = ? limit 1"),
-                                        {m_znacka, klic})
-                      : hx::data::spust(m_db, QStringLiteral("select 1 from Kartoteka where rodCis = ? limit 1"), {rc});
-    return q.next();
-  }
-  QSqlQuery zapis(const MistoRadku &m, const char *tabulka, const QString &sql, const QVariantList &h) {
-    try {
-      return hx::data::spust(m_db, sql, h);
-    } catch (const EHX_Databaze &e) {
-      throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
-                                .arg(m.soubor)
-                                .arg(m.radek)
-                                .arg(QLatin1String(tabulka), e.zprava()));
-    }
-  }
-
-  QSqlDatabase m_db;
   const NastaveniPrevoduDbf &m_n;
   QString m_znacka;
   QSet<QString> m_pojistovny;
+  QSet<QString> m_rodnaCisla; ///< every birth number of the register
+  QSet<QString> m_klice;      ///< the keys of the source's patients without a birth number
+  NovaId m_id;
+  ZapisDavkou m_kartoteka, m_evidence, m_registrace, m_pojisteni;
 };
 
 } // namespace
@@ -240,10 +246,9 @@ VysledekPrevodu ProvedPrevodDbf(const QSqlDatabase &db, const NastaveniPrevoduDb
     QHash<QString, QString> obce;
     if (n.zdroj == ZdrojDbf::JHAmbulance) {
       TabulkaDbf bydliste(adr.filePath(QStringLiteral("BYDLISTE.DBF")));
-      Radky prevod(db, n);
       for (int i = 0; i < bydliste.pocet(); ++i)
         if (!bydliste.smazany(i))
-          obce.insert(QString::fromLatin1(bydliste.text(i, "KOD")).trimmed(), prevod.prevedeny(bydliste.text(i, "NAZEVOBCE")).trimmed());
+          obce.insert(QString::fromLatin1(bydliste.text(i, "KOD")).trimmed(), prevedeny(bydliste.text(i, "NAZEVOBCE"), n.stranka).trimmed());
     }
     Radky radky(db, n);
     int citac = 0;
@@ -253,6 +258,7 @@ VysledekPrevodu ProvedPrevodDbf(const QSqlDatabase &db, const NastaveniPrevoduDb
       protokol.NahradPosledni(QStringLiteral("Kartotéka - import položky: ") + QString::number(++citac));
       radky.radek(pacienti, i, obce);
     }
+    radky.Dokonci();
   });
 }
 

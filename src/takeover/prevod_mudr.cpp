@@ -7,6 +7,7 @@
 #include "takeover/skript_pascal.h"
 #include "takeover/soubory_dos.h"
 #include "takeover/tabulka_paradox.h"
+#include "takeover/zapis_davkou.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -14,6 +15,8 @@
 #include <QtCore/QUuid>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+
+#include <optional>
 
 namespace hx::prevzeti {
 
@@ -59,24 +62,78 @@ const std::pair<const char *, const char *> kNalezy[] = {
     {"Dodatek", "dodatek"},     {"TV", "tv"},
 };
 
+QStringList sloupceZapisu(const char *seznam) { return QString::fromLatin1(seznam).split(QLatin1Char(',')); }
+
+/// The finding columns of an examination, `velkaFontanela` first.
+QStringList sloupceNalezu() {
+  QStringList s{QStringLiteral("velkaFontanela")};
+  for (const auto &[pole, sloupec] : kNalezy)
+    s << QString::fromLatin1(sloupec);
+  return s;
+}
+
+/// The patient's own columns a run sets, on a new patient and on one already in the register.
+const char kSloupceUpravy[] = "prijmeni, jmeno, pohlavi, narodnost, stPrislusnost, tUlice, tObec, tTelefon, tPSC, matkaPriJm, "
+                              "matkaPovolani, matkaRokNar, otecPriJm, otecPovolani, otecRokNar, povolani, firma, zUlice, zObec, zPSC";
+
+/// A row of the changes of patients already in the register: the id, the columns above, whether the insurer and
+/// the date of birth are set, and their values; typed, as a VALUES list has no column to take its types from.
+QString radekUpravy() {
+  QStringList r{QStringLiteral("?::integer")};
+  for (const QString &sloupec : QString::fromLatin1(kSloupceUpravy).split(QStringLiteral(", ")))
+    r << (sloupec.endsWith(QLatin1String("RokNar")) ? QStringLiteral("?::numeric") : QStringLiteral("?::varchar"));
+  r << QStringLiteral("?::boolean") << QStringLiteral("?::varchar") << QStringLiteral("?::boolean") << QStringLiteral("?::timestamp");
+  return QLatin1Char('(') + r.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+/// An existing patient: the columns the source holds are set, the others emptied as the source has none; the
+/// insurer and the date of birth only when the source gives them.
+QString prikazUpravy(const QString &radky) {
+  const QString sloupce = QString::fromLatin1(kSloupceUpravy);
+  const QString hodnoty = QStringLiteral("v.") + sloupce.split(QStringLiteral(", ")).join(QStringLiteral(", v."));
+  return QStringLiteral("update Kartoteka k set (%1) = (%2), kontrolaPoj = 1, kodPoj = case when v.maPoj then v.kodPoj else k.kodPoj "
+                        "end, datNar = case when v.maNar then v.datNar else k.datNar end from (values %3) v (id, %1, maPoj, kodPoj, "
+                        "maNar, datNar) where k.id = v.id")
+      .arg(sloupce, hodnoty, radky);
+}
+
 class Beh {
 public:
-  Beh(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &p) : m_db(db), m_n(n), m_p(p) {}
-
-  qint32 najdi(const QString &rc) {
-    QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select id from Kartoteka where rodCis = ? order by id limit 1"), {rc});
-    return q.next() ? q.value(0).toInt() : 0;
+  Beh(const QSqlDatabase &db, const NastaveniPrevoduMudr &n, ProtokolPrevodu &p)
+      : m_db(db), m_n(n), m_p(p), m_id(db, QStringLiteral("Kartoteka")),
+        m_kartoteka(db, QStringLiteral("Kartoteka"),
+                    sloupceZapisu("id,prijmeni,jmeno,pohlavi,narodnost,stPrislusnost,tUlice,tObec,tTelefon,tPSC,matkaPriJm,"
+                                  "matkaPovolani,matkaRokNar,otecPriJm,otecPovolani,otecRokNar,povolani,firma,zUlice,zObec,zPSC,"
+                                  "rodCis,kodPoj,datNar,prevod,kontrolaPoj")),
+        m_evidence(db, QStringLiteral("KartotekaEvidence"), sloupceZapisu("pacId,pracoviste,zalKar,pece,dia,prevod")),
+        m_registrace(db, QStringLiteral("KartotekaRegistrace"),
+                     sloupceZapisu("pacId,datz,datu,kodReg,kodICL,cisPojist,kodPoj,stavReg,prevod")),
+        m_pojisteni(db, QStringLiteral("KartotekaPojisteni"), sloupceZapisu("pacId,datz,datu,cisPojist,kodPoj,prevod")),
+        m_dekursy(db, QStringLiteral("Dekursy"),
+                  sloupceZapisu("pacId,pracoviste,icp,datDekurs,textDekurs,UserName,prevod,prevodKlic")),
+        m_ockovani(db, QStringLiteral("Ockovani"),
+                   sloupceZapisu("id,pacId,ordinace,pracoviste,icp,odb,stred,cisDefId,cisTermId,nazev,typ,roky,mesice,tydny,"
+                                 "datum,sarze,poznamka,username,prevod,prevodKlic")),
+        m_upravy(db, QStringLiteral("Kartoteka"), radekUpravy(), prikazUpravy),
+        m_prohlidky(db, QStringLiteral("Prohlidky"),
+                    sloupceZapisu("id,typFormulareProhlidky,pacId,ordinace,pracoviste,icp,odb,stred,cisProhId,nazev,typ,roky,"
+                                  "mesice,tydny,datum,vyska,vaha,obvodHlavy,obvodHrudniku,zaznam,username,prevod,prevodKlic") +
+                        sloupceNalezu()) {
+    for (ZapisDavkou *z : zapisy())
+      z->NastavPopisMista([](const MistoRadku &m) { return QStringLiteral("Tabulka %1, řádek %2").arg(m.soubor).arg(m.radek); });
+    // The register is read once and the run's own patients join it: a table holds tens of thousands of rows, and
+    // a query for each would spend the run on round trips.
+    for (QSqlQuery q = hx::data::spust(db, QStringLiteral("select rodCis, id from Kartoteka where rodCis is not null order by id desc"));
+         q.next();)
+      m_pacienti.insert(q.value(0).toString(), q.value(1).toInt());
   }
 
-  QSqlQuery zapis(const TabulkaParadox &t, const char *tabulka, const QString &sql, const QVariantList &h) {
-    try {
-      return hx::data::spust(m_db, sql, h);
-    } catch (const EHX_Databaze &e) {
-      throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
-                                .arg(t.nazev())
-                                .arg(t.radek() + 1)
-                                .arg(QLatin1String(tabulka), e.zprava()));
-    }
+  qint32 najdi(const QString &rc) { return m_pacienti.value(rc, 0); }
+
+  /// Writes what is still gathered, the patients before the rows that refer to them.
+  void Dokonci() {
+    for (ZapisDavkou *z : zapisy())
+      z->Zapis();
   }
 
   void prubeh(const QString &slovo, int n) { m_p.NahradPosledni(slovo + QStringLiteral(" - import položky: ") + QString::number(n)); }
@@ -87,10 +144,38 @@ public:
 
   /// The source key of a row: its values, and the how-many-th row of the same values it is.
   QString klic(const QString &hodnoty) { return (hodnoty + QLatin1Char('#') + QString::number(++m_klice[hodnoty])).left(200); }
+  /// Whether an earlier run wrote the row of this key; the keys of a table are read once, at its first question.
   bool jeZapsano(const char *tabulka, const QString &k) {
-    return hx::data::spust(m_db, QStringLiteral("select 1 from %1 where prevod = ? and prevodKlic = ? limit 1").arg(QLatin1String(tabulka)),
-                           {kZnacka, k})
-        .next();
+    auto it = m_zapsane.find(QLatin1String(tabulka));
+    if (it == m_zapsane.end()) {
+      QSet<QString> klice;
+      for (QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select prevodKlic from %1 where prevod = ? and prevodKlic is not null")
+                                                   .arg(QLatin1String(tabulka)),
+                                         {kZnacka});
+           q.next();)
+        klice.insert(q.value(0).toString());
+      it = m_zapsane.insert(QLatin1String(tabulka), klice);
+    }
+    if (it->contains(k))
+      return true;
+    it->insert(k);
+    return false;
+  }
+
+  /// A codebook row by its id, each id read once; false when there is none.
+  bool radekCiselniku(const char *tabulka, const QUuid &id, QSqlRecord &radek) {
+    const QString klic = QLatin1String(tabulka) + QLatin1Char('|') + id.toString(QUuid::WithoutBraces);
+    auto it = m_ciselniky.constFind(klic);
+    if (it == m_ciselniky.cend()) {
+      QSqlRecord r;
+      const bool je = hx::data::prvniRadek(m_db, QStringLiteral("select * from %1 where id = ?").arg(QLatin1String(tabulka)),
+                                           {id.toString(QUuid::WithoutBraces)}, r);
+      it = m_ciselniky.insert(klic, je ? std::optional<QSqlRecord>(r) : std::nullopt);
+    }
+    if (!*it)
+      return false;
+    radek = **it;
+    return true;
   }
 
   void kartoteka() {
@@ -123,54 +208,41 @@ public:
           neprazdny("Matka zam"), rok("Matka rocnik"), neprazdny("Otec"), neprazdny("Otec zam"), rok("Otec rocnik"),
           neprazdny("Povolani"), neprazdny("Zamestnavatel"), neprazdny("Zamestn.ulice"), neprazdny("Zamestn.mesto"),
           bezMezer("Zamestn.PSC")};
-      static const QString sloupce = QStringLiteral(
-          "prijmeni, jmeno, pohlavi, narodnost, stPrislusnost, tUlice, tObec, tTelefon, tPSC, matkaPriJm, matkaPovolani, "
-          "matkaRokNar, otecPriJm, otecPovolani, otecRokNar, povolani, firma, zUlice, zObec, zPSC");
       if (const qint32 id = rc.isEmpty() ? 0 : najdi(rc)) {
-        // An existing patient: the columns the source holds are set, the others emptied as the source has none; the
-        // insurer and the date of birth only when the source gives them.
-        QString sql = QStringLiteral("update Kartoteka set (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                                     ", kontrolaPoj = 1").arg(sloupce);
-        QVariantList h = hodnoty;
-        if (znamaPoj) {
-          sql += QStringLiteral(", kodPoj = ?");
-          h << poj;
-        }
-        if (dekodovano) {
-          sql += QStringLiteral(", datNar = ?");
-          h << narozeni.datePart().toDateTime();
-        }
-        h << id;
-        zapis(t, "Kartoteka", sql + QStringLiteral(" where id = ?"), h);
+        // A patient gathered earlier in this run is written before it is changed, and changed once a statement.
+        if (m_kartoteka.cekajicich())
+          m_kartoteka.Zapis();
+        if (m_upravovane.contains(id))
+          m_upravy.Zapis();
+        if (!m_upravy.cekajicich())
+          m_upravovane.clear();
+        m_upravovane.insert(id);
+        QVariantList h{id};
+        h << hodnoty << znamaPoj << poj << dekodovano
+          << (dekodovano ? QVariant(narozeni.datePart().toDateTime()) : QVariant(QMetaType::fromType<QDateTime>()));
+        m_upravy.Pridej(h, MistoRadku{t.nazev(), i + 1});
         continue;
       }
-      QVariantList h = hodnoty;
-      h << text(rc) << (znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()))
-        << (dekodovano ? QVariant(narozeni.datePart().toDateTime()) : QVariant(QMetaType::fromType<QDateTime>())) << kZnacka;
-      QSqlQuery nova = zapis(t, "Kartoteka",
-                             QStringLiteral("insert into Kartoteka (%1, rodCis, kodPoj, datNar, prevod, kontrolaPoj) values (?, ?, ?, ?, ?, "
-                                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1) returning id")
-                                 .arg(sloupce),
-                             h);
-      nova.next();
-      const qint32 pacId = nova.value(0).toInt();
+      const MistoRadku m{t.nazev(), i + 1};
+      const qint32 pacId = m_id.Dalsi();
+      QVariantList h{pacId};
+      h << hodnoty << text(rc) << (znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()))
+        << (dekodovano ? QVariant(narozeni.datePart().toDateTime()) : QVariant(QMetaType::fromType<QDateTime>())) << kZnacka << 1;
+      m_kartoteka.Pridej(h, m);
+      if (!rc.isEmpty())
+        m_pacienti.insert(rc, pacId);
       const TDateTime od = t.datum("Evidovan od");
       const QString dia = t.text("Zakl.diag").trimmed();
-      zapis(t, "KartotekaEvidence",
-            QStringLiteral("insert into KartotekaEvidence (pacId, pracoviste, zalKar, pece, dia, prevod) values (?, ?, ?, ?, ?, ?)"),
-            {pacId, m_n.pracoviste, datum(od), od.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")),
-             text(dia.left(5)), kZnacka});
+      m_evidence.Pridej({pacId, m_n.pracoviste, datum(od), od.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")),
+                         text(dia.left(5)), kZnacka},
+                        m);
       if (!od.isNull())
-        zapis(t, "KartotekaRegistrace",
-              QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, kodICL, cisPojist, kodPoj, stavReg, prevod) "
-                             "values (?, ?, ?, ?, ?, ?, ?, '2', ?)"),
-              {pacId, datum(od), datum(TDateTime::openEnd()), text(m_n.registrator), text(m_n.lekar), text(rc),
-               znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()), kZnacka});
+        m_registrace.Pridej({pacId, datum(od), datum(TDateTime::openEnd()), text(m_n.registrator), text(m_n.lekar), text(rc),
+                             znamaPoj ? QVariant(poj) : QVariant(QMetaType::fromType<QString>()), QStringLiteral("2"), kZnacka},
+                            m);
       if (znamaPoj) {
         const TDateTime pojOd = !od.isNull() ? od : dekodovano ? narozeni.datePart() : TDateTime::fromDate(1992, 1, 1);
-        zapis(t, "KartotekaPojisteni",
-              QStringLiteral("insert into KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, prevod) values (?, ?, ?, ?, ?, ?)"),
-              {pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), poj, kZnacka});
+        m_pojisteni.Pridej({pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), poj, kZnacka}, m);
       }
     }
   }
@@ -193,12 +265,9 @@ public:
       const QString k = klic(predRc + QLatin1Char('|') + kratkeDatum(predDen));
       if (jeZapsano("Dekursy", k))
         return;
-      t.Nacti(radekZpravy);
-      zapis(t, "Dekursy",
-            QStringLiteral("insert into Dekursy (pacId, pracoviste, icp, datDekurs, textDekurs, UserName, prevod, prevodKlic) values "
-                           "(?, ?, ?, ?, ?, ?, ?, ?)"),
-            {pacient.id, m_n.pracoviste, text(m_n.lekar), datum(cas.isNull() ? predDen : cas), textZpravy.trimmed(),
-             text(m_n.uzivatel), kZnacka, k});
+      m_dekursy.Pridej({pacient.id, m_n.pracoviste, text(m_n.lekar), datum(cas.isNull() ? predDen : cas), textZpravy.trimmed(),
+                        text(m_n.uzivatel), kZnacka, k},
+                       MistoRadku{t.nazev(), radekZpravy + 1});
     };
     auto pripoj = [&](const QString &radek) { textZpravy = textZpravy.trimmed() + QLatin1Char(' ') + radek; };
     auto hlavicka = [&](const QString &radek, TDateTime den) {
@@ -222,11 +291,8 @@ public:
       const TDateTime den = t.datum("Dne").datePart();
       const bool nova = rc != predRc || den.toDateTime() != predDen.toDateTime();
       if (nova) {
-        if (!textZpravy.isEmpty()) {
-          const int aktualni = i;
+        if (!textZpravy.isEmpty())
           dokonci();
-          t.Nacti(aktualni);
-        }
         cas = TDateTime();
         predRc = rc;
         predDen = den;
@@ -281,9 +347,8 @@ public:
         if (TextHodnoty(m_n.skriptOckovani->Volej(QStringLiteral("PriradOckovani"), {serum, pozn, sarze})) == QLatin1String("True")) {
           const QUuid defId = guidPromenne(*m_n.skriptOckovani, "ockoDefId", "přiřazení očkování");
           const QUuid termId = guidPromenne(*m_n.skriptOckovani, "ockoTermId", "přiřazení očkování");
-          prirazeno = !defId.isNull() && !termId.isNull() &&
-                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisOckoDef where id = ?"), {defId.toString(QUuid::WithoutBraces)}, def) &&
-                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisOckoTerm where id = ?"), {termId.toString(QUuid::WithoutBraces)}, term);
+          prirazeno = !defId.isNull() && !termId.isNull() && radekCiselniku("CisOckoDef", defId, def) &&
+                      radekCiselniku("CisOckoTerm", termId, term);
         }
       } catch (const ChybaSkriptu &e) {
         throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: chyba skriptu přiřazení očkování: %3").arg(t.nazev()).arg(i + 1).arg(e.zprava()));
@@ -297,17 +362,15 @@ public:
       const QString k = klic(QStringList{rc, kratkeDatum(dne), serum, pozn, sarze}.join(QLatin1Char('|')));
       if (jeZapsano("Ockovani", k))
         continue;
-      zapis(t, "Ockovani",
-            QStringLiteral("insert into Ockovani (id, pacId, ordinace, pracoviste, icp, odb, stred, cisDefId, cisTermId, nazev, typ, roky, "
-                           "mesice, tydny, datum, sarze, poznamka, username, prevod, prevodKlic) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?)"),
+      m_ockovani.Pridej(
             {QUuid::createUuid().toString(QUuid::WithoutBraces), pacient.id, text(m_n.ordinace), text(m_n.pracoviste), text(m_n.lekar),
              text(m_n.odbLekare), text(m_n.stredLekare), def.value(QStringLiteral("id")), term.value(QStringLiteral("id")),
              (def.value(QStringLiteral("nazev")).toString() + QLatin1Char('(') + term.value(QStringLiteral("nazev")).toString() +
               QLatin1Char(')')).left(110),
              def.value(QStringLiteral("typ")), term.value(QStringLiteral("roky")), term.value(QStringLiteral("mesice")),
              term.value(QStringLiteral("tydny")), datum(dne), text(sarze.left(20)), text((serum + QStringLiteral(" - ") + pozn).left(500)),
-             text(m_n.uzivatel), kZnacka, k});
+             text(m_n.uzivatel), kZnacka, k},
+            MistoRadku{t.nazev(), i + 1});
     }
   }
 
@@ -337,8 +400,7 @@ public:
       try {
         if (TextHodnoty(m_n.skriptProhlidky->Volej(QStringLiteral("PriradProhlidku"), {nazev})) == QLatin1String("True")) {
           const QUuid id = guidPromenne(*m_n.skriptProhlidky, "prohId", "přiřazení prohlídky");
-          prirazeno = !id.isNull() &&
-                      hx::data::prvniRadek(m_db, QStringLiteral("select * from CisProhlidky where id = ?"), {id.toString(QUuid::WithoutBraces)}, def);
+          prirazeno = !id.isNull() && radekCiselniku("CisProhlidky", id, def);
         }
       } catch (const ChybaSkriptu &e) {
         throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: chyba skriptu přiřazení prohlídky: %3").arg(t.nazev()).arg(i + 1).arg(e.zprava()));
@@ -354,41 +416,45 @@ public:
       const char *formular = typ == QLatin1String("P")   ? "{89237B42-8DD1-48C0-95E4-8CACC952543A}"
                              : typ == QStringLiteral("Š") ? "{B5B5447F-AA6C-4D47-B093-788C8799A771}"
                                                           : "{292EC19F-9E17-4DD3-8266-47FABE73AA92}";
-      QStringList sloupce = {QStringLiteral("id"), QStringLiteral("typFormulareProhlidky"), QStringLiteral("pacId"), QStringLiteral("ordinace"),
-                             QStringLiteral("pracoviste"), QStringLiteral("icp"), QStringLiteral("odb"), QStringLiteral("stred"),
-                             QStringLiteral("cisProhId"), QStringLiteral("nazev"), QStringLiteral("typ"), QStringLiteral("roky"),
-                             QStringLiteral("mesice"), QStringLiteral("tydny"), QStringLiteral("datum"), QStringLiteral("vyska"),
-                             QStringLiteral("vaha"), QStringLiteral("obvodHlavy"), QStringLiteral("obvodHrudniku"), QStringLiteral("zaznam"),
-                             QStringLiteral("username"), QStringLiteral("prevod"), QStringLiteral("prevodKlic")};
       QVariantList h = {QUuid::createUuid().toString(QUuid::WithoutBraces), QUuid::fromString(QLatin1String(formular)).toString(QUuid::WithoutBraces),
                         pacient.id, text(m_n.ordinace), text(m_n.pracoviste), text(m_n.lekar), text(m_n.odbLekare), text(m_n.stredLekare),
                         def.value(QStringLiteral("id")), def.value(QStringLiteral("nazev")), def.value(QStringLiteral("typ")),
                         def.value(QStringLiteral("roky")), def.value(QStringLiteral("mesice")), def.value(QStringLiteral("tydny")), datum(kdy),
                         double(t.cislo("Vyska")), t.realne("Vaha"), double(t.cislo("Hlava obv")), 0.0, text(t.text("Nalez")),
                         text(m_n.uzivatel), kZnacka, k};
-      // The finding texts belong to the pre-school and school forms only.
+      // The finding texts belong to the pre-school and school forms only; a column without its text stays empty.
+      const qsizetype nalezy = h.size();
+      h << QVariant(QMetaType::fromType<QString>());
+      for (qsizetype j = 0; j < qsizetype(std::size(kNalezy)); ++j)
+        h << QVariant(QMetaType::fromType<QString>());
       if (typ == QLatin1String("P") || typ == QStringLiteral("Š"))
-        for (const auto &[pole, sloupec] : kNalezy) {
+        for (qsizetype j = 0; j < qsizetype(std::size(kNalezy)); ++j) {
+          const auto &[pole, sloupec] = kNalezy[j];
           const QString hodnota = t.text(pole);
           if (hodnota.isEmpty())
             continue;
           const bool fontanela = QLatin1String(pole) == QLatin1String("Puls") && hodnota.contains(QLatin1String("VF"));
-          sloupce << (fontanela ? QStringLiteral("velkaFontanela") : QString::fromLatin1(sloupec));
-          h << hodnota;
+          h[fontanela ? nalezy : nalezy + 1 + j] = hodnota;
         }
-      QStringList otazniky;
-      for (qsizetype j = 0; j < sloupce.size(); ++j)
-        otazniky << QStringLiteral("?");
-      zapis(t, "Prohlidky",
-            QStringLiteral("insert into Prohlidky (%1) values (%2)").arg(sloupce.join(QStringLiteral(", ")), otazniky.join(QStringLiteral(", "))), h);
+      m_prohlidky.Pridej(h, MistoRadku{t.nazev(), i + 1});
     }
   }
 
 private:
+  QList<ZapisDavkou *> zapisy() {
+    return {&m_kartoteka, &m_upravy, &m_evidence, &m_registrace, &m_pojisteni, &m_dekursy, &m_ockovani, &m_prohlidky};
+  }
+
   QSqlDatabase m_db;
   const NastaveniPrevoduMudr &m_n;
   ProtokolPrevodu &m_p;
   QHash<QString, int> m_klice;
+  QHash<QString, qint32> m_pacienti;            ///< birth number → patient
+  QHash<QString, QSet<QString>> m_zapsane;      ///< table → the keys of the rows earlier runs wrote
+  QHash<QString, std::optional<QSqlRecord>> m_ciselniky; ///< table and id → the codebook row
+  NovaId m_id;
+  ZapisDavkou m_kartoteka, m_evidence, m_registrace, m_pojisteni, m_dekursy, m_ockovani, m_upravy, m_prohlidky;
+  QSet<qint32> m_upravovane; ///< the patients of the changes gathered
 };
 
 } // namespace
@@ -459,6 +525,7 @@ VysledekPrevodu ProvedPrevodMudr(const QSqlDatabase &db, const NastaveniPrevoduM
       protokol.Pridej(QStringLiteral("Prohlídky"));
       beh.prohlidky();
     }
+    beh.Dokonci();
   });
 }
 

@@ -304,14 +304,19 @@ void SeznamDavek::Nacti(const QString &nazevSouboru, const QList<QByteArray> &ra
   for (qsizetype i = 0; i < radky.size(); ++i)
     davky << CtiSeznamDokladu(radky[i], MistoRadku{nazevSouboru, int(i + 1)});
   m_davky = std::move(davky);
+  m_prvni.clear();
+  m_prvni.reserve(m_davky.size());
+  for (qsizetype i = 0; i < m_davky.size(); ++i)
+    if (const std::pair klic{m_davky[i].obdobi, m_davky[i].dokl}; !m_prvni.contains(klic))
+      m_prvni.insert(klic, i);
 }
 
 qint64 SeznamDavek::Davka(int mesic, int rok, qint64 dokl, qint64 ldoklpo) const {
   const QString obdobi = QStringLiteral("%1%2").arg(mesic, 2, 10, QLatin1Char('0')).arg(rok % 100, 2, 10, QLatin1Char('0'));
-  for (const RadekSeznamuDokladu &d : m_davky)
-    if (d.obdobi == obdobi && (d.dokl == dokl || d.dokl == ldoklpo))
-      return d.davka;
-  return 0;
+  const qsizetype a = m_prvni.value(std::pair{obdobi, dokl}, -1);
+  const qsizetype b = m_prvni.value(std::pair{obdobi, ldoklpo}, -1);
+  const qsizetype prvni = a < 0 ? b : b < 0 ? a : std::min(a, b);
+  return prvni < 0 ? 0 : m_davky[prvni].davka;
 }
 
 std::optional<DruhDokladuDos> DruhZNazvu(QStringView predpona) {

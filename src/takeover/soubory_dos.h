@@ -9,6 +9,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -137,6 +138,9 @@ public:
 
 private:
   QList<RadekSeznamuDokladu> m_davky;
+  /// Period and number → the first line of them: a year lists tens of thousands of documents, and every one of
+  /// them asks.
+  QHash<std::pair<QString, qint64>, qsizetype> m_prvni;
 };
 
 /// The kinds of the insurer document files, by their prefix.

@@ -1,29 +1,37 @@
-// Rows of one table written a few hundred at a time, in the caller's open transaction.
+// Rows of one table written many at a time, in the caller's open transaction.
 #include "takeover/zapis_davkou.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/davka_radku.h"
+
+#include <QtSql/QSqlQuery>
 
 namespace hx::prevzeti {
 
 ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost)
-    : m_db(db), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)), m_velikost(velikost) {}
+    : m_db(db), m_tabulka(std::move(tabulka)), m_sloupcu(sloupce.size()), m_velikost(velikost) {
+  m_kopie = m_tabulka + QStringLiteral(" (") + sloupce.join(QStringLiteral(", ")) + QLatin1Char(')');
+  m_radek = QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sloupcu - 1) + QLatin1Char(')');
+  m_prikaz = [vlozit = QStringLiteral("insert into %1 (%2) values ").arg(m_tabulka, sloupce.join(QStringLiteral(", ")))](
+                 const QString &radky) { return vlozit + radky; };
+}
+
+ZapisDavkou::ZapisDavkou(const QSqlDatabase &db, QString tabulka, QString radek, std::function<QString(const QString &)> prikaz,
+                         int velikost)
+    : m_db(db), m_tabulka(std::move(tabulka)), m_radek(std::move(radek)), m_sloupcu(m_radek.count(QLatin1Char('?'))),
+      m_prikaz(std::move(prikaz)), m_velikost(velikost) {}
 
 QString ZapisDavkou::prikaz(qsizetype radku) const {
-  QString radek = QStringLiteral("(?");
-  for (qsizetype i = 1; i < m_sloupce.size(); ++i)
-    radek += QStringLiteral(", ?");
-  radek += QLatin1Char(')');
   QStringList radky;
   radky.reserve(radku);
   for (qsizetype i = 0; i < radku; ++i)
-    radky << radek;
-  return QStringLiteral("insert into %1 (%2) values %3").arg(m_tabulka, m_sloupce.join(QStringLiteral(", ")),
-                                                            radky.join(QStringLiteral(", ")));
+    radky << m_radek;
+  return m_prikaz(radky.join(QStringLiteral(", ")));
 }
 
 void ZapisDavkou::Pridej(QVariantList hodnoty, const MistoRadku &misto) {
-  Q_ASSERT(hodnoty.size() == m_sloupce.size());
-  m_hodnoty.append(std::move(hodnoty));
+  Q_ASSERT(hodnoty.size() == m_sloupcu);
+  m_radky.append(std::move(hodnoty));
   m_mista.append(misto);
   if (m_mista.size() >= m_velikost)
     Zapis();
@@ -36,28 +44,46 @@ void ZapisDavkou::Zapis() {
   // the database refused; the run's transaction is rolled back afterwards all the same.
   hx::data::spust(m_db, QStringLiteral("savepoint zapis_davkou"));
   try {
-    hx::data::spust(m_db, prikaz(m_mista.size()), m_hodnoty);
+    if (!m_kopie.isEmpty()) {
+      hx::data::DavkaRadku kopie(m_kopie, int(m_sloupcu));
+      for (const QVariantList &radek : std::as_const(m_radky))
+        kopie.pridej(m_db, radek);
+      kopie.zapis(m_db);
+    } else {
+      QVariantList hodnoty;
+      hodnoty.reserve(m_radky.size() * m_sloupcu);
+      for (const QVariantList &radek : std::as_const(m_radky))
+        hodnoty.append(radek);
+      hx::data::spust(m_db, prikaz(m_mista.size()), hodnoty);
+    }
     hx::data::spust(m_db, QStringLiteral("release savepoint zapis_davkou"));
   } catch (const EHX_Databaze &) {
     hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));
-    const qsizetype n = m_sloupce.size();
     for (qsizetype i = 0; i < m_mista.size(); ++i) {
       try {
-        hx::data::spust(m_db, prikaz(1), m_hodnoty.mid(i * n, n));
+        hx::data::spust(m_db, prikaz(1), m_radky[i]);
       } catch (const EHX_Databaze &e) {
         const MistoRadku m = m_mista[i];
-        m_hodnoty.clear();
+        m_radky.clear();
         m_mista.clear();
-        throw ChybaSouboruDos(QStringLiteral("Soubor %1, řádek %2: databáze odmítla zápis do tabulky %3: %4")
-                                  .arg(m.soubor)
-                                  .arg(m.radek)
-                                  .arg(m_tabulka, e.zprava()));
+        const QString misto = m_popisMista ? m_popisMista(m) : QStringLiteral("Soubor %1, řádek %2").arg(m.soubor).arg(m.radek);
+        throw ChybaSouboruDos(QStringLiteral("%1: databáze odmítla zápis do tabulky %2: %3").arg(misto, m_tabulka, e.zprava()));
       }
     }
   }
   m_zapsano += m_mista.size();
-  m_hodnoty.clear();
+  m_radky.clear();
   m_mista.clear();
+}
+
+qint32 NovaId::Dalsi() {
+  if (m_volna.isEmpty()) {
+    QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select nextval(pg_get_serial_sequence(?, 'id')) from generate_series(1, ?)"),
+                                  {m_tabulka.toLower(), m_davka});
+    while (q.next())
+      m_volna << q.value(0).toInt();
+  }
+  return m_volna.takeFirst();
 }
 
 } // namespace hx::prevzeti

@@ -1,5 +1,6 @@
-// Rows of one table written a few hundred at a time, in the caller's open transaction: a take-over writes hundreds
-// of thousands of lines, and a statement per row would spend the run on round trips.
+// Rows of one table written many at a time, in the caller's open transaction: a take-over writes hundreds of
+// thousands of lines, and a statement per row would spend the run on round trips. New rows go as COPY, changes
+// as one statement over a VALUES list.
 #pragma once
 
 #include "takeover/soubory_dos.h"
@@ -10,12 +11,18 @@
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
+
 namespace hx::prevzeti {
 
 class ZapisDavkou {
 public:
-  /// The columns are the program's own names.
-  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost = 400);
+  /// New rows; the columns are the program's own names.
+  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QStringList sloupce, int velikost = 2000);
+  /// Rows written by a statement of the caller's over a VALUES list: `prikaz` is given the list of as many rows as
+  /// are written at once, each `radek` (its placeholders, with their casts where the statement needs the types).
+  ZapisDavkou(const QSqlDatabase &db, QString tabulka, QString radek, std::function<QString(const QString &)> prikaz,
+              int velikost = 400);
   ~ZapisDavkou() = default;
   ZapisDavkou(const ZapisDavkou &) = delete;
   ZapisDavkou &operator=(const ZapisDavkou &) = delete;
@@ -25,16 +32,39 @@ public:
   /// Writes what is gathered. A row the database refuses throws ChybaSouboruDos naming its file, line and table.
   void Zapis();
   qint64 zapsano() const { return m_zapsano; }
+  /// How a refused row's message names where the row came from; "Soubor <file>, řádek <line>" unless told.
+  void NastavPopisMista(std::function<QString(const MistoRadku &)> popis) { m_popisMista = std::move(popis); }
+  /// Gathered rows not yet written.
+  qsizetype cekajicich() const { return m_mista.size(); }
 
 private:
   QString prikaz(qsizetype radku) const;
   QSqlDatabase m_db;
   QString m_tabulka;
-  QStringList m_sloupce;
+  QString m_kopie; ///< the table and its columns, for COPY; empty for the caller's own statement
+  QString m_radek;
+  qsizetype m_sloupcu;
+  std::function<QString(const QString &)> m_prikaz;
   int m_velikost;
-  QVariantList m_hodnoty;
+  QList<QVariantList> m_radky;
   QList<MistoRadku> m_mista;
   qint64 m_zapsano = 0;
+  std::function<QString(const MistoRadku &)> m_popisMista;
+};
+
+/// New ids of a table's identity column drawn from its own series a few thousand at a time, so that a new row and
+/// the rows that refer to it are gathered together and written later.
+class NovaId {
+public:
+  NovaId(const QSqlDatabase &db, QString tabulka, int davka = 2000)
+      : m_db(db), m_tabulka(std::move(tabulka)), m_davka(davka) {}
+  qint32 Dalsi();
+
+private:
+  QSqlDatabase m_db;
+  QString m_tabulka;
+  int m_davka;
+  QList<qint32> m_volna;
 };
 
 } // namespace hx::prevzeti

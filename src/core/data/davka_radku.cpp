@@ -16,25 +16,56 @@ namespace hx::data {
 
 namespace {
 
-/// The text in the text form of COPY, with the escapes the server reads back as the same text.
-void pripojText(QByteArray &out, const QString &text) {
-  const QByteArray t = text.toUtf8();
-  // The runs between the escaped characters go in whole: a result file holds hundreds of thousands of texts.
-  qsizetype od = 0;
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    const char *nahrada = nullptr;
-    switch (t[i]) {
-    case '\\': nahrada = "\\\\"; break;
-    case '\n': nahrada = "\\n"; break;
-    case '\r': nahrada = "\\r"; break;
-    case '\t': nahrada = "\\t"; break;
-    default: continue;
+/// The text in UTF-8 in the text form of COPY, with the escapes the server reads back as the same text; written
+/// straight into the batch, as a batch holds hundreds of thousands of texts. An unpaired surrogate becomes "?", as
+/// Qt's own conversion makes it.
+void pripojText(QByteArray &out, QStringView text) {
+  const qsizetype zacatek = out.size();
+  out.resize(zacatek + 3 * text.size()); // at most three bytes a UTF-16 unit, an escape two
+  char *na = out.data() + zacatek;
+  const char16_t *z = text.utf16();
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    char32_t u = z[i];
+    if (u < 0x80) {
+      const char c = char(u);
+      const char unik = c == '\\' ? '\\' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\t' ? 't' : 0;
+      if (unik) {
+        *na++ = '\\';
+        *na++ = unik;
+      } else {
+        *na++ = c;
+      }
+      continue;
     }
-    out.append(t.constData() + od, i - od);
-    out += nahrada;
-    od = i + 1;
+    if (u < 0x800) {
+      *na++ = char(0xC0 | (u >> 6));
+      *na++ = char(0x80 | (u & 0x3F));
+      continue;
+    }
+    if (QChar::isSurrogate(u)) {
+      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(z[i + 1])) {
+        u = QChar::surrogateToUcs4(char16_t(u), z[++i]);
+        *na++ = char(0xF0 | (u >> 18));
+        *na++ = char(0x80 | ((u >> 12) & 0x3F));
+        *na++ = char(0x80 | ((u >> 6) & 0x3F));
+        *na++ = char(0x80 | (u & 0x3F));
+        continue;
+      }
+      *na++ = '?';
+      continue;
+    }
+    *na++ = char(0xE0 | (u >> 12));
+    *na++ = char(0x80 | ((u >> 6) & 0x3F));
+    *na++ = char(0x80 | (u & 0x3F));
   }
-  out.append(t.constData() + od, t.size() - od);
+  out.resize(na - out.constData());
+}
+
+void pripojCele(QByteArray &out, qint64 n) {
+  char b[24];
+  const auto r = std::to_chars(b, b + sizeof b, n);
+  out.append(b, r.ptr - b);
 }
 
 /// A time as the server reads it: yyyy-mm-dd hh:mm:ss.zzz; an invalid one as NULL.
@@ -45,10 +76,28 @@ void pripojDatum(QByteArray &out, const QDateTime &t) {
   }
   const QDate d = t.date();
   const QTime c = t.time();
-  char b[40];
-  const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
-                              c.minute(), c.second(), c.msec());
-  out.append(b, n);
+  if (d.year() < 1 || d.year() > 9999) {
+    char b[40];
+    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), c.hour(),
+                                c.minute(), c.second(), c.msec());
+    out.append(b, n);
+    return;
+  }
+  // Digit by digit: a take-over writes hundreds of thousands of dates, and the formatting of printf costs more
+  // than the rest of the row.
+  char b[] = "0000-00-00 00:00:00.000";
+  auto cislice = [&b](int od, int delka, int hodnota) {
+    for (int i = od + delka - 1; i >= od; --i, hodnota /= 10)
+      b[i] = char('0' + hodnota % 10);
+  };
+  cislice(0, 4, d.year());
+  cislice(5, 2, d.month());
+  cislice(8, 2, d.day());
+  cislice(11, 2, c.hour());
+  cislice(14, 2, c.minute());
+  cislice(17, 2, c.second());
+  cislice(20, 3, c.msec());
+  out.append(b, sizeof b - 1);
 }
 
 void pripojCislo(QByteArray &out, double d) {
@@ -76,10 +125,13 @@ void pripojPole(QByteArray &out, const QVariant &v) {
   case QMetaType::UInt:
   case QMetaType::UShort:
   case QMetaType::ULongLong:
-    out += QByteArray::number(v.toLongLong());
+    pripojCele(out, v.toLongLong());
     return;
   case QMetaType::Bool:
     out += v.toBool() ? '1' : '0';
+    return;
+  case QMetaType::QString:
+    pripojText(out, *static_cast<const QString *>(v.constData()));
     return;
   default:
     break;
@@ -134,7 +186,7 @@ DavkaRadku &DavkaRadku::cislo(double d) {
 }
 
 DavkaRadku &DavkaRadku::cele(qint64 n) {
-  dalsi() += QByteArray::number(n);
+  pripojCele(dalsi(), n);
   return *this;
 }
 

@@ -2,6 +2,7 @@
 // that leaves the database as it was, the deletions of earlier take-overs, and the dialog that runs it.
 #include "takeover/beh_dos.h"
 
+#include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "takeover/tests/prevod_fixture.h"
 #include "testing/pacienti.h"
@@ -274,6 +275,50 @@ TEST_F(BehDos, ZastaveniUprostredNechavaDatabaziBezeZmeny) {
     EXPECT_TRUE(QFile::exists(QDir(adr.path()).filePath(QStringLiteral("protokol.txt"))));
   }
   sql("alter table PojVykony drop constraint test_kod");
+}
+
+TEST_F(BehDos, NenacteneSouboryDokladuMajiRadekVProtokoluIChybach) {
+  vycisti();
+  QTemporaryDir adr;
+  const QString a = adr.path();
+  zapis(a, "medpac13.txt", {pacient("8001011234", "111", "Novak Jan", "19800101", "8001011234")});
+  const QByteArray doklad = hlavicka(1, radek({{1, "11111111"}, {9, "111"}, {21, "8001011234"}})) + "\r\n" +
+                            radek({{1, cislo(1)}, {8, "2"}, {27, "20130105"}, {35, "01021"}, {40, "1"}});
+  zapis(a, "pjddok13.txt", {radek({{7, cislo(1)}, {14, cislo(0)}, {49, "0113"}, {107, cislo(77, 6)}})});
+  zapis(a, "pidv0113.txt", {doklad});
+  struct Pripad {
+    const char *soubor;
+    const char *duvod;
+  };
+  const Pripad pripady[] = {
+      // A month and year run together into three digits, as a "%1" + "13" name would come out.
+      {"pidv013.txt", "název neodpovídá druhu dokladu, měsíci a roku (např. pidv0113.txt)"},
+      {"pxdv0113.txt", "název neodpovídá druhu dokladu, měsíci a roku (např. pidv0113.txt)"},
+      {"PIDV0213.TXT", "název neodpovídá druhu dokladu, měsíci a roku (např. pidv0113.txt)"},
+      {"pidv0112.txt", "chybí seznam dokladů pjddok12.txt"},
+      {"psdv0311.txt", "seznam dokladů pjddok11.txt je prázdný"},
+  };
+  for (const Pripad &p : pripady)
+    zapis(a, p.soubor, {doklad});
+  zapis(a, "pjddok11.txt", {});
+  ProtokolPrevodu protokol;
+  const VysledekPrevodu v = ProvedPrevodDos(db(), nastaveni(a), protokol);
+  ASSERT_TRUE(v.ok) << v.chyba.toStdString();
+  EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1) << "only the file of a known name with its year's list";
+  EXPECT_EQ(hodnota("select davka from PojDoklady where rok = 2013 and mesic = 1").toInt(), 77);
+
+  QFile c(QDir(a).filePath(QStringLiteral("chyby.txt")));
+  ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+  const QString chyby = QString::fromLatin1(c.readAll());
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.soubor);
+    const QString soubor = QString::fromLatin1(p.soubor), duvod = QString::fromUtf8(p.duvod);
+    EXPECT_TRUE(protokol.radky().contains(soubor + QStringLiteral(" - nenačten: ") + duvod)) << protokol.radky().join(QLatin1Char('\n')).toStdString();
+    const QByteArray radek = hx::text::zakoduj(QStringLiteral("*Doklady* Soubor ") + soubor + QStringLiteral(" nenačten: ") + duvod,
+                                               hx::text::KodovaStranka::Win1250);
+    EXPECT_TRUE(chyby.contains(QString::fromLatin1(radek + "\r\n"))) << chyby.toStdString();
+  }
+  EXPECT_FALSE(chyby.contains(QStringLiteral("pidv0113.txt nen"))) << "a file that was read has no line";
 }
 
 TEST_F(BehDos, SmazaniJenZaznamuPredchozichPrevodu) {

@@ -221,6 +221,32 @@ TEST_F(PrevodAkira, NavstevyJednohoRokuAMazaniPredchozihoPrevodu) {
             (QStringList{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("v HX")}));
 }
 
+// A row refused by the database stops the run naming the source's key, also where the rows are written together
+// at the end of a section; nothing of the run stays.
+TEST_F(PrevodAkira, OdmitnutyZaznamZastaviCelyPrevod) {
+  struct Pripad {
+    const char *tabulka, *podminka, *zprava;
+  };
+  const Pripad pripady[] = {
+      {"Dekursy", "akira2_visit_ID <> 11", "Zdrojový záznam s klíčem 11: databáze odmítla zápis do tabulky Dekursy"},
+      {"KartotekaEvidence", "dia is null or dia <> 'J06'",
+       "Zdrojový záznam s klíčem 11: databáze odmítla zápis do tabulky KartotekaEvidence"},
+      {"Kartoteka", "akira2_ID_patients is distinct from 6", "Zdrojový záznam s klíčem 6: databáze odmítla zápis do tabulky Kartoteka"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.tabulka);
+    hx::data::spust(db(), QStringLiteral("alter table %1 add constraint test_odmitnuti check (%2)")
+                              .arg(QLatin1String(p.tabulka), QLatin1String(p.podminka)));
+    const VysledekPrevodu v = spust(vse());
+    hx::data::spust(db(), QStringLiteral("alter table %1 drop constraint test_odmitnuti").arg(QLatin1String(p.tabulka)));
+    EXPECT_FALSE(v.ok);
+    EXPECT_TRUE(v.chyba.startsWith(QString::fromUtf8(p.zprava))) << v.chyba.toStdString();
+    EXPECT_EQ(radky("select (select count(*) from Kartoteka) || '/' || (select count(*) from Dekursy) || '/' || "
+                    "(select count(*) from KartotekaEvidence) || '/' || (select count(*) from CisSkupinyPacientu where prevod = 'AKIRA2')"),
+              QStringList{QStringLiteral("1/0/0/0")});
+  }
+}
+
 TEST_F(PrevodAkira, ChybneSpojeniSeZdrojemNeniPrevod) {
   EXPECT_THROW(ZdrojMySql(QStringLiteral("/tmp/neexistuje.sock"), QStringLiteral("akira2"), QStringLiteral("nikdo"), QString()),
                ChybaSouboruDos);

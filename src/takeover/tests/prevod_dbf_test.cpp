@@ -207,6 +207,30 @@ TEST_F(PrevodDbf, PoskozenaTabulkaSeOdmitneANicNezapise) {
   }
 }
 
+// The rows are written a few hundred at a time: a row the database refuses in a later batch still stops the run
+// naming its own row of the table, and nothing of the run stays.
+TEST_F(PrevodDbf, OdmitnutyRadekZastaviCelyPrevod) {
+  QTemporaryDir adr;
+  std::vector<std::vector<QByteArray>> zdroj;
+  for (int i = 0; i < 450; ++i)
+    zdroj.push_back({QByteArray::number(7001010000LL + i), "111", "Pacient" + QByteArray::number(i), "Jan", "", "", "", "", "20100104", ""});
+  tabulka(adr.filePath(QStringLiteral("REGISTR.DBF")),
+          {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"PRIJMENI", 'C', 30}, {"JMENO", 'C', 24}, {"TITUL", 'C', 10},
+           {"ULICE", 'C', 30}, {"OBEC", 'C', 30}, {"PSC", 'C', 5}, {"ZAHAJREG", 'D', 8}, {"KONECREG", 'D', 8}},
+          zdroj);
+  hx::data::spust(db(), QStringLiteral("alter table KartotekaPojisteni add constraint test_rc check (cisPojist <> '7001010436')"));
+  ProtokolPrevodu protokol;
+  const VysledekPrevodu v = ProvedPrevodDbf(db(), nastaveni(ZdrojDbf::Dent, adr.path()), protokol);
+  hx::data::spust(db(), QStringLiteral("alter table KartotekaPojisteni drop constraint test_rc"));
+  EXPECT_FALSE(v.ok);
+  EXPECT_TRUE(v.chyba.startsWith(QStringLiteral("Tabulka REGISTR.DBF, řádek 437: databáze odmítla zápis do tabulky KartotekaPojisteni")))
+      << v.chyba.toStdString();
+  EXPECT_EQ(radky("select count(*) from Kartoteka union all select count(*) from KartotekaEvidence union all "
+                  "select count(*) from KartotekaRegistrace union all select count(*) from KartotekaPojisteni"),
+            (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+  EXPECT_EQ(protokol.radky().value(1), QStringLiteral("Převod byl přerušen, databáze zůstala beze změny:"));
+}
+
 TEST(TabulkaDbfCislo, CeleCisloVRozsahuJinakChybaSRadkemAPolem) {
   QTemporaryDir adr;
   const QString cesta = adr.filePath(QStringLiteral("CISLA.DBF"));

@@ -245,6 +245,32 @@ TEST_F(PrevodMudr, CtyriSekceZParadoxuADruhyBehNicNepiseZnovu) {
   EXPECT_EQ(radky(pocty), pred) << "notes, vaccinations and examinations are not written twice";
 }
 
+// Rows are written a few hundred at a time: a refused one still stops the run naming its own row of the source
+// table (a note its first row), and the run leaves nothing behind, the change of a patient present included.
+TEST_F(PrevodMudr, OdmitnutyRadekZastaviCelyPrevod) {
+  struct Pripad {
+    const char *tabulka, *podminka, *zprava;
+  };
+  const Pripad pripady[] = {
+      {"Kartoteka", "jmeno is distinct from 'Janek'", "Tabulka PACIENT.DB, řádek 3: databáze odmítla zápis do tabulky Kartoteka"},
+      {"Dekursy", "textDekurs <> 'dalsi den'", "Tabulka ZPRAVA.DB, řádek 5: databáze odmítla zápis do tabulky Dekursy"},
+      {"Prohlidky", "velkaFontanela is distinct from 'VF ok'", "Tabulka PREVENT.DB, řádek 1: databáze odmítla zápis do tabulky Prohlidky"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.tabulka);
+    hx::data::spust(db(), QStringLiteral("alter table %1 add constraint test_odmitnuti check (%2)")
+                              .arg(QLatin1String(p.tabulka), QLatin1String(p.podminka)));
+    ProtokolPrevodu protokol;
+    const VysledekPrevodu v = ProvedPrevodMudr(db(), nastaveni(), protokol);
+    hx::data::spust(db(), QStringLiteral("alter table %1 drop constraint test_odmitnuti").arg(QLatin1String(p.tabulka)));
+    EXPECT_FALSE(v.ok);
+    EXPECT_TRUE(v.chyba.startsWith(QString::fromUtf8(p.zprava))) << v.chyba.toStdString();
+    EXPECT_EQ(radky("select rodCis || '|' || prijmeni || '|' || coalesce(jmeno, '-') || '|' || pohlavi || '|' || "
+                    "(select count(*) from Dekursy) || '|' || (select count(*) from Prohlidky) from Kartoteka"),
+              QStringList{QStringLiteral("6606066666|Puvodni|-|M|0|0")});
+  }
+}
+
 TEST_F(PrevodMudr, ChybaSkriptuZaBehuNechavaDatabaziBezeZmeny) {
   SkriptPascal deleni;
   ASSERT_TRUE(deleni.Kompiluj(QStringLiteral("var prohId: string; function PriradProhlidku(N: string): Boolean; "

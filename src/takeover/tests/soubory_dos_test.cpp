@@ -229,10 +229,12 @@ TEST(SouboryDos, SeznamDavekRosteAHledaPodleObdobi) {
   QList<QByteArray> radky;
   for (int i = 1; i <= 1200000; ++i) // longer than the old fixed table
     radky << davka(i, "0113", 0);
-  radky << davka(42, "0213", 7) << davka(42, "0113", 9);
+  radky << davka(42, "0213", 7) << davka(42, "0113", 9) << davka(43, "0213", 8);
   SeznamDavek seznam;
   seznam.Nacti(QStringLiteral("pjddok13.txt"), radky);
   EXPECT_EQ(seznam.Davka(2, 2013, 42, 0), 7);
+  EXPECT_EQ(seznam.Davka(1, 2013, 42, 0), 0) << "the first line of a period and number counts";
+  EXPECT_EQ(seznam.Davka(2, 2013, 43, 42), 7) << "the line found first, whichever of the two numbers it has";
   EXPECT_EQ(seznam.Davka(2, 2013, 5, 42), 7) << "the number under which the drug was given also matches";
   EXPECT_EQ(seznam.Davka(3, 2013, 42, 0), 0) << "another period";
   seznam.Nacti(QStringLiteral("pjddok12.txt"), {});

@@ -209,6 +209,39 @@ TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
   }
 }
 
+// A row sent by COPY stores what the same values bound to an insert store: the texts with the characters COPY
+// escapes, letters of two and three bytes in UTF-8, a pair of surrogates and an unpaired one.
+TEST_F(Prikazy, CopiedRowsStoreAsBoundValuesStore) {
+  struct Pripad {
+    const char *typ;
+    QVariant hodnota;
+  };
+  const Pripad pripady[] = {
+      {"text", QStringLiteral("tab\tnový\nřádek\r\\ konec")},
+      {"text", QString::fromUtf16(u"€ \U0001F600 a \xD800 b")},
+      {"text", QString()},
+      {"varchar(10)", QStringLiteral("Žluťoučký")},
+      {"integer", -2147483647},
+      {"bigint", qlonglong(9000000000LL)},
+      {"double precision", 0.1},
+      {"smallint", 1},
+      {"timestamp(3)", QDateTime(QDate(2013, 1, 5), QTime(7, 0, 0, 5))},
+      {"timestamp(3)", QDateTime(QDate(9999, 12, 31), QTime(0, 0))},
+      {"integer", QVariant(QMetaType(QMetaType::Int))},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(std::string(p.typ) + " " + p.hodnota.toString().toStdString());
+    hx::data::spust(db(), QStringLiteral("drop table if exists Kopie"));
+    hx::data::spust(db(), QStringLiteral("create table Kopie (k integer, v %1)").arg(QLatin1String(p.typ)));
+    hx::data::spust(db(), QStringLiteral("insert into Kopie (k, v) values (1, ?)"), {p.hodnota});
+    hx::data::DavkaRadku davka(QStringLiteral("Kopie (k, v)"), 2);
+    davka.pridej(db(), {2, p.hodnota});
+    davka.zapis(db());
+    const QString text = QStringLiteral("select v::text from Kopie where k = ?");
+    EXPECT_EQ(jedna(text, {1}), jedna(text, {2}));
+  }
+}
+
 TEST_F(Prikazy, ARepeatedLookupIsPreparedOncePerConnectionAndExecutedOncePerCall) {
   hx::data::spust(db(), QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz) values "
                                        "('09513', '2020-01-01', '2023-12-31', 'Starý'), "
