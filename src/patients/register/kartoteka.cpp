@@ -5,6 +5,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/data/records_practice.h"
 
 #include <QtSql/QSqlQuery>
@@ -28,6 +29,20 @@ QString sloupcePacienta(bool adresy, const QString &tabulka) {
     s << (adresy ? tabulka + QLatin1String(a) : QStringLiteral("''::text as ") + QLatin1String(a));
   s << tabulka + QStringLiteral("kontrolaPoj") << tabulka + QStringLiteral("import");
   return s.join(QStringLiteral(", "));
+}
+
+// A fragment of names with three letters or digits in a row holds a trigram, by which the search text's index
+// finds its patients; a shorter one would have the index read whole.
+bool hledaPodleTrigramu(const VyberKartoteky &vyber) {
+  if (vyber.typFiltr != TypFiltrPriJm || vyber.hledatDleOsLekare)
+    return false;
+  int zaSebou = 0;
+  for (const QChar c : vyber.text) {
+    zaSebou = c.isLetterOrNumber() ? zaSebou + 1 : 0;
+    if (zaSebou == 3)
+      return true;
+  }
+  return false;
 }
 
 } // namespace
@@ -61,37 +76,65 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
 
 QString SestavDotazKartoteky(const VyberKartoteky &vyber, QVariantList &hodnoty) {
   hodnoty.clear();
-  hodnoty << vyber.pracoviste;
+  const QString sloupce = sloupcePacienta(vyber.adresy, QStringLiteral("Kar.")) +
+                          QStringLiteral(", KarEvi.kontakt, KarEvi.poznamka, KarEvi.osLekar, KarEvi.skupina");
   // The card is looked up for each listed patient by its index, after the patients were chosen and limited:
   // joining every card of the workplace first would cost more than the whole search. Filter conditions on the
   // card (`KarEvi.…`) still apply.
-  QString sql = QStringLiteral("select ") + sloupcePacienta(vyber.adresy, QStringLiteral("Kar.")) +
-                QStringLiteral(", KarEvi.kontakt, KarEvi.poznamka, KarEvi.osLekar, KarEvi.skupina from Kartoteka as Kar "
-                               "left join lateral (select kontakt, poznamka, osLekar, skupina, pracoviste from "
-                               "KartotekaEvidence where pacId = Kar.id and pracoviste = ? limit 1) as KarEvi on true");
+  const QString karta = QStringLiteral(" left join lateral (select kontakt, poznamka, osLekar, skupina, pracoviste "
+                                       "from KartotekaEvidence where pacId = Kar.id and pracoviste = ? limit 1) as "
+                                       "KarEvi on true");
+  const QString poradi = vyber.trideni == TrideniRC
+                             ? QStringLiteral(" order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
+                             : QStringLiteral(" order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id");
+  const QString omezeni = vyber.omezenyPocetVet ? QStringLiteral(" limit ?") : QString();
+  QVariantList hodnotyHledani;
+  const QString hledani = SestavPodminkuHledani(vyber, hodnotyHledani);
+  const QVariantList hodnotyFiltru = vyber.podminkaFiltru.hodnoty;
   QStringList podminky;
-  if (!vyber.podminkaFiltru.prazdna()) {
+  if (!vyber.podminkaFiltru.prazdna())
     podminky << vyber.podminkaFiltru.sql;
-    hodnoty << vyber.podminkaFiltru.hodnoty;
+  // The values follow their placeholders in the order the statement holds them.
+  if (!hledaPodleTrigramu(vyber)) {
+    if (!hledani.isEmpty())
+      podminky << hledani;
+    hodnoty << vyber.pracoviste << hodnotyFiltru << hodnotyHledani;
+    if (vyber.omezenyPocetVet)
+      hodnoty << vyber.pocetVet;
+    return QStringLiteral("select ") + sloupce + QStringLiteral(" from Kartoteka as Kar") + karta +
+           (podminky.isEmpty() ? QString() : QStringLiteral(" where ") + SpojPodminky(podminky)) + poradi + omezeni;
   }
-  const QString hledani = SestavPodminkuHledani(vyber, hodnoty);
-  if (!hledani.isEmpty())
-    podminky << hledani;
-  if (!podminky.isEmpty())
-    sql += QStringLiteral(" where ") + SpojPodminky(podminky);
-  sql += vyber.trideni == TrideniRC ? QStringLiteral(" order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
-                                    : QStringLiteral(" order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id");
-  if (vyber.omezenyPocetVet) {
-    sql += QStringLiteral(" limit ?");
+
+  // A name fragment is found first, by the search text's trigram index, and only its patients are ordered and
+  // limited. Walking the names in their order instead looks cheap to the server, but the patients of a typed
+  // fragment stand together under their surnames, so it passes most of the register before it meets them. The
+  // `offset 0` keeps the server from merging the search back into that walk.
+  const QString nalezeni = QStringLiteral(" from (select * from Kartoteka as Kar where ") + hledani +
+                           QStringLiteral(" offset 0) as Kar");
+  const QString kde = podminky.isEmpty() ? QString() : QStringLiteral(" where ") + SpojPodminky(podminky);
+  hodnoty << hodnotyHledani;
+  if (vyber.podminkaFiltru.sql.contains(QLatin1String("KarEvi."), Qt::CaseInsensitive)) {
+    // The filter asks about the card, so every patient found is joined with his before the limit.
+    hodnoty << vyber.pracoviste << hodnotyFiltru;
+    if (vyber.omezenyPocetVet)
+      hodnoty << vyber.pocetVet;
+    return QStringLiteral("select ") + sloupce + nalezeni + karta + kde + poradi + omezeni;
+  }
+  hodnoty << hodnotyFiltru;
+  if (vyber.omezenyPocetVet)
     hodnoty << vyber.pocetVet;
-  }
-  return sql;
+  hodnoty << vyber.pracoviste;
+  return QStringLiteral("select ") + sloupce + QStringLiteral(" from (select Kar.*") + nalezeni + kde + poradi +
+         omezeni + QStringLiteral(") as Kar") + karta + poradi;
 }
 
 QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKartoteky &vyber) {
   QVariantList hodnoty;
   const QString sql = SestavDotazKartoteky(vyber, hodnoty);
-  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
+  // A search the trigram index does not serve is planned for the text typed: a plan kept for any text would read
+  // the index whole for a letter or two, and the register in full for a birth number's beginning.
+  const bool proKazdyText = !vyber.text.isEmpty() && !hledaPodleTrigramu(vyber);
+  QSqlQuery q = hx::data::spustPrikaz(db, sql, hodnoty, !proKazdyText);
   QList<TRec_RadekKartoteky> radky;
   if (q.size() > 0)
     radky.reserve(q.size());

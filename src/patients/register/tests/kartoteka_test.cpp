@@ -9,6 +9,7 @@
 namespace {
 
 using hx::registr::TRec_RadekKartoteky;
+using hx::registr::TTrideni;
 using hx::registr::TrideniPriJm;
 using hx::registr::TrideniRC;
 using hx::registr::TypFiltrPriJm;
@@ -157,6 +158,44 @@ TEST_F(Kartoteka, TheInsurersListFindsTheSameRowsBoundAndHostileTextOnlyAsCodes)
   }
   v.podminkaFiltru = {};
   EXPECT_EQ(prijmeni(v).size(), 3) << "every patient is still there";
+}
+
+TEST_F(Kartoteka, AFragmentOfNamesKeepsTheFilterTheCardTheOrderAndTheLimit) {
+  // A fragment of three letters is found by its trigrams before it is ordered and limited; the rows must be those
+  // of the whole register ordered and limited, the card's filter and columns included.
+  pacient("Adamec", "Novomil", rc("900101"));
+  THX_F_REG_Filtr aktualni, vEvidenci;
+  aktualni.Platnost = "1";
+  vEvidenci.Evidence = true;
+  struct Pripad {
+    TPodminka filtr;
+    TTrideni trideni;
+    qint32 pocet;
+    QStringList prijmeni;
+    const char *proc;
+  };
+  const Pripad pripady[] = {
+      {{}, TrideniPriJm, 0, {"Adamec", "Dvořák", "Novák", "Nováková"}, "every one found, by name"},
+      {{}, TrideniRC, 0, {"Novák", "Nováková", "Dvořák", "Adamec"}, "by birth number"},
+      {{}, TrideniPriJm, 2, {"Adamec", "Dvořák"}, "the first ones by name within the limit"},
+      {{}, TrideniRC, 2, {"Novák", "Nováková"}, "the first ones by birth number within the limit"},
+      {aktualni.SestavFiltrSQL(), TrideniPriJm, 3, {"Adamec", "Dvořák", "Novák"}, "the archived one filtered out"},
+      {aktualni.SestavFiltrSQL(), TrideniRC, 2, {"Novák", "Dvořák"}, "filtered before the limit"},
+      {vEvidenci.SestavFiltrSQL(), TrideniPriJm, 1, {"Dvořák"}, "the card of this workplace, before the limit"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.proc);
+    VyberKartoteky v = hledani(TypFiltrPriJm, "NOV");
+    v.podminkaFiltru = p.filtr;
+    v.trideni = p.trideni;
+    v.omezenyPocetVet = p.pocet > 0;
+    v.pocetVet = p.pocet;
+    EXPECT_EQ(prijmeni(v), p.prijmeni);
+  }
+  const QList<TRec_RadekKartoteky> radky = hx::registr::NactiKartoteku(db(), hledani(TypFiltrPriJm, "dvoř"));
+  ASSERT_EQ(radky.size(), 1);
+  EXPECT_EQ(radky.first().osLekar, "MUDr. Novotný") << "the card joined after the limit is still this workplace's";
+  EXPECT_EQ(radky.first().tUlice, "Dlouhá 5");
 }
 
 } // namespace
