@@ -114,6 +114,10 @@ inline int mod(const QString &soubor) {
 class BezJinychObnov {
 public:
   BezJinychObnov() : m_zamek(master()) {
+    // The lock is on the restore's own role, which a restore creates before it takes the lock; on a server
+    // where none got that far (a run killed before it) the lock could never be taken.
+    hx::data::spust(master(), QStringLiteral("do $$ begin if not exists (select from pg_roles where rolname = "
+                                             "'hx_restore') then create role hx_restore nologin; end if; end $$"));
     QDeadlineTimer konec(600000);
     while (!m_zamek.zkus() && !konec.hasExpired())
       QThread::msleep(20);
