@@ -3,6 +3,7 @@
 // accounts page or the account detail window) through public operations and callbacks.
 #pragma once
 
+#include "economics/rozvrzeni_uctu.h"
 #include "economics/ucty.h"
 
 #include "core/data/HX_U_DM.h"
@@ -33,26 +34,6 @@ class THX_F_HISUCTY01;
 
 enum TFunkceZalozUcetPlanPrvek { ZalozUcetPlanKopieUctuPlanu = 1, ZalozUcetPlanDalsiUcetPlan = 2, ZalozUcetKopieUctuZPlanu = 4 };
 using TFunkceZalozUcetPlan = int;
-
-/// The controls of one of the two layouts; their object names end with "Ucet" or "Plan".
-struct TRozvrzeniUctu {
-  QWidget *Panel = nullptr;
-  QLabel *L_Titulek = nullptr;
-  TVkEdit *E_CisDok = nullptr; ///< accounts only
-  TVkComboEdit *E_Pracoviste = nullptr, *E_Ordinace = nullptr;
-  TVkEdit *E_CisPojist = nullptr;
-  TVkComboEdit *E_ICP = nullptr, *E_Odb = nullptr, *E_Stred = nullptr;
-  TVkEdit *E_Poznamka = nullptr, *E_CenaPrace = nullptr, *E_CenaMaterial = nullptr;
-  TVkDBGrid *G_Polozky = nullptr;
-  QStandardItemModel *Model = nullptr;
-  TVkDateEdit *E_RDatPol = nullptr;
-  QComboBox *CB_RTypPol = nullptr;
-  TVkComboEdit *E_RKodPol = nullptr;
-  TVkEdit *E_RVarPol = nullptr, *E_RLokPol = nullptr, *E_RTextPol = nullptr, *E_RMnoPol = nullptr, *E_RCenaPol = nullptr,
-          *E_RDphPol = nullptr;
-  TVkEdit *E_CenaCelkem = nullptr, *E_Vystavil = nullptr, *E_DatVys = nullptr;
-  QLabel *L_Mena = nullptr;
-};
 
 /// One item as the frame edits it.
 struct TRadekUctu {

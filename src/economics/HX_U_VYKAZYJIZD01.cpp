@@ -10,6 +10,7 @@
 #include "desk/HX_U_DESK02.h"
 #include "desk/strany.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
+#include "economics/pacienti_jizd.h"
 #include "print/HX_U_REP92.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
@@ -72,21 +73,6 @@ bool ano(QWidget *rodic, const QString &titulek, const QString &text) {
                                       QMessageBox::No}) == QMessageBox::Yes;
 }
 
-QString cislo(const QString &s) {
-  QString t = s;
-  t.remove(QLatin1Char('-'));
-  return t.trimmed();
-}
-
-bool jeCiselny(const QString &t) {
-  if (t.isEmpty())
-    return false;
-  for (QChar c : t)
-    if (!c.isDigit())
-      return false;
-  return true;
-}
-
 TDateTime den(TDateTime d, QTime t) {
   return t.isValid() && t != QTime(0, 0) ? TDateTime(d.datePart().days() + TDateTime::fromTime(t).days()) : d.datePart();
 }
@@ -95,6 +81,33 @@ TDateTime den(TDateTime d, QTime t) {
 
 THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HX_FR_VYKAZYJIZD01"));
+  vytvorAkce();
+
+  auto *hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(2, 2, 2, 2);
+  auto *horni = pojmenuj(new QToolBar(this), "TB_Vykazy");
+  horni->addAction(Act_Vykazy_OpravaZahlavi);
+  horni->addAction(Act_Vykazy_NastaveniTisku);
+  hlavni->addWidget(horni);
+
+  vytvorZahlavi(hlavni);
+  vytvorEditorRadku(hlavni);
+  vytvorSeznamPacientu();
+  vytvorJizdy(hlavni);
+
+  auto *dolni = pojmenuj(new QToolBar(this), "TB_VykazyDolni");
+  dolni->addAction(Act_Vykazy_UlozeniVykazu);
+  dolni->addAction(Act_Vykazy_ZpetVykaz);
+  dolni->addAction(Act_Vykazy_TiskVykazu);
+  hlavni->addWidget(dolni);
+
+  zobrazPanely(false);
+  NastavEditaciCasu();
+  NastavAktRezim();
+}
+
+// The actions and what each starts.
+void THX_F_VYKAZYJIZD01::vytvorAkce() {
   const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {}, const QString &tip = {}) {
     return hx::ui::akceOkna(this, nazev, text, tip, klavesa, hx::ui::VolbaAkce::TipZTitulku);
   };
@@ -147,15 +160,10 @@ THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
   });
   connect(Act_KartotekaVyber, &QAction::triggered, this, &THX_F_VYKAZYJIZD01::VyberPacientaZeSeznamu);
   connect(Act_KartotekaZpet, &QAction::triggered, this, &THX_F_VYKAZYJIZD01::SkryjSeznamPacientu);
+}
 
-  auto *hlavni = new QVBoxLayout(this);
-  hlavni->setContentsMargins(2, 2, 2, 2);
-  auto *horni = pojmenuj(new QToolBar(this), "TB_Vykazy");
-  horni->addAction(Act_Vykazy_OpravaZahlavi);
-  horni->addAction(Act_Vykazy_NastaveniTisku);
-  hlavni->addWidget(horni);
-
-  // The header.
+// The header.
+void THX_F_VYKAZYJIZD01::vytvorZahlavi(QVBoxLayout *hlavni) {
   auto *zahlavi = pojmenuj(new QGroupBox(QStringLiteral("VÝKAZ JÍZD"), this), "P_Zahlavi");
   P_Zahlavi = zahlavi;
   auto *z = new QGridLayout(zahlavi);
@@ -190,8 +198,10 @@ THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
   E_ICPVykaz->installEventFilter(this);
   E_OdbVykaz->installEventFilter(this);
   E_StredVykaz->installEventFilter(this);
+}
 
-  // The row editor.
+// The row editor.
+void THX_F_VYKAZYJIZD01::vytvorEditorRadku(QVBoxLayout *hlavni) {
   auto *radek = pojmenuj(new QWidget(this), "P_Radek");
   P_Radek = radek;
   auto *rv = new QVBoxLayout(radek);
@@ -289,8 +299,10 @@ THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
   setTabOrder(E_RCilObec, E_RCilPsc);
   setTabOrder(E_RCilPsc, E_RPocetKm);
   setTabOrder(E_RPocetKm, CB_RPosledniJizda);
+}
 
-  // The patient search list under the insured-number edit.
+// The patient search list under the insured-number edit.
+void THX_F_VYKAZYJIZD01::vytvorSeznamPacientu() {
   P_Kartoteka = pojmenuj(new QWidget(this), "P_Kartoteka");
   P_Kartoteka->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   auto *pk = new QVBoxLayout(P_Kartoteka);
@@ -335,8 +347,10 @@ THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
     }
   });
   E_RCispojist->installEventFilter(this);
+}
 
-  // The journeys.
+// The journeys.
+void THX_F_VYKAZYJIZD01::vytvorJizdy(QVBoxLayout *hlavni) {
   auto *jizdy = pojmenuj(new QWidget(this), "P_Jizdy");
   P_Jizdy = jizdy;
   auto *jv = new QGridLayout(jizdy);
@@ -386,16 +400,6 @@ THX_F_VYKAZYJIZD01::THX_F_VYKAZYJIZD01(QWidget *parent) : QWidget(parent) {
   celkem->addWidget(E_KmCelkem);
   jv->addLayout(celkem, 3, 0, 1, 2);
   hlavni->addWidget(jizdy, 1);
-
-  auto *dolni = pojmenuj(new QToolBar(this), "TB_VykazyDolni");
-  dolni->addAction(Act_Vykazy_UlozeniVykazu);
-  dolni->addAction(Act_Vykazy_ZpetVykaz);
-  dolni->addAction(Act_Vykazy_TiskVykazu);
-  hlavni->addWidget(dolni);
-
-  zobrazPanely(false);
-  NastavEditaciCasu();
-  NastavAktRezim();
 }
 
 THX_F_VYKAZYJIZD01::~THX_F_VYKAZYJIZD01() = default;
@@ -885,16 +889,16 @@ TRec_VykazyJizdJizdy THX_F_VYKAZYJIZD01::NactiPolozku() const {
     j.datCasPol = den(d, E_RCasPol->time());
     j.datCasPolDo = den(d, E_RCasPolDo->time());
   }
-  j.cispojist = cislo(E_RCispojist->text());
+  j.cispojist = hx::ekonomika::CisloBezPomlcek(E_RCispojist->text());
   j.kodPoj = E_RKodPoj->text().trimmed();
   j.icpZad = E_RICPZad->text().trimmed();
   j.pacId = E_RPacient->property("pacId").toInt();
   j.odkudUlice = E_ROdkudUlice->text().trimmed();
   j.odkudObec = E_ROdkudObec->text().trimmed();
-  j.odkudPsc = cislo(E_ROdkudPsc->text()).remove(QLatin1Char(' '));
+  j.odkudPsc = hx::ekonomika::CisloBezPomlcek(E_ROdkudPsc->text()).remove(QLatin1Char(' '));
   j.cilUlice = E_RCilUlice->text().trimmed();
   j.cilObec = E_RCilObec->text().trimmed();
-  j.cilPsc = cislo(E_RCilPsc->text()).remove(QLatin1Char(' '));
+  j.cilPsc = hx::ekonomika::CisloBezPomlcek(E_RCilPsc->text()).remove(QLatin1Char(' '));
   j.pocetKm = qint16(E_RPocetKm->value());
   j.posledniJizda = CB_RPosledniJizda->isChecked();
   j.laborator = CB_RLaborator->isChecked();
@@ -1087,31 +1091,24 @@ void THX_F_VYKAZYJIZD01::KartaPacientaJizdy() {
 // ---- the patient look-up
 
 bool THX_F_VYKAZYJIZD01::NactiPacientaDleCislaPojistence() {
-  const QString t = cislo(E_RCispojist->text());
+  const QString t = hx::ekonomika::CisloBezPomlcek(E_RCispojist->text());
   if (t.size() < 9)
     return false;
   try {
-    QSqlRecord r;
-    if (!hx::data::prvniRadek(
-            ADO_Spojeni.db(),
-            QStringLiteral("select p.kodPoj, k.id, k.titul, k.prijmeni, k.jmeno, k.titulZa, k.pUlice, k.pObec, k.pPSC, k.tUlice, "
-                           "k.tObec, k.tPSC from KartotekaPojisteni p join Kartoteka k on k.id = p.pacId where p.cispojist = ? "
-                           "and p.datz <= ? and (p.datu is null or ? <= p.datu) order by p.datz desc limit 1"),
-            {t, E_RDatPol->Datum().toDateTime(), E_RDatPol->Datum().toDateTime()}, r)) {
+    hx::ekonomika::TPacientJizdy p;
+    if (!hx::ekonomika::NactiPacientaJizdy(ADO_Spojeni.db(), t, E_RDatPol->Datum(), p)) {
       E_RPacient->setProperty("pacId", 0);
       E_RPacient->clear();
       return false;
     }
-    E_RKodPoj->setText(r.value(0).toString());
-    const qint32 pacId = r.value(1).toInt();
-    E_RPacient->setProperty("pacId", pacId);
-    E_RPacient->setText(SestavJmeno(r.value(2).toString(), r.value(3).toString(), r.value(4).toString(), r.value(5).toString()));
-    const bool kontakt = !r.value(6).toString().trimmed().isEmpty() || !r.value(7).toString().trimmed().isEmpty();
-    E_RCilUlice->setText(r.value(kontakt ? 6 : 9).toString());
-    E_RCilObec->setText(r.value(kontakt ? 7 : 10).toString());
-    E_RCilPsc->setText(r.value(kontakt ? 8 : 11).toString());
+    E_RKodPoj->setText(p.kodPoj);
+    E_RPacient->setProperty("pacId", p.pacId);
+    E_RPacient->setText(SestavJmeno(p.titul, p.prijmeni, p.jmeno, p.titulZa));
+    E_RCilUlice->setText(p.ulice);
+    E_RCilObec->setText(p.obec);
+    E_RCilPsc->setText(p.psc);
     if (HX_F_DM && HX_F_DM->Rec_Param_VykazyJizd.EditovatCasy)
-      NactiCasyZDekurzu(pacId, E_RDatPol->Datum());
+      NactiCasyZDekurzu(p.pacId, E_RDatPol->Datum());
     return true;
   } catch (const EHX_Databaze &) {
     return false;
@@ -1122,14 +1119,8 @@ void THX_F_VYKAZYJIZD01::NactiCasyZDekurzu(qint32 pacId, TDateTime d) {
   if (AktRezim != RezimUpravaRadkyVykazuJizd || d.isNull())
     return;
   try {
-    QSqlRecord r;
-    if (!hx::data::prvniRadek(ADO_Spojeni.db(),
-                              QStringLiteral("select datDekurs, casDekursDo from Dekursy where pacId = ? and pracoviste = ? and "
-                                             "cast(datDekurs as date) = ? order by datDekurs limit 1"),
-                              {pacId, HX_F_DM->Rec_Akt_Pracoviste.kod, d.toDate()}, r))
-      return;
-    const QTime od = r.value(0).toDateTime().time(), do_ = r.value(1).toDateTime().time();
-    if (od != QTime(0, 0) && do_.isValid() && do_ != QTime(0, 0) && !r.value(1).isNull()) {
+    QTime od, do_;
+    if (hx::ekonomika::NactiCasyDekurzu(ADO_Spojeni.db(), pacId, HX_F_DM->Rec_Akt_Pracoviste.kod, d, od, do_)) {
       E_RCasPol->setTime(od);
       E_RCasPolDo->setTime(do_);
     }
@@ -1145,23 +1136,12 @@ void THX_F_VYKAZYJIZD01::HledejPacienty() {
     return;
   m_hledani = true;
   try {
-    const QString podminka = jeCiselny(cislo(t)) ? QStringLiteral("k.rodCis like ? || '%'")
-                                                 : QStringLiteral("(trim(k.prijmeni) || ' ' || trim(k.jmeno)) ilike ? || '%'");
-    QSqlQuery q = hx::data::spust(
-        ADO_Spojeni.db(),
-        QStringLiteral("select k.prijmeni, k.jmeno, k.rodCis, k.kodPoj, k.pUlice, k.pObec, k.pPSC, k.tUlice, k.tObec, k.tPSC from "
-                       "Kartoteka k where coalesce(k.archiv, 0) = 0 and ") +
-            podminka + QStringLiteral(" order by k.prijmeni, k.jmeno, k.rodCis limit 200"),
-        {jeCiselny(cislo(t)) ? cislo(t) : t});
-    while (q.next()) {
-      const bool kontakt = !q.value(4).toString().trimmed().isEmpty();
-      const QString bydliste = kontakt ? SestavAdresu(q.value(4).toString(), q.value(5).toString(), q.value(6).toString())
-                                       : SestavAdresu(q.value(7).toString(), q.value(8).toString(), q.value(9).toString());
+    for (const hx::ekonomika::TNalezenyPacientJizdy &n : hx::ekonomika::HledejPacientyJizd(ADO_Spojeni.db(), t)) {
       QList<QStandardItem *> radek;
-      for (const QString &s : {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), bydliste})
+      for (const QString &s : {n.prijmeni, n.jmeno, n.rodCis, n.kodPoj, SestavAdresu(n.ulice, n.obec, n.psc)})
         radek << new QStandardItem(s);
       m_modelKartoteky->appendRow(radek);
-      m_kartotekaRc << q.value(2).toString();
+      m_kartotekaRc << n.rodCis;
     }
   } catch (const EHX_Databaze &) {
   }

@@ -21,6 +21,7 @@ class QStandardItemModel;
 class QTableView;
 class QTimeEdit;
 class QTimer;
+class QVBoxLayout;
 class TVkComboEdit;
 class TVkDBGrid;
 class TVkDateEdit;
@@ -132,6 +133,11 @@ protected:
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+  void vytvorAkce();
+  void vytvorZahlavi(QVBoxLayout *hlavni);
+  void vytvorEditorRadku(QVBoxLayout *hlavni);
+  void vytvorSeznamPacientu();
+  void vytvorJizdy(QVBoxLayout *hlavni);
   void NastavAktRezim();
   void UmozniZakazFunkce();
   void ZobrazZahlavi();

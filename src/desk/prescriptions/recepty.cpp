@@ -9,6 +9,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+
 namespace hx::recepty {
 
 namespace {
@@ -553,6 +555,59 @@ void OznacZrusenyEReceptem(const QSqlDatabase &db, const QUuid &id, TDateTime ca
 
 bool JePredToleranciVzad(TDateTime datRecept, qint32 toleranceVzad, TDateTime dnes) {
   return datRecept.datePart() < dnes.datePart().addDays(-toleranceVzad);
+}
+
+namespace {
+
+QString jenCislice(const QString &s) {
+  QString bez = s;
+  bez.remove(QLatin1Char(' '));
+  return !bez.isEmpty() && std::all_of(bez.begin(), bez.end(), [](QChar c) { return c.isDigit(); }) ? bez : s;
+}
+
+} // namespace
+
+void VychoziHlavickaReceptu(TRec_Recepty &rec, TDateTime den, const TRec_Kartoteka &k, bool mobilBezMezer) {
+  rec.datRecept = den;
+  rec.platnostDo = den.addDays(14);
+  TRec_KartotekaPojisteni p{};
+  p.pacId = k.id;
+  p.datz = den;
+  rec.kodPoj.clear();
+  rec.cisPojist.clear();
+  if (p.pacId && NactiRec_KartotekaPojisteni(p)) {
+    rec.kodPoj = p.kodPoj;
+    rec.cisPojist = p.cisPojist;
+  }
+  rec.icp = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString();
+  rec.stred = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.Stredisko : QString();
+  TRec_CisLek l{};
+  l.kod_icl = rec.icp;
+  l.datz = den;
+  if (!rec.icp.isEmpty() && NactiRec_CisLek(l) && rec.stred.isEmpty())
+    rec.stred = l.kod_var;
+  rec.eRpPruvodka = k.eRpPruvodka;
+  rec.mobTelefon = mobilBezMezer ? jenCislice(k.tMobTelefon) : k.tMobTelefon;
+  rec.email = k.tEmail;
+}
+
+void KopirujLekyReceptu(TLekyReceptu &leky, TDateTime datumZdroje, const QString &typCisLec, TDateTime den) {
+  const bool stary = datumZdroje.datePart() < TDateTime::fromDate(2006, 7, 1);
+  for (size_t i = 0; i < leky.size(); ++i) {
+    TRec_ReceptyLeky &l = leky[i];
+    if (l.typKod.isEmpty() && l.kod.isEmpty() && l.naz.isEmpty()) {
+      l = VychoziLek(qint32(i + 1), typCisLec);
+      continue;
+    }
+    l.id = {};
+    l.erpIdLp = {};
+    l.typCisLec = typCisLec;
+    if (stary && l.kod.size() == 5)
+      l.kod = QStringLiteral("00") + l.kod;
+    if (l.uhrada.isEmpty())
+      l.uhrada = QStringLiteral("C");
+    ObnovLek(l, den);
+  }
 }
 
 } // namespace hx::recepty

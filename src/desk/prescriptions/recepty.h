@@ -23,6 +23,16 @@ using TLekyReceptu = std::array<TRec_ReceptyLeky, 2>;
 /// by the patient.
 TRec_ReceptyLeky VychoziLek(qint32 poradi, const QString &typCisLec);
 
+/// The header of a new prescription at the day: the patient's insurance at the day, the practice's doctor and cost
+/// centre (the doctor's own centre when the practice has none), the patient's guide-sheet channel and contacts (the
+/// mobile number without spaces when `mobilBezMezer` and it is all digits).
+void VychoziHlavickaReceptu(TRec_Recepty &rec, TDateTime den, const TRec_Kartoteka &k, bool mobilBezMezer);
+
+/// The lines of a copied prescription made new: empty slots get the defaults, the others lose their identifiers,
+/// take the default codebook, the seven-digit code of a prescription from before 1.7.2006 and a share paid by the
+/// patient when none, and are priced again at the day.
+void KopirujLekyReceptu(TLekyReceptu &leky, TDateTime datumZdroje, const QString &typCisLec, TDateTime den);
+
 /// A drug code complete for the date: five digits up to 30.6.2006, seven from 1.7.2006, a whole number.
 bool JeUplnyKodLeku(const QString &kod, TDateTime datum);
 

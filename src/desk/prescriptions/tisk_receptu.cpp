@@ -221,4 +221,37 @@ bool VytiskniRecept(const QMap<QString, QVariant> &promenne, const QString &form
   return vytisteno && chyba.isEmpty();
 }
 
+bool VytiskniUlozenyRecept(const QSqlDatabase &db, const QUuid &id, const TRec_Kartoteka &pacient, const QString &formular,
+                           QWidget *vlastnik, QString &chyba) {
+  TRec_Recepty rec{};
+  TRec_ReceptyCisla cislo{};
+  TLekyReceptu leky{};
+  try {
+    if (!NactiRecept(db, id, rec, cislo))
+      return true;
+    leky = NactiLekyReceptu(db, rec.id);
+  } catch (const EHX_Databaze &e) {
+    chyba = e.zprava();
+    return false;
+  }
+  const QMap<QString, QVariant> promenne = PromenneTiskuReceptu(rec, cislo, leky, pacient, HostPortaluReceptu());
+  const bool delegovany = !rec.delegovanaPreskripce.isEmpty() || !rec.delegovanaPreskripceICP.isEmpty();
+  return VytiskniRecept(promenne, formular, delegovany, vlastnik, chyba);
+}
+
+bool VytiskniHlavickuReceptu(const TRec_Kartoteka &pacient, const QString &formular, QWidget *vlastnik, QString &chyba) {
+  TRec_KartotekaPojisteni p{};
+  p.pacId = pacient.id;
+  p.datz = TDateTime::today();
+  QString kodPoj, cisPojist;
+  try {
+    if (p.pacId && NactiRec_KartotekaPojisteni(p)) {
+      kodPoj = p.kodPoj;
+      cisPojist = p.cisPojist;
+    }
+  } catch (const EHX_Databaze &) {
+  }
+  return VytiskniRecept(PromenneHlavickyReceptu(pacient, kodPoj, cisPojist), formular, false, vlastnik, chyba);
+}
+
 } // namespace hx::recepty

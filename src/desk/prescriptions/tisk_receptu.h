@@ -1,6 +1,7 @@
 // Printing a prescription on the report engine: the template of the printout key and its fallback, the printer
 // of the user or this computer, the template's variables (the e-prescription's QR payload and grouped id, the Roman
-// and Latin forms of the counts), the second sheet of a delegated prescription, and the header-only print.
+// and Latin forms of the counts), the second sheet of a delegated prescription, the header-only print, and printing
+// a saved prescription.
 #pragma once
 
 #include "desk/prescriptions/recepty.h"
@@ -45,5 +46,12 @@ void NactiTiskarnuReceptu(const QString &formular, bool &naVychoziTiskarnu, QStr
 /// and the template has one. False, with the reason in `chyba`, when nothing could be printed.
 bool VytiskniRecept(const QMap<QString, QVariant> &promenne, const QString &formular, bool druhaStrana, QWidget *vlastnik,
                     QString &chyba);
+/// Prints the saved prescription `id` of the patient: read again, its variables, and the second sheet asked for
+/// when it is delegated. True also when the prescription is gone (nothing to print); false with the reason in
+/// `chyba` when it could not be read or printed.
+bool VytiskniUlozenyRecept(const QSqlDatabase &db, const QUuid &id, const TRec_Kartoteka &pacient, const QString &formular,
+                           QWidget *vlastnik, QString &chyba);
+/// Prints a blank prescription with the patient's header and his insurance today (none when it cannot be read).
+bool VytiskniHlavickuReceptu(const TRec_Kartoteka &pacient, const QString &formular, QWidget *vlastnik, QString &chyba);
 
 } // namespace hx::recepty
