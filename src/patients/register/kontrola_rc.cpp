@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "core/data/davka_radku.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/prikazy.h"
 #include "core/data/record.h"
@@ -13,6 +14,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <charconv>
 
 namespace hx::registr {
 
@@ -225,6 +227,30 @@ QList<TRec_KartotekaRegistrace> NoveRegistrace(const QList<TRec_KartotekaRegistr
 
 namespace {
 
+/// The day of a date as "YYYY-MM-DD" into `b`.
+void textDne(TDateTime d, char (&b)[10]) {
+  int r = 0, m = 0, n = 0;
+  d.toDate().getDate(&r, &m, &n);
+  for (int k = 3; k >= 0; --k, r /= 10)
+    b[k] = char('0' + r % 10);
+  b[4] = b[7] = '-';
+  b[5] = char('0' + m / 10);
+  b[6] = char('0' + m % 10);
+  b[8] = char('0' + n / 10);
+  b[9] = char('0' + n % 10);
+}
+
+/// The day of a date into a COPY row; no date is NULL, as in the arrays.
+void denRadku(hx::data::DavkaRadku &d, TDateTime den) {
+  if (den.isNull()) {
+    d.null();
+    return;
+  }
+  char b[10];
+  textDne(den, b);
+  d.doslova(QByteArray::fromRawData(b, 10));
+}
+
 /// A server array literal built value by value; an empty text and no date are NULL, as every writer of the
 /// patient's rows stores them.
 class TPole {
@@ -236,17 +262,26 @@ public:
       return *this;
     }
     m_t += QLatin1Char('"');
-    for (const QChar c : x) {
-      if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+    // Codes and numbers hold no quote or backslash: they are copied whole, the rest runs between escapes.
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < x.size(); ++i)
+      if (x[i] == QLatin1Char('"') || x[i] == QLatin1Char('\\')) {
+        m_t.append(QStringView(x).sliced(od, i - od));
         m_t += QLatin1Char('\\');
-      m_t += c;
-    }
+        od = i;
+      }
+    m_t.append(QStringView(x).sliced(od));
     m_t += QLatin1Char('"');
     return *this;
   }
   TPole &cislo(qint32 n, bool null = false) {
     dalsi();
-    m_t += null ? QStringLiteral("NULL") : QString::number(n);
+    if (null) {
+      m_t += QLatin1String("NULL");
+      return *this;
+    }
+    char b[12];
+    m_t += QLatin1String(b, std::to_chars(b, b + sizeof b, n).ptr);
     return *this;
   }
   /// The day of a date as "YYYY-MM-DD".
@@ -256,15 +291,8 @@ public:
       m_t += QLatin1String("NULL");
       return *this;
     }
-    int r = 0, m = 0, n = 0;
-    d.toDate().getDate(&r, &m, &n);
-    char b[] = "0000-00-00";
-    for (int k = 3; k >= 0; --k, r /= 10)
-      b[k] = char('0' + r % 10);
-    b[5] = char('0' + m / 10);
-    b[6] = char('0' + m % 10);
-    b[8] = char('0' + n / 10);
-    b[9] = char('0' + n % 10);
+    char b[10];
+    textDne(d, b);
     m_t += QLatin1String(b, 10);
     return *this;
   }
@@ -373,71 +401,64 @@ qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, q
       db, QStringLiteral("select * from KartotekaRegistrace where pacId = any(?::int[]) order by pacId, kodReg, datz, id"),
       vsichni);
 
-  // The columns of the rows written, one array each.
-  TPole pPac, pKod, pDruh, pCis, pPoj, pOd, pDo;
-  TPole prestaveni, rPac, rOd, rDo, rReg, rCisPoj, rKod, rIcl, rStav, rGen, rRok, rCis;
-  TPole kPac, kKod;
+  // The histories are worked out first: the old rows go before any new one is sent.
+  QList<TPrepisPacienta> prepisy;
+  prepisy.reserve(pacienti.size());
+  TPole prestaveni, kPac, kKod;
   for (qsizetype i = od; i < od + pocet; ++i) {
     const TSkupinaRC &s = skupiny.at(i);
     const auto it = pacienti.constFind(s.rodCis);
     if (it == pacienti.cend())
       continue;
-    const TPrepisPacienta p = prepisPacienta(it.value(), s, pojisteni.value(it.value()), registrace.value(it.value()));
-    for (const TRec_KartotekaPojisteni &r : p.pojisteni) {
-      pPac.cislo(p.pacId);
-      pKod.text(r.kodPoj);
-      pDruh.text(r.druhPojisteni);
-      pCis.text(r.cisPojist);
-      pPoj.text(r.pojisteni);
-      pOd.den(r.datz);
-      pDo.den(r.datu);
-    }
-    if (p.prestavet) {
+    prepisy << prepisPacienta(it.value(), s, pojisteni.value(it.value()), registrace.value(it.value()));
+    const TPrepisPacienta &p = prepisy.last();
+    if (p.prestavet)
       prestaveni.cislo(p.pacId);
-      for (const TRec_KartotekaRegistrace &r : p.registrace) {
-        rPac.cislo(p.pacId);
-        rOd.den(r.datz);
-        rDo.den(r.datu);
-        rReg.text(r.kodReg);
-        rCisPoj.text(r.cisPojist);
-        rKod.text(r.kodPoj);
-        rIcl.text(r.kodICL);
-        rStav.text(r.stavReg);
-        rGen.den(r.datGen);
-        rRok.cislo(r.rokDok, r.rokDok == 0);
-        rCis.cislo(r.cisDok, r.cisDok == 0);
-      }
-    }
     kPac.cislo(p.pacId);
     kKod.text(p.kodPoj);
   }
 
-  // The rows of one patient are inserted in the answer's order, the patients in the order of the groups.
+  // The rows go as COPY in the answer's order for each patient, the patients in the order of the groups; an
+  // empty text and no date are NULL, as every writer of the patient's rows stores them.
   hx::data::spust(db, QStringLiteral("delete from KartotekaPojisteni where pacId = any(?::int[])"), {vsichni});
-  if (!pPac.isEmpty())
-    hx::data::spust(db,
-                    QStringLiteral("insert into KartotekaPojisteni (pacId, kodPoj, druhPojisteni, cisPojist, pojisteni, datz, "
-                                   "datu) select a, b, c, d, e, f, g from unnest(?::int[], ?::text[], ?::text[], ?::text[], ?::text[], "
-                                   "?::timestamp[], ?::timestamp[]) with ordinality as s(a, b, c, d, e, f, g, n) order by n"),
-                    {pPac.hotovo(), pKod.hotovo(), pDruh.hotovo(), pCis.hotovo(), pPoj.hotovo(), pOd.hotovo(),
-                     pDo.hotovo()});
+  {
+    hx::data::DavkaRadku d(
+        QStringLiteral("KartotekaPojisteni (pacId, kodPoj, druhPojisteni, cisPojist, pojisteni, datz, datu)"), 7);
+    for (const TPrepisPacienta &p : std::as_const(prepisy))
+      for (const TRec_KartotekaPojisteni &r : p.pojisteni) {
+        d.cele(p.pacId).textNull(r.kodPoj).textNull(r.druhPojisteni).textNull(r.cisPojist).textNull(r.pojisteni);
+        denRadku(d, r.datz);
+        denRadku(d, r.datu);
+        d.konec(db);
+      }
+    d.zapis(db);
+  }
   if (!prestaveni.isEmpty()) {
     hx::data::spust(db, QStringLiteral("delete from KartotekaRegistrace where pacId = any(?::int[])"),
                     {prestaveni.hotovo()});
-    if (!rPac.isEmpty())
-      hx::data::spust(db,
-                      QStringLiteral("insert into KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodPoj, kodICL, "
-                                     "stavReg, datGen, rokDok, cisDok) select a, b, c, d, e, f, g, h, i, j, k from "
-                                     "unnest(?::int[], ?::timestamp[], ?::timestamp[], ?::text[], ?::text[], ?::text[], "
-                                     "?::text[], ?::text[], ?::timestamp[], ?::int[], ?::int[]) with ordinality as "
-                                     "s(a, b, c, d, e, f, g, h, i, j, k, n) order by n"),
-                      {rPac.hotovo(), rOd.hotovo(), rDo.hotovo(), rReg.hotovo(), rCisPoj.hotovo(), rKod.hotovo(),
-                       rIcl.hotovo(), rStav.hotovo(), rGen.hotovo(), rRok.hotovo(), rCis.hotovo()});
+    hx::data::DavkaRadku d(QStringLiteral("KartotekaRegistrace (pacId, datz, datu, kodReg, cisPojist, kodPoj, kodICL, "
+                                          "stavReg, datGen, rokDok, cisDok)"),
+                           11);
+    for (const TPrepisPacienta &p : std::as_const(prepisy))
+      if (p.prestavet)
+        for (const TRec_KartotekaRegistrace &r : p.registrace) {
+          d.cele(p.pacId);
+          denRadku(d, r.datz);
+          denRadku(d, r.datu);
+          d.textNull(r.kodReg).textNull(r.cisPojist).textNull(r.kodPoj).textNull(r.kodICL).textNull(r.stavReg);
+          denRadku(d, r.datGen);
+          r.rokDok == 0 ? d.null() : d.cele(r.rokDok);
+          r.cisDok == 0 ? d.null() : d.cele(r.cisDok);
+          d.konec(db);
+        }
+    d.zapis(db);
   }
+  // The patients are looked up by their keys: joined to the pairs alone, the register would be read whole for
+  // every block.
   hx::data::spust(db,
                   QStringLiteral("update Kartoteka k set kodPoj = s.kodPoj, kontrolaPoj = 0 from unnest(?::int[], "
-                                 "?::text[]) as s(id, kodPoj) where k.id = s.id"),
-                  {kPac.hotovo(), kKod.hotovo()});
+                                 "?::text[]) as s(id, kodPoj) where k.id = s.id and k.id = any(?::int[])"),
+                  {kPac.hotovo(), kKod.hotovo(), vsichni});
   t.commit();
   return pacienti.size();
 }
