@@ -130,7 +130,7 @@ public:
   void Vysledek(QStringList &cil);
 
   /// Appends the field cut or padded to its width to the line being built, and the separator unless last.
-  void PridejPole(const QString &text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
+  void PridejPole(QStringView text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
   /// Day, month and the year's last two digits without separators; the zero date is 301299.
   static QString DatumNaText(TDateTime datum);
   /// The shortest decimal form with a comma and no thousands separator.
