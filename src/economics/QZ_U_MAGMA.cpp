@@ -118,7 +118,7 @@ QString TQZ_F_MAGMA::RealNaText(double d) {
 
 void TQZ_F_MAGMA::VlozPozn(const QString &text) { pridejRadek(QStringLiteral("; ") + text); }
 
-void TQZ_F_MAGMA::Vloz_ADR(TRec_UEDat_ADR r) {
+void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
   zacni("ADR=");
   PridejPole(r.AB, 2, false, Z::L);
   PridejPole(cislo(r.CAdresy), 8, false, Z::R);
@@ -144,7 +144,7 @@ void TQZ_F_MAGMA::Vloz_ADR(TRec_UEDat_ADR r) {
   dokonci();
 }
 
-void TQZ_F_MAGMA::Vloz_DOK(TRec_UEDat_DOK r) {
+void TQZ_F_MAGMA::Vloz_DOK(const TRec_UEDat_DOK &r) {
   zacni("DOK=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -198,7 +198,7 @@ void danovyRadek(TQZ_F_MAGMA &w, const T &r, Currency zaokrouhlena) {
 }
 } // namespace
 
-void TQZ_F_MAGMA::Vloz_DAN(TRec_UEDat_DAN r) {
+void TQZ_F_MAGMA::Vloz_DAN(const TRec_UEDat_DAN &r) {
   zacni("DAN=");
   danovyRadek(*this, r, r.SumaDZaokr);
   dokonci();
@@ -207,7 +207,7 @@ void TQZ_F_MAGMA::Vloz_DAN(TRec_UEDat_DAN r) {
   ++Rec_UEDat_Sum.PocDan;
 }
 
-void TQZ_F_MAGMA::Vloz_PDN(TRec_UEDat_PDN r) {
+void TQZ_F_MAGMA::Vloz_PDN(const TRec_UEDat_PDN &r) {
   zacni("PDN=");
   danovyRadek(*this, r, r.SumaDzaokr);
   dokonci();
@@ -216,7 +216,7 @@ void TQZ_F_MAGMA::Vloz_PDN(TRec_UEDat_PDN r) {
   ++Rec_UEDat_SumP.PocPDN;
 }
 
-void TQZ_F_MAGMA::Vloz_UCT(TRec_UEDat_UCT r) {
+void TQZ_F_MAGMA::Vloz_UCT(const TRec_UEDat_UCT &r) {
   zacni("UCT=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -235,7 +235,7 @@ void TQZ_F_MAGMA::Vloz_UCT(TRec_UEDat_UCT r) {
   ++Rec_UEDat_Sum.PocUct;
 }
 
-void TQZ_F_MAGMA::Vloz_PHL(TRec_UEDat_PHL r) {
+void TQZ_F_MAGMA::Vloz_PHL(const TRec_UEDat_PHL &r) {
   zacni("PHL=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -252,7 +252,7 @@ void TQZ_F_MAGMA::Vloz_PHL(TRec_UEDat_PHL r) {
   ++Rec_UEDat_SumP.PocPHL;
 }
 
-void TQZ_F_MAGMA::Vloz_PRD(TRec_UEDat_PRD r) {
+void TQZ_F_MAGMA::Vloz_PRD(const TRec_UEDat_PRD &r) {
   zacni("PRD=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -290,7 +290,7 @@ void TQZ_F_MAGMA::Vloz_PRD(TRec_UEDat_PRD r) {
   ++Rec_UEDat_SumP.PocPRD;
 }
 
-void TQZ_F_MAGMA::Vloz_SUM(TRec_UEDat_SUM r) {
+void TQZ_F_MAGMA::Vloz_SUM(const TRec_UEDat_SUM &r) {
   zacni("SUM=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -301,7 +301,7 @@ void TQZ_F_MAGMA::Vloz_SUM(TRec_UEDat_SUM r) {
   dokonci();
 }
 
-void TQZ_F_MAGMA::Vloz_SUMP(TRec_UEDat_SUMP r) {
+void TQZ_F_MAGMA::Vloz_SUMP(const TRec_UEDat_SUMP &r) {
   zacni("SUM=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);

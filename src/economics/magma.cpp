@@ -418,7 +418,7 @@ void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, cons
                   const QList<TPolozkaMagma> &polozky, const TNastaveniMagma &n) {
   auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
   const Currency sto = Currency(100);
-  w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));
+  w.VlozPozn(QStringLiteral("Rok: ") + QString::number(f.rok) + QStringLiteral("; Faktura: ") + QString::number(f.cisFak));
   TRec_UEDat_ADR adr;
   adr.AB = p("adresnyBox");
   adr.CAdresy = p("cisloAdresy").toInt();
