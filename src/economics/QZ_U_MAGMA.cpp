@@ -7,7 +7,23 @@
 namespace {
 using Z = TZarovnaniMagma;
 
-QString cislo(qint64 n) { return QString::number(n); }
+// A whole number's digits in place, for the field it is written into: no text object per number.
+struct Cislo {
+  char16_t znaky[24];
+  qsizetype od = 24;
+  explicit Cislo(qint64 n) {
+    quint64 a = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+    do {
+      znaky[--od] = char16_t(u'0' + a % 10);
+      a /= 10;
+    } while (a != 0);
+    if (n < 0)
+      znaky[--od] = u'-';
+  }
+  operator QStringView() const { return QStringView(znaky + od, 24 - od); }
+};
+
+Cislo cislo(qint64 n) { return Cislo(n); }
 } // namespace
 
 void TQZ_F_MAGMA::init() {
@@ -24,16 +40,20 @@ void TQZ_F_MAGMA::pridejRadek(const QString &radek) {
   poc_texty = int(texty.size()) - 1;
 }
 
-void TQZ_F_MAGMA::zacni(const char *znacka) { veta = QString::fromLatin1(znacka); }
-
-void TQZ_F_MAGMA::dokonci() {
-  pridejRadek(veta);
-  veta.clear();
+void TQZ_F_MAGMA::zacni(const char *znacka) {
+  veta.resize(0);
+  veta.append(QLatin1String(znacka));
 }
 
-void TQZ_F_MAGMA::PridejPole(const QString &text, int sirka, bool posledni, TZarovnaniMagma zarovnani) {
+void TQZ_F_MAGMA::dokonci() {
+  // The line keeps a copy of its own size; the record's buffer, grown to the longest record, serves the next.
+  pridejRadek(QString(veta.constData(), veta.size()));
+  veta.resize(0);
+}
+
+void TQZ_F_MAGMA::PridejPole(QStringView text, int sirka, bool posledni, TZarovnaniMagma zarovnani) {
   // Appended in place: a month's file has a few hundred thousand fields.
-  const QStringView t = QStringView(text).trimmed().left(sirka);
+  const QStringView t = text.trimmed().left(sirka);
   const qsizetype mezery = sirka - t.size();
   if (zarovnani == Z::R)
     veta.resize(veta.size() + mezery, QLatin1Char(' '));
@@ -51,7 +71,9 @@ QString TQZ_F_MAGMA::DatumNaText(TDateTime datum) {
   if (!d.isValid())
     return QString();
   // Written out by hand: the locale's formatter costs more than the rest of a record.
-  const int cisla[] = {d.day(), d.month(), d.year() % 100};
+  int rok = 0, mesic = 0, den = 0;
+  d.getDate(&rok, &mesic, &den);
+  const int cisla[] = {den, mesic, rok % 100};
   QString t(6, QLatin1Char('0'));
   for (int i = 0; i < 3; ++i) {
     t[2 * i] = QLatin1Char(char('0' + cisla[i] / 10));
@@ -61,17 +83,31 @@ QString TQZ_F_MAGMA::DatumNaText(TDateTime datum) {
 }
 
 QString TQZ_F_MAGMA::PenizeNaText(Currency c) {
+  // Written into a buffer of its own: each record has several amounts, a month tens of thousands.
   const qint64 raw = c.raw();
-  const qint64 absolutni = raw < 0 ? -raw : raw;
-  QString t = QString::number(absolutni / Currency::Scale);
-  qint64 zlomek = absolutni % Currency::Scale;
+  const quint64 absolutni = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+  char znaky[32];
+  char *konec = znaky + sizeof znaky;
+  char *z = konec;
+  quint64 zlomek = absolutni % quint64(Currency::Scale);
   if (zlomek != 0) {
-    QString des = QString::number(zlomek).rightJustified(4, QLatin1Char('0'));
-    while (des.endsWith(QLatin1Char('0')))
-      des.chop(1);
-    t += QLatin1Char(',') + des;
+    int mist = 4;
+    while (zlomek % 10 == 0) {
+      zlomek /= 10;
+      --mist;
+    }
+    for (int i = 0; i < mist; ++i, zlomek /= 10)
+      *--z = char('0' + zlomek % 10);
+    *--z = ',';
   }
-  return raw < 0 ? QLatin1Char('-') + t : t;
+  quint64 cele = absolutni / quint64(Currency::Scale);
+  do {
+    *--z = char('0' + cele % 10);
+    cele /= 10;
+  } while (cele != 0);
+  if (raw < 0)
+    *--z = '-';
+  return QString::fromLatin1(z, konec - z);
 }
 
 QString TQZ_F_MAGMA::RealNaText(double d) {
@@ -82,7 +118,7 @@ QString TQZ_F_MAGMA::RealNaText(double d) {
 
 void TQZ_F_MAGMA::VlozPozn(const QString &text) { pridejRadek(QStringLiteral("; ") + text); }
 
-void TQZ_F_MAGMA::Vloz_ADR(TRec_UEDat_ADR r) {
+void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
   zacni("ADR=");
   PridejPole(r.AB, 2, false, Z::L);
   PridejPole(cislo(r.CAdresy), 8, false, Z::R);
@@ -108,7 +144,7 @@ void TQZ_F_MAGMA::Vloz_ADR(TRec_UEDat_ADR r) {
   dokonci();
 }
 
-void TQZ_F_MAGMA::Vloz_DOK(TRec_UEDat_DOK r) {
+void TQZ_F_MAGMA::Vloz_DOK(const TRec_UEDat_DOK &r) {
   zacni("DOK=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -121,7 +157,7 @@ void TQZ_F_MAGMA::Vloz_DOK(TRec_UEDat_DOK r) {
   PridejPole(r.SP, 2, false, Z::L);
   PridejPole(r.D, 1, false, Z::L);
   // The pattern "#" writes nothing for 0.
-  PridejPole(r.PP == 0 ? QString() : cislo(r.PP), 2, false, Z::R);
+  PridejPole(r.PP == 0 ? QStringView() : QStringView(cislo(r.PP)), 2, false, Z::R);
   PridejPole(r.VarSymbol, 12, false, Z::L);
   PridejPole(r.ParSymbol, 12, false, Z::L);
   PridejPole(r.Objednavka, 12, false, Z::L);
@@ -162,7 +198,7 @@ void danovyRadek(TQZ_F_MAGMA &w, const T &r, Currency zaokrouhlena) {
 }
 } // namespace
 
-void TQZ_F_MAGMA::Vloz_DAN(TRec_UEDat_DAN r) {
+void TQZ_F_MAGMA::Vloz_DAN(const TRec_UEDat_DAN &r) {
   zacni("DAN=");
   danovyRadek(*this, r, r.SumaDZaokr);
   dokonci();
@@ -171,7 +207,7 @@ void TQZ_F_MAGMA::Vloz_DAN(TRec_UEDat_DAN r) {
   ++Rec_UEDat_Sum.PocDan;
 }
 
-void TQZ_F_MAGMA::Vloz_PDN(TRec_UEDat_PDN r) {
+void TQZ_F_MAGMA::Vloz_PDN(const TRec_UEDat_PDN &r) {
   zacni("PDN=");
   danovyRadek(*this, r, r.SumaDzaokr);
   dokonci();
@@ -180,7 +216,7 @@ void TQZ_F_MAGMA::Vloz_PDN(TRec_UEDat_PDN r) {
   ++Rec_UEDat_SumP.PocPDN;
 }
 
-void TQZ_F_MAGMA::Vloz_UCT(TRec_UEDat_UCT r) {
+void TQZ_F_MAGMA::Vloz_UCT(const TRec_UEDat_UCT &r) {
   zacni("UCT=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -199,7 +235,7 @@ void TQZ_F_MAGMA::Vloz_UCT(TRec_UEDat_UCT r) {
   ++Rec_UEDat_Sum.PocUct;
 }
 
-void TQZ_F_MAGMA::Vloz_PHL(TRec_UEDat_PHL r) {
+void TQZ_F_MAGMA::Vloz_PHL(const TRec_UEDat_PHL &r) {
   zacni("PHL=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -216,7 +252,7 @@ void TQZ_F_MAGMA::Vloz_PHL(TRec_UEDat_PHL r) {
   ++Rec_UEDat_SumP.PocPHL;
 }
 
-void TQZ_F_MAGMA::Vloz_PRD(TRec_UEDat_PRD r) {
+void TQZ_F_MAGMA::Vloz_PRD(const TRec_UEDat_PRD &r) {
   zacni("PRD=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -254,7 +290,7 @@ void TQZ_F_MAGMA::Vloz_PRD(TRec_UEDat_PRD r) {
   ++Rec_UEDat_SumP.PocPRD;
 }
 
-void TQZ_F_MAGMA::Vloz_SUM(TRec_UEDat_SUM r) {
+void TQZ_F_MAGMA::Vloz_SUM(const TRec_UEDat_SUM &r) {
   zacni("SUM=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);
@@ -265,7 +301,7 @@ void TQZ_F_MAGMA::Vloz_SUM(TRec_UEDat_SUM r) {
   dokonci();
 }
 
-void TQZ_F_MAGMA::Vloz_SUMP(TRec_UEDat_SUMP r) {
+void TQZ_F_MAGMA::Vloz_SUMP(const TRec_UEDat_SUMP &r) {
   zacni("SUM=");
   PridejPole(r.DD, 4, false, Z::L);
   PridejPole(cislo(r.InterC), 8, false, Z::R);

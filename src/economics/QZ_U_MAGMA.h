@@ -115,22 +115,22 @@ public:
   void init();
 
   void VlozPozn(const QString &text);
-  void Vloz_ADR(TRec_UEDat_ADR r);
-  void Vloz_DOK(TRec_UEDat_DOK r);
-  void Vloz_DAN(TRec_UEDat_DAN r);
-  void Vloz_UCT(TRec_UEDat_UCT r);
-  void Vloz_PHL(TRec_UEDat_PHL r);
-  void Vloz_PRD(TRec_UEDat_PRD r);
-  void Vloz_PDN(TRec_UEDat_PDN r);
-  void Vloz_SUM(TRec_UEDat_SUM r);
-  void Vloz_SUMP(TRec_UEDat_SUMP r);
+  void Vloz_ADR(const TRec_UEDat_ADR &r);
+  void Vloz_DOK(const TRec_UEDat_DOK &r);
+  void Vloz_DAN(const TRec_UEDat_DAN &r);
+  void Vloz_UCT(const TRec_UEDat_UCT &r);
+  void Vloz_PHL(const TRec_UEDat_PHL &r);
+  void Vloz_PRD(const TRec_UEDat_PRD &r);
+  void Vloz_PDN(const TRec_UEDat_PDN &r);
+  void Vloz_SUM(const TRec_UEDat_SUM &r);
+  void Vloz_SUMP(const TRec_UEDat_SUMP &r);
   /// Ends a group: the running SUM lines that have a document, then ";".
   void ZapisSumy();
   /// Hands every line to the target (its content replaced); the writer is empty afterwards.
   void Vysledek(QStringList &cil);
 
   /// Appends the field cut or padded to its width to the line being built, and the separator unless last.
-  void PridejPole(const QString &text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
+  void PridejPole(QStringView text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
   /// Day, month and the year's last two digits without separators; the zero date is 301299.
   static QString DatumNaText(TDateTime datum);
   /// The shortest decimal form with a comma and no thousands separator.

@@ -5,6 +5,7 @@
 #include "codebooks/import/rozdily.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "economics/QZ_U_MAGMA.h"
 
 #include <QtCore/QDate>
@@ -13,6 +14,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace hx::ekonomika {
@@ -20,7 +22,40 @@ namespace hx::ekonomika {
 namespace {
 
 Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
-TDateTime datum(const QVariant &v) { return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime()); }
+// The driver gives the amounts as doubles; the amount is the one the double's shortest text spells, as the
+// variant writes it. A double of whole ten-thousandths is that text without making it: its digits, and the
+// exponent form the text takes for few digits far from the point, which reads as no amount.
+Currency castka(double d) {
+  if (std::isfinite(d) && std::fabs(d) < 1e11) {
+    const qint64 k = qint64(std::nearbyint(d * 10000));
+    if (double(k) / 10000 == d) {
+      if (k == 0)
+        return Currency();
+      const quint64 a = k < 0 ? quint64(0) - quint64(k) : quint64(k);
+      int cifer = 0, nul = 0;
+      bool nenulova = false;
+      for (quint64 x = a; x != 0; x /= 10) {
+        ++cifer;
+        if (!nenulova && x % 10 == 0)
+          ++nul;
+        else
+          nenulova = true;
+      }
+      const int platnych = cifer - nul, tecka = cifer - 4;
+      int rezerva = 4;
+      if (platnych <= tecka && platnych > 1)
+        ++rezerva;
+      else if (platnych == 1 && tecka <= 0)
+        --rezerva;
+      const bool desetinne = tecka <= 0 ? 1 - tecka <= rezerva : tecka <= platnych + rezerva;
+      return desetinne ? Currency::fromRaw(k) : Currency();
+    }
+  }
+  return castka(QVariant(d));
+}
+Currency castka(const hx::data::BunkyVysledku &b, int sloupec) {
+  return b.jeNull(sloupec) ? castka(QVariant()) : castka(b.cti<double>(sloupec));
+}
 
 // Hundredths of a crown, half to even: the rounding of every split amount.
 Currency naHalere(Currency c) { return c.rounded(2, Currency::Rounding::HalfEven); }
@@ -64,13 +99,13 @@ constexpr std::string_view kPolozkyPojistovny[] = {"kodpoj", "nazev",    "adr1",
                                                    "tel",    "adresnyBox", "cisloAdresy", "ZumVPlneVysi"};
 constexpr int kPolePojistovny = int(std::size(kPolozkyPojistovny));
 
-TCastRozuctovani castRadku(const QSqlQuery &q, int prvni) {
+TCastRozuctovani castRadku(const hx::data::BunkyVysledku &b, int prvni) {
   TCastRozuctovani c;
-  c.kod = q.value(prvni).toString();
-  c.body = qRound64(q.value(prvni + 1).toDouble());
-  c.kcBody = castka(q.value(prvni + 2));
-  c.pma = castka(q.value(prvni + 3));
-  c.zum = naHalere(castka(q.value(prvni + 4)));
+  c.kod = b.text(prvni);
+  c.body = qRound64(b.cti<double>(prvni + 1));
+  c.kcBody = castka(b, prvni + 2);
+  c.pma = castka(b, prvni + 3);
+  c.zum = naHalere(castka(b, prvni + 4));
   return c;
 }
 
@@ -192,11 +227,12 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
                        "PojDavky as dav where ") +
             podminka,
         hodnoty);
-    while (q.next()) {
-      Davky &d = m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}];
+    hx::data::BunkyVysledku b(q);
+    while (b.dalsi()) {
+      Davky &d = m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}];
       ++d.pocet;
-      const Currency body = Currency::fromDouble(q.value(2).toDouble() + q.value(3).toDouble()).value_or(Currency());
-      d.celkem += body * castka(q.value(7)) + castka(q.value(4)) + castka(q.value(5)) + castka(q.value(6));
+      const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
+      d.celkem += body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
     }
   }
   // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes.
@@ -209,17 +245,19 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
                                   QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred") + soucty + podminka +
                                       QStringLiteral(" group by 1, 2, 3 order by 1, 2, 3"),
                                   hodnoty);
-    while (q.next())
-      m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}].strediska << castRadku(q, 2);
+    hx::data::BunkyVysledku b(q);
+    while (b.dalsi())
+      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].strediska << castRadku(b, 2);
   }
   QSqlQuery q = hx::data::spust(m_db,
                                 QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol") + soucty +
                                     podminka + QStringLiteral(" group by 1, 2, 3, 4 order by 1, 2, 3, 4"),
                                 hodnoty);
   // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
-  while (q.next())
-    if (!q.isNull(2))
-      m_davky[{qint16(q.value(0).toInt()), q.value(1).toLongLong()}].symboly[q.value(2).toString()] << castRadku(q, 3);
+  hx::data::BunkyVysledku b(q);
+  while (b.dalsi())
+    if (!b.jeNull(2))
+      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].symboly[b.text(2)] << castRadku(b, 3);
 }
 
 const TDavkyFaktur::Davky &TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
@@ -380,7 +418,7 @@ void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, cons
                   const QList<TPolozkaMagma> &polozky, const TNastaveniMagma &n) {
   auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
   const Currency sto = Currency(100);
-  w.VlozPozn(QStringLiteral("Rok: %1; Faktura: %2").arg(f.rok).arg(f.cisFak));
+  w.VlozPozn(QStringLiteral("Rok: ") + QString::number(f.rok) + QStringLiteral("; Faktura: ") + QString::number(f.cisFak));
   TRec_UEDat_ADR adr;
   adr.AB = p("adresnyBox");
   adr.CAdresy = p("cisloAdresy").toInt();
@@ -476,10 +514,23 @@ QByteArray souborExportu(TQZ_F_MAGMA &w, const THX_F_MAGMA02_Nastaveni &nastaven
                     QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
                     QStringLiteral(";"),
                     QStringLiteral("[DATA-Start]")};
-  radky << data << QStringLiteral("[DATA-Koniec]");
+  radky << QStringLiteral("[DATA-Koniec]");
+  // A month's file is tens of thousands of lines: joined into one buffer sized once.
+  qsizetype delka = 0;
+  for (const QStringList *cast : {&radky, &data})
+    for (const QString &r : *cast)
+      delka += r.size() + 2;
   QString text;
-  for (const QString &r : std::as_const(radky))
-    text += r + QStringLiteral("\r\n");
+  text.reserve(delka);
+  const auto pridej = [&text](const QString &r) {
+    text += r;
+    text += QLatin1String("\r\n");
+  };
+  for (qsizetype i = 0; i + 1 < radky.size(); ++i)
+    pridej(radky[i]);
+  for (const QString &r : std::as_const(data))
+    pridej(r);
+  pridej(radky.last());
   return hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250);
 }
 
@@ -503,25 +554,26 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
                      "fak.datVys, fak.datDan, fak.datSpl, fak.celkem, fak.celkemKUhrade from Faktury as fak "
                      "where ((fak.rok = ?) and (fak.mesic = ?)) order by fak.cisFak"),
       {nastaveni.rok, nastaveni.mesic});
-  const int pocet = q.size();
+  hx::data::BunkyVysledku b(q);
+  const int pocet = b.pocet();
   const TDavkyFaktur davky = TDavkyFaktur::mesice(db, nastaveni.rok, nastaveni.mesic);
   // The payers of the month, each read once, their fields in the order of the statement.
   const QHash<QString, QStringList> pojistovny = platciMesice(db, nastaveni.rok, nastaveni.mesic);
   int pozice = 0;
-  while (q.next()) {
+  while (b.dalsi()) {
     TFakturaMagma f;
-    f.rok = qint16(q.value(0).toInt());
-    f.cisFak = q.value(1).toLongLong();
-    f.typFak = qint16(q.value(2).toInt());
-    f.poskytIcz = q.value(3).toString().trimmed();
-    f.platceKodPoj = q.value(4).toString();
-    f.poskytPoznamka = q.value(5).toString();
-    f.vydFond = q.value(6).toString();
-    f.datVys = datum(q.value(7));
-    f.datDan = datum(q.value(8));
-    f.datSpl = datum(q.value(9));
-    f.celkem = castka(q.value(10));
-    f.celkemKUhrade = castka(q.value(11));
+    f.rok = b.cti<qint16>(0);
+    f.cisFak = b.cti<qint64>(1);
+    f.typFak = b.cti<qint16>(2);
+    f.poskytIcz = b.text(3).trimmed();
+    f.platceKodPoj = b.text(4);
+    f.poskytPoznamka = b.text(5);
+    f.vydFond = b.text(6);
+    f.datVys = b.cti<TDateTime>(7);
+    f.datDan = b.cti<TDateTime>(8);
+    f.datSpl = b.cti<TDateTime>(9);
+    f.celkem = castka(b, 10);
+    f.celkemKUhrade = castka(b, 11);
     if (prubeh)
       prubeh(pozice, pocet, f.cisFak);
     // An invoice issued in the year after its tax date is booked on the last day of the tax year.

@@ -13,10 +13,16 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QEventLoop>
-#include <QtCore/QThread>
+#include <QtCore/QSemaphore>
 #include <QtWidgets/QApplication>
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace hx::eneschop {
 
@@ -24,26 +30,89 @@ namespace {
 
 QString titulek(const QString &operace) { return QStringLiteral("Funkce %1 v úložišti ČSSZ").arg(operace); }
 
-/// The post on a worker thread while the window thread keeps painting (input waits behind the progress window);
+/// The posts run on one worker thread kept for the program's life, one after another: a thread started for each
+/// post, with an event dispatcher of its own, cost more than a local service takes to answer.
+class TPosilac {
+public:
+  static TPosilac &instance() {
+    static TPosilac p;
+    return p;
+  }
+  void zarad(std::function<void()> ukol) {
+    {
+      const std::lock_guard<std::mutex> z(m_zamek);
+      m_fronta.push_back(std::move(ukol));
+    }
+    m_podminka.notify_one();
+  }
+  ~TPosilac() {
+    {
+      const std::lock_guard<std::mutex> z(m_zamek);
+      m_konec = true;
+    }
+    m_podminka.notify_one();
+    m_vlakno.join();
+  }
+
+private:
+  TPosilac() : m_vlakno([this] { obsluhuj(); }) {}
+  void obsluhuj() {
+    for (;;) {
+      std::function<void()> ukol;
+      {
+        std::unique_lock<std::mutex> z(m_zamek);
+        m_podminka.wait(z, [this] { return m_konec || !m_fronta.empty(); });
+        if (m_fronta.empty())
+          return;
+        ukol = std::move(m_fronta.front());
+        m_fronta.pop_front();
+      }
+      ukol();
+    }
+  }
+  std::mutex m_zamek;
+  std::condition_variable m_podminka;
+  std::deque<std::function<void()>> m_fronta;
+  bool m_konec = false;
+  std::thread m_vlakno;
+};
+
+/// The post on the worker while the window thread keeps painting (input waits behind the progress window);
 /// the hooks before and after it stay on the window thread, one call at a time.
 QByteArray provedNaPozadi(hx::soap::TElHTTPSReqResp &prenos, const QByteArray &pozadavek) {
-  QByteArray odpoved;
-  std::exception_ptr chyba;
-  std::unique_ptr<QThread> vlakno(QThread::create([&] {
-    try {
-      odpoved = prenos.Execute(pozadavek);
-    } catch (...) {
-      chyba = std::current_exception();
-    }
-  }));
+  struct Stav {
+    QByteArray odpoved;
+    std::exception_ptr chyba;
+    QSemaphore hotovo;
+    // Set and read on the window thread alone.
+    QEventLoop *smycka = nullptr;
+  };
+  const auto stav = std::make_shared<Stav>();
   QEventLoop smycka;
-  QObject::connect(vlakno.get(), &QThread::finished, &smycka, &QEventLoop::quit, Qt::QueuedConnection);
-  vlakno->start();
+  stav->smycka = &smycka;
+  TPosilac::instance().zarad([stav, &prenos, &pozadavek] {
+    try {
+      stav->odpoved = prenos.Execute(pozadavek);
+    } catch (...) {
+      stav->chyba = std::current_exception();
+    }
+    stav->hotovo.release();
+    if (QCoreApplication *app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app,
+          [stav] {
+            if (stav->smycka)
+              stav->smycka->quit();
+          },
+          Qt::QueuedConnection);
+  });
   smycka.exec(QEventLoop::ExcludeUserInputEvents);
-  vlakno->wait();
-  if (chyba)
-    std::rethrow_exception(chyba);
-  return odpoved;
+  // A loop ended by the program's exit still waits for the post, whose transport and request are the caller's.
+  stav->hotovo.acquire();
+  stav->smycka = nullptr;
+  if (stav->chyba)
+    std::rethrow_exception(stav->chyba);
+  return std::move(stav->odpoved);
 }
 
 void pustUdalosti() {

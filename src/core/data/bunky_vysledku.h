@@ -62,6 +62,14 @@ public:
     return hodnota;
   }
 
+  bool jeNull(int sloupec) const {
+    if (m_v && sloupec >= 0 && sloupec < m_typy.size())
+      return PQgetisnull(m_r, m_radek, sloupec) != 0;
+    if (m_v)
+      m_q.seek(m_radek);
+    return m_q.isNull(sloupec);
+  }
+
   /// A text column whose values repeat (labs, requesters, workplaces, types): the text made for the same bytes
   /// before is shared, not converted again. A column keeps the first few values it meets; a column of many
   /// values converts the others each time.
