@@ -14,47 +14,17 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace hx::ekonomika {
 
 namespace {
 
-Currency castka(const QVariant &v) { return Currency::parse(v.toString(), QLatin1Char('.')).value_or(Currency()); }
-// The driver gives the amounts as doubles; the amount is the one the double's shortest text spells, as the
-// variant writes it. A double of whole ten-thousandths is that text without making it: its digits, and the
-// exponent form the text takes for few digits far from the point, which reads as no amount.
-Currency castka(double d) {
-  if (std::isfinite(d) && std::fabs(d) < 1e11) {
-    const qint64 k = qint64(std::nearbyint(d * 10000));
-    if (double(k) / 10000 == d) {
-      if (k == 0)
-        return Currency();
-      const quint64 a = k < 0 ? quint64(0) - quint64(k) : quint64(k);
-      int cifer = 0, nul = 0;
-      bool nenulova = false;
-      for (quint64 x = a; x != 0; x /= 10) {
-        ++cifer;
-        if (!nenulova && x % 10 == 0)
-          ++nul;
-        else
-          nenulova = true;
-      }
-      const int platnych = cifer - nul, tecka = cifer - 4;
-      int rezerva = 4;
-      if (platnych <= tecka && platnych > 1)
-        ++rezerva;
-      else if (platnych == 1 && tecka <= 0)
-        --rezerva;
-      const bool desetinne = tecka <= 0 ? 1 - tecka <= rezerva : tecka <= platnych + rezerva;
-      return desetinne ? Currency::fromRaw(k) : Currency();
-    }
-  }
-  return castka(QVariant(d));
-}
+// The driver gives the amounts as doubles: an amount is the double to the ten-thousandth of a crown. (Its shortest
+// text is no amount: a round 100 000 is "1e+05", and a sum of doubles carries a trace below the ten-thousandth.)
+Currency castka(double d) { return Currency::fromDouble(d).value_or(Currency()); }
 Currency castka(const hx::data::BunkyVysledku &b, int sloupec) {
-  return b.jeNull(sloupec) ? castka(QVariant()) : castka(b.cti<double>(sloupec));
+  return b.jeNull(sloupec) ? Currency() : castka(b.cti<double>(sloupec));
 }
 
 // Hundredths of a crown, half to even: the rounding of every split amount.

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using hx::ekonomika::TCastRozuctovani;
 
 namespace {
@@ -302,6 +304,21 @@ TEST_F(MagmaExport, TheMonthsFileEqualsTheOneComposedFromTheLayouts) {
         texty << p.radky.join(u' ').replace(QChar(0xA0), u' ');
   for (const char *t : {"Soubor - uct_12_202512.txt", "2025001", "05.01.2026", "1 250,50", "Počet faktur: 2", "1 880,50"})
     EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << t << " in " << texty.join(u'|').toStdString();
+}
+
+// A round amount reaches the file as itself: the driver's double of 100 000 spells "1e+05", which is no amount.
+TEST_F(MagmaExport, ARoundHundredThousandIsExportedAsItself) {
+  hx::data::spust(db(), "update Faktury set celkem = 100000, celkemKUhrade = 100000 where cisFak = 2025002");
+  hx::tisk::TPametovyDataset faktury;
+  const hx::ekonomika::TExportMagma v =
+      hx::ekonomika::VytvorExportMagma(db(), podminky(), nastaveni, faktury, [](int, int, qint64) {});
+  ASSERT_EQ(faktury.pocetRadku(), 2);
+  EXPECT_EQ(faktury.hodnotaRadku(1, QStringLiteral("celkemKUhrade")).toDouble(), 100000.0);
+  const QList<QByteArray> radky = v.soubor.split('\n');
+  const auto dok = std::find_if(radky.begin(), radky.end(), [](const QByteArray &r) { return r.startsWith("DOK=FVZ   2025002"); });
+  ASSERT_NE(dok, radky.end());
+  EXPECT_TRUE(dok->contains(" 10000000 ")) << dok->toStdString();
+  EXPECT_FALSE(dok->contains(" 125050 "));
 }
 
 TEST_F(MagmaExport, SplitsFollowTheInsurersMaterialRuleAndTheDoctorWithoutBatches) {
