@@ -21,7 +21,8 @@ QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId) {
     while (q.next())
       v << RadekZastupce{q.value(0).toUuid(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()};
   };
-  nacti(QStringLiteral("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = 0"), {});
+  // The common representatives' zero is a bound value: the statement is prepared once, not planned at every open.
+  nacti(QStringLiteral("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = ?"), {0});
   if (pacId != 0)
     nacti(QStringLiteral("select id, pacId, kod, nazev from CisZastupciKodu where pacId = ?"), {pacId});
   // Ordered by code as compared character by character, whatever the server's collation.

@@ -113,6 +113,13 @@ int MinutovyCas(const QDateTime &cas) { return MinutovyCas(cas.time()); }
 int KonecObjednavky(int zacatek, int doba) { return ((zacatek + doba) % MinutDne + MinutDne) % MinutDne; }
 
 QString TextCasu(int minuta) {
+  // A week of a planner writes thousands of times: the digits are put down directly, not formatted.
+  if (minuta >= 0 && minuta < 100 * 60) {
+    const int h = minuta / 60, m = minuta % 60;
+    const char16_t znaky[] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
+                              char16_t(u'0' + m % 10)};
+    return QString(reinterpret_cast<const QChar *>(znaky), 5);
+  }
   return QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
 }
 

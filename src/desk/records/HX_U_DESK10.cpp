@@ -420,8 +420,8 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     QStringList podminky;
     if (filtrovano)
       podminky << filtr;
-    podminky << PodminkaPacienta(Akt_Rec_Kartoteka().id, pracoviste());
-    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky));
+    podminky << PodminkaPacienta();
+    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky), {Akt_Rec_Kartoteka().id, pracoviste()});
   }
   ProcesNacteni = true;
   M_Nalezy->setRowCount(0);

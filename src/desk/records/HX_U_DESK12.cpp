@@ -347,14 +347,15 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   m_radky.clear();
   bool filtrovano = false;
   if (PacientOtevren() && HX_F_DM) {
-    const QString pac = dekursy::PodminkaPacienta(pacId(), pracoviste());
+    const QString pac = dekursy::PodminkaPacienta();
     const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
     filtrovano = !filtr.isEmpty();
     QStringList podminky;
     if (filtrovano)
       podminky << filtr;
     podminky << pac;
-    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), SpojPodminky(podminky));
+    const QString spojene = SpojPodminky(podminky);
+    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), spojene, dekursy::HodnotyPacienta(pacId(), pracoviste(), spojene));
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->setRowCount(0);

@@ -1,7 +1,6 @@
 // The daily notes' database work.
 #include "desk/records/dekursy.h"
 
-#include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/records_vzp.h"
 
 #include <QtSql/QSqlQuery>
@@ -40,14 +39,24 @@ bool nactiPosledni(const QSqlDatabase &db, qint32 pacId, const QString &pracovis
 
 } // namespace
 
-QString PodminkaPacienta(qint32 pacId, const QString &pracoviste) {
-  return QStringLiteral("((pacId = %1) and (pracoviste = %2))").arg(pacId).arg(FormatujSQLRetezec(pracoviste));
+QString PodminkaPacienta() { return QStringLiteral("((pacId = ?) and (pracoviste = ?))"); }
+
+QVariantList HodnotyPacienta(qint32 pacId, const QString &pracoviste, const QString &podminky) {
+  // The list filter takes the condition into its own sub-select of the newest notes: each place binds the pair.
+  QVariantList hodnoty;
+  for (qsizetype i = podminky.count(PodminkaPacienta()); i > 0; --i)
+    hodnoty << pacId << pracoviste;
+  return hodnoty;
 }
 
-QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky) {
-  QSqlQuery q = hx::data::spust(db, QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join "
-                                                   "Users as Users on Dekursy.UserName = Users.UserName where ") +
-                                        podminky + QStringLiteral(" order by datDekurs, Dekursy.id"));
+QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty) {
+  // The patient's list is a statement with bound values, prepared once on the connection: every open of a patient
+  // would otherwise plan it again.
+  QSqlQuery q = hx::data::spust(db,
+                                QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as "
+                                               "Users on Dekursy.UserName = Users.UserName where ") +
+                                    podminky + QStringLiteral(" order by datDekurs, Dekursy.id"),
+                                hodnoty);
   QList<TRadekDekursu> radky;
   const hx::data::MapaSloupcu mapa(TRec_Dekursy::recordInfo(), q);
   const int sloupecPodpisu = q.record().indexOf(QStringLiteral("podpis"));

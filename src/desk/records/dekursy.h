@@ -7,6 +7,7 @@
 #include "desk/records/zaznamy.h"
 
 #include <QtCore/QList>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
 namespace hx::desk::dekursy {
@@ -20,10 +21,14 @@ struct TRadekDekursu {
   qint32 signVerified = -1;
 };
 
-/// The condition on the patient's notes at the workplace, the scope the list filter narrows.
-QString PodminkaPacienta(qint32 pacId, const QString &pracoviste);
-/// The notes matching the conditions (already joined), oldest first, each with its signature verified.
-QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky);
+/// The condition on the patient's notes at the workplace, the scope the list filter narrows; its two values, the
+/// patient and the workplace, are bound in that order (`HodnotyPacienta`).
+QString PodminkaPacienta();
+/// The values of `PodminkaPacienta`, once for each time the condition stands in `podminky`.
+QVariantList HodnotyPacienta(qint32 pacId, const QString &pracoviste, const QString &podminky);
+/// The notes matching the conditions (already joined) with their bound values, oldest first, each with its
+/// signature verified.
+QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {});
 
 /// The seven rules of a note before it is stored, in their order.
 TChybaZaznamu KontrolaDekursu(const TRec_Dekursy &rec, qint32 toleranceVpred, TDateTime dnes = TDateTime::today());

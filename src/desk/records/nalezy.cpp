@@ -1,7 +1,6 @@
 // The findings' database work.
 #include "desk/records/nalezy.h"
 
-#include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/records_practice.h"
 
 #include <QtSql/QSqlQuery>
@@ -63,14 +62,14 @@ bool MaUkon(const TNalez &nalez, const QUuid &ukonId) {
                      [&ukonId](const TRec_NalezyUkony &u) { return u.ukonId == ukonId; });
 }
 
-QString PodminkaPacienta(qint32 pacId, const QString &pracoviste) {
-  return QStringLiteral("((Nalezy.pacId = %1) and (Nalezy.pracoviste = %2))").arg(pacId).arg(FormatujSQLRetezec(pracoviste));
-}
+QString PodminkaPacienta() { return QStringLiteral("((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))"); }
 
-QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky) {
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty) {
+  // Bound values keep the list one statement prepared on the connection, not one planned at every open.
   QSqlQuery q = hx::data::spust(db, QStringLiteral("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users "
                                                    "as Users on Nalezy.UserName = Users.UserName where ") +
-                                        podminky + QStringLiteral(" order by datVysetreni, Nalezy.id"));
+                                        podminky + QStringLiteral(" order by datVysetreni, Nalezy.id"),
+                                hodnoty);
   QList<TRadekNalezu> radky;
   const hx::data::MapaSloupcu mapa(TRec_Nalezy::recordInfo(), q);
   const int sloupec = q.record().indexOf(QStringLiteral("podpis"));

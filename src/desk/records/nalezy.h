@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
 #include <functional>
@@ -52,8 +53,12 @@ struct TUkon {
 
 bool JeOsDokum(const TRec_Nalezy &rec);
 
-QString PodminkaPacienta(qint32 pacId, const QString &pracoviste);
-QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky);
+/// The condition on the patient's documents at the workplace; the patient and the workplace are bound after the
+/// values of the conditions before it.
+QString PodminkaPacienta();
+/// The documents matching the conditions (already joined) with their bound values, oldest first, each with its
+/// signature verified.
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {});
 /// The document's diagnoses and activities.
 void NactiPodrizene(const QSqlDatabase &db, TNalez &nalez);
 /// The patient's latest document of the type at the workplace, with its child rows.

@@ -79,6 +79,15 @@ TEST(ObjednavkyModel, DenniPruchodNajdeVolnoMeziObjednavkami) {
   }
 }
 
+// Times are written as hours and minutes of two digits each, the end of a day and longer spans included.
+TEST(ObjednavkyModel, TextCasuMaDveCislice) {
+  const std::pair<int, const char *> pripady[] = {{0, "00:00"},   {5, "00:05"},     {61, "01:01"},  {1439, "23:59"},
+                                                  {1440, "24:00"}, {5999, "99:59"}, {6000, "100:00"}};
+  for (const auto &[minuta, text] : pripady)
+    EXPECT_EQ(TextCasu(minuta), QString::fromLatin1(text)) << minuta;
+  EXPECT_EQ(TextDoby(450, 456), "07:30 - 07:36");
+}
+
 TEST(ObjednavkyModel, StridaveTydnyPlatiLichyJakoJednicku) {
   const TTabPracovniDoba doba{z(1, 1, "08:00", "12:00"), z(2, 1, "13:00", "17:00"), z(0, 2, "08:00", "12:00")};
   EXPECT_EQ(popis(ProjdiDen({}, doba, Pondeli11)), QStringList{QStringLiteral("volno 08:00 - 12:00 (240)")});
