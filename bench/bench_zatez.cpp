@@ -225,9 +225,10 @@ bool otevriPacienta(const QSqlDatabase &db, qint32 pacId, const hx::doklady::TTa
   hx::desk::NactiKartu(db, pacId, kPracoviste, karta);
   radku += hx::desk::NactiObjednavkyPacienta(db, pacId, TDateTime::today()).size();
   radku += hx::desk::ExistujePoznamka(db, pacId, kPracoviste);
-  radku += hx::desk::dekursy::NactiDekursy(db, hx::desk::dekursy::PodminkaPacienta(pacId, kPracoviste)).size();
+  const QString podminkaDekursu = hx::desk::dekursy::PodminkaPacienta();
+  radku += hx::desk::dekursy::NactiDekursy(db, podminkaDekursu, hx::desk::dekursy::HodnotyPacienta(pacId, kPracoviste, podminkaDekursu)).size();
   const QList<hx::desk::nalezy::TRadekNalezu> nalezy =
-      hx::desk::nalezy::NactiNalezy(db, hx::desk::nalezy::PodminkaPacienta(pacId, kPracoviste));
+      hx::desk::nalezy::NactiNalezy(db, hx::desk::nalezy::PodminkaPacienta(), {pacId, kPracoviste});
   radku += nalezy.size();
   if (!nalezy.isEmpty()) {
     hx::desk::nalezy::TNalez n;
