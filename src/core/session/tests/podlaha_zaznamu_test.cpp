@@ -106,7 +106,8 @@ TEST_F(PodlahaZaznamu, APlainClientCannotRewriteWhatIsSignedSentSubmittedRegiste
       {"update ReceptyLeky set erpIdLp = gen_random_uuid()", zakazano, -1},
       {"delete from ReceptyLeky", zakazano, -1},
       {"update Recepty set datZruseni = now(), duvodZruseni = 'chyba', neplatny = 1 where erpIdDokladu is not null", {}, 1},
-      {"update Recepty set datZruseni = now() where erpIdDokladu is not null", zakazano, -1},
+      // Another cancel time (the column keeps milliseconds: now() again may be the same one).
+      {"update Recepty set datZruseni = now() + interval '1 day' where erpIdDokladu is not null", zakazano, -1},
       // A submitted sick leave keeps its numbers and is never deleted; its events are written once.
       {"delete from Neschopenky", zakazano, -1},
       {"update Neschopenky set cisloRozhodnuti = 'R2'", zakazano, -1},
