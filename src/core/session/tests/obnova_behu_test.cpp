@@ -238,9 +238,13 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
     EXPECT_EQ(cil.otisk(), pred);
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
+    // A session that held the lock before lets it go once the server has seen that session end.
+    for (QDeadlineTimer konec(60000);
+         !hx::session::ZamekObnovy(BezJinychObnov::master()).drzitel().isEmpty() && !konec.hasExpired();)
+      QThread::msleep(20);
     Zaznam z2;
     EXPECT_TRUE(obnov(cil, s_archiv, z2)) << (z2.log + z2.chyby).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova")).isEmpty());
+    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova")).isEmpty()) << z2.log.join(QLatin1Char('\n')).toStdString();
   }
   odhlasRoli(uzivatel);
 
