@@ -4,7 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "takeover/hx_u_pre02.h"
+#include "takeover/HX_U_PRE02.h"
 #include "takeover/soubory_dos.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDirectoryEdit.h"

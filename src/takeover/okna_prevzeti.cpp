@@ -5,7 +5,7 @@
 #include "takeover/HX_U_PRE03.h"
 #include "takeover/HX_U_PRE04.h"
 #include "takeover/HX_U_PRE07.h"
-#include "takeover/hx_u_pre02.h"
+#include "takeover/HX_U_PRE02.h"
 
 namespace hx::prevzeti {
 

@@ -8,242 +8,12 @@
 // the waiting room, a home visit's trip, the daily overview report, the billing run of the month, whose batch file
 // is held byte for byte beside one composed by hand from the layouts, and a colleague's dBase card file taken over.
 // Every service is a local peer on 127.0.0.1 speaking its wire format over HTTPS.
-#include "shell_fixture.h"
-
-#include "billing/documents/HX_U_DESK14.h"
-#include "billing/documents/HX_U_DOKPOJ01.h"
-#include "billing/run/HX_F_VYUC04.h"
-#include "billing/run/okna_vyuctovani.h"
-#include "app/shell/sluzby_shellu.h"
-#include "codebooks/practice/HX_U_LEK01.h"
-#include "codebooks/practice/HX_U_OBJKNIH01.h"
-#include "codebooks/practice/HX_U_PAR01.h"
-#include "codebooks/practice/HX_U_PRC01.h"
-#include "codebooks/practice/HX_U_VAR01.h"
-#include "comm/lab/HX_U_DESK19.h"
-#include "comm/lab/HX_U_LABI01.h"
-#include "comm/lab/HX_U_LABI03.h"
-#include "comm/lab/tests/import_fixture.h"
-#include "comm/services/HX_U_SMS01.h"
-#include "comm/services/HX_U_SMS03.h"
-#include "comm/services/tests/b2b_fixture.h"
-#include "comm/services/tests/eneschop_fixture.h"
-#include "comm/services/tests/eet_fixture.h"
-#include "comm/services/tests/sms_fixture.h"
-#include "codebooks/prices/HX_U_CEN01.h"
-#include "codebooks/prices/HX_U_CEN03.h"
-#include "desk/HX_U_DESK01.h"
-#include "desk/flow/HX_U_CEK01.h"
-#include "desk/flow/HX_U_CEK11.h"
-#include "desk/flow/HX_U_CEK13.h"
-#include "desk/flow/HX_U_DESK01D.h"
-#include "desk/flow/HX_U_DESK0D.h"
-#include "desk/flow/HX_U_OBJ03.h"
-#include "desk/flow/tests/flow_fixture.h"
-#include "desk/prescriptions/HX_U_DESK13.h"
-#include "desk/prescriptions/HX_U_ERPPAR01.h"
-#include "desk/prescriptions/tests/erp_fixture.h"
-#include "desk/requests/HX_U_DESK16.h"
-#include "desk/requests/editory_zadanek.h"
-#include "desk/records/HX_U_DESK12.h"
-#include "economics/HX_U_JIZDY01.h"
-#include "economics/HX_U_VYKAZYJIZD01.h"
-#include "patients/register/HX_U_POJ01.h"
-#include "patients/register/HX_U_POJ03.h"
-#include "patients/register/HX_U_POJ04.h"
-#include "patients/register/HX_U_REG03.h"
-#include "print/HX_U_FastRep.h"
-#include "print/HX_U_REP01.h"
-#include "print/HX_U_REP81.h"
-#include "print/okna_tisku.h"
-#include "print/tests/texty_sestavy.h"
-#include "reports/HX_U_REP59.h"
-#include "takeover/HX_U_PRE04.h"
-#include "takeover/okno_prevodu.h"
-#include "takeover/tests/prevod_fixture.h"
-#include "ui/infra/VkComboBox.h"
-#include "ui/infra/VkComboEdit.h"
-#include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkDateEdit.h"
-#include "ui/infra/VkDirectoryEdit.h"
-#include "ui/infra/VkEdit.h"
-#include "ui/infra/VkListView.h"
-#include "ui/infra/VkMaskEdit.h"
-#include "ui/infra/VkMemo.h"
-#include "ui/infra/VkSpinEdit.h"
-#include "ui/infra/VkValidateEdit.h"
-#include "ui/richtext/HX_U_RichView.h"
-#include "ui/session/HX_F_UZI01.h"
-#include "ui/session/HX_F_UZI03.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QPointer>
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QAction>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
-#include <QtTest/QSignalSpy>
-#include <QtTest/QTest>
-#include <QtWidgets/QCalendarWidget>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QDoubleSpinBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
-#include <QtWidgets/QTabBar>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QTableWidget>
-#include <QtWidgets/QTreeWidget>
-#include <QtWidgets/QTreeWidgetItem>
-
-#include <iostream>
+#include "cesta_fixture.h"
 
 namespace {
 
-using namespace hx::shelltest;
+using namespace hx::shelltest::cesta;
 
-QByteArray L(const QByteArray &s, int w) { return s.leftJustified(w, ' ', true); }
-QByteArray R(const QByteArray &s, int w) { return s.rightJustified(w, ' ', true); }
-
-constexpr const char *kChyba = "Chyba zadaných údajů";
-
-class Cesta : public ShellSuite {
-protected:
-  void SetUp() override {
-    ShellSuite::SetUp();
-    // The report datasets, the report host and the template catalogue's reload, as the program's start makes them.
-    m_moduly.push_back(hx::tisk::VytvorDatovyModulSestav());
-    m_moduly.push_back(hx::tisk::VytvorHostitelSestav());
-    m_nactiSablony = hx::shell::SluzbyShellu().NactiTiskoveSablony;
-    hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
-    // The printer and the preview are the practice's eyes on a printout: the road reads the pages' texts.
-    m_vystup = vystupSestavy();
-    vystupSestavy().nahled = [this](THX_F_FastRep &h) { nahledy << hx::tisk::testing::textSestavy(h.FR_Report.Pripravena); };
-    vystupSestavy().tiskni = [this](const hx::tisk::TPripravenaSestava &r, const QString &, int, bool) {
-      tisky << hx::tisk::testing::textSestavy(r);
-    };
-  }
-  void TearDown() override {
-    vystupSestavy() = m_vystup;
-    m_casovace.reset();
-    hx::shell::SluzbyShellu().NactiTiskoveSablony = m_nactiSablony;
-    if (::testing::Test::HasFailure())
-      for (const Zprava &z : zpravy)
-        std::cerr << "box: " << z.titulek.toStdString() << ": " << z.text.toStdString() << "\n";
-    ShellSuite::TearDown();
-    m_moduly.clear();
-  }
-
-  /// Runs `krok` on the modal window of that class once it is shown and `pripraven` holds (each call answers
-  /// one showing); the window found is handed over.
-  template <class T>
-  void naDialog(std::function<void(T *)> krok, std::function<bool(T *)> pripraven = [](T *) { return true; }) {
-    auto *t = new QTimer(m_casovace.get());
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, t, [t, krok, pripraven] {
-      for (QWidget *w : QApplication::topLevelWidgets()) {
-        T *d = qobject_cast<T *>(w);
-        if (!d)
-          d = w->findChild<T *>();
-        if (d && d->isVisible() && pripraven(d)) {
-          t->stop();
-          t->deleteLater();
-          krok(d);
-          return;
-        }
-      }
-    });
-    t->start();
-  }
-  /// A codebook detail, once its opening step (a timer of its own) is done.
-  template <class T> void naDetail(std::function<void(T *)> krok) {
-    naDialog<T>(krok, [](T *d) {
-      const auto *c = d->template findChild<QTimer *>();
-      return !c || !c->isActive();
-    });
-  }
-  /// A row of code and name entered in its codebook's detail, from the codebook's list the menu opens.
-  template <class Detail, class Seznam>
-  void novyRadekCiselniku(const char *akceMenu, Seznam *&seznam, const QString &kod, const QString &nazev) {
-    okno->akce(QString::fromLatin1(akceMenu))->trigger();
-    ASSERT_NE(seznam, nullptr);
-    naDetail<Detail>([this, kod, nazev](Detail *d) {
-      d->E_Kod->setText(kod);
-      d->E_Naz->setText(nazev);
-      d->Act_Ulozit->trigger();
-      zavriOdmitnuty(d, "B_Zavrit");
-    });
-    seznam->Act_Novy->trigger();
-    seznam->Zavri();
-  }
-  /// A window still open after its save was refused: the refusal is a failure, and the window goes without
-  /// keeping the test in its loop.
-  void zavriOdmitnuty(QWidget *o, const char *tlacitko) {
-    if (!o->isVisible())
-      return;
-    ADD_FAILURE() << o->objectName().toStdString() << " refused the save: " << nove(kChyba).join('|').toStdString();
-    odpoved = [](const QString &, const QString &) { return QMessageBox::Yes; };
-    // The window's close button, or its close action where it has no button.
-    if (auto *b = o->findChild<QPushButton *>(QString::fromLatin1(tlacitko)))
-      b->click();
-    else
-      akce(o, tlacitko)->trigger();
-    odpoved = nullptr;
-  }
-  template <class T> static T *prvek(QObject *w, const char *jmeno) {
-    T *p = w->findChild<T *>(QString::fromLatin1(jmeno));
-    EXPECT_NE(p, nullptr) << jmeno;
-    return p;
-  }
-  static QAction *akce(QObject *w, const char *jmeno) { return prvek<QAction>(w, jmeno); }
-  static void napis(QObject *w, const char *jmeno, const QString &text) {
-    if (QLineEdit *e = prvek<QLineEdit>(w, jmeno)) {
-      EXPECT_TRUE(e->isEnabled() && !e->isReadOnly()) << jmeno << " takes no typing";
-      e->setText(text);
-    }
-  }
-  static void zaskrtni(QTreeWidget *v, const QString &kod, int sloupec = 1) {
-    bool nalezen = false;
-    for (int i = 0; i < v->topLevelItemCount(); ++i)
-      if (v->topLevelItem(i)->text(sloupec) == kod) {
-        v->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        nalezen = true;
-      }
-    EXPECT_TRUE(nalezen) << kod.toStdString();
-  }
-  /// The texts of the boxes of that caption shown since the last look, and forgets them.
-  QStringList nove(const QString &titulek) {
-    QStringList out;
-    for (size_t i = m_videno; i < zpravy.size(); ++i)
-      if (zpravy[i].titulek == titulek)
-        out << zpravy[i].text;
-    m_videno = zpravy.size();
-    return out;
-  }
-  void zapomen() { m_videno = zpravy.size(); }
-  QVariant hodnota(const QString &sql, const QVariantList &h = {}) {
-    QSqlRecord r;
-    return hx::data::prvniRadek(dm->ADO_Spojeni(), sql, h, r) ? r.value(0) : QVariant();
-  }
-  static void otevriStranu(THX_F_DESK01 *d, const QString &titulek) {
-    for (int i = 0; i < d->TB_Karta->count(); ++i)
-      if (d->TB_Karta->tabText(i).remove(QLatin1Char('&')) == titulek)
-        d->TB_Karta->setCurrentIndex(i);
-    EXPECT_EQ(d->VybranaStrana(), titulek);
-  }
-
-  std::unique_ptr<QObject> m_casovace = std::make_unique<QObject>();
-  size_t m_videno = 0;
-  TVystupSestavy m_vystup;
-  std::vector<std::unique_ptr<QObject>> m_moduly;
-  decltype(hx::shell::SluzbyShellu().NactiTiskoveSablony) m_nactiSablony;
-  /// The texts of the previews and of the printed reports, in their order.
-  QStringList nahledy, tisky;
-};
 
 TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   const QDate dnes = QDate::currentDate();
@@ -462,18 +232,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_TRUE(pockej([] { return !HX_F_PAR01 || !HX_F_PAR01->isVisible(); }));
   EXPECT_EQ(hodnota("select parValue from Parametry where parName = 'VZPB2BSerioveCisloCertifikatu'").toString(), ssl);
 
-  // The patient's insurance checked at the insurer's portal from the desk, answered insured with her insurer.
-  zapomen();
-  ASSERT_TRUE(akce(desk, "Act_DeskKontrolaPojisteni")->isEnabled());
-  akce(desk, "Act_DeskKontrolaPojisteni")->trigger();
-  EXPECT_EQ(nove(QStringLiteral("VZP B2B - Kontrola stavu pojištění")),
-            QStringList{"Kontrola stavu pojištění pacienta - OK."});
-  {
-    const auto dotazy = vzp.prijate();
-    ASSERT_EQ(dotazy.size(), 1u);
-    EXPECT_NE(dotazy[0].telo.find("<cisloPojistence>8556121002</cisloPojistence>"), std::string::npos) << dotazy[0].telo;
-    EXPECT_EQ(dotazy[0].klientskyCertifikat, "Ordinace Test SSL") << "the practice's certificate";
-  }
+  ASSERT_NO_FATAL_FAILURE(kontrolaPojisteni(desk, vzp));
 
   // A prescription of the visit: the drug typed by its code, its number drawn at the save.
   otevriStranu(desk, QStringLiteral("Recepty"));
@@ -497,41 +256,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
             1)
       << nove(kChyba).join('|').toStdString();
 
-  // The prescription submitted to the state repository: the doctor's account and qualified certificate entered in
-  // the page's access parameters, then "eRecept" on the saved prescription; the repository's identifier is kept with it.
-  naDialog<THX_F_ERPPAR01>([&](THX_F_ERPPAR01 *d) {
-    EXPECT_EQ(prvek<QLineEdit>(d, "E_ErpZarizeniUcet")->text(), "PZS00123") << "the organisation parameters' account";
-    EXPECT_EQ(prvek<QLineEdit>(d, "E_ErpZarizeniSslCertifikatSN")->text(), ssl);
-    napis(d, "E_ErpLekarUcet", QStringLiteral("lekar.ldap"));
-    napis(d, "E_ErpLekarHeslo", QStringLiteral("tajné heslo"));
-    napis(d, "E_ErpSerioveCisloCertifikatu", certifikaty.kvalifikovany.serioveCislo());
-    prvek<QPushButton>(d, "B_Ulozit")->click();
-    EXPECT_TRUE(prvek<QPushButton>(d, "B_TestSpojeni")->isEnabled()) << "saved: the tests are offered";
-    prvek<QPushButton>(d, "B_Zavrit")->click();
-  });
-  akce(recepty, "Act_Recepty_eRecept_Parametry")->trigger();
-  ASSERT_TRUE(pockej([] { return !HX_F_ERPPAR01 || !HX_F_ERPPAR01->isVisible(); }));
-  zapomen();
-  nahledy.clear();
-  tisky.clear();
-  akce(recepty, "Act_Recepty_eRecept_ZalozPredpis")->trigger();
-  EXPECT_EQ(hodnota("select erpIdDokladu from Recepty where pacId = ?", {pacId}).toString(), "AB12CD34EF56")
-      << nove(QStringLiteral("eRecept")).join('|').toStdString();
-  EXPECT_EQ(prvek<QLabel>(recepty, "L_eRpId")->text(), "eRecept ID - AB12CD34EF56") << "the page shows the submitted prescription";
-  {
-    // Without the patient's phone or e-mail the guide sheet goes on paper: the prescription printed with its identifier
-    // in groups of four.
-    const QStringList pruvodka = nahledy + tisky;
-    ASSERT_EQ(pruvodka.size(), 1);
-    EXPECT_TRUE(pruvodka[0].contains(QStringLiteral("AB12 CD34 EF56"))) << pruvodka[0].toStdString();
-  }
-  {
-    const auto podani = cuer.prijate();
-    ASSERT_FALSE(podani.empty());
-    EXPECT_EQ(podani.back().soapAction, "ZalozitPredpis");
-    EXPECT_EQ(podani.back().klientskyCertifikat, "Ordinace Test SSL");
-    EXPECT_NE(podani.back().telo.find("<Prijmeni>Nováková</Prijmeni>"), std::string::npos) << podani.back().telo;
-  }
+  ASSERT_NO_FATAL_FAILURE(podaniERecept(recepty, cuer, certifikaty, ssl, pacId));
 
   // A request of the visit on the requests page: the referral, its diagnosis from the day's note.
   otevriStranu(desk, QStringLiteral("Žádanky"));
@@ -637,56 +362,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_TRUE(nahledy[0].contains(QStringLiteral("Nováková")));
   EXPECT_TRUE(nahledy[0].contains(QStringLiteral("Urea")));
 
-  // Sick leave: the practice's access to the administration's service entered in the organisation parameters and
-  // tried there against it; a certificate of the visit on the desk's sick-leave page, stored, submitted and printed.
-  hx::eneschop::testing::SluzbaENeschop cssz;
-  naDialog<THX_F_PAR01>([&](THX_F_PAR01 *p) {
-    prvek<QComboBox>(p, "CB_eNeschopURL")->setEditText(cssz.url());
-    napis(p, "E_eNeschopICPE", QStringLiteral("12345"));
-    napis(p, "E_eNeschopSslCertifikatSN", certifikaty.sslSeriove());
-    p->Act_Ulozit->trigger();
-    ASSERT_TRUE(p->Act_eNeschopTestService->isEnabled()) << "the service is tried with the saved values";
-    p->Act_eNeschopTestService->trigger();
-    p->Act_Ulozit->trigger();
-    zavriOdmitnuty(p, "Act_Zavrit");
-  });
-  okno->akce("Act_UzivatelskeParametry")->trigger();
-  ASSERT_TRUE(pockej([] { return !HX_F_PAR01 || !HX_F_PAR01->isVisible(); }));
-  ASSERT_FALSE(cssz.prijate().empty());
-  EXPECT_NE(cssz.prijate().front().telo.find("<IkreDpnTestService"), std::string::npos) << "the service tried";
-  {
-    bool vPoradku = false;
-    for (const Zprava &z : zpravy)
-      vPoradku |= z.text.startsWith(QStringLiteral("Pokus o provedení funkce IkreDpnTestService v úložišti ČSSZ proběhl v pořádku."));
-    EXPECT_TRUE(vPoradku);
-  }
-  EXPECT_EQ(hodnota("select parValue from Parametry where parName = 'eNeschopICPE'").toString(), "12345");
-  otevriStranu(desk, QStringLiteral("Neschopenky"));
-  // The page is read by its controls alone: its header and the accounts' header both name a global `TAktRezim`.
-  QWidget *neschopenky = desk->Strana(QStringLiteral("Neschopenky"));
-  ASSERT_NE(neschopenky, nullptr);
-  akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->trigger();
-  ASSERT_FALSE(akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->isEnabled()) << "a certificate being written";
-  for (const auto &[pole, text] : {std::pair{"E_DpnKodDiagnozy", "J069"}, std::pair{"E_PobytUlice", "Na Návsi"},
-                                   std::pair{"E_PobytCisloPopisne", "12"}, std::pair{"E_PobytObec", "Praha"},
-                                   std::pair{"E_PobytPSC", "11000"},
-                                   std::pair{"E_ZamestnaniNazevZamestnavatele", "Stavby, s. r. o."},
-                                   std::pair{"E_ZamestnaniProfese", "Účetní"}})
-    napis(neschopenky, pole, QString::fromUtf8(text));
-  naDialog<THX_F_REP93>([](THX_F_REP93 *d) { d->B_OK->click(); }, [](THX_F_REP93 *d) { return d->B_OK->isEnabled(); });
-  nahledy.clear();
-  tisky.clear();
-  akce(neschopenky, "Act_Neschopenky_UlozeniNeschopenky")->trigger();
-  EXPECT_TRUE(akce(neschopenky, "Act_Neschopenky_NovaNeschopenka")->isEnabled()) << nove(kChyba).join('|').toStdString();
-  EXPECT_EQ(hodnota("select count(*) from Neschopenky where pacId = ? and dpnKodDiagnozy = 'J069' and stavElPodani = 1", {pacId})
-                .toInt(),
-            1)
-      << "stored and submitted";
-  ASSERT_FALSE(cssz.prijate().empty());
-  EXPECT_NE(cssz.prijate().back().telo.find("<IkreDpnPripravPodaniRdpn1"), std::string::npos);
-  const QStringList potvrzeni = nahledy + tisky;
-  ASSERT_EQ(potvrzeni.size(), 1) << "the accepted certificate goes to the patient on paper";
-  EXPECT_TRUE(potvrzeni[0].contains(QStringLiteral("Nováková"))) << potvrzeni[0].toStdString();
+  ASSERT_NO_FATAL_FAILURE(neschopenka(desk, certifikaty, pacId));
 
   // The account of the visit: an item put in the price list, then on the desk's accounts page an account of it,
   // stored, given its number and printed.
@@ -742,26 +418,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   ASSERT_EQ(uctenky.size(), 1) << "the receipt";
   for (const char *t : {"Ordinace Na Návsi", "Nováková", "Výpis ze zdravotní dokumentace", "200,00"})
     EXPECT_TRUE(uctenky[0].contains(QString::fromUtf8(t))) << t << "\n" << uctenky[0].toStdString();
-  // The receipt registered at the sales-registration portal from the accounts page: the message carries the
-  // receipt's number, the practice's premises and the amount, and the portal's FIK is kept with the receipt.
-  zapomen();
-  ASSERT_TRUE(akce(ucty, "Act_Ucty_RegistraceTrzby")->isEnabled());
-  akce(ucty, "Act_Ucty_RegistraceTrzby")->trigger();
-  EXPECT_EQ(hodnota("select d.eetFik from UctyDoklady d join Ucty u on u.id = d.ucetId where u.pacId = ?", {pacId}).toString(),
-            QString::fromStdString(fik))
-      << nove(QStringLiteral("EET - Registrace tržby")).join('|').toStdString()
-      << nove(QStringLiteral("Neúplné nastavení EET")).join('|').toStdString();
-  {
-    const auto trzby = eet.prijate();
-    ASSERT_EQ(trzby.size(), 1u);
-    const std::string &m = trzby[0].telo;
-    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "dic_popl"), "CZ1212121218");
-    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "id_provoz"), "273");
-    EXPECT_EQ(hx::eet::testing::atributZpravy(m, "celk_trzba"), "200.00");
-    EXPECT_EQ(QString::fromStdString(hx::eet::testing::atributZpravy(m, "porad_cis")),
-              hodnota("select d.eetCisloUctenky from UctyDoklady d join Ucty u on u.id = d.ucetId where u.pacId = ?", {pacId})
-                  .toString());
-  }
+  ASSERT_NO_FATAL_FAILURE(registraceTrzby(ucty, eet, fik, pacId));
 
   // The next visit booked: the book's standard hours, a booking for the desk's patient on the next Monday, and the
   // patient put in the waiting room.
@@ -806,76 +463,7 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   EXPECT_EQ(HX_F_CEK11->Radky().size(), 1);
   HX_F_CEK11->Zavri();
 
-  // A reminder of the booked visit by SMS: written from the desk, sent by the main window's "Odeslat, přijmout"
-  // through the practice's gateway, whose parameter file lies in the program's working folder; the message's
-  // gateway id kept, and the message among the sent ones of the SMS overview.
-  {
-    hx::sms::testing::SmsBrana brana;
-    brana.nastav(&brana.receiver, [](const hx::sms::testing::TPozadavekBrany &) {
-      return hx::sms::testing::TOdpovedBrany{200, hx::sms::testing::prijato("R1")};
-    });
-    brana.nastav(&brana.sender, [](const hx::sms::testing::TPozadavekBrany &) {
-      return hx::sms::testing::TOdpovedBrany{200, hx::sms::testing::zpravy("")};
-    });
-    brana.nastav(&brana.confirm, [](const hx::sms::testing::TPozadavekBrany &) { return hx::sms::testing::TOdpovedBrany{200, "<ok/>"}; });
-    // The working folder is the gateway's only for the step.
-    QTemporaryDir pracovni;
-    struct Slozka {
-      QString puvodni = QDir::currentPath();
-      ~Slozka() { QDir::setCurrent(puvodni); }
-    } slozka;
-    ASSERT_TRUE(QDir::setCurrent(pracovni.path()));
-    {
-      QFile f(QDir(pracovni.path()).filePath(QStringLiteral("SmsBrana.xml")));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(QStringLiteral("<SmsBrana><Url>%1</Url><QueryCount>50</QueryCount><Login>ordinace</Login><Password>heslo"
-                             "</Password></SmsBrana>")
-                  .arg(brana.url())
-                  .toUtf8());
-      f.close();
-      f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    naDialog<THX_F_SMS03>([&](THX_F_SMS03 *o) {
-      EXPECT_TRUE(o->E_Pacient->text().contains(QStringLiteral("Nováková"))) << "the desk's patient";
-      o->E_Telefon->setText(QStringLiteral("+420601123456"));
-      o->E_Zprava->setPlainText(QStringLiteral("Připomínáme kontrolu v pondělí v 8:00. Ordinace Na Návsi"));
-      o->Act_Ulozit->trigger();
-      zavriOdmitnuty(o, "B_Zavrit");
-    }, [](THX_F_SMS03 *o) { return o->Nacteno; });
-    ASSERT_TRUE(akce(desk, "Act_DeskOdeslatSMS")->isEnabled());
-    akce(desk, "Act_DeskOdeslatSMS")->trigger();
-    ASSERT_EQ(hodnota("select count(*) from SMSKomunikace where pacId = ? and telCislo = '+420601123456'", {pacId}).toInt(), 1)
-        << nove(kChyba).join('|').toStdString();
-    {
-      // The action of the SMS panel's menu in the status bar.
-      QAction *odeslat = nullptr;
-      for (QMenu *m : okno->statusBar()->findChildren<QMenu *>())
-        for (QAction *a : m->actions())
-          if (a->objectName() == QLatin1String("Act_Sms_OdeslatPrijmout"))
-            odeslat = a;
-      ASSERT_NE(odeslat, nullptr);
-      ASSERT_TRUE(odeslat->isEnabled());
-      odeslat->trigger();
-    }
-    ASSERT_TRUE(pockej([&] { return hodnota("select smsId from SMSKomunikace where pacId = ?", {pacId}).toString() == "R1"; }))
-        << hodnota("select smsStatusOdeslani from SMSKomunikace where pacId = ?", {pacId}).toString().toStdString();
-    EXPECT_FALSE(hodnota("select odeslani from SMSKomunikace where pacId = ?", {pacId}).isNull());
-    {
-      const auto sms = brana.prijate("receiver");
-      ASSERT_EQ(sms.size(), 1u);
-      EXPECT_NE(sms[0].telo.find("<recipient>+420601123456</recipient>"), std::string::npos) << sms[0].telo;
-    }
-    okno->akce("Act_OrdSmsPrehled")->trigger();
-    ASSERT_NE(HX_F_SMS01, nullptr);
-    {
-      auto *odeslane = prvek<TVkDBGrid>(HX_F_SMS01, "G_Odeslane");
-      ASSERT_NE(odeslane, nullptr);
-      prvek<QTabWidget>(HX_F_SMS01, "PC_Prehled")->setCurrentIndex(1);
-      ASSERT_TRUE(pockej([&] { return odeslane->model() && odeslane->model()->rowCount() == 1; }));
-      EXPECT_EQ(prvek<TVkDBGrid>(HX_F_SMS01, "G_Fronta")->model()->rowCount(), 0) << "nothing left in the queue";
-    }
-    HX_F_SMS01->Zavri();
-  }
+  ASSERT_NO_FATAL_FAILURE(pripominkaSms(desk, pacId));
 
   // A home visit's trip in the travel log: the log's header by the workplace's doctor, one journey to the patient
   // and back, stored whole.

@@ -1,5 +1,5 @@
 // The question of the DOS take-over where its findings go: findings or daily notes.
-#include "takeover/hx_u_pre02.h"
+#include "takeover/HX_U_PRE02.h"
 
 #include "ui/infra/radiogroup.h"
 
