@@ -52,6 +52,16 @@ void zapisSestavu(const char *nazev) {
   if (f.open(QIODevice::ReadOnly))
     hx::tisk::ZapisSestavu(QLatin1String(nazev), f.readAll());
 }
+
+// A report's selection dialog from the menus: made when first asked for, then asking its conditions.
+template <class Okno>
+void zapisDialog(hx::session::KatalogOken &k, const hx::session::TZapisOkna &z, void (*vytvor)(), Okno *const &okno) {
+  k.zapis(z, [vytvor, &okno](const QString &) {
+    vytvor();
+    if (okno)
+      okno->PodminkySestavy();
+  });
+}
 } // namespace
 
 void RegistrujOknaSestav() {
@@ -61,119 +71,43 @@ void RegistrujOknaSestav() {
     if (HX_F_ANA01)
       HX_F_ANA01->PodminkyAnalyzy();
   });
-  k.zapis(Zapis_HX_F_REP53(), [](const QString &) {
-    Vytvor_HX_F_REP53();
-    if (HX_F_REP53)
-      HX_F_REP53->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP53(), &Vytvor_HX_F_REP53, HX_F_REP53);
   k.zapis(Zapis_HX_F_REP54());
-  k.zapis(Zapis_HX_F_REP55(), [](const QString &) {
-    Vytvor_HX_F_REP55();
-    if (HX_F_REP55)
-      HX_F_REP55->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP55(), &Vytvor_HX_F_REP55, HX_F_REP55);
   k.zapis(Zapis_HX_F_REP56());
-  k.zapis(Zapis_HX_F_REP57(), [](const QString &) {
-    Vytvor_HX_F_REP57();
-    if (HX_F_REP57)
-      HX_F_REP57->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP57(), &Vytvor_HX_F_REP57, HX_F_REP57);
   k.zapis(Zapis_HX_F_REP58());
-  k.zapis(Zapis_HX_F_REP59(), [](const QString &) {
-    Vytvor_HX_F_REP59();
-    if (HX_F_REP59)
-      HX_F_REP59->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP59(), &Vytvor_HX_F_REP59, HX_F_REP59);
   k.zapis(Zapis_HX_F_REP60());
-  k.zapis(Zapis_HX_F_REP61(), [](const QString &) {
-    Vytvor_HX_F_REP61();
-    if (HX_F_REP61)
-      HX_F_REP61->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP61(), &Vytvor_HX_F_REP61, HX_F_REP61);
   k.zapis(Zapis_HX_F_REP62());
-  k.zapis(Zapis_HX_F_REP63(), [](const QString &) {
-    Vytvor_HX_F_REP63();
-    if (HX_F_REP63)
-      HX_F_REP63->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP63(), &Vytvor_HX_F_REP63, HX_F_REP63);
   k.zapis(Zapis_HX_F_REP64());
-  k.zapis(Zapis_HX_F_REP65(), [](const QString &) {
-    Vytvor_HX_F_REP65();
-    if (HX_F_REP65)
-      HX_F_REP65->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP65(), &Vytvor_HX_F_REP65, HX_F_REP65);
   k.zapis(Zapis_HX_F_REP66());
-  k.zapis(Zapis_HX_F_REP69(), [](const QString &) {
-    Vytvor_HX_F_REP69();
-    if (HX_F_REP69)
-      HX_F_REP69->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP69(), &Vytvor_HX_F_REP69, HX_F_REP69);
   k.zapis(Zapis_HX_F_REP70());
-  k.zapis(Zapis_HX_F_REP67(), [](const QString &) {
-    Vytvor_HX_F_REP67();
-    if (HX_F_REP67)
-      HX_F_REP67->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP67(), &Vytvor_HX_F_REP67, HX_F_REP67);
   k.zapis(Zapis_HX_F_REP68());
-  k.zapis(Zapis_HX_F_REP71(), [](const QString &) {
-    Vytvor_HX_F_REP71();
-    if (HX_F_REP71)
-      HX_F_REP71->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP71(), &Vytvor_HX_F_REP71, HX_F_REP71);
   k.zapis(Zapis_HX_F_REP72());
-  k.zapis(Zapis_HX_F_REP73(), [](const QString &) {
-    Vytvor_HX_F_REP73();
-    if (HX_F_REP73)
-      HX_F_REP73->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP73(), &Vytvor_HX_F_REP73, HX_F_REP73);
   k.zapis(Zapis_HX_F_REP74());
-  k.zapis(Zapis_HX_F_REP75(), [](const QString &) {
-    Vytvor_HX_F_REP75();
-    if (HX_F_REP75)
-      HX_F_REP75->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP75(), &Vytvor_HX_F_REP75, HX_F_REP75);
   k.zapis(Zapis_HX_F_REP76());
-  k.zapis(Zapis_HX_F_REP79(), [](const QString &) {
-    Vytvor_HX_F_REP79();
-    if (HX_F_REP79)
-      HX_F_REP79->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP79(), &Vytvor_HX_F_REP79, HX_F_REP79);
   k.zapis(Zapis_HX_F_REP80());
-  k.zapis(Zapis_HX_F_REP83(), [](const QString &) {
-    Vytvor_HX_F_REP83();
-    if (HX_F_REP83)
-      HX_F_REP83->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP83(), &Vytvor_HX_F_REP83, HX_F_REP83);
   k.zapis(Zapis_HX_F_REP84());
-  k.zapis(Zapis_HX_F_REP85(), [](const QString &) {
-    Vytvor_HX_F_REP85();
-    if (HX_F_REP85)
-      HX_F_REP85->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP85(), &Vytvor_HX_F_REP85, HX_F_REP85);
   k.zapis(Zapis_HX_F_REP86());
-  k.zapis(Zapis_HX_F_REP87(), [](const QString &) {
-    Vytvor_HX_F_REP87();
-    if (HX_F_REP87)
-      HX_F_REP87->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP87(), &Vytvor_HX_F_REP87, HX_F_REP87);
   k.zapis(Zapis_HX_F_REP88());
-  k.zapis(Zapis_HX_F_REP97(), [](const QString &) {
-    Vytvor_HX_F_REP97();
-    if (HX_F_REP97)
-      HX_F_REP97->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP97(), &Vytvor_HX_F_REP97, HX_F_REP97);
   k.zapis(Zapis_HX_F_REP98());
-  k.zapis(Zapis_HX_F_REP107(), [](const QString &) {
-    Vytvor_HX_F_REP107();
-    if (HX_F_REP107)
-      HX_F_REP107->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP107(), &Vytvor_HX_F_REP107, HX_F_REP107);
   k.zapis(Zapis_HX_F_REP108());
-  k.zapis(Zapis_HX_F_REP111(), [](const QString &) {
-    Vytvor_HX_F_REP111();
-    if (HX_F_REP111)
-      HX_F_REP111->PodminkySestavy();
-  });
+  zapisDialog(k, Zapis_HX_F_REP111(), &Vytvor_HX_F_REP111, HX_F_REP111);
   k.zapis(Zapis_HX_F_REP112());
   for (const char *s : {"REP56_VyzadanaPece", "REP56_VyzadanaPeceSKody", "REP58_Vysledky", "REP58_VysledkySKody", "REP60_DenniPrehled", "REP60_DenniPrehledSKody"})
     zapisSestavu(s);

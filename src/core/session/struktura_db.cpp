@@ -31,13 +31,20 @@ QString prava(const char *acl, const char *druh, const char *vlastnik) {
   return prava(acl, QStringLiteral("acldefault('%1', %2)").arg(QLatin1String(druh), QLatin1String(vlastnik)), vlastnik);
 }
 
-QString popisDotaz() {
+// The public schema, where every object of the structure lives.
+const QString &verejneSchema() {
+  static const QString v = QStringLiteral("'public'::regnamespace");
+  return v;
+}
+
+// Tables, views, sequences and what hangs on them: columns, rights, constraints, indexes, rules, triggers,
+// row policies, sequence parameters, inheritance.
+void castiRelaci(QStringList &casti) {
   const QString rel = QStringLiteral(
       "case c.relkind when 'r' then 'tabulka' when 'p' then 'tabulka' when 'v' then 'pohled' when 'm' then "
       "'materializovaný pohled' when 'S' then 'sekvence' when 'f' then 'cizí tabulka' when 'c' then 'složený typ' end");
-  const QString verejne = QStringLiteral("'public'::regnamespace");
+  const QString verejne = verejneSchema();
   const QString tabulkyMimo = mimoRozsireni("pg_class", "c.oid");
-  QStringList casti;
   // Tables, views, sequences and their kind of storage and row security.
   casti << QStringLiteral("select %1 || ' ' || c.relname, concat_ws(' ', c.relkind::text, c.relpersistence::text, 'rls=' || "
                           "c.relrowsecurity, 'vynucena=' || c.relforcerowsecurity, 'volby=' || "
@@ -105,6 +112,11 @@ QString popisDotaz() {
                           "join pg_class c on c.oid = h.inhrelid join pg_class p on p.oid = h.inhparent "
                           "where c.relnamespace = %1")
                .arg(verejne);
+}
+
+// Functions, types of their own, and the rights of the schema and of the database.
+void castiFunkciATypu(QStringList &casti) {
+  const QString verejne = verejneSchema();
   // Functions with their whole definition (body, language, security, settings) and rights.
   const QString funkceMimo = mimoRozsireni("pg_proc", "p.oid");
   casti << QStringLiteral("select 'funkce ' || p.oid::regprocedure::text, case when p.prokind = 'a' then 'agregace' "
@@ -124,6 +136,11 @@ QString popisDotaz() {
   casti << QStringLiteral("select 'práva databáze', concat_ws(' ', %1, 'spojení=' || d.datconnlimit, 'povoleno=' || "
                           "d.datallowconn) from pg_database d where d.datname = current_database()")
                .arg(prava("d.datacl", "d", "d.datdba"));
+}
+
+// What lies around the public schema, and objects of kinds the structure never makes itself.
+void castiOkoli(QStringList &casti) {
+  const QString verejne = verejneSchema();
   // What lies around the public schema.
   casti << QStringLiteral("select 'schéma ' || nspname, '' from pg_namespace where nspname not in ('public', "
                           "'information_schema') and nspname !~ '^pg_'");
@@ -158,6 +175,13 @@ QString popisDotaz() {
   casti << QStringLiteral("select 'cizí server ' || srvname, '' from pg_foreign_server");
   casti << QStringLiteral("select 'obal cizích dat ' || w.fdwname, '' from pg_foreign_data_wrapper w where %1")
                .arg(mimoRozsireni("pg_foreign_data_wrapper", "w.oid"));
+}
+
+QString popisDotaz() {
+  QStringList casti;
+  castiRelaci(casti);
+  castiFunkciATypu(casti);
+  castiOkoli(casti);
   return casti.join(QStringLiteral(" union all "));
 }
 
