@@ -207,9 +207,24 @@ void THX_F_RichView::vytvorOvladani() {
   auto *pas = new PasOvladani(this);
   CB_Ovladani = pas;
   CB_Ovladani->setObjectName(QStringLiteral("CB_Ovladani"));
-  QToolBar *lista = pas->pisma();
-  QToolBar *formaty = pas->formaty();
+  vytvorAkce();
+  vytvorPas(pas->pisma(), pas->formaty());
+  hlavni->addWidget(CB_Ovladani);
 
+  RichViewEdit = new hx::ui::RichViewEditor(this);
+  RichViewEdit->setObjectName(QStringLiteral("RichViewEdit"));
+  RichViewEdit->hide();
+  Ruler = new hx::ui::RichViewPravitko(RichViewEdit, this);
+  Ruler->setObjectName(QStringLiteral("Ruler"));
+  hlavni->addWidget(Ruler);
+  hlavni->addWidget(RichViewEdit, 1);
+
+  vytvorNabidku();
+  pripojAkce();
+  pripojEditor();
+}
+
+void THX_F_RichView::vytvorAkce() {
   auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &klavesa = {}) {
     return hx::ui::akceOkna(this, jmeno, text, {}, klavesa);
   };
@@ -239,7 +254,9 @@ void THX_F_RichView::vytvorOvladani() {
     const int zoom = kPevneZoomy[k];
     connect(pevne[k], &QAction::triggered, this, [this, zoom] { nastavZoom(zoom, true); });
   }
+}
 
+void THX_F_RichView::vytvorPas(QToolBar *lista, QToolBar *formaty) {
   CB_FontStyle = new QComboBox(CB_Ovladani);
   CB_FontStyle->setObjectName(QStringLiteral("CB_FontStyle"));
   CB_FontStyle->setMinimumContentsLength(14);
@@ -283,7 +300,7 @@ void THX_F_RichView::vytvorOvladani() {
   PM_Zoom->addAction(Act_ZoomZvetsit);
   PM_Zoom->addAction(Act_ZoomZmensit);
   PM_Zoom->addSeparator();
-  for (QAction *a : pevne)
+  for (QAction *a : {Act_Zoom50, Act_Zoom75, Act_Zoom100, Act_Zoom125, Act_Zoom150, Act_Zoom200, Act_Zoom400})
     PM_Zoom->addAction(a);
   PM_Zoom->addAction(Act_ZoomVlastni);
   B_Zoom = new QToolButton(CB_Ovladani);
@@ -292,16 +309,9 @@ void THX_F_RichView::vytvorOvladani() {
   B_Zoom->setMenu(PM_Zoom);
   B_Zoom->setPopupMode(QToolButton::MenuButtonPopup);
   formaty->addWidget(B_Zoom);
-  hlavni->addWidget(CB_Ovladani);
+}
 
-  RichViewEdit = new hx::ui::RichViewEditor(this);
-  RichViewEdit->setObjectName(QStringLiteral("RichViewEdit"));
-  RichViewEdit->hide();
-  Ruler = new hx::ui::RichViewPravitko(RichViewEdit, this);
-  Ruler->setObjectName(QStringLiteral("Ruler"));
-  hlavni->addWidget(Ruler);
-  hlavni->addWidget(RichViewEdit, 1);
-
+void THX_F_RichView::vytvorNabidku() {
   PM_RichView = new QMenu(this);
   PM_RichView->setObjectName(QStringLiteral("PM_RichView"));
   QMenu *velikost = PM_RichView->addMenu(QStringLiteral("Velikost"));
@@ -318,8 +328,6 @@ void THX_F_RichView::vytvorOvladani() {
   PM_RichView->addAction(Act_VlozitPouzeText);
   PM_RichView->addSeparator();
   PM_RichView->addAction(Act_UlozitDoSouboru);
-  pripojAkce();
-  pripojEditor();
 }
 
 void THX_F_RichView::pripojAkce() {

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QFontComboBox;
 class QMenu;
+class QToolBar;
 class QToolButton;
 
 namespace hx::ui {
@@ -135,6 +136,11 @@ protected:
 
 private:
   void vytvorOvladani();
+  void vytvorAkce();
+  /// The font lists and the format buttons into the control strip's two bars.
+  void vytvorPas(QToolBar *lista, QToolBar *formaty);
+  /// The editor's popup menu.
+  void vytvorNabidku();
   /// The actions', the tool bar's and the boxes' handlers.
   void pripojAkce();
   /// What follows the editor's caret, selection, focus, menu and text.
