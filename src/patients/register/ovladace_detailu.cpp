@@ -244,29 +244,7 @@ QWidget *TOvladaceDetailu::vytvorStranky(QWidget *okno, bool mestoPrvni) {
   pridej(g, 2, 0, QStringLiteral("Telefon:"), E_PTelefon);
   g->setRowStretch(3, 1);
 
-  s = stranka("TS_Rodice", QStringLiteral("Rodiče"));
-  g = new QGridLayout(s);
-  const auto rok = [](QWidget *s, const char *nazev) {
-    TVkEdit *e = edit(s, nazev, 4);
-    // A year below 3000.
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-2]?[0-9]{0,3}")), e));
-    e->setFixedWidth(60);
-    return e;
-  };
-  E_MatkaPriJm = edit(s, "E_MatkaPriJm", 30);
-  E_MatkaRokNar = rok(s, "E_MatkaRokNar");
-  E_MatkaPovolani = edit(s, "E_MatkaPovolani", 30);
-  E_OtecPriJm = edit(s, "E_OtecPriJm", 30);
-  E_OtecRokNar = rok(s, "E_OtecRokNar");
-  E_OtecPovolani = edit(s, "E_OtecPovolani", 30);
-  pridej(g, 0, 0, QStringLiteral("Matka:"), E_MatkaPriJm);
-  pridej(g, 0, 2, QStringLiteral("Rok nar.:"), E_MatkaRokNar);
-  pridej(g, 1, 0, QStringLiteral("Povolání:"), E_MatkaPovolani, 3);
-  pridej(g, 2, 0, QStringLiteral("Otec:"), E_OtecPriJm);
-  pridej(g, 2, 2, QStringLiteral("Rok nar.:"), E_OtecRokNar);
-  pridej(g, 3, 0, QStringLiteral("Povolání:"), E_OtecPovolani, 3);
-  g->setColumnStretch(1, 1);
-  g->setRowStretch(4, 1);
+  vytvorRodice(stranka("TS_Rodice", QStringLiteral("Rodiče")));
 
   s = stranka("TS_Skola", QStringLiteral("Škola"));
   g = new QGridLayout(s);
@@ -296,8 +274,37 @@ QWidget *TOvladaceDetailu::vytvorStranky(QWidget *okno, bool mestoPrvni) {
   z->addLayout(g2);
   z->addStretch();
 
-  s = stranka("TS_Duverne", QStringLiteral("Důvěrné"));
-  g = new QGridLayout(s);
+  vytvorDuverne(stranka("TS_Duverne", QStringLiteral("Důvěrné")));
+  return PC_Udaje;
+}
+
+void TOvladaceDetailu::vytvorRodice(QWidget *s) {
+  auto *g = new QGridLayout(s);
+  const auto rok = [](QWidget *s, const char *nazev) {
+    TVkEdit *e = edit(s, nazev, 4);
+    // A year below 3000.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-2]?[0-9]{0,3}")), e));
+    e->setFixedWidth(60);
+    return e;
+  };
+  E_MatkaPriJm = edit(s, "E_MatkaPriJm", 30);
+  E_MatkaRokNar = rok(s, "E_MatkaRokNar");
+  E_MatkaPovolani = edit(s, "E_MatkaPovolani", 30);
+  E_OtecPriJm = edit(s, "E_OtecPriJm", 30);
+  E_OtecRokNar = rok(s, "E_OtecRokNar");
+  E_OtecPovolani = edit(s, "E_OtecPovolani", 30);
+  pridej(g, 0, 0, QStringLiteral("Matka:"), E_MatkaPriJm);
+  pridej(g, 0, 2, QStringLiteral("Rok nar.:"), E_MatkaRokNar);
+  pridej(g, 1, 0, QStringLiteral("Povolání:"), E_MatkaPovolani, 3);
+  pridej(g, 2, 0, QStringLiteral("Otec:"), E_OtecPriJm);
+  pridej(g, 2, 2, QStringLiteral("Rok nar.:"), E_OtecRokNar);
+  pridej(g, 3, 0, QStringLiteral("Povolání:"), E_OtecPovolani, 3);
+  g->setColumnStretch(1, 1);
+  g->setRowStretch(4, 1);
+}
+
+void TOvladaceDetailu::vytvorDuverne(QWidget *s) {
+  auto *g = new QGridLayout(s);
   E_KomHeslo = edit(s, "E_KomHeslo", 20);
   E_InterniPoznamka = pojmenuj(new TVkMemo(s), "E_InterniPoznamka");
   pridej(g, 0, 0, QStringLiteral("Heslo pro sdělování výsledků:"), E_KomHeslo);
@@ -306,7 +313,6 @@ QWidget *TOvladaceDetailu::vytvorStranky(QWidget *okno, bool mestoPrvni) {
   g->addWidget(l, 1, 0, 1, 2);
   g->addWidget(E_InterniPoznamka, 2, 0, 1, 2);
   g->setColumnStretch(1, 1);
-  return PC_Udaje;
 }
 
 QWidget *TOvladaceDetailu::vytvorKartu(QWidget *okno) {

@@ -113,6 +113,9 @@ struct TOvladaceDetailu {
   QWidget *vytvorPojisteni(QWidget *okno);
   QWidget *vytvorRegistraci(QWidget *okno);
   QWidget *vytvorStranky(QWidget *okno, bool mestoPrvni);
+  /// The pages of the parents and of the confidential data.
+  void vytvorRodice(QWidget *stranka);
+  void vytvorDuverne(QWidget *stranka);
   QWidget *vytvorKartu(QWidget *okno);
 
   /// The lists from the register's codebooks; Delete clears the choice of a list (a filter owned by `okno`).
