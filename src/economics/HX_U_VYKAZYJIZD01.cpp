@@ -1,14 +1,12 @@
-// The travel log frame: header, journeys, the row editor, the patient look-up and the whole-log save.
+// The travel log frame: its modes, the journeys edited in memory, the patient look-up and the whole-log save.
 #include "economics/HX_U_VYKAZYJIZD01.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK02.h"
-#include "desk/strany.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
 #include "economics/pacienti_jizd.h"
 #include "print/HX_U_REP92.h"
@@ -18,7 +16,6 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
-#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 #include "ui/session/okna_spravy.h"
@@ -30,19 +27,10 @@
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
