@@ -32,8 +32,9 @@ TEST(RichViewText, PlainTextInAndOut) {
     hx::ui::VlozProstyText(doc, QString::fromUtf8(p.vstup), QTextBlockFormat(), text);
     EXPECT_EQ(doc.blockCount(), p.odstavcu) << p.vstup;
     EXPECT_EQ(hx::ui::ProstyText(doc), QString::fromUtf8(p.vystup)) << p.vstup;
-    if (!doc.lastBlock().text().isEmpty())
+    if (!doc.lastBlock().text().isEmpty()) {
       EXPECT_EQ(doc.lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold) << p.vstup;
+    }
   }
 }
 
