@@ -3,6 +3,7 @@
 
 #include "economics/HX_U_DESK0A.h"
 #include "economics/HX_U_UCTY01.h"
+#include "economics/vydani_uctu.h"
 
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
@@ -409,28 +410,8 @@ void THX_F_UCT01::ZalozNovyUcet() {
 
 void THX_F_UCT01::VytiskniVybranyUcet() {
   TRec_Ucty z = aktualniUcet();
-  TRec_UctyDoklady d;
-  try {
-    hx::data::Transakce t(ADO_Spojeni_Akt.db());
-    const bool je = NactiUcet(ADO_Spojeni_Akt.db(), z.id, z, d);
-    t.commit();
-    if (!je)
-      return;
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
-    return;
-  }
-  bool bezhotovostni = d.bezhotovostniDoklad;
-  if (z.typUcet == QLatin1String("U") && d.id.isNull()) {
-    TTypUcetDoklad typ;
-    if (!THX_F_UCTY01::VyberTypuUcetDokladu(this, typ) || !THX_F_UCTY01::PridelCisloDokladuUctu(this, z, typ)) {
-      NactiPrehledUctu(z.id);
-      return;
-    }
-    bezhotovostni = typ == UcetDoklad_Bezhotovostni;
-  }
-  THX_F_UCTY01::VytiskniUcet(this, z, bezhotovostni);
-  NactiPrehledUctu(z.id);
+  if (VytiskniUlozenyUcet(this, ADO_Spojeni_Akt.db(), z.id, FormCaption(), z) != TTiskUctu::Nenacten)
+    NactiPrehledUctu(z.id);
 }
 
 void THX_F_UCT01::ZrusVybranyUcet() {

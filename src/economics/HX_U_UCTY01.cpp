@@ -2,76 +2,46 @@
 #include "economics/HX_U_UCTY01.h"
 
 #include "economics/HX_U_HISUCTY01.h"
-#include "economics/HX_U_UCTY02.h"
+#include "economics/akce_uctu.h"
 #include "economics/eet_uctu.h"
+#include "economics/sestaveni_uctu.h"
+#include "economics/vydani_uctu.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
-#include "core/data/HX_F_Ciselnik.h"
 #include "core/data/parametry_formularu.h"
 #include "desk/strany.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "print/HX_U_REP82.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
-#include "ui/infra/akce_okna.h"
-#include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtGui/QBrush>
-#include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QStandardItemModel>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace hx::ucty;
 
 namespace {
 
-QString penize(Currency c) { return c.toString(2); }
-Currency ctiPenize(const QString &t) {
-  return Currency::parse(QString(t).remove(u' ').replace(u'.', u','), QLatin1Char(',')).value_or(Currency());
-}
-QString mnozstvi(double m) { return QLocale(QLocale::Czech).toString(m, 'f', 3); }
-double ctiMnozstvi(const QString &t) { return QString(t).remove(u' ').replace(u',', u'.').toDouble(); }
-
-bool pravo(char uroven, const QString &titulek) {
-  if (!HX_F_DMOPR || !HX_F_DM)
-    return true;
-  const TRec_PANZ p = HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("UCTY"));
-  const bool ma = uroven == 'a' ? p.a : uroven == 'n' ? p.n : uroven == 'z' ? p.z : p.p;
-  if (!ma)
-    HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
-  return ma;
-}
-
 QMessageBox::StandardButton zprava(QWidget *w, QMessageBox::Icon ikona, const QString &titulek, const QString &text,
                                    bool otazka = false) {
-  hx::ui::Zprava z;
-  z.ikona = ikona;
-  z.titulek = titulek;
-  z.text = text;
+  hx::ui::Zprava z{ikona, titulek, text};
   if (otazka) {
     z.tlacitka = QMessageBox::Yes | QMessageBox::No;
     z.vychozi = QMessageBox::No;
@@ -79,51 +49,11 @@ QMessageBox::StandardButton zprava(QWidget *w, QMessageBox::Icon ikona, const QS
   return hx::ui::zobrazZpravu(w, z);
 }
 
-/// An item's text from its price-list item: the name and the variant's name.
-QString textCeniku(const TRec_Cenik &c) { return c.nazVar.isEmpty() ? c.naz : c.naz + QStringLiteral(", ") + c.nazVar; }
-
-/// The doctor with the ICP valid on the date; false when there is none.
-bool lekar(const QString &icp, TDateTime datum, TRec_CisLek &lek) {
-  lek = {};
-  lek.kod_icl = icp.trimmed();
-  lek.datz = datum;
-  return !lek.kod_icl.isEmpty() && !datum.isNull() && NactiRec_CisLek(lek);
-}
-
-/// The patient's insurance number valid on the date, else his birth number.
-QString cisloPojistence(const TRec_Kartoteka &pac, TDateTime datum) {
-  TRec_KartotekaPojisteni p{};
-  p.pacId = pac.id;
-  p.datz = datum;
-  if (pac.id != 0 && NactiRec_KartotekaPojisteni(p) && !p.cisPojist.trimmed().isEmpty())
-    return p.cisPojist.trimmed();
-  return pac.rodCis.trimmed();
-}
-
 } // namespace
 
 THX_F_UCTY01::THX_F_UCTY01(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HX_FR_UCTY01"));
-  const auto akce = [this](const char *nazev, const char *text, const char *napoveda, const QKeySequence &k = {}) {
-    QAction *a = hx::ui::akceOkna(this, nazev, QString::fromUtf8(text), QString::fromUtf8(napoveda), k);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return a;
-  };
-  Act_Ucty_OpravaZahlavi = akce("Act_Ucty_OpravaZahlavi", "Úprava záhlaví", "Úprava záhlaví účtu/cenového plánu",
-                                QKeySequence(Qt::SHIFT | Qt::Key_F3));
-  Act_Ucty_UlozeniUctu = akce("Act_Ucty_UlozeniUctu", "Uložení účtu/plánu", "Uložení účtu/cenového plánu", Qt::Key_F2);
-  Act_Ucty_ZpetUcet = akce("Act_Ucty_ZpetUcet", "Zpět účet/plán", "Zpět účet/cenový plán", QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Act_Ucty_TiskUctu = akce("Act_Ucty_TiskUctu", "Tisk účtu/plánu", "Tisk účtu za ošetření/cenového plánu ošetření", Qt::Key_F9);
-  Act_Ucty_PridelCisloUctu = akce("Act_Ucty_PridelCisloUctu", "Přidělení čísla účtu/dokladu",
-                                  "Přidělení čísla účtu (příjmového pokladního/daňového dokladu)");
-  Act_Ucty_RegistraceTrzby = akce("Act_Ucty_RegistraceTrzby", "EET - Registrace tržby", "EET - Registrace tržby na daňový portál");
-  Act_Ucty_UlozeniZahlavi = akce("Act_Ucty_UlozeniZahlavi", "Uložení", "Uložení záhlaví účtu/cenového plánu", Qt::Key_F2);
-  Act_Ucty_ZpetZahlavi = akce("Act_Ucty_ZpetZahlavi", "Zpět", "Zpět záhlaví účtu/cenového plánu", Qt::Key_Escape);
-  Act_Ucty_OpravaRadku = akce("Act_Ucty_OpravaRadku", "Oprava", "Oprava řádku účtu/cenového plánu", Qt::Key_F3);
-  Act_Ucty_NovyRadek = akce("Act_Ucty_NovyRadek", "Nový", "Nový řádek účtu/cenového plánu", Qt::Key_F4);
-  Act_Ucty_ZruseniRadku = akce("Act_Ucty_ZruseniRadku", "Zruš", "Zrušení řádku účtu/cenového plánu", Qt::Key_F5);
-  Act_Ucty_UlozeniRadku = akce("Act_Ucty_UlozeniRadku", "Uložení", "Uložení řádku účtu/cenového plánu");
-  Act_Ucty_ZpetRadek = akce("Act_Ucty_ZpetRadek", "Zpět", "Zpět řádek účtu/cenového plánu", Qt::Key_Escape);
+  vytvorAkce(this);
   connect(Act_Ucty_OpravaZahlavi, &QAction::triggered, this, &THX_F_UCTY01::OpravaZahlavi);
   connect(Act_Ucty_UlozeniUctu, &QAction::triggered, this, [this] { UlozeniUctu(); });
   connect(Act_Ucty_ZpetUcet, &QAction::triggered, this, &THX_F_UCTY01::ZpetUcet);
@@ -137,12 +67,6 @@ THX_F_UCTY01::THX_F_UCTY01(QWidget *parent) : QWidget(parent) {
   connect(Act_Ucty_ZruseniRadku, &QAction::triggered, this, &THX_F_UCTY01::ZruseniPolozky);
   connect(Act_Ucty_UlozeniRadku, &QAction::triggered, this, &THX_F_UCTY01::UlozeniPolozky);
   connect(Act_Ucty_ZpetRadek, &QAction::triggered, this, &THX_F_UCTY01::ZpetPolozka);
-
-  PABar_Polozky = new QMenu(this);
-  PABar_Polozky->setObjectName(QStringLiteral("PABar_Polozky"));
-  PABar_Polozky->addActions({Act_Ucty_OpravaRadku, Act_Ucty_NovyRadek, Act_Ucty_ZruseniRadku});
-  PABar_Polozky->addSeparator();
-  PABar_Polozky->addActions({Act_Ucty_UlozeniRadku, Act_Ucty_ZpetRadek});
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
@@ -174,9 +98,7 @@ THX_F_UCTY01::THX_F_UCTY01(QWidget *parent) : QWidget(parent) {
 THX_F_UCTY01::~THX_F_UCTY01() = default;
 
 void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStackedWidget *zasobnik) {
-  r.postav(typ, zasobnik, {Act_Ucty_OpravaZahlavi, Act_Ucty_UlozeniZahlavi, Act_Ucty_ZpetZahlavi},
-           {Act_Ucty_OpravaRadku, Act_Ucty_NovyRadek, Act_Ucty_ZruseniRadku}, {Act_Ucty_UlozeniRadku, Act_Ucty_ZpetRadek},
-           {Act_Ucty_UlozeniUctu, Act_Ucty_ZpetUcet, Act_Ucty_TiskUctu, Act_Ucty_PridelCisloUctu, Act_Ucty_RegistraceTrzby});
+  r.postav(typ, zasobnik, akceZahlavi(), akcePolozek(), akceUlozeniRadku(), akceUctu());
   connect(r.G_Polozky, &QWidget::customContextMenuRequested, this,
           [this, g = r.G_Polozky](const QPoint &p) { PABar_Polozky->popup(g->viewport()->mapToGlobal(p)); });
   connect(r.G_Polozky->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -190,14 +112,11 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
   });
   // Typing type, code or variant looks the price list up; quantity recomputes the price.
   connect(r.CB_RTypPol, &QComboBox::currentIndexChanged, this, [this] { cenikZmenen(); });
-  connect(r.E_RKodPol, &QLineEdit::textEdited, this, [this, e = r.E_RKodPol](const QString &t) {
-    e->setText(t.toUpper());
-    cenikZmenen();
-  });
-  connect(r.E_RVarPol, &QLineEdit::textEdited, this, [this, e = r.E_RVarPol](const QString &t) {
-    e->setText(t.toUpper());
-    cenikZmenen();
-  });
+  for (QLineEdit *e : std::initializer_list<QLineEdit *>{r.E_RKodPol, r.E_RVarPol})
+    connect(e, &QLineEdit::textEdited, this, [this, e](const QString &t) {
+      e->setText(t.toUpper());
+      cenikZmenen();
+    });
   connect(r.E_RTextPol, &QLineEdit::textEdited, this, [this] { m_textRucne = true; });
   connect(r.E_RMnoPol, &QLineEdit::textEdited, this, [this] {
     if (m_plneni || Akt_Rec_Cenik.kod.isEmpty())
@@ -210,36 +129,24 @@ void THX_F_UCTY01::vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStack
     TRec_Cenik c;
     if (!hx::ciselniky::VyberCenik(c))
       return;
-    TRozvrzeniUctu &a = akt();
     m_plneni = true;
-    a.CB_RTypPol->setCurrentIndex(std::max(0, a.CB_RTypPol->findData(c.typ)));
-    a.E_RKodPol->setText(c.kod);
-    a.E_RVarPol->setText(c.kodVar);
+    akt().zobrazKodCeniku(c);
     m_plneni = false;
     cenikZmenen();
   });
-  connect(r.E_ICP, &TVkComboEdit::ButtonClick, this, [e = r.E_ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
-  connect(r.E_Stred, &TVkComboEdit::ButtonClick, this, [e = r.E_Stred] { hx::ciselniky::VyberKodCisVar_ComboEdit(e); });
-  connect(r.E_Pracoviste, &TVkComboEdit::ButtonClick, this, [e = r.E_Pracoviste] { hx::ciselniky::VyberKodCisPrac_ComboEdit(e); });
-  connect(r.E_Ordinace, &TVkComboEdit::ButtonClick, this, [e = r.E_Ordinace] { hx::ciselniky::VyberKodCisOrd_ComboEdit(e); });
-  connect(r.E_Odb, &TVkComboEdit::ButtonClick, this, [e = r.E_Odb] { hx::ciselniky::VyberKodCisODB_ComboEdit(e); });
+  r.pripojVybery(this);
   connect(qApp, &QApplication::focusChanged, this,
-          [this, icp = r.E_ICP, odb = r.E_Odb, stred = r.E_Stred, cena = r.E_RCenaPol](QWidget *, QWidget *nove) {
+          [this, &r, icp = r.E_ICP, odb = r.E_Odb, stred = r.E_Stred, cena = r.E_RCenaPol](QWidget *, QWidget *nove) {
             // An item price of 0 is offered the price list's: quantity times the unit price.
             if (AktRezim == RezimUpravaRadkyUctu && nove == cena && !Akt_Rec_Cenik.id.isNull() &&
-                ctiPenize(cena->text()).isZero())
+                CtiPenizeUctu(cena->text()).isZero())
               cenaZCeniku();
             if (AktRezim != RezimUpravaZahlaviUctu)
               return;
             if (nove == odb || nove == stred)
               vychoziLekare(static_cast<TVkComboEdit *>(nove));
-            // An ICP of a doctor's first place ends in zeros: the part that differs is the one to type over.
-            if (nove == icp && icp->text().size() == 8) {
-              if (icp->text().mid(2) == QLatin1String("000000"))
-                icp->setSelection(2, 6);
-              else if (icp->text().mid(5) == QLatin1String("000"))
-                icp->setSelection(5, 3);
-            }
+            if (nove == icp)
+              r.oznacMenitelnouCastICP();
           });
 }
 
@@ -348,16 +255,12 @@ void THX_F_UCTY01::zobrazRozvrzeni(const QString &typ) {
 void THX_F_UCTY01::NactiAktUcet(const TRec_Ucty &zahlavi) {
   TRec_Ucty z;
   TRec_UctyDoklady d;
-  QList<TPolozkaUctu> pol;
+  QList<TRadekUctu> radky;
   try {
-    hx::data::Transakce t(ADO_Spojeni.db());
-    if (!NactiUcet(ADO_Spojeni.db(), zahlavi.id, z, d)) {
-      t.commit();
+    if (!NactiUcetSRadky(ADO_Spojeni.db(), zahlavi.id, z, d, radky)) {
       UvolniAktUcet();
       return;
     }
-    pol = NactiPolozkyUctu(ADO_Spojeni.db(), z.id);
-    t.commit();
   } catch (const EHX_Databaze &e) {
     zprava(this, QMessageBox::Critical, QStringLiteral("Načtení účtu"), e.zprava());
     return;
@@ -365,13 +268,7 @@ void THX_F_UCTY01::NactiAktUcet(const TRec_Ucty &zahlavi) {
   Akt_Rec_Ucty = z;
   Akt_Rec_UctyDoklady = d;
   zobrazRozvrzeni(z.typUcet == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("U"));
-  Polozky.clear();
-  for (const TPolozkaUctu &p : pol) {
-    TRadekUctu r{false, p.Polozka, p.Doklad};
-    if (!jePlan() && d.cisDok == 0)
-      SpocitejCenyPolozky(r.p, r.d);
-    Polozky << r;
-  }
+  Polozky = radky;
   Pre_Rec_Ucty = z;
   zobrazZahlavi();
   seradPolozky({});
@@ -386,14 +283,10 @@ void THX_F_UCTY01::nactiPacientaSamostatne() {
   if (c.size() < 9)
     return;
   try {
-    QSqlRecord r;
-    if (hx::data::prvniRadek(ADO_Spojeni.db(),
-                             QStringLiteral("select k.id, k.titul, k.prijmeni, k.jmeno, k.titulZa from KartotekaPojisteni p "
-                                            "join Kartoteka k on k.id = p.pacId where p.cisPojist = ? order by p.datz desc limit 1"),
-                             {c}, r)) {
-      Akt_Rec_Ucty.pacId = r.value(0).toInt();
-      L_Pacient->setText(QStringLiteral("PACIENT: ") + SestavJmeno(r.value(1).toString(), r.value(2).toString(),
-                                                                   r.value(3).toString(), r.value(4).toString()));
+    TRec_Kartoteka p;
+    if (PacientDleCislaPojistence(ADO_Spojeni.db(), c, p)) {
+      Akt_Rec_Ucty.pacId = p.id;
+      L_Pacient->setText(QStringLiteral("PACIENT: ") + SestavJmeno(p.titul, p.prijmeni, p.jmeno, p.titulZa));
     }
   } catch (const EHX_Databaze &) {
   }
@@ -412,49 +305,23 @@ void THX_F_UCTY01::UvolniAktUcet() {
 void THX_F_UCTY01::zobrazZahlavi() {
   TRozvrzeniUctu &a = akt();
   m_plneni = true;
-  const TRec_Ucty &z = Akt_Rec_Ucty;
-  if (a.E_CisDok)
-    a.E_CisDok->setText(Akt_Rec_UctyDoklady.cisDok ? QString::number(Akt_Rec_UctyDoklady.cisDok)
-                        : m_ocekavaneCislo       ? QString::number(m_ocekavaneCislo)
-                                                 : QString());
-  a.E_Pracoviste->setText(z.pracoviste);
-  a.E_Ordinace->setText(z.ordinace);
-  a.E_CisPojist->setText(z.cispojist.size() > 6 ? z.cispojist.left(6) + u'-' + z.cispojist.mid(6) : z.cispojist);
-  a.E_ICP->setText(z.icp);
-  a.E_Odb->setText(z.odb);
-  a.E_Stred->setText(z.stred);
-  a.E_Poznamka->setText(z.poznamka);
-  a.E_CenaPrace->setText(penize(z.cenaPrace));
-  a.E_CenaMaterial->setText(penize(z.cenaMaterial));
-  a.E_Vystavil->setText(Akt_Rec_UctyDoklady.vystavil);
-  a.E_DatVys->setText(Akt_Rec_UctyDoklady.datVys.isNull() ? QString()
-                                                         : Akt_Rec_UctyDoklady.datVys.toDate().toString(QStringLiteral("d.M.yyyy")));
+  a.zobrazZahlavi(Akt_Rec_Ucty, Akt_Rec_UctyDoklady.cisDok ? QString::number(Akt_Rec_UctyDoklady.cisDok)
+                                : m_ocekavaneCislo       ? QString::number(m_ocekavaneCislo)
+                                                         : QString(),
+                  Akt_Rec_UctyDoklady);
   m_plneni = false;
 }
 
 TRec_Ucty THX_F_UCTY01::cteniZahlavi() const {
   const TRozvrzeniUctu &a = Akt_TypUcet == QLatin1String("P") ? Plan : Ucet;
-  TRec_Ucty z = Akt_Rec_Ucty;
-  z.pracoviste = a.E_Pracoviste->text().trimmed();
-  z.ordinace = a.E_Ordinace->text().trimmed();
-  z.cispojist = a.E_CisPojist->text().remove(u'-').trimmed();
-  z.icp = a.E_ICP->text().trimmed();
-  z.odb = a.E_Odb->text().trimmed();
-  z.stred = a.E_Stred->text().trimmed();
-  z.poznamka = a.E_Poznamka->text();
-  z.cenaPrace = ctiPenize(a.E_CenaPrace->text());
-  z.cenaMaterial = ctiPenize(a.E_CenaMaterial->text());
+  TRec_Ucty z = a.cteniZahlavi(Akt_Rec_Ucty);
   if (TypOperace != OperaceOprava)
     z.kodMeny = Akt_Rec_Ucty.kodMeny;
   return z;
 }
 
 void THX_F_UCTY01::seradPolozky(const QUuid &vybrat) {
-  std::stable_sort(Polozky.begin(), Polozky.end(), [](const TRadekUctu &a, const TRadekUctu &b) {
-    const auto ka = std::make_tuple(a.p.datPol.toDate(), a.p.typPol, a.p.kodPol, a.p.lokPol);
-    const auto kb = std::make_tuple(b.p.datPol.toDate(), b.p.typPol, b.p.kodPol, b.p.lokPol);
-    return ka < kb;
-  });
+  SeradRadky(Polozky);
   int i = Polozky.isEmpty() ? -1 : 0;
   for (int j = 0; j < Polozky.size(); ++j)
     if (!vybrat.isNull() && Polozky.at(j).p.id == vybrat)
@@ -467,22 +334,7 @@ void THX_F_UCTY01::zobrazPolozky(int vybrany) {
   if (Akt_TypUcet.isEmpty())
     return;
   m_plneni = true;
-  a.Model->removeRows(0, a.Model->rowCount());
-  for (int i = 0; i < Polozky.size(); ++i) {
-    const TRadekUctu &r = Polozky.at(i);
-    QList<QStandardItem *> b;
-    for (const QString &t :
-         {QString::number(i + 1), r.p.datPol.toDate().toString(QStringLiteral("dd.MM.yyyy")), r.p.typPol, r.p.kodPol,
-          r.p.varPol, r.p.lokPol, r.p.textPol, QLocale(QLocale::Czech).toString(r.p.dphPol, 'f', 1), mnozstvi(r.p.mnoPol),
-          penize(r.d.cenaCelkemPol)})
-      b << new QStandardItem(t);
-    for (int s : {0, 7, 8, 9})
-      b.at(s)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!jePlan() && r.p.zaloha)
-      for (QStandardItem *it : b)
-        it->setForeground(QBrush(Qt::red));
-    a.Model->appendRow(b);
-  }
+  a.zobrazRadky(Polozky, jePlan());
   if (vybrany >= 0 && vybrany < Polozky.size())
     a.G_Polozky->setCurrentIndex(a.Model->index(vybrany, 0));
   m_plneni = false;
@@ -503,83 +355,27 @@ void THX_F_UCTY01::zobrazRadek() {
   const int i = aktualniRadek();
   const TRadekUctu r = i >= 0 ? Polozky.at(i) : TRadekUctu{};
   m_plneni = true;
-  a.E_RDatPol->setDatum(r.p.datPol);
-  a.CB_RTypPol->setCurrentIndex(std::max(0, a.CB_RTypPol->findData(r.p.typPol)));
-  a.E_RKodPol->setText(r.p.kodPol);
-  a.E_RVarPol->setText(r.p.varPol);
-  a.E_RLokPol->setText(r.p.lokPol);
-  a.E_RTextPol->setText(r.p.textPol);
-  a.E_RMnoPol->setText(i >= 0 ? mnozstvi(r.p.mnoPol) : QString());
-  a.E_RCenaPol->setText(i >= 0 ? penize(r.p.cenaPol) : QString());
-  a.E_RDphPol->setText(i >= 0 ? QLocale(QLocale::Czech).toString(r.p.dphPol, 'f', 1) : QString());
+  a.zobrazRadek(r, i >= 0);
   m_plneni = false;
 }
 
 TRadekUctu THX_F_UCTY01::cteniRadku() const {
-  const TRozvrzeniUctu &a = Akt_TypUcet == QLatin1String("P") ? Plan : Ucet;
-  TRadekUctu r;
-  r.p.datPol = a.E_RDatPol->Datum();
-  r.p.typPol = a.CB_RTypPol->currentData().toString();
-  r.p.kodPol = a.E_RKodPol->text().trimmed().toUpper();
-  r.p.varPol = a.E_RVarPol->text().trimmed().toUpper();
-  r.p.lokPol = a.E_RLokPol->text().trimmed();
-  r.p.textPol = a.E_RTextPol->text();
-  r.p.mnoPol = ctiMnozstvi(a.E_RMnoPol->text());
-  r.p.cenaPol = ctiPenize(a.E_RCenaPol->text());
-  r.p.dphPol = a.E_RDphPol->text().replace(u',', u'.').toDouble();
-  return r;
+  return (Akt_TypUcet == QLatin1String("P") ? Plan : Ucet).cteniRadku();
 }
 
 void THX_F_UCTY01::zobrazSoucty() {
   if (Akt_TypUcet.isEmpty())
     return;
-  TRozvrzeniUctu &a = akt();
-  Currency celkem;
-  for (const TRadekUctu &r : std::as_const(Polozky))
-    celkem += r.d.cenaCelkemPol;
-  a.E_CenaCelkem->setText(penize(celkem));
-  if (!jePlan()) {
-    TRec_CisMeny m{};
-    m.kodMeny = Akt_Rec_Ucty.kodMeny.trimmed();
-    a.L_Mena->setText(!m.kodMeny.isEmpty() && NactiRec_CisMeny(m) ? m.symbol : QString());
-  }
+  akt().zobrazSoucty(Polozky, Akt_Rec_Ucty.kodMeny, jePlan());
 }
 
-void THX_F_UCTY01::prepocitejObdobi() {
-  TDateTime max;
-  for (const TRadekUctu &r : std::as_const(Polozky))
-    if (max.isNull() || max < r.p.datPol)
-      max = r.p.datPol;
-  if (!max.isNull()) {
-    Akt_Rec_Ucty.rok = qint16(max.toDate().year());
-    Akt_Rec_Ucty.mesic = qint8(max.toDate().month());
-  }
-}
+void THX_F_UCTY01::prepocitejObdobi() { PrepocitejObdobi(Akt_Rec_Ucty, Polozky); }
 
 void THX_F_UCTY01::NastavAktRezim(TAktRezim rezim) {
   AktRezim = rezim;
   const bool samostatny = AktFunkcnost == FunkcnostSamostatnyUcet;
-  for (TRozvrzeniUctu *r : {&Ucet, &Plan}) {
-    const bool zahlavi = rezim == RezimUpravaZahlaviUctu;
-    const bool radek = rezim == RezimUpravaRadkyUctu;
-    for (TVkComboEdit *e : {r->E_ICP, r->E_Odb, r->E_Stred})
-      e->setCteni(!zahlavi);
-    for (TVkEdit *e : {r->E_Poznamka, r->E_CenaPrace, r->E_CenaMaterial})
-      e->setCteni(!zahlavi);
-    r->E_Pracoviste->setCteni(!(zahlavi && samostatny));
-    r->E_Ordinace->setCteni(!(zahlavi && samostatny));
-    r->E_CisPojist->setCteni(!(zahlavi && samostatny));
-    for (QWidget *w : std::initializer_list<QWidget *>{r->E_RDatPol, r->CB_RTypPol, r->E_RKodPol, r->E_RVarPol,
-                                                       r->E_RLokPol, r->E_RTextPol, r->E_RMnoPol, r->E_RCenaPol,
-                                                       r->E_RDphPol})
-      w->setEnabled(!zahlavi);
-    for (TVkEdit *e : {r->E_RVarPol, r->E_RLokPol, r->E_RTextPol, r->E_RMnoPol, r->E_RCenaPol})
-      e->setCteni(!radek);
-    r->E_RKodPol->setCteni(!radek);
-    r->E_RDatPol->setCteni(!radek);
-    r->CB_RTypPol->setEnabled(radek);
-    r->G_Polozky->setEnabled(rezim == RezimProhlizeniUctu);
-  }
+  for (TRozvrzeniUctu *r : {&Ucet, &Plan})
+    r->nastavRezim(rezim == RezimUpravaZahlaviUctu, rezim == RezimUpravaRadkyUctu, samostatny);
   if (ParentObject_NastavAktRezim) {
     try {
       ParentObject_NastavAktRezim();
@@ -594,36 +390,20 @@ void THX_F_UCTY01::UmozniZakazFunkce() {
     return;
   for (QAction *a : findChildren<QAction *>())
     a->setEnabled(false);
-  const bool karta = AktFunkcnost == FunkcnostKartaPacienta;
-  const bool polozky = !Polozky.isEmpty();
-  if (!(karta && !PacientOtevren) && !Akt_TypUcet.isEmpty()) {
-    if (AktRezim == RezimUpravaZahlaviUctu) {
-      Act_Ucty_UlozeniZahlavi->setEnabled(true);
-      Act_Ucty_ZpetZahlavi->setEnabled(true);
-    } else if (AktRezim == RezimUpravaRadkyUctu) {
-      Act_Ucty_UlozeniRadku->setEnabled(true);
-      Act_Ucty_ZpetRadek->setEnabled(true);
-      const bool lze = polozky && TypOperace != OperaceOprava;
-      Act_Ucty_UlozeniUctu->setEnabled(lze);
-      Act_Ucty_TiskUctu->setEnabled(lze);
-    } else {
-      const bool radek = !karta || (ParentObject_MaRadek ? ParentObject_MaRadek() : true);
-      if (radek || NovyUcet_InProgress) {
-        Act_Ucty_OpravaZahlavi->setEnabled(true);
-        Act_Ucty_TiskUctu->setEnabled(true);
-        Act_Ucty_NovyRadek->setEnabled(true);
-        Act_Ucty_OpravaRadku->setEnabled(polozky);
-        Act_Ucty_ZruseniRadku->setEnabled(polozky);
-        if (ZmenaUctu_InProgress) {
-          Act_Ucty_UlozeniUctu->setEnabled(true);
-          Act_Ucty_ZpetUcet->setEnabled(true);
-        } else {
-          Act_Ucty_PridelCisloUctu->setEnabled(!jePlan() && Akt_Rec_UctyDoklady.cisDok == 0);
-          Act_Ucty_RegistraceTrzby->setEnabled(Akt_Rec_UctyDoklady.cisDok != 0);
-        }
-      }
-    }
-  }
+  TStav stav;
+  stav.karta = AktFunkcnost == FunkcnostKartaPacienta;
+  stav.pacientOtevren = PacientOtevren;
+  stav.ucet = !Akt_TypUcet.isEmpty();
+  stav.zahlavi = AktRezim == RezimUpravaZahlaviUctu;
+  stav.radek = AktRezim == RezimUpravaRadkyUctu;
+  stav.polozky = !Polozky.isEmpty();
+  stav.oprava = TypOperace == OperaceOprava;
+  stav.novy = NovyUcet_InProgress;
+  stav.zmena = ZmenaUctu_InProgress;
+  stav.plan = jePlan();
+  stav.maCislo = Akt_Rec_UctyDoklady.cisDok != 0;
+  stav.maRadek = [this] { return ParentObject_MaRadek ? ParentObject_MaRadek() : true; };
+  povolAkce(stav);
   if (ParentObject_UmozniZakazFunkce) {
     try {
       ParentObject_UmozniZakazFunkce();
@@ -632,14 +412,18 @@ void THX_F_UCTY01::UmozniZakazFunkce() {
   }
 }
 
+void THX_F_UCTY01::zpravaUzavrenehoUctu() {
+  zprava(this, QMessageBox::Warning, QStringLiteral("Změna uzavřeného účtu za ošetření"),
+         QStringLiteral("Účet za ošetření je již uzavřen a vytištěn, nelze provádět žádné jeho změny!"));
+}
+
 bool THX_F_UCTY01::ZahajZmenuUctu() {
   if (ZmenaUctu_InProgress)
     return true;
-  if (!pravo('a', QStringLiteral("Účty, cenové plány - Úprava účtu, plánu")))
+  if (!PravoUctu('a', QStringLiteral("Účty, cenové plány - Úprava účtu, plánu")))
     return false;
   if (Akt_Rec_UctyDoklady.cisDok != 0 && !jePlan()) {
-    zprava(this, QMessageBox::Warning, QStringLiteral("Změna uzavřeného účtu za ošetření"),
-           QStringLiteral("Účet za ošetření je již uzavřen a vytištěn, nelze provádět žádné jeho změny!"));
+    zpravaUzavrenehoUctu();
     return false;
   }
   if (Akt_Rec_Ucty.neplatny) {
@@ -652,32 +436,17 @@ bool THX_F_UCTY01::ZahajZmenuUctu() {
   try {
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
     m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    TRec_Ucty zamceny;
-    const QUuid id = Akt_Rec_Ucty.id;
-    bool ok = false;
-    try {
-      ok = m_zamek->zamkni([&] {
-        QSqlRecord r;
-        return hx::data::zamkniRadek(ADO_SpojeniUpdate.db(), QStringLiteral("Ucty"), QStringLiteral("id"),
-                                     id.toString(QUuid::WithoutBraces), r);
-      });
-    } catch (const EHX_Databaze &e) {
-      if (!e.jeZamceno())
-        throw;
-    }
-    if (!ok) {
+    TRec_UctyDoklady d;
+    const TZamekUctu zamek = ZamkniUcetKUprave(*m_zamek, ADO_SpojeniUpdate.db(), Akt_Rec_Ucty.id, d);
+    if (zamek == TZamekUctu::Obsazen) {
       m_zamek.reset();
       HX_F_DM->ZobrazInfZamceno();
       return false;
     }
-    // The row as stored now: another workstation may have numbered it since it was shown.
-    TRec_UctyDoklady d;
-    TRec_Ucty z;
-    if (NactiUcet(ADO_SpojeniUpdate.db(), id, z, d) && d.cisDok != 0 && z.typUcet == QLatin1String("U")) {
+    if (zamek == TZamekUctu::Uzavren) {
       m_zamek.reset();
       Akt_Rec_UctyDoklady = d;
-      zprava(this, QMessageBox::Warning, QStringLiteral("Změna uzavřeného účtu za ošetření"),
-             QStringLiteral("Účet za ošetření je již uzavřen a vytištěn, nelze provádět žádné jeho změny!"));
+      zpravaUzavrenehoUctu();
       return false;
     }
   } catch (const EHX_Databaze &e) {
@@ -696,85 +465,57 @@ void THX_F_UCTY01::ukonciZmenu() {
   m_ocekavaneCislo = 0;
 }
 
+bool THX_F_UCTY01::ocekavaneCislo(qint32 rok, qint64 &cislo) {
+  if (!HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu)
+    return true;
+  try {
+    if (!ZjistiDalsiCisloDokladu(ADO_Spojeni.db(), AktualniRadaUctu(), rok, cislo)) {
+      zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
+      return false;
+    }
+  } catch (const EHX_Databaze &e) {
+    zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), e.zprava());
+    return false;
+  }
+  return true;
+}
+
 void THX_F_UCTY01::zaloz(const QString &typ, TFunkceZalozUcetPlan funkce, const TRec_Ucty &zdroj) {
   if (ZmenaUctu_InProgress || !HX_F_DM)
     return;
   const TRec_Ucty predchozi = Akt_Rec_Ucty;
   m_ocekavaneCislo = 0;
-  if (typ == QLatin1String("U") && HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu) {
-    try {
-      if (!ZjistiDalsiCisloDokladu(ADO_Spojeni.db(), AktualniRadaUctu(), HX_F_DM->Rec_Akt_Obdobi.rok, m_ocekavaneCislo)) {
-        zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
-        return;
-      }
-    } catch (const EHX_Databaze &e) {
-      zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), e.zprava());
-      return;
-    }
-  }
+  if (typ == QLatin1String("U") && !ocekavaneCislo(HX_F_DM->Rec_Akt_Obdobi.rok, m_ocekavaneCislo))
+    return;
   HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
   Pre_Rec_Ucty = predchozi;
   Akt_Rec_UctyDoklady = {};
-  TRec_Ucty z{};
-  z.rok = HX_F_DM->Rec_Akt_Obdobi.rok;
-  z.mesic = HX_F_DM->Rec_Akt_Obdobi.mesic;
-  if (AktFunkcnost == FunkcnostKartaPacienta) {
-    z.pacId = Akt_Rec_Kartoteka.id;
-    z.cispojist = cisloPojistence(Akt_Rec_Kartoteka, KonecMesiceUctu(z));
-  }
-  z.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
-  z.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-  z.typUcet = typ;
   Polozky.clear();
-  const bool kopie = (funkce & ZalozUcetPlanKopieUctuPlanu) || (funkce & ZalozUcetKopieUctuZPlanu);
+  const bool kopie = ((funkce & ZalozUcetPlanKopieUctuPlanu) || (funkce & ZalozUcetKopieUctuZPlanu)) && !zdroj.id.isNull();
   QList<TPolozkaUctu> zdrojove;
-  if (kopie && !zdroj.id.isNull()) {
-    z.icp = zdroj.icp;
-    z.odb = zdroj.odb;
-    z.stred = zdroj.stred;
-    z.kodMeny = zdroj.kodMeny;
+  if (kopie) {
     try {
       zdrojove = NactiPolozkyUctu(ADO_Spojeni.db(), zdroj.id);
     } catch (const EHX_Databaze &e) {
       zprava(this, QMessageBox::Critical, QStringLiteral("Nový účet"), e.zprava());
       return;
     }
-  } else {
-    z.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-    z.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
-    TRec_CisLek lek;
-    if (lekar(z.icp, TDateTime::today(), lek)) {
-      z.odb = lek.kod_odb;
-      if (z.stred.isEmpty())
-        z.stred = lek.kod_var;
-    }
   }
+  const TRec_Ucty z =
+      NoveZahlaviUctu(typ, AktFunkcnost == FunkcnostKartaPacienta ? &Akt_Rec_Kartoteka : nullptr, kopie ? &zdroj : nullptr);
   Akt_Rec_Ucty = z;
   NovyUcet_InProgress = true;
   ZmenaUctu_InProgress = true;
   m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
   TypOperace = OperaceNovy;
   zobrazRozvrzeni(z.typUcet);
-  for (const TPolozkaUctu &p : std::as_const(zdrojove)) {
-    TRadekUctu r{true, p.Polozka, p.Doklad};
-    r.p.id = QUuid::createUuid();
-    r.p.datPol = TDateTime::today();
-    // An account prices its copies anew; a plan keeps the stored prices.
-    if (typ == QLatin1String("U"))
-      SpocitejCenyPolozky(r.p, r.d);
-    Polozky << r;
-  }
+  for (const TPolozkaUctu &p : std::as_const(zdrojove))
+    Polozky << KopieRadku(p, typ);
   zobrazZahlavi();
   seradPolozky({});
   if (Polozky.isEmpty()) {
     NastavAktRezim(RezimUpravaZahlaviUctu);
-    TRozvrzeniUctu &a = akt();
-    if (AktFunkcnost == FunkcnostSamostatnyUcet)
-      a.E_CisPojist->setFocus();
-    else if (!z.icp.isEmpty() && !z.odb.isEmpty() && !z.stred.isEmpty())
-      a.E_Stred->setFocus();
-    else
-      a.E_ICP->setFocus();
+    akt().zaostriNoveZahlavi(z, AktFunkcnost == FunkcnostSamostatnyUcet);
   } else {
     prepocitejObdobi();
     NastavAktRezim(RezimProhlizeniUctu);
@@ -794,28 +535,7 @@ void THX_F_UCTY01::OpravaZahlavi() {
   akt().E_Poznamka->setFocus();
 }
 
-QWidget *THX_F_UCTY01::poleChyby(const QString &pole) {
-  TRozvrzeniUctu &a = akt();
-  if (pole == QLatin1String("pracoviste"))
-    return a.E_Pracoviste;
-  if (pole == QLatin1String("ordinace"))
-    return a.E_Ordinace;
-  if (pole == QLatin1String("cispojist"))
-    return a.E_CisPojist;
-  if (pole == QLatin1String("icp"))
-    return a.E_ICP;
-  if (pole == QLatin1String("odb"))
-    return a.E_Odb;
-  if (pole == QLatin1String("stred"))
-    return a.E_Stred;
-  if (pole == QLatin1String("datum"))
-    return a.E_RDatPol;
-  if (pole == QLatin1String("kod"))
-    return a.E_RKodPol;
-  if (pole == QLatin1String("mnozstvi"))
-    return a.E_RMnoPol;
-  return nullptr;
-}
+QWidget *THX_F_UCTY01::poleChyby(const QString &pole) { return akt().poleRole(pole); }
 
 void THX_F_UCTY01::zobrazChybu(const TChybaUctu &ch, bool &prijato) {
   prijato = ch.ok();
@@ -837,13 +557,7 @@ void THX_F_UCTY01::UlozeniZahlavi() {
     return;
   const TRec_Ucty z = cteniZahlavi();
   const bool samostatny = AktFunkcnost == FunkcnostSamostatnyUcet;
-  // The checks run one by one so that an insurance number kept after the question lets the rest run.
-  QList<std::function<TChybaUctu()>> kontroly;
-  if (samostatny)
-    kontroly << [&] { return KontrolaPracovisteUctu(z); } << [&] { return KontrolaOrdinaceUctu(z); };
-  kontroly << [&] { return KontrolaCislaPojistenceUctu(false, z); } << [&] { return KontrolaICPUctu(z); }
-           << [&] { return KontrolaOdbornostiUctu(z); } << [&] { return KontrolaStrediskaUctu(z); };
-  for (const auto &k : kontroly) {
+  for (const auto &k : KontrolyZahlaviUctu(z, samostatny)) {
     bool ok = false;
     zobrazChybu(k(), ok);
     if (!ok)
@@ -871,23 +585,16 @@ void THX_F_UCTY01::ZpetZahlavi() {
 
 void THX_F_UCTY01::cenaZCeniku() {
   m_plneni = true;
-  akt().E_RCenaPol->setText(penize(Currency::fromDouble(Akt_Rec_Cenik.cena.toDouble() * ctiMnozstvi(akt().E_RMnoPol->text()))
-                                       .value_or(Currency())));
+  akt().cenaZCeniku(Akt_Rec_Cenik);
   m_plneni = false;
 }
 
 void THX_F_UCTY01::vychoziLekare(TVkComboEdit *pole) {
   TRozvrzeniUctu &a = akt();
   TRec_CisLek lek;
-  if (!HX_F_DM || !lekar(a.E_ICP->text(), KonecMesiceUctu(Akt_Rec_Ucty), lek))
+  if (!HX_F_DM || !LekarUctu(a.E_ICP->text(), KonecMesiceUctu(Akt_Rec_Ucty), lek))
     return;
-  const TRec_Param_Ucty &p = HX_F_DM->Rec_Param_Ucty;
-  if (pole == a.E_Odb && (a.E_Odb->text().isEmpty() || p.OdbornostLekareNastavovatVzdy))
-    a.E_Odb->setText(lek.kod_odb);
-  if (pole == a.E_Stred && (a.E_Stred->text().isEmpty() || p.StrediskoLekareNastavovatVzdy))
-    a.E_Stred->setText(lek.kod_var);
-  if (a.E_Ordinace->text().isEmpty() || (p.OrdinaciLekareNastavovatVzdy && !lek.ordinace.isEmpty()))
-    a.E_Ordinace->setText(lek.ordinace);
+  a.doplnLekare(pole, lek, HX_F_DM->Rec_Param_Ucty);
 }
 
 void THX_F_UCTY01::cenikZmenen() {
@@ -905,11 +612,7 @@ void THX_F_UCTY01::cenikZmenen() {
   if (!nalezen)
     return;
   m_plneni = true;
-  a.E_RDphPol->setText(QLocale(QLocale::Czech).toString(c.dph, 'f', 1));
-  const double mno = a.E_RMnoPol->text().trimmed().isEmpty() ? 1 : r.p.mnoPol;
-  a.E_RCenaPol->setText(penize(Currency::fromDouble(c.cena.toDouble() * mno).value_or(Currency())));
-  if (!m_textRucne)
-    a.E_RTextPol->setText(textCeniku(c));
+  a.zobrazCenik(c, r.p.mnoPol, m_textRucne);
   m_plneni = false;
 }
 
@@ -932,23 +635,15 @@ void THX_F_UCTY01::NovaPolozka(bool predvyplnit) {
       m_plneni = false;
       cenikZmenen();
       m_plneni = true;
-      a.E_RTextPol->setText(r.p.textPol);
-      a.E_RMnoPol->setText(mnozstvi(r.p.mnoPol));
-      a.E_RCenaPol->setText(penize(r.p.cenaPol));
+      a.opisRadek(r);
       // The repeated text was not typed into this item: another code brings its own text.
     } else {
-      for (TVkEdit *e : {a.E_RVarPol, a.E_RLokPol, a.E_RTextPol, a.E_RCenaPol, a.E_RDphPol})
-        e->clear();
-      a.E_RKodPol->clear();
-      a.E_RMnoPol->setText(mnozstvi(1));
+      a.vycistiRadek();
     }
   } else {
     a.E_RDatPol->setDatum(TDateTime::today());
     a.CB_RTypPol->setCurrentIndex(std::max(0, a.CB_RTypPol->findData(QStringLiteral("V"))));
-    a.E_RKodPol->clear();
-    for (TVkEdit *e : {a.E_RVarPol, a.E_RLokPol, a.E_RTextPol, a.E_RCenaPol, a.E_RDphPol})
-      e->clear();
-    a.E_RMnoPol->setText(mnozstvi(1));
+    a.vycistiRadek();
   }
   m_plneni = false;
   a.E_RDatPol->setFocus();
@@ -968,7 +663,7 @@ void THX_F_UCTY01::OpravaPolozky() {
     Akt_Rec_Cenik = {};
   }
   // A stored text other than its price-list item's was typed once and stays when the code changes.
-  m_textRucne = Akt_Rec_Cenik.id.isNull() || r.p.textPol != textCeniku(Akt_Rec_Cenik);
+  m_textRucne = Akt_Rec_Cenik.id.isNull() || r.p.textPol != TextCeniku(Akt_Rec_Cenik);
   akt().E_RDatPol->setFocus();
 }
 
@@ -978,25 +673,8 @@ void THX_F_UCTY01::UlozeniPolozky() {
   TRadekUctu r = cteniRadku();
   const bool nova = TypOperace == OperaceNovy;
   const int i = aktualniRadek();
-  if (!nova && i >= 0) {
-    r.p.id = Polozky.at(i).p.id;
-    r.nova = Polozky.at(i).nova;
-    r.p.trvaniPol = Polozky.at(i).p.trvaniPol;
-  } else {
-    r.p.id = QUuid::createUuid();
-  }
-  TOstatniPolozky o;
-  o.nova = nova;
-  o.pocet = qint32(Polozky.size());
-  for (int j = 0; j < Polozky.size(); ++j) {
-    if (!nova && j == i)
-      continue;
-    const TDateTime d = Polozky.at(j).p.datPol;
-    if (o.minDat.isNull() || d < o.minDat)
-      o.minDat = d;
-    if (o.maxDat.isNull() || o.maxDat < d)
-      o.maxDat = d;
-  }
+  PrevezmiUlozenyRadek(r, Polozky, nova, i);
+  const TOstatniPolozky o = OstatniPolozky(Polozky, nova, i);
   TRec_Cenik c;
   TChybaUctu ch;
   try {
@@ -1010,29 +688,13 @@ void THX_F_UCTY01::UlozeniPolozky() {
   zobrazChybu(ch, ok);
   if (!ok)
     return;
-  r.p.regPopl = c.regPopl;
-  r.p.zaloha = c.zaloha;
-  if (nova || r.p.trvaniPol == 0)
-    r.p.trvaniPol = qint32(std::lround(c.trvani * r.p.mnoPol));
-  r.p.dphPol = c.dph;
-  SpocitejCenyPolozky(r.p, r.d);
-  if ((nova && Polozky.isEmpty()) || (!nova && Polozky.size() == 1))
-    Akt_Rec_Ucty.kodMeny = c.kodMeny;
-  if (nova)
-    Polozky << r;
-  else
-    Polozky[i] = r;
-  if (r.p.zaloha)
-    Akt_Rec_Ucty.zaloha = true;
-  prepocitejObdobi();
+  ZaradRadek(Akt_Rec_Ucty, Polozky, r, c, nova, i);
   seradPolozky(r.p.id);
-  if (nova) {
-    NastavAktRezim(RezimProhlizeniUctu);
+  NastavAktRezim(RezimProhlizeniUctu);
+  if (nova)
     NovaPolozka(true);
-  } else {
-    NastavAktRezim(RezimProhlizeniUctu);
+  else
     akt().G_Polozky->setFocus();
-  }
 }
 
 void THX_F_UCTY01::ZpetPolozka() {
@@ -1055,73 +717,54 @@ void THX_F_UCTY01::ZruseniPolozky() {
     return;
   if (zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení položky"),
              QStringLiteral("Opravdu si přejete zrušit vybranou položku?"), true) == QMessageBox::Yes) {
-    Polozky.removeAt(i);
-    if (Polozky.isEmpty())
-      Akt_Rec_Ucty.kodMeny.clear();
+    OdeberRadek(Akt_Rec_Ucty, Polozky, i);
   }
   prepocitejObdobi();
   seradPolozky({});
   NastavAktRezim(RezimProhlizeniUctu);
 }
 
-bool THX_F_UCTY01::VyberTypuUcetDokladu(QWidget *rodic, TTypUcetDoklad &typ) {
-  typ = UcetDoklad_Hotovostni;
-  if (!HX_F_DM || !(HX_F_DM->Rec_Param_Ucty.OrdinaceVystavujeBezhotovostniDoklady ||
-                    HX_F_DM->Rec_Param_Ucty.PracovisteVystavujeBezhotovostniDoklady))
-    return true;
-  THX_F_UCTY03 dlg(rodic);
-  return dlg.VyberTypuDokladu(typ);
-}
-
-bool THX_F_UCTY01::VyberVystavitele(QWidget *rodic, TVystavitel &v) {
-  v = AktualniVystavitel();
-  if (!HX_F_DM || !HX_F_DM->Rec_Param_Ucty.UctyPtatSeNaUzivatele)
-    return true;
-  THX_F_UCTY02 dlg(rodic);
-  QString jmeno = v.userName;
-  if (!dlg.VyberUzivatele(jmeno))
-    return false;
-  if (!VystavitelDleVolby(jmeno, v)) {
-    if (HX_F_DMOPR)
-      HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Účty, cenové plány - Vystavení dokladu jménem jiného uživatele"));
-    return false;
-  }
-  return true;
-}
-
-bool THX_F_UCTY01::ulozUcetDb(TTypUcetDoklad typ, const TVystavitel &v) {
-  TUcet_Ucet u;
-  u.SetZahlavi(Akt_Rec_Ucty);
-  for (const TRadekUctu &r : std::as_const(Polozky))
-    u.AddPolozka(r.p, r.d);
-  u.Zahlavi.zaloha = Akt_Rec_Ucty.zaloha || std::any_of(Polozky.begin(), Polozky.end(), [](const TRadekUctu &r) { return r.p.zaloha; });
-  TUlozeniUctu ul;
-  ul.pridelitCislo = HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu;
-  ul.typ = typ;
-  ul.vystavitel = v;
-  ul.rada = AktualniRadaUctu();
-  ul.pokladna = QSysInfo::machineHostName();
+bool THX_F_UCTY01::zapisSeZamkem(const std::function<void(const QSqlDatabase &, bool)> &zapis,
+                                 const std::function<QString(const std::exception &)> &textChyby, QString &chyba) {
   const bool novy = NovyUcet_InProgress;
-  TRec_UctyDoklady d;
   try {
     if (!m_zamek)
       m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
     if (!m_zamek->aktivni())
       m_zamek->zahaj();
-    UlozUcet(ADO_SpojeniUpdate.db(), u, novy, ul, d);
+    zapis(ADO_SpojeniUpdate.db(), novy);
     m_zamek->potvrd();
+    return true;
   } catch (const std::exception &e) {
-    const QString text = dynamic_cast<const EHX_RadaUctuVycerpana *>(&e) ? QString()
-                         : dynamic_cast<const EHX_Databaze *>(&e)      ? static_cast<const EHX_Databaze &>(e).zprava()
-                         : dynamic_cast<const EHX_RadaUctuZamcena *>(&e)
-                             ? static_cast<const EHX_RadaUctuZamcena &>(e).zprava()
-                             : QString::fromUtf8(e.what());
+    chyba = textChyby(e);
     // The edit goes on: a new account under a new transaction, a stored one locked again.
     m_zamek->uvolni();
     if (novy)
       m_zamek->zahaj();
     else
       ZmenaUctu_InProgress = false, ZahajZmenuUctu();
+    return false;
+  }
+}
+
+bool THX_F_UCTY01::ulozUcetDb(TTypUcetDoklad typ, const TVystavitel &v) {
+  TUcet_Ucet u = SestavUcet(Akt_Rec_Ucty, Polozky);
+  TUlozeniUctu ul;
+  ul.pridelitCislo = HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu;
+  ul.typ = typ;
+  ul.vystavitel = v;
+  ul.rada = AktualniRadaUctu();
+  ul.pokladna = QSysInfo::machineHostName();
+  TRec_UctyDoklady d;
+  QString text;
+  const auto zapis = [&](const QSqlDatabase &db, bool novy) { UlozUcet(db, u, novy, ul, d); };
+  const auto textChyby = [](const std::exception &e) {
+    return dynamic_cast<const EHX_RadaUctuVycerpana *>(&e) ? QString()
+           : dynamic_cast<const EHX_Databaze *>(&e)      ? static_cast<const EHX_Databaze &>(e).zprava()
+           : dynamic_cast<const EHX_RadaUctuZamcena *>(&e) ? static_cast<const EHX_RadaUctuZamcena &>(e).zprava()
+                                                            : QString::fromUtf8(e.what());
+  };
+  if (!zapisSeZamkem(zapis, textChyby, text)) {
     if (text.isEmpty())
       zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
     else
@@ -1137,26 +780,13 @@ bool THX_F_UCTY01::ulozUcetDb(TTypUcetDoklad typ, const TVystavitel &v) {
 }
 
 bool THX_F_UCTY01::ulozPlanDb(const TVystavitel &v) {
-  TUcet_Plan u;
-  u.SetZahlavi(Akt_Rec_Ucty);
-  for (const TRadekUctu &r : std::as_const(Polozky))
-    u.AddPolozka(r.p, r.d);
-  const bool novy = NovyUcet_InProgress;
-  try {
-    if (!m_zamek)
-      m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    if (!m_zamek->aktivni())
-      m_zamek->zahaj();
-    UlozPlan(ADO_SpojeniUpdate.db(), u, novy, v);
-    m_zamek->potvrd();
-  } catch (const std::exception &e) {
-    const QString text =
-        dynamic_cast<const EHX_Databaze *>(&e) ? static_cast<const EHX_Databaze &>(e).zprava() : QString::fromUtf8(e.what());
-    m_zamek->uvolni();
-    if (novy)
-      m_zamek->zahaj();
-    else
-      ZmenaUctu_InProgress = false, ZahajZmenuUctu();
+  TUcet_Plan u = SestavPlan(Akt_Rec_Ucty, Polozky);
+  QString text;
+  const auto zapis = [&](const QSqlDatabase &db, bool novy) { UlozPlan(db, u, novy, v); };
+  const auto textChyby = [](const std::exception &e) {
+    return dynamic_cast<const EHX_Databaze *>(&e) ? static_cast<const EHX_Databaze &>(e).zprava() : QString::fromUtf8(e.what());
+  };
+  if (!zapisSeZamkem(zapis, textChyby, text)) {
     zprava(this, QMessageBox::Critical, QStringLiteral("Uložení cenového plánu ošetření"),
            QStringLiteral("Při pokusu o uložení cenového plánu ošetření došlo k chybě!\n") + text + QStringLiteral("\n\n") +
                QStringLiteral("Cenový plán ošetření nebyl uložen!"));
@@ -1244,7 +874,7 @@ void THX_F_UCTY01::ZpetUcet() {
 void THX_F_UCTY01::ZruseniUctu() {
   if (Akt_TypUcet.isEmpty() || NovyUcet_InProgress)
     return;
-  if (!pravo('z', QStringLiteral("Účty, cenové plány - Zrušení účtu, plánu")) || !ZahajZmenuUctu())
+  if (!PravoUctu('z', QStringLiteral("Účty, cenové plány - Zrušení účtu, plánu")) || !ZahajZmenuUctu())
     return;
   const TRec_Ucty z = Akt_Rec_Ucty;
   if (zprava(this, QMessageBox::Warning, QStringLiteral("Zrušení účtu/cenového plánu"),
@@ -1281,38 +911,6 @@ void THX_F_UCTY01::UzavreniUctu() {
   zaostriPrehled();
 }
 
-bool THX_F_UCTY01::PridelCisloDokladuUctu(QWidget *rodic, const TRec_Ucty &zahlavi, TTypUcetDoklad typ) {
-  TUlozeniUctu u;
-  if (!VyberVystavitele(rodic, u.vystavitel))
-    return false;
-  u.rada = AktualniRadaUctu();
-  u.pokladna = QSysInfo::machineHostName();
-  THX_Spojeni spojeni(QStringLiteral("ucty_vydani"));
-  try {
-    HX_F_DM->NastavSpojeniForm(spojeni);
-    TRec_UctyDoklady d;
-    const bool ok = hx::ucty::PridelCisloDokladuUctu(spojeni.db(), zahlavi, typ, u, d);
-    HX_F_DM->UkonciSpojeniForm(spojeni);
-    if (!ok)
-      HX_F_DM->ZobrazInfZamceno();
-    return ok;
-  } catch (const EHX_RadaUctuVycerpana &) {
-    zprava(rodic, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
-  } catch (const EHX_RadaUctuZamcena &e) {
-    zprava(rodic, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), e.zprava());
-  } catch (const EHX_Databaze &e) {
-    if (e.jeZamceno())
-      HX_F_DM->ZobrazInfZamceno();
-    else
-      zprava(rodic, QMessageBox::Critical, QStringLiteral("Uložení účtu"),
-             QStringLiteral("Při pokusu o uložení účtu došlo k chybě!\n") + e.zprava() + QStringLiteral("\n\nÚčet nebyl uložen!"));
-  } catch (const std::logic_error &e) {
-    zprava(rodic, QMessageBox::Warning, QStringLiteral("Přidělení čísla příjmového pokladního dokladu"), QString::fromUtf8(e.what()));
-  }
-  HX_F_DM->UkonciSpojeniForm(spojeni);
-  return false;
-}
-
 void THX_F_UCTY01::PridelCisloUctu() {
   const QString titulek = QStringLiteral("Přidělení čísla příjmového pokladního dokladu");
   if (jePlan()) {
@@ -1336,49 +934,18 @@ void THX_F_UCTY01::PridelCisloUctu() {
   UmozniZakazFunkce();
 }
 
-bool THX_F_UCTY01::VytiskniUcet(QWidget *rodic, const TRec_Ucty &z, bool bezhotovostni) {
-  THX_F_REP82_Nastaveni n;
-  if (z.typUcet == QLatin1String("P")) {
-    THX_F_REP89 dlg(rodic);
-    return dlg.ZadejParametry(n) && hx::tisk::TiskCenovehoPlanu(z.id, n);
-  }
-  if (bezhotovostni) {
-    THX_F_REP117 dlg(rodic);
-    return dlg.ZadejParametry(n) && hx::tisk::TiskBezhotovostnihoDokladu(z.id, n);
-  }
-  THX_F_REP81 dlg(rodic);
-  return dlg.ZadejParametry(n) && hx::tisk::TiskPokladnihoDokladu(z.id, n);
-}
-
 void THX_F_UCTY01::TiskUctu() {
   if (Akt_TypUcet.isEmpty())
     return;
   if (ZmenaUctu_InProgress && (Polozky.isEmpty() || !UlozeniUctu()))
     return;
   TRec_Ucty z;
-  TRec_UctyDoklady d;
-  try {
-    hx::data::Transakce t(ADO_Spojeni.db());
-    const bool je = NactiUcet(ADO_Spojeni.db(), Akt_Rec_Ucty.id, z, d);
-    t.commit();
-    if (!je)
-      return;
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, QStringLiteral("Tisk účtu"), e.zprava());
+  const TTiskUctu tisk = VytiskniUlozenyUcet(this, ADO_Spojeni.db(), Akt_Rec_Ucty.id, QStringLiteral("Tisk účtu"), z);
+  if (tisk == TTiskUctu::Nenacten)
     return;
-  }
-  bool bezhotovostni = d.bezhotovostniDoklad;
-  if (z.typUcet == QLatin1String("U") && d.id.isNull()) {
-    TTypUcetDoklad typ;
-    if (!VyberTypuUcetDokladu(this, typ) || !PridelCisloDokladuUctu(this, z, typ)) {
-      zavolejZobrazUcty(z);
-      return;
-    }
-    bezhotovostni = typ == UcetDoklad_Bezhotovostni;
-  }
-  VytiskniUcet(this, z, bezhotovostni);
   zavolejZobrazUcty(z);
-  UmozniZakazFunkce();
+  if (tisk == TTiskUctu::Vytisten)
+    UmozniZakazFunkce();
 }
 
 void THX_F_UCTY01::EetRegistraceTrzby() {
@@ -1401,17 +968,8 @@ bool THX_F_UCTY01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &doklad, co
     // An exhausted series is said before anything changes, so that the fee is not lost unnoticed and the page
     // stays on the account it showed.
     qint64 ocekavane = 0;
-    if (HX_F_DM->Rec_Param_Ucty.CisloDokladuPridelovatPriUlozeniUctu) {
-      try {
-        if (!ZjistiDalsiCisloDokladu(ADO_Spojeni.db(), AktualniRadaUctu(), doklad.rok, ocekavane)) {
-          zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), TextChybyCiselneRadyUctu());
-          return false;
-        }
-      } catch (const EHX_Databaze &e) {
-        zprava(this, QMessageBox::Critical, TitulekChybyCiselneRadyUctu(), e.zprava());
-        return false;
-      }
-    }
+    if (!ocekavaneCislo(doklad.rok, ocekavane))
+      return false;
     zavolejZobrazUcty({});
     m_ocekavaneCislo = ocekavane;
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
@@ -1422,45 +980,11 @@ bool THX_F_UCTY01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &doklad, co
     NovyUcet_InProgress = true;
     ZmenaUctu_InProgress = true;
     TypOperace = OperaceNovy;
-    TRec_Ucty z{};
-    z.rok = HX_F_DM->Rec_Akt_Obdobi.rok;
-    z.mesic = HX_F_DM->Rec_Akt_Obdobi.mesic;
-    z.pacId = Akt_Rec_Kartoteka.id;
-    TRec_KartotekaPojisteni p{};
-    p.pacId = Akt_Rec_Kartoteka.id;
-    p.datz = KonecMesiceUctu(z);
-    z.cispojist = Akt_Rec_Kartoteka.id != 0 && NactiRec_KartotekaPojisteni(p) && !p.cisPojist.isEmpty() ? p.cisPojist
-                                                                                                      : doklad.cispojist;
-    z.typUcet = QStringLiteral("U");
-    z.pracoviste = doklad.pracoviste;
-    z.icp = doklad.icp;
-    z.odb = doklad.odb;
-    z.stred = doklad.stred;
-    const TRec_Param_DokPoj &dp = HX_F_DM->Rec_Param_DokPoj;
-    TRec_CisLek lek;
-    if (doklad.pracoviste == HX_F_DM->Rec_Akt_Pracoviste.kod && doklad.icp == dp.ICP && doklad.stred == dp.Stredisko &&
-        !dp.Ordinace.isEmpty())
-      z.ordinace = dp.Ordinace;
-    else if (lekar(doklad.icp, KonecMesiceUctu(z), lek))
-      z.ordinace = lek.ordinace;
-    Akt_Rec_Ucty = z;
+    Akt_Rec_Ucty = ZahlaviRegulacnihoPoplatku(doklad, Akt_Rec_Kartoteka);
     zobrazRozvrzeni(QStringLiteral("U"));
     zobrazZahlavi();
   }
-  TRadekUctu r;
-  r.p.id = QUuid::createUuid();
-  r.p.datPol = vykon.datVyk;
-  r.p.typPol = cenik.typ;
-  r.p.kodPol = cenik.kod;
-  r.p.varPol = cenik.kodVar;
-  r.p.textPol = textCeniku(cenik);
-  r.p.dphPol = cenik.dph;
-  r.p.mnoPol = 1;
-  r.p.trvaniPol = cenik.trvani;
-  r.p.cenaPol = cenik.cena;
-  r.p.regPopl = cenik.regPopl;
-  r.p.zaloha = cenik.zaloha;
-  SpocitejCenyPolozky(r.p, r.d);
+  const TRadekUctu r = RadekRegulacnihoPoplatku(vykon, cenik);
   if (Polozky.isEmpty())
     Akt_Rec_Ucty.kodMeny = cenik.kodMeny;
   Polozky << r;

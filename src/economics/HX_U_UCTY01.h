@@ -3,7 +3,9 @@
 // accounts page or the account detail window) through public operations and callbacks.
 #pragma once
 
+#include "economics/akce_uctu.h"
 #include "economics/rozvrzeni_uctu.h"
+#include "economics/sestaveni_uctu.h"
 #include "economics/ucty.h"
 
 #include "core/data/HX_U_DM.h"
@@ -35,14 +37,7 @@ class THX_F_HISUCTY01;
 enum TFunkceZalozUcetPlanPrvek { ZalozUcetPlanKopieUctuPlanu = 1, ZalozUcetPlanDalsiUcetPlan = 2, ZalozUcetKopieUctuZPlanu = 4 };
 using TFunkceZalozUcetPlan = int;
 
-/// One item as the frame edits it.
-struct TRadekUctu {
-  bool nova = true;
-  TRec_UctyPolozky p;
-  TRec_UctyDokladyPolozky d;
-};
-
-class THX_F_UCTY01 : public QWidget {
+class THX_F_UCTY01 : public QWidget, public TAkceUctu {
   Q_OBJECT
 public:
   enum TAktFunkcnost { FunkcnostNone, FunkcnostKartaPacienta, FunkcnostSamostatnyUcet };
@@ -101,15 +96,6 @@ public:
   void TiskUctu();
   void EetRegistraceTrzby();
 
-  /// Asks the receipt kind when the surgery or the workplace issues cashless documents; cash otherwise.
-  static bool VyberTypuUcetDokladu(QWidget *rodic, hx::ucty::TTypUcetDoklad &typ);
-  /// The issuer: the signed-in user, or with the user option the one chosen in the picker. False when cancelled or
-  /// the chosen user may not be named.
-  static bool VyberVystavitele(QWidget *rodic, hx::ucty::TVystavitel &vystavitel);
-  /// Issues the receipt of a stored account with its own messages (the frame's and the overview's action).
-  static bool PridelCisloDokladuUctu(QWidget *rodic, const TRec_Ucty &zahlavi, hx::ucty::TTypUcetDoklad typ);
-  /// The print-settings dialog of the account's kind and its printout; false when cancelled or failed.
-  static bool VytiskniUcet(QWidget *rodic, const TRec_Ucty &zahlavi, bool bezhotovostni);
 
   TAktFunkcnost AktFunkcnost = FunkcnostNone;
   TAktRezim AktRezim = RezimProhlizeniUctu;
@@ -134,19 +120,16 @@ public:
   QLabel *L_Pacient = nullptr;
   QTabWidget *TB_Doplnky = nullptr;
   THX_F_HISUCTY01 *HX_FR_HISUCTY01 = nullptr;
-  QMenu *PABar_Polozky = nullptr;
-
-  QAction *Act_Ucty_OpravaZahlavi = nullptr, *Act_Ucty_UlozeniUctu = nullptr, *Act_Ucty_ZpetUcet = nullptr,
-          *Act_Ucty_TiskUctu = nullptr, *Act_Ucty_PridelCisloUctu = nullptr, *Act_Ucty_RegistraceTrzby = nullptr,
-          *Act_Ucty_UlozeniZahlavi = nullptr, *Act_Ucty_ZpetZahlavi = nullptr, *Act_Ucty_OpravaRadku = nullptr,
-          *Act_Ucty_NovyRadek = nullptr, *Act_Ucty_ZruseniRadku = nullptr, *Act_Ucty_UlozeniRadku = nullptr,
-          *Act_Ucty_ZpetRadek = nullptr;
 
 protected:
   void showEvent(QShowEvent *e) override;
 
 private:
   void zaloz(const QString &typ, TFunkceZalozUcetPlan funkce, const TRec_Ucty &zdroj);
+  /// The receipt number a new account of the year will get where numbers are assigned at the save (else 0); false
+  /// with the series' message when it is exhausted or cannot be read.
+  bool ocekavaneCislo(qint32 rok, qint64 &cislo);
+  void zpravaUzavrenehoUctu();
   void vytvorRozvrzeni(TRozvrzeniUctu &r, const QString &typ, QStackedWidget *zasobnik);
   TRozvrzeniUctu &akt() { return Akt_TypUcet == QLatin1String("P") ? Plan : Ucet; }
   bool jePlan() const { return Akt_TypUcet == QLatin1String("P"); }
@@ -170,6 +153,10 @@ private:
   void vychoziLekare(TVkComboEdit *pole);
   void zobrazChybu(const hx::ucty::TChybaUctu &ch, bool &prijato);
   QWidget *poleChyby(const QString &pole);
+  /// Stores through `zapis` (given the update connection and whether the account is new) on the frame's lock; a
+  /// failure leaves the edit going on and gives the text `textChyby` makes of the fault.
+  bool zapisSeZamkem(const std::function<void(const QSqlDatabase &, bool)> &zapis,
+                     const std::function<QString(const std::exception &)> &textChyby, QString &chyba);
   bool ulozUcetDb(hx::ucty::TTypUcetDoklad typ, const hx::ucty::TVystavitel &v);
   bool ulozPlanDb(const hx::ucty::TVystavitel &v);
   void zavolejZobrazUcty(const TRec_Ucty &z);

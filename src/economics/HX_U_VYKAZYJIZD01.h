@@ -4,7 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/types/HX_U_FCE_Typy.h"
-#include "economics/jizdy_vykazu.h"
+#include "economics/ovladace_jizd.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -12,27 +12,14 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-class QStandardItemModel;
 class QTableView;
-class QTimeEdit;
 class QTimer;
-class QVBoxLayout;
-class TVkComboEdit;
-class TVkDBGrid;
-class TVkDateEdit;
-
-enum TAktRezimVykazuJizd { RezimProhlizeniVykazuJizd = 0, RezimUpravaZahlaviVykazuJizd = 1, RezimUpravaRadkyVykazuJizd = 2 };
 
 /// Ways of starting a new log: as a copy of the given one.
 enum TFunkceZalozVykazJizdPrvek { ZalozVykazJizdKopieVykazuJizd = 0x1, ZalozVykazJizdDalsiVykazJizd = 0x2 };
 using TFunkceZalozVykazJizd = int;
 
-class THX_F_VYKAZYJIZD01 : public QWidget {
+class THX_F_VYKAZYJIZD01 : public QWidget, public TAkceVykazuJizd, public TOvladaceVykazuJizd {
   Q_OBJECT
 public:
   explicit THX_F_VYKAZYJIZD01(QWidget *parent = nullptr);
@@ -95,35 +82,7 @@ public:
   /// Tests replace the print of the selected logs.
   std::function<bool(const QList<QUuid> &)> tiskVykazu;
 
-  QLineEdit *E_PracovisteVykaz = nullptr;
-  QLineEdit *E_OrdinaceVykaz = nullptr;
-  TVkComboEdit *E_ICPVykaz = nullptr;
-  TVkComboEdit *E_OdbVykaz = nullptr;
-  TVkComboEdit *E_StredVykaz = nullptr;
-  TVkDateEdit *E_RDatPol = nullptr;
-  TVkComboEdit *E_RCispojist = nullptr;
-  QLineEdit *E_RPacient = nullptr;
-  QLineEdit *E_RKodPoj = nullptr;
-  TVkComboEdit *E_RICPZad = nullptr;
-  QTimeEdit *E_RCasPol = nullptr;
-  QTimeEdit *E_RCasPolDo = nullptr;
-  QLineEdit *E_ROdkudUlice = nullptr, *E_ROdkudObec = nullptr, *E_ROdkudPsc = nullptr;
-  QLineEdit *E_RCilUlice = nullptr, *E_RCilObec = nullptr, *E_RCilPsc = nullptr;
-  QSpinBox *E_RPocetKm = nullptr;
-  QCheckBox *CB_RPosledniJizda = nullptr, *CB_RLaborator = nullptr, *CB_RObjizdka = nullptr;
-  QLineEdit *E_KmCelkem = nullptr;
-  TVkDBGrid *G_JizdyVykaz = nullptr;
-  QTableView *G_Kartoteka = nullptr;
-  QWidget *P_Kartoteka = nullptr;
   QTimer *T_Hledani = nullptr;
-
-  QAction *Act_Vykazy_OpravaZahlavi = nullptr, *Act_Vykazy_UlozeniVykazu = nullptr, *Act_Vykazy_ZpetVykaz = nullptr,
-          *Act_Vykazy_TiskVykazu = nullptr, *Act_Vykazy_NastaveniPrehledu = nullptr, *Act_Vykazy_NastaveniTisku = nullptr,
-          *Act_Vykazy_UlozeniZahlavi = nullptr, *Act_Vykazy_ZpetZahlavi = nullptr, *Act_Vykazy_OpravaRadku = nullptr,
-          *Act_Vykazy_NovyRadek_Za = nullptr, *Act_Vykazy_NovyRadek_Pred = nullptr, *Act_Vykazy_ZruseniRadku = nullptr,
-          *Act_Vykazy_RadekNahoru = nullptr, *Act_Vykazy_RadekDolu = nullptr, *Act_Vykazy_KartaPacienta = nullptr,
-          *Act_Vykazy_UlozeniRadku = nullptr, *Act_Vykazy_ZpetRadek = nullptr, *Act_KartotekaVyber = nullptr,
-          *Act_KartotekaZpet = nullptr;
 
   /// The connections: the shown log and look-ups; the lock and all writes.
   THX_Spojeni ADO_Spojeni{QStringLiteral("vykazyjizd01")};
@@ -133,14 +92,10 @@ protected:
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-  void vytvorAkce();
-  void vytvorZahlavi(QVBoxLayout *hlavni);
-  void vytvorEditorRadku(QVBoxLayout *hlavni);
-  void vytvorSeznamPacientu();
-  void vytvorJizdy(QVBoxLayout *hlavni);
+  void pripojAkce();
+  void pripojOvladace();
   void NastavAktRezim();
   void UmozniZakazFunkce();
-  void ZobrazZahlavi();
   void ZobrazPolozku();
   TRec_VykazyJizdJizdy NactiPolozku() const;
   bool KontrolaPolozky(const TRec_VykazyJizdJizdy &j);
@@ -172,11 +127,6 @@ private:
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   bool m_vlozitPred = false;
   bool m_hledani = false;
-  QWidget *P_Zahlavi = nullptr;
-  QWidget *P_Radek = nullptr;
-  QWidget *P_Jizdy = nullptr;
-  QStandardItemModel *m_model = nullptr;
-  QStandardItemModel *m_modelKartoteky = nullptr;
   QList<qint32> m_kartotekaId;
   QList<QString> m_kartotekaRc;
 };

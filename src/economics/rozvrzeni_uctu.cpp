@@ -1,7 +1,11 @@
 // The controls of the accounts frame's two layouts, the account and the price plan: the header, the items with
-// their editor and the foot; laid out here, wired by the frame.
+// their editor and the foot; laid out, shown and read out here, wired by the frame.
 #include "economics/rozvrzeni_uctu.h"
 
+#include "economics/sestaveni_uctu.h"
+
+#include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
@@ -10,6 +14,7 @@
 #include "ui/infra/sluzby.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QBrush>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QComboBox>
@@ -20,31 +25,240 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
+using namespace hx::ucty;
+
+void TRozvrzeniUctu::zobrazZahlavi(const TRec_Ucty &z, const QString &cisDok, const TRec_UctyDoklady &doklad) {
+  if (E_CisDok)
+    E_CisDok->setText(cisDok);
+  E_Pracoviste->setText(z.pracoviste);
+  E_Ordinace->setText(z.ordinace);
+  E_CisPojist->setText(z.cispojist.size() > 6 ? z.cispojist.left(6) + u'-' + z.cispojist.mid(6) : z.cispojist);
+  E_ICP->setText(z.icp);
+  E_Odb->setText(z.odb);
+  E_Stred->setText(z.stred);
+  E_Poznamka->setText(z.poznamka);
+  E_CenaPrace->setText(PenizeUctu(z.cenaPrace));
+  E_CenaMaterial->setText(PenizeUctu(z.cenaMaterial));
+  E_Vystavil->setText(doklad.vystavil);
+  E_DatVys->setText(doklad.datVys.isNull() ? QString() : doklad.datVys.toDate().toString(QStringLiteral("d.M.yyyy")));
+}
+
+TRec_Ucty TRozvrzeniUctu::cteniZahlavi(TRec_Ucty z) const {
+  z.pracoviste = E_Pracoviste->text().trimmed();
+  z.ordinace = E_Ordinace->text().trimmed();
+  z.cispojist = E_CisPojist->text().remove(u'-').trimmed();
+  z.icp = E_ICP->text().trimmed();
+  z.odb = E_Odb->text().trimmed();
+  z.stred = E_Stred->text().trimmed();
+  z.poznamka = E_Poznamka->text();
+  z.cenaPrace = CtiPenizeUctu(E_CenaPrace->text());
+  z.cenaMaterial = CtiPenizeUctu(E_CenaMaterial->text());
+  return z;
+}
+
+void TRozvrzeniUctu::zobrazRadky(const QList<TRadekUctu> &radky, bool plan) {
+  Model->removeRows(0, Model->rowCount());
+  for (int i = 0; i < radky.size(); ++i) {
+    const TRadekUctu &r = radky.at(i);
+    QList<QStandardItem *> b;
+    for (const QString &t :
+         {QString::number(i + 1), r.p.datPol.toDate().toString(QStringLiteral("dd.MM.yyyy")), r.p.typPol, r.p.kodPol,
+          r.p.varPol, r.p.lokPol, r.p.textPol, QLocale(QLocale::Czech).toString(r.p.dphPol, 'f', 1), MnozstviUctu(r.p.mnoPol),
+          PenizeUctu(r.d.cenaCelkemPol)})
+      b << new QStandardItem(t);
+    for (int s : {0, 7, 8, 9})
+      b.at(s)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!plan && r.p.zaloha)
+      for (QStandardItem *it : b)
+        it->setForeground(QBrush(Qt::red));
+    Model->appendRow(b);
+  }
+}
+
+void TRozvrzeniUctu::zobrazRadek(const TRadekUctu &r, bool vybrany) {
+  E_RDatPol->setDatum(r.p.datPol);
+  CB_RTypPol->setCurrentIndex(std::max(0, CB_RTypPol->findData(r.p.typPol)));
+  E_RKodPol->setText(r.p.kodPol);
+  E_RVarPol->setText(r.p.varPol);
+  E_RLokPol->setText(r.p.lokPol);
+  E_RTextPol->setText(r.p.textPol);
+  E_RMnoPol->setText(vybrany ? MnozstviUctu(r.p.mnoPol) : QString());
+  E_RCenaPol->setText(vybrany ? PenizeUctu(r.p.cenaPol) : QString());
+  E_RDphPol->setText(vybrany ? QLocale(QLocale::Czech).toString(r.p.dphPol, 'f', 1) : QString());
+}
+
+TRadekUctu TRozvrzeniUctu::cteniRadku() const {
+  TRadekUctu r;
+  r.p.datPol = E_RDatPol->Datum();
+  r.p.typPol = CB_RTypPol->currentData().toString();
+  r.p.kodPol = E_RKodPol->text().trimmed().toUpper();
+  r.p.varPol = E_RVarPol->text().trimmed().toUpper();
+  r.p.lokPol = E_RLokPol->text().trimmed();
+  r.p.textPol = E_RTextPol->text();
+  r.p.mnoPol = CtiMnozstviUctu(E_RMnoPol->text());
+  r.p.cenaPol = CtiPenizeUctu(E_RCenaPol->text());
+  r.p.dphPol = E_RDphPol->text().replace(u',', u'.').toDouble();
+  return r;
+}
+
+void TRozvrzeniUctu::nastavRezim(bool zahlavi, bool radek, bool samostatny) {
+  for (TVkComboEdit *e : {E_ICP, E_Odb, E_Stred})
+    e->setCteni(!zahlavi);
+  for (TVkEdit *e : {E_Poznamka, E_CenaPrace, E_CenaMaterial})
+    e->setCteni(!zahlavi);
+  E_Pracoviste->setCteni(!(zahlavi && samostatny));
+  E_Ordinace->setCteni(!(zahlavi && samostatny));
+  E_CisPojist->setCteni(!(zahlavi && samostatny));
+  for (QWidget *w : std::initializer_list<QWidget *>{E_RDatPol, CB_RTypPol, E_RKodPol, E_RVarPol, E_RLokPol, E_RTextPol,
+                                                     E_RMnoPol, E_RCenaPol, E_RDphPol})
+    w->setEnabled(!zahlavi);
+  for (TVkEdit *e : {E_RVarPol, E_RLokPol, E_RTextPol, E_RMnoPol, E_RCenaPol})
+    e->setCteni(!radek);
+  E_RKodPol->setCteni(!radek);
+  E_RDatPol->setCteni(!radek);
+  CB_RTypPol->setEnabled(radek);
+  G_Polozky->setEnabled(!zahlavi && !radek);
+}
+
+QWidget *TRozvrzeniUctu::poleRole(const QString &pole) const {
+  if (pole == QLatin1String("pracoviste"))
+    return E_Pracoviste;
+  if (pole == QLatin1String("ordinace"))
+    return E_Ordinace;
+  if (pole == QLatin1String("cispojist"))
+    return E_CisPojist;
+  if (pole == QLatin1String("icp"))
+    return E_ICP;
+  if (pole == QLatin1String("odb"))
+    return E_Odb;
+  if (pole == QLatin1String("stred"))
+    return E_Stred;
+  if (pole == QLatin1String("datum"))
+    return E_RDatPol;
+  if (pole == QLatin1String("kod"))
+    return E_RKodPol;
+  if (pole == QLatin1String("mnozstvi"))
+    return E_RMnoPol;
+  return nullptr;
+}
+
+void TRozvrzeniUctu::opisRadek(const TRadekUctu &r) {
+  E_RTextPol->setText(r.p.textPol);
+  E_RMnoPol->setText(MnozstviUctu(r.p.mnoPol));
+  E_RCenaPol->setText(PenizeUctu(r.p.cenaPol));
+}
+
+void TRozvrzeniUctu::zobrazCenik(const TRec_Cenik &c, double mnozstvi, bool textRucne) {
+  E_RDphPol->setText(QLocale(QLocale::Czech).toString(c.dph, 'f', 1));
+  const double mno = E_RMnoPol->text().trimmed().isEmpty() ? 1 : mnozstvi;
+  E_RCenaPol->setText(PenizeUctu(Currency::fromDouble(c.cena.toDouble() * mno).value_or(Currency())));
+  if (!textRucne)
+    E_RTextPol->setText(TextCeniku(c));
+}
+
+void TRozvrzeniUctu::zobrazKodCeniku(const TRec_Cenik &c) {
+  CB_RTypPol->setCurrentIndex(std::max(0, CB_RTypPol->findData(c.typ)));
+  E_RKodPol->setText(c.kod);
+  E_RVarPol->setText(c.kodVar);
+}
+
+void TRozvrzeniUctu::cenaZCeniku(const TRec_Cenik &c) {
+  E_RCenaPol->setText(
+      PenizeUctu(Currency::fromDouble(c.cena.toDouble() * CtiMnozstviUctu(E_RMnoPol->text())).value_or(Currency())));
+}
+
+void TRozvrzeniUctu::doplnLekare(const QWidget *pole, const TRec_CisLek &lek, const TRec_Param_Ucty &p) {
+  if (pole == E_Odb && (E_Odb->text().isEmpty() || p.OdbornostLekareNastavovatVzdy))
+    E_Odb->setText(lek.kod_odb);
+  if (pole == E_Stred && (E_Stred->text().isEmpty() || p.StrediskoLekareNastavovatVzdy))
+    E_Stred->setText(lek.kod_var);
+  if (E_Ordinace->text().isEmpty() || (p.OrdinaciLekareNastavovatVzdy && !lek.ordinace.isEmpty()))
+    E_Ordinace->setText(lek.ordinace);
+}
+
+void TRozvrzeniUctu::zaostriNoveZahlavi(const TRec_Ucty &z, bool samostatny) {
+  if (samostatny)
+    E_CisPojist->setFocus();
+  else if (!z.icp.isEmpty() && !z.odb.isEmpty() && !z.stred.isEmpty())
+    E_Stred->setFocus();
+  else
+    E_ICP->setFocus();
+}
+
+void TRozvrzeniUctu::oznacMenitelnouCastICP() {
+  // An ICP of a doctor's first place ends in zeros: the part that differs is the one to type over.
+  if (E_ICP->text().size() != 8)
+    return;
+  if (E_ICP->text().mid(2) == QLatin1String("000000"))
+    E_ICP->setSelection(2, 6);
+  else if (E_ICP->text().mid(5) == QLatin1String("000"))
+    E_ICP->setSelection(5, 3);
+}
+
+void TRozvrzeniUctu::zobrazSoucty(const QList<TRadekUctu> &radky, const QString &kodMeny, bool plan) {
+  Currency celkem;
+  for (const TRadekUctu &r : radky)
+    celkem += r.d.cenaCelkemPol;
+  E_CenaCelkem->setText(PenizeUctu(celkem));
+  if (!plan) {
+    TRec_CisMeny m{};
+    m.kodMeny = kodMeny.trimmed();
+    L_Mena->setText(!m.kodMeny.isEmpty() && NactiRec_CisMeny(m) ? m.symbol : QString());
+  }
+}
+
+void TRozvrzeniUctu::vycistiRadek() {
+  for (TVkEdit *e : {E_RVarPol, E_RLokPol, E_RTextPol, E_RCenaPol, E_RDphPol})
+    e->clear();
+  E_RKodPol->clear();
+  E_RMnoPol->setText(MnozstviUctu(1));
+}
+
+void TRozvrzeniUctu::pripojVybery(QObject *ramec) {
+  QObject::connect(E_ICP, &TVkComboEdit::ButtonClick, ramec, [e = E_ICP] { hx::ciselniky::VyberKodCisLek_ComboEdit(e); });
+  QObject::connect(E_Stred, &TVkComboEdit::ButtonClick, ramec, [e = E_Stred] { hx::ciselniky::VyberKodCisVar_ComboEdit(e); });
+  QObject::connect(E_Pracoviste, &TVkComboEdit::ButtonClick, ramec,
+                   [e = E_Pracoviste] { hx::ciselniky::VyberKodCisPrac_ComboEdit(e); });
+  QObject::connect(E_Ordinace, &TVkComboEdit::ButtonClick, ramec, [e = E_Ordinace] { hx::ciselniky::VyberKodCisOrd_ComboEdit(e); });
+  QObject::connect(E_Odb, &TVkComboEdit::ButtonClick, ramec, [e = E_Odb] { hx::ciselniky::VyberKodCisODB_ComboEdit(e); });
+}
+
 void TRozvrzeniUctu::postav(const QString &typ, QStackedWidget *zasobnik, const QList<QAction *> &zahlavi,
                             const QList<QAction *> &polozky, const QList<QAction *> &ulozeniRadku, const QList<QAction *> &ucet) {
-  TRozvrzeniUctu &r = *this;
-  const bool plan = typ == QLatin1String("Plan");
-  r.Panel = new QWidget(zasobnik);
-  r.Panel->setObjectName(QStringLiteral("P_") + typ);
-  zasobnik->addWidget(r.Panel);
-  const auto jmeno = [&](const char *n) { return QString::fromLatin1(n) + typ; };
-  const auto edit = [&](const char *n, int delka, const QString &vzor = {}) {
-    auto *e = new TVkEdit(r.Panel);
-    e->setObjectName(jmeno(n));
-    if (delka > 0)
-      e->setMaxLength(delka);
-    if (!vzor.isEmpty())
-      e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
-    return e;
-  };
-  const auto kodovy = [&](const char *n, int delka, const QString &vzor) {
-    auto *e = new TVkComboEdit(r.Panel);
-    e->setObjectName(jmeno(n));
+  Typ = typ;
+  Panel = new QWidget(zasobnik);
+  Panel->setObjectName(QStringLiteral("P_") + typ);
+  zasobnik->addWidget(Panel);
+  auto *l = new QVBoxLayout(Panel);
+  postavZahlavi(l, zahlavi);
+  postavPolozky(l, polozky);
+  postavEditorRadku(l, ulozeniRadku);
+  postavPatu(l, ucet);
+}
+
+QString TRozvrzeniUctu::jmeno(const char *n) const { return QString::fromLatin1(n) + Typ; }
+
+TVkEdit *TRozvrzeniUctu::edit(const char *n, int delka, const QString &vzor) const {
+  auto *e = new TVkEdit(Panel);
+  e->setObjectName(jmeno(n));
+  if (delka > 0)
     e->setMaxLength(delka);
+  if (!vzor.isEmpty())
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
-    return e;
-  };
-  auto *l = new QVBoxLayout(r.Panel);
+  return e;
+}
+
+TVkComboEdit *TRozvrzeniUctu::kodovy(const char *n, int delka, const QString &vzor) const {
+  auto *e = new TVkComboEdit(Panel);
+  e->setObjectName(jmeno(n));
+  e->setMaxLength(delka);
+  e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
+  return e;
+}
+
+void TRozvrzeniUctu::postavZahlavi(QVBoxLayout *l, const QList<QAction *> &zahlavi) {
+  TRozvrzeniUctu &r = *this;
+  const bool plan = Typ == QLatin1String("Plan");
   auto *horni = new QToolBar(r.Panel);
   horni->addActions(zahlavi);
   l->addWidget(horni);
@@ -94,7 +308,10 @@ void TRozvrzeniUctu::postav(const QString &typ, QStackedWidget *zasobnik, const 
     if (w)
       w->setFixedWidth(130);
   g->setColumnStretch(6, 1);
+}
 
+void TRozvrzeniUctu::postavPolozky(QVBoxLayout *l, const QList<QAction *> &polozky) {
+  TRozvrzeniUctu &r = *this;
   auto *listaPolozek = new QToolBar(r.Panel);
   listaPolozek->addActions(polozky);
   l->addWidget(listaPolozek);
@@ -112,7 +329,10 @@ void TRozvrzeniUctu::postav(const QString &typ, QStackedWidget *zasobnik, const 
   for (int i = 0; const int s : {45, 80, 35, 65, 35, 35, 200, 45, 60, 80})
     r.G_Polozky->NastavSirkuSloupce(i++, s);
   l->addWidget(r.G_Polozky, 1);
+}
 
+void TRozvrzeniUctu::postavEditorRadku(QVBoxLayout *l, const QList<QAction *> &ulozeniRadku) {
+  TRozvrzeniUctu &r = *this;
   auto *p = new QGridLayout;
   l->addLayout(p);
   r.E_RDatPol = new TVkDateEdit(r.Panel);
@@ -169,7 +389,11 @@ void TRozvrzeniUctu::postav(const QString &typ, QStackedWidget *zasobnik, const 
   auto *ulozeni = new QToolBar(r.Panel);
   ulozeni->addActions(ulozeniRadku);
   p->addWidget(ulozeni, 2, 6, 1, 4);
+}
 
+void TRozvrzeniUctu::postavPatu(QVBoxLayout *l, const QList<QAction *> &ucet) {
+  TRozvrzeniUctu &r = *this;
+  const bool plan = Typ == QLatin1String("Plan");
   auto *pata = new QHBoxLayout;
   l->addLayout(pata);
   r.E_CenaCelkem = edit("E_CenaCelkem", 0);

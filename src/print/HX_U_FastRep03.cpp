@@ -5,6 +5,10 @@
 #include "print/HX_U_FastRep02.h"
 #include "print/katalog_sablon.h"
 #include "print/nahled_sestavy.h"
+#include "print/platno_navrhu.h"
+#include "print/styly_navrhu.h"
+#include "print/upravy_navrhu.h"
+#include "print/vlastnosti_navrhu.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/zprava.h"
 
@@ -44,309 +48,10 @@ using namespace hx::tisk;
 
 namespace {
 
-constexpr double kPxNaMm = 3.0;
-constexpr double kHlavickaPasu = 5; // mm of the band's caption strip above it
-
-/// One editable property: its name, its value as text, and how a typed text sets it.
-struct Vlastnost {
-  QString nazev;
-  std::function<QString(const TSablona &)> cti;
-  std::function<void(TSablona &, const QString &)> pis;
-};
-
-QString cislo(double d) { return QString::number(d, 'g', 10); }
-double naCislo(const QString &s, double puvodni) {
-  bool ok = false;
-  const double d = QString(s).replace(u',', u'.').toDouble(&ok);
-  return ok ? d : puvodni;
-}
-bool naBool(const QString &s) { return s == u"1" || s.compare(u"ano", Qt::CaseInsensitive) == 0 || s.compare(u"true", Qt::CaseInsensitive) == 0; }
-QString zBool(bool b) { return b ? QStringLiteral("ano") : QStringLiteral("ne"); }
-
-} // namespace
-
-namespace hx::tisk {
-
-/// The page as designed: bands stacked under their captions, objects drawn with their raw content.
-class PlatnoNavrhu : public QWidget {
-public:
-  explicit PlatnoNavrhu(THX_F_FastRep03 *navrhar) : QWidget(navrhar), m_n(navrhar) {
-    setObjectName(QStringLiteral("Platno"));
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
-  }
-  void obnov() {
-    const TStranka *s = stranka();
-    double vyska = s ? s->horni : 0;
-    if (s)
-      for (const TPas &p : s->pasy)
-        vyska += kHlavickaPasu + p.vyska;
-    setFixedSize(int(((s ? s->sirka : 210) + 2) * kPxNaMm), int((vyska + 20) * kPxNaMm));
-    update();
-  }
-  /// The top of a band's content in mm from the page's top.
-  double vrchPasu(int i) const {
-    const TStranka *s = stranka();
-    double y = s->horni;
-    for (int j = 0; j <= i && j < s->pasy.size(); ++j) {
-      y += kHlavickaPasu;
-      if (j < i)
-        y += s->pasy[j].vyska;
-    }
-    return y;
-  }
-
-protected:
-  const TStranka *stranka() const {
-    const TSablona &t = m_n->Navrh;
-    return m_n->VybranaStrana < t.stranky.size() ? &t.stranky[m_n->VybranaStrana] : nullptr;
-  }
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0xf0, 0xf0, 0xf0));
-    const TStranka *s = stranka();
-    if (!s)
-      return;
-    p.scale(kPxNaMm, kPxNaMm);
-    p.fillRect(QRectF(0, 0, s->sirka, height() / kPxNaMm), Qt::white);
-    p.setPen(QPen(Qt::lightGray, 0));
-    p.drawLine(QPointF(s->levy, 0), QPointF(s->levy, height() / kPxNaMm));
-    p.drawLine(QPointF(s->sirka - s->pravy, 0), QPointF(s->sirka - s->pravy, height() / kPxNaMm));
-    QFont f(QStringLiteral("Arial"));
-    for (int i = 0; i < s->pasy.size(); ++i) {
-      const TPas &pas = s->pasy[i];
-      const double y = vrchPasu(i);
-      const QRectF hlavicka(0, y - kHlavickaPasu, s->sirka, kHlavickaPasu);
-      p.fillRect(hlavicka, i == m_n->VybranyPas && m_n->VybranyObjekt < 0 ? QColor(0xff, 0xe0, 0x90) : QColor(0xdd, 0xe4, 0xee));
-      f.setPixelSize(3);
-      p.setFont(f);
-      p.setPen(Qt::black);
-      p.drawText(hlavicka.adjusted(1, 0, 0, 0), Qt::AlignVCenter,
-                 nazevTypuPasu(pas.typ) + (pas.nazev.isEmpty() ? QString() : QStringLiteral(": ") + pas.nazev) +
-                     (pas.dataset.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(pas.dataset)));
-      p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
-      p.drawRect(QRectF(s->levy, y, s->sirka - s->levy - s->pravy, pas.vyska));
-      for (int j = 0; j < pas.objekty.size(); ++j) {
-        const TObjekt &o = pas.objekty[j];
-        const QRectF r(s->levy + o.x, y + o.y, o.sirka, o.vyska);
-        const bool vybrany = m_n->JeVybrany(i, j);
-        p.setPen(QPen(vybrany ? Qt::blue : QColor(0xa0, 0xa0, 0xa0), vybrany ? 0.4 : 0));
-        switch (o.typ) {
-        case TypObjektu::Cara:
-          p.setPen(QPen(vybrany ? Qt::blue : Qt::black, std::max(0.2, o.tloustka)));
-          p.drawLine(r.topLeft(), r.bottomRight());
-          break;
-        case TypObjektu::Tvar:
-          p.setBrush(o.vyplnit ? QBrush(o.barva) : Qt::NoBrush);
-          if (o.tvar == u"elipsa")
-            p.drawEllipse(r);
-          else
-            p.drawRect(r);
-          p.setBrush(Qt::NoBrush);
-          break;
-        case TypObjektu::Obrazek: {
-          QImage img;
-          if (img.loadFromData(o.obrazek))
-            p.drawImage(r, img);
-          p.drawRect(r);
-          if (img.isNull())
-            p.drawText(r, Qt::AlignCenter, o.obsah.isEmpty() ? QStringLiteral("obrázek") : o.obsah);
-          break;
-        }
-        default: {
-          p.drawRect(r);
-          QFont fo(o.pismo);
-          fo.setPixelSize(std::max(1, int(std::lround(o.velikost * 25.4 / 72.0))));
-          fo.setBold(o.tucne);
-          fo.setItalic(o.kurziva);
-          p.setFont(fo);
-          p.setPen(o.barva);
-          const QString t = o.typ == TypObjektu::CarovyKod ? QStringLiteral("▮▯▮ %1").arg(o.obsah) : o.obsah;
-          p.drawText(r.adjusted(0.5, 0, -0.5, 0), int(o.zarovnani) | Qt::TextWordWrap, t);
-        }
-        }
-      }
-    }
-    kresliPomucky(p, *s);
-  }
-  /// Grid, guides and the selected object's edges over the page.
-  void kresliPomucky(QPainter &p, const TStranka &s) {
-    const double vyska = height() / kPxNaMm;
-    const TVolbyNavrhu &v = m_n->Volby;
-    if (v.zobrazitMrizku && v.mrizka >= 0.5) {
-      p.setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 0));
-      for (double x = 0; x <= s.sirka; x += v.mrizka * std::ceil(2.0 / v.mrizka))
-        for (double y = 0; y <= vyska; y += v.mrizka * std::ceil(2.0 / v.mrizka))
-          p.drawPoint(QPointF(x, y));
-    }
-    if (m_n->Act_Voditka && m_n->Act_Voditka->isChecked()) {
-      p.setPen(QPen(QColor(0x00, 0x99, 0x99), 0));
-      for (const double x : std::as_const(m_n->SvislaVoditka))
-        p.drawLine(QPointF(x, 0), QPointF(x, vyska));
-      for (const double y : std::as_const(m_n->VodorovnaVoditka))
-        p.drawLine(QPointF(0, y), QPointF(s.sirka, y));
-    }
-    if (m_n->Act_AutoVoditka && m_n->Act_AutoVoditka->isChecked() && m_n->VybranyObjekt >= 0) {
-      const TObjekt &o = s.pasy[m_n->VybranyPas].objekty[m_n->VybranyObjekt];
-      const QRectF r(s.levy + o.x, vrchPasu(m_n->VybranyPas) + o.y, o.sirka, o.vyska);
-      p.setPen(QPen(QColor(0x33, 0x99, 0xff), 0, Qt::DotLine));
-      for (const double x : {r.left(), r.right()})
-        p.drawLine(QPointF(x, 0), QPointF(x, vyska));
-      for (const double y : {r.top(), r.bottom()})
-        p.drawLine(QPointF(0, y), QPointF(s.sirka, y));
-    }
-  }
-  void mousePressEvent(QMouseEvent *e) override {
-    setFocus();
-    const TStranka *s = stranka();
-    if (!s)
-      return;
-    const QPointF mm = e->position() / kPxNaMm;
-    for (int i = 0; i < s->pasy.size(); ++i) {
-      const double y = vrchPasu(i);
-      if (mm.y() >= y - kHlavickaPasu && mm.y() < y) {
-        m_n->Vyber(m_n->VybranaStrana, i, -1);
-        return;
-      }
-      if (mm.y() < y || mm.y() >= y + s->pasy[i].vyska)
-        continue;
-      for (int j = int(s->pasy[i].objekty.size()) - 1; j >= 0; --j) {
-        const TObjekt &o = s->pasy[i].objekty[j];
-        if (QRectF(s->levy + o.x - 0.5, y + o.y - 0.5, o.sirka + 1, o.vyska + 1).contains(mm)) {
-          m_n->Vyber(m_n->VybranaStrana, i, j);
-          m_tazeni = true;
-          m_start = mm;
-          return;
-        }
-      }
-      m_n->Vyber(m_n->VybranaStrana, i, -1);
-      return;
-    }
-  }
-  void mouseReleaseEvent(QMouseEvent *e) override {
-    if (!m_tazeni)
-      return;
-    m_tazeni = false;
-    const QPointF d = e->position() / kPxNaMm - m_start;
-    const TStranka *s = stranka();
-    if (!s || m_n->VybranyObjekt < 0 || (std::abs(d.x()) < 0.25 && std::abs(d.y()) < 0.25))
-      return; // a click selects without moving
-    // The object under the mouse lands on a guide or the grid; the rest of the selection moves with it.
-    const TObjekt &o = s->pasy[m_n->VybranyPas].objekty[m_n->VybranyObjekt];
-    const double x = s->levy + o.x, y = vrchPasu(m_n->VybranyPas) + o.y;
-    const double dx = m_n->PrichytX(x + d.x()) - x, dy = m_n->PrichytY(y + d.y()) - y;
-    if (std::abs(dx) < 1e-9 && std::abs(dy) < 1e-9)
-      return;
-    posun(dx, dy);
-  }
-  /// Moves every selected object, the members of its group with it.
-  void posun(double dx, double dy) {
-    const int s = m_n->VybranaStrana;
-    const QList<QPair<int, int>> vybrane = m_n->Vybrane;
-    if (vybrane.isEmpty())
-      return;
-    m_n->Zmena([=](TSablona &t) {
-      for (const auto &[pa, o] : vybrane) {
-        TObjekt &ob = t.stranky[s].pasy[pa].objekty[o];
-        ob.x = std::max(0.0, ob.x + dx);
-        ob.y = std::max(0.0, ob.y + dy);
-      }
-    });
-  }
-  void keyPressEvent(QKeyEvent *e) override {
-    double dx = 0, dy = 0;
-    switch (e->key()) {
-    case Qt::Key_Left: dx = -0.5; break;
-    case Qt::Key_Right: dx = 0.5; break;
-    case Qt::Key_Up: dy = -0.5; break;
-    case Qt::Key_Down: dy = 0.5; break;
-    case Qt::Key_Delete: m_n->Smaz(); return;
-    default: QWidget::keyPressEvent(e); return;
-    }
-    posun(dx, dy);
-  }
-
-private:
-  THX_F_FastRep03 *m_n;
-  bool m_tazeni = false;
-  QPointF m_start;
-};
-
-} // namespace hx::tisk
-
-namespace {
-
 /// A value still in the property editor belongs to the design before it is saved or left.
 void dokonciUpravuVlastnosti(QTableWidget *t) {
   if (t->indexWidget(t->currentIndex()))
     t->setCurrentIndex(QModelIndex()); // leaving the cell commits its editor
-}
-
-QList<Vlastnost> vlastnosti(const THX_F_FastRep03 &n) {
-  const int s = n.VybranaStrana, pa = n.VybranyPas, ob = n.VybranyObjekt;
-  QList<Vlastnost> v;
-  const auto text = [&v](const QString &nazev, std::function<QString &(TSablona &)> pole) {
-    v << Vlastnost{nazev, [pole](const TSablona &t) { return pole(const_cast<TSablona &>(t)); },
-                   [pole](TSablona &t, const QString &x) { pole(t) = x; }};
-  };
-  const auto mm = [&v](const QString &nazev, std::function<double &(TSablona &)> pole) {
-    v << Vlastnost{nazev, [pole](const TSablona &t) { return cislo(pole(const_cast<TSablona &>(t))); },
-                   [pole](TSablona &t, const QString &x) { pole(t) = naCislo(x, pole(t)); }};
-  };
-  const auto ano = [&v](const QString &nazev, std::function<bool &(TSablona &)> pole) {
-    v << Vlastnost{nazev, [pole](const TSablona &t) { return zBool(pole(const_cast<TSablona &>(t))); },
-                   [pole](TSablona &t, const QString &x) { pole(t) = naBool(x); }};
-  };
-  if (pa < 0) {
-    text(QStringLiteral("Název šablony"), [](TSablona &t) -> QString & { return t.nazev; });
-    text(QStringLiteral("Před přípravou"), [](TSablona &t) -> QString & { return t.predPripravou; });
-    text(QStringLiteral("Po přípravě"), [](TSablona &t) -> QString & { return t.poPripraveni; });
-    if (s < n.Navrh.stranky.size()) {
-      mm(QStringLiteral("Šířka stránky (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].sirka; });
-      mm(QStringLiteral("Výška stránky (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].vyska; });
-      mm(QStringLiteral("Levý okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].levy; });
-      mm(QStringLiteral("Horní okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].horni; });
-      mm(QStringLiteral("Pravý okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].pravy; });
-      mm(QStringLiteral("Dolní okraj (mm)"), [s](TSablona &t) -> double & { return t.stranky[s].dolni; });
-      ano(QStringLiteral("Oboustranný tisk"), [s](TSablona &t) -> bool & { return t.stranky[s].duplex; });
-      text(QStringLiteral("Začátek tisku (mm)"), [s](TSablona &t) -> QString & { return t.stranky[s].pocatek; });
-    }
-    return v;
-  }
-  if (ob < 0) {
-    text(QStringLiteral("Název"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].nazev; });
-    mm(QStringLiteral("Výška (mm)"), [s, pa](TSablona &t) -> double & { return t.stranky[s].pasy[pa].vyska; });
-    text(QStringLiteral("Dataset"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].dataset; });
-    text(QStringLiteral("Vazba na nadřízený"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].vazba; });
-    text(QStringLiteral("Podmínka skupiny"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].podminka; });
-    text(QStringLiteral("Viditelnost"), [s, pa](TSablona &t) -> QString & { return t.stranky[s].pasy[pa].viditelnost; });
-    ano(QStringLiteral("Roztahovat"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].roztahovat; });
-    ano(QStringLiteral("Lze rozdělit"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].lzeRozdelit; });
-    ano(QStringLiteral("Nová stránka"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].novaStrana; });
-    ano(QStringLiteral("Na každé stránce"), [s, pa](TSablona &t) -> bool & { return t.stranky[s].pasy[pa].naKazdeStrane; });
-    return v;
-  }
-  const auto o = [s, pa, ob](TSablona &t) -> TObjekt & { return t.stranky[s].pasy[pa].objekty[ob]; };
-  text(QStringLiteral("Název"), [o](TSablona &t) -> QString & { return o(t).nazev; });
-  mm(QStringLiteral("X (mm)"), [o](TSablona &t) -> double & { return o(t).x; });
-  mm(QStringLiteral("Y (mm)"), [o](TSablona &t) -> double & { return o(t).y; });
-  mm(QStringLiteral("Šířka (mm)"), [o](TSablona &t) -> double & { return o(t).sirka; });
-  mm(QStringLiteral("Výška (mm)"), [o](TSablona &t) -> double & { return o(t).vyska; });
-  text(QStringLiteral("Obsah"), [o](TSablona &t) -> QString & { return o(t).obsah; });
-  text(QStringLiteral("Viditelnost"), [o](TSablona &t) -> QString & { return o(t).viditelnost; });
-  text(QStringLiteral("Písmo"), [o](TSablona &t) -> QString & { return o(t).pismo; });
-  mm(QStringLiteral("Velikost (b)"), [o](TSablona &t) -> double & { return o(t).velikost; });
-  ano(QStringLiteral("Tučně"), [o](TSablona &t) -> bool & { return o(t).tucne; });
-  ano(QStringLiteral("Kurzíva"), [o](TSablona &t) -> bool & { return o(t).kurziva; });
-  ano(QStringLiteral("Roztahovat"), [o](TSablona &t) -> bool & { return o(t).roztahovat; });
-  text(QStringLiteral("Rámeček (LTRB)"), [o](TSablona &t) -> QString & { return o(t).ramecek; });
-  text(QStringLiteral("Tvar"), [o](TSablona &t) -> QString & { return o(t).tvar; });
-  mm(QStringLiteral("Tloušťka čáry (mm)"), [o](TSablona &t) -> double & { return o(t).tloustka; });
-  ano(QStringLiteral("Vyplnit"), [o](TSablona &t) -> bool & { return o(t).vyplnit; });
-  text(QStringLiteral("Čárový kód"), [o](TSablona &t) -> QString & { return o(t).kod; });
-  text(QStringLiteral("Styl"), [o](TSablona &t) -> QString & { return o(t).styl; });
-  text(QStringLiteral("Skupina"), [o](TSablona &t) -> QString & { return o(t).skupina; });
-  return v;
 }
 
 } // namespace
@@ -361,6 +66,46 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
   lay->setMenuBar(MainMenu);
 
+  vytvorMenuSablona();
+  vytvorMenuUprava();
+  vytvorMenuVlozit();
+  vytvorMenuReport();
+  auto *delic = new QSplitter(this);
+  vytvorStromy(delic);
+  vytvorNavrh(delic);
+  vytvorVlastnosti(delic);
+  delic->setStretchFactor(1, 1);
+  delic->setSizes({220, 760, 340});
+  vytvorPanely();
+  // Two rows of bars, so that each stands whole on a small screen.
+  for (const auto &rada : {std::pair{TB_Standard, TB_Text}, std::pair{TB_Ramecek, TB_Zarovnani}}) {
+    auto *panely = new QHBoxLayout;
+    panely->setContentsMargins(2, 0, 2, 0);
+    panely->setSpacing(12);
+    panely->addWidget(rada.first);
+    panely->addWidget(rada.second);
+    panely->addStretch(1);
+    lay->addLayout(panely);
+  }
+  lay->addWidget(delic, 1);
+  vytvorZobrazit();
+  connect(TV_Struktura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
+    if (m_plneni || !i)
+      return;
+    const QList<QVariant> v = i->data(0, Qt::UserRole).toList();
+    if (v.size() == 3)
+      Vyber(v[0].toInt(), v[1].toInt(), v[2].toInt());
+  });
+  connect(TW_Vlastnosti, &QTableWidget::cellChanged, this, [this](int r, int c) {
+    if (!m_plneni && c == 1)
+      zapisVlastnost(r);
+  });
+  vytvorDotazy();
+  resize(1280, 720);
+  NactiPoziciOkna(this, true);
+}
+
+void THX_F_FastRep03::vytvorMenuSablona() {
   QMenu *sablona = MainMenu->addMenu(QStringLiteral("Šablona"));
   Act_NovaSablona = sablona->addAction(QStringLiteral("Nová šablona"));
   Act_NovaSablona->setObjectName(QStringLiteral("Act_NovaSablona"));
@@ -397,7 +142,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   Act_Nahled->setObjectName(QStringLiteral("Act_Nahled"));
   Act_Nahled->setEnabled(false); // the host's restriction: no preview from the designer
   sablona->addAction(QStringLiteral("Nastavení stránky..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
+}
 
+void THX_F_FastRep03::vytvorMenuUprava() {
   QMenu *uprava = MainMenu->addMenu(QStringLiteral("Úprava"));
   Act_Zpet = uprava->addAction(QStringLiteral("Zpět"), this, &THX_F_FastRep03::Zpet);
   Act_Zpet->setObjectName(QStringLiteral("Act_Zpet"));
@@ -483,7 +230,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   uprava->addSeparator();
   Act_DoPopredi = akce(uprava, "Act_DoPopredi", QStringLiteral("Do popředí"), [this] { DoPopredi(); });
   Act_DoPozadi = akce(uprava, "Act_DoPozadi", QStringLiteral("Do pozadí"), [this] { DoPozadi(); });
+}
 
+void THX_F_FastRep03::vytvorMenuVlozit() {
   QMenu *vlozit = MainMenu->addMenu(QStringLiteral("Vložit objekt"));
   const struct {
     const char *text;
@@ -499,7 +248,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   for (const TypPasu typ : {TypPasu::ReportTitle, TypPasu::PageHeader, TypPasu::PageFooter, TypPasu::MasterData, TypPasu::DetailData,
                             TypPasu::GroupHeader, TypPasu::GroupFooter, TypPasu::Child, TypPasu::ReportSummary, TypPasu::Header})
     pasy->addAction(nazevTypuPasu(typ), this, [this, typ] { PridejPas(typ); });
+}
 
+void THX_F_FastRep03::vytvorMenuReport() {
   QMenu *report = MainMenu->addMenu(QStringLiteral("Report"));
   // The datasets and variables the template declares, one name a line.
   const auto seznam = [this](const QString &titulek, QStringList TSablona::*pole) {
@@ -519,7 +270,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   Act_Styly = report->addAction(QStringLiteral("Styly..."), this, [this] { Styly(); });
   Act_Styly->setObjectName(QStringLiteral("Act_Styly"));
   report->addAction(QStringLiteral("Volby..."), this, [this] { Vyber(VybranaStrana, -1, -1); });
-  auto *delic = new QSplitter(this);
+}
+
+void THX_F_FastRep03::vytvorStromy(QSplitter *delic) {
   auto *stromy = new QSplitter(Qt::Vertical, delic);
   TV_Struktura = new QTreeWidget(stromy);
   TV_Struktura->setObjectName(QStringLiteral("TV_Struktura"));
@@ -531,6 +284,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     if (i && i->parent())
       VlozPole(i->text(0));
   });
+}
+
+void THX_F_FastRep03::vytvorNavrh(QSplitter *delic) {
   PC_Navrh = new QTabWidget(delic);
   PC_Navrh->setObjectName(QStringLiteral("PC_Navrh"));
   auto *oblast = new QScrollArea(PC_Navrh);
@@ -567,6 +323,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     if (i == 1)
       obnovNahled();
   });
+}
+
+void THX_F_FastRep03::vytvorVlastnosti(QSplitter *delic) {
   TW_Vlastnosti = new QTableWidget(0, 2, delic);
   TW_Vlastnosti->setObjectName(QStringLiteral("TW_Vlastnosti"));
   TW_Vlastnosti->setHorizontalHeaderLabels({QStringLiteral("Vlastnost"), QStringLiteral("Hodnota")});
@@ -574,32 +333,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   TW_Vlastnosti->setColumnWidth(0, 150);
   TW_Vlastnosti->setWordWrap(false);
   TW_Vlastnosti->verticalHeader()->hide();
-  delic->setStretchFactor(1, 1);
-  delic->setSizes({220, 760, 340});
-  vytvorPanely();
-  // Two rows of bars, so that each stands whole on a small screen.
-  for (const auto &rada : {std::pair{TB_Standard, TB_Text}, std::pair{TB_Ramecek, TB_Zarovnani}}) {
-    auto *panely = new QHBoxLayout;
-    panely->setContentsMargins(2, 0, 2, 0);
-    panely->setSpacing(12);
-    panely->addWidget(rada.first);
-    panely->addWidget(rada.second);
-    panely->addStretch(1);
-    lay->addLayout(panely);
-  }
-  lay->addWidget(delic, 1);
-  vytvorZobrazit();
-  connect(TV_Struktura, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
-    if (m_plneni || !i)
-      return;
-    const QList<QVariant> v = i->data(0, Qt::UserRole).toList();
-    if (v.size() == 3)
-      Vyber(v[0].toInt(), v[1].toInt(), v[2].toInt());
-  });
-  connect(TW_Vlastnosti, &QTableWidget::cellChanged, this, [this](int r, int c) {
-    if (!m_plneni && c == 1)
-      zapisVlastnost(r);
-  });
+}
+
+void THX_F_FastRep03::vytvorDotazy() {
   zadejText = [this](const QString &titulek, QString &text, bool viceRadku) {
     bool ok = false;
     const QString t = viceRadku ? QInputDialog::getMultiLineText(this, titulek, QString(), text, &ok)
@@ -631,8 +367,6 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
     cim = eCim->text();
     return true;
   };
-  resize(1280, 720);
-  NactiPoziciOkna(this, true);
 }
 
 THX_F_FastRep03::~THX_F_FastRep03() { UlozPoziciOkna(this, true); }
@@ -718,14 +452,7 @@ void THX_F_FastRep03::zmenVybrane(const std::function<void(TObjekt &)> &zmena) {
 bool THX_F_FastRep03::Seskupit() {
   if (Vybrane.size() < 2)
     return false;
-  // A name no object of the template carries yet.
-  int cislo = 1;
-  for (const TStranka &st : std::as_const(Navrh.stranky))
-    for (const TPas &p : st.pasy)
-      for (const TObjekt &o : p.objekty)
-        if (o.skupina.startsWith(u"Skupina"))
-          cislo = std::max(cislo, o.skupina.mid(7).toInt() + 1);
-  const QString skupina = QStringLiteral("Skupina%1").arg(cislo);
+  const QString skupina = NovaSkupina(Navrh);
   zmenVybrane([skupina](TObjekt &o) { o.skupina = skupina; });
   return true;
 }
@@ -738,23 +465,11 @@ void THX_F_FastRep03::Rozdelit() {
 
 bool THX_F_FastRep03::Najdi(const QString &text, bool dalsi) {
   m_hledany = text;
-  // Pages, bands and objects in their order, starting after the selected object when searching on.
-  QList<std::tuple<int, int, int>> poradi;
-  for (int s = 0; s < Navrh.stranky.size(); ++s)
-    for (int p = 0; p < Navrh.stranky[s].pasy.size(); ++p)
-      for (int o = 0; o < Navrh.stranky[s].pasy[p].objekty.size(); ++o)
-        poradi << std::make_tuple(s, p, o);
-  qsizetype od = 0;
-  if (dalsi && VybranyObjekt >= 0) {
-    od = poradi.indexOf(std::make_tuple(VybranaStrana, VybranyPas, VybranyObjekt)) + 1;
-  }
-  for (qsizetype i = od; i < poradi.size(); ++i) {
-    const auto [s, p, o] = poradi[i];
-    const TObjekt &ob = Navrh.stranky[s].pasy[p].objekty[o];
-    if (ob.obsah.contains(text, Qt::CaseInsensitive) || ob.nazev.contains(text, Qt::CaseInsensitive)) {
-      Vyber(s, p, o);
-      return true;
-    }
+  const std::optional<TMistoObjektu> po =
+      dalsi && VybranyObjekt >= 0 ? std::optional(TMistoObjektu{VybranaStrana, VybranyPas, VybranyObjekt}) : std::nullopt;
+  if (const std::optional<TMistoObjektu> m = NajdiObjekt(Navrh, text, po)) {
+    Vyber(m->strana, m->pas, m->objekt);
+    return true;
   }
   hx::ui::informace(this, QStringLiteral("Hledání textu"), QStringLiteral("Text „%1“ nebyl nalezen.").arg(text));
   return false;
@@ -762,21 +477,10 @@ bool THX_F_FastRep03::Najdi(const QString &text, bool dalsi) {
 
 int THX_F_FastRep03::Nahrad(const QString &co, const QString &cim) {
   m_hledany = co;
-  int pocet = 0;
-  for (const TStranka &st : std::as_const(Navrh.stranky))
-    for (const TPas &p : st.pasy)
-      for (const TObjekt &o : p.objekty)
-        if (o.typ != TypObjektu::Obrazek && o.obsah.contains(co, Qt::CaseInsensitive))
-          ++pocet;
+  const int pocet = PocetNahrazeni(Navrh, co);
   if (pocet == 0)
     return 0;
-  Zmena([co, cim](TSablona &t) {
-    for (TStranka &st : t.stranky)
-      for (TPas &p : st.pasy)
-        for (TObjekt &o : p.objekty)
-          if (o.typ != TypObjektu::Obrazek)
-            o.obsah.replace(co, cim, Qt::CaseInsensitive);
-  });
+  Zmena([co, cim](TSablona &t) { NahradText(t, co, cim); });
   return pocet;
 }
 
@@ -785,16 +489,7 @@ void THX_F_FastRep03::DoPopredi() {
     return;
   const int s = VybranaStrana;
   const QList<QPair<int, int>> vybrane = Vybrane;
-  Zmena([=](TSablona &t) {
-    // In each band the selected objects go last, in the order they stood.
-    for (int p = 0; p < t.stranky[s].pasy.size(); ++p) {
-      QList<TObjekt> &ob = t.stranky[s].pasy[p].objekty;
-      QList<TObjekt> zbytek, nahoru;
-      for (int o = 0; o < ob.size(); ++o)
-        (vybrane.contains(qMakePair(p, o)) ? nahoru : zbytek) << ob[o];
-      ob = zbytek + nahoru;
-    }
-  });
+  Zmena([=](TSablona &t) { PresunVybrane(t.stranky[s], vybrane, true); });
   Vyber(s, -1, -1);
 }
 
@@ -803,15 +498,7 @@ void THX_F_FastRep03::DoPozadi() {
     return;
   const int s = VybranaStrana;
   const QList<QPair<int, int>> vybrane = Vybrane;
-  Zmena([=](TSablona &t) {
-    for (int p = 0; p < t.stranky[s].pasy.size(); ++p) {
-      QList<TObjekt> &ob = t.stranky[s].pasy[p].objekty;
-      QList<TObjekt> zbytek, dolu;
-      for (int o = 0; o < ob.size(); ++o)
-        (vybrane.contains(qMakePair(p, o)) ? dolu : zbytek) << ob[o];
-      ob = dolu + zbytek;
-    }
-  });
+  Zmena([=](TSablona &t) { PresunVybrane(t.stranky[s], vybrane, false); });
   Vyber(s, -1, -1);
 }
 
@@ -898,88 +585,9 @@ void THX_F_FastRep03::Smaz() {
 }
 
 void THX_F_FastRep03::Styly() {
-  QDialog d(this);
-  d.setObjectName(QStringLiteral("HX_F_FastRep03_Styly"));
-  d.setWindowTitle(QStringLiteral("Styly šablony"));
-  auto *lay = new QVBoxLayout(&d);
-  const QStringList sloupce{QStringLiteral("Název"),   QStringLiteral("Písmo"),  QStringLiteral("Velikost"),
-                            QStringLiteral("Tučně"),   QStringLiteral("Kurzíva"), QStringLiteral("Podtržené"),
-                            QStringLiteral("Barva"),   QStringLiteral("Pozadí"), QStringLiteral("Rámeček (LTRB)")};
-  auto *tabulka = new QTableWidget(0, int(sloupce.size()), &d);
-  tabulka->setObjectName(QStringLiteral("TW_Styly"));
-  tabulka->setHorizontalHeaderLabels(sloupce);
-  tabulka->verticalHeader()->hide();
-  tabulka->horizontalHeader()->setStretchLastSection(true);
-  // Room for a style's name and a font's, every title whole.
-  const int sirky[] = {180, 140, 70, 60, 70, 90, 80, 80};
-  for (int c = 0; c < 8; ++c)
-    tabulka->setColumnWidth(c, std::max(sirky[c], tabulka->fontMetrics().horizontalAdvance(sloupce[c]) + 24));
-  const auto radek = [tabulka](const TStyl &s) {
-    const int r = tabulka->rowCount();
-    tabulka->insertRow(r);
-    const QStringList hodnoty{s.nazev,        s.pismo,        cislo(s.velikost), zBool(s.tucne), zBool(s.kurziva),
-                              zBool(s.podtrzene), s.barva.name(), s.pozadi.isValid() ? s.pozadi.name() : QString(), s.ramecek};
-    for (int c = 0; c < hodnoty.size(); ++c)
-      tabulka->setItem(r, c, new QTableWidgetItem(hodnoty[c]));
-  };
-  for (const TStyl &s : std::as_const(Navrh.styly))
-    radek(s);
-  lay->addWidget(tabulka, 1);
-  const auto styly = [tabulka] {
-    QList<TStyl> out;
-    const auto text = [tabulka](int r, int c) { return tabulka->item(r, c) ? tabulka->item(r, c)->text().trimmed() : QString(); };
-    for (int r = 0; r < tabulka->rowCount(); ++r) {
-      TStyl s;
-      s.nazev = text(r, 0);
-      if (s.nazev.isEmpty())
-        continue;
-      s.pismo = text(r, 1).isEmpty() ? s.pismo : text(r, 1);
-      s.velikost = naCislo(text(r, 2), s.velikost);
-      s.tucne = naBool(text(r, 3));
-      s.kurziva = naBool(text(r, 4));
-      s.podtrzene = naBool(text(r, 5));
-      if (const QColor b(text(r, 6)); b.isValid())
-        s.barva = b;
-      s.pozadi = QColor(text(r, 7));
-      s.ramecek = text(r, 8).toUpper();
-      out << s;
-    }
-    return out;
-  };
-  auto *tlacitka = new QHBoxLayout;
-  const auto tlacitko = [&d, tlacitka](const char *nazev, const QString &text) {
-    auto *b = new QPushButton(text, &d);
-    b->setObjectName(QLatin1String(nazev));
-    b->setAutoDefault(false);
-    tlacitka->addWidget(b);
-    return b;
-  };
-  connect(tlacitko("B_Pridat", QStringLiteral("Přidat styl")), &QPushButton::clicked, &d, [radek, tabulka] {
-    TStyl s;
-    s.nazev = QStringLiteral("Styl%1").arg(tabulka->rowCount() + 1);
-    radek(s);
-    tabulka->setCurrentCell(tabulka->rowCount() - 1, 0);
-  });
-  connect(tlacitko("B_Smazat", QStringLiteral("Smazat styl")), &QPushButton::clicked, &d, [tabulka] {
-    if (tabulka->currentRow() >= 0)
-      tabulka->removeRow(tabulka->currentRow());
-  });
-  connect(tlacitko("B_Pouzit", QStringLiteral("Použít na vybrané objekty")), &QPushButton::clicked, &d, [this, tabulka, styly] {
-    NastavStyly(styly());
-    if (tabulka->currentRow() >= 0 && tabulka->item(tabulka->currentRow(), 0))
-      PouzijStyl(tabulka->item(tabulka->currentRow(), 0)->text().trimmed());
-  });
-  tlacitka->addStretch(1);
-  QPushButton *ok = tlacitko("B_OK", QStringLiteral("OK"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, &d, [this, &d, styly] {
-    NastavStyly(styly());
-    d.accept();
-  });
-  connect(tlacitko("B_Zavrit", QStringLiteral("Zavřít")), &QPushButton::clicked, &d, &QDialog::reject);
-  lay->addLayout(tlacitka);
-  d.resize(900, 360);
-  d.exec();
+  DialogStyluNavrhu(
+      this, Navrh.styly, [this](const QList<TStyl> &styly) { NastavStyly(styly); },
+      [this](const QString &nazev) { PouzijStyl(nazev); });
 }
 
 void THX_F_FastRep03::obnovStrom() {
@@ -1014,7 +622,7 @@ void THX_F_FastRep03::obnovStrom() {
 
 void THX_F_FastRep03::obnovVlastnosti() {
   m_plneni = true;
-  const QList<Vlastnost> v = vlastnosti(*this);
+  const QList<TVlastnostNavrhu> v = VlastnostiNavrhu(Navrh, VybranaStrana, VybranyPas, VybranyObjekt);
   TW_Vlastnosti->setRowCount(int(v.size()));
   for (int i = 0; i < v.size(); ++i) {
     auto *n = new QTableWidgetItem(v[i].nazev);
@@ -1026,11 +634,11 @@ void THX_F_FastRep03::obnovVlastnosti() {
 }
 
 void THX_F_FastRep03::zapisVlastnost(int radek) {
-  const QList<Vlastnost> v = vlastnosti(*this);
+  const QList<TVlastnostNavrhu> v = VlastnostiNavrhu(Navrh, VybranaStrana, VybranyPas, VybranyObjekt);
   if (radek >= v.size())
     return;
   const QString hodnota = TW_Vlastnosti->item(radek, 1)->text();
-  const Vlastnost vl = v[radek];
+  const TVlastnostNavrhu vl = v[radek];
   Zmena([&vl, &hodnota](TSablona &t) { vl.pis(t, hodnota); });
 }
 
@@ -1097,24 +705,32 @@ bool THX_F_FastRep03::FormCloseQuery() {
                        QStringLiteral("Změny tiskové šablony nebyly uloženy.\n\nOpravdu ukončit úpravu tiskové šablony?"), true);
 }
 
-void THX_F_FastRep03::vytvorPanely() {
-  const auto panel = [this](const char *jmeno, const QString &titulek) {
-    auto *t = new QToolBar(titulek, this);
-    t->setObjectName(QLatin1String(jmeno));
-    t->setIconSize(QSize(16, 16));
-    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return t;
-  };
-  const auto akce = [this](QToolBar *t, const char *jmeno, const QString &text, const char *ikona, auto &&f, bool prepinac = false) {
-    QAction *a = t->addAction(QIcon::fromTheme(QLatin1String(ikona)), text);
-    a->setObjectName(QLatin1String(jmeno));
-    a->setToolTip(text);
-    a->setCheckable(prepinac);
-    connect(a, prepinac ? &QAction::toggled : &QAction::triggered, this, std::forward<decltype(f)>(f));
-    return a;
-  };
+namespace {
 
-  TB_Standard = panel("TB_Standard", QStringLiteral("Standardní"));
+QToolBar *panelNastroju(QWidget *okno, const char *jmeno, const QString &titulek) {
+  auto *t = new QToolBar(titulek, okno);
+  t->setObjectName(QLatin1String(jmeno));
+  t->setIconSize(QSize(16, 16));
+  t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return t;
+}
+
+/// An action of the bar `t`, run (or toggled where `prepinac`) in `okno`.
+template <class F>
+QAction *akcePanelu(QObject *okno, QToolBar *t, const char *jmeno, const QString &text, const char *ikona, F &&f,
+                    bool prepinac = false) {
+  QAction *a = t->addAction(QIcon::fromTheme(QLatin1String(ikona)), text);
+  a->setObjectName(QLatin1String(jmeno));
+  a->setToolTip(text);
+  a->setCheckable(prepinac);
+  QObject::connect(a, prepinac ? &QAction::toggled : &QAction::triggered, okno, std::forward<F>(f));
+  return a;
+}
+
+} // namespace
+
+void THX_F_FastRep03::vytvorPanely() {
+  TB_Standard = panelNastroju(this, "TB_Standard", QStringLiteral("Standardní"));
   // The standard bar offers the menu's own commands, so both stay one action each.
   for (const char *jmeno : {"Act_NovaStranka", "Act_Otevrit", "Act_Ulozit", "", "Act_Zpet", "Act_Znovu", "", "Act_Vyjmout",
                             "Act_Kopirovat", "Act_Vlozit", "Act_Smazat"}) {
@@ -1134,8 +750,13 @@ void THX_F_FastRep03::vytvorPanely() {
   for (const auto &i : ikony)
     if (QAction *a = findChild<QAction *>(QLatin1String(i.jmeno)))
       a->setIcon(QIcon::fromTheme(QLatin1String(i.ikona)));
+  vytvorPanelTextu();
+  vytvorPanelRamecku();
+  vytvorPanelZarovnani();
+}
 
-  TB_Text = panel("TB_Text", QStringLiteral("Text"));
+void THX_F_FastRep03::vytvorPanelTextu() {
+  TB_Text = panelNastroju(this, "TB_Text", QStringLiteral("Text"));
   CB_Pismo = new QFontComboBox(TB_Text);
   CB_Pismo->setObjectName(QStringLiteral("CB_Pismo"));
   CB_Pismo->setMaximumWidth(170);
@@ -1158,8 +779,8 @@ void THX_F_FastRep03::vytvorPanely() {
     if (!m_plneni && ok && v > 0)
       zmenVybrane([v](TObjekt &o) { o.velikost = v; });
   });
-  const auto pismo = [this, akce](const char *jmeno, const QString &text, const char *ikona, bool TObjekt::*pole) {
-    akce(TB_Text, jmeno, text, ikona, [this, pole](bool zap) {
+  const auto pismo = [this](const char *jmeno, const QString &text, const char *ikona, bool TObjekt::*pole) {
+    akcePanelu(this, TB_Text, jmeno, text, ikona, [this, pole](bool zap) {
       if (!m_plneni)
         zmenVybrane([pole, zap](TObjekt &o) { o.*pole = zap; });
     }, true);
@@ -1168,19 +789,21 @@ void THX_F_FastRep03::vytvorPanely() {
   pismo("Act_Kurziva", QStringLiteral("Kurzíva"), "format-text-italic", &TObjekt::kurziva);
   pismo("Act_Podtrzene", QStringLiteral("Podtržené"), "format-text-underline", &TObjekt::podtrzene);
   TB_Text->addSeparator();
-  const auto vodorovne = [this, akce](const char *jmeno, const QString &text, const char *ikona, Qt::Alignment jak) {
-    akce(TB_Text, jmeno, text, ikona, [this, jak] {
+  const auto vodorovne = [this](const char *jmeno, const QString &text, const char *ikona, Qt::Alignment jak) {
+    akcePanelu(this, TB_Text, jmeno, text, ikona, [this, jak] {
       zmenVybrane([jak](TObjekt &o) { o.zarovnani = (o.zarovnani & Qt::AlignVertical_Mask) | jak; });
     });
   };
   vodorovne("Act_TextVlevo", QStringLiteral("Text vlevo"), "format-justify-left", Qt::AlignLeft);
   vodorovne("Act_TextNaStred", QStringLiteral("Text na střed"), "format-justify-center", Qt::AlignHCenter);
   vodorovne("Act_TextVpravo", QStringLiteral("Text vpravo"), "format-justify-right", Qt::AlignRight);
+}
 
-  TB_Ramecek = panel("TB_Ramecek", QStringLiteral("Rámeček"));
+void THX_F_FastRep03::vytvorPanelRamecku() {
+  TB_Ramecek = panelNastroju(this, "TB_Ramecek", QStringLiteral("Rámeček"));
   TB_Ramecek->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const auto strana = [this, akce](const char *jmeno, const QString &text, const QString &popis, QChar znak) {
-    akce(TB_Ramecek, jmeno, text, "", [this, znak](bool zap) {
+  const auto strana = [this](const char *jmeno, const QString &text, const QString &popis, QChar znak) {
+    akcePanelu(this, TB_Ramecek, jmeno, text, "", [this, znak](bool zap) {
       if (m_plneni)
         return;
       zmenVybrane([znak, zap](TObjekt &o) {
@@ -1194,8 +817,8 @@ void THX_F_FastRep03::vytvorPanely() {
   strana("Act_RamecekNahore", QStringLiteral("T"), QStringLiteral("Čára rámečku nahoře"), u'T');
   strana("Act_RamecekVpravo", QStringLiteral("R"), QStringLiteral("Čára rámečku vpravo"), u'R');
   strana("Act_RamecekDole", QStringLiteral("B"), QStringLiteral("Čára rámečku dole"), u'B');
-  akce(TB_Ramecek, "Act_RamecekVse", QStringLiteral("Vše"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek = QStringLiteral("LTRB"); }); });
-  akce(TB_Ramecek, "Act_RamecekZadny", QStringLiteral("Žádný"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek.clear(); }); });
+  akcePanelu(this, TB_Ramecek, "Act_RamecekVse", QStringLiteral("Vše"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek = QStringLiteral("LTRB"); }); });
+  akcePanelu(this, TB_Ramecek, "Act_RamecekZadny", QStringLiteral("Žádný"), "", [this] { zmenVybrane([](TObjekt &o) { o.ramecek.clear(); }); });
   SE_TloustkaRamecku = new QDoubleSpinBox(TB_Ramecek);
   SE_TloustkaRamecku->setObjectName(QStringLiteral("SE_TloustkaRamecku"));
   SE_TloustkaRamecku->setRange(0.1, 5);
@@ -1208,8 +831,10 @@ void THX_F_FastRep03::vytvorPanely() {
     if (!m_plneni)
       zmenVybrane([v](TObjekt &o) { o.tloustkaRamecku = v; });
   });
+}
 
-  TB_Zarovnani = panel("TB_Zarovnani", QStringLiteral("Paleta zarovnání"));
+void THX_F_FastRep03::vytvorPanelZarovnani() {
+  TB_Zarovnani = panelNastroju(this, "TB_Zarovnani", QStringLiteral("Paleta zarovnání"));
   TB_Zarovnani->setToolButtonStyle(Qt::ToolButtonTextOnly);
   const struct {
     const char *jmeno, *text, *popis;
@@ -1223,7 +848,7 @@ void THX_F_FastRep03::vytvorPanely() {
                    {"Act_StejnaSirka", "▭", "Stejná šířka", TZarovnaniObjektu::StejnaSirka},
                    {"Act_StejnaVyska", "▯", "Stejná výška", TZarovnaniObjektu::StejnaVyska}};
   for (const auto &z : zarovnani) {
-    QAction *a = akce(TB_Zarovnani, z.jmeno, QString::fromUtf8(z.text), "", [this, jak = z.jak] { Zarovnej(jak); });
+    QAction *a = akcePanelu(this, TB_Zarovnani, z.jmeno, QString::fromUtf8(z.text), "", [this, jak = z.jak] { Zarovnej(jak); });
     a->setToolTip(QString::fromUtf8(z.popis));
   }
 }

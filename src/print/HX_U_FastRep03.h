@@ -19,6 +19,7 @@ class QDoubleSpinBox;
 class QFontComboBox;
 class QToolBar;
 class QMenuBar;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -138,7 +139,19 @@ private:
   void obnovStrom();
   void obnovStromDat();
   void obnovPaneluTextu();
+  // The window's parts: the menus, the trees, the design with its rulers, the properties, the small questions.
+  void vytvorMenuSablona();
+  void vytvorMenuUprava();
+  void vytvorMenuVlozit();
+  void vytvorMenuReport();
+  void vytvorStromy(QSplitter *delic);
+  void vytvorNavrh(QSplitter *delic);
+  void vytvorVlastnosti(QSplitter *delic);
+  void vytvorDotazy();
   void vytvorPanely();
+  void vytvorPanelTextu();
+  void vytvorPanelRamecku();
+  void vytvorPanelZarovnani();
   void vytvorZobrazit();
   void obnovVlastnosti();
   void obnovNahled();

@@ -1,12 +1,13 @@
-// The travel log editor and its overview: the journeys' order and start chain, a log created with journeys
-// entered one after another, saved whole, copied to another day, printed, a processed log and a log another
-// workstation holds refused; the overview's filter period.
+// The travel log editor and its overview: the journeys' order and start chain, the actions each state allows,
+// a log created with journeys entered one after another, saved whole, copied to another day, printed, a processed
+// log and a log another workstation holds refused; the overview's filter period.
 #include "core/data/Parametry.h"
 #include "economics/HX_U_JIZDY01.h"
 #include "economics/HX_U_JIZDY02.h"
 #include "economics/HX_U_JIZDY04.h"
 #include "economics/HX_U_VYKAZYJIZD01.h"
 #include "economics/HX_U_VYKAZYJIZD02.h"
+#include "economics/akce_jizd.h"
 #include "economics/jizdy_vykazu.h"
 #include "economics/okna_ekonomiky.h"
 #include "patients/register/tests/registr_fixture.h"
@@ -15,6 +16,7 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkDBGrid.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -73,6 +75,46 @@ TEST(VykazyJizdy, OrderByDayThenTheUsersKeyAndTheChainOfStarts) {
   EXPECT_EQ(max.toDate(), QDate(2025, 5, 4));
   EXPECT_FALSE(hx::ekonomika::RozsahDnuJizd({}, {}, min, max));
   EXPECT_EQ(hx::ekonomika::KlicNoveJizdy({}, -1, true), 10);
+}
+
+TEST(VykazyJizdy, TheActionsAllowWhatTheModeTheCurrentJourneyAndTheSearchLet) {
+  QWidget okno;
+  TAkceVykazuJizd a;
+  a.vytvorAkce(&okno);
+  const auto povolene = [&okno] {
+    QStringList v;
+    for (const QAction *x : okno.actions())
+      if (x->isEnabled() && x != okno.findChild<QAction *>(QStringLiteral("Act_Vykazy_NastaveniPrehledu")))
+        v << x->objectName().remove(QStringLiteral("Act_Vykazy_")).remove(QStringLiteral("Act_"));
+    v.sort();
+    return v;
+  };
+  using S = TAkceVykazuJizd::TStav;
+  const struct {
+    const char *pripad;
+    S stav;
+    QStringList ocekavane;
+  } pripady[] = {
+      {"nothing shown", S{}, {}},
+      {"a stored log at the middle of three journeys, with a patient",
+       S{RezimProhlizeniVykazuJizd, false, true, false, 3, 1, true, false},
+       {"KartaPacienta", "NovyRadek_Pred", "NovyRadek_Za", "OpravaRadku", "OpravaZahlavi", "RadekDolu", "RadekNahoru",
+        "TiskVykazu", "ZruseniRadku"}},
+      {"a changed log at its first journey, without a patient", S{RezimProhlizeniVykazuJizd, false, true, true, 3, 0, false, false},
+       {"NovyRadek_Pred", "NovyRadek_Za", "OpravaRadku", "OpravaZahlavi", "RadekDolu", "TiskVykazu", "UlozeniVykazu",
+        "ZpetVykaz", "ZruseniRadku"}},
+      {"a new log without journeys", S{RezimProhlizeniVykazuJizd, true, true, true, 0, -1, false, false},
+       {"NovyRadek_Pred", "NovyRadek_Za", "OpravaZahlavi", "TiskVykazu", "UlozeniVykazu", "ZpetVykaz"}},
+      {"the header edited", S{RezimUpravaZahlaviVykazuJizd, false, true, true, 3, 1, true, false}, {"UlozeniZahlavi", "ZpetZahlavi"}},
+      {"a new line of a log with journeys", S{RezimUpravaRadkyVykazuJizd, true, true, true, 2, 0, false, false},
+       {"TiskVykazu", "UlozeniRadku", "UlozeniVykazu", "ZpetRadek"}},
+      {"a corrected line while the patients are searched", S{RezimUpravaRadkyVykazuJizd, false, true, true, 2, 0, false, true},
+       {"KartotekaVyber", "KartotekaZpet", "UlozeniRadku", "ZpetRadek"}},
+  };
+  for (const auto &p : pripady) {
+    a.povolAkce(p.stav);
+    EXPECT_EQ(povolene(), p.ocekavane) << p.pripad;
+  }
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "patients/register/HX_F_HISREG01.h"
 #include "patients/register/historie.h"
 #include "patients/register/kartoteka.h"
+#include "patients/register/kontrola_detailu.h"
+#include "patients/register/ovladace_detailu.h"
 #include "patients/register/sluzby_registru.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
@@ -57,70 +59,10 @@ namespace {
 const QString kTitulek = QStringLiteral("Identifikační údaje pacienta");
 const QString kChybaUdaju = QStringLiteral("Chyba zadaných údajů");
 
-QString jenCislice(const QString &text) {
-  QString s;
-  for (QChar c : text)
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-      s += c;
-  return s;
-}
-
 template <class T> T *pojmenuj(T *w, const char *nazev) {
   w->setObjectName(QString::fromLatin1(nazev));
   return w;
 }
-
-TVkEdit *edit(QWidget *rodic, const char *nazev, int delka) {
-  auto *e = pojmenuj(new TVkEdit(rodic), nazev);
-  if (delka > 0)
-    e->setMaxLength(delka);
-  return e;
-}
-
-TVkComboEdit *comboEdit(QWidget *rodic, const char *nazev, int delka) {
-  auto *e = pojmenuj(new TVkComboEdit(rodic), nazev);
-  if (delka > 0)
-    e->setMaxLength(delka);
-  return e;
-}
-
-TVkMaskEdit *maskEdit(QWidget *rodic, const char *nazev, const QString &maska) {
-  auto *e = pojmenuj(new TVkMaskEdit(rodic), nazev);
-  e->setInputMask(maska);
-  return e;
-}
-
-// A code or telephone box as wide as its whole field of digits: its frame and margins (the line edit's own hint is
-// 17 characters x and them), the digits and the caret.
-void celeCislice(QLineEdit *e) {
-  const QFontMetrics fm = e->fontMetrics();
-  const int okraj = std::max(0, e->QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
-  e->setMinimumWidth(okraj + fm.horizontalAdvance(QString(e->maxLength() + 1, QLatin1Char('0'))));
-}
-
-// A label and its control into the grid; the label's buddy is the control.
-void pridej(QGridLayout *g, int radek, int sloupec, const QString &popis, QWidget *w, int rozpeti = 1) {
-  auto *l = new QLabel(popis, w->parentWidget());
-  l->setBuddy(w);
-  g->addWidget(l, radek, sloupec, Qt::AlignRight);
-  g->addWidget(w, radek, sloupec + 1, 1, rozpeti);
-}
-
-// The Delete key clears the choice of a list.
-class MazaniVyberu : public QObject {
-public:
-  using QObject::QObject;
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {
-      auto *box = static_cast<QComboBox *>(o);
-      if (box->isEnabled()) {
-        box->setCurrentIndex(-1);
-        return true;
-      }
-    }
-    return false;
-  }
-};
 
 bool maPravo(const QString &kod, TTypOpravneni typ) {
   if (!HX_F_DMOPR || !HX_F_DM)
@@ -171,7 +113,7 @@ THX_F_REG03::THX_F_REG03(QWidget *parent) : TVkForm(parent) {
     }
   }
   NactiPoziciOkna(this, true);
-  naplnSeznamy();
+  naplnSeznamy(Ciselniky, this);
   PC_Udaje->setCurrentIndex(0);
   propojChovani();
 }
@@ -184,14 +126,14 @@ THX_F_REG03::~THX_F_REG03() {
 
 void THX_F_REG03::vytvorOvladace() {
   auto *hlavni = new QVBoxLayout(this);
-  hlavni->addWidget(vytvorIdentifikaci());
+  hlavni->addWidget(vytvorIdentifikaci(this, m_prijmeniPrvni));
   auto *stred = new QHBoxLayout;
-  stred->addWidget(vytvorPojisteni(), 1);
-  stred->addWidget(vytvorRegistraci(), 1);
+  stred->addWidget(vytvorPojisteni(this), 1);
+  stred->addWidget(vytvorRegistraci(this), 1);
   hlavni->addLayout(stred);
   auto *dole = new QHBoxLayout;
-  dole->addWidget(vytvorStranky(), 1);
-  dole->addWidget(vytvorKartu(), 1);
+  dole->addWidget(vytvorStranky(this, m_mestoPrvni), 1);
+  dole->addWidget(vytvorKartu(this), 1);
   hlavni->addLayout(dole, 1);
 
   const auto akce = [this](QAction *&a, const char *nazev, const QString &text, Qt::Key klavesa) {
@@ -220,273 +162,6 @@ void THX_F_REG03::vytvorOvladace() {
   connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
   connect(Act_Zpet, &QAction::triggered, this, &THX_F_REG03::Zpet);
   resize(1060, 690);
-}
-
-QWidget *THX_F_REG03::vytvorIdentifikaci() {
-  GB_Identifikace = pojmenuj(new QGroupBox(QStringLiteral("Identifikace"), this), "GB_Identifikace");
-  QWidget *r = GB_Identifikace;
-  auto *g = new QGridLayout(r);
-  E_RodCis = maskEdit(r, "E_RodCis", QStringLiteral("999999-9999;_"));
-  E_RodCis->setFixedWidth(110);
-  E_Jmeno = edit(r, "E_Jmeno", 50);
-  E_Prijmeni = edit(r, "E_Prijmeni", 50);
-  E_Titul = edit(r, "E_Titul", 40);
-  E_TitulZa = edit(r, "E_TitulZa", 40);
-  E_DatNar = pojmenuj(new TVkDateEdit(r), "E_DatNar");
-  E_Rozeny = edit(r, "E_Rozeny", 50);
-  E_CisOP = edit(r, "E_CisOP", 20);
-  E_CsszEcp = edit(r, "E_CsszEcp", 10);
-  E_CsszEcp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), E_CsszEcp));
-  CB_Pohlavi = pojmenuj(new TVkComboBox(r), "CB_Pohlavi");
-  CB_Stav = pojmenuj(new TVkComboBox(r), "CB_Stav");
-  CB_Narodnost = pojmenuj(new TVkComboBox(r), "CB_Narodnost");
-  CB_StPrislusnost = pojmenuj(new TVkComboBox(r), "CB_StPrislusnost");
-  E_DatUmrt = pojmenuj(new TVkDateEdit(r), "E_DatUmrt");
-  CB_Izip = pojmenuj(new QCheckBox(QStringLiteral("Reg. v iZip"), r), "CB_Izip");
-  CB_Archiv = pojmenuj(new QCheckBox(QStringLiteral("Archiv"), r), "CB_Archiv");
-
-  pridej(g, 0, 0, QStringLiteral("R.Č."), E_RodCis);
-  // The order of first name and surname follows the user's option; the tab order goes with the places.
-  TVkEdit *prvni = m_prijmeniPrvni ? E_Prijmeni : E_Jmeno;
-  TVkEdit *druhe = m_prijmeniPrvni ? E_Jmeno : E_Prijmeni;
-  pridej(g, 0, 2, prvni == E_Jmeno ? QStringLiteral("Jméno:") : QStringLiteral("Příjmení:"), prvni, 3);
-  pridej(g, 0, 6, druhe == E_Jmeno ? QStringLiteral("Jméno:") : QStringLiteral("Příjmení:"), druhe, 3);
-  pridej(g, 1, 0, QStringLiteral("Titul před:"), E_Titul);
-  pridej(g, 1, 2, QStringLiteral("za:"), E_TitulZa);
-  pridej(g, 1, 4, QStringLiteral("Datum nar.:"), E_DatNar);
-  pridej(g, 1, 6, QStringLiteral("Rozený/á:"), E_Rozeny, 3);
-  pridej(g, 2, 0, QStringLiteral("Číslo OP:"), E_CisOP);
-  pridej(g, 2, 2, QStringLiteral("ČSSZ EČP:"), E_CsszEcp);
-  pridej(g, 2, 4, QStringLiteral("Pohlaví:"), CB_Pohlavi);
-  pridej(g, 2, 6, QStringLiteral("Stav:"), CB_Stav, 3);
-  pridej(g, 3, 0, QStringLiteral("Národnost:"), CB_Narodnost);
-  pridej(g, 3, 2, QStringLiteral("St. přísl.:"), CB_StPrislusnost);
-  pridej(g, 3, 4, QStringLiteral("Dat. úmr.:"), E_DatUmrt);
-  g->addWidget(CB_Izip, 3, 7);
-  g->addWidget(CB_Archiv, 3, 8);
-  for (int s : {1, 3, 5, 7})
-    g->setColumnStretch(s, 1);
-  setTabOrder(E_RodCis, prvni);
-  setTabOrder(prvni, druhe);
-  setTabOrder(druhe, E_Titul);
-  return r;
-}
-
-QWidget *THX_F_REG03::vytvorPojisteni() {
-  GB_Pojisteni = pojmenuj(new QGroupBox(QStringLiteral("Pojištění"), this), "GB_Pojisteni");
-  QWidget *r = GB_Pojisteni;
-  auto *g = new QGridLayout(r);
-  E_CisPojist = maskEdit(r, "E_CisPojist", QStringLiteral("999999-9999;_"));
-  E_CisPojist->setFixedWidth(110);
-  E_KodPoj = comboEdit(r, "E_KodPoj", 3);
-  E_KodPoj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), E_KodPoj));
-  E_KodPoj->setFixedWidth(80);
-  B_HistoriePoj = pojmenuj(new QPushButton(QStringLiteral("Historie &poj."), r), "B_HistoriePoj");
-  B_HistoriePoj->setAutoDefault(false);
-  CB_DruhPojisteni = pojmenuj(new TVkComboBox(r), "CB_DruhPojisteni");
-  E_PojistenOd = pojmenuj(new TVkDateEdit(r), "E_PojistenOd");
-  pridej(g, 0, 0, QStringLiteral("Č. pojištěnce:"), E_CisPojist);
-  pridej(g, 0, 2, QStringLiteral("Zdr. pojišťovna:"), E_KodPoj);
-  g->addWidget(B_HistoriePoj, 0, 4);
-  pridej(g, 1, 0, QStringLiteral("Druh pojištění:"), CB_DruhPojisteni, 3);
-  pridej(g, 2, 0, QStringLiteral("Pojištěn od:"), E_PojistenOd);
-  g->setColumnStretch(3, 1);
-  return r;
-}
-
-QWidget *THX_F_REG03::vytvorRegistraci() {
-  GB_Registrace = pojmenuj(new QGroupBox(QStringLiteral("Registrace"), this), "GB_Registrace");
-  QWidget *r = GB_Registrace;
-  auto *g = new QGridLayout(r);
-  CB_Registratori = pojmenuj(new TVkComboBox(r), "CB_Registratori");
-  CB_Zaregistrovan = pojmenuj(new QCheckBox(QStringLiteral("Zaregistrován"), r), "CB_Zaregistrovan");
-  E_RegDat = pojmenuj(new TVkDateEdit(r), "E_RegDat");
-  B_HistorieReg = pojmenuj(new QPushButton(QStringLiteral("Historie &reg."), r), "B_HistorieReg");
-  B_HistorieReg->setAutoDefault(false);
-  E_RegICL = comboEdit(r, "E_RegICL", 8);
-  E_RegICL->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), E_RegICL));
-  celeCislice(E_RegICL);
-  B_KontrolaReg = pojmenuj(new QPushButton(QStringLiteral("Kontrola reg."), r), "B_KontrolaReg");
-  B_KontrolaReg->setAutoDefault(false);
-  CB_RegStav = pojmenuj(new TVkComboBox(r), "CB_RegStav");
-  g->addWidget(CB_Registratori, 0, 0, 1, 4);
-  g->addWidget(B_HistorieReg, 0, 4);
-  g->addWidget(CB_Zaregistrovan, 1, 0);
-  pridej(g, 1, 1, QStringLiteral("dne:"), E_RegDat);
-  g->addWidget(B_KontrolaReg, 1, 4);
-  pridej(g, 2, 0, QStringLiteral("IČL:"), E_RegICL);
-  pridej(g, 2, 2, QStringLiteral("Stav:"), CB_RegStav, 3);
-  g->setColumnStretch(3, 1);
-  return r;
-}
-
-QWidget *THX_F_REG03::vytvorStranky() {
-  PC_Udaje = pojmenuj(new QTabWidget(this), "PC_Udaje");
-  const auto stranka = [this](const char *nazev, const QString &titulek) {
-    auto *s = pojmenuj(new QWidget(PC_Udaje), nazev);
-    PC_Udaje->addTab(s, titulek);
-    return s;
-  };
-  // A street, a postcode edited as "123 45" and a town: the order of postcode and town follows the user's
-  // option.
-  const auto adresa = [this](QWidget *s, QGridLayout *g, TVkEdit *&ulice, TVkComboEdit *&psc, TVkComboEdit *&obec,
-                             const char *nUlice, const char *nPsc, const char *nObec) {
-    ulice = edit(s, nUlice, 50);
-    psc = comboEdit(s, nPsc, 0);
-    psc->setInputMask(QStringLiteral("999 99;_"));
-    psc->setFixedWidth(90);
-    obec = comboEdit(s, nObec, 50);
-    pridej(g, 0, 0, QStringLiteral("Ulice:"), ulice, 3);
-    if (m_mestoPrvni) {
-      pridej(g, 1, 0, QStringLiteral("Obec:"), obec);
-      pridej(g, 1, 2, QStringLiteral("PSČ:"), psc);
-    } else {
-      pridej(g, 1, 0, QStringLiteral("PSČ:"), psc);
-      pridej(g, 1, 2, QStringLiteral("Obec:"), obec);
-    }
-    g->setColumnStretch(3, 1);
-  };
-
-  QWidget *s = stranka("TS_TBydliste", QStringLiteral("Trvalé bydliště"));
-  auto *g = new QGridLayout(s);
-  adresa(s, g, E_TUlice, E_TPSC, E_TObec, "E_TUlice", "E_TPSC", "E_TObec");
-  E_TTelefon = edit(s, "E_TTelefon", 30);
-  E_TMobTelefon = edit(s, "E_TMobTelefon", 30);
-  celeCislice(E_TTelefon);
-  celeCislice(E_TMobTelefon);
-  E_TEmail = edit(s, "E_TEmail", 50);
-  CB_ErpPruvodka = pojmenuj(new TVkComboBox(s), "CB_ErpPruvodka");
-  pridej(g, 2, 0, QStringLiteral("Tel.:"), E_TTelefon);
-  pridej(g, 2, 2, QStringLiteral("Mob.tel.:"), E_TMobTelefon);
-  pridej(g, 3, 0, QStringLiteral("Email:"), E_TEmail, 3);
-  pridej(g, 4, 0, QStringLiteral("Průvodky eReceptů elektronicky:"), CB_ErpPruvodka, 3);
-  g->setRowStretch(5, 1);
-
-  s = stranka("TS_PBydliste", QStringLiteral("Přechodné bydliště"));
-  g = new QGridLayout(s);
-  adresa(s, g, E_PUlice, E_PPSC, E_PObec, "E_PUlice", "E_PPSC", "E_PObec");
-  E_PTelefon = edit(s, "E_PTelefon", 30);
-  celeCislice(E_PTelefon);
-  pridej(g, 2, 0, QStringLiteral("Telefon:"), E_PTelefon);
-  g->setRowStretch(3, 1);
-
-  s = stranka("TS_Rodice", QStringLiteral("Rodiče"));
-  g = new QGridLayout(s);
-  const auto rok = [](QWidget *s, const char *nazev) {
-    TVkEdit *e = edit(s, nazev, 4);
-    // A year below 3000.
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-2]?[0-9]{0,3}")), e));
-    e->setFixedWidth(60);
-    return e;
-  };
-  E_MatkaPriJm = edit(s, "E_MatkaPriJm", 30);
-  E_MatkaRokNar = rok(s, "E_MatkaRokNar");
-  E_MatkaPovolani = edit(s, "E_MatkaPovolani", 30);
-  E_OtecPriJm = edit(s, "E_OtecPriJm", 30);
-  E_OtecRokNar = rok(s, "E_OtecRokNar");
-  E_OtecPovolani = edit(s, "E_OtecPovolani", 30);
-  pridej(g, 0, 0, QStringLiteral("Matka:"), E_MatkaPriJm);
-  pridej(g, 0, 2, QStringLiteral("Rok nar.:"), E_MatkaRokNar);
-  pridej(g, 1, 0, QStringLiteral("Povolání:"), E_MatkaPovolani, 3);
-  pridej(g, 2, 0, QStringLiteral("Otec:"), E_OtecPriJm);
-  pridej(g, 2, 2, QStringLiteral("Rok nar.:"), E_OtecRokNar);
-  pridej(g, 3, 0, QStringLiteral("Povolání:"), E_OtecPovolani, 3);
-  g->setColumnStretch(1, 1);
-  g->setRowStretch(4, 1);
-
-  s = stranka("TS_Skola", QStringLiteral("Škola"));
-  g = new QGridLayout(s);
-  E_Skola = edit(s, "E_Skola", 20);
-  E_Trida = edit(s, "E_Trida", 20);
-  pridej(g, 0, 0, QStringLiteral("Škola:"), E_Skola);
-  pridej(g, 1, 0, QStringLiteral("Třída:"), E_Trida);
-  g->setColumnStretch(1, 1);
-  g->setRowStretch(2, 1);
-
-  s = stranka("TS_Zamestnani", QStringLiteral("Zaměstnání"));
-  auto *z = new QVBoxLayout(s);
-  auto *g1 = new QGridLayout;
-  CB_Zamestnani = pojmenuj(new TVkComboBox(s), "CB_Zamestnani");
-  E_ZFirma = edit(s, "E_ZFirma", 100);
-  E_ZPovolani = edit(s, "E_ZPovolani", 50);
-  E_ZStredisko = edit(s, "E_ZStredisko", 50);
-  pridej(g1, 0, 0, QStringLiteral("Zaměst.:"), CB_Zamestnani, 3);
-  pridej(g1, 1, 0, QStringLiteral("Firma:"), E_ZFirma, 3);
-  pridej(g1, 2, 0, QStringLiteral("Povolání:"), E_ZPovolani);
-  pridej(g1, 2, 2, QStringLiteral("Středisko:"), E_ZStredisko);
-  z->addLayout(g1);
-  auto *g2 = new QGridLayout;
-  adresa(s, g2, E_ZUlice, E_ZPSC, E_ZObec, "E_ZUlice", "E_ZPSC", "E_ZObec");
-  E_ZTelefon = edit(s, "E_ZTelefon", 30);
-  pridej(g2, 2, 0, QStringLiteral("Tel.:"), E_ZTelefon);
-  z->addLayout(g2);
-  z->addStretch();
-
-  s = stranka("TS_Duverne", QStringLiteral("Důvěrné"));
-  g = new QGridLayout(s);
-  E_KomHeslo = edit(s, "E_KomHeslo", 20);
-  E_InterniPoznamka = pojmenuj(new TVkMemo(s), "E_InterniPoznamka");
-  pridej(g, 0, 0, QStringLiteral("Heslo pro sdělování výsledků:"), E_KomHeslo);
-  auto *l = new QLabel(QStringLiteral("Interní poznámky:"), s);
-  l->setBuddy(E_InterniPoznamka);
-  g->addWidget(l, 1, 0, 1, 2);
-  g->addWidget(E_InterniPoznamka, 2, 0, 1, 2);
-  g->setColumnStretch(1, 1);
-  return PC_Udaje;
-}
-
-QWidget *THX_F_REG03::vytvorKartu() {
-  GB_Karta = pojmenuj(new QGroupBox(QStringLiteral("Karta pacienta na pracovišti"), this), "GB_Karta");
-  QWidget *r = GB_Karta;
-  auto *g = new QGridLayout(r);
-  CB_PacientVPeci = pojmenuj(new QCheckBox(QStringLiteral("Pacient v péči"), r), "CB_PacientVPeci");
-  RG_Pece = pojmenuj(new hx::ui::RadioGroup(r), "RG_Pece");
-  RG_Pece->setTitle(QStringLiteral("Péče"));
-  RG_Pece->setColumns(3);
-  RG_Pece->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  E_ZalKar = pojmenuj(new TVkDateEdit(r), "E_ZalKar");
-  E_Kontakt = edit(r, "E_Kontakt", 100);
-  E_OsLekarICL = comboEdit(r, "E_OsLekarICL", 60);
-  E_OsLekar = edit(r, "E_OsLekar", 60);
-  E_Dia = comboEdit(r, "E_Dia", 5);
-  E_Dia->setFixedWidth(80);
-  E_Poznamka = pojmenuj(new TVkMemo(r), "E_Poznamka");
-  E_Poznamka->setMaximumHeight(60);
-  E_Skupina = comboEdit(r, "E_Skupina", 20);
-  celeCislice(E_Skupina);
-  g->addWidget(CB_PacientVPeci, 0, 0, 1, 2);
-  pridej(g, 0, 2, QStringLiteral("Založení karty:"), E_ZalKar);
-  g->addWidget(RG_Pece, 1, 0, 1, 4);
-  pridej(g, 2, 0, QStringLiteral("Kontakt:"), E_Kontakt, 3);
-  // The doctor's code and name stand in rows of their own: side by side the two long fields made the card
-  // wider than the addresses beside it leave of a 1366 pixels wide screen.
-  pridej(g, 3, 0, QStringLiteral("Oš. lékař - IČL:"), E_OsLekarICL, 3);
-  pridej(g, 4, 0, QStringLiteral("Jméno:"), E_OsLekar, 3);
-  pridej(g, 5, 0, QStringLiteral("Diagnóza:"), E_Dia);
-  pridej(g, 5, 2, QStringLiteral("Skupina:"), E_Skupina);
-  pridej(g, 6, 0, QStringLiteral("Poznámky:"), E_Poznamka, 3);
-  g->setColumnStretch(1, 1);
-  g->setColumnStretch(3, 1);
-  return r;
-}
-
-void THX_F_REG03::naplnSeznamy() {
-  Napln_ComboBox(Ciselniky.CisNarodnosti, CB_Narodnost);
-  Napln_ComboBox(Ciselniky.CisStPrislusnosti, CB_StPrislusnost);
-  Napln_ComboBox(Ciselniky.CisStavy, CB_Stav);
-  Napln_ComboBox(Ciselniky.CisZamestnani, CB_Zamestnani);
-  Napln_ComboBox(Ciselniky.CisPohlavi, CB_Pohlavi);
-  Napln_ComboBox(Ciselniky.CisAktRegistratori, CB_Registratori);
-  Napln_RadioGroup(Ciselniky.CisPece, RG_Pece);
-  Napln_ComboBox(Ciselniky.CisStavReg, CB_RegStav);
-  Napln_ComboBox(Ciselniky.CisDruhPojisteni, CB_DruhPojisteni);
-  Napln_ComboBox(Ciselniky.CisErpPruvodka, CB_ErpPruvodka);
-  auto *mazani = new MazaniVyberu(this);
-  for (QComboBox *b : {static_cast<QComboBox *>(CB_Pohlavi), static_cast<QComboBox *>(CB_Stav),
-                       static_cast<QComboBox *>(CB_Narodnost), static_cast<QComboBox *>(CB_StPrislusnost),
-                       static_cast<QComboBox *>(CB_Zamestnani), static_cast<QComboBox *>(CB_DruhPojisteni),
-                       static_cast<QComboBox *>(CB_ErpPruvodka)})
-    b->installEventFilter(mazani);
 }
 
 void THX_F_REG03::propojChovani() {
@@ -525,34 +200,7 @@ void THX_F_REG03::propojChovani() {
     }
   });
 
-  // The pick buttons: a picker of another module, or nothing while that module is not built.
-  const auto vyber = [this](TVkComboEdit *pole, auto volani) {
-    connect(pole, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [pole, volani] {
-      QString kod = pole->text().trimmed();
-      if (volani(kod))
-        pole->setText(kod);
-    });
-  };
-  vyber(E_KodPoj, [](QString &k) { return VyberKodCisPoj(k); });
-  vyber(E_RegICL, [](QString &k) { return VyberKodCisLek(k); });
-  vyber(E_OsLekarICL, [](QString &k) { return VyberKodCisZad(k); });
-  vyber(E_Dia, [](QString &k) { return VyberKodCisMKN(k); });
-  vyber(E_Skupina, [](QString &k) { return VyberKodCisSkupPac(k, pracoviste()); });
-  // The municipality's picker fills both the postcode and the town of its address.
-  const auto obec = [this](TVkComboEdit *psc, TVkComboEdit *mesto) {
-    const auto vybrat = [psc, mesto] {
-      QString kod = jenCislice(psc->text()), nazev = mesto->text().trimmed();
-      if (VyberCisObce(kod, nazev)) {
-        psc->setText(kod);
-        mesto->setText(nazev);
-      }
-    };
-    connect(psc, &hx::ui::VkEditSTlacitkem::ButtonClick, this, vybrat);
-    connect(mesto, &hx::ui::VkEditSTlacitkem::ButtonClick, this, vybrat);
-  };
-  obec(E_TPSC, E_TObec);
-  obec(E_PPSC, E_PObec);
-  obec(E_ZPSC, E_ZObec);
+  pripojVybery(this);
 }
 
 // Entry operations.
@@ -968,8 +616,6 @@ void THX_F_REG03::NastavPovoleniKarty() {
 
 // Field behaviour.
 
-QString THX_F_REG03::rodneCislo() const { return jenCislice(E_RodCis->text()); }
-QString THX_F_REG03::cisloPojistence() const { return jenCislice(E_CisPojist->text()); }
 
 QString THX_F_REG03::kodZ(const THX_F_Ciselnik &cis, const TVkComboBox *box) const { return ZjistiKod_ComboBox(cis, box); }
 
@@ -1185,105 +831,23 @@ void THX_F_REG03::FormClose() {
 
 FormularDetailu THX_F_REG03::CtiFormular() {
   FormularDetailu f;
-  TRec_Kartoteka &p = f.pacient;
-  p.rodCis = rodneCislo();
-  p.jmeno = E_Jmeno->text().trimmed();
-  p.prijmeni = E_Prijmeni->text().trimmed();
-  p.titul = E_Titul->text();
-  p.titulZa = E_TitulZa->text();
-  p.datNar = E_DatNar->Datum();
-  p.rodnePrijmeni = E_Rozeny->text();
-  p.cisOP = E_CisOP->text();
-  p.csszEcp = E_CsszEcp->text();
-  p.pohlavi = kodZ(Ciselniky.CisPohlavi, CB_Pohlavi);
-  p.stav = kodZ(Ciselniky.CisStavy, CB_Stav);
-  p.narodnost = kodZ(Ciselniky.CisNarodnosti, CB_Narodnost);
-  p.stPrislusnost = kodZ(Ciselniky.CisStPrislusnosti, CB_StPrislusnost);
-  p.datUmrt = E_DatUmrt->Datum();
-  p.izip = CB_Izip->isChecked();
-  p.archiv = CB_Archiv->isChecked();
-  if (m_zmenaAdres) {
-    p.tUlice = E_TUlice->text();
-    p.tObec = E_TObec->text();
-    p.tPSC = jenCislice(E_TPSC->text());
-    p.tTelefon = E_TTelefon->text();
-    p.tMobTelefon = E_TMobTelefon->text();
-    p.tEmail = E_TEmail->text();
-    p.pUlice = E_PUlice->text();
-    p.pObec = E_PObec->text();
-    p.pPSC = jenCislice(E_PPSC->text());
-    p.pTelefon = E_PTelefon->text();
-  } else {
-    // The stored values stay; the checks see them as the save leaves them.
-    const TRec_Kartoteka &s = Akt_Rec_Kartoteka;
-    p.tUlice = s.tUlice;
-    p.tObec = s.tObec;
-    p.tPSC = s.tPSC;
-    p.tTelefon = s.tTelefon;
-    p.tMobTelefon = s.tMobTelefon;
-    p.tEmail = s.tEmail;
-    p.pUlice = s.pUlice;
-    p.pObec = s.pObec;
-    p.pPSC = s.pPSC;
-    p.pTelefon = s.pTelefon;
-  }
-  p.eRpPruvodka = kodZ(Ciselniky.CisErpPruvodka, CB_ErpPruvodka);
-  p.matkaPriJm = E_MatkaPriJm->text();
-  p.matkaRokNar = qint16(E_MatkaRokNar->text().toInt());
-  p.matkaPovolani = E_MatkaPovolani->text();
-  p.otecPriJm = E_OtecPriJm->text();
-  p.otecRokNar = qint16(E_OtecRokNar->text().toInt());
-  p.otecPovolani = E_OtecPovolani->text();
-  p.skola = E_Skola->text();
-  p.trida = E_Trida->text();
-  p.zamestnani = kodZ(Ciselniky.CisZamestnani, CB_Zamestnani);
-  p.firma = E_ZFirma->text();
-  p.povolani = E_ZPovolani->text();
-  p.stredisko = E_ZStredisko->text();
-  p.zUlice = E_ZUlice->text();
-  p.zObec = E_ZObec->text();
-  p.zPSC = jenCislice(E_ZPSC->text());
-  p.zTelefon = E_ZTelefon->text();
-  p.komHeslo = E_KomHeslo->text();
-  p.interniPoznamka = E_InterniPoznamka->toPlainText();
-
+  ctiPacienta(f.pacient, Ciselniky, m_zmenaAdres);
+  if (!m_zmenaAdres)
+    PrevezmiAdresy(f.pacient, Akt_Rec_Kartoteka);
   f.karta = Rec_KartotekaEvidence;
   if (!pracoviste().isEmpty()) {
     f.karta = TRec_KartotekaEvidence{};
     if (CB_PacientVPeci->isChecked()) {
       f.karta.pracoviste = pracoviste();
-      f.karta.zalKar = E_ZalKar->Datum();
-      f.karta.kontakt = E_Kontakt->text();
-      f.karta.osLekarICL = E_OsLekarICL->text();
-      f.karta.osLekar = E_OsLekar->text();
-      f.karta.poznamka = E_Poznamka->toPlainText();
-      f.karta.skupina = E_Skupina->text();
-      f.karta.dia = E_Dia->text();
-      f.karta.pece = ZjistiKod_RadioGroup(Ciselniky.CisPece, RG_Pece);
+      ctiKartu(f.karta, Ciselniky);
     }
   }
-
+  ctiPojisteni(f.pojisteni, Ciselniky, StavPojisteni);
   const QString cislo = cisloPojistence();
-  if (!cislo.isEmpty()) {
-    f.pojisteni.cisPojist = cislo;
-    f.pojisteni.kodPoj = E_KodPoj->text().trimmed();
-    f.pojisteni.druhPojisteni = kodZ(Ciselniky.CisDruhPojisteni, CB_DruhPojisteni);
-    f.pojisteni.datz = E_PojistenOd->Datum();
-    f.pojisteni.datu = TDateTime::openEnd();
-  } else if (StavPojisteni) {
-    f.pojisteni.datz = E_PojistenOd->Datum();
-  }
-
   NovyStavRegistrace = !Ciselniky.CisAktRegistratori.IsEmpty() && CB_Zaregistrovan->isChecked() && !cislo.isEmpty();
   f.NovyStavRegistrace = NovyStavRegistrace;
-  if (StavRegistrace || NovyStavRegistrace) {
-    f.registrace.datz = E_RegDat->Datum();
-    f.registrace.kodReg = kodZ(Ciselniky.CisAktRegistratori, CB_Registratori);
-    f.registrace.kodICL = E_RegICL->text().trimmed();
-    f.registrace.cisPojist = cislo;
-    f.registrace.kodPoj = E_KodPoj->text().trimmed();
-    f.registrace.stavReg = kodZ(Ciselniky.CisStavReg, CB_RegStav);
-  }
+  if (StavRegistrace || NovyStavRegistrace)
+    ctiRegistraci(f.registrace, Ciselniky, cislo);
   return f;
 }
 
@@ -1329,183 +893,27 @@ bool THX_F_REG03::otazka(const QString &titulek, const QString &text, bool vycho
 }
 
 bool THX_F_REG03::KontrolaUdaju(const FormularDetailu &f) {
-  const TRec_Kartoteka &p = f.pacient;
-  const TDateTime dnes = TDateTime::today();
-  if (p.jmeno.isEmpty())
-    return chyba(QStringLiteral("Jméno pacienta musí být vyplněné!"), E_Jmeno);
-  if (p.prijmeni.isEmpty())
-    return chyba(QStringLiteral("Příjmení pacienta musí být vyplněné!"), E_Prijmeni);
-  if (p.datNar > dnes)
-    return chyba(QStringLiteral("Chybně zadané datum narození!"), E_DatNar);
-
-  // Birth number.
-  if (!p.rodCis.isEmpty()) {
-    if (p.rodCis.size() < 9 || !JeCiselnyText(p.rodCis))
-      return chyba(QStringLiteral("Chybně vyplněné rodné číslo!"), E_RodCis);
-    QStringList zpravy;
-    if (!ZkontrolujRodneCislo(p.rodCis, zpravy) &&
-        !otazka(QStringLiteral("Chyba v rodném čísle"),
-                QStringLiteral("Při kontrole rodného čísla byly zjištěny chyby.\n\n") + SpojRadkySeznamu(zpravy, QStringLiteral("\n")) +
-                    QStringLiteral("\n\nPřejete si jej přesto ponechat?"))) {
-      E_RodCis->setFocus();
-      return false;
-    }
-    TRec_Kartoteka jiny;
-    if (NactiPacientaRC(db(), p.rodCis, jiny) && (TypOperace == OperaceNovy || jiny.id != Akt_Rec_Kartoteka.id))
-      return chyba(QStringLiteral("Pacient se zadaným rodným číslem již existuje!"), E_RodCis);
-  }
-
-  // Insurance completeness, on what the form gives for the save: without an insured number the insurer and
-  // kind it still shows do not count.
-  const TRec_KartotekaPojisteni &poj = f.pojisteni;
-  const bool cislo = !poj.cisPojist.isEmpty();
-  const bool kodPoj = !poj.kodPoj.isEmpty();
-  const bool druh = !poj.druhPojisteni.isEmpty();
-  const bool datum = !poj.datz.isNull();
-  const bool uplne = cislo && kodPoj && datum;
-  const bool uplnost = StavPojisteni ? ((!cislo && !kodPoj && !druh && datum) || uplne)
-                                     : ((!cislo && !kodPoj && !druh && !datum) || uplne);
-  if (!uplnost)
-    return chyba(QStringLiteral("Neúplně vyplněné údaje o pojištění!"), E_CisPojist);
-
-  if (cislo) {
-    if (poj.cisPojist.size() < 9 || !JeCiselnyText(poj.cisPojist))
-      return chyba(QStringLiteral("Chybně vyplněné číslo pojištěnce!"), E_CisPojist);
-    QStringList zpravy;
-    if (!ZkontrolujCisloPojistence(poj.cisPojist, p.rodCis, zpravy) &&
-        !otazka(QStringLiteral("Chyba v čísle pojištěnce"),
-                QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby.\n\n") +
-                    SpojRadkySeznamu(zpravy, QStringLiteral("\n")) + QStringLiteral("\n\nPřejete si jej přesto ponechat?"))) {
-      E_CisPojist->setFocus();
-      return false;
-    }
-    TRec_CisPoj cisPoj;
-    cisPoj.kodpoj = poj.kodPoj;
-    if (!NactiRec_CisPoj(cisPoj))
-      return chyba(QStringLiteral("Chybně vyplněný kód zdravotní pojišťovny!"), E_KodPoj);
-    if (!poj.druhPojisteni.isEmpty()) {
-      TRec_CisDruhPojisteni d;
-      d.druhPojisteni = poj.druhPojisteni;
-      if (!NactiRec_CisDruhPojisteni(d))
-        return chyba(QStringLiteral("Chybně vyplněný kód druhu pojištění!"), CB_DruhPojisteni);
-    }
-    if (poj.datz.isNull())
-      return chyba(QStringLiteral("Datum počátku pojištění pacienta musí být vyplněný!"), E_PojistenOd);
-    const SluzbyRegistru &s = sluzbyRegistru();
-    if (HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaPojisteniPriEditaciPacienta && s.jeKontrolaB2BPovolenaNaPC &&
-        s.kontrolaStavuPojisteniB2B && s.jeKontrolaB2BPovolenaNaPC()) {
-      bool odmitnuto = false;
-      if (!s.kontrolaStavuPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, true, dnes, p.prijmeni, odmitnuto) &&
-          odmitnuto) {
-        E_CisPojist->setFocus();
-        return false;
-      }
-    }
-  }
-
-  // Registration completeness.
-  const TRec_KartotekaRegistrace &reg = f.registrace;
-  const bool uplnaRegistrace = f.NovyStavRegistrace && !reg.kodReg.isEmpty() && !reg.datz.isNull() &&
-                               !reg.kodICL.isEmpty() && !reg.cisPojist.isEmpty() && !reg.kodPoj.isEmpty() &&
-                               !reg.stavReg.isEmpty();
-  const bool registraceOk = StavRegistrace ? (uplnaRegistrace || (!f.NovyStavRegistrace && !reg.datz.isNull()))
-                                           : (uplnaRegistrace || !f.NovyStavRegistrace);
-  if (!registraceOk) {
-    QWidget *pole = nullptr;
-    for (QWidget *w : std::initializer_list<QWidget *>{E_RegICL, E_RegDat, CB_Zaregistrovan})
-      if (!pole && w->isEnabled())
-        pole = w;
-    return chyba(QStringLiteral("Neúplně vyplněné údaje o registraci!"), pole);
-  }
-  if (f.NovyStavRegistrace) {
-    TRec_CisLek lek;
-    lek.kod_icl = reg.kodICL;
-    lek.datz = reg.datz;
-    if (!NactiRec_CisLek(lek))
-      return chyba(QStringLiteral("Chybně zadané IČL registrujícího lékaře!"), E_RegICL);
-    if (lek.registrator != reg.kodReg)
-      return chyba(QStringLiteral("Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!"), E_RegICL);
-  }
-
-  // Postcodes.
-  const struct {
-    QString text;
-    QWidget *pole;
-    const char *zprava;
-  } psc[] = {{E_TPSC->text(), E_TPSC, "Chybně zadané PSČ trvalého bydliště!"},
-             {E_PPSC->text(), E_PPSC, "Chybně zadané PSČ přechodného bydliště!"},
-             {E_ZPSC->text(), E_ZPSC, "Chybně zadané PSČ zaměstnavatele!"}};
-  for (const auto &k : psc) {
-    if (!m_zmenaAdres && k.pole != E_ZPSC)
-      continue;
-    const QString t = QString(k.text).remove(QLatin1Char(' ')).remove(QLatin1Char('_')).trimmed();
-    if (!t.isEmpty() && (t.size() != 5 || !JeCiselnyText(t)))
-      return chyba(QString::fromUtf8(k.zprava), k.pole);
-  }
-
-  // Ticked with nothing the card keeps, the save would write no card and the patient would not be in the
-  // workplace's care: the care is what it needs.
-  if (CB_PacientVPeci->isChecked() && !pracoviste().isEmpty() &&
-      !hx::registr::KartaSeZapise(f.karta, TypOperace == OperaceNovy))
-    return chyba(QStringLiteral("Pacient v péči musí mít zvolenou péči!"), RG_Pece);
-
-  if (!f.karta.skupina.isEmpty()) {
-    TRec_CisSkupPac sk;
-    sk.kod = f.karta.skupina;
-    sk.pracoviste = pracoviste();
-    if (!NactiRec_CisSkupPac(sk))
-      return chyba(QStringLiteral("Zadaná skupina pacientů neexistuje!"), E_Skupina);
-  }
-
-  // The own doctor.
-  const QString icl = f.karta.osLekarICL.trimmed();
-  if (!icl.isEmpty()) {
-    TRec_CisZad zad;
-    zad.kod_icl = icl;
-    zad.datz = dnes;
-    const bool nalezen = NactiRec_CisZad(zad);
-    if (!nalezen && otazka(QStringLiteral("Kontrola ošetřujícího lékaře"),
-                           QStringLiteral("IČL/IČP ošetřujícího lékaře nebylo nalezeno v číselníku žadatelů péče!\n\n"
-                                          "Přejete si jej založit?"),
-                           false)) {
-      m_znovuUlozit = NovyZadatel(icl, f.karta.osLekar);
-      return false;
-    }
-    if (HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele && !(nalezen && zad.nekontrolovat_VZP_B2B)) {
-      QMessageBox::StandardButton odpoved = QMessageBox::NoButton;
-      // The answer No refuses the save, and no further question is asked.
-      if (!hx::ciselniky::KontrolaStavuSmlouvyB2B(icl, QString(), QMessageBox::Yes | QMessageBox::No, odpoved,
-                                                  dnes.toDate()) &&
-          odpoved == QMessageBox::No) {
-        E_OsLekarICL->setFocus();
-        return false;
-      }
-    }
-  }
-
-  if (p.rodCis.isEmpty() &&
-      !otazka(QStringLiteral("Pacient bez rodného čísla"),
-              QStringLiteral("Pozor, pokoušíte se zapsat pacienta bez rodného čísla!\nTento krok je možný v případě že "
-                             "pacient skutečně nemá přidělené rodné číslo!\n\nOpravdu si přejete zapsat pacienta bez "
-                             "rodného čísla?"))) {
-    E_RodCis->setFocus();
-    return false;
-  }
-
-  const TRec_Param_Kontroly &k = HX_F_DM->Rec_Param_Kontroly;
-  if ((k.eReceptKontrolaUdajuPacienta || k.eReceptKontrolaTelefonuPacienta) && sluzbyRegistru().zkontrolujUdajePacienta_eRp) {
-    QStringList zpravy;
-    if (!sluzbyRegistru().zkontrolujUdajePacienta_eRp(p, zpravy) &&
-        !otazka(QStringLiteral("eRecept - kontrola identifikačních údajů pacienta"),
-                QStringLiteral("Pozor, při kontrole identifikačních údajů pacienta byly nalezeny následující chyby...\n\n") +
-                    zpravy.join(QLatin1Char('\n')) +
-                    QStringLiteral("\n\nUvedené chyby se mohou negativně projevit při pokusu o zápis eReceptu do centrálního "
-                                   "úložiště elektronických receptů.\n\nZapsat pacienta s uvedenými chybami?"))) {
-      (m_prijmeniPrvni ? static_cast<QWidget *>(E_Prijmeni) : E_Jmeno)->setFocus();
-      return false;
-    }
-  }
-  return true;
+  const StavDetailu stav = stavDetailu();
+  KontrolaDetailu k{db(), stav, f};
+  k.pole.tPSC = E_TPSC->text();
+  k.pole.pPSC = E_PPSC->text();
+  k.pole.zPSC = E_ZPSC->text();
+  k.pole.pacientVPeci = CB_PacientVPeci->isChecked();
+  for (QWidget *w : std::initializer_list<QWidget *>{E_RegICL, E_RegDat, CB_Zaregistrovan})
+    if (k.pole.poleRegistrace.isEmpty() && w->isEnabled())
+      k.pole.poleRegistrace = w->objectName();
+  k.pole.prvniJmeno = (m_prijmeniPrvni ? static_cast<QWidget *>(E_Prijmeni) : E_Jmeno)->objectName();
+  k.zeptej = [this](const OtazkaKontroly &o) { return otazka(o.titulek, o.text, o.vychoziNe); };
+  const VysledekKontroly v = hx::registr::KontrolaUdaju(k);
+  m_znovuUlozit = v.znovu;
+  if (v.ok)
+    return true;
+  QWidget *pole = v.pole.isEmpty() ? nullptr : findChild<QWidget *>(v.pole);
+  if (!v.text.isEmpty())
+    return chyba(v.text, pole);
+  if (pole)
+    pole->setFocus();
+  return false;
 }
 
 void THX_F_REG03::Uloz() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "patients/register/ciselniky_registru.h"
+#include "patients/register/ovladace_detailu.h"
 #include "patients/register/ulozeni.h"
 
 #include "core/data/HX_U_DM.h"
@@ -12,25 +13,11 @@
 #include "ui/katalog/katalog_oken.h"
 
 class QAction;
-class QCheckBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
 class QPushButton;
-class QTabWidget;
 class QTimer;
 class TVkComboBox;
-class TVkComboEdit;
-class TVkDateEdit;
-class TVkEdit;
-class TVkMaskEdit;
-class TVkMemo;
 
-namespace hx::ui {
-class RadioGroup;
-}
-
-class THX_F_REG03 : public TVkForm {
+class THX_F_REG03 : public TVkForm, public hx::registr::TOvladaceDetailu {
   Q_OBJECT
 public:
   explicit THX_F_REG03(QWidget *parent = nullptr);
@@ -68,87 +55,6 @@ public:
   QString RodCis_PredEditaci;
   hx::registr::CiselnikyRegistru Ciselniky;
 
-  // "Identifikace".
-  QGroupBox *GB_Identifikace = nullptr;
-  TVkMaskEdit *E_RodCis = nullptr;
-  TVkEdit *E_Jmeno = nullptr;
-  TVkEdit *E_Prijmeni = nullptr;
-  TVkEdit *E_Titul = nullptr;
-  TVkEdit *E_TitulZa = nullptr;
-  TVkDateEdit *E_DatNar = nullptr;
-  TVkEdit *E_Rozeny = nullptr;
-  TVkEdit *E_CisOP = nullptr;
-  TVkEdit *E_CsszEcp = nullptr;
-  TVkComboBox *CB_Pohlavi = nullptr;
-  TVkComboBox *CB_Stav = nullptr;
-  TVkComboBox *CB_Narodnost = nullptr;
-  TVkComboBox *CB_StPrislusnost = nullptr;
-  TVkDateEdit *E_DatUmrt = nullptr;
-  QCheckBox *CB_Izip = nullptr;
-  QCheckBox *CB_Archiv = nullptr;
-
-  // "Pojištění".
-  QGroupBox *GB_Pojisteni = nullptr;
-  TVkMaskEdit *E_CisPojist = nullptr;
-  TVkComboEdit *E_KodPoj = nullptr;
-  QPushButton *B_HistoriePoj = nullptr;
-  TVkComboBox *CB_DruhPojisteni = nullptr;
-  TVkDateEdit *E_PojistenOd = nullptr;
-
-  // "Registrace".
-  QGroupBox *GB_Registrace = nullptr;
-  TVkComboBox *CB_Registratori = nullptr;
-  QCheckBox *CB_Zaregistrovan = nullptr;
-  TVkDateEdit *E_RegDat = nullptr;
-  QPushButton *B_HistorieReg = nullptr;
-  TVkComboEdit *E_RegICL = nullptr;
-  QPushButton *B_KontrolaReg = nullptr;
-  TVkComboBox *CB_RegStav = nullptr;
-
-  // The pages.
-  QTabWidget *PC_Udaje = nullptr;
-  TVkEdit *E_TUlice = nullptr;
-  TVkComboEdit *E_TPSC = nullptr;
-  TVkComboEdit *E_TObec = nullptr;
-  TVkEdit *E_TTelefon = nullptr;
-  TVkEdit *E_TMobTelefon = nullptr;
-  TVkEdit *E_TEmail = nullptr;
-  TVkComboBox *CB_ErpPruvodka = nullptr;
-  TVkEdit *E_PUlice = nullptr;
-  TVkComboEdit *E_PPSC = nullptr;
-  TVkComboEdit *E_PObec = nullptr;
-  TVkEdit *E_PTelefon = nullptr;
-  TVkEdit *E_MatkaPriJm = nullptr;
-  TVkEdit *E_MatkaRokNar = nullptr;
-  TVkEdit *E_MatkaPovolani = nullptr;
-  TVkEdit *E_OtecPriJm = nullptr;
-  TVkEdit *E_OtecRokNar = nullptr;
-  TVkEdit *E_OtecPovolani = nullptr;
-  TVkEdit *E_Skola = nullptr;
-  TVkEdit *E_Trida = nullptr;
-  TVkComboBox *CB_Zamestnani = nullptr;
-  TVkEdit *E_ZFirma = nullptr;
-  TVkEdit *E_ZPovolani = nullptr;
-  TVkEdit *E_ZStredisko = nullptr;
-  TVkEdit *E_ZUlice = nullptr;
-  TVkComboEdit *E_ZPSC = nullptr;
-  TVkComboEdit *E_ZObec = nullptr;
-  TVkEdit *E_ZTelefon = nullptr;
-  TVkEdit *E_KomHeslo = nullptr;
-  TVkMemo *E_InterniPoznamka = nullptr;
-
-  // The card at the current workplace.
-  QGroupBox *GB_Karta = nullptr;
-  QCheckBox *CB_PacientVPeci = nullptr;
-  hx::ui::RadioGroup *RG_Pece = nullptr;
-  TVkDateEdit *E_ZalKar = nullptr;
-  TVkEdit *E_Kontakt = nullptr;
-  TVkComboEdit *E_OsLekarICL = nullptr;
-  TVkEdit *E_OsLekar = nullptr;
-  TVkComboEdit *E_Dia = nullptr;
-  TVkMemo *E_Poznamka = nullptr;
-  TVkComboEdit *E_Skupina = nullptr;
-
   QAction *Act_Oprava = nullptr;
   QAction *Act_Uloz = nullptr;
   QAction *Act_Zavrit = nullptr;
@@ -168,12 +74,6 @@ protected:
 
 private:
   void vytvorOvladace();
-  QWidget *vytvorIdentifikaci();
-  QWidget *vytvorPojisteni();
-  QWidget *vytvorRegistraci();
-  QWidget *vytvorStranky();
-  QWidget *vytvorKartu();
-  void naplnSeznamy();
   void propojChovani();
   void nastavPoradi();
 
@@ -219,8 +119,6 @@ private:
   bool otazka(const QString &titulek, const QString &text, bool vychoziNe = true);
   bool zamkni();
   void uvolniZamek();
-  QString rodneCislo() const;
-  QString cisloPojistence() const;
   QString kodZ(const THX_F_Ciselnik &cis, const TVkComboBox *box) const;
   QSqlDatabase db() const { return ADO_SpojeniUpdate.db(); }
 

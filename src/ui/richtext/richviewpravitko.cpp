@@ -1,7 +1,7 @@
 // The horizontal ruler of the rich-text editor.
 #include "ui/richtext/richviewpravitko.h"
 
-#include "ui/richtext/HX_U_RichView.h"
+#include "ui/richtext/richvieweditor.h"
 #include "ui/richtext/rtfformat.h"
 
 #include <QtCore/QLocale>
