@@ -4,6 +4,7 @@
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
 #include "billing/documents/pacient_dokladu.h"
+#include "billing/documents/texty_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
@@ -34,203 +35,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 using namespace hx::doklady;
-
-using Pole = THX_F_DOKPOJ01::Pole;
-
-namespace {
-
-const QList<Pole> &poleZahlavi() {
-  static const QList<Pole> p = {
-      {"E_Dokl", "Doklad:", "dokl", {}},
-      {"CB_CharDok", "Charakter:", "charDok", {}},
-      {"E_Pracoviste", "Prac.:", "pracoviste", {}},
-      {"E_CisPojist", "Č. pojišt.:", "cispojist", {}},
-      {"E_KodPoj", "Kód poj.:", "kodpoj", {}},
-      {"CB_DruhPojisteni", "Druh poj.:", "druhPojisteni", {}},
-      {"E_ICP", "IČP/IČL:", "icp", {}},
-      {"E_Stred", "Stred.:", "stred", {}},
-      {"E_PSym", "P.symbol:", "psymbol", {}},
-      {"E_Odb", "Odb.:", "odb", {"01", "01s", "05", "06", "36", "80"}},
-      {"E_Dia", "Z. dia.:", "dia", {"01", "01s", "06", "34", "12", "14"}},
-      {"E_ODia1", "O. dia.:", "", {"01", "01s", "06", "34"}},
-      {"E_ODia2", "O. dia.:", "", {"01", "01s", "06", "34"}},
-      {"E_ODia3", "O. dia.:", "", {"01", "01s", "06"}},
-      {"E_ODia4", "O. dia.:", "", {"01", "01s", "06"}},
-      {"E_Nahrady", "Náhrady:", "", {"01", "01s", "06", "34"}},
-      {"E_ICPZad", "IČP:", "icpZad", {"06", "12", "14", "34", "36"}},
-      {"E_OdbZad", "Odb.:", "odbZad", {"06", "34"}},
-      {"E_StredZad", "V. symbol:", "stredZad", {"06", "34"}},
-      {"E_DatZad", "Datum:", "datZad", {"06", "12", "14"}},
-      {"CB_Uhrada", "Hradí:", "uhrada", {"12", "14"}},
-      {"E_ZvlPol", "Zv.pol.:", "zvlPol", {"12", "14"}},
-      {"E_RodPris", "Rod. přís.:", "rodPris", {"12", "14"}},
-      {"E_DatVyd", "Datum:", "datVyd", {"12", "14"}},
-      {"E_IndSkupina", "Indikační skupina:", "indSkupina", {"14"}},
-      {"E_IndSkupinaCena", "Cena:", "indSkupinaCena", {"14"}},
-      {"E_Spz", "SPZ:", "spz", {"34"}},
-      {"E_DatTrans", "Datum:", "datTrans", {"34"}},
-      {"E_OdkudUlice", "Odkud - ulice:", "odkudUlice", {"34"}},
-      {"E_OdkudObec", "Obec:", "odkudObec", {"34"}},
-      {"E_OdkudPsc", "PSČ:", "odkudPsc", {"34"}},
-      {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
-      {"E_KamObec", "Obec:", "kamObec", {"34"}},
-      {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
-      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
-      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
-      {"CB_Doprovod", "Doprovod", "doprovod", {"34"}},
-      {"CB_IndSkupinaNeuctovat", "Neúčtovat", "indSkupinaNeuctovat", {"14"}},
-      {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
-  };
-  return p;
-}
-
-const QList<Pole> &poleRadku() {
-  static const QList<Pole> p = {
-      {"E_RDat", "Datum:", "datVyk", {"01", "01s", "05", "06", "34", "36", "80"}},
-      {"E_RDat", "Datum:", "datLec", {"03", "03s", "12", "14"}},
-      {"E_RCisPojist", "Č. pojišt.:", "cisPojist", {"05", "36", "80"}},
-      {"E_RPrijmeni", "Příjmení:", "prijmeni", {"80"}},
-      {"E_RJmeno", "Jméno:", "jmeno", {"80"}},
-      {"E_RTyp", "Typ:", "typKod", {"03", "03s", "12", "14"}},
-      {"E_RKod", "Kód:", "kod", {"01", "01s", "05", "06", "34", "36", "03", "03s", "12", "14"}},
-      {"E_RLok", "Lok.:", "lok", {"01s", "03s"}},
-      {"E_RPocet", "Počet:", "pocet", {"01", "01s", "05", "06", "34", "36"}},
-      {"E_ROdb", "Odb.:", "odb", {"01", "01s"}},
-      {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
-      {"E_RNah", "KN", "nah", {"05", "36"}},
-      {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
-      {"E_ROdjezd", "Odjezd:", "odjezd", {"36"}},
-      {"E_RPrijezd", "Příjezd:", "prijezd", {"36"}},
-      {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
-      {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
-      {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
-      {"E_RCilUlice", "Kam:", "cilUlice", {"36"}},
-      {"E_RCilObec", "Obec:", "cilObec", {"36"}},
-      {"E_RCilPsc", "PSČ:", "cilPsc", {"36"}},
-      {"E_RPma", "Kč:", "pma", {"36"}},
-      {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
-      {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
-      {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
-      {"E_RKonecnaCena", "Kon. cena:", "konecnaCena", {"14"}},
-  };
-  return p;
-}
-
-bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
-
-/// A box's label, where a type names it apart.
-QString popisekPole(const Pole &p, const QString &t) {
-  const QString prefix = QString::fromLatin1(p.prefix);
-  if (prefix == QLatin1String("E_Stred") && t == QLatin1String("34"))
-    return QStringLiteral("Střed.:");
-  if (prefix == QLatin1String("E_PSym") && QStringList{"06", "12", "14"}.contains(t))
-    return QStringLiteral("P. symbol:");
-  if (prefix == QLatin1String("E_Dia") && QStringList{"12", "14"}.contains(t))
-    return QStringLiteral("Diagnóza:");
-  if (prefix == QLatin1String("E_ICPZad") && t == QLatin1String("36"))
-    return QStringLiteral("IČP požadujícího vozidlo DZS:");
-  if (prefix == QLatin1String("E_RCisPojist") && t == QLatin1String("80"))
-    return QStringLiteral("Č. pojišť.:");
-  return QString::fromUtf8(p.popisek);
-}
-
-/// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
-bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
-QString textCasu(const QVariant &v) {
-  const QDateTime d = v.toDateTime();
-  return v.isNull() || !d.isValid() ? QString() : d.time().toString(QStringLiteral("hh:mm"));
-}
-QVariant hodnotaCasu(const QString &text) {
-  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
-  return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
-}
-
-/// The decimals a box shows of its field: an item's quantity three, a price or an amount two; -1 for as stored.
-int desetinyPole(const char *pole) {
-  if (qstrcmp(pole, "mno") == 0)
-    return 3;
-  for (const char *castka : {"cena", "konecnaCena", "pma", "indSkupinaCena"})
-    if (qstrcmp(pole, castka) == 0)
-      return 2;
-  return -1;
-}
-
-QString textHodnoty(const QVariant &v, int desetiny = -1) {
-  if (v.isNull())
-    return {};
-  if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-  }
-  // A price comes as the text of a currency value, a quantity as a number.
-  bool cislo = false;
-  if (const double d = v.toDouble(&cislo); desetiny >= 0 && cislo)
-    return QString::number(d, 'f', desetiny);
-  if (v.metaType().id() == QMetaType::Double)
-    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
-  if (v.metaType().id() == QMetaType::Bool)
-    return v.toBool() ? QStringLiteral("1") : QString();
-  return v.toString();
-}
-
-QVariant hodnotaTextu(const QString &text, QMetaType::Type typ) {
-  const QString t = text.trimmed();
-  switch (typ) {
-  case QMetaType::QDateTime: {
-    const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant(QMetaType(QMetaType::QDateTime));
-  }
-  case QMetaType::Short:
-  case QMetaType::Int:
-    return t.isEmpty() ? QVariant(0) : QVariant(t.toInt());
-  case QMetaType::Double:
-    return t.isEmpty() ? QVariant(0.0) : QVariant(QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-  default:
-    return t;
-  }
-}
-
-/// A field of a record as text, and back.
-const hx::data::FieldInfo *pole(const hx::data::RecordInfo &info, const char *nazev) {
-  for (const hx::data::FieldInfo &f : info)
-    if (qstrcmp(f.name, nazev) == 0)
-      return &f;
-  return nullptr;
-}
-
-QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *nazev) {
-  const hx::data::FieldInfo *f = pole(info, nazev);
-  if (!f)
-    return {};
-  if (f->type == hx::data::FieldType::Int32 || f->type == hx::data::FieldType::Int16) {
-    const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
-    return v.toInt() == 0 ? QString() : v.toString();
-  }
-  if (jeCas(nazev))
-    return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
-  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)), desetinyPole(nazev));
-}
-
-void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
-  const hx::data::FieldInfo *f = pole(info, nazev);
-  if (!f || qstrcmp(nazev, "dokl") == 0)
-    return;
-  QVariant v;
-  switch (f->type) {
-  case hx::data::FieldType::DateTime:
-    v = jeCas(nazev) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::QDateTime);
-    break;
-  case hx::data::FieldType::Currency:
-  case hx::data::FieldType::Double:
-    v = hodnotaTextu(text, QMetaType::Double);
-    break;
-  default:
-    v = text.trimmed();
-  }
-  hx::data::assignField(f->type, f->member(rec), v);
-}
-
-} // namespace
 
 THX_F_DOKPOJ01::THX_F_DOKPOJ01(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("HX_FR_DOKPOJ01")); }
 
@@ -300,6 +104,7 @@ void THX_F_DOKPOJ01::FrameDestroy() {
 }
 
 void THX_F_DOKPOJ01::vytvorPanely() {
+  m_boxy.poOpusteniDiagnozy = [this](const QString &t) { VazbaDiaS(t); };
   auto *koren = new QVBoxLayout(this);
   koren->setContentsMargins(0, 0, 0, 0);
   m_splitter = new QSplitter(this);
@@ -327,7 +132,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   P_MainDokPojTop_Pacient->setVisible(false);
   topLayout->addWidget(P_MainDokPojTop_Pacient);
   for (const QString &t : typyEditoru())
-    topLayout->addWidget(panelZahlavi(t));
+    topLayout->addWidget(m_boxy.panelZahlavi(t));
   hlavni->addWidget(top);
 
   const auto akce = [this](QAction *&a, const char *nazev, const QString &text, const QKeySequence &klavesa,
@@ -395,8 +200,10 @@ void THX_F_DOKPOJ01::vytvorPanely() {
     ts = new QWidget(PC_Radky);
     ts->setObjectName(QString::fromLatin1(nazev));
     auto *l = new QVBoxLayout(ts);
+    // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
     for (const QString &t : typy)
-      l->addWidget(panelRadku(t, ts));
+      l->addWidget(jeDokladLeciv(t) ? m_boxy.panelRadku(t, ts, Act_Pojistovna_UlozeniRadkuL, Act_Pojistovna_ZpetRadekL)
+                                    : m_boxy.panelRadku(t, ts, Act_Pojistovna_UlozeniRadkuV, Act_Pojistovna_ZpetRadekV));
     grid = new TVkDBGrid(ts);
     grid->setObjectName(QString::fromLatin1(gridNazev));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -431,143 +238,6 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   vytvorNabidky();
 }
 
-int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(4, 2, 4, 2);
-  RozmisteniPanelu &r = m_rozmisteni[panel];
-  r.sloupcu = sloupcu;
-  for (const Pole &d : popisy) {
-    if (!proTyp(d, t))
-      continue;
-    QWidget *e = vytvorPole(panel, d, t);
-    auto *l = new QLabel(popisekPole(d, t), panel);
-    l->setBuddy(e);
-    r.pole.append({l, e});
-  }
-  rozmistiPole(panel);
-  const int n = int(r.pole.size());
-  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
-  // as if all of them stood one under another.
-  panel->setVisible(false);
-  m_panely.insert(panel->objectName(), panel);
-  return n / sloupcu + 1;
-}
-
-QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  // Four boxes a row where the type's boxes would not fit five a row on a 1366-pixel screen beside the list.
-  const int sloupcu = QStringList{"12", "14", "34", "36"}.contains(t) ? 4 : 5;
-  const int radek = pridejPole(p, poleZahlavi(), t, sloupcu);
-  auto *g = static_cast<QGridLayout *>(p->layout());
-  auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
-  ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
-  auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
-  zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
-  g->addWidget(ulozit, radek, 2 * sloupcu - 2);
-  g->addWidget(zpet, radek, 2 * sloupcu - 1);
-  return p;
-}
-
-QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
-  auto *p = new QWidget(rodic);
-  const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
-  p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
-                                                                       : QStringLiteral("P_VykonyPolozka")) + t);
-  // The trips have the most boxes of any line: six a row keep them and the buttons within three rows.
-  const int sloupcu = t == QLatin1String("36") ? 6 : 8;
-  pridejPole(p, poleRadku(), t, sloupcu);
-  tlacitkaRadku(p, t, sloupcu);
-  return p;
-}
-
-void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu) {
-  static const QHash<QString, QString> ulozeni = {
-      {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
-  // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
-  const bool leky = jeDokladLeciv(t);
-  const auto tlacitko = [panel](const QString &nazev, QAction *a) {
-    auto *b = new QPushButton(a->text(), panel);
-    b->setObjectName(nazev);
-    // Enter in a box presses only the panel's default button, not the one last clicked.
-    b->setAutoDefault(false);
-    b->setEnabled(a->isEnabled());
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    return b;
-  };
-  QPushButton *ulozit = tlacitko(ulozeni.value(t, QStringLiteral("B_UlozRadek") + t),
-                                 leky ? Act_Pojistovna_UlozeniRadkuL : Act_Pojistovna_UlozeniRadkuV);
-  QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
-  // The aid panels' save is their default button: Enter in a box saves the aid.
-  ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
-  auto *h = new QHBoxLayout;
-  h->addStretch(1);
-  h->addWidget(ulozit);
-  h->addWidget(zpet);
-  Q_ASSERT(m_rozmisteni.value(panel).sloupcu == sloupcu);
-  m_rozmisteni[panel].tlacitka = h;
-  rozmistiPole(panel);
-}
-
-void THX_F_DOKPOJ01::rozmistiPole(QWidget *panel) {
-  if (!m_rozmisteni.contains(panel))
-    return;
-  const RozmisteniPanelu &r = m_rozmisteni[panel];
-  auto *g = static_cast<QGridLayout *>(panel->layout());
-  for (const auto &[l, e] : r.pole) {
-    g->removeWidget(l);
-    g->removeWidget(e);
-  }
-  if (r.tlacitka)
-    g->removeItem(r.tlacitka);
-  // A hidden box leaves no hole in its row: the boxes after it move up.
-  int n = 0;
-  for (const auto &[l, e] : r.pole) {
-    if (!e->isVisibleTo(panel))
-      continue;
-    g->addWidget(l, n / r.sloupcu, (n % r.sloupcu) * 2);
-    g->addWidget(e, n / r.sloupcu, (n % r.sloupcu) * 2 + 1);
-    ++n;
-  }
-  if (!r.tlacitka)
-    return;
-  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
-  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
-  int radek = n > 0 ? (n - 1) / r.sloupcu : 0, poli = n - radek * r.sloupcu;
-  // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
-  if (poli > (r.sloupcu == 8 ? 5 : r.sloupcu - 2)) {
-    ++radek;
-    poli = 0;
-  }
-  g->addLayout(r.tlacitka, radek, 2 * poli, 1, 2 * r.sloupcu - 2 * poli);
-}
-
-QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
-  if (m_vybery.contains(nazev))
-    return hodnotaVyberu(nazev);
-  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
-    return c->isChecked() ? QStringLiteral("1") : QString();
-  const QLineEdit *e = pole(nazev);
-  if (!e)
-    return {};
-  // A masked insured number is stored without its dash, a masked postcode without its space.
-  if (nazev.contains(QLatin1String("CisPojist")))
-    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
-  if (nazev.contains(QLatin1String("Psc")))
-    return QString(e->text()).remove(QLatin1Char(' '));
-  return e->text();
-}
-
-void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
-  if (m_vybery.contains(nazev))
-    nastavVyber(nazev, text);
-  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
-    c->setChecked(text == QLatin1String("1"));
-  else if (QLineEdit *e = pole(nazev))
-    e->setText(text);
-}
-
 void THX_F_DOKPOJ01::SetFunkcnostKarta() {
   m_funkcnost = FunkcnostKartaPacienta;
   P_MainDokPojTop_Pacient->setVisible(false);
@@ -580,7 +250,7 @@ void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
     SkryjPanelyTypu();
-  for (auto it = m_panely.cbegin(); it != m_panely.cend(); ++it) {
+  for (auto it = m_boxy.panely().cbegin(); it != m_boxy.panely().cend(); ++it) {
     const QString &n = it.key();
     const bool vykony = n == QStringLiteral("P_VykonyPolozka") + typdok;
     const QString lec = typDokladu(typdok) ? typDokladu(typdok)->typLeciv : QString();
@@ -607,7 +277,7 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
 }
 
 void THX_F_DOKPOJ01::SkryjPanelyTypu() {
-  for (QWidget *p : std::as_const(m_panely))
+  for (QWidget *p : m_boxy.panely())
     p->setVisible(false);
   TDokladEditoru zobrazeny;
   if (m_tabulky)
@@ -657,17 +327,17 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     editovatelne = editovatelnaPoleRadku(typDokladu(m_typ)->typLeciv, m_funkcnost, p);
   else if (m_rezim == RezimUpravaRadkyPomucky)
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
-  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+  for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
     const bool e = editovatelne.contains(it.key());
     it.value()->setReadOnly(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
+  for (auto it = m_boxy.vybery().cbegin(); it != m_boxy.vybery().cend(); ++it) {
     const bool e = editovatelne.contains(it.key());
     it.value()->setCteni(!e);
     it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+  for (auto it = m_boxy.zaskrtnuti().cbegin(); it != m_boxy.zaskrtnuti().cend(); ++it)
     it.value()->setEnabled(editovatelne.contains(it.key()));
   // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
   // stay in the line but out of sight.
@@ -677,17 +347,16 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
   // every page of the desk at each change of the mode.
   for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
     if (QLineEdit *e = pole(QString::fromLatin1(n)))
-      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
-        for (const auto &[l, w] : r.pole)
-          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
-            if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
-              jizdy = b->parentWidget();
-            l->setVisible(stareJizdy);
-            b->setVisible(stareJizdy);
-          }
+      for (const auto &[l, w] : m_boxy.dvojice())
+        if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+          if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
+            jizdy = b->parentWidget();
+          l->setVisible(stareJizdy);
+          b->setVisible(stareJizdy);
+        }
   // The boxes that follow close up, or move aside again, only when the release changes which ones show.
   if (jizdy)
-    rozmistiPole(jizdy);
+    m_boxy.rozmistiPole(jizdy);
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
@@ -796,49 +465,12 @@ bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
 }
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
-  const QString &t = m_typ;
-  for (const Pole &d : poleZahlavi()) {
-    if (!proTyp(d, t) || !*d.pole)
-      continue;
-    QString text;
-    if (t == QLatin1String("12"))
-      text = textPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole);
-    else if (t == QLatin1String("14"))
-      text = textPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole);
-    else if (t == QLatin1String("34"))
-      text = textPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole);
-    else if (t == QLatin1String("36"))
-      text = textPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole);
-    if (text.isEmpty())
-      text = textPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole);
-    nastav(QString::fromLatin1(d.prefix) + t, text);
-  }
-  for (int i = 0; i < 4; ++i)
-    nastav(QStringLiteral("E_ODia%1").arg(i + 1) + t, m_doklad.ostatniDiagnozy.value(i));
-  nastav(QStringLiteral("E_Nahrady") + t, m_doklad.nahrady.join(QLatin1Char(',')));
-  nastav(QStringLiteral("E_Dokl") + t, m_doklad.hlavicka.dokl ? QString::number(m_doklad.hlavicka.dokl) : QString());
+  for (const auto &[nazev, text] : textyZahlavi(m_doklad, m_typ))
+    nastav(nazev, text);
 }
 
 void THX_F_DOKPOJ01::prectiZahlavi() {
-  const QString &t = m_typ;
-  for (const Pole &d : poleZahlavi()) {
-    if (!proTyp(d, t) || !*d.pole)
-      continue;
-    const QString text = hodnota(QString::fromLatin1(d.prefix) + t);
-    nastavPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole, text);
-    nastavPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole, text);
-    nastavPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole, text);
-    nastavPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole, text);
-    nastavPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole, text);
-  }
-  QStringList o;
-  for (int i = 0; i < 4; ++i) {
-    const QString dia = hodnota(QStringLiteral("E_ODia%1").arg(i + 1) + t).trimmed().toUpper();
-    if (!dia.isEmpty())
-      o << dia;
-  }
-  if (typDokladu(t) && typDokladu(t)->ostatnichDiagnoz > 0)
-    m_doklad.ostatniDiagnozy = o;
+  hx::doklady::prectiZahlavi(m_doklad, m_typ, [this](const QString &nazev) { return hodnota(nazev); });
 }
 
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
@@ -847,31 +479,12 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, typ))
-      continue;
-    const QVariant v = r.value(QString::fromLatin1(d.pole));
-    nastav(QString::fromLatin1(d.prefix) + typ, jeCas(d.pole) ? textCasu(v) : textHodnoty(v, desetinyPole(d.pole)));
-  }
+  for (const auto &[nazev, text] : textyRadku(r, typ))
+    nastav(nazev, text);
 }
 
-QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, typ))
-      continue;
-    const QString nazev = QString::fromLatin1(d.pole);
-    const QString text = hodnota(QString::fromLatin1(d.prefix) + typ);
-    const int k = r.indexOf(nazev);
-    if (k < 0)
-      continue;
-    r.setValue(k, jeCas(d.pole) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
-    if (nazev == QLatin1String("lok")) {
-      r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
-      r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
-    }
-  }
-  Q_UNUSED(tab);
-  return r;
+QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *, const QString &typ, QSqlRecord r) const {
+  return hx::doklady::prectiRadek(std::move(r), typ, [this](const QString &nazev) { return hodnota(nazev); });
 }
 
 void THX_F_DOKPOJ01::ukonciZmenu() {

@@ -86,91 +86,101 @@ QDate posledniDenMesice(qint16 rok, qint8 mesic) {
 } // namespace
 
 void THX_F_DOKPOJ01::pripojUdalostiPoli() {
-  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
-  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
-    const QString n = it.key();
-    QLineEdit *e = it.value();
-    if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
-        n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
-      connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
-      e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
-        // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
-        if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
-            QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
-          m_cisloDopsano = true;
-          DohledejPojistence();
-          m_cisloDopsano = false;
-        }
-        AktEditaceCisPojist = vstup;
-      }));
-    } else if (adresy34.contains(n)) {
-      connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
-        const int kurzor = e->cursorPosition();
-        e->setText(VelkePrvniPismeno(text));
-        e->setCursorPosition(kurzor);
-      });
-    }
-    if (n.startsWith(QLatin1String("E_ICP")))
-      priVstupu(e, [e] {
-        const auto [od, delka] = nulovyKonecICP(e->text());
-        if (od >= 0)
-          e->setSelection(od, delka);
-      });
-    else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
-      priVstupu(e, [e] { e->setSelection(0, 2); });
-    if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
-        n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
-      connect(e, &QLineEdit::editingFinished, this, [e] {
-        if (!e->isReadOnly())
-          e->setText(doplnKodNa7(e->text()));
-      });
-    if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
-      connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
-        if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
-          NastavCenuLeciva();
-      });
-    if (n.startsWith(QLatin1String("E_RCena")))
-      priVstupu(e, [this, e] {
-        NastavCenuLeciva();
-        e->selectAll();
-      });
-    if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
-      const bool zadatel = n.contains(QLatin1String("Zad"));
-      priVstupu(e, [this, e, n, zadatel] {
-        if (zadatel) {
-          const QString odb = QStringLiteral("E_OdbZad") + m_typ;
-          if (hodnota(odb).isEmpty()) {
-            NastavUdajeZadatele();
-            if (QLineEdit *o = pole(odb))
-              o->selectAll();
-          }
-          return;
-        }
-        const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
-        const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
-                                : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
-                                                                        : p->PSymbolLekareNastavovatVzdy);
-        if (e->text().isEmpty() || vzdy) {
-          NastavUdajeLekare();
-          e->selectAll();
-        }
-      });
-    }
-    if (n == QLatin1String("E_RPma36"))
-      priVstupu(e, [this] { DoplnPma36(); });
-    if (n == QLatin1String("E_IndSkupinaCena14"))
-      priVstupu(e, [this, e] {
-        NastavCenuIndSkupiny14();
-        e->selectAll();
-      });
-    if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
-      e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
-    if (n == QLatin1String("E_RDat36"))
-      connect(e, &QLineEdit::editingFinished, this, [this, e] {
-        if (!e->isReadOnly())
-          NastavEditaciPma36();
-      });
+  for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
+    pripojZmenyPole(it.key(), it.value());
+    pripojVstupyPole(it.key(), it.value());
   }
+  pripojVstupyTlacitek();
+}
+
+void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
+  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
+  if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
+      n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
+    connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
+    e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
+      // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
+      if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
+          QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
+        m_cisloDopsano = true;
+        DohledejPojistence();
+        m_cisloDopsano = false;
+      }
+      AktEditaceCisPojist = vstup;
+    }));
+  } else if (adresy34.contains(n)) {
+    connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
+      const int kurzor = e->cursorPosition();
+      e->setText(VelkePrvniPismeno(text));
+      e->setCursorPosition(kurzor);
+    });
+  }
+  if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
+      n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      if (!e->isReadOnly())
+        e->setText(doplnKodNa7(e->text()));
+    });
+  if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
+    connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
+      if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
+        NastavCenuLeciva();
+    });
+  if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
+    e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
+  if (n == QLatin1String("E_RDat36"))
+    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+      if (!e->isReadOnly())
+        NastavEditaciPma36();
+    });
+}
+
+void THX_F_DOKPOJ01::pripojVstupyPole(const QString &n, QLineEdit *e) {
+  if (n.startsWith(QLatin1String("E_ICP")))
+    priVstupu(e, [e] {
+      const auto [od, delka] = nulovyKonecICP(e->text());
+      if (od >= 0)
+        e->setSelection(od, delka);
+    });
+  else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
+    priVstupu(e, [e] { e->setSelection(0, 2); });
+  if (n.startsWith(QLatin1String("E_RCena")))
+    priVstupu(e, [this, e] {
+      NastavCenuLeciva();
+      e->selectAll();
+    });
+  if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
+    const bool zadatel = n.contains(QLatin1String("Zad"));
+    priVstupu(e, [this, e, n, zadatel] {
+      if (zadatel) {
+        const QString odb = QStringLiteral("E_OdbZad") + m_typ;
+        if (hodnota(odb).isEmpty()) {
+          NastavUdajeZadatele();
+          if (QLineEdit *o = pole(odb))
+            o->selectAll();
+        }
+        return;
+      }
+      const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
+      const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
+                              : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
+                                                                      : p->PSymbolLekareNastavovatVzdy);
+      if (e->text().isEmpty() || vzdy) {
+        NastavUdajeLekare();
+        e->selectAll();
+      }
+    });
+  }
+  if (n == QLatin1String("E_RPma36"))
+    priVstupu(e, [this] { DoplnPma36(); });
+  if (n == QLatin1String("E_IndSkupinaCena14"))
+    priVstupu(e, [this, e] {
+      NastavCenuIndSkupiny14();
+      e->selectAll();
+    });
+}
+
+void THX_F_DOKPOJ01::pripojVstupyTlacitek() {
   // Entering a save button fills in what its save reads: the type-14 header prices the indication group and shows
   // whether it is billed, a drug or aid line takes its codebook price, a trip its contracted amount.
   const auto vlastniCeny = [] { return HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv; };
@@ -188,6 +198,28 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
   for (const char *b : {"BitBtn28", "BitBtn27"})
     priVstupuNaTlacitko(QString::fromLatin1(b), RezimUpravaRadkyPomucky, cenaLeciva);
   priVstupuNaTlacitko(QStringLiteral("BitBtn11"), RezimUpravaRadkyVykonu, [this] { DoplnPma36(); });
+}
+
+void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
+  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
+  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
+    return;
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  const QString vazba = p.VazbaDiaSDia.trimmed();
+  if (!p.VazbaDiaS || vazba.isEmpty() || !dia->text().trimmed().startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    return;
+  QList<QLineEdit *> ostatni;
+  for (int i = 1; i <= 4; ++i)
+    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
+      ostatni << o;
+  for (const QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
+      return;
+  for (QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().isEmpty()) {
+      o->setText(vazba);
+      return;
+    }
 }
 
 void THX_F_DOKPOJ01::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {
