@@ -278,9 +278,6 @@ private:
   /// The routines run as the user enters a box: a selection to overtype, a default filled in.
   void pripojVstupyPole(const QString &n, QLineEdit *e);
   void pripojVstupyTlacitek();
-  /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
-  /// 1 priced by the contracted rate.
-  int sazbaDopravy36(TRec_CisDOP &dop);
   /// The date of the trip being typed; today when it holds none.
   TDateTime denJizdy36() const;
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.

@@ -2,6 +2,7 @@
 // date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's fields, the
 // trip amount of type 36 and the capitalised transport addresses.
 #include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/doplneni_poli.h"
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 
@@ -76,11 +77,6 @@ void priVstupu(QLineEdit *e, std::function<void()> f) {
       // After the box's own focus handling, which sets the selection of a tabbed box.
       QTimer::singleShot(0, e, f);
   }));
-}
-
-QDate posledniDenMesice(qint16 rok, qint8 mesic) {
-  const QDate d(rok, mesic, 1);
-  return d.isValid() ? d.addMonths(1).addDays(-1) : QDate::currentDate();
 }
 
 } // namespace
@@ -280,15 +276,8 @@ bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
 void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
   if (m_typ != QLatin1String("14"))
     return;
-  TRec_PojLeciva l{};
-  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  l.datLec = vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime();
-  l.typKod = QStringLiteral("3");
-  l.kod = hodnota(QStringLiteral("E_IndSkupina14")).trimmed();
-  l.mno = 1;
-  QString naz;
-  OcenLecivo(l, naz);
-  nastav(QStringLiteral("E_IndSkupinaCena14"), QString::number(l.cena.toDouble(), 'f', 2));
+  nastav(QStringLiteral("E_IndSkupinaCena14"),
+         cenaIndSkupiny14(hodnota(QStringLiteral("E_DatVyd14")), hodnota(QStringLiteral("E_IndSkupina14"))));
 }
 
 void THX_F_DOKPOJ01::NastavCenuLeciva() {
@@ -306,72 +295,22 @@ void THX_F_DOKPOJ01::NastavCenuLeciva() {
 }
 
 void THX_F_DOKPOJ01::NastavUdajeLekare() {
-  TRec_CisLek l{};
-  l.kod_icl = hodnota(QStringLiteral("E_ICP") + m_typ).trimmed();
-  l.datz = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  if (l.kod_icl.isEmpty() || !NactiRec_CisLek(l))
-    return;
   const TRec_Param_DokPoj p = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj : TRec_Param_DokPoj{};
-  const auto vypln = [this](const QString &nazev, const QString &text, bool vzdy) {
-    if (pole(nazev) && (hodnota(nazev).isEmpty() || vzdy))
-      nastav(nazev, text);
-  };
-  const bool odbornost = !(m_typ == QLatin1String("12") || m_typ == QLatin1String("14") || m_typ == QLatin1String("34"));
-  if (odbornost)
-    vypln(QStringLiteral("E_Odb") + m_typ, l.kod_odb, p.OdbornostLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_Stred") + m_typ, l.kod_var, p.StrediskoLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_PSym") + m_typ, l.psymbol, p.PSymbolLekareNastavovatVzdy);
+  for (const auto &[nazev, text] : udajeLekare(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, p))
+    nastav(nazev, text);
 }
 
 void THX_F_DOKPOJ01::NastavUdajeZadatele() {
-  if (m_typ != QLatin1String("06") && m_typ != QLatin1String("34"))
-    return;
-  const QString icp = hodnota(QStringLiteral("E_ICPZad") + m_typ).trimmed();
-  if (icp.isEmpty())
-    return;
-  const TDateTime den = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  const QString odb = QStringLiteral("E_OdbZad") + m_typ, stred = QStringLiteral("E_StredZad") + m_typ;
   const bool vzdy = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.OdbornostLekareNastavovatVzdy;
-  TRec_CisZad z{};
-  z.kod_icl = icp;
-  z.datz = den;
-  if (NactiRec_CisZad(z)) {
-    if (hodnota(odb).isEmpty() || vzdy)
-      nastav(odb, z.kod_odb);
-    if (hodnota(stred).isEmpty())
-      nastav(stred, z.kod_var);
-    return;
-  }
-  TRec_CisLek l{};
-  l.kod_icl = icp;
-  l.datz = den;
-  if (!NactiRec_CisLek(l))
-    return;
-  if (hodnota(odb).isEmpty())
-    nastav(odb, l.kod_odb);
-  if (hodnota(stred).isEmpty())
-    nastav(stred, l.kod_var);
+  for (const auto &[nazev, text] : udajeZadatele(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, vzdy))
+    nastav(nazev, text);
 }
 
 TDateTime THX_F_DOKPOJ01::denJizdy36() const {
-  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  return d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+  const TDateTime d = datumPole(hodnota(QStringLiteral("E_RDat36")));
+  return d.isNull() ? TDateTime::today() : d;
 }
 
-int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
-  dop = {};
-  dop.kod = m_doklad.hlavicka36.kodDop;
-  // The row valid at the day, read whole (a period would only be tested for validity).
-  dop.datz = denJizdy36();
-  try {
-    if (!NactiRec_CisDOP(dop))
-      return -1;
-  } catch (const EHX_Databaze &) {
-    return -1;
-  }
-  const auto a = [](const QString &s) { return s == QLatin1String("A"); };
-  return a(dop.smsaz) || a(dop.smpau) || a(dop.smpmn) ? 1 : 0;
-}
 
 void THX_F_DOKPOJ01::NastavEditaciPma36() {
   QLineEdit *e = pole(QStringLiteral("E_RPma36"));
@@ -379,7 +318,7 @@ void THX_F_DOKPOJ01::NastavEditaciPma36() {
     return;
   TRec_CisDOP dop{};
   // A code the codebook does not know, or one with a contracted rate, keeps the amount open.
-  const bool pevna = sazbaDopravy36(dop) == 0;
+  const bool pevna = sazbaDopravy36(m_doklad.hlavicka36.kodDop, denJizdy36(), dop) == 0;
   e->setReadOnly(pevna);
   e->setFocusPolicy(pevna ? Qt::ClickFocus : Qt::StrongFocus);
 }
@@ -388,22 +327,10 @@ void THX_F_DOKPOJ01::DoplnPma36() {
   QLineEdit *e = pole(QStringLiteral("E_RPma36"));
   if (!e || e->isReadOnly() || m_rezim != RezimUpravaRadkyVykonu)
     return;
-  TRec_CisDOP dop{};
-  if (sazbaDopravy36(dop) != 1)
+  const QString castka =
+      castkaJizdy36(m_doklad, denJizdy36(), hodnota(QStringLiteral("E_RPocet36")).toInt(), hodnota(QStringLiteral("E_RPma36")));
+  if (castka.isEmpty())
     return;
-  TRec_CisSazbyDOP s{};
-  s.kodPoj = m_doklad.hlavicka.kodpoj;
-  s.icp = m_doklad.hlavicka.icp;
-  s.stred = m_doklad.hlavicka.stred;
-  s.kodDop = m_doklad.hlavicka36.kodDop;
-  s.datz = denJizdy36();
-  if (!NactiRec_CisSazbyDOP(s))
-    return;
-  const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);
-  const QString typed = hodnota(QStringLiteral("E_RPma36")).trimmed();
-  // A non-zero amount the user typed stays.
-  if (!castka.isZero() && (typed.isEmpty() || QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() == 0)) {
-    nastav(QStringLiteral("E_RPma36"), QString::number(castka.toDouble(), 'f', 2));
-    e->selectAll();
-  }
+  nastav(QStringLiteral("E_RPma36"), castka);
+  e->selectAll();
 }
