@@ -1,10 +1,12 @@
-// The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
+// The insurer document editor frame: panels, modes, header and line edits, the edit guard, saving, dropping and
+// cancelling a document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
 #include "billing/documents/pacient_dokladu.h"
 #include "billing/documents/texty_dokladu.h"
+#include "billing/documents/zruseni_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
@@ -427,20 +429,6 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
-void hx::doklady::TSeznamAkci::pozastav() {
-  m_pozastaven = true;
-  for (QAction *a : std::as_const(m_akce))
-    a->setEnabled(false);
-}
-
-void hx::doklady::TSeznamAkci::obnov(std::initializer_list<QAction *> vzdy) {
-  m_pozastaven = false;
-  for (QAction *a : vzdy)
-    a->setEnabled(true);
-}
-
-void hx::doklady::TSeznamAkci::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_pozastaven); }
-
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
   // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
   m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
@@ -496,6 +484,60 @@ void THX_F_DOKPOJ01::ukonciZmenu() {
   m_radek = -1;
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::zahajZmenu() {
+  if (m_zmena)
+    return true;
+  const TRec_PojDoklady &h = m_doklad.hlavicka;
+  StavZmeny stav = StavZmeny::Povolena;
+  try {
+    stav = ZahajZmenuDokladu(ADO_SpojeniUpdate.db(), h, *Q_Doklady_Update);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Změna dokladu"), e.zprava()});
+    return false;
+  }
+  if (stav != StavZmeny::Povolena) {
+    const auto [titulek, text] = textStavuZmeny(stav);
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text});
+    return false;
+  }
+  Pre_Rec_PojDoklady = h;
+  m_zmena = true;
+  return true;
+}
+
+bool THX_F_DOKPOJ01::ZruseniDokladu() {
+  if (m_zmena || m_doklad.hlavicka.id.isNull())
+    return false;
+  // The overview checks the delete right of the documents; cancelling from the editor needs it as well.
+  if (!HX_F_DMOPR || !HX_F_DM || !HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK")).z) {
+    if (HX_F_DMOPR)
+      HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Zrušení dokladu pro pojišťovnu"));
+    return false;
+  }
+  if (!zahajZmenu())
+    return false;
+  const TRec_PojDoklady h = m_doklad.hlavicka;
+  bool zruseno = false;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení dokladu pro pojišťovnu"),
+                           QStringLiteral("Opravdu si přejete zrušit vybraný doklad?"), QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No}) == QMessageBox::Yes) {
+    try {
+      hx::doklady::ZruseniDokladu(ADO_SpojeniUpdate.db(), h, *Q_Doklady_Update);
+      zruseno = true;
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Zrušení dokladu"), textChybyZruseni(e.zprava())});
+    }
+  }
+  if (zruseno) {
+    m_doklad.hlavicka = {};
+    SkryjPanelyTypu();
+  }
+  ukonciZmenu();
+  if (ParentObject_ZobrazDoklady)
+    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  return zruseno;
 }
 
 bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
