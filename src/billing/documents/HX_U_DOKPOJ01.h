@@ -293,8 +293,6 @@ private:
   /// The table and line type of the line being edited; null when none.
   std::pair<hx::doklady::TPametovaTabulka *, QString> radekVUprave() const;
   bool radekNezmenen() const;
-  /// The price decision of a drug or aid line against the codebook price.
-  void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
   /// A drug or aid line valued by the codebook and its price decided; the codebook's name of the item.
   QString ocenPolozku(TRec_PojLeciva &radek);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;

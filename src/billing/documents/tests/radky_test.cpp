@@ -1,8 +1,10 @@
 // Line tables without the window: the order of direct writes, new-line prefill, what the lines take over from an
-// accepted header, the indication group's price and the "Neúčtovat" rule of the phoniatric vouchers.
+// accepted header, the indication group's price, the "Neúčtovat" rule of the phoniatric vouchers and the price
+// decision of a drug or aid line.
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 #include "billing/documents/radky_dokladu.h"
+#include "billing/documents/ulozeni_radku.h"
 #include "billing/documents/zahlavi_dokladu.h"
 
 #include <QtCore/QObject>
@@ -279,6 +281,36 @@ TEST(PoleDokladu, RutinyPoli) {
   EXPECT_EQ(ZjistiCharDok(""), QString());
   EXPECT_EQ(castkaDopravy36("1", 3, Currency(250)), Currency(750));
   EXPECT_EQ(castkaDopravy36("0", 3, Currency(250)), Currency(250));
+}
+
+TEST(CenaPolozky, VlastniCenaJenPovolenaAPotvrzena) {
+  struct Pripad {
+    const char *popis;
+    int cena;
+    bool povoleno, potvrzeno;
+    int vysledna;
+    bool vlastni, dotaz;
+  };
+  const Pripad pripady[] = {
+      {"cena číselníku", 100, true, true, 100, false, false},
+      {"vlastní cena potvrzena", 120, true, true, 120, true, true},
+      {"vlastní cena odmítnuta", 120, true, false, 100, false, true},
+      {"vlastní ceny nepovoleny", 120, false, true, 100, false, false},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.popis);
+    TRec_PojLeciva r{};
+    r.cena = Currency(p.cena);
+    r.vlastniCena = true;
+    bool dotaz = false;
+    rozhodniCenu(r, Currency(100), p.povoleno, [&] {
+      dotaz = true;
+      return p.potvrzeno;
+    });
+    EXPECT_EQ(r.cena, Currency(p.vysledna));
+    EXPECT_EQ(r.vlastniCena, p.vlastni);
+    EXPECT_EQ(dotaz, p.dotaz);
+  }
 }
 
 } // namespace
