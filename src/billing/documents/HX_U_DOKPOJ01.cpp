@@ -19,15 +19,11 @@
 #include "ui/infra/sluzby.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtSql/QSqlField>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
