@@ -406,22 +406,11 @@ void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
     m_doklLeciv = m_doklad.leciva->radek(aktualni).value(QStringLiteral("dokl")).toInt();
   zahajNovyRadek(DruhRadku::Leciva);
   const QString t = typDruhu(DruhRadku::Leciva);
-  QSqlRecord r = m_doklad.leciva->prazdnyRadek();
   const bool neopisovat = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
-  if (!prazdna && AutRad && !neopisovat && aktualni >= 0) {
-    for (const char *f : {"datLec", "typKod", "kod"})
-      r.setValue(QString::fromLatin1(f), m_doklad.leciva->radek(aktualni).value(QString::fromLatin1(f)));
-  } else {
-    r.setValue(QStringLiteral("datLec"), den(TDateTime::today()));
-    r.setValue(QStringLiteral("typKod"), t == QLatin1String("03s") ? QStringLiteral("4") : QStringLiteral("1"));
-  }
-  zobrazHodnoty(r, t);
+  zobrazHodnoty(noveLecivo(*m_doklad.leciva, aktualni, t, !prazdna && AutRad && !neopisovat, TDateTime::today()), t);
   zapamatujNovyRadek();
   if (!prazdna && !novyDokladLeciv) {
-    int naDokladu = 0;
-    for (int i = 0; i < m_doklad.leciva->pocet(); ++i)
-      naDokladu += m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt() == m_doklLeciv;
-    if (naDokladu >= 99) {
+    if (pocetLecivDokladu(*m_doklad.leciva, m_doklLeciv) >= 99) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Nové léčivo"),
                                   QStringLiteral("Při založení nové řádky léčiva byl překročen maximální počet léčiv (99) na "
                                                  "dokladu.\n\nNový řádek léčiva nelze založit.")});

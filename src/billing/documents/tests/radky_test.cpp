@@ -283,6 +283,27 @@ TEST(PoleDokladu, RutinyPoli) {
   EXPECT_EQ(castkaDopravy36("0", 3, Currency(250)), Currency(250));
 }
 
+TEST_F(RadkySuite, NoveLecivoOpisujeAktualniRadek) {
+  TDokladEditoru d = doklad(QStringLiteral("01s"));
+  TPametovaTabulka &l = *d.leciva;
+  const TDateTime dnes = TDateTime::fromDate(2026, 3, 9);
+  // An empty table: today and the document's own kind.
+  for (const char *typ : {"03", "03s"}) {
+    const QSqlRecord r = noveLecivo(l, -1, QString::fromLatin1(typ), true, dnes);
+    EXPECT_EQ(r.value("datLec").toDateTime(), dnes.toDateTime());
+    EXPECT_EQ(r.value("typKod").toString(), qstrcmp(typ, "03s") == 0 ? QStringLiteral("4") : QStringLiteral("1"));
+  }
+  l.pridej(radek(l, {{"datLec", den}, {"typKod", "2"}, {"kod", "0000003"}, {"dokl", 7}}));
+  l.pridej(radek(l, {{"datLec", den}, {"typKod", "1"}, {"kod", "0000001"}, {"dokl", 8}}));
+  const QSqlRecord opis = noveLecivo(l, 0, QStringLiteral("03s"), true, dnes);
+  EXPECT_EQ(opis.value("datLec").toDateTime(), den);
+  EXPECT_EQ(opis.value("typKod").toString(), QStringLiteral("2"));
+  EXPECT_EQ(opis.value("kod").toString(), QStringLiteral("0000003"));
+  EXPECT_EQ(noveLecivo(l, 0, QStringLiteral("03s"), false, dnes).value("kod").toString(), QString());
+  EXPECT_EQ(pocetLecivDokladu(l, 7), 1);
+  EXPECT_EQ(pocetLecivDokladu(l, 9), 0);
+}
+
 TEST(CenaPolozky, VlastniCenaJenPovolenaAPotvrzena) {
   struct Pripad {
     const char *popis;
