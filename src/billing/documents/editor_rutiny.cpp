@@ -3,6 +3,7 @@
 // trip amount of type 36 and the capitalised transport addresses.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/doplneni_poli.h"
+#include "billing/documents/udalosti_poli.h"
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 
@@ -15,71 +16,12 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QFocusEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace hx::doklady;
-
-namespace {
-
-/// Hands a box's focus changes to the editor.
-class TFiltrPole : public QObject {
-public:
-  TFiltrPole(QObject *rodic, std::function<void(bool vstup)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-      m_f(e->type() == QEvent::FocusIn);
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<void(bool)> m_f;
-};
-
-/// Hands a button's focus-in, with its reason, to the editor.
-class TFiltrVstupu : public QObject {
-public:
-  TFiltrVstupu(QObject *rodic, std::function<void(Qt::FocusReason)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn)
-      m_f(static_cast<QFocusEvent *>(e)->reason());
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<void(Qt::FocusReason)> m_f;
-};
-
-/// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
-class TFiltrKlavesy : public QObject {
-public:
-  TFiltrKlavesy(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int k = static_cast<QKeyEvent *>(e)->key();
-      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_f())
-        return true;
-    }
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<bool()> m_f;
-};
-
-void priVstupu(QLineEdit *e, std::function<void()> f) {
-  e->installEventFilter(new TFiltrPole(e, [e, f = std::move(f)](bool vstup) {
-    if (vstup && !e->isReadOnly())
-      // After the box's own focus handling, which sets the selection of a tabbed box.
-      QTimer::singleShot(0, e, f);
-  }));
-}
-
-} // namespace
 
 void THX_F_DOKPOJ01::pripojUdalostiPoli() {
   for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
@@ -94,7 +36,7 @@ void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
   if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
       n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
     connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
-    e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
+    priZmeneFokusu(e, [this, n](bool vstup) {
       // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
       if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
           QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
@@ -103,7 +45,7 @@ void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
         m_cisloDopsano = false;
       }
       AktEditaceCisPojist = vstup;
-    }));
+    });
   } else if (adresy34.contains(n)) {
     connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
       const int kurzor = e->cursorPosition();
@@ -123,7 +65,7 @@ void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
         NastavCenuLeciva();
     });
   if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
-    e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
+    priEnteru(e, [this, e] { return HledejZadatele(e); });
   if (n == QLatin1String("E_RDat36"))
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
       if (!e->isReadOnly())
@@ -223,10 +165,10 @@ void THX_F_DOKPOJ01::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, 
   if (!b)
     return;
   // Before the click that entered it runs the save; coming back to the window on the button enters nothing.
-  b->installEventFilter(new TFiltrVstupu(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
+  priVstupuSDuvodem(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
     if (m_rezim == rezim && duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
       f();
-  }));
+  });
 }
 
 void THX_F_DOKPOJ01::UrciNeuctovatZahlavi14() {
