@@ -82,17 +82,11 @@ int THX_F_DOKPOJ01::ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRe
 }
 
 void THX_F_DOKPOJ01::ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony) {
-  const QDate d = Rec_PojVykony.datVyk.toDate();
-  if (!d.isValid() || d < QDate(2008, 1, 1) || d > QDate(2014, 12, 31))
-    return;
   if (!HX_F_DM || !HX_F_DM->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky || m_funkcnost != FunkcnostKartaPacienta ||
       !ParentObject_ZaznamenejRegulacniPoplatek)
     return;
   TRec_Cenik c{};
-  c.typ = QStringLiteral("V");
-  c.kod = Rec_PojVykony.kod;
-  c.datz = Rec_PojVykony.datVyk;
-  if (!NactiRec_Cenik(c) || !c.regPopl)
+  if (!maRegulacniPoplatek(Rec_PojVykony, c))
     return;
   bool zaznamenan = false;
   try {

@@ -120,19 +120,9 @@ void THX_F_DOKPOJ01::ZpetZahlavi() {
 }
 
 TDateTime THX_F_DOKPOJ01::UrciDatNar() const {
-  if (m_funkcnost == FunkcnostKartaPacienta)
-    return datumNarozeni(Akt_Rec_Kartoteka);
-  if (m_typ == QLatin1String("05") && m_doklad.vykony) {
-    // One person per line: the line being typed, else the current one.
-    const QString c = m_rezim == RezimUpravaRadkyVykonu ? hodnota(QStringLiteral("E_RCisPojist05")) : QString();
-    if (!c.isEmpty())
-      return datumNarozeniZCisla(c);
-    const int i = G_Vykony ? G_Vykony->currentIndex().row() : -1;
-    return i >= 0 && i < m_doklad.vykony->pocet()
-               ? datumNarozeniZCisla(m_doklad.vykony->radek(i).value(QStringLiteral("cisPojist")).toString())
-               : TDateTime();
-  }
-  return datumNarozeniZCisla(m_doklad.hlavicka.cispojist);
+  const QString radek = m_rezim == RezimUpravaRadkyVykonu ? hodnota(QStringLiteral("E_RCisPojist05")) : QString();
+  return datumNarozeniDokladu(m_doklad, m_typ, m_funkcnost == FunkcnostKartaPacienta ? &Akt_Rec_Kartoteka : nullptr, radek,
+                              G_Vykony ? G_Vykony->currentIndex().row() : -1);
 }
 
 void THX_F_DOKPOJ01::DohledejPojistence() {

@@ -63,6 +63,17 @@ TOcenenyVykon ocenRadekVykonu(const QString &typ, const TDokladEditoru &d, QSqlR
   return o;
 }
 
+bool maRegulacniPoplatek(const TRec_PojVykony &v, TRec_Cenik &c) {
+  const QDate d = v.datVyk.toDate();
+  if (!d.isValid() || d < QDate(2008, 1, 1) || d > QDate(2014, 12, 31))
+    return false;
+  c = {};
+  c.typ = QStringLiteral("V");
+  c.kod = v.kod;
+  c.datz = v.datVyk;
+  return NactiRec_Cenik(c) && c.regPopl;
+}
+
 void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik, bool vlastniCeny, const std::function<bool()> &zachovat) {
   if (radek.cena == cenik) {
     radek.vlastniCena = false;

@@ -4,6 +4,8 @@
 
 #include "billing/documents/sekvence_kontrol.h"
 
+#include "core/data/records_contract.h"
+
 #include <QtSql/QSqlRecord>
 
 #include <functional>
@@ -27,6 +29,9 @@ struct TOcenenyVykon {
 /// type gets its valued fields and name in `radek`. A 36 line takes the header's transport code.
 TOcenenyVykon ocenRadekVykonu(const QString &typ, const TDokladEditoru &d, QSqlRecord &radek, const KontextRadku &k,
                               bool oprava);
+
+/// A written procedure line of 2008 to 2014 whose price-list row `c` carries a regulatory fee; false otherwise.
+bool maRegulacniPoplatek(const TRec_PojVykony &v, TRec_Cenik &c);
 
 /// The line's price against the codebook's: an equal one clears the own-price flag; a different one is kept, with
 /// the flag, only when own prices are allowed and `zachovat` says so; else the codebook's is taken.
