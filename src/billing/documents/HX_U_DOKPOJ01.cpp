@@ -20,13 +20,11 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/sluzby.h"
-#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -337,36 +335,11 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     editovatelne = editovatelnaPoleRadku(typDokladu(m_typ)->typLeciv, m_funkcnost, p);
   else if (m_rezim == RezimUpravaRadkyPomucky)
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
-  for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
-    const bool e = editovatelne.contains(it.key());
-    it.value()->setReadOnly(!e);
-    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
-  }
-  for (auto it = m_boxy.vybery().cbegin(); it != m_boxy.vybery().cend(); ++it) {
-    const bool e = editovatelne.contains(it.key());
-    it.value()->setCteni(!e);
-    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
-  }
-  for (auto it = m_boxy.zaskrtnuti().cbegin(); it != m_boxy.zaskrtnuti().cend(); ++it)
-    it.value()->setEnabled(editovatelne.contains(it.key()));
+  m_boxy.nastavUpravitelne(editovatelne);
   // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
   // stay in the line but out of sight.
-  const bool stareJizdy = p.datoveRozhrani < DatoveRozhrani_DR62_012010;
-  QWidget *jizdy = nullptr;
-  // The labels are looked up among the frame's own label and field pairs: a search of the whole window would walk
-  // every page of the desk at each change of the mode.
-  for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
-    if (QLineEdit *e = pole(QString::fromLatin1(n)))
-      for (const auto &[l, w] : m_boxy.dvojice())
-        if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
-          if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
-            jizdy = b->parentWidget();
-          l->setVisible(stareJizdy);
-          b->setVisible(stareJizdy);
-        }
-  // The boxes that follow close up, or move aside again, only when the release changes which ones show.
-  if (jizdy)
-    m_boxy.rozmistiPole(jizdy);
+  m_boxy.ukazPole({QStringLiteral("E_ROdjezd36"), QStringLiteral("E_RPrijezd36"), QStringLiteral("E_RDia36")},
+                  p.datoveRozhrani < DatoveRozhrani_DR62_012010);
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);

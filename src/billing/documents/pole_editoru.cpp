@@ -171,6 +171,40 @@ void TPoleEditoru::rozmistiPole(QWidget *panel) {
   g->addLayout(r.tlacitka, radek, 2 * poli, 1, 2 * r.sloupcu - 2 * poli);
 }
 
+void TPoleEditoru::nastavUpravitelne(const QSet<QString> &nazvy) {
+  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+    const bool e = nazvy.contains(it.key());
+    it.value()->setReadOnly(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
+    const bool e = nazvy.contains(it.key());
+    it.value()->setCteni(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+    it.value()->setEnabled(nazvy.contains(it.key()));
+}
+
+void TPoleEditoru::ukazPole(const QStringList &nazvy, bool ukazat) {
+  QWidget *panel = nullptr;
+  // The labels are looked up among the panels' own label and box pairs: a search of the whole window would walk
+  // every page of the desk at each change of the mode.
+  for (const QString &n : nazvy)
+    if (QLineEdit *e = pole(n))
+      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
+        for (const auto &[l, w] : r.pole)
+          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+            if (b->isVisibleTo(b->parentWidget()) != ukazat)
+              panel = b->parentWidget();
+            l->setVisible(ukazat);
+            b->setVisible(ukazat);
+          }
+  // The boxes that follow close up, or move aside again, only when this changes which ones show.
+  if (panel)
+    rozmistiPole(panel);
+}
+
 QString TPoleEditoru::hodnota(const QString &nazev) const {
   if (m_vybery.contains(nazev))
     return hodnotaVyberu(nazev);
@@ -412,13 +446,6 @@ void TPoleEditoru::vyberKod(QLineEdit *e, TVyber v) {
   case TVyber::Zadny:
     break;
   }
-}
-
-QList<std::pair<QLabel *, QWidget *>> TPoleEditoru::dvojice() const {
-  QList<std::pair<QLabel *, QWidget *>> d;
-  for (const RozmisteniPanelu &r : m_rozmisteni)
-    d += r.pole;
-  return d;
 }
 
 } // namespace hx::doklady

@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <functional>
@@ -38,6 +39,11 @@ public:
   /// Places the panel's shown boxes one after another, a hidden one taking no room, and its buttons after them.
   void rozmistiPole(QWidget *panel);
 
+  /// Only the boxes named may be typed into and take the focus by Tab; a tick box of another name is disabled.
+  void nastavUpravitelne(const QSet<QString> &nazvy);
+  /// Shows or hides the boxes with their labels; the boxes after them close up or move aside again.
+  void ukazPole(const QStringList &nazvy, bool ukazat);
+
   QLineEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
   /// The box's value as stored: a list's code, "1" for a ticked box, an insured number without its dash.
   QString hodnota(const QString &nazev) const;
@@ -47,8 +53,6 @@ public:
   const QHash<QString, QLineEdit *> &edity() const { return m_pole; }
   const QHash<QString, TVkComboBox *> &vybery() const { return m_vybery; }
   const QHash<QString, QCheckBox *> &zaskrtnuti() const { return m_zaskrtnuti; }
-  /// Every label with its box, over all panels.
-  QList<std::pair<QLabel *, QWidget *>> dvojice() const;
 
   /// Run as the user leaves the main diagnosis box of the type (01, 01s, 06).
   std::function<void(const QString &typ)> poOpusteniDiagnozy;
