@@ -1,8 +1,14 @@
 // The main window's frame: creation, the status bar and information labels, menu states, the real
-// start run by the start timer, the first-run set-up and the two-pass close.
+// start run by the start timer, the first-run set-up, the two-pass close, the entries of its session,
+// workplace and version steps, and the toolbar buttons lent to module windows.
 #include "app/shell/HX_F.h"
 
+#include "app/shell/akce_hlavniho_okna.h"
 #include "app/shell/aktualizace.h"
+#include "app/shell/kontrola_verze_db.h"
+#include "app/shell/obrazky.h"
+#include "app/shell/pracoviste_hlavniho_okna.h"
+#include "app/shell/sezeni_hlavniho_okna.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
@@ -13,6 +19,7 @@
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/archiv.h"
+#include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
 #include "platform/registry.h"
@@ -439,7 +446,7 @@ void THX_F::KontrolaVerzeOS() {
 
 void THX_F::NastavMenuOdhlasen() {
   postavVybaveni();
-  nastavSluzbyModulu();
+  TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
   const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
   for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
     m->menuAction()->setVisible(false);
@@ -465,7 +472,7 @@ void THX_F::NastavMenuOdhlasen() {
 
 void THX_F::NastavMenuPrihlasen() {
   postavVybaveni();
-  nastavSluzbyModulu();
+  TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
   const THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
@@ -694,3 +701,185 @@ void THX_F::VyberZdrojeAktualizace() {
 }
 
 void THX_F::SpustProcesAktualizaceAplikace() { Aktualizace->SpustProcesAktualizaceAplikace(); }
+
+// The session, the workplace and the database version are steps of their own units; the window keeps
+// the entries the other modules and the tests call.
+
+bool THX_F::PrihlaseniUzivatele() { return TSezeniHlavnihoOkna(*this).PrihlaseniUzivatele(); }
+
+bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
+                                           bool kontrolaVerze, bool bezNastaveni) {
+  return TSezeniHlavnihoOkna(*this).AutomatickePrihlaseniUzivatele(userName, password, pracoviste, kontrolaVerze,
+                                                                   bezNastaveni);
+}
+
+void THX_F::ZahajeniSezeni() { TSezeniHlavnihoOkna(*this).ZahajeniSezeni(); }
+
+void THX_F::NastaveniSezeni(const QString &pracoviste) { TSezeniHlavnihoOkna(*this).NastaveniSezeni(pracoviste); }
+
+bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
+  return TSezeniHlavnihoOkna(*this).OdhlaseniUzivatele(archivace, neodeslane);
+}
+
+void THX_F::ZmenaHesla() { TSezeniHlavnihoOkna(*this).ZmenaHesla(); }
+
+void THX_F::ZmenaParametru() { TSezeniHlavnihoOkna(*this).ZmenaParametru(); }
+
+void THX_F::KontrolaNeodeslanychZaznamu() { TSezeniHlavnihoOkna(*this).KontrolaNeodeslanychZaznamu(); }
+
+QSqlDatabase THX_F::spojeni() const {
+  return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
+}
+
+void THX_F::prihlaseniSelhalo(bool selhalo) {
+  // The signed-out menus already show an unchanged outcome; a login that goes on sets them anyway.
+  if (m_prihlaseniSelhalo == selhalo)
+    return;
+  m_prihlaseniSelhalo = selhalo;
+  if (!UzivatelPrihlasen)
+    NastavMenuOdhlasen();
+}
+
+void THX_F::KontrolaVerzeDB() { TKontrolaVerzeDB(*this).KontrolaVerzeDB(); }
+
+bool THX_F::ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
+  return ::ExistujeAktualizaceDB(aktualni, pozadovana);
+}
+
+void THX_F::NactiVerziDB() { TKontrolaVerzeDB(*this).NactiVerziDB(); }
+
+void THX_F::VolbaPracoviste(const QString &Pracoviste) { TPracovisteHlavnihoOkna(*this).VolbaPracoviste(Pracoviste); }
+
+void THX_F::ZmenaPrirazeniUzivatele() { TPracovisteHlavnihoOkna(*this).ZmenaPrirazeniUzivatele(); }
+
+void THX_F::NactiParametryPracoviste() { TPracovisteHlavnihoOkna(*this).NactiParametryPracoviste(); }
+
+void THX_F::NactiNastaveniPracovisteUzivatele() { TPracovisteHlavnihoOkna(*this).NactiNastaveniPracovisteUzivatele(); }
+
+void THX_F::NactiParametryUzivatele() { TPracovisteHlavnihoOkna(*this).NactiParametryUzivatele(); }
+
+void THX_F::NastavObdobiZpracovani() { TPracovisteHlavnihoOkna(*this).NastavObdobiZpracovani(); }
+
+void THX_F::VytvorCiselniky() { vytvor(spojeni(), HX_F_DM->Rec_Akt_Uzivatel.UserName); }
+
+void THX_F::NactiCiselnikyPracoviste() {
+  THX_F_DM &dm = *HX_F_DM;
+  nactiPracoviste(spojeni(), dm.Rec_Akt_Uzivatel.UserName, dm.Rec_Akt_Pracoviste.kod,
+                  dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName));
+}
+
+void THX_F::UvolniCiselniky() { uvolni(); }
+
+// The actions, menus and the toolbar buttons lent to module windows.
+
+QAction *THX_F::akce(const QString &nazev) {
+  zajistiVybaveni();
+  return m_akcePodleJmena.value(nazev);
+}
+
+bool THX_F::postavVybaveni() {
+  if (m_vybaveni)
+    return false;
+  m_vybaveni = true;
+  TAkceHlavnihoOkna vybaveni(*this);
+  vybaveni.vytvorAkce();
+  vybaveni.vytvorNastrojoveListy();
+  rozvrhniStavovyRadek();
+  rozmistiInformace();
+  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
+  // Built after the window showed: the manual's check of the start is taken up here.
+  if (m_zobrazeno)
+    KontrolaDokumentace();
+  return true;
+}
+
+void THX_F::zajistiVybaveni() {
+  if (!postavVybaveni())
+    return;
+  // Built after the window showed, signed out: the state the window's show left to them.
+  if (m_zobrazeno && !UzivatelPrihlasen)
+    NastavMenuOdhlasen();
+  else
+    TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
+}
+
+void THX_F::spustAkci(const QString &nazev) {
+  const QAction *a = akce(nazev);
+  chranene(a ? a->iconText() : windowTitle(), [this, nazev] { TAkceHlavnihoOkna(*this).provedAkci(nazev); });
+}
+
+void THX_F::ZrusHintTlacitka(QToolButton *tlacitko) {
+  if (tlacitko)
+    tlacitko->setToolTip(QString());
+}
+
+void THX_F::pujcTlacitko(QToolButton *b, QAction *a) {
+  if (!a) {
+    vratTlacitko(b);
+    return;
+  }
+  // A lent action without a picture of its own shows the button's, the picture of its function.
+  if (a->icon().isNull())
+    a->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
+  b->setEnabled(true);
+  b->setDefaultAction(a);
+}
+
+void THX_F::usporadejIkony() {
+  // Minimised module windows are lined up along the bottom edge of the frame.
+  int x = 0;
+  for (QMdiSubWindow *w : m_mdi->subWindowList()) {
+    if (!w->isMinimized())
+      continue;
+    w->move(x, m_mdi->viewport()->height() - w->height());
+    x += w->width();
+  }
+}
+
+void THX_F::vratTlacitko(QToolButton *b) {
+  const QString text = b->property("hx_vychozi_text").toString();
+  if (QAction *a = b->defaultAction())
+    b->removeAction(a);
+  b->setDefaultAction(nullptr);
+  b->setEnabled(false);
+  ZrusHintTlacitka(b);
+  if (!text.isEmpty())
+    b->setText(text);
+  b->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
+}
+
+void THX_F::umozniTlacitko(QToolButton *b) {
+  QAction *a = b->defaultAction();
+  Q_ASSERT_X(a, "THX_F::UmozniButton", "the lent button holds no action");
+  if (!a)
+    return;
+  // The action's update step decides, as the action itself would show it.
+  if (a->isEnabled())
+    b->setEnabled(true);
+}
+
+#define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
+  void THX_F::NastavButton_##Funkce(QAction *a) {                                                               \
+    zajistiVybaveni();                                                                                          \
+    pujcTlacitko(Tlacitko, a);                                                                                 \
+  }                                                                                                            \
+  void THX_F::ZrusButton_##Funkce() {                                                                           \
+    zajistiVybaveni();                                                                                          \
+    vratTlacitko(Tlacitko);                                                                                    \
+  }                                                                                                            \
+  void THX_F::UmozniButton_##Funkce() {                                                                         \
+    zajistiVybaveni();                                                                                          \
+    umozniTlacitko(Tlacitko);                                                                                  \
+  }                                                                                                            \
+  void THX_F::Zakaz() {                                                                                         \
+    zajistiVybaveni();                                                                                          \
+    Tlacitko->setEnabled(false);                                                                               \
+  }
+
+HX_PUJCOVANE_TLACITKO(ChangeItem, B_ChangeItem, ZakazButton_ChangeItem)
+HX_PUJCOVANE_TLACITKO(NewItem, B_NewItem, ZakazButton_NewItem)
+HX_PUJCOVANE_TLACITKO(DeleteItem, B_DeleteItem, ZakazButton_DeleteItem)
+HX_PUJCOVANE_TLACITKO(AktualizacePrehledu, B_AktualizacePrehledu, ZakazButtom_AktualizacePrehledu)
+HX_PUJCOVANE_TLACITKO(NastaveniPrehledu, B_NastaveniPrehledu, ZakazButton_NastaveniPrehledu)
+HX_PUJCOVANE_TLACITKO(NastaveniFiltru, B_NastaveniFiltru, ZakazButton_NastaveniFiltru)
+HX_PUJCOVANE_TLACITKO(NastaveniStranek, B_NastaveniStranek, ZakazButton_NastaveniStranek)

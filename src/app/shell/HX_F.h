@@ -227,6 +227,13 @@ protected:
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+  // The helpers the window calls for its actions, its session, its workplace and the database version
+  // work on its menus, panels and connection.
+  friend class TAkceHlavnihoOkna;
+  friend class TSezeniHlavnihoOkna;
+  friend class TPracovisteHlavnihoOkna;
+  friend class TKontrolaVerzeDB;
+
   void vytvorStavovyRadek();
   void rozvrhniStavovyRadek();
   /// Builds the menus, toolbars and panels where they are not yet, leaving their state to the caller;
@@ -235,28 +242,11 @@ private:
   void vytvorAktualizaci();
   void vytvorInformace();
   void rozmistiInformace();
-  void vytvorAkce();
-  void vytvorNastrojoveListy();
   void TimerZacatekTimer();
   void TimerKonecTimer();
   void spustAkci(const QString &nazev);
-  void provedAkci(const QString &nazev);
   /// Runs a step of the event loop; an error that escapes it is shown and the program goes on.
   void chranene(const QString &titulek, const std::function<void()> &krok);
-  void otevriOkno(const QString &nazevOkna, const QString &varianta = {});
-  void Act_ArchivaceDatExecute();
-  void Act_ObnovaArchivuExecute();
-  void Act_HelpDokumentaceExecute();
-  void Act_HelpOnLinePomocExecute();
-  void Act_VolbaMetodyZipExecute();
-  void Act_VolbaMetodyInternetExecute();
-  void Act_NacteniExecute(const QString &okno, const QString &zdroj);
-  void nastavSluzbyModulu();
-  void nastavRelaci();
-  void zrusRelaci();
-  bool zavriModuloveOkna();
-  void vycistiRelaci();
-  void ulozZnovuOtevreni();
   /// The main window's own connection while it is open, else the data module's.
   QSqlDatabase spojeni() const;
   void pujcTlacitko(QToolButton *b, QAction *a);

@@ -57,6 +57,12 @@ public:
   void proved(const std::function<void(const QString &)> &oznam, TVysledekAktualizaceKodu &v);
 
 private:
+  using Oznam = std::function<void(const QString &)>;
+  // The groups of the recomputation, each announced before it runs.
+  void vykony(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
+  void doprava(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
+  void leciva(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
+  void recepty(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
   QString doklady(const QString &typy, const QString &datum) const;
   void spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane);
 
@@ -70,6 +76,8 @@ private:
   const THX_F_AKTKODY02_Nastaveni &m_n;
   const TPodminka m_doklady, m_recepty; ///< the selection by the settings' lists
   QString m_d1, m_d2;
+  /// The text of a line's insurer document for the listing.
+  const QString m_dokl = QStringLiteral("'doklad ' || l.rok || '/' || l.dokl");
 };
 
 // The lines of unbilled documents (of the types when given) in the selection and the period.
@@ -109,153 +117,166 @@ void Aktualizace::spust(const Skupina &s, TVysledekAktualizaceKodu &v, QSet<QStr
 }
 
 void Aktualizace::proved(const std::function<void(const QString &)> &oznam, TVysledekAktualizaceKodu &v) {
-  const auto skupina = [&oznam](const QString &text) {
+  const Oznam skupina = [&oznam](const QString &text) {
     if (oznam)
       oznam(text);
   };
-  const QString dokl = QStringLiteral("'doklad ' || l.rok || '/' || l.dokl");
   QSet<QString> vypsane;
   if (m_n.vykony) {
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů výkonů..."));
-    const QString typy = QStringLiteral("'01', '01s', '05', '06'");
-    const QString smluvni = QStringLiteral(
-        "exists (select 1 from CisSmluvniVykony s where s.kod = l.kod and s.datz <= cast(l.datVyk as date) and s.datu "
-        ">= cast(l.datVyk as date) and (s.kodPoj = PojDoklady.kodpoj or coalesce(s.kodPoj, '') = ''))");
-    const QString radky = doklady(typy, QStringLiteral("l.datVyk"));
-    // A line with a contracted value is priced from it: the insurer's own row first, then the one for
-    // every insurer.
-    spust({{}, QStringLiteral("PojVykony"), radky + QStringLiteral(" and not ") + smluvni,
-           QStringLiteral("join CisVZP_Vykony c on c.kod = l.kod"), {},
-           QStringLiteral("c.bod * l.pocet as body, c.ubo * 100 * l.pocet as bodyCiste, c.pma * l.pocet as pma"),
-           QStringLiteral("body = x.body, bodyCiste = x.bodyCiste, pma = x.pma"), QStringLiteral("l.datVyk"), dokl, false},
-          v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), radky + QStringLiteral(" and ") + smluvni,
-           QStringLiteral("join lateral (select s.* from CisSmluvniVykony s where s.kod = l.kod and s.datz <= "
-                          "cast(l.datVyk as date) and s.datu >= cast(l.datVyk as date) and (s.kodPoj = "
-                          "PojDoklady.kodpoj or coalesce(s.kodPoj, '') = '') order by case when s.kodPoj = "
-                          "PojDoklady.kodpoj then 0 else 1 end limit 1) c on true"),
-           {}, QStringLiteral("c.bod * l.pocet as body, c.ubo * 100 * l.pocet as bodyCiste, c.pma * l.pocet as pma"),
-           QStringLiteral("body = x.body, bodyCiste = x.bodyCiste, pma = x.pma"), QStringLiteral("l.datVyk"), dokl, false},
-          v, vypsane);
-    // Lines that neither the codebook nor a contracted value reaches.
-    {
-      const QString bez = QStringLiteral("select l.id::text, %1, l.kod, cast(l.datVyk as date) from PojVykony l %2 and "
-                                         "not %3 and not exists (select 1 from CisVZP_Vykony c where c.kod = l.kod and "
-                                         "%4) order by 3, 2")
-                              .arg(dokl, radky, smluvni, platna(QStringLiteral("l.datVyk")));
-      QSqlQuery b = hx::data::spust(m_db, bez, m_doklady.hodnoty);
-      zapisBezPolozky(b, v, vypsane);
-    }
+    vykony(skupina, v, vypsane);
+    doprava(skupina, v, vypsane);
+  }
+  if (m_n.leciva)
+    leciva(skupina, v, vypsane);
+  if (m_n.recepty)
+    recepty(skupina, v, vypsane);
+}
 
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů dopravy..."));
-    const QString d34 = doklady(QStringLiteral("'34'"), QStringLiteral("l.datVyk"));
-    const QString d36 = doklady(QStringLiteral("'36'"), QStringLiteral("l.datVyk"));
-    const QString j34 = QStringLiteral("join CisVZP_Doprava c on c.kod = l.kod");
-    const QString j36 = QStringLiteral("join PojDoklady36 p36 on p36.dokId = PojDoklady.id join CisVZP_Doprava c on "
-                                       "c.kod = p36.kodDop left join PojVykony36 v36 on v36.idVyk = l.id");
-    // On a type 36 document a line of another insurer than the document's is worth nothing.
-    const auto vlastni = [](const QString &hodnota) {
-      return QStringLiteral("case when v36.kodPoj = PojDoklady.kodpoj then %1 else 0 end").arg(hodnota);
-    };
-    const QString nastav = QStringLiteral("body = x.body, bodyCiste = 0, pma = x.pma");
-    const QString beze = QStringLiteral("c.smsaz <> 'A' and c.smbod <> 'A' and c.smpau <> 'A'");
-    const QString sazba = QStringLiteral("(c.smsaz = 'A' or c.smpau = 'A') and c.vakm = '0'");
-    const QString datum = QStringLiteral("l.datVyk");
-    // The join clause starts with "join" so that the listing of lines without a row finds its table.
-    spust({{}, QStringLiteral("PojVykony"), d34, j34, beze + QStringLiteral(" and c.vakm = '1'"),
-           QStringLiteral("c.bod * l.pocet as body, c.cen * l.pocet as pma"), nastav, datum, dokl, true},
+void Aktualizace::vykony(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane) {
+  const QString &dokl = m_dokl;
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů výkonů..."));
+  const QString typy = QStringLiteral("'01', '01s', '05', '06'");
+  const QString smluvni = QStringLiteral(
+      "exists (select 1 from CisSmluvniVykony s where s.kod = l.kod and s.datz <= cast(l.datVyk as date) and s.datu "
+      ">= cast(l.datVyk as date) and (s.kodPoj = PojDoklady.kodpoj or coalesce(s.kodPoj, '') = ''))");
+  const QString radky = doklady(typy, QStringLiteral("l.datVyk"));
+  // A line with a contracted value is priced from it: the insurer's own row first, then the one for
+  // every insurer.
+  spust({{}, QStringLiteral("PojVykony"), radky + QStringLiteral(" and not ") + smluvni,
+         QStringLiteral("join CisVZP_Vykony c on c.kod = l.kod"), {},
+         QStringLiteral("c.bod * l.pocet as body, c.ubo * 100 * l.pocet as bodyCiste, c.pma * l.pocet as pma"),
+         QStringLiteral("body = x.body, bodyCiste = x.bodyCiste, pma = x.pma"), QStringLiteral("l.datVyk"), dokl, false},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), radky + QStringLiteral(" and ") + smluvni,
+         QStringLiteral("join lateral (select s.* from CisSmluvniVykony s where s.kod = l.kod and s.datz <= "
+                        "cast(l.datVyk as date) and s.datu >= cast(l.datVyk as date) and (s.kodPoj = "
+                        "PojDoklady.kodpoj or coalesce(s.kodPoj, '') = '') order by case when s.kodPoj = "
+                        "PojDoklady.kodpoj then 0 else 1 end limit 1) c on true"),
+         {}, QStringLiteral("c.bod * l.pocet as body, c.ubo * 100 * l.pocet as bodyCiste, c.pma * l.pocet as pma"),
+         QStringLiteral("body = x.body, bodyCiste = x.bodyCiste, pma = x.pma"), QStringLiteral("l.datVyk"), dokl, false},
+        v, vypsane);
+  // Lines that neither the codebook nor a contracted value reaches.
+  const QString bez = QStringLiteral("select l.id::text, %1, l.kod, cast(l.datVyk as date) from PojVykony l %2 and "
+                                     "not %3 and not exists (select 1 from CisVZP_Vykony c where c.kod = l.kod and "
+                                     "%4) order by 3, 2")
+                          .arg(dokl, radky, smluvni, platna(QStringLiteral("l.datVyk")));
+  QSqlQuery b = hx::data::spust(m_db, bez, m_doklady.hodnoty);
+  zapisBezPolozky(b, v, vypsane);
+}
+
+void Aktualizace::doprava(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane) {
+  const QString &dokl = m_dokl;
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů dopravy..."));
+  const QString d34 = doklady(QStringLiteral("'34'"), QStringLiteral("l.datVyk"));
+  const QString d36 = doklady(QStringLiteral("'36'"), QStringLiteral("l.datVyk"));
+  const QString j34 = QStringLiteral("join CisVZP_Doprava c on c.kod = l.kod");
+  const QString j36 = QStringLiteral("join PojDoklady36 p36 on p36.dokId = PojDoklady.id join CisVZP_Doprava c on "
+                                     "c.kod = p36.kodDop left join PojVykony36 v36 on v36.idVyk = l.id");
+  // On a type 36 document a line of another insurer than the document's is worth nothing.
+  const auto vlastni = [](const QString &hodnota) {
+    return QStringLiteral("case when v36.kodPoj = PojDoklady.kodpoj then %1 else 0 end").arg(hodnota);
+  };
+  const QString nastav = QStringLiteral("body = x.body, bodyCiste = 0, pma = x.pma");
+  const QString beze = QStringLiteral("c.smsaz <> 'A' and c.smbod <> 'A' and c.smpau <> 'A'");
+  const QString sazba = QStringLiteral("(c.smsaz = 'A' or c.smpau = 'A') and c.vakm = '0'");
+  const QString datum = QStringLiteral("l.datVyk");
+  // The join clause starts with "join" so that the listing of lines without a row finds its table.
+  spust({{}, QStringLiteral("PojVykony"), d34, j34, beze + QStringLiteral(" and c.vakm = '1'"),
+         QStringLiteral("c.bod * l.pocet as body, c.cen * l.pocet as pma"), nastav, datum, dokl, true},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), d36, j36, beze + QStringLiteral(" and c.vakm = '1'"),
+         vlastni(QStringLiteral("c.bod * l.pocet")) + QStringLiteral(" as body, ") +
+             vlastni(QStringLiteral("c.cen * l.pocet")) + QStringLiteral(" as pma"),
+         nastav, datum, dokl, false},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), d34, j34, beze + QStringLiteral(" and c.vakm = '0'"),
+         QStringLiteral("c.bod as body, c.cen as pma"), nastav, datum, dokl, false},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), d36, j36, beze + QStringLiteral(" and c.vakm = '0'"),
+         vlastni(QStringLiteral("c.bod")) + QStringLiteral(" as body, ") + vlastni(QStringLiteral("c.cen")) +
+             QStringLiteral(" as pma"),
+         nastav, datum, dokl, false},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), d34, j34, sazba,
+         QStringLiteral("0 as body, GetSaz_CisSazbyDop(PojDoklady.kodpoj, PojDoklady.icp, PojDoklady.stred, l.kod, "
+                        "l.datVyk) as pma"),
+         nastav, datum, dokl, false},
+        v, vypsane);
+  spust({{}, QStringLiteral("PojVykony"), d36, j36, sazba,
+         QStringLiteral("0 as body, ") +
+             vlastni(QStringLiteral("GetSaz_CisSazbyDop(PojDoklady.kodpoj, PojDoklady.icp, PojDoklady.stred, "
+                                    "p36.kodDop, l.datVyk)")) +
+             QStringLiteral(" as pma"),
+         nastav, datum, dokl, false},
+        v, vypsane);
+}
+
+void Aktualizace::leciva(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane) {
+  const QString &dokl = m_dokl;
+  const QString datum = QStringLiteral("l.datLec");
+  const QString radky = doklady({}, datum) + QStringLiteral(" and coalesce(l.vlastniCena, 0) <> 1");
+  const auto lek = [&](const char *typKod, const char *tabulka, const QString &dalsi, const QString &hodnoty,
+                       const QString &nastaveni, bool vypsat) {
+    spust({{}, QStringLiteral("PojLeciva"),
+           radky + QStringLiteral(" and l.typKod = '%1'").arg(QLatin1String(typKod)) + dalsi,
+           QStringLiteral("join %1 c on c.kod = l.kod").arg(QLatin1String(tabulka)), {}, hodnoty, nastaveni, datum,
+           dokl, vypsat},
           v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), d36, j36, beze + QStringLiteral(" and c.vakm = '1'"),
-           vlastni(QStringLiteral("c.bod * l.pocet")) + QStringLiteral(" as body, ") +
-               vlastni(QStringLiteral("c.cen * l.pocet")) + QStringLiteral(" as pma"),
-           nastav, datum, dokl, false},
+  };
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (HVLP)..."));
+  const QString uhrada = QStringLiteral("(case when l.zvl = 'Z' then c.uhr2 else c.uhr1 end)");
+  lek("1", "CisVZP_HVLP", {},
+      QStringLiteral("(case when c.orc is not null and c.orc <> 0 and c.orc <= %1 then c.orc else %1 end) * l.mno as "
+                     "cena")
+          .arg(uhrada),
+      QStringLiteral("cena = x.cena"), true);
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (IVLP)..."));
+  lek("2", "CisVZP_IVLP", {}, QStringLiteral("c.maxi * l.mno as cena"), QStringLiteral("cena = x.cena"), true);
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (PZT)..."));
+  lek("3", "CisVZP_PZT", QStringLiteral(" and PojDoklady.typdok <> '14'"), QStringLiteral("c.uhr1 * l.mno as cena"),
+      QStringLiteral("cena = x.cena"), true);
+  lek("3", "CisVZP_PZT", QStringLiteral(" and PojDoklady.typdok = '14'"),
+      QStringLiteral("c.uhr1 * l.mno as cena, c.mfc * l.mno as konecnaCena"),
+      QStringLiteral("cena = x.cena, konecnaCena = x.konecnaCena"), true);
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (STO)..."));
+  lek("4", "CisVZP_STO", {},
+      QStringLiteral("(case when c.orc is not null and c.orc <> 0 and c.orc <= c.maxi then c.orc else c.maxi end) * "
+                     "l.mno as cena"),
+      QStringLiteral("cena = x.cena"), true);
+}
+
+void Aktualizace::recepty(const Oznam &skupina, TVysledekAktualizaceKodu &v, QSet<QString> &vypsane) {
+  const QString datum = QStringLiteral("Recepty.datRecept");
+  // A prescription sent to the repository, numbered for print or invalid is a document the patient or
+  // the repository already holds: its amounts stay as issued.
+  const QString radky =
+      QStringLiteral(" join Recepty on Recepty.id = l.recId where ") + m_recepty.sql +
+      QStringLiteral("%1 >= %2 and %1 < %3 and coalesce(Recepty.erpIdDokladu, '') = '' and "
+                     "coalesce(Recepty.neplatny, 0) = 0 and not exists (select 1 from ReceptyCisla rc where "
+                     "rc.recId = Recepty.id)")
+          .arg(datum, m_d1, m_d2);
+  const QString zdroj = QStringLiteral("'recept ' || to_char(Recepty.datRecept, 'DD.MM.YYYY')");
+  const QString nastav = QStringLiteral("maxi = x.maxi, mfc = x.mfc");
+  const auto lek = [&](const QString &typCis, const char *typKod, const char *tabulka, const char *vyssi,
+                       const char *zakladni) {
+    spust({{}, QStringLiteral("ReceptyLeky"),
+           radky + QStringLiteral(" and %1 and l.typKod = '%2'").arg(typCis, QLatin1String(typKod)),
+           QStringLiteral("join %1 c on c.kod = l.kod").arg(QLatin1String(tabulka)), {},
+           QStringLiteral("(case when l.zvysenaUhrada = 1 then c.%1 else c.%2 end) * l.poc as maxi, c.mfc * l.poc as mfc")
+               .arg(QLatin1String(vyssi), QLatin1String(zakladni)),
+           nastav, datum, zdroj, true},
           v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), d34, j34, beze + QStringLiteral(" and c.vakm = '0'"),
-           QStringLiteral("c.bod as body, c.cen as pma"), nastav, datum, dokl, false},
-          v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), d36, j36, beze + QStringLiteral(" and c.vakm = '0'"),
-           vlastni(QStringLiteral("c.bod")) + QStringLiteral(" as body, ") + vlastni(QStringLiteral("c.cen")) +
-               QStringLiteral(" as pma"),
-           nastav, datum, dokl, false},
-          v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), d34, j34, sazba,
-           QStringLiteral("0 as body, GetSaz_CisSazbyDop(PojDoklady.kodpoj, PojDoklady.icp, PojDoklady.stred, l.kod, "
-                          "l.datVyk) as pma"),
-           nastav, datum, dokl, false},
-          v, vypsane);
-    spust({{}, QStringLiteral("PojVykony"), d36, j36, sazba,
-           QStringLiteral("0 as body, ") +
-               vlastni(QStringLiteral("GetSaz_CisSazbyDop(PojDoklady.kodpoj, PojDoklady.icp, PojDoklady.stred, "
-                                      "p36.kodDop, l.datVyk)")) +
-               QStringLiteral(" as pma"),
-           nastav, datum, dokl, false},
-          v, vypsane);
-  }
-  if (m_n.leciva) {
-    const QString datum = QStringLiteral("l.datLec");
-    const QString radky = doklady({}, datum) + QStringLiteral(" and coalesce(l.vlastniCena, 0) <> 1");
-    const auto lek = [&](const char *typKod, const char *tabulka, const QString &dalsi, const QString &hodnoty,
-                         const QString &nastaveni, bool vypsat) {
-      spust({{}, QStringLiteral("PojLeciva"),
-             radky + QStringLiteral(" and l.typKod = '%1'").arg(QLatin1String(typKod)) + dalsi,
-             QStringLiteral("join %1 c on c.kod = l.kod").arg(QLatin1String(tabulka)), {}, hodnoty, nastaveni, datum,
-             dokl, vypsat},
-            v, vypsane);
-    };
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (HVLP)..."));
-    const QString uhrada = QStringLiteral("(case when l.zvl = 'Z' then c.uhr2 else c.uhr1 end)");
-    lek("1", "CisVZP_HVLP", {},
-        QStringLiteral("(case when c.orc is not null and c.orc <> 0 and c.orc <= %1 then c.orc else %1 end) * l.mno as "
-                       "cena")
-            .arg(uhrada),
-        QStringLiteral("cena = x.cena"), true);
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (IVLP)..."));
-    lek("2", "CisVZP_IVLP", {}, QStringLiteral("c.maxi * l.mno as cena"), QStringLiteral("cena = x.cena"), true);
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (PZT)..."));
-    lek("3", "CisVZP_PZT", QStringLiteral(" and PojDoklady.typdok <> '14'"), QStringLiteral("c.uhr1 * l.mno as cena"),
-        QStringLiteral("cena = x.cena"), true);
-    lek("3", "CisVZP_PZT", QStringLiteral(" and PojDoklady.typdok = '14'"),
-        QStringLiteral("c.uhr1 * l.mno as cena, c.mfc * l.mno as konecnaCena"),
-        QStringLiteral("cena = x.cena, konecnaCena = x.konecnaCena"), true);
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (STO)..."));
-    lek("4", "CisVZP_STO", {},
-        QStringLiteral("(case when c.orc is not null and c.orc <> 0 and c.orc <= c.maxi then c.orc else c.maxi end) * "
-                       "l.mno as cena"),
-        QStringLiteral("cena = x.cena"), true);
-  }
-  if (m_n.recepty) {
-    const QString datum = QStringLiteral("Recepty.datRecept");
-    // A prescription sent to the repository, numbered for print or invalid is a document the patient or
-    // the repository already holds: its amounts stay as issued.
-    const QString radky =
-        QStringLiteral(" join Recepty on Recepty.id = l.recId where ") + m_recepty.sql +
-        QStringLiteral("%1 >= %2 and %1 < %3 and coalesce(Recepty.erpIdDokladu, '') = '' and "
-                       "coalesce(Recepty.neplatny, 0) = 0 and not exists (select 1 from ReceptyCisla rc where "
-                       "rc.recId = Recepty.id)")
-            .arg(datum, m_d1, m_d2);
-    const QString zdroj = QStringLiteral("'recept ' || to_char(Recepty.datRecept, 'DD.MM.YYYY')");
-    const QString nastav = QStringLiteral("maxi = x.maxi, mfc = x.mfc");
-    const auto lek = [&](const QString &typCis, const char *typKod, const char *tabulka, const char *vyssi,
-                         const char *zakladni) {
-      spust({{}, QStringLiteral("ReceptyLeky"),
-             radky + QStringLiteral(" and %1 and l.typKod = '%2'").arg(typCis, QLatin1String(typKod)),
-             QStringLiteral("join %1 c on c.kod = l.kod").arg(QLatin1String(tabulka)), {},
-             QStringLiteral("(case when l.zvysenaUhrada = 1 then c.%1 else c.%2 end) * l.poc as maxi, c.mfc * l.poc as mfc")
-                 .arg(QLatin1String(vyssi), QLatin1String(zakladni)),
-             nastav, datum, zdroj, true},
-            v, vypsane);
-    };
-    const QString sukl = QStringLiteral("l.typCisLec = 'SUKL'");
-    const QString vzp = QStringLiteral("coalesce(l.typCisLec, '') in ('', 'VZP')");
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (SLP)..."));
-    lek(sukl, "1", "V_SuklLP", "uhr2", "uhr1");
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (SIPLP)..."));
-    lek(sukl, "2", "CisSUKL_IPLP", "uhr2", "uhr1");
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (HVLP)..."));
-    lek(vzp, "1", "CisVZP_HVLP", "uhr2", "uhr1");
-    skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (IVLP)..."));
-    lek(vzp, "2", "CisVZP_IVLP", "maxi1", "maxi");
-  }
+  };
+  const QString sukl = QStringLiteral("l.typCisLec = 'SUKL'");
+  const QString vzp = QStringLiteral("coalesce(l.typCisLec, '') in ('', 'VZP')");
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (SLP)..."));
+  lek(sukl, "1", "V_SuklLP", "uhr2", "uhr1");
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (SIPLP)..."));
+  lek(sukl, "2", "CisSUKL_IPLP", "uhr2", "uhr1");
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (HVLP)..."));
+  lek(vzp, "1", "CisVZP_HVLP", "uhr2", "uhr1");
+  skupina(QStringLiteral("Probíhá aktualizace hodnot kódů léčiv (IVLP)..."));
+  lek(vzp, "2", "CisVZP_IVLP", "maxi1", "maxi");
 }
 
 } // namespace

@@ -1,8 +1,13 @@
-// Connections, transactions and row locks of the data module.
+// The data module: connections, transactions and row locks, with the entries of its logins, export and
+// settings document.
 #include "core/data/HX_U_DM.h"
 
+#include "core/data/HX_U_FCE_Loginy.h"
 #include "core/data/IZipKlice.h"
+#include "core/data/UzivatelParametry.h"
 #include "core/data/chyby_serveru.h"
+#include "core/data/export_xlsx.h"
+#include "core/data/nastaveni_uzivatele.h"
 #include "core/data/prikazy.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/common/HX_U_FCE_SQL.h"
@@ -714,3 +719,66 @@ void ZamekRadku::potvrd() {
 }
 
 } // namespace hx::data
+
+// The logins, the export and the settings document are units of their own over the module's connection.
+
+QString THX_F_DM::jmenoLoginu(const QString &userName) const {
+  return Domena.isEmpty() ? userName : Domena + QLatin1Char('\\') + userName;
+}
+
+bool THX_F_DM::IsUserSysAdmin(const QString &userName) { return JeSpravceServeru(ADO_Spojeni(), jmenoLoginu(userName)); }
+
+void THX_F_DM::SetUserSysAdmin(const QString &userName) { NastavSpravceServeru(ADO_Spojeni(), jmenoLoginu(userName)); }
+
+void THX_F_DM::DropUserSysAdmin(const QString &userName) { ZrusSpravceServeru(ADO_Spojeni(), jmenoLoginu(userName)); }
+
+bool THX_F_DM::IsUserDBBackupOperator(const QString &userName) { return JeOperatorZalohovani(ADO_Spojeni(), userName); }
+
+void THX_F_DM::SetUserDBBackupOperator(const QString &userName) { NastavOperatoraZalohovani(ADO_Spojeni(), userName); }
+
+void THX_F_DM::DropUserDBBackupOperator(const QString &userName) { ZrusOperatoraZalohovani(ADO_Spojeni(), userName); }
+
+bool THX_F_DM::IsUserSecurityAdmin(const QString &userName) { return JeSpravceZabezpeceni(ADO_Spojeni(), userName); }
+
+bool THX_F_DM::IsSQLServerOnLocal() { return JeServerMistni(DataSource); }
+
+bool THX_F_DM::GetSQLServerVersion(qint16 &version) {
+  qint32 v = 0;
+  if (!ZjistiVerziSQLServeru(ADO_Spojeni(), v))
+    return false;
+  version = qint16(v);
+  return true;
+}
+
+bool THX_F_DM::ExportDataSetToExcelFile(const QAbstractItemModel &data, const QString &sheetName, const QString &fileName) {
+  return hx::data::ExportujDoXlsx(data, sheetName, fileName);
+}
+
+void THX_F_DM::NactiNastaveniDokument(qint32 userId) {
+  hx::data::nactiDokumentNastaveni(ADO_Spojeni(), userId, {XML_Settings, SettingsNode, FormsNode, ParamsNode});
+}
+
+void THX_F_DM::UlozNastaveniDokument(qint32 userId) { hx::data::ulozDokumentNastaveni(ADO_Spojeni(), userId, XML_Settings); }
+
+void THX_F_DM::NactiNastaveni() {
+  NactiNastaveniDokument(Rec_Akt_Uzivatel.UserID);
+  if (!UzivatelParametry)
+    return;
+  TFontRecord vychozi;
+  if (vychoziPismoMrizky)
+    vychozi = vychoziPismoMrizky();
+  else {
+    vychozi.Name = QStringLiteral("Tahoma");
+    vychozi.Size = 8;
+  }
+  hx::data::nactiParametryUzivatele(ParamsNode, vychozi, *UzivatelParametry);
+  TransakcniZpracovani = UzivatelParametry->TransakcniZpracovani;
+  if (poNacteniNastaveni)
+    poNacteniNastaveni(*UzivatelParametry);
+}
+
+void THX_F_DM::UlozNastaveni() {
+  if (UzivatelParametry)
+    hx::data::zapisParametryUzivatele(XML_Settings, ParamsNode, *UzivatelParametry);
+  UlozNastaveniDokument(Rec_Akt_Uzivatel.UserID);
+}

@@ -155,15 +155,10 @@ void ZrusUzivateleDB(const QSqlDatabase &db, const QString &userName) {
 
 void SparujUzivateleDB(const QSqlDatabase &, const QString &) {}
 
-QString THX_F_DM::jmenoLoginu(const QString &userName) const {
-  return Domena.isEmpty() ? userName : Domena + QLatin1Char('\\') + userName;
-}
-
-bool THX_F_DM::IsUserSysAdmin(const QString &userName) {
-  const QString login = jmenoLoginu(userName);
+bool JeSpravceServeru(const QSqlDatabase &db, const QString &login) {
   try {
     QSqlRecord r;
-    return hx::data::prvniRadek(ADO_Spojeni(),
+    return hx::data::prvniRadek(db,
                                 QStringLiteral("select r.rolsuper or coalesce(pg_has_role(r.oid, g.oid, 'member'), false) "
                                                "from pg_roles r left join pg_roles g on g.rolname = 'hx_admin' "
                                                "where r.rolname = ?"),
@@ -174,55 +169,55 @@ bool THX_F_DM::IsUserSysAdmin(const QString &userName) {
   }
 }
 
-void THX_F_DM::SetUserSysAdmin(const QString &userName) {
-  if (IsUserSysAdmin(userName))
+void NastavSpravceServeru(const QSqlDatabase &db, const QString &login) {
+  if (JeSpravceServeru(db, login))
     return;
   try {
-    const QString role = hx::data::identifikatorRole(ADO_Spojeni(), jmenoLoginu(userName));
-    bezChyb(ADO_Spojeni(), QStringLiteral("grant hx_admin to %1").arg(role));
+    const QString role = hx::data::identifikatorRole(db, login);
+    bezChyb(db, QStringLiteral("grant hx_admin to %1").arg(role));
     // Membership alone does not carry the right to manage roles; the attribute does.
-    bezChyb(ADO_Spojeni(), QStringLiteral("alter role %1 createrole").arg(role));
+    bezChyb(db, QStringLiteral("alter role %1 createrole").arg(role));
   } catch (const EHX_Databaze &) {
   }
 }
 
-void THX_F_DM::DropUserSysAdmin(const QString &userName) {
-  if (!IsUserSysAdmin(userName))
+void ZrusSpravceServeru(const QSqlDatabase &db, const QString &login) {
+  if (!JeSpravceServeru(db, login))
     return;
   try {
-    const QString role = hx::data::identifikatorRole(ADO_Spojeni(), jmenoLoginu(userName));
-    bezChyb(ADO_Spojeni(), QStringLiteral("revoke hx_admin from %1").arg(role));
-    bezChyb(ADO_Spojeni(), QStringLiteral("alter role %1 nocreaterole").arg(role));
+    const QString role = hx::data::identifikatorRole(db, login);
+    bezChyb(db, QStringLiteral("revoke hx_admin from %1").arg(role));
+    bezChyb(db, QStringLiteral("alter role %1 nocreaterole").arg(role));
   } catch (const EHX_Databaze &) {
   }
 }
 
-bool THX_F_DM::IsUserDBBackupOperator(const QString &userName) {
-  return jeClenem(ADO_Spojeni(), userName, QStringLiteral("hx_backup"));
+bool JeOperatorZalohovani(const QSqlDatabase &db, const QString &userName) {
+  return jeClenem(db, userName, QStringLiteral("hx_backup"));
 }
 
-void THX_F_DM::SetUserDBBackupOperator(const QString &userName) {
-  if (IsUserDBBackupOperator(userName))
+void NastavOperatoraZalohovani(const QSqlDatabase &db, const QString &userName) {
+  if (JeOperatorZalohovani(db, userName))
     return;
   try {
-    bezChyb(ADO_Spojeni(), QStringLiteral("grant hx_backup to %1").arg(hx::data::identifikatorRole(ADO_Spojeni(), userName)));
+    bezChyb(db, QStringLiteral("grant hx_backup to %1").arg(hx::data::identifikatorRole(db, userName)));
   } catch (const EHX_Databaze &) {
   }
 }
 
-void THX_F_DM::DropUserDBBackupOperator(const QString &userName) {
-  if (!IsUserDBBackupOperator(userName))
+void ZrusOperatoraZalohovani(const QSqlDatabase &db, const QString &userName) {
+  if (!JeOperatorZalohovani(db, userName))
     return;
   try {
-    bezChyb(ADO_Spojeni(), QStringLiteral("revoke hx_backup from %1").arg(hx::data::identifikatorRole(ADO_Spojeni(), userName)));
+    bezChyb(db, QStringLiteral("revoke hx_backup from %1").arg(hx::data::identifikatorRole(db, userName)));
   } catch (const EHX_Databaze &) {
   }
 }
 
-bool THX_F_DM::IsUserSecurityAdmin(const QString &userName) {
+bool JeSpravceZabezpeceni(const QSqlDatabase &db, const QString &userName) {
   try {
     QSqlRecord r;
-    return hx::data::prvniRadek(ADO_Spojeni(), QStringLiteral("select rolsuper or rolcreaterole from pg_roles where rolname = ?"),
+    return hx::data::prvniRadek(db, QStringLiteral("select rolsuper or rolcreaterole from pg_roles where rolname = ?"),
                                 {userName}, r) &&
            r.value(0).toBool();
   } catch (const EHX_Databaze &) {
@@ -230,10 +225,10 @@ bool THX_F_DM::IsUserSecurityAdmin(const QString &userName) {
   }
 }
 
-bool THX_F_DM::IsSQLServerOnLocal() {
+bool JeServerMistni(const QString &dataSource) {
   // A Unix socket is always on this computer; a host name or address is local when it names this
   // computer or a loopback address.
-  const QString host = hx::data::RozdelZdrojDat(DataSource).first;
+  const QString host = hx::data::RozdelZdrojDat(dataSource).first;
   if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
     return true;
   // Parsed here rather than by the toolkit's network library, which the program would then load at start.
@@ -250,12 +245,4 @@ bool THX_F_DM::IsSQLServerOnLocal() {
   ::gethostname(jmeno, sizeof jmeno - 1);
   const QString local = QString::fromLocal8Bit(jmeno).toUpper();
   return upper == QLatin1String("LOCALHOST") || upper == local || upper.startsWith(local + QLatin1Char('.'));
-}
-
-bool THX_F_DM::GetSQLServerVersion(qint16 &version) {
-  qint32 v = 0;
-  if (!ZjistiVerziSQLServeru(ADO_Spojeni(), v))
-    return false;
-  version = qint16(v);
-  return true;
 }

@@ -35,6 +35,23 @@ void ZrusUzivateleDB(const QSqlDatabase &db, const QString &userName);
 /// Nothing to do: a role is the login and the database user at once, so no link can break.
 void SparujUzivateleDB(const QSqlDatabase &db, const QString &userName);
 
+/// The login is a superuser or a member of hx_admin; false when the server cannot tell.
+bool JeSpravceServeru(const QSqlDatabase &db, const QString &login);
+/// Makes the login a member of hx_admin with the right to manage roles; errors are ignored.
+void NastavSpravceServeru(const QSqlDatabase &db, const QString &login);
+/// Takes hx_admin and the right to manage roles from the login; errors are ignored.
+void ZrusSpravceServeru(const QSqlDatabase &db, const QString &login);
+/// The role is a member of hx_backup; false when the server cannot tell.
+bool JeOperatorZalohovani(const QSqlDatabase &db, const QString &userName);
+/// Makes the role a member of hx_backup; errors are ignored.
+void NastavOperatoraZalohovani(const QSqlDatabase &db, const QString &userName);
+/// Removes the role from hx_backup; errors are ignored.
+void ZrusOperatoraZalohovani(const QSqlDatabase &db, const QString &userName);
+/// The role is a superuser or may manage roles; false when the server cannot tell.
+bool JeSpravceZabezpeceni(const QSqlDatabase &db, const QString &userName);
+/// The data source (host[,port], a socket folder or empty) names this computer.
+bool JeServerMistni(const QString &dataSource);
+
 namespace hx::data {
 /// A role name written as a quoted identifier, exactly as the server expects it.
 QString identifikatorRole(const QSqlDatabase &db, const QString &name);

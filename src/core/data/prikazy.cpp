@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -820,6 +821,85 @@ bool konecneCislo(const char *s, int delka, double &d) {
 
 } // namespace
 
+namespace {
+
+// The conversions of a cell straight into its member, by the member's type. Each answers whether the cell
+// fitted, or nothing where the cell's type asks for the general way through a variant.
+
+std::optional<bool> celeCisloBunky(const char *s, int delka, unsigned int oid, FieldType typ, void *clen) {
+  if (oid == kInt2 || oid == kInt4 || oid == kInt8) {
+    qint64 n = 0;
+    if (!cislo(s, delka, n))
+      return false;
+    // Straight into the member, with the range check the value would meet on its way through a variant.
+    switch (typ) {
+    case FieldType::Bool: *static_cast<bool *>(clen) = n != 0; return true;
+    case FieldType::Int8: return celeCislo<qint8>(n, clen);
+    case FieldType::Int16: return celeCislo<qint16>(n, clen);
+    case FieldType::Int32: return celeCislo<qint32>(n, clen);
+    case FieldType::Int64: return celeCislo<qint64>(n, clen);
+    case FieldType::UInt8: return celeCislo<quint8>(n, clen);
+    case FieldType::UInt16: return celeCislo<quint16>(n, clen);
+    case FieldType::UInt32: return celeCislo<quint32>(n, clen);
+    default: return assignField(typ, clen, QVariant(n));
+    }
+  }
+  if (typ == FieldType::Bool && oid == kBool) {
+    *static_cast<bool *>(clen) = s[0] == 't';
+    return true;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> desetinneCisloBunky(const char *s, int delka, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
+                                        void *clen) {
+  // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
+  if (oid == kFloat4 || oid == kFloat8 ||
+      (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
+    double d = 0;
+    if (konecneCislo(s, delka, d)) {
+      *static_cast<double *>(clen) = d;
+      return true;
+    }
+    bool ok = false;
+    d = QByteArray::fromRawData(s, delka).toDouble(&ok);
+    if (ok) {
+      *static_cast<double *>(clen) = d;
+      return true;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> castkaBunky(const char *s, int delka, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
+                                void *clen) {
+  // An exact amount from the numeric's text, without a text object of its own.
+  if (oid == kNumeric && presnost == QSql::HighPrecision && delka <= 64) {
+    char16_t znaky[64];
+    for (int i = 0; i < delka; ++i)
+      znaky[i] = char16_t(uchar(s[i]));
+    const auto c = Currency::parse(QStringView(znaky, delka), QLatin1Char('.'));
+    if (!c)
+      return false;
+    *static_cast<Currency *>(clen) = *c;
+    return true;
+  }
+  // A number the variant holds as a double becomes the amount that double gives.
+  if (oid == kFloat4 || oid == kFloat8 || (oid == kNumeric && presnost == QSql::LowPrecisionDouble)) {
+    double d = 0;
+    if (konecneCislo(s, delka, d)) {
+      const auto c = Currency::fromDouble(d);
+      if (!c)
+        return false;
+      *static_cast<Currency *>(clen) = *c;
+      return true;
+    }
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
 bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, QSql::NumericalPrecisionPolicy presnost,
                  FieldType typ, void *clen) {
   // Only a cell without text can be NULL: the question is asked of those alone.
@@ -829,6 +909,7 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     return true;
   }
   const char *s = PQgetvalue(r, radek, sloupec);
+  std::optional<bool> prevedeno;
   switch (typ) {
   case FieldType::String:
     // Every type the driver gives as text is its UTF-8 text unchanged.
@@ -844,75 +925,14 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
   case FieldType::Int64:
   case FieldType::UInt8:
   case FieldType::UInt16:
-  case FieldType::UInt32:
-    if (oid == kInt2 || oid == kInt4 || oid == kInt8) {
-      qint64 n = 0;
-      if (!cislo(s, delka, n))
-        return false;
-      // Straight into the member, with the range check the value would meet on its way through a variant.
-      switch (typ) {
-      case FieldType::Bool: *static_cast<bool *>(clen) = n != 0; return true;
-      case FieldType::Int8: return celeCislo<qint8>(n, clen);
-      case FieldType::Int16: return celeCislo<qint16>(n, clen);
-      case FieldType::Int32: return celeCislo<qint32>(n, clen);
-      case FieldType::Int64: return celeCislo<qint64>(n, clen);
-      case FieldType::UInt8: return celeCislo<quint8>(n, clen);
-      case FieldType::UInt16: return celeCislo<quint16>(n, clen);
-      case FieldType::UInt32: return celeCislo<quint32>(n, clen);
-      default: return assignField(typ, clen, QVariant(n));
-      }
-    }
-    if (typ == FieldType::Bool && oid == kBool) {
-      *static_cast<bool *>(clen) = s[0] == 't';
-      return true;
-    }
-    break;
+  case FieldType::UInt32: prevedeno = celeCisloBunky(s, delka, oid, typ, clen); break;
   case FieldType::DateTime:
     // Read as the wall-clock time it is, also in the hour a change to summer time skips.
     if ((oid == kTimestamp || oid == kDate) && datumCas(s, delka, *static_cast<TDateTime *>(clen)))
       return true;
     break;
-  case FieldType::Double:
-    // A number the server wrote reads as it would from its text in a variant; NaN and infinities take that way.
-    if (oid == kFloat4 || oid == kFloat8 ||
-        (oid == kNumeric && (presnost == QSql::HighPrecision || presnost == QSql::LowPrecisionDouble))) {
-      double d = 0;
-      if (konecneCislo(s, delka, d)) {
-        *static_cast<double *>(clen) = d;
-        return true;
-      }
-      bool ok = false;
-      d = QByteArray::fromRawData(s, delka).toDouble(&ok);
-      if (ok) {
-        *static_cast<double *>(clen) = d;
-        return true;
-      }
-    }
-    break;
-  case FieldType::Currency:
-    // An exact amount from the numeric's text, without a text object of its own.
-    if (oid == kNumeric && presnost == QSql::HighPrecision && delka <= 64) {
-      char16_t znaky[64];
-      for (int i = 0; i < delka; ++i)
-        znaky[i] = char16_t(uchar(s[i]));
-      const auto c = Currency::parse(QStringView(znaky, delka), QLatin1Char('.'));
-      if (!c)
-        return false;
-      *static_cast<Currency *>(clen) = *c;
-      return true;
-    }
-    // A number the variant holds as a double becomes the amount that double gives.
-    if (oid == kFloat4 || oid == kFloat8 || (oid == kNumeric && presnost == QSql::LowPrecisionDouble)) {
-      double d = 0;
-      if (konecneCislo(s, delka, d)) {
-        const auto c = Currency::fromDouble(d);
-        if (!c)
-          return false;
-        *static_cast<Currency *>(clen) = *c;
-        return true;
-      }
-    }
-    break;
+  case FieldType::Double: prevedeno = desetinneCisloBunky(s, delka, oid, presnost, clen); break;
+  case FieldType::Currency: prevedeno = castkaBunky(s, delka, oid, presnost, clen); break;
   case FieldType::Guid:
     // The server writes a uuid in its one canonical form, so only the nil value reads as empty.
     if (oid == kUuid) {
@@ -923,7 +943,7 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     break;
   default: break;
   }
-  return assignField(typ, clen, hodnotaTextu(s, delka, oid, presnost));
+  return prevedeno ? *prevedeno : assignField(typ, clen, hodnotaTextu(s, delka, oid, presnost));
 }
 
 bool prevezmiText(const pg_result *r, int radek, int sloupec, unsigned int oid, const QString &text, void *clen) {

@@ -1,6 +1,9 @@
-// The prosthetic labels frame and its filter dialog.
+// The prosthetic labels frame: its controls and actions, the list, the label's header and items edited in
+// the frame, storing, deleting and printing.
 #include "desk/flow/HX_U_DESK0B.h"
 
+#include "desk/flow/HX_U_DESK0B1.h"
+#include "desk/flow/uprava_protstitku.h"
 #include "desk/flow/pole_toku.h"
 #include "desk/flow/tisk_toku.h"
 
@@ -45,75 +48,13 @@ const QString kNovy = QStringLiteral("Nový protetický štítek");
 const QString kUprava = QStringLiteral("Úprava protetického štítku");
 const QString kZruseni = QStringLiteral("Zrušení protetického štítku");
 
-QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
-
-QString mnozstviTextem(double m) { return QLocale(QLocale::Czech).toString(m, 'f', 3); }
-
-double mnozstviZTextu(QString t) {
-  t = t.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
-  return QLocale(QLocale::Czech).toDouble(t);
-}
-
-
-
 } // namespace
 
 THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
     : TRamecPrehledu(QStringLiteral("HX_F_DESK0B"), QStringLiteral("desk0b"), parent) {
   setObjectName(QStringLiteral("HX_FR_DESK0B"));
   NastavTitulek(QStringLiteral("Protetické štítky"));
-  const auto akce = [this](const char *nazev, const QString &text, const QKeySequence &klavesa = {},
-                           const QString &napoveda = {}) {
-    return hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::TipZTitulku);
-  };
-  Act_ProtStitky_NovyStitek = akce("Act_ProtStitky_NovyStitek", QStringLiteral("Nový prot. štítek"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-  Act_ProtStitky_OpravaZahlavi =
-      akce("Act_ProtStitky_OpravaZahlavi", QStringLiteral("Oprava záhlaví prot. štítku"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-  Act_ProtStitky_ZruseniStitku =
-      akce("Act_ProtStitky_ZruseniStitku", QStringLiteral("Zrušení prot. štítku"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
-  Act_ProtStitky_UlozeniStitku = akce("Act_ProtStitky_UlozeniStitku", QStringLiteral("Uložení prot. štítku"), Qt::Key_F2);
-  Act_ProtStitky_ZpetStitek = akce("Act_ProtStitky_ZpetStitek", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Act_ProtStitky_TiskStitku = akce("Act_ProtStitky_TiskStitku", QStringLiteral("Tisk prot. štítku"), Qt::Key_F9);
-  Act_ProtStitky_Aktualizace = akce("Act_ProtStitky_Aktualizace", QStringLiteral("Aktualizace"), {},
-                                    QStringLiteral("Aktualizace přehledu"));
-  Act_ProtStitky_Nastaveni = akce("Act_ProtStitky_Nastaveni", QStringLiteral("Nastavení přehledu"));
-  Act_ProtStitky_Filtr = akce("Act_ProtStitky_Filtr", QStringLiteral("Nastavení výběru"));
-  Act_ProtStitky_UlozeniZahlavi = akce("Act_ProtStitky_UlozeniZahlavi", QStringLiteral("Uložení"), Qt::Key_F2);
-  Act_ProtStitky_ZpetZahlavi = akce("Act_ProtStitky_ZpetZahlavi", QStringLiteral("Zpět"), Qt::Key_Escape);
-  Act_ProtStitky_OpravaRadku = akce("Act_ProtStitky_OpravaRadku", QStringLiteral("Oprava"), Qt::Key_F3);
-  Act_ProtStitky_NovyRadek = akce("Act_ProtStitky_NovyRadek", QStringLiteral("Nový"), Qt::Key_F4);
-  Act_ProtStitky_ZruseniRadku = akce("Act_ProtStitky_ZruseniRadku", QStringLiteral("Zruš"), Qt::Key_F5);
-  Act_ProtStitky_UlozeniRadku = akce("Act_ProtStitky_UlozeniRadku", QStringLiteral("Uložení"));
-  Act_ProtStitky_ZpetRadek = akce("Act_ProtStitky_ZpetRadek", QStringLiteral("Zpět"), Qt::Key_Escape);
-
-  connect(Act_ProtStitky_NovyStitek, &QAction::triggered, this, &THX_F_DESK0B::NovyProtStitek);
-  connect(Act_ProtStitky_OpravaZahlavi, &QAction::triggered, this, &THX_F_DESK0B::OpravaZahlavi);
-  connect(Act_ProtStitky_ZruseniStitku, &QAction::triggered, this, &THX_F_DESK0B::ZruseniProtStitku);
-  connect(Act_ProtStitky_UlozeniStitku, &QAction::triggered, this, [this] { UlozeniProtStitku(); });
-  connect(Act_ProtStitky_ZpetStitek, &QAction::triggered, this, [this] { ZpetProtStitek(); });
-  connect(Act_ProtStitky_TiskStitku, &QAction::triggered, this, &THX_F_DESK0B::TiskProtStitku);
-  // The list is read again on demand, so that labels another workstation stored come in.
-  connect(Act_ProtStitky_Aktualizace, &QAction::triggered, this, [this] {
-    if (!ZmenaProtStitku_InProgress)
-      ZobrazProtStitky(Akt_Rec_ProtetickeStitky);
-  });
-  connect(Act_ProtStitky_Nastaveni, &QAction::triggered, this, &THX_F_DESK0B::NastaveniPrehledu);
-  connect(Act_ProtStitky_Filtr, &QAction::triggered, this, &THX_F_DESK0B::NastaveniVyberu);
-  connect(Act_ProtStitky_UlozeniZahlavi, &QAction::triggered, this, &THX_F_DESK0B::UlozeniZahlavi);
-  connect(Act_ProtStitky_ZpetZahlavi, &QAction::triggered, this, &THX_F_DESK0B::ZpetZahlavi);
-  connect(Act_ProtStitky_OpravaRadku, &QAction::triggered, this, &THX_F_DESK0B::OpravaRadku);
-  connect(Act_ProtStitky_NovyRadek, &QAction::triggered, this, [this] { NovyRadek(false); });
-  connect(Act_ProtStitky_ZruseniRadku, &QAction::triggered, this, &THX_F_DESK0B::ZruseniRadku);
-  connect(Act_ProtStitky_UlozeniRadku, &QAction::triggered, this, &THX_F_DESK0B::UlozeniRadku);
-  connect(Act_ProtStitky_ZpetRadek, &QAction::triggered, this, &THX_F_DESK0B::ZpetRadek);
-
-  PABar_ProtStitky = hx::desk::NabidkaStrany(
-      this, QStringLiteral("Protetické štítky"), QStringLiteral("PABar_ProtStitky"),
-      {{Act_ProtStitky_NovyStitek, Act_ProtStitky_OpravaZahlavi, Act_ProtStitky_ZruseniStitku},
-       {Act_ProtStitky_UlozeniStitku, Act_ProtStitky_ZpetStitek},
-       {Act_ProtStitky_TiskStitku},
-       {Act_ProtStitky_Aktualizace},
-       {Act_ProtStitky_Nastaveni, Act_ProtStitky_Filtr}});
+  vytvorAkce();
 
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(2, 2, 2, 2);
@@ -128,6 +69,68 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
   hlavni->addWidget(delic, 1);
   hlavni->addWidget(horni);
 
+  vytvorSeznam(delic);
+  auto *pravy = new QWidget(delic);
+  auto *pv = new QVBoxLayout(pravy);
+  pv->setContentsMargins(0, 0, 0, 0);
+  pv->addWidget(vytvorZahlavi(pravy));
+  pv->addWidget(vytvorPolozky(pravy), 1);
+
+  delic->setStretchFactor(0, 1);
+  delic->setStretchFactor(1, 3);
+  propojVyberyKodu();
+}
+
+// The frame's actions with their keys, and the page menu over them.
+void THX_F_DESK0B::vytvorAkce() {
+  const auto akce = [this](QAction *&pole, const char *nazev, const QString &text, const QKeySequence &klavesa,
+                           const std::function<void()> &krok, const QString &napoveda = {}) {
+    pole = hx::ui::akceOkna(this, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::TipZTitulku);
+    connect(pole, &QAction::triggered, this, krok);
+  };
+  akce(Act_ProtStitky_NovyStitek, "Act_ProtStitky_NovyStitek", QStringLiteral("Nový prot. štítek"),
+       QKeySequence(Qt::SHIFT | Qt::Key_F4), [this] { NovyProtStitek(); });
+  akce(Act_ProtStitky_OpravaZahlavi, "Act_ProtStitky_OpravaZahlavi", QStringLiteral("Oprava záhlaví prot. štítku"),
+       QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { OpravaZahlavi(); });
+  akce(Act_ProtStitky_ZruseniStitku, "Act_ProtStitky_ZruseniStitku", QStringLiteral("Zrušení prot. štítku"),
+       QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { ZruseniProtStitku(); });
+  akce(Act_ProtStitky_UlozeniStitku, "Act_ProtStitky_UlozeniStitku", QStringLiteral("Uložení prot. štítku"), Qt::Key_F2,
+       [this] { UlozeniProtStitku(); });
+  akce(Act_ProtStitky_ZpetStitek, "Act_ProtStitky_ZpetStitek", QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+       [this] { ZpetProtStitek(); });
+  akce(Act_ProtStitky_TiskStitku, "Act_ProtStitky_TiskStitku", QStringLiteral("Tisk prot. štítku"), Qt::Key_F9,
+       [this] { TiskProtStitku(); });
+  // The list is read again on demand, so that labels another workstation stored come in.
+  akce(Act_ProtStitky_Aktualizace, "Act_ProtStitky_Aktualizace", QStringLiteral("Aktualizace"), {}, [this] {
+    if (!ZmenaProtStitku_InProgress)
+      ZobrazProtStitky(Akt_Rec_ProtetickeStitky);
+  }, QStringLiteral("Aktualizace přehledu"));
+  akce(Act_ProtStitky_Nastaveni, "Act_ProtStitky_Nastaveni", QStringLiteral("Nastavení přehledu"), {},
+       [this] { NastaveniPrehledu(); });
+  akce(Act_ProtStitky_Filtr, "Act_ProtStitky_Filtr", QStringLiteral("Nastavení výběru"), {}, [this] { NastaveniVyberu(); });
+  akce(Act_ProtStitky_UlozeniZahlavi, "Act_ProtStitky_UlozeniZahlavi", QStringLiteral("Uložení"), Qt::Key_F2,
+       [this] { UlozeniZahlavi(); });
+  akce(Act_ProtStitky_ZpetZahlavi, "Act_ProtStitky_ZpetZahlavi", QStringLiteral("Zpět"), Qt::Key_Escape,
+       [this] { ZpetZahlavi(); });
+  akce(Act_ProtStitky_OpravaRadku, "Act_ProtStitky_OpravaRadku", QStringLiteral("Oprava"), Qt::Key_F3,
+       [this] { OpravaRadku(); });
+  akce(Act_ProtStitky_NovyRadek, "Act_ProtStitky_NovyRadek", QStringLiteral("Nový"), Qt::Key_F4, [this] { NovyRadek(false); });
+  akce(Act_ProtStitky_ZruseniRadku, "Act_ProtStitky_ZruseniRadku", QStringLiteral("Zruš"), Qt::Key_F5,
+       [this] { ZruseniRadku(); });
+  akce(Act_ProtStitky_UlozeniRadku, "Act_ProtStitky_UlozeniRadku", QStringLiteral("Uložení"), {}, [this] { UlozeniRadku(); });
+  akce(Act_ProtStitky_ZpetRadek, "Act_ProtStitky_ZpetRadek", QStringLiteral("Zpět"), Qt::Key_Escape, [this] { ZpetRadek(); });
+
+  PABar_ProtStitky = hx::desk::NabidkaStrany(
+      this, QStringLiteral("Protetické štítky"), QStringLiteral("PABar_ProtStitky"),
+      {{Act_ProtStitky_NovyStitek, Act_ProtStitky_OpravaZahlavi, Act_ProtStitky_ZruseniStitku},
+       {Act_ProtStitky_UlozeniStitku, Act_ProtStitky_ZpetStitek},
+       {Act_ProtStitky_TiskStitku},
+       {Act_ProtStitky_Aktualizace},
+       {Act_ProtStitky_Nastaveni, Act_ProtStitky_Filtr}});
+}
+
+// The labels list on the left of the frame.
+void THX_F_DESK0B::vytvorSeznam(QSplitter *delic) {
   P_Prehled = new QWidget(delic);
   P_Prehled->setObjectName(QStringLiteral("P_Prehled"));
   P_Prehled->setMinimumWidth(250);
@@ -155,11 +158,10 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
           [this](const QPoint &p) { PABar_ProtStitky->popup(G_ProtStitky->viewport()->mapToGlobal(p)); });
   connect(G_ProtStitky->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { radekSeznamuZmenen(); });
+}
 
-  auto *pravy = new QWidget(delic);
-  auto *pv = new QVBoxLayout(pravy);
-  pv->setContentsMargins(0, 0, 0, 0);
-
+// The label's header with its own toolbar.
+QWidget *THX_F_DESK0B::vytvorZahlavi(QWidget *pravy) {
   auto *zahlavi = new QGroupBox(QStringLiteral("Protetický štítek"), pravy);
   P_Zahlavi = zahlavi;
   P_Zahlavi->setObjectName(QStringLiteral("P_Zahlavi"));
@@ -206,8 +208,11 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
   tz->addSeparator();
   tz->addActions({Act_ProtStitky_UlozeniZahlavi, Act_ProtStitky_ZpetZahlavi});
   zl->addWidget(tz);
-  pv->addWidget(zahlavi);
+  return zahlavi;
+}
 
+// The item table and the item's fields below it, with their toolbar.
+QWidget *THX_F_DESK0B::vytvorPolozky(QWidget *pravy) {
   auto *polozky = new QGroupBox(QStringLiteral("Položky protetiky"), pravy);
   auto *pl = new QVBoxLayout(polozky);
   G_Protetika = new TVkDBGrid(polozky);
@@ -263,10 +268,11 @@ THX_F_DESK0B::THX_F_DESK0B(QWidget *parent)
   tp->addSeparator();
   tp->addActions({Act_ProtStitky_UlozeniRadku, Act_ProtStitky_ZpetRadek});
   pl->addWidget(tp);
-  pv->addWidget(polozky, 1);
-  delic->setStretchFactor(0, 1);
-  delic->setStretchFactor(1, 3);
+  return polozky;
+}
 
+// The pickers behind the code fields and the price-list look-up of a typed item.
+void THX_F_DESK0B::propojVyberyKodu() {
   connect(E_ICP, &TVkComboEdit::ButtonClick, this, [this] {
     if (!E_ICP->Cteni())
       hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICP);
@@ -334,16 +340,11 @@ void THX_F_DESK0B::FrameDestroy() {
 bool THX_F_DESK0B::eventFilter(QObject *o, QEvent *e) {
   // Entering an empty surgery proposes the doctor's surgery valid on the order date.
   if (o == E_Ordinace && e->type() == QEvent::FocusIn && AktRezim == RezimUpravaZahlavi && E_Ordinace->text().isEmpty()) {
-    TRec_CisLek lek;
-    lek.kod_icl = E_ICP->text().trimmed();
-    lek.datz = E_DatObj->Datum().isNull() ? TDateTime::today() : E_DatObj->Datum();
-    try {
-      if (!lek.kod_icl.isEmpty() && NactiRec_CisLek(lek) && !lek.ordinace.isEmpty()) {
-        E_Ordinace->setText(lek.ordinace);
-        E_Ordinace->selectAll();
-      }
-    } catch (const EHX_Databaze &) {
-      // The proposal is a help only; the check at accepting the header reports a lost connection.
+    const QString ordinace = hx::objednavky::OrdinaceLekareProtStitku(
+        E_ICP->text().trimmed(), E_DatObj->Datum().isNull() ? TDateTime::today() : E_DatObj->Datum());
+    if (!ordinace.isEmpty()) {
+      E_Ordinace->setText(ordinace);
+      E_Ordinace->selectAll();
     }
   }
   return TRamecPrehledu::eventFilter(o, e);
@@ -356,7 +357,6 @@ void THX_F_DESK0B::chyba(const hx::desk::ChybaUdaju &ch) {
   if (QWidget *w = pole(ch.pole))
     w->setFocus();
 }
-
 
 void THX_F_DESK0B::AktivaceProtStitky() {
   if (!ZmenaProtStitku_InProgress) {
@@ -401,8 +401,7 @@ void THX_F_DESK0B::ZobrazProtStitky(const TRec_ProtetickeStitky &Rec_ProtetickeS
     for (int i = 0; i < m_stitky.size(); ++i) {
       const TRec_ProtetickeStitky &s = m_stitky.at(i);
       QList<QStandardItem *> bunky;
-      for (const QString &t : {QString::number(s.rok), QString::number(s.cisloStitku), s.ordinace, s.pracoviste, s.icp,
-                               s.laborator, datumTextem(s.datObj), datumTextem(s.datNas)})
+      for (const QString &t : hx::objednavky::BunkySeznamuProtStitku(s))
         bunky << new QStandardItem(t);
       m_modelStitku->appendRow(bunky);
       if (!Rec_ProtetickeStitky.id.isNull() && s.id == Rec_ProtetickeStitky.id)
@@ -458,14 +457,11 @@ void THX_F_DESK0B::nactiStitek(const QUuid &id) {
 }
 
 void THX_F_DESK0B::obnovPolozky(int aktualni) {
-  std::stable_sort(MD_Protetika.begin(), MD_Protetika.end(),
-                   [](const TRadekProtetiky &a, const TRadekProtetiky &b) { return a.rec.kod < b.rec.kod; });
+  hx::objednavky::SeradPolozkyProtStitku(MD_Protetika);
   m_modelPolozek->removeRows(0, m_modelPolozek->rowCount());
-  for (int i = 0; i < MD_Protetika.size(); ++i) {
-    TRadekProtetiky &r = MD_Protetika[i];
-    r.porCis = qint16(i + 1);
+  for (const TRadekProtetiky &r : std::as_const(MD_Protetika)) {
     QList<QStandardItem *> bunky;
-    for (const QString &t : {r.rec.kod, r.rec.varianta, r.rec.zuby, r.rec.mjd, mnozstviTextem(r.rec.mnoz), r.rec.popis})
+    for (const QString &t : hx::objednavky::BunkyPolozkyProtStitku(r.rec))
       bunky << new QStandardItem(t);
     m_modelPolozek->appendRow(bunky);
   }
@@ -538,7 +534,7 @@ void THX_F_DESK0B::zobrazPolozku(const TRec_ProtetickeStitkyProtetika &rec) {
   E_RKod->setText(rec.kod);
   E_RVarianta->setText(rec.varianta);
   E_RZuby->setText(rec.zuby);
-  E_RMnoz->setText(rec.kod.isEmpty() && rec.mnoz == 0 ? QString() : mnozstviTextem(rec.mnoz));
+  E_RMnoz->setText(rec.kod.isEmpty() && rec.mnoz == 0 ? QString() : hx::objednavky::MnozstviTextem(rec.mnoz));
   E_RMjd->setText(rec.mjd);
   E_RPopis->setText(rec.popis);
   PlneniPoliPolozka = false;
@@ -550,7 +546,7 @@ TRec_ProtetickeStitkyProtetika THX_F_DESK0B::cteniPolozky() const {
   r.kod = E_RKod->text().trimmed();
   r.varianta = E_RVarianta->text().trimmed().toUpper();
   r.zuby = E_RZuby->text().trimmed();
-  r.mnoz = mnozstviZTextu(E_RMnoz->text());
+  r.mnoz = hx::objednavky::MnozstviZTextu(E_RMnoz->text());
   r.mjd = E_RMjd->text().trimmed();
   r.popis = E_RPopis->text().trimmed();
   return r;
@@ -571,9 +567,7 @@ void THX_F_DESK0B::hledejCenik() {
   PlneniPoliPolozka = true;
   CB_RTyp->setCurrentIndex(Akt_Rec_Cenik.typ.trimmed() == QLatin1String("4") ? 1 : 0);
   E_RMjd->setText(Akt_Rec_Cenik.mjd);
-  QStringList popis{Akt_Rec_Cenik.naz.trimmed(), Akt_Rec_Cenik.nazVar.trimmed()};
-  popis.removeAll(QString());
-  E_RPopis->setText(popis.join(QStringLiteral(", ")).left(50));
+  E_RPopis->setText(hx::objednavky::PopisCenikovePolozky(Akt_Rec_Cenik));
   PlneniPoliPolozka = false;
 }
 
@@ -603,41 +597,19 @@ void THX_F_DESK0B::NastavAktRezim() {
 }
 
 void THX_F_DESK0B::UmozniZakazFunkce() {
-  const QList<QAction *> vsechny{Act_ProtStitky_NovyStitek,    Act_ProtStitky_OpravaZahlavi, Act_ProtStitky_ZruseniStitku,
-                                 Act_ProtStitky_UlozeniStitku, Act_ProtStitky_ZpetStitek,    Act_ProtStitky_TiskStitku,
-                                 Act_ProtStitky_UlozeniZahlavi, Act_ProtStitky_ZpetZahlavi,  Act_ProtStitky_OpravaRadku,
-                                 Act_ProtStitky_NovyRadek,     Act_ProtStitky_ZruseniRadku,  Act_ProtStitky_UlozeniRadku,
-                                 Act_ProtStitky_ZpetRadek};
-  for (QAction *a : vsechny)
-    a->setEnabled(false);
-  if (!PacientOtevren())
-    return;
-  const bool polozky = !MD_Protetika.isEmpty();
-  if (AktRezim == RezimUpravaZahlavi) {
-    Act_ProtStitky_UlozeniZahlavi->setEnabled(true);
-    Act_ProtStitky_ZpetZahlavi->setEnabled(true);
-    return;
-  }
-  if (AktRezim == RezimUpravaPolozky) {
-    Act_ProtStitky_UlozeniRadku->setEnabled(true);
-    Act_ProtStitky_ZpetRadek->setEnabled(true);
-    Act_ProtStitky_UlozeniStitku->setEnabled(polozky && TypOperace == OperaceNovy);
-    Act_ProtStitky_TiskStitku->setEnabled(true);
-    return;
-  }
-  if (!m_stitky.isEmpty() || (ZmenaProtStitku_InProgress && NovyProtStitek_InProgress)) {
-    Act_ProtStitky_NovyStitek->setEnabled(!ZmenaProtStitku_InProgress);
-    Act_ProtStitky_ZruseniStitku->setEnabled(!ZmenaProtStitku_InProgress);
-    Act_ProtStitky_UlozeniStitku->setEnabled(ZmenaProtStitku_InProgress);
-    Act_ProtStitky_ZpetStitek->setEnabled(ZmenaProtStitku_InProgress);
-    Act_ProtStitky_TiskStitku->setEnabled(true);
-    Act_ProtStitky_OpravaZahlavi->setEnabled(true);
-    Act_ProtStitky_NovyRadek->setEnabled(true);
-    Act_ProtStitky_OpravaRadku->setEnabled(polozky);
-    Act_ProtStitky_ZruseniRadku->setEnabled(polozky);
-    return;
-  }
-  Act_ProtStitky_NovyStitek->setEnabled(true);
+  const hx::objednavky::TAkceProtStitku a = hx::objednavky::DostupneAkceProtStitku(
+      {PacientOtevren(), AktRezim, TypOperace, !m_stitky.isEmpty(), ZmenaProtStitku_InProgress, NovyProtStitek_InProgress,
+       !MD_Protetika.isEmpty()});
+  const std::pair<QAction *, bool> akce[] = {
+      {Act_ProtStitky_NovyStitek, a.novyStitek},       {Act_ProtStitky_OpravaZahlavi, a.opravaZahlavi},
+      {Act_ProtStitky_ZruseniStitku, a.zruseniStitku}, {Act_ProtStitky_UlozeniStitku, a.ulozeniStitku},
+      {Act_ProtStitky_ZpetStitek, a.zpetStitek},       {Act_ProtStitky_TiskStitku, a.tiskStitku},
+      {Act_ProtStitky_UlozeniZahlavi, a.ulozeniZahlavi}, {Act_ProtStitky_ZpetZahlavi, a.zpetZahlavi},
+      {Act_ProtStitky_OpravaRadku, a.opravaRadku},     {Act_ProtStitky_NovyRadek, a.novyRadek},
+      {Act_ProtStitky_ZruseniRadku, a.zruseniRadku},   {Act_ProtStitky_UlozeniRadku, a.ulozeniRadku},
+      {Act_ProtStitky_ZpetRadek, a.zpetRadek}};
+  for (const auto &[akce, zapnuta] : akce)
+    akce->setEnabled(zapnuta);
 }
 
 bool THX_F_DESK0B::Nastav_ZmenaProtStitku_InProgress() {
@@ -674,15 +646,12 @@ void THX_F_DESK0B::NovyProtStitek() {
   qint32 cislo = 0;
   bool volne = false;
   try {
-    volne = hx::objednavky::DalsiCisloProtStitku(ADO_Spojeni.db(), rok, cislo);
+    volne = hx::objednavky::CisloNovehoProtStitku(ADO_Spojeni.db(), rok, Akt_Rec_ProtetickeStitky, cislo);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla protetického štítku"), e.zprava()});
     return;
   }
-  // A label of the same year on the screen may not be stored yet by its workstation's list; its number is passed.
-  if (volne && Akt_Rec_ProtetickeStitky.rok == rok && Akt_Rec_ProtetickeStitky.cisloStitku >= cislo)
-    cislo = Akt_Rec_ProtetickeStitky.cisloStitku + 1;
-  if (!volne || cislo > hx::objednavky::MaxCisloProtStitku) {
+  if (!volne) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla protetického štítku"),
                                 hx::objednavky::TextVycerpaneRadyProtStitku()});
     AktRezim = RezimProhlizeniProtStitku;
@@ -694,23 +663,9 @@ void THX_F_DESK0B::NovyProtStitek() {
   vycistiStitek();
   NovyProtStitek_InProgress = true;
   ZmenaProtStitku_InProgress = true;
-  TRec_ProtetickeStitky z;
-  z.rok = rok;
-  z.pacId = Akt_Rec_Kartoteka().id;
-  z.cisloStitku = cislo;
-  z.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-  z.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
-  z.datObj = TDateTime::today();
-  TRec_CisLek lek;
-  lek.kod_icl = z.icp;
-  lek.datz = TDateTime::fromDate(rok, HX_F_DM->Rec_Akt_Obdobi.mesic ? HX_F_DM->Rec_Akt_Obdobi.mesic : QDate::currentDate().month(), 1);
-  lek.datz = TDateTime::fromDate(lek.datz.toDate().addMonths(1).addDays(-1));
-  try {
-    if (!z.icp.isEmpty() && NactiRec_CisLek(lek))
-      z.ordinace = lek.ordinace;
-  } catch (const EHX_Databaze &) {
-    // Without the doctor's row the surgery stays to be filled in.
-  }
+  const TRec_ProtetickeStitky z = hx::objednavky::NoveZahlaviProtStitku(
+      Akt_Rec_Kartoteka().id, rok, HX_F_DM->Rec_Akt_Obdobi.mesic ? HX_F_DM->Rec_Akt_Obdobi.mesic : QDate::currentDate().month(),
+      cislo, HX_F_DM->Rec_Param_DokPoj.ICP, HX_F_DM->Rec_Akt_Pracoviste.kod);
   Akt_Rec_ProtetickeStitky = z;
   TypOperace = OperaceNovy;
   AktRezim = RezimUpravaZahlavi;
@@ -790,14 +745,7 @@ void THX_F_DESK0B::NovyRadek(bool poUlozeni) {
     return;
   TypOperace = OperaceNovy;
   AktRezim = RezimUpravaPolozky;
-  TRec_ProtetickeStitkyProtetika p;
-  p.mnoz = 1;
-  if (poUlozeni && aktualniPolozka() >= 0) {
-    const TRec_ProtetickeStitkyProtetika &posledni = MD_Protetika.at(aktualniPolozka()).rec;
-    p.kod = posledni.kod;
-    p.varianta = posledni.varianta;
-    p.mnoz = 0;
-  }
+  const TRec_ProtetickeStitkyProtetika p = hx::objednavky::NovaPolozkaProtStitku(MD_Protetika, aktualniPolozka(), poUlozeni);
   Akt_Rec_Cenik = {};
   zobrazPolozku(p);
   NastavAktRezim();
@@ -843,20 +791,7 @@ void THX_F_DESK0B::UlozeniRadku() {
     chyba(ch);
     return;
   }
-  QUuid id;
-  if (TypOperace == OperaceOprava && aktualniPolozka() >= 0) {
-    TRadekProtetiky &r = MD_Protetika[aktualniPolozka()];
-    id = r.rec.id;
-    const QUuid stitek = r.rec.stitekId;
-    r.rec = p;
-    r.rec.id = id;
-    r.rec.stitekId = stitek;
-  } else {
-    id = VytvorGuid();
-    TRadekProtetiky r{p, true, 0};
-    r.rec.id = id;
-    MD_Protetika << r;
-  }
+  const QUuid id = hx::objednavky::UlozPolozkuProtStitku(MD_Protetika, aktualniPolozka(), TypOperace == OperaceOprava, p);
   obnovPolozky(0);
   for (int i = 0; i < MD_Protetika.size(); ++i)
     if (MD_Protetika.at(i).rec.id == id)
@@ -945,6 +880,17 @@ bool THX_F_DESK0B::smazUlozeny() {
   return true;
 }
 
+bool THX_F_DESK0B::ponechZmenu(bool novy) {
+  // A stored label is locked again, so that it can be stored once more.
+  if (!novy) {
+    ZmenaProtStitku_InProgress = false;
+    if (!Nastav_ZmenaProtStitku_InProgress())
+      ZmenaProtStitku_InProgress = true;
+  }
+  UmozniZakazFunkce();
+  return false;
+}
+
 bool THX_F_DESK0B::UlozeniProtStitku() {
   if (!ZmenaProtStitku_InProgress || !HX_F_DM)
     return false;
@@ -967,47 +913,24 @@ bool THX_F_DESK0B::UlozeniProtStitku() {
     }
     return smazUlozeny();
   }
-  TProtStitek stitek;
-  stitek.SetZahlavi(Akt_Rec_ProtetickeStitky);
-  for (const TRadekProtetiky &r : MD_Protetika)
-    stitek.AddProtetika(r.rec);
+  TProtStitek stitek = hx::objednavky::ProtStitekKUlozeni(Akt_Rec_ProtetickeStitky, MD_Protetika);
   const bool novy = NovyProtStitek_InProgress;
   bool ulozeno = false;
   try {
-    if (!m_zamek) {
-      // A stored label is written under the lock of its open change; a new one opens the connection now.
-      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-      m_zamek->zahaj();
-    }
-    ulozeno = hx::objednavky::UlozProtStitek(ADO_SpojeniUpdate.db(), stitek, novy);
-    if (ulozeno)
-      m_zamek->potvrd();
+    ulozeno = hx::objednavky::UlozProtStitekPodZamkem(ADO_SpojeniUpdate, m_zamek, stitek, novy);
   } catch (const std::exception &e) {
-    // The change stays open: a stored label is locked again, so that it can be stored once more.
+    // The change stays open.
     m_zamek.reset();
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení protetického štítku"),
                                 QStringLiteral("Při pokusu o uložení protetického štítku došlo k chybě!\n") +
                                     QString::fromUtf8(e.what()) + QStringLiteral("\n\nProtetický štítek nebyl uložen!")});
-    if (!novy) {
-      ZmenaProtStitku_InProgress = false;
-      if (!Nastav_ZmenaProtStitku_InProgress())
-        ZmenaProtStitku_InProgress = true;
-    }
-    UmozniZakazFunkce();
-    return false;
+    return ponechZmenu(novy);
   }
   if (!ulozeno) {
     m_zamek.reset();
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla protetického štítku"),
                                 hx::objednavky::TextVycerpaneRadyProtStitku()});
-    if (!novy) {
-      ZmenaProtStitku_InProgress = false;
-      if (!Nastav_ZmenaProtStitku_InProgress())
-        ZmenaProtStitku_InProgress = true;
-    }
-    UmozniZakazFunkce();
-    return false;
+    return ponechZmenu(novy);
   }
   ukonciZmenu();
   Akt_Rec_ProtetickeStitky = {};
@@ -1070,16 +993,3 @@ void THX_F_DESK0B::NastaveniVyberu() {
   dialog->FiltrVysledky(HX_F_DESK0B_Filtr);
   delete dialog;
 }
-
-// --- the filter dialog
-
-THX_F_DESK0B1::THX_F_DESK0B1(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_DESK0B1"));
-  hx::ui::NastavPevnyDialog(this, QStringLiteral("Přehled protetických štítků - výběr"));
-  auto *l = new QVBoxLayout(this);
-  auto *popis = new QLabel(QStringLiteral("Přehled ukazuje všechny protetické štítky pacienta."), this);
-  l->addWidget(popis);
-  hx::ui::PridejTlacitkaOkZavrit(this, l);
-}
-
-bool THX_F_DESK0B1::FiltrVysledky(THX_F_DESK0B_Filtr &) { return ShowModal() == mrOk; }

@@ -1,14 +1,14 @@
 // The prosthetic labels frame "Přehled protetických štítků": the desk patient's labels, the current label's header
-// and items edited in memory and stored whole, deletion, printing, and its (empty) filter dialog.
+// and items edited in memory and stored whole, deletion and printing.
 #pragma once
 
 #include "desk/flow/HX_U_FCE_PROTSTITKY.h"
+#include "desk/flow/uprava_protstitku.h"
 #include "desk/flow/ramec_prehledu.h"
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_contract.h"
 #include "ui/filtry/HX_F_DESK0B_Filtr.h"
-#include "ui/infra/VkForm.h"
 
 #include <memory>
 
@@ -16,21 +16,13 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QStandardItemModel;
 class QWidget;
 class TVkComboEdit;
 class TVkDBGrid;
 class TVkDateEdit;
 class TVkEdit;
-
-enum TAktRezimProtStitku { RezimProhlizeniProtStitku = 0, RezimUpravaZahlavi = 1, RezimUpravaPolozky = 2 };
-
-/// One row of the frame's in-memory item table.
-struct TRadekProtetiky {
-  TRec_ProtetickeStitkyProtetika rec;
-  bool novy = false;
-  qint16 porCis = 0;
-};
 
 class THX_F_DESK0B : public TRamecPrehledu {
   Q_OBJECT
@@ -130,6 +122,11 @@ public:
   QAction *Act_ProtStitky_ZpetRadek = nullptr;
 
 private:
+  void vytvorAkce();
+  void vytvorSeznam(QSplitter *delic);
+  QWidget *vytvorZahlavi(QWidget *pravy);
+  QWidget *vytvorPolozky(QWidget *pravy);
+  void propojVyberyKodu();
   bool eventFilter(QObject *o, QEvent *e) override;
   void radekSeznamuZmenen();
   void nactiStitek(const QUuid &id);
@@ -144,6 +141,8 @@ private:
   bool otevriZmenu();
   void vycistiStitek();
   void ukonciZmenu();
+  /// A store that failed leaves the change open; false.
+  bool ponechZmenu(bool novy);
   void opustNovyStitek();
   bool smazUlozeny();
   void hledejCenik();
@@ -154,12 +153,4 @@ private:
   QStandardItemModel *m_modelStitku = nullptr;
   QStandardItemModel *m_modelPolozek = nullptr;
   QString L_PrehledProtStitkuCaption;
-};
-
-/// The labels list's filter dialog; the filter has no settings.
-class THX_F_DESK0B1 : public TVkForm {
-  Q_OBJECT
-public:
-  explicit THX_F_DESK0B1(QWidget *parent = nullptr);
-  bool FiltrVysledky(THX_F_DESK0B_Filtr &filtr);
 };

@@ -137,6 +137,30 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   CisTypKod.Add(QStringLiteral("1"), QStringLiteral("HVLP"), true);
   CisTypKod.Add(QStringLiteral("2"), QStringLiteral("IVLP"));
 
+  const auto [horni, dolni] = vytvorRozlozeni();
+  postavAkce(this);
+  propojAkce();
+  postavLisy(this, horni, dolni);
+  propojNabidky();
+  propojUdalosti();
+
+  m_rozlozeniGridu = NactiNastaveniGridu(this, G_Recepty);
+  const int sirka = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), 100);
+  hx::desk::RozdelSirku(Splitter_Recepty, sirka > 0 ? sirka : 300);
+  TRec_Params vychozi{objectName(), QStringLiteral("Vychozi_TypCisLec"), {}};
+  const QString typ = NactiParametr(vychozi) ? vychozi.paramValue.trimmed() : QString();
+  Vychozi_TypCisLec = typ == QLatin1String("VZP") ? typ : QStringLiteral("SUKL");
+  NastavVychoziTypCisLec(Vychozi_TypCisLec);
+  HX_F_DESK13_Filtr.NactiParametry(objectName());
+  for (QAction *a : std::as_const(ACL_Recepty))
+    a->setEnabled(false);
+  VycistiRecept();
+  NastavPrvky();
+}
+
+// The list on the left, the prescription's form in its scroll area on the right, and the two toolbars,
+// which the actions fill once they are built.
+std::pair<QToolBar *, QToolBar *> THX_F_DESK13::vytvorRozlozeni() {
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
   auto *horni = new QToolBar(this);
@@ -187,8 +211,10 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   Splitter_Recepty->addWidget(pravy);
   Splitter_Recepty->setStretchFactor(1, 1);
   hlavni->addWidget(Splitter_Recepty, 1);
+  return {horni, dolni};
+}
 
-  postavAkce(this);
+void THX_F_DESK13::propojAkce() {
   const std::pair<QAction *, std::function<void()>> prace[] = {
       {Act_Recepty_Oprava, [this] { OpravaReceptu(); }},
       {Act_Recepty_Novy, [this] { NovyRecept(); }},
@@ -242,8 +268,10 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   };
   for (const auto &[a, f] : prace)
     connect(a, &QAction::triggered, this, [f] { f(); });
+}
 
-  postavLisy(this, horni, dolni);
+// The context menus of the list and of the two code fields, and the buttons beside each drug.
+void THX_F_DESK13::propojNabidky() {
   G_Recepty->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(G_Recepty, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &p) { PM_Recepty->popup(G_Recepty->viewport()->mapToGlobal(p)); });
@@ -261,7 +289,10 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
     connect(c.B_Mag, &QPushButton::clicked, slot == 1 ? Act_Recepty_Mag1 : Act_Recepty_Mag2, &QAction::trigger);
     connect(c.BitBtn, &QPushButton::clicked, slot == 1 ? Act_Recepty_MinLeky1 : Act_Recepty_MinLeky2, &QAction::trigger);
   }
+}
 
+// The fields that act on entering or on a key, the splitter's bound, and the list's current row.
+void THX_F_DESK13::propojUdalosti() {
   auto *udalosti = new TUdalostiPoli(this, [this](QObject *o, QEvent *e) {
     if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaReceptu) {
       if (o == E_ICP)
@@ -289,19 +320,6 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
     if (!datoveZmeny && PacientOtevren() && AktRezim == RezimProhlizeniReceptu)
       ZobrazAktRadek();
   });
-
-  m_rozlozeniGridu = NactiNastaveniGridu(this, G_Recepty);
-  const int sirka = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), 100);
-  hx::desk::RozdelSirku(Splitter_Recepty, sirka > 0 ? sirka : 300);
-  TRec_Params vychozi{objectName(), QStringLiteral("Vychozi_TypCisLec"), {}};
-  const QString typ = NactiParametr(vychozi) ? vychozi.paramValue.trimmed() : QString();
-  Vychozi_TypCisLec = typ == QLatin1String("VZP") ? typ : QStringLiteral("SUKL");
-  NastavVychoziTypCisLec(Vychozi_TypCisLec);
-  HX_F_DESK13_Filtr.NactiParametry(objectName());
-  for (QAction *a : std::as_const(ACL_Recepty))
-    a->setEnabled(false);
-  VycistiRecept();
-  NastavPrvky();
 }
 
 void THX_F_DESK13::FrameDestroy() {

@@ -17,12 +17,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
+class QToolBar;
 class TVkDBGrid;
 
 namespace hx::recepty {
@@ -122,6 +124,10 @@ private:
   void NastavFokusNovy();
   void ZobrazChybu(const QString &titulek, const QString &text);
   hx::recepty::TRadekReceptu aktualniRadek() const;
+  std::pair<QToolBar *, QToolBar *> vytvorRozlozeni();
+  void propojAkce();
+  void propojNabidky();
+  void propojUdalosti();
   QWidget *vytvorLek(int slot);
   QWidget *vytvorHlavicku();
   QWidget *vytvorDolniPas();

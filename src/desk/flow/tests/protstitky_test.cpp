@@ -1,10 +1,11 @@
-// Tests of the prosthetic labels: numbering within a year, the checks with their messages, the stored label, and
-// the side window driven from the desk by its controls' names.
+// Tests of the prosthetic labels: numbering within a year, the checks with their messages, the stored label, the
+// frame's modes and its items edited in memory, and the side window driven from the desk by its controls' names.
 #include "desk/flow/HX_U_DESK01B.h"
 #include "desk/flow/HX_U_DESK0B.h"
 #include "desk/flow/HX_U_FCE_PROTSTITKY.h"
 #include "desk/flow/okna_objednavek.h"
 #include "desk/flow/tisk_toku.h"
+#include "desk/flow/uprava_protstitku.h"
 
 #include "desk/tests/desk_fixture.h"
 #include "ui/infra/VkComboEdit.h"
@@ -382,6 +383,96 @@ TEST_F(ProtStitkySuite, StoringAStoredLabelRewritesItsItemsKeepingTheEditedOnesI
                 .toString(),
             "21");
   EXPECT_EQ(hodnota("select cisloStitku from ProtetickeStitky where id = ?", {id.toString(QUuid::WithoutBraces)}).toInt(), 4);
+}
+
+} // namespace
+} // namespace hx::objednavky::testing
+
+namespace hx::objednavky::testing {
+namespace {
+
+TEST(UpravaProtStitku, TheFramesModesDecideItsActions) {
+  using A = TAkceProtStitku;
+  const auto zapnute = [](const A &a) {
+    QStringList z;
+    const std::pair<bool, const char *> vsechny[] = {
+        {a.novyStitek, "novy"},          {a.opravaZahlavi, "opravaZahlavi"}, {a.zruseniStitku, "zruseni"},
+        {a.ulozeniStitku, "ulozeni"},    {a.zpetStitek, "zpet"},             {a.tiskStitku, "tisk"},
+        {a.ulozeniZahlavi, "ulozeniZahlavi"}, {a.zpetZahlavi, "zpetZahlavi"}, {a.opravaRadku, "opravaRadku"},
+        {a.novyRadek, "novyRadek"},      {a.zruseniRadku, "zruseniRadku"},   {a.ulozeniRadku, "ulozeniRadku"},
+        {a.zpetRadek, "zpetRadek"}};
+    for (const auto &[on, jmeno] : vsechny)
+      if (on)
+        z << QString::fromLatin1(jmeno);
+    return z.join(QLatin1Char(' '));
+  };
+  const struct {
+    TStavProtStitku stav;
+    const char *akce;
+  } pripady[] = {
+      {{false, RezimProhlizeniProtStitku, OperaceOprava, true, false, false, true}, ""},
+      {{true, RezimProhlizeniProtStitku, OperaceOprava, false, false, false, false}, "novy"},
+      {{true, RezimProhlizeniProtStitku, OperaceOprava, true, false, false, false},
+       "novy opravaZahlavi zruseni tisk novyRadek"},
+      {{true, RezimProhlizeniProtStitku, OperaceOprava, true, false, false, true},
+       "novy opravaZahlavi zruseni tisk opravaRadku novyRadek zruseniRadku"},
+      // A new label stands in the frame before the list holds it.
+      {{true, RezimProhlizeniProtStitku, OperaceNovy, false, true, true, true},
+       "opravaZahlavi ulozeni zpet tisk opravaRadku novyRadek zruseniRadku"},
+      {{true, RezimUpravaZahlavi, OperaceNovy, true, true, true, true}, "ulozeniZahlavi zpetZahlavi"},
+      {{true, RezimUpravaPolozky, OperaceNovy, true, true, false, true}, "ulozeni tisk ulozeniRadku zpetRadek"},
+      {{true, RezimUpravaPolozky, OperaceNovy, true, true, false, false}, "tisk ulozeniRadku zpetRadek"},
+      {{true, RezimUpravaPolozky, OperaceOprava, true, true, false, true}, "tisk ulozeniRadku zpetRadek"},
+  };
+  for (const auto &p : pripady)
+    EXPECT_EQ(zapnute(DostupneAkceProtStitku(p.stav)), QString::fromLatin1(p.akce))
+        << "rezim " << p.stav.rezim << ", seznam " << p.stav.seznam << ", zmena " << p.stav.zmena;
+}
+
+TEST(UpravaProtStitku, ItemsKeepTheirIdentityAndStandInCodeOrder) {
+  const auto polozka = [](const char *kod, const char *popis) {
+    TRec_ProtetickeStitkyProtetika p;
+    p.kod = QString::fromLatin1(kod);
+    p.popis = QString::fromLatin1(popis);
+    p.mnoz = 2;
+    return p;
+  };
+  QList<TRadekProtetiky> polozky;
+  const QUuid prvni = UlozPolozkuProtStitku(polozky, -1, false, polozka("2000", "a"));
+  const QUuid druha = UlozPolozkuProtStitku(polozky, 0, false, polozka("1000", "b"));
+  UlozPolozkuProtStitku(polozky, -1, false, polozka("2000", "c"));
+  ASSERT_EQ(polozky.size(), 3);
+  EXPECT_FALSE(prvni.isNull());
+  EXPECT_NE(prvni, druha);
+  EXPECT_TRUE(polozky.at(1).novy);
+  SeradPolozkyProtStitku(polozky);
+  QStringList poradi;
+  for (const TRadekProtetiky &r : std::as_const(polozky))
+    poradi << QStringLiteral("%1%2%3").arg(r.porCis).arg(r.rec.kod, r.rec.popis);
+  EXPECT_EQ(poradi.join(QLatin1Char(' ')), QStringLiteral("11000b 22000a 32000c"));
+
+  // A change keeps the item's id and label; the new values take the rest.
+  polozky[1].rec.stitekId = QUuid::createUuid();
+  const QUuid stitek = polozky.at(1).rec.stitekId;
+  EXPECT_EQ(UlozPolozkuProtStitku(polozky, 1, true, polozka("3000", "d")), prvni);
+  ASSERT_EQ(polozky.size(), 3);
+  EXPECT_EQ(polozky.at(1).rec.id, prvni);
+  EXPECT_EQ(polozky.at(1).rec.stitekId, stitek);
+  EXPECT_EQ(polozky.at(1).rec.kod, QStringLiteral("3000"));
+
+  // After an accepted item the next one proposes its code and variant, with the quantity to be typed.
+  polozky[1].rec.varianta = QStringLiteral("A");
+  const TRec_ProtetickeStitkyProtetika dalsi = NovaPolozkaProtStitku(polozky, 1, true);
+  EXPECT_EQ(dalsi.kod, QStringLiteral("3000"));
+  EXPECT_EQ(dalsi.varianta, QStringLiteral("A"));
+  EXPECT_EQ(dalsi.mnoz, 0);
+  EXPECT_EQ(NovaPolozkaProtStitku(polozky, 1, false).mnoz, 1);
+  EXPECT_TRUE(NovaPolozkaProtStitku(polozky, 1, false).kod.isEmpty());
+  EXPECT_EQ(NovaPolozkaProtStitku({}, -1, true).mnoz, 1);
+
+  EXPECT_EQ(MnozstviTextem(1.5), QStringLiteral("1,500"));
+  EXPECT_DOUBLE_EQ(MnozstviZTextu(QStringLiteral(" 2.25 ")), 2.25);
+  EXPECT_EQ(BunkyPolozkyProtStitku(polozka("1000", "x")).join(QLatin1Char('|')), QStringLiteral("1000||||2,000|x"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The main window's actions: the seven menus with captions, hints and shortcuts, the actions outside the
-// menus, the handlers that hold logic of their own, and the toolbar buttons lent to module windows.
-#include "app/shell/HX_F.h"
+// menus, the toolbars, and the handlers that hold logic of their own.
+#include "app/shell/akce_hlavniho_okna.h"
 
+#include "app/shell/HX_F.h"
 #include "app/shell/obrazky.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/smsovladani.h"
@@ -307,9 +308,9 @@ struct BranaVerze {
   const char *akce;
   const char *verze;
 };
-const BranaVerze kBranyVerze[] = {{"Act_CisHVL", "1.43.1.845"},  {"Act_CisNLEKY", "1.43.1.845"},
+const BranaVerze kBranyVerze[] = {{"Act_CisHVL", "1.43.1.845"},      {"Act_CisNLEKY", "1.43.1.845"},
                                   {"Act_CisAMBULEKY", "1.43.1.845"}, {"Act_CisSHLP", "1.40.1.820"},
-                                  {"Act_CisSNLP", "1.40.1.820"}, {"Act_CisSLP", "1.40.1.820"}};
+                                  {"Act_CisSNLP", "1.40.1.820"},     {"Act_CisSLP", "1.40.1.820"}};
 
 // The import actions of other programs, only for administrators of the database server.
 struct Import {
@@ -331,37 +332,7 @@ const std::pair<const char *, int> kObrazkyAkci[] = {
 
 } // namespace
 
-QAction *THX_F::akce(const QString &nazev) {
-  zajistiVybaveni();
-  return m_akcePodleJmena.value(nazev);
-}
-
-bool THX_F::postavVybaveni() {
-  if (m_vybaveni)
-    return false;
-  m_vybaveni = true;
-  vytvorAkce();
-  vytvorNastrojoveListy();
-  rozvrhniStavovyRadek();
-  rozmistiInformace();
-  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
-  // Built after the window showed: the manual's check of the start is taken up here.
-  if (m_zobrazeno)
-    KontrolaDokumentace();
-  return true;
-}
-
-void THX_F::zajistiVybaveni() {
-  if (!postavVybaveni())
-    return;
-  // Built after the window showed, signed out: the state the window's show left to them.
-  if (m_zobrazeno && !UzivatelPrihlasen)
-    NastavMenuOdhlasen();
-  else
-    nastavSluzbyModulu();
-}
-
-void THX_F::vytvorAkce() {
+void TAkceHlavnihoOkna::vytvorAkce() {
   QHash<QString, QMenu *> menu;
   std::function<QMenu *(const QString &)> dejMenu;
   dejMenu = [&](const QString &cesta) -> QMenu * {
@@ -375,17 +346,17 @@ void THX_F::vytvorAkce() {
       rodic = dejMenu(cesta.left(i));
       titulek = cesta.mid(i + 1);
     }
-    QMenu *m = rodic ? rodic->addMenu(titulek) : menuBar()->addMenu(titulek);
+    QMenu *m = rodic ? rodic->addMenu(titulek) : o->menuBar()->addMenu(titulek);
     m->setObjectName(QStringLiteral("MI_") + QString(cesta).replace(QLatin1Char('/'), QLatin1Char('_')));
     menu.insert(cesta, m);
     return m;
   };
   // The main menus in their order; their names go without the diacritics of their captions.
   const std::initializer_list<std::tuple<QMenu **, const char *, const char *>> hlavni{
-      {&MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&MI_Ordinace, "Ordinace", "MI_Ordinace"},
-      {&MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&MI_Sestavy, "Sestavy", "MI_Sestavy"},
-      {&MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&MI_Okna, "Okna", "MI_Okna"},
-      {&MI_Napoveda, "Nápověda", "MI_Napoveda"}};
+      {&o->MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&o->MI_Ordinace, "Ordinace", "MI_Ordinace"},
+      {&o->MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&o->MI_Sestavy, "Sestavy", "MI_Sestavy"},
+      {&o->MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&o->MI_Okna, "Okna", "MI_Okna"},
+      {&o->MI_Napoveda, "Nápověda", "MI_Napoveda"}};
   for (const auto &[pole, titulek, nazev] : hlavni) {
     *pole = dejMenu(QString::fromUtf8(titulek));
     (*pole)->setObjectName(QString::fromLatin1(nazev));
@@ -398,12 +369,12 @@ void THX_F::vytvorAkce() {
       m->addSeparator();
       continue;
     }
-    if (QAction *existujici = akce(nazev)) {
+    if (QAction *existujici = o->akce(nazev)) {
       // One action in a second place of the menus.
       m->addAction(existujici);
       continue;
     }
-    auto *a = new QAction(QString::fromUtf8(r.titulek), this);
+    auto *a = new QAction(QString::fromUtf8(r.titulek), o);
     a->setObjectName(nazev);
     a->setIconText(a->text());
     const QString napoveda = QString::fromUtf8(r.napoveda);
@@ -415,100 +386,95 @@ void THX_F::vytvorAkce() {
     if (m)
       m->addAction(a);
     else
-      addAction(a);
-    m_akce.append(a);
-    m_akcePodleJmena.insert(nazev, a);
+      o->addAction(a);
+    o->m_akce.append(a);
+    o->m_akcePodleJmena.insert(nazev, a);
     if (*r.okno)
-      m_oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
-    connect(a, &QAction::triggered, this, [this, nazev] { spustAkci(nazev); });
+      o->m_oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
+    QObject::connect(a, &QAction::triggered, o, [o = o, nazev] { o->spustAkci(nazev); });
   }
   for (const auto &[nazev, cislo] : kObrazkyAkci)
-    if (QAction *a = akce(QString::fromLatin1(nazev))) {
+    if (QAction *a = o->akce(QString::fromLatin1(nazev))) {
       a->setProperty("ImageIndex", cislo);
       a->setIcon(hx::shell::ObrazekAkce(cislo));
     }
   for (const JinyTitulek &j : kJineTitulky)
-    if (QAction *a = akce(QString::fromLatin1(j.akce)))
+    if (QAction *a = o->akce(QString::fromLatin1(j.akce)))
       a->setText(QString::fromUtf8(j.titulekMenu));
   for (const char *skryte : {"MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
-    akce(QString::fromLatin1(skryte))->setVisible(false);
-  for (const char *vzdy : {"Act_LabVys_Prehled", "Act_LabVys_CisLabNCLP", "MI_CisVZPRozdilovySoubor",
-                           "MI_CisSUKLRozdilovySoubor"})
-    akce(QString::fromLatin1(vzdy))->setEnabled(false);
+    o->akce(QString::fromLatin1(skryte))->setVisible(false);
+  for (const char *vzdy :
+       {"Act_LabVys_Prehled", "Act_LabVys_CisLabNCLP", "MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
+    o->akce(QString::fromLatin1(vzdy))->setEnabled(false);
 
   // The window list of the MDI frame below the three arrangement items.
-  MI_Okna->addSeparator();
-  connect(MI_Okna, &QMenu::aboutToShow, this, [this] {
-    for (QAction *a : MI_Okna->actions())
+  o->MI_Okna->addSeparator();
+  QObject::connect(o->MI_Okna, &QMenu::aboutToShow, o, [o = o] {
+    for (QAction *a : o->MI_Okna->actions())
       if (a->property("hx_seznam_oken").toBool())
         delete a;
-    for (QMdiSubWindow *w : m_mdi->subWindowList()) {
-      QAction *a = MI_Okna->addAction(w->windowTitle());
+    for (QMdiSubWindow *w : o->m_mdi->subWindowList()) {
+      QAction *a = o->MI_Okna->addAction(w->windowTitle());
       a->setProperty("hx_seznam_oken", true);
       a->setCheckable(true);
-      a->setChecked(w == m_mdi->activeSubWindow());
-      connect(a, &QAction::triggered, this, [this, w] { m_mdi->setActiveSubWindow(w); });
+      a->setChecked(w == o->m_mdi->activeSubWindow());
+      QObject::connect(a, &QAction::triggered, o, [o = o, w] { o->m_mdi->setActiveSubWindow(w); });
     }
   });
 }
 
-void THX_F::nastavSluzbyModulu() {
+void TAkceHlavnihoOkna::nastavSluzbyModulu() {
   // Module actions are on exactly when their module has entered the window in the catalogue.
   const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
-  for (auto i = m_oknaAkci.cbegin(); i != m_oknaAkci.cend(); ++i) {
+  for (auto i = o->m_oknaAkci.cbegin(); i != o->m_oknaAkci.cend(); ++i) {
     const hx::session::TOknoKatalogu *r = k.najdi(i.value());
-    if (QAction *a = akce(i.key()))
+    if (QAction *a = o->akce(i.key()))
       a->setEnabled(r && r->otevri);
   }
-  akce(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
+  o->akce(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
 }
 
-void THX_F::otevriOkno(const QString &nazevOkna, const QString &varianta) {
+void TAkceHlavnihoOkna::otevriOkno(const QString &nazevOkna, const QString &varianta) {
   const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(nazevOkna);
   if (!r || !r->otevri)
     return;
   try {
     r->otevri(varianta);
   } catch (const EHX_Databaze &e) {
-    Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? windowTitle() : r->titulek, e.zprava());
+    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->windowTitle() : r->titulek, e.zprava());
   } catch (const std::exception &e) {
-    Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? windowTitle() : r->titulek, QString::fromUtf8(e.what()));
+    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->windowTitle() : r->titulek, QString::fromUtf8(e.what()));
   }
 }
 
-void THX_F::spustAkci(const QString &nazev) {
-  const QAction *a = akce(nazev);
-  chranene(a ? a->iconText() : windowTitle(), [this, nazev] { provedAkci(nazev); });
-}
-
-void THX_F::provedAkci(const QString &nazev) {
+void TAkceHlavnihoOkna::provedAkci(const QString &nazev) {
   const auto je = [&nazev](const char *n) { return nazev == QLatin1String(n); };
   if (je("Act_LogIn"))
-    PrihlaseniUzivatele();
+    o->PrihlaseniUzivatele();
   else if (je("Act_LogOut"))
-    OdhlaseniUzivatele(false, true);
+    o->OdhlaseniUzivatele(false, true);
   else if (je("Act_ZmenaHesla"))
-    ZmenaHesla();
+    o->ZmenaHesla();
   else if (je("Act_VolbaPracoviste"))
-    VolbaPracoviste(QString());
+    o->VolbaPracoviste(QString());
   else if (je("Act_Settings"))
-    NastaveniAplikace();
+    o->NastaveniAplikace();
   else if (je("Act_UzivatelskeParametry"))
-    ZmenaParametru();
+    o->ZmenaParametru();
   else if (je("Act_Aktualizace"))
-    VyberZdrojeAktualizace();
+    o->VyberZdrojeAktualizace();
   else if (je("Act_ArchivaceDat"))
     Act_ArchivaceDatExecute();
   else if (je("Act_ObnovaArchivu"))
     Act_ObnovaArchivuExecute();
   else if (je("Act_Exit"))
-    close();
+    o->close();
   else if (je("Act_WinKaskada"))
-    m_mdi->cascadeSubWindows();
+    o->m_mdi->cascadeSubWindows();
   else if (je("Act_WinDlazdice"))
-    m_mdi->tileSubWindows();
+    o->m_mdi->tileSubWindows();
   else if (je("Act_WinUsporadat"))
-    usporadejIkony();
+    o->usporadejIkony();
   else if (je("Act_HelpDokumentace"))
     Act_HelpDokumentaceExecute();
   else if (je("Act_HelpOnLinePomoc"))
@@ -518,12 +484,12 @@ void THX_F::provedAkci(const QString &nazev) {
   else if (je("Act_VolbaMetodyInternet"))
     Act_VolbaMetodyInternetExecute();
   else if (je("Act_Nastaveni_Tisku"))
-    PrinterSetupDialog->Execute();
-  else if (m_oknaAkci.contains(nazev)) {
+    o->PrinterSetupDialog->Execute();
+  else if (o->m_oknaAkci.contains(nazev)) {
     for (const Import &i : kImporty)
       if (nazev == QLatin1String(i.akce) && !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-        const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(nazev));
-        Zprava(QMessageBox::Critical, r ? r->titulek : akce(nazev)->text(), QString::fromUtf8(i.text));
+        const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(o->m_oknaAkci.value(nazev));
+        o->Zprava(QMessageBox::Critical, r ? r->titulek : o->akce(nazev)->text(), QString::fromUtf8(i.text));
         return;
       }
     for (const BranaVerze &b : kBranyVerze)
@@ -533,30 +499,31 @@ void THX_F::provedAkci(const QString &nazev) {
     for (const RadekMenu &r : kMenu)
       if (nazev == QLatin1String(r.akce) && *r.varianta)
         varianta = QString::fromLatin1(r.varianta);
-    otevriOkno(m_oknaAkci.value(nazev), varianta);
+    otevriOkno(o->m_oknaAkci.value(nazev), varianta);
   }
 }
 
-void THX_F::Act_ArchivaceDatExecute() {
+void TAkceHlavnihoOkna::Act_ArchivaceDatExecute() {
   if (!HX_F_DM->IsSQLServerOnLocal()) {
-    Zprava(QMessageBox::Critical, QStringLiteral("Vytvoření archivu databáze"),
-           QStringLiteral("Vytvoření archivu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
+    o->Zprava(QMessageBox::Critical, QStringLiteral("Vytvoření archivu databáze"),
+              QStringLiteral("Vytvoření archivu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
     return;
   }
   if (const auto &f = hx::session::vstupyOken().archivaceDatabaze)
     f();
 }
 
-void THX_F::Act_ObnovaArchivuExecute() {
+void TAkceHlavnihoOkna::Act_ObnovaArchivuExecute() {
   const QString titulek = QStringLiteral("Obnova databáze z archivu");
   THX_F_DM &dm = *HX_F_DM;
   if (!dm.IsSQLServerOnLocal()) {
-    Zprava(QMessageBox::Critical, titulek,
-           QStringLiteral("Obnovu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
+    o->Zprava(QMessageBox::Critical, titulek,
+              QStringLiteral("Obnovu databáze lze provádět pouze na počítači, kde běží databázové jádro!"));
     return;
   }
   if (!dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName)) {
-    Zprava(QMessageBox::Critical, titulek, QStringLiteral("Obnovu databáze mohou provádět pouze administrátoři databáze!"));
+    o->Zprava(QMessageBox::Critical, titulek,
+              QStringLiteral("Obnovu databáze mohou provádět pouze administrátoři databáze!"));
     return;
   }
   if (!HX_F_DMOPR || !HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("SYS04")).a) {
@@ -564,67 +531,67 @@ void THX_F::Act_ObnovaArchivuExecute() {
       HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
     return;
   }
-  if (!m_mdi->subWindowList().isEmpty() &&
-      Zprava(QMessageBox::Warning, titulek,
-             QStringLiteral("Před provedením obnovy databáze z archivu je nezbytné ukončit veškerou činnost v "
-                            "aplikaci!\n\nPřejete si pokračovat v obnově databáze z archivu?"),
-             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!o->m_mdi->subWindowList().isEmpty() &&
+      o->Zprava(QMessageBox::Warning, titulek,
+                QStringLiteral("Před provedením obnovy databáze z archivu je nezbytné ukončit veškerou činnost v "
+                               "aplikaci!\n\nPřejete si pokračovat v obnově databáze z archivu?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
   const QString userName = dm.Rec_Akt_Uzivatel.UserName;
   // The login of the session is taken from the driver's settings, where it lives, for the re-login.
   QString password = dm.ADO_Spojeni().password();
   const QString pracoviste = dm.Rec_Akt_Pracoviste.kod;
-  if (!OdhlaseniUzivatele(false, false))
+  if (!o->OdhlaseniUzivatele(false, false))
     return;
   if (const auto &f = hx::session::vstupyOken().obnovaDatabaze)
     f(userName, password);
-  NactiAktNastaveni();
-  AutomatickePrihlaseniUzivatele(userName, password, pracoviste, true, false);
+  o->NactiAktNastaveni();
+  o->AutomatickePrihlaseniUzivatele(userName, password, pracoviste, true, false);
   password.fill(QLatin1Char(' '));
 }
 
-void THX_F::Act_HelpDokumentaceExecute() {
+void TAkceHlavnihoOkna::Act_HelpDokumentaceExecute() {
   const QString soubor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HX.pdf"));
   if (QFileInfo::exists(soubor))
     QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
 }
 
-void THX_F::Act_HelpOnLinePomocExecute() {
+void TAkceHlavnihoOkna::Act_HelpOnLinePomocExecute() {
   const QString soubor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TeamViewerQS_cs.exe"));
   if (!QFileInfo::exists(soubor) || !QProcess::startDetached(soubor, {})) {
-    Zprava(QMessageBox::Warning, QStringLiteral("Vzdálená podpora (TeamViewer)"),
-           QStringLiteral("Aplikace potřebná ke zprostředkování vzdálené podpory nebyla nalezena.\n\n"
-                          "Kontaktujte technickou podporu."));
+    o->Zprava(QMessageBox::Warning, QStringLiteral("Vzdálená podpora (TeamViewer)"),
+              QStringLiteral("Aplikace potřebná ke zprostředkování vzdálené podpory nebyla nalezena.\n\n"
+                             "Kontaktujte technickou podporu."));
   }
 }
 
-void THX_F::Act_VolbaMetodyZipExecute() {
+void TAkceHlavnihoOkna::Act_VolbaMetodyZipExecute() {
   TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
   p.metodaZip = p.metodaZip == QLatin1String("TZip") ? QStringLiteral("TZipMaster") : QStringLiteral("TZip");
-  Zprava(QMessageBox::Information, QStringLiteral("Volba metody Zip"),
-         QStringLiteral("Aktuálně nastavená volba metody Zip je ") + p.metodaZip + QLatin1Char('.'));
+  o->Zprava(QMessageBox::Information, QStringLiteral("Volba metody Zip"),
+            QStringLiteral("Aktuálně nastavená volba metody Zip je ") + p.metodaZip + QLatin1Char('.'));
 }
 
-void THX_F::Act_VolbaMetodyInternetExecute() {
+void TAkceHlavnihoOkna::Act_VolbaMetodyInternetExecute() {
   TRec_Parametry &p = HX_F_DM->Akt_Parametry->Rec_Parametry;
   p.metodaInternet =
       p.metodaInternet == QLatin1String("Synapse") ? QStringLiteral("Indy") : QStringLiteral("Synapse");
-  Zprava(QMessageBox::Information, QStringLiteral("Volba metody Internet"),
-         QStringLiteral("Aktuálně nastavená volba metody Internet je ") + p.metodaInternet + QLatin1Char('.'));
+  o->Zprava(QMessageBox::Information, QStringLiteral("Volba metody Internet"),
+            QStringLiteral("Aktuálně nastavená volba metody Internet je ") + p.metodaInternet + QLatin1Char('.'));
 }
 
-void THX_F::vytvorNastrojoveListy() {
-  PrinterSetupDialog = new TPrinterSetupDialog(this);
-  ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
-  ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-  ToolBar2->setMovable(false);
-  ToolBar2->setIconSize(QSize(16, 16));
-  ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
-  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  ToolBar1->setMovable(false);
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+void TAkceHlavnihoOkna::vytvorNastrojoveListy() {
+  o->PrinterSetupDialog = new TPrinterSetupDialog(o);
+  o->ToolBar2 = o->addToolBar(QStringLiteral("ToolBar2"));
+  o->ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+  o->ToolBar2->setMovable(false);
+  o->ToolBar2->setIconSize(QSize(16, 16));
+  o->ToolBar1 = o->addToolBar(QStringLiteral("ToolBar1"));
+  o->ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  o->ToolBar1->setMovable(false);
+  o->ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-  const auto tlacitko = [this](QToolBar *lista, const char *jmeno, QAction *a) {
+  const auto tlacitko = [o = o](QToolBar *lista, const char *jmeno, QAction *a) {
     auto *b = new QToolButton(lista);
     b->setObjectName(QString::fromLatin1(jmeno));
     if (a)
@@ -635,107 +602,31 @@ void THX_F::vytvorNastrojoveListy() {
     lista->addWidget(b);
     return b;
   };
-  tlacitko(ToolBar2, "ToolButton1", akce(QStringLiteral("Act_Exit")));
-  ToolBar2->addSeparator();
-  B_ChangeItem = tlacitko(ToolBar2, "B_ChangeItem", nullptr);
-  B_NewItem = tlacitko(ToolBar2, "B_NewItem", nullptr);
-  B_DeleteItem = tlacitko(ToolBar2, "B_DeleteItem", nullptr);
-  ToolBar2->addSeparator();
-  tlacitko(ToolBar2, "ToolButton4", akce(QStringLiteral("Act_Nastaveni_Tisku")));
-  ToolBar2->addSeparator();
-  B_AktualizacePrehledu = tlacitko(ToolBar2, "B_AktualizacePrehledu", nullptr);
-  B_NastaveniPrehledu = tlacitko(ToolBar2, "B_NastaveniPrehledu", nullptr);
-  B_NastaveniFiltru = tlacitko(ToolBar2, "B_NastaveniFiltru", nullptr);
-  B_NastaveniStranek = tlacitko(ToolBar2, "B_NastaveniStranek", nullptr);
+  tlacitko(o->ToolBar2, "ToolButton1", o->akce(QStringLiteral("Act_Exit")));
+  o->ToolBar2->addSeparator();
+  o->B_ChangeItem = tlacitko(o->ToolBar2, "B_ChangeItem", nullptr);
+  o->B_NewItem = tlacitko(o->ToolBar2, "B_NewItem", nullptr);
+  o->B_DeleteItem = tlacitko(o->ToolBar2, "B_DeleteItem", nullptr);
+  o->ToolBar2->addSeparator();
+  tlacitko(o->ToolBar2, "ToolButton4", o->akce(QStringLiteral("Act_Nastaveni_Tisku")));
+  o->ToolBar2->addSeparator();
+  o->B_AktualizacePrehledu = tlacitko(o->ToolBar2, "B_AktualizacePrehledu", nullptr);
+  o->B_NastaveniPrehledu = tlacitko(o->ToolBar2, "B_NastaveniPrehledu", nullptr);
+  o->B_NastaveniFiltru = tlacitko(o->ToolBar2, "B_NastaveniFiltru", nullptr);
+  o->B_NastaveniStranek = tlacitko(o->ToolBar2, "B_NastaveniStranek", nullptr);
   // A lent button shows its own picture, and its function's name where the picture is missing, until a
   // window lends its action.
   const std::tuple<QToolButton *, int, const char *> vlastni[] = {
-      {B_ChangeItem, 2, "Oprava"},          {B_NewItem, 1, "Nový"},
-      {B_DeleteItem, 3, "Zrušení"},         {B_AktualizacePrehledu, 22, "Obnovit"},
-      {B_NastaveniPrehledu, 5, "Přehled"},   {B_NastaveniFiltru, 10, "Filtr"},
-      {B_NastaveniStranek, 12, "Stránky"}};
+      {o->B_ChangeItem, 2, "Oprava"},         {o->B_NewItem, 1, "Nový"},
+      {o->B_DeleteItem, 3, "Zrušení"},        {o->B_AktualizacePrehledu, 22, "Obnovit"},
+      {o->B_NastaveniPrehledu, 5, "Přehled"}, {o->B_NastaveniFiltru, 10, "Filtr"},
+      {o->B_NastaveniStranek, 12, "Stránky"}};
   for (const auto &[b, cislo, text] : vlastni) {
     b->setProperty("ImageIndex", cislo);
     b->setText(QString::fromUtf8(text));
     b->setIcon(hx::shell::ObrazekAkce(cislo));
     b->setProperty("hx_vychozi_text", b->text());
   }
-  QToolButton *prac = tlacitko(ToolBar1, "ToolButton3", akce(QStringLiteral("Act_VolbaPracoviste")));
+  QToolButton *prac = tlacitko(o->ToolBar1, "ToolButton3", o->akce(QStringLiteral("Act_VolbaPracoviste")));
   prac->setMinimumSize(86, 21);
 }
-
-void THX_F::ZrusHintTlacitka(QToolButton *tlacitko) {
-  if (tlacitko)
-    tlacitko->setToolTip(QString());
-}
-
-void THX_F::pujcTlacitko(QToolButton *b, QAction *a) {
-  if (!a) {
-    vratTlacitko(b);
-    return;
-  }
-  // A lent action without a picture of its own shows the button's, the picture of its function.
-  if (a->icon().isNull())
-    a->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
-  b->setEnabled(true);
-  b->setDefaultAction(a);
-}
-
-void THX_F::usporadejIkony() {
-  // Minimised module windows are lined up along the bottom edge of the frame.
-  int x = 0;
-  for (QMdiSubWindow *w : m_mdi->subWindowList()) {
-    if (!w->isMinimized())
-      continue;
-    w->move(x, m_mdi->viewport()->height() - w->height());
-    x += w->width();
-  }
-}
-
-void THX_F::vratTlacitko(QToolButton *b) {
-  const QString text = b->property("hx_vychozi_text").toString();
-  if (QAction *a = b->defaultAction())
-    b->removeAction(a);
-  b->setDefaultAction(nullptr);
-  b->setEnabled(false);
-  ZrusHintTlacitka(b);
-  if (!text.isEmpty())
-    b->setText(text);
-  b->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
-}
-
-void THX_F::umozniTlacitko(QToolButton *b) {
-  QAction *a = b->defaultAction();
-  Q_ASSERT_X(a, "THX_F::UmozniButton", "the lent button holds no action");
-  if (!a)
-    return;
-  // The action's update step decides, as the action itself would show it.
-  if (a->isEnabled())
-    b->setEnabled(true);
-}
-
-#define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
-  void THX_F::NastavButton_##Funkce(QAction *a) {                                                               \
-    zajistiVybaveni();                                                                                          \
-    pujcTlacitko(Tlacitko, a);                                                                                 \
-  }                                                                                                            \
-  void THX_F::ZrusButton_##Funkce() {                                                                           \
-    zajistiVybaveni();                                                                                          \
-    vratTlacitko(Tlacitko);                                                                                    \
-  }                                                                                                            \
-  void THX_F::UmozniButton_##Funkce() {                                                                         \
-    zajistiVybaveni();                                                                                          \
-    umozniTlacitko(Tlacitko);                                                                                  \
-  }                                                                                                            \
-  void THX_F::Zakaz() {                                                                                         \
-    zajistiVybaveni();                                                                                          \
-    Tlacitko->setEnabled(false);                                                                               \
-  }
-
-HX_PUJCOVANE_TLACITKO(ChangeItem, B_ChangeItem, ZakazButton_ChangeItem)
-HX_PUJCOVANE_TLACITKO(NewItem, B_NewItem, ZakazButton_NewItem)
-HX_PUJCOVANE_TLACITKO(DeleteItem, B_DeleteItem, ZakazButton_DeleteItem)
-HX_PUJCOVANE_TLACITKO(AktualizacePrehledu, B_AktualizacePrehledu, ZakazButtom_AktualizacePrehledu)
-HX_PUJCOVANE_TLACITKO(NastaveniPrehledu, B_NastaveniPrehledu, ZakazButton_NastaveniPrehledu)
-HX_PUJCOVANE_TLACITKO(NastaveniFiltru, B_NastaveniFiltru, ZakazButton_NastaveniFiltru)
-HX_PUJCOVANE_TLACITKO(NastaveniStranek, B_NastaveniStranek, ZakazButton_NastaveniStranek)

@@ -1,7 +1,8 @@
-// The workplace of the session and the session's parameters on the main window: the choice of the
-// workplace, the status panels of what the session units load, the told windows and the processing period.
-#include "app/shell/HX_F.h"
+// The workplace of the main window's session: the choice of the workplace, the status panels of what the
+// session units load, the told windows and the processing period.
+#include "app/shell/pracoviste_hlavniho_okna.h"
 
+#include "app/shell/HX_F.h"
 #include "app/shell/HX_F_VyberPracoviste.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
@@ -17,7 +18,7 @@
 
 #include <optional>
 
-void THX_F::VolbaPracoviste(const QString &Pracoviste) {
+void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
   THX_F_DM &dm = *HX_F_DM;
   const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
   if (JeOtevrenyFormular(QStringLiteral("HX_F_DESK01")))
@@ -29,12 +30,12 @@ void THX_F::VolbaPracoviste(const QString &Pracoviste) {
       r->uvolni();
 
   QString kod = Pracoviste;
-  if (kod.isEmpty() && CisAktPracoviste) {
-    if (CisAktPracoviste->PocetPolozek() == 1) {
-      kod = CisAktPracoviste->ZjistiKod_Index(0);
-    } else if (CisAktPracoviste->PocetPolozek() >= 2) {
+  if (kod.isEmpty() && o->CisAktPracoviste) {
+    if (o->CisAktPracoviste->PocetPolozek() == 1) {
+      kod = o->CisAktPracoviste->ZjistiKod_Index(0);
+    } else if (o->CisAktPracoviste->PocetPolozek() >= 2) {
       QString vyber = dm.Rec_Akt_Pracoviste.kod;
-      if (HX_F_VyberPracoviste && HX_F_VyberPracoviste->VyberPracoviste(vyber, *CisAktPracoviste))
+      if (HX_F_VyberPracoviste && HX_F_VyberPracoviste->VyberPracoviste(vyber, *o->CisAktPracoviste))
         kod = vyber;
       else
         kod = dm.Rec_Akt_Pracoviste.kod;
@@ -48,28 +49,30 @@ void THX_F::VolbaPracoviste(const QString &Pracoviste) {
   dm.Rec_Param_DokPoj.Stredisko.clear();
   dm.Rec_Param_DokPoj.Ordinace.clear();
   dm.Rec_Param_DokPoj.PSymbol.clear();
-  nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: "));
-  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
-  ChybneParametry.clear();
+  o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: "));
+  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
+  o->ChybneParametry.clear();
   if (!kod.isEmpty()) {
     dm.Rec_Akt_Pracoviste.kod = kod;
     NactiParametryPracoviste();
   }
-  NactiCiselnikyPracoviste();
+  o->NactiCiselnikyPracoviste();
   NactiNastaveniPracovisteUzivatele();
   NactiParametryUzivatele();
-  if (!ChybneParametry.isEmpty()) {
+  if (!o->ChybneParametry.isEmpty()) {
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Parametry pracoviště"),
-                         QStringLiteral("Nečitelné hodnoty parametrů: ") + ChybneParametry.join(QStringLiteral(", ")));
-    Zprava(QMessageBox::Warning, QStringLiteral("Parametry pracoviště"),
-           QStringLiteral("Některé parametry pracoviště nemají platnou hodnotu, použity jsou jejich výchozí hodnoty:\n\n") +
-               ChybneParametry.join(QLatin1Char('\n')));
+                         QStringLiteral("Nečitelné hodnoty parametrů: ") +
+                             o->ChybneParametry.join(QStringLiteral(", ")));
+    o->Zprava(QMessageBox::Warning, QStringLiteral("Parametry pracoviště"),
+              QStringLiteral(
+                  "Některé parametry pracoviště nemají platnou hodnotu, použity jsou jejich výchozí hodnoty:\n\n") +
+                  o->ChybneParametry.join(QLatin1Char('\n')));
   }
 
   // The workplace-dependent windows are told, from the last to the first of the frame.
-  QMdiSubWindow *aktivni = m_mdi->activeSubWindow();
+  QMdiSubWindow *aktivni = o->m_mdi->activeSubWindow();
   bool pozornost = false;
-  const QList<QMdiSubWindow *> okna = m_mdi->subWindowList();
+  const QList<QMdiSubWindow *> okna = o->m_mdi->subWindowList();
   for (auto i = okna.crbegin(); i != okna.crend(); ++i) {
     const QWidget *w = (*i)->widget();
     if (!w)
@@ -84,57 +87,50 @@ void THX_F::VolbaPracoviste(const QString &Pracoviste) {
       }
     }
   }
-  if (!pozornost && aktivni && m_mdi->subWindowList().contains(aktivni)) {
+  if (!pozornost && aktivni && o->m_mdi->subWindowList().contains(aktivni)) {
     aktivni->show();
-    m_mdi->setActiveSubWindow(aktivni);
+    o->m_mdi->setActiveSubWindow(aktivni);
   }
 }
 
-void THX_F::ZmenaPrirazeniUzivatele() {
+void TPracovisteHlavnihoOkna::ZmenaPrirazeniUzivatele() {
   // A session that only sets up users has no workplace to work at until the user signs in again.
-  if (!UzivatelPrihlasen || PouzeSpravaUzivatelu)
+  if (!o->UzivatelPrihlasen || o->PouzeSpravaUzivatelu)
     return;
   THX_F_DM &dm = *HX_F_DM;
-  nactiPrirazeni(spojeni(), dm.Rec_Akt_Uzivatel.UserName);
+  o->nactiPrirazeni(o->spojeni(), dm.Rec_Akt_Uzivatel.UserName);
   // The workplace stays while the user may still work there; a user who had none (the first
   // administrator after the first-run walk) gets his new one, or the choice of them, at once.
-  if (dm.Rec_Akt_Pracoviste.kod.isEmpty() || !CisAktPracoviste->KontrolaKod(dm.Rec_Akt_Pracoviste.kod))
+  if (dm.Rec_Akt_Pracoviste.kod.isEmpty() || !o->CisAktPracoviste->KontrolaKod(dm.Rec_Akt_Pracoviste.kod))
     VolbaPracoviste(QString());
   else
-    NactiCiselnikyPracoviste();
-  NastavMenuPrihlasen();
+    o->NactiCiselnikyPracoviste();
+  o->NastavMenuPrihlasen();
   const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
   for (const hx::session::TOknoKatalogu &r : k.okna())
     if (r.zmenaPrirazeni && JeOtevrenyFormular(r.nazev))
       r.zmenaPrirazeni();
 }
 
-void THX_F::NactiParametryPracoviste() {
+void TPracovisteHlavnihoOkna::NactiParametryPracoviste() {
   THX_F_DM &dm = *HX_F_DM;
-  const std::optional<QString> icp = hx::session::NactiParametryPracoviste(spojeni(), dm, ChybneParametry);
-  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
+  const std::optional<QString> icp = hx::session::NactiParametryPracoviste(o->spojeni(), dm, o->ChybneParametry);
+  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
   if (icp)
-    nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
+    o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
 }
 
-void THX_F::NactiNastaveniPracovisteUzivatele() {
-  if (const std::optional<QString> icp = hx::session::NactiNastaveniPracovisteUzivatele(spojeni(), *HX_F_DM, ChybneParametry))
-    nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
+void TPracovisteHlavnihoOkna::NactiNastaveniPracovisteUzivatele() {
+  if (const std::optional<QString> icp =
+          hx::session::NactiNastaveniPracovisteUzivatele(o->spojeni(), *HX_F_DM, o->ChybneParametry))
+    o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
 }
 
-void THX_F::NactiParametryUzivatele() { hx::session::NactiParametryUzivatele(spojeni(), *HX_F_DM, ChybneParametry); }
-
-void THX_F::VytvorCiselniky() { vytvor(spojeni(), HX_F_DM->Rec_Akt_Uzivatel.UserName); }
-
-void THX_F::NactiCiselnikyPracoviste() {
-  THX_F_DM &dm = *HX_F_DM;
-  nactiPracoviste(spojeni(), dm.Rec_Akt_Uzivatel.UserName, dm.Rec_Akt_Pracoviste.kod,
-                  dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName));
+void TPracovisteHlavnihoOkna::NactiParametryUzivatele() {
+  hx::session::NactiParametryUzivatele(o->spojeni(), *HX_F_DM, o->ChybneParametry);
 }
 
-void THX_F::UvolniCiselniky() { uvolni(); }
-
-void THX_F::NastavObdobiZpracovani() {
+void TPracovisteHlavnihoOkna::NastavObdobiZpracovani() {
   THX_F_DM &dm = *HX_F_DM;
   const QDate dnes = QDate::currentDate();
   if (dm.Rec_ProvozniParam.ObdZpracSystem) {
@@ -144,11 +140,11 @@ void THX_F::NastavObdobiZpracovani() {
     dm.Rec_Akt_Obdobi.rok = qint16(dm.Akt_Parametry->Rec_Parametry.obdobi.rok);
     dm.Rec_Akt_Obdobi.mesic = qint8(dm.Akt_Parametry->Rec_Parametry.obdobi.mesic);
   }
-  nastavPanel(StBar_Panel_Obdobi, QStringLiteral("Období: %1/%2")
-                                  .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
-                                  .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
+  o->nastavPanel(o->StBar_Panel_Obdobi, QStringLiteral("Období: %1/%2")
+                                            .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
+                                            .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
   if (dm.Rec_Akt_Obdobi.rok != dnes.year() || dm.Rec_Akt_Obdobi.mesic != dnes.month())
-    Zprava(QMessageBox::Warning, QStringLiteral("Období zpracování"),
-           QStringLiteral("Pozor, aktuální datum neodpovídá nastavenému období zpracování!\n\nNastavte provozní "
-                          "parametry v nabídce Aplikace -> Uživatelské parametry."));
+    o->Zprava(QMessageBox::Warning, QStringLiteral("Období zpracování"),
+              QStringLiteral("Pozor, aktuální datum neodpovídá nastavenému období zpracování!\n\nNastavte provozní "
+                             "parametry v nabídce Aplikace -> Uživatelské parametry."));
 }

@@ -1,5 +1,5 @@
 // Spreadsheet export of a model, written with libxlsxwriter.
-#include "core/data/HX_U_DM.h"
+#include "core/data/export_xlsx.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
@@ -41,7 +41,9 @@ Druh druhSloupce(const QAbstractItemModel &data, int column, const QVariant &v) 
 
 } // namespace
 
-bool THX_F_DM::ExportDataSetToExcelFile(const QAbstractItemModel &data, const QString &sheetName, const QString &fileName) {
+namespace hx::data {
+
+bool ExportujDoXlsx(const QAbstractItemModel &data, const QString &sheetName, const QString &fileName) {
   const int rows = data.rowCount();
   const int cols = data.columnCount();
   if (rows == 0)
@@ -101,3 +103,5 @@ bool THX_F_DM::ExportDataSetToExcelFile(const QAbstractItemModel &data, const QS
   }
   return workbook_close(wb) == LXW_NO_ERROR;
 }
+
+} // namespace hx::data

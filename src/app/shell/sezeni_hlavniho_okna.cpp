@@ -1,7 +1,8 @@
-// Login, logout and exit of the main window: the session's start and set-up, the reopening of the last
-// session's windows, the silent re-login, the password change and the practice parameters.
-#include "app/shell/HX_F.h"
+// Login, logout and exit of the main window's session: the session's start and set-up, the reopening of
+// the last session's windows, the silent re-login, the password change and the practice parameters.
+#include "app/shell/sezeni_hlavniho_okna.h"
 
+#include "app/shell/HX_F.h"
 #include "app/shell/HX_F_AutoCreateForm.h"
 #include "app/shell/HX_F_Konec.h"
 #include "app/shell/aktualizace.h"
@@ -38,77 +39,64 @@ hx::ui::sezeni::IOknaPrihlaseni *prihlaseni() { return hx::ui::sezeni::oknaPrihl
 
 } // namespace
 
-QSqlDatabase THX_F::spojeni() const {
-  return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
-}
-
-void THX_F::prihlaseniSelhalo(bool selhalo) {
-  // The signed-out menus already show an unchanged outcome; a login that goes on sets them anyway.
-  if (m_prihlaseniSelhalo == selhalo)
-    return;
-  m_prihlaseniSelhalo = selhalo;
-  if (!UzivatelPrihlasen)
-    NastavMenuOdhlasen();
-}
-
-bool THX_F::PrihlaseniUzivatele() {
+bool TSezeniHlavnihoOkna::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->Prihlaseni()) {
-    prihlaseniSelhalo(true);
+    o->prihlaseniSelhalo(true);
     QCoreApplication::processEvents();
     return false;
   }
-  prihlaseniSelhalo(false);
-  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
+  o->prihlaseniSelhalo(false);
+  o->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
-  KontrolaVerzeDB();
+  o->KontrolaVerzeDB();
   // An upgrade signs the user out and in again; a re-login that was given up ends the login here.
-  if (!UzivatelPrihlasen)
+  if (!o->UzivatelPrihlasen)
     return false;
-  VytvorCiselniky();
+  o->VytvorCiselniky();
   NastaveniSezeni(QString());
-  if (!PouzeSpravaUzivatelu)
-    Aktualizace->NabidniAktualizaciCiselniku();
+  if (!o->PouzeSpravaUzivatelu)
+    o->Aktualizace->NabidniAktualizaciCiselniku();
   QCoreApplication::processEvents();
   qCInfo(hxStart) << "hlavní okno připraveno";
   return true;
 }
 
 // Steps 2 to 5 of the login: the logs, the certificate store, the main window's connection, the session.
-void THX_F::nastavRelaci() {
+void TSezeniHlavnihoOkna::nastavRelaci() {
   THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   HX_AktualniUzivatelGuid = [] { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserIDGuid : QUuid(); };
   // The list filters select by the registrations of the user's current workplaces.
-  hx::ui::filtr::kontextFiltru().kodyRegistraci = [this] {
-    return CisAktRegistratori ? CisAktRegistratori->Kody : QStringList();
+  hx::ui::filtr::kontextFiltru().kodyRegistraci = [o = o] {
+    return o->CisAktRegistratori ? o->CisAktRegistratori->Kody : QStringList();
   };
-  auto *log = new THX_LOGAPP(this);
+  auto *log = new THX_LOGAPP(o);
   if (log->PripojDB())
     HX_LOGAPP = log;
   else
     delete log;
-  if (PouzeSpravaUzivatelu)
+  if (o->PouzeSpravaUzivatelu)
     prihlaseni()->ZapisPrihlaseniBezZaznamu();
   if (s.VytvorLogySluzeb)
     s.VytvorLogySluzeb();
   if (s.VytvorUzivCert)
     s.VytvorUzivCert();
   // The main window reads on the session's own connection.
-  m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
-  dm.NastavSpojeniRelace(*m_spojeni);
+  o->m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
+  dm.NastavSpojeniRelace(*o->m_spojeni);
   ZahajeniSezeni();
 }
 
-void THX_F::ZahajeniSezeni() {
+void TSezeniHlavnihoOkna::ZahajeniSezeni() {
   THX_F_DM &dm = *HX_F_DM;
-  if (isMaximized())
-    showNormal();
-  UzivatelPrihlasen = true;
-  nastavPanel(StBar_Panel_Uzivatel, QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
+  if (o->isMaximized())
+    o->showNormal();
+  o->UzivatelPrihlasen = true;
+  o->nastavPanel(o->StBar_Panel_Uzivatel, QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
   dm.NactiUParametry();
   // A session without a user row has no settings document of its own.
-  if (!PouzeSpravaUzivatelu)
+  if (!o->PouzeSpravaUzivatelu)
     dm.NactiNastaveni();
   NastavFormatSQL();
   NastavFormatCisel();
@@ -119,33 +107,33 @@ void THX_F::ZahajeniSezeni() {
   hx::session::RegistrOken::instance().aktivuj();
   Vytvor_HX_F_DMOPR();
   if (HX_F_DMOPR)
-    HX_F_DMOPR->zobrazChybu = [this](const QString &titulek, const QString &text) {
-      Zprava(QMessageBox::Critical, titulek, text);
+    HX_F_DMOPR->zobrazChybu = [o = o](const QString &titulek, const QString &text) {
+      o->Zprava(QMessageBox::Critical, titulek, text);
     };
   if (!StartupState().Ladeni)
     if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
         r && r->vytvor)
       r->vytvor();
-  if (!PouzeSpravaUzivatelu)
-    NactiPoziciOkna(this, false);
+  if (!o->PouzeSpravaUzivatelu)
+    NactiPoziciOkna(o, false);
 }
 
-void THX_F::NastaveniSezeni(const QString &pracoviste) {
+void TSezeniHlavnihoOkna::NastaveniSezeni(const QString &pracoviste) {
   THX_F_DM &dm = *HX_F_DM;
   const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   if (s.NactiTiskoveSablony)
     s.NactiTiskoveSablony();
-  NactiVerziDB();
-  VolbaPracoviste(pracoviste);
-  NastavMenuPrihlasen();
-  NastavObdobiZpracovani();
+  o->NactiVerziDB();
+  o->VolbaPracoviste(pracoviste);
+  o->NastavMenuPrihlasen();
+  o->NastavObdobiZpracovani();
   if (s.AktualizujDatoveRozhrani)
     s.AktualizujDatoveRozhrani();
   if (s.KontrolaDatovehoRozhrani)
     s.KontrolaDatovehoRozhrani();
   if (s.KontrolaCertifikatu)
     s.KontrolaCertifikatu();
-  if (PouzeSpravaUzivatelu) {
+  if (o->PouzeSpravaUzivatelu) {
     // The one thing such a session is for.
     if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01"));
         r && r->otevri)
@@ -160,30 +148,30 @@ void THX_F::NastaveniSezeni(const QString &pracoviste) {
     Uvolni_HX_F_AutoCreateForm();
   }
   dm.AktivujIZipKlice();
-  m_sms->SpustSmsKomunikaciPriStartu();
+  o->m_sms->SpustSmsKomunikaciPriStartu();
   if (s.VytvorVZP_B2B)
     s.VytvorVZP_B2B();
 }
 
-bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
+bool TSezeniHlavnihoOkna::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->AutomatickePrihlaseni(userName, password)) {
-    prihlaseniSelhalo(true);
+    o->prihlaseniSelhalo(true);
     return false;
   }
-  prihlaseniSelhalo(false);
-  PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
+  o->prihlaseniSelhalo(false);
+  o->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   if (kontrolaVerze)
-    KontrolaVerzeDB();
-  VytvorCiselniky();
+    o->KontrolaVerzeDB();
+  o->VytvorCiselniky();
   if (!bezNastaveni)
     NastaveniSezeni(pracoviste);
   return true;
 }
 
-void THX_F::ulozZnovuOtevreni() {
+void TSezeniHlavnihoOkna::ulozZnovuOtevreni() {
   THX_F_DM &dm = *HX_F_DM;
   if (dm.SettingsNode.isNull())
     return;
@@ -197,28 +185,28 @@ void THX_F::ulozZnovuOtevreni() {
       seznam.appendChild(dm.XML_Settings.createElement(p.nazev));
 }
 
-bool THX_F::zavriModuloveOkna() {
-  while (!m_mdi->subWindowList().isEmpty()) {
-    QMdiSubWindow *aktivni = m_mdi->activeSubWindow();
+bool TSezeniHlavnihoOkna::zavriModuloveOkna() {
+  while (!o->m_mdi->subWindowList().isEmpty()) {
+    QMdiSubWindow *aktivni = o->m_mdi->activeSubWindow();
     if (!aktivni)
-      aktivni = m_mdi->subWindowList().constLast();
+      aktivni = o->m_mdi->subWindowList().constLast();
     const QPointer<QMdiSubWindow> hlidane(aktivni);
-    m_mdi->setActiveSubWindow(aktivni);
+    o->m_mdi->setActiveSubWindow(aktivni);
     aktivni->show();
     hx::session::zpracujUdalosti();
     if (hlidane)
       hlidane->close();
     hx::session::zpracujUdalosti();
     // A window that refused to close stays the active one.
-    if (hlidane && !m_mdi->subWindowList().isEmpty() && m_mdi->subWindowList().contains(hlidane.data()) &&
-        (m_mdi->activeSubWindow() == hlidane.data() || !m_mdi->activeSubWindow()))
+    if (hlidane && !o->m_mdi->subWindowList().isEmpty() && o->m_mdi->subWindowList().contains(hlidane.data()) &&
+        (o->m_mdi->activeSubWindow() == hlidane.data() || !o->m_mdi->activeSubWindow()))
       return false;
   }
   return true;
 }
 
-bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
-  if (!UzivatelPrihlasen)
+bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
+  if (!o->UzivatelPrihlasen)
     return true;
   THX_F_DM &dm = *HX_F_DM;
   ulozZnovuOtevreni();
@@ -226,31 +214,31 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   if (const auto &f = hx::session::vstupyOken().konecSmsKomunikace)
     f();
   hx::session::zpracujUdalosti();
-  if (!m_mdi->subWindowList().isEmpty())
+  if (!o->m_mdi->subWindowList().isEmpty())
     return false;
   // Nothing is sent or received any more for a user who signs out.
-  m_sms->UkonciSmsKomunikaci();
+  o->m_sms->UkonciSmsKomunikaci();
   if (neodeslane)
     KontrolaNeodeslanychZaznamu();
   dm.DatabaseVersion.clear();
   dm.DatabaseVersionInt = 0;
-  L_VerzeDBNadpis->hide();
-  L_VerzeDB->clear();
-  L_VerzeDB->hide();
+  o->L_VerzeDBNadpis->hide();
+  o->L_VerzeDB->clear();
+  o->L_VerzeDB->hide();
   if (archivace && hx::session::vstupyOken().archivaceDatabaze && dm.IsSQLServerOnLocal() &&
       (dm.IsUserDBBackupOperator(dm.Rec_Akt_Uzivatel.UserName) || dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName)) &&
       HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("SYS03")).a)
     hx::session::vstupyOken().archivaceDatabaze();
-  if (m_spojeni)
-    dm.UkonciSpojeniForm(*m_spojeni);
+  if (o->m_spojeni)
+    dm.UkonciSpojeniForm(*o->m_spojeni);
   Uvolni_HX_F_DMOPR();
   if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
       r && r->uvolni)
     r->uvolni();
-  UvolniCiselniky();
+  o->UvolniCiselniky();
 
   QStringList zbyva;
-  const bool prazdny = !HX_F_Konec || HX_F_Konec->Cekej(CekaniNaUvolneniMs, zbyva);
+  const bool prazdny = !HX_F_Konec || HX_F_Konec->Cekej(o->CekaniNaUvolneniMs, zbyva);
   if (!prazdny) {
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Odhlášení"),
                          QStringLiteral("Při odhlášení zůstala otevřena okna: ") + zbyva.join(QStringLiteral(", ")));
@@ -258,18 +246,19 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
     QStringList titulky;
     for (const QString &nazev : std::as_const(zbyva))
       titulky << hx::session::TitulekOkna(nazev);
-    Zprava(QMessageBox::Warning, QStringLiteral("Ukončení aplikace"),
-           QStringLiteral("Některá okna aplikace se nepodařilo včas uzavřít:\n\n") + titulky.join(QLatin1Char('\n')));
+    o->Zprava(QMessageBox::Warning, QStringLiteral("Ukončení aplikace"),
+              QStringLiteral("Některá okna aplikace se nepodařilo včas uzavřít:\n\n") +
+                  titulky.join(QLatin1Char('\n')));
   }
 
-  if (!PouzeSpravaUzivatelu)
-    UlozPoziciOkna(this, false);
+  if (!o->PouzeSpravaUzivatelu)
+    UlozPoziciOkna(o, false);
   dm.DeaktivujIZipKlice();
-  if (!PouzeSpravaUzivatelu) {
+  if (!o->PouzeSpravaUzivatelu) {
     try {
       dm.UlozNastaveni();
     } catch (const EHX_Databaze &e) {
-      Zprava(QMessageBox::Critical, QStringLiteral("Uložení uživatelských nastavení"), e.zprava());
+      o->Zprava(QMessageBox::Critical, QStringLiteral("Uložení uživatelských nastavení"), e.zprava());
     }
   }
   vycistiRelaci();
@@ -284,20 +273,20 @@ bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   }
   if (s.UvolniUzivCert)
     s.UvolniUzivCert();
-  m_spojeni.reset();
+  o->m_spojeni.reset();
   dm.UkonciSpojeni();
   hx::session::RegistrOken::instance().deaktivuj();
-  UzivatelPrihlasen = false;
-  PouzeSpravaUzivatelu = false;
-  nastavPanel(StBar_Panel_Uzivatel, QStringLiteral("Uživatel: "));
-  nastavPanel(StBar_Panel_Obdobi, QStringLiteral("Období: "));
-  nastavPanel(StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
-  nastavPanel(StBar_Panel_ICP, QStringLiteral("IČP: "));
-  NastavMenuOdhlasen();
+  o->UzivatelPrihlasen = false;
+  o->PouzeSpravaUzivatelu = false;
+  o->nastavPanel(o->StBar_Panel_Uzivatel, QStringLiteral("Uživatel: "));
+  o->nastavPanel(o->StBar_Panel_Obdobi, QStringLiteral("Období: "));
+  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
+  o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: "));
+  o->NastavMenuOdhlasen();
   return true;
 }
 
-void THX_F::vycistiRelaci() {
+void TSezeniHlavnihoOkna::vycistiRelaci() {
   THX_F_DM &dm = *HX_F_DM;
   dm.Rec_Akt_Uzivatel = VratPrazdnyRec_CisUzi();
   dm.Rec_Akt_Pracoviste = TRec_CisPrac{};
@@ -320,7 +309,7 @@ void THX_F::vycistiRelaci() {
   hx::ui::filtr::kontextFiltru().kodyRegistraci = nullptr;
 }
 
-void THX_F::KontrolaNeodeslanychZaznamu() {
+void TSezeniHlavnihoOkna::KontrolaNeodeslanychZaznamu() {
   THX_F_DM &dm = *HX_F_DM;
   if (!dm.Rec_Akt_Uzivatel.elKom && !dm.Rec_Akt_Uzivatel.iZip.iZip)
     return;
@@ -330,18 +319,19 @@ void THX_F::KontrolaNeodeslanychZaznamu() {
                                            "and zdrojDat is null limit 1"),
                             {dm.Rec_Akt_Uzivatel.UserName}, r))
     return;
-  if (Zprava(QMessageBox::Information, QStringLiteral("Odeslání záznamů elektronické komunikace"),
-             QStringLiteral("V přehledu záznamů elektronické komunikace byly nalezeny neodeslané záznamy.\n\nPřejete "
-                            "si je odeslat nyní?"),
-             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+  if (o->Zprava(
+          QMessageBox::Information, QStringLiteral("Odeslání záznamů elektronické komunikace"),
+          QStringLiteral("V přehledu záznamů elektronické komunikace byly nalezeny neodeslané záznamy.\n\nPřejete "
+                         "si je odeslat nyní?"),
+          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
     if (const auto &f = hx::session::vstupyOken().odesliNeodeslane)
       f();
 }
 
-void THX_F::ZmenaHesla() {
+void TSezeniHlavnihoOkna::ZmenaHesla() {
   THX_F_DM &dm = *HX_F_DM;
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
-  if (!okno || !UzivatelPrihlasen)
+  if (!okno || !o->UzivatelPrihlasen)
     return;
   const QString userName = dm.Rec_Akt_Uzivatel.UserName;
   const qint32 loginType = dm.LoginType;
@@ -365,20 +355,20 @@ void THX_F::ZmenaHesla() {
                            hx::session::zakodujUdaj(registry, noveHeslo));
     }
   } catch (const EHX_Databaze &e) {
-    Zprava(QMessageBox::Critical, QStringLiteral("Změna hesla"),
-           QStringLiteral("Heslo se nepodařilo změnit.\n\n") + e.zprava());
+    o->Zprava(QMessageBox::Critical, QStringLiteral("Změna hesla"),
+              QStringLiteral("Heslo se nepodařilo změnit.\n\n") + e.zprava());
   }
   noveHeslo.fill(QLatin1Char(' '));
   dm.UkonciSpojeniForm(zmena);
   dm.UkonciSpojeni();
-  NactiAktNastaveni();
+  o->NactiAktNastaveni();
   PrihlaseniUzivatele();
 }
 
-void THX_F::ZmenaParametru() {
+void TSezeniHlavnihoOkna::ZmenaParametru() {
   if (const auto &f = hx::session::vstupyOken().zmenaParametru)
     f();
-  NastavObdobiZpracovani();
+  o->NastavObdobiZpracovani();
   if (const auto &f = hx::shell::SluzbyShellu().KontrolaDatovehoRozhrani)
     f();
 }

@@ -1,7 +1,9 @@
-// The database structure version: its read at login, the comparison with the program's version and
+// The database structure version at login: its read, the comparison with the program's version and
 // the administrator's upgrade with the archive offer, the sign-out of the session and the re-login.
-#include "app/shell/HX_F.h"
+#include "app/shell/kontrola_verze_db.h"
 
+#include "app/shell/HX_F.h"
+#include "app/shell/akce_hlavniho_okna.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
@@ -26,13 +28,9 @@ QString textVerze(qint64 cislo) {
 
 } // namespace
 
-bool THX_F::ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
-  return ::ExistujeAktualizaceDB(aktualni, pozadovana);
-}
-
-void THX_F::NactiVerziDB() {
+void TKontrolaVerzeDB::NactiVerziDB() {
   THX_F_DM &dm = *HX_F_DM;
-  THX_Spojeni *s = ADO_Spojeni();
+  THX_Spojeni *s = o->ADO_Spojeni();
   if (!s || !s->jePripojeno())
     return;
   dm.TransakceCommitForm(*s);
@@ -48,13 +46,13 @@ void THX_F::NactiVerziDB() {
   dm.DatabaseVersionInt = je ? VerzeNaCislo(r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toLongLong(),
                                             r.value(4).toLongLong())
                              : 0;
-  L_VerzeDB->setText(dm.DatabaseVersion);
-  L_VerzeDBNadpis->show();
-  L_VerzeDB->show();
-  rozmistiInformace();
+  o->L_VerzeDB->setText(dm.DatabaseVersion);
+  o->L_VerzeDBNadpis->show();
+  o->L_VerzeDB->show();
+  o->rozmistiInformace();
 }
 
-void THX_F::KontrolaVerzeDB() {
+void TKontrolaVerzeDB::KontrolaVerzeDB() {
   THX_F_DM &dm = *HX_F_DM;
   const qint64 pozadovana = VerzeNaCislo(QString::fromLatin1(PozadovanaVerzeDB));
   QString text;
@@ -66,11 +64,11 @@ void THX_F::KontrolaVerzeDB() {
   if (aktualni == pozadovana)
     return;
   if (aktualni > pozadovana) {
-    Zprava(QMessageBox::Warning, kTitulekVerze,
-           QStringLiteral("Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
-                          "databázové struktury: ") +
-               textVerze(pozadovana) + QStringLiteral("\nAktuální verze databázové struktury: ") +
-               textVerze(aktualni) + QStringLiteral("\n\nDoporučujeme provést aktualizaci aplikace!"));
+    o->Zprava(QMessageBox::Warning, kTitulekVerze,
+              QStringLiteral("Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
+                             "databázové struktury: ") +
+                  textVerze(pozadovana) + QStringLiteral("\nAktuální verze databázové struktury: ") +
+                  textVerze(aktualni) + QStringLiteral("\n\nDoporučujeme provést aktualizaci aplikace!"));
     return;
   }
   const QString uvod = QStringLiteral("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
@@ -78,18 +76,19 @@ void THX_F::KontrolaVerzeDB() {
                        textVerze(aktualni) + QStringLiteral("\nPožadovaná verze databázové struktury: ") +
                        textVerze(pozadovana) + QStringLiteral("\n\n");
   if (!ExistujeAktualizaceDB(aktualni, pozadovana)) {
-    Zprava(QMessageBox::Warning, kTitulekVerze, uvod + QStringLiteral("Kontaktujte správce aplikace!"));
+    o->Zprava(QMessageBox::Warning, kTitulekVerze, uvod + QStringLiteral("Kontaktujte správce aplikace!"));
     return;
   }
   const QString userName = dm.Rec_Akt_Uzivatel.UserName;
   if (!dm.IsUserSysAdmin(userName)) {
-    Zprava(QMessageBox::Warning, kTitulekVerze,
-           uvod + QStringLiteral("Doporučujeme provést aktualizaci databázové struktury, kterou může provést pouze "
-                                 "administrátor databáze!"));
+    o->Zprava(QMessageBox::Warning, kTitulekVerze,
+              uvod + QStringLiteral("Doporučujeme provést aktualizaci databázové struktury, kterou může provést pouze "
+                                    "administrátor databáze!"));
     return;
   }
-  if (Zprava(QMessageBox::Warning, kTitulekVerze, uvod + QStringLiteral("Přejete si provést aktualizaci databázové struktury?"),
-             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+  if (o->Zprava(QMessageBox::Warning, kTitulekVerze,
+                uvod + QStringLiteral("Přejete si provést aktualizaci databázové struktury?"),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
 
   const QString titulek = QStringLiteral("Aktualizace databázové struktury");
@@ -99,47 +98,49 @@ void THX_F::KontrolaVerzeDB() {
     return;
   }
   const QString titulekArchiv = QStringLiteral("Vytvoření archivu databáze, aktualizace databázové struktury");
-  const QMessageBox::StandardButton archiv =
-      Zprava(QMessageBox::Warning, titulekArchiv,
-             QStringLiteral("Před provedením aktualizace databázové struktury doporučujeme provést vytvoření archivu "
-                            "databáze!\n\nPřejete si spustit proces vytvoření archivu databáze?"),
-             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const QMessageBox::StandardButton archiv = o->Zprava(
+      QMessageBox::Warning, titulekArchiv,
+      QStringLiteral("Před provedením aktualizace databázové struktury doporučujeme provést vytvoření archivu "
+                     "databáze!\n\nPřejete si spustit proces vytvoření archivu databáze?"),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (archiv == QMessageBox::Cancel)
     return;
   if (archiv == QMessageBox::Yes) {
     const auto &f = hx::session::vstupyOken().archivaceDatabaze;
     if ((!f || !f()) &&
-        Zprava(QMessageBox::Warning, titulekArchiv,
-               QStringLiteral("Proces vytvoření archivu databáze nebyl korektně ukončen!\n\nPřejete si přesto "
-                              "pokračovat v aktualizaci databázové struktury?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        o->Zprava(QMessageBox::Warning, titulekArchiv,
+                  QStringLiteral("Proces vytvoření archivu databáze nebyl korektně ukončen!\n\nPřejete si přesto "
+                                 "pokračovat v aktualizaci databázové struktury?"),
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
       return;
   }
-  if (!mdiArea()->subWindowList().isEmpty() &&
-      Zprava(QMessageBox::Warning, titulek,
-             QStringLiteral("Před provedením aktualizace databázové struktury je nezbytné ukončit veškerou činnost v "
-                            "aplikaci!\n\nPřejete si pokračovat v aktualizaci databázové struktury?"),
-             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!o->mdiArea()->subWindowList().isEmpty() &&
+      o->Zprava(
+          QMessageBox::Warning, titulek,
+          QStringLiteral("Před provedením aktualizace databázové struktury je nezbytné ukončit veškerou činnost v "
+                         "aplikaci!\n\nPřejete si pokračovat v aktualizaci databázové struktury?"),
+          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
 
   // The session's login lives in the driver's settings; it is taken from there for the upgrade and
   // the re-login, and dropped afterwards.
   QString password = dm.ADO_Spojeni().password();
   const QString pracoviste = dm.Rec_Akt_Pracoviste.kod;
-  if (!OdhlaseniUzivatele(false, false))
+  if (!o->OdhlaseniUzivatele(false, false))
     return;
   bool nabidnoutObnovu = false;
   bool ok = false;
   if (const auto &f = hx::session::vstupyOken().upgradeDB)
     ok = f(userName, password, nabidnoutObnovu);
-  NactiAktNastaveni();
-  AutomatickePrihlaseniUzivatele(userName, password, pracoviste, false, true);
+  o->NactiAktNastaveni();
+  o->AutomatickePrihlaseniUzivatele(userName, password, pracoviste, false, true);
   password.fill(QLatin1Char(' '));
   if (!ok && nabidnoutObnovu &&
-      Zprava(QMessageBox::Warning, titulek,
-             QStringLiteral("Proces aktualizace databázové struktury nebyl úspěšně dokončen, struktura databáze může "
-                            "být nekonzistentní!\nDoporučujeme provést obnovu databáze z archivu!\n\nPřejete si "
-                            "provést obnovu databáze z archivu?"),
-             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-    Act_ObnovaArchivuExecute();
+      o->Zprava(
+          QMessageBox::Warning, titulek,
+          QStringLiteral("Proces aktualizace databázové struktury nebyl úspěšně dokončen, struktura databáze může "
+                         "být nekonzistentní!\nDoporučujeme provést obnovu databáze z archivu!\n\nPřejete si "
+                         "provést obnovu databáze z archivu?"),
+          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    TAkceHlavnihoOkna(*o).Act_ObnovaArchivuExecute();
 }

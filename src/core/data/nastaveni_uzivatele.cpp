@@ -1,6 +1,8 @@
-// The per-user settings document: one XML document per user in table Settings.
-#include "core/data/HX_U_DM.h"
+// The per-user settings document: one XML document per user in table Settings, and the user's options
+// in its "Parameters" node.
+#include "core/data/nastaveni_uzivatele.h"
 
+#include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 
@@ -19,16 +21,18 @@ QDomElement najdiNeboPridej(QDomDocument &doc, QDomNode rodic, const QString &na
 
 } // namespace
 
-void THX_F_DM::NactiNastaveniDokument(qint32 userId) {
-  XML_Settings = QDomDocument();
+namespace hx::data {
+
+void nactiDokumentNastaveni(const QSqlDatabase &db, qint32 userId, TDokumentNastaveni d) {
+  d.xml = QDomDocument();
   QSqlRecord r;
-  if (hx::data::prvniRadek(ADO_Spojeni(), QStringLiteral("select xmlSettings from Settings where UserID = ? limit 1"),
+  if (hx::data::prvniRadek(db, QStringLiteral("select xmlSettings from Settings where UserID = ? limit 1"),
                            {userId}, r)) {
     QString zprava;
     int radek = 0, sloupec = 0;
     const QString text = r.value(0).toString();
     // The text column holds Unicode; a declaration that still names Windows-1250 is only a label.
-    if (!text.isEmpty() && !XML_Settings.setContent(text, &zprava, &radek, &sloupec))
+    if (!text.isEmpty() && !d.xml.setContent(text, &zprava, &radek, &sloupec))
       throw EHX_Databaze(QStringLiteral("Nastavení uživatele nelze načíst: %1 (řádek %2, sloupec %3)")
                              .arg(zprava)
                              .arg(radek)
@@ -36,36 +40,38 @@ void THX_F_DM::NactiNastaveniDokument(qint32 userId) {
   }
   // The document is kept as Unicode text and declared so; the declaration of an older document that
   // names another encoding is replaced, since the document is written back as Unicode.
-  const QDomProcessingInstruction deklarace = XML_Settings.createProcessingInstruction(
+  const QDomProcessingInstruction deklarace = d.xml.createProcessingInstruction(
       QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\""));
-  if (XML_Settings.firstChild().toProcessingInstruction().target() == QLatin1String("xml"))
-    XML_Settings.replaceChild(deklarace, XML_Settings.firstChild());
+  if (d.xml.firstChild().toProcessingInstruction().target() == QLatin1String("xml"))
+    d.xml.replaceChild(deklarace, d.xml.firstChild());
   else
-    XML_Settings.insertBefore(deklarace, XML_Settings.firstChild());
-  SettingsNode = XML_Settings.documentElement();
-  if (SettingsNode.isNull() || SettingsNode.tagName() != QLatin1String("Settings")) {
-    SettingsNode = XML_Settings.firstChildElement(QStringLiteral("Settings"));
-    if (SettingsNode.isNull()) {
-      SettingsNode = XML_Settings.createElement(QStringLiteral("Settings"));
-      XML_Settings.appendChild(SettingsNode);
+    d.xml.insertBefore(deklarace, d.xml.firstChild());
+  d.settings = d.xml.documentElement();
+  if (d.settings.isNull() || d.settings.tagName() != QLatin1String("Settings")) {
+    d.settings = d.xml.firstChildElement(QStringLiteral("Settings"));
+    if (d.settings.isNull()) {
+      d.settings = d.xml.createElement(QStringLiteral("Settings"));
+      d.xml.appendChild(d.settings);
     }
   }
-  FormsNode = najdiNeboPridej(XML_Settings, SettingsNode, QStringLiteral("Forms"));
-  ParamsNode = najdiNeboPridej(XML_Settings, SettingsNode, QStringLiteral("Parameters"));
+  d.forms = najdiNeboPridej(d.xml, d.settings, QStringLiteral("Forms"));
+  d.params = najdiNeboPridej(d.xml, d.settings, QStringLiteral("Parameters"));
 }
 
-void THX_F_DM::UlozNastaveniDokument(qint32 userId) {
-  const QString text = XML_Settings.toString(1);
-  hx::data::Transakce t(ADO_Spojeni());
+void ulozDokumentNastaveni(const QSqlDatabase &db, qint32 userId, const QDomDocument &xml) {
+  const QString text = xml.toString(1);
+  hx::data::Transakce t(db);
   QSqlRecord r;
-  if (hx::data::prvniRadek(ADO_Spojeni(), QStringLiteral("select UserID from Settings where UserID = ? limit 1 for update"),
+  if (hx::data::prvniRadek(db, QStringLiteral("select UserID from Settings where UserID = ? limit 1 for update"),
                            {userId}, r))
-    hx::data::spust(ADO_Spojeni(), QStringLiteral("update Settings set xmlSettings = ? where UserID = ?"), {text, userId});
+    hx::data::spust(db, QStringLiteral("update Settings set xmlSettings = ? where UserID = ?"), {text, userId});
   else
-    hx::data::spust(ADO_Spojeni(), QStringLiteral("insert into Settings (UserID, xmlSettings) values (?, ?)"),
+    hx::data::spust(db, QStringLiteral("insert into Settings (UserID, xmlSettings) values (?, ?)"),
                     {userId, text});
   t.commit();
 }
+
+} // namespace hx::data
 
 namespace {
 
@@ -165,28 +171,17 @@ void zapisBlokPisma(QDomDocument &doc, QDomElement &params, const QString &nazev
 
 } // namespace
 
-void THX_F_DM::NactiNastaveni() {
-  NactiNastaveniDokument(Rec_Akt_Uzivatel.UserID);
-  if (!UzivatelParametry)
-    return;
-  TUzivatelParametry &u = *UzivatelParametry;
-  const QDomElement p = ParamsNode;
+namespace hx::data {
+
+void nactiParametryUzivatele(const QDomElement &p, TFontRecord vychozi, TUzivatelParametry &u) {
   u.EnterAsTab = cteniBool(p, QStringLiteral("EnterAsTab"), true);
   u.StorageForms = cteniBool(p, QStringLiteral("StorageForms"), true);
   u.StorageGrids = cteniBool(p, QStringLiteral("StorageGrids"), true);
   u.StoragePageControls = cteniBool(p, QStringLiteral("StoragePageControls"), true);
   u.TransakcniZpracovani = cteniBool(p, QStringLiteral("Transakce"), true);
-  TransakcniZpracovani = u.TransakcniZpracovani;
   u.PoradiJmenoPrijmeni = cteniInt(p, QStringLiteral("PoradiPrijmeniJmeno"), 1);
   u.PoradiAdresa = cteniInt(p, QStringLiteral("PoradiAdresa"), 1);
 
-  TFontRecord vychozi;
-  if (vychoziPismoMrizky)
-    vychozi = vychoziPismoMrizky();
-  else {
-    vychozi.Name = QStringLiteral("Tahoma");
-    vychozi.Size = 8;
-  }
   vychozi.Color = -16777208; // the system's window-text colour
   vychozi.Charset = 1;
   u.SpecialGridsFontHeader_Data = vychozi;
@@ -213,33 +208,27 @@ void THX_F_DM::NactiNastaveni() {
   u.EmphasisingObjects = cteniBool(p, QStringLiteral("EmphasisingObjects"), true);
   u.EmphasisingObjectsColor = cteniText(p, QStringLiteral("EmphasisingObjectsColor"), QStringLiteral("clInfoBk"));
   u.IODisk = cteniText(p, QStringLiteral("IODisk"), QStringLiteral("A"));
-  if (poNacteniNastaveni)
-    poNacteniNastaveni(u);
 }
 
-void THX_F_DM::UlozNastaveni() {
-  if (UzivatelParametry) {
-    const TUzivatelParametry &u = *UzivatelParametry;
-    QDomElement &p = ParamsNode;
-    QDomDocument &d = XML_Settings;
-    const auto b = [](bool v) { return v ? kTrue : kFalse; };
-    nastavText(d, p, QStringLiteral("EnterAsTab"), b(u.EnterAsTab));
-    nastavText(d, p, QStringLiteral("StorageForms"), b(u.StorageForms));
-    nastavText(d, p, QStringLiteral("StorageGrids"), b(u.StorageGrids));
-    nastavText(d, p, QStringLiteral("StoragePageControls"), b(u.StoragePageControls));
-    nastavText(d, p, QStringLiteral("Transakce"), b(u.TransakcniZpracovani));
-    zapisBlokPisma(d, p, QStringLiteral("SpecialGridsFont"), u.SpecialGridsFont,
-                   {{QStringLiteral("SpecialGridsFontHeader"), &u.SpecialGridsFontHeader_Data},
-                    {QStringLiteral("SpecialGridsFontData"), &u.SpecialGridsFontData_Data}});
-    nastavText(d, p, QStringLiteral("SpecialGridsRowsColor"), u.SpecialGridsRowsColor);
-    nastavText(d, p, QStringLiteral("SpecialGridsRowsAlternateColor"), u.SpecialGridsRowsAlternateColor);
-    zapisBlokPisma(d, p, QStringLiteral("SpecialTextsFont"), u.SpecialTextsFont,
-                   {{QStringLiteral("SpecialTextsFont"), &u.SpecialTextsFont_Data}});
-    nastavText(d, p, QStringLiteral("EmphasisingObjects"), b(u.EmphasisingObjects));
-    nastavText(d, p, QStringLiteral("EmphasisingObjectsColor"), u.EmphasisingObjectsColor);
-    nastavText(d, p, QStringLiteral("IODisk"), u.IODisk);
-    nastavText(d, p, QStringLiteral("PoradiPrijmeniJmeno"), QString::number(u.PoradiJmenoPrijmeni));
-    nastavText(d, p, QStringLiteral("PoradiAdresa"), QString::number(u.PoradiAdresa));
-  }
-  UlozNastaveniDokument(Rec_Akt_Uzivatel.UserID);
+void zapisParametryUzivatele(QDomDocument &d, QDomElement &p, const TUzivatelParametry &u) {
+  const auto b = [](bool v) { return v ? kTrue : kFalse; };
+  nastavText(d, p, QStringLiteral("EnterAsTab"), b(u.EnterAsTab));
+  nastavText(d, p, QStringLiteral("StorageForms"), b(u.StorageForms));
+  nastavText(d, p, QStringLiteral("StorageGrids"), b(u.StorageGrids));
+  nastavText(d, p, QStringLiteral("StoragePageControls"), b(u.StoragePageControls));
+  nastavText(d, p, QStringLiteral("Transakce"), b(u.TransakcniZpracovani));
+  zapisBlokPisma(d, p, QStringLiteral("SpecialGridsFont"), u.SpecialGridsFont,
+                 {{QStringLiteral("SpecialGridsFontHeader"), &u.SpecialGridsFontHeader_Data},
+                  {QStringLiteral("SpecialGridsFontData"), &u.SpecialGridsFontData_Data}});
+  nastavText(d, p, QStringLiteral("SpecialGridsRowsColor"), u.SpecialGridsRowsColor);
+  nastavText(d, p, QStringLiteral("SpecialGridsRowsAlternateColor"), u.SpecialGridsRowsAlternateColor);
+  zapisBlokPisma(d, p, QStringLiteral("SpecialTextsFont"), u.SpecialTextsFont,
+                 {{QStringLiteral("SpecialTextsFont"), &u.SpecialTextsFont_Data}});
+  nastavText(d, p, QStringLiteral("EmphasisingObjects"), b(u.EmphasisingObjects));
+  nastavText(d, p, QStringLiteral("EmphasisingObjectsColor"), u.EmphasisingObjectsColor);
+  nastavText(d, p, QStringLiteral("IODisk"), u.IODisk);
+  nastavText(d, p, QStringLiteral("PoradiPrijmeniJmeno"), QString::number(u.PoradiJmenoPrijmeni));
+  nastavText(d, p, QStringLiteral("PoradiAdresa"), QString::number(u.PoradiAdresa));
 }
+
+} // namespace hx::data
