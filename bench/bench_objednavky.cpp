@@ -1,6 +1,7 @@
 // The appointment planner built and painted for 3 books × 5 days with 1 500 bookings and a day list of 60 bookings,
 // each beside its statements read bare through libpq (goal: within 2×), and a drag stored and repainted (goal: within
-// 100 ms).
+// 100 ms); the planner's and the day list's ratios again over ten times the bookings (30 books × 5 days, a day of
+// 600), so that the ratio is seen not to grow with them.
 #include "bench_databaze.h"
 #include "bench_main.h"
 
@@ -12,7 +13,6 @@
 #include "desk/flow/planovac.h"
 
 #include <QtCore/QUuid>
-#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
@@ -22,7 +22,11 @@
 namespace {
 
 QList<QUuid> g_knihy;
+// Thirty books of the same week: the planner over ten times the bookings.
+QList<QUuid> g_knihyDeset;
 QUuid g_knihaDne;
+// A day of 600 bookings, one starting every minute: the day list over ten times the bookings.
+QUuid g_knihaDneDeset;
 QDate g_pondeli;
 PGconn *g_pg = nullptr;
 
@@ -33,57 +37,72 @@ void prepare() {
   const QSqlDatabase db = hx::bench::spojeni();
   const QString user = dm.Rec_Akt_Uzivatel.UserName;
   g_pondeli = QDate::currentDate().addDays(8 - QDate::currentDate().dayOfWeek());
-  for (int k = 0; k < 4; ++k) {
+  // A book of the user's, open 07:00–17:00 on working days.
+  const auto zalozKnihu = [&db, &user](const QString &kod) {
     const QUuid id = QUuid::createUuid();
-    const QString kod = QStringLiteral("B%1").arg(k);
     hx::data::spust(db, QStringLiteral("insert into CisObjednaciKnihy (id, kod, nazev) values (?, ?, ?)"), {g(id), kod, kod});
     hx::data::spust(db, QStringLiteral("insert into UsersNastaveni (UserName, typPar, par) values (?, 'OBJKNIHY', ?)"), {user, kod});
-    for (int d = 1; d <= 5; ++d)
-      hx::data::spust(db,
-                      QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, tyden, den, od, \"do\") "
-                                     "values (?, ?, 0, ?, '1899-12-30 07:00', '1899-12-30 17:00')"),
-                      {g(QUuid::createUuid()), g(id), d});
-    (k < 3 ? (void)g_knihy.append(id) : (void)(g_knihaDne = id));
-  }
-  // 100 bookings a book and day, 6 minutes each, from 07:00; the fourth book holds a day of 60.
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral("insert into Objednavky (id, knihaId, pacient, zacatekOsetreni, dobaOsetreni, textOsetreni) values "
-                           "(?, ?, ?, ?, 6, 'kontrola')"));
-  db.driver()->beginTransaction();
-  const auto vloz = [&q](const QUuid &kniha, QDate den, int i) {
-    q.addBindValue(g(QUuid::createUuid()));
-    q.addBindValue(g(kniha));
-    q.addBindValue(QStringLiteral("Pacient %1").arg(i));
-    q.addBindValue(QDateTime(den, QTime(7, 0).addSecs(i * 6 * 60)));
-    q.exec();
+    hx::data::spust(db,
+                    QStringLiteral("insert into CisObjednaciKnihyPracovniDoba (id, objednaciKnihaId, tyden, den, od, \"do\") "
+                                   "select gen_random_uuid(), ?::uuid, 0, d, '1899-12-30 07:00', '1899-12-30 17:00' "
+                                   "from generate_series(1, 5) d"),
+                    {g(id)});
+    return id;
+  };
+  for (int k = 0; k < 3; ++k)
+    g_knihy.append(zalozKnihu(QStringLiteral("B%1").arg(k)));
+  g_knihaDne = zalozKnihu(QStringLiteral("B3"));
+  for (int k = 0; k < 30; ++k)
+    g_knihyDeset.append(zalozKnihu(QStringLiteral("D%1").arg(k, 2, 10, QLatin1Char('0'))));
+  g_knihaDneDeset = zalozKnihu(QStringLiteral("D30"));
+  // 100 bookings a book and day, 6 minutes each, from 07:00; the fourth book holds a day of 60, the last of the
+  // thirty-one a day of 600 (6 minutes each, one a minute).
+  const auto vloz = [&db](const QUuid &kniha, int dnu, int pocet, int odstupMinut) {
+    hx::data::spust(db,
+                    QStringLiteral("insert into Objednavky (id, knihaId, pacient, zacatekOsetreni, dobaOsetreni, textOsetreni) "
+                                   "select gen_random_uuid(), ?::uuid, 'Pacient ' || i, ?::timestamp + d * interval '1 day' + "
+                                   "i * ?::int * interval '1 minute', 6, 'kontrola' from generate_series(0, ?::int - 1) d, "
+                                   "generate_series(0, ?::int - 1) i"),
+                    {g(kniha), QDateTime(g_pondeli, QTime(7, 0)), odstupMinut, dnu, pocet});
   };
   for (const QUuid &k : g_knihy)
-    for (int d = 0; d < 5; ++d)
-      for (int i = 0; i < 100; ++i)
-        vloz(k, g_pondeli.addDays(d), i);
-  for (int i = 0; i < 60; ++i)
-    vloz(g_knihaDne, g_pondeli, i);
-  db.driver()->commitTransaction();
+    vloz(k, 5, 100, 6);
+  vloz(g_knihaDne, 1, 60, 6);
+  for (const QUuid &k : g_knihyDeset)
+    vloz(k, 5, 100, 6);
+  vloz(g_knihaDneDeset, 1, 600, 1);
   hx::bench::analyzuj();
   const QByteArray spojeni = ("host=" + hx::bench::databaze().host() + " dbname=" + hx::bench::databaze().name()).toUtf8();
   g_pg = PQconnectdb(spojeni.constData());
 }
 
-THX_F_DESK0DN *planovac() {
-  static THX_F_DESK0DN *f = [] {
-    auto *p = new THX_F_DESK0DN;
-    p->resize(1366, 700);
-    p->FrameCreate(nullptr);
-    p->ZaskrtniKnihy({QStringLiteral("B0"), QStringLiteral("B1"), QStringLiteral("B2")});
-    p->VyberTyden(g_pondeli);
-    p->show();
-    return p;
-  }();
+THX_F_DESK0DN *novyPlanovac(const QStringList &knihy) {
+  auto *p = new THX_F_DESK0DN;
+  p->resize(1366, 700);
+  p->FrameCreate(nullptr);
+  p->ZaskrtniKnihy(knihy);
+  p->VyberTyden(g_pondeli);
+  p->show();
+  return p;
+}
+
+// The planner of the three books, or of the thirty.
+THX_F_DESK0DN *planovac(bool deset = false) {
+  if (deset) {
+    static THX_F_DESK0DN *f = [] {
+      QStringList kody;
+      for (int k = 0; k < 30; ++k)
+        kody << QStringLiteral("D%1").arg(k, 2, 10, QLatin1Char('0'));
+      return novyPlanovac(kody);
+    }();
+    return f;
+  }
+  static THX_F_DESK0DN *f = novyPlanovac({QStringLiteral("B0"), QStringLiteral("B1"), QStringLiteral("B2")});
   return f;
 }
 
-qsizetype postavPlanovac() {
-  THX_F_DESK0DN *f = planovac();
+qsizetype postavPlanovac(bool deset = false) {
+  THX_F_DESK0DN *f = planovac(deset);
   f->Sestav();
   f->PL_Planner->viewport()->repaint();
   return f->PL_Planner->Polozky().size();
@@ -143,16 +162,23 @@ QList<QDate> tyden() {
 }
 
 // The planner's statements read bare: the bookings of the week and the working hours of its books.
-qsizetype holyPlanovac() {
-  return prectiVse(dotazPracovniDoby(g_knihy)) + prectiVse(dotazObjednavek(g_knihy, tyden()));
+qsizetype holyPlanovac(bool deset = false) {
+  const QList<QUuid> &knihy = deset ? g_knihyDeset : g_knihy;
+  return prectiVse(dotazPracovniDoby(knihy)) + prectiVse(dotazObjednavek(knihy, tyden()));
 }
 
-qsizetype denniSeznam() {
+qsizetype denniSeznam(bool deset = false) {
   static const hx::objednavky::TTabPracovniDoba doba = hx::objednavky::NactiPracovniDobu(hx::bench::spojeni(), g_knihaDne);
-  return hx::objednavky::SestavDen(hx::bench::spojeni(), g_knihaDne, g_pondeli, doba).size();
+  static const hx::objednavky::TTabPracovniDoba dobaDeset =
+      hx::objednavky::NactiPracovniDobu(hx::bench::spojeni(), g_knihaDneDeset);
+  return hx::objednavky::SestavDen(hx::bench::spojeni(), deset ? g_knihaDneDeset : g_knihaDne, g_pondeli,
+                                   deset ? dobaDeset : doba)
+      .size();
 }
 
-qsizetype holyDen() { return prectiVse(dotazObjednavek({g_knihaDne}, {g_pondeli})); }
+qsizetype holyDen(bool deset = false) {
+  return prectiVse(dotazObjednavek({deset ? g_knihaDneDeset : g_knihaDne}, {g_pondeli}));
+}
 
 void BM_PlannerBuild3x5(benchmark::State &state) {
   for (auto _ : state)
@@ -165,11 +191,14 @@ void BM_PlannerBare3x5(benchmark::State &state) {
     benchmark::DoNotOptimize(holyPlanovac());
 }
 
+// The argument is the books of the week: 3 and 30.
 void BM_PlannerRatio(benchmark::State &state) {
+  const bool deset = state.range(0) == 30;
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        15, [] { benchmark::DoNotOptimize(postavPlanovac()); },
-                                        [] { benchmark::DoNotOptimize(holyPlanovac()); }));
+                                        15, [deset] { benchmark::DoNotOptimize(postavPlanovac(deset)); },
+                                        [deset] { benchmark::DoNotOptimize(holyPlanovac(deset)); }));
+  state.counters["polozky"] = double(planovac(deset)->PL_Planner->Polozky().size());
 }
 
 void BM_DayList60(benchmark::State &state) {
@@ -182,11 +211,13 @@ void BM_DayListBare60(benchmark::State &state) {
     benchmark::DoNotOptimize(holyDen());
 }
 
+// The argument is the bookings of the day: 60 and 600.
 void BM_DayListRatio(benchmark::State &state) {
+  const bool deset = state.range(0) == 600;
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        31, [] { benchmark::DoNotOptimize(denniSeznam()); },
-                                        [] { benchmark::DoNotOptimize(holyDen()); }));
+                                        31, [deset] { benchmark::DoNotOptimize(denniSeznam(deset)); },
+                                        [deset] { benchmark::DoNotOptimize(holyDen(deset)); }));
 }
 
 // A drag as the user makes it: the move stored under its lock, the week read again and repainted (goal: 100 ms).
@@ -204,10 +235,10 @@ void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
 
 BENCHMARK(BM_PlannerBuild3x5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerBare3x5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlannerRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlannerRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(3)->Arg(30);
 BENCHMARK(BM_DayList60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayListBare60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DayListRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DayListRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(60)->Arg(600);
 BENCHMARK(BM_PlannerDragStoredAndRepainted)->Unit(benchmark::kMillisecond);
 
 } // namespace

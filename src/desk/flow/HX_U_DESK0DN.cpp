@@ -374,10 +374,16 @@ void THX_F_DESK0DN::vykresliPracovniDobu() {
 void THX_F_DESK0DN::nactiPolozky() {
   MD_Objednavky = NactiObjednavkyPlanovace(ADO_Spojeni.db(), ZaskrtnuteKnihy(), m_dny);
   QList<TPlanovac::Polozka> polozky;
+  polozky.reserve(MD_Objednavky.size());
+  // The bookings come ordered by book and start, so a row mostly falls in the column of the row before it.
+  int sloupec = -1;
   for (const TRadekObjednavky &r : MD_Objednavky) {
     TPlanovac::Polozka p;
     p.klic = r.id.toString(QUuid::WithoutBraces);
-    p.sloupec = ZjistiSloupec(r.knihaId, r.zacatek.date());
+    const QDate den = r.zacatek.date();
+    if (sloupec < 0 || MD_MrizkaKalendar[sloupec].kniha != r.knihaId || MD_MrizkaKalendar[sloupec].den != den)
+      sloupec = ZjistiSloupec(r.knihaId, den);
+    p.sloupec = sloupec;
     if (p.sloupec < 0)
       continue;
     p.od = r.zacatekMinuta();
@@ -386,7 +392,7 @@ void THX_F_DESK0DN::nactiPolozky() {
     p.text = QStringLiteral("<p>") + r.textOsetreni.toHtmlEscaped() + QStringLiteral("</p>");
     if (!r.poznamka.isEmpty())
       p.text += QStringLiteral("<p><u>Poznámka:</u><br><i>") + r.poznamka.toHtmlEscaped() + QStringLiteral("</i></p>");
-    polozky << p;
+    polozky << std::move(p);
   }
   PL_Planner->NastavPolozky(polozky);
 }

@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_Slova.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
@@ -15,6 +16,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <vector>
 
 namespace hx::objednavky {
 
@@ -35,6 +37,7 @@ QDateTime casDne(QDate den, int minuta) { return QDateTime(den, QTime(minuta / 6
 } // namespace
 
 QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, const QList<QUuid> &knihy) {
+  // The planner reads without a transaction of its own: one statement sees one state of the table anyway.
   QHash<QUuid, TTabPracovniDoba> out;
   QStringList otazniky;
   QVariantList hodnoty;
@@ -46,7 +49,6 @@ QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, con
     }
   if (hodnoty.isEmpty())
     return out;
-  hx::data::Transakce t(db);
   QSqlQuery q = hx::data::spust(db,
                                 QStringLiteral("select objednaciKnihaId, id, tyden, den, od, \"do\", datum from "
                                                "CisObjednaciKnihyPracovniDoba where objednaciKnihaId in (") +
@@ -62,12 +64,15 @@ QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, con
     z.datum = q.value(6).toDate();
     out[uuid(q.value(0))] << z;
   }
-  t.commit();
   return out;
 }
 
 TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId) {
-  return NactiPracovniDobuKnih(db, {knihaId}).value(knihaId);
+  // The day list, the month calendar and the free-slot search read a book's hours in a transaction.
+  hx::data::Transakce t(db);
+  TTabPracovniDoba doba = NactiPracovniDobuKnih(db, {knihaId}).value(knihaId);
+  t.commit();
+  return doba;
 }
 
 int TypTydne(const TTabPracovniDoba &tab, QDate den) {
@@ -112,18 +117,36 @@ int MinutovyCas(const QTime &cas) { return cas.isValid() ? cas.hour() * 60 + cas
 int MinutovyCas(const QDateTime &cas) { return MinutovyCas(cas.time()); }
 int KonecObjednavky(int zacatek, int doba) { return ((zacatek + doba) % MinutDne + MinutDne) % MinutDne; }
 
+namespace {
+/// "hh:mm" of a time under a hundred hours, put down at `z`.
+bool napisCas(int minuta, char16_t *z) {
+  if (minuta < 0 || minuta >= 100 * 60)
+    return false;
+  const int h = minuta / 60, m = minuta % 60;
+  z[0] = char16_t(u'0' + h / 10);
+  z[1] = char16_t(u'0' + h % 10);
+  z[2] = u':';
+  z[3] = char16_t(u'0' + m / 10);
+  z[4] = char16_t(u'0' + m % 10);
+  return true;
+}
+} // namespace
+
 QString TextCasu(int minuta) {
   // A week of a planner writes thousands of times: the digits are put down directly, not formatted.
-  if (minuta >= 0 && minuta < 100 * 60) {
-    const int h = minuta / 60, m = minuta % 60;
-    const char16_t znaky[] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
-                              char16_t(u'0' + m % 10)};
+  char16_t znaky[5];
+  if (napisCas(minuta, znaky))
     return QString(reinterpret_cast<const QChar *>(znaky), 5);
-  }
   return QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString TextDoby(int zacatek, int konec) { return TextCasu(zacatek) + QStringLiteral(" - ") + TextCasu(konec); }
+QString TextDoby(int zacatek, int konec) {
+  // One text a booking, made in one piece.
+  char16_t znaky[13] = {0, 0, 0, 0, 0, u' ', u'-', u' '};
+  if (napisCas(zacatek, znaky) && napisCas(konec, znaky + 8))
+    return QString(reinterpret_cast<const QChar *>(znaky), 13);
+  return TextCasu(zacatek) + QStringLiteral(" - ") + TextCasu(konec);
+}
 
 void DoplnVolnyCas(TTabObjednavky &tab, const TTabPracovniDoba &doba, QDate den, int od, int doMinuty) {
   for (const TPracovniDoba &z : PlatnaPracovniDoba(doba, den)) {
@@ -163,19 +186,28 @@ bool PrekryvaSe(int s, int e, int s2, int e2) {
 }
 
 void OznacPrekryvy(TTabObjednavky &tab) {
-  for (TRadekObjednavky &a : tab) {
-    if (a.jeVolnyCas())
+  // Every booking is held against every other: a day of hundreds of them works out each one's minutes once, not
+  // once a pair.
+  const qsizetype n = tab.size();
+  TRadekObjednavky *radky = tab.data();
+  std::vector<int> zacatky(std::size_t(n), 0), konce(std::size_t(n), 0);
+  std::vector<char> volne(std::size_t(n), 0);
+  for (qsizetype i = 0; i < n; ++i) {
+    volne[std::size_t(i)] = radky[i].jeVolnyCas();
+    zacatky[std::size_t(i)] = volne[std::size_t(i)] ? 0 : radky[i].zacatekMinuta();
+    konce[std::size_t(i)] = zacatky[std::size_t(i)] + radky[i].dobaOsetreni;
+  }
+  for (qsizetype i = 0; i < n; ++i) {
+    if (volne[std::size_t(i)])
       continue;
-    const int s = a.zacatekMinuta(), e = s + a.dobaOsetreni;
-    for (const TRadekObjednavky &b : tab) {
-      if (b.jeVolnyCas() || b.id == a.id)
+    TRadekObjednavky &a = radky[i];
+    const int s = zacatky[std::size_t(i)], e = konce[std::size_t(i)];
+    for (qsizetype j = 0; j < n; ++j) {
+      if (volne[std::size_t(j)] || !PrekryvaSe(s, e, zacatky[std::size_t(j)], konce[std::size_t(j)]) || radky[j].id == a.id)
         continue;
-      const int s2 = b.zacatekMinuta(), e2 = s2 + b.dobaOsetreni;
-      if (PrekryvaSe(s, e, s2, e2)) {
-        a.prekryvObjednavek = true;
-        a.chyba = QStringLiteral("!");
-        break;
-      }
+      a.prekryvObjednavek = true;
+      a.chyba = QStringLiteral("!");
+      break;
     }
   }
 }
@@ -342,40 +374,47 @@ struct SloupceRadku {
       objednano, user, podpis, neplatna, mobil, telKar, smsId, smsTel, smsOdeslani, smsStav, smsDoruceni, smsStatus;
 };
 
-/// One booking row of the reads below, its reminder included.
-TRadekObjednavky radekZDotazu(const QSqlQuery &q, const SloupceRadku &c) {
-  const auto t = [&q](int i) { return q.value(i).toString(); };
+/// One booking row of the reads below, its reminder included. A planner week is a thousand rows or more: the cells
+/// are read straight from the server's text, and the book codes, users and signatures that repeat are made once.
+TRadekObjednavky radekZDotazu(const hx::data::BunkyVysledku &b, const SloupceRadku &c, QHash<qint64, QDateTime> &casy) {
+  const auto t = [&b](int i) { return b.cti<QString>(i); };
   TRadekObjednavky r;
-  r.id = uuid(q.value(c.id));
-  r.knihaId = uuid(q.value(c.kniha));
-  r.knihaKod = t(c.kod);
-  r.pacId = q.value(c.pacId).toInt();
-  r.pacient = r.pacId < 1 ? t(c.pacient) : SestavJmeno(t(c.titul), t(c.prijmeni), t(c.jmeno), t(c.titulZa));
-  r.zacatek = q.value(c.zacatek).toDateTime();
-  r.dobaOsetreni = q.value(c.doba).toInt();
+  r.id = b.cti<QUuid>(c.id);
+  r.knihaId = b.cti<QUuid>(c.kniha);
+  r.knihaKod = b.text(c.kod);
+  r.pacId = b.cti<qint32>(c.pacId);
+  r.pacient = r.pacId < 1 ? t(c.pacient) : SestavJmeno(b.text(c.titul), t(c.prijmeni), t(c.jmeno), b.text(c.titulZa));
+  // The books of a week share their times: each start's local time is worked out once.
+  if (const TDateTime zacatek = b.cti<TDateTime>(c.zacatek); !zacatek.isNull()) {
+    auto cas = casy.constFind(zacatek.toMsecs());
+    if (cas == casy.constEnd())
+      cas = casy.insert(zacatek.toMsecs(), zacatek.toDateTime());
+    r.zacatek = *cas;
+  }
+  r.dobaOsetreni = b.cti<qint32>(c.doba);
   r.konec = KonecObjednavky(r.zacatekMinuta(), r.dobaOsetreni);
   r.dobaTxt = TextDoby(r.zacatekMinuta(), r.konec);
-  r.textOsetreni = t(c.text);
-  r.lekar = t(c.lekar);
-  r.zadatel = t(c.zadatel);
+  r.textOsetreni = b.text(c.text);
+  r.lekar = b.text(c.lekar);
+  r.zadatel = b.text(c.zadatel);
   r.telefon = t(c.telefon);
-  r.poznamka = poznamka(q.value(c.poznamka));
-  r.datCasObjednani = TDateTime::fromDateTime(q.value(c.objednano).toDateTime());
-  r.userName = t(c.user);
-  r.podpis = t(c.podpis);
-  r.neplatna = q.value(c.neplatna).toInt() != 0;
+  r.poznamka = QString::fromUtf8(b.cti<QByteArray>(c.poznamka));
+  r.datCasObjednani = b.cti<TDateTime>(c.objednano);
+  r.userName = b.text(c.user);
+  r.podpis = b.text(c.podpis);
+  r.neplatna = b.cti<qint32>(c.neplatna) != 0;
   const QString mobil = t(c.mobil);
   r.karTelefon = mobil.isEmpty() ? t(c.telKar) : mobil;
   // The booking's latest reminder comes with the row: one statement for a whole planner week.
-  const QUuid smsId = uuid(q.value(c.smsId));
+  const QUuid smsId = b.cti<QUuid>(c.smsId);
   if (!smsId.isNull()) {
     TRec_SMSKomunikace sms;
     sms.id = smsId;
     sms.telCislo = t(c.smsTel);
-    sms.odeslani = TDateTime::fromDateTime(q.value(c.smsOdeslani).toDateTime());
-    sms.smsStavDoruceni = q.value(c.smsStav).toInt() != 0;
-    sms.smsDoruceni = TDateTime::fromDateTime(q.value(c.smsDoruceni).toDateTime());
-    sms.smsStatusOdeslani = t(c.smsStatus);
+    sms.odeslani = b.cti<TDateTime>(c.smsOdeslani);
+    sms.smsStavDoruceni = b.cti<qint32>(c.smsStav) != 0;
+    sms.smsDoruceni = b.cti<TDateTime>(c.smsDoruceni);
+    sms.smsStatusOdeslani = b.text(c.smsStatus);
     PrevezmiPripomenuti(r, sms);
   }
   return r;
@@ -394,7 +433,11 @@ const char *const SloupceObjednavek =
 } // namespace
 
 TTabObjednavky NactiObjednavkyDne(const QSqlDatabase &db, const QUuid &knihaId, QDate den) {
-  return NactiObjednavkyPlanovace(db, {knihaId}, {den});
+  // The day list reads its day in a transaction; the planner reads its week without one.
+  hx::data::Transakce t(db);
+  TTabObjednavky radky = NactiObjednavkyPlanovace(db, {knihaId}, {den});
+  t.commit();
+  return radky;
 }
 
 TTabObjednavky SestavDen(const QSqlDatabase &db, const QUuid &knihaId, QDate den, const TTabPracovniDoba &doba) {
@@ -423,7 +466,6 @@ TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUui
   }
   if (pk.isEmpty() || pd.isEmpty())
     return out;
-  hx::data::Transakce t(db);
   QSqlQuery q = hx::data::spust(db,
                                 QString::fromLatin1(SloupceObjednavek) + QLatin1Char('(') + pk.join(QStringLiteral(" or ")) +
                                     QStringLiteral(") and (") + pd.join(QStringLiteral(" or ")) +
@@ -431,9 +473,11 @@ TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUui
                                                    "CisObjednaciKnihy.kod, zacatekOsetreni, dobaOsetreni"),
                                 hodnoty);
   const SloupceRadku sloupce(q.record());
-  while (q.next())
-    out << radekZDotazu(q, sloupce);
-  t.commit();
+  hx::data::BunkyVysledku b(q);
+  out.reserve(b.pocet());
+  QHash<qint64, QDateTime> casy;
+  while (b.dalsi())
+    out << radekZDotazu(b, sloupce, casy);
   return out;
 }
 

@@ -43,7 +43,7 @@ using TTabPracovniDoba = QList<TPracovniDoba>;
 /// The working hours of the book in the order of `tyden`, `den`, `od`, `do`, times cut to the minute; a NULL
 /// `tyden` or `den` reads as 0. Day rows come with their date.
 TTabPracovniDoba NactiPracovniDobu(const QSqlDatabase &db, const QUuid &knihaId);
-/// The same for several books in one statement (the planner's week).
+/// The same for several books in one statement, without a transaction (the planner's week).
 QHash<QUuid, TTabPracovniDoba> NactiPracovniDobuKnih(const QSqlDatabase &db, const QList<QUuid> &knihy);
 
 /// The week type of the date for the book: 0, unless an entry alternates; then 1 for an odd ISO week, 2 for an even one.
@@ -146,7 +146,8 @@ TRec_CisObjednaciKnihy KnihaDleId(const QSqlDatabase &db, const QUuid &id);
 TTabObjednavky NactiObjednavkyDne(const QSqlDatabase &db, const QUuid &knihaId, QDate den);
 /// The day's list as the day list shows it: bookings and free time sorted by start, time texts, both evaluations.
 TTabObjednavky SestavDen(const QSqlDatabase &db, const QUuid &knihaId, QDate den, const TTabPracovniDoba &doba);
-/// The valid bookings of any of the books on any of the days, ordered by book code, start and duration.
+/// The valid bookings of any of the books on any of the days, ordered by book code, start and duration; read without
+/// a transaction, as the planner reads.
 TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUuid> &knihy, const QList<QDate> &dny);
 
 /// The row of the booking into the record; false when there is none.

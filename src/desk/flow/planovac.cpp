@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace hx::objednavky {
 
@@ -68,7 +69,8 @@ void TPlanovac::rozvrhniPruhy() {
   QList<int> poradi(m_polozky.size());
   std::iota(poradi.begin(), poradi.end(), 0);
   std::sort(poradi.begin(), poradi.end(), [this](int a, int b) {
-    const Polozka &x = m_polozky[a], &y = m_polozky[b];
+    // Read through the constant list: a week's thousands of comparisons ask no copy-on-write question.
+    const Polozka &x = std::as_const(m_polozky)[a], &y = std::as_const(m_polozky)[b];
     return std::tie(x.sloupec, x.od, x.doMinuty) < std::tie(y.sloupec, y.od, y.doMinuty);
   });
   // Groups of items that meet one another in a column, each item in the first lane free at its start.

@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
+#include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
@@ -14,6 +15,20 @@
 #include <utility>
 
 namespace {
+
+/// The widths of texts measured for the grids' columns, of the font they were measured in. A grid of another font
+/// starts them anew; so many texts that they would hold memory for nothing start them anew too.
+QHash<QString, int> &zmereneSirky(const QFont &pismo) {
+  static QString klic;
+  static QHash<QString, int> sirky;
+  constexpr qsizetype kNejvicTextu = 100000;
+  // The key names the family, size, weight and style.
+  if (const QString k = pismo.key(); k != klic || sirky.size() > kNejvicTextu) {
+    klic = k;
+    sirky.clear();
+  }
+  return sirky;
+}
 
 /// Days in the Czech short form (5.3.2024, a time after it when one is set) whatever the workstation's
 /// locale; every other value as the toolkit shows it.
@@ -122,7 +137,9 @@ int TVkDBGrid::sizeHintForColumn(int column) const {
   ensurePolished();
   const QFontMetrics metrika(font());
   const QLocale jazyk = locale();
-  QHash<QString, int> zmereno;
+  // A text's width depends on the text and the font alone: one measured in any grid of the same font is not shaped
+  // again, so the dates, codes and numbers that recur from patient to patient are measured once in the run.
+  QHash<QString, int> &zmereno = zmereneSirky(font());
   const auto sirkaTextu = [&](const QVariant &hodnota) {
     const QString text = delegat->displayText(hodnota, jazyk);
     auto it = zmereno.constFind(text);

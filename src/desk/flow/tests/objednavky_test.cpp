@@ -219,6 +219,59 @@ TEST_F(ObjednavkyData, PracovniDobaDenAPripomenuti) {
   EXPECT_EQ(knihy.Kody, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
+TEST_F(ObjednavkyData, TydenPlanovaceNeseKazdouHodnotuRadku) {
+  const QDate po = pristi(1), ut = po.addDays(1);
+  const qint32 pac = pacientSKartou(QStringLiteral("Nováková"), QStringLiteral("Jana"), "850312");
+  const QUuid s = objednavka(knihaA, v(po, "09:00"), 30, pac);
+  const QUuid h = objednavka(knihaB, v(ut, "07:45"), 20);
+  const QUuid zrusena = objednavka(knihaA, v(po, "10:00"), 15);
+  sql(QStringLiteral("update Objednavky set neplatna = 1 where id = ?"), {zrusena.toString(QUuid::WithoutBraces)});
+  const QDateTime objednano(po.addDays(-3), QTime(14, 5, 7, 250));
+  sql(QStringLiteral("insert into Users (UserName, podpis) select 'sestra', 'Jan Sestřička' where not exists (select from "
+                     "Users where UserName = 'sestra')"));
+  sql(QStringLiteral("update Objednavky set lekar = 'MUDr. Šťastný', zadatel = 'Žadatelka', poznamka = "
+                     "convert_to('Přinést výsledky', 'UTF8'), datCasObjednani = ?, UserName = 'sestra' where id = ?"),
+      {objednano, s.toString(QUuid::WithoutBraces)});
+  const QUuid sms = pripomenuti(s, true);
+  const QDateTime dorucena(po.addDays(-1), QTime(8, 30));
+  sql(QStringLiteral("update SMSKomunikace set smsStavDoruceni = 1, smsDoruceni = ? where id = ?"),
+      {dorucena, sms.toString(QUuid::WithoutBraces)});
+
+  const TTabObjednavky t = NactiObjednavkyPlanovace(db(), {knihaA, knihaB}, {po, ut});
+  ASSERT_EQ(t.size(), 2) << "the cancelled booking is left out";
+  const TRadekObjednavky &a = t[0];
+  EXPECT_EQ(a.id, s);
+  EXPECT_EQ(a.knihaId, knihaA);
+  EXPECT_EQ(a.knihaKod, QStringLiteral("A"));
+  EXPECT_EQ(a.pacId, pac);
+  EXPECT_EQ(a.pacient, QStringLiteral("Jana Nováková"));
+  EXPECT_EQ(a.zacatek, v(po, "09:00"));
+  EXPECT_EQ(a.zacatek.timeSpec(), Qt::LocalTime);
+  EXPECT_EQ(a.dobaOsetreni, 30);
+  EXPECT_EQ(a.dobaTxt, QStringLiteral("09:00 - 09:30"));
+  EXPECT_EQ(a.textOsetreni, QStringLiteral("kontrola"));
+  EXPECT_EQ(a.lekar, QStringLiteral("MUDr. Šťastný"));
+  EXPECT_EQ(a.zadatel, QStringLiteral("Žadatelka"));
+  EXPECT_EQ(a.poznamka, QStringLiteral("Přinést výsledky"));
+  EXPECT_EQ(a.datCasObjednani, TDateTime::fromDateTime(objednano)) << "to the millisecond";
+  EXPECT_EQ(a.userName, QStringLiteral("sestra"));
+  EXPECT_EQ(a.podpis, QStringLiteral("Jan Sestřička"));
+  EXPECT_FALSE(a.neplatna);
+  EXPECT_EQ(a.smsId, sms);
+  EXPECT_EQ(a.sms, QStringLiteral("Doručena ") + dorucena.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+  const TRadekObjednavky &b = t[1];
+  EXPECT_EQ(b.id, h);
+  EXPECT_EQ(b.knihaKod, QStringLiteral("B"));
+  EXPECT_EQ(b.pacId, 0);
+  EXPECT_EQ(b.pacient, QStringLiteral("Host Hostovský")) << "a booking without a card keeps its own name";
+  EXPECT_EQ(b.zacatek, v(ut, "07:45"));
+  EXPECT_EQ(b.dobaTxt, QStringLiteral("07:45 - 08:05"));
+  EXPECT_TRUE(b.poznamka.isEmpty());
+  EXPECT_TRUE(b.datCasObjednani.isNull());
+  EXPECT_TRUE(b.smsId.isNull());
+  EXPECT_TRUE(b.sms.isEmpty());
+}
+
 TEST_F(ObjednavkyData, ZruseniVezmeNeodeslanePripomenutiAOdeslaneNecha) {
   const QUuid o1 = objednavka(knihaA, v(pristi(2), "09:00"), 30);
   const QUuid o2 = objednavka(knihaA, v(pristi(2), "10:00"), 30);

@@ -787,6 +787,15 @@ TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
       << "the numbers are as wide as the locale shows them";
   EXPECT_LT(qt.columnWidth(2), QFontMetrics(qt.font()).horizontalAdvance(model.item(200, 2)->text()))
       << "the hidden row's text is left out";
+  // The same texts in a larger font are measured in that font, not taken from the earlier one.
+  for (TVkDBGrid *g : {&qt, &podleTextu}) {
+    QFont vetsi = g->font();
+    vetsi.setPointSize(vetsi.pointSize() > 0 ? vetsi.pointSize() * 2 : 20);
+    g->setFont(vetsi);
+    g->resizeColumnsToContents();
+  }
+  for (int s = 0; s < model.columnCount(); ++s)
+    EXPECT_EQ(podleTextu.columnWidth(s), qt.columnWidth(s)) << "column " << s << " in the larger font";
 }
 
 } // namespace
