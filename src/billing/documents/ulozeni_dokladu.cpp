@@ -34,22 +34,10 @@ QUuid novyGuid() { return QUuid::createUuid(); }
 
 QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
 
-bool cisloVolne(const QSqlDatabase &db, qint16 rok, qint32 dokl) {
-  QSqlRecord r;
-  return dokl > 0 && !hx::data::prvniRadek(db, QStringLiteral("select 1 from PojDoklady where rok = ? and dokl = ?"), {rok, dokl}, r);
-}
-
 /// The number of a new header: the one it has when still free, else the next of the series; the year's lock is
 /// taken first and held until the commit.
 bool prideleneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
-  qint32 dalsi = 0;
-  const bool ok = hx::data::DalsiCisloDokladu(db, rok, rada, dalsi); // takes the lock of the year
-  if (dokl >= rada.hranice_od && dokl <= rada.hranice_do && cisloVolne(db, rok, dokl))
-    return true;
-  if (!ok)
-    return false;
-  dokl = dalsi;
-  return true;
+  return hx::data::PrideleneCisloDokladu(db, rok, rada, dokl);
 }
 
 void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
