@@ -986,6 +986,14 @@ void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList
   spustJednou(db, sql, hodnoty, true);
 }
 
+void odesliOdlozeneZapisy(const QSqlDatabase &db) {
+  if (!maOdlozeneZapisy(db))
+    return;
+  PGconn *c = pgSpojeni(db);
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  provedSOdlozenymi(c, prikazySpojeni(c), nullptr, {}, true, sloupce);
+}
+
 bool maOdlozeneZapisy(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
   const auto it = c ? t_spojeni.find(c) : t_spojeni.end();

@@ -107,6 +107,9 @@ QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariant
 /// and nothing after it runs. Outside a transaction, and for values only the driver writes, it runs at once. A
 /// rollback forgets what is held (`zahodOdlozeneZapisy`).
 void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);
+/// Sends the writes held back on the connection now, for work that reaches the server past this layer (a COPY);
+/// the first that fails is thrown.
+void odesliOdlozeneZapisy(const QSqlDatabase &db);
 /// Whether writes are held back on the connection.
 bool maOdlozeneZapisy(const QSqlDatabase &db);
 /// Forgets the writes held back on the connection, whose transaction is rolled back (to a savepoint or whole).

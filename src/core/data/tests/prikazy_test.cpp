@@ -448,6 +448,16 @@ TEST_F(Prikazy, HeldWritesGoWithTheCommitAndFailAsTheirOwnRunWould) {
   hx::data::spustPozdeji(db(), vloz, {8, QStringLiteral("i")});
   EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
   EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h,8i"));
+  // A copy of rows goes after the writes held before it.
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), QStringLiteral("delete from Odlozene where id = ?"), {8});
+    hx::data::DavkaRadku b(QStringLiteral("Odlozene (id, t)"), 2);
+    b.pridej(db(), {8, QStringLiteral("j")});
+    b.zapis(db());
+    t.commit();
+  }
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h,8j"));
   EXPECT_EQ(jedna(QStringLiteral("select count(*) from pg_prepared_statements")).toInt(),
             hx::data::pocetPripravenychPrikazu(db()));
 }
