@@ -4,6 +4,7 @@
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/cisla_dokladu.h"
+#include "core/data/prikazy.h"
 
 #include <QtCore/QMap>
 #include <QtSql/QSqlRecord>
@@ -16,6 +17,12 @@ namespace {
 
 using hx::data::spust;
 
+// The rows of a save go to the server with its commit (or its next read), in one round trip: workstations saving at
+// once wait on the year's numbering lock only as long as the server takes to write them.
+void zapis(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  hx::data::spustPozdeji(db, sql, hodnoty);
+}
+
 QVariant text(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant datum(TDateTime d) {
   return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime());
@@ -27,27 +34,15 @@ QUuid novyGuid() { return QUuid::createUuid(); }
 
 QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
 
-bool cisloVolne(const QSqlDatabase &db, qint16 rok, qint32 dokl) {
-  QSqlRecord r;
-  return dokl > 0 && !hx::data::prvniRadek(db, QStringLiteral("select 1 from PojDoklady where rok = ? and dokl = ?"), {rok, dokl}, r);
-}
-
 /// The number of a new header: the one it has when still free, else the next of the series; the year's lock is
 /// taken first and held until the commit.
 bool prideleneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
-  qint32 dalsi = 0;
-  const bool ok = hx::data::DalsiCisloDokladu(db, rok, rada, dalsi); // takes the lock of the year
-  if (dokl >= rada.hranice_od && dokl <= rada.hranice_do && cisloVolne(db, rok, dokl))
-    return true;
-  if (!ok)
-    return false;
-  dokl = dalsi;
-  return true;
+  return hx::data::PrideleneCisloDokladu(db, rok, rada, dokl);
 }
 
 void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
   h.id = novyGuid();
-  spust(db,
+  zapis(db,
         QStringLiteral("insert into PojDoklady (id, pacId, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, charDok, "
                        "icp, odb, stred, psymbol, kodpoj, cispojist, kodPojisteni, icpZad, odbZad, stredZad, datZad, minDat, "
                        "maxDat, druhPojisteni) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -58,7 +53,7 @@ void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
 }
 
 void prepisHlavicku(const QSqlDatabase &db, const TRec_PojDoklady &h) {
-  spust(db,
+  zapis(db,
         QStringLiteral("update PojDoklady set pacId = ?, pracoviste = ?, ordinace = ?, rok = ?, mesic = ?, dokl = ?, ldoklpo = ?, "
                        "typdok = ?, charDok = ?, icp = ?, odb = ?, stred = ?, psymbol = ?, kodpoj = ?, cispojist = ?, "
                        "kodPojisteni = ?, icpZad = ?, odbZad = ?, stredZad = ?, datZad = ?, minDat = ?, maxDat = ?, "
@@ -70,11 +65,11 @@ void prepisHlavicku(const QSqlDatabase &db, const TRec_PojDoklady &h) {
 }
 
 void vlozDiagnozu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &dia) {
-  spust(db, QStringLiteral("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (?, ?, ?, ?, ?, ?)"),
+  zapis(db, QStringLiteral("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (?, ?, ?, ?, ?, ?)"),
         {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), dia});
 }
 void vlozNahradu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &nah) {
-  spust(db, QStringLiteral("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (?, ?, ?, ?, ?, ?)"),
+  zapis(db, QStringLiteral("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (?, ?, ?, ?, ?, ?)"),
         {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), nah});
 }
 
@@ -82,17 +77,17 @@ void vlozNahradu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *ty
 /// the drug documents of the group and the header's extension row.
 void smazPodHlavickou(const QSqlDatabase &db, const TRec_PojDoklady &h) {
   const QVariantList rd = {h.rok, h.dokl};
-  spust(db, QStringLiteral("delete from PojNahrady where rok = ? and dokl = ?"), rd);
-  spust(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl = ?"), rd);
-  spust(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl in (select dokl from PojDoklady where rok = ? "
+  zapis(db, QStringLiteral("delete from PojNahrady where rok = ? and dokl = ?"), rd);
+  zapis(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl = ?"), rd);
+  zapis(db, QStringLiteral("delete from PojDiagnozy where rok = ? and dokl in (select dokl from PojDoklady where rok = ? "
                            "and ldoklpo = ? and dokl <> ldoklpo)"),
         {h.rok, h.rok, h.dokl});
   for (const char *t : {"PojVykony05", "PojVykony36", "PojVykony80", "PojVykony"})
-    spust(db, QStringLiteral("delete from %1 where rok = ? and dokl = ?").arg(QLatin1String(t)), rd);
-  spust(db, QStringLiteral("delete from PojLeciva where rok = ? and (ldoklpo = ? or dokl = ?)"), {h.rok, h.dokl, h.dokl});
-  spust(db, QStringLiteral("delete from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo"), rd);
+    zapis(db, QStringLiteral("delete from %1 where rok = ? and dokl = ?").arg(QLatin1String(t)), rd);
+  zapis(db, QStringLiteral("delete from PojLeciva where rok = ? and (ldoklpo = ? or dokl = ?)"), {h.rok, h.dokl, h.dokl});
+  zapis(db, QStringLiteral("delete from PojDoklady where rok = ? and ldoklpo = ? and dokl <> ldoklpo"), rd);
   for (const char *t : {"PojDoklady12", "PojDoklady14", "PojDoklady34", "PojDoklady36"})
-    spust(db, QStringLiteral("delete from %1 where dokId = ?").arg(QLatin1String(t)), {guid(h.id)});
+    zapis(db, QStringLiteral("delete from %1 where dokId = ?").arg(QLatin1String(t)), {guid(h.id)});
 }
 
 void meze(TDateTime d, TDateTime &min, TDateTime &max) {
@@ -105,7 +100,7 @@ void meze(TDateTime d, TDateTime &min, TDateTime &max) {
 }
 
 void vlozVykon(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojVykony &v, bool odb, bool zub) {
-  spust(db,
+  zapis(db,
         QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, kva, zub, pocet, odb, body, bodyCiste, pma) values "
                        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {guid(v.id), h.rok, h.dokl, datum(v.datVyk), v.kod, zub ? text(v.kva) : text({}), zub ? text(v.zub) : text({}),
@@ -113,7 +108,7 @@ void vlozVykon(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojV
 }
 
 void vlozLecivo(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojLeciva &l, bool zub, bool ctrnactka) {
-  spust(db,
+  zapis(db,
         QStringLiteral("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, kva, zub, zvl, mno, cena, vlastniCena, "
                        "konecnaCena, neuctovat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {guid(l.id), h.rok, h.dokl, h.ldoklpo, datum(l.datLec), l.typKod, l.kod, zub ? text(l.kva) : text({}),
@@ -124,7 +119,7 @@ void vlozLecivo(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_Poj
 
 void zneplatni(const QSqlDatabase &db, const char *tabulka, const QUuid &puvId) {
   if (!puvId.isNull())
-    spust(db, QStringLiteral("update %1 set neplatny = 1 where id = ?").arg(QLatin1String(tabulka)), {guid(puvId)});
+    zapis(db, QStringLiteral("update %1 set neplatny = 1 where id = ?").arg(QLatin1String(tabulka)), {guid(puvId)});
 }
 
 /// The typed header of the types with an extension, with its common part from the common header.
@@ -160,6 +155,8 @@ public:
   ~BodUlozeni() {
     if (!m_aktivni)
       return;
+    // What the failed save held back for its commit is not sent at all.
+    hx::data::zahodOdlozeneZapisy(m_db);
     try {
       spust(m_db, QStringLiteral("rollback to savepoint ulozeni_dokladu"));
     } catch (const EHX_Databaze &) {
@@ -193,12 +190,12 @@ void vlozRozsireniHlavicky(const QSqlDatabase &db, const TDokladEditoru &d, cons
       e.zvlPol = c.zvlPol;
     }
     if (t == QLatin1String("12")) {
-      spust(db, QStringLiteral("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (?, ?, ?, ?, ?, ?)"),
+      zapis(db, QStringLiteral("insert into PojDoklady12 (id, dokId, datVyd, rodPris, uhrada, zvlPol) values (?, ?, ?, ?, ?, ?)"),
             {guid(novyGuid()), guid(h.id), datum(e.datVyd), text(e.rodPris.toUpper()), text(e.uhrada), text(e.zvlPol.toUpper())});
     } else {
       const TRec_PojDoklady14 &c = d.hlavicka14;
       const QUuid skupina = novyGuid();
-      spust(db, QStringLiteral("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
+      zapis(db, QStringLiteral("insert into PojDoklady14 (id, dokId, datVyd, rodPris, uhrada, zvlPol, indSkupinaLecId) values "
                                "(?, ?, ?, ?, ?, ?, ?)"),
             {guid(novyGuid()), guid(h.id), datum(c.datVyd), text(c.rodPris.toUpper()), text(c.uhrada),
              text(c.zvlPol.toUpper()), guid(skupina)});
@@ -217,7 +214,7 @@ void vlozRozsireniHlavicky(const QSqlDatabase &db, const TDokladEditoru &d, cons
     }
   } else if (t == QLatin1String("34")) {
     const TRec_PojDoklady34 &e = d.hlavicka34;
-    spust(db,
+    zapis(db,
           QStringLiteral("insert into PojDoklady34 (id, dokId, spz, datTrans, odjezd, prijezd, odkudIdAdr, odkudTypAdr, "
                          "odkudObec, odkudUlice, odkudPsc, kamIdAdr, kamTypAdr, kamObec, kamUlice, kamPsc, doprovod, "
                          "imobilniPacient) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -226,7 +223,7 @@ void vlozRozsireniHlavicky(const QSqlDatabase &db, const TDokladEditoru &d, cons
            text(e.kamIdAdr), text(e.kamTypAdr), text(e.kamObec), text(e.kamUlice), text(e.kamPsc), e.doprovod ? 1 : 0,
            e.imobilniPacient ? 1 : 0});
   } else if (t == QLatin1String("36")) {
-    spust(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
+    zapis(db, QStringLiteral("insert into PojDoklady36 (id, dokId, kodDop) values (?, ?, ?)"),
           {guid(novyGuid()), guid(h.id), text(d.hlavicka36.kodDop)});
   }
 }
@@ -251,19 +248,19 @@ void vlozVykony(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDok
     const TRec_PojVykony &r = vykony.at(i);
     const QSqlRecord &row = radkyVykonu.at(i);
     if (t == QLatin1String("80")) {
-      spust(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
+      zapis(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
             {guid(r.id), h.rok, h.dokl, datum(r.datVyk)});
       const TRec_PojVykony80 e = zRadku<TRec_PojVykony80>(row);
-      spust(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
+      zapis(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
             {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)), text(e.jmeno.left(24))});
     } else {
       vlozVykon(db, h, r, sOdb, t == QLatin1String("01s"));
       if (t == QLatin1String("05")) {
-        spust(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
+        zapis(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
               {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
       } else if (t == QLatin1String("36")) {
         const TRec_PojVykony36 e = zRadku<TRec_PojVykony36>(row);
-        spust(db,
+        zapis(db,
               QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, odkudIdAdr, "
                              "odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, cilObec, cilPsc) "
                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -420,7 +417,7 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
       return v;
     }
     if (p.preuctovaniDokladu)
-      spust(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
+      zapis(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
             {p.puvodni.rok, p.puvodni.ldoklpo});
     if (podZamkem) {
       bod->potvrd();

@@ -387,12 +387,22 @@ void odmitniPrerusenou(const QSqlDatabase &db) {
   throw EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
 }
 
+// The commit, sent with the writes held back for it in one round trip when there are any; a failure is thrown and
+// leaves the transaction to its caller's rollback.
+void potvrdSOdlozenymi(const QSqlDatabase &db) {
+  if (hx::data::maOdlozeneZapisy(db)) {
+    hx::data::spustPrikaz(db, QStringLiteral("commit"), {});
+    return;
+  }
+  if (!QSqlDatabase(db).commit())
+    throw EHX_Databaze::zChyby(db.lastError());
+}
+
 void commit(QSqlDatabase db) {
   odmitniPrerusenou(db);
   if (!db.isOpen() || !vTransakci(db))
     return;
-  if (!db.commit())
-    throw EHX_Databaze::zChyby(db.lastError());
+  potvrdSOdlozenymi(db);
 }
 
 void rollback(QSqlDatabase db) {
@@ -678,10 +688,12 @@ void Transakce::commit() {
     return;
   m_aktivni = false;
   odmitniPrerusenou(m_db);
-  if (!m_db.commit()) {
-    const QSqlError e = m_db.lastError();
+  try {
+    potvrdSOdlozenymi(m_db);
+  } catch (const EHX_Databaze &) {
     m_db.rollback();
-    throw EHX_Databaze::zChyby(e);
+    hx::data::zahodOdlozeneZapisy(m_db);
+    throw;
   }
 }
 

@@ -12,4 +12,9 @@ namespace hx::data {
 /// index of (year, number) stands behind it. False when the series is exhausted.
 bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo);
 
+/// The number of a new header, on the connection's open transaction under the same lock: `dokl` itself when it lies
+/// in the series and no document of the year has it, else the next free number. False, with `dokl` as it was, when
+/// it is taken or outside the series and the series is exhausted.
+bool PrideleneCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl);
+
 } // namespace hx::data

@@ -214,6 +214,8 @@ void DavkaRadku::zapis(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
   if (!c)
     throw EHX_Databaze(QStringLiteral("Spojení s databází není otevřené."));
+  // The copy goes after the writes held back before it, as any statement does.
+  odesliOdlozeneZapisy(db);
   const QByteArray prikaz = m_prikaz.toUtf8();
   PGresult *r = PQexec(c, prikaz.constData());
   const bool otevrena = PQresultStatus(r) == PGRES_COPY_IN;

@@ -45,6 +45,8 @@ bool jePrerusenaTransakce(const QSqlDatabase &db) {
 }
 
 void ukoncenaTransakce(const QSqlDatabase &db) {
+  // Writes held back for the commit go with the transaction that did not commit.
+  zahodOdlozeneZapisy(db);
   const QString nazev = db.connectionName();
   t_vTransakci.remove(nazev);
   if (!t_prerusene.remove(nazev))

@@ -158,8 +158,17 @@ struct Pripraveny {
   quint64 pouzit = 0;
 };
 
+// A write held back to go out with the connection's next statement; it was held only once its values and text were
+// found to convert, so that sending it cannot fail on them.
+struct Odlozeny {
+  QString sql;
+  QVariantList hodnoty;
+};
+
 struct PrikazySpojeni {
   int proces = 0;
+  /// Writes of the open transaction held back, in their order.
+  QList<Odlozeny> odlozene;
   QHash<QString, Pripraveny> prikazy;
   quint64 hodiny = 0;
   /// Statements given up (the least used, or prepared before the structure changed), freed on the server once
@@ -571,6 +580,25 @@ pg_conn *pgSpojeni(const QSqlDatabase &db) {
 
 namespace {
 
+// The first result of the pipeline's next statement; the rest of its results are read and dropped.
+PGresult *jedenVysledek(PGconn *c) {
+  PGresult *r = PQgetResult(c);
+  if (r)
+    while (PGresult *dalsi = PQgetResult(c))
+      PQclear(dalsi);
+  return r;
+}
+
+// Reads the pipeline up to its end.
+void konecProudu(PGconn *c) {
+  while (PGresult *synchronizace = PQgetResult(c)) {
+    const bool konec = PQresultStatus(synchronizace) == PGRES_PIPELINE_SYNC;
+    PQclear(synchronizace);
+    if (konec)
+      break;
+  }
+}
+
 // Prepares a statement and executes it in one round trip: both messages go out in one pipeline. The result
 // is the preparation's error, or the execution's result; `pripraveno` tells whether the server now holds the
 // statement, whatever its execution did.
@@ -589,19 +617,9 @@ PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &t
   PGresult *vysledek = nullptr;
   if (PQsendPrepare(c, nazev.constData(), text.constData(), n, typy) &&
       PQsendQueryPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0) && PQpipelineSync(c)) {
-    priprava = PQgetResult(c);
-    while (PGresult *dalsi = PQgetResult(c))
-      PQclear(dalsi);
-    vysledek = PQgetResult(c);
-    while (PGresult *dalsi = PQgetResult(c))
-      PQclear(dalsi);
-    // The end of the pipeline.
-    while (PGresult *synchronizace = PQgetResult(c)) {
-      const bool konec = PQresultStatus(synchronizace) == PGRES_PIPELINE_SYNC;
-      PQclear(synchronizace);
-      if (konec)
-        break;
-    }
+    priprava = jedenVysledek(c);
+    vysledek = jedenVysledek(c);
+    konecProudu(c);
   }
   PQexitPipelineMode(c);
   if (!priprava || jeChyba(priprava)) {
@@ -623,11 +641,215 @@ void uvolniNeuspesny(PGconn *c, PrikazySpojeni &ps, const QByteArray &nazev) {
     ps.kUvolneni << nazev;
 }
 
+// The key a prepared statement is known by: the program's own text and the types fixed for its values.
+QString klicPrikazu(const QString &sql, const Oid *typy, int n) {
+  QString klic = sql;
+  if (typy)
+    klic.append(QChar(0)).append(QString::fromLatin1(reinterpret_cast<const char *>(typy), qsizetype(sizeof(Oid)) * n));
+  return klic;
+}
+
+// Whether a write can be held back: its values convert and its placeholders number as a prepared statement's.
+bool lzeOdlozit(PGconn *c, const PrikazySpojeni &ps, const QString &sql, const QVariantList &hodnoty) {
+  Parametry p;
+  if (hodnoty.isEmpty() || !p.nastav(hodnoty, c))
+    return false;
+  const int n = int(p.hodnoty.size());
+  const auto it = ps.prikazy.constFind(klicPrikazu(sql, p.maTypy ? p.typy.data() : nullptr, n));
+  if (it != ps.prikazy.cend())
+    return it->pocet == n;
+  QByteArray text;
+  return cislovaneParametry(sql, hodnoty.size(), text);
+}
+
+// One statement of a pipeline and what the server answered to it.
+struct VProudu {
+  QString sql;
+  Parametry p;
+  int n = 0;
+  QString klic;            ///< of the prepared statement; empty for a statement sent unnamed
+  QByteArray nazev;        ///< of the prepared statement
+  QByteArray text;         ///< numbered, for a statement prepared here or sent unnamed
+  bool pripravuje = false; ///< prepared by this pipeline
+  PGresult *priprava = nullptr;
+  PGresult *vysledek = nullptr;
+
+  VProudu() = default;
+  VProudu(const VProudu &) = delete;
+  VProudu &operator=(const VProudu &) = delete;
+  ~VProudu() {
+    PQclear(priprava);
+    PQclear(vysledek);
+  }
+  const Oid *typy() const { return p.maTypy ? p.typy.data() : nullptr; }
+  bool selhal() const { return (pripravuje && jeChyba(priprava)) || jeChyba(vysledek); }
+  const PGresult *chyba() const { return pripravuje && jeChyba(priprava) ? priprava : vysledek; }
+};
+
+// A statement without values goes in a pipeline only when it is one statement, as the pipeline's protocol takes
+// no more: a text with a semicolon anywhere but at its end may hold several and runs apart.
+bool jedinyPrikaz(const QString &sql) {
+  const QString t = sql.trimmed();
+  const qsizetype i = t.indexOf(QLatin1Char(';'));
+  return !t.isEmpty() && (i < 0 || i == t.size() - 1);
+}
+
+// The statement as a member of a pipeline, prepared once per connection as `proved` prepares it; false when it
+// cannot go in one (the driver's values or placeholders).
+bool doProudu(PGconn *c, PrikazySpojeni &ps, const QString &sql, const QVariantList &hodnoty, bool pripravit, VProudu &v) {
+  v.sql = sql;
+  if (hodnoty.isEmpty()) {
+    v.text = sql.toUtf8();
+    return jedinyPrikaz(sql);
+  }
+  if (!v.p.nastav(hodnoty, c))
+    return false;
+  v.n = int(v.p.hodnoty.size());
+  if (!pripravit)
+    return cislovaneParametry(sql, hodnoty.size(), v.text);
+  v.klic = klicPrikazu(sql, v.typy(), v.n);
+  auto it = ps.prikazy.find(v.klic);
+  if (it != ps.prikazy.end()) {
+    if (it->pocet != v.n)
+      return false;
+    v.nazev = it->nazev;
+    it->pouzit = ++ps.hodiny;
+    return true;
+  }
+  if (!cislovaneParametry(sql, hodnoty.size(), v.text))
+    return false;
+  if (ps.prikazy.size() >= kNejvicePrikazu)
+    uvolniNejstarsi(ps);
+  v.nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
+  v.pripravuje = true;
+  // Known at once, so that the same write later in the pipeline runs what this one prepares.
+  it = ps.prikazy.insert(v.klic, Pripraveny{v.nazev, v.n, nullptr, 0});
+  it->pouzit = ++ps.hodiny;
+  return true;
+}
+
+// Every statement sent at once and their results read after the last: one round trip. The server runs them in
+// their order, each with a snapshot of its own taken when it starts, and skips the rest once one fails. A libpq
+// without pipelines runs them one after another, as far as the first that fails.
+void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
+  if (!PQenterPipelineMode(c)) {
+    for (std::size_t i = 0; i < pocet; ++i) {
+      VProudu &v = proud[i];
+      if (v.pripravuje && jeChyba(v.priprava = PQprepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())))
+        return;
+      v.vysledek = v.klic.isEmpty()
+                       ? PQexecParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(), nullptr, nullptr, 0)
+                       : PQexecPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), nullptr, nullptr, 0);
+      if (jeChyba(v.vysledek))
+        return;
+    }
+    return;
+  }
+  std::size_t odeslano = 0;
+  for (; odeslano < pocet; ++odeslano) {
+    VProudu &v = proud[odeslano];
+    const bool ok = v.klic.isEmpty()
+                        ? PQsendQueryParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(), nullptr, nullptr, 0)
+                        : (!v.pripravuje || PQsendPrepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())) &&
+                              PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), nullptr, nullptr, 0);
+    if (!ok)
+      break;
+  }
+  if (PQpipelineSync(c)) {
+    for (std::size_t i = 0; i < odeslano; ++i) {
+      if (proud[i].pripravuje)
+        proud[i].priprava = jedenVysledek(c);
+      proud[i].vysledek = jedenVysledek(c);
+    }
+    konecProudu(c);
+  }
+  PQexitPipelineMode(c);
+}
+
+PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
+                 std::shared_ptr<const SloupceVysledku> &sloupce);
+
+// The writes held back on the connection and then the statement (`sql`, unless null) in one pipeline, when the
+// statement can go in one; else the writes first and the statement after them. The first that fails is thrown, as
+// its own run would throw it, and nothing after it runs.
+PGresult *provedSOdlozenymi(PGconn *c, PrikazySpojeni &ps, const QString *sql, const QVariantList &hodnoty,
+                            bool pripravit, std::shared_ptr<const SloupceVysledku> &sloupce) {
+  const QList<Odlozeny> odlozene = std::move(ps.odlozene);
+  ps.odlozene.clear();
+  std::vector<VProudu> proud(std::size_t(odlozene.size()) + 1);
+  std::size_t pocet = 0;
+  for (const Odlozeny &o : odlozene) {
+    // Each was held only once it was found to go in a pipeline, and the connection's statements only grow in the
+    // meantime.
+    if (!doProudu(c, ps, o.sql, o.hodnoty, true, proud[pocet]))
+      throw EHX_Databaze::zeServeru(QStringLiteral("Příkaz databáze se nepodařilo provést."), QString(), o.sql);
+    ++pocet;
+  }
+  const bool sPrikazem = sql && doProudu(c, ps, *sql, hodnoty, pripravit, proud[pocet]);
+  if (sPrikazem)
+    ++pocet;
+  provedProud(c, proud.data(), pocet);
+
+  std::size_t chyba = 0;
+  while (chyba < pocet && !proud[chyba].selhal())
+    ++chyba;
+  for (std::size_t i = 0; i < pocet; ++i) {
+    VProudu &v = proud[i];
+    if (v.klic.isEmpty())
+      continue;
+    const auto it = ps.prikazy.find(v.klic);
+    const bool nas = it != ps.prikazy.end() && it->nazev == v.nazev;
+    if (i < chyba) {
+      if (nas && !it->sloupce && PQresultStatus(v.vysledek) == PGRES_TUPLES_OK)
+        it->sloupce = popisSloupcu(v.vysledek);
+      continue;
+    }
+    if (v.pripravuje) {
+      // Not kept: its preparation failed or did not run, or its first run failed (see `uvolniNeuspesny`).
+      if (i == chyba && !jeChyba(v.priprava))
+        uvolniNeuspesny(c, ps, v.nazev);
+      if (nas)
+        ps.prikazy.erase(it);
+    } else if (i == chyba && jeZastaraly(v.vysledek)) {
+      // Prepared before the structure changed: prepared anew by the next statement after the transaction.
+      if (qstrcmp(PQresultErrorField(v.vysledek, PG_DIAG_SQLSTATE), "26000") != 0)
+        ps.kUvolneni << v.nazev;
+      if (nas)
+        ps.prikazy.erase(it);
+    }
+  }
+  if (chyba < pocet)
+    throw chybaServeru(c, proud[chyba].chyba(), proud[chyba].sql);
+  if (!sql)
+    return nullptr;
+  if (!sPrikazem)
+    return proved(c, *sql, hodnoty, pripravit, sloupce);
+  VProudu &posledni = proud[pocet - 1];
+  if (!posledni.klic.isEmpty())
+    if (const auto it = ps.prikazy.constFind(posledni.klic); it != ps.prikazy.cend())
+      sloupce = it->sloupce;
+  if (hodnoty.isEmpty() && (sql->contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
+                            sql->contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
+                            sql->contains(QLatin1String("create"), Qt::CaseInsensitive))) {
+    for (const Pripraveny &p : std::as_const(ps.prikazy))
+      ps.kUvolneni << p.nazev;
+    ps.prikazy.clear();
+  }
+  PGresult *r = posledni.vysledek;
+  posledni.vysledek = nullptr;
+  return r;
+}
+
 // Runs a statement on the libpq connection and returns its whole result, or null when the driver has to run
 // it (`ovladacem`). Server errors are thrown.
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
                  std::shared_ptr<const SloupceVysledku> &sloupce) {
   sloupce.reset();
+  if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.odlozene.isEmpty()) {
+    PrikazySpojeni &ps = prikazySpojeni(c);
+    if (!ps.odlozene.isEmpty())
+      return provedSOdlozenymi(c, ps, &sql, hodnoty, pripravit, sloupce);
+  }
   // Statements given up are freed on the server while no transaction is open.
   if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.kUvolneni.isEmpty() &&
                                          PQtransactionStatus(c) == PQTRANS_IDLE) {
@@ -667,9 +889,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
 
   // The statement is known by the program's own text, so a repeated one is neither rewritten nor encoded.
   PrikazySpojeni &ps = prikazySpojeni(c);
-  QString klic = sql;
-  if (typy)
-    klic.append(QChar(0)).append(QString::fromLatin1(reinterpret_cast<const char *>(typy), qsizetype(sizeof(Oid)) * n));
+  const QString klic = klicPrikazu(sql, typy, n);
   for (int pokus = 0;; ++pokus) {
     auto it = ps.prikazy.find(klic);
     if (it != ps.prikazy.end() && it->pocet != n)
@@ -752,6 +972,39 @@ QSqlQuery spustJednou(const QSqlDatabase &db, const QString &sql, const QVariant
 QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
   obnovPreruseneSpojeni(db);
   return spustJednou(db, sql, hodnoty, pripravit);
+}
+
+void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  obnovPreruseneSpojeni(db);
+  PGconn *c = volneSpojeni(db);
+  if (c && PQtransactionStatus(c) == PQTRANS_INTRANS && !jePrerusenaTransakce(db)) {
+    PrikazySpojeni &ps = prikazySpojeni(c);
+    if (lzeOdlozit(c, ps, sql, hodnoty)) {
+      ps.odlozene.append(Odlozeny{sql, hodnoty});
+      return;
+    }
+  }
+  spustJednou(db, sql, hodnoty, true);
+}
+
+void odesliOdlozeneZapisy(const QSqlDatabase &db) {
+  if (!maOdlozeneZapisy(db))
+    return;
+  PGconn *c = pgSpojeni(db);
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  provedSOdlozenymi(c, prikazySpojeni(c), nullptr, {}, true, sloupce);
+}
+
+bool maOdlozeneZapisy(const QSqlDatabase &db) {
+  PGconn *c = pgSpojeni(db);
+  const auto it = c ? t_spojeni.find(c) : t_spojeni.end();
+  return it != t_spojeni.end() && !it->second.odlozene.isEmpty() && it->second.proces == PQbackendPID(c);
+}
+
+void zahodOdlozeneZapisy(const QSqlDatabase &db) {
+  if (PGconn *c = pgSpojeniVzdy(db))
+    if (const auto it = t_spojeni.find(c); it != t_spojeni.end())
+      it->second.odlozene.clear();
 }
 
 namespace {

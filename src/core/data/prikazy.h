@@ -101,6 +101,20 @@ void ukoncenaTransakce(const QSqlDatabase &db);
 /// trip that leaves nothing prepared behind (row locks, which the server refuses often).
 QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit = true);
 
+/// A write whose result nobody reads, run as `spust` runs it; inside a transaction it is held back and sent with
+/// the next statement on the connection, its commit included, all of them in one round trip, so that a save of a
+/// dozen rows waits for the server once. The first held write that fails is thrown by the statement that sent it,
+/// and nothing after it runs. Outside a transaction, and for values only the driver writes, it runs at once. A
+/// rollback forgets what is held (`zahodOdlozeneZapisy`).
+void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);
+/// Sends the writes held back on the connection now, for work that reaches the server past this layer (a COPY);
+/// the first that fails is thrown.
+void odesliOdlozeneZapisy(const QSqlDatabase &db);
+/// Whether writes are held back on the connection.
+bool maOdlozeneZapisy(const QSqlDatabase &db);
+/// Forgets the writes held back on the connection, whose transaction is rolled back (to a savepoint or whole).
+void zahodOdlozeneZapisy(const QSqlDatabase &db);
+
 /// Statements this thread has prepared on the connection and still holds.
 int pocetPripravenychPrikazu(const QSqlDatabase &db);
 /// Forgets the statements prepared on a connection that is about to close.

@@ -1,4 +1,4 @@
-// Saving and loading insurer documents of every type, numbers under concurrent saves, and re-billing.
+// Saving and loading insurer documents of every type, numbers under concurrent and refused saves, and re-billing.
 #include "billing/documents/ulozeni_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 using namespace hx::doklady;
 
@@ -264,6 +266,101 @@ TEST_F(UlozeniSuite, OsmStanicDostaneRuznaCisla) {
   EXPECT_EQ(chyb.load(), 0);
   EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), kStanic * kDokladu);
   EXPECT_EQ(hodnota("select count(distinct dokl) from PojDoklady").toInt(), kStanic * kDokladu);
+}
+
+TEST_F(UlozeniSuite, SoubeznaUlozeniNechajiRaduBezMezerIPoOdmitnutych) {
+  // The server refuses one line code: those saves fail after their numbers were drawn, at their last rows, and
+  // must leave no hole in the series.
+  hx::data::spust(db(), "create function odmitni_radek() returns trigger language plpgsql as $$ begin raise exception "
+                        "'řádek odmítnut'; end $$");
+  hx::data::spust(db(), "create trigger odmitni before insert on PojVykony for each row when (new.kod = '99998') "
+                        "execute function odmitni_radek()");
+  const auto uklid = qScopeGuard([] {
+    hx::data::spust(db(), "drop trigger odmitni on PojVykony");
+    hx::data::spust(db(), "drop function odmitni_radek()");
+  });
+  constexpr int kStanic = 6, kDokladu = 6;
+  std::atomic<int> odmitnuto{0}, chyb{0};
+  std::mutex zamek;
+  QList<qint32> ohlasena; // the numbers the saves gave back to their editors, drug documents included
+  hx::testing::naStanicich(database(), kStanic, [&](QSqlDatabase &spojeni, int s) {
+    TTabulkyEditoru vlastni(nullptr);
+    for (int i = 0; i < kDokladu; ++i) {
+      const bool odmitnout = (s + i) % 3 == 0;
+      TDokladEditoru d;
+      d.hlavicka.typdok = QStringLiteral("01");
+      d.hlavicka.rok = 2026;
+      d.hlavicka.dokl = 1000; // every workstation starts from the number it saw free
+      d.hlavicka.icp = QStringLiteral("12345678");
+      d.hlavicka.dia = QStringLiteral("J06");
+      vlastni.priradTypu(d, d.hlavicka.typdok);
+      d.vykony->vyprazdni();
+      d.leciva->vyprazdni();
+      for (const QString &kod : {QStringLiteral("01021"), odmitnout ? QStringLiteral("99998") : QStringLiteral("09543")}) {
+        QSqlRecord r = d.vykony->prazdnyRadek();
+        r.setValue("id", QUuid::createUuid());
+        r.setValue("datVyk", QDateTime(QDate(2026, 5, 1), QTime()));
+        r.setValue("kod", kod);
+        d.vykony->pridej(r);
+      }
+      // Every second document has two drug documents below it, each numbered within the same save.
+      for (int lek = 0; i % 2 == 1 && lek < 2; ++lek) {
+        QSqlRecord l = d.leciva->prazdnyRadek();
+        l.setValue("id", QUuid::createUuid());
+        l.setValue("dokl", -1 - lek);
+        l.setValue("datLec", QDateTime(QDate(2026, 5, 1), QTime()));
+        l.setValue("typKod", QStringLiteral("1"));
+        l.setValue("kod", QStringLiteral("0000123"));
+        l.setValue("mno", 1.0);
+        d.leciva->pridej(l);
+      }
+      const VysledekUlozeni v = UlozDoklad(spojeni, d, {true}, rada);
+      if (odmitnout) {
+        if (v.chyba == ChybaUlozeni::Databaze && v.zprava.contains(QStringLiteral("řádek odmítnut")) &&
+            d.hlavicka.dokl == 1000 && d.vykony->pocet() == 2)
+          ++odmitnuto;
+        else
+          ++chyb;
+        continue;
+      }
+      if (!v.ok()) {
+        ++chyb;
+        continue;
+      }
+      const std::lock_guard<std::mutex> z(zamek);
+      ohlasena << d.hlavicka.dokl;
+      for (int k = 0; k < d.leciva->pocet(); ++k)
+        ohlasena << d.leciva->radek(k).value("dokl").toInt();
+    }
+    for (TPametovaTabulka *t : vlastni.vsechny())
+      delete t;
+  });
+  EXPECT_EQ(chyb.load(), 0);
+  EXPECT_EQ(odmitnuto.load(), kStanic * kDokladu / 3);
+  const int hlavicek = hodnota("select count(*) from PojDoklady").toInt();
+  EXPECT_EQ(hlavicek, ohlasena.size());
+  EXPECT_EQ(hodnota("select count(distinct dokl) from PojDoklady").toInt(), hlavicek) << "no number twice";
+  EXPECT_EQ(hodnota("select min(dokl) from PojDoklady").toInt(), 1000);
+  EXPECT_EQ(hodnota("select max(dokl) from PojDoklady").toInt(), 1000 + hlavicek - 1) << "no hole in the series";
+  std::sort(ohlasena.begin(), ohlasena.end());
+  QStringList cisla;
+  for (const qint32 c : std::as_const(ohlasena))
+    cisla << QString::number(c);
+  EXPECT_EQ(hodnota("select string_agg(dokl::text, ',' order by dokl) from PojDoklady").toString(), cisla.join(','))
+      << "the editors show the numbers stored";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady h where h.typdok = '01' and (h.ldoklpo <> h.dokl or (select "
+                    "count(*) from PojVykony v where v.rok = h.rok and v.dokl = h.dokl) <> 2 or (select count(*) from "
+                    "PojDiagnozy g where g.rok = h.rok and g.dokl = h.dokl and g.typ = 'H') <> 1)")
+                .toInt(),
+            0)
+      << "every header under its own number with its two lines and its diagnosis";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady h where h.typdok = '03' and ((select count(*) from PojLeciva l where "
+                    "l.rok = h.rok and l.dokl = h.dokl and l.ldoklpo = h.ldoklpo) <> 1 or h.ldoklpo not in (select "
+                    "dokl from PojDoklady where typdok = '01'))")
+                .toInt(),
+            0)
+      << "every drug document with its line, under its main document";
+  EXPECT_EQ(hodnota("select count(*) from PojVykony where kod = '99998'").toInt(), 0);
 }
 
 TEST_F(UlozeniSuite, PreuctovaniDokladuVynechaNeplatneRadkyAZneplatniSkupinu) {

@@ -1,5 +1,6 @@
 // Statements of the data layer: values as the driver reads and writes them, statements prepared once and
-// executed once per call, whole results, a table that changes under a prepared statement.
+// executed once per call, whole results, a table that changes under a prepared statement, writes held back for
+// the commit.
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/davka_radku.h"
@@ -8,6 +9,8 @@
 #include "core/data/records_vzp.h"
 #include "codebook_fixture.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QThread>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -379,6 +383,115 @@ TEST_F(Prikazy, ServerErrorsCarryTheirStateAndTheStatement) {
   EXPECT_THROW(hx::data::spust(db(), QStringLiteral("select 1/0")), EHX_Databaze);
   // The connection goes on after an error.
   EXPECT_EQ(jedna(QStringLiteral("select ?::int"), {3}).toInt(), 3);
+}
+
+TEST_F(Prikazy, HeldWritesGoWithTheCommitAndFailAsTheirOwnRunWould) {
+  hx::data::spust(db(), QStringLiteral("create table Odlozene (id integer primary key, t varchar(20))"));
+  const QString vloz = QStringLiteral("insert into Odlozene (id, t) values (?, ?)");
+  const auto radky = [this] {
+    return jedna(QStringLiteral("select string_agg(id || t, ',' order by id) from Odlozene")).toString();
+  };
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), vloz, {1, QStringLiteral("a")});
+    hx::data::spustPozdeji(db(), vloz, {2, QStringLiteral("b")});
+    EXPECT_TRUE(hx::data::maOdlozeneZapisy(db()));
+    // A read on the connection runs after the writes held before it.
+    EXPECT_EQ(radky(), QStringLiteral("1a,2b"));
+    EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+    hx::data::spustPozdeji(db(), QStringLiteral("update Odlozene set t = ? where id = ?"), {QStringLiteral("c"), 2});
+    hx::data::spustPozdeji(db(), vloz, {3, QStringLiteral("d")});
+    t.commit();
+  }
+  EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d"));
+
+  // The first that fails is thrown by the commit as its own run would throw it; nothing of the transaction stays,
+  // and the statements after it, never prepared, run the next time.
+  const QString jinaTabulka = QStringLiteral("insert into Odlozene (t, id) values (?, ?)");
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), vloz, {4, QStringLiteral("e")});
+    hx::data::spustPozdeji(db(), vloz, {1, QStringLiteral("dvakrát")});
+    hx::data::spustPozdeji(db(), jinaTabulka, {QStringLiteral("f"), 5});
+    try {
+      t.commit();
+      ADD_FAILURE() << "a key twice was stored";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+      EXPECT_EQ(e.prikaz(), vloz);
+    }
+  }
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d"));
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), vloz, {4, QStringLiteral("e")});
+    hx::data::spustPozdeji(db(), jinaTabulka, {QStringLiteral("f"), 5});
+    t.commit();
+  }
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f"));
+
+  // A rollback forgets what was held: the next transaction does not send it.
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), vloz, {6, QStringLiteral("g")});
+  }
+  EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), vloz, {7, QStringLiteral("h")});
+    t.commit();
+  }
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h"));
+
+  // Outside a transaction the write runs at once; every statement prepared is one the server holds.
+  hx::data::spustPozdeji(db(), vloz, {8, QStringLiteral("i")});
+  EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h,8i"));
+  // A copy of rows goes after the writes held before it.
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), QStringLiteral("delete from Odlozene where id = ?"), {8});
+    hx::data::DavkaRadku b(QStringLiteral("Odlozene (id, t)"), 2);
+    b.pridej(db(), {8, QStringLiteral("j")});
+    b.zapis(db());
+    t.commit();
+  }
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h,8j"));
+  EXPECT_EQ(jedna(QStringLiteral("select count(*) from pg_prepared_statements")).toInt(),
+            hx::data::pocetPripravenychPrikazu(db()));
+}
+
+TEST_F(Prikazy, AReadSentWithAHeldLockSeesWhatTheLocksHolderCommitted) {
+  hx::data::spust(db(), QStringLiteral("create table ZamceneCteni (id integer primary key)"));
+  std::atomic<bool> drzi{false}, skoncil{false};
+  std::atomic<int> videno{-1};
+  hx::testing::naStanicich(database(), 2, [&](QSqlDatabase &spojeni, int s) {
+    const QString zamek = QStringLiteral("select pg_advisory_xact_lock(?, ?)");
+    hx::data::Transakce t(spojeni);
+    if (s == 0) {
+      hx::data::spust(spojeni, zamek, {7, 2026});
+      hx::data::spust(spojeni, QStringLiteral("insert into ZamceneCteni values (?)"), {1});
+      drzi = true;
+      // Committed once the other waits on the lock with its read sent behind it.
+      const QString cekajici = QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted");
+      for (;;) {
+        QSqlQuery q = hx::data::spust(spojeni, cekajici);
+        if ((q.next() && q.value(0).toInt() > 0) || skoncil)
+          break;
+      }
+      t.commit();
+      return;
+    }
+    const auto konec = qScopeGuard([&] { skoncil = true; });
+    while (!drzi)
+      QThread::yieldCurrentThread();
+    hx::data::spustPozdeji(spojeni, zamek, {7, 2026});
+    QSqlQuery q = hx::data::spust(spojeni, QStringLiteral("select count(*) from ZamceneCteni"));
+    videno = q.next() ? q.value(0).toInt() : -1;
+    t.commit();
+  });
+  EXPECT_EQ(videno.load(), 1);
 }
 
 TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
