@@ -26,6 +26,10 @@ protected:
   static void sql(const char *prikaz, const QVariantList &hodnoty = {}) {
     hx::data::spust(db(), QString::fromUtf8(prikaz), hodnoty);
   }
+  void TearDown() override {
+    s_nactene.reset();
+    DatabaseSuite::TearDown();
+  }
   void SetUp() override {
     DatabaseSuite::SetUp();
     for (const char *s : {"delete from PojDavky", "delete from PojDoklady", "delete from PojVykony", "delete from PojLeciva",
@@ -119,12 +123,15 @@ protected:
       s.stav = true;
       n.TabSazby << s;
     }
-    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n);
+    s_nactene = std::make_shared<TDokladyBehu>();
+    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n, s_nactene.get());
     SetridDoklady(d, n.typDeleniDavek);
     TSestaveniDavek s(db(), n, dr, {100, 999});
-    EXPECT_TRUE(s.SestavDavky(d, {}));
+    EXPECT_TRUE(s.SestavDavky(d, {}, s_nactene.get()));
     return s.PoleSestavenychDavek;
   }
+  /// The documents and lines the last run read, as the run's window hands them to the export of its batches.
+  inline static std::shared_ptr<TDokladyBehu> s_nactene;
   static TKontextZaznamu kontext() {
     TKontextZaznamu k;
     k.ic = "87654321";
@@ -163,31 +170,37 @@ TEST_F(ZapisDavek, FilesAreByteExactUnderTwoReleasesAndTheirSizesAreTheBatchSize
     const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
     const QList<TRec_PojDavky> davky = vyuctuj(dr);
     ASSERT_EQ(davky.size(), 2);
-    QTemporaryDir cil;
-    THX_F_VYUC04_Nastaveni n;
-    n.ExportovaneDavky = davky;
-    n.CilDavek = cil.path();
-    TZapisDavek z(db(), kontext(), dr);
-    ASSERT_TRUE(z.ExportDavek(n, nullptr));
-    EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
-    EXPECT_EQ(n.CisloExportu, 2);
-    ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 2);
-    EXPECT_NE(z.PoleVyexportovanychSouboru[0], z.PoleVyexportovanychSouboru[1]);
+    // Written from the rows the run read, and from the rows read again.
+    for (const bool predane : {true, false}) {
+      SCOPED_TRACE(predane ? "the run's rows" : "read again");
+      QTemporaryDir cil;
+      THX_F_VYUC04_Nastaveni n;
+      n.ExportovaneDavky = davky;
+      n.CilDavek = cil.path();
+      if (predane)
+        n.NacteneDoklady = s_nactene;
+      TZapisDavek z(db(), kontext(), dr);
+      ASSERT_TRUE(z.ExportDavek(n, nullptr));
+      EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
+      EXPECT_EQ(n.CisloExportu, 2);
+      ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 2);
+      EXPECT_NE(z.PoleVyexportovanychSouboru[0], z.PoleVyexportovanychSouboru[1]);
 
-    QFile f1(QDir(cil.path()).filePath("KDAVKA.111")), f2(QDir(cil.path()).filePath("KDAVKA.211"));
-    ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
-    const auto [a, b] = ocekavane(nove);
-    const QByteArray s1 = f1.readAll(), s2 = f2.readAll();
-    EXPECT_EQ(s1, a) << "release " << int(dr);
-    EXPECT_EQ(s2, b) << "release " << int(dr);
-    EXPECT_EQ(s1.size(), davky[0].deldav) << "the run counts what the writer writes";
-    EXPECT_EQ(s2.size(), davky[1].deldav);
+      QFile f1(QDir(cil.path()).filePath("KDAVKA.111")), f2(QDir(cil.path()).filePath("KDAVKA.211"));
+      ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
+      ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+      const auto [a, b] = ocekavane(nove);
+      const QByteArray s1 = f1.readAll(), s2 = f2.readAll();
+      EXPECT_EQ(s1, a) << "release " << int(dr);
+      EXPECT_EQ(s2, b) << "release " << int(dr);
+      EXPECT_EQ(s1.size(), davky[0].deldav) << "the run counts what the writer writes";
+      EXPECT_EQ(s2.size(), davky[1].deldav);
 
-    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from PojDavky where soubor is null"));
-    q.next();
-    EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
-    EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
+      QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from PojDavky where soubor is null"));
+      q.next();
+      EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
+      EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
+    }
   }
 }
 
@@ -246,6 +259,8 @@ TEST_F(ZapisDavek, AnInsurersBatchesOfTwoYearsKeepTheirOwnDocumentsInOneFile) {
   THX_F_VYUC04_Nastaveni n;
   n.ExportovaneDavky = {davky[0], starsi};
   n.TypVystupuSouboru = VystupSouboruStream;
+  // The run handed its own year's rows: the other year's batch is read.
+  n.NacteneDoklady = s_nactene;
   QBuffer stream;
   stream.open(QIODevice::WriteOnly);
   TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
@@ -297,16 +312,20 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
     sql("delete from PojDavky");
     const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"});
     ASSERT_EQ(davky.size(), 4);
-    for (const TRec_PojDavky &b : davky) {
-      THX_F_VYUC04_Nastaveni e;
-      e.ExportovaneDavky = {b};
-      e.TypVystupuSouboru = VystupSouboruStream;
-      QBuffer stream;
-      stream.open(QIODevice::WriteOnly);
-      TZapisDavek z(db(), kontext(), dr);
-      ASSERT_TRUE(z.ExportDavek(e, &stream));
-      EXPECT_EQ(stream.data().size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
-    }
+    for (const TRec_PojDavky &b : davky)
+      for (const bool predane : {true, false}) {
+        THX_F_VYUC04_Nastaveni e;
+        e.ExportovaneDavky = {b};
+        e.TypVystupuSouboru = VystupSouboruStream;
+        if (predane)
+          e.NacteneDoklady = s_nactene;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        TZapisDavek z(db(), kontext(), dr);
+        ASSERT_TRUE(z.ExportDavek(e, &stream));
+        EXPECT_EQ(stream.data().size(), b.deldav)
+            << "batch type " << b.typ.toStdString() << ", release " << int(dr) << (predane ? ", the run's rows" : "");
+      }
   }
 }
 
