@@ -622,8 +622,8 @@ void THX_F_VYUC02::ProvedVyuctovani() {
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
   try {
     L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
-    // The run's documents and lines are read once: the files of its batches are written from them.
-    const auto nactene = std::make_shared<TDokladyBehu>();
+    // A run that writes its files reads its documents and lines once: the files are written from them.
+    const auto nactene = Nastaveni.automatickyExportovat ? std::make_shared<TDokladyBehu>() : nullptr;
     HX_F_VYUC04_Nastaveni.NacteneDoklady = nactene;
     QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni, nactene.get());
     L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));

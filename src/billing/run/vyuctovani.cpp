@@ -408,7 +408,7 @@ const struct {
 /// tables whose rows the run read for its files summed from them, the others by one query per table; a table no
 /// document of the year needs is not read.
 QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<TRec_MD_Doklad> &doklady,
-                                          const TDokladyBehu &nactene) {
+                                          const TDokladyBehu *nactene) {
   QList<qint32> cisla[PocetTabulekSouctu];
   for (const TRec_MD_Doklad &d : doklady)
     if (d.rok == rok)
@@ -422,11 +422,11 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
   QHash<qint32, TSouhrnDokladu> s;
   s.reserve(doklady.size());
   for (const TTabulkaSouctu t : {SVykony, SLeciva, SDiagnozy}) {
-    if (cisla[t].isEmpty())
+    if (!nactene || cisla[t].isEmpty())
       continue;
     bool nacteno = true;
     for (const qint32 dokl : std::as_const(cisla[t])) {
-      const TDokladyBehu::TSoucty r = nactene.soucty(rok, dokl);
+      const TDokladyBehu::TSoucty r = nactene->soucty(rok, dokl);
       nacteno = t == SVykony ? r.vykony : t == SLeciva ? r.leciva : r.diagnozy;
       if (!nacteno)
         break;
@@ -697,13 +697,8 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
   PoleDavekProExport.clear();
   if (doklady.isEmpty())
     return true;
-  std::unique_ptr<TDokladyBehu> vlastni;
-  if (!nactene) {
-    vlastni = std::make_unique<TDokladyBehu>();
-    nactene = vlastni.get();
-  }
   m_nactene = nactene;
-  // A run stopped by a step or an error leaves no pointer to rows it may have owned.
+  // The caller's rows are not kept past the run.
   const struct Uvolni {
     TDokladyBehu *&p;
     ~Uvolni() { p = nullptr; }
@@ -736,13 +731,17 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
       }
       if (d.rok != rokSouhrnu) {
         rokSouhrnu = d.rok;
-        QList<qint32> cisla;
-        cisla.reserve(doklady.size());
-        for (const TRec_MD_Doklad &x : doklady)
-          if (x.rok == d.rok)
-            cisla << x.dokl;
-        nactene->nactiRok(m_db, d.rok, cisla);
-        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, doklady, *nactene);
+        // Rows that go to the files are read whole, and the sizes summed from them; without the files only the
+        // sums are read.
+        if (nactene) {
+          QList<qint32> cisla;
+          cisla.reserve(doklady.size());
+          for (const TRec_MD_Doklad &x : doklady)
+            if (x.rok == d.rok)
+              cisla << x.dokl;
+          nactene->nactiRok(m_db, d.rok, cisla);
+        }
+        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, doklady, nactene);
         m_prispevky.clear();
         m_prispevky.reserve(doklady.size());
         for (const TRec_MD_Doklad &x : doklady)

@@ -170,8 +170,9 @@ public:
   static constexpr qint32 MaxPocetDokladu = 990;
 
   /// Walks the documents; false when a step stopped the run. Database errors are thrown after the open
-  /// batch was rolled back. The documents' rows and lines are read into `nactene` (what `NactiDoklady` kept there
-  /// is not read again) and each stored batch is noted there, for the export of the run's batches.
+  /// batch was rolled back. With `nactene`, for a run that writes its batch files, the documents' rows and lines
+  /// are read into it whole (what `NactiDoklady` kept there is not read again), the sizes summed from them, and
+  /// each stored batch noted there; without it, only the line sums are read.
   bool SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky,
                    TDokladyBehu *nactene = nullptr);
   /// True when the document continues the open batch.

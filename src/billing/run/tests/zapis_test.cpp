@@ -107,7 +107,9 @@ protected:
         "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
   }
 
-  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"}) {
+  /// A run over the month; with `predane`, as a run that writes its files: its rows kept in `s_nactene`.
+  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"},
+                                      bool predane = true) {
     THX_F_VYUC01_Nastaveni n;
     n.rok = 2024;
     n.dokladyPoj = typy;
@@ -123,7 +125,7 @@ protected:
       s.stav = true;
       n.TabSazby << s;
     }
-    s_nactene = std::make_shared<TDokladyBehu>();
+    s_nactene = predane ? std::make_shared<TDokladyBehu>() : nullptr;
     QList<TRec_MD_Doklad> d = NactiDoklady(db(), n, s_nactene.get());
     SetridDoklady(d, n.typDeleniDavek);
     TSestaveniDavek s(db(), n, dr, {100, 999});
@@ -165,20 +167,20 @@ protected:
 };
 
 TEST_F(ZapisDavek, FilesAreByteExactUnderTwoReleasesAndTheirSizesAreTheBatchSizes) {
-  for (bool nove : {false, true}) {
-    SetUp();
-    const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
-    const QList<TRec_PojDavky> davky = vyuctuj(dr);
-    ASSERT_EQ(davky.size(), 2);
-    // Written from the rows the run read, and from the rows read again.
+  for (bool nove : {false, true})
+    // Sized and written from the rows the run read, and sized from the line sums and written from the rows read
+    // again.
     for (const bool predane : {true, false}) {
       SCOPED_TRACE(predane ? "the run's rows" : "read again");
+      SetUp();
+      const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
+      const QList<TRec_PojDavky> davky = vyuctuj(dr, {"01", "03", "80"}, predane);
+      ASSERT_EQ(davky.size(), 2);
       QTemporaryDir cil;
       THX_F_VYUC04_Nastaveni n;
       n.ExportovaneDavky = davky;
       n.CilDavek = cil.path();
-      if (predane)
-        n.NacteneDoklady = s_nactene;
+      n.NacteneDoklady = s_nactene;
       TZapisDavek z(db(), kontext(), dr);
       ASSERT_TRUE(z.ExportDavek(n, nullptr));
       EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
@@ -201,7 +203,6 @@ TEST_F(ZapisDavek, FilesAreByteExactUnderTwoReleasesAndTheirSizesAreTheBatchSize
       EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
       EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
     }
-  }
 }
 
 TEST_F(ZapisDavek, AStreamTakesEveryFileInOrderAndAnExistingFileIsAsked) {
@@ -307,18 +308,17 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
   sql("delete from PojVykony36");
   vlozPomuckyAPrepravy();
 
-  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
-    sql("update PojDoklady set davka = null, porDav = null");
-    sql("delete from PojDavky");
-    const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"});
-    ASSERT_EQ(davky.size(), 4);
-    for (const TRec_PojDavky &b : davky)
-      for (const bool predane : {true, false}) {
+  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025})
+    for (const bool predane : {true, false}) {
+      sql("update PojDoklady set davka = null, porDav = null");
+      sql("delete from PojDavky");
+      const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"}, predane);
+      ASSERT_EQ(davky.size(), 4);
+      for (const TRec_PojDavky &b : davky) {
         THX_F_VYUC04_Nastaveni e;
         e.ExportovaneDavky = {b};
         e.TypVystupuSouboru = VystupSouboruStream;
-        if (predane)
-          e.NacteneDoklady = s_nactene;
+        e.NacteneDoklady = s_nactene;
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
         TZapisDavek z(db(), kontext(), dr);
@@ -326,7 +326,7 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
         EXPECT_EQ(stream.data().size(), b.deldav)
             << "batch type " << b.typ.toStdString() << ", release " << int(dr) << (predane ? ", the run's rows" : "");
       }
-  }
+    }
 }
 
 namespace {
