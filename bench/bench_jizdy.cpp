@@ -1,8 +1,8 @@
 // The trip documents of 200 travel logs of 40 journeys each (one insurer, tariff pricing) beside a bare COPY of the
 // same rows the build leaves (documents, their type-36 rows, lines and trip lines, every column) and the logs'
-// stamps in one transaction; and the accounting export of 2 000 invoices of two cost centres each beside bare
-// runs of the same statements (invoices, batches, their lines by centre and by centre and symbol, payers) and a
-// write of the same bytes.
+// stamps in one transaction; and the accounting export of 2 000 and of 20 000 invoices of two cost centres each
+// beside bare runs of the same statements (invoices, batches, their lines by centre and by centre and symbol,
+// payers) and a write of the same bytes.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "economics/doklady_cest.h"
@@ -20,7 +20,12 @@ namespace {
 constexpr int kVykazu = 200;
 
 QByteArray g_doklady, g_doklady36, g_vykony, g_vykony36;
-QByteArray g_export;
+/// The invoices of one month for the accounting export; the ten times larger month shows the ratio not growing.
+struct TVelikostExportu {
+  int faktur, mesic, od; ///< invoices, their month, the first batch and invoice number less one
+};
+constexpr TVelikostExportu kVelikosti[] = {{2000, 12, 0}, {20000, 11, 10000}};
+QByteArray g_export[std::size(kVelikosti)];
 QTemporaryDir *g_slozka = nullptr;
 
 THX_F_JIZDY04_Nastaveni kveten() {
@@ -50,16 +55,31 @@ void priprava() {
       "md5('v' || v)::uuid, timestamp '2025-05-01' + (j % 28) * interval '1 day', timestamp '2025-05-01' + (j % 28) * "
       "interval '1 day', j, 0, '7103150005', '111', 'Dlouhá 5', 'Praha', '11000', 'Krátká ' || j, 'Říčany', '25101', 12, "
       "(j % 5 = 0)::int, 0, 0 from generate_series(1, 200) v, generate_series(1, 40) j");
-  // The month's invoices for the export: each over a batch of two centres.
-  sql("insert into PojDavky (rok, davka, body, katb, pma, zum, pau, sazbod, fakRok, fakCisFak) select 2025, n, 600, 0, 0, "
-      "0, 0, 1, 2025, 2025000 + n from generate_series(1, 2000) n");
-  sql("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj, poskytIcz, datVys, datDan, datSpl, celkem, "
-      "celkemKUhrade) select gen_random_uuid(), 1, 2025, 12, 2025000 + n, '111', '', '2025-12-10', '2025-12-10', "
-      "'2025-12-24', 600, 600 from generate_series(1, 2000) n");
-  sql("insert into PojDoklady (id, rok, dokl, stred, davka, typdok) select gen_random_uuid(), 2025, 100000 + n * 2 + s, "
-      "case s when 0 then 'S1' else 'S2' end, n, '01' from generate_series(1, 2000) n, generate_series(0, 1) s");
-  sql("insert into PojVykony (id, rok, dokl, kod, body, pma, datVyk) select gen_random_uuid(), 2025, 100000 + n * 2 + s, "
-      "'01021', 300, 0, '2025-12-01' from generate_series(1, 2000) n, generate_series(0, 1) s");
+  // The invoices for the export, each over a batch of two centres: 2 000 of December and 20 000 of November.
+  for (const TVelikostExportu &v : kVelikosti) {
+    const QString m = QString::number(v.mesic), p = QString::number(v.faktur), o = QString::number(v.od);
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into PojDavky (rok, davka, body, katb, pma, zum, pau, sazbod, fakRok, fakCisFak) "
+                                   "select 2025, %2 + n, 600, 0, 0, 0, 0, 1, 2025, 2025000 + %2 + n from "
+                                   "generate_series(1, %1) n")
+                        .arg(p, o));
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into Faktury (id, typFak, rok, mesic, cisFak, platceKodPoj, poskytIcz, datVys, "
+                                   "datDan, datSpl, celkem, celkemKUhrade) select gen_random_uuid(), 1, 2025, %1, 2025000 + "
+                                   "%3 + n, '111', '', '2025-%1-10', '2025-%1-10', '2025-%1-24', 600, 600 from "
+                                   "generate_series(1, %2) n")
+                        .arg(m, p, o));
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into PojDoklady (id, rok, dokl, stred, davka, typdok) select gen_random_uuid(), "
+                                   "2025, 100000 + (%2 + n) * 2 + s, case s when 0 then 'S1' else 'S2' end, %2 + n, '01' "
+                                   "from generate_series(1, %1) n, generate_series(0, 1) s")
+                        .arg(p, o));
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into PojVykony (id, rok, dokl, kod, body, pma, datVyk) select gen_random_uuid(), "
+                                   "2025, 100000 + (%3 + n) * 2 + s, '01021', 300, 0, '2025-%1-01' from "
+                                   "generate_series(1, %2) n, generate_series(0, 1) s")
+                        .arg(m, p, o));
+  }
   g_slozka = new QTemporaryDir;
 }
 
@@ -104,11 +124,13 @@ void pripravRadky() {
   g_vykony = hx::bench::vykopirujRadky("copy (select * from PojVykony where dokl < 100000) to stdout");
   g_vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
   uklidCest();
-  THX_F_MAGMA02_Nastaveni p;
-  p.rok = 2025;
-  p.mesic = 12;
-  hx::tisk::TPametovyDataset f;
-  g_export = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, nastaveniMagma(), f).soubor;
+  for (size_t i = 0; i < std::size(kVelikosti); ++i) {
+    THX_F_MAGMA02_Nastaveni p;
+    p.rok = 2025;
+    p.mesic = qint16(kVelikosti[i].mesic);
+    hx::tisk::TPametovyDataset f;
+    g_export[i] = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, nastaveniMagma(), f).soubor;
+  }
   hx::bench::analyzuj();
 }
 
@@ -119,40 +141,46 @@ void BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows(benchmark::State &state) {
 }
 BENCHMARK(BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void cti(benchmark::State &state, const char *s) {
-  PGresult *r = PQexec(hx::bench::pg(), s);
+void cti(benchmark::State &state, const QByteArray &s) {
+  PGresult *r = PQexec(hx::bench::pg(), s.constData());
   if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
     state.SkipWithError(PQresultErrorMessage(r));
   PQclear(r);
 }
 
-// What the export reads, as plain statements.
+// What the export reads, as plain statements; %1 is the month.
 const char *const kCteniMagma[] = {
     "begin transaction read only",
     "select fak.rok, fak.cisFak, fak.typFak, fak.poskytIcz, fak.platceKodPoj, fak.poskytPoznamka, fak.vydFond, fak.datVys, "
-    "fak.datDan, fak.datSpl, fak.celkem, fak.celkemKUhrade from Faktury as fak where fak.rok = 2025 and fak.mesic = 12 "
+    "fak.datDan, fak.datSpl, fak.celkem, fak.celkemKUhrade from Faktury as fak where fak.rok = 2025 and fak.mesic = %1 "
     "order by fak.cisFak",
     "select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from PojDavky as dav "
     "where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and "
-    "fak.mesic = 12)",
+    "fak.mesic = %1)",
     "select dav.fakRok, dav.fakCisFak, rad.dok_stred, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), sum(rad.rad_pma), "
     "sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = "
     "rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = "
-    "2025 and fak.mesic = 12) group by 1, 2, 3 order by 1, 2, 3",
+    "2025 and fak.mesic = %1) group by 1, 2, 3 order by 1, 2, 3",
     "select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), "
     "sum(rad.rad_pma), sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and "
     "dav.davka = rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where "
-    "fak.rok = 2025 and fak.mesic = 12) group by 1, 2, 3, 4 order by 1, 2, 3, 4",
+    "fak.rok = 2025 and fak.mesic = %1) group by 1, 2, 3, 4 order by 1, 2, 3, 4",
     "select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, ZumVPlneVysi from "
-    "CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where fak.rok = 2025 and fak.mesic = 12)",
+    "CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where fak.rok = 2025 and fak.mesic = %1)",
     "commit"};
 
-void BM_AccountingExportOf2000InvoicesBesideReadAndWrite(benchmark::State &state) {
+void BM_AccountingExportBesideReadAndWrite(benchmark::State &state) {
+  size_t velikost = 0;
+  while (kVelikosti[velikost].faktur != state.range(0))
+    ++velikost;
   const hx::ekonomika::TNastaveniMagma n = nastaveniMagma();
   const QString soubor = g_slozka->filePath(QStringLiteral("uct.txt"));
   THX_F_MAGMA02_Nastaveni p;
   p.rok = 2025;
-  p.mesic = 12;
+  p.mesic = qint16(kVelikosti[velikost].mesic);
+  QList<QByteArray> cteni;
+  for (const char *s : kCteniMagma)
+    cteni << QByteArray(s).replace("%1", QByteArray::number(p.mesic));
   const auto zapis = [&soubor](const QByteArray &b) {
     QSaveFile f(soubor);
     f.open(QIODevice::WriteOnly);
@@ -167,12 +195,12 @@ void BM_AccountingExportOf2000InvoicesBesideReadAndWrite(benchmark::State &state
                                           zapis(hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, n, f).soubor);
                                         },
                                         [&] {
-                                          for (const char *s : kCteniMagma)
+                                          for (const QByteArray &s : cteni)
                                             cti(state, s);
-                                          zapis(g_export);
+                                          zapis(g_export[velikost]);
                                         }));
 }
-BENCHMARK(BM_AccountingExportOf2000InvoicesBesideReadAndWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AccountingExportBesideReadAndWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

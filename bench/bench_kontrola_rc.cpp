@@ -1,6 +1,7 @@
 // The birth-number check files over 20 000 fictional patients: the list of birth numbers written for the insurer
 // beside a bare COPY of the same numbers, and its answer read back with every patient's histories rewritten beside
-// a bare that makes the same history writes in one transaction; the answer of 2 000 and of 20 000 lines.
+// a bare that takes the same row locks, reads the same history rows and makes the same history writes in the same
+// steps of 1 000 patients; the answer of 2 000 and of 20 000 lines.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "patients/register/kontrola_rc.h"
@@ -21,12 +22,17 @@ constexpr int kPacientu = 20000;
 
 QTemporaryDir g_slozka;
 
-/// One answer of a size: its file, and what the rewrite leaves, as the bare writes it.
+/// One answer of a size: its file, and what the rewrite leaves in each of the import's steps of 1 000 patients,
+/// as the bare writes it.
 struct TOdpoved {
-  QString soubor;            ///< two periods for each of its patients
-  QByteArray pacienti;       ///< the patients' ids as a server array
-  QByteArray registrovani;   ///< the ids of those whose registration is split
-  QByteArray pojisteniCopy, registraceCopy; ///< the insurance and registration rows written, as COPY text
+  QString soubor; ///< two periods for each of its patients
+  struct TKrok {
+    QByteArray rodnaCisla;  ///< the step's birth numbers as a server array, as the patients are looked up by them
+    QByteArray pacienti;    ///< the patients' ids as a server array
+    QByteArray registrovani; ///< the ids of those whose registration is split
+    QByteArray pojisteniCopy, registraceCopy; ///< the insurance and registration rows written, as COPY text
+  };
+  QList<TKrok> kroky;
 };
 std::map<int, TOdpoved> g_odpovedi; ///< by lines
 
@@ -47,29 +53,45 @@ void obnov() {
   spust("vacuum analyze Kartoteka, KartotekaPojisteni, KartotekaRegistrace");
 }
 
+constexpr int kPacientuNaKrok = 1000; ///< the import window's step
+
 void pripravOdpoved(int radku) {
   TOdpoved &o = g_odpovedi[radku];
   QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select id, rodCis from Kartoteka order by id"));
   QByteArray odpoved;
-  QByteArrayList pacienti, registrovani;
+  QByteArrayList rodnaCisla, pacienti, registrovani;
+  TOdpoved::TKrok krok;
+  const auto uzavri = [&] {
+    krok.rodnaCisla = '{' + rodnaCisla.join(',') + '}';
+    krok.pacienti = '{' + pacienti.join(',') + '}';
+    krok.registrovani = '{' + registrovani.join(',') + '}';
+    o.kroky << krok;
+    krok = {};
+    rodnaCisla.clear();
+    pacienti.clear();
+    registrovani.clear();
+  };
   int n = 0;
   while (q.next() && n < radku) {
     n += 2;
     const QByteArray rc = q.value(1).toString().toLatin1().leftJustified(10, ' ');
     const QByteArray id = q.value(0).toByteArray();
+    rodnaCisla << rc.trimmed();
     pacienti << id;
     odpoved += rc + "1111A10101200031122019\r\n";
     odpoved += rc + "1211A10101202001013000\r\n";
-    o.pojisteniCopy += id + "\t2000-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t1\tP\n";
-    o.pojisteniCopy += id + "\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t1\t\\N\n";
+    krok.pojisteniCopy += id + "\t2000-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t1\tP\n";
+    krok.pojisteniCopy += id + "\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t1\t\\N\n";
     if (q.value(0).toInt() % 2 == 0) {
       registrovani << id;
-      o.registraceCopy += id + "\t001\t2010-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t12345678\t2\n";
-      o.registraceCopy += id + "\t001\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t12345678\t2\n";
+      krok.registraceCopy += id + "\t001\t2010-01-01\t2019-12-31\t" + rc.trimmed() + "\t111\t12345678\t2\n";
+      krok.registraceCopy += id + "\t001\t2020-01-01\t9999-12-31\t" + rc.trimmed() + "\t211\t12345678\t2\n";
     }
+    if (pacienti.size() == kPacientuNaKrok)
+      uzavri();
   }
-  o.pacienti = '{' + pacienti.join(',') + '}';
-  o.registrovani = '{' + registrovani.join(',') + '}';
+  if (!pacienti.isEmpty())
+    uzavri();
   o.soubor = g_slozka.filePath(QStringLiteral("odpoved%1.O01").arg(radku));
   QFile f(o.soubor);
   f.open(QIODevice::WriteOnly);
@@ -109,7 +131,7 @@ void importuj(benchmark::State &state, const TOdpoved &o) {
   const QList<hx::registr::TSkupinaRC> &skupiny = cteni.odpoved().skupiny;
   try {
     for (qsizetype i = 0, hotovo = 0; i < skupiny.size(); i += hotovo)
-      hx::registr::PrepisPacienty(hx::bench::spojeni(), skupiny, i, 1000, hotovo);
+      hx::registr::PrepisPacienty(hx::bench::spojeni(), skupiny, i, kPacientuNaKrok, hotovo);
   } catch (const EHX_Databaze &e) {
     chyba(state, e.zprava());
   }
@@ -121,21 +143,46 @@ void prikaz(benchmark::State &state, const char *sql, const QByteArray &pole = {
   hx::bench::overVysledek(state, PQexecParams(hx::bench::pg(), sql, pole.isNull() ? 0 : 1, nullptr, hodnoty, nullptr, nullptr, 0));
 }
 
+/// A statement whose rows are read, every cell taken as the server wrote it.
+void precti(benchmark::State &state, const char *sql, const QByteArray &pole) {
+  const char *hodnoty[] = {pole.constData()};
+  PGresult *r = PQexecParams(hx::bench::pg(), sql, 1, nullptr, hodnoty, nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK)
+    state.SkipWithError(PQresultErrorMessage(r));
+  qint64 bajtu = 0;
+  for (int i = 0, n = PQntuples(r), m = PQnfields(r); i < n; ++i)
+    for (int k = 0; k < m; ++k)
+      bajtu += PQgetlength(r, i, k) + (PQgetvalue(r, i, k)[0] != 0);
+  benchmark::DoNotOptimize(bajtu);
+  PQclear(r);
+}
 
-// The history writes the import leaves, in one transaction: the patients' old insurance rows and split
-// registrations deleted, the new ones copied in, the patients' insurer set and check flag cleared.
+// The work the import must do on the server, in its steps of 1 000 patients, each in a transaction: the file read,
+// the step's patients looked up by their birth numbers and locked, their insurance and registration histories
+// read, the old insurance rows and split registrations deleted, the new ones copied in, the patients' insurer set
+// and check flag cleared.
 void zapisHistorie(benchmark::State &state, const TOdpoved &o) {
-  prikaz(state, "begin");
-  prikaz(state, "delete from KartotekaPojisteni where pacId = any($1::int[])", o.pacienti);
-  hx::bench::kopirujRadky(
-      state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
-      o.pojisteniCopy);
-  prikaz(state, "delete from KartotekaRegistrace where pacId = any($1::int[])", o.registrovani);
-  hx::bench::kopirujRadky(
-      state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
-      o.registraceCopy);
-  prikaz(state, "update Kartoteka set kodPoj = '211', kontrolaPoj = 0 where id = any($1::int[])", o.pacienti);
-  prikaz(state, "commit");
+  QFile f(o.soubor);
+  f.open(QIODevice::ReadOnly);
+  benchmark::DoNotOptimize(f.readAll());
+  for (const TOdpoved::TKrok &k : o.kroky) {
+    prikaz(state, "begin");
+    precti(state, "select id, rodCis from Kartoteka where rodCis = any($1::text[]) order by id for update nowait",
+           k.rodnaCisla);
+    precti(state, "select * from KartotekaPojisteni where pacId = any($1::int[]) order by pacId, datz, id", k.pacienti);
+    precti(state, "select * from KartotekaRegistrace where pacId = any($1::int[]) order by pacId, kodReg, datz, id",
+           k.pacienti);
+    prikaz(state, "delete from KartotekaPojisteni where pacId = any($1::int[])", k.pacienti);
+    hx::bench::kopirujRadky(
+        state, "copy KartotekaPojisteni (pacId, datz, datu, cisPojist, kodPoj, druhPojisteni, pojisteni) from stdin",
+        k.pojisteniCopy);
+    prikaz(state, "delete from KartotekaRegistrace where pacId = any($1::int[])", k.registrovani);
+    hx::bench::kopirujRadky(
+        state, "copy KartotekaRegistrace (pacId, kodReg, datz, datu, cisPojist, kodPoj, kodICL, stavReg) from stdin",
+        k.registraceCopy);
+    prikaz(state, "update Kartoteka set kodPoj = '211', kontrolaPoj = 0 where id = any($1::int[])", k.pacienti);
+    prikaz(state, "commit");
+  }
 }
 
 // As the export window does it: the marked birth numbers selected and written a line each.

@@ -72,12 +72,15 @@ THX_F_VYUC01_Nastaveni nastaveni(int rok) {
 void vyuctuj(int rok) {
   const THX_F_VYUC01_Nastaveni n = nastaveni(rok);
   const QSqlDatabase db = hx::bench::spojeni();
-  QList<TRec_MD_Doklad> d = NactiDoklady(db, n);
+  // As the run's window does it: the documents read once, for the batches and their files.
+  const auto nactene = std::make_shared<TDokladyBehu>();
+  QList<TRec_MD_Doklad> d = NactiDoklady(db, n, nactene.get());
   SetridDoklady(d, n.typDeleniDavek);
   TSestaveniDavek s(db, n, DatoveRozhrani_DR62_012025, {1, 999999});
-  s.SestavDavky(d, {});
+  s.SestavDavky(d, {}, nactene.get());
   THX_F_VYUC04_Nastaveni e;
   e.ExportovaneDavky = s.PoleSestavenychDavek;
+  e.NacteneDoklady = nactene;
   e.CilDavek = g_cil->path();
   e.AutomatickyCislovat = true;
   TZapisDavek z(db, {}, DatoveRozhrani_DR62_012025);

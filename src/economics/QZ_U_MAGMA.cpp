@@ -1,6 +1,8 @@
 // The accounting system's record lines: each field trimmed, then cut or padded to its width.
 #include "economics/QZ_U_MAGMA.h"
 
+#include "core/common/HX_U_FCE_Text.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 
@@ -36,6 +38,11 @@ void TQZ_F_MAGMA::init() {
 }
 
 void TQZ_F_MAGMA::pridejRadek(const QString &radek) {
+  if (m_soubor) {
+    hx::text::pripojZakodovane(radek, hx::text::KodovaStranka::Win1250, *m_soubor);
+    *m_soubor += "\r\n";
+    return;
+  }
   texty << radek;
   poc_texty = int(texty.size()) - 1;
 }
@@ -47,7 +54,10 @@ void TQZ_F_MAGMA::zacni(const char *znacka) {
 
 void TQZ_F_MAGMA::dokonci() {
   // The line keeps a copy of its own size; the record's buffer, grown to the longest record, serves the next.
-  pridejRadek(QString(veta.constData(), veta.size()));
+  if (m_soubor)
+    pridejRadek(veta);
+  else
+    pridejRadek(QString(veta.constData(), veta.size()));
   veta.resize(0);
 }
 

@@ -128,6 +128,9 @@ public:
   void ZapisSumy();
   /// Hands every line to the target (its content replaced); the writer is empty afterwards.
   void Vysledek(QStringList &cil);
+  /// From now on each line goes straight into `soubor` in code page 1250 with CR LF, and not into `texty`: a
+  /// month's file of a few hundred thousand lines is made without a text per line. Null goes back to `texty`.
+  void ZapisujDo(QByteArray *soubor) { m_soubor = soubor; }
 
   /// Appends the field cut or padded to its width to the line being built, and the separator unless last.
   void PridejPole(QStringView text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
@@ -145,6 +148,7 @@ public:
   TRec_UEDat_SUMP Rec_UEDat_SumP;
 
 private:
+  QByteArray *m_soubor = nullptr;
   void zacni(const char *znacka);
   void dokonci();
   void pridejRadek(const QString &radek);

@@ -198,6 +198,8 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
             podminka,
         hodnoty);
     hx::data::BunkyVysledku b(q);
+    // A month's invoices have about one batch each: the table is sized once.
+    m_davky.reserve(b.pocet());
     while (b.dalsi()) {
       Davky &d = m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}];
       ++d.pocet;
@@ -383,13 +385,17 @@ QString polePlatce(const QStringList &poj, const char *pole) {
   return poj.isEmpty() ? QString() : poj.value(i);
 }
 
-// One invoice as the accounting's records: the payer's address, the document, its tax and its bookings.
-void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, const QStringList &poj,
-                  const QList<TPolozkaMagma> &polozky, const TNastaveniMagma &n) {
-  auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
-  const Currency sto = Currency(100);
-  w.VlozPozn(QStringLiteral("Rok: ") + QString::number(f.rok) + QStringLiteral("; Faktura: ") + QString::number(f.cisFak));
+/// What the records take from an invoice's payer, made once for the payer's invoices of the month.
+struct TPlatce {
   TRec_UEDat_ADR adr;
+  QString nazev;
+  bool zumVPlneVysi = false;
+};
+
+TPlatce platce(const QStringList &poj) {
+  auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
+  TPlatce t;
+  TRec_UEDat_ADR &adr = t.adr;
   adr.AB = p("adresnyBox");
   adr.CAdresy = p("cisloAdresy").toInt();
   adr.Matchcode = p("adr1").toUpper().leftJustified(15, QLatin1Char(' '), true);
@@ -403,6 +409,17 @@ void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, cons
   adr.DRC = p("dic");
   adr.Telefon = p("tel");
   adr.KM = QStringLiteral("CZK");
+  t.nazev = p("nazev");
+  t.zumVPlneVysi = !poj.isEmpty() && p("ZumVPlneVysi").toInt() != 0;
+  return t;
+}
+
+// One invoice as the accounting's records: the payer's address, the document, its tax and its bookings.
+void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, const TPlatce &platce,
+                  const QList<TPolozkaMagma> &polozky, const TNastaveniMagma &n) {
+  const Currency sto = Currency(100);
+  w.VlozPozn(QStringLiteral("Rok: ") + QString::number(f.rok) + QStringLiteral("; Faktura: ") + QString::number(f.cisFak));
+  const TRec_UEDat_ADR &adr = platce.adr;
   w.Vloz_ADR(adr);
 
   TRec_UEDat_DOK dok;
@@ -435,7 +452,7 @@ void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, cons
   dan.ZakladDaneZao = f.celkemKUhrade.rounded(0, Currency::Rounding::HalfEven) * sto;
   w.Vloz_DAN(dan);
 
-  const QString nazev = p("nazev");
+  const QString &nazev = platce.nazev;
   for (const TPolozkaMagma &i : polozky) {
     TRec_UEDat_UCT u;
     u.DD = kDruh;
@@ -470,38 +487,24 @@ void zapisFakturu(TQZ_F_MAGMA &w, const TFakturaMagma &f, TDateTime datVys, cons
   w.ZapisSumy();
 }
 
-// The export file: its description, the records between the data marks, in code page 1250.
-QByteArray souborExportu(TQZ_F_MAGMA &w, const THX_F_MAGMA02_Nastaveni &nastaveni, const TNastaveniMagma &n) {
-  QStringList data;
-  w.Vysledek(data);
-  QStringList radky{QStringLiteral("[Popis]"),
-                    QStringLiteral("Verzia=") + n.verze,
-                    QStringLiteral("Mandant=") + n.mandant,
-                    QStringLiteral("Klient=") + n.klient,
-                    QStringLiteral("Rok=") + QStringLiteral("%1").arg(nastaveni.rok % 100, 2, 10, QLatin1Char('0')),
-                    QStringLiteral("Cislo=") + QString::number(nastaveni.cisloExport),
-                    QStringLiteral("Datum=") + nastaveni.datExport.toDate().toString(QStringLiteral("dd.MM.yy")),
-                    QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
-                    QStringLiteral(";"),
-                    QStringLiteral("[DATA-Start]")};
-  radky << QStringLiteral("[DATA-Koniec]");
-  // A month's file is tens of thousands of lines: joined into one buffer sized once.
-  qsizetype delka = 0;
-  for (const QStringList *cast : {&radky, &data})
-    for (const QString &r : *cast)
-      delka += r.size() + 2;
-  QString text;
-  text.reserve(delka);
-  const auto pridej = [&text](const QString &r) {
-    text += r;
-    text += QLatin1String("\r\n");
-  };
-  for (qsizetype i = 0; i + 1 < radky.size(); ++i)
-    pridej(radky[i]);
-  for (const QString &r : std::as_const(data))
-    pridej(r);
-  pridej(radky.last());
-  return hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250);
+// The export file's description up to the data mark, in code page 1250; the records follow it.
+QByteArray zacatekExportu(const THX_F_MAGMA02_Nastaveni &nastaveni, const TNastaveniMagma &n) {
+  const QStringList radky{QStringLiteral("[Popis]"),
+                          QStringLiteral("Verzia=") + n.verze,
+                          QStringLiteral("Mandant=") + n.mandant,
+                          QStringLiteral("Klient=") + n.klient,
+                          QStringLiteral("Rok=") + QStringLiteral("%1").arg(nastaveni.rok % 100, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("Cislo=") + QString::number(nastaveni.cisloExport),
+                          QStringLiteral("Datum=") + nastaveni.datExport.toDate().toString(QStringLiteral("dd.MM.yy")),
+                          QStringLiteral("Cas=") + nastaveni.casExport.toString(QStringLiteral("hh:mm:ss")),
+                          QStringLiteral(";"),
+                          QStringLiteral("[DATA-Start]")};
+  QByteArray soubor;
+  for (const QString &r : radky) {
+    hx::text::pripojZakodovane(r, hx::text::KodovaStranka::Win1250, soubor);
+    soubor += "\r\n";
+  }
+  return soubor;
 }
 
 } // namespace
@@ -514,6 +517,9 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
   faktury.vyprazdni();
   TQZ_F_MAGMA w;
   w.init();
+  // The records are coded into the file as they are made.
+  vysledek.soubor = zacatekExportu(nastaveni, n);
+  w.ZapisujDo(&vysledek.soubor);
 
   hx::data::Transakce t(db);
   hx::data::spust(db, QStringLiteral("set transaction read only"));
@@ -529,6 +535,7 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
   const TDavkyFaktur davky = TDavkyFaktur::mesice(db, nastaveni.rok, nastaveni.mesic);
   // The payers of the month, each read once, their fields in the order of the statement.
   const QHash<QString, QStringList> pojistovny = platciMesice(db, nastaveni.rok, nastaveni.mesic);
+  QHash<QString, TPlatce> platci;
   int pozice = 0;
   while (b.dalsi()) {
     TFakturaMagma f;
@@ -552,12 +559,12 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
     if (dv.isValid() && dd.isValid() && dv.year() != dd.year())
       datVys = TDateTime::fromDate(dd.year(), 12, 31);
 
-    const QStringList poj = pojistovny.value(f.platceKodPoj);
-    auto p = [&poj](const char *pole) { return polePlatce(poj, pole); };
-    const bool zumVPlneVysi = !poj.isEmpty() && p("ZumVPlneVysi").toInt() != 0;
-    const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, zumVPlneVysi, n);
+    auto pl = platci.find(f.platceKodPoj);
+    if (pl == platci.end())
+      pl = platci.insert(f.platceKodPoj, platce(pojistovny.value(f.platceKodPoj)));
+    const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, pl->zumVPlneVysi, n);
 
-    zapisFakturu(w, f, datVys, poj, polozky, n);
+    zapisFakturu(w, f, datVys, *pl, polozky, n);
 
     faktury.pridej({f.cisFak,
                     f.typFak == 1   ? QStringLiteral("za dávky")
@@ -571,7 +578,8 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
   }
   t.commit();
 
-  vysledek.soubor = souborExportu(w, nastaveni, n);
+  w.ZapisujDo(nullptr);
+  vysledek.soubor += "[DATA-Koniec]\r\n";
   return vysledek;
 }
 

@@ -622,7 +622,10 @@ void THX_F_VYUC02::ProvedVyuctovani() {
   HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
   try {
     L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
-    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni);
+    // A run that writes its files reads its documents and lines once: the files are written from them.
+    const auto nactene = Nastaveni.automatickyExportovat ? std::make_shared<TDokladyBehu>() : nullptr;
+    HX_F_VYUC04_Nastaveni.NacteneDoklady = nactene;
+    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni, nactene.get());
     L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));
     SetridDoklady(doklady, Nastaveni.typDeleniDavek);
     L_Faze->setText(QStringLiteral("Sestavování dávek..."));
@@ -675,7 +678,8 @@ void THX_F_VYUC02::ProvedVyuctovani() {
         zpracujSoubor(false);
     };
     k.krok = [this](int i) { PB_Prubeh->setValue(i); };
-    s.SestavDavky(doklady, k);
+    s.SestavDavky(doklady, k, nactene.get());
+    HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
     PoleSestavenychDavek = s.PoleSestavenychDavek;
     if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
       hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),
@@ -696,6 +700,7 @@ void THX_F_VYUC02::ProvedVyuctovani() {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Sestavení dávek dokladů"),
                                 QString::fromUtf8(e.what()) + QStringLiteral("\n\nRozpracovaná dávka nebyla uložena.")});
   }
+  HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
   L_Faze->clear();
   Zavri();
 }

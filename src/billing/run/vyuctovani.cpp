@@ -3,6 +3,7 @@
 
 #include "billing/codec/datove_rozhrani.h"
 #include "billing/codec/podani.h"
+#include "billing/run/zapis_davek.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/bunky_vysledku.h"
 #include "core/data/HX_U_DM.h"
@@ -169,12 +170,12 @@ private:
 
 } // namespace
 
-QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
+QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n, TDokladyBehu *nactene) {
   const TPodminka vyber = PodminkaDokladuVyuctovani(n);
-  // Unnamed, so that the server plans the run's selection with its values.
+  // Unnamed, so that the server plans the run's selection with its values. The whole row, which the batch file
+  // writes, is read here once for the run.
   QSqlQuery q = hx::data::spustPrikaz(
-      db, QStringLiteral("select dok.rok, dok.mesic, dok.dokl, dok.ldoklpo, dok.typdok, dok.charDok, dok.icp, dok.odb, "
-                         "dok.kodpoj, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPoj, "
+      db, QStringLiteral("select dok.*, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPojDokladu, "
                          "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
                          "and dok1.dokl = dok.ldoklpo where ") +
               vyber.sql,
@@ -182,8 +183,13 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   const LekariPraxe lekari(db);
   QList<TRec_MD_Doklad> vysledek;
   vysledek.reserve(qMax(0, q.size()));
-  // The columns in the order of the select list.
-  enum { Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj, TypDokVed };
+  const QSqlRecord sloupce = q.record();
+  const auto sloupec = [&sloupce](const char *nazev) { return sloupce.indexOf(QLatin1String(nazev)); };
+  const int Rok = sloupec("rok"), Mesic = sloupec("mesic"), Dokl = sloupec("dokl"), Ldoklpo = sloupec("ldoklpo"),
+            Typdok = sloupec("typdok"), CharDok = sloupec("charDok"), Icp = sloupec("icp"), Odb = sloupec("odb"),
+            Kodpoj = sloupec("kodpoj"), MaxDat = sloupec("maxDat"), DruhPoj = sloupec("druhPojDokladu"),
+            TypDokVed = sloupec("typDokVed");
+  const hx::data::MapaSloupcu radek(TRec_PojDoklady::recordInfo(), q);
   // A month's documents share a few insurers, doctors and kinds: their texts are made once and shared, which
   // also lets the sort and the batch keys tell equal texts at once.
   hx::data::BunkyVysledku b(q);
@@ -210,7 +216,8 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     const TRec_Sazby *sazba = nullptr;
     bool platne = false;
   } posledni;
-  while (b.dalsi()) {
+  while (q.next()) {
+    b.naRadek(q.at());
     TRec_MD_Doklad d;
     d.kodPoj = t(Kodpoj);
     d.druhPoj = t(DruhPoj);
@@ -256,6 +263,12 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
                                                                                           : c.druhUhrady;
     d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
+    if (nactene) {
+      TRec_PojDoklady dok;
+      if (!radek.napln(q, &dok))
+        throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
+      nactene->pridejDoklad(std::move(dok));
+    }
     vysledek.append(std::move(d));
   }
   return vysledek;
@@ -365,14 +378,8 @@ void NastavVerzeDavky(TRec_PojDavky &davka, TDatoveRozhrani dr) {
 
 namespace {
 
-/// What the size of a document depends on, summed over its lines.
-struct TSouhrnDokladu {
-  qint32 vykonu = 0;
-  double body = 0;
-  Currency pma;
-  qint32 leciv = 0;
-  Currency cenaLeciv;
-  qint32 diagnozO = 0;
+/// What the size of a document depends on, summed over its lines: the common tables' sums, then the others'.
+struct TSouhrnDokladu : TDokladyBehu::TSoucty {
   qint32 nahradH = 0; ///< compensations of the document that have a batch code
   qint32 nahradV = 0; ///< lines with a compensation that has a batch code
   qint32 radku14 = 0; ///< lines of a kind-14 document written as lines (not its indication group)
@@ -397,9 +404,11 @@ const struct {
                     {"36", bit(SVykony) | bit(SDopravou)},
                     {"80", bit(SVykony)}};
 
-/// The line sums of the documents of one year: one query per line table, over the documents whose kind counts
-/// that table; a table no document of the year needs is not read.
-QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<TRec_MD_Doklad> &doklady) {
+/// The line sums of the documents of one year, over the documents whose kind counts each line table: those of the
+/// tables whose rows the run read for its files summed from them, the others by one query per table; a table no
+/// document of the year needs is not read.
+QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, const QList<TRec_MD_Doklad> &doklady,
+                                          const TDokladyBehu *nactene) {
   QList<qint32> cisla[PocetTabulekSouctu];
   for (const TRec_MD_Doklad &d : doklady)
     if (d.rok == rok)
@@ -412,6 +421,21 @@ QHash<qint32, TSouhrnDokladu> nactiSouhrny(const QSqlDatabase &db, qint16 rok, c
         }
   QHash<qint32, TSouhrnDokladu> s;
   s.reserve(doklady.size());
+  for (const TTabulkaSouctu t : {SVykony, SLeciva, SDiagnozy}) {
+    if (!nactene || cisla[t].isEmpty())
+      continue;
+    bool nacteno = true;
+    for (const qint32 dokl : std::as_const(cisla[t])) {
+      const TDokladyBehu::TSoucty r = nactene->soucty(rok, dokl);
+      nacteno = t == SVykony ? r.vykony : t == SLeciva ? r.leciva : r.diagnozy;
+      if (!nacteno)
+        break;
+      // The flags tell which tables were read: the same for every document of the year.
+      static_cast<TDokladyBehu::TSoucty &>(s[dokl]) = r;
+    }
+    if (nacteno)
+      cisla[t].clear();
+  }
   using TBunky = hx::data::BunkyVysledku;
   auto projdi = [&](TTabulkaSouctu t, const char *sql, const std::function<void(const TBunky &, TSouhrnDokladu &)> &f) {
     if (cisla[t].isEmpty())
@@ -644,6 +668,8 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
     b.id = q.value(0).toInt();
   m_transakce->commit();
   m_transakce.reset();
+  if (m_nactene)
+    m_nactene->zapisDavku(b.rok, b.davka, m_dokladyDavky);
   m_dokladyDavky.clear();
   m_poradiDavky.clear();
   if (kroky.zobrazSoucty)
@@ -665,11 +691,18 @@ void TSestaveniDavek::pridejDoklad(const TRec_MD_Doklad &d, TRec_PojDavky &b) {
   m_poradiDavky << b.pocet;
 }
 
-bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky) {
+bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky,
+                                  TDokladyBehu *nactene) {
   PoleSestavenychDavek.clear();
   PoleDavekProExport.clear();
   if (doklady.isEmpty())
     return true;
+  m_nactene = nactene;
+  // The caller's rows are not kept past the run.
+  const struct Uvolni {
+    TDokladyBehu *&p;
+    ~Uvolni() { p = nullptr; }
+  } uvolni{m_nactene};
   TRec_PojDavky davka;
   m_dokladyDavky.clear();
   m_poradiDavky.clear();
@@ -698,7 +731,17 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
       }
       if (d.rok != rokSouhrnu) {
         rokSouhrnu = d.rok;
-        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, doklady);
+        // Rows that go to the files are read whole, and the sizes summed from them; without the files only the
+        // sums are read.
+        if (nactene) {
+          QList<qint32> cisla;
+          cisla.reserve(doklady.size());
+          for (const TRec_MD_Doklad &x : doklady)
+            if (x.rok == d.rok)
+              cisla << x.dokl;
+          nactene->nactiRok(m_db, d.rok, cisla);
+        }
+        const QHash<qint32, TSouhrnDokladu> souhrny = nactiSouhrny(m_db, d.rok, doklady, nactene);
         m_prispevky.clear();
         m_prispevky.reserve(doklady.size());
         for (const TRec_MD_Doklad &x : doklady)

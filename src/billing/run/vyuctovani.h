@@ -21,6 +21,8 @@ class Transakce;
 
 namespace hx::billing {
 
+class TDokladyBehu;
+
 enum TTypDeleniDavek : qint8 {
   TypDeleniDavekMesice,
   TypDeleniDavekCtvrtleti,
@@ -114,8 +116,10 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
 /// The selection of the run's documents: a condition on `dok` (the document) and `dok1` (its chain's
 /// lead document), with every user value bound.
 TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n);
-/// The unbilled documents of the run that have a ticked rate row, in no order.
-QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n);
+/// The unbilled documents of the run that have a ticked rate row, in no order; with `nactene`, their rows are kept
+/// there for the assembly and the export.
+QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n,
+                                   TDokladyBehu *nactene = nullptr);
 /// Sorts on the batch keys, so that a chain stays together with its lead first.
 void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni);
 
@@ -166,8 +170,11 @@ public:
   static constexpr qint32 MaxPocetDokladu = 990;
 
   /// Walks the documents; false when a step stopped the run. Database errors are thrown after the open
-  /// batch was rolled back.
-  bool SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky);
+  /// batch was rolled back. With `nactene`, for a run that writes its batch files, the documents' rows and lines
+  /// are read into it whole (what `NactiDoklady` kept there is not read again), the sizes summed from them, and
+  /// each stored batch noted there; without it, only the line sums are read.
+  bool SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TKrokyVyuctovani &kroky,
+                   TDokladyBehu *nactene = nullptr);
   /// True when the document continues the open batch.
   static bool PokracujeDavka(const TRec_MD_Doklad &d, const TRec_PojDavky &davka, TTypDeleniDavek typ);
   /// A batch started from a document (number 0 until the transaction draws it).
@@ -190,6 +197,7 @@ private:
   TRec_CisRada m_rada;
   std::unique_ptr<hx::data::Transakce> m_transakce;
   QHash<qint32, TPrispevekDokladu> m_prispevky; ///< of the selection's documents of one year
+  TDokladyBehu *m_nactene = nullptr;
   QList<qint32> m_dokladyDavky;
   QList<qint32> m_poradiDavky;
 };

@@ -336,6 +336,19 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
 
 namespace {
 
+/// The selection's documents' main diagnoses: the first of each, for all of them in one query.
+QHash<qint32, QString> hlavniDiagnozy(const QSqlDatabase &db, const TVyberDokladu &vyber) {
+  QHash<qint32, QString> diagnozy;
+  QSqlQuery d = spustNadDoklady(
+      db,
+      QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g %1 where g.typ = 'H' group by g.dokl")
+          .arg(vyber.pro(QStringLiteral("g"))),
+      vyber.hodnoty);
+  while (d.next())
+    diagnozy.insert(d.value(0).toInt(), d.value(1).toString());
+  return diagnozy;
+}
+
 /// The documents of the batches of one year by batch, in their written order, and the rows of all of them.
 void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &davky,
                        QHash<qint32, QList<TRec_PojDoklady>> &doklady, TRadkyDokladu &radky) {
@@ -359,23 +372,132 @@ void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &
   }
   // The rows of exactly the documents read, not of what the batches hold by the time the lines are read.
   const TVyberDokladu vyber(rok, cisla);
-  // The documents' main diagnoses: the first of each, for all the documents in one query.
-  QHash<qint32, QString> diagnozy;
-  {
-    QSqlQuery d = spustNadDoklady(
-        db,
-        QStringLiteral("select g.dokl, min(g.dia) from PojDiagnozy g %1 where g.typ = 'H' group by g.dokl")
-            .arg(vyber.pro(QStringLiteral("g"))),
-        vyber.hodnoty);
-    while (d.next())
-      diagnozy.insert(d.value(0).toInt(), d.value(1).toString());
-  }
+  const QHash<qint32, QString> diagnozy = hlavniDiagnozy(db, vyber);
   for (QList<TRec_PojDoklady> &davka : doklady)
     for (TRec_PojDoklady &dok : davka)
       dok.dia = diagnozy.value(dok.dokl);
   radky = {};
   radky.nacti(db, vyber, typy);
 }
+
+} // namespace
+
+struct TDokladyBehu::TRok {
+  QHash<qint32, TRec_PojDoklady> doklady;
+  bool nacteno = false;
+  bool vykony = false, leciva = false; ///< the rows of those tables were read
+  TRadkyDokladu radky;
+  QHash<qint32, QList<qint32>> davky; ///< the documents of each stored batch in their order
+};
+
+TDokladyBehu::TDokladyBehu() = default;
+TDokladyBehu::~TDokladyBehu() = default;
+
+TDokladyBehu::TRok &TDokladyBehu::rok(qint16 rok) {
+  std::unique_ptr<TRok> &r = m_roky[rok];
+  if (!r)
+    r = std::make_unique<TRok>();
+  return *r;
+}
+
+void TDokladyBehu::pridejDoklad(TRec_PojDoklady &&dok) {
+  TRok &r = rok(dok.rok);
+  const qint32 dokl = dok.dokl;
+  r.doklady.insert(dokl, std::move(dok));
+}
+
+void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QList<qint32> &doklady) {
+  TRok &r = rok(cisloRoku);
+  if (r.nacteno)
+    return;
+  QList<qint32> chybi;
+  for (const qint32 d : doklady)
+    if (!r.doklady.contains(d))
+      chybi << d;
+  if (!chybi.isEmpty()) {
+    const TVyberDokladu v(cisloRoku, chybi);
+    QSqlQuery q = spustNadDoklady(db, QStringLiteral("select dok.* from PojDoklady dok %1").arg(v.pro(QStringLiteral("dok"))),
+                                  v.hodnoty);
+    const TPlnic<TRec_PojDoklady> plnic(q, {});
+    while (q.next()) {
+      TRec_PojDoklady dok;
+      if (!plnic.napln(q, dok))
+        throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.")
+                               .arg(q.value(QStringLiteral("dokl")).toInt()));
+      r.doklady.insert(dok.dokl, std::move(dok));
+    }
+  }
+  QSet<QString> typy;
+  for (const qint32 d : doklady)
+    if (const auto i = r.doklady.constFind(d); i != r.doklady.cend())
+      typy.insert(i->typdok);
+  const TVyberDokladu vyber(cisloRoku, doklady);
+  const QHash<qint32, QString> diagnozy = hlavniDiagnozy(db, vyber);
+  for (TRec_PojDoklady &dok : r.doklady)
+    dok.dia = diagnozy.value(dok.dokl);
+  r.radky.nacti(db, vyber, typy);
+  r.vykony = jeTyp(typy, {"01", "01s", "06", "34"});
+  r.leciva = jeTyp(typy, {"03", "03s", "12", "14"});
+  r.nacteno = true;
+}
+
+TDokladyBehu::TSoucty TDokladyBehu::soucty(qint16 cisloRoku, qint32 dokl) const {
+  TSoucty s;
+  const auto i = m_roky.find(cisloRoku);
+  if (i == m_roky.end() || !i->second->nacteno)
+    return s;
+  const TRok &r = *i->second;
+  // The lines of every document of the year were read with those of the kinds that write them.
+  if (r.vykony) {
+    s.vykony = s.diagnozy = true;
+    for (const TRec_PojVykony &v : r.radky.vykony.value(dokl)) {
+      ++s.vykonu;
+      s.body += v.body;
+      s.pma += v.pma;
+    }
+    s.diagnozO = qint32(r.radky.diagnozyO.value(dokl).size());
+  }
+  if (r.leciva) {
+    s.leciva = true;
+    for (const TRec_PojLeciva &l : r.radky.leciva.value(dokl)) {
+      ++s.leciv;
+      s.cenaLeciv += l.cena;
+    }
+  }
+  return s;
+}
+
+void TDokladyBehu::zapisDavku(qint16 cisloRoku, qint32 davka, const QList<qint32> &doklady) {
+  rok(cisloRoku).davky.insert(davka, doklady);
+}
+
+bool TDokladyBehu::dokladyDavek(qint16 cisloRoku, const QList<qint32> &davky,
+                                QHash<qint32, QList<TRec_PojDoklady>> &doklady, const TRadkyDokladu *&radky) const {
+  const auto i = m_roky.find(cisloRoku);
+  if (i == m_roky.end() || !i->second->nacteno)
+    return false;
+  const TRok &r = *i->second;
+  for (const qint32 davka : davky)
+    if (!r.davky.contains(davka))
+      return false;
+  doklady.clear();
+  for (const qint32 davka : davky) {
+    QList<TRec_PojDoklady> &d = doklady[davka];
+    const QList<qint32> &cisla = r.davky[davka];
+    d.reserve(cisla.size());
+    // Stamped as the batch's statement stamped them: the batch and the place from one.
+    qint16 poradi = 0;
+    for (const qint32 dokl : cisla) {
+      d.append(r.doklady.value(dokl));
+      d.last().davka = davka;
+      d.last().porDav = ++poradi;
+    }
+  }
+  radky = &r.radky;
+  return true;
+}
+
+namespace {
 
 /// The header of a kind with a row of its own: the row loaded for the document, else its common row converted.
 template <class H>
@@ -811,7 +933,8 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   // when the first of these batches is written: the pass holds no more than a file's worth, and each query reads
   // the year's lines once, whatever number of insurers share them.
   QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
-  TRadkyDokladu radky;
+  TRadkyDokladu precteneRadky;
+  const TRadkyDokladu *radky = &precteneRadky;
   for (qsizetype j = 0; j < vybrane.size(); ++j) {
     TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
     const bool jinyRok = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
@@ -833,7 +956,11 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
           break;
         davky << x.davka;
       }
-      nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, radky);
+      // The batches the run just stored are written from the rows it read; any other is read again.
+      if (!n.NacteneDoklady || !n.NacteneDoklady->dokladyDavek(b.rok, davky, dokladyDavek, radky)) {
+        radky = &precteneRadky;
+        nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, precteneRadky);
+      }
     }
     PripojRadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic), obsah);
     QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
@@ -844,7 +971,7 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
       ++poradi;
       dok.kodpoj = expKodPoj;
       vety.clear();
-      ZapisDoklad(dok, radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
+      ZapisDoklad(dok, *radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
       for (const TRec_KDAVTXT &v : vety)
         PripojRadekSouboru(v, obsah);
       if (prubeh)

@@ -11,10 +11,53 @@
 #include <QtSql/QSqlDatabase>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace hx::billing {
 
 struct TRadkyDokladu;
+
+/// The documents of one billing run as the run read them, with their lines, year by year: the assembly sizes its
+/// batches from them and the export of the run's batches writes its files from them, so that neither reads them
+/// again. The export reads from the database whatever batch it was not handed.
+class TDokladyBehu {
+public:
+  TDokladyBehu();
+  ~TDokladyBehu();
+  TDokladyBehu(const TDokladyBehu &) = delete;
+  TDokladyBehu &operator=(const TDokladyBehu &) = delete;
+
+  /// A selected document's row as the selection read it.
+  void pridejDoklad(TRec_PojDoklady &&dok);
+  /// The rows of the year's documents `doklady` that were not added read, then their main diagnoses and their
+  /// lines, once for the year.
+  void nactiRok(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady);
+  /// What a document's lines of the common tables add up to, from the rows read; a table whose rows were not read
+  /// (no document of the year needs them written) is false.
+  struct TSoucty {
+    bool vykony = false, leciva = false, diagnozy = false;
+    qint32 vykonu = 0;
+    double body = 0;
+    Currency pma;
+    qint32 leciv = 0;
+    Currency cenaLeciv;
+    qint32 diagnozO = 0;
+  };
+  TSoucty soucty(qint16 rok, qint32 dokl) const;
+  /// A batch stored: its documents in their order.
+  void zapisDavku(qint16 rok, qint32 davka, const QList<qint32> &doklady);
+
+  /// The handed batches' documents stamped as stored, by batch, and the year's lines; false unless every batch
+  /// given was stored by the run.
+  bool dokladyDavek(qint16 rok, const QList<qint32> &davky, QHash<qint32, QList<TRec_PojDoklady>> &doklady,
+                    const TRadkyDokladu *&radky) const;
+
+private:
+  struct TRok;
+  std::map<qint16, std::unique_ptr<TRok>> m_roky;
+  TRok &rok(qint16 rok);
+};
 
 /// The settings of one export, handed back with the counter, the medium and each batch's file.
 struct THX_F_VYUC04_Nastaveni {
@@ -25,6 +68,8 @@ struct THX_F_VYUC04_Nastaveni {
   bool AutomatickyCislovat = false;
   bool moznostExportuFaktury = false;
   bool NetisknoutPruvodniList = false;
+  /// The run's documents and lines, when the batches come from the run just made.
+  std::shared_ptr<const TDokladyBehu> NacteneDoklady;
 };
 
 /// What the user answers when the file to write exists already.

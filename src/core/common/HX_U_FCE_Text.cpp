@@ -198,10 +198,11 @@ QString dekoduj(QByteArrayView bajty, KodovaStranka kod) {
   return vysledek;
 }
 
-QByteArray zakoduj(QStringView text, KodovaStranka kod) {
+namespace {
+
+/// The text's bytes in the page written from `na` on; their number (a surrogate pair gives one byte).
+qsizetype zakodujDo(QStringView text, KodovaStranka kod, char *na) {
   const Stranka &s = stranka(kod);
-  QByteArray vysledek(text.size(), Qt::Uninitialized);
-  char *na = vysledek.data();
   qsizetype n = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t u = text[i].unicode();
@@ -215,8 +216,22 @@ QByteArray zakoduj(QStringView text, KodovaStranka kod) {
     const unsigned char b = u < HraniceZnaku ? s.zUnicode[u] : 0;
     na[n++] = b != 0 ? char(b) : '?';
   }
-  vysledek.truncate(n);
+  return n;
+}
+
+} // namespace
+
+QByteArray zakoduj(QStringView text, KodovaStranka kod) {
+  QByteArray vysledek(text.size(), Qt::Uninitialized);
+  vysledek.truncate(zakodujDo(text, kod, vysledek.data()));
   return vysledek;
+}
+
+void pripojZakodovane(QStringView text, KodovaStranka kod, QByteArray &cil) {
+  const qsizetype od = cil.size();
+  // The buffer grows geometrically, so a file of many lines is moved a few times, not once a line.
+  cil.resize(od + text.size());
+  cil.truncate(od + zakodujDo(text, kod, cil.data() + od));
 }
 
 } // namespace hx::text

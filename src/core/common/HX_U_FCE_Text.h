@@ -27,6 +27,8 @@ QString dekoduj(QByteArrayView bajty, KodovaStranka stranka);
 /// The text in the code page, one byte per UTF-16 unit; '?' for a character the page lacks (a
 /// surrogate pair gives a single '?').
 QByteArray zakoduj(QStringView text, KodovaStranka stranka);
+/// The same bytes appended to `cil`, for a file written line after line without a text of the whole file.
+void pripojZakodovane(QStringView text, KodovaStranka stranka, QByteArray &cil);
 
 /// The 40 Czech and Slovak letters the code-page and diacritics functions handle, and their plain
 /// forms in the same order.

@@ -26,6 +26,10 @@ protected:
   static void sql(const char *prikaz, const QVariantList &hodnoty = {}) {
     hx::data::spust(db(), QString::fromUtf8(prikaz), hodnoty);
   }
+  void TearDown() override {
+    s_nactene.reset();
+    DatabaseSuite::TearDown();
+  }
   void SetUp() override {
     DatabaseSuite::SetUp();
     for (const char *s : {"delete from PojDavky", "delete from PojDoklady", "delete from PojVykony", "delete from PojLeciva",
@@ -103,7 +107,9 @@ protected:
         "1600, '00000000-0000-0000-0000-000000000361', '7103150005', '2024-03-15 08:00', '2024-03-15 09:00')");
   }
 
-  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"}) {
+  /// A run over the month; with `predane`, as a run that writes its files: its rows kept in `s_nactene`.
+  static QList<TRec_PojDavky> vyuctuj(TDatoveRozhrani dr, const QStringList &typy = {"01", "03", "80"},
+                                      bool predane = true) {
     THX_F_VYUC01_Nastaveni n;
     n.rok = 2024;
     n.dokladyPoj = typy;
@@ -119,12 +125,15 @@ protected:
       s.stav = true;
       n.TabSazby << s;
     }
-    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n);
+    s_nactene = predane ? std::make_shared<TDokladyBehu>() : nullptr;
+    QList<TRec_MD_Doklad> d = NactiDoklady(db(), n, s_nactene.get());
     SetridDoklady(d, n.typDeleniDavek);
     TSestaveniDavek s(db(), n, dr, {100, 999});
-    EXPECT_TRUE(s.SestavDavky(d, {}));
+    EXPECT_TRUE(s.SestavDavky(d, {}, s_nactene.get()));
     return s.PoleSestavenychDavek;
   }
+  /// The documents and lines the last run read, as the run's window hands them to the export of its batches.
+  inline static std::shared_ptr<TDokladyBehu> s_nactene;
   static TKontextZaznamu kontext() {
     TKontextZaznamu k;
     k.ic = "87654321";
@@ -158,37 +167,42 @@ protected:
 };
 
 TEST_F(ZapisDavek, FilesAreByteExactUnderTwoReleasesAndTheirSizesAreTheBatchSizes) {
-  for (bool nove : {false, true}) {
-    SetUp();
-    const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
-    const QList<TRec_PojDavky> davky = vyuctuj(dr);
-    ASSERT_EQ(davky.size(), 2);
-    QTemporaryDir cil;
-    THX_F_VYUC04_Nastaveni n;
-    n.ExportovaneDavky = davky;
-    n.CilDavek = cil.path();
-    TZapisDavek z(db(), kontext(), dr);
-    ASSERT_TRUE(z.ExportDavek(n, nullptr));
-    EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
-    EXPECT_EQ(n.CisloExportu, 2);
-    ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 2);
-    EXPECT_NE(z.PoleVyexportovanychSouboru[0], z.PoleVyexportovanychSouboru[1]);
+  for (bool nove : {false, true})
+    // Sized and written from the rows the run read, and sized from the line sums and written from the rows read
+    // again.
+    for (const bool predane : {true, false}) {
+      SCOPED_TRACE(predane ? "the run's rows" : "read again");
+      SetUp();
+      const TDatoveRozhrani dr = nove ? DatoveRozhrani_DR62_012025 : DatoveRozhrani_DR62_012010;
+      const QList<TRec_PojDavky> davky = vyuctuj(dr, {"01", "03", "80"}, predane);
+      ASSERT_EQ(davky.size(), 2);
+      QTemporaryDir cil;
+      THX_F_VYUC04_Nastaveni n;
+      n.ExportovaneDavky = davky;
+      n.CilDavek = cil.path();
+      n.NacteneDoklady = s_nactene;
+      TZapisDavek z(db(), kontext(), dr);
+      ASSERT_TRUE(z.ExportDavek(n, nullptr));
+      EXPECT_EQ(n.TypVystupuSouboru, VystupSouboruNaDisk);
+      EXPECT_EQ(n.CisloExportu, 2);
+      ASSERT_EQ(z.PoleVyexportovanychSouboru.size(), 2);
+      EXPECT_NE(z.PoleVyexportovanychSouboru[0], z.PoleVyexportovanychSouboru[1]);
 
-    QFile f1(QDir(cil.path()).filePath("KDAVKA.111")), f2(QDir(cil.path()).filePath("KDAVKA.211"));
-    ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
-    const auto [a, b] = ocekavane(nove);
-    const QByteArray s1 = f1.readAll(), s2 = f2.readAll();
-    EXPECT_EQ(s1, a) << "release " << int(dr);
-    EXPECT_EQ(s2, b) << "release " << int(dr);
-    EXPECT_EQ(s1.size(), davky[0].deldav) << "the run counts what the writer writes";
-    EXPECT_EQ(s2.size(), davky[1].deldav);
+      QFile f1(QDir(cil.path()).filePath("KDAVKA.111")), f2(QDir(cil.path()).filePath("KDAVKA.211"));
+      ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
+      ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+      const auto [a, b] = ocekavane(nove);
+      const QByteArray s1 = f1.readAll(), s2 = f2.readAll();
+      EXPECT_EQ(s1, a) << "release " << int(dr);
+      EXPECT_EQ(s2, b) << "release " << int(dr);
+      EXPECT_EQ(s1.size(), davky[0].deldav) << "the run counts what the writer writes";
+      EXPECT_EQ(s2.size(), davky[1].deldav);
 
-    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from PojDavky where soubor is null"));
-    q.next();
-    EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
-    EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
-  }
+      QSqlQuery q = hx::data::spust(db(), QStringLiteral("select count(*) from PojDavky where soubor is null"));
+      q.next();
+      EXPECT_EQ(q.value(0).toInt(), 0) << "every batch row names its file";
+      EXPECT_EQ(n.ExportovaneDavky[0].soubor, z.PoleVyexportovanychSouboru[0]);
+    }
 }
 
 TEST_F(ZapisDavek, AStreamTakesEveryFileInOrderAndAnExistingFileIsAsked) {
@@ -246,6 +260,8 @@ TEST_F(ZapisDavek, AnInsurersBatchesOfTwoYearsKeepTheirOwnDocumentsInOneFile) {
   THX_F_VYUC04_Nastaveni n;
   n.ExportovaneDavky = {davky[0], starsi};
   n.TypVystupuSouboru = VystupSouboruStream;
+  // The run handed its own year's rows: the other year's batch is read.
+  n.NacteneDoklady = s_nactene;
   QBuffer stream;
   stream.open(QIODevice::WriteOnly);
   TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
@@ -292,22 +308,25 @@ TEST_F(ZapisDavek, TheRunCountsTheLineEndsOfAidAndTransportDocuments) {
   sql("delete from PojVykony36");
   vlozPomuckyAPrepravy();
 
-  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025}) {
-    sql("update PojDoklady set davka = null, porDav = null");
-    sql("delete from PojDavky");
-    const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"});
-    ASSERT_EQ(davky.size(), 4);
-    for (const TRec_PojDavky &b : davky) {
-      THX_F_VYUC04_Nastaveni e;
-      e.ExportovaneDavky = {b};
-      e.TypVystupuSouboru = VystupSouboruStream;
-      QBuffer stream;
-      stream.open(QIODevice::WriteOnly);
-      TZapisDavek z(db(), kontext(), dr);
-      ASSERT_TRUE(z.ExportDavek(e, &stream));
-      EXPECT_EQ(stream.data().size(), b.deldav) << "batch type " << b.typ.toStdString() << ", release " << int(dr);
+  for (TDatoveRozhrani dr : {DatoveRozhrani_DR62_012010, DatoveRozhrani_DR62_012025})
+    for (const bool predane : {true, false}) {
+      sql("update PojDoklady set davka = null, porDav = null");
+      sql("delete from PojDavky");
+      const QList<TRec_PojDavky> davky = vyuctuj(dr, {"12", "14", "34", "36"}, predane);
+      ASSERT_EQ(davky.size(), 4);
+      for (const TRec_PojDavky &b : davky) {
+        THX_F_VYUC04_Nastaveni e;
+        e.ExportovaneDavky = {b};
+        e.TypVystupuSouboru = VystupSouboruStream;
+        e.NacteneDoklady = s_nactene;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        TZapisDavek z(db(), kontext(), dr);
+        ASSERT_TRUE(z.ExportDavek(e, &stream));
+        EXPECT_EQ(stream.data().size(), b.deldav)
+            << "batch type " << b.typ.toStdString() << ", release " << int(dr) << (predane ? ", the run's rows" : "");
+      }
     }
-  }
 }
 
 namespace {

@@ -81,6 +81,12 @@ TEST(KodoveStranky, UnicodeTamAZpet) {
   EXPECT_EQ(hx::text::zakoduj(hx::text::dekoduj(vse, KodovaStranka::Win1250), KodovaStranka::Win1250), vse);
   EXPECT_EQ(hx::text::zakoduj(hx::text::dekoduj(vse, KodovaStranka::Latin2), KodovaStranka::Latin2), vse);
   EXPECT_EQ(hx::text::zakoduj(QStringLiteral("€ł→😀"), KodovaStranka::Win1250), bajty({0x80, 0xB3, '?', '?'}));
+  // Appended to bytes already there, line after line, the same bytes as the whole text coded at once.
+  QByteArray soubor("A\r\n");
+  hx::text::pripojZakodovane(QStringLiteral("€ł→😀"), KodovaStranka::Win1250, soubor);
+  hx::text::pripojZakodovane(QString(), KodovaStranka::Win1250, soubor);
+  hx::text::pripojZakodovane(text, KodovaStranka::Win1250, soubor);
+  EXPECT_EQ(soubor, "A\r\n" + hx::text::zakoduj(QStringLiteral("€ł→😀") + text, KodovaStranka::Win1250));
   // Kamenický draws boxes from 0xB0 on, as code page 437 does.
   EXPECT_EQ(hx::text::dekoduj(bajty({0xC4, 0xB3, 0xDB}), KodovaStranka::Kamenicky), QStringLiteral("─│█"));
 }
