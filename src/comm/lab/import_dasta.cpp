@@ -171,14 +171,15 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
 
     QList<QPair<qint32, qint32>> nove;
     qint32 poradi = 0;
+    TRec_DastaPacient dp;
     for (_xmlNode *ip : Dasta_Potomci(is)) {
-      if (Dasta_Nazev(ip) != "ip")
+      if (!Dasta_JeElement(ip, "ip"))
         continue;
       ++poradi;
       if (vyrizene.contains(poradi))
         continue;
-      TDastaPacient *p = dasta.NovyPacient(ip);
-      const TRec_DastaPacient &dp = p->Rec_DastaPacient;
+      // The block is read where it is: a copy of each patient's results would cost as much as the parse.
+      Dasta_NactiPacienta(ip, dp);
       const QString jmenoZeSouboru = SestavJmeno(dp.titul_pred, dp.prijmeni, dp.jmeno, dp.titul_za, kx.poradi);
       if (kx.zobrazPacienta)
         kx.zobrazPacienta(jmenoZeSouboru);
@@ -203,7 +204,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       ++pocty.Pacientu;
       if (kx.zobrazPacienta)
         kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
-      importPacienta(p->XMLPacient());
+      importPacienta(ip);
       nove << qMakePair(poradi, kartoteka.id);
     }
     const bool neuplny = vynechan || vysledek.preruseniImportu;
@@ -304,11 +305,10 @@ void ImportSouboru::neznamyPacient(const TRec_DastaPacient &dp, const QString &r
 // The results and reports of one patient of the file.
 void ImportSouboru::importPacienta(_xmlNode *pacient) {
   for (_xmlNode *c : Dasta_Potomci(pacient)) {
-    const QByteArray nazev = Dasta_Nazev(c);
-    if (nazev == "v") {
+    if (Dasta_JeElement(c, "v")) {
       importVysledku(c);
       ++pocty.Vysetreni;
-    } else if (nazev == "z") {
+    } else if (Dasta_JeElement(c, "z")) {
       importZpravy(c);
       ++pocty.Vysetreni;
     }
@@ -318,7 +318,7 @@ void ImportSouboru::importPacienta(_xmlNode *pacient) {
 void ImportSouboru::importVysledku(_xmlNode *v) {
   vysl = {};
   for (_xmlNode *vr : Dasta_Potomci(v)) {
-    if (Dasta_Nazev(vr) != "vr")
+    if (!Dasta_JeElement(vr, "vr"))
       continue;
     TDastaPolozka p;
     if (!Dasta_NactiPolozku(vr, p))

@@ -14,6 +14,22 @@
 
 namespace hx::data {
 
+// Values appended to rows in the text form of COPY, with the escapes the server reads back as the same value,
+// for writers that gather the rows' text themselves.
+/// The text in UTF-8; an unpaired surrogate becomes "?", as Qt's own conversion makes it.
+void pripojTextCopy(QByteArray &out, QStringView text);
+/// The time as yyyy-mm-dd hh:mm:ss.zzz; a zero time, or one outside the years 100 to 9999, as NULL.
+void pripojDatumCopy(QByteArray &out, TDateTime d);
+/// The key as its 36 characters in lower case.
+void pripojGuidCopy(QByteArray &out, const QUuid &id);
+void pripojCeleCopy(QByteArray &out, qint64 n);
+void pripojCisloCopy(QByteArray &out, double d);
+/// A value of any kind, as `DavkaRadku::pridej` writes it.
+void pripojHodnotuCopy(QByteArray &out, const QVariant &v);
+/// Rows in COPY text, each ending with its newline, written by COPY into `tabulka` (the table with its column
+/// list in parentheses) in the transaction open on the connection; a server error is thrown.
+void kopirujRadky(const QSqlDatabase &db, const QString &tabulka, QByteArrayView radky);
+
 /// Rows of one table written many at once: thousands of rows would otherwise cost a round trip to the server
 /// per row. The rows go as COPY into the transaction open on the connection, whose later statements see them
 /// as any other rows; the values travel as COPY data, never as statement text. Rows are sent every few
@@ -47,7 +63,7 @@ private:
   static constexpr int kRadkuDavky = 5000;
   QByteArray &dalsi();
 
-  QString m_prikaz;
+  QString m_tabulka;
   int m_sloupcu;
   QByteArray m_data;
   int m_radku = 0;

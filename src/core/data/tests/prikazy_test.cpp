@@ -401,4 +401,29 @@ TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
   EXPECT_EQ(i, 6);
 }
 
+// The text a time or a key gets in a batch straight from its value is the text its QVariant gets.
+TEST(DavkaRadku, TimesAndKeysWrittenStraightAsThroughTheirVariants) {
+  const TDateTime casy[] = {TDateTime(),
+                            TDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30, 250))),
+                            TDateTime::fromDate(1850, 7, 1).addMsecs(-1),  // before day zero, with a time
+                            TDateTime(-1.75),                              // the fraction counted from the day
+                            TDateTime(1.0 - 1e-12),                        // a time that rounds to midnight
+                            TDateTime::fromDate(QDate(99, 12, 31)),        // before the year 100: no time
+                            TDateTime::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))),
+                            TDateTime::openEnd()};
+  for (const TDateTime &t : casy) {
+    SCOPED_TRACE(t.days());
+    QByteArray primo, varianta;
+    hx::data::pripojDatumCopy(primo, t);
+    hx::data::pripojHodnotuCopy(varianta, t.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(t.toDateTime()));
+    EXPECT_EQ(primo, varianta);
+  }
+  for (const QUuid &id : {QUuid::createUuid(), QUuid(QStringLiteral("{00000000-0000-0000-0000-00000000000a}")),
+                          QUuid(QStringLiteral("{fedcba98-7654-3210-ffee-0123456789ab}"))}) {
+    QByteArray primo;
+    hx::data::pripojGuidCopy(primo, id);
+    EXPECT_EQ(primo, id.toByteArray(QUuid::WithoutBraces));
+  }
+}
+
 } // namespace
