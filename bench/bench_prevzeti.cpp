@@ -226,48 +226,53 @@ void kopieDent(benchmark::State &state, int pacientu) {
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
-void pripravaDbf() {
+/// The register of `pacientu` patients and the rows its take-over writes, made before its benchmark first runs.
+void pripravDent(int pacientu) {
+  if (g_dent.count(pacientu))
+    return;
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("insert into CisPojistovny (kodpoj, nazev) values ('111', 'VZP'), ('205', 'ČPZP') "
                                                        "on conflict do nothing"));
-  for (int pacientu : {10000, 100000}) {
-    RegistrDent &r = g_dent[pacientu];
-    tabulkaDent(r.slozka.path(), pacientu);
-    hx::prevzeti::ProtokolPrevodu protokol;
-    const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
-    if (!v.ok)
-      qFatal("%s", qPrintable(v.chyba));
-    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
-    if (!q.next() || q.value(0).toInt() != pacientu)
-      qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
-    r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
-    smazDbf();
-  }
+  RegistrDent &r = g_dent[pacientu];
+  tabulkaDent(r.slozka.path(), pacientu);
+  hx::prevzeti::ProtokolPrevodu protokol;
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
+  if (!v.ok)
+    qFatal("%s", qPrintable(v.chyba));
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
+  if (!q.next() || q.value(0).toInt() != pacientu)
+    qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
+  r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
+  smazDbf();
+}
+
+/// The export of `pacientu` patients and the rows its take-over writes, made before its benchmark first runs.
+void pripravDos(int pacientu) {
+  if (g_dos.count(pacientu))
+    return;
+  ExportDos &e = g_dos[pacientu];
+  slozka(e.slozka, pacientu);
+  // One run gives the rows the bare side copies: every column the take-over wrote, as it wrote them.
+  hx::prevzeti::ProtokolPrevodu protokol;
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(pacientu), protokol);
+  if (!v.ok)
+    qFatal("%s", qPrintable(v.chyba));
+  // A run that wrote fewer documents than the files hold would be measured on less work than it is named for.
+  QSqlQuery dokladu = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
+  if (!dokladu.next() || dokladu.value(0).toInt() != pacientu)
+    qFatal("the take-over wrote %d documents of %d", dokladu.value(0).toInt(), pacientu);
+  e.kopie = kopieTabulek(kTabulky, "HXDOS");
+  smaz();
 }
 
 void priprava() {
   hx::bench::otevriSpojeni(QStringLiteral("bench_prevzeti"));
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("insert into CisPracoviste (kod, naz) values ('PRAK', 'Praktik') on conflict do nothing"));
-  for (int pacientu : {2000, 20000}) {
-    ExportDos &e = g_dos[pacientu];
-    slozka(e.slozka, pacientu);
-    // One run gives the rows the bare side copies: every column the take-over wrote, as it wrote them.
-    hx::prevzeti::ProtokolPrevodu protokol;
-    const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(pacientu), protokol);
-    if (!v.ok)
-      qFatal("%s", qPrintable(v.chyba));
-    // A run that wrote fewer documents than the files hold would be measured on less work than it is named for.
-    QSqlQuery dokladu = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
-    if (!dokladu.next() || dokladu.value(0).toInt() != pacientu)
-      qFatal("the take-over wrote %d documents of %d", dokladu.value(0).toInt(), pacientu);
-    e.kopie = kopieTabulek(kTabulky, "HXDOS");
-    smaz();
-  }
-  pripravaDbf();
 }
 
 // The argument is the patients of the export, each with a document.
 void BM_DosTakeOverBesideCopy(benchmark::State &state) {
   const int pacientu = int(state.range(0));
+  pripravDos(pacientu);
   for (auto _ : state)
     hx::bench::zapisStridani(state,
                              hx::bench::stridej(5, [&] { prevod(state, pacientu); }, [&] { kopie(state, pacientu); }, smaz));
@@ -276,6 +281,7 @@ BENCHMARK(BM_DosTakeOverBesideCopy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMil
 
 void BM_DentTakeOverBesideCopy(benchmark::State &state) {
   const int pacientu = int(state.range(0));
+  pripravDent(pacientu);
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));

@@ -14,8 +14,15 @@ namespace hx::prevzeti {
 namespace {
 // The numbers as the take-over writes them: a zero one or a zero amount as NULL.
 ZapisDavkou &cislo(ZapisDavkou &z, qint64 n) { return n ? z.Cele(n) : z.Null(); }
-ZapisDavkou &castka(ZapisDavkou &z, Currency c) {
-  return c.isZero() ? z.Null() : z.Text(c.toString(4, QLatin1Char('.')));
+ZapisDavkou &castka(ZapisDavkou &z, Currency c) { return c.isZero() ? z.Null() : z.Castka(c); }
+
+// Later by the calendar. The lines' dates are days without a time, whose day count orders them as their local
+// times do; a day before the year 100, which has no local time, is earlier than any other.
+bool pozdeji(TDateTime a, TDateTime b) {
+  const bool platnyA = a.toDate().isValid(), platnyB = b.toDate().isValid();
+  if (!platnyA || !platnyB)
+    return platnyA;
+  return a > b;
 }
 const QString kMark = QString::fromLatin1(kPrevodDos);
 
@@ -71,7 +78,7 @@ void ImportDokladuDos::datumRadku(TDateTime d) {
     return;
   if (m_doklad.minDat.isNull())
     m_doklad.minDat = d;
-  if (m_doklad.maxDat.isNull() || d.toDateTime() > m_doklad.maxDat.toDateTime())
+  if (m_doklad.maxDat.isNull() || pozdeji(d, m_doklad.maxDat))
     m_doklad.maxDat = d;
 }
 
@@ -186,7 +193,7 @@ void ImportDokladuDos::lek(DruhDokladuDos druh, const LekDokladu &l, const Misto
   }
   datumRadku(l.datLec);
   m_leciva->Guid(m_klice.novy()).Cele(m_rok).Cele(l.dokl).Cele(l.ldoklpo).Datum(l.datLec).Text(l.typKod).Pole(l.kod);
-  m_leciva->Pole(l.kva).Pole(l.zub).Pole(l.zvl).Cislo(l.mno).Text(l.cena.toString(4, QLatin1Char('.'))).Text(kMark).Konec(m);
+  m_leciva->Pole(l.kva).Pole(l.zub).Pole(l.zvl).Cislo(l.mno).Castka(l.cena).Text(kMark).Konec(m);
 }
 
 int ImportDokladuDos::ImportDokladu(DruhDokladuDos druh, const QString &nazevSouboru, const QList<QByteArray> &radky,

@@ -76,6 +76,11 @@ ZapisDavkou &ZapisDavkou::Cislo(double d) {
   return *this;
 }
 
+ZapisDavkou &ZapisDavkou::Castka(Currency c) {
+  hx::data::pripojCastkuCopy(pole(), c);
+  return *this;
+}
+
 ZapisDavkou &ZapisDavkou::Guid(const QUuid &id) {
   if (id.isNull())
     return Null();

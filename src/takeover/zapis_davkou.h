@@ -44,6 +44,8 @@ public:
   ZapisDavkou &Datum(TDateTime d);
   ZapisDavkou &Cele(qint64 n);
   ZapisDavkou &Cislo(double d);
+  /// An amount with its four decimals.
+  ZapisDavkou &Castka(Currency c);
   /// A null key as NULL.
   ZapisDavkou &Guid(const QUuid &id);
   ZapisDavkou &Null();

@@ -332,12 +332,22 @@ void ImportSouboru::importVysledku(_xmlNode *v) {
 void ImportSouboru::nactiSirkySloupcu() {
   sirky.clear();
   sirkyDleJmen.clear();
+  // The widths as the information schema gives them (a domain's by its base type, the columns the user may
+  // reach), read from the catalogue itself: the schema's view costs more than a small file's whole import.
   QSqlQuery q = hx::data::spust(
-      db, QStringLiteral("select lower(table_name), lower(column_name), character_maximum_length from "
-                         "information_schema.columns where table_schema = any (current_schemas(false)) and "
-                         "lower(table_name) in ('elkomin', 'labhlav', 'labvysl', 'labvyslnum', 'labvyslform', "
+      db, QStringLiteral("select lower(c.relname::text), lower(a.attname::text), d.sirka from pg_attribute a "
+                         "join pg_class c on c.oid = a.attrelid join pg_type t on t.oid = a.atttypid "
+                         "cross join lateral (select case when t.typtype = 'd' then t.typbasetype else a.atttypid end "
+                         "as typ, case when t.typtype = 'd' then t.typtypmod else a.atttypmod end as mod) z "
+                         "cross join lateral (select case when z.mod = -1 then null when z.typ in (1042, 1043) "
+                         "then z.mod - 4 when z.typ in (1560, 1562) then z.mod end as sirka) d "
+                         "where c.relnamespace in (select n.oid from pg_namespace n where n.nspname = any "
+                         "(current_schemas(false))) and c.relkind in ('r', 'v', 'f', 'p') and "
+                         "lower(c.relname::text) in ('elkomin', 'labhlav', 'labvysl', 'labvyslnum', 'labvyslform', "
                          "'labvysltext', 'labvyslmbio', 'labvyslmbioa', 'labvyslmbiov', 'konzzpravy') and "
-                         "character_maximum_length is not null"));
+                         "a.attnum > 0 and not a.attisdropped and d.sirka is not null and "
+                         "(pg_has_role(c.relowner, 'USAGE') or "
+                         "has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES'))"));
   while (q.next())
     sirky.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(), q.value(2).toInt());
 }
@@ -538,7 +548,8 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
   if (!zname)
     return;
   vysl = {};
-  if (najdiHlavicku(p.Vysl.dat_du.dat_du) && !hlav.novyZaznam)
+  const bool nalezena = najdiHlavicku(p.Vysl.dat_du.dat_du);
+  if (nalezena && !hlav.novyZaznam)
     nactiPuvodniLabVysl(p.Vysl.klic_nclp);
   if (ind == QLatin1String("S")) {
     if (vysl.puvodniZaznam)
@@ -552,7 +563,8 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
   }
   if (vysl.puvodniZaznam)
     smazLabVysl(vysl.rec);
-  if (!hlav.nastaven && !najdiHlavicku(p.Vysl.dat_du.dat_du))
+  // A header not found above is not there now either: only the removal of a result changes the headers.
+  if (!hlav.nastaven && (!nalezena || !najdiHlavicku(p.Vysl.dat_du.dat_du)))
     vytvorHlavicku(p);
   zapisLabVysl(p);
   zapisHodnotu(p, vysl.rec.idz);

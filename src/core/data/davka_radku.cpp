@@ -141,6 +141,21 @@ void pripojGuidCopy(QByteArray &out, const QUuid &id) {
   out.append(t, sizeof t);
 }
 
+void pripojCastkuCopy(QByteArray &out, Currency c) {
+  const qint64 r = c.raw();
+  const quint64 velikost = r < 0 ? quint64(0) - quint64(r) : quint64(r);
+  char b[32];
+  char *na = b;
+  if (r < 0)
+    *na++ = '-';
+  na = std::to_chars(na, b + sizeof b, velikost / quint64(Currency::Scale)).ptr;
+  *na++ = '.';
+  quint64 zlomek = velikost % quint64(Currency::Scale);
+  for (int i = 3; i >= 0; --i, zlomek /= 10)
+    na[i] = char('0' + zlomek % 10);
+  out.append(b, na + 4 - b);
+}
+
 void pripojCisloCopy(QByteArray &out, double d) {
   char b[32];
   const auto r = std::to_chars(b, b + sizeof b, d);

@@ -1,6 +1,7 @@
 // Rows of one table written many at once through COPY, and new keys for them drawn without a system call each.
 #pragma once
 
+#include "core/types/currency.h"
 #include "core/types/datetime.h"
 
 #include <QtCore/QByteArray>
@@ -24,6 +25,8 @@ void pripojDatumCopy(QByteArray &out, TDateTime d);
 void pripojGuidCopy(QByteArray &out, const QUuid &id);
 void pripojCeleCopy(QByteArray &out, qint64 n);
 void pripojCisloCopy(QByteArray &out, double d);
+/// An amount with its four decimals, as `Currency::toString(4, '.')` writes it.
+void pripojCastkuCopy(QByteArray &out, Currency c);
 /// A value of any kind, as `DavkaRadku::pridej` writes it.
 void pripojHodnotuCopy(QByteArray &out, const QVariant &v);
 /// Rows in COPY text, each ending with its newline, written by COPY into `tabulka` (the table with its column

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -401,8 +402,9 @@ TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
   EXPECT_EQ(i, 6);
 }
 
-// The text a time or a key gets in a batch straight from its value is the text its QVariant gets.
-TEST(DavkaRadku, TimesAndKeysWrittenStraightAsThroughTheirVariants) {
+// The text a time, a key or an amount gets in a batch straight from its value is the text it gets through its
+// QVariant or its own text.
+TEST(DavkaRadku, TimesKeysAndAmountsWrittenStraightAsThroughTheirTexts) {
   const TDateTime casy[] = {TDateTime(),
                             TDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30, 250))),
                             TDateTime::fromDate(1850, 7, 1).addMsecs(-1),  // before day zero, with a time
@@ -423,6 +425,12 @@ TEST(DavkaRadku, TimesAndKeysWrittenStraightAsThroughTheirVariants) {
     QByteArray primo;
     hx::data::pripojGuidCopy(primo, id);
     EXPECT_EQ(primo, id.toByteArray(QUuid::WithoutBraces));
+  }
+  for (qint64 raw : {qint64(0), qint64(125000), qint64(-1), qint64(-123456789), qint64(10000),
+                     std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1}) {
+    QByteArray primo;
+    hx::data::pripojCastkuCopy(primo, Currency::fromRaw(raw));
+    EXPECT_EQ(primo, Currency::fromRaw(raw).toString(4, QLatin1Char('.')).toLatin1());
   }
 }
 
