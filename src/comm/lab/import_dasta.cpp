@@ -10,8 +10,10 @@
 
 #include <QtCore/QUuid>
 
+#include <bit>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace hx::lab {
@@ -100,6 +102,9 @@ private:
   void zapisHodnotu(const TDastaPolozka &p, const QUuid &idz);
   /// The rows waiting in the batches go to the server (before anything reads or deletes result rows).
   void zapisDavky();
+  /// The conversion factor as its text, for the check and for the row; the last one is kept, as the items of a
+  /// file mostly share it.
+  const QString &textPrefaku(double prefak);
 
   const TKontextImportu &kx;
   QSqlDatabase db;
@@ -114,6 +119,7 @@ private:
   QList<TRadekProtokolu> protokol;
   TPocetZpracovanychVysledku pocty;
   ZdrojKlicu klice;
+  std::optional<std::pair<quint64, QString>> posledniPrefak; ///< the factor's bits and its text
   QHash<QString, int> sirky; ///< "table.column" in lower case → its width in characters
   /// The widths by the names as the checks spell them, looked up in `sirky` once each.
   QHash<std::pair<const char *, const char *>, int> sirkyDleJmen;
@@ -137,6 +143,13 @@ private:
                                       "radPaty, pocStran, textAutor, textPtext, textPrilohaTyp, textPrilohaText)"),
                        11};
 };
+
+const QString &ImportSouboru::textPrefaku(double prefak) {
+  const quint64 bity = std::bit_cast<quint64>(prefak);
+  if (!posledniPrefak || posledniPrefak->first != bity)
+    posledniPrefak.emplace(bity, QString::number(prefak, 'g', 15));
+  return posledniPrefak->second;
+}
 
 void ImportSouboru::zapisDavky() {
   for (DavkaRadku *d : {&davkaLabVysl, &davkaNum, &davkaForm, &davkaText})
@@ -354,6 +367,8 @@ void ImportSouboru::nactiSirkySloupcu() {
 
 void ImportSouboru::delka(const std::function<QString()> &misto, const char *tabulka, const char *sloupec,
                           const char *pole, const QString &hodnota) {
+  if (hodnota.isEmpty())
+    return; // most fields of an item are empty, and an empty one fits any column
   const auto jmena = std::make_pair(tabulka, sloupec);
   auto s = sirkyDleJmen.constFind(jmena);
   if (s == sirkyDleJmen.cend())
@@ -410,7 +425,7 @@ void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
   const QString &t = v.typVety;
   if (t == QLatin1String("num")) {
     const TRec_DastaLabVyslNum &n = p.Num;
-    const QString prefak = QString::number(n.prepocet.prepfak, 'g', 15);
+    const QString &prefak = textPrefaku(n.prepocet.prepfak);
     delky(m, "LabVyslNum",
           {{"priznakKvant", "vrn/@priznak_kvant", n.priznak_kvant},
            {"jednotka", "vrn/jednotka", n.jednotka},
@@ -596,7 +611,7 @@ void ImportSouboru::zapisHodnotu(const TDastaPolozka &p, const QUuid &idz) {
     const auto &v2 = n.nejistota.nejist_var2;
     DavkaRadku &d = davkaNum;
     d.guid(idz).textNull(n.priznak_kvant).text(n.jednotka).cislo(n.hodnota).text(n.prepocet.jednotka_lclp);
-    d.text(QString::number(n.prepocet.prepfak, 'g', 15)).text(n.prepocet.typpol_fh_lclp);
+    d.text(textPrefaku(n.prepocet.prepfak)).text(n.prepocet.typpol_fh_lclp);
     d.cele(n.nejistota.nejist_var1.t_nejist).cislo(n.nejistota.nejist_var1.h_nejist);
     d.cele(v2.t_nejist_n).cislo(v2.h_nejist_n).cislo(v2.k_anal_n).cele(v2.t_nejist_v).cislo(v2.h_nejist_v);
     d.cislo(v2.k_anal_v);

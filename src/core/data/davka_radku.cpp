@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -157,6 +158,11 @@ void pripojCastkuCopy(QByteArray &out, Currency c) {
 }
 
 void pripojCisloCopy(QByteArray &out, double d) {
+  // Most numbers of a lab result's scale and uncertainty are zero.
+  if (d == 0 && !std::signbit(d)) {
+    out += '0';
+    return;
+  }
   char b[32];
   const auto r = std::to_chars(b, b + sizeof b, d);
   out.append(b, r.ptr - b);
