@@ -36,7 +36,8 @@ void ZapisElKomIn(const QSqlDatabase &db, TRec_ElKomIn &rec) {
     rec.id = QUuid::createUuid();
   hx::data::spust(db,
                   QStringLiteral("insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values (?, ?, ?, ?, ?)"),
-                  {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, rec.obsah, rec.idSoubor, rec.neuplny ? 1 : 0});
+                  {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, QVariant::fromValue(hx::data::BajtyHodnoty{rec.obsah}),
+                   rec.idSoubor, rec.neuplny ? 1 : 0});
 }
 
 TRec_ElKomIn ZapisNovyElKomIn(const QSqlDatabase &db, const QString &jmSoubor, const QByteArray &obsah,

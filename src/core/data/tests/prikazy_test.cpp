@@ -210,6 +210,28 @@ TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
   }
 }
 
+// Bytes sent as they are store what the same bytes bound as text store, an empty value and every byte value
+// included.
+TEST_F(Prikazy, BytesSentAsBytesStoreAsBoundBytes) {
+  hx::data::spust(db(), QStringLiteral("create temporary table Bajty (k integer, v bytea)"));
+  QByteArray vsechny(256, Qt::Uninitialized);
+  for (int i = 0; i < 256; ++i)
+    vsechny[i] = char(i);
+  const QByteArray hodnoty[] = {vsechny, QByteArray(""), QByteArray("A'\\", 3)};
+  int k = 0;
+  for (const QByteArray &h : hodnoty) {
+    SCOPED_TRACE(k);
+    hx::data::spust(db(), QStringLiteral("insert into Bajty (k, v) values (?, ?)"), {++k, h});
+    hx::data::spust(db(), QStringLiteral("insert into Bajty (k, v) values (?, ?)"),
+                    {++k, QVariant::fromValue(hx::data::BajtyHodnoty{h})});
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select v from Bajty where k in (?, ?) order by k"), {k - 1, k});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), h);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), h);
+  }
+}
+
 // A row sent by COPY stores what the same values bound to an insert store: the texts with the characters COPY
 // escapes, letters of two and three bytes in UTF-8, a pair of surrogates and an unpaired one.
 TEST_F(Prikazy, CopiedRowsStoreAsBoundValuesStore) {
