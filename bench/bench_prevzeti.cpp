@@ -1,8 +1,8 @@
 // The take-overs over files of other programs, each whole run (the files read, converted and cut, every row
 // written in one transaction) beside a bare read of the same files and a COPY of the same rows in one transaction:
-// the DOS edition's export of 20 000 patients and 200 000 document lines (20 000 documents of a header, eight
-// procedure lines and a drug line, across the twelve months of 2013), and a Dent register (a dBase table) of
-// 10 000 and of 100 000 patients with their cards, registrations and insurance.
+// the DOS edition's export of 2 000 and of 20 000 patients with as many documents (each of a header, eight
+// procedure lines and a drug line, across the twelve months of 2013: 200 000 document lines for the larger), and
+// a Dent register (a dBase table) of 10 000 and of 100 000 patients with their cards, registrations and insurance.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "takeover/beh_dos.h"
@@ -22,12 +22,13 @@
 
 namespace {
 
-constexpr int kPacientu = 20000;
-constexpr int kDokladu = 20000;
-
-QTemporaryDir g_slozka;
-/// The rows the run writes, as COPY text, by table and its columns.
-QList<std::pair<QByteArray, QByteArray>> g_kopie;
+/// One DOS export: its folder and the rows the run writes, as COPY text, by table and its columns.
+struct ExportDos {
+  QTemporaryDir slozka;
+  QList<std::pair<QByteArray, QByteArray>> kopie;
+};
+/// The exports by their patients, each with as many documents.
+std::map<int, ExportDos> g_dos;
 
 const char *const kTabulky[] = {"Kartoteka", "KartotekaPojisteni", "KartotekaEvidence", "PojDoklady", "PojVykony",
                                 "PojLeciva", "PojDiagnozy", "PojNahrady"};
@@ -35,8 +36,8 @@ const char *const kTabulky[] = {"Kartoteka", "KartotekaPojisteni", "KartotekaEvi
 QByteArray pole(QByteArray t, int sirka) { return t.leftJustified(sirka, ' ', true); }
 QByteArray cislo(qint64 n, int sirka) { return QByteArray::number(n).rightJustified(sirka, '0'); }
 
-void zapis(const char *nazev, const QByteArray &obsah) {
-  QFile f(g_slozka.filePath(QString::fromLatin1(nazev)));
+void zapis(const QTemporaryDir &slozka, const char *nazev, const QByteArray &obsah) {
+  QFile f(slozka.filePath(QString::fromLatin1(nazev)));
   f.open(QIODevice::WriteOnly);
   f.write(obsah);
 }
@@ -47,22 +48,23 @@ QByteArray rodneCislo(int n) {
   return d + QByteArray::number((d.toLongLong() % 11) % 10);
 }
 
-void slozka() {
+void slozka(const QTemporaryDir &slozka, int pacientu) {
+  const int dokladu = pacientu;
   QByteArray pacienti;
-  for (int n = 0; n < kPacientu; ++n)
+  for (int n = 0; n < pacientu; ++n)
     pacienti += "000001" + rodneCislo(n) + QByteArray(30, ' ') + "111" + ' ' + pole("Nov\xe1\xe8\x65k" + QByteArray::number(n) + " Jan", 30) +
                 QDate(1950, 1, 1).addDays(n).toString(QStringLiteral("yyyyMMdd")).toLatin1() + rodneCislo(n) +
                 pole("Dlouh\xe1 " + QByteArray::number(n), 30) + "11000" + pole("Praha", 30) + pole("777123456", 10) + "\r\n";
-  zapis("medpac13.txt", pacienti);
+  zapis(slozka, "medpac13.txt", pacienti);
   QByteArray seznam;
   QByteArray mesice[12];
-  for (int d = 1; d <= kDokladu; ++d) {
+  for (int d = 1; d <= dokladu; ++d) {
     const int mesic = (d - 1) % 12 + 1;
     seznam += QByteArray(6, ' ') + cislo(d, 7) + cislo(0, 7) + QByteArray(28, ' ') + cislo(mesic, 2) + "13" + QByteArray(54, ' ') +
               cislo(d % 900 + 1, 6) + "\r\n";
     const QByteArray datum = "2013" + cislo(mesic, 2);
     QByteArray &m = mesice[mesic - 1];
-    m += cislo(d, 7) + '1' + QByteArray(10, ' ') + "12345678" + "111" + "S00001" + "001" + rodneCislo(d % kPacientu) + "J06  " +
+    m += cislo(d, 7) + '1' + QByteArray(10, ' ') + "12345678" + "111" + "S00001" + "001" + rodneCislo(d % pacientu) + "J06  " +
          "I10  E11  " + QByteArray(10, ' ') + ' ' + "AB" + QByteArray(14, ' ') + "\r\n";
     for (int v = 0; v < 8; ++v)
       m += cislo(d, 7) + '2' + QByteArray(18, ' ') + datum + cislo(v + 1, 2) + "0102" + QByteArray::number(v) + "1" + "000" + "J06  " +
@@ -70,15 +72,15 @@ void slozka() {
     m += cislo(d, 7) + '3' + cislo(d, 7) + QByteArray(11, ' ') + datum + "05" + "H" + "0012345" + " " + "        2.5" + "    100.00" +
          "\r\n";
   }
-  zapis("pjddok13.txt", seznam);
+  zapis(slozka, "pjddok13.txt", seznam);
   // The month and the year apart: "%113" would be read as the place marker 11.
   for (int m = 0; m < 12; ++m)
-    zapis((QStringLiteral("pidv%1").arg(m + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("13.txt")).toLatin1().constData(), mesice[m]);
+    zapis(slozka, (QStringLiteral("pidv%1").arg(m + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("13.txt")).toLatin1().constData(), mesice[m]);
 }
 
-hx::prevzeti::NastaveniPrevoduDos nastaveni() {
+hx::prevzeti::NastaveniPrevoduDos nastaveni(int pacientu) {
   hx::prevzeti::NastaveniPrevoduDos n;
-  n.adresar = g_slozka.path();
+  n.adresar = g_dos[pacientu].slozka.path();
   n.pracoviste = QStringLiteral("PRAK");
   n.nalezy = n.vzory = false;
   n.dnes = QDate(2026, 12, 17);
@@ -91,24 +93,25 @@ void smaz() {
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("vacuum analyze"));
 }
 
-void prevod(benchmark::State &state) {
+void prevod(benchmark::State &state, int pacientu) {
   hx::prevzeti::ProtokolPrevodu protokol;
-  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(), protokol);
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(pacientu), protokol);
   if (!v.ok)
     state.SkipWithError(v.chyba.toStdString().c_str());
 }
 
 /// The bare side reads the export files whole and copies the rows in.
-void kopie(benchmark::State &state) {
+void kopie(benchmark::State &state, int pacientu) {
+  const ExportDos &e = g_dos[pacientu];
   qsizetype radku = 0;
-  for (const QString &soubor : QDir(g_slozka.path()).entryList({QStringLiteral("medpac*.txt"), QStringLiteral("pjddok*.txt"), QStringLiteral("pidv*.txt")}, QDir::Files)) {
-    QFile f(g_slozka.filePath(soubor));
+  for (const QString &soubor : QDir(e.slozka.path()).entryList({QStringLiteral("medpac*.txt"), QStringLiteral("pjddok*.txt"), QStringLiteral("pidv*.txt")}, QDir::Files)) {
+    QFile f(e.slozka.filePath(soubor));
     f.open(QIODevice::ReadOnly);
     radku += f.readAll().count('\n');
   }
   benchmark::DoNotOptimize(radku);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
-  for (const auto &[prikaz, radky] : g_kopie)
+  for (const auto &[prikaz, radky] : e.kopie)
     hx::bench::kopirujRadky(state, prikaz.constData(), radky);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
@@ -223,50 +226,62 @@ void kopieDent(benchmark::State &state, int pacientu) {
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
-void pripravaDbf() {
+/// The register of `pacientu` patients and the rows its take-over writes, made before its benchmark first runs.
+void pripravDent(int pacientu) {
+  if (g_dent.count(pacientu))
+    return;
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("insert into CisPojistovny (kodpoj, nazev) values ('111', 'VZP'), ('205', 'ČPZP') "
                                                        "on conflict do nothing"));
-  for (int pacientu : {10000, 100000}) {
-    RegistrDent &r = g_dent[pacientu];
-    tabulkaDent(r.slozka.path(), pacientu);
-    hx::prevzeti::ProtokolPrevodu protokol;
-    const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
-    if (!v.ok)
-      qFatal("%s", qPrintable(v.chyba));
-    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
-    if (!q.next() || q.value(0).toInt() != pacientu)
-      qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
-    r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
-    smazDbf();
-  }
+  RegistrDent &r = g_dent[pacientu];
+  tabulkaDent(r.slozka.path(), pacientu);
+  hx::prevzeti::ProtokolPrevodu protokol;
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
+  if (!v.ok)
+    qFatal("%s", qPrintable(v.chyba));
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
+  if (!q.next() || q.value(0).toInt() != pacientu)
+    qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
+  r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
+  smazDbf();
+}
+
+/// The export of `pacientu` patients and the rows its take-over writes, made before its benchmark first runs.
+void pripravDos(int pacientu) {
+  if (g_dos.count(pacientu))
+    return;
+  ExportDos &e = g_dos[pacientu];
+  slozka(e.slozka, pacientu);
+  // One run gives the rows the bare side copies: every column the take-over wrote, as it wrote them.
+  hx::prevzeti::ProtokolPrevodu protokol;
+  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(pacientu), protokol);
+  if (!v.ok)
+    qFatal("%s", qPrintable(v.chyba));
+  // A run that wrote fewer documents than the files hold would be measured on less work than it is named for.
+  QSqlQuery dokladu = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
+  if (!dokladu.next() || dokladu.value(0).toInt() != pacientu)
+    qFatal("the take-over wrote %d documents of %d", dokladu.value(0).toInt(), pacientu);
+  e.kopie = kopieTabulek(kTabulky, "HXDOS");
+  smaz();
 }
 
 void priprava() {
   hx::bench::otevriSpojeni(QStringLiteral("bench_prevzeti"));
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("insert into CisPracoviste (kod, naz) values ('PRAK', 'Praktik') on conflict do nothing"));
-  slozka();
-  // One run gives the rows the bare side copies: every column the take-over wrote, as it wrote them.
-  hx::prevzeti::ProtokolPrevodu protokol;
-  const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDos(hx::bench::spojeni(), nastaveni(), protokol);
-  if (!v.ok)
-    qFatal("%s", qPrintable(v.chyba));
-  // A run that wrote fewer documents than the files hold would be measured on less work than it is named for.
-  QSqlQuery dokladu = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from PojDoklady where prevod = 'HXDOS'"));
-  if (!dokladu.next() || dokladu.value(0).toInt() != kDokladu)
-    qFatal("the take-over wrote %d documents of %d", dokladu.value(0).toInt(), kDokladu);
-  g_kopie = kopieTabulek(kTabulky, "HXDOS");
-  smaz();
-  pripravaDbf();
 }
 
-void BM_DosTakeOver20000PatientsBesideCopy(benchmark::State &state) {
+// The argument is the patients of the export, each with a document.
+void BM_DosTakeOverBesideCopy(benchmark::State &state) {
+  const int pacientu = int(state.range(0));
+  pripravDos(pacientu);
   for (auto _ : state)
-    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { prevod(state); }, [&state] { kopie(state); }, smaz));
+    hx::bench::zapisStridani(state,
+                             hx::bench::stridej(5, [&] { prevod(state, pacientu); }, [&] { kopie(state, pacientu); }, smaz));
 }
-BENCHMARK(BM_DosTakeOver20000PatientsBesideCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DosTakeOverBesideCopy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DentTakeOverBesideCopy(benchmark::State &state) {
   const int pacientu = int(state.range(0));
+  pripravDent(pacientu);
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));

@@ -12,11 +12,18 @@
 namespace hx::prevzeti {
 
 namespace {
-QVariant text(const QString &t) { return JePrazdne(t) ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
-QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
-QVariant cislo(qint64 n) { return n ? QVariant(n) : QVariant(QMetaType::fromType<qint64>()); }
-QVariant castka(Currency c) { return c.isZero() ? QVariant(QMetaType::fromType<QString>()) : QVariant(c.toString(4, QLatin1Char('.'))); }
-QVariant guid(const QUuid &id) { return id.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(id.toString(QUuid::WithoutBraces)); }
+// The numbers as the take-over writes them: a zero one or a zero amount as NULL.
+ZapisDavkou &cislo(ZapisDavkou &z, qint64 n) { return n ? z.Cele(n) : z.Null(); }
+ZapisDavkou &castka(ZapisDavkou &z, Currency c) { return c.isZero() ? z.Null() : z.Castka(c); }
+
+// Later by the calendar. The lines' dates are days without a time, whose day count orders them as their local
+// times do; a day before the year 100, which has no local time, is earlier than any other.
+bool pozdeji(TDateTime a, TDateTime b) {
+  const bool platnyA = a.toDate().isValid(), platnyB = b.toDate().isValid();
+  if (!platnyA || !platnyB)
+    return platnyA;
+  return a > b;
+}
 const QString kMark = QString::fromLatin1(kPrevodDos);
 
 std::unique_ptr<ZapisDavkou> tabulka(const QSqlDatabase &db, const char *nazev, const char *sloupce) {
@@ -71,7 +78,7 @@ void ImportDokladuDos::datumRadku(TDateTime d) {
     return;
   if (m_doklad.minDat.isNull())
     m_doklad.minDat = d;
-  if (m_doklad.maxDat.isNull() || d.toDateTime() > m_doklad.maxDat.toDateTime())
+  if (m_doklad.maxDat.isNull() || pozdeji(d, m_doklad.maxDat))
     m_doklad.maxDat = d;
 }
 
@@ -88,16 +95,16 @@ void ImportDokladuDos::pojistenecRadku(const QString &cisPojist) {
   }
 }
 
-void ImportDokladuDos::diagnozy(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk,
+void ImportDokladuDos::diagnozy(const QStringList &kody, QStringView typ, qint64 dokl, const QUuid &idVyk,
                                 const MistoRadku &m) {
   for (const QString &kod : kody)
-    m_diagnozy->Pridej({guid(m_klice.novy()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
+    m_diagnozy->Guid(m_klice.novy()).Cele(m_rok).Cele(dokl).Text(typ).Text(kod).Guid(idVyk).Text(kMark).Konec(m);
 }
 
-void ImportDokladuDos::nahrady(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk,
+void ImportDokladuDos::nahrady(const QStringList &kody, QStringView typ, qint64 dokl, const QUuid &idVyk,
                                const MistoRadku &m) {
   for (const QString &kod : kody)
-    m_nahrady->Pridej({guid(m_klice.novy()), m_rok, dokl, QString::fromLatin1(typ), kod, guid(idVyk), kMark}, m);
+    m_nahrady->Guid(m_klice.novy()).Cele(m_rok).Cele(dokl).Text(typ).Text(kod).Guid(idVyk).Text(kMark).Konec(m);
 }
 
 void ImportDokladuDos::ZapisDoklad() {
@@ -105,17 +112,15 @@ void ImportDokladuDos::ZapisDoklad() {
   if (!d.minDat.isNull() && !d.maxDat.isNull()) {
     const qint64 davka = m_seznam.Davka(m_mesic, m_rok, d.dokl, d.ldoklpo);
     const QString stredZad = d.stredZad == QLatin1String("000000") ? QString() : d.stredZad;
-    m_pojDoklady->Pridej({guid(d.id), d.pacId ? QVariant(d.pacId) : QVariant(QMetaType::fromType<qint32>()), m_rok, m_mesic,
-                          d.dokl, d.ldoklpo, d.typdok, text(d.icp), text(d.odb), text(d.stred), text(d.kodpoj),
-                          text(d.cispojist), text(d.icpZad), text(d.odbZad), text(stredZad), datum(d.datZad),
-                          datum(d.minDat), datum(d.maxDat), cislo(davka), text(m_pracoviste), kMark},
-                         m_mistoDokladu);
+    ZapisDavkou &z = *m_pojDoklady;
+    cislo(z.Guid(d.id), d.pacId).Cele(m_rok).Cele(m_mesic).Cele(d.dokl).Cele(d.ldoklpo).Text(d.typdok);
+    z.Pole(d.icp).Pole(d.odb).Pole(d.stred).Pole(d.kodpoj).Pole(d.cispojist).Pole(d.icpZad).Pole(d.odbZad).Pole(stredZad);
+    cislo(z.Datum(d.datZad).Datum(d.minDat).Datum(d.maxDat), davka).Pole(m_pracoviste).Text(kMark).Konec(m_mistoDokladu);
     if (d.typdok == QLatin1String("34"))
-      m_doklady34->Pridej({guid(m_klice.novy()), guid(d.id), text(d.spz), text(d.odkud), text(d.kam),
-                           d.doprovod ? 1 : 0, kMark},
-                          m_mistoDokladu);
+      m_doklady34->Guid(m_klice.novy()).Guid(d.id).Pole(d.spz).Pole(d.odkud).Pole(d.kam).Cele(d.doprovod ? 1 : 0).Text(kMark)
+          .Konec(m_mistoDokladu);
     else if (d.typdok == QLatin1String("36"))
-      m_doklady36->Pridej({guid(m_klice.novy()), guid(d.id), text(d.kodDop), kMark}, m_mistoDokladu);
+      m_doklady36->Guid(m_klice.novy()).Guid(d.id).Pole(d.kodDop).Text(kMark).Konec(m_mistoDokladu);
     ++m_dokladu;
     m_doklad.minDat = TDateTime();
     m_doklad.maxDat = TDateTime();
@@ -150,9 +155,9 @@ void ImportDokladuDos::hlavicka(DruhDokladuDos druh, const HlavickaDokladu &h, c
     d.minDat = h.datZad;
     d.maxDat = h.datZad;
   }
-  diagnozy(h.diagnozyH, "H", h.dokl, {}, m);
-  diagnozy(h.diagnozyO, "O", h.dokl, {}, m);
-  nahrady(h.nahradyH, "H", h.dokl, {}, m);
+  diagnozy(h.diagnozyH, u"H", h.dokl, {}, m);
+  diagnozy(h.diagnozyO, u"O", h.dokl, {}, m);
+  nahrady(h.nahradyH, u"H", h.dokl, {}, m);
 }
 
 void ImportDokladuDos::vykon(DruhDokladuDos druh, const VykonDokladu &v, const MistoRadku &m) {
@@ -162,20 +167,19 @@ void ImportDokladuDos::vykon(DruhDokladuDos druh, const VykonDokladu &v, const M
   if (druh == DruhDokladuDos::Pcdv)
     body = qint64(std::floor(double(v.pocet) * bodyZaKilometr(v.kod, v.datVyk)));
   const QUuid id = m_klice.novy();
-  m_vykony->Pridej({guid(id), m_rok, v.dokl, datum(v.datVyk), v.kod, text(v.kva), text(v.zub), cislo(v.pocet), text(v.odb),
-                    body ? QVariant(double(body)) : QVariant(QMetaType::fromType<double>()), castka(v.pma), kMark},
-                   m);
+  ZapisDavkou &z = *m_vykony;
+  cislo(z.Guid(id).Cele(m_rok).Cele(v.dokl).Datum(v.datVyk).Text(v.kod).Pole(v.kva).Pole(v.zub), v.pocet).Pole(v.odb);
+  castka(body ? z.Cislo(double(body)) : z.Null(), v.pma).Text(kMark).Konec(m);
   if (druh == DruhDokladuDos::Pndv) {
-    m_vykony05->Pridej({guid(m_klice.novy()), guid(id), m_rok, v.dokl, text(v.cisPojist), kMark}, m);
+    m_vykony05->Guid(m_klice.novy()).Guid(id).Cele(m_rok).Cele(v.dokl).Pole(v.cisPojist).Text(kMark).Konec(m);
     pojistenecRadku(v.cisPojist);
   } else if (druh == DruhDokladuDos::Pcdv) {
-    m_vykony36->Pridej({guid(m_klice.novy()), guid(id), m_rok, v.dokl, text(v.cisPojist), datum(v.odjezd),
-                        datum(v.prijezd), text(v.cil), kMark},
-                       m);
+    m_vykony36->Guid(m_klice.novy()).Guid(id).Cele(m_rok).Cele(v.dokl).Pole(v.cisPojist).Datum(v.odjezd).Datum(v.prijezd)
+        .Pole(v.cil).Text(kMark).Konec(m);
     pojistenecRadku(v.cisPojist);
   }
-  diagnozy(v.diagnozyV, "V", v.dokl, id, m);
-  nahrady(v.nahradyV, "V", v.dokl, id, m);
+  diagnozy(v.diagnozyV, u"V", v.dokl, id, m);
+  nahrady(v.nahradyV, u"V", v.dokl, id, m);
 }
 
 void ImportDokladuDos::lek(DruhDokladuDos druh, const LekDokladu &l, const MistoRadku &m) {
@@ -188,9 +192,8 @@ void ImportDokladuDos::lek(DruhDokladuDos druh, const LekDokladu &l, const Misto
     m_mistoDokladu = m;
   }
   datumRadku(l.datLec);
-  m_leciva->Pridej({guid(m_klice.novy()), m_rok, l.dokl, l.ldoklpo, datum(l.datLec), l.typKod, text(l.kod), text(l.kva),
-                    text(l.zub), text(l.zvl), l.mno, l.cena.toString(4, QLatin1Char('.')), kMark},
-                   m);
+  m_leciva->Guid(m_klice.novy()).Cele(m_rok).Cele(l.dokl).Cele(l.ldoklpo).Datum(l.datLec).Text(l.typKod).Pole(l.kod);
+  m_leciva->Pole(l.kva).Pole(l.zub).Pole(l.zvl).Cislo(l.mno).Castka(l.cena).Text(kMark).Konec(m);
 }
 
 int ImportDokladuDos::ImportDokladu(DruhDokladuDos druh, const QString &nazevSouboru, const QList<QByteArray> &radky,

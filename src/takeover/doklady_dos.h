@@ -51,8 +51,8 @@ private:
   void lek(DruhDokladuDos druh, const LekDokladu &l, const MistoRadku &m);
   void pojistenecRadku(const QString &cisPojist);
   void datumRadku(TDateTime d);
-  void diagnozy(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk, const MistoRadku &m);
-  void nahrady(const QStringList &kody, const char *typ, qint64 dokl, const QUuid &idVyk, const MistoRadku &m);
+  void diagnozy(const QStringList &kody, QStringView typ, qint64 dokl, const QUuid &idVyk, const MistoRadku &m);
+  void nahrady(const QStringList &kody, QStringView typ, qint64 dokl, const QUuid &idVyk, const MistoRadku &m);
   qint32 pacient(const QString &cisPojist);
   double bodyZaKilometr(const QString &kodDop, TDateTime den);
 

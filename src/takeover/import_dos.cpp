@@ -17,6 +17,7 @@ namespace {
 QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
 QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
 const QString kMark = QString::fromLatin1(kPrevodDos);
+const TDateTime kPojistenOd = TDateTime::fromDate(1992, 1, 1);
 void hlas(const SouborKroku &s, int precteno) {
   if (s.prubeh)
     s.prubeh(precteno);
@@ -86,19 +87,22 @@ VysledekKartoteky ImportKartoteky(const QSqlDatabase &db, const QList<QByteArray
       ++v.novychKaret;
     } else {
       pacId = noveId.Dalsi();
-      kartoteka.Pridej({pacId, p.archiv ? 1 : 0, text(p.rodCis), text(p.kodPojKarty), text(p.jmeno.prijmeni), text(p.jmeno.jmeno),
-                        text(p.jmeno.titul), datum(p.datNar.value_or(TDateTime())), text(p.ulice), text(p.obec), text(p.psc),
-                        text(p.telefon), text(p.zTelefon), 1, 1, kMark},
-                       misto);
-      pojisteni.Pridej({pacId, text(p.kodPoj), text(p.cisPojist), TDateTime::fromDate(1992, 1, 1).toDateTime(),
-                        TDateTime::openEnd().toDateTime(), kMark},
-                       misto);
+      kartoteka.Cele(pacId).Cele(p.archiv ? 1 : 0);
+      for (const QString *t : {&p.rodCis, &p.kodPojKarty, &p.jmeno.prijmeni, &p.jmeno.jmeno, &p.jmeno.titul})
+        kartoteka.TextNull(*t);
+      kartoteka.Datum(p.datNar.value_or(TDateTime()));
+      for (const QString *t : {&p.ulice, &p.obec, &p.psc, &p.telefon, &p.zTelefon})
+        kartoteka.TextNull(*t);
+      kartoteka.Cele(1).Cele(1).Text(kMark).Konec(misto);
+      pojisteni.Cele(pacId).TextNull(p.kodPoj).TextNull(p.cisPojist).Datum(kPojistenOd).Datum(TDateTime::openEnd());
+      pojisteni.Text(kMark).Konec(misto);
       if (!p.rodCis.isEmpty())
         pacienti.insert(p.rodCis, pacId);
       ++v.novychPacientu;
     }
     sKartou.insert(pacId);
-    evidence.Pridej({pacId, text(p.kontakt), text(p.poznamka), text(p.dia), kodPrac, QStringLiteral("1"), kMark}, misto);
+    evidence.Cele(pacId).TextNull(p.kontakt).TextNull(p.poznamka).TextNull(p.dia).Text(kodPrac).Text(u"1").Text(kMark);
+    evidence.Konec(misto);
   }
   // The patients first: their cards and insurance refer to them.
   kartoteka.Zapis();

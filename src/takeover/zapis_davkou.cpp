@@ -31,7 +31,73 @@ QString ZapisDavkou::prikaz(qsizetype radku) const {
 
 void ZapisDavkou::Pridej(QVariantList hodnoty, const MistoRadku &misto) {
   Q_ASSERT(hodnoty.size() == m_sloupcu);
-  m_radky.append(std::move(hodnoty));
+  if (m_kopie.isEmpty()) {
+    m_radky.append(std::move(hodnoty));
+    m_mista.append(misto);
+    if (m_mista.size() >= m_velikost)
+      Zapis();
+    return;
+  }
+  for (const QVariant &v : std::as_const(hodnoty))
+    hx::data::pripojHodnotuCopy(pole(), v);
+  Konec(misto);
+}
+
+QByteArray &ZapisDavkou::pole() {
+  Q_ASSERT(!m_kopie.isEmpty());
+  if (m_pole++ > 0)
+    m_text += '\t';
+  return m_text;
+}
+
+ZapisDavkou &ZapisDavkou::Text(QStringView t) {
+  hx::data::pripojTextCopy(pole(), t);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::TextNull(QStringView t) {
+  if (t.isEmpty())
+    return Null();
+  return Text(t);
+}
+
+ZapisDavkou &ZapisDavkou::Datum(TDateTime d) {
+  hx::data::pripojDatumCopy(pole(), d);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::Cele(qint64 n) {
+  hx::data::pripojCeleCopy(pole(), n);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::Cislo(double d) {
+  hx::data::pripojCisloCopy(pole(), d);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::Castka(Currency c) {
+  hx::data::pripojCastkuCopy(pole(), c);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::Guid(const QUuid &id) {
+  if (id.isNull())
+    return Null();
+  hx::data::pripojGuidCopy(pole(), id);
+  return *this;
+}
+
+ZapisDavkou &ZapisDavkou::Null() {
+  pole() += "\\N";
+  return *this;
+}
+
+void ZapisDavkou::Konec(const MistoRadku &misto) {
+  Q_ASSERT(m_pole == m_sloupcu);
+  m_text += '\n';
+  m_pole = 0;
+  m_konce.append(m_text.size());
   m_mista.append(misto);
   if (m_mista.size() >= m_velikost)
     Zapis();
@@ -45,10 +111,7 @@ void ZapisDavkou::Zapis() {
   hx::data::spust(m_db, QStringLiteral("savepoint zapis_davkou"));
   try {
     if (!m_kopie.isEmpty()) {
-      hx::data::DavkaRadku kopie(m_kopie, int(m_sloupcu));
-      for (const QVariantList &radek : std::as_const(m_radky))
-        kopie.pridej(m_db, radek);
-      kopie.zapis(m_db);
+      hx::data::kopirujRadky(m_db, m_kopie, m_text);
     } else {
       QVariantList hodnoty;
       hodnoty.reserve(m_radky.size() * m_sloupcu);
@@ -61,10 +124,17 @@ void ZapisDavkou::Zapis() {
     hx::data::spust(m_db, QStringLiteral("rollback to savepoint zapis_davkou"));
     for (qsizetype i = 0; i < m_mista.size(); ++i) {
       try {
-        hx::data::spust(m_db, prikaz(1), m_radky[i]);
+        if (m_kopie.isEmpty()) {
+          hx::data::spust(m_db, prikaz(1), m_radky[i]);
+        } else {
+          const qsizetype od = i ? m_konce[i - 1] : 0;
+          hx::data::kopirujRadky(m_db, m_kopie, QByteArrayView(m_text).sliced(od, m_konce[i] - od));
+        }
       } catch (const EHX_Databaze &e) {
         const MistoRadku m = m_mista[i];
         m_radky.clear();
+        m_text.resize(0);
+        m_konce.clear();
         m_mista.clear();
         const QString misto = m_popisMista ? m_popisMista(m) : QStringLiteral("Soubor %1, řádek %2").arg(m.soubor).arg(m.radek);
         throw ChybaSouboruDos(QStringLiteral("%1: databáze odmítla zápis do tabulky %2: %3").arg(misto, m_tabulka, e.zprava()));
@@ -73,7 +143,9 @@ void ZapisDavkou::Zapis() {
   }
   m_zapsano += m_mista.size();
   m_radky.clear();
-  m_mista.clear();
+  m_text.resize(0); // its memory kept for the next rows
+  m_konce.resize(0);
+  m_mista.resize(0);
 }
 
 qint32 NovaId::Dalsi() {

@@ -5,9 +5,11 @@
 
 #include "takeover/soubory_dos.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUuid>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
@@ -29,6 +31,27 @@ public:
 
   /// Adds a row (one value per column) read from the line `misto`; writes the rows gathered when there are enough.
   void Pridej(QVariantList hodnoty, const MistoRadku &misto);
+
+  // A new row field by field in the order of the columns, then `Konec` (new rows only): the values go straight
+  // into the COPY text, as a take-over writes hundreds of thousands of rows and a value object for each field
+  // costs more than the rest of the row.
+  /// The text as it stands; `TextNull` writes an empty one as NULL.
+  ZapisDavkou &Text(QStringView t);
+  ZapisDavkou &TextNull(QStringView t);
+  /// A field of the DOS edition's files: one of blanks only (or none) as NULL.
+  ZapisDavkou &Pole(const QString &t) { return JePrazdne(t) ? Null() : Text(t); }
+  /// A zero time as NULL.
+  ZapisDavkou &Datum(TDateTime d);
+  ZapisDavkou &Cele(qint64 n);
+  ZapisDavkou &Cislo(double d);
+  /// An amount with its four decimals.
+  ZapisDavkou &Castka(Currency c);
+  /// A null key as NULL.
+  ZapisDavkou &Guid(const QUuid &id);
+  ZapisDavkou &Null();
+  /// Ends the row read from the line `misto`; writes the rows gathered when there are enough.
+  void Konec(const MistoRadku &misto);
+
   /// Writes what is gathered. A row the database refuses throws ChybaSouboruDos naming its file, line and table.
   void Zapis();
   qint64 zapsano() const { return m_zapsano; }
@@ -46,7 +69,11 @@ private:
   qsizetype m_sloupcu;
   std::function<QString(const QString &)> m_prikaz;
   int m_velikost;
-  QList<QVariantList> m_radky;
+  QByteArray &pole();
+  QList<QVariantList> m_radky; ///< the rows for the caller's own statement
+  QByteArray m_text;           ///< the new rows as COPY text, one line each
+  QList<qsizetype> m_konce;    ///< where each row of `m_text` ends, its newline included
+  qsizetype m_pole = 0;        ///< the fields of the row being built
   QList<MistoRadku> m_mista;
   qint64 m_zapsano = 0;
   std::function<QString(const MistoRadku &)> m_popisMista;

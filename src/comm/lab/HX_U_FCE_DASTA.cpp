@@ -38,9 +38,13 @@ QString textAtributu(xmlNode *node, const char *nazev, bool &nalezen) {
   nalezen = false;
   if (!node || node->type != XML_ELEMENT_NODE)
     return {};
-  if (!xmlHasProp(node, reinterpret_cast<const xmlChar *>(nazev)))
+  const xmlAttrPtr a = xmlHasProp(node, reinterpret_cast<const xmlChar *>(nazev));
+  if (!a)
     return {};
   nalezen = true;
+  // A value of one text, as nearly every value is, is read where it lies, without a copy from the library.
+  if (a->type == XML_ATTRIBUTE_NODE && a->children && !a->children->next && a->children->type == XML_TEXT_NODE)
+    return zUtf8(a->children->content);
   xmlChar *h = xmlGetProp(node, reinterpret_cast<const xmlChar *>(nazev));
   const QString t = zUtf8(h);
   uvolniXml(h);
@@ -125,16 +129,20 @@ void TDastaPacient::SetData(_xmlNode *ipNode) {
   if (!kopie)
     throw EHX_Dasta(QStringLiteral("Nedostatek paměti."));
   xmlDocSetRootElement(m_doc, kopie);
-  TRec_DastaPacient &p = Rec_DastaPacient;
-  Dasta_NactiAtribut(kopie, "id_pac", p.id_pac);
-  Dasta_NactiText(kopie, "rodcis", p.rodcis);
-  Dasta_NactiText(kopie, "prijmeni", p.prijmeni);
-  Dasta_NactiText(kopie, "jmeno", p.jmeno);
-  Dasta_NactiText(kopie, "titul_pred", p.titul_pred);
-  Dasta_NactiText(kopie, "titul_za", p.titul_za);
-  Dasta_NactiText(kopie, "sex", p.sex);
-  Dasta_NactiText(kopie, "rod_prijm", p.rod_prijm);
-  Dasta_NactiText(kopie, "jine_idu", p.jine_idu);
+  Dasta_NactiPacienta(kopie, Rec_DastaPacient);
+}
+
+void Dasta_NactiPacienta(_xmlNode *ipNode, TRec_DastaPacient &p) {
+  p = {};
+  Dasta_NactiAtribut(ipNode, "id_pac", p.id_pac);
+  Dasta_NactiText(ipNode, "rodcis", p.rodcis);
+  Dasta_NactiText(ipNode, "prijmeni", p.prijmeni);
+  Dasta_NactiText(ipNode, "jmeno", p.jmeno);
+  Dasta_NactiText(ipNode, "titul_pred", p.titul_pred);
+  Dasta_NactiText(ipNode, "titul_za", p.titul_za);
+  Dasta_NactiText(ipNode, "sex", p.sex);
+  Dasta_NactiText(ipNode, "rod_prijm", p.rod_prijm);
+  Dasta_NactiText(ipNode, "jine_idu", p.jine_idu);
 }
 
 _xmlNode *TDastaPacient::XMLPacient() const { return m_doc ? xmlDocGetRootElement(m_doc) : nullptr; }
@@ -191,6 +199,10 @@ QList<_xmlNode *> Dasta_Potomci(_xmlNode *node) {
 
 QByteArray Dasta_Nazev(_xmlNode *node) {
   return node && node->name ? QByteArray(reinterpret_cast<const char *>(node->name)) : QByteArray();
+}
+
+bool Dasta_JeElement(_xmlNode *node, const char *nazev) {
+  return node && node->type == XML_ELEMENT_NODE && jmenoJe(node, nazev);
 }
 
 // ---- numbers
@@ -437,11 +449,14 @@ TDateTime Dasta_NactiDatum(_xmlNode *node, const char *nazev) {
 
 namespace {
 
-QString popis(const QString &misto, const QString &text) { return QStringLiteral("%1 „%2“").arg(misto, text); }
+// The place is built into a text only for a value that does not read: every item passes here many times.
+QString popis(const char *misto, const QString &text) {
+  return QStringLiteral("%1 „%2“").arg(QLatin1String(misto), text);
+}
 
 // A date element that is there but does not read goes to the list; an absent one, an empty one and a year
 // or month alone are no date, as the reader has it.
-TDateTime datum(xmlNodePtr node, const char *nazev, const QString &misto, QStringList &nectene) {
+TDateTime datum(xmlNodePtr node, const char *nazev, const char *misto, QStringList &nectene) {
   TDateTime v;
   QString text;
   if (!Dasta_CtiDatumElementu(node, nazev, v, text))
@@ -450,7 +465,7 @@ TDateTime datum(xmlNodePtr node, const char *nazev, const QString &misto, QStrin
 }
 
 // A number element that is there with a text that does not convert.
-void cislo(xmlNodePtr node, const char *nazev, double &hodnota, const QString &misto, QStringList &nectene) {
+void cislo(xmlNodePtr node, const char *nazev, double &hodnota, const char *misto, QStringList &nectene) {
   if (Dasta_NactiTextReal(node, nazev, hodnota))
     return;
   QString text;
@@ -459,14 +474,14 @@ void cislo(xmlNodePtr node, const char *nazev, double &hodnota, const QString &m
     nectene << popis(misto, text);
 }
 
-void atributReal(xmlNodePtr node, const char *nazev, double &hodnota, const QString &misto, QStringList &nectene) {
+void atributReal(xmlNodePtr node, const char *nazev, double &hodnota, const char *misto, QStringList &nectene) {
   if (Dasta_NactiAtributReal(node, nazev, hodnota))
     return;
   bool nalezen = false;
   nectene << popis(misto, textAtributu(node, nazev, nalezen));
 }
 
-void atributInt(xmlNodePtr node, const char *nazev, qint32 &hodnota, const QString &misto, QStringList &nectene) {
+void atributInt(xmlNodePtr node, const char *nazev, qint32 &hodnota, const char *misto, QStringList &nectene) {
   if (Dasta_NactiAtributInt(node, nazev, hodnota))
     return;
   bool nalezen = false;
@@ -478,7 +493,7 @@ void ctiNum(xmlNodePtr b, TDastaPolozka &p) {
   QStringList &x = p.Nectene;
   xmlNodePtr prepocet = Dasta_PrvniPotomek(b, "prepocet");
   Dasta_NactiAtribut(prepocet, "jednotka_lclp", n.prepocet.jednotka_lclp);
-  atributReal(prepocet, "prefak", n.prepocet.prepfak, QStringLiteral("vrn/prepocet/@prefak"), x);
+  atributReal(prepocet, "prefak", n.prepocet.prepfak, "vrn/prepocet/@prefak", x);
   Dasta_NactiAtribut(prepocet, "typpol_fh_lclp", n.prepocet.typpol_fh_lclp);
   Dasta_NactiAtribut(b, "priznak_kvant", n.priznak_kvant);
   Dasta_NactiText(b, "jednotka", n.jednotka);
@@ -488,28 +503,28 @@ void ctiNum(xmlNodePtr b, TDastaPolozka &p) {
   if (!Dasta_PrvniPotomek(b, "hodnota"))
     x << QStringLiteral("vrn/hodnota (chybí)");
   else if (QString t; Dasta_NactiText(b, "hodnota", t), orez(t).isEmpty())
-    x << popis(QStringLiteral("vrn/hodnota"), t);
-  cislo(b, "hodnota", n.hodnota, QStringLiteral("vrn/hodnota"), x);
+    x << popis("vrn/hodnota", t);
+  cislo(b, "hodnota", n.hodnota, "vrn/hodnota", x);
   xmlNodePtr nejistota = Dasta_PrvniPotomek(b, "nejistota");
   xmlNodePtr v1 = Dasta_PrvniPotomek(nejistota, "nejist_var1");
-  const QString m1 = QStringLiteral("vrn/nejistota/nejist_var1/@"), m2 = QStringLiteral("vrn/nejistota/nejist_var2/@");
-  atributInt(v1, "t_nejist", n.nejistota.nejist_var1.t_nejist, m1 + QStringLiteral("t_nejist"), x);
-  atributReal(v1, "h_nejist", n.nejistota.nejist_var1.h_nejist, m1 + QStringLiteral("h_nejist"), x);
+  atributInt(v1, "t_nejist", n.nejistota.nejist_var1.t_nejist, "vrn/nejistota/nejist_var1/@t_nejist", x);
+  atributReal(v1, "h_nejist", n.nejistota.nejist_var1.h_nejist, "vrn/nejistota/nejist_var1/@h_nejist", x);
   xmlNodePtr v2 = Dasta_PrvniPotomek(nejistota, "nejist_var2");
   auto &n2 = n.nejistota.nejist_var2;
-  atributInt(v2, "t_nejist_n", n2.t_nejist_n, m2 + QStringLiteral("t_nejist_n"), x);
-  atributInt(v2, "t_nejist_v", n2.t_nejist_v, m2 + QStringLiteral("t_nejist_v"), x);
-  atributReal(v2, "h_nejist_n", n2.h_nejist_n, m2 + QStringLiteral("h_nejist_n"), x);
-  atributReal(v2, "k_anal_n", n2.k_anal_n, m2 + QStringLiteral("k_anal_n"), x);
-  atributReal(v2, "h_nejist_v", n2.h_nejist_v, m2 + QStringLiteral("h_nejist_v"), x);
-  atributReal(v2, "k_anal_v", n2.k_anal_v, m2 + QStringLiteral("k_anal_v"), x);
+  atributInt(v2, "t_nejist_n", n2.t_nejist_n, "vrn/nejistota/nejist_var2/@t_nejist_n", x);
+  atributInt(v2, "t_nejist_v", n2.t_nejist_v, "vrn/nejistota/nejist_var2/@t_nejist_v", x);
+  atributReal(v2, "h_nejist_n", n2.h_nejist_n, "vrn/nejistota/nejist_var2/@h_nejist_n", x);
+  atributReal(v2, "k_anal_n", n2.k_anal_n, "vrn/nejistota/nejist_var2/@k_anal_n", x);
+  atributReal(v2, "h_nejist_v", n2.h_nejist_v, "vrn/nejistota/nejist_var2/@h_nejist_v", x);
+  atributReal(v2, "k_anal_v", n2.k_anal_v, "vrn/nejistota/nejist_var2/@k_anal_v", x);
   xmlNodePtr skala = Dasta_PrvniPotomek(b, "skala");
   double *body[] = {&n.skala.s1, &n.skala.s2, &n.skala.s3, &n.skala.s4,
                     &n.skala.s5, &n.skala.s6, &n.skala.s7, &n.skala.s8};
-  for (int i = 0; i < 8; ++i) {
-    const QByteArray s = "s" + QByteArray::number(i + 1);
-    cislo(skala, s.constData(), *body[i], QStringLiteral("vrn/skala/") + QLatin1String(s), x);
-  }
+  static const char *const kBody[][2] = {{"s1", "vrn/skala/s1"}, {"s2", "vrn/skala/s2"}, {"s3", "vrn/skala/s3"},
+                                         {"s4", "vrn/skala/s4"}, {"s5", "vrn/skala/s5"}, {"s6", "vrn/skala/s6"},
+                                         {"s7", "vrn/skala/s7"}, {"s8", "vrn/skala/s8"}};
+  for (int i = 0; i < 8; ++i)
+    cislo(skala, kBody[i][0], *body[i], kBody[i][1], x);
   Dasta_NactiText(skala, "interpret_g_z", n.skala.interpret_g_z);
   Dasta_NactiAtribut(skala, "typ", n.skala.typ);
   Dasta_NactiAtribut(skala, "atribut", n.skala.atribut);
@@ -530,7 +545,7 @@ void ctiVrs(xmlNodePtr b, TRec_DastaLabVyslForm &f, QStringList &nectene) {
   Dasta_NactiAtribut(h, "hodnota1_klic", f.hodnota_kod);
   Dasta_NactiAtribut(h, "hodnota1_text", f.hodnota_text);
   Dasta_NactiAtribut(h, "priznak2_kvant", f.priznak2_kvant);
-  atributReal(h, "hodnota2_cislo", f.hodnota2_cislo, QStringLiteral("vrs/vrs_h/@hodnota2_cislo"), nectene);
+  atributReal(h, "hodnota2_cislo", f.hodnota2_cislo, "vrs/vrs_h/@hodnota2_cislo", nectene);
   Dasta_NactiAtribut(h, "hodnota2_klic", f.hodnota2_klic);
   Dasta_NactiAtribut(h, "hodnota2_text", f.hodnota2_text);
   Dasta_NactiText(b, "pozn", f.pozn);
@@ -550,9 +565,9 @@ void ctiVrb(xmlNodePtr b, TDastaPolozka &p) {
 
 void ctiVrr(xmlNodePtr b, TRec_DastaLabVyslText &t, QStringList &nectene) {
   Dasta_NactiAtribut(b, "autorizace", t.autorizace);
-  atributInt(b, "rad_zahlavi", t.rad_zahlavi, QStringLiteral("vrr/@rad_zahlavi"), nectene);
-  atributInt(b, "rad_paty", t.rad_paty, QStringLiteral("vrr/@rad_paty"), nectene);
-  atributInt(b, "poc_stran", t.poc_stran, QStringLiteral("vrr/@poc_stran"), nectene);
+  atributInt(b, "rad_zahlavi", t.rad_zahlavi, "vrr/@rad_zahlavi", nectene);
+  atributInt(b, "rad_paty", t.rad_paty, "vrr/@rad_paty", nectene);
+  atributInt(b, "poc_stran", t.poc_stran, "vrr/@poc_stran", nectene);
   xmlNodePtr text = Dasta_PrvniPotomek(b, "text");
   Dasta_NactiAtribut(text, "autor", t.text_autor);
   Dasta_NactiText(text, "ptext", t.text_ptext);
@@ -617,11 +632,11 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   polozka = {};
   TRec_DastaLabVysl &v = polozka.Vysl;
   QStringList &x = polozka.Nectene;
-  v.dat_du.dat_du = datum(vr, "dat_du", QStringLiteral("dat_du"), x);
+  v.dat_du.dat_du = datum(vr, "dat_du", "dat_du", x);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "typ", v.dat_du.typ);
-  v.dat_zt = datum(vr, "dat_zt", QStringLiteral("dat_zt"), x);
-  v.dat_pl = datum(vr, "dat_pl", QStringLiteral("dat_pl"), x);
-  v.dat_vv = datum(vr, "dat_vv", QStringLiteral("dat_vv"), x);
+  v.dat_zt = datum(vr, "dat_zt", "dat_zt", x);
+  v.dat_pl = datum(vr, "dat_pl", "dat_pl", x);
+  v.dat_vv = datum(vr, "dat_vv", "dat_vv", x);
   Dasta_NactiText(vr, "autor", v.autor.jmeno);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "autor"), "odbornost", v.autor.odbornost);
   Dasta_NactiText(vr, "odeslal", v.odeslal.jmeno);
@@ -640,7 +655,7 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   Dasta_NactiAtribut(sci, "id_sci_is", v.sci.id_sci_is);
   Dasta_NactiAtribut(sci, "klic_nclp", v.sci.klic_nclp);
   Dasta_NactiAtribut(sci, "prubeh", v.sci.prubeh);
-  atributInt(sci, "krok", v.sci.krok, QStringLiteral("sci/@krok"), x);
+  atributInt(sci, "krok", v.sci.krok, "sci/@krok", x);
   Dasta_NactiAtribut(vr, "ind_oprav_sd", v.ind_oprav_sd);
   Dasta_NactiAtribut(vr, "ind_test_nf", v.ind_test_nf);
   Dasta_NactiText(vr, "nazev_lclp", v.nazev_lclp);

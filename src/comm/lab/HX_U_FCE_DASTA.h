@@ -235,3 +235,7 @@ _xmlNode *Dasta_PrvniPotomek(_xmlNode *node, const char *nazev);
 QList<_xmlNode *> Dasta_Potomci(_xmlNode *node);
 /// The element's name.
 QByteArray Dasta_Nazev(_xmlNode *node);
+/// Whether the node is an element of that name (without a copy of the name).
+bool Dasta_JeElement(_xmlNode *node, const char *nazev);
+/// The identification of a patient block `ip`, as `TDastaPacient::SetData` reads it, from the block in place.
+void Dasta_NactiPacienta(_xmlNode *ipNode, TRec_DastaPacient &pacient);

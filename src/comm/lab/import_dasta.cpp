@@ -10,8 +10,10 @@
 
 #include <QtCore/QUuid>
 
+#include <bit>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace hx::lab {
@@ -100,6 +102,9 @@ private:
   void zapisHodnotu(const TDastaPolozka &p, const QUuid &idz);
   /// The rows waiting in the batches go to the server (before anything reads or deletes result rows).
   void zapisDavky();
+  /// The conversion factor as its text, for the check and for the row; the last one is kept, as the items of a
+  /// file mostly share it.
+  const QString &textPrefaku(double prefak);
 
   const TKontextImportu &kx;
   QSqlDatabase db;
@@ -114,6 +119,7 @@ private:
   QList<TRadekProtokolu> protokol;
   TPocetZpracovanychVysledku pocty;
   ZdrojKlicu klice;
+  std::optional<std::pair<quint64, QString>> posledniPrefak; ///< the factor's bits and its text
   QHash<QString, int> sirky; ///< "table.column" in lower case → its width in characters
   /// The widths by the names as the checks spell them, looked up in `sirky` once each.
   QHash<std::pair<const char *, const char *>, int> sirkyDleJmen;
@@ -137,6 +143,13 @@ private:
                                       "radPaty, pocStran, textAutor, textPtext, textPrilohaTyp, textPrilohaText)"),
                        11};
 };
+
+const QString &ImportSouboru::textPrefaku(double prefak) {
+  const quint64 bity = std::bit_cast<quint64>(prefak);
+  if (!posledniPrefak || posledniPrefak->first != bity)
+    posledniPrefak.emplace(bity, QString::number(prefak, 'g', 15));
+  return posledniPrefak->second;
+}
 
 void ImportSouboru::zapisDavky() {
   for (DavkaRadku *d : {&davkaLabVysl, &davkaNum, &davkaForm, &davkaText})
@@ -171,14 +184,15 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
 
     QList<QPair<qint32, qint32>> nove;
     qint32 poradi = 0;
+    TRec_DastaPacient dp;
     for (_xmlNode *ip : Dasta_Potomci(is)) {
-      if (Dasta_Nazev(ip) != "ip")
+      if (!Dasta_JeElement(ip, "ip"))
         continue;
       ++poradi;
       if (vyrizene.contains(poradi))
         continue;
-      TDastaPacient *p = dasta.NovyPacient(ip);
-      const TRec_DastaPacient &dp = p->Rec_DastaPacient;
+      // The block is read where it is: a copy of each patient's results would cost as much as the parse.
+      Dasta_NactiPacienta(ip, dp);
       const QString jmenoZeSouboru = SestavJmeno(dp.titul_pred, dp.prijmeni, dp.jmeno, dp.titul_za, kx.poradi);
       if (kx.zobrazPacienta)
         kx.zobrazPacienta(jmenoZeSouboru);
@@ -203,7 +217,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       ++pocty.Pacientu;
       if (kx.zobrazPacienta)
         kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
-      importPacienta(p->XMLPacient());
+      importPacienta(ip);
       nove << qMakePair(poradi, kartoteka.id);
     }
     const bool neuplny = vynechan || vysledek.preruseniImportu;
@@ -304,11 +318,10 @@ void ImportSouboru::neznamyPacient(const TRec_DastaPacient &dp, const QString &r
 // The results and reports of one patient of the file.
 void ImportSouboru::importPacienta(_xmlNode *pacient) {
   for (_xmlNode *c : Dasta_Potomci(pacient)) {
-    const QByteArray nazev = Dasta_Nazev(c);
-    if (nazev == "v") {
+    if (Dasta_JeElement(c, "v")) {
       importVysledku(c);
       ++pocty.Vysetreni;
-    } else if (nazev == "z") {
+    } else if (Dasta_JeElement(c, "z")) {
       importZpravy(c);
       ++pocty.Vysetreni;
     }
@@ -318,7 +331,7 @@ void ImportSouboru::importPacienta(_xmlNode *pacient) {
 void ImportSouboru::importVysledku(_xmlNode *v) {
   vysl = {};
   for (_xmlNode *vr : Dasta_Potomci(v)) {
-    if (Dasta_Nazev(vr) != "vr")
+    if (!Dasta_JeElement(vr, "vr"))
       continue;
     TDastaPolozka p;
     if (!Dasta_NactiPolozku(vr, p))
@@ -332,18 +345,30 @@ void ImportSouboru::importVysledku(_xmlNode *v) {
 void ImportSouboru::nactiSirkySloupcu() {
   sirky.clear();
   sirkyDleJmen.clear();
+  // The widths as the information schema gives them (a domain's by its base type, the columns the user may
+  // reach), read from the catalogue itself: the schema's view costs more than a small file's whole import.
   QSqlQuery q = hx::data::spust(
-      db, QStringLiteral("select lower(table_name), lower(column_name), character_maximum_length from "
-                         "information_schema.columns where table_schema = any (current_schemas(false)) and "
-                         "lower(table_name) in ('elkomin', 'labhlav', 'labvysl', 'labvyslnum', 'labvyslform', "
+      db, QStringLiteral("select lower(c.relname::text), lower(a.attname::text), d.sirka from pg_attribute a "
+                         "join pg_class c on c.oid = a.attrelid join pg_type t on t.oid = a.atttypid "
+                         "cross join lateral (select case when t.typtype = 'd' then t.typbasetype else a.atttypid end "
+                         "as typ, case when t.typtype = 'd' then t.typtypmod else a.atttypmod end as mod) z "
+                         "cross join lateral (select case when z.mod = -1 then null when z.typ in (1042, 1043) "
+                         "then z.mod - 4 when z.typ in (1560, 1562) then z.mod end as sirka) d "
+                         "where c.relnamespace in (select n.oid from pg_namespace n where n.nspname = any "
+                         "(current_schemas(false))) and c.relkind in ('r', 'v', 'f', 'p') and "
+                         "lower(c.relname::text) in ('elkomin', 'labhlav', 'labvysl', 'labvyslnum', 'labvyslform', "
                          "'labvysltext', 'labvyslmbio', 'labvyslmbioa', 'labvyslmbiov', 'konzzpravy') and "
-                         "character_maximum_length is not null"));
+                         "a.attnum > 0 and not a.attisdropped and d.sirka is not null and "
+                         "(pg_has_role(c.relowner, 'USAGE') or "
+                         "has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES'))"));
   while (q.next())
     sirky.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(), q.value(2).toInt());
 }
 
 void ImportSouboru::delka(const std::function<QString()> &misto, const char *tabulka, const char *sloupec,
                           const char *pole, const QString &hodnota) {
+  if (hodnota.isEmpty())
+    return; // most fields of an item are empty, and an empty one fits any column
   const auto jmena = std::make_pair(tabulka, sloupec);
   auto s = sirkyDleJmen.constFind(jmena);
   if (s == sirkyDleJmen.cend())
@@ -400,7 +425,7 @@ void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
   const QString &t = v.typVety;
   if (t == QLatin1String("num")) {
     const TRec_DastaLabVyslNum &n = p.Num;
-    const QString prefak = QString::number(n.prepocet.prepfak, 'g', 15);
+    const QString &prefak = textPrefaku(n.prepocet.prepfak);
     delky(m, "LabVyslNum",
           {{"priznakKvant", "vrn/@priznak_kvant", n.priznak_kvant},
            {"jednotka", "vrn/jednotka", n.jednotka},
@@ -538,7 +563,8 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
   if (!zname)
     return;
   vysl = {};
-  if (najdiHlavicku(p.Vysl.dat_du.dat_du) && !hlav.novyZaznam)
+  const bool nalezena = najdiHlavicku(p.Vysl.dat_du.dat_du);
+  if (nalezena && !hlav.novyZaznam)
     nactiPuvodniLabVysl(p.Vysl.klic_nclp);
   if (ind == QLatin1String("S")) {
     if (vysl.puvodniZaznam)
@@ -552,7 +578,8 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
   }
   if (vysl.puvodniZaznam)
     smazLabVysl(vysl.rec);
-  if (!hlav.nastaven && !najdiHlavicku(p.Vysl.dat_du.dat_du))
+  // A header not found above is not there now either: only the removal of a result changes the headers.
+  if (!hlav.nastaven && (!nalezena || !najdiHlavicku(p.Vysl.dat_du.dat_du)))
     vytvorHlavicku(p);
   zapisLabVysl(p);
   zapisHodnotu(p, vysl.rec.idz);
@@ -584,7 +611,7 @@ void ImportSouboru::zapisHodnotu(const TDastaPolozka &p, const QUuid &idz) {
     const auto &v2 = n.nejistota.nejist_var2;
     DavkaRadku &d = davkaNum;
     d.guid(idz).textNull(n.priznak_kvant).text(n.jednotka).cislo(n.hodnota).text(n.prepocet.jednotka_lclp);
-    d.text(QString::number(n.prepocet.prepfak, 'g', 15)).text(n.prepocet.typpol_fh_lclp);
+    d.text(textPrefaku(n.prepocet.prepfak)).text(n.prepocet.typpol_fh_lclp);
     d.cele(n.nejistota.nejist_var1.t_nejist).cislo(n.nejistota.nejist_var1.h_nejist);
     d.cele(v2.t_nejist_n).cislo(v2.h_nejist_n).cislo(v2.k_anal_n).cele(v2.t_nejist_v).cislo(v2.h_nejist_v);
     d.cislo(v2.k_anal_v);

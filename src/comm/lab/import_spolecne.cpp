@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QUuid>
 
 namespace hx::lab {
@@ -35,7 +36,8 @@ void ZapisElKomIn(const QSqlDatabase &db, TRec_ElKomIn &rec) {
     rec.id = QUuid::createUuid();
   hx::data::spust(db,
                   QStringLiteral("insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values (?, ?, ?, ?, ?)"),
-                  {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, rec.obsah, rec.idSoubor, rec.neuplny ? 1 : 0});
+                  {rec.id.toString(QUuid::WithoutBraces), rec.jmSoubor, QVariant::fromValue(hx::data::BajtyHodnoty{rec.obsah}),
+                   rec.idSoubor, rec.neuplny ? 1 : 0});
 }
 
 TRec_ElKomIn ZapisNovyElKomIn(const QSqlDatabase &db, const QString &jmSoubor, const QByteArray &obsah,
@@ -60,10 +62,24 @@ QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInI
 void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const QList<QPair<qint32, qint32>> &vyrizeni,
                            bool neuplny) {
   const QString id = elKomInId.toString(QUuid::WithoutBraces);
+  // One statement for the whole file, a file holds hundreds of patients; a block named twice keeps its last
+  // patient, as one statement a block would leave it.
+  QMap<qint32, qint32> posledni;
   for (const auto &[poradi, pacId] : vyrizeni)
-    hx::data::spust(db, QStringLiteral("insert into ElKomInPacienti (elKomInId, poradi, pacId) values (?, ?, ?) "
-                                   "on conflict (elKomInId, poradi) do update set pacId = excluded.pacId"),
-                    {id, poradi, pacId ? QVariant(pacId) : QVariant(QMetaType(QMetaType::Int))});
+    posledni.insert(poradi, pacId);
+  if (!posledni.isEmpty()) {
+    QStringList poradi, pacienti;
+    for (auto it = posledni.cbegin(); it != posledni.cend(); ++it) {
+      poradi << QString::number(it.key());
+      pacienti << QString::number(it.value());
+    }
+    hx::data::spust(db, QStringLiteral("insert into ElKomInPacienti (elKomInId, poradi, pacId) "
+                                       "select cast(? as uuid), p.poradi, nullif(p.pacId, 0) "
+                                       "from unnest(cast(? as integer[]), cast(? as integer[])) as p (poradi, pacId) "
+                                       "on conflict (elKomInId, poradi) do update set pacId = excluded.pacId"),
+                    {id, QLatin1Char('{') + poradi.join(QLatin1Char(',')) + QLatin1Char('}'),
+                     QLatin1Char('{') + pacienti.join(QLatin1Char(',')) + QLatin1Char('}')});
+  }
   hx::data::spust(db, QStringLiteral("update ElKomIn set neuplny = ? where id = ?"), {neuplny ? 1 : 0, id});
 }
 

@@ -294,6 +294,12 @@ private:
 QSqlDatabase OtevriSpojeni(const QString &nazev, const QString &host, int port, const QString &databaze,
                            const QString &uzivatel, const QString &heslo);
 
+/// A value of `spust` sent as its bytes rather than as text, for a bytea column only: a file of megabytes would
+/// otherwise travel as twice as many hexadecimal digits, which the server then reads back.
+struct BajtyHodnoty {
+  QByteArray bajty;
+};
+
 /// Runs a statement with bound values (`?` placeholders) and returns the active query; a server error
 /// is thrown as EHX_Databaze. A statement with values is prepared once per connection and then only
 /// executed (one round trip); the query holds its whole result, readable in any order and while other

@@ -1,6 +1,7 @@
 // Rows of one table written many at once through COPY, and new keys for them drawn without a system call each.
 #pragma once
 
+#include "core/types/currency.h"
 #include "core/types/datetime.h"
 
 #include <QtCore/QByteArray>
@@ -13,6 +14,24 @@
 #include <array>
 
 namespace hx::data {
+
+// Values appended to rows in the text form of COPY, with the escapes the server reads back as the same value,
+// for writers that gather the rows' text themselves.
+/// The text in UTF-8; an unpaired surrogate becomes "?", as Qt's own conversion makes it.
+void pripojTextCopy(QByteArray &out, QStringView text);
+/// The time as yyyy-mm-dd hh:mm:ss.zzz; a zero time, or one outside the years 100 to 9999, as NULL.
+void pripojDatumCopy(QByteArray &out, TDateTime d);
+/// The key as its 36 characters in lower case.
+void pripojGuidCopy(QByteArray &out, const QUuid &id);
+void pripojCeleCopy(QByteArray &out, qint64 n);
+void pripojCisloCopy(QByteArray &out, double d);
+/// An amount with its four decimals, as `Currency::toString(4, '.')` writes it.
+void pripojCastkuCopy(QByteArray &out, Currency c);
+/// A value of any kind, as `DavkaRadku::pridej` writes it.
+void pripojHodnotuCopy(QByteArray &out, const QVariant &v);
+/// Rows in COPY text, each ending with its newline, written by COPY into `tabulka` (the table with its column
+/// list in parentheses) in the transaction open on the connection; a server error is thrown.
+void kopirujRadky(const QSqlDatabase &db, const QString &tabulka, QByteArrayView radky);
 
 /// Rows of one table written many at once: thousands of rows would otherwise cost a round trip to the server
 /// per row. The rows go as COPY into the transaction open on the connection, whose later statements see them
@@ -47,7 +66,7 @@ private:
   static constexpr int kRadkuDavky = 5000;
   QByteArray &dalsi();
 
-  QString m_prikaz;
+  QString m_tabulka;
   int m_sloupcu;
   QByteArray m_data;
   int m_radku = 0;

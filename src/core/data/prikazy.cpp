@@ -256,13 +256,28 @@ struct Parametry {
   std::vector<const char *> hodnoty;
   std::vector<Oid> typy;
   bool maTypy = false;
+  std::vector<int> delky, formaty; ///< for values sent as their bytes
+  bool binarni = false;
+
+  const int *delkyHodnot() const { return binarni ? delky.data() : nullptr; }
+  const int *formatyHodnot() const { return binarni ? formaty.data() : nullptr; }
 
   bool nastav(const QVariantList &v, PGconn *c) {
     const std::size_t n = std::size_t(v.size());
     texty.resize(n);
     hodnoty.assign(n, nullptr);
     typy.assign(n, 0);
+    delky.assign(n, 0);
+    formaty.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
+      if (v.at(qsizetype(i)).metaType() == QMetaType::fromType<BajtyHodnoty>()) {
+        texty[i] = static_cast<const BajtyHodnoty *>(v.at(qsizetype(i)).constData())->bajty;
+        hodnoty[i] = texty[i].constData();
+        delky[i] = int(texty[i].size());
+        formaty[i] = 1;
+        binarni = true;
+        continue;
+      }
       bool null = false;
       if (!prevedHodnotu(v.at(qsizetype(i)), c, texty[i], null, typy[i]))
         return false;
@@ -382,7 +397,9 @@ QSqlQuery spustOvladacem(const QSqlDatabase &db, const QString &sql, const QVari
     ok = q.prepare(sql);
     if (ok) {
       for (const QVariant &v : hodnoty)
-        q.addBindValue(v);
+        q.addBindValue(v.metaType() == QMetaType::fromType<BajtyHodnoty>()
+                           ? QVariant(static_cast<const BajtyHodnoty *>(v.constData())->bajty)
+                           : v);
       ok = q.exec();
     }
   }
@@ -603,7 +620,7 @@ void konecProudu(PGconn *c) {
 // is the preparation's error, or the execution's result; `pripraveno` tells whether the server now holds the
 // statement, whatever its execution did.
 PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &text, int n, const Oid *typy,
-                         const char *const *hodnoty, bool &pripraveno) {
+                         const char *const *hodnoty, const int *delky, const int *formaty, bool &pripraveno) {
   pripraveno = false;
   if (!PQenterPipelineMode(c)) {
     PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
@@ -611,12 +628,12 @@ PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &t
       return r;
     PQclear(r);
     pripraveno = true;
-    return PQexecPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0);
+    return PQexecPrepared(c, nazev.constData(), n, hodnoty, delky, formaty, 0);
   }
   PGresult *priprava = nullptr;
   PGresult *vysledek = nullptr;
   if (PQsendPrepare(c, nazev.constData(), text.constData(), n, typy) &&
-      PQsendQueryPrepared(c, nazev.constData(), n, hodnoty, nullptr, nullptr, 0) && PQpipelineSync(c)) {
+      PQsendQueryPrepared(c, nazev.constData(), n, hodnoty, delky, formaty, 0) && PQpipelineSync(c)) {
     priprava = jedenVysledek(c);
     vysledek = jedenVysledek(c);
     konecProudu(c);
@@ -737,9 +754,10 @@ void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
       VProudu &v = proud[i];
       if (v.pripravuje && jeChyba(v.priprava = PQprepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())))
         return;
-      v.vysledek = v.klic.isEmpty()
-                       ? PQexecParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(), nullptr, nullptr, 0)
-                       : PQexecPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), nullptr, nullptr, 0);
+      v.vysledek = v.klic.isEmpty() ? PQexecParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(),
+                                                   v.p.delkyHodnot(), v.p.formatyHodnot(), 0)
+                                    : PQexecPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), v.p.delkyHodnot(),
+                                                     v.p.formatyHodnot(), 0);
       if (jeChyba(v.vysledek))
         return;
     }
@@ -749,9 +767,11 @@ void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
   for (; odeslano < pocet; ++odeslano) {
     VProudu &v = proud[odeslano];
     const bool ok = v.klic.isEmpty()
-                        ? PQsendQueryParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(), nullptr, nullptr, 0)
+                        ? PQsendQueryParams(c, v.text.constData(), v.n, v.typy(), v.p.hodnoty.data(), v.p.delkyHodnot(),
+                                            v.p.formatyHodnot(), 0)
                         : (!v.pripravuje || PQsendPrepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())) &&
-                              PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), nullptr, nullptr, 0);
+                              PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), v.p.delkyHodnot(),
+                                                  v.p.formatyHodnot(), 0);
     if (!ok)
       break;
   }
@@ -884,7 +904,8 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
     QByteArray text;
     if (!cislovaneParametry(sql, hodnoty.size(), text))
       return nullptr;
-    return overeny(c, PQexecParams(c, text.constData(), n, typy, p.hodnoty.data(), nullptr, nullptr, 0), sql);
+    return overeny(c, PQexecParams(c, text.constData(), n, typy, p.hodnoty.data(), p.delkyHodnot(), p.formatyHodnot(), 0),
+                   sql);
   }
 
   // The statement is known by the program's own text, so a repeated one is neither rewritten nor encoded.
@@ -903,7 +924,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
         uvolniNejstarsi(ps);
       const QByteArray nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
       bool pripraveno = false;
-      r = pripravAProved(c, nazev, text, n, typy, p.hodnoty.data(), pripraveno);
+      r = pripravAProved(c, nazev, text, n, typy, p.hodnoty.data(), p.delkyHodnot(), p.formatyHodnot(), pripraveno);
       if (jeChyba(r) && pripraveno)
         uvolniNeuspesny(c, ps, nazev);
       r = overeny(c, r, sql);
@@ -911,7 +932,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
       it->pouzit = ++ps.hodiny;
     } else {
       it->pouzit = ++ps.hodiny;
-      r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), nullptr, nullptr, 0);
+      r = PQexecPrepared(c, it->nazev.constData(), n, p.hodnoty.data(), p.delkyHodnot(), p.formatyHodnot(), 0);
     }
     if (jeChyba(r) && jeZastaraly(r)) {
       // Prepared anew: outside a transaction at once, inside one (which the error has ended already)

@@ -180,6 +180,8 @@ TEST_F(DastaImport, AFileWithPatientsLeftStaysAndALaterImportTakesOnlyThose) {
   EXPECT_TRUE(zustal());
   EXPECT_EQ(pocet("select neuplny from ElKomIn where idSoubor = 'CAST1'"), 1);
   EXPECT_EQ(pocet("select count(*) from ElKomInPacienti"), 2); // the imported one and the thrown-away one
+  EXPECT_EQ(pocet("select count(*) from ElKomInPacienti where poradi = 1 and pacId = ?", {znamy}), 1);
+  EXPECT_EQ(pocet("select count(*) from ElKomInPacienti where poradi = 3 and pacId is null"), 1);
 
   // The patient is registered meanwhile; the second import takes only that patient, nothing is asked again.
   const qint32 pozdejsi = pacient("9952011237", "Pozdější");

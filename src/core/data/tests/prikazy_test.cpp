@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST_F(Prikazy, BoundValuesStoreAsTheDriverStoresThem) {
       ASSERT_TRUE(o.next());
       EXPECT_EQ(jedna(hledej, {p.hodnota}).toInt(), o.value(0).toInt());
     }
+  }
+}
+
+// Bytes sent as they are store what the same bytes bound as text store, an empty value and every byte value
+// included.
+TEST_F(Prikazy, BytesSentAsBytesStoreAsBoundBytes) {
+  hx::data::spust(db(), QStringLiteral("create temporary table Bajty (k integer, v bytea)"));
+  QByteArray vsechny(256, Qt::Uninitialized);
+  for (int i = 0; i < 256; ++i)
+    vsechny[i] = char(i);
+  const QByteArray hodnoty[] = {vsechny, QByteArray(""), QByteArray("A'\\", 3)};
+  int k = 0;
+  for (const QByteArray &h : hodnoty) {
+    SCOPED_TRACE(k);
+    hx::data::spust(db(), QStringLiteral("insert into Bajty (k, v) values (?, ?)"), {++k, h});
+    hx::data::spust(db(), QStringLiteral("insert into Bajty (k, v) values (?, ?)"),
+                    {++k, QVariant::fromValue(hx::data::BajtyHodnoty{h})});
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select v from Bajty where k in (?, ?) order by k"), {k - 1, k});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), h);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), h);
   }
 }
 
@@ -512,6 +535,38 @@ TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
     ++i;
   }
   EXPECT_EQ(i, 6);
+}
+
+// The text a time, a key or an amount gets in a batch straight from its value is the text it gets through its
+// QVariant or its own text.
+TEST(DavkaRadku, TimesKeysAndAmountsWrittenStraightAsThroughTheirTexts) {
+  const TDateTime casy[] = {TDateTime(),
+                            TDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30, 250))),
+                            TDateTime::fromDate(1850, 7, 1).addMsecs(-1),  // before day zero, with a time
+                            TDateTime(-1.75),                              // the fraction counted from the day
+                            TDateTime(1.0 - 1e-12),                        // a time that rounds to midnight
+                            TDateTime::fromDate(QDate(99, 12, 31)),        // before the year 100: no time
+                            TDateTime::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))),
+                            TDateTime::openEnd()};
+  for (const TDateTime &t : casy) {
+    SCOPED_TRACE(t.days());
+    QByteArray primo, varianta;
+    hx::data::pripojDatumCopy(primo, t);
+    hx::data::pripojHodnotuCopy(varianta, t.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(t.toDateTime()));
+    EXPECT_EQ(primo, varianta);
+  }
+  for (const QUuid &id : {QUuid::createUuid(), QUuid(QStringLiteral("{00000000-0000-0000-0000-00000000000a}")),
+                          QUuid(QStringLiteral("{fedcba98-7654-3210-ffee-0123456789ab}"))}) {
+    QByteArray primo;
+    hx::data::pripojGuidCopy(primo, id);
+    EXPECT_EQ(primo, id.toByteArray(QUuid::WithoutBraces));
+  }
+  for (qint64 raw : {qint64(0), qint64(125000), qint64(-1), qint64(-123456789), qint64(10000),
+                     std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1}) {
+    QByteArray primo;
+    hx::data::pripojCastkuCopy(primo, Currency::fromRaw(raw));
+    EXPECT_EQ(primo, Currency::fromRaw(raw).toString(4, QLatin1Char('.')).toLatin1());
+  }
 }
 
 } // namespace
